@@ -1,0 +1,32 @@
+#pragma once
+// Text helpers shared by every layer. Texts are UTF-8; lengths come in bytes (size()) and in
+// characters (Utf8Len). A malformed byte counts as one character, so no input makes these throw.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Bytes of the character that starts with `lead` (1 for a malformed lead byte).
+size_t Utf8CharBytes(unsigned char lead);
+size_t Utf8Len(std::string_view s);
+// Calls fn(std::string_view ch) for each character.
+template <class Fn>
+void Utf8ForEach(std::string_view s, Fn&& fn) {
+  for (size_t i = 0; i < s.size();) {
+    size_t n = Utf8CharBytes(static_cast<unsigned char>(s[i]));
+    if (i + n > s.size()) n = s.size() - i;
+    fn(s.substr(i, n));
+    i += n;
+  }
+}
+std::vector<std::string_view> Utf8Chars(std::string_view s);
+// Code point of the character at the start of `ch` (0xFFFD for a malformed one).
+uint32_t Utf8CodePoint(std::string_view ch);
+
+// Pieces between occurrences of `sep`, taken as plain text; empty pieces are kept, an empty
+// text gives one empty piece, an empty separator gives the whole text.
+std::vector<std::string> Split(std::string_view s, std::string_view sep);
+
+bool StartsWith(std::string_view s, std::string_view prefix);
+bool EndsWith(std::string_view s, std::string_view suffix);
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to);

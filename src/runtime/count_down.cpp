@@ -1,0 +1,56 @@
+#include "runtime/count_down.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "runtime/status.h"
+#include "runtime/time_service.h"
+
+CountDownManager::CountDownManager() {
+  if (Instance) ErrorLog("[CountDownManager] Attempt to create a singleton twice!");
+  Instance = this;
+}
+
+CountDownManager::~CountDownManager() {
+  items_.clear();
+  if (Instance == this) Instance = nullptr;
+}
+
+double CountDownManager::Now() {
+  auto* ts = TimeService::Instance;
+  return ts && ts->HasServerTime() ? ts->GetServerTime() : Status::NowTime;
+}
+
+void CountDownManager::AddCountDown(const std::string& key, UpdateFn update_fn, CompleteFn complete_fn, double end_time,
+                                    double total_time, double interval_s) {
+  Item& it = items_[key];
+  it.update = std::move(update_fn);
+  it.complete = std::move(complete_fn);
+  it.end_time = end_time;
+  it.total_time = total_time;
+  it.id = next_id_++;
+  unsigned long long id = it.id;
+  it.quest = GlobalTimerQuest::AddRunQuest([this, key, id] { Step(key, id); }, interval_s > 0 ? interval_s : 1);
+}
+
+void CountDownManager::RemoveCountDown(const std::string& key) { items_.erase(key); }
+
+double CountDownManager::GetRemainTime(const std::string& key) const {
+  auto it = items_.find(key);
+  if (it == items_.end()) return 0;
+  return std::max(0.0, it->second.end_time - Now());
+}
+
+void CountDownManager::Step(const std::string& key, unsigned long long id) {
+  auto it = items_.find(key);
+  if (it == items_.end() || it->second.id != id) return;
+  double remain = it->second.end_time - Now();
+  if (remain > 0) {
+    if (it->second.update) it->second.update(it->second.total_time - remain, it->second.total_time);
+    return;
+  }
+  // Take the completion out first: it may add a new countdown under the same key.
+  CompleteFn done = std::move(it->second.complete);
+  items_.erase(it);
+  if (done) done();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Named countdowns to an end time in server Unix seconds (TimeService::GetServerTime; the frame
+// clock when no server time is known yet). Every interval the update function gets
+// (elapse_time, total_time), elapse counted from total_time - (end_time - now); at the end the
+// completion runs once and the countdown is gone. A new countdown under a key replaces the old.
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "runtime/timer_quest.h"
+
+class CountDownManager {
+ public:
+  using UpdateFn = std::function<void(double elapse_time, double total_time)>;
+  using CompleteFn = std::function<void()>;
+
+  static inline CountDownManager* Instance = nullptr;
+  CountDownManager();
+  ~CountDownManager();
+
+  void AddCountDown(const std::string& key, UpdateFn update_fn, CompleteFn complete_fn, double end_time,
+                    double total_time, double interval_s = 1);
+  // Stops without calling the completion.
+  void RemoveCountDown(const std::string& key);
+  bool HasCountDown(const std::string& key) const { return items_.count(key) > 0; }
+  // Seconds left, 0 when there is no such countdown.
+  double GetRemainTime(const std::string& key) const;
+
+ private:
+  struct Item {
+    UpdateFn update;
+    CompleteFn complete;
+    double end_time = 0;
+    double total_time = 0;
+    ScopedQuest quest;
+    unsigned long long id = 0;
+  };
+  static double Now();
+  void Step(const std::string& key, unsigned long long id);
+
+  std::unordered_map<std::string, Item> items_;
+  unsigned long long next_id_ = 1;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The event tables. Each member is an event id with its argument types; members are added as
+// features need them, in the table the game code names.
+#include <string>
+
+#include "runtime/event_system.h"
+
+namespace LayerEventType {
+inline constexpr EventId<int> KEYBOARD_RELEASED{"KEYBOARD_RELEASED"};
+}  // namespace LayerEventType
+
+namespace LoginEventType {
+inline constexpr EventId<bool> GAME_SERVER_CONNECTED{"GAME_SERVER_CONNECTED"};
+inline constexpr EventId<int> GAME_SERVER_DISCONNECTED{"GAME_SERVER_DISCONNECTED"};
+inline constexpr EventId<> RECV_MAIN_ROLE_INFO{"RECV_MAIN_ROLE_INFO"};
+}  // namespace LoginEventType
+
+namespace SceneEventType {
+inline constexpr EventId<> SCENE_LOADING_STATE_ENTER{"SCENE_LOADING_STATE_ENTER"};
+inline constexpr EventId<> SCENE_LOADING_STATE_QUIT{"SCENE_LOADING_STATE_QUIT"};
+}  // namespace SceneEventType
+
+namespace ObjectEventType {}  // namespace ObjectEventType
+
+namespace OtherEventType {
+inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};
+inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHANGE"};
+inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
+}  // namespace OtherEventType
+
+namespace MainUIEventType {}  // namespace MainUIEventType
+
+namespace SettingEventType {}  // namespace SettingEventType

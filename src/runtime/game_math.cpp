@@ -1,0 +1,105 @@
+#include "runtime/game_math.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "base/strings.h"
+#include "base/text.h"
+
+namespace GameMath {
+
+double GetDistance(Vec2 a, Vec2 b, bool real_distance) {
+  double dx = a.x - b.x, dy = a.y - b.y;
+  double sq = dx * dx + dy * dy;
+  return real_distance ? std::sqrt(sq) : sq;
+}
+
+namespace {
+// Recursive descent: expr := term (('+'|'-') term)*; term := factor (('*'|'/') factor)*;
+// factor := ('+'|'-') factor | number | '(' expr ')'. Depth is capped so no input can exhaust the stack.
+struct Parser {
+  std::string_view s;
+  size_t p = 0;
+  int depth = 0;
+  bool ok = true;
+
+  void Skip() {
+    while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
+  }
+  bool Eat(char c) {
+    Skip();
+    if (p < s.size() && s[p] == c) { ++p; return true; }
+    return false;
+  }
+  double Expr() {
+    double v = Term();
+    for (;;) {
+      if (Eat('+')) v += Term();
+      else if (Eat('-')) v -= Term();
+      else return v;
+    }
+  }
+  double Term() {
+    double v = Factor();
+    for (;;) {
+      if (Eat('*')) v *= Factor();
+      else if (Eat('/')) {
+        double d = Factor();
+        if (d == 0) { ok = false; return 0; }
+        v /= d;
+      } else return v;
+    }
+  }
+  double Factor() {
+    if (++depth > 200) { ok = false; return 0; }
+    struct Dec { int& d; ~Dec() { --d; } } dec{depth};
+    if (Eat('-')) return -Factor();
+    if (Eat('+')) return Factor();
+    if (Eat('(')) {
+      double v = Expr();
+      if (!Eat(')')) ok = false;
+      return v;
+    }
+    Skip();
+    size_t start = p;
+    while (p < s.size() && ((s[p] >= '0' && s[p] <= '9') || s[p] == '.')) ++p;
+    if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+      size_t q = p + 1;
+      if (q < s.size() && (s[q] == '+' || s[q] == '-')) ++q;
+      if (q < s.size() && s[q] >= '0' && s[q] <= '9') {
+        p = q;
+        while (p < s.size() && s[p] >= '0' && s[p] <= '9') ++p;
+      }
+    }
+    if (start == p) { ok = false; return 0; }
+    std::string num(s.substr(start, p - start));
+    char* end = nullptr;
+    double v = std::strtod(num.c_str(), &end);
+    if (end != num.c_str() + num.size()) ok = false;
+    return v;
+  }
+};
+}  // namespace
+
+std::optional<double> CalcExpression(std::string_view expr) {
+  Parser ps{expr};
+  double v = ps.Expr();
+  ps.Skip();
+  if (!ps.ok || ps.p != expr.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> CalcExpression(std::string_view expr, double screen_w, double screen_h) {
+  std::string t(expr);
+  auto num = [](double v) {
+    std::string s;
+    text::AppendNumber(s, v);
+    return s;
+  };
+  ReplaceAll(t, "screen_w", num(screen_w));
+  ReplaceAll(t, "screen_h", num(screen_h));
+  return CalcExpression(t);
+}
+
+}  // namespace GameMath

@@ -1,0 +1,66 @@
+#include "runtime/time_service.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "base/log.h"
+#include "runtime/status.h"
+
+namespace {
+double SteadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+TimeService::TimeService() {
+  if (Instance) ErrorLog("[TimeService] Attempt to create a singleton twice!");
+  Instance = this;
+  steady_origin_ = SteadySeconds();
+}
+
+TimeService::~TimeService() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void TimeService::UseManualClock(double start) {
+  manual_ = true;
+  manual_now_ = start;
+}
+
+double TimeService::ReadClock() const { return manual_ ? manual_now_ : SteadySeconds() - steady_origin_; }
+
+void TimeService::SyncServerTime(double server_unix) {
+  synced_ = true;
+  server_at_sync_ = server_unix;
+  frame_at_sync_ = Status::NowTime;
+}
+
+double TimeService::GetServerTime() const {
+  if (!synced_) return 0;
+  return server_at_sync_ + (Status::NowTime - frame_at_sync_);
+}
+
+void TimeService::SetMiniTimeUnit(double epoch, double per_second) {
+  mini_epoch_ = epoch;
+  mini_per_second_ = per_second > 0 ? per_second : 1;
+}
+
+double TimeService::GetServerMiniTime() const { return (GetServerTime() - mini_epoch_) * mini_per_second_; }
+double TimeService::MiniToUnix(double mini) const { return mini / mini_per_second_ + mini_epoch_; }
+
+int64_t TimeService::ServerDayNumber(double t) const {
+  return static_cast<int64_t>(std::floor((t + zone_offset_) / 86400.0));
+}
+int TimeService::ServerWeekday(double t) const {
+  // 1970-01-01 was a Thursday (4).
+  int64_t d = ServerDayNumber(t);
+  return static_cast<int>(((d + 4) % 7 + 7) % 7);
+}
+int64_t TimeService::ServerSecondsOfDay(double t) const {
+  int64_t local = static_cast<int64_t>(std::floor(t)) + zone_offset_;
+  return ((local % 86400) + 86400) % 86400;
+}
+double TimeService::ServerDayStart(double t) const {
+  return static_cast<double>(ServerDayNumber(t) * 86400 - zone_offset_);
+}

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "base/strings.h"
+#include "base/text.h"
+
+namespace {
+
+TEST(Utf8, CountsCharactersNotBytes) {
+  EXPECT_EQ(Utf8Len("abc"), 3u);
+  EXPECT_EQ(Utf8Len("屠龙刀"), 3u);
+  EXPECT_EQ(std::string("屠龙刀").size(), 9u);
+  EXPECT_EQ(Utf8Len("a屠b"), 3u);
+  EXPECT_EQ(Utf8Len(""), 0u);
+  // Malformed bytes count one each and never read past the end.
+  EXPECT_EQ(Utf8Len("\xff\xfe"), 2u);
+  EXPECT_EQ(Utf8Len("\xe5\xb1"), 1u);
+  auto chars = Utf8Chars("龙a");
+  ASSERT_EQ(chars.size(), 2u);
+  EXPECT_EQ(chars[0], "龙");
+  EXPECT_EQ(Utf8CodePoint("龙"), 0x9F99u);
+  EXPECT_EQ(Utf8CodePoint("\xe9\x00"), 0xFFFDu);
+}
+
+TEST(Split, PlainSeparator) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Split("a,b,,c", ","), (V{"a", "b", "", "c"}));
+  EXPECT_EQ(Split("1.2.3", "."), (V{"1", "2", "3"}));  // a plain separator, not a pattern
+  EXPECT_EQ(Split("", ","), (V{""}));
+  EXPECT_EQ(Split("a##b", "##"), (V{"a", "b"}));
+  EXPECT_EQ(Split("abc", ""), (V{"abc"}));
+  EXPECT_EQ(Split("甲|乙", "|"), (V{"甲", "乙"}));
+}
+
+TEST(Str, JoinsMixedValues) {
+  EXPECT_EQ(Str("lv", 80, " ", true, " ", 2.5, " ", static_cast<int64_t>(-3)), "lv80 true 2.5 -3");
+  EXPECT_EQ(Str(1e15), "1e+15");
+  EXPECT_EQ(StrJoin("\t", "a", 1), "a\t1");
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "runtime/count_down.h"
+#include "runtime/time_service.h"
+#include "support/test_host.h"
+
+namespace {
+
+using CountDown = TestHost;
+
+TEST_F(CountDown, StepsThenCompletesOnce) {
+  TimeService::Instance->SyncServerTime(1000);
+  std::vector<double> elapsed;
+  int done = 0;
+  CountDownManager::Instance->AddCountDown(
+      "boss", [&](double e, double total) { elapsed.push_back(e); EXPECT_EQ(total, 3); }, [&] { ++done; }, 1003, 3, 1);
+  EXPECT_TRUE(CountDownManager::Instance->HasCountDown("boss"));
+  EXPECT_DOUBLE_EQ(CountDownManager::Instance->GetRemainTime("boss"), 3);
+  Advance(5, 0.5);
+  EXPECT_EQ(elapsed, (std::vector<double>{1, 2}));
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(CountDownManager::Instance->HasCountDown("boss"));
+  EXPECT_EQ(CountDownManager::Instance->GetRemainTime("boss"), 0);
+}
+
+TEST_F(CountDown, RemoveDoesNotComplete) {
+  int done = 0;
+  CountDownManager::Instance->AddCountDown("k", nullptr, [&] { ++done; }, 2, 2, 1);
+  Step(1);
+  CountDownManager::Instance->RemoveCountDown("k");
+  CountDownManager::Instance->RemoveCountDown("k");
+  Advance(5);
+  EXPECT_EQ(done, 0);
+}
+
+TEST_F(CountDown, ReAddingAKeyReplacesTheOldCountdown) {
+  int first = 0, second = 0;
+  CountDownManager::Instance->AddCountDown("k", nullptr, [&] { ++first; }, 1, 1, 1);
+  CountDownManager::Instance->AddCountDown("k", nullptr, [&] { ++second; }, 2, 2, 1);
+  Advance(4);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(CountDown, CompletionMayStartANewCountdownUnderTheSameKey) {
+  int rounds = 0;
+  std::function<void()> again = [&] {
+    if (++rounds < 3) CountDownManager::Instance->AddCountDown("k", nullptr, again, Now() + 1, 1, 1);
+  };
+  CountDownManager::Instance->AddCountDown("k", nullptr, again, 1, 1, 1);
+  Advance(10);
+  EXPECT_EQ(rounds, 3);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "runtime/game_math.h"
+
+namespace {
+
+TEST(GameMath, CalcExpression) {
+  struct Case { const char* expr; std::optional<double> want; };
+  const Case cases[] = {
+      {"42", 42},
+      {"1 + 2 * 3", 7},
+      {"(1 + 2) * 3", 9},
+      {"10 / 4", 2.5},
+      {"-3 + 5", 2},
+      {"2 * -3", -6},
+      {"  7 ", 7},
+      {"1.5e2", 150},
+      {"8 - 2 - 1", 5},
+      {"8 / 2 / 2", 2},
+      {"1 / 0", std::nullopt},
+      {"(1 + 2", std::nullopt},
+      {"1 +", std::nullopt},
+      {"abc", std::nullopt},
+      {"1 2", std::nullopt},
+      {"", std::nullopt},
+      {"2 ^ 3", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GameMath::CalcExpression(c.expr), c.want) << c.expr;
+}
+
+TEST(GameMath, ScreenSizeSubstitution) {
+  EXPECT_EQ(GameMath::CalcExpression("screen_w / 2", 1280, 720), 640);
+  EXPECT_EQ(GameMath::CalcExpression("screen_h - 100", 1280, 720), 620);
+  EXPECT_EQ(GameMath::CalcExpression("(screen_w + screen_h) / 2", 1136, 640), 888);
+}
+
+TEST(GameMath, DeepNestingIsRefusedNotACrash) {
+  std::string deep(5000, '(');
+  deep += "1";
+  deep += std::string(5000, ')');
+  EXPECT_EQ(GameMath::CalcExpression(deep), std::nullopt);
+}
+
+TEST(GameMath, Distance) {
+  EXPECT_DOUBLE_EQ(GameMath::GetDistance({0, 0}, {3, 4}), 5);
+  EXPECT_DOUBLE_EQ(GameMath::GetDistance({0, 0}, {3, 4}, false), 25);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "runtime/event_system.h"
+#include "runtime/main_loop.h"
+#include "runtime/runner.h"
+#include "runtime/timer_quest.h"
+#include "support/test_host.h"
+
+namespace {
+
+using Loop = TestHost;
+
+TEST_F(Loop, StagesRunInTheirFixedOrder) {
+  std::string order;
+  auto& loop = core().loop();
+  loop.AddStageHook(FrameStage::Draw, "draw", [&](double) { order += "D"; });
+  loop.AddStageHook(FrameStage::Input, "input", [&](double) { order += "I"; });
+  loop.AddStageHook(FrameStage::Dispatch, "dispatch", [&](double) { order += "M"; });
+  GlobalTimerQuest::AddDelayTimer([&] { order += "T"; }, 0);
+  struct R : RunObj {
+    std::string* o;
+    void Update(double, double) override { *o += "R"; }
+  } r;
+  r.o = &order;
+  Runner::Instance->AddRunObj(&r, 1);
+  Step(0.1);
+  EXPECT_EQ(order, "IMTRD");
+}
+
+TEST_F(Loop, ThrowingHookIsContainedAndTheFrameGoesOn) {
+  int drawn = 0;
+  auto& loop = core().loop();
+  loop.AddStageHook(FrameStage::Dispatch, "bad handler", [](double) { throw std::runtime_error("handler failed"); });
+  loop.AddStageHook(FrameStage::Draw, "draw", [&](double) { ++drawn; });
+  Step(0.1);
+  Step(0.1);
+  EXPECT_EQ(drawn, 2);
+  EXPECT_TRUE(LogHas("[MainLoop] Dispatch/bad handler threw: handler failed"));
+}
+
+TEST_F(Loop, ThrowingRunObjectIsContained) {
+  struct Bad : RunObj {
+    void Update(double, double) override { throw std::logic_error("update failed"); }
+  } bad;
+  int later = 0;
+  struct Good : RunObj {
+    int* n;
+    void Update(double, double) override { ++*n; }
+  } good;
+  good.n = &later;
+  Runner::Instance->AddRunObj(&bad, 1);
+  Runner::Instance->AddRunObj(&good, 2);
+  Step(0.1);
+  EXPECT_EQ(later, 1);
+  EXPECT_TRUE(LogHas("update failed"));
+}
+
+TEST_F(Loop, RemovedHookNoLongerRuns) {
+  int n = 0;
+  int id = core().loop().AddStageHook(FrameStage::Input, "x", [&](double) { ++n; });
+  Step(0.1);
+  core().loop().RemoveStageHook(id);
+  Step(0.1);
+  EXPECT_EQ(n, 1);
+}
+
+}  // namespace
