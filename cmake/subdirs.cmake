@@ -1,0 +1,22 @@
+# add_existing_subdirs(a b c): adds each listed folder that has a CMakeLists.txt, in that order,
+# then every other child folder that has one (in name order). Layers list their order; feature
+# groups and test folders just appear.
+function(add_existing_subdirs)
+  set(done "")
+  foreach(d ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+      list(APPEND done ${d})
+    endif()
+  endforeach()
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(d ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${d} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
+      list(FIND done ${d} seen)
+      if(seen EQUAL -1)
+        add_subdirectory(${d})
+      endif()
+    endif()
+  endforeach()
+endfunction()
