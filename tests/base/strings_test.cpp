@@ -38,3 +38,23 @@ TEST(Str, JoinsMixedValues) {
 }
 
 }  // namespace
+
+#include <cstdlib>
+
+#include "base/settings.h"
+
+namespace {
+TEST(Settings, EnvironmentOverridesTheFile) {
+  Settings::Reset({{"login_url", "http://a"}, {"max_tries", "4"}, {"development", "true"}});
+  EXPECT_EQ(Settings::GetString("login_url"), "http://a");
+  EXPECT_EQ(Settings::GetInt("max_tries", 1), 4);
+  EXPECT_TRUE(Settings::GetBool("development"));
+  EXPECT_EQ(Settings::GetString("missing", "fb"), "fb");
+  setenv("CLIENT_LOGIN_URL", "http://b", 1);
+  EXPECT_EQ(Settings::GetString("login_url"), "http://b");
+  unsetenv("CLIENT_LOGIN_URL");
+  Settings::Set("max_tries", "many");
+  EXPECT_EQ(Settings::GetInt("max_tries", 1), 1);
+  Settings::Reset();
+}
+}  // namespace
