@@ -201,8 +201,8 @@ struct Color4BPalette {
 inline constexpr Color3BPalette kShippedColor3B{};
 inline constexpr Color4BPalette kShippedColor4B{};
 
-inline Color3BPalette COLOR3B{};
-inline Color4BPalette COLOR4B{};
+constinit inline Color3BPalette COLOR3B{};
+constinit inline Color4BPalette COLOR4B{};
 
 // A palette colour named by its key text, as rich-text markup names one. COLOR3B is asked
 // first (its colour comes back opaque), then COLOR4B; only COLOR_FF7C07 is in both with
