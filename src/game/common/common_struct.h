@@ -1,0 +1,146 @@
+#pragma once
+// Record factories: each returns a fresh record with every field that the client reads present
+// at its default, so a view can hold a complete record before the real one arrives from a
+// server message or a table. The caller owns what it gets; nothing is shared between calls.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+
+// Virtual item ids of the shared constants: the ids that the item table and the server use for
+// amounts of currency and experience shown as items.
+namespace COMMON_CONSTS {
+inline constexpr int VIRTUAL_ITEM_BIND_COIN = 65501;
+inline constexpr int VIRTUAL_ITEM_BINDGOL = 65502;
+inline constexpr int VIRTUAL_ITEM_EXP = 65503;
+inline constexpr int VIRTUAL_ITEM_NVWASHI = 65504;
+inline constexpr int VIRTUAL_ITEM_XIANHUN = 65505;
+inline constexpr int VIRTUAL_ITEM_YUANLI = 65506;
+}  // namespace COMMON_CONSTS
+
+struct AttributeRecord {
+  int64_t gong_ji = 0;           // attack
+  int64_t fang_yu = 0;           // defence
+  int64_t max_hp = 0;
+  int64_t ming_zhong = 0;        // hit
+  int64_t shan_bi = 0;           // dodge
+  int64_t bao_ji = 0;            // critical strike
+  int64_t jian_ren = 0;          // toughness
+  int64_t fujia_shanghai = 0;    // extra damage
+  int64_t dikang_shanghai = 0;   // damage resistance
+  int64_t move_speed = 0;
+  FIELDS(gong_ji, fang_yu, max_hp, ming_zhong, shan_bi, bao_ji, jian_ren, fujia_shanghai, dikang_shanghai,
+         move_speed)
+};
+
+struct ItemParamRecord {
+  int quality = 0;
+  int strengthen_level = 0;
+  int star_level = 0;
+  int shen_level = 0;
+  int fuling_level = 0;  // spirit-attachment level
+  int fumo_id = 0;       // enchantment id
+  int has_lucky = 0;     // 0 or 1
+  FIELDS(quality, strengthen_level, star_level, shen_level, fuling_level, fumo_id, has_lucky)
+};
+
+// One bag, storage or worn item. `index` (the server slot) is absent on a record made here: it
+// occupies no slot until a caller gives it one.
+struct ItemRecord {
+  int item_id = 0;
+  int64_t num = 0;
+  int is_bind = 0;
+  int64_t series = 0;  // item instance id; 0 is no instance
+  int quality = 0;
+  int strengthen_level = 0;
+  int star = 0;
+  int64_t durability = 0;
+  int64_t durability_max = 0;
+  int hand_pos = 0;
+  // Packed attributes: type in bits 0-7, sign in bits 8-15, value from bit 16.
+  int64_t smith_1 = 0;
+  int64_t smith_2 = 0;
+  int64_t smith_3 = 0;
+  int64_t smith_4 = 0;
+  int64_t smith_5 = 0;
+  int smith_count = 0;
+  int64_t lucky_value = 0;
+  int64_t use_time = 0;
+  int64_t expJadeValue = 0;
+  int btStoreClass = 0;
+  int64_t deport_id = 0;
+  int64_t neicun_param = 0;
+  int64_t sharp = 0;
+  std::optional<int> index;
+  FIELDS(item_id, num, is_bind, series, quality, strengthen_level, star, durability, durability_max, hand_pos,
+         smith_1, smith_2, smith_3, smith_4, smith_5, smith_count, lucky_value, use_time, expJadeValue,
+         btStoreClass, deport_id, neicun_param, sharp, index)
+};
+
+struct ItemStaticAttr {
+  int type = 0;
+  int64_t value = 0;
+  FIELDS(type, value)
+};
+
+struct ItemUseCond {
+  int cond = 0;
+  int64_t value = 0;
+  FIELDS(cond, value)
+};
+
+// The fields of an item config row that views read (real rows carry more columns).
+struct ItemConfigRecord {
+  int item_id = 1;  // an empty config still names an item id, 1
+  std::string name;
+  std::string desc;  // rich text
+  int type = 0;
+  int useType = 0;
+  // Six lower-case hex digits once the item model fills the record; the empty config's "0" is
+  // no colour text, so a name drawn with it comes out white.
+  std::string color = "0";
+  int show_quality = 0;
+  int icon = 0;
+  int shape = 0;
+  int suitId = 0;
+  int dup = 0;
+  int dealType = 0;
+  int64_t dealPrice = 0;
+  int openId = 0;
+  int batchType = 0;
+  int cdTime = 0;
+  int colGroup = 0;
+  int composeFlag = 0;
+  int contri = 0;
+  int dropBroadcast = 0;
+  int dura = 0;
+  int64_t time = 0;
+  int useDurDrop = 0;
+  std::vector<ItemStaticAttr> staitcAttrs;
+  std::vector<ItemUseCond> conds;
+  std::map<std::string, bool> flags;  // e.g. "canDeal"
+  std::map<std::string, int64_t> seal;
+  FIELDS(item_id, name, desc, type, useType, color, show_quality, icon, shape, suitId, dup, dealType, dealPrice,
+         openId, batchType, cdTime, colGroup, composeFlag, contri, dropBroadcast, dura, time, useDurDrop,
+         staitcAttrs, conds, flags, seal)
+};
+
+namespace CommonStruct {
+
+AttributeRecord Attribute();
+ItemParamRecord ItemParamData();
+ItemRecord ItemDataWrapper();
+ItemConfigRecord ItemConfig();
+
+// An item record standing for `num` of a virtual item.
+ItemRecord CoinDataWrapper(int64_t num = 0);
+ItemRecord BindGoldDataWrapper(int64_t num = 0);
+ItemRecord ExpDataWrapper(int64_t num = 0);
+ItemRecord NvWaShiDataWrapper(int64_t num = 0);
+ItemRecord XianHunDataWrapper(int64_t num = 0);
+ItemRecord YuanLiDataWrapper(int64_t num = 0);
+
+}  // namespace CommonStruct
