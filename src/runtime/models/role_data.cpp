@@ -1,0 +1,34 @@
+#include "runtime/models/role_data.h"
+
+#include "base/log.h"
+
+RoleData::RoleData() {
+  if (Instance) ErrorLog("[RoleData] Attempt to create a singleton twice!");
+  Instance = this;
+}
+
+RoleData::~RoleData() {
+  if (Instance == this) Instance = nullptr;
+}
+
+MainRoleVo& RoleData::role_vo() { return GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo() : own_vo_; }
+
+void RoleData::SetAttr(OBJ_ATTR key, int64_t value) {
+  auto& attrs = role_vo().attrs;
+  const int64_t old = attrs.Get(key);
+  if (!attrs.Set(key, value)) {
+    ErrorLog("RoleData:SetAttr unknown key ", static_cast<int>(key));
+    return;
+  }
+  if (old != value) attr_.Call(key, value, old);
+}
+
+void RoleData::SetOtherAttr(OTHER_OBJ_ATTR key, int64_t value) {
+  auto& attrs = role_vo().other_attrs;
+  const int64_t old = attrs.Get(key);
+  if (!attrs.Set(key, value)) {
+    ErrorLog("RoleData:SetOtherAttr unknown key ", static_cast<int>(key));
+    return;
+  }
+  if (old != value) other_.Call(key, value, old);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// RoleData: the main role's attributes and their change callbacks.
+//
+// Callbacks get (key, new value, old value) after the value is stored, only when the value
+// really changed. Registration follows CallbackList: a shared function object registered again
+// (as a window does on every tab load) stays one registration.
+#include <cstdint>
+#include <memory>
+
+#include "runtime/models/callback_list.h"
+
+#include "runtime/models/game_vo_manager.h"
+#include "runtime/models/obj_attr.h"
+
+using AttrNotifyHandle = CallbackHandle;
+
+class RoleData {
+ public:
+  using AttrChangeFn = CallbackList<OBJ_ATTR, int64_t, int64_t>::Fn;
+  using OtherAttrChangeFn = CallbackList<OTHER_OBJ_ATTR, int64_t, int64_t>::Fn;
+
+  static inline RoleData* Instance = nullptr;
+  RoleData();
+  ~RoleData();
+  RoleData(const RoleData&) = delete;
+  RoleData& operator=(const RoleData&) = delete;
+
+  int64_t GetAttr(OBJ_ATTR key) const { return role_vo().attrs.Get(key); }
+  int64_t GetOtherAttr(OTHER_OBJ_ATTR key) const { return role_vo().other_attrs.Get(key); }
+  // Stores the value and, when it changed, notifies.
+  void SetAttr(OBJ_ATTR key, int64_t value);
+  void SetOtherAttr(OTHER_OBJ_ATTR key, int64_t value);
+
+  AttrNotifyHandle NotifyAttrChange(const std::shared_ptr<AttrChangeFn>& fn) { return attr_.Add(fn); }
+  AttrNotifyHandle NotifyAttrChange(AttrChangeFn fn) { return attr_.Add(std::move(fn)); }
+  void UnNotifyAttrChange(AttrNotifyHandle h) { attr_.Remove(h); }
+  void UnNotifyAttrChange(const std::shared_ptr<AttrChangeFn>& fn) { attr_.Remove(fn); }
+  AttrNotifyHandle NotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn) { return other_.Add(fn); }
+  AttrNotifyHandle NotifyOtherAttrChange(OtherAttrChangeFn fn) { return other_.Add(std::move(fn)); }
+  void UnNotifyOtherAttrChange(AttrNotifyHandle h) { other_.Remove(h); }
+  void UnNotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn) { other_.Remove(fn); }
+  size_t AttrCallbackCount() const { return attr_.Count(); }
+  size_t OtherAttrCallbackCount() const { return other_.Count(); }
+
+  // The main role's record: GameVoManager's when it exists, else one of RoleData's own.
+  MainRoleVo& role_vo();
+  const MainRoleVo& role_vo() const { return const_cast<RoleData*>(this)->role_vo(); }
+
+ private:
+  CallbackList<OBJ_ATTR, int64_t, int64_t> attr_;
+  CallbackList<OTHER_OBJ_ATTR, int64_t, int64_t> other_;
+  MainRoleVo own_vo_;
+};

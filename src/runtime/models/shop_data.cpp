@@ -1,0 +1,17 @@
+#include "runtime/models/shop_data.h"
+
+#include "base/log.h"
+
+ShopData::ShopData() {
+  if (Instance) ErrorLog("[ShopData] Attempt to create a singleton twice!");
+  Instance = this;
+}
+
+ShopData::~ShopData() {
+  if (Instance == this) Instance = nullptr;
+}
+
+int ShopData::GetBuyCount(int row_id) const {
+  auto it = buy_counts_.find(row_id);
+  return it == buy_counts_.end() ? 0 : it->second;
+}

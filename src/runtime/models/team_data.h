@@ -1,0 +1,40 @@
+#pragma once
+// TeamData: the party the main role is in. ReConnect clears it: after a reconnection the server
+// sends the party again.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TeamMemberVo {
+  int64_t role_id = 0;
+  std::string name;
+  int level = 0;
+  int prof = 0;
+  int sex = 0;
+  bool is_online = true;
+};
+
+struct TeamInfo {
+  int64_t team_id = 0;  // 0: no party
+  int64_t leader_id = 0;
+};
+
+class TeamData {
+ public:
+  static constexpr int MaxMemberCount = 5;
+  static inline TeamData* Instance = nullptr;
+  TeamData();
+  ~TeamData();
+  TeamData(const TeamData&) = delete;
+  TeamData& operator=(const TeamData&) = delete;
+
+  void SetTeam(const TeamInfo& info, std::vector<TeamMemberVo> members);
+  const TeamInfo& GetTeamInfo() const { return info_; }
+  const std::vector<TeamMemberVo>& GetMemberList() const { return members_; }
+  bool HasTeam() const { return info_.team_id != 0; }
+  void ReConnect();
+
+ private:
+  TeamInfo info_;
+  std::vector<TeamMemberVo> members_;
+};

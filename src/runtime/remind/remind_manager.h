@@ -1,0 +1,64 @@
+#pragma once
+// RemindManager: the red-dot counts. A feature registers one counting function per reminder
+// name and calls DoRemind (name) when its model changes; the manager recounts and, when the
+// count changed, fires REMIND_CAHANGE (name, num) and then, for every group holding the name
+// whose sum changed, REMINDGROUP_CAHANGE (group, sum). The HUD shows dots by group.
+//
+// - GetRemind of a name that was never counted (or has no counter) is 0.
+// - A name may belong to several groups; groups are declared with SetRemindGroup /
+//   AddRemindToGroup (the game's remind definitions) and members may be added later.
+// - A counter registered with is_timer_check is also recounted once a second.
+// - A counter that calls DoRemind for its own name while it counts is not re-entered (logged).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "runtime/timer_quest.h"
+
+class RemindManager {
+ public:
+  using CheckRemindFn = std::function<int(const std::string& remind_name)>;
+  static constexpr double kTimerCheckInterval = 1.0;
+
+  static inline RemindManager* Instance = nullptr;
+  RemindManager();
+  ~RemindManager();
+  RemindManager(const RemindManager&) = delete;
+  RemindManager& operator=(const RemindManager&) = delete;
+
+  // A second registration for the same name replaces the first (the count is kept).
+  void RegisterCheckRemind(CheckRemindFn fn, const std::string& remind_name, bool is_timer_check = false);
+  void UnRegisterCheckRemind(const std::string& remind_name);
+  // Recounts the name; returns the new count.
+  int DoRemind(const std::string& remind_name);
+  // Recounts every registered name (e.g. after the day changes).
+  void DoAllRemind();
+  int GetRemind(const std::string& remind_name) const;
+
+  void SetRemindGroup(const std::string& group_name, const std::vector<std::string>& remind_names);
+  void AddRemindToGroup(const std::string& group_name, const std::string& remind_name);
+  int GetRemindGroup(const std::string& group_name) const;
+  const std::vector<std::string>& GetRemindGroupMembers(const std::string& group_name) const;
+
+ private:
+  struct Check {
+    CheckRemindFn fn;
+    bool timer = false;
+  };
+  void SetRemindNum(const std::string& remind_name, int num);
+  int SumGroup(const std::string& group_name) const;
+  void UpdateTimer();
+  void OnTimer();
+
+  std::unordered_map<std::string, Check> checks_;
+  std::vector<std::string> check_order_;  // registration order, for DoAllRemind and the timer
+  std::unordered_map<std::string, int> nums_;
+  std::unordered_map<std::string, std::vector<std::string>> groups_;          // group -> members
+  std::unordered_map<std::string, std::vector<std::string>> groups_of_name_;  // name -> groups
+  std::unordered_map<std::string, int> group_nums_;  // last fired sums
+  std::unordered_set<std::string> counting_;
+  ScopedQuest timer_;
+};
