@@ -1,0 +1,288 @@
+#include "platform/net/http_client.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "base/log.h"
+#include "base/settings.h"
+
+namespace {
+enum class Kind { kRequest, kUpload, kDownload };
+struct CurlGlobal {
+  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  ~CurlGlobal() { curl_global_cleanup(); }
+};
+}  // namespace
+
+struct HttpClient::Transfer {
+  Kind kind = Kind::kRequest;
+  std::string url, arg, path, part_path;
+  RequestCallback request_cb;
+  FileCallback file_cb;
+  CURL* easy = nullptr;
+  curl_mime* mime = nullptr;
+  std::string body;
+  FILE* file = nullptr;
+  long written = 0;
+  long upload_size = 0;
+  size_t max_reply = 0;
+  bool too_big = false;
+  bool cancelled = false;
+  bool done = false;
+
+  ~Transfer() {
+    if (file) std::fclose(file);
+    if (mime) curl_mime_free(mime);
+    if (easy) curl_easy_cleanup(easy);
+  }
+};
+
+namespace {
+size_t OnBody(char* data, size_t size, size_t n, void* user) {
+  auto* t = static_cast<HttpClient::Transfer*>(user);
+  const size_t bytes = size * n;
+  if (t->file) {
+    if (std::fwrite(data, 1, bytes, t->file) != bytes) return 0;
+    t->written += static_cast<long>(bytes);
+    return bytes;
+  }
+  if (t->body.size() + bytes > t->max_reply) {
+    t->too_big = true;
+    return 0;  // makes curl stop the transfer with an error
+  }
+  t->body.append(data, bytes);
+  return bytes;
+}
+}  // namespace
+
+HttpClient::HttpClient() {
+  static CurlGlobal global;
+  if (Instance) ErrorLog("[HttpClient] attempt to create singleton twice!");
+  Instance = this;
+  multi_ = curl_multi_init();
+  SetTimeouts(static_cast<double>(Settings::GetInt("http_connect_timeout", 10)),
+              static_cast<double>(Settings::GetInt("http_timeout", 30)));
+}
+
+HttpClient::~HttpClient() {
+  for (auto& t : transfers_) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    if (t->file) {
+      std::fclose(t->file);
+      t->file = nullptr;
+      std::error_code ec;
+      std::filesystem::remove(t->part_path, ec);
+    }
+  }
+  transfers_.clear();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (Instance == this) Instance = nullptr;
+}
+
+void HttpClient::SetTimeouts(double connect_seconds, double total_seconds) {
+  connect_timeout_ms_ = static_cast<long>(connect_seconds * 1000);
+  timeout_ms_ = static_cast<long>(total_seconds * 1000);
+}
+
+bool HttpClient::Start(Transfer* t) {
+  t->max_reply = max_reply_;
+  t->easy = curl_easy_init();
+  if (!t->easy) return false;
+  CURL* e = t->easy;
+  curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connect_timeout_ms_);
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout_ms_);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
+  curl_easy_setopt(e, CURLOPT_PRIVATE, t);
+  if (t->kind == Kind::kUpload) {
+    t->mime = curl_mime_init(e);
+    curl_mimepart* part = curl_mime_addpart(t->mime);
+    curl_mime_name(part, "file");
+    if (curl_mime_filedata(part, t->path.c_str()) != CURLE_OK) return false;
+    curl_easy_setopt(e, CURLOPT_MIMEPOST, t->mime);
+  }
+  return curl_multi_add_handle(static_cast<CURLM*>(multi_), e) == CURLM_OK;
+}
+
+void HttpClient::Request(const std::string& url, const std::string& arg, RequestCallback callback) {
+  auto t = std::make_unique<Transfer>();
+  t->kind = Kind::kRequest;
+  t->url = url;
+  t->arg = arg;
+  t->request_cb = std::move(callback);
+  // A request that cannot start is still answered from Poll, like every other failure.
+  if (!Start(t.get())) t->done = true;
+  transfers_.push_back(std::move(t));
+}
+
+bool HttpClient::Upload(const std::string& url, const std::string& path, FileCallback callback) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    ErrorLog("[HttpClient] upload not started: no file ", path);
+    return false;
+  }
+  auto t = std::make_unique<Transfer>();
+  t->kind = Kind::kUpload;
+  t->url = url;
+  t->path = path;
+  t->upload_size = static_cast<long>(std::filesystem::file_size(path, ec));
+  t->file_cb = std::move(callback);
+  if (!Start(t.get())) {
+    ErrorLog("[HttpClient] upload not started: ", path);
+    return false;
+  }
+  transfers_.push_back(std::move(t));
+  return true;
+}
+
+bool HttpClient::Download(const std::string& url, const std::string& path, FileCallback callback) {
+  auto t = std::make_unique<Transfer>();
+  t->kind = Kind::kDownload;
+  t->url = url;
+  t->path = path;
+  t->part_path = path + ".part";
+  t->file_cb = std::move(callback);
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  t->file = std::fopen(t->part_path.c_str(), "wb");
+  if (!t->file || !Start(t.get())) {
+    ErrorLog("[HttpClient] download not started: cannot write ", path);
+    if (t->file) std::fclose(t->file), t->file = nullptr;
+    std::filesystem::remove(t->part_path, ec);
+    return false;
+  }
+  transfers_.push_back(std::move(t));
+  return true;
+}
+
+void HttpClient::CancelDownload(const std::string& url, const FileCallback&) {
+  for (auto& t : transfers_) {
+    if (t->kind != Kind::kDownload || t->url != url || t->done) continue;
+    t->cancelled = true;
+    t->done = true;
+  }
+  if (!polling_) Poll();
+}
+
+void HttpClient::Finish(Transfer& t, bool ok, const std::string& why) {
+  if (!ok) ErrorLog("[HttpClient] ", t.kind == Kind::kUpload ? "upload" : t.kind == Kind::kDownload ? "download" : "request",
+                    " failed: ", why);
+  try {
+    switch (t.kind) {
+      case Kind::kRequest:
+        if (t.request_cb) {
+          if (ok) t.request_cb(t.url, t.arg, t.body.data(), static_cast<long>(t.body.size()));
+          else t.request_cb(t.url, t.arg, "", 0);
+        }
+        break;
+      case Kind::kUpload:
+        if (t.file_cb) t.file_cb(t.url, t.path, ok ? std::max(t.upload_size, 1L) : 0);
+        break;
+      case Kind::kDownload:
+        if (t.file_cb) t.file_cb(t.url, t.path, ok ? t.written : 0);
+        break;
+    }
+  } catch (const std::exception& e) {
+    ErrorLog("[HttpClient] callback threw: ", e.what());
+  } catch (...) {
+    ErrorLog("[HttpClient] callback threw");
+  }
+}
+
+void HttpClient::Poll(int wait_ms) {
+  if (polling_) return;
+  polling_ = true;
+  auto* m = static_cast<CURLM*>(multi_);
+  int running = 0;
+  if (wait_ms > 0 && !transfers_.empty()) curl_multi_poll(m, nullptr, 0, wait_ms, nullptr);
+  curl_multi_perform(m, &running);
+
+  // Collect the finished ones first: a callback may start or cancel transfers.
+  std::vector<std::pair<Transfer*, std::string>> finished;  // (transfer, error or "")
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    Transfer* t = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+    if (!t || t->done) continue;
+    t->done = true;
+    std::string why;
+    if (msg->data.result != CURLE_OK) {
+      why = t->too_big ? "reply over the size limit" : curl_easy_strerror(msg->data.result);
+    } else {
+      long status = 0;
+      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+      if (status >= 400) why = "HTTP status " + std::to_string(status);
+    }
+    if (why.empty() && t->file && std::fflush(t->file) != 0) why = "cannot write " + t->path;
+    finished.emplace_back(t, why);
+  }
+
+  // Take the finished and cancelled transfers out of the list before calling back.
+  std::vector<std::unique_ptr<Transfer>> done;
+  for (auto& t : transfers_) {
+    if (!t->done) continue;
+    if (t->easy) curl_multi_remove_handle(m, t->easy);
+    done.push_back(std::move(t));
+  }
+  std::erase(transfers_, nullptr);
+  for (auto& t : done) {
+    if (t->cancelled) {
+      if (t->file) std::fclose(t->file), t->file = nullptr;
+      std::error_code ec;
+      std::filesystem::remove(t->part_path, ec);
+      continue;
+    }
+    auto it = std::find_if(finished.begin(), finished.end(), [&](const auto& p) { return p.first == t.get(); });
+    std::string why = it != finished.end() ? it->second : std::string("could not start");
+    bool ok = why.empty();
+    if (t->kind == Kind::kDownload) {
+      if (t->file) std::fclose(t->file), t->file = nullptr;
+      std::error_code ec;
+      if (ok) {
+        std::filesystem::rename(t->part_path, t->path, ec);
+        if (ec) {
+          ok = false;
+          why = "cannot move the download into " + t->path;
+        }
+      }
+      if (!ok) std::filesystem::remove(t->part_path, ec);
+    }
+    Finish(*t, ok, why);
+  }
+  polling_ = false;
+}
+
+size_t HttpClient::ActiveCount() const {
+  size_t n = 0;
+  for (const auto& t : transfers_) n += !t->done;
+  return n;
+}
+
+std::string HttpClient::UrlEncode(std::string_view text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(hex[c >> 4]);
+      out.push_back(hex[c & 15]);
+    }
+  }
+  return out;
+}

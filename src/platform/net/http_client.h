@@ -1,0 +1,64 @@
+#pragma once
+// HttpClient: GET requests, file uploads and downloads on libcurl's multi interface. Nothing
+// blocks: transfers advance in Poll(), which the main loop calls once per frame (HttpPoll
+// stage), and every callback runs inside Poll on the main thread.
+//
+// Results: a callback's size is the number of bytes received (Request), written (Download) or
+// sent (Upload); a failure of any kind (no connection, timeout, HTTP status 400 or above, a
+// file that cannot be written) calls back with size 0, and callers treat 0 or less as failure.
+// An empty reply body therefore also reads as size 0. A cancelled download does not call back.
+// Only http and https URLs are followed, redirects included.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class HttpClient {
+ public:
+  using RequestCallback = std::function<void(const std::string& url, const std::string& arg, const char* data, long size)>;
+  using FileCallback = std::function<void(const std::string& url, const std::string& path, long size)>;
+
+  struct Transfer;  // one running transfer (defined in the .cpp)
+
+  static inline HttpClient* Instance = nullptr;
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // GET `url`; `arg` is handed back to the callback unchanged.
+  void Request(const std::string& url, const std::string& arg, RequestCallback callback);
+  // POSTs the file at `path` as the multipart form field "file". False, with nothing called
+  // back, when the upload cannot start (the file is missing or unreadable).
+  bool Upload(const std::string& url, const std::string& path, FileCallback callback);
+  // Fetches `url` into `path`. The file appears only when the whole body arrived (written to a
+  // side file and renamed), so a failed or cancelled download never leaves a partial file.
+  bool Download(const std::string& url, const std::string& path, FileCallback callback);
+  // Cancels every running download of `url`; their callbacks are not called.
+  void CancelDownload(const std::string& url, const FileCallback& callback = {});
+
+  static std::string UrlEncode(std::string_view text);
+
+  // Advances the transfers and runs the callbacks of those that finished. With wait_ms > 0 it
+  // first waits up to that long for network activity (tools and loopback tests).
+  void Poll(int wait_ms = 0);
+  size_t ActiveCount() const;
+
+  // Seconds; defaults from the settings "http_connect_timeout" (10) and "http_timeout" (30).
+  void SetTimeouts(double connect_seconds, double total_seconds);
+  // Replies larger than this fail instead of growing without bound (default 16 MiB).
+  void SetMaxReplySize(size_t bytes) { max_reply_ = bytes; }
+
+ private:
+  bool Start(Transfer* t);
+  void Finish(Transfer& t, bool ok, const std::string& why);
+
+  void* multi_ = nullptr;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+  long connect_timeout_ms_ = 10000;
+  long timeout_ms_ = 30000;
+  size_t max_reply_ = 16u << 20;
+  bool polling_ = false;
+};

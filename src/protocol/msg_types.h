@@ -1,0 +1,49 @@
+#pragma once
+// Every message type number, in one place. Each feature area owns a range; a number that a peer
+// has spoken is never reused or renumbered, and a new message takes the next free number of its
+// range. Fields of a message are only ever appended (see runtime/net/msg_codec.h).
+//
+//   range        area
+//   1    - 999   connection: heartbeat, server time, codec test messages
+//   1000 - 1999  login road: account login, role list, role creation and deletion, cross hop
+//   2000 - 2999  main HUD and role         (taken by later features)
+//   3000 - 3999  items, bag and storage
+//   4000 - 4999  chat, voice and mail
+//   5000 - ...   further feature areas, 1000 each, in the order they arrive
+#include <cstdint>
+#include <string_view>
+
+namespace msg_type {
+enum : uint16_t {
+  // connection
+  CSHeartBeat = 1,
+  SCServerTime = 2,
+  CSTestAllKinds = 900,
+  SCTestAllKinds = 901,
+
+  // login road
+  CSLoginReq = 1001,
+  CSCreateAccountReq = 1002,
+  CSRoleListReq = 1003,
+  CSLoginRoleReq = 1004,
+  CSCreateRoleReq = 1005,
+  CSDelRoleReq = 1006,
+  SCLoginFailAck = 1051,
+  SCRoleListAck = 1052,
+  SCCreateRoleAck = 1053,
+  SCDelRoleAck = 1054,
+  SCDisconnectServerNotice = 1055,
+  SCTransmitBegin = 1056,
+};
+}  // namespace msg_type
+
+// Inside a message struct: its type number (from msg_type) and its class name for logs.
+#define MSG_CLASS(Name)                                               \
+  static constexpr uint16_t kMsgType = ::msg_type::Name;              \
+  static constexpr std::string_view kMsgName = #Name;
+
+// A message without fields still lists none, so the codec sees an empty array.
+#define NO_FIELDS()                                                                    \
+  auto fields_tie() { return std::tie(); }                                             \
+  auto fields_tie() const { return std::tie(); }                                       \
+  static constexpr auto field_names() { return std::array<std::string_view, 0>{}; }

@@ -1,0 +1,266 @@
+#pragma once
+// Message bodies on the wire: MessagePack in array form, one element per FIELDS member in
+// order. Fields are only ever appended to a message, so:
+//   - a body with fewer elements than the struct has fields decodes; the missing trailing
+//     fields keep their defaults (an older peer);
+//   - a body with more elements decodes; the extra ones are ignored (a newer peer).
+// Supported members: bool, integers of every width (a value outside the member's range is an
+// error, never a silent wrap), float/double (integers are accepted too), std::string,
+// std::vector of any of these, std::map with integer or text keys, and nested FIELDS records
+// (also in array form). A body is unpacked with limits on text, list and map sizes and on
+// nesting depth, so a hostile length cannot make us allocate without bound.
+//
+// msgpack-cxx does the packing and unpacking; its headers stay in msg_codec.cpp, and the
+// per-type walk here only calls the small Packer / MsgValue interfaces.
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "base/fields.h"
+
+namespace netcodec {
+
+// Appends MessagePack to a text buffer.
+class Packer {
+ public:
+  explicit Packer(std::string& out) : out_(out) {}
+  void Bool(bool v);
+  void Int(int64_t v);
+  void Uint(uint64_t v);
+  void Float(float v);
+  void Double(double v);
+  void Str(std::string_view v);
+  void Array(uint32_t n);
+  void Map(uint32_t n);
+
+ private:
+  std::string& out_;
+};
+
+// A view of one unpacked value; valid while the UnpackedBody that produced it lives.
+class MsgValue {
+ public:
+  enum class Kind { Nil, Bool, PosInt, NegInt, Float, Str, Bin, Array, Map, Ext };
+  MsgValue() = default;
+  explicit MsgValue(const void* obj) : obj_(obj) {}
+  Kind kind() const;
+  const char* KindName() const;
+  bool GetBool() const;
+  uint64_t GetUint() const;    // PosInt
+  int64_t GetInt() const;      // NegInt
+  double GetDouble() const;    // Float
+  std::string_view GetStr() const;  // Str or Bin
+  uint32_t Size() const;       // Array / Map
+  MsgValue At(uint32_t i) const;      // Array element
+  MsgValue KeyAt(uint32_t i) const;   // Map key
+  MsgValue ValueAt(uint32_t i) const; // Map value
+
+ private:
+  const void* obj_ = nullptr;
+};
+
+struct UnpackLimits {
+  size_t max_array = 65536;
+  size_t max_map = 65536;
+  size_t max_str = 1 << 20;
+  size_t max_bin = 1 << 20;
+  size_t max_depth = 16;
+};
+
+// Holds the unpacked tree of one body. Reuse one object for many bodies: its memory is kept.
+// Texts in the tree point into the body bytes, which must outlive the decode.
+class UnpackedBody {
+ public:
+  UnpackedBody();
+  ~UnpackedBody();
+  UnpackedBody(const UnpackedBody&) = delete;
+  UnpackedBody& operator=(const UnpackedBody&) = delete;
+  // False with `reason` when the bytes are not exactly one MessagePack value within the limits.
+  bool Unpack(std::string_view body, std::string& reason, const UnpackLimits& limits = {});
+  MsgValue root() const { return root_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  MsgValue root_;
+};
+
+// Decode failures collect the path of the field that did not fit, innermost first.
+struct DecodeError {
+  std::vector<std::string> path;
+  std::string what;
+  std::string Describe() const;
+};
+
+template <class T> struct IsVec : std::false_type {};
+template <class T, class A> struct IsVec<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsMapT : std::false_type {};
+template <class K, class V, class C, class A> struct IsMapT<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A> struct IsMapT<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+
+// ---- encoding ----
+template <class T>
+void Encode(Packer& p, const T& v) {
+  if constexpr (refl::Reflected<T>) {
+    p.Array(static_cast<uint32_t>(refl::FieldCount<T>()));
+    refl::ForEachField(v, [&](std::string_view, const auto& m) { Encode(p, m); });
+  } else if constexpr (std::is_same_v<T, bool>) {
+    p.Bool(v);
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    p.Int(v);
+  } else if constexpr (std::is_integral_v<T>) {
+    p.Uint(v);
+  } else if constexpr (std::is_same_v<T, float>) {
+    p.Float(v);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    p.Double(static_cast<double>(v));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    p.Str(v);
+  } else if constexpr (IsVec<T>::value) {
+    p.Array(static_cast<uint32_t>(v.size()));
+    for (const auto& e : v) Encode(p, e);
+  } else if constexpr (IsMapT<T>::value) {
+    p.Map(static_cast<uint32_t>(v.size()));
+    for (const auto& [k, e] : v) {
+      Encode(p, k);
+      Encode(p, e);
+    }
+  } else {
+    static_assert(sizeof(T) == 0, "no wire form for this member type");
+  }
+}
+
+// ---- decoding ----
+bool Fail(DecodeError& err, const char* want, MsgValue got);
+
+template <class T>
+bool DecodeInt(MsgValue v, T& out, DecodeError& err) {
+  auto k = v.kind();
+  if (k == MsgValue::Kind::PosInt) {
+    uint64_t u = v.GetUint();
+    if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return Fail(err, "a number in range", v);
+    out = static_cast<T>(u);
+    return true;
+  }
+  if (k == MsgValue::Kind::NegInt) {
+    int64_t s = v.GetInt();
+    if constexpr (std::is_unsigned_v<T>) {
+      return Fail(err, "a number in range", v);
+    } else {
+      if (s < static_cast<int64_t>(std::numeric_limits<T>::min())) return Fail(err, "a number in range", v);
+      out = static_cast<T>(s);
+      return true;
+    }
+  }
+  return Fail(err, "a whole number", v);
+}
+
+template <class T>
+bool Decode(MsgValue v, T& out, DecodeError& err);
+
+template <class T>
+bool DecodeRecord(MsgValue v, T& out, DecodeError& err) {
+  if (v.kind() != MsgValue::Kind::Array) return Fail(err, "a record (array)", v);
+  const uint32_t n = v.Size();
+  uint32_t i = 0;
+  bool ok = true;
+  refl::ForEachField(out, [&](std::string_view name, auto& m) {
+    if (!ok || i >= n) return;
+    if (!Decode(v.At(i), m, err)) {
+      err.path.emplace_back(name);
+      ok = false;
+    }
+    ++i;
+  });
+  return ok;
+}
+
+template <class T>
+bool Decode(MsgValue v, T& out, DecodeError& err) {
+  using K = MsgValue::Kind;
+  if constexpr (refl::Reflected<T>) {
+    return DecodeRecord(v, out, err);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (v.kind() != K::Bool) return Fail(err, "a boolean", v);
+    out = v.GetBool();
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    return DecodeInt(v, out, err);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    switch (v.kind()) {
+      case K::Float: out = static_cast<T>(v.GetDouble()); return true;
+      case K::PosInt: out = static_cast<T>(v.GetUint()); return true;
+      case K::NegInt: out = static_cast<T>(v.GetInt()); return true;
+      default: return Fail(err, "a number", v);
+    }
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (v.kind() != K::Str && v.kind() != K::Bin) return Fail(err, "a text", v);
+    out.assign(v.GetStr());
+    return true;
+  } else if constexpr (IsVec<T>::value) {
+    if (v.kind() != K::Array) return Fail(err, "a list", v);
+    const uint32_t n = v.Size();
+    out.clear();
+    out.resize(n);
+    for (uint32_t i = 0; i < n; ++i) {
+      if (!Decode(v.At(i), out[i], err)) {
+        err.path.push_back("[" + std::to_string(i) + "]");
+        return false;
+      }
+    }
+    return true;
+  } else if constexpr (IsMapT<T>::value) {
+    if (v.kind() != K::Map) return Fail(err, "a map", v);
+    out.clear();
+    const uint32_t n = v.Size();
+    for (uint32_t i = 0; i < n; ++i) {
+      typename T::key_type key{};
+      typename T::mapped_type val{};
+      if (!Decode(v.KeyAt(i), key, err)) {
+        err.path.push_back("{key " + std::to_string(i) + "}");
+        return false;
+      }
+      if (!Decode(v.ValueAt(i), val, err)) {
+        err.path.push_back("{" + std::to_string(i) + "}");
+        return false;
+      }
+      out[std::move(key)] = std::move(val);
+    }
+    return true;
+  } else {
+    static_assert(sizeof(T) == 0, "no wire form for this member type");
+  }
+}
+
+// Whole bodies. EncodeBody appends to `out`. DecodeBody resets `out` to its defaults first and
+// leaves a readable reason on failure ("field records[2].name: expected a text, got a whole
+// number").
+template <class T>
+void EncodeBody(const T& msg, std::string& out) {
+  Packer p(out);
+  Encode(p, msg);
+}
+
+template <class T>
+bool DecodeBody(UnpackedBody& tree, std::string_view body, T& out, std::string& reason) {
+  out = T{};
+  if (!tree.Unpack(body, reason)) return false;
+  DecodeError err;
+  if (DecodeRecord(tree.root(), out, err)) return true;
+  reason = err.Describe();
+  return false;
+}
+
+template <class T>
+bool DecodeBody(std::string_view body, T& out, std::string& reason) {
+  UnpackedBody tree;
+  return DecodeBody(tree, body, out, reason);
+}
+
+}  // namespace netcodec

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "protocol/all_messages.h"
+#include "runtime/net/frame.h"
+#include "runtime/net/msg_codec.h"
+#include "runtime/net/protocol_pool.h"
+
+namespace {
+
+SCTestAllKinds FullMessage() {
+  SCTestAllKinds m;
+  m.i8 = -128;
+  m.i16 = -32768;
+  m.i32 = std::numeric_limits<int32_t>::min();
+  m.i64 = std::numeric_limits<int64_t>::min();
+  m.u8 = 255;
+  m.u16 = 65535;
+  m.u32 = std::numeric_limits<uint32_t>::max();
+  m.u64 = std::numeric_limits<uint64_t>::max();
+  m.flag = true;
+  m.ratio = 0.25f;
+  m.fraction = -1234.5678;
+  m.text = "传送到跨服：测试 ok";
+  m.numbers = {0, -1, 1LL << 40};
+  m.records = {{1, "屠龙刀", {1, 2, 3}}, {2, "", {}}};
+  m.names = {{-5, "负"}, {9, "九"}};
+  m.appended = 42;
+  return m;
+}
+
+std::string Body(const auto& msg) {
+  std::string out;
+  netcodec::EncodeBody(msg, out);
+  return out;
+}
+
+// The first fields of TestAllKinds only, as an older peer sends them.
+struct OlderPeer {
+  int8_t i8 = 0;
+  int16_t i16 = 0;
+  int32_t i32 = 0;
+  FIELDS(i8, i16, i32)
+};
+// Every field plus one more, as a newer peer sends them.
+struct NewerPeer : TestAllKinds {
+  std::string later = "x";
+  FIELDS(i8, i16, i32, i64, u8, u16, u32, u64, flag, ratio, fraction, text, numbers, records, names, appended, later)
+};
+
+}  // namespace
+
+TEST(MsgCodec, RoundTripOfEveryFieldKind) {
+  const SCTestAllKinds in = FullMessage();
+  SCTestAllKinds out;
+  std::string reason;
+  ASSERT_TRUE(netcodec::DecodeBody(Body(in), out, reason)) << reason;
+  EXPECT_EQ(out.i8, in.i8);
+  EXPECT_EQ(out.i16, in.i16);
+  EXPECT_EQ(out.i32, in.i32);
+  EXPECT_EQ(out.i64, in.i64);
+  EXPECT_EQ(out.u8, in.u8);
+  EXPECT_EQ(out.u16, in.u16);
+  EXPECT_EQ(out.u32, in.u32);
+  EXPECT_EQ(out.u64, in.u64);
+  EXPECT_TRUE(out.flag);
+  EXPECT_FLOAT_EQ(out.ratio, in.ratio);
+  EXPECT_DOUBLE_EQ(out.fraction, in.fraction);
+  EXPECT_EQ(out.text, in.text);
+  EXPECT_EQ(out.numbers, in.numbers);
+  ASSERT_EQ(out.records.size(), 2u);
+  EXPECT_EQ(out.records[0].name, "屠龙刀");
+  EXPECT_EQ(out.records[0].counts, (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(out.records[1].item_id, 2);
+  EXPECT_EQ(out.names, in.names);
+  EXPECT_EQ(out.appended, 42);
+}
+
+TEST(MsgCodec, OlderPeerLeavesTrailingDefaultsAndNewerPeerExtrasAreIgnored) {
+  OlderPeer old{-1, 300, 70000};
+  SCTestAllKinds out;
+  out.appended = 99;  // decoding must reset to the struct's defaults, not keep stale values
+  std::string reason;
+  ASSERT_TRUE(netcodec::DecodeBody(Body(old), out, reason)) << reason;
+  EXPECT_EQ(out.i8, -1);
+  EXPECT_EQ(out.i16, 300);
+  EXPECT_EQ(out.i32, 70000);
+  EXPECT_EQ(out.appended, 7);
+  EXPECT_TRUE(out.text.empty());
+
+  NewerPeer newer;
+  static_cast<TestAllKinds&>(newer) = FullMessage();
+  ASSERT_TRUE(netcodec::DecodeBody(Body(newer), out, reason)) << reason;
+  EXPECT_EQ(out.appended, 42);
+  EXPECT_EQ(out.text, FullMessage().text);
+}
+
+TEST(MsgCodec, FractionFieldAcceptsWholeNumbers) {
+  struct IntsOnly {
+    int64_t a = 0, b = 0;
+    FIELDS(a, b)
+  };
+  struct Fractions {
+    double a = 0;
+    float b = 0;
+    FIELDS(a, b)
+  };
+  Fractions out;
+  std::string reason;
+  ASSERT_TRUE(netcodec::DecodeBody(Body(IntsOnly{3, -2}), out, reason)) << reason;
+  EXPECT_EQ(out.a, 3.0);
+  EXPECT_EQ(out.b, -2.0f);
+}
+
+// Bodies that must be refused with a reason naming the place; none may crash.
+TEST(MsgCodec, BadBodiesAreRefusedWithAReason) {
+  struct TextFirst {
+    std::string i8 = "x";
+    FIELDS(i8)
+  };
+  struct BigFirst {
+    int64_t i8 = 300;
+    FIELDS(i8)
+  };
+  struct NegativeU8 {
+    int8_t i8 = 0; int16_t i16 = 0; int32_t i32 = 0; int64_t i64 = 0; int32_t u8 = -1;
+    FIELDS(i8, i16, i32, i64, u8)
+  };
+  struct BadRecord {
+    int8_t i8 = 0; int16_t i16 = 0; int32_t i32 = 0; int64_t i64 = 0; uint8_t u8 = 0; uint16_t u16 = 0;
+    uint32_t u32 = 0; uint64_t u64 = 0; bool flag = false; float ratio = 0; double fraction = 0;
+    std::string text; std::vector<int64_t> numbers;
+    std::vector<int32_t> records{5};
+    FIELDS(i8, i16, i32, i64, u8, u16, u32, u64, flag, ratio, fraction, text, numbers, records)
+  };
+  std::string complete = Body(FullMessage());
+  std::string huge_array("\xdd\x00\x01\x11\x70", 5);  // 70 000 elements, over the 65 536 limit
+  huge_array.append(70000, '\x01');
+  std::string deep(40, '\x91');                      // 40 nested one-element arrays
+  deep += '\x01';
+
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* reason_part;
+  } cases[] = {
+      {"text in a number field", Body(TextFirst{}), "field i8: expected a whole number, got a text"},
+      {"number out of the member's range", Body(BigFirst{}), "field i8: expected a number in range"},
+      {"negative into unsigned", Body(NegativeU8{}), "field u8: expected a number in range"},
+      {"wrong kind inside a nested record", Body(BadRecord{}), "field records[0]: expected a record"},
+      {"truncated", complete.substr(0, complete.size() - 3), "truncated"},
+      {"trailing bytes", complete + "\x01", "trailing bytes"},
+      {"not a record", Body(int64_t{5}), "expected a record (array), got a whole number"},
+      {"empty", "", "empty body"},
+      {"list size over the limit", huge_array, "size over the limit"},
+      {"nested too deep", deep, "nested too deep"},
+  };
+  for (const auto& c : cases) {
+    SCTestAllKinds out;
+    std::string reason;
+    EXPECT_FALSE(netcodec::DecodeBody(c.body, out, reason)) << c.name;
+    EXPECT_NE(reason.find(c.reason_part), std::string::npos) << c.name << ": " << reason;
+  }
+}
+
+TEST(FrameDecoder, ReassemblesFramesSplitAnywhere) {
+  std::string stream;
+  SCServerTime t;
+  t.server_time = 1700000000;
+  std::string f;
+  ProtocolPool::EncodeFrame(t, f);
+  stream += f;
+  ProtocolPool::EncodeFrame(CSRoleListReq{}, f);
+  stream += f;
+
+  netframe::FrameDecoder d;
+  std::vector<uint16_t> types;
+  std::vector<std::string> bodies;
+  for (char c : stream) {  // one byte at a time
+    d.Append(&c, 1);
+    uint16_t type;
+    std::string_view body;
+    while (d.Next(type, body) == netframe::FrameDecoder::Result::kFrame) {
+      types.push_back(type);
+      bodies.emplace_back(body);
+    }
+  }
+  EXPECT_EQ(types, (std::vector<uint16_t>{SCServerTime::kMsgType, CSRoleListReq::kMsgType}));
+  SCServerTime back;
+  std::string reason;
+  ASSERT_TRUE(netcodec::DecodeBody(bodies[0], back, reason)) << reason;
+  EXPECT_EQ(back.server_time, 1700000000);
+  EXPECT_EQ(d.buffered(), 0u);
+}
+
+TEST(FrameDecoder, LengthsThatLoseTheFramingAreErrors) {
+  struct Case {
+    std::string header;
+    const char* part;
+  } cases[] = {
+      {std::string("\x00\x10\x00\x01", 4), "over the limit"},  // 1 MiB + 1
+      {std::string("\xff\xff\xff\xff", 4), "over the limit"},
+      {std::string("\x00\x00\x00\x01", 4), "cannot hold a message type"},
+  };
+  for (const auto& c : cases) {
+    netframe::FrameDecoder d;
+    d.Append(c.header);
+    uint16_t type;
+    std::string_view body;
+    EXPECT_EQ(d.Next(type, body), netframe::FrameDecoder::Result::kError);
+    EXPECT_NE(d.error().find(c.part), std::string::npos) << d.error();
+    d.Append("\x00\x00\x00\x02\x00\x01", 6);  // later input does not resume a broken stream
+    EXPECT_EQ(d.Next(type, body), netframe::FrameDecoder::Result::kError);
+  }
+  // Exactly the limit is still a frame (once it has arrived).
+  netframe::FrameDecoder d;
+  std::string big;
+  netframe::AppendHeader(big, 7, netframe::kMaxFrameLength - 2);
+  big.resize(big.size() + netframe::kMaxFrameLength - 2, '\0');
+  d.Append(big);
+  uint16_t type;
+  std::string_view body;
+  EXPECT_EQ(d.Next(type, body), netframe::FrameDecoder::Result::kFrame);
+  EXPECT_EQ(body.size(), netframe::kMaxFrameLength - 2);
+}
+
+TEST(ProtocolPoolRegistry, EveryMessageRegistersUnderItsOwnNumber) {
+  ProtocolPool pool;
+  std::vector<int> types;
+  protocol::ForEachMessage([&]<class T>() { types.push_back(pool.Register<T>()); });
+  for (int t : types) EXPECT_GT(t, 0);
+  std::sort(types.begin(), types.end());
+  EXPECT_EQ(std::adjacent_find(types.begin(), types.end()), types.end()) << "two classes share a type number";
+  EXPECT_EQ(pool.RegisteredCount(), std::tuple_size_v<protocol::AllMessages>);
+}
