@@ -1,0 +1,3 @@
+#include "game/achieve/achieve_ctrl.h"
+
+AchieveCtrl::AchieveCtrl() : Singleton(this, "AchieveCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/activity/activity_ctrl.h"
+
+ActivityCtrl::ActivityCtrl() : Singleton(this, "ActivityCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/artifact/artifact_ctrl.h"
+
+ArtifactCtrl::ArtifactCtrl() : Singleton(this, "ArtifactCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/auction_company/auction_company_ctrl.h"
+
+AuctionCompanyCtrl::AuctionCompanyCtrl() : Singleton(this, "AuctionCompanyCtrl") {}

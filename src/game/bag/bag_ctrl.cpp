@@ -1,0 +1,3 @@
+#include "game/bag/bag_ctrl.h"
+
+BagCtrl::BagCtrl() : Singleton(this, "BagCtrl") {}

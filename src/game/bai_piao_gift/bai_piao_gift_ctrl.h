@@ -1,0 +1,7 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class BaiPiaoGiftCtrl : public BaseController, public Singleton<BaiPiaoGiftCtrl> {
+ public:
+  BaiPiaoGiftCtrl();
+};

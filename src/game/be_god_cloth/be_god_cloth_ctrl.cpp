@@ -1,0 +1,3 @@
+#include "game/be_god_cloth/be_god_cloth_ctrl.h"
+
+BeGodClothCtrl::BeGodClothCtrl() : Singleton(this, "BeGodClothCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/blood_package/blood_package_ctrl.h"
+
+BloodPackageCtrl::BloodPackageCtrl() : Singleton(this, "BloodPackageCtrl") {}

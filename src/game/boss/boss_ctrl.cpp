@@ -1,0 +1,3 @@
+#include "game/boss/boss_ctrl.h"
+
+BossCtrl::BossCtrl() : Singleton(this, "BossCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/boss_bounty/boss_bounty_ctrl.h"
+
+BossBountyCtrl::BossBountyCtrl() : Singleton(this, "BossBountyCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/boss_illustrated/boss_illustrated_ctrl.h"
+
+BossIllustratedCtrl::BossIllustratedCtrl() : Singleton(this, "BossIllustratedCtrl") {}

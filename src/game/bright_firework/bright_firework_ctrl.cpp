@@ -1,0 +1,3 @@
+#include "game/bright_firework/bright_firework_ctrl.h"
+
+BrightFireworkCtrl::BrightFireworkCtrl() : Singleton(this, "BrightFireworkCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/browse/browse_ctrl.h"
+
+BrowseCtrl::BrowseCtrl() : Singleton(this, "BrowseCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/celebrate_lantern/celebrate_lantern_ctrl.h"
+
+CelebrateLanternCtrl::CelebrateLanternCtrl() : Singleton(this, "CelebrateLanternCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/change_name_gift/change_name_gift_ctrl.h"
+
+ChangeNameGiftCtrl::ChangeNameGiftCtrl() : Singleton(this, "ChangeNameGiftCtrl") {}

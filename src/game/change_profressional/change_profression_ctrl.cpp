@@ -1,0 +1,3 @@
+#include "game/change_profressional/change_profression_ctrl.h"
+
+ChangeProfressionCtrl::ChangeProfressionCtrl() : Singleton(this, "ChangeProfressionCtrl") {}

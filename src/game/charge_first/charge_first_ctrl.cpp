@@ -1,0 +1,3 @@
+#include "game/charge_first/charge_first_ctrl.h"
+
+ChargeFirstCtrl::ChargeFirstCtrl() : Singleton(this, "ChargeFirstCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/chat/chat_ctrl.h"
+
+ChatCtrl::ChatCtrl() : Singleton(this, "ChatCtrl") {}

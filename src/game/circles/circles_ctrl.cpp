@@ -1,0 +1,3 @@
+#include "game/circles/circles_ctrl.h"
+
+CirclesCtrl::CirclesCtrl() : Singleton(this, "CirclesCtrl") {}

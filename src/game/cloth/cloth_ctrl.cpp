@@ -1,0 +1,3 @@
+#include "game/cloth/cloth_ctrl.h"
+
+ClothCtrl::ClothCtrl() : Singleton(this, "ClothCtrl") {}

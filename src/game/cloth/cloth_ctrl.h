@@ -1,0 +1,7 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class ClothCtrl : public BaseController, public Singleton<ClothCtrl> {
+ public:
+  ClothCtrl();
+};

@@ -1,0 +1,3 @@
+#include "game/collection/collection_ctrl.h"
+
+CollectionCtrl::CollectionCtrl() : Singleton(this, "CollectionCtrl") {}

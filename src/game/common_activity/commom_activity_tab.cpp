@@ -1,0 +1,3 @@
+#include "game/common_activity/commom_activity_tab.h"
+
+CommomActivityTab::CommomActivityTab() : Singleton(this, "CommomActivityTab") {}

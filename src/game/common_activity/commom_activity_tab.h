@@ -1,0 +1,7 @@
+#pragma once
+#include "game/common/module_object.h"
+
+class CommomActivityTab : public ModuleObject, public Singleton<CommomActivityTab> {
+ public:
+  CommomActivityTab();
+};

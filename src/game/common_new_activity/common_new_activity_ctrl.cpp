@@ -1,0 +1,3 @@
+#include "game/common_new_activity/common_new_activity_ctrl.h"
+
+CommonNewActivityCtrl::CommonNewActivityCtrl() : Singleton(this, "CommonNewActivityCtrl") {}

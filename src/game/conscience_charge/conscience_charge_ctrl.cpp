@@ -1,0 +1,3 @@
+#include "game/conscience_charge/conscience_charge_ctrl.h"
+
+ConscienceChargeCtrl::ConscienceChargeCtrl() : Singleton(this, "ConscienceChargeCtrl") {}

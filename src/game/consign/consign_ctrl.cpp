@@ -1,0 +1,3 @@
+#include "game/consign/consign_ctrl.h"
+
+ConsignCtrl::ConsignCtrl() : Singleton(this, "ConsignCtrl") {}

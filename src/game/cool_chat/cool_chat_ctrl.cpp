@@ -1,0 +1,3 @@
+#include "game/cool_chat/cool_chat_ctrl.h"
+
+CoolChatCtrl::CoolChatCtrl() : Singleton(this, "CoolChatCtrl") {}

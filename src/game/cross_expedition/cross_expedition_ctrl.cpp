@@ -1,0 +1,3 @@
+#include "game/cross_expedition/cross_expedition_ctrl.h"
+
+CrossExpeditionCtrl::CrossExpeditionCtrl() : Singleton(this, "CrossExpeditionCtrl") {}

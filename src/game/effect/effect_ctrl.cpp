@@ -1,0 +1,3 @@
+#include "game/effect/effect_ctrl.h"
+
+EffectCtrl::EffectCtrl() : Singleton(this, "EffectCtrl") {}

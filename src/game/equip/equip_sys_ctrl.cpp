@@ -1,0 +1,3 @@
+#include "game/equip/equip_sys_ctrl.h"
+
+EquipSysCtrl::EquipSysCtrl() : Singleton(this, "EquipSysCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/equip_compose/eq_compose_ctrl.h"
+
+EqComposeCtrl::EqComposeCtrl() : Singleton(this, "EqComposeCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/equip_star/equip_star_ctrl.h"
+
+EquipStarCtrl::EquipStarCtrl() : Singleton(this, "EquipStarCtrl") {}

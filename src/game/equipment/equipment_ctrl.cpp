@@ -1,0 +1,3 @@
+#include "game/equipment/equipment_ctrl.h"
+
+EquipmentCtrl::EquipmentCtrl() : Singleton(this, "EquipmentCtrl") {}

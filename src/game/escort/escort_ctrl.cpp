@@ -1,0 +1,3 @@
+#include "game/escort/escort_ctrl.h"
+
+EscortCtrl::EscortCtrl() : Singleton(this, "EscortCtrl") {}

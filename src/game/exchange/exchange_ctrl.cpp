@@ -1,0 +1,3 @@
+#include "game/exchange/exchange_ctrl.h"
+
+ExchangeCtrl::ExchangeCtrl() : Singleton(this, "ExchangeCtrl") {}

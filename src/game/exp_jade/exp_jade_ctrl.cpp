@@ -1,0 +1,3 @@
+#include "game/exp_jade/exp_jade_ctrl.h"
+
+ExpJadeCtrl::ExpJadeCtrl() : Singleton(this, "ExpJadeCtrl") {}

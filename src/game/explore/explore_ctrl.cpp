@@ -1,0 +1,3 @@
+#include "game/explore/explore_ctrl.h"
+
+ExploreCtrl::ExploreCtrl() : Singleton(this, "ExploreCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/explore_rune/explore_rune_ctrl.h"
+
+ExploreRuneCtrl::ExploreRuneCtrl() : Singleton(this, "ExploreRuneCtrl") {}

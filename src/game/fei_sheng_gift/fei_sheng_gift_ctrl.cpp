@@ -1,0 +1,3 @@
+#include "game/fei_sheng_gift/fei_sheng_gift_ctrl.h"
+
+FeiShengGiftCtrl::FeiShengGiftCtrl() : Singleton(this, "FeiShengGiftCtrl") {}

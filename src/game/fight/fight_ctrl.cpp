@@ -1,0 +1,3 @@
+#include "game/fight/fight_ctrl.h"
+
+FightCtrl::FightCtrl() : Singleton(this, "FightCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/four_inages/four_inages_ctrl.h"
+
+FourInagesCtrl::FourInagesCtrl() : Singleton(this, "FourInagesCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/fuben/fuben_ctrl.h"
+
+FubenCtrl::FubenCtrl() : Singleton(this, "FubenCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/fuhuo/fuhuo_ctrl.h"
+
+FuhuoCtrl::FuhuoCtrl() : Singleton(this, "FuhuoCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/func_open_preview/func_open_preview_ctrl.h"
+
+FuncOpenPreviewCtrl::FuncOpenPreviewCtrl() : Singleton(this, "FuncOpenPreviewCtrl") {}

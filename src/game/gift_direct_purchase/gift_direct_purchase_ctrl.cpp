@@ -1,0 +1,3 @@
+#include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
+
+GiftDirectPurchaseCtrl::GiftDirectPurchaseCtrl() : Singleton(this, "GiftDirectPurchaseCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/god_domain_temporal/god_domain_temporal_ctrl.h"
+
+GodDomainTemporalCtrl::GodDomainTemporalCtrl() : Singleton(this, "GodDomainTemporalCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/god_packet/god_packet_ctrl.h"
+
+GodPacketCtrl::GodPacketCtrl() : Singleton(this, "GodPacketCtrl") {}

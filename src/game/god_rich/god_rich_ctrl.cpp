@@ -1,0 +1,3 @@
+#include "game/god_rich/god_rich_ctrl.h"
+
+GodRichCtrl::GodRichCtrl() : Singleton(this, "GodRichCtrl") {}

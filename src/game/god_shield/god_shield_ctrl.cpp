@@ -1,0 +1,3 @@
+#include "game/god_shield/god_shield_ctrl.h"
+
+GodShieldCtrl::GodShieldCtrl() : Singleton(this, "GodShieldCtrl") {}

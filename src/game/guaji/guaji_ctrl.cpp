@@ -1,0 +1,3 @@
+#include "game/guaji/guaji_ctrl.h"
+
+GuajiCtrl::GuajiCtrl() : Singleton(this, "GuajiCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/guide/guide_ctrl.h"
+
+GuideCtrl::GuideCtrl() : Singleton(this, "GuideCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/guild/guild_ctrl.h"
+
+GuildCtrl::GuildCtrl() : Singleton(this, "GuildCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/guild_help/guild_help_ctrl.h"
+
+GuildHelpCtrl::GuildHelpCtrl() : Singleton(this, "GuildHelpCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/hallow/hallow_ctrl.h"
+
+HallowCtrl::HallowCtrl() : Singleton(this, "HallowCtrl") {}

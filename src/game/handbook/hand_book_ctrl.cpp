@@ -1,0 +1,3 @@
+#include "game/handbook/hand_book_ctrl.h"
+
+HandBookCtrl::HandBookCtrl() : Singleton(this, "HandBookCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/hang_up/hang_up_ctrl.h"
+
+HangUpCtrl::HangUpCtrl() : Singleton(this, "HangUpCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/heaven_treasure/heaven_treasure_ctrl.h"
+
+HeavenTreasureCtrl::HeavenTreasureCtrl() : Singleton(this, "HeavenTreasureCtrl") {}

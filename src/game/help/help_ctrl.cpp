@@ -1,0 +1,3 @@
+#include "game/help/help_ctrl.h"
+
+HelpCtrl::HelpCtrl() : Singleton(this, "HelpCtrl") {}

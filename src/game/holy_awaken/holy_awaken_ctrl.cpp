@@ -1,0 +1,3 @@
+#include "game/holy_awaken/holy_awaken_ctrl.h"
+
+HolyAwakenCtrl::HolyAwakenCtrl() : Singleton(this, "HolyAwakenCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/holy_clothes/holy_clothes_ctrl.h"
+
+HolyClothesCtrl::HolyClothesCtrl() : Singleton(this, "HolyClothesCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/hundred_activity/hund_red_activity_ctrl.h"
+
+HundRedActivityCtrl::HundRedActivityCtrl() : Singleton(this, "HundRedActivityCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/inner/inner_ctrl.h"
+
+InnerCtrl::InnerCtrl() : Singleton(this, "InnerCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/kettar/kettar_ctrl.h"
+
+KettarCtrl::KettarCtrl() : Singleton(this, "KettarCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/kfhd_special/kfhd_special_ctrl.h"
+
+KFHDSpecialCtrl::KFHDSpecialCtrl() : Singleton(this, "KFHDSpecialCtrl") {}

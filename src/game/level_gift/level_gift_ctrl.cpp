@@ -1,0 +1,3 @@
+#include "game/level_gift/level_gift_ctrl.h"
+
+LevelGiftCtrl::LevelGiftCtrl() : Singleton(this, "LevelGiftCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/lilian/lilian_ctrl.h"
+
+LilianCtrl::LilianCtrl() : Singleton(this, "LilianCtrl") {}

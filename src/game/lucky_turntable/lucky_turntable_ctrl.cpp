@@ -1,0 +1,3 @@
+#include "game/lucky_turntable/lucky_turntable_ctrl.h"
+
+LuckyTurntableCtrl::LuckyTurntableCtrl() : Singleton(this, "LuckyTurntableCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/magic_weapon/magic_weapon_ctrl.h"
+
+MagicWeaponCtrl::MagicWeaponCtrl() : Singleton(this, "MagicWeaponCtrl") {}

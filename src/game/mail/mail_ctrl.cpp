@@ -1,0 +1,3 @@
+#include "game/mail/mail_ctrl.h"
+
+MailCtrl::MailCtrl() : Singleton(this, "MailCtrl") {}

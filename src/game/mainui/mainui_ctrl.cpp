@@ -1,0 +1,3 @@
+#include "game/mainui/mainui_ctrl.h"
+
+MainuiCtrl::MainuiCtrl() : Singleton(this, "MainuiCtrl") {}

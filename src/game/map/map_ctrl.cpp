@@ -1,0 +1,3 @@
+#include "game/map/map_ctrl.h"
+
+MapCtrl::MapCtrl() : Singleton(this, "MapCtrl") {}

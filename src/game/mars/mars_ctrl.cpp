@@ -1,0 +1,3 @@
+#include "game/mars/mars_ctrl.h"
+
+MarsCtrl::MarsCtrl() : Singleton(this, "MarsCtrl") {}

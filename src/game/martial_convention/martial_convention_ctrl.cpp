@@ -1,0 +1,3 @@
+#include "game/martial_convention/martial_convention_ctrl.h"
+
+MartialConventionCtrl::MartialConventionCtrl() : Singleton(this, "MartialConventionCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/medal/medal_ctrl.h"
+
+MedalCtrl::MedalCtrl() : Singleton(this, "MedalCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/merge_server/merge_server_ctrl.h"
+
+MergeServerCtrl::MergeServerCtrl() : Singleton(this, "MergeServerCtrl") {}

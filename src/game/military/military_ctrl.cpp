@@ -1,0 +1,3 @@
+#include "game/military/military_ctrl.h"
+
+MilitaryCtrl::MilitaryCtrl() : Singleton(this, "MilitaryCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/military_turntable/military_turntable_ctrl.h"
+
+MilitaryTurntableCtrl::MilitaryTurntableCtrl() : Singleton(this, "MilitaryTurntableCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/mounts/mounts_ctrl.h"
+
+MountsCtrl::MountsCtrl() : Singleton(this, "MountsCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/myth/myth_ctrl.h"
+
+MythCtrl::MythCtrl() : Singleton(this, "MythCtrl") {}

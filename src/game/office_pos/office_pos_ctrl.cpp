@@ -1,0 +1,3 @@
+#include "game/office_pos/office_pos_ctrl.h"
+
+OfficePosCtrl::OfficePosCtrl() : Singleton(this, "OfficePosCtrl") {}

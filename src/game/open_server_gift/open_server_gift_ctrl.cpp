@@ -1,0 +1,3 @@
+#include "game/open_server_gift/open_server_gift_ctrl.h"
+
+OpenServerGiftCtrl::OpenServerGiftCtrl() : Singleton(this, "OpenServerGiftCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/open_service_dis_count/open_service_dis_count_ctrl.h"
+
+OpenServiceDisCountCtrl::OpenServiceDisCountCtrl() : Singleton(this, "OpenServiceDisCountCtrl") {}

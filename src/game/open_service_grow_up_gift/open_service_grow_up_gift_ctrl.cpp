@@ -1,0 +1,3 @@
+#include "game/open_service_grow_up_gift/open_service_grow_up_gift_ctrl.h"
+
+OpenServiceGrowUpGiftCtrl::OpenServiceGrowUpGiftCtrl() : Singleton(this, "OpenServiceGrowUpGiftCtrl") {}

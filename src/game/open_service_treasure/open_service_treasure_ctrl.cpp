@@ -1,0 +1,3 @@
+#include "game/open_service_treasure/open_service_treasure_ctrl.h"
+
+OpenServiceTreasureCtrl::OpenServiceTreasureCtrl() : Singleton(this, "OpenServiceTreasureCtrl") {}

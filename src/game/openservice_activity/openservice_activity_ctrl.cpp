@@ -1,0 +1,3 @@
+#include "game/openservice_activity/openservice_activity_ctrl.h"
+
+OpenserviceActivityCtrl::OpenserviceActivityCtrl() : Singleton(this, "OpenserviceActivityCtrl") {}

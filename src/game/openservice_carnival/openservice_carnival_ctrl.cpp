@@ -1,0 +1,3 @@
+#include "game/openservice_carnival/openservice_carnival_ctrl.h"
+
+OpenserviceCarnivalCtrl::OpenserviceCarnivalCtrl() : Singleton(this, "OpenserviceCarnivalCtrl") {}

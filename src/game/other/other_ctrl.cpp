@@ -1,0 +1,3 @@
+#include "game/other/other_ctrl.h"
+
+OtherCtrl::OtherCtrl() : Singleton(this, "OtherCtrl") {}

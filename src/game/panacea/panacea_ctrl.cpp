@@ -1,0 +1,3 @@
+#include "game/panacea/panacea_ctrl.h"
+
+PanaceaCtrl::PanaceaCtrl() : Singleton(this, "PanaceaCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/perload/perload_ctrl.h"
+
+PerloadCtrl::PerloadCtrl() : Singleton(this, "PerloadCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/pets/pets_ctrl.h"
+
+PetsCtrl::PetsCtrl() : Singleton(this, "PetsCtrl") {}

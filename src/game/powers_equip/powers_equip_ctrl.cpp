@@ -1,0 +1,3 @@
+#include "game/powers_equip/powers_equip_ctrl.h"
+
+PowersEquipCtrl::PowersEquipCtrl() : Singleton(this, "PowersEquipCtrl") {}

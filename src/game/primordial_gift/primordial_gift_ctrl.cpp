@@ -1,0 +1,3 @@
+#include "game/primordial_gift/primordial_gift_ctrl.h"
+
+PrimordialGiftCtrl::PrimordialGiftCtrl() : Singleton(this, "PrimordialGiftCtrl") {}

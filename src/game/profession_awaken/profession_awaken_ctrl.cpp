@@ -1,0 +1,3 @@
+#include "game/profession_awaken/profession_awaken_ctrl.h"
+
+ProfessionAwakenCtrl::ProfessionAwakenCtrl() : Singleton(this, "ProfessionAwakenCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/ranking_list/ranking_list_ctrl.h"
+
+RankingListCtrl::RankingListCtrl() : Singleton(this, "RankingListCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/reach_reward/reach_reward_ctrl.h"
+
+ReachRewardCtrl::ReachRewardCtrl() : Singleton(this, "ReachRewardCtrl") {}

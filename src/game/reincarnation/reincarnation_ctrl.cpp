@@ -1,0 +1,3 @@
+#include "game/reincarnation/reincarnation_ctrl.h"
+
+ReincarnationCtrl::ReincarnationCtrl() : Singleton(this, "ReincarnationCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/role/role_ctrl.h"
+
+RoleCtrl::RoleCtrl() : Singleton(this, "RoleCtrl") {}

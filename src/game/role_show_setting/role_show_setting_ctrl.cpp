@@ -1,0 +1,3 @@
+#include "game/role_show_setting/role_show_setting_ctrl.h"
+
+RoleShowSettingCtrl::RoleShowSettingCtrl() : Singleton(this, "RoleShowSettingCtrl") {}

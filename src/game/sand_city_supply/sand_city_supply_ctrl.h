@@ -1,0 +1,7 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class SandCitySupplyCtrl : public BaseController, public Singleton<SandCitySupplyCtrl> {
+ public:
+  SandCitySupplyCtrl();
+};

@@ -1,0 +1,3 @@
+#include "game/secret_collection/secret_collection_ctrl.h"
+
+SecretCollectionCtrl::SecretCollectionCtrl() : Singleton(this, "SecretCollectionCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/setting/setting_ctrl.h"
+
+SettingCtrl::SettingCtrl() : Singleton(this, "SettingCtrl") {}

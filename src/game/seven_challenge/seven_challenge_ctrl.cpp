@@ -1,0 +1,3 @@
+#include "game/seven_challenge/seven_challenge_ctrl.h"
+
+SevenChallengeCtrl::SevenChallengeCtrl() : Singleton(this, "SevenChallengeCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/shape_shift/shape_shift_ctrl.h"
+
+ShapeShiftCtrl::ShapeShiftCtrl() : Singleton(this, "ShapeShiftCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/shenlu/shenlu_ctrl.h"
+
+ShenluCtrl::ShenluCtrl() : Singleton(this, "ShenluCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/shop/shop_ctrl.h"
+
+ShopCtrl::ShopCtrl() : Singleton(this, "ShopCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/skill/skill_ctrl.h"
+
+SkillCtrl::SkillCtrl() : Singleton(this, "SkillCtrl") {}

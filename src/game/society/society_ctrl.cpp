@@ -1,0 +1,3 @@
+#include "game/society/society_ctrl.h"
+
+SocietyCtrl::SocietyCtrl() : Singleton(this, "SocietyCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/spring_festival/spring_festival_ctrl.h"
+
+SpringFestivalCtrl::SpringFestivalCtrl() : Singleton(this, "SpringFestivalCtrl") {}

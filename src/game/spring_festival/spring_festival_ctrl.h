@@ -1,0 +1,7 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class SpringFestivalCtrl : public BaseController, public Singleton<SpringFestivalCtrl> {
+ public:
+  SpringFestivalCtrl();
+};

@@ -1,0 +1,3 @@
+#include "game/strategy/strategy_ctrl.h"
+
+StrategyCtrl::StrategyCtrl() : Singleton(this, "StrategyCtrl") {}

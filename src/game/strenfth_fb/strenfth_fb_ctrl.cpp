@@ -1,0 +1,3 @@
+#include "game/strenfth_fb/strenfth_fb_ctrl.h"
+
+StrenfthFbCtrl::StrenfthFbCtrl() : Singleton(this, "StrenfthFbCtrl") {}

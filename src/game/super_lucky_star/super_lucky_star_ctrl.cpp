@@ -1,0 +1,3 @@
+#include "game/super_lucky_star/super_lucky_star_ctrl.h"
+
+SuperLuckyStarCtrl::SuperLuckyStarCtrl() : Singleton(this, "SuperLuckyStarCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/sys_gift/sys_gift_ctrl.h"
+
+SysGiftCtrl::SysGiftCtrl() : Singleton(this, "SysGiftCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/task/task_ctrl.h"
+
+TaskCtrl::TaskCtrl() : Singleton(this, "TaskCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/team/team_ctrl.h"
+
+TeamCtrl::TeamCtrl() : Singleton(this, "TeamCtrl") {}

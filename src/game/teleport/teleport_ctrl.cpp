@@ -1,0 +1,3 @@
+#include "game/teleport/teleport_ctrl.h"
+
+TeleportCtrl::TeleportCtrl() : Singleton(this, "TeleportCtrl") {}

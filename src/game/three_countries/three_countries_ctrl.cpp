@@ -1,0 +1,3 @@
+#include "game/three_countries/three_countries_ctrl.h"
+
+ThreeCountriesCtrl::ThreeCountriesCtrl() : Singleton(this, "ThreeCountriesCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/tian_gong/tian_gong_ctrl.h"
+
+TianGongCtrl::TianGongCtrl() : Singleton(this, "TianGongCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/time/time_ctrl.h"
+
+TimeCtrl::TimeCtrl() : Singleton(this, "TimeCtrl") {}

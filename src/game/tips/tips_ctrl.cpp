@@ -1,0 +1,3 @@
+#include "game/tips/tips_ctrl.h"
+
+TipsCtrl::TipsCtrl() : Singleton(this, "TipsCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/title/title_ctrl.h"
+
+TitleCtrl::TitleCtrl() : Singleton(this, "TitleCtrl") {}

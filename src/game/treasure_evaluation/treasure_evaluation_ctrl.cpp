@@ -1,0 +1,3 @@
+#include "game/treasure_evaluation/treasure_evaluation_ctrl.h"
+
+TreasureEvaluationCtrl::TreasureEvaluationCtrl() : Singleton(this, "TreasureEvaluationCtrl") {}

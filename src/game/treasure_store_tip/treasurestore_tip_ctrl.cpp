@@ -1,0 +1,3 @@
+#include "game/treasure_store_tip/treasurestore_tip_ctrl.h"
+
+TreasurestoreTipCtrl::TreasurestoreTipCtrl() : Singleton(this, "TreasurestoreTipCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/turn_table_three/turn_table_three_ctrl.h"
+
+TurnTableThreeCtrl::TurnTableThreeCtrl() : Singleton(this, "TurnTableThreeCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/vip/vip_ctrl.h"
+
+VipCtrl::VipCtrl() : Singleton(this, "VipCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/vip_free/vip_free_ctrl.h"
+
+VipFreeCtrl::VipFreeCtrl() : Singleton(this, "VipFreeCtrl") {}

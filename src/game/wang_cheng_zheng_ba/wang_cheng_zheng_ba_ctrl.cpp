@@ -1,0 +1,3 @@
+#include "game/wang_cheng_zheng_ba/wang_cheng_zheng_ba_ctrl.h"
+
+WangChengZhengBaCtrl::WangChengZhengBaCtrl() : Singleton(this, "WangChengZhengBaCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/wear/wear_ctrl.h"
+
+WearCtrl::WearCtrl() : Singleton(this, "WearCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/weekend_activity/weekend_activity_ctrl.h"
+
+WeekendActivityCtrl::WeekendActivityCtrl() : Singleton(this, "WeekendActivityCtrl") {}

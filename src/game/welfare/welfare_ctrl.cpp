@@ -1,0 +1,3 @@
+#include "game/welfare/welfare_ctrl.h"
+
+WelfareCtrl::WelfareCtrl() : Singleton(this, "WelfareCtrl") {}

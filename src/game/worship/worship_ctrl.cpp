@@ -1,0 +1,3 @@
+#include "game/worship/worship_ctrl.h"
+
+WorshipCtrl::WorshipCtrl() : Singleton(this, "WorshipCtrl") {}

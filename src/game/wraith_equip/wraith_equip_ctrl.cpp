@@ -1,0 +1,3 @@
+#include "game/wraith_equip/wraith_equip_ctrl.h"
+
+WraithEquipCtrl::WraithEquipCtrl() : Singleton(this, "WraithEquipCtrl") {}

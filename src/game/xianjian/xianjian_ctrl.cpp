@@ -1,0 +1,3 @@
+#include "game/xianjian/xianjian_ctrl.h"
+
+XianjianCtrl::XianjianCtrl() : Singleton(this, "XianjianCtrl") {}

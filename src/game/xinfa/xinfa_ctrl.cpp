@@ -1,0 +1,3 @@
+#include "game/xinfa/xinfa_ctrl.h"
+
+XinfaCtrl::XinfaCtrl() : Singleton(this, "XinfaCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/xu_yuan/xu_yuan_ctrl.h"
+
+XuYuanCtrl::XuYuanCtrl() : Singleton(this, "XuYuanCtrl") {}

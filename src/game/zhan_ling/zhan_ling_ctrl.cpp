@@ -1,0 +1,3 @@
+#include "game/zhan_ling/zhan_ling_ctrl.h"
+
+ZhanLingCtrl::ZhanLingCtrl() : Singleton(this, "ZhanLingCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/zodiac/zodiac_ctrl.h"
+
+ZodiacCtrl::ZodiacCtrl() : Singleton(this, "ZodiacCtrl") {}

@@ -1,0 +1,3 @@
+#include "game/zq_mount/zq_mount_ctrl.h"
+
+ZQMountCtrl::ZQMountCtrl() : Singleton(this, "ZQMountCtrl") {}

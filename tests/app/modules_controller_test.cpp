@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/modules_controller.h"
+#include "base/log.h"
+#include "game/charge_first/charge_first_ctrl.h"
+#include "game/common/module_object.h"
+#include "game/common/view_def.h"
+#include "game/common_new_activity/common_new_activity_ctrl.h"
+#include "game/login/login_controller.h"
+#include "game/martial_convention/martial_convention_ctrl.h"
+#include "platform/device/device_store.h"
+#include "platform/device/platform_adapter.h"
+#include "runtime/models/game_vo_manager.h"
+#include "runtime/view/base_view.h"
+#include "runtime/view/view_manager.h"
+#include "support/net_host.h"
+#include "support/net_temp_dir.h"
+
+namespace {
+
+// A stand-in HUD window that counts its flushes by key.
+struct FakeHud : BaseView {
+  std::vector<std::string> keys;
+  void Open(std::optional<int>) override {}
+  void Close() override {}
+  bool IsOpen() const override { return true; }
+  void Flush(int, const std::string& key, const ViewValue&) override { keys.push_back(key); }
+  void SetViewParam(const ViewValue&) override {}
+  std::pair<Node*, bool> OnGetUiNode(const std::string&) override { return {nullptr, false}; }
+  std::string GetViewName() const override { return ViewName::MainUi; }
+  void SetRootNodeVisible(bool) override {}
+};
+
+class ModulesControllerTest : public NetHost {
+ protected:
+  TempDir dir;
+  DeviceStore store{dir.path()};
+};
+
+std::vector<std::string> DeletionOrder() {
+  std::vector<std::string> names;
+  const std::string mark = "[ModulesController] delete ";
+  for (const auto& l : logging::Captured())
+    if (l.text.rfind(mark, 0) == 0) names.push_back(l.text.substr(mark.size()));
+  return names;
+}
+
+TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse) {
+  auto mc = std::make_unique<ModulesController>();
+  const auto& list = mc->GetCtrlList();
+  ASSERT_EQ(list.size(), 188u);
+  EXPECT_STREQ(list[0].name, "PerloadCtrl");
+  EXPECT_STREQ(list[2].name, "ClientCmdCtrl");
+  EXPECT_STREQ(list[3].name, "LoginController");
+  EXPECT_STREQ(list.back().name, "MartialConventionCtrl");
+  EXPECT_EQ(static_cast<ModuleObject*>(MartialConventionCtrl::Instance), list.back().obj.get());
+  EXPECT_TRUE(LogHas("[LoginController] StartLogin"));  // the login starts inside the construction
+
+  ClearLog();
+  mc.reset();
+  auto order = DeletionOrder();
+  ASSERT_EQ(order.size(), 188u + 3u);
+  EXPECT_EQ(order.front(), "MartialConventionCtrl");
+  EXPECT_EQ(order[187], "PerloadCtrl");
+  EXPECT_EQ(order.back(), "GameVoManager");
+  EXPECT_EQ(MartialConventionCtrl::Instance, nullptr);
+  EXPECT_EQ(GameVoManager::Instance, nullptr);
+  EXPECT_EQ(ModulesController::Instance, nullptr);
+}
+
+TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
+  ModulesController mc;
+  FakeHud hud;
+  ViewManager::Instance->RegisterView(&hud, ViewName::MainUi);
+  CommonNewActivityData* before_a = &CommonNewActivityCtrl::Instance->GetData();
+  ChargeFirstData* before_b = &ChargeFirstCtrl::Instance->GetData();
+  mc.ResetCtrAry();
+  EXPECT_NE(&CommonNewActivityCtrl::Instance->GetData(), before_a);
+  EXPECT_NE(&ChargeFirstCtrl::Instance->GetData(), before_b);
+  EXPECT_EQ(hud.keys, (std::vector<std::string>{"icon_pos"}));
+  mc.ResetCtrAry();
+  EXPECT_EQ(hud.keys.size(), 2u);
+  ViewManager::Instance->UnRegisterView(ViewName::MainUi, &hud);
+}
+
+TEST_F(ModulesControllerTest, ASecondModuleControllerCreatesNothing) {
+  ModulesController first;
+  auto* login = LoginController::Instance;
+  ClearLog();
+  {
+    ModulesController second;
+    EXPECT_TRUE(second.GetCtrlList().empty());
+  }
+  EXPECT_EQ(LogCount("[ModulesController] attempt to create singleton twice!"), 1u);
+  EXPECT_EQ(ModulesController::Instance, &first);
+  EXPECT_EQ(LoginController::Instance, login);
+  EXPECT_EQ(first.GetCtrlList().size(), 188u);
+}
+
+TEST_F(ModulesControllerTest, StartLoginRestoresTheCrossServerFlagOnlyWhileReconnecting) {
+  struct Case { const char* cross; const char* reconnecting; bool on_cross; const char* cross_after; };
+  const Case cases[] = {
+      {"1|127.0.0.1|9001", "true", true, "1|127.0.0.1|9001"},
+      {"1|127.0.0.1|9001", "false", false, ""},
+      {"", "true", false, ""},
+  };
+  for (const auto& c : cases) {
+    NativeAdapter::getInstance()->setDataCache("CROSS_SERVER_INFO", c.cross);
+    NativeAdapter::getInstance()->setDataCache("IS_RECONNECT_ING", c.reconnecting);
+    ModulesController mc;
+    EXPECT_EQ(LoginController::Instance->IsOnCrossServer(), c.on_cross) << c.cross << " " << c.reconnecting;
+    EXPECT_EQ(NativeAdapter::getInstance()->getDataCache("CROSS_SERVER_INFO"), c.cross_after);
+  }
+}
+
+}  // namespace
