@@ -2,6 +2,8 @@
 
 #include "base/strings.h"
 
+std::shared_ptr<const StoryList> STORY_LIST;
+
 StorySpeech ReadStorySpeech(const StoryLine& line) {
   if (line.name) return StorySpeech{*line.name, line.action};
   size_t brk = line.action.find('\n');
@@ -22,7 +24,7 @@ StoryPortrait ReadStoryPortrait(const StoryLine& line, int32_t role_sex) {
   return p;
 }
 
-const Story* FindStory(const StoryTable& t, int32_t story_id) {
-  auto it = t.STORY_LIST.find(story_id);
-  return it == t.STORY_LIST.end() ? nullptr : &it->second;
+const Story* FindStory(const StoryList& list, int32_t story_id) {
+  auto it = list.find(story_id);
+  return it == list.end() ? nullptr : &it->second;
 }

@@ -3,6 +3,7 @@
 // and how one dialogue line reads (speaker, speech, portrait, pace).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,10 +38,17 @@ struct Story {
   FIELDS(lines, isMovies, target)
 };
 
+using StoryList = std::map<int32_t, Story>;
+
+// The module's file: {"STORY_LIST": {id: story}}.
 struct StoryTable {
-  std::map<int32_t, Story> STORY_LIST;
+  StoryList STORY_LIST;
   FIELDS(STORY_LIST)
 };
+
+// The stories, defined when the story module runs and replaced by an equal table when it runs
+// again; a reader that keeps the pointer keeps its stories. Null before the module first runs.
+extern std::shared_ptr<const StoryList> STORY_LIST;
 
 inline constexpr double kStoryLineDefaultCdTime = 5;
 
@@ -62,4 +70,4 @@ struct StoryPortrait {
 StoryPortrait ReadStoryPortrait(const StoryLine& line, int32_t role_sex);
 
 // The story by id; nothing for an id without one (it starts nothing).
-const Story* FindStory(const StoryTable& t, int32_t story_id);
+const Story* FindStory(const StoryList& list, int32_t story_id);

@@ -32,7 +32,7 @@ TEST(ShippedTables, AllLoadAndKeepTheirInvariants) {
       {"funopen_auto", [] { return CheckFunOpenTable(Load<FunOpenTable>(Auto(table_path::kFunOpen))); }},
       {"function_guide_auto",
        [] { return CheckFunctionGuideTable(Load<FunctionGuideTable>(Auto(table_path::kFunctionGuide))); }},
-      {"story_auto", [] { return CheckStoryTable(Load<StoryTable>(Auto(table_path::kStory))); }},
+      {"story_auto", [] { return CheckStoryTable(StoryTable{ShippedStoryList()}); }},
       {"helper_auto", [] { return CheckHelperTable(Load<HelperTable>(Auto(table_path::kHelper))); }},
       {"randname_auto", [] { return CheckRandNameTable(Load<RandNameTable>(Auto(table_path::kRandName))); }},
       {"monster_auto", [] { return CheckMonsterTable(Load<MonsterTable>(Auto(table_path::kMonster))); }},
@@ -159,12 +159,13 @@ TEST(ShippedTables, FunctionOpeningRowsAndLimits) {
 }
 
 TEST(ShippedTables, StoriesHelpAndNames) {
-  auto stories = Load<StoryTable>(Auto(table_path::kStory));
+  StoryList stories = ShippedStoryList();
   std::set<int32_t> ids;
-  for (const auto& [id, s] : stories.STORY_LIST) ids.insert(id);
+  for (const auto& [id, s] : stories) ids.insert(id);
   EXPECT_EQ(ids, (std::set<int32_t>{1, 2, 3, 4, 5, 13, 15, 16, 17, 18, 19, 20, 21}));
-  for (const auto& [id, s] : stories.STORY_LIST) EXPECT_EQ(s.isMovies, id == 13) << id;
-  EXPECT_FALSE(stories.STORY_LIST.at(13).target.empty());
+  for (const auto& [id, s] : stories) EXPECT_EQ(s.isMovies, id == 13) << id;
+  EXPECT_FALSE(stories.at(13).target.empty());
+  EXPECT_EQ(FindStory(stories, 6), nullptr);
 
   auto help = Load<HelperTable>(Auto(table_path::kHelper));
   std::vector<std::string> topics;
@@ -246,9 +247,29 @@ TEST(ShippedTables, FurtherTables) {
   EXPECT_EQ(notice.other.at(0).reward_item.item_id, 28150);
   auto agents = Load<AgentAdaptTable>(Auto(table_path::kAgentAdapt));
   EXPECT_EQ(agents.agent_adapt.size(), 30u);
-  int with_spec = 0;
-  for (const auto& r : agents.agent_adapt) with_spec += !r.spec_id.empty();
-  EXPECT_EQ(with_spec, 1);
+  int with_special = 0;
+  for (const auto& r : agents.agent_adapt) with_special += !r.special_id.empty();
+  EXPECT_EQ(with_special, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClientTables, HandKeptTablesThroughTheRegistry) {
+  EXPECT_EQ(GetEffectConfig(), nullptr);  // no registry: nothing, no crash
+  ModuleRegistry registry(std::string(CLIENT_SOURCE_DIR) + "/assets");
+  RegisterClientTables(registry);
+  auto icons = GetMainuiIconConfig();
+  ASSERT_NE(icons, nullptr);
+  EXPECT_EQ(icons.get(), GetMainuiIconConfig().get());  // loaded once, kept
+  EXPECT_NE(GetEffectConfig(), nullptr);
+  EXPECT_NE(GetDecorationConfig(), nullptr);
+  EXPECT_NE(GetNpcDialogConfig(), nullptr);
+  // What a caller holds stays valid after the registry forgets the module.
+  registry.Unload(std::string(table_path::kMainuiIcon));
+  EXPECT_FALSE(icons->FunIconCfgList.empty());
+  EXPECT_NE(icons.get(), GetMainuiIconConfig().get());
 }
 
 }  // namespace
