@@ -11,6 +11,8 @@ Blank numeric cells: the exporting sheets write "" for an empty number (`open_da
 JSON kind: a blank number is written as an absent key, which the readers treat as "no value".
 
 Run from the repository root:  python3 tools/gen_tables/gen_tables.py
+With --check nothing is written; the run fails when a shipped file differs from what the script
+would write (the tests run it this way).
 """
 import json
 import os
@@ -32,12 +34,25 @@ TEXT_COLUMNS = {"index", "name", "open_view", "title", "btn_name", "content", "e
                 "contect_2", "view_name", "step_list", "time1", "type_name"}
 
 
+CHECK_ONLY = False
+STALE = []
+
+
 def write(module, value):
     path = os.path.join(ASSETS, module + ".json")
+    text = json.dumps(value, ensure_ascii=False, indent=1, sort_keys=False) + "\n"
+    if CHECK_ONLY:
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            STALE.append(module)
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(value, f, ensure_ascii=False, indent=1, sort_keys=False)
-        f.write("\n")
+        f.write(text)
 
 
 # --------------------------------------------------------------------------------------------
@@ -648,6 +663,8 @@ def gen_small_tables():
 
 
 def main():
+    global CHECK_ONLY
+    CHECK_ONLY = "--check" in sys.argv[1:]
     gen_mainui_icon()
     gen_funopen()
     gen_story()
@@ -658,7 +675,9 @@ def main():
     gen_monster()
     gen_audio()
     gen_small_tables()
-    return 0
+    for module in STALE:
+        print("out of date: assets/%s.json (run tools/gen_tables/gen_tables.py)" % module)
+    return 1 if STALE else 0
 
 
 if __name__ == "__main__":
