@@ -52,6 +52,13 @@ const FunIconCfg* FindIconRowByRes(const MainuiIconConfig& cfg, std::string_view
   return nullptr;
 }
 
+const FunIconCfg* RemindGroupIconRow(const MainuiIconConfig& cfg, std::string_view group) {
+  const FunIconCfg* last = nullptr;
+  for (const FunIconCfg& r : cfg.FunIconCfgList)
+    if (!r.special && (r.remind_group == group || r.remind_group2 == group)) last = &r;
+  return last;
+}
+
 std::vector<std::string> FuncControlRemindNames(const MainuiIconConfig& cfg) {
   std::vector<std::string> out;
   std::set<std::string> seen;

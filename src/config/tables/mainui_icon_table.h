@@ -85,10 +85,13 @@ struct IconArea {
 IconArea ReadIconArea(const MainuiIconConfig& cfg, std::string_view area);
 // The line a row takes: its `line` for "top2" rows (1 when absent), 1 elsewhere, where it is ignored.
 int32_t IconLine(const FunIconCfg& row);
-// Icons sizes by area: top2 60x60, top3 40x40; 0 means the icon's default size.
+// Icon sizes by area: top2 60x60, top3 40x40; 0 means the icon's default size.
 int32_t IconSize(IconAreaKind kind);
 // The row that another feature finds by `res`: only bar icons of "top1", "top2" and "top3".
 const FunIconCfg* FindIconRowByRes(const MainuiIconConfig& cfg, std::string_view res);
+// The row whose icon shows `group`: icons register for their remind_group and remind_group2 in
+// row order, so when rows share a group the last one holds it. Null when no bar icon names it.
+const FunIconCfg* RemindGroupIconRow(const MainuiIconConfig& cfg, std::string_view group);
 // The reminder names of every "top1" row's remind_group, in row order without repeats: the
 // group FuncControl that marks the button unfolding the function grid.
 std::vector<std::string> FuncControlRemindNames(const MainuiIconConfig& cfg);

@@ -65,6 +65,10 @@ TEST(MainuiIconTable, AreasLinesAndLookups) {
   EXPECT_EQ(FindIconRowByRes(cfg, "50"), nullptr);  // special
   EXPECT_EQ(FindIconRowByRes(cfg, "6"), nullptr);   // "06" is text
   EXPECT_EQ(FuncControlRemindNames(cfg), std::vector<std::string>{"MarsView"});
+  // Mars and SignInView share MarsView: the icon registered last shows it.
+  ASSERT_NE(RemindGroupIconRow(cfg, "MarsView"), nullptr);
+  EXPECT_EQ(RemindGroupIconRow(cfg, "MarsView")->view_name, "SignInView");
+  EXPECT_EQ(RemindGroupIconRow(cfg, "NoGroup"), nullptr);
   EXPECT_TRUE(Top2IconBefore(cfg, "Welfare", "Other"));
   EXPECT_FALSE(Top2IconBefore(cfg, "Other", "Welfare"));
   EXPECT_FALSE(Top2IconBefore(cfg, "Other", "Another"));
