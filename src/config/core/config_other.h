@@ -1,0 +1,281 @@
+#pragma once
+// The hand-kept tuning values of `Config` (module scripts/config/config_other). The values follow
+// the server's own settings and are edited by hand to match them; defaults here are the values
+// that ship, and maps start empty (no entry: nothing special applies).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+
+namespace config_other {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+  FIELDS(x, y)
+};
+// Offsets of a model or effect shown in a window, and its scale.
+struct Placement {
+  double x = 0;
+  double y = 0;
+  double scale = 1;
+  FIELDS(x, y, scale)
+};
+struct PairPlacement {
+  Point left;
+  double left_scale = 1;
+  Point right;
+  double right_scale = 1;
+  FIELDS(left, left_scale, right, right_scale)
+};
+struct OtherValues {
+  int32_t sendMailMoney = 40;
+  int32_t sendMailLevel = 40;
+  int32_t showBossXuan = 6;
+  int32_t showShengJia = 2;
+  FIELDS(sendMailMoney, sendMailLevel, showBossXuan, showShengJia)
+};
+struct SideKeys {
+  int32_t Left = 1;
+  int32_t Right = 2;
+  FIELDS(Left, Right)
+};
+struct ShortCut {
+  int32_t id = 0;  // item id
+  int32_t type = 0;
+  FIELDS(id, type)
+};
+struct DailyEffect {
+  int32_t index = 0;  // bit of the daily record
+  bool flag = false;  // set: the icon does not draw the eye
+  FIELDS(index, flag)
+};
+struct CircleLevel {
+  int32_t circle = 0;
+  int32_t level = 0;
+  FIELDS(circle, level)
+};
+struct TaskEvent {
+  int32_t eventId = 0;
+  int32_t maxNum = 0;
+  FIELDS(eventId, maxNum)
+};
+struct ClientTask {
+  std::string task_desc;
+  std::string clickOper;  // "openView", "FlyNpc", "SpecialFlyNpc", "openQuickPanel", "StartStory"
+  std::string openView;
+  int32_t openIndex = 1;
+  FIELDS(task_desc, clickOper, openView, openIndex)
+};
+struct AchieveHint {
+  std::vector<int32_t> ListOpen;
+  int32_t RemainTime = 0;  // seconds
+  FIELDS(ListOpen, RemainTime)
+};
+struct OpenLimit {
+  std::map<int32_t, bool> exclude;  // cost item id -> shows at once
+  int32_t openDay = 0;
+  FIELDS(exclude, openDay)
+};
+struct ItemOpenLimits {
+  OpenLimit Mounts;
+  OpenLimit Lllusion;
+  FIELDS(Mounts, Lllusion)
+};
+struct VipFree {
+  int32_t freeVipLv = 0;
+  FIELDS(freeVipLv)
+};
+struct LevelDay {
+  int32_t level = 0;
+  int32_t openDay = 0;
+  FIELDS(level, openDay)
+};
+struct MustBuyPage {
+  Point pos;
+  double scale = 1;
+  FIELDS(pos, scale)
+};
+struct MustBuyTip {
+  int32_t index = 0;                    // page whose model the tip shows
+  std::map<int32_t, std::string> tags;  // scene id -> tag of the tip
+  FIELDS(index, tags)
+};
+struct DateTime {
+  int32_t year = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+  int32_t hour = 0;
+  int32_t min = 0;
+  int32_t sec = 0;
+  FIELDS(year, month, day, hour, min, sec)
+};
+struct Period {
+  DateTime begin_t;
+  DateTime end_t;
+  FIELDS(begin_t, end_t)
+};
+struct ItemRecord {
+  int32_t id = 0;
+  int32_t count = 1;
+  bool bind = false;
+  FIELDS(id, count, bind)
+};
+struct ChatItem {
+  std::string chat_item;
+  FIELDS(chat_item)
+};
+struct StrangerChat {
+  std::vector<ChatItem> chat;
+  FIELDS(chat)
+};
+struct Road {
+  int32_t road = 0;
+  FIELDS(road)
+};
+struct EquipRoads {
+  std::vector<Road> HJ;
+  FIELDS(HJ)
+};
+struct RuneSuitEffect {
+  int32_t effectid = 0;
+  int32_t imgid = 0;
+  FIELDS(effectid, imgid)
+};
+struct MarAppearance {
+  int32_t weaponid = 0;
+  int32_t swingid = 0;
+  int32_t titleid = 0;
+  int32_t modelid = 0;
+  double scale = 1;
+  FIELDS(weaponid, swingid, titleid, modelid, scale)
+};
+struct InnerRes {
+  int32_t effectid = 0;
+  double x = 0;
+  double y = 0;
+  double scale = 1;
+  FIELDS(effectid, x, y, scale)
+};
+
+using Flags = std::map<int32_t, bool>;
+using IntMap = std::map<int32_t, int32_t>;
+using TextMap = std::map<int32_t, std::string>;
+using Placements = std::map<int32_t, Placement>;
+
+}  // namespace config_other
+
+struct ConfigOther {
+  using Flags = config_other::Flags;
+  using IntMap = config_other::IntMap;
+  using TextMap = config_other::TextMap;
+  using Placements = config_other::Placements;
+
+  // Values that ship as they are.
+  int32_t DefaultIdleDelay = 300;
+  int32_t TaskGuideLevel = 150;
+  int32_t AutoTaskLevel = 140;
+  std::map<int32_t, std::vector<int32_t>> SpecialMainTask;        // task -> {npc, scene, x, y}
+  std::map<int32_t, std::vector<int32_t>> SpecialHandleMainTask;  // task -> {npc, scene}
+  int32_t GetGiftTipLV = 1;
+  int32_t SkillMobDogId = 1;
+  bool IsSteadyRock = false;
+  config_other::OtherValues Other;
+  IntMap AutoUseItem;  // item -> profession
+  Flags CanNotAutoFight;
+  TextMap AutoUseItemCommon;  // item -> description shown by the quick-use popup
+  IntMap MainCitySceneId;
+
+  // World, scene and HUD placement.
+  double SCENE_TILE_WIDTH = 64;
+  double SCENE_TILE_HEIGHT = 32;
+  config_other::SideKeys MainUIOffDir;
+  Flags ForceHide;
+  Flags StroyScene;
+  Flags MainViewSpHandleSceneId;
+  std::map<std::string, bool> LeftView;
+  Flags NoShowBuffIcon;
+  int32_t CRISIS_REMIND_PER = 30;
+  config_other::ShortCut Medicine;
+  int32_t ShowComposeLevel = 0;
+  std::vector<int32_t> ShowCardMap;
+  Flags ShouldShowTip;
+  std::map<std::string, config_other::DailyEffect> DailyDayShowEffect;
+  config_other::CircleLevel betterGo;
+
+  // Tasks and guidance.
+  IntMap TaskSort;
+  IntMap TaskTypeSort;
+  TextMap TaskTips;
+  std::map<int32_t, config_other::TaskEvent> TaskToEventCfg;
+  std::map<int32_t, config_other::ClientTask> ClientShowTaskCfg;
+  Flags NotShowTaskFinishEffect;
+  IntMap NoAutoTask;  // task -> task state
+  Flags NotCompleteNoAuto;
+  Flags AutoFlyTask;
+  IntMap AutoFightScene;
+  Flags GetItemUseItem;
+  config_other::AchieveHint AchievesHint;
+  int32_t LegendRoadFiveOpenDay = 0;
+  std::map<int32_t, std::vector<int32_t>> LegendRoadFiveShowIdLlis;  // profession -> item ids
+
+  // Items, dungeons and features.
+  Flags NeedDeleteBagItem;
+  int32_t treasureId = 0;
+  config_other::ItemOpenLimits ItemOpenLimit;
+  Flags FuBenShield;
+  std::map<int32_t, Flags> FuBen_FallItem_Need;  // dungeon type -> item types
+  TextMap fubenOutTip;
+  Flags BossBountyOpenTask;
+  Flags NoAutoShowBountyScene;
+  IntMap BossRewardJump;
+  std::map<int32_t, config_other::VipFree> RoleSlotOpenCond;
+  std::map<int32_t, config_other::LevelDay> FunctionIconLimit;
+  std::map<int32_t, config_other::MustBuyPage> GmMustBuy;
+  std::map<int32_t, config_other::MustBuyTip> GmMustBuyTip;
+  config_other::Period GqygTiem;
+  std::vector<config_other::ItemRecord> CrossVillageReward;
+  config_other::StrangerChat chat_stranger_auto;
+  config_other::EquipRoads EquipGetWay;
+  IntMap EquipMythCommonRoadCfg;
+  IntMap EquipDefaultCellIconList;
+
+  // Model and effect placement.
+  Placements MonsterPosAndScale;
+  Placements MonsterPos;
+  Placements llusionPos;
+  Placements ArtifactPos;
+  Placements EquipAttachSoulEffectId;
+  Placements InnerEffectItemId;
+  Placements CommonEffectPos;
+  std::map<int32_t, config_other::PairPlacement> BreakShieldPos;
+  std::map<int32_t, config_other::PairPlacement> GodRichPos;
+  std::map<int32_t, config_other::RuneSuitEffect> ShowFuWenEffectBySuitLv;
+  std::map<int32_t, config_other::MarAppearance> ActiveMarAppearance;
+  std::map<int32_t, config_other::InnerRes> GodWeaponInnerRes;
+  std::map<int32_t, config_other::InnerRes> GodDressInnerRes;
+
+  // Floating combat text.
+  std::map<int32_t, config_other::Point> FightAtkImgOffSetXY;
+  IntMap FightHPOffSetY;
+  IntMap FightMonsterOffSetX;
+  std::map<int32_t, std::vector<double>> FightMonsterAttackPos;
+  std::map<int32_t, config_other::Point> AdjustArtAndNumber;
+
+  FIELDS(DefaultIdleDelay, TaskGuideLevel, AutoTaskLevel, SpecialMainTask, SpecialHandleMainTask, GetGiftTipLV,
+         SkillMobDogId, IsSteadyRock, Other, AutoUseItem, CanNotAutoFight, AutoUseItemCommon, MainCitySceneId,
+         SCENE_TILE_WIDTH, SCENE_TILE_HEIGHT, MainUIOffDir, ForceHide, StroyScene, MainViewSpHandleSceneId, LeftView,
+         NoShowBuffIcon, CRISIS_REMIND_PER, Medicine, ShowComposeLevel, ShowCardMap, ShouldShowTip,
+         DailyDayShowEffect, betterGo, TaskSort, TaskTypeSort, TaskTips, TaskToEventCfg, ClientShowTaskCfg,
+         NotShowTaskFinishEffect, NoAutoTask, NotCompleteNoAuto, AutoFlyTask, AutoFightScene, GetItemUseItem,
+         AchievesHint, LegendRoadFiveOpenDay, LegendRoadFiveShowIdLlis, NeedDeleteBagItem, treasureId, ItemOpenLimit,
+         FuBenShield, FuBen_FallItem_Need, fubenOutTip, BossBountyOpenTask, NoAutoShowBountyScene, BossRewardJump,
+         RoleSlotOpenCond, FunctionIconLimit, GmMustBuy, GmMustBuyTip, GqygTiem, CrossVillageReward,
+         chat_stranger_auto, EquipGetWay, EquipMythCommonRoadCfg, EquipDefaultCellIconList, MonsterPosAndScale,
+         MonsterPos, llusionPos, ArtifactPos, EquipAttachSoulEffectId, InnerEffectItemId, CommonEffectPos,
+         BreakShieldPos, GodRichPos, ShowFuWenEffectBySuitLv, ActiveMarAppearance, GodWeaponInnerRes,
+         GodDressInnerRes, FightAtkImgOffSetXY, FightHPOffSetY, FightMonsterOffSetX, FightMonsterAttackPos,
+         AdjustArtAndNumber)
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Registration of the client tables with the module registry, and the hand-kept tables by type.
+//
+// The generated tables are reached on demand through the configuration loader by name
+// (GetAutoConfig("funopen_auto").As<FunOpenTable>()); the story module defines STORY_LIST and
+// yields the loaded mark. The hand-kept tables are modules of the start-up load list and stay
+// loaded; the getters below read the registry's record (running the module if nothing has yet)
+// and give nothing when the module is missing or does not read.
+#include <memory>
+
+class ModuleRegistry;
+struct MainuiIconConfig;
+struct EffectConfig;
+struct DecorationConfig;
+struct NpcDialogConfig;
+
+// Registers a loader for every client table module (the table_path list).
+void RegisterClientTables(ModuleRegistry& registry);
+
+std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig();
+std::shared_ptr<const EffectConfig> GetEffectConfig();
+std::shared_ptr<const DecorationConfig> GetDecorationConfig();
+std::shared_ptr<const NpcDialogConfig> GetNpcDialogConfig();

@@ -1,0 +1,105 @@
+#pragma once
+// Generated client tables that ship without a reader in the client: monsters, scene music and
+// named sounds, scheduled news, the update notice, the channel adaptation table and the empty
+// table. Blank numeric cells of the sheets are absent values here.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+
+struct MonsterCfg {
+  int32_t id = 0;
+  int32_t type = 0;
+  std::string name;
+  int32_t monsterai = 0;
+  int32_t level = 0;
+  double scale = 1;
+  int32_t resid = 0;
+  int32_t hp_show_bar = 0;
+  int32_t is_attacked = 0;
+  std::optional<int32_t> attack_sound;
+  std::optional<int32_t> dead_sound;
+  std::optional<int32_t> is_show_world_level;
+  std::optional<int32_t> hit_sound;
+  int32_t dietype = 0;
+  FIELDS(id, type, name, monsterai, level, scale, resid, hp_show_bar, is_attacked, attack_sound, dead_sound,
+         is_show_world_level, hit_sound, dietype)
+};
+
+struct MonsterTable {
+  std::map<int32_t, MonsterCfg> monster_list;
+  FIELDS(monster_list)
+};
+
+struct SceneAudioCfg {
+  int32_t scene_id = 0;
+  int32_t audio_id = 0;  // background music res/audio/background/<id>.mp3
+  FIELDS(scene_id, audio_id)
+};
+
+struct AudioTable {
+  std::map<int32_t, SceneAudioCfg> scene;
+  std::vector<std::map<std::string, std::string>> other;  // one record: sound name -> sound key
+  FIELDS(scene, other)
+};
+
+struct ShowNewsCfg {
+  int32_t show_id = 0;
+  int32_t open_day = 0;
+  int32_t close_day = 0;
+  int32_t week_day = 0;
+  std::string time1;  // "hh:mm"
+  int32_t continueTime = 0;
+  std::string content;
+  FIELDS(show_id, open_day, close_day, week_day, time1, continueTime, content)
+};
+
+struct ShowNewsTable {
+  std::map<int32_t, ShowNewsCfg> show_cfg;
+  FIELDS(show_cfg)
+};
+
+struct UpdateNoticeReward {
+  int32_t item_id = 0;
+  int32_t num = 0;
+  int32_t is_bind = 0;
+  FIELDS(item_id, num, is_bind)
+};
+
+struct UpdateNoticeCfg {
+  int32_t is_reward_item = 0;
+  UpdateNoticeReward reward_item;
+  std::string explain;
+  std::string foreshow;
+  FIELDS(is_reward_item, reward_item, explain, foreshow)
+};
+
+struct UpdateNoticeTable {
+  std::vector<UpdateNoticeCfg> other;
+  FIELDS(other)
+};
+
+struct AgentAdaptCfg {
+  std::string spid;
+  std::string game_name;
+  std::string special_id;  // "" or ids joined by "#"
+  std::string special_contect;
+  std::string special_contect_2;
+  std::string contect;
+  std::string contect_2;
+  FIELDS(spid, game_name, special_id, special_contect, special_contect_2, contect, contect_2)
+};
+
+struct AgentAdaptTable {
+  std::vector<AgentAdaptCfg> agent_adapt;
+  FIELDS(agent_adapt)
+};
+
+// The empty table `_auto`.
+struct EmptyAutoTable {
+  int32_t unused_ = 0;  // FIELDS needs one member; the shipped table has no keys
+  FIELDS(unused_)
+};
