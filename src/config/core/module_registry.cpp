@@ -1,0 +1,83 @@
+#include "config/core/module_registry.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "base/settings.h"
+
+ModuleRegistry::ModuleRegistry(std::string assets_root)
+    : root_(assets_root.empty() ? Settings::AssetsDir() : std::move(assets_root)) {
+  if (Instance) {
+    ErrorLog("[ModuleRegistry] attempt to create singleton twice!");
+    return;
+  }
+  Instance = this;
+}
+
+ModuleRegistry::~ModuleRegistry() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ModuleRegistry::Register(std::string path, Loader loader) {
+  loaders_[std::move(path)] = std::move(loader);
+}
+
+void ModuleRegistry::RegisterPrefix(std::string prefix, Loader loader) {
+  prefix_loaders_[std::move(prefix)] = std::move(loader);
+}
+
+const ModuleRegistry::Loader* ModuleRegistry::FindLoader(std::string_view path) const {
+  if (auto it = loaders_.find(path); it != loaders_.end()) return &it->second;
+  // The longest registered prefix wins, so a family can carve out a sub-family.
+  const Loader* best = nullptr;
+  size_t best_len = 0;
+  for (const auto& [prefix, loader] : prefix_loaders_) {
+    if (prefix.size() >= best_len && path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix) {
+      best = &loader;
+      best_len = prefix.size();
+    }
+  }
+  return best;
+}
+
+bool ModuleRegistry::HasModule(std::string_view path) const { return FindLoader(path) != nullptr; }
+
+std::string ModuleRegistry::FileOf(std::string_view path) const { return Str(root_, "/", path, ".json"); }
+
+ModuleValue ModuleRegistry::Require(const std::string& path) {
+  if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
+  const Loader* loader = FindLoader(path);
+  if (!loader) {
+    ErrorLog("[ModuleRegistry] module ", path, " not found");
+    return {};
+  }
+  if (running_.count(path)) {
+    ErrorLog("[ModuleRegistry] module ", path, " requires itself while loading");
+    return {};
+  }
+  const std::string file = FileOf(path);
+  std::string error;
+  running_.insert(path);
+  ModuleValue value;
+  try {
+    // Copied: a loader may register further modules, which can move the map's nodes' contents.
+    Loader run = *loader;
+    value = run(ModuleSource{path, file}, error);
+  } catch (const std::exception& e) {
+    error = e.what();
+    value = {};
+  }
+  running_.erase(path);
+  if (!value) {
+    ErrorLog("[ModuleRegistry] load of ", path, " failed: ", error.empty() ? "the module yields nothing" : error);
+    return {};
+  }
+  loaded_.insert_or_assign(path, value);
+  return value;
+}
+
+bool ModuleRegistry::IsLoaded(std::string_view path) const { return loaded_.find(path) != loaded_.end(); }
+
+void ModuleRegistry::Unload(std::string_view path) {
+  if (auto it = loaded_.find(path); it != loaded_.end()) loaded_.erase(it);
+}

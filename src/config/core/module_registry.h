@@ -1,0 +1,62 @@
+#pragma once
+// The registry of table modules. A module is addressed by its path without extension
+// ("scripts/config/auto_new/funopen_auto"); its loader reads assets/<path>.json and either
+// yields a table or defines globals (then it yields the loaded mark). Require runs a module once
+// and records what it yielded; Unload forgets the record so the next Require runs it again and
+// yields a new table.
+//
+// Loaders are registered by exact path, or by path prefix for families of modules (one loader
+// for every "scripts/config/scenes/scene_<id>"). Typed loaders come from config/core/table_reader.h
+// (RegisterTable<T>, RegisterGlobals<T>); include that header only in .cpp files.
+//
+// A missing module, a missing file or a table that does not read is logged with the path and
+// the reason; nothing is recorded, so a later Require tries again.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "config/core/module_value.h"
+
+// Where a module's data lives.
+struct ModuleSource {
+  const std::string& path;  // module path
+  const std::string& file;  // <assets root>/<path>.json
+};
+
+class ModuleRegistry {
+ public:
+  // Fills `error` and yields nothing on failure.
+  using Loader = std::function<ModuleValue(const ModuleSource& src, std::string& error)>;
+
+  static inline ModuleRegistry* Instance = nullptr;
+  // assets_root: the folder that holds the module files (the shipped assets by default).
+  explicit ModuleRegistry(std::string assets_root = {});
+  ~ModuleRegistry();
+  ModuleRegistry(const ModuleRegistry&) = delete;
+  ModuleRegistry& operator=(const ModuleRegistry&) = delete;
+
+  void Register(std::string path, Loader loader);
+  // A loader for every path that starts with `prefix` and has no exact loader of its own.
+  void RegisterPrefix(std::string prefix, Loader loader);
+  bool HasModule(std::string_view path) const;
+
+  // The recorded value, or the module run now. Nothing when there is no module or it failed.
+  ModuleValue Require(const std::string& path);
+  bool IsLoaded(std::string_view path) const;
+  // Forgets the record of `path` (no-op when there is none).
+  void Unload(std::string_view path);
+
+  const std::string& assets_root() const { return root_; }
+  std::string FileOf(std::string_view path) const;
+
+ private:
+  const Loader* FindLoader(std::string_view path) const;
+
+  std::string root_;
+  std::map<std::string, Loader, std::less<>> loaders_;
+  std::map<std::string, Loader, std::less<>> prefix_loaders_;
+  std::map<std::string, ModuleValue, std::less<>> loaded_;
+  std::set<std::string, std::less<>> running_;  // modules being loaded now (a cycle is an error)
+};

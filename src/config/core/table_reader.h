@@ -1,0 +1,322 @@
+#pragma once
+// The table reader: JSON read with simdjson's on-demand parser straight into typed rows.
+// HEAVY HEADER (simdjson): include it only in the .cpp files that register table loaders.
+//
+// Member types: bool, every integer width, float/double, std::string, structs with FIELDS,
+// std::vector, std::optional (null or absent: empty), std::map / std::unordered_map keyed by an
+// integer or a text, TableList<Row>. An object's unknown keys are ignored and absent keys keep
+// the member's default. A JSON list read into a map keyed by integers gets the keys 1..n.
+// A value of the wrong kind or a number out of range of its member fails the whole read with
+// the field's path ("101.award[2].count": keys joined by ".", list positions from 1) and the
+// reason; the output is then unusable and is dropped by the callers below.
+//
+//   struct ItemRow { int32_t id = 0; std::string name; std::optional<int> bind; FIELDS(id, name, bind) };
+//   RegisterTable<std::map<int32_t, ItemRow>>(registry, "scripts/config/auto_new/item/other_auto");
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <simdjson.h>
+
+#include "base/fields.h"
+#include "base/text.h"
+#include "config/core/module_registry.h"
+#include "config/core/table_list.h"
+
+namespace table_reader {
+
+namespace od = simdjson::ondemand;
+
+// Why a read failed: the field's path (built from the inside out) and the reason.
+class Failure {
+ public:
+  bool Fail(std::string reason) {
+    reason_ = std::move(reason);
+    return false;
+  }
+  bool FailCode(simdjson::error_code code) { return Fail(simdjson::error_message(code)); }
+  bool FailType(od::value& v, const char* wanted);
+  // Called on the way out of a failed read, innermost first.
+  void AddKey(std::string_view key) { segs_.emplace_back(std::string(key)); }
+  void AddIndex(size_t index_from_1) { segs_.emplace_back("[" + std::to_string(index_from_1) + "]"); }
+
+  std::string field() const;  // empty for the whole table
+  const std::string& reason() const { return reason_; }
+  std::string Describe() const;  // "field <path>: <reason>" or just the reason
+
+ private:
+  std::vector<std::string> segs_;
+  std::string reason_;
+};
+
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsMap : std::false_type {};
+template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class T> struct IsTableList : std::false_type {};
+template <class R> struct IsTableList<TableList<R>> : std::true_type {};
+
+template <class T>
+bool Read(od::value& v, T& out, Failure& f);
+
+template <class T>
+bool ReadInteger(od::value& v, T& out, Failure& f) {
+  od::number_type nt;
+  if (v.get_number_type().get(nt) != simdjson::SUCCESS || nt == od::number_type::floating_point_number)
+    return f.FailType(v, "a whole number");
+  if (nt == od::number_type::unsigned_integer) {  // 2^63 and above
+    uint64_t u;
+    if (auto e = v.get_uint64().get(u)) return f.FailCode(e);
+    if constexpr (std::is_unsigned_v<T>) {
+      if (u <= std::numeric_limits<T>::max()) { out = static_cast<T>(u); return true; }
+    }
+    return f.Fail(Str("number ", u, " out of range"));
+  }
+  int64_t i;
+  if (auto e = v.get_int64().get(i)) return f.FailCode(e);
+  if constexpr (std::is_unsigned_v<T>) {
+    if (i < 0 || static_cast<uint64_t>(i) > std::numeric_limits<T>::max())
+      return f.Fail(Str("number ", i, " out of range"));
+  } else {
+    if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) || i > static_cast<int64_t>(std::numeric_limits<T>::max()))
+      return f.Fail(Str("number ", i, " out of range"));
+  }
+  out = static_cast<T>(i);
+  return true;
+}
+
+template <class K>
+bool ParseKey(std::string_view text, K& key, Failure& f) {
+  if constexpr (std::is_integral_v<K>) {
+    const char* end = text.data() + text.size();
+    auto r = std::from_chars(text.data(), end, key);
+    if (r.ec == std::errc::result_out_of_range) return f.Fail(Str("key ", text, " out of range"));
+    if (r.ec != std::errc() || r.ptr != end) return f.Fail(Str("key \"", text, "\" is not a whole number"));
+    return true;
+  } else {
+    key = K(text);
+    return true;
+  }
+}
+
+template <class T>
+bool ReadStruct(od::value& v, T& out, Failure& f) {
+  od::object obj;
+  if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
+  constexpr auto names = T::field_names();
+  auto refs = out.fields_tie();
+  for (auto item : obj) {
+    od::field field;
+    if (auto e = std::move(item).get(field)) return f.FailCode(e);
+    const od::raw_json_string key = field.key();
+    bool ok = true;
+    std::string_view matched;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      // The first member whose name matches reads the value; an unknown key is skipped.
+      (void)((key.unsafe_is_equal(names[I]) ? (matched = names[I], ok = Read(field.value(), std::get<I>(refs), f), true)
+                                            : false) ||
+             ...);
+    }(std::make_index_sequence<names.size()>{});
+    if (!ok) {
+      f.AddKey(matched);
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class Vec>
+bool ReadVector(od::value& v, Vec& out, Failure& f) {
+  od::array arr;
+  if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
+  out.clear();
+  size_t n = 0;
+  for (auto item : arr) {
+    ++n;
+    od::value ev;
+    if (auto e = std::move(item).get(ev)) return f.FailCode(e);
+    if (!Read(ev, out.emplace_back(), f)) {
+      f.AddIndex(n);
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class Map>
+bool ReadMap(od::value& v, Map& out, Failure& f) {
+  using K = typename Map::key_type;
+  out.clear();
+  od::json_type t;
+  if (v.type().get(t) != simdjson::SUCCESS) return f.FailType(v, "an object");
+  if constexpr (std::is_integral_v<K>) {
+    if (t == od::json_type::array) {
+      od::array arr;
+      if (auto e = v.get_array().get(arr)) return f.FailCode(e);
+      long long n = 0;
+      for (auto item : arr) {
+        ++n;
+        od::value ev;
+        if (auto e = std::move(item).get(ev)) return f.FailCode(e);
+        typename Map::mapped_type row{};
+        if (!Read(ev, row, f)) {
+          f.AddIndex(static_cast<size_t>(n));
+          return false;
+        }
+        if (static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<K>::max()))
+          return f.Fail("too many rows for the key type");
+        out.insert_or_assign(static_cast<K>(n), std::move(row));
+      }
+      return true;
+    }
+  }
+  od::object obj;
+  if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
+  for (auto item : obj) {
+    od::field field;
+    if (auto e = std::move(item).get(field)) return f.FailCode(e);
+    std::string_view key_text;
+    if (auto e = field.unescaped_key().get(key_text)) return f.FailCode(e);
+    K key{};
+    std::string key_copy(key_text);  // the parser's string buffer is reused by the value's strings
+    if (!ParseKey(key_copy, key, f)) return false;
+    typename Map::mapped_type row{};
+    if (!Read(field.value(), row, f)) {
+      f.AddKey(key_copy);
+      return false;
+    }
+    out.insert_or_assign(std::move(key), std::move(row));
+  }
+  return true;
+}
+
+template <class T>
+bool Read(od::value& v, T& out, Failure& f) {
+  if constexpr (IsOptional<T>::value) {
+    bool null = false;
+    if (auto e = v.is_null().get(null)) return f.FailCode(e);
+    if (null) {
+      out.reset();
+      return true;
+    }
+    if (!Read(v, out.emplace(), f)) return false;
+    return true;
+  } else if constexpr (refl::Reflected<T>) {
+    return ReadStruct(v, out, f);
+  } else if constexpr (IsTableList<T>::value) {
+    return ReadVector(v, out.rows, f);
+  } else if constexpr (IsVector<T>::value) {
+    return ReadVector(v, out, f);
+  } else if constexpr (IsMap<T>::value) {
+    return ReadMap(v, out, f);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (v.get_bool().get(out) != simdjson::SUCCESS) return f.FailType(v, "true or false");
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    return ReadInteger(v, out, f);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    double d;
+    if (v.get_double().get(d) != simdjson::SUCCESS) return f.FailType(v, "a number");
+    if constexpr (!std::is_same_v<T, double>) {
+      if (d > std::numeric_limits<T>::max() || d < std::numeric_limits<T>::lowest())
+        return f.Fail(Str("number ", d, " out of range"));
+    }
+    out = static_cast<T>(d);
+    return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    std::string_view s;
+    if (v.get_string().get(s) != simdjson::SUCCESS) return f.FailType(v, "a text");
+    out.assign(s);
+    return true;
+  } else {
+    static_assert(sizeof(T) == 0, "the table reader has no form for this member type");
+  }
+}
+
+// Reads a whole JSON text into `out`. On failure `error` names the field and the reason.
+template <class T>
+bool ReadText(const simdjson::padded_string& json, T& out, std::string& error) {
+  od::parser parser;
+  od::document doc;
+  Failure f;
+  if (auto e = parser.iterate(json).get(doc)) {
+    error = simdjson::error_message(e);
+    return false;
+  }
+  od::value root;
+  if (auto e = doc.get_value().get(root)) {
+    error = simdjson::error_message(e);
+    return false;
+  }
+  if (!Read(root, out, f)) {
+    error = f.Describe();
+    return false;
+  }
+  // After the top-level value has been read, anything but the end of the text is an error.
+  const char* rest = nullptr;
+  if (doc.current_location().get(rest) == simdjson::SUCCESS) {
+    error = "unexpected content after the table";
+    return false;
+  }
+  return true;
+}
+
+bool LoadFile(const std::string& file, simdjson::padded_string& out, std::string& error);
+
+template <class T>
+bool ReadFile(const std::string& file, T& out, std::string& error) {
+  simdjson::padded_string json;
+  if (!LoadFile(file, json, error)) return false;
+  if (!ReadText(json, out, error)) {
+    error = Str(file, ": ", error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace table_reader
+
+// A module that yields one table of type T read from its file.
+template <class T>
+ModuleRegistry::Loader TableLoader() {
+  return [](const ModuleSource& src, std::string& error) -> ModuleValue {
+    auto table = std::make_shared<T>();
+    if (!table_reader::ReadFile(src.file, *table, error)) return {};
+    return ModuleValue::Table<T>(std::move(table));
+  };
+}
+
+// A module that defines globals: its file is read as a T and handed to `define` (which stores
+// it where its readers look); it yields the loaded mark. Nothing is defined when the read fails.
+template <class T, class Define>
+ModuleRegistry::Loader GlobalsLoader(Define define) {
+  return [define = std::move(define)](const ModuleSource& src, std::string& error) -> ModuleValue {
+    T value{};
+    if (!table_reader::ReadFile(src.file, value, error)) return {};
+    define(src.path, std::move(value));
+    return ModuleValue::LoadedMark();
+  };
+}
+
+template <class T>
+void RegisterTable(ModuleRegistry& registry, std::string path) {
+  registry.Register(std::move(path), TableLoader<T>());
+}
+
+template <class T, class Define>
+void RegisterGlobals(ModuleRegistry& registry, std::string path, Define define) {
+  registry.Register(std::move(path), GlobalsLoader<T>(std::move(define)));
+}
