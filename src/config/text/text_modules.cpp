@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/log.h"
+#include "config/core/module_registry.h"
 #include "base/settings.h"
 #include "base/strings.h"
 #include "config/text/filter_words.h"
@@ -54,19 +55,19 @@ bool IsTextModule(std::string_view p) {
          p == kChatFilter || p == kUserNameFilter || IsServerSection(p);
 }
 
-bool ApplyTextModule(std::string_view p, const TextNode::Ptr& root) {
+bool ApplyTextModule(std::string_view p, const TextNode::Ptr& root, std::string& error) {
   using namespace text_modules;
   TextTables* t = TextTables::Instance;
   if (!t) {
-    ErrorLog("text table ", p, ": the text tables do not exist yet");
+    error = "the text tables do not exist yet";
     return false;
   }
   if (!IsTextModule(p)) {
-    ErrorLog("text table ", p, ": not a text module");
+    error = "not a text module";
     return false;
   }
   if (!root || !root->IsMap()) {
-    ErrorLog("text table ", p, ": the file holds no table");
+    error = "the file holds no table";
     return false;
   }
   if (p == kChatFilter) t->config_chatfilter_list = BuildWordList(p, root);
@@ -80,7 +81,39 @@ bool ApplyTextModule(std::string_view p, const TextNode::Ptr& root) {
   return true;
 }
 
-bool LoadTextModule(std::string_view p) {
+bool ApplyTextModule(std::string_view p, const TextNode::Ptr& root) {
+  std::string error;
+  if (ApplyTextModule(p, root, error)) return true;
+  ErrorLog("text table ", p, ": ", error);
+  return false;
+}
+
+namespace {
+
+ModuleValue RunTextModule(const ModuleSource& src, std::string& error) {
+  if (!SafeModulePath(src.path)) {
+    error = "not a module path";
+    return {};
+  }
+  TextReadResult r = ReadTextFile(src.file);
+  if (!r.root) {
+    error = r.error;
+    return {};
+  }
+  if (!ApplyTextModule(src.path, r.root, error)) return {};
+  return ModuleValue::LoadedMark();
+}
+
+}  // namespace
+
+void RegisterTextModules(ModuleRegistry& registry) {
+  using namespace text_modules;
+  for (std::string_view p : {kLanguage, kItemDesc, kItemGetWay, kSystemNotice, kErrorCode, kChatFilter, kUserNameFilter})
+    registry.Register(std::string(p), RunTextModule);
+  registry.RegisterPrefix(std::string(kServerTextDir), RunTextModule);
+}
+
+bool LoadTextModule(std::string_view p, const std::string& assets_root) {
   if (!SafeModulePath(p)) {
     ErrorLog("text table ", p, ": not a module path");
     return false;
@@ -89,7 +122,7 @@ bool LoadTextModule(std::string_view p) {
     ErrorLog("text table ", p, ": not a text module");
     return false;
   }
-  std::string file = Str(Settings::AssetsDir(), "/", p, ".json");
+  std::string file = Str(assets_root.empty() ? Settings::AssetsDir() : assets_root, "/", p, ".json");
   TextReadResult r = ReadTextFile(file);
   if (!r.root) {
     ErrorLog("text table ", p, " (", file, "): ", r.error);
@@ -98,12 +131,12 @@ bool LoadTextModule(std::string_view p) {
   return ApplyTextModule(p, r.root);
 }
 
-std::vector<std::string> ShippedTextModules() {
+std::vector<std::string> ShippedTextModules(const std::string& assets_root) {
   using namespace text_modules;
   std::vector<std::string> out = {std::string(kChatFilter), std::string(kUserNameFilter)};
   std::vector<std::string> sections;
   std::error_code ec;
-  std::filesystem::path dir = std::filesystem::path(Settings::AssetsDir()) / std::string(kServerTextDir);
+  std::filesystem::path dir = std::filesystem::path(assets_root.empty() ? Settings::AssetsDir() : assets_root) / std::string(kServerTextDir);
   for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
     if (e.path().extension() != ".json") continue;
     std::string name = e.path().stem().string();
@@ -117,6 +150,11 @@ std::vector<std::string> ShippedTextModules() {
 
 bool LoadAllTextModules() {
   bool ok = true;
+  if (ModuleRegistry* reg = ModuleRegistry::Instance) {
+    if (!reg->HasModule(text_modules::kLanguage)) RegisterTextModules(*reg);
+    for (const std::string& p : ShippedTextModules(reg->assets_root())) ok = static_cast<bool>(reg->Require(p)) && ok;
+    return ok;
+  }
   for (const std::string& p : ShippedTextModules()) ok = LoadTextModule(p) && ok;
   return ok;
 }

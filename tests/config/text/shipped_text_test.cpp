@@ -4,6 +4,8 @@
 
 #include "base/strings.h"
 #include "base/text.h"
+#include "base/log.h"
+#include "config/core/module_registry.h"
 #include "config/text/filter_words.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
@@ -313,6 +315,21 @@ TEST_F(ShippedText, WordLists) {
   EXPECT_TRUE(has("*"));
   // Latin words stand in each banned letter case.
   EXPECT_TRUE(has("fuck") && has("FUCK") && has("Fuck"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedTextThroughRegistry, EveryModuleIsRecordedAsLoaded) {
+  logging::StartCapture();
+  ModuleRegistry registry;
+  TextTables tables;
+  EXPECT_TRUE(LoadAllTextModules());
+  for (const std::string& m : ShippedTextModules()) EXPECT_TRUE(registry.IsLoaded(m)) << m;
+  EXPECT_EQ(Lang::Instance->MailTitle(7), "合服活动");
+  EXPECT_FALSE(logging::CapturedContains("failed"));
+  logging::StopCapture();
 }
 
 }  // namespace

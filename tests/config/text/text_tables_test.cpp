@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 #include "base/strings.h"
+#include "config/core/module_registry.h"
+#include "config/core/temp_assets.h"
 #include "config/text/filter_words.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_reader.h"
@@ -144,6 +146,45 @@ TEST(TextTablesRestart, QuickPhraseEditIsGoneAfterARestart) {
   EXPECT_EQ(Language::Instance->Phrases().at(0), "自己写的");
   host.Restart();
   EXPECT_EQ(Language::Instance->Phrases().at(0), shipped);
+}
+
+}  // namespace
+
+namespace {
+
+class TextModuleRegistryTest : public TextTablesTest {
+ protected:
+  TempAssets assets_;
+  ModuleRegistry registry_{assets_.root()};
+  TextModuleRegistryTest() { RegisterTextModules(registry_); }
+};
+
+TEST_F(TextModuleRegistryTest, SectionModulesDefineTheirSections) {
+  const std::string guild = Str(text_modules::kServerTextDir, "Guild");
+  assets_.Write(guild, R"({"GuildLang": {"t001": "帮会升级到%d级"}})");
+  ModuleValue v = registry_.Require(guild);
+  EXPECT_TRUE(v.is_loaded_mark());
+  EXPECT_EQ(Lang::Instance->Text("GuildLang", "t001"), "帮会升级到%d级");
+  EXPECT_FALSE(Lang::Instance->HasSection("Guild"));
+  // Run again after the record is dropped: the section is set again from the file.
+  assets_.Write(guild, R"({"GuildLang": {"t002": "新的"}})");
+  registry_.Unload(guild);
+  ASSERT_TRUE(registry_.Require(guild));
+  EXPECT_EQ(Lang::Instance->Text("GuildLang", "t001"), "");
+  EXPECT_EQ(Lang::Instance->Text("GuildLang", "t002"), "新的");
+}
+
+TEST_F(TextModuleRegistryTest, FailuresAreReportedAndRecordNothing) {
+  assets_.Write(std::string(text_modules::kErrorCode), R"({"110": )");
+  EXPECT_FALSE(registry_.Require(std::string(text_modules::kErrorCode)));
+  EXPECT_TRUE(logging::CapturedContains("load of scripts/config/errorcode failed"));
+  EXPECT_FALSE(registry_.IsLoaded(text_modules::kErrorCode));
+  EXPECT_FALSE(registry_.Require(Str(text_modules::kServerTextDir, "x.y")));
+  EXPECT_TRUE(logging::CapturedContains("not a module path"));
+  assets_.Write(std::string(text_modules::kChatFilter), R"("not a list")");
+  EXPECT_FALSE(registry_.Require(std::string(text_modules::kChatFilter)));
+  EXPECT_TRUE(logging::CapturedContains("holds no table"));
+  EXPECT_EQ(host_.tables().config_chatfilter_list, nullptr);
 }
 
 }  // namespace
