@@ -23,8 +23,8 @@ bool SafeModulePath(std::string_view p) {
               c == '/';
     if (!ok) return false;
   }
-  for (const std::string& part : Split(p, "/"))
-    if (part.empty()) return false;
+  for (const std::string& piece : Split(p, "/"))
+    if (piece.empty()) return false;
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The text modules and their loaders. A module is the file assets/<module path>.json; loading it
 // applies it to its global table the way that table's file does: `Language`, `SystemNotice`,
-// `ErrorInfo` and the `Lang` sections set their parts into the existing table, `ItemDesc` and
+// `ErrorInfo` and the `Lang` sections set their members into the existing table, `ItemDesc` and
 // `ItemGetWay` replace the whole table, and a filter list is built into its automaton once.
 #include <string>
 #include <string_view>

@@ -37,7 +37,7 @@ class TextTable {
   }
 
   // Each member of `top` is set whole: an existing member of that name is replaced, the others
-  // stay. Used by tables whose file "takes the existing table or creates one and sets its parts".
+  // stay: a file that adds groups, rows or sections to whatever is already loaded.
   void SetMembers(const TextNode::Ptr& top);
   // The file sets the whole table.
   void ReplaceAll(const TextNode::Ptr& top);

@@ -157,7 +157,8 @@ TEST_F(ShippedText, CommonEntriesWithAForm) {
   EXPECT_EQ(L().Format("Common", "MinValue", 5), "{wordcolor;ff2828;最少为5}");
   EXPECT_NE(L().Text("Common", "MaxValue").find("{wordcolor;ff2828;"), std::string::npos);
   for (const char* k : {"MaxGrade", "MaxLevel"}) {
-    std::vector<std::string_view> chars = Utf8Chars(L().Text("Common", k));
+    const std::string text = L().Text("Common", k);
+    std::vector<std::string_view> chars = Utf8Chars(text);
     ASSERT_EQ(chars.size(), 3u) << k;
     EXPECT_EQ(Utf8CodePoint(chars[1]), 0x3000u) << k;
   }
