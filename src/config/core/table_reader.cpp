@@ -32,6 +32,9 @@ bool Failure::FailType(od::value& v, const char* wanted) {
   return Fail(Str("expected ", wanted, ", found ", KindName(t)));
 }
 
+void Failure::AddKey(std::string_view key) { segs_.emplace_back(key); }
+void Failure::AddIndex(size_t index_from_1) { segs_.push_back(Str("[", index_from_1, "]")); }
+
 std::string Failure::field() const {
   std::string out;
   for (auto it = segs_.rbegin(); it != segs_.rend(); ++it) {
