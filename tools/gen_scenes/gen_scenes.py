@@ -571,6 +571,20 @@ def stats(records):
             f"ids {len(set(entries))}; later doors {len(doors) - len(fd)}")
 
 
+def scene_list(records):
+    """The client scene list: one row per shipped scene table. Scenes 1 to 23 draw their own map
+    art; a later scene draws the art of the town or field it belongs to (id - 300 from 400 on,
+    when that scene exists), else its own."""
+    rows = {}
+    for sid in sorted(records):
+        res = sid
+        if sid >= 400 and (sid - 300) in records:
+            res = sid - 300
+        rows[str(sid)] = {"id": sid, "name": records[sid]["name"], "res_id": res,
+                          "res_x": 0, "res_y": 0, "sceneType": 0}
+    return json.dumps(rows, ensure_ascii=False, indent=1) + "\n"
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     outdir = os.path.join(root, "assets", "scripts", "config", "scenes")
@@ -580,7 +594,12 @@ def main():
         print("\n".join(errors), file=sys.stderr)
         return 1
     texts = {sid: json.dumps(r, ensure_ascii=False, indent=1) + "\n" for sid, r in records.items()}
+    scene_list_path = os.path.join(root, "assets", "scripts", "config", "config_map.json")
+    scene_list_text = scene_list(records)
     if "--check" in sys.argv:
+        if not os.path.exists(scene_list_path) or open(scene_list_path, encoding="utf-8").read() != scene_list_text:
+            print("out of date: config_map.json", file=sys.stderr)
+            return 1
         stale = [sid for sid, t in texts.items()
                  if not os.path.exists(p := os.path.join(outdir, f"scene_{sid}.json")) or open(p, encoding="utf-8").read() != t]
         if stale:
@@ -595,6 +614,8 @@ def main():
     for sid, t in texts.items():
         with open(os.path.join(outdir, f"scene_{sid}.json"), "w", encoding="utf-8") as f:
             f.write(t)
+    with open(scene_list_path, "w", encoding="utf-8") as f:
+        f.write(scene_list_text)
     print(stats(records))
     return 0
 
