@@ -20,4 +20,5 @@ add_library(dep_asio INTERFACE)
 target_compile_definitions(dep_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(dep_asio INTERFACE Threads::Threads)
 add_library(dep_httplib INTERFACE)
-target_link_libraries(dep_httplib INTERFACE Threads::Threads)
+# Debian builds cpp-httplib as a shared library: the header declares, libcpp-httplib defines.
+target_link_libraries(dep_httplib INTERFACE Threads::Threads cpp-httplib)

@@ -129,6 +129,13 @@ bool Fail(DecodeError& err, const char* want, MsgValue got) {
   return false;
 }
 
+std::string PathPart(const char* open, uint32_t i, const char* close) {
+  std::string p(open);
+  p += std::to_string(i);
+  p += close;
+  return p;
+}
+
 std::string DecodeError::Describe() const {
   if (path.empty()) return what;
   std::string p;

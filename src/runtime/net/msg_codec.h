@@ -138,6 +138,8 @@ void Encode(Packer& p, const T& v) {
 
 // ---- decoding ----
 bool Fail(DecodeError& err, const char* want, MsgValue got);
+// "[3]", "{key 3}": the path part of a list element or map entry.
+std::string PathPart(const char* open, uint32_t i, const char* close);
 
 template <class T>
 bool DecodeInt(MsgValue v, T& out, DecodeError& err) {
@@ -210,7 +212,7 @@ bool Decode(MsgValue v, T& out, DecodeError& err) {
     out.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
       if (!Decode(v.At(i), out[i], err)) {
-        err.path.push_back("[" + std::to_string(i) + "]");
+        err.path.push_back(PathPart("[", i, "]"));
         return false;
       }
     }
@@ -223,11 +225,11 @@ bool Decode(MsgValue v, T& out, DecodeError& err) {
       typename T::key_type key{};
       typename T::mapped_type val{};
       if (!Decode(v.KeyAt(i), key, err)) {
-        err.path.push_back("{key " + std::to_string(i) + "}");
+        err.path.push_back(PathPart("{key ", i, "}"));
         return false;
       }
       if (!Decode(v.ValueAt(i), val, err)) {
-        err.path.push_back("{" + std::to_string(i) + "}");
+        err.path.push_back(PathPart("{", i, "}"));
         return false;
       }
       out[std::move(key)] = std::move(val);

@@ -1,0 +1,127 @@
+// The message layer against the devserver over a real loopback socket.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "protocol/all_messages.h"
+#include "runtime/net/tcp_transport.h"
+#include "support/net_devserver.h"
+#include "support/net_host.h"
+
+namespace {
+
+// A host whose GameNet uses the real TCP transport.
+class Loopback : public TestHost {
+ protected:
+  Loopback() {
+    pool_ = std::make_unique<ProtocolPool>();
+    auto tcp = std::make_unique<TcpTransport>();
+    tcp->SetPollWait(2);  // wait for the server a little per frame instead of spinning
+    net_ = std::make_unique<GameNet>(std::move(tcp));
+    on_conn_ = ScopedEvent(GlobalEventSystem::Bind(LoginEventType::GAME_SERVER_CONNECTED, [this](bool ok) { connected_.push_back(ok); }));
+    on_disc_ = ScopedEvent(GlobalEventSystem::Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this](int r) { disconnected_.push_back(r); }));
+  }
+  ~Loopback() override {
+    on_conn_.Reset();
+    on_disc_.Reset();
+    net_.reset();
+    pool_.reset();
+  }
+  // Runs frames until `done` holds; bounded so a broken server fails the test instead of hanging.
+  template <class Pred>
+  bool RunUntil(Pred done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      Step(kFrameSeconds);
+    }
+    return true;
+  }
+  bool Connect(int port) {
+    net_->SetGameServerInfo("127.0.0.1", port);
+    if (!net_->AsyncConnectGameServer(5)) return false;
+    return RunUntil([&] { return !connected_.empty(); }) && connected_.back();
+  }
+
+  std::unique_ptr<ProtocolPool> pool_;
+  std::unique_ptr<GameNet> net_;
+  std::vector<bool> connected_;
+  std::vector<int> disconnected_;
+  ScopedEvent on_conn_, on_disc_;
+};
+
+}  // namespace
+
+TEST_F(Loopback, LoginRoadAgainstTheDevserver) {
+  DevServerProcess server(DEVSERVER_PATH, R"({"on_connect":[{"msg":"SCServerTime","fields":{"server_time":1700000000,"gm_level":2}}]})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  std::vector<SCServerTime> times;
+  std::vector<SCRoleListAck> lists;
+  std::vector<SCCreateRoleAck> created;
+  net_->RegisterMsgOperate<SCServerTime>(pool_->Register<SCServerTime>(), [&](const SCServerTime& m) { times.push_back(m); });
+  net_->RegisterMsgOperate<SCRoleListAck>(pool_->Register<SCRoleListAck>(), [&](const SCRoleListAck& m) { lists.push_back(m); });
+  net_->RegisterMsgOperate<SCCreateRoleAck>(pool_->Register<SCCreateRoleAck>(), [&](const SCCreateRoleAck& m) { created.push_back(m); });
+
+  ASSERT_TRUE(Connect(server.game_port()));
+  EXPECT_EQ(connected_.size(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return !times.empty(); }));
+  EXPECT_EQ(times[0].server_time, 1700000000);
+  EXPECT_EQ(times[0].gm_level, 2);
+
+  auto& login = pool_->GetProtocol<CSLoginReq>();
+  login.account = "dev_玩家";
+  ASSERT_TRUE(login.EncodeAndSend(net_->GetGameServerNetId()));
+  ASSERT_TRUE(RunUntil([&] { return !lists.empty(); }));
+  EXPECT_EQ(lists[0].role_count, 0);
+  EXPECT_GT(lists[0].account_id, 0);
+
+  auto& create = pool_->GetProtocol<CSCreateRoleReq>();
+  create.name = "龙傲天";
+  create.prof = 2;
+  ASSERT_TRUE(create.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return lists.size() == 2; }));
+  ASSERT_EQ(created.size(), 1u);
+  ASSERT_EQ(lists[1].role_list.size(), 1u);
+  EXPECT_EQ(lists[1].role_list[0].role_name, "龙傲天");
+  EXPECT_EQ(lists[1].role_list[0].role_id, created[0].role_id);
+
+  net_->DisconnectGameServer(GameNet::DISCONNECT_REASON_SILENT_LOGIN);
+  EXPECT_EQ(disconnected_, std::vector<int>{GameNet::DISCONNECT_REASON_SILENT_LOGIN});
+  EXPECT_EQ(server.Stop(), 0);  // SIGTERM stops it cleanly
+}
+
+TEST_F(Loopback, BadFramesFromTheServerAreSurvivedAndItsCloseIsNormal) {
+  // In answer to a heartbeat: an unknown type, an SCServerTime whose first field is a text, a
+  // good SCServerTime; then the server closes.
+  DevServerProcess server(DEVSERVER_PATH, R"({"replies":[{"when":"CSHeartBeat","send":[
+      {"raw_hex":"00000005270f010203"},
+      {"raw_hex":"00000005000291a178"},
+      {"msg":"SCServerTime","fields":{"server_time":42}}], "close": true}]})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  std::vector<int64_t> times;
+  net_->RegisterMsgOperate<SCServerTime>(pool_->Register<SCServerTime>(), [&](const SCServerTime& m) { times.push_back(m.server_time); });
+  ASSERT_TRUE(Connect(server.game_port()));
+  ASSERT_TRUE(pool_->GetProtocol<CSHeartBeat>().EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return !disconnected_.empty(); }));
+  EXPECT_EQ(times, std::vector<int64_t>{42});
+  EXPECT_EQ(disconnected_, std::vector<int>{GameNet::DISCONNECT_REASON_NORMAL});
+  EXPECT_TRUE(LogHas("unknown message type 9999"));
+  EXPECT_TRUE(LogHas("SCServerTime dropped: field server_time: expected a whole number, got a text"));
+}
+
+TEST_F(Loopback, ConnectToAPortWithoutListenerFailsWithinTheLimit) {
+  // A port that was just free: nothing listens there.
+  int port = 0;
+  {
+    DevServerProcess server(DEVSERVER_PATH);
+    ASSERT_TRUE(server.ok());
+    port = server.game_port();
+  }
+  net_->SetGameServerInfo("127.0.0.1", port);
+  ASSERT_TRUE(net_->AsyncConnectGameServer(3));
+  const double start = Now();
+  ASSERT_TRUE(RunUntil([&] { return !connected_.empty(); }));
+  EXPECT_EQ(connected_, std::vector<bool>{false});
+  EXPECT_LE(Now() - start, 3.0 + 1e-6);
+  EXPECT_FALSE(net_->IsGameServerConnected());
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Runs the devserver as a child process on free loopback ports for one test, with a scenario
+// written to a temp file; stops it (SIGTERM) when the object goes.
+#include <sys/types.h>
+
+#include <string>
+
+#include "support/net_temp_dir.h"
+
+class DevServerProcess {
+ public:
+  // Starts `binary` and waits (up to 10 s) for the line with its ports.
+  DevServerProcess(const std::string& binary, const std::string& scenario_json = "{}");
+  ~DevServerProcess();
+  DevServerProcess(const DevServerProcess&) = delete;
+  DevServerProcess& operator=(const DevServerProcess&) = delete;
+
+  bool ok() const { return game_port_ > 0 && http_port_ > 0; }
+  int game_port() const { return game_port_; }
+  int http_port() const { return http_port_; }
+  std::string http_url(const std::string& path) const;
+  const std::string& startup_output() const { return output_; }
+  // Sends SIGTERM and returns the exit status (waits up to 10 s).
+  int Stop();
+
+ private:
+  TempDir dir_;
+  pid_t pid_ = -1;
+  int out_fd_ = -1;
+  int game_port_ = 0;
+  int http_port_ = 0;
+  std::string output_;
+};

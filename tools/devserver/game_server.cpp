@@ -1,0 +1,160 @@
+#include "game_server.h"
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+
+#include "base/fields_json.h"
+#include "protocol/net_msg.h"
+#include "runtime/net/frame.h"
+#include "runtime/net/protocol_pool.h"
+
+struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
+  explicit Session(asio::ip::tcp::socket s) : socket(std::move(s)) {}
+  asio::ip::tcp::socket socket;
+  netframe::FrameDecoder decoder;
+  std::array<char, 16384> buf{};
+  std::deque<std::string> out;
+  bool closing = false;
+  std::string account;
+
+  void Send(std::string frame) {
+    out.push_back(std::move(frame));
+    if (out.size() == 1) Write();
+  }
+  void Write() {
+    auto self = shared_from_this();
+    asio::async_write(socket, asio::buffer(out.front()), [self](const asio::error_code& ec, size_t) {
+      if (ec) return;
+      self->out.pop_front();
+      if (!self->out.empty()) self->Write();
+      else if (self->closing) self->Shut();
+    });
+  }
+  void CloseAfterSends() {
+    closing = true;
+    if (out.empty()) Shut();
+  }
+  void Shut() {
+    asio::error_code ignored;
+    socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+  }
+};
+
+GameServer::GameServer(asio::io_context& io, int port, const Scenario& scenario, const MsgTable& table)
+    : io_(io),
+      acceptor_(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port))),
+      scenario_(scenario),
+      table_(table) {
+  port_ = acceptor_.local_endpoint().port();
+  Accept();
+}
+
+void GameServer::Accept() {
+  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket sock) {
+    if (ec) return;
+    auto s = std::make_shared<Session>(std::move(sock));
+    for (const auto& send : scenario_.on_connect) s->Send(send.frame);
+    Read(s);
+    Accept();
+  });
+}
+
+// Reads go on until the peer closes; each complete frame is answered in order.
+void GameServer::Read(const std::shared_ptr<Session>& s) {
+  s->socket.async_read_some(asio::buffer(s->buf), [this, s](const asio::error_code& ec, size_t n) {
+    if (ec) return;
+    s->decoder.Append(s->buf.data(), n);
+    uint16_t type;
+    std::string_view body;
+    for (;;) {
+      auto r = s->decoder.Next(type, body);
+      if (r == netframe::FrameDecoder::Result::kNeedMore) break;
+      if (r == netframe::FrameDecoder::Result::kError) {
+        std::fprintf(stderr, "devserver: closing a client: %s\n", s->decoder.error().c_str());
+        s->Shut();
+        return;
+      }
+      OnFrame(s, type, body);
+    }
+    if (!s->closing) Read(s);
+  });
+}
+
+void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::string_view body) {
+  if (s->closing) return;
+  const MsgCodecEntry* e = table_.ByType(type);
+  if (!e) {
+    std::fprintf(stderr, "devserver: unknown message type %u skipped\n", type);
+    return;
+  }
+  std::string reason;
+  auto fields = e->from_body(body, reason);
+  if (!fields) {
+    std::fprintf(stderr, "devserver: %s dropped: %s\n", e->name.c_str(), reason.c_str());
+    return;
+  }
+  for (const auto& rep : scenario_.replies) {
+    if (rep.when != e->name) continue;
+    bool match = true;
+    for (auto it = rep.match.begin(); it != rep.match.end() && match; ++it)
+      match = fields->contains(it.key()) && (*fields)[it.key()] == it.value();
+    if (!match) continue;
+    for (const auto& send : rep.send) s->Send(send.frame);
+    if (rep.close) s->CloseAfterSends();
+    return;
+  }
+  BuiltIn(s, e->name, *fields);
+}
+
+std::string GameServer::RoleListFrame(const std::string& account) {
+  auto& acc = accounts_[account];
+  if (acc.id == 0) acc.id = next_account_id_++;
+  SCRoleListAck ack;
+  ack.role_count = static_cast<int32_t>(acc.roles.size());
+  ack.account_id = acc.id;
+  ack.role_list = acc.roles;
+  std::string frame;
+  ProtocolPool::EncodeFrame(ack, frame);
+  return frame;
+}
+
+void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  std::string frame;
+  if (name == "CSHeartBeat") {
+    SCServerTime t;
+    t.server_time = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    t.open_server_time = t.server_time - 3 * 86400;
+    ProtocolPool::EncodeFrame(t, frame);
+    s->Send(frame);
+  } else if (name == "CSLoginReq") {
+    s->account = f.value("account", "");
+    s->Send(RoleListFrame(s->account));
+  } else if (name == "CSRoleListReq") {
+    s->Send(RoleListFrame(s->account));
+  } else if (name == "CSCreateRoleReq") {
+    auto& acc = accounts_[s->account];
+    RoleListRecord r;
+    r.role_id = next_role_id_++;
+    r.role_name = f.value("name", "");
+    r.prof = f.value("prof", 0);
+    r.sex = f.value("sex", 0);
+    r.level = 1;
+    acc.roles.push_back(r);
+    SCCreateRoleAck ack;
+    ack.role_id = r.role_id;
+    ProtocolPool::EncodeFrame(ack, frame);
+    s->Send(frame);
+    s->Send(RoleListFrame(s->account));
+  } else if (name == "CSDelRoleReq") {
+    auto& acc = accounts_[s->account];
+    const int64_t id = f.value("role_id", int64_t{0});
+    std::erase_if(acc.roles, [id](const RoleListRecord& r) { return r.role_id == id; });
+    SCDelRoleAck ack;
+    ack.role_id = id;
+    ProtocolPool::EncodeFrame(ack, frame);
+    s->Send(frame);
+  }
+  // Everything else has no built-in answer.
+}

@@ -1,0 +1,103 @@
+#include "http_service.h"
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+std::mutex g_voice_mutex;
+std::map<std::string, std::string> g_voices;  // stored voice files by name
+std::atomic<int> g_voice_seq{1};
+
+// A stored name is ours: digits and a fixed suffix, so a download path cannot name anything else.
+bool IsVoiceName(const std::string& n) {
+  if (n.size() < 5 || n.size() > 40 || n.substr(n.size() - 4) != ".amr") return false;
+  for (size_t i = 0; i + 4 < n.size(); ++i)
+    if (n[i] < '0' || n[i] > '9') return false;
+  return true;
+}
+}  // namespace
+
+HttpService::HttpService(const Scenario& scenario, int game_port)
+    : scenario_(scenario), game_port_(game_port), server_(std::make_unique<httplib::Server>()) {}
+
+HttpService::~HttpService() { Stop(); }
+
+int HttpService::Start(int port) {
+  auto& srv = *server_;
+  // Scenario entries answer before the built-in routes.
+  srv.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    const ScenarioHttp* h = scenario_.FindHttp(req.path);
+    if (!h) return httplib::Server::HandlerResponse::Unhandled;
+    if (h->delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(h->delay_ms));
+    res.status = h->status;
+    res.set_content(h->body, h->content_type);
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  srv.Get("/verify", [this](const httplib::Request& req, httplib::Response& res) {
+    const std::string account = req.has_param("account") ? req.get_param_value("account") : "dev";
+    nlohmann::json reply = {
+        {"ret", 0},
+        {"account", account},
+        {"qrv_user_id", account},
+        {"user_token", "dev-token"},
+        {"isInside", 0},
+        {"is_new_player", 1},
+        {"server_info",
+         {{"server_time", std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()},
+          {"server_offset", 0},
+          {"recommond_server", 1},
+          {"server_list", nlohmann::json::array({{{"id", 1}, {"name", "开发服"}, {"ip", "127.0.0.1"}, {"port", game_port_},
+                                                  {"flag", 1}, {"is_new", 0}, {"open_time", 0}, {"pause_time", 0}}})}}},
+    };
+    res.set_content(reply.dump(), "application/json");
+  });
+  srv.Get("/notice", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("欢迎来到开发服", "text/plain; charset=utf-8");
+  });
+  srv.Get("/lock", [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "application/json"); });
+  auto ok = [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); };
+  srv.Get("/event", ok);
+  srv.Get("/gm_report", ok);
+  srv.Post("/gm_report", ok);
+  srv.Get("/loginstatus", ok);
+  srv.Post("/voice/upload", [](const httplib::Request& req, httplib::Response& res) {
+    if (!req.has_file("file")) {
+      res.status = 400;
+      res.set_content("no file", "text/plain");
+      return;
+    }
+    const std::string name = std::to_string(g_voice_seq++) + ".amr";
+    {
+      std::lock_guard lock(g_voice_mutex);
+      g_voices[name] = req.get_file_value("file").content;
+    }
+    res.set_content(name, "text/plain");
+  });
+  srv.Get(R"(/voice/([^/]+))", [](const httplib::Request& req, httplib::Response& res) {
+    const std::string name = req.matches[1];
+    std::lock_guard lock(g_voice_mutex);
+    auto it = IsVoiceName(name) ? g_voices.find(name) : g_voices.end();
+    if (it == g_voices.end()) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(it->second, "application/octet-stream");
+  });
+
+  int bound = port == 0 ? srv.bind_to_any_port("127.0.0.1") : (srv.bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound <= 0) return -1;
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() before the listen loop has started would be lost and leave the thread running.
+  for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return bound;
+}
+
+void HttpService::Stop() {
+  if (server_) server_->stop();
+  if (thread_.joinable()) thread_.join();
+}

@@ -1,0 +1,92 @@
+#include "scenario.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "msg_table.h"
+
+namespace {
+std::string FromHex(const std::string& hex) {
+  if (hex.size() % 2) throw std::runtime_error("raw_hex has an odd number of digits");
+  std::string out;
+  for (size_t i = 0; i < hex.size(); i += 2) out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return out;
+}
+
+std::vector<ScenarioSend> ReadSends(const nlohmann::json& list, const MsgTable& table, const std::string& where) {
+  std::vector<ScenarioSend> out;
+  if (!list.is_array()) throw std::runtime_error(where + " is not a list");
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& s = list[i];
+    const std::string at = where + "[" + std::to_string(i) + "]";
+    if (s.contains("raw_hex")) {
+      out.push_back({FromHex(s.at("raw_hex").get<std::string>())});
+      continue;
+    }
+    const std::string name = s.value("msg", "");
+    const MsgCodecEntry* e = table.ByName(name);
+    if (!e) throw std::runtime_error(at + ": unknown message \"" + name + "\"");
+    try {
+      out.push_back({e->to_frame(s.value("fields", nlohmann::json::object()))});
+    } catch (const std::exception& ex) {
+      throw std::runtime_error(at + " (" + name + "): " + ex.what());
+    }
+  }
+  return out;
+}
+}  // namespace
+
+bool Scenario::Load(const std::string& path, const MsgTable& table, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot open " + path;
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    nlohmann::json j = nlohmann::json::parse(ss.str());
+    if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
+    if (j.contains("replies")) {
+      const auto& list = j["replies"];
+      for (size_t i = 0; i < list.size(); ++i) {
+        const auto& r = list[i];
+        ScenarioReply rep;
+        rep.when = r.value("when", "");
+        if (!table.ByName(rep.when)) throw std::runtime_error("replies[" + std::to_string(i) + "]: unknown message \"" + rep.when + "\"");
+        if (r.contains("match")) rep.match = r["match"];
+        if (r.contains("send")) rep.send = ReadSends(r["send"], table, "replies[" + std::to_string(i) + "].send");
+        rep.close = r.value("close", false);
+        replies.push_back(std::move(rep));
+      }
+    }
+    if (j.contains("http")) {
+      for (auto it = j["http"].begin(); it != j["http"].end(); ++it) {
+        ScenarioHttp h;
+        const auto& v = it.value();
+        h.status = v.value("status", 200);
+        h.delay_ms = v.value("delay_ms", 0);
+        if (v.contains("body")) {
+          if (v["body"].is_string()) {
+            h.body = v["body"].get<std::string>();
+          } else {
+            h.body = v["body"].dump();
+            h.content_type = "application/json";
+          }
+        }
+        http.emplace_back(it.key(), std::move(h));
+      }
+    }
+  } catch (const std::exception& e) {
+    error = path + ": " + e.what();
+    return false;
+  }
+  return true;
+}
+
+const ScenarioHttp* Scenario::FindHttp(const std::string& path) const {
+  for (const auto& [p, h] : http)
+    if (p == path) return &h;
+  return nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A scenario scripts the devserver for one test or one development session (JSON):
+//
+// {
+//   "on_connect": [ {"msg": "SCServerTime", "fields": {"server_time": 1700000000}} ],
+//   "replies": [
+//     {"when": "CSLoginReq", "match": {"account": "dev1"},
+//      "send": [ {"msg": "SCLoginFailAck", "fields": {"error_code": 8}} ], "close": false }
+//   ],
+//   "http": { "/notice": {"status": 200, "body": "公告", "delay_ms": 0} }
+// }
+//
+// A send entry is {"msg", "fields"} or {"raw_hex": "..."} (bytes as they go on the wire, for
+// bad-input tests). The first reply whose "when" names the received class and whose "match"
+// fields all equal the received ones answers; "close": true closes the connection after the
+// sends. A request that no reply matches gets the devserver's built-in answer. "http" entries
+// replace the built-in answer of that path; "body" is a text, or JSON that is sent as its text.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct ScenarioSend {
+  std::string frame;  // encoded
+};
+
+struct ScenarioReply {
+  std::string when;
+  nlohmann::json match = nlohmann::json::object();
+  std::vector<ScenarioSend> send;
+  bool close = false;
+};
+
+struct ScenarioHttp {
+  int status = 200;
+  std::string body;
+  int delay_ms = 0;
+  std::string content_type = "text/plain; charset=utf-8";
+};
+
+class MsgTable;
+
+struct Scenario {
+  std::vector<ScenarioSend> on_connect;
+  std::vector<ScenarioReply> replies;
+  std::vector<std::pair<std::string, ScenarioHttp>> http;
+
+  // False with `error` naming the place that does not fit.
+  bool Load(const std::string& path, const MsgTable& table, std::string& error);
+  const ScenarioHttp* FindHttp(const std::string& path) const;
+};
