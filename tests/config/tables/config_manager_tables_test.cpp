@@ -13,7 +13,7 @@ namespace {
 
 class ClientTablesLoader : public TestHost {
  protected:
-  ClientTablesLoader() : registry(std::string(CLIENT_SOURCE_DIR) + "/assets") {
+  ClientTablesLoader() : registry(std::string(CLIENT_ASSETS_DIR)) {
     RegisterClientTables(registry);
     STORY_LIST.reset();
     loader = std::make_unique<ConfigManager>();

@@ -258,7 +258,7 @@ namespace {
 
 TEST(ClientTables, HandKeptTablesThroughTheRegistry) {
   EXPECT_EQ(GetEffectConfig(), nullptr);  // no registry: nothing, no crash
-  ModuleRegistry registry(std::string(CLIENT_SOURCE_DIR) + "/assets");
+  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
   RegisterClientTables(registry);
   auto icons = GetMainuiIconConfig();
   ASSERT_NE(icons, nullptr);

@@ -21,7 +21,7 @@ T RowsFromJson(const std::string& text) {
 // assets/<module>.json of the shipped tables, as the registry loads it; throws when it does not.
 template <class T>
 T ShippedTable(const std::string& module) {
-  ModuleRegistry registry(std::string(CLIENT_SOURCE_DIR) + "/assets");
+  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
   RegisterClientTables(registry);
   std::shared_ptr<const T> t = registry.Require(module).template As<T>();
   if (!t) throw std::runtime_error("shipped table " + module + " did not load (see the log)");
@@ -33,7 +33,7 @@ T ShippedTable(const std::string& module) {
 
 // The story module defines STORY_LIST and yields the loaded mark.
 inline StoryList ShippedStoryList() {
-  ModuleRegistry registry(std::string(CLIENT_SOURCE_DIR) + "/assets");
+  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
   RegisterClientTables(registry);
   STORY_LIST.reset();
   ModuleValue v = registry.Require(std::string(table_path::kAutoFolder) + std::string(table_path::kStory));
