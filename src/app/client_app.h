@@ -1,10 +1,22 @@
 #pragma once
-// Boot and teardown of the client around the main loop.
+// Boot and teardown of the client around the main loop. Boot order: the runtime core, the
+// settings, the device store, HTTP and the message layer; the module registry with the start-up
+// module, the configuration list and the text tables; the configuration loader; then the module
+// controller, which creates every manager and controller and starts the login. Teardown runs
+// the same steps backwards.
 #include <memory>
 
 #include "app/options.h"
 
 class RuntimeCore;
+class DeviceStore;
+class HttpClient;
+class ProtocolPool;
+class GameNet;
+class ModuleRegistry;
+class TextTables;
+class ConfigManager;
+class ModulesController;
 
 class ClientApp {
  public:
@@ -14,6 +26,16 @@ class ClientApp {
   int Run();
 
  private:
+  void LoadModules();
+
   ClientOptions options_;
   std::unique_ptr<RuntimeCore> core_;
+  std::unique_ptr<DeviceStore> store_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<ProtocolPool> pool_;
+  std::unique_ptr<GameNet> net_;
+  std::unique_ptr<ModuleRegistry> registry_;
+  std::unique_ptr<TextTables> texts_;
+  std::unique_ptr<ConfigManager> config_;
+  std::unique_ptr<ModulesController> modules_;
 };
