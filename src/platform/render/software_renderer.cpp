@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/log.h"
 #include "platform/render/sdl_window.h"
@@ -61,8 +62,14 @@ bool SoftwareRenderer::clipBox(const DrawCommand& c, Rect b, int& x0, int& y0, i
 void SoftwareRenderer::Render(const DrawList& list, int sw, int sh) {
   w_ = std::max(1, sw);
   h_ = std::max(1, sh);
-  px_.assign(static_cast<size_t>(w_) * h_ * 4, 0);
-  for (size_t i = 0; i < px_.size(); i += 4) px_[i + 3] = 255;  // an opaque black background
+  // An opaque black background.
+  size_t n = static_cast<size_t>(w_) * h_;
+  px_.resize(n * 4);
+  auto* words = reinterpret_cast<uint32_t*>(px_.data());
+  const uint8_t black[4] = {0, 0, 0, 255};
+  uint32_t v;
+  std::memcpy(&v, black, 4);
+  std::fill(words, words + n, v);
   for (const DrawCommand& c : list.commands) {
     switch (c.kind) {
       case DrawCommand::Kind::Rect: fillRect(c, c.gray ? Gray(c.color) : c.color); break;
@@ -79,6 +86,12 @@ void SoftwareRenderer::fillRect(const DrawCommand& c, Color4B color) {
   bounds = at.boundsOf(c.local.size);
   int x0, y0, x1, y1;
   if (!clipBox(c, bounds, x0, y0, x1, y1) || !at.invertible()) return;
+  if (at.b == 0 && at.c == 0) {
+    // Not rotated: the clipped bounds are the rectangle.
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) blend(x, y, color);
+    return;
+  }
   AffineTransform inv = at.inverse();
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
