@@ -11,7 +11,10 @@
 #include "config/text/text_tables.h"
 #include "platform/device/device_store.h"
 #include "platform/device/platform_adapter.h"
+#include "platform/host/platform_host.h"
 #include "platform/net/http_client.h"
+#include "platform/render/sdl_window.h"
+#include "platform/render/software_renderer.h"
 #include "runtime/main_loop.h"
 #include "runtime/net/game_net.h"
 #include "runtime/net/protocol_pool.h"
@@ -22,6 +25,7 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   Settings::Load(Settings::AssetsDir() + "/settings.json");
   // Developer detail goes to the console only in the development configuration.
   logging::SetConsoleLevel(Settings::GetBool("development") ? LogLevel::Debug : LogLevel::Info);
+  SetUpPlatform();
   store_ = std::make_unique<DeviceStore>();
   NativeAdapter::getInstance()->SetEndGameFunc([] { MainLoop::Instance->RequestQuit(); });
   http_ = std::make_unique<HttpClient>();
@@ -40,10 +44,11 @@ void ClientApp::LoadModules() {
   RegisterClientTables(*registry_);
   RegisterTextModules(*registry_);
   LoadStartupConfig(*registry_);
-  // The configuration list first, then the text tables, so every table a feature reads as a
-  // global exists before any controller is made.
-  for (const auto& path : ConfigListPaths(*registry_)) registry_->Require(path);
+  // The text tables exist before the configuration list runs: the list's filter word lists and
+  // server text sections fill them. Then the client text tables, so every table a feature reads
+  // as a global exists before any controller is made.
   texts_ = std::make_unique<TextTables>();
+  for (const auto& path : ConfigListPaths(*registry_)) registry_->Require(path);
   LoadAllTextModules();
 }
 
@@ -56,6 +61,7 @@ ClientApp::~ClientApp() {
   pool_.reset();
   http_.reset();
   store_.reset();
+  platform_.reset();
   core_.reset();
   Log("[ClientApp] shut down");
 }
@@ -64,4 +70,42 @@ int ClientApp::Run() {
   core_->loop().Run(options_.frames);
   Log("[ClientApp] ran ", Status::FrameCount, " frames");
   return 0;
+}
+
+// The platform's frame entry points in the loop's stages; the renderer is the one chosen on the
+// command line. A window that cannot open falls back to headless with a log line.
+void ClientApp::SetUpPlatform() {
+  constexpr int kScreenW = 1136, kScreenH = 640;
+  platform_ = std::make_unique<PlatformHost>(kScreenW, kScreenH);
+  PlatformHost* host = platform_.get();
+  MainLoop& loop = core_->loop();
+  loop.AddStageHook(FrameStage::Actions, "platform step", [host](double dt) { host->Step(dt); });
+  // Added before the snapshot hook, so the saved frame is the one just drawn.
+  loop.AddStageHook(FrameStage::Draw, "platform draw", [host](double) { host->Draw(); });
+  if (options_.window) {
+    auto window = std::make_unique<SdlWindowRenderer>();
+    if (window->Open(kScreenW, kScreenH, "client")) {
+      SdlWindowRenderer* w = window.get();
+      loop.AddStageHook(FrameStage::Input, "window events", [w, host, &loop](double) {
+        if (!w->PollEvents(host->director().GetEventDispatcher())) loop.RequestQuit();
+      });
+      host->director().SetRenderer(std::move(window));
+    } else {
+      host->director().SetRenderer(CreateRenderer(RenderKind::Headless));
+    }
+  } else if (!options_.snapshot.empty()) {
+    auto soft = std::make_unique<SoftwareRenderer>();
+    SoftwareRenderer* r = soft.get();
+    host->director().SetRenderer(std::move(soft));
+    // The snapshot is the last frame of the run (--frames N, the first frame without it).
+    long long last = options_.frames > 0 ? options_.frames : 1;
+    std::string file = options_.snapshot;
+    loop.AddStageHook(FrameStage::Draw, "snapshot", [r, file, last, &loop](double) {
+      if (Status::FrameCount < last) return;
+      if (r->SavePng(file)) Log("[ClientApp] snapshot written: ", file);
+      loop.RequestQuit();
+    });
+  } else {
+    host->director().SetRenderer(CreateRenderer(RenderKind::Headless));
+  }
 }

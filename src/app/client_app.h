@@ -1,14 +1,15 @@
 #pragma once
 // Boot and teardown of the client around the main loop. Boot order: the runtime core, the
-// settings, the device store, HTTP and the message layer; the module registry with the start-up
-// module, the configuration list and the text tables; the configuration loader; then the module
-// controller, which creates every manager and controller and starts the login. Teardown runs
-// the same steps backwards.
+// settings, the platform (stage host and renderer), the device store, HTTP and the message
+// layer; the module registry with the start-up module, the text tables and the configuration
+// list; the configuration loader; then the module controller, which creates every manager and
+// controller and starts the login. Teardown runs the same steps backwards.
 #include <memory>
 
 #include "app/options.h"
 
 class RuntimeCore;
+class PlatformHost;
 class DeviceStore;
 class HttpClient;
 class ProtocolPool;
@@ -26,10 +27,12 @@ class ClientApp {
   int Run();
 
  private:
+  void SetUpPlatform();
   void LoadModules();
 
   ClientOptions options_;
   std::unique_ptr<RuntimeCore> core_;
+  std::unique_ptr<PlatformHost> platform_;
   std::unique_ptr<DeviceStore> store_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<ProtocolPool> pool_;
