@@ -45,7 +45,8 @@ TEST_F(ShippedText, EveryModuleLoads) {
   EXPECT_TRUE(host_->loaded());
   std::vector<std::string> modules = ShippedTextModules();
   // The seven fixed modules and the server sections.
-  EXPECT_EQ(modules.size(), 7u + 16u);
+  // The seven fixed modules and the forty-one server sections.
+  EXPECT_EQ(modules.size(), 7u + 41u);
   for (const std::string& m : modules) EXPECT_TRUE(IsTextModule(m)) << m;
 }
 
