@@ -1,0 +1,308 @@
+#include "platform/scene/actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "platform/scene/director.h"
+#include "platform/scene/node.h"
+
+namespace {
+constexpr double kEps = 1e-9;
+double Clamp01(double t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
+}  // namespace
+
+void Action::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  target_ = target;
+  run_ = std::move(run);
+}
+
+void FiniteTimeAction::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  Action::startWithTarget(target, std::move(run));
+  elapsed_ = 0;
+  first_ = true;
+}
+
+void FiniteTimeAction::step(double dt) {
+  if (first_) {
+    first_ = false;
+    elapsed_ = 0;
+  }
+  elapsed_ += dt;
+  double t = duration_ <= 0 ? 1.0 : Clamp01(elapsed_ / duration_);
+  if (duration_ > 0 && elapsed_ >= duration_ - kEps) t = 1.0;
+  update(t);
+}
+
+bool FiniteTimeAction::isDone() const { return !first_ && elapsed_ >= duration_ - kEps; }
+
+void ActionInstant::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, std::move(run));
+  done_ = false;
+}
+
+void ActionInstant::update(double) {
+  if (done_) return;
+  done_ = true;
+  execute();
+}
+
+// ---- move / scale / rotate / fade ----
+
+void MoveBy::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, std::move(run));
+  start_ = previous_ = target->getPosition();
+}
+
+void MoveBy::update(double t) {
+  // Relative to where the node is now, so two moves on one node add up.
+  Vec2 cur = target_->getPosition();
+  Vec2 diff = cur - previous_;
+  start_ = start_ + diff;
+  Vec2 p = start_ + delta_ * static_cast<float>(t);
+  target_->setPosition(p);
+  previous_ = p;
+}
+
+void MoveTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  MoveBy::startWithTarget(target, std::move(run));
+  delta_ = to_ - target->getPosition();
+}
+
+void ScaleTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, std::move(run));
+  start_x_ = target->getScaleX();
+  start_y_ = target->getScaleY();
+  delta_x_ = end_x_ - start_x_;
+  delta_y_ = end_y_ - start_y_;
+}
+
+void ScaleTo::update(double t) {
+  target_->setScaleX(start_x_ + delta_x_ * static_cast<float>(t));
+  target_->setScaleY(start_y_ + delta_y_ * static_cast<float>(t));
+}
+
+void ScaleBy::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  ScaleTo::startWithTarget(target, std::move(run));
+  delta_x_ = start_x_ * by_x_ - start_x_;
+  delta_y_ = start_y_ * by_y_ - start_y_;
+}
+
+void RotateTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, std::move(run));
+  start_ = std::fmod(target->getRotation(), 360.0f);
+  delta_ = std::fmod(end_ - start_, 360.0f);
+  if (delta_ > 180) delta_ -= 360;
+  if (delta_ < -180) delta_ += 360;
+}
+
+void RotateTo::update(double t) { target_->setRotation(start_ + delta_ * static_cast<float>(t)); }
+
+void RotateBy::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, std::move(run));
+  start_ = target->getRotation();
+  delta_ = end_;
+}
+
+void FadeTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, std::move(run));
+  from_ = target->getOpacity();
+}
+
+void FadeTo::update(double t) {
+  double v = from_ + (static_cast<double>(to_) - from_) * t;
+  target_->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))));
+}
+
+// ---- instants ----
+
+void CallFunc::execute() {
+  if (fn_) fn_();
+}
+void Show::execute() { target_->setVisible(true); }
+void Hide::execute() { target_->setVisible(false); }
+void RemoveSelf::execute() {
+  if (Director::Instance) Director::Instance->RemoveNodeLater(target_);
+}
+
+// ---- composites ----
+
+namespace {
+double SumDurations(const ActionList& l) {
+  double d = 0;
+  for (auto& a : l) d += a ? a->getDuration() : 0;
+  return d;
+}
+double MaxDuration(const ActionList& l) {
+  double d = 0;
+  for (auto& a : l) d = std::max(d, a ? a->getDuration() : 0);
+  return d;
+}
+ActionList CloneAll(const ActionList& l) {
+  ActionList out;
+  for (auto& a : l) out.push_back(a->clone());
+  return out;
+}
+ActionList DropNull(ActionList l) {
+  std::erase_if(l, [](const std::unique_ptr<Action>& a) { return a == nullptr; });
+  return l;
+}
+}  // namespace
+
+Sequence::Sequence(ActionList actions) : FiniteTimeAction(SumDurations(actions)), actions_(DropNull(std::move(actions))) {
+  double s = 0;
+  for (auto& a : actions_) {
+    starts_.push_back(s);
+    s += a->getDuration();
+  }
+}
+
+std::unique_ptr<Action> Sequence::clone() const { return create(CloneAll(actions_)); }
+
+void Sequence::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, run);
+  current_ = 0;
+  current_started_ = false;
+}
+
+void Sequence::update(double t) {
+  double time = Clamp01(t) * duration_;
+  bool at_end = t >= 1.0;
+  while (current_ < actions_.size()) {
+    Action* a = actions_[current_].get();
+    if (!current_started_) {
+      a->startWithTarget(target_, run_);
+      current_started_ = true;
+    }
+    double d = a->getDuration();
+    double end = starts_[current_] + d;
+    if (at_end || time >= end - kEps) {
+      a->update(1.0);
+      if (runStopped()) return;
+      a->stop();
+      ++current_;
+      current_started_ = false;
+      continue;
+    }
+    if (time < starts_[current_]) break;
+    a->update(d > 0 ? (time - starts_[current_]) / d : 1.0);
+    break;
+  }
+}
+
+void Sequence::stop() {
+  if (current_ < actions_.size() && current_started_) actions_[current_]->stop();
+}
+
+Spawn::Spawn(ActionList actions) : FiniteTimeAction(MaxDuration(actions)), actions_(DropNull(std::move(actions))) {}
+
+std::unique_ptr<Action> Spawn::clone() const { return create(CloneAll(actions_)); }
+
+void Spawn::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, run);
+  finished_.assign(actions_.size(), false);
+  for (auto& a : actions_) a->startWithTarget(target, run);
+}
+
+void Spawn::update(double t) {
+  double time = Clamp01(t) * duration_;
+  for (size_t i = 0; i < actions_.size(); ++i) {
+    if (finished_[i]) continue;
+    double d = actions_[i]->getDuration();
+    double lt = (t >= 1.0 || d <= 0) ? 1.0 : Clamp01(time / d);
+    actions_[i]->update(lt);
+    if (runStopped()) return;
+    if (lt >= 1.0) {
+      finished_[i] = true;
+      actions_[i]->stop();
+    }
+  }
+}
+
+void Spawn::stop() {
+  for (size_t i = 0; i < actions_.size(); ++i)
+    if (!finished_[i]) actions_[i]->stop();
+}
+
+Repeat::Repeat(std::unique_ptr<Action> inner, unsigned times)
+    : FiniteTimeAction(inner ? inner->getDuration() * times : 0), inner_(std::move(inner)), times_(times) {}
+
+void Repeat::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, run);
+  done_ = 0;
+  if (inner_) inner_->startWithTarget(target, run_);
+}
+
+void Repeat::update(double t) {
+  if (!inner_ || times_ == 0) return;
+  double d = inner_->getDuration();
+  // Finishes every round whose end has passed, then positions the round in progress.
+  double rounds = t >= 1.0 ? times_ : (d > 0 ? Clamp01(t) * duration_ / d : times_);
+  while (done_ < times_ && rounds >= done_ + 1 - kEps) {
+    inner_->update(1.0);
+    if (runStopped()) return;
+    inner_->stop();
+    ++done_;
+    if (done_ < times_) inner_->startWithTarget(target_, run_);
+  }
+  if (done_ < times_) inner_->update(Clamp01(rounds - done_));
+}
+
+void Repeat::stop() {
+  if (inner_ && done_ < times_) inner_->stop();
+}
+
+void RepeatForever::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  Action::startWithTarget(target, std::move(run));
+  if (inner_) inner_->startWithTarget(target, run_);
+}
+
+void RepeatForever::step(double dt) {
+  if (!inner_) return;
+  inner_->step(dt);
+  if (runStopped()) return;
+  auto* fin = dynamic_cast<FiniteTimeAction*>(inner_.get());
+  double d = inner_->getDuration();
+  // A zero-length inner action runs once a frame, not in an endless loop.
+  int guard = 0;
+  while (inner_->isDone() && guard++ < 1000) {
+    double over = fin ? fin->getElapsed() - d : 0;
+    inner_->stop();
+    inner_->startWithTarget(target_, run_);
+    if (d <= 0 || over <= kEps) break;
+    inner_->step(over);
+    if (runStopped()) return;
+  }
+}
+
+Ease::Ease(std::unique_ptr<Action> inner, EaseKind kind, float rate)
+    : FiniteTimeAction(inner ? inner->getDuration() : 0), inner_(std::move(inner)), kind_(kind), rate_(rate) {}
+
+void Ease::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, run);
+  if (inner_) inner_->startWithTarget(target, run_);
+}
+
+void Ease::update(double t) {
+  if (inner_) inner_->update(t >= 1.0 ? 1.0 : Apply(kind_, rate_, t));
+}
+
+double Ease::Apply(EaseKind kind, float rate, double t) {
+  constexpr double kPi = 3.14159265358979;
+  switch (kind) {
+    case EaseKind::In: return std::pow(t, rate);
+    case EaseKind::Out: return std::pow(t, 1.0 / rate);
+    case EaseKind::InOut:
+      t *= 2;
+      return t < 1 ? 0.5 * std::pow(t, rate) : 1.0 - 0.5 * std::pow(2 - t, rate);
+    case EaseKind::SineIn: return 1 - std::cos(t * kPi / 2);
+    case EaseKind::SineOut: return std::sin(t * kPi / 2);
+    case EaseKind::SineInOut: return -0.5 * (std::cos(kPi * t) - 1);
+    case EaseKind::BackOut: {
+      constexpr double s = 1.70158;
+      double u = t - 1;
+      return u * u * ((s + 1) * u + s) + 1;
+    }
+  }
+  return t;
+}

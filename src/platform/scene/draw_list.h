@@ -1,0 +1,57 @@
+#pragma once
+// What one frame draws: a flat list of commands in painter's order, built by visiting the tree.
+// Commands point into the nodes (texts, textures), so a list is valid until the tree changes.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/geometry.h"
+#include "platform/scene/texture.h"
+
+enum class TextHAlign { Left, Center, Right };
+enum class TextVAlign { Top, Center, Bottom };
+
+struct TextStyle {
+  std::string font_path;  // empty: the default font of the backend
+  float font_size = 20;
+  TextHAlign h_align = TextHAlign::Left;
+  TextVAlign v_align = TextVAlign::Top;
+  bool outline = false;
+  Color4B outline_color{0, 0, 0, 255};
+  int outline_size = 1;
+  bool shadow = false;
+  Color4B shadow_color{0, 0, 0, 255};
+  Vec2 shadow_offset{2, -2};
+};
+
+struct DrawCommand {
+  enum class Kind { Rect, Image, Text, Line };
+  Kind kind = Kind::Rect;
+  AffineTransform xf;  // node space -> screen
+  Rect local;          // the area in node space that the command covers
+  Color4B color;       // fill colour, or the tint and opacity of an image or text
+  const Texture* texture = nullptr;  // Image
+  Rect source;                       // Image: texture pixels to show (empty: all of it)
+  bool flip_x = false;
+  bool gray = false;
+  std::string_view text;         // Text, or the label of a placeholder image
+  const TextStyle* style = nullptr;  // Text
+  Vec2 from, to;                     // Line, node space
+  float line_width = 1;
+  bool clipped = false;
+  Rect clip;  // screen space
+};
+
+struct DrawList {
+  std::vector<DrawCommand> commands;
+  void clear() { commands.clear(); }
+  size_t size() const { return commands.size(); }
+};
+
+// A render backend: turns a frame's draw list into pixels (or nothing).
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual const char* Name() const = 0;
+  virtual void Render(const DrawList& list, int screen_w, int screen_h) = 0;
+};

@@ -1,0 +1,227 @@
+#include "platform/scene/input.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "base/log.h"
+
+EventDispatcher::EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() = default;
+
+ListenerId EventDispatcher::add(ListenerPtr l, Node* node) {
+  l->id = next_id_++;
+  l->added = ++counter_;
+  if (node) {
+    l->node = NodeRef(node);
+    l->attached = true;
+    node->has_listeners_ = true;
+  }
+  listeners_.push_back(l);
+  return l->id;
+}
+
+ListenerId EventDispatcher::addTouchListener(EventListenerTouchOneByOne t, Node* node) {
+  if (!node) {
+    ErrorLog("[EventDispatcher] addTouchListener: the node is null");
+    return 0;
+  }
+  auto l = std::make_shared<Listener>();
+  l->kind = Kind::Touch;
+  l->touch = std::move(t);
+  return add(l, node);
+}
+
+ListenerId EventDispatcher::addTouchListenerWithFixedPriority(EventListenerTouchOneByOne t, int priority) {
+  if (priority == 0) {
+    ErrorLog("[EventDispatcher] fixed priority 0 is the scene-graph band; use a node listener");
+    return 0;
+  }
+  auto l = std::make_shared<Listener>();
+  l->kind = Kind::Touch;
+  l->priority = priority;
+  l->touch = std::move(t);
+  return add(l, nullptr);
+}
+
+ListenerId EventDispatcher::addKeyboardListener(EventListenerKeyboard k, Node* node) {
+  if (!node) return 0;
+  auto l = std::make_shared<Listener>();
+  l->kind = Kind::Keyboard;
+  l->key = std::move(k);
+  return add(l, node);
+}
+
+ListenerId EventDispatcher::addKeyboardListenerWithFixedPriority(EventListenerKeyboard k, int priority) {
+  if (priority == 0) return 0;
+  auto l = std::make_shared<Listener>();
+  l->kind = Kind::Keyboard;
+  l->priority = priority;
+  l->key = std::move(k);
+  return add(l, nullptr);
+}
+
+ListenerId EventDispatcher::addAccelerationListener(EventListenerAcceleration a, Node* node) {
+  if (!node) return 0;
+  auto l = std::make_shared<Listener>();
+  l->kind = Kind::Acceleration;
+  l->accel = std::move(a);
+  return add(l, node);
+}
+
+void EventDispatcher::removeEventListener(ListenerId id) {
+  for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+    if ((*it)->id == id) {
+      (*it)->removed = true;
+      listeners_.erase(it);
+      return;
+    }
+  }
+}
+
+void EventDispatcher::removeListenersForNode(Node* node) {
+  std::erase_if(listeners_, [&](const ListenerPtr& l) {
+    if (!l->attached) return false;
+    Node* n = l->node.get();
+    // A destroyed node's handle already reads empty; drop those too.
+    bool gone = n == nullptr || n == node;
+    if (gone) l->removed = true;
+    return gone;
+  });
+}
+
+size_t EventDispatcher::listenerCount() const { return listeners_.size(); }
+
+std::vector<EventDispatcher::ListenerPtr> EventDispatcher::ordered(Kind kind, bool visible_only) {
+  std::vector<ListenerPtr> before, graph, after;
+  for (auto& l : listeners_) {
+    if (l->kind != kind || l->removed) continue;
+    if (!l->attached) (l->priority < 0 ? before : after).push_back(l);
+    else if (l->node.get()) graph.push_back(l);
+  }
+  auto by_priority = [](const ListenerPtr& a, const ListenerPtr& b) {
+    return a->priority != b->priority ? a->priority < b->priority : a->added < b->added;
+  };
+  std::stable_sort(before.begin(), before.end(), by_priority);
+  std::stable_sort(after.begin(), after.end(), by_priority);
+  if (!graph.empty()) {
+    // Drawing order of the nodes that carry listeners; front-most is drawn last.
+    std::unordered_map<const Node*, size_t> order;
+    size_t counter = 0;
+    struct Walker {
+      std::unordered_map<const Node*, size_t>& order;
+      size_t& counter;
+      bool visible_only;
+      void walk(Node* n) {
+        if (visible_only && !n->isVisible()) return;
+        const auto& kids = n->getChildren();
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) walk(kids[i].get());
+        if (n->has_listeners_) order[n] = ++counter;
+        for (; i < kids.size(); ++i) walk(kids[i].get());
+      }
+    } walker{order, counter, visible_only};
+    if (root_) walker.walk(root_);
+    std::vector<std::pair<size_t, ListenerPtr>> ranked;
+    for (auto& l : graph) {
+      auto it = order.find(l->node.get());
+      if (it != order.end()) ranked.emplace_back(it->second, l);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) {
+      if (a.first != b.first) return a.first > b.first;
+      return a.second->added > b.second->added;  // later listener on one node first
+    });
+    graph.clear();
+    for (auto& r : ranked) graph.push_back(r.second);
+  }
+  std::vector<ListenerPtr> out;
+  out.reserve(before.size() + graph.size() + after.size());
+  out.insert(out.end(), before.begin(), before.end());
+  out.insert(out.end(), graph.begin(), graph.end());
+  out.insert(out.end(), after.begin(), after.end());
+  return out;
+}
+
+void EventDispatcher::DispatchTouch(TouchPhase phase, int touch_id, Vec2 location) {
+  TouchEvent ev;
+  ev.phase = phase;
+  if (phase == TouchPhase::Began) {
+    if (touches_.count(touch_id)) {
+      // A began without an end for the same id: finish the old touch first.
+      DispatchTouch(TouchPhase::Cancelled, touch_id, touches_[touch_id].location);
+    }
+    Touch& t = touches_[touch_id];
+    t.id = touch_id;
+    t.location = t.previous = t.start = location;
+    std::vector<ListenerPtr> claimers;
+    for (auto& l : ordered(Kind::Touch, true)) {
+      if (l->removed || !l->touch.onTouchBegan) continue;
+      if (l->attached && !l->node.get()) continue;
+      Touch copy = touches_[touch_id];
+      bool claimed = l->touch.onTouchBegan(copy, ev);
+      if (claimed) {
+        claimers.push_back(l);
+        if (l->touch.swallowTouches) break;
+      }
+      if (ev.stopped) break;
+    }
+    if (claimers.empty()) touches_.erase(touch_id);
+    else claimed_[touch_id] = std::move(claimers);
+    return;
+  }
+  auto it = touches_.find(touch_id);
+  if (it == touches_.end()) return;  // a touch nobody claimed, or never began
+  it->second.previous = it->second.location;
+  it->second.location = location;
+  Touch t = it->second;
+  std::vector<ListenerPtr> claimers = claimed_[touch_id];
+  if (phase != TouchPhase::Moved) {
+    touches_.erase(touch_id);
+    claimed_.erase(touch_id);
+  }
+  for (auto& l : claimers) {
+    if (l->removed || (l->attached && !l->node.get())) continue;
+    Touch copy = t;
+    auto& fn = phase == TouchPhase::Moved ? l->touch.onTouchMoved
+               : phase == TouchPhase::Ended ? l->touch.onTouchEnded
+                                            : l->touch.onTouchCancelled;
+    if (fn) fn(copy, ev);
+  }
+}
+
+void EventDispatcher::CancelAllTouches() {
+  std::vector<std::pair<int, Vec2>> live;
+  for (auto& [id, t] : touches_) live.emplace_back(id, t.location);
+  for (auto& [id, p] : live) DispatchTouch(TouchPhase::Cancelled, id, p);
+}
+
+void EventDispatcher::DispatchKey(int key_code, bool pressed) {
+  for (auto& l : ordered(Kind::Keyboard, false)) {
+    if (l->removed || (l->attached && !l->node.get())) continue;
+    auto& fn = pressed ? l->key.onKeyPressed : l->key.onKeyReleased;
+    if (fn) fn(key_code);
+  }
+}
+
+void EventDispatcher::SetAccelerometerEnabled(bool on) {
+  if (on && !accel_enabled_) accel_last_ = now_;  // the first sample comes one interval later
+  accel_enabled_ = on;
+}
+
+void EventDispatcher::SetAccelerationSample(double x, double y, double z) {
+  sample_.x = x;
+  sample_.y = y;
+  sample_.z = z;
+}
+
+void EventDispatcher::UpdateAccelerometer(double now) {
+  now_ = now;
+  if (!accel_enabled_) return;
+  if (now - accel_last_ < accel_interval_ - 1e-9) return;
+  accel_last_ = now;
+  sample_.timestamp = now;
+  Acceleration a = sample_;
+  for (auto& l : ordered(Kind::Acceleration, false)) {
+    if (l->removed || !l->node.get()) continue;
+    if (l->accel.onAcceleration) l->accel.onAcceleration(a);
+  }
+}

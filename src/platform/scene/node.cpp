@@ -1,0 +1,294 @@
+#include "platform/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "platform/scene/actions.h"
+#include "platform/scene/director.h"
+
+namespace {
+uint64_t g_arrival = 0;
+constexpr float kPi = 3.14159265358979f;
+}  // namespace
+
+NodeRef::NodeRef(Node* n) {
+  if (n) {
+    alive_ = n->lifeToken();
+    node_ = n;
+  }
+}
+
+Node::Node() : life_(std::make_shared<char>(0)), arrival_(++g_arrival) {}
+
+Node::~Node() {
+  life_.reset();  // handles read as empty from here on, also while the children go
+  // Children go first, in reverse order of their creation, each telling the Director itself.
+  auto kids = std::move(children_);
+  while (!kids.empty()) {
+    kids.back()->parent_ = nullptr;
+    kids.pop_back();
+  }
+  if ((has_actions_ || has_listeners_ || has_update_) && Director::Instance) Director::Instance->OnNodeDestroyed(this);
+}
+
+const std::vector<std::unique_ptr<Node>>& Node::getChildren() const {
+  const_cast<Node*>(this)->sortChildren();
+  return children_;
+}
+
+size_t Node::getDescendantCount() const {
+  size_t n = children_.size();
+  for (auto& c : children_) n += c->getDescendantCount();
+  return n;
+}
+
+void Node::attachChild(std::unique_ptr<Node> child, int z, int tag) {
+  if (!child) {
+    ErrorLog("[Node] addChild: the child is null");
+    return;
+  }
+  if (child->parent_) {
+    // The caller holds the only owner, so this cannot be; refuse rather than have two owners.
+    ErrorLog("[Node] addChild: the child already has a parent; detachFromParent it first");
+    return;
+  }
+  if (child.get() == this || child->isAncestorOf(this)) {
+    ErrorLog("[Node] addChild: a node cannot become a child of itself or of its descendant");
+    return;
+  }
+  if (z != kKeep) child->z_order_ = z;
+  if (tag != kKeep) child->tag_ = tag;
+  child->arrival_ = ++g_arrival;
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+  order_dirty_ = true;
+}
+
+Node* Node::getChildByTag(int tag) const {
+  for (auto& c : children_)
+    if (c->tag_ == tag) return c.get();
+  return nullptr;
+}
+
+Node* Node::getChildByName(std::string_view name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+Node* Node::findDescendantByName(std::string_view name) const {
+  for (auto& c : children_) {
+    if (c->name_ == name) return c.get();
+    if (Node* n = c->findDescendantByName(name)) return n;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<Node> Node::takeChild(Node* child) {
+  for (auto it = children_.begin(); it != children_.end(); ++it) {
+    if (it->get() == child) {
+      std::unique_ptr<Node> owned = std::move(*it);
+      children_.erase(it);
+      owned->parent_ = nullptr;
+      return owned;
+    }
+  }
+  return nullptr;
+}
+
+void Node::removeFromParent() {
+  if (parent_) parent_->takeChild(this);  // the temporary owner destroys this node here
+}
+
+std::unique_ptr<Node> Node::detachFromParent() {
+  if (!parent_) return nullptr;
+  return parent_->takeChild(this);
+}
+
+std::unique_ptr<Node> Node::detachChild(Node* child) { return takeChild(child); }
+
+void Node::removeChild(Node* child) { takeChild(child); }
+
+void Node::removeChildByTag(int tag) {
+  if (Node* c = getChildByTag(tag)) takeChild(c);
+}
+
+void Node::removeAllChildren() {
+  // Moved out first so a child's destructor that looks at this node sees a consistent list.
+  auto kids = std::move(children_);
+  children_.clear();
+  for (auto& k : kids) k->parent_ = nullptr;
+  kids.clear();
+}
+
+bool Node::isAncestorOf(const Node* n) const {
+  for (const Node* p = n ? n->parent_ : nullptr; p; p = p->parent_)
+    if (p == this) return true;
+  return false;
+}
+
+void Node::setPosition(Vec2 p) {
+  position_ = p;
+  xf_dirty_ = true;
+}
+void Node::setAnchorPoint(Vec2 a) {
+  anchor_ = a;
+  xf_dirty_ = true;
+}
+void Node::setContentSize(Size s) {
+  content_size_ = s;
+  xf_dirty_ = true;
+}
+void Node::setScaleX(float s) {
+  scale_x_ = s;
+  xf_dirty_ = true;
+}
+void Node::setScaleY(float s) {
+  scale_y_ = s;
+  xf_dirty_ = true;
+}
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+  xf_dirty_ = true;
+}
+
+bool Node::isVisibleInTree() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (!n->visible_) return false;
+  return true;
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+  uint8_t o = opacity_;
+  for (const Node* p = parent_; p; p = p->parent_) o = MulOpacity(o, p->opacity_);
+  return o;
+}
+
+void Node::setLocalZOrder(int z) {
+  z_order_ = z;
+  arrival_ = ++g_arrival;
+  if (parent_) parent_->order_dirty_ = true;
+}
+
+void Node::sortChildren() {
+  if (!order_dirty_) return;
+  order_dirty_ = false;
+  std::sort(children_.begin(), children_.end(), [](const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
+    if (a->z_order_ != b->z_order_) return a->z_order_ < b->z_order_;
+    return a->arrival_ < b->arrival_;
+  });
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+  if (xf_dirty_) {
+    float rad = -rotation_ * kPi / 180.0f;
+    float cs = rotation_ == 0 ? 1.0f : std::cos(rad);
+    float sn = rotation_ == 0 ? 0.0f : std::sin(rad);
+    AffineTransform t;
+    t.a = cs * scale_x_;
+    t.b = sn * scale_x_;
+    t.c = -sn * scale_y_;
+    t.d = cs * scale_y_;
+    float ax = anchor_.x * content_size_.width, ay = anchor_.y * content_size_.height;
+    t.tx = position_.x - (t.a * ax + t.c * ay);
+    t.ty = position_.y - (t.b * ax + t.d * ay);
+    local_xf_ = t;
+    xf_dirty_ = false;
+  }
+  return local_xf_;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+  AffineTransform t = getNodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform().concat(t);
+  return t;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return getNodeToWorldTransform().inverse().apply(world); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
+
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().boundsOf(content_size_); }
+
+bool Node::hitTest(Vec2 world) const {
+  AffineTransform t = getNodeToWorldTransform();
+  if (!t.invertible()) return false;
+  Vec2 p = t.inverse().apply(world);
+  return Rect(0, 0, content_size_.width, content_size_.height).containsPoint(p);
+}
+
+Action* Node::runAction(std::unique_ptr<Action> action) {
+  if (!action) return nullptr;
+  if (!Director::Instance) {
+    ErrorLog("[Node] runAction: no Director, the action is dropped");
+    return nullptr;
+  }
+  return Director::Instance->GetActionManager().addAction(std::move(action), this);
+}
+
+void Node::stopAllActions() {
+  if (has_actions_ && Director::Instance) Director::Instance->GetActionManager().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+  if (has_actions_ && Director::Instance) Director::Instance->GetActionManager().removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+  if (has_actions_ && Director::Instance) Director::Instance->GetActionManager().removeActionByTag(tag, this);
+}
+
+size_t Node::getNumberOfRunningActions() const {
+  if (!has_actions_ || !Director::Instance) return 0;
+  return Director::Instance->GetActionManager().numberOfRunningActionsInTarget(this);
+}
+
+void Node::scheduleUpdate() {
+  if (!Director::Instance) {
+    ErrorLog("[Node] scheduleUpdate: no Director");
+    return;
+  }
+  Director::Instance->ScheduleNodeUpdate(this);
+}
+
+void Node::unscheduleUpdate() {
+  if (has_update_ && Director::Instance) Director::Instance->UnscheduleNodeUpdate(this);
+}
+
+DrawCommand& Node::addCommand(DrawList& list, DrawCommand::Kind kind, const AffineTransform& world, uint8_t opacity) {
+  DrawCommand& c = list.commands.emplace_back();
+  c.kind = kind;
+  c.xf = world;
+  c.local = Rect(0, 0, content_size_.width, content_size_.height);
+  c.color = Color4B{color_.r, color_.g, color_.b, opacity};
+  c.gray = current_gray_;
+  if (current_clip_) {
+    c.clipped = true;
+    c.clip = *current_clip_;
+  }
+  return c;
+}
+
+void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t parent_opacity, bool parent_gray,
+                 const Rect* clip) {
+  if (!visible_) return;
+  AffineTransform world = parent_world.concat(getNodeToParentTransform());
+  uint8_t opacity = MulOpacity(opacity_, parent_opacity);
+  bool gray = parent_gray || gray_;
+  Rect own_clip;
+  const Rect* child_clip = clip;
+  if (clipsChildren()) {
+    own_clip = world.boundsOf(content_size_);
+    if (clip) own_clip = own_clip.intersection(*clip);
+    child_clip = &own_clip;
+  }
+  sortChildren();
+  size_t i = 0;
+  for (; i < children_.size() && children_[i]->z_order_ < 0; ++i)
+    children_[i]->visit(list, world, opacity, gray, child_clip);
+  current_clip_ = child_clip;
+  current_gray_ = gray;
+  draw(list, world, opacity);
+  current_clip_ = nullptr;
+  for (; i < children_.size(); ++i) children_[i]->visit(list, world, opacity, gray, child_clip);
+}

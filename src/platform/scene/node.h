@@ -1,0 +1,193 @@
+#pragma once
+// The scene graph's base node.
+//
+// Ownership: a parent owns its children (unique_ptr); `parent_` is a plain back pointer.
+// addChild takes ownership and returns the plain pointer; removeFromParent destroys the node;
+// detachFromParent hands ownership back (actions and input listeners stay with the node, so a
+// detached node can be added elsewhere and keeps running).
+//
+// Anything that may outlive a node holds a NodeRef: a weak handle that reads as null once the
+// node has been destroyed.
+//
+// Drawing order among siblings: lower local z-order first; equal z-orders in order of arrival.
+// Every setLocalZOrder (even with the same value) counts as a new arrival, so re-applying the
+// z-order brings a node to the front of its equals.
+//
+// Transform: the anchor point (fraction of the content size) sits at `position` in the parent's
+// space; rotation is in degrees, clockwise; scale applies about the anchor point.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/draw_list.h"
+#include "platform/scene/geometry.h"
+
+class Node;
+class Action;
+
+class NodeRef {
+ public:
+  NodeRef() = default;
+  NodeRef(Node* n);  // NOLINT: implicit on purpose, handles are made from plain pointers
+  Node* get() const { return alive_.expired() ? nullptr : node_; }
+  template <class T>
+  T* as() const { return dynamic_cast<T*>(get()); }
+  explicit operator bool() const { return get() != nullptr; }
+  Node* operator->() const { return get(); }
+  void reset() { alive_.reset(); node_ = nullptr; }
+  bool operator==(const NodeRef& o) const { return get() == o.get(); }
+
+ private:
+  std::weak_ptr<void> alive_;
+  Node* node_ = nullptr;
+};
+
+class Node {
+ public:
+  static constexpr int kKeep = INT32_MIN;  // addChild: keep the child's own z-order / tag
+  static constexpr int kInvalidTag = -1;
+
+  Node();
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  static std::unique_ptr<Node> create() { return std::make_unique<Node>(); }
+
+  // ---- tree ----
+  template <class T>
+  T* addChild(std::unique_ptr<T> child, int z = kKeep, int tag = kKeep) {
+    T* p = child.get();
+    attachChild(std::unique_ptr<Node>(std::move(child)), z, tag);
+    return p;
+  }
+  Node* getParent() const { return parent_; }
+  const std::vector<std::unique_ptr<Node>>& getChildren() const;
+  size_t getChildrenCount() const { return children_.size(); }
+  // Every node below this one (children, their children, ...).
+  size_t getDescendantCount() const;
+  Node* getChildByTag(int tag) const;
+  Node* getChildByName(std::string_view name) const;
+  // Depth-first search below this node.
+  Node* findDescendantByName(std::string_view name) const;
+  // Destroys this node (its parent owned it). Does nothing without a parent.
+  void removeFromParent();
+  // Takes this node out of its parent and gives it to the caller, actions and listeners kept.
+  std::unique_ptr<Node> detachFromParent();
+  std::unique_ptr<Node> detachChild(Node* child);
+  void removeChild(Node* child);
+  void removeChildByTag(int tag);
+  virtual void removeAllChildren();
+  bool isAncestorOf(const Node* n) const;
+
+  // ---- properties ----
+  void setPosition(Vec2 p);
+  void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+  Vec2 getPosition() const { return position_; }
+  float getPositionX() const { return position_.x; }
+  float getPositionY() const { return position_.y; }
+  void setPositionX(float x) { setPosition(x, position_.y); }
+  void setPositionY(float y) { setPosition(position_.x, y); }
+  void setAnchorPoint(Vec2 a);
+  Vec2 getAnchorPoint() const { return anchor_; }
+  virtual void setContentSize(Size s);
+  Size getContentSize() const { return content_size_; }
+  void setScale(float s) { setScaleX(s); setScaleY(s); }
+  void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+  void setScaleX(float s);
+  void setScaleY(float s);
+  float getScale() const { return scale_x_; }
+  float getScaleX() const { return scale_x_; }
+  float getScaleY() const { return scale_y_; }
+  void setRotation(float degrees);
+  float getRotation() const { return rotation_; }
+  virtual void setVisible(bool v) { visible_ = v; }
+  bool isVisible() const { return visible_; }
+  // True when this node and every ancestor are visible.
+  bool isVisibleInTree() const;
+  void setOpacity(uint8_t o) { opacity_ = o; }
+  uint8_t getOpacity() const { return opacity_; }
+  // Own opacity times every ancestor's (opacity cascades to children).
+  uint8_t getDisplayedOpacity() const;
+  void setColor(Color3B c) { color_ = c; }
+  Color3B getColor() const { return color_; }
+  // Draws this node and its children in grey.
+  void setGray(bool on) { gray_ = on; }
+  bool isGray() const { return gray_; }
+  void setLocalZOrder(int z);
+  int getLocalZOrder() const { return z_order_; }
+  void setTag(int t) { tag_ = t; }
+  int getTag() const { return tag_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& getName() const { return name_; }
+
+  // ---- space conversion ----
+  AffineTransform getNodeToParentTransform() const;
+  AffineTransform getNodeToWorldTransform() const;
+  Vec2 convertToNodeSpace(Vec2 world) const;
+  Vec2 convertToWorldSpace(Vec2 local) const;
+  // The content rectangle in the parent's space (axis-aligned bounds).
+  Rect getBoundingBox() const;
+  // True when the world point lies inside the content rectangle (half-open).
+  bool hitTest(Vec2 world) const;
+
+  // ---- actions and per-frame update (need a Director) ----
+  Action* runAction(std::unique_ptr<Action> action);
+  void stopAllActions();
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  size_t getNumberOfRunningActions() const;
+  void scheduleUpdate();
+  void unscheduleUpdate();
+  virtual void update(double /*dt*/) {}
+
+  // ---- drawing ----
+  // Appends this node's own commands (not its children's). `world` maps node space to screen.
+  virtual void draw(DrawList& /*list*/, const AffineTransform& /*world*/, uint8_t /*opacity*/) {}
+  // Visits the subtree in drawing order.
+  void visit(DrawList& list, const AffineTransform& parent_world, uint8_t parent_opacity, bool parent_gray,
+             const Rect* clip);
+  // Children sorted into drawing order.
+  void sortChildren();
+  // Clips children (and own drawing) to the content rectangle.
+  virtual bool clipsChildren() const { return false; }
+
+  // Owned by the scene internals: bookkeeping flags so destruction only calls back where needed.
+  bool has_actions_ = false;
+  bool has_listeners_ = false;
+  bool has_update_ = false;
+  const std::shared_ptr<char>& lifeToken() const { return life_; }
+
+ protected:
+  // A command with this node's transform, opacity and clip filled in.
+  DrawCommand& addCommand(DrawList& list, DrawCommand::Kind kind, const AffineTransform& world, uint8_t opacity);
+  const Rect* current_clip_ = nullptr;  // valid during draw()
+  bool current_gray_ = false;           // valid during draw()
+
+ private:
+  void attachChild(std::unique_ptr<Node> child, int z, int tag);
+  std::unique_ptr<Node> takeChild(Node* child);
+
+  std::shared_ptr<char> life_;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  bool order_dirty_ = false;
+  Vec2 position_;
+  Vec2 anchor_;
+  Size content_size_;
+  float scale_x_ = 1, scale_y_ = 1, rotation_ = 0;
+  bool visible_ = true;
+  bool gray_ = false;
+  uint8_t opacity_ = 255;
+  Color3B color_ = kWhite3B;
+  int z_order_ = 0;
+  uint64_t arrival_ = 0;
+  int tag_ = kInvalidTag;
+  std::string name_;
+  mutable bool xf_dirty_ = true;
+  mutable AffineTransform local_xf_;
+};
+
+// Multiplies two 0-255 opacities.
+inline uint8_t MulOpacity(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }

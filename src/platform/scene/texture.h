@@ -1,0 +1,30 @@
+#pragma once
+// Images as the scene graph sees them. The texture cache of the host makes them; the scene
+// graph asks for one through AcquireTexture, which falls back to a placeholder when no cache is
+// installed (pure scene-graph tests).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Texture {
+  std::string path;
+  int width = 0;
+  int height = 0;
+  // True when no image file could be read: the backends draw a labelled box of this size.
+  bool placeholder = true;
+  // RGBA, 4 bytes a pixel, row 0 at the top; empty for a placeholder.
+  std::vector<uint8_t> rgba;
+  size_t bytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+};
+using TexturePtr = std::shared_ptr<const Texture>;
+
+inline constexpr int kDefaultPlaceholderSize = 64;
+
+using TextureProvider = std::function<TexturePtr(std::string_view path)>;
+// Installs (or, with an empty function, removes) the provider the scene graph asks for images.
+void SetTextureProvider(TextureProvider provider);
+// Never null: an empty path or a missing provider gives a placeholder of the default size.
+TexturePtr AcquireTexture(std::string_view path);

@@ -1,0 +1,267 @@
+#pragma once
+// Touchable primitives the widget kit builds on: Widget (touch, click, press scale, enabled),
+// Layout (background colour, clipping), ImageView, Button, ScrollView, ItemListView, EditBox,
+// LoadingBar. A widget's touch listener is attached to its node, so widgets are served in
+// scene-graph order, front-most first; a widget claims a touch that begins inside it (and inside
+// every clipping ancestor) and, by default, swallows it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/input.h"
+#include "platform/scene/label.h"
+#include "platform/scene/node.h"
+
+enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
+
+class Widget : public Node {
+ public:
+  using TouchCallback = std::function<void(Widget*, TouchEventType)>;
+  using ClickCallback = std::function<void(Widget*)>;
+  Widget();
+  ~Widget() override;
+
+  void setTouchEnabled(bool on);
+  bool isTouchEnabled() const { return listener_ != 0; }
+  void setSwallowTouches(bool on);
+  bool isSwallowTouches() const { return swallow_; }
+  void setEnabled(bool on);
+  bool isEnabled() const { return enabled_; }
+  // Shrinks the widget to `scale` of its size while pressed.
+  void setPressedActionEnabled(bool on, float scale = 0.9f) {
+    press_scale_on_ = on;
+    press_scale_ = scale;
+  }
+  bool isPressedActionEnabled() const { return press_scale_on_; }
+  void addTouchEventListener(TouchCallback fn) { touch_cb_ = std::move(fn); }
+  // Called when a touch that began on the widget ends on it.
+  void addClickEventListener(ClickCallback fn) { click_cb_ = std::move(fn); }
+  bool isHighlighted() const { return highlighted_; }
+  Vec2 getTouchBeganPosition() const { return began_; }
+  Vec2 getTouchMovePosition() const { return moved_; }
+  Vec2 getTouchEndPosition() const { return ended_; }
+  // Inside the widget and inside every clipping ancestor.
+  bool hitTestWidget(Vec2 world) const;
+  // Ends the current press as cancelled (a scroll view took the touch over).
+  void cancelPress();
+
+ protected:
+  virtual void onPressStateChanged(bool /*pressed*/) {}
+  virtual bool onTouchBeganW(Touch& t);
+  virtual void onTouchMovedW(Touch& t);
+  virtual void onTouchEndedW(Touch& t, bool cancelled);
+  class ScrollView* findScrollParent() const;
+
+ private:
+  void setPressed(bool on);
+  ListenerId listener_ = 0;
+  bool swallow_ = true;
+  bool enabled_ = true;
+  bool press_scale_on_ = false;
+  float press_scale_ = 0.9f;
+  bool highlighted_ = false;
+  bool pressed_ = false;
+  bool handed_over_ = false;
+  float saved_sx_ = 1, saved_sy_ = 1;
+  Vec2 began_, moved_, ended_;
+  TouchCallback touch_cb_;
+  ClickCallback click_cb_;
+};
+
+class Layout : public Widget {
+ public:
+  static std::unique_ptr<Layout> create() { return std::make_unique<Layout>(); }
+  void setBackGroundColorEnabled(bool on) { bg_on_ = on; }
+  void setBackGroundColor(Color3B c) {
+    bg_color_ = c;
+    bg_on_ = true;
+  }
+  void setBackGroundColorOpacity(uint8_t o) { bg_opacity_ = o; }
+  bool isBackGroundColorEnabled() const { return bg_on_; }
+  Color3B getBackGroundColor() const { return bg_color_; }
+  uint8_t getBackGroundColorOpacity() const { return bg_opacity_; }
+  void setClippingEnabled(bool on) { clipping_ = on; }
+  bool isClippingEnabled() const { return clipping_; }
+  bool clipsChildren() const override { return clipping_; }
+  void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
+
+ private:
+  bool bg_on_ = false;
+  Color3B bg_color_ = kBlack3B;
+  uint8_t bg_opacity_ = 255;
+  bool clipping_ = false;
+};
+
+class ImageView : public Widget {
+ public:
+  ImageView();
+  static std::unique_ptr<ImageView> create(std::string_view path = "");
+  void loadTexture(std::string_view path);
+  const std::string& getTexturePath() const { return path_; }
+  const Texture* getTexture() const { return texture_.get(); }
+  void setScale9Enabled(bool on) { scale9_ = on; }
+  bool isScale9Enabled() const { return scale9_; }
+  void setCapInsets(Rect r) {
+    insets_ = r;
+    scale9_ = true;
+  }
+  Rect getCapInsets() const { return insets_; }
+  void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
+
+ private:
+  TexturePtr texture_;
+  std::string path_, label_;
+  bool scale9_ = false;
+  Rect insets_;
+};
+
+class Button : public Widget {
+ public:
+  Button();
+  static std::unique_ptr<Button> create(std::string_view normal = "", std::string_view pressed = "",
+                                        std::string_view disabled = "");
+  void loadTextures(std::string_view normal, std::string_view pressed = "", std::string_view disabled = "");
+  void setScale9Enabled(bool on) { scale9_ = on; }
+  void setCapInsets(Rect r) {
+    insets_ = r;
+    scale9_ = true;
+  }
+  void setTitleText(std::string_view text);
+  std::string getTitleText() const;
+  void setTitleFontSize(float s);
+  void setTitleColor(Color3B c);
+  Label* getTitleLabel() const { return title_; }
+  void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
+  void setContentSize(Size s) override;
+
+ private:
+  TexturePtr normal_, pressed_, disabled_;
+  std::string label_;
+  bool scale9_ = false;
+  Rect insets_;
+  Label* title_ = nullptr;
+};
+
+enum class ScrollDirection { Vertical, Horizontal, Both };
+
+// A clipped view over a larger inner container that the user drags. Child widgets that see a
+// drag longer than kScrollThreshold hand the touch over to the nearest scroll view.
+class ScrollView : public Layout {
+ public:
+  static constexpr float kScrollThreshold = 10;
+  ScrollView();
+  static std::unique_ptr<ScrollView> create() { return std::make_unique<ScrollView>(); }
+  void setDirection(ScrollDirection d) { direction_ = d; }
+  ScrollDirection getDirection() const { return direction_; }
+  Layout* getInnerContainer() const { return inner_; }
+  // At least the view's size.
+  void setInnerContainerSize(Size s);
+  Size getInnerContainerSize() const { return inner_->getContentSize(); }
+  void setContentSize(Size s) override;
+  Vec2 getInnerContainerPosition() const { return inner_->getPosition(); }
+  void setInnerContainerPosition(Vec2 p);
+  void jumpToTop();
+  void jumpToBottom();
+  void jumpToLeft();
+  void jumpToRight();
+  // 0 is the top, 100 the bottom.
+  void jumpToPercentVertical(float percent);
+  void jumpToPercentHorizontal(float percent);
+  // The drag handed over by a child widget.
+  void takeOverTouch(Touch& t);
+  void continueTakenTouch(Touch& t);
+
+ protected:
+  bool onTouchBeganW(Touch& t) override;
+  void onTouchMovedW(Touch& t) override;
+  void dragBy(Vec2 delta);
+  Layout* inner_ = nullptr;
+
+ private:
+  ScrollDirection direction_ = ScrollDirection::Vertical;
+};
+
+// Items stacked from the top (vertical) or the left (horizontal) with a margin between them.
+class ItemListView : public ScrollView {
+ public:
+  static std::unique_ptr<ItemListView> create() { return std::make_unique<ItemListView>(); }
+  Node* pushBackCustomItem(std::unique_ptr<Node> item);
+  Node* insertCustomItem(std::unique_ptr<Node> item, size_t index);
+  void removeItem(size_t index);
+  void removeAllItems();
+  Node* getItem(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+  const std::vector<Node*>& getItems() const { return items_; }
+  // Index of the item, or -1.
+  long getIndex(const Node* item) const;
+  void setItemsMargin(float m) {
+    margin_ = m;
+    doLayout();
+  }
+  float getItemsMargin() const { return margin_; }
+  // Places the items again (after their sizes changed).
+  void doLayout();
+
+ private:
+  std::vector<Node*> items_;
+  float margin_ = 0;
+};
+
+class EditBox : public Widget {
+ public:
+  enum class InputFlag { Normal, Password };
+  EditBox();
+  static std::unique_ptr<EditBox> create(Size size, float font_size = 20);
+  // Cut to the maximum length in characters.
+  void setText(std::string_view text);
+  const std::string& getText() const { return text_; }
+  void setPlaceHolder(std::string_view text);
+  const std::string& getPlaceHolder() const { return placeholder_; }
+  // In characters; 0 or less: no limit.
+  void setMaxLength(int n);
+  int getMaxLength() const { return max_length_; }
+  void setInputFlag(InputFlag f);
+  InputFlag getInputFlag() const { return flag_; }
+  void setFontColor(Color4B c);
+  void setPlaceholderFontColor(Color4B c);
+  // What the box shows: the text (as '*' in password mode) or the placeholder.
+  std::string getDisplayText() const;
+  // Typing: a tap focuses the box; the window backend sends typed text to the focused box.
+  void insertText(std::string_view text);
+  void deleteBackward();
+  void attachWithIME();
+  void detachWithIME();
+  static EditBox* GetFocused();
+  void setContentSize(Size s) override;
+
+ protected:
+  void onTouchEndedW(Touch& t, bool cancelled) override;
+
+ private:
+  void refresh();
+  std::string text_, placeholder_;
+  int max_length_ = 0;
+  InputFlag flag_ = InputFlag::Normal;
+  Color4B font_color_{255, 255, 255, 255}, placeholder_color_{160, 160, 160, 255};
+  Label* label_ = nullptr;
+};
+
+class LoadingBar : public Widget {
+ public:
+  enum class Direction { LEFT, RIGHT };  // the side the bar grows from
+  static std::unique_ptr<LoadingBar> create(std::string_view path = "", float percent = 0);
+  void loadTexture(std::string_view path);
+  // Clamped to 0..100.
+  void setPercent(float p);
+  float getPercent() const { return percent_; }
+  void setDirection(Direction d) { direction_ = d; }
+  Direction getDirection() const { return direction_; }
+  void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
+
+ private:
+  TexturePtr texture_;
+  std::string label_;
+  float percent_ = 0;
+  Direction direction_ = Direction::LEFT;
+};

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/action_registry.h"
+#include "platform/scene/actions.h"
+#include "support/platform_host.h"
+
+namespace {
+
+using ActionsTest = PlatformTestHost;
+
+TEST_F(ActionsTest, ScaleFromZeroToOneOverPointThreeSecondsEndsExactly) {
+  Node* n = ui().addChild(Node::create());
+  n->setScaleX(0);
+  n->runAction(ScaleTo::create(0.3, 1.f, 1.f));
+  Advance(0.15);
+  EXPECT_NEAR(n->getScaleX(), 0.5, 1e-3);
+  EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+  Advance(0.15);
+  EXPECT_FLOAT_EQ(n->getScaleX(), 1.f);
+  EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionsTest, SequenceOfDelayShowDelayMoveRunsOnTime) {
+  // The floating-notice pattern: hidden, shown after d, then moved.
+  Node* n = ui().addChild(Node::create());
+  n->setVisible(false);
+  n->runAction(Sequence::make(DelayTime::create(0.2), Show::create(), DelayTime::create(0.5),
+                              MoveBy::create(0.3, {20, 30})));
+  Advance(0.19);
+  EXPECT_FALSE(n->isVisible());
+  Advance(0.01);
+  EXPECT_TRUE(n->isVisible());
+  Advance(0.5);
+  EXPECT_EQ(n->getPosition(), Vec2(0, 0));
+  Advance(0.15);
+  EXPECT_NEAR(n->getPositionY(), 15, 1e-3);
+  Advance(0.15);
+  EXPECT_NEAR(n->getPositionX(), 20, 1e-3);
+  EXPECT_NEAR(n->getPositionY(), 30, 1e-3);
+}
+
+TEST_F(ActionsTest, CompositesCountCallsExactly) {
+  Node* n = ui().addChild(Node::create());
+  int calls = 0;
+  n->runAction(Repeat::create(Sequence::make(DelayTime::create(0.1), CallFunc::create([&] { ++calls; })), 3));
+  n->runAction(Spawn::make(FadeOut::create(0.2), RotateBy::create(0.4, 90)));
+  Advance(0.25);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(n->getOpacity(), 0);
+  Advance(1.0);
+  EXPECT_EQ(calls, 3);
+  EXPECT_NEAR(n->getRotation(), 90, 1e-3);
+  int forever = 0;
+  n->runAction(RepeatForever::create(Sequence::make(DelayTime::create(0.5), CallFunc::create([&] { ++forever; }))));
+  Advance(2.0);
+  EXPECT_EQ(forever, 4);
+}
+
+TEST_F(ActionsTest, ActionStartedMidFrameCountsFromItsStart) {
+  Node* n = ui().addChild(Node::create());
+  Step(0.5);  // a long frame before the action exists
+  n->runAction(MoveTo::create(1.0, {100, 0}));
+  Step(0.5);
+  EXPECT_NEAR(n->getPositionX(), 50, 1e-3);
+}
+
+TEST_F(ActionsTest, CallbackThatStopsOrDestroysItsTargetIsSafe) {
+  Node* a = ui().addChild(Node::create());
+  Node* b = ui().addChild(Node::create());
+  int after = 0;
+  a->runAction(Sequence::make(CallFunc::create([a] { a->stopAllActions(); }), CallFunc::create([&] { ++after; })));
+  b->runAction(Sequence::make(DelayTime::create(0.1), CallFunc::create([b] { b->removeFromParent(); }),
+                              MoveBy::create(1.0, {5, 5}), CallFunc::create([&] { ++after; })));
+  NodeRef rb(b);
+  Advance(1.5);
+  EXPECT_EQ(after, 0);
+  EXPECT_FALSE(rb);
+  EXPECT_EQ(director().GetActionManager().numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionsTest, RemoveSelfWaitsForTheEndOfTheStep) {
+  Node* n = ui().addChild(Node::create());
+  NodeRef ref(n);
+  n->runAction(Sequence::make(FadeOut::create(0.1), RemoveSelf::create()));
+  Advance(0.1);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(ActionsTest, RegistryBuildsFreshCopiesOrNothing) {
+  EXPECT_EQ(CreateActionByName("no_such_action"), nullptr);
+  Node* a = ui().addChild(Node::create());
+  Node* b = ui().addChild(Node::create());
+  a->runAction(CreateActionByName("fade_out"));
+  Advance(0.15);
+  b->runAction(CreateActionByName("fade_out"));
+  Advance(0.15);
+  EXPECT_EQ(a->getOpacity(), 0);
+  EXPECT_GT(b->getOpacity(), 0);
+  ActionRegistry::Get().Register("test_move", [] { return MoveBy::create(0.1, {1, 0}); });
+  a->runAction(CreateActionByName("test_move"));
+  Advance(0.1);
+  EXPECT_NEAR(a->getPositionX(), 1, 1e-4);
+}
+
+}  // namespace
