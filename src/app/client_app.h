@@ -5,6 +5,7 @@
 #include "app/options.h"
 
 class RuntimeCore;
+class PlatformHost;
 
 class ClientApp {
  public:
@@ -15,5 +16,7 @@ class ClientApp {
 
  private:
   ClientOptions options_;
+  void SetUpPlatform();
   std::unique_ptr<RuntimeCore> core_;
+  std::unique_ptr<PlatformHost> platform_;
 };

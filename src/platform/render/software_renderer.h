@@ -1,0 +1,62 @@
+#pragma once
+// Render backends behind the scene graph's Renderer interface:
+//   HeadlessRenderer  draws nothing, counts frames and commands (tests, servers, CI)
+//   SoftwareRenderer  rasterises into an RGBA buffer that can be saved as PNG (snapshots)
+//   SdlWindowRenderer (sdl_window.h) shows the software frame in a desktop window
+// Images come from their PNG pixels when loaded, else as labelled placeholder boxes. Text is
+// drawn with SDL2_ttf and the font of the "font_path" setting (a CJK font by default).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/draw_list.h"
+
+enum class RenderKind { Headless, Png, Window };
+
+class HeadlessRenderer : public Renderer {
+ public:
+  const char* Name() const override { return "headless"; }
+  void Render(const DrawList& list, int, int) override {
+    ++frames_;
+    last_commands_ = list.size();
+  }
+  long long frames() const { return frames_; }
+  size_t last_commands() const { return last_commands_; }
+
+ private:
+  long long frames_ = 0;
+  size_t last_commands_ = 0;
+};
+
+class TextRaster;
+
+class SoftwareRenderer : public Renderer {
+ public:
+  SoftwareRenderer();
+  ~SoftwareRenderer() override;
+  const char* Name() const override { return "png"; }
+  void Render(const DrawList& list, int screen_w, int screen_h) override;
+  int width() const { return w_; }
+  int height() const { return h_; }
+  // RGBA, row 0 at the top of the screen.
+  const std::vector<uint8_t>& pixels() const { return px_; }
+  // The pixel at screen point (x, y) (y up, like the scene graph), as 0xRRGGBBAA.
+  uint32_t PixelAt(int x, int y) const;
+  bool SavePng(const std::string& file) const;
+  // Draws text (false when the font cannot be opened; then nothing is drawn).
+  bool TextAvailable();
+
+ private:
+  void fillRect(const DrawCommand& c, Color4B color);
+  void drawImage(const DrawCommand& c);
+  void drawText(const DrawCommand& c);
+  void drawLine(const DrawCommand& c);
+  void blend(int x, int y, Color4B c);
+  bool clipBox(const DrawCommand& c, Rect screen_bounds, int& x0, int& y0, int& x1, int& y1) const;
+  int w_ = 0, h_ = 0;
+  std::vector<uint8_t> px_;
+  std::unique_ptr<TextRaster> text_;
+};
+
+std::unique_ptr<Renderer> CreateRenderer(RenderKind kind);

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/host/image_source.h"
+#include "platform/render/software_renderer.h"
+#include "platform/scene/draw_node.h"
+#include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
+#include "support/platform_host.h"
+
+namespace {
+
+using RenderTest = PlatformTestHost;
+
+TEST_F(RenderTest, SnapshotShowsTheRedBoxWhereItIsAndReadableText) {
+  SetStageSize(320, 200);
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  director().SetRenderer(std::move(owned));
+  auto box = Layout::create();
+  box->setAnchorPoint({0, 0});
+  box->setContentSize({40, 30});
+  box->setPosition(20, 10);
+  box->setBackGroundColor({255, 0, 0});
+  ui().addChild(std::move(box));
+  auto label = Label::create("背包已满", 24);
+  label->setAnchorPoint({0, 0});
+  label->setPosition(150, 120);
+  Label* l = ui().addChild(std::move(label));
+  Step(1.0 / 60);
+
+  EXPECT_EQ(soft->PixelAt(21, 11), 0xFF0000FFu);
+  EXPECT_EQ(soft->PixelAt(59, 39), 0xFF0000FFu);
+  EXPECT_EQ(soft->PixelAt(60, 25), 0x000000FFu);  // right edge is outside
+  EXPECT_EQ(soft->PixelAt(40, 40), 0x000000FFu);
+  int lit = 0;
+  Size s = l->getContentSize();
+  for (int y = 120; y < 120 + static_cast<int>(s.height); ++y)
+    for (int x = 150; x < 150 + static_cast<int>(s.width); ++x)
+      if ((soft->PixelAt(x, y) >> 8) != 0) ++lit;
+  EXPECT_GT(lit, 50) << "the text region is empty";
+
+  auto file = std::filesystem::temp_directory_path() / "platform_render_test.png";
+  ASSERT_TRUE(soft->SavePng(file.string()));
+  ImageData back;
+  std::string reason;
+  ASSERT_TRUE(DecodePngFile(file.string(), back, reason)) << reason;
+  EXPECT_EQ(back.width, 320);
+  EXPECT_EQ(back.height, 200);
+  std::filesystem::remove(file);
+}
+
+TEST_F(RenderTest, ClippingOpacityAndPlaceholderBoxes) {
+  SetStageSize(100, 100);
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  director().SetRenderer(std::move(owned));
+  auto clip = Layout::create();
+  clip->setAnchorPoint({0, 0});
+  clip->setContentSize({50, 50});
+  clip->setClippingEnabled(true);
+  Layout* c = ui().addChild(std::move(clip));
+  auto d = DrawNode::create();
+  d->drawSolidRect({0, 0}, {100, 100}, {0, 255, 0, 255});
+  d->setOpacity(128);
+  c->addChild(std::move(d));
+  auto img = ImageView::create("res/xui/none.png");
+  img->setPosition(75, 75);
+  ui().addChild(std::move(img));
+  Step(1.0 / 60);
+  uint32_t inside = soft->PixelAt(10, 10);
+  EXPECT_NEAR(static_cast<int>((inside >> 16) & 0xFF), 128, 2);
+  EXPECT_EQ(soft->PixelAt(60, 10), 0x000000FFu);  // clipped away
+  EXPECT_NE(soft->PixelAt(75, 75), 0x000000FFu);  // the placeholder box is drawn
+}
+
+TEST_F(RenderTest, FontThatCannotBeOpenedLogsOnceAndDrawsNoText) {
+  SetStageSize(100, 60);
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  director().SetRenderer(std::move(owned));
+  auto label = Label::create("abc", 20, "/nonexistent/font.ttf");
+  label->setPosition(50, 30);
+  ui().addChild(std::move(label));
+  RunFrames(3);
+  EXPECT_EQ(LogCount("cannot open font /nonexistent/font.ttf"), 1u);
+  EXPECT_EQ(soft->PixelAt(50, 30), 0x000000FFu);
+}
+
+}  // namespace
