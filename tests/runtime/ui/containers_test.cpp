@@ -236,6 +236,25 @@ TEST_F(ContainersTest, CellDrawsItsItemAndOpensTheTip) {
   EXPECT_EQ(ItemTipService::Instance->GetOpenCount(), 1) << "an empty slot opened a tip";
 }
 
+struct UnknownRecord {
+  int item_id = 9;
+};
+
+TEST_F(ContainersTest, CellsInListsReadTypedRecordsAndNeverShowAStaleItem) {
+  BaseCell::RegisterItemType<BagItem>();
+  auto grid = GridScroll::Create(0, 0, 320, 160, 4, [] { return std::make_unique<BaseCell>(); });
+  grid->AddTo(&ui());
+  grid->SetDataList({ViewValue::Object(BagItem{4001, 2}), ViewValue::Object(BagItem{4002, 3})});
+  auto* cell = static_cast<BaseCell*>(grid->GetItemAt(2));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->GetCellItem().item_id, 4002);
+  EXPECT_EQ(cell->count_label()->getString(), "3");
+  // The same render gets a record it cannot read: it shows an empty slot, not the old item.
+  grid->SetDataList({ViewValue::Object(BagItem{4001, 2}), ViewValue::Object(UnknownRecord{})});
+  EXPECT_EQ(static_cast<BaseCell*>(grid->GetItemAt(2))->GetCellItem().item_id, 0);
+  EXPECT_FALSE(static_cast<BaseCell*>(grid->GetItemAt(2))->icon()->isVisible());
+}
+
 TEST_F(ContainersTest, BaseGridPagesCellsFromIndexZero) {
   BaseGrid grid;
   BaseGrid::CellsParam p;
