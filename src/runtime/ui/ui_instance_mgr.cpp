@@ -1,0 +1,143 @@
+#include "runtime/ui/ui_instance_mgr.h"
+
+#include <cmath>
+#include <memory>
+
+#include "base/log.h"
+#include "platform/host/game_scene.h"
+#include "platform/scene/actions.h"
+#include "platform/scene/director.h"
+#include "runtime/ui/progress_bar.h"
+#include "runtime/ui/xui.h"
+
+namespace {
+constexpr const char* kCircleEffect = "__guide_circle_effect";
+constexpr const char* kRectEffect = "__guide_rect_effect";
+
+Node* UpLayer() { return GameScene::Instance ? GameScene::Instance->GetRenderGroup(GRQ_UI_UP) : nullptr; }
+
+void AddEffect(Node* node, const char* name, const char* sheet) {
+  if (!node || node->getChildByName(name)) return;
+  const Size s = node->getContentSize();
+  auto eff = AnimateSprite::create(sheet, name);
+  eff->setName(name);
+  eff->setPosition(s.width / 2, s.height / 2);
+  node->addChild(std::move(eff), 100);
+}
+void DelEffect(Node* node, const char* name) {
+  if (!node) return;
+  if (Node* e = node->getChildByName(name)) e->removeFromParent();
+}
+}  // namespace
+
+UiInstanceMgr::UiInstanceMgr() {
+  if (Instance) ErrorLog("[UiInstanceMgr] Attemp to create a singleton twice !");
+  Instance = this;
+}
+
+UiInstanceMgr::~UiInstanceMgr() {
+  for (auto& [name, c] : countdowns_)
+    if (Node* n = c.bar.get()) n->removeFromParent();
+  countdowns_.clear();
+  CloseRewardBar();
+  if (Instance == this) Instance = nullptr;
+}
+
+void UiInstanceMgr::CreateOneCountdownView(const std::string& name, int seconds, Vec2 pos,
+                                           const std::string& image_set, std::function<void()> on_end) {
+  RemoveCountdownView(name);
+  Node* layer = UpLayer();
+  if (!layer || seconds <= 0) return;
+  NumberBar digits;
+  digits.SetRootPath(image_set);
+  digits.SetGravity(1);
+  digits.SetNumber(seconds);
+  auto view = digits.TakeView();
+  view->setPosition(pos);
+  view->setName(name);
+  Countdown& c = countdowns_[name];
+  c.bar = layer->addChild(std::move(view), 20);
+  c.left = seconds;
+  c.on_end = std::move(on_end);
+  c.image_set = image_set;
+  c.quest = ScopedQuest(GlobalTimerQuest::AddTimesTimer([this, name] { Tick(name); }, 1, seconds));
+}
+
+void UiInstanceMgr::Tick(const std::string& name) {
+  auto it = countdowns_.find(name);
+  if (it == countdowns_.end()) return;
+  Countdown& c = it->second;
+  --c.left;
+  Node* bar = c.bar.get();
+  if (c.left > 0 && bar) {
+    NumberBar digits;
+    digits.SetRootPath(c.image_set);
+    digits.SetGravity(1);
+    digits.SetNumber(c.left);
+    auto fresh = digits.TakeView();
+    bar->removeAllChildren();
+    while (!fresh->getChildren().empty()) {
+      Node* ch = fresh->getChildren().front().get();
+      bar->addChild(fresh->detachChild(ch));
+    }
+    return;
+  }
+  auto on_end = std::move(c.on_end);
+  if (bar) bar->removeFromParent();
+  countdowns_.erase(it);
+  if (on_end) on_end();
+}
+
+void UiInstanceMgr::RemoveCountdownView(const std::string& name) {
+  auto it = countdowns_.find(name);
+  if (it == countdowns_.end()) return;
+  if (Node* n = it->second.bar.get()) n->removeFromParent();
+  countdowns_.erase(it);
+}
+
+bool UiInstanceMgr::HasCountdownView(const std::string& name) const { return countdowns_.count(name) > 0; }
+
+int UiInstanceMgr::GetCountdownLeft(const std::string& name) const {
+  auto it = countdowns_.find(name);
+  return it == countdowns_.end() ? -1 : it->second.left;
+}
+
+void UiInstanceMgr::OpenRewardBar(double seconds) {
+  CloseRewardBar();
+  Node* layer = UpLayer();
+  if (!layer || seconds <= 0 || !Director::Instance) return;
+  const Size screen = Director::Instance->GetWinSize();
+  auto bar = XUI::CreateLoadingBar(screen.width / 2 - 150, 120, "res/xui/mainui/reward_bar.png", 0);
+  bar->setContentSize(Size(300, 16));
+  bar->setName("reward_bar");
+  LoadingBar* b = layer->addChild(std::move(bar), 15);
+  reward_bar_ = b;
+  NodeRef ref(b);
+  auto elapsed = std::make_shared<double>(0);
+  // The fill runs 0..100 over the period, then starts again; the schedule ends with the bar.
+  Director::Instance->GetScheduler().schedule(
+      [ref, elapsed, seconds](double dt) {
+        auto* l = ref.as<LoadingBar>();
+        if (!l) return;
+        *elapsed = std::fmod(*elapsed + dt, seconds);
+        l->setPercent(static_cast<float>(*elapsed / seconds * 100));
+      },
+      0, b);
+}
+
+void UiInstanceMgr::CloseRewardBar() {
+  if (Node* n = reward_bar_.get()) n->removeFromParent();
+  reward_bar_.reset();
+}
+
+void UiInstanceMgr::AddCircleEffect(Node* node) { AddEffect(node, kCircleEffect, "res/effect/ui/guide_circle.png"); }
+void UiInstanceMgr::DelCircleEffect(Node* node) { DelEffect(node, kCircleEffect); }
+void UiInstanceMgr::AddRectEffect(Node* node) { AddEffect(node, kRectEffect, "res/effect/ui/guide_rect.png"); }
+void UiInstanceMgr::DelRectEffect(Node* node) { DelEffect(node, kRectEffect); }
+
+void UiInstanceMgr::OpenCustomMenu(const std::vector<int>& entries, const ViewValue& record) {
+  if (menu_opener_)
+    menu_opener_(entries, record);
+  else
+    DebugLog("UiInstanceMgr: no custom menu installed");
+}
