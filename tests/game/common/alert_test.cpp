@@ -1,0 +1,103 @@
+// The confirm dialog as a window: opened, flushed, closed and released through the window
+// manager on the manual clock, and drawn with a framed window behind it.
+#include <filesystem>
+
+#include "game/common/alert.h"
+#include "game/common/money_type.h"
+#include "platform/render/software_renderer.h"
+#include "platform/scene/director.h"
+#include "runtime/ui/xui.h"
+#include "window_fixture.h"
+
+namespace {
+
+class CountingAlert : public Alert {
+ public:
+  using Alert::Alert;
+  int flushes = 0;
+  void OnFlush(const XuiFlushParam& p, int i) override {
+    ++flushes;
+    Alert::OnFlush(p, i);
+  }
+  ~CountingAlert() override { DeleteMe(); }
+};
+
+// A framed window with a title and a money bar.
+class SampleView : public XuiBaseView {
+ public:
+  SampleView() : XuiBaseView("SampleView") {
+    config_tab = {{"common_new_ui_cfg", 1, {0}}};
+    titlePath = "res/xui/title/title_sample.png";
+    showMoneyList = {EMONEYTYPE::MTYUANBAO, EMONEYTYPE::MTCOIN, EMONEYTYPE::SCORE};
+    goldListOffsetPos = Vec2(0, -8);
+  }
+};
+
+}  // namespace
+
+class AlertTest : public WindowTest {};
+
+TEST_F(AlertTest, OpensFlushesClosesAndReleasesThroughTheManager) {
+  CountingAlert alert("Alert");
+  alert.SetLableString("确定要退出吗？");
+  ASSERT_TRUE(ViewManager::Instance->Open("Alert"));
+  EXPECT_TRUE(ViewManager::Instance->IsOpen("Alert"));
+  RunFrames(5);
+  ASSERT_TRUE(alert.IsLoaded());
+  EXPECT_EQ(alert.GetLocalZOrder(), Alert::kDefaultZOrder);
+  alert.SetZOrder(800);
+  EXPECT_EQ(alert.GetLocalZOrder(), 800);
+
+  ViewManager::Instance->FlushView("Alert");
+  ViewManager::Instance->FlushView("Alert");
+  RunFrames(1);
+  EXPECT_EQ(alert.flushes, 1);
+
+  // Its buttons close it before they run their callbacks.
+  int ok = 0;
+  alert.SetOkFunc([&] { ok += alert.IsOpen() ? 100 : 1; });
+  Node* btn = alert.node_t_list.at("btn_alert_ok").get();
+  const Vec2 at = btn->convertToWorldSpace(Vec2(btn->getContentSize().width / 2, btn->getContentSize().height / 2));
+  Tap(at.x, at.y);
+  EXPECT_EQ(ok, 1);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen("Alert"));
+
+  // Toggle: a second open closes it.
+  ViewManager::Instance->Open("Alert");
+  ViewManager::Instance->Open("Alert");
+  EXPECT_FALSE(alert.IsOpen());
+  Advance(5.1);
+  EXPECT_EQ(alert.GetRootNode(), nullptr);
+  RunFrames(2);
+  ViewManager::Instance->Open("Alert");
+  RunFrames(5);
+  EXPECT_TRUE(alert.IsLoaded()) << "built again after the release";
+}
+
+TEST_F(AlertTest, DrawsAFramedWindowWithTitleAndMoneyBar) {
+  auto renderer = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = renderer.get();
+  director().SetRenderer(std::move(renderer));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 8888);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_COIN, 123456);
+  RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ACTIVITY_SCORE, 77);
+
+  SampleView sample;
+  Alert alert("Alert");
+  alert.SetLableString("{wordcolor;ff2828;背包已满}，是否前往整理？");
+  ViewManager::Instance->Open("SampleView");
+  ViewManager::Instance->Open("Alert");
+  RunFrames(6);
+  ASSERT_TRUE(sample.IsLoaded() && alert.IsLoaded());
+  ASSERT_TRUE(sample.titleImg) << "the common frame's title";
+  ASSERT_TRUE(sample.moneyCellList && sample.moneyCellList->size() == 3);
+  EXPECT_TRUE(sample.titleImg->isVisibleInTree());
+  EXPECT_TRUE(sample.moneyCellList->at(1).txt->isVisibleInTree());
+
+  const std::string file = (std::filesystem::path(::testing::TempDir()) / "window_alert.png").string();
+  ASSERT_TRUE(soft->SavePng(file));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  // The modal backdrop darkens the frame behind the dialog; the dialog itself is not dark.
+  const uint32_t corner = soft->PixelAt(5, 5);
+  EXPECT_LT((corner >> 24) & 0xff, 200u);
+}
