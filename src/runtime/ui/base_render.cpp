@@ -5,6 +5,10 @@
 
 namespace {
 std::function<std::optional<BaseCell::ItemShow>(int)> g_item_lookup;
+std::vector<std::function<std::optional<CellItem>(const ViewValue&)>>& ItemReaders() {
+  static std::vector<std::function<std::optional<CellItem>(const ViewValue&)>> readers;
+  return readers;
+}
 constexpr const char* kSelectEffectImage = "res/xui/common/select_effect.png";
 }  // namespace
 
@@ -92,6 +96,10 @@ void BaseRender::OnClick() {
 
 // ---- BaseCell ----
 
+void BaseCell::AddItemReader(std::function<std::optional<CellItem>(const ViewValue&)> reader) {
+  ItemReaders().push_back(std::move(reader));
+}
+
 void BaseCell::SetItemLookup(std::function<std::optional<ItemShow>(int)> lookup) { g_item_lookup = std::move(lookup); }
 
 BaseCell::BaseCell() { SetContentSize(Size(kSize, kSize)); }
@@ -139,6 +147,14 @@ void BaseCell::OnFlush() {
     item_.quality = static_cast<int>(d["quality"].AsInt());
     item_.strengthen_level = static_cast<int>(d["strengthen_level"].AsInt());
     item_.star = static_cast<int>(d["star"].AsInt());
+  } else if (data_.IsObject()) {  // a typed record: read by the reader its type registered
+    std::optional<CellItem> read;
+    for (const auto& reader : ItemReaders())
+      if ((read = reader(data_))) break;
+    if (!read) DebugLog("BaseCell: a record of a type no cell has seen; the slot shows empty");
+    item_ = read.value_or(CellItem{});
+  } else {
+    item_ = CellItem{};
   }
   const bool has = item_.item_id > 0;
   std::optional<ItemShow> show;

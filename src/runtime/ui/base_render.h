@@ -105,9 +105,24 @@ class BaseCell : public BaseRender {
   BaseCell();
   using BaseRender::SetData;  // a record as a table: {item_id | id, num | count, is_bind | bind, ...}
   // An item record ({item_id, num, is_bind, series, quality, strengthen_level, star}) or an
-  // award record ({id, count, bind}); the record itself is kept as the cell's data.
+  // award record ({id, count, bind}); the record itself is kept as the cell's data, and its
+  // type is learnt, so lists and grids may hand the cell the same record as ViewValue::Object.
   template <class Item>
   void SetData(const Item& item) {
+    RegisterItemType<Item>();
+    SetCellItem(ToCellItem(item), ViewValue::Object(item));
+  }
+  template <class Item>
+  static void RegisterItemType() {
+    static const bool once = (AddItemReader([](const ViewValue& v) -> std::optional<CellItem> {
+                                if (const Item* p = v.AsObject<Item>()) return ToCellItem(*p);
+                                return std::nullopt;
+                              }),
+                              true);
+    (void)once;
+  }
+  template <class Item>
+  static CellItem ToCellItem(const Item& item) {
     CellItem c;
     if constexpr (requires { item.item_id; }) c.item_id = static_cast<int>(item.item_id);
     else if constexpr (requires { item.id; }) c.item_id = static_cast<int>(item.id);
@@ -119,9 +134,8 @@ class BaseCell : public BaseRender {
     if constexpr (requires { item.quality; }) c.quality = static_cast<int>(item.quality);
     if constexpr (requires { item.strengthen_level; }) c.strengthen_level = static_cast<int>(item.strengthen_level);
     if constexpr (requires { item.star; }) c.star = static_cast<int>(item.star);
-    SetCellItem(c, ViewValue::Object(item));
+    return c;
   }
-  void SetData(const CellItem& item) { SetCellItem(item, ViewValue::Object(item)); }
   // Empties the slot.
   void ClearData();
   const CellItem& GetCellItem() const { return item_; }
@@ -143,6 +157,7 @@ class BaseCell : public BaseRender {
   void OnClick() override;
 
  private:
+  static void AddItemReader(std::function<std::optional<CellItem>(const ViewValue&)> reader);
   void SetCellItem(const CellItem& item, ViewValue record);
   CellItem item_;
   bool show_tips_ = true;

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "platform/scene/director.h"
+#include "platform/scene/label.h"
 #include "runtime/ui/layout_record.h"
 
 namespace {
@@ -214,6 +215,8 @@ std::vector<RichRun> Parse(std::string_view s, Color3B def) {
 
 void ParseRichText(RichText* node, std::string_view text, float font_size, Color3B default_color) {
   if (!node) return;
+  // Text flows down from the node's top edge, which stays where the layout put it.
+  const float top = node->getPositionY() + (1 - node->getAnchorPoint().y) * node->getContentSize().height;
   node->clearElements();
   auto runs = Parse(text, default_color);
   for (size_t k = 0; k < runs.size(); ++k) {
@@ -221,11 +224,17 @@ void ParseRichText(RichText* node, std::string_view text, float font_size, Color
     const int tag = static_cast<int>(k) + 1;
     switch (r.kind) {
       case RichRun::Kind::NewLine: node->pushBackElement(RichElement::MakeNewLine(tag)); break;
-      case RichRun::Kind::Image: node->pushBackElement(RichElement::MakeImage(tag, r.image)); break;
+      case RichRun::Kind::Image: {
+        // Inline images stand one line high, whatever size their art (or placeholder) has.
+        const float side = LineHeight(font_size);
+        node->pushBackElement(RichElement::MakeImage(tag, r.image, Size(side, side)));
+        break;
+      }
       default: node->pushBackElement(RichElement::MakeText(tag, r.color, r.opacity, r.text, font_size)); break;
     }
   }
   node->formatText();
+  node->setPositionY(top - (1 - node->getAnchorPoint().y) * node->getContentSize().height);
   if (!Director::Instance) return;
   for (const auto& child : node->getChildren()) {
     const int tag = child->getTag();

@@ -54,6 +54,7 @@ void SystemHint::Show(Kind kind, const std::string& text) {
     holder->addChild(std::move(strip), 0);
   }
   rich->setAnchorPoint({0.5f, 0.5f});
+  rich->setPosition(0, 0);
   holder->addChild(std::move(rich), 1);
   Vec2 pos(screen.width / 2, screen.height / 2);
   if (kind == TopRight) pos = Vec2(screen.width - 20 - ts.width / 2, screen.height - 120);

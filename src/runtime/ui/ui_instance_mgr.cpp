@@ -36,8 +36,6 @@ UiInstanceMgr::UiInstanceMgr() {
 }
 
 UiInstanceMgr::~UiInstanceMgr() {
-  for (auto& [name, c] : countdowns_)
-    if (Node* n = c.bar.get()) n->removeFromParent();
   countdowns_.clear();
   CloseRewardBar();
   if (Instance == this) Instance = nullptr;
@@ -48,18 +46,18 @@ void UiInstanceMgr::CreateOneCountdownView(const std::string& name, int seconds,
   RemoveCountdownView(name);
   Node* layer = UpLayer();
   if (!layer || seconds <= 0) return;
-  NumberBar digits;
-  digits.SetRootPath(image_set);
-  digits.SetGravity(1);
-  digits.SetNumber(seconds);
-  auto view = digits.TakeView();
+  auto digits = std::make_unique<NumberBar>();
+  digits->SetRootPath(image_set);
+  digits->SetGravity(1);
+  digits->SetNumber(seconds);
+  auto view = digits->TakeView();
   view->setPosition(pos);
   view->setName(name);
+  layer->addChild(std::move(view), 20);
   Countdown& c = countdowns_[name];
-  c.bar = layer->addChild(std::move(view), 20);
+  c.digits = std::move(digits);
   c.left = seconds;
   c.on_end = std::move(on_end);
-  c.image_set = image_set;
   c.quest = ScopedQuest(GlobalTimerQuest::AddTimesTimer([this, name] { Tick(name); }, 1, seconds));
 }
 
@@ -67,33 +65,16 @@ void UiInstanceMgr::Tick(const std::string& name) {
   auto it = countdowns_.find(name);
   if (it == countdowns_.end()) return;
   Countdown& c = it->second;
-  --c.left;
-  Node* bar = c.bar.get();
-  if (c.left > 0 && bar) {
-    NumberBar digits;
-    digits.SetRootPath(c.image_set);
-    digits.SetGravity(1);
-    digits.SetNumber(c.left);
-    auto fresh = digits.TakeView();
-    bar->removeAllChildren();
-    while (!fresh->getChildren().empty()) {
-      Node* ch = fresh->getChildren().front().get();
-      bar->addChild(fresh->detachChild(ch));
-    }
+  if (--c.left > 0) {
+    c.digits->SetNumber(c.left);
     return;
   }
   auto on_end = std::move(c.on_end);
-  if (bar) bar->removeFromParent();
-  countdowns_.erase(it);
+  countdowns_.erase(it);  // the NumberBar takes its digits off the screen
   if (on_end) on_end();
 }
 
-void UiInstanceMgr::RemoveCountdownView(const std::string& name) {
-  auto it = countdowns_.find(name);
-  if (it == countdowns_.end()) return;
-  if (Node* n = it->second.bar.get()) n->removeFromParent();
-  countdowns_.erase(it);
-}
+void UiInstanceMgr::RemoveCountdownView(const std::string& name) { countdowns_.erase(name); }
 
 bool UiInstanceMgr::HasCountdownView(const std::string& name) const { return countdowns_.count(name) > 0; }
 

@@ -3,10 +3,12 @@
 // bar, guide highlights on widgets and the shared custom menu.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/scene/node.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/timer_quest.h"
 #include "runtime/view/view_value.h"
 
@@ -46,9 +48,8 @@ class UiInstanceMgr {
 
  private:
   struct Countdown {
-    NodeRef bar;
+    std::unique_ptr<NumberBar> digits;
     int left = 0;
-    std::string image_set;
     std::function<void()> on_end;
     ScopedQuest quest;
   };

@@ -336,4 +336,6 @@ void cancelAsyncByKey(XuiAsyncKey cancel_key) {
 
 size_t PendingAsyncCount() { return Jobs().size(); }
 
+void CancelAllAsync() { Jobs().clear(); }
+
 }  // namespace XUI

@@ -87,6 +87,8 @@ void AsyncGeneratorUI(const LayoutRecord& record, Node* parent, int key, XuiNode
 // After this, no completion of a build started with that key runs.
 void cancelAsyncByKey(XuiAsyncKey cancel_key);
 size_t PendingAsyncCount();
+// Drops every pending build (shutdown, and between tests).
+void CancelAllAsync();
 
 // One widget from a record, without its children and without touching any map.
 std::unique_ptr<Node> CreateWidget(const LayoutRecord& record);
