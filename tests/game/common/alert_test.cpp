@@ -35,7 +35,65 @@ class SampleView : public XuiBaseView {
 
 }  // namespace
 
-class AlertTest : public WindowTest {};
+class AlertTest : public WindowTest {
+ protected:
+  Node* Widget(Alert& a, const char* name) {
+    auto it = a.node_t_list.find(name);
+    return it == a.node_t_list.end() ? nullptr : it->second.get();
+  }
+  void TapNode(Node* n) {
+    ASSERT_NE(n, nullptr);
+    const Vec2 at = n->convertToWorldSpace(Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2));
+    Tap(at.x, at.y);
+  }
+  void OpenLoaded(Alert& a) {
+    a.Open();
+    RunFrames(5);
+  }
+};
+
+TEST_F(AlertTest, ButtonsCloseThenCallBackAndOpenToggles) {
+  Alert alert;
+  int ok = 0, cancel = 0;
+  alert.SetLableString("确定要花费{wordcolor;ff2828;100元宝}吗？");
+  alert.SetOkFunc([&] {
+    ++ok;
+    EXPECT_FALSE(alert.IsOpen()) << "the callback ran before the dialog closed";
+  });
+  alert.SetCancelFunc([&] { ++cancel; });
+  OpenLoaded(alert);
+  ASSERT_TRUE(alert.IsOpen());
+  ASSERT_NE(Widget(alert, "btn_alert_ok"), nullptr);
+  EXPECT_GT(Widget(alert, "rich_alert_content")->getChildrenCount(), 1u);
+  TapNode(Widget(alert, "btn_alert_ok"));
+  EXPECT_EQ(ok, 1);
+  OpenLoaded(alert);
+  TapNode(Widget(alert, "btn_alert_cancel"));
+  EXPECT_EQ(cancel, 1);
+  OpenLoaded(alert);
+  alert.Open();  // toggles closed
+  EXPECT_FALSE(alert.IsOpen());
+
+  alert.SetShowCheckBox(true, "今日不再提示");
+  alert.SetShowCancelBtn(false);
+  OpenLoaded(alert);
+  EXPECT_FALSE(Widget(alert, "btn_alert_cancel")->isVisible());
+  EXPECT_TRUE(Widget(alert, "layout_alert_check")->isVisible());
+  TapNode(Widget(alert, "img_check_box"));
+  EXPECT_TRUE(alert.GetIsNolongerTips());
+  EXPECT_TRUE(Widget(alert, "img_check_mark")->isVisible());
+}
+
+TEST_F(AlertTest, ACallbackMayDeleteItsAlert) {
+  auto alert = std::make_unique<Alert>();
+  alert->SetOkFunc([&] { alert.reset(); });
+  OpenLoaded(*alert);
+  NodeRef root(alert->GetRealRootNode());
+  TapNode(Widget(*alert, "btn_alert_ok"));
+  EXPECT_EQ(alert, nullptr);
+  RunFrames(2);
+  EXPECT_FALSE(root);
+}
 
 TEST_F(AlertTest, OpensFlushesClosesAndReleasesThroughTheManager) {
   CountingAlert alert("Alert");
