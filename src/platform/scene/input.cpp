@@ -1,7 +1,6 @@
 #include "platform/scene/input.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "base/log.h"
 
@@ -104,34 +103,34 @@ std::vector<EventDispatcher::ListenerPtr> EventDispatcher::ordered(Kind kind, bo
   std::stable_sort(before.begin(), before.end(), by_priority);
   std::stable_sort(after.begin(), after.end(), by_priority);
   if (!graph.empty()) {
-    // Drawing order of the nodes that carry listeners; front-most is drawn last.
-    std::unordered_map<const Node*, size_t> order;
-    size_t counter = 0;
+    // Drawing order of the nodes that carry listeners; front-most is drawn last. The walk
+    // stamps each reached node, so nodes outside the scene (or hidden) are left out.
+    static uint64_t stamp = 0;
+    ++stamp;
+    uint32_t counter = 0;
     struct Walker {
-      std::unordered_map<const Node*, size_t>& order;
-      size_t& counter;
+      uint64_t stamp;
+      uint32_t& counter;
       bool visible_only;
       void walk(Node* n) {
         if (visible_only && !n->isVisible()) return;
         const auto& kids = n->getChildren();
         size_t i = 0;
         for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) walk(kids[i].get());
-        if (n->has_listeners_) order[n] = ++counter;
+        if (n->has_listeners_) {
+          n->dispatch_stamp_ = stamp;
+          n->dispatch_order_ = ++counter;
+        }
         for (; i < kids.size(); ++i) walk(kids[i].get());
       }
-    } walker{order, counter, visible_only};
+    } walker{stamp, counter, visible_only};
     if (root_) walker.walk(root_);
-    std::vector<std::pair<size_t, ListenerPtr>> ranked;
-    for (auto& l : graph) {
-      auto it = order.find(l->node.get());
-      if (it != order.end()) ranked.emplace_back(it->second, l);
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) {
-      if (a.first != b.first) return a.first > b.first;
-      return a.second->added > b.second->added;  // later listener on one node first
+    std::erase_if(graph, [&](const ListenerPtr& l) { return l->node.get()->dispatch_stamp_ != stamp; });
+    std::stable_sort(graph.begin(), graph.end(), [](const ListenerPtr& a, const ListenerPtr& b) {
+      uint32_t oa = a->node.get()->dispatch_order_, ob = b->node.get()->dispatch_order_;
+      if (oa != ob) return oa > ob;
+      return a->added > b->added;  // later listener on one node first
     });
-    graph.clear();
-    for (auto& r : ranked) graph.push_back(r.second);
   }
   std::vector<ListenerPtr> out;
   out.reserve(before.size() + graph.size() + after.size());

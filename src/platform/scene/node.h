@@ -157,6 +157,9 @@ class Node {
   bool has_actions_ = false;
   bool has_listeners_ = false;
   bool has_update_ = false;
+  // Scratch of the input dispatcher: this node's place in drawing order at its last walk.
+  uint64_t dispatch_stamp_ = 0;
+  uint32_t dispatch_order_ = 0;
   const std::shared_ptr<char>& lifeToken() const { return life_; }
 
  protected:
