@@ -9,6 +9,7 @@
 #include "config/tables/client_tables.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
+#include "game/common/color_tables.h"
 #include "game/common/ui_layout_modules.h"
 #include "platform/device/device_store.h"
 #include "platform/device/platform_adapter.h"
@@ -20,6 +21,10 @@
 #include "runtime/net/game_net.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/status.h"
+#include "runtime/ui/node_cleaner.h"
+#include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/system_hint.h"
+#include "runtime/ui/xui.h"
 
 ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   core_ = std::make_unique<RuntimeCore>();
@@ -27,6 +32,14 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   // Developer detail goes to the console only in the development configuration.
   logging::SetConsoleLevel(Settings::GetBool("development") ? LogLevel::Debug : LogLevel::Info);
   SetUpPlatform();
+  cleaner_ = std::make_unique<NodeCleaner>();
+  hint_ = std::make_unique<SystemHint>();
+  // Rich text names colours by palette key; the palettes live in the framework above the kit.
+  RichTextUtil::SetPaletteLookup([](std::string_view key) -> std::optional<Color3B> {
+    auto c = FindPaletteColor(key);
+    if (!c) return std::nullopt;
+    return Color3B{c->r, c->g, c->b};
+  });
   store_ = std::make_unique<DeviceStore>();
   NativeAdapter::getInstance()->SetEndGameFunc([] { MainLoop::Instance->RequestQuit(); });
   http_ = std::make_unique<HttpClient>();
@@ -63,6 +76,10 @@ ClientApp::~ClientApp() {
   pool_.reset();
   http_.reset();
   store_.reset();
+  RichTextUtil::SetPaletteLookup(nullptr);
+  XUI::CancelAllAsync();
+  hint_.reset();
+  cleaner_.reset();
   platform_.reset();
   core_.reset();
   Log("[ClientApp] shut down");

@@ -18,6 +18,8 @@ class ModuleRegistry;
 class TextTables;
 class ConfigManager;
 class ModulesController;
+class NodeCleaner;
+class SystemHint;
 
 class ClientApp {
  public:
@@ -33,6 +35,8 @@ class ClientApp {
   ClientOptions options_;
   std::unique_ptr<RuntimeCore> core_;
   std::unique_ptr<PlatformHost> platform_;
+  std::unique_ptr<NodeCleaner> cleaner_;
+  std::unique_ptr<SystemHint> hint_;
   std::unique_ptr<DeviceStore> store_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<ProtocolPool> pool_;
