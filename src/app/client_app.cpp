@@ -9,6 +9,9 @@
 #include "config/tables/client_tables.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
+#include "core/effect/particle_effect_sys.h"
+#include "core/gamemap_helper.h"
+#include "core/render_unit.h"
 #include "platform/device/device_store.h"
 #include "platform/device/platform_adapter.h"
 #include "platform/host/platform_host.h"
@@ -34,6 +37,13 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   net_ = std::make_unique<GameNet>();
   LoadModules();
   config_ = std::make_unique<ConfigManager>();
+  render_unit_ = std::make_unique<RenderUnit>();
+  render_unit_->InitAsMainStage();
+  map_handler_ = std::make_unique<GameMapHelper>(render_unit_.get());
+  core_->loop().AddStageHook(FrameStage::Runner, "map", [](double dt) {
+    if (HandleGameMapHandler) HandleGameMapHandler->Update(Status::NowTime, dt);
+  });
+  particles_ = std::make_unique<ParticleEffectSys>();
   modules_ = std::make_unique<ModulesController>();
   Log("[ClientApp] booted (", options_.headless ? "headless" : options_.window ? "window" : "snapshot", ")");
 }
@@ -54,6 +64,9 @@ void ClientApp::LoadModules() {
 
 ClientApp::~ClientApp() {
   modules_.reset();
+  particles_.reset();
+  map_handler_.reset();
+  render_unit_.reset();
   config_.reset();
   texts_.reset();
   registry_.reset();
