@@ -282,7 +282,8 @@ void DrawObj::SetAllFrameInterval(double seconds) {
 }
 
 Vec2 DrawObj::DeadMoveOffset(int dir) {
-  double deg = 90.0 - 45.0 * dir;
+  // Angles as 0..360 degrees: the sign of the tiny cos/sin rests at 270 and 180 decides the rounding.
+  double deg = std::fmod(90.0 - 45.0 * dir + 360.0, 360.0);
   double rad = deg * std::numbers::pi / 180.0;
   double x = std::floor(kDeadMoveDistance * std::cos(rad) * 100) / 100;
   double y = std::floor(kDeadMoveDistance * std::sin(rad) * 100) / 100;
