@@ -155,7 +155,7 @@ TEST_F(ParticleTest, StoppedPlayStartsNoEmitter) {
 }
 
 TEST_F(ParticleTest, EmissionRectangleFromSizeExpressions) {
-  SetStageSize(1280, 720);
+  host().SetScreenSize(1280, 720);  // (SetStageSize would touch the ui() node the stage replaced)
   stage().UpdateViewSize();
   EmitterConfig c;
   c.emit_offest_area = {ParamValue(std::string("screen_w / 2")), ParamValue(0.0)};
