@@ -11,6 +11,10 @@
 #include "config/text/text_tables.h"
 #include "game/common/color_tables.h"
 #include "game/common/ui_layout_modules.h"
+#include "game/common/xui_base_view.h"
+#include "core/effect/particle_effect_sys.h"
+#include "core/gamemap_helper.h"
+#include "core/render_unit.h"
 #include "platform/device/device_store.h"
 #include "platform/device/platform_adapter.h"
 #include "platform/host/platform_host.h"
@@ -48,6 +52,17 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   net_ = std::make_unique<GameNet>();
   LoadModules();
   config_ = std::make_unique<ConfigManager>();
+  render_unit_ = std::make_unique<RenderUnit>();
+  render_unit_->InitAsMainStage();
+  // Windows go onto the stage's UI root (under the input layer's rules) from now on.
+  XuiBaseView::SetAddUiHook([](std::unique_ptr<Node> node, int zorder) {
+    return HandleRenderUnit ? HandleRenderUnit->AddUi(std::move(node), zorder, zorder) : nullptr;
+  });
+  map_handler_ = std::make_unique<GameMapHelper>(render_unit_.get());
+  core_->loop().AddStageHook(FrameStage::Runner, "map", [](double dt) {
+    if (HandleGameMapHandler) HandleGameMapHandler->Update(Status::NowTime, dt);
+  });
+  particles_ = std::make_unique<ParticleEffectSys>();
   modules_ = std::make_unique<ModulesController>();
   Log("[ClientApp] booted (", options_.headless ? "headless" : options_.window ? "window" : "snapshot", ")");
 }
@@ -69,6 +84,10 @@ void ClientApp::LoadModules() {
 
 ClientApp::~ClientApp() {
   modules_.reset();
+  particles_.reset();
+  map_handler_.reset();
+  XuiBaseView::SetAddUiHook(nullptr);
+  render_unit_.reset();
   config_.reset();
   texts_.reset();
   registry_.reset();

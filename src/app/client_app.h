@@ -2,7 +2,8 @@
 // Boot and teardown of the client around the main loop. Boot order: the runtime core, the
 // settings, the platform (stage host and renderer), the device store, HTTP and the message
 // layer; the module registry with the start-up module, the text tables and the configuration
-// list; the configuration loader; then the module controller, which creates every manager and
+// list; the configuration loader; the stage (set up at once), the map owner and the particle
+// system; then the module controller, which creates every manager and
 // controller and starts the login. Teardown runs the same steps backwards.
 #include <memory>
 
@@ -20,6 +21,9 @@ class ConfigManager;
 class ModulesController;
 class NodeCleaner;
 class SystemHint;
+class RenderUnit;
+class GameMapHelper;
+class ParticleEffectSys;
 
 class ClientApp {
  public:
@@ -44,5 +48,8 @@ class ClientApp {
   std::unique_ptr<ModuleRegistry> registry_;
   std::unique_ptr<TextTables> texts_;
   std::unique_ptr<ConfigManager> config_;
+  std::unique_ptr<RenderUnit> render_unit_;
+  std::unique_ptr<GameMapHelper> map_handler_;
+  std::unique_ptr<ParticleEffectSys> particles_;
   std::unique_ptr<ModulesController> modules_;
 };

@@ -5,8 +5,17 @@
 
 #include "runtime/event_system.h"
 
+struct Touch;       // platform/scene/input.h
+struct TouchEvent;  // platform/scene/input.h
+
 namespace LayerEventType {
 inline constexpr EventId<int> KEYBOARD_RELEASED{"KEYBOARD_RELEASED"};
+// The touches that no widget took, from the stage's input layer (valid during the call only).
+inline constexpr EventId<Touch*, TouchEvent*> TOUCH_BEGAN{"TOUCH_BEGAN"};
+inline constexpr EventId<Touch*, TouchEvent*> TOUCH_MOVED{"TOUCH_MOVED"};
+inline constexpr EventId<Touch*, TouchEvent*> TOUCH_ENDED{"TOUCH_ENDED"};
+inline constexpr EventId<Touch*, TouchEvent*> TOUCH_CANCELLED{"TOUCH_CANCELLED"};
+inline constexpr EventId<double, double, double> ACCELEROMETER{"ACCELEROMETER"};
 }  // namespace LayerEventType
 
 namespace LoginEventType {

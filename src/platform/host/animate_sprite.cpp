@@ -36,8 +36,10 @@ std::unique_ptr<AnimateSprite> AnimateSprite::create(std::string_view sheet, std
 }
 
 void AnimateSprite::SetAnimation(std::string_view sheet, std::string_view anim, int loops, double spf, bool flip) {
-  sheet_ = std::string(sheet);
-  anim_ = std::string(anim);
+  // Re-playing the shown animation (scene objects do it on every state change) only restarts
+  // it: the sheet, its texture and its frame layout are already in place, so nothing is looked
+  // up or allocated again.
+  bool same = texture_ && !sheet.empty() && sheet == sheet_ && anim == anim_;
   loops_ = loops >= kEndlessLoops ? kEndlessLoops : (loops < 1 ? 1 : loops);
   spf_ = spf > 0 ? spf : 0.1;
   setFlippedX(flip);
@@ -45,17 +47,21 @@ void AnimateSprite::SetAnimation(std::string_view sheet, std::string_view anim, 
   frame_ = 0;
   started_ = false;
   last_now_ = DirectorNow();
-  Sprite::setTexture(sheet_);
-  load_failed_ = sheet_.empty() || (TextureCache::Instance && TextureCache::Instance->IsFailed(sheet_));
-  auto it = Declared().find(sheet_ + "|" + anim_);
-  if (it != Declared().end()) {
-    frames_ = it->second.frames;
-    frame_size_ = it->second.size;
-  } else {
-    frames_ = kDefaultFrames;
-    frame_size_ = Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height));
+  if (!same) {
+    sheet_ = std::string(sheet);
+    anim_ = std::string(anim);
+    Sprite::setTexture(sheet_);
+    load_failed_ = sheet_.empty() || (TextureCache::Instance && TextureCache::Instance->IsFailed(sheet_));
+    auto it = Declared().find(sheet_ + "|" + anim_);
+    if (it != Declared().end()) {
+      frames_ = it->second.frames;
+      frame_size_ = it->second.size;
+    } else {
+      frames_ = kDefaultFrames;
+      frame_size_ = Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height));
+    }
+    label_ = anim_.empty() ? label_ : anim_;
   }
-  label_ = anim_.empty() ? label_ : anim_;
   applyFrame(0);
   playing_ = true;
   setVisible(true);
@@ -64,6 +70,7 @@ void AnimateSprite::SetAnimation(std::string_view sheet, std::string_view anim, 
 
 void AnimateSprite::SetTexture(std::string_view path) {
   playing_ = false;
+  sheet_.clear();  // the next SetAnimation loads its sheet again
   Sprite::setTexture(path);
 }
 

@@ -1,0 +1,1 @@
+client_bench(core_bench SOURCES core_bench.cpp DEPS core)

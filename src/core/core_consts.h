@@ -1,0 +1,25 @@
+#pragma once
+// Constants of the render core: animation loops, frame times, camera and tile zones.
+#include "platform/host/animate_sprite.h"
+#include "platform/host/game_map.h"
+
+namespace COMMON_CONSTS {
+// A loop count the animated sprite plays without end.
+inline constexpr int MAX_LOOPS = AnimateSprite::kEndlessLoops;
+// The world camera's zoom while a scene is shown.
+inline constexpr double SCENE_SCALE = 1.25;
+// How far above the main role's tile centre the camera looks, in world pixels, so the role
+// stands a little below the middle of the screen.
+inline constexpr double SCENE_CAMERA_OFFSET_Y = 50;
+}  // namespace COMMON_CONSTS
+
+namespace FrameTime {
+// Seconds per frame of interface effects.
+inline constexpr double Effect = 0.1;
+}  // namespace FrameTime
+
+// Zone values of a map tile, as the map files carry them.
+namespace ZoneType {
+inline constexpr int ZONE_TYPE_BLOCK = GameMap::ZONE_BLOCK_BIT;
+inline constexpr int ShadowDelta = GameMap::ZONE_SHADOW_BIT;
+}  // namespace ZoneType
