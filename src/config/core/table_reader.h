@@ -30,6 +30,7 @@
 
 #include <simdjson.h>
 
+#include "base/container_traits.h"
 #include "base/fields.h"
 #include "base/text.h"
 #include "config/core/module_registry.h"
@@ -61,14 +62,9 @@ class Failure {
   std::string reason_;
 };
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsMap : std::false_type {};
-template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <class K, class V, class H, class E, class A>
-struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+using refl::IsMap;
+using refl::IsOptional;
+using refl::IsVector;
 template <class T> struct IsTableList : std::false_type {};
 template <class R> struct IsTableList<TableList<R>> : std::true_type {};
 

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/container_traits.h"
 #include "base/fields.h"
 
 namespace netcodec {
@@ -98,11 +99,6 @@ struct DecodeError {
   std::string Describe() const;
 };
 
-template <class T> struct IsVec : std::false_type {};
-template <class T, class A> struct IsVec<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsMapT : std::false_type {};
-template <class K, class V, class C, class A> struct IsMapT<std::map<K, V, C, A>> : std::true_type {};
-template <class K, class V, class H, class E, class A> struct IsMapT<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
 // ---- encoding ----
 template <class T>
@@ -122,10 +118,10 @@ void Encode(Packer& p, const T& v) {
     p.Double(static_cast<double>(v));
   } else if constexpr (std::is_same_v<T, std::string>) {
     p.Str(v);
-  } else if constexpr (IsVec<T>::value) {
+  } else if constexpr (refl::IsVector<T>::value) {
     p.Array(static_cast<uint32_t>(v.size()));
     for (const auto& e : v) Encode(p, e);
-  } else if constexpr (IsMapT<T>::value) {
+  } else if constexpr (refl::IsMap<T>::value) {
     p.Map(static_cast<uint32_t>(v.size()));
     for (const auto& [k, e] : v) {
       Encode(p, k);
@@ -205,7 +201,7 @@ bool Decode(MsgValue v, T& out, DecodeError& err) {
     if (v.kind() != K::Str && v.kind() != K::Bin) return Fail(err, "a text", v);
     out.assign(v.GetStr());
     return true;
-  } else if constexpr (IsVec<T>::value) {
+  } else if constexpr (refl::IsVector<T>::value) {
     if (v.kind() != K::Array) return Fail(err, "a list", v);
     const uint32_t n = v.Size();
     out.clear();
@@ -217,7 +213,7 @@ bool Decode(MsgValue v, T& out, DecodeError& err) {
       }
     }
     return true;
-  } else if constexpr (IsMapT<T>::value) {
+  } else if constexpr (refl::IsMap<T>::value) {
     if (v.kind() != K::Map) return Fail(err, "a map", v);
     out.clear();
     const uint32_t n = v.Size();
