@@ -9,4 +9,4 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_BUILD_TESTS=
 cmake --build "$BUILD" --target client
 args=("$@")
 [ ${#args[@]} -gt 0 ] || args=(--frames 120)
-exec "$BUILD"/src/app/client "${args[@]}"
+CLIENT_DEVELOPMENT=${CLIENT_DEVELOPMENT:-true} exec "$BUILD"/src/app/client "${args[@]}"

@@ -175,7 +175,9 @@ void ClientCmdCtrl::Update(double now_time, double /*elapse_time*/) {
   }
   if (mem_clear_value > 0 && now_time >= last_check_mem_time + 4) {
     last_check_mem_time = now_time;
-    int64_t total = TextureCache::Instance ? static_cast<int64_t>(TextureCache::Instance->GetTotalBytes()) : 0;
+    int64_t total = texture_bytes ? texture_bytes()
+                    : TextureCache::Instance ? static_cast<int64_t>(TextureCache::Instance->GetTotalBytes())
+                                             : 0;
     is_memory_lack = mem_clear_value <= total;
     CalcMemMaxHide(is_memory_lack);
     if (is_memory_lack) ClearMemory();

@@ -76,6 +76,8 @@ class ClientCmdCtrl : public BaseController, public RunObj {
   static inline ClientCmdPlatform platform{};
   // How the desktop exit prompt is made (the window kit installs the Alert).
   static inline EndGamePromptFactory end_game_prompt_factory{};
+  // The bytes held by loaded textures (nothing: the texture cache's total).
+  static inline std::function<int64_t()> texture_bytes{};
 
   ClientCmdCtrl();
   ~ClientCmdCtrl() override;
