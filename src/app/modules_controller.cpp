@@ -246,7 +246,7 @@ void ModulesController::CreateControllers() {
   Add<TimeCtrl>("TimeCtrl");
   Add<ClientCmdCtrl>("ClientCmdCtrl");
   Add<LoginController>("LoginController");
-  Add<Scene>("Scene");
+  Add<SceneCtrlEntry>("Scene");
   Add<MainuiCtrl>("MainuiCtrl");
   Add<OtherCtrl>("OtherCtrl");
   Add<SysMsgCtrl>("SysMsgCtrl");

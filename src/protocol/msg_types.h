@@ -34,6 +34,9 @@ enum : uint16_t {
   SCDelRoleAck = 1054,
   SCDisconnectServerNotice = 1055,
   SCTransmitBegin = 1056,
+
+  // chat, voice and mail
+  CSChatReq = 4001,
 };
 }  // namespace msg_type
 

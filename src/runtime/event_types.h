@@ -37,6 +37,9 @@ inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHA
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 }  // namespace OtherEventType
 
-namespace MainUIEventType {}  // namespace MainUIEventType
+namespace MainUIEventType {
+// A line was added to the chat (its text).
+inline constexpr EventId<std::string> CHAT_CHANGE{"CHAT_CHANGE"};
+}  // namespace MainUIEventType
 
 namespace SettingEventType {}  // namespace SettingEventType

@@ -1,3 +1,283 @@
 #include "game/clientcmd/client_cmd_ctrl.h"
 
-ClientCmdCtrl::ClientCmdCtrl() : Singleton(this, "ClientCmdCtrl") {}
+#include <malloc.h>
+
+#include <cstdio>
+
+#include "base/log.h"
+#include "config/text/text_tables.h"
+#include "game/clientcmd/client_cmd_view.h"
+#include "game/common/common_struct.h"
+#include "game/common/dev_access.h"
+#include "platform/device/platform_adapter.h"
+#include "platform/host/game_scene.h"
+#include "platform/host/resource_loader.h"
+#include "platform/host/texture_cache.h"
+#include "platform/scene/director.h"
+#include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
+#include "runtime/event_types.h"
+#include "runtime/models/scene.h"
+
+namespace {
+constexpr int64_t kMiB = 1048576;
+
+// The stand-in exit prompt while no window kit provides one: a dark panel with the question and
+// two buttons on the stage's UI group.
+class StageEndGamePrompt : public EndGamePrompt {
+ public:
+  StageEndGamePrompt(std::string text, std::function<void()> on_confirm)
+      : text_(std::move(text)), on_confirm_(std::move(on_confirm)) {}
+  ~StageEndGamePrompt() override {
+    if (Node* r = root_.get()) r->removeFromParent();
+  }
+  void OpenToggle() override {
+    open_ = !open_;
+    if (open_ && !root_) Build();
+    if (Node* r = root_.get()) r->setVisible(open_);
+  }
+  bool IsOpen() const override { return open_; }
+  void SetRootZOrder(int z) override {
+    if (Node* r = root_.get()) r->setLocalZOrder(z);
+  }
+  Node* root() const { return root_.get(); }
+
+ private:
+  void Build() {
+    if (!GameScene::Instance) return;
+    Size screen = Director::Instance ? Director::Instance->GetWinSize() : Size(1136, 640);
+    auto panel = Layout::create();
+    panel->setContentSize(Size(400, 200));
+    panel->setAnchorPoint(Vec2(0.5f, 0.5f));
+    panel->setPosition(screen.width / 2, screen.height / 2);
+    panel->setBackGroundColor(kBlack3B);
+    panel->setBackGroundColorOpacity(200);
+    panel->setTouchEnabled(true);  // the prompt is modal over what lies below
+    auto label = Label::create(text_, 24);
+    label->setAnchorPoint(Vec2(0.5f, 0.5f));
+    label->setPosition(200, 130);
+    panel->addChild(std::move(label));
+    AddButton(*panel, "btn_ok", "确定", 120, [this] {
+      if (on_confirm_) on_confirm_();
+    });
+    AddButton(*panel, "btn_cancel", "取消", 280, [this] { OpenToggle(); });
+    root_ = GameScene::Instance->AddToRenderGroup(std::move(panel), GRQ_UI);
+  }
+  void AddButton(Node& parent, const char* name, const char* title, float x, std::function<void()> fn) {
+    auto btn = Layout::create();
+    btn->setName(name);
+    btn->setContentSize(Size(120, 50));
+    btn->setAnchorPoint(Vec2(0.5f, 0.5f));
+    btn->setPosition(x, 50);
+    btn->setBackGroundColor(Color3B{60, 60, 60});
+    auto l = Label::create(title, 22);
+    l->setAnchorPoint(Vec2(0.5f, 0.5f));
+    l->setPosition(60, 25);
+    btn->addChild(std::move(l));
+    btn->setTouchEnabled(true);
+    btn->setPressedActionEnabled(true);
+    btn->addClickEventListener([fn = std::move(fn)](Widget*) { fn(); });
+    parent.addChild(std::move(btn));
+  }
+
+  std::string text_;
+  std::function<void()> on_confirm_;
+  NodeRef root_;
+  bool open_ = false;
+};
+
+std::string TextureSummary() {
+  if (!TextureCache::Instance) return {};
+  std::string listing = TextureCache::Instance->getCachedTextureInfo();
+  size_t at = listing.find("TextureCache:");
+  return at == std::string::npos ? std::string() : listing.substr(at);
+}
+}  // namespace
+
+// ---- frame statistics ----
+
+void FrameStats::Show(bool on) {
+  shown_ = on;
+  if (!on) {
+    if (Node* l = label_.get()) l->removeFromParent();
+    label_.reset();
+    return;
+  }
+  if (!label_ && GameScene::Instance) {
+    auto label = Label::create("FPS: --", 18);
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(10, 10);
+    label_ = GameScene::Instance->AddToRenderGroup(std::move(label), GRQ_UI_UP);
+  }
+  frames_ = 0;
+  window_start_ = Status::NowTime;
+}
+
+void FrameStats::Tick(double now_time) {
+  if (!shown_) return;
+  ++frames_;
+  double span = now_time - window_start_;
+  if (span < 0.5) return;
+  if (auto* l = label_.as<Label>()) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "FPS: %.1f", frames_ / span);
+    l->setString(buf);
+  }
+  frames_ = 0;
+  window_start_ = now_time;
+}
+
+void FrameStats::Reset() { Show(false); }
+
+// ---- controller ----
+
+int64_t ClientCmdCtrl::MemClearValueFor(int64_t device_mem) {
+  if (device_mem <= 0) return 900 * kMiB;
+  if (device_mem <= 512 * kMiB) return 120 * kMiB;
+  if (device_mem <= 768 * kMiB) return 200 * kMiB;
+  if (device_mem <= 2000 * kMiB) return 800 * kMiB;
+  if (device_mem <= 4000 * kMiB) return 1200 * kMiB;
+  return 1800 * kMiB;
+}
+
+ClientCmdCtrl::ClientCmdCtrl() {
+  if (Instance) {
+    ErrorLog("[ClientCmdCtrl] Attempt to create singleton twice!");
+    return;
+  }
+  Instance = this;
+  constructed_ = true;
+  view = std::make_unique<ClientCmdView>();
+  InitConsoleCmd();
+  mem_clear_value = MemClearValueFor(PlatformAdapter::GetDeviceMemSize());
+  Bind(LayerEventType::KEYBOARD_RELEASED, [this](int key_code) { OnKeypad(key_code); });
+  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
+       [this] { OnLoadingSceneEnter(Scene::Instance ? Scene::Instance->GetSceneId() : 0); });
+  if (Runner::Instance) Runner::Instance->AddRunObj(this, 4);
+}
+
+ClientCmdCtrl::~ClientCmdCtrl() {
+  if (!constructed_) return;
+  if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
+  chat_timer.Reset();
+  CloseMemoryInfo();
+  FrameStats::Reset();
+  end_game_alert.reset();
+  view.reset();
+  Instance = nullptr;
+}
+
+void ClientCmdCtrl::Update(double now_time, double /*elapse_time*/) {
+  if (!constructed_) return;
+  if (mem_info_is_open && now_time >= last_mem_info_time + 1) {
+    last_mem_info_time = now_time;
+    OnMemoryInfo();
+  }
+  if (mem_clear_value > 0 && now_time >= last_check_mem_time + 4) {
+    last_check_mem_time = now_time;
+    int64_t total = texture_bytes ? texture_bytes()
+                    : TextureCache::Instance ? static_cast<int64_t>(TextureCache::Instance->GetTotalBytes())
+                                             : 0;
+    is_memory_lack = mem_clear_value <= total;
+    CalcMemMaxHide(is_memory_lack);
+    if (is_memory_lack) ClearMemory();
+  }
+  if (is_open_client_role) StepClientRoles();
+  FrameStats::Tick(now_time);
+}
+
+void ClientCmdCtrl::ClearMemory() {
+  // Animation data lives in the texture cache here, so freeing the loader's unused atlases and
+  // then the unused textures releases all three kinds.
+  if (HostResourceLoader::Instance) HostResourceLoader::Instance->releaseUnused(false);
+  if (TextureCache::Instance) TextureCache::Instance->removeUnused();
+}
+
+void ClientCmdCtrl::CalcMemMaxHide(bool is_max) {
+  if (is_max && Scene::Instance) Scene::Instance->SetTempPingBiChibang(true);
+}
+
+void ClientCmdCtrl::OnLoadingSceneEnter(int scene_id) {
+  if (view) view->OnChangeScene(scene_id);
+}
+
+void ClientCmdCtrl::OnKeypad(int key_code) {
+  if (!constructed_) return;
+  if (key_code == kBackKey) {
+    if (!platform.is_ios_or_android) {
+      OpenEndGameAlert();
+    } else if (!platform.use_sdk || !(platform.use_sdk_exit && platform.use_sdk_exit())) {
+      if (platform.open_exit_dialog) platform.open_exit_dialog();
+    } else if (platform.exit_func) {
+      platform.exit_func();
+    }
+    return;
+  }
+  if (platform.is_ios_or_android || !DevToolsEnabled()) return;
+  switch (key_code) {
+    case kKeyReloadList:
+      OnReloadScript();
+      break;
+    case kKeyReloadViews:
+      OnReloadScriptByOpenView();
+      break;
+    case kKeyDebugger:
+      Log("[ClientCmdCtrl] the remote debugger is not available in this client");
+      break;
+    default:
+      break;
+  }
+}
+
+void ClientCmdCtrl::OpenEndGameAlert() {
+  if (!end_game_alert) {
+    std::string text = Language::Instance ? Language::Instance->Text("Common", "IsEndGame", "是否退出游戏")
+                                          : std::string("是否退出游戏");
+    auto on_confirm = [] { NativeAdapter::getInstance()->endGame(); };
+    end_game_alert = end_game_prompt_factory ? end_game_prompt_factory(text, on_confirm)
+                                             : std::make_unique<StageEndGamePrompt>(text, on_confirm);
+    if (!end_game_alert) return;
+  }
+  end_game_alert->OpenToggle();
+  end_game_alert->SetRootZOrder(COMMON_CONSTS::ZORDER_ENDGAME);
+}
+
+void ClientCmdCtrl::OnMemoryInfo() {
+  if (!memory_info.panel) {
+    if (!GameScene::Instance) return;
+    Size screen = Director::Instance ? Director::Instance->GetWinSize() : Size(1136, 640);
+    auto panel = Node::create();
+    panel->setContentSize(Size(160, 60));
+    panel->setAnchorPoint(Vec2(0.5f, 0.5f));
+    panel->setPosition(screen.width - 80, 30);
+    memory_info.lines.clear();
+    for (int i = 0; i < 5; ++i) {
+      auto line = Label::create("", 18);
+      line->setAnchorPoint(Vec2(0, 0.5f));
+      line->setHorizontalAlignment(TextHAlign::Left);
+      line->setPosition(0, 60 - 12 * static_cast<float>(i) - 6);
+      if (i == 4) line->setContentSize(Size(1000, 12));
+      memory_info.lines.push_back(panel->addChild(std::move(line)));
+    }
+    memory_info.panel = GameScene::Instance->AddToRenderGroup(std::move(panel), GRQ_UI_UP);
+  }
+  auto set = [&](size_t i, const std::string& s) {
+    if (auto* l = memory_info.lines[i].as<Label>()) l->setString(s);
+  };
+  if (platform.is_ios_or_android) {
+    PlatformAdapter::MemStatus st = PlatformAdapter::GetMemStatus().value_or(PlatformAdapter::MemStatus{});
+    set(1, "USS: " + std::to_string(st.uss) + " KB");
+    set(2, "PSS: " + std::to_string(st.pss) + " KB");
+    set(3, "RSS: " + std::to_string(st.rss) + " KB");
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "Heap: %.2f KB", static_cast<double>(mallinfo2().uordblks) / 1024.0);
+  set(0, buf);
+  set(4, TextureSummary());
+}
+
+void ClientCmdCtrl::CloseMemoryInfo() {
+  if (Node* p = memory_info.panel.get()) p->removeFromParent();
+  memory_info.panel.reset();
+  memory_info.lines.clear();
+}

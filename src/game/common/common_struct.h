@@ -19,6 +19,11 @@ inline constexpr int VIRTUAL_ITEM_EXP = 65503;
 inline constexpr int VIRTUAL_ITEM_NVWASHI = 65504;
 inline constexpr int VIRTUAL_ITEM_XIANHUN = 65505;
 inline constexpr int VIRTUAL_ITEM_YUANLI = 65506;
+// The layer of the two end-game prompts (the back key's and the login agreement's): above every
+// window and the guide arrows.
+inline constexpr int ZORDER_ENDGAME = 10000;
+// The font of texts created from now on (the colour-test window switches it).
+inline std::string FONT = "res/fonts/simhei.ttf";
 }  // namespace COMMON_CONSTS
 
 struct AttributeRecord {

@@ -71,7 +71,12 @@ class Scene {
   std::vector<SceneObj*> GetFallItemList() const { return GetObjListByType(SceneObjType::FallItem); }
   size_t ObjCount() const { return objs_.size(); }
 
+  // Temporary wing hiding, switched on when texture memory runs short.
+  void SetTempPingBiChibang(bool on) { temp_pingbi_chibang_ = on; }
+  bool IsTempPingBiChibang() const { return temp_pingbi_chibang_; }
+
  private:
+  bool temp_pingbi_chibang_ = false;
   int scene_id_ = 0;
   int fb_id_ = 0;
   std::string scene_name_;

@@ -1,0 +1,274 @@
+#include "game/gm/gm_view.h"
+
+#include <chrono>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/common/color_tables.h"
+#include "game/common/common_struct.h"
+#include "game/common/dev_access.h"
+#include "game/common/res_path_ui.h"
+#include "platform/device/platform_adapter.h"
+#include "platform/host/game_scene.h"
+#include "platform/scene/director.h"
+#include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
+#include "runtime/models/game_vo_manager.h"
+#include "runtime/models/other_data.h"
+#include "runtime/models/scene.h"
+#include "runtime/time_service.h"
+#include "runtime/view/view_manager.h"
+
+namespace GmConfig {
+const std::vector<GmBtnRow> GmBtnName = {
+    {"全局脚本", "@rsf", nullptr, GmBtnAction::Send},
+    {"NPC脚本", "@rs", nullptr, GmBtnAction::Send},
+    {"怪物脚本", "@reloadnpc sys monster", nullptr, GmBtnAction::Send},
+    {"道具脚本", "@reloadnpc sys item", nullptr, GmBtnAction::Send},
+    {"刷语言包", "@ReloadLang", nullptr, GmBtnAction::Send},
+    {"塞满背包", "@func GmFullBag", nullptr, GmBtnAction::Send},
+    {"清空背包", "@clearbag", nullptr, GmBtnAction::Send},
+    {"无敌", "@superman", nullptr, GmBtnAction::Send},
+    {"涨元宝", "@addmoney 1 9999999", nullptr, GmBtnAction::Send},
+    {"涨钻石", "@addmoney 3 9999999", nullptr, GmBtnAction::Send},
+    {"开三国", "@func Gm_OpenThreeCountries", nullptr, GmBtnAction::Send},
+    {"测试刀", "@make 2", "@make 2", GmBtnAction::BySex},
+    {"飞到Ashkel", "@move 3", nullptr, GmBtnAction::Send},
+    {"飞到Dunvale", "@move 2", nullptr, GmBtnAction::Send},
+    {"飞到跨服", "@move 346", nullptr, GmBtnAction::Send},
+    {"等级500", "@level 500", nullptr, GmBtnAction::Send},
+    {"等级+1", "@level %d", nullptr, GmBtnAction::Level},
+    {"+活动积分", "@addmoney 4 999999", nullptr, GmBtnAction::Send},
+    {"开/关fps", "", nullptr, GmBtnAction::FpsSwitch},
+    {"+攻速", "@func GmAtkSpeed", nullptr, GmBtnAction::Send},
+    {"跨天", "@time %s %s %s 23 59 55", nullptr, GmBtnAction::Date},
+    {"开关引导", "", nullptr, GmBtnAction::GuideSwitch},
+    {"打印副本", "@func GmPrintScene", nullptr, GmBtnAction::Send},
+    {"+VIP经验", "@func GMAddFreeVipValue 99999", nullptr, GmBtnAction::Send},
+    {"+活跃度", "@addactivity  100", nullptr, GmBtnAction::Send},
+    {"1v1匹配", "@func GMMT 1", nullptr, GmBtnAction::Send},
+    {"-----", "@func GM_RegisterCross 0", nullptr, GmBtnAction::Send},
+};
+const std::vector<std::string> GmBtnNameTwo = {"制作1个", "制作5个", "发送指令"};
+}  // namespace GmConfig
+
+namespace {
+int64_t MainRoleAttr(OBJ_ATTR key) {
+  return GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo()[key] : 0;
+}
+
+bool SendNear(const std::string& text) {
+  return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::NEAR, text);
+}
+
+void AddLabel(Node& parent, const std::string& name, float x, float y, float size = 16) {
+  auto l = Label::create("", size);
+  l->setName(name);
+  l->setAnchorPoint(Vec2(0, 0.5f));
+  l->setPosition(x, y);
+  parent.addChild(std::move(l));
+}
+
+void SetLabel(Node* root, const std::string& name, const std::string& text) {
+  if (!root) return;
+  if (auto* l = dynamic_cast<Label*>(root->findDescendantByName(name))) l->setString(text);
+}
+}  // namespace
+
+GmView::GmView(std::string view_name) : view_name_(std::move(view_name)) {
+  if (ViewManager::Instance) ViewManager::Instance->RegisterView(this, view_name_);
+}
+
+GmView::~GmView() { ReleaseCallBack(); }
+
+void GmView::ServerDate(int& year, int& month, int& day) {
+  using namespace std::chrono;
+  int64_t days = 0;
+  if (TimeService::Instance) days = TimeService::Instance->ServerDayNumber(TimeService::Instance->GetServerTime());
+  year_month_day ymd{sys_days{std::chrono::days{days}}};
+  year = static_cast<int>(ymd.year());
+  month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+  day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+}
+
+std::optional<std::string> GmView::CommandOf(size_t row_index) {
+  if (row_index < 1 || row_index > GmConfig::GmBtnName.size()) return std::nullopt;
+  const GmBtnRow& row = GmConfig::GmBtnName[row_index - 1];
+  switch (row.action) {
+    case GmBtnAction::Send:
+      return std::string(row.command);
+    case GmBtnAction::BySex:
+      return std::string(MainRoleAttr(OBJ_ATTR::ACTOR_SEX) == 0 ? row.command : row.command2);
+    case GmBtnAction::Level:
+      return FormatText(row.command, MainRoleAttr(OBJ_ATTR::CREATURE_LEVEL) + 1);
+    case GmBtnAction::Date: {
+      int y = 0, m = 0, d = 0;
+      ServerDate(y, m, d);
+      return FormatText(row.command, y, m, d);
+    }
+    case GmBtnAction::FpsSwitch:
+    case GmBtnAction::GuideSwitch:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void GmView::OnClickBtn(size_t row_index) {
+  if (!DevToolsEnabled() || row_index < 1 || row_index > GmConfig::GmBtnName.size()) return;
+  const GmBtnRow& row = GmConfig::GmBtnName[row_index - 1];
+  if (row.action == GmBtnAction::FpsSwitch) {
+    fps_state = !fps_state;
+    FrameStats::Show(fps_state);
+    return;
+  }
+  if (row.action == GmBtnAction::GuideSwitch) {
+    std::string key = (plat_name ? plat_name() : std::string()) + kCloseGuideKey;
+    ShareValue v = PlatformAdapter::GetShareValueByKey(key);
+    bool set = std::holds_alternative<bool>(v) ? std::get<bool>(v)
+               : std::holds_alternative<int64_t>(v) ? std::get<int64_t>(v) != 0
+                                                    : false;
+    PlatformAdapter::SaveShareValue(key, !set);
+    return;
+  }
+  if (std::optional<std::string> cmd = CommandOf(row_index)) SendNear(*cmd);
+}
+
+void GmView::OnClickBtnTwo(int count) {
+  if (!DevToolsEnabled() || !selcet_id) return;
+  SendNear("@make " + std::to_string(*selcet_id) + " " + std::to_string(count));
+}
+
+void GmView::OnClickSendChat() {
+  if (!DevToolsEnabled()) return;
+  auto* edit = dynamic_cast<EditBox*>(FindNode("edit_serial_number"));
+  std::string text = edit ? edit->getText() : std::string();
+  print(text);
+  SendNear(text);
+}
+
+void GmView::Open(std::optional<int> /*tab_index*/) {
+  if (!DevToolsEnabled()) {
+    Log("[GmView] the GM panel is off (development setting)");
+    return;
+  }
+  if (open_) return;
+  bool reopened = static_cast<bool>(root_);
+  release_timer_.Reset();
+  if (!root_) {
+    if (!GameScene::Instance) return;
+    root_ = GameScene::Instance->AddToRenderGroup(Node::create(), GRQ_UI);
+    LoadCallBack();
+  }
+  root_->setVisible(true);
+  open_ = true;
+  if (reopened) OpenCallBack();
+}
+
+void GmView::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (Node* r = root_.get()) r->setVisible(false);
+  // The panel is released a while after closing, unless it is opened again before then.
+  release_timer_ = ScopedQuest(GlobalTimerQuest::AddDelayTimer([this] { ReleaseCallBack(); }, kReleaseDelay));
+}
+
+void GmView::SetRootNodeVisible(bool visible) {
+  if (Node* r = root_.get()) r->setVisible(visible && open_);
+}
+
+std::pair<Node*, bool> GmView::OnGetUiNode(const std::string& node_name) {
+  if (!open_) return {nullptr, false};
+  return {FindNode(node_name), false};
+}
+
+Node* GmView::FindNode(const std::string& name) const {
+  Node* r = root_.get();
+  return r ? r->findDescendantByName(name) : nullptr;
+}
+
+void GmView::LoadCallBack() {
+  Node* root = root_.get();
+  Size screen = Director::Instance ? Director::Instance->GetWinSize() : Size(1136, 640);
+  auto layout = Layout::create();
+  layout->setName("layout_gm");
+  layout->setContentSize(Size(620, 520));
+  layout->setAnchorPoint(Vec2(0.5f, 0.5f));
+  layout->setPosition(screen.width / 2, screen.height / 2);
+  layout->setBackGroundColor(kBlack3B);
+  layout->setBackGroundColorOpacity(200);
+  Node* gm = root->addChild(std::move(layout));
+
+  for (size_t i = 1; i <= GmConfig::GmBtnName.size(); ++i) {
+    const GmBtnRow& row = GmConfig::GmBtnName[i - 1];
+    auto btn = Button::create(ResPath::GetFCommon("btn_004"));
+    btn->setName("gm_btn_" + std::to_string(i));
+    btn->setContentSize(Size(100, 36));
+    btn->setAnchorPoint(Vec2(0.5f, 0.5f));
+    btn->setPosition(80 + static_cast<float>((i - 1) % 3) * 120, 450 - static_cast<float>((i - 1) / 3) * 45);
+    btn->setTitleText(row.label);
+    btn->setTitleFontSize(16);
+    std::string label = row.label;
+    C3b c = (label == "涨元宝" || label == "测试刀") ? COLOR3B.COLOR_27EE18 : COLOR3B.COLOR_FFF7D8;
+    btn->setTitleColor(Color3B{c.r, c.g, c.b});
+    btn->setPressedActionEnabled(true);
+    btn->addClickEventListener([this, i](Widget*) { OnClickBtn(i); });
+    gm->addChild(std::move(btn), 999, 999);
+  }
+  for (int k = 1; k <= 3; ++k) {
+    auto btn = Button::create(ResPath::GetFCommon("btn_004"));
+    btn->setName("btn_prop_" + std::to_string(k));
+    btn->setContentSize(Size(100, 36));
+    btn->setPosition(450 + 0 * k, 300 - 45 * static_cast<float>(k));
+    btn->setTitleText(GmConfig::GmBtnNameTwo[static_cast<size_t>(k - 1)]);
+    btn->setPressedActionEnabled(true);
+    if (k < 3) btn->addClickEventListener([this, k](Widget*) { OnClickBtnTwo(k == 1 ? 1 : 5); });
+    else btn->addClickEventListener([this](Widget*) { OnClickSendChat(); });
+    gm->addChild(std::move(btn));
+  }
+  auto edit = EditBox::create(Size(200, 36), 16);
+  edit->setName("edit_serial_number");
+  edit->setPosition(400, 320);
+  gm->addChild(std::move(edit));
+  AddLabel(*gm, "txt_tips", 400, 500);
+  AddLabel(*gm, "rich_sever_open_day", 20, 60);
+  AddLabel(*gm, "rich_sever_close_day", 20, 40);
+  AddLabel(*gm, "rich_sever_time", 20, 20);
+  AddLabel(*gm, "rich_scene_id", 320, 20);
+  auto bar = Label::create("做设计", 20, COMMON_CONSTS::FONT);
+  bar->setName("need_consume_num");
+  bar->setAnchorPoint(Vec2(0.5f, 0.5f));
+  bar->setPosition(500, 400);
+  gm->addChild(std::move(bar), 9999, 9999);
+
+  SetLabel(root, "txt_tips", std::to_string(MainRoleAttr(OBJ_ATTR::ACTOR_GM_LEVEL)));
+  int open_days = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  int merge_days = OtherData::Instance ? OtherData::Instance->GetCombindDays() : 0;
+  SetLabel(root, "rich_sever_open_day", FormatText(GmConfig::GmSeverOpenDay, open_days) + "    转职：" +
+                                            std::to_string(MainRoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB)));
+  SetLabel(root, "rich_sever_close_day", FormatText(GmConfig::GmSeverCloseDay, merge_days));
+  int y = 0, m = 0, d = 0;
+  ServerDate(y, m, d);
+  SetLabel(root, "rich_sever_time", FormatText(GmConfig::GmSeverTime, y, m, d));
+  DrawSceneLine(Scene::Instance ? Scene::Instance->GetCurFbId() : 0);
+}
+
+void GmView::OpenCallBack() {
+  // A reopening before the release shows 0 for the dungeon: the panel does not follow it.
+  if (FindNode("layout_gm")) DrawSceneLine(0);
+}
+
+void GmView::DrawSceneLine(int fb_id) {
+  int scene_id = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
+  SetLabel(root_.get(), "rich_scene_id", FormatText(GmConfig::GmSceneId, scene_id, fb_id));
+}
+
+void GmView::ReleaseCallBack() {
+  release_timer_.Reset();
+  if (Node* r = root_.get()) r->removeFromParent();
+  root_.reset();
+  open_ = false;
+  selcet_type = -1;
+  selcet_id.reset();
+}

@@ -1,3 +1,0 @@
-#include "game/scene/scene.h"
-
-Scene::Scene() : Singleton(this, "Scene") {}

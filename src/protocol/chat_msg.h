@@ -1,0 +1,18 @@
+#pragma once
+// Chat: the chat line the client sends.
+#include <cstdint>
+#include <string>
+
+#include "base/fields.h"
+#include "protocol/msg_types.h"
+
+// channel_type: CHANNEL_TYPE id; content: the text (GM commands start with "@");
+// content_type: 0 text, 1 voice; audio_name: the voice file's name or "".
+struct CSChatReq {
+  MSG_CLASS(CSChatReq)
+  int32_t channel_type = 0;
+  std::string content;
+  int32_t content_type = 0;
+  std::string audio_name;
+  FIELDS(channel_type, content, content_type, audio_name)
+};

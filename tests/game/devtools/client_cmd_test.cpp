@@ -1,0 +1,81 @@
+#include "devtools_host.h"
+#include "platform/host/game_scene.h"
+#include "runtime/event_types.h"
+
+namespace {
+constexpr int64_t MiB = 1048576;
+
+class ClientCmdTest : public DevToolsHost {};
+
+TEST(ClientCmdLimit, TableEdges) {
+  struct Case { int64_t device, limit; } cases[] = {
+      {0, 900 * MiB}, {-1, 900 * MiB}, {512 * MiB, 120 * MiB}, {512 * MiB + 1, 200 * MiB},
+      {768 * MiB, 200 * MiB}, {768 * MiB + 1, 800 * MiB}, {2000 * MiB, 800 * MiB},
+      {4000 * MiB, 1200 * MiB}, {4000 * MiB + 1, 1800 * MiB}};
+  for (const Case& c : cases) EXPECT_EQ(ClientCmdCtrl::MemClearValueFor(c.device), c.limit) << c.device;
+}
+
+TEST_F(ClientCmdTest, WatchdogChecksFromFourSecondsAndKeepsWingsHidden) {
+  int64_t total = 0;
+  ClientCmdCtrl::texture_bytes = [&] { return total; };
+  MakeCtrls();
+  total = cmd_->GetMemClearValue();  // equal to the limit counts as short
+  Advance(3.9);
+  EXPECT_FALSE(cmd_->IsMemoryLack());
+  EXPECT_FALSE(Scene::Instance->IsTempPingBiChibang());
+  Advance(0.1);
+  EXPECT_TRUE(cmd_->IsMemoryLack());
+  EXPECT_TRUE(Scene::Instance->IsTempPingBiChibang());
+  total = 0;
+  Advance(4);
+  EXPECT_FALSE(cmd_->IsMemoryLack());
+  EXPECT_TRUE(Scene::Instance->IsTempPingBiChibang());
+  ClientCmdCtrl::texture_bytes = nullptr;
+}
+
+TEST_F(ClientCmdTest, SecondControllerDoesNothing) {
+  MakeCtrls();
+  ClientCmdCtrl second;
+  EXPECT_TRUE(LogHas("[ClientCmdCtrl] Attempt to create singleton twice!"));
+  EXPECT_EQ(ClientCmdCtrl::Instance, cmd_.get());
+}
+
+TEST_F(ClientCmdTest, DesktopBackKeyTogglesThePromptAndConfirmEndsTheGame) {
+  MakeCtrls();
+  int ended = 0;
+  NativeAdapter::getInstance()->SetEndGameFunc([&] { ++ended; });
+  GlobalEventSystem::Fire(LayerEventType::KEYBOARD_RELEASED, 6);
+  ASSERT_NE(cmd_->GetEndGameAlert(), nullptr);
+  EXPECT_TRUE(cmd_->GetEndGameAlert()->IsOpen());
+  Node* ok = scene().findDescendantByName("btn_ok");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(ok->getParent()->findDescendantByName("btn_cancel"));
+  GlobalEventSystem::Fire(LayerEventType::KEYBOARD_RELEASED, 6);
+  EXPECT_FALSE(cmd_->GetEndGameAlert()->IsOpen());
+  GlobalEventSystem::Fire(LayerEventType::KEYBOARD_RELEASED, 6);
+  Vec2 p = ok->convertToWorldSpace(Vec2(60, 25));
+  Tap(p.x, p.y);
+  Step(kFrameSeconds);
+  EXPECT_EQ(ended, 1);
+  NativeAdapter::getInstance()->SetEndGameFunc(nullptr);
+}
+
+TEST_F(ClientCmdTest, PhoneBackKeyRoutes) {
+  struct Case { bool use_sdk, kit_exit, has_func; int dialog, kit; } cases[] = {
+      {false, true, true, 1, 0}, {true, false, true, 1, 0}, {true, true, true, 0, 1}, {true, true, false, 0, 0}};
+  MakeCtrls();
+  for (const Case& c : cases) {
+    int dialog = 0, kit = 0;
+    ClientCmdCtrl::platform.is_ios_or_android = true;
+    ClientCmdCtrl::platform.use_sdk = c.use_sdk;
+    ClientCmdCtrl::platform.use_sdk_exit = [&] { return c.kit_exit; };
+    ClientCmdCtrl::platform.open_exit_dialog = [&] { ++dialog; };
+    ClientCmdCtrl::platform.exit_func = c.has_func ? std::function<void()>([&] { ++kit; }) : nullptr;
+    cmd_->OnKeypad(6);
+    EXPECT_EQ(dialog, c.dialog);
+    EXPECT_EQ(kit, c.kit);
+    EXPECT_EQ(cmd_->GetEndGameAlert(), nullptr);
+  }
+  ClientCmdCtrl::platform = ClientCmdPlatform{};
+}
+}  // namespace
