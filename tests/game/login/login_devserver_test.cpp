@@ -104,7 +104,7 @@ TEST_F(LoginAgainstDevserver, ChannelSignInReachesTheRoleListAndAForgedCredentia
   user.plat_session_key = "00000000000000000000000000000000";
   const std::string refused = Language::Instance->TextAt({"Login", "LoginFailReason", int64_t{1}});
   ASSERT_TRUE(view().logic.DoLogin(GLOBAL_CONFIG.server_info.server_list[0].ip, GLOBAL_CONFIG.server_info.server_list[0].port));
-  ASSERT_TRUE(RunUntil([&] { return !sys.RecentRemind().empty() && sys.RecentRemind().back() == refused; }));
+  ASSERT_TRUE(RunUntil([&] { return !sys.service().GetShownTexts().empty() && sys.service().GetShownTexts().back() == refused; }));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ class LoginHost : public NetHost {
   HeadlessRoleSelectView& select_view() { return static_cast<HeadlessRoleSelectView&>(*ctrl->GetRoleSelectView()); }
   std::string Cache(const char* key) { return NativeAdapter::getInstance()->getDataCache(key); }
   void SetCache(const char* key, const std::string& v) { NativeAdapter::getInstance()->setDataCache(key, v); }
-  std::vector<std::string> Reminds() { return sys->RecentRemind(); }
+  std::vector<std::string> Reminds() { return sys->service().GetShownTexts(); }
   std::string Text(const char* group, const char* key) { return Language::Instance->Text(group, key); }
 
   TempDir dir;
