@@ -13,12 +13,15 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
+#include "game/common/xui_base_view.h"
 #include "platform/device/platform_adapter.h"
 #include "platform/host/game_scene.h"
 #include "platform/host/texture_cache.h"
 #include "platform/scene/director.h"
 #include "runtime/models/scene.h"
 #include "runtime/net/game_net.h"
+#include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/system_hint.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -206,6 +209,15 @@ void ClientCmdCtrl::AddChatCommand(const std::string& arg) {
 }
 
 bool ClientCmdCtrl::OnReloadScriptPath(const std::string& raw) {
+  if (!ReloadModule(raw)) return false;
+  std::string path = raw;
+  ReplaceAll(path, "\\", "/");
+  // The floating label reads rich-text markup; a path is shown as plain text.
+  if (SystemHint::Instance) SystemHint::Instance->FloatingLabel(RichTextUtil::EscapeRichText(path));
+  return true;
+}
+
+bool ClientCmdCtrl::ReloadModule(const std::string& raw) {
   std::string path = raw;
   ReplaceAll(path, "\\", "/");
   if (!IsSafeModulePath(path)) {
@@ -235,7 +247,7 @@ void ClientCmdCtrl::OnReloadScript(int /*conn*/, const std::string& /*text*/) {
   for (std::string line : Split(ss.str(), "\n")) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
-    if (!OnReloadScriptPath(line)) return;  // a failing module ends the reload
+    if (!ReloadModule(line)) return;  // a failing module ends the reload
   }
 }
 
@@ -243,6 +255,11 @@ void ClientCmdCtrl::OnReloadScriptByOpenView() {
   if (!ViewManager::Instance) return;
   for (const std::string& name : ViewManager::Instance->GetOpenViewList()) {
     if (name == "MainUi") continue;
-    Log("[ClientCmdCtrl] layouts of ", name, " cannot be reloaded by this window");
+    BaseView* view = ViewManager::Instance->GetView(name);
+    if (view && view->IsOpen()) ReleaseAndLoadByView(view);
   }
+}
+
+void ClientCmdCtrl::ReleaseAndLoadByView(BaseView* view) {
+  if (auto* xui = dynamic_cast<XuiBaseView*>(view)) xui->ReleaseAndLoadByView();
 }

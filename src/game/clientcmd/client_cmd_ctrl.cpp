@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "config/text/text_tables.h"
 #include "game/clientcmd/client_cmd_view.h"
+#include "game/common/alert.h"
 #include "game/common/common_struct.h"
 #include "game/common/dev_access.h"
 #include "platform/device/platform_adapter.h"
@@ -21,70 +22,6 @@
 
 namespace {
 constexpr int64_t kMiB = 1048576;
-
-// The stand-in exit prompt while no window kit provides one: a dark panel with the question and
-// two buttons on the stage's UI group.
-class StageEndGamePrompt : public EndGamePrompt {
- public:
-  StageEndGamePrompt(std::string text, std::function<void()> on_confirm)
-      : text_(std::move(text)), on_confirm_(std::move(on_confirm)) {}
-  ~StageEndGamePrompt() override {
-    if (Node* r = root_.get()) r->removeFromParent();
-  }
-  void OpenToggle() override {
-    open_ = !open_;
-    if (open_ && !root_) Build();
-    if (Node* r = root_.get()) r->setVisible(open_);
-  }
-  bool IsOpen() const override { return open_; }
-  void SetRootZOrder(int z) override {
-    if (Node* r = root_.get()) r->setLocalZOrder(z);
-  }
-  Node* root() const { return root_.get(); }
-
- private:
-  void Build() {
-    if (!GameScene::Instance) return;
-    Size screen = Director::Instance ? Director::Instance->GetWinSize() : Size(1136, 640);
-    auto panel = Layout::create();
-    panel->setContentSize(Size(400, 200));
-    panel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    panel->setPosition(screen.width / 2, screen.height / 2);
-    panel->setBackGroundColor(kBlack3B);
-    panel->setBackGroundColorOpacity(200);
-    panel->setTouchEnabled(true);  // the prompt is modal over what lies below
-    auto label = Label::create(text_, 24);
-    label->setAnchorPoint(Vec2(0.5f, 0.5f));
-    label->setPosition(200, 130);
-    panel->addChild(std::move(label));
-    AddButton(*panel, "btn_ok", "确定", 120, [this] {
-      if (on_confirm_) on_confirm_();
-    });
-    AddButton(*panel, "btn_cancel", "取消", 280, [this] { OpenToggle(); });
-    root_ = GameScene::Instance->AddToRenderGroup(std::move(panel), GRQ_UI);
-  }
-  void AddButton(Node& parent, const char* name, const char* title, float x, std::function<void()> fn) {
-    auto btn = Layout::create();
-    btn->setName(name);
-    btn->setContentSize(Size(120, 50));
-    btn->setAnchorPoint(Vec2(0.5f, 0.5f));
-    btn->setPosition(x, 50);
-    btn->setBackGroundColor(Color3B{60, 60, 60});
-    auto l = Label::create(title, 22);
-    l->setAnchorPoint(Vec2(0.5f, 0.5f));
-    l->setPosition(60, 25);
-    btn->addChild(std::move(l));
-    btn->setTouchEnabled(true);
-    btn->setPressedActionEnabled(true);
-    btn->addClickEventListener([fn = std::move(fn)](Widget*) { fn(); });
-    parent.addChild(std::move(btn));
-  }
-
-  std::string text_;
-  std::function<void()> on_confirm_;
-  NodeRef root_;
-  bool open_ = false;
-};
 
 std::string TextureSummary() {
   if (!TextureCache::Instance) return {};
@@ -162,7 +99,9 @@ ClientCmdCtrl::~ClientCmdCtrl() {
   chat_timer.Reset();
   CloseMemoryInfo();
   FrameStats::Reset();
+  if (end_game_alert) end_game_alert->DeleteMe();
   end_game_alert.reset();
+  if (view) view->DeleteMe();
   view.reset();
   Instance = nullptr;
 }
@@ -231,15 +170,14 @@ void ClientCmdCtrl::OnKeypad(int key_code) {
 
 void ClientCmdCtrl::OpenEndGameAlert() {
   if (!end_game_alert) {
-    std::string text = Language::Instance ? Language::Instance->Text("Common", "IsEndGame", "是否退出游戏")
-                                          : std::string("是否退出游戏");
-    auto on_confirm = [] { NativeAdapter::getInstance()->endGame(); };
-    end_game_alert = end_game_prompt_factory ? end_game_prompt_factory(text, on_confirm)
-                                             : std::make_unique<StageEndGamePrompt>(text, on_confirm);
-    if (!end_game_alert) return;
+    end_game_alert = std::make_unique<Alert>();
+    end_game_alert->SetLableString(Language::Instance ? Language::Instance->Text("Common", "IsEndGame", "是否退出游戏")
+                                                      : std::string("是否退出游戏"));
+    end_game_alert->SetOkFunc([] { NativeAdapter::getInstance()->endGame(); });
   }
   end_game_alert->OpenToggle();
-  end_game_alert->SetRootZOrder(COMMON_CONSTS::ZORDER_ENDGAME);
+  // The layer of the end-game prompts, above every ordinary window and dialog.
+  if (Node* root = end_game_alert->GetRealRootNode()) root->setLocalZOrder(COMMON_CONSTS::ZORDER_ENDGAME);
 }
 
 void ClientCmdCtrl::OnMemoryInfo() {

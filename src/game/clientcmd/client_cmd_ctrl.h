@@ -19,21 +19,9 @@
 #include "runtime/runner.h"
 #include "runtime/timer_quest.h"
 
+class Alert;
+class BaseView;
 class ClientCmdView;
-
-// The desktop exit prompt ("是否退出游戏"). The window kit's Alert implements it; without one the
-// controller uses a small panel of its own on the stage.
-class EndGamePrompt {
- public:
-  virtual ~EndGamePrompt() = default;
-  // Opens the prompt when it is not shown, closes it when it is.
-  virtual void OpenToggle() = 0;
-  virtual bool IsOpen() const = 0;
-  // Sets the local z-order of the prompt's real root node.
-  virtual void SetRootZOrder(int z) = 0;
-};
-using EndGamePromptFactory =
-    std::function<std::unique_ptr<EndGamePrompt>(const std::string& text, std::function<void()> on_confirm)>;
 
 // What the back key needs to know of the device and the channel kit.
 struct ClientCmdPlatform {
@@ -74,8 +62,6 @@ class ClientCmdCtrl : public BaseController, public RunObj {
   // The device and channel kit seen by the back key; the program fills it before the
   // controller is made (tests change it freely).
   static inline ClientCmdPlatform platform{};
-  // How the desktop exit prompt is made (the window kit installs the Alert).
-  static inline EndGamePromptFactory end_game_prompt_factory{};
   // The bytes held by loaded textures (nothing: the texture cache's total).
   static inline std::function<int64_t()> texture_bytes{};
 
@@ -101,6 +87,7 @@ class ClientCmdCtrl : public BaseController, public RunObj {
   void OnReloadScript(int conn = 0, const std::string& text = "");
   bool OnReloadScriptPath(const std::string& path);
   void OnReloadScriptByOpenView();
+  void ReleaseAndLoadByView(BaseView* view);
   // Module paths a developer may reload: relative, inside the assets folder, no "..".
   static bool IsSafeModulePath(const std::string& path);
 
@@ -113,7 +100,7 @@ class ClientCmdCtrl : public BaseController, public RunObj {
   bool IsMemInfoOpen() const { return mem_info_is_open; }
   Node* GetMemoryInfoPanel() const { return memory_info.panel.get(); }
   const std::vector<NodeRef>& GetMemoryInfoLines() const { return memory_info.lines; }
-  EndGamePrompt* GetEndGameAlert() const { return end_game_alert.get(); }
+  Alert* GetEndGameAlert() const { return end_game_alert.get(); }
   ClientCmdView* GetView() const { return view.get(); }
   bool HasCmd(const std::string& name) const { return cmd_func_list.count(name) > 0; }
   const std::vector<std::string>& GetCmdOrder() const { return cmd_order_; }
@@ -128,13 +115,15 @@ class ClientCmdCtrl : public BaseController, public RunObj {
     std::vector<NodeRef> lines;  // script memory, USS, PSS, RSS, textures
   };
   void OpenEndGameAlert();
+  // Drops the module from the registry and loads it again; false when refused or failed.
+  bool ReloadModule(const std::string& path);
   void CloseMemoryInfo();
   void MemCommand(const std::string& arg);
   void AddChatCommand(const std::string& arg);
   void StepClientRoles();
 
   std::unique_ptr<ClientCmdView> view;
-  std::unique_ptr<EndGamePrompt> end_game_alert;
+  std::unique_ptr<Alert> end_game_alert;
   std::map<std::string, CmdFunc> cmd_func_list;
   std::map<std::string, std::string> cmd_help_;
   std::vector<std::string> cmd_order_;

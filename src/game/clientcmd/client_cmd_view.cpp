@@ -7,11 +7,14 @@
 #include "config/core/config_global.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/color_tables.h"
-#include "platform/host/game_map.h"
+#include "core/gamemap_helper.h"
+#include "core/render_unit.h"
 #include "platform/host/game_scene.h"
 #include "platform/scene/director.h"
 #include "platform/scene/draw_node.h"
+#include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
+#include "runtime/ui/xui.h"
 
 namespace {
 constexpr const char* kSampleRoleToken = "{r;10086;天选之人;1}";
@@ -34,68 +37,53 @@ std::vector<ClientCmdView::BlockRun> ClientCmdView::FindBlockRuns(int width,
   return runs;
 }
 
+ClientCmdView::ClientCmdView() {
+  open_mode = OpenMode::OpenToggle;
+  close_mode = CloseMode::CloseDestroy;
+  can_penetrate = true;
+  // No layout rows: the buttons are made in LoadCallBack, at once.
+  is_async_load = false;
+}
+
 ClientCmdView::~ClientCmdView() {
   RemoveBlockNode();
-  if (Node* r = root_.get()) r->removeFromParent();
-}
-
-void ClientCmdView::Open() {
-  if (IsOpen() || !GameScene::Instance) return;
-  close_timer_.Reset();
-  auto root = Node::create();
-  root_ = GameScene::Instance->AddToRenderGroup(std::move(root), GRQ_UI);
-  LoadCallBack();
-}
-
-void ClientCmdView::Close() {
-  Node* r = root_.get();
-  if (!r) return;
-  // A button's click may close the window: the root goes at once from the screen and is
-  // destroyed on the next frame, after the touch that runs the click has returned.
-  r->setVisible(false);
-  root_.reset();
-  NodeRef doomed(r);
-  close_timer_ = ScopedQuest(GlobalTimerQuest::AddDelayTimer([doomed] {
-    if (Node* n = doomed.get()) n->removeFromParent();
-  }, 0));
+  DeleteMe();
 }
 
 Node* ClientCmdView::GetButton(const std::string& name) const {
-  Node* r = root_.get();
-  return r ? r->getChildByName(name) : nullptr;
+  for (size_t i = 0; i < buttons_.size() && i < btn_list.size(); ++i)
+    if (btn_list[i] == name) return buttons_[i].get();
+  return nullptr;
 }
 
-void ClientCmdView::LoadCallBack() {
-  Node* root = root_.get();
+void ClientCmdView::LoadCallBack(int, int) {
+  Node* root = GetRootNode();
+  if (!root) return;
   Size screen = Director::Instance ? Director::Instance->GetWinSize() : Size(1136, 640);
   float w = screen.width - 180, h = screen.height - 180;
   root->setContentSize(Size(w, h));
-  root->setPosition(90, 90);
   int row_count = std::max(1, static_cast<int>(std::floor(w / 130)));
+  buttons_.clear();
   for (size_t i = 0; i < btn_list.size(); ++i) {
     const std::string& name = btn_list[i];
-    auto btn = Layout::create();
+    int k = static_cast<int>(i);
+    auto btn = XUI::CreateLayout(65 + static_cast<float>(k % row_count) * 130,
+                                 h - 50 - static_cast<float>(k / row_count) * 60, 120, 50);
     btn->setName(name);
-    btn->setContentSize(Size(120, 50));
-    btn->setAnchorPoint(Vec2(0.5f, 0.5f));
     btn->setBackGroundColor(kBlack3B);
     btn->setBackGroundColorOpacity(180);
-    btn->setPosition(65 + static_cast<float>(static_cast<int>(i) % row_count) * 130,
-                     h - 50 - static_cast<float>(static_cast<int>(i) / row_count) * 60);
-    auto title = Label::create(name, 22);
-    title->setAnchorPoint(Vec2(0.5f, 0.5f));
-    title->setPosition(60, 25);
-    btn->addChild(std::move(title));
     btn->setTouchEnabled(true);
-    btn->setPressedActionEnabled(true);
-    btn->addClickEventListener([this, name](Widget*) {
-      if (name == "Close") OnClickBtnClose();
-      else if (name == "Block") OnClickBtnBlock();
-      else if (name == "AddChat") OnClickBtnAddChat();
-    });
-    root->addChild(std::move(btn));
+    btn->addChild(XUI::CreateText(0, 0, 120, 50, TextHAlign::Center, name, 22));
+    Node* added = root->addChild(std::move(btn));
+    void (ClientCmdView::*handler)() = name == "Close"   ? &ClientCmdView::OnClickBtnClose
+                                       : name == "Block" ? &ClientCmdView::OnClickBtnBlock
+                                                         : &ClientCmdView::OnClickBtnAddChat;
+    XUI::AddClickEventListener(added, [this, handler] { (this->*handler)(); }, true);
+    buttons_.push_back(added);
   }
 }
+
+void ClientCmdView::ReleaseCallBack() { buttons_.clear(); }
 
 void ClientCmdView::OnClickBtnClose() { Close(); }
 
@@ -117,45 +105,50 @@ void ClientCmdView::OnClickBtnBlock() {
     n->setVisible(!n->isVisible());
     return;
   }
-  if (!GameScene::Instance) return;
-  const GameMap* map = map_source ? map_source() : nullptr;
-  if (!map || !map->IsLoaded()) {
+  GameScene* core = HandleRenderUnit ? HandleRenderUnit->GetCoreScene() : nullptr;
+  GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;
+  if (!core || !map || !map->IsLoaded()) {
     DebugLog("[ClientCmdView] no map loaded: nothing to show");
     return;
   }
-  block_show_node = GameScene::Instance->AddToRenderGroup(Node::create(), GRQ_BLOCK);
+  block_show_node = core->AddToRenderGroup(Node::create(), GRQ_BLOCK);
+  // The stage records the map's size when the scene finishes loading; before that the map's
+  // own size is the one to walk.
+  block_cols_ = HandleRenderUnit->GetLogicWidth();
+  block_rows_ = HandleRenderUnit->GetLogicHeight();
+  if (block_cols_ <= 0 || block_rows_ <= 0) {
+    block_cols_ = map->GetLogicWidth();
+    block_rows_ = map->GetLogicHeight();
+  }
   next_block_row_ = 0;
-  int rows = map->GetLogicHeight();
   block_timer_ = ScopedQuest(GlobalTimerQuest::AddTimesTimer([this] { BuildBlockRows(); }, kTickSeconds,
-                                                             rows / kRowsPerTick + 1));
+                                                             block_rows_ / kRowsPerTick + 1));
 }
 
-// One tick of the overlay build: the next ten rows. The map is asked again every tick, so a map
-// that went away ends the build.
+// One tick of the overlay build: the next ten rows, one rectangle per run of blocked tiles.
 void ClientCmdView::BuildBlockRows() {
   Node* node = block_show_node.get();
-  const GameMap* map = map_source ? map_source() : nullptr;
-  if (!node || !map) {
+  if (!node || !HandleGameMapHandler || !HandleGameMapHandler->GetGameMap()) {
     block_timer_.Reset();
     return;
   }
-  int W = map->GetLogicWidth(), H = map->GetLogicHeight();
   float tw = static_cast<float>(Config.SCENE_TILE_WIDTH), th = static_cast<float>(Config.SCENE_TILE_HEIGHT);
   C3b red = COLOR3B.RED;
   Color4B fill{red.r, red.g, red.b, kBlockOpacity};
-  int end = std::min(H, next_block_row_ + kRowsPerTick);
+  int end = std::min(block_rows_, next_block_row_ + kRowsPerTick);
   for (int y = next_block_row_; y < end; ++y) {
-    for (const BlockRun& run : FindBlockRuns(W, [&](int x) { return map->IsBlockTile(x, y); })) {
+    for (const BlockRun& run : FindBlockRuns(block_cols_, [y](int x) { return GameMapHelper::IsBlock(x, y); })) {
       auto rect = DrawNode::create();
       float w = tw * static_cast<float>(run.e - run.b + 1);
+      auto [wx, wy] = RenderUnit::LogicToWorldEx(run.b, y);
       rect->setContentSize(Size(w, th));
-      rect->setPosition(static_cast<float>(run.b) * tw, static_cast<float>(y) * th);
+      rect->setPosition(static_cast<float>(wx), static_cast<float>(wy));
       rect->drawSolidRect(Vec2(0, 0), Vec2(w, th), fill);
       node->addChild(std::move(rect));
     }
   }
   next_block_row_ = end;
-  if (next_block_row_ >= H) block_timer_.Reset();
+  if (next_block_row_ >= block_rows_) block_timer_.Reset();
 }
 
 void ClientCmdView::RemoveBlockNode() {

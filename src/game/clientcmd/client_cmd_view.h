@@ -1,19 +1,19 @@
 #pragma once
 // ClientCmdView: the console window of the client command controller. Three buttons: "Close",
 // "Block" (the blocked tiles of the current map as a red overlay) and "AddChat" (a sample
-// announcement in the system chat). The controller owns it and tells it when a scene starts
-// loading, which drops the overlay. It opens toggled, is destroyed on close, and lets touches
-// through to what lies below.
+// announcement in the system chat). The controller owns it without a view name and tells it
+// when a scene starts loading, which drops the overlay. It toggles, is released 5 s after a
+// close, lets touches through to what lies below and has no layout file: its buttons are made
+// on every load.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/common/xui_base_view.h"
 #include "platform/scene/node.h"
 #include "runtime/timer_quest.h"
 
-class GameMap;
-
-class ClientCmdView {
+class ClientCmdView : public XuiBaseView {
  public:
   // One maximal run of blocked tiles of a row, first and last column (inclusive).
   struct BlockRun {
@@ -23,23 +23,14 @@ class ClientCmdView {
   // The runs of one row of `width` tiles.
   static std::vector<BlockRun> FindBlockRuns(int width, const std::function<bool(int x)>& is_block);
 
-  // The map the overlay reads (the stage's map owner installs it; nothing: no map loaded).
-  static inline std::function<const GameMap*()> map_source{};
   static constexpr int kRowsPerTick = 10;
   static constexpr double kTickSeconds = 0.01;
   static constexpr uint8_t kBlockOpacity = 127;
 
-  ClientCmdView() = default;
-  ~ClientCmdView();
-  ClientCmdView(const ClientCmdView&) = delete;
-  ClientCmdView& operator=(const ClientCmdView&) = delete;
+  ClientCmdView();
+  ~ClientCmdView() override;
 
-  void Open();
-  void Close();
-  void OpenToggle() { IsOpen() ? Close() : Open(); }
-  bool IsOpen() const { return static_cast<bool>(root_); }
-  Node* GetRootNode() const { return root_.get(); }
-  // The button named "Close", "Block" or "AddChat" while open.
+  // The button named "Close", "Block" or "AddChat" while loaded.
   Node* GetButton(const std::string& name) const;
 
   void OnClickBtnClose();
@@ -51,14 +42,18 @@ class ClientCmdView {
 
   const std::vector<std::string> btn_list{"Close", "Block", "AddChat"};
 
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ReleaseCallBack() override;
+
  private:
-  void LoadCallBack();
   void BuildBlockRows();
   void RemoveBlockNode();
 
-  NodeRef root_;
   NodeRef block_show_node;
+  std::vector<NodeRef> buttons_;
   ScopedQuest block_timer_;
-  ScopedQuest close_timer_;
+  int block_rows_ = 0;  // the map's height in tiles when the build started
+  int block_cols_ = 0;
   int next_block_row_ = 0;
 };

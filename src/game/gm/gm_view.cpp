@@ -14,7 +14,11 @@
 #include "platform/host/game_scene.h"
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "runtime/ui/chinese_bar.h"
+#include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/xui.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/other_data.h"
 #include "runtime/models/scene.h"
@@ -63,25 +67,15 @@ bool SendNear(const std::string& text) {
   return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::NEAR, text);
 }
 
-void AddLabel(Node& parent, const std::string& name, float x, float y, float size = 16) {
-  auto l = Label::create("", size);
-  l->setName(name);
-  l->setAnchorPoint(Vec2(0, 0.5f));
-  l->setPosition(x, y);
-  parent.addChild(std::move(l));
-}
-
-void SetLabel(Node* root, const std::string& name, const std::string& text) {
-  if (!root) return;
-  if (auto* l = dynamic_cast<Label*>(root->findDescendantByName(name))) l->setString(text);
-}
 }  // namespace
 
-GmView::GmView(std::string view_name) : view_name_(std::move(view_name)) {
-  if (ViewManager::Instance) ViewManager::Instance->RegisterView(this, view_name_);
+GmView::GmView(std::string view_name) : XuiBaseView(std::move(view_name)) {
+  config_tab = {{kLayoutName, 1, {0}}};
+  texture_path_list = {kAtlas};
+  is_any_click_close = true;
 }
 
-GmView::~GmView() { ReleaseCallBack(); }
+GmView::~GmView() { DeleteMe(); }
 
 void GmView::ServerDate(int& year, int& month, int& day) {
   using namespace std::chrono;
@@ -124,7 +118,8 @@ void GmView::OnClickBtn(size_t row_index) {
     return;
   }
   if (row.action == GmBtnAction::GuideSwitch) {
-    std::string key = (plat_name ? plat_name() : std::string()) + kCloseGuideKey;
+    std::string key = (GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().plat_name : std::string()) +
+                      kCloseGuideKey;
     ShareValue v = PlatformAdapter::GetShareValueByKey(key);
     bool set = std::holds_alternative<bool>(v) ? std::get<bool>(v)
                : std::holds_alternative<int64_t>(v) ? std::get<int64_t>(v) != 0
@@ -142,133 +137,87 @@ void GmView::OnClickBtnTwo(int count) {
 
 void GmView::OnClickSendChat() {
   if (!DevToolsEnabled()) return;
-  auto* edit = dynamic_cast<EditBox*>(FindNode("edit_serial_number"));
+  auto* edit = dynamic_cast<EditBox*>(FindWidget("edit_serial_number"));
   std::string text = edit ? edit->getText() : std::string();
   print(text);
   SendNear(text);
 }
 
-void GmView::Open(std::optional<int> /*tab_index*/) {
+void GmView::Open(std::optional<int> index) {
   if (!DevToolsEnabled()) {
     Log("[GmView] the GM panel is off (development setting)");
     return;
   }
-  if (open_) return;
-  bool reopened = static_cast<bool>(root_);
-  release_timer_.Reset();
-  if (!root_) {
-    if (!GameScene::Instance) return;
-    root_ = GameScene::Instance->AddToRenderGroup(Node::create(), GRQ_UI);
-    LoadCallBack();
-  }
-  root_->setVisible(true);
-  open_ = true;
-  if (reopened) OpenCallBack();
+  XuiBaseView::Open(index);
 }
 
-void GmView::Close() {
-  if (!open_) return;
-  open_ = false;
-  if (Node* r = root_.get()) r->setVisible(false);
-  // The panel is released a while after closing, unless it is opened again before then.
-  release_timer_ = ScopedQuest(GlobalTimerQuest::AddDelayTimer([this] { ReleaseCallBack(); }, kReleaseDelay));
+Node* GmView::FindWidget(const std::string& name) const {
+  auto it = node_t_list.find(name);
+  return it == node_t_list.end() ? nullptr : it->second.get();
 }
 
-void GmView::SetRootNodeVisible(bool visible) {
-  if (Node* r = root_.get()) r->setVisible(visible && open_);
+void GmView::SetRich(const std::string& name, const std::string& markup) {
+  if (auto* rich = dynamic_cast<RichText*>(FindWidget(name))) RichTextUtil::ParseRichText(rich, markup, 16);
 }
 
-std::pair<Node*, bool> GmView::OnGetUiNode(const std::string& node_name) {
-  if (!open_) return {nullptr, false};
-  return {FindNode(node_name), false};
-}
-
-Node* GmView::FindNode(const std::string& name) const {
-  Node* r = root_.get();
-  return r ? r->findDescendantByName(name) : nullptr;
-}
-
-void GmView::LoadCallBack() {
-  Node* root = root_.get();
-  Size screen = Director::Instance ? Director::Instance->GetWinSize() : Size(1136, 640);
-  auto layout = Layout::create();
-  layout->setName("layout_gm");
-  layout->setContentSize(Size(620, 520));
-  layout->setAnchorPoint(Vec2(0.5f, 0.5f));
-  layout->setPosition(screen.width / 2, screen.height / 2);
-  layout->setBackGroundColor(kBlack3B);
-  layout->setBackGroundColorOpacity(200);
-  Node* gm = root->addChild(std::move(layout));
-
+void GmView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  Node* gm = FindWidget("layout_gm");
+  if (!gm) return;
   for (size_t i = 1; i <= GmConfig::GmBtnName.size(); ++i) {
     const GmBtnRow& row = GmConfig::GmBtnName[i - 1];
-    auto btn = Button::create(ResPath::GetFCommon("btn_004"));
+    auto btn = XUI::CreateButton(80 + static_cast<float>((i - 1) % 3) * 120,
+                                 450 - static_cast<float>((i - 1) / 3) * 45, 100, 36, row.label,
+                                 ResPath::GetFCommon("btn_004"));
     btn->setName("gm_btn_" + std::to_string(i));
-    btn->setContentSize(Size(100, 36));
     btn->setAnchorPoint(Vec2(0.5f, 0.5f));
-    btn->setPosition(80 + static_cast<float>((i - 1) % 3) * 120, 450 - static_cast<float>((i - 1) / 3) * 45);
-    btn->setTitleText(row.label);
     btn->setTitleFontSize(16);
     std::string label = row.label;
     C3b c = (label == "涨元宝" || label == "测试刀") ? COLOR3B.COLOR_27EE18 : COLOR3B.COLOR_FFF7D8;
     btn->setTitleColor(Color3B{c.r, c.g, c.b});
-    btn->setPressedActionEnabled(true);
-    btn->addClickEventListener([this, i](Widget*) { OnClickBtn(i); });
-    gm->addChild(std::move(btn), 999, 999);
+    Node* added = gm->addChild(std::move(btn), 999, 999);
+    XUI::AddClickEventListener(added, [this, i] { OnClickBtn(i); });
   }
   for (int k = 1; k <= 3; ++k) {
-    auto btn = Button::create(ResPath::GetFCommon("btn_004"));
-    btn->setName("btn_prop_" + std::to_string(k));
-    btn->setContentSize(Size(100, 36));
-    btn->setPosition(450 + 0 * k, 300 - 45 * static_cast<float>(k));
+    auto* btn = dynamic_cast<Button*>(FindWidget("btn_prop_" + std::to_string(k)));
+    if (!btn) continue;
     btn->setTitleText(GmConfig::GmBtnNameTwo[static_cast<size_t>(k - 1)]);
-    btn->setPressedActionEnabled(true);
-    if (k < 3) btn->addClickEventListener([this, k](Widget*) { OnClickBtnTwo(k == 1 ? 1 : 5); });
-    else btn->addClickEventListener([this](Widget*) { OnClickSendChat(); });
-    gm->addChild(std::move(btn));
+    if (k < 3) XUI::AddClickEventListener(btn, [this, k] { OnClickBtnTwo(k == 1 ? 1 : 5); });
+    else XUI::AddClickEventListener(btn, [this] { OnClickSendChat(); });
   }
-  auto edit = EditBox::create(Size(200, 36), 16);
-  edit->setName("edit_serial_number");
-  edit->setPosition(400, 320);
-  gm->addChild(std::move(edit));
-  AddLabel(*gm, "txt_tips", 400, 500);
-  AddLabel(*gm, "rich_sever_open_day", 20, 60);
-  AddLabel(*gm, "rich_sever_close_day", 20, 40);
-  AddLabel(*gm, "rich_sever_time", 20, 20);
-  AddLabel(*gm, "rich_scene_id", 320, 20);
-  auto bar = Label::create("做设计", 20, COMMON_CONSTS::FONT);
-  bar->setName("need_consume_num");
-  bar->setAnchorPoint(Vec2(0.5f, 0.5f));
-  bar->setPosition(500, 400);
-  gm->addChild(std::move(bar), 9999, 9999);
-
-  SetLabel(root, "txt_tips", std::to_string(MainRoleAttr(OBJ_ATTR::ACTOR_GM_LEVEL)));
+  if (auto* tips = dynamic_cast<Label*>(FindWidget("txt_tips")))
+    tips->setString(std::to_string(MainRoleAttr(OBJ_ATTR::ACTOR_GM_LEVEL)));
   int open_days = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   int merge_days = OtherData::Instance ? OtherData::Instance->GetCombindDays() : 0;
-  SetLabel(root, "rich_sever_open_day", FormatText(GmConfig::GmSeverOpenDay, open_days) + "    转职：" +
-                                            std::to_string(MainRoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB)));
-  SetLabel(root, "rich_sever_close_day", FormatText(GmConfig::GmSeverCloseDay, merge_days));
+  SetRich("rich_sever_open_day", FormatText(GmConfig::GmSeverOpenDay, open_days) + "    转职：" +
+                                     std::to_string(MainRoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB)));
+  SetRich("rich_sever_close_day", FormatText(GmConfig::GmSeverCloseDay, merge_days));
   int y = 0, m = 0, d = 0;
   ServerDate(y, m, d);
-  SetLabel(root, "rich_sever_time", FormatText(GmConfig::GmSeverTime, y, m, d));
+  SetRich("rich_sever_time", FormatText(GmConfig::GmSeverTime, y, m, d));
   DrawSceneLine(Scene::Instance ? Scene::Instance->GetCurFbId() : 0);
+
+  need_consume_num = std::make_unique<ChineseBar>();
+  need_consume_num->AddTo(*gm, 9999, 9999);
+  need_consume_num->SetRootPathEx("res/xui/txt_test_font/");
+  need_consume_num->SetPosition(500, 400);
+  need_consume_num->SetGravity(NumberBarGravity::Center);
+  need_consume_num->SetString("做设计");
 }
 
 void GmView::OpenCallBack() {
-  // A reopening before the release shows 0 for the dungeon: the panel does not follow it.
-  if (FindNode("layout_gm")) DrawSceneLine(0);
+  // A reopening before the release shows 0 for the dungeon: the panel does not follow it. On
+  // the first opening the layout is still loading and there is nothing to redraw.
+  if (FindWidget("layout_gm")) DrawSceneLine(0);
 }
 
 void GmView::DrawSceneLine(int fb_id) {
   int scene_id = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
-  SetLabel(root_.get(), "rich_scene_id", FormatText(GmConfig::GmSceneId, scene_id, fb_id));
+  SetRich("rich_scene_id", FormatText(GmConfig::GmSceneId, scene_id, fb_id));
 }
 
 void GmView::ReleaseCallBack() {
-  release_timer_.Reset();
-  if (Node* r = root_.get()) r->removeFromParent();
-  root_.reset();
-  open_ = false;
+  need_consume_num.reset();
   selcet_type = -1;
   selcet_id.reset();
 }

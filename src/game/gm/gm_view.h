@@ -2,14 +2,13 @@
 // GmView: the game master's panel: one-click GM commands, an item maker and a line of server
 // facts. GM commands are chat lines that start with "@", sent on the near channel. The chat
 // controller creates the panel under its view name; it opens only with the development setting
-// on.
+// on. Its frame comes from "GmView_ui_cfg" record 1; the button grid is made on the first load.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/scene/node.h"
-#include "runtime/timer_quest.h"
-#include "runtime/view/base_view.h"
+#include "game/common/xui_base_view.h"
 
 enum class GmBtnAction { Send, BySex, Level, Date, FpsSwitch, GuideSwitch };
 
@@ -29,26 +28,20 @@ extern const std::vector<GmBtnRow> GmBtnName;
 extern const std::vector<std::string> GmBtnNameTwo;
 }  // namespace GmConfig
 
-class GmView : public BaseView {
+class ChineseBar;
+
+class GmView : public XuiBaseView {
  public:
-  static constexpr double kReleaseDelay = 5;
+  static constexpr const char* kLayoutName = "GmView_ui_cfg";
+  static constexpr const char* kAtlas = "res/xui/txt_test_font.png";
   // The share-value key of the guide switch under the account's platform name.
   static constexpr const char* kCloseGuideKey = "save_close_guide";
-  // The account's platform name (the channel agent installs it; "" before sign-in).
-  static inline std::function<std::string()> plat_name{};
 
   explicit GmView(std::string view_name);
   ~GmView() override;
 
-  // BaseView
-  void Open(std::optional<int> tab_index) override;
-  void Close() override;
-  bool IsOpen() const override { return open_; }
-  void Flush(int, const std::string&, const ViewValue&) override {}
-  void SetViewParam(const ViewValue&) override {}
-  std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
-  std::string GetViewName() const override { return view_name_; }
-  void SetRootNodeVisible(bool visible) override;
+  // Opens only with the development setting on.
+  void Open(std::optional<int> index = std::nullopt) override;
 
   // The command line a row's click sends now (nothing for the two switches).
   static std::optional<std::string> CommandOf(size_t row_index);
@@ -62,21 +55,21 @@ class GmView : public BaseView {
   void SetSelectedItem(std::optional<int> item_id) { selcet_id = item_id; }
 
   bool GetFpsState() const { return fps_state; }
-  Node* GetRootNode() const { return root_.get(); }
-  Node* FindNode(const std::string& name) const;
-  bool IsLoaded() const { return static_cast<bool>(root_); }
+  // A widget of the panel by name, while loaded.
+  Node* FindWidget(const std::string& name) const;
+  ChineseBar* GetTestBar() const { return need_consume_num.get(); }
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ReleaseCallBack() override;
 
  private:
-  void LoadCallBack();
-  void OpenCallBack();
-  void ReleaseCallBack();
   void DrawSceneLine(int fb_id);
+  void SetRich(const std::string& name, const std::string& markup);
 
-  std::string view_name_;
-  NodeRef root_;
-  bool open_ = false;
-  ScopedQuest release_timer_;
   bool fps_state = false;
   int selcet_type = -1;
   std::optional<int> selcet_id;
+  std::unique_ptr<ChineseBar> need_consume_num;
 };

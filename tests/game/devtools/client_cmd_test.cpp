@@ -1,4 +1,7 @@
 #include "devtools_host.h"
+#include "game/common/alert.h"
+#include "game/common/common_struct.h"
+#include "platform/scene/rich_text.h"
 #include "platform/host/game_scene.h"
 #include "runtime/event_types.h"
 
@@ -44,19 +47,28 @@ TEST_F(ClientCmdTest, DesktopBackKeyTogglesThePromptAndConfirmEndsTheGame) {
   MakeCtrls();
   int ended = 0;
   NativeAdapter::getInstance()->SetEndGameFunc([&] { ++ended; });
-  GlobalEventSystem::Fire(LayerEventType::KEYBOARD_RELEASED, 6);
-  ASSERT_NE(cmd_->GetEndGameAlert(), nullptr);
-  EXPECT_TRUE(cmd_->GetEndGameAlert()->IsOpen());
-  Node* ok = scene().findDescendantByName("btn_ok");
-  ASSERT_NE(ok, nullptr);
-  EXPECT_TRUE(ok->getParent()->findDescendantByName("btn_cancel"));
-  GlobalEventSystem::Fire(LayerEventType::KEYBOARD_RELEASED, 6);
-  EXPECT_FALSE(cmd_->GetEndGameAlert()->IsOpen());
-  GlobalEventSystem::Fire(LayerEventType::KEYBOARD_RELEASED, 6);
-  Vec2 p = ok->convertToWorldSpace(Vec2(60, 25));
-  Tap(p.x, p.y);
-  Step(kFrameSeconds);
+  KeyRelease(6);
+  Alert* alert = cmd_->GetEndGameAlert();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_TRUE(alert->IsOpen());
+  RunFrames(5);
+  ASSERT_NE(alert->GetRealRootNode(), nullptr);
+  EXPECT_EQ(alert->GetRealRootNode()->getLocalZOrder(), COMMON_CONSTS::ZORDER_ENDGAME);
+  auto* rich = dynamic_cast<RichText*>(alert->node_t_list["rich_alert_content"].get());
+  ASSERT_NE(rich, nullptr);
+  std::string shown;
+  for (const RichElement& e : rich->getElements()) shown += e.text;
+  EXPECT_EQ(shown, "是否退出游戏");
+
+  KeyRelease(6);
+  EXPECT_FALSE(alert->IsOpen());
+  EXPECT_EQ(ended, 0);
+  KeyRelease(6);
+  EXPECT_TRUE(alert->IsOpen());
+  EXPECT_EQ(alert->GetRealRootNode()->getLocalZOrder(), COMMON_CONSTS::ZORDER_ENDGAME);
+  TapNode(alert->node_t_list["btn_alert_ok"].get());
   EXPECT_EQ(ended, 1);
+  EXPECT_EQ(cmd_->GetEndGameAlert(), alert);  // one prompt for the run
   NativeAdapter::getInstance()->SetEndGameFunc(nullptr);
 }
 

@@ -1,5 +1,10 @@
 #include "devtools_host.h"
+#include "game/common/view_def.h"
 #include "game/gm/gm_view.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/chinese_bar.h"
+#include "runtime/ui/system_hint.h"
 #include "runtime/time_service.h"
 
 namespace {
@@ -124,5 +129,59 @@ TEST_F(ConsoleTest, GmPanelCommands) {
   EXPECT_TRUE(FrameStats::IsShown());
   gm.OnClickBtn(19);
   EXPECT_FALSE(FrameStats::IsShown());
+}
+TEST_F(ConsoleTest, ReloadShowsThePathAndOpenWindowsReloadTheirLayouts) {
+  cmd_->Cmd("reload scripts\\gameui\\config\\alert_ui_cfg");
+  EXPECT_EQ(SystemHint::Instance->GetShownCount(), 1u);
+  cmd_->Cmd("reload scripts/gameui/config/no_such_ui_cfg");
+  EXPECT_TRUE(LogHas("reload of scripts/gameui/config/no_such_ui_cfg failed"));
+  EXPECT_EQ(SystemHint::Instance->GetShownCount(), 1u);
+
+  ViewManager::Instance->Open(ViewName::GmView);
+  RunFrames(5);
+  GmView& gm = *chat_->GetGmView();
+  ASSERT_TRUE(gm.IsLoaded());
+  KeyRelease(47);
+  Advance(0.6);
+  EXPECT_EQ(gm.GetRootNode(), nullptr);  // released; the next open reads the layout afresh
+}
+
+std::string RichString(Node* n) {
+  std::string s;
+  if (auto* rich = dynamic_cast<RichText*>(n))
+    for (const RichElement& e : rich->getElements()) s += e.text;
+  return s;
+}
+
+TEST_F(ConsoleTest, GmPanelWindowGridAndReopenedSceneLine) {
+  vo_->GetMainRoleVo().attrs.Set(OBJ_ATTR::CREATURE_LEVEL, 99);
+  scene_model_->ChangeScene(5, 77, "test");
+  ViewManager::Instance->Open(ViewName::GmView);
+  RunFrames(5);
+  GmView& gm = *chat_->GetGmView();
+  ASSERT_TRUE(gm.IsOpen());
+  ASSERT_TRUE(gm.IsLoaded());
+  Node* grid = gm.FindWidget("layout_gm");
+  ASSERT_NE(grid, nullptr);
+  auto* level_btn = dynamic_cast<Button*>(grid->getChildByName("gm_btn_17"));
+  ASSERT_NE(level_btn, nullptr);
+  EXPECT_EQ(level_btn->getPosition(), Vec2(80 + 1 * 120, 450 - 5 * 45));
+  EXPECT_EQ(level_btn->getLocalZOrder(), 999);
+  EXPECT_EQ(grid->getChildByName("gm_btn_28"), nullptr);
+  TapNode(level_btn);
+  EXPECT_EQ(SentChat(), std::vector<std::string>{"1:@level 100"});
+  EXPECT_EQ(dynamic_cast<Button*>(gm.FindWidget("btn_prop_3"))->getTitleText(), "发送指令");
+  ASSERT_NE(gm.GetTestBar(), nullptr);
+  EXPECT_EQ(gm.GetTestBar()->GetView()->getParent(), grid);
+  EXPECT_EQ(gm.GetTestBar()->GetView()->getChildrenCount(), 3u);  // one image per character
+  EXPECT_EQ(RichString(gm.FindWidget("rich_scene_id")), "Scene:5 FB:77");
+
+  gm.Close();
+  Advance(2);
+  ViewManager::Instance->Open(ViewName::GmView);
+  EXPECT_EQ(RichString(gm.FindWidget("rich_scene_id")), "Scene:5 FB:0");
+  gm.Close();
+  Advance(5.1);
+  EXPECT_EQ(gm.GetTestBar(), nullptr);  // released with the panel
 }
 }  // namespace

@@ -1,11 +1,18 @@
 #pragma once
-// A headless stage with the message layer, the world model and the developer tools, the
-// development setting on (tests switch it off where they check the gate).
+// A headless stage with the render core (stage and map owner), the window base's services
+// (shipped layouts through the configuration loader, window manager, node cleaner, floating
+// hints), the message layer, the world model and the developer tools, the development setting
+// on (tests switch it off where they check the gate).
 #include <memory>
 
 #include "base/settings.h"
+#include "config/core/config_manager.h"
+#include "config/core/module_registry.h"
+#include "core/gamemap_helper.h"
+#include "core/render_unit.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/common/ui_layout_modules.h"
 #include "platform/device/device_store.h"
 #include "platform/device/platform_adapter.h"
 #include "protocol/chat_msg.h"
@@ -14,6 +21,9 @@
 #include "runtime/net/game_net.h"
 #include "runtime/net/message_sink.h"
 #include "runtime/net/protocol_pool.h"
+#include "runtime/ui/node_cleaner.h"
+#include "runtime/ui/system_hint.h"
+#include "runtime/view/view_manager.h"
 #include "support/platform_host.h"
 
 class DevToolsHost : public PlatformTestHost {
@@ -21,7 +31,15 @@ class DevToolsHost : public PlatformTestHost {
   DevToolsHost() {
     Settings::Reset({{"development", "true"}});
     ClientCmdCtrl::platform = ClientCmdPlatform{};
-    ClientCmdCtrl::end_game_prompt_factory = nullptr;
+    stage_ = std::make_unique<RenderUnit>();
+    stage_->InitAsMainStage();
+    map_handler_ = std::make_unique<GameMapHelper>(stage_.get());
+    registry_ = std::make_unique<ModuleRegistry>(CLIENT_ASSETS_DIR);
+    RegisterUiLayoutModules(*registry_);
+    config_ = std::make_unique<ConfigManager>();
+    views_ = std::make_unique<ViewManager>();
+    cleaner_ = std::make_unique<NodeCleaner>();
+    hint_ = std::make_unique<SystemHint>();
     pool_ = std::make_unique<ProtocolPool>();
     auto sink = std::make_unique<MessageSink>();
     sink_ = sink.get();
@@ -41,6 +59,13 @@ class DevToolsHost : public PlatformTestHost {
     store_.reset();
     net_.reset();
     pool_.reset();
+    hint_.reset();
+    cleaner_.reset();
+    views_.reset();
+    config_.reset();
+    registry_.reset();
+    map_handler_.reset();
+    stage_.reset();
     Settings::Reset();
   }
   void MakeCtrls() {
@@ -48,6 +73,12 @@ class DevToolsHost : public PlatformTestHost {
     chat_ = std::make_unique<ChatCtrl>();
   }
   MessageSink& sink() { return *sink_; }
+  // Taps the middle of a widget.
+  void TapNode(Node* n) {
+    ASSERT_NE(n, nullptr);
+    Vec2 at = n->convertToWorldSpace(Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2));
+    Tap(at.x, at.y);
+  }
   std::vector<std::string> SentChat() const {
     std::vector<std::string> out;
     for (const CSChatReq& m : sink_->Sent<CSChatReq>()) out.push_back(std::to_string(m.channel_type) + ":" + m.content);
@@ -55,6 +86,13 @@ class DevToolsHost : public PlatformTestHost {
   }
 
  protected:
+  std::unique_ptr<RenderUnit> stage_;
+  std::unique_ptr<GameMapHelper> map_handler_;
+  std::unique_ptr<ModuleRegistry> registry_;
+  std::unique_ptr<ConfigManager> config_;
+  std::unique_ptr<ViewManager> views_;
+  std::unique_ptr<NodeCleaner> cleaner_;
+  std::unique_ptr<SystemHint> hint_;
   std::unique_ptr<ProtocolPool> pool_;
   MessageSink* sink_ = nullptr;
   std::unique_ptr<GameNet> net_;

@@ -1,0 +1,60 @@
+#include "runtime/ui/chinese_bar.h"
+
+#include "base/strings.h"
+#include "platform/scene/widgets.h"
+
+ChineseBar::ChineseBar() : own_(Node::create()) {}
+
+ChineseBar::~ChineseBar() {
+  if (!own_) {
+    if (Node* v = view_.get()) v->removeFromParent();
+  }
+}
+
+void ChineseBar::SetRootPathEx(std::string root) {
+  root_ = std::move(root);
+  Rebuild();
+}
+
+void ChineseBar::SetPosition(float x, float y) {
+  if (Node* v = GetView()) v->setPosition(x, y);
+}
+
+void ChineseBar::SetGravity(NumberBarGravity gravity) {
+  gravity_ = gravity;
+  if (Node* v = GetView()) {
+    float ax = gravity == NumberBarGravity::Left ? 0.f : gravity == NumberBarGravity::Center ? 0.5f : 1.f;
+    v->setAnchorPoint(Vec2(ax, 0.5f));
+  }
+}
+
+void ChineseBar::SetString(std::string_view text) {
+  text_ = std::string(text);
+  Rebuild();
+}
+
+Node* ChineseBar::AddTo(Node& parent, int zorder, int tag) {
+  if (!own_) return view_.get();
+  Node* added = parent.addChild(std::move(own_), zorder, tag);
+  view_ = added;
+  return added;
+}
+
+// The characters stand side by side from the left; the node's size is the line's, so the
+// anchor that the gravity sets places the whole line.
+void ChineseBar::Rebuild() {
+  Node* v = GetView();
+  if (!v) return;
+  v->removeAllChildren();
+  float x = 0, h = 0;
+  Utf8ForEach(text_, [&](std::string_view ch) {
+    auto img = ImageView::create(root_ + std::string(ch) + ".png");
+    img->setAnchorPoint(Vec2(0, 0));
+    img->setPosition(x, 0);
+    x += img->getContentSize().width;
+    h = std::max(h, img->getContentSize().height);
+    v->addChild(std::move(img));
+  });
+  v->setContentSize(Size(x, h));
+  SetGravity(gravity_);
+}
