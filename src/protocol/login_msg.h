@@ -11,7 +11,10 @@
 #include "protocol/msg_types.h"
 
 // account: the account's platform name; password: MD5 (32 lowercase hex) of the placeholder
-// password; server_span_id: the chosen server; server_id: the player's own server; line_id: line.
+// password; server_span_id: the chosen server; server_id: the player's own server; line_id: line;
+// session_key: the sign-in credential the login service issued with the verification (its
+// data.token.login_sign), which the game server checks with that service; "" for a development
+// account, which only a development server accepts.
 struct CSLoginReq {
   MSG_CLASS(CSLoginReq)
   std::string account;
@@ -19,7 +22,8 @@ struct CSLoginReq {
   int32_t server_span_id = 0;
   int32_t server_id = 0;
   int32_t line_id = 0;
-  FIELDS(account, password, server_span_id, server_id, line_id)
+  std::string session_key;
+  FIELDS(account, password, server_span_id, server_id, line_id, session_key)
 };
 
 // account, password: as in CSLoginReq.

@@ -53,7 +53,7 @@ class Loopback : public TestHost {
 }  // namespace
 
 TEST_F(Loopback, LoginRoadAgainstTheDevserver) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"on_connect":[{"msg":"SCServerTime","fields":{"server_time":1700000000,"gm_level":2}}]})");
+  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"on_connect":[{"msg":"SCServerTime","fields":{"server_time":1700000000,"gm_level":2}}]})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   std::vector<SCServerTime> times;
   std::vector<SCRoleListAck> lists;

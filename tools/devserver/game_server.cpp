@@ -42,11 +42,12 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   }
 };
 
-GameServer::GameServer(asio::io_context& io, int port, const Scenario& scenario, const MsgTable& table)
+GameServer::GameServer(asio::io_context& io, int port, const Scenario& scenario, const MsgTable& table, const Credentials& credentials)
     : io_(io),
       acceptor_(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port))),
       scenario_(scenario),
-      table_(table) {
+      table_(table),
+      credentials_(credentials) {
   port_ = acceptor_.local_endpoint().port();
   Accept();
 }
@@ -129,8 +130,21 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     ProtocolPool::EncodeFrame(t, frame);
     s->Send(frame);
   } else if (name == "CSLoginReq") {
-    s->account = f.value("account", "");
+    // Only a credential the login service issued for this account lets it in (or, in
+    // development mode, none at all).
+    const std::string account = f.value("account", "");
+    if (account.empty() || !credentials_.Check(account, f.value("session_key", ""))) {
+      SCLoginFailAck fail;
+      fail.error_code = 1;
+      ProtocolPool::EncodeFrame(fail, frame);
+      s->Send(frame);
+      return;
+    }
+    s->account = account;
     s->Send(RoleListFrame(s->account));
+  } else if (s->account.empty()) {
+    // Nothing but the login before the login.
+    return;
   } else if (name == "CSRoleListReq") {
     s->Send(RoleListFrame(s->account));
   } else if (name == "CSCreateRoleReq") {

@@ -10,13 +10,14 @@
 
 #include <asio.hpp>
 
+#include "credentials.h"
 #include "msg_table.h"
 #include "protocol/login_msg.h"
 #include "scenario.h"
 
 class GameServer {
  public:
-  GameServer(asio::io_context& io, int port, const Scenario& scenario, const MsgTable& table);
+  GameServer(asio::io_context& io, int port, const Scenario& scenario, const MsgTable& table, const Credentials& credentials);
   int port() const { return port_; }
 
  private:
@@ -32,6 +33,7 @@ class GameServer {
   int port_ = 0;
   const Scenario& scenario_;
   const MsgTable& table_;
+  const Credentials& credentials_;
   struct Account {
     int64_t id = 0;
     std::vector<RoleListRecord> roles;

@@ -8,6 +8,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/net/md5.h"
+
 namespace {
 std::mutex g_voice_mutex;
 std::map<std::string, std::string> g_voices;  // stored voice files by name
@@ -22,8 +24,8 @@ bool IsVoiceName(const std::string& n) {
 }
 }  // namespace
 
-HttpService::HttpService(const Scenario& scenario, int game_port)
-    : scenario_(scenario), game_port_(game_port), server_(std::make_unique<httplib::Server>()) {}
+HttpService::HttpService(const Scenario& scenario, int game_port, Credentials& credentials)
+    : scenario_(scenario), game_port_(game_port), credentials_(credentials), server_(std::make_unique<httplib::Server>()) {}
 
 HttpService::~HttpService() { Stop(); }
 
@@ -39,32 +41,47 @@ int HttpService::Start(int port) {
     return httplib::Server::HandlerResponse::Handled;
   });
   srv.Get("/verify", [this](const httplib::Request& req, httplib::Response& res) {
-    const std::string account = req.has_param("account") ? req.get_param_value("account") : "dev";
-    nlohmann::json reply = {
-        {"ret", 0},
+    auto param = [&](const char* k) { return req.has_param(k) ? req.get_param_value(k) : std::string(); };
+    const std::string account = param("userid");
+    const std::string token = param("token");
+    nlohmann::json reply;
+    if (account.empty() || token.empty() || param("sign") != Md5Hex(account + DevVerifyKey())) {
+      reply = {{"state", {{"code", 0}, {"msg", "登录验证失败"}}}};
+      res.set_content(reply.dump(), "application/json");
+      return;
+    }
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    reply = {
+        {"state", {{"code", 1}, {"msg", ""}}},
         {"account", account},
         {"qrv_user_id", account},
-        {"user_token", "dev-token"},
+        {"user_token", credentials_.Issue("user_token:" + account)},
         {"isInside", 0},
         {"is_new_player", 1},
+        {"data", {{"token", {{"account_type", 0}, {"fcm_flag", 0}, {"login_time", now}, {"login_sign", credentials_.Issue(account)}}}}},
         {"server_info",
-         {{"server_time", std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()},
+         {{"server_time", now},
           {"server_offset", 0},
           {"recommond_server", 1},
           {"server_list", nlohmann::json::array({{{"id", 1}, {"name", "开发服"}, {"ip", "127.0.0.1"}, {"port", game_port_},
-                                                  {"flag", 1}, {"is_new", 0}, {"open_time", 0}, {"pause_time", 0}}})}}},
+                                                  {"line_id", 1}, {"flag", 1}, {"is_new", 0}, {"open_time", 0}, {"pause_time", 0}}})}}},
     };
     res.set_content(reply.dump(), "application/json");
   });
   srv.Get("/notice", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("欢迎来到开发服", "text/plain; charset=utf-8");
   });
-  srv.Get("/lock", [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "application/json"); });
+  srv.Get("/lock", [](const httplib::Request& req, httplib::Response& res) {
+    const std::string user = req.has_param("username") ? req.get_param_value("username") : "";
+    const std::string sign = req.has_param("sign") ? req.get_param_value("sign") : "";
+    res.set_content(sign == Md5Hex(user + DevVerifyKey()) ? "1" : "0", "application/json");
+  });
   auto ok = [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); };
   srv.Get("/event", ok);
   srv.Get("/gm_report", ok);
   srv.Post("/gm_report", ok);
   srv.Get("/loginstatus", ok);
+  srv.Get("/loginstatus.php", ok);
   srv.Post("/voice/upload", [](const httplib::Request& req, httplib::Response& res) {
     if (!req.has_file("file")) {
       res.status = 400;

@@ -47,6 +47,7 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
   ss << in.rdbuf();
   try {
     nlohmann::json j = nlohmann::json::parse(ss.str());
+    dev_accounts = j.value("dev_accounts", false);
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {
       const auto& list = j["replies"];

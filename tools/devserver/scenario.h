@@ -7,7 +7,8 @@
 //     {"when": "CSLoginReq", "match": {"account": "dev1"},
 //      "send": [ {"msg": "SCLoginFailAck", "fields": {"error_code": 8}} ], "close": false }
 //   ],
-//   "http": { "/notice": {"status": 200, "body": "公告", "delay_ms": 0} }
+//   "http": { "/notice": {"status": 200, "body": "公告", "delay_ms": 0} },
+//   "dev_accounts": true
 // }
 //
 // A send entry is {"msg", "fields"} or {"raw_hex": "..."} (bytes as they go on the wire, for
@@ -15,6 +16,7 @@
 // fields all equal the received ones answers; "close": true closes the connection after the
 // sends. A request that no reply matches gets the devserver's built-in answer. "http" entries
 // replace the built-in answer of that path; "body" is a text, or JSON that is sent as its text.
+// "dev_accounts": true lets a login without a sign-in credential in, as --dev-accounts does.
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@ struct Scenario {
   std::vector<ScenarioSend> on_connect;
   std::vector<ScenarioReply> replies;
   std::vector<std::pair<std::string, ScenarioHttp>> http;
+  bool dev_accounts = false;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

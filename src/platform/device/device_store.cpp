@@ -1,5 +1,8 @@
 #include "platform/device/device_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -50,7 +53,15 @@ DeviceStore::DeviceStore(const std::string& dir) : dir_(dir.empty() ? DefaultDir
   cache_path_ = dir_ + "/cache/";
   std::filesystem::create_directories(cache_path_, ec);
   if (ec) ErrorLog("[DeviceStore] cannot create ", cache_path_, ": ", ec.message());
+  // The store keeps sign-in data: only the user may read it. SQLite gives its journal files the
+  // mode of the database file.
+  namespace fs = std::filesystem;
+  fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace, ec);
+  if (ec) ErrorLog("[DeviceStore] cannot restrict ", dir_, ": ", ec.message());
   const std::string file = dir_ + "/device.db";
+  if (int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+  if (ec) ErrorLog("[DeviceStore] cannot restrict ", file, ": ", ec.message());
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
     ErrorLog("[DeviceStore] cannot open ", file, ": ", db ? sqlite3_errmsg(db) : "out of memory");

@@ -3,6 +3,7 @@
 // record of the main role in the world. Both live for the whole run; the login road fills the
 // first, the main role's information message the second.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ class UserVo {
   // Verification reply.
   int test_accounts_flag = 0;
   std::string user_token;
-  int is_show_qq_num = 0;
-  int is_new_player = 0;
+  std::string is_show_qq_num;          // the reply's superQQ, a text
+  std::optional<int> is_new_player;    // nothing when the service's value was not a number
   std::string chargeConfig;
   int is_new_register = 0;
   int register_type = 0;

@@ -1,0 +1,59 @@
+#pragma once
+// SdkManager: the channel's manager. The login road asks it for the channel's settings and tells
+// it milestones; its sign-in goes through the channel kit (agent_helper) and hands a successful
+// answer to LoginController::LoginPlatSucc. The channel kit's answers arrive in the HttpPoll
+// stage of the frame, which this object hooks while it lives.
+//
+// The channel settings come from the build's settings ("sdk_show_user_agreement",
+// "sdk_use_addiction", "sdk_app_id", "sdk_disconnect_return_login"); tests set the members.
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+enum class sdkLog { LoginSuccess, ChooseZone, CreateRole };
+
+class SdkManager {
+ public:
+  static inline SdkManager* Instance = nullptr;
+  SdkManager();
+  ~SdkManager();
+  SdkManager(const SdkManager&) = delete;
+  SdkManager& operator=(const SdkManager&) = delete;
+
+  // Starts the channel sign-in; a successful answer calls LoginController::LoginPlatSucc
+  // (account, token, argument fragment). A refused one is logged and changes nothing.
+  void Login();
+  void Logout();
+  bool ShowUserAgreement() const { return show_user_agreement; }
+  void GetPlayerAgeInfoByLogin() { ++age_info_requests; }
+  bool IsUseAddiction() const { return use_addiction; }
+  bool GetServerUserAgeFlag(int flag) const { return server_user_age_flag == flag; }
+  std::optional<int> GetUseAgeInfo() const { return user_age; }
+  std::optional<std::string> GetAppId() const { return app_id; }
+  bool IsDisconnectReturnLogin() const { return disconnect_return_login; }
+  void Log(sdkLog milestone) { milestones.push_back(milestone); }
+  void CreateRoleLog(sdkLog milestone, const std::string& role_name, int64_t role_id);
+  bool GetIsUseAccordionServerList() const { return use_accordion_server_list; }
+  // (hide, first edition text, second edition text)
+  std::tuple<bool, std::string, std::string> OnIsNeedHidePlatVerion() const { return {hide_plat_version, edition_1, edition_2}; }
+
+  // The channel's settings.
+  bool show_user_agreement = true;
+  bool use_addiction = false;
+  std::optional<int> server_user_age_flag;
+  std::optional<int> user_age;
+  std::optional<std::string> app_id;
+  bool disconnect_return_login = false;
+  bool use_accordion_server_list = false;
+  bool hide_plat_version = false;
+  std::string edition_1, edition_2;
+
+  // What the road told it (read by tests and the developer console).
+  std::vector<sdkLog> milestones;
+  int age_info_requests = 0;
+  int logouts = 0;
+
+ private:
+  int poll_hook_ = -1;
+};

@@ -1,0 +1,97 @@
+#include "platform/sdk/channel_kit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "base/settings.h"
+
+namespace {
+std::unique_ptr<ChannelKit>& Slot() {
+  static std::unique_ptr<ChannelKit> kit;
+  return kit;
+}
+
+std::string RandomToken() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string t(32, '0');
+  for (char& c : t) c = kHex[RandomSource::Shared().Range(0, 15)];
+  return t;
+}
+}  // namespace
+
+ChannelKit& ChannelKit::Get() {
+  auto& kit = Slot();
+  if (!kit) kit = std::make_unique<ChannelKit>();
+  return *kit;
+}
+
+void ChannelKit::Reset() { Slot().reset(); }
+
+size_t ChannelKit::CallCount(std::string_view name) const {
+  size_t n = 0;
+  for (const auto& c : calls_) n += c.name == name;
+  return n;
+}
+
+void ChannelKit::SetSignIn(std::string account, std::string arg, bool refuse) {
+  account_ = std::move(account);
+  arg_ = std::move(arg);
+  refuse_ = refuse;
+}
+
+void ChannelKit::RaiseEvent(std::string_view event, std::string text) {
+  std::string name(event);
+  queued_.push_back([this, name, text = std::move(text)] {
+    auto it = bindings_.find(name);
+    if (it == bindings_.end() || !it->second) return;
+    Callback cb = it->second;  // a callback may rebind its own event
+    cb(text);
+  });
+}
+
+std::string ChannelKit::SignInAnswer() {
+  nlohmann::json answer;
+  if (refuse_) {
+    answer = {{"code", 0}, {"msg", "sign-in cancelled"}};
+    last_token_.clear();
+    return answer.dump();
+  }
+  last_token_ = fixed_token_.empty() ? RandomToken() : fixed_token_;
+  answer = {{"code", 1},
+            {"account", account_ ? *account_ : Settings::GetString("channel_kit_account", "kit_player")},
+            {"token", last_token_},
+            {"arg", arg_ ? *arg_ : Settings::GetString("channel_kit_arg")}};
+  return answer.dump();
+}
+
+std::string ChannelKit::OnCall(std::string_view name, std::optional<std::string> a1, std::optional<std::string> a2, Callback cb) {
+  calls_.push_back({std::string(name), std::move(a1), std::move(a2)});
+  std::string result;
+  std::string answer;
+  if (auto it = results_.find(name); it != results_.end()) {
+    result = answer = it->second;
+  } else if (name == "call_agent_login") {
+    answer = SignInAnswer();
+  } else if (name == "call_agent_get_sid") {
+    result = last_token_;
+  } else {
+    answer = R"({"code":1})";
+  }
+  if (cb) queued_.push_back([cb = std::move(cb), answer] { cb(answer); });
+  return result;
+}
+
+void ChannelKit::Bind(std::string_view event, Callback cb) {
+  if (cb) bindings_[std::string(event)] = std::move(cb);
+  else if (auto it = bindings_.find(event); it != bindings_.end()) bindings_.erase(it);
+}
+
+bool ChannelKit::HasBinding(std::string_view event) const { return bindings_.find(event) != bindings_.end(); }
+
+void ChannelKit::Poll() {
+  // Answers queued while these run wait for the next poll, like the native side's.
+  std::deque<std::function<void()>> now;
+  now.swap(queued_);
+  for (auto& fn : now) fn();
+}
