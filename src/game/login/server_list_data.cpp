@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "game/common/res_path.h"
+#include "game/login/login_controller.h"
 
 namespace {
 
@@ -57,24 +58,12 @@ class GroupWalker {
 
 }  // namespace
 
-int64_t ServerListNow(int64_t server_time, std::optional<double> accept_time, double now_time) {
-  if (!accept_time) return server_time;
-  return server_time + static_cast<int64_t>(std::floor(now_time - *accept_time));
-}
-
-ServerStatus GetServerStatus(const ServerRecord& record, int64_t now) {
-  if (record.open_time && now < *record.open_time) return ServerStatus::NoOpenServer;
-  if (record.pause_time && *record.pause_time > 0 && now < *record.pause_time) return ServerStatus::pauseServer;
-  if (record.flag == 2) return ServerStatus::NewServer;
-  return ServerStatus::HotServer;
-}
-
-std::string ServerStatusDotImage(ServerStatus status) {
+std::string ServerStatusDotImage(int status) {
   bool open = status == ServerStatus::NewServer || status == ServerStatus::HotServer;
   return ResPath::GetFLogin(open ? "img_002" : "img_003");
 }
 
-std::string ServerStatusFlagImage(ServerStatus status) {
+std::string ServerStatusFlagImage(int status) {
   switch (status) {
     case ServerStatus::NewServer: return ResPath::GetFLogin("img_005");
     case ServerStatus::NoOpenServer: return ResPath::GetFLogin("img_017");
@@ -95,7 +84,7 @@ void LoginServerList::LoadServerList(const LoadServerListArgs& args) {
   flat_.reset();
   accordion_.reset();
 
-  int recommended = info_->last_server.value_or(1);
+  int recommended = RecommendedServerId(*info_);
   server_info_ = Info{};
   if (IsUnset(args.stored_server)) {
     server_info_.last_server = recommended;

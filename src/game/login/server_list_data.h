@@ -15,14 +15,10 @@
 #include "game/login/server_list_types.h"
 #include "platform/device/device_store.h"
 
-// The server's Unix time now: the reply's server_time aged by the frame clock since the reply
-// was accepted; without an accepted reply in this run, server_time itself.
-int64_t ServerListNow(int64_t server_time, std::optional<double> accept_time, double now_time);
-// The state rule of LoginController:GetServerStatus.
-ServerStatus GetServerStatus(const ServerRecord& record, int64_t now);
-// State images of the list: the dot ("img_002"/"img_003") and the flag of a grid cell.
-std::string ServerStatusDotImage(ServerStatus status);
-std::string ServerStatusFlagImage(ServerStatus status);
+// State images of the list for a LoginController:GetServerStatus value: the dot
+// ("img_002"/"img_003") and the flag of a grid cell.
+std::string ServerStatusDotImage(int status);
+std::string ServerStatusFlagImage(int status);
 
 using ServerGroup = std::vector<const ServerRecord*>;  // descending key_id
 

@@ -45,12 +45,12 @@ std::string LoginFuText() {
   return Language::Instance ? Language::Instance->Text("Login", "Fu", "服") : "服";
 }
 
-int ShownServerNumber(const ServerRecord& record, std::optional<int> server_offset) {
+int ShownServerNumber(const ServerRecord& record, int64_t server_offset) {
   return ShiftNumber(record.show_server_id.value_or(record.id), EffectiveServerOffset(server_offset));
 }
 
 std::string ServerCellLabel(const ServerRecord& record, const ServerListSdkArgs& sdk,
-                            std::optional<int> server_offset) {
+                            int64_t server_offset) {
   int n = ShownServerNumber(record, server_offset);
   if (n == 2000) return record.name;
   if (sdk.accordion && sdk.accordion->nIsHideServerId == 1) return record.name;
@@ -63,11 +63,11 @@ std::string ServerButtonLabel(const ServerRecord& record, const ServerListSdkArg
 }
 
 std::string ServerGroupRowLabel(const ServerGroup& group, const ServerListSdkArgs& sdk,
-                                std::optional<int> server_offset) {
+                                int64_t server_offset) {
   if (group.empty()) return {};
   if (group.front()->id >= 2000)
     return Language::Instance ? Language::Instance->Text("Common", "TestServer") : std::string();
-  return GroupText(group, server_offset.value_or(0), sdk, "");
+  return GroupText(group, EffectiveServerOffset(server_offset), sdk, "");
 }
 
 std::string AccordionGroupLabel(const ServerGroup& group, int row_index, const ServerListSdkArgs& sdk) {

@@ -11,17 +11,17 @@ std::string LoginFuText();
 
 // The number a cell shows: show_server_id (else id), less the offset below 1500, and 1501 to
 // 1999 less 1500.
-int ShownServerNumber(const ServerRecord& record, std::optional<int> server_offset);
+int ShownServerNumber(const ServerRecord& record, int64_t server_offset);
 
 // The grid cell's label.
 std::string ServerCellLabel(const ServerRecord& record, const ServerListSdkArgs& sdk,
-                            std::optional<int> server_offset);
+                            int64_t server_offset);
 // The recommended and last-login buttons' label: no offset is subtracted there.
 std::string ServerButtonLabel(const ServerRecord& record, const ServerListSdkArgs& sdk);
 
 // The label of a flat group row: the test-server text for a group of test servers.
 std::string ServerGroupRowLabel(const ServerGroup& group, const ServerListSdkArgs& sdk,
-                                std::optional<int> server_offset);
+                                int64_t server_offset);
 // The label of an accordion group under row `row_index`.
 std::string AccordionGroupLabel(const ServerGroup& group, int row_index, const ServerListSdkArgs& sdk);
 // An accordion top row: its name ("未知区" when it has none) and whether it carries the

@@ -1,51 +1,12 @@
 #pragma once
-// The server records of the verification reply's server info, the states a server can be in,
-// and the channel kit's arguments that shape the server list.
+// The channel kit's arguments that shape the server list, and the offset rule of shown numbers.
+// The server records themselves are GLOBAL_CONFIG.server_info's (global_config.h).
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-// The values of LoginView.ServerStatus; TestServer has an image but no record ever gets it.
-enum class ServerStatus : int {
-  HotServer = 1,
-  NewServer = 2,
-  NoOpenServer = 3,
-  TestServer = 4,
-  pauseServer = 5,
-};
-
-// One entry of server_info.server_list. Ids below 2000 are ordinary servers, 2000 and above
-// test servers; key_id orders the servers and numbers the groups.
-struct ServerRecord {
-  int id = 0;
-  std::string name;
-  std::string ip;
-  int port = 0;
-  int max_port = 0;  // one past the last port
-  int line_id = 0;   // 0: no line
-  int key_id = 0;
-  std::optional<int> show_server_id;
-  int flag = 0;  // 2 new server; 4 hidden from accounts that are not test accounts
-  std::optional<int64_t> open_time;
-  std::optional<int64_t> pause_time;
-  int is_new = 0;
-  int is_test = 0;
-};
-
-struct ServerInfo {
-  std::vector<ServerRecord> server_list;
-  int64_t server_time = 0;               // the service's Unix time when it answered
-  std::optional<int> server_offset;      // ids not above it are left out; 1500 and more count as 0
-  std::optional<int> last_server;        // the service's recommended id
-};
-
-// Reads a server info object (JSON text). Numbers may come as numbers or numeric texts; a
-// record without a numeric id is dropped (logged). Nothing (logged) when the text is no object.
-std::optional<ServerInfo> ReadServerInfo(std::string_view json_text);
+#include "game/login/global_config.h"
 
 // SdkManager:GetAccordionServerArgs ().
 struct AccordionServerArgs {
@@ -59,14 +20,20 @@ struct AccordionServerArgs {
 
 // What the channel kit manager says about the server list.
 struct ServerListSdkArgs {
-  bool use_accordion = false;                         // GetIsUseAccordionServerList
-  std::optional<AccordionServerArgs> accordion;       // GetAccordionServerArgs
-  std::optional<int> login_server_group;              // GetLoginServerGroup
+  bool use_accordion = false;                             // GetIsUseAccordionServerList
+  std::optional<AccordionServerArgs> accordion;           // GetAccordionServerArgs
+  std::optional<int> login_server_group;                  // GetLoginServerGroup
   std::optional<std::map<int, std::string>> group_names;  // GetLoginServerGroupName
 };
 
-// The offset subtracted from shown numbers: missing, or 1500 and more, count as 0.
-inline int EffectiveServerOffset(std::optional<int> offset) {
-  if (!offset || *offset >= 1500) return 0;
-  return *offset;
+// The offset subtracted from shown numbers and used by the filter: 1500 and more count as 0.
+inline int EffectiveServerOffset(int64_t offset) {
+  if (offset >= 1500 || offset < 0) return 0;
+  return static_cast<int>(offset);
+}
+
+// The service's recommended server: last_server, else recommond_server, else 1.
+inline int RecommendedServerId(const ServerInfo& info) {
+  if (info.last_server) return *info.last_server;
+  return info.recommond_server > 0 ? info.recommond_server : 1;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/login/server_list_data.h"
+#include "game/login/login_controller.h"
 #include "game/login/server_list_item.h"
 #include "support/test_host.h"
 #include "support/text_tables_host.h"
@@ -118,12 +119,12 @@ TEST_F(ServerListTest, FilterByFlagAndOffsetUnlessTestAccount) {
   struct Case {
     int flag;
     int id;
-    std::optional<int> offset;
+    int64_t offset;
     int account_type;
     bool listed;
   } cases[] = {
-      {4, 50, std::nullopt, 0, false},
-      {4, 50, std::nullopt, LoginServerList::kTestAccountType, true},
+      {4, 50, 0, 0, false},
+      {4, 50, 0, LoginServerList::kTestAccountType, true},
       {0, 30, 30, 0, false},  // id not above the offset
       {0, 31, 30, 0, true},
       {0, 30, 30, LoginServerList::kTestAccountType, true},
@@ -147,12 +148,12 @@ TEST_F(ServerListTest, CellLabelsShowTheShiftedNumber) {
   struct Case {
     int id;
     std::optional<int> show;
-    std::optional<int> offset;
+    int64_t offset;
     std::string label;
   } cases[] = {
-      {1502, {}, {}, "2服-N"},      {1500, {}, {}, "1500服-N"}, {2000, {}, {}, "N"},
-      {2003, {}, {}, "2003服-N"},   {45, {}, 30, "15服-N"},     {25, {}, 30, "25服-N"},
-      {7, 1503, {}, "3服-N"},       {45, {}, 1600, "45服-N"},
+      {1502, {}, 0, "2服-N"},      {1500, {}, 0, "1500服-N"}, {2000, {}, 0, "N"},
+      {2003, {}, 0, "2003服-N"},   {45, {}, 30, "15服-N"},    {25, {}, 30, "25服-N"},
+      {7, 1503, 0, "3服-N"},       {45, {}, 1600, "45服-N"},
   };
   ServerListSdkArgs sdk;
   for (const Case& c : cases) {
@@ -162,27 +163,27 @@ TEST_F(ServerListTest, CellLabelsShowTheShiftedNumber) {
   }
   sdk.accordion = AccordionServerArgs{};
   sdk.accordion->nIsHideServerId = 1;
-  EXPECT_EQ(ServerCellLabel(Server(5, 5, "N"), sdk, std::nullopt), "N");
+  EXPECT_EQ(ServerCellLabel(Server(5, 5, "N"), sdk, 0), "N");
   EXPECT_EQ(ServerButtonLabel(Server(5, 5, "N"), sdk), "N");
 }
 
 TEST_F(ServerListTest, GroupLabels) {
   list.LoadServerList(Args(Servers(25)));
   ServerListSdkArgs sdk;
-  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(1), sdk, {}), "21-25服");
-  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(2), sdk, {}), "11-20服");
+  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(1), sdk, 0), "21-25服");
+  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(2), sdk, 0), "11-20服");
   sdk.login_server_group = 10;
   sdk.group_names = std::map<int, std::string>{{2, "二区"}, {3, "三区"}};
-  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(1), sdk, {}), "三区1-5服");
-  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(2), sdk, {}), "二区1-10服");
-  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(3), sdk, {}), "1-10服");  // zone 1 has no name
+  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(1), sdk, 0), "三区1-5服");
+  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(2), sdk, 0), "二区1-10服");
+  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(3), sdk, 0), "1-10服");  // zone 1 has no name
   // A group size of 0 numbers no zones (and divides nothing).
   sdk.login_server_group = 0;
-  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(1), sdk, {}), "21-25服");
+  EXPECT_EQ(ServerGroupRowLabel(*list.GetSecSeverListData(1), sdk, 0), "21-25服");
 
   ServerRecord one = Server(9, 9), test = Server(2005, 1);
-  EXPECT_EQ(ServerGroupRowLabel({&one}, ServerListSdkArgs{}, {}), "9服");
-  EXPECT_EQ(ServerGroupRowLabel({&test}, ServerListSdkArgs{}, {}), "测试服");
+  EXPECT_EQ(ServerGroupRowLabel({&one}, ServerListSdkArgs{}, 0), "9服");
+  EXPECT_EQ(ServerGroupRowLabel({&test}, ServerListSdkArgs{}, 0), "测试服");
 
   ServerListSdkArgs acc;
   acc.accordion = AccordionServerArgs{};
@@ -195,31 +196,12 @@ TEST_F(ServerListTest, GroupLabels) {
   EXPECT_EQ(AccordionGroupLabel({&one}, 2, acc), "新9服");
 }
 
-TEST_F(ServerListTest, StatusRule) {
-  struct Case {
-    std::optional<int64_t> open, pause;
-    int flag;
-    ServerStatus status;
-  } cases[] = {
-      {1001, {}, 2, ServerStatus::NoOpenServer},  // one second ahead of the clock
-      {1000, {}, 0, ServerStatus::HotServer},
-      {{}, 0, 0, ServerStatus::HotServer},  // a pause time of 0 never pauses
-      {{}, 1001, 2, ServerStatus::pauseServer},
-      {{}, 1000, 2, ServerStatus::NewServer},
-  };
-  for (const Case& c : cases) {
-    ServerRecord r = Server(1, 1);
-    r.open_time = c.open;
-    r.pause_time = c.pause;
-    r.flag = c.flag;
-    EXPECT_EQ(GetServerStatus(r, 1000), c.status);
-  }
+TEST_F(ServerListTest, StatusImages) {
   EXPECT_EQ(ServerStatusFlagImage(ServerStatus::pauseServer), ServerStatusFlagImage(ServerStatus::TestServer));
+  EXPECT_EQ(ServerStatusFlagImage(ServerStatus::pauseServer), "res/xui/f_login/img_018.png");
+  EXPECT_EQ(ServerStatusFlagImage(ServerStatus::HotServer), "res/xui/f_login/img_004.png");
   EXPECT_EQ(ServerStatusDotImage(ServerStatus::NewServer), "res/xui/f_login/img_002.png");
   EXPECT_EQ(ServerStatusDotImage(ServerStatus::NoOpenServer), "res/xui/f_login/img_003.png");
-  // The reply's time ages with the frame clock from its acceptance; without one it stands still.
-  EXPECT_EQ(ServerListNow(1000, 50.0, 52.5), 1002);
-  EXPECT_EQ(ServerListNow(1000, std::nullopt, 52.5), 1000);
 }
 
 TEST_F(ServerListTest, DefaultServerFollowsTheStoredServerAndLine) {
@@ -310,21 +292,6 @@ TEST_F(ServerListTest, ReconnectTarget) {
   EXPECT_EQ(to->port, 9001);
   EXPECT_FALSE(list.ReconnectTarget("1", "10001##cross##10.0.0.1"));  // short record
   EXPECT_FALSE(list.ReconnectTarget("1", "a##b##host##port"));
-}
-
-TEST(ServerInfoReader, NumbersAsTextsAndBadRecords) {
-  auto info = ReadServerInfo(R"({"server_time":"1000","server_offset":30,"last_server":2,
-    "server_list":[{"id":"5","name":"five","key_id":5,"flag":2,"open_time":900,"show_server_id":1505},
-                   {"name":"no id"}, 7]})");
-  ASSERT_TRUE(info);
-  EXPECT_EQ(info->server_time, 1000);
-  EXPECT_EQ(info->server_offset, 30);
-  ASSERT_EQ(info->server_list.size(), 1u);
-  EXPECT_EQ(info->server_list[0].id, 5);
-  EXPECT_EQ(info->server_list[0].show_server_id, 1505);
-  EXPECT_FALSE(info->server_list[0].pause_time);
-  EXPECT_FALSE(ReadServerInfo("[1,2]"));
-  EXPECT_FALSE(ReadServerInfo("not json"));
 }
 
 }  // namespace
