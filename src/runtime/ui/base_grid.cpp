@@ -1,0 +1,98 @@
+#include "runtime/ui/base_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui.h"
+
+BaseGrid::~BaseGrid() {
+  cells_.clear();
+  if (!own_view_)
+    if (Node* v = view_.get()) v->removeFromParent();
+}
+
+void BaseGrid::CreateCells(const CellsParam& param) {
+  if (view_) return;
+  param_ = param;
+  param_.col = std::max(1, param.col);
+  param_.row = std::max(1, param.row);
+  const int per_page = param_.col * param_.row;
+  pages_ = std::max(1, (param.cell_count + per_page - 1) / per_page);
+  const float page_w = param_.col * param_.w, page_h = param_.row * param_.h;
+  own_view_ = XUI::CreateScrollView(0, 0, page_w, page_h, ScrollDirection::Horizontal);
+  own_view_->setInnerContainerSize(Size(page_w * pages_, page_h));
+  view_ = own_view_.get();
+  Node* inner = own_view_->getInnerContainer();
+  for (int k = 0; k < param.cell_count; ++k) {
+    std::unique_ptr<BaseRender> cell = param.itemRender ? param.itemRender() : std::make_unique<BaseCell>();
+    if (!cell) continue;
+    if (auto* bc = dynamic_cast<BaseCell*>(cell.get())) bc->SetIsShowTips(param.is_show_tips);
+    cell->SetContentSize(Size(param_.w, param_.h));
+    const int page = k / per_page, in_page = k % per_page;
+    const int c = in_page % param_.col, r = in_page / param_.col;
+    cell->SetIndex(k);
+    cell->SetPosition(page * page_w + c * param_.w, page_h - (r + 1) * param_.h);
+    cell->SetClickCallBack([this](BaseRender* clicked) { SelectCellByIndex(clicked->GetIndex()); });
+    cell->AddTo(inner);
+    cell->Flush();
+    cells_.push_back(std::move(cell));
+  }
+}
+
+void BaseGrid::AddTo(Node* parent, float x, float y, int z) {
+  if (!parent || !own_view_) return;
+  own_view_->setPosition(x, y);
+  parent->addChild(std::move(own_view_), z);
+}
+
+void BaseGrid::SetDataList(const std::map<int, ViewValue>& list) {
+  for (auto& cell : cells_) {
+    auto it = list.find(cell->GetIndex());
+    if (it != list.end()) {
+      cell->SetData(it->second);
+    } else if (auto* bc = dynamic_cast<BaseCell*>(cell.get())) {
+      bc->ClearData();
+    } else {
+      cell->SetData(ViewValue());
+    }
+  }
+}
+
+void BaseGrid::SetDataList(const std::vector<ViewValue>& list) {
+  std::map<int, ViewValue> m;
+  for (size_t k = 0; k < list.size(); ++k) m[static_cast<int>(k)] = list[k];
+  SetDataList(m);
+}
+
+void BaseGrid::SelectCellByIndex(int index) {
+  BaseRender* cell = GetCell(index);
+  if (!cell) return;
+  select_ = index;
+  for (auto& c : cells_) c->SetSelect(c.get() == cell);
+  if (select_cb_) select_cb_(cell, index);
+}
+
+BaseRender* BaseGrid::GetCell(int index) const {
+  if (index < 0 || index >= static_cast<int>(cells_.size())) return nullptr;
+  return cells_[static_cast<size_t>(index)].get();
+}
+
+void BaseGrid::ChangeToPage(int page) {
+  ScrollView* v = GetView();
+  if (!v || page < 1 || page > pages_) return;
+  v->setInnerContainerPosition(Vec2(-(page - 1) * v->getContentSize().width, 0));
+  if (radio_) radio_->ChangeToIndex(page);
+}
+
+int BaseGrid::GetCurPageIndex() const {
+  ScrollView* v = GetView();
+  if (!v || v->getContentSize().width <= 0) return 1;
+  const int page = static_cast<int>(std::lround(-v->getInnerContainerPosition().x / v->getContentSize().width)) + 1;
+  return std::clamp(page, 1, pages_);
+}
+
+void BaseGrid::SetRadioBtn(RadioButton* radio) {
+  radio_ = radio;
+  if (radio_) radio_->ChangeToIndex(GetCurPageIndex());
+}

@@ -1,0 +1,194 @@
+#include "runtime/ui/base_render.h"
+
+#include "base/log.h"
+#include "runtime/ui/ui_services.h"
+
+namespace {
+std::function<std::optional<BaseCell::ItemShow>(int)> g_item_lookup;
+std::vector<std::function<std::optional<CellItem>(const ViewValue&)>>& ItemReaders() {
+  static std::vector<std::function<std::optional<CellItem>(const ViewValue&)>> readers;
+  return readers;
+}
+constexpr const char* kSelectEffectImage = "res/xui/common/select_effect.png";
+}  // namespace
+
+BaseRender::BaseRender() {
+  own_view_ = Layout::create();
+  own_view_->setAnchorPoint({0, 0});
+  view_ = own_view_.get();
+  own_view_->setTouchEnabled(true);
+  // The view dies with the render (destructor) or before it (its parent went): either way
+  // the click never reaches a gone render.
+  own_view_->addClickEventListener([this](Widget*) { OnClick(); });
+}
+
+BaseRender::~BaseRender() {
+  if (!own_view_)
+    if (Node* v = view_.get()) v->removeFromParent();
+}
+
+std::unique_ptr<Layout> BaseRender::TakeView() { return std::move(own_view_); }
+
+void BaseRender::AddTo(Node* parent, int z) {
+  if (!parent || !own_view_) return;
+  parent->addChild(std::move(own_view_), z);
+}
+
+void BaseRender::SetPosition(float x, float y) {
+  if (Node* v = view_.get()) v->setPosition(x, y);
+}
+void BaseRender::SetContentSize(Size s) {
+  if (Node* v = view_.get()) v->setContentSize(s);
+}
+Size BaseRender::GetContentSize() const {
+  Node* v = view_.get();
+  return v ? v->getContentSize() : Size();
+}
+void BaseRender::SetVisible(bool vis) {
+  if (Node* v = view_.get()) v->setVisible(vis);
+}
+
+void BaseRender::SetUiConfig(const LayoutRecord& config) {
+  ui_config_ = config;
+  SetContentSize(Size(config.w, config.h));
+}
+
+void BaseRender::CreateChild() {
+  created_ = true;
+  Node* v = view_.get();
+  if (!v || !ui_config_) return;
+  // The item layout's root stands for the view itself: its children are built into the view.
+  for (const auto& c : ui_config_->children) XUI::GeneratorUI(c, v, index_, node_t_list, node_tree, ph_list);
+}
+
+void BaseRender::SetData(ViewValue data) {
+  data_ = std::move(data);
+  Flush();
+}
+
+void BaseRender::Flush() {
+  if (!view_) return;
+  if (!created_) CreateChild();
+  created_ = true;
+  OnFlush();
+}
+
+void BaseRender::SetSelect(bool is_select) {
+  if (is_select == is_select_) return;
+  is_select_ = is_select;
+  if (is_select && !select_effect_) CreateSelectEffect();
+  if (Node* e = select_effect_.get()) e->setVisible(is_select);
+  OnSelectChange(is_select);
+}
+
+void BaseRender::CreateSelectEffect() {
+  Node* v = view_.get();
+  if (!v) return;
+  const Size s = v->getContentSize();
+  auto frame = XUI::CreateImageViewScale9(0, 0, s.width, s.height, kSelectEffectImage, Rect(10, 10, 10, 10));
+  frame->setName("select_effect");
+  select_effect_ = v->addChild(std::move(frame), 99);
+}
+
+void BaseRender::OnClick() {
+  if (click_cb_) click_cb_(this);
+}
+
+// ---- BaseCell ----
+
+void BaseCell::AddItemReader(std::function<std::optional<CellItem>(const ViewValue&)> reader) {
+  ItemReaders().push_back(std::move(reader));
+}
+
+void BaseCell::SetItemLookup(std::function<std::optional<ItemShow>(int)> lookup) { g_item_lookup = std::move(lookup); }
+
+BaseCell::BaseCell() { SetContentSize(Size(kSize, kSize)); }
+
+void BaseCell::CreateChild() {
+  BaseRender::CreateChild();
+  Layout* v = GetView();
+  if (!v) return;
+  const Size s = v->getContentSize();
+  bg_ = v->addChild(XUI::CreateImageViewScale9(0, 0, s.width, s.height, "res/xui/common/cell_bg.png"), 0);
+  auto icon = XUI::CreateImageView(s.width / 2, s.height / 2, "");
+  icon->setAnchorPoint({0.5f, 0.5f});
+  icon->setVisible(false);
+  icon_ = v->addChild(std::move(icon), 1);
+  auto q = XUI::CreateImageViewScale9(0, 0, s.width, s.height, "");
+  q->setVisible(false);
+  quality_ = v->addChild(std::move(q), 2);
+  count_ = v->addChild(XUI::CreateText(4, 2, s.width - 8, 22, TextHAlign::Right, "", 18), 3);
+  strength_ = v->addChild(XUI::CreateText(4, s.height - 24, s.width - 8, 22, TextHAlign::Left, "", 16,
+                                          Color3B{0, 255, 0}),
+                          3);
+  auto bind = XUI::CreateImageView(2, s.height - 22, "res/xui/common/bind_mark.png");
+  bind->setContentSize(Size(20, 20));
+  bind->setVisible(false);
+  bind_ = v->addChild(std::move(bind), 3);
+}
+
+void BaseCell::SetCellItem(const CellItem& item, ViewValue record) {
+  item_ = item;
+  BaseRender::SetData(std::move(record));
+}
+
+void BaseCell::ClearData() {
+  item_ = CellItem{};
+  BaseRender::SetData(ViewValue());
+}
+
+void BaseCell::OnFlush() {
+  if (data_.IsTable()) {  // a record handed over as a table
+    const ViewValue& d = data_;
+    item_.item_id = static_cast<int>(d.Has("item_id") ? d["item_id"].AsInt() : d["id"].AsInt());
+    item_.num = d.Has("num") ? d["num"].AsInt() : d["count"].AsInt();
+    item_.is_bind = static_cast<int>(d.Has("is_bind") ? d["is_bind"].AsInt() : d["bind"].AsInt());
+    item_.series = d["series"].AsInt();
+    item_.quality = static_cast<int>(d["quality"].AsInt());
+    item_.strengthen_level = static_cast<int>(d["strengthen_level"].AsInt());
+    item_.star = static_cast<int>(d["star"].AsInt());
+  } else if (data_.IsObject()) {  // a typed record: read by the reader its type registered
+    std::optional<CellItem> read;
+    for (const auto& reader : ItemReaders())
+      if ((read = reader(data_))) break;
+    if (!read) DebugLog("BaseCell: a record of a type no cell has seen; the slot shows empty");
+    item_ = read.value_or(CellItem{});
+  } else {
+    item_ = CellItem{};
+  }
+  const bool has = item_.item_id > 0;
+  std::optional<ItemShow> show;
+  if (has && g_item_lookup) show = g_item_lookup(item_.item_id);
+  if (auto* ic = icon()) {
+    ic->setVisible(has);
+    if (has) {
+      ic->loadTexture(show && !show->icon.empty() ? show->icon
+                                                  : "res/xui/item/" + std::to_string(item_.item_id) + ".png");
+      ic->setContentSize(Size(kSize - 16, kSize - 16));
+    }
+  }
+  const int quality = show && show->quality > 0 ? show->quality : item_.quality;
+  if (auto* q = quality_frame()) {
+    q->setVisible(has && quality > 0);
+    if (has && quality > 0) q->loadTexture("res/xui/common/quality_" + std::to_string(quality) + ".png");
+    q->setContentSize(GetContentSize());
+  }
+  if (auto* c = count_label()) c->setString(has && item_.num > 1 ? std::to_string(item_.num) : "");
+  if (auto* s = strength_label())
+    s->setString(has && item_.strengthen_level > 0 ? "+" + std::to_string(item_.strengthen_level) : "");
+  if (auto* b = bind_mark()) b->setVisible(has && item_.is_bind != 0);
+}
+
+void BaseCell::OnClick() {
+  if (show_tips_ && item_.item_id > 0 && ItemTipService::Instance)
+    ItemTipService::Instance->OpenItem(data_, tips_from_, ViewValue());
+  BaseRender::OnClick();
+}
+
+void BaseCell::SetCellBg(std::string_view path) {
+  if (auto* b = bg_.as<ImageView>()) b->loadTexture(path);
+}
+
+void BaseCell::MakeGray(bool gray) {
+  if (Node* v = GetView()) v->setGray(gray);
+}

@@ -1,0 +1,166 @@
+#pragma once
+// BaseRender: one item of a list or grid. The render owns nothing of the scene graph once its
+// view is placed: the view (a Layout) belongs to the container's node, and the render keeps a
+// weak handle. Destroying a render removes its view, so no touch can reach a gone render.
+//
+// Order of work: the first Flush (SetData) calls CreateChild, which a derived render overrides
+// and which must call BaseRender::CreateChild first (that builds the item layout given with
+// SetUiConfig); then OnFlush draws `data`. Selection: SetSelect(true) makes the select effect
+// once (CreateSelectEffect) and calls OnSelectChange on every change.
+//
+// BaseCell: an item slot. SetData (item record) draws the icon, quality frame, count and marks;
+// a click opens the item tip (ItemTipService) unless tips are off for the cell.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/scene/widgets.h"
+#include "runtime/ui/layout_record.h"
+#include "runtime/ui/xui.h"
+#include "runtime/view/view_value.h"
+
+class BaseRender {
+ public:
+  using ClickCallback = std::function<void(BaseRender*)>;
+  BaseRender();
+  BaseRender(const BaseRender&) = delete;
+  BaseRender& operator=(const BaseRender&) = delete;
+  virtual ~BaseRender();
+
+  // The view until it is placed; then null (the parent owns it).
+  std::unique_ptr<Layout> TakeView();
+  Layout* GetView() const { return view_.as<Layout>(); }
+  // Places the view under `parent` (takes it over from the render).
+  void AddTo(Node* parent, int z = 0);
+  void SetPosition(float x, float y);
+  void SetContentSize(Size s);
+  Size GetContentSize() const;
+  void SetVisible(bool v);
+
+  // The item layout (a layout record whose children are the render's widgets); its w, h
+  // become the view's size.
+  void SetUiConfig(const LayoutRecord& config);
+  const LayoutRecord* GetUiConfig() const { return ui_config_ ? &*ui_config_ : nullptr; }
+
+  void SetData(ViewValue data);
+  const ViewValue& GetData() const { return data_; }
+  bool HasData() const { return !data_.IsNil(); }
+  void Flush();
+  void SetIndex(int index) { index_ = index; }
+  int GetIndex() const { return index_; }
+  void SetSelect(bool is_select);
+  bool IsSelect() const { return is_select_; }
+  void SetClickCallBack(ClickCallback fn) { click_cb_ = std::move(fn); }
+  bool IsCreated() const { return created_; }
+
+  // The render's own widgets by name (from the item layout).
+  XuiNodeList node_t_list;
+  XuiNodeTree node_tree;
+  XuiPhList ph_list;
+
+ protected:
+  virtual void CreateChild();
+  virtual void OnFlush() {}
+  virtual void CreateSelectEffect();
+  virtual void OnSelectChange(bool /*is_select*/) {}
+  virtual void OnClick();
+  Node* select_effect() const { return select_effect_.get(); }
+  ViewValue data_;
+
+ private:
+  std::unique_ptr<Layout> own_view_;
+  NodeRef view_;
+  NodeRef select_effect_;
+  std::optional<LayoutRecord> ui_config_;
+  ClickCallback click_cb_;
+  int index_ = 0;
+  bool is_select_ = false;
+  bool created_ = false;
+};
+
+// What a cell shows of an item: copied from whichever record the caller holds.
+struct CellItem {
+  int item_id = 0;
+  int64_t num = 0;
+  int is_bind = 0;
+  int64_t series = 0;
+  int quality = 0;
+  int strengthen_level = 0;
+  int star = 0;
+};
+
+class BaseCell : public BaseRender {
+ public:
+  static constexpr float kSize = 80;
+  // The icon and quality of an item id (the item model installs this; without one the icon is
+  // "res/xui/item/<id>.png" and the record's quality is used).
+  struct ItemShow {
+    std::string icon;
+    int quality = 0;
+  };
+  static void SetItemLookup(std::function<std::optional<ItemShow>(int item_id)> lookup);
+
+  BaseCell();
+  using BaseRender::SetData;  // a record as a table: {item_id | id, num | count, is_bind | bind, ...}
+  // An item record ({item_id, num, is_bind, series, quality, strengthen_level, star}) or an
+  // award record ({id, count, bind}); the record itself is kept as the cell's data, and its
+  // type is learnt, so lists and grids may hand the cell the same record as ViewValue::Object.
+  template <class Item>
+  void SetData(const Item& item) {
+    RegisterItemType<Item>();
+    SetCellItem(ToCellItem(item), ViewValue::Object(item));
+  }
+  template <class Item>
+  static void RegisterItemType() {
+    static const bool once = (AddItemReader([](const ViewValue& v) -> std::optional<CellItem> {
+                                if (const Item* p = v.AsObject<Item>()) return ToCellItem(*p);
+                                return std::nullopt;
+                              }),
+                              true);
+    (void)once;
+  }
+  template <class Item>
+  static CellItem ToCellItem(const Item& item) {
+    CellItem c;
+    if constexpr (requires { item.item_id; }) c.item_id = static_cast<int>(item.item_id);
+    else if constexpr (requires { item.id; }) c.item_id = static_cast<int>(item.id);
+    if constexpr (requires { item.num; }) c.num = static_cast<int64_t>(item.num);
+    else if constexpr (requires { item.count; }) c.num = static_cast<int64_t>(item.count);
+    if constexpr (requires { item.is_bind; }) c.is_bind = static_cast<int>(item.is_bind);
+    else if constexpr (requires { item.bind; }) c.is_bind = static_cast<int>(item.bind);
+    if constexpr (requires { item.series; }) c.series = static_cast<int64_t>(item.series);
+    if constexpr (requires { item.quality; }) c.quality = static_cast<int>(item.quality);
+    if constexpr (requires { item.strengthen_level; }) c.strengthen_level = static_cast<int>(item.strengthen_level);
+    if constexpr (requires { item.star; }) c.star = static_cast<int>(item.star);
+    return c;
+  }
+  // Empties the slot.
+  void ClearData();
+  const CellItem& GetCellItem() const { return item_; }
+  void SetIsShowTips(bool on) { show_tips_ = on; }
+  void SetTipsFrom(int from) { tips_from_ = from; }
+  void SetCellBg(std::string_view path);
+  void MakeGray(bool gray);
+
+  // The cell's widgets (for tests and derived cells).
+  ImageView* icon() const { return icon_.as<ImageView>(); }
+  ImageView* quality_frame() const { return quality_.as<ImageView>(); }
+  Label* count_label() const { return count_.as<Label>(); }
+  Label* strength_label() const { return strength_.as<Label>(); }
+  ImageView* bind_mark() const { return bind_.as<ImageView>(); }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void OnClick() override;
+
+ private:
+  static void AddItemReader(std::function<std::optional<CellItem>(const ViewValue&)> reader);
+  void SetCellItem(const CellItem& item, ViewValue record);
+  CellItem item_;
+  bool show_tips_ = true;
+  int tips_from_ = 0;
+  NodeRef bg_, icon_, quality_, count_, strength_, bind_;
+};

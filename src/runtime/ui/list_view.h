@@ -1,0 +1,105 @@
+#pragma once
+// ListView: a scrolling list of renders over a data list (positions counted from 1). Only the
+// rows in view (and one row either side) have a render; scrolling hands the renders of rows
+// that leave the view to the rows that enter it, so a list of thousands of records keeps a
+// screenful of widgets. Every item has the size of the item layout (or of the first render).
+//
+// GetItemAt (index) answers for rows that have a render; ChangeToIndex brings a row into view
+// first, so guides and features reach the row they scrolled to.
+//
+// GridScroll: the same with several renders per row.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/widgets.h"
+#include "runtime/ui/base_render.h"
+#include "runtime/ui/layout_record.h"
+#include "runtime/view/view_value.h"
+
+class ListView {
+ public:
+  enum JumpDirection { Top = 1, Bottom = 2 };
+  using RenderFactory = std::function<std::unique_ptr<BaseRender>()>;
+  using SelectCallback = std::function<void(BaseRender* render, int index)>;
+
+  // `item_config`: the item layout each render is built from (may be null).
+  static std::unique_ptr<ListView> Create(float x, float y, float w, float h, ScrollDirection dir,
+                                          RenderFactory factory, const LayoutRecord* item_config = nullptr);
+  ListView(ScrollDirection dir, RenderFactory factory, const LayoutRecord* item_config, int columns);
+  ListView(const ListView&) = delete;
+  ListView& operator=(const ListView&) = delete;
+  virtual ~ListView();
+
+  ScrollView* GetView() const { return view_.as<ScrollView>(); }
+  // Places the list under `parent` (the parent owns the widget from then on).
+  void AddTo(Node* parent, int z = 0);
+  std::unique_ptr<ScrollView> TakeView() { return std::move(own_view_); }
+
+  void SetDataList(std::vector<ViewValue> list);
+  const std::vector<ViewValue>& GetDataList() const { return data_; }
+  // Redraws one row with new data (index from 1).
+  void UpdateOneItem(int index, ViewValue data);
+  int GetCount() const { return static_cast<int>(data_.size()); }
+  void SetItemsInterval(float interval);
+  void SetMargin(float margin);
+  // Where a fill leaves the view: the first rows (Top) or the last (Bottom).
+  void SetJumpDirection(JumpDirection d) { jump_ = d; }
+  void SetSelectCallBack(SelectCallback fn) { select_cb_ = std::move(fn); }
+  // Selects the row and calls the select callback.
+  void SelectIndex(int index);
+  // Scrolls the row into view and selects it without calling back.
+  void ChangeToIndex(int index);
+  int GetSelectIndex() const { return select_index_; }
+  void CancelSelect();
+  BaseRender* GetItemAt(int index) const;
+  std::vector<BaseRender*> GetAllItems() const;
+  // Renders made so far (shown or waiting for a row).
+  size_t GetRenderCount() const { return shown_.size() + pool_.size(); }
+  void JumpToTop();
+  void JumpToBottom();
+  // Scrolls so that the row stands at the start of the view.
+  void JumpToIndex(int index);
+  // Re-lays the renders for the current scroll position (the view does this every frame).
+  void Refresh();
+  Size GetItemSize() const { return item_size_; }
+
+ protected:
+  class Scroller;
+  int columns_ = 1;
+
+ private:
+  void Relayout();
+  Vec2 ItemPos(int index) const;
+  void Assign(int index);
+  void Release(int index);
+  std::pair<int, int> VisibleRange() const;
+  void MeasureItem();
+
+  std::unique_ptr<ScrollView> own_view_;
+  NodeRef view_;
+  ScrollDirection dir_;
+  RenderFactory factory_;
+  std::optional<LayoutRecord> item_config_;
+  std::vector<ViewValue> data_;
+  std::map<int, std::unique_ptr<BaseRender>> shown_;  // by data index
+  std::vector<std::unique_ptr<BaseRender>> pool_;
+  Size item_size_;
+  float interval_ = 0, margin_ = 0;
+  JumpDirection jump_ = Top;
+  SelectCallback select_cb_;
+  int select_index_ = 0;
+  Vec2 last_inner_{-1e9f, -1e9f};
+  bool in_refresh_ = false;
+};
+
+class GridScroll : public ListView {
+ public:
+  static std::unique_ptr<GridScroll> Create(float x, float y, float w, float h, int columns, RenderFactory factory,
+                                            const LayoutRecord* item_config = nullptr);
+  GridScroll(int columns, RenderFactory factory, const LayoutRecord* item_config)
+      : ListView(ScrollDirection::Vertical, std::move(factory), item_config, columns) {}
+  int GetColumns() const { return columns_; }
+};

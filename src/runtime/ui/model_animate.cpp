@@ -1,0 +1,110 @@
+#include "runtime/ui/model_animate.h"
+
+ModelAnimate::ModelAnimate(PathFunc path_func, Node* parent, int direction)
+    : path_func_(std::move(path_func)), direction_(direction) {
+  if (!parent) return;
+  auto s = AnimateSprite::create();
+  s->setVisible(false);
+  sprite_ = parent->addChild(std::move(s));
+}
+
+ModelAnimate::~ModelAnimate() {
+  if (Node* s = sprite_.get()) s->removeFromParent();
+}
+
+void ModelAnimate::Show(int model_id) {
+  model_id_ = model_id;
+  Refresh();
+}
+void ModelAnimate::SetAction(const std::string& action) {
+  if (action == action_) return;
+  action_ = action;
+  Refresh();
+}
+void ModelAnimate::SetDirection(int direction) {
+  if (direction == direction_) return;
+  direction_ = direction;
+  Refresh();
+}
+void ModelAnimate::SetPathFunc(PathFunc fn) {
+  path_func_ = std::move(fn);
+  Refresh();
+}
+void ModelAnimate::SetAnimPosition(float x, float y) {
+  if (Node* s = sprite_.get()) s->setPosition(x, y);
+}
+void ModelAnimate::SetFrameInterval(double seconds) {
+  frame_time_ = seconds > 0 ? seconds : 0.1;
+  if (auto* s = GetAnimNode()) s->SetFrameTime(frame_time_);
+}
+void ModelAnimate::SetZOrder(int z) {
+  if (Node* s = sprite_.get()) s->setLocalZOrder(z);
+}
+void ModelAnimate::SetScale(float sc) {
+  if (Node* s = sprite_.get()) s->setScale(sc);
+}
+void ModelAnimate::SetVisible(bool v) {
+  if (Node* s = sprite_.get()) s->setVisible(v && model_id_ > 0);
+}
+
+void ModelAnimate::Refresh() {
+  auto* s = GetAnimNode();
+  if (!s) return;
+  if (model_id_ <= 0 || !path_func_) {
+    s->Stop();
+    s->setVisible(false);
+    return;
+  }
+  auto [sheet, anim] = path_func_(model_id_, action_, direction_);
+  s->SetAnimation(sheet, anim, loops_, frame_time_);
+  s->setVisible(true);
+}
+
+RoleDisplay::RoleDisplay(Node* parent, PathFunc body, PathFunc weapon, PathFunc wing) {
+  if (!parent) return;
+  Node* root = parent->addChild(Node::create());
+  root_ = root;
+  wing_ = std::make_unique<ModelAnimate>(wing, root);
+  body_ = std::make_unique<ModelAnimate>(body, root);
+  weapon_ = std::make_unique<ModelAnimate>(weapon, root);
+  wing_->SetZOrder(0);
+  body_->SetZOrder(1);
+  weapon_->SetZOrder(2);
+}
+
+RoleDisplay::~RoleDisplay() {
+  wing_.reset();
+  body_.reset();
+  weapon_.reset();
+  if (Node* r = root_.get()) r->removeFromParent();
+}
+
+void RoleDisplay::SetRoleVo(int body_id, int weapon_id, int wing_id) {
+  if (!body_) return;
+  body_->Show(body_id);
+  weapon_->Show(weapon_id);
+  wing_->Show(wing_id);
+}
+
+void RoleDisplay::SetPosition(float x, float y) {
+  if (Node* r = root_.get()) r->setPosition(x, y);
+}
+void RoleDisplay::SetScale(float s) {
+  if (Node* r = root_.get()) r->setScale(s);
+}
+void RoleDisplay::SetVisible(bool v) {
+  if (Node* r = root_.get()) r->setVisible(v);
+}
+
+void RoleDisplay::Show(const std::string& action, int direction) {
+  for (auto* m : {wing_.get(), body_.get(), weapon_.get()}) {
+    if (!m) continue;
+    m->SetAction(action);
+    m->SetDirection(direction);
+  }
+}
+
+Action* RoleDisplay::RunAction(std::unique_ptr<Action> action) {
+  Node* r = root_.get();
+  return r ? r->runAction(std::move(action)) : nullptr;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// ModelAnimate: one animated model (a role body, a weapon, a mount) drawn from the animation
+// sheet that a path builder names for (model id, action, direction). RoleDisplay: a figure
+// of body, weapon and wing layers that can be placed, moved with actions and shown standing
+// or running in a direction.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/host/animate_sprite.h"
+#include "platform/scene/actions.h"
+
+class ModelAnimate {
+ public:
+  // (model id, action, direction) -> (sheet path, animation name)
+  using PathFunc = std::function<std::pair<std::string, std::string>(int model_id, const std::string& action, int dir)>;
+  ModelAnimate(PathFunc path_func, Node* parent, int direction = 4);
+  ModelAnimate(const ModelAnimate&) = delete;
+  ModelAnimate& operator=(const ModelAnimate&) = delete;
+  ~ModelAnimate();
+
+  void Show(int model_id);
+  void SetAction(const std::string& action);
+  void SetDirection(int direction);
+  void SetPathFunc(PathFunc fn);
+  void SetAnimPosition(float x, float y);
+  void SetFrameInterval(double seconds);
+  void SetZOrder(int z);
+  void SetScale(float s);
+  void SetVisible(bool v);
+  void SetLoops(int loops) { loops_ = loops; }
+  AnimateSprite* GetAnimNode() const { return sprite_.as<AnimateSprite>(); }
+  int GetModelId() const { return model_id_; }
+
+ private:
+  void Refresh();
+  PathFunc path_func_;
+  NodeRef sprite_;
+  int model_id_ = 0;
+  std::string action_ = "stand";
+  int direction_ = 4;
+  double frame_time_ = 0.1;
+  int loops_ = AnimateSprite::kEndlessLoops;
+};
+
+class RoleDisplay {
+ public:
+  using PathFunc = ModelAnimate::PathFunc;
+  RoleDisplay(Node* parent, PathFunc body, PathFunc weapon = nullptr, PathFunc wing = nullptr);
+  RoleDisplay(const RoleDisplay&) = delete;
+  RoleDisplay& operator=(const RoleDisplay&) = delete;
+  ~RoleDisplay();
+
+  // 0 hides a layer.
+  void SetRoleVo(int body_id, int weapon_id = 0, int wing_id = 0);
+  void SetPosition(float x, float y);
+  void SetScale(float s);
+  void SetVisible(bool v);
+  // Standing or running ("stand", "run") in a direction (0-7).
+  void Show(const std::string& action, int direction);
+  Action* RunAction(std::unique_ptr<Action> action);
+  Node* GetView() const { return root_.get(); }
+  ModelAnimate* GetBody() const { return body_.get(); }
+
+ private:
+  NodeRef root_;
+  std::unique_ptr<ModelAnimate> wing_, body_, weapon_;
+};

@@ -1,0 +1,36 @@
+#include "runtime/ui/node_cleaner.h"
+
+#include "base/log.h"
+
+NodeCleaner::NodeCleaner() {
+  if (Instance) ErrorLog("[NodeCleaner] Attemp to create a singleton twice !");
+  Instance = this;
+}
+
+NodeCleaner::~NodeCleaner() {
+  quest_.Reset();
+  pending_.clear();
+  if (Instance == this) Instance = nullptr;
+}
+
+void NodeCleaner::AddNode(Node* node) {
+  if (!node) return;
+  if (!node->getParent()) {
+    DebugLog("NodeCleaner:AddNode node has no parent");
+    return;
+  }
+  auto owned = node->detachFromParent();
+  owned->setVisible(false);
+  pending_.push_back(std::move(owned));
+  if (!quest_.pending() && GlobalTimerQuest::Instance)
+    quest_ = ScopedQuest(GlobalTimerQuest::AddDelayTimer([this] { Clean(); }, 0));
+}
+
+void NodeCleaner::Clean() {
+  // Destructors may hand further nodes over; those wait for the next round.
+  auto batch = std::move(pending_);
+  pending_.clear();
+  batch.clear();
+  if (!pending_.empty() && GlobalTimerQuest::Instance)
+    quest_ = ScopedQuest(GlobalTimerQuest::AddDelayTimer([this] { Clean(); }, 0));
+}

@@ -1,0 +1,126 @@
+#include "runtime/ui/progress_bar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/director.h"
+#include "platform/scene/sprite.h"
+
+ProgressBar::~ProgressBar() {
+  if (schedule_ && Director::Instance) Director::Instance->GetScheduler().unschedule(schedule_);
+}
+
+void ProgressBar::SetView(LoadingBar* bar) {
+  bar_ = bar;
+  if (bar) target_ = bar->getPercent();
+}
+
+float ProgressBar::GetCurPercent() const {
+  auto* b = GetView();
+  return b ? b->getPercent() : 0;
+}
+
+void ProgressBar::SetPercent(float percent, bool tween, bool run_down) {
+  auto* b = GetView();
+  if (!b) return;
+  percent = std::clamp(percent, 0.f, 100.f);
+  if (run_down) {
+    b->setPercent(percent);
+    target_ = 0;
+    speed_ = total_time_ > 0 ? static_cast<float>(percent / total_time_) : 0;
+  } else {
+    target_ = percent;
+    speed_ = tween && total_time_ > 0 ? static_cast<float>(100 / total_time_) : 0;
+  }
+  if (speed_ <= 0) {
+    b->setPercent(target_);
+    PlaceHead();
+    if (update_cb_) update_cb_(target_);
+    if (complete_cb_) complete_cb_();
+    return;
+  }
+  if (!schedule_ && Director::Instance)
+    schedule_ = Director::Instance->GetScheduler().schedule([this](double dt) { Step(dt); }, 0, b);
+}
+
+void ProgressBar::Step(double dt) {
+  auto* b = GetView();
+  if (!b || speed_ <= 0) return;
+  float cur = b->getPercent();
+  const float delta = static_cast<float>(speed_ * dt);
+  cur = cur < target_ ? std::min(target_, cur + delta) : std::max(target_, cur - delta);
+  b->setPercent(cur);
+  PlaceHead();
+  if (update_cb_) update_cb_(cur);
+  if (cur == target_) {
+    speed_ = 0;
+    if (complete_cb_) complete_cb_();
+  }
+}
+
+void ProgressBar::SetHeadEffect(std::string_view sheet, std::string_view anim, float offset_x) {
+  auto* b = GetView();
+  if (!b) return;
+  if (Node* h = head_.get()) h->removeFromParent();
+  head_offset_ = offset_x;
+  head_ = b->addChild(AnimateSprite::create(sheet, anim), 5);
+  PlaceHead();
+}
+
+void ProgressBar::PlaceHead() {
+  auto* b = GetView();
+  Node* h = head_.get();
+  if (!b || !h) return;
+  const Size s = b->getContentSize();
+  const float x = s.width * b->getPercent() / 100;
+  h->setPosition((b->getDirection() == LoadingBar::Direction::LEFT ? x : s.width - x) + head_offset_, s.height / 2);
+}
+
+NumberBar::NumberBar() {
+  own_ = Node::create();
+  view_ = own_.get();
+}
+
+NumberBar::~NumberBar() {
+  if (!own_)
+    if (Node* v = view_.get()) v->removeFromParent();
+}
+
+void NumberBar::SetRootPath(std::string root) {
+  root_ = std::move(root);
+  Rebuild();
+}
+void NumberBar::SetSpace(float space) {
+  space_ = space;
+  Rebuild();
+}
+void NumberBar::SetGravity(int gravity) {
+  gravity_ = gravity;
+  Rebuild();
+}
+void NumberBar::SetNumber(int64_t n) { SetText(std::to_string(n)); }
+void NumberBar::SetText(const std::string& digits) {
+  if (digits == text_) return;
+  text_ = digits;
+  Rebuild();
+}
+
+void NumberBar::Rebuild() {
+  Node* v = view_.get();
+  if (!v) return;
+  v->removeAllChildren();
+  float x = 0, h = 0;
+  std::vector<Node*> parts;
+  for (char c : text_) {
+    auto s = Sprite::create(root_ + std::string(1, c) + ".png");
+    s->setAnchorPoint({0, 0});
+    s->setPosition(x, 0);
+    x += s->getContentSize().width + space_;
+    h = std::max(h, s->getContentSize().height);
+    parts.push_back(v->addChild(std::move(s)));
+  }
+  width_ = text_.empty() ? 0 : x - space_;
+  const float shift = gravity_ == 1 ? -width_ / 2 : gravity_ == 2 ? -width_ : 0;
+  for (Node* p : parts) p->setPositionX(p->getPositionX() + shift);
+  v->setContentSize(Size(width_, h));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// SystemHint: short floating texts over every window (render group GRQ_UI_UP). Each text is
+// rich-text markup, rises and fades, and removes itself:
+//   FloatingTopRightText  near the top-right corner, 1.5 s
+//   FloatingLayoutText    a text on a dark strip in the middle of the screen, 2 s
+//   FloatingLabel         in the middle of the screen (the common error notice), 1.5 s
+// At most kMaxShown texts of one kind stand at a time; a new one pushes the oldest out at once.
+#include <deque>
+#include <string>
+
+#include "platform/scene/node.h"
+
+class SystemHint {
+ public:
+  static inline SystemHint* Instance = nullptr;
+  static constexpr size_t kMaxShown = 4;
+  SystemHint();
+  ~SystemHint();
+  SystemHint(const SystemHint&) = delete;
+  SystemHint& operator=(const SystemHint&) = delete;
+
+  void FloatingTopRightText(const std::string& text);
+  void FloatingLayoutText(const std::string& text);
+  void FloatingLabel(const std::string& text);
+  // Texts still on screen, of every kind.
+  size_t GetShownCount() const;
+
+ private:
+  enum Kind { TopRight, Strip, Centre, kKinds };
+  void Show(Kind kind, const std::string& text);
+  std::deque<NodeRef> shown_[kKinds];
+};

@@ -1,0 +1,108 @@
+#pragma once
+// RadioButton: a set of toggles of which one is selected. Tabbar: a row or column of named
+// toggles over a RadioButton, with red dots; ScrollTabbar: the same inside a scroll view.
+//
+// Positions are counted from 1. ChangeToIndex only highlights; SelectIndex acts as a click
+// (highlights and calls the select callback). A hidden toggle leaves no gap: the visible
+// toggles close up. A bar registered with ViewManager (RegsiterTabFunUi) hides the tabs the
+// function gate refuses; its tab indexes are the positions unless SetTabIndexes maps them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/widgets.h"
+#include "runtime/view/view_manager.h"
+
+class RadioButton {
+ public:
+  struct Toggle {
+    NodeRef view;       // the toggle's button
+    NodeRef txt_title;  // its title text
+    NodeRef remind;     // its red dot
+    bool visible = true;
+  };
+  using SelectCallback = std::function<void(int index)>;
+  RadioButton() = default;
+  RadioButton(const RadioButton&) = delete;
+  RadioButton& operator=(const RadioButton&) = delete;
+
+  // `normal` is shown on an unselected toggle, `selected` (default: the normal path with
+  // "_select" before ".png") on the selected one.
+  void AddToggle(Button* button, Label* title, Node* remind, const std::string& normal,
+                 const std::string& selected = "");
+  const std::vector<Toggle>& GetToggleList() const { return toggles_; }
+  void SetSelectCallBack(SelectCallback fn) { select_cb_ = std::move(fn); }
+  void ChangeToIndex(int index);
+  void SelectIndex(int index);
+  int GetSelectIndex() const { return select_; }
+  int GetCount() const { return static_cast<int>(toggles_.size()); }
+  Toggle* GetToggle(int index);
+  void SetToggleVisible(int index, bool visible);
+
+ private:
+  std::vector<Toggle> toggles_;
+  std::vector<std::pair<std::string, std::string>> images_;  // normal, selected
+  SelectCallback select_cb_;
+  int select_ = 0;
+};
+
+class Tabbar : public FunTabbar {
+ public:
+  using SelectCallback = std::function<void(int index)>;
+  Tabbar();
+  ~Tabbar() override;
+
+  // Builds the toggles under `parent` at (x, y): one per name, from the top down when
+  // vertical, else from left to right. `button_image`: the toggle image path.
+  void CreateWithNameList(Node* parent, float x, float y, SelectCallback select_cb,
+                          const std::vector<std::string>& names, bool vertical = false,
+                          const std::string& button_image = "res/xui/common/toggle_tab.png");
+  void ChangeToIndex(int index) { radio_.ChangeToIndex(index); }
+  void SelectIndex(int index) { radio_.SelectIndex(index); }
+  int GetCurSelectIndex() const { return radio_.GetSelectIndex(); }
+  void SetToggleVisible(int index, bool visible) override;
+  void SetRemindByIndex(int index, bool shown);
+  bool GetRemindByIndex(int index);
+  void SetSpaceInterval(float space);
+  RadioButton& GetRadioButton() { return radio_; }
+  Node* GetView() const { return view_.get(); }
+  // For guides: the toggle of a tab index and is_next (true).
+  std::pair<Node*, bool> GetToggleByIndex(int tab_index);
+  // Tab indexes by position, for bars whose positions are not the tab numbers.
+  void SetTabIndexes(std::vector<int> tab_indexes) { tab_indexes_ = std::move(tab_indexes); }
+  std::vector<int> GetFunTabIndexes() const override;
+
+ protected:
+  // Where toggles go (a scroll bar puts them into its inner container).
+  virtual Node* ToggleParent() { return view_.get(); }
+  virtual std::unique_ptr<Node> MakeView();
+  virtual void OnLaidOut(Size /*extent*/) {}
+  void Layout();
+  int PositionOfTab(int tab_index) const;
+  NodeRef view_;
+  bool vertical_ = false;
+  float space_ = 0;
+  Size toggle_size_;
+
+ private:
+  RadioButton radio_;
+  std::vector<int> tab_indexes_;
+};
+
+class ScrollTabbar : public Tabbar {
+ public:
+  // The visible area of the bar; the toggles scroll inside it.
+  void SetViewSize(float w, float h);
+  ScrollView* GetScrollView() const { return view_.as<ScrollView>(); }
+  float space_interval_V = 0;
+
+ protected:
+  Node* ToggleParent() override;
+  std::unique_ptr<Node> MakeView() override;
+  void OnLaidOut(Size extent) override;
+
+ private:
+  Size view_size_{160, 400};
+};

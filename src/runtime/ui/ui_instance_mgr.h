@@ -1,0 +1,60 @@
+#pragma once
+// UiInstanceMgr: screen overlays that belong to no window: named countdowns, the HUD reward
+// bar, guide highlights on widgets and the shared custom menu.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/node.h"
+#include "runtime/ui/progress_bar.h"
+#include "runtime/timer_quest.h"
+#include "runtime/view/view_value.h"
+
+class UiInstanceMgr {
+ public:
+  static inline UiInstanceMgr* Instance = nullptr;
+  UiInstanceMgr();
+  ~UiInstanceMgr();
+  UiInstanceMgr(const UiInstanceMgr&) = delete;
+  UiInstanceMgr& operator=(const UiInstanceMgr&) = delete;
+
+  // A countdown of whole seconds at a screen point, drawn with the digit images of
+  // `image_set` (NumberBar); it removes itself at 0 and then calls `on_end`. A countdown of
+  // the same name is replaced.
+  void CreateOneCountdownView(const std::string& name, int seconds, Vec2 pos, const std::string& image_set,
+                              std::function<void()> on_end = nullptr);
+  void RemoveCountdownView(const std::string& name);
+  bool HasCountdownView(const std::string& name) const;
+  // Seconds left shown, or -1.
+  int GetCountdownLeft(const std::string& name) const;
+
+  // The reward bar of the HUD: a bar filling over `seconds`, again and again, until closed.
+  void OpenRewardBar(double seconds);
+  void CloseRewardBar();
+  bool IsRewardBarOpen() const { return reward_bar_.get() != nullptr; }
+
+  // Guide highlights: one circle or rectangle effect per widget.
+  void AddCircleEffect(Node* node);
+  void DelCircleEffect(Node* node);
+  void AddRectEffect(Node* node);
+  void DelRectEffect(Node* node);
+
+  // The shared custom menu (the social feature installs the window that shows it).
+  using MenuOpener = std::function<void(const std::vector<int>& entries, const ViewValue& record)>;
+  void SetCustomMenuOpener(MenuOpener opener) { menu_opener_ = std::move(opener); }
+  void OpenCustomMenu(const std::vector<int>& entries, const ViewValue& record);
+
+ private:
+  struct Countdown {
+    std::unique_ptr<NumberBar> digits;
+    int left = 0;
+    std::function<void()> on_end;
+    ScopedQuest quest;
+  };
+  void Tick(const std::string& name);
+  std::map<std::string, Countdown> countdowns_;
+  NodeRef reward_bar_;
+  MenuOpener menu_opener_;
+};

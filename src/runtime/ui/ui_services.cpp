@@ -1,0 +1,77 @@
+#include "runtime/ui/ui_services.h"
+
+#include "base/log.h"
+#include "runtime/ui/system_hint.h"
+
+namespace {
+constexpr size_t kKeptTexts = 50;
+}
+
+SysMsgService::SysMsgService() {
+  if (Instance) ErrorLog("[SysMsgService] Attemp to create a singleton twice !");
+  Instance = this;
+}
+SysMsgService::~SysMsgService() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SysMsgService::ErrorRemind(const std::string& text) {
+  if (text.empty()) return;
+  shown_.push_back(text);
+  if (shown_.size() > kKeptTexts) shown_.erase(shown_.begin());
+  if (SystemHint::Instance) SystemHint::Instance->FloatingLabel(text);
+}
+
+void SysMsgService::RegisterErrNumCallback(int err_num, ErrNumHandler handler, const std::string& handler_name) {
+  if (auto it = claims_.find(err_num); it != claims_.end())
+    Log("SysMsgService: error number ", err_num, " claimed by ", it->second.first, " is now claimed by ", handler_name);
+  claims_[err_num] = {handler_name, std::move(handler)};
+}
+
+void SysMsgService::UnRegisterErrNumCallback(int err_num) { claims_.erase(err_num); }
+
+bool SysMsgService::ShowErrNum(int err_num, const std::string& text) {
+  if (auto it = claims_.find(err_num); it != claims_.end() && it->second.second) {
+    // Copied: the handler may unregister itself.
+    auto fn = it->second.second;
+    fn(err_num);
+    return true;
+  }
+  ErrorRemind(text);
+  return false;
+}
+
+ItemTipService::ItemTipService() {
+  if (Instance) ErrorLog("[ItemTipService] Attemp to create a singleton twice !");
+  Instance = this;
+}
+ItemTipService::~ItemTipService() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& param) {
+  ++open_count_;
+  last_item_ = item;
+  last_from_ = from;
+  if (opener_)
+    opener_(item, from, param);
+  else
+    DebugLog("ItemTipService: no tip window installed");
+}
+
+DescTipService::DescTipService() {
+  if (Instance) ErrorLog("[DescTipService] Attemp to create a singleton twice !");
+  Instance = this;
+}
+DescTipService::~DescTipService() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void DescTipService::SetContent(const std::string& content, const std::string& title) {
+  content_ = content;
+  title_ = title;
+  if (opener_)
+    opener_(content, title);
+  else
+    DebugLog("DescTipService: no rules window installed");
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The notice and tip services that features call. The controllers that own the real windows
+// (SysMsgCtrl, TipsCtrl, DescTip) forward to these, or install the opener they use:
+//   SysMsgService   ErrorRemind (text): the common error notice (a floating label);
+//                   RegisterErrNumCallback (err_num, handler): a controller claims a server
+//                   error number; ShowErrNum (err_num, text) runs the claimer or shows the text.
+//   ItemTipService  OpenItem (item record, from, param): the item tip.
+//   DescTipService  SetContent (content, title): the rules window.
+// Each is a singleton (Instance set by the constructor, cleared by the destructor).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/view/view_value.h"
+
+class SysMsgService {
+ public:
+  static inline SysMsgService* Instance = nullptr;
+  using ErrNumHandler = std::function<void(int err_num)>;
+  SysMsgService();
+  ~SysMsgService();
+  SysMsgService(const SysMsgService&) = delete;
+  SysMsgService& operator=(const SysMsgService&) = delete;
+
+  void ErrorRemind(const std::string& text);
+  // A later claim of the same number replaces the earlier one (with a log line).
+  void RegisterErrNumCallback(int err_num, ErrNumHandler handler, const std::string& handler_name = "");
+  void UnRegisterErrNumCallback(int err_num);
+  // True when a claimer handled it; otherwise `text` (the number's text) is shown.
+  bool ShowErrNum(int err_num, const std::string& text);
+  // The notices shown so far, oldest first (the last 50).
+  const std::vector<std::string>& GetShownTexts() const { return shown_; }
+
+ private:
+  std::map<int, std::pair<std::string, ErrNumHandler>> claims_;
+  std::vector<std::string> shown_;
+};
+
+class ItemTipService {
+ public:
+  static inline ItemTipService* Instance = nullptr;
+  using Opener = std::function<void(const ViewValue& item, int from, const ViewValue& param)>;
+  ItemTipService();
+  ~ItemTipService();
+  ItemTipService(const ItemTipService&) = delete;
+  ItemTipService& operator=(const ItemTipService&) = delete;
+  // The tip controller installs the window that shows the tip.
+  void SetOpener(Opener opener) { opener_ = std::move(opener); }
+  void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue());
+  int GetOpenCount() const { return open_count_; }
+  const ViewValue& GetLastItem() const { return last_item_; }
+  int GetLastFrom() const { return last_from_; }
+
+ private:
+  Opener opener_;
+  int open_count_ = 0;
+  ViewValue last_item_;
+  int last_from_ = 0;
+};
+
+class DescTipService {
+ public:
+  static inline DescTipService* Instance = nullptr;
+  using Opener = std::function<void(const std::string& content, const std::string& title)>;
+  DescTipService();
+  ~DescTipService();
+  DescTipService(const DescTipService&) = delete;
+  DescTipService& operator=(const DescTipService&) = delete;
+  void SetOpener(Opener opener) { opener_ = std::move(opener); }
+  void SetContent(const std::string& content, const std::string& title = "");
+  const std::string& GetContent() const { return content_; }
+  const std::string& GetTitle() const { return title_; }
+
+ private:
+  Opener opener_;
+  std::string content_, title_;
+};

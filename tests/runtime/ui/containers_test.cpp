@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/base_render.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/ui/ui_services.h"
+#include "support/ui_test_host.h"
+
+namespace {
+
+// A row that shows its number and counts its own builds and draws.
+class RowRender : public BaseRender {
+ public:
+  static inline int created = 0;
+  RowRender() { SetContentSize(Size(300, 50)); }
+  Label* label = nullptr;
+  int draws = 0;
+  bool create_child_ran_base_first = false;
+
+ protected:
+  void CreateChild() override {
+    BaseRender::CreateChild();
+    create_child_ran_base_first = IsCreated();
+    ++created;
+    label = GetView()->addChild(Label::create("", 18));
+  }
+  void OnFlush() override {
+    ++draws;
+    label->setString(std::to_string(data_["n"].AsInt()));
+  }
+};
+
+std::vector<ViewValue> Rows(int n, int base = 0) {
+  std::vector<ViewValue> v;
+  for (int k = 1; k <= n; ++k) v.push_back(ViewValue::Map({{"n", base + k}}));
+  return v;
+}
+
+class ContainersTest : public UiTestHost {
+ protected:
+  std::unique_ptr<ListView> MakeList() {
+    RowRender::created = 0;
+    auto list = ListView::Create(100, 100, 300, 200, ScrollDirection::Vertical,
+                                 [] { return std::make_unique<RowRender>(); });
+    list->AddTo(&ui());
+    return list;
+  }
+  // Every shown render draws the row it stands for.
+  static void ExpectRowsMatch(const ListView& list) {
+    for (BaseRender* r : list.GetAllItems()) {
+      auto* row = static_cast<RowRender*>(r);
+      EXPECT_EQ(row->label->getString(), std::to_string(r->GetIndex())) << "render shows a stale row";
+      EXPECT_TRUE(r->GetView()->isVisible());
+    }
+  }
+};
+
+TEST_F(ContainersTest, ListOf200RendersScrolledAndReused) {
+  auto list = MakeList();
+  list->SetDataList(Rows(200));
+  const size_t made = list->GetRenderCount();
+  EXPECT_LE(made, 8u) << "a 200-row list made a render per row";
+  EXPECT_NE(list->GetItemAt(1), nullptr);
+  EXPECT_EQ(list->GetItemAt(100), nullptr);
+  EXPECT_TRUE(static_cast<RowRender*>(list->GetItemAt(1))->create_child_ran_base_first);
+  ExpectRowsMatch(*list);
+
+  // Drag up by three screens, a few points at a time, frame by frame.
+  TouchDown(250, 150);
+  for (int k = 1; k <= 60; ++k) {
+    TouchMove(250, 150 + k * 10);
+    Step(kFrameSeconds);
+  }
+  TouchUp(250, 750);
+  Step(kFrameSeconds);
+  EXPECT_EQ(list->GetItemAt(1), nullptr);
+  EXPECT_NE(list->GetItemAt(13), nullptr);
+  // Four rows in view and one buffer row either side.
+  const size_t steady = list->GetRenderCount();
+  EXPECT_LE(steady, made + 1) << "scrolling made new renders instead of reusing";
+  ExpectRowsMatch(*list);
+
+  list->JumpToBottom();
+  EXPECT_NE(list->GetItemAt(200), nullptr);
+  ExpectRowsMatch(*list);
+  list->JumpToIndex(100);
+  EXPECT_NE(list->GetItemAt(100), nullptr);
+  ExpectRowsMatch(*list);
+  EXPECT_EQ(list->GetRenderCount(), steady);
+  EXPECT_EQ(RowRender::created, static_cast<int>(steady));
+
+  // A new fill reuses the renders and redraws them; a shorter list hides what is left over.
+  list->SetDataList(Rows(3, 1000));
+  EXPECT_EQ(list->GetRenderCount(), steady);
+  ASSERT_EQ(list->GetAllItems().size(), 3u);
+  EXPECT_EQ(static_cast<RowRender*>(list->GetItemAt(2))->label->getString(), "1002");
+}
+
+TEST_F(ContainersTest, ListSelectionByClickByIndexAndByScrollingTo) {
+  auto list = MakeList();
+  std::vector<int> selected;
+  list->SetSelectCallBack([&](BaseRender* r, int index) {
+    selected.push_back(index);
+    EXPECT_EQ(r, list->GetItemAt(index));
+  });
+  list->SetDataList(Rows(50));
+  TapNode(list->GetItemAt(2)->GetView());
+  EXPECT_EQ(selected, (std::vector<int>{2}));
+  EXPECT_TRUE(list->GetItemAt(2)->IsSelect());
+
+  list->ChangeToIndex(40);
+  EXPECT_EQ(selected.size(), 1u) << "ChangeToIndex called back";
+  ASSERT_NE(list->GetItemAt(40), nullptr) << "ChangeToIndex did not bring the row into view";
+  EXPECT_TRUE(list->GetItemAt(40)->IsSelect());
+  EXPECT_EQ(list->GetSelectIndex(), 40);
+  for (BaseRender* r : list->GetAllItems()) EXPECT_EQ(r->IsSelect(), r->GetIndex() == 40);
+
+  list->SelectIndex(41);
+  EXPECT_EQ(selected.back(), 41);
+  list->SelectIndex(0);
+  list->SelectIndex(51);
+  EXPECT_EQ(selected.size(), 2u);
+}
+
+TEST_F(ContainersTest, GridScrollKeepsColumnsAndReuses) {
+  auto grid = GridScroll::Create(0, 0, 320, 160, 4, [] {
+    auto c = std::make_unique<BaseCell>();
+    return c;
+  });
+  grid->AddTo(&ui());
+  std::vector<ViewValue> items;
+  for (int k = 1; k <= 100; ++k) items.push_back(ViewValue::Map({{"item_id", 100 + k}, {"num", 1}}));
+  grid->SetDataList(items);
+  EXPECT_LE(grid->GetRenderCount(), 16u);
+  BaseRender* c5 = grid->GetItemAt(5);
+  ASSERT_NE(c5, nullptr);
+  EXPECT_EQ(c5->GetView()->getPositionX(), 0);  // the fifth cell starts the second row
+  EXPECT_EQ(static_cast<BaseCell*>(c5)->GetCellItem().item_id, 105);
+}
+
+TEST_F(ContainersTest, TabbarSelectsHighlightsHidesAndFindsToggles) {
+  Tabbar bar;
+  std::vector<int> chosen;
+  bar.CreateWithNameList(&ui(), 50, 500, [&](int i) { chosen.push_back(i); }, {"装备", "强化", "宝石", "洗炼"});
+  auto& toggles = bar.GetRadioButton().GetToggleList();
+  ASSERT_EQ(toggles.size(), 4u);
+  EXPECT_EQ(toggles[1].txt_title.as<Label>()->getString(), "强化");
+
+  bar.ChangeToIndex(2);
+  EXPECT_TRUE(chosen.empty()) << "ChangeToIndex is highlight only";
+  EXPECT_EQ(bar.GetCurSelectIndex(), 2);
+  bar.SelectIndex(3);
+  EXPECT_EQ(chosen, (std::vector<int>{3}));
+  TapNode(toggles[0].view.get());
+  EXPECT_EQ(chosen, (std::vector<int>{3, 1}));
+  EXPECT_EQ(toggles[0].view.as<Button>()->getTitleText(), "装备");
+
+  // Hiding a toggle closes the gap; the hidden toggle is no guide target.
+  const float x3 = toggles[2].view->getPositionX();
+  bar.SetToggleVisible(2, false);
+  EXPECT_FALSE(toggles[1].view->isVisible());
+  EXPECT_LT(toggles[2].view->getPositionX(), x3);
+  EXPECT_EQ(bar.GetToggleByIndex(2).first, nullptr);
+  auto [node, is_next] = bar.GetToggleByIndex(4);
+  EXPECT_EQ(node, toggles[3].view.get());
+  EXPECT_TRUE(is_next);
+
+  bar.SetRemindByIndex(4, true);
+  EXPECT_TRUE(bar.GetRemindByIndex(4));
+  EXPECT_FALSE(bar.GetRemindByIndex(1));
+
+  // Tab numbers that are not positions, as the function gate sees them.
+  bar.SetTabIndexes({10, 20, 30, 40});
+  EXPECT_EQ(bar.GetFunTabIndexes(), (std::vector<int>{10, 20, 30, 40}));
+  bar.SetToggleVisible(30, false);
+  EXPECT_FALSE(toggles[2].view->isVisible());
+}
+
+TEST_F(ContainersTest, ScrollTabbarStacksTogglesFromTheTop) {
+  ScrollTabbar bar;
+  bar.space_interval_V = 6;
+  bar.SetViewSize(130, 200);
+  std::vector<int> chosen;
+  std::vector<std::string> names;
+  for (int k = 1; k <= 10; ++k) names.push_back("页" + std::to_string(k));
+  bar.CreateWithNameList(&ui(), 900, 100, [&](int i) { chosen.push_back(i); }, names, true);
+  auto& toggles = bar.GetRadioButton().GetToggleList();
+  ASSERT_EQ(toggles.size(), 10u);
+  EXPECT_GT(toggles[0].view->getPositionY(), toggles[1].view->getPositionY());
+  // The first toggle sits at the top of the visible area and takes taps.
+  TapNode(toggles[0].view.get());
+  EXPECT_EQ(chosen, (std::vector<int>{1}));
+}
+
+struct BagItem {
+  int item_id = 0;
+  int64_t num = 0;
+  int is_bind = 0;
+  int64_t series = 0;
+  int quality = 0;
+  int strengthen_level = 0;
+  int star = 0;
+};
+
+TEST_F(ContainersTest, CellDrawsItsItemAndOpensTheTip) {
+  auto owned = std::make_unique<BaseCell>();
+  BaseCell* cell = owned.get();
+  cell->AddTo(&ui());
+  cell->SetPosition(200, 200);
+  cell->SetData(BagItem{2001, 5, 1, 77, 3, 7, 0});
+  ASSERT_TRUE(cell->icon());
+  EXPECT_TRUE(cell->icon()->isVisible());
+  EXPECT_EQ(cell->icon()->getTexturePath(), "res/xui/item/2001.png");
+  EXPECT_EQ(cell->count_label()->getString(), "5");
+  EXPECT_EQ(cell->strength_label()->getString(), "+7");
+  EXPECT_TRUE(cell->bind_mark()->isVisible());
+  EXPECT_TRUE(cell->quality_frame()->isVisible());
+
+  TapNode(cell->GetView());
+  ASSERT_EQ(ItemTipService::Instance->GetOpenCount(), 1);
+  const auto* opened = ItemTipService::Instance->GetLastItem().AsObject<BagItem>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->series, 77);
+
+  // An award record as a table; one of a kind shows no count.
+  cell->SetData(ViewValue::Map({{"id", 3001}, {"count", 1}, {"bind", 0}}));
+  EXPECT_EQ(cell->GetCellItem().item_id, 3001);
+  EXPECT_EQ(cell->count_label()->getString(), "");
+  EXPECT_FALSE(cell->bind_mark()->isVisible());
+  cell->ClearData();
+  EXPECT_FALSE(cell->icon()->isVisible());
+  TapNode(cell->GetView());
+  EXPECT_EQ(ItemTipService::Instance->GetOpenCount(), 1) << "an empty slot opened a tip";
+}
+
+struct UnknownRecord {
+  int item_id = 9;
+};
+
+TEST_F(ContainersTest, CellsInListsReadTypedRecordsAndNeverShowAStaleItem) {
+  BaseCell::RegisterItemType<BagItem>();
+  auto grid = GridScroll::Create(0, 0, 320, 160, 4, [] { return std::make_unique<BaseCell>(); });
+  grid->AddTo(&ui());
+  grid->SetDataList({ViewValue::Object(BagItem{4001, 2}), ViewValue::Object(BagItem{4002, 3})});
+  auto* cell = static_cast<BaseCell*>(grid->GetItemAt(2));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->GetCellItem().item_id, 4002);
+  EXPECT_EQ(cell->count_label()->getString(), "3");
+  // The same render gets a record it cannot read: it shows an empty slot, not the old item.
+  grid->SetDataList({ViewValue::Object(BagItem{4001, 2}), ViewValue::Object(UnknownRecord{})});
+  EXPECT_EQ(static_cast<BaseCell*>(grid->GetItemAt(2))->GetCellItem().item_id, 0);
+  EXPECT_FALSE(static_cast<BaseCell*>(grid->GetItemAt(2))->icon()->isVisible());
+}
+
+TEST_F(ContainersTest, BaseGridPagesCellsFromIndexZero) {
+  BaseGrid grid;
+  BaseGrid::CellsParam p;
+  p.cell_count = 20;
+  p.col = 4;
+  p.row = 2;
+  grid.CreateCells(p);
+  grid.AddTo(&ui(), 100, 100);
+  EXPECT_EQ(grid.GetPageCount(), 3);
+  std::map<int, ViewValue> items{{0, ViewValue::Map({{"item_id", 11}})}, {9, ViewValue::Map({{"item_id", 19}})}};
+  grid.SetDataList(items);
+  EXPECT_EQ(static_cast<BaseCell*>(grid.GetCell(0))->GetCellItem().item_id, 11);
+  EXPECT_EQ(static_cast<BaseCell*>(grid.GetCell(9))->GetCellItem().item_id, 19);
+  EXPECT_EQ(static_cast<BaseCell*>(grid.GetCell(1))->GetCellItem().item_id, 0);
+  EXPECT_EQ(grid.GetCell(20), nullptr);
+  grid.ChangeToPage(2);
+  EXPECT_EQ(grid.GetCurPageIndex(), 2);
+  int picked = -1;
+  grid.SetSelectCallBack([&](BaseRender*, int index) { picked = index; });
+  TapNode(grid.GetCell(9)->GetView());  // page 2, second cell
+  EXPECT_EQ(picked, 9);
+  EXPECT_TRUE(grid.GetCell(9)->IsSelect());
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "runtime/ui/layout_record.h"
+#include "runtime/ui/xui.h"
+#include "support/ui_test_host.h"
+
+namespace {
+
+using LayoutTest = UiTestHost;
+
+constexpr const char* kTabRows = R"([
+  {"kind":"layout","name":"layout_tab_a","w":400,"h":300,"children":[
+    {"kind":"button","name":"btn_ok","text":"确定","x":10,"y":10,"w":100,"h":40},
+    {"kind":"text","name":"lbl_a","text":"甲","x":10,"y":60,"w":100,"h":30},
+    {"kind":"ph","name":"ph_list","x":20,"y":100,"w":300,"h":150}]},
+  {"kind":"layout","name":"layout_tab_b","w":400,"h":300,"children":[
+    {"kind":"button","name":"btn_ok","text":"领取","x":200,"y":10,"w":100,"h":40,
+     "children":[{"kind":"image","name":"img_dot","image":"res/xui/common/remind_dot.png","x":80,"y":20}]}]}
+])";
+
+TEST(LayoutTableTest, RefusesMalformedTablesWithTheReason) {
+  struct Case {
+    const char* json;
+    const char* reason;
+  } cases[] = {
+      {"{", "not valid JSON"},
+      {R"({"kind":"layout"})", "a list of records"},
+      {R"([{"name":"a"}])", "unknown kind"},
+      {R"([{"kind":"slider","name":"a"}])", "unknown kind \"slider\""},
+      {R"([{"kind":"text","name":"a","color":"red"}])", "color must be RRGGBB"},
+      {R"([{"kind":"scale9","name":"a","cap_insets":[1,2,3]}])", "cap_insets must be"},
+      {R"([{"kind":"layout","name":"a","anchor":[0.5]}])", "anchor must be"},
+      {R"([{"kind":"layout","name":"a","children":[{"kind":"text","name":"x"},{"kind":"image","name":"x"}]}])",
+       "used twice"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseLayoutTable("t", c.json, error)) << c.json;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
+  }
+  // Two rows may use the same names.
+  std::string error;
+  auto table = ParseLayoutTable("t", kTabRows, error);
+  ASSERT_TRUE(table) << error;
+  EXPECT_EQ(table->Get(2)->children[0].name, "btn_ok");
+  EXPECT_EQ(table->Get(0), nullptr);
+  EXPECT_EQ(table->Get(3), nullptr);
+}
+
+TEST_F(LayoutTest, TableNamesCannotLeaveTheLayoutFolder) {
+  EXPECT_EQ(UiLayoutTables::Get("../settings"), nullptr);
+  EXPECT_EQ(UiLayoutTables::Get("sub/x"), nullptr);
+  EXPECT_TRUE(LogHas("refused layout table name"));
+}
+
+TEST_F(LayoutTest, SyncBuildFillsTheMapsAndLaterRowsNeverHideEarlierWidgets) {
+  std::string error;
+  auto table = ParseLayoutTable("tabs", kTabRows, error);
+  ASSERT_TRUE(table);
+  XuiNodeList list;
+  XuiNodeTree tree;
+  XuiPhList ph;
+  XuiTreeEntry a = XUI::GeneratorUI(*table->Get(1), &ui(), 1, list, tree, ph);
+  XuiTreeEntry b = XUI::GeneratorUI(*table->Get(2), &ui(), 2, list, tree, ph);
+  ASSERT_TRUE(a.node && b.node);
+
+  Node* ok_a = a.children.at("btn_ok").node.get();
+  Node* ok_b = b.children.at("btn_ok").node.get();
+  ASSERT_NE(ok_a, ok_b);
+  EXPECT_EQ(ok_a->getParent(), a.node.get());
+  EXPECT_EQ(list.at("btn_ok").get(), ok_a) << "the later tab replaced the earlier tab's widget";
+  EXPECT_EQ(list.at("layout_tab_a.btn_ok").get(), ok_a);
+  EXPECT_EQ(list.at("layout_tab_b.btn_ok").get(), ok_b);
+  EXPECT_EQ(list.at("layout_tab_b.img_dot").get(), tree.at("layout_tab_b").children.at("btn_ok").children.at("img_dot").node.get());
+  EXPECT_EQ(dynamic_cast<Button*>(ok_b)->getTitleText(), "领取");
+  EXPECT_EQ(ok_b->getPosition(), Vec2(200, 10));
+  EXPECT_EQ(ph.at("ph_list"), Rect(20, 100, 300, 150));
+  EXPECT_FALSE(list.count("ph_list")) << "a placeholder builds no widget";
+}
+
+TEST_F(LayoutTest, AsyncBuildCompletesOnALaterFrameAndCanBeBuiltHidden) {
+  LayoutRecord rec = Record(R"([{"kind":"layout","name":"layout_x","w":50,"h":50,
+      "children":[{"kind":"text","name":"lbl","text":"字"}]}])");
+  XuiNodeList list;
+  XuiNodeTree tree;
+  XuiPhList ph;
+  int done = 0;
+  Node* built = nullptr;
+  int key_owner = 0;
+  XUI::AsyncGeneratorUI(rec, &ui(), 1, list, tree, ph, [&](XuiTreeEntry& e) {
+    ++done;
+    built = e.node.get();
+  }, &key_owner, false);
+  EXPECT_EQ(done, 0) << "completion inside the call";
+  EXPECT_TRUE(list.empty());
+  Step(kFrameSeconds);
+  ASSERT_EQ(done, 1);
+  ASSERT_NE(built, nullptr);
+  EXPECT_FALSE(built->isVisible());
+  EXPECT_TRUE(list.count("lbl"));
+  RunFrames(3);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(XUI::PendingAsyncCount(), 0u);
+}
+
+TEST_F(LayoutTest, CancelByKeyStopsOnlyThatKeysBuilds) {
+  LayoutRecord rec = Record(R"([{"kind":"layout","name":"layout_x","w":50,"h":50}])");
+  XuiNodeList list_a, list_b;
+  XuiNodeTree tree;
+  XuiPhList ph;
+  int window_a = 0, window_b = 0, done_a = 0, done_b = 0;
+  XUI::AsyncGeneratorUI(rec, &ui(), 1, list_a, tree, ph, [&](XuiTreeEntry&) { ++done_a; }, &window_a);
+  XUI::AsyncGeneratorUI(rec, &ui(), 2, list_a, tree, ph, [&](XuiTreeEntry&) { ++done_a; }, &window_a);
+  XUI::AsyncGeneratorUI(rec, &ui(), 1, list_b, tree, ph, [&](XuiTreeEntry&) { ++done_b; }, &window_b);
+  XUI::cancelAsyncByKey(&window_a);
+  RunFrames(2);
+  EXPECT_EQ(done_a, 0);
+  EXPECT_TRUE(list_a.empty()) << "a cancelled build still wrote into its window's maps";
+  EXPECT_EQ(done_b, 1);
+}
+
+TEST_F(LayoutTest, AsyncBuildIntoAParentThatWentBuildsNothing) {
+  LayoutRecord rec = Record(R"([{"kind":"layout","name":"layout_x","w":50,"h":50}])");
+  Node* parent = ui().addChild(Node::create());
+  XuiNodeList list;
+  XuiNodeTree tree;
+  XuiPhList ph;
+  int key = 0, done = 0;
+  XUI::AsyncGeneratorUI(rec, parent, 1, list, tree, ph, [&](XuiTreeEntry&) { ++done; }, &key);
+  parent->removeFromParent();
+  RunFrames(2);
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
+  const auto names = UiLayoutTables::ListNames();
+  ASSERT_FALSE(names.empty()) << "no layout tables under " << UiLayoutTables::Folder();
+  for (const auto& name : names) {
+    auto table = UiLayoutTables::Get(name);
+    ASSERT_TRUE(table) << name;
+    for (size_t k = 1; k <= table->records.size(); ++k) {
+      XuiNodeList list;
+      XuiNodeTree tree;
+      XuiPhList ph;
+      XuiTreeEntry e = XUI::GeneratorUI(*table->Get(static_cast<int>(k)), &ui(), static_cast<int>(k), list, tree, ph);
+      EXPECT_TRUE(e.node || !ph.empty()) << name << " record " << k;
+      if (name == "common_new_ui_cfg" || name == "common_ui_cfg") {
+        for (const char* frame_widget : {"btn_close_window", "layout_common_top", "img_002_up", "img_002_dowm"})
+          EXPECT_TRUE(list.count(frame_widget)) << name << " record " << k << " lacks " << frame_widget;
+      }
+      if (Node* n = e.node.get()) n->removeFromParent();
+    }
+  }
+  EXPECT_FALSE(LogHas("UiLayoutTables:"));
+}
+
+TEST_F(LayoutTest, ClickBindingReplacesTheEarlierOneAndRefusesNonWidgets) {
+  auto* b = ui().addChild(XUI::CreateButton(100, 100, 80, 40, "按", ""));
+  int first = 0, second = 0;
+  EXPECT_TRUE(XUI::AddClickEventListener(b, [&] { ++first; }, true));
+  EXPECT_TRUE(XUI::AddClickEventListener(b, [&] { ++second; }));
+  TapNode(b);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  XUI::SetButtonEnabled(b, false);
+  TapNode(b);
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(b->isGray());
+  Node* plain = ui().addChild(Node::create());
+  EXPECT_FALSE(XUI::AddClickEventListener(plain, [] {}));
+  EXPECT_TRUE(LogHas("is not a widget"));
+}
+
+}  // namespace

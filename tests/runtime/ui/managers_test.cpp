@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/game_scene.h"
+#include "runtime/ui/alert.h"
+#include "runtime/ui/avatar_manager.h"
+#include "runtime/ui/node_cleaner.h"
+#include "runtime/ui/progress_bar.h"
+#include "runtime/ui/system_hint.h"
+#include "runtime/ui/ui_instance_mgr.h"
+#include "runtime/ui/ui_services.h"
+#include "runtime/ui/xui.h"
+#include "support/ui_test_host.h"
+
+namespace {
+
+using ManagersTest = UiTestHost;
+
+TEST_F(ManagersTest, NodeCleanerLetsAHandlerReleaseItsOwnWindow) {
+  Node* root = ui().addChild(XUI::CreateLayout(0, 0, 300, 300));
+  Button* close = root->addChild(XUI::CreateButton(10, 10, 80, 40, "关", ""));
+  NodeRef watch(root);
+  XUI::AddClickEventListener(close, [root] { NodeCleaner::Instance->AddNode(root); });
+  TapNode(close);
+  EXPECT_TRUE(watch) << "destroyed inside its own click handler";
+  EXPECT_EQ(root->getParent(), nullptr) << "still on the stage";
+  Step(kFrameSeconds);
+  EXPECT_FALSE(watch);
+  EXPECT_EQ(NodeCleaner::Instance->GetPendingCount(), 0u);
+
+  Node* orphan_parent = ui().addChild(Node::create());
+  orphan_parent->removeFromParent();
+  auto loose = Node::create();
+  NodeCleaner::Instance->AddNode(loose.get());  // no parent: not the cleaner's
+  EXPECT_EQ(NodeCleaner::Instance->GetPendingCount(), 0u);
+}
+
+TEST_F(ManagersTest, ErrorNumbersGoToTheirClaimerElseShowTheirText) {
+  auto& sys = *SysMsgService::Instance;
+  std::vector<int> claimed;
+  sys.RegisterErrNumCallback(105, [&](int n) { claimed.push_back(n); }, "BagCtrl:OnBagFull");
+  EXPECT_TRUE(sys.ShowErrNum(105, "背包已满"));
+  EXPECT_FALSE(sys.ShowErrNum(106, "元宝不足"));
+  EXPECT_EQ(claimed, (std::vector<int>{105}));
+  EXPECT_EQ(sys.GetShownTexts(), (std::vector<std::string>{"元宝不足"}));
+  EXPECT_EQ(SystemHint::Instance->GetShownCount(), 1u);
+  sys.UnRegisterErrNumCallback(105);
+  EXPECT_FALSE(sys.ShowErrNum(105, "背包已满"));
+}
+
+TEST_F(ManagersTest, FloatingTextsRiseAndGoAndNeverPileUp) {
+  auto& hint = *SystemHint::Instance;
+  hint.FloatingTopRightText("获得{wordcolor;ff0000;金币}x100");
+  hint.FloatingLayoutText("活动开启");
+  EXPECT_EQ(hint.GetShownCount(), 2u);
+  for (int k = 0; k < 10; ++k) hint.FloatingLabel("提示" + std::to_string(k));
+  EXPECT_EQ(hint.GetShownCount(), 2u + SystemHint::kMaxShown);
+  Advance(1.6);
+  EXPECT_EQ(hint.GetShownCount(), 1u) << "only the 2 s strip is left";
+  Advance(0.5);
+  EXPECT_EQ(hint.GetShownCount(), 0u);
+  EXPECT_EQ(GameScene::Instance->GetRenderGroup(GRQ_UI_UP)->getChildrenCount(), 0u);
+}
+
+TEST_F(ManagersTest, CountdownOverlayCountsDownAndEnds) {
+  auto& mgr = *UiInstanceMgr::Instance;
+  int ended = 0;
+  mgr.CreateOneCountdownView("tafang_right_top", 3, Vec2(1000, 600), "res/xui/scene/fb_num_100_",
+                             [&] { ++ended; });
+  EXPECT_EQ(mgr.GetCountdownLeft("tafang_right_top"), 3);
+  Advance(1.0);
+  EXPECT_EQ(mgr.GetCountdownLeft("tafang_right_top"), 2);
+  Advance(1.0);
+  EXPECT_EQ(ended, 0);
+  Advance(1.1);  // repeats count from when the last tick ran
+  EXPECT_FALSE(mgr.HasCountdownView("tafang_right_top"));
+  EXPECT_EQ(ended, 1);
+  mgr.CreateOneCountdownView("x", 5, Vec2(0, 0), "d_");
+  mgr.RemoveCountdownView("x");
+  Advance(6);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ManagersTest, ProgressBarTweensToItsTarget) {
+  auto* view = ui().addChild(XUI::CreateLoadingBar(0, 0, "", 0));
+  view->setContentSize(Size(200, 20));
+  ProgressBar bar;
+  bar.SetView(view);
+  bar.SetTotalTime(1.0);
+  int completed = 0;
+  bar.SetCompleteCallback([&] { ++completed; });
+  bar.SetPercent(50, true);
+  Advance(0.25);
+  EXPECT_NEAR(bar.GetCurPercent(), 25, 2);
+  Advance(0.5);
+  EXPECT_FLOAT_EQ(bar.GetCurPercent(), 50);
+  EXPECT_EQ(completed, 1);
+  bar.SetPercent(150);
+  EXPECT_FLOAT_EQ(bar.GetCurPercent(), 100);
+}
+
+TEST_F(ManagersTest, AvatarsAreTheDefaultHeadOfProfessionAndSex) {
+  EXPECT_EQ(AvatarManager::GetDefAvatar(2, true, 1), "res/xui/head/big_2_1.png");
+  EXPECT_EQ(AvatarManager::GetDefAvatar(9, false, -3), "res/xui/head/small_3_0.png");
+  auto* img = ui().addChild(XUI::CreateImageView(0, 0, ""));
+  img->setContentSize(Size(60, 60));
+  AvatarManager::Instance->UpdateAvatarImg(img, 42, 1, false, 0);
+  EXPECT_EQ(img->getTexturePath(), "res/xui/head/small_1_0.png");
+  EXPECT_EQ(img->getContentSize(), Size(60, 60));
+  EXPECT_EQ(AvatarManager::Instance->GetShownRole(img), 42);
+}
+
+class AlertTest : public UiTestHost {
+ protected:
+  Node* Widget(Alert& a, const char* name) {
+    auto it = a.GetNodeList().find(name);
+    return it == a.GetNodeList().end() ? nullptr : it->second.get();
+  }
+};
+
+TEST_F(AlertTest, ButtonsCloseThenCallBackAndOpenToggles) {
+  Alert alert;
+  int ok = 0, cancel = 0;
+  alert.SetLableString("确定要花费{wordcolor;ff2828;100元宝}吗？");
+  alert.SetOkFunc([&] {
+    ++ok;
+    EXPECT_FALSE(alert.IsOpen()) << "the callback ran before the dialog closed";
+  });
+  alert.SetCancelFunc([&] { ++cancel; });
+  alert.Open();
+  ASSERT_TRUE(alert.IsOpen());
+  ASSERT_NE(Widget(alert, "btn_alert_ok"), nullptr);
+  EXPECT_GT(Widget(alert, "rich_alert_content")->getChildrenCount(), 1u);
+  TapNode(Widget(alert, "btn_alert_ok"));
+  EXPECT_EQ(ok, 1);
+  alert.Open();
+  TapNode(Widget(alert, "btn_alert_cancel"));
+  EXPECT_EQ(cancel, 1);
+  alert.Open();
+  alert.Open();  // toggles closed
+  EXPECT_FALSE(alert.IsOpen());
+
+  alert.SetShowCheckBox(true, "今日不再提示");
+  alert.SetShowCancelBtn(false);
+  alert.Open();
+  EXPECT_FALSE(Widget(alert, "btn_alert_cancel")->isVisible());
+  EXPECT_TRUE(Widget(alert, "layout_alert_check")->isVisible());
+  TapNode(Widget(alert, "img_check_box"));
+  EXPECT_TRUE(alert.GetIsNolongerTips());
+  EXPECT_TRUE(Widget(alert, "img_check_mark")->isVisible());
+
+  alert.SetZOrder(900);
+  EXPECT_EQ(alert.GetRootNode()->getLocalZOrder(), 900);
+}
+
+TEST_F(AlertTest, ACallbackMayDeleteItsAlert) {
+  auto alert = std::make_unique<Alert>();
+  alert->SetOkFunc([&] { alert.reset(); });
+  alert->Open();
+  NodeRef root(alert->GetRootNode());
+  TapNode(Widget(*alert, "btn_alert_ok"));
+  EXPECT_EQ(alert, nullptr);
+  Step(kFrameSeconds);
+  EXPECT_FALSE(root);
+}
+
+}  // namespace
