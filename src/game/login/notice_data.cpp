@@ -9,7 +9,7 @@
 #include "config/text/text_tables.h"
 #include "game/login/global_config.h"
 #include "game/login/sdk_manager.h"
-#include "platform/net/http_client.h"
+#include "game/login/login_http.h"
 #include "platform/net/md5.h"
 #include "runtime/ui/rich_text_util.h"
 
@@ -42,7 +42,7 @@ void LoginNotice::InitNoticeData(bool is_test, std::function<void()> flush) {
   std::string endpoint =
       is_test ? build_settings::Endpoint("notice_test_url") : GLOBAL_CONFIG.Param("notice_url");
   show_type_ = kPage;
-  if (endpoint.empty() || !HttpClient::Instance) return;
+  if (endpoint.empty()) return;
   // Without an application id from the channel kit the query says 0, as the server lock does.
   std::string appid = "0";
   if (SdkManager::Instance) {
@@ -50,7 +50,7 @@ void LoginNotice::InitNoticeData(bool is_test, std::function<void()> flush) {
   }
   std::string url = NoticeUrl(endpoint, GLOBAL_CONFIG.local_config.channel_id, LOGIN_VERIFY_KEY.value(), appid);
   std::weak_ptr<LoginNotice*> weak = alive_;
-  HttpClient::Instance->Request(url, "", [weak, flush](const std::string&, const std::string&, const char* data, long size) {
+  LoginHttpGet(url, [weak, flush](const char* data, long size) {
     auto self = weak.lock();
     if (!self) return;
     if ((*self)->ApplyReply(data, size) && flush) flush();
