@@ -3,6 +3,7 @@
 // registers every message, the fuzz target. A new message header adds its classes here.
 #include <tuple>
 
+#include "protocol/comp_pack_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/net_msg.h"
 
@@ -11,7 +12,7 @@ using AllMessages = std::tuple<
     CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds,
     CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq, CSDelRoleReq,
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
-    SCTransmitBegin>;
+    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>
