@@ -14,6 +14,8 @@
 #include "game/login/main_prober.h"
 #include "game/login/role_name_rules.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
+#include "protocol/login_msg.h"
+#include "runtime/net/protocol_pool.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/status.h"
@@ -47,8 +49,17 @@ std::string Base64(std::string_view in) {
 
 RoleCreateView::Calls RoleCreateView::DefaultCalls() {
   Calls c;
-  c.send_create_role = [](const std::string& name, int, int) {
-    ErrorLog("[RoleCreateView] no handler for the create request of ", name);
+  // The controller's SendCreateRole also remembers the name, to log the new role in once the
+  // new role list arrives; until it offers that, the request goes out directly.
+  c.send_create_role = [](const std::string& name, int prof, int sex) {
+    if (!ProtocolPool::Instance) return;
+    auto& req = ProtocolPool::Instance->GetProtocol<CSCreateRoleReq>();
+    req.name = name;
+    req.prof = prof;
+    req.sex = sex;
+    req.avatar = 0;
+    req.camp = 0;
+    req.EncodeAndSend();
   };
   c.open_select_role = [] {
     if (LoginController::Instance) LoginController::Instance->DoOpenCombineSelectRoleView();
@@ -60,6 +71,7 @@ RoleCreateView::Calls RoleCreateView::DefaultCalls() {
   c.notice = [](const std::string& text) {
     if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
   };
+  // The channel kit manager has no word check in this build.
   c.word_check = [] { return std::pair<bool, std::string>{false, ""}; };
   c.http_get = [](const std::string& url, std::function<void(const std::string&, long)> done) {
     if (!HttpClient::Instance) return done({}, 0);

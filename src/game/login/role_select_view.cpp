@@ -6,6 +6,8 @@
 #include "game/login/login_controller.h"
 #include "game/login/login_store.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
+#include "protocol/login_msg.h"
+#include "runtime/net/protocol_pool.h"
 #include "runtime/status.h"
 
 namespace {
@@ -23,10 +25,20 @@ const std::vector<RoleListVo>& NoRoles() {
 
 CombineSelectRoleView::Calls CombineSelectRoleView::DefaultCalls() {
   Calls c;
+  // TryEnterGameServer: the role becomes the account's current role, its login request goes out
+  // and the main role record takes its name.
   c.try_enter = [](const RoleListVo& role) {
-    ErrorLog("[CombineSelectRoleView] no handler to enter the game with role ", role.role_id);
+    if (!GameVoManager::Instance || !LoginController::Instance) return;
+    GameVoManager::Instance->GetUserVo().SetNowRole(role.role_id);
+    LoginController::Instance->SendLoginRoleReq();
+    GameVoManager::Instance->GetMainRoleVo().name = role.role_name;
   };
-  c.send_del = [](int64_t role_id) { ErrorLog("[CombineSelectRoleView] no handler to delete role ", role_id); };
+  c.send_del = [](int64_t role_id) {
+    if (!ProtocolPool::Instance) return;
+    auto& req = ProtocolPool::Instance->GetProtocol<CSDelRoleReq>();
+    req.role_id = role_id;
+    req.EncodeAndSend();
+  };
   c.open_create = [] {
     if (LoginController::Instance) LoginController::Instance->DoOpenCreateRoleView();
   };

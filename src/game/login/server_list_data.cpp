@@ -9,6 +9,9 @@
 #include "base/strings.h"
 #include "game/common/res_path.h"
 #include "game/login/login_controller.h"
+#include "game/login/login_store.h"
+#include "platform/device/platform_adapter.h"
+#include "runtime/models/game_vo_manager.h"
 
 namespace {
 
@@ -265,4 +268,22 @@ std::optional<ServerAddress> LoginServerList::ReconnectTarget(std::string_view p
   const ServerRecord* r = id ? GetServerData(static_cast<int>(*id)) : nullptr;
   if (!r) return std::nullopt;
   return ServerAddress{r->ip, r->port};
+}
+
+LoadServerListArgs ServerListArgsFromLoginState(ServerListSdkArgs sdk) {
+  LoadServerListArgs a;
+  a.info = std::make_shared<ServerInfo>(GLOBAL_CONFIG.server_info);
+  a.stored_server = PlatformAdapter::GetShareValueByKey(login_store::last_login_server.Key());
+  a.stored_line = PlatformAdapter::GetShareValueByKey(login_store::last_login_line.Key());
+  if (GameVoManager::Instance) {
+    const UserVo& user = GameVoManager::Instance->GetUserVo();
+    a.plat_account_type = user.plat_account_type;
+    a.is_new_player = user.is_new_player.value_or(0);
+  }
+  a.sdk = std::move(sdk);
+  return a;
+}
+
+std::optional<ServerAddress> LoginServerList::ReconnectTargetFromCache() const {
+  return ReconnectTarget(login_store::TextKey{"PRVE_SRVER_ID"}.Read(), login_store::CROSS_SERVER_INFO.Read());
 }

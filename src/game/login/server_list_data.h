@@ -46,6 +46,10 @@ struct LoadServerListArgs {
   ServerListSdkArgs sdk;
 };
 
+// The arguments from the login state: GLOBAL_CONFIG.server_info, the account's stored last
+// server and line, its account type and new-player flag.
+LoadServerListArgs ServerListArgsFromLoginState(ServerListSdkArgs sdk);
+
 class LoginServerList {
  public:
   // The account type that sees every server.
@@ -105,6 +109,9 @@ class LoginServerList {
   // address and the fourth the port) when that is set. Nothing: the reconnection fails.
   std::optional<ServerAddress> ReconnectTarget(std::string_view prev_server_id,
                                                std::string_view cross_server_info) const;
+
+  // The same from the data cache ("PRVE_SRVER_ID", "CROSS_SERVER_INFO").
+  std::optional<ServerAddress> ReconnectTargetFromCache() const;
 
   // Whether new players are kept from row 1 of the accordion.
   bool HideOld() const;
