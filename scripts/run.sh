@@ -1,12 +1,35 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds the client optimised and runs it.
-# Extra arguments go to the client (for example --window or --snapshot out.png).
+# Sets up a fresh machine, builds the client and the devserver optimised, starts the devserver
+# on free loopback ports and runs the client against it in the development configuration.
+# Extra arguments go to the client (for example --window or --snapshot out.png --frames 120);
+# without them it runs headless for 600 frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 BUILD=${BUILD_DIR:-build-release}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_BUILD_TESTS=OFF -DCLIENT_BUILD_BENCH=OFF
-cmake --build "$BUILD" --target client
+cmake --build "$BUILD" --target client devserver
+
+log=$(mktemp)
+"$BUILD"/tools/devserver/devserver --port 0 --http-port 0 >"$log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
+for _ in $(seq 1 100); do
+  grep -q 'game_port=' "$log" && break
+  sleep 0.05
+done
+ports=$(grep -m1 -o 'game_port=[0-9]* http_port=[0-9]*' "$log") || { cat "$log"; echo "devserver did not start" >&2; exit 1; }
+game_port=${ports#game_port=}; game_port=${game_port%% *}
+http_port=${ports##*http_port=}
+echo "devserver: game port $game_port, http port $http_port"
+
+export CLIENT_DEVELOPMENT=true
+export CLIENT_GAME_SERVER_PORT=$game_port
+for key in verify_url:verify act_url:lock notice_url:notice loginstatus_url:loginstatus event_url:event \
+           gm_report_url:gm_report voice_upload_url:voice/upload voice_download_url:voice/; do
+  name=${key%%:*}; path=${key#*:}
+  export "CLIENT_${name^^}=http://127.0.0.1:$http_port/$path"
+done
 args=("$@")
-[ ${#args[@]} -gt 0 ] || args=(--frames 120)
-exec "$BUILD"/src/app/client "${args[@]}"
+[ ${#args[@]} -gt 0 ] || args=(--frames 600)
+"$BUILD"/src/app/client "${args[@]}"

@@ -9,6 +9,7 @@
 #include "config/tables/client_tables.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
+#include "game/common/ui_layout_modules.h"
 #include "platform/device/device_store.h"
 #include "platform/device/platform_adapter.h"
 #include "platform/host/platform_host.h"
@@ -43,6 +44,7 @@ void ClientApp::LoadModules() {
   RegisterConfigCoreModules(*registry_);
   RegisterClientTables(*registry_);
   RegisterTextModules(*registry_);
+  RegisterUiLayoutModules(*registry_);
   LoadStartupConfig(*registry_);
   // The text tables exist before the configuration list runs: the list's filter word lists and
   // server text sections fill them. Then the client text tables, so every table a feature reads

@@ -7,6 +7,8 @@
 #include "game/common/view_def.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/avatar_manager.h"
+#include "runtime/ui/ui_instance_mgr.h"
 #include "runtime/view/view_manager.h"
 
 #include "game/perload/perload_ctrl.h"
@@ -233,6 +235,8 @@ void ModulesController::Add(const char* name) {
 void ModulesController::CreateObjects() {
   AddManager<GameVoManager>("GameVoManager");
   AddManager<ViewManager>("ViewManager");
+  AddManager<AvatarManager>("AvatarManager");
+  AddManager<UiInstanceMgr>("UiInstanceMgr");
   AddManager<RemindManager>("RemindManager");
 }
 

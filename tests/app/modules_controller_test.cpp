@@ -63,7 +63,8 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   ClearLog();
   mc.reset();
   auto order = DeletionOrder();
-  ASSERT_EQ(order.size(), 188u + 3u);
+  ASSERT_EQ(order.size(), 188u + 5u);
+  EXPECT_EQ(order[188], "RemindManager");
   EXPECT_EQ(order.front(), "MartialConventionCtrl");
   EXPECT_EQ(order[187], "PerloadCtrl");
   EXPECT_EQ(order.back(), "GameVoManager");

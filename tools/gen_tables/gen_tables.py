@@ -30,7 +30,7 @@ def blank_to_absent(row):
 
 # Columns that are texts, where "" is a real value and stays.
 TEXT_COLUMNS = {"index", "name", "open_view", "title", "btn_name", "content", "explain", "foreshow",
-                "spid", "game_name", "special_id", "special_contect", "special_contect_2", "contect",
+                "spid", "game_name", "spec_id", "spec_contect", "spec_contect_2", "contect",
                 "contect_2", "view_name", "step_list", "time1", "type_name"}
 
 
@@ -651,12 +651,12 @@ def gen_small_tables():
     for i in range(30):
         spid = "dev" if i == 0 else "ch%03d" % i
         row = {"spid": spid, "game_name": "热血传奇手游" if i % 2 == 0 else "传奇世界",
-               "special_id": "", "special_contect": "", "special_contect_2": "",
+               "spec_id": "", "spec_contect": "", "spec_contect_2": "",
                "contect": "玩家交流群：%d" % (600000000 + i * 137),
                "contect_2": "客服电话：400-800-%04d" % (1000 + i)}
         if i == 7:
-            row.update(special_id="10086#10087", special_contect="专属客服QQ：800012345",
-                       special_contect_2="专属客服QQ：800012346")
+            row.update(spec_id="10086#10087", spec_contect="专属客服QQ：800012345",
+                       spec_contect_2="专属客服QQ：800012346")
         rows.append(row)
     write("scripts/config/auto_new/agent_adapt_auto", {"agent_adapt": rows})
     write("scripts/config/auto_new/_auto", {})

@@ -85,12 +85,12 @@ struct UpdateNoticeTable {
 struct AgentAdaptCfg {
   std::string spid;
   std::string game_name;
-  std::string special_id;  // "" or ids joined by "#"
-  std::string special_contect;
-  std::string special_contect_2;
+  std::string spec_id;  // "" or ids joined by "#"
+  std::string spec_contect;
+  std::string spec_contect_2;
   std::string contect;
   std::string contect_2;
-  FIELDS(spid, game_name, special_id, special_contect, special_contect_2, contect, contect_2)
+  FIELDS(spid, game_name, spec_id, spec_contect, spec_contect_2, contect, contect_2)
 };
 
 struct AgentAdaptTable {

@@ -163,8 +163,8 @@ std::vector<std::string> CheckAgentAdaptTable(const AgentAdaptTable& t) {
   std::set<std::string> spids;
   for (const AgentAdaptCfg& a : t.agent_adapt) {
     if (!spids.insert(a.spid).second) bad.push_back("spid " + a.spid + " twice");
-    if (a.special_id.empty() && (!a.special_contect.empty() || !a.special_contect_2.empty()))
-      bad.push_back("spid " + a.spid + ": contact lines without special_id");
+    if (a.spec_id.empty() && (!a.spec_contect.empty() || !a.spec_contect_2.empty()))
+      bad.push_back("spid " + a.spid + ": contact lines without spec_id");
   }
   return bad;
 }

@@ -1,15 +1,18 @@
 #include "game/common/base_controller.h"
 
 #include "game/common/base_data.h"
-#include "game/common/err_num_router.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 
 BaseController::~BaseController() {
-  for (int n : err_nums_) ErrNumRouter::Unregister(n, this);
+  if (SysMsgService::Instance)
+    for (int n : err_nums_) SysMsgService::Instance->UnRegisterErrNumCallback(n);
 }
 
 void BaseController::ClaimErrNum(int err_num, std::function<void(int)> fn) {
-  ErrNumRouter::Register(err_num, std::move(fn), this);
+  // The error notice service belongs to SysMsgCtrl; controllers made before it cannot claim.
+  if (!SysMsgService::Instance) return;
+  SysMsgService::Instance->RegisterErrNumCallback(err_num, std::move(fn));
   err_nums_.push_back(err_num);
 }
 

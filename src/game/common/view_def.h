@@ -1,7 +1,23 @@
 #pragma once
+#include <optional>
+#include <string_view>
+#include <utility>
 // View names of the windows, as ViewManager knows them. Features add theirs here.
 namespace ViewName {
 inline constexpr const char* MainUi = "MainUi";
 inline constexpr const char* Login = "Login";
 inline constexpr const char* GmView = "GmView";
 }  // namespace ViewName
+
+// Tab numbers by the names guides use for them. Features add their tabs to the list.
+namespace TabIndex {
+inline constexpr std::pair<std::string_view, int> kTabs[] = {
+    {"", 0},  // placeholder entry: the list is never empty
+};
+inline std::optional<int> Find(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  for (const auto& [tab_name, index] : kTabs)
+    if (tab_name == name) return index;
+  return std::nullopt;
+}
+}  // namespace TabIndex

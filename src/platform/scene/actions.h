@@ -203,15 +203,20 @@ class RemoveSelf : public ActionInstant {
 
 using ActionList = std::vector<std::unique_ptr<Action>>;
 
+template <class... A>
+ActionList MakeActionList(std::unique_ptr<A>... a) {
+  ActionList l;
+  (l.push_back(std::move(a)), ...);
+  return l;
+}
+
 class Sequence : public FiniteTimeAction {
  public:
   explicit Sequence(ActionList actions);
   static std::unique_ptr<Sequence> create(ActionList actions) { return std::make_unique<Sequence>(std::move(actions)); }
   template <class... A>
   static std::unique_ptr<Sequence> make(std::unique_ptr<A>... a) {
-    ActionList l;
-    (l.push_back(std::move(a)), ...);
-    return create(std::move(l));
+    return create(MakeActionList(std::move(a)...));
   }
   std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
@@ -231,9 +236,7 @@ class Spawn : public FiniteTimeAction {
   static std::unique_ptr<Spawn> create(ActionList actions) { return std::make_unique<Spawn>(std::move(actions)); }
   template <class... A>
   static std::unique_ptr<Spawn> make(std::unique_ptr<A>... a) {
-    ActionList l;
-    (l.push_back(std::move(a)), ...);
-    return create(std::move(l));
+    return create(MakeActionList(std::move(a)...));
   }
   std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;

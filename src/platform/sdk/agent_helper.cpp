@@ -16,8 +16,8 @@ void Pay(const std::string& info_str, Callback callback) {
 std::string GetSessionId() { return PlatformBinder::JsonCall("call_agent_get_sid"); }
 void SetLogoutCallback(Callback callback) { PlatformBinder::JsonBind("event_agent_logout", std::move(callback)); }
 void ShowFloatButton(int x, int y, bool visable) {
-  // The kit reads the key as "visable".
-  nlohmann::json arg = {{"x", x}, {"y", y}, {"visable", visable}};
+  // The kit reads the keys in this order, the third spelt "visable".
+  nlohmann::ordered_json arg = {{"x", x}, {"y", y}, {"visable", visable}};
   PlatformBinder::JsonCall("call_agent_show_float_button", arg.dump());
 }
 void SubmitExtendData(const std::string& data) { PlatformBinder::JsonCall("call_agent_submit_extend_data", data); }

@@ -248,7 +248,7 @@ TEST(ShippedTables, FurtherTables) {
   auto agents = Load<AgentAdaptTable>(Auto(table_path::kAgentAdapt));
   EXPECT_EQ(agents.agent_adapt.size(), 30u);
   int with_special = 0;
-  for (const auto& r : agents.agent_adapt) with_special += !r.special_id.empty();
+  for (const auto& r : agents.agent_adapt) with_special += !r.spec_id.empty();
   EXPECT_EQ(with_special, 1);
 }
 

@@ -5,7 +5,7 @@
 
 #include "game/common/base_controller.h"
 #include "game/common/base_data.h"
-#include "game/common/err_num_router.h"
+#include "runtime/ui/ui_services.h"
 #include "protocol/net_msg.h"
 #include "runtime/view/view_manager.h"
 #include "support/net_host.h"
@@ -80,13 +80,14 @@ TEST_F(BaseControllerTest, MessagesReachTheHandlerUntilTheControllerGoes) {
 }
 
 TEST_F(BaseControllerTest, ErrorNumberClaimsGoWithTheController) {
+  SysMsgService notices;
   {
     Probe p;
     p.RegisterErrNumCallback(1234, &Probe::OnErr);
-    EXPECT_TRUE(ErrNumRouter::Handle(1234));
+    EXPECT_TRUE(notices.ShowErrNum(1234, "text"));
     EXPECT_EQ(p.errs, 1);
   }
-  EXPECT_FALSE(ErrNumRouter::Handle(1234));
+  EXPECT_FALSE(notices.ShowErrNum(1234, "text"));
 }
 
 struct CountingData : BaseData {
