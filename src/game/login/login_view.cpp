@@ -104,8 +104,12 @@ void LoginView::SetLabel(const std::string& name, const std::string& text) {
 
 void LoginView::SetImage(const std::string& name, const std::string& path) {
   Node* n = Widget(name);
+  if (!n) return;
+  // A new texture would resize the widget to the image; the layout's size stays.
+  const Size size = n->getContentSize();
   if (auto* img = dynamic_cast<ImageView*>(n)) img->loadTexture(path);
   else if (auto* btn = dynamic_cast<Button*>(n)) btn->loadTextures(path);
+  n->setContentSize(size);
 }
 
 void LoginView::SetVisibleOf(const std::string& name, bool visible) {

@@ -5,6 +5,14 @@
 #include "runtime/ui/rich_text_util.h"
 
 namespace {
+// A new texture would resize the image to the picture; the layout's size stays.
+void Retexture(ImageView* img, const std::string& path) {
+  if (!img) return;
+  const Size size = img->getContentSize();
+  img->loadTexture(path);
+  img->setContentSize(size);
+}
+
 constexpr Color3B kRowText{0xFF, 0xE9, 0xB9};
 constexpr Color3B kOlive{0x80, 0x80, 0x00};
 }  // namespace
@@ -22,13 +30,13 @@ void LoginServerItem::CreateChild() {
 void LoginServerItem::OnFlush() {
   const ServerCellData* d = data_.AsObject<ServerCellData>();
   if (!d) return;
-  if (auto* dot = node_t_list["img_server_type2"].as<ImageView>()) dot->loadTexture(ServerStatusDotImage(d->status));
-  if (auto* flag = node_t_list["img_server_type"].as<ImageView>()) flag->loadTexture(ServerStatusFlagImage(d->status));
+  Retexture(node_t_list["img_server_type2"].as<ImageView>(), ServerStatusDotImage(d->status));
+  Retexture(node_t_list["img_server_type"].as<ImageView>(), ServerStatusFlagImage(d->status));
   if (auto* name = node_t_list["text_server_name"].as<Label>()) name->setString(d->label);
 }
 
 void LoginServerItem::OnSelectChange(bool is_select) {
-  if (auto* bg = node_t_list["img_bg"].as<ImageView>()) bg->loadTexture(ServerCellBgImage(is_select));
+  Retexture(node_t_list["img_bg"].as<ImageView>(), ServerCellBgImage(is_select));
 }
 
 const ServerGroupRowData* LoginSelectServersItem::row() const { return data_.AsObject<ServerGroupRowData>(); }
@@ -56,7 +64,7 @@ void LoginSelectServersItem::OnFlush() {
 }
 
 void LoginSelectServersItem::OnSelectChange(bool is_select) {
-  if (auto* bg = img_bg_.as<ImageView>()) bg->loadTexture(ServerRowBgImage(is_select));
+  Retexture(img_bg_.as<ImageView>(), ServerRowBgImage(is_select));
 }
 
 void NoticeItemReander::CreateChild() {

@@ -36,7 +36,8 @@ class LoginServerItem : public BaseRender {
 class LoginSelectServersItem : public BaseRender {
  public:
   static constexpr float kRowHeight = 55;
-  explicit LoginSelectServersItem(float width) : width_(width) {}
+  // Sized at once: the list measures its first render before that render draws.
+  explicit LoginSelectServersItem(float width) : width_(width) { SetContentSize(Size(width, kRowHeight)); }
   const ServerGroupRowData* row() const;
 
  protected:
@@ -52,7 +53,7 @@ class LoginSelectServersItem : public BaseRender {
 
 class NoticeItemReander : public BaseRender {
  public:
-  NoticeItemReander(float width, float height) : width_(width), height_(height) {}
+  NoticeItemReander(float width, float height) : width_(width), height_(height) { SetContentSize(Size(width, height)); }
 
  protected:
   void CreateChild() override;
