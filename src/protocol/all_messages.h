@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "protocol/chat_msg.h"
+#include "protocol/comp_pack_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/net_msg.h"
 
@@ -12,7 +13,7 @@ using AllMessages = std::tuple<
     CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds,
     CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq, CSDelRoleReq,
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
-    SCTransmitBegin, CSChatReq>;
+    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, CSChatReq>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

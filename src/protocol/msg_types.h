@@ -34,6 +34,9 @@ enum : uint16_t {
   SCDelRoleAck = 1054,
   SCDisconnectServerNotice = 1055,
   SCTransmitBegin = 1056,
+  // full-package reward (from the top of the range down)
+  CSCompPackGetAward = 1999,
+  SCCompPackGetAwardRet = 1998,
 
   // chat, voice and mail
   CSChatReq = 4001,

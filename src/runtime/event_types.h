@@ -1,6 +1,7 @@
 #pragma once
 // The event tables. Each member is an event id with its argument types; members are added as
 // features need them, in the table the game code names.
+#include <cstdint>
 #include <string>
 
 #include "runtime/event_system.h"
@@ -19,6 +20,8 @@ inline constexpr EventId<double, double, double> ACCELEROMETER{"ACCELEROMETER"};
 }  // namespace LayerEventType
 
 namespace LoginEventType {
+// The loading screen's bar is full.
+inline constexpr EventId<> LOADING_COMPLETED{"LOADING_COMPLETED"};
 inline constexpr EventId<bool> GAME_SERVER_CONNECTED{"GAME_SERVER_CONNECTED"};
 inline constexpr EventId<int> GAME_SERVER_DISCONNECTED{"GAME_SERVER_DISCONNECTED"};
 inline constexpr EventId<> RECV_MAIN_ROLE_INFO{"RECV_MAIN_ROLE_INFO"};
@@ -32,6 +35,8 @@ inline constexpr EventId<> SCENE_LOADING_STATE_QUIT{"SCENE_LOADING_STATE_QUIT"};
 namespace ObjectEventType {}  // namespace ObjectEventType
 
 namespace OtherEventType {
+// The full package's download: bytes done, bytes in all.
+inline constexpr EventId<int64_t, int64_t> COMP_PACK_DOWN_PROG{"COMP_PACK_DOWN_PROG"};
 inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};
 inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHANGE"};
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};

@@ -71,7 +71,9 @@ TEST_F(HttpAgainstDevserver, RequestOutcomes) {
   Get("/empty", empty);
   Get("/json", json);
   ASSERT_TRUE(PollUntil([&] { return notice.done && missing.done && empty.done && json.done; }));
-  EXPECT_EQ(notice.data, "欢迎来到开发服");
+  auto page = JsonDecode(notice.data);
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ((*page)["notice"]["desc"], "欢迎来到开发服");
   EXPECT_EQ(notice.size, static_cast<long>(notice.data.size()));
   EXPECT_EQ(notice.arg, "notice-arg");
   EXPECT_EQ(notice.url, server_->http_url("/notice"));

@@ -64,12 +64,14 @@ int HttpService::Start(int port) {
           {"server_offset", 0},
           {"recommond_server", 1},
           {"server_list", nlohmann::json::array({{{"id", 1}, {"name", "开发服"}, {"ip", "127.0.0.1"}, {"port", game_port_},
-                                                  {"line_id", 1}, {"flag", 1}, {"is_new", 0}, {"open_time", 0}, {"pause_time", 0}}})}}},
+                                                  {"line_id", 1}, {"key_id", 1}, {"flag", 1}, {"is_new", 0}, {"open_time", 0}, {"pause_time", 0}}})}}},
     };
     res.set_content(reply.dump(), "application/json");
   });
   srv.Get("/notice", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content("欢迎来到开发服", "text/plain; charset=utf-8");
+    // The page form of the operator's notice.
+    nlohmann::json notice = {{"notice", {{"gametitle", "开发服"}, {"title", "公告"}, {"desc", "欢迎来到开发服"}}}};
+    res.set_content(notice.dump(), "application/json");
   });
   srv.Get("/lock", [](const httplib::Request& req, httplib::Response& res) {
     const std::string user = req.has_param("username") ? req.get_param_value("username") : "";

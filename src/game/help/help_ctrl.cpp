@@ -1,3 +1,67 @@
 #include "game/help/help_ctrl.h"
 
-HelpCtrl::HelpCtrl() : Singleton(this, "HelpCtrl") {}
+#include <ctime>
+
+#include "base/log.h"
+#include "game/common/res_path.h"
+
+void HelpView::Open(int tab) {
+  open_ = true;
+  tab_names_ = data_.GetHelpNameList();
+  ShowIndexCallBack(tab);
+}
+
+void HelpView::ShowIndexCallBack(int tab) {
+  tab_ = tab;
+  OnFlush();
+}
+
+std::string HelpView::top_image() const { return ResPath::GetBigPainting("help_bg_" + std::to_string(tab_)); }
+
+void HelpView::OnFlush() {
+  list_ = data_.GetHelpListByType(tab_);
+  const OpenServerInfo& info = data_.GetOpenServerInfo();
+  open_time_visible_ = info.gm_level > 0;
+  open_time_text_ = open_time_visible_ ? OpenTimeText(info.open_server_time) : std::string();
+}
+
+std::string HelpView::OpenTimeText(int64_t unix_seconds) {
+  std::time_t t = static_cast<std::time_t>(unix_seconds);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char buf[64];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %X", &local);
+  return buf;
+}
+
+HelpCtrl::HelpCtrl() : Singleton(this, "HelpCtrl") {
+  if (live_++ > 0) {
+    ErrorLog("[HelpCtrl] attempt to create singleton twice!");
+    return;
+  }
+  built_ = true;
+  data_ = std::make_unique<HelpData>();
+  view_ = std::make_unique<HelpView>(*data_);
+  RegisterProtocol(&HelpCtrl::OnServerTime);
+}
+
+HelpCtrl::~HelpCtrl() { --live_; }
+
+void HelpCtrl::OnServerTime(const SCServerTime& msg) {
+  OpenServerInfo info;
+  info.open_server_time = msg.open_server_time;
+  info.logic_short_time = std::to_string(msg.logic_short_time);
+  info.gm_level = msg.gm_level;
+  data_->SetOpenServerInfo(info);
+  if (view_->IsOpen()) view_->OnFlush();
+}
+
+void HelpCtrl::OnClickGo(const HelperEntryCfg& entry) {
+  HelperAction a = ReadHelperAction(entry);
+  if (a.kind == HelperAction::Kind::OpenView) {
+    OpenViewByCfg(entry.open_view);
+  } else if (a.kind == HelperAction::Kind::FlyTo) {
+    if (quick_transport_) quick_transport_(a.fly_id);
+    else ErrorLog("[HelpCtrl] no quick teleport for ", a.fly_id);
+  }
+}

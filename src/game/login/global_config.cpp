@@ -59,6 +59,7 @@ std::optional<ServerInfo> ParseServerInfo(const std::string& json_text) {
   info.server_time = Whole(*j, "server_time").value_or(0);
   info.server_offset = Whole(*j, "server_offset").value_or(0);
   info.recommond_server = static_cast<int>(Whole(*j, "recommond_server").value_or(0));
+  if (auto v = Whole(*j, "last_server")) info.last_server = static_cast<int>(*v);
   auto list = j->find("server_list");
   if (list != j->end() && list->is_array()) {
     for (const auto& e : *list) {
@@ -70,6 +71,8 @@ std::optional<ServerInfo> ParseServerInfo(const std::string& json_text) {
       r.port = static_cast<int>(Whole(e, "port").value_or(0));
       if (auto v = Whole(e, "max_port")) r.max_port = static_cast<int>(*v);
       r.line_id = static_cast<int>(Whole(e, "line_id").value_or(0));
+      r.key_id = static_cast<int>(Whole(e, "key_id").value_or(0));
+      if (auto v = Whole(e, "show_server_id")) r.show_server_id = static_cast<int>(*v);
       if (auto v = Whole(e, "is_new")) r.is_new = static_cast<int>(*v);
       if (auto v = Whole(e, "is_test")) r.is_test = static_cast<int>(*v);
       r.open_time = Whole(e, "open_time");

@@ -17,6 +17,8 @@ struct ServerRecord {
   int port = 0;
   std::optional<int> max_port;  // one past the highest port
   int line_id = 0;
+  int key_id = 0;                     // orders the server list and numbers its groups
+  std::optional<int> show_server_id;  // the number shown instead of id
   std::optional<int> is_new;
   std::optional<int> is_test;
   std::optional<int64_t> open_time;  // Unix seconds of the server clock
@@ -32,6 +34,7 @@ struct ServerInfo {
   int64_t server_time = 0;
   int64_t server_offset = 0;
   int recommond_server = 0;
+  std::optional<int> last_server;  // the id the login service recommends
   std::vector<ServerRecord> server_list;
   // The object as the service sent it (what "SERVER_INFO" keeps across a restart).
   std::string json_text;

@@ -13,6 +13,8 @@ class MainProber {
   static constexpr int STEP_CLICK_CONFIRM_LOGIN = 230;
   static constexpr int STEP_SERVER_LOGIN_BEG = 240;
   static constexpr int STEP_CONNECT_LOGIN_SERVER = 250;
+  static constexpr int STEP_SERVER_SHOW_LIST = 220;
+  static constexpr int STEP_SERVER_CREATE_ROLE_BEG = 260;
 
   struct Entry {
     int step = 0;  // the step id, or the Step2 code
@@ -28,6 +30,7 @@ class MainProber {
   static inline bool has_step2 = true;
   static inline std::string user_id;
   static inline std::string server_id;
+  static inline std::string role_name;  // Base64 of the name of the role being created
   static std::vector<Entry>& Entries();
   static void Reset();
 };
