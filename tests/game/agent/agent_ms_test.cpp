@@ -118,7 +118,7 @@ TEST_F(AgentMsTest, ContactGmTellsTheOutcome) {
                {"oops", "提交失败，请稍后再试"}, {"", "提交失败，请稍后再试"}};
   for (const Case& c : cases) {
     replies[0](c.body.data(), static_cast<long>(c.body.size()));
-    EXPECT_EQ(sys.RecentRemind().back(), c.text) << c.body;
+    EXPECT_EQ(sys.service().GetShownTexts().back(), c.text) << c.body;
   }
   GLOBAL_CONFIG.param_list.erase("gm_report_url");
 }
