@@ -212,11 +212,16 @@ ModulesController::ModulesController() {
   // The resource check receives the controller list; nothing waits for it and it checks nothing
   // here, as the client ships no art to verify.
   AddResetCtrl();
+  // An ordinary loss of the connection resets the controllers of the reset list.
+  LoginController::ResetCtrAry = [] {
+    if (ModulesController::Instance) ModulesController::Instance->ResetCtrAry();
+  };
   LoginController::Instance->StartLogin();
 }
 
 ModulesController::~ModulesController() {
   if (!active_) return;
+  LoginController::ResetCtrAry = nullptr;
   DeleteControllers();
   DeleteObjects();
   if (Instance == this) Instance = nullptr;

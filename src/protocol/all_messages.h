@@ -7,13 +7,14 @@
 #include "protocol/comp_pack_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/net_msg.h"
+#include "protocol/role_msg.h"
 
 namespace protocol {
 using AllMessages = std::tuple<
     CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds,
     CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq, CSDelRoleReq,
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
-    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, CSChatReq>;
+    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

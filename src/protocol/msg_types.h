@@ -38,6 +38,9 @@ enum : uint16_t {
   CSCompPackGetAward = 1999,
   SCCompPackGetAwardRet = 1998,
 
+  // main HUD and role
+  SCMainRoleInfo = 2001,
+
   // chat, voice and mail
   CSChatReq = 4001,
 };

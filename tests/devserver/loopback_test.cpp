@@ -79,8 +79,15 @@ TEST_F(Loopback, LoginRoadAgainstTheDevserver) {
   create.name = "龙傲天";
   create.prof = 2;
   ASSERT_TRUE(create.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return created.size() == 1; }));
+  EXPECT_EQ(created[0].result, 0);
+  // The client asks for the new list once the creation is confirmed.
+  ASSERT_TRUE(pool_->GetProtocol<CSRoleListReq>().EncodeAndSend());
   ASSERT_TRUE(RunUntil([&] { return lists.size() == 2; }));
-  ASSERT_EQ(created.size(), 1u);
+  // The same name again is in use.
+  ASSERT_TRUE(create.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return created.size() == 2; }));
+  EXPECT_EQ(created[1].result, 4);
   ASSERT_EQ(lists[1].role_list.size(), 1u);
   EXPECT_EQ(lists[1].role_list[0].role_name, "龙傲天");
   EXPECT_EQ(lists[1].role_list[0].role_id, created[0].role_id);

@@ -41,7 +41,7 @@ DevServerProcess::DevServerProcess(const std::string& binary, const std::string&
     if (n <= 0) break;
     output_.append(buf, static_cast<size_t>(n));
   }
-  std::sscanf(output_.c_str(), "devserver game_port=%d http_port=%d", &game_port_, &http_port_);
+  std::sscanf(output_.c_str(), "devserver game_port=%d http_port=%d cross_port=%d", &game_port_, &http_port_, &cross_port_);
 }
 
 DevServerProcess::~DevServerProcess() { Stop(); }

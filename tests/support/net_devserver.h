@@ -18,6 +18,7 @@ class DevServerProcess {
   bool ok() const { return game_port_ > 0 && http_port_ > 0; }
   int game_port() const { return game_port_; }
   int http_port() const { return http_port_; }
+  int cross_port() const { return cross_port_; }
   std::string http_url(const std::string& path) const;
   const std::string& startup_output() const { return output_; }
   // Sends SIGTERM and returns the exit status (waits up to 10 s).
@@ -29,5 +30,6 @@ class DevServerProcess {
   int out_fd_ = -1;
   int game_port_ = 0;
   int http_port_ = 0;
+  int cross_port_ = 0;
   std::string output_;
 };

@@ -1,11 +1,13 @@
 #include "game_server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 
 #include "base/fields_json.h"
 #include "protocol/net_msg.h"
+#include "protocol/role_msg.h"
 #include "runtime/net/frame.h"
 #include "runtime/net/protocol_pool.h"
 
@@ -42,12 +44,15 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   }
 };
 
-GameServer::GameServer(asio::io_context& io, int port, const Scenario& scenario, const MsgTable& table, const Credentials& credentials)
+GameServer::GameServer(asio::io_context& io, int port, int server_id, GameWorld& world, const Scenario& scenario,
+                       const MsgTable& table, const Credentials& credentials)
     : io_(io),
       acceptor_(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port))),
       scenario_(scenario),
       table_(table),
-      credentials_(credentials) {
+      credentials_(credentials),
+      server_id_(server_id),
+      world_(world) {
   port_ = acceptor_.local_endpoint().port();
   Accept();
 }
@@ -56,6 +61,8 @@ void GameServer::Accept() {
   acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket sock) {
     if (ec) return;
     auto s = std::make_shared<Session>(std::move(sock));
+    std::erase_if(sessions_, [](const std::weak_ptr<Session>& w) { return w.expired(); });
+    sessions_.push_back(s);
     for (const auto& send : scenario_.on_connect) s->Send(send.frame);
     Read(s);
     Accept();
@@ -110,8 +117,8 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
 }
 
 std::string GameServer::RoleListFrame(const std::string& account) {
-  auto& acc = accounts_[account];
-  if (acc.id == 0) acc.id = next_account_id_++;
+  auto& acc = world_.accounts[account];
+  if (acc.id == 0) acc.id = world_.next_account_id++;
   SCRoleListAck ack;
   ack.role_count = static_cast<int32_t>(acc.roles.size());
   ack.account_id = acc.id;
@@ -148,27 +155,94 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (name == "CSRoleListReq") {
     s->Send(RoleListFrame(s->account));
   } else if (name == "CSCreateRoleReq") {
-    auto& acc = accounts_[s->account];
-    RoleListRecord r;
-    r.role_id = next_role_id_++;
-    r.role_name = f.value("name", "");
-    r.prof = f.value("prof", 0);
-    r.sex = f.value("sex", 0);
-    r.level = 1;
-    acc.roles.push_back(r);
+    // The client asks for the new role list itself once the creation is confirmed.
+    auto& acc = world_.accounts[s->account];
+    const std::string role_name = f.value("name", "");
     SCCreateRoleAck ack;
-    ack.role_id = r.role_id;
+    const bool taken = std::any_of(world_.accounts.begin(), world_.accounts.end(), [&](const auto& a) {
+      return std::any_of(a.second.roles.begin(), a.second.roles.end(), [&](const RoleListRecord& r) { return r.role_name == role_name; });
+    });
+    if (role_name.empty()) {
+      ack.result = 1;  // INVALID_NAME
+    } else if (taken) {
+      ack.result = 4;  // NAMEINUSE
+    } else {
+      RoleListRecord r;
+      r.role_id = world_.next_role_id++;
+      r.role_name = role_name;
+      r.prof = f.value("prof", 0);
+      r.sex = f.value("sex", 0);
+      r.level = 1;
+      acc.roles.push_back(r);
+      ack.role_id = r.role_id;
+    }
     ProtocolPool::EncodeFrame(ack, frame);
     s->Send(frame);
-    s->Send(RoleListFrame(s->account));
   } else if (name == "CSDelRoleReq") {
-    auto& acc = accounts_[s->account];
+    auto& acc = world_.accounts[s->account];
     const int64_t id = f.value("role_id", int64_t{0});
     std::erase_if(acc.roles, [id](const RoleListRecord& r) { return r.role_id == id; });
     SCDelRoleAck ack;
     ack.role_id = id;
     ProtocolPool::EncodeFrame(ack, frame);
     s->Send(frame);
+  } else if (name == "CSLoginRoleReq") {
+    // The role enters the world: its information, standing in scene 1.
+    const int64_t id = f.value("role_id", int64_t{0});
+    const auto& roles = world_.accounts[s->account].roles;
+    auto it = std::find_if(roles.begin(), roles.end(), [id](const RoleListRecord& r) { return r.role_id == id; });
+    if (it == roles.end()) {
+      std::fprintf(stderr, "devserver: role login for an unknown role %lld refused\n", static_cast<long long>(id));
+      return;
+    }
+    SCMainRoleInfo info;
+    info.role_id = it->role_id;
+    info.obj_id = it->role_id;
+    info.name = it->role_name;
+    info.scene_id = 1;
+    info.pos_x = 10;
+    info.pos_y = 10;
+    info.level = it->level;
+    info.prof = it->prof;
+    info.sex = it->sex;
+    ProtocolPool::EncodeFrame(info, frame);
+    s->Send(frame);
   }
   // Everything else has no built-in answer.
+}
+
+std::vector<std::shared_ptr<GameServer::Session>> GameServer::SessionsOf(const std::string& account) {
+  std::vector<std::shared_ptr<Session>> out;
+  for (const auto& w : sessions_)
+    if (auto s = w.lock(); s && !s->closing && !account.empty() && s->account == account) out.push_back(s);
+  return out;
+}
+
+int GameServer::Drop(const std::string& account, int reason) {
+  auto sessions = SessionsOf(account);
+  for (const auto& s : sessions) {
+    if (reason >= 0) {
+      SCDisconnectServerNotice notice;
+      notice.reason = reason;
+      std::string frame;
+      ProtocolPool::EncodeFrame(notice, frame);
+      s->Send(frame);
+    }
+    s->CloseAfterSends();
+  }
+  return static_cast<int>(sessions.size());
+}
+
+int GameServer::Transmit(const std::string& account, int target_server_id, int port) {
+  auto sessions = SessionsOf(account);
+  for (const auto& s : sessions) {
+    SCTransmitBegin order;
+    order.target_server_id = target_server_id;
+    order.ip_str = "127.0.0.1";
+    order.port = port;
+    std::string frame;
+    ProtocolPool::EncodeFrame(order, frame);
+    s->Send(frame);
+  }
+  return static_cast<int>(sessions.size());
 }

@@ -15,10 +15,32 @@
 #include "protocol/login_msg.h"
 #include "scenario.h"
 
+// What the game ports share: the accounts with their roles, so a role created at home is the
+// same role on the cross server.
+struct GameWorld {
+  struct Account {
+    int64_t id = 0;
+    std::vector<RoleListRecord> roles;
+  };
+  std::map<std::string, Account> accounts;
+  int64_t next_account_id = 1001;
+  int64_t next_role_id = 900001;
+};
+
 class GameServer {
  public:
-  GameServer(asio::io_context& io, int port, const Scenario& scenario, const MsgTable& table, const Credentials& credentials);
+  // server_id: 1 for the home server, 10000 and above for a cross server.
+  GameServer(asio::io_context& io, int port, int server_id, GameWorld& world, const Scenario& scenario, const MsgTable& table,
+             const Credentials& credentials);
   int port() const { return port_; }
+  int server_id() const { return server_id_; }
+
+  // Development controls (run on the io thread). Each returns how many connections of the
+  // account it acted on.
+  // Closes them; with reason >= 0 the disconnect notice with that reason goes first.
+  int Drop(const std::string& account, int reason);
+  // Sends the transmit order to target_server_id at 127.0.0.1:port.
+  int Transmit(const std::string& account, int target_server_id, int port);
 
  private:
   struct Session;
@@ -27,6 +49,7 @@ class GameServer {
   void OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::string_view body);
   void BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   std::string RoleListFrame(const std::string& account);
+  std::vector<std::shared_ptr<Session>> SessionsOf(const std::string& account);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;
@@ -34,11 +57,7 @@ class GameServer {
   const Scenario& scenario_;
   const MsgTable& table_;
   const Credentials& credentials_;
-  struct Account {
-    int64_t id = 0;
-    std::vector<RoleListRecord> roles;
-  };
-  std::map<std::string, Account> accounts_;
-  int64_t next_account_id_ = 1001;
-  int64_t next_role_id_ = 900001;
+  int server_id_ = 1;
+  GameWorld& world_;
+  std::vector<std::weak_ptr<Session>> sessions_;
 };

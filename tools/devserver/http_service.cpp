@@ -108,6 +108,16 @@ int HttpService::Start(int port) {
     res.set_content(it->second, "application/octet-stream");
   });
 
+  srv.Get(R"(/dev/(drop|transmit))", [this](const httplib::Request& req, httplib::Response& res) {
+    if (!control_) {
+      res.status = 404;
+      return;
+    }
+    std::map<std::string, std::string> params;
+    for (const auto& [k, v] : req.params) params[k] = v;
+    res.set_content(control_(req.matches[1], params), "text/plain");
+  });
+
   int bound = port == 0 ? srv.bind_to_any_port("127.0.0.1") : (srv.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) return -1;
   thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -12,7 +12,13 @@
 //   GET  /loginstatus, /loginstatus.php   login-step report -> "ok"
 //   POST /voice/upload  multipart field "file"  -> the stored name
 //   GET  /voice/<name>  a stored voice file (404 when unknown)
+//   GET  /dev/drop?account=A[&reason=N]          closes A's game connections; with a reason the
+//                                                disconnect notice goes first -> "ok <count>"
+//   GET  /dev/transmit?account=A&target=T        sends A the transmit order to server T (10000
+//                                                and above: the cross port; else home) -> "ok <count>"
 // A scenario's "http" entry replaces the answer of its path (status, body, delay).
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -26,7 +32,12 @@ class Server;
 
 class HttpService {
  public:
+  // A development control: the action ("drop", "transmit") with the query's values; returns the
+  // reply's text. Called on the HTTP thread; the game side runs it on its own thread.
+  using Control = std::function<std::string(const std::string& action, const std::map<std::string, std::string>& params)>;
+
   HttpService(const Scenario& scenario, int game_port, Credentials& credentials);
+  void SetControl(Control control) { control_ = std::move(control); }
   ~HttpService();
   // Binds 127.0.0.1:port (0 picks one) and serves on a thread of its own; -1 when it cannot bind.
   int Start(int port);
@@ -36,6 +47,7 @@ class HttpService {
   const Scenario& scenario_;
   int game_port_;
   Credentials& credentials_;
+  Control control_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
 };

@@ -1,11 +1,14 @@
-// devserver --port P --http-port Q [--scenario FILE] [--dev-accounts]
-// Serves the game protocol on 127.0.0.1:P and the operator's HTTP endpoints on 127.0.0.1:Q
-// (0 picks a free port), prints "devserver game_port=P http_port=Q" once both listen, and stops
-// on SIGINT or SIGTERM. --dev-accounts lets a login without a sign-in credential in (the
+// devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts]
+// Serves the game protocol on 127.0.0.1:P, a cross server (id 10000) on 127.0.0.1:R and the
+// operator's HTTP endpoints on 127.0.0.1:Q (0, and R's default, pick a free port), prints
+// "devserver game_port=P http_port=Q cross_port=R" once all listen, and stops on SIGINT or
+// SIGTERM. Both game ports share the accounts and their roles. --dev-accounts lets a login without a sign-in credential in (the
 // client's development road, which skips verification).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
+#include <future>
 #include <string>
 
 #include <asio.hpp>
@@ -25,13 +28,13 @@ bool ParsePort(const char* text, int& out) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: devserver --port P --http-port Q [--scenario FILE] [--dev-accounts]\n");
+  std::fprintf(stderr, "usage: devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts]\n");
   return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  int port = 0, http_port = 0;
+  int port = 0, http_port = 0, cross_port = 0;
   std::string scenario_path;
   bool dev_accounts = false;
   for (int i = 1; i < argc; ++i) {
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
       if (!ParsePort(argv[++i], port)) return Usage();
     } else if (!std::strcmp(argv[i], "--http-port") && has_value) {
       if (!ParsePort(argv[++i], http_port)) return Usage();
+    } else if (!std::strcmp(argv[i], "--cross-port") && has_value) {
+      if (!ParsePort(argv[++i], cross_port)) return Usage();
     } else if (!std::strcmp(argv[i], "--dev-accounts")) {
       dev_accounts = true;
     } else if (!std::strcmp(argv[i], "--scenario") && has_value) {
@@ -61,14 +66,49 @@ int main(int argc, char** argv) {
 
   Credentials credentials(dev_accounts || scenario.dev_accounts);
   asio::io_context io;
-  std::unique_ptr<GameServer> game;
+  GameWorld world;
+  std::unique_ptr<GameServer> game, cross;
   try {
-    game = std::make_unique<GameServer>(io, port, scenario, table, credentials);
+    game = std::make_unique<GameServer>(io, port, 1, world, scenario, table, credentials);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "devserver: cannot listen on game port %d: %s\n", port, e.what());
     return 1;
   }
+  try {
+    cross = std::make_unique<GameServer>(io, cross_port, 10000, world, scenario, table, credentials);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "devserver: cannot listen on cross port %d: %s\n", cross_port, e.what());
+    return 1;
+  }
   HttpService http(scenario, game->port(), credentials);
+  // Controls come in on the HTTP thread and run on the game thread, which owns the connections.
+  http.SetControl([&](const std::string& action, const std::map<std::string, std::string>& params) -> std::string {
+    auto value = [&](const char* k) {
+      auto it = params.find(k);
+      return it == params.end() ? std::string() : it->second;
+    };
+    auto number = [&](const char* k, int fallback) {
+      int v = fallback;
+      const std::string t = value(k);
+      if (!t.empty() && !ParsePort(t.c_str(), v)) v = fallback;
+      return v;
+    };
+    const std::string account = value("account");
+    if (account.empty()) return "error: no account";
+    const int reason = number("reason", -1), target = number("target", 0);
+    // Shared: a task that outlives a timed-out wait still has its state.
+    auto task = std::make_shared<std::packaged_task<int()>>([&game, &cross, action, account, reason, target]() -> int {
+      if (action == "drop") {
+        return game->Drop(account, reason) + cross->Drop(account, reason);
+      }
+      const int to_port = target >= 10000 ? cross->port() : game->port();
+      return game->Transmit(account, target, to_port) + cross->Transmit(account, target, to_port);
+    });
+    auto done = task->get_future();
+    asio::post(io, [task] { (*task)(); });
+    if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return "error: game side busy";
+    return "ok " + std::to_string(done.get());
+  });
   const int bound_http = http.Start(http_port);
   if (bound_http < 0) {
     std::fprintf(stderr, "devserver: cannot listen on HTTP port %d\n", http_port);
@@ -78,7 +118,7 @@ int main(int argc, char** argv) {
   asio::signal_set signals(io, SIGINT, SIGTERM);
   signals.async_wait([&](const asio::error_code&, int) { io.stop(); });
 
-  std::printf("devserver game_port=%d http_port=%d\n", game->port(), bound_http);
+  std::printf("devserver game_port=%d http_port=%d cross_port=%d\n", game->port(), bound_http, cross->port());
   std::fflush(stdout);
   io.run();
   http.Stop();

@@ -5,6 +5,7 @@
 #include "game/login/login_store.h"
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
+#include "runtime/count_down.h"
 #include "runtime/event_types.h"
 
 LoginController::LoginController() : Singleton(this, "LoginController") {
@@ -20,14 +21,20 @@ LoginController::LoginController() : Singleton(this, "LoginController") {
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol(&LoginController::OnLoginFailAck);
     RegisterProtocol(&LoginController::OnRoleListAck);
+    RegisterProtocol(&LoginController::OnCreateRoleAck);
+    RegisterProtocol(&LoginController::OnDelRoleAck);
+    RegisterProtocol(&LoginController::OnDisconnectServerNotice);
   }
   Bind(LoginEventType::GAME_SERVER_CONNECTED, [this](bool ok) { OnConnectGameServer(ok); });
+  Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this](int reason) { OnDisconnectGameServer(reason); });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   login_state = LOGIN_STATE_PLAT_LOGIN;
   agent_login_view = f.agent_login_view();
 }
 
-LoginController::~LoginController() = default;
+LoginController::~LoginController() {
+  if (CountDownManager::Instance) CountDownManager::Instance->RemoveCountDown("re_start");
+}
 
 void LoginController::StartLogin() {
   const bool reconnecting = login_store::IS_RECONNECT_ING.IsTrue();

@@ -7,7 +7,9 @@
 // Files: login_controller.cpp (construction, states, start, windows), login_verify.cpp (sign-in
 // verification and what is taken from the reply), login_connect.cpp (server lock, connection,
 // login messages, role list), login_reconnect.cpp (the reconnection state it shares with the
-// disconnect handling, the failure dialog, server status).
+// disconnect handling, the failure dialog, server status), login_disconnect.cpp (role requests,
+// every kind of lost connection, the reconnection by the player, the cross-server transfer
+// screen).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "game/login/global_config.h"
 #include "game/login/login_ports.h"
 #include "protocol/login_msg.h"
+#include "runtime/models/game_vo_manager.h"
 #include "runtime/timer_quest.h"
 
 class SdkManager;
@@ -110,6 +113,24 @@ class LoginController : public BaseController, public Singleton<LoginController>
   void CreateRoleViewReturnLogin();
   void OnRecvMainRoleInfo();
 
+  // --- role requests
+  void SendCreateRole(const std::string& role_name, int prof, int sex);
+  void SendDelRoleReq(int64_t role_id);
+  // Logs the chosen role in; without a record nothing happens.
+  void TryEnterGameServer(const RoleListVo* role_vo);
+  void OnCreateRoleAck(const SCCreateRoleAck& msg);
+  void OnDelRoleAck(const SCDelRoleAck& msg);
+  void ExitReq() {}
+
+  // --- lost connections
+  void OnDisconnectServerNotice(const SCDisconnectServerNotice& msg);
+  void OnDisconnectGameServer(int disconnect_reason);
+  // The player's reconnection: what the connect call returns.
+  bool DisReconnect();
+  // The cross-server transfer screen with its countdown.
+  void ShowCrossKingBattleLoading();
+  LoginAlertPort* GetDisconnectAlert() { return disconnect_alert.get(); }
+
   // --- reconnection state shared with the disconnect handling
   bool GetIsReConnectIng() const;
   void Reconnect();
@@ -132,13 +153,27 @@ class LoginController : public BaseController, public Singleton<LoginController>
   int GetConnectTimes() const { return game_server_connect_times; }
   std::optional<double> GetAcceptDataTime() const { return m_nAcceptDataTime; }
 
-  // What restarts the client (ReStart) and ends the game; the program sets them.
+  // What restarts the client (ReStart); the program sets it.
   static inline std::function<void()> ReStart;
+  // What the rest of the client offers the disconnect handling; each is skipped while unset.
+  //   ResetCtrAry          the module controller resets the controllers of its reset list
+  //   OnClickRestartGame   a channel build's own restart (replaces "call_sdk_logout" + ReStart)
+  //   OnReturnLogin        the role feature hears that a kick or a second login ended play on a
+  //                        cross server
+  //   ChatReConnect        the chat leaves the guild voice room
+  //   MainRoleStopMove     the main role stops walking
+  static inline std::function<void()> ResetCtrAry;
+  static inline std::function<void()> OnClickRestartGame;
+  static inline std::function<void()> OnReturnLogin;
+  static inline std::function<void()> ChatReConnect;
+  static inline std::function<void()> MainRoleStopMove;
 
  private:
   void OpenLockAlert(const std::string& text, std::function<bool()> ok);
   std::string LoginPassword() const;
   void RecreateLoginWindows();
+  // The client restarts after a deleted role or a login elsewhere.
+  void RestartGame();
 
   std::unique_ptr<LoginViewPort> loginview;
   std::unique_ptr<RoleCreateViewPort> createroleview;
@@ -158,4 +193,5 @@ class LoginController : public BaseController, public Singleton<LoginController>
   // Answers of HTTP requests and timers check this before touching the controller.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   ScopedQuest retry_connect_;
+  int restart_seconds_ = 0;
 };

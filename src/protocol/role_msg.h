@@ -1,0 +1,26 @@
+#pragma once
+// Main role: the information the server sends when a role has logged in (and again after each
+// reconnection into the world).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "base/fields.h"
+#include "protocol/msg_types.h"
+
+// role_id, obj_id: the role and its object in the scene; name; scene_id: the scene it stands in;
+// pos_x, pos_y: its tile; level, prof, sex: its looks and level.
+struct SCMainRoleInfo {
+  MSG_CLASS(SCMainRoleInfo)
+  int64_t role_id = 0;
+  int64_t obj_id = 0;
+  std::string name;
+  int32_t scene_id = 0;
+  int32_t pos_x = 0;
+  int32_t pos_y = 0;
+  int32_t level = 0;
+  int32_t prof = 0;
+  int32_t sex = 0;
+  FIELDS(role_id, obj_id, name, scene_id, pos_x, pos_y, level, prof, sex)
+};
