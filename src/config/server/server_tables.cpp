@@ -1,0 +1,31 @@
+#include "config/server/server_tables.h"
+
+#include "config/core/module_registry.h"
+#include "config/server/charge_config.h"
+#include "config/server/common_def.h"
+#include "config/server/server_paths.h"
+
+void RegisterServerTables(ModuleRegistry& registry) {
+  RegisterCommonDef(registry);
+  RegisterChargeConfig(registry);
+}
+
+const std::vector<std::string>& ServerGlobalModules() {
+  static const std::vector<std::string> modules = [] {
+    std::vector<std::string> m;
+    for (std::string_view p : {
+             server_path::kCommonDef,
+             server_path::kChargeConfigManager,
+         })
+      m.push_back(ServerModule(p));
+    return m;
+  }();
+  return modules;
+}
+
+bool LoadServerGlobalTables(ModuleRegistry& registry) {
+  bool ok = true;
+  for (const std::string& path : ServerGlobalModules())
+    if (!registry.Require(path)) ok = false;
+  return ok;
+}

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Writes the tables that the game server exports for the client, under assets/ as JSON.
+
+A module `scripts/config/server/config/<folder>/<Module>` becomes
+`assets/scripts/config/server/config/<folder>/<Module>.json`. A global-table module is an
+object keyed by the globals it defines; a returned-table module is the table itself.
+
+The values the game fixes stand here as they ship. Where the export's rows between fixed rows
+are not known, they are filled by the rule the fixed rows follow, so the output is the same on
+every run.
+
+Texts that a module takes from the server text sections while it loads are written as
+references {"Lang": section, "index": n}; the client's loader puts the text in their place.
+
+Run from the repository root:  python3 tools/gen_server_tables/gen_server_tables.py
+With --check nothing is written; the run fails when a shipped file differs from what the script
+would write (the tests run it this way).
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+SERVER = "scripts/config/server/config/"
+
+CHECK_ONLY = False
+STALE = []
+
+
+def write(module, value):
+    path = os.path.join(ASSETS, SERVER + module + ".json")
+    text = json.dumps(value, ensure_ascii=False, indent=1, sort_keys=False) + "\n"
+    if CHECK_ONLY:
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            STALE.append(module)
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def enum(pairs):
+    """An enumeration as the export writes it: a name given twice keeps its later value."""
+    out = {}
+    for name, value in pairs:
+        out.pop(name, None)
+        out[name] = value
+    return out
+
+
+def item(id_, count, **kw):
+    return dict(type=0, id=id_, count=count, **kw)
+
+
+def res(type_, count, **kw):
+    return dict(type=type_, id=0, count=count, **kw)
+
+
+def lang(section, index):
+    return {"Lang": section, "index": index}
+
+
+# --------------------------------------------------------------------------------------------
+# Shared definitions and the charge tables
+
+def gen_common_def():
+    write("CommonDef", {
+        "NOT_ENOUGH": 0,
+        "CAN_AWARD": 1,
+        "HAD_GET_AWARD": 2,
+        "RMB_TO_ZS_RATE": 100,
+        "MAX_LINE": 2,
+        "ONE_DAY_SECONDS": 24 * 60 * 60,
+        "OpTypeResult": enum([
+            ("WingActive", 1), ("WingUpLevel", 2), ("DiamondUpLevel", 3), ("CircleUpLevel", 4),
+            ("CircleUpGrade", 5), ("DragonVeinUpLevel", 6), ("EquipStoveActive", 7),
+            ("EquipStoveUpLevel", 8), ("EquipStoveUpGrade", 9), ("SliceUpLevel", 10),
+            ("LootPetActive", 11), ("SpecialRingUpLevel", 12), ("NotEnoughType", 13),
+            ("UseAttributeElixir", 14), ("OfficialPostUpLevel", 15), ("EliminateUpLevel", 16),
+            ("ArtifactActive", 17), ("DemonizeEquip", 18), ("PosStrongEquip", 19),
+            ("GuildForbAreaState", 20), ("GuildForbAreaFlushMon", 21), ("CrossGoldRankWishTree", 22),
+            ("EquipPosFuMo", 23), ("SHEquipPosMoHua", 24), ("ShenHuaXianJian", 25),
+            ("CircleStrong", 26), ("CircleInterface", 27), ("CircleUpLevel", 28), ("CircleMix", 29),
+            ("Cross1v1Eliminate", 30),
+        ]),
+        "RewardOpType": enum([("GetInfo", 1), ("FlushStar", 2), ("AcceptTask", 3), ("OneKeyFinish", 4),
+                              ("GetTaskAward", 5), ("OpenDialog", 6), ("GetTotalAward", 7)]),
+        "OSCompetReqType": enum([("RankInfo", 1), ("CompetAward", 2), ("CompetShop", 3)]),
+        "OSCompetResultType": enum([("TotalTime", 1), ("RankInfo", 2), ("CompetData", 3), ("ShopInfo", 4)]),
+        "GetWayNoStditemId": enum([("Zs", 1), ("Yb", 2)]),
+        "ZhuanShengToVipLevel": {"0": 0, "1": 7, "2": 13, "3": 17},
+        "PersonBossType": enum([("Normal", 0), ("WingBoss", 1), ("YueLingBoss", 2)]),
+        "WorldBossType": enum([("Normal", 0), ("CircleBoss", 1), ("CrossCircleBoss", 2)]),
+    })
+
+
+# The build's channel (SDK_CHANNEL of the start-up configuration) and the default channel's folder
+# (the build setting charge_default_channel).
+BUILD_CHANNEL = "morvash"
+DEFAULT_CHANNEL = "10001"
+
+
+def charge_rows(prices, first_double):
+    return [dict(id=i + 1, money=m, yb=m * 100, **({"first_double": 1} if first_double else {}))
+            for i, m in enumerate(prices)]
+
+
+def gen_charge():
+    write("vip/%s/ChargeConfig" % DEFAULT_CHANNEL,
+          {"ChargeConfig": charge_rows([6, 30, 68, 128, 328, 648], False)})
+    write("vip/%s/ChargeConfig" % BUILD_CHANNEL,
+          {"ChargeConfig": charge_rows([6, 30, 98, 198, 328, 648], True)})
+
+
+def main():
+    global CHECK_ONLY
+    CHECK_ONLY = "--check" in sys.argv[1:]
+    gen_common_def()
+    gen_charge()
+    for module in STALE:
+        print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
+              % (SERVER, module))
+    return 1 if STALE else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
