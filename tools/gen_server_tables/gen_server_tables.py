@@ -118,11 +118,57 @@ def gen_charge():
           {"ChargeConfig": charge_rows([6, 30, 98, 198, 328, 648], True)})
 
 
+# --------------------------------------------------------------------------------------------
+# ActorEvent: quest chain, exchanges, experience bead, timed mails
+
+def gen_actor_event():
+    chains = [  # dungeon, first quest of the three, scene, position
+        (28, 44, 68, [27, 39]),
+        (5, 58, 64, [47, 45]),
+        (6, 69, 65, [44, 59]),
+        (9, 72, 6, [29, 28]),
+    ]
+    write("ActorEvent/AcceptQuestCfg", {"AcceptQuestCfg": {
+        str(fb): {"FatherQuestID": q, "CurQuestID": q + 1, "SonQuestID": q + 2, "FubenID": fb,
+                  "SceneID": scene, "Pos": pos}
+        for fb, q, scene, pos in chains}})
+
+    write("ActorEvent/ExChangeCircle", {"ExChangeCircle": [
+        {"discount": 1, "consume": [{"type": t, "count": c}]}
+        for t, c in [(6, 120000), (15, 100), (5, 120000)]]})
+
+    write("ActorEvent/ExChangeStarBeads", {"ExchangeAward": {
+        "consume": [item(i, 1) for i in range(690, 697)],
+        "award": [res(2, 500000000), res(5, 8000000), item(639, 220), item(528, 2), item(529, 2),
+                  item(688, 1), item(689, 1)],
+    }})
+
+    write("ActorEvent/ItemConvertExpCfg", {"ItemConvertExpCfg": {
+        "EpxBeadCfg": {
+            "itemid": 482, "baseRate": 30, "baseExp": 5000000,
+            "growUp": [{"viplv": v, "speed": s} for v, s in [(1, 30), (2, 60), (3, 100), (4, 150), (5, 200), (6, 300)]],
+            "awards": [{"viplv": v, "expRate": r} for v, r in [(0, 1), (1, 2), (3, 5), (5, 8)]],
+        },
+        "changeNameCard": {"itemid": 499},
+    }})
+
+    def mail(id_, opendays, hour, minute, interval, times, title, desc, rewards):
+        return {"id": id_, "sender": "系统", "opendays": opendays, "mergedays": 0, "level": 0, "cricle": 0,
+                "sendtime": {"hour": hour, "minute": minute}, "interval": interval, "times": times,
+                "title": lang("MailTitle", title), "desc": lang("MailDesc", desc), "rewards": rewards}
+
+    write("ActorEvent/MailInfoCfg", {"mailInfoCfg": [
+        mail(1, 3, 11, 4, 2, 0, 7, 10, [res(15, 160), item(470, 10), item(1, 1)]),
+        mail(2, 0, 18, 30, 8, 10, 8, 11, []),
+    ]})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
     gen_common_def()
     gen_charge()
+    gen_actor_event()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

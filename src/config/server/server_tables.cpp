@@ -1,6 +1,7 @@
 #include "config/server/server_tables.h"
 
 #include "config/core/module_registry.h"
+#include "config/server/actor_event_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
 #include "config/server/server_paths.h"
@@ -8,6 +9,7 @@
 void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCommonDef(registry);
   RegisterChargeConfig(registry);
+  RegisterActorEventTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -15,6 +17,11 @@ const std::vector<std::string>& ServerGlobalModules() {
     std::vector<std::string> m;
     for (std::string_view p : {
              server_path::kCommonDef,
+             server_path::kAcceptQuestCfg,
+             server_path::kExChangeCircle,
+             server_path::kExChangeStarBeads,
+             server_path::kItemConvertExpCfg,
+             server_path::kMailInfoCfg,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));
