@@ -163,12 +163,86 @@ def gen_actor_event():
     ]})
 
 
+# --------------------------------------------------------------------------------------------
+# ActorEvent: hero and pets
+
+# Rows of the hero's upgrade line that the game fixes (row, value); the rows between follow the
+# geometric rise between their neighbours, rounded to hundreds, and the last 35 rows are at the
+# ceiling that the server keeps within a signed 32-bit integer.
+HERO_VALUE_ANCHORS = [(1, 100000), (2, 200000), (3, 400000), (10, 4600000), (20, 24600000),
+                      (50, 277600000), (100, 1942700000)]
+HERO_VALUE_CEILING = 2000000000
+HERO_ROWS = 135
+HERO_FIRST_FORM = 260
+
+
+def hero_values():
+    values = {}
+    for (r0, v0), (r1, v1) in zip(HERO_VALUE_ANCHORS, HERO_VALUE_ANCHORS[1:]):
+        for r in range(r0, r1 + 1):
+            values[r] = v0 if r == r0 else v1 if r == r1 else \
+                int(round(v0 * (v1 / v0) ** ((r - r0) / (r1 - r0)) / 100.0)) * 100
+    for r in range(HERO_VALUE_ANCHORS[-1][0] + 1, HERO_ROWS + 1):
+        values[r] = HERO_VALUE_CEILING
+    return [values[r] for r in range(1, HERO_ROWS + 1)]
+
+
+def exercise_rows(levels):
+    """Runs of ten levels: in run k (from 1) each level adds to the one before 10000 (k + 1) mana,
+    2k of kind 143 and 500k of kind 144."""
+    rows = []
+    mana, a143, a144 = 120000, 98, 9500
+    for leve in range(1, levels + 1):
+        k = (leve - 1) // 10 + 1
+        mana += 10000 * (k + 1)
+        a143 += 2 * k
+        a144 += 500 * k
+        rows.append({"leve": leve, "mana": mana,
+                     "Attrs": [{"type": 143, "value": a143}, {"type": 144, "value": a144}]})
+    return rows
+
+
+PET_ATTR_KINDS = [9, 11, 13, 15, 17, 19]
+
+
+def gen_hero_pet():
+    values = hero_values()
+    write("ActorEvent/HeroEventCfg", {"HeroListConfig": {
+        "maxlev": HERO_ROWS, "actorLV": 35, "mergeid": 472,
+        "upgradecfg": [{"currid": HERO_FIRST_FORM + i,
+                        "nextid": HERO_FIRST_FORM + i + 1 if i + 1 < HERO_ROWS else 0,
+                        "ai": 6, "value": values[i]} for i in range(HERO_ROWS)],
+    }})
+
+    write("ActorEvent/HeroExerciseCfg", {"HeroExerciseCfg": {"maxlev": 200, "upgradecfg": exercise_rows(200)}})
+
+    pets = [  # id, petId, modelId, petAi, coinMaxNum, price, vipLevel, SuperpositionDay, attributes
+        (1, 257, 724, 261, -1, 100000, 0, 0, [511, 1022]),
+        (2, 258, 725, 262, 10, 150000, 0, 7, [818, 1635]),
+        (3, 256, 723, 260, 5, 200000, 2, 0, [1022, 2044]),
+    ]
+    buy = {"giftLevel": 62, "openLevel": 57}
+    for id_, pet, model, ai, coin_max, price, vip, days, (low, high) in pets:
+        buy[str(id_)] = {
+            "id": id_, "petId": pet, "modelId": model, "petAi": ai, "coinMaxNum": coin_max,
+            "consume": res(5, price), "vipLevel": vip, "SuperpositionDay": days,
+            "attrCalc": [{"type": t, "value": low if i % 2 == 0 else high} for i, t in enumerate(PET_ATTR_KINDS)],
+        }
+    write("ActorEvent/PetEventCfg", {"PetCofig": {
+        "buyPet": buy,
+        "StrengthenAttr": {"PetId": [256, 257, 258], "times": 1800,
+                           "attrType": [9, 11, 13, 15, 17, 19, 21, 23, 25, 27],
+                           "multipleConfig": [{"multiple": m} for m in [2, 3, 4, 6]]},
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
     gen_common_def()
     gen_charge()
     gen_actor_event()
+    gen_hero_pet()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -4,12 +4,14 @@
 #include "config/server/actor_event_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
+#include "config/server/hero_pet_tables.h"
 #include "config/server/server_paths.h"
 
 void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCommonDef(registry);
   RegisterChargeConfig(registry);
   RegisterActorEventTables(registry);
+  RegisterHeroPetTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -22,6 +24,9 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kExChangeStarBeads,
              server_path::kItemConvertExpCfg,
              server_path::kMailInfoCfg,
+             server_path::kHeroEventCfg,
+             server_path::kHeroExerciseCfg,
+             server_path::kPetEventCfg,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));
