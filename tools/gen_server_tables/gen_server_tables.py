@@ -236,6 +236,68 @@ def gen_hero_pet():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# ActorEvent: castle siege awards, treasure points exchange, storage cell prices
+
+def gen_castle_treasure_depot():
+    def siege(rows):
+        return [[item(517, c) if k == 0 else res(k, c) for k, c in row] for row in rows]
+
+    write("ActorEvent/TvkAwardConfig", {"TvkAward": {
+        "VirtualIcon": [{"index": [1], "headtitleItemId": 1737}, {"index": [2, 3, 4], "headtitleItemId": 1736}],
+        "guildAward": {
+            "firstAward": siege([[(15, 4000), (7, 2888), (0, 5)], [(15, 2000), (7, 1888), (0, 3)],
+                                 [(15, 1000), (7, 1088), (0, 2)], [(7, 888), (5, 8000000)],
+                                 [(7, 688), (5, 6000000)]]),
+            "normalAward": siege([[(15, 2000), (7, 1888), (0, 3)], [(15, 1000), (7, 1088), (0, 2)],
+                                  [(15, 500), (7, 888), (0, 1)], [(7, 688), (5, 4000000)],
+                                  [(7, 488), (5, 3000000)]]),
+        },
+        "LeaderPrivilege": {"tvkWeapon": {"id": 1, "award": []}, "tvkTitle": {"id": 2, "Titleid": 30},
+                            "tvkStore": {"id": 3, "store": []}},
+    }})
+
+    def exchange(id_, score, job, give, get, sex=None):
+        row = {"id": id_, "needScore": score, "job": job}
+        if sex is not None:
+            row["sex"] = sex
+        row["consume"] = [item(give, 1, bind=0)]
+        row["award"] = [item(get, 1, bind=0)]
+        return row
+
+    def by_job(tiers):
+        """Tiers of (points, first item given, first item received), one row per profession."""
+        rows = []
+        for score, give, get in tiers:
+            for job in (1, 2, 3):
+                rows.append(exchange(len(rows) + 1, score, job, give + job - 1, get + job - 1))
+        return rows
+
+    def by_job_sex(tiers):
+        rows = []
+        for score, give, get in tiers:
+            for k in range(6):
+                rows.append(exchange(len(rows) + 1, score, k // 2 + 1, give + k, get + k, sex=k % 2))
+        return rows
+
+    materials = [(20, 573), (180, 574), (20, 538), (180, 539), (180, 486), (2, 507), (4, 508), (6, 509)]
+    write("ActorEvent/TreasureIntegralCfg", {"TreasureIntegral": [
+        {"type": 1, "name": "兑换武器", "ExChangeData": by_job([(50, 14, 17), (100, 17, 20), (200, 20, 23), (300, 23, 26)])},
+        {"type": 2, "name": "兑换衣服", "ExChangeData": by_job_sex([(40, 76, 82), (80, 82, 88)])},
+        {"type": 3, "name": "兑换头盔", "ExChangeData": by_job([(40, 120, 123), (80, 123, 126)])},
+        {"type": 4, "name": "兑换项链", "ExChangeData": by_job([(40, 150, 153), (80, 153, 156)])},
+        {"type": 5, "name": "兑换材料", "ExChangeData": [
+            {"id": i + 1, "needScore": score, "job": 0, "consume": [{}], "award": [item(got, 1, bind=1)]}
+            for i, (score, got) in enumerate(materials)]},
+    ]})
+
+    # 25 x m gold for m = 1..18, in runs of 12 and 13 cells by turns.
+    prices = []
+    for m in range(1, 19):
+        prices += [25 * m] * (12 if m % 2 else 13)
+    write("ActorEvent/UserDepotCfg", {"UserDepotCfg": {"ActivateGridsNeedYb": prices}})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -243,6 +305,7 @@ def main():
     gen_charge()
     gen_actor_event()
     gen_hero_pet()
+    gen_castle_treasure_depot()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -2,6 +2,7 @@
 
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
+#include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
 #include "config/server/hero_pet_tables.h"
@@ -12,6 +13,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterChargeConfig(registry);
   RegisterActorEventTables(registry);
   RegisterHeroPetTables(registry);
+  RegisterCastleTreasureTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -27,6 +29,9 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kHeroEventCfg,
              server_path::kHeroExerciseCfg,
              server_path::kPetEventCfg,
+             server_path::kTvkAwardConfig,
+             server_path::kTreasureIntegralCfg,
+             server_path::kUserDepotCfg,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "config/core/startup_config.h"
 #include "config/server/actor_event_tables.h"
+#include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
 #include "config/server/hero_pet_tables.h"
@@ -29,6 +30,9 @@ class ServerTablesTest : public TestHost {
     HeroExerciseCfg.reset();
     PetCofig.reset();
     ChargeConfig.reset();
+    TvkAward.reset();
+    TreasureIntegral.reset();
+    UserDepotCfg.reset();
   }
 };
 
@@ -44,7 +48,8 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   for (const std::string& path : ServerGlobalModules()) EXPECT_TRUE(registry->IsLoaded(path)) << path;
   for (const auto& line : logging::Captured())
     if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
-  EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig);
+  EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig &&
+              TreasureIntegral && UserDepotCfg);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
