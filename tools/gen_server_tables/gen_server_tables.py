@@ -298,6 +298,82 @@ def gen_castle_treasure_depot():
     write("ActorEvent/UserDepotCfg", {"UserDepotCfg": {"ActivateGridsNeedYb": prices}})
 
 
+# --------------------------------------------------------------------------------------------
+# AllRoundTowerSystem
+
+def placement(monster, num, range_, transport=None):
+    p = {"monsterId": monster, "num": num, "range": range_, "liveTime": 0}
+    if transport is not None:
+        p["transportPos"] = transport
+    return p
+
+
+def gen_all_round_tower():
+    task_type = enum([("WeekTotalRecharge", 1), ("WeekTotalConsume", 2), ("PassLayer", 3), ("TotalLoginDay", 4),
+                      ("Xunbao", 5), ("KillPlayers", 6), ("ContributeEquip", 7), ("Wabao", 8),
+                      ("GetExpFubenAwards", 9), ("MaxType", 10)])
+    tasks = []
+    for kind, rows in [
+            (4, [(1, 50), (3, 100), (5, 150)]),
+            (5, [(50, 50), (100, 100), (200, 300), (300, 500)]),
+            (7, [(100, 50), (300, 100), (500, 150)]),
+            (8, [(10, 50), (20, 100), (30, 150)]),
+            (9, [(1, 50), (4, 100), (7, 200)]),
+            (3, [(1, 100), (2, 200), (3, 300)]),
+            (1, [(50000, 50), (100000, 100), (500000, 500), (1000000, 1000)]),
+            (2, [(50000, 50), (100000, 100), (500000, 500), (1000000, 1000)])]:
+        for cond, add in rows:
+            row = {"taskType": kind, "cond": cond, "addValue": add}
+            if kind == task_type["PassLayer"]:
+                row["nParam"] = 7
+            tasks.append(row)
+
+    layers = [{"needValue": need, "monsterConfig": [placement(monster, 1, [31, 66, 31, 66])]}
+              for need, monster in zip([100, 300, 500, 800, 1200, 1600, 2000, 3000],
+                                       [1181, 1181, 1182, 1183, 1184, 1185, 1186, 1187])]
+
+    top_monsters = [(1189, 63, 136), (1191, 30, 122), (1192, 21, 82), (1193, 32, 41), (1194, 63, 28),
+                    (1195, 96, 40), (1196, 106, 82), (1197, 95, 122)]
+    ranks = [(1, 1, [(3994, 10), (3995, 10), (3922, 5)]), (2, 2, [(3994, 8), (3995, 8), (3922, 4)]),
+             (3, 3, [(3994, 7), (3995, 7), (3922, 3)]), (4, 4, [(3994, 6), (3995, 6), (3922, 2)]),
+             (5, 5, [(3994, 5), (3995, 5), (3922, 1)]), (6, 10, [(3994, 3), (3995, 3), (3921, 3)]),
+             (11, 20, [(3994, 2), (3995, 2), (3921, 2)]), (21, 99999, [(3994, 1), (3995, 1), (3921, 1)])]
+    write("AllRoundTowerSystem/AllRoundTowerConfig", {"AllRoundTowerConfig": {
+        "AllRoundTowerRank": "AllRoundTowerRank",
+        "AllRoundTowerRankFile": "AllRoundTowerRank.txt",
+        "AllRoundBossDamageRank": "AllRoundBossDamageRank",
+        "AllRoundBossDamageRankFile": "AllRoundBossDamageRank.txt",
+        "AllRoundTaskType": task_type,
+        "TaskBeginInRank": 2,
+        "OpensLimit": [12, 80, 8],
+        "AllRoundTitle": 174,
+        "titleDeadLineDay": 7,
+        "titleDeadLineTime": [21, 0, 0],
+        "crossActTime": 1800,
+        "PowerTargetValue": 3000,
+        "sceneId": 317,
+        "fubenId": 87,
+        "enterPos": [25, 58],
+        "teleportPos": [31, 77],
+        "fubenTime": 600,
+        "passTime": 30,
+        "AllRoundTask": tasks,
+        "LocalServerLayerConfig": layers,
+        "CommonServerLayerConfig": {
+            "sceneId": 318,
+            "fubenId": 0,
+            "enterPos": [63, 82],
+            "monsterConfig": [placement(m, 1, [x, y, x, y], [x, y]) for m, x, y in top_monsters],
+            "AllRoundBossConfig": placement(1190, 1, [63, 82, 63, 82], [63, 82]),
+            "damageRankShowNum": 3,
+            # The export writes these entries {id, type, count}.
+            "RankAwards": [{"beginRank": b, "endRank": e,
+                            "Awards": [{"id": i, "type": 0, "count": c} for i, c in awards]}
+                           for b, e, awards in ranks],
+        },
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -306,6 +382,7 @@ def main():
     gen_actor_event()
     gen_hero_pet()
     gen_castle_treasure_depot()
+    gen_all_round_tower()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -2,6 +2,7 @@
 
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
+#include "config/server/all_round_tower_table.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -14,6 +15,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterActorEventTables(registry);
   RegisterHeroPetTables(registry);
   RegisterCastleTreasureTables(registry);
+  RegisterAllRoundTowerTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -32,6 +34,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kTvkAwardConfig,
              server_path::kTreasureIntegralCfg,
              server_path::kUserDepotCfg,
+             server_path::kAllRoundTowerConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

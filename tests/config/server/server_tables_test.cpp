@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "config/core/startup_config.h"
 #include "config/server/actor_event_tables.h"
+#include "config/server/all_round_tower_table.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -33,6 +34,7 @@ class ServerTablesTest : public TestHost {
     TvkAward.reset();
     TreasureIntegral.reset();
     UserDepotCfg.reset();
+    AllRoundTowerConfig.reset();
   }
 };
 
@@ -49,7 +51,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   for (const auto& line : logging::Captured())
     if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
   EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig &&
-              TreasureIntegral && UserDepotCfg);
+              TreasureIntegral && UserDepotCfg && AllRoundTowerConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
