@@ -6,6 +6,7 @@
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/core/startup_config.h"
+#include "config/server/server_tables.h"
 #include "config/tables/client_tables.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
@@ -78,6 +79,7 @@ void ClientApp::LoadModules() {
   RegisterConfigCoreModules(*registry_);
   RegisterClientTables(*registry_);
   RegisterTextModules(*registry_);
+  RegisterServerTables(*registry_);
   RegisterUiLayoutModules(*registry_);
   LoadStartupConfig(*registry_);
   // The text tables exist before the configuration list runs: the list's filter word lists and
@@ -86,6 +88,8 @@ void ClientApp::LoadModules() {
   texts_ = std::make_unique<TextTables>();
   for (const auto& path : ConfigListPaths(*registry_)) registry_->Require(path);
   LoadAllTextModules();
+  // After the server text sections: some server tables take their texts while they load.
+  LoadServerGlobalTables(*registry_);
 }
 
 ClientApp::~ClientApp() {

@@ -1,0 +1,51 @@
+#include "config/server/server_tables.h"
+
+#include "config/core/module_registry.h"
+#include "config/server/actor_event_tables.h"
+#include "config/server/all_round_tower_table.h"
+#include "config/server/castle_treasure_tables.h"
+#include "config/server/charge_config.h"
+#include "config/server/common_def.h"
+#include "config/server/hero_pet_tables.h"
+#include "config/server/server_paths.h"
+
+void RegisterServerTables(ModuleRegistry& registry) {
+  RegisterCommonDef(registry);
+  RegisterChargeConfig(registry);
+  RegisterActorEventTables(registry);
+  RegisterHeroPetTables(registry);
+  RegisterCastleTreasureTables(registry);
+  RegisterAllRoundTowerTable(registry);
+}
+
+const std::vector<std::string>& ServerGlobalModules() {
+  static const std::vector<std::string> modules = [] {
+    std::vector<std::string> m;
+    for (std::string_view p : {
+             server_path::kCommonDef,
+             server_path::kAcceptQuestCfg,
+             server_path::kExChangeCircle,
+             server_path::kExChangeStarBeads,
+             server_path::kItemConvertExpCfg,
+             server_path::kMailInfoCfg,
+             server_path::kHeroEventCfg,
+             server_path::kHeroExerciseCfg,
+             server_path::kPetEventCfg,
+             server_path::kTvkAwardConfig,
+             server_path::kTreasureIntegralCfg,
+             server_path::kUserDepotCfg,
+             server_path::kAllRoundTowerConfig,
+             server_path::kChargeConfigManager,
+         })
+      m.push_back(ServerModule(p));
+    return m;
+  }();
+  return modules;
+}
+
+bool LoadServerGlobalTables(ModuleRegistry& registry) {
+  bool ok = true;
+  for (const std::string& path : ServerGlobalModules())
+    if (!registry.Require(path)) ok = false;
+  return ok;
+}

@@ -1,0 +1,58 @@
+// Every global-table module of the server export loads at start, in the client's order, from
+// the shipped assets.
+#include <gtest/gtest.h>
+
+#include "base/settings.h"
+#include "config/core/startup_config.h"
+#include "config/server/actor_event_tables.h"
+#include "config/server/all_round_tower_table.h"
+#include "config/server/castle_treasure_tables.h"
+#include "config/server/charge_config.h"
+#include "config/server/common_def.h"
+#include "config/server/hero_pet_tables.h"
+#include "config/text/text_modules.h"
+#include "config/text/text_tables.h"
+#include "server_json.h"
+#include "support/test_host.h"
+
+namespace {
+
+class ServerTablesTest : public TestHost {
+ protected:
+  ~ServerTablesTest() override {
+    Settings::Reset();
+    CommonDef.reset();
+    AcceptQuestCfg.reset();
+    ExChangeCircle.reset();
+    ExchangeAward.reset();
+    ItemConvertExpCfg.reset();
+    mailInfoCfg.reset();
+    HeroListConfig.reset();
+    HeroExerciseCfg.reset();
+    PetCofig.reset();
+    ChargeConfig.reset();
+    TvkAward.reset();
+    TreasureIntegral.reset();
+    UserDepotCfg.reset();
+    AllRoundTowerConfig.reset();
+  }
+};
+
+TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
+  TextTables texts;
+  auto registry = ShippedServerRegistry();
+  RegisterTextModules(*registry);
+  Settings::Reset({{std::string(build_settings::kChargeDefaultChannel), "10001"}});
+  for (const char* section : {"MailTitle", "MailDesc"})
+    ASSERT_TRUE(registry->Require(std::string(text_modules::kServerTextDir) + section));
+  ClearLog();
+  EXPECT_TRUE(LoadServerGlobalTables(*registry));
+  for (const std::string& path : ServerGlobalModules()) EXPECT_TRUE(registry->IsLoaded(path)) << path;
+  for (const auto& line : logging::Captured())
+    if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
+  EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig &&
+              TreasureIntegral && UserDepotCfg && AllRoundTowerConfig);
+  EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+#!/usr/bin/env python3
+"""Writes the tables that the game server exports for the client, under assets/ as JSON.
+
+A module `scripts/config/server/config/<folder>/<Module>` becomes
+`assets/scripts/config/server/config/<folder>/<Module>.json`. A global-table module is an
+object keyed by the globals it defines; a returned-table module is the table itself.
+
+The values the game fixes stand here as they ship. Where the export's rows between fixed rows
+are not known, they are filled by the rule the fixed rows follow, so the output is the same on
+every run.
+
+Texts that a module takes from the server text sections while it loads are written as
+references {"Lang": section, "index": n}; the client's loader puts the text in their place.
+
+Run from the repository root:  python3 tools/gen_server_tables/gen_server_tables.py
+With --check nothing is written; the run fails when a shipped file differs from what the script
+would write (the tests run it this way).
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+SERVER = "scripts/config/server/config/"
+
+CHECK_ONLY = False
+STALE = []
+
+
+def write(module, value):
+    path = os.path.join(ASSETS, SERVER + module + ".json")
+    text = json.dumps(value, ensure_ascii=False, indent=1, sort_keys=False) + "\n"
+    if CHECK_ONLY:
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            STALE.append(module)
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def enum(pairs):
+    """An enumeration as the export writes it: a name given twice keeps its later value."""
+    out = {}
+    for name, value in pairs:
+        out.pop(name, None)
+        out[name] = value
+    return out
+
+
+def item(id_, count, **kw):
+    return dict(type=0, id=id_, count=count, **kw)
+
+
+def res(type_, count, **kw):
+    return dict(type=type_, id=0, count=count, **kw)
+
+
+def lang(section, index):
+    return {"Lang": section, "index": index}
+
+
+# --------------------------------------------------------------------------------------------
+# Shared definitions and the charge tables
+
+def gen_common_def():
+    write("CommonDef", {
+        "NOT_ENOUGH": 0,
+        "CAN_AWARD": 1,
+        "HAD_GET_AWARD": 2,
+        "RMB_TO_ZS_RATE": 100,
+        "MAX_LINE": 2,
+        "ONE_DAY_SECONDS": 24 * 60 * 60,
+        "OpTypeResult": enum([
+            ("WingActive", 1), ("WingUpLevel", 2), ("DiamondUpLevel", 3), ("CircleUpLevel", 4),
+            ("CircleUpGrade", 5), ("DragonVeinUpLevel", 6), ("EquipStoveActive", 7),
+            ("EquipStoveUpLevel", 8), ("EquipStoveUpGrade", 9), ("SliceUpLevel", 10),
+            ("LootPetActive", 11), ("SpecialRingUpLevel", 12), ("NotEnoughType", 13),
+            ("UseAttributeElixir", 14), ("OfficialPostUpLevel", 15), ("EliminateUpLevel", 16),
+            ("ArtifactActive", 17), ("DemonizeEquip", 18), ("PosStrongEquip", 19),
+            ("GuildForbAreaState", 20), ("GuildForbAreaFlushMon", 21), ("CrossGoldRankWishTree", 22),
+            ("EquipPosFuMo", 23), ("SHEquipPosMoHua", 24), ("ShenHuaXianJian", 25),
+            ("CircleStrong", 26), ("CircleInterface", 27), ("CircleUpLevel", 28), ("CircleMix", 29),
+            ("Cross1v1Eliminate", 30),
+        ]),
+        "RewardOpType": enum([("GetInfo", 1), ("FlushStar", 2), ("AcceptTask", 3), ("OneKeyFinish", 4),
+                              ("GetTaskAward", 5), ("OpenDialog", 6), ("GetTotalAward", 7)]),
+        "OSCompetReqType": enum([("RankInfo", 1), ("CompetAward", 2), ("CompetShop", 3)]),
+        "OSCompetResultType": enum([("TotalTime", 1), ("RankInfo", 2), ("CompetData", 3), ("ShopInfo", 4)]),
+        "GetWayNoStditemId": enum([("Zs", 1), ("Yb", 2)]),
+        "ZhuanShengToVipLevel": {"0": 0, "1": 7, "2": 13, "3": 17},
+        "PersonBossType": enum([("Normal", 0), ("WingBoss", 1), ("YueLingBoss", 2)]),
+        "WorldBossType": enum([("Normal", 0), ("CircleBoss", 1), ("CrossCircleBoss", 2)]),
+    })
+
+
+# The build's channel (SDK_CHANNEL of the start-up configuration) and the default channel's folder
+# (the build setting charge_default_channel).
+BUILD_CHANNEL = "morvash"
+DEFAULT_CHANNEL = "10001"
+
+
+def charge_rows(prices, first_double):
+    return [dict(id=i + 1, money=m, yb=m * 100, **({"first_double": 1} if first_double else {}))
+            for i, m in enumerate(prices)]
+
+
+def gen_charge():
+    write("vip/%s/ChargeConfig" % DEFAULT_CHANNEL,
+          {"ChargeConfig": charge_rows([6, 30, 68, 128, 328, 648], False)})
+    write("vip/%s/ChargeConfig" % BUILD_CHANNEL,
+          {"ChargeConfig": charge_rows([6, 30, 98, 198, 328, 648], True)})
+
+
+# --------------------------------------------------------------------------------------------
+# ActorEvent: quest chain, exchanges, experience bead, timed mails
+
+def gen_actor_event():
+    chains = [  # dungeon, first quest of the three, scene, position
+        (28, 44, 68, [27, 39]),
+        (5, 58, 64, [47, 45]),
+        (6, 69, 65, [44, 59]),
+        (9, 72, 6, [29, 28]),
+    ]
+    write("ActorEvent/AcceptQuestCfg", {"AcceptQuestCfg": {
+        str(fb): {"FatherQuestID": q, "CurQuestID": q + 1, "SonQuestID": q + 2, "FubenID": fb,
+                  "SceneID": scene, "Pos": pos}
+        for fb, q, scene, pos in chains}})
+
+    write("ActorEvent/ExChangeCircle", {"ExChangeCircle": [
+        {"discount": 1, "consume": [{"type": t, "count": c}]}
+        for t, c in [(6, 120000), (15, 100), (5, 120000)]]})
+
+    write("ActorEvent/ExChangeStarBeads", {"ExchangeAward": {
+        "consume": [item(i, 1) for i in range(690, 697)],
+        "award": [res(2, 500000000), res(5, 8000000), item(639, 220), item(528, 2), item(529, 2),
+                  item(688, 1), item(689, 1)],
+    }})
+
+    write("ActorEvent/ItemConvertExpCfg", {"ItemConvertExpCfg": {
+        "EpxBeadCfg": {
+            "itemid": 482, "baseRate": 30, "baseExp": 5000000,
+            "growUp": [{"viplv": v, "speed": s} for v, s in [(1, 30), (2, 60), (3, 100), (4, 150), (5, 200), (6, 300)]],
+            "awards": [{"viplv": v, "expRate": r} for v, r in [(0, 1), (1, 2), (3, 5), (5, 8)]],
+        },
+        "changeNameCard": {"itemid": 499},
+    }})
+
+    def mail(id_, opendays, hour, minute, interval, times, title, desc, rewards):
+        return {"id": id_, "sender": "系统", "opendays": opendays, "mergedays": 0, "level": 0, "cricle": 0,
+                "sendtime": {"hour": hour, "minute": minute}, "interval": interval, "times": times,
+                "title": lang("MailTitle", title), "desc": lang("MailDesc", desc), "rewards": rewards}
+
+    write("ActorEvent/MailInfoCfg", {"mailInfoCfg": [
+        mail(1, 3, 11, 4, 2, 0, 7, 10, [res(15, 160), item(470, 10), item(1, 1)]),
+        mail(2, 0, 18, 30, 8, 10, 8, 11, []),
+    ]})
+
+
+# --------------------------------------------------------------------------------------------
+# ActorEvent: hero and pets
+
+# Rows of the hero's upgrade line that the game fixes (row, value); the rows between follow the
+# geometric rise between their neighbours, rounded to hundreds, and the last 35 rows are at the
+# ceiling that the server keeps within a signed 32-bit integer.
+HERO_VALUE_ANCHORS = [(1, 100000), (2, 200000), (3, 400000), (10, 4600000), (20, 24600000),
+                      (50, 277600000), (100, 1942700000)]
+HERO_VALUE_CEILING = 2000000000
+HERO_ROWS = 135
+HERO_FIRST_FORM = 260
+
+
+def hero_values():
+    values = {}
+    for (r0, v0), (r1, v1) in zip(HERO_VALUE_ANCHORS, HERO_VALUE_ANCHORS[1:]):
+        for r in range(r0, r1 + 1):
+            values[r] = v0 if r == r0 else v1 if r == r1 else \
+                int(round(v0 * (v1 / v0) ** ((r - r0) / (r1 - r0)) / 100.0)) * 100
+    for r in range(HERO_VALUE_ANCHORS[-1][0] + 1, HERO_ROWS + 1):
+        values[r] = HERO_VALUE_CEILING
+    return [values[r] for r in range(1, HERO_ROWS + 1)]
+
+
+def exercise_rows(levels):
+    """Runs of ten levels: in run k (from 1) each level adds to the one before 10000 (k + 1) mana,
+    2k of kind 143 and 500k of kind 144."""
+    rows = []
+    mana, a143, a144 = 120000, 98, 9500
+    for leve in range(1, levels + 1):
+        k = (leve - 1) // 10 + 1
+        mana += 10000 * (k + 1)
+        a143 += 2 * k
+        a144 += 500 * k
+        rows.append({"leve": leve, "mana": mana,
+                     "Attrs": [{"type": 143, "value": a143}, {"type": 144, "value": a144}]})
+    return rows
+
+
+PET_ATTR_KINDS = [9, 11, 13, 15, 17, 19]
+
+
+def gen_hero_pet():
+    values = hero_values()
+    write("ActorEvent/HeroEventCfg", {"HeroListConfig": {
+        "maxlev": HERO_ROWS, "actorLV": 35, "mergeid": 472,
+        "upgradecfg": [{"currid": HERO_FIRST_FORM + i,
+                        "nextid": HERO_FIRST_FORM + i + 1 if i + 1 < HERO_ROWS else 0,
+                        "ai": 6, "value": values[i]} for i in range(HERO_ROWS)],
+    }})
+
+    write("ActorEvent/HeroExerciseCfg", {"HeroExerciseCfg": {"maxlev": 200, "upgradecfg": exercise_rows(200)}})
+
+    pets = [  # id, petId, modelId, petAi, coinMaxNum, price, vipLevel, SuperpositionDay, attributes
+        (1, 257, 724, 261, -1, 100000, 0, 0, [511, 1022]),
+        (2, 258, 725, 262, 10, 150000, 0, 7, [818, 1635]),
+        (3, 256, 723, 260, 5, 200000, 2, 0, [1022, 2044]),
+    ]
+    buy = {"giftLevel": 62, "openLevel": 57}
+    for id_, pet, model, ai, coin_max, price, vip, days, (low, high) in pets:
+        buy[str(id_)] = {
+            "id": id_, "petId": pet, "modelId": model, "petAi": ai, "coinMaxNum": coin_max,
+            "consume": res(5, price), "vipLevel": vip, "SuperpositionDay": days,
+            "attrCalc": [{"type": t, "value": low if i % 2 == 0 else high} for i, t in enumerate(PET_ATTR_KINDS)],
+        }
+    write("ActorEvent/PetEventCfg", {"PetCofig": {
+        "buyPet": buy,
+        "StrengthenAttr": {"PetId": [256, 257, 258], "times": 1800,
+                           "attrType": [9, 11, 13, 15, 17, 19, 21, 23, 25, 27],
+                           "multipleConfig": [{"multiple": m} for m in [2, 3, 4, 6]]},
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# ActorEvent: castle siege awards, treasure points exchange, storage cell prices
+
+def gen_castle_treasure_depot():
+    def siege(rows):
+        return [[item(517, c) if k == 0 else res(k, c) for k, c in row] for row in rows]
+
+    write("ActorEvent/TvkAwardConfig", {"TvkAward": {
+        "VirtualIcon": [{"index": [1], "headtitleItemId": 1737}, {"index": [2, 3, 4], "headtitleItemId": 1736}],
+        "guildAward": {
+            "firstAward": siege([[(15, 4000), (7, 2888), (0, 5)], [(15, 2000), (7, 1888), (0, 3)],
+                                 [(15, 1000), (7, 1088), (0, 2)], [(7, 888), (5, 8000000)],
+                                 [(7, 688), (5, 6000000)]]),
+            "normalAward": siege([[(15, 2000), (7, 1888), (0, 3)], [(15, 1000), (7, 1088), (0, 2)],
+                                  [(15, 500), (7, 888), (0, 1)], [(7, 688), (5, 4000000)],
+                                  [(7, 488), (5, 3000000)]]),
+        },
+        "LeaderPrivilege": {"tvkWeapon": {"id": 1, "award": []}, "tvkTitle": {"id": 2, "Titleid": 30},
+                            "tvkStore": {"id": 3, "store": []}},
+    }})
+
+    def exchange(id_, score, job, give, get, sex=None):
+        row = {"id": id_, "needScore": score, "job": job}
+        if sex is not None:
+            row["sex"] = sex
+        row["consume"] = [item(give, 1, bind=0)]
+        row["award"] = [item(get, 1, bind=0)]
+        return row
+
+    def by_job(tiers):
+        """Tiers of (points, first item given, first item received), one row per profession."""
+        rows = []
+        for score, give, get in tiers:
+            for job in (1, 2, 3):
+                rows.append(exchange(len(rows) + 1, score, job, give + job - 1, get + job - 1))
+        return rows
+
+    def by_job_sex(tiers):
+        rows = []
+        for score, give, get in tiers:
+            for k in range(6):
+                rows.append(exchange(len(rows) + 1, score, k // 2 + 1, give + k, get + k, sex=k % 2))
+        return rows
+
+    materials = [(20, 573), (180, 574), (20, 538), (180, 539), (180, 486), (2, 507), (4, 508), (6, 509)]
+    write("ActorEvent/TreasureIntegralCfg", {"TreasureIntegral": [
+        {"type": 1, "name": "兑换武器", "ExChangeData": by_job([(50, 14, 17), (100, 17, 20), (200, 20, 23), (300, 23, 26)])},
+        {"type": 2, "name": "兑换衣服", "ExChangeData": by_job_sex([(40, 76, 82), (80, 82, 88)])},
+        {"type": 3, "name": "兑换头盔", "ExChangeData": by_job([(40, 120, 123), (80, 123, 126)])},
+        {"type": 4, "name": "兑换项链", "ExChangeData": by_job([(40, 150, 153), (80, 153, 156)])},
+        {"type": 5, "name": "兑换材料", "ExChangeData": [
+            {"id": i + 1, "needScore": score, "job": 0, "consume": [{}], "award": [item(got, 1, bind=1)]}
+            for i, (score, got) in enumerate(materials)]},
+    ]})
+
+    # 25 x m gold for m = 1..18, in runs of 12 and 13 cells by turns.
+    prices = []
+    for m in range(1, 19):
+        prices += [25 * m] * (12 if m % 2 else 13)
+    write("ActorEvent/UserDepotCfg", {"UserDepotCfg": {"ActivateGridsNeedYb": prices}})
+
+
+# --------------------------------------------------------------------------------------------
+# AllRoundTowerSystem
+
+def placement(monster, num, range_, transport=None):
+    p = {"monsterId": monster, "num": num, "range": range_, "liveTime": 0}
+    if transport is not None:
+        p["transportPos"] = transport
+    return p
+
+
+def gen_all_round_tower():
+    task_type = enum([("WeekTotalRecharge", 1), ("WeekTotalConsume", 2), ("PassLayer", 3), ("TotalLoginDay", 4),
+                      ("Xunbao", 5), ("KillPlayers", 6), ("ContributeEquip", 7), ("Wabao", 8),
+                      ("GetExpFubenAwards", 9), ("MaxType", 10)])
+    tasks = []
+    for kind, rows in [
+            (4, [(1, 50), (3, 100), (5, 150)]),
+            (5, [(50, 50), (100, 100), (200, 300), (300, 500)]),
+            (7, [(100, 50), (300, 100), (500, 150)]),
+            (8, [(10, 50), (20, 100), (30, 150)]),
+            (9, [(1, 50), (4, 100), (7, 200)]),
+            (3, [(1, 100), (2, 200), (3, 300)]),
+            (1, [(50000, 50), (100000, 100), (500000, 500), (1000000, 1000)]),
+            (2, [(50000, 50), (100000, 100), (500000, 500), (1000000, 1000)])]:
+        for cond, add in rows:
+            row = {"taskType": kind, "cond": cond, "addValue": add}
+            if kind == task_type["PassLayer"]:
+                row["nParam"] = 7
+            tasks.append(row)
+
+    layers = [{"needValue": need, "monsterConfig": [placement(monster, 1, [31, 66, 31, 66])]}
+              for need, monster in zip([100, 300, 500, 800, 1200, 1600, 2000, 3000],
+                                       [1181, 1181, 1182, 1183, 1184, 1185, 1186, 1187])]
+
+    top_monsters = [(1189, 63, 136), (1191, 30, 122), (1192, 21, 82), (1193, 32, 41), (1194, 63, 28),
+                    (1195, 96, 40), (1196, 106, 82), (1197, 95, 122)]
+    ranks = [(1, 1, [(3994, 10), (3995, 10), (3922, 5)]), (2, 2, [(3994, 8), (3995, 8), (3922, 4)]),
+             (3, 3, [(3994, 7), (3995, 7), (3922, 3)]), (4, 4, [(3994, 6), (3995, 6), (3922, 2)]),
+             (5, 5, [(3994, 5), (3995, 5), (3922, 1)]), (6, 10, [(3994, 3), (3995, 3), (3921, 3)]),
+             (11, 20, [(3994, 2), (3995, 2), (3921, 2)]), (21, 99999, [(3994, 1), (3995, 1), (3921, 1)])]
+    write("AllRoundTowerSystem/AllRoundTowerConfig", {"AllRoundTowerConfig": {
+        "AllRoundTowerRank": "AllRoundTowerRank",
+        "AllRoundTowerRankFile": "AllRoundTowerRank.txt",
+        "AllRoundBossDamageRank": "AllRoundBossDamageRank",
+        "AllRoundBossDamageRankFile": "AllRoundBossDamageRank.txt",
+        "AllRoundTaskType": task_type,
+        "TaskBeginInRank": 2,
+        "OpensLimit": [12, 80, 8],
+        "AllRoundTitle": 174,
+        "titleDeadLineDay": 7,
+        "titleDeadLineTime": [21, 0, 0],
+        "crossActTime": 1800,
+        "PowerTargetValue": 3000,
+        "sceneId": 317,
+        "fubenId": 87,
+        "enterPos": [25, 58],
+        "teleportPos": [31, 77],
+        "fubenTime": 600,
+        "passTime": 30,
+        "AllRoundTask": tasks,
+        "LocalServerLayerConfig": layers,
+        "CommonServerLayerConfig": {
+            "sceneId": 318,
+            "fubenId": 0,
+            "enterPos": [63, 82],
+            "monsterConfig": [placement(m, 1, [x, y, x, y], [x, y]) for m, x, y in top_monsters],
+            "AllRoundBossConfig": placement(1190, 1, [63, 82, 63, 82], [63, 82]),
+            "damageRankShowNum": 3,
+            # The export writes these entries {id, type, count}.
+            "RankAwards": [{"beginRank": b, "endRank": e,
+                            "Awards": [{"id": i, "type": 0, "count": c} for i, c in awards]}
+                           for b, e, awards in ranks],
+        },
+    }})
+
+
+def main():
+    global CHECK_ONLY
+    CHECK_ONLY = "--check" in sys.argv[1:]
+    gen_common_def()
+    gen_charge()
+    gen_actor_event()
+    gen_hero_pet()
+    gen_castle_treasure_depot()
+    gen_all_round_tower()
+    for module in STALE:
+        print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
+              % (SERVER, module))
+    return 1 if STALE else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
