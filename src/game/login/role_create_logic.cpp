@@ -14,8 +14,6 @@
 #include "game/login/main_prober.h"
 #include "game/login/role_name_rules.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
-#include "protocol/login_msg.h"
-#include "runtime/net/protocol_pool.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/status.h"
@@ -49,17 +47,10 @@ std::string Base64(std::string_view in) {
 
 RoleCreateLogic::Calls RoleCreateLogic::DefaultCalls() {
   Calls c;
-  // The controller's SendCreateRole also remembers the name, to log the new role in once the
-  // new role list arrives; until it offers that, the request goes out directly.
+  // Through the controller, which remembers the name: the role list that follows a created role
+  // logs that role in at once.
   c.send_create_role = [](const std::string& name, int prof, int sex) {
-    if (!ProtocolPool::Instance) return;
-    auto& req = ProtocolPool::Instance->GetProtocol<CSCreateRoleReq>();
-    req.name = name;
-    req.prof = prof;
-    req.sex = sex;
-    req.avatar = 0;
-    req.camp = 0;
-    req.EncodeAndSend();
+    if (LoginController::Instance) LoginController::Instance->SendCreateRole(name, prof, sex);
   };
   c.open_select_role = [] {
     if (LoginController::Instance) LoginController::Instance->DoOpenCombineSelectRoleView();
