@@ -1,5 +1,7 @@
 #include "game/login/role_create_view.h"
 
+#include <functional>
+
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
 #include "game/login/login_view.h"

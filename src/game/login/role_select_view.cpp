@@ -1,5 +1,7 @@
 #include "game/login/role_select_view.h"
 
+#include <functional>
+
 #include "game/common/alert.h"
 #include "game/login/login_view.h"
 #include "game/login/role_figure.h"

@@ -1,6 +1,8 @@
 #pragma once
 // What the two role windows share: the screen size they fill and the login window's server
 // layout, which each hides while it is shown.
+#include <string>
+
 #include "platform/scene/widgets.h"
 
 namespace role_windows {
