@@ -14,7 +14,6 @@
 #include "game/common/ui_layout_modules.h"
 #include "game/common/xui_base_view.h"
 #include "game/login/login_windows.h"
-#include "game/login/role_windows.h"
 #include "core/effect/particle_effect_sys.h"
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
@@ -66,10 +65,8 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
     if (HandleGameMapHandler) HandleGameMapHandler->Update(Status::NowTime, dt);
   });
   particles_ = std::make_unique<ParticleEffectSys>();
-  // The login road opens its windows on the window base (the controller defaults to stand-ins):
-  // the login window and account screen, then the role windows.
+  // The login road opens its windows on the window base (the controller defaults to stand-ins).
   LoginWindowFactory::Current() = XuiLoginWindows();
-  InstallRoleWindows();
   modules_ = std::make_unique<ModulesController>();
   Log("[ClientApp] booted (", options_.headless ? "headless" : options_.window ? "window" : "snapshot", ")");
 }

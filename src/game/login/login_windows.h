@@ -29,6 +29,5 @@ class LoginAlert : public LoginAlertPort {
   bool show_close_ = true;
 };
 
-// Login window, account screen and dialogs on the window base; the role windows are the
-// login road's own window classes.
+// Login window, account screen, role windows and dialogs on the window base.
 LoginWindowFactory XuiLoginWindows();

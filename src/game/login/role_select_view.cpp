@@ -1,201 +1,213 @@
 #include "game/login/role_select_view.h"
 
-#include "base/log.h"
-#include "config/text/text_tables.h"
-#include "game/common/res_path.h"
-#include "game/login/login_controller.h"
-#include "game/login/login_store.h"
-#include "game/sys_msg/sys_msg_ctrl.h"
-#include "protocol/login_msg.h"
-#include "runtime/net/protocol_pool.h"
-#include "runtime/status.h"
+#include <functional>
+
+#include "game/common/alert.h"
+#include "game/login/login_view.h"
+#include "game/login/role_figure.h"
+#include "game/login/role_windows_common.h"
+#include "runtime/ui/layout_record.h"
+#include "runtime/ui/list_view.h"
 
 namespace {
+// The delete confirmation stands above every window of the road.
+constexpr int kDeleteDialogZOrder = 10000;
+constexpr Size kDefaultSlotSize{300, 130};
 
-std::string LangText(std::string_view group, std::string_view key) {
-  return Language::Instance ? Language::Instance->Text(group, key) : std::string();
-}
-
-const std::vector<RoleListVo>& NoRoles() {
-  static const std::vector<RoleListVo> none;
-  return none;
-}
-
-}  // namespace
-
-CombineSelectRoleView::Calls CombineSelectRoleView::DefaultCalls() {
-  Calls c;
-  // TryEnterGameServer: the role becomes the account's current role, its login request goes out
-  // and the main role record takes its name.
-  c.try_enter = [](const RoleListVo& role) {
-    if (!GameVoManager::Instance || !LoginController::Instance) return;
-    GameVoManager::Instance->GetUserVo().SetNowRole(role.role_id);
-    LoginController::Instance->SendLoginRoleReq();
-    GameVoManager::Instance->GetMainRoleVo().name = role.role_name;
-  };
-  c.send_del = [](int64_t role_id) {
-    if (!ProtocolPool::Instance) return;
-    auto& req = ProtocolPool::Instance->GetProtocol<CSDelRoleReq>();
-    req.role_id = role_id;
-    req.EncodeAndSend();
-  };
-  c.open_create = [] {
-    if (LoginController::Instance) LoginController::Instance->DoOpenCreateRoleView();
-  };
-  c.return_login = [] {
-    if (LoginController::Instance) LoginController::Instance->CreateRoleViewReturnLogin();
-  };
-  c.notice = [](const std::string& text) {
-    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
-  };
-  c.role_list = []() -> const std::vector<RoleListVo>& {
-    return GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().role_list : NoRoles();
-  };
-  c.read_last_role = [] { return login_store::last_select_role.Read(); };
-  c.save_last_role = [](int64_t id) { login_store::last_select_role.Write(id); };
+CombineSelectRoleLogic::Calls WindowCalls() {
+  CombineSelectRoleLogic::Calls c = CombineSelectRoleLogic::DefaultCalls();
+  c.set_server_list_visible = role_windows::SetServerListVisible;
   return c;
 }
+}  // namespace
 
-CombineSelectRoleView::CombineSelectRoleView(Calls calls) : calls_(std::move(calls)) {}
+// ---- a slot ----
+
+void CSRoleSelectViewRender::CreateChild() {
+  BaseRender::CreateChild();
+  if (Node* ring = node_t_list["img_select_effect"].get()) ring->setVisible(false);
+  if (Node* badge = node_t_list["img_select_role"].get()) badge_pos_ = badge->getPosition();
+  // The whole slot takes the click, not only its pictures.
+  if (Layout* view = GetView()) view->setTouchEnabled(true);
+}
+
+void CSRoleSelectViewRender::OnFlush() {
+  const RoleSlotData* d = data_.AsObject<RoleSlotData>();
+  if (!d) return;
+  const CombineSelectRoleLogic::SlotLook& look = d->look;
+  if (Node* n = node_t_list["img_create_role"].get()) n->setVisible(look.show_create);
+  if (Node* n = node_t_list["layout_role_info"].get()) n->setVisible(look.show_info);
+  if (!look.show_info) return;
+  if (Node* badge = node_t_list["img_select_role"].get()) {
+    role_windows::Retexture(badge, look.badge);
+    // The layout holds the soldier's position; the other badges stand a pixel to the right.
+    badge->setPosition(badge_pos_.x + static_cast<float>(look.badge_offset_x), badge_pos_.y);
+  }
+  if (Node* ring = node_t_list["img_select_effect"].get()) {
+    role_windows::Retexture(ring, look.ring_image);
+    ring->setVisible(look.ring);
+  }
+  if (auto* name = node_t_list["lab_role_name"].as<Label>()) name->setString(look.name);
+  if (auto* level = node_t_list["lab_role_lv"].as<Label>()) level->setString(look.level);
+}
+
+// ---- the window ----
+
+CombineSelectRoleView::CombineSelectRoleView() : logic_(WindowCalls()) {
+  close_mode = CloseMode::CloseDestroy;
+  zorder = ZORDER_LOGIN;
+  isUseDefaultClose = false;
+  texture_path_list = {"res/xui/f_role_create.png", "res/xui/common.png"};
+  config_tab = {{kLayoutName, 2, {0}}};
+  // The root fills the screen, so there is no outside to click: a close on such a click would
+  // only risk closing the window from a click on its empty background.
+}
+
+CombineSelectRoleView::~CombineSelectRoleView() {
+  if (del_alert_) del_alert_->DeleteMe();
+  DeleteMe();
+}
+
+Node* CombineSelectRoleView::Widget(const std::string& name) const {
+  auto it = node_t_list.find(name);
+  return it == node_t_list.end() ? nullptr : it->second.get();
+}
+
+Node* CombineSelectRoleView::figure(int index) const {
+  auto it = newRoleLayout.find(index);
+  return it == newRoleLayout.end() ? nullptr : it->second.get();
+}
 
 void CombineSelectRoleView::Open() {
-  open_ = true;
-  loaded_ = true;
+  XuiBaseView::Open();
+  logic_.Open();
 }
 
 void CombineSelectRoleView::OpenRoleSelect() {
-  SetRoleSelectVisible(true);
-  UpdateRoleList();
+  logic_.OpenRoleSelect();
+  ShowState(true);
+  FollowClose();
 }
 
 void CombineSelectRoleView::Close() {
-  open_ = false;
-  visible_ = false;
-  // Releasing the layout drops the list, the dialog, the selection and the figures.
-  loaded_ = false;
-  slots_.clear();
-  select_role_vo_.reset();
-  selected_index_ = ring_index_ = 0;
-  built_figures_.clear();
-  shown_figure_ = 0;
-  delete_dialog_ = {};
-}
-
-void CombineSelectRoleView::SetRoleSelectVisible(bool is_show) {
-  visible_ = is_show;
-  if (calls_.set_server_list_visible) calls_.set_server_list_visible(!is_show);
+  logic_.Close();
+  if (del_alert_ && del_alert_->IsOpen()) del_alert_->Close();
+  XuiBaseView::Close();
 }
 
 void CombineSelectRoleView::UpdateRoleList() {
-  if (!loaded_) return;
-  const std::vector<RoleListVo>& roles = calls_.role_list ? calls_.role_list() : NoRoles();
-  last_role_ = calls_.read_last_role ? calls_.read_last_role() : std::nullopt;
-  if (roles.empty()) {
-    if (calls_.open_create) calls_.open_create();
-    Close();
-    return;
-  }
-  slots_.clear();
-  int select = 0;
-  for (size_t i = 0; i < roles.size(); ++i) {
-    slots_.push_back(Slot{roles[i], false});
-    if (!select && last_role_ && roles[i].role_id == *last_role_) select = static_cast<int>(i) + 1;
-  }
-  while (static_cast<int>(slots_.size()) < kMinSlots) slots_.push_back(Slot{});
-  bool same = select != 0;
-  for (Slot& s : slots_) s.is_same_id = same;
-  ring_index_ = same ? select : 1;
-  UpdateRoleInfoView(same ? select : 1);
+  logic_.UpdateRoleList();
+  ShowState(true);
+  FollowClose();
 }
 
-void CombineSelectRoleView::UpdateRoleInfoView(int index) {
-  if (index < 1 || index > static_cast<int>(slots_.size())) return;
-  const Slot& slot = slots_[index - 1];
-  selected_index_ = index;
-  ring_index_ = index;
-  select_role_vo_ = slot.role;
-  if (slot.role) ShowFigure(*slot.role);
+void CombineSelectRoleView::FollowClose() {
+  if (!logic_.IsOpen() && XuiBaseView::IsOpen()) Close();
 }
 
-void CombineSelectRoleView::ShowFigure(const RoleListVo& role) {
-  int index = ShownProf(role) * 2 + role.sex - 1;
-  built_figures_.insert(index);
-  shown_figure_ = index;
+void CombineSelectRoleView::LoadCallBack(int, int) {
+  const Size screen = role_windows::ScreenSize();
+  if (Node* root = GetRootNode()) root->setContentSize(screen);
+  Node* panel = Widget("layout_role_select");
+  if (panel) panel->setPosition(screen.width / 2, screen.height / 2);
+
+  auto bind = [this](const char* name, std::function<void()> fn) {
+    if (Node* n = Widget(name)) XUI::AddClickEventListener(n, std::move(fn), true);
+  };
+  bind("btn_return", [this] { OnClickReturn(); });
+  bind("btn_enter", [this] { OnClickEnter(); });
+  bind("btn_del_role", [this] { OnClickDelete(); });
+
+  auto ph = ph_list.find("ph_role_all_list");
+  if (!panel || ph == ph_list.end()) return;
+  auto slot_ph = ph_list.find("ph_role_alone_list");
+  const Size slot = slot_ph != ph_list.end() ? slot_ph->second.size : kDefaultSlotSize;
+  LayoutTablePtr table = UiLayoutTables::Get(kLayoutName);
+  const LayoutRecord* cell = table ? table->Get(kSlotLayoutIndex) : nullptr;
+  const Rect at = ph->second;
+  role_list_ = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Vertical,
+                                [slot] { return std::make_unique<CSRoleSelectViewRender>(slot); }, cell);
+  role_list_->GetView()->setAnchorPoint(Vec2(0, 0));
+  role_list_->AddTo(panel, kListZOrder);
+  role_list_->SetSelectCallBack([this](BaseRender*, int index) { OnClickItem(index); });
+}
+
+void CombineSelectRoleView::ShowIndexCallBack(int) {
+  // The list is rebuilt each time the window shows, from the account's current roles.
+  logic_.UpdateRoleList();
+  ShowState(true);
+  FollowClose();
+}
+
+void CombineSelectRoleView::ReleaseCallBack() {
+  role_list_.reset();
+  if (del_alert_) del_alert_->DeleteMe();
+  del_alert_.reset();
+  newRoleLayout.clear();
+}
+
+void CombineSelectRoleView::ShowState(bool refill) {
+  if (!IsLoaded() || !logic_.IsOpen()) return;
+  SetRootNodeVisible(logic_.visible());
+  if (role_list_) {
+    const int count = static_cast<int>(logic_.slots().size());
+    if (refill || role_list_->GetCount() != count) {
+      std::vector<ViewValue> rows;
+      for (int i = 1; i <= count; ++i) rows.push_back(ViewValue::Object(RoleSlotData{logic_.Look(i)}));
+      role_list_->SetDataList(std::move(rows));
+      role_list_->JumpToTop();
+    } else {
+      for (int i = 1; i <= count; ++i) role_list_->UpdateOneItem(i, ViewValue::Object(RoleSlotData{logic_.Look(i)}));
+    }
+    if (logic_.selected_index() > 0) role_list_->ChangeToIndex(logic_.selected_index());
+  }
+  ShowFigure();
+}
+
+void CombineSelectRoleView::ShowFigure() {
+  const RoleListVo* role = logic_.select_role_vo();
+  const int index = logic_.shown_figure();
+  Node* panel = Widget("layout_role_select");
+  if (!role || index <= 0 || !panel) return;
+  if (!figure(index)) {
+    auto ph = ph_list.find("ph_model_pos");
+    const Rect at = ph != ph_list.end() ? ph->second : Rect(0, 0, 0, 0);
+    auto node = CommonCreateProfEffect(CombineSelectRoleLogic::ShownProf(*role), role->sex, at.origin.x, at.origin.y,
+                                       at.size.width, at.size.height);
+    node->setTag(kFigureTag);
+    newRoleLayout[index] = NodeRef(panel->addChild(std::move(node), 1));
+  }
+  for (auto& [i, ref] : newRoleLayout)
+    if (Node* n = ref.get()) n->setVisible(i == index);
 }
 
 void CombineSelectRoleView::OnClickItem(int index) {
-  if (index < 1 || index > static_cast<int>(slots_.size())) return;
-  if (slots_[index - 1].is_create()) {
-    if (calls_.open_create) calls_.open_create();
-    Close();
-    return;
-  }
-  UpdateRoleInfoView(index);
+  logic_.OnClickItem(index);
+  ShowState(false);
+  FollowClose();
 }
 
-CombineSelectRoleView::SlotLook CombineSelectRoleView::Look(int index) const {
-  SlotLook look;
-  if (index < 1 || index > static_cast<int>(slots_.size())) return look;
-  const Slot& slot = slots_[index - 1];
-  if (!slot.role) {
-    look.show_create = true;
-    return look;
-  }
-  const RoleListVo& r = *slot.role;
-  int p = ShownProf(r);
-  look.show_info = true;
-  look.badge = ResPath::GetFRoleCreate("prof_" + std::to_string(p));
-  look.ring_image = ResPath::GetFRoleCreate("select_circle_effect_" + std::to_string(p));
-  look.badge_offset_x = p > 1 ? 1 : 0;
-  look.ring = index == ring_index_;
-  look.name = r.role_name;
-  if (r.transfer != 0 && Language::Instance) {
-    std::string prof_name = Language::Instance->TextAt({"RoleView", "RoleProfType", r.transfer});
-    look.level = Language::Instance->Format("Common", "LoginRoleLvLab2", prof_name, r.level);
-  } else if (Language::Instance) {
-    look.level = Language::Instance->Format("Common", "LoginRoleLvLab", r.level);
-  }
-  return look;
-}
-
-void CombineSelectRoleView::OnClickEnter() {
-  double now = Status::NowTime;
-  if (clickEnterTime) {
-    if (now < *clickEnterTime) *clickEnterTime = now;
-    if (now - *clickEnterTime < kClickCooldown) return Notice(LangText("Login", "NowHasClick"));
-  }
-  clickEnterTime = now;
-  if (!select_role_vo_) return Notice(LangText("Login", "SelectRole"));
-  RoleListVo role = *select_role_vo_;
-  if (calls_.try_enter) calls_.try_enter(role);
-  if (calls_.save_last_role) calls_.save_last_role(role.role_id);
-}
+void CombineSelectRoleView::OnClickEnter() { logic_.OnClickEnter(); }
 
 void CombineSelectRoleView::OnClickDelete() {
-  if (!select_role_vo_) return Notice(LangText("Login", "RoleNonExistent"));
-  delete_dialog_.open = true;
-  if (!select_role_vo_->guild_name.empty()) {
-    delete_dialog_.text = LangText("RoleCreate", "DelGuildTip");
-    delete_dialog_.role_id.reset();
-  } else {
-    delete_dialog_.text = LangText("RoleCreate", "DelTip");
-    delete_dialog_.role_id = select_role_vo_->role_id;
-  }
+  logic_.OnClickDelete();
+  ShowDeleteDialog();
 }
 
-void CombineSelectRoleView::OnConfirmDelete() {
-  if (!delete_dialog_.open) return;
-  delete_dialog_.open = false;
-  if (delete_dialog_.role_id && calls_.send_del) calls_.send_del(*delete_dialog_.role_id);
+void CombineSelectRoleView::ShowDeleteDialog() {
+  const CombineSelectRoleLogic::DeleteDialog& d = logic_.delete_dialog();
+  if (!d.open) return;
+  if (!del_alert_) {
+    del_alert_ = std::make_unique<Alert>();
+    del_alert_->is_async_load = false;
+    del_alert_->SetZOrder(kDeleteDialogZOrder);
+    del_alert_->SetOkFunc([this] { logic_.OnConfirmDelete(); });
+  }
+  del_alert_->SetLableString(d.text);
+  if (!del_alert_->IsOpen()) del_alert_->Open();
 }
 
 void CombineSelectRoleView::OnClickReturn() {
-  select_role_vo_.reset();
-  SetRoleSelectVisible(false);
-  Close();
-  if (calls_.return_login) calls_.return_login();
-}
-
-void CombineSelectRoleView::Notice(const std::string& text) {
-  if (calls_.notice) calls_.notice(text);
+  logic_.OnClickReturn();
+  FollowClose();
 }

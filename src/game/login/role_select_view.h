@@ -1,103 +1,83 @@
 #pragma once
-// CombineSelectRoleView: the account's roles on the chosen server in at least three slots, the
-// figure of the selected role, and enter, delete, create-in-an-empty-slot and return. This is
-// its state and behaviour; each slot's drawing (CSRoleSelectViewRender) reads SlotLook.
-#include <functional>
-#include <optional>
-#include <set>
+// CombineSelectRoleView: the role selection window on the window base. It draws what
+// CombineSelectRoleLogic holds (the slots with their rings and badges, the figure of the
+// selected role, the delete dialog) and passes the player's clicks to it. Layout row 2 of
+// "role_create_ui_cfg"; row 3 is a slot of the list.
+#include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "game/common/xui_base_view.h"
 #include "game/login/login_ports.h"
-#include "runtime/models/game_vo_manager.h"
+#include "game/login/role_select_logic.h"
+#include "runtime/ui/base_render.h"
 
-class CombineSelectRoleView : public RoleSelectViewPort {
+class Alert;
+class ListView;
+
+// What a slot of the list draws.
+struct RoleSlotData {
+  CombineSelectRoleLogic::SlotLook look;
+};
+
+// A slot of the role list: an empty slot's image, or the role's badge, ring, name and level.
+class CSRoleSelectViewRender : public BaseRender {
  public:
-  static constexpr int kMinSlots = 3;
-  static constexpr double kClickCooldown = 3;
+  explicit CSRoleSelectViewRender(Size size) { SetContentSize(size); }
 
-  struct Slot {
-    std::optional<RoleListVo> role;  // nothing: an empty slot (is_create)
-    bool is_same_id = false;
-    bool is_create() const { return !role; }
-  };
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  // The ring image is the highlight; the kit's own stays off.
+  void CreateSelectEffect() override {}
 
-  // What an item of the list shows.
-  struct SlotLook {
-    bool show_create = false;  // img_create_role
-    bool show_info = false;    // layout_role_info
-    bool ring = false;         // img_select_effect
-    std::string badge;         // img_select_role: "prof_%s"
-    std::string ring_image;    // "select_circle_effect_%s"
-    int badge_offset_x = 0;    // a badge above the first profession stands 1 px to the right
-    std::string name;
-    std::string level;
-  };
+ private:
+  Vec2 badge_pos_;
+};
 
-  struct Calls {
-    std::function<void(const RoleListVo&)> try_enter;  // TryEnterGameServer
-    std::function<void(int64_t role_id)> send_del;     // SendDelRoleReq
-    std::function<void()> open_create;                 // DoOpenCreateRoleView
-    std::function<void()> return_login;                // CreateRoleViewReturnLogin
-    std::function<void(const std::string&)> notice;
-    std::function<void(bool)> set_server_list_visible;
-    std::function<const std::vector<RoleListVo>&()> role_list;
-    std::function<std::optional<int64_t>()> read_last_role;  // <plat name>last_select_role
-    std::function<void(int64_t)> save_last_role;
-  };
-  static Calls DefaultCalls();
+class CombineSelectRoleView : public XuiBaseView, public RoleSelectViewPort {
+ public:
+  static constexpr const char* kLayoutName = "role_create_ui_cfg";
+  static constexpr int kSlotLayoutIndex = 3;
+  static constexpr int kFigureTag = 50;
+  static constexpr int kListZOrder = 300;
 
-  explicit CombineSelectRoleView(Calls calls = DefaultCalls());
+  CombineSelectRoleView();
+  ~CombineSelectRoleView() override;
 
-  // RoleSelectViewPort.
-  bool IsOpen() const override { return open_; }
+  // ---- RoleSelectViewPort ----
+  bool IsOpen() const override { return XuiBaseView::IsOpen(); }
   void Open() override;
   void OpenRoleSelect() override;
   void Close() override;
   void UpdateRoleList() override;
 
-  void UpdateRoleInfoView(int index = 1);
-  // A click on the item at index (from 1).
+  // ---- clicks (the widgets call these) ----
   void OnClickItem(int index);
   void OnClickEnter();
   void OnClickDelete();
-  // The delete dialog's confirmation.
-  void OnConfirmDelete();
   void OnClickReturn();
-  void SetRoleSelectVisible(bool is_show);
 
-  const std::vector<Slot>& slots() const { return slots_; }
-  const RoleListVo* select_role_vo() const { return select_role_vo_ ? &*select_role_vo_ : nullptr; }
-  int selected_index() const { return selected_index_; }
-  SlotLook Look(int index) const;
-  int shown_figure() const { return shown_figure_; }
-  bool visible() const { return visible_; }
+  CombineSelectRoleLogic& logic() { return logic_; }
+  Node* Widget(const std::string& name) const;
+  ListView* role_list() const { return role_list_.get(); }
+  Alert* delete_alert() const { return del_alert_.get(); }
+  Node* figure(int index) const;
 
-  struct DeleteDialog {
-    bool open = false;
-    std::string text;
-    std::optional<int64_t> role_id;  // sent on confirmation; nothing for a role in a guild
-  };
-  const DeleteDialog& delete_dialog() const { return delete_dialog_; }
-
-  // The profession a role shows: its transfer, else the soldier.
-  static int ShownProf(const RoleListVo& role) { return role.transfer > 0 ? role.transfer : 1; }
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void ReleaseCallBack() override;
 
  private:
-  void ShowFigure(const RoleListVo& role);
-  void Notice(const std::string& text);
+  void ShowState(bool refill);
+  void ShowFigure();
+  void ShowDeleteDialog();
+  // The logic closes itself (an empty slot, an empty list, the return); the window follows.
+  void FollowClose();
 
-  Calls calls_;
-  bool open_ = false;
-  bool loaded_ = false;
-  bool visible_ = false;
-  std::vector<Slot> slots_;
-  std::optional<int64_t> last_role_;
-  std::optional<RoleListVo> select_role_vo_;
-  int selected_index_ = 0;
-  int ring_index_ = 0;
-  std::set<int> built_figures_;
-  int shown_figure_ = 0;
-  std::optional<double> clickEnterTime;
-  DeleteDialog delete_dialog_;
+  CombineSelectRoleLogic logic_;
+  std::unique_ptr<ListView> role_list_;
+  std::unique_ptr<Alert> del_alert_;
+  std::map<int, NodeRef> newRoleLayout;
 };

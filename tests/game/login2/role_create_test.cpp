@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/login/main_prober.h"
-#include "game/login/role_create_view.h"
+#include "game/login/role_create_logic.h"
 #include "game/login/role_name_rules.h"
 #include "support/test_host.h"
 #include "support/text_tables_host.h"
@@ -22,8 +22,8 @@ class RoleCreateTest : public TestHost {
     Step(10);  // a clock well past the create request's start value
   }
 
-  RoleCreateView::Calls MakeCalls() {
-    RoleCreateView::Calls c;
+  RoleCreateLogic::Calls MakeCalls() {
+    RoleCreateLogic::Calls c;
     c.send_create_role = [this](const std::string& n, int p, int s) { sent.push_back({n, p, s}); };
     c.open_select_role = [this] { ++selects; };
     c.return_login = [this] { ++returns; };
@@ -53,13 +53,13 @@ class RoleCreateTest : public TestHost {
   std::vector<int> logs;
   int selects = 0, returns = 0;
   bool has_roles = false, word_check_on = false, server_list_visible = true;
-  RoleCreateView view;
+  RoleCreateLogic view;
 };
 
 TEST_F(RoleCreateTest, OpeningShowsTheMaleSoldierWithADrawnName) {
   view.Open();
-  view.SexHandler(RoleCreateView::WomanType);
-  view.ProfChange(RoleCreateView::TaoistType);
+  view.SexHandler(RoleCreateLogic::WomanType);
+  view.ProfChange(RoleCreateLogic::TaoistType);
   view.OpenRoleCreate();
   EXPECT_EQ(view.prof_index(), 1);
   EXPECT_EQ(view.role_sex(), 0);

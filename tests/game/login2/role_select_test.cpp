@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/login/role_select_view.h"
+#include "game/login/role_select_logic.h"
 #include "support/test_host.h"
 #include "support/text_tables_host.h"
 
@@ -22,8 +22,8 @@ class RoleSelectTest : public TestHost {
  protected:
   RoleSelectTest() : view(MakeCalls()) { Step(10); }
 
-  CombineSelectRoleView::Calls MakeCalls() {
-    CombineSelectRoleView::Calls c;
+  CombineSelectRoleLogic::Calls MakeCalls() {
+    CombineSelectRoleLogic::Calls c;
     c.try_enter = [this](const RoleListVo& r) { entered.push_back(r.role_id); };
     c.send_del = [this](int64_t id) { deleted.push_back(id); };
     c.open_create = [this] { ++creates; };
@@ -52,7 +52,7 @@ class RoleSelectTest : public TestHost {
   std::vector<int64_t> entered, deleted;
   std::vector<std::string> notices;
   int creates = 0, returns = 0;
-  CombineSelectRoleView view;
+  CombineSelectRoleLogic view;
 };
 
 TEST_F(RoleSelectTest, SlotsAndFirstSelection) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/login/login_host.h"
-#include "game/login/role_create_view.h"
-#include "game/login/role_select_view.h"
+#include "game/login/role_create_logic.h"
+#include "game/login/role_select_logic.h"
 #include "game/login/role_windows.h"
 
 namespace {
@@ -18,8 +18,8 @@ class RoleWindowsTest : public LoginHost {
     Step(10);
   }
   ~RoleWindowsTest() override { LoginWindowFactory::Current() = LoginWindowFactory::Headless(); }
-  RoleCreateView& create() { return static_cast<RoleCreateView&>(*ctrl->GetRoleCreateView()); }
-  CombineSelectRoleView& select() { return static_cast<CombineSelectRoleView&>(*ctrl->GetRoleSelectView()); }
+  RoleCreateLogic& create() { return static_cast<RoleCreateLogic&>(*ctrl->GetRoleCreateView()); }
+  CombineSelectRoleLogic& select() { return static_cast<CombineSelectRoleLogic&>(*ctrl->GetRoleSelectView()); }
 };
 
 TEST_F(RoleWindowsTest, CreateAndEnterThroughTheController) {
