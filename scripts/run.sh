@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds the client and the devserver optimised, starts the devserver
 # on free loopback ports and runs the client against it in the development configuration.
-# Extra arguments go to the client (for example --window or --snapshot out.png --frames 120);
-# without them it runs headless for 600 frames.
+# Extra arguments go to the client (for example --window or --snapshot out.png --frames 120).
+# Without them the client signs in by itself with a development account (--auto-login) and walks
+# the login road into the world: in a window when there is a display, else headless with a PNG
+# snapshot of the last frame (road.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -31,5 +33,11 @@ for key in verify_url:verify act_url:lock notice_url:notice loginstatus_url:logi
   export "CLIENT_${name^^}=http://127.0.0.1:$http_port/$path"
 done
 args=("$@")
-[ ${#args[@]} -gt 0 ] || args=(--frames 600)
+if [ ${#args[@]} -eq 0 ]; then
+  if [ -n "${DISPLAY:-}" ]; then
+    args=(--window --auto-login player1)
+  else
+    args=(--snapshot road.png --frames 900 --auto-login player1)
+  fi
+fi
 "$BUILD"/src/app/client "${args[@]}"

@@ -1,5 +1,6 @@
 #include "app/client_app.h"
 
+#include "app/dev_auto_login.h"
 #include "app/modules_controller.h"
 #include "base/log.h"
 #include "base/settings.h"
@@ -11,6 +12,7 @@
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
 #include "game/common/color_tables.h"
+#include "game/common/dev_access.h"
 #include "game/common/ui_layout_modules.h"
 #include "game/common/xui_base_view.h"
 #include "game/login/login_windows.h"
@@ -68,6 +70,10 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   // The login road opens its windows on the window base (the controller defaults to stand-ins).
   LoginWindowFactory::Current() = XuiLoginWindows();
   modules_ = std::make_unique<ModulesController>();
+  if (!options_.auto_login.empty()) {
+    if (DevToolsEnabled()) auto_login_ = std::make_unique<DevAutoLogin>(options_.auto_login);
+    else ErrorLog("[ClientApp] --auto-login needs the development setting");
+  }
   Log("[ClientApp] booted (", options_.headless ? "headless" : options_.window ? "window" : "snapshot", ")");
 }
 
@@ -90,6 +96,7 @@ void ClientApp::LoadModules() {
 }
 
 ClientApp::~ClientApp() {
+  auto_login_.reset();
   modules_.reset();
   particles_.reset();
   map_handler_.reset();

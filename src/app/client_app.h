@@ -21,6 +21,7 @@ class ConfigManager;
 class ModulesController;
 class NodeCleaner;
 class SystemHint;
+class DevAutoLogin;
 class RenderUnit;
 class GameMapHelper;
 class ParticleEffectSys;
@@ -52,4 +53,5 @@ class ClientApp {
   std::unique_ptr<GameMapHelper> map_handler_;
   std::unique_ptr<ParticleEffectSys> particles_;
   std::unique_ptr<ModulesController> modules_;
+  std::unique_ptr<DevAutoLogin> auto_login_;
 };

@@ -8,6 +8,7 @@ std::string ClientUsage() {
          "  --window           open a desktop window\n"
          "  --snapshot FILE    render a frame into a PNG file (no display needed) and stop\n"
          "  --headless         draw nothing (the default)\n"
+         "  --auto-login NAME  development only: sign in as NAME and walk the login road into the world\n"
          "  --help             show this text\n";
 }
 
@@ -42,6 +43,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
       if (!v) return std::nullopt;
       o.snapshot = *v;
       o.headless = false;
+    } else if (a == "--auto-login") {
+      const std::string* v = value("an account name");
+      if (!v) return std::nullopt;
+      o.auto_login = *v;
     } else if (a == "--headless") {
       o.headless = true;
       o.window = false;

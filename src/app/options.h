@@ -10,6 +10,7 @@ struct ClientOptions {
   std::string snapshot;       // render one frame into this PNG file and stop
   bool headless = true;       // nothing drawn
   bool help = false;
+  std::string auto_login;     // development: sign in as this account and enter the world by itself
 };
 
 // Parses argv; on a bad option returns nothing and writes the reason into `error`.
