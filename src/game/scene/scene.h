@@ -1,11 +1,19 @@
 #pragma once
 // The scene controller's entry of the module list. The world's model (`Scene`, with the scene
 // id and the objects in sight) lives in runtime/models so that every feature can read it; this
-// entry owns it for the run, created and destroyed in the controller order.
+// entry owns it for the run, created and destroyed in the controller order. When the main
+// role's information names a scene other than the current one, it changes the scene: the model,
+// the map owner's map, and `SCENE_LOADING_STATE_ENTER`, on which the loading screen may close.
 #include "game/common/module_object.h"
+#include "runtime/event_system.h"
 #include "runtime/models/scene.h"
 
 class SceneCtrlEntry : public ModuleObject {
  public:
+  SceneCtrlEntry();
   Scene scene;
+
+ private:
+  void OnMainRoleInfo();
+  ScopedEvent on_main_role_;
 };
