@@ -12,6 +12,7 @@
 #include "game/login/agent_adapter.h"
 #include "game/login/global_config.h"
 #include "game/login/login_controller.h"
+#include "game/scene/scene.h"
 #include "game/login/login_ports_headless.h"
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
@@ -111,8 +112,10 @@ TEST_F(LoginRoadEndToEnd, SignInCreateEnterDropReconnectAndHopThereAndBack) {
   ASSERT_GT(server.cross_port(), 0);
   UserVo& user = vo.GetUserVo();
   MainRoleVo& main_role = vo.GetMainRoleVo();
-  int role_infos = 0;
+  int role_infos = 0, scene_enters = 0;
   ScopedEvent on_info(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [&] { ++role_infos; }));
+  ScopedEvent on_enter(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [&] { ++scene_enters; }));
+  SceneCtrlEntry scene_entry;
 
   // Sign-in, verification and the server list of the reply.
   ctrl->StartLogin();
@@ -132,6 +135,8 @@ TEST_F(LoginRoadEndToEnd, SignInCreateEnterDropReconnectAndHopThereAndBack) {
   EXPECT_GT(role_id, 0);
   EXPECT_EQ(main_role.name, "端到端");
   EXPECT_EQ(user.scene_id, 1);
+  EXPECT_EQ(scene_entry.scene.GetSceneId(), 1);  // the first scene is entered
+  EXPECT_EQ(scene_enters, 1);
   EXPECT_FALSE(create_view().IsOpen());
   EXPECT_EQ(ctrl->GetLoginState(), LOGIN_STATE_LOADING);
   EXPECT_GE(view().open_loading_count, 1);
