@@ -374,6 +374,89 @@ def gen_all_round_tower():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# Artifact
+
+def green(text):
+    return "{wordcolor;00ff00;%s}" % text
+
+
+ARTIFACT_ATTR_KINDS = [5, 9, 11, 21, 23]
+
+# index, name, limitTip, skillName, resId, VIP level, attributes, skill (kind, value), hurtNum, effect words
+ARTIFACTS = [
+    (1, "恍惚之境", "vip1激活", "无限传送", 720, 1, [7000, 320, 700, 175, 350], None, 10,
+     "可%s，不受次数限制" % green("无限免费传送")),
+    (2, "阿穆特封印", "vip2激活", "石化", 721, 2, [9800, 490, 980, 145, 490], (248, 100), 10,
+     "攻击时有几率使敌人%s" % green("石化")),
+    (3, "致命审判", "vip4激活", "愤怒", 724, 4, [7000, 350, 700, 175, 350], (249, 100), 10,
+     "攻击时有%s几率使伤害提高%s，持续%s" % (green("5%"), green("10%"), green("5秒"))),
+    (4, "守护真理", "vip5激活", "抵抗", 722, 5, [11200, 560, 1120, 280, 560], (247, 100), 5,
+     "受到攻击时有%s几率使受到的伤害降低%s，持续%s" % (green("5%"), green("10%"), green("5秒"))),
+    (5, "黎明之期", "vip7激活", "重生", 723, 7, [11200, 560, 1120, 280, 560], (246, 100), 5,
+     "死亡后可%s一次，复活血量%s，冷却%s" % (green("原地复活"), green("20%"), green("3分钟"))),
+    (6, "破灭星辰", "vip8激活", "幸运爆率", 725, 8, [9800, 490, 980, 145, 490], (181, 500), 50,
+     "击杀怪物时掉落提高%s" % green("5%")),
+    (7, "胜利之剑", "vip10激活", "疾风之力", 726, 10, [14000, 700, 1400, 350, 700], (51, -24), 12,
+     "攻击速度提升至%s" % green("150%")),
+]
+
+FABAO_PAGES = 4
+FABAO_TREASURES = 3   # per page
+FABAO_LEVELS = 8
+# Level-1 attributes of the first treasure of the first page, kinds 5, 9, 11, 21, 23; every other
+# treasure scales them by its place.
+FABAO_BASE = [286000, 12100, 24200, 5500, 11100]
+
+
+def fabao_page(page):
+    rows = {}
+    for treasure in range(1, FABAO_TREASURES + 1):
+        scale = (page - 1) * FABAO_TREASURES + treasure
+        base = [v * scale for v in FABAO_BASE]
+        for level in range(1, FABAO_LEVELS + 1):
+            key = treasure * 10000 + level
+            row = {"index": key, "cond": 1}
+            if level == 1:
+                row["value"] = 15000 * scale
+            else:
+                row["consume"] = [item(179 + page, treasure, bind=0)]
+            row["attr"] = [{"type": t, "value": v * level} for t, v in zip(ARTIFACT_ATTR_KINDS, base)]
+            row.update({"sceneId": [487, 488, 489, 490], "skillType": 1, "skillValue": 2000})
+            rows[str(key)] = row
+    return rows
+
+
+def gen_artifact():
+    rows = []
+    for index, name, limit, skill_name, res_id, vip, attrs, skill, hurt, words in ARTIFACTS:
+        row = {"index": index, "name": name, "limitTip": limit, "skillTip": "激活%s后，%s" % (name, words),
+               "skillName": skill_name, "resId": res_id, "condition": [{"type": 2, "value": vip}], "needYb": 0,
+               "attr": [{"type": t, "value": v} for t, v in zip(ARTIFACT_ATTR_KINDS, attrs)],
+               "skill": [{"type": skill[0], "value": skill[1]}] if skill else [],
+               "hurtNum": hurt}
+        if index == 1:
+            row.update({"intervalTime": 300, "getAwardCount": 100, "awards": res(4, 68888),
+                        "onlineDes": "领取68888元宝"})
+        if index == 5:
+            row["isRelive"] = True
+        rows.append(row)
+    write("Artifact/ArtifactConfig", {"ArtifactConfig": {
+        "openLevel": 32,
+        "reliveBuff": 368,
+        "reliveBuffTip": "{wordcolor;00ff00;(已激活)}\n复活已激活，复活血量:20%",
+        "reliveCdBuff": 369,
+        "reliveBuffCdTip": "{wordcolor;ff0000;(冷却中)}\n复活已激活，复活血量:20%",
+        "activable": "可激活",
+        "artifact": rows,
+    }})
+
+    cfg = {"openLevel": 100, "indexToFb": ["fabaoCfg%d" % p for p in range(1, FABAO_PAGES + 1)]}
+    for p in range(1, FABAO_PAGES + 1):
+        cfg["fabaoCfg%d" % p] = fabao_page(p)
+    write("Artifact/ThreeCountriesFabaoCfg", {"ThreeCountriesFabaoCfg": cfg})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -383,6 +466,7 @@ def main():
     gen_hero_pet()
     gen_castle_treasure_depot()
     gen_all_round_tower()
+    gen_artifact()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

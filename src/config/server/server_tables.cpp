@@ -3,6 +3,7 @@
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/all_round_tower_table.h"
+#include "config/server/artifact_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -16,6 +17,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterHeroPetTables(registry);
   RegisterCastleTreasureTables(registry);
   RegisterAllRoundTowerTable(registry);
+  RegisterArtifactTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -35,6 +37,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kTreasureIntegralCfg,
              server_path::kUserDepotCfg,
              server_path::kAllRoundTowerConfig,
+             server_path::kArtifactConfig,
+             server_path::kThreeCountriesFabaoCfg,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

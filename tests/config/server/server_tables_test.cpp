@@ -6,6 +6,7 @@
 #include "config/core/startup_config.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/all_round_tower_table.h"
+#include "config/server/artifact_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -35,6 +36,8 @@ class ServerTablesTest : public TestHost {
     TreasureIntegral.reset();
     UserDepotCfg.reset();
     AllRoundTowerConfig.reset();
+    ArtifactConfig.reset();
+    ThreeCountriesFabaoCfg.reset();
   }
 };
 
@@ -51,7 +54,8 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   for (const auto& line : logging::Captured())
     if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
   EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig &&
-              TreasureIntegral && UserDepotCfg && AllRoundTowerConfig);
+              TreasureIntegral && UserDepotCfg && AllRoundTowerConfig &&
+              ArtifactConfig && ThreeCountriesFabaoCfg);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
