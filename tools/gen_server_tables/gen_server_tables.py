@@ -28,9 +28,13 @@ CHECK_ONLY = False
 STALE = []
 
 
-def write(module, value):
+def write(module, value, rows_per_line=False):
+    """rows_per_line: a long list of rows, written one row to a line."""
     path = os.path.join(ASSETS, SERVER + module + ".json")
-    text = json.dumps(value, ensure_ascii=False, indent=1, sort_keys=False) + "\n"
+    if rows_per_line:
+        text = "[\n" + ",\n".join(json.dumps(r, ensure_ascii=False, separators=(",", ":")) for r in value) + "\n]\n"
+    else:
+        text = json.dumps(value, ensure_ascii=False, indent=1, sort_keys=False) + "\n"
     if CHECK_ONLY:
         try:
             with open(path, encoding="utf-8") as f:
@@ -457,6 +461,56 @@ def gen_artifact():
     write("Artifact/ThreeCountriesFabaoCfg", {"ThreeCountriesFabaoCfg": cfg})
 
 
+# --------------------------------------------------------------------------------------------
+# AscensionSystem
+
+ASCENSION_PROP_KINDS = [5, 7, 141, 142, 21, 23, 25, 27]
+# Level-11 values of the three slots; every level n has round(v11 × n / 11) (halves up), which
+# gives the exported rows of levels 1 and 11 exactly.
+ASCENSION_PROP_AT_11 = [
+    [1925, 96, 22, 55, 13, 33, 9, 22],
+    [527, 685, 22, 55, 9, 22, 13, 33],
+    [722, 578, 22, 55, 11, 28, 11, 28],
+]
+ASCENSION_MAX_LEVEL = 500
+
+
+def gen_ascension():
+    upgrade = [{"minLevel": lo, "maxLevel": lo + 99, "consumes": [item(i, 1)]}
+               for lo, i in [(0, 3615), (100, 3616), (200, 3617), (300, 7672), (400, 7673)]]
+    floors = [{"minLevel": lo, "maxLevel": 500, "sceneId": scene, "enterPos": [52, 137], "sceneName": name}
+              for lo, scene, name in [(0, 235, "飞升秘境一层"), (100, 236, "飞升秘境二层"), (200, 237, "飞升秘境三层"),
+                                      (300, 286, "飞升秘境四层"), (400, 287, "飞升秘境五层")]]
+    points = [0, 0, 0, 0, 0, 0, 200, 600, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000]
+    money = [2000, 3000, 4000, 5000, 6000, 8000, 10000, 12000, 14000, 20000, 30000, 40000, 50000, 60000,
+             70000, 80000, 90000, 100000]
+    goods = [(10001, 2500, 5, 1957, 42), (10002, 500, 50, 1074, 43), (10003, 5000, -1, 965, 42),
+             (10004, 5000, -1, 968, 42), (10005, 5000, -1, 971, 42), (10006, 5000, -1, 974, 42),
+             (10007, 5000, -1, 1027, 42), (10008, 5000, -1, 1030, 42)]
+    write("AscensionSystem/AscensionSysConfig", {"AscensionSysConfig": {
+        "openLevel": 80,
+        "needOpenSerDay": 8,
+        "maxLevel": ASCENSION_MAX_LEVEL,
+        "UpgradeCfg": upgrade,
+        "AscensionAddProp": [[], [], []],
+        "MapNpcId": 105,
+        "MapSceneId": 3,
+        "AscensionMap": floors,
+        "MaxEquipGrade": 20,
+        "RecycleNpcId": 120,
+        "RecycleMoneyType": 0,
+        "RecycleCfg": {"38": [{"addPoint": p, "addExp": 0, "addMoney": m} for p, m in zip(points, money)]},
+        "RecycleBtn": [[1, 3], [4, 6], [7, 9], [10, 12], [13, 15], [16, 18]],
+        "ItemMarket": [[{"index": i, "needPoint": need, "limit": limit,
+                         "award": [item(got, 1, bind=1, effect=effect)]}
+                        for i, need, limit, got, effect in goods]],
+    }})
+    for slot, at11 in enumerate(ASCENSION_PROP_AT_11, start=1):
+        rows = [[{"type": t, "value": (v * n * 2 + 11) // 22} for t, v in zip(ASCENSION_PROP_KINDS, at11)]
+                for n in range(1, ASCENSION_MAX_LEVEL + 1)]
+        write("AscensionSystem/AscensionAddProp/prop%d" % slot, rows, rows_per_line=True)
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -467,6 +521,7 @@ def main():
     gen_castle_treasure_depot()
     gen_all_round_tower()
     gen_artifact()
+    gen_ascension()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

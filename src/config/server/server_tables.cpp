@@ -4,6 +4,7 @@
 #include "config/server/actor_event_tables.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
+#include "config/server/ascension_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -18,6 +19,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCastleTreasureTables(registry);
   RegisterAllRoundTowerTable(registry);
   RegisterArtifactTables(registry);
+  RegisterAscensionTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -39,6 +41,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAllRoundTowerConfig,
              server_path::kArtifactConfig,
              server_path::kThreeCountriesFabaoCfg,
+             server_path::kAscensionSysConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

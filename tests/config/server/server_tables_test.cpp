@@ -7,6 +7,7 @@
 #include "config/server/actor_event_tables.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
+#include "config/server/ascension_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -38,6 +39,7 @@ class ServerTablesTest : public TestHost {
     AllRoundTowerConfig.reset();
     ArtifactConfig.reset();
     ThreeCountriesFabaoCfg.reset();
+    AscensionSysConfig.reset();
   }
 };
 
@@ -55,7 +57,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
     if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
   EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig &&
               TreasureIntegral && UserDepotCfg && AllRoundTowerConfig &&
-              ArtifactConfig && ThreeCountriesFabaoCfg);
+              ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
