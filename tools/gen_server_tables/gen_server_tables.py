@@ -70,6 +70,10 @@ def lang(section, index):
     return {"Lang": section, "index": index}
 
 
+def lang_key(section, key):
+    return {"Lang": section, "key": key}
+
+
 # --------------------------------------------------------------------------------------------
 # Shared definitions and the charge tables
 
@@ -511,6 +515,67 @@ def gen_ascension():
         write("AscensionSystem/AscensionAddProp/prop%d" % slot, rows, rows_per_line=True)
 
 
+# --------------------------------------------------------------------------------------------
+# AttriPlus and AvatarMedalSystem
+
+# (level, A for kinds 9, 13, 17, B for kinds 11, 15, 19, kind 21, 23, 25, 27)
+SLOT_PLUS = [
+    (60, 27, 43, 11, 17, 8, 12), (90, 36, 58, 14, 23, 10, 16), (120, 49, 79, 20, 32, 14, 22),
+    (150, 67, 107, 27, 43, 19, 30), (180, 91, 145, 36, 58, 25, 40), (210, 123, 196, 49, 78, 34, 54),
+    (240, 166, 266, 66, 106, 45, 73), (270, 225, 360, 90, 144, 62, 99), (300, 305, 488, 122, 195, 84, 134),
+    (330, 413, 661, 165, 264, 114, 182), (360, 560, 896, 224, 358, 154, 246),
+    (390, 759, 1214, 304, 486, 209, 334), (420, 1028, 1645, 411, 658, 283, 453),
+    (450, 1393, 2229, 558, 892, 384, 614), (480, 1888, 3020, 755, 1208, 519, 831),
+]
+STONE_PLUS = [
+    (1, 33, 52, 13, 21, 9, 14), (2, 45, 72, 18, 29, 12, 20), (3, 62, 99, 25, 40, 17, 28),
+    (4, 86, 137, 34, 55, 23, 38), (5, 118, 189, 48, 76, 33, 52), (6, 163, 261, 65, 104, 45, 72),
+    (7, 225, 360, 90, 144, 62, 99), (8, 311, 497, 124, 199, 85, 137), (9, 429, 686, 171, 274, 118, 189),
+    (10, 592, 947, 237, 379, 163, 261),
+]
+
+
+def plus_rows(rows, key_letter, count):
+    out = []
+    for n, (level, a, b, k21, k23, k25, k27) in enumerate(rows, start=1):
+        values = [a, b, a, b, a, b, k21, k23, k25, k27]
+        out.append({"name": lang_key("Item", "%s%d" % (key_letter, n)), "level": level, "count": count,
+                    "attrs": [{"type": t, "value": v} for t, v in zip(range(9, 28, 2), values)]})
+    return out
+
+
+def gen_attri_medal():
+    write("AttriPlus/SlotPlusConfig", {"SlotPlusCfg": plus_rows(SLOT_PLUS, "u", 1)})
+    write("AttriPlus/StonePlusConfig", {"StonePlusCfg": plus_rows(STONE_PLUS, "v", 10)})
+
+    growth = []
+    for i, value in enumerate([10, 30, 50, 100, 150, 200, 250, 300], start=1):
+        awards = [res(68, 500 * value), item(8137, 5 * i)]
+        if i >= 5:
+            awards.append(item(3939, i - 4))
+        growth.append({"id": i, "type": 1, "cond": 0, "value": value, "desc": "化身等级达到%d级 " % value,
+                       "awards": awards})
+    hunt = []
+    extra = {5: 3933, 6: 3934, 7: 3936, 8: 3936, 9: 3937}
+    for i, value in enumerate([100, 500, 1000, 2000, 5000, 10000, 30000, 50000, 100000], start=1):
+        awards = [res(68, 2 * value)]
+        if i in extra:
+            awards.append(item(extra[i], 1))
+        hunt.append({"id": i, "type": 2, "cond": 0, "value": value, "desc": "击杀%d个元素怪物" % value,
+                     "awards": awards})
+    awake = [{"id": i, "type": 3, "cond": 0, "value": value, "desc": "元素觉醒达到%d级" % value,
+              "awards": [res(68, 1000 * value), item(8137, 5 * i)]}
+             for i, value in enumerate([1, 3, 5, 8, 10], start=1)]
+    write("AvatarMedalSystem/AvatarMedalConfig", {"AvatarMedalConfig": {
+        "nNeedElementLv": 151,
+        "TaskType": enum([("AvatarLv", 1), ("KillEleMon", 2), ("EleAwakeLv", 3), ("EleDisillusionLv", 4),
+                          ("RuneIdent", 5), ("RuneDecompose", 6), ("RebirthLv", 7), ("HunterStampLv", 8),
+                          ("SaintSwordLv", 9), ("DragonBallLv", 10), ("maxType", 10)]),
+        "TaskCfg": [{"title": "化身成长", "taskList": growth}, {"title": "降妖除魔", "taskList": hunt},
+                    {"title": "元素觉醒", "taskList": awake}],
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -522,6 +587,7 @@ def main():
     gen_all_round_tower()
     gen_artifact()
     gen_ascension()
+    gen_attri_medal()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

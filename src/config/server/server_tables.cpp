@@ -5,6 +5,7 @@
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
+#include "config/server/attri_medal_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -20,6 +21,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterAllRoundTowerTable(registry);
   RegisterArtifactTables(registry);
   RegisterAscensionTables(registry);
+  RegisterAttriMedalTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -42,6 +44,9 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kArtifactConfig,
              server_path::kThreeCountriesFabaoCfg,
              server_path::kAscensionSysConfig,
+             server_path::kSlotPlusConfig,
+             server_path::kStonePlusConfig,
+             server_path::kAvatarMedalConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

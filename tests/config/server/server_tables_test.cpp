@@ -8,6 +8,7 @@
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
+#include "config/server/attri_medal_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -40,6 +41,9 @@ class ServerTablesTest : public TestHost {
     ArtifactConfig.reset();
     ThreeCountriesFabaoCfg.reset();
     AscensionSysConfig.reset();
+    SlotPlusCfg.reset();
+    StonePlusCfg.reset();
+    AvatarMedalConfig.reset();
   }
 };
 
@@ -48,7 +52,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   auto registry = ShippedServerRegistry();
   RegisterTextModules(*registry);
   Settings::Reset({{std::string(build_settings::kChargeDefaultChannel), "10001"}});
-  for (const char* section : {"MailTitle", "MailDesc"})
+  for (const char* section : {"MailTitle", "MailDesc", "Item"})
     ASSERT_TRUE(registry->Require(std::string(text_modules::kServerTextDir) + section));
   ClearLog();
   EXPECT_TRUE(LoadServerGlobalTables(*registry));
@@ -57,7 +61,8 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
     if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
   EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig &&
               TreasureIntegral && UserDepotCfg && AllRoundTowerConfig &&
-              ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig);
+              ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig &&
+              SlotPlusCfg && StonePlusCfg && AvatarMedalConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
