@@ -1,6 +1,7 @@
 // The attribute bonus and avatar medal tables as they ship, and the gem tip's level choice.
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "config/core/temp_assets.h"
 #include "config/server/attri_medal_tables.h"
 #include "config/server/server_paths.h"
@@ -22,7 +23,7 @@ class AttriMedalTablesTest : public TestHost {
   void LoadShipped() {
     registry_ = ShippedServerRegistry();
     RegisterTextModules(*registry_);
-    ASSERT_TRUE(registry_->Require(std::string(text_modules::kServerTextDir) + "Item"));
+    ASSERT_TRUE(registry_->Require(Str(text_modules::kServerTextDir, "Item")));
     for (std::string_view m : {server_path::kSlotPlusConfig, server_path::kStonePlusConfig, server_path::kAvatarMedalConfig})
       ASSERT_TRUE(registry_->Require(ServerModule(m)).is_loaded_mark()) << m;
   }
@@ -35,7 +36,7 @@ void CheckPlusRows(const AttriPlusTable& rows, const char* key_letter, int32_t c
   for (size_t n = 0; n < rows.size(); ++n) {
     const AttriPlusRow& r = rows[n];
     SCOPED_TRACE(n + 1);
-    EXPECT_EQ(r.name, Lang::Instance->Text("Item", std::string(key_letter) + std::to_string(n + 1)));
+    EXPECT_EQ(r.name, Lang::Instance->Text("Item", Str(key_letter, n + 1)));
     EXPECT_FALSE(r.name.empty());
     EXPECT_EQ(r.count, count);
     ASSERT_EQ(r.attrs.size(), 10u);
@@ -127,14 +128,14 @@ TEST_F(AttriMedalTablesTest, ShippedMedalTasks) {
 
 TEST_F(AttriMedalTablesTest, ANameTheTextsLackIsLoggedAndTheRowKept) {
   TempAssets assets;
-  assets.Write(std::string(text_modules::kServerTextDir) + "Item", R"({"Item": {"v1": "宝石加成1"}})");
+  assets.Write(Str(text_modules::kServerTextDir, "Item"), R"({"Item": {"v1": "宝石加成1"}})");
   assets.Write(ServerModule(server_path::kStonePlusConfig),
                R"({"StonePlusCfg": [{"name": {"Lang": "Item", "key": "v1"}, "level": 1},
                                     {"name": {"Lang": "Item", "key": "v2"}, "level": 2}]})");
   ModuleRegistry registry(assets.root());
   RegisterServerTables(registry);
   RegisterTextModules(registry);
-  ASSERT_TRUE(registry.Require(std::string(text_modules::kServerTextDir) + "Item"));
+  ASSERT_TRUE(registry.Require(Str(text_modules::kServerTextDir, "Item")));
   ASSERT_TRUE(registry.Require(ServerModule(server_path::kStonePlusConfig)));
   ASSERT_EQ(StonePlusCfg->size(), 2u);
   EXPECT_EQ((*StonePlusCfg)[0].name, "宝石加成1");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
+#include "base/text.h"
 #include "config/core/startup_config.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/all_round_tower_table.h"
@@ -53,7 +54,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   RegisterTextModules(*registry);
   Settings::Reset({{std::string(build_settings::kChargeDefaultChannel), "10001"}});
   for (const char* section : {"MailTitle", "MailDesc", "Item"})
-    ASSERT_TRUE(registry->Require(std::string(text_modules::kServerTextDir) + section));
+    ASSERT_TRUE(registry->Require(Str(text_modules::kServerTextDir, section)));
   ClearLog();
   EXPECT_TRUE(LoadServerGlobalTables(*registry));
   for (const std::string& path : ServerGlobalModules()) EXPECT_TRUE(registry->IsLoaded(path)) << path;
