@@ -576,6 +576,93 @@ def gen_attri_medal():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# BackstageAct
+
+def gifts(text):
+    """Award lists written "id×count/effect, ...": bound items with a display effect."""
+    out = []
+    for part in text.split(", "):
+        ids, effect = part.split("/")
+        id_, count = ids.split("×")
+        out.append(item(int(id_), int(count), bind=1, effect=int(effect)))
+    return out
+
+
+def threshold_rows(rows, rank=False):
+    out = []
+    for i, (target, awards) in enumerate(rows, start=1):
+        row = {"index": i, "targetVal": target, "limit": 1, "awards": gifts(awards)}
+        if rank:
+            row["maxRankCnt"] = 1
+        out.append(row)
+    return out
+
+
+LOGIN_GIFTS = [
+    "502×1/44, 112×2/45, 158×2/45, 352×10/45, 100×5/46",
+    "502×1/44, 352×10/45, 37×20/46, 120×10/45, 100×5/46",
+    "406×5/44, 502×1/44, 352×10/45, 408×20/45, 100×5/46",
+    "166×2/44, 502×1/44, 352×10/45, 105×5/45, 100×5/46",
+    "354×5/44, 502×1/44, 352×10/45, 114×10/45, 100×5/46",
+    "354×5/44, 502×1/44, 352×10/45, 118×2/45, 100×5/46",
+    "354×5/44, 502×1/44, 352×10/45, 37×30/45, 100×5/46",
+]
+
+
+def gen_backstage():
+    discount_items = ["502×1/44", "502×1/44", "406×5/44", "166×2/44"] * 2
+    write("BackstageAct/BackstageAct1Config", {"BackstageAct1Config": {
+        "OnlineAwardType": 1, "TimelimitDiscountType": 2, "DiscountGiftType": 3, "YBRebateType": 4,
+        "CondTurntableType": 5,
+        "OnlineAwardCfg": threshold_rows(list(zip([1800, 3600, 7200, 14400], LOGIN_GIFTS[:4]))),
+        "TimelimitDiscountCfg": {
+            "refreshTime": 7200, "refreshYb": 88, "limitCount": 3,
+            "list": [{"index": i, "type": 3, "price": 4999 + i, "oldPrice": 14999 + i, "prob": 10,
+                      "limitCount": 7 + i, "discount": i, "item": gifts(discount_items[i - 1])}
+                     for i in range(1, 9)],
+        },
+        "DiscountGiftCfg": [{"index": i, "price": p, "oldPrice": p * 3, "limitCount": 1, "awards": gifts(a)}
+                            for i, (p, a) in enumerate([(68, "502×1/44, 352×10/45"), (128, "406×5/44, 352×20/45"),
+                                                        (328, "166×2/44, 100×10/46")], start=1)],
+        "YBRebateCfg": [{"index": i, "targetVal": t, "rebate": r}
+                        for i, (t, r) in enumerate([(1000, 5), (5000, 8), (20000, 10)], start=1)],
+        "CondTurntableCfg": [{"index": i, "awards": gifts(a), "prob": w}
+                             for i, (a, w) in enumerate([("502×1/44", 10), ("352×10/45", 30), ("100×5/46", 40),
+                                                         ("406×5/44", 15), ("166×2/44", 5)], start=1)],
+        "payScore": 100,
+    }})
+
+    recharge = [(600, "360×10/45, 703×2/45, 704×3/45, 705×3/45, 44×5/45"),
+                (3000, "360×20/45, 703×5/45, 704×5/45, 705×5/45, 44×10/45"),
+                (9800, "93×1/44, 107×20/44, 117×20/45, 37×88/45, 29×10/45"),
+                (12800, "700×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+                (32800, "701×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+                (64800, "913×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+                (100000, "3101×1/44, 702×1/44, 38×10/45, 360×199/45, 353×10/45")]
+    consume = [(600, "360×10/45, 703×2/45, 704×3/45, 705×3/45, 44×5/45"),
+               (3000, "360×20/45, 703×5/45, 704×5/45, 705×5/45, 44×10/45"),
+               (10000, "93×1/44, 107×20/45, 117×20/45, 37×88/45, 29×10/45"),
+               (20000, "700×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+               (30000, "701×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+               (50000, "913×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+               (100000, "3151×1/44, 1782×1/44, 38×10/45, 360×199/45, 353×10/45")]
+    recharge_rank = ["1340×1/44, 2610×1/44, 2506×1/44, 168×1/44", "1340×1/44, 168×1/44, 107×30/45, 38×10/45",
+                     "1341×1/44, 168×1/44, 107×20/45, 38×5/45"]
+    consume_rank = ["3866×1/44, 2507×1/44, 2611×1/44, 169×1/44", "3866×1/44, 169×1/44, 360×300/45, 44×10/45",
+                    "3866×1/44, 169×1/44, 360×100/45, 44×10/45"]
+    write("BackstageAct/BackstageAct4Config", {"BackstageAct4Config": {
+        "DayLoginType": 1, "CumulativeRechargeType": 2, "RechargeRankType": 3, "CumulativeConsumeType": 4,
+        "ConsumeRankType": 5, "LimitedBuyShopType": 6,
+        "DayLoginCfg": threshold_rows([(0, g) for g in LOGIN_GIFTS]),
+        "CumulativeRechargeCfg": threshold_rows(recharge),
+        "RechargeRankCfg": threshold_rows([(64800, a) for a in recharge_rank], rank=True),
+        "CumulativeConsumeCfg": threshold_rows(consume),
+        "ConsumeRankCfg": threshold_rows([(64800, a) for a in consume_rank], rank=True),
+        "SubActOpenDay": [0, 7, 1, 2, 1, 2, 3, 4, 3, 4],
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -588,6 +675,7 @@ def main():
     gen_artifact()
     gen_ascension()
     gen_attri_medal()
+    gen_backstage()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

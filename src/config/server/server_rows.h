@@ -27,9 +27,12 @@ struct AwardEntry {
   std::optional<int32_t> importantLevel;
   std::optional<int32_t> quality;
   std::optional<int32_t> strong;
-  FIELDS(type, id, count, bind, effect, superscript, importantLevel, quality, strong)
+  // Some lists offer one entry per profession (1..3); absent or 0: for every profession.
+  std::optional<int32_t> job;
+  FIELDS(type, id, count, bind, effect, superscript, importantLevel, quality, strong, job)
 
   bool IsItem() const { return type == tagAwardType::qatEquipment; }
+  bool IsForJob(int32_t player_job) const { return !job || *job == 0 || *job == player_job; }
 };
 
 struct AttrEntry {

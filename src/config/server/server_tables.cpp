@@ -6,6 +6,7 @@
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
 #include "config/server/attri_medal_tables.h"
+#include "config/server/backstage_act_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -22,6 +23,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterArtifactTables(registry);
   RegisterAscensionTables(registry);
   RegisterAttriMedalTables(registry);
+  RegisterBackstageActTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -47,6 +49,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kSlotPlusConfig,
              server_path::kStonePlusConfig,
              server_path::kAvatarMedalConfig,
+             server_path::kBackstageAct1Config,
+             server_path::kBackstageAct4Config,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

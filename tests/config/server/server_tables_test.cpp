@@ -10,6 +10,7 @@
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
 #include "config/server/attri_medal_tables.h"
+#include "config/server/backstage_act_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -45,6 +46,8 @@ class ServerTablesTest : public TestHost {
     SlotPlusCfg.reset();
     StonePlusCfg.reset();
     AvatarMedalConfig.reset();
+    BackstageAct1Config.reset();
+    BackstageAct4Config.reset();
   }
 };
 
@@ -63,7 +66,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig &&
               TreasureIntegral && UserDepotCfg && AllRoundTowerConfig &&
               ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig &&
-              SlotPlusCfg && StonePlusCfg && AvatarMedalConfig);
+              SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
