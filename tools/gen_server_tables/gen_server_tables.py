@@ -663,6 +663,61 @@ def gen_backstage():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# BackstageAct: the cross-server gold ranking carnival
+
+def gen_cross_gold_rank():
+    continue_days = ["2472×1/44, 2552×1/45, 29×30/45, 118×1/45, 361×1/46",
+                     "716×1/44, 2552×1/45, 29×30/46, 118×1/45, 361×1/46",
+                     "717×1/44, 2552×1/45, 29×30/46, 118×1/45, 361×1/46",
+                     "718×1/44, 2551×1/45, 29×30/46, 118×1/45, 361×1/46",
+                     "719×1/44, 2551×1/45, 29×30/46, 118×1/45, 361×1/46"]
+    total = [(6000, "360×10/45, 29×10/45"), (30000, "360×30/45, 118×1/45"), (98000, "2552×1/44, 361×2/46"),
+             (198000, "716×1/44, 37×199/45")]
+    ranks = [(300000, 1, 1, "3866×1/44, 2507×1/44, 169×2/44"), (200000, 2, 2, "3866×1/44, 169×1/44"),
+             (150000, 3, 3, "3866×1/44, 360×300/45"), (100000, 4, 10, "169×1/44, 360×100/45"),
+             (50000, 11, 20, "360×100/45, 44×10/45")]
+    milestones = [(10, "360×10/45"), (50, "29×20/45"), (100, "118×2/45"), (200, "2552×1/44"), (500, "716×1/44")]
+    shop = [(1, "2551×1/44", 1880, 2, 2), (2, "118×1/45", 288, 10, 2), (3, "29×10/45", 98, 20, 1),
+            (4, "361×1/46", 5000, 5, 0)]
+
+    def tiers(prices, awards):
+        return [{"price": p, "awards": gifts(a)} for p, a in zip(prices, awards)]
+
+    surprise = [
+        {"minDay": 1, "maxDay": 3, "giftCfg": [tiers([6, 30, 68], ["29×5/45", "29×20/45", "118×2/45"]),
+                                               tiers([98, 198], ["360×50/45", "2552×1/44"])]},
+        {"minDay": 4, "maxDay": 7, "giftCfg": [tiers([30, 98, 198], ["118×1/45", "2551×1/44", "716×1/44"])]},
+    ]
+    write("BackstageAct/CrossGoldRankActConfig", {"CrossGoldRankActConfig": {
+        "limitOpenDay": 1,
+        "LoginType": 1, "FirstChargeType": 2, "ContinueChargeType": 3, "TotalChargeType": 4,
+        "CrossChargeRankType": 5, "WishingTreeType": 6, "ShenMiShopType": 7, "DailySurprisedType": 8,
+        "HuoYueDaLiType": 9,
+        "LoginCfg": gifts("355×1/44, 875×2/45, 200×2/45, 188×2/45, 115×1/46, 112×1/46"),
+        "FirstChargeCfg": gifts("698×1/44, 214×20/45, 121×1/45, 37×199/45, 50×5/46, 29×5/46"),
+        "ContinueChargeCfg": [{"index": i, "zs": 3000, "awards": gifts(a)} for i, a in enumerate(continue_days, start=1)],
+        "TotalChargeCfg": [{"index": i, "zs": zs, "awards": gifts(a)} for i, (zs, a) in enumerate(total, start=1)],
+        "CrossChargeRankCfg": {
+            "rankList": [{"targetVal": t, "minRank": lo, "maxRank": hi, "awards": gifts(a)} for t, lo, hi, a in ranks],
+            "personCharge": 3000,
+            "personAward": gifts("360×20/45, 29×10/45"),
+        },
+        "WishingTreeCfg": {
+            "drawAwards": [{"count": c, "awards": gifts(a)} for c, a in milestones],
+            "clientShowLib": gifts("2552×1/44, 716×1/44, 118×1/45, 29×10/45, 360×10/45"),
+            "drawCost": [res(3, 100), res(3, 900)],
+            "addDrawCnt": {"consumeCnt": 600},
+        },
+        "ShenMiShopCfg": [{"index": i, "item": gifts(a), "price": p, "limitCount": n, "type": t}
+                          for i, a, p, n, t in shop],
+        "DailySurprisedCfg": surprise,
+        "HuoYueDaLiCfg": {"list": [{"value": v, "awards": gifts(a)}
+                                   for v, a in [(30, "29×5/45"), (60, "360×10/45"), (100, "118×1/45"),
+                                                (150, "2552×1/44")]]},
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -676,6 +731,7 @@ def main():
     gen_ascension()
     gen_attri_medal()
     gen_backstage()
+    gen_cross_gold_rank()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -64,15 +64,22 @@ std::vector<ThresholdRowState> ThresholdRowList(const std::vector<BackstageRow>&
   return out;
 }
 
-std::vector<std::optional<size_t>> FillRankPlaces(const std::vector<BackstageRow>& places,
-                                                  const std::vector<int64_t>& ranked) {
+std::vector<std::optional<size_t>> FillRankPlacesByTarget(const std::vector<int64_t>& targets,
+                                                          const std::vector<int64_t>& ranked) {
   std::vector<std::optional<size_t>> out;
   size_t next = 0;
-  for (const BackstageRow& place : places) {
-    if (next < ranked.size() && ranked[next] >= place.targetVal) out.emplace_back(next++);
+  for (int64_t target : targets) {
+    if (next < ranked.size() && ranked[next] >= target) out.emplace_back(next++);
     else out.emplace_back(std::nullopt);
   }
   return out;
+}
+
+std::vector<std::optional<size_t>> FillRankPlaces(const std::vector<BackstageRow>& places,
+                                                  const std::vector<int64_t>& ranked) {
+  std::vector<int64_t> targets;
+  for (const BackstageRow& p : places) targets.push_back(p.targetVal);
+  return FillRankPlacesByTarget(targets, ranked);
 }
 
 int64_t OnlineSeconds(double local_now, double protocoltime, int64_t server_online_seconds) {

@@ -139,6 +139,9 @@ std::vector<ThresholdRowState> ThresholdRowList(const std::vector<BackstageRow>&
 // tried against the next place. Result: per place, the position in `ranked` (from 0) or nothing.
 std::vector<std::optional<size_t>> FillRankPlaces(const std::vector<BackstageRow>& places,
                                                   const std::vector<int64_t>& ranked);
+// The same by the places' least values.
+std::vector<std::optional<size_t>> FillRankPlacesByTarget(const std::vector<int64_t>& targets,
+                                                          const std::vector<int64_t>& ranked);
 
 // Online seconds now: the server's count in its message plus the local time since the message.
 int64_t OnlineSeconds(double local_now, double protocoltime, int64_t server_online_seconds);

@@ -10,6 +10,7 @@
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
+#include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/server_paths.h"
 
@@ -24,6 +25,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterAscensionTables(registry);
   RegisterAttriMedalTables(registry);
   RegisterBackstageActTables(registry);
+  RegisterCrossGoldRankTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -51,6 +53,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAvatarMedalConfig,
              server_path::kBackstageAct1Config,
              server_path::kBackstageAct4Config,
+             server_path::kCrossGoldRankActConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

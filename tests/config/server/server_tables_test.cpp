@@ -14,6 +14,7 @@
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
+#include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
@@ -48,6 +49,7 @@ class ServerTablesTest : public TestHost {
     AvatarMedalConfig.reset();
     BackstageAct1Config.reset();
     BackstageAct4Config.reset();
+    CrossGoldRankActConfig.reset();
   }
 };
 
@@ -66,7 +68,8 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig &&
               TreasureIntegral && UserDepotCfg && AllRoundTowerConfig &&
               ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig &&
-              SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config);
+              SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config &&
+              CrossGoldRankActConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
