@@ -718,6 +718,24 @@ def gen_cross_gold_rank():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# BagSortTable
+
+BAG_SORT_RUNS = [
+    (1318, 1318), (2109, 2124), (1309, 1316), (1748, 1779), (2125, 2166), (2044, 2106), (1712, 1738),
+    (1685, 1711), (1658, 1684), (1631, 1657), (1604, 1630), (1586, 1603), (1577, 1585), (1550, 1576),
+    (1523, 1549), (1496, 1522), (1469, 1495), (336, 362), (309, 335), (282, 308), (255, 281), (228, 254),
+    (201, 227), (174, 200), (147, 173), (120, 146), (93, 119), (66, 92), (39, 65), (12, 28), (1, 3),
+    (1007, 1018), (1261, 1280), (1291, 1291), (2014, 2014), (2024, 2024), (2034, 2034), (1863, 1863),
+    (1292, 1308), (1259, 1260), (1319, 1328), (1465, 1468), (1741, 1747),
+]
+
+
+def gen_bag_sort():
+    ids = [i for a, b in BAG_SORT_RUNS for i in range(a, b + 1)]
+    write("BagSortTable", {"BagSortTable": ids})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -732,6 +750,7 @@ def main():
     gen_attri_medal()
     gen_backstage()
     gen_cross_gold_rank()
+    gen_bag_sort()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

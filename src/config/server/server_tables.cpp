@@ -7,6 +7,7 @@
 #include "config/server/ascension_tables.h"
 #include "config/server/attri_medal_tables.h"
 #include "config/server/backstage_act_tables.h"
+#include "config/server/bag_sort_table.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -26,6 +27,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterAttriMedalTables(registry);
   RegisterBackstageActTables(registry);
   RegisterCrossGoldRankTable(registry);
+  RegisterBagSortTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -54,6 +56,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kBackstageAct1Config,
              server_path::kBackstageAct4Config,
              server_path::kCrossGoldRankActConfig,
+             server_path::kBagSortTable,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

@@ -11,6 +11,7 @@
 #include "config/server/ascension_tables.h"
 #include "config/server/attri_medal_tables.h"
 #include "config/server/backstage_act_tables.h"
+#include "config/server/bag_sort_table.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -50,6 +51,7 @@ class ServerTablesTest : public TestHost {
     BackstageAct1Config.reset();
     BackstageAct4Config.reset();
     CrossGoldRankActConfig.reset();
+    BagSortTable.reset();
   }
 };
 
@@ -69,7 +71,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               TreasureIntegral && UserDepotCfg && AllRoundTowerConfig &&
               ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig &&
               SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config &&
-              CrossGoldRankActConfig);
+              CrossGoldRankActConfig && BagSortTable);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
