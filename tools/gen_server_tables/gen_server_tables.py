@@ -736,6 +736,63 @@ def gen_bag_sort():
     write("BagSortTable", {"BagSortTable": ids})
 
 
+# --------------------------------------------------------------------------------------------
+# BloodVessel and Bossillustrate
+
+BLOOD_COST_COUNTS = [90, 210, 350, 500, 890, 1450, 2100, 2900, 4200, 6000, 7100, 8400, 9900, 12000, 12500]
+BLOOD_VESSELS = 7
+BLOOD_SUIT_LEVELS = 8
+
+
+def gen_blood_boss():
+    consumes = [[{"consume": [item(7463 + v, c)]} for c in BLOOD_COST_COUNTS] for v in range(1, BLOOD_VESSELS + 1)]
+    # Vessel v at level L: life for everyone, and one attack kind per profession.
+    attrs = [[[{"type": 5, "value": 800 * v * level},
+               {"type": 9, "value": 40 * v * level, "job": 1},
+               {"type": 13, "value": 40 * v * level, "job": 2},
+               {"type": 17, "value": 40 * v * level, "job": 3}]
+              for level in range(1, len(BLOOD_COST_COUNTS) + 1)] for v in range(1, BLOOD_VESSELS + 1)]
+    suit = [[{"type": 5, "value": 5000 * s}, {"type": 21, "value": 200 * s}] for s in range(1, BLOOD_SUIT_LEVELS + 1)]
+    write("BloodVessel/BloodVesselConfig", {"BloodVesselConfig": {
+        "openLv": 100,
+        "needCircle": 0,
+        "nOpenDay": 3,
+        "NeedLevelList": [[1, 100], [1, 120], [2, 3], [2, 5], [3, 7], [3, 21], [3, 35]],
+        "activeIndex": [1, 2, 3, 4],
+        "activeIndexTwo": [1, 2, 3, 4, 5, 6],
+        "needAllLevel": [1, 2, 4, 6, 10, 15],
+        "bloodEquipItemList": list(range(7471, 7479)),
+        "bloodEffectIDList": list(range(234, 241)),
+        "BloodVesselConsumes": consumes,
+        "BloodVesselAttrCfg": attrs,
+        "BloodVesselSuitAttrCfg": suit,
+        "BloodVesselMap": {"1": {"needBloodType": 0}, "2": {"needBloodType": 3}, "3": {"needBloodType": 5}},
+    }})
+
+    def card_rows(card_item):
+        rows = []
+        for r in range(1, 18):
+            money = 1000 + 200 * (r - 1) if r <= 10 else 3200 + 400 * (r - 11)
+            rows.append({"consume": [item(card_item, 1 if r <= 10 else 2), res(52, money)]})
+        return rows
+
+    items = list(range(7516, 7534))
+    write("Bossillustrate/BossillustrateConfig", {"BossillustrateConfig": {
+        "openLv": 100,
+        "needCircle": 0,
+        "openServer": 5,
+        "npcId": 142,
+        "maxKillCnt": 30,
+        "kickSceneTime": 10,
+        "monList": list(range(1009, 1027)),
+        "itemList": items,
+        "sceneInfo": [{"needLevel": [c, 80], "sceneId": scene, "posX": x, "posY": y}
+                      for c, scene, x, y in [(0, 283, 75, 99), (5, 284, 30, 30), (7, 285, 30, 30)]],
+        # One group holding the raising costs of each card in card order.
+        "BossillustrateConsumes": [[card_rows(i) for i in items]],
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -751,6 +808,7 @@ def main():
     gen_backstage()
     gen_cross_gold_rank()
     gen_bag_sort()
+    gen_blood_boss()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -8,6 +8,7 @@
 #include "config/server/attri_medal_tables.h"
 #include "config/server/backstage_act_tables.h"
 #include "config/server/bag_sort_table.h"
+#include "config/server/blood_boss_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -28,6 +29,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBackstageActTables(registry);
   RegisterCrossGoldRankTable(registry);
   RegisterBagSortTable(registry);
+  RegisterBloodBossTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -57,6 +59,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kBackstageAct4Config,
              server_path::kCrossGoldRankActConfig,
              server_path::kBagSortTable,
+             server_path::kBloodVesselConfig,
+             server_path::kBossillustrateConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

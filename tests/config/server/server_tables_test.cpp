@@ -12,6 +12,7 @@
 #include "config/server/attri_medal_tables.h"
 #include "config/server/backstage_act_tables.h"
 #include "config/server/bag_sort_table.h"
+#include "config/server/blood_boss_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/common_def.h"
@@ -52,6 +53,8 @@ class ServerTablesTest : public TestHost {
     BackstageAct4Config.reset();
     CrossGoldRankActConfig.reset();
     BagSortTable.reset();
+    BloodVesselConfig.reset();
+    BossillustrateConfig.reset();
   }
 };
 
@@ -71,7 +74,8 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               TreasureIntegral && UserDepotCfg && AllRoundTowerConfig &&
               ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig &&
               SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config &&
-              CrossGoldRankActConfig && BagSortTable);
+              CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
+              BossillustrateConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
