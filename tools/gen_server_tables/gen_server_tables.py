@@ -793,6 +793,67 @@ def gen_blood_boss():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# CombineAct: the merged-server celebration
+
+COMBINE_LOGIN_GIFT = [(966, 1, 41), (969, 1, 41), (7748, 3, 42), (1073, 50, 42), (977, 5, 43), (978, 1, 43),
+                      (999, 1, 43)]
+COMBINE_DAYS = 5
+
+
+def combine_lib(lib):
+    """Library `lib`: the same login gifts in all four; the rest grows with the merged count."""
+    k = lib
+    login = [item(i, c, bind=1, effect=e, importantLevel=1) for i, c, e in COMBINE_LOGIN_GIFT]
+    return {
+        "ActDayCount": COMBINE_DAYS,
+        "loginGift": [login for _ in range(COMBINE_DAYS)],
+        "dailyRecharge": [{"czCount": 600 * day * k, "yb": 1880 * day * k,
+                           "award": gifts("966×%d/41, 1073×%d/42" % (day, 10 * day))}
+                          for day in range(1, COMBINE_DAYS + 1)],
+        "limitShop": [{"index": i, "item": item(g, 1, bind=1), "price": p * k, "oldPrice": o * k if o > 0 else -1,
+                       "limitCount": n}
+                      for i, (g, p, o, n) in enumerate([(966, 500, 1000, 2), (969, 500, 1000, 2),
+                                                        (7748, 200, -1, 5), (977, 100, 300, 10)], start=1)],
+        "refreshYb": 50 * k,
+        "rechargeRankAward": [{"limitCount": lc * k, "award": gifts(a)}
+                              for lc, a in [(50000, "999×3/43, 978×3/43"), (30000, "999×2/43, 978×2/43"),
+                                            (20000, "999×1/43, 978×1/43"), (10000, "977×5/43")]],
+        "TeHuiGiftCfg": [[{"yb": yb * k, "name": name, "res_id": {"offestX": 0, "offestY": 10},
+                           "awards": gifts(a)} for yb, name, a in tiers]
+                         for tiers in [[(68, "超值礼包", "966×1/41, 1073×20/42"), (128, "豪华礼包", "969×1/41, 1073×40/42")],
+                                       [(328, "至尊礼包", "7748×3/42, 999×1/43")]]],
+        "teHuiShop": [{"award": gifts(a), "oldPrice": o * k, "price": p * k}
+                      for a, o, p in [("966×1/41", 1000, 300), ("969×1/41", 2000, 600), ("999×1/43", 5000, 1500)]],
+        "bossJizi": [{"index": i, "needItems": [item(n, c) for n, c in need], "awardItem": gifts(a)}
+                     for i, (need, a) in enumerate([([(7750, 1), (7751, 1)], "966×1/41"),
+                                                    ([(7752, 2)], "1073×50/42"),
+                                                    ([(7750, 1), (7753, 3)], "999×1/43")], start=1)],
+        "talvaskAward": gifts("977×5/43, 978×1/43"),
+        "hcCityAward": gifts("999×1/43, 7748×3/42"),
+    }
+
+
+def gen_combine_act():
+    write("CombineAct/CombineActConfig", {"CombineActConfig": {
+        "LoginGift": 1, "DailyRecharge": 2, "GiftShop": 3, "LimitShop": 5, "RechargeRank": 6, "TeHuiGift": 7,
+        "BossJizi": 8, "FlushMon": 9, "TeHuiShop": 100,
+        "loginGiftRank": "loginGiftRank", "loginGiftRankFile": "loginGiftRank.txt",
+        "dailyRhgRank": "dailyRhgRank", "dailyRhgRankFile": "dailyRhgRank.txt",
+        "giftShopRank": "giftShopRank", "giftShopRankFile": "giftShopRank.txt",
+        "rechargeRank": "rechargeRank", "rechargeRankFile": "rechargeRank.txt",
+        "rechargeRankFileO": "rechargeRankO.txt",
+        "limintTimeRank": "CbLimintShop", "limintTimeShopRankFile": "CbLimintShop.txt",
+        "cbTeHuiShopRank": "cbTeHuiShop", "cbTeHuiShopFile": "cbTeHuiShop.txt",
+        "cbTeHuiGiftRank": "cbTeHuiGift", "cbTeHuiGiftFile": "cbTeHuiGift.txt",
+        "ConfigAll": {},
+        "LibIndex": [{"minCount": lo, "maxCount": hi, "Lib": lib} for lo, hi, lib in [(1, 1, 1), (2, 2, 2), (3, 3, 3),
+                                                                                       (4, 999, 4)]],
+    }})
+    for lib in range(1, 5):
+        write("CombineAct/CombineActConfigLib%03d" % lib, [combine_lib(lib)])
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -809,6 +870,7 @@ def main():
     gen_cross_gold_rank()
     gen_bag_sort()
     gen_blood_boss()
+    gen_combine_act()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

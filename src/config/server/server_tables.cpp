@@ -11,6 +11,7 @@
 #include "config/server/blood_boss_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
+#include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
@@ -30,6 +31,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCrossGoldRankTable(registry);
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
+  RegisterCombineActTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -61,6 +63,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kBagSortTable,
              server_path::kBloodVesselConfig,
              server_path::kBossillustrateConfig,
+             server_path::kCombineActConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

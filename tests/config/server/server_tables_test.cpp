@@ -15,6 +15,7 @@
 #include "config/server/blood_boss_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
+#include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
@@ -55,6 +56,7 @@ class ServerTablesTest : public TestHost {
     BagSortTable.reset();
     BloodVesselConfig.reset();
     BossillustrateConfig.reset();
+    CombineActConfig.reset();
   }
 };
 
@@ -75,7 +77,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig &&
               SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config &&
               CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
-              BossillustrateConfig);
+              BossillustrateConfig && CombineActConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
