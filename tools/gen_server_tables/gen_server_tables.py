@@ -854,6 +854,67 @@ def gen_combine_act():
         write("CombineAct/CombineActConfigLib%03d" % lib, [combine_lib(lib)])
 
 
+# --------------------------------------------------------------------------------------------
+# ContinueRecharge and CumulativeCharge
+
+def preview(text):
+    """Preview entries {type 0, id, count, effect}: no bind."""
+    out = []
+    for part in text.split(", "):
+        ids, effect = part.split("/")
+        id_, count = ids.split("×")
+        out.append({"type": 0, "id": int(id_), "count": int(count), "effect": int(effect)})
+    return out
+
+
+CONTINUE_DAYS = 7
+
+
+def continue_day(day, first, second):
+    awards = gifts("%s, 1026×1/43, 999×1/43, 1850×1/43" % second)
+    awards.insert(0, dict(item(first, 1, bind=1, effect=41), superscript=11))
+    return {"needDay": day, "awards": awards}
+
+
+def gen_recharge_rewards():
+    # Grade 1's first two days as the game ships them; the later days and the other grades
+    # follow their form with growing rewards.
+    grades = []
+    for grade, need in enumerate([1000, 3000, 6000], start=1):
+        days = []
+        for day in range(1, CONTINUE_DAYS + 1):
+            second = "1004×1/42" if (grade, day) == (1, 1) else "976×%d/42" % (50 * (day - 1) * grade)
+            days.append(continue_day(day, 1005 if grade == 1 else 1005 + grade, second))
+        grades.append({"needYB": need, "condition": days})
+    write("ContinueRecharge/ContinueRechargeConfig", {
+        "ContinueRechargeDrawType": enum([("NotDraw", 0), ("CanDraw", 1), ("AlreadyDraw", 2)]),
+        "ContinueRechargeCfg": {
+            "ActivityContinueDay": 10,
+            "onlinePlayDay": 3,
+            "NeedLevel": 1,
+            "ItemShow": [preview("1830×1/45, 1005×1/45, 1004×1/45, 1850×1/45, 1241×1/45"),
+                         preview("1852×1/44, 4601×1/44, 5374×1/44, 1006×1/44, 3385×1/44"),
+                         preview("3024×1/44, 2214×1/44, 5374×1/44, 1844×1/44, 1794×1/44")],
+            "RechargeGuft": grades,
+        },
+    })
+
+    lib = [(5000, "49×1/44, 25×10/45, 46×1/45, 353×1/46, 29×5/46, 44×10/46"),
+           (10000, "800×1/44, 882×1/45, 25×30/45, 353×2/46, 29×10/46, 44×20/46"),
+           (20000, "2801×1/44, 962×1/45, 25×50/45, 353×3/46, 29×20/46, 44×30/46"),
+           (50000, "2501×1/44, 887×1/45, 26×20/45, 353×4/46, 29×30/46, 44×40/46"),
+           (100000, "2601×1/44, 686×1/45, 26×20/45, 353×5/46, 29×50/46, 44×50/46"),
+           (150000, "2901×1/44, 892×1/45, 854×1/45, 353×6/46, 29×100/46, 44×60/46"),
+           (200000, "867×1/44, 3151×1/45, 136×1/45, 137×1/46, 29×150/46, 44×80/46"),
+           (300000, "3004×1/44, 3101×1/45, 132×1/45, 133×1/46, 29×200/46, 44×100/46"),
+           (500000, "1793×1/44, 1821×1/45, 848×1/45, 47×10/46, 29×300/46, 44×200/46"),
+           (1000000, "2029×1/44, 1822×1/45, 849×1/45, 47×20/46, 29×500/46, 44×300/46"),
+           (2000000, "2027×1/44, 826×1/45, 132×3/45, 133×3/46, 29×1000/46, 44×350/46"),
+           (5000000, "2030×1/44, 827×1/45, 132×4/45, 133×4/46, 29×2000/46, 44×400/46")]
+    write("CumulativeCharge/CumulativeChargeCfg", {"CumulativeChargeCfg": {
+        "awardLib": [{"index": i, "needYB": need, "awards": gifts(a)} for i, (need, a) in enumerate(lib, start=1)]}})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -871,6 +932,7 @@ def main():
     gen_bag_sort()
     gen_blood_boss()
     gen_combine_act()
+    gen_recharge_rewards()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

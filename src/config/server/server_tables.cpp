@@ -15,6 +15,7 @@
 #include "config/server/common_def.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
+#include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
 
 void RegisterServerTables(ModuleRegistry& registry) {
@@ -32,6 +33,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
   RegisterCombineActTables(registry);
+  RegisterRechargeRewardTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -64,6 +66,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kBloodVesselConfig,
              server_path::kBossillustrateConfig,
              server_path::kCombineActConfig,
+             server_path::kContinueRechargeConfig,
+             server_path::kCumulativeChargeCfg,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

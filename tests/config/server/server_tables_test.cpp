@@ -19,6 +19,7 @@
 #include "config/server/common_def.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
+#include "config/server/recharge_reward_tables.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
 #include "server_json.h"
@@ -57,6 +58,9 @@ class ServerTablesTest : public TestHost {
     BloodVesselConfig.reset();
     BossillustrateConfig.reset();
     CombineActConfig.reset();
+    ContinueRechargeDrawType.reset();
+    ContinueRechargeCfg.reset();
+    CumulativeChargeCfg.reset();
   }
 };
 
@@ -77,7 +81,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig &&
               SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config &&
               CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
-              BossillustrateConfig && CombineActConfig);
+              BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
