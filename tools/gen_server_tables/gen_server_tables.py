@@ -915,6 +915,64 @@ def gen_recharge_rewards():
         "awardLib": [{"index": i, "needYB": need, "awards": gifts(a)} for i, (need, a) in enumerate(lib, start=1)]}})
 
 
+# --------------------------------------------------------------------------------------------
+# CoolChat
+
+COOL_CHAT_LEVELS = 10
+
+
+def attr_list(pairs):
+    return [{"type": t, "value": v} for t, v in pairs]
+
+
+def cool_chat_levels(first, last):
+    """Levels 1..10: level 1 and 10 as given; the levels between carry level 10's kinds, rising
+    evenly from level 1's values (0 for a kind level 1 lacks)."""
+    start = dict(first)
+    levels = [attr_list(first)]
+    for level in range(2, COOL_CHAT_LEVELS):
+        f = (level - 1) / (COOL_CHAT_LEVELS - 1)
+        levels.append(attr_list([(t, int(round(start.get(t, 0) + (v - start.get(t, 0)) * f))) for t, v in last]))
+    levels.append(attr_list(last))
+    return levels
+
+
+def cool_chat_entry(id_key, id_, active_type, cost_item, first, last, active_cond=None):
+    row = {"activeType": active_type, id_key: id_}
+    if active_cond is not None:
+        row["activeCond"] = active_cond
+    row["consumes"] = [[item(cost_item, 1)] for _ in range(COOL_CHAT_LEVELS)]
+    row["attr"] = cool_chat_levels(first, last)
+    return row
+
+
+def gen_cool_chat():
+    heads = [
+        cool_chat_entry("headId", 2, 1, 5622, [(5, 40000), (9, 1), (11, 450), (21, 1), (23, 450)],
+                        [(5, 300000), (9, 3000), (11, 9000), (21, 5000), (23, 15500)]),
+        cool_chat_entry("headId", 3, 1, 5623,
+                        [(5, 88888), (9, 888), (11, 888), (21, 888), (23, 888), (158, 50), (147, 0.005), (148, 0.005)],
+                        [(5, 34132992), (9, 852992), (11, 1876992), (21, 84992), (23, 187392), (158, 600)]),
+        cool_chat_entry("headId", 4, 2, 5624, [(5, 60000), (9, 300)], [(5, 600000), (9, 3000)], active_cond=6),
+    ]
+    bubbles = [
+        cool_chat_entry("bubbleId", 1, 1, 5630, [(5, 30000), (11, 300)], [(5, 300000), (11, 3000)]),
+        cool_chat_entry("bubbleId", 2, 2, 5631, [(5, 50000), (23, 500)], [(5, 500000), (23, 5000)], active_cond=4),
+    ]
+    emoji = {
+        "Group": [{"activeCond": cond, "emojiIds": {str(g * 1000 + n): scale for n in range(1, count + 1)}}
+                  for g, (cond, count, scale) in enumerate([(0, 10, 1.0), (2, 8, 0.8), (4, 6, 0.8)], start=1)],
+        "attr": [attr_list([(5, 20000 * lv), (21, 100 * lv)]) for lv in range(1, 6)],
+        "consumes": [[item(5640, lv)] for lv in range(1, 6)],
+    }
+    write("CoolChat/CoolChatConfig", {"CoolChatConfig": {
+        "ActiveType": enum([("item", 1), ("Vip", 2), ("CurrentVip", 3), ("LevelActive", 4)]),
+        "HeadIconConfig": heads,
+        "BubbleConfig": bubbles,
+        "EmojiConfig": emoji,
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -933,6 +991,7 @@ def main():
     gen_blood_boss()
     gen_combine_act()
     gen_recharge_rewards()
+    gen_cool_chat()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -13,6 +13,7 @@
 #include "config/server/charge_config.h"
 #include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
+#include "config/server/cool_chat_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -34,6 +35,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBloodBossTables(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
+  RegisterCoolChatTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -68,6 +70,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCombineActConfig,
              server_path::kContinueRechargeConfig,
              server_path::kCumulativeChargeCfg,
+             server_path::kCoolChatConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

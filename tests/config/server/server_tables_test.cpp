@@ -17,6 +17,7 @@
 #include "config/server/charge_config.h"
 #include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
+#include "config/server/cool_chat_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -61,6 +62,7 @@ class ServerTablesTest : public TestHost {
     ContinueRechargeDrawType.reset();
     ContinueRechargeCfg.reset();
     CumulativeChargeCfg.reset();
+    CoolChatConfig.reset();
   }
 };
 
@@ -81,7 +83,8 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig &&
               SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config &&
               CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
-              BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg);
+              BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg &&
+              CoolChatConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
