@@ -973,6 +973,57 @@ def gen_cool_chat():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# CreationLotus
+
+# Stage 1's first four levels by profession: kinds 5, 141, 142, 241.
+LOTUS_FIRST_LEVELS = [
+    (50, [[580, 20, 50, 50], [365, 20, 50, 50], [393, 20, 50, 50]]),
+    (70, [[618, 21, 53, 57], [389, 22, 54, 57], [419, 22, 54, 57]]),
+    (90, [[660, 22, 56, 64], [415, 24, 58, 64], [447, 24, 58, 64]]),
+    (110, [[705, 24, 59, 72], [443, 26, 63, 72], [478, 26, 63, 72]]),
+]
+LOTUS_KINDS = [5, 141, 142, 241]
+LOTUS_LEVELS = 10
+LOTUS_STAGES = 3
+
+
+def lotus_stage(stage):
+    """Stage 1 starts with the fixed levels; later levels rise by 7% a level and each stage starts
+    where the one before ended, at half again the value needed."""
+    levels = []
+    need, jobs = LOTUS_FIRST_LEVELS[0]
+    for level in range(1, LOTUS_LEVELS + 1):
+        if stage == 1 and level <= len(LOTUS_FIRST_LEVELS):
+            need, jobs = LOTUS_FIRST_LEVELS[level - 1]
+        else:
+            need = need + 20
+            jobs = [[int(round(v * 1.07)) for v in values] for values in jobs]
+        scale = 1.5 ** (stage - 1)
+        levels.append({"level": level, "needVal": int(need * scale),
+                       "attr": [{"type": t, "value": int(round(v * scale)), "job": job}
+                                for job, values in enumerate(jobs, start=1) for t, v in zip(LOTUS_KINDS, values)]})
+    return {"consume": [item(1965, 5 * stage)], "LevelCfg": levels}
+
+
+def gen_creation_lotus():
+    write("CreationLotus/CreationLotusConfig", {"CreationLotusConfig": {
+        "openserver": 35, "circle": 10, "level": 80,
+        "CreLotusBattleRank": "CreLotusBattleRank", "CreLotusBattleRankFile": "CreLotusBattleRank.txt",
+        "StageCfg": [lotus_stage(s) for s in range(1, LOTUS_STAGES + 1)],
+    }})
+    floors = []
+    for n, (need, monster, counts) in enumerate([((1, 1), 1305, (1, 1, 1, 1)), ((3, 1), 1306, (2, 2, 2, 2)),
+                                                 ((5, 1), 1307, (3, 3, 3, 3))], start=1):
+        awards = [item(1966, 1, bind=1, effect=45)] + [item(i, c, bind=1, effect=e) for (i, e), c in
+                                                      zip([(1962, 41), (965, 42), (968, 42), (999, 43)], counts)]
+        floors.append({"needLevel": list(need),
+                       "monsterInfo": [placement(monster, 1, [31, 66, 31, 66])],
+                       "firstAward": awards, "clientShowAward": awards})
+    write("CreationLotus/CreationLotusFubenConfig", {"CreationLotusFubenConfig": {
+        "fubenId": 93, "sceneId": 358, "enterPos": [35, 63], "fubenInfo": floors}})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -992,6 +1043,7 @@ def main():
     gen_combine_act()
     gen_recharge_rewards()
     gen_cool_chat()
+    gen_creation_lotus()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

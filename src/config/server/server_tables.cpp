@@ -14,6 +14,7 @@
 #include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
 #include "config/server/cool_chat_table.h"
+#include "config/server/creation_lotus_tables.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -36,6 +37,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterCoolChatTable(registry);
+  RegisterCreationLotusTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -71,6 +73,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kContinueRechargeConfig,
              server_path::kCumulativeChargeCfg,
              server_path::kCoolChatConfig,
+             server_path::kCreationLotusConfig,
+             server_path::kCreationLotusFubenConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

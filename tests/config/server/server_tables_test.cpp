@@ -18,6 +18,7 @@
 #include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
 #include "config/server/cool_chat_table.h"
+#include "config/server/creation_lotus_tables.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -63,6 +64,8 @@ class ServerTablesTest : public TestHost {
     ContinueRechargeCfg.reset();
     CumulativeChargeCfg.reset();
     CoolChatConfig.reset();
+    CreationLotusConfig.reset();
+    CreationLotusFubenConfig.reset();
   }
 };
 
@@ -84,7 +87,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config &&
               CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
               BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg &&
-              CoolChatConfig);
+              CoolChatConfig && CreationLotusConfig && CreationLotusFubenConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
