@@ -1024,6 +1024,28 @@ def gen_creation_lotus():
         "fubenId": 93, "sceneId": 358, "enterPos": [35, 63], "fubenInfo": floors}})
 
 
+# --------------------------------------------------------------------------------------------
+# DailyPrayer
+
+def gen_daily_prayer():
+    # (first prayer, last prayer, cost, bound gold)
+    runs = [(1, 1, 0, 20), (2, 2, 20, 20), (3, 3, 50, 50), (4, 9, 100, 100), (10, 12, 500, 500),
+            (13, 15, 1000, 1000), (16, 18, 5000, 5000), (19, 30, 10000, 10000)]
+    rows = []
+    for first, last, cost, gold in runs:
+        for _ in range(first, last + 1):
+            rows.append({"consume": res(10, cost), "awardBindYb": res(5, gold), "awardBindCoin": res(3, gold * 1000)})
+    write("DailyPrayer/DailyPrayerConfig", {"DailyPrayerConfig": {
+        "normalPrayerMaxTime": 3,
+        "vipPrayerMaxTime": [6, 9, 12, 15, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30],
+        "freePrayerTime": 1,
+        "Crit": 10,
+        "CritAwardRate": 2,
+        "CritAwardTime": 5,
+        "Time": rows,
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -1044,6 +1066,7 @@ def main():
     gen_recharge_rewards()
     gen_cool_chat()
     gen_creation_lotus()
+    gen_daily_prayer()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

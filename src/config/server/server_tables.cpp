@@ -15,6 +15,7 @@
 #include "config/server/common_def.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/creation_lotus_tables.h"
+#include "config/server/daily_prayer_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -38,6 +39,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterRechargeRewardTables(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
+  RegisterDailyPrayerTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -75,6 +77,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,
+             server_path::kDailyPrayerConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

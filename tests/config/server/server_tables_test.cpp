@@ -19,6 +19,7 @@
 #include "config/server/common_def.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/creation_lotus_tables.h"
+#include "config/server/daily_prayer_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -66,6 +67,7 @@ class ServerTablesTest : public TestHost {
     CoolChatConfig.reset();
     CreationLotusConfig.reset();
     CreationLotusFubenConfig.reset();
+    DailyPrayerConfig.reset();
   }
 };
 
@@ -87,7 +89,8 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config &&
               CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
               BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg &&
-              CoolChatConfig && CreationLotusConfig && CreationLotusFubenConfig);
+              CoolChatConfig && CreationLotusConfig && CreationLotusFubenConfig &&
+              DailyPrayerConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
