@@ -1046,6 +1046,49 @@ def gen_daily_prayer():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# DemonCfg
+
+# The first eleven levels: kinds 5, 9, 11, 117 (and 102 from level 10), coins, demon value.
+DEMON_FIRST_LEVELS = [
+    (13200, 290, 580, 100, 100000, 1000), (22000, 480, 970, 100, 100000, 1200),
+    (30800, 680, 1350, 200, 100000, 1400), (39600, 870, 1740, 200, 100000, 1600),
+    (48400, 1060, 2130, 300, 100000, 1800), (57100, 1260, 2510, 300, 100000, 2000),
+    (65900, 1450, 2900, 400, 100000, 2200), (74700, 1640, 3290, 400, 100000, 2400),
+    (83500, 1840, 3670, 500, 100000, 2600), (92300, 2030, 4060, 500, 100000, 2800),
+    (102200, 2250, 4490, 600, 400000, 3000),
+]
+DEMON_LEVELS = 200
+
+
+def gen_demon():
+    rows = []
+    life, atk, defence, k117, coins, demon = DEMON_FIRST_LEVELS[0]
+    for level in range(1, DEMON_LEVELS + 1):
+        if level <= len(DEMON_FIRST_LEVELS):
+            life, atk, defence, k117, coins, demon = DEMON_FIRST_LEVELS[level - 1]
+        else:
+            # Later levels keep level 11's steps; the coin cost rises every ten levels.
+            life, atk, defence = life + 9900, atk + 220, defence + 430
+            k117 = 100 * ((level + 1) // 2)
+            coins = 400000 + 100000 * ((level - 11) // 10)
+            demon += 200
+        attrs = [(5, life), (9, atk), (11, defence), (117, k117)]
+        if level >= 10:
+            attrs.append((102, 100 * (level // 10)))
+        rows.append({"level": level, "attrs": attr_list(attrs), "consume": [res(4, coins), res(74, demon)],
+                     "model": 112})
+    write("DemonCfg/DemonCfg", {"DemonCfg": {
+        "LevelLib": rows,
+        "SkillLib": [{"skillId": i, "demonLevel": lv, "attrs": attr_list([(t, v)])}
+                     for i, (lv, t, v) in enumerate([(40, 196, 500), (80, 195, 500), (120, 147, 0.05), (160, 66, 0.05)],
+                                                    start=1)],
+        "QuicklyBuy": [{"materials": [item(i, 1)]} for i in (39, 360, 361)],
+        "LinkCfg": [{"tid": 1, "name": "商城-积分", "des": "可在积分商城中购买", "fly": 1},
+                    {"tid": 2, "name": "商城-公会", "des": "可在公会商城中购买", "fly": 2}],
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -1067,6 +1110,7 @@ def main():
     gen_cool_chat()
     gen_creation_lotus()
     gen_daily_prayer()
+    gen_demon()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

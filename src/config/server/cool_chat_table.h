@@ -26,13 +26,8 @@ enum : int32_t { item = 1, Vip = 2, CurrentVip = 3, LevelActive = 4 };
 }
 
 // This table's attribute amounts may be fractions (0.005).
-struct CoolChatAttr {
-  int32_t type = 0;
-  double value = 0;
-  std::optional<int32_t> job;
-  FIELDS(type, value, job)
-};
-using CoolChatAttrList = std::vector<CoolChatAttr>;
+using CoolChatAttr = AttrEntryF;
+using CoolChatAttrList = AttrListF;
 
 // A head frame (headId) or a chat bubble (bubbleId).
 struct CoolChatEntry {

@@ -44,6 +44,14 @@ struct AttrEntry {
   bool IsForJob(int32_t player_job) const { return !job || *job == 0 || *job == player_job; }
 };
 
+// An attribute entry whose amount may be a fraction (0.005); the tables that have them say so.
+struct AttrEntryF {
+  int32_t type = 0;
+  double value = 0;
+  std::optional<int32_t> job;
+  FIELDS(type, value, job)
+};
+
 struct ConsumeEntry {
   int32_t type = 0;
   int32_t id = 0;  // item id for type 0; 0 or absent for a resource
@@ -58,6 +66,7 @@ struct ConsumeEntry {
 
 using AwardList = std::vector<AwardEntry>;
 using AttrList = std::vector<AttrEntry>;
+using AttrListF = std::vector<AttrEntryF>;
 using ConsumeList = std::vector<ConsumeEntry>;
 
 // What a reward cell shows for an award entry.

@@ -16,6 +16,7 @@
 #include "config/server/cool_chat_table.h"
 #include "config/server/creation_lotus_tables.h"
 #include "config/server/daily_prayer_table.h"
+#include "config/server/demon_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -40,6 +41,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
   RegisterDailyPrayerTable(registry);
+  RegisterDemonTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -78,6 +80,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,
              server_path::kDailyPrayerConfig,
+             server_path::kDemonCfg,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

@@ -20,6 +20,7 @@
 #include "config/server/cool_chat_table.h"
 #include "config/server/creation_lotus_tables.h"
 #include "config/server/daily_prayer_table.h"
+#include "config/server/demon_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -68,6 +69,7 @@ class ServerTablesTest : public TestHost {
     CreationLotusConfig.reset();
     CreationLotusFubenConfig.reset();
     DailyPrayerConfig.reset();
+    DemonCfg.reset();
   }
 };
 
@@ -90,7 +92,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
               BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg &&
               CoolChatConfig && CreationLotusConfig && CreationLotusFubenConfig &&
-              DailyPrayerConfig);
+              DailyPrayerConfig && DemonCfg);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
