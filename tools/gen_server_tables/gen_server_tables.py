@@ -1089,6 +1089,42 @@ def gen_demon():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# DragonBallSystem
+
+DRAGON_BALL_JOB_ATTRS = {  # ball 1, level 1
+    1: [(5, 3478), (9, 100), (11, 240), (213, 400), (219, 600)],
+    2: [(5, 2188), (13, 100), (15, 240), (213, 400), (219, 600)],
+    3: [(5, 2356), (17, 100), (19, 240), (213, 400), (219, 600)],
+}
+DRAGON_BALL_ANNEX = [(5, 5000), (141, 100), (142, 100), (213, 500), (219, 500)]
+DRAGON_BALL_COUNTS = [1, 2, 3, 5, 10]
+
+
+def gen_dragon_ball():
+    # Ball b's level n is n times its level-1 row; ball b's level-1 row is ball 1's grown by a
+    # fifth for each ball before it.
+    def ball_rows(ball):
+        scale = 1 + 0.2 * (ball - 1)
+        rows = []
+        for n in range(1, 6):
+            attr = [{"type": t, "value": int(round(v * scale)) * n, "job": job}
+                    for job, pairs in DRAGON_BALL_JOB_ATTRS.items() for t, v in pairs]
+            annex = [{"type": t, "value": int(round(v * scale)) * n} for t, v in DRAGON_BALL_ANNEX]
+            rows.append({"attr": attr, "annexAttr": annex})
+        return rows
+
+    write("DragonBallSystem/DragonBallSystemConfig", {"DragonBallSystemConfig": {
+        "nNeedElementLv": 21,
+        "Consumes": [[[item(4017 + b, c)] for c in DRAGON_BALL_COUNTS] for b in range(1, 8)],
+        "LevelAttr": [ball_rows(b) for b in range(1, 8)],
+        "SuitEffect": [{"needLv": lv, "modelId": [3010, 3011] if lv == 1 else [3012, 3013],
+                        "skillDescCfg": [{"skillName": "龙灵", "icon": "skil_big_10001",
+                                          "desc": "化身附体时间增加%d秒" % lv}],
+                        "attr": [{"type": 231, "value": lv}]} for lv in range(1, 6)],
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -1111,6 +1147,7 @@ def main():
     gen_creation_lotus()
     gen_daily_prayer()
     gen_demon()
+    gen_dragon_ball()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -17,6 +17,7 @@
 #include "config/server/creation_lotus_tables.h"
 #include "config/server/daily_prayer_table.h"
 #include "config/server/demon_table.h"
+#include "config/server/dragon_ball_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -42,6 +43,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCreationLotusTables(registry);
   RegisterDailyPrayerTable(registry);
   RegisterDemonTable(registry);
+  RegisterDragonBallTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -81,6 +83,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCreationLotusFubenConfig,
              server_path::kDailyPrayerConfig,
              server_path::kDemonCfg,
+             server_path::kDragonBallSystemConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

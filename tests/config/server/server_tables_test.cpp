@@ -21,6 +21,7 @@
 #include "config/server/creation_lotus_tables.h"
 #include "config/server/daily_prayer_table.h"
 #include "config/server/demon_table.h"
+#include "config/server/dragon_ball_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -70,6 +71,7 @@ class ServerTablesTest : public TestHost {
     CreationLotusFubenConfig.reset();
     DailyPrayerConfig.reset();
     DemonCfg.reset();
+    DragonBallSystemConfig.reset();
   }
 };
 
@@ -92,7 +94,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
               BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg &&
               CoolChatConfig && CreationLotusConfig && CreationLotusFubenConfig &&
-              DailyPrayerConfig && DemonCfg);
+              DailyPrayerConfig && DemonCfg && DragonBallSystemConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
