@@ -1125,6 +1125,54 @@ def gen_dragon_ball():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# DragonEquip
+
+DRAGON_POSITIONS = 6
+DRAGON_STEPS = 10
+
+
+def gen_dragon_equip():
+    def material(p):
+        return 5306 + p
+
+    consume = [[{"consume": [item(5300 + p, 1) if s == 1 else item(material(p), 50 * (s - 1))]}
+                for s in range(1, DRAGON_STEPS + 1)] for p in range(1, DRAGON_POSITIONS + 1)]
+    # Position p at level n: life and the profession's attack kind, rising with both.
+    attack = {1: 9, 2: 13, 3: 17}
+    attr_cfg = []
+    for p in range(1, DRAGON_POSITIONS + 1):
+        rows = []
+        for n in range(1, DRAGON_STEPS + 1):
+            row = {"attr": [dict(type=t, value=v, job=job) for job in (1, 2, 3)
+                            for t, v in [(5, 1000 * p * n), (attack[job], 50 * p * n)]]}
+            if n == 1 and p in (1, 2):
+                row["male"], row["fmale"] = (6101, 6102) if p == 1 else (6201, 6202)
+            rows.append(row)
+        attr_cfg.append(rows)
+    skills = [{"job": job, "suitlevel": lv, "value": 100 * lv + 50 * (job - 1)}
+              for job in (1, 2, 3) for lv in range(1, DRAGON_STEPS + 1)]
+    write("DragonEquip/DragonSoulEquipCfg", {
+        "DragonEquipModelEnum": enum([("WeaponIndex", 1), ("ClothIndex", 2)]),
+        "DragonSoulEquipCfg": {
+            "DragonEquip": {"5301": 1, "5302": 2},
+            "MaterialsItemID": list(range(5307, 5313)),
+            "ItemIDList": {str(i): 1 for i in range(5301, 5307)},
+            "Consume": consume,
+            "AttrCfg": attr_cfg,
+            "SkillInfo": skills,
+        },
+    })
+    offers = [(1, 5303, 5309, 30), (2, 5304, 5310, 30), (3, 5305, 5311, 30), (4, 5306, 5312, 30),
+              (5, 5301, 5307, 60), (6, 5302, 5308, 60)]
+    write("DragonEquip/DragonShopCfg", {"DragonShopCfg": {
+        "openDay": 2,
+        "materialsItemID": [5309, 5310, 5311, 5312, 5307, 5308],
+        "itemList": [{"posIdx": p, "maxCount": 1, "awards": [item(got, 1, bind=1, quality=0, strong=0)],
+                      "consumes": [item(cost, n)]} for p, got, cost, n in offers],
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -1148,6 +1196,7 @@ def main():
     gen_daily_prayer()
     gen_demon()
     gen_dragon_ball()
+    gen_dragon_equip()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

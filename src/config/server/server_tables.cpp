@@ -18,6 +18,7 @@
 #include "config/server/daily_prayer_table.h"
 #include "config/server/demon_table.h"
 #include "config/server/dragon_ball_table.h"
+#include "config/server/dragon_equip_tables.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -44,6 +45,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDailyPrayerTable(registry);
   RegisterDemonTable(registry);
   RegisterDragonBallTable(registry);
+  RegisterDragonEquipTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -84,6 +86,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kDailyPrayerConfig,
              server_path::kDemonCfg,
              server_path::kDragonBallSystemConfig,
+             server_path::kDragonSoulEquipCfg,
+             server_path::kDragonShopCfg,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

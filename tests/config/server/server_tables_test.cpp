@@ -22,6 +22,7 @@
 #include "config/server/daily_prayer_table.h"
 #include "config/server/demon_table.h"
 #include "config/server/dragon_ball_table.h"
+#include "config/server/dragon_equip_tables.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -72,6 +73,9 @@ class ServerTablesTest : public TestHost {
     DailyPrayerConfig.reset();
     DemonCfg.reset();
     DragonBallSystemConfig.reset();
+    DragonEquipModelEnum.reset();
+    DragonSoulEquipCfg.reset();
+    DragonShopCfg.reset();
   }
 };
 
@@ -94,7 +98,8 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
               BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg &&
               CoolChatConfig && CreationLotusConfig && CreationLotusFubenConfig &&
-              DailyPrayerConfig && DemonCfg && DragonBallSystemConfig);
+              DailyPrayerConfig && DemonCfg && DragonBallSystemConfig &&
+              DragonSoulEquipCfg && DragonShopCfg);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
