@@ -1173,6 +1173,49 @@ def gen_dragon_equip():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# DragonSoul: the dragon-soul tower
+
+# floor: wave monster and its first, paired values; boss and its values; CD, exp, pass award
+# (type 44, type 3), double price, combat.
+DRAGON_TOWER_FLOORS = [
+    (488, (22500, 6340, 9510), 473, (2400000, 6647, 9970), 10800, 50000, (1000, 300000), 100, 50000),
+    (489, (38200, 10708, 16062), 474, (4080000, 10740, 16110), 14400, 60000, (1500, 350000), 150, 85000),
+    (490, (47200, 13204, 19806), 475, (5040000, 13079, 19618), 18000, 70000, (2000, 400000), 200, 105000),
+    (491, (54000, 15076, 22614), 476, (5760000, 14833, 22250), 21600, 80000, (2500, 450000), 250, 120000),
+    (492, (67500, 18820, 28230), 477, (7200000, 18341, 27512), 28800, 90000, (3000, 500000), 300, 150000),
+]
+
+
+def gen_dragon_tower():
+    def spawn(monster, area, count, values):
+        first, a, b = values
+        return {"monsterId": monster, "posX1": area[0], "posY1": area[1], "posX2": area[2], "posY2": area[3],
+                "count": count, "nLiveTime": 1200, "attr": [first] + [a, b] * 3}
+
+    floors = []
+    for n, (mon, mon_attr, boss, boss_attr, cd, exp, (k44, k3), double, combat) in enumerate(DRAGON_TOWER_FLOORS,
+                                                                                             start=1):
+        floors.append({
+            "monsters": [[spawn(mon, (9, 14, 15, 14), 10, mon_attr)], [spawn(boss, (12, 14, 12, 14), 1, boss_attr)]],
+            "consumes": [item(2980, n)],
+            "CDTime": cd, "nLimitTime": 900, "nAddExp": exp, "bBossFloor": 0,
+            "passAward": [res(44, k44, bind=1), res(3, k3, bind=1)],
+            "doubleNeedYb": double, "combat": combat,
+        })
+    write("DragonSoul/DragonSoulTowerConfig", {"DragonSoulTowerConfig": {
+        "needLv": 80,
+        "needLvEach": [[f, 80] for f in range(2, 7)],
+        "fbId": [37, 39, 40, 41, 42],
+        "sceneId": [132, 133, 134, 135, 136],
+        "enterPos": [{"posX": 12, "posY": 14} for _ in range(5)],
+        "questId": 8508,
+        "exitSceneId": 3,
+        "exitPos": {"posX": 71, "posY": 93},
+        "FloorConfig": floors,
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -1197,6 +1240,7 @@ def main():
     gen_demon()
     gen_dragon_ball()
     gen_dragon_equip()
+    gen_dragon_tower()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

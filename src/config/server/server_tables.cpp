@@ -19,6 +19,7 @@
 #include "config/server/demon_table.h"
 #include "config/server/dragon_ball_table.h"
 #include "config/server/dragon_equip_tables.h"
+#include "config/server/dragon_tower_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -46,6 +47,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDemonTable(registry);
   RegisterDragonBallTable(registry);
   RegisterDragonEquipTables(registry);
+  RegisterDragonTowerTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -88,6 +90,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kDragonBallSystemConfig,
              server_path::kDragonSoulEquipCfg,
              server_path::kDragonShopCfg,
+             server_path::kDragonSoulTowerConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

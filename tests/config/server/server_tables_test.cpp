@@ -23,6 +23,7 @@
 #include "config/server/demon_table.h"
 #include "config/server/dragon_ball_table.h"
 #include "config/server/dragon_equip_tables.h"
+#include "config/server/dragon_tower_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -76,6 +77,7 @@ class ServerTablesTest : public TestHost {
     DragonEquipModelEnum.reset();
     DragonSoulEquipCfg.reset();
     DragonShopCfg.reset();
+    DragonSoulTowerConfig.reset();
   }
 };
 
@@ -99,7 +101,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg &&
               CoolChatConfig && CreationLotusConfig && CreationLotusFubenConfig &&
               DailyPrayerConfig && DemonCfg && DragonBallSystemConfig &&
-              DragonSoulEquipCfg && DragonShopCfg);
+              DragonSoulEquipCfg && DragonShopCfg && DragonSoulTowerConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
