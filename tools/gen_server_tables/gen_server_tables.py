@@ -28,9 +28,13 @@ CHECK_ONLY = False
 STALE = []
 
 
-def write(module, value):
+def write(module, value, rows_per_line=False):
+    """rows_per_line: a long list of rows, written one row to a line."""
     path = os.path.join(ASSETS, SERVER + module + ".json")
-    text = json.dumps(value, ensure_ascii=False, indent=1, sort_keys=False) + "\n"
+    if rows_per_line:
+        text = "[\n" + ",\n".join(json.dumps(r, ensure_ascii=False, separators=(",", ":")) for r in value) + "\n]\n"
+    else:
+        text = json.dumps(value, ensure_ascii=False, indent=1, sort_keys=False) + "\n"
     if CHECK_ONLY:
         try:
             with open(path, encoding="utf-8") as f:
@@ -64,6 +68,10 @@ def res(type_, count, **kw):
 
 def lang(section, index):
     return {"Lang": section, "index": index}
+
+
+def lang_key(section, key):
+    return {"Lang": section, "key": key}
 
 
 # --------------------------------------------------------------------------------------------
@@ -374,6 +382,840 @@ def gen_all_round_tower():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# Artifact
+
+def green(text):
+    return "{wordcolor;00ff00;%s}" % text
+
+
+ARTIFACT_ATTR_KINDS = [5, 9, 11, 21, 23]
+
+# index, name, limitTip, skillName, resId, VIP level, attributes, skill (kind, value), hurtNum, effect words
+ARTIFACTS = [
+    (1, "恍惚之境", "vip1激活", "无限传送", 720, 1, [7000, 320, 700, 175, 350], None, 10,
+     "可%s，不受次数限制" % green("无限免费传送")),
+    (2, "阿穆特封印", "vip2激活", "石化", 721, 2, [9800, 490, 980, 145, 490], (248, 100), 10,
+     "攻击时有几率使敌人%s" % green("石化")),
+    (3, "致命审判", "vip4激活", "愤怒", 724, 4, [7000, 350, 700, 175, 350], (249, 100), 10,
+     "攻击时有%s几率使伤害提高%s，持续%s" % (green("5%"), green("10%"), green("5秒"))),
+    (4, "守护真理", "vip5激活", "抵抗", 722, 5, [11200, 560, 1120, 280, 560], (247, 100), 5,
+     "受到攻击时有%s几率使受到的伤害降低%s，持续%s" % (green("5%"), green("10%"), green("5秒"))),
+    (5, "黎明之期", "vip7激活", "重生", 723, 7, [11200, 560, 1120, 280, 560], (246, 100), 5,
+     "死亡后可%s一次，复活血量%s，冷却%s" % (green("原地复活"), green("20%"), green("3分钟"))),
+    (6, "破灭星辰", "vip8激活", "幸运爆率", 725, 8, [9800, 490, 980, 145, 490], (181, 500), 50,
+     "击杀怪物时掉落提高%s" % green("5%")),
+    (7, "胜利之剑", "vip10激活", "疾风之力", 726, 10, [14000, 700, 1400, 350, 700], (51, -24), 12,
+     "攻击速度提升至%s" % green("150%")),
+]
+
+FABAO_PAGES = 4
+FABAO_TREASURES = 3   # per page
+FABAO_LEVELS = 8
+# Level-1 attributes of the first treasure of the first page, kinds 5, 9, 11, 21, 23; every other
+# treasure scales them by its place.
+FABAO_BASE = [286000, 12100, 24200, 5500, 11100]
+
+
+def fabao_page(page):
+    rows = {}
+    for treasure in range(1, FABAO_TREASURES + 1):
+        scale = (page - 1) * FABAO_TREASURES + treasure
+        base = [v * scale for v in FABAO_BASE]
+        for level in range(1, FABAO_LEVELS + 1):
+            key = treasure * 10000 + level
+            row = {"index": key, "cond": 1}
+            if level == 1:
+                row["value"] = 15000 * scale
+            else:
+                row["consume"] = [item(179 + page, treasure, bind=0)]
+            row["attr"] = [{"type": t, "value": v * level} for t, v in zip(ARTIFACT_ATTR_KINDS, base)]
+            row.update({"sceneId": [487, 488, 489, 490], "skillType": 1, "skillValue": 2000})
+            rows[str(key)] = row
+    return rows
+
+
+def gen_artifact():
+    rows = []
+    for index, name, limit, skill_name, res_id, vip, attrs, skill, hurt, words in ARTIFACTS:
+        row = {"index": index, "name": name, "limitTip": limit, "skillTip": "激活%s后，%s" % (name, words),
+               "skillName": skill_name, "resId": res_id, "condition": [{"type": 2, "value": vip}], "needYb": 0,
+               "attr": [{"type": t, "value": v} for t, v in zip(ARTIFACT_ATTR_KINDS, attrs)],
+               "skill": [{"type": skill[0], "value": skill[1]}] if skill else [],
+               "hurtNum": hurt}
+        if index == 1:
+            row.update({"intervalTime": 300, "getAwardCount": 100, "awards": res(4, 68888),
+                        "onlineDes": "领取68888元宝"})
+        if index == 5:
+            row["isRelive"] = True
+        rows.append(row)
+    write("Artifact/ArtifactConfig", {"ArtifactConfig": {
+        "openLevel": 32,
+        "reliveBuff": 368,
+        "reliveBuffTip": "{wordcolor;00ff00;(已激活)}\n复活已激活，复活血量:20%",
+        "reliveCdBuff": 369,
+        "reliveBuffCdTip": "{wordcolor;ff0000;(冷却中)}\n复活已激活，复活血量:20%",
+        "activable": "可激活",
+        "artifact": rows,
+    }})
+
+    cfg = {"openLevel": 100, "indexToFb": ["fabaoCfg%d" % p for p in range(1, FABAO_PAGES + 1)]}
+    for p in range(1, FABAO_PAGES + 1):
+        cfg["fabaoCfg%d" % p] = fabao_page(p)
+    write("Artifact/ThreeCountriesFabaoCfg", {"ThreeCountriesFabaoCfg": cfg})
+
+
+# --------------------------------------------------------------------------------------------
+# AscensionSystem
+
+ASCENSION_PROP_KINDS = [5, 7, 141, 142, 21, 23, 25, 27]
+# Level-11 values of the three slots; every level n has round(v11 × n / 11) (halves up), which
+# gives the exported rows of levels 1 and 11 exactly.
+ASCENSION_PROP_AT_11 = [
+    [1925, 96, 22, 55, 13, 33, 9, 22],
+    [527, 685, 22, 55, 9, 22, 13, 33],
+    [722, 578, 22, 55, 11, 28, 11, 28],
+]
+ASCENSION_MAX_LEVEL = 500
+
+
+def gen_ascension():
+    upgrade = [{"minLevel": lo, "maxLevel": lo + 99, "consumes": [item(i, 1)]}
+               for lo, i in [(0, 3615), (100, 3616), (200, 3617), (300, 7672), (400, 7673)]]
+    floors = [{"minLevel": lo, "maxLevel": 500, "sceneId": scene, "enterPos": [52, 137], "sceneName": name}
+              for lo, scene, name in [(0, 235, "飞升秘境一层"), (100, 236, "飞升秘境二层"), (200, 237, "飞升秘境三层"),
+                                      (300, 286, "飞升秘境四层"), (400, 287, "飞升秘境五层")]]
+    points = [0, 0, 0, 0, 0, 0, 200, 600, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000]
+    money = [2000, 3000, 4000, 5000, 6000, 8000, 10000, 12000, 14000, 20000, 30000, 40000, 50000, 60000,
+             70000, 80000, 90000, 100000]
+    goods = [(10001, 2500, 5, 1957, 42), (10002, 500, 50, 1074, 43), (10003, 5000, -1, 965, 42),
+             (10004, 5000, -1, 968, 42), (10005, 5000, -1, 971, 42), (10006, 5000, -1, 974, 42),
+             (10007, 5000, -1, 1027, 42), (10008, 5000, -1, 1030, 42)]
+    write("AscensionSystem/AscensionSysConfig", {"AscensionSysConfig": {
+        "openLevel": 80,
+        "needOpenSerDay": 8,
+        "maxLevel": ASCENSION_MAX_LEVEL,
+        "UpgradeCfg": upgrade,
+        "AscensionAddProp": [[], [], []],
+        "MapNpcId": 105,
+        "MapSceneId": 3,
+        "AscensionMap": floors,
+        "MaxEquipGrade": 20,
+        "RecycleNpcId": 120,
+        "RecycleMoneyType": 0,
+        "RecycleCfg": {"38": [{"addPoint": p, "addExp": 0, "addMoney": m} for p, m in zip(points, money)]},
+        "RecycleBtn": [[1, 3], [4, 6], [7, 9], [10, 12], [13, 15], [16, 18]],
+        "ItemMarket": [[{"index": i, "needPoint": need, "limit": limit,
+                         "award": [item(got, 1, bind=1, effect=effect)]}
+                        for i, need, limit, got, effect in goods]],
+    }})
+    for slot, at11 in enumerate(ASCENSION_PROP_AT_11, start=1):
+        rows = [[{"type": t, "value": (v * n * 2 + 11) // 22} for t, v in zip(ASCENSION_PROP_KINDS, at11)]
+                for n in range(1, ASCENSION_MAX_LEVEL + 1)]
+        write("AscensionSystem/AscensionAddProp/prop%d" % slot, rows, rows_per_line=True)
+
+
+# --------------------------------------------------------------------------------------------
+# AttriPlus and AvatarMedalSystem
+
+# (level, A for kinds 9, 13, 17, B for kinds 11, 15, 19, kind 21, 23, 25, 27)
+SLOT_PLUS = [
+    (60, 27, 43, 11, 17, 8, 12), (90, 36, 58, 14, 23, 10, 16), (120, 49, 79, 20, 32, 14, 22),
+    (150, 67, 107, 27, 43, 19, 30), (180, 91, 145, 36, 58, 25, 40), (210, 123, 196, 49, 78, 34, 54),
+    (240, 166, 266, 66, 106, 45, 73), (270, 225, 360, 90, 144, 62, 99), (300, 305, 488, 122, 195, 84, 134),
+    (330, 413, 661, 165, 264, 114, 182), (360, 560, 896, 224, 358, 154, 246),
+    (390, 759, 1214, 304, 486, 209, 334), (420, 1028, 1645, 411, 658, 283, 453),
+    (450, 1393, 2229, 558, 892, 384, 614), (480, 1888, 3020, 755, 1208, 519, 831),
+]
+STONE_PLUS = [
+    (1, 33, 52, 13, 21, 9, 14), (2, 45, 72, 18, 29, 12, 20), (3, 62, 99, 25, 40, 17, 28),
+    (4, 86, 137, 34, 55, 23, 38), (5, 118, 189, 48, 76, 33, 52), (6, 163, 261, 65, 104, 45, 72),
+    (7, 225, 360, 90, 144, 62, 99), (8, 311, 497, 124, 199, 85, 137), (9, 429, 686, 171, 274, 118, 189),
+    (10, 592, 947, 237, 379, 163, 261),
+]
+
+
+def plus_rows(rows, key_letter, count):
+    out = []
+    for n, (level, a, b, k21, k23, k25, k27) in enumerate(rows, start=1):
+        values = [a, b, a, b, a, b, k21, k23, k25, k27]
+        out.append({"name": lang_key("Item", "%s%d" % (key_letter, n)), "level": level, "count": count,
+                    "attrs": [{"type": t, "value": v} for t, v in zip(range(9, 28, 2), values)]})
+    return out
+
+
+def gen_attri_medal():
+    write("AttriPlus/SlotPlusConfig", {"SlotPlusCfg": plus_rows(SLOT_PLUS, "u", 1)})
+    write("AttriPlus/StonePlusConfig", {"StonePlusCfg": plus_rows(STONE_PLUS, "v", 10)})
+
+    growth = []
+    for i, value in enumerate([10, 30, 50, 100, 150, 200, 250, 300], start=1):
+        awards = [res(68, 500 * value), item(8137, 5 * i)]
+        if i >= 5:
+            awards.append(item(3939, i - 4))
+        growth.append({"id": i, "type": 1, "cond": 0, "value": value, "desc": "化身等级达到%d级 " % value,
+                       "awards": awards})
+    hunt = []
+    extra = {5: 3933, 6: 3934, 7: 3936, 8: 3936, 9: 3937}
+    for i, value in enumerate([100, 500, 1000, 2000, 5000, 10000, 30000, 50000, 100000], start=1):
+        awards = [res(68, 2 * value)]
+        if i in extra:
+            awards.append(item(extra[i], 1))
+        hunt.append({"id": i, "type": 2, "cond": 0, "value": value, "desc": "击杀%d个元素怪物" % value,
+                     "awards": awards})
+    awake = [{"id": i, "type": 3, "cond": 0, "value": value, "desc": "元素觉醒达到%d级" % value,
+              "awards": [res(68, 1000 * value), item(8137, 5 * i)]}
+             for i, value in enumerate([1, 3, 5, 8, 10], start=1)]
+    write("AvatarMedalSystem/AvatarMedalConfig", {"AvatarMedalConfig": {
+        "nNeedElementLv": 151,
+        "TaskType": enum([("AvatarLv", 1), ("KillEleMon", 2), ("EleAwakeLv", 3), ("EleDisillusionLv", 4),
+                          ("RuneIdent", 5), ("RuneDecompose", 6), ("RebirthLv", 7), ("HunterStampLv", 8),
+                          ("SaintSwordLv", 9), ("DragonBallLv", 10), ("maxType", 10)]),
+        "TaskCfg": [{"title": "化身成长", "taskList": growth}, {"title": "降妖除魔", "taskList": hunt},
+                    {"title": "元素觉醒", "taskList": awake}],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# BackstageAct
+
+def gifts(text):
+    """Award lists written "id×count/effect, ...": bound items with a display effect."""
+    out = []
+    for part in text.split(", "):
+        ids, effect = part.split("/")
+        id_, count = ids.split("×")
+        out.append(item(int(id_), int(count), bind=1, effect=int(effect)))
+    return out
+
+
+def threshold_rows(rows, rank=False):
+    out = []
+    for i, (target, awards) in enumerate(rows, start=1):
+        row = {"index": i, "targetVal": target, "limit": 1, "awards": gifts(awards)}
+        if rank:
+            row["maxRankCnt"] = 1
+        out.append(row)
+    return out
+
+
+LOGIN_GIFTS = [
+    "502×1/44, 112×2/45, 158×2/45, 352×10/45, 100×5/46",
+    "502×1/44, 352×10/45, 37×20/46, 120×10/45, 100×5/46",
+    "406×5/44, 502×1/44, 352×10/45, 408×20/45, 100×5/46",
+    "166×2/44, 502×1/44, 352×10/45, 105×5/45, 100×5/46",
+    "354×5/44, 502×1/44, 352×10/45, 114×10/45, 100×5/46",
+    "354×5/44, 502×1/44, 352×10/45, 118×2/45, 100×5/46",
+    "354×5/44, 502×1/44, 352×10/45, 37×30/45, 100×5/46",
+]
+
+
+def gen_backstage():
+    discount_items = ["502×1/44", "502×1/44", "406×5/44", "166×2/44"] * 2
+    write("BackstageAct/BackstageAct1Config", {"BackstageAct1Config": {
+        "OnlineAwardType": 1, "TimelimitDiscountType": 2, "DiscountGiftType": 3, "YBRebateType": 4,
+        "CondTurntableType": 5,
+        "OnlineAwardCfg": threshold_rows(list(zip([1800, 3600, 7200, 14400], LOGIN_GIFTS[:4]))),
+        "TimelimitDiscountCfg": {
+            "refreshTime": 7200, "refreshYb": 88, "limitCount": 3,
+            "list": [{"index": i, "type": 3, "price": 4999 + i, "oldPrice": 14999 + i, "prob": 10,
+                      "limitCount": 7 + i, "discount": i, "item": gifts(discount_items[i - 1])}
+                     for i in range(1, 9)],
+        },
+        "DiscountGiftCfg": [{"index": i, "price": p, "oldPrice": p * 3, "limitCount": 1, "awards": gifts(a)}
+                            for i, (p, a) in enumerate([(68, "502×1/44, 352×10/45"), (128, "406×5/44, 352×20/45"),
+                                                        (328, "166×2/44, 100×10/46")], start=1)],
+        "YBRebateCfg": [{"index": i, "targetVal": t, "rebate": r}
+                        for i, (t, r) in enumerate([(1000, 5), (5000, 8), (20000, 10)], start=1)],
+        "CondTurntableCfg": [{"index": i, "awards": gifts(a), "prob": w}
+                             for i, (a, w) in enumerate([("502×1/44", 10), ("352×10/45", 30), ("100×5/46", 40),
+                                                         ("406×5/44", 15), ("166×2/44", 5)], start=1)],
+        "payScore": 100,
+    }})
+
+    recharge = [(600, "360×10/45, 703×2/45, 704×3/45, 705×3/45, 44×5/45"),
+                (3000, "360×20/45, 703×5/45, 704×5/45, 705×5/45, 44×10/45"),
+                (9800, "93×1/44, 107×20/44, 117×20/45, 37×88/45, 29×10/45"),
+                (12800, "700×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+                (32800, "701×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+                (64800, "913×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+                (100000, "3101×1/44, 702×1/44, 38×10/45, 360×199/45, 353×10/45")]
+    consume = [(600, "360×10/45, 703×2/45, 704×3/45, 705×3/45, 44×5/45"),
+               (3000, "360×20/45, 703×5/45, 704×5/45, 705×5/45, 44×10/45"),
+               (10000, "93×1/44, 107×20/45, 117×20/45, 37×88/45, 29×10/45"),
+               (20000, "700×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+               (30000, "701×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+               (50000, "913×1/44, 107×10/45, 117×20/45, 37×88/45, 44×10/45"),
+               (100000, "3151×1/44, 1782×1/44, 38×10/45, 360×199/45, 353×10/45")]
+    recharge_rank = ["1340×1/44, 2610×1/44, 2506×1/44, 168×1/44", "1340×1/44, 168×1/44, 107×30/45, 38×10/45",
+                     "1341×1/44, 168×1/44, 107×20/45, 38×5/45"]
+    consume_rank = ["3866×1/44, 2507×1/44, 2611×1/44, 169×1/44", "3866×1/44, 169×1/44, 360×300/45, 44×10/45",
+                    "3866×1/44, 169×1/44, 360×100/45, 44×10/45"]
+    write("BackstageAct/BackstageAct4Config", {"BackstageAct4Config": {
+        "DayLoginType": 1, "CumulativeRechargeType": 2, "RechargeRankType": 3, "CumulativeConsumeType": 4,
+        "ConsumeRankType": 5, "LimitedBuyShopType": 6,
+        "DayLoginCfg": threshold_rows([(0, g) for g in LOGIN_GIFTS]),
+        "CumulativeRechargeCfg": threshold_rows(recharge),
+        "RechargeRankCfg": threshold_rows([(64800, a) for a in recharge_rank], rank=True),
+        "CumulativeConsumeCfg": threshold_rows(consume),
+        "ConsumeRankCfg": threshold_rows([(64800, a) for a in consume_rank], rank=True),
+        "SubActOpenDay": [0, 7, 1, 2, 1, 2, 3, 4, 3, 4],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# BackstageAct: the cross-server gold ranking carnival
+
+def gen_cross_gold_rank():
+    continue_days = ["2472×1/44, 2552×1/45, 29×30/45, 118×1/45, 361×1/46",
+                     "716×1/44, 2552×1/45, 29×30/46, 118×1/45, 361×1/46",
+                     "717×1/44, 2552×1/45, 29×30/46, 118×1/45, 361×1/46",
+                     "718×1/44, 2551×1/45, 29×30/46, 118×1/45, 361×1/46",
+                     "719×1/44, 2551×1/45, 29×30/46, 118×1/45, 361×1/46"]
+    total = [(6000, "360×10/45, 29×10/45"), (30000, "360×30/45, 118×1/45"), (98000, "2552×1/44, 361×2/46"),
+             (198000, "716×1/44, 37×199/45")]
+    ranks = [(300000, 1, 1, "3866×1/44, 2507×1/44, 169×2/44"), (200000, 2, 2, "3866×1/44, 169×1/44"),
+             (150000, 3, 3, "3866×1/44, 360×300/45"), (100000, 4, 10, "169×1/44, 360×100/45"),
+             (50000, 11, 20, "360×100/45, 44×10/45")]
+    milestones = [(10, "360×10/45"), (50, "29×20/45"), (100, "118×2/45"), (200, "2552×1/44"), (500, "716×1/44")]
+    shop = [(1, "2551×1/44", 1880, 2, 2), (2, "118×1/45", 288, 10, 2), (3, "29×10/45", 98, 20, 1),
+            (4, "361×1/46", 5000, 5, 0)]
+
+    def tiers(prices, awards):
+        return [{"price": p, "awards": gifts(a)} for p, a in zip(prices, awards)]
+
+    surprise = [
+        {"minDay": 1, "maxDay": 3, "giftCfg": [tiers([6, 30, 68], ["29×5/45", "29×20/45", "118×2/45"]),
+                                               tiers([98, 198], ["360×50/45", "2552×1/44"])]},
+        {"minDay": 4, "maxDay": 7, "giftCfg": [tiers([30, 98, 198], ["118×1/45", "2551×1/44", "716×1/44"])]},
+    ]
+    write("BackstageAct/CrossGoldRankActConfig", {"CrossGoldRankActConfig": {
+        "limitOpenDay": 1,
+        "LoginType": 1, "FirstChargeType": 2, "ContinueChargeType": 3, "TotalChargeType": 4,
+        "CrossChargeRankType": 5, "WishingTreeType": 6, "ShenMiShopType": 7, "DailySurprisedType": 8,
+        "HuoYueDaLiType": 9,
+        "LoginCfg": gifts("355×1/44, 875×2/45, 200×2/45, 188×2/45, 115×1/46, 112×1/46"),
+        "FirstChargeCfg": gifts("698×1/44, 214×20/45, 121×1/45, 37×199/45, 50×5/46, 29×5/46"),
+        "ContinueChargeCfg": [{"index": i, "zs": 3000, "awards": gifts(a)} for i, a in enumerate(continue_days, start=1)],
+        "TotalChargeCfg": [{"index": i, "zs": zs, "awards": gifts(a)} for i, (zs, a) in enumerate(total, start=1)],
+        "CrossChargeRankCfg": {
+            "rankList": [{"targetVal": t, "minRank": lo, "maxRank": hi, "awards": gifts(a)} for t, lo, hi, a in ranks],
+            "personCharge": 3000,
+            "personAward": gifts("360×20/45, 29×10/45"),
+        },
+        "WishingTreeCfg": {
+            "drawAwards": [{"count": c, "awards": gifts(a)} for c, a in milestones],
+            "clientShowLib": gifts("2552×1/44, 716×1/44, 118×1/45, 29×10/45, 360×10/45"),
+            "drawCost": [res(3, 100), res(3, 900)],
+            "addDrawCnt": {"consumeCnt": 600},
+        },
+        "ShenMiShopCfg": [{"index": i, "item": gifts(a), "price": p, "limitCount": n, "type": t}
+                          for i, a, p, n, t in shop],
+        "DailySurprisedCfg": surprise,
+        "HuoYueDaLiCfg": {"list": [{"value": v, "awards": gifts(a)}
+                                   for v, a in [(30, "29×5/45"), (60, "360×10/45"), (100, "118×1/45"),
+                                                (150, "2552×1/44")]]},
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# BagSortTable
+
+BAG_SORT_RUNS = [
+    (1318, 1318), (2109, 2124), (1309, 1316), (1748, 1779), (2125, 2166), (2044, 2106), (1712, 1738),
+    (1685, 1711), (1658, 1684), (1631, 1657), (1604, 1630), (1586, 1603), (1577, 1585), (1550, 1576),
+    (1523, 1549), (1496, 1522), (1469, 1495), (336, 362), (309, 335), (282, 308), (255, 281), (228, 254),
+    (201, 227), (174, 200), (147, 173), (120, 146), (93, 119), (66, 92), (39, 65), (12, 28), (1, 3),
+    (1007, 1018), (1261, 1280), (1291, 1291), (2014, 2014), (2024, 2024), (2034, 2034), (1863, 1863),
+    (1292, 1308), (1259, 1260), (1319, 1328), (1465, 1468), (1741, 1747),
+]
+
+
+def gen_bag_sort():
+    ids = [i for a, b in BAG_SORT_RUNS for i in range(a, b + 1)]
+    write("BagSortTable", {"BagSortTable": ids})
+
+
+# --------------------------------------------------------------------------------------------
+# BloodVessel and Bossillustrate
+
+BLOOD_COST_COUNTS = [90, 210, 350, 500, 890, 1450, 2100, 2900, 4200, 6000, 7100, 8400, 9900, 12000, 12500]
+BLOOD_VESSELS = 7
+BLOOD_SUIT_LEVELS = 8
+
+
+def gen_blood_boss():
+    consumes = [[{"consume": [item(7463 + v, c)]} for c in BLOOD_COST_COUNTS] for v in range(1, BLOOD_VESSELS + 1)]
+    # Vessel v at level L: life for everyone, and one attack kind per profession.
+    attrs = [[[{"type": 5, "value": 800 * v * level},
+               {"type": 9, "value": 40 * v * level, "job": 1},
+               {"type": 13, "value": 40 * v * level, "job": 2},
+               {"type": 17, "value": 40 * v * level, "job": 3}]
+              for level in range(1, len(BLOOD_COST_COUNTS) + 1)] for v in range(1, BLOOD_VESSELS + 1)]
+    suit = [[{"type": 5, "value": 5000 * s}, {"type": 21, "value": 200 * s}] for s in range(1, BLOOD_SUIT_LEVELS + 1)]
+    write("BloodVessel/BloodVesselConfig", {"BloodVesselConfig": {
+        "openLv": 100,
+        "needCircle": 0,
+        "nOpenDay": 3,
+        "NeedLevelList": [[1, 100], [1, 120], [2, 3], [2, 5], [3, 7], [3, 21], [3, 35]],
+        "activeIndex": [1, 2, 3, 4],
+        "activeIndexTwo": [1, 2, 3, 4, 5, 6],
+        "needAllLevel": [1, 2, 4, 6, 10, 15],
+        "bloodEquipItemList": list(range(7471, 7479)),
+        "bloodEffectIDList": list(range(234, 241)),
+        "BloodVesselConsumes": consumes,
+        "BloodVesselAttrCfg": attrs,
+        "BloodVesselSuitAttrCfg": suit,
+        "BloodVesselMap": {"1": {"needBloodType": 0}, "2": {"needBloodType": 3}, "3": {"needBloodType": 5}},
+    }})
+
+    def card_rows(card_item):
+        rows = []
+        for r in range(1, 18):
+            money = 1000 + 200 * (r - 1) if r <= 10 else 3200 + 400 * (r - 11)
+            rows.append({"consume": [item(card_item, 1 if r <= 10 else 2), res(52, money)]})
+        return rows
+
+    items = list(range(7516, 7534))
+    write("Bossillustrate/BossillustrateConfig", {"BossillustrateConfig": {
+        "openLv": 100,
+        "needCircle": 0,
+        "openServer": 5,
+        "npcId": 142,
+        "maxKillCnt": 30,
+        "kickSceneTime": 10,
+        "monList": list(range(1009, 1027)),
+        "itemList": items,
+        "sceneInfo": [{"needLevel": [c, 80], "sceneId": scene, "posX": x, "posY": y}
+                      for c, scene, x, y in [(0, 283, 75, 99), (5, 284, 30, 30), (7, 285, 30, 30)]],
+        # One group holding the raising costs of each card in card order.
+        "BossillustrateConsumes": [[card_rows(i) for i in items]],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# CombineAct: the merged-server celebration
+
+COMBINE_LOGIN_GIFT = [(966, 1, 41), (969, 1, 41), (7748, 3, 42), (1073, 50, 42), (977, 5, 43), (978, 1, 43),
+                      (999, 1, 43)]
+COMBINE_DAYS = 5
+
+
+def combine_lib(lib):
+    """Library `lib`: the same login gifts in all four; the rest grows with the merged count."""
+    k = lib
+    login = [item(i, c, bind=1, effect=e, importantLevel=1) for i, c, e in COMBINE_LOGIN_GIFT]
+    return {
+        "ActDayCount": COMBINE_DAYS,
+        "loginGift": [login for _ in range(COMBINE_DAYS)],
+        "dailyRecharge": [{"czCount": 600 * day * k, "yb": 1880 * day * k,
+                           "award": gifts("966×%d/41, 1073×%d/42" % (day, 10 * day))}
+                          for day in range(1, COMBINE_DAYS + 1)],
+        "limitShop": [{"index": i, "item": item(g, 1, bind=1), "price": p * k, "oldPrice": o * k if o > 0 else -1,
+                       "limitCount": n}
+                      for i, (g, p, o, n) in enumerate([(966, 500, 1000, 2), (969, 500, 1000, 2),
+                                                        (7748, 200, -1, 5), (977, 100, 300, 10)], start=1)],
+        "refreshYb": 50 * k,
+        "rechargeRankAward": [{"limitCount": lc * k, "award": gifts(a)}
+                              for lc, a in [(50000, "999×3/43, 978×3/43"), (30000, "999×2/43, 978×2/43"),
+                                            (20000, "999×1/43, 978×1/43"), (10000, "977×5/43")]],
+        "TeHuiGiftCfg": [[{"yb": yb * k, "name": name, "res_id": {"offestX": 0, "offestY": 10},
+                           "awards": gifts(a)} for yb, name, a in tiers]
+                         for tiers in [[(68, "超值礼包", "966×1/41, 1073×20/42"), (128, "豪华礼包", "969×1/41, 1073×40/42")],
+                                       [(328, "至尊礼包", "7748×3/42, 999×1/43")]]],
+        "teHuiShop": [{"award": gifts(a), "oldPrice": o * k, "price": p * k}
+                      for a, o, p in [("966×1/41", 1000, 300), ("969×1/41", 2000, 600), ("999×1/43", 5000, 1500)]],
+        "bossJizi": [{"index": i, "needItems": [item(n, c) for n, c in need], "awardItem": gifts(a)}
+                     for i, (need, a) in enumerate([([(7750, 1), (7751, 1)], "966×1/41"),
+                                                    ([(7752, 2)], "1073×50/42"),
+                                                    ([(7750, 1), (7753, 3)], "999×1/43")], start=1)],
+        "talvaskAward": gifts("977×5/43, 978×1/43"),
+        "hcCityAward": gifts("999×1/43, 7748×3/42"),
+    }
+
+
+def gen_combine_act():
+    write("CombineAct/CombineActConfig", {"CombineActConfig": {
+        "LoginGift": 1, "DailyRecharge": 2, "GiftShop": 3, "LimitShop": 5, "RechargeRank": 6, "TeHuiGift": 7,
+        "BossJizi": 8, "FlushMon": 9, "TeHuiShop": 100,
+        "loginGiftRank": "loginGiftRank", "loginGiftRankFile": "loginGiftRank.txt",
+        "dailyRhgRank": "dailyRhgRank", "dailyRhgRankFile": "dailyRhgRank.txt",
+        "giftShopRank": "giftShopRank", "giftShopRankFile": "giftShopRank.txt",
+        "rechargeRank": "rechargeRank", "rechargeRankFile": "rechargeRank.txt",
+        "rechargeRankFileO": "rechargeRankO.txt",
+        "limintTimeRank": "CbLimintShop", "limintTimeShopRankFile": "CbLimintShop.txt",
+        "cbTeHuiShopRank": "cbTeHuiShop", "cbTeHuiShopFile": "cbTeHuiShop.txt",
+        "cbTeHuiGiftRank": "cbTeHuiGift", "cbTeHuiGiftFile": "cbTeHuiGift.txt",
+        "ConfigAll": {},
+        "LibIndex": [{"minCount": lo, "maxCount": hi, "Lib": lib} for lo, hi, lib in [(1, 1, 1), (2, 2, 2), (3, 3, 3),
+                                                                                       (4, 999, 4)]],
+    }})
+    for lib in range(1, 5):
+        write("CombineAct/CombineActConfigLib%03d" % lib, [combine_lib(lib)])
+
+
+# --------------------------------------------------------------------------------------------
+# ContinueRecharge and CumulativeCharge
+
+def preview(text):
+    """Preview entries {type 0, id, count, effect}: no bind."""
+    out = []
+    for part in text.split(", "):
+        ids, effect = part.split("/")
+        id_, count = ids.split("×")
+        out.append({"type": 0, "id": int(id_), "count": int(count), "effect": int(effect)})
+    return out
+
+
+CONTINUE_DAYS = 7
+
+
+def continue_day(day, first, second):
+    awards = gifts("%s, 1026×1/43, 999×1/43, 1850×1/43" % second)
+    awards.insert(0, dict(item(first, 1, bind=1, effect=41), superscript=11))
+    return {"needDay": day, "awards": awards}
+
+
+def gen_recharge_rewards():
+    # Grade 1's first two days as the game ships them; the later days and the other grades
+    # follow their form with growing rewards.
+    grades = []
+    for grade, need in enumerate([1000, 3000, 6000], start=1):
+        days = []
+        for day in range(1, CONTINUE_DAYS + 1):
+            second = "1004×1/42" if (grade, day) == (1, 1) else "976×%d/42" % (50 * (day - 1) * grade)
+            days.append(continue_day(day, 1005 if grade == 1 else 1005 + grade, second))
+        grades.append({"needYB": need, "condition": days})
+    write("ContinueRecharge/ContinueRechargeConfig", {
+        "ContinueRechargeDrawType": enum([("NotDraw", 0), ("CanDraw", 1), ("AlreadyDraw", 2)]),
+        "ContinueRechargeCfg": {
+            "ActivityContinueDay": 10,
+            "onlinePlayDay": 3,
+            "NeedLevel": 1,
+            "ItemShow": [preview("1830×1/45, 1005×1/45, 1004×1/45, 1850×1/45, 1241×1/45"),
+                         preview("1852×1/44, 4601×1/44, 5374×1/44, 1006×1/44, 3385×1/44"),
+                         preview("3024×1/44, 2214×1/44, 5374×1/44, 1844×1/44, 1794×1/44")],
+            "RechargeGuft": grades,
+        },
+    })
+
+    lib = [(5000, "49×1/44, 25×10/45, 46×1/45, 353×1/46, 29×5/46, 44×10/46"),
+           (10000, "800×1/44, 882×1/45, 25×30/45, 353×2/46, 29×10/46, 44×20/46"),
+           (20000, "2801×1/44, 962×1/45, 25×50/45, 353×3/46, 29×20/46, 44×30/46"),
+           (50000, "2501×1/44, 887×1/45, 26×20/45, 353×4/46, 29×30/46, 44×40/46"),
+           (100000, "2601×1/44, 686×1/45, 26×20/45, 353×5/46, 29×50/46, 44×50/46"),
+           (150000, "2901×1/44, 892×1/45, 854×1/45, 353×6/46, 29×100/46, 44×60/46"),
+           (200000, "867×1/44, 3151×1/45, 136×1/45, 137×1/46, 29×150/46, 44×80/46"),
+           (300000, "3004×1/44, 3101×1/45, 132×1/45, 133×1/46, 29×200/46, 44×100/46"),
+           (500000, "1793×1/44, 1821×1/45, 848×1/45, 47×10/46, 29×300/46, 44×200/46"),
+           (1000000, "2029×1/44, 1822×1/45, 849×1/45, 47×20/46, 29×500/46, 44×300/46"),
+           (2000000, "2027×1/44, 826×1/45, 132×3/45, 133×3/46, 29×1000/46, 44×350/46"),
+           (5000000, "2030×1/44, 827×1/45, 132×4/45, 133×4/46, 29×2000/46, 44×400/46")]
+    write("CumulativeCharge/CumulativeChargeCfg", {"CumulativeChargeCfg": {
+        "awardLib": [{"index": i, "needYB": need, "awards": gifts(a)} for i, (need, a) in enumerate(lib, start=1)]}})
+
+
+# --------------------------------------------------------------------------------------------
+# CoolChat
+
+COOL_CHAT_LEVELS = 10
+
+
+def attr_list(pairs):
+    return [{"type": t, "value": v} for t, v in pairs]
+
+
+def cool_chat_levels(first, last):
+    """Levels 1..10: level 1 and 10 as given; the levels between carry level 10's kinds, rising
+    evenly from level 1's values (0 for a kind level 1 lacks)."""
+    start = dict(first)
+    levels = [attr_list(first)]
+    for level in range(2, COOL_CHAT_LEVELS):
+        f = (level - 1) / (COOL_CHAT_LEVELS - 1)
+        levels.append(attr_list([(t, int(round(start.get(t, 0) + (v - start.get(t, 0)) * f))) for t, v in last]))
+    levels.append(attr_list(last))
+    return levels
+
+
+def cool_chat_entry(id_key, id_, active_type, cost_item, first, last, active_cond=None):
+    row = {"activeType": active_type, id_key: id_}
+    if active_cond is not None:
+        row["activeCond"] = active_cond
+    row["consumes"] = [[item(cost_item, 1)] for _ in range(COOL_CHAT_LEVELS)]
+    row["attr"] = cool_chat_levels(first, last)
+    return row
+
+
+def gen_cool_chat():
+    heads = [
+        cool_chat_entry("headId", 2, 1, 5622, [(5, 40000), (9, 1), (11, 450), (21, 1), (23, 450)],
+                        [(5, 300000), (9, 3000), (11, 9000), (21, 5000), (23, 15500)]),
+        cool_chat_entry("headId", 3, 1, 5623,
+                        [(5, 88888), (9, 888), (11, 888), (21, 888), (23, 888), (158, 50), (147, 0.005), (148, 0.005)],
+                        [(5, 34132992), (9, 852992), (11, 1876992), (21, 84992), (23, 187392), (158, 600)]),
+        cool_chat_entry("headId", 4, 2, 5624, [(5, 60000), (9, 300)], [(5, 600000), (9, 3000)], active_cond=6),
+    ]
+    bubbles = [
+        cool_chat_entry("bubbleId", 1, 1, 5630, [(5, 30000), (11, 300)], [(5, 300000), (11, 3000)]),
+        cool_chat_entry("bubbleId", 2, 2, 5631, [(5, 50000), (23, 500)], [(5, 500000), (23, 5000)], active_cond=4),
+    ]
+    emoji = {
+        "Group": [{"activeCond": cond, "emojiIds": {str(g * 1000 + n): scale for n in range(1, count + 1)}}
+                  for g, (cond, count, scale) in enumerate([(0, 10, 1.0), (2, 8, 0.8), (4, 6, 0.8)], start=1)],
+        "attr": [attr_list([(5, 20000 * lv), (21, 100 * lv)]) for lv in range(1, 6)],
+        "consumes": [[item(5640, lv)] for lv in range(1, 6)],
+    }
+    write("CoolChat/CoolChatConfig", {"CoolChatConfig": {
+        "ActiveType": enum([("item", 1), ("Vip", 2), ("CurrentVip", 3), ("LevelActive", 4)]),
+        "HeadIconConfig": heads,
+        "BubbleConfig": bubbles,
+        "EmojiConfig": emoji,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# CreationLotus
+
+# Stage 1's first four levels by profession: kinds 5, 141, 142, 241.
+LOTUS_FIRST_LEVELS = [
+    (50, [[580, 20, 50, 50], [365, 20, 50, 50], [393, 20, 50, 50]]),
+    (70, [[618, 21, 53, 57], [389, 22, 54, 57], [419, 22, 54, 57]]),
+    (90, [[660, 22, 56, 64], [415, 24, 58, 64], [447, 24, 58, 64]]),
+    (110, [[705, 24, 59, 72], [443, 26, 63, 72], [478, 26, 63, 72]]),
+]
+LOTUS_KINDS = [5, 141, 142, 241]
+LOTUS_LEVELS = 10
+LOTUS_STAGES = 3
+
+
+def lotus_stage(stage):
+    """Stage 1 starts with the fixed levels; later levels rise by 7% a level and each stage starts
+    where the one before ended, at half again the value needed."""
+    levels = []
+    need, jobs = LOTUS_FIRST_LEVELS[0]
+    for level in range(1, LOTUS_LEVELS + 1):
+        if stage == 1 and level <= len(LOTUS_FIRST_LEVELS):
+            need, jobs = LOTUS_FIRST_LEVELS[level - 1]
+        else:
+            need = need + 20
+            jobs = [[int(round(v * 1.07)) for v in values] for values in jobs]
+        scale = 1.5 ** (stage - 1)
+        levels.append({"level": level, "needVal": int(need * scale),
+                       "attr": [{"type": t, "value": int(round(v * scale)), "job": job}
+                                for job, values in enumerate(jobs, start=1) for t, v in zip(LOTUS_KINDS, values)]})
+    return {"consume": [item(1965, 5 * stage)], "LevelCfg": levels}
+
+
+def gen_creation_lotus():
+    write("CreationLotus/CreationLotusConfig", {"CreationLotusConfig": {
+        "openserver": 35, "circle": 10, "level": 80,
+        "CreLotusBattleRank": "CreLotusBattleRank", "CreLotusBattleRankFile": "CreLotusBattleRank.txt",
+        "StageCfg": [lotus_stage(s) for s in range(1, LOTUS_STAGES + 1)],
+    }})
+    floors = []
+    for n, (need, monster, counts) in enumerate([((1, 1), 1305, (1, 1, 1, 1)), ((3, 1), 1306, (2, 2, 2, 2)),
+                                                 ((5, 1), 1307, (3, 3, 3, 3))], start=1):
+        awards = [item(1966, 1, bind=1, effect=45)] + [item(i, c, bind=1, effect=e) for (i, e), c in
+                                                      zip([(1962, 41), (965, 42), (968, 42), (999, 43)], counts)]
+        floors.append({"needLevel": list(need),
+                       "monsterInfo": [placement(monster, 1, [31, 66, 31, 66])],
+                       "firstAward": awards, "clientShowAward": awards})
+    write("CreationLotus/CreationLotusFubenConfig", {"CreationLotusFubenConfig": {
+        "fubenId": 93, "sceneId": 358, "enterPos": [35, 63], "fubenInfo": floors}})
+
+
+# --------------------------------------------------------------------------------------------
+# DailyPrayer
+
+def gen_daily_prayer():
+    # (first prayer, last prayer, cost, bound gold)
+    runs = [(1, 1, 0, 20), (2, 2, 20, 20), (3, 3, 50, 50), (4, 9, 100, 100), (10, 12, 500, 500),
+            (13, 15, 1000, 1000), (16, 18, 5000, 5000), (19, 30, 10000, 10000)]
+    rows = []
+    for first, last, cost, gold in runs:
+        for _ in range(first, last + 1):
+            rows.append({"consume": res(10, cost), "awardBindYb": res(5, gold), "awardBindCoin": res(3, gold * 1000)})
+    write("DailyPrayer/DailyPrayerConfig", {"DailyPrayerConfig": {
+        "normalPrayerMaxTime": 3,
+        "vipPrayerMaxTime": [6, 9, 12, 15, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30],
+        "freePrayerTime": 1,
+        "Crit": 10,
+        "CritAwardRate": 2,
+        "CritAwardTime": 5,
+        "Time": rows,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# DemonCfg
+
+# The first eleven levels: kinds 5, 9, 11, 117 (and 102 from level 10), coins, demon value.
+DEMON_FIRST_LEVELS = [
+    (13200, 290, 580, 100, 100000, 1000), (22000, 480, 970, 100, 100000, 1200),
+    (30800, 680, 1350, 200, 100000, 1400), (39600, 870, 1740, 200, 100000, 1600),
+    (48400, 1060, 2130, 300, 100000, 1800), (57100, 1260, 2510, 300, 100000, 2000),
+    (65900, 1450, 2900, 400, 100000, 2200), (74700, 1640, 3290, 400, 100000, 2400),
+    (83500, 1840, 3670, 500, 100000, 2600), (92300, 2030, 4060, 500, 100000, 2800),
+    (102200, 2250, 4490, 600, 400000, 3000),
+]
+DEMON_LEVELS = 200
+
+
+def gen_demon():
+    rows = []
+    life, atk, defence, k117, coins, demon = DEMON_FIRST_LEVELS[0]
+    for level in range(1, DEMON_LEVELS + 1):
+        if level <= len(DEMON_FIRST_LEVELS):
+            life, atk, defence, k117, coins, demon = DEMON_FIRST_LEVELS[level - 1]
+        else:
+            # Later levels keep level 11's steps; the coin cost rises every ten levels.
+            life, atk, defence = life + 9900, atk + 220, defence + 430
+            k117 = 100 * ((level + 1) // 2)
+            coins = 400000 + 100000 * ((level - 11) // 10)
+            demon += 200
+        attrs = [(5, life), (9, atk), (11, defence), (117, k117)]
+        if level >= 10:
+            attrs.append((102, 100 * (level // 10)))
+        rows.append({"level": level, "attrs": attr_list(attrs), "consume": [res(4, coins), res(74, demon)],
+                     "model": 112})
+    write("DemonCfg/DemonCfg", {"DemonCfg": {
+        "LevelLib": rows,
+        "SkillLib": [{"skillId": i, "demonLevel": lv, "attrs": attr_list([(t, v)])}
+                     for i, (lv, t, v) in enumerate([(40, 196, 500), (80, 195, 500), (120, 147, 0.05), (160, 66, 0.05)],
+                                                    start=1)],
+        "QuicklyBuy": [{"materials": [item(i, 1)]} for i in (39, 360, 361)],
+        "LinkCfg": [{"tid": 1, "name": "商城-积分", "des": "可在积分商城中购买", "fly": 1},
+                    {"tid": 2, "name": "商城-公会", "des": "可在公会商城中购买", "fly": 2}],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# DragonBallSystem
+
+DRAGON_BALL_JOB_ATTRS = {  # ball 1, level 1
+    1: [(5, 3478), (9, 100), (11, 240), (213, 400), (219, 600)],
+    2: [(5, 2188), (13, 100), (15, 240), (213, 400), (219, 600)],
+    3: [(5, 2356), (17, 100), (19, 240), (213, 400), (219, 600)],
+}
+DRAGON_BALL_ANNEX = [(5, 5000), (141, 100), (142, 100), (213, 500), (219, 500)]
+DRAGON_BALL_COUNTS = [1, 2, 3, 5, 10]
+
+
+def gen_dragon_ball():
+    # Ball b's level n is n times its level-1 row; ball b's level-1 row is ball 1's grown by a
+    # fifth for each ball before it.
+    def ball_rows(ball):
+        scale = 1 + 0.2 * (ball - 1)
+        rows = []
+        for n in range(1, 6):
+            attr = [{"type": t, "value": int(round(v * scale)) * n, "job": job}
+                    for job, pairs in DRAGON_BALL_JOB_ATTRS.items() for t, v in pairs]
+            annex = [{"type": t, "value": int(round(v * scale)) * n} for t, v in DRAGON_BALL_ANNEX]
+            rows.append({"attr": attr, "annexAttr": annex})
+        return rows
+
+    write("DragonBallSystem/DragonBallSystemConfig", {"DragonBallSystemConfig": {
+        "nNeedElementLv": 21,
+        "Consumes": [[[item(4017 + b, c)] for c in DRAGON_BALL_COUNTS] for b in range(1, 8)],
+        "LevelAttr": [ball_rows(b) for b in range(1, 8)],
+        "SuitEffect": [{"needLv": lv, "modelId": [3010, 3011] if lv == 1 else [3012, 3013],
+                        "skillDescCfg": [{"skillName": "龙灵", "icon": "skil_big_10001",
+                                          "desc": "化身附体时间增加%d秒" % lv}],
+                        "attr": [{"type": 231, "value": lv}]} for lv in range(1, 6)],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# DragonEquip
+
+DRAGON_POSITIONS = 6
+DRAGON_STEPS = 10
+
+
+def gen_dragon_equip():
+    def material(p):
+        return 5306 + p
+
+    consume = [[{"consume": [item(5300 + p, 1) if s == 1 else item(material(p), 50 * (s - 1))]}
+                for s in range(1, DRAGON_STEPS + 1)] for p in range(1, DRAGON_POSITIONS + 1)]
+    # Position p at level n: life and the profession's attack kind, rising with both.
+    attack = {1: 9, 2: 13, 3: 17}
+    attr_cfg = []
+    for p in range(1, DRAGON_POSITIONS + 1):
+        rows = []
+        for n in range(1, DRAGON_STEPS + 1):
+            row = {"attr": [dict(type=t, value=v, job=job) for job in (1, 2, 3)
+                            for t, v in [(5, 1000 * p * n), (attack[job], 50 * p * n)]]}
+            if n == 1 and p in (1, 2):
+                row["male"], row["fmale"] = (6101, 6102) if p == 1 else (6201, 6202)
+            rows.append(row)
+        attr_cfg.append(rows)
+    skills = [{"job": job, "suitlevel": lv, "value": 100 * lv + 50 * (job - 1)}
+              for job in (1, 2, 3) for lv in range(1, DRAGON_STEPS + 1)]
+    write("DragonEquip/DragonSoulEquipCfg", {
+        "DragonEquipModelEnum": enum([("WeaponIndex", 1), ("ClothIndex", 2)]),
+        "DragonSoulEquipCfg": {
+            "DragonEquip": {"5301": 1, "5302": 2},
+            "MaterialsItemID": list(range(5307, 5313)),
+            "ItemIDList": {str(i): 1 for i in range(5301, 5307)},
+            "Consume": consume,
+            "AttrCfg": attr_cfg,
+            "SkillInfo": skills,
+        },
+    })
+    offers = [(1, 5303, 5309, 30), (2, 5304, 5310, 30), (3, 5305, 5311, 30), (4, 5306, 5312, 30),
+              (5, 5301, 5307, 60), (6, 5302, 5308, 60)]
+    write("DragonEquip/DragonShopCfg", {"DragonShopCfg": {
+        "openDay": 2,
+        "materialsItemID": [5309, 5310, 5311, 5312, 5307, 5308],
+        "itemList": [{"posIdx": p, "maxCount": 1, "awards": [item(got, 1, bind=1, quality=0, strong=0)],
+                      "consumes": [item(cost, n)]} for p, got, cost, n in offers],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# DragonSoul: the dragon-soul tower
+
+# floor: wave monster and its first, paired values; boss and its values; CD, exp, pass award
+# (type 44, type 3), double price, combat.
+DRAGON_TOWER_FLOORS = [
+    (488, (22500, 6340, 9510), 473, (2400000, 6647, 9970), 10800, 50000, (1000, 300000), 100, 50000),
+    (489, (38200, 10708, 16062), 474, (4080000, 10740, 16110), 14400, 60000, (1500, 350000), 150, 85000),
+    (490, (47200, 13204, 19806), 475, (5040000, 13079, 19618), 18000, 70000, (2000, 400000), 200, 105000),
+    (491, (54000, 15076, 22614), 476, (5760000, 14833, 22250), 21600, 80000, (2500, 450000), 250, 120000),
+    (492, (67500, 18820, 28230), 477, (7200000, 18341, 27512), 28800, 90000, (3000, 500000), 300, 150000),
+]
+
+
+def gen_dragon_tower():
+    def spawn(monster, area, count, values):
+        first, a, b = values
+        return {"monsterId": monster, "posX1": area[0], "posY1": area[1], "posX2": area[2], "posY2": area[3],
+                "count": count, "nLiveTime": 1200, "attr": [first] + [a, b] * 3}
+
+    floors = []
+    for n, (mon, mon_attr, boss, boss_attr, cd, exp, (k44, k3), double, combat) in enumerate(DRAGON_TOWER_FLOORS,
+                                                                                             start=1):
+        floors.append({
+            "monsters": [[spawn(mon, (9, 14, 15, 14), 10, mon_attr)], [spawn(boss, (12, 14, 12, 14), 1, boss_attr)]],
+            "consumes": [item(2980, n)],
+            "CDTime": cd, "nLimitTime": 900, "nAddExp": exp, "bBossFloor": 0,
+            "passAward": [res(44, k44, bind=1), res(3, k3, bind=1)],
+            "doubleNeedYb": double, "combat": combat,
+        })
+    write("DragonSoul/DragonSoulTowerConfig", {"DragonSoulTowerConfig": {
+        "needLv": 80,
+        "needLvEach": [[f, 80] for f in range(2, 7)],
+        "fbId": [37, 39, 40, 41, 42],
+        "sceneId": [132, 133, 134, 135, 136],
+        "enterPos": [{"posX": 12, "posY": 14} for _ in range(5)],
+        "questId": 8508,
+        "exitSceneId": 3,
+        "exitPos": {"posX": 71, "posY": 93},
+        "FloorConfig": floors,
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -383,6 +1225,22 @@ def main():
     gen_hero_pet()
     gen_castle_treasure_depot()
     gen_all_round_tower()
+    gen_artifact()
+    gen_ascension()
+    gen_attri_medal()
+    gen_backstage()
+    gen_cross_gold_rank()
+    gen_bag_sort()
+    gen_blood_boss()
+    gen_combine_act()
+    gen_recharge_rewards()
+    gen_cool_chat()
+    gen_creation_lotus()
+    gen_daily_prayer()
+    gen_demon()
+    gen_dragon_ball()
+    gen_dragon_equip()
+    gen_dragon_tower()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

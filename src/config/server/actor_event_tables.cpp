@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
-#include "config/text/text_tables.h"
+#include "config/server/lang_ref.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ struct ItemConvertExpFile {
   FIELDS(ItemConvertExpCfg)
 };
 
-// A text the module takes from a server text section when it loads: entry `index` (from 1) of
-// the list `Lang`.
-struct LangRef {
-  std::string Lang;
-  int32_t index = 0;
-  FIELDS(Lang, index)
-};
 struct MailInfoFileRow {
   int32_t id = 0;
   std::string sender;
@@ -52,16 +46,6 @@ struct MailInfoFile {
   std::vector<MailInfoFileRow> mailInfoCfg;
   FIELDS(mailInfoCfg)
 };
-
-// A missing text leaves the mail with an empty one; the mail itself is kept.
-std::string LangText(const std::string& path, int32_t mail_id, const char* field, const LangRef& ref) {
-  std::string text;
-  if (Lang::Instance) text = Lang::Instance->Text(ref.Lang, ref.index);
-  if (text.empty())
-    ErrorLog("[ServerConfig] ", path, ": mail ", mail_id, " ", field, " Lang.", ref.Lang, "[", ref.index,
-             "] has no text");
-  return text;
-}
 
 void DefineAcceptQuest(const std::string& path, AcceptQuestFile&& f) {
   for (auto& [key, row] : f.AcceptQuestCfg) {
@@ -87,8 +71,9 @@ void DefineMailInfo(const std::string& path, MailInfoFile&& f) {
     m.sendtime = r.sendtime;
     m.interval = r.interval;
     m.times = r.times;
-    m.title = LangText(path, r.id, "title", r.title);
-    m.desc = LangText(path, r.id, "desc", r.desc);
+    // A missing text leaves the mail with an empty one; the mail itself is kept.
+    m.title = ResolveLangRef(r.title, Str(path, ": mail ", r.id, " title"));
+    m.desc = ResolveLangRef(r.desc, Str(path, ": mail ", r.id, " desc"));
     m.rewards = std::move(r.rewards);
     rows.push_back(std::move(m));
   }

@@ -27,9 +27,12 @@ struct AwardEntry {
   std::optional<int32_t> importantLevel;
   std::optional<int32_t> quality;
   std::optional<int32_t> strong;
-  FIELDS(type, id, count, bind, effect, superscript, importantLevel, quality, strong)
+  // Some lists offer one entry per profession (1..3); absent or 0: for every profession.
+  std::optional<int32_t> job;
+  FIELDS(type, id, count, bind, effect, superscript, importantLevel, quality, strong, job)
 
   bool IsItem() const { return type == tagAwardType::qatEquipment; }
+  bool IsForJob(int32_t player_job) const { return !job || *job == 0 || *job == player_job; }
 };
 
 struct AttrEntry {
@@ -39,6 +42,14 @@ struct AttrEntry {
   FIELDS(type, value, job)
 
   bool IsForJob(int32_t player_job) const { return !job || *job == 0 || *job == player_job; }
+};
+
+// An attribute entry whose amount may be a fraction (0.005); the tables that have them say so.
+struct AttrEntryF {
+  int32_t type = 0;
+  double value = 0;
+  std::optional<int32_t> job;
+  FIELDS(type, value, job)
 };
 
 struct ConsumeEntry {
@@ -55,6 +66,7 @@ struct ConsumeEntry {
 
 using AwardList = std::vector<AwardEntry>;
 using AttrList = std::vector<AttrEntry>;
+using AttrListF = std::vector<AttrEntryF>;
 using ConsumeList = std::vector<ConsumeEntry>;
 
 // What a reward cell shows for an award entry.

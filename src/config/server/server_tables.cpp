@@ -3,10 +3,26 @@
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/all_round_tower_table.h"
+#include "config/server/artifact_tables.h"
+#include "config/server/ascension_tables.h"
+#include "config/server/attri_medal_tables.h"
+#include "config/server/backstage_act_tables.h"
+#include "config/server/bag_sort_table.h"
+#include "config/server/blood_boss_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
+#include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
+#include "config/server/cool_chat_table.h"
+#include "config/server/creation_lotus_tables.h"
+#include "config/server/daily_prayer_table.h"
+#include "config/server/demon_table.h"
+#include "config/server/dragon_ball_table.h"
+#include "config/server/dragon_equip_tables.h"
+#include "config/server/dragon_tower_table.h"
+#include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
+#include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
 
 void RegisterServerTables(ModuleRegistry& registry) {
@@ -16,6 +32,22 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterHeroPetTables(registry);
   RegisterCastleTreasureTables(registry);
   RegisterAllRoundTowerTable(registry);
+  RegisterArtifactTables(registry);
+  RegisterAscensionTables(registry);
+  RegisterAttriMedalTables(registry);
+  RegisterBackstageActTables(registry);
+  RegisterCrossGoldRankTable(registry);
+  RegisterBagSortTable(registry);
+  RegisterBloodBossTables(registry);
+  RegisterCombineActTables(registry);
+  RegisterRechargeRewardTables(registry);
+  RegisterCoolChatTable(registry);
+  RegisterCreationLotusTables(registry);
+  RegisterDailyPrayerTable(registry);
+  RegisterDemonTable(registry);
+  RegisterDragonBallTable(registry);
+  RegisterDragonEquipTables(registry);
+  RegisterDragonTowerTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -35,6 +67,30 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kTreasureIntegralCfg,
              server_path::kUserDepotCfg,
              server_path::kAllRoundTowerConfig,
+             server_path::kArtifactConfig,
+             server_path::kThreeCountriesFabaoCfg,
+             server_path::kAscensionSysConfig,
+             server_path::kSlotPlusConfig,
+             server_path::kStonePlusConfig,
+             server_path::kAvatarMedalConfig,
+             server_path::kBackstageAct1Config,
+             server_path::kBackstageAct4Config,
+             server_path::kCrossGoldRankActConfig,
+             server_path::kBagSortTable,
+             server_path::kBloodVesselConfig,
+             server_path::kBossillustrateConfig,
+             server_path::kCombineActConfig,
+             server_path::kContinueRechargeConfig,
+             server_path::kCumulativeChargeCfg,
+             server_path::kCoolChatConfig,
+             server_path::kCreationLotusConfig,
+             server_path::kCreationLotusFubenConfig,
+             server_path::kDailyPrayerConfig,
+             server_path::kDemonCfg,
+             server_path::kDragonBallSystemConfig,
+             server_path::kDragonSoulEquipCfg,
+             server_path::kDragonShopCfg,
+             server_path::kDragonSoulTowerConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

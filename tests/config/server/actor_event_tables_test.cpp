@@ -1,6 +1,7 @@
 // The actor-event rule tables as they ship, and how their loader treats a broken row.
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "config/core/temp_assets.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/server_paths.h"
@@ -24,7 +25,7 @@ class ActorEventTablesTest : public TestHost {
   void LoadMailTexts(ModuleRegistry& registry) {
     RegisterTextModules(registry);
     for (const char* section : {"MailTitle", "MailDesc"})
-      ASSERT_TRUE(registry.Require(std::string(text_modules::kServerTextDir) + section));
+      ASSERT_TRUE(registry.Require(Str(text_modules::kServerTextDir, section)));
   }
   TextTables texts_;
 };
@@ -126,8 +127,8 @@ TEST_F(ActorEventTablesTest, BrokenRowsAreRepairedOrKeptAndLogged) {
   assets.Write(ServerModule(server_path::kAcceptQuestCfg),
                R"({"AcceptQuestCfg": {"12": {"FatherQuestID": 1, "CurQuestID": 2, "SonQuestID": 3, "FubenID": 13,
                                           "SceneID": 4, "Pos": [1, 2]}}})");
-  assets.Write(std::string(text_modules::kServerTextDir) + "MailTitle", R"({"MailTitle": ["甲"]})");
-  assets.Write(std::string(text_modules::kServerTextDir) + "MailDesc", R"({"MailDesc": ["乙"]})");
+  assets.Write(Str(text_modules::kServerTextDir, "MailTitle"), R"({"MailTitle": ["甲"]})");
+  assets.Write(Str(text_modules::kServerTextDir, "MailDesc"), R"({"MailDesc": ["乙"]})");
   assets.Write(ServerModule(server_path::kMailInfoCfg),
                R"({"mailInfoCfg": [{"id": 4, "sender": "系统", "title": {"Lang": "MailTitle", "index": 1},
                                     "desc": {"Lang": "MailDesc", "index": 9}}]})");

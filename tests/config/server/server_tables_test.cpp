@@ -3,13 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
+#include "base/text.h"
 #include "config/core/startup_config.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/all_round_tower_table.h"
+#include "config/server/artifact_tables.h"
+#include "config/server/ascension_tables.h"
+#include "config/server/attri_medal_tables.h"
+#include "config/server/backstage_act_tables.h"
+#include "config/server/bag_sort_table.h"
+#include "config/server/blood_boss_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
+#include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
+#include "config/server/cool_chat_table.h"
+#include "config/server/creation_lotus_tables.h"
+#include "config/server/daily_prayer_table.h"
+#include "config/server/demon_table.h"
+#include "config/server/dragon_ball_table.h"
+#include "config/server/dragon_equip_tables.h"
+#include "config/server/dragon_tower_table.h"
+#include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
+#include "config/server/recharge_reward_tables.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
 #include "server_json.h"
@@ -35,6 +52,32 @@ class ServerTablesTest : public TestHost {
     TreasureIntegral.reset();
     UserDepotCfg.reset();
     AllRoundTowerConfig.reset();
+    ArtifactConfig.reset();
+    ThreeCountriesFabaoCfg.reset();
+    AscensionSysConfig.reset();
+    SlotPlusCfg.reset();
+    StonePlusCfg.reset();
+    AvatarMedalConfig.reset();
+    BackstageAct1Config.reset();
+    BackstageAct4Config.reset();
+    CrossGoldRankActConfig.reset();
+    BagSortTable.reset();
+    BloodVesselConfig.reset();
+    BossillustrateConfig.reset();
+    CombineActConfig.reset();
+    ContinueRechargeDrawType.reset();
+    ContinueRechargeCfg.reset();
+    CumulativeChargeCfg.reset();
+    CoolChatConfig.reset();
+    CreationLotusConfig.reset();
+    CreationLotusFubenConfig.reset();
+    DailyPrayerConfig.reset();
+    DemonCfg.reset();
+    DragonBallSystemConfig.reset();
+    DragonEquipModelEnum.reset();
+    DragonSoulEquipCfg.reset();
+    DragonShopCfg.reset();
+    DragonSoulTowerConfig.reset();
   }
 };
 
@@ -43,15 +86,22 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   auto registry = ShippedServerRegistry();
   RegisterTextModules(*registry);
   Settings::Reset({{std::string(build_settings::kChargeDefaultChannel), "10001"}});
-  for (const char* section : {"MailTitle", "MailDesc"})
-    ASSERT_TRUE(registry->Require(std::string(text_modules::kServerTextDir) + section));
+  for (const char* section : {"MailTitle", "MailDesc", "Item"})
+    ASSERT_TRUE(registry->Require(Str(text_modules::kServerTextDir, section)));
   ClearLog();
   EXPECT_TRUE(LoadServerGlobalTables(*registry));
   for (const std::string& path : ServerGlobalModules()) EXPECT_TRUE(registry->IsLoaded(path)) << path;
   for (const auto& line : logging::Captured())
     if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
   EXPECT_TRUE(CommonDef && AcceptQuestCfg && mailInfoCfg && HeroListConfig && PetCofig && ChargeConfig &&
-              TreasureIntegral && UserDepotCfg && AllRoundTowerConfig);
+              TreasureIntegral && UserDepotCfg && AllRoundTowerConfig &&
+              ArtifactConfig && ThreeCountriesFabaoCfg && AscensionSysConfig &&
+              SlotPlusCfg && StonePlusCfg && AvatarMedalConfig && BackstageAct1Config && BackstageAct4Config &&
+              CrossGoldRankActConfig && BagSortTable && BloodVesselConfig &&
+              BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg &&
+              CoolChatConfig && CreationLotusConfig && CreationLotusFubenConfig &&
+              DailyPrayerConfig && DemonCfg && DragonBallSystemConfig &&
+              DragonSoulEquipCfg && DragonShopCfg && DragonSoulTowerConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
