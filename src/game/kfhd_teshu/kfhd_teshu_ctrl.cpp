@@ -1,3 +1,3 @@
-#include "game/kfhd_special/kfhd_special_ctrl.h"
+#include "game/kfhd_teshu/kfhd_teshu_ctrl.h"
 
 KFHDSpecialCtrl::KFHDSpecialCtrl() : Singleton(this, "KFHDSpecialCtrl") {}

@@ -1,3 +1,3 @@
-#include "game/special_ring/special_ring_ctrl.h"
+#include "game/teshu_ring/teshu_ring_ctrl.h"
 
 SpecialRingCtrl::SpecialRingCtrl() : Singleton(this, "SpecialRingCtrl") {}
