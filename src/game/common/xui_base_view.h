@@ -175,6 +175,7 @@ class XuiBaseView : public BaseView {
   // ---- closing and release ----
   void CloseVisible();
   void CloseDestroy();
+  void ArmReleaseTimer(double delay, bool free_resources);
   void CancelReleaseTimer();
   void Release();
   void ReleaseAndLoadByView();

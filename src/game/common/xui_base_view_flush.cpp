@@ -74,15 +74,23 @@ void XuiBaseView::CloseVisible() {
 
 void XuiBaseView::CloseDestroy() {
   CloseVisible();
+  ArmReleaseTimer(kReleaseDelay, false);
+}
+
+// One pending release at a time; `free_resources` also gives unused atlases and textures back.
+void XuiBaseView::ArmReleaseTimer(double delay, bool free_resources) {
   if (release_timer != 0 || !GlobalTimerQuest::Instance) return;
   std::weak_ptr<char> alive = life_;
   release_timer = GlobalTimerQuest::AddDelayTimer(
-      [this, alive] {
+      [this, alive, free_resources] {
         if (alive.expired()) return;
         release_timer = 0;
         Release();
+        if (!free_resources) return;
+        if (HostResourceLoader::Instance) HostResourceLoader::Instance->freeUnused(true);
+        if (TextureCache::Instance) TextureCache::Instance->removeUnused();
       },
-      kReleaseDelay);
+      delay);
 }
 
 void XuiBaseView::CancelReleaseTimer() {
@@ -158,15 +166,5 @@ void XuiBaseView::ReleaseAndLoadByView() {
   if (ConfigManager::Instance) {
     for (const auto& row : config_tab) ConfigManager::Instance->ClearConfigByLoad(kUiConfigFolder + row.name);
   }
-  if (release_timer != 0 || !GlobalTimerQuest::Instance) return;
-  std::weak_ptr<char> alive = life_;
-  release_timer = GlobalTimerQuest::AddDelayTimer(
-      [this, alive] {
-        if (alive.expired()) return;
-        release_timer = 0;
-        Release();
-        if (HostResourceLoader::Instance) HostResourceLoader::Instance->freeUnused(true);
-        if (TextureCache::Instance) TextureCache::Instance->removeUnused();
-      },
-      kReloadReleaseDelay);
+  ArmReleaseTimer(kReloadReleaseDelay, true);
 }

@@ -8,16 +8,9 @@
 
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
+#include "support/table_rows.h"
 #include "config/server/server_tables.h"
 
-template <class T>
-T RowsFromJson(const std::string& text) {
-  T out{};
-  std::string error;
-  simdjson::padded_string json(text);
-  EXPECT_TRUE(table_reader::ReadText(json, out, error)) << error;
-  return out;
-}
 
 inline std::unique_ptr<ModuleRegistry> ShippedServerRegistry() {
   auto registry = std::make_unique<ModuleRegistry>(std::string(CLIENT_ASSETS_DIR));

@@ -7,16 +7,9 @@
 
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
+#include "support/table_rows.h"
 #include "config/tables/client_tables.h"
 
-template <class T>
-T RowsFromJson(const std::string& text) {
-  T out{};
-  std::string error;
-  simdjson::padded_string json(text);
-  EXPECT_TRUE(table_reader::ReadText(json, out, error)) << error;
-  return out;
-}
 
 // assets/<module>.json of the shipped tables, as the registry loads it; throws when it does not.
 template <class T>

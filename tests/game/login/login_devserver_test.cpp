@@ -1,22 +1,28 @@
 // The login road against the devserver: channel sign-in through the kit stand-in, verification
 // over HTTP, the server lock, the TCP connection and the login checked against the credential
-// the login service issued.
+// the login service issued; and the whole road: a role created and entered, the connection
+// dropped and the same role again, a cross-server hop there and back.
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include "base/settings.h"
 #include "config/core/startup_config.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/login/agent_adapter.h"
 #include "game/login/global_config.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_ports_headless.h"
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
+#include "game/login_cross/login_cross_ctrl.h"
+#include "game/role/role_ctrl.h"
+#include "game/scene/scene.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/device/device_store.h"
 #include "platform/net/http_client.h"
 #include "platform/sdk/channel_kit.h"
+#include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/net/game_net.h"
 #include "runtime/net/protocol_pool.h"
@@ -48,21 +54,39 @@ class LoginAgainstDevserver : public TestHost {
     auto tcp = std::make_unique<TcpTransport>();
     tcp->SetPollWait(2);
     net = std::make_unique<GameNet>(std::move(tcp));
+    role = std::make_unique<RoleCtrl>();
+    king = std::make_unique<CrossKingBattleCtrl>();
+    cross = std::make_unique<LoginCrossCtrl>();
     ctrl = std::make_unique<LoginController>();
   }
   ~LoginAgainstDevserver() override {
     ctrl.reset();
+    cross.reset();
+    king.reset();
+    role.reset();
     net.reset();
     ChannelKit::Reset();
   }
   template <class Pred>
   bool RunUntil(Pred done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!done()) {
       if (std::chrono::steady_clock::now() > give_up) return false;
       Step(kFrameSeconds);
     }
     return true;
+  }
+  // Asked through the client's own HTTP client: the packaged HTTP library's header and its
+  // shared object are built with different options, so the test does not link against it.
+  std::string Control(const std::string& path) {
+    std::string body = "no answer";
+    bool answered = false;
+    http->Request(server.http_url(path), "", [&](const std::string&, const std::string&, const char* data, long size) {
+      if (size > 0) body.assign(data, static_cast<size_t>(size));
+      answered = true;
+    });
+    RunUntil([&] { return answered; });
+    return body;
   }
   HeadlessLoginView& view() { return static_cast<HeadlessLoginView&>(*ctrl->GetLoginView()); }
   HeadlessRoleCreateView& create_view() { return static_cast<HeadlessRoleCreateView&>(*ctrl->GetRoleCreateView()); }
@@ -76,6 +100,9 @@ class LoginAgainstDevserver : public TestHost {
   std::unique_ptr<HttpClient> http;
   std::unique_ptr<ProtocolPool> pool;
   std::unique_ptr<GameNet> net;
+  std::unique_ptr<RoleCtrl> role;
+  std::unique_ptr<CrossKingBattleCtrl> king;
+  std::unique_ptr<LoginCrossCtrl> cross;
   std::unique_ptr<LoginController> ctrl;
 };
 
@@ -105,6 +132,69 @@ TEST_F(LoginAgainstDevserver, ChannelSignInReachesTheRoleListAndAForgedCredentia
   const std::string refused = Language::Instance->TextAt({"Login", "LoginFailReason", int64_t{1}});
   ASSERT_TRUE(view().logic.DoLogin(GLOBAL_CONFIG.server_info.server_list[0].ip, GLOBAL_CONFIG.server_info.server_list[0].port));
   ASSERT_TRUE(RunUntil([&] { return !sys.service().GetShownTexts().empty() && sys.service().GetShownTexts().back() == refused; }));
+}
+
+TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) {
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  ASSERT_GT(server.cross_port(), 0);
+  UserVo& user = vo.GetUserVo();
+  MainRoleVo& main_role = vo.GetMainRoleVo();
+  int role_infos = 0, scene_enters = 0;
+  ScopedEvent on_info(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [&] { ++role_infos; }));
+  ScopedEvent on_enter(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [&] { ++scene_enters; }));
+  SceneCtrlEntry scene_entry;
+
+  // Sign-in, verification and the server list of the reply.
+  ctrl->StartLogin();
+  SdkManager::Instance->Login();
+  ASSERT_TRUE(RunUntil([&] { return view().login_plat_succ_count > 0; }));
+  ASSERT_EQ(GLOBAL_CONFIG.server_info.server_list.size(), 1u);
+
+  // Connect; no role yet: role creation.
+  view().logic.cur_server_data = GLOBAL_CONFIG.server_info.server_list[0];
+  view().logic.OnLoginConfirm();
+  ASSERT_TRUE(RunUntil([&] { return create_view().IsOpen(); }));
+
+  // Create a role: it is logged in, the main role arrives in scene 1 and the loading screen shows.
+  ctrl->SendCreateRole("端到端", 1, 0);
+  ASSERT_TRUE(RunUntil([&] { return role_infos == 1; }));
+  const int64_t role_id = main_role.role_id;
+  EXPECT_GT(role_id, 0);
+  EXPECT_EQ(main_role.name, "端到端");
+  EXPECT_EQ(user.scene_id, 1);
+  EXPECT_EQ(scene_entry.scene.GetSceneId(), 1);  // the first scene is entered
+  EXPECT_EQ(scene_enters, 1);
+  EXPECT_FALSE(create_view().IsOpen());
+  EXPECT_EQ(ctrl->GetLoginState(), LOGIN_STATE_LOADING);
+  EXPECT_GE(view().open_loading_count, 1);
+
+  // The server drops the connection: the dialog, OK, and the same role again.
+  EXPECT_EQ(Control("/dev/drop?account=kit1"), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return ctrl->GetDisconnectAlert() && ctrl->GetDisconnectAlert()->IsOpen(); }));
+  static_cast<HeadlessAlert*>(ctrl->GetDisconnectAlert())->PressOk();
+  ASSERT_TRUE(RunUntil([&] { return role_infos == 2; }));
+  EXPECT_EQ(main_role.role_id, role_id);
+  EXPECT_FALSE(ctrl->GetDisconnectAlert()->IsOpen());
+  EXPECT_FALSE(ctrl->GetIsReConnectIng());
+
+  // A hop to the cross server: the transfer screen, then the login there with the same role.
+  EXPECT_EQ(Control("/dev/transmit?account=kit1&target=10000"), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return king->GetEnterExitCrossView().open; }));
+  EXPECT_EQ(king->GetEnterExitCrossView().show_type, 1);
+  ASSERT_TRUE(RunUntil([&] { return role_infos == 3; }));
+  EXPECT_EQ(main_role.role_id, role_id);
+  EXPECT_EQ(user.plat_server_id, 10000);
+  EXPECT_TRUE(cross->IsInCrossServer());
+  EXPECT_EQ(net->GetGameServerInfo().second, server.cross_port());
+
+  // And back home.
+  EXPECT_EQ(Control("/dev/transmit?account=kit1&target=1"), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return role_infos == 4; }));
+  EXPECT_EQ(king->GetEnterExitCrossView().show_type, 2);
+  EXPECT_EQ(main_role.role_id, role_id);
+  EXPECT_EQ(user.plat_server_id, 1);
+  EXPECT_FALSE(cross->IsInCrossServer());
+  EXPECT_EQ(net->GetGameServerInfo().second, server.game_port());
 }
 
 }  // namespace
