@@ -1216,6 +1216,93 @@ def gen_dragon_tower():
     }})
 
 
+# --------------------------------------------------------------------------------------------
+# Equip: advance, demonize, eliminate
+
+ADVANCE_LEVEL_FACTORS = [1, 3, 6, 9, 12, 15]  # levels 1..6 as multiples of level 1
+
+
+def gen_equip_growth():
+    def slot_rows(slot, kinds, first):
+        return {str(slot * 10000 + lv): {"key": slot * 10000 + lv,
+                                         "attr": [{"type": t, "value": v} for t, v in zip(kinds, values)]}
+                for lv, values in enumerate(first, start=1)}
+
+    even = [[560 * f, 28 * f, 56 * f] for f in ADVANCE_LEVEL_FACTORS]
+    odd = [[560, 16, 32], [1680, 48, 95], [3360, 95, 189], [5040, 142, 284], [6720, 189, 378], [8400, 237, 473]]
+    circle1 = {}
+    circle1.update(slot_rows(0, [5, 9, 11], even))
+    circle1.update(slot_rows(1, [5, 21, 23], odd))
+    circle1.update(slot_rows(2, [5, 9, 11], even))
+    circle1.update(slot_rows(3, [5, 9, 11], even[:3]))
+    circle2 = slot_rows(4, [5, 9, 11], [[v * 2 for v in row] for row in even])
+    consume = {str(t * 10000 + lv): {"consume": [item(600 + t, lv)]} for t in range(1, 5) for lv in range(1, 7)}
+    write("Equip/AdvanceEquipConfig", {"AdvanceEquipConfig": {
+        "circle1": circle1, "circle2": circle2, "circle3": {}, "circle4": {},
+        "Consume": consume,
+        "soulAttr": {str(s): {"attr": [{"type": 5, "value": 1000 * (s + 1)}, {"type": 21, "value": 50 * (s + 1)}]}
+                     for s in range(0, 4)},
+        "basicRate": [[100, 90, 80, 70, 60, 50, 40], [90, 80, 70, 60, 50, 40, 30], [80, 70, 60, 50, 40, 30, 20],
+                      [70, 60, 50, 40, 30, 20, 10]],
+        "extraRate": {str(g): {"rate1": [5 * k, 4 * k, 3 * k], "rate2": [4 * k, 3 * k, 2 * k],
+                               "rate3": [3 * k, 2 * k, k], "rate4": [2 * k, k]}
+                      for g, k in [(21, 3), (22, 4), (23, 5)]},
+    }})
+
+    def demonize_level(level):
+        if level <= 5:
+            values = (110 * level, 220 * level, 15 * level)
+        elif level <= 10:
+            values = (682 + 132 * (level - 6), 1364 + 264 * (level - 6), 15 * level)
+        else:
+            values = (1210 + 160 * (level - 10), 2420 + 320 * (level - 10), 15 * level)
+        cost = [item(188, min(level, 10))] + ([item(189, level - 10)] if level > 10 else [])
+        return values, cost
+
+    pos = {}
+    for country in range(1, 5):
+        for slot in list(range(1, 11)) + [11, 12]:
+            for level in range(1, 15):
+                (a, b, c), cost = demonize_level(level)
+                key = country * 100000 + slot * 1000 + level
+                pos[str(key)] = {"key": key, "attr": [{"type": 9, "value": a}, {"type": 11, "value": b},
+                                                      {"type": 310, "value": c}], "consume": cost}
+
+    def suits(names):
+        return [{"type": country, "level": lv, "leftdesc": "%s%d级" % (names, lv), "attrDesc": ["攻击", "防御"],
+                 "attrNum": 100 * lv * country, "attrNum2": 50 * lv * country}
+                for country in range(1, 5) for lv in (5, 10, 14)]
+
+    write("Equip/DemonizeEquipCfg", {"DemonizeEquipCfg": {
+        "posAttr": pos,
+        "qunxiongPos": list(range(1, 11)),
+        "shenbingPos": [11, 12],
+        "normalSuit": suits("群雄套装"),
+        "shenbingSuit": suits("神兵套装"),
+    }})
+
+    rows = [(692, 38, 76, 19, 38, 3000, 7500, 0), (724, 39, 78, 20, 39, 3000, 12500, 500000),
+            (768, 41, 80, 20, 40, 3000, 20000, 500000), (824, 44, 84, 21, 42, 3000, 25000, 500000),
+            (893, 48, 90, 23, 45, 3000, 32500, 500000), (975, 53, 98, 25, 49, 3000, 37500, 500000),
+            (1071, 59, 108, 27, 54, 3000, 45000, 500000), (1181, 66, 120, 30, 60, 3000, 50000, 500000),
+            (1298, 74, 148, 37, 74, 3000, 57500, 500000), (1442, 83, 166, 42, 83, 3000, 62500, 500000)]
+    # Grades 2 to 4 continue the tenth level's steps.
+    steps = (150, 9, 18, 5, 9, 0, 5000)
+    while len(rows) < 40:
+        prev = rows[-1]
+        cost = 500000 + 250000 * (len(rows) // 10)
+        rows.append(tuple(v + d for v, d in zip(prev, steps)) + (cost,))
+    kinds = [5, 9, 11, 21, 23, 204, 205]
+    write("Equip/EliminateConfig", {"EliminateConfig": {
+        "LevelAttr": [{"level": i, "attr": [{"type": t, "value": v} for t, v in zip(kinds, r[:7])],
+                       "consume": res(4, r[7])} for i, r in enumerate(rows, start=1)],
+        "QuicklyBuy": [{"money": res(10, price), "materials": item(got, 1)}
+                       for price, got in [(100, 351), (200, 352), (1000, 353)]],
+        "ApperanceId": [1000, 1000, 1000, 1000],
+        "tiaozhan": [{"tid": 1, "name": "挑战BOSS", "des": "击杀BOSS掉落大量元宝", "fly": 1}],
+    }})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -1241,6 +1328,7 @@ def main():
     gen_dragon_ball()
     gen_dragon_equip()
     gen_dragon_tower()
+    gen_equip_growth()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -1,6 +1,6 @@
 #pragma once
 // The artifact feature's tables (server folder Artifact): the seven artifacts that open by VIP
-// level and grant attributes and a special effect, and the levels of the three-kingdoms
+// level and grant attributes and an effect of their own, and the levels of the three-kingdoms
 // treasures on four pages. Both modules define their globals at start; they stay for the run.
 #include <cstdint>
 #include <functional>

@@ -20,6 +20,7 @@
 #include "config/server/dragon_ball_table.h"
 #include "config/server/dragon_equip_tables.h"
 #include "config/server/dragon_tower_table.h"
+#include "config/server/equip_growth_tables.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -48,6 +49,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDragonBallTable(registry);
   RegisterDragonEquipTables(registry);
   RegisterDragonTowerTable(registry);
+  RegisterEquipGrowthTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -91,6 +93,9 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kDragonSoulEquipCfg,
              server_path::kDragonShopCfg,
              server_path::kDragonSoulTowerConfig,
+             server_path::kAdvanceEquipConfig,
+             server_path::kDemonizeEquipCfg,
+             server_path::kEliminateConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

@@ -24,6 +24,7 @@
 #include "config/server/dragon_ball_table.h"
 #include "config/server/dragon_equip_tables.h"
 #include "config/server/dragon_tower_table.h"
+#include "config/server/equip_growth_tables.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
@@ -78,6 +79,9 @@ class ServerTablesTest : public TestHost {
     DragonSoulEquipCfg.reset();
     DragonShopCfg.reset();
     DragonSoulTowerConfig.reset();
+    AdvanceEquipConfig.reset();
+    DemonizeEquipCfg.reset();
+    EliminateConfig.reset();
   }
 };
 
@@ -101,7 +105,8 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               BossillustrateConfig && CombineActConfig && ContinueRechargeCfg && CumulativeChargeCfg &&
               CoolChatConfig && CreationLotusConfig && CreationLotusFubenConfig &&
               DailyPrayerConfig && DemonCfg && DragonBallSystemConfig &&
-              DragonSoulEquipCfg && DragonShopCfg && DragonSoulTowerConfig);
+              DragonSoulEquipCfg && DragonShopCfg && DragonSoulTowerConfig &&
+              AdvanceEquipConfig && DemonizeEquipCfg && EliminateConfig);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
