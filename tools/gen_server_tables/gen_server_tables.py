@@ -19,6 +19,8 @@ would write (the tests run it this way).
 import json
 import os
 import sys
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from gen_common import write_or_check  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -35,18 +37,7 @@ def write(module, value, rows_per_line=False):
         text = "[\n" + ",\n".join(json.dumps(r, ensure_ascii=False, separators=(",", ":")) for r in value) + "\n]\n"
     else:
         text = json.dumps(value, ensure_ascii=False, indent=1, sort_keys=False) + "\n"
-    if CHECK_ONLY:
-        try:
-            with open(path, encoding="utf-8") as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if not same:
-            STALE.append(module)
-        return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_or_check(path, text, CHECK_ONLY, STALE, module)
 
 
 def enum(pairs):
