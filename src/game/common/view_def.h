@@ -7,6 +7,8 @@ namespace ViewName {
 inline constexpr const char* MainUi = "MainUi";
 inline constexpr const char* Login = "Login";
 inline constexpr const char* GmView = "GmView";
+inline constexpr const char* Help = "Help";
+inline constexpr const char* CompPack = "CompPack";
 }  // namespace ViewName
 
 // Tab numbers by the names guides use for them. Features add their tabs to the list.

@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "game/common/res_path.h"
+#include "game/common/view_def.h"
+#include "runtime/view/view_manager.h"
 
 void HelpView::Open(int tab) {
   open_ = true;
@@ -54,6 +56,8 @@ void HelpCtrl::OnServerTime(const SCServerTime& msg) {
   info.gm_level = msg.gm_level;
   data_->SetOpenServerInfo(info);
   if (view_->IsOpen()) view_->OnFlush();
+  // The drawn window follows on the next frame.
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Help);
 }
 
 void HelpCtrl::OnClickGo(const HelperEntryCfg& entry) {
