@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "game/common/res_path.h"
+#include "game/common/view_def.h"
 #include "game/comp_pack/comp_pack_manager.h"
 #include "runtime/event_types.h"
+#include "runtime/view/view_manager.h"
 
 void CompPackView::LoadCallBack() {
   percent_visible_ = false;
@@ -75,4 +77,5 @@ void CompPackCtrl::OnCompPackGetAwardRet(const SCCompPackGetAwardRet& msg) {
   data_->SaveGetAward();
   if (hud_flush_) hud_flush_();
   view_->Close();
+  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::CompPack);
 }
