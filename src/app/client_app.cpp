@@ -15,6 +15,10 @@
 #include "game/common/dev_access.h"
 #include "game/common/ui_layout_modules.h"
 #include "game/common/xui_base_view.h"
+#include "game/comp_pack/comp_pack_ctrl.h"
+#include "game/comp_pack/comp_pack_window.h"
+#include "game/help/help_ctrl.h"
+#include "game/help/help_window.h"
 #include "game/login/login_windows.h"
 #include "core/effect/particle_effect_sys.h"
 #include "core/gamemap_helper.h"
@@ -70,6 +74,10 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   // The login road opens its windows on the window base (the controller defaults to stand-ins).
   LoginWindowFactory::Current() = XuiLoginWindows();
   modules_ = std::make_unique<ModulesController>();
+  // Windows drawn over controllers' state; their controllers' tests run without windows, so the
+  // program makes them here, after the module controller.
+  if (HelpCtrl::Instance) help_window_ = std::make_unique<HelpWindow>(*HelpCtrl::Instance);
+  if (CompPackCtrl::Instance) comp_pack_window_ = std::make_unique<CompPackWindow>(*CompPackCtrl::Instance);
   if (!options_.auto_login.empty()) {
     if (DevToolsEnabled()) auto_login_ = std::make_unique<DevAutoLogin>(options_.auto_login);
     else ErrorLog("[ClientApp] --auto-login needs the development setting");
@@ -97,6 +105,10 @@ void ClientApp::LoadModules() {
 
 ClientApp::~ClientApp() {
   auto_login_.reset();
+  if (comp_pack_window_) comp_pack_window_->DeleteMe();
+  comp_pack_window_.reset();
+  if (help_window_) help_window_->DeleteMe();
+  help_window_.reset();
   modules_.reset();
   particles_.reset();
   map_handler_.reset();

@@ -22,6 +22,8 @@ class ModulesController;
 class NodeCleaner;
 class SystemHint;
 class DevAutoLogin;
+class HelpWindow;
+class CompPackWindow;
 class RenderUnit;
 class GameMapHelper;
 class ParticleEffectSys;
@@ -53,5 +55,7 @@ class ClientApp {
   std::unique_ptr<GameMapHelper> map_handler_;
   std::unique_ptr<ParticleEffectSys> particles_;
   std::unique_ptr<ModulesController> modules_;
+  std::unique_ptr<HelpWindow> help_window_;
+  std::unique_ptr<CompPackWindow> comp_pack_window_;
   std::unique_ptr<DevAutoLogin> auto_login_;
 };
