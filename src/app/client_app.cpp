@@ -45,6 +45,10 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   logging::SetConsoleLevel(Settings::GetBool("development") ? LogLevel::Debug : LogLevel::Info);
   SetUpPlatform();
   cleaner_ = std::make_unique<NodeCleaner>();
+  // Released window roots are destroyed at the frame's safe point, after every callback ran.
+  core_->loop().AddStageHook(FrameStage::Cleanup, "node cleaner", [](double) {
+    if (NodeCleaner::Instance && NodeCleaner::Instance->GetPendingCount() > 0) NodeCleaner::Instance->Clean();
+  });
   hint_ = std::make_unique<SystemHint>();
   // Rich text names colours by palette key; the palettes live in the framework above the kit.
   RichTextUtil::SetPaletteLookup([](std::string_view key) -> std::optional<Color3B> {
