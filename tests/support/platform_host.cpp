@@ -42,6 +42,15 @@ void PlatformTestHost::Tap(float x, float y, int id) {
   TouchDown(x, y, id);
   TouchUp(x, y, id);
 }
+Vec2 PlatformTestHost::CentreOf(const Node* node) const {
+  const Size s = node->getContentSize();
+  return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
+}
+void PlatformTestHost::TapNode(const Node* node) {
+  ASSERT_NE(node, nullptr);
+  const Vec2 p = CentreOf(node);
+  Tap(p.x, p.y);
+}
 void PlatformTestHost::KeyPress(int code) { director().GetEventDispatcher().DispatchKey(code, true); }
 void PlatformTestHost::KeyRelease(int code) { director().GetEventDispatcher().DispatchKey(code, false); }
 void PlatformTestHost::Accelerate(double x, double y, double z) {

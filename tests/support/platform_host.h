@@ -38,6 +38,9 @@ class PlatformTestHost : public TestHost {
   void TouchUp(float x, float y, int id = 0);
   void TouchCancel(float x, float y, int id = 0);
   void Tap(float x, float y, int id = 0);
+  // The node's centre in world space, and a tap there.
+  Vec2 CentreOf(const Node* node) const;
+  void TapNode(const Node* node);
   void KeyPress(int code);
   void KeyRelease(int code);
   void Accelerate(double x, double y, double z);

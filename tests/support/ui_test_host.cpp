@@ -46,12 +46,3 @@ LayoutRecord UiTestHost::Record(std::string_view json) {
   return table->records.front();
 }
 
-Vec2 UiTestHost::CentreOf(const Node* node) const {
-  const Size s = node->getContentSize();
-  return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-}
-
-void UiTestHost::TapNode(const Node* node) {
-  const Vec2 p = CentreOf(node);
-  Tap(p.x, p.y);
-}

@@ -28,8 +28,6 @@ class UiTestHost : public PlatformTestHost {
   // a bad table.
   LayoutRecord Record(std::string_view json);
   // The centre of a node on the screen.
-  Vec2 CentreOf(const Node* node) const;
-  void TapNode(const Node* node);
 
  private:
   std::unique_ptr<ViewManager> views_;

@@ -41,11 +41,6 @@ class AlertTest : public WindowTest {
     auto it = a.node_t_list.find(name);
     return it == a.node_t_list.end() ? nullptr : it->second.get();
   }
-  void TapNode(Node* n) {
-    ASSERT_NE(n, nullptr);
-    const Vec2 at = n->convertToWorldSpace(Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2));
-    Tap(at.x, at.y);
-  }
   void OpenLoaded(Alert& a) {
     a.Open();
     RunFrames(5);

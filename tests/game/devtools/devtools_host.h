@@ -74,11 +74,6 @@ class DevToolsHost : public PlatformTestHost {
   }
   MessageSink& sink() { return *sink_; }
   // Taps the middle of a widget.
-  void TapNode(Node* n) {
-    ASSERT_NE(n, nullptr);
-    Vec2 at = n->convertToWorldSpace(Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2));
-    Tap(at.x, at.y);
-  }
   std::vector<std::string> SentChat() const {
     std::vector<std::string> out;
     for (const CSChatReq& m : sink_->Sent<CSChatReq>()) out.push_back(std::to_string(m.channel_type) + ":" + m.content);

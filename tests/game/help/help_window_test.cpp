@@ -43,10 +43,9 @@ class HelpWindowTest : public WindowTest {
     net_.reset();
     pool_.reset();
   }
-  void TapNode(Node* n) {
-    ASSERT_NE(n, nullptr);
-    const Vec2 at = n->convertToWorldSpace(Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2));
-    Tap(at.x, at.y);
+  // A tap, then the frames that deliver the window's flush.
+  void TapNode(const Node* n) {
+    PlatformTestHost::TapNode(n);
     RunFrames(2);
   }
   void ServerTime(int64_t open, int gm) {
