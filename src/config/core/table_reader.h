@@ -2,19 +2,20 @@
 // The table reader: JSON read with simdjson's on-demand parser straight into typed rows.
 // HEAVY HEADER (simdjson): include it only in the .cpp files that register table loaders.
 //
-// Keyed tables that are looked up often should be std::unordered_map: on a 50,000-row item
-// table a lookup costs about 23 ns there and about 580 ns in a std::map (cache misses).
+// Keyed tables are KeyedRows<K, Row> (config/core/keyed_rows.h): rows in one vector sorted by
+// key, so lookups are a few cache lines (a std::map costs about 580 ns a lookup on a 50,000-row
+// item table, from cache misses) and iteration stays in key order.
 //
 // Member types: bool, every integer width, float/double, std::string, structs with FIELDS,
-// std::vector, std::optional (null or absent: empty), std::map / std::unordered_map keyed by an
-// integer or a text, TableList<Row>. An object's unknown keys are ignored and absent keys keep
+// std::vector, std::optional (null or absent: empty), KeyedRows / std::map / std::unordered_map
+// keyed by an integer or a text, TableList<Row>. An object's unknown keys are ignored and absent keys keep
 // the member's default. A JSON list read into a map keyed by integers gets the keys 1..n.
 // A value of the wrong kind or a number out of range of its member fails the whole read with
 // the field's path ("101.award[2].count": keys joined by ".", list positions from 1) and the
 // reason; the output is then unusable and is dropped by the callers below.
 //
 //   struct ItemRow { int32_t id = 0; std::string name; std::optional<int> bind; FIELDS(id, name, bind) };
-//   RegisterTable<std::map<int32_t, ItemRow>>(registry, "scripts/config/auto_new/item/other_auto");
+//   RegisterTable<KeyedRows<int32_t, ItemRow>>(registry, "scripts/config/auto_new/item/other_auto");
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -33,6 +34,7 @@
 #include "base/container_traits.h"
 #include "base/fields.h"
 #include "base/text.h"
+#include "config/core/keyed_rows.h"
 #include "config/core/module_registry.h"
 #include "config/core/table_list.h"
 
@@ -67,9 +69,29 @@ using refl::IsOptional;
 using refl::IsVector;
 template <class T> struct IsTableList : std::false_type {};
 template <class R> struct IsTableList<TableList<R>> : std::true_type {};
+template <class T> struct IsKeyedRows : std::false_type {};
+template <class K, class V> struct IsKeyedRows<KeyedRows<K, V>> : std::true_type {};
 
 template <class T>
 bool Read(od::value& v, T& out, Failure& f);
+
+// Puts one row into a keyed container: KeyedRows appends and sorts once at the end (Seal);
+// the node-based maps insert in place, the last row of a repeated key winning.
+template <class Map>
+bool ReadRowInto(od::value& v, Map& out, typename Map::key_type key, Failure& f) {
+  if constexpr (IsKeyedRows<Map>::value) {
+    return Read(v, out.AppendUnsorted(std::move(key)), f);
+  } else {
+    typename Map::mapped_type row{};
+    if (!Read(v, row, f)) return false;
+    out.insert_or_assign(std::move(key), std::move(row));
+    return true;
+  }
+}
+template <class Map>
+void SealRows(Map& out) {
+  if constexpr (IsKeyedRows<Map>::value) out.Seal();
+}
 
 template <class T>
 bool ReadInteger(od::value& v, T& out, Failure& f) {
@@ -170,15 +192,14 @@ bool ReadMap(od::value& v, Map& out, Failure& f) {
         ++n;
         od::value ev;
         if (auto e = std::move(item).get(ev)) return f.FailCode(e);
-        typename Map::mapped_type row{};
-        if (!Read(ev, row, f)) {
+        if (static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<K>::max()))
+          return f.Fail("too many rows for the key type");
+        if (!ReadRowInto(ev, out, static_cast<K>(n), f)) {
           f.AddIndex(static_cast<size_t>(n));
           return false;
         }
-        if (static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<K>::max()))
-          return f.Fail("too many rows for the key type");
-        out.insert_or_assign(static_cast<K>(n), std::move(row));
       }
+      SealRows(out);
       return true;
     }
   }
@@ -192,13 +213,12 @@ bool ReadMap(od::value& v, Map& out, Failure& f) {
     K key{};
     std::string key_copy(key_text);  // the parser's string buffer is reused by the value's strings
     if (!ParseKey(key_copy, key, f)) return false;
-    typename Map::mapped_type row{};
-    if (!Read(field.value(), row, f)) {
+    if (!ReadRowInto(field.value(), out, std::move(key), f)) {
       f.AddKey(key_copy);
       return false;
     }
-    out.insert_or_assign(std::move(key), std::move(row));
   }
+  SealRows(out);
   return true;
 }
 
