@@ -18,8 +18,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/container_traits.h"
@@ -44,26 +46,83 @@ class Packer {
   std::string& out_;
 };
 
+// The layout of an unpacked MessagePack value, so the per-field readers below inline without
+// the library's headers; msg_codec.cpp checks it against the library's own type.
+namespace wire {
+struct Obj;
+struct Kv;
+struct Seq {
+  uint32_t size;
+  const Obj* ptr;
+};
+struct Pairs {
+  uint32_t size;
+  const Kv* ptr;
+};
+struct Bytes {
+  uint32_t size;
+  const char* ptr;
+};
+union Via {
+  bool boolean;
+  uint64_t u64;
+  int64_t i64;
+  double f64;
+  Seq array;
+  Pairs map;
+  Bytes str;
+  Bytes bin;
+};
+// Type codes as the library numbers them.
+enum Type : int { kNil = 0, kBool = 1, kPosInt = 2, kNegInt = 3, kFloat64 = 4, kStr = 5, kBin = 6, kArray = 7, kMap = 8,
+                  kExt = 9, kFloat32 = 10 };
+struct Obj {
+  Type type;
+  Via via;
+};
+struct Kv {
+  Obj key;
+  Obj val;
+};
+}  // namespace wire
+
 // A view of one unpacked value; valid while the UnpackedBody that produced it lives.
 class MsgValue {
  public:
   enum class Kind { Nil, Bool, PosInt, NegInt, Float, Str, Bin, Array, Map, Ext };
   MsgValue() = default;
-  explicit MsgValue(const void* obj) : obj_(obj) {}
-  Kind kind() const;
+  explicit MsgValue(const void* obj) : obj_(static_cast<const wire::Obj*>(obj)) {}
+  Kind kind() const {
+    switch (obj_->type) {
+      case wire::kNil: return Kind::Nil;
+      case wire::kBool: return Kind::Bool;
+      case wire::kPosInt: return Kind::PosInt;
+      case wire::kNegInt: return Kind::NegInt;
+      case wire::kFloat32:
+      case wire::kFloat64: return Kind::Float;
+      case wire::kStr: return Kind::Str;
+      case wire::kBin: return Kind::Bin;
+      case wire::kArray: return Kind::Array;
+      case wire::kMap: return Kind::Map;
+      default: return Kind::Ext;
+    }
+  }
   const char* KindName() const;
-  bool GetBool() const;
-  uint64_t GetUint() const;    // PosInt
-  int64_t GetInt() const;      // NegInt
-  double GetDouble() const;    // Float
-  std::string_view GetStr() const;  // Str or Bin
-  uint32_t Size() const;       // Array / Map
-  MsgValue At(uint32_t i) const;      // Array element
-  MsgValue KeyAt(uint32_t i) const;   // Map key
-  MsgValue ValueAt(uint32_t i) const; // Map value
+  bool GetBool() const { return obj_->via.boolean; }
+  uint64_t GetUint() const { return obj_->via.u64; }    // PosInt
+  int64_t GetInt() const { return obj_->via.i64; }      // NegInt
+  double GetDouble() const { return obj_->via.f64; }    // Float
+  std::string_view GetStr() const {                     // Str or Bin
+    const wire::Bytes& b = obj_->type == wire::kBin ? obj_->via.bin : obj_->via.str;
+    return {b.ptr, b.size};
+  }
+  uint32_t Size() const { return obj_->type == wire::kMap ? obj_->via.map.size : obj_->via.array.size; }  // Array / Map
+  MsgValue At(uint32_t i) const { return MsgValue(&obj_->via.array.ptr[i]); }        // Array element
+  MsgValue KeyAt(uint32_t i) const { return MsgValue(&obj_->via.map.ptr[i].key); }   // Map key
+  MsgValue ValueAt(uint32_t i) const { return MsgValue(&obj_->via.map.ptr[i].val); } // Map value
 
  private:
-  const void* obj_ = nullptr;
+  const wire::Obj* obj_ = nullptr;
 };
 
 struct UnpackLimits {
@@ -245,9 +304,27 @@ void EncodeBody(const T& msg, std::string& out) {
   Encode(p, msg);
 }
 
+// Puts `out` back to `def` (its defaults) keeping the memory its texts and lists hold, so a
+// message decoded again and again into the same object stops allocating.
+template <class T>
+void ResetKeepingCapacity(T& out, const T& def) {
+  if constexpr (refl::Reflected<T>) {
+    auto dst = out.fields_tie();
+    auto src = def.fields_tie();
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      (ResetKeepingCapacity(std::get<I>(dst), std::get<I>(src)), ...);
+    }(std::make_index_sequence<std::tuple_size_v<decltype(dst)>>{});
+  } else if constexpr (refl::IsVector<T>::value || std::is_same_v<T, std::string>) {
+    out.assign(def.begin(), def.end());
+  } else {
+    out = def;
+  }
+}
+
 template <class T>
 bool DecodeBody(UnpackedBody& tree, std::string_view body, T& out, std::string& reason) {
-  out = T{};
+  static const T kDefaults{};
+  ResetKeepingCapacity(out, kDefaults);
   if (!tree.Unpack(body, reason)) return false;
   DecodeError err;
   if (DecodeRecord(tree.root(), out, err)) return true;
