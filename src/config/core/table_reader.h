@@ -95,6 +95,25 @@ void SealRows(Map& out) {
 
 template <class T>
 bool ReadInteger(od::value& v, T& out, Failure& f) {
+  // The common case in one parse: a whole number that fits 64 bits and the member. Anything
+  // else (a fraction, a text, 2^63 and above, out of the member's range) takes the careful
+  // path below, which names the problem.
+  int64_t fast;
+  if (v.get_int64().get(fast) == simdjson::SUCCESS) {
+    if constexpr (std::is_unsigned_v<T>) {
+      if (fast >= 0 && static_cast<uint64_t>(fast) <= std::numeric_limits<T>::max()) {
+        out = static_cast<T>(fast);
+        return true;
+      }
+    } else {
+      if (fast >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+          fast <= static_cast<int64_t>(std::numeric_limits<T>::max())) {
+        out = static_cast<T>(fast);
+        return true;
+      }
+    }
+    return f.Fail(Str("number ", fast, " out of range"));
+  }
   od::number_type nt;
   if (v.get_number_type().get(nt) != simdjson::SUCCESS || nt == od::number_type::floating_point_number)
     return f.FailType(v, "a whole number");
@@ -164,6 +183,8 @@ bool ReadVector(od::value& v, Vec& out, Failure& f) {
   od::array arr;
   if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
   out.clear();
+  size_t count = 0;
+  if (arr.count_elements().get(count) == simdjson::SUCCESS) out.reserve(count);
   size_t n = 0;
   for (auto item : arr) {
     ++n;
@@ -205,6 +226,10 @@ bool ReadMap(od::value& v, Map& out, Failure& f) {
   }
   od::object obj;
   if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
+  if constexpr (IsKeyedRows<Map>::value) {
+    size_t count = 0;
+    if (obj.count_fields().get(count) == simdjson::SUCCESS) out.reserve(count);
+  }
   for (auto item : obj) {
     od::field field;
     if (auto e = std::move(item).get(field)) return f.FailCode(e);
