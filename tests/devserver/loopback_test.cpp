@@ -27,16 +27,6 @@ class Loopback : public TestHost {
     net_.reset();
     pool_.reset();
   }
-  // Runs frames until `done` holds; bounded so a broken server fails the test instead of hanging.
-  template <class Pred>
-  bool RunUntil(Pred done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      Step(kFrameSeconds);
-    }
-    return true;
-  }
   bool Connect(int port) {
     net_->SetGameServerInfo("127.0.0.1", port);
     if (!net_->AsyncConnectGameServer(5)) return false;

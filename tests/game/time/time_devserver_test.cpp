@@ -10,7 +10,6 @@
 #include "game/other/other_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/time/time_ctrl.h"
-#include "platform/net/http_client.h"
 #include "protocol/login_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
@@ -38,7 +37,6 @@ std::string Scenario(int64_t open_time) {
 class TimeAgainstDevserver : public TestHost {
  protected:
   TimeAgainstDevserver() {
-    core().loop().AddStageHook(FrameStage::HttpPoll, "http", [this](double) { http.Poll(2); });
     auto tcp = std::make_unique<TcpTransport>();
     tcp->SetPollWait(2);
     net = std::make_unique<GameNet>(std::move(tcp));
@@ -55,25 +53,6 @@ class TimeAgainstDevserver : public TestHost {
     other.reset();
     role.reset();
     net.reset();
-  }
-  template <class Pred>
-  bool RunUntil(Pred done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      Step(kFrameSeconds);
-    }
-    return true;
-  }
-  std::string Control(const std::string& path) {
-    std::string body = "no answer";
-    bool answered = false;
-    http.Request(server.http_url(path), "", [&](const std::string&, const std::string&, const char* data, long size) {
-      if (size > 0) body.assign(data, static_cast<size_t>(size));
-      answered = true;
-    });
-    RunUntil([&] { return answered; });
-    return body;
   }
   // Connects, signs in as a development account, creates a role and enters the world with it.
   bool EnterWorld() {
@@ -105,7 +84,6 @@ class TimeAgainstDevserver : public TestHost {
 
   const int64_t open_time = UnixNow() - 5 * 86400;
   DevServerProcess server{DEVSERVER_PATH, Scenario(open_time)};
-  HttpClient http;
   ProtocolPool pool;
   GameVoManager vo;
   std::unique_ptr<GameNet> net;
@@ -131,17 +109,17 @@ TEST_F(TimeAgainstDevserver, TheTimeFollowsTheRolesInformationAndTheClockControl
 
   // The next day at 23:59:50: the shifted clock moves the day on the client.
   const double tomorrow = ts.ServerDayStart(TimeCtrl::GetServerTime()) + 86400;
-  EXPECT_EQ(Control(OffsetTo(tomorrow + 86400 - 10)), "ok 1");
+  EXPECT_EQ(server.Control(OffsetTo(tomorrow + 86400 - 10)), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return seen.size() >= 4; }));
   EXPECT_EQ(seen, (std::vector<std::string>{"role", "time", "time", "day"}));
   EXPECT_EQ(TimeCtrl::GetServerTimeFormat().hour, 23);
 
   // Over midnight: the day passes once more.
-  EXPECT_EQ(Control(OffsetTo(tomorrow + 86400 + 5)), "ok 1");
+  EXPECT_EQ(server.Control(OffsetTo(tomorrow + 86400 + 5)), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return seen.size() >= 6; }));
   EXPECT_EQ(seen, (std::vector<std::string>{"role", "time", "time", "day", "time", "day"}));
   EXPECT_EQ(TimeCtrl::GetServerTimeFormat().hour, 0);
-  EXPECT_EQ(Control("/dev/time?offset=soon"), "error: bad offset");
+  EXPECT_EQ(server.Control("/dev/time?offset=soon"), "error: bad offset");
 }
 
 }  // namespace
