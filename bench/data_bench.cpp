@@ -5,7 +5,8 @@
 //                        live_MB (the loaded table), peak_MB (the most held while
 //                        loading, the table included), file_MB.
 //   BM_ServerTableLookup random keys of the shipped equipment advance table (keys with gaps).
-//   BM_ListMessageDecode{Fresh,Reused}/N  a role list of N records.
+//   BM_ListMessageDecode{Fresh,Reused}/N  a role list of N records, decoded into a new message
+//                        or into the one message the message pool keeps per type.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -205,9 +206,13 @@ void BM_ServerTableLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_ServerTableLookup);
 
+// Role names of 4 to 6 Chinese characters, as players pick them (most too long for a string's
+// inline buffer, so a fresh message allocates each).
 std::string RoleListBody(int n) {
   SCRoleListAck m;
-  for (int i = 0; i < n; ++i) m.role_list.push_back({900000 + i, "角色" + std::to_string(i), i % 3, i % 2, 50 + i});
+  std::mt19937 rng(5);
+  for (int i = 0; i < n; ++i)
+    m.role_list.push_back({900000 + i, ChineseText(rng, 4 + int(rng() % 3)), i % 3, i % 2, 50 + i});
   m.role_count = n;
   std::string body;
   netcodec::EncodeBody(m, body);

@@ -173,7 +173,8 @@ class KeyedRows {
       ++out;
     }
     rows_.erase(rows_.begin() + static_cast<difference_type>(out), rows_.end());
-    rows_.shrink_to_fit();
+    // A little spare room is cheaper than a second copy of every row.
+    if (rows_.capacity() > rows_.size() + rows_.size() / 8 + 16) rows_.shrink_to_fit();
     RebuildKeys();
   }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -74,6 +75,180 @@ bool LoadFile(const std::string& file, simdjson::padded_string& out, std::string
     return false;
   }
   out = std::move(buf);
+  return true;
+}
+
+namespace {
+thread_local ReadPath g_last_path = ReadPath::Whole;
+constexpr size_t kPiece = 1 << 20;  // bytes read from the file at a time
+
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+}  // namespace
+
+ReadPath LastReadPath() { return g_last_path; }
+void SetLastReadPath(ReadPath p) { g_last_path = p; }
+
+RowStream::RowStream() = default;
+RowStream::~RowStream() {
+  if (fp_) std::fclose(fp_);
+}
+
+bool RowStream::Open(const std::string& file) {
+  fp_ = std::fopen(file.c_str(), "rb");
+  if (!fp_) return false;
+  if (std::fseek(fp_, 0, SEEK_END) == 0) {
+    long size = std::ftell(fp_);
+    file_size_ = size > 0 ? static_cast<size_t>(size) : 0;
+  }
+  if (std::fseek(fp_, 0, SEEK_SET) != 0) return false;
+  buf_.resize(kPiece + simdjson::SIMDJSON_PADDING);
+  return true;
+}
+
+bool RowStream::Fill(size_t from) {
+  if (eof_) return false;
+  // Keep the unread tail at the front; grow when one member is larger than the buffer.
+  const size_t keep = end_ - from;
+  if (from > 0 && keep > 0) std::memmove(buf_.data(), buf_.data() + from, keep);
+  pos_ -= from;
+  end_ = keep;
+  const size_t room_wanted = std::max(kPiece, keep);
+  if (buf_.size() < keep + room_wanted + simdjson::SIMDJSON_PADDING)
+    buf_.resize(keep + room_wanted + simdjson::SIMDJSON_PADDING);
+  const size_t room = buf_.size() - simdjson::SIMDJSON_PADDING - end_;
+  const size_t got = std::fread(buf_.data() + end_, 1, room, fp_);
+  end_ += got;
+  read_total_ += got;
+  if (got < room) eof_ = true;
+  std::memset(buf_.data() + end_, 0, simdjson::SIMDJSON_PADDING);
+  return got > 0;
+}
+
+bool RowStream::SkipSpace() {
+  for (;;) {
+    while (pos_ < end_ && IsSpace(buf_[pos_])) ++pos_;
+    if (pos_ < end_) return true;
+    if (!Fill(pos_)) return false;
+  }
+}
+
+char RowStream::Begin() {
+  if (!SkipSpace()) return 0;
+  const char c = buf_[pos_];
+  if (c != '{' && c != '[') return 0;
+  ++pos_;
+  close_ = c == '{' ? '}' : ']';
+  return c;
+}
+
+// `at` indexes buf_ from the start of the member being scanned (pos_), so a refill that moves
+// the text keeps it valid.
+bool RowStream::ScanString(size_t& at) {
+  ++at;  // past the opening quote
+  for (;;) {
+    const char* b = buf_.data();
+    const void* q = at < end_ ? std::memchr(b + at, '"', end_ - at) : nullptr;
+    if (!q) {
+      const size_t off = at - pos_;
+      if (!Fill(pos_)) return false;
+      at = pos_ + off;
+      continue;
+    }
+    size_t i = static_cast<size_t>(static_cast<const char*>(q) - b);
+    size_t slashes = 0;
+    while (i - slashes > at && b[i - slashes - 1] == '\\') ++slashes;
+    at = i + 1;
+    if (slashes % 2 == 0) return true;  // an escaped quote is part of the text
+  }
+}
+
+bool RowStream::ScanValue(size_t& at) {
+  const char c = buf_[at];
+  if (c != '{' && c != '[') return false;  // rows are objects or lists
+  int depth = 0;
+  for (;;) {
+    if (at >= end_) {
+      const size_t off = at - pos_;
+      if (!Fill(pos_)) return false;
+      at = pos_ + off;
+      continue;
+    }
+    const char ch = buf_[at];
+    if (ch == '"') {
+      if (!ScanString(at)) return false;
+      continue;
+    }
+    ++at;
+    if (ch == '{' || ch == '[') {
+      ++depth;
+    } else if (ch == '}' || ch == ']') {
+      if (--depth == 0) return true;
+    }
+  }
+}
+
+bool RowStream::Next(std::string_view& key, std::string_view& value) {
+  if (done_ || !SkipSpace()) return false;
+  if (buf_[pos_] == close_ && first_) {
+    ++pos_;
+    done_ = true;
+    return false;
+  }
+  if (!first_) {
+    if (buf_[pos_] == close_) {
+      ++pos_;
+      done_ = true;
+      return false;
+    }
+    if (buf_[pos_] != ',') return false;
+    ++pos_;
+    if (!SkipSpace()) return false;
+  }
+  first_ = false;
+  // Work from the member's first byte, which stays at pos_ (refills move it to the front).
+  size_t key_begin = 0, key_len = 0;
+  size_t at = pos_;
+  if (close_ == '}') {
+    if (buf_[at] != '"') return false;
+    if (!ScanString(at)) return false;
+    key_begin = pos_ + 1 - pos_;
+    key_len = at - 1 - (pos_ + 1);
+    if (std::memchr(buf_.data() + pos_ + 1, '\\', key_len)) return false;  // escaped keys: the whole reader
+    for (;;) {
+      while (at < end_ && IsSpace(buf_[at])) ++at;
+      if (at < end_) break;
+      const size_t off = at - pos_;
+      if (!Fill(pos_)) return false;
+      at = pos_ + off;
+    }
+    if (buf_[at] != ':') return false;
+    ++at;
+    for (;;) {
+      while (at < end_ && IsSpace(buf_[at])) ++at;
+      if (at < end_) break;
+      const size_t off = at - pos_;
+      if (!Fill(pos_)) return false;
+      at = pos_ + off;
+    }
+  }
+  const size_t value_off = at - pos_;
+  if (!ScanValue(at)) return false;
+  const size_t value_begin = pos_ + value_off;
+  key = std::string_view(buf_.data() + pos_ + key_begin, key_len);
+  value = std::string_view(buf_.data() + value_begin, at - value_begin);
+  pos_ = at;
+  return true;
+}
+
+size_t RowStream::EstimateMembers(size_t members_so_far) const {
+  const size_t consumed = read_total_ - (end_ - pos_);
+  if (consumed == 0 || file_size_ <= consumed) return members_so_far;
+  const double per_member = static_cast<double>(consumed) / static_cast<double>(members_so_far);
+  return static_cast<size_t>(static_cast<double>(file_size_) / per_member * 1.03) + 16;
+}
+
+bool RowStream::AtEnd() {
+  if (SkipSpace()) return false;  // something after the closing bracket
   return true;
 }
 

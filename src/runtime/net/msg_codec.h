@@ -221,20 +221,41 @@ bool DecodeInt(MsgValue v, T& out, DecodeError& err) {
 template <class T>
 bool Decode(MsgValue v, T& out, DecodeError& err);
 
+// Puts `out` back to `def` (its defaults) keeping the memory its texts and lists hold, so a
+// message decoded again and again into the same object stops allocating.
+template <class T>
+void ResetKeepingCapacity(T& out, const T& def) {
+  if constexpr (refl::Reflected<T>) {
+    auto dst = out.fields_tie();
+    auto src = def.fields_tie();
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      (ResetKeepingCapacity(std::get<I>(dst), std::get<I>(src)), ...);
+    }(std::make_index_sequence<std::tuple_size_v<decltype(dst)>>{});
+  } else if constexpr (refl::IsVector<T>::value || std::is_same_v<T, std::string>) {
+    out.assign(def.begin(), def.end());
+  } else {
+    out = def;
+  }
+}
+
+// Every field of `out` is written: from the body, or its default when the body has fewer
+// elements (an older peer). So a record decoded over an earlier one keeps nothing stale, and
+// keeps the memory of its texts and lists.
 template <class T>
 bool DecodeRecord(MsgValue v, T& out, DecodeError& err) {
   if (v.kind() != MsgValue::Kind::Array) return Fail(err, "a record (array)", v);
+  static const T kDefaults{};
+  constexpr auto names = T::field_names();
   const uint32_t n = v.Size();
-  uint32_t i = 0;
+  auto refs = out.fields_tie();
+  auto defs = kDefaults.fields_tie();
   bool ok = true;
-  refl::ForEachField(out, [&](std::string_view name, auto& m) {
-    if (!ok || i >= n) return;
-    if (!Decode(v.At(i), m, err)) {
-      err.path.emplace_back(name);
-      ok = false;
-    }
-    ++i;
-  });
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (void)((I < n ? (Decode(v.At(static_cast<uint32_t>(I)), std::get<I>(refs), err) ||
+                     (err.path.emplace_back(names[I]), ok = false))
+                  : (ResetKeepingCapacity(std::get<I>(refs), std::get<I>(defs)), true)) &&
+           ...);
+  }(std::make_index_sequence<names.size()>{});
   return ok;
 }
 
@@ -263,7 +284,7 @@ bool Decode(MsgValue v, T& out, DecodeError& err) {
   } else if constexpr (refl::IsVector<T>::value) {
     if (v.kind() != K::Array) return Fail(err, "a list", v);
     const uint32_t n = v.Size();
-    out.clear();
+    // Elements already there are decoded over (each is fully rewritten), keeping their memory.
     out.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
       if (!Decode(v.At(i), out[i], err)) {
@@ -295,39 +316,26 @@ bool Decode(MsgValue v, T& out, DecodeError& err) {
   }
 }
 
-// Whole bodies. EncodeBody appends to `out`. DecodeBody resets `out` to its defaults first and
-// leaves a readable reason on failure ("field records[2].name: expected a text, got a whole
-// number").
+// Whole bodies. EncodeBody appends to `out`. DecodeBody writes every field of `out` (defaults
+// for those the body lacks), keeping the memory a reused message already holds; on failure
+// `out` is left at its defaults with a readable reason ("field records[2].name: expected a
+// text, got a whole number").
 template <class T>
 void EncodeBody(const T& msg, std::string& out) {
   Packer p(out);
   Encode(p, msg);
 }
 
-// Puts `out` back to `def` (its defaults) keeping the memory its texts and lists hold, so a
-// message decoded again and again into the same object stops allocating.
-template <class T>
-void ResetKeepingCapacity(T& out, const T& def) {
-  if constexpr (refl::Reflected<T>) {
-    auto dst = out.fields_tie();
-    auto src = def.fields_tie();
-    [&]<size_t... I>(std::index_sequence<I...>) {
-      (ResetKeepingCapacity(std::get<I>(dst), std::get<I>(src)), ...);
-    }(std::make_index_sequence<std::tuple_size_v<decltype(dst)>>{});
-  } else if constexpr (refl::IsVector<T>::value || std::is_same_v<T, std::string>) {
-    out.assign(def.begin(), def.end());
-  } else {
-    out = def;
-  }
-}
-
 template <class T>
 bool DecodeBody(UnpackedBody& tree, std::string_view body, T& out, std::string& reason) {
   static const T kDefaults{};
-  ResetKeepingCapacity(out, kDefaults);
-  if (!tree.Unpack(body, reason)) return false;
+  if (!tree.Unpack(body, reason)) {
+    ResetKeepingCapacity(out, kDefaults);
+    return false;
+  }
   DecodeError err;
   if (DecodeRecord(tree.root(), out, err)) return true;
+  ResetKeepingCapacity(out, kDefaults);  // nothing half-decoded is left behind
   reason = err.Describe();
   return false;
 }
