@@ -152,7 +152,10 @@ int WindowPoll(void* p, SdlEvent* out, int max) {
         break;
       case SDL_TEXTINPUT:
         ev.type = kSdlText;
-        std::strncpy(ev.text, e.text.text, sizeof ev.text - 1);
+        {
+          const size_t len = strnlen(e.text.text, sizeof ev.text - 1);
+          std::memcpy(ev.text, e.text.text, len);  // ev is zeroed: the text stays terminated
+        }
         break;
       default: continue;
     }

@@ -73,6 +73,13 @@ TEST(TableStream, GoodFilesReadAsTheWholeTextDoes) {
                                                                     std::to_string(i) + ", \"name\": \"名字名字名字\"}");
   many += ", \"0\": {\"name\": \"" + std::string(3 << 20, 'x') + "\"}}";
   ExpectSameAsWhole<KeyedRows<int32_t, Row>>(many, true);
+
+  // A backslash as the last byte of a piece read from the file: the quote it escapes comes
+  // with the next piece and must not end the text.
+  const std::string head = R"({"1": {"name": ")";
+  std::string edge = head + std::string((1 << 20) - 1 - head.size(), 'x') + R"(\"}", "note": "}"}})";
+  ASSERT_EQ(edge[(1 << 20) - 1], '\\');
+  ExpectSameAsWhole<KeyedRows<int32_t, Row>>(edge, true);
 }
 
 TEST(TableStream, AnythingUnexpectedGivesTheWholeTextsAnswer) {
