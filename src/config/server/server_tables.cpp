@@ -22,6 +22,11 @@
 #include "config/server/dragon_tower_table.h"
 #include "config/server/equip_growth_tables.h"
 #include "config/server/cross_gold_rank_table.h"
+#include "config/server/compose_tables.h"
+#include "config/server/equip_recycle_tables.h"
+#include "config/server/equip_star_tables.h"
+#include "config/server/foundry_soul_tables.h"
+#include "config/server/god_equip_tables.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
@@ -50,6 +55,12 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDragonEquipTables(registry);
   RegisterDragonTowerTable(registry);
   RegisterEquipGrowthTables(registry);
+  // Compose, foundry and soul, recycle, stars and growth equipment, god equipment.
+  RegisterComposeTables(registry);
+  RegisterFoundrySoulTables(registry);
+  RegisterEquipRecycleTables(registry);
+  RegisterEquipStarTables(registry);
+  RegisterGodEquipTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -96,6 +107,18 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAdvanceEquipConfig,
              server_path::kDemonizeEquipCfg,
              server_path::kEliminateConfig,
+             // Compose, foundry and soul, recycle, stars and growth equipment, god equipment. The
+             // older recycle module comes before the recycle table, which replaces its global.
+             server_path::kEquipComposite,
+             server_path::kEquipFoundryConfig,
+             server_path::kEquipmentSoulConfig,
+             server_path::kEquipRecycle,
+             server_path::kEquipRecycleConfig,
+             server_path::kEquipRecycleSetConfig,
+             server_path::kEquipStarAttrConfig,
+             server_path::kGmTuLongEquipCfg,
+             server_path::kGodEquipConfig,
+             server_path::kGodEquipGodCastConfig,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));
