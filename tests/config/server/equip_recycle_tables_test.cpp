@@ -231,27 +231,33 @@ TEST_F(EquipRecycleTablesTest, ShippedSettings) {
   // 92 unique keys, each page's rows together and by area in area order, every box with its area
   // row, at most 64 to a page.
   ASSERT_EQ(s.SettingListCfg.size(), 92u);
-  std::set<int32_t> keys, pages_done;
-  int32_t page = 0, area = 0;
+  std::set<int32_t> keys;
+  std::vector<int32_t> page_runs;  // the pages in row order, a run of one page counted once
   std::map<int32_t, int32_t> per_page;
+  std::map<std::pair<int32_t, int32_t>, int32_t> per_area;
+  int32_t area = 0;
   for (const RecycleBoxRow& b : s.SettingListCfg) {
     EXPECT_TRUE(keys.insert(b.key).second) << b.key;
     const int32_t pg = RecycleKeyPage(b.key), ar = RecycleKeyArea(b.key);
-    if (pg != page) {
-      EXPECT_TRUE(pages_done.insert(page).second || page == 0) << "page " << page << " split";
-      EXPECT_EQ(pages_done.count(pg), 0u) << "page " << pg << " split";
-      page = pg;
+    if (page_runs.empty() || page_runs.back() != pg) {
+      page_runs.push_back(pg);
       area = 0;
     }
-    EXPECT_GE(ar, area) << b.key;
+    EXPECT_GE(ar, area) << b.key << " stands before an earlier area's boxes";
     area = ar;
     EXPECT_TRUE(RecycleSettingArea(s, pg, ar)) << b.key << " has no area row";
+    const int32_t entry = ++per_area[{pg, ar}];
+    EXPECT_EQ(b.key % kRecycleAreaLen, entry) << b.key << ": entries count from 01 within an area";
     ++per_page[pg];
     EXPECT_EQ(b.job != 0, b.key >= 30101 && b.key <= 30103) << b.key;
     EXPECT_EQ(b.gradeSection.size(), 2u) << b.key;
   }
+  EXPECT_EQ(page_runs, (std::vector<int32_t>{1, 2, 3, 4, 5, 6})) << "each page's rows stand together";
   EXPECT_EQ(per_page, (std::map<int32_t, int32_t>{{1, 24}, {2, 12}, {3, 23}, {4, 6}, {5, 5}, {6, 22}}));
   for (const auto& [pg, n] : per_page) EXPECT_LE(n, kRecycleBoxesPerWord);
+  EXPECT_EQ(per_area, (std::map<std::pair<int32_t, int32_t>, int32_t>{
+                          {{1, 1}, 18}, {{1, 2}, 4}, {{1, 3}, 2}, {{2, 1}, 6}, {{2, 2}, 6}, {{3, 1}, 3}, {{3, 2}, 5},
+                          {{3, 3}, 5}, {{3, 4}, 5}, {{3, 5}, 5}, {{4, 1}, 6}, {{5, 1}, 5}, {{6, 1}, 12}, {{6, 2}, 10}}));
 
   // Boxes as the screen lists them.
   struct Box {
@@ -283,6 +289,18 @@ TEST_F(EquipRecycleTablesTest, ShippedSettings) {
     EXPECT_EQ(b->job, want.job) << want.key;
     EXPECT_EQ(b->tDemonType, want.sign) << want.key;
   }
+  // The sixteen single-grade boxes of area 1-1: "GMx-y星" covers grade 21 + 5x + (y − 1); the
+  // twelve sign boxes carry the signs 300 to 311 in key order.
+  auto box = [&](int32_t key) -> const RecycleBoxRow& {
+    return *RecycleBoxAtPosition(s, RecycleKeyPage(key), *RecycleBoxPosition(s, key)).box;
+  };
+  for (int32_t x = 0; x < 4; ++x)
+    for (int32_t y = 1; y <= 4; ++y) {
+      const RecycleBoxRow& b = box(10103 + 4 * x + y - 1);
+      EXPECT_EQ(b.boxName, Str("GM", x, "-", y, "星"));
+      EXPECT_EQ(b.gradeSection, (std::vector<int32_t>(2, 21 + 5 * x + y - 1))) << b.key;
+    }
+  for (int32_t k = 0; k < 12; ++k) EXPECT_EQ(box(60101 + k).tDemonType, 300 + k);
 }
 
 TEST_F(EquipRecycleTablesTest, BoxPositionsBitsAndAreas) {
