@@ -5,9 +5,10 @@
 // zone through these helpers, never the device's.
 #include <cstdint>
 
-class TimeService {
+#include "base/singleton.h"
+
+class TimeService : public Singleton<TimeService> {
  public:
-  static inline TimeService* Instance = nullptr;
   TimeService();
   ~TimeService();
 

@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/color_tables.h"
 #include "game/common/common_struct.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "protocol/chat_msg.h"
 #include "runtime/ui/chinese_bar.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/xui.h"
@@ -64,7 +64,7 @@ int64_t MainRoleAttr(OBJ_ATTR key) {
 }
 
 bool SendNear(const std::string& text) {
-  return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::NEAR, text);
+  return ClientCmdCtrl::SendChannelChat && ClientCmdCtrl::SendChannelChat(CHANNEL_TYPE::NEAR, text);
 }
 
 }  // namespace

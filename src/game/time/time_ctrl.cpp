@@ -1,3 +1,3 @@
 #include "game/time/time_ctrl.h"
 
-TimeCtrl::TimeCtrl() : Singleton(this, "TimeCtrl") {}
+TimeCtrl::TimeCtrl() : Singleton(this, "[TimeCtrl] Attemp to create a singleton twice !") {}
