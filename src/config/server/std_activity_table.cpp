@@ -68,7 +68,7 @@ void DropBadWindows(const std::string& path, int32_t id, std::string_view table,
       ++n;
       if (TimesOf(w)) return false;
       ErrorLog("[ServerConfig] ", path, ": row ", id, " ", table, "[", day, "] window ", n, " ", WindowText(w),
-               " is not four whole numbers with hours 0-24 and minutes 0-59; left out");
+               " is not four whole numbers with hours up to 24 and minutes up to 59; left out");
       return true;
     });
   }
