@@ -33,6 +33,13 @@
 #include "config/server/god_equip_tables.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
+#include "config/server/contribution_tables.h"
+#include "config/server/map_labels_table.h"
+#include "config/server/npc_misc_tables.h"
+#include "config/server/npc_teleport_tables.h"
+#include "config/server/pet_active_table.h"
+#include "config/server/std_activity_table.h"
+#include "config/server/yu_ling_equip_table.h"
 #include "config/server/server_paths.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
@@ -102,6 +109,21 @@ class ServerTablesTest : public TestHost {
     GodEquipNotShowModelID.reset();
     GodEquipConfig.reset();
     GodEquipGodCastConfig.reset();
+    HongNiangCfg.reset();
+    MayaShenDianCfg.reset();
+    XiuXianGuaJiCfg.reset();
+    ZhuanShengShenDianCfg.reset();
+    StdActivityCfg.reset();
+    ActivityPanel.reset();
+    OpenAwakenConfig.reset();
+    GodFieldActConfig.reset();
+    OpenSHAwakenConfig.reset();
+    YuLingEquipConfig.reset();
+    MapLabels.reset();
+    PetActiveCfg.reset();
+    NpcTeleportConfig.reset();
+    MainTaskSceneIds.reset();
+    NpcTeleSceneIdList.reset();
   }
 };
 
@@ -110,7 +132,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   auto registry = ShippedServerRegistry();
   RegisterTextModules(*registry);
   Settings::Reset({{std::string(build_settings::kChargeDefaultChannel), "10001"}});
-  for (const char* section : {"MailTitle", "MailDesc", "Item", "Script"})
+  for (const char* section : {"MailTitle", "MailDesc", "Item", "SceneName", "Script"})
     ASSERT_TRUE(registry->Require(Str(text_modules::kServerTextDir, section)));
   ClearLog();
   EXPECT_TRUE(LoadServerGlobalTables(*registry));
@@ -127,6 +149,9 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               DailyPrayerConfig && DemonCfg && DragonBallSystemConfig &&
               DragonSoulEquipCfg && DragonShopCfg && DragonSoulTowerConfig &&
               AdvanceEquipConfig && DemonizeEquipCfg && EliminateConfig);
+  EXPECT_TRUE(HongNiangCfg && MayaShenDianCfg && XiuXianGuaJiCfg && ZhuanShengShenDianCfg && StdActivityCfg &&
+              ActivityPanel && OpenAwakenConfig && GodFieldActConfig && OpenSHAwakenConfig && YuLingEquipConfig &&
+              MapLabels && PetActiveCfg && NpcTeleportConfig && MainTaskSceneIds && NpcTeleSceneIdList);
   EXPECT_TRUE(CompositeObjType && CommonCompositeCfg && EquipFoundryConfig && EquipmentSoulConfig &&
               EquipRecycleConfig && EquipRecycleSetConfig && EquipStarAttrConfig && GmTuLongEquipCfg &&
               GodEquipPosConfig && GodEquipModelEnum && GodEquipEffectID && GodEquipNotShowModelID &&
