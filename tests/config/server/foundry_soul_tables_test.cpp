@@ -24,11 +24,6 @@ class FoundrySoulTablesTest : public TestHost {
   std::unique_ptr<ModuleRegistry> registry_;
 };
 
-std::vector<int32_t> Values(const AttrList& list) {
-  std::vector<int32_t> v;
-  for (const AttrEntry& e : list) v.push_back(e.value);
-  return v;
-}
 using V = std::vector<int32_t>;
 
 TEST_F(FoundrySoulTablesTest, ShippedFoundry) {

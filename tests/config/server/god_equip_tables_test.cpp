@@ -30,11 +30,6 @@ class GodEquipTablesTest : public TestHost {
 
 using V = std::vector<int32_t>;
 
-V Values(const AttrList& list) {
-  V v;
-  for (const AttrEntry& e : list) v.push_back(e.value);
-  return v;
-}
 std::vector<std::pair<int32_t, int32_t>> Costs(const GodEquipCostList& list) {
   std::vector<std::pair<int32_t, int32_t>> v;
   for (const GodEquipCostEntry& e : list) v.emplace_back(e.id, e.count);
