@@ -136,9 +136,7 @@ size_t OnBody(char* data, size_t size, size_t n, void* user) {
 }
 }  // namespace
 
-HttpClient::HttpClient() {
-  if (Instance) ErrorLog("[HttpClient] attempt to create singleton twice!");
-  Instance = this;
+HttpClient::HttpClient() : Singleton(this, "[HttpClient] attempt to create singleton twice!") {
   SetTimeouts(static_cast<double>(Settings::GetInt("http_connect_timeout", 10)),
               static_cast<double>(Settings::GetInt("http_timeout", 30)));
 }
@@ -155,7 +153,6 @@ HttpClient::~HttpClient() {
   }
   transfers_.clear();
   if (multi_) C().multi_cleanup(static_cast<CURLM*>(multi_));
-  if (Instance == this) Instance = nullptr;
 }
 
 void HttpClient::SetTimeouts(double connect_seconds, double total_seconds) {
