@@ -17,15 +17,18 @@
 
 namespace {
 std::atomic<long long> g_allocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
+// Out of line, so the compiler does not pair a malloc it sees with a delete it sees.
+[[gnu::noinline]] void* CountedAlloc(std::size_t n) {
   g_allocs.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void CountedFree(void* p) { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t n) { return CountedAlloc(n); }
+void operator delete(void* p) noexcept { CountedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
 
 namespace {
 
