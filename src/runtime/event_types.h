@@ -39,12 +39,13 @@ namespace OtherEventType {
 inline constexpr EventId<int64_t, int64_t> COMP_PACK_DOWN_PROG{"COMP_PACK_DOWN_PROG"};
 inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};
 inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHANGE"};
-inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {
 // A line was added to the chat (its text).
 inline constexpr EventId<std::string> CHAT_CHANGE{"CHAT_CHANGE"};
+// A named window opened (true) or closed (false): its view name and whether it is open now.
+inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 }  // namespace MainUIEventType
 
 namespace SettingEventType {}  // namespace SettingEventType

@@ -153,7 +153,7 @@ void XuiBaseView::SetVisible(bool visible) {
     }
   }
   if (!view_name.empty() && GlobalEventSystem::Instance)
-    GlobalEventSystem::Fire(OtherEventType::VIEW_OFF, view_name, is_popup);
+    GlobalEventSystem::Fire(MainUIEventType::VIEW_OFF, view_name, is_popup);
 }
 
 void XuiBaseView::SetRootNodeVisible(bool visible) {
