@@ -5,7 +5,6 @@
 // are added to the road's own.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,27 +68,6 @@ class LoginDevserverHost : public TestHost {
     net.reset();
     ChannelKit::Reset();
     Settings::Reset();
-  }
-  template <class Pred>
-  bool RunUntil(Pred done, int seconds = 15) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      Step(kFrameSeconds);
-    }
-    return true;
-  }
-  // Asked through the client's own HTTP client: the packaged HTTP library's header and its
-  // shared object are built with different options, so the test does not link against it.
-  std::string Control(const std::string& path) {
-    std::string body = "no answer";
-    bool answered = false;
-    http->Request(server.http_url(path), "", [&](const std::string&, const std::string&, const char* data, long size) {
-      if (size > 0) body.assign(data, static_cast<size_t>(size));
-      answered = true;
-    });
-    RunUntil([&] { return answered; });
-    return body;
   }
   // The server list the build ships: the devserver's game port, for replies that bring none.
   void ShipServerList() {

@@ -75,7 +75,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   EXPECT_GE(view().open_loading_count, 1);
 
   // The server drops the connection: the dialog, OK, and the same role again.
-  EXPECT_EQ(Control("/dev/drop?account=kit1"), "ok 1");
+  EXPECT_EQ(server.Control("/dev/drop?account=kit1"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return ctrl->GetDisconnectAlert() && ctrl->GetDisconnectAlert()->IsOpen(); }));
   static_cast<HeadlessAlert*>(ctrl->GetDisconnectAlert())->PressOk();
   ASSERT_TRUE(RunUntil([&] { return role_infos == 2; }));
@@ -84,7 +84,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   EXPECT_FALSE(ctrl->GetIsReConnectIng());
 
   // A hop to the cross server: the transfer screen, then the login there with the same role.
-  EXPECT_EQ(Control("/dev/transmit?account=kit1&target=10000"), "ok 1");
+  EXPECT_EQ(server.Control("/dev/transmit?account=kit1&target=10000"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return king->GetEnterExitCrossView().open; }));
   EXPECT_EQ(king->GetEnterExitCrossView().show_type, 1);
   ASSERT_TRUE(RunUntil([&] { return role_infos == 3; }));
@@ -94,7 +94,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   EXPECT_EQ(net->GetGameServerInfo().second, server.cross_port());
 
   // And back home.
-  EXPECT_EQ(Control("/dev/transmit?account=kit1&target=1"), "ok 1");
+  EXPECT_EQ(server.Control("/dev/transmit?account=kit1&target=1"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return role_infos == 4; }));
   EXPECT_EQ(king->GetEnterExitCrossView().show_type, 2);
   EXPECT_EQ(main_role.role_id, role_id);
