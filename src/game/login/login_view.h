@@ -105,6 +105,7 @@ class LoginView : public XuiBaseView, public LoginViewPort {
   void SetLabel(const std::string& name, const std::string& text);
   void SetImage(const std::string& name, const std::string& path);
   void SetVisibleOf(const std::string& name, bool visible);
+  void UnbindPerload();
 
   LoginViewLogic logic_;
   LoginServerList server_list_;
@@ -118,4 +119,5 @@ class LoginView : public XuiBaseView, public LoginViewPort {
   NodeRef page_scroll_, page_text_, list_scroll_, list_text_;
   ScopedEvent scene_enter_;
   ScopedQuest bar_done_;
+  bool perload_bound_ = false;  // the preloader calls back into this window
 };

@@ -9,10 +9,14 @@
 #include "base/settings.h"
 #include "config/core/startup_config.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
+#include "platform/host/image_source.h"
+#include "platform/host/platform_host.h"
 #include "game/login/agent_adapter.h"
 #include "game/login/global_config.h"
 #include "game/login/login_controller.h"
-#include "game/login/login_ports_headless.h"
+#include "game/login/login_doubles.h"
+#include "game/login/login_windows.h"
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
 #include "game/login_cross/login_cross_ctrl.h"
@@ -48,6 +52,7 @@ class LoginAgainstDevserver : public TestHost {
     ChannelKit::Reset();
     ChannelKit::Get().SetSignIn("kit1", "plat=1");
     AgentAdapter::Install(AgentAdapter::MakeDevAdapter());
+    LoginWindowFactory::Current() = HeadlessLoginWindows();
     http = std::make_unique<HttpClient>();
     core().loop().AddStageHook(FrameStage::HttpPoll, "http", [this](double) { http->Poll(2); });
     pool = std::make_unique<ProtocolPool>();
@@ -66,6 +71,7 @@ class LoginAgainstDevserver : public TestHost {
     role.reset();
     net.reset();
     ChannelKit::Reset();
+    LoginWindowFactory::Current() = XuiLoginWindows();
   }
   template <class Pred>
   bool RunUntil(Pred done) {
@@ -92,6 +98,8 @@ class LoginAgainstDevserver : public TestHost {
   HeadlessRoleCreateView& create_view() { return static_cast<HeadlessRoleCreateView&>(*ctrl->GetRoleCreateView()); }
 
   DevServerProcess server{DEVSERVER_PATH};
+  // A headless stage for the transfer screen.
+  PlatformHost platform{screen_w(), screen_h(), std::make_unique<MemoryImageSource>()};
   TempDir dir;
   DeviceStore store{dir.path()};
   TextTablesHost texts;
@@ -179,8 +187,8 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
 
   // A hop to the cross server: the transfer screen, then the login there with the same role.
   EXPECT_EQ(Control("/dev/transmit?account=kit1&target=10000"), "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return king->GetEnterExitCrossView().open; }));
-  EXPECT_EQ(king->GetEnterExitCrossView().show_type, 1);
+  ASSERT_TRUE(RunUntil([&] { return king->GetEnterExitCrossView()->IsOpen(); }));
+  EXPECT_EQ(king->GetEnterExitCrossView()->GetShowType(), 1);
   ASSERT_TRUE(RunUntil([&] { return role_infos == 3; }));
   EXPECT_EQ(main_role.role_id, role_id);
   EXPECT_EQ(user.plat_server_id, 10000);
@@ -190,7 +198,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   // And back home.
   EXPECT_EQ(Control("/dev/transmit?account=kit1&target=1"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return role_infos == 4; }));
-  EXPECT_EQ(king->GetEnterExitCrossView().show_type, 2);
+  EXPECT_EQ(king->GetEnterExitCrossView()->GetShowType(), 2);
   EXPECT_EQ(main_role.role_id, role_id);
   EXPECT_EQ(user.plat_server_id, 1);
   EXPECT_FALSE(cross->IsInCrossServer());
