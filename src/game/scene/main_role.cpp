@@ -19,6 +19,9 @@ SceneObjVo ObjVoOf(const MainRoleVo& vo) {
 MainRole::MainRole(const MainRoleVo& vo) : SceneObj(SceneObjType::MainRole, ObjVoOf(vo)), draw_obj_(this) {
   SetBody(static_cast<int>(vo[OBJ_ATTR::ACTOR_PROF]), static_cast<int>(vo[OBJ_ATTR::ACTOR_SEX]));
   auto label = Label::create(vo.name, kNameFontSize);
+  // A box wider than any name: the text is centred in it and never wraps.
+  label->setDimensions(kNameBoxWidth, 0);
+  label->setHorizontalAlignment(TextHAlign::Center);
   label->setAnchorPoint(Vec2(0.5f, 0));
   label->enableOutline(Color4B{0, 0, 0, 255}, 1);
   name_ = draw_obj_.AttachNode(std::move(label), std::nullopt, GRQ_SCENE_OBJ, InnerLayerType::Name);

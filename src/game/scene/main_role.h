@@ -19,6 +19,7 @@ class MainRole : public SceneObj, public DrawObjOwner {
   static constexpr const char* kStandAction = "stand";
   static constexpr int kDefaultDir = 4;  // facing the player
   static constexpr float kNameFontSize = 18;
+  static constexpr float kNameBoxWidth = 240;
   static constexpr float kNameGap = 8;  // between the top of the body and the name
 
   explicit MainRole(const MainRoleVo& vo);
