@@ -124,9 +124,12 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
 void GameServer::Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields) {
   nlohmann::json f = fields;
   if (f.is_object() && f.contains("session_key")) f["session_key"] = f["session_key"].get<std::string>().empty() ? "" : "***";
+  // The login names its account before the connection is known to belong to it.
+  std::string account = s->account;
+  if (account.empty() && f.is_object() && f.contains("account") && f["account"].is_string()) account = f["account"].get<std::string>();
   auto& log = world_.received;
   if (log.size() >= GameWorld::kMaxReceived) log.erase(log.begin());
-  log.push_back({{"server", server_id_}, {"account", s->account}, {"msg", name}, {"fields", std::move(f)}});
+  log.push_back({{"server", server_id_}, {"account", account}, {"msg", name}, {"fields", std::move(f)}});
 }
 
 GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
