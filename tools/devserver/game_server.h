@@ -2,6 +2,10 @@
 // The game side of the devserver: a TCP listener on loopback speaking the client's frames.
 // Requests are answered from the scenario first, then from a small in-memory state: accounts
 // with their roles, and the server clock. It holds no game rules beyond that.
+//
+// The clock: the machine's clock shifted by a development offset. A role that enters the world
+// gets the time message right after its information, then every 60 s (the scenario may
+// choose another period).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,6 +37,10 @@ struct GameWorld {
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
   static constexpr size_t kMaxReceived = 5000;
   std::vector<nlohmann::json> received;
+  // Seconds added to the machine's clock in what the servers report.
+  int64_t clock_offset = 0;
+  // When the devserver started (Unix seconds): the default opening time counts from it.
+  int64_t started_at = 0;
 };
 
 class GameServer {
@@ -54,6 +62,8 @@ class GameServer {
   int SendMsg(const std::string& account, const std::string& msg, const nlohmann::json& fields);
   // Changes attributes of a role and sends the change to the role's connections.
   void ChangeRoleAttrs(int64_t role_id, const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
+  // Sends the time message now to every role in the world (after a change of the clock offset).
+  int SendServerTime();
 
  private:
   struct Session;
@@ -66,6 +76,9 @@ class GameServer {
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
+  std::string ServerTimeFrame() const;
+  // The time message now and then periodically while the connection lasts.
+  void StartClock(const std::shared_ptr<Session>& s);
   std::vector<std::shared_ptr<Session>> SessionsOf(const std::string& account);
 
   asio::io_context& io_;

@@ -16,6 +16,10 @@
 //                                                disconnect notice goes first -> "ok <count>"
 //   GET  /dev/transmit?account=A&target=T        sends A the transmit order to server T (10000
 //                                                and above: the cross port; else home) -> "ok <count>"
+//   GET  /dev/time?offset=S                      the servers' clock reads S seconds off the
+//                                                machine's (S may be negative; a later call sets
+//                                                it anew); every role in the world gets the time
+//                                                message at once -> "ok <count>"
 //   GET  /dev/send?account=A&msg=NAME&fields=J   sends the message NAME with the JSON fields J
 //   POST /dev/send?account=A&msg=NAME (body J)   (named as in a scenario) to A's connections
 //                                                -> "ok <count>"
@@ -43,8 +47,9 @@ class Server;
 
 class HttpService {
  public:
-  // A development control: the action ("drop", "transmit", "send", "attr", "received") with the
-  // query's values (a posted body as "fields"); returns the reply's text. Called on the HTTP thread; the game side runs it on its own thread.
+  // A development control: the action ("drop", "transmit", "time", "send", "attr", "received")
+  // with the query's values (a posted body as "fields"); returns the reply's text. Called on the
+  // HTTP thread; the game side runs it on its own thread.
   using Control = std::function<std::string(const std::string& action, const std::map<std::string, std::string>& params)>;
 
   HttpService(const Scenario& scenario, int game_port, Credentials& credentials);

@@ -4,6 +4,7 @@
 // "devserver game_port=P http_port=Q cross_port=R" once all listen, and stops on SIGINT or
 // SIGTERM. Both game ports share the accounts and their roles. --dev-accounts lets a login without a sign-in credential in (the
 // client's development road, which skips verification).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,15 @@
 #include "scenario.h"
 
 namespace {
+bool ParseWhole(const std::string& text, long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || !end || *end || errno == ERANGE) return false;
+  out = v;
+  return true;
+}
+
 bool ParsePort(const char* text, int& out) {
   char* end = nullptr;
   long v = std::strtol(text, &end, 10);
@@ -57,6 +67,9 @@ int ChangeAttrs(GameServer& game, GameServer& cross, const GameWorld& world, con
   }
   return n;
 }
+
+// A clock shift of up to a hundred years either way.
+constexpr long long kMaxClockOffset = 100LL * 366 * 86400;
 
 int Usage() {
   std::fprintf(stderr, "usage: devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts]\n");
@@ -98,6 +111,7 @@ int main(int argc, char** argv) {
   Credentials credentials(dev_accounts || scenario.dev_accounts);
   asio::io_context io;
   GameWorld world;
+  world.started_at = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::unique_ptr<GameServer> game, cross;
   try {
     game = std::make_unique<GameServer>(io, port, 1, world, scenario, table, credentials);
@@ -125,13 +139,20 @@ int main(int argc, char** argv) {
       return v;
     };
     const std::string account = value("account");
-    if (account.empty() && action != "received") return "error: no account";
+    if (account.empty() && action != "received" && action != "time") return "error: no account";
     const int reason = number("reason", -1), target = number("target", 0);
     const std::string msg = value("msg"), fields = value("fields"), attrs = value("attrs"), other = value("other_attrs");
+    long long offset = 0;
+    if (action == "time" && (!ParseWhole(value("offset"), offset) || offset < -kMaxClockOffset || offset > kMaxClockOffset))
+      return "error: bad offset";
     // Shared: a task that outlives a timed-out wait still has its state.
     auto task = std::make_shared<std::packaged_task<std::string()>>([&, action, account, reason, target, msg, fields, attrs,
-                                                                     other]() -> std::string {
+                                                                     other, offset]() -> std::string {
       try {
+        if (action == "time") {
+          world.clock_offset = offset;
+          return "ok " + std::to_string(game->SendServerTime() + cross->SendServerTime());
+        }
         if (action == "drop") return "ok " + std::to_string(game->Drop(account, reason) + cross->Drop(account, reason));
         if (action == "transmit") {
           const int to_port = target >= 10000 ? cross->port() : game->port();

@@ -11,10 +11,30 @@
 #include "base/fields.h"
 
 // `type` of an award or consume entry: 0 is an item (then `id` is its item id); every other
-// value is a resource kind of the server's award-type enumeration and `id` is 0.
+// value is a resource kind of the server's award-type enumeration and `id` is 0. The numbers
+// that the shipped tables carry are the server's; the kinds no table carries have numbers of
+// our own from 201 up, so they never meet a kind that a table uses (tables also carry 2, 6, 7,
+// 15, 44, 52 and 68, which no client rule names). A plain enumeration in a namespace, so code
+// writes tagAwardType::qatMoney and compares it with table numbers without casts.
 namespace tagAwardType {
-inline constexpr int32_t qatEquipment = 0;
-}
+enum : int32_t {
+  qatEquipment = 0,       // a real item: the entry's id is its item id
+  qatBindMoney = 3,       // bound coin
+  qatMoney = 4,           // coin
+  qatBindYuanbao = 5,     // bound gold
+  qatYuanbao = 10,        // gold
+  TIAN_DAO_COIN = 22,
+  qatBabySkillPoint = 74, // the demon value
+  qatExp = 201,
+  qatGuildContribution = 202,
+  qatOfficialPostValue = 203,
+  qatActivityScore = 204,
+  qatBabyPracticeVal = 205,
+  qatDmkjJifen = 206,
+  qatHonorPoint = 207,
+  qatElementFire = 208,
+};
+}  // namespace tagAwardType
 
 struct AwardEntry {
   int32_t type = 0;

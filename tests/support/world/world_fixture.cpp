@@ -107,18 +107,7 @@ bool WorldFixture::RunUntil(const std::function<bool()>& done, double wall_secon
   return true;
 }
 
-std::string WorldFixture::Control(const std::string& path_and_query) {
-  std::string body;
-  bool answered = false;
-  if (!HttpClient::Instance) return body;
-  HttpClient::Instance->Request(server_->http_url(path_and_query), "",
-                                [&](const std::string&, const std::string&, const char* data, long size) {
-                                  if (size > 0) body.assign(data, static_cast<size_t>(size));
-                                  answered = true;
-                                });
-  RunUntil([&] { return answered; });
-  return body;
-}
+std::string WorldFixture::Control(const std::string& path_and_query) { return server_->Control(path_and_query); }
 
 nlohmann::json WorldFixture::Received(std::string_view msg) {
   nlohmann::json all = nlohmann::json::parse(Control("/dev/received?account=" + HttpClient::UrlEncode(account_)), nullptr, false);

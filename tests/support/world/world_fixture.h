@@ -61,8 +61,8 @@ class WorldFixture : public ::testing::Test {
   // Frames until done() holds; false after wall_seconds of real time.
   bool RunUntil(const std::function<bool()>& done, double wall_seconds = kWallWait);
 
-  // The devserver's HTTP answer to a GET of `path_and_query` ("" when none came), asked through
-  // the client's own HTTP client (frames run while it waits).
+  // The devserver's HTTP answer to a GET of `path_and_query` (an error's text too; "no answer"
+  // when none came). No frame runs while it waits.
   std::string Control(const std::string& path_and_query);
   // The requests the devserver received from the account so far, oldest first, each
   // {"server", "account", "msg", "fields"}; only those of class `msg` when given.
