@@ -72,13 +72,9 @@ void CrossKingBattleEnterExitCrossView::LoadCallBack(int, int) {
   bar->setAnchorPoint(Vec2(0.5f, 0.5f));
   node_t_list["loading_bar"] = root->addChild(std::move(bar), 998);
 
-  if (!GLOBAL_CONFIG.assets_version.empty()) {
-    const std::string package = GLOBAL_CONFIG.package_version.empty() ? "0" : GLOBAL_CONFIG.package_version;
-    node_t_list["lbl_version"] = root->addChild(XUI::CreateText(screen.width - 100, 22, 100, 25, TextHAlign::Left,
-                                                                "v.1." + package + "." + GLOBAL_CONFIG.assets_version, 20,
-                                                                kVersionColor),
-                                                5);
-  }
+  if (const std::string version = VersionLabelText(); !version.empty())
+    node_t_list["lbl_version"] =
+        root->addChild(XUI::CreateText(screen.width - 100, 22, 100, 25, TextHAlign::Left, version, 20, kVersionColor), 5);
   auto tip = XUI::CreateText(screen.width / 2, kTipY, screen.width, 30, TextHAlign::Center, "", kTipFontSize, kTipColor);
   tip->setAnchorPoint(Vec2(0.5f, 0.5f));
   tip->enableOutline(Color4B{0, 0, 0, 255}, 1);

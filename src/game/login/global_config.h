@@ -68,3 +68,7 @@ void LoadGlobalConfig();
 // Reads a server information object (JSON text); nothing when the text is not an object. Numbers
 // given as numeric texts are taken as numbers; a member of another kind keeps its default.
 std::optional<ServerInfo> ParseServerInfo(const std::string& json_text);
+
+// The version label of the login frame (and of the loading screens): "v.1.<package>.<assets>",
+// "" when the build names no assets version.
+std::string VersionLabelText();

@@ -150,12 +150,8 @@ void LoginView::InitLoginView() {
   float title_x = screen.width / 2;
   if (AgentAdapter::Get().GetLoginViewLogoPosition) title_x = AgentAdapter::Get().GetLoginViewLogoPosition().first;
 
-  if (!GLOBAL_CONFIG.assets_version.empty()) {
-    const std::string package = GLOBAL_CONFIG.package_version.empty() ? "0" : GLOBAL_CONFIG.package_version;
-    root->addChild(XUI::CreateText(screen.width - 100, 22, 100, 25, TextHAlign::Left,
-                                   "v.1." + package + "." + GLOBAL_CONFIG.assets_version, 20, kVersionColor),
-                   5);
-  }
+  if (const std::string version = VersionLabelText(); !version.empty())
+    root->addChild(XUI::CreateText(screen.width - 100, 22, 100, 25, TextHAlign::Left, version, 20, kVersionColor), 5);
   if (SdkManager::Instance) {
     auto [hide, text_1, text_2] = SdkManager::Instance->OnIsNeedHidePlatVerion();
     if (hide) text_2.clear();

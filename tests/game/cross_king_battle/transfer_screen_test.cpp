@@ -8,6 +8,7 @@
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "game/login/agent_adapter.h"
+#include "game/login/global_config.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "support/text_tables_host.h"
@@ -16,7 +17,14 @@ namespace {
 
 class TransferScreen : public WindowTest {
  protected:
-  ~TransferScreen() override { AgentAdapter::Install(AgentAdapter::MakeDevAdapter()); }
+  TransferScreen() {
+    GLOBAL_CONFIG.package_version = "3";
+    GLOBAL_CONFIG.assets_version = "12";
+  }
+  ~TransferScreen() override {
+    AgentAdapter::Install(AgentAdapter::MakeDevAdapter());
+    GLOBAL_CONFIG = GlobalConfigData();
+  }
   CrossKingBattleEnterExitCrossView& screen() { return *king.GetEnterExitCrossView(); }
   std::string Background() {
     auto* bg = dynamic_cast<ImageView*>(screen().Widget("img_bg"));
@@ -58,6 +66,9 @@ TEST_F(TransferScreen, EachDirectionShowsItsTipOverTheChosenBackground) {
     EXPECT_EQ(Background(), c.background);
     EXPECT_EQ(Tip(), Language::Instance->Text("CrossKingBattle", c.tip_key));
     EXPECT_FALSE(Tip().empty());
+    auto* version = dynamic_cast<Label*>(screen().Widget("lbl_version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->getString(), "v.1.3.12");
     auto* bar = dynamic_cast<LoadingBar*>(screen().Widget("loading_bar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->getPercent(), 100);
