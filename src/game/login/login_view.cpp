@@ -457,16 +457,12 @@ void LoginView::OpenLoading() {
   // The client ships its scenes whole, so there is nothing to download before the first scene:
   // the bar follows what the scene code loads for it, as PerloadCtrl counts it.
   PerloadCtrl* perload = PerloadCtrl::Instance;
-  if (perload) {
-    perload->SetCallbackFunc([this](int percent) { loading_.PerloadCallback(percent); });
-    perload_bound_ = true;
-  }
+  if (perload) perload->SetCallbackFunc([this](int percent) { loading_.PerloadCallback(percent); }, this);
   loading_.OpenLoading(0, perload ? perload->GetPercent() : 100);
 }
 
 void LoginView::UnbindPerload() {
-  if (perload_bound_ && PerloadCtrl::Instance) PerloadCtrl::Instance->SetCallbackFunc(nullptr);
-  perload_bound_ = false;
+  if (PerloadCtrl::Instance) PerloadCtrl::Instance->ClearCallbackFunc(this);
 }
 
 void LoginView::Reconnect() {

@@ -119,5 +119,4 @@ class LoginView : public XuiBaseView, public LoginViewPort {
   NodeRef page_scroll_, page_text_, list_scroll_, list_text_;
   ScopedEvent scene_enter_;
   ScopedQuest bar_done_;
-  bool perload_bound_ = false;  // the preloader calls back into this window
 };

@@ -22,9 +22,17 @@ class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
 
   // 0 to 100.
   int GetPercent() const;
-  // Called with the new percentage each time a load completes (nothing clears it but a new
-  // function or nullptr).
-  void SetCallbackFunc(PercentFn fn) { callback_ = std::move(fn); }
+  // Called with the new percentage each time a load completes. `owner` names who set it, so that
+  // a window going away clears its own callback and never one set after it.
+  void SetCallbackFunc(PercentFn fn, const void* owner = nullptr) {
+    callback_ = std::move(fn);
+    callback_owner_ = owner;
+  }
+  void ClearCallbackFunc(const void* owner) {
+    if (callback_owner_ != owner) return;
+    callback_ = nullptr;
+    callback_owner_ = nullptr;
+  }
 
   // A new scene starts loading: the count starts again from nothing (the callback hears 0).
   void BeginLoads();
@@ -47,4 +55,5 @@ class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
   int done_ = 0;
   int first_ticket_ = 1;  // tickets of earlier scenes are below it
   PercentFn callback_;
+  const void* callback_owner_ = nullptr;
 };

@@ -206,13 +206,19 @@ TEST_F(LoginWindows, LoadingBarFollowsTheCountedLoadsAndCompletesOncePerOpening)
   perload.LoadDone(next);
   RunFrames(2);
   EXPECT_EQ(completed, 2);
-  // The window closes once the scene has entered loading; the preloader no longer calls it.
+  // The window closes once the scene has entered loading; released, it is called no more,
+  // and it leaves alone a callback that someone else set.
   GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
   RunFrames(1);
   EXPECT_FALSE(login_view().IsOpen());
   Step(XuiBaseView::kReleaseDelay + 1);
   perload.BeginLoads();
   EXPECT_EQ(completed, 2);
+  int other = 0;
+  perload.SetCallbackFunc([&](int) { ++other; }, &other);
+  ctrl.reset();  // the login window goes
+  perload.BeginLoads();
+  EXPECT_EQ(other, 1);
 }
 
 TEST_F(LoginWindows, DialogKeepsOpenWhenItsHandlerSaysSo) {
