@@ -3,12 +3,24 @@
 #include "base/log.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
+#include "game/login/login_controller.h"
 #include "runtime/view/view_manager.h"
 
 CrossKingBattleCtrl::CrossKingBattleCtrl()
-    : Singleton(this, "CrossKingBattleCtrl"), enter_exit_view_(std::make_unique<CrossKingBattleEnterExitCrossView>()) {}
+    : Singleton(this, "[CrossKingBattleCtrl] Attemp to create a singleton twice !"),
+      enter_exit_view_(std::make_unique<CrossKingBattleEnterExitCrossView>()) {
+  LoginController::OpenEnterExitCrossView = [](int show_type) {
+    if (Instance) Instance->OpenEnterExitCrossView(show_type);
+  };
+  LoginController::CloseEnterExitCrossView = [] {
+    if (Instance) Instance->CloseEnterExitCrossView();
+  };
+}
 
-CrossKingBattleCtrl::~CrossKingBattleCtrl() = default;
+CrossKingBattleCtrl::~CrossKingBattleCtrl() {
+  LoginController::OpenEnterExitCrossView = nullptr;
+  LoginController::CloseEnterExitCrossView = nullptr;
+}
 
 void CrossKingBattleCtrl::OpenEnterExitCrossView(int show_type) {
   // The cross-server windows close first (the common rules window has no view of its own here).

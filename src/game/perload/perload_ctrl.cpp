@@ -1,6 +1,6 @@
 #include "game/perload/perload_ctrl.h"
 
-PerloadCtrl::PerloadCtrl() : Singleton(this, "PerloadCtrl") {}
+PerloadCtrl::PerloadCtrl() : Singleton(this, "[PerloadCtrl] Attemp to create a singleton twice !") {}
 
 int PerloadCtrl::GetPercent() const {
   if (loads_.empty()) return 0;

@@ -30,7 +30,7 @@ void Apply(const std::vector<RoleAttrValue>& list, int count, const char* what, 
 }
 }  // namespace
 
-RoleCtrl::RoleCtrl() : Singleton(this, "RoleCtrl"), role_data_(std::make_unique<RoleData>()) {
+RoleCtrl::RoleCtrl() : Singleton(this, "[RoleCtrl] Attemp to create a singleton twice !"), role_data_(std::make_unique<RoleData>()) {
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol(&RoleCtrl::OnMainRoleInfo);
     RegisterProtocol(&RoleCtrl::OnMainRoleAttr);
