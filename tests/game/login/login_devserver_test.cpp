@@ -6,15 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
-#include "config/core/startup_config.h"
-#include "game/cross_king_battle/cross_king_battle_ctrl.h"
-#include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
+#include "config/core/startup_config.h"
 #include "game/common/ui_layout_modules.h"
-#include "runtime/ui/node_cleaner.h"
-#include "runtime/view/view_manager.h"
-#include "support/platform_host.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "game/login/agent_adapter.h"
 #include "game/login/global_config.h"
 #include "game/login/login_controller.h"
@@ -34,9 +31,11 @@
 #include "runtime/net/game_net.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/net/tcp_transport.h"
+#include "runtime/ui/node_cleaner.h"
+#include "runtime/view/view_manager.h"
 #include "support/net_devserver.h"
 #include "support/net_temp_dir.h"
-#include "support/test_host.h"
+#include "support/platform_host.h"
 #include "support/text_tables_host.h"
 
 namespace {
