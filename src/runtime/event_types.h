@@ -40,6 +40,8 @@ inline constexpr EventId<int64_t, int64_t> COMP_PACK_DOWN_PROG{"COMP_PACK_DOWN_P
 inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};
 inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHANGE"};
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
+// The equipment workshop fires it on every role level change.
+inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {

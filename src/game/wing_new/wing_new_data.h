@@ -1,0 +1,30 @@
+#pragma once
+// WingNewData: the wing model, as far as the item kinds ask it: the magic wing an item shows.
+// The wing feature fills the rows; without the model or a row the item shows no magic wing.
+#include <map>
+#include <utility>
+
+struct MagicWingRow {
+  int item_id = 0;
+  int wing_appr = 0;  // the wing's appearance id
+};
+
+class WingNewData {
+ public:
+  static inline WingNewData* Instance = nullptr;
+  WingNewData() { Instance = this; }
+  ~WingNewData() {
+    if (Instance == this) Instance = nullptr;
+  }
+  WingNewData(const WingNewData&) = delete;
+  WingNewData& operator=(const WingNewData&) = delete;
+
+  void SetMagicWings(std::map<int, MagicWingRow> rows) { magic_wings_ = std::move(rows); }
+  const MagicWingRow* GetMagicWingByItemId(int item_id) const {
+    auto it = magic_wings_.find(item_id);
+    return it == magic_wings_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::map<int, MagicWingRow> magic_wings_;
+};
