@@ -1,3 +1,7 @@
 #include "game/equipment/equipment_ctrl.h"
 
-EquipmentCtrl::EquipmentCtrl() : Singleton(this, "EquipmentCtrl") {}
+#include "game/equipment/equipment_data.h"
+
+EquipmentCtrl::EquipmentCtrl() : Singleton(this, "EquipmentCtrl"), data_(std::make_unique<EquipmentData>()) {}
+
+EquipmentCtrl::~EquipmentCtrl() = default;
