@@ -208,6 +208,8 @@ class ItemData : public RunObj {
   }
   static std::optional<ItemConfigRecord> GetExpenseItemConfig(int item_id);
   std::optional<GiftConfig> GetGiftConfig(int gift_id);
+  // A gift row with the completed config copies of its items.
+  GiftConfig CompleteGift(int gift_id, const GiftRow& row);
   // Item big type (GameEnum ITEM_BIGTYPE_*) -> the generated item table.
   static std::map<int, ModuleValue> GetItemAllConfig();
   std::string GetItemName(int item_id, const ItemRecord* equip = nullptr, bool marked_up = false,

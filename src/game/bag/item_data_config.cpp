@@ -77,7 +77,11 @@ std::optional<GiftConfig> ItemData::GetGiftConfig(int gift_id) {
   if (!t) return std::nullopt;
   auto it = t->find(gift_id);
   if (it == t->end()) return std::nullopt;
-  GiftConfig out{it->second, {}};
+  return CompleteGift(gift_id, it->second);
+}
+
+GiftConfig ItemData::CompleteGift(int gift_id, const GiftRow& row) {
+  GiftConfig out{row, {}};
   const int64_t n = GiftColumn(out.row, "item_num");
   for (int64_t i = 1; i <= n; ++i) {
     const int64_t id = GiftColumn(out.row, Str("item_", i, "_id"));
