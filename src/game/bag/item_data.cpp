@@ -211,10 +211,9 @@ const std::vector<ItemPtr>& ItemData::GetBagSortItemDataList() const {
 
 BagSortList ItemData::GetItemDataList(int bag_type) const {
   BagSortList l;
+  if (bag_type != Bag_Type::All && bag_type != Bag_Type::Equip && bag_type != Bag_Type::Other) return l;
   for (const auto& [cell, p] : grid_data_list) {
-    if (bag_type == Bag_Type::Equip && !GetIsEquip(p->item_id)) continue;
-    if (bag_type == Bag_Type::Other && GetIsEquip(p->item_id)) continue;
-    if (bag_type != Bag_Type::All && bag_type != Bag_Type::Equip && bag_type != Bag_Type::Other) break;
+    if (bag_type != Bag_Type::All && GetIsEquip(p->item_id) != (bag_type == Bag_Type::Equip)) continue;
     l.data_list.push_back(p);
     l.index_list[p->series] = static_cast<int>(l.data_list.size());
   }

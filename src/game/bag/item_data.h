@@ -402,6 +402,8 @@ class ItemData : public RunObj {
   template <class Pred>
   std::vector<ItemPtr> Records(Pred pred) const;
   std::map<int, int> FamilyCounts(std::initializer_list<int> types) const;
+  // The records of one rune series that `keep` accepts (all without it), in list order.
+  std::vector<ItemPtr> SeriesRunes(int series, bool (*keep)(const ItemRecord&)) const;
   std::map<int, ItemPtr> RecordsOfIds(const std::vector<int>& ids) const;
   void FillDerived(ItemConfigRecord& cfg);
   static int RoleProf();

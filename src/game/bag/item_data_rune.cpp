@@ -95,32 +95,28 @@ void ItemData::ChangeBagRuneIdentifyList(const ItemPtr& record, bool is_add, std
   if (changed) FlushRuneView(kRuneIdentifyBag);
 }
 
-std::vector<ItemPtr> ItemData::GetBagRuneListByType(int series, bool need_split) const {
-  auto it = rune_list.find(series);
-  if (it == rune_list.end()) return {};
-  if (!need_split) return it->second;
+std::vector<ItemPtr> ItemData::SeriesRunes(int series, bool (*keep)(const ItemRecord&)) const {
   std::vector<ItemPtr> out;
+  auto it = rune_list.find(series);
+  if (it == rune_list.end()) return out;
   for (const ItemPtr& p : it->second)
-    if (!IsUnidentifiedRune(*p)) out.push_back(p);
+    if (!keep || keep(*p)) out.push_back(p);
   return out;
+}
+
+std::vector<ItemPtr> ItemData::GetBagRuneListByType(int series, bool need_split) const {
+  if (!need_split) return SeriesRunes(series, nullptr);
+  return SeriesRunes(series, [](const ItemRecord& r) { return !IsUnidentifiedRune(r); });
 }
 
 std::vector<ItemPtr> ItemData::GetBagSmallRuneListByType(int series) const {
-  std::vector<ItemPtr> out;
-  auto it = rune_list.find(series);
-  if (it == rune_list.end()) return out;
-  for (const ItemPtr& p : it->second)
-    if (GetIsLittleElementRuneEquip(p->item_id) && !IsUnidentifiedRune(*p)) out.push_back(p);
-  return out;
+  return SeriesRunes(series, [](const ItemRecord& r) {
+    return GetIsLittleElementRuneEquip(r.item_id) && !IsUnidentifiedRune(r);
+  });
 }
 
 std::vector<ItemPtr> ItemData::GetBagBigRuneListByType(int series) const {
-  std::vector<ItemPtr> out;
-  auto it = rune_list.find(series);
-  if (it == rune_list.end()) return out;
-  for (const ItemPtr& p : it->second)
-    if (GetIsBigElementRuneEquip(p->item_id)) out.push_back(p);
-  return out;
+  return SeriesRunes(series, [](const ItemRecord& r) { return GetIsBigElementRuneEquip(r.item_id); });
 }
 
 std::vector<ItemPtr> ItemData::GetGhostEquip() const {

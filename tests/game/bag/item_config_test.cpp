@@ -7,6 +7,7 @@
 #include "config/core/module_registry.h"
 #include "game/common/money_type.h"
 #include "game/equipment/equipment_data.h"
+#include "runtime/ui/base_render.h"
 
 namespace {
 
@@ -217,6 +218,30 @@ TEST(ShippedVirtualItems, TheAwardMapAndTheConstantsAgree) {
   StdItems2.reset();
   StdItems3.reset();
   tagAwardItemIdDef.reset();
+}
+
+}  // namespace
+
+namespace {
+
+class ItemCellTest : public BagHost {};
+
+TEST_F(ItemCellTest, ACellDrawsTheItemsOwnIconAndQualityFrame) {
+  Tables t = Current();
+  t.items[700].icon = 9123;
+  InstallTables(std::move(t));
+  BaseCell cell;
+  cell.SetData(Rec(700, 2, 0, 1));  // quality 2 in its config
+  EXPECT_EQ(cell.icon()->getTexturePath(), "res/xui/item/9123.png");
+  EXPECT_TRUE(cell.quality_frame()->isVisible());
+  EXPECT_EQ(cell.quality_frame()->getTexturePath(), "res/xui/common/quality_2.png");
+  cell.SetData(Rec(34, 1, 0, 2));  // white: no frame
+  EXPECT_FALSE(cell.quality_frame()->isVisible());
+  ItemRecord unknown = Rec(4444, 1, 0, 3);
+  unknown.quality = 3;  // an item the model does not know keeps the record's quality
+  cell.SetData(unknown);
+  EXPECT_EQ(cell.icon()->getTexturePath(), "res/xui/item/4444.png");
+  EXPECT_EQ(cell.quality_frame()->getTexturePath(), "res/xui/common/quality_3.png");
 }
 
 }  // namespace
