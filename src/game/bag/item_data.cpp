@@ -92,7 +92,7 @@ void ItemData::SetDataList(const std::vector<ItemRecord>& list) {
                "); the first record is kept");
       continue;
     }
-    grid_data_list[cell++] = std::make_shared<const ItemRecord>(r);
+    grid_data_list[cell++] = std::make_shared<ItemRecord>(r);
   }
   SortBagList();
   InitBagStoneList();
@@ -126,7 +126,7 @@ void ItemData::AddOneItem(const ItemRecord& record, int reason) {
     if (bag_full_hook_) bag_full_hook_(record);
     return;
   }
-  ItemPtr p = std::make_shared<const ItemRecord>(record);
+  ItemPtr p = std::make_shared<ItemRecord>(record);
   grid_data_list[*free_cell] = p;
   HandleGridKeyData("add", p);
   HandleSortItemDataList();

@@ -394,6 +394,8 @@ class ItemData : public RunObj {
     std::unique_ptr<ItemConfigRecord> cfg;
     int desc_prof = 0;  // the profession the description was taken for
   };
+  // Every record the model holds was made by its writers as a non-const object (the lists only
+  // hand it out as const), so the writers may change it through this.
   ItemRecord& Mutable(const ItemPtr& p) const { return const_cast<ItemRecord&>(*p); }
   std::optional<int> CellOfSeries(int64_t series) const;
   void HandleSortItemDataList();  // the All list now, the others stale
