@@ -11,6 +11,7 @@
 #include "config/tables/item_tables.h"
 #include "config/tables/mainui_icon_table.h"
 #include "config/tables/npc_dialog_table.h"
+#include "config/tables/open_link_table.h"
 #include "config/tables/randname_table.h"
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
@@ -45,6 +46,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterTable<EffectConfig>(registry, std::string(table_path::kEffect));
   RegisterTable<DecorationConfig>(registry, std::string(table_path::kDecoration));
   RegisterTable<NpcDialogConfig>(registry, std::string(table_path::kNpcDialog));
+  RegisterTable<OpenLinkConfig>(registry, std::string(table_path::kOpenLink));
   RegisterItemTables(registry);
 }
 
@@ -58,3 +60,4 @@ std::shared_ptr<const DecorationConfig> GetDecorationConfig() {
 std::shared_ptr<const NpcDialogConfig> GetNpcDialogConfig() {
   return Required<NpcDialogConfig>(table_path::kNpcDialog);
 }
+std::shared_ptr<const OpenLinkConfig> GetOpenLinkConfig() { return Required<OpenLinkConfig>(table_path::kOpenLink); }

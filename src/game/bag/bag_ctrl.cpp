@@ -4,7 +4,7 @@
 #include "game/bag/item_data.h"
 
 BagCtrl::BagCtrl()
-    : Singleton(this, "BagCtrl"), item_data_(std::make_unique<ItemData>()), equip_data_(std::make_unique<EquipData>()) {}
+    : Singleton(this, "[BagCtrl] Attemp to create a singleton twice !"), item_data_(std::make_unique<ItemData>()), equip_data_(std::make_unique<EquipData>()) {}
 
 BagCtrl::~BagCtrl() {
   equip_data_.reset();

@@ -13,14 +13,9 @@ bool IsPlainType(int type) { return type >= ItemType::itBaseEquip && type <= Ite
 
 }  // namespace
 
-EquipData::EquipData() {
-  if (Instance) ErrorLog("[EquipData] Attempt to create a singleton twice!");
-  Instance = this;
-}
+EquipData::EquipData() : Singleton(this, "[EquipData] Attempt to create a singleton twice!") {}
 
-EquipData::~EquipData() {
-  if (Instance == this) Instance = nullptr;
-}
+EquipData::~EquipData() = default;
 
 bool EquipData::IsItemEquipType(int type) {
   if (type >= ItemType::itBaseEquip && type <= ItemType::equipMaxType) return true;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/singleton.h"
 #include "config/tables/item_config.h"
 #include "game/common/common_struct.h"
 #include "runtime/models/callback_list.h"
@@ -65,10 +66,9 @@ struct BetterEquipResult {
   std::optional<ItemRecord> worn;
 };
 
-class EquipData {
+class EquipData : public Singleton<EquipData> {
  public:
   using ChangeFn = CallbackList<int, int64_t>::Fn;
-  static inline EquipData* Instance = nullptr;
   EquipData();
   ~EquipData();
   EquipData(const EquipData&) = delete;

@@ -51,9 +51,7 @@ const std::vector<ItemPtr>& EmptyList() {
 
 }  // namespace
 
-ItemData::ItemData() {
-  if (Instance) ErrorLog("[ItemData] Attemp to create a singleton twice !");
-  Instance = this;
+ItemData::ItemData() : Singleton(this, "[ItemData] Attemp to create a singleton twice !") {
   sort_tables_.bagSortTbale = {{30, 0}, {33, 0}, {34, 0}};
   sort_tables_.bagSortTypeTable = {{ItemType::itFunctionItem, 0.5}};
   if (Runner::Instance) Runner::Instance->AddRunObj(this, kRunPriority);
@@ -71,11 +69,8 @@ ItemData::ItemData() {
 }
 
 ItemData::~ItemData() {
-  if (Instance == this) {
-    Instance = nullptr;
-    SetItemNumInBagHook(nullptr);
-    BaseCell::SetItemLookup(nullptr);
-  }
+  SetItemNumInBagHook(nullptr);
+  BaseCell::SetItemLookup(nullptr);
 }
 
 void ItemData::Update(double, double) {}

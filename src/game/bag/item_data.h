@@ -43,6 +43,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/singleton.h"
 #include "config/core/module_value.h"
 #include "config/tables/item_config.h"
 #include "config/tables/item_tables.h"
@@ -95,7 +96,7 @@ struct GiftConfig {
   std::vector<GiftItemConfig> item_data;
 };
 
-class ItemData : public RunObj {
+class ItemData : public RunObj, public Singleton<ItemData> {
  public:
   using ItemType = ::ItemType;
   using UseCondition = ::UseCondition;
@@ -109,7 +110,6 @@ class ItemData : public RunObj {
   using ChangeFn = std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>,
                                       std::optional<int>)>;
 
-  static inline ItemData* Instance = nullptr;
   static constexpr int kRunPriority = 8;
 
   ItemData();

@@ -3,7 +3,7 @@
 #include "config/core/table_list.h"
 #include "config/server/dragon_equip_tables.h"
 #include "config/tables/item_tables.h"
-#include "game/bag/item_data.h"
+#include "game/common/color_tables.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
 
@@ -32,7 +32,7 @@ std::pair<int, int> CollectionData::GetTreasureIndexByItemID(int item_id) {
 }
 
 int CollectionData::GetGragonSoulEffectIndex(int item_id) {
-  const ItemConfigRecord* cfg = ItemData::Config(item_id);
+  const ItemConfigRecord* cfg = FindItemRow(item_id);
   if (!DragonSoulEquipCfg || !cfg || cfg->type != ItemType::itFunctionItem) return 0;
   auto it = DragonSoulEquipCfg->DragonEquip.find(item_id);
   return it == DragonSoulEquipCfg->DragonEquip.end() ? 0 : it->second;

@@ -2,6 +2,6 @@
 
 #include "game/equipment/equipment_data.h"
 
-EquipmentCtrl::EquipmentCtrl() : Singleton(this, "EquipmentCtrl"), data_(std::make_unique<EquipmentData>()) {}
+EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to create singleton twice!"), data_(std::make_unique<EquipmentData>()) {}
 
 EquipmentCtrl::~EquipmentCtrl() = default;

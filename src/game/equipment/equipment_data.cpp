@@ -10,14 +10,9 @@ std::shared_ptr<const EquipForgeTable>& SetTable() {
 }
 }  // namespace
 
-EquipmentData::EquipmentData() {
-  if (Instance) ErrorLog("[EquipmentData] Attempt to create a singleton twice!");
-  Instance = this;
-}
+EquipmentData::EquipmentData() : Singleton(this, "[EquipmentData] Attempt to create a singleton twice!") {}
 
-EquipmentData::~EquipmentData() {
-  if (Instance == this) Instance = nullptr;
-}
+EquipmentData::~EquipmentData() = default;
 
 std::shared_ptr<const EquipForgeTable> EquipmentData::GetConfig() {
   if (SetTable()) return SetTable();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "base/singleton.h"
 #include "config/tables/item_tables.h"
 
 // Element series of runes, equal to a rune row's nGodDemonType.
@@ -12,9 +13,8 @@ struct RUNE_TYPE {
   enum : int { RUNE_JIN = 0, RUNE_MU = 1, RUNE_SHUI = 2, RUNE_HUO = 3, RUNE_TU = 4 };
 };
 
-class EquipmentData {
+class EquipmentData : public Singleton<EquipmentData> {
  public:
-  static inline EquipmentData* Instance = nullptr;
   EquipmentData();
   ~EquipmentData();
   EquipmentData(const EquipmentData&) = delete;

@@ -1,6 +1,5 @@
 #include "game/gm/gm_view.h"
 
-#include <chrono>
 #include <set>
 
 #include "base/format.h"
@@ -8,18 +7,19 @@
 #include "config/tables/item_tables.h"
 #include "config/text/text_tables.h"
 #include "game/bag/item_data.h"
-#include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/color_tables.h"
 #include "game/common/common_struct.h"
 #include "game/common/dev_access.h"
 #include "game/common/res_path_ui.h"
+#include "game/time/time_ctrl.h"
 #include "platform/device/platform_adapter.h"
 #include "platform/host/game_scene.h"
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "protocol/chat_msg.h"
 #include "runtime/ui/chinese_bar.h"
 #include "runtime/ui/drop_down_list.h"
 #include "runtime/ui/rich_text_util.h"
@@ -27,7 +27,6 @@
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/other_data.h"
 #include "runtime/models/scene.h"
-#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
 namespace GmConfig {
@@ -69,7 +68,7 @@ int64_t MainRoleAttr(OBJ_ATTR key) {
 }
 
 bool SendNear(const std::string& text) {
-  return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::NEAR, text);
+  return ClientCmdCtrl::SendChannelChat && ClientCmdCtrl::SendChannelChat(CHANNEL_TYPE::NEAR, text);
 }
 
 }  // namespace
@@ -83,13 +82,10 @@ GmView::GmView(std::string view_name) : XuiBaseView(std::move(view_name)) {
 GmView::~GmView() { DeleteMe(); }
 
 void GmView::ServerDate(int& year, int& month, int& day) {
-  using namespace std::chrono;
-  int64_t days = 0;
-  if (TimeService::Instance) days = TimeService::Instance->ServerDayNumber(TimeService::Instance->GetServerTime());
-  year_month_day ymd{sys_days{std::chrono::days{days}}};
-  year = static_cast<int>(ymd.year());
-  month = static_cast<int>(static_cast<unsigned>(ymd.month()));
-  day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  const TimeCtrl::ServerTimeFormat now = TimeCtrl::GetServerTimeFormat();
+  year = now.year;
+  month = now.month;
+  day = now.day;
 }
 
 std::optional<std::string> GmView::CommandOf(size_t row_index) {

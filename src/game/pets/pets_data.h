@@ -2,16 +2,14 @@
 // PetsData: the pet model, as far as the item kind names ask it: the equipment slot index of a
 // pet equipment item. The pet feature fills it; without the model no slot is known.
 #include <map>
-#include <utility>
 #include <optional>
+#include <utility>
 
-class PetsData {
+#include "base/singleton.h"
+
+class PetsData : public Singleton<PetsData> {
  public:
-  static inline PetsData* Instance = nullptr;
-  PetsData() { Instance = this; }
-  ~PetsData() {
-    if (Instance == this) Instance = nullptr;
-  }
+  PetsData() : Singleton(this, "[PetsData] Attempt to create a singleton twice!") {}
   PetsData(const PetsData&) = delete;
   PetsData& operator=(const PetsData&) = delete;
 

@@ -4,18 +4,16 @@
 #include <map>
 #include <utility>
 
+#include "base/singleton.h"
+
 struct MagicWingRow {
   int item_id = 0;
   int wing_appr = 0;  // the wing's appearance id
 };
 
-class WingNewData {
+class WingNewData : public Singleton<WingNewData> {
  public:
-  static inline WingNewData* Instance = nullptr;
-  WingNewData() { Instance = this; }
-  ~WingNewData() {
-    if (Instance == this) Instance = nullptr;
-  }
+  WingNewData() : Singleton(this, "[WingNewData] Attempt to create a singleton twice!") {}
   WingNewData(const WingNewData&) = delete;
   WingNewData& operator=(const WingNewData&) = delete;
 
