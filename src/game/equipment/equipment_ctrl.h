@@ -2,10 +2,13 @@
 #include <memory>
 
 #include "game/common/base_controller.h"
+#include "runtime/models/role_data.h"
 
 class EquipmentData;
 
-// EquipmentCtrl: the equipment workshop's controller; it owns the workshop model.
+// EquipmentCtrl: the equipment workshop's controller; it owns the workshop model and announces
+// every change of the role's level (OtherEventType::EQUIP_COMPOSE), which the compose hints
+// answer.
 class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
  public:
   EquipmentCtrl();
@@ -13,4 +16,5 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
 
  private:
   std::unique_ptr<EquipmentData> data_;
+  std::shared_ptr<RoleData::AttrChangeFn> level_change_;
 };

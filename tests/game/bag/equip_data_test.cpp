@@ -71,3 +71,22 @@ TEST_F(EquipDataTest, TheWorkshopStrengthenSum) {
 }
 
 }  // namespace
+
+#include "game/equipment/equipment_ctrl.h"
+#include "runtime/event_system.h"
+#include "runtime/event_types.h"
+
+namespace {
+
+TEST_F(EquipDataTest, TheWorkshopAnnouncesEveryLevelChange) {
+  int fired = 0;
+  ScopedEvent bound(GlobalEventSystem::Bind(OtherEventType::EQUIP_COMPOSE, [&] { ++fired; }));
+  EquipmentCtrl ctrl;
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 40);
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 40);  // no change
+  role().SetAttr(OBJ_ATTR::ACTOR_COIN, 3);
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 41);
+  EXPECT_EQ(fired, 2);
+}
+
+}  // namespace
