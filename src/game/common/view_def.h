@@ -9,6 +9,7 @@ inline constexpr const char* Login = "Login";
 inline constexpr const char* GmView = "GmView";
 inline constexpr const char* Help = "Help";
 inline constexpr const char* CompPack = "CompPack";
+inline constexpr const char* RuneView = "RuneView";
 }  // namespace ViewName
 
 // Tab numbers by the names guides use for them. Features add their tabs to the list.
