@@ -12,6 +12,7 @@ inline constexpr const char* CompPack = "CompPack";
 inline constexpr const char* CrossKingBattle = "CrossKingBattle";
 inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
+inline constexpr const char* RuneView = "RuneView";
 }  // namespace ViewName
 
 // Tab numbers by the names guides use for them. Features add their tabs to the list.
