@@ -14,7 +14,7 @@ using AllMessages = std::tuple<
     CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds,
     CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq, CSDelRoleReq,
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
-    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq>;
+    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq, SCMainRoleAttr>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>
