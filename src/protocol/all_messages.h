@@ -3,6 +3,7 @@
 // registers every message, the fuzz target. A new message header adds its classes here.
 #include <tuple>
 
+#include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
 #include "protocol/login_msg.h"
@@ -14,7 +15,10 @@ using AllMessages = std::tuple<
     CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds,
     CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq, CSDelRoleReq,
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
-    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq>;
+    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq,
+    CSPrivateChatReq, CSVipFaceReq, SCChannelChatAck, SCSystemTipsMsg, SCPrivateChat, SCVipFaceBroadcast,
+    SCMonsterNearBroadcast, SCChatLevelLmt, SCGuildSpeechState, SCChatSpeechState,
+    CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

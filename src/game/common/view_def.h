@@ -9,7 +9,14 @@ inline constexpr const char* Login = "Login";
 inline constexpr const char* GmView = "GmView";
 inline constexpr const char* Help = "Help";
 inline constexpr const char* CompPack = "CompPack";
+inline constexpr const char* Chat = "Chat";
 }  // namespace ViewName
+
+// Parts of a window that an opener may ask for beside its tab.
+namespace SubViewName {
+inline constexpr const char* SmallLabaSend = "SmallLabaSend";
+inline constexpr const char* BigLabaSend = "BigLabaSend";
+}  // namespace SubViewName
 
 // Tab numbers by the names guides use for them. Features add their tabs to the list.
 namespace TabIndex {
