@@ -7,6 +7,7 @@
 #include "config/core/startup_config.h"
 #include "config/text/text_tables.h"
 #include "game/chat/chat_record_mgr.h"
+#include "game/login/login_controller.h"
 #include "game/society/society_data.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
@@ -36,9 +37,15 @@ std::string_view CHANNEL_COLOR::Get(int channel_type) {
   return e ? e->color : std::string_view();
 }
 
-ChatData::ChatData() : Singleton(this, "ChatData") {}
+ChatData::ChatData() : Singleton(this, "ChatData") {
+  // A lost connection leaves the guild voice room (the login road skips hops, silent logins and
+  // losses during a reconnection).
+  LoginController::ChatReConnect = [] {
+    if (ChatData::Instance) ChatData::Instance->ReConnect();
+  };
+}
 
-ChatData::~ChatData() = default;
+ChatData::~ChatData() { LoginController::ChatReConnect = nullptr; }
 
 std::vector<int> ChatData::FormattingMsgType(int msg_type) {
   std::vector<int> bits;
