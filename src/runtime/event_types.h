@@ -42,6 +42,10 @@ inline constexpr EventId<int64_t, int64_t> COMP_PACK_DOWN_PROG{"COMP_PACK_DOWN_P
 inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};
 inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHANGE"};
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
+// The server's day (in its zone) changed while the client runs: once per new day.
+inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
+// The server time was set or corrected by more than a second against the running clock.
+inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {
