@@ -11,6 +11,35 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// Chat channel ids: the server's, and ALL, the client's own aggregate of every stored line but
+// horn lines.
+namespace CHANNEL_TYPE {
+inline constexpr int PRIVATE = 0;
+inline constexpr int NEAR = 1;
+inline constexpr int SPEAKER = 2;  // horn lines
+inline constexpr int GUILD = 3;
+inline constexpr int TEAM = 4;
+inline constexpr int BIGTEAM = 5;
+inline constexpr int SCENE = 6;
+inline constexpr int TIPMSG = 7;
+inline constexpr int CAMP = 8;
+inline constexpr int SYSTEM = 9;
+inline constexpr int WORLD = 10;
+inline constexpr int HELP = 11;
+inline constexpr int SELL = 12;
+inline constexpr int FRIEND = 13;
+inline constexpr int LINECROSS = 14;
+inline constexpr int ALL = 100;
+inline constexpr int CROSS = 9999;
+}  // namespace CHANNEL_TYPE
+
+// Content kinds of a chat line.
+namespace CHAT_CONTENT_TYPE {
+inline constexpr int TEXT = 0;   // text with inline tokens
+inline constexpr int AUDIO = 1;  // a voice message: the file name travels in audio_name
+inline constexpr int EMOJI = 2;  // content is the emoji number as text
+}  // namespace CHAT_CONTENT_TYPE
+
 // channel_type: CHANNEL_TYPE id; content: the text (GM commands start with "@");
 // content_type: CHAT_CONTENT_TYPE (0 text, 1 voice, 2 emoji); audio_name: the voice file's name or "".
 struct CSChatReq {

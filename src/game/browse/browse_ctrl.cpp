@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 
-BrowseCtrl::BrowseCtrl() : Singleton(this, "BrowseCtrl") {
+BrowseCtrl::BrowseCtrl() : Singleton(this, "[BrowseCtrl] Attemp to create a singleton twice !") {
   if (!ProtocolPool::Instance || !GameNet::Instance) return;
   RegisterProtocol(&BrowseCtrl::OnOtherRoleEquipList);
   RegisterProtocol(&BrowseCtrl::OnOutlineRoleEquipList);

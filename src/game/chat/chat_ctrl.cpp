@@ -17,14 +17,23 @@
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
-ChatCtrl::ChatCtrl() : Singleton(this, "ChatCtrl") {
+ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton twice!") {
   chatFilter_ = std::make_unique<ChatFilter>();
   data_ = std::make_unique<ChatData>();
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
   RegisterAllProtocols();
+  // The developer console sends world lines and adds system lines through these.
+  ClientCmdCtrl::SendChannelChat = [](int channel_type, const std::string& content) {
+    return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(channel_type, content);
+  };
+  ClientCmdCtrl::AddSystemMsg = [](const std::string& content) {
+    if (ChatCtrl::Instance) ChatCtrl::Instance->AddSystemMsg(content);
+  };
 }
 
 ChatCtrl::~ChatCtrl() {
+  ClientCmdCtrl::SendChannelChat = nullptr;
+  ClientCmdCtrl::AddSystemMsg = nullptr;
   gm_view_.reset();
   data_.reset();
   chatFilter_.reset();

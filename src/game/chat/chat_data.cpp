@@ -37,7 +37,7 @@ std::string_view CHANNEL_COLOR::Get(int channel_type) {
   return e ? e->color : std::string_view();
 }
 
-ChatData::ChatData() : Singleton(this, "ChatData") {
+ChatData::ChatData() : Singleton(this, "[ChatData]:Attempt to create singleton twice!") {
   // A lost connection leaves the guild voice room (the login road skips hops, silent logins and
   // losses during a reconnection).
   LoginController::ChatReConnect = [] {

@@ -22,28 +22,11 @@
 #include <vector>
 
 #include "game/common/module_object.h"
+#include "protocol/chat_msg.h"
 #include "runtime/models/obj_attr.h"
 
-// Channel ids: the server's, and ALL, the client's own aggregate.
+// The channel ids (CHANNEL_TYPE) are the server's, with the messages.
 namespace CHANNEL_TYPE {
-inline constexpr int PRIVATE = 0;
-inline constexpr int NEAR = 1;
-inline constexpr int SPEAKER = 2;  // horn lines: never copied into ALL
-inline constexpr int GUILD = 3;
-inline constexpr int TEAM = 4;
-inline constexpr int BIGTEAM = 5;
-inline constexpr int SCENE = 6;
-inline constexpr int TIPMSG = 7;
-inline constexpr int CAMP = 8;
-inline constexpr int SYSTEM = 9;
-inline constexpr int WORLD = 10;
-inline constexpr int HELP = 11;
-inline constexpr int SELL = 12;
-inline constexpr int FRIEND = 13;
-inline constexpr int LINECROSS = 14;
-inline constexpr int ALL = 100;
-inline constexpr int CROSS = 9999;
-
 // Every channel by id: its name, the level the input row names in its placeholder (CHANNEL_LV;
 // the enforced level comes from the server) and the default text colour of its lines
 // (CHANNEL_COLOR, RRGGBB). ALL has neither.
@@ -86,13 +69,6 @@ inline constexpr int ttFlyTip = 256;
 inline constexpr int ttPlatformMsg = 1024;
 inline constexpr int ttInvalidTmType = -1;
 }  // namespace tagTipmsgType
-
-// Content kinds; the numbers are the server's.
-namespace CHAT_CONTENT_TYPE {
-inline constexpr int TEXT = 0;   // text with inline tokens
-inline constexpr int AUDIO = 1;  // a voice message: the file name travels in audio_name
-inline constexpr int EMOJI = 2;  // content is the emoji number as text
-}  // namespace CHAT_CONTENT_TYPE
 
 // The chat window's tabs.
 namespace ChatViewIndex {

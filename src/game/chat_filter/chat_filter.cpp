@@ -34,7 +34,7 @@ void ForEachPiece(std::string_view text, Fn&& fn) {
 
 }  // namespace
 
-ChatFilter::ChatFilter() : Singleton(this, "ChatFilter") {}
+ChatFilter::ChatFilter() : Singleton(this, "[ChatFilter] attempt to create singleton twice!") {}
 ChatFilter::~ChatFilter() = default;
 
 const FilterWordList* ChatFilter::filter_list() {

@@ -8,7 +8,7 @@
 
 class CoolChatData : public Singleton<CoolChatData> {
  public:
-  CoolChatData() : Singleton(this, "CoolChatData") {}
+  CoolChatData() : Singleton(this, "[CoolChatData] Attemp to create a singleton twice !") {}
 
   static int getEmojiInGroup(int emoji_id) { return emoji_id / 1000; }
   // 1 when the group is unlocked, else 0.

@@ -8,8 +8,7 @@
 #include "runtime/count_down.h"
 #include "runtime/event_types.h"
 
-LoginController::LoginController() : Singleton(this, "LoginController") {
-  if (Instance != this) return;
+LoginController::LoginController() : Singleton(this, "[LoginController] attempt to create singleton twice!") {
   if (!GLOBAL_CONFIG.loaded) LoadGlobalConfig();
   // The channel manager lives as long as the road that signs in through it, unless the program
   // made one of its own.

@@ -1,3 +1,3 @@
 #include "game/mainui/mainui_ctrl.h"
 
-MainuiCtrl::MainuiCtrl() : Singleton(this, "MainuiCtrl") {}
+MainuiCtrl::MainuiCtrl() : Singleton(this, "[MainuiCtrl]:Attempt to create singleton twice!") {}

@@ -15,7 +15,7 @@ inline constexpr int AUTO_JOIN_SOUND = 3;  // join the guild voice room by itsel
 
 class SettingData : public Singleton<SettingData> {
  public:
-  SettingData() : Singleton(this, "SettingData") {}
+  SettingData() : Singleton(this, "[SettingData] Attemp to create a singleton twice !") {}
 
   // Nothing for a box that was never set.
   std::optional<bool> GetCheckBoxState(int type) const {

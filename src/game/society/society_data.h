@@ -8,7 +8,7 @@
 
 class SocietyData : public Singleton<SocietyData> {
  public:
-  SocietyData() : Singleton(this, "SocietyData") {}
+  SocietyData() : Singleton(this, "[SocietyData] Attemp to create a singleton twice !") {}
 
   // Whether the name is on the player's blacklist.
   bool IsBackName(const std::string& name) const { return black_names_.count(name) > 0; }

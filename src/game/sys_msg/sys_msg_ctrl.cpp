@@ -8,7 +8,7 @@
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/system_hint.h"
 
-SysMsgCtrl::SysMsgCtrl() : Singleton(this, "SysMsgCtrl") {}
+SysMsgCtrl::SysMsgCtrl() : Singleton(this, "[SysMsgCtrl] Attemp to create a singleton twice !") {}
 
 void SysMsgCtrl::BroadCastTest(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingLayoutText(text);

@@ -1,3 +1,3 @@
 #include "game/treasure_store/treasure_store_ctrl.h"
 
-TreasureStoreCtrl::TreasureStoreCtrl() : Singleton(this, "TreasureStoreCtrl") {}
+TreasureStoreCtrl::TreasureStoreCtrl() : Singleton(this, "[TreasureStoreCtrl] Attemp to create a singleton twice !") {}

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/singleton.h"
+
 enum class SceneObjType { Unknown = 0, MainRole, Role, Monster, Npc, FallItem, Door, Gather, Pet };
 
 struct SceneObjVo {
@@ -51,9 +53,8 @@ class SceneObj {
   double big_face_time_ = 0;
 };
 
-class Scene {
+class Scene : public Singleton<Scene> {
  public:
-  static inline Scene* Instance = nullptr;
   Scene();
   ~Scene();
   Scene(const Scene&) = delete;

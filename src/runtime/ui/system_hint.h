@@ -9,11 +9,11 @@
 #include <string>
 #include <utility>
 
+#include "base/singleton.h"
 #include "platform/scene/node.h"
 
-class SystemHint {
+class SystemHint : public Singleton<SystemHint> {
  public:
-  static inline SystemHint* Instance = nullptr;
   static constexpr size_t kMaxShown = 4;
   static constexpr size_t kHistory = 50;
   enum Kind { TopRight, Strip, Centre, kKinds };
