@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chat_host.h"
+#include "config/core/startup_config.h"
 #include "game/login/login_controller.h"
 
 namespace {
@@ -131,6 +132,30 @@ TEST_F(ChatDataTest, AVoiceLineDroppedFromItsChannelIsReleasedButNotOneDroppedFr
   for (int i = 0; i < 99; ++i) Store(CHANNEL_TYPE::WORLD, "他");  // the first two leave WORLD
   ASSERT_EQ(records.removed.size(), 1u);
   EXPECT_EQ(records.removed[0], voice);
+}
+
+TEST_F(ChatDataTest, TheOwnVoiceLineReplacesItsPlaceholderOnlyWithAVoiceKit) {
+  auto voice = [](bool placeholder) {
+    MsgInfoPtr m = ChatData::CreateMsgInfo();
+    m->channel_type = CHANNEL_TYPE::WORLD;
+    m->name = "我";
+    m->content_type = CHAT_CONTENT_TYPE::AUDIO;
+    m->audio_name = "sound_me.amr";
+    if (placeholder) m->translating = true;
+    return m;
+  };
+  data().AddChannelMsg(voice(true));
+  data().AddChannelMsg(voice(false));
+  EXPECT_EQ(Lines(CHANNEL_TYPE::WORLD).size(), 2u);  // this build: appended
+  NEW_USE_CHAT_SDK = true;
+  MsgInfoPtr placeholder = voice(true);
+  data().AddChannelMsg(placeholder);
+  MsgInfoPtr copy = voice(false);
+  data().AddChannelMsg(copy);
+  NEW_USE_CHAT_SDK = false;
+  EXPECT_EQ(Lines(CHANNEL_TYPE::WORLD).size(), 3u);
+  EXPECT_EQ(Lines(CHANNEL_TYPE::WORLD)[0], copy);  // the first line of that name, in place
+  EXPECT_EQ(data().GetChannel(CHANNEL_TYPE::WORLD)->unread_num, 3);
 }
 
 TEST_F(ChatDataTest, HistoryMovesAKnownTextToTheEndAndKeepsTheLastTwenty) {
