@@ -41,7 +41,6 @@ namespace OtherEventType {
 inline constexpr EventId<int64_t, int64_t> COMP_PACK_DOWN_PROG{"COMP_PACK_DOWN_PROG"};
 inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};
 inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHANGE"};
-inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 // The server's day (in its zone) changed while the client runs: once per new day.
 inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
 // The server time was set or corrected by more than a second against the running clock.
@@ -52,6 +51,8 @@ namespace MainUIEventType {
 // A chat line was stored (or would have been, had the blacklist not dropped it): the record
 // itself, shared with the chat's buffers.
 inline constexpr EventId<std::shared_ptr<msg_info>> CHAT_CHANGE{"CHAT_CHANGE"};
+// A named window opened (true) or closed (false): its view name and whether it is open now.
+inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 }  // namespace MainUIEventType
 
 namespace SettingEventType {}  // namespace SettingEventType
