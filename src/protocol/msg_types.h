@@ -41,6 +41,7 @@ enum : uint16_t {
 
   // main HUD and role
   SCMainRoleInfo = 2001,
+  SCMainRoleAttr = 2002,
 
   // chat, voice and mail
   CSChatReq = 4001,

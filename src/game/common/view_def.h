@@ -9,6 +9,10 @@ inline constexpr const char* Login = "Login";
 inline constexpr const char* GmView = "GmView";
 inline constexpr const char* Help = "Help";
 inline constexpr const char* CompPack = "CompPack";
+inline constexpr const char* CrossKingBattle = "CrossKingBattle";
+inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
+inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
+inline constexpr const char* RuneView = "RuneView";
 inline constexpr const char* Chat = "Chat";
 }  // namespace ViewName
 
