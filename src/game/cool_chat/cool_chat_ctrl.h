@@ -1,11 +1,15 @@
 #pragma once
+#include <memory>
+
 #include "game/common/base_controller.h"
-#include "game/cool_chat/cool_chat_data.h"
+
+class CoolChatData;
 
 class CoolChatCtrl : public BaseController, public Singleton<CoolChatCtrl> {
  public:
   CoolChatCtrl();
+  ~CoolChatCtrl() override;
 
  private:
-  CoolChatData data_;
+  std::unique_ptr<CoolChatData> data_;
 };
