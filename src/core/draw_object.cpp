@@ -143,7 +143,11 @@ void DrawObj::SetPos(float x, float y) {
   pos_ = Vec2(x, y);
   for (Group& g : groups_)
     if (Node* n = g.core.get()) n->setPosition(pos_);
-  SetLocalZOrder(-static_cast<double>(y));
+  // Re-applying an unchanged z-order would re-sort the group for nothing (and bring the object
+  // to the front of its equals on every step of a walk along a row).
+  const int z = static_cast<int>(std::floor(-static_cast<double>(y))) + zorder_offset_;
+  Node* core = GetCoreNode(GRQ_SCENE_OBJ);
+  if (z != zorder_ || !core || core->getLocalZOrder() != z) SetLocalZOrder(-static_cast<double>(y));
 }
 
 Node* DrawObj::AttachNode(Node* node, std::optional<Vec2> pos, int group, int layer, bool save) {

@@ -47,7 +47,7 @@ void DefineStartup(const std::string&, StartupSwitches s) {
   LOGIN_VERIFY_KEY = SecretText(std::move(key));
 }
 
-void DefineSceneList(const std::string& path, std::map<int32_t, SceneListRow> rows) {
+void DefineSceneList(const std::string& path, KeyedRows<int32_t, SceneListRow> rows) {
   for (auto& [id, row] : rows) {
     if (row.id != id) {
       ErrorLog("[Config] ", path, ": row ", id, " carries id ", row.id, "; the row's key is used");
@@ -75,7 +75,7 @@ bool IsValidVerifyKey(std::string_view key) {
 void RegisterConfigCoreModules(ModuleRegistry& registry) {
   RegisterGlobals<StartupSwitches>(registry, "scripts/config", DefineStartup);
   RegisterTable<std::vector<std::string>>(registry, "scripts/config/config");
-  RegisterGlobals<std::map<int32_t, SceneListRow>>(registry, "scripts/config/config_map", DefineSceneList);
+  RegisterGlobals<KeyedRows<int32_t, SceneListRow>>(registry, "scripts/config/config_map", DefineSceneList);
   RegisterGlobals<ConfigOther>(registry, "scripts/config/config_other", DefineTuning);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 namespace config_other {
 
@@ -75,7 +76,7 @@ struct AchieveHint {
   FIELDS(ListOpen, RemainTime)
 };
 struct OpenLimit {
-  std::map<int32_t, bool> exclude;  // cost item id -> shows at once
+  KeyedRows<int32_t, bool> exclude;  // cost item id -> shows at once
   int32_t openDay = 0;
   FIELDS(exclude, openDay)
 };
@@ -100,7 +101,7 @@ struct MustBuyPage {
 };
 struct MustBuyTip {
   int32_t index = 0;                    // page whose model the tip shows
-  std::map<int32_t, std::string> tags;  // scene id -> tag of the tip
+  KeyedRows<int32_t, std::string> tags;  // scene id -> tag of the tip
   FIELDS(index, tags)
 };
 struct DateTime {
@@ -160,10 +161,10 @@ struct InnerRes {
   FIELDS(effectid, x, y, scale)
 };
 
-using Flags = std::map<int32_t, bool>;
-using IntMap = std::map<int32_t, int32_t>;
-using TextMap = std::map<int32_t, std::string>;
-using Placements = std::map<int32_t, Placement>;
+using Flags = KeyedRows<int32_t, bool>;
+using IntMap = KeyedRows<int32_t, int32_t>;
+using TextMap = KeyedRows<int32_t, std::string>;
+using Placements = KeyedRows<int32_t, Placement>;
 
 }  // namespace config_other
 
@@ -177,8 +178,8 @@ struct ConfigOther {
   int32_t DefaultIdleDelay = 300;
   int32_t TaskGuideLevel = 150;
   int32_t AutoTaskLevel = 140;
-  std::map<int32_t, std::vector<int32_t>> SpecialMainTask;        // task -> {npc, scene, x, y}
-  std::map<int32_t, std::vector<int32_t>> SpecialHandleMainTask;  // task -> {npc, scene}
+  KeyedRows<int32_t, std::vector<int32_t>> SpecialMainTask;        // task -> {npc, scene, x, y}
+  KeyedRows<int32_t, std::vector<int32_t>> SpecialHandleMainTask;  // task -> {npc, scene}
   int32_t GetGiftTipLV = 1;
   int32_t SkillMobDogId = 1;
   bool IsSteadyRock = false;
@@ -195,22 +196,22 @@ struct ConfigOther {
   Flags ForceHide;
   Flags StroyScene;
   Flags MainViewSpHandleSceneId;
-  std::map<std::string, bool> LeftView;
+  KeyedRows<std::string, bool> LeftView;
   Flags NoShowBuffIcon;
   int32_t CRISIS_REMIND_PER = 30;
   config_other::ShortCut Medicine;
   int32_t ShowComposeLevel = 0;
   std::vector<int32_t> ShowCardMap;
   Flags ShouldShowTip;
-  std::map<std::string, config_other::DailyEffect> DailyDayShowEffect;
+  KeyedRows<std::string, config_other::DailyEffect> DailyDayShowEffect;
   config_other::CircleLevel betterGo;
 
   // Tasks and guidance.
   IntMap TaskSort;
   IntMap TaskTypeSort;
   TextMap TaskTips;
-  std::map<int32_t, config_other::TaskEvent> TaskToEventCfg;
-  std::map<int32_t, config_other::ClientTask> ClientShowTaskCfg;
+  KeyedRows<int32_t, config_other::TaskEvent> TaskToEventCfg;
+  KeyedRows<int32_t, config_other::ClientTask> ClientShowTaskCfg;
   Flags NotShowTaskFinishEffect;
   IntMap NoAutoTask;  // task -> task state
   Flags NotCompleteNoAuto;
@@ -219,22 +220,22 @@ struct ConfigOther {
   Flags GetItemUseItem;
   config_other::AchieveHint AchievesHint;
   int32_t LegendRoadFiveOpenDay = 0;
-  std::map<int32_t, std::vector<int32_t>> LegendRoadFiveShowIdLlis;  // profession -> item ids
+  KeyedRows<int32_t, std::vector<int32_t>> LegendRoadFiveShowIdLlis;  // profession -> item ids
 
   // Items, dungeons and features.
   Flags NeedDeleteBagItem;
   int32_t treasureId = 0;
   config_other::ItemOpenLimits ItemOpenLimit;
   Flags FuBenShield;
-  std::map<int32_t, Flags> FuBen_FallItem_Need;  // dungeon type -> item types
+  KeyedRows<int32_t, Flags> FuBen_FallItem_Need;  // dungeon type -> item types
   TextMap fubenOutTip;
   Flags BossBountyOpenTask;
   Flags NoAutoShowBountyScene;
   IntMap BossRewardJump;
-  std::map<int32_t, config_other::VipFree> RoleSlotOpenCond;
-  std::map<int32_t, config_other::LevelDay> FunctionIconLimit;
-  std::map<int32_t, config_other::MustBuyPage> GmMustBuy;
-  std::map<int32_t, config_other::MustBuyTip> GmMustBuyTip;
+  KeyedRows<int32_t, config_other::VipFree> RoleSlotOpenCond;
+  KeyedRows<int32_t, config_other::LevelDay> FunctionIconLimit;
+  KeyedRows<int32_t, config_other::MustBuyPage> GmMustBuy;
+  KeyedRows<int32_t, config_other::MustBuyTip> GmMustBuyTip;
   config_other::Period GqygTiem;
   std::vector<config_other::ItemRecord> CrossVillageReward;
   config_other::StrangerChat chat_stranger_auto;
@@ -250,19 +251,19 @@ struct ConfigOther {
   Placements EquipAttachSoulEffectId;
   Placements InnerEffectItemId;
   Placements CommonEffectPos;
-  std::map<int32_t, config_other::PairPlacement> BreakShieldPos;
-  std::map<int32_t, config_other::PairPlacement> GodRichPos;
-  std::map<int32_t, config_other::RuneSuitEffect> ShowFuWenEffectBySuitLv;
-  std::map<int32_t, config_other::MarAppearance> ActiveMarAppearance;
-  std::map<int32_t, config_other::InnerRes> GodWeaponInnerRes;
-  std::map<int32_t, config_other::InnerRes> GodDressInnerRes;
+  KeyedRows<int32_t, config_other::PairPlacement> BreakShieldPos;
+  KeyedRows<int32_t, config_other::PairPlacement> GodRichPos;
+  KeyedRows<int32_t, config_other::RuneSuitEffect> ShowFuWenEffectBySuitLv;
+  KeyedRows<int32_t, config_other::MarAppearance> ActiveMarAppearance;
+  KeyedRows<int32_t, config_other::InnerRes> GodWeaponInnerRes;
+  KeyedRows<int32_t, config_other::InnerRes> GodDressInnerRes;
 
   // Floating combat text.
-  std::map<int32_t, config_other::Point> FightAtkImgOffSetXY;
+  KeyedRows<int32_t, config_other::Point> FightAtkImgOffSetXY;
   IntMap FightHPOffSetY;
   IntMap FightMonsterOffSetX;
-  std::map<int32_t, std::vector<double>> FightMonsterAttackPos;
-  std::map<int32_t, config_other::Point> AdjustArtAndNumber;
+  KeyedRows<int32_t, std::vector<double>> FightMonsterAttackPos;
+  KeyedRows<int32_t, config_other::Point> AdjustArtAndNumber;
 
   FIELDS(DefaultIdleDelay, TaskGuideLevel, AutoTaskLevel, SpecialMainTask, SpecialHandleMainTask, GetGiftTipLV,
          SkillMobDogId, IsSteadyRock, Other, AutoUseItem, CanNotAutoFight, AutoUseItemCommon, MainCitySceneId,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 struct SceneListRow {
   int32_t id = 0;
@@ -19,7 +20,7 @@ struct SceneListRow {
   FIELDS(id, name, res_id, res_x, res_y, sceneType)
 };
 
-inline std::map<int32_t, SceneListRow> Config_scenelist;
+inline KeyedRows<int32_t, SceneListRow> Config_scenelist;
 
 // The row of a scene id, or null (also for 0, negative ids and ids past the int range).
 inline const SceneListRow* FindSceneListRow(long long scene_id) {

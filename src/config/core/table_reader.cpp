@@ -2,7 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <memory>
 
 namespace table_reader {
@@ -74,6 +79,295 @@ bool LoadFile(const std::string& file, simdjson::padded_string& out, std::string
     return false;
   }
   out = std::move(buf);
+  return true;
+}
+
+namespace {
+thread_local ReadPath g_last_path = ReadPath::Whole;
+constexpr size_t kPiece = 1 << 20;  // bytes read from the file at a time
+
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// The first byte of [p, p + n) that can change the nesting: a quote, a backslash or a bracket
+// (n when there is none). Texts are most of a table's bytes, so this is where the member
+// scan spends its time; 32 bytes a step where the processor can.
+bool IsSpecial(unsigned char c) {
+  return c == '"' || c == '\\' || c == '{' || c == '}' || c == '[' || c == ']';
+}
+size_t FindSpecialPlain(const char* p, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (IsSpecial(static_cast<unsigned char>(p[i]))) return i;
+  return n;
+}
+#if defined(__x86_64__)
+__attribute__((target("avx2,bmi"))) size_t FindSpecialAvx2(const char* p, size_t n) {
+  const __m256i quote = _mm256_set1_epi8('"'), slash = _mm256_set1_epi8('\\');
+  // '{' '}' '[' ']' (0x7B 0x7D 0x5B 0x5D) all become 0x59 with bits 0x26 cleared; so do 'Y' '_'
+  // 'y' and 0x7F, which the callers pass over as plain bytes.
+  const __m256i fold = _mm256_set1_epi8(static_cast<char>(~0x26)), open = _mm256_set1_epi8(0x59);
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i hit = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, quote), _mm256_cmpeq_epi8(v, slash)),
+                                        _mm256_cmpeq_epi8(_mm256_and_si256(v, fold), open));
+    const unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(hit));
+    if (mask) return i + static_cast<size_t>(__builtin_ctz(mask));
+  }
+  return i + FindSpecialPlain(p + i, n - i);
+}
+#endif
+// Where one member's text ends. Carried across refills: the bracket depth, whether the scan is
+// inside a text, and a byte still to skip after a backslash at the end of the last span.
+struct ScanState {
+  int depth = 0;
+  bool in_text = false;
+  size_t skip = 0;
+};
+constexpr size_t kGoesOn = static_cast<size_t>(-1);
+
+// One special byte at j of the span; returns j + 1 when it closes the member, else kGoesOn.
+inline size_t Step(const char* p, size_t j, ScanState& st, size_t& skip_to) {
+  if (j < skip_to) return kGoesOn;
+  const char c = p[j];
+  if (st.in_text) {
+    if (c == '\\') skip_to = j + 2;  // the escaped byte is text, whatever it is
+    else if (c == '"') st.in_text = false;
+  } else if (c == '"') {
+    st.in_text = true;
+  } else if (c == '{' || c == '[') {
+    ++st.depth;
+  } else if (c == '}' || c == ']') {
+    if (--st.depth == 0) return j + 1;
+  }
+  return kGoesOn;
+}
+
+// The end of the member within [p, p + n) (just past its closing bracket), or kGoesOn.
+size_t ScanSpanPlain(const char* p, size_t n, ScanState& st) {
+  size_t skip_to = st.skip;
+  for (size_t j = 0; j < n; ++j) {
+    if (!IsSpecial(static_cast<unsigned char>(p[j]))) continue;
+    if (size_t r = Step(p, j, st, skip_to); r != kGoesOn) return r;
+  }
+  st.skip = skip_to > n ? skip_to - n : 0;
+  return kGoesOn;
+}
+#if defined(__x86_64__)
+// Bit k set when byte k of the 32 at q is special (or one of the few lookalikes above).
+__attribute__((target("avx2,bmi"), always_inline)) inline uint32_t Specials32(const char* q) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+  const __m256i hit =
+      _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\\'))),
+                      _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(~0x26))), _mm256_set1_epi8(0x59)));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(hit));
+}
+
+__attribute__((target("avx2,bmi"))) size_t ScanSpanAvx2(const char* p, size_t n, ScanState& st) {
+  size_t skip_to = st.skip;
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    uint64_t mask = Specials32(p + i) | (static_cast<uint64_t>(Specials32(p + i + 32)) << 32);
+    while (mask) {
+      const size_t j = i + static_cast<size_t>(__builtin_ctzll(mask));
+      mask &= mask - 1;
+      if (size_t r = Step(p, j, st, skip_to); r != kGoesOn) return r;
+    }
+  }
+  for (size_t j = i; j < n; ++j) {
+    if (!IsSpecial(static_cast<unsigned char>(p[j]))) continue;
+    if (size_t r = Step(p, j, st, skip_to); r != kGoesOn) return r;
+  }
+  st.skip = skip_to > n ? skip_to - n : 0;
+  return kGoesOn;
+}
+#endif
+size_t ScanSpan(const char* p, size_t n, ScanState& st) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+  if (avx2) return ScanSpanAvx2(p, n, st);
+#endif
+  return ScanSpanPlain(p, n, st);
+}
+
+size_t FindSpecial(const char* p, size_t n) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+  if (avx2) return FindSpecialAvx2(p, n);
+#endif
+  return FindSpecialPlain(p, n);
+}
+}  // namespace
+
+ReadPath LastReadPath() { return g_last_path; }
+void SetLastReadPath(ReadPath p) { g_last_path = p; }
+
+RowStream::RowStream() = default;
+RowStream::~RowStream() {
+  if (fp_) std::fclose(fp_);
+}
+
+bool RowStream::Open(const std::string& file) {
+  fp_ = std::fopen(file.c_str(), "rb");
+  if (!fp_) return false;
+  if (std::fseek(fp_, 0, SEEK_END) == 0) {
+    long size = std::ftell(fp_);
+    file_size_ = size > 0 ? static_cast<size_t>(size) : 0;
+  }
+  if (std::fseek(fp_, 0, SEEK_SET) != 0) return false;
+  buf_.resize(kPiece + simdjson::SIMDJSON_PADDING);
+  return true;
+}
+
+bool RowStream::Fill(size_t from) {
+  if (eof_) return false;
+  // Keep the unread tail at the front; grow when one member is larger than the buffer.
+  const size_t keep = end_ - from;
+  if (from > 0 && keep > 0) std::memmove(buf_.data(), buf_.data() + from, keep);
+  pos_ -= from;
+  end_ = keep;
+  const size_t room_wanted = std::max(kPiece, keep);
+  if (buf_.size() < keep + room_wanted + simdjson::SIMDJSON_PADDING)
+    buf_.resize(keep + room_wanted + simdjson::SIMDJSON_PADDING);
+  const size_t room = buf_.size() - simdjson::SIMDJSON_PADDING - end_;
+  const size_t got = std::fread(buf_.data() + end_, 1, room, fp_);
+  end_ += got;
+  read_total_ += got;
+  if (got < room) eof_ = true;
+  std::memset(buf_.data() + end_, 0, simdjson::SIMDJSON_PADDING);
+  return got > 0;
+}
+
+bool RowStream::SkipSpace() {
+  for (;;) {
+    while (pos_ < end_ && IsSpace(buf_[pos_])) ++pos_;
+    if (pos_ < end_) return true;
+    if (!Fill(pos_)) return false;
+  }
+}
+
+char RowStream::Begin() {
+  if (!SkipSpace()) return 0;
+  const char c = buf_[pos_];
+  if (c != '{' && c != '[') return 0;
+  ++pos_;
+  close_ = c == '{' ? '}' : ']';
+  return c;
+}
+
+// `at` indexes buf_ from the start of the member being scanned (pos_), so a refill that moves
+// the text keeps it valid.
+bool RowStream::ScanString(size_t& at) {
+  ++at;  // past the opening quote
+  for (;;) {
+    if (at >= end_) {
+      const size_t off = at - pos_;
+      if (!Fill(pos_)) return false;
+      at = pos_ + off;
+      continue;
+    }
+    at += FindSpecial(buf_.data() + at, end_ - at);
+    if (at >= end_) continue;
+    const char c = buf_[at];
+    if (c == '"') {
+      ++at;
+      return true;
+    }
+    if (c == '\\') {
+      // The escaped byte is part of the text, whatever it is; it may lie past a refill.
+      if (at + 1 >= end_) {
+        const size_t off = at - pos_;
+        if (!Fill(pos_)) return false;
+        at = pos_ + off;
+        if (at + 1 >= end_) return false;
+      }
+      at += 2;
+      continue;
+    }
+    ++at;  // a bracket inside a text
+  }
+}
+
+bool RowStream::ScanValue(size_t& at) {
+  const char c = buf_[at];
+  if (c != '{' && c != '[') return false;  // rows are objects or lists
+  ScanState st;
+  for (;;) {
+    if (at < end_) {
+      const size_t r = ScanSpan(buf_.data() + at, end_ - at, st);
+      if (r != kGoesOn) {
+        at += r;
+        return true;
+      }
+      at = end_;
+    }
+    const size_t off = at - pos_;
+    if (!Fill(pos_)) return false;
+    at = pos_ + off;
+  }
+}
+
+bool RowStream::Next(std::string_view& key, std::string_view& value) {
+  if (done_ || !SkipSpace()) return false;
+  if (buf_[pos_] == close_ && first_) {
+    ++pos_;
+    done_ = true;
+    return false;
+  }
+  if (!first_) {
+    if (buf_[pos_] == close_) {
+      ++pos_;
+      done_ = true;
+      return false;
+    }
+    if (buf_[pos_] != ',') return false;
+    ++pos_;
+    if (!SkipSpace()) return false;
+  }
+  first_ = false;
+  // Work from the member's first byte, which stays at pos_ (refills move it to the front).
+  size_t key_begin = 0, key_len = 0;
+  size_t at = pos_;
+  if (close_ == '}') {
+    if (buf_[at] != '"') return false;
+    if (!ScanString(at)) return false;
+    key_begin = pos_ + 1 - pos_;
+    key_len = at - 1 - (pos_ + 1);
+    if (std::memchr(buf_.data() + pos_ + 1, '\\', key_len)) return false;  // escaped keys: the whole reader
+    for (;;) {
+      while (at < end_ && IsSpace(buf_[at])) ++at;
+      if (at < end_) break;
+      const size_t off = at - pos_;
+      if (!Fill(pos_)) return false;
+      at = pos_ + off;
+    }
+    if (buf_[at] != ':') return false;
+    ++at;
+    for (;;) {
+      while (at < end_ && IsSpace(buf_[at])) ++at;
+      if (at < end_) break;
+      const size_t off = at - pos_;
+      if (!Fill(pos_)) return false;
+      at = pos_ + off;
+    }
+  }
+  const size_t value_off = at - pos_;
+  if (!ScanValue(at)) return false;
+  const size_t value_begin = pos_ + value_off;
+  key = std::string_view(buf_.data() + pos_ + key_begin, key_len);
+  value = std::string_view(buf_.data() + value_begin, at - value_begin);
+  pos_ = at;
+  return true;
+}
+
+size_t RowStream::EstimateMembers(size_t members_so_far) const {
+  const size_t consumed = read_total_ - (end_ - pos_);
+  if (consumed == 0 || file_size_ <= consumed) return members_so_far;
+  const double per_member = static_cast<double>(consumed) / static_cast<double>(members_so_far);
+  return static_cast<size_t>(static_cast<double>(file_size_) / per_member * 1.03) + 16;
+}
+
+bool RowStream::AtEnd() {
+  if (SkipSpace()) return false;  // something after the closing bracket
   return true;
 }
 

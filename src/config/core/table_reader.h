@@ -2,21 +2,24 @@
 // The table reader: JSON read with simdjson's on-demand parser straight into typed rows.
 // HEAVY HEADER (simdjson): include it only in the .cpp files that register table loaders.
 //
-// Keyed tables that are looked up often should be std::unordered_map: on a 50,000-row item
-// table a lookup costs about 23 ns there and about 580 ns in a std::map (cache misses).
+// Keyed tables are KeyedRows<K, Row> (config/core/keyed_rows.h): rows in one vector sorted by
+// key, so lookups are a few cache lines (a std::map costs about 580 ns a lookup on a 50,000-row
+// item table, from cache misses) and iteration stays in key order.
 //
 // Member types: bool, every integer width, float/double, std::string, structs with FIELDS,
-// std::vector, std::optional (null or absent: empty), std::map / std::unordered_map keyed by an
-// integer or a text, TableList<Row>. An object's unknown keys are ignored and absent keys keep
+// std::vector, std::optional (null or absent: empty), KeyedRows / std::map / std::unordered_map
+// keyed by an integer or a text, TableList<Row>. An object's unknown keys are ignored and absent keys keep
 // the member's default. A JSON list read into a map keyed by integers gets the keys 1..n.
 // A value of the wrong kind or a number out of range of its member fails the whole read with
 // the field's path ("101.award[2].count": keys joined by ".", list positions from 1) and the
 // reason; the output is then unusable and is dropped by the callers below.
 //
 //   struct ItemRow { int32_t id = 0; std::string name; std::optional<int> bind; FIELDS(id, name, bind) };
-//   RegisterTable<std::map<int32_t, ItemRow>>(registry, "scripts/config/auto_new/item/other_auto");
+//   RegisterTable<KeyedRows<int32_t, ItemRow>>(registry, "scripts/config/auto_new/item/other_auto");
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
@@ -33,6 +36,7 @@
 #include "base/container_traits.h"
 #include "base/fields.h"
 #include "base/text.h"
+#include "config/core/keyed_rows.h"
 #include "config/core/module_registry.h"
 #include "config/core/table_list.h"
 
@@ -67,12 +71,51 @@ using refl::IsOptional;
 using refl::IsVector;
 template <class T> struct IsTableList : std::false_type {};
 template <class R> struct IsTableList<TableList<R>> : std::true_type {};
+template <class T> struct IsKeyedRows : std::false_type {};
+template <class K, class V> struct IsKeyedRows<KeyedRows<K, V>> : std::true_type {};
 
 template <class T>
 bool Read(od::value& v, T& out, Failure& f);
 
+// Puts one row into a keyed container: KeyedRows appends and sorts once at the end (Seal);
+// the node-based maps insert in place, the last row of a repeated key winning.
+template <class Map>
+bool ReadRowInto(od::value& v, Map& out, typename Map::key_type key, Failure& f) {
+  if constexpr (IsKeyedRows<Map>::value) {
+    return Read(v, out.AppendUnsorted(std::move(key)), f);
+  } else {
+    typename Map::mapped_type row{};
+    if (!Read(v, row, f)) return false;
+    out.insert_or_assign(std::move(key), std::move(row));
+    return true;
+  }
+}
+template <class Map>
+void SealRows(Map& out) {
+  if constexpr (IsKeyedRows<Map>::value) out.Seal();
+}
+
 template <class T>
 bool ReadInteger(od::value& v, T& out, Failure& f) {
+  // The common case in one parse: a whole number that fits 64 bits and the member. Anything
+  // else (a fraction, a text, 2^63 and above, out of the member's range) takes the careful
+  // path below, which names the problem.
+  int64_t fast;
+  if (v.get_int64().get(fast) == simdjson::SUCCESS) {
+    if constexpr (std::is_unsigned_v<T>) {
+      if (fast >= 0 && static_cast<uint64_t>(fast) <= std::numeric_limits<T>::max()) {
+        out = static_cast<T>(fast);
+        return true;
+      }
+    } else {
+      if (fast >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+          fast <= static_cast<int64_t>(std::numeric_limits<T>::max())) {
+        out = static_cast<T>(fast);
+        return true;
+      }
+    }
+    return f.Fail(Str("number ", fast, " out of range"));
+  }
   od::number_type nt;
   if (v.get_number_type().get(nt) != simdjson::SUCCESS || nt == od::number_type::floating_point_number)
     return f.FailType(v, "a whole number");
@@ -115,22 +158,34 @@ template <class T>
 bool ReadStruct(od::value& v, T& out, Failure& f) {
   od::object obj;
   if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
-  constexpr auto names = T::field_names();
-  auto refs = out.fields_tie();
+  static constexpr auto names = T::field_names();
+  constexpr size_t kCount = names.size();
+  using Reader = bool (*)(od::value&, T&, Failure&);
+  static constexpr auto readers = []<size_t... I>(std::index_sequence<I...>) {
+    return std::array<Reader, kCount>{
+        +[](od::value& fv, T& row, Failure& ff) { return Read(fv, std::get<I>(row.fields_tie()), ff); }...};
+  }(std::make_index_sequence<kCount>{});
+  // Exported rows list their keys in the members' order, so the member after the last one
+  // matched is tried first; a key in another place is looked up among all of them.
+  size_t guess = 0;
   for (auto item : obj) {
     od::field field;
     if (auto e = std::move(item).get(field)) return f.FailCode(e);
     const od::raw_json_string key = field.key();
-    bool ok = true;
-    std::string_view matched;
-    [&]<size_t... I>(std::index_sequence<I...>) {
-      // The first member whose name matches reads the value; an unknown key is skipped.
-      (void)((key.unsafe_is_equal(names[I]) ? (matched = names[I], ok = Read(field.value(), std::get<I>(refs), f), true)
-                                            : false) ||
-             ...);
-    }(std::make_index_sequence<names.size()>{});
-    if (!ok) {
-      f.AddKey(matched);
+    size_t idx = kCount;
+    if (guess < kCount && key.unsafe_is_equal(names[guess])) {
+      idx = guess;
+    } else {
+      for (size_t k = 0; k < kCount; ++k)
+        if (key.unsafe_is_equal(names[k])) {
+          idx = k;
+          break;
+        }
+    }
+    if (idx == kCount) continue;  // an unknown key is skipped
+    guess = idx + 1;
+    if (!readers[idx](field.value(), out, f)) {
+      f.AddKey(names[idx]);
       return false;
     }
   }
@@ -142,6 +197,8 @@ bool ReadVector(od::value& v, Vec& out, Failure& f) {
   od::array arr;
   if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
   out.clear();
+  size_t count = 0;
+  if (arr.count_elements().get(count) == simdjson::SUCCESS) out.reserve(count);
   size_t n = 0;
   for (auto item : arr) {
     ++n;
@@ -170,20 +227,23 @@ bool ReadMap(od::value& v, Map& out, Failure& f) {
         ++n;
         od::value ev;
         if (auto e = std::move(item).get(ev)) return f.FailCode(e);
-        typename Map::mapped_type row{};
-        if (!Read(ev, row, f)) {
+        if (static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<K>::max()))
+          return f.Fail("too many rows for the key type");
+        if (!ReadRowInto(ev, out, static_cast<K>(n), f)) {
           f.AddIndex(static_cast<size_t>(n));
           return false;
         }
-        if (static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<K>::max()))
-          return f.Fail("too many rows for the key type");
-        out.insert_or_assign(static_cast<K>(n), std::move(row));
       }
+      SealRows(out);
       return true;
     }
   }
   od::object obj;
   if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
+  if constexpr (IsKeyedRows<Map>::value) {
+    size_t count = 0;
+    if (obj.count_fields().get(count) == simdjson::SUCCESS) out.reserve(count);
+  }
   for (auto item : obj) {
     od::field field;
     if (auto e = std::move(item).get(field)) return f.FailCode(e);
@@ -192,13 +252,12 @@ bool ReadMap(od::value& v, Map& out, Failure& f) {
     K key{};
     std::string key_copy(key_text);  // the parser's string buffer is reused by the value's strings
     if (!ParseKey(key_copy, key, f)) return false;
-    typename Map::mapped_type row{};
-    if (!Read(field.value(), row, f)) {
+    if (!ReadRowInto(field.value(), out, std::move(key), f)) {
       f.AddKey(key_copy);
       return false;
     }
-    out.insert_or_assign(std::move(key), std::move(row));
   }
+  SealRows(out);
   return true;
 }
 
@@ -275,8 +334,163 @@ bool ReadText(const simdjson::padded_string& json, T& out, std::string& error) {
 
 bool LoadFile(const std::string& file, simdjson::padded_string& out, std::string& error);
 
+// Reads a file holding one JSON object or list member by member, a piece of the file at a
+// time, so a big table never has the whole text (and the parser's index of all of it) in
+// memory beside the rows. It only finds where each member's text begins and ends; the text
+// itself is checked and read by simdjson. Anything it does not expect (an escaped key, a
+// scalar member, a syntax error) stops it, and the caller reads the file whole instead, so
+// results and error texts are those of the whole-text reader.
+class RowStream {
+ public:
+  RowStream();
+  ~RowStream();
+  RowStream(const RowStream&) = delete;
+  RowStream& operator=(const RowStream&) = delete;
+  bool Open(const std::string& file);
+  // The opening bracket of the top level: '{', '[' or 0 for anything else.
+  char Begin();
+  // The next member: `key` (objects only, raw between its quotes) and `value`, a view with
+  // simdjson's padding readable after it, valid until the next call. False at the closing
+  // bracket (done() true) or when the text is not as expected (done() false).
+  bool Next(std::string_view& key, std::string_view& value);
+  bool done() const { return done_; }
+  // After the closing bracket: true when only white space follows.
+  bool AtEnd();
+  // How many members a table of `members_so_far` members over the bytes read so far would
+  // have in the whole file, so the rows can be reserved once instead of growing.
+  size_t EstimateMembers(size_t members_so_far) const;
+
+ private:
+  bool Fill(size_t from);  // keeps buf_[from..] and reads more; false when nothing more came
+  bool SkipSpace();        // false at the end of the file
+  bool ScanValue(size_t& end);
+  bool ScanString(size_t& at);  // `at` on the opening quote; leaves it after the closing one
+
+  std::FILE* fp_ = nullptr;
+  size_t file_size_ = 0, read_total_ = 0;
+  std::vector<char> buf_;
+  size_t pos_ = 0, end_ = 0;
+  bool eof_ = false;
+  bool done_ = false;
+  bool first_ = true;
+  char close_ = 0;
+};
+
+// How the last ReadFile on this thread read its file, for tests of the member-by-member path.
+enum class ReadPath { Whole, Streamed, StreamedFellBack };
+ReadPath LastReadPath();
+void SetLastReadPath(ReadPath p);
+
+template <class T>
+struct StreamableRows : std::false_type {};
+template <class R>
+constexpr bool kRowIsContainer = refl::Reflected<R> || IsVector<R>::value || IsMap<R>::value;
+template <class K, class V>
+struct StreamableRows<KeyedRows<K, V>> : std::bool_constant<kRowIsContainer<V>> {};
+template <class K, class V, class C, class A>
+struct StreamableRows<std::map<K, V, C, A>> : std::bool_constant<kRowIsContainer<V>> {};
+template <class K, class V, class H, class E, class A>
+struct StreamableRows<std::unordered_map<K, V, H, E, A>> : std::bool_constant<kRowIsContainer<V>> {};
+template <class V, class A>
+struct StreamableRows<std::vector<V, A>> : std::bool_constant<kRowIsContainer<V>> {};
+template <class R>
+struct StreamableRows<TableList<R>> : std::bool_constant<kRowIsContainer<R>> {};
+
+// One member's text into a row; false on any problem (the caller then reads the file whole).
+template <class Row>
+bool ReadRowText(od::parser& parser, std::string_view text, Row& row) {
+  od::document doc;
+  if (parser.iterate(simdjson::padded_string_view(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING))
+          .get(doc))
+    return false;
+  od::value v;
+  if (doc.get_value().get(v)) return false;
+  Failure f;
+  if (!Read(v, row, f)) return false;
+  const char* rest = nullptr;
+  return doc.current_location().get(rest) != simdjson::SUCCESS;  // nothing after the member
+}
+
+// The member-by-member read of a table of rows; false when the whole-text reader must decide.
+template <class T>
+bool ReadStreamed(const std::string& file, T& out) {
+  RowStream rows;
+  if (!rows.Open(file)) return false;
+  const char open = rows.Begin();
+  od::parser parser;
+  std::string_view key, text;
+  size_t members = 0;
+  // After the first rows, the rest is reserved from the file's size (a little over, so the
+  // vector never doubles and then shrinks, which would briefly hold the rows twice).
+  auto count = [&](auto& rows_out) {
+    if (++members == 256) rows_out.reserve(rows.EstimateMembers(members));
+  };
+  if constexpr (IsTableList<T>::value || IsVector<T>::value) {
+    auto& list = [&]() -> auto& {
+      if constexpr (IsTableList<T>::value) return out.rows;
+      else return out;
+    }();
+    if (open != '[') return false;
+    list.clear();
+    while (rows.Next(key, text)) {
+      count(list);
+      if (!ReadRowText(parser, text, list.emplace_back())) return false;
+    }
+  } else {
+    using K = typename T::key_type;
+    out.clear();
+    if (open == '[') {
+      if constexpr (!std::is_integral_v<K>) {
+        return false;
+      } else {
+        unsigned long long n = 0;
+        while (rows.Next(key, text)) {
+          ++n;
+          if (n > static_cast<unsigned long long>(std::numeric_limits<K>::max())) return false;
+          if constexpr (IsKeyedRows<T>::value) {
+            count(out);
+            if (!ReadRowText(parser, text, out.AppendUnsorted(static_cast<K>(n)))) return false;
+          } else {
+            typename T::mapped_type row{};
+            if (!ReadRowText(parser, text, row)) return false;
+            out.insert_or_assign(static_cast<K>(n), std::move(row));
+          }
+        }
+      }
+    } else if (open == '{') {
+      Failure f;
+      while (rows.Next(key, text)) {
+        K k{};
+        if (!ParseKey(key, k, f)) return false;
+        if constexpr (IsKeyedRows<T>::value) {
+          count(out);
+          if (!ReadRowText(parser, text, out.AppendUnsorted(std::move(k)))) return false;
+        } else {
+          typename T::mapped_type row{};
+          if (!ReadRowText(parser, text, row)) return false;
+          out.insert_or_assign(std::move(k), std::move(row));
+        }
+      }
+    } else {
+      return false;
+    }
+    SealRows(out);
+  }
+  return rows.done() && rows.AtEnd();
+}
+
 template <class T>
 bool ReadFile(const std::string& file, T& out, std::string& error) {
+  if constexpr (StreamableRows<T>::value) {
+    if (ReadStreamed(file, out)) {
+      SetLastReadPath(ReadPath::Streamed);
+      return true;
+    }
+    SetLastReadPath(ReadPath::StreamedFellBack);
+    out = T{};
+  } else {
+    SetLastReadPath(ReadPath::Whole);
+  }
   simdjson::padded_string json;
   if (!LoadFile(file, json, error)) return false;
   if (!ReadText(json, out, error)) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -33,7 +34,7 @@ struct AcceptQuestRow {
   std::vector<int32_t> Pos;   // {x, y} in tiles
   FIELDS(FatherQuestID, CurQuestID, SonQuestID, FubenID, SceneID, Pos)
 };
-using AcceptQuestTable = std::map<int32_t, AcceptQuestRow>;  // by dungeon id
+using AcceptQuestTable = KeyedRows<int32_t, AcceptQuestRow>;  // by dungeon id
 
 // One payment choice of the circle exchange: resource costs without an item id.
 struct ExChangeCircleRow {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -83,7 +84,7 @@ struct AllRoundTowerTable {
   std::string AllRoundTowerRankFile;
   std::string AllRoundBossDamageRank;
   std::string AllRoundBossDamageRankFile;
-  std::map<std::string, int32_t> AllRoundTaskType;
+  KeyedRows<std::string, int32_t> AllRoundTaskType;
   int32_t TaskBeginInRank = 0;
   std::vector<int32_t> OpensLimit;
   int32_t AllRoundTitle = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -95,7 +96,7 @@ struct FabaoLevelRow {
   int32_t skillValue = 0;
   FIELDS(index, cond, value, consume, attr, sceneId, skillType, skillValue)
 };
-using FabaoLevelTable = std::map<int32_t, FabaoLevelRow>;
+using FabaoLevelTable = KeyedRows<int32_t, FabaoLevelRow>;
 
 struct ThreeCountriesFabaoTable {
   int32_t openLevel = 0;
@@ -114,7 +115,7 @@ inline constexpr int32_t FabaoKey(int32_t treasure, int32_t level) { return trea
 
 // page (from 1, in indexToFb order) -> treasure -> level -> row. Rows are copied: the map does
 // not depend on the table staying loaded.
-using FabaoMap = std::map<int32_t, std::map<int32_t, std::map<int32_t, FabaoLevelRow>>>;
+using FabaoMap = KeyedRows<int32_t, KeyedRows<int32_t, KeyedRows<int32_t, FabaoLevelRow>>>;
 FabaoMap BuildFabaoMap(const ThreeCountriesFabaoTable& table);
 
 // What the treasure window shows for a treasure at `level`.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/core/table_list.h"
 #include "config/server/server_rows.h"
 
@@ -63,7 +64,7 @@ struct AscensionSysTable {
   int32_t MaxEquipGrade = 0;
   int32_t RecycleNpcId = 0;
   int32_t RecycleMoneyType = 0;
-  std::map<int32_t, std::vector<AscensionRecycleRow>> RecycleCfg;  // rows by equipment grade from 1
+  KeyedRows<int32_t, std::vector<AscensionRecycleRow>> RecycleCfg;  // rows by equipment grade from 1
   std::vector<std::vector<int32_t>> RecycleBtn;                     // {first grade, last grade}
   std::vector<std::vector<AscensionMarketGood>> ItemMarket;         // shops, each a list of goods
   FIELDS(openLevel, needOpenSerDay, maxLevel, UpgradeCfg, AscensionAddProp, MapNpcId, MapSceneId, AscensionMap,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -46,7 +47,7 @@ struct AvatarMedalTaskGroup {
 };
 struct AvatarMedalTable {
   int32_t nNeedElementLv = 0;
-  std::map<std::string, int32_t> TaskType;
+  KeyedRows<std::string, int32_t> TaskType;
   std::vector<AvatarMedalTaskGroup> TaskCfg;
   FIELDS(nNeedElementLv, TaskType, TaskCfg)
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -48,7 +49,7 @@ struct BloodVesselTable {
   std::vector<std::vector<CostRow>> BloodVesselConsumes;  // by vessel, then by level
   std::vector<std::vector<AttrList>> BloodVesselAttrCfg;  // by vessel, then by level
   std::vector<AttrList> BloodVesselSuitAttrCfg;           // by suit level
-  std::map<int32_t, BloodVesselMapRow> BloodVesselMap;
+  KeyedRows<int32_t, BloodVesselMapRow> BloodVesselMap;
   FIELDS(openLv, needCircle, nOpenDay, NeedLevelList, activeIndex, activeIndexTwo, needAllLevel, bloodEquipItemList,
          bloodEffectIDList, BloodVesselConsumes, BloodVesselAttrCfg, BloodVesselSuitAttrCfg, BloodVesselMap)
 };

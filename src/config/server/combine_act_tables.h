@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -42,7 +43,7 @@ struct CombineActTable {
   std::string loginGiftRank, loginGiftRankFile, dailyRhgRank, dailyRhgRankFile, giftShopRank, giftShopRankFile,
       rechargeRank, rechargeRankFile, rechargeRankFileO, limintTimeRank, limintTimeShopRankFile, cbTeHuiShopRank,
       cbTeHuiShopFile, cbTeHuiGiftRank, cbTeHuiGiftFile;
-  std::map<std::string, int32_t> ConfigAll;  // filled by the server only
+  KeyedRows<std::string, int32_t> ConfigAll;  // filled by the server only
   std::vector<CombineLibIndexRow> LibIndex;
   FIELDS(LoginGift, DailyRecharge, GiftShop, LimitShop, RechargeRank, TeHuiGift, BossJizi, FlushMon, TeHuiShop,
          loginGiftRank, loginGiftRankFile, dailyRhgRank, dailyRhgRankFile, giftShopRank, giftShopRankFile,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 class ModuleRegistry;
 
@@ -77,7 +78,7 @@ enum : int32_t { Normal = 0, CircleBoss = 1, CrossCircleBoss = 2 };
 }
 
 // The module's content: the constants, and each enumeration as names to numbers.
-using NamedNumbers = std::map<std::string, int32_t>;
+using NamedNumbers = KeyedRows<std::string, int32_t>;
 struct CommonDefTable {
   int32_t NOT_ENOUGH = 0;
   int32_t CAN_AWARD = 0;
@@ -90,7 +91,7 @@ struct CommonDefTable {
   NamedNumbers OSCompetReqType;
   NamedNumbers OSCompetResultType;
   NamedNumbers GetWayNoStditemId;
-  std::map<int32_t, int32_t> ZhuanShengToVipLevel;  // rebirth level (from 0) -> VIP level
+  KeyedRows<int32_t, int32_t> ZhuanShengToVipLevel;  // rebirth level (from 0) -> VIP level
   NamedNumbers PersonBossType;
   NamedNumbers WorldBossType;
   FIELDS(NOT_ENOUGH, CAN_AWARD, HAD_GET_AWARD, RMB_TO_ZS_RATE, MAX_LINE, ONE_DAY_SECONDS, OpTypeResult, RewardOpType,

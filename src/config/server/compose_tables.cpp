@@ -11,7 +11,7 @@
 namespace {
 
 struct EquipCompositeFile {
-  std::map<std::string, int32_t> CompositeObjType;
+  KeyedRows<std::string, int32_t> CompositeObjType;
   CommonCompositeTable CommonCompositeCfg;
   FIELDS(CompositeObjType, CommonCompositeCfg)
 };
@@ -19,7 +19,7 @@ struct EquipCompositeFile {
 void DefineComposite(const std::string& path, EquipCompositeFile&& f) {
   if (f.CommonCompositeCfg.size() != static_cast<size_t>(kCompositeTypeCount))
     ErrorLog("[ServerConfig] ", path, ": ", f.CommonCompositeCfg.size(), " composite types, not ", kCompositeTypeCount);
-  CompositeObjType = std::make_shared<const std::map<std::string, int32_t>>(std::move(f.CompositeObjType));
+  CompositeObjType = std::make_shared<const KeyedRows<std::string, int32_t>>(std::move(f.CompositeObjType));
   CommonCompositeCfg = std::make_shared<const CommonCompositeTable>(std::move(f.CommonCompositeCfg));
 }
 

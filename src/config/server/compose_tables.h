@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/equip_piece.h"
 #include "config/server/server_rows.h"
@@ -172,7 +173,7 @@ inline bool ComposeQuickOfferShown(const ComposeQuickOffer& o, int64_t held_with
 std::map<int32_t, std::vector<int32_t>> ComposeItemTabs(const CommonCompositeTable& t);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const std::map<std::string, int32_t>> CompositeObjType;
+inline std::shared_ptr<const KeyedRows<std::string, int32_t>> CompositeObjType;
 inline std::shared_ptr<const CommonCompositeTable> CommonCompositeCfg;
 
 void RegisterComposeTables(ModuleRegistry& registry);

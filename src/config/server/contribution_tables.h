@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/server_rows.h"
 
@@ -52,7 +53,7 @@ struct ContributionTable {
   std::optional<int64_t> totalAwakenGx;  // holy awakening: the server-wide points of a full bar
   std::vector<AwardList> RankAwards;     // ranks 1, 2, 3
   std::vector<ContributionStep> GxAwardList;  // by rising gx
-  std::map<std::string, int32_t> TaskType;
+  KeyedRows<std::string, int32_t> TaskType;
   std::vector<ContributionTask> TaskList;  // in the order the server reports progress
   std::vector<std::string> TaskDesc;       // by task position: "%d" progress (with a goal), then "%d" gx
   FIELDS(minOpenDay, maxOpenDay, actTime, showTitleId, totalAwakenGx, RankAwards, GxAwardList, TaskType, TaskList,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -42,7 +43,7 @@ struct CoolChatEntry {
 
 struct EmojiGroup {
   int32_t activeCond = 0;             // the emoji level that unlocks the group
-  std::map<int32_t, double> emojiIds;  // emoji id -> display scale
+  KeyedRows<int32_t, double> emojiIds;  // emoji id -> display scale
   FIELDS(activeCond, emojiIds)
 };
 struct EmojiConfigTable {
@@ -53,7 +54,7 @@ struct EmojiConfigTable {
 };
 
 struct CoolChatTable {
-  std::map<std::string, int32_t> ActiveType;
+  KeyedRows<std::string, int32_t> ActiveType;
   std::vector<CoolChatEntry> HeadIconConfig;  // position = frame index
   std::vector<CoolChatEntry> BubbleConfig;
   EmojiConfigTable EmojiConfig;

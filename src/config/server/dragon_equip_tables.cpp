@@ -10,7 +10,7 @@
 namespace {
 
 struct DragonSoulEquipFile {
-  std::map<std::string, int32_t> DragonEquipModelEnum;
+  KeyedRows<std::string, int32_t> DragonEquipModelEnum;
   DragonSoulEquipTable DragonSoulEquipCfg;
   FIELDS(DragonEquipModelEnum, DragonSoulEquipCfg)
 };
@@ -102,7 +102,7 @@ DragonShopState DragonShopOfferState(const DragonShopOffer& offer, int32_t excha
 void RegisterDragonEquipTables(ModuleRegistry& registry) {
   RegisterGlobals<DragonSoulEquipFile>(
       registry, ServerModule(server_path::kDragonSoulEquipCfg), [](const std::string&, DragonSoulEquipFile&& f) {
-        DragonEquipModelEnum = std::make_shared<const std::map<std::string, int32_t>>(std::move(f.DragonEquipModelEnum));
+        DragonEquipModelEnum = std::make_shared<const KeyedRows<std::string, int32_t>>(std::move(f.DragonEquipModelEnum));
         DragonSoulEquipCfg = std::make_shared<const DragonSoulEquipTable>(std::move(f.DragonSoulEquipCfg));
       });
   RegisterGlobals<DragonShopFile>(registry, ServerModule(server_path::kDragonShopCfg),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -42,9 +43,9 @@ struct DragonSkillRow {
   FIELDS(job, suitlevel, value)
 };
 struct DragonSoulEquipTable {
-  std::map<int32_t, int32_t> DragonEquip;  // appearance item -> appearance index
+  KeyedRows<int32_t, int32_t> DragonEquip;  // appearance item -> appearance index
   std::vector<int32_t> MaterialsItemID;
-  std::map<int32_t, int32_t> ItemIDList;  // the position items (value 1)
+  KeyedRows<int32_t, int32_t> ItemIDList;  // the position items (value 1)
   std::vector<std::vector<DragonCostStep>> Consume;  // position, then step s: level s - 1 -> s
   std::vector<std::vector<DragonAttrRow>> AttrCfg;   // position, then level
   std::vector<DragonSkillRow> SkillInfo;
@@ -66,7 +67,7 @@ struct DragonShopTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const std::map<std::string, int32_t>> DragonEquipModelEnum;
+inline std::shared_ptr<const KeyedRows<std::string, int32_t>> DragonEquipModelEnum;
 inline std::shared_ptr<const DragonSoulEquipTable> DragonSoulEquipCfg;
 inline std::shared_ptr<const DragonShopTable> DragonShopCfg;
 

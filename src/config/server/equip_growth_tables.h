@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/equip_piece.h"
 #include "config/server/server_rows.h"
 
@@ -45,11 +46,11 @@ struct AdvanceExtraRate {
   FIELDS(rate1, rate2, rate3, rate4)
 };
 struct AdvanceEquipTable {
-  std::map<int32_t, AdvanceAttrRow> circle1, circle2, circle3, circle4;  // slot × 10000 + level
-  std::map<int32_t, AdvanceCostRow> Consume;                            // equipment type × 10000 + level
-  std::map<int32_t, AdvanceSoulRow> soulAttr;                           // by slot
+  KeyedRows<int32_t, AdvanceAttrRow> circle1, circle2, circle3, circle4;  // slot × 10000 + level
+  KeyedRows<int32_t, AdvanceCostRow> Consume;                            // equipment type × 10000 + level
+  KeyedRows<int32_t, AdvanceSoulRow> soulAttr;                           // by slot
   std::vector<std::vector<int32_t>> basicRate;                          // circle + 1, then level + 1
-  std::map<int32_t, AdvanceExtraRate> extraRate;                        // by equipment grade
+  KeyedRows<int32_t, AdvanceExtraRate> extraRate;                        // by equipment grade
   FIELDS(circle1, circle2, circle3, circle4, Consume, soulAttr, basicRate, extraRate)
 };
 
@@ -95,7 +96,7 @@ struct DemonizeSuitRow {
   FIELDS(type, level, leftdesc, attrDesc, attrNum, attrNum2)
 };
 struct DemonizeEquipTable {
-  std::map<int32_t, DemonizePosRow> posAttr;  // country × 100000 + slot × 1000 + level
+  KeyedRows<int32_t, DemonizePosRow> posAttr;  // country × 100000 + slot × 1000 + level
   std::vector<int32_t> qunxiongPos;
   std::vector<int32_t> shenbingPos;
   std::vector<DemonizeSuitRow> normalSuit;

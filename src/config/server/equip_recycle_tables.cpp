@@ -19,7 +19,7 @@ namespace {
 struct OldExpFileRow {
   int32_t field1 = 0;
   int32_t field2 = 0;
-  std::map<int32_t, int32_t> field3;
+  KeyedRows<int32_t, int32_t> field3;
   LangRef field4;
   int32_t field5 = 0;
   int32_t field6 = 0;

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/equip_piece.h"
 
@@ -35,7 +36,7 @@ inline constexpr std::string_view kEquipRecycleSetConfig = "Equip/EquipRecycleSe
 struct RecycleExpRow {
   int32_t field1 = 0;
   int32_t field2 = 0;
-  std::map<int32_t, int32_t> field3;
+  KeyedRows<int32_t, int32_t> field3;
   std::string field4;  // a server text, taken while the module loads
   int32_t field5 = 0;
   int32_t field6 = 0;
@@ -49,7 +50,7 @@ struct RecycleGradeRow {
   int32_t id = 0;
   FIELDS(grade, awardType, awardCount, id)
 };
-using RecycleGradeList = std::map<int32_t, RecycleGradeRow>;  // by grade key
+using RecycleGradeList = KeyedRows<int32_t, RecycleGradeRow>;  // by grade key
 
 struct RecycleListRow {
   std::vector<int32_t> equipTypeList;  // item types
@@ -70,11 +71,11 @@ struct EquipRecycleTable {
 
   int32_t maxRecycleCount = 0;  // the most pieces one request carries
   std::vector<RecycleListRow> RecycleList;
-  std::map<std::string, RecycleGradeList> grade_lists;  // the table's grade lists by member name
+  KeyedRows<std::string, RecycleGradeList> grade_lists;  // the table's grade lists by member name
   std::vector<RecycleTaskRow> TaskList;
   // Item type -> its family's grade-list name, built at load. A type listed twice and a family
   // naming no list are left out (logged): such pieces are not recyclable.
-  std::map<int32_t, std::string> family_of_type;
+  KeyedRows<int32_t, std::string> family_of_type;
 };
 
 // The grade-list name of an item type; null: not recyclable.

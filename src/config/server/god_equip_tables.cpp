@@ -11,8 +11,8 @@
 namespace {
 
 struct GodEquipFile {
-  std::map<int32_t, GodEquipEffectPos> GodEquipPosConfig;
-  std::map<std::string, int32_t> GodEquipModelEnum;
+  KeyedRows<int32_t, GodEquipEffectPos> GodEquipPosConfig;
+  KeyedRows<std::string, int32_t> GodEquipModelEnum;
   std::vector<int32_t> GodEquipEffectID;
   std::vector<int32_t> GodEquipNotShowModelID;
   GodEquipTable GodEquipConfig;
@@ -24,8 +24,8 @@ struct GodCastFile {
 };
 
 void DefineGodEquip(const std::string&, GodEquipFile&& f) {
-  GodEquipPosConfig = std::make_shared<const std::map<int32_t, GodEquipEffectPos>>(std::move(f.GodEquipPosConfig));
-  GodEquipModelEnum = std::make_shared<const std::map<std::string, int32_t>>(std::move(f.GodEquipModelEnum));
+  GodEquipPosConfig = std::make_shared<const KeyedRows<int32_t, GodEquipEffectPos>>(std::move(f.GodEquipPosConfig));
+  GodEquipModelEnum = std::make_shared<const KeyedRows<std::string, int32_t>>(std::move(f.GodEquipModelEnum));
   GodEquipEffectID = std::make_shared<const std::vector<int32_t>>(std::move(f.GodEquipEffectID));
   GodEquipNotShowModelID = std::make_shared<const std::vector<int32_t>>(std::move(f.GodEquipNotShowModelID));
   GodEquipConfig = std::make_shared<const GodEquipTable>(std::move(f.GodEquipConfig));
@@ -166,7 +166,7 @@ GodCastPercent GodCastPercents(const GodEquipGodCastTable& t, int32_t pos, int32
 }
 
 std::optional<GodEquipEffect> GodEquipEffectOf(const std::vector<int32_t>& effect_ids,
-                                               const std::map<int32_t, GodEquipEffectPos>& offsets, int32_t pos) {
+                                               const KeyedRows<int32_t, GodEquipEffectPos>& offsets, int32_t pos) {
   const int32_t* id = Nth(effect_ids, pos);
   if (!id) return std::nullopt;
   GodEquipEffect e;
@@ -175,7 +175,7 @@ std::optional<GodEquipEffect> GodEquipEffectOf(const std::vector<int32_t>& effec
   return e;
 }
 
-GodEquipAppearance GodEquipAppearanceOf(const std::map<std::string, int32_t>& model_enum, int32_t index) {
+GodEquipAppearance GodEquipAppearanceOf(const KeyedRows<std::string, int32_t>& model_enum, int32_t index) {
   auto it = model_enum.find("GodWeaponIndex");
   return it != model_enum.end() && it->second == index ? GodEquipAppearance::Weapon : GodEquipAppearance::Cloth;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/server_rows.h"
 
@@ -170,14 +171,14 @@ struct GodEquipEffect {
 };
 // The effect of position i and its drawing offset; nothing for a position without an effect.
 std::optional<GodEquipEffect> GodEquipEffectOf(const std::vector<int32_t>& effect_ids,
-                                               const std::map<int32_t, GodEquipEffectPos>& offsets, int32_t pos);
+                                               const KeyedRows<int32_t, GodEquipEffectPos>& offsets, int32_t pos);
 // An appearance message's index: GodWeaponIndex refreshes the weapon, any other the clothing.
 enum class GodEquipAppearance { Weapon, Cloth };
-GodEquipAppearance GodEquipAppearanceOf(const std::map<std::string, int32_t>& model_enum, int32_t index);
+GodEquipAppearance GodEquipAppearanceOf(const KeyedRows<std::string, int32_t>& model_enum, int32_t index);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const std::map<int32_t, GodEquipEffectPos>> GodEquipPosConfig;
-inline std::shared_ptr<const std::map<std::string, int32_t>> GodEquipModelEnum;
+inline std::shared_ptr<const KeyedRows<int32_t, GodEquipEffectPos>> GodEquipPosConfig;
+inline std::shared_ptr<const KeyedRows<std::string, int32_t>> GodEquipModelEnum;
 inline std::shared_ptr<const std::vector<int32_t>> GodEquipEffectID;
 inline std::shared_ptr<const std::vector<int32_t>> GodEquipNotShowModelID;
 inline std::shared_ptr<const GodEquipTable> GodEquipConfig;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/core/keyed_rows.h"
 #include "base/fields.h"
 
 class ModuleRegistry;
@@ -37,7 +38,7 @@ struct NpcTeleportGroup {
 };
 using NpcTeleportTable = std::vector<NpcTeleportGroup>;  // the cities, then the hunting maps
 using MainTaskSceneIdList = std::vector<int32_t>;
-using NpcTeleSceneIdTable = std::map<int32_t, int32_t>;  // NPC id -> dungeon id
+using NpcTeleSceneIdTable = KeyedRows<int32_t, int32_t>;  // NPC id -> dungeon id
 
 // The loaded globals; null until their module has loaded.
 inline std::shared_ptr<const NpcTeleportTable> NpcTeleportConfig;

@@ -9,7 +9,7 @@
 namespace {
 
 struct ContinueRechargeFile {
-  std::map<std::string, int32_t> ContinueRechargeDrawType;
+  KeyedRows<std::string, int32_t> ContinueRechargeDrawType;
   ContinueRechargeTable ContinueRechargeCfg;
   FIELDS(ContinueRechargeDrawType, ContinueRechargeCfg)
 };
@@ -99,7 +99,7 @@ std::pair<bool, bool> CumulativeChargeArrowReminds(const std::vector<int32_t>& r
 void RegisterRechargeRewardTables(ModuleRegistry& registry) {
   RegisterGlobals<ContinueRechargeFile>(
       registry, ServerModule(server_path::kContinueRechargeConfig), [](const std::string&, ContinueRechargeFile&& f) {
-        ContinueRechargeDrawType = std::make_shared<const std::map<std::string, int32_t>>(std::move(f.ContinueRechargeDrawType));
+        ContinueRechargeDrawType = std::make_shared<const KeyedRows<std::string, int32_t>>(std::move(f.ContinueRechargeDrawType));
         ContinueRechargeCfg = std::make_shared<const ContinueRechargeTable>(std::move(f.ContinueRechargeCfg));
       });
   RegisterGlobals<CumulativeChargeFile>(registry, ServerModule(server_path::kCumulativeChargeCfg),

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -58,7 +59,7 @@ struct CumulativeChargeTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const std::map<std::string, int32_t>> ContinueRechargeDrawType;
+inline std::shared_ptr<const KeyedRows<std::string, int32_t>> ContinueRechargeDrawType;
 inline std::shared_ptr<const ContinueRechargeTable> ContinueRechargeCfg;
 inline std::shared_ptr<const CumulativeChargeTable> CumulativeChargeCfg;
 

@@ -61,7 +61,7 @@ std::string WindowText(const ActivityWindow& w) {
 
 // Drops the windows that cannot be read, naming each; the rest of the row stays.
 void DropBadWindows(const std::string& path, int32_t id, std::string_view table,
-                    std::map<int32_t, ActivityWindows>& days) {
+                    KeyedRows<int32_t, ActivityWindows>& days) {
   for (auto& [day, windows] : days) {
     size_t n = 0;
     std::erase_if(windows, [&](const ActivityWindow& w) {
@@ -103,7 +103,7 @@ enum class Period { NotListed, Listed, GoOn };
 // The open-server or merged-server rule: within {first, last} the row follows the windows of the
 // day; open-ended, only on the days that have windows.
 Period ByPeriod(const std::optional<std::vector<int32_t>>& range, int32_t day,
-                const std::map<int32_t, ActivityWindows>& days, ActivityListing& out) {
+                const KeyedRows<int32_t, ActivityWindows>& days, ActivityListing& out) {
   if (!range || range->size() != 2) return Period::GoOn;
   const int32_t first = (*range)[0];
   const int32_t last = (*range)[1];

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/server_rows.h"
 
@@ -62,9 +63,9 @@ int32_t ActivityTypeOfId(int32_t id);
 using ActivityWindow = std::vector<std::string>;
 using ActivityWindows = std::vector<ActivityWindow>;
 struct ActivityOpenTime {
-  std::map<int32_t, ActivityWindows> weekTime;     // 0 every day, 1..7 Monday..Sunday
-  std::map<int32_t, ActivityWindows> openTime;     // day since the server opened (1: the opening day)
-  std::map<int32_t, ActivityWindows> combineTime;  // day since the merge (1: the merge day)
+  KeyedRows<int32_t, ActivityWindows> weekTime;     // 0 every day, 1..7 Monday..Sunday
+  KeyedRows<int32_t, ActivityWindows> openTime;     // day since the server opened (1: the opening day)
+  KeyedRows<int32_t, ActivityWindows> combineTime;  // day since the merge (1: the merge day)
   FIELDS(weekTime, openTime, combineTime)
 };
 
@@ -91,7 +92,7 @@ struct StdActivityRow {
   AwardList awardsMaster;
   AwardList awardsSignUp;              // WULIN_ZHENG_BA: participation rewards
   std::string activityCfg;             // ZHEN_YING, WANG_CHENG, GONG_CHENG: rules of the tips button
-  std::map<int32_t, AwardList> awards;  // HANG_HUI: rewards by the reported level
+  KeyedRows<int32_t, AwardList> awards;  // HANG_HUI: rewards by the reported level
   // Special activities.
   std::string sViewName;        // view name of the HUD icon to restyle
   std::optional<int32_t> NewRes;  // "icon_<n>" while the activity runs
@@ -101,7 +102,7 @@ struct StdActivityRow {
          awardIcons, tOpenTime, isShowAll, OpenServerDay, CombineServerDay, limitOpenServerDay, second, interval,
          awardsMasterTitle, awardsMaster, awardsSignUp, activityCfg, awards, sViewName, NewRes, OldRes, ViewName)
 };
-using StdActivityTable = std::map<int32_t, StdActivityRow>;  // by activity id
+using StdActivityTable = KeyedRows<int32_t, StdActivityRow>;  // by activity id
 
 // One in-scene activity panel. No client feature reads it.
 struct ActivityPanelRow {
@@ -114,7 +115,7 @@ struct ActivityPanelRow {
   std::vector<std::string> ButtonInfo;
   FIELDS(Id, DescriptionStr, LeftTime, Consume, MaxFreeBottle, ButtonParam, ButtonInfo)
 };
-using ActivityPanelTable = std::map<int32_t, ActivityPanelRow>;
+using ActivityPanelTable = KeyedRows<int32_t, ActivityPanelRow>;
 
 // The loaded globals; null until their module has loaded.
 inline std::shared_ptr<const StdActivityTable> StdActivityCfg;

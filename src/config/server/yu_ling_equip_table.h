@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/server_rows.h"
 
@@ -36,8 +37,8 @@ struct YuLingEquipTable {
   std::vector<int32_t> ItemTipEffectId;     // by level: the effect of item tips
   std::vector<int32_t> WhiteTigerEffectId;  // by level: the large animation of the selected slot
   std::vector<int32_t> CellEffectId;        // by level: the animation on a slot cell; its length is the top level
-  std::map<int32_t, int32_t> ActiveLabel;   // level -> activation hint number
-  std::map<int32_t, std::string> EquiPosName;
+  KeyedRows<int32_t, int32_t> ActiveLabel;   // level -> activation hint number
+  KeyedRows<int32_t, std::string> EquiPosName;
   std::vector<std::vector<AttrList>> YuLingEquipAttrCfg;          // slot + 1, then level
   std::vector<std::vector<YuLingLevelCost>> YuLingEquipconsumes;  // slot + 1, then level
   FIELDS(openlevel, MailCircle, MailAward, EquipTipEffectId, ItemTipEffectId, WhiteTigerEffectId, CellEffectId,

@@ -1,6 +1,6 @@
 #include "config/tables/effect_table.h"
 
-int32_t EffectIdByName(const std::map<std::string, int32_t>& table, std::string_view name) {
+int32_t EffectIdByName(const KeyedRows<std::string, int32_t>& table, std::string_view name) {
   auto it = table.find(std::string(name));
   return it == table.end() ? 0 : it->second;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 struct BossTitleEffectCfg {
   int32_t effect_id = 0;
@@ -23,23 +24,23 @@ struct ShowEffByQuaRow {
 };
 
 struct FallItemEffectConfig {
-  std::map<int32_t, int32_t> effectQuality;  // pillar effect id -> pillar quality
+  KeyedRows<int32_t, int32_t> effectQuality;  // pillar effect id -> pillar quality
   std::vector<ShowEffByQuaRow> showEffByQua;
   int32_t defauletQua = 1;
-  std::map<int32_t, int32_t> effectOffsetY;  // pillar effect id -> vertical offset in pixels
+  KeyedRows<int32_t, int32_t> effectOffsetY;  // pillar effect id -> vertical offset in pixels
   FIELDS(effectQuality, showEffByQua, defauletQua, effectOffsetY)
 };
 
 struct EffectConfig {
-  std::map<std::string, int32_t> MainuiEffect;
-  std::map<std::string, int32_t> ViewEffectUI;
-  std::map<std::string, int32_t> SceneObjEffect;
+  KeyedRows<std::string, int32_t> MainuiEffect;
+  KeyedRows<std::string, int32_t> ViewEffectUI;
+  KeyedRows<std::string, int32_t> SceneObjEffect;
   double RoleEffectScale = 0.8;
-  std::map<int32_t, BossTitleEffectCfg> BossTitleEffect;  // boss monster id
-  std::map<int32_t, int32_t> RoleFlipEffect;              // scene-effect ids drawn mirrored -> 1
-  std::map<int32_t, int32_t> ItemShowEffect;              // item quality -> effect id
+  KeyedRows<int32_t, BossTitleEffectCfg> BossTitleEffect;  // boss monster id
+  KeyedRows<int32_t, int32_t> RoleFlipEffect;              // scene-effect ids drawn mirrored -> 1
+  KeyedRows<int32_t, int32_t> ItemShowEffect;              // item quality -> effect id
   FallItemEffectConfig FallItemEffectCfg;
-  std::map<int32_t, int32_t> ShendunBigEffect;            // shield item id -> inner-look id
+  KeyedRows<int32_t, int32_t> ShendunBigEffect;            // shield item id -> inner-look id
   FIELDS(MainuiEffect, ViewEffectUI, SceneObjEffect, RoleEffectScale, BossTitleEffect, RoleFlipEffect,
          ItemShowEffect, FallItemEffectCfg, ShendunBigEffect)
 };
@@ -51,12 +52,12 @@ struct DecorationCfg {
 };
 
 struct DecorationConfig {
-  std::map<int32_t, DecorationCfg> decoration;
+  KeyedRows<int32_t, DecorationCfg> decoration;
   FIELDS(decoration)
 };
 
 // Named id of one of the name tables, or 0 when the name is not there.
-int32_t EffectIdByName(const std::map<std::string, int32_t>& table, std::string_view name);
+int32_t EffectIdByName(const KeyedRows<std::string, int32_t>& table, std::string_view name);
 const BossTitleEffectCfg* BossTitleEffectOf(const EffectConfig& cfg, int32_t monster_id);
 bool IsRoleFlipEffect(const EffectConfig& cfg, int32_t effect_id);
 

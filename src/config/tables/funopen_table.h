@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 enum class FunOpenUiType : int32_t { Modular = 1, Tab = 2 };
 enum class FunOpenTabType : int32_t { Vis = 1, Enable = 2, VisAndEnable = 3 };
@@ -48,8 +49,8 @@ struct OpenLimitRow {
 };
 
 struct FunOpenTable {
-  std::map<std::string, FunOpenRow> funopen_list;
-  std::map<std::string, OpenLimitRow> open_limit_list;
+  KeyedRows<std::string, FunOpenRow> funopen_list;
+  KeyedRows<std::string, OpenLimitRow> open_limit_list;
   FIELDS(funopen_list, open_limit_list)
 };
 
@@ -62,7 +63,7 @@ struct FunctionGuideRow {
 };
 
 struct FunctionGuideTable {
-  std::map<int32_t, FunctionGuideRow> guide_list;
+  KeyedRows<int32_t, FunctionGuideRow> guide_list;
   FIELDS(guide_list)
 };
 

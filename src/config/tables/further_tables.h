@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 struct MonsterCfg {
   int32_t id = 0;
@@ -30,7 +31,7 @@ struct MonsterCfg {
 };
 
 struct MonsterTable {
-  std::map<int32_t, MonsterCfg> monster_list;
+  KeyedRows<int32_t, MonsterCfg> monster_list;
   FIELDS(monster_list)
 };
 
@@ -41,8 +42,8 @@ struct SceneAudioCfg {
 };
 
 struct AudioTable {
-  std::map<int32_t, SceneAudioCfg> scene;
-  std::vector<std::map<std::string, std::string>> other;  // one record: sound name -> sound key
+  KeyedRows<int32_t, SceneAudioCfg> scene;
+  std::vector<KeyedRows<std::string, std::string>> other;  // one record: sound name -> sound key
   FIELDS(scene, other)
 };
 
@@ -58,7 +59,7 @@ struct ShowNewsCfg {
 };
 
 struct ShowNewsTable {
-  std::map<int32_t, ShowNewsCfg> show_cfg;
+  KeyedRows<int32_t, ShowNewsCfg> show_cfg;
   FIELDS(show_cfg)
 };
 

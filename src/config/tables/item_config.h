@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/core/keyed_rows.h"
 #include "base/fields.h"
 
 struct ItemStaticAttr {
@@ -79,8 +80,8 @@ struct ItemConfigRecord {
   int skillSpellType = 0;
   std::vector<ItemStaticAttr> staitcAttrs;
   std::vector<ItemUseCond> conds;
-  std::map<std::string, bool> flags;  // e.g. "canDeal"
-  std::map<std::string, int64_t> seal;
+  KeyedRows<std::string, bool> flags;  // e.g. "canDeal"
+  KeyedRows<std::string, int64_t> seal;
   FIELDS(item_id, desc, getWay, useType, color, show_quality, composeFlag, canDeal, id, name, type, showQuality,
          breakId, icon, shape, suitId, dup, grade, star, nGodDemonType, diamondlv, tianQiLevel, dropEffect,
          choose_use, sellprice, recyclget, dealType, dealPrice, openId, batchType, cdTime, colGroup, contri,

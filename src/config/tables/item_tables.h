@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/tables/item_config.h"
 
 class ModuleRegistry;
@@ -41,14 +42,14 @@ inline constexpr std::string_view kVirtualAuto = "virtual_auto";
 inline constexpr std::string_view kEquipForge = "equipforge_auto";
 }  // namespace table_path
 
-using ItemRowTable = std::map<int32_t, ItemConfigRecord>;
+using ItemRowTable = KeyedRows<int32_t, ItemConfigRecord>;
 using ItemRowList = std::vector<ItemConfigRecord>;
 // A generated item table: item id -> row.
-using ItemAutoTable = std::map<int32_t, ItemConfigRecord>;
+using ItemAutoTable = KeyedRows<int32_t, ItemConfigRecord>;
 // A gift row: every column is a number ("id", "item_num", then "item_<i>_id", "item_<i>_num",
 // "is_bind_<i>" for i from 1 to item_num).
-using GiftRow = std::map<std::string, int64_t>;
-using GiftAutoTable = std::map<int32_t, GiftRow>;
+using GiftRow = KeyedRows<std::string, int64_t>;
+using GiftAutoTable = KeyedRows<int32_t, GiftRow>;
 
 // The identify-treasure materials: groups of item ids.
 struct IdentyTreasureTable {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 // One icon row. `view_name`, `view_index` and the reminder groups are member names of ViewName,
 // TabIndex and RemindGroupName. `create_func` names the hook the HUD calls with the new icon;
@@ -64,11 +65,11 @@ struct GiftTipRemindCfg {
 struct MainuiIconConfig {
   std::vector<FunIconCfg> FunIconCfgList;
   MainViewAreaInfoCfg MainViewAreaInfo;
-  std::map<std::string, int32_t> MainUiIconOrder;
+  KeyedRows<std::string, int32_t> MainUiIconOrder;
   std::vector<std::string> MainViewTop2AreaHideShowList;
   std::vector<std::string> MainViewTop2AreaOnlyHideShowList;
-  std::map<std::string, GiftTipRemindCfg> GetGiftTipRemind;
-  std::map<std::string, int32_t> MainuiViewHideType;  // All 0, OnlyTask 1
+  KeyedRows<std::string, GiftTipRemindCfg> GetGiftTipRemind;
+  KeyedRows<std::string, int32_t> MainuiViewHideType;  // All 0, OnlyTask 1
   FIELDS(FunIconCfgList, MainViewAreaInfo, MainUiIconOrder, MainViewTop2AreaHideShowList,
          MainViewTop2AreaOnlyHideShowList, GetGiftTipRemind, MainuiViewHideType)
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 struct NpcItemShow {
   int32_t id = 0;
@@ -99,10 +100,10 @@ struct NpcDialogRecord {
 };
 
 struct NpcDialogConfig {
-  std::map<std::string, int32_t> NpcDialogState;  // normal 1
+  KeyedRows<std::string, int32_t> NpcDialogState;  // normal 1
   std::vector<std::string> Texture_Img;           // 1-based in the records
   std::vector<std::string> Btn_Img;
-  std::map<int32_t, std::map<int32_t, NpcDialogRecord>> NpcDialog;  // npc id -> state -> record
+  KeyedRows<int32_t, KeyedRows<int32_t, NpcDialogRecord>> NpcDialog;  // npc id -> state -> record
   FIELDS(NpcDialogState, Texture_Img, Btn_Img, NpcDialog)
 };
 

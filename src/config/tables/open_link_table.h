@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "config/core/keyed_rows.h"
 #include "base/fields.h"
 
 struct OpenLinkRow {
@@ -14,7 +15,7 @@ struct OpenLinkRow {
   FIELDS(view_name, view_index)
 };
 struct OpenLinkConfig {
-  std::map<int32_t, OpenLinkRow> open_link;  // by link id
+  KeyedRows<int32_t, OpenLinkRow> open_link;  // by link id
   FIELDS(open_link)
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 struct StoryLine {
   std::optional<std::string> actor;  // "head##side"
@@ -38,7 +39,7 @@ struct Story {
   FIELDS(lines, isMovies, target)
 };
 
-using StoryList = std::map<int32_t, Story>;
+using StoryList = KeyedRows<int32_t, Story>;
 
 // The module's file: {"STORY_LIST": {id: story}}.
 struct StoryTable {

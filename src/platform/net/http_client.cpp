@@ -5,8 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
+#include <dlfcn.h>
+
+// Only curl's types and constants are compiled in: libcurl (and the many libraries it brings)
+// is opened at run time by the first transfer, so a program that never asks for HTTP, and
+// every program until its first request, starts without them.
 #include <curl/curl.h>
 
 #include "base/log.h"
@@ -14,10 +20,90 @@
 
 namespace {
 enum class Kind { kRequest, kUpload, kDownload };
-struct CurlGlobal {
-  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-  ~CurlGlobal() { curl_global_cleanup(); }
+
+struct CurlApi {
+  CURLcode (*global_init)(long);
+  void (*global_cleanup)();
+  CURL* (*easy_init)();
+  void (*easy_cleanup)(CURL*);
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  const char* (*easy_strerror)(CURLcode);
+  curl_mime* (*mime_init)(CURL*);
+  void (*mime_free)(curl_mime*);
+  curl_mimepart* (*mime_addpart)(curl_mime*);
+  CURLcode (*mime_name)(curl_mimepart*, const char*);
+  CURLcode (*mime_filedata)(curl_mimepart*, const char*);
+  CURLM* (*multi_init)();
+  CURLMcode (*multi_cleanup)(CURLM*);
+  CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_perform)(CURLM*, int*);
+  CURLMcode (*multi_poll)(CURLM*, struct curl_waitfd*, unsigned int, int, int*);
+  CURLMsg* (*multi_info_read)(CURLM*, int*);
+  CURLU* (*url)();
+  void (*url_cleanup)(CURLU*);
+  CURLUcode (*url_set)(CURLU*, CURLUPart, const char*, unsigned int);
+  CURLUcode (*url_get)(const CURLU*, CURLUPart, char**, unsigned int);
+  void (*free)(void*);
 };
+
+// The library, loaded and initialised once; null (logged once) when it cannot be opened.
+struct CurlLib {
+  CurlApi api{};
+  bool ok = false;
+  CurlLib() {
+    void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+      const char* e = dlerror();
+      ErrorLog("[HttpClient] cannot open libcurl: ", e ? e : "unknown reason");
+      return;
+    }
+    bool all = true;
+    auto get = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(h, name));
+      if (!fn) {
+        ErrorLog("[HttpClient] libcurl has no ", name);
+        all = false;
+      }
+    };
+    get(api.global_init, "curl_global_init");
+    get(api.global_cleanup, "curl_global_cleanup");
+    get(api.easy_init, "curl_easy_init");
+    get(api.easy_cleanup, "curl_easy_cleanup");
+    get(api.easy_setopt, "curl_easy_setopt");
+    get(api.easy_getinfo, "curl_easy_getinfo");
+    get(api.easy_strerror, "curl_easy_strerror");
+    get(api.mime_init, "curl_mime_init");
+    get(api.mime_free, "curl_mime_free");
+    get(api.mime_addpart, "curl_mime_addpart");
+    get(api.mime_name, "curl_mime_name");
+    get(api.mime_filedata, "curl_mime_filedata");
+    get(api.multi_init, "curl_multi_init");
+    get(api.multi_cleanup, "curl_multi_cleanup");
+    get(api.multi_add_handle, "curl_multi_add_handle");
+    get(api.multi_remove_handle, "curl_multi_remove_handle");
+    get(api.multi_perform, "curl_multi_perform");
+    get(api.multi_poll, "curl_multi_poll");
+    get(api.multi_info_read, "curl_multi_info_read");
+    get(api.url, "curl_url");
+    get(api.url_cleanup, "curl_url_cleanup");
+    get(api.url_set, "curl_url_set");
+    get(api.url_get, "curl_url_get");
+    get(api.free, "curl_free");
+    ok = all && api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  }
+  ~CurlLib() {
+    if (ok) api.global_cleanup();
+  }
+};
+
+const CurlApi* Curl() {
+  static CurlLib lib;
+  return lib.ok ? &lib.api : nullptr;
+}
+// For code that only runs once a transfer exists (so the library is loaded).
+const CurlApi& C() { return *Curl(); }
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -40,8 +126,8 @@ struct HttpClient::Transfer {
 
   ~Transfer() {
     if (file) std::fclose(file);
-    if (mime) curl_mime_free(mime);
-    if (easy) curl_easy_cleanup(easy);
+    if (mime) C().mime_free(mime);
+    if (easy) C().easy_cleanup(easy);
   }
 };
 
@@ -50,21 +136,23 @@ constexpr int kMaxRedirects = 5;
 
 // The scheme and the host of a URL, lower case; false when it is not a URL.
 bool SchemeAndHost(const std::string& url, std::string& scheme, std::string& host) {
-  CURLU* u = curl_url();
+  const CurlApi* curl = Curl();
+  if (!curl) return false;
+  CURLU* u = curl->url();
   if (!u) return false;
-  bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+  bool ok = curl->url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
   char* s = nullptr;
   char* h = nullptr;
-  ok = ok && curl_url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK && curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK;
+  ok = ok && curl->url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK && curl->url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK;
   if (ok) {
     scheme = s;
     host = h;
     for (std::string* p : {&scheme, &host})
       std::transform(p->begin(), p->end(), p->begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   }
-  curl_free(s);
-  curl_free(h);
-  curl_url_cleanup(u);
+  curl->free(s);
+  curl->free(h);
+  curl->url_cleanup(u);
   return ok;
 }
 
@@ -86,15 +174,13 @@ size_t OnBody(char* data, size_t size, size_t n, void* user) {
 }  // namespace
 
 HttpClient::HttpClient() : Singleton(this, "[HttpClient] attempt to create singleton twice!") {
-  static CurlGlobal global;
-  multi_ = curl_multi_init();
   SetTimeouts(static_cast<double>(Settings::GetInt("http_connect_timeout", 10)),
               static_cast<double>(Settings::GetInt("http_timeout", 30)));
 }
 
 HttpClient::~HttpClient() {
   for (auto& t : transfers_) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    if (multi_ && t->easy) C().multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
     if (t->file) {
       std::fclose(t->file);
       t->file = nullptr;
@@ -103,7 +189,7 @@ HttpClient::~HttpClient() {
     }
   }
   transfers_.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) C().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void HttpClient::SetTimeouts(double connect_seconds, double total_seconds) {
@@ -113,28 +199,32 @@ void HttpClient::SetTimeouts(double connect_seconds, double total_seconds) {
 
 bool HttpClient::Start(Transfer* t) {
   t->max_reply = max_reply_;
-  t->easy = curl_easy_init();
+  const CurlApi* curl = Curl();
+  if (!curl) return false;
+  if (!multi_) multi_ = curl->multi_init();  // the first transfer makes the transfer set
+  if (!multi_) return false;
+  t->easy = curl->easy_init();
   if (!t->easy) return false;
   CURL* e = t->easy;
   t->current_url = t->url;
-  curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(e, CURLOPT_URL, t->url.c_str());
+  curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   // Redirects are followed here, one by one, so each target can be checked (FollowRedirect).
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connect_timeout_ms_);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout_ms_);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, t);
+  curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connect_timeout_ms_);
+  curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout_ms_);
+  curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  curl->easy_setopt(e, CURLOPT_WRITEDATA, t);
+  curl->easy_setopt(e, CURLOPT_PRIVATE, t);
   if (t->kind == Kind::kUpload) {
-    t->mime = curl_mime_init(e);
-    curl_mimepart* part = curl_mime_addpart(t->mime);
-    curl_mime_name(part, "file");
-    if (curl_mime_filedata(part, t->path.c_str()) != CURLE_OK) return false;
-    curl_easy_setopt(e, CURLOPT_MIMEPOST, t->mime);
+    t->mime = curl->mime_init(e);
+    curl_mimepart* part = curl->mime_addpart(t->mime);
+    curl->mime_name(part, "file");
+    if (curl->mime_filedata(part, t->path.c_str()) != CURLE_OK) return false;
+    curl->easy_setopt(e, CURLOPT_MIMEPOST, t->mime);
   }
-  return curl_multi_add_handle(static_cast<CURLM*>(multi_), e) == CURLM_OK;
+  return curl->multi_add_handle(static_cast<CURLM*>(multi_), e) == CURLM_OK;
 }
 
 bool HttpClient::RedirectAllowed(const std::string& from, const std::string& to, std::string* why) {
@@ -163,7 +253,7 @@ bool HttpClient::FollowRedirect(Transfer& t, const std::string& target, std::str
   }
   // The same transfer goes on at the target; what the redirect reply carried is dropped.
   auto* m = static_cast<CURLM*>(multi_);
-  curl_multi_remove_handle(m, t.easy);
+  C().multi_remove_handle(m, t.easy);
   t.current_url = target;
   t.body.clear();
   t.written = 0;
@@ -171,8 +261,8 @@ bool HttpClient::FollowRedirect(Transfer& t, const std::string& target, std::str
     why = "cannot write " + t.path;
     return false;
   }
-  curl_easy_setopt(t.easy, CURLOPT_URL, t.current_url.c_str());
-  if (curl_multi_add_handle(m, t.easy) != CURLM_OK) {
+  C().easy_setopt(t.easy, CURLOPT_URL, t.current_url.c_str());
+  if (C().multi_add_handle(m, t.easy) != CURLM_OK) {
     why = "could not follow the redirect";
     return false;
   }
@@ -270,26 +360,26 @@ void HttpClient::Poll(int wait_ms) {
   polling_ = true;
   auto* m = static_cast<CURLM*>(multi_);
   int running = 0;
-  if (wait_ms > 0 && !transfers_.empty()) curl_multi_poll(m, nullptr, 0, wait_ms, nullptr);
-  curl_multi_perform(m, &running);
+  if (m && wait_ms > 0 && !transfers_.empty()) C().multi_poll(m, nullptr, 0, wait_ms, nullptr);
+  if (m) C().multi_perform(m, &running);
 
   // Collect the finished ones first: a callback may start or cancel transfers.
   std::vector<std::pair<Transfer*, std::string>> finished;    // (transfer, error or "")
   std::vector<std::pair<Transfer*, std::string>> redirected;  // (transfer, redirect target)
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+  while (CURLMsg* msg = m ? C().multi_info_read(m, &left) : nullptr) {
     if (msg->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+    C().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
     if (!t || t->done) continue;
     std::string why;
     if (msg->data.result != CURLE_OK) {
-      why = t->too_big ? "reply over the size limit" : curl_easy_strerror(msg->data.result);
+      why = t->too_big ? "reply over the size limit" : C().easy_strerror(msg->data.result);
     } else {
       long status = 0;
-      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+      C().easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
       char* target = nullptr;
-      if (status >= 300 && status < 400) curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &target);
+      if (status >= 300 && status < 400) C().easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &target);
       if (target) {
         // Followed after this loop: the handle is re-added to the multi handle.
         redirected.emplace_back(t, target);
@@ -312,7 +402,7 @@ void HttpClient::Poll(int wait_ms) {
   std::vector<std::unique_ptr<Transfer>> done;
   for (auto& t : transfers_) {
     if (!t->done) continue;
-    if (t->easy) curl_multi_remove_handle(m, t->easy);
+    if (t->easy && m) C().multi_remove_handle(m, t->easy);
     done.push_back(std::move(t));
   }
   std::erase(transfers_, nullptr);

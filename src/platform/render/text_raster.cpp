@@ -1,18 +1,19 @@
 #include "platform/render/text_raster.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <cstdlib>
 
 #include "base/log.h"
 #include "base/settings.h"
+#include "platform/render/sdl_backend.h"
 
 TextRaster::TextRaster() {
-  ready_ = TTF_WasInit() || TTF_Init() == 0;
-  if (!ready_) ErrorLog("[TextRaster] cannot start SDL_ttf: ", TTF_GetError());
+  api_ = sdl_backend::Get();
+  ready_ = api_ && api_->ttf_init();
+  if (api_ && !ready_) ErrorLog("[TextRaster] cannot start SDL_ttf: ", api_->error());
 }
 
 TextRaster::~TextRaster() {
-  for (auto& [k, f] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(f));
+  for (auto& [k, f] : fonts_) api_->font_close(f);
   fonts_.clear();
 }
 
@@ -27,13 +28,12 @@ void* TextRaster::font(const std::string& path_in, int size, int outline) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   if (failed_.count(path)) return nullptr;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+  void* f = api_->font_open(path.c_str(), size, outline);
   if (!f) {
-    ErrorLog("[TextRaster] cannot open font ", path, ": ", TTF_GetError());
+    ErrorLog("[TextRaster] cannot open font ", path, ": ", api_->error());
     failed_[path] = true;
     return nullptr;
   }
-  if (outline > 0) TTF_SetFontOutline(f, outline);
   fonts_[key] = f;
   return f;
 }
@@ -41,24 +41,14 @@ void* TextRaster::font(const std::string& path_in, int size, int outline) {
 bool TextRaster::Render(const std::string& font_path, int size, const std::string& text, int wrap_width, int outline,
                         TextImage& out) {
   if (text.empty() || size <= 0) return false;
-  auto* f = static_cast<TTF_Font*>(font(font_path, size, outline));
+  void* f = font(font_path, size, outline);
   if (!f) return false;
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = wrap_width > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrap_width))
-                                  : TTF_RenderUTF8_Blended(f, text.c_str(), white);
-  if (!s) return false;
-  SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!conv) return false;
-  out.width = conv->w;
-  out.height = conv->h;
-  out.alpha.assign(static_cast<size_t>(conv->w) * conv->h, 0);
-  SDL_LockSurface(conv);
-  for (int y = 0; y < conv->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch;
-    for (int x = 0; x < conv->w; ++x) out.alpha[static_cast<size_t>(y) * conv->w + x] = row[x * 4 + 3];
-  }
-  SDL_UnlockSurface(conv);
-  SDL_FreeSurface(conv);
+  int w = 0, h = 0;
+  uint8_t* alpha = nullptr;
+  if (!api_->text_render(f, text.c_str(), wrap_width, &w, &h, &alpha)) return false;
+  out.width = w;
+  out.height = h;
+  out.alpha.assign(alpha, alpha + static_cast<size_t>(w) * static_cast<size_t>(h));
+  api_->free_image(alpha);
   return true;
 }

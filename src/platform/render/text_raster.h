@@ -1,6 +1,7 @@
 #pragma once
-// Text through SDL2_ttf into RGBA coverage images. Fonts are opened once per size; a font that
-// cannot be opened logs its path and the reason once and yields no images.
+// Text through SDL2_ttf (in the run-time SDL2 module, see sdl_backend.h) into coverage images.
+// Fonts are opened once per size; a font that cannot be opened logs its path and the reason once
+// and yields no images. Without the module no text images are made (logged once).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,6 +11,8 @@ struct TextImage {
   int width = 0, height = 0;
   std::vector<uint8_t> alpha;  // coverage, one byte a pixel, row 0 at the top
 };
+
+struct SdlBackendApi;
 
 class TextRaster {
  public:
@@ -22,6 +25,7 @@ class TextRaster {
 
  private:
   void* font(const std::string& path, int size, int outline);
+  const SdlBackendApi* api_ = nullptr;
   std::map<std::string, void*> fonts_;
   std::map<std::string, bool> failed_;
   bool ready_ = false;

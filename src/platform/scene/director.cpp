@@ -52,14 +52,14 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
   size_t n = 0;
   for (auto& e : entries_)
-    if (e.target == target && !e.run->stopped) ++n;
+    if (e.target == target && !e.run->stopped && e.ref.get()) ++n;
   return n;
 }
 
 size_t ActionManager::numberOfRunningActions() const {
   size_t n = 0;
   for (auto& e : entries_)
-    if (!e.run->stopped) ++n;
+    if (!e.run->stopped && e.ref.get()) ++n;
   return n;
 }
 
@@ -69,6 +69,7 @@ void ActionManager::update(double now) {
   // By index: actions started by callbacks during the step are appended and stepped too (with
   // no time passed yet for them).
   for (size_t i = 0; i < entries_.size(); ++i) {
+    current_ = i;
     Entry& e = entries_[i];
     if (e.run->stopped) continue;
     if (!e.ref.get()) {
@@ -89,6 +90,10 @@ void ActionManager::update(double now) {
   std::erase_if(entries_, [](const Entry& e) { return e.run->stopped; });
 }
 
+void ActionManager::onTargetDestroyed(Node* target) {
+  if (stepping_ && current_ < entries_.size() && entries_[current_].target == target) markStopped(entries_[current_]);
+}
+
 // ---- Scheduler ----
 
 ScheduleId Scheduler::schedule(std::function<void(double)> fn, double interval, Node* owner) {
@@ -101,13 +106,17 @@ ScheduleId Scheduler::schedule(std::function<void(double)> fn, double interval, 
 void Scheduler::unschedule(ScheduleId id) {
   for (auto& i : items_)
     if (i->id == id) i->removed = true;
-  std::erase_if(items_, [](const std::shared_ptr<Item>& i) { return i->removed; });
+  if (!updating_) std::erase_if(items_, [](const std::shared_ptr<Item>& i) { return i->removed; });
 }
 
 void Scheduler::update(double now) {
   now_ = now;
-  auto snapshot = items_;
-  for (auto& i : snapshot) {
+  updating_ = true;
+  // By index, up to the callbacks there were at the start: one scheduled during the pass runs
+  // from the next update on; the list may grow (and move) meanwhile, the items do not.
+  const size_t n = items_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Item* i = items_[k].get();
     if (i->removed) continue;
     if (i->owned && !i->owner.get()) {
       i->removed = true;
@@ -116,8 +125,10 @@ void Scheduler::update(double now) {
     double dt = now - i->last;
     if (dt < i->interval - 1e-9) continue;
     i->last = now;
+    auto keep = items_[k];  // the callback may unschedule itself
     i->fn(dt);
   }
+  updating_ = false;
   std::erase_if(items_, [](const std::shared_ptr<Item>& i) { return i->removed || (i->owned && !i->owner.get()); });
 }
 
@@ -147,11 +158,13 @@ void Director::Step(double elapse_seconds) {
   ++frames_;
   actions_.setNow(now_);
   // Updates first: an animated sprite's frame change is seen by the actions of the same frame.
-  auto updates = updates_;
-  for (auto& ref : updates) {
-    if (Node* n = ref.get()) n->update(elapse_seconds);
+  // Nodes scheduled during the pass start with the next step; nodes unscheduled or destroyed
+  // during it have left an empty slot and are passed over.
+  const size_t n = updates_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (Node* node = updates_[i]) node->update(elapse_seconds);
   }
-  std::erase_if(updates_, [](const NodeRef& r) { return !r.get(); });
+  CompactUpdates();
   scheduler_.update(now_);
   actions_.update(now_);
   dispatcher_.UpdateAccelerometer(now_);
@@ -167,6 +180,8 @@ void Director::FlushRemovals() {
 
 const DrawList& Director::Visit() {
   list_.clear();
+  list_.cull = true;
+  list_.view = Rect(0, 0, static_cast<float>(w_), static_cast<float>(h_));
   if (scene_) scene_->visit(list_, AffineTransform{}, 255, false, nullptr);
   return list_;
 }
@@ -181,19 +196,38 @@ void Director::RemoveNodeLater(Node* node) {
 }
 
 void Director::ScheduleNodeUpdate(Node* node) {
-  if (!node) return;
-  for (auto& r : updates_)
-    if (r.get() == node) return;
+  if (!node || node->has_update_) return;
   node->has_update_ = true;
-  updates_.emplace_back(node);
+  node->update_slot_ = static_cast<uint32_t>(updates_.size());
+  updates_.push_back(node);
 }
 
 void Director::UnscheduleNodeUpdate(Node* node) {
-  std::erase_if(updates_, [&](const NodeRef& r) { return r.get() == node || !r.get(); });
+  if (!node || !node->has_update_) return;
+  node->has_update_ = false;
+  const uint32_t i = node->update_slot_;
+  if (i < updates_.size() && updates_[i] == node) {
+    updates_[i] = nullptr;
+    ++update_holes_;
+  }
+}
+
+void Director::CompactUpdates() {
+  if (update_holes_ == 0) return;
+  size_t out = 0;
+  for (Node* node : updates_) {
+    if (!node) continue;
+    node->update_slot_ = static_cast<uint32_t>(out);
+    updates_[out++] = node;
+  }
+  updates_.resize(out);
+  update_holes_ = 0;
 }
 
 void Director::OnNodeDestroyed(Node* node) {
-  if (node->has_actions_) actions_.removeAllActionsFromTarget(node);
-  if (node->has_listeners_) dispatcher_.removeListenersForNode(node);
-  if (node->has_update_) std::erase_if(updates_, [](const NodeRef& r) { return !r.get(); });
+  // A destroyed node's actions are not searched for here: their handles read empty now, so the
+  // next action pass drops them, and tearing down many nodes stays linear.
+  if (node->has_actions_) actions_.onTargetDestroyed(node);
+  if (node->has_listeners_) dispatcher_.OnListenerNodeDestroyed();
+  if (node->has_update_) UnscheduleNodeUpdate(node);
 }

@@ -25,6 +25,10 @@ class ActionManager {
   size_t numberOfRunningActions() const;
   void update(double now);
   void setNow(double now) { now_ = now; }
+  // A target was destroyed. Its entries read as gone through their handles and are dropped by
+  // the next pass; only the action being stepped right now (whose callback may have destroyed
+  // its own target) is stopped at once, so it goes no further.
+  void onTargetDestroyed(Node* target);
 
  private:
   struct Entry {
@@ -36,6 +40,7 @@ class ActionManager {
   };
   void markStopped(Entry& e);
   std::vector<Entry> entries_;
+  size_t current_ = 0;  // the entry being stepped while stepping_
   bool stepping_ = false;
   double now_ = 0;
 };
@@ -61,6 +66,7 @@ class Scheduler {
     bool removed = false;
   };
   std::vector<std::shared_ptr<Item>> items_;
+  bool updating_ = false;  // removals wait for the end of the pass
   ScheduleId next_ = 1;
   double now_ = 0;
 };
@@ -102,6 +108,7 @@ class Director : public Singleton<Director> {
 
  private:
   void FlushRemovals();
+  void CompactUpdates();
 
   int w_ = 1136, h_ = 640;
   double now_ = 0;
@@ -109,7 +116,11 @@ class Director : public Singleton<Director> {
   EventDispatcher dispatcher_;
   ActionManager actions_;
   Scheduler scheduler_;
-  std::vector<NodeRef> updates_;
+  // Nodes updated each step, in order of scheduling. A node knows its slot (update_slot_), so
+  // scheduling twice and unscheduling are O(1); an unscheduled or destroyed node leaves an
+  // empty slot, compacted after the step's pass.
+  std::vector<Node*> updates_;
+  size_t update_holes_ = 0;
   std::vector<NodeRef> removals_;
   std::unique_ptr<Renderer> renderer_;
   DrawList list_;

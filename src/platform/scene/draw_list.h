@@ -44,6 +44,10 @@ struct DrawCommand {
 
 struct DrawList {
   std::vector<DrawCommand> commands;
+  // When set, subtrees whose last drawn area lies wholly outside `view` (screen space) are
+  // skipped: the Director sets it to the screen.
+  bool cull = false;
+  Rect view;
   void clear() { commands.clear(); }
   size_t size() const { return commands.size(); }
 };

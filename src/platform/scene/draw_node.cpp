@@ -4,9 +4,13 @@
 
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4B color) {
   items_.push_back({false, from, to, radius * 2, color});
+  markBoundsDirty();
 }
 
-void DrawNode::drawSolidRect(Vec2 origin, Vec2 dest, Color4B color) { items_.push_back({true, origin, dest, 0, color}); }
+void DrawNode::drawSolidRect(Vec2 origin, Vec2 dest, Color4B color) {
+  items_.push_back({true, origin, dest, 0, color});
+  markBoundsDirty();
+}
 
 void DrawNode::drawRect(Vec2 origin, Vec2 dest, Color4B color) {
   drawLine(origin, {dest.x, origin.y}, color);

@@ -12,7 +12,10 @@ class DrawNode : public Node {
   void drawLine(Vec2 from, Vec2 to, Color4B color) { drawSegment(from, to, 0.5f, color); }
   void drawSolidRect(Vec2 origin, Vec2 dest, Color4B color);
   void drawRect(Vec2 origin, Vec2 dest, Color4B color);
-  void clear() { items_.clear(); }
+  void clear() {
+    items_.clear();
+    markBoundsDirty();
+  }
   size_t getItemCount() const { return items_.size(); }
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
 

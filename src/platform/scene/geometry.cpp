@@ -42,8 +42,11 @@ AffineTransform AffineTransform::inverse() const {
   return r;
 }
 
-Rect AffineTransform::boundsOf(Size s) const {
-  Vec2 p[4] = {apply({0, 0}), apply({s.width, 0}), apply({0, s.height}), apply({s.width, s.height})};
+Rect AffineTransform::boundsOf(Size s) const { return boundsOf(Rect(0, 0, s.width, s.height)); }
+
+Rect AffineTransform::boundsOf(const Rect& r) const {
+  const float x0r = r.minX(), y0r = r.minY(), x1r = r.maxX(), y1r = r.maxY();
+  Vec2 p[4] = {apply({x0r, y0r}), apply({x1r, y0r}), apply({x0r, y1r}), apply({x1r, y1r})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
   for (auto& q : p) {
     x0 = std::min(x0, q.x);

@@ -61,4 +61,6 @@ struct AffineTransform {
   bool invertible() const;
   // Axis-aligned bounds of the transformed rectangle (0,0)-(w,h).
   Rect boundsOf(Size s) const;
+  // Axis-aligned bounds of any transformed rectangle.
+  Rect boundsOf(const Rect& r) const;
 };

@@ -16,6 +16,7 @@ ListenerId EventDispatcher::add(ListenerPtr l, Node* node) {
     node->has_listeners_ = true;
   }
   listeners_.push_back(l);
+  ++listener_version_;
   return l->id;
 }
 
@@ -72,6 +73,7 @@ void EventDispatcher::removeEventListener(ListenerId id) {
     if ((*it)->id == id) {
       (*it)->removed = true;
       listeners_.erase(it);
+      ++listener_version_;
       return;
     }
   }
@@ -86,11 +88,45 @@ void EventDispatcher::removeListenersForNode(Node* node) {
     if (gone) l->removed = true;
     return gone;
   });
+  prune_ = false;
+  ++listener_version_;
 }
 
-size_t EventDispatcher::listenerCount() const { return listeners_.size(); }
+void EventDispatcher::OnListenerNodeDestroyed() {
+  prune_ = true;
+  ++listener_version_;
+}
 
-std::vector<EventDispatcher::ListenerPtr> EventDispatcher::ordered(Kind kind, bool visible_only) {
+void EventDispatcher::prune() {
+  if (!prune_) return;
+  prune_ = false;
+  std::erase_if(listeners_, [](const ListenerPtr& l) {
+    bool gone = l->attached && l->node.get() == nullptr;
+    if (gone) l->removed = true;
+    return gone;
+  });
+}
+
+size_t EventDispatcher::listenerCount() const {
+  size_t n = 0;
+  for (auto& l : listeners_)
+    if (!l->attached || l->node.get()) ++n;
+  return n;
+}
+
+EventDispatcher::Order EventDispatcher::ordered(Kind kind, bool visible_only) {
+  prune();
+  OrderCache& c = cache_[static_cast<int>(kind)];
+  if (!c.valid || c.tree != Node::TreeVersion() || c.listeners != listener_version_) {
+    c.order = std::make_shared<const std::vector<ListenerPtr>>(build_order(kind, visible_only));
+    c.tree = Node::TreeVersion();
+    c.listeners = listener_version_;
+    c.valid = true;
+  }
+  return c.order;
+}
+
+std::vector<EventDispatcher::ListenerPtr> EventDispatcher::build_order(Kind kind, bool visible_only) {
   std::vector<ListenerPtr> before, graph, after;
   for (auto& l : listeners_) {
     if (l->kind != kind || l->removed) continue;
@@ -152,7 +188,8 @@ void EventDispatcher::DispatchTouch(TouchPhase phase, int touch_id, Vec2 locatio
     t.id = touch_id;
     t.location = t.previous = t.start = location;
     std::vector<ListenerPtr> claimers;
-    for (auto& l : ordered(Kind::Touch, true)) {
+    const Order order = ordered(Kind::Touch, true);
+    for (auto& l : *order) {
       if (l->removed || !l->touch.onTouchBegan) continue;
       if (l->attached && !l->node.get()) continue;
       Touch copy = touches_[touch_id];
@@ -194,7 +231,8 @@ void EventDispatcher::CancelAllTouches() {
 }
 
 void EventDispatcher::DispatchKey(int key_code, bool pressed) {
-  for (auto& l : ordered(Kind::Keyboard, false)) {
+  const Order order = ordered(Kind::Keyboard, false);
+  for (auto& l : *order) {
     if (l->removed || (l->attached && !l->node.get())) continue;
     auto& fn = pressed ? l->key.onKeyPressed : l->key.onKeyReleased;
     if (fn) fn(key_code);
@@ -219,7 +257,8 @@ void EventDispatcher::UpdateAccelerometer(double now) {
   accel_last_ = now;
   sample_.timestamp = now;
   Acceleration a = sample_;
-  for (auto& l : ordered(Kind::Acceleration, false)) {
+  const Order order = ordered(Kind::Acceleration, false);
+  for (auto& l : *order) {
     if (l->removed || !l->node.get()) continue;
     if (l->accel.onAcceleration) l->accel.onAcceleration(a);
   }

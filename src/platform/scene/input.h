@@ -90,6 +90,9 @@ class EventDispatcher {
   ListenerId addAccelerationListener(EventListenerAcceleration l, Node* node);
   void removeEventListener(ListenerId id);
   void removeListenersForNode(Node* node);
+  // A node with listeners was destroyed: its listeners already read as gone and are dropped
+  // at the next dispatch, so tearing down many nodes does not scan the listeners each time.
+  void OnListenerNodeDestroyed();
   size_t listenerCount() const;
 
   // Input entry points (the window backend and tests). `location` is in screen points.
@@ -106,7 +109,10 @@ class EventDispatcher {
   // Called by the Director each frame with its clock.
   void UpdateAccelerometer(double now);
 
-  void SetSceneRoot(Node* root) { root_ = root; }
+  void SetSceneRoot(Node* root) {
+    root_ = root;
+    ++listener_version_;
+  }
 
  private:
   enum class Kind { Touch, Keyboard, Acceleration };
@@ -123,12 +129,25 @@ class EventDispatcher {
     EventListenerAcceleration accel;
   };
   using ListenerPtr = std::shared_ptr<Listener>;
+  using Order = std::shared_ptr<const std::vector<ListenerPtr>>;
   ListenerId add(ListenerPtr l, Node* node);
-  // Listeners of a kind in dispatch order (see the header comment).
-  std::vector<ListenerPtr> ordered(Kind kind, bool visible_only);
+  // Listeners of a kind in dispatch order (see the header comment). Kept per kind and rebuilt
+  // only when the tree (Node::TreeVersion) or the listeners changed; a dispatch holds the order
+  // it started with, so listeners added or removed meanwhile count from the next one.
+  Order ordered(Kind kind, bool visible_only);
+  std::vector<ListenerPtr> build_order(Kind kind, bool visible_only);
+  void prune();
 
+  struct OrderCache {
+    uint64_t tree = 0, listeners = 0;
+    bool valid = false;
+    Order order;
+  };
   Node* root_ = nullptr;
   std::vector<ListenerPtr> listeners_;
+  uint64_t listener_version_ = 0;
+  bool prune_ = false;  // listeners of destroyed nodes wait in listeners_
+  OrderCache cache_[3];
   std::map<int, std::vector<ListenerPtr>> claimed_;  // touch id -> claimers
   std::map<int, Touch> touches_;
   int next_id_ = 1;

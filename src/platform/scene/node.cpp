@@ -26,7 +26,7 @@ Node::~Node() {
   // Children go first, in reverse order of their creation, each telling the Director itself.
   auto kids = std::move(children_);
   while (!kids.empty()) {
-    kids.back()->parent_ = nullptr;
+    if (kids.back()) kids.back()->parent_ = nullptr;
     kids.pop_back();
   }
   if ((has_actions_ || has_listeners_ || has_update_) && Director::Instance) Director::Instance->OnNodeDestroyed(this);
@@ -38,8 +38,9 @@ const std::vector<std::unique_ptr<Node>>& Node::getChildren() const {
 }
 
 size_t Node::getDescendantCount() const {
-  size_t n = children_.size();
-  for (auto& c : children_) n += c->getDescendantCount();
+  size_t n = getChildrenCount();
+  for (auto& c : children_)
+    if (c) n += c->getDescendantCount();
   return n;
 }
 
@@ -61,24 +62,31 @@ void Node::attachChild(std::unique_ptr<Node> child, int z, int tag) {
   if (tag != kKeep) child->tag_ = tag;
   child->arrival_ = ++g_arrival;
   child->parent_ = this;
+  // Many children taken and none read in order since: compact now so the list stays bounded.
+  if (holes_ > 32 && holes_ * 2 > children_.size()) compactChildren();
+  child->child_index_ = static_cast<uint32_t>(children_.size());
   children_.push_back(std::move(child));
   order_dirty_ = true;
+  ++order_changes_;
+  ++tree_version_;
+  markBoundsDirty();
 }
 
 Node* Node::getChildByTag(int tag) const {
   for (auto& c : children_)
-    if (c->tag_ == tag) return c.get();
+    if (c && c->tag_ == tag) return c.get();
   return nullptr;
 }
 
 Node* Node::getChildByName(std::string_view name) const {
   for (auto& c : children_)
-    if (c->name_ == name) return c.get();
+    if (c && c->name_ == name) return c.get();
   return nullptr;
 }
 
 Node* Node::findDescendantByName(std::string_view name) const {
   for (auto& c : children_) {
+    if (!c) continue;
     if (c->name_ == name) return c.get();
     if (Node* n = c->findDescendantByName(name)) return n;
   }
@@ -86,15 +94,30 @@ Node* Node::findDescendantByName(std::string_view name) const {
 }
 
 std::unique_ptr<Node> Node::takeChild(Node* child) {
-  for (auto it = children_.begin(); it != children_.end(); ++it) {
-    if (it->get() == child) {
-      std::unique_ptr<Node> owned = std::move(*it);
-      children_.erase(it);
-      owned->parent_ = nullptr;
-      return owned;
-    }
+  if (!child || child->parent_ != this) return nullptr;
+  const uint32_t i = child->child_index_;
+  if (i >= children_.size() || children_[i].get() != child) {
+    ErrorLog("[Node] takeChild: the child's slot is out of step; the child is left in place");
+    return nullptr;
   }
-  return nullptr;
+  // The slot stays empty until the next ordered read, so taking many children is linear.
+  std::unique_ptr<Node> owned = std::move(children_[i]);
+  ++holes_;
+  owned->parent_ = nullptr;
+  ++tree_version_;
+  markBoundsDirty();
+  return owned;
+}
+
+void Node::compactChildren() {
+  if (holes_ == 0) return;
+  std::erase_if(children_, [](const std::unique_ptr<Node>& c) { return !c; });
+  holes_ = 0;
+  reindexChildren();
+}
+
+void Node::reindexChildren() {
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->child_index_ = static_cast<uint32_t>(i);
 }
 
 void Node::removeFromParent() {
@@ -118,7 +141,14 @@ void Node::removeAllChildren() {
   // Moved out first so a child's destructor that looks at this node sees a consistent list.
   auto kids = std::move(children_);
   children_.clear();
-  for (auto& k : kids) k->parent_ = nullptr;
+  holes_ = 0;
+  order_changes_ = 0;
+  for (auto& k : kids)
+    if (k) k->parent_ = nullptr;
+  if (!kids.empty()) {
+    ++tree_version_;
+    markBoundsDirty();
+  }
   kids.clear();
 }
 
@@ -131,26 +161,36 @@ bool Node::isAncestorOf(const Node* n) const {
 void Node::setPosition(Vec2 p) {
   position_ = p;
   xf_dirty_ = true;
+  parentBoundsDirty();
 }
 void Node::setAnchorPoint(Vec2 a) {
   anchor_ = a;
   xf_dirty_ = true;
+  parentBoundsDirty();
 }
 void Node::setContentSize(Size s) {
   content_size_ = s;
   xf_dirty_ = true;
+  markBoundsDirty();
+}
+
+void Node::markBoundsDirty() {
+  for (Node* n = this; n && n->bounds_valid_; n = n->parent_) n->bounds_valid_ = false;
 }
 void Node::setScaleX(float s) {
   scale_x_ = s;
   xf_dirty_ = true;
+  parentBoundsDirty();
 }
 void Node::setScaleY(float s) {
   scale_y_ = s;
   xf_dirty_ = true;
+  parentBoundsDirty();
 }
 void Node::setRotation(float degrees) {
   rotation_ = degrees;
   xf_dirty_ = true;
+  parentBoundsDirty();
 }
 
 bool Node::isVisibleInTree() const {
@@ -168,16 +208,36 @@ uint8_t Node::getDisplayedOpacity() const {
 void Node::setLocalZOrder(int z) {
   z_order_ = z;
   arrival_ = ++g_arrival;
-  if (parent_) parent_->order_dirty_ = true;
+  ++tree_version_;
+  if (parent_) {
+    parent_->order_dirty_ = true;
+    ++parent_->order_changes_;
+  }
 }
 
 void Node::sortChildren() {
+  compactChildren();
   if (!order_dirty_) return;
   order_dirty_ = false;
-  std::sort(children_.begin(), children_.end(), [](const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
+  auto before = [](const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
     if (a->z_order_ != b->z_order_) return a->z_order_ < b->z_order_;
     return a->arrival_ < b->arrival_;
-  });
+  };
+  if (order_changes_ <= 8) {
+    // A few children changed place (a moved object, a new effect): insertion into the sorted
+    // rest costs about one pass instead of a full sort.
+    for (size_t i = 1; i < children_.size(); ++i) {
+      if (!before(children_[i], children_[i - 1])) continue;
+      std::unique_ptr<Node> moving = std::move(children_[i]);
+      size_t j = i;
+      for (; j > 0 && before(moving, children_[j - 1]); --j) children_[j] = std::move(children_[j - 1]);
+      children_[j] = std::move(moving);
+    }
+  } else {
+    std::sort(children_.begin(), children_.end(), before);
+  }
+  order_changes_ = 0;
+  reindexChildren();
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
@@ -269,10 +329,37 @@ DrawCommand& Node::addCommand(DrawList& list, DrawCommand::Kind kind, const Affi
   return c;
 }
 
+namespace {
+// Grows `acc` (min/max corners) by `r`; zero-width rectangles (lines) count too.
+struct Extent {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  void add(const Rect& r) {
+    if (!any) {
+      x0 = r.minX(), y0 = r.minY(), x1 = r.maxX(), y1 = r.maxY();
+      any = true;
+      return;
+    }
+    x0 = std::min(x0, r.minX());
+    y0 = std::min(y0, r.minY());
+    x1 = std::max(x1, r.maxX());
+    y1 = std::max(y1, r.maxY());
+  }
+};
+}  // namespace
+
 void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t parent_opacity, bool parent_gray,
                  const Rect* clip) {
   if (!visible_) return;
   AffineTransform world = parent_world.concat(getNodeToParentTransform());
+  if (list.cull && bounds_valid_) {
+    // Nothing inside changed since the last visit, so what it draws is where it drew then,
+    // moved with this node: wholly off the screen means nothing of it is seen.
+    Rect r = world.boundsOf(sub_bounds_);
+    if (r.maxX() < list.view.minX() || r.minX() > list.view.maxX() || r.maxY() < list.view.minY() ||
+        r.minY() > list.view.maxY())
+      return;
+  }
   uint8_t opacity = MulOpacity(opacity_, parent_opacity);
   bool gray = parent_gray || gray_;
   Rect own_clip;
@@ -283,12 +370,42 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     child_clip = &own_clip;
   }
   sortChildren();
+  // This subtree's extent in this node's space: children's extents through their transforms,
+  // own commands by their covered area. A hidden child whose extent is stale keeps this node
+  // from caching (it may show again anywhere).
+  Extent ext;
+  bool complete = true;
+  auto visit_child = [&](Node* c) {
+    c->visit(list, world, opacity, gray, child_clip);
+    if (!c->visible_) {
+      complete = complete && c->bounds_valid_;
+      return;
+    }
+    if (!c->bounds_valid_) {
+      complete = false;
+      return;
+    }
+    ext.add(c->getNodeToParentTransform().boundsOf(c->sub_bounds_));
+  };
   size_t i = 0;
-  for (; i < children_.size() && children_[i]->z_order_ < 0; ++i)
-    children_[i]->visit(list, world, opacity, gray, child_clip);
+  for (; i < children_.size() && children_[i]->z_order_ < 0; ++i) visit_child(children_[i].get());
   current_clip_ = child_clip;
   current_gray_ = gray;
+  const size_t first_own = list.commands.size();
   draw(list, world, opacity);
   current_clip_ = nullptr;
-  for (; i < children_.size(); ++i) children_[i]->visit(list, world, opacity, gray, child_clip);
+  for (size_t k = first_own; k < list.commands.size(); ++k) {
+    const DrawCommand& c = list.commands[k];
+    const float w = c.kind == DrawCommand::Kind::Line ? c.line_width : 0;
+    ext.add(Rect(c.local.minX() - w, c.local.minY() - w, c.local.size.width + 2 * w, c.local.size.height + 2 * w));
+  }
+  for (; i < children_.size(); ++i) visit_child(children_[i].get());
+  // A subtree that draws nothing yet is not cached, so the first thing drawn there is never
+  // missed.
+  bounds_valid_ = complete && ext.any;
+  if (bounds_valid_) {
+    // Padding covers line widths, outlines and shadows drawn a little past the covered area.
+    constexpr float kPad = 8;
+    sub_bounds_ = Rect(ext.x0 - kPad, ext.y0 - kPad, ext.x1 - ext.x0 + 2 * kPad, ext.y1 - ext.y0 + 2 * kPad);
+  }
 }

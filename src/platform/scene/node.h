@@ -64,7 +64,7 @@ class Node {
   }
   Node* getParent() const { return parent_; }
   const std::vector<std::unique_ptr<Node>>& getChildren() const;
-  size_t getChildrenCount() const { return children_.size(); }
+  size_t getChildrenCount() const { return children_.size() - holes_; }
   // Every node below this one (children, their children, ...).
   size_t getDescendantCount() const;
   Node* getChildByTag(int tag) const;
@@ -102,7 +102,12 @@ class Node {
   float getScaleY() const { return scale_y_; }
   void setRotation(float degrees);
   float getRotation() const { return rotation_; }
-  virtual void setVisible(bool v) { visible_ = v; }
+  virtual void setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    ++tree_version_;
+    markBoundsDirty();
+  }
   bool isVisible() const { return visible_; }
   // True when this node and every ancestor are visible.
   bool isVisibleInTree() const;
@@ -153,16 +158,25 @@ class Node {
   // Clips children (and own drawing) to the content rectangle.
   virtual bool clipsChildren() const { return false; }
 
+  // Bumped by every change that can reorder or hide nodes (children added or taken, z-order,
+  // visibility), so input routing knows when its cached listener order is stale.
+  static uint64_t TreeVersion() { return tree_version_; }
+
   // Owned by the scene internals: bookkeeping flags so destruction only calls back where needed.
   bool has_actions_ = false;
   bool has_listeners_ = false;
   bool has_update_ = false;
+  uint32_t update_slot_ = 0;  // the Director's update entry while has_update_
   // Scratch of the input dispatcher: this node's place in drawing order at its last walk.
   uint64_t dispatch_stamp_ = 0;
   uint32_t dispatch_order_ = 0;
   const std::shared_ptr<char>& lifeToken() const { return life_; }
 
  protected:
+  // What this node draws changed in a way its content size does not show (drawn items, a
+  // late-loaded image): the cached bounds of it and its ancestors are recomputed at the next
+  // visit, so culling never hides something that moved onto the screen.
+  void markBoundsDirty();
   // A command with this node's transform, opacity and clip filled in.
   DrawCommand& addCommand(DrawList& list, DrawCommand::Kind kind, const AffineTransform& world, uint8_t opacity);
   const Rect* current_clip_ = nullptr;  // valid during draw()
@@ -171,11 +185,29 @@ class Node {
  private:
   void attachChild(std::unique_ptr<Node> child, int z, int tag);
   std::unique_ptr<Node> takeChild(Node* child);
+  // Drops the empty slots left by taken children and renumbers the rest.
+  void compactChildren();
+  void reindexChildren();
+  void parentBoundsDirty() {
+    if (parent_) parent_->markBoundsDirty();
+  }
+
+  static inline uint64_t tree_version_ = 0;
 
   std::shared_ptr<char> life_;
   Node* parent_ = nullptr;
+  // A taken child leaves an empty slot (so taking is O(1) by child_index_); slots are compacted
+  // before the list is next read in order.
   std::vector<std::unique_ptr<Node>> children_;
+  uint32_t holes_ = 0;
+  uint32_t child_index_ = 0;    // this node's slot in its parent's children_
+  uint32_t order_changes_ = 0;  // children whose order key changed since the last sort
   bool order_dirty_ = false;
+  // The area everything in this subtree drew at its last visit, in this node's space. Valid
+  // until something inside changes (see markBoundsDirty); an invalid node's ancestors are
+  // invalid too, so marking stops at the first one already marked.
+  bool bounds_valid_ = false;
+  Rect sub_bounds_;
   Vec2 position_;
   Vec2 anchor_;
   Size content_size_;

@@ -1,5 +1,7 @@
 #include "runtime/net/msg_codec.h"
 
+#include <cstddef>
+
 #include <msgpack.hpp>
 
 namespace netcodec {
@@ -8,7 +10,6 @@ struct StringSink {
   std::string& s;
   void write(const char* d, size_t n) { s.append(d, n); }
 };
-inline const msgpack::object& Obj(const void* p) { return *static_cast<const msgpack::object*>(p); }
 // Texts and binaries point into the body instead of being copied into the zone.
 bool ReferenceAll(msgpack::type::object_type, std::size_t, void*) { return true; }
 }  // namespace
@@ -32,21 +33,24 @@ void Packer::Str(std::string_view v) {
 void Packer::Array(uint32_t n) { StringSink s{out_}; msgpack::packer<StringSink>(s).pack_array(n); }
 void Packer::Map(uint32_t n) { StringSink s{out_}; msgpack::packer<StringSink>(s).pack_map(n); }
 
-MsgValue::Kind MsgValue::kind() const {
-  switch (Obj(obj_).type) {
-    case msgpack::type::NIL: return Kind::Nil;
-    case msgpack::type::BOOLEAN: return Kind::Bool;
-    case msgpack::type::POSITIVE_INTEGER: return Kind::PosInt;
-    case msgpack::type::NEGATIVE_INTEGER: return Kind::NegInt;
-    case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: return Kind::Float;
-    case msgpack::type::STR: return Kind::Str;
-    case msgpack::type::BIN: return Kind::Bin;
-    case msgpack::type::ARRAY: return Kind::Array;
-    case msgpack::type::MAP: return Kind::Map;
-    default: return Kind::Ext;
-  }
-}
+// The inline readers in the header rely on this layout.
+static_assert(sizeof(msgpack::object) == sizeof(wire::Obj));
+static_assert(offsetof(msgpack::object, type) == offsetof(wire::Obj, type));
+static_assert(offsetof(msgpack::object, via) == offsetof(wire::Obj, via));
+static_assert(sizeof(msgpack::object::union_type) == sizeof(wire::Via));
+static_assert(sizeof(msgpack::object_kv) == sizeof(wire::Kv));
+static_assert(offsetof(msgpack::object_kv, val) == offsetof(wire::Kv, val));
+static_assert(offsetof(msgpack::object_array, ptr) == offsetof(wire::Seq, ptr));
+static_assert(offsetof(msgpack::object_map, ptr) == offsetof(wire::Pairs, ptr));
+static_assert(offsetof(msgpack::object_str, ptr) == offsetof(wire::Bytes, ptr));
+static_assert(offsetof(msgpack::object_bin, ptr) == offsetof(wire::Bytes, ptr));
+static_assert(sizeof(msgpack::type::object_type) == sizeof(wire::Type));
+static_assert(int(msgpack::type::NIL) == wire::kNil && int(msgpack::type::BOOLEAN) == wire::kBool &&
+              int(msgpack::type::POSITIVE_INTEGER) == wire::kPosInt && int(msgpack::type::NEGATIVE_INTEGER) == wire::kNegInt &&
+              int(msgpack::type::FLOAT64) == wire::kFloat64 && int(msgpack::type::FLOAT32) == wire::kFloat32 &&
+              int(msgpack::type::STR) == wire::kStr && int(msgpack::type::BIN) == wire::kBin &&
+              int(msgpack::type::ARRAY) == wire::kArray && int(msgpack::type::MAP) == wire::kMap &&
+              int(msgpack::type::EXT) == wire::kExt);
 
 const char* MsgValue::KindName() const {
   switch (kind()) {
@@ -63,23 +67,6 @@ const char* MsgValue::KindName() const {
   }
   return "?";
 }
-
-bool MsgValue::GetBool() const { return Obj(obj_).via.boolean; }
-uint64_t MsgValue::GetUint() const { return Obj(obj_).via.u64; }
-int64_t MsgValue::GetInt() const { return Obj(obj_).via.i64; }
-double MsgValue::GetDouble() const { return Obj(obj_).via.f64; }
-std::string_view MsgValue::GetStr() const {
-  const auto& o = Obj(obj_);
-  if (o.type == msgpack::type::BIN) return {o.via.bin.ptr, o.via.bin.size};
-  return {o.via.str.ptr, o.via.str.size};
-}
-uint32_t MsgValue::Size() const {
-  const auto& o = Obj(obj_);
-  return o.type == msgpack::type::MAP ? o.via.map.size : o.via.array.size;
-}
-MsgValue MsgValue::At(uint32_t i) const { return MsgValue(&Obj(obj_).via.array.ptr[i]); }
-MsgValue MsgValue::KeyAt(uint32_t i) const { return MsgValue(&Obj(obj_).via.map.ptr[i].key); }
-MsgValue MsgValue::ValueAt(uint32_t i) const { return MsgValue(&Obj(obj_).via.map.ptr[i].val); }
 
 struct UnpackedBody::Impl {
   msgpack::zone zone;

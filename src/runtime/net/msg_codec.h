@@ -18,8 +18,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/container_traits.h"
@@ -44,26 +46,83 @@ class Packer {
   std::string& out_;
 };
 
+// The layout of an unpacked MessagePack value, so the per-field readers below inline without
+// the library's headers; msg_codec.cpp checks it against the library's own type.
+namespace wire {
+struct Obj;
+struct Kv;
+struct Seq {
+  uint32_t size;
+  const Obj* ptr;
+};
+struct Pairs {
+  uint32_t size;
+  const Kv* ptr;
+};
+struct Bytes {
+  uint32_t size;
+  const char* ptr;
+};
+union Via {
+  bool boolean;
+  uint64_t u64;
+  int64_t i64;
+  double f64;
+  Seq array;
+  Pairs map;
+  Bytes str;
+  Bytes bin;
+};
+// Type codes as the library numbers them.
+enum Type : int { kNil = 0, kBool = 1, kPosInt = 2, kNegInt = 3, kFloat64 = 4, kStr = 5, kBin = 6, kArray = 7, kMap = 8,
+                  kExt = 9, kFloat32 = 10 };
+struct Obj {
+  Type type;
+  Via via;
+};
+struct Kv {
+  Obj key;
+  Obj val;
+};
+}  // namespace wire
+
 // A view of one unpacked value; valid while the UnpackedBody that produced it lives.
 class MsgValue {
  public:
   enum class Kind { Nil, Bool, PosInt, NegInt, Float, Str, Bin, Array, Map, Ext };
   MsgValue() = default;
-  explicit MsgValue(const void* obj) : obj_(obj) {}
-  Kind kind() const;
+  explicit MsgValue(const void* obj) : obj_(static_cast<const wire::Obj*>(obj)) {}
+  Kind kind() const {
+    switch (obj_->type) {
+      case wire::kNil: return Kind::Nil;
+      case wire::kBool: return Kind::Bool;
+      case wire::kPosInt: return Kind::PosInt;
+      case wire::kNegInt: return Kind::NegInt;
+      case wire::kFloat32:
+      case wire::kFloat64: return Kind::Float;
+      case wire::kStr: return Kind::Str;
+      case wire::kBin: return Kind::Bin;
+      case wire::kArray: return Kind::Array;
+      case wire::kMap: return Kind::Map;
+      default: return Kind::Ext;
+    }
+  }
   const char* KindName() const;
-  bool GetBool() const;
-  uint64_t GetUint() const;    // PosInt
-  int64_t GetInt() const;      // NegInt
-  double GetDouble() const;    // Float
-  std::string_view GetStr() const;  // Str or Bin
-  uint32_t Size() const;       // Array / Map
-  MsgValue At(uint32_t i) const;      // Array element
-  MsgValue KeyAt(uint32_t i) const;   // Map key
-  MsgValue ValueAt(uint32_t i) const; // Map value
+  bool GetBool() const { return obj_->via.boolean; }
+  uint64_t GetUint() const { return obj_->via.u64; }    // PosInt
+  int64_t GetInt() const { return obj_->via.i64; }      // NegInt
+  double GetDouble() const { return obj_->via.f64; }    // Float
+  std::string_view GetStr() const {                     // Str or Bin
+    const wire::Bytes& b = obj_->type == wire::kBin ? obj_->via.bin : obj_->via.str;
+    return {b.ptr, b.size};
+  }
+  uint32_t Size() const { return obj_->type == wire::kMap ? obj_->via.map.size : obj_->via.array.size; }  // Array / Map
+  MsgValue At(uint32_t i) const { return MsgValue(&obj_->via.array.ptr[i]); }        // Array element
+  MsgValue KeyAt(uint32_t i) const { return MsgValue(&obj_->via.map.ptr[i].key); }   // Map key
+  MsgValue ValueAt(uint32_t i) const { return MsgValue(&obj_->via.map.ptr[i].val); } // Map value
 
  private:
-  const void* obj_ = nullptr;
+  const wire::Obj* obj_ = nullptr;
 };
 
 struct UnpackLimits {
@@ -162,20 +221,41 @@ bool DecodeInt(MsgValue v, T& out, DecodeError& err) {
 template <class T>
 bool Decode(MsgValue v, T& out, DecodeError& err);
 
+// Puts `out` back to `def` (its defaults) keeping the memory its texts and lists hold, so a
+// message decoded again and again into the same object stops allocating.
+template <class T>
+void ResetKeepingCapacity(T& out, const T& def) {
+  if constexpr (refl::Reflected<T>) {
+    auto dst = out.fields_tie();
+    auto src = def.fields_tie();
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      (ResetKeepingCapacity(std::get<I>(dst), std::get<I>(src)), ...);
+    }(std::make_index_sequence<std::tuple_size_v<decltype(dst)>>{});
+  } else if constexpr (refl::IsVector<T>::value || std::is_same_v<T, std::string>) {
+    out.assign(def.begin(), def.end());
+  } else {
+    out = def;
+  }
+}
+
+// Every field of `out` is written: from the body, or its default when the body has fewer
+// elements (an older peer). So a record decoded over an earlier one keeps nothing stale, and
+// keeps the memory of its texts and lists.
 template <class T>
 bool DecodeRecord(MsgValue v, T& out, DecodeError& err) {
   if (v.kind() != MsgValue::Kind::Array) return Fail(err, "a record (array)", v);
+  static const T kDefaults{};
+  constexpr auto names = T::field_names();
   const uint32_t n = v.Size();
-  uint32_t i = 0;
+  auto refs = out.fields_tie();
+  auto defs = kDefaults.fields_tie();
   bool ok = true;
-  refl::ForEachField(out, [&](std::string_view name, auto& m) {
-    if (!ok || i >= n) return;
-    if (!Decode(v.At(i), m, err)) {
-      err.path.emplace_back(name);
-      ok = false;
-    }
-    ++i;
-  });
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (void)((I < n ? (Decode(v.At(static_cast<uint32_t>(I)), std::get<I>(refs), err) ||
+                     (err.path.emplace_back(names[I]), ok = false))
+                  : (ResetKeepingCapacity(std::get<I>(refs), std::get<I>(defs)), true)) &&
+           ...);
+  }(std::make_index_sequence<names.size()>{});
   return ok;
 }
 
@@ -204,7 +284,7 @@ bool Decode(MsgValue v, T& out, DecodeError& err) {
   } else if constexpr (refl::IsVector<T>::value) {
     if (v.kind() != K::Array) return Fail(err, "a list", v);
     const uint32_t n = v.Size();
-    out.clear();
+    // Elements already there are decoded over (each is fully rewritten), keeping their memory.
     out.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
       if (!Decode(v.At(i), out[i], err)) {
@@ -236,9 +316,10 @@ bool Decode(MsgValue v, T& out, DecodeError& err) {
   }
 }
 
-// Whole bodies. EncodeBody appends to `out`. DecodeBody resets `out` to its defaults first and
-// leaves a readable reason on failure ("field records[2].name: expected a text, got a whole
-// number").
+// Whole bodies. EncodeBody appends to `out`. DecodeBody writes every field of `out` (defaults
+// for those the body lacks), keeping the memory a reused message already holds; on failure
+// `out` is left at its defaults with a readable reason ("field records[2].name: expected a
+// text, got a whole number").
 template <class T>
 void EncodeBody(const T& msg, std::string& out) {
   Packer p(out);
@@ -247,10 +328,14 @@ void EncodeBody(const T& msg, std::string& out) {
 
 template <class T>
 bool DecodeBody(UnpackedBody& tree, std::string_view body, T& out, std::string& reason) {
-  out = T{};
-  if (!tree.Unpack(body, reason)) return false;
+  static const T kDefaults{};
+  if (!tree.Unpack(body, reason)) {
+    ResetKeepingCapacity(out, kDefaults);
+    return false;
+  }
   DecodeError err;
   if (DecodeRecord(tree.root(), out, err)) return true;
+  ResetKeepingCapacity(out, kDefaults);  // nothing half-decoded is left behind
   reason = err.Describe();
   return false;
 }

@@ -1,0 +1,79 @@
+#pragma once
+// A headless world for the frame benchmarks: `objects` scene objects with three layers each
+// (body and weapon animations, a shadow) on a 20-wide grid that runs past the screen, and 200
+// free particles in flight. Frame() moves every object along its row and re-plays the body
+// animation of every `replay_every`-th one.
+#include <memory>
+#include <vector>
+
+#include "core/draw_object.h"
+#include "core/effect/particle_effect_sys.h"
+#include "core/render_unit.h"
+#include "platform/host/platform_host.h"
+#include "platform/render/software_renderer.h"
+#include "runtime/main_loop.h"
+#include "runtime/runner.h"
+#include "runtime/status.h"
+#include "runtime/timer_quest.h"
+
+namespace bench_scene {
+
+struct NullOwner : DrawObjOwner {
+  void OnMainAnimateCallback(AnimateSprite*, AnimateEventType, int) override {}
+};
+
+struct World {
+  RuntimeCore core;
+  PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
+  RenderUnit stage;
+  NullOwner owner;
+  std::vector<std::unique_ptr<DrawObj>> objs;
+  std::unique_ptr<ParticleEffectSys> particles;
+  double now = 0;
+
+  explicit World(int objects) {
+    host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
+    stage.InitAsMainStage();
+    AnimateSprite::DeclareAnimation("res/role/1/run_0.png", "role_1_run_0", 8, {64, 96});
+    AnimateSprite::DeclareAnimation("res/wuqi/1/run_0.png", "wuqi_1_run_0", 8, {64, 96});
+    for (int i = 0; i < objects; ++i) {
+      auto o = std::make_unique<DrawObj>(&owner);
+      o->SetPos(static_cast<float>((i % 20) * 60), static_cast<float>((i / 20) * 40));
+      o->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/role/1/run_0.png", "role_1_run_0");
+      o->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Weapon, "res/wuqi/1/run_0.png", "wuqi_1_run_0");
+      o->AttachNode(Sprite::create("res/shadow.png"), std::nullopt, GRQ_SHADOW, InnerLayerType::Shadow, true);
+      objs.push_back(std::move(o));
+    }
+    particles = std::make_unique<ParticleEffectSys>();
+    for (int i = 0; i < 200; ++i) {
+      auto p = std::make_unique<Particle>();
+      p->SetParticleName("bench");
+      p->SetParticleId(particles->NextParticleId());
+      p->SetTexture("petal");
+      p->SetMoveType("sinx_line");
+      p->SetMoveSpeed(0);  // stays in flight for the whole run
+      p->SetMoveRect(Rect(0, 0, 1136, 640));
+      p->AttachTo(host.scene().GetRenderGroup(GRQ_UI_UP));
+      particles->AddFreeParticle(std::move(p))->Emited(static_cast<float>(i * 5), 300);
+    }
+  }
+
+  void Frame(int replay_every) {
+    const double dt = 1.0 / 60;
+    now += dt;
+    Status::NowTime = now;
+    for (size_t i = 0; i < objs.size(); ++i) {
+      DrawObj& o = *objs[i];
+      Vec2 p = o.GetPos();
+      o.SetPos(p.x + 0.5f, p.y);
+      if (i % static_cast<size_t>(replay_every) == 0)
+        o.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/role/1/run_0.png", "role_1_run_0");
+    }
+    GlobalTimerQuest::Instance->Update();
+    Runner::Instance->Update(now, dt);
+    host.Step(dt);
+    host.Draw();
+  }
+};
+
+}  // namespace bench_scene
