@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "protocol/bag_msg.h"
+#include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
 #include "protocol/login_msg.h"
@@ -20,7 +21,10 @@ using AllMessages = std::tuple<
     SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq, SCMainRoleAttr,
     CSUseItemReq, CSGetBagListReq, CSItemConfigReq, CSDeleteItemReq, CSDeleteLastItemReq, CSSplitItemReq, CSMergeItemReq, CSArrangeItemList, CSGetExpandBagCost, CSExpandBagReq, CSFillSourceReq, CSDiscardGoldReq, CSGetCanUpEquipReq, CSUsePerfectStrengthenTalisman,
     CSNpcShopBuy, CSStorageListReq, CSMoveItemToStorageFromBag, CSMoveItemToBagFromStorage, CSRemoveStorageItem, CSStorageRentInfoReq, CSStorageLockReq, CSStorageLockTypeReq, CSStorageMoneyReq, CSStorageBuyCell, CSEquipRecycle, CSUseItemGift, CSReqSetAutoRecycleData, CSRecycleSettingInfo,
-    SCRoleBagItemList, SCItemConfig, SCDeleteOneItem, SCAddOneItemToBag, SCItemChangeNum, SCMergeItemResult, SCStorageList, SCStorageAddItem, SCStorageRemoveItem, SCStorageDeadline, SCStoragRentInfo, SCStoragItemNumchange, SCStoragLockType, SCStoragMoney, SCRecycleTaskInfo, SCRecycleSettingInfo, SCOneItemInfoChange, SCWornEquipList, SCWornEquipChange>;
+    SCRoleBagItemList, SCItemConfig, SCDeleteOneItem, SCAddOneItemToBag, SCItemChangeNum, SCMergeItemResult, SCStorageList, SCStorageAddItem, SCStorageRemoveItem, SCStorageDeadline, SCStoragRentInfo, SCStoragItemNumchange, SCStoragLockType, SCStoragMoney, SCRecycleTaskInfo, SCRecycleSettingInfo, SCOneItemInfoChange, SCWornEquipList, SCWornEquipChange,
+    CSPrivateChatReq, CSVipFaceReq, SCChannelChatAck, SCSystemTipsMsg, SCPrivateChat, SCVipFaceBroadcast,
+    SCMonsterNearBroadcast, SCChatLevelLmt, SCGuildSpeechState, SCChatSpeechState,
+    CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

@@ -9,7 +9,8 @@
 //   2000 - 2999  main HUD and role         (taken by later features)
 //   3000 - 3999  items, bag and storage
 //   4000 - 4999  chat, voice and mail
-//   5000 - ...   further feature areas, 1000 each, in the order they arrive
+//   5000 - ...   further feature areas, 1000 each, in the order they arrive:
+//   5000 - 5999  trading and player lookup
 #include <cstdint>
 #include <string_view>
 
@@ -93,6 +94,21 @@ enum : uint16_t {
 
   // chat, voice and mail
   CSChatReq = 4001,
+  CSPrivateChatReq = 4002,
+  CSVipFaceReq = 4003,
+  SCChannelChatAck = 4051,
+  SCSystemTipsMsg = 4052,
+  SCPrivateChat = 4053,
+  SCVipFaceBroadcast = 4054,
+  SCMonsterNearBroadcast = 4055,
+  SCChatLevelLmt = 4056,
+  SCGuildSpeechState = 4057,
+  SCChatSpeechState = 4058,
+
+  // trading and player lookup
+  CSGetOtherOneEquipInfo = 5001,
+  SCOtherRoleEquipList = 5051,
+  SCOutlineRoleEquipList = 5052,
 };
 }  // namespace msg_type
 
