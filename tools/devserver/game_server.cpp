@@ -164,6 +164,12 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
   return it->second;
 }
 
+RoleItems& GameServer::ItemsOf(int64_t role_id) {
+  auto it = world_.role_items.find(role_id);
+  if (it == world_.role_items.end()) it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
+  return it->second;
+}
+
 std::string GameServer::AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs) {
   SCMainRoleAttr msg;
   for (const auto& [k, v] : attrs) msg.attrs.push_back({k, v});
@@ -314,6 +320,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // Then every attribute of the role; later changes follow one by one.
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
+    // What it wears and its recycle settings; the bag and storage come when the client asks.
+    const RoleItems& items = ItemsOf(it->role_id);
+    s->Send(items.WornListFrame());
+    s->Send(items.RecycleSettingFrame());
     StartClock(s);
     s->role_name = it->role_name;
     s->sex = it->sex;
@@ -369,6 +379,14 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       }
     }
     // A name nobody has: no answer.
+  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f)) {
+    for (auto& out : answer->frames) s->Send(std::move(out));
+    if (answer->coin_gain != 0) {
+      const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN);
+      ChangeRoleAttrs(s->role_id, {{coin, world_.role_attrs[s->role_id].attrs[coin] + answer->coin_gain}}, {});
+    }
+    if (answer->auto_recycle)
+      ChangeRoleAttrs(s->role_id, {}, {{static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG), *answer->auto_recycle}});
   }
   // Everything else has no built-in answer.
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The game side of the devserver: a TCP listener on loopback speaking the client's frames.
 // Requests are answered from the scenario first, then from a small in-memory state: accounts
-// with their roles, and the server clock. It holds no game rules beyond that.
+// with their roles, each role's attributes and items (role_items.h), and the server clock. It
+// holds no game rules beyond that.
 //
 // The clock: the machine's clock shifted by a development offset. A role that enters the world
 // gets the time message right after its information, then every 60 s (the scenario may
@@ -17,6 +18,7 @@
 #include "credentials.h"
 #include "msg_table.h"
 #include "protocol/login_msg.h"
+#include "role_items.h"
 #include "scenario.h"
 
 // What the game ports share: the accounts with their roles, so a role created at home is the
@@ -32,6 +34,8 @@ struct GameWorld {
   };
   std::map<std::string, Account> accounts;
   std::map<int64_t, RoleAttrs> role_attrs;
+  // Each role's bag, storage, worn equipment and recycle settings (the starting set when new).
+  std::map<int64_t, RoleItems> role_items;
   int64_t next_account_id = 1001;
   int64_t next_role_id = 900001;
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
@@ -78,6 +82,7 @@ class GameServer {
   void Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
+  RoleItems& ItemsOf(int64_t role_id);
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.

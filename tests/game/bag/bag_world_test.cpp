@@ -1,0 +1,136 @@
+// The bag against the devserver on the world fixture: the login requests, the starting bag in
+// two pages, the worn list, item use, a move to storage, recycling for coin, the settings and
+// the auto-recycle word kept by the server, and the same bag after a reconnection.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/client_app.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
+#include "game/bag/equip_data.h"
+#include "game/bag/item_data.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_ports.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
+#include "support/world/world_fixture.h"
+
+namespace {
+
+using BagWorld = WorldFixture;
+
+// The devserver's starting bag: item id -> count.
+const std::map<int, int64_t> kStartingBag = {{561, 20}, {11011, 1}, {610, 1}, {604, 30}, {701, 5}};
+constexpr int kDrug = 561, kEquip = 11011, kOre = 604;
+
+std::map<int, int64_t> BagCounts() {
+  std::map<int, int64_t> out;
+  for (const auto& [cell, rec] : BagCtrl::Instance->item_data().GetBagItemDataList()) out[rec->item_id] += rec->num;
+  return out;
+}
+
+int64_t SeriesOf(int item_id) {
+  const ItemRecord* r = BagCtrl::Instance->item_data().GetOneItem(item_id);
+  return r ? r->series : 0;
+}
+
+int64_t Coin() { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_COIN); }
+
+TEST_F(BagWorld, StartingBagUseStoreRecycleAndTheSameBagAfterReconnecting) {
+  ASSERT_TRUE(EnterWorld({.account = "bag1"})) << failure();
+  ASSERT_NE(BagCtrl::Instance, nullptr);
+  ItemData& items = BagCtrl::Instance->item_data();
+  BagData& bag = BagCtrl::Instance->bag_data();
+
+  // The main role's information asks for the bag and storage page 1; the two bag pages make
+  // one bag, the worn helmet reaches the worn model, and the coin reaches RoleData.
+  ASSERT_TRUE(RunUntil([] { return BagCounts() == kStartingBag; })) << BagCounts().size();
+  EXPECT_EQ(Received("CSGetBagListReq").size(), 1u);
+  const auto storage_reqs = Received("CSStorageListReq");
+  ASSERT_EQ(storage_reqs.size(), 1u);
+  EXPECT_EQ(storage_reqs[0]["fields"]["storage_id"], 1);
+  ASSERT_TRUE(RunUntil([] { return BagCtrl::Instance->equip_data().GetGridData(EquipIndex::Helmet) != nullptr; }));
+  EXPECT_EQ(BagCtrl::Instance->equip_data().GetGridData(EquipIndex::Helmet)->item_id, 11013);
+  EXPECT_EQ(Coin(), 10000);
+
+  // A level-1 role's settings go back with page 1 = 3.
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSRecycleSettingInfo").empty(); }));
+  EXPECT_EQ(Received("CSRecycleSettingInfo")[0]["fields"]["setting_data"], nlohmann::json::array({3}));
+
+  // Using the drug lowers its count by one.
+  const int64_t drug = SeriesOf(kDrug);
+  ASSERT_NE(drug, 0);
+  BagCtrl::SendUseItem(drug);
+  ASSERT_TRUE(RunUntil([&] { return items.GetItemNumInBagBySeries(drug) == 19; }));
+
+  // The ore goes to storage page 1: out of the bag, into a cell of that page.
+  const int64_t ore = SeriesOf(kOre);
+  ASSERT_NE(ore, 0);
+  BagCtrl::SendMoveItemToStorageFromBag(1, ore);
+  ASSERT_TRUE(RunUntil([&] { return bag.GetStorageItemIndexBySeries(1, ore) >= 1; }));
+  EXPECT_EQ(items.GetItemInBagBySeries(ore), nullptr);
+  EXPECT_EQ(bag.GetStorageItem(1, bag.GetStorageItemIndexBySeries(1, ore))->num, 30);
+
+  // Recycling the weapon sends its series; it leaves the bag and the coin rises.
+  const int64_t equip = SeriesOf(kEquip);
+  ASSERT_NE(equip, 0);
+  BagCtrl::EquipRecycle(1, {equip});
+  ASSERT_TRUE(RunUntil([] { return Coin() == 10100; }));
+  const auto recycles = Received("CSEquipRecycle");
+  ASSERT_EQ(recycles.size(), 1u);
+  EXPECT_EQ(recycles[0]["fields"]["recycle_count"], 1);
+  EXPECT_EQ(recycles[0]["fields"]["equip_t"], nlohmann::json::array({equip}));
+  ASSERT_TRUE(RunUntil([&] { return items.GetItemInBagBySeries(equip) == nullptr; }));
+
+  // The auto-recycle word comes back as the role's attribute.
+  BagCtrl::SendSetRecycleData(int64_t{1} << 30);
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG) == (int64_t{1} << 30); }));
+
+  const std::map<int, int64_t> before = BagCounts();
+  EXPECT_EQ(before, (std::map<int, int64_t>{{561, 19}, {610, 1}, {701, 5}}));
+
+  // The connection drops; the reconnection asks for both again and finds the same bag, the
+  // stored ore, the coin, the settings and the word. The bag is compared once a new full list
+  // has replaced the old one.
+  int full_lists = 0;
+  auto on_change = std::make_shared<ItemData::ChangeFn>(
+      [&](int type, std::optional<int>, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
+        if (type == ITEM_CHANGE_TYPE::LIST) ++full_lists;
+      });
+  items.NotifyDataChangeCallBack(on_change);
+  EXPECT_EQ(Control("/dev/drop?account=bag1"), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return LoginController::Instance->GetDisconnectAlert() && LoginController::Instance->GetDisconnectAlert()->IsOpen(); }));
+  ASSERT_TRUE(LoginController::Instance->DisReconnect());
+  ASSERT_TRUE(RunUntil([this] { return Received("CSGetBagListReq").size() == 2 && Received("CSStorageListReq").size() == 2; }));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSRecycleSettingInfo").size() == 2; }));
+  EXPECT_EQ(Received("CSRecycleSettingInfo")[1]["fields"]["setting_data"], nlohmann::json::array({3}));
+  ASSERT_TRUE(RunUntil([&] { return full_lists >= 1; }));
+  items.UnNotifyDataChangeCallBack(on_change);
+  EXPECT_EQ(BagCounts(), before);
+  ASSERT_TRUE(RunUntil([&] { return bag.GetStorageItemIndexBySeries(1, ore) >= 1; }));
+  EXPECT_EQ(Coin(), 10100);
+  EXPECT_EQ(RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG), int64_t{1} << 30);
+  EXPECT_EQ(items.GetItemNumInBagBySeries(drug), 19);
+  EXPECT_EQ(app().ExitStatus(), 0);
+}
+
+// Requests the devserver cannot honour change nothing: a series it does not hold, a storage
+// page outside its pages.
+TEST_F(BagWorld, RequestsForUnknownItemsOrPagesChangeNothing) {
+  ASSERT_TRUE(EnterWorld({.account = "bag2"})) << failure();
+  ASSERT_TRUE(RunUntil([] { return BagCounts() == kStartingBag; }));
+  BagData& bag = BagCtrl::Instance->bag_data();
+  const int64_t drug = SeriesOf(kDrug);
+  BagCtrl::SendUseItem(424242);
+  BagCtrl::SendMoveItemToStorageFromBag(9, drug);
+  BagCtrl::EquipRecycle(1, {424242});
+  BagCtrl::SendMoveItemToStorageFromBag(1, drug);  // the one that is honoured, last
+  ASSERT_TRUE(RunUntil([&] { return bag.GetStorageItemIndexBySeries(1, drug) >= 1; }));
+  std::map<int, int64_t> want = kStartingBag;
+  want.erase(kDrug);
+  EXPECT_EQ(BagCounts(), want);
+  EXPECT_EQ(Coin(), 10000);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "role_items.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/fields_json.h"
+#include "protocol/recycle_msg.h"
+#include "protocol/storage_msg.h"
+#include "runtime/net/protocol_pool.h"
+
+namespace {
+
+template <class T>
+std::string Frame(const T& msg) {
+  std::string frame;
+  ProtocolPool::EncodeFrame(msg, frame);
+  return frame;
+}
+
+MsgItemRecord Record(int64_t series, int item_id, int64_t num, int bind) {
+  MsgItemRecord r;
+  r.series = series;
+  r.item_id = item_id;
+  r.num = num;
+  r.is_bind = bind;
+  return r;
+}
+
+std::vector<MsgItemRecord>::iterator FindSeries(std::vector<MsgItemRecord>& list, int64_t series) {
+  return std::find_if(list.begin(), list.end(), [series](const MsgItemRecord& r) { return r.series == series; });
+}
+
+// The bag's server slots follow the records' order.
+void Renumber(std::vector<MsgItemRecord>& bag) {
+  for (size_t i = 0; i < bag.size(); ++i) bag[i].index = static_cast<int32_t>(i);
+}
+
+}  // namespace
+
+RoleItems RoleItems::Starting(int64_t role_id) {
+  RoleItems items;
+  // Series carry the role id so that two roles never share one.
+  items.next_series = role_id * 1000 + 1;
+  auto add = [&](int item_id, int64_t num, int bind) { items.bag.push_back(Record(items.next_series++, item_id, num, bind)); };
+  add(kDrugId, 20, 1);
+  add(kEquipId, 1, 0);
+  add(kGiftId, 1, 1);
+  add(kOreId, 30, 0);
+  add(kGemId, 5, 1);
+  Renumber(items.bag);
+  items.worn[kWornSlot] = Record(items.next_series++, kWornId, 1, 1);
+  return items;
+}
+
+std::vector<std::string> RoleItems::BagListFrames() const {
+  const size_t first = bag.size() < 2 ? bag.size() : (bag.size() + 1) / 2;
+  const int pages = bag.size() < 2 ? 1 : 2;
+  std::vector<std::string> out;
+  SCRoleBagItemList page;
+  page.nAllPage = pages;
+  page.nCurPage = 1;
+  page.item_list.assign(bag.begin(), bag.begin() + static_cast<std::ptrdiff_t>(first));
+  out.push_back(Frame(page));
+  if (pages == 2) {
+    page.nCurPage = 2;
+    page.item_list.assign(bag.begin() + static_cast<std::ptrdiff_t>(first), bag.end());
+    out.push_back(Frame(page));
+  }
+  return out;
+}
+
+std::string RoleItems::StorageListFrame(int page) const {
+  SCStorageList msg;
+  msg.storage_id = page;
+  if (auto it = storage.find(page); it != storage.end()) msg.storage_list = it->second;
+  return Frame(msg);
+}
+
+std::string RoleItems::WornListFrame() const {
+  SCWornEquipList msg;
+  for (const auto& [slot, equip] : worn) msg.equip_list.push_back({slot, equip});
+  return Frame(msg);
+}
+
+std::string RoleItems::RecycleSettingFrame() const {
+  SCRecycleSettingInfo msg;
+  msg.setting_list = recycle_settings;
+  return Frame(msg);
+}
+
+std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, const nlohmann::json& f) {
+  Answer a;
+  auto bad_page = [&](int page) {
+    if (page >= 1 && page <= kStoragePages) return false;
+    std::fprintf(stderr, "devserver: %s for storage page %d refused\n", name.c_str(), page);
+    return true;
+  };
+  if (name == "CSGetBagListReq") {
+    a.frames = BagListFrames();
+  } else if (name == "CSStorageListReq") {
+    const int page = f.value("storage_id", 1);
+    if (!bad_page(page)) a.frames.push_back(StorageListFrame(page));
+  } else if (name == "CSUseItemReq") {
+    const int64_t series = f.value("series", int64_t{0});
+    const int64_t num = std::max<int64_t>(1, f.value("num", int64_t{1}));
+    auto it = FindSeries(bag, series);
+    if (it == bag.end()) {
+      std::fprintf(stderr, "devserver: use of series %lld that is not in the bag refused\n", static_cast<long long>(series));
+    } else if (it->num > num) {
+      it->num -= num;
+      SCItemChangeNum msg;
+      msg.series = series;
+      msg.num = it->num;
+      a.frames.push_back(Frame(msg));
+    } else {
+      bag.erase(it);
+      Renumber(bag);
+      SCDeleteOneItem msg;
+      msg.series = series;
+      a.frames.push_back(Frame(msg));
+    }
+  } else if (name == "CSMoveItemToStorageFromBag") {
+    const int page = f.value("storage_id", 0);
+    const int64_t series = f.value("item_series", int64_t{0});
+    auto it = FindSeries(bag, series);
+    if (bad_page(page)) return a;
+    if (it == bag.end() || storage[page].size() >= static_cast<size_t>(kStorageCells)) {
+      std::fprintf(stderr, "devserver: storing series %lld on page %d refused\n", static_cast<long long>(series), page);
+      return a;
+    }
+    MsgItemRecord r = *it;
+    bag.erase(it);
+    Renumber(bag);
+    r.index = -1;
+    storage[page].push_back(r);
+    SCDeleteOneItem gone;
+    gone.series = series;
+    a.frames.push_back(Frame(gone));
+    SCStorageAddItem stored;
+    stored.storage_id = page;
+    stored.item = r;
+    a.frames.push_back(Frame(stored));
+  } else if (name == "CSMoveItemToBagFromStorage") {
+    const int page = f.value("storage_id", 0);
+    const int64_t series = f.value("item_series", int64_t{0});
+    if (bad_page(page)) return a;
+    auto& cells = storage[page];
+    auto it = FindSeries(cells, series);
+    if (it == cells.end()) {
+      std::fprintf(stderr, "devserver: series %lld is not on storage page %d\n", static_cast<long long>(series), page);
+      return a;
+    }
+    MsgItemRecord r = *it;
+    cells.erase(it);
+    r.index = static_cast<int32_t>(bag.size());
+    bag.push_back(r);
+    SCStorageRemoveItem removed;
+    removed.storage_id = page;
+    removed.item_series = series;
+    a.frames.push_back(Frame(removed));
+    SCAddOneItemToBag added;
+    added.equip = r;
+    a.frames.push_back(Frame(added));
+  } else if (name == "CSEquipRecycle") {
+    for (const auto& s : f.value("equip_t", nlohmann::json::array())) {
+      const int64_t series = s.is_number_integer() ? s.get<int64_t>() : 0;
+      auto it = FindSeries(bag, series);
+      if (it == bag.end()) {
+        std::fprintf(stderr, "devserver: recycling series %lld that is not in the bag skipped\n", static_cast<long long>(series));
+        continue;
+      }
+      bag.erase(it);
+      SCDeleteOneItem gone;
+      gone.series = series;
+      a.frames.push_back(Frame(gone));
+      a.coin_gain += kRecycleCoin;
+    }
+    Renumber(bag);
+  } else if (name == "CSRecycleSettingInfo") {
+    recycle_settings.clear();
+    for (const auto& w : f.value("setting_data", nlohmann::json::array()))
+      if (w.is_number_unsigned() || w.is_number_integer()) recycle_settings.push_back(w.get<uint64_t>());
+  } else if (name == "CSReqSetAutoRecycleData") {
+    a.auto_recycle = f.value("value", int64_t{0});
+  } else {
+    return std::nullopt;
+  }
+  return a;
+}

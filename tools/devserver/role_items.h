@@ -1,0 +1,53 @@
+#pragma once
+// A role's items as the devserver keeps them: the bag, the storage pages, what the role wears
+// and its recycle settings, with the scripted answers to the item requests. A new role starts
+// with a small bag (a drug, a piece of equipment, a choose-one gift, a few materials) and one
+// worn piece. There are no game rules: an item is used by lowering its count, a recycled piece
+// simply leaves the bag and pays a fixed coin.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/bag_msg.h"
+
+struct RoleItems {
+  // Item ids of the shipped item table.
+  static constexpr int kDrugId = 561;       // a healing drug
+  static constexpr int kEquipId = 11011;    // a plain weapon
+  static constexpr int kGiftId = 610;       // a choose-one box
+  static constexpr int kOreId = 604;        // ore, a material
+  static constexpr int kGemId = 701;        // a level-1 gem, a material
+  static constexpr int kWornId = 11013;     // the helmet the role wears
+  static constexpr int kWornSlot = 2;       // the helmet's worn slot
+  static constexpr int kStoragePages = 5;
+  static constexpr int kStorageCells = 45;  // cells of one storage page
+  static constexpr int64_t kRecycleCoin = 100;  // coin paid for each recycled piece
+
+  std::vector<MsgItemRecord> bag;
+  std::map<int, std::vector<MsgItemRecord>> storage;  // by page, from 1
+  std::map<int, MsgItemRecord> worn;                  // by worn slot
+  std::vector<uint64_t> recycle_settings;             // as the client last sent them
+  int64_t next_series = 0;
+
+  // The starting state of a new role; series are made unique per role.
+  static RoleItems Starting(int64_t role_id);
+
+  // What one request changes: the frames to send back, coin to add, and a new auto-recycle word.
+  struct Answer {
+    std::vector<std::string> frames;
+    int64_t coin_gain = 0;
+    std::optional<int64_t> auto_recycle;
+  };
+  // The answer to an item request; nullopt when `name` is none of them.
+  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields);
+
+  // The bag in two pages (one when it holds fewer than two records).
+  std::vector<std::string> BagListFrames() const;
+  std::string StorageListFrame(int page) const;
+  std::string WornListFrame() const;
+  std::string RecycleSettingFrame() const;
+};
