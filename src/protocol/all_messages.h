@@ -6,6 +6,7 @@
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
 #include "protocol/login_msg.h"
+#include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
 
@@ -14,7 +15,9 @@ using AllMessages = std::tuple<
     CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds,
     CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq, CSDelRoleReq,
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
-    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq>;
+    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq,
+    CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
+    SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

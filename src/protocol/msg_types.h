@@ -40,6 +40,18 @@ enum : uint16_t {
 
   // main HUD and role
   SCMainRoleInfo = 2001,
+  // main HUD (from 2101 up, requests first)
+  CSSetPKMode = 2101,
+  CSRideMountReq = 2102,
+  CSDailyRecordReq = 2103,
+  CSCancelDoubleRide = 2104,
+  CSWabaofly = 2105,
+  SCPKModeChange = 2151,
+  SCOpenOnHookGuide = 2152,
+  SCEquipReliveRingCd = 2153,
+  SCUseTreasureMap = 2154,
+  SCDailyRecord = 2155,
+  SCWabao = 2156,
 
   // chat, voice and mail
   CSChatReq = 4001,

@@ -30,9 +30,15 @@ inline constexpr EventId<> RECV_MAIN_ROLE_INFO{"RECV_MAIN_ROLE_INFO"};
 namespace SceneEventType {
 inline constexpr EventId<> SCENE_LOADING_STATE_ENTER{"SCENE_LOADING_STATE_ENTER"};
 inline constexpr EventId<> SCENE_LOADING_STATE_QUIT{"SCENE_LOADING_STATE_QUIT"};
+// A scene change is complete: (old scene type, new scene type, old scene id); the new scene is
+// the Scene's. The old id is 0 on the first scene of a run.
+inline constexpr EventId<int, int, int> SCENE_CHANGE_COMPLETE{"SCENE_CHANGE_COMPLETE"};
 }  // namespace SceneEventType
 
-namespace ObjectEventType {}  // namespace ObjectEventType
+namespace ObjectEventType {
+// The main role started or stopped gathering.
+inline constexpr EventId<> MAIN_ROLE_COLLECT_STATE{"MAIN_ROLE_COLLECT_STATE"};
+}  // namespace ObjectEventType
 
 namespace OtherEventType {
 // The full package's download: bytes done, bytes in all.
@@ -40,11 +46,17 @@ inline constexpr EventId<int64_t, int64_t> COMP_PACK_DOWN_PROG{"COMP_PACK_DOWN_P
 inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};
 inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHANGE"};
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
+// The HUD's armed area skill (0: none).
+inline constexpr EventId<int> AREA_SKILL_ID_CHANGE{"AREA_SKILL_ID_CHANGE"};
+// The day's first-click mask was stored (also when it did not change).
+inline constexpr EventId<> DAILY_REMIND{"DAILY_REMIND"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {
 // A line was added to the chat (its text).
 inline constexpr EventId<std::string> CHAT_CHANGE{"CHAT_CHANGE"};
+// The HUD task tracker was shown or hidden.
+inline constexpr EventId<bool> SHOW_MAINUI_TASK{"SHOW_MAINUI_TASK"};
 }  // namespace MainUIEventType
 
 namespace SettingEventType {}  // namespace SettingEventType

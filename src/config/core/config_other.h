@@ -194,6 +194,7 @@ struct ConfigOther {
   config_other::SideKeys MainUIOffDir;
   Flags ForceHide;
   Flags StroyScene;
+  Flags ShowIconBarScene;  // scenes whose entry unfolds the HUD's icon bar
   Flags MainViewSpHandleSceneId;
   std::map<std::string, bool> LeftView;
   Flags NoShowBuffIcon;
@@ -277,5 +278,5 @@ struct ConfigOther {
          MonsterPos, llusionPos, ArtifactPos, EquipAttachSoulEffectId, InnerEffectItemId, CommonEffectPos,
          BreakShieldPos, GodRichPos, ShowFuWenEffectBySuitLv, ActiveMarAppearance, GodWeaponInnerRes,
          GodDressInnerRes, FightAtkImgOffSetXY, FightHPOffSetY, FightMonsterOffSetX, FightMonsterAttackPos,
-         AdjustArtAndNumber)
+         AdjustArtAndNumber, ShowIconBarScene)
 };

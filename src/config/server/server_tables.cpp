@@ -2,6 +2,7 @@
 
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
+#include "config/server/advance_monster_equip_table.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
@@ -25,6 +26,7 @@
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
+#include "config/server/treasure_map_table.h"
 
 void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCommonDef(registry);
@@ -50,6 +52,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDragonEquipTables(registry);
   RegisterDragonTowerTable(registry);
   RegisterEquipGrowthTables(registry);
+  RegisterTreasureMapTable(registry);
+  RegisterAdvanceMonsterEquipTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -96,6 +100,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAdvanceEquipConfig,
              server_path::kDemonizeEquipCfg,
              server_path::kEliminateConfig,
+             server_path::kTreasureMapCfg,
+             server_path::kAdvanceMonsterEquipCfg,
              server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));

@@ -29,6 +29,14 @@ class Singleton {
     if (Instance) ErrorLog("[", class_name, "] Attemp to create a singleton twice !");
     Instance = self;
   }
+  // A class whose "created twice" line has its own wording.
+  struct TwiceText {
+    const char* text;
+  };
+  Singleton(T* self, TwiceText twice) : self_(self) {
+    if (Instance) ErrorLog(twice.text);
+    Instance = self;
+  }
   ~Singleton() {
     if (Instance == self_) Instance = nullptr;
   }

@@ -9,12 +9,16 @@ inline constexpr const char* Login = "Login";
 inline constexpr const char* GmView = "GmView";
 inline constexpr const char* Help = "Help";
 inline constexpr const char* CompPack = "CompPack";
+inline constexpr const char* MainuiGetGiftTip = "MainuiGetGiftTip";
+inline constexpr const char* TreasurestoreTipView = "TreasurestoreTipView";
+inline constexpr const char* Role = "Role";
 }  // namespace ViewName
 
 // Tab numbers by the names guides use for them. Features add their tabs to the list.
 namespace TabIndex {
 inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"", 0},  // placeholder entry: the list is never empty
+    {"role_intro", 1},
 };
 inline std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;

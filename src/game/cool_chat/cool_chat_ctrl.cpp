@@ -1,3 +1,3 @@
 #include "game/cool_chat/cool_chat_ctrl.h"
 
-CoolChatCtrl::CoolChatCtrl() : Singleton(this, "CoolChatCtrl") {}
+CoolChatCtrl::CoolChatCtrl() : Singleton(this, "CoolChatCtrl"), data_(std::make_unique<CoolChatData>()) {}

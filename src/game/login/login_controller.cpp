@@ -5,6 +5,8 @@
 #include "game/login/login_store.h"
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "runtime/count_down.h"
 #include "runtime/event_types.h"
 
@@ -47,6 +49,13 @@ void LoginController::StartLogin() {
   const bool under_way = GetIsReConnectIng();
   Log("[LoginController] StartLogin", under_way ? " (reconnecting)" : "");
   if ((!IS_ON_CROSSSERVER && !under_way) || !loginview->IsLoadedIndex(0)) loginview->Open();
+  // The HUD is built while the login screens show; not while reconnecting on a cross server.
+  MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  if ((!IS_ON_CROSSSERVER || !under_way) && hud && !hud->IsLoadedIndex(0)) {
+    hud->Release();
+    hud->Load(0);
+    hud->SetRootNodeVisible(false);
+  }
   if (under_way) {
     if (AgentAdapter::Get().Init) AgentAdapter::Get().Init();
     Reconnect();

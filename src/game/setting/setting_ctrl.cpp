@@ -1,3 +1,3 @@
 #include "game/setting/setting_ctrl.h"
 
-SettingCtrl::SettingCtrl() : Singleton(this, "SettingCtrl") {}
+SettingCtrl::SettingCtrl() : Singleton(this, "SettingCtrl"), data_(std::make_unique<SettingData>()) {}

@@ -1,3 +1,4 @@
 #include "game/treasure_store/treasure_store_ctrl.h"
 
-TreasureStoreCtrl::TreasureStoreCtrl() : Singleton(this, "TreasureStoreCtrl") {}
+TreasureStoreCtrl::TreasureStoreCtrl()
+    : Singleton(this, "TreasureStoreCtrl"), data_(std::make_unique<TreasureStoreData>()) {}
