@@ -17,16 +17,28 @@ struct CSHeartBeat {
   FIELDS(client_time)
 };
 
-// The server's clock.
+// The server's clock, sent after the main role's information and then every minute.
 // server_time: Unix seconds; open_server_time: Unix seconds when the server opened;
-// logic_short_time: origin of the server's message time unit; gm_level: the role's GM level.
+// logic_short_time: a server value the help feature keeps as received; gm_level: the role's GM
+// level. Appended (an older server leaves them at their defaults):
+// server_time_ms: the server's Unix time in milliseconds at sending (0: take server_time);
+// zone_offset: the server's time zone, seconds east of UTC; mini_time_epoch and
+// mini_time_scale: the unit of the time fields of the other messages, message time =
+// (Unix seconds - mini_time_epoch) * mini_time_scale; combind_server_time: Unix seconds of the
+// last merge, 0 when the server was never merged.
 struct SCServerTime {
   MSG_CLASS(SCServerTime)
   int64_t server_time = 0;
   int64_t open_server_time = 0;
   int64_t logic_short_time = 0;
   int32_t gm_level = 0;
-  FIELDS(server_time, open_server_time, logic_short_time, gm_level)
+  int64_t server_time_ms = 0;
+  int32_t zone_offset = 8 * 3600;
+  int64_t mini_time_epoch = 0;
+  double mini_time_scale = 1;
+  int64_t combind_server_time = 0;
+  FIELDS(server_time, open_server_time, logic_short_time, gm_level, server_time_ms, zone_offset, mini_time_epoch,
+         mini_time_scale, combind_server_time)
 };
 
 // A record nested in the test messages.

@@ -16,9 +16,10 @@ CountDownManager::~CountDownManager() {
   if (Instance == this) Instance = nullptr;
 }
 
-double CountDownManager::Now() {
-  auto* ts = TimeService::Instance;
-  return ts && ts->HasServerTime() ? ts->GetServerTime() : Status::NowTime;
+bool CountDownManager::ServerClockKnown() { return TimeService::Instance && TimeService::Instance->HasServerTime(); }
+
+double CountDownManager::Now(bool on_server_clock) {
+  return on_server_clock && TimeService::Instance ? TimeService::Instance->GetServerTime() : Status::NowTime;
 }
 
 void CountDownManager::AddCountDown(const std::string& key, UpdateFn update_fn, CompleteFn complete_fn, double end_time,
@@ -28,6 +29,7 @@ void CountDownManager::AddCountDown(const std::string& key, UpdateFn update_fn, 
   it.complete = std::move(complete_fn);
   it.end_time = end_time;
   it.total_time = total_time;
+  it.on_server_clock = ServerClockKnown();
   it.id = next_id_++;
   unsigned long long id = it.id;
   it.quest = GlobalTimerQuest::AddRunQuest([this, key, id] { Step(key, id); }, interval_s > 0 ? interval_s : 1);
@@ -38,13 +40,13 @@ void CountDownManager::RemoveCountDown(const std::string& key) { items_.erase(ke
 double CountDownManager::GetRemainTime(const std::string& key) const {
   auto it = items_.find(key);
   if (it == items_.end()) return 0;
-  return std::max(0.0, it->second.end_time - Now());
+  return std::max(0.0, it->second.end_time - Now(it->second.on_server_clock));
 }
 
 void CountDownManager::Step(const std::string& key, unsigned long long id) {
   auto it = items_.find(key);
   if (it == items_.end() || it->second.id != id) return;
-  double remain = it->second.end_time - Now();
+  double remain = it->second.end_time - Now(it->second.on_server_clock);
   if (remain > 0) {
     if (it->second.update) it->second.update(it->second.total_time - remain, it->second.total_time);
     return;

@@ -3,6 +3,8 @@
 // clock when no server time is known yet). Every interval the update function gets
 // (elapse_time, total_time), elapse counted from total_time - (end_time - now); at the end the
 // completion runs once and the countdown is gone. A new countdown under a key replaces the old.
+// A countdown keeps the clock it was started on: one started on the frame clock is not ended at
+// once when the first sync of the server time moves the clock by decades.
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -34,8 +36,10 @@ class CountDownManager {
     double total_time = 0;
     ScopedQuest quest;
     unsigned long long id = 0;
+    bool on_server_clock = false;
   };
-  static double Now();
+  static bool ServerClockKnown();
+  static double Now(bool on_server_clock);
   void Step(const std::string& key, unsigned long long id);
 
   std::unordered_map<std::string, Item> items_;

@@ -50,6 +50,10 @@ inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 inline constexpr EventId<int> AREA_SKILL_ID_CHANGE{"AREA_SKILL_ID_CHANGE"};
 // The day's first-click mask was stored (also when it did not change).
 inline constexpr EventId<> DAILY_REMIND{"DAILY_REMIND"};
+// The server's day (in its zone) changed while the client runs: once per new day.
+inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
+// The server time was set or corrected by more than a second against the running clock.
+inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {

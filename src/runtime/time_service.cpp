@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "base/log.h"
 #include "runtime/status.h"
@@ -63,4 +64,30 @@ int64_t TimeService::ServerSecondsOfDay(double t) const {
 }
 double TimeService::ServerDayStart(double t) const {
   return static_cast<double>(ServerDayNumber(t) * 86400 - zone_offset_);
+}
+
+TimeService::Calendar TimeService::ServerCalendar(double t) const {
+  using namespace std::chrono;
+  const int64_t day_number = ServerDayNumber(t);
+  const year_month_day ymd{sys_days{days{day_number}}};
+  const int64_t sod = ServerSecondsOfDay(t);
+  Calendar c;
+  c.year = static_cast<int>(ymd.year());
+  c.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+  c.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  c.hour = static_cast<int>(sod / 3600);
+  c.minute = static_cast<int>(sod / 60 % 60);
+  c.second = static_cast<int>(sod % 60);
+  return c;
+}
+
+std::string TimeService::FormatServerTime(double t, const char* format) const {
+  // The server's wall clock is UTC shifted by its zone: format that instant as UTC, so the
+  // device's own zone never enters.
+  const std::time_t wall = static_cast<std::time_t>(std::floor(t)) + zone_offset_;
+  std::tm tm{};
+  gmtime_r(&wall, &tm);
+  char buf[128];
+  const size_t n = std::strftime(buf, sizeof buf, format, &tm);
+  return std::string(buf, n);
 }

@@ -4,6 +4,7 @@
 // server's time zone. Calendar rules (weekdays, day changes, open-server days) use the server's
 // zone through these helpers, never the device's.
 #include <cstdint>
+#include <string>
 
 class TimeService {
  public:
@@ -37,6 +38,13 @@ class TimeService {
   int64_t ServerSecondsOfDay(double unix_seconds) const;
   // Unix time of the server's local midnight that starts the day of `unix_seconds`.
   double ServerDayStart(double unix_seconds) const;
+  // The server's wall clock at a Unix time: month 1-12, day 1-31, whole seconds.
+  struct Calendar {
+    int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  };
+  Calendar ServerCalendar(double unix_seconds) const;
+  // strftime text of the server's wall clock at a Unix time ("%Y-%m-%d %X").
+  std::string FormatServerTime(double unix_seconds, const char* format) const;
 
  private:
   bool manual_ = false;

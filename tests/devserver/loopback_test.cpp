@@ -27,16 +27,6 @@ class Loopback : public TestHost {
     net_.reset();
     pool_.reset();
   }
-  // Runs frames until `done` holds; bounded so a broken server fails the test instead of hanging.
-  template <class Pred>
-  bool RunUntil(Pred done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      Step(kFrameSeconds);
-    }
-    return true;
-  }
   bool Connect(int port) {
     net_->SetGameServerInfo("127.0.0.1", port);
     if (!net_->AsyncConnectGameServer(5)) return false;
@@ -95,6 +85,51 @@ TEST_F(Loopback, LoginRoadAgainstTheDevserver) {
   net_->DisconnectGameServer(GameNet::DISCONNECT_REASON_SILENT_LOGIN);
   EXPECT_EQ(disconnected_, std::vector<int>{GameNet::DISCONNECT_REASON_SILENT_LOGIN});
   EXPECT_EQ(server.Stop(), 0);  // SIGTERM stops it cleanly
+}
+
+TEST_F(Loopback, ARoleInTheWorldGetsTheScenariosClockAfterItsInformationAndAgainPeriodically) {
+  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"clock":{"open_server_time":1700000000,
+      "combind_server_time":1700500000,"zone_offset":-18000,"mini_time_epoch":1577836800,"mini_time_scale":1000,
+      "every_s":0.5}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  std::vector<std::string> order;
+  std::vector<SCServerTime> times;
+  std::vector<SCRoleListAck> lists;
+  std::vector<SCCreateRoleAck> created;
+  net_->RegisterMsgOperate<SCServerTime>(pool_->Register<SCServerTime>(), [&](const SCServerTime& m) {
+    times.push_back(m);
+    order.push_back("time");
+  });
+  net_->RegisterMsgOperate<SCMainRoleInfo>(pool_->Register<SCMainRoleInfo>(), [&](const SCMainRoleInfo&) { order.push_back("role"); });
+  net_->RegisterMsgOperate<SCRoleListAck>(pool_->Register<SCRoleListAck>(), [&](const SCRoleListAck& m) { lists.push_back(m); });
+  net_->RegisterMsgOperate<SCCreateRoleAck>(pool_->Register<SCCreateRoleAck>(), [&](const SCCreateRoleAck& m) { created.push_back(m); });
+  ASSERT_TRUE(Connect(server.game_port()));
+  auto& login = pool_->GetProtocol<CSLoginReq>();
+  login.account = "dev_clock";
+  ASSERT_TRUE(login.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return !lists.empty(); }));
+  auto& create = pool_->GetProtocol<CSCreateRoleReq>();
+  create.name = "钟";
+  ASSERT_TRUE(create.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return !created.empty(); }));
+  EXPECT_TRUE(order.empty()) << "no clock before the role is in the world";
+
+  auto& enter = pool_->GetProtocol<CSLoginRoleReq>();
+  enter.account_id = lists[0].account_id;
+  enter.role_id = created[0].role_id;
+  ASSERT_TRUE(enter.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return times.size() >= 3; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"role", "time", "time", "time"}));
+  const SCServerTime& t = times[0];
+  const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_NEAR(static_cast<double>(t.server_time), static_cast<double>(now), 5);
+  EXPECT_EQ(t.server_time_ms / 1000, t.server_time);
+  EXPECT_EQ(t.open_server_time, 1700000000);
+  EXPECT_EQ(t.combind_server_time, 1700500000);
+  EXPECT_EQ(t.zone_offset, -18000);
+  EXPECT_EQ(t.mini_time_epoch, 1577836800);
+  EXPECT_EQ(t.mini_time_scale, 1000);
+  EXPECT_GT(times[2].server_time_ms, times[1].server_time_ms);
 }
 
 TEST_F(Loopback, BadFramesFromTheServerAreSurvivedAndItsCloseIsNormal) {

@@ -54,4 +54,16 @@ TEST_F(CountDown, CompletionMayStartANewCountdownUnderTheSameKey) {
   EXPECT_EQ(rounds, 3);
 }
 
+TEST_F(CountDown, OneStartedOnTheFrameClockOutlivesTheFirstServerSync) {
+  int done = 0;
+  CountDownManager::Instance->AddCountDown("restart", nullptr, [&] { ++done; }, Now() + 3, 3, 1);
+  Step(1);
+  TimeService::Instance->SyncServerTime(1'700'000'000);  // the clock reads decades later now
+  Advance(1);
+  EXPECT_EQ(done, 0);
+  EXPECT_NEAR(CountDownManager::Instance->GetRemainTime("restart"), 1, 1e-6);
+  Advance(2);
+  EXPECT_EQ(done, 1);
+}
+
 }  // namespace

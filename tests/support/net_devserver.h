@@ -20,6 +20,9 @@ class DevServerProcess {
   int http_port() const { return http_port_; }
   int cross_port() const { return cross_port_; }
   std::string http_url(const std::string& path) const;
+  // A development control ("/dev/drop?account=A", "/dev/time?offset=S", ...): a blocking GET on
+  // the HTTP port; the reply's body, or "no answer" when none came within 10 s.
+  std::string Control(const std::string& path) const;
   const std::string& startup_output() const { return output_; }
   // Sends SIGTERM and returns the exit status (waits up to 10 s).
   int Stop();

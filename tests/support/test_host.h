@@ -5,6 +5,7 @@
 //   TEST_F(TestHost, DelayZeroIsNextFrame) { ... Step(0); ... RunFrames(3); ... }
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,17 @@ class TestHost : public ::testing::Test {
   // Runs frames of `frame_seconds` until `seconds` have passed (the last frame lands exactly on it).
   void Advance(double seconds, double frame_seconds = kFrameSeconds);
   double Now() const;
+  // Runs frames until `done` holds, for tests that wait on another process; false when it still
+  // does not after `give_up_s` seconds of real time, so a broken peer fails the test, never hangs it.
+  template <class Pred>
+  bool RunUntil(Pred done, double give_up_s = 15) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(give_up_s);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      Step(kFrameSeconds);
+    }
+    return true;
+  }
 
   void SetScreenSize(int w, int h) { screen_w_ = w; screen_h_ = h; }
   int screen_w() const { return screen_w_; }

@@ -18,7 +18,9 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   std::array<char, 16384> buf{};
   std::deque<std::string> out;
   bool closing = false;
+  bool in_world = false;
   std::string account;
+  std::unique_ptr<asio::steady_timer> clock_timer;
 
   void Send(std::string frame) {
     out.push_back(std::move(frame));
@@ -128,14 +130,51 @@ std::string GameServer::RoleListFrame(const std::string& account) {
   return frame;
 }
 
+std::string GameServer::ServerTimeFrame() const {
+  using namespace std::chrono;
+  const auto& c = scenario_.clock;
+  SCServerTime t;
+  t.server_time_ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + world_.clock_offset * 1000;
+  t.server_time = t.server_time_ms / 1000;
+  t.open_server_time = c.open_server_time.value_or(world_.started_at - 3 * 86400);
+  t.combind_server_time = c.combind_server_time;
+  t.zone_offset = c.zone_offset;
+  t.mini_time_epoch = c.mini_time_epoch;
+  t.mini_time_scale = c.mini_time_scale;
+  std::string frame;
+  ProtocolPool::EncodeFrame(t, frame);
+  return frame;
+}
+
+void GameServer::StartClock(const std::shared_ptr<Session>& s) {
+  s->in_world = true;
+  s->Send(ServerTimeFrame());
+  if (!s->clock_timer) s->clock_timer = std::make_unique<asio::steady_timer>(io_);
+  s->clock_timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(
+      std::chrono::duration<double>(scenario_.clock.every_s)));
+  // The timer belongs to the session: a weak handle, so a closed connection is not kept alive.
+  std::weak_ptr<Session> weak = s;
+  s->clock_timer->async_wait([this, weak](const asio::error_code& ec) {
+    auto live = weak.lock();
+    if (ec || !live || live->closing) return;
+    StartClock(live);
+  });
+}
+
+int GameServer::SendServerTime() {
+  int sent = 0;
+  for (const auto& w : sessions_)
+    if (auto s = w.lock(); s && !s->closing && s->in_world) {
+      s->Send(ServerTimeFrame());
+      ++sent;
+    }
+  return sent;
+}
+
 void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
   std::string frame;
   if (name == "CSHeartBeat") {
-    SCServerTime t;
-    t.server_time = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    t.open_server_time = t.server_time - 3 * 86400;
-    ProtocolPool::EncodeFrame(t, frame);
-    s->Send(frame);
+    s->Send(ServerTimeFrame());
   } else if (name == "CSLoginReq") {
     // Only a credential the login service issued for this account lets it in (or, in
     // development mode, none at all).
@@ -207,6 +246,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     info.sex = it->sex;
     ProtocolPool::EncodeFrame(info, frame);
     s->Send(frame);
+    StartClock(s);
   }
   // Everything else has no built-in answer.
 }

@@ -2,6 +2,10 @@
 // The game side of the devserver: a TCP listener on loopback speaking the client's frames.
 // Requests are answered from the scenario first, then from a small in-memory state: accounts
 // with their roles, and the server clock. It holds no game rules beyond that.
+//
+// The clock: the machine's clock shifted by a development offset. A role that enters the world
+// gets the time message right after its information, then every 60 s (the scenario may
+// choose another period).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,6 +29,10 @@ struct GameWorld {
   std::map<std::string, Account> accounts;
   int64_t next_account_id = 1001;
   int64_t next_role_id = 900001;
+  // Seconds added to the machine's clock in what the servers report.
+  int64_t clock_offset = 0;
+  // When the devserver started (Unix seconds): the default opening time counts from it.
+  int64_t started_at = 0;
 };
 
 class GameServer {
@@ -41,6 +49,8 @@ class GameServer {
   int Drop(const std::string& account, int reason);
   // Sends the transmit order to target_server_id at 127.0.0.1:port.
   int Transmit(const std::string& account, int target_server_id, int port);
+  // Sends the time message now to every role in the world (after a change of the clock offset).
+  int SendServerTime();
 
  private:
   struct Session;
@@ -49,6 +59,9 @@ class GameServer {
   void OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::string_view body);
   void BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   std::string RoleListFrame(const std::string& account);
+  std::string ServerTimeFrame() const;
+  // The time message now and then periodically while the connection lasts.
+  void StartClock(const std::shared_ptr<Session>& s);
   std::vector<std::shared_ptr<Session>> SessionsOf(const std::string& account);
 
   asio::io_context& io_;

@@ -108,7 +108,7 @@ int HttpService::Start(int port) {
     res.set_content(it->second, "application/octet-stream");
   });
 
-  srv.Get(R"(/dev/(drop|transmit))", [this](const httplib::Request& req, httplib::Response& res) {
+  srv.Get(R"(/dev/(drop|transmit|time))", [this](const httplib::Request& req, httplib::Response& res) {
     if (!control_) {
       res.status = 404;
       return;

@@ -16,6 +16,10 @@
 //                                                disconnect notice goes first -> "ok <count>"
 //   GET  /dev/transmit?account=A&target=T        sends A the transmit order to server T (10000
 //                                                and above: the cross port; else home) -> "ok <count>"
+//   GET  /dev/time?offset=S                      the servers' clock reads S seconds off the
+//                                                machine's (S may be negative; a later call sets
+//                                                it anew); every role in the world gets the time
+//                                                message at once -> "ok <count>"
 // A scenario's "http" entry replaces the answer of its path (status, body, delay).
 #include <functional>
 #include <map>
@@ -32,7 +36,7 @@ class Server;
 
 class HttpService {
  public:
-  // A development control: the action ("drop", "transmit") with the query's values; returns the
+  // A development control: the action ("drop", "transmit", "time") with the query's values; returns the
   // reply's text. Called on the HTTP thread; the game side runs it on its own thread.
   using Control = std::function<std::string(const std::string& action, const std::map<std::string, std::string>& params)>;
 

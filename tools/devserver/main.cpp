@@ -4,6 +4,7 @@
 // "devserver game_port=P http_port=Q cross_port=R" once all listen, and stops on SIGINT or
 // SIGTERM. Both game ports share the accounts and their roles. --dev-accounts lets a login without a sign-in credential in (the
 // client's development road, which skips verification).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,15 @@
 #include "scenario.h"
 
 namespace {
+bool ParseWhole(const std::string& text, long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || !end || *end || errno == ERANGE) return false;
+  out = v;
+  return true;
+}
+
 bool ParsePort(const char* text, int& out) {
   char* end = nullptr;
   long v = std::strtol(text, &end, 10);
@@ -26,6 +36,9 @@ bool ParsePort(const char* text, int& out) {
   out = static_cast<int>(v);
   return true;
 }
+
+// A clock shift of up to a hundred years either way.
+constexpr long long kMaxClockOffset = 100LL * 366 * 86400;
 
 int Usage() {
   std::fprintf(stderr, "usage: devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts]\n");
@@ -67,6 +80,7 @@ int main(int argc, char** argv) {
   Credentials credentials(dev_accounts || scenario.dev_accounts);
   asio::io_context io;
   GameWorld world;
+  world.started_at = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::unique_ptr<GameServer> game, cross;
   try {
     game = std::make_unique<GameServer>(io, port, 1, world, scenario, table, credentials);
@@ -93,17 +107,28 @@ int main(int argc, char** argv) {
       if (!t.empty() && !ParsePort(t.c_str(), v)) v = fallback;
       return v;
     };
-    const std::string account = value("account");
-    if (account.empty()) return "error: no account";
-    const int reason = number("reason", -1), target = number("target", 0);
     // Shared: a task that outlives a timed-out wait still has its state.
-    auto task = std::make_shared<std::packaged_task<int()>>([&game, &cross, action, account, reason, target]() -> int {
-      if (action == "drop") {
-        return game->Drop(account, reason) + cross->Drop(account, reason);
-      }
-      const int to_port = target >= 10000 ? cross->port() : game->port();
-      return game->Transmit(account, target, to_port) + cross->Transmit(account, target, to_port);
-    });
+    std::shared_ptr<std::packaged_task<int()>> task;
+    if (action == "time") {
+      long long offset = 0;
+      if (!ParseWhole(value("offset"), offset) || offset < -kMaxClockOffset || offset > kMaxClockOffset)
+        return "error: bad offset";
+      task = std::make_shared<std::packaged_task<int()>>([&world, &game, &cross, offset]() -> int {
+        world.clock_offset = offset;
+        return game->SendServerTime() + cross->SendServerTime();
+      });
+    } else {
+      const std::string account = value("account");
+      if (account.empty()) return "error: no account";
+      const int reason = number("reason", -1), target = number("target", 0);
+      task = std::make_shared<std::packaged_task<int()>>([&game, &cross, action, account, reason, target]() -> int {
+        if (action == "drop") {
+          return game->Drop(account, reason) + cross->Drop(account, reason);
+        }
+        const int to_port = target >= 10000 ? cross->port() : game->port();
+        return game->Transmit(account, target, to_port) + cross->Transmit(account, target, to_port);
+      });
+    }
     auto done = task->get_future();
     asio::post(io, [task] { (*task)(); });
     if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return "error: game side busy";

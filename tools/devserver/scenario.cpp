@@ -48,6 +48,17 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
   try {
     nlohmann::json j = nlohmann::json::parse(ss.str());
     dev_accounts = j.value("dev_accounts", false);
+    if (j.contains("clock")) {
+      const auto& c = j["clock"];
+      if (!c.is_object()) throw std::runtime_error("clock is not an object");
+      if (c.contains("open_server_time")) clock.open_server_time = c["open_server_time"].get<int64_t>();
+      clock.combind_server_time = c.value("combind_server_time", int64_t{0});
+      clock.zone_offset = c.value("zone_offset", clock.zone_offset);
+      clock.mini_time_epoch = c.value("mini_time_epoch", int64_t{0});
+      clock.mini_time_scale = c.value("mini_time_scale", 1.0);
+      clock.every_s = c.value("every_s", clock.every_s);
+      if (!(clock.every_s > 0)) throw std::runtime_error("clock.every_s is not above 0");
+    }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {
       const auto& list = j["replies"];

@@ -8,7 +8,9 @@
 //      "send": [ {"msg": "SCLoginFailAck", "fields": {"error_code": 8}} ], "close": false }
 //   ],
 //   "http": { "/notice": {"status": 200, "body": "公告", "delay_ms": 0} },
-//   "dev_accounts": true
+//   "dev_accounts": true,
+//   "clock": {"open_server_time": 1700000000, "combind_server_time": 0, "zone_offset": 28800,
+//             "mini_time_epoch": 0, "mini_time_scale": 1, "every_s": 60}
 // }
 //
 // A send entry is {"msg", "fields"} or {"raw_hex": "..."} (bytes as they go on the wire, for
@@ -17,6 +19,12 @@
 // sends. A request that no reply matches gets the devserver's built-in answer. "http" entries
 // replace the built-in answer of that path; "body" is a text, or JSON that is sent as its text.
 // "dev_accounts": true lets a login without a sign-in credential in, as --dev-accounts does.
+// "clock" sets what the server's time message carries besides the time itself: the opening time
+// (absent: three days before the devserver started), the merge time (0: never merged), the zone
+// (seconds east of UTC, China's by default), the unit of the messages' time fields, and how often
+// a role in the world gets the message again.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +48,15 @@ struct ScenarioHttp {
   std::string content_type = "text/plain; charset=utf-8";
 };
 
+struct ScenarioClock {
+  std::optional<int64_t> open_server_time;
+  int64_t combind_server_time = 0;
+  int32_t zone_offset = 8 * 3600;
+  int64_t mini_time_epoch = 0;
+  double mini_time_scale = 1;
+  double every_s = 60;
+};
+
 class MsgTable;
 
 struct Scenario {
@@ -47,6 +64,7 @@ struct Scenario {
   std::vector<ScenarioReply> replies;
   std::vector<std::pair<std::string, ScenarioHttp>> http;
   bool dev_accounts = false;
+  ScenarioClock clock;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -1,7 +1,5 @@
 #include "game/gm/gm_view.h"
 
-#include <chrono>
-
 #include "base/format.h"
 #include "base/log.h"
 #include "game/chat/chat_ctrl.h"
@@ -10,6 +8,7 @@
 #include "game/common/common_struct.h"
 #include "game/common/dev_access.h"
 #include "game/common/res_path_ui.h"
+#include "game/time/time_ctrl.h"
 #include "platform/device/platform_adapter.h"
 #include "platform/host/game_scene.h"
 #include "platform/scene/director.h"
@@ -22,7 +21,6 @@
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/other_data.h"
 #include "runtime/models/scene.h"
-#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
 namespace GmConfig {
@@ -78,13 +76,10 @@ GmView::GmView(std::string view_name) : XuiBaseView(std::move(view_name)) {
 GmView::~GmView() { DeleteMe(); }
 
 void GmView::ServerDate(int& year, int& month, int& day) {
-  using namespace std::chrono;
-  int64_t days = 0;
-  if (TimeService::Instance) days = TimeService::Instance->ServerDayNumber(TimeService::Instance->GetServerTime());
-  year_month_day ymd{sys_days{std::chrono::days{days}}};
-  year = static_cast<int>(ymd.year());
-  month = static_cast<int>(static_cast<unsigned>(ymd.month()));
-  day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  const TimeCtrl::ServerTimeFormat now = TimeCtrl::GetServerTimeFormat();
+  year = now.year;
+  month = now.month;
+  day = now.day;
 }
 
 std::optional<std::string> GmView::CommandOf(size_t row_index) {

@@ -1,10 +1,9 @@
 #include "game/help/help_ctrl.h"
 
-#include <ctime>
-
 #include "base/log.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/time/time_ctrl.h"
 #include "runtime/view/view_manager.h"
 
 void HelpView::Open(int tab) {
@@ -28,12 +27,7 @@ void HelpView::OnFlush() {
 }
 
 std::string HelpView::OpenTimeText(int64_t unix_seconds) {
-  std::time_t t = static_cast<std::time_t>(unix_seconds);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char buf[64];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %X", &local);
-  return buf;
+  return TimeCtrl::FormatServerTime(static_cast<double>(unix_seconds), "%Y-%m-%d %X");
 }
 
 HelpCtrl::HelpCtrl() : Singleton(this, "HelpCtrl") {

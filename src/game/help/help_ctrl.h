@@ -33,7 +33,8 @@ class HelpView {
   // HelpListItem: the star markup, and the background colour by index (white on even).
   static std::string StarMarkup(int star) { return "{star;" + std::to_string(star) + ";" + std::to_string(star) + "}"; }
   static bool ItemBgWhite(int index) { return index % 2 == 0; }
-  // The opening time in the device's local time, "%Y-%m-%d %X".
+  // The opening time on the server's wall clock, "%Y-%m-%d %X": the same date the GM panel and
+  // the day counts use, whatever the device's zone.
   static std::string OpenTimeText(int64_t unix_seconds);
 
  private:

@@ -4,8 +4,6 @@
 // dropped and the same role again, a cross-server hop there and back.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "base/settings.h"
 #include "config/core/startup_config.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
@@ -66,27 +64,6 @@ class LoginAgainstDevserver : public TestHost {
     role.reset();
     net.reset();
     ChannelKit::Reset();
-  }
-  template <class Pred>
-  bool RunUntil(Pred done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      Step(kFrameSeconds);
-    }
-    return true;
-  }
-  // Asked through the client's own HTTP client: the packaged HTTP library's header and its
-  // shared object are built with different options, so the test does not link against it.
-  std::string Control(const std::string& path) {
-    std::string body = "no answer";
-    bool answered = false;
-    http->Request(server.http_url(path), "", [&](const std::string&, const std::string&, const char* data, long size) {
-      if (size > 0) body.assign(data, static_cast<size_t>(size));
-      answered = true;
-    });
-    RunUntil([&] { return answered; });
-    return body;
   }
   HeadlessLoginView& view() { return static_cast<HeadlessLoginView&>(*ctrl->GetLoginView()); }
   HeadlessRoleCreateView& create_view() { return static_cast<HeadlessRoleCreateView&>(*ctrl->GetRoleCreateView()); }
@@ -169,7 +146,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   EXPECT_GE(view().open_loading_count, 1);
 
   // The server drops the connection: the dialog, OK, and the same role again.
-  EXPECT_EQ(Control("/dev/drop?account=kit1"), "ok 1");
+  EXPECT_EQ(server.Control("/dev/drop?account=kit1"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return ctrl->GetDisconnectAlert() && ctrl->GetDisconnectAlert()->IsOpen(); }));
   static_cast<HeadlessAlert*>(ctrl->GetDisconnectAlert())->PressOk();
   ASSERT_TRUE(RunUntil([&] { return role_infos == 2; }));
@@ -178,7 +155,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   EXPECT_FALSE(ctrl->GetIsReConnectIng());
 
   // A hop to the cross server: the transfer screen, then the login there with the same role.
-  EXPECT_EQ(Control("/dev/transmit?account=kit1&target=10000"), "ok 1");
+  EXPECT_EQ(server.Control("/dev/transmit?account=kit1&target=10000"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return king->GetEnterExitCrossView().open; }));
   EXPECT_EQ(king->GetEnterExitCrossView().show_type, 1);
   ASSERT_TRUE(RunUntil([&] { return role_infos == 3; }));
@@ -188,7 +165,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   EXPECT_EQ(net->GetGameServerInfo().second, server.cross_port());
 
   // And back home.
-  EXPECT_EQ(Control("/dev/transmit?account=kit1&target=1"), "ok 1");
+  EXPECT_EQ(server.Control("/dev/transmit?account=kit1&target=1"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return role_infos == 4; }));
   EXPECT_EQ(king->GetEnterExitCrossView().show_type, 2);
   EXPECT_EQ(main_role.role_id, role_id);
