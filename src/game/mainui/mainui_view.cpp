@@ -128,6 +128,7 @@ void MainuiView::LoadCallBack(int /*index*/, int /*loaded_times*/) {
   auto btn = XUI::CreateButton(0, kJingjianSize.height / 2, kJingjianSize.width, kJingjianSize.height, "",
                                ResPath::GetMainui("btn_jingjian"));
   btn->setAnchorPoint({0.5f, 0.5f});
+  btn->setTouchEnabled(true);
   btn->setPressedActionEnabled(true, kJingjianPressScale);
   btn->addClickEventListener([this](Widget*) { OnClickJingjian(); });
   jingjian_btn = root->addChild(std::move(btn), kJingjianZ);
