@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "base/fields_json.h"
+#include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
 #include "runtime/net/frame.h"
@@ -247,6 +248,24 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     ProtocolPool::EncodeFrame(info, frame);
     s->Send(frame);
     StartClock(s);
+  } else if (name == "CSDailyRecordReq") {
+    // The mask is the server's: only the clicked bit is set, whatever else the client sent.
+    auto& acc = world_.accounts[s->account];
+    const int index = f.value("index", -1);
+    if (index >= 0 && index <= 62) {
+      acc.daily_mask |= int64_t{1} << index;
+    } else {
+      std::fprintf(stderr, "devserver: daily record bit %d out of 0..62 ignored\n", index);
+    }
+    SCDailyRecord rec;
+    rec.data = acc.daily_mask;
+    ProtocolPool::EncodeFrame(rec, frame);
+    s->Send(frame);
+  } else if (name == "CSSetPKMode") {
+    SCPKModeChange mode;
+    mode.mode = f.value("mode", 0);
+    ProtocolPool::EncodeFrame(mode, frame);
+    s->Send(frame);
   }
   // Everything else has no built-in answer.
 }

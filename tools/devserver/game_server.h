@@ -25,6 +25,7 @@ struct GameWorld {
   struct Account {
     int64_t id = 0;
     std::vector<RoleListRecord> roles;
+    int64_t daily_mask = 0;  // the HUD's first clicks of the day
   };
   std::map<std::string, Account> accounts;
   int64_t next_account_id = 1001;
