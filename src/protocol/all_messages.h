@@ -3,8 +3,10 @@
 // registers every message, the fuzz target. A new message header adds its classes here.
 #include <tuple>
 
+#include "protocol/charge_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
+#include "protocol/fuben_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
@@ -17,7 +19,8 @@ using AllMessages = std::tuple<
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
     SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
-    SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao>;
+    SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
+    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

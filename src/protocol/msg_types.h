@@ -9,7 +9,9 @@
 //   2000 - 2999  main HUD and role         (taken by later features)
 //   3000 - 3999  items, bag and storage
 //   4000 - 4999  chat, voice and mail
-//   5000 - ...   further feature areas, 1000 each, in the order they arrive
+//   5000 - ...   further feature areas, 1000 each, in the order they arrive:
+//   6000 - 6999  dungeons
+//   7000 - 7999  recharge, offers and gift packs
 #include <cstdint>
 #include <string_view>
 
@@ -55,6 +57,14 @@ enum : uint16_t {
 
   // chat, voice and mail
   CSChatReq = 4001,
+
+  // dungeons (requests from 6001, server messages from 6051)
+  CSExpFbReq = 6001,
+  CSEnterTaskFubenReq = 6002,
+
+  // recharge, offers and gift packs (requests from 7001, server messages from 7051)
+  CSRefreshHeavenGoodGift = 7001,
+  SCHeavenGoodGiftInfo = 7051,
 };
 }  // namespace msg_type
 

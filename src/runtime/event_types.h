@@ -54,6 +54,8 @@ inline constexpr EventId<> DAILY_REMIND{"DAILY_REMIND"};
 inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
 // The server time was set or corrected by more than a second against the running clock.
 inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
+// A target head was shown (true) or went away (false); the HUD's icon bar folds meanwhile.
+inline constexpr EventId<bool> TARGET_HEAD_CHANGE{"TARGET_HEAD_CHANGE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {

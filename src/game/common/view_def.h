@@ -12,6 +12,13 @@ inline constexpr const char* CompPack = "CompPack";
 inline constexpr const char* MainuiGetGiftTip = "MainuiGetGiftTip";
 inline constexpr const char* TreasurestoreTipView = "TreasurestoreTipView";
 inline constexpr const char* Role = "Role";
+inline constexpr const char* Boss = "Boss";
+inline constexpr const char* Activity = "Activity";
+inline constexpr const char* Liveness = "Liveness";
+inline constexpr const char* LegendRoad = "LegendRoad";
+inline constexpr const char* ProfessionAwakenView = "ProfessionAwakenView";
+inline constexpr const char* FuncOpenPreList = "FuncOpenPreList";
+inline constexpr const char* FuncOpenBeforeMar = "FuncOpenBeforeMar";
 }  // namespace ViewName
 
 // Tab numbers by the names guides use for them. Features add their tabs to the list.
@@ -19,6 +26,8 @@ namespace TabIndex {
 inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"", 0},  // placeholder entry: the list is never empty
     {"role_intro", 1},
+    {"hd_activity_view", 2},
+    {"profession_awaken", 3},
 };
 inline std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -27,3 +36,8 @@ inline std::optional<int> Find(std::string_view name) {
   return std::nullopt;
 }
 }  // namespace TabIndex
+
+// Names of nodes that guides look for, beyond the windows' own widget names.
+namespace NodeName {
+inline constexpr const char* MainuiBoss = "MainuiBoss";
+}  // namespace NodeName

@@ -6,6 +6,7 @@
 #include "base/settings.h"
 #include "config/text/text_tables.h"
 #include "game/login/agent_adapter.h"
+#include "runtime/models/scene.h"
 
 CrossKingBattleCtrl::CrossKingBattleCtrl() : Singleton(this, "CrossKingBattleCtrl") {}
 
@@ -33,4 +34,8 @@ void CrossKingBattleCtrl::OpenEnterExitCrossView(int show_type) {
 void CrossKingBattleCtrl::CloseEnterExitCrossView() {
   if (!enter_exit_view_.open) return;
   enter_exit_view_.open = false;
+}
+
+bool CrossKingBattleCtrl::IsInKingBattleScene() const {
+  return king_battle_scene_id != 0 && Scene::Instance && Scene::Instance->GetSceneId() == king_battle_scene_id;
 }

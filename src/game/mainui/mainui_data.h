@@ -121,6 +121,8 @@ class MainuiData : public Singleton<MainuiData> {
   // test gives another.
   void SetIconConfig(std::shared_ptr<const MainuiIconConfig> cfg) { icon_cfg_ = std::move(cfg); }
   const MainuiIconConfig* IconConfig() const { return icon_cfg_.get(); }
+  // The same rows for a holder that keeps them (the icon bar keeps its rows' addresses).
+  std::shared_ptr<const MainuiIconConfig> IconConfigHandle() const { return icon_cfg_; }
 
   int area_skill_id = 0;
   int area_skill_range = 0;

@@ -38,6 +38,8 @@ class MainuiTask : public MainuiPart {
   virtual void OnRefreshIcon() {}
   virtual void RemindGroupChange(const std::string& /*group_name*/, int /*num*/) {}
   virtual void SetHeavenGoodGift() {}
+  // The seven-challenge shortcut's effect (0 removes it); the shortcut does nothing with it yet.
+  virtual void SetSvenChallengeRedVisible(int /*effect_id*/) {}
   virtual std::string GetTaskGuideName(int /*guide_type*/) const { return ""; }
   // The other-task guide panes; a nil value removes the pane.
   virtual void RefreshLeftOtherView(const ViewValue& /*data*/) {}

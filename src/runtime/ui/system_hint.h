@@ -7,6 +7,7 @@
 // At most kMaxShown texts of one kind stand at a time; a new one pushes the oldest out at once.
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/scene/node.h"
 
@@ -25,8 +26,13 @@ class SystemHint {
   // Texts still on screen, of every kind.
   size_t GetShownCount() const;
 
- private:
   enum Kind { TopRight, Strip, Centre, kKinds };
+  static constexpr size_t kKeptTexts = 50;
+  // The texts asked for so far, of one kind, oldest first (the last kKeptTexts).
+  const std::vector<std::string>& GetShownTexts(Kind kind) const { return texts_[kind]; }
+
+ private:
   void Show(Kind kind, const std::string& text);
   std::deque<NodeRef> shown_[kKinds];
+  std::vector<std::string> texts_[kKinds];
 };

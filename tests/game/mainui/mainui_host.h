@@ -148,6 +148,7 @@ class FakeHeadBar : public Rec<MainuiHeadBar> {
   void UpdateMainRoleAvatar() override { L("UpdateMainRoleAvatar"); }
   void SetMonthCardVisible(bool v, bool a) override { L("SetMonthCardVisible(" + B(v) + "," + B(a) + ")"); }
   void flushVip() override { L("flushVip"); }
+  void SetBossLayoutVisible(bool v) override { L("SetBossLayoutVisible(" + B(v) + ")"); }
   std::pair<Node*, bool> OnGetUiNode(const std::string& n) override { return Answer(n); }
   uint64_t power = 0;
 };
@@ -161,6 +162,7 @@ class FakeSmallParts : public Rec<MainuiSmallParts> {
   void SetJoyStickVisible(bool v) override { L("SetJoyStickVisible(" + B(v) + ")"); }
   void SetShieldingDescIconVisble(bool v) override { L("SetShieldingDescIconVisble(" + B(v) + ")"); }
   void ChangeSceneName(const std::string& n) override { L("ChangeSceneName(" + n + ")"); }
+  void VisibleBtnBack(bool v) override { L("VisibleBtnBack(" + B(v) + ")"); }
   void SetJoyStickPos(std::optional<Vec2> p) override {
     knob = p;
     L(p ? "SetJoyStickPos" : "SetJoyStickPos(rest)");
@@ -205,6 +207,7 @@ class FakeTask : public Rec<MainuiTask> {
   void OnRefreshIcon() override { L("OnRefreshIcon"); }
   void RemindGroupChange(const std::string& g, int n) override { L(Str("RemindGroupChange(", g, ",", n, ")")); }
   void SetHeavenGoodGift() override { L("SetHeavenGoodGift"); }
+  void SetSvenChallengeRedVisible(int e) override { L(Str("SetSvenChallengeRedVisible(", e, ")")); }
   void RefreshLeftOtherView(const ViewValue& d) override { L(std::string("RefreshLeftOtherView(") + (d.IsNil() ? "nil" : "data") + ")"); }
   void RefreshRightOtherView(const ViewValue& d) override { L(std::string("RefreshRightOtherView(") + (d.IsNil() ? "nil" : "data") + ")"); }
   void RefreshBottomOtherView(const ViewValue& d) override { L(std::string("RefreshBottomOtherView(") + (d.IsNil() ? "nil" : "data") + ")"); }
@@ -236,7 +239,8 @@ class HudTestWindow : public XuiBaseView {
 
 class MainuiHost : public PlatformTestHost {
  public:
-  explicit MainuiHost(bool fakes = true) : saved_config_(static_cast<ConfigOther&>(Config)) {
+  // real_iconbar: the real icon bar among the recording fakes of the other parts.
+  explicit MainuiHost(bool fakes = true, bool real_iconbar = false) : saved_config_(static_cast<ConfigOther&>(Config)) {
     Settings::Set("notch_off_left", "0");
     Settings::Set("notch_off_right", "0");
     pool_ = std::make_unique<ProtocolPool>();
@@ -259,7 +263,7 @@ class MainuiHost : public PlatformTestHost {
     MainuiPartFactories& f = MainuiView::PartFactories();
     if (fakes) {
       f.skillbar = [this](MainuiView* v) { return std::make_unique<FakeSkillBar>(v, log, "skill"); };
-      f.iconbar = [this](MainuiView* v) { return std::make_unique<FakeIconbar>(v, log, "icon"); };
+      if (!real_iconbar) f.iconbar = [this](MainuiView* v) { return std::make_unique<FakeIconbar>(v, log, "icon"); };
       f.headbar = [this](MainuiView* v) { return std::make_unique<FakeHeadBar>(v, log, "head"); };
       f.smallparts = [this](MainuiView* v) { return std::make_unique<FakeSmallParts>(v, log, "small"); };
       f.chat = [this](MainuiView* v) { return std::make_unique<FakeChat>(v, log, "chat"); };
