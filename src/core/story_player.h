@@ -2,9 +2,9 @@
 // The cut-scene story state: whether a story of the story table is playing. The guide
 // controller makes the one player; before that there is none and nothing counts as playing.
 // (The story table's record type already holds the name `Story`.)
-class StoryPlayer {
+#include "base/singleton.h"
+class StoryPlayer : public Singleton<StoryPlayer> {
  public:
-  static inline StoryPlayer* Instance = nullptr;
   StoryPlayer();
   ~StoryPlayer();
   StoryPlayer(const StoryPlayer&) = delete;

@@ -1,3 +1,3 @@
 #include "game/fuben/fuben_ctrl.h"
 
-FubenCtrl::FubenCtrl() : Singleton(this, "FubenCtrl") {}
+FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {}

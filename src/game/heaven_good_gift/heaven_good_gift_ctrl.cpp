@@ -1,3 +1,3 @@
 #include "game/heaven_good_gift/heaven_good_gift_ctrl.h"
 
-HeavenGoodGiftCtrl::HeavenGoodGiftCtrl() : Singleton(this, "HeavenGoodGiftCtrl") {}
+HeavenGoodGiftCtrl::HeavenGoodGiftCtrl() : Singleton(this, "[HeavenGoodGiftCtrl]:Attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/sys_msg/sys_msg_ctrl.h"
 
-SysMsgCtrl::SysMsgCtrl() : Singleton(this, "SysMsgCtrl") {}
+SysMsgCtrl::SysMsgCtrl() : Singleton(this, "[SysMsgCtrl] Attemp to create a singleton twice !") {}

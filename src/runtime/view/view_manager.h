@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/singleton.h"
 #include "runtime/event_system.h"
 #include "runtime/view/base_view.h"
 
@@ -48,12 +49,11 @@ struct CanShowResult {
   std::string reason;  // a ready-to-show text, often empty
 };
 
-class ViewManager {
+class ViewManager : public Singleton<ViewManager> {
  public:
   // (view_name, tab_index or nothing, is_open) -> (allowed, reason)
   using CheckFunOpen = std::function<CanShowResult(const std::string&, std::optional<int>, bool)>;
 
-  static inline ViewManager* Instance = nullptr;
   ViewManager();
   ~ViewManager();
   ViewManager(const ViewManager&) = delete;
