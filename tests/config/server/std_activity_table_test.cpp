@@ -414,6 +414,7 @@ TEST_F(StdActivityTableTest, BadWindowsAreLeftOutAndLogged) {
       ["20", "30", "21"], ["-1", "00", "24", "00"], [" 8", "00", "9", "00"]]}}},
     "7": {"id": 7}
   }})");
+  registry_.reset();  // one registry at a time
   ModuleRegistry registry(assets.root());
   RegisterServerTables(registry);
   ASSERT_TRUE(registry.Require(ServerModule(server_path::kStdActivityCfg)));
