@@ -200,13 +200,7 @@
 #include "game/reincarnation/reincarnation_ctrl.h"
 #include "game/martial_convention/martial_convention_ctrl.h"
 
-ModulesController::ModulesController() {
-  if (Instance) {
-    ErrorLog("[ModulesController] attempt to create singleton twice!");
-    return;
-  }
-  Instance = this;
-  active_ = true;
+ModulesController::ModulesController() : Singleton(this, "[ModulesController] attempt to create singleton twice!") {
   CreateObjects();
   CreateControllers();
   // The resource check receives the controller list; nothing waits for it and it checks nothing
@@ -220,11 +214,9 @@ ModulesController::ModulesController() {
 }
 
 ModulesController::~ModulesController() {
-  if (!active_) return;
   LoginController::ResetCtrAry = nullptr;
   DeleteControllers();
   DeleteObjects();
-  if (Instance == this) Instance = nullptr;
 }
 
 template <class T>

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
+
 class ModuleObject;
 
-class ModulesController {
+class ModulesController : public Singleton<ModulesController> {
  public:
-  static inline ModulesController* Instance = nullptr;
   ModulesController();
   ~ModulesController();
   ModulesController(const ModulesController&) = delete;
@@ -47,7 +48,6 @@ class ModulesController {
   template <class T>
   void Add(const char* name);
 
-  bool active_ = false;  // false for a second instance, which creates nothing
   std::vector<OwnedManager> objects_list;
   std::vector<CtrlEntry> ctrl_list;
   std::vector<ResetEntry> resetCtr;

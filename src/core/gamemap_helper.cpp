@@ -125,14 +125,9 @@ void GameMapHelper::DrawMesh(int map_id) {
   debug_grid_ = scene->AddToRenderGroup(std::move(grid), GRQ_DEBUG);
 }
 
-MapData::MapData() {
-  if (Instance) ErrorLog("[MapData] Attemp to create a singleton twice !");
-  Instance = this;
-}
+MapData::MapData() : Singleton(this, "[MapData] Attemp to create a singleton twice !") {}
 
-MapData::~MapData() {
-  if (Instance == this) Instance = nullptr;
-}
+MapData::~MapData() = default;
 
 namespace {
 // The whole number between <tag> and </tag>, nothing when either is missing or it is no number.

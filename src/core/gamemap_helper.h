@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "base/singleton.h"
 #include "platform/host/game_map.h"
 #include "platform/scene/node.h"
 
@@ -74,9 +75,8 @@ struct MapXmlConfig {
   std::optional<int> logic_width, logic_height;
 };
 
-class MapData {
+class MapData : public Singleton<MapData> {
  public:
-  static inline MapData* Instance = nullptr;
   MapData();
   ~MapData();
   MapData(const MapData&) = delete;

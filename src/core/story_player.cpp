@@ -5,14 +5,9 @@
 #include "base/log.h"
 #include "config/tables/story_table.h"
 
-StoryPlayer::StoryPlayer() {
-  if (Instance) ErrorLog("[Story] Attemp to create a singleton twice !");
-  Instance = this;
-}
+StoryPlayer::StoryPlayer() : Singleton(this, "[Story] Attemp to create a singleton twice !") {}
 
-StoryPlayer::~StoryPlayer() {
-  if (Instance == this) Instance = nullptr;
-}
+StoryPlayer::~StoryPlayer() = default;
 
 bool StoryPlayer::StartStory(int story_id) {
   if (storing_) return false;

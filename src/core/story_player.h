@@ -10,11 +10,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include "base/singleton.h"
 #include "runtime/models/move_cache.h"
 
-class StoryPlayer {
+class StoryPlayer : public Singleton<StoryPlayer> {
  public:
-  static inline StoryPlayer* Instance = nullptr;
   StoryPlayer();
   ~StoryPlayer();
   StoryPlayer(const StoryPlayer&) = delete;

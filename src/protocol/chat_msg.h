@@ -6,6 +6,18 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// Chat channel ids.
+namespace CHANNEL_TYPE {
+inline constexpr int NEAR = 1;
+inline constexpr int SYSTEM = 9;
+inline constexpr int WORLD = 10;
+}  // namespace CHANNEL_TYPE
+
+namespace CHAT_CONTENT_TYPE {
+inline constexpr int TEXT = 0;
+inline constexpr int VOICE = 1;
+}  // namespace CHAT_CONTENT_TYPE
+
 // channel_type: CHANNEL_TYPE id; content: the text (GM commands start with "@");
 // content_type: 0 text, 1 voice; audio_name: the voice file's name or "".
 struct CSChatReq {

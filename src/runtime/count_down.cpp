@@ -8,15 +8,9 @@
 #include "runtime/status.h"
 #include "runtime/time_service.h"
 
-CountDownManager::CountDownManager() {
-  if (Instance) ErrorLog("[CountDownManager] Attempt to create a singleton twice!");
-  Instance = this;
-}
+CountDownManager::CountDownManager() : Singleton(this, "[CountDownManager] Attempt to create a singleton twice!") {}
 
-CountDownManager::~CountDownManager() {
-  items_.clear();
-  if (Instance == this) Instance = nullptr;
-}
+CountDownManager::~CountDownManager() { items_.clear(); }
 
 bool CountDownManager::ServerClockKnown() { return TimeService::Instance && TimeService::Instance->HasServerTime(); }
 

@@ -14,14 +14,14 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/singleton.h"
 #include "runtime/timer_quest.h"
 
-class CountDownManager {
+class CountDownManager : public Singleton<CountDownManager> {
  public:
   using UpdateFn = std::function<void(double elapse_time, double total_time)>;
   using CompleteFn = std::function<void()>;
 
-  static inline CountDownManager* Instance = nullptr;
   CountDownManager();
   ~CountDownManager();
 

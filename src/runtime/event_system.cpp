@@ -5,14 +5,9 @@
 
 #include "base/log.h"
 
-GlobalEventSystem::GlobalEventSystem() {
-  if (Instance) ErrorLog("[GlobalEventSystem] Attempt to create a singleton twice!");
-  Instance = this;
-}
+GlobalEventSystem::GlobalEventSystem() : Singleton(this, "[GlobalEventSystem] Attempt to create a singleton twice!") {}
 
-GlobalEventSystem::~GlobalEventSystem() {
-  if (Instance == this) Instance = nullptr;
-}
+GlobalEventSystem::~GlobalEventSystem() = default;
 
 EventHandle GlobalEventSystem::BindEntry(const void* ev, std::unique_ptr<EntryBase> e) {
   EventHandle h = next_handle_++;

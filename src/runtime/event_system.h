@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/singleton.h"
+
 template <class... Args>
 struct EventId {
   const char* name;
@@ -27,9 +29,8 @@ struct EventId {
 
 using EventHandle = uint64_t;
 
-class GlobalEventSystem {
+class GlobalEventSystem : public Singleton<GlobalEventSystem> {
  public:
-  static inline GlobalEventSystem* Instance = nullptr;
   GlobalEventSystem();
   ~GlobalEventSystem();
   GlobalEventSystem(const GlobalEventSystem&) = delete;

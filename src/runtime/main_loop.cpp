@@ -18,14 +18,9 @@ const char* FrameStageName(FrameStage s) {
   return names[static_cast<int>(s)];
 }
 
-MainLoop::MainLoop() {
-  if (Instance) ErrorLog("[MainLoop] Attempt to create a singleton twice!");
-  Instance = this;
-}
+MainLoop::MainLoop() : Singleton(this, "[MainLoop] Attempt to create a singleton twice!") {}
 
-MainLoop::~MainLoop() {
-  if (Instance == this) Instance = nullptr;
-}
+MainLoop::~MainLoop() = default;
 
 int MainLoop::AddStageHook(FrameStage stage, std::string name, Hook fn) {
   int id = next_id_++;

@@ -19,14 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
+
 enum class FrameStage { Input, NetPoll, HttpPoll, Dispatch, Timers, Runner, Actions, Cleanup, Draw };
 inline constexpr int kFrameStageCount = 9;
 const char* FrameStageName(FrameStage s);
 
-class MainLoop {
+class MainLoop : public Singleton<MainLoop> {
  public:
   using Hook = std::function<void(double elapse_time)>;
-  static inline MainLoop* Instance = nullptr;
   MainLoop();
   ~MainLoop();
 

@@ -9,14 +9,9 @@ RunObj::~RunObj() {
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
 }
 
-Runner::Runner() {
-  if (Instance) ErrorLog("[Runner] Attempt to create a singleton twice!");
-  Instance = this;
-}
+Runner::Runner() : Singleton(this, "[Runner] Attempt to create a singleton twice!") {}
 
-Runner::~Runner() {
-  if (Instance == this) Instance = nullptr;
-}
+Runner::~Runner() = default;
 
 void Runner::AddRunObj(RunObj* obj, int priority) {
   if (!obj || !members_.insert(obj).second) return;

@@ -9,15 +9,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/singleton.h"
+
 class RunObj {
  public:
   virtual ~RunObj();
   virtual void Update(double now_time, double elapse_time) = 0;
 };
 
-class Runner {
+class Runner : public Singleton<Runner> {
  public:
-  static inline Runner* Instance = nullptr;
   Runner();
   ~Runner();
   Runner(const Runner&) = delete;

@@ -14,15 +14,11 @@ double SteadySeconds() {
 }
 }  // namespace
 
-TimeService::TimeService() {
-  if (Instance) ErrorLog("[TimeService] Attempt to create a singleton twice!");
-  Instance = this;
+TimeService::TimeService() : Singleton(this, "[TimeService] Attempt to create a singleton twice!") {
   steady_origin_ = SteadySeconds();
 }
 
-TimeService::~TimeService() {
-  if (Instance == this) Instance = nullptr;
-}
+TimeService::~TimeService() = default;
 
 void TimeService::UseManualClock(double start) {
   manual_ = true;

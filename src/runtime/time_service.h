@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
-class TimeService {
+#include "base/singleton.h"
+
+class TimeService : public Singleton<TimeService> {
  public:
-  static inline TimeService* Instance = nullptr;
   TimeService();
   ~TimeService();
 

@@ -5,14 +5,9 @@
 #include "base/log.h"
 #include "runtime/status.h"
 
-GlobalTimerQuest::GlobalTimerQuest() {
-  if (Instance) ErrorLog("[GlobalTimerQuest] Attempt to create a singleton twice!");
-  Instance = this;
-}
+GlobalTimerQuest::GlobalTimerQuest() : Singleton(this, "[GlobalTimerQuest] Attempt to create a singleton twice!") {}
 
-GlobalTimerQuest::~GlobalTimerQuest() {
-  if (Instance == this) Instance = nullptr;
-}
+GlobalTimerQuest::~GlobalTimerQuest() = default;
 
 QuestHandle GlobalTimerQuest::Add(std::function<void()> fn, double first_delay, double interval, int times) {
   if (!fn) return 0;

@@ -13,11 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/singleton.h"
+
 using QuestHandle = uint64_t;
 
-class GlobalTimerQuest {
+class GlobalTimerQuest : public Singleton<GlobalTimerQuest> {
  public:
-  static inline GlobalTimerQuest* Instance = nullptr;
   GlobalTimerQuest();
   ~GlobalTimerQuest();
   GlobalTimerQuest(const GlobalTimerQuest&) = delete;

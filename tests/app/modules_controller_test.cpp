@@ -92,10 +92,7 @@ TEST_F(ModulesControllerTest, ASecondModuleControllerCreatesNothing) {
   ModulesController first;
   auto* login = LoginController::Instance;
   ClearLog();
-  {
-    ModulesController second;
-    EXPECT_TRUE(second.GetCtrlList().empty());
-  }
+  EXPECT_THROW(ModulesController second, SingletonTwice);
   EXPECT_EQ(LogCount("[ModulesController] attempt to create singleton twice!"), 1u);
   EXPECT_EQ(ModulesController::Instance, &first);
   EXPECT_EQ(LoginController::Instance, login);

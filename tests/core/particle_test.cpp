@@ -266,7 +266,7 @@ TEST_F(ParticleTest, FreeParticleIsDestroyedAfterItsFlight) {
 }
 
 TEST_F(ParticleTest, SecondSystemIsRefused) {
-  ParticleEffectSys second;
+  EXPECT_THROW(ParticleEffectSys second, SingletonTwice);
   EXPECT_TRUE(LogHas("[ParticleEffectSys] attempt to create singleton twice!"));
   EXPECT_EQ(ParticleEffectSys::Instance, &sys);
 }

@@ -62,6 +62,10 @@ def npc(nid, name, x, y):
 RESERVED_NPC = {23, 25, 26, 37, 39, 40, 42, 44} | set(range(234, 244))
 SHARED_NPC = {1, 2, 4, 6, 7, 8, 9, 10, 11, 126, 53, 65, 94, 156, 161, 183, 184, 185, 186}
 _pool = [i for i in range(1, 234) if i not in RESERVED_NPC and i not in SHARED_NPC][::2]
+# The escort run's NPC stands in the main city, where the daily activity schedule sends players;
+# its place in the pool goes to the pool's last id, so every other scene keeps its NPC ids.
+ESCORT_NPC = 92
+_pool[_pool.index(ESCORT_NPC)] = _pool.pop()
 
 
 def fresh_npcs(count, names, x0, y0, dx=4, dy=3):
@@ -85,7 +89,8 @@ scene(1, "青石原野", 6656, 6656, npcs=[
     npc(11, "村口老人", 62, 81), npc(126, "巡山人", 65, 77)],
     doors=[door(93, 167, 2, 96, 158)])
 scene(2, "龙城", 10240, 7168, music="10006.mp3",
-      npcs=[npc(10, "传送员", 80, 100), npc(53, "帮会管理员", 84, 96), npc(65, "活动使者", 88, 100)]
+      npcs=[npc(10, "传送员", 80, 100), npc(53, "帮会管理员", 84, 96), npc(65, "活动使者", 88, 100),
+            npc(ESCORT_NPC, "镖师", 92, 100)]
       + fresh_npcs(18, HUB_ROLES, 60, 110),
       doors=[door(20, 150, 4, 36, 56), door(128, 181, 3, 30, 200), door(140, 40, 7, 12, 122),
              door(150, 100, 121, 20, 30, hide=0), door(5, 210, 1, 88, 160)])

@@ -1295,6 +1295,446 @@ def gen_equip_growth():
 
 
 # --------------------------------------------------------------------------------------------
+# NpcMiscCfg: the matchmaker, the temple entry, the idle maps by VIP level, the rebirth temple
+
+def gen_npc_misc():
+    write("NpcMiscCfg/HongNiangCfg", {"HongNiangCfg": {
+        "needLevel": 75,
+        "hongNiangNPCPos": [6, 72],
+        "itemId": 855,
+        "conditionDesc": "结婚条件: {color;ff00ff00;%d级、男女双方同在队伍里}\n"
+                         "结婚消耗: {color;ff00ff00;1000万绑金(申请结婚一方出)}",
+        "okBtn": "{btn;0;确定;%s;}",
+        "buyBtn": "{btn;0;购买烟花;%s;}",
+        "radios": [{"btnName": n, "moneyType": t, "money": m} for n, t, m in [
+            ("进行结婚(费用1000万绑金)", 0, 10000000), ("发放100元宝庆祝", 3, 100),
+            ("进行离婚(费用100万绑金)", 0, 1000000), ("发放1000元宝庆祝", 3, 1000),
+            ("发征婚广告(费用1万绑金)", 0, 10000), ("发放10000元宝庆祝", 3, 10000)]],
+    }})
+    write("NpcMiscCfg/MayaShenDianCfg", {"MayaShenDianCfg": {
+        "needLevel": 70,
+        "sceneId": 36,
+        "juanzhouItemId": 460,
+        "juanzhouItemYb": 200,
+        "juanzhouItemBindCoin": 2000000,
+        "conditionDesc": "进入条件: {color;ff00ff00;%d级以上}\n进入消耗: {color;ffff0000;200万绑金}或者"
+                         "{color;ffff0000;玛雅传送卷x1} {color;ffffff00;(拥有%d个)}",
+        "droptDesc": "{flag;0}怪物掉落: {color;ffff0000;升级材料、转生装备}",
+        "enterBtn": "{btn;0;进入地图;%s;}",
+        "buyBtn": "{btn;0;购买卷轴;%s;}",
+    }})
+    write("NpcMiscCfg/XiuXianGuaJiCfg", {"XiuXianGuaJiCfg": {
+        "minPlv": 40,
+        "conditionDesc": "进入条件: {color;ff00ff00;40级以上}\n进入消耗: {color;ff00ff00;无}",
+        "droptDesc": "{flag;0}怪物掉落: {color;ff00ff00;玉佩碎片、绑金}",
+        "enterBtnName": "{btn;0;进入地图;%s;%s}",
+        "vipUpBtnName": "{btn;0;提升VIP;%s;%s}",
+        "vip": [{"vipLevel": v, "sceneId": s, "btnName": n} for v, s, n in [
+            (0, 100, "安全挂机"), (1, 101, "会员挂机①(VIP1以上)"), (4, 102, "会员挂机②(VIP4以上)"),
+            (7, 103, "会员挂机③(VIP7以上)"), (10, 104, "会员挂机④(VIP10以上)")]],
+    }})
+    floors = [(0, 0, 41, "一", "1转以下"), (1, 2, 42, "二", "1转-2转"), (3, 4, 43, "三", "3转-4转"),
+              (5, 6, 44, "四", "5转-6转"), (7, 8, 45, "五", "7转-8转"), (9, 1000, 46, "六", "9转以上")]
+    write("NpcMiscCfg/ZhuanShengShenDianCfg", {"ZhuanShengShenDianCfg": {
+        "needLevel": 60,
+        "juanzhouItemId": 459,
+        "juanzhouItemYb": 200,
+        "conditionDesc": "进入条件: {color;ff00ff00;%d级以上}\n进入消耗: {color;ffff0000;200元宝}或者"
+                         "{color;ffff0000;转生传送卷x1} {color;ffffff00;(拥有%d个)}",
+        "droptDesc": "{flag;0}怪物掉落: {color;ffff0000;战将装备、转生装备、升级材料}",
+        "enterBtn": "{btn;0;进入地图;%s;}",
+        "buyBtn": "{btn;0;购买卷轴;%s;}",
+        "Scenes": [{"circle1": c1, "circle2": c2, "sceneId": s, "sceneName": "转生神殿%s层" % n,
+                    "btnName": "转生神殿%s层(%s)" % (n, r)} for c1, c2, s, n, r in floors],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# activity: the daily activity schedule and the two in-scene activity panels
+
+# The activities that have an in-activity guide; their ids are the kind numbers the client uses.
+BI_GUAN, JU_MO, YA_SONG, SHUANG_BEI, MO_BAI, WULIN_ZHENG_BA = 1, 3, 4, 5, 6, 7
+YUAN_BAO, ZHEN_YING, WANG_CHENG, HANG_HUI, GONG_CHENG = 9, 10, 11, 12, 13
+
+ESCORT_NPC = 92  # stands in scene 2 (the scene generator places it)
+
+
+def window(sh, sm, eh, em):
+    return [sh, sm, eh, em]
+
+
+def rule_desc(npc, cond, time, intro):
+    label = "{wordcolor;FFD700;%s}"
+    return "".join([label % "活动NPC：", "{wordcolor;36FF00;%s}" % npc, "{newline}",
+                    label % "参加条件：", "{wordcolor;36FF00;%s}" % cond, "{newline}",
+                    label % "活动时间：", "{wordcolor;36FF00;%s}" % time, "{newline}",
+                    label % "活动简介：", intro])
+
+
+def activity(id_, name, windows, delivery, rule, icons, **kw):
+    """windows: {"weekTime": {...}, "openTime": {...}, "combineTime": {...}} with number keys."""
+    first = next(iter(next(iter(next(iter(windows.values())).values()))))
+    row = {"id": id_, "name": name, "timeDesc": ":".join(first), "ruleDesc": rule}
+    for key in ("limitLevel", "limitCircle"):
+        if key in kw:
+            row[key] = kw.pop(key)
+    row["Delivery"] = delivery
+    row.update({k: kw.pop(k) for k in ("isShowCloseTime", "isNotShowOpenInfo") if k in kw})
+    row["awardIcons"] = icons
+    row["tOpenTime"] = {table: {str(k): v for k, v in days.items()} for table, days in windows.items()}
+    row.update(kw)
+    return row
+
+
+def gen_activity():
+    escort = window("11", "30", "12", "00"), window("20", "30", "21", "00")
+    rows = [
+        activity(BI_GUAN, "闭关修炼", {"weekTime": {0: [window("10", "00", "10", "30")]}}, "moveto,65,2",
+                 rule_desc("活动使者(龙城)", "等级达到60级", "每天10:00-10:30", "闭关期间持续获得经验与修炼材料"),
+                 [item(37, 0, bind=1, effect=41), item(164, 0, bind=1, effect=41)],
+                 limitLevel=60, second=10),
+        activity(JU_MO, "聚魔之地", {"weekTime": {1: [window("15", "00", "15", "30")], 3: [window("15", "00", "15", "30")],
+                                              5: [window("15", "00", "15", "30")]}},
+                 "activityMove,3,1",
+                 rule_desc("活动使者(龙城)", "等级达到80级", "每周一、三、五15:00-15:30", "击杀聚魔之地的魔物，掉落大量材料"),
+                 [item(852, 1, effect=42), item(908, 1, effect=42), item(2217, 1)], limitLevel=80),
+        activity(YA_SONG, "运送镖车", {"weekTime": {0: list(escort)}}, "moveto,%d,2" % ESCORT_NPC,
+                 rule_desc("镖师(龙城)", "等级达到300级", "每天11:30-12:00、20:30-21:00",
+                           "活动期间运送镖车，押镖奖励翻倍"),
+                 [res(4, 0, effect=42) for _ in range(6)], limitLevel=300, isShowCloseTime=True),
+        activity(SHUANG_BEI, "双倍经验", {"weekTime": {0: [window("12", "00", "12", "30")],
+                                                  3: [window("18", "00", "18", "30")]}},
+                 "OpenView,1",
+                 rule_desc("无", "无", "每天12:00-12:30", "活动期间击杀怪物获得双倍经验"),
+                 [item(37, 1)], isNotShowOpenInfo=True),
+        activity(MO_BAI, "膜拜城主", {"weekTime": {0: [window("19", "00", "19", "15")]}}, "moveto,27,2",
+                 rule_desc("城主卫兵(龙城)", "一转", "每天19:00-19:15", "膜拜城主雕像，获得大量经验"),
+                 [item(37, 5)], limitCircle=1, interval=15),
+        activity(WULIN_ZHENG_BA, "武林争霸", {"weekTime": {2: [window("20", "00", "20", "30")]}}, "activityMove,7,1",
+                 rule_desc("竞技使者(龙城)", "二转且等级达到80级", "每周二20:00-20:30", "全服高手同台竞技，胜者获得武林盟主称号"),
+                 [item(2826, 1, effect=45), item(2485, 2)], limitLevel=80, limitCircle=2, isShowAll=1,
+                 awardsMasterTitle=[item(1737, 1, bind=1, effect=45)],
+                 awardsMaster=[item(2826, 1, bind=1), item(2485, 5, bind=1)],
+                 awardsSignUp=[item(2485, 1, bind=1), res(3, 500000)]),
+        activity(YUAN_BAO, "元宝嘉年华", {"openTime": {2: [window("20", "00", "20", "20")], 4: [window("20", "00", "20", "20")],
+                                                  6: [window("20", "00", "20", "20")]},
+                                      "weekTime": {6: [window("20", "00", "20", "20")], 7: [window("20", "00", "20", "20")]}},
+                 "activityMove,9,1",
+                 rule_desc("活动使者(龙城)", "等级达到70级", "开服第2、4、6天及每周末20:00-20:20", "击杀元宝怪获得大量元宝"),
+                 [res(10, 0, effect=42)], limitLevel=70, OpenServerDay=[2, 7]),
+        activity(ZHEN_YING, "阵营战", {"openTime": {5: [window("21", "00", "21", "30")], 10: [window("21", "00", "21", "30")]},
+                                    "weekTime": {2: [window("21", "00", "21", "30")], 4: [window("21", "00", "21", "30")]}},
+                 "activityMove,10,1",
+                 rule_desc("活动使者(龙城)", "等级达到100级", "开服第5、10天及每周二、四21:00-21:30", "两大阵营对战，击杀敌方获得积分"),
+                 [item(2485, 1), item(6399, 1)], limitLevel=100, OpenServerDay=[5, -1],
+                 activityCfg="{wordcolor;FFD700;阵营战规则}{newline}1.击杀敌方阵营玩家获得积分{newline}"
+                             "2.活动结束按积分排名发放奖励"),
+        activity(WANG_CHENG, "王城守卫战", {"combineTime": {1: [window("20", "00", "20", "40")], 2: [window("20", "00", "20", "40")],
+                                                       3: [window("20", "00", "20", "40")]},
+                                        "weekTime": {7: [window("20", "00", "20", "40")]}},
+                 "activityMove,11,1",
+                 rule_desc("城主卫兵(龙城)", "三转", "合服前三天及每周日20:00-20:40", "守卫王城，抵御一波波来袭的魔物"),
+                 [item(852, 1), item(908, 1), item(2217, 1), item(913, 1)], limitCircle=3, CombineServerDay=[1, 3],
+                 activityCfg="{wordcolor;FFD700;王城守卫战规则}{newline}1.每波魔物间隔20秒{newline}2.魔物掉落大量材料"),
+        activity(HANG_HUI, "行会狂欢", {"weekTime": {0: [window("21", "30", "22", "00")]}}, "jumpFunc,GuildActivity",
+                 rule_desc("帮会管理员(龙城)", "加入帮会", "每天21:30-22:00", "按行会等级发放狂欢奖励"),
+                 [item(2508, 1)],
+                 awards={str(lv): [item(2508, lv), res(3, 100000 * lv)] for lv in range(1, 6)}),
+        activity(GONG_CHENG, "攻城战", {"combineTime": {2: [window("20", "00", "21", "00")]},
+                                     "weekTime": {6: [window("20", "00", "21", "00")]}},
+                 "activityMove,13,1",
+                 rule_desc("城主卫兵(龙城)", "加入帮会", "每周六20:00-21:00", "攻占王城，成为城主行会"),
+                 [item(2826, 1, effect=45)], CombineServerDay=[2, -1],
+                 activityCfg="{wordcolor;FFD700;攻城战规则}{newline}1.占领王城皇宫即可成为城主{newline}"
+                             "2.活动结束时占领者获胜"),
+        activity(14, "夜战比奇", {"weekTime": {0: [window("22", "00", "24", "00")]}}, "OpenView,2,1",
+                 rule_desc("活动使者(龙城)", "开服第3天起", "每天22:00-24:00", "夜间野外首领刷新，击杀获得丰厚奖励"),
+                 [item(2931, 1)], limitOpenServerDay=3, isShowCloseTime=True),
+        activity(9001, "经验副本", {"weekTime": {0: [window("0", "00", "24", "00")]}}, "enterFuben,51",
+                 rule_desc("副本使者(龙城)", "等级达到60级", "全天", "挑战经验副本，获得海量经验"),
+                 [item(37, 10)], limitLevel=60),
+        activity(10001, "周末狂欢", {"weekTime": {6: [window("12", "00", "13", "00"), window("19", "00", "20", "00")],
+                                               7: [window("12", "00", "13", "00"), window("19", "00", "20", "00")]}},
+                 "OpenView,3",
+                 rule_desc("无", "无", "每周末12:00-13:00、19:00-20:00", "周末限时狂欢，参与即可领取奖励"),
+                 [item(2929, 1)], sViewName="WeekendActivityView", NewRes=320, OldRes=319,
+                 ViewName="WeekendActivityView"),
+    ]
+    write("activity/StdActivityCfg", {"StdActivityCfg": {str(r["id"]): r for r in rows}})
+
+    steps = "{wordcolor;ff2828;活动步骤:}\n%s"
+    write("activity/ActivityPanelCfg", {"ActivityPanel": {
+        "63": {"Id": 1, "DescriptionStr": steps % "1.找到活动使者领取空瓶\n2.击杀怪物收集灵气\n3.装满后交还领取奖励",
+               "LeftTime": 900, "Consume": {"type": 3, "count": 1200}, "MaxFreeBottle": 6,
+               "ButtonParam": [974, 2],
+               "ButtonInfo": ["{btn;1;领取奖励;activityAward;1}", "{btn;1;双倍领取;activityAward;2}(需要1200)"]},
+        "64": {"Id": 2, "DescriptionStr": steps % "1.进入活动场景\n2.坚持到活动结束领取奖励",
+               "LeftTime": 900, "Consume": {"type": 3, "count": 500},
+               "ButtonParam": [2],
+               "ButtonInfo": ["{btn;1;双倍领取;activityAward;2}(需要500)"]},
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# awaken, activityconfig, shenhua: the three contribution events
+
+def contribution_rank_awards(ranks):
+    return [[item(i, c, bind=0, superscript=4, effect=45) for i, c in rank] for rank in ranks]
+
+
+def contribution_steps(steps):
+    return [{"gx": gx, "awards": [item(i, c)]} for gx, i, c in steps]
+
+
+def contribution_tasks(rows):
+    tasks, descs = [], []
+    for n, (type_, cond, gx, need, day, save, desc) in enumerate(rows, start=1):
+        t = {"index": n, "type": type_, "cond": cond, "gx": gx, "needValue": need, "dayCount": day}
+        if save is not None:
+            t["saveIdx"] = save
+        tasks.append(t)
+        descs.append(desc)
+    return tasks, descs
+
+
+# The myth event's 22 tasks; the god-domain event has the same without rows 11 and 17.
+MYTH_TASKS = [
+    (1, 0, 5, 0, 0, None, "进行一次寻宝             (+%d贡献)"),
+    (2, 0, 100, 2, 1, None, "击杀(%d/2)只主宰BOSS     (+%d贡献)"),
+    (3, 1, 150, 10, 1, 0, "击杀(%d/10)只大千世界boss(+%d贡献)"),
+    (3, 2, 200, 10, 1, 0, "击杀(%d/10)只魔化boss   (+%d贡献)"),
+    (5, 6, 10, 1, -1, 1, "累积充值(%d/1)6元       (+%d贡献)"),
+    (5, 30, 30, 1, -1, 2, "累积充值(%d/1)30元      (+%d贡献)"),
+    (5, 98, 50, 1, -1, 3, "累积充值(%d/1)98元      (+%d贡献)"),
+    (5, 128, 100, 1, -1, 4, "累积充值(%d/1)128元     (+%d贡献)"),
+    (5, 328, 300, 1, -1, 5, "累积充值(%d/1)328元     (+%d贡献)"),
+    (5, 648, 500, 1, -1, 6, "累积充值(%d/1)648元     (+%d贡献)"),
+    (5, 1000, 1000, 1, -1, 7, "累积充值(%d/1)1000元     (+%d贡献)"),
+    (4, 30, 30, 1, -1, 1, "累积消费(%d/1)30元      (+%d贡献)"),
+    (4, 98, 50, 1, -1, 2, "累积消费(%d/1)98元      (+%d贡献)"),
+    (4, 128, 100, 1, -1, 3, "累积消费(%d/1)128元     (+%d贡献)"),
+    (4, 328, 300, 1, -1, 4, "累积消费(%d/1)328元     (+%d贡献)"),
+    (4, 648, 500, 1, -1, 5, "累积消费(%d/1)648元     (+%d贡献)"),
+    (4, 1000, 1000, 1, -1, 6, "累积消费(%d/1)1000元     (+%d贡献)"),
+    (6, 30, 30, 1, -1, 1, "购买(%d/1) 30元每日直购 (+%d贡献)"),
+    (6, 98, 50, 1, -1, 2, "购买(%d/1) 98元每日直购 (+%d贡献)"),
+    (7, 198, 100, 1, -1, 3, "购买(%d/1)198元每周直购 (+%d贡献)"),
+    (7, 328, 300, 1, -1, 4, "购买(%d/1)328元每周直购 (+%d贡献)"),
+    (7, 648, 500, 1, -1, 5, "购买(%d/1)648元每周直购 (+%d贡献)"),
+]
+
+HOLY_TASKS = [
+    (1, 0, 5, 0, 0, None, "进行一次寻宝 （+%d贡献）"),
+    (2, 0, 50, 20, 1, None, "击杀(%d/20)只盘古BOSS（+%d贡献）"),
+    (3, 0, 80, 4, 1, 0, "击杀(%d/4)只星级boss （+%d贡献）"),
+    (4, 0, 100, 2, 1, 1, "击杀(%d/2)只主宰级boss（+%d贡献）"),
+    (9, 6, 10, 1, 1, 2, "每日累积充值(%d/1)次6元（+%d贡献）"),
+    (9, 30, 30, 1, 1, 3, "每日累积充值(%d/1)次30元（+%d贡献）"),
+    (9, 98, 50, 1, 1, 4, "每日累积充值(%d/1)次98元（+%d贡献）"),
+    (9, 128, 100, 1, 1, 5, "每日累积充值(%d/1)次128元（+%d贡献）"),
+    (6, 1, 100, 1, -1, None, "购买(%d/1)次月卡（+%d贡献）"),
+    (6, 2, 150, 1, -1, None, "购买(%d/1)次季卡（+%d贡献）"),
+    (6, 3, 300, 1, -1, None, "购买(%d/1)次永久卡（+%d贡献）"),
+    (5, 30, 100, 1, -1, None, "购买(%d/1)次30元每日直购（+%d贡献）"),
+    (5, 98, 200, 1, -1, None, "购买(%d/1)次98元每日直购（+%d贡献）"),
+    (14, 198, 300, 1, -1, None, "购买(%d/1)次198元每周直购（+%d贡献）"),
+    (14, 328, 400, 1, -1, None, "购买(%d/1)次328元每周直购（+%d贡献）"),
+    (14, 648, 500, 1, -1, None, "购买(%d/1)次648元每周直购（+%d贡献）"),
+]
+
+GOD_TASK_TYPES = [("XunBao", 1), ("ZhuZaiBoss", 2), ("TCBoss", 3), ("dayConsume", 4), ("dayCharge", 5),
+                  ("RmbBuy", 6), ("RmbBuyWeek", 7), ("Max", 7)]
+
+
+def gen_contribution():
+    tasks, descs = contribution_tasks(HOLY_TASKS)
+    write("awaken/OpenAwakenConfig", {"OpenAwakenConfig": {
+        "minOpenDay": 2, "maxOpenDay": 2, "showTitleId": 384, "totalAwakenGx": 30000000,
+        "RankAwards": contribution_rank_awards([[(2809, 1), (847, 3), (699, 2)], [(847, 2), (1821, 1), (830, 1)],
+                                                [(847, 1), (1822, 1), (830, 1)]]),
+        "GxAwardList": contribution_steps([(100, 37, 88), (200, 164, 1), (400, 852, 1), (600, 908, 1), (800, 2217, 1),
+                                           (1000, 847, 1), (2000, 2612, 1), (3000, 913, 1), (4000, 2508, 1)]),
+        "TaskType": enum([("XunBao", 1), ("PanGuBoss", 2), ("StarBoss", 3), ("ZhuZaiBoss", 4), ("RmbBuy", 5),
+                          ("MonthCard", 6), ("BuyGift1", 7), ("BuyGift2", 8), ("dayCharge", 9), ("BuyGift3", 10),
+                          ("BuyGift4", 11), ("BuyGift5", 12), ("BuyGift6", 13), ("RmbBuyWeek", 14), ("Max", 14)]),
+        "TaskList": tasks,
+        "TaskDesc": descs,
+    }})
+
+    god_rows = [r for n, r in enumerate(MYTH_TASKS, start=1) if n not in (11, 17)]
+    tasks, descs = contribution_tasks(god_rows)
+    write("activityconfig/GodFieldActConfig", {"GodFieldActConfig": {
+        "actTime": [8, 8], "showTitleId": 7004,
+        "RankAwards": contribution_rank_awards([[(2826, 1), (2485, 2), (6399, 2)], [(2485, 1), (6399, 2), (254, 1)],
+                                                [(2484, 1), (6399, 1), (253, 1)]]),
+        "GxAwardList": contribution_steps([(100, 316, 30), (200, 781, 1), (400, 852, 1), (600, 697, 1), (800, 6400, 1),
+                                           (1500, 6402, 1), (2000, 918, 1), (3000, 720, 1), (4000, 3010, 1)]),
+        "TaskType": enum(GOD_TASK_TYPES),
+        "TaskList": tasks,
+        "TaskDesc": descs,
+    }})
+
+    tasks, descs = contribution_tasks(MYTH_TASKS)
+    write("shenhua/OpenSHAwakenConfig", {"OpenSHAwakenConfig": {
+        "actTime": [17, 17], "showTitleId": 389,
+        "RankAwards": contribution_rank_awards([[(2798, 1), (7278, 1), (2930, 1)], [(7278, 1), (2930, 2), (2931, 1)],
+                                                [(7277, 1), (2930, 1), (2931, 1)]]),
+        "GxAwardList": contribution_steps([(300, 216, 1), (500, 2931, 1), (1000, 2929, 1), (1500, 713, 1), (2000, 2565, 1),
+                                           (3000, 720, 1), (4000, 2899, 1), (5000, 3182, 1), (6000, 2369, 1)]),
+        "TaskType": enum(GOD_TASK_TYPES),
+        "TaskList": tasks,
+        "TaskDesc": descs,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# item: the spirit levels of the equipment slots
+
+# Slot: the attribute kinds it raises and each kind's amount per spirit level. Slot 4 takes no
+# part; its position holds an empty list so that the later slots keep their positions.
+YU_LING_SLOT_ATTRS = {
+    0: [(9, 60), (11, 120), (13, 60), (15, 120), (17, 60), (19, 120)],
+    1: [(5, 1500), (21, 40), (23, 80)],
+    2: [(5, 1000), (25, 40), (27, 80)],
+    3: [(9, 30), (11, 60), (13, 30), (15, 60), (17, 30), (19, 60)],
+    5: [(21, 30), (23, 60), (25, 30), (27, 60)],
+    6: [(21, 30), (23, 60), (25, 30), (27, 60)],
+    7: [(9, 40), (11, 80), (13, 40), (15, 80), (17, 40), (19, 80)],
+    8: [(9, 40), (11, 80), (13, 40), (15, 80), (17, 40), (19, 80)],
+    9: [(5, 1200), (21, 30), (23, 60)],
+    10: [(5, 1200), (25, 30), (27, 60)],
+}
+YU_LING_LEVELS = 10
+YU_LING_STONES = (4901, 4902)  # spirit stones: levels 1 to 5, then 6 to 10
+
+
+def gen_yu_ling():
+    attrs, costs = [], []
+    for slot in range(0, 11):
+        kinds = YU_LING_SLOT_ATTRS.get(slot)
+        if kinds is None:
+            attrs.append([])
+            costs.append([])
+            continue
+        attrs.append([attr_list([(t, v * lv) for t, v in kinds]) for lv in range(1, YU_LING_LEVELS + 1)])
+        costs.append([{"consumes": {"type": 0, "id": YU_LING_STONES[(lv - 1) // 5], "count": (lv - 1) % 5 + 1}}
+                      for lv in range(1, YU_LING_LEVELS + 1)])
+    tip_effects = [700, 701, 702, 703, 704, 704, 704, 704, 704, 704]
+    names = {0: "武器", 1: "衣服", 2: "头盔", 3: "项链", 5: "手镯", 6: "手镯", 7: "戒指", 8: "戒指", 9: "腰带", 10: "鞋子"}
+    write("item/YuLingEquipConfig", {"YuLingEquipConfig": {
+        "openlevel": [6, 80],
+        "MailCircle": 6,
+        "MailAward": [],
+        "EquipTipEffectId": tip_effects,
+        "ItemTipEffectId": tip_effects,
+        "WhiteTigerEffectId": tip_effects,
+        "CellEffectId": [46, 45, 44, 44, 44, 44, 44, 44, 44, 44],
+        "ActiveLabel": {str(lv): min(lv, 3) for lv in range(1, YU_LING_LEVELS + 1)},
+        "EquiPosName": {str(k): v for k, v in names.items()},
+        "YuLingEquipAttrCfg": attrs,
+        "YuLingEquipconsumes": costs,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# misc: the boss labels of the scene map
+
+def map_label(key, boss, x, y, **kw):
+    return dict(name=lang_key("SceneName", "a" + key), size=12, color="FF0000", filterColor="000000",
+                BossId=boss, x=x, y=y, **kw)
+
+
+def gen_map_labels():
+    entries = [
+        (6, [map_label("00101", 75, 21, 30)]),
+        (9, [map_label("00102", 76, 24, 37)]),
+        (12, [map_label("00103", 77, 32, 39)]),
+        (15, [map_label("00104", 78, 18, 39)]),
+        (18, [map_label("00105", 79, 18, 27)]),
+        (21, [map_label("00106", 80, 12, 27)]),
+        (24, [map_label("00107", 81, 22, 31)]),
+        (25, [map_label("00178", 85, 22, 117), map_label("00339", 891, 28, 56, monster="zhu_xian")]),
+        (26, [map_label("00179", 86, 26, 105), map_label("00340", 892, 23, 59, monster="zhu_xian")]),
+        (27, [map_label("00108", 82, 44, 62), map_label("00341", 893, 66, 87, monster="zhu_xian")]),
+        # A boss that only appears in the first week after the opening.
+        (28, [map_label("00109", 83, 30, 40, limitDay=[3, 7])]),
+    ]
+    write("misc/MapLabels", {"MapLabels": [{"sceneId": s, "labels": labels} for s, labels in entries]})
+
+
+# --------------------------------------------------------------------------------------------
+# pet: the fighting pet's three stages
+
+def gen_pet_active():
+    kinds = [9, 11, 13, 15, 17, 19, 21, 23, 25, 27]
+    stages = [
+        (0, "(1级)天武战士", [600, 1500, 600, 1500, 600, 1500, 450, 750, 450, 750], [11, 1, 4, 0, 0]),
+        (3888, "(4级)圣武武士", [880, 2200, 880, 2200, 880, 2200, 660, 1100, 660, 1100], [21, 1, 5, 0, 4]),
+        (9888, "(7级)真武战将", [1280, 3200, 1280, 3200, 1280, 3200, 960, 1600, 960, 1600], [27, 1, 6, 0, 5]),
+    ]
+    write("pet/PetActiveCfg", {"PetActiveCfg": [
+        {"needYB": yb, "name": name, "property": attr_list(zip(kinds, values)), "appearance": look}
+        for yb, name, values, look in stages]})
+
+
+# --------------------------------------------------------------------------------------------
+# rank/headTitle: one returned module per head title
+
+HEAD_TITLES = [
+    (0, "排行榜{color;FF00c0ff;(等级榜)}中最高等级的道士", [(9, 1), (11, 1), (13, 1), (15, 1), (17, 1), (19, 1)]),
+    (1, "排行榜{color;FF00c0ff;(战神榜)}中最高等级的战士", [(9, 68), (11, 288)]),
+    (2, "排行榜{color;FF00c0ff;(法神榜)}中最高等级的法师", [(13, 68), (15, 288)]),
+    (3, "排行榜{color;FF00c0ff;(道尊榜)}中最高等级的道士", [(17, 68), (19, 288)]),
+    (4, "排行榜{color;FF00c0ff;(战力榜)}中排行第一", [(9, 88), (11, 388), (13, 88), (15, 388), (17, 88), (19, 388)]),
+    (9, "阵营战{color;FF00c0ff;(活动)}中累计击杀达到{color;FF00c0ff;$value$}人",
+     [(9, 88), (11, 388), (13, 88), (15, 388), (17, 88), (19, 388)]),
+    (26, "武林争霸{color;FF00c0ff;(活动)}中胜利的玩家", [(9, 88), (11, 388), (13, 88), (15, 388), (17, 88), (19, 388)]),
+    (29, "王城大战{color;FF00c0ff;(活动)}中胜利的行会成员", [(9, 88), (11, 188), (13, 88), (15, 188), (17, 88), (19, 188)]),
+    (30, "王城大战{color;FF00c0ff;(活动)}中胜利的行会会长", [(9, 188), (11, 588), (13, 188), (15, 588), (17, 188), (19, 588)]),
+]
+
+
+def gen_head_titles():
+    for title, desc, attrs in HEAD_TITLES:
+        counted = title == 9
+        write("rank/headTitle/headTitle%d" % title, [{
+            "titleType": 1 if counted else 0, "titleId": title, "rankId": 0, "minRank": 0, "maxRank": 0,
+            "desc": desc, "paramType": 4 if counted else 0, "param1": 1000 if counted else 0, "param2": 0,
+            "staitcAttrs": attr_list(attrs)}])
+
+
+# --------------------------------------------------------------------------------------------
+# vehicle: the teleport NPC's destinations, the main task's scenes, the NPC dungeons
+
+MAIN_TASK_SCENE_IDS = [
+    470, 444, 445, 361, 362, 311, 343, 368, 369, 370, 316, 371, 372, 373, 374, 346, 375, 376, 377, 449, 424, 410,
+    414, 447, 448, 446, 428, 429, 430, 420, 363, 344, 365, 366, 421, 431, 432, 433, 425, 411, 415, 426, 412, 416,
+    427, 413, 417, 434, 435, 436, 437, 438, 422, 423, 439, 440, 441, 442, 443, 478, 2, 2, 537, 538, 539, 540, 541,
+    543, 544, 545, 546, 547, 548, 549, 550, 551, 552,
+]
+
+CIRCLE_NUMERALS = ["", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"]
+
+
+def gen_npc_teleport():
+    def dest(place, level, circle, sid, x, y, guild=False):
+        need = "帮会" if guild else "%s转" % CIRCLE_NUMERALS[circle] if circle else "%d级" % level
+        return {"level": level, "circle": circle, "title": "%s(%s)" % (place, need), "dest": {"sid": sid, "x": x, "y": y}}
+
+    cities = [dest("青石原野", 1, 0, 1, 53, 28), dest("龙城", 10, 0, 2, 63, 78), dest("苍云城", 40, 0, 3, 136, 130),
+              dest("天城", 1, 0, 30, 90, 22, guild=True)]
+    hunting = [dest("荒石岭", 40, 0, 10, 40, 64), dest("风啸谷", 50, 0, 13, 36, 54), dest("赤焰山", 60, 0, 16, 37, 30),
+               dest("寒冰窟", 70, 0, 19, 18, 24), dest("黑木林", 1, 1, 22, 36, 27), dest("沉沙地", 1, 2, 25, 20, 49),
+               dest("雾隐泽", 1, 4, 28, 33, 106), dest("落日平原", 1, 6, 147, 83, 103), dest("苍狼原", 1, 8, 148, 58, 32),
+               dest("碧波湖", 1, 8, 149, 13, 106), dest("太虚幻境", 1, 9, 163, 53, 53), dest("九幽幻境", 1, 10, 164, 22, 133)]
+    write("vehicle/NpcTeleportConfig", {
+        "NpcTeleportConfig": [{"scenes": cities}, {"scenes": hunting}],
+        "MainTaskSceneIds": MAIN_TASK_SCENE_IDS,
+        "NpcTeleSceneIdList": {"7": 107, "11": 108, "126": 109},
+    })
+
+
+# --------------------------------------------------------------------------------------------
 # TreasureMap and AdvanceMonsterEquip (the HUD's treasure-map counts and the card books' bosses)
 
 def gen_treasure_map():
@@ -1341,6 +1781,14 @@ def main():
     gen_dragon_equip()
     gen_dragon_tower()
     gen_equip_growth()
+    gen_npc_misc()
+    gen_activity()
+    gen_contribution()
+    gen_yu_ling()
+    gen_map_labels()
+    gen_pet_active()
+    gen_head_titles()
+    gen_npc_teleport()
     gen_treasure_map()
     gen_advance_monster_equip()
     for module in STALE:

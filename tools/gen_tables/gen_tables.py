@@ -653,6 +653,16 @@ def gen_small_tables():
     write("scripts/config/auto_new/_auto", {})
 
 
+
+# The open links that table commands name by id ("OpenView,<id>" in the daily activity
+# schedule): the window and its tab.
+OPEN_LINKS = [(1, "Fuben", 1), (2, "Boss", 2), (3, "WeekendActivityView", 0), (4, "Guild", 1)]
+
+
+def gen_open_link():
+    write("scripts/config/config_openlink", {"open_link": {
+        str(i): {"view_name": view, "view_index": tab} for i, view, tab in OPEN_LINKS}})
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -666,6 +676,7 @@ def main():
     gen_monster()
     gen_audio()
     gen_small_tables()
+    gen_open_link()
     for module in STALE:
         print("out of date: assets/%s.json (run tools/gen_tables/gen_tables.py)" % module)
     return 1 if STALE else 0

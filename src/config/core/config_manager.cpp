@@ -21,16 +21,13 @@ void UnloadModule(std::string_view path) {
 }
 }  // namespace
 
-ConfigManager::ConfigManager() {
-  if (Instance) throw std::logic_error("[ConfigManager] attempt to create singleton twice!");
-  Instance = this;
+ConfigManager::ConfigManager() : Singleton(this, "[ConfigManager] attempt to create singleton twice!") {
   timer_quest_ = GlobalTimerQuest::AddRunQuest([this] { TimerCallback(); }, kSweepInterval);
 }
 
 ConfigManager::~ConfigManager() {
   // The caches and the registry's records stay as they are; only the sweep stops.
   timer_quest_.Reset();
-  if (Instance == this) Instance = nullptr;
 }
 
 ModuleValue ConfigManager::GetConfig(const std::string& path) {

@@ -5,21 +5,21 @@
 // the once-a-second sweep when nobody has asked for it for more than 120 s; the next request
 // then loads a fresh table. Callers may keep what they were given for as long as they like.
 //
-// There is one instance (`Instance`). Constructing a second one throws std::logic_error with
-// "[ConfigManager] attempt to create singleton twice!": the second object never exists, and the
-// first one keeps its caches and its sweep. The boot code creates it after the start-up load
+// There is one instance (`Instance`). Constructing a second one logs and throws
+// "[ConfigManager] attempt to create singleton twice!" (SingletonTwice): the second object never
+// exists, and the first one keeps its caches and its sweep. The boot code creates it after the start-up load
 // list and the timer service, before the module controller.
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "base/singleton.h"
 #include "config/core/module_value.h"
 #include "runtime/timer_quest.h"
 
-class ConfigManager {
+class ConfigManager : public Singleton<ConfigManager> {
  public:
-  static inline ConfigManager* Instance = nullptr;
   static constexpr double kIdleSeconds = 120;
   static constexpr double kSweepInterval = 1;
 

@@ -6,17 +6,10 @@
 #include "base/settings.h"
 
 ModuleRegistry::ModuleRegistry(std::string assets_root)
-    : root_(assets_root.empty() ? Settings::AssetsDir() : std::move(assets_root)) {
-  if (Instance) {
-    ErrorLog("[ModuleRegistry] attempt to create singleton twice!");
-    return;
-  }
-  Instance = this;
-}
+    : Singleton(this, "[ModuleRegistry] attempt to create singleton twice!"),
+      root_(assets_root.empty() ? Settings::AssetsDir() : std::move(assets_root)) {}
 
-ModuleRegistry::~ModuleRegistry() {
-  if (Instance == this) Instance = nullptr;
-}
+ModuleRegistry::~ModuleRegistry() = default;
 
 void ModuleRegistry::Register(std::string path, Loader loader) {
   loaders_[std::move(path)] = std::move(loader);

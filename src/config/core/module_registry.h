@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/singleton.h"
 #include "config/core/module_value.h"
 
 // Where a module's data lives.
@@ -25,12 +26,11 @@ struct ModuleSource {
   const std::string& file;  // <assets root>/<path>.json
 };
 
-class ModuleRegistry {
+class ModuleRegistry : public Singleton<ModuleRegistry> {
  public:
   // Fills `error` and yields nothing on failure.
   using Loader = std::function<ModuleValue(const ModuleSource& src, std::string& error)>;
 
-  static inline ModuleRegistry* Instance = nullptr;
   // assets_root: the folder that holds the module files (the shipped assets by default).
   explicit ModuleRegistry(std::string assets_root = {});
   ~ModuleRegistry();

@@ -26,7 +26,41 @@
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
+#include "config/server/npc_misc_tables.h"
+#include "config/server/std_activity_table.h"
+#include "config/server/contribution_tables.h"
+#include "config/server/yu_ling_equip_table.h"
+#include "config/server/map_labels_table.h"
+#include "config/server/pet_active_table.h"
+#include "config/server/head_title_tables.h"
+#include "config/server/npc_teleport_tables.h"
 #include "config/server/treasure_map_table.h"
+
+namespace {
+
+// NPC services, the daily activity schedule, contribution events, spirit equipment, map boss
+// labels, pet stages, head titles and NPC teleports.
+void RegisterServiceScheduleTables(ModuleRegistry& registry) {
+  RegisterNpcMiscTables(registry);
+  RegisterStdActivityTables(registry);
+  RegisterContributionTables(registry);
+  RegisterYuLingEquipTable(registry);
+  RegisterMapLabelsTable(registry);
+  RegisterPetActiveTable(registry);
+  RegisterHeadTitleTables(registry);
+  RegisterNpcTeleportTables(registry);
+}
+
+// Their global-table modules; MapLabels takes its names from Lang.SceneName.
+constexpr std::string_view kServiceScheduleModules[] = {
+    server_path::kHongNiangCfg,       server_path::kMayaShenDianCfg,   server_path::kXiuXianGuaJiCfg,
+    server_path::kZhuanShengShenDianCfg, server_path::kStdActivityCfg, server_path::kActivityPanelCfg,
+    server_path::kOpenAwakenConfig,   server_path::kGodFieldActConfig, server_path::kOpenSHAwakenConfig,
+    server_path::kYuLingEquipConfig,  server_path::kMapLabels,         server_path::kPetActiveCfg,
+    server_path::kNpcTeleportConfig,
+};
+
+}  // namespace
 
 void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCommonDef(registry);
@@ -52,6 +86,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDragonEquipTables(registry);
   RegisterDragonTowerTable(registry);
   RegisterEquipGrowthTables(registry);
+  RegisterServiceScheduleTables(registry);
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
 }
@@ -102,9 +137,11 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kEliminateConfig,
              server_path::kTreasureMapCfg,
              server_path::kAdvanceMonsterEquipCfg,
-             server_path::kChargeConfigManager,
          })
       m.push_back(ServerModule(p));
+    for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));
+    // The charge table selector comes last.
+    m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;
   }();
   return modules;

@@ -10,6 +10,7 @@
 #include "config/tables/helper_table.h"
 #include "config/tables/mainui_icon_table.h"
 #include "config/tables/npc_dialog_table.h"
+#include "config/tables/open_link_table.h"
 #include "config/tables/randname_table.h"
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
@@ -44,6 +45,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterTable<EffectConfig>(registry, std::string(table_path::kEffect));
   RegisterTable<DecorationConfig>(registry, std::string(table_path::kDecoration));
   RegisterTable<NpcDialogConfig>(registry, std::string(table_path::kNpcDialog));
+  RegisterTable<OpenLinkConfig>(registry, std::string(table_path::kOpenLink));
 }
 
 std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig() {
@@ -56,3 +58,4 @@ std::shared_ptr<const DecorationConfig> GetDecorationConfig() {
 std::shared_ptr<const NpcDialogConfig> GetNpcDialogConfig() {
   return Required<NpcDialogConfig>(table_path::kNpcDialog);
 }
+std::shared_ptr<const OpenLinkConfig> GetOpenLinkConfig() { return Required<OpenLinkConfig>(table_path::kOpenLink); }

@@ -13,6 +13,7 @@ struct MainuiIconConfig;
 struct EffectConfig;
 struct DecorationConfig;
 struct NpcDialogConfig;
+struct OpenLinkConfig;
 
 // Registers a loader for every client table module (the table_path list).
 void RegisterClientTables(ModuleRegistry& registry);
@@ -21,3 +22,4 @@ std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig();
 std::shared_ptr<const EffectConfig> GetEffectConfig();
 std::shared_ptr<const DecorationConfig> GetDecorationConfig();
 std::shared_ptr<const NpcDialogConfig> GetNpcDialogConfig();
+std::shared_ptr<const OpenLinkConfig> GetOpenLinkConfig();

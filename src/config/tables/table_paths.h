@@ -25,5 +25,6 @@ inline constexpr std::string_view kMainuiIcon = "scripts/config/config_mainui_ic
 inline constexpr std::string_view kEffect = "scripts/config/config_effect";
 inline constexpr std::string_view kDecoration = "scripts/config/config_decoration";
 inline constexpr std::string_view kNpcDialog = "scripts/config/config_npc_dialog";
+inline constexpr std::string_view kOpenLink = "scripts/config/config_openlink";
 
 }  // namespace table_path

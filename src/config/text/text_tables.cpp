@@ -39,14 +39,9 @@ void TextTable::ReplaceAll(const TextNode::Ptr& top) {
 
 // ---------------------------------------------------------------------------------------------
 
-#define TEXT_SINGLETON(T)                                         \
-  T::T() {                                                        \
-    if (Instance) ErrorLog(#T " created twice");                  \
-    Instance = this;                                              \
-  }                                                               \
-  T::~T() {                                                       \
-    if (Instance == this) Instance = nullptr;                     \
-  }
+#define TEXT_SINGLETON(T)                                                    \
+  T::T() : Singleton(this, "[" #T "] attempt to create singleton twice!") {} \
+  T::~T() = default;
 
 TEXT_SINGLETON(Language)
 TEXT_SINGLETON(ErrorInfo)

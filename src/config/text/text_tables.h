@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "base/singleton.h"
 #include "config/text/text_node.h"
 
 class TextTable {
@@ -46,9 +47,8 @@ class TextTable {
   TextNode::Ptr root_ = TextNode::MakeMap();
 };
 
-class Language : public TextTable {
+class Language : public TextTable, public Singleton<Language> {
  public:
-  static inline Language* Instance = nullptr;
   // Longest quick phrase the chat input takes, in characters.
   static constexpr size_t kPhraseMaxChars = 60;
 
@@ -76,9 +76,8 @@ class Language : public TextTable {
   bool SetPhrase(int index, std::string_view text);
 };
 
-class ErrorInfo : public TextTable {
+class ErrorInfo : public TextTable, public Singleton<ErrorInfo> {
  public:
-  static inline ErrorInfo* Instance = nullptr;
   ErrorInfo();
   ~ErrorInfo();
   ErrorInfo(const ErrorInfo&) = delete;
@@ -89,9 +88,8 @@ class ErrorInfo : public TextTable {
   std::string Text(int64_t number, std::string_view fallback = "") const { return TextAt({number}, fallback); }
 };
 
-class ItemDesc : public TextTable {
+class ItemDesc : public TextTable, public Singleton<ItemDesc> {
  public:
-  static inline ItemDesc* Instance = nullptr;
   ItemDesc();
   ~ItemDesc();
   ItemDesc(const ItemDesc&) = delete;
@@ -103,9 +101,8 @@ class ItemDesc : public TextTable {
   std::string Desc(int64_t item_id, std::optional<int> profession) const;
 };
 
-class ItemGetWay : public TextTable {
+class ItemGetWay : public TextTable, public Singleton<ItemGetWay> {
  public:
-  static inline ItemGetWay* Instance = nullptr;
   // What an item without a source line shows.
   static constexpr std::string_view kNoWay = "空！！";
   ItemGetWay();
@@ -116,9 +113,8 @@ class ItemGetWay : public TextTable {
   std::string GetWay(int64_t item_id) const { return TextAt({item_id}, kNoWay); }
 };
 
-class SystemNotice : public TextTable {
+class SystemNotice : public TextTable, public Singleton<SystemNotice> {
  public:
-  static inline SystemNotice* Instance = nullptr;
   SystemNotice();
   ~SystemNotice();
   SystemNotice(const SystemNotice&) = delete;
@@ -128,9 +124,8 @@ class SystemNotice : public TextTable {
   std::string Content() const { return TextAt({"Content"}); }
 };
 
-class Lang : public TextTable {
+class Lang : public TextTable, public Singleton<Lang> {
  public:
-  static inline Lang* Instance = nullptr;
   Lang();
   ~Lang();
   Lang(const Lang&) = delete;
@@ -148,9 +143,8 @@ class Lang : public TextTable {
 // Owns the text tables for one run of the client (and for each test). Creating it makes every
 // table exist, empty; the loaders fill them. Destroying it is what a restart does to them.
 class FilterWordList;
-class TextTables {
+class TextTables : public Singleton<TextTables> {
  public:
-  static inline TextTables* Instance = nullptr;
   TextTables();
   ~TextTables();
   TextTables(const TextTables&) = delete;

@@ -19,13 +19,7 @@ Size ViewSize() {
 double ServerTime() { return TimeService::Instance ? TimeService::Instance->GetServerTime() : 0; }
 }  // namespace
 
-ParticleEffectSys::ParticleEffectSys() {
-  if (Instance) {
-    ErrorLog("[ParticleEffectSys] attempt to create singleton twice!");
-    return;
-  }
-  Instance = this;
-  set_up_ = true;
+ParticleEffectSys::ParticleEffectSys() : Singleton(this, "[ParticleEffectSys] attempt to create singleton twice!") {
   Size view = ViewSize();
   world_rect_ = Rect(0, 0, view.width, view.height);
   limits_["Effect_Red_Flower"] = KindLimit{2, 20, {}};
@@ -35,13 +29,11 @@ ParticleEffectSys::ParticleEffectSys() {
 }
 
 ParticleEffectSys::~ParticleEffectSys() {
-  if (!set_up_) return;
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
   playing_.clear();
   // Particles look the system up while they go; it is still Instance here.
   free_.clear();
   graveyard_.clear();
-  Instance = nullptr;
 }
 
 void ParticleEffectSys::SetWorld(Node* place, Rect rect) {

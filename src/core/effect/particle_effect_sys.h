@@ -14,15 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/singleton.h"
 #include "core/effect/particle.h"
 #include "core/effect/particle_config.h"
 #include "core/effect/particle_emitter.h"
 #include "platform/scene/node.h"
 #include "runtime/runner.h"
 
-class ParticleEffectSys : public RunObj {
+class ParticleEffectSys : public RunObj, public Singleton<ParticleEffectSys> {
  public:
-  static inline ParticleEffectSys* Instance = nullptr;
   static constexpr int kRunnerPriority = 8;
   static constexpr int kFreeParticleCap = 200;
   static constexpr int kMaxKillsPerFrame = 4;
@@ -91,5 +91,4 @@ class ParticleEffectSys : public RunObj {
   double last_one_flower_time_ = 0;
   bool has_one_flower_ = false;
   bool is_pingbi_flower = false;
-  bool set_up_ = false;
 };

@@ -1,3 +1,3 @@
 #include "game/achieve/achieve_ctrl.h"
 
-AchieveCtrl::AchieveCtrl() : Singleton(this, "AchieveCtrl") {}
+AchieveCtrl::AchieveCtrl() : Singleton(this, "[AchieveCtrl] attempt to create singleton twice!") {}

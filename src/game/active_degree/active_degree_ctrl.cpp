@@ -1,3 +1,3 @@
 #include "game/active_degree/active_degree_ctrl.h"
 
-ActiveDegreeCtrl::ActiveDegreeCtrl() : Singleton(this, "ActiveDegreeCtrl") {}
+ActiveDegreeCtrl::ActiveDegreeCtrl() : Singleton(this, "[ActiveDegreeCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/artifact/artifact_ctrl.h"
 
-ArtifactCtrl::ArtifactCtrl() : Singleton(this, "ArtifactCtrl") {}
+ArtifactCtrl::ArtifactCtrl() : Singleton(this, "[ArtifactCtrl]:Attempt to create singleton twice!") {}

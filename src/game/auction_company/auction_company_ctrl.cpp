@@ -1,3 +1,4 @@
 #include "game/auction_company/auction_company_ctrl.h"
 
-AuctionCompanyCtrl::AuctionCompanyCtrl() : Singleton(this, "AuctionCompanyCtrl") {}
+AuctionCompanyCtrl::AuctionCompanyCtrl()
+    : Singleton(this, "[AuctionCompanyCtrl] Attemp to create a singleton twice !") {}

@@ -28,20 +28,13 @@ int64_t CurrencyAmount(int award_type) {
 
 }  // namespace
 
-ItemData::ItemData() {
-  if (Instance) ErrorLog("[ItemData] Attemp to create a singleton twice !");
-  Instance = this;
+ItemData::ItemData() : Singleton(this, "[ItemData] Attemp to create a singleton twice !") {
   SetItemNumInBagHook([](int item_id, std::optional<int> bind_type) {
     return Instance ? Instance->GetItemNumInBagById(item_id, bind_type) : 0;
   });
 }
 
-ItemData::~ItemData() {
-  if (Instance == this) {
-    Instance = nullptr;
-    SetItemNumInBagHook(nullptr);
-  }
-}
+ItemData::~ItemData() { SetItemNumInBagHook(nullptr); }
 
 int64_t ItemData::GetItemNumInBagById(int item_id, std::optional<int> bind_type) const {
   if (item_id == 0) return bind_type ? CurrencyAmount(*bind_type) : 0;

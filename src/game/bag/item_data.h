@@ -12,12 +12,13 @@
 #include <map>
 #include <optional>
 
-class ItemData {
+#include "base/singleton.h"
+
+class ItemData : public Singleton<ItemData> {
  public:
   static constexpr int kUnbound = 0;
   static constexpr int kBound = 1;
 
-  static inline ItemData* Instance = nullptr;
   ItemData();
   ~ItemData();
   ItemData(const ItemData&) = delete;

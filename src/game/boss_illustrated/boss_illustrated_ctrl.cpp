@@ -1,3 +1,4 @@
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 
-BossIllustratedCtrl::BossIllustratedCtrl() : Singleton(this, "BossIllustratedCtrl") {}
+BossIllustratedCtrl::BossIllustratedCtrl()
+    : Singleton(this, "[BossIllustratedCtrl]:Attempt to create singleton twice!") {}

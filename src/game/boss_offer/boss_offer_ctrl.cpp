@@ -1,3 +1,3 @@
 #include "game/boss_offer/boss_offer_ctrl.h"
 
-BossOfferCtrl::BossOfferCtrl() : Singleton(this, "BossOfferCtrl") {}
+BossOfferCtrl::BossOfferCtrl() : Singleton(this, "[BossOfferCtrl] Attemp to create a singleton twice !") {}

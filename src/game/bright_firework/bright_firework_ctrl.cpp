@@ -1,3 +1,4 @@
 #include "game/bright_firework/bright_firework_ctrl.h"
 
-BrightFireworkCtrl::BrightFireworkCtrl() : Singleton(this, "BrightFireworkCtrl") {}
+BrightFireworkCtrl::BrightFireworkCtrl()
+    : Singleton(this, "[BrightFireworkCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/browse/browse_ctrl.h"
 
-BrowseCtrl::BrowseCtrl() : Singleton(this, "BrowseCtrl") {}
+BrowseCtrl::BrowseCtrl() : Singleton(this, "[BrowseCtrl] Attemp to create a singleton twice !") {}

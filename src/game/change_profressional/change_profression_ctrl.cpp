@@ -1,3 +1,4 @@
 #include "game/change_profressional/change_profression_ctrl.h"
 
-ChangeProfressionCtrl::ChangeProfressionCtrl() : Singleton(this, "ChangeProfressionCtrl") {}
+ChangeProfressionCtrl::ChangeProfressionCtrl()
+    : Singleton(this, "[ChangeProfressionCtrl]:Attempt to create singleton twice!") {}

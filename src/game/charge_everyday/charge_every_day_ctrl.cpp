@@ -2,7 +2,7 @@
 
 #include "runtime/remind/remind_manager.h"
 
-ChargeEveryDayCtrl::ChargeEveryDayCtrl() : Singleton(this, "ChargeEveryDayCtrl") {}
+ChargeEveryDayCtrl::ChargeEveryDayCtrl() : Singleton(this, "[ChargeEveryDayCtrl]:Attempt to create singleton twice!") {}
 
 int ChargeEveryDayCtrl::GetRemindMaxNum() const {
   if (!RemindManager::Instance) return 0;

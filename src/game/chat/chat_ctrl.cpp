@@ -14,11 +14,21 @@
 #include "runtime/event_types.h"
 #include "runtime/time_service.h"
 
-ChatCtrl::ChatCtrl() : Singleton(this, "ChatCtrl") {
+ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton twice!") {
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
+  ClientCmdCtrl::SendChannelChat = [](int channel_type, const std::string& content) {
+    return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(channel_type, content);
+  };
+  ClientCmdCtrl::AddSystemMsg = [](const std::string& content) {
+    if (ChatCtrl::Instance) ChatCtrl::Instance->AddSystemMsg(content);
+  };
 }
 
-ChatCtrl::~ChatCtrl() { gm_view_.reset(); }
+ChatCtrl::~ChatCtrl() {
+  ClientCmdCtrl::SendChannelChat = nullptr;
+  ClientCmdCtrl::AddSystemMsg = nullptr;
+  gm_view_.reset();
+}
 
 void ChatCtrl::ShowNotice(const std::string& text) {
   last_notice_ = text;

@@ -8,19 +8,9 @@
 #include <vector>
 
 #include "game/common/base_controller.h"
+#include "protocol/chat_msg.h"
 
 class GmView;
-
-namespace CHANNEL_TYPE {
-inline constexpr int NEAR = 1;
-inline constexpr int SYSTEM = 9;
-inline constexpr int WORLD = 10;
-}  // namespace CHANNEL_TYPE
-
-namespace CHAT_CONTENT_TYPE {
-inline constexpr int TEXT = 0;
-inline constexpr int VOICE = 1;
-}  // namespace CHAT_CONTENT_TYPE
 
 struct ChatLine {
   int channel_type = 0;

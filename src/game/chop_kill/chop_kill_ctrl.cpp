@@ -1,3 +1,3 @@
 #include "game/chop_kill/chop_kill_ctrl.h"
 
-ChopKillCtrl::ChopKillCtrl() : Singleton(this, "ChopKillCtrl") {}
+ChopKillCtrl::ChopKillCtrl() : Singleton(this, "[ChopKillCtrl]:Attempt to create singleton twice!") {}

@@ -10,7 +10,6 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "config/core/module_registry.h"
-#include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
 #include "game/common/xui_base_view.h"
@@ -18,6 +17,7 @@
 #include "platform/host/game_scene.h"
 #include "platform/host/texture_cache.h"
 #include "platform/scene/director.h"
+#include "protocol/chat_msg.h"
 #include "runtime/models/scene.h"
 #include "runtime/net/game_net.h"
 #include "runtime/ui/rich_text_util.h"
@@ -53,7 +53,7 @@ bool ClientCmdCtrl::IsSafeModulePath(const std::string& path) {
 }
 
 void ClientCmdCtrl::Cmd(const std::string& text) {
-  if (!constructed_ || text.empty()) return;
+  if (text.empty()) return;
   if (!DevToolsEnabled()) {
     DebugLog("[ClientCmdCtrl] the console is off (development setting)");
     return;
@@ -123,7 +123,7 @@ void ClientCmdCtrl::InitConsoleCmd() {
     if (GameNet::Instance) GameNet::Instance->DisconnectGameServer();
   });
   RegCmdFunc("/gm", "gm command format \"/gm [type:text]\"", [](int, const std::string& arg) {
-    if (ChatCtrl::Instance) ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::WORLD, arg);
+    if (SendChannelChat) SendChannelChat(CHANNEL_TYPE::WORLD, arg);
   });
   RegCmdFunc("pos", "show role pos [on/off]", unavailable("pos"));
   RegCmdFunc("effect", "flower", unavailable("effect"));
@@ -198,10 +198,10 @@ void ClientCmdCtrl::AddChatCommand(const std::string& arg) {
   if (arg == "on") {
     if (chat_timer.pending()) return;
     chat_timer = ScopedQuest(GlobalTimerQuest::AddRunQuest([] {
-      if (!ChatCtrl::Instance) return;
+      if (!AddSystemMsg) return;
       std::string line = "我是一条系统消息:  以下是凑字数的---------------------------------------！";
       if (RandomSource::Shared().Range(1, 2) == 2) line += "  再凑一段-----------------------------------------！";
-      ChatCtrl::Instance->AddSystemMsg(line);
+      AddSystemMsg(line);
     }, 0.1));
   } else if (arg == "off") {
     chat_timer.Reset();

@@ -77,13 +77,7 @@ int64_t ClientCmdCtrl::MemClearValueFor(int64_t device_mem) {
   return 1800 * kMiB;
 }
 
-ClientCmdCtrl::ClientCmdCtrl() {
-  if (Instance) {
-    ErrorLog("[ClientCmdCtrl] Attempt to create singleton twice!");
-    return;
-  }
-  Instance = this;
-  constructed_ = true;
+ClientCmdCtrl::ClientCmdCtrl() : Singleton(this, "[ClientCmdCtrl] Attempt to create singleton twice!") {
   view = std::make_unique<ClientCmdView>();
   InitConsoleCmd();
   mem_clear_value = MemClearValueFor(PlatformAdapter::GetDeviceMemSize());
@@ -94,7 +88,6 @@ ClientCmdCtrl::ClientCmdCtrl() {
 }
 
 ClientCmdCtrl::~ClientCmdCtrl() {
-  if (!constructed_) return;
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
   chat_timer.Reset();
   CloseMemoryInfo();
@@ -103,11 +96,9 @@ ClientCmdCtrl::~ClientCmdCtrl() {
   end_game_alert.reset();
   if (view) view->DeleteMe();
   view.reset();
-  Instance = nullptr;
 }
 
 void ClientCmdCtrl::Update(double now_time, double /*elapse_time*/) {
-  if (!constructed_) return;
   if (mem_info_is_open && now_time >= last_mem_info_time + 1) {
     last_mem_info_time = now_time;
     OnMemoryInfo();
@@ -141,7 +132,6 @@ void ClientCmdCtrl::OnLoadingSceneEnter(int scene_id) {
 }
 
 void ClientCmdCtrl::OnKeypad(int key_code) {
-  if (!constructed_) return;
   if (key_code == kBackKey) {
     if (!platform.is_ios_or_android) {
       OpenEndGameAlert();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
 #include "game/common/base_controller.h"
 #include "platform/scene/node.h"
 #include "runtime/runner.h"
@@ -48,9 +49,8 @@ class FrameStats {
   static inline int frames_ = 0;
 };
 
-class ClientCmdCtrl : public BaseController, public RunObj {
+class ClientCmdCtrl : public BaseController, public RunObj, public Singleton<ClientCmdCtrl> {
  public:
-  static inline ClientCmdCtrl* Instance = nullptr;
   static constexpr int kBackKey = 6;
   static constexpr int kKeyReloadList = 44;
   static constexpr int kKeyReloadViews = 47;
@@ -64,6 +64,10 @@ class ClientCmdCtrl : public BaseController, public RunObj {
   static inline ClientCmdPlatform platform{};
   // The bytes held by loaded textures (nothing: the texture cache's total).
   static inline std::function<int64_t()> texture_bytes{};
+  // The chat that the console and the GM panel write to. The chat feature sits above the
+  // developer tools and fills these in while its controller lives; unset, nothing is sent.
+  static inline std::function<bool(int channel_type, const std::string& content)> SendChannelChat{};
+  static inline std::function<void(const std::string& content)> AddSystemMsg{};
 
   ClientCmdCtrl();
   ~ClientCmdCtrl() override;
@@ -136,5 +140,4 @@ class ClientCmdCtrl : public BaseController, public RunObj {
   int64_t test_newObjd = kTestObjBase;
   bool is_open_client_role = false;
   ScopedQuest chat_timer;
-  bool constructed_ = false;  // false for a second object, which does nothing
 };

@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "config/core/config_global.h"
-#include "game/chat/chat_ctrl.h"
+#include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/color_tables.h"
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
@@ -88,7 +88,7 @@ void ClientCmdView::ReleaseCallBack() { buttons_.clear(); }
 void ClientCmdView::OnClickBtnClose() { Close(); }
 
 void ClientCmdView::OnClickBtnAddChat() {
-  if (!ChatCtrl::Instance) return;
+  if (!ClientCmdCtrl::AddSystemMsg) return;
   std::string text = "天降异象，宝物出世！";
   text += kSampleRoleToken;
   text += " 前往绝地寻宝，发现了";
@@ -97,7 +97,7 @@ void ClientCmdView::OnClickBtnAddChat() {
     text += "{i;" + std::to_string(kSampleItemId) + "}x1";
   }
   text += " ，让人羡慕不已！" + std::to_string(RandomSource::Shared().Range(1, 1000));
-  ChatCtrl::Instance->AddSystemMsg(text);
+  ClientCmdCtrl::AddSystemMsg(text);
 }
 
 void ClientCmdView::OnClickBtnBlock() {

@@ -1,3 +1,3 @@
 #include "game/collection/collection_ctrl.h"
 
-CollectionCtrl::CollectionCtrl() : Singleton(this, "CollectionCtrl") {}
+CollectionCtrl::CollectionCtrl() : Singleton(this, "[CollectionCtrl] Attemp to create a singleton twice !") {}

@@ -10,10 +10,7 @@
 
 // ---- registry ----
 
-UiDragMgr::UiDragMgr() {
-  if (Instance) ErrorLog("[UiDragMgr] Attemp to create a singleton twice !");
-  Instance = this;
-}
+UiDragMgr::UiDragMgr() : Singleton(this, "[UiDragMgr] Attemp to create a singleton twice !") {}
 
 UiDragMgr::~UiDragMgr() {
   // Drags belong to their owners; the registry makes each inert so no callback outlives it.
@@ -23,7 +20,6 @@ UiDragMgr::~UiDragMgr() {
     d->registered_ = false;
   }
   drags_.clear();
-  if (Instance == this) Instance = nullptr;
 }
 
 void UiDragMgr::AddUiDrag(UiDrag* drag) {

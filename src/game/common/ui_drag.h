@@ -14,15 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "base/singleton.h"
 #include "platform/scene/node.h"
 #include "runtime/view/view_value.h"
 
 class Widget;
 class UiDrag;
 
-class UiDragMgr {
+class UiDragMgr : public Singleton<UiDragMgr> {
  public:
-  static inline UiDragMgr* Instance = nullptr;
   UiDragMgr();
   // Releases every drag still registered: each lets go of its node, source and callbacks.
   ~UiDragMgr();

@@ -1,3 +1,4 @@
 #include "game/common_ot_activity/common_ot_activity_ctrl.h"
 
-CommonOTActivityCtrl::CommonOTActivityCtrl() : Singleton(this, "CommonOTActivityCtrl") {}
+CommonOTActivityCtrl::CommonOTActivityCtrl()
+    : Singleton(this, "[CommonOTActivityCtrl]:Attempt to create singleton twice!") {}

@@ -58,7 +58,9 @@ bool CompPackView::OnClickAward() {
 }
 
 CompPackCtrl::CompPackCtrl()
-    : Singleton(this, "CompPackCtrl"), data_(std::make_unique<CompPackData>()), view_(std::make_unique<CompPackView>()) {
+    : Singleton(this, "[CompPackCtrl] Attemp to create a singleton twice !"),
+      data_(std::make_unique<CompPackData>()),
+      view_(std::make_unique<CompPackView>()) {
   RegisterProtocol(&CompPackCtrl::OnCompPackGetAwardRet);
   RegisterProtocol<CSCompPackGetAward>();
   CompPackView* view = view_.get();

@@ -6,14 +6,9 @@
 #include "platform/device/platform_adapter.h"
 #include "runtime/models/game_vo_manager.h"
 
-CompPackData::CompPackData() {
-  if (Instance) ErrorLog("[CompPackData] attempt to create singleton twice!");
-  Instance = this;
-}
+CompPackData::CompPackData() : Singleton(this, "[CompPackData] attempt to create singleton twice!") {}
 
-CompPackData::~CompPackData() {
-  if (Instance == this) Instance = nullptr;
-}
+CompPackData::~CompPackData() = default;
 
 std::optional<std::string> CompPackData::AwardKey() {
   if (!GameVoManager::Instance) return std::nullopt;

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-class CompPackData {
+#include "base/singleton.h"
+
+class CompPackData : public Singleton<CompPackData> {
  public:
-  static inline CompPackData* Instance = nullptr;
   CompPackData();
   ~CompPackData();
   CompPackData(const CompPackData&) = delete;

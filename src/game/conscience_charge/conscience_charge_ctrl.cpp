@@ -1,3 +1,4 @@
 #include "game/conscience_charge/conscience_charge_ctrl.h"
 
-ConscienceChargeCtrl::ConscienceChargeCtrl() : Singleton(this, "ConscienceChargeCtrl") {}
+ConscienceChargeCtrl::ConscienceChargeCtrl()
+    : Singleton(this, "[ConscienceChargeCtrl] Attemp to create a singleton twice !") {}

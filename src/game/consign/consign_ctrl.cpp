@@ -1,3 +1,3 @@
 #include "game/consign/consign_ctrl.h"
 
-ConsignCtrl::ConsignCtrl() : Singleton(this, "ConsignCtrl") {}
+ConsignCtrl::ConsignCtrl() : Singleton(this, "[ConsignCtrl]:Attempt to create singleton twice!") {}

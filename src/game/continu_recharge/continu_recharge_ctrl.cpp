@@ -1,3 +1,4 @@
 #include "game/continu_recharge/continu_recharge_ctrl.h"
 
-ContinuRechargeCtrl::ContinuRechargeCtrl() : Singleton(this, "ContinuRechargeCtrl") {}
+ContinuRechargeCtrl::ContinuRechargeCtrl()
+    : Singleton(this, "[ContinuRechargeCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,4 @@
 #include "game/cool_chat/cool_chat_ctrl.h"
 
-CoolChatCtrl::CoolChatCtrl() : Singleton(this, "CoolChatCtrl"), data_(std::make_unique<CoolChatData>()) {}
+CoolChatCtrl::CoolChatCtrl()
+    : Singleton(this, "[CoolChatCtrl] Attemp to create a singleton twice !"), data_(std::make_unique<CoolChatData>()) {}

@@ -4,6 +4,7 @@
 // HUD one after another.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,14 @@ class CoolChatData : public Singleton<CoolChatData> {
   // Seconds between queueing a banner and asking the HUD to play.
   static constexpr double kShowDelay = 2;
 
-  CoolChatData() : Singleton(this, "CoolChatData") {}
+  // What the HUD offers the queue; empty until the HUD installs it.
+  struct LoginEffectHud {
+    std::function<bool()> IsOpen;
+    std::function<void()> ShowLoginEffect;
+  };
+  static inline LoginEffectHud hud;
+
+  CoolChatData() : Singleton(this, "[CoolChatData] Attemp to create a singleton twice !") {}
 
   // Appends the record; when the HUD is open, asks it to play 2 s later. Every record starts
   // its own delay: the HUD plays one banner at a time and ignores a call while one plays.

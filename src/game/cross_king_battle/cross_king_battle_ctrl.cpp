@@ -6,9 +6,23 @@
 #include "base/settings.h"
 #include "config/text/text_tables.h"
 #include "game/login/agent_adapter.h"
+#include "game/login/login_controller.h"
 #include "runtime/models/scene.h"
 
-CrossKingBattleCtrl::CrossKingBattleCtrl() : Singleton(this, "CrossKingBattleCtrl") {}
+CrossKingBattleCtrl::CrossKingBattleCtrl()
+    : Singleton(this, "[CrossKingBattleCtrl] Attemp to create a singleton twice !") {
+  LoginController::OpenEnterExitCrossView = [](int show_type) {
+    if (Instance) Instance->OpenEnterExitCrossView(show_type);
+  };
+  LoginController::CloseEnterExitCrossView = [] {
+    if (Instance) Instance->CloseEnterExitCrossView();
+  };
+}
+
+CrossKingBattleCtrl::~CrossKingBattleCtrl() {
+  LoginController::OpenEnterExitCrossView = nullptr;
+  LoginController::CloseEnterExitCrossView = nullptr;
+}
 
 void CrossKingBattleCtrl::OpenEnterExitCrossView(int show_type) {
   // The cross-server feature windows and the rules window close first; none is built yet, so

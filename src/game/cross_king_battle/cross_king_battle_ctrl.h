@@ -18,6 +18,7 @@ class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBat
   static constexpr int kShowExit = 2;   // back home
 
   CrossKingBattleCtrl();
+  ~CrossKingBattleCtrl() override;
 
   void OpenEnterExitCrossView(int show_type);
   void CloseEnterExitCrossView();

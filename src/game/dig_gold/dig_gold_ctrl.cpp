@@ -1,3 +1,3 @@
 #include "game/dig_gold/dig_gold_ctrl.h"
 
-DigGoldCtrl::DigGoldCtrl() : Singleton(this, "DigGoldCtrl") {}
+DigGoldCtrl::DigGoldCtrl() : Singleton(this, "[DigGoldCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/equip/equip_sys_ctrl.h"
 
-EquipSysCtrl::EquipSysCtrl() : Singleton(this, "EquipSysCtrl") {}
+EquipSysCtrl::EquipSysCtrl() : Singleton(this, "[EquipSysCtrl]:Attempt to create singleton twice!") {}

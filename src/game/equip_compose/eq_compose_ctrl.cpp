@@ -1,3 +1,3 @@
 #include "game/equip_compose/eq_compose_ctrl.h"
 
-EqComposeCtrl::EqComposeCtrl() : Singleton(this, "EqComposeCtrl") {}
+EqComposeCtrl::EqComposeCtrl() : Singleton(this, "[EqComposeCtrl] attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/equip_star/equip_star_ctrl.h"
 
-EquipStarCtrl::EquipStarCtrl() : Singleton(this, "EquipStarCtrl") {}
+EquipStarCtrl::EquipStarCtrl() : Singleton(this, "[EquipStarCtrl]:Attempt to create singleton twice!") {}

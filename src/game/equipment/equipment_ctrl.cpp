@@ -1,3 +1,3 @@
 #include "game/equipment/equipment_ctrl.h"
 
-EquipmentCtrl::EquipmentCtrl() : Singleton(this, "EquipmentCtrl") {}
+EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to create singleton twice!") {}

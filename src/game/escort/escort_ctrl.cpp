@@ -1,3 +1,3 @@
 #include "game/escort/escort_ctrl.h"
 
-EscortCtrl::EscortCtrl() : Singleton(this, "EscortCtrl") {}
+EscortCtrl::EscortCtrl() : Singleton(this, "[EscortCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/exchange/exchange_ctrl.h"
 
-ExchangeCtrl::ExchangeCtrl() : Singleton(this, "ExchangeCtrl") {}
+ExchangeCtrl::ExchangeCtrl() : Singleton(this, "[ExchangeCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/explore/explore_ctrl.h"
 
-ExploreCtrl::ExploreCtrl() : Singleton(this, "ExploreCtrl") {}
+ExploreCtrl::ExploreCtrl() : Singleton(this, "[ExploreCtrl]:Attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/explore_rune/explore_rune_ctrl.h"
 
-ExploreRuneCtrl::ExploreRuneCtrl() : Singleton(this, "ExploreRuneCtrl") {}
+ExploreRuneCtrl::ExploreRuneCtrl() : Singleton(this, "[ExploreRuneCtrl]:Attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/fabao_gift/fabao_gift_ctrl.h"
 
-FabaoGiftCtrl::FabaoGiftCtrl() : Singleton(this, "FabaoGiftCtrl") {}
+FabaoGiftCtrl::FabaoGiftCtrl() : Singleton(this, "[FabaoGiftCtrl]:Attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/fei_sheng_gift/fei_sheng_gift_ctrl.h"
 
-FeiShengGiftCtrl::FeiShengGiftCtrl() : Singleton(this, "FeiShengGiftCtrl") {}
+FeiShengGiftCtrl::FeiShengGiftCtrl() : Singleton(this, "[FeiShengGiftCtrl]:Attempt to create singleton twice!") {}

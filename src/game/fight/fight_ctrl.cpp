@@ -1,3 +1,3 @@
 #include "game/fight/fight_ctrl.h"
 
-FightCtrl::FightCtrl() : Singleton(this, "FightCtrl") {}
+FightCtrl::FightCtrl() : Singleton(this, "[FightCtrl] attempt to create singleton twice!") {}

@@ -3,7 +3,7 @@
 #include "game/common/alert.h"
 #include "protocol/fuben_msg.h"
 
-FubenCtrl::FubenCtrl() : Singleton(this, "FubenCtrl") {
+FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
   RegisterProtocol<CSExpFbReq>();
   RegisterProtocol<CSEnterTaskFubenReq>();
 }

@@ -1,3 +1,3 @@
 #include "game/fuhuo/fuhuo_ctrl.h"
 
-FuhuoCtrl::FuhuoCtrl() : Singleton(this, "FuhuoCtrl") {}
+FuhuoCtrl::FuhuoCtrl() : Singleton(this, "[FuhuoCtrl] Attemp to create a singleton twice !") {}

@@ -3,7 +3,7 @@
 #include "game/common/view_def.h"
 #include "runtime/view/view_manager.h"
 
-FuncOpenPreviewCtrl::FuncOpenPreviewCtrl() : Singleton(this, "FuncOpenPreviewCtrl") {}
+FuncOpenPreviewCtrl::FuncOpenPreviewCtrl() : Singleton(this, "[FuncOpenPreviewCtrl] Attemp to create a singleton twice !") {}
 
 void FuncOpenPreviewCtrl::OpenPreList() {
   if (!ViewManager::Instance) return;

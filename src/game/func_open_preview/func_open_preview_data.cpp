@@ -9,7 +9,7 @@ int64_t Attr(OBJ_ATTR key, int64_t fallback) { return RoleData::Instance ? RoleD
 }  // namespace
 
 FuncOpenPreviewData::FuncOpenPreviewData()
-    : Singleton(this, TwiceText{"[FuncOpenPreviewData] attempt to create singleton twice!"}) {
+    : Singleton(this, "[FuncOpenPreviewData] attempt to create singleton twice!") {
   attr_fn_ = std::make_shared<RoleData::AttrChangeFn>([this](OBJ_ATTR key, int64_t, int64_t) {
     if (key == OBJ_ATTR::CREATURE_LEVEL || key == OBJ_ATTR::ACTOR_CIRCLE) OnStart();
   });

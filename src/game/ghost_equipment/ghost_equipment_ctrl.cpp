@@ -1,3 +1,3 @@
 #include "game/ghost_equipment/ghost_equipment_ctrl.h"
 
-GhostEquipmentCtrl::GhostEquipmentCtrl() : Singleton(this, "GhostEquipmentCtrl") {}
+GhostEquipmentCtrl::GhostEquipmentCtrl() : Singleton(this, "[GhostEquipmentCtrl]:Attempt to create singleton twice!") {}

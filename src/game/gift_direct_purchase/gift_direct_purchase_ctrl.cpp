@@ -1,3 +1,4 @@
 #include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
 
-GiftDirectPurchaseCtrl::GiftDirectPurchaseCtrl() : Singleton(this, "GiftDirectPurchaseCtrl") {}
+GiftDirectPurchaseCtrl::GiftDirectPurchaseCtrl()
+    : Singleton(this, "[GiftDirectPurchaseCtrl]:Attempt to create singleton twice!") {}

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/color_tables.h"
 #include "game/common/common_struct.h"
@@ -15,6 +14,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "protocol/chat_msg.h"
 #include "runtime/ui/chinese_bar.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/xui.h"
@@ -62,7 +62,7 @@ int64_t MainRoleAttr(OBJ_ATTR key) {
 }
 
 bool SendNear(const std::string& text) {
-  return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::NEAR, text);
+  return ClientCmdCtrl::SendChannelChat && ClientCmdCtrl::SendChannelChat(CHANNEL_TYPE::NEAR, text);
 }
 
 }  // namespace

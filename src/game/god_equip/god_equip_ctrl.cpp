@@ -1,3 +1,3 @@
 #include "game/god_equip/god_equip_ctrl.h"
 
-GodEquipCtrl::GodEquipCtrl() : Singleton(this, "GodEquipCtrl") {}
+GodEquipCtrl::GodEquipCtrl() : Singleton(this, "[GodEquipCtrl]:Attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/god_rich/god_rich_ctrl.h"
 
-GodRichCtrl::GodRichCtrl() : Singleton(this, "GodRichCtrl") {}
+GodRichCtrl::GodRichCtrl() : Singleton(this, "[GodRichCtrl]:Attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/guaji/guaji_ctrl.h"
 
-GuajiCtrl::GuajiCtrl() : Singleton(this, "GuajiCtrl") {}
+GuajiCtrl::GuajiCtrl() : Singleton(this, "[GuajiCtrl] attempt to create singleton twice!") {}

@@ -4,7 +4,7 @@
 #include "config/tables/funopen_table.h"
 #include "config/tables/table_paths.h"
 
-GuideCtrl::GuideCtrl() : Singleton(this, "GuideCtrl") {}
+GuideCtrl::GuideCtrl() : Singleton(this, "[GuideCtrl] attempt to create singleton twice!") {}
 
 void GuideCtrl::StartGuide(int guide_id, const std::string& view_name, int step_index) {
   if (!guide_switch || !is_open || IsGuiding()) return;

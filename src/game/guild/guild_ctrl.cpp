@@ -1,3 +1,3 @@
 #include "game/guild/guild_ctrl.h"
 
-GuildCtrl::GuildCtrl() : Singleton(this, "GuildCtrl") {}
+GuildCtrl::GuildCtrl() : Singleton(this, "[GuildCtrl]:Attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/handbook/hand_book_ctrl.h"
 
-HandBookCtrl::HandBookCtrl() : Singleton(this, "HandBookCtrl") {}
+HandBookCtrl::HandBookCtrl() : Singleton(this, "[HandBookCtrl]:Attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/hang_up/hang_up_ctrl.h"
 
-HangUpCtrl::HangUpCtrl() : Singleton(this, "HangUpCtrl") {}
+HangUpCtrl::HangUpCtrl() : Singleton(this, "[HangUpCtrl]:Attempt to create singleton twice!") {}

@@ -4,7 +4,7 @@
 #include "protocol/charge_msg.h"
 #include "runtime/view/view_manager.h"
 
-HeavenGoodGiftCtrl::HeavenGoodGiftCtrl() : Singleton(this, "HeavenGoodGiftCtrl") {
+HeavenGoodGiftCtrl::HeavenGoodGiftCtrl() : Singleton(this, "[HeavenGoodGiftCtrl]:Attempt to create singleton twice!") {
   RegisterProtocol(&HeavenGoodGiftCtrl::OnHeavenGoodGiftInfo);
   RegisterProtocol<CSRefreshHeavenGoodGift>();
 }

@@ -30,18 +30,13 @@ std::string HelpView::OpenTimeText(int64_t unix_seconds) {
   return TimeCtrl::FormatServerTime(static_cast<double>(unix_seconds), "%Y-%m-%d %X");
 }
 
-HelpCtrl::HelpCtrl() : Singleton(this, "HelpCtrl") {
-  if (live_++ > 0) {
-    ErrorLog("[HelpCtrl] attempt to create singleton twice!");
-    return;
-  }
-  built_ = true;
+HelpCtrl::HelpCtrl() : Singleton(this, "[HelpCtrl] attempt to create singleton twice!") {
   data_ = std::make_unique<HelpData>();
   view_ = std::make_unique<HelpView>(*data_);
   RegisterProtocol(&HelpCtrl::OnServerTime);
 }
 
-HelpCtrl::~HelpCtrl() { --live_; }
+HelpCtrl::~HelpCtrl() = default;
 
 void HelpCtrl::OnServerTime(const SCServerTime& msg) {
   OpenServerInfo info;

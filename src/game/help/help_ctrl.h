@@ -62,8 +62,6 @@ class HelpCtrl : public BaseController, public Singleton<HelpCtrl> {
   void SetQuickTransport(std::function<void(int)> fn) { quick_transport_ = std::move(fn); }
 
  private:
-  static inline int live_ = 0;
-  bool built_ = false;
   std::unique_ptr<HelpData> data_;
   std::unique_ptr<HelpView> view_;
   std::function<void(int)> quick_transport_;

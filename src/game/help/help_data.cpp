@@ -6,14 +6,9 @@
 #include "config/core/config_manager.h"
 #include "runtime/view/view_manager.h"
 
-HelpData::HelpData() {
-  if (Instance) ErrorLog("[HelpData] attempt to create singleton twice!");
-  Instance = this;
-}
+HelpData::HelpData() : Singleton(this, "[HelpData] attempt to create singleton twice!") {}
 
-HelpData::~HelpData() {
-  if (Instance == this) Instance = nullptr;
-}
+HelpData::~HelpData() = default;
 
 std::shared_ptr<const HelperTable> HelpData::Table() const {
   if (!table_ && ConfigManager::Instance) table_ = ConfigManager::Instance->GetAutoConfig("helper_auto").As<HelperTable>();

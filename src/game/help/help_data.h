@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
 #include "config/tables/helper_table.h"
 
 struct OpenServerInfo {
@@ -14,9 +15,8 @@ struct OpenServerInfo {
   int gm_level = 0;
 };
 
-class HelpData {
+class HelpData : public Singleton<HelpData> {
  public:
-  static inline HelpData* Instance = nullptr;
   HelpData();
   ~HelpData();
   HelpData(const HelpData&) = delete;

@@ -1,3 +1,3 @@
 #include "game/holy_awaken/holy_awaken_ctrl.h"
 
-HolyAwakenCtrl::HolyAwakenCtrl() : Singleton(this, "HolyAwakenCtrl") {}
+HolyAwakenCtrl::HolyAwakenCtrl() : Singleton(this, "[HolyAwakenCtrl] Attemp to create a singleton twice !") {}

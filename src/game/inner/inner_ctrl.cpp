@@ -1,3 +1,3 @@
 #include "game/inner/inner_ctrl.h"
 
-InnerCtrl::InnerCtrl() : Singleton(this, "InnerCtrl") {}
+InnerCtrl::InnerCtrl() : Singleton(this, "[InnerCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/level_gift/level_gift_ctrl.h"
 
-LevelGiftCtrl::LevelGiftCtrl() : Singleton(this, "LevelGiftCtrl") {}
+LevelGiftCtrl::LevelGiftCtrl() : Singleton(this, "[LevelGiftCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/lilian/lilian_ctrl.h"
 
-LilianCtrl::LilianCtrl() : Singleton(this, "LilianCtrl") {}
+LilianCtrl::LilianCtrl() : Singleton(this, "[LilianCtrl]:Attempt to create singleton twice!") {}

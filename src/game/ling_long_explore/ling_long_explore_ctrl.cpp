@@ -1,3 +1,4 @@
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 
-LingLongExploreCtrl::LingLongExploreCtrl() : Singleton(this, "LingLongExploreCtrl") {}
+LingLongExploreCtrl::LingLongExploreCtrl()
+    : Singleton(this, "[LingLongExploreCtrl]:Attempt to create singleton twice!") {}

@@ -5,13 +5,10 @@
 #include "game/login/login_store.h"
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
-#include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_view.h"
 #include "runtime/count_down.h"
 #include "runtime/event_types.h"
 
-LoginController::LoginController() : Singleton(this, "LoginController") {
-  if (Instance != this) return;
+LoginController::LoginController() : Singleton(this, "[LoginController] attempt to create singleton twice!") {
   if (!GLOBAL_CONFIG.loaded) LoadGlobalConfig();
   // The channel manager lives as long as the road that signs in through it, unless the program
   // made one of its own.
@@ -50,12 +47,7 @@ void LoginController::StartLogin() {
   Log("[LoginController] StartLogin", under_way ? " (reconnecting)" : "");
   if ((!IS_ON_CROSSSERVER && !under_way) || !loginview->IsLoadedIndex(0)) loginview->Open();
   // The HUD is built while the login screens show; not while reconnecting on a cross server.
-  MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-  if ((!IS_ON_CROSSSERVER || !under_way) && hud && !hud->IsLoadedIndex(0)) {
-    hud->Release();
-    hud->Load(0);
-    hud->SetRootNodeVisible(false);
-  }
+  if ((!IS_ON_CROSSSERVER || !under_way) && PreloadHud) PreloadHud();
   if (under_way) {
     if (AgentAdapter::Get().Init) AgentAdapter::Get().Init();
     Reconnect();

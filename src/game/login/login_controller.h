@@ -17,6 +17,7 @@
 #include <string>
 
 #include "game/common/base_controller.h"
+#include "game/login/cross_state.h"
 #include "game/login/global_config.h"
 #include "game/login/login_ports.h"
 #include "protocol/login_msg.h"
@@ -162,11 +163,24 @@ class LoginController : public BaseController, public Singleton<LoginController>
   //                        cross server
   //   ChatReConnect        the chat leaves the guild voice room
   //   MainRoleStopMove     the main role stops walking
+  //   PreloadHud           at the road's start: the HUD builds itself, hidden, unless built
   static inline std::function<void()> ResetCtrAry;
   static inline std::function<void()> OnClickRestartGame;
   static inline std::function<void()> OnReturnLogin;
   static inline std::function<void()> ChatReConnect;
   static inline std::function<void()> MainRoleStopMove;
+  static inline std::function<void()> PreloadHud;
+  // The cross-server hop (LoginCrossCtrl) and its transfer screen (CrossKingBattleCtrl) sit above
+  // the road and fill these in while they live; unset, the player is on no cross server, the hop
+  // has no direction and no transfer screen shows.
+  //   IsInCrossServer, GetCrossState (a CROSS_STATE), ResetCrossState, ResetCrossInfo
+  //   OpenEnterExitCrossView (show type: 1 into the cross server, 2 back home), CloseEnterExitCrossView
+  static inline std::function<bool()> IsInCrossServer;
+  static inline std::function<int()> GetCrossState;
+  static inline std::function<void()> ResetCrossState;
+  static inline std::function<void()> ResetCrossInfo;
+  static inline std::function<void(int show_type)> OpenEnterExitCrossView;
+  static inline std::function<void()> CloseEnterExitCrossView;
 
  private:
   void OpenLockAlert(const std::string& text, std::function<bool()> ok);

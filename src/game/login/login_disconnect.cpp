@@ -2,12 +2,10 @@
 // player's reconnection and the cross-server transfer screen.
 #include "base/log.h"
 #include "config/text/text_tables.h"
-#include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/login/client_log.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_store.h"
 #include "game/login/sdk_manager.h"
-#include "game/login_cross/login_cross_ctrl.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/sdk/platform_binder.h"
 #include "runtime/count_down.h"
@@ -27,7 +25,7 @@ double CountDownNow() {
   TimeService* ts = TimeService::Instance;
   return ts && ts->HasServerTime() ? ts->GetServerTime() : Status::NowTime;
 }
-bool InCrossServer() { return LoginCrossCtrl::Instance && LoginCrossCtrl::Instance->IsInCrossServer(); }
+bool InCrossServer() { return LoginController::IsInCrossServer && LoginController::IsInCrossServer(); }
 }  // namespace
 
 void LoginController::SendCreateRole(const std::string& role_name, int prof, int sex) {
@@ -190,7 +188,7 @@ void LoginController::OnDisconnectGameServer(int disconnect_reason) {
   if (InCrossServer()) {
     // The reconnection goes to the home server.
     SetReconnectInfo();
-    LoginCrossCtrl::Instance->ResetCrossInfo();
+    if (ResetCrossInfo) ResetCrossInfo();
   }
 }
 
@@ -200,8 +198,8 @@ bool LoginController::DisReconnect() {
 }
 
 void LoginController::ShowCrossKingBattleLoading() {
-  const bool returning = LoginCrossCtrl::Instance && LoginCrossCtrl::Instance->GetCrossState() == CROSS_STATE::RETURN;
-  if (CrossKingBattleCtrl::Instance) CrossKingBattleCtrl::Instance->OpenEnterExitCrossView(returning ? 2 : 1);
+  const bool returning = GetCrossState && GetCrossState() == CROSS_STATE::RETURN;
+  if (OpenEnterExitCrossView) OpenEnterExitCrossView(returning ? 2 : 1);
   CountDownManager* cd = CountDownManager::Instance;
   if (!cd) return;
   // The transfer screen and the restart share one countdown: starting one removes the other.
@@ -210,7 +208,7 @@ void LoginController::ShowCrossKingBattleLoading() {
       kRestartCountDown, nullptr,
       [] {
         if (GameNet::Instance) GameNet::Instance->OnCrossLogoutCdOver();
-        if (CrossKingBattleCtrl::Instance) CrossKingBattleCtrl::Instance->CloseEnterExitCrossView();
+        if (CloseEnterExitCrossView) CloseEnterExitCrossView();
       },
       CountDownNow() + Auto_ReStart_Time, Auto_ReStart_Time, 1);
 }

@@ -8,9 +8,7 @@
 #include "platform/sdk/platform_binder.h"
 #include "runtime/main_loop.h"
 
-SdkManager::SdkManager() {
-  if (Instance) ErrorLog("[SdkManager] attempt to create singleton twice!");
-  Instance = this;
+SdkManager::SdkManager() : Singleton(this, "[SdkManager] attempt to create singleton twice!") {
   show_user_agreement = Settings::GetBool("sdk_show_user_agreement", true);
   use_addiction = Settings::GetBool("sdk_use_addiction", false);
   disconnect_return_login = Settings::GetBool("sdk_disconnect_return_login", false);
@@ -21,7 +19,6 @@ SdkManager::SdkManager() {
 
 SdkManager::~SdkManager() {
   if (poll_hook_ >= 0 && MainLoop::Instance) MainLoop::Instance->RemoveStageHook(poll_hook_);
-  if (Instance == this) Instance = nullptr;
 }
 
 void SdkManager::Login() {

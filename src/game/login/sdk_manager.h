@@ -11,11 +11,12 @@
 #include <tuple>
 #include <vector>
 
+#include "base/singleton.h"
+
 enum class sdkLog { LoginSuccess, ChooseZone, CreateRole };
 
-class SdkManager {
+class SdkManager : public Singleton<SdkManager> {
  public:
-  static inline SdkManager* Instance = nullptr;
   SdkManager();
   ~SdkManager();
   SdkManager(const SdkManager&) = delete;

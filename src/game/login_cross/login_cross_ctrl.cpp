@@ -17,13 +17,7 @@ void ReportServerStep(int server_id, const std::string& ip, int port) {
 }
 }  // namespace
 
-LoginCrossCtrl::LoginCrossCtrl() {
-  if (Instance) {
-    ErrorLog("[LoginCrossCtrl] attempt to create singleton twice!");
-    return;
-  }
-  Instance = this;
-  active_ = true;
+LoginCrossCtrl::LoginCrossCtrl() : Singleton(this, "[LoginCrossCtrl] attempt to create singleton twice!") {
   ResetFields();
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol(&LoginCrossCtrl::OnSCTransmitBegin);
@@ -31,13 +25,23 @@ LoginCrossCtrl::LoginCrossCtrl() {
       if (LoginCrossCtrl::Instance) LoginCrossCtrl::Instance->OnCrossLogoutCdOver();
     });
   }
+  LoginController::IsInCrossServer = [] { return Instance && Instance->IsInCrossServer(); };
+  LoginController::GetCrossState = [] { return Instance ? Instance->GetCrossState() : CROSS_STATE::NULL_; };
+  LoginController::ResetCrossState = [] {
+    if (Instance) Instance->ResetCrossState();
+  };
+  LoginController::ResetCrossInfo = [] {
+    if (Instance) Instance->ResetCrossInfo();
+  };
 }
 
 LoginCrossCtrl::~LoginCrossCtrl() {
-  if (!active_) return;
   if (GameNet::Instance) GameNet::Instance->SetCrossLogoutCdOverFunc({});
+  LoginController::IsInCrossServer = nullptr;
+  LoginController::GetCrossState = nullptr;
+  LoginController::ResetCrossState = nullptr;
+  LoginController::ResetCrossInfo = nullptr;
   ResetFields();
-  Instance = nullptr;
 }
 
 void LoginCrossCtrl::ResetFields() {

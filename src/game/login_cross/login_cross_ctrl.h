@@ -10,19 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "base/singleton.h"
 #include "game/common/base_controller.h"
+#include "game/login/cross_state.h"
 #include "protocol/login_msg.h"
 
-// Direction of the hop under way. `NULL_` stands for the system's NULL member, which C++ keeps
-// as a macro name.
-namespace CROSS_STATE {
-enum : int { NULL_ = 0, ENTER = 1, RETURN = 2 };
-}
-
-class LoginCrossCtrl : public BaseController {
+class LoginCrossCtrl : public BaseController, public Singleton<LoginCrossCtrl> {
  public:
   static constexpr int CROSS_MIN_SERVER_ID = 10000;
-  static inline LoginCrossCtrl* Instance = nullptr;
 
   LoginCrossCtrl();
   ~LoginCrossCtrl() override;
@@ -64,5 +59,4 @@ class LoginCrossCtrl : public BaseController {
   // After the transfer screen's countdown: on into the cross server, or back to the home
   // address that the return order restored.
   void OnCrossLogoutCdOver();
-  bool active_ = false;
 };

@@ -1,3 +1,3 @@
 #include "game/login_reward/login_reward_ctrl.h"
 
-LoginRewardCtrl::LoginRewardCtrl() : Singleton(this, "LoginRewardCtrl") {}
+LoginRewardCtrl::LoginRewardCtrl() : Singleton(this, "[LoginRewardCtrl]:Attempt to create singleton twice!") {}

@@ -1,3 +1,3 @@
 #include "game/mail/mail_ctrl.h"
 
-MailCtrl::MailCtrl() : Singleton(this, "MailCtrl") {}
+MailCtrl::MailCtrl() : Singleton(this, "[MailCtrl] Attemp to create a singleton twice !") {}

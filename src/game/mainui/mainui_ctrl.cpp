@@ -6,6 +6,8 @@
 #include "config/core/config_global.h"
 #include "core/render_unit.h"
 #include "game/common/view_def.h"
+#include "game/cool_chat/cool_chat_data.h"
+#include "game/login/login_controller.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_get_gift_tip.h"
 #include "game/mainui/mainui_view.h"
@@ -24,7 +26,7 @@ void FlushHud(const std::string& key, const ViewValue& value = ViewValue::List({
 }
 }  // namespace
 
-MainuiCtrl::MainuiCtrl() : Singleton(this, TwiceText{"[MainuiCtrl]:Attempt to create singleton twice!"}) {
+MainuiCtrl::MainuiCtrl() : Singleton(this, "[MainuiCtrl]:Attempt to create singleton twice!") {
   data = std::make_unique<MainuiData>();
   view = std::make_unique<MainuiView>();
   giftTip = std::make_unique<MainuiGetGiftTip>();
@@ -58,10 +60,28 @@ MainuiCtrl::MainuiCtrl() : Singleton(this, TwiceText{"[MainuiCtrl]:Attempt to cr
   LoginCrossCtrl::hud.SetFubenShieldVisible = [](bool is_visible) {
     if (MainuiCtrl::Instance) MainuiCtrl::Instance->SetFubenShieldVisible(is_visible);
   };
+  // The login road builds the HUD while its screens show.
+  LoginController::PreloadHud = [] {
+    if (MainuiCtrl::Instance) MainuiCtrl::Instance->PreloadView();
+  };
+  // The login banners play on the HUD while it is open.
+  CoolChatData::hud.IsOpen = [] { return MainuiCtrl::Instance && MainuiCtrl::Instance->GetView()->IsOpen(); };
+  CoolChatData::hud.ShowLoginEffect = [] {
+    if (MainuiCtrl::Instance) MainuiCtrl::Instance->GetView()->ShowLoginEffect();
+  };
+}
+
+void MainuiCtrl::PreloadView() {
+  if (view->IsLoadedIndex(0)) return;
+  view->Release();
+  view->Load(0);
+  view->SetRootNodeVisible(false);
 }
 
 MainuiCtrl::~MainuiCtrl() {
   LoginCrossCtrl::hud.SetFubenShieldVisible = nullptr;
+  LoginController::PreloadHud = nullptr;
+  CoolChatData::hud = {};
   if (role_attr_owner_ && role_attr_owner_ == RoleData::Instance) role_attr_owner_->UnNotifyAttrChange(role_attr_fn_);
   eh_load_quit.Reset();
   if (giftTip) giftTip->DeleteMe();

@@ -75,6 +75,8 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   // ---- forwarding ----
   MainuiMultiLayout* GetRootLayout() const;
   void Open();
+  // Builds the HUD hidden (release, then a load of its first tab) unless it is built.
+  void PreloadView();
   void UpdateChat(const std::string& msg_info);
   void OpenHorn(const std::string& name, const std::string& content);
   void UpdatePrivateTip();

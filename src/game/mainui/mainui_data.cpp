@@ -18,7 +18,7 @@ int MainuiTipIconRes(int tip_type) {
 }
 
 MainuiData::MainuiData()
-    : Singleton(this, TwiceText{"[MainuiData]:Attempt to create singleton twice!"}), icon_cfg_(GetMainuiIconConfig()) {
+    : Singleton(this, "[MainuiData]:Attempt to create singleton twice!"), icon_cfg_(GetMainuiIconConfig()) {
   HandleMainUIFuncControlRemind();
 }
 

@@ -130,6 +130,8 @@ class MainuiView : public XuiBaseView {
   std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
   std::pair<Node*, bool> OnGetUiListNode(const std::string& node_name, const ViewValue& param) override;
   void RefreshAdaptNotchPos() override;
+  // Closing every window leaves the HUD open.
+  bool IsKeepOnCloseAll() const override { return true; }
 
   // ---- overlays (mainui_view_overlays.cpp) ----
   // Shows the gather bar for that many seconds (by default the current gather's remaining

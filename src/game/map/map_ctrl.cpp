@@ -1,3 +1,3 @@
 #include "game/map/map_ctrl.h"
 
-MapCtrl::MapCtrl() : Singleton(this, "MapCtrl") {}
+MapCtrl::MapCtrl() : Singleton(this, "[MapCtrl] attempt to create singleton twice!") {}

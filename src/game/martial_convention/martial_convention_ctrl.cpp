@@ -1,3 +1,4 @@
 #include "game/martial_convention/martial_convention_ctrl.h"
 
-MartialConventionCtrl::MartialConventionCtrl() : Singleton(this, "MartialConventionCtrl") {}
+MartialConventionCtrl::MartialConventionCtrl()
+    : Singleton(this, "[MartialConventionCtrl] Attemp to create a singleton twice !") {}

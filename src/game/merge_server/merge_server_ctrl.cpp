@@ -1,3 +1,3 @@
 #include "game/merge_server/merge_server_ctrl.h"
 
-MergeServerCtrl::MergeServerCtrl() : Singleton(this, "MergeServerCtrl") {}
+MergeServerCtrl::MergeServerCtrl() : Singleton(this, "[MergeServerCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/military/military_ctrl.h"
 
-MilitaryCtrl::MilitaryCtrl() : Singleton(this, "MilitaryCtrl") {}
+MilitaryCtrl::MilitaryCtrl() : Singleton(this, "[MilitaryCtrl] attempt to create singleton twice!") {}

@@ -1,3 +1,4 @@
 #include "game/military_turntable/military_turntable_ctrl.h"
 
-MilitaryTurntableCtrl::MilitaryTurntableCtrl() : Singleton(this, "MilitaryTurntableCtrl") {}
+MilitaryTurntableCtrl::MilitaryTurntableCtrl()
+    : Singleton(this, "[MilitaryTurntableCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/mounts/mounts_ctrl.h"
 
-MountsCtrl::MountsCtrl() : Singleton(this, "MountsCtrl") {}
+MountsCtrl::MountsCtrl() : Singleton(this, "[MountsCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/myth/myth_ctrl.h"
 
-MythCtrl::MythCtrl() : Singleton(this, "MythCtrl") {}
+MythCtrl::MythCtrl() : Singleton(this, "[MythCtrl] Attemp to create a singleton twice !") {}

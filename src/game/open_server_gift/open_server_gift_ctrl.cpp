@@ -1,3 +1,4 @@
 #include "game/open_server_gift/open_server_gift_ctrl.h"
 
-OpenServerGiftCtrl::OpenServerGiftCtrl() : Singleton(this, "OpenServerGiftCtrl") {}
+OpenServerGiftCtrl::OpenServerGiftCtrl()
+    : Singleton(this, "[OpenServerGiftCtrl] Attemp to create a singleton twice !") {}

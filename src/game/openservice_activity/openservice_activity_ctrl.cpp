@@ -1,3 +1,4 @@
 #include "game/openservice_activity/openservice_activity_ctrl.h"
 
-OpenserviceActivityCtrl::OpenserviceActivityCtrl() : Singleton(this, "OpenserviceActivityCtrl") {}
+OpenserviceActivityCtrl::OpenserviceActivityCtrl()
+    : Singleton(this, "[OpenserviceActivityCtrl] Attemp to create a singleton twice !") {}

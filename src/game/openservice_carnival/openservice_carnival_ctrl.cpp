@@ -1,3 +1,4 @@
 #include "game/openservice_carnival/openservice_carnival_ctrl.h"
 
-OpenserviceCarnivalCtrl::OpenserviceCarnivalCtrl() : Singleton(this, "OpenserviceCarnivalCtrl") {}
+OpenserviceCarnivalCtrl::OpenserviceCarnivalCtrl()
+    : Singleton(this, "[OpenserviceCarnivalCtrl] Attemp to create a singleton twice !") {}

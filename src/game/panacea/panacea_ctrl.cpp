@@ -1,3 +1,3 @@
 #include "game/panacea/panacea_ctrl.h"
 
-PanaceaCtrl::PanaceaCtrl() : Singleton(this, "PanaceaCtrl") {}
+PanaceaCtrl::PanaceaCtrl() : Singleton(this, "[PanaceaCtrl] Attemp to create a singleton twice !") {}

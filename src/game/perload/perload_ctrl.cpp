@@ -1,3 +1,3 @@
 #include "game/perload/perload_ctrl.h"
 
-PerloadCtrl::PerloadCtrl() : Singleton(this, "PerloadCtrl") {}
+PerloadCtrl::PerloadCtrl() : Singleton(this, "[PerloadCtrl] Attemp to create a singleton twice !") {}

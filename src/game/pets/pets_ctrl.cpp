@@ -1,3 +1,3 @@
 #include "game/pets/pets_ctrl.h"
 
-PetsCtrl::PetsCtrl() : Singleton(this, "PetsCtrl") {}
+PetsCtrl::PetsCtrl() : Singleton(this, "[PetsCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,4 @@
 #include "game/primordial_gift/primordial_gift_ctrl.h"
 
-PrimordialGiftCtrl::PrimordialGiftCtrl() : Singleton(this, "PrimordialGiftCtrl") {}
+PrimordialGiftCtrl::PrimordialGiftCtrl()
+    : Singleton(this, "[PrimordialGiftCtrl] Attemp to create a singleton twice !") {}

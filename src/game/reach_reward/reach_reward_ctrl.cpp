@@ -1,3 +1,3 @@
 #include "game/reach_reward/reach_reward_ctrl.h"
 
-ReachRewardCtrl::ReachRewardCtrl() : Singleton(this, "ReachRewardCtrl") {}
+ReachRewardCtrl::ReachRewardCtrl() : Singleton(this, "[ReachRewardCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/reincarnation/reincarnation_ctrl.h"
 
-ReincarnationCtrl::ReincarnationCtrl() : Singleton(this, "ReincarnationCtrl") {}
+ReincarnationCtrl::ReincarnationCtrl() : Singleton(this, "[ReincarnationCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/road_legend/road_legend_ctrl.h"
 
-RoadLegendCtrl::RoadLegendCtrl() : Singleton(this, "RoadLegendCtrl") {}
+RoadLegendCtrl::RoadLegendCtrl() : Singleton(this, "[RoadLegendCtrl] Attemp to create a singleton twice !") {}

@@ -4,7 +4,7 @@
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
 
-RoleCtrl::RoleCtrl() : Singleton(this, "RoleCtrl") {
+RoleCtrl::RoleCtrl() : Singleton(this, "[RoleCtrl] Attemp to create a singleton twice !") {
   if (ProtocolPool::Instance && GameNet::Instance) RegisterProtocol(&RoleCtrl::OnMainRoleInfo);
 }
 

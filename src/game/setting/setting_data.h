@@ -13,7 +13,7 @@ enum class CHECK_BOX_TYPE {
 
 class SettingData : public Singleton<SettingData> {
  public:
-  SettingData() : Singleton(this, "SettingData") {}
+  SettingData() : Singleton(this, "[SettingData] Attemp to create a singleton twice !") {}
   bool GetCheckBoxState(CHECK_BOX_TYPE type) const { return set_.count(type) > 0; }
   void SetCheckBoxState(CHECK_BOX_TYPE type, bool on) {
     if (on) {

@@ -1,3 +1,4 @@
 #include "game/setting_protect/setting_protect_ctrl.h"
 
-SettingProtectCtrl::SettingProtectCtrl() : Singleton(this, "SettingProtectCtrl") {}
+SettingProtectCtrl::SettingProtectCtrl()
+    : Singleton(this, "[SettingProtectCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/shenlu/shenlu_ctrl.h"
 
-ShenluCtrl::ShenluCtrl() : Singleton(this, "ShenluCtrl") {}
+ShenluCtrl::ShenluCtrl() : Singleton(this, "[ShenluCtrl] Attemp to create a singleton twice !") {}

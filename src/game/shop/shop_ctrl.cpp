@@ -1,3 +1,3 @@
 #include "game/shop/shop_ctrl.h"
 
-ShopCtrl::ShopCtrl() : Singleton(this, "ShopCtrl") {}
+ShopCtrl::ShopCtrl() : Singleton(this, "[ShopCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/society/society_ctrl.h"
 
-SocietyCtrl::SocietyCtrl() : Singleton(this, "SocietyCtrl") {}
+SocietyCtrl::SocietyCtrl() : Singleton(this, "[SocietyCtrl] Attemp to create a singleton twice !") {}

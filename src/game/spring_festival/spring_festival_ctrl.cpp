@@ -1,3 +1,4 @@
 #include "game/spring_festival/spring_festival_ctrl.h"
 
-SpringFestivalCtrl::SpringFestivalCtrl() : Singleton(this, "SpringFestivalCtrl") {}
+SpringFestivalCtrl::SpringFestivalCtrl()
+    : Singleton(this, "[SpringFestivalCtrl] Attemp to create a singleton twice !") {}

@@ -3,7 +3,7 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/label.h"
 
-SysMsgCtrl::SysMsgCtrl() : Singleton(this, "SysMsgCtrl") {}
+SysMsgCtrl::SysMsgCtrl() : Singleton(this, "[SysMsgCtrl] Attemp to create a singleton twice !") {}
 
 void SysMsgCtrl::FloatingText(Node* parent, const std::string& text, float x, float y) {
   if (!parent || text.empty()) return;

@@ -1,3 +1,3 @@
 #include "game/team/team_ctrl.h"
 
-TeamCtrl::TeamCtrl() : Singleton(this, "TeamCtrl") {}
+TeamCtrl::TeamCtrl() : Singleton(this, "[TeamCtrl] Attemp to create a singleton twice !") {}

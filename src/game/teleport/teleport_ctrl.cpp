@@ -1,3 +1,3 @@
 #include "game/teleport/teleport_ctrl.h"
 
-TeleportCtrl::TeleportCtrl() : Singleton(this, "TeleportCtrl") {}
+TeleportCtrl::TeleportCtrl() : Singleton(this, "[TeleportCtrl] Attemp to create a singleton twice !") {}

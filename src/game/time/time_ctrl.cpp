@@ -25,7 +25,7 @@ std::string RefusalOf(const SCServerTime& msg, double server_unix) {
 }
 }  // namespace
 
-TimeCtrl::TimeCtrl() : Singleton(this, "TimeCtrl") {
+TimeCtrl::TimeCtrl() : Singleton(this, "[TimeCtrl] Attemp to create a singleton twice !") {
   if (ProtocolPool::Instance && GameNet::Instance) RegisterProtocol(&TimeCtrl::OnServerTime);
   if (Runner::Instance) Runner::Instance->AddRunObj(this, 0);
   // After a restart the clock still runs from the last sync: the day it shows is not new.

@@ -1,3 +1,3 @@
 #include "game/tips/tips_ctrl.h"
 
-TipsCtrl::TipsCtrl() : Singleton(this, "TipsCtrl") {}
+TipsCtrl::TipsCtrl() : Singleton(this, "[TipsCtrl] Attemp to create a singleton twice !") {}

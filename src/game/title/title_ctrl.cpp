@@ -1,3 +1,3 @@
 #include "game/title/title_ctrl.h"
 
-TitleCtrl::TitleCtrl() : Singleton(this, "TitleCtrl") {}
+TitleCtrl::TitleCtrl() : Singleton(this, "[TitleCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,4 @@
 #include "game/treasure_evaluation/treasure_evaluation_ctrl.h"
 
-TreasureEvaluationCtrl::TreasureEvaluationCtrl() : Singleton(this, "TreasureEvaluationCtrl") {}
+TreasureEvaluationCtrl::TreasureEvaluationCtrl()
+    : Singleton(this, "[TreasureEvaluationCtrl] Attemp to create a singleton twice !") {}

@@ -9,7 +9,7 @@
 
 class TreasureStoreData : public Singleton<TreasureStoreData> {
  public:
-  TreasureStoreData() : Singleton(this, "TreasureStoreData") {}
+  TreasureStoreData() : Singleton(this, "[TreasureStoreData] Attemp to create a singleton twice !") {}
   // Nothing for a kind the store has no number for.
   std::optional<int> getMaterialLimit(int kind) const {
     auto it = limits_.find(kind);

@@ -1,3 +1,4 @@
 #include "game/treasure_store_tip/treasurestore_tip_ctrl.h"
 
-TreasurestoreTipCtrl::TreasurestoreTipCtrl() : Singleton(this, "TreasurestoreTipCtrl") {}
+TreasurestoreTipCtrl::TreasurestoreTipCtrl()
+    : Singleton(this, "[TreasurestoreTipCtrl] Attemp to create a singleton twice !") {}

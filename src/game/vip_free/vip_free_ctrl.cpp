@@ -1,3 +1,3 @@
 #include "game/vip_free/vip_free_ctrl.h"
 
-VipFreeCtrl::VipFreeCtrl() : Singleton(this, "VipFreeCtrl") {}
+VipFreeCtrl::VipFreeCtrl() : Singleton(this, "[VipFreeCtrl] Attemp to create a singleton twice !") {}

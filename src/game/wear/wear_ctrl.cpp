@@ -1,3 +1,3 @@
 #include "game/wear/wear_ctrl.h"
 
-WearCtrl::WearCtrl() : Singleton(this, "WearCtrl") {}
+WearCtrl::WearCtrl() : Singleton(this, "[WearCtrl] Attemp to create a singleton twice !") {}

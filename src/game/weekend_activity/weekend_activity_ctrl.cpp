@@ -1,3 +1,4 @@
 #include "game/weekend_activity/weekend_activity_ctrl.h"
 
-WeekendActivityCtrl::WeekendActivityCtrl() : Singleton(this, "WeekendActivityCtrl") {}
+WeekendActivityCtrl::WeekendActivityCtrl()
+    : Singleton(this, "[WeekendActivityCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/welfare/welfare_ctrl.h"
 
-WelfareCtrl::WelfareCtrl() : Singleton(this, "WelfareCtrl") {}
+WelfareCtrl::WelfareCtrl() : Singleton(this, "[WelfareCtrl] Attemp to create a singleton twice !") {}

@@ -1,3 +1,3 @@
 #include "game/zq_mount/zq_mount_ctrl.h"
 
-ZQMountCtrl::ZQMountCtrl() : Singleton(this, "ZQMountCtrl") {}
+ZQMountCtrl::ZQMountCtrl() : Singleton(this, "[ZQMountCtrl] Attemp to create a singleton twice !") {}

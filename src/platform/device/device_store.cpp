@@ -46,9 +46,8 @@ std::string DeviceStore::DefaultDir() {
   return "game_client_data";
 }
 
-DeviceStore::DeviceStore(const std::string& dir) : dir_(dir.empty() ? DefaultDir() : dir) {
-  if (Instance) ErrorLog("[DeviceStore] attempt to create singleton twice!");
-  Instance = this;
+DeviceStore::DeviceStore(const std::string& dir)
+    : Singleton(this, "[DeviceStore] attempt to create singleton twice!"), dir_(dir.empty() ? DefaultDir() : dir) {
   std::error_code ec;
   cache_path_ = dir_ + "/cache/";
   std::filesystem::create_directories(cache_path_, ec);
@@ -95,7 +94,6 @@ DeviceStore::DeviceStore(const std::string& dir) : dir_(dir.empty() ? DefaultDir
 DeviceStore::~DeviceStore() {
   stmts_.reset();
   if (db_) sqlite3_close(Db(db_));
-  if (Instance == this) Instance = nullptr;
 }
 
 bool DeviceStore::Exec(const char* sql) {

@@ -13,12 +13,13 @@
 #include <string_view>
 #include <variant>
 
+#include "base/singleton.h"
+
 // A share value reads back with the type it was saved with; monostate is "nothing".
 using ShareValue = std::variant<std::monostate, bool, int64_t, double, std::string>;
 
-class DeviceStore {
+class DeviceStore : public Singleton<DeviceStore> {
  public:
-  static inline DeviceStore* Instance = nullptr;
   // Opens (creating when needed) <dir>/device.db; dir "" takes the configured folder.
   explicit DeviceStore(const std::string& dir = "");
   ~DeviceStore();

@@ -11,9 +11,7 @@ Vec2 Camera::WorldToScreen(Vec2 p) const {
   return Vec2((p.x - center_.x) * scale_ + screen_.width / 2, (p.y - center_.y) * scale_ + screen_.height / 2);
 }
 
-GameScene::GameScene() {
-  if (Instance) ErrorLog("[GameScene] Attemp to create a singleton twice !");
-  Instance = this;
+GameScene::GameScene() : Singleton(this, "[GameScene] Attemp to create a singleton twice !") {
   for (int g : {GRQ_MAP, GRQ_SHADOW, GRQ_SCENE_OBJ, GRQ_SCENE_OBJ + 1, GRQ_SCENE_OBJ + 2, GRQ_BLOCK, GRQ_DEBUG, GRQ_UI,
                 GRQ_UI_UP})
     GetRenderGroup(g);
@@ -21,9 +19,7 @@ GameScene::GameScene() {
   ApplyCamera();
 }
 
-GameScene::~GameScene() {
-  if (Instance == this) Instance = nullptr;
-}
+GameScene::~GameScene() = default;
 
 Node* GameScene::GetRenderGroup(int group) {
   auto it = groups_.find(group);

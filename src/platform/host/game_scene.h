@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "base/singleton.h"
 #include "platform/scene/node.h"
 
 inline constexpr int GRQ_MAP = 0;         // the tile map
@@ -34,9 +35,8 @@ class Camera {
   Size screen_{1136, 640};
 };
 
-class GameScene : public Node {
+class GameScene : public Node, public Singleton<GameScene> {
  public:
-  static inline GameScene* Instance = nullptr;
   GameScene();
   ~GameScene() override;
 

@@ -3,9 +3,8 @@
 #include "base/log.h"
 #include "base/settings.h"
 
-PlatformHost::PlatformHost(int w, int h, std::unique_ptr<ImageSource> images) {
-  if (Instance) ErrorLog("[PlatformHost] Attemp to create a singleton twice !");
-  Instance = this;
+PlatformHost::PlatformHost(int w, int h, std::unique_ptr<ImageSource> images)
+    : Singleton(this, "[PlatformHost] Attemp to create a singleton twice !") {
   director_ = std::make_unique<Director>();
   director_->SetScreenSize(w, h);
   if (!images) images = std::make_unique<FileImageSource>(Settings::AssetsDir());
@@ -24,7 +23,6 @@ PlatformHost::~PlatformHost() {
   loader_.reset();
   textures_.reset();
   director_.reset();
-  if (Instance == this) Instance = nullptr;
 }
 
 void PlatformHost::Step(double elapse_seconds) {

@@ -5,15 +5,15 @@
 //   Draw()        the Director's draw through the chosen renderer (headless until one is set)
 #include <memory>
 
+#include "base/singleton.h"
 #include "platform/host/game_scene.h"
 #include "platform/host/image_source.h"
 #include "platform/host/resource_loader.h"
 #include "platform/host/texture_cache.h"
 #include "platform/scene/director.h"
 
-class PlatformHost {
+class PlatformHost : public Singleton<PlatformHost> {
  public:
-  static inline PlatformHost* Instance = nullptr;
   // Without an image source, PNG files are read under the assets folder.
   PlatformHost(int screen_w, int screen_h, std::unique_ptr<ImageSource> images = nullptr);
   ~PlatformHost();

@@ -5,14 +5,10 @@
 #include "base/log.h"
 #include "platform/host/texture_cache.h"
 
-HostResourceLoader::HostResourceLoader(TextureCache& cache) : cache_(cache) {
-  if (Instance) ErrorLog("[HostResourceLoader] Attemp to create a singleton twice !");
-  Instance = this;
-}
+HostResourceLoader::HostResourceLoader(TextureCache& cache)
+    : Singleton(this, "[HostResourceLoader] Attemp to create a singleton twice !"), cache_(cache) {}
 
-HostResourceLoader::~HostResourceLoader() {
-  if (Instance == this) Instance = nullptr;
-}
+HostResourceLoader::~HostResourceLoader() = default;
 
 bool HostResourceLoader::loadNow(const std::string& path, TexturePtr* out) {
   if (path.empty()) return false;

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
 #include "platform/scene/texture.h"
 
 class TextureCache;
 
-class HostResourceLoader {
+class HostResourceLoader : public Singleton<HostResourceLoader> {
  public:
   using LoadCallback = std::function<void(const std::string& path, bool ok, TexturePtr texture)>;
-  static inline HostResourceLoader* Instance = nullptr;
   explicit HostResourceLoader(TextureCache& cache);
   ~HostResourceLoader();
 

@@ -3,18 +3,12 @@
 #include "base/log.h"
 #include "base/text.h"
 
-TextureCache::TextureCache(std::unique_ptr<ImageSource> source) : source_(std::move(source)) {
-  if (Instance) ErrorLog("[TextureCache] Attemp to create a singleton twice !");
-  Instance = this;
+TextureCache::TextureCache(std::unique_ptr<ImageSource> source)
+    : Singleton(this, "[TextureCache] Attemp to create a singleton twice !"), source_(std::move(source)) {
   SetTextureProvider([this](std::string_view path) { return addImage(path); });
 }
 
-TextureCache::~TextureCache() {
-  if (Instance == this) {
-    Instance = nullptr;
-    SetTextureProvider({});
-  }
-}
+TextureCache::~TextureCache() { SetTextureProvider({}); }
 
 TexturePtr TextureCache::addImage(std::string_view path) {
   auto it = textures_.find(path);

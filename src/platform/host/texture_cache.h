@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/singleton.h"
 #include "platform/host/image_source.h"
 #include "platform/scene/texture.h"
 
-class TextureCache {
+class TextureCache : public Singleton<TextureCache> {
  public:
-  static inline TextureCache* Instance = nullptr;
   explicit TextureCache(std::unique_ptr<ImageSource> source);
   ~TextureCache();
 

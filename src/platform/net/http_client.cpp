@@ -60,10 +60,8 @@ size_t OnBody(char* data, size_t size, size_t n, void* user) {
 }
 }  // namespace
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient() : Singleton(this, "[HttpClient] attempt to create singleton twice!") {
   static CurlGlobal global;
-  if (Instance) ErrorLog("[HttpClient] attempt to create singleton twice!");
-  Instance = this;
   multi_ = curl_multi_init();
   SetTimeouts(static_cast<double>(Settings::GetInt("http_connect_timeout", 10)),
               static_cast<double>(Settings::GetInt("http_timeout", 30)));
@@ -81,7 +79,6 @@ HttpClient::~HttpClient() {
   }
   transfers_.clear();
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
-  if (Instance == this) Instance = nullptr;
 }
 
 void HttpClient::SetTimeouts(double connect_seconds, double total_seconds) {

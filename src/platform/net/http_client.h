@@ -15,14 +15,15 @@
 #include <string_view>
 #include <vector>
 
-class HttpClient {
+#include "base/singleton.h"
+
+class HttpClient : public Singleton<HttpClient> {
  public:
   using RequestCallback = std::function<void(const std::string& url, const std::string& arg, const char* data, long size)>;
   using FileCallback = std::function<void(const std::string& url, const std::string& path, long size)>;
 
   struct Transfer;  // one running transfer (defined in the .cpp)
 
-  static inline HttpClient* Instance = nullptr;
   HttpClient();
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;

@@ -123,15 +123,11 @@ void Scheduler::update(double now) {
 
 // ---- Director ----
 
-Director::Director() {
-  if (Instance) ErrorLog("[Director] Attemp to create a singleton twice !");
-  Instance = this;
-}
+Director::Director() : Singleton(this, "[Director] Attemp to create a singleton twice !") {}
 
 Director::~Director() {
   scene_.reset();
   removals_.clear();
-  if (Instance == this) Instance = nullptr;
 }
 
 void Director::SetScreenSize(int w, int h) {

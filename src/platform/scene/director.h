@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/singleton.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/draw_list.h"
 #include "platform/scene/input.h"
@@ -64,9 +65,8 @@ class Scheduler {
   double now_ = 0;
 };
 
-class Director {
+class Director : public Singleton<Director> {
  public:
-  static inline Director* Instance = nullptr;
   Director();
   ~Director();
 

@@ -2,14 +2,9 @@
 
 #include "base/log.h"
 
-EquipData::EquipData() {
-  if (Instance) ErrorLog("[EquipData] Attempt to create a singleton twice!");
-  Instance = this;
-}
+EquipData::EquipData() : Singleton(this, "[EquipData] Attempt to create a singleton twice!") {}
 
-EquipData::~EquipData() {
-  if (Instance == this) Instance = nullptr;
-}
+EquipData::~EquipData() = default;
 
 void EquipData::SetDataList(std::map<int, WornEquip> list) {
   slots_.clear();

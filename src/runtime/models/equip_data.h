@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "base/singleton.h"
 #include "runtime/models/callback_list.h"
 
 struct WornEquip {
@@ -14,10 +15,9 @@ struct WornEquip {
   int item_id = 0;
 };
 
-class EquipData {
+class EquipData : public Singleton<EquipData> {
  public:
   using ChangeFn = CallbackList<int, int64_t>::Fn;
-  static inline EquipData* Instance = nullptr;
   EquipData();
   ~EquipData();
   EquipData(const EquipData&) = delete;

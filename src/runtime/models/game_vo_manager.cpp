@@ -29,11 +29,6 @@ const RoleListVo* UserVo::GetRole(int64_t role_id) const {
 
 const RoleListVo* UserVo::GetNowRoleInfo() const { return now_role_id_ ? GetRole(now_role_id_) : nullptr; }
 
-GameVoManager::GameVoManager() {
-  if (Instance) ErrorLog("[GameVoManager] Attempt to create a singleton twice!");
-  Instance = this;
-}
+GameVoManager::GameVoManager() : Singleton(this, "[GameVoManager] Attempt to create a singleton twice!") {}
 
-GameVoManager::~GameVoManager() {
-  if (Instance == this) Instance = nullptr;
-}
+GameVoManager::~GameVoManager() = default;

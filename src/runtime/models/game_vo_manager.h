@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
 #include "runtime/models/obj_attr.h"
 
 // One role of the account's role list.
@@ -85,9 +86,8 @@ struct MainRoleVo {
   int64_t operator[](OTHER_OBJ_ATTR k) const { return other_attrs.Get(k); }
 };
 
-class GameVoManager {
+class GameVoManager : public Singleton<GameVoManager> {
  public:
-  static inline GameVoManager* Instance = nullptr;
   GameVoManager();
   ~GameVoManager();
   GameVoManager(const GameVoManager&) = delete;

@@ -3,14 +3,9 @@
 #include "base/log.h"
 #include "runtime/time_service.h"
 
-OtherData::OtherData() {
-  if (Instance) ErrorLog("[OtherData] Attempt to create a singleton twice!");
-  Instance = this;
-}
+OtherData::OtherData() : Singleton(this, "[OtherData] Attempt to create a singleton twice!") {}
 
-OtherData::~OtherData() {
-  if (Instance == this) Instance = nullptr;
-}
+OtherData::~OtherData() = default;
 
 int OtherData::DaysSince(double since_unix, double at_unix) {
   const TimeService* ts = TimeService::Instance;

@@ -5,9 +5,10 @@
 // day 2 starts at the server's first midnight after the opening.
 #include <cstdint>
 
-class OtherData {
+#include "base/singleton.h"
+
+class OtherData : public Singleton<OtherData> {
  public:
-  static inline OtherData* Instance = nullptr;
   OtherData();
   ~OtherData();
   OtherData(const OtherData&) = delete;

@@ -2,14 +2,9 @@
 
 #include "base/log.h"
 
-RoleData::RoleData() {
-  if (Instance) ErrorLog("[RoleData] Attempt to create a singleton twice!");
-  Instance = this;
-}
+RoleData::RoleData() : Singleton(this, "[RoleData] Attempt to create a singleton twice!") {}
 
-RoleData::~RoleData() {
-  if (Instance == this) Instance = nullptr;
-}
+RoleData::~RoleData() = default;
 
 MainRoleVo& RoleData::role_vo() { return GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo() : own_vo_; }
 

@@ -7,19 +7,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/singleton.h"
 #include "runtime/models/callback_list.h"
-
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/obj_attr.h"
 
 using AttrNotifyHandle = CallbackHandle;
 
-class RoleData {
+class RoleData : public Singleton<RoleData> {
  public:
   using AttrChangeFn = CallbackList<OBJ_ATTR, int64_t, int64_t>::Fn;
   using OtherAttrChangeFn = CallbackList<OTHER_OBJ_ATTR, int64_t, int64_t>::Fn;
 
-  static inline RoleData* Instance = nullptr;
   RoleData();
   ~RoleData();
   RoleData(const RoleData&) = delete;

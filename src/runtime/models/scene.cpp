@@ -4,14 +4,9 @@
 
 #include "base/log.h"
 
-Scene::Scene() {
-  if (Instance) ErrorLog("[Scene] Attempt to create a singleton twice!");
-  Instance = this;
-}
+Scene::Scene() : Singleton(this, "[Scene] Attempt to create a singleton twice!") {}
 
-Scene::~Scene() {
-  if (Instance == this) Instance = nullptr;
-}
+Scene::~Scene() = default;
 
 void Scene::ChangeScene(int scene_id, int fb_id, const std::string& scene_name) {
   scene_id_ = scene_id;

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/singleton.h"
+
 enum class SceneObjType { Unknown = 0, MainRole, Role, Monster, Npc, FallItem, Door, Gather, Pet };
 
 struct SceneObjVo {
@@ -43,9 +45,8 @@ class SceneObj {
   bool dead_ = false;
 };
 
-class Scene {
+class Scene : public Singleton<Scene> {
  public:
-  static inline Scene* Instance = nullptr;
   Scene();
   ~Scene();
   Scene(const Scene&) = delete;

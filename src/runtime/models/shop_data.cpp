@@ -2,14 +2,9 @@
 
 #include "base/log.h"
 
-ShopData::ShopData() {
-  if (Instance) ErrorLog("[ShopData] Attempt to create a singleton twice!");
-  Instance = this;
-}
+ShopData::ShopData() : Singleton(this, "[ShopData] Attempt to create a singleton twice!") {}
 
-ShopData::~ShopData() {
-  if (Instance == this) Instance = nullptr;
-}
+ShopData::~ShopData() = default;
 
 int ShopData::GetBuyCount(int row_id) const {
   auto it = buy_counts_.find(row_id);

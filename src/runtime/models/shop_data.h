@@ -3,9 +3,10 @@
 // prices come from the shop tables.
 #include <unordered_map>
 
-class ShopData {
+#include "base/singleton.h"
+
+class ShopData : public Singleton<ShopData> {
  public:
-  static inline ShopData* Instance = nullptr;
   ShopData();
   ~ShopData();
   ShopData(const ShopData&) = delete;

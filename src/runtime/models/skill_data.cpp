@@ -2,14 +2,9 @@
 
 #include "base/log.h"
 
-SkillData::SkillData() {
-  if (Instance) ErrorLog("[SkillData] Attempt to create a singleton twice!");
-  Instance = this;
-}
+SkillData::SkillData() : Singleton(this, "[SkillData] Attempt to create a singleton twice!") {}
 
-SkillData::~SkillData() {
-  if (Instance == this) Instance = nullptr;
-}
+SkillData::~SkillData() = default;
 
 void SkillData::SetSkillList(std::vector<SkillVo> skills) {
   skills_.clear();

@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/singleton.h"
+
 struct SkillVo {
   int skill_id = 0;
   int level = 0;
   double cd_end_time = 0;  // frame clock
 };
 
-class SkillData {
+class SkillData : public Singleton<SkillData> {
  public:
-  static inline SkillData* Instance = nullptr;
   SkillData();
   ~SkillData();
   SkillData(const SkillData&) = delete;

@@ -2,14 +2,9 @@
 
 #include "base/log.h"
 
-TaskData::TaskData() {
-  if (Instance) ErrorLog("[TaskData] Attempt to create a singleton twice!");
-  Instance = this;
-}
+TaskData::TaskData() : Singleton(this, "[TaskData] Attempt to create a singleton twice!") {}
 
-TaskData::~TaskData() {
-  if (Instance == this) Instance = nullptr;
-}
+TaskData::~TaskData() = default;
 
 void TaskData::SetTaskList(std::vector<TaskVo> tasks) {
   tasks_.clear();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
 #include "runtime/models/callback_list.h"
 
 enum class TaskChangeReason { List = 0, Add, Update, Remove };
@@ -20,10 +21,9 @@ struct TaskVo {
   std::string name;
 };
 
-class TaskData {
+class TaskData : public Singleton<TaskData> {
  public:
   using ChangeFn = CallbackList<TaskChangeReason, int>::Fn;
-  static inline TaskData* Instance = nullptr;
   TaskData();
   ~TaskData();
   TaskData(const TaskData&) = delete;

@@ -2,14 +2,9 @@
 
 #include "base/log.h"
 
-TeamData::TeamData() {
-  if (Instance) ErrorLog("[TeamData] Attempt to create a singleton twice!");
-  Instance = this;
-}
+TeamData::TeamData() : Singleton(this, "[TeamData] Attempt to create a singleton twice!") {}
 
-TeamData::~TeamData() {
-  if (Instance == this) Instance = nullptr;
-}
+TeamData::~TeamData() = default;
 
 void TeamData::SetTeam(const TeamInfo& info, std::vector<TeamMemberVo> members) {
   info_ = info;

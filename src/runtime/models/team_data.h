@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
+
 struct TeamMemberVo {
   int64_t role_id = 0;
   std::string name;
@@ -19,10 +21,9 @@ struct TeamInfo {
   int64_t leader_id = 0;
 };
 
-class TeamData {
+class TeamData : public Singleton<TeamData> {
  public:
   static constexpr int MaxMemberCount = 5;
-  static inline TeamData* Instance = nullptr;
   TeamData();
   ~TeamData();
   TeamData(const TeamData&) = delete;

@@ -9,9 +9,8 @@
 #include "runtime/net/tcp_transport.h"
 #include "runtime/status.h"
 
-GameNet::GameNet(std::unique_ptr<NetTransport> transport) : transport_(std::move(transport)) {
-  if (Instance) ErrorLog("[GameNet] attempt to create singleton twice!");
-  Instance = this;
+GameNet::GameNet(std::unique_ptr<NetTransport> transport)
+    : Singleton(this, "[GameNet] attempt to create singleton twice!"), transport_(std::move(transport)) {
   if (!transport_) transport_ = std::make_unique<TcpTransport>();
   if (MainLoop::Instance) {
     hooks_.push_back(MainLoop::Instance->AddStageHook(FrameStage::NetPoll, "GameNet", [this](double) { NetPoll(); }));
@@ -23,7 +22,6 @@ GameNet::~GameNet() {
   if (MainLoop::Instance)
     for (int id : hooks_) MainLoop::Instance->RemoveStageHook(id);
   transport_->Close();
-  if (Instance == this) Instance = nullptr;
 }
 
 void GameNet::SetGameServerInfo(const std::string& ip, int port) {

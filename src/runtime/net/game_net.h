@@ -32,13 +32,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/singleton.h"
 #include "runtime/net/frame.h"
 #include "runtime/net/net_transport.h"
 #include "runtime/net/protocol_pool.h"
 
 using MsgOperateHandle = uint64_t;
 
-class GameNet {
+class GameNet : public Singleton<GameNet> {
  public:
   static constexpr int DISCONNECT_REASON_NORMAL = 0;
   static constexpr int DISCONNECT_REASON_BE_DEL = 1;
@@ -46,7 +47,6 @@ class GameNet {
   static constexpr int DISCONNECT_REASON_CROSS = 3;
   static constexpr int DISCONNECT_REASON_SILENT_LOGIN = 4;
 
-  static inline GameNet* Instance = nullptr;
   // Uses the TCP transport unless one is given (tests give a MessageSink). Adds its NetPoll and
   // Dispatch stage hooks to MainLoop::Instance when there is one.
   explicit GameNet(std::unique_ptr<NetTransport> transport = nullptr);

@@ -4,14 +4,9 @@
 #include "runtime/net/frame.h"
 #include "runtime/net/game_net.h"
 
-ProtocolPool::ProtocolPool() {
-  if (Instance) ErrorLog("[ProtocolPool] attempt to create singleton twice!");
-  Instance = this;
-}
+ProtocolPool::ProtocolPool() : Singleton(this, "[ProtocolPool] attempt to create singleton twice!") {}
 
-ProtocolPool::~ProtocolPool() {
-  if (Instance == this) Instance = nullptr;
-}
+ProtocolPool::~ProtocolPool() = default;
 
 int ProtocolPool::Refuse(std::string_view name, uint16_t type, std::string_view holder) {
   if (type == 0) ErrorLog("[ProtocolPool] ", name, " refused: ", holder);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/singleton.h"
 #include "runtime/net/msg_codec.h"
 
 class ProtocolPool;
@@ -29,9 +30,8 @@ struct ProtocolRequest : T {
   bool EncodeAndSend(int net_id = -1);
 };
 
-class ProtocolPool {
+class ProtocolPool : public Singleton<ProtocolPool> {
  public:
-  static inline ProtocolPool* Instance = nullptr;
   ProtocolPool();
   ~ProtocolPool();
   ProtocolPool(const ProtocolPool&) = delete;

@@ -9,15 +9,9 @@ namespace {
 const std::vector<std::string> kNoMembers;
 }
 
-RemindManager::RemindManager() {
-  if (Instance) ErrorLog("[RemindManager] Attempt to create a singleton twice!");
-  Instance = this;
-}
+RemindManager::RemindManager() : Singleton(this, "[RemindManager] Attempt to create a singleton twice!") {}
 
-RemindManager::~RemindManager() {
-  timer_.Reset();
-  if (Instance == this) Instance = nullptr;
-}
+RemindManager::~RemindManager() { timer_.Reset(); }
 
 void RemindManager::RegisterCheckRemind(CheckRemindFn fn, const std::string& remind_name, bool is_timer_check) {
   if (!fn || remind_name.empty()) {

@@ -16,14 +16,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/singleton.h"
 #include "runtime/timer_quest.h"
 
-class RemindManager {
+class RemindManager : public Singleton<RemindManager> {
  public:
   using CheckRemindFn = std::function<int(const std::string& remind_name)>;
   static constexpr double kTimerCheckInterval = 1.0;
 
-  static inline RemindManager* Instance = nullptr;
   RemindManager();
   ~RemindManager();
   RemindManager(const RemindManager&) = delete;

@@ -5,14 +5,9 @@
 #include "base/log.h"
 #include "platform/scene/widgets.h"
 
-AvatarManager::AvatarManager() {
-  if (Instance) ErrorLog("[AvatarManager] Attemp to create a singleton twice !");
-  Instance = this;
-}
+AvatarManager::AvatarManager() : Singleton(this, "[AvatarManager] Attemp to create a singleton twice !") {}
 
-AvatarManager::~AvatarManager() {
-  if (Instance == this) Instance = nullptr;
-}
+AvatarManager::~AvatarManager() = default;
 
 std::string AvatarManager::GetDefAvatar(int job, bool is_big, int sex) {
   job = std::clamp(job, 1, 3);

@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
+#include "base/singleton.h"
 #include "platform/scene/node.h"
 
-class AvatarManager {
+class AvatarManager : public Singleton<AvatarManager> {
  public:
-  static inline AvatarManager* Instance = nullptr;
   AvatarManager();
   ~AvatarManager();
   AvatarManager(const AvatarManager&) = delete;

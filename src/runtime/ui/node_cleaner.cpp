@@ -2,15 +2,11 @@
 
 #include "base/log.h"
 
-NodeCleaner::NodeCleaner() {
-  if (Instance) ErrorLog("[NodeCleaner] Attemp to create a singleton twice !");
-  Instance = this;
-}
+NodeCleaner::NodeCleaner() : Singleton(this, "[NodeCleaner] Attemp to create a singleton twice !") {}
 
 NodeCleaner::~NodeCleaner() {
   quest_.Reset();
   pending_.clear();
-  if (Instance == this) Instance = nullptr;
 }
 
 void NodeCleaner::AddNode(Node* node) {

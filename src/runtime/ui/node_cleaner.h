@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/singleton.h"
 #include "platform/scene/node.h"
 #include "runtime/timer_quest.h"
 
-class NodeCleaner {
+class NodeCleaner : public Singleton<NodeCleaner> {
  public:
-  static inline NodeCleaner* Instance = nullptr;
   NodeCleaner();
   ~NodeCleaner();
   NodeCleaner(const NodeCleaner&) = delete;

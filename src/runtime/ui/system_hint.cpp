@@ -7,16 +7,12 @@
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/xui.h"
 
-SystemHint::SystemHint() {
-  if (Instance) ErrorLog("[SystemHint] Attemp to create a singleton twice !");
-  Instance = this;
-}
+SystemHint::SystemHint() : Singleton(this, "[SystemHint] Attemp to create a singleton twice !") {}
 
 SystemHint::~SystemHint() {
   for (auto& list : shown_)
     for (auto& r : list)
       if (Node* n = r.get()) n->removeFromParent();
-  if (Instance == this) Instance = nullptr;
 }
 
 size_t SystemHint::GetShownCount() const {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
 #include "platform/scene/node.h"
 
-class SystemHint {
+class SystemHint : public Singleton<SystemHint> {
  public:
-  static inline SystemHint* Instance = nullptr;
   static constexpr size_t kMaxShown = 4;
   SystemHint();
   ~SystemHint();

@@ -30,15 +30,11 @@ void DelEffect(Node* node, const char* name) {
 }
 }  // namespace
 
-UiInstanceMgr::UiInstanceMgr() {
-  if (Instance) ErrorLog("[UiInstanceMgr] Attemp to create a singleton twice !");
-  Instance = this;
-}
+UiInstanceMgr::UiInstanceMgr() : Singleton(this, "[UiInstanceMgr] Attemp to create a singleton twice !") {}
 
 UiInstanceMgr::~UiInstanceMgr() {
   countdowns_.clear();
   CloseRewardBar();
-  if (Instance == this) Instance = nullptr;
 }
 
 void UiInstanceMgr::CreateOneCountdownView(const std::string& name, int seconds, Vec2 pos,

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
 #include "platform/scene/node.h"
-#include "runtime/ui/progress_bar.h"
 #include "runtime/timer_quest.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/view/view_value.h"
 
-class UiInstanceMgr {
+class UiInstanceMgr : public Singleton<UiInstanceMgr> {
  public:
-  static inline UiInstanceMgr* Instance = nullptr;
   UiInstanceMgr();
   ~UiInstanceMgr();
   UiInstanceMgr(const UiInstanceMgr&) = delete;

@@ -7,13 +7,8 @@ namespace {
 constexpr size_t kKeptTexts = 50;
 }
 
-SysMsgService::SysMsgService() {
-  if (Instance) ErrorLog("[SysMsgService] Attemp to create a singleton twice !");
-  Instance = this;
-}
-SysMsgService::~SysMsgService() {
-  if (Instance == this) Instance = nullptr;
-}
+SysMsgService::SysMsgService() : Singleton(this, "[SysMsgService] Attemp to create a singleton twice !") {}
+SysMsgService::~SysMsgService() = default;
 
 void SysMsgService::ErrorRemind(const std::string& text) {
   if (text.empty()) return;
@@ -41,13 +36,8 @@ bool SysMsgService::ShowErrNum(int err_num, const std::string& text) {
   return false;
 }
 
-ItemTipService::ItemTipService() {
-  if (Instance) ErrorLog("[ItemTipService] Attemp to create a singleton twice !");
-  Instance = this;
-}
-ItemTipService::~ItemTipService() {
-  if (Instance == this) Instance = nullptr;
-}
+ItemTipService::ItemTipService() : Singleton(this, "[ItemTipService] Attemp to create a singleton twice !") {}
+ItemTipService::~ItemTipService() = default;
 
 void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& param) {
   ++open_count_;
@@ -59,13 +49,8 @@ void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& 
     DebugLog("ItemTipService: no tip window installed");
 }
 
-DescTipService::DescTipService() {
-  if (Instance) ErrorLog("[DescTipService] Attemp to create a singleton twice !");
-  Instance = this;
-}
-DescTipService::~DescTipService() {
-  if (Instance == this) Instance = nullptr;
-}
+DescTipService::DescTipService() : Singleton(this, "[DescTipService] Attemp to create a singleton twice !") {}
+DescTipService::~DescTipService() = default;
 
 void DescTipService::SetContent(const std::string& content, const std::string& title) {
   content_ = content;

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
 #include "runtime/view/view_value.h"
 
-class SysMsgService {
+class SysMsgService : public Singleton<SysMsgService> {
  public:
-  static inline SysMsgService* Instance = nullptr;
   using ErrNumHandler = std::function<void(int err_num)>;
   SysMsgService();
   ~SysMsgService();
@@ -37,9 +37,8 @@ class SysMsgService {
   std::vector<std::string> shown_;
 };
 
-class ItemTipService {
+class ItemTipService : public Singleton<ItemTipService> {
  public:
-  static inline ItemTipService* Instance = nullptr;
   using Opener = std::function<void(const ViewValue& item, int from, const ViewValue& param)>;
   ItemTipService();
   ~ItemTipService();
@@ -59,9 +58,8 @@ class ItemTipService {
   int last_from_ = 0;
 };
 
-class DescTipService {
+class DescTipService : public Singleton<DescTipService> {
  public:
-  static inline DescTipService* Instance = nullptr;
   using Opener = std::function<void(const std::string& content, const std::string& title)>;
   DescTipService();
   ~DescTipService();

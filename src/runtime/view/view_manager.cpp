@@ -13,9 +13,7 @@ FunTabbar::~FunTabbar() {
   if (ViewManager::Instance) ViewManager::Instance->ForgetTabbar(this);
 }
 
-ViewManager::ViewManager() {
-  if (Instance) ErrorLog("[ViewManager] Attempt to create a singleton twice!");
-  Instance = this;
+ViewManager::ViewManager() : Singleton(this, "[ViewManager] Attempt to create a singleton twice!") {
   if (GlobalEventSystem::Instance) {
     // Windows fire VIEW_OFF whenever they become open or closed, also when opened directly by
     // their owner rather than through Open here; that keeps the open order complete.
@@ -26,10 +24,7 @@ ViewManager::ViewManager() {
   }
 }
 
-ViewManager::~ViewManager() {
-  view_off_event_.Reset();
-  if (Instance == this) Instance = nullptr;
-}
+ViewManager::~ViewManager() { view_off_event_.Reset(); }
 
 void ViewManager::RegisterView(BaseView* view, const std::string& view_name) {
   if (!view || view_name.empty()) return;

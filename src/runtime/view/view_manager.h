@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/singleton.h"
 #include "runtime/event_system.h"
 #include "runtime/view/base_view.h"
 #include "runtime/view/fun_open_tab_type.h"
@@ -46,12 +47,11 @@ struct CanShowResult {
   std::string reason;  // a ready-to-show text, often empty
 };
 
-class ViewManager {
+class ViewManager : public Singleton<ViewManager> {
  public:
   // (view_name, tab_index or nothing, is_open) -> (allowed, reason)
   using CheckFunOpen = std::function<CanShowResult(const std::string&, std::optional<int>, bool)>;
 
-  static inline ViewManager* Instance = nullptr;
   ViewManager();
   ~ViewManager();
   ViewManager(const ViewManager&) = delete;

@@ -1,6 +1,7 @@
 // The shipped start-up and configuration modules, read through their real loaders.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,13 @@ constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
 
 class ShippedConfigTest : public TestHost {
  protected:
-  ShippedConfigTest() : registry(CLIENT_ASSETS_DIR) {
+  ShippedConfigTest() {
     RegisterConfigCoreModules(registry);
     Settings::Reset({{"login_verify_key", kKey}});
   }
   ~ShippedConfigTest() override { Settings::Reset(); }
-  ModuleRegistry registry;
+  std::optional<ModuleRegistry> shipped{std::in_place, CLIENT_ASSETS_DIR};
+  ModuleRegistry& registry = *shipped;
 };
 
 TEST_F(ShippedConfigTest, StartupSwitchesOfThisBuild) {
@@ -41,6 +43,7 @@ TEST_F(ShippedConfigTest, StartupSwitchesOfThisBuild) {
 TEST_F(ShippedConfigTest, RealTimeVoiceStaysOffAndABadKeyIsReportedWithoutItsValue) {
   TempAssets assets;
   assets.Write("scripts/config", R"({"NEW_USE_YAYA_SDK": true, "NEW_USE_YAYA_CHAT": true, "IS_EXAMINE": true})");
+  shipped.reset();  // one registry at a time: this one reads the planted assets
   ModuleRegistry local(assets.root());
   RegisterConfigCoreModules(local);
   Settings::Reset({{"login_verify_key", "0123456789ABCDEF-not-a-valid-key"}});

@@ -28,6 +28,13 @@
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
+#include "config/server/contribution_tables.h"
+#include "config/server/map_labels_table.h"
+#include "config/server/npc_misc_tables.h"
+#include "config/server/npc_teleport_tables.h"
+#include "config/server/pet_active_table.h"
+#include "config/server/std_activity_table.h"
+#include "config/server/yu_ling_equip_table.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
 #include "server_json.h"
@@ -82,6 +89,21 @@ class ServerTablesTest : public TestHost {
     AdvanceEquipConfig.reset();
     DemonizeEquipCfg.reset();
     EliminateConfig.reset();
+    HongNiangCfg.reset();
+    MayaShenDianCfg.reset();
+    XiuXianGuaJiCfg.reset();
+    ZhuanShengShenDianCfg.reset();
+    StdActivityCfg.reset();
+    ActivityPanel.reset();
+    OpenAwakenConfig.reset();
+    GodFieldActConfig.reset();
+    OpenSHAwakenConfig.reset();
+    YuLingEquipConfig.reset();
+    MapLabels.reset();
+    PetActiveCfg.reset();
+    NpcTeleportConfig.reset();
+    MainTaskSceneIds.reset();
+    NpcTeleSceneIdList.reset();
   }
 };
 
@@ -90,7 +112,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   auto registry = ShippedServerRegistry();
   RegisterTextModules(*registry);
   Settings::Reset({{std::string(build_settings::kChargeDefaultChannel), "10001"}});
-  for (const char* section : {"MailTitle", "MailDesc", "Item"})
+  for (const char* section : {"MailTitle", "MailDesc", "Item", "SceneName"})
     ASSERT_TRUE(registry->Require(Str(text_modules::kServerTextDir, section)));
   ClearLog();
   EXPECT_TRUE(LoadServerGlobalTables(*registry));
@@ -107,6 +129,9 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
               DailyPrayerConfig && DemonCfg && DragonBallSystemConfig &&
               DragonSoulEquipCfg && DragonShopCfg && DragonSoulTowerConfig &&
               AdvanceEquipConfig && DemonizeEquipCfg && EliminateConfig);
+  EXPECT_TRUE(HongNiangCfg && MayaShenDianCfg && XiuXianGuaJiCfg && ZhuanShengShenDianCfg && StdActivityCfg &&
+              ActivityPanel && OpenAwakenConfig && GodFieldActConfig && OpenSHAwakenConfig && YuLingEquipConfig &&
+              MapLabels && PetActiveCfg && NpcTeleportConfig && MainTaskSceneIds && NpcTeleSceneIdList);
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 

@@ -11,6 +11,7 @@
 #include "config/tables/helper_table.h"
 #include "config/tables/mainui_icon_table.h"
 #include "config/tables/npc_dialog_table.h"
+#include "config/tables/open_link_table.h"
 #include "config/tables/randname_table.h"
 #include "config/tables/story_table.h"
 #include "config/tables/table_checks.h"
@@ -49,12 +50,31 @@ TEST(ShippedTables, AllLoadAndKeepTheirInvariants) {
       {"config_effect", [] { return CheckEffectConfig(Load<EffectConfig>(table_path::kEffect)); }},
       {"config_decoration", [] { return CheckDecorationConfig(Load<DecorationConfig>(table_path::kDecoration)); }},
       {"config_npc_dialog", [] { return CheckNpcDialogConfig(Load<NpcDialogConfig>(table_path::kNpcDialog)); }},
+      {"config_openlink",
+       [] {
+         // Every link opens a window that the function-opening gate knows.
+         auto links = Load<OpenLinkConfig>(table_path::kOpenLink);
+         auto funopen = Load<FunOpenTable>(Auto(table_path::kFunOpen));
+         std::vector<std::string> bad;
+         if (links.open_link.empty()) bad.push_back("no links");
+         for (const auto& [id, link] : links.open_link)
+           if (!funopen.funopen_list.count(link.view_name)) bad.push_back("link " + std::to_string(id) + ": " + link.view_name);
+         return bad;
+       }},
   };
   for (const auto& [name, check] : checks) {
     std::vector<std::string> bad;
     EXPECT_NO_THROW(bad = check()) << name;
     for (const std::string& b : bad) ADD_FAILURE() << name << ": " << b;
   }
+}
+
+TEST(ShippedTables, OpenLinksByIdOnly) {
+  auto links = Load<OpenLinkConfig>(table_path::kOpenLink);
+  ASSERT_TRUE(GetOpenLinkCfg(links, 1));
+  EXPECT_EQ(GetOpenLinkCfg(links, 1)->view_name, "Fuben");
+  EXPECT_EQ(GetOpenLinkCfg(links, 2)->view_index, 2);
+  for (int32_t id : {0, -1, 99}) EXPECT_EQ(GetOpenLinkCfg(links, id), nullptr) << id;
 }
 
 TEST(ShippedTables, IconRowsBeginAndEndAsTheHudExpects) {

@@ -38,7 +38,7 @@ TEST_F(ClientCmdTest, WatchdogChecksFromFourSecondsAndKeepsWingsHidden) {
 
 TEST_F(ClientCmdTest, SecondControllerDoesNothing) {
   MakeCtrls();
-  ClientCmdCtrl second;
+  EXPECT_THROW(ClientCmdCtrl second, SingletonTwice);
   EXPECT_TRUE(LogHas("[ClientCmdCtrl] Attempt to create singleton twice!"));
   EXPECT_EQ(ClientCmdCtrl::Instance, cmd_.get());
 }

@@ -1,5 +1,7 @@
 #include "game/common/ui_drag.h"
 
+#include <optional>
+
 #include "platform/host/game_scene.h"
 #include "platform/scene/widgets.h"
 #include "support/platform_host.h"
@@ -36,7 +38,7 @@ class UiDragTest : public PlatformTestHost {
     TouchMove(to.x, to.y);
     TouchUp(to.x, to.y);
   }
-  UiDragMgr mgr;
+  std::optional<UiDragMgr> mgr{std::in_place};
 };
 
 TEST_F(UiDragTest, WeakFlagBelowFortyPoints) {
@@ -88,7 +90,7 @@ TEST_F(UiDragTest, LockedOrOwnNodeIsAMissAndFirstRegisteredWins) {
     got = v;
     EXPECT_EQ(area, "area1");
   });
-  EXPECT_EQ(mgr.GetHitUiDrag(src.get(), Vec2(650, 50)).first, first.get());
+  EXPECT_EQ(mgr->GetHitUiDrag(src.get(), Vec2(650, 50)).first, first.get());
   Drag({10, 10}, {650, 50});
   EXPECT_EQ(r.count, 3);
   EXPECT_EQ(r.hit, first.get());
@@ -98,10 +100,10 @@ TEST_F(UiDragTest, LockedOrOwnNodeIsAMissAndFirstRegisteredWins) {
 }
 
 TEST_F(UiDragTest, RegistryTeardownReleasesDrags) {
-  auto local = std::make_unique<UiDragMgr>();
+  EXPECT_THROW(UiDragMgr second, SingletonTwice);
   EXPECT_TRUE(LogHas("[UiDragMgr] Attemp to create a singleton twice !"));
   auto d = MakeDrag(AddBox(0, 0), 1);
-  local.reset();
+  mgr.reset();
   EXPECT_EQ(d->GetUi(), nullptr);
 }
 }  // namespace

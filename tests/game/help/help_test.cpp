@@ -70,9 +70,11 @@ TEST_F(HelpTest, GoOpensAWindowOrTeleports) {
 }
 
 TEST_F(HelpTest, SecondControllerBuildsNothing) {
-  HelpCtrl second;
+  HelpView* shown = ctrl.view();
+  EXPECT_THROW(HelpCtrl second, SingletonTwice);
   EXPECT_TRUE(LogHas("[HelpCtrl] attempt to create singleton twice!"));
-  EXPECT_EQ(second.view(), nullptr);
+  EXPECT_EQ(HelpCtrl::Instance, &ctrl);
+  EXPECT_EQ(ctrl.view(), shown);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(MainuiCtrlTest, NetworkStateZeroOffersReconnection) {
 }
 
 TEST_F(MainuiCtrlTest, EnteringTheWorldOpensTheHud) {
-  SceneCtrlEntry entry;
+  UseSceneEntry();
   vo_main().scene_id = 1;
   std::vector<int> old_ids;
   ScopedEvent e(GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,

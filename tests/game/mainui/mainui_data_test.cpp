@@ -168,9 +168,10 @@ TEST_F(MainuiDataTest, TipKindsAndTheirPictures) {
   EXPECT_EQ(SUMMON_MAGE_ITEMID, 1076);
 }
 
-TEST_F(MainuiDataTest, SecondModelLogsItsOwnText) {
-  MainuiData second;
+TEST_F(MainuiDataTest, ASecondModelIsRefusedWithItsOwnText) {
+  EXPECT_THROW(MainuiData second, SingletonTwice);
   EXPECT_TRUE(LogHas("[MainuiData]:Attempt to create singleton twice!"));
+  EXPECT_EQ(MainuiData::Instance, &data());
 }
 
 }  // namespace

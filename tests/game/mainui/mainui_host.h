@@ -18,6 +18,7 @@
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "game/scene/scene.h"
 #include "game/setting/setting_data.h"
 #include "game/treasure_store/treasure_store_data.h"
 #include "runtime/event_types.h"
@@ -284,6 +285,7 @@ class MainuiHost : public PlatformTestHost {
     avatars_.reset();
     cleaner_.reset();
     skill_.reset();
+    scene_entry_.reset();
     scene_.reset();
     role_.reset();
     reminds_.reset();
@@ -338,9 +340,16 @@ class MainuiHost : public PlatformTestHost {
     windows_.push_back(std::make_unique<HudTestWindow>(name));
     return windows_.back().get();
   }
+  // The scene controller's entry in place of the bare scene model: it changes the scene on the
+  // main role's information.
+  SceneCtrlEntry& UseSceneEntry() {
+    scene_.reset();
+    scene_entry_ = std::make_unique<SceneCtrlEntry>();
+    return *scene_entry_;
+  }
   // The scene becomes `id` and the scene change completes with `old_id` as the old scene.
   void ChangeScene(int id, int old_id) {
-    scene_->ChangeScene(id, 0, "");
+    Scene::Instance->ChangeScene(id, 0, "");
     GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 0, 0, old_id);
   }
 
@@ -356,6 +365,7 @@ class MainuiHost : public PlatformTestHost {
   std::unique_ptr<RemindManager> reminds_;
   std::unique_ptr<RoleData> role_;
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<SceneCtrlEntry> scene_entry_;
   std::unique_ptr<SkillData> skill_;
   std::unique_ptr<NodeCleaner> cleaner_;
   std::unique_ptr<AvatarManager> avatars_;

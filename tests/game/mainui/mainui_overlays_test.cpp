@@ -101,6 +101,21 @@ TEST_F(MainuiOverlaysTest, LoginBannersPlayOneAfterAnother) {
   EXPECT_EQ(banner_name(), "");
 }
 
+TEST_F(MainuiOverlaysTest, ABannerQueuedWhileTheHudIsClosedWaitsForTheNextOne) {
+  view().Close();
+  LoginEffectInfo rec;
+  rec.name = "丙";
+  CoolChatData::Instance->SaveLoginEffectInfo(rec);
+  Advance(3);
+  EXPECT_FALSE(view().IsLoginBannerPlaying());
+  ctrl().Open();
+  rec.name = "丁";
+  CoolChatData::Instance->SaveLoginEffectInfo(rec);
+  Advance(2);
+  EXPECT_TRUE(view().IsLoginBannerPlaying());
+  EXPECT_EQ(CoolChatData::Instance->LoginEffectCount(), 1u) << "the oldest plays first";
+}
+
 TEST_F(MainuiOverlaysTest, GatherBarRunsForItsTimeOrCloses) {
   GatherBar* bar = view().GetGatherBar();
   ASSERT_NE(bar, nullptr);

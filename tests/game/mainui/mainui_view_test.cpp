@@ -47,6 +47,8 @@ TEST_F(MainuiViewTest, PartsAreMadeOnceInOrderAndTheWindowStaysBuilt) {
   RunFrames(2);
   EXPECT_EQ(log.Count("near.Init"), 1u) << "closing only hides";
   EXPECT_TRUE(view().IsBuilt());
+  ViewManager::Instance->CloseAllView();
+  EXPECT_TRUE(view().IsOpen()) << "closing every window leaves the HUD";
 
   // The head click opens the role window's introduction tab.
   HudTestWindow* role = AddWindow(ViewName::Role);
