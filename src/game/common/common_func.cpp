@@ -1,6 +1,6 @@
 #include "game/common/common_func.h"
 
-#include "core/core_consts.h"
+#include "game/common/money_type.h"
 #include "game/common/res_path.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/actions.h"
@@ -13,7 +13,7 @@ Node* CreateRemindEffect(Node* parent, int zorder, float x, float y, std::option
   auto dot = AnimateSprite::create();
   if (effect_id) {
     const AnimRes res = ResPath::GetEffectUiAnimPath(*effect_id);
-    dot->SetAnimation(res.path, res.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
+    dot->SetAnimation(res.path, res.name, AnimateSprite::kEndlessLoops, FrameTime::Effect);
   } else {
     dot->SetTexture(ResPath::GetCommon(kRemindDotImage));
   }

@@ -1,13 +1,10 @@
 #include "game/legend_road/legend_road_ctrl.h"
 
-#include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_view.h"
 #include "runtime/event_types.h"
 
 LegendRoadCtrl::LegendRoadCtrl() : Singleton(this, "[LegendRoadCtrl]:Attempt to create singleton twice!") {
   attr_fn_ = std::make_shared<RoleData::AttrChangeFn>([](OBJ_ATTR key, int64_t, int64_t) {
-    if (key != OBJ_ATTR::CREATURE_LEVEL || !MainuiCtrl::Instance) return;
-    if (MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar()) bar->setChangeProfIconVisible();
+    if (key == OBJ_ATTR::CREATURE_LEVEL && hud.setChangeProfIconVisible) hud.setChangeProfIconVisible();
   });
   Subscribe();
   // The role model may come after this controller.

@@ -1,6 +1,7 @@
 #pragma once
 // LegendRoadCtrl: the legend road's controller. It keeps the road's model and tells the HUD's
 // legend-road entry to decide its visibility again when the role's level changes.
+#include <functional>
 #include <memory>
 
 #include "game/common/base_controller.h"
@@ -13,6 +14,12 @@ class LegendRoadCtrl : public BaseController, public Singleton<LegendRoadCtrl> {
   ~LegendRoadCtrl() override;
 
   std::unique_ptr<LegendRoadData> data = std::make_unique<LegendRoadData>();
+
+  // What the HUD offers the road; empty until the HUD's icon bar installs it.
+  struct HudHooks {
+    std::function<void()> setChangeProfIconVisible;
+  };
+  static inline HudHooks hud;
 
  private:
   void Subscribe();

@@ -213,6 +213,11 @@ void MainuiCtrl::SetMainViewVisible(bool visible) { view->SetRootNodeVisible(vis
 
 bool MainuiCtrl::GetMenuIsShow() const { return view->GetMenuIsShow(); }
 
+MainUiIcon* MainuiCtrl::GetUiIcon(const std::string& icon_res) {
+  MainUiIconbar* bar = view->GetIconbar();
+  return bar ? bar->GetFunIconByName(icon_res) : nullptr;
+}
+
 Node* MainuiCtrl::GetUiIcon(const std::string& icon_res, bool getIconObj) {
   MainUiIconbar* bar = view->GetIconbar();
   return bar ? bar->GetFunIconByName(icon_res, getIconObj) : nullptr;

@@ -82,6 +82,10 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   void UpdatePrivateTip();
   void SetMainViewVisible(bool visible);
   bool GetMenuIsShow() const;
+  // The icon bar's icon whose row has that picture (function panel, top area or mail corner),
+  // shown or hidden; with getIconObj its texture layer (the two-argument form gives only the
+  // layer). Nothing when no such icon.
+  MainUiIcon* GetUiIcon(const std::string& icon_res);
   Node* GetUiIcon(const std::string& icon_res, bool getIconObj);
   MainUiIcon* GetDailyActivityIcon();
   MainUiIcon* GetTop2IconByViewName(const std::string& view_name);

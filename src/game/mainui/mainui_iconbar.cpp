@@ -15,6 +15,7 @@
 #include "game/common/common_func.h"
 #include "game/common/res_path.h"
 #include "game/func_open_preview/func_open_preview_data.h"
+#include "game/legend_road/legend_road_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
@@ -51,6 +52,7 @@ MainUiIconbar::MainUiIconbar(MainuiView* view) : view_(view) {
 }
 
 MainUiIconbar::~MainUiIconbar() {
+  LegendRoadCtrl::hud.setChangeProfIconVisible = nullptr;
   target_head_event_.Reset();
   preview_listener_.reset();
   if (summon_alert_) summon_alert_->DeleteMe();
@@ -96,6 +98,7 @@ void MainUiIconbar::Init(MainuiMultiLayout& root) {
   BuildExpFbButtons();
   MainUiIconbar::SetIconEffects();
   RefreshAdaptNotchPos(true);
+  LegendRoadCtrl::hud.setChangeProfIconVisible = [this] { setChangeProfIconVisible(); };
   if (FuncOpenPreviewData::Instance)
     preview_listener_ = FuncOpenPreviewData::Instance->ListenerTaskChange([this](int id) { ChangOpenFuncState(id); });
 }

@@ -180,6 +180,7 @@ TEST_F(IconbarLayoutTest, LookupsAnswerShownOrHiddenIconsOfThreeAreasOnly) {
   EXPECT_EQ(bar().GetFunIconByName("nothing"), nullptr);
   EXPECT_EQ(bar().GetFunIconByName("r_A", true), Icon("A")->GetTextureNode());
   EXPECT_EQ(ctrl().GetUiIcon("r_Mail", true), Icon("Mail")->GetTextureNode());
+  EXPECT_EQ(ctrl().GetUiIcon("r_F1"), Icon("F1"));
   EXPECT_EQ(ctrl().GetTop2IconByViewName("A"), Icon("A"));
   EXPECT_EQ(ctrl().GetTop2IconByViewName("F1"), nullptr);
   EXPECT_EQ(ctrl().GetDailyActivityIcon(), bar().GetDailyActivityIcon());
