@@ -156,6 +156,8 @@ class IconbarHost : public MainuiHost {
   }
   void FireGroup(const std::string& group, int num) { GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, group, num); }
 
+  ModuleRegistry& registry() { return registry_; }
+
   std::set<std::string> refused;
   std::map<std::string, HudTestWindow*> windows;
   int checks = 0;
