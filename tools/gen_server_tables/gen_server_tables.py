@@ -1295,6 +1295,379 @@ def gen_equip_growth():
 
 
 # --------------------------------------------------------------------------------------------
+# Equip: compose recipes
+
+COMPOSITE_TYPES = [
+    "NormalEquipComposite", "NormalEquipAdvance", "NormalEquipAdvanceSheng", "GodEquipComposite",
+    "MaterialsComposite", "DiamondComposite", "SkillBookComposite", "TianqiEquipComposite",
+    "ImpressComposite", "ShenDunComposite", "SoulComposite", "MountsComposite", "ZodiacEquipComposite",
+    "WingEquipComposite", "ZhuXianEquipComposite", "ShenMoEquipComposite", "LunHuiEquipComposite",
+    "FeiShenEquipComposite", "CollectionEquipComp", "FashionShowComp", "ElementRuneComp", "AvatarLevelDan",
+    "RightsEquipComp", "BabyEquipComp", "BabyDiamondComp", "FightGodEquipComp", "HeavenLordEquipComp",
+    "LingDanComp", "TCDongWuEquip1", "TCDongWuEquip2", "TCDongWuEquip3", "fuwenEquipComp", "TCshuhanEquip1",
+    "TCshuhanEquip2", "TCshuhanEquip3", "TCweijingEquip1", "TCweijingEquip2", "TCweijingEquip3",
+    "SecretEquipComp", "ShenQiEquipComp", "LieHuoEquipComp", "HanBingEquipComp", "LeiDianEquipComp",
+    "DaDiEquipComp", "GMEquipComp", "GodFieldEquipComp1", "GodFieldEquipComp2", "GodFieldEquipComp3",
+    "GodFieldEquipComp4", "YueLingEquipComp", "GodFieldEquipComp5", "GoodNightBaby", "GoodByeBaby",
+    "WantFuckYou", "Fuckthisworld", "showyoulooksomething", "idontknowthis", "zhuanshengaaa",
+    "shenxiaosuipianhecheng", "Forestequitment", "Mizhangthreeequitment",
+]
+
+
+def recipe(pos, consumes, awards, remind=1, **kw):
+    r = {}
+    if consumes is not None:
+        r["consumes"] = consumes
+    r.update({"awards": awards, "remind": remind, "posIndex": pos})
+    r.update(kw)
+    return r
+
+
+def gen_compose():
+    types = [[] for _ in COMPOSITE_TYPES]
+    # The first group of type 1 as it ships.
+    types[0].append({"titleName": "34阶首饰", "suitIndex": 1, "items": [
+        recipe(i + 1, [item(1322 + i, 5)], [item(1332 + i, 1, bind=0)]) for i in range(8)]})
+    # The next jewellery grade: coin beside the pieces, a bag-equipment range, a list of ids.
+    types[0].append({"titleName": "35阶首饰", "suitIndex": 2, "clientShowIcon": 1341, "items": [
+        recipe(1, [item(1332, 3), res(4, 500000)], [item(1342, 1, bind=0)], itemLvl=[5001, 5080, 3]),
+        recipe(2, [item(1333, 3)], [item(1343, 1, bind=0)], equipIdList=[1332, 1333, 1334], needEquipCount=2),
+        recipe(3, None, [item(1344, 1, bind=0)], itemLvl=[6001, 6080, 2]),
+        recipe(4, None, [item(1345, 1, bind=0)], equipIdList=[1335, 1336], needEquipCount=1),
+    ]})
+    # Advance pieces per profession and sex: the job-transfer attribute picks the entries.
+    types[1].append({"titleName": "战神装备", "suitIndex": 1, "items": [
+        recipe(1, [item(2001, 1, job=1), item(2002, 1, job=2), item(2003, 1, job=3), res(5, 100)],
+               [item(2101, 1, bind=0, job=1, sex=0), item(2102, 1, bind=0, job=1, sex=1),
+                item(2103, 1, bind=0, job=2, sex=0), item(2104, 1, bind=0, job=2, sex=1),
+                item(2105, 1, bind=0, job=3, sex=0), item(2106, 1, bind=0, job=3, sex=1)]),
+    ]})
+    # Materials: one offered by the quick-compose popup, one kept out of the reminders.
+    types[4].append({"titleName": "强化材料", "suitIndex": 1, "items": [
+        recipe(1, [item(350, 10)], [item(351, 1, bind=1)], isShow=1),
+        recipe(2, [item(351, 10)], [item(352, 1, bind=1)], remind=0),
+    ]})
+    # Ghost equipment: a recipe asking only for pieces of one suit and quality.
+    types[7].append({"titleName": "天启装备", "suitIndex": 1, "items": [
+        recipe(1, None, [item(3101, 1, bind=0)], godDemConsumes={"suitIdx": 1, "quality": 4, "count": 3},
+               clientShowIcon=3001),
+        recipe(2, [item(3001, 2)], [item(3102, 1, bind=0)], isShow=1),
+    ]})
+    # A type that no compose tab shows.
+    types[56].append({"titleName": "未开放", "suitIndex": 1, "items": [
+        recipe(1, [item(5700, 1)], [item(5701, 1, bind=0)])]})
+    write("Equip/EquipComposite", {
+        "CompositeObjType": {name: i + 1 for i, name in enumerate(COMPOSITE_TYPES)},
+        "CommonCompositeCfg": types,
+    })
+
+
+# --------------------------------------------------------------------------------------------
+# Equip: foundry and equipment soul
+
+FOUNDRY_KINDS = [5, 141, 142, 133, 152, 151]
+FOUNDRY_FIRST = {  # level -> values by profession 1, 2, 3
+    1: ([67, 1, 1, 40, 2, 5], [40, 1, 1, 25, 2, 5], [44, 1, 1, 27, 2, 5]),
+    2: ([100, 2, 2, 60, 3, 7], [60, 2, 2, 38, 3, 7], [67, 2, 2, 40, 3, 7]),
+    3: ([200, 3, 3, 120, 5, 14], [120, 3, 3, 75, 5, 14], [133, 3, 3, 80, 5, 14]),
+}
+# Chips by level; past level 3 each step asks more than the one before.
+FOUNDRY_NEED = [10, 30, 50, 80, 120, 170, 230, 300, 380, 470]
+
+
+def gen_foundry_soul():
+    levels = []
+    for lv, need in enumerate(FOUNDRY_NEED, start=1):
+        # Past the third level each level is the third one's values × (level − 1) / 2.
+        by_job = FOUNDRY_FIRST.get(lv) or tuple([v * (lv - 1) // 2 for v in vals] for vals in FOUNDRY_FIRST[3])
+        attr = [{"type": t, "value": v, "job": job}
+                for job, vals in enumerate(by_job, start=1) for t, v in zip(FOUNDRY_KINDS, vals)]
+        levels.append({"level": lv, "NeedExp": need, "attr": attr})
+    chips = [(5000, 150), (6000, 75), (7000, 500), (8000, 250), (9000, 1600), (10000, 800)]
+    write("Equip/EquipFoundryConfig", {"EquipFoundryConfig": {
+        "openlevel": [6, 80],
+        "ChipexpTable": [[i, c] for i, c in chips],
+        "CircleChoose": [[i] for i, _ in chips],
+        "maxRecycleCount": 127,
+        "LevelAttrs": levels,
+    }})
+
+    add_type = [9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 141, 142]
+    stones = []
+    for first, rate, effect in [(3824, 2000, 68), (3832, 3000, 69), (3840, 5000, 40), (3848, 7000, 39),
+                                (3856, 10000, 38)]:
+        stones += [{"itemId": first + k, "addRate": rate, "effect": effect, "addType": add_type} for k in range(8)]
+    # Paired positions: each side of a pair has its own row, its attributes by its stone level.
+    chains = []
+    for pos, partner in [(0, 1), (1, 0), (2, 3), (3, 2), (4, 5), (5, 4)]:
+        chains.append({"needPos": [pos, partner], "LevelAttrs": [
+            {"level": lv, "attrs": [{"type": 5, "value": 500 * lv}, {"type": 9 + 2 * (pos % 2), "value": 25 * lv}]}
+            for lv in range(1, 6)]})
+    write("Equip/EquipmentSoulConfig", {"EquipmentSoulConfig": {"BasicAddRate": stones, "ChainAttrCfg": chains}})
+
+
+# --------------------------------------------------------------------------------------------
+# Equip: equipment recycle and its settings
+
+NOR_EQUIP_HIGH = [2000, 3000, 4500, 6750, 11700, 17600, 26400, 39600, 59500, 89200, 115323, 172984, 259476,
+                  389414, 583821, 875731, 1313596, 1970394, 2955591, 4433386]  # grades 21..40
+
+ZODIAC_SIGNS = ["子鼠", "丑牛", "寅虎", "卯兔", "辰龙", "巳蛇", "午马", "末羊", "申猴", "酉鸡", "戌狗", "亥猪"]
+
+
+def grade_rows(keys_grades, award_type, count_of, id_=0):
+    return {str(key): {"grade": g, "awardType": award_type, "awardCount": count_of(g), "id": id_}
+            for key, g in keys_grades}
+
+
+def gen_recycle():
+    write("Equip/EquipRecycle", {"EquipRecycleConfig": {
+        "openLvl": 30,
+        "maxRecycleCount": 999,
+        "expTable": [
+            [10, 1, {str(k): 1000 * k for k in range(1, 11)}, lang_key("Script", "EquipRecyName001"), 0, 0],
+            [20, 11, {str(k): 2000 for k in range(1, 5)}, lang_key("Script", "EquipRecyName002"), 0, 0],
+            [30, 21, {str(k): 3000 for k in range(1, 5)}, lang_key("Script", "EquipRecyName002"), 0, 0],
+            [22, 1, {"144": 1000}, lang_key("Script", "EquipRecyName001"), 0, 0],
+            [22, 2, {"144": 2000}, lang_key("Script", "EquipRecyName002"), 0, 0],
+        ],
+    }})
+
+    plain = [(g, g) for g in range(1, 41)]
+    nor = grade_rows(plain, 4, lambda g: 50 * g if g <= 20 else NOR_EQUIP_HIGH[g - 21])
+    write("Equip/EquipRecycleConfig", {"EquipRecycleConfig": {
+        "maxRecycleCount": 999,
+        "RecycleList": [
+            {"equipTypeList": [1, 2, 3, 4], "tabName": "NorEquipGradeList"},
+            {"equipTypeList": [142], "tabName": "ZodiacEquipGradeList"},
+            {"equipTypeList": [119], "tabName": "sanguo"},
+            {"equipTypeList": [144], "tabName": "XuanwuEquipGradeList"},
+            {"equipTypeList": [5], "tabName": "FourImagesEquipGradeList"},
+            {"equipTypeList": [8], "tabName": "CongzhuangEquipGradeList"},
+            {"equipTypeList": [156], "tabName": "ZjArtifactEquipGradeList"},
+            {"equipTypeList": [171], "tabName": "SxEquipGradeList"},
+        ],
+        "NorEquipGradeList": nor,
+        # White-tiger pieces pay heavenly-way coin by grade.
+        "ZodiacEquipGradeList": grade_rows([(g, g) for g in range(1, 9)], 22, lambda g: 10 * g),
+        # Three-countries pieces by country × 1000 + grade, in coin.
+        "sanguo": grade_rows([(c * 1000 + g, g) for c in range(1, 5) for g in range(1, 7)], 4, lambda g: 20000 * g),
+        # Black-tortoise pieces give back their refining stone.
+        "XuanwuEquipGradeList": grade_rows([(g, g) for g in range(1, 7)], 0, lambda g: g, 4401),
+        "FourImagesEquipGradeList": grade_rows([(g, g) for g in range(1, 11)], 22, lambda g: 20 * g),
+        "CongzhuangEquipGradeList": grade_rows([(g, g) for g in range(1, 4)], 4, lambda g: 10000 * g),
+        "ZjArtifactEquipGradeList": grade_rows([(g, g) for g in range(1, 6)], 0, lambda g: 2 * g, 4501),
+        # Zodiac pieces by sign × 100 + grade.
+        "SxEquipGradeList": grade_rows([(s * 100 + g, g) for s in range(300, 312) for g in range(1, 11)], 22,
+                                       lambda g: 5 * g),
+        "TaskList": [
+            {"needCount": 10, "grade": 21, "luckyCfgIndex": 1},
+            {"needCount": 20, "grade": 25, "luckyCfgIndex": 2},
+            {"needCount": 30, "grade": 30, "luckyCfgIndex": 3},
+        ],
+    }})
+
+    def area(page, area_, name, types=None, ids=None, **extra):
+        row = {"page": page, "area": area_, "areaName": name}
+        if types is not None:
+            row["itemTypeList"] = types
+        if ids is not None:
+            row["itemIdList"] = ids
+        row.update(extra)
+        return row
+
+    areas = [
+        area(1, 1, "自动选中以下装备", [1, 2, 3, 4]),
+        area(1, 2, "自动选中以下套装", [1, 2, 3, 4]),
+        area(1, 3, "自动选中以下宠装", ids=[1780, 1781, 1760, 1761, 1764, 1765]),
+        area(2, 1, "自动选中以下白虎装备", [142]),
+        area(2, 2, "自动选中以下玄武装备", [144]),
+        area(3, 1, "自动选择以下三国装备", [119]),
+        area(3, 2, "自动选中以下群雄装备", [119], tType=1),
+        area(4, 1, "自动选中以下四象装备", [5]),
+        area(3, 3, "自动选中以下东吴装备", [119], tType=2),
+        area(3, 4, "自动选择以下蜀国装备", [119], tType=3),
+        area(3, 5, "自动选择以下魏国装备", [119], tType=4),
+        area(5, 1, "自动选择以下终极神器", [156]),
+        area(6, 1, "自动选择以下生肖装备", [171]),
+        area(6, 2, "自动选择以下生肖装备", [171], tDemonTypeList=list(range(300, 312))),
+    ]
+
+    boxes = []
+
+    def box_area(page, area_, entries):
+        for n, (name, section, *rest) in enumerate(entries, start=1):
+            row = {"key": page * 10000 + area_ * 100 + n, "boxName": name, "gradeSection": section,
+                   "job": rest[0] if rest else 0}
+            if len(rest) > 1:
+                row["tDemonType"] = rest[1]
+            boxes.append(row)
+
+    def singles(fmt, grades):
+        return [(fmt % g, [g, g]) for g in grades]
+
+    box_area(1, 1, [("1-10阶装备", [1, 10]), ("11-20阶装备", [11, 20])]
+             + [("GM%d-%d星" % (x, y), [21 + 5 * x + y - 1] * 2) for x in range(4) for y in range(1, 5)])
+    box_area(1, 2, [("GM%d-5星" % x, [25 + 5 * x] * 2) for x in range(4)])
+    box_area(1, 3, [("浪漫蓝猫", [1, 3]), ("财运仓鼠", [1, 3])])
+    box_area(2, 1, [("1-3阶白虎装备", [1, 3])] + singles("%d阶白虎装备", range(4, 9)))
+    box_area(2, 2, singles("%d阶玄武装备", range(1, 7)))
+    box_area(3, 1, [("所有战士装备", [1, 10], 1), ("所有法师装备", [1, 10], 2), ("所有道士装备", [1, 10], 3)])
+    for a, country in [(2, "群雄"), (3, "吴国"), (4, "蜀国"), (5, "魏国")]:
+        box_area(3, a, [("1-2阶%s装备" % country, [1, 2])] + singles("%%d阶%s装备" % country, range(3, 7)))
+    box_area(4, 1, [("1-3阶四象装备", [1, 3]), ("4-6阶四象装备", [4, 6])] + singles("%d阶四象装备", range(7, 11)))
+    box_area(5, 1, singles("%d阶终极神器", range(1, 6)))
+    box_area(6, 1, [(name, [0, 0], 0, 300 + k) for k, name in enumerate(ZODIAC_SIGNS)])
+    box_area(6, 2, singles("%d阶生肖装备", range(1, 11)))
+    write("Equip/EquipRecycleSetConfig", {"EquipRecycleSetConfig": {
+        "SettingAreaCfg": areas, "SettingListCfg": boxes}})
+
+
+# --------------------------------------------------------------------------------------------
+# Equip: star bonus and GM growth equipment
+
+STAR_KINDS = [5, 9, 11, 21, 23, 120, 151, 39]
+STAR_CYCLES = [  # type 5; types 9, 11, 21, 23; types 120, 151; type 39
+    (1600, 50, 120, 800), (1920, 60, 144, 960), (2496, 78, 187, 1248), (3494, 109, 262, 1747),
+    (5241, 164, 393, 2621), (8386, 262, 629, 4194), (14256, 445, 1069, 7130), (25661, 801, 1924, 12834),
+]
+
+
+def gen_star():
+    rows = []
+    for a, b, c, d in STAR_CYCLES:
+        for kind, value in zip(STAR_KINDS, [a, b, b, b, b, c, c, d]):
+            rows.append({"star": 5 * (len(rows) + 1), "attr": [{"type": kind, "value": value}]})
+
+    skills = []
+    low, high = [5, 10, 15, 20], [10, 20, 30, 40]
+    rates = [10, 20, 30, 30]
+    for skill, stars, rate, positions, attr in [
+            (36, low, rates, [1, 9, 12, 20, 22, 30, 32, 40], {4: [(148, 0.05)]}),
+            (37, low, rates, [2, 8, 13, 19, 23, 29, 33, 39], {4: [(211, 500)]}),
+            (38, high, [0, 0, 0, 0], [p for p in range(41) if p != 10],
+             {lv: [(6, round(0.05 * lv, 2))] for lv in range(1, 5)}),
+            (39, high, rates, [4, 5, 6, 7, 15, 16, 17, 18, 25, 26, 27, 28, 35, 36, 37, 38], {4: [(184, 500)]}),
+            (40, low, rates, [0, 3, 11, 14, 21, 24, 31, 34], {4: [(66, 0.05)]})]:
+        for lv in range(1, 5):
+            row = {"skillId": skill, "skillLevel": lv, "totalStar": stars[lv - 1], "baseAttrRate": rate[lv - 1],
+                   "posList": positions}
+            if lv in attr:
+                row["attr"] = [{"type": t, "value": v} for t, v in attr[lv]]
+            skills.append(row)
+    write("Equip/EquipStarAttrConfig", {"EquipStarAttrConfig": {"StarAttr": rows, "EquipBaseAddCfg": skills}})
+
+    further = {
+        1: [(158, 10)],
+        3: [(158, 10), (147, 0.001)],
+        5: [(158, 10), (147, 0.001), (148, 0.001)],
+        7: [(158, 10), (147, 0.001), (148, 0.001), (184, 10)],
+        10: [(158, 10), (147, 0.001), (148, 0.001), (184, 10), (211, 10)],
+        12: [(158, 20), (147, 0.001), (148, 0.001), (184, 10), (211, 10)],
+        15: [(158, 20), (147, 0.002), (148, 0.001), (184, 10), (211, 10)],
+        20: [(158, 20), (147, 0.002), (148, 0.002), (184, 10), (211, 10)],
+        25: [(158, 20), (147, 0.002), (148, 0.002), (184, 20), (211, 10)],
+    }
+    days = []
+    for day, extra in further.items():
+        base = zip([5, 9, 11, 21, 23, 120], [10000, 100, 200, 50, 100, 1000])
+        days.append({"day": day, "attr": [{"type": t, "value": day * f} for t, f in base]
+                     + [{"type": t, "value": v} for t, v in extra]})
+    write("Equip/GmTuLongEquipCfg", {"GmTuLongEquipCfg": {"equipAttr1": days}})
+
+
+# --------------------------------------------------------------------------------------------
+# Equip: god equipment and god cast
+
+def cost(id_, count, need_yb=0):
+    return {"type": 0, "id": id_, "count": count, "bind": -1, "quality": 0, "strong": 0, "needYb": need_yb}
+
+
+def bind_coin(count):
+    return {"type": 3, "id": 0, "count": count, "bind": -1, "quality": 0, "strong": 0, "needYb": 0}
+
+
+GOD_STRONG_MAIN = [8, 10, 12, 14, 16, 20, 24, 28, 32, 36]  # levels 1..10; the second item from level 4
+GOD_STRONG_SECOND = [0, 0, 0, 1, 1, 1, 2, 2, 3, 3]
+GOD_ADVANCE_TOP = [5, 5, 5, 5, 5, 5, 5, 5, 3, 3]  # the top advance level by position
+
+
+def gen_god_equip():
+    def strong_costs(pos):
+        levels = []
+        for lv in range(1, 11):
+            main = GOD_STRONG_MAIN[lv - 1] + (pos - 1) // 3 * 2
+            entries = [cost(5040, main)]
+            if GOD_STRONG_SECOND[lv - 1]:
+                entries.append(cost(5126, GOD_STRONG_SECOND[lv - 1]))
+            if pos >= 9:  # the tiger tally and the robe also take bound coin
+                entries.append(bind_coin(20000 * lv))
+            levels.append(entries)
+        return levels
+
+    def strong_attrs(pos, lv):
+        k = lv * (10 + pos)
+        return [{"type": 5, "value": 30 * k}, {"type": 9, "value": 2 * k, "job": 1},
+                {"type": 13, "value": 2 * k, "job": 2}, {"type": 17, "value": 2 * k, "job": 3},
+                {"type": 21, "value": k}]
+
+    def advance_rows(pos):
+        return [{"consumes": [cost(5200 + pos, lv), bind_coin(100000 * lv)],
+                 "awards": {"id": 5300 + pos * 10 + lv}} for lv in range(1, GOD_ADVANCE_TOP[pos - 1] + 1)]
+
+    names = ["神器", "神甲", "头盔", "项链", "戒指", "护腕", "腰带", "鞋子", "虎符", "战袍"]
+    write("Equip/GodEquipConfig", {
+        "GodEquipPosConfig": {str(e): {"posX": 0, "posY": 40 if e == 206 else 0}
+                              for e in [201, 202, 230, 232, 231, 205, 204, 206]},
+        "GodEquipModelEnum": {"GodWeaponIndex": 1, "GodClothIndex": 2},
+        "GodEquipEffectID": [201, 202, 206, 230, 232, 231, 205, 204],
+        "GodEquipNotShowModelID": [],
+        "GodEquipConfig": {
+            "GodEquipNumber": 10,
+            "GodEquiPosName": names,
+            "GodEquipIndexCorrespondPos": [19, 20, 21, 22, 23, 24, 25, 26, 124, 125],
+            "GodEquipPosStrongConfig": {
+                "openLv": [0, 1],
+                "BroadcastStrengtherLV1": 10,
+                "BroadcastStrengtherLV2": 100,
+                "GodEquipPosStrongConsumes": [strong_costs(p) for p in range(1, 11)],
+                "GodEquipPosStrongAttrCfg": [[strong_attrs(p, lv) for lv in range(1, 11)] for p in range(1, 11)],
+                "GodEquiPosStrongSuitAttrCfg": [
+                    {"strengLv": lv, "attr": [{"type": 5, "value": 1000 * lv}, {"type": 21, "value": 50 * lv}]}
+                    for lv in (3, 5, 8, 10)],
+            },
+            "GodEquipAdvancedConfig": {
+                "GodEquipPosAdvancedConsumeAndAward": [advance_rows(p) for p in range(1, 11)],
+                "GodEquiPosAdvancedSuitAttrCfg": [
+                    {"suitLv": lv, "attr": [{"type": 5, "value": 3000 * lv}, {"type": 9, "value": 150 * lv}]}
+                    for lv in (1, 3, 5)],
+            },
+        },
+    })
+
+    def cast_costs(pos):
+        levels = []
+        for lv in range(1, 11):
+            entries = [cost(3653, GOD_STRONG_MAIN[lv - 1] + (pos - 1) * 2)]
+            if GOD_STRONG_SECOND[lv - 1]:
+                entries.append(cost(3654, GOD_STRONG_SECOND[lv - 1]))
+            levels.append({"consumes": entries})
+        return levels
+
+    write("Equip/GodEquipGodCastConfig", {"GodEquipGodCastConfig": {
+        "openLv": 80,
+        "advancedLevel": 3,
+        "isNoticeLv": 1,
+        "GodEquipNumber": 8,
+        "GodEquiPosName": ["神器", "神甲", "护肩", "护膝", "护腰", "面甲", "耳坠", "护心"],
+        "GodEquipPromotePercentageCfg": [[0, i, 6, 8, 9, 10, 12, 14, 15, 20, 30] for i in range(1, 9)],
+        "GodEquipPosGodCastConsumes": [cast_costs(p) for p in range(1, 9)],
+        "GodEquipPosGodCastAttrCfg": [[[{"type": 5, "value": 800 * lv * p}, {"type": 21, "value": 40 * lv * p}]
+                                       for lv in range(1, 11)] for p in range(1, 9)],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # NpcMiscCfg: the matchmaker, the temple entry, the idle maps by VIP level, the rebirth temple
 
 def gen_npc_misc():
@@ -1781,6 +2154,11 @@ def main():
     gen_dragon_equip()
     gen_dragon_tower()
     gen_equip_growth()
+    gen_compose()
+    gen_foundry_soul()
+    gen_recycle()
+    gen_star()
+    gen_god_equip()
     gen_npc_misc()
     gen_activity()
     gen_contribution()

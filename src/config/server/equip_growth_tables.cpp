@@ -75,6 +75,35 @@ int32_t AdvanceSuccessRate(const AdvanceEquipTable& t, int32_t circle, int32_t l
   return rate;
 }
 
+int32_t EquipCircleLevel(const ItemConfigRecord& cfg, int32_t first_pet_slot) {
+  switch (cfg.type) {
+    case ItemType::itNormalEquip1:
+    case ItemType::itShenBingEquip2:
+    case ItemType::itShenDunEquip1:
+      return 1;
+    case ItemType::itNormalEquip2:
+    case ItemType::itShenBingEquip3:
+    case ItemType::itShenDunEquip2:
+      return 2;
+    case ItemType::itNormalEquip3:
+    case ItemType::itShenBingEquip4:
+    case ItemType::itShenDunEquip3:
+      return 3;
+    case ItemType::itPetEquip:
+      return std::clamp(cfg.nGodDemonType - first_pet_slot, 0, 3);
+    default:
+      return 0;
+  }
+}
+
+std::vector<size_t> AdvanceSacrificePieces(const PieceList& bag) {
+  std::vector<size_t> out;
+  for (size_t i = 0; i < bag.size(); ++i)
+    if (bag[i] && bag[i]->type == ItemType::itBaseEquip && bag[i]->grade >= kAdvanceSacrificeMinGrade) out.push_back(i);
+  std::stable_sort(out.begin(), out.end(), [&](size_t a, size_t b) { return bag[a]->grade < bag[b]->grade; });
+  return out;
+}
+
 std::vector<std::pair<AttrEntry, bool>> AdvanceSoulAttrs(const AdvanceEquipTable& t, int32_t slot, uint32_t flag) {
   std::vector<std::pair<AttrEntry, bool>> out;
   auto it = t.soulAttr.find(slot);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/server/equip_piece.h"
 #include "config/server/server_rows.h"
 
 class ModuleRegistry;
@@ -61,6 +62,15 @@ bool AdvanceIsMax(const AdvanceEquipTable& t, int32_t slot, int32_t level);
 const ConsumeEntry* AdvanceNextCost(const AdvanceEquipTable& t, int32_t type, int32_t level);
 // Base rate plus the sacrificed pieces' extra, in percent (grades: one per piece).
 int32_t AdvanceSuccessRate(const AdvanceEquipTable& t, int32_t circle, int32_t level, const std::vector<int32_t>& grades);
+// The circle (0 to 3) of a worn piece, by its type: base equipment and the first god-weapon type
+// 0; the three higher circle types, the second to fourth god-weapon types and the three
+// god-shield types 1, 2, 3; pet equipment its slot (`nGodDemonType`) less the first pet slot,
+// held to 0..3; any other type 0.
+int32_t EquipCircleLevel(const ItemConfigRecord& cfg, int32_t first_pet_slot);
+// The pieces offered for sacrifice: the bag's base equipment of grade 21 and above, by rising
+// grade (bag order among equal grades), as positions in `bag`.
+inline constexpr int32_t kAdvanceSacrificeMinGrade = 21;
+std::vector<size_t> AdvanceSacrificePieces(const PieceList& bag);
 // Below 100 the advance asks first (while the player has not switched the warning off).
 inline bool AdvanceNeedsWarning(int32_t rate) { return rate < 100; }
 // The awakened attributes of a slot with their active flags (entry i: bit i of the flag, bit 1

@@ -57,3 +57,8 @@ AttrList AddAttrs(const AttrList& a, const AttrList& b) {
 bool CostsNothing(const ConsumeList& list) {
   return std::all_of(list.begin(), list.end(), [](const ConsumeEntry& e) { return e.IsEmpty(); });
 }
+
+int64_t HeldToward(int32_t type, int32_t id, const HeldAmountFn& held) {
+  if (!held) return 0;
+  return type == tagAwardType::qatEquipment ? held(id, 0) : held(0, type);
+}

@@ -116,3 +116,21 @@ AttrList AddAttrs(const AttrList& a, const AttrList& b);
 
 // True when the list asks for nothing: it is empty or holds only empty entries.
 bool CostsNothing(const ConsumeList& list);
+
+// The player's holdings as the bag model answers them: held(item id, 0) is the bag count of an
+// item, bound and unbound together; held(0, kind) the amount of a resource kind (tagAwardType).
+using HeldAmountFn = std::function<int64_t(int32_t item_id, int32_t award_type)>;
+
+// What the player holds toward an entry of `type` and `id`: the item's bag count for an item,
+// the kind's amount for a resource; 0 without a lookup.
+int64_t HeldToward(int32_t type, int32_t id, const HeldAmountFn& held);
+
+// True when the holdings cover every entry of a cost list in its count (an entry of count 0, the
+// empty placeholder among them, costs nothing). Works on every entry shape that has `type`, `id`
+// and `count`: tables give their cost entries fields of their own.
+template <class Entry>
+bool ConsumesCovered(const std::vector<Entry>& list, const HeldAmountFn& held) {
+  for (const Entry& e : list)
+    if (e.count > 0 && HeldToward(e.type, e.id, held) < e.count) return false;
+  return true;
+}

@@ -34,6 +34,11 @@
 #include "config/server/pet_active_table.h"
 #include "config/server/head_title_tables.h"
 #include "config/server/npc_teleport_tables.h"
+#include "config/server/compose_tables.h"
+#include "config/server/equip_recycle_tables.h"
+#include "config/server/equip_star_tables.h"
+#include "config/server/foundry_soul_tables.h"
+#include "config/server/god_equip_tables.h"
 #include "config/server/treasure_map_table.h"
 
 namespace {
@@ -58,6 +63,24 @@ constexpr std::string_view kServiceScheduleModules[] = {
     server_path::kOpenAwakenConfig,   server_path::kGodFieldActConfig, server_path::kOpenSHAwakenConfig,
     server_path::kYuLingEquipConfig,  server_path::kMapLabels,         server_path::kPetActiveCfg,
     server_path::kNpcTeleportConfig,
+};
+
+// Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment.
+void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
+  RegisterComposeTables(registry);
+  RegisterFoundrySoulTables(registry);
+  RegisterEquipRecycleTables(registry);
+  RegisterEquipStarTables(registry);
+  RegisterGodEquipTables(registry);
+}
+
+// Their global-table modules. The older recycle module comes before the recycle table, which
+// replaces its global whole; the older one takes its texts from Lang.Script.
+constexpr std::string_view kEquipWorkshopModules[] = {
+    server_path::kEquipComposite,      server_path::kEquipFoundryConfig,  server_path::kEquipmentSoulConfig,
+    server_path::kEquipRecycle,        server_path::kEquipRecycleConfig,  server_path::kEquipRecycleSetConfig,
+    server_path::kEquipStarAttrConfig, server_path::kGmTuLongEquipCfg,    server_path::kGodEquipConfig,
+    server_path::kGodEquipGodCastConfig,
 };
 
 }  // namespace
@@ -87,6 +110,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDragonTowerTable(registry);
   RegisterEquipGrowthTables(registry);
   RegisterServiceScheduleTables(registry);
+  RegisterEquipWorkshopTables(registry);
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
 }
@@ -140,6 +164,7 @@ const std::vector<std::string>& ServerGlobalModules() {
          })
       m.push_back(ServerModule(p));
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));
+    for (std::string_view p : kEquipWorkshopModules) m.push_back(ServerModule(p));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

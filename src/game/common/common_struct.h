@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/tables/item_config.h"
 
 // Virtual item ids of the shared constants: the ids that the item table and the server use for
 // amounts of currency and experience shown as items.
@@ -87,53 +88,7 @@ struct ItemRecord {
          btStoreClass, deport_id, neicun_param, sharp, index)
 };
 
-struct ItemStaticAttr {
-  int type = 0;
-  int64_t value = 0;
-  FIELDS(type, value)
-};
-
-struct ItemUseCond {
-  int cond = 0;
-  int64_t value = 0;
-  FIELDS(cond, value)
-};
-
-// The fields of an item config row that views read (real rows carry more columns).
-struct ItemConfigRecord {
-  int item_id = 1;  // an empty config still names an item id, 1
-  std::string name;
-  std::string desc;  // rich text
-  int type = 0;
-  int useType = 0;
-  // Six lower-case hex digits once the item model fills the record; the empty config's "0" is
-  // no colour text, so a name drawn with it comes out white.
-  std::string color = "0";
-  int show_quality = 0;
-  int icon = 0;
-  int shape = 0;
-  int suitId = 0;
-  int dup = 0;
-  int dealType = 0;
-  int64_t dealPrice = 0;
-  int openId = 0;
-  int batchType = 0;
-  int cdTime = 0;
-  int colGroup = 0;
-  int composeFlag = 0;
-  int contri = 0;
-  int dropBroadcast = 0;
-  int dura = 0;
-  int64_t time = 0;
-  int useDurDrop = 0;
-  std::vector<ItemStaticAttr> staitcAttrs;
-  std::vector<ItemUseCond> conds;
-  std::map<std::string, bool> flags;  // e.g. "canDeal"
-  std::map<std::string, int64_t> seal;
-  FIELDS(item_id, name, desc, type, useType, color, show_quality, icon, shape, suitId, dup, dealType, dealPrice,
-         openId, batchType, cdTime, colGroup, composeFlag, contri, dropBroadcast, dura, time, useDurDrop,
-         staitcAttrs, conds, flags, seal)
-};
+// The item config record (ItemConfigRecord) is the item table's row type.
 
 namespace CommonStruct {
 

@@ -4,6 +4,7 @@
 
 #include "config/server/equip_growth_tables.h"
 #include "config/server/server_paths.h"
+#include "item_pieces.h"
 #include "server_json.h"
 #include "support/test_host.h"
 
@@ -23,11 +24,6 @@ class EquipGrowthTablesTest : public TestHost {
   std::unique_ptr<ModuleRegistry> registry_;
 };
 
-std::vector<int32_t> Values(const AttrList& list) {
-  std::vector<int32_t> v;
-  for (const AttrEntry& e : list) v.push_back(e.value);
-  return v;
-}
 using V = std::vector<int32_t>;
 
 TEST_F(EquipGrowthTablesTest, Advance) {
@@ -75,6 +71,34 @@ TEST_F(EquipGrowthTablesTest, Advance) {
   EXPECT_FALSE(soul[0].second);
   EXPECT_TRUE(soul[1].second);
   EXPECT_TRUE(AdvanceSoulAttrs(t, 9, ~0u).empty());
+}
+
+TEST(AdvancePieces, CircleOfAWornPiece) {
+  constexpr int32_t kFirstPetSlot = 30;
+  Pieces p;
+  struct Case {
+    int32_t type, slot, circle;
+  } cases[] = {
+      {ItemType::itBaseEquip, 0, 0},      {ItemType::itShenBingEquip1, 0, 0}, {ItemType::itNormalEquip1, 0, 1},
+      {ItemType::itNormalEquip2, 0, 2},   {ItemType::itNormalEquip3, 0, 3},   {ItemType::itShenBingEquip2, 0, 1},
+      {ItemType::itShenBingEquip4, 0, 3}, {ItemType::itShenDunEquip1, 0, 1},  {ItemType::itShenDunEquip3, 0, 3},
+      {ItemType::itPetEquip, 30, 0},      {ItemType::itPetEquip, 32, 2},      {ItemType::itPetEquip, 35, 3},
+      {ItemType::itPetEquip, 28, 0},      {ItemType::itFourInages, 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(EquipCircleLevel(*p.Add({.type = c.type, .nGodDemonType = c.slot}), kFirstPetSlot), c.circle)
+        << c.type << "/" << c.slot;
+}
+
+TEST(AdvancePieces, SacrificeOffersBaseGradesFrom21ByGrade) {
+  Pieces p;
+  const PieceList bag = p.List({{.id = 1, .grade = 25},
+                                {.id = 2, .grade = 20},
+                                {.id = 3, .grade = 21},
+                                {.id = 4, .type = ItemType::itNormalEquip1, .grade = 30},  // not base equipment
+                                {.id = 5, .grade = 21}});
+  EXPECT_EQ(AdvanceSacrificePieces(bag), (std::vector<size_t>{2, 4, 0}));
+  EXPECT_TRUE(AdvanceSacrificePieces({}).empty());
 }
 
 TEST_F(EquipGrowthTablesTest, Demonize) {

@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
 #include "support/table_rows.h"
+#include "config/server/server_rows.h"
 #include "config/server/server_tables.h"
 
 
@@ -16,4 +18,11 @@ inline std::unique_ptr<ModuleRegistry> ShippedServerRegistry() {
   auto registry = std::make_unique<ModuleRegistry>(std::string(CLIENT_ASSETS_DIR));
   RegisterServerTables(*registry);
   return registry;
+}
+
+// The values of an attribute list, in order.
+inline std::vector<int32_t> Values(const AttrList& list) {
+  std::vector<int32_t> v;
+  for (const AttrEntry& e : list) v.push_back(e.value);
+  return v;
 }

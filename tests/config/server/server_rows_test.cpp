@@ -68,4 +68,30 @@ TEST(ServerRows, CostListsThatCostNothing) {
   EXPECT_FALSE(resource[0].IsItem());
 }
 
+TEST(ServerRows, CostListsCoveredByTheHoldings) {
+  // Item 690: 3 in the bag (bound and unbound together); coin (kind 4): 500.
+  const HeldAmountFn held = [](int32_t id, int32_t kind) -> int64_t {
+    if (id == 690 && kind == 0) return 3;
+    if (id == 0 && kind == tagAwardType::qatMoney) return 500;
+    return 0;
+  };
+  struct Case {
+    const char* json;
+    bool covered;
+  } cases[] = {
+      {"[]", true},
+      {"[{}]", true},
+      {R"([{"type": 0, "id": 690, "count": 3}])", true},
+      {R"([{"type": 0, "id": 690, "count": 4}])", false},
+      {R"([{"type": 4, "count": 500}, {"type": 0, "id": 690, "count": 1}])", true},
+      {R"([{"type": 4, "count": 501}])", false},
+      {R"([{"type": 4, "id": 690, "count": 1}])", true},  // a resource is asked by its kind; its id plays no part
+      {R"([{"type": 0, "id": 691, "count": 1}])", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ConsumesCovered(RowsFromJson<ConsumeList>(c.json), held), c.covered) << c.json;
+  EXPECT_FALSE(ConsumesCovered(RowsFromJson<ConsumeList>(R"([{"type": 0, "id": 690, "count": 1}])"), HeldAmountFn{}));
+  EXPECT_EQ(HeldToward(0, 690, held), 3);
+  EXPECT_EQ(HeldToward(4, 0, held), 500);
+}
+
 }  // namespace

@@ -26,6 +26,11 @@
 #include "config/server/dragon_tower_table.h"
 #include "config/server/equip_growth_tables.h"
 #include "config/server/cross_gold_rank_table.h"
+#include "config/server/compose_tables.h"
+#include "config/server/equip_recycle_tables.h"
+#include "config/server/equip_star_tables.h"
+#include "config/server/foundry_soul_tables.h"
+#include "config/server/god_equip_tables.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/contribution_tables.h"
@@ -35,6 +40,7 @@
 #include "config/server/pet_active_table.h"
 #include "config/server/std_activity_table.h"
 #include "config/server/yu_ling_equip_table.h"
+#include "config/server/server_paths.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
 #include "server_json.h"
@@ -89,6 +95,20 @@ class ServerTablesTest : public TestHost {
     AdvanceEquipConfig.reset();
     DemonizeEquipCfg.reset();
     EliminateConfig.reset();
+    CompositeObjType.reset();
+    CommonCompositeCfg.reset();
+    EquipFoundryConfig.reset();
+    EquipmentSoulConfig.reset();
+    EquipRecycleConfig.reset();
+    EquipRecycleSetConfig.reset();
+    EquipStarAttrConfig.reset();
+    GmTuLongEquipCfg.reset();
+    GodEquipPosConfig.reset();
+    GodEquipModelEnum.reset();
+    GodEquipEffectID.reset();
+    GodEquipNotShowModelID.reset();
+    GodEquipConfig.reset();
+    GodEquipGodCastConfig.reset();
     HongNiangCfg.reset();
     MayaShenDianCfg.reset();
     XiuXianGuaJiCfg.reset();
@@ -112,7 +132,7 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   auto registry = ShippedServerRegistry();
   RegisterTextModules(*registry);
   Settings::Reset({{std::string(build_settings::kChargeDefaultChannel), "10001"}});
-  for (const char* section : {"MailTitle", "MailDesc", "Item", "SceneName"})
+  for (const char* section : {"MailTitle", "MailDesc", "Item", "SceneName", "Script"})
     ASSERT_TRUE(registry->Require(Str(text_modules::kServerTextDir, section)));
   ClearLog();
   EXPECT_TRUE(LoadServerGlobalTables(*registry));
@@ -132,6 +152,15 @@ TEST_F(ServerTablesTest, EveryGlobalModuleLoadsAfterTheServerTexts) {
   EXPECT_TRUE(HongNiangCfg && MayaShenDianCfg && XiuXianGuaJiCfg && ZhuanShengShenDianCfg && StdActivityCfg &&
               ActivityPanel && OpenAwakenConfig && GodFieldActConfig && OpenSHAwakenConfig && YuLingEquipConfig &&
               MapLabels && PetActiveCfg && NpcTeleportConfig && MainTaskSceneIds && NpcTeleSceneIdList);
+  EXPECT_TRUE(CompositeObjType && CommonCompositeCfg && EquipFoundryConfig && EquipmentSoulConfig &&
+              EquipRecycleConfig && EquipRecycleSetConfig && EquipStarAttrConfig && GmTuLongEquipCfg &&
+              GodEquipPosConfig && GodEquipModelEnum && GodEquipEffectID && GodEquipNotShowModelID &&
+              GodEquipConfig && GodEquipGodCastConfig);
+  // Both recycle modules have loaded; the global is the recycle table, not the older one.
+  ASSERT_TRUE(EquipRecycleConfig);
+  EXPECT_FALSE(EquipRecycleConfig->RecycleList.empty());
+  EXPECT_FALSE(EquipRecycleConfig->openLvl);
+  EXPECT_TRUE(registry->IsLoaded(ServerModule(server_path::kEquipRecycle)));
   EXPECT_EQ(ServerGlobalModules().back(), "scripts/config/server/config/vip/ChargeConfigManager");
 }
 
