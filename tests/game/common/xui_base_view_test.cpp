@@ -150,6 +150,24 @@ TEST_F(XuiBaseViewTest, AnyClickCloseAndDefaultCloseButton) {
   EXPECT_FALSE(v->IsOpen());
 }
 
+TEST_F(XuiBaseViewTest, AutoReleaseCallBackNamesEachWindowHeldInsideItsWidgetsOnce) {
+  auto outer = MakeTabbedView(false, "Outer");
+  outer->Open(3);
+  auto inner = MakeTabbedView(false, "Inner");
+  inner->Open(3);
+  // The inner window's root hangs under one of the outer window's widgets, two levels down.
+  Node* field = outer->node_t_list.at("layout_two").get();
+  Node* holder = field->addChild(Node::create());
+  holder->addChild(inner->GetRealRootNode()->detachFromParent());
+  ClearLog();
+  outer->AutoReleaseCallBack();
+  EXPECT_EQ(LogCount("请查看是否调用DeleteMe："), 1u);
+  EXPECT_TRUE(LogHas("请查看是否调用DeleteMe：\tOuter\tlayout_two"));
+  ClearLog();
+  inner->AutoReleaseCallBack();
+  EXPECT_FALSE(LogHas("请查看是否调用DeleteMe："));
+}
+
 TEST_F(XuiBaseViewTest, HiddenWhileTheHideCountIsRaised) {
   ViewManager::Instance->IncHideMainuiCount("SomeFullScreenView");
   auto plain = MakeTabbedView(false, "Plain");
