@@ -53,6 +53,8 @@ inline constexpr EventId<> DAILY_REMIND{"DAILY_REMIND"};
 inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
 // The server time was set or corrected by more than a second against the running clock.
 inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
+// The equipment workshop fires it on every role level change.
+inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {

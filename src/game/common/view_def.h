@@ -12,6 +12,7 @@ inline constexpr const char* CompPack = "CompPack";
 inline constexpr const char* MainuiGetGiftTip = "MainuiGetGiftTip";
 inline constexpr const char* TreasurestoreTipView = "TreasurestoreTipView";
 inline constexpr const char* Role = "Role";
+inline constexpr const char* RuneView = "RuneView";
 }  // namespace ViewName
 
 // Tab numbers by the names guides use for them. Features add their tabs to the list.

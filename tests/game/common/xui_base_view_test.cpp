@@ -460,10 +460,17 @@ TEST_F(XuiBaseViewTest, ItemNumForItemIdZeroReadsTheCurrencies) {
   };
   for (const auto& [type, amount] : cases) EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(0, type), amount) << type;
   EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(0), 0);
-  ItemData::Instance->SetItemNum(1001, ItemData::kUnbound, 3);
-  ItemData::Instance->SetItemNum(1001, ItemData::kBound, 4);
+  auto stack = [](int64_t num, int is_bind, int64_t series) {
+    ItemRecord r;
+    r.item_id = 1001;
+    r.num = num;
+    r.is_bind = is_bind;
+    r.series = series;
+    return r;
+  };
+  ItemData::Instance->SetDataList({stack(3, 0, 1), stack(4, 1, 2)});
   EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(1001), 7);
-  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(1001, ItemData::kBound), 4);
+  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(1001, 1), 4);
   EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(2002), 0);
 }
 
