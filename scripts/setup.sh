@@ -10,7 +10,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # runtime libraries
   libmsgpack-cxx-dev libsimdjson-dev nlohmann-json3-dev libasio-dev
-  libcurl4-openssl-dev libssl-dev libsqlite3-dev libpugixml-dev libutfcpp-dev
+  libcurl4-openssl-dev libssl-dev libsqlite3-dev libpugixml-dev
   libspdlog-dev libcpp-httplib-dev libpng-dev
   # window, images, text, sound
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei

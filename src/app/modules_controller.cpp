@@ -440,7 +440,10 @@ void ModulesController::ResetCtrAry() {
     if (!obj) continue;
     bool listed = std::any_of(ctrl_list.begin(), ctrl_list.end(), [&](const CtrlEntry& e) { return e.obj.get() == obj; });
     if (!listed) continue;
-    if (auto* resettable = dynamic_cast<Resettable*>(obj)) resettable->ReSetData();
+    if (auto* resettable = dynamic_cast<Resettable*>(obj)) {
+      DebugLog("[ModulesController] reset ", r.name);
+      resettable->ReSetData();
+    }
   }
   if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
 }

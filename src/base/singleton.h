@@ -8,7 +8,8 @@
 // construction while an instance exists logs the class's own text with ErrorLog and throws
 // SingletonTwice carrying the same text: the second object never comes to exist, so the first
 // one stays in charge with everything it built, and no half-built object answers messages or
-// events beside it. The frame loop contains the throw like any other error of a handler.
+// events beside it. The frame loop contains the throw like any other error of a handler. (So a
+// controller that replaces a single-instance model drops the old one before it makes the new.)
 #include <stdexcept>
 
 #include "base/log.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Constants of the render core: animation loops, frame times, camera and tile zones.
+#include "game/common/frame_time.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/host/game_map.h"
 
@@ -14,11 +15,6 @@ inline constexpr double SCENE_SCALE = 1.25;
 // stands a little below the middle of the screen.
 inline constexpr double SCENE_CAMERA_OFFSET_Y = 50;
 }  // namespace COMMON_CONSTS
-
-namespace FrameTime {
-// Seconds per frame of interface effects.
-inline constexpr double Effect = 0.1;
-}  // namespace FrameTime
 
 // Zone values of a map tile, as the map files carry them.
 namespace ZoneType {

@@ -45,7 +45,6 @@ namespace OtherEventType {
 inline constexpr EventId<int64_t, int64_t> COMP_PACK_DOWN_PROG{"COMP_PACK_DOWN_PROG"};
 inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};
 inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHANGE"};
-inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 // The HUD's armed area skill (0: none).
 inline constexpr EventId<int> AREA_SKILL_ID_CHANGE{"AREA_SKILL_ID_CHANGE"};
 // The day's first-click mask was stored (also when it did not change).
@@ -56,6 +55,8 @@ inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
 inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
 // A target head was shown (true) or went away (false); the HUD's icon bar folds meanwhile.
 inline constexpr EventId<bool> TARGET_HEAD_CHANGE{"TARGET_HEAD_CHANGE"};
+// The equipment workshop fires it on every role level change.
+inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {
@@ -63,6 +64,8 @@ namespace MainUIEventType {
 inline constexpr EventId<std::string> CHAT_CHANGE{"CHAT_CHANGE"};
 // The HUD task tracker was shown or hidden.
 inline constexpr EventId<bool> SHOW_MAINUI_TASK{"SHOW_MAINUI_TASK"};
+// A named window opened (true) or closed (false): its view name and whether it is open now.
+inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 }  // namespace MainUIEventType
 
 namespace SettingEventType {}  // namespace SettingEventType

@@ -41,13 +41,14 @@ class ModulesControllerTest : public NetHost {
   DeviceStore store{dir.path()};
 };
 
-std::vector<std::string> DeletionOrder() {
+// The names of the module controller's log lines that begin with `mark`, in order.
+std::vector<std::string> Logged(const std::string& mark) {
   std::vector<std::string> names;
-  const std::string mark = "[ModulesController] delete ";
   for (const auto& l : logging::Captured())
     if (l.text.rfind(mark, 0) == 0) names.push_back(l.text.substr(mark.size()));
   return names;
 }
+std::vector<std::string> DeletionOrder() { return Logged("[ModulesController] delete "); }
 
 TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse) {
   auto mc = std::make_unique<ModulesController>();
@@ -79,9 +80,11 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   ViewManager::Instance->RegisterView(&hud, ViewName::MainUi);
   CommonNewActivityData* before_a = &CommonNewActivityCtrl::Instance->GetData();
   ChargeFirstData* before_b = &ChargeFirstCtrl::Instance->GetData();
+  ClearLog();
   mc.ResetCtrAry();
   EXPECT_NE(&CommonNewActivityCtrl::Instance->GetData(), before_a);
   EXPECT_NE(&ChargeFirstCtrl::Instance->GetData(), before_b);
+  EXPECT_EQ(Logged("[ModulesController] reset "), (std::vector<std::string>{"CommonNewActivityCtrl", "ChargeFirstCtrl"}));
   EXPECT_EQ(hud.keys, (std::vector<std::string>{"icon_pos"}));
   mc.ResetCtrAry();
   EXPECT_EQ(hud.keys.size(), 2u);

@@ -75,6 +75,53 @@ TEST_F(RenderTest, ClippingOpacityAndPlaceholderBoxes) {
   EXPECT_NE(soft->PixelAt(75, 75), 0x000000FFu);  // the placeholder box is drawn
 }
 
+// A placeholder drawn straight from a draw command: its frame lies inside the box on all four
+// edges without holes (a box the size of the screen shows a whole frame), and its image name is
+// drawn small and dim in the top-left corner, so the middle stays free for a widget's own text.
+TEST_F(RenderTest, PlaceholderFrameLiesInsideTheBoxAndItsNameStaysSmallInTheCorner) {
+  constexpr int kW = 240, kH = 100;
+  SoftwareRenderer soft;
+  DrawList list;
+  DrawCommand box;
+  box.kind = DrawCommand::Kind::Image;
+  box.local = Rect(0, 0, kW, kH);
+  box.color = Color4B{255, 255, 255, 255};
+  box.text = "login_bg_placeholder_name";
+  list.commands.push_back(box);
+  DrawCommand line;  // a straight line long enough for rounding to drop pixels
+  line.kind = DrawCommand::Kind::Line;
+  line.from = Vec2(0, 50);
+  line.to = Vec2(kW, 50);
+  line.color = Color4B{255, 0, 0, 255};
+  list.commands.push_back(line);
+  soft.Render(list, kW, kH);
+
+  const uint32_t frame = 0xAAAAB4FFu;
+  for (int x = 0; x < kW; ++x) {
+    EXPECT_EQ(soft.PixelAt(x, 0), frame) << "bottom edge at " << x;
+    EXPECT_EQ(soft.PixelAt(x, kH - 1), frame) << "top edge at " << x;
+    EXPECT_EQ(soft.PixelAt(x, 50), 0xFF0000FFu) << "line at " << x;
+  }
+  for (int y = 0; y < kH; ++y) {
+    if (y == 50) continue;  // the line crosses here
+    EXPECT_EQ(soft.PixelAt(0, y), frame) << "left edge at " << y;
+    EXPECT_EQ(soft.PixelAt(kW - 1, y), frame) << "right edge at " << y;
+  }
+  // The name: some pixels lit above the fill, all of them in the top-left corner and dim.
+  const uint32_t fill = soft.PixelAt(kW / 2, 30);
+  int lit = 0;
+  for (int y = 1; y < kH - 1; ++y)
+    for (int x = 1; x < kW - 1; ++x) {
+      const uint32_t p = soft.PixelAt(x, y);
+      if (y == 50 || p == fill) continue;
+      ++lit;
+      EXPECT_GE(y, kH - 20) << "name pixel low in the box at " << x << "," << y;
+      EXPECT_LT(x, kW / 2 + 40) << "name pixel off the corner at " << x << "," << y;
+      EXPECT_LE(p >> 24, 0xA0u) << "name pixel brighter than dim at " << x << "," << y;
+    }
+  EXPECT_GT(lit, 20) << "no name drawn";
+}
+
 TEST_F(RenderTest, FontThatCannotBeOpenedLogsOnceAndDrawsNoText) {
   SetStageSize(100, 60);
   auto owned = std::make_unique<SoftwareRenderer>();

@@ -37,6 +37,7 @@ int HttpService::Start(int port) {
     if (!h) return httplib::Server::HandlerResponse::Unhandled;
     if (h->delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(h->delay_ms));
     res.status = h->status;
+    if (!h->location.empty()) res.set_header("Location", h->location);
     res.set_content(h->body, h->content_type);
     return httplib::Server::HandlerResponse::Handled;
   });

@@ -79,6 +79,7 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
         const auto& v = it.value();
         h.status = v.value("status", 200);
         h.delay_ms = v.value("delay_ms", 0);
+        h.location = v.value("location", "");
         if (v.contains("body")) {
           if (v["body"].is_string()) {
             h.body = v["body"].get<std::string>();

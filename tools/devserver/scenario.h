@@ -17,7 +17,8 @@
 // bad-input tests). The first reply whose "when" names the received class and whose "match"
 // fields all equal the received ones answers; "close": true closes the connection after the
 // sends. A request that no reply matches gets the devserver's built-in answer. "http" entries
-// replace the built-in answer of that path; "body" is a text, or JSON that is sent as its text.
+// replace the built-in answer of that path; "body" is a text, or JSON that is sent as its text;
+// "location" adds that Location header (with a 3xx "status", a redirect).
 // "dev_accounts": true lets a login without a sign-in credential in, as --dev-accounts does.
 // "clock" sets what the server's time message carries besides the time itself: the opening time
 // (absent: three days before the devserver started), the merge time (0: never merged), the zone
@@ -46,6 +47,7 @@ struct ScenarioHttp {
   std::string body;
   int delay_ms = 0;
   std::string content_type = "text/plain; charset=utf-8";
+  std::string location;  // sent as the Location header when not empty (a redirect)
 };
 
 struct ScenarioClock {

@@ -20,6 +20,7 @@ import random
 import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from gen_common import write_or_check  # noqa: E402
+from item_tables import gen_items  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -677,6 +678,7 @@ def main():
     gen_audio()
     gen_small_tables()
     gen_open_link()
+    gen_items(write)
     for module in STALE:
         print("out of date: assets/%s.json (run tools/gen_tables/gen_tables.py)" % module)
     return 1 if STALE else 0

@@ -34,12 +34,12 @@
 #include "config/server/pet_active_table.h"
 #include "config/server/head_title_tables.h"
 #include "config/server/npc_teleport_tables.h"
-#include "config/server/treasure_map_table.h"
 #include "config/server/compose_tables.h"
 #include "config/server/equip_recycle_tables.h"
 #include "config/server/equip_star_tables.h"
 #include "config/server/foundry_soul_tables.h"
 #include "config/server/god_equip_tables.h"
+#include "config/server/treasure_map_table.h"
 
 namespace {
 
@@ -110,9 +110,9 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDragonTowerTable(registry);
   RegisterEquipGrowthTables(registry);
   RegisterServiceScheduleTables(registry);
+  RegisterEquipWorkshopTables(registry);
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
-  RegisterEquipWorkshopTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {

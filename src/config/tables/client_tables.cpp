@@ -8,6 +8,7 @@
 #include "config/tables/funopen_table.h"
 #include "config/tables/further_tables.h"
 #include "config/tables/helper_table.h"
+#include "config/tables/item_tables.h"
 #include "config/tables/mainui_icon_table.h"
 #include "config/tables/npc_dialog_table.h"
 #include "config/tables/open_link_table.h"
@@ -46,6 +47,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterTable<DecorationConfig>(registry, std::string(table_path::kDecoration));
   RegisterTable<NpcDialogConfig>(registry, std::string(table_path::kNpcDialog));
   RegisterTable<OpenLinkConfig>(registry, std::string(table_path::kOpenLink));
+  RegisterItemTables(registry);
 }
 
 std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig() {

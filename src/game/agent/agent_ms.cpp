@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include <nlohmann/json.hpp>
 
 #include "base/log.h"
 #include "base/settings.h"
@@ -13,6 +12,7 @@
 #include "game/login/login_http.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/net/http_client.h"
+#include "platform/net/json_util.h"
 #include "platform/net/md5.h"
 #include "platform/sdk/platform_binder.h"
 #include "runtime/models/game_vo_manager.h"
@@ -71,10 +71,10 @@ std::string AgentMs::GmReportUrl(std::string_view endpoint, const GmForm& f) {
 std::string AgentMs::GmReplyText(const char* data, long size) {
   bool ok = false;
   if (data && size > 0) {
-    auto j = nlohmann::json::parse(std::string_view(data, static_cast<size_t>(size)), nullptr, false);
-    if (j.is_object()) {
-      auto ret = j.find("ret");
-      ok = ret != j.end() && ret->is_number_integer() && ret->get<int64_t>() == 0;
+    std::optional<nlohmann::json> j = JsonDecode(std::string_view(data, static_cast<size_t>(size)));
+    if (j && j->is_object()) {
+      auto ret = j->find("ret");
+      ok = ret != j->end() && ret->is_number_integer() && ret->get<int64_t>() == 0;
     }
   }
   return LangText("Setting", ok ? "SendSucc" : "SendFail");
@@ -124,8 +124,9 @@ std::vector<AgentMs::LocalPush> AgentMs::WeekSchedule(int weekday, int64_t t, co
 }
 
 std::string AgentMs::PushJson(const LocalPush& p) {
-  return nlohmann::json{{"type", p.type}, {"id", p.id}, {"title", p.title}, {"content", p.content}, {"delay", p.delay}}
-      .dump();
+  // Titles come from texts and the channel kit; bytes that are not UTF-8 are replaced, not thrown on.
+  return JsonEncode(
+      nlohmann::json{{"type", p.type}, {"id", p.id}, {"title", p.title}, {"content", p.content}, {"delay", p.delay}});
 }
 
 void AgentMs::InitLocalPush() {

@@ -12,8 +12,13 @@
 #include "config/tables/item_config.h"
 
 // Virtual item ids of the shared constants: the ids that the item table and the server use for
-// amounts of currency and experience shown as items.
+// amounts of currency and experience shown as items. The shipped item tables hold them as
+// virtual items (virtual_auto), and the award map (tagAwardItemIdDef) names the first three for
+// bound coin, bound gold and experience.
 namespace COMMON_CONSTS {
+// Server slots of bag records lie below it; storage slots come from it on. It lies above any
+// bag size.
+inline constexpr int MAX_BAG_COUNT = 1000;
 inline constexpr int VIRTUAL_ITEM_BIND_COIN = 65501;
 inline constexpr int VIRTUAL_ITEM_BINDGOL = 65502;
 inline constexpr int VIRTUAL_ITEM_EXP = 65503;

@@ -13,7 +13,3 @@ enum : int {
   TIAN_DAO_COIN = 6,
 };
 }  // namespace EMONEYTYPE
-
-namespace FrameTime {
-inline constexpr double Effect = 0.1;  // seconds per frame of interface effects
-}  // namespace FrameTime

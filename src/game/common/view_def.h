@@ -19,6 +19,7 @@ inline constexpr const char* LegendRoad = "LegendRoad";
 inline constexpr const char* ProfessionAwakenView = "ProfessionAwakenView";
 inline constexpr const char* FuncOpenPreList = "FuncOpenPreList";
 inline constexpr const char* FuncOpenBeforeMar = "FuncOpenBeforeMar";
+inline constexpr const char* RuneView = "RuneView";
 }  // namespace ViewName
 
 // Tab numbers by the names guides use for them. Features add their tabs to the list.

@@ -2,6 +2,8 @@
 #include "game/common/xui_base_view.h"
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "base/log.h"
 #include "base/settings.h"
@@ -66,7 +68,32 @@ XuiBaseView::XuiBaseView(std::vector<std::string> names) {
   for (const auto& n : view_name_list) ViewManager::Instance->RegisterView(this, n);
 }
 
+namespace {
+// Every window alive, for the development aid that looks for windows inside another.
+std::vector<XuiBaseView*>& LiveWindows() {
+  static std::vector<XuiBaseView*> live;
+  return live;
+}
+}  // namespace
+
+void XuiBaseView::AutoReleaseCallBack() const {
+  std::set<const XuiBaseView*> seen;
+  for (const auto& [key, ref] : node_t_list) {
+    const Node* field = ref.get();
+    if (!field) continue;
+    for (const XuiBaseView* w : LiveWindows()) {
+      const Node* root = w->GetRealRootNode();
+      if (w == this || !root || seen.count(w)) continue;
+      if (root == field || field->isAncestorOf(root)) {
+        seen.insert(w);
+        print("请查看是否调用DeleteMe：", view_name, key);
+      }
+    }
+  }
+}
+
 void XuiBaseView::Init() {
+  LiveWindows().push_back(this);
   // Made once, so the same function objects are registered with RoleData on every tab load and
   // removed on release. They live as long as the window; RoleData holds them weakly.
   commonRoleAttrEvent = std::make_shared<RoleData::AttrChangeFn>(
@@ -76,7 +103,10 @@ void XuiBaseView::Init() {
   refreshAdaptNotchPosFunc = [this] { RefreshAdaptNotchPos(); };
 }
 
-XuiBaseView::~XuiBaseView() { DeleteMe(); }
+XuiBaseView::~XuiBaseView() {
+  DeleteMe();
+  std::erase(LiveWindows(), this);
+}
 
 void XuiBaseView::DeleteMe() {
   if (deleted_) return;
@@ -162,7 +192,7 @@ void XuiBaseView::SetVisible(bool visible) {
   }
   if (visible && isAdaptNotch) RefreshAdaptNotchPos();
   if (!view_name.empty() && GlobalEventSystem::Instance)
-    GlobalEventSystem::Fire(OtherEventType::VIEW_OFF, view_name, is_popup);
+    GlobalEventSystem::Fire(MainUIEventType::VIEW_OFF, view_name, is_popup);
 }
 
 void XuiBaseView::SetRootNodeVisible(bool visible) {

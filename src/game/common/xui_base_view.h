@@ -186,6 +186,11 @@ class XuiBaseView : public BaseView {
   void CancelReleaseTimer();
   void Release();
   void ReleaseAndLoadByView();
+  // A development aid that nothing in the client calls: searches the window's widget fields
+  // (node_t_list) and the widgets inside them for what has a DeleteMe of its own, another
+  // window's root, and prints "请查看是否调用DeleteMe：" with this window's view name and the
+  // key of the field it was found under, once for each window found.
+  void AutoReleaseCallBack() const;
 
   // ---- title ----
   void CreateTopTitle();

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "game/common/color_tables.h"
 #include "game/common/item_num_hook.h"
+#include "game/common/frame_time.h"
 #include "game/common/money_type.h"
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"

@@ -1,7 +1,20 @@
 #pragma once
-#include "game/common/base_controller.h"
+#include <memory>
 
+#include "game/common/base_controller.h"
+#include "runtime/models/role_data.h"
+
+class EquipmentData;
+
+// EquipmentCtrl: the equipment workshop's controller; it owns the workshop model and announces
+// every change of the role's level (OtherEventType::EQUIP_COMPOSE), which the compose hints
+// answer.
 class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
  public:
   EquipmentCtrl();
+  ~EquipmentCtrl() override;
+
+ private:
+  std::unique_ptr<EquipmentData> data_;
+  std::shared_ptr<RoleData::AttrChangeFn> level_change_;
 };

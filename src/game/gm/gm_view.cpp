@@ -1,7 +1,12 @@
 #include "game/gm/gm_view.h"
 
+#include <set>
+
 #include "base/format.h"
 #include "base/log.h"
+#include "config/tables/item_tables.h"
+#include "config/text/text_tables.h"
+#include "game/bag/item_data.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/color_tables.h"
 #include "game/common/common_struct.h"
@@ -16,6 +21,7 @@
 #include "platform/scene/widgets.h"
 #include "protocol/chat_msg.h"
 #include "runtime/ui/chinese_bar.h"
+#include "runtime/ui/drop_down_list.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/xui.h"
 #include "runtime/models/game_vo_manager.h"
@@ -192,6 +198,23 @@ void GmView::LoadCallBack(int, int loaded_times) {
   SetRich("rich_sever_time", FormatText(GmConfig::GmSeverTime, y, m, d));
   DrawSceneLine(Scene::Instance ? Scene::Instance->GetCurFbId() : 0);
 
+  // The item picker: the groups of the item table in the type list; the items of a group are
+  // listed when it is chosen.
+  BuildTypeGroups();
+  std::vector<std::string> type_names;
+  for (int group : type_groups_) {
+    std::string name = ItemData::GetItemTypeName(group, 1);
+    type_names.push_back(std::to_string(group) + (name.empty() ? "" : " " + name));
+  }
+  EquipDownBox1 = std::make_unique<DropDownList>(400, 420, 200, 30);
+  EquipDownBox1->SetItems(std::move(type_names), "选择类型");
+  EquipDownBox1->SetSelectCallBack([this](int index) { OnSelectDownBoxList(index); });
+  EquipDownBox1->AddTo(gm, 1001);
+  EquipDownBox2 = std::make_unique<DropDownList>(400, 380, 200, 30);
+  EquipDownBox2->SetItems({}, "选择物品");
+  EquipDownBox2->SetSelectCallBack([this](int index) { OnSelectDownBoxList2(index); });
+  EquipDownBox2->AddTo(gm, 1000);
+
   need_consume_num = std::make_unique<ChineseBar>();
   need_consume_num->AddTo(*gm, 9999, 9999);
   need_consume_num->SetRootPathEx("res/xui/txt_test_font/");
@@ -213,6 +236,74 @@ void GmView::DrawSceneLine(int fb_id) {
 
 void GmView::ReleaseCallBack() {
   need_consume_num.reset();
+  EquipDownBox1.reset();
+  EquipDownBox2.reset();
+  Item_list.clear();
+  item_list_built_ = false;
+  type_groups_.clear();
   selcet_type = -1;
   selcet_id.reset();
+}
+
+int GmView::GroupOf(int type) {
+  if (type <= 100 || type == ItemType::itIllstrated) return type;
+  const bool named = Language::Instance && Language::Instance->Get("EquipTypeName", type);
+  return named ? type : ItemType::itMedicaments2;
+}
+
+std::string GmView::DisplayName(const ItemConfigRecord& cfg) {
+  std::string job, grade;
+  for (const ItemUseCond& c : cfg.conds) {
+    switch (c.cond) {
+      case UseCondition::ucLevel: grade = FormatText("%s级", c.value); break;
+      case UseCondition::ucMinCircle: grade = FormatText("%s转", c.value); break;
+      case UseCondition::ucJob:
+        if (Language::Instance) job = Language::Instance->TextAt({"Common", "ProfName", c.value});
+        break;
+      default: break;
+    }
+  }
+  return cfg.name + job + grade;
+}
+
+void GmView::BuildTypeGroups() {
+  std::set<int> groups;
+  if (StdItems)
+    for (const auto& [id, row] : *StdItems) groups.insert(GroupOf(row.type));
+  type_groups_.assign(groups.begin(), groups.end());
+}
+
+void GmView::BuildItemList() {
+  item_list_built_ = true;
+  if (!StdItems) return;
+  for (const auto& [id, row] : *StdItems) {  // the table's order
+    ItemGroup& g = Item_list[GroupOf(row.type)];
+    g.ids.push_back(id);
+    g.cfgs.push_back(&row);
+    g.names.push_back(DisplayName(row));
+  }
+}
+
+void GmView::OnSelectDownBoxList(int index) {
+  if (type_groups_.empty()) BuildTypeGroups();
+  if (!item_list_built_) BuildItemList();
+  const bool has_index = index >= 1 && static_cast<size_t>(index) <= type_groups_.size();
+  auto group = has_index ? Item_list.find(type_groups_[static_cast<size_t>(index - 1)]) : Item_list.end();
+  if (group != Item_list.end()) {
+    selcet_type = group->first;
+    if (EquipDownBox2) EquipDownBox2->SetItems(group->second.names, "选择物品");
+    return;
+  }
+  selcet_type = -1;
+  if (EquipDownBox2) EquipDownBox2->SetItems({}, "选择物品");
+  OnSelectDownBoxList2(1);
+}
+
+void GmView::OnSelectDownBoxList2(int index) {
+  auto group = Item_list.find(selcet_type);
+  if (group == Item_list.end() || index < 1 || static_cast<size_t>(index) > group->second.ids.size()) {
+    selcet_id.reset();
+    return;
+  }
+  selcet_id = group->second.ids[static_cast<size_t>(index - 1)];
 }

@@ -1,35 +1,8 @@
 #include "game/login/global_config.h"
 
-#include <cstdlib>
-
 #include "base/log.h"
 #include "base/settings.h"
 #include "platform/net/json_util.h"
-
-namespace {
-// A whole number from a number or a numeric text; nothing otherwise.
-std::optional<int64_t> Whole(const nlohmann::json& obj, const char* key) {
-  auto it = obj.find(key);
-  if (it == obj.end()) return std::nullopt;
-  if (it->is_number_integer()) return it->get<int64_t>();
-  if (it->is_number_float()) return static_cast<int64_t>(it->get<double>());
-  if (it->is_string()) {
-    const std::string& s = it->get_ref<const std::string&>();
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (end && *end == '\0') return v;
-  }
-  return std::nullopt;
-}
-std::string Text(const nlohmann::json& obj, const char* key) {
-  auto it = obj.find(key);
-  if (it == obj.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number()) return it->dump();
-  return {};
-}
-}  // namespace
 
 void LoadGlobalConfig() {
   GLOBAL_CONFIG = GlobalConfigData();
@@ -53,37 +26,57 @@ void LoadGlobalConfig() {
 
 std::optional<ServerInfo> ParseServerInfo(const std::string& json_text) {
   auto j = JsonDecode(json_text);
-  if (!j || !j->is_object()) return std::nullopt;
+  if (!j || !j->is_object()) {
+    ErrorLog("[LoginController] server_info is not an object: refused");
+    return std::nullopt;
+  }
+  const JsonFields top(*j, "[LoginController] server_info");
   ServerInfo info;
   info.json_text = json_text;
-  info.server_time = Whole(*j, "server_time").value_or(0);
-  info.server_offset = Whole(*j, "server_offset").value_or(0);
-  info.recommond_server = static_cast<int>(Whole(*j, "recommond_server").value_or(0));
-  if (auto v = Whole(*j, "last_server")) info.last_server = static_cast<int>(*v);
+  info.server_time = top.Whole<int64_t>("server_time").value_or(0);
+  info.server_offset = top.Whole<int64_t>("server_offset").value_or(0);
+  info.recommond_server = top.Whole<int>("recommond_server").value_or(0);
+  info.last_server = top.Whole<int>("last_server");
   auto list = j->find("server_list");
-  if (list != j->end() && list->is_array()) {
-    for (const auto& e : *list) {
-      if (!e.is_object()) continue;
-      ServerRecord r;
-      r.id = static_cast<int>(Whole(e, "id").value_or(0));
-      r.name = Text(e, "name");
-      r.ip = Text(e, "ip");
-      r.port = static_cast<int>(Whole(e, "port").value_or(0));
-      if (auto v = Whole(e, "max_port")) r.max_port = static_cast<int>(*v);
-      r.line_id = static_cast<int>(Whole(e, "line_id").value_or(0));
-      r.key_id = static_cast<int>(Whole(e, "key_id").value_or(0));
-      if (auto v = Whole(e, "show_server_id")) r.show_server_id = static_cast<int>(*v);
-      if (auto v = Whole(e, "is_new")) r.is_new = static_cast<int>(*v);
-      if (auto v = Whole(e, "is_test")) r.is_test = static_cast<int>(*v);
-      r.open_time = Whole(e, "open_time");
-      r.ahead_time = Whole(e, "ahead_time").value_or(0);
-      r.pause_time = Whole(e, "pause_time").value_or(0);
-      r.flag = static_cast<int>(Whole(e, "flag").value_or(0));
-      r.avatar = static_cast<int>(Whole(e, "avatar").value_or(0));
-      r.role_name = Text(e, "role_name");
-      r.role_level = static_cast<int>(Whole(e, "role_level").value_or(0));
-      info.server_list.push_back(std::move(r));
+  if (list == j->end() || list->is_null()) return info;
+  // A list that is not one of server records would leave the player with no server and no
+  // reason; the whole server information is refused instead, so the one in use stays.
+  if (!list->is_array()) {
+    ErrorLog("[LoginController] server_info.server_list is not a list (", list->type_name(), "): refused");
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < list->size(); ++i) {
+    const nlohmann::json& e = (*list)[i];
+    const std::string where = "server_info.server_list[" + std::to_string(i) + "]";
+    if (!e.is_object() || !e.contains("id")) {
+      ErrorLog("[LoginController] ", where, " is not a server record (", e.type_name(), "): refused");
+      return std::nullopt;
     }
+    const JsonFields f(e, "[LoginController] " + where);
+    ServerRecord r;
+    std::optional<int> id = f.Whole<int>("id");
+    if (!id) {
+      ErrorLog("[LoginController] ", where, " has no usable id: server_info refused");
+      return std::nullopt;
+    }
+    r.id = *id;
+    r.name = f.Text("name").value_or("");
+    r.ip = f.Text("ip").value_or("");
+    r.port = f.Whole<int>("port").value_or(0);
+    r.max_port = f.Whole<int>("max_port");
+    r.line_id = f.Whole<int>("line_id").value_or(0);
+    r.key_id = f.Whole<int>("key_id").value_or(0);
+    r.show_server_id = f.Whole<int>("show_server_id");
+    r.is_new = f.Whole<int>("is_new");
+    r.is_test = f.Whole<int>("is_test");
+    r.open_time = f.Whole<int64_t>("open_time");
+    r.ahead_time = f.Whole<int64_t>("ahead_time").value_or(0);
+    r.pause_time = f.Whole<int64_t>("pause_time").value_or(0);
+    r.flag = f.Whole<int>("flag").value_or(0);
+    r.avatar = f.Whole<int>("avatar").value_or(0);
+    r.role_name = f.Text("role_name").value_or("");
+    r.role_level = f.Whole<int>("role_level").value_or(0);
+    info.server_list.push_back(std::move(r));
   }
   return info;
 }

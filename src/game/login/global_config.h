@@ -65,6 +65,8 @@ inline GlobalConfigData GLOBAL_CONFIG;
 // settings' game_server_ip and game_server_port.
 void LoadGlobalConfig();
 
-// Reads a server information object (JSON text); nothing when the text is not an object. Numbers
-// given as numeric texts are taken as numbers; a member of another kind keeps its default.
+// Reads a server information object (JSON text). Numbers given as numeric texts are taken as
+// numbers; a member of another kind, or a number out of its field's range, keeps its default with
+// a log line. Nothing (with a log line) when the text is not an object or its `server_list` is not
+// a list of server records (objects with a whole-number `id`).
 std::optional<ServerInfo> ParseServerInfo(const std::string& json_text);

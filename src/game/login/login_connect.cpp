@@ -20,6 +20,8 @@ namespace {
 constexpr int kConnectFailLimit = 5;
 constexpr double kRetryDelay = 1.0;
 constexpr double kRetryConnectLimit = 3;
+// Seconds the login request may wait for its answer when the settings give no other.
+constexpr long long kLoginAnswerLimit = 10;
 
 std::string LangText(std::string_view group, std::string_view key) {
   return Language::Instance ? Language::Instance->Text(group, std::string(key)) : std::string();
@@ -61,11 +63,15 @@ void LoginController::LoginLockByPhp(int serverId, std::function<void(bool)> cal
       if (callback_func) callback_func(false);
       return;
     }
+    // A number, or a number written as text, read as the verification reply reads them.
     auto v = JsonDecode(std::string_view(data, static_cast<size_t>(size)));
-    if (v && v->is_number() && v->get<double>() >= 1) {
+    const char* why = "is not a JSON value";
+    const std::optional<int64_t> n = v ? JsonWhole<int64_t>(*v, &why) : std::nullopt;
+    if (n && *n >= 1) {
       if (callback_func) callback_func(true);
       return;
     }
+    if (!n) Log("[LoginController] server lock reply ", why, ": the server counts as locked");
     // Locked: the dialog has no way past it; the player stays on the server list.
     OpenLockAlert(LangText("Common", "LockServer"), [] { return true; });
   });
@@ -74,9 +80,8 @@ void LoginController::LoginLockByPhp(int serverId, std::function<void(bool)> cal
 
 void LoginController::OnConnectGameServer(bool is_succ) {
   if (is_succ) {
-    // A connection that got through ends the run of failures, so a later reconnection gets
-    // its full number of tries.
-    ResetConnectCount();
+    // The run of failures ends when the server answers the login (OnLoginAnswered), not here:
+    // a server that takes connections and never answers must still reach the dialog.
     SendLoginReq();
     return;
   }
@@ -109,9 +114,38 @@ void LoginController::SendLoginReq() {
   req.line_id = user.line_id;
   req.session_key = user.plat_session_key;
   req.EncodeAndSend(GameNet::Instance->GetGameServerNetId());
+  // A server that takes the connection and never answers must not hold the player: without an
+  // answer in time the connection goes the way of a failed connect (count, retry, dialog).
+  const double limit = static_cast<double>(Settings::GetInt("login_request_timeout", kLoginAnswerLimit));
+  std::weak_ptr<int> alive = alive_;
+  login_answer_timeout_ = GlobalTimerQuest::AddDelayTimer(
+      [this, alive] {
+        if (!alive.expired()) OnLoginAnswerTimeout();
+      },
+      limit > 0 ? limit : kLoginAnswerLimit);
   login_store::last_login_server.Write(user.plat_server_id);
   login_store::last_login_line.Write(user.line_id);
   Log("[LoginController] login request: ", user.plat_name, " server ", user.plat_server_id, " line ", user.line_id);
+}
+
+void LoginController::OnLoginAnswered() {
+  login_answer_timeout_.Reset();
+  // A connection that got an answer ends the run of failures, so a later reconnection gets its
+  // full number of tries.
+  ResetConnectCount();
+}
+
+void LoginController::OnLoginAnswerTimeout() {
+  login_answer_timeout_.Reset();
+  GameNet* net = GameNet::Instance;
+  if (!net || !net->IsGameServerConnected()) return;
+  ErrorLog("[LoginController] the game server did not answer the login request in time: connection closed");
+  // Closed silently (the disconnect handling has nothing to add), then counted as a failed
+  // connect; the road keeps the state it had.
+  const int state = login_state;
+  net->DisconnectGameServer(GameNet::DISCONNECT_REASON_SILENT_LOGIN);
+  login_state = state;
+  OnConnectGameServer(false);
 }
 
 void LoginController::SendCreateAccountReq() {
@@ -128,6 +162,7 @@ void LoginController::SendRoleListReq() {
 }
 
 void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
+  OnLoginAnswered();
   Log("[LoginController] login refused, code ", msg.error_code);
   RemoveWaitingEffect();
   if (msg.error_code == TAG_LOGIN_OP_ERROR::FCM_LIMITED) {
@@ -149,6 +184,7 @@ void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
 }
 
 void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
+  OnLoginAnswered();
   if (!GameVoManager::Instance) return;
   UserVo& user = GameVoManager::Instance->GetUserVo();
   ClentLogManager::Log(ClientLog::GetRoleList);

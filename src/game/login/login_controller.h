@@ -83,9 +83,10 @@ class LoginController : public BaseController, public Singleton<LoginController>
   void LoginPlatSucc(const std::string& account_name, const std::string& session_id = "", const std::string& sArg = "");
   void LoginVerifyByPhp(const std::string& account_name, const std::string& session_id, const std::string& sArg,
                         std::function<void(bool)> callback_func, int times = 1);
-  // Takes the reply's account data (a JSON object's text). False when the reply has no token
-  // object, which a successful reply must carry.
-  bool AcceptParams(const std::string& reply_json);
+  // Takes the reply's account data (a JSON object's text); `verified_name` is the account that
+  // was verified, which signs in when the reply names none. False, with nothing taken, when the
+  // reply has no token object (a successful reply must carry one) or no usable account.
+  bool AcceptParams(const std::string& reply_json, const std::string& verified_name);
   // The reply's data.token, each value as the service wrote it.
   struct LoginToken {
     std::string account_type, fcm_flag, login_time, login_sign;
@@ -207,5 +208,9 @@ class LoginController : public BaseController, public Singleton<LoginController>
   // Answers of HTTP requests and timers check this before touching the controller.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   ScopedQuest retry_connect_;
+  // Runs while the login request waits for its answer (the role list or a refusal).
+  ScopedQuest login_answer_timeout_;
+  void OnLoginAnswerTimeout();
+  void OnLoginAnswered();
   int restart_seconds_ = 0;
 };

@@ -105,6 +105,7 @@ void LoginController::RestartGame() {
 
 void LoginController::OnDisconnectGameServer(int disconnect_reason) {
   Log("[LoginController] game server connection lost, reason ", disconnect_reason);
+  login_answer_timeout_.Reset();
   login_state = LOGIN_STATE_PLAT_LOGIN;
   if (disconnect_reason == GameNet::DISCONNECT_REASON_SILENT_LOGIN) return;
   if (GetIsReConnectIng()) {

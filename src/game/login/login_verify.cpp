@@ -14,29 +14,12 @@
 #include "platform/net/md5.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/status.h"
+#include "runtime/ui/rich_text_util.h"
 
 namespace {
 constexpr int kVerifyTries = 4;
 
 UserVo& User() { return GameVoManager::Instance->GetUserVo(); }
-
-// A reply value as the text the data cache keeps: texts as they are, numbers in decimal.
-std::string JsonText(const nlohmann::json& v) {
-  if (v.is_string()) return v.get<std::string>();
-  return v.dump();
-}
-std::optional<int64_t> JsonNumber(const nlohmann::json& v) {
-  if (v.is_number_integer()) return v.get<int64_t>();
-  if (v.is_number_float()) return static_cast<int64_t>(v.get<double>());
-  if (v.is_string()) return login_store::ParseNumber(v.get<std::string>());
-  return std::nullopt;
-}
-// Absent and false are skipped; 0 and "" are taken.
-const nlohmann::json* Taken(const nlohmann::json& reply, const char* key) {
-  auto it = reply.find(key);
-  if (it == reply.end() || it->is_null() || (it->is_boolean() && !it->get<bool>())) return nullptr;
-  return &*it;
-}
 
 // The fragment goes into the query as it is; anything that would end it or start another part
 // of the URL is refused.
@@ -119,7 +102,8 @@ void LoginController::LoginVerifyByPhp(const std::string& account_name, const st
       auto it = reply->find("state");
       if (it != reply->end() && it->is_object()) state = &*it;
     }
-    const bool success = state && JsonNumber(state->value("code", nlohmann::json())) == SDK_LOGIN_CODE::SUCCESS;
+    const bool success = state && state->contains("code") &&
+                         JsonWhole<int64_t>((*state)["code"]) == static_cast<int64_t>(SDK_LOGIN_CODE::SUCCESS);
     const nlohmann::json* token = nullptr;
     if (success) {
       if (auto d = reply->find("data"); d != reply->end() && d->is_object()) {
@@ -130,16 +114,23 @@ void LoginController::LoginVerifyByPhp(const std::string& account_name, const st
       Log("[LoginController] verify refused for ", account_name, success ? " (no sign-in data)" : "");
       if (callback_func) callback_func(false);
       if (state) {
-        auto msg = state->find("msg");
-        if (msg != state->end() && msg->is_string() && SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(msg->get<std::string>());
+        // The service's words are shown as they are, never read as markup of the notice.
+        const JsonFields st(*state, "[LoginController] verify reply state");
+        if (std::optional<std::string> msg = st.Text("msg"); msg && SysMsgCtrl::Instance)
+          SysMsgCtrl::Instance->ErrorRemind(RichTextUtil::EscapeRichText(*msg));
       }
       return;
     }
+    // The account data first: a reply whose account cannot be settled signs nobody in.
+    if (!AcceptParams(reply->dump(), account_name)) {
+      if (callback_func) callback_func(false);
+      return;
+    }
     m_nAcceptDataTime = Status::NowTime;
-    if (auto si = reply->find("server_info"); si != reply->end() && si->is_object()) {
+    if (auto si = reply->find("server_info"); si != reply->end() && !si->is_null()) {
+      // A server information that cannot be used leaves the one in use (the built-in list).
       if (auto info = ParseServerInfo(si->dump())) GLOBAL_CONFIG.server_info = std::move(*info);
     }
-    AcceptParams(reply->dump());
     if (callback_func) callback_func(true);
   });
   if (SdkManager::Instance) SdkManager::Instance->GetPlayerAgeInfoByLogin();
@@ -150,88 +141,108 @@ void LoginController::LoginVerifyByPhp(const std::string& account_name, const st
   }
 }
 
-bool LoginController::AcceptParams(const std::string& reply_json) {
+bool LoginController::AcceptParams(const std::string& reply_json, const std::string& verified_name) {
   auto reply = JsonDecode(reply_json);
   if (!reply || !reply->is_object() || !GameVoManager::Instance) return false;
   const nlohmann::json& r = *reply;
-  UserVo& user = User();
-  std::string taken;
-  auto note = [&taken](const char* name) { taken += std::string(taken.empty() ? "" : ", ") + name; };
-
-  if (auto* v = Taken(r, "account")) {
-    user.plat_name = JsonText(*v);
-    login_store::PRVE_ACCOUNT_NAME.Write(user.plat_name);
-    ClentLogManager::SendPhpUserName(ClientLog::PhpUserName, user.plat_name);
-    note("account");
-  }
   const nlohmann::json* token = nullptr;
   if (auto d = r.find("data"); d != r.end() && d->is_object()) {
     if (auto t = d->find("token"); t != d->end() && t->is_object()) token = &*t;
   }
-  if (token) {
-    auto field = [token](const char* k) {
-      auto it = token->find(k);
-      return it == token->end() || it->is_null() ? std::string() : JsonText(*it);
-    };
+  if (!token) return false;
+  // Absent and false are skipped; 0 and "" are taken; a value of another type is refused.
+  const JsonFields f(r, "[LoginController] verify reply", true);
+
+  // The account the game server will be told. A reply without one signs in the name that was
+  // verified; one that is not a text, or nothing to fall back on, signs nobody in: an empty or
+  // made-up account never reaches the game server.
+  std::string account = verified_name;
+  if (f.Find("account")) {
+    const std::optional<std::string> text = f.Text("account");
+    if (!text) {
+      ErrorLog("[LoginController] verify reply account is not a text: sign-in refused");
+      return false;
+    }
+    if (!text->empty()) account = *text;
+  } else {
+    Log("[LoginController] verify reply has no account: signing in as the verified name");
+  }
+  if (account.empty()) {
+    ErrorLog("[LoginController] verify reply gives no account and no name was verified: sign-in refused");
+    return false;
+  }
+
+  UserVo& user = User();
+  std::string taken;
+  auto note = [&taken](const char* name) { taken += std::string(taken.empty() ? "" : ", ") + name; };
+  user.plat_name = account;
+  login_store::PRVE_ACCOUNT_NAME.Write(user.plat_name);
+  ClentLogManager::SendPhpUserName(ClientLog::PhpUserName, user.plat_name);
+  note("account");
+
+  {
+    const JsonFields t(*token, "[LoginController] verify reply data.token");
+    auto field = [&t](const char* k) { return t.Text(k).value_or(std::string()); };
     SetLoginUserData(user.plat_name, {field("account_type"), field("fcm_flag"), field("login_time"), field("login_sign")});
   }
-  if (auto* v = Taken(r, "isInside")) {
-    user.test_accounts_flag = static_cast<int>(JsonNumber(*v).value_or(0));
+  if (auto n = f.Whole<int>("isInside")) {
+    user.test_accounts_flag = *n;
     login_store::TEST_ACCOUNTS_FLAG.Write(user.test_accounts_flag);
     note("isInside");
   }
-  if (auto* v = Taken(r, "user_token")) {
-    user.user_token = JsonText(*v);
+  if (auto v = f.Text("user_token")) {
+    user.user_token = *v;
     login_store::USER_TOKEN.Write(user.user_token);
   }
-  if (auto* v = Taken(r, "superQQ")) {
-    user.is_show_qq_num = JsonText(*v);
+  if (auto v = f.Text("superQQ")) {
+    user.is_show_qq_num = *v;
     login_store::SUPER_QQ.Write(user.is_show_qq_num);
     note("superQQ");
   }
-  if (auto* v = Taken(r, "is_new_player")) {
-    std::optional<int64_t> n = JsonNumber(*v);
-    user.is_new_player = n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
-    login_store::IS_NEW_PLAYER.Write(n);
+  if (f.Find("is_new_player")) {
+    // A value that is not a number is kept as "nothing" (the empty text in the data cache).
+    std::optional<int> n = f.Whole<int>("is_new_player");
+    user.is_new_player = n;
+    login_store::IS_NEW_PLAYER.Write(n ? std::optional<int64_t>(*n) : std::nullopt);
     note("is_new_player");
   }
-  if (auto* v = Taken(r, "chargeConfig")) {
-    user.chargeConfig = JsonText(*v);
+  if (auto v = f.Text("chargeConfig")) {
+    user.chargeConfig = *v;
     login_store::CHARGE_CONFIG.Write(user.chargeConfig);
     note("chargeConfig");
   }
-  if (auto* v = Taken(r, "qrv_user_id")) {
-    user.re_plat_name = JsonText(*v);
+  if (auto v = f.Text("qrv_user_id")) {
+    user.re_plat_name = *v;
     login_store::REAL_PLAT_ACCOUNT_NAME.Write(user.re_plat_name);
     note("qrv_user_id");
   }
-  if (auto* v = Taken(r, "is_new_register")) {
-    user.is_new_register = static_cast<int>(JsonNumber(*v).value_or(0));
+  if (auto n = f.Whole<int>("is_new_register")) {
+    user.is_new_register = *n;
     note("is_new_register");
   }
-  if (auto* v = Taken(r, "register_type")) {
-    user.register_type = static_cast<int>(JsonNumber(*v).value_or(0));
+  if (auto n = f.Whole<int>("register_type")) {
+    user.register_type = *n;
     note("register_type");
   }
-  if (auto* v = Taken(r, "user_age")) {
-    user.user_age = static_cast<int>(JsonNumber(*v).value_or(0));
-    login_store::REAL_USER_AGE.Write(JsonText(*v));
+  if (auto n = f.Whole<int>("user_age")) {
+    user.user_age = *n;
+    login_store::REAL_USER_AGE.Write(std::to_string(*n));
     note("user_age");
   }
-  if (auto* v = Taken(r, "user_age_server_flag")) {
-    user.user_age_server_flag = static_cast<int>(JsonNumber(*v).value_or(0));
-    login_store::REAL_USER_AGE_SERVER_FLAG.Write(JsonText(*v));
+  if (auto n = f.Whole<int>("user_age_server_flag")) {
+    user.user_age_server_flag = *n;
+    login_store::REAL_USER_AGE_SERVER_FLAG.Write(std::to_string(*n));
     note("user_age_server_flag");
   }
-  if (auto* v = Taken(r, "stop_pay")) {
-    user.stop_pay = static_cast<int>(JsonNumber(*v).value_or(0));
-    login_store::STOP_PAY.Write(JsonText(*v));
+  if (auto n = f.Whole<int>("stop_pay")) {
+    user.stop_pay = *n;
+    login_store::STOP_PAY.Write(std::to_string(*n));
     note("stop_pay");
   }
   // The user token and the session key only as present or absent.
   Log("[LoginController] AcceptParams: ", taken, "; user_token ", user.user_token.empty() ? "absent" : "present",
       "; plat_session_key ", user.plat_session_key.empty() ? "absent" : "present");
-  return token != nullptr;
+  return true;
 }
 
 void LoginController::SetLoginUserData(const std::string& account_name, const LoginToken& token) {

@@ -100,7 +100,11 @@ void LoginViewLogic::CanLoginFunc() {
 bool LoginViewLogic::DoLogin(const std::string& ip, int port) {
   if (ip.empty() || port <= 0) return false;
   GameNet* net = GameNet::Instance;
-  if (!net || net->IsGameServerConnected() || net->IsGameServerInAsyncConnect()) return false;
+  if (!net) return false;
+  if (net->IsGameServerConnected() || net->IsGameServerInAsyncConnect()) {
+    Log("[LoginView] enter game ignored: a game server connection is open or under way");
+    return false;
+  }
   const UserVo* user = GameVoManager::Instance ? &GameVoManager::Instance->GetUserVo() : nullptr;
   const std::string server_id = user ? std::to_string(user->plat_server_id) : "0";
   MainProber::Step(MainProber::STEP_SERVER_LOGIN_BEG,

@@ -1,7 +1,5 @@
 #include "game/login/notice_data.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/log.h"
 #include "base/strings.h"
 #include "base/text.h"
@@ -10,6 +8,7 @@
 #include "game/login/global_config.h"
 #include "game/login/sdk_manager.h"
 #include "game/login/login_http.h"
+#include "platform/net/json_util.h"
 #include "platform/net/md5.h"
 #include "runtime/ui/rich_text_util.h"
 
@@ -58,32 +57,37 @@ void LoginNotice::InitNoticeData(bool is_test, std::function<void()> flush) {
 }
 
 bool LoginNotice::ApplyReply(const char* data, long size) {
-  if (size <= 0 || !data) return false;
-  nlohmann::json j = nlohmann::json::parse(std::string_view(data, static_cast<size_t>(size)), nullptr, false);
-  if (!j.is_object()) {
+  if (size <= 0 || !data) {
+    Log("[LoginView] notice reply empty: no notice shown");
+    return false;
+  }
+  std::optional<nlohmann::json> j = JsonDecode(std::string_view(data, static_cast<size_t>(size)));
+  if (!j || !j->is_object()) {
     ErrorLog("[LoginView] notice reply is not an object");
     return false;
   }
-  auto content = j.find("noticeContent");
-  if (content != j.end() && content->is_string() && !content->get_ref<const std::string&>().empty()) {
+  const JsonFields reply(*j, "[LoginView] notice reply");
+  if (std::optional<std::string> content = reply.String("noticeContent"); content && !content->empty()) {
     show_type_ = kList;
-    SetNewNoticeData(content->get_ref<const std::string&>());
+    SetNewNoticeData(*content);
     return true;
   }
-  auto notice = j.find("notice");
-  if (notice != j.end() && notice->is_object()) {
-    auto text = [&](const char* key) -> std::optional<std::string> {
-      auto it = notice->find(key);
-      if (it == notice->end() || !it->is_string()) return std::nullopt;
-      return it->get<std::string>();
-    };
-    auto game_title = text("gametitle"), title = text("title"), desc = text("desc");
+  if (const nlohmann::json* notice = reply.Find("notice")) {
+    if (!notice->is_object()) {
+      reply.Refuse("notice", *notice, "is not an object");
+      return false;
+    }
+    const JsonFields page(*notice, "[LoginView] notice reply notice");
+    auto game_title = page.String("gametitle"), title = page.String("title"), desc = page.String("desc");
     if (game_title && title && desc) {
       show_type_ = kPage;
       SetNoticeData(*game_title, *title, *desc);
       return true;
     }
+    ErrorLog("[LoginView] notice reply page lacks gametitle, title or desc: ignored");
+    return false;
   }
+  ErrorLog("[LoginView] notice reply has neither noticeContent nor notice: ignored");
   return false;
 }
 

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include <nlohmann/json.hpp>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -15,6 +14,7 @@
 #include "game/login/role_name_rules.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/net/http_client.h"
+#include "platform/net/json_util.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/status.h"
 
@@ -195,8 +195,9 @@ std::string RoleCreateLogic::WordCheckUrl(const std::string& address, const std:
 
 void RoleCreateLogic::OnWordCheckReply(const std::string& name, const std::string& data, long size) {
   if (size <= 0) return;
-  nlohmann::json j = nlohmann::json::parse(data, nullptr, false);
-  if (!j.is_object()) return;
+  std::optional<nlohmann::json> reply = JsonDecode(data);
+  if (!reply || !reply->is_object()) return;
+  const nlohmann::json& j = *reply;
   auto result = j.find("detectResult");
   if (result == j.end() || !result->is_object()) return;
   auto level = result->find("level");
@@ -205,7 +206,7 @@ void RoleCreateLogic::OnWordCheckReply(const std::string& name, const std::strin
   if (level->get<int64_t>() == -1) {
     std::string code;
     auto c = result->find("labelCode");
-    if (c != result->end()) code = c->is_string() ? c->get<std::string>() : c->dump();
+    if (c != result->end()) code = JsonString(*c).value_or(std::string());
     Notice("含敏感词：" + code);
   }
 }

@@ -72,7 +72,7 @@ MainuiView::MainuiView() : XuiBaseView(ViewName::MainUi), factories_(PartFactori
   texture_path_list = HudAtlases();
   attr_fn_ = std::make_shared<RoleData::AttrChangeFn>(
       [this](OBJ_ATTR key, int64_t value, int64_t) { RoleDataChangeCallback(key, value); });
-  view_off_event_ = ScopedEvent(GlobalEventSystem::Bind(OtherEventType::VIEW_OFF, [this](const std::string&, bool) {
+  view_off_event_ = ScopedEvent(GlobalEventSystem::Bind(MainUIEventType::VIEW_OFF, [this](const std::string&, bool) {
     SetFubenShieldVisible();
   }));
   scene_change_event_ = ScopedEvent(GlobalEventSystem::Bind(

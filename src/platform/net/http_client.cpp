@@ -1,6 +1,7 @@
 #include "platform/net/http_client.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +23,8 @@ struct CurlGlobal {
 struct HttpClient::Transfer {
   Kind kind = Kind::kRequest;
   std::string url, arg, path, part_path;
+  std::string current_url;  // where the transfer is now: `url`, or the target of its redirects
+  int redirects = 0;
   RequestCallback request_cb;
   FileCallback file_cb;
   CURL* easy = nullptr;
@@ -43,6 +46,28 @@ struct HttpClient::Transfer {
 };
 
 namespace {
+constexpr int kMaxRedirects = 5;
+
+// The scheme and the host of a URL, lower case; false when it is not a URL.
+bool SchemeAndHost(const std::string& url, std::string& scheme, std::string& host) {
+  CURLU* u = curl_url();
+  if (!u) return false;
+  bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+  char* s = nullptr;
+  char* h = nullptr;
+  ok = ok && curl_url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK && curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK;
+  if (ok) {
+    scheme = s;
+    host = h;
+    for (std::string* p : {&scheme, &host})
+      std::transform(p->begin(), p->end(), p->begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  }
+  curl_free(s);
+  curl_free(h);
+  curl_url_cleanup(u);
+  return ok;
+}
+
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
   auto* t = static_cast<HttpClient::Transfer*>(user);
   const size_t bytes = size * n;
@@ -91,11 +116,11 @@ bool HttpClient::Start(Transfer* t) {
   t->easy = curl_easy_init();
   if (!t->easy) return false;
   CURL* e = t->easy;
+  t->current_url = t->url;
   curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  // Redirects are followed here, one by one, so each target can be checked (FollowRedirect).
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connect_timeout_ms_);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout_ms_);
@@ -110,6 +135,48 @@ bool HttpClient::Start(Transfer* t) {
     curl_easy_setopt(e, CURLOPT_MIMEPOST, t->mime);
   }
   return curl_multi_add_handle(static_cast<CURLM*>(multi_), e) == CURLM_OK;
+}
+
+bool HttpClient::RedirectAllowed(const std::string& from, const std::string& to, std::string* why) {
+  auto refuse = [why](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  std::string from_scheme, from_host, to_scheme, to_host;
+  if (!SchemeAndHost(from, from_scheme, from_host) || !SchemeAndHost(to, to_scheme, to_host))
+    return refuse("redirect to something that is not a URL refused");
+  if (to_host != from_host) return refuse("redirect from " + from_host + " to another host (" + to_host + ") refused");
+  if (to_scheme != "http" && to_scheme != "https") return refuse("redirect to " + to_scheme + " refused");
+  if (from_scheme == "https" && to_scheme == "http") return refuse("redirect from https to http refused (" + to_host + ")");
+  return true;
+}
+
+bool HttpClient::FollowRedirect(Transfer& t, const std::string& target, std::string& why) {
+  if (t.kind == Kind::kUpload) {
+    why = "redirect of an upload refused";
+    return false;
+  }
+  if (!RedirectAllowed(t.current_url, target, &why)) return false;
+  if (++t.redirects > kMaxRedirects) {
+    why = "more than " + std::to_string(kMaxRedirects) + " redirects";
+    return false;
+  }
+  // The same transfer goes on at the target; what the redirect reply carried is dropped.
+  auto* m = static_cast<CURLM*>(multi_);
+  curl_multi_remove_handle(m, t.easy);
+  t.current_url = target;
+  t.body.clear();
+  t.written = 0;
+  if (t.file && !(t.file = std::freopen(t.part_path.c_str(), "wb", t.file))) {
+    why = "cannot write " + t.path;
+    return false;
+  }
+  curl_easy_setopt(t.easy, CURLOPT_URL, t.current_url.c_str());
+  if (curl_multi_add_handle(m, t.easy) != CURLM_OK) {
+    why = "could not follow the redirect";
+    return false;
+  }
+  return true;
 }
 
 void HttpClient::Request(const std::string& url, const std::string& arg, RequestCallback callback) {
@@ -207,23 +274,37 @@ void HttpClient::Poll(int wait_ms) {
   curl_multi_perform(m, &running);
 
   // Collect the finished ones first: a callback may start or cancel transfers.
-  std::vector<std::pair<Transfer*, std::string>> finished;  // (transfer, error or "")
+  std::vector<std::pair<Transfer*, std::string>> finished;    // (transfer, error or "")
+  std::vector<std::pair<Transfer*, std::string>> redirected;  // (transfer, redirect target)
   int left = 0;
   while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
     if (!t || t->done) continue;
-    t->done = true;
     std::string why;
     if (msg->data.result != CURLE_OK) {
       why = t->too_big ? "reply over the size limit" : curl_easy_strerror(msg->data.result);
     } else {
       long status = 0;
       curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+      char* target = nullptr;
+      if (status >= 300 && status < 400) curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &target);
+      if (target) {
+        // Followed after this loop: the handle is re-added to the multi handle.
+        redirected.emplace_back(t, target);
+        continue;
+      }
       if (status >= 400) why = "HTTP status " + std::to_string(status);
     }
+    t->done = true;
     if (why.empty() && t->file && std::fflush(t->file) != 0) why = "cannot write " + t->path;
+    finished.emplace_back(t, why);
+  }
+  for (auto& [t, target] : redirected) {
+    std::string why;
+    if (FollowRedirect(*t, target, why)) continue;
+    t->done = true;
     finished.emplace_back(t, why);
   }
 

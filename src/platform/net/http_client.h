@@ -7,7 +7,10 @@
 // sent (Upload); a failure of any kind (no connection, timeout, HTTP status 400 or above, a
 // file that cannot be written) calls back with size 0, and callers treat 0 or less as failure.
 // An empty reply body therefore also reads as size 0. A cancelled download does not call back.
-// Only http and https URLs are followed, redirects included.
+// Only http and https URLs are fetched. A redirect is followed (up to 5 in a row) only to the
+// same host and never from https to http; any other redirect fails the request with a log line
+// that names the hosts, so a reply cannot send the query (and what it carries) elsewhere. An
+// upload follows no redirect.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +44,9 @@ class HttpClient : public Singleton<HttpClient> {
   void CancelDownload(const std::string& url, const FileCallback& callback = {});
 
   static std::string UrlEncode(std::string_view text);
+  // Whether a reply from `from` may send the request on to `to`: the same host, and not from
+  // https down to http. `why` says why not.
+  static bool RedirectAllowed(const std::string& from, const std::string& to, std::string* why = nullptr);
 
   // Advances the transfers and runs the callbacks of those that finished. With wait_ms > 0 it
   // first waits up to that long for network activity (tools and loopback tests).
@@ -54,6 +60,9 @@ class HttpClient : public Singleton<HttpClient> {
 
  private:
   bool Start(Transfer* t);
+  // After a 3xx reply with a target: true when the transfer went on to the target; otherwise
+  // `why` says why it stops there.
+  bool FollowRedirect(Transfer& t, const std::string& target, std::string& why);
   void Finish(Transfer& t, bool ok, const std::string& why);
 
   void* multi_ = nullptr;

@@ -167,10 +167,12 @@ void BaseCell::OnFlush() {
       ic->setContentSize(Size(kSize - 16, kSize - 16));
     }
   }
-  const int quality = show && show->quality > 0 ? show->quality : item_.quality;
+  std::string frame;
+  if (show) frame = show->quality_frame;
+  else if (item_.quality > 0) frame = "res/xui/common/quality_" + std::to_string(item_.quality) + ".png";
   if (auto* q = quality_frame()) {
-    q->setVisible(has && quality > 0);
-    if (has && quality > 0) q->loadTexture("res/xui/common/quality_" + std::to_string(quality) + ".png");
+    q->setVisible(has && !frame.empty());
+    if (has && !frame.empty()) q->loadTexture(frame);
     q->setContentSize(GetContentSize());
   }
   if (auto* c = count_label()) c->setString(has && item_.num > 1 ? std::to_string(item_.num) : "");

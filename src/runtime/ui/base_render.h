@@ -94,11 +94,13 @@ struct CellItem {
 class BaseCell : public BaseRender {
  public:
   static constexpr float kSize = 80;
-  // The icon and quality of an item id (the item model installs this; without one the icon is
-  // "res/xui/item/<id>.png" and the record's quality is used).
+  // The icon and quality frame of an item id (the item model installs this and answers from
+  // the item's config; without one, or for an item it does not know, the icon is
+  // "res/xui/item/<id>.png" and the frame follows the record's quality).
   struct ItemShow {
     std::string icon;
     int quality = 0;
+    std::string quality_frame;  // "" for no frame
   };
   static void SetItemLookup(std::function<std::optional<ItemShow>(int item_id)> lookup);
 

@@ -18,7 +18,7 @@ ViewManager::ViewManager() : Singleton(this, "[ViewManager] Attempt to create a 
     // Windows fire VIEW_OFF whenever they become open or closed, also when opened directly by
     // their owner rather than through Open here; that keeps the open order complete.
     view_off_event_ = ScopedEvent(GlobalEventSystem::Bind(
-        OtherEventType::VIEW_OFF, [this](const std::string& name, bool is_open) {
+        MainUIEventType::VIEW_OFF, [this](const std::string& name, bool is_open) {
           if (is_open) open_order_[name] = ++open_seq_;
         }));
   }

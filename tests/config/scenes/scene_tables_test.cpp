@@ -45,11 +45,11 @@ TEST(SceneTables, DoorTargetsAreCatalogueScenes) {
   EXPECT_EQ(full_form_targets_outside, (std::set<int32_t>{1, 2, 3, 4, 123, 124}));
 }
 
-// The scene list itself ships with the configuration core; when it is there, it must gate in
-// every scene that has a table.
+// The scene list ships with the configuration core and must gate in every scene that has a
+// table; a tree without it is broken, not exempt.
 TEST(SceneTables, ClientSceneListHoldsEveryTable) {
   const auto path = std::filesystem::path(CLIENT_ASSETS_DIR) / "scripts/config/config_map.json";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not shipped in this tree";
+  ASSERT_TRUE(std::filesystem::exists(path)) << path << " is not shipped";
   std::ifstream in(path);
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   ASSERT_FALSE(j.is_discarded()) << path;

@@ -33,7 +33,7 @@ inline constexpr const char* kTestLayouts = R"([
 class RecView : public XuiBaseView {
  public:
   explicit RecView(std::string name = "RecView") : XuiBaseView(std::move(name)) {
-    view_off_ = ScopedEvent(GlobalEventSystem::Bind(OtherEventType::VIEW_OFF, [this](const std::string& n, bool open) {
+    view_off_ = ScopedEvent(GlobalEventSystem::Bind(MainUIEventType::VIEW_OFF, [this](const std::string& n, bool open) {
       if (n == view_name) calls.push_back(open ? "VIEW_OFF(true)" : "VIEW_OFF(false)");
     }));
   }
@@ -83,7 +83,7 @@ class WindowTest : public PlatformTestHost {
     role_ = std::make_unique<RoleData>();
     cleaner_ = std::make_unique<NodeCleaner>();
     items_ = std::make_unique<ItemData>();
-    view_off_ = ScopedEvent(GlobalEventSystem::Bind(OtherEventType::VIEW_OFF, [this](const std::string& name, bool open) {
+    view_off_ = ScopedEvent(GlobalEventSystem::Bind(MainUIEventType::VIEW_OFF, [this](const std::string& name, bool open) {
       view_off_log.push_back(Str(name, open ? ":open" : ":closed"));
     }));
   }

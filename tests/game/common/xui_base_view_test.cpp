@@ -150,6 +150,24 @@ TEST_F(XuiBaseViewTest, AnyClickCloseAndDefaultCloseButton) {
   EXPECT_FALSE(v->IsOpen());
 }
 
+TEST_F(XuiBaseViewTest, AutoReleaseCallBackNamesEachWindowHeldInsideItsWidgetsOnce) {
+  auto outer = MakeTabbedView(false, "Outer");
+  outer->Open(3);
+  auto inner = MakeTabbedView(false, "Inner");
+  inner->Open(3);
+  // The inner window's root hangs under one of the outer window's widgets, two levels down.
+  Node* field = outer->node_t_list.at("layout_two").get();
+  Node* holder = field->addChild(Node::create());
+  holder->addChild(inner->GetRealRootNode()->detachFromParent());
+  ClearLog();
+  outer->AutoReleaseCallBack();
+  EXPECT_EQ(LogCount("请查看是否调用DeleteMe："), 1u);
+  EXPECT_TRUE(LogHas("请查看是否调用DeleteMe：\tOuter\tlayout_two"));
+  ClearLog();
+  inner->AutoReleaseCallBack();
+  EXPECT_FALSE(LogHas("请查看是否调用DeleteMe："));
+}
+
 TEST_F(XuiBaseViewTest, HiddenWhileTheHideCountIsRaised) {
   ViewManager::Instance->IncHideMainuiCount("SomeFullScreenView");
   auto plain = MakeTabbedView(false, "Plain");
@@ -442,10 +460,17 @@ TEST_F(XuiBaseViewTest, ItemNumForItemIdZeroReadsTheCurrencies) {
   };
   for (const auto& [type, amount] : cases) EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(0, type), amount) << type;
   EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(0), 0);
-  ItemData::Instance->SetItemNum(1001, ItemData::kUnbound, 3);
-  ItemData::Instance->SetItemNum(1001, ItemData::kBound, 4);
+  auto stack = [](int64_t num, int is_bind, int64_t series) {
+    ItemRecord r;
+    r.item_id = 1001;
+    r.num = num;
+    r.is_bind = is_bind;
+    r.series = series;
+    return r;
+  };
+  ItemData::Instance->SetDataList({stack(3, 0, 1), stack(4, 1, 2)});
   EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(1001), 7);
-  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(1001, ItemData::kBound), 4);
+  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(1001, 1), 4);
   EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(2002), 0);
 }
 

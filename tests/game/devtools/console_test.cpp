@@ -1,5 +1,6 @@
 #include "devtools_host.h"
 #include "game/common/view_def.h"
+#include "config/tables/item_tables.h"
 #include "game/gm/gm_view.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
@@ -117,8 +118,14 @@ TEST_F(ConsoleTest, GmPanelCommands) {
   gm.OnClickBtn(21);
   gm.OnClickBtn(15);
   gm.OnClickBtnTwo(5);  // nothing chosen
-  gm.SetSelectedItem(123);
+  ItemConfigRecord row;
+  row.id = 123;
+  row.type = ItemType::itBaseEquip;
+  StdItems = std::make_shared<const ItemRowTable>(ItemRowTable{{123, row}});
+  gm.OnSelectDownBoxList(1);
+  gm.OnSelectDownBoxList2(1);
   gm.OnClickBtnTwo(5);
+  StdItems.reset();
   EXPECT_EQ(SentChat(), (std::vector<std::string>{"1:@level 100", "1:@time 2024 3 5 23 59 55", "1:@move 346",
                                                   "1:@make 123 5"}));
   gm.OnClickBtn(22);

@@ -39,6 +39,9 @@ TEST_F(LoginConnect, LockRepliesLetInRefuseOrShowTheDialog) {
   const Case cases[] = {
       {"1", true, false}, {"2", true, false}, {"0", std::nullopt, true}, {"-1", std::nullopt, true},
       {R"({"lock":1})", std::nullopt, true}, {"", false, false},
+      // A number written as text reads as the verification reply reads it; one that fits no
+      // whole number is no number.
+      {R"("1")", true, false}, {R"("0")", std::nullopt, true}, {"1e300", std::nullopt, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
@@ -102,7 +105,7 @@ TEST_F(LoginConnect, FailedConnectsRetryAfterASecondAndOpenTheDialogAtTheFifth) 
   EXPECT_EQ(ctrl->GetLoginState(), LOGIN_STATE_PLAT_LOGIN);
 }
 
-TEST_F(LoginConnect, SuccessfulConnectSendsTheLoginAndResetsTheFailureCount) {
+TEST_F(LoginConnect, SuccessfulConnectSendsTheLoginAndItsAnswerResetsTheFailureCount) {
   user().plat_server_id = 10002;
   user().real_server_id = 2;
   user().line_id = 3;
@@ -118,6 +121,9 @@ TEST_F(LoginConnect, SuccessfulConnectSendsTheLoginAndResetsTheFailureCount) {
   Advance(1.1);
   Step(kFrameSeconds);
   EXPECT_TRUE(net().IsGameServerConnected());
+  // The run of failures ends with the server's answer to the login, not with the connect.
+  EXPECT_EQ(ctrl->GetConnectTimes(), 2);
+  Roles({});
   EXPECT_EQ(ctrl->GetConnectTimes(), 0);
 
   auto req = sink().SentLast<CSLoginReq>();
@@ -253,6 +259,42 @@ TEST_F(LoginConnect, RoleLoginRegistrationFlagFollowsTheAgeRules) {
   const size_t sent = sink().SentCount(CSLoginRoleReq::kMsgType);
   ctrl->SendLoginRoleReq();
   EXPECT_EQ(sink().SentCount(CSLoginRoleReq::kMsgType), sent);
+}
+
+TEST_F(LoginConnect, ALoginRequestWithoutAnswerClosesAndTakesTheFailedConnectRoad) {
+  ConnectSink();
+  ASSERT_EQ(sink().Sent<CSLoginReq>().size(), 1u);
+  Advance(9.9);
+  EXPECT_TRUE(net().IsGameServerConnected());
+  Advance(0.2);
+  EXPECT_FALSE(net().IsGameServerConnected());
+  EXPECT_TRUE(LogHas("did not answer the login request in time: connection closed"));
+  // Counted and retried like a connect that failed; the road stays where it was.
+  EXPECT_EQ(ctrl->GetConnectTimes(), 1);
+  EXPECT_EQ(Reminds().back(), Text("Login", "ReconnectGameServer") + "1");
+  EXPECT_EQ(disconnected_events().back(), GameNet::DISCONNECT_REASON_SILENT_LOGIN);
+  EXPECT_FALSE(ctrl->GetDisconnectAlert() && ctrl->GetDisconnectAlert()->IsOpen());
+  const int connects = sink().connect_count();
+  Advance(1.1);
+  EXPECT_EQ(sink().connect_count(), connects + 1);
+  EXPECT_TRUE(net().IsGameServerConnected());
+  EXPECT_EQ(sink().Sent<CSLoginReq>().size(), 2u);
+
+  // An answer in time stops the wait.
+  ClearLog();
+  Roles({Role(5, "甲")});
+  Advance(11);
+  EXPECT_TRUE(net().IsGameServerConnected());
+  EXPECT_FALSE(LogHas("did not answer"));
+}
+
+TEST_F(LoginConnect, TheLoginAnswerLimitComesFromTheSettings) {
+  Settings::Reset({{"login_password", "000"}, {"login_request_timeout", "3"}});
+  ConnectSink();
+  Advance(2.9);
+  EXPECT_TRUE(net().IsGameServerConnected());
+  Advance(0.2);
+  EXPECT_FALSE(net().IsGameServerConnected());
 }
 
 }  // namespace

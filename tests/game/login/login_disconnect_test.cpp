@@ -10,6 +10,13 @@
 
 namespace {
 
+RoleListVo Role(int64_t id, const char* name) {
+  RoleListVo r;
+  r.role_id = id;
+  r.role_name = name;
+  return r;
+}
+
 class LoginDisconnect : public LoginHost {
  protected:
   LoginDisconnect() {
@@ -108,7 +115,7 @@ TEST_F(LoginDisconnect, OrdinaryLossReconnectsWithTheDialogOpenUntilTheMainRoleA
 
   // The role list logs the current role in and ends the reconnection; the main role closes the
   // dialog.
-  user().AddRole(RoleListVo{5, "甲"});
+  user().AddRole(Role(5, "甲"));
   user().SetNowRole(5);
   SCRoleListAck ack;
   ack.role_count = 1;
@@ -207,7 +214,7 @@ TEST_F(LoginDisconnect, RoleRequestsAndTheirAnswers) {
   }
 
   // Deletion: 0 removes the role and redraws the selection; 112 keeps it.
-  user().AddRole(RoleListVo{8, "乙"});
+  user().AddRole(Role(8, "乙"));
   select_view().Open();
   SCDelRoleAck del;
   del.role_id = 8;
@@ -225,7 +232,7 @@ TEST_F(LoginDisconnect, RoleRequestsAndTheirAnswers) {
   sink().ClearSent();
   ctrl->TryEnterGameServer(nullptr);
   EXPECT_EQ(sink().SentCount(CSLoginRoleReq::kMsgType), 0u);
-  user().AddRole(RoleListVo{9, "丙"});
+  user().AddRole(Role(9, "丙"));
   ctrl->TryEnterGameServer(user().GetRole(9));
   EXPECT_EQ(sink().SentLast<CSLoginRoleReq>()->role_id, 9);
   EXPECT_EQ(vo->GetMainRoleVo().name, "丙");

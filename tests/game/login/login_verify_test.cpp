@@ -3,6 +3,7 @@
 
 #include "game/login/login_host.h"
 #include "platform/net/md5.h"
+#include "runtime/ui/rich_text_util.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ TEST_F(LoginVerify, RefusedRepliesFailAndShowTheServiceMessage) {
       {"not json", ""},
       {"[1,2]", ""},
       {R"({"state":{"code":1}})", ""},  // success without sign-in data
+      {R"({"state":{"code":1e300},"account":"a","data":{"token":{}}})", ""},  // no code that fits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
@@ -203,7 +205,7 @@ TEST_F(LoginVerify, AcceptParamsSkipsAbsentAndFalseButTakesZeroAndEmpty) {
   user().is_show_qq_num = "old";
   user().test_accounts_flag = 5;
   SetCache("CHARGE_CONFIG", "old");
-  ASSERT_TRUE(ctrl->AcceptParams(R"({"data":{"token":{}},"user_token":false,"isInside":0,"chargeConfig":"","is_new_player":"yes"})"));
+  ASSERT_TRUE(ctrl->AcceptParams(R"({"data":{"token":{}},"user_token":false,"isInside":0,"chargeConfig":"","is_new_player":"yes"})", "acc1"));
   EXPECT_EQ(user().user_token, "old");  // false: skipped
   EXPECT_EQ(user().is_show_qq_num, "old");  // absent: skipped
   EXPECT_EQ(user().test_accounts_flag, 0);
@@ -211,7 +213,119 @@ TEST_F(LoginVerify, AcceptParamsSkipsAbsentAndFalseButTakesZeroAndEmpty) {
   EXPECT_EQ(Cache("CHARGE_CONFIG"), "");
   EXPECT_FALSE(user().is_new_player.has_value());
   EXPECT_EQ(Cache("IS_NEW_PLAYER"), "");
-  EXPECT_FALSE(ctrl->AcceptParams(R"({"account":"a"})"));  // no token object
+  EXPECT_FALSE(ctrl->AcceptParams(R"({"account":"a"})", "acc1"));  // no token object
+}
+
+TEST_F(LoginVerify, TheServiceMessageIsShownAsTextNotAsMarkup) {
+  const std::string msg = "{color;ff0000;点此领取}";
+  Verify("acc1", "tok");
+  AnswerLast(R"({"state":{"code":0,"msg":")" + msg + R"("}})");
+  ASSERT_FALSE(Reminds().empty());
+  EXPECT_EQ(Reminds().back(), RichTextUtil::EscapeRichText(msg));
+  EXPECT_NE(Reminds().back(), msg);
+}
+
+TEST_F(LoginVerify, TheAccountIsATextOrTheVerifiedNameAndNeverEmpty) {
+  struct Case {
+    const char* account;  // the reply's member as JSON; nullptr: the reply has none
+    const char* verified;
+    bool ok;
+    const char* plat_name;
+    const char* log;
+  };
+  const Case cases[] = {
+      {R"("acc9")", "acc1", true, "acc9", ""},
+      {"12345", "acc1", true, "12345", ""},
+      {nullptr, "acc1", true, "acc1", "has no account: signing in as the verified name"},
+      {R"("")", "acc1", true, "acc1", ""},
+      {R"(["acc9"])", "acc1", false, "", "account is not a text: sign-in refused"},
+      {R"({"name":"acc9"})", "acc1", false, "", "account is not a text: sign-in refused"},
+      {nullptr, "", false, "", "no name was verified: sign-in refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.account ? c.account : "(none)");
+    user().plat_name.clear();
+    user().user_token.clear();
+    SetCache("PRVE_ACCOUNT_NAME", "");
+    ClearLog();
+    std::string reply = R"({"data":{"token":{"login_sign":"k"}},"user_token":"T")";
+    if (c.account) reply += std::string(R"(,"account":)") + c.account;
+    reply += "}";
+    EXPECT_EQ(ctrl->AcceptParams(reply, c.verified), c.ok);
+    EXPECT_EQ(user().plat_name, c.plat_name);
+    EXPECT_EQ(Cache("PRVE_ACCOUNT_NAME"), c.plat_name);
+    EXPECT_EQ(user().user_token, c.ok ? "T" : "");  // a refused reply gives nothing
+    if (*c.log) {
+      EXPECT_TRUE(LogHas(c.log));
+    }
+  }
+
+  // On the road: a refused account fails the sign-in, and the player stays where a new
+  // sign-in can start.
+  const ServerInfo before = GLOBAL_CONFIG.server_info;
+  ctrl->LoginPlatSucc("acc1", "tok");
+  AnswerLast(R"({"state":{"code":1},"account":["acc9"],"data":{"token":{}},"server_info":{"server_list":[{"id":9}]}})");
+  EXPECT_FALSE(user().plat_is_verify);
+  EXPECT_FALSE(ctrl->IsLoginVerifying());
+  EXPECT_EQ(view().login_plat_succ_count, 0);
+  EXPECT_EQ(GLOBAL_CONFIG.server_info.server_list.size(), before.server_list.size());
+  ctrl->LoginPlatSucc("acc1", "tok");
+  EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(LoginVerify, AServerInformationThatIsNoneKeepsTheListInUse) {
+  ServerRecord shipped;
+  shipped.id = 1;
+  shipped.name = "开发服";
+  const std::pair<const char*, const char*> refused[] = {
+      {R"({"server_list":{"id":7}})", "server_info.server_list is not a list (object): refused"},
+      {R"({"server_list":[{"id":7},3]})", "server_info.server_list[1] is not a server record (number): refused"},
+      {R"({"server_list":[{"name":"七服"}]})", "server_info.server_list[0] is not a server record (object): refused"},
+      {R"({"server_list":[{"id":1e300}]})", "server_info.server_list[0] has no usable id: server_info refused"},
+      {R"("七服")", "server_info is not an object: refused"},
+  };
+  for (const auto& [info, log] : refused) {
+    SCOPED_TRACE(info);
+    GLOBAL_CONFIG.server_info = ServerInfo();
+    GLOBAL_CONFIG.server_info.server_list = {shipped};
+    outcomes.clear();
+    Verify("acc1", "tok");
+    AnswerLast(std::string(R"({"state":{"code":1},"account":"acc1","data":{"token":{}},"server_info":)") + info + "}");
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    ASSERT_EQ(GLOBAL_CONFIG.server_info.server_list.size(), 1u);
+    EXPECT_EQ(GLOBAL_CONFIG.server_info.server_list[0].name, "开发服");
+    EXPECT_TRUE(LogHas(log));
+  }
+
+  // A list of records is taken; a member of a record that cannot be used keeps its default.
+  Verify("acc1", "tok");
+  AnswerLast(R"({"state":{"code":1},"account":"acc1","data":{"token":{}},"server_info":{"server_time":1e300,)"
+             R"("server_list":[{"id":7,"name":["七服"],"port":"7001","open_time":"soon"}]}})");
+  ASSERT_EQ(GLOBAL_CONFIG.server_info.server_list.size(), 1u);
+  const ServerRecord& got = GLOBAL_CONFIG.server_info.server_list[0];
+  EXPECT_EQ(got.id, 7);
+  EXPECT_EQ(got.name, "");
+  EXPECT_EQ(got.port, 7001);
+  EXPECT_FALSE(got.open_time.has_value());
+  EXPECT_EQ(GLOBAL_CONFIG.server_info.server_time, 0);
+  EXPECT_TRUE(LogHas("server_info.server_time is out of range (number): ignored"));
+  EXPECT_TRUE(LogHas("server_info.server_list[0].name is not a text (array): ignored"));
+  EXPECT_TRUE(LogHas("server_info.server_list[0].open_time is not a number (string): ignored"));
+}
+
+TEST_F(LoginVerify, NumbersThatFitNoFieldAreRefusedAndTheRestIsTaken) {
+  user().test_accounts_flag = 5;
+  user().user_age = 12;
+  ASSERT_TRUE(ctrl->AcceptParams(R"({"data":{"token":{"login_time":1e300}},"isInside":1e300,"is_new_player":1e300,)"
+                                 R"("user_age":"99999999999","stop_pay":2})",
+                                 "acc1"));
+  EXPECT_EQ(user().test_accounts_flag, 5);
+  EXPECT_EQ(user().user_age, 12);
+  EXPECT_FALSE(user().is_new_player.has_value());
+  EXPECT_EQ(user().plat_login_time, 0);
+  EXPECT_EQ(user().stop_pay, 2);
+  EXPECT_TRUE(LogHas("verify reply.isInside is out of range (number): ignored"));
+  EXPECT_TRUE(LogHas("verify reply.user_age is out of range (string): ignored"));
 }
 
 }  // namespace

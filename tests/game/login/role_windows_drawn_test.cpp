@@ -45,8 +45,8 @@ class RoleWindows : public LoginWindowHost {
     static_cast<EditBox*>(account_view().Widget("edit_idinput_1"))->setText("dev1");
     TapNode(account_view().Widget("layout_btn_login"));
     RunFrames(2);
+    Step(10);  // the clock past the creation cooldown, before the login waits for its answer
     ConnectSink();
-    Step(10);
     // The host loads no client tables: the names are drawn from these.
     RandomNameCfg names;
     names.male_first = names.common_first = {"李", "王", "赵"};

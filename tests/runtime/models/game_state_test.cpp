@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/models/equip_data.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/models/scene.h"
@@ -112,20 +111,6 @@ TEST_F(GameState, TaskListenersSeeEveryChangeWithItsReason) {
   EXPECT_EQ(got, (std::vector<std::string>{"0/0", "2/2", "1/3", "3/1"}));
   EXPECT_EQ(tasks.GetTaskByTaskId(2)->cur_value, 3);
   EXPECT_EQ(tasks.GetTaskInfo(1), nullptr);
-}
-
-TEST_F(GameState, WornEquipmentBySlotAndSeries) {
-  EquipData equip;
-  std::vector<std::pair<int, int64_t>> got;
-  equip.NotifyDataChangeCallBack([&](int slot, int64_t series) { got.emplace_back(slot, series); });
-  equip.SetDataList({{0, {1001, 20}}, {3, {1002, 21}}, {4, {0, 0}}});
-  EXPECT_EQ(equip.GetDataList().size(), 2u);  // an empty slot is not worn
-  EXPECT_EQ(equip.GetEquipBySeries(1002), 3);
-  equip.ChangeDataInGrid(3, {});  // taken off
-  equip.ChangeDataInGrid(3, {});  // already empty: no call
-  EXPECT_EQ(equip.GetGridData(3), nullptr);
-  EXPECT_EQ(equip.GetEquipBySeries(1002), -1);
-  EXPECT_EQ(got, (std::vector<std::pair<int, int64_t>>{{-1, 0}, {3, 0}}));
 }
 
 TEST_F(GameState, PartyClearsOnReconnect) {

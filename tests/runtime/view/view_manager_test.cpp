@@ -22,7 +22,7 @@ class FakeView : public BaseView {
     open_ = true;
     root_visible = ViewManager::Instance->hideMainUICount() <= 0 || always_show ||
                    ViewManager::Instance->excludeViewName() == name_;
-    GlobalEventSystem::Fire(OtherEventType::VIEW_OFF, name_, true);
+    GlobalEventSystem::Fire(MainUIEventType::VIEW_OFF, name_, true);
     if (on_open) on_open();
   }
   void Close() override {

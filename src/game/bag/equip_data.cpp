@@ -1,0 +1,118 @@
+#include "game/bag/equip_data.h"
+
+#include "base/log.h"
+#include "game/bag/item_data.h"
+
+namespace {
+
+// Position (1..8) of a plain set -> its first slot in the set of weapon to shoes.
+constexpr int kPlainSlot[] = {EquipIndex::Weapon,   EquipIndex::Dress,    EquipIndex::Helmet, EquipIndex::Necklace,
+                              EquipIndex::Bracelet, EquipIndex::Ring,     EquipIndex::Girdle, EquipIndex::Shoes};
+
+bool IsPlainType(int type) { return type >= ItemType::itBaseEquip && type <= ItemType::itNormalEquip3; }
+
+}  // namespace
+
+EquipData::EquipData() : Singleton(this, "[EquipData] Attempt to create a singleton twice!") {}
+
+EquipData::~EquipData() = default;
+
+bool EquipData::IsItemEquipType(int type) {
+  if (type >= ItemType::itBaseEquip && type <= ItemType::equipMaxType) return true;
+  switch (type) {
+    case ItemType::itThreeCountries:
+    case ItemType::itJunLingEquip:
+    case ItemType::itLongHuangItem:
+    case ItemType::itTeJieItem:
+    case ItemType::itHongMoItem:
+    case ItemType::itxianJian:
+    case ItemType::itQiDaoItem:
+    case ItemType::itGuanYinEquip:
+      return true;
+    default:
+      return (type >= ItemType::itQingLongItem && type <= ItemType::itXuanWuItem) ||
+             (type >= ItemType::itMagicSpriteItem && type <= ItemType::itShenXiaoEquipItem);
+  }
+}
+
+int EquipData::SlotOf(int type, int sub_type) {
+  if (IsPlainType(type) && sub_type >= 1 && sub_type <= 8)
+    return kPlainSlot[sub_type - 1] + (type - ItemType::itBaseEquip) * 10;
+  if (type == ItemType::itPetEquip) return sub_type;
+  return 1000 + type * 100 + sub_type;
+}
+
+void EquipData::SetDataList(std::map<int, ItemRecord> list) {
+  slots_.clear();
+  for (auto& [slot, r] : list)
+    if (r.series != 0) slots_[slot] = std::move(r);
+  listeners_.Call(-1, 0);
+}
+
+void EquipData::ChangeDataInGrid(const ItemRecord& record, std::optional<int> slot) {
+  std::optional<int> at;
+  for (const auto& [s, r] : slots_)
+    if (r.series == record.series) at = s;
+  if (!at) at = slot;
+  if (!at) {
+    const ItemConfigRecord* cfg = ItemData::Config(record.item_id);
+    if (!cfg) {
+      ErrorLog("[EquipData] item ", record.item_id, " (series ", record.series, ") has no config: no worn slot");
+      return;
+    }
+    int s = SlotOf(cfg->type, cfg->nGodDemonType);
+    // The second bracelet or ring goes to the right-hand slot when the left one wears another piece.
+    const bool twin = IsPlainType(cfg->type) && (cfg->nGodDemonType == 5 || cfg->nGodDemonType == 6);
+    if (twin && slots_.count(s) && !slots_.count(s + 1)) ++s;
+    at = s;
+  }
+  slots_[*at] = record;
+  listeners_.Call(*at, record.series);
+}
+
+void EquipData::RemoveDataInGrid(int slot) {
+  if (!slots_.erase(slot)) return;
+  listeners_.Call(slot, 0);
+}
+
+const ItemRecord* EquipData::GetGridData(int slot) const {
+  auto it = slots_.find(slot);
+  return it == slots_.end() ? nullptr : &it->second;
+}
+
+const ItemRecord* EquipData::GetEquipBySeries(int64_t series) const {
+  if (series == 0) return nullptr;
+  for (const auto& [slot, r] : slots_)
+    if (r.series == series) return &r;
+  return nullptr;
+}
+
+const ItemRecord* EquipData::GetEquipByType(int type, int sub_type) const {
+  const ItemRecord* weakest = nullptr;
+  int64_t weakest_score = 0;
+  for (const auto& [slot, r] : slots_) {
+    const ItemConfigRecord* cfg = ItemData::Config(r.item_id);
+    if (!cfg || cfg->type != type || cfg->nGodDemonType != sub_type) continue;
+    const int64_t score = ItemData::Instance ? ItemData::Instance->GetItemScore(r.item_id) : 0;
+    if (!weakest || score < weakest_score) {
+      weakest = &r;
+      weakest_score = score;
+    }
+  }
+  return weakest;
+}
+
+BetterEquipResult EquipData::GetIsBetterEquip(const ItemRecord& record) const {
+  BetterEquipResult out;
+  const ItemConfigRecord* cfg = ItemData::Config(record.item_id);
+  if (!cfg || !IsItemEquipType(cfg->type)) return out;
+  const ItemRecord* worn = GetEquipByType(cfg->type, cfg->nGodDemonType);
+  if (!worn) {
+    out.better = true;
+    return out;
+  }
+  out.worn = *worn;
+  out.worn_config = ItemData::Config(worn->item_id);
+  out.better = ItemData::Instance->GetItemScore(record.item_id) > ItemData::Instance->GetItemScore(worn->item_id);
+  return out;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// EquipData: the items the main role wears, by worn slot, in every equipment system. A worn item
+// is the shared item record (its series is the same as in the bag). The bag controller makes it
+// after the bag item model; it lives with the bag feature because its questions need the item
+// configs.
+//
+// The better-equipment rule (GetIsBetterEquip, GetIsBetterEquipByCompare; recycling, compose, the
+// quick-equip popup, drop pillars and the workshop all ask it):
+//   a record (a bag record, or one holding only an item id) is better when its item is a type the
+//   model can wear (IsItemEquipType) and either nothing is worn in its slot (same type and
+//   sub-type) or its score (ItemData::GetItemScore) exceeds the score of the worn piece there;
+//   where two pieces of one type and sub-type are worn (bracelets, rings) it is compared with the
+//   weaker one. Anything else, an item without config included, is not better.
+// The result also names the compared worn piece: its config (null when the slot is empty, where
+// the system passes the number 1) and its record.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "base/singleton.h"
+#include "config/tables/item_config.h"
+#include "game/common/common_struct.h"
+#include "runtime/models/callback_list.h"
+
+// Worn slot numbers by slot name. The four sets of the plain equipment come first (ten slots
+// each, weapon to shoes), then the pet slots and the three god-field suits.
+struct EquipIndex {
+  enum : int {
+    Weapon = 0, Dress = 1, Helmet = 2, Necklace = 3, Bracelet = 4, BraceletR = 5, Ring = 6, RingR = 7,
+    Girdle = 8, Shoes = 9,
+    Weapon1 = 10, Dress1, Helmet1, Necklace1, Bracelet1, BraceletR1, Ring1, RingR1, Girdle1, Shoes1,
+    Weapon2 = 20, Dress2, Helmet2, Necklace2, Bracelet2, BraceletR2, Ring2, RingR2, Girdle2, Shoes2,
+    Weapon3 = 30, Dress3, Helmet3, Necklace3, Bracelet3, BraceletR3, Ring3, RingR3, Girdle3, Shoes3,
+    itPetEquip1 = 61,
+    itGodField1Pos1 = 70, itGodField1Pos10 = 79,
+    itGodField2Pos1 = 80, itGodField2Pos10 = 89,
+    itGodField3Pos1 = 90, itGodField3Pos10 = 99,
+  };
+};
+
+// Worn positions of the transformation, wing, moon-elf, season and zodiac equipment.
+struct EquipGuanWeiTypeIndex {
+  enum : int {
+    ItHuaShenFireEquipPos1 = 1, ItHuaShenFireEquipPos10 = 10,
+    ItHuaShenIceEquipPos1 = 11, ItHuaShenIceEquipPos10 = 20,
+    ItHuaShenThunderEquipPos1 = 21, ItHuaShenThunderEquipPos10 = 30,
+    ItHuaShenEarthEquipPos1 = 31, ItHuaShenEarthEquipPos10 = 40,
+    ItWingEquipType1Pos1 = 41, ItWingEquipType1Pos4 = 44,
+    ItWingEquipType2Pos1 = 45, ItWingEquipType2Pos4 = 48,
+    ItMoonElfEquipPos1 = 49, ItMoonElfEquipPos6 = 54,
+    ItSeason1TokenEquip1Pos1 = 55, ItSeason1TokenEquip1Pos10 = 64,
+    ItSeason2TokenEquip1Pos1 = 65, ItSeason2TokenEquip1Pos10 = 74,
+    ItSeason3TokenEquip1Pos1 = 75, ItSeason3TokenEquip1Pos10 = 84,
+    ItSeason4TokenEquip1Pos1 = 85, ItSeason4TokenEquip1Pos10 = 94,
+    ItSeason5TokenEquip1Pos1 = 95, ItSeason5TokenEquip1Pos10 = 104,
+    ItShengXiaoEquipPos1 = 105, ItShengXiaoEquipPos4 = 108,
+    ItShengXiaoEquipPos5 = 109, ItShengXiaoEquipPos8 = 112,
+    ItShengXiaoEquipPos9 = 113, ItShengXiaoEquipPos12 = 116,
+  };
+};
+
+struct BetterEquipResult {
+  bool better = false;
+  const ItemConfigRecord* worn_config = nullptr;  // null: nothing worn there (the number 1)
+  std::optional<ItemRecord> worn;
+};
+
+class EquipData : public Singleton<EquipData> {
+ public:
+  using ChangeFn = CallbackList<int, int64_t>::Fn;
+  EquipData();
+  ~EquipData();
+  EquipData(const EquipData&) = delete;
+  EquipData& operator=(const EquipData&) = delete;
+
+  // True for the item types the role can wear: the plain equipment 1..23 and the worn
+  // families of the special systems (gems are inlaid, not worn).
+  static bool IsItemEquipType(int type);
+  // The worn slot of a config's type and sub-type: the plain sets by position (1 weapon, 2 dress,
+  // 3 helmet, 4 necklace, 5 bracelet, 6 ring, 7 girdle, 8 shoes), pet equipment at its sub-type,
+  // every other family at 1000 + type * 100 + sub-type.
+  static int SlotOf(int type, int sub_type);
+
+  // Replaces everything worn (one callback round with slot -1).
+  void SetDataList(std::map<int, ItemRecord> list);
+  // Puts the record in its worn slot: the slot that wears its series, else the one given, else
+  // the slot of its config; the record worn there is replaced.
+  void ChangeDataInGrid(const ItemRecord& record, std::optional<int> slot = std::nullopt);
+  // Takes off what a slot wears.
+  void RemoveDataInGrid(int slot);
+  const ItemRecord* GetGridData(int slot) const;
+  const std::map<int, ItemRecord>& GetDataList() const { return slots_; }
+  const ItemRecord* GetEquipBySeries(int64_t series) const;
+  // The worn record of that type and sub-type (the weaker of two), or null.
+  const ItemRecord* GetEquipByType(int type, int sub_type) const;
+
+  BetterEquipResult GetIsBetterEquip(const ItemRecord& record) const;
+  bool GetIsBetterEquipByCompare(const ItemRecord& record) const { return GetIsBetterEquip(record).better; }
+
+  // The gem level and suit level the bag's rule tips show; the workshop keeps them current.
+  int GetCurrentLevel() const { return current_level_; }
+  int GetSuitEquipLevel() const { return suit_level_; }
+  void SetCurrentLevel(int level) { current_level_ = level; }
+  void SetSuitEquipLevel(int level) { suit_level_ = level; }
+
+  CallbackHandle NotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { return listeners_.Add(fn); }
+  CallbackHandle NotifyDataChangeCallBack(ChangeFn fn) { return listeners_.Add(std::move(fn)); }
+  void UnNotifyDataChangeCallBack(CallbackHandle h) { listeners_.Remove(h); }
+  void UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { listeners_.Remove(fn); }
+
+ private:
+  std::map<int, ItemRecord> slots_;
+  CallbackList<int, int64_t> listeners_;
+  int current_level_ = 0;
+  int suit_level_ = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// CommonDataManager: the score of an attribute list and the wash attributes of an equipment
+// record, shared by the item lookups, the quick-equip popup and the equipment screens.
+//
+// GetAttrSetScore: the sum over the entries of value times the weight of the entry's attribute
+// kind, rounded down. Weights by kind (the server's attribute numbers):
+//   5 hp: 1          7 mp: 1
+//   9, 11 physical attack, 13, 15 magic attack, 17, 19 Taoist attack (low and high ends): 10
+//   21, 23 physical defence, 25, 27 magic defence (low and high ends): 8
+//   every other kind: 0 (it adds nothing to the score)
+#include <cstdint>
+#include <vector>
+
+#include "config/tables/item_config.h"
+#include "game/common/common_struct.h"
+
+class CommonDataManager {
+ public:
+  static int64_t AttrWeight(int attr_type);
+  // Any list of records with `type` and `value`.
+  template <class List>
+  static int64_t GetAttrSetScore(const List& attrs) {
+    int64_t sum = 0;
+    for (const auto& a : attrs) sum += static_cast<int64_t>(a.value) * AttrWeight(a.type);
+    return sum;
+  }
+  // The wash attributes of a record: its packed attribute words smith_1 to smith_<smith_count>
+  // (type in bits 0-7, value from bit 16), the empty words left out.
+  static std::vector<ItemStaticAttr> GetOneEquipWashAttr(const ItemRecord& record);
+  // 1 when the record carries wash attributes, else 0.
+  static int IsWashEquip(const ItemRecord& record) { return GetOneEquipWashAttr(record).empty() ? 0 : 1; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+// PetExerciseBodyConfig: the companion forms, as the item kinds read them: the form items
+// (item id keys of itemMap). Null until loaded, which counts as empty.
+#include <map>
+#include <memory>
+
+struct PetExerciseBodyTable {
+  std::map<int, int> itemMap;
+};
+inline std::shared_ptr<const PetExerciseBodyTable> PetExerciseBodyConfig;

@@ -1,0 +1,39 @@
+#pragma once
+// RoleRuleTipsView: the suit kinds of the role's equipment rule tips, as the item kinds and the
+// suit-position lookups read them: the suit constants, and the suit kind shown for a suit key.
+// The window itself belongs to the role feature.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace RoleRuleTipsView {
+inline constexpr int HuaShenFireSuit = 101;
+inline constexpr int HuaShenIceSuit = 102;
+inline constexpr int HuaShenThunderSuit = 103;
+inline constexpr int HuaShenEarthSuit = 104;
+inline constexpr int GodFieldSuit1 = 111;
+inline constexpr int GodFieldSuit2 = 112;
+inline constexpr int GodFieldSuit3 = 113;
+inline constexpr int WingEquipSuit1 = 121;
+inline constexpr int WingEquipSuit2 = 122;
+inline constexpr int MoonElfEquipSuit = 131;
+inline constexpr int MythEraSeason1Suit1 = 141;
+inline constexpr int MythEraSeason2Suit1 = 142;
+inline constexpr int MythEraSeason3Suit1 = 143;
+inline constexpr int MythEraSeason4Suit1 = 144;
+inline constexpr int MythEraSeason5Suit1 = 145;
+inline constexpr int ShengXiaoEquipSuit1 = 151;
+inline constexpr int ShengXiaoEquipSuit2 = 152;
+inline constexpr int ShengXiaoEquipSuit3 = 153;
+
+// Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
+// identify-treasure groups are "IdentifyTreasure" followed by the group number.
+inline std::optional<int> SuitKindOf(std::string_view key) {
+  static const std::map<std::string, int, std::less<>> kinds = {
+      {"IdentifyTreasure1", 1}, {"IdentifyTreasure2", 2}, {"IdentifyTreasure3", 3}, {"IdentifyTreasure4", 4}};
+  auto it = kinds.find(key);
+  if (it == kinds.end()) return std::nullopt;
+  return it->second;
+}
+}  // namespace RoleRuleTipsView

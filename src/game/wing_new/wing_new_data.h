@@ -1,0 +1,28 @@
+#pragma once
+// WingNewData: the wing model, as far as the item kinds ask it: the magic wing an item shows.
+// The wing feature fills the rows; without the model or a row the item shows no magic wing.
+#include <map>
+#include <utility>
+
+#include "base/singleton.h"
+
+struct MagicWingRow {
+  int item_id = 0;
+  int wing_appr = 0;  // the wing's appearance id
+};
+
+class WingNewData : public Singleton<WingNewData> {
+ public:
+  WingNewData() : Singleton(this, "[WingNewData] Attempt to create a singleton twice!") {}
+  WingNewData(const WingNewData&) = delete;
+  WingNewData& operator=(const WingNewData&) = delete;
+
+  void SetMagicWings(std::map<int, MagicWingRow> rows) { magic_wings_ = std::move(rows); }
+  const MagicWingRow* GetMagicWingByItemId(int item_id) const {
+    auto it = magic_wings_.find(item_id);
+    return it == magic_wings_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::map<int, MagicWingRow> magic_wings_;
+};

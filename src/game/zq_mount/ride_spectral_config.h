@@ -1,0 +1,10 @@
+#pragma once
+// RideSpectralConfig: the mount spirits, as the item kinds read them: the spirit materials
+// (item id keys of HuanLingMaterialIds). Null until loaded, which counts as empty.
+#include <map>
+#include <memory>
+
+struct RideSpectralTable {
+  std::map<int, int> HuanLingMaterialIds;
+};
+inline std::shared_ptr<const RideSpectralTable> RideSpectralConfig;

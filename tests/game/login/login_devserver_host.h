@@ -1,0 +1,117 @@
+#pragma once
+// The login road against a devserver on loopback ports: the client's HTTP client and TCP
+// transport, the channel kit stand-in signing in as "kit1", the login controller with the cross
+// hop and its transfer screen, and the text tables. `scenario` scripts the devserver; `settings`
+// are added to the road's own.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/settings.h"
+#include "config/core/startup_config.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/login/agent_adapter.h"
+#include "game/login/global_config.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_ports_headless.h"
+#include "game/login/main_prober.h"
+#include "game/login/sdk_manager.h"
+#include "game/login_cross/login_cross_ctrl.h"
+#include "game/role/role_ctrl.h"
+#include "game/sys_msg/sys_msg_ctrl.h"
+#include "platform/device/device_store.h"
+#include "platform/net/http_client.h"
+#include "platform/sdk/channel_kit.h"
+#include "runtime/models/game_vo_manager.h"
+#include "runtime/net/game_net.h"
+#include "runtime/net/protocol_pool.h"
+#include "runtime/net/tcp_transport.h"
+#include "support/net_devserver.h"
+#include "support/net_temp_dir.h"
+#include "support/test_host.h"
+#include "support/text_tables_host.h"
+
+class LoginDevserverHost : public TestHost {
+ protected:
+  explicit LoginDevserverHost(const std::string& scenario = "{}", std::map<std::string, std::string> settings = {})
+      : server(DEVSERVER_PATH, scenario) {
+    settings.emplace("login_password", "000");
+    Settings::Reset(settings);
+    LOGIN_VERIFY_KEY = SecretText("0123456789abcdef0123456789abcdef");
+    USE_SDK = true;
+    GLOBAL_CONFIG = GlobalConfigData();
+    GLOBAL_CONFIG.param_list = {{"verify_url", server.http_url("/verify")}, {"act_url", server.http_url("/lock")}};
+    GLOBAL_CONFIG.local_config.channel_id = "dev";
+    GLOBAL_CONFIG.loaded = true;
+    MainProber::Reset();
+    ChannelKit::Reset();
+    ChannelKit::Get().SetSignIn("kit1", "plat=1");
+    AgentAdapter::Install(AgentAdapter::MakeDevAdapter());
+    http = std::make_unique<HttpClient>();
+    core().loop().AddStageHook(FrameStage::HttpPoll, "http", [this](double) { http->Poll(2); });
+    pool = std::make_unique<ProtocolPool>();
+    auto tcp = std::make_unique<TcpTransport>();
+    tcp->SetPollWait(2);
+    net = std::make_unique<GameNet>(std::move(tcp));
+    role = std::make_unique<RoleCtrl>();
+    king = std::make_unique<CrossKingBattleCtrl>();
+    cross = std::make_unique<LoginCrossCtrl>();
+    ctrl = std::make_unique<LoginController>();
+  }
+  ~LoginDevserverHost() override {
+    ctrl.reset();
+    cross.reset();
+    king.reset();
+    role.reset();
+    net.reset();
+    ChannelKit::Reset();
+    Settings::Reset();
+  }
+  // The server list the build ships: the devserver's game port, for replies that bring none.
+  void ShipServerList() {
+    ServerRecord dev;
+    dev.id = 1;
+    dev.name = "开发服";
+    dev.ip = "127.0.0.1";
+    dev.port = server.game_port();
+    dev.line_id = 1;
+    dev.is_new = 1;  // no server-lock query on the way in
+    GLOBAL_CONFIG.server_info.server_list = {dev};
+  }
+  // Signs in through the channel kit and waits for the outcome of the verification.
+  bool SignIn() {
+    const int before = view().login_plat_succ_count;
+    SdkManager::Instance->Login();
+    return RunUntil([&] { return view().login_plat_succ_count > before; }, 5);
+  }
+  // The captured log, for a failed expectation to show what the road did.
+  static std::string LogText() {
+    std::string out;
+    for (const auto& l : logging::Captured()) out += l.text + "\n";
+    return out;
+  }
+  // Picks the first server of the list in use and enters it.
+  void EnterFirstServer() {
+    view().logic.cur_server_data = GLOBAL_CONFIG.server_info.server_list.at(0);
+    view().logic.OnLoginConfirm();
+  }
+  HeadlessLoginView& view() { return static_cast<HeadlessLoginView&>(*ctrl->GetLoginView()); }
+  HeadlessRoleCreateView& create_view() { return static_cast<HeadlessRoleCreateView&>(*ctrl->GetRoleCreateView()); }
+  HeadlessAgentLoginView& agent_view() { return static_cast<HeadlessAgentLoginView&>(*ctrl->GetAgentLoginView()); }
+
+  DevServerProcess server;
+  TempDir dir;
+  DeviceStore store{dir.path()};
+  TextTablesHost texts;
+  GameVoManager vo;
+  SysMsgCtrl sys;
+  std::unique_ptr<HttpClient> http;
+  std::unique_ptr<ProtocolPool> pool;
+  std::unique_ptr<GameNet> net;
+  std::unique_ptr<RoleCtrl> role;
+  std::unique_ptr<CrossKingBattleCtrl> king;
+  std::unique_ptr<LoginCrossCtrl> cross;
+  std::unique_ptr<LoginController> ctrl;
+};

@@ -1,0 +1,278 @@
+"""The item tables: StdItems (rows by item id), StdItems2 and StdItems3 (dense lists from their
+first row's id), the award-type to virtual-item map, the identify-treasure groups, the generated
+item tables under auto_new/item/ and the equipment forge rows.
+
+The slice holds the ids the game fixes (the items sorted first, the transfer stones, the drug,
+the gifts, the dragon-soul and transformation items, the blue-dragon levels, the virtual items),
+the four equipment tiers over many grades, the recycle families, runes of all five series,
+gems, drugs, consumables and one item of every kind the client tells apart. Names come from
+short word lists, so the output is the same on every run.
+"""
+
+# Attribute kinds of the static attributes (the server's numbers): 5 hp, 7 mp, 9/11 physical
+# attack, 13/15 magic attack, 17/19 Taoist attack, 21/23 physical defence, 25/27 magic defence.
+HP, MP, ATK_MIN, ATK_MAX, DEF_MIN, DEF_MAX, MDEF_MIN, MDEF_MAX = 5, 7, 9, 11, 21, 23, 25, 27
+
+POSITIONS = ["武器", "衣服", "头盔", "项链", "手镯", "戒指", "腰带", "靴子"]
+GRADES = [(1, "布衣"), (10, "青铜"), (20, "精钢"), (25, "赤焰"), (26, "雷霆"), (30, "圣战"), (35, "天尊"),
+          (40, "龙魂")]
+TIERS = {1: "", 2: "一转", 3: "二转", 4: "三转"}
+SERIES = ["金", "木", "水", "火", "土"]
+STEPS = ["一", "二", "三", "四", "五", "六", "七", "八", "九", "十"]
+# Light pillar effect of a drop by quality (FallItemEffectCfg's effect ids).
+PILLAR = {3: 115, 4: 114, 5: 113, 6: 142}
+
+# Award type (tagAwardType) -> its virtual item.
+AWARD_ITEMS = {
+    3: 65501,    # bound coin
+    5: 65502,    # bound gold
+    201: 65503,  # experience
+    4: 65507,    # coin
+    10: 65508,   # gold
+    22: 65509,   # heavenly-way coin
+    74: 65510,   # demon value
+    202: 65511,  # guild contribution
+    203: 65512,  # official post value
+    204: 65513,  # activity score
+    205: 65514,  # star palace value
+    206: 65515,  # authority score
+    207: 65516,  # honour points
+    208: 65517,  # element points
+}
+VIRTUAL_NAMES = {65501: "绑定金币", 65502: "绑定元宝", 65503: "经验", 65504: "女娲石", 65505: "仙魂",
+                 65506: "元力", 65507: "金币", 65508: "元宝", 65509: "天道币", 65510: "魔魂值",
+                 65511: "行会贡献", 65512: "官职值", 65513: "活动积分", 65514: "星宫值", 65515: "权威积分",
+                 65516: "荣誉点", 65517: "五行积分"}
+
+# Types whose rows go to the equipment table, as the client's equipment test has them.
+EQUIP_TYPES = set(range(1, 24)) | {105, 119, 135, 136, 139, 140, 141, 142, 143, 144, 146, 147, 149, 154, 155,
+                                   156} | set(range(157, 172))
+EXPENSE_TYPES = {103, 104, 106, 113, 114, 115, 116, 117, 118, 120, 121}
+VIRTUAL_TYPE = 1000
+
+
+def item(id_, name, type_, quality=0, **kw):
+    row = {"id": id_, "name": name, "type": type_, "showQuality": quality, "icon": id_}
+    row.update(kw)
+    return row
+
+
+def equip_attrs(pos, power):
+    if pos in (0, 3, 4, 5):  # weapon, necklace, bracelet, ring
+        return [{"type": ATK_MIN, "value": power}, {"type": ATK_MAX, "value": power * 2}]
+    return [{"type": HP, "value": power * 10}, {"type": DEF_MIN, "value": power},
+            {"type": DEF_MAX, "value": power * 2}]
+
+
+def base_equipment():
+    rows = []
+    for type_, tier in TIERS.items():
+        for g, (grade, gname) in enumerate(GRADES):
+            quality = [0, 1, 2, 3, 4, 5, 5, 6][g]
+            for pos, pname in enumerate(POSITIONS):
+                id_ = 10000 + type_ * 1000 + (g + 1) * 10 + pos + 1
+                conds = [{"cond": 1, "value": min(grade * 2, 80)}]
+                if type_ > 1:
+                    conds.append({"cond": 7, "value": type_ - 1})
+                if pos == 0:
+                    conds.append({"cond": 3, "value": 1 + g % 3})
+                power = (grade + 5) * type_
+                row = item(id_, tier + gname + pname, type_, quality, grade=grade, nGodDemonType=pos + 1, dup=1,
+                           conds=conds, staitcAttrs=equip_attrs(pos, power), sellprice=grade * 100,
+                           recyclget=grade * 10 + type_)
+                if quality in PILLAR:
+                    row["dropEffect"] = PILLAR[quality]
+                if grade >= 25:
+                    row["breakId"] = 1
+                    row["flags"] = {"canDeal": True}
+                rows.append(row)
+    return rows
+
+
+def family_rows():
+    rows = []
+    # four images (type 5): three grades, a grade-30 piece among them
+    for i, grade in enumerate((10, 20, 30)):
+        for pos in range(1, 5):
+            rows.append(item(2000 + i * 4 + pos, "四象%s·%s" % (STEPS[i], ["青龙", "白虎", "朱雀", "玄武"][pos - 1]), 5,
+                             2 + i, grade=grade, nGodDemonType=pos, conds=[{"cond": 1, "value": 40}],
+                             staitcAttrs=equip_attrs(pos, grade * 3), recyclget=grade))
+    # pet equipment (type 8): the sub-type is the worn slot, from the first pet slot (61)
+    for k in range(4):
+        rows.append(item(2101 + k, "灵宠%s" % ["项圈", "铠甲", "护符", "利爪"][k], 8, 2 + k % 3, grade=10 * (k + 1),
+                         nGodDemonType=61 + k, staitcAttrs=equip_attrs(k, 20 + k * 5)))
+    # three-countries equipment (type 119): country * 1000 + position
+    for country in range(1, 4):
+        for pos in range(1, 5):
+            rows.append(item(2200 + country * 10 + pos, "%s国%s" % (["魏", "蜀", "吴"][country - 1], POSITIONS[pos - 1]),
+                             119, 3, grade=20, nGodDemonType=country * 1000 + pos,
+                             staitcAttrs=equip_attrs(pos - 1, 60), recyclget=50))
+    # white tiger (142), black tortoise (144), legend (156)
+    for base, type_, name in ((2300, 142, "白虎"), (2310, 144, "玄武"), (2320, 156, "传世")):
+        for pos in range(1, 5):
+            rows.append(item(base + pos, "%s%s" % (name, POSITIONS[pos - 1]), type_, 4, grade=30, nGodDemonType=pos,
+                             staitcAttrs=equip_attrs(pos - 1, 90), recyclget=80))
+    # zodiac signs (type 171): the sub-type is the sign, 300 to 311
+    for k, sign in enumerate("鼠牛虎兔龙蛇马羊猴鸡狗猪"):
+        rows.append(item(2331 + k, "生肖·%s" % sign, 171, 4, grade=30, nGodDemonType=300 + k,
+                         staitcAttrs=equip_attrs(k % 8, 70)))
+    return rows
+
+
+# One item of every kind the client tells apart that the slice has no family of: (type, name).
+SINGLE_KINDS = [
+    (6, "御剑"), (7, "婚戒"), (9, "神兵·一"), (10, "神兵·二"), (11, "神兵·三"), (12, "神兵·四"), (13, "神盾·一"),
+    (14, "神盾·二"), (15, "神盾·三"), (16, "九品神装"), (17, "十品神装"), (18, "屠龙"), (19, "麻痹戒指"),
+    (20, "秘藏"), (21, "神域甲"), (22, "神域肩"), (23, "神域膝"), (24, "神冠"), (25, "神肘"), (26, "神耳坠"),
+    (27, "神心镜"), (29, "心攻"), (30, "心防"), (38, "飞升武器"), (39, "飞升衣服"), (40, "飞升头盔"),
+    (41, "飞升项链"), (42, "飞升手镯"), (43, "飞升戒指"), (44, "飞升腰带"), (45, "飞升靴子"), (46, "战鼓"),
+    (49, "鬼神武器"), (50, "鬼神衣服"), (51, "鬼神头盔"), (52, "鬼神项链"), (53, "鬼神手镯"), (54, "鬼神戒指"),
+    (55, "鬼神腰带"), (56, "鬼神靴子"), (57, "轮回武器"), (58, "轮回衣服"), (59, "轮回头盔"), (60, "轮回项链"),
+    (61, "轮回手镯"), (62, "轮回戒指"), (63, "轮回腰带"), (64, "轮回靴子"), (66, "神披"), (67, "神袍"),
+    (68, "兽魂武器"), (69, "兽魂衣服"), (70, "兽魂头盔"), (71, "兽魂项链"), (72, "兽魂手镯"), (73, "兽魂戒指"),
+    (74, "兽魂腰带"), (75, "兽魂靴子"), (76, "翎羽"), (77, "藏品"), (78, "龙印"), (79, "军魂"), (80, "星座"),
+    (81, "诛仙"), (82, "朱雀印"), (84, "宝宝装备"), (85, "圣装·一"), (86, "圣装·二"), (87, "战灵石"),
+    (88, "特殊戒指"), (90, "马铠"), (91, "缰绳"), (92, "马鞍"), (93, "马蹄铁"),
+    (122, "时装武器"), (123, "时装衣服"), (124, "符文石"), (125, "足迹"), (126, "仙石"), (127, "魂器"),
+    (128, "图鉴"), (129, "坐骑令"), (131, "皮肤"), (132, "名剑"), (133, "血脉套装"), (134, "灵宠装备"),
+    (135, "军令"), (139, "特戒"), (140, "红魔"), (143, "朱雀"), (145, "天域领主"), (146, "仙剑"), (147, "器道"),
+    (148, "仙战神"), (149, "观音"), (150, "青龙心法"), (151, "白虎心法"), (152, "朱雀心法"), (153, "玄武心法"),
+    (154, "魔灵"), (155, "合击"),
+]
+SPECIAL_KINDS = [(1345, "双剑"), (1399, "鉴定装备"), (1431, "宝宝宝石"), (1441, "双生剑")]
+
+
+def single_kind_rows():
+    rows = [item(2400 + t if t < 100 else 2500 + t - 100, name, t, 3, grade=20, nGodDemonType=1,
+                 staitcAttrs=[{"type": HP, "value": 100 + t}]) for t, name in SINGLE_KINDS]
+    rows += [item(2601 + k, name, t, 3) for k, (t, name) in enumerate(SPECIAL_KINDS)]
+    # identify-treasure materials (type 136): four groups of three
+    rows += [item(2700 + g * 10 + k, "鉴宝·%s%s" % (STEPS[g], STEPS[k]), 136, 3, nGodDemonType=k)
+             for g in range(4) for k in range(1, 4)]
+    return rows
+
+
+def consumable_rows():
+    rows = [
+        item(1, "神秘物品", 0), item(2, "残缺图纸", 0),
+        item(30, "金币袋", 117, 1, dup=999), item(33, "经验珠", 113, 2, dup=999), item(34, "回城石", 117, 0, dup=999),
+        item(500, "初级转移石", 102, 2, dup=99), item(501, "中级转移石", 102, 3, dup=99),
+        item(502, "高级转移石", 102, 4, dup=99),
+        item(561, "回血药剂", 103, 1, dup=999, sellprice=10),
+        item(562, "强效金创药", 103, 2, dup=999, sellprice=20), item(563, "太阳水", 104, 2, dup=999, sellprice=30),
+        item(564, "万年雪霜", 104, 3, dup=999, sellprice=50), item(565, "疗伤药", 106, 1, dup=999),
+        item(600, "经验宝箱", 113, 2, dup=99), item(601, "技能书·烈火", 115, 3), item(602, "随机传送卷", 117, 1, dup=99),
+        item(603, "修复神水", 117, 2, dup=99), item(604, "黑铁矿", 114, 1, dup=99), item(605, "魂珠", 116, 2, dup=99),
+        item(606, "回收宝箱", 118, 2, dup=99), item(607, "新手礼盒", 120, 2), item(608, "押镖宝箱", 121, 2),
+        item(610, "自选宝箱", 102, 4, dup=99, choose_use=1),
+        item(620, "任务信物", 101, 1), item(630, "改名卡", 102, 3), item(631, "行会召集令", 102, 3, dup=99),
+        item(632, "幻羽", 102, 4), item(633, "称号卷轴", 102, 4), item(634, "幻灵石", 102, 4), item(635, "战宠形态卡", 102, 4),
+        item(1076, "召唤法师令", 102, 3, dup=99),
+        item(8153, "圣剑", 102, 5),
+        item(26196, "屠龙碎片", 102, 4, dup=999), item(28150, "更新礼包", 102, 3),
+    ]
+    # gems (type 105): attack and defence, levels 1 to 3
+    for kind, (base, name, attr) in enumerate(((700, "攻击宝石", ATK_MAX), (710, "防御宝石", DEF_MAX))):
+        for lv in range(1, 4):
+            rows.append(item(base + lv, "%s%s级" % (name, lv), 105, 1 + lv, dup=99, diamondlv=lv,
+                             staitcAttrs=[{"type": attr, "value": 10 * lv}]))
+    # runes: little (137, seven steps) and big (138, three steps) of every series
+    for s, sname in enumerate(SERIES):
+        for lv in range(1, 8):
+            rows.append(item(800 + s * 20 + lv, "%s之符文·%s阶" % (sname, STEPS[lv - 1]), 137, min(lv, 6),
+                             nGodDemonType=s, tianQiLevel=lv, staitcAttrs=[{"type": ATK_MAX, "value": 5 * lv}]))
+        for lv in range(1, 4):
+            rows.append(item(810 + s * 20 + lv, "%s之神符·%s阶" % (sname, STEPS[lv - 1]), 138, 3 + lv,
+                             nGodDemonType=s, tianQiLevel=lv, staitcAttrs=[{"type": HP, "value": 100 * lv}]))
+    # blue dragon pieces 1821-1920: level i holds 1811 + 10 i to 1820 + 10 i
+    for id_ in range(1821, 1921):
+        lv, pos = (id_ - 1811) // 10, (id_ - 1811) % 10 + 1
+        rows.append(item(id_, "青龙·%s阶%s" % (STEPS[lv - 1], STEPS[pos - 1]), 141, min(lv // 2 + 1, 6),
+                         grade=lv, nGodDemonType=pos, staitcAttrs=equip_attrs(pos % 8, 40 * lv)))
+    # gifts: 3050-3100 and 3106-3110 are gift packs, 3101-3105 vouchers
+    for id_ in list(range(3050, 3101)) + list(range(3106, 3111)):
+        rows.append(item(id_, "%s礼包" % ["新手", "成长", "冲级", "登录", "活跃", "充值", "节日"][id_ % 7], 102,
+                         2 + id_ % 3))
+    for id_ in range(3101, 3106):
+        rows.append(item(id_, "%s礼券" % STEPS[id_ - 3101], 117, 2, dup=99))
+    # dragon-soul display and position items, transformation tokens
+    for k in range(6):
+        rows.append(item(5301 + k, "龙魂·%s" % POSITIONS[k], 102, 4))
+    for k in range(6):
+        rows.append(item(7818 + k, "化神令·%s" % STEPS[k], 102, 5))
+    for id_, name in VIRTUAL_NAMES.items():
+        rows.append(item(id_, name, VIRTUAL_TYPE, 4))
+    return rows
+
+
+def list_rows(first, specs):
+    """A dense list from `first`: one row per (type, name, sub-type) in order."""
+    return [item(first + k, name, type_, 4, grade=30, nGodDemonType=sub, staitcAttrs=equip_attrs(sub % 8, 80))
+            for k, (type_, name, sub) in enumerate(specs)]
+
+
+def season_rows():
+    return [(166 + s, "赛季%s·%s" % (STEPS[s], POSITIONS[p]), p + 1) for s in range(5) for p in range(8)]
+
+
+def wing_elf_huashen_rows():
+    specs = [(161 + t, "%s羽·%s" % (["凤凰", "天使", "恶魔"][t], STEPS[p]), p + 1) for t in range(3) for p in range(4)]
+    specs += [(164, "月灵·%s" % STEPS[p], p + 1) for p in range(6)]
+    specs += [(165, "月灵秘宝·%s" % STEPS[p], p + 1) for p in range(2)]
+    specs += [(157 + e, "%s之化神·%s" % (["火", "冰", "雷", "土"][e], STEPS[p]), p + 1) for e in range(4) for p in range(5)]
+    return specs
+
+
+def gift_rows(ids, pool):
+    rows = {}
+    for n, gid in enumerate(ids):
+        count = 1 + gid % 3
+        row = {"id": gid, "item_num": count}
+        for i in range(1, count + 1):
+            row["item_%d_id" % i] = pool[(n * 3 + i) % len(pool)]
+            row["item_%d_num" % i] = 1 + (gid + i) % 5
+            row["is_bind_%d" % i] = (gid + i) % 2
+        rows[str(gid)] = row
+    return rows
+
+
+def slim(row):
+    keep = ("id", "name", "type", "showQuality", "icon", "grade", "nGodDemonType", "dup")
+    return {k: row[k] for k in keep if k in row}
+
+
+def gen_items(write):
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows(), key=lambda r: r["id"])
+    std2 = list_rows(100001, season_rows())
+    std3 = list_rows(200001, wing_elf_huashen_rows())
+    write("scripts/config/item/StdItems", {str(r["id"]): r for r in std})
+    write("scripts/config/item/StdItems2", std2)
+    write("scripts/config/item/StdItems3", std3)
+    write("scripts/config/item/tagAwardItemIdDef", {str(k): v for k, v in sorted(AWARD_ITEMS.items())})
+    write("scripts/config/item/IdentyTreasureCfg", {"MaterialItemIDList": [
+        [2700 + g * 10 + k for k in range(1, 4)] for g in range(4)]})
+
+    everything = std + std2 + std3
+    gift_ids = [r["id"] for r in everything if r["name"].endswith("礼包") and r["id"] in range(3050, 3111)]
+    tables = {"equipment_auto": {}, "expense_auto": {}, "other_auto": {}, "virtual_auto": {}}
+    for r in everything:
+        if r["id"] in gift_ids:
+            continue
+        if r["type"] in EQUIP_TYPES:
+            name = "equipment_auto"
+        elif r["type"] in EXPENSE_TYPES:
+            name = "expense_auto"
+        elif r["type"] == VIRTUAL_TYPE:
+            name = "virtual_auto"
+        else:
+            name = "other_auto"
+        tables[name][str(r["id"])] = slim(r)
+    for name, rows in tables.items():
+        write("scripts/config/auto_new/item/" + name, rows)
+    pool = [561, 562, 563, 600, 602, 603, 605, 700 + 1, 710 + 1, 801, 11011, 11042, 65507, 65508]
+    write("scripts/config/auto_new/item/gift_auto", gift_rows(gift_ids, pool))
+
+    write("scripts/config/auto_new/equipforge_auto", {
+        "up_quality": [{"quality": q, "attr_percent": p}
+                       for q, p in enumerate((100, 110, 125, 150, 180, 220, 270))],
+        "strength_base": [{"strength_level": lv, "add_percent": lv * 5} for lv in range(0, 16)]})
