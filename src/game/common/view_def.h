@@ -19,6 +19,9 @@ inline constexpr const char* LegendRoad = "LegendRoad";
 inline constexpr const char* ProfessionAwakenView = "ProfessionAwakenView";
 inline constexpr const char* FuncOpenPreList = "FuncOpenPreList";
 inline constexpr const char* FuncOpenBeforeMar = "FuncOpenBeforeMar";
+inline constexpr const char* CrossKingBattle = "CrossKingBattle";
+inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
+inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
 inline constexpr const char* RuneView = "RuneView";
 }  // namespace ViewName
 

@@ -1,16 +1,16 @@
 #pragma once
 // CrossKingBattleCtrl: the cross-server battle's controller. The login road uses its transfer
-// screen, shown while the client hops to or from a cross server: modal, ignoring clicks, a full
-// bar over the loading background with the version and a tip for the direction. The screen's
-// state is kept here; the cross-server features draw it once they exist. It also answers where
-// the role stands in the cross-server play: the state the server last reported and the king
-// battle's scene.
-#include <string>
+// screen (CrossKingBattleEnterExitCrossView), shown while the client hops to or from a cross
+// server. It also answers where the role stands in the cross-server play: the state the server
+// last reported and the king battle's scene.
+#include <memory>
+
+#include "game/common/base_controller.h"
 
 // The cross-server state the server reports.
 enum class CrossServerState { None = 0, KingBattle = 1, Battlefield = 2, CrossTower = 3 };
 
-#include "game/common/base_controller.h"
+class CrossKingBattleEnterExitCrossView;
 
 class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBattleCtrl> {
  public:
@@ -20,19 +20,13 @@ class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBat
   CrossKingBattleCtrl();
   ~CrossKingBattleCtrl() override;
 
+  // Closes the cross-server windows (type 2 also the result window) and opens the transfer
+  // screen for the direction.
   void OpenEnterExitCrossView(int show_type);
+  // Closes the transfer screen when it is open.
   void CloseEnterExitCrossView();
 
-  // What the transfer screen shows.
-  struct EnterExitCrossView {
-    bool open = false;
-    int show_type = 0;
-    std::string background;
-    std::string tip;
-    double percent = 0;
-    int open_count = 0;
-  };
-  const EnterExitCrossView& GetEnterExitCrossView() const { return enter_exit_view_; }
+  CrossKingBattleEnterExitCrossView* GetEnterExitCrossView() const { return enter_exit_view_.get(); }
 
   // The state last reported is the battlefield or the cross-server tower.
   bool IsInBattlefieldScene() const {
@@ -46,5 +40,5 @@ class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBat
   int king_battle_scene_id = 0;
 
  private:
-  EnterExitCrossView enter_exit_view_;
+  std::unique_ptr<CrossKingBattleEnterExitCrossView> enter_exit_view_;
 };
