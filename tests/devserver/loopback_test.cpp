@@ -206,6 +206,7 @@ TEST_F(Loopback, TheDevserverKeepsTheDailyMaskAndAnswersTheAttackMode) {
   ASSERT_TRUE(mode.EncodeAndSend());
   ASSERT_TRUE(RunUntil([&] { return !modes.empty(); }));
   EXPECT_EQ(modes[0].mode, 2);
+}
 
 // What end-to-end tests use of the devserver: a scenario reply sent after the built-in answer,
 // the role's attributes after its information, messages sent and attributes changed on

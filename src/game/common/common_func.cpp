@@ -1,6 +1,6 @@
 #include "game/common/common_func.h"
 
-#include "game/common/money_type.h"
+#include "game/common/frame_time.h"
 #include "game/common/res_path.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/actions.h"

@@ -53,7 +53,13 @@ TEST_F(IconbarSpecialTest, SummonAsksFirstWithoutTheItemAndSendsAtOnceWithIt) {
   TapNode(ok->second.get());
   EXPECT_EQ(ExpRequests(), (std::vector<std::pair<int, int>>{{1, 1}})) << "no index from the dialog: index 1";
   sink().ClearSent();
-  ItemData::Instance->SetItemNum(SUMMON_MAGE_ITEMID, ItemData::kBound, 2);
+  ItemRecord summons;
+  summons.item_id = SUMMON_MAGE_ITEMID;
+  summons.num = 2;
+  summons.is_bind = 1;
+  summons.series = 1;
+  ItemData::Instance->SetDataList({summons});
+  ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(SUMMON_MAGE_ITEMID), 2);
   bar().OnClickSummonMage();
   EXPECT_EQ(ExpRequests(), (std::vector<std::pair<int, int>>{{1, 1}}));
   EXPECT_FALSE(alert.IsOpen());
