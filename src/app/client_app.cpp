@@ -7,6 +7,7 @@
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/core/startup_config.h"
+#include "config/scenes/scene_modules.h"
 #include "config/server/server_tables.h"
 #include "config/tables/client_tables.h"
 #include "config/text/text_modules.h"
@@ -19,7 +20,7 @@
 #include "game/comp_pack/comp_pack_window.h"
 #include "game/help/help_ctrl.h"
 #include "game/help/help_window.h"
-#include "game/login/login_windows.h"
+#include "game/login/login_controller.h"
 #include "core/effect/particle_effect_sys.h"
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
@@ -29,6 +30,7 @@
 #include "platform/net/http_client.h"
 #include "platform/render/sdl_window.h"
 #include "platform/render/software_renderer.h"
+#include "platform/sdk/channel_kit.h"
 #include "runtime/main_loop.h"
 #include "runtime/net/game_net.h"
 #include "runtime/net/protocol_pool.h"
@@ -75,18 +77,53 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
     if (HandleGameMapHandler) HandleGameMapHandler->Update(Status::NowTime, dt);
   });
   particles_ = std::make_unique<ParticleEffectSys>();
-  // The login road opens its windows on the window base (the controller defaults to stand-ins).
-  LoginWindowFactory::Current() = XuiLoginWindows();
+  StartModules();
+  // A restart asked for in a handler happens at the frame's safe point, after every callback.
+  core_->loop().AddStageHook(FrameStage::Cleanup, "restart", [this](double) {
+    if (restart_pending_) Restart();
+  });
+  LoginController::ReStart = [this] { restart_pending_ = true; };
+  if (!options_.auto_login.empty()) {
+    if (DevToolsEnabled()) {
+      // A configuration that signs in through the channel kit gets the name from the kit: the
+      // stand-in kit answers with this account.
+      if (USE_SDK) ChannelKit::Get().SetSignIn(options_.auto_login, Settings::GetString("channel_kit_arg"));
+      auto_login_ = std::make_unique<DevAutoLogin>(options_.auto_login);
+    } else {
+      ErrorLog("[ClientApp] --auto-login needs the development setting");
+      auto_login_refused_ = true;
+    }
+  }
+  Log("[ClientApp] booted (", options_.headless ? "headless" : options_.window ? "window" : "snapshot", ")");
+}
+
+void ClientApp::StartModules() {
   modules_ = std::make_unique<ModulesController>();
   // Windows drawn over controllers' state; their controllers' tests run without windows, so the
   // program makes them here, after the module controller.
   if (HelpCtrl::Instance) help_window_ = std::make_unique<HelpWindow>(*HelpCtrl::Instance);
   if (CompPackCtrl::Instance) comp_pack_window_ = std::make_unique<CompPackWindow>(*CompPackCtrl::Instance);
-  if (!options_.auto_login.empty()) {
-    if (DevToolsEnabled()) auto_login_ = std::make_unique<DevAutoLogin>(options_.auto_login);
-    else ErrorLog("[ClientApp] --auto-login needs the development setting");
-  }
-  Log("[ClientApp] booted (", options_.headless ? "headless" : options_.window ? "window" : "snapshot", ")");
+}
+
+void ClientApp::StopModules() {
+  if (comp_pack_window_) comp_pack_window_->DeleteMe();
+  comp_pack_window_.reset();
+  if (help_window_) help_window_->DeleteMe();
+  help_window_.reset();
+  modules_.reset();
+}
+
+void ClientApp::Restart() {
+  restart_pending_ = false;
+  ++restart_count_;
+  Log("[ClientApp] restart");
+  // The game server is left quietly: nothing is to answer for this connection any more.
+  if (GameNet::Instance && GameNet::Instance->IsGameServerConnected())
+    GameNet::Instance->DisconnectGameServer(GameNet::DISCONNECT_REASON_SILENT_LOGIN);
+  StopModules();
+  if (map_handler_) map_handler_->ReleaseAllMap();
+  if (NodeCleaner::Instance) NodeCleaner::Instance->Clean();
+  StartModules();
 }
 
 void ClientApp::LoadModules() {
@@ -95,6 +132,7 @@ void ClientApp::LoadModules() {
   RegisterClientTables(*registry_);
   RegisterTextModules(*registry_);
   RegisterServerTables(*registry_);
+  RegisterSceneModules(*registry_);
   RegisterUiLayoutModules(*registry_);
   LoadStartupConfig(*registry_);
   // The text tables exist before the configuration list runs: the list's filter word lists and
@@ -108,12 +146,9 @@ void ClientApp::LoadModules() {
 }
 
 ClientApp::~ClientApp() {
+  LoginController::ReStart = nullptr;
   auto_login_.reset();
-  if (comp_pack_window_) comp_pack_window_->DeleteMe();
-  comp_pack_window_.reset();
-  if (help_window_) help_window_->DeleteMe();
-  help_window_.reset();
-  modules_.reset();
+  StopModules();
   particles_.reset();
   map_handler_.reset();
   XuiBaseView::SetAddUiHook(nullptr);
@@ -137,7 +172,18 @@ ClientApp::~ClientApp() {
 int ClientApp::Run() {
   core_->loop().Run(options_.frames);
   Log("[ClientApp] ran ", Status::FrameCount, " frames");
-  return 0;
+  const int status = ExitStatus();
+  if (auto_login_refused_ || (auto_login_ && !auto_login_->done()))
+    ErrorLog("[ClientApp] the --auto-login road did not reach the world");
+  if (snapshot_ == Snapshot::Pending || snapshot_ == Snapshot::Failed)
+    ErrorLog("[ClientApp] no snapshot written to ", options_.snapshot);
+  return status;
+}
+
+int ClientApp::ExitStatus() const {
+  const bool road_failed = auto_login_refused_ || (auto_login_ && !auto_login_->done());
+  const bool snapshot_failed = snapshot_ == Snapshot::Pending || snapshot_ == Snapshot::Failed;
+  return road_failed || snapshot_failed ? 1 : 0;
 }
 
 // The platform's frame entry points in the loop's stages; the renderer is the one chosen on the
@@ -168,9 +214,15 @@ void ClientApp::SetUpPlatform() {
     // The snapshot is the last frame of the run (--frames N, the first frame without it).
     long long last = options_.frames > 0 ? options_.frames : 1;
     std::string file = options_.snapshot;
-    loop.AddStageHook(FrameStage::Draw, "snapshot", [r, file, last, &loop](double) {
+    snapshot_ = Snapshot::Pending;
+    loop.AddStageHook(FrameStage::Draw, "snapshot", [this, r, file, last, &loop](double) {
       if (Status::FrameCount < last) return;
-      if (r->SavePng(file)) Log("[ClientApp] snapshot written: ", file);
+      if (r->SavePng(file)) {
+        snapshot_ = Snapshot::Written;
+        Log("[ClientApp] snapshot written: ", file);
+      } else {
+        snapshot_ = Snapshot::Failed;
+      }
       loop.RequestQuit();
     });
   } else {

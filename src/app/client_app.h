@@ -5,6 +5,15 @@
 // list; the configuration loader; the stage (set up at once), the map owner and the particle
 // system; then the module controller, which creates every manager and
 // controller and starts the login. Teardown runs the same steps backwards.
+//
+// A restart of the client (LoginController::ReStart: a deleted role, a login elsewhere, the
+// load-failure dialog) happens in the process at the frame's safe point: the module controller
+// tears every controller down in reverse, the world's map is released, and the module
+// controller is built again, which starts the login road at the account screen. Everything below
+// it stays, the device store's data cache with it, so the cache's values survive the restart.
+//
+// The exit status says whether the run ended by an error: 1 when --auto-login did not bring the
+// role into the world or a requested snapshot was not written, else 0.
 #include <memory>
 
 #include "app/options.h"
@@ -34,10 +43,20 @@ class ClientApp {
   ~ClientApp();
   // Runs the loop until quit or the frame limit; returns the process exit code.
   int Run();
+  // What the run says as its exit status now.
+  int ExitStatus() const;
+
+  // For the program's own tests, which drive the frames themselves.
+  RuntimeCore& core() { return *core_; }
+  DevAutoLogin* auto_login() const { return auto_login_.get(); }
+  int restart_count() const { return restart_count_; }
 
  private:
   void SetUpPlatform();
   void LoadModules();
+  void StartModules();
+  void StopModules();
+  void Restart();
 
   ClientOptions options_;
   std::unique_ptr<RuntimeCore> core_;
@@ -58,4 +77,8 @@ class ClientApp {
   std::unique_ptr<HelpWindow> help_window_;
   std::unique_ptr<CompPackWindow> comp_pack_window_;
   std::unique_ptr<DevAutoLogin> auto_login_;
+  bool auto_login_refused_ = false;
+  enum class Snapshot { None, Pending, Written, Failed } snapshot_ = Snapshot::None;
+  bool restart_pending_ = false;
+  int restart_count_ = 0;
 };

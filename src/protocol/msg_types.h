@@ -40,6 +40,7 @@ enum : uint16_t {
 
   // main HUD and role
   SCMainRoleInfo = 2001,
+  SCMainRoleAttr = 2002,
   // main HUD (from 2101 up, requests first)
   CSSetPKMode = 2101,
   CSRideMountReq = 2102,

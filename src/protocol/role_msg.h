@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "base/fields.h"
 #include "protocol/msg_types.h"
@@ -23,4 +24,22 @@ struct SCMainRoleInfo {
   int32_t prof = 0;
   int32_t sex = 0;
   FIELDS(role_id, obj_id, name, scene_id, pos_x, pos_y, level, prof, sex)
+};
+
+// One attribute of the main role: key, the number of the attribute (OBJ_ATTR or OTHER_OBJ_ATTR,
+// runtime/models/obj_attr.h), and its value.
+struct RoleAttrValue {
+  int32_t key = 0;
+  int64_t value = 0;
+  FIELDS(key, value)
+};
+
+// The main role's attributes: all of them after the main role's information, then each change.
+// attrs: OBJ_ATTR keys (level, profession, sex, currencies, HP, bag grid count, ...);
+// other_attrs: OTHER_OBJ_ATTR keys. Keys that a message leaves out keep their values.
+struct SCMainRoleAttr {
+  MSG_CLASS(SCMainRoleAttr)
+  std::vector<RoleAttrValue> attrs;
+  std::vector<RoleAttrValue> other_attrs;
+  FIELDS(attrs, other_attrs)
 };

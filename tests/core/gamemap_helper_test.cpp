@@ -109,8 +109,8 @@ TEST_F(MapTest, MapFileSizesAreReadOnce) {
   const MapXmlConfig* c = map_data().GetMapXmlConfig(1);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->id, 1);
-  EXPECT_EQ(c->pixel_width, 640);
-  EXPECT_EQ(c->logic_height, 8);
+  EXPECT_EQ(c->pixel_width, 6656);
+  EXPECT_EQ(c->logic_height, 208);
   EXPECT_EQ(c->res_x, 256);
   EXPECT_EQ(map_data().GetMapXmlConfig(1), c);
   MapXmlConfig partial = MapData::ParseMapXml(5, "<map><pixel_width> 90</pixel_width><logic_width>x</logic_width>");
@@ -123,7 +123,7 @@ TEST_F(MapTest, MapFileSizesAreReadOnce) {
 }
 
 TEST_F(MapTest, DebugGridLines) {
-  maps().DrawMesh(1);  // 640 x 256 pixels, 10 x 8 tiles: boxes of 64 x 32
+  maps().DrawMesh(2);  // 768 x 192 pixels, 12 x 6 tiles: boxes of 64 x 32
   auto* grid = dynamic_cast<DrawNode*>(maps().GetDebugGrid());
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->getParent(), scene().GetRenderGroup(50));
@@ -135,11 +135,11 @@ TEST_F(MapTest, DebugGridLines) {
   struct Line {
     size_t at;
     Vec2 from, to;
-  } lines[] = {{0, {96, 0}, {96, 256}}, {9, {672, 0}, {672, 256}}, {10, {0, 48}, {640, 48}}, {17, {0, 272}, {640, 272}}};
+  } lines[] = {{0, {96, 0}, {96, 192}}, {11, {800, 0}, {800, 192}}, {12, {0, 48}, {768, 48}}, {17, {0, 208}, {768, 208}}};
   for (const Line& l : lines) {
     EXPECT_EQ(list.commands[l.at].from, l.from) << l.at;
     EXPECT_EQ(list.commands[l.at].to, l.to) << l.at;
   }
-  maps().DrawMesh(2);
+  maps().DrawMesh(1);
   EXPECT_EQ(scene().GetRenderGroup(50)->getChildrenCount(), 1u);
 }

@@ -3,7 +3,9 @@
 
 #include <chrono>
 
+#include "platform/net/http_client.h"
 #include "protocol/all_messages.h"
+#include "runtime/models/obj_attr.h"
 #include "runtime/net/tcp_transport.h"
 #include "support/net_devserver.h"
 #include "support/net_host.h"
@@ -167,6 +169,77 @@ TEST_F(Loopback, ConnectToAPortWithoutListenerFailsWithinTheLimit) {
   EXPECT_LE(Now() - start, 3.0 + 1e-6);
   EXPECT_FALSE(net_->IsGameServerConnected());
 }
+
+// What end-to-end tests use of the devserver: a scenario reply sent after the built-in answer,
+// the role's attributes after its information, messages sent and attributes changed on
+// request, and the list of what it received (credentials masked).
+TEST_F(Loopback, RepliesAfterTheBuiltInAnswerSendsOnRequestAndTheReceivedRequests) {
+  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"replies":[
+    {"when":"CSLoginRoleReq","after":true,"send":[{"msg":"SCServerTime","fields":{"server_time":42}}]}]})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  std::vector<std::string> order;
+  std::vector<SCMainRoleAttr> attrs;
+  std::vector<SCServerTime> times;
+  std::vector<SCRoleListAck> lists;
+  net_->RegisterMsgOperate<SCMainRoleInfo>(pool_->Register<SCMainRoleInfo>(), [&](const SCMainRoleInfo&) { order.push_back("info"); });
+  net_->RegisterMsgOperate<SCMainRoleAttr>(pool_->Register<SCMainRoleAttr>(), [&](const SCMainRoleAttr& m) {
+    order.push_back("attr");
+    attrs.push_back(m);
+  });
+  net_->RegisterMsgOperate<SCServerTime>(pool_->Register<SCServerTime>(), [&](const SCServerTime& m) {
+    order.push_back("time");
+    times.push_back(m);
+  });
+  net_->RegisterMsgOperate<SCRoleListAck>(pool_->Register<SCRoleListAck>(), [&](const SCRoleListAck& m) { lists.push_back(m); });
+  ASSERT_TRUE(Connect(server.game_port()));
+  auto& login = pool_->GetProtocol<CSLoginReq>();
+  login.account = "fx";
+  ASSERT_TRUE(login.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return lists.size() == 1; }));
+  auto& create = pool_->GetProtocol<CSCreateRoleReq>();
+  create.name = "夹具";
+  ASSERT_TRUE(create.EncodeAndSend());
+  ASSERT_TRUE(pool_->GetProtocol<CSRoleListReq>().EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return lists.size() == 2 && !lists[1].role_list.empty(); }));
+  auto& enter = pool_->GetProtocol<CSLoginRoleReq>();
+  enter.role_id = lists[1].role_list[0].role_id;
+  ASSERT_TRUE(enter.EncodeAndSend());
+  // The built-in answer (the information, the attributes, the server's clock), then the reply.
+  ASSERT_TRUE(RunUntil([&] { return !times.empty() && times.back().server_time == 42; }));
+  ASSERT_GE(order.size(), 3u);
+  EXPECT_EQ(order[0], "info");
+  EXPECT_EQ(order[1], "attr");
+  EXPECT_EQ(order.back(), "time");
+  const size_t times_before = times.size();
+  auto value_of = [](const std::vector<RoleAttrValue>& list, OBJ_ATTR key) -> std::optional<int64_t> {
+    for (const RoleAttrValue& v : list)
+      if (v.key == static_cast<int>(key)) return v.value;
+    return std::nullopt;
+  };
+  EXPECT_EQ(value_of(attrs[0].attrs, OBJ_ATTR::CREATURE_LEVEL), 1);
+  EXPECT_EQ(value_of(attrs[0].attrs, OBJ_ATTR::ACTOR_COIN), 10000);
+
+  auto get = [&](const std::string& path) { return server.Control(path); };
+  EXPECT_EQ(get("/dev/send?account=fx&msg=SCServerTime&fields=" + HttpClient::UrlEncode(R"({"server_time":7})")), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return times.size() > times_before && times.back().server_time == 7; }));
+  EXPECT_EQ(get("/dev/send?account=fx&msg=SCNoSuchThing"), "error: unknown message \"SCNoSuchThing\"");
+  EXPECT_EQ(get("/dev/send?account=nobody&msg=SCServerTime"), "ok 0");
+  const std::string coin = std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_COIN));
+  EXPECT_EQ(get("/dev/attr?account=fx&attrs=" + HttpClient::UrlEncode("{\"" + coin + "\":77}")), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return attrs.size() == 2; }));
+  ASSERT_EQ(attrs[1].attrs.size(), 1u);
+  EXPECT_EQ(value_of(attrs[1].attrs, OBJ_ATTR::ACTOR_COIN), 77);
+
+  // A login with a credential the service never issued: refused, and listed without its key.
+  int refused = 0;
+  net_->RegisterMsgOperate<SCLoginFailAck>(pool_->Register<SCLoginFailAck>(), [&](const SCLoginFailAck&) { ++refused; });
+  login.session_key = "secret-of-the-test";
+  ASSERT_TRUE(login.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return refused == 1; }));
+  const std::string received = get("/dev/received?account=fx");
+  for (const char* msg : {"\"CSLoginReq\"", "\"CSCreateRoleReq\"", "\"CSLoginRoleReq\""}) EXPECT_NE(received.find(msg), std::string::npos) << msg;
+  EXPECT_EQ(received.find("secret-of-the-test"), std::string::npos);
+  EXPECT_NE(received.find("\"***\""), std::string::npos);
 
 TEST_F(Loopback, TheDevserverKeepsTheDailyMaskAndAnswersTheAttackMode) {
   DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");

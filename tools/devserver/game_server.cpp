@@ -10,6 +10,7 @@
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
 #include "runtime/net/frame.h"
+#include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 
 struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
@@ -21,6 +22,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   bool closing = false;
   bool in_world = false;
   std::string account;
+  int64_t role_id = 0;  // the role logged in on this connection
   std::unique_ptr<asio::steady_timer> clock_timer;
 
   void Send(std::string frame) {
@@ -106,17 +108,71 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
     std::fprintf(stderr, "devserver: %s dropped: %s\n", e->name.c_str(), reason.c_str());
     return;
   }
+  Record(s, e->name, *fields);
   for (const auto& rep : scenario_.replies) {
     if (rep.when != e->name) continue;
     bool match = true;
     for (auto it = rep.match.begin(); it != rep.match.end() && match; ++it)
       match = fields->contains(it.key()) && (*fields)[it.key()] == it.value();
     if (!match) continue;
+    if (rep.after) BuiltIn(s, e->name, *fields);
     for (const auto& send : rep.send) s->Send(send.frame);
     if (rep.close) s->CloseAfterSends();
     return;
   }
   BuiltIn(s, e->name, *fields);
+}
+
+// Credentials stay out of the record: whoever reads it sees that one was sent, not which.
+void GameServer::Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields) {
+  nlohmann::json f = fields;
+  if (f.is_object() && f.contains("session_key")) f["session_key"] = f["session_key"].get<std::string>().empty() ? "" : "***";
+  // The login names its account before the connection is known to belong to it.
+  std::string account = s->account;
+  if (account.empty() && f.is_object() && f.contains("account") && f["account"].is_string()) account = f["account"].get<std::string>();
+  auto& log = world_.received;
+  if (log.size() >= GameWorld::kMaxReceived) log.erase(log.begin());
+  log.push_back({{"server", server_id_}, {"account", account}, {"msg", name}, {"fields", std::move(f)}});
+}
+
+GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
+  auto [it, fresh] = world_.role_attrs.try_emplace(role.role_id);
+  if (fresh) {
+    auto& a = it->second.attrs;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = role.level;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_PROF)] = role.prof;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_SEX)] = role.sex;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_HP)] = 100;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_MAX_HP)] = 100;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_MP)] = 50;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_MAX_MP)] = 50;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_COIN)] = 10000;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_BIND_COIN)] = 5000;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)] = 100;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_BIND_GOLD)] = 50;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)] = 60;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = 48;
+    it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG)] = 0;
+  }
+  return it->second;
+}
+
+std::string GameServer::AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs) {
+  SCMainRoleAttr msg;
+  for (const auto& [k, v] : attrs) msg.attrs.push_back({k, v});
+  for (const auto& [k, v] : other_attrs) msg.other_attrs.push_back({k, v});
+  std::string frame;
+  ProtocolPool::EncodeFrame(msg, frame);
+  return frame;
+}
+
+void GameServer::ChangeRoleAttrs(int64_t role_id, const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs) {
+  auto& state = world_.role_attrs[role_id];
+  for (const auto& [k, v] : attrs) state.attrs[k] = v;
+  for (const auto& [k, v] : other_attrs) state.other_attrs[k] = v;
+  const std::string frame = AttrFrame(attrs, other_attrs);
+  for (const auto& w : sessions_)
+    if (auto s = w.lock(); s && !s->closing && s->role_id == role_id) s->Send(frame);
 }
 
 std::string GameServer::RoleListFrame(const std::string& account) {
@@ -247,6 +303,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     info.sex = it->sex;
     ProtocolPool::EncodeFrame(info, frame);
     s->Send(frame);
+    s->role_id = it->role_id;
+    // Then every attribute of the role; later changes follow one by one.
+    const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
+    s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
     StartClock(s);
   } else if (name == "CSDailyRecordReq") {
     // The mask is the server's: only the clicked bit is set, whatever else the client sent.
@@ -289,6 +349,15 @@ int GameServer::Drop(const std::string& account, int reason) {
     }
     s->CloseAfterSends();
   }
+  return static_cast<int>(sessions.size());
+}
+
+int GameServer::SendMsg(const std::string& account, const std::string& msg, const nlohmann::json& fields) {
+  const MsgCodecEntry* e = table_.ByName(msg);
+  if (!e) throw std::runtime_error("unknown message \"" + msg + "\"");
+  const std::string frame = e->to_frame(fields);
+  auto sessions = SessionsOf(account);
+  for (const auto& s : sessions) s->Send(frame);
   return static_cast<int>(sessions.size());
 }
 

@@ -20,16 +20,24 @@
 #include "scenario.h"
 
 // What the game ports share: the accounts with their roles, so a role created at home is the
-// same role on the cross server.
+// same role on the cross server; each role's attributes; and the requests received, in order.
 struct GameWorld {
   struct Account {
     int64_t id = 0;
     std::vector<RoleListRecord> roles;
     int64_t daily_mask = 0;  // the HUD's first clicks of the day
   };
+  // By attribute number (OBJ_ATTR, OTHER_OBJ_ATTR).
+  struct RoleAttrs {
+    std::map<int, int64_t> attrs, other_attrs;
+  };
   std::map<std::string, Account> accounts;
+  std::map<int64_t, RoleAttrs> role_attrs;
   int64_t next_account_id = 1001;
   int64_t next_role_id = 900001;
+  // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
+  static constexpr size_t kMaxReceived = 5000;
+  std::vector<nlohmann::json> received;
   // Seconds added to the machine's clock in what the servers report.
   int64_t clock_offset = 0;
   // When the devserver started (Unix seconds): the default opening time counts from it.
@@ -50,6 +58,11 @@ class GameServer {
   int Drop(const std::string& account, int reason);
   // Sends the transmit order to target_server_id at 127.0.0.1:port.
   int Transmit(const std::string& account, int target_server_id, int port);
+  // Sends the message of that class with the named fields (throws std::runtime_error for an
+  // unknown class or fields that do not fit).
+  int SendMsg(const std::string& account, const std::string& msg, const nlohmann::json& fields);
+  // Changes attributes of a role and sends the change to the role's connections.
+  void ChangeRoleAttrs(int64_t role_id, const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   // Sends the time message now to every role in the world (after a change of the clock offset).
   int SendServerTime();
 
@@ -60,6 +73,10 @@ class GameServer {
   void OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::string_view body);
   void BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   std::string RoleListFrame(const std::string& account);
+  void Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // A new role's attributes: level from its record, starting money, HP and bag room.
+  GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
+  static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.
   void StartClock(const std::shared_ptr<Session>& s);

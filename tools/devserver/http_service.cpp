@@ -109,15 +109,22 @@ int HttpService::Start(int port) {
     res.set_content(it->second, "application/octet-stream");
   });
 
-  srv.Get(R"(/dev/(drop|transmit|time))", [this](const httplib::Request& req, httplib::Response& res) {
+  auto control = [this](const httplib::Request& req, httplib::Response& res) {
     if (!control_) {
       res.status = 404;
       return;
     }
     std::map<std::string, std::string> params;
     for (const auto& [k, v] : req.params) params[k] = v;
-    res.set_content(control_(req.matches[1], params), "text/plain");
-  });
+    // A posted body carries the message's fields.
+    if (!req.body.empty()) params["fields"] = req.body;
+    const std::string action = req.matches[1];
+    std::string reply = control_(action, params);
+    if (reply.rfind("error", 0) == 0) res.status = 400;
+    res.set_content(reply, action == "received" && res.status == 200 ? "application/json" : "text/plain");
+  };
+  srv.Get(R"(/dev/(drop|transmit|time|send|attr|received))", control);
+  srv.Post(R"(/dev/(send|attr))", control);
 
   int bound = port == 0 ? srv.bind_to_any_port("127.0.0.1") : (srv.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) return -1;

@@ -20,6 +20,17 @@
 //                                                machine's (S may be negative; a later call sets
 //                                                it anew); every role in the world gets the time
 //                                                message at once -> "ok <count>"
+//   GET  /dev/send?account=A&msg=NAME&fields=J   sends the message NAME with the JSON fields J
+//   POST /dev/send?account=A&msg=NAME (body J)   (named as in a scenario) to A's connections
+//                                                -> "ok <count>"
+//   GET|POST /dev/attr?account=A&attrs=J[&other_attrs=K]   changes attributes of the role A is
+//                                                playing ({"<key>": value, ...}; a body is
+//                                                taken as attrs) and sends the change -> "ok <count>"
+//   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
+//                                                a JSON list of {server, account, msg, fields}
+//                                                (a session key shows as "***")
+// A control's mistake (no account, unknown message, fields that do not fit) answers 400 with
+// "error: ...".
 // A scenario's "http" entry replaces the answer of its path (status, body, delay).
 #include <functional>
 #include <map>
@@ -36,8 +47,9 @@ class Server;
 
 class HttpService {
  public:
-  // A development control: the action ("drop", "transmit", "time") with the query's values; returns the
-  // reply's text. Called on the HTTP thread; the game side runs it on its own thread.
+  // A development control: the action ("drop", "transmit", "time", "send", "attr", "received")
+  // with the query's values (a posted body as "fields"); returns the reply's text. Called on the
+  // HTTP thread; the game side runs it on its own thread.
   using Control = std::function<std::string(const std::string& action, const std::map<std::string, std::string>& params)>;
 
   HttpService(const Scenario& scenario, int game_port, Credentials& credentials);

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <chrono>
 #include <future>
+#include <map>
+#include <stdexcept>
 #include <string>
 
 #include <asio.hpp>
@@ -35,6 +37,35 @@ bool ParsePort(const char* text, int& out) {
   if (!end || *end || v < 0 || v > 65535) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+// {"<key>": value, ...} -> key -> value; throws for anything else.
+std::map<int, int64_t> AttrMap(const std::string& text) {
+  std::map<int, int64_t> out;
+  if (text.empty()) return out;
+  const nlohmann::json j = nlohmann::json::parse(text);
+  if (!j.is_object()) throw std::runtime_error("attributes are not an object");
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!it.value().is_number_integer()) throw std::runtime_error("attribute " + it.key() + " is not a whole number");
+    out[std::stoi(it.key())] = it.value().get<int64_t>();
+  }
+  return out;
+}
+
+// Changes the attributes of every role the account plays now; returns how many roles.
+int ChangeAttrs(GameServer& game, GameServer& cross, const GameWorld& world, const std::string& account,
+                const std::string& attrs, const std::string& other) {
+  const auto a = AttrMap(attrs), o = AttrMap(other);
+  auto acc = world.accounts.find(account);
+  if (acc == world.accounts.end()) return 0;
+  int n = 0;
+  for (const RoleListRecord& r : acc->second.roles) {
+    if (!world.role_attrs.count(r.role_id)) continue;  // never entered the world
+    game.ChangeRoleAttrs(r.role_id, a, o);
+    cross.ChangeRoleAttrs(r.role_id, a, o);
+    ++n;
+  }
+  return n;
 }
 
 // A clock shift of up to a hundred years either way.
@@ -107,32 +138,46 @@ int main(int argc, char** argv) {
       if (!t.empty() && !ParsePort(t.c_str(), v)) v = fallback;
       return v;
     };
+    const std::string account = value("account");
+    if (account.empty() && action != "received" && action != "time") return "error: no account";
+    const int reason = number("reason", -1), target = number("target", 0);
+    const std::string msg = value("msg"), fields = value("fields"), attrs = value("attrs"), other = value("other_attrs");
+    long long offset = 0;
+    if (action == "time" && (!ParseWhole(value("offset"), offset) || offset < -kMaxClockOffset || offset > kMaxClockOffset))
+      return "error: bad offset";
     // Shared: a task that outlives a timed-out wait still has its state.
-    std::shared_ptr<std::packaged_task<int()>> task;
-    if (action == "time") {
-      long long offset = 0;
-      if (!ParseWhole(value("offset"), offset) || offset < -kMaxClockOffset || offset > kMaxClockOffset)
-        return "error: bad offset";
-      task = std::make_shared<std::packaged_task<int()>>([&world, &game, &cross, offset]() -> int {
-        world.clock_offset = offset;
-        return game->SendServerTime() + cross->SendServerTime();
-      });
-    } else {
-      const std::string account = value("account");
-      if (account.empty()) return "error: no account";
-      const int reason = number("reason", -1), target = number("target", 0);
-      task = std::make_shared<std::packaged_task<int()>>([&game, &cross, action, account, reason, target]() -> int {
-        if (action == "drop") {
-          return game->Drop(account, reason) + cross->Drop(account, reason);
+    auto task = std::make_shared<std::packaged_task<std::string()>>([&, action, account, reason, target, msg, fields, attrs,
+                                                                     other, offset]() -> std::string {
+      try {
+        if (action == "time") {
+          world.clock_offset = offset;
+          return "ok " + std::to_string(game->SendServerTime() + cross->SendServerTime());
         }
-        const int to_port = target >= 10000 ? cross->port() : game->port();
-        return game->Transmit(account, target, to_port) + cross->Transmit(account, target, to_port);
-      });
-    }
+        if (action == "drop") return "ok " + std::to_string(game->Drop(account, reason) + cross->Drop(account, reason));
+        if (action == "transmit") {
+          const int to_port = target >= 10000 ? cross->port() : game->port();
+          return "ok " + std::to_string(game->Transmit(account, target, to_port) + cross->Transmit(account, target, to_port));
+        }
+        if (action == "send") {
+          const nlohmann::json f = fields.empty() ? nlohmann::json::object() : nlohmann::json::parse(fields);
+          return "ok " + std::to_string(game->SendMsg(account, msg, f) + cross->SendMsg(account, msg, f));
+        }
+        if (action == "attr") return "ok " + std::to_string(ChangeAttrs(*game, *cross, world, account, attrs.empty() ? fields : attrs, other));
+        if (action == "received") {
+          nlohmann::json out = nlohmann::json::array();
+          for (const auto& r : world.received)
+            if (account.empty() || r.value("account", "") == account) out.push_back(r);
+          return out.dump();
+        }
+        return "error: unknown control";
+      } catch (const std::exception& e) {
+        return std::string("error: ") + e.what();
+      }
+    });
     auto done = task->get_future();
     asio::post(io, [task] { (*task)(); });
     if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return "error: game side busy";
-    return "ok " + std::to_string(done.get());
+    return done.get();
   });
   const int bound_http = http.Start(http_port);
   if (bound_http < 0) {

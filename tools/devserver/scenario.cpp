@@ -70,6 +70,7 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
         if (r.contains("match")) rep.match = r["match"];
         if (r.contains("send")) rep.send = ReadSends(r["send"], table, "replies[" + std::to_string(i) + "].send");
         rep.close = r.value("close", false);
+        rep.after = r.value("after", false);
         replies.push_back(std::move(rep));
       }
     }

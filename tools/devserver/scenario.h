@@ -15,10 +15,11 @@
 //
 // A send entry is {"msg", "fields"} or {"raw_hex": "..."} (bytes as they go on the wire, for
 // bad-input tests). The first reply whose "when" names the received class and whose "match"
-// fields all equal the received ones answers; "close": true closes the connection after the
-// sends. A request that no reply matches gets the devserver's built-in answer. "http" entries
-// replace the built-in answer of that path; "body" is a text, or JSON that is sent as its text;
-// "location" adds that Location header (with a 3xx "status", a redirect).
+// fields all equal the received ones answers in place of the built-in answer, or, with
+// "after": true, after it; "close": true closes the connection after the sends. A request that
+// no reply matches gets the devserver's built-in answer. "http" entries replace the built-in
+// answer of that path; "body" is a text, or JSON that is sent as its text; "location" adds that
+// Location header (with a 3xx "status", a redirect).
 // "dev_accounts": true lets a login without a sign-in credential in, as --dev-accounts does.
 // "clock" sets what the server's time message carries besides the time itself: the opening time
 // (absent: three days before the devserver started), the merge time (0: never merged), the zone
@@ -40,6 +41,7 @@ struct ScenarioReply {
   nlohmann::json match = nlohmann::json::object();
   std::vector<ScenarioSend> send;
   bool close = false;
+  bool after = false;  // the built-in answer goes first
 };
 
 struct ScenarioHttp {

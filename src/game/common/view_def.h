@@ -12,6 +12,9 @@ inline constexpr const char* CompPack = "CompPack";
 inline constexpr const char* MainuiGetGiftTip = "MainuiGetGiftTip";
 inline constexpr const char* TreasurestoreTipView = "TreasurestoreTipView";
 inline constexpr const char* Role = "Role";
+inline constexpr const char* CrossKingBattle = "CrossKingBattle";
+inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
+inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
 inline constexpr const char* RuneView = "RuneView";
 }  // namespace ViewName
 

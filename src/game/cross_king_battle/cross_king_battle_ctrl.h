@@ -1,11 +1,12 @@
 #pragma once
 // CrossKingBattleCtrl: the cross-server battle's controller. The login road uses its transfer
-// screen, shown while the client hops to or from a cross server: modal, ignoring clicks, a full
-// bar over the loading background with the version and a tip for the direction. The screen's
-// state is kept here; the cross-server features draw it once they exist.
-#include <string>
+// screen (CrossKingBattleEnterExitCrossView), shown while the client hops to or from a cross
+// server.
+#include <memory>
 
 #include "game/common/base_controller.h"
+
+class CrossKingBattleEnterExitCrossView;
 
 class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBattleCtrl> {
  public:
@@ -15,20 +16,14 @@ class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBat
   CrossKingBattleCtrl();
   ~CrossKingBattleCtrl() override;
 
+  // Closes the cross-server windows (type 2 also the result window) and opens the transfer
+  // screen for the direction.
   void OpenEnterExitCrossView(int show_type);
+  // Closes the transfer screen when it is open.
   void CloseEnterExitCrossView();
 
-  // What the transfer screen shows.
-  struct EnterExitCrossView {
-    bool open = false;
-    int show_type = 0;
-    std::string background;
-    std::string tip;
-    double percent = 0;
-    int open_count = 0;
-  };
-  const EnterExitCrossView& GetEnterExitCrossView() const { return enter_exit_view_; }
+  CrossKingBattleEnterExitCrossView* GetEnterExitCrossView() const { return enter_exit_view_.get(); }
 
  private:
-  EnterExitCrossView enter_exit_view_;
+  std::unique_ptr<CrossKingBattleEnterExitCrossView> enter_exit_view_;
 };

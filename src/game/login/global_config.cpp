@@ -80,3 +80,9 @@ std::optional<ServerInfo> ParseServerInfo(const std::string& json_text) {
   }
   return info;
 }
+
+std::string VersionLabelText() {
+  if (GLOBAL_CONFIG.assets_version.empty()) return {};
+  const std::string package = GLOBAL_CONFIG.package_version.empty() ? "0" : GLOBAL_CONFIG.package_version;
+  return "v.1." + package + "." + GLOBAL_CONFIG.assets_version;
+}

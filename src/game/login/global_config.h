@@ -70,3 +70,7 @@ void LoadGlobalConfig();
 // a log line. Nothing (with a log line) when the text is not an object or its `server_list` is not
 // a list of server records (objects with a whole-number `id`).
 std::optional<ServerInfo> ParseServerInfo(const std::string& json_text);
+
+// The version label of the login frame (and of the loading screens): "v.1.<package>.<assets>",
+// "" when the build names no assets version.
+std::string VersionLabelText();

@@ -30,8 +30,7 @@ void LoadingProgress::OpenLoading(int64_t res_total_size, int perload_percent_no
     res_weight_ = static_cast<double>(res_tatol_size_) / kBytesPerTenth * 0.1;
     res_weight_ = std::clamp(res_weight_, kMinResWeight, kMaxResWeight);
   }
-  // Below 100 the preloader's callback carries the rest.
-  if (perload_percent_now >= 100) perload_percent_ = 100;
+  perload_percent_ = std::clamp(perload_percent_now, 0, 100);
   UpdateLoading(CalcPercent());
 }
 
@@ -50,7 +49,8 @@ double LoadingProgress::CalcPercent() const {
 }
 
 void LoadingProgress::UpdateLoading(double percent) {
-  if (percent >= 100) is_loading_finish_ = true;
+  // A bar sent back (the scene's loads start again) is not finished any more.
+  is_loading_finish_ = percent >= 100;
   if (hooks_.set_bar) hooks_.set_bar(percent);
 }
 
@@ -86,7 +86,8 @@ void LoadingProgress::PerloadCallback(int percent) {
 }
 
 void LoadingProgress::LoadingBarComplete() {
-  if (is_loading_finish_) CompleteLoading();
+  // One completion per opening: the bar reaching its end again announces nothing new.
+  if (is_loading_finish_ && !is_loading_bar_complete_) CompleteLoading();
 }
 
 void LoadingProgress::CompleteLoading() {

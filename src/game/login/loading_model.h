@@ -33,7 +33,8 @@ class LoadingProgress {
   // The layout was built: every field to its start value.
   void InitLoadingView();
 
-  // A role logs in (again): the scene's files to fetch and the preload's progress now. A second
+  // A role logs in (again): the scene's files to fetch and the preload's progress now (the
+  // preloader's callback carries it on from there). A second
   // opening in one login restarts the bar: the bytes counted and the bar's completion of the
   // earlier opening are dropped, so the bar neither runs past 100 % nor lets the window close
   // before this load is done. Whether the scene has entered loading is kept: that happens once.

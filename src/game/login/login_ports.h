@@ -1,8 +1,7 @@
 #pragma once
-// What the login controller needs of the windows and dialogs it owns. The windows implement
-// these; until they are built on the window base the controller uses the headless stand-ins of
-// login_ports_headless.h, which keep the state a window would show, so the road runs (and is
-// tested) without drawing anything.
+// What the login controller needs of the windows and dialogs it owns. The windows of the window
+// base implement these (login_windows.h); a controller test may put stand-ins of its own in
+// their place through the factory.
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,7 +70,7 @@ class LoginAlertPort {
   virtual bool IsOpen() const = 0;
 };
 
-// How the controller makes its windows; the program replaces these once the windows exist.
+// How the controller makes its windows.
 struct LoginWindowFactory {
   std::function<std::unique_ptr<LoginViewPort>()> login_view;
   std::function<std::unique_ptr<AgentLoginViewPort>()> agent_login_view;
@@ -79,8 +78,6 @@ struct LoginWindowFactory {
   std::function<std::unique_ptr<RoleSelectViewPort>()> role_select_view;
   std::function<std::unique_ptr<LoginAlertPort>()> alert;
 
-  // The headless stand-ins.
-  static LoginWindowFactory Headless();
-  // What new LoginControllers use (Headless() until replaced).
+  // What new LoginControllers use: the real windows (XuiLoginWindows) unless replaced.
   static LoginWindowFactory& Current();
 };

@@ -16,6 +16,7 @@
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
 #include "game/login/server_list_item.h"
+#include "game/perload/perload_ctrl.h"
 #include "platform/device/device_store.h"
 #include "platform/device/platform_adapter.h"
 #include "runtime/event_types.h"
@@ -72,6 +73,7 @@ LoginView::LoginView()
             if (auto* bar = node_t_list["loading_bar"].as<LoadingBar>()) bar->setPercent(static_cast<float>(percent));
             // The bar shows the value at once; it has reached its end on the next frame.
             if (percent >= 100) bar_done_ = GlobalTimerQuest::AddDelayTimer([this] { loading_.LoadingBarComplete(); }, 0);
+            else bar_done_ = ScopedQuest();
           },
           [this](const std::string& text) { SetLabel("lbl_loading_text", text); },
           nullptr,
@@ -91,7 +93,10 @@ LoginView::LoginView()
   }));
 }
 
-LoginView::~LoginView() { DeleteMe(); }
+LoginView::~LoginView() {
+  UnbindPerload();
+  DeleteMe();
+}
 
 Node* LoginView::Widget(const std::string& name) const {
   auto it = node_t_list.find(name);
@@ -145,12 +150,8 @@ void LoginView::InitLoginView() {
   float title_x = screen.width / 2;
   if (AgentAdapter::Get().GetLoginViewLogoPosition) title_x = AgentAdapter::Get().GetLoginViewLogoPosition().first;
 
-  if (!GLOBAL_CONFIG.assets_version.empty()) {
-    const std::string package = GLOBAL_CONFIG.package_version.empty() ? "0" : GLOBAL_CONFIG.package_version;
-    root->addChild(XUI::CreateText(screen.width - 100, 22, 100, 25, TextHAlign::Left,
-                                   "v.1." + package + "." + GLOBAL_CONFIG.assets_version, 20, kVersionColor),
-                   5);
-  }
+  if (const std::string version = VersionLabelText(); !version.empty())
+    root->addChild(XUI::CreateText(screen.width - 100, 22, 100, 25, TextHAlign::Left, version, 20, kVersionColor), 5);
   if (SdkManager::Instance) {
     auto [hide, text_1, text_2] = SdkManager::Instance->OnIsNeedHidePlatVerion();
     if (hide) text_2.clear();
@@ -251,6 +252,7 @@ void LoginView::ReleaseCallBack() {
   list_scroll_.reset();
   list_text_.reset();
   bar_done_ = ScopedQuest();
+  UnbindPerload();
   if (show_login_tips_alert_) show_login_tips_alert_->DeleteMe();
   show_login_tips_alert_.reset();
 }
@@ -452,9 +454,15 @@ void LoginView::OpenLoading() {
   SetLabel("lbl_loading_tip", LoadingProgress::PickTip(tip_random_));
   SetLabel("lbl_loading_text", "");
   if (LoginController::Instance) LoginController::Instance->AgentLoginViewClose(true);
-  // The client ships its scenes whole, so there is nothing to download before the first scene;
-  // the common resources are loaded with the client.
-  loading_.OpenLoading(0, 100);
+  // The client ships its scenes whole, so there is nothing to download before the first scene:
+  // the bar follows what the scene code loads for it, as PerloadCtrl counts it.
+  PerloadCtrl* perload = PerloadCtrl::Instance;
+  if (perload) perload->SetCallbackFunc([this](int percent) { loading_.PerloadCallback(percent); }, this);
+  loading_.OpenLoading(0, perload ? perload->GetPercent() : 100);
+}
+
+void LoginView::UnbindPerload() {
+  if (PerloadCtrl::Instance) PerloadCtrl::Instance->ClearCallbackFunc(this);
 }
 
 void LoginView::Reconnect() {

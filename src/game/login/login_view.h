@@ -105,6 +105,7 @@ class LoginView : public XuiBaseView, public LoginViewPort {
   void SetLabel(const std::string& name, const std::string& text);
   void SetImage(const std::string& name, const std::string& path);
   void SetVisibleOf(const std::string& name, bool visible);
+  void UnbindPerload();
 
   LoginViewLogic logic_;
   LoginServerList server_list_;

@@ -2,7 +2,7 @@
 // RoleCreateLogic: the state and behaviour of the role creation window (RoleCreateView), in
 // which the player names a new role (always a male of the first profession; the profession and
 // sex buttons stay hidden) and asks the server to create it. The window draws the fields below.
-// It also stands in for the window where nothing is drawn (InstallRoleWindows).
+// Tests of the road may put it in the window's place, where nothing is drawn.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -2,8 +2,8 @@
 // CombineSelectRoleLogic: the state and behaviour of the role selection window
 // (CombineSelectRoleView): the account's roles on the chosen server in at least three slots,
 // the figure of the selected role, and enter, delete, create-in-an-empty-slot and return. Each
-// slot's drawing (CSRoleSelectViewRender) reads SlotLook. It also stands in for the window
-// where nothing is drawn (InstallRoleWindows).
+// slot's drawing (CSRoleSelectViewRender) reads SlotLook. Tests of the road may put it in the
+// window's place, where nothing is drawn.
 #include <functional>
 #include <optional>
 #include <set>

@@ -1,12 +1,43 @@
 #include "game/role/role_ctrl.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
+#include "runtime/models/role_data.h"
 
-RoleCtrl::RoleCtrl() : Singleton(this, "[RoleCtrl] Attemp to create a singleton twice !") {
-  if (ProtocolPool::Instance && GameNet::Instance) RegisterProtocol(&RoleCtrl::OnMainRoleInfo);
+namespace {
+// The last value of each key the list names, in the order of those last values: a key listed
+// twice changes (and notifies) once.
+std::vector<RoleAttrValue> LastPerKey(const std::vector<RoleAttrValue>& list) {
+  std::vector<RoleAttrValue> out;
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (std::none_of(out.begin(), out.end(), [&](const RoleAttrValue& v) { return v.key == it->key; })) out.push_back(*it);
+  std::reverse(out.begin(), out.end());
+  return out;
 }
+
+template <class Key, class SetFn>
+void Apply(const std::vector<RoleAttrValue>& list, int count, const char* what, SetFn set) {
+  for (const RoleAttrValue& v : LastPerKey(list)) {
+    if (v.key < 0 || v.key >= count) {
+      ErrorLog("[RoleCtrl] ", what, ": unknown key ", v.key, " skipped");
+      continue;
+    }
+    set(static_cast<Key>(v.key), v.value);
+  }
+}
+}  // namespace
+
+RoleCtrl::RoleCtrl() : Singleton(this, "[RoleCtrl] Attemp to create a singleton twice !"), role_data_(std::make_unique<RoleData>()) {
+  if (ProtocolPool::Instance && GameNet::Instance) {
+    RegisterProtocol(&RoleCtrl::OnMainRoleInfo);
+    RegisterProtocol(&RoleCtrl::OnMainRoleAttr);
+  }
+}
+
+RoleCtrl::~RoleCtrl() = default;
 
 void RoleCtrl::OnMainRoleInfo(const SCMainRoleInfo& msg) {
   if (!GameVoManager::Instance) return;
@@ -19,6 +50,17 @@ void RoleCtrl::OnMainRoleInfo(const SCMainRoleInfo& msg) {
   vo.pos_x = msg.pos_x;
   vo.pos_y = msg.pos_y;
   GameVoManager::Instance->GetUserVo().scene_id = msg.scene_id;
+  role_data_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, msg.level);
+  role_data_->SetAttr(OBJ_ATTR::ACTOR_PROF, msg.prof);
+  role_data_->SetAttr(OBJ_ATTR::ACTOR_SEX, msg.sex);
   Log("[RoleCtrl] main role ", msg.role_id, " in scene ", msg.scene_id);
   Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+}
+
+void RoleCtrl::OnMainRoleAttr(const SCMainRoleAttr& msg) {
+  RoleData& data = *role_data_;
+  Apply<OBJ_ATTR>(msg.attrs, static_cast<int>(OBJ_ATTR::OBJ_ATTR_COUNT), "attribute",
+                  [&](OBJ_ATTR k, int64_t v) { data.SetAttr(k, v); });
+  Apply<OTHER_OBJ_ATTR>(msg.other_attrs, static_cast<int>(OTHER_OBJ_ATTR::OTHER_OBJ_ATTR_COUNT), "other attribute",
+                        [&](OTHER_OBJ_ATTR k, int64_t v) { data.SetOtherAttr(k, v); });
 }

@@ -1,13 +1,24 @@
 #pragma once
-// RoleCtrl: the main role's controller. It takes the main role's information from the server
-// into the main role record and the user record's scene, then announces it
+// RoleCtrl: the main role's controller. It makes the one RoleData (the main role's attributes
+// and their change callbacks), takes the main role's information into the main role record, the
+// user record's scene and the level, profession and sex attributes, then announces it
 // (LoginEventType::RECV_MAIN_ROLE_INFO), which the login road and the features that send their
-// first requests listen to.
+// first requests listen to. The attribute message puts each listed value into RoleData; a key
+// the client does not know is logged and the rest applied.
+#include <memory>
+
 #include "game/common/base_controller.h"
 #include "protocol/role_msg.h"
+
+class RoleData;
 
 class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
  public:
   RoleCtrl();
+  ~RoleCtrl() override;
   void OnMainRoleInfo(const SCMainRoleInfo& msg);
+  void OnMainRoleAttr(const SCMainRoleAttr& msg);
+
+ private:
+  std::unique_ptr<RoleData> role_data_;
 };

@@ -1,29 +1,156 @@
 #include "game/scene/scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/log.h"
+#include "config/core/config_manager.h"
 #include "config/core/scene_list.h"
+#include "config/scenes/scene_record.h"
+#include "core/core_consts.h"
 #include "core/gamemap_helper.h"
+#include "core/render_unit.h"
+#include "game/perload/perload_ctrl.h"
+#include "game/scene/main_role.h"
+#include "platform/host/resource_loader.h"
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
 
+namespace {
+int AddLoad(const std::string& what) { return PerloadCtrl::Instance ? PerloadCtrl::Instance->AddLoad(what) : 0; }
+void LoadDone(int ticket) {
+  if (PerloadCtrl::Instance) PerloadCtrl::Instance->LoadDone(ticket);
+}
+}  // namespace
+
 SceneCtrlEntry::SceneCtrlEntry() {
   on_main_role_ = ScopedEvent(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnMainRoleInfo(); }));
+  on_loading_quit_ = ScopedEvent(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [] {
+    if (HandleGameMapHandler) HandleGameMapHandler->OnLoadingSceneQuit();
+  }));
+  // The map holds the camera back while the scene's loads are pending.
+  if (HandleGameMapHandler)
+    HandleGameMapHandler->SetLoadingCheck([] { return PerloadCtrl::Instance && PerloadCtrl::Instance->GetIsLoading(); });
 }
+
+SceneCtrlEntry::~SceneCtrlEntry() {
+  ReleaseImages();
+  if (HandleGameMapHandler) HandleGameMapHandler->SetLoadingCheck(nullptr);
+}
+
+MainRole* SceneCtrlEntry::GetMainRole() const { return dynamic_cast<MainRole*>(scene.GetMainRole()); }
 
 void SceneCtrlEntry::OnMainRoleInfo() {
   if (!GameVoManager::Instance) return;
-  const int scene_id = GameVoManager::Instance->GetMainRoleVo().scene_id;
+  const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
   const int old_scene_id = scene.GetSceneId();
-  if (scene_id <= 0 || scene_id == old_scene_id) return;
-  scene.ChangeScene(scene_id, 0, "");
-  if (HandleGameMapHandler) HandleGameMapHandler->ChangeScene(scene_id);
-  Log("[Scene] enter scene ", scene_id);
-  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
-  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, SceneTypeOf(old_scene_id), SceneTypeOf(scene_id),
-                          old_scene_id);
+  const bool entering = vo.scene_id > 0 && vo.scene_id != old_scene_id;
+  if (entering) EnterScene(vo.scene_id);
+  MainRole* role = GetMainRole();
+  if (!role || role->GetObjId() != vo.obj_id || role->GetVo().role_id != vo.role_id) {
+    role = static_cast<MainRole*>(scene.AddObj(std::make_unique<MainRole>(vo)));
+  } else {
+    role->SetName(vo.name);
+    role->SetBody(static_cast<int>(vo[OBJ_ATTR::ACTOR_PROF]), static_cast<int>(vo[OBJ_ATTR::ACTOR_SEX]));
+    role->SetLogicPos(vo.pos_x, vo.pos_y);
+  }
+  if (HandleGameMapHandler) HandleGameMapHandler->ResetViewCenterPoint();
+  if (entering) {
+    Log("[Scene] enter scene ", vo.scene_id);
+    GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
+    GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, SceneTypeOf(old_scene_id), SceneTypeOf(vo.scene_id),
+                            old_scene_id);
+  }
 }
 
 int SceneCtrlEntry::SceneTypeOf(int scene_id) {
   const SceneListRow* row = FindSceneListRow(scene_id);
   return row ? row->sceneType : 0;
+}
+
+void SceneCtrlEntry::SetMainRolePos(int x, int y) {
+  if (GameVoManager::Instance) {
+    MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
+    vo.pos_x = x;
+    vo.pos_y = y;
+  }
+  if (MainRole* role = GetMainRole()) role->SetLogicPos(x, y);
+  if (HandleGameMapHandler) HandleGameMapHandler->ResetViewCenterPoint();
+}
+
+// Everything the change loads is announced first, so the bar cannot reach its end before the
+// last load is done; the table and the map file load at once, the images on later frames.
+void SceneCtrlEntry::EnterScene(int scene_id) {
+  ReleaseImages();
+  if (PerloadCtrl::Instance) PerloadCtrl::Instance->BeginLoads();
+  const int table_load = AddLoad("scene table " + std::to_string(scene_id));
+  const int map_load = AddLoad("map " + std::to_string(scene_id));
+
+  std::string name;
+  if (ConfigManager::Instance) {
+    if (auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id)) name = record->name;
+    else ErrorLog("[Scene] no scene table for scene ", scene_id);
+  }
+  scene.ChangeScene(scene_id, 0, name);
+
+  if (HandleGameMapHandler) HandleGameMapHandler->ChangeScene(scene_id);
+  if (HandleRenderUnit) HandleRenderUnit->UpdateWorldSize();
+
+  std::vector<std::string> images = FirstViewMapPieces(scene_id);
+  if (GameVoManager::Instance) {
+    const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
+    images.push_back(MainRole::BodyAnim(static_cast<int>(vo[OBJ_ATTR::ACTOR_PROF]), static_cast<int>(vo[OBJ_ATTR::ACTOR_SEX])).path);
+  }
+  std::vector<int> image_loads;
+  for (const std::string& path : images) image_loads.push_back(AddLoad(path));
+
+  LoadDone(table_load);
+  LoadDone(map_load);
+  for (size_t i = 0; i < images.size(); ++i) {
+    if (!HostResourceLoader::Instance) {
+      LoadDone(image_loads[i]);  // nothing to load images with: nothing to wait for
+      continue;
+    }
+    const int ticket = image_loads[i];
+    const size_t slot = images_.size();
+    images_.push_back({images[i], 0, false});
+    images_[slot].handle = HostResourceLoader::Instance->loadAsync(images[i], [this, slot, ticket](const std::string& path, bool ok, TexturePtr) {
+      images_[slot].handle = 0;
+      images_[slot].loaded = ok;
+      if (!ok) ErrorLog("[Scene] image not loaded: ", path);
+      LoadDone(ticket);
+    });
+  }
+}
+
+// The pieces of map art under the first view: the camera's rectangle around the main role,
+// inside the map.
+std::vector<std::string> SceneCtrlEntry::FirstViewMapPieces(int scene_id) const {
+  std::vector<std::string> out;
+  GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;
+  if (!map || !map->IsLoaded() || !GameVoManager::Instance) return out;
+  const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
+  auto [cx, cy] = RenderUnit::LogicToWorldXY(vo.pos_x, vo.pos_y);
+  cy += COMMON_CONSTS::SCENE_CAMERA_OFFSET_Y;
+  const Size screen = HandleRenderUnit && HandleRenderUnit->GetWidth() > 0 ? HandleRenderUnit->GetSize() : Size(1136, 640);
+  const double half_w = screen.width / 2 / COMMON_CONSTS::SCENE_SCALE, half_h = screen.height / 2 / COMMON_CONSTS::SCENE_SCALE;
+  const Size px = map->GetMapPixelSize();
+  const int cols = static_cast<int>(std::ceil(px.width / kMapPieceSize)), rows = static_cast<int>(std::ceil(px.height / kMapPieceSize));
+  auto piece = [](double v) { return static_cast<int>(std::floor(v / kMapPieceSize)); };
+  const int x0 = std::max(0, piece(cx - half_w)), x1 = std::min(cols - 1, piece(cx + half_w));
+  const int y0 = std::max(0, piece(cy - half_h)), y1 = std::min(rows - 1, piece(cy + half_h));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) out.push_back(ResPath::GetSceneMapPath(scene_id, x, y));
+  return out;
+}
+
+// The images of the scene are kept while it is shown; leaving it gives them back.
+void SceneCtrlEntry::ReleaseImages() {
+  if (HostResourceLoader* loader = HostResourceLoader::Instance) {
+    for (const ImageLoad& l : images_) {
+      if (l.handle) loader->abort(l.path, l.handle);
+      else if (l.loaded) loader->release(l.path);
+    }
+  }
+  images_.clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The login road against a devserver on loopback ports: the client's HTTP client and TCP
-// transport, the channel kit stand-in signing in as "kit1", the login controller with the cross
-// hop and its transfer screen, and the text tables. `scenario` scripts the devserver; `settings`
+// transport, the channel kit stand-in signing in as "kit1", the login controller (with the
+// window stand-ins of login_doubles.h) and the cross hop, and the text tables. `scenario` scripts the devserver; `settings`
 // are added to the road's own.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@
 #include "game/login/agent_adapter.h"
 #include "game/login/global_config.h"
 #include "game/login/login_controller.h"
-#include "game/login/login_ports_headless.h"
+#include "game/login/login_doubles.h"
+#include "game/login/login_windows.h"
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
 #include "game/login_cross/login_cross_ctrl.h"
@@ -49,6 +50,7 @@ class LoginDevserverHost : public TestHost {
     ChannelKit::Reset();
     ChannelKit::Get().SetSignIn("kit1", "plat=1");
     AgentAdapter::Install(AgentAdapter::MakeDevAdapter());
+    LoginWindowFactory::Current() = HeadlessLoginWindows();
     http = std::make_unique<HttpClient>();
     core().loop().AddStageHook(FrameStage::HttpPoll, "http", [this](double) { http->Poll(2); });
     pool = std::make_unique<ProtocolPool>();
@@ -68,6 +70,7 @@ class LoginDevserverHost : public TestHost {
     net.reset();
     ChannelKit::Reset();
     Settings::Reset();
+    LoginWindowFactory::Current() = XuiLoginWindows();
   }
   // The server list the build ships: the devserver's game port, for replies that bring none.
   void ShipServerList() {

@@ -1,22 +1,121 @@
-// The login road against the devserver: channel sign-in through the kit stand-in, verification
-// over HTTP, the server lock, the TCP connection and the login checked against the credential
-// the login service issued; and the whole road: a role created and entered, the connection
-// dropped and the same role again, a cross-server hop there and back.
+// The login road against the devserver, on the road's real windows over a headless stage:
+// channel sign-in through the kit stand-in, verification over HTTP, the server lock, the TCP
+// connection and the login checked against the credential the login service issued; and the
+// whole road: a role created and entered, the connection dropped and the same role again, a
+// cross-server hop there and back.
 #include <gtest/gtest.h>
 
-#include "game/login/login_devserver_host.h"
+#include "base/settings.h"
+#include "config/core/config_manager.h"
+#include "config/core/module_registry.h"
+#include "config/core/startup_config.h"
+#include "game/common/ui_layout_modules.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
+#include "game/login/agent_adapter.h"
+#include "game/login/global_config.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_view.h"
+#include "game/login/login_windows.h"
+#include "game/login/main_prober.h"
+#include "game/login/sdk_manager.h"
+#include "game/login_cross/login_cross_ctrl.h"
+#include "game/role/role_ctrl.h"
 #include "game/scene/scene.h"
+#include "game/sys_msg/sys_msg_ctrl.h"
+#include "platform/device/device_store.h"
+#include "platform/net/http_client.h"
+#include "platform/sdk/channel_kit.h"
 #include "runtime/event_types.h"
+#include "runtime/models/game_vo_manager.h"
+#include "runtime/net/game_net.h"
+#include "runtime/net/protocol_pool.h"
+#include "runtime/net/tcp_transport.h"
+#include "runtime/ui/node_cleaner.h"
+#include "runtime/view/view_manager.h"
+#include "support/net_devserver.h"
+#include "support/net_temp_dir.h"
+#include "support/platform_host.h"
+#include "support/text_tables_host.h"
 
 namespace {
 
-using LoginAgainstDevserver = LoginDevserverHost;
+class LoginAgainstDevserver : public PlatformTestHost {
+ protected:
+  LoginAgainstDevserver() : registry(Settings::AssetsDir()) {
+    Settings::Reset({{"login_password", "000"}});
+    RegisterUiLayoutModules(registry);
+    config = std::make_unique<ConfigManager>();
+    views = std::make_unique<ViewManager>();
+    cleaner = std::make_unique<NodeCleaner>();
+    LOGIN_VERIFY_KEY = SecretText("0123456789abcdef0123456789abcdef");
+    USE_SDK = true;
+    GLOBAL_CONFIG = GlobalConfigData();
+    GLOBAL_CONFIG.param_list = {{"verify_url", server.http_url("/verify")}, {"act_url", server.http_url("/lock")}};
+    GLOBAL_CONFIG.local_config.channel_id = "dev";
+    GLOBAL_CONFIG.loaded = true;
+    MainProber::Reset();
+    ChannelKit::Reset();
+    ChannelKit::Get().SetSignIn("kit1", "plat=1");
+    AgentAdapter::Install(AgentAdapter::MakeDevAdapter());
+    http = std::make_unique<HttpClient>();
+    core().loop().AddStageHook(FrameStage::HttpPoll, "http", [this](double) { http->Poll(2); });
+    pool = std::make_unique<ProtocolPool>();
+    auto tcp = std::make_unique<TcpTransport>();
+    tcp->SetPollWait(2);
+    net = std::make_unique<GameNet>(std::move(tcp));
+    role = std::make_unique<RoleCtrl>();
+    king = std::make_unique<CrossKingBattleCtrl>();
+    cross = std::make_unique<LoginCrossCtrl>();
+    ctrl = std::make_unique<LoginController>();
+  }
+  ~LoginAgainstDevserver() override {
+    // The windows go before the stage they stand on.
+    ctrl.reset();
+    cross.reset();
+    king.reset();
+    role.reset();
+    RunFrames(1);
+    net.reset();
+    cleaner.reset();
+    views.reset();
+    config.reset();
+    ChannelKit::Reset();
+  }
+  LoginView& login() { return static_cast<LoginView&>(*ctrl->GetLoginView()); }
+  RoleCreateViewPort& create_view() { return *ctrl->GetRoleCreateView(); }
+  // The server list of the verification reply is shown.
+  bool ServerListShown() { return login().IsLoadedIndex(0) && login().server_list().cur_server_data() != nullptr; }
+  // The player presses the dialog's OK button.
+  void PressOk(LoginAlertPort* alert) {
+    ASSERT_NE(alert, nullptr);
+    TapNode(static_cast<LoginAlert*>(alert)->window().node_t_list.at("btn_alert_ok").get());
+  }
+
+  DevServerProcess server{DEVSERVER_PATH};
+  ModuleRegistry registry;
+  std::unique_ptr<ConfigManager> config;
+  std::unique_ptr<ViewManager> views;
+  std::unique_ptr<NodeCleaner> cleaner;
+  TempDir dir;
+  DeviceStore store{dir.path()};
+  TextTablesHost texts;
+  GameVoManager vo;
+  SysMsgCtrl sys;
+  std::unique_ptr<HttpClient> http;
+  std::unique_ptr<ProtocolPool> pool;
+  std::unique_ptr<GameNet> net;
+  std::unique_ptr<RoleCtrl> role;
+  std::unique_ptr<CrossKingBattleCtrl> king;
+  std::unique_ptr<LoginCrossCtrl> cross;
+  std::unique_ptr<LoginController> ctrl;
+};
 
 TEST_F(LoginAgainstDevserver, ChannelSignInReachesTheRoleListAndAForgedCredentialIsRefused) {
   ASSERT_TRUE(server.ok()) << server.startup_output();
   ctrl->StartLogin();
   SdkManager::Instance->Login();
-  ASSERT_TRUE(RunUntil([&] { return view().login_plat_succ_count > 0; }));
+  ASSERT_TRUE(RunUntil([&] { return ServerListShown(); }));
   UserVo& user = vo.GetUserVo();
   EXPECT_TRUE(user.plat_is_verify);
   EXPECT_EQ(user.plat_name, "kit1");
@@ -24,8 +123,9 @@ TEST_F(LoginAgainstDevserver, ChannelSignInReachesTheRoleListAndAForgedCredentia
   ASSERT_EQ(GLOBAL_CONFIG.server_info.server_list.size(), 1u);
 
   // The server is not new: the signed lock query lets the player in, then the login goes out.
-  view().logic.cur_server_data = GLOBAL_CONFIG.server_info.server_list[0];
-  view().logic.OnLoginConfirm();
+  ASSERT_TRUE(login().logic().cur_server_data);
+  EXPECT_EQ(login().logic().cur_server_data->id, GLOBAL_CONFIG.server_info.server_list[0].id);
+  TapNode(login().Widget("btn_enter_game"));
   ASSERT_TRUE(RunUntil([&] { return create_view().IsOpen(); }));
   EXPECT_EQ(ctrl->GetLoginState(), LOGIN_STATE_CREATE_ROLE);
   EXPECT_FALSE(LogHas(user.plat_session_key));
@@ -36,7 +136,7 @@ TEST_F(LoginAgainstDevserver, ChannelSignInReachesTheRoleListAndAForgedCredentia
   ASSERT_TRUE(RunUntil([&] { return !net->IsGameServerConnected(); }));
   user.plat_session_key = "00000000000000000000000000000000";
   const std::string refused = Language::Instance->TextAt({"Login", "LoginFailReason", int64_t{1}});
-  ASSERT_TRUE(view().logic.DoLogin(GLOBAL_CONFIG.server_info.server_list[0].ip, GLOBAL_CONFIG.server_info.server_list[0].port));
+  ASSERT_TRUE(login().logic().DoLogin(GLOBAL_CONFIG.server_info.server_list[0].ip, GLOBAL_CONFIG.server_info.server_list[0].port));
   ASSERT_TRUE(RunUntil([&] { return !sys.service().GetShownTexts().empty() && sys.service().GetShownTexts().back() == refused; }));
 }
 
@@ -53,12 +153,13 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   // Sign-in, verification and the server list of the reply.
   ctrl->StartLogin();
   SdkManager::Instance->Login();
-  ASSERT_TRUE(RunUntil([&] { return view().login_plat_succ_count > 0; }));
+  ASSERT_TRUE(RunUntil([&] { return ServerListShown(); }));
   ASSERT_EQ(GLOBAL_CONFIG.server_info.server_list.size(), 1u);
 
   // Connect; no role yet: role creation.
-  view().logic.cur_server_data = GLOBAL_CONFIG.server_info.server_list[0];
-  view().logic.OnLoginConfirm();
+  ASSERT_TRUE(login().logic().cur_server_data);
+  EXPECT_EQ(login().logic().cur_server_data->id, GLOBAL_CONFIG.server_info.server_list[0].id);
+  TapNode(login().Widget("btn_enter_game"));
   ASSERT_TRUE(RunUntil([&] { return create_view().IsOpen(); }));
 
   // Create a role: it is logged in, the main role arrives in scene 1 and the loading screen shows.
@@ -72,12 +173,12 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   EXPECT_EQ(scene_enters, 1);
   EXPECT_FALSE(create_view().IsOpen());
   EXPECT_EQ(ctrl->GetLoginState(), LOGIN_STATE_LOADING);
-  EXPECT_GE(view().open_loading_count, 1);
+  EXPECT_TRUE(login().Widget("layout_loading")->isVisible());
 
   // The server drops the connection: the dialog, OK, and the same role again.
   EXPECT_EQ(server.Control("/dev/drop?account=kit1"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return ctrl->GetDisconnectAlert() && ctrl->GetDisconnectAlert()->IsOpen(); }));
-  static_cast<HeadlessAlert*>(ctrl->GetDisconnectAlert())->PressOk();
+  PressOk(ctrl->GetDisconnectAlert());
   ASSERT_TRUE(RunUntil([&] { return role_infos == 2; }));
   EXPECT_EQ(main_role.role_id, role_id);
   EXPECT_FALSE(ctrl->GetDisconnectAlert()->IsOpen());
@@ -85,8 +186,8 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
 
   // A hop to the cross server: the transfer screen, then the login there with the same role.
   EXPECT_EQ(server.Control("/dev/transmit?account=kit1&target=10000"), "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return king->GetEnterExitCrossView().open; }));
-  EXPECT_EQ(king->GetEnterExitCrossView().show_type, 1);
+  ASSERT_TRUE(RunUntil([&] { return king->GetEnterExitCrossView()->IsOpen(); }));
+  EXPECT_EQ(king->GetEnterExitCrossView()->GetShowType(), 1);
   ASSERT_TRUE(RunUntil([&] { return role_infos == 3; }));
   EXPECT_EQ(main_role.role_id, role_id);
   EXPECT_EQ(user.plat_server_id, 10000);
@@ -96,7 +197,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   // And back home.
   EXPECT_EQ(server.Control("/dev/transmit?account=kit1&target=1"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return role_infos == 4; }));
-  EXPECT_EQ(king->GetEnterExitCrossView().show_type, 2);
+  EXPECT_EQ(king->GetEnterExitCrossView()->GetShowType(), 2);
   EXPECT_EQ(main_role.role_id, role_id);
   EXPECT_EQ(user.plat_server_id, 1);
   EXPECT_FALSE(cross->IsInCrossServer());

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "game/login/login_host.h"
 #include "game/login/login_store.h"
 #include "game/login_cross/login_cross_ctrl.h"
+#include "platform/host/image_source.h"
+#include "platform/host/platform_host.h"
 #include "runtime/count_down.h"
 
 namespace {
@@ -46,7 +49,10 @@ class LoginDisconnect : public LoginHost {
     Step(kFrameSeconds);
   }
   HeadlessAlert* Dialog() { return static_cast<HeadlessAlert*>(ctrl->GetDisconnectAlert()); }
+  CrossKingBattleEnterExitCrossView& transfer() { return *king.GetEnterExitCrossView(); }
 
+  // A headless stage for the transfer screen, the one real window here.
+  PlatformHost platform{screen_w(), screen_h(), std::make_unique<MemoryImageSource>()};
   CrossKingBattleCtrl king;
   std::unique_ptr<LoginCrossCtrl> cross = std::make_unique<LoginCrossCtrl>();
   int restarts = 0, resets = 0;
@@ -254,8 +260,8 @@ TEST_F(LoginDisconnect, HopOrderTargetsDecideTheDirection) {
     EXPECT_EQ(cross->cross_server_id, c.state == CROSS_STATE::ENTER ? 10000 : 0);
     EXPECT_EQ(disconnected_events().back(), GameNet::DISCONNECT_REASON_CROSS);
     // The transfer screen, not a dialog.
-    EXPECT_TRUE(king.GetEnterExitCrossView().open);
-    EXPECT_EQ(king.GetEnterExitCrossView().show_type, c.state == CROSS_STATE::RETURN ? 2 : 1);
+    EXPECT_TRUE(transfer().IsOpen());
+    EXPECT_EQ(transfer().GetShowType(), c.state == CROSS_STATE::RETURN ? 2 : 1);
     EXPECT_EQ(Dialog(), nullptr);
     CountDownManager::Instance->RemoveCountDown("re_start");
     king.CloseEnterExitCrossView();
@@ -269,10 +275,10 @@ TEST_F(LoginDisconnect, HopInAndBackHome) {
   const int connects = sink().connect_count();
   // Five seconds of transfer screen, then the connect to the cross server.
   Advance(4.9);
-  EXPECT_TRUE(king.GetEnterExitCrossView().open);
+  EXPECT_TRUE(transfer().IsOpen());
   EXPECT_EQ(sink().connect_count(), connects);
   Advance(0.2);
-  EXPECT_FALSE(king.GetEnterExitCrossView().open);
+  EXPECT_FALSE(transfer().IsOpen());
   Step(kFrameSeconds);
   EXPECT_EQ(sink().connect_count(), connects + 1);
   EXPECT_EQ(net().GetGameServerInfo(), (std::pair<std::string, int>{"10.0.0.99", 9100}));
@@ -296,7 +302,7 @@ TEST_F(LoginDisconnect, HopInAndBackHome) {
   Transmit(100);
   EXPECT_EQ(user().plat_server_id, 7);
   EXPECT_EQ(net().GetGameServerInfo(), (std::pair<std::string, int>{"127.0.0.1", 7001}));
-  EXPECT_EQ(king.GetEnterExitCrossView().show_type, 2);
+  EXPECT_EQ(transfer().GetShowType(), 2);
   Advance(5.1);
   Step(kFrameSeconds);
   EXPECT_TRUE(net().IsGameServerConnected());

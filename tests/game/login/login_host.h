@@ -1,7 +1,8 @@
 #pragma once
 // The login road on the test host: the message layer over a sink, a device store in a temp
-// folder, the shipped texts, the user record, the error notice and the login controller with its
-// headless windows. HTTP requests of the road are held for the test to answer.
+// folder, the shipped texts, the user record, the error notice and the login controller with the
+// windows of the given factory (the stand-ins of login_doubles.h unless the fixture names
+// another). HTTP requests of the road are held for the test to answer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@
 #include "game/login/global_config.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_http.h"
-#include "game/login/login_ports_headless.h"
+#include "game/login/login_doubles.h"
+#include "game/login/login_windows.h"
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
@@ -33,7 +35,8 @@ class LoginHost : public NetHost {
     LoginHttpCallback cb;
   };
 
-  LoginHost() {
+  explicit LoginHost(LoginWindowFactory windows = HeadlessLoginWindows()) {
+    LoginWindowFactory::Current() = std::move(windows);
     Settings::Reset({{"login_password", "000"}, {"agent_login_password_text", "907385"}});
     LOGIN_VERIFY_KEY = SecretText(kTestVerifyKey);
     USE_SDK = false;
@@ -66,6 +69,7 @@ class LoginHost : public NetHost {
     ChannelKit::Reset();
     LoginController::ReStart = nullptr;
     USE_SDK = true;
+    LoginWindowFactory::Current() = XuiLoginWindows();
   }
 
   // Answers request i with `body` (an empty body is a failed request, size 0).

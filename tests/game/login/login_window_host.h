@@ -1,7 +1,7 @@
 #pragma once
 // The login road with its real windows: the login host plus a headless stage, the shipped
-// layout tables, the window manager and the node cleaner. The window factory is installed
-// before the controller is made, so the controller's windows are LoginView and AgentLoginView.
+// layout tables, the window manager and the node cleaner. The controller's windows are the real
+// ones (LoginView, AgentLoginView, the role windows and the dialogs on Alert).
 #include <memory>
 #include <optional>
 
@@ -19,14 +19,9 @@
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/view/view_manager.h"
 
-struct InstallLoginWindows {
-  InstallLoginWindows() { LoginWindowFactory::Current() = XuiLoginWindows(); }
-  ~InstallLoginWindows() { LoginWindowFactory::Current() = LoginWindowFactory::Headless(); }
-};
-
-class LoginWindowHost : private InstallLoginWindows, public LoginHost {
+class LoginWindowHost : public LoginHost {
  public:
-  LoginWindowHost() : registry_(Settings::AssetsDir()) {
+  LoginWindowHost() : LoginHost(XuiLoginWindows()), registry_(Settings::AssetsDir()) {
     platform_ = std::make_unique<PlatformHost>(screen_w(), screen_h(), std::make_unique<MemoryImageSource>());
     hook_actions_ = core().loop().AddStageHook(FrameStage::Actions, "platform", [this](double dt) { platform_->Step(dt); });
     hook_draw_ = core().loop().AddStageHook(FrameStage::Draw, "platform", [this](double) { platform_->Draw(); });

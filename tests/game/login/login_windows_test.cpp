@@ -6,6 +6,7 @@
 
 #include "game/login/login_store.h"
 #include "game/login/login_window_host.h"
+#include "game/perload/perload_ctrl.h"
 #include "platform/render/software_renderer.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/list_view.h"
@@ -156,6 +157,68 @@ TEST_F(LoginWindows, MultiLoginDialogOnlyOnceAndLoadingClosesAfterTheScene) {
   GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
   RunFrames(1);
   EXPECT_FALSE(login_view().IsOpen());
+}
+
+TEST_F(LoginWindows, LoadingBarFollowsTheCountedLoadsAndCompletesOncePerOpening) {
+  PerloadCtrl perload;
+  int completed = 0;
+  ScopedEvent on_completed(GlobalEventSystem::Bind(LoginEventType::LOADING_COMPLETED, [&] { ++completed; }));
+  SignIn();
+  ctrl->SetLoginState(LOGIN_STATE_LOADING);
+  auto* bar = dynamic_cast<LoadingBar*>(Login("loading_bar"));
+  ASSERT_NE(bar, nullptr);
+
+  // Nothing counted yet: the bar waits at 0.
+  login_view().OpenLoading();
+  EXPECT_FLOAT_EQ(bar->getPercent(), 0);
+  RunFrames(2);
+  EXPECT_EQ(completed, 0);
+
+  // The scene's loads move it; a load reported twice moves it once.
+  perload.BeginLoads();
+  const int table = perload.AddLoad("table"), map = perload.AddLoad("map");
+  const int image1 = perload.AddLoad("image 1"), image2 = perload.AddLoad("image 2");
+  perload.LoadDone(table);
+  EXPECT_FLOAT_EQ(bar->getPercent(), 25);
+  perload.LoadDone(map);
+  perload.LoadDone(map);
+  EXPECT_FLOAT_EQ(bar->getPercent(), 50);
+  RunFrames(2);
+  EXPECT_EQ(completed, 0);
+  perload.LoadDone(image1);
+  perload.LoadDone(image2);
+  EXPECT_FLOAT_EQ(bar->getPercent(), 100);
+  RunFrames(2);
+  EXPECT_EQ(completed, 1);
+  perload.LoadDone(image2);
+  RunFrames(2);
+  EXPECT_EQ(completed, 1);
+
+  // Another scene starts loading and the screen opens again: from 0, and one more completion
+  // when that count is full.
+  perload.BeginLoads();
+  EXPECT_FLOAT_EQ(bar->getPercent(), 0);
+  login_view().OpenLoading();
+  EXPECT_FLOAT_EQ(bar->getPercent(), 0);
+  const int next = perload.AddLoad("table");
+  RunFrames(2);
+  EXPECT_EQ(completed, 1);
+  perload.LoadDone(next);
+  RunFrames(2);
+  EXPECT_EQ(completed, 2);
+  // The window closes once the scene has entered loading; released, it is called no more,
+  // and it leaves alone a callback that someone else set.
+  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
+  RunFrames(1);
+  EXPECT_FALSE(login_view().IsOpen());
+  Step(XuiBaseView::kReleaseDelay + 1);
+  perload.BeginLoads();
+  EXPECT_EQ(completed, 2);
+  int other = 0;
+  perload.SetCallbackFunc([&](int) { ++other; }, &other);
+  ctrl.reset();  // the login window goes
+  perload.BeginLoads();
+  EXPECT_EQ(other, 1);
 }
 
 TEST_F(LoginWindows, DialogKeepsOpenWhenItsHandlerSaysSo) {

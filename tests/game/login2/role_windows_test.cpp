@@ -3,7 +3,6 @@
 #include "game/login/login_host.h"
 #include "game/login/role_create_logic.h"
 #include "game/login/role_select_logic.h"
-#include "game/login/role_windows.h"
 
 namespace {
 
@@ -12,12 +11,14 @@ class RoleWindowsTest : public LoginHost {
  protected:
   RoleWindowsTest() {
     ConnectSink();
-    InstallRoleWindows();
+    // The role windows' logic, which draws nothing, in the stand-ins' place.
+    LoginWindowFactory& f = LoginWindowFactory::Current();
+    f.role_create_view = [] { return std::make_unique<RoleCreateLogic>(); };
+    f.role_select_view = [] { return std::make_unique<CombineSelectRoleLogic>(); };
     ctrl.reset();
     ctrl = std::make_unique<LoginController>();
     Step(10);
   }
-  ~RoleWindowsTest() override { LoginWindowFactory::Current() = LoginWindowFactory::Headless(); }
   RoleCreateLogic& create() { return static_cast<RoleCreateLogic&>(*ctrl->GetRoleCreateView()); }
   CombineSelectRoleLogic& select() { return static_cast<CombineSelectRoleLogic&>(*ctrl->GetRoleSelectView()); }
 };

@@ -1,17 +1,27 @@
 #pragma once
-// Headless stand-ins of the login road's windows: they hold what the window would show (open,
-// loaded, the last flushes, the dialog's texts) and nothing else.
+// Stand-ins of the login road's windows for controller tests: they hold what the window would
+// show (open, loaded, the last flushes, the dialog's texts) and count what the controller asked
+// of them, and nothing else. HeadlessLoginWindows() is the factory that makes them; the program
+// and the tests of the windows themselves use the real windows (XuiLoginWindows).
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/login/agent_login_logic.h"
+#include "game/login/login_controller.h"
 #include "game/login/login_ports.h"
 #include "game/login/login_view_logic.h"
 #include "runtime/timer_quest.h"
 
 class HeadlessLoginView : public LoginViewPort {
  public:
-  HeadlessLoginView();
+  HeadlessLoginView()
+      : logic(LoginViewLogic::Ui{
+            [this] { ++notice_hides; },
+            [this](bool show) { change_server_layout_shown = show; },
+            [this](bool is_show, bool is_only) { FlushLoginVisible(is_show, is_only); },
+        }) {}
   bool IsOpen() const override { return open; }
   void Open() override {
     open = true;
@@ -20,12 +30,22 @@ class HeadlessLoginView : public LoginViewPort {
   }
   bool IsLoadedIndex(int index) const override { return loaded && index == 0; }
   void OnLoginPlatSucc() override { ++login_plat_succ_count; }
-  bool CallLoginBack() override;
+  bool CallLoginBack() override { return logic.CallLoginBack(); }
   void OpenLoading() override { ++open_loading_count; }
-  void FlushLoginVisible(bool is_show, bool is_only) override;
+  void FlushLoginVisible(bool is_show, bool is_only) override {
+    login_visible_flushes.push_back(is_show);
+    // A flush is delivered on the next frame, like the window's.
+    flush_ = GlobalTimerQuest::AddDelayTimer([this, is_show, is_only] { SetLoginVisible(is_show, is_only); }, 0);
+  }
   void FlushRecommond() override { ++recommond_flushes; }
   void Reconnect() override { ++reconnect_count; }
-  void SetLoginVisible(bool is_show, bool is_only) override;
+  void SetLoginVisible(bool is_show, bool is_only) override {
+    if (LoginController* c = LoginController::Instance) {
+      if (is_show) c->AgentLoginViewClose(is_only);
+      else c->AgentLoginViewOpen(is_only);
+    }
+    choose_server_visible = is_show;
+  }
 
   bool open = false, loaded = false;
   bool choose_server_visible = false;
@@ -106,3 +126,13 @@ class HeadlessAlert : public LoginAlertPort {
   bool open = false, show_close = true;
   int buttons = 0, open_count = 0;
 };
+
+inline LoginWindowFactory HeadlessLoginWindows() {
+  LoginWindowFactory f;
+  f.login_view = [] { return std::make_unique<HeadlessLoginView>(); };
+  f.agent_login_view = [] { return std::make_unique<HeadlessAgentLoginView>(); };
+  f.role_create_view = [] { return std::make_unique<HeadlessRoleCreateView>(); };
+  f.role_select_view = [] { return std::make_unique<HeadlessRoleSelectView>(); };
+  f.alert = [] { return std::make_unique<HeadlessAlert>(); };
+  return f;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The transfer screen shown while the client hops to (type 1) or back from (type 2) a cross
+// server: a modal full-screen window that takes every touch and does nothing with it, over the
+// loading background, with a full bar, the version text and the tip of the direction. It is
+// destroyed on close.
+#include <string>
+
+#include "game/common/xui_base_view.h"
+
+class CrossKingBattleEnterExitCrossView : public XuiBaseView {
+ public:
+  static constexpr int kShowEnter = 1;  // into the cross server
+  static constexpr int kShowExit = 2;   // back home
+  // Above the feature windows and their dialogs, below the end-game prompts.
+  static constexpr int kZOrder = 900;
+  static constexpr float kBarY = 112;
+  static constexpr float kTipY = 80;
+  static constexpr float kTipFontSize = 20;
+
+  CrossKingBattleEnterExitCrossView();
+  ~CrossKingBattleEnterExitCrossView() override;
+
+  // Also while the screen shows (a hop back that starts before the screen of the hop there
+  // closed).
+  void SetShowType(int show_type);
+  int GetShowType() const { return show_type_; }
+
+  // The full-screen background: the channel's own when its adapter names one, else the
+  // platform's when the package ships it, else the client's.
+  static std::string GetLoadingBgPath();
+  // Language.CrossKingBattle.EnterCenterServer (type 1) or ExitCenterServer (type 2).
+  static std::string TipText(int show_type);
+
+  Node* Widget(const std::string& name) const;
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  void ShowTip();
+  int show_type_ = kShowEnter;
+};

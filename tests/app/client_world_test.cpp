@@ -1,0 +1,115 @@
+// The whole program against the devserver: the client's own boot, its real windows and the
+// development auto-login road, headless, into the first scene; and a deleted role that
+// restarts the client in the process back to the account screen.
+#include <gtest/gtest.h>
+
+#include "app/client_app.h"
+#include "config/core/config_global.h"
+#include "core/core_consts.h"
+#include "core/gamemap_helper.h"
+#include "core/render_unit.h"
+#include "game/login/login_controller.h"
+#include "game/perload/perload_ctrl.h"
+#include "game/scene/main_role.h"
+#include "platform/device/platform_adapter.h"
+#include "platform/host/game_scene.h"
+#include "platform/net/http_client.h"
+#include "platform/scene/director.h"
+#include "platform/scene/label.h"
+#include "runtime/models/game_vo_manager.h"
+#include "runtime/models/role_data.h"
+#include "runtime/models/scene.h"
+#include "support/world/world_fixture.h"
+
+namespace {
+
+using ClientWorld = WorldFixture;
+
+TEST_F(ClientWorld, AutoLoginWalksIntoTheFirstSceneWithTheCameraOnTheRole) {
+  ASSERT_TRUE(EnterWorld({.account = "world1"})) << failure();
+  const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
+  // The kit stand-in signed in as the account named on the command line.
+  EXPECT_EQ(GameVoManager::Instance->GetUserVo().plat_name, "world1");
+  EXPECT_EQ(Received("CSCreateRoleReq").size(), 1u);
+
+  // The role stands in scene 1, in the scene's object layer, drawn with its name.
+  ASSERT_EQ(Scene::Instance->GetSceneId(), 1);
+  auto* role = dynamic_cast<MainRole*>(Scene::Instance->GetMainRole());
+  ASSERT_NE(role, nullptr);
+  EXPECT_EQ(role->GetObjId(), vo.obj_id);
+  EXPECT_EQ(Scene::Instance->GetObjectByObjId(vo.obj_id), role);
+  ASSERT_NE(role->name_label(), nullptr);
+  EXPECT_EQ(role->name_label()->getString(), vo.name);
+  ASSERT_NE(role->body(), nullptr);
+  const auto [wx, wy] = RenderUnit::LogicToWorldXY(vo.pos_x, vo.pos_y);
+  EXPECT_EQ(role->draw_obj().GetPos(), Vec2(static_cast<float>(wx), static_cast<float>(wy)));
+
+  // The loading screen is gone after its bar counted every load, the map left its loading state.
+  EXPECT_FALSE(LoginController::Instance->GetLoginView()->IsOpen());
+  EXPECT_EQ(PerloadCtrl::Instance->GetPercent(), 100);
+  EXPECT_GE(PerloadCtrl::Instance->GetLoadCount(), 3);
+  EXPECT_FALSE(HandleGameMapHandler->IsMapLoading());
+
+  // The camera looks at the role's tile centre raised by the offset.
+  const Vec2 want(static_cast<float>(wx), static_cast<float>(wy + COMMON_CONSTS::SCENE_CAMERA_OFFSET_Y));
+  EXPECT_EQ(HandleGameMapHandler->GetViewCenterPoint(), want);
+  const Camera& camera = GameScene::Instance->GetCamera();
+  EXPECT_EQ(camera.GetViewCenter(), want);
+
+  // The map covers the screen: every corner of the screen shows a point of the map.
+  const Size map = HandleGameMapHandler->GetGameMap()->GetMapPixelSize();
+  EXPECT_EQ(HandleRenderUnit->GetWorldSize(), map);
+  const Size screen = Director::Instance->GetWinSize();
+  for (Vec2 corner : {Vec2(0, 0), Vec2(screen.width, 0), Vec2(0, screen.height), Vec2(screen.width, screen.height)}) {
+    const Vec2 w = camera.ScreenToWorld(corner);
+    EXPECT_TRUE(w.x >= 0 && w.y >= 0 && w.x <= map.width && w.y <= map.height) << w.x << "," << w.y;
+  }
+
+  // The devserver's attributes reach RoleData, and a change notifies once per changed key.
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_COIN) == 10000; }));
+  EXPECT_EQ(RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL), 1);
+  EXPECT_EQ(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT), 60);
+  std::vector<OBJ_ATTR> changed;
+  AttrNotifyHandle h = RoleData::Instance->NotifyAttrChange([&](OBJ_ATTR k, int64_t, int64_t) { changed.push_back(k); });
+  const std::string coin = std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_COIN));
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  EXPECT_EQ(Control("/dev/attr?account=world1&attrs=" + HttpClient::UrlEncode("{\"" + coin + "\":12345,\"" + level + "\":1}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_COIN) == 12345; }));
+  EXPECT_EQ(changed, std::vector<OBJ_ATTR>{OBJ_ATTR::ACTOR_COIN});  // the level did not change
+  // A message of the devserver's making: an unknown key is logged, the rest applied.
+  ASSERT_TRUE(SendMsg("SCMainRoleAttr", {{"attrs", {{{"key", 999}, {"value", 1}}, {{"key", std::stoi(level)}, {"value", 2}}}}}));
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 2; }));
+  EXPECT_TRUE(LogHas("unknown key 999"));
+  RoleData::Instance->UnNotifyAttrChange(h);
+  EXPECT_EQ(app().ExitStatus(), 0);
+}
+
+TEST_F(ClientWorld, DeletedRoleRestartsInTheProcessAtTheAccountScreenKeepingTheDataCache) {
+  ASSERT_TRUE(EnterWorld({.account = "world2"})) << failure();
+  NativeAdapter::getInstance()->setDataCache("WORLD_TEST_KEPT", "kept");
+
+  // The server says the role was deleted: the dialog counts down and restarts the client.
+  EXPECT_EQ(Control("/dev/drop?account=world2&reason=0"), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return LoginController::Instance->GetDisconnectAlert() && LoginController::Instance->GetDisconnectAlert()->IsOpen(); }));
+  EXPECT_EQ(app().restart_count(), 0);
+  Advance(Auto_ReStart_Time + 0.5);
+  ASSERT_TRUE(RunUntil([this] { return app().restart_count() == 1; }));
+  Step();
+
+  // A new module controller: the login road stands at the account screen, the world is empty,
+  // and what the data cache held is still there.
+  ASSERT_NE(LoginController::Instance, nullptr);
+  EXPECT_TRUE(LoginController::Instance->GetAgentLoginView()->IsOpen());
+  EXPECT_EQ(LoginController::Instance->GetLoginState(), LOGIN_STATE_PLAT_LOGIN);
+  EXPECT_EQ(Scene::Instance->GetSceneId(), 0);
+  EXPECT_EQ(Scene::Instance->GetMainRole(), nullptr);
+  EXPECT_EQ(HandleGameMapHandler->GetGameMap(), nullptr);
+  EXPECT_EQ(NativeAdapter::getInstance()->getDataCache("WORLD_TEST_KEPT"), "kept");
+  EXPECT_EQ(NativeAdapter::getInstance()->getDataCache("PRVE_ACCOUNT_NAME"), "world2");
+  // The road ran once: the account screen waits for the player.
+  Advance(3);
+  EXPECT_TRUE(LoginController::Instance->GetAgentLoginView()->IsOpen());
+  EXPECT_EQ(Received("CSLoginReq").size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "support/world/world_fixture.h"
+
+#include <cstdlib>
+
+#include "app/client_app.h"
+#include "app/dev_auto_login.h"
+#include "base/log.h"
+#include "core/gamemap_helper.h"
+#include "game/login/global_config.h"
+#include "game/scene/scene.h"
+#include "platform/net/http_client.h"
+#include "platform/sdk/channel_kit.h"
+#include "runtime/main_loop.h"
+#include "runtime/models/scene.h"
+#include "runtime/time_service.h"
+
+WorldFixture::WorldFixture() {
+  logging::StartCapture();
+  logging::SetConsoleLevel(LogLevel::Php);
+}
+
+WorldFixture::~WorldFixture() {
+  app_.reset();
+  server_.reset();
+  for (const std::string& name : env_set_) unsetenv(name.c_str());
+  ChannelKit::Reset();
+  GLOBAL_CONFIG = GlobalConfigData();
+  logging::StopCapture();
+}
+
+void WorldFixture::SetEnv(const std::string& name, const std::string& value) {
+  setenv(name.c_str(), value.c_str(), 1);
+  env_set_.push_back(name);
+}
+
+bool WorldFixture::Boot(const WorldOptions& options) {
+  account_ = options.account;
+  server_ = std::make_unique<DevServerProcess>(DEVSERVER_PATH, options.scenario);
+  if (!server_->ok()) {
+    failure_ = "devserver did not start: " + server_->startup_output();
+    return false;
+  }
+  // The development configuration against this devserver, as scripts/run.sh sets it up.
+  SetEnv("CLIENT_ASSETS_DIR", CLIENT_ASSETS_DIR);
+  SetEnv("CLIENT_DEVELOPMENT", "true");
+  SetEnv("CLIENT_DATA_DIR", data_.path());
+  SetEnv("CLIENT_GAME_SERVER_PORT", std::to_string(server_->game_port()));
+  const std::pair<const char*, const char*> endpoints[] = {
+      {"CLIENT_VERIFY_URL", "/verify"},          {"CLIENT_ACT_URL", "/lock"},
+      {"CLIENT_NOTICE_URL", "/notice"},          {"CLIENT_LOGINSTATUS_URL", "/loginstatus"},
+      {"CLIENT_EVENT_URL", "/event"},            {"CLIENT_GM_REPORT_URL", "/gm_report"},
+      {"CLIENT_CLIENT_LOG_URL", "/loginstatus.php"}, {"CLIENT_VOICE_UPLOAD_URL", "/voice/upload"},
+      {"CLIENT_VOICE_DOWNLOAD_URL", "/voice/"}};
+  for (const auto& [name, path] : endpoints) SetEnv(name, server_->http_url(path));
+  // What an earlier boot in this process left in the process-wide state.
+  GLOBAL_CONFIG = GlobalConfigData();
+  ChannelKit::Reset();
+
+  ClientOptions o;
+  o.headless = true;
+  o.auto_login = account_;
+  app_ = std::make_unique<ClientApp>(o);
+  // The development configuration sends developer detail to the console; a test's console
+  // keeps to failures (the captured log has everything).
+  logging::SetConsoleLevel(LogLevel::Php);
+  app_->core().time().UseManualClock(0);
+  // The first frame sets the clock's origin.
+  app_->core().loop().RunFrame();
+  return true;
+}
+
+bool WorldFixture::InWorld() const {
+  if (!app_ || !app_->auto_login() || !app_->auto_login()->done()) return false;
+  if (!Scene::Instance || !Scene::Instance->GetMainRole()) return false;
+  return HandleGameMapHandler && HandleGameMapHandler->GetGameMap() && !HandleGameMapHandler->IsMapLoading();
+}
+
+bool WorldFixture::EnterWorld(const WorldOptions& options, double wall_seconds) {
+  if (!Boot(options)) return false;
+  if (!RunUntil([this] { return InWorld(); }, wall_seconds)) {
+    failure_ = "the road did not reach the world in time";
+    return false;
+  }
+  return true;
+}
+
+void WorldFixture::Step(double seconds) {
+  app_->core().time().AdvanceManual(seconds);
+  app_->core().loop().RunFrame();
+}
+
+void WorldFixture::Advance(double seconds) {
+  const double end = app_->core().time().ReadClock() + seconds;
+  while (app_->core().time().ReadClock() + kFrameSeconds < end - 1e-9) Step(kFrameSeconds);
+  Step(end - app_->core().time().ReadClock());
+}
+
+bool WorldFixture::RunUntil(const std::function<bool()>& done, double wall_seconds) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    Step(kFrameSeconds);
+    // The devserver and the HTTP service answer in real time: a frame of the client's clock
+    // takes at least this much of it, so timeouts counted in frames stay above their replies.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+std::string WorldFixture::Control(const std::string& path_and_query) { return server_->Control(path_and_query); }
+
+nlohmann::json WorldFixture::Received(std::string_view msg) {
+  nlohmann::json all = nlohmann::json::parse(Control("/dev/received?account=" + HttpClient::UrlEncode(account_)), nullptr, false);
+  nlohmann::json out = nlohmann::json::array();
+  if (!all.is_array()) return out;
+  for (const auto& r : all)
+    if (msg.empty() || r.value("msg", "") == msg) out.push_back(r);
+  return out;
+}
+
+bool WorldFixture::SendMsg(const std::string& msg, const nlohmann::json& fields) {
+  const std::string reply = Control("/dev/send?account=" + HttpClient::UrlEncode(account_) + "&msg=" + HttpClient::UrlEncode(msg) +
+                                    "&fields=" + HttpClient::UrlEncode(fields.dump()));
+  return reply.rfind("ok ", 0) == 0 && reply != "ok 0";
+}
+
+bool WorldFixture::LogHas(std::string_view part) const { return logging::CapturedContains(part); }
+size_t WorldFixture::LogCount(std::string_view part) const { return logging::CapturedCount(part); }

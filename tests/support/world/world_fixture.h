@@ -1,0 +1,91 @@
+#pragma once
+// The world fixture: the devserver on free loopback ports and the client booted as the program
+// boots it (ClientApp: every layer, the module controller and every controller, the real
+// windows), headless, on a manual clock, walked along the road that --auto-login takes (the
+// development configuration, the account screen, the server list, role creation or selection,
+// the loading screen) into the first scene. End-to-end tests of features start from it:
+//
+//   class BagWorld : public WorldFixture {};
+//   TEST_F(BagWorld, X) {
+//     ASSERT_TRUE(EnterWorld({.account = "bag1"})) << failure();
+//     EXPECT_FALSE(Received("CSGetBagListReq").empty());
+//     ASSERT_TRUE(SendMsg("SCSomething", {{"field", 1}}));
+//     ASSERT_TRUE(RunUntil([&] { return ...; }));
+//   }
+//
+// Frames advance the client's clock by kFrameSeconds each; the devserver runs in real time, so
+// waiting for it is RunUntil with a bound in wall-clock seconds.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "support/net_devserver.h"
+#include "support/net_temp_dir.h"
+
+class ClientApp;
+
+struct WorldOptions {
+  std::string account = "world1";
+  std::string scenario = "{}";  // the devserver's scenario (see tools/devserver/scenario.h)
+};
+
+class WorldFixture : public ::testing::Test {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+  static constexpr double kWallWait = 20;
+
+  WorldFixture();
+  ~WorldFixture() override;
+
+  // Starts the devserver and boots the client; false (see failure()) when either cannot start.
+  bool Boot(const WorldOptions& options = {});
+  // Boot, then frames until the main role stands in its scene and the loading screen has
+  // closed (the map has left its loading state).
+  bool EnterWorld(const WorldOptions& options = {}, double wall_seconds = 60);
+  // Whether the world is entered now: the auto-login road is done, the main role is in the
+  // scene's object layer and the map is out of its loading state.
+  bool InWorld() const;
+  const std::string& failure() const { return failure_; }
+
+  // One frame after moving the client's clock on by `seconds`.
+  void Step(double seconds = kFrameSeconds);
+  // Frames of kFrameSeconds until `seconds` of the client's clock have passed.
+  void Advance(double seconds);
+  // Frames until done() holds; false after wall_seconds of real time.
+  bool RunUntil(const std::function<bool()>& done, double wall_seconds = kWallWait);
+
+  // The devserver's HTTP answer to a GET of `path_and_query` (an error's text too; "no answer"
+  // when none came). No frame runs while it waits.
+  std::string Control(const std::string& path_and_query);
+  // The requests the devserver received from the account so far, oldest first, each
+  // {"server", "account", "msg", "fields"}; only those of class `msg` when given.
+  nlohmann::json Received(std::string_view msg = {});
+  // Sends the account's connections the message `msg` with these fields; true when at least
+  // one connection got it.
+  bool SendMsg(const std::string& msg, const nlohmann::json& fields = nlohmann::json::object());
+
+  ClientApp& app() { return *app_; }
+  DevServerProcess& server() { return *server_; }
+  const std::string& account() const { return account_; }
+  const std::string& data_dir() const { return data_.path(); }
+
+  bool LogHas(std::string_view part) const;
+  size_t LogCount(std::string_view part) const;
+
+ private:
+  void SetEnv(const std::string& name, const std::string& value);
+
+  TempDir data_;
+  std::unique_ptr<DevServerProcess> server_;
+  std::unique_ptr<ClientApp> app_;
+  std::string account_;
+  std::string failure_;
+  std::vector<std::string> env_set_;
+};
