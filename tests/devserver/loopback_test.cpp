@@ -240,6 +240,7 @@ TEST_F(Loopback, RepliesAfterTheBuiltInAnswerSendsOnRequestAndTheReceivedRequest
   for (const char* msg : {"\"CSLoginReq\"", "\"CSCreateRoleReq\"", "\"CSLoginRoleReq\""}) EXPECT_NE(received.find(msg), std::string::npos) << msg;
   EXPECT_EQ(received.find("secret-of-the-test"), std::string::npos);
   EXPECT_NE(received.find("\"***\""), std::string::npos);
+}
 
 TEST_F(Loopback, TheDevserverKeepsTheDailyMaskAndAnswersTheAttackMode) {
   DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
