@@ -235,6 +235,18 @@ class HudTestWindow : public XuiBaseView {
   void OnFlush(const XuiFlushParam& param, int index) override { flushes.emplace_back(param, index); }
 };
 
+// The next HUD view makes recording fakes, all logging into `log`.
+inline void UseRecordingParts(HudLog& log) {
+  MainuiPartFactories& f = MainuiView::PartFactories();
+  f.skillbar = [&log](MainuiView* v) { return std::make_unique<FakeSkillBar>(v, log, "skill"); };
+  f.iconbar = [&log](MainuiView* v) { return std::make_unique<FakeIconbar>(v, log, "icon"); };
+  f.headbar = [&log](MainuiView* v) { return std::make_unique<FakeHeadBar>(v, log, "head"); };
+  f.smallparts = [&log](MainuiView* v) { return std::make_unique<FakeSmallParts>(v, log, "small"); };
+  f.chat = [&log](MainuiView* v) { return std::make_unique<FakeChat>(v, log, "chat"); };
+  f.task = [&log](MainuiView* v) { return std::make_unique<FakeTask>(v, log, "task"); };
+  f.near = [&log](MainuiView* v) { return std::make_unique<FakeNear>(v, log, "near"); };
+}
+
 class MainuiHost : public PlatformTestHost {
  public:
   explicit MainuiHost(bool fakes = true) : saved_config_(static_cast<ConfigOther&>(Config)) {
@@ -257,16 +269,7 @@ class MainuiHost : public PlatformTestHost {
     store_ = std::make_unique<TreasureStoreData>();
     cool_ = std::make_unique<CoolChatData>();
     cross_ = std::make_unique<LoginCrossCtrl>();
-    MainuiPartFactories& f = MainuiView::PartFactories();
-    if (fakes) {
-      f.skillbar = [this](MainuiView* v) { return std::make_unique<FakeSkillBar>(v, log, "skill"); };
-      f.iconbar = [this](MainuiView* v) { return std::make_unique<FakeIconbar>(v, log, "icon"); };
-      f.headbar = [this](MainuiView* v) { return std::make_unique<FakeHeadBar>(v, log, "head"); };
-      f.smallparts = [this](MainuiView* v) { return std::make_unique<FakeSmallParts>(v, log, "small"); };
-      f.chat = [this](MainuiView* v) { return std::make_unique<FakeChat>(v, log, "chat"); };
-      f.task = [this](MainuiView* v) { return std::make_unique<FakeTask>(v, log, "task"); };
-      f.near = [this](MainuiView* v) { return std::make_unique<FakeNear>(v, log, "near"); };
-    }
+    if (fakes) UseRecordingParts(log);
     ctrl_ = std::make_unique<MainuiCtrl>();
     MainuiView::PartFactories() = MainuiPartFactories::Default();
   }

@@ -17,17 +17,8 @@ namespace {
 
 class MainuiWorld : public WorldFixture {
  protected:
-  MainuiWorld() {
-    // Recording parts, so the test sees what the HUD hands them.
-    MainuiPartFactories& f = MainuiView::PartFactories();
-    f.skillbar = [this](MainuiView* v) { return std::make_unique<FakeSkillBar>(v, log, "skill"); };
-    f.iconbar = [this](MainuiView* v) { return std::make_unique<FakeIconbar>(v, log, "icon"); };
-    f.headbar = [this](MainuiView* v) { return std::make_unique<FakeHeadBar>(v, log, "head"); };
-    f.smallparts = [this](MainuiView* v) { return std::make_unique<FakeSmallParts>(v, log, "small"); };
-    f.chat = [this](MainuiView* v) { return std::make_unique<FakeChat>(v, log, "chat"); };
-    f.task = [this](MainuiView* v) { return std::make_unique<FakeTask>(v, log, "task"); };
-    f.near = [this](MainuiView* v) { return std::make_unique<FakeNear>(v, log, "near"); };
-  }
+  // Recording parts, so the test sees what the HUD hands them.
+  MainuiWorld() { UseRecordingParts(log); }
   ~MainuiWorld() override { MainuiView::PartFactories() = MainuiPartFactories::Default(); }
   std::string Attr(OBJ_ATTR key, int64_t value) {
     const std::string json = "{\"" + std::to_string(static_cast<int>(key)) + "\":" + std::to_string(value) + "}";
