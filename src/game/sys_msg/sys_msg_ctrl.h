@@ -2,13 +2,27 @@
 // The common error notice and the server's error numbers, through the widget kit's notice
 // service, which this controller owns: a number some controller claims goes to its claim
 // (BaseController::RegisterErrNumCallback); the others show their text as the error notice.
+// Beside them the two notices of server broadcasts: a screen-centre notice and a marquee that
+// scrolls across the top of the screen.
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "game/common/base_controller.h"
 #include "runtime/ui/ui_services.h"
 
+// Marquee kinds (the numbers are ours).
+namespace GUNDONGYOUXIAN {
+inline constexpr int HEARSAY_TYPE = 1;   // a hearsay broadcast
+inline constexpr int PLATFORM_TYPE = 2;  // a platform announcement
+}  // namespace GUNDONGYOUXIAN
+
 class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
  public:
+  static constexpr size_t kKeptRolling = 20;
+  // The marquee's speed.
+  static constexpr double kRollingPixelsPerSecond = 120;
+
   SysMsgCtrl();
 
   // The common error notice for the player.
@@ -18,6 +32,14 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   }
   SysMsgService& service() { return service_; }
 
+  // A notice in the middle of the screen (server markup).
+  void BroadCastTest(const std::string& text);
+  // A marquee of the kind (GUNDONGYOUXIAN) scrolling right to left across the top.
+  void RollingEffect(const std::string& text, int kind);
+  // The last marquees asked for, oldest first: (text, kind).
+  const std::deque<std::pair<std::string, int>>& GetRollingHistory() const { return rolling_; }
+
  private:
   SysMsgService service_;
+  std::deque<std::pair<std::string, int>> rolling_;
 };

@@ -180,7 +180,8 @@ class FakeChat : public Rec<MainuiChat> {
     return nullptr;
   }
   void RemoveTipIcon(int t) override { L(Str("RemoveTipIcon(", t, ")")); }
-  void UpdateWorldChatContent(const std::string& m) override { L("UpdateWorldChatContent(" + m + ")"); }
+  void UpdateWorldChatContent(const std::shared_ptr<msg_info>&) override { L("UpdateWorldChatContent"); }
+  void OpenHorn(const std::shared_ptr<msg_info>&) override { L("OpenHorn"); }
   void SetMainuiControlBtnRemaind(const std::string& g, int n) override { L(Str("SetMainuiControlBtnRemaind(", g, ",", n, ")")); }
   void ShowOpenviewRedPacketIconEffect(const std::string& g, int n) override {
     L(Str("ShowOpenviewRedPacketIconEffect(", g, ",", n, ")"));
