@@ -23,7 +23,17 @@ template <class T>
 nlohmann::json ToJson(const T& v) {
   if constexpr (Reflected<T>) {
     nlohmann::json j = nlohmann::json::object();
-    ForEachField(v, [&](std::string_view name, const auto& m) { j[std::string(name)] = ToJson(m); });
+    ForEachField(v, [&](std::string_view name, const auto& m) {
+      // Secrets (a struct's kMaskedFields) never reach a dump: a log line or a test's text.
+      if constexpr (requires { T::kMaskedFields; }) {
+        for (std::string_view masked : T::kMaskedFields)
+          if (masked == name) {
+            j[std::string(name)] = "***";
+            return;
+          }
+      }
+      j[std::string(name)] = ToJson(m);
+    });
     return j;
   } else if constexpr (IsOptional<T>::value) {
     return v ? ToJson(*v) : nlohmann::json(nullptr);

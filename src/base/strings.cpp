@@ -58,3 +58,9 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     p += to.size();
   }
 }
+
+bool HasWhiteSpace(std::string_view s) {
+  for (char c : s)
+    if (IsAsciiSpace(c)) return true;
+  return false;
+}

@@ -30,3 +30,7 @@ std::vector<std::string> Split(std::string_view s, std::string_view sep);
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to);
+
+// White space as the C locale knows it: space, tab, line feed, vertical tab, form feed, return.
+inline bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool HasWhiteSpace(std::string_view s);

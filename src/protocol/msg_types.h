@@ -10,6 +10,7 @@
 //   3000 - 3999  items, bag and storage
 //   4000 - 4999  chat, voice and mail
 //   5000 - ...   further feature areas, 1000 each, in the order they arrive:
+//   5000 - 5999  trading and player lookup
 //   6000 - 6999  dungeons
 //   7000 - 7999  recharge, offers and gift packs
 #include <cstdint>
@@ -56,8 +57,72 @@ enum : uint16_t {
   SCDailyRecord = 2155,
   SCWabao = 2156,
 
+  // items, bag and storage
+  CSUseItemReq = 3001,
+  CSGetBagListReq = 3002,
+  CSItemConfigReq = 3003,
+  CSDeleteItemReq = 3004,
+  CSDeleteLastItemReq = 3005,
+  CSSplitItemReq = 3006,
+  CSMergeItemReq = 3007,
+  CSArrangeItemList = 3008,
+  CSGetExpandBagCost = 3009,
+  CSExpandBagReq = 3010,
+  CSFillSourceReq = 3011,
+  CSDiscardGoldReq = 3012,
+  CSGetCanUpEquipReq = 3013,
+  CSUsePerfectStrengthenTalisman = 3014,
+  CSNpcShopBuy = 3015,
+  CSStorageListReq = 3016,
+  CSMoveItemToStorageFromBag = 3017,
+  CSMoveItemToBagFromStorage = 3018,
+  CSRemoveStorageItem = 3019,
+  CSStorageRentInfoReq = 3020,
+  CSStorageLockReq = 3021,
+  CSStorageLockTypeReq = 3022,
+  CSStorageMoneyReq = 3023,
+  CSStorageBuyCell = 3024,
+  CSEquipRecycle = 3025,
+  CSUseItemGift = 3026,
+  CSReqSetAutoRecycleData = 3027,
+  CSRecycleSettingInfo = 3028,
+  SCRoleBagItemList = 3101,
+  SCItemConfig = 3102,
+  SCDeleteOneItem = 3103,
+  SCAddOneItemToBag = 3104,
+  SCItemChangeNum = 3105,
+  SCMergeItemResult = 3106,
+  SCStorageList = 3107,
+  SCStorageAddItem = 3108,
+  SCStorageRemoveItem = 3109,
+  SCStorageDeadline = 3110,
+  SCStoragRentInfo = 3111,
+  SCStoragItemNumchange = 3112,
+  SCStoragLockType = 3113,
+  SCStoragMoney = 3114,
+  SCRecycleTaskInfo = 3115,
+  SCRecycleSettingInfo = 3116,
+  SCOneItemInfoChange = 3117,
+  SCWornEquipList = 3118,
+  SCWornEquipChange = 3119,
+
   // chat, voice and mail
   CSChatReq = 4001,
+  CSPrivateChatReq = 4002,
+  CSVipFaceReq = 4003,
+  SCChannelChatAck = 4051,
+  SCSystemTipsMsg = 4052,
+  SCPrivateChat = 4053,
+  SCVipFaceBroadcast = 4054,
+  SCMonsterNearBroadcast = 4055,
+  SCChatLevelLmt = 4056,
+  SCGuildSpeechState = 4057,
+  SCChatSpeechState = 4058,
+
+  // trading and player lookup
+  CSGetOtherOneEquipInfo = 5001,
+  SCOtherRoleEquipList = 5051,
+  SCOutlineRoleEquipList = 5052,
 
   // dungeons (requests from 6001, server messages from 6051)
   CSExpFbReq = 6001,

@@ -2,12 +2,14 @@
 // The event tables. Each member is an event id with its argument types; members are added as
 // features need them, in the table the game code names.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runtime/event_system.h"
 
 struct Touch;       // platform/scene/input.h
 struct TouchEvent;  // platform/scene/input.h
+struct msg_info;    // game/chat/chat_data.h: one stored chat line
 
 namespace LayerEventType {
 inline constexpr EventId<int> KEYBOARD_RELEASED{"KEYBOARD_RELEASED"};
@@ -60,8 +62,9 @@ inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {
-// A line was added to the chat (its text).
-inline constexpr EventId<std::string> CHAT_CHANGE{"CHAT_CHANGE"};
+// A chat line was stored (or would have been, had the blacklist not dropped it): the record
+// itself, shared with the chat's buffers.
+inline constexpr EventId<std::shared_ptr<msg_info>> CHAT_CHANGE{"CHAT_CHANGE"};
 // The HUD task tracker was shown or hidden.
 inline constexpr EventId<bool> SHOW_MAINUI_TASK{"SHOW_MAINUI_TASK"};
 // A named window opened (true) or closed (false): its view name and whether it is open now.

@@ -6,6 +6,8 @@
 #include <deque>
 
 #include "base/fields_json.h"
+#include "protocol/browse_msg.h"
+#include "protocol/chat_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
@@ -24,6 +26,12 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   std::string account;
   int64_t role_id = 0;  // the role logged in on this connection
   std::unique_ptr<asio::steady_timer> clock_timer;
+  // What chat tells others of that role.
+  std::string role_name;
+  int sex = 0;
+  int prof = 0;
+  int level = 0;
+  int vip_grade = 0;
 
   void Send(std::string frame) {
     out.push_back(std::move(frame));
@@ -308,6 +316,11 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
     StartClock(s);
+    s->role_name = it->role_name;
+    s->sex = it->sex;
+    s->prof = it->prof;
+    s->level = it->level;
+    SendWorldEntry(s);
   } else if (name == "CSDailyRecordReq") {
     // The mask is the server's: only the clicked bit is set, whatever else the client sent.
     auto& acc = world_.accounts[s->account];
@@ -326,8 +339,86 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     mode.mode = f.value("mode", 0);
     ProtocolPool::EncodeFrame(mode, frame);
     s->Send(frame);
+  } else if (s->role_id == 0) {
+    // Chat and lookups need a role in the world.
+    return;
+  } else if (name == "CSChatReq") {
+    // Every role in the world on this server hears it, the sender too, with the content as sent.
+    SCChannelChatAck ack;
+    ack.channel_type = f.value("channel_type", 0);
+    ack.name = s->role_name;
+    ack.content = f.value("content", "");
+    ack.sex = s->sex;
+    ack.job = s->prof;
+    ack.vip_grade = s->vip_grade;
+    ack.content_type = f.value("content_type", 0);
+    ack.audio_name = f.value("audio_name", "");
+    ProtocolPool::EncodeFrame(ack, frame);
+    for (const auto& other : InWorld()) other->Send(frame);
+  } else if (name == "CSPrivateChatReq") {
+    const std::string target = f.value("target_name", "");
+    SCPrivateChat line;
+    line.name = s->role_name;
+    line.content = f.value("content", "");
+    line.sex = s->sex;
+    line.content_type = f.value("content_type", 0);
+    ProtocolPool::EncodeFrame(line, frame);
+    for (const auto& other : InWorld())
+      if (other->role_name == target) other->Send(frame);
+  } else if (name == "CSGetOtherOneEquipInfo") {
+    const std::string wanted = f.value("role_name", "");
+    const int64_t wanted_id = f.value("role_id", int64_t{0});
+    auto is_wanted = [&](const std::string& n, int64_t id) { return wanted.empty() ? id == wanted_id : n == wanted; };
+    for (const auto& other : InWorld()) {
+      if (!is_wanted(other->role_name, other->role_id)) continue;
+      SCOtherRoleEquipList online;
+      online.vo = {other->role_name, other->role_id, other->sex, other->prof, other->level, "", false};
+      ProtocolPool::EncodeFrame(online, frame);
+      s->Send(frame);
+      return;
+    }
+    for (const auto& [account, acc] : world_.accounts) {
+      for (const RoleListRecord& r : acc.roles) {
+        if (!is_wanted(r.role_name, r.role_id)) continue;
+        SCOutlineRoleEquipList offline;
+        offline.vo = {r.role_name, r.role_id, r.sex, r.prof, r.level, "", false};
+        ProtocolPool::EncodeFrame(offline, frame);
+        s->Send(frame);
+        return;
+      }
+    }
+    // A name nobody has: no answer.
   }
   // Everything else has no built-in answer.
+}
+
+// What a role hears on entering the world: the channels' lowest levels, a greeting tip and a
+// line of the world channel from the server's own speaker.
+void GameServer::SendWorldEntry(const std::shared_ptr<Session>& s) {
+  std::string frame;
+  SCChatLevelLmt levels;
+  levels.chatLevelLmt = {{1, 1}, {2, 30}, {3, 1}, {10, 1}};
+  ProtocolPool::EncodeFrame(levels, frame);
+  s->Send(frame);
+  SCSystemTipsMsg greeting;
+  greeting.tips_type = 128;  // a chat line
+  greeting.content = "欢迎来到本服，祝你游戏愉快！";
+  ProtocolPool::EncodeFrame(greeting, frame);
+  s->Send(frame);
+  SCChannelChatAck line;
+  line.channel_type = 10;  // the world channel
+  line.name = kWorldSpeaker;
+  line.content = "新来的朋友，有不懂的可以在世界频道提问。";
+  line.job = 1;
+  ProtocolPool::EncodeFrame(line, frame);
+  s->Send(frame);
+}
+
+std::vector<std::shared_ptr<GameServer::Session>> GameServer::InWorld() {
+  std::vector<std::shared_ptr<Session>> out;
+  for (const auto& w : sessions_)
+    if (auto s = w.lock(); s && !s->closing && s->role_id != 0) out.push_back(s);
+  return out;
 }
 
 std::vector<std::shared_ptr<GameServer::Session>> GameServer::SessionsOf(const std::string& account) {

@@ -46,6 +46,9 @@ struct GameWorld {
 
 class GameServer {
  public:
+  // The name of the server's own speaker on the world channel.
+  static constexpr const char* kWorldSpeaker = "江湖百晓生";
+
   // server_id: 1 for the home server, 10000 and above for a cross server.
   GameServer(asio::io_context& io, int port, int server_id, GameWorld& world, const Scenario& scenario, const MsgTable& table,
              const Credentials& credentials);
@@ -81,6 +84,9 @@ class GameServer {
   // The time message now and then periodically while the connection lasts.
   void StartClock(const std::shared_ptr<Session>& s);
   std::vector<std::shared_ptr<Session>> SessionsOf(const std::string& account);
+  // The connections whose role is in the world.
+  std::vector<std::shared_ptr<Session>> InWorld();
+  void SendWorldEntry(const std::shared_ptr<Session>& s);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;

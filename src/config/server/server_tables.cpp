@@ -9,6 +9,7 @@
 #include "config/server/attri_medal_tables.h"
 #include "config/server/backstage_act_tables.h"
 #include "config/server/bag_sort_table.h"
+#include "config/server/bag_tables.h"
 #include "config/server/blood_boss_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
@@ -111,6 +112,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterEquipGrowthTables(registry);
   RegisterServiceScheduleTables(registry);
   RegisterEquipWorkshopTables(registry);
+  RegisterBagTables(registry);
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
 }
@@ -165,6 +167,8 @@ const std::vector<std::string>& ServerGlobalModules() {
       m.push_back(ServerModule(p));
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));
     for (std::string_view p : kEquipWorkshopModules) m.push_back(ServerModule(p));
+    m.push_back(ServerModule(server_path::kBagConfig));
+    m.push_back(ServerModule(server_path::kNPCStore));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

@@ -47,12 +47,21 @@ std::shared_ptr<const FilterWordList> BuildWordList(std::string_view path, const
   return std::make_shared<const FilterWordList>(std::move(words));
 }
 
+std::shared_ptr<const std::vector<std::string>> CollectKeys(const TextNode::Ptr& root) {
+  auto keys = std::make_shared<std::vector<std::string>>();
+  root->ForEachIndex([&](int64_t i, const TextNode::Ptr&) { keys->push_back(std::to_string(i)); });
+  root->ForEachName([&](const std::string& k, const TextNode::Ptr&) {
+    if (!k.empty()) keys->push_back(k);
+  });
+  return keys;
+}
+
 }  // namespace
 
 bool IsTextModule(std::string_view p) {
   using namespace text_modules;
   return p == kLanguage || p == kItemDesc || p == kItemGetWay || p == kSystemNotice || p == kErrorCode ||
-         p == kChatFilter || p == kUserNameFilter || IsServerSection(p);
+         p == kChatFilter || p == kUserNameFilter || p == kNotFilterKey || IsServerSection(p);
 }
 
 bool ApplyTextModule(std::string_view p, const TextNode::Ptr& root, std::string& error) {
@@ -72,6 +81,7 @@ bool ApplyTextModule(std::string_view p, const TextNode::Ptr& root, std::string&
   }
   if (p == kChatFilter) t->config_chatfilter_list = BuildWordList(p, root);
   else if (p == kUserNameFilter) t->config_usernamefilter_list = BuildWordList(p, root);
+  else if (p == kNotFilterKey) t->NotFilterKey = CollectKeys(root);
   else if (p == kLanguage) t->language.SetMembers(root);
   else if (p == kItemDesc) t->item_desc.ReplaceAll(root);
   else if (p == kItemGetWay) t->item_get_way.ReplaceAll(root);
@@ -108,7 +118,7 @@ ModuleValue RunTextModule(const ModuleSource& src, std::string& error) {
 
 void RegisterTextModules(ModuleRegistry& registry) {
   using namespace text_modules;
-  for (std::string_view p : {kLanguage, kItemDesc, kItemGetWay, kSystemNotice, kErrorCode, kChatFilter, kUserNameFilter})
+  for (std::string_view p : {kLanguage, kItemDesc, kItemGetWay, kSystemNotice, kErrorCode, kChatFilter, kUserNameFilter, kNotFilterKey})
     registry.Register(std::string(p), RunTextModule);
   registry.RegisterPrefix(std::string(kServerTextDir), RunTextModule);
 }

@@ -19,6 +19,8 @@ inline constexpr std::string_view kSystemNotice = "scripts/config/language/syste
 inline constexpr std::string_view kErrorCode = "scripts/config/errorcode";
 inline constexpr std::string_view kChatFilter = "scripts/config/config_chatfilter";
 inline constexpr std::string_view kUserNameFilter = "scripts/config/config_usernamefilter";
+// A map whose keys exempt a chat text from the filter; not shipped.
+inline constexpr std::string_view kNotFilterKey = "scripts/config/config_notfilterkey";
 // Followed by a section module name ("Guild", "MailTitle", ...).
 inline constexpr std::string_view kServerTextDir = "scripts/config/server/language/Zh-CN/";
 }  // namespace text_modules

@@ -159,4 +159,7 @@ class TextTables : public Singleton<TextTables> {
   // The chat and role-name word lists; shared, never copied by their readers.
   std::shared_ptr<const FilterWordList> config_chatfilter_list;
   std::shared_ptr<const FilterWordList> config_usernamefilter_list;
+  // The chat filter's exemption texts (the keys of NotFilterKey); null when no table provides
+  // them, and then nothing is exempt. None ships.
+  std::shared_ptr<const std::vector<std::string>> NotFilterKey;
 };

@@ -56,6 +56,14 @@
 
 using ItemPtr = std::shared_ptr<const ItemRecord>;
 
+// What an item requires: the last condition of each kind, 0 when none.
+struct ItemLevel {
+  int level = 0;
+  int circle = 0;
+  int fly_heaven = 0;
+  int rebirth = 0;
+};
+
 // One list of the bag: records in order and series -> 1-based position.
 struct BagSortList {
   std::vector<ItemPtr> data_list;
@@ -295,6 +303,25 @@ class ItemData : public RunObj, public Singleton<ItemData> {
   static bool GetIsLegendItemEquip(int item_id);
   static bool IsHuaShenItemEquip(std::optional<int> item_id, std::optional<int> type = std::nullopt);
   static bool IsXianjian(int item_id, const ItemConfigRecord* row = nullptr);
+  // ---- use and wear conditions (item_data_cond.cpp). The table keeps no "missing" condition
+  // list: a row without conditions has an empty one, which every role meets.
+  static bool IsEnoughEquipCond(int item_id);
+  static bool IsEnoughUseCond(const ItemRecord* record);
+  static ItemLevel GetItemLevel(int item_id);
+  static bool GetIsCanRecycle(int item_id);
+  static bool CanUseItemType(int type);
+  template <class List>
+  static List GetItemByJob(const List& list, int job) {
+    List out;
+    for (const auto& e : list)
+      if (!e.job || *e.job == job) out.push_back(e);
+    return out;
+  }
+  bool GetIsHasQuickUseItem() const;
+  // Stand-ins until the rebirth and free-VIP models exist: the role's rebirth level and free VIP
+  // level as those models would answer them.
+  static int rebirth_level;
+  static int free_vip_level;
   static bool IsThreeCountriesEquip(int item_id);
   static bool IsThreeCountriesEquip(const ItemConfigRecord* row);
   static bool IsSecretCollectionEquip(int item_id);

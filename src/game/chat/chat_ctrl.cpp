@@ -1,21 +1,28 @@
 #include "game/chat/chat_ctrl.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "base/log.h"
-#include "base/strings.h"
+#include "config/core/config_global.h"
 #include "config/text/text_tables.h"
+#include "game/chat_filter/chat_filter.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
 #include "game/common/view_def.h"
 #include "game/gm/gm_view.h"
+#include "game/sys_msg/sys_msg_ctrl.h"
 #include "protocol/chat_msg.h"
 #include "runtime/event_types.h"
+#include "runtime/models/game_vo_manager.h"
 #include "runtime/time_service.h"
+#include "runtime/view/view_manager.h"
 
 ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton twice!") {
+  chatFilter_ = std::make_unique<ChatFilter>();
+  data_ = std::make_unique<ChatData>();
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
+  RegisterAllProtocols();
+  // The developer console sends world lines and adds system lines through these.
   ClientCmdCtrl::SendChannelChat = [](int channel_type, const std::string& content) {
     return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(channel_type, content);
   };
@@ -28,46 +35,113 @@ ChatCtrl::~ChatCtrl() {
   ClientCmdCtrl::SendChannelChat = nullptr;
   ClientCmdCtrl::AddSystemMsg = nullptr;
   gm_view_.reset();
+  data_.reset();
+  chatFilter_.reset();
 }
 
 void ChatCtrl::ShowNotice(const std::string& text) {
-  last_notice_ = text;
-  Log("[ChatCtrl] ", text);
+  if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
+  else Log("[ChatCtrl] ", text);
 }
 
-bool ChatCtrl::SendChannelChat(int channel_type, const std::string& content, int content_type,
-                               const std::string& audio_name) {
-  if (content.empty() && content_type != CHAT_CONTENT_TYPE::VOICE) {
-    ShowNotice(Language::Instance ? Language::Instance->Text("Chat", "NilContent") : "");
-    return false;
-  }
-  if (!ProtocolPool::Instance) return false;
-  auto& req = ProtocolPool::Instance->GetProtocol<CSChatReq>();
-  req.channel_type = channel_type;
-  req.content = content;
-  req.content_type = content_type;
-  req.audio_name = audio_name;
-  bool sent = req.EncodeAndSend();
-  if (content_type == CHAT_CONTENT_TYPE::TEXT) input_history_.push_back(content);
-  return sent;
+std::string ChatCtrl::ChatText(std::string_view key) {
+  return Language::Instance ? Language::Instance->Text("Chat", key) : std::string();
+}
+
+void ChatCtrl::NotifyLine(const MsgInfoPtr& msg) {
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Chat);
+  Fire(MainUIEventType::CHAT_CHANGE, msg);
 }
 
 void ChatCtrl::AddSystemMsg(const std::string& content, std::optional<double> time) {
-  if (system_muted_) return;
-  double t = time ? *time : (TimeService::Instance ? TimeService::Instance->GetServerTime() : 0);
-  int64_t sod = TimeService::Instance ? TimeService::Instance->ServerSecondsOfDay(t)
-                                      : static_cast<int64_t>(std::fmod(t, 86400));
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(sod / 3600), static_cast<int>(sod / 60 % 60),
+  if (data_->IsPingBiChannel(CHANNEL_TYPE::SYSTEM)) return;
+  const double t = time ? *time : (TimeService::Instance ? TimeService::Instance->GetServerTime() : 0);
+  const int64_t sod = TimeService::Instance ? TimeService::Instance->ServerSecondsOfDay(t)
+                                            : ((static_cast<int64_t>(t) % 86400) + 86400) % 86400;
+  char hms[16];
+  std::snprintf(hms, sizeof hms, "%02d:%02d:%02d", static_cast<int>(sod / 3600), static_cast<int>(sod / 60 % 60),
                 static_cast<int>(sod % 60));
-  system_lines_.push_back({CHANNEL_TYPE::SYSTEM, content, buf});
-  if (system_lines_.size() > kMaxSystemLines) system_lines_.erase(system_lines_.begin());
-  Fire(MainUIEventType::CHAT_CHANGE, content);
+  MsgInfoPtr msg = ChatData::CreateMsgInfo();
+  msg->channel_type = CHANNEL_TYPE::SYSTEM;
+  msg->content = content;
+  msg->send_time_str = hms;
+  data_->AddChannelMsg(msg);
+  DebugLog("[ChatCtrl] the chat window's channel redraws once the window exists");
+  Fire(MainUIEventType::CHAT_CHANGE, msg);
 }
 
-bool ChatCtrl::SendGmCommand(const std::string& type, const std::string& command) {
-  DebugLog("[ChatCtrl] gm command of type ", type);
-  return SendChannelChat(CHANNEL_TYPE::WORLD, command);
+void ChatCtrl::AddPrivateRequset(const std::string& role_name) {
+  if (role_name.empty()) return;
+  data_->AddPrivateRole(role_name, true);
+  data_->AddNearChatRole(role_name, CHANNEL_TYPE::PRIVATE);
+}
+
+void ChatCtrl::AddPrivateResponse(const PrivateUserInfo* user_info) {
+  if (!user_info) return;
+  if (IsOwns(user_info->role_id)) {
+    Log("不能添加自己");
+    return;
+  }
+  if (!data_->GetPrivateObjByRoleId(user_info->role_id)) {
+    ShowNotice(ChatText("CreatePrivateSucess"));
+    PrivateChatObjPtr obj = ChatData::CreatePrivateObj();
+    obj->role_id = user_info->role_id;
+    obj->username = user_info->role_name;
+    obj->sex = user_info->sex;
+    obj->camp = user_info->camp;
+    obj->prof = user_info->prof;
+    obj->avatar_key_small = user_info->avatar_key_small;
+    obj->level = user_info->level;
+    data_->AddPrivateObj(user_info->role_id, obj);
+  }
+  OpenPrivate(data_->GetPrivateIndex(user_info->role_id));
+}
+
+bool ChatCtrl::IsOwns(int64_t from_uid) const {
+  return GameVoManager::Instance && from_uid == GameVoManager::Instance->GetMainRoleVo().role_id;
+}
+
+void ChatCtrl::Open(std::optional<int> tab_index, const ViewValue& param) {
+  if (!ViewManager::Instance) return;
+  ViewManager::Instance->Open(ViewName::Chat, tab_index);
+  const std::string sub = param.IsTable() ? param["sub_view_name"].AsString() : std::string();
+  if (sub != SubViewName::SmallLabaSend && sub != SubViewName::BigLabaSend) return;
+  ViewManager::Instance->Close(ViewName::Chat);
+  DebugLog("[ChatCtrl] the horn send view (", sub == SubViewName::SmallLabaSend ? 1 : 0, ") opens once it exists");
+}
+
+void ChatCtrl::OpenTransmitPopView() { DebugLog("[ChatCtrl] the horn popup opens once it exists"); }
+void ChatCtrl::ClaerChannelContent(int index) { DebugLog("[ChatCtrl] no chat window to clear channel ", index); }
+void ChatCtrl::OpenPrivate(int index) { DebugLog("[ChatCtrl] no chat window to open private chat ", index); }
+bool ChatCtrl::IsPrivateOpen() const { return false; }
+bool ChatCtrl::IsTransmitOpen() const { return false; }
+void ChatCtrl::OpenFace() { DebugLog("[ChatCtrl] the face picker opens once it exists"); }
+void ChatCtrl::CloseFace() { DebugLog("[ChatCtrl] no face picker to close"); }
+void ChatCtrl::OpenItem() { DebugLog("[ChatCtrl] the item picker opens once it exists"); }
+void ChatCtrl::CloseItem() { DebugLog("[ChatCtrl] no item picker to close"); }
+void ChatCtrl::GetMainRolePos() { DebugLog("[ChatCtrl] no chat input to take the role's position"); }
+
+EditBox* ChatCtrl::GetEditTextByCurPanel() {
+  DebugLog("[ChatCtrl] no chat edit box yet");
+  return nullptr;
+}
+
+std::optional<int> ChatCtrl::GetChannel() const {
+  if (!input_view_) return std::nullopt;
+  return input_view_->GetChannel();
+}
+
+void ChatCtrl::ShowChatOther(bool isShow) {
+  DebugLog("[ChatCtrl] the quick input panel ", isShow ? "opens" : "closes", " once it exists");
+}
+
+std::string ChatCtrl::GetRandomContent() {
+  const auto& rows = Config.chat_stranger_auto.chat;
+  const std::string fallback = ChatText("DefaultRandomContent");
+  if (rows.empty()) return fallback;
+  const int64_t pick = random_.Range(1, static_cast<int64_t>(rows.size()));
+  const std::string& text = rows[static_cast<size_t>(pick - 1)].chat_item;
+  return text.empty() ? fallback : text;
 }
 
 bool ChatMsgInput::SendTextMsg(int channel_type, const std::string& text) {

@@ -1,59 +1,176 @@
 #pragma once
-// ChatCtrl: the chat controller. This holds the services the developer tools call (sending a
-// channel line, system lines, the chat input's console and GM prefixes); the chat feature grows
-// it into the whole chat.
+// ChatCtrl: the chat feature's controller. It owns the word filter, the chat model and the chat
+// windows; turns the server's chat messages into stored lines (shown in the chat window, the HUD
+// and floating notices); and sends the player's channel, private and big-face requests.
+//
+// A channel line is stored only when the server sends it back; a private line is echoed locally
+// before its request goes out. With the channel's word check on, a typed channel text waits for
+// the check's answer, which may only approve the text as asked (or with characters starred) for
+// the channel asked: each answer is matched to its own request, and an answer that matches none
+// is dropped.
+//
+// The file set: chat_ctrl.cpp (construction, windows and helpers), chat_ctrl_handlers.cpp (the
+// server's messages), chat_ctrl_send.cpp (sending and the word check).
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/random.h"
+#include "game/chat/chat_data.h"
+#include "game/chat/chat_msg_input.h"
 #include "game/common/base_controller.h"
-#include "protocol/chat_msg.h"
+#include "runtime/timer_quest.h"
+#include "runtime/view/view_value.h"
 
+class ChatFilter;
+class EditBox;
 class GmView;
+struct SCChannelChatAck;
+struct SCSystemTipsMsg;
+struct SCPrivateChat;
+struct SCVipFaceBroadcast;
+struct SCMonsterNearBroadcast;
+struct SCChatLevelLmt;
+struct SCGuildSpeechState;
+struct SCChatSpeechState;
 
-struct ChatLine {
-  int channel_type = 0;
-  std::string content;
-  std::string time_text;  // "HH:MM:SS" of the server's zone
+// A player to chat with privately, as the lookup windows hand it over.
+struct PrivateUserInfo {
+  int64_t role_id = 0;
+  std::string role_name;
+  int sex = 0;
+  int camp = 0;
+  int prof = 0;
+  std::string avatar_key_small;
+  int level = 0;
 };
 
 class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
  public:
+  // The HUD's invitation icons (MainuiCtrl:InvateTip, with MAINUI_TIP_TYPE kinds) and its horn
+  // line (MainuiCtrl:OpenHorn): the HUD installs them while it lives; without them chat raises
+  // no icon and shows no horn line. A count of 0 hides the kind's icons; the click callback
+  // runs when the player taps the icon.
+  using InvateTipFn = std::function<void(int tip_type, int count, std::function<void()> on_click)>;
+  using OpenHornFn = std::function<void(const MsgInfoPtr& msg)>;
+  static inline InvateTipFn HudInvateTip;
+  static inline OpenHornFn HudOpenHorn;
+  static constexpr int kTipChatPrivate = 12;  // MAINUI_TIP_TYPE.CHAT_PRIVATE
+  static constexpr int kTipGuild = 24;        // MAINUI_TIP_TYPE.GUILD
+
+  // The word check's GET; empty: the client's HttpClient. The callback gets the body and its
+  // size (0 or less: failure). False when the request could not be issued.
+  using HttpGetFn = std::function<bool(const std::string& url, std::function<void(const char* data, long size)> done)>;
+  static inline HttpGetFn http_get;
+
+  // A guild line raises the HUD's guild icon at most once in this many seconds.
+  static constexpr double kGuildTipInterval = 60;
+  // A word check without an answer by then is given up (the player is told).
+  static constexpr double kWordCheckTimeout = 10;
+  // The private send's report code.
+  static constexpr int kPrivateReportCode = 20100;
+
   ChatCtrl();
   ~ChatCtrl() override;
 
-  // False when nothing was sent (empty text: the empty-content notice).
-  bool SendChannelChat(int channel_type, const std::string& content, int content_type = CHAT_CONTENT_TYPE::TEXT,
-                       const std::string& audio_name = "");
-  // time: Unix seconds; nothing: the server time.
-  void AddSystemMsg(const std::string& content, std::optional<double> time = std::nullopt);
-  // A "/gm type:command" line of the chat input: the command goes out as a world line.
-  bool SendGmCommand(const std::string& type, const std::string& command);
-
-  void SetSystemChannelMuted(bool muted) { system_muted_ = muted; }
-  const std::vector<ChatLine>& GetSystemLines() const { return system_lines_; }
-  const std::vector<std::string>& GetInputHistory() const { return input_history_; }
-  // The last notice shown to the player by the chat ("" when none).
-  const std::string& GetLastNotice() const { return last_notice_; }
+  ChatData* GetData() const { return data_.get(); }
+  ChatFilter* GetFilter() const { return chatFilter_.get(); }
   GmView* GetGmView() const { return gm_view_.get(); }
 
-  static constexpr size_t kMaxSystemLines = 100;
+  // --- sending (chat_ctrl_send.cpp)
+  // True when the text was taken: sent, or waiting for the word check.
+  bool SendChannelChat(int type, const std::string& content, int content_type = CHAT_CONTENT_TYPE::TEXT,
+                       const std::string& audio_name = "");
+  bool SendPrivateChatMsg(int64_t to_uid, const std::string& to_name, const std::string& text,
+                          int content_type = CHAT_CONTENT_TYPE::TEXT);
+  void SendSingleChat(const std::string& target_name, const std::string& content, int content_type);
+  void AddMyPrivate(const std::string& target_name, const std::string& content, int content_type);
+  static void SendVipFaceReq(int vip_face_id);
+  // The horn popup's send; it sends nothing.
+  void SendCurrentTransmit(bool is_auto_buy, const std::string& speaker_msg, int content_type, int speaker_type);
+  void SentChatFaceMsg(int emojiId);
+  void SentPrivateChatFaceMsg(int emojiId);
+  // A "/gm type:command" line of the chat input: the command goes out as a world line.
+  bool SendGmCommand(const std::string& type, const std::string& command);
+  size_t GetPendingWordCheckCount() const { return word_checks_.size(); }
+
+  // --- system lines and partners (chat_ctrl.cpp)
+  // time: Unix seconds; nothing: the server time.
+  void AddSystemMsg(const std::string& content, std::optional<double> time = std::nullopt);
+  void AddPrivateRequset(const std::string& role_name);
+  void AddPrivateResponse(const PrivateUserInfo* user_info);
+  bool IsOwns(int64_t from_uid) const;
+
+  // --- windows and helpers (chat_ctrl.cpp); each forward to a window not built yet does
+  // nothing but a debug line
+  void Open(std::optional<int> tab_index = std::nullopt, const ViewValue& param = ViewValue());
+  void OpenTransmitPopView();
+  void ClaerChannelContent(int index);
+  void OpenPrivate(int index);
+  bool IsPrivateOpen() const;
+  void OpenBlacklistView() {}
+  void OpenAddBlacklistView() {}
+  bool IsTransmitOpen() const;
+  void OpenFace();
+  void CloseFace();
+  void OpenItem();
+  void CloseItem();
+  void GetMainRolePos();
+  EditBox* GetEditTextByCurPanel();
+  ChatMsgInput* GetChatInputView() const { return input_view_; }
+  // The chat window hands its input row over when it has one (null: none).
+  void SetChatInputView(ChatMsgInput* input) { input_view_ = input; }
+  std::optional<int> GetChannel() const;
+  void SetChatIndex(int index) { lastView = index; }
+  int GetChatIndex() const { return lastView; }
+  void ShowChatOther(bool isShow = true);
+  std::string GetRandomContent();
+  RandomSource& GetRandom() { return random_; }
 
  private:
-  void ShowNotice(const std::string& text);
+  void RegisterAllProtocols();
+  // --- handlers (chat_ctrl_handlers.cpp)
+  void OnChannelChat(const SCChannelChatAck& msg);
+  void OnSystemMsg(const SCSystemTipsMsg& msg);
+  void OnPrivateChat(const SCPrivateChat& msg);
+  void OnVipFaceBroadcast(const SCVipFaceBroadcast& msg);
+  void OnMonsterNearBroadcast(const SCMonsterNearBroadcast& msg);
+  void OnChatLevelLmt(const SCChatLevelLmt& msg);
+  void OnSCGuildSpeechState(const SCGuildSpeechState& msg);
+  void OnSCChatSpeechState(const SCChatSpeechState& msg);
+  // A stored line's notices: the chat window's default flush and CHAT_CHANGE.
+  void NotifyLine(const MsgInfoPtr& msg);
 
+  // --- the channel word check (chat_ctrl_send.cpp)
+  struct WordCheck {
+    int seq = 0;
+    int channel = 0;
+    std::string text;
+    ScopedQuest timeout;
+  };
+  void SendChatReq(int type, const std::string& content, int content_type, const std::string& audio_name);
+  void StartWordCheck(int type, const std::string& content, const std::string& address);
+  void OnWordCheckReply(int seq, const char* data, long size);
+  void AbandonWordCheck(int seq);
+
+  static void ShowNotice(const std::string& text);
+  static std::string ChatText(std::string_view key);
+
+  // Members in the order the controller makes them; the chat window, the pickers, the channel
+  // picker, the voice message manager and the quick input panel take their places as they come.
+  std::unique_ptr<ChatFilter> chatFilter_;
+  std::unique_ptr<ChatData> data_;
+  int lastView = 1;
   std::unique_ptr<GmView> gm_view_;
-  std::vector<ChatLine> system_lines_;
-  std::vector<std::string> input_history_;
-  std::string last_notice_;
-  bool system_muted_ = false;
-};
+  std::optional<double> guild_chat_time;
 
-// The chat input. A line that starts with "/gm" or "/cmd" is a developer command while the
-// development setting is on; otherwise every line is ordinary chat.
-class ChatMsgInput {
- public:
-  // Returns true when the line was taken (sent or run); the caller then clears the input.
-  static bool SendTextMsg(int channel_type, const std::string& text);
+  ChatMsgInput* input_view_ = nullptr;
+  std::vector<WordCheck> word_checks_;
+  int word_check_seq_ = 0;
+  RandomSource random_;
+  // HTTP answers and timers check this before touching the controller.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

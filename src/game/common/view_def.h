@@ -23,7 +23,14 @@ inline constexpr const char* CrossKingBattle = "CrossKingBattle";
 inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
 inline constexpr const char* RuneView = "RuneView";
+inline constexpr const char* Chat = "Chat";
 }  // namespace ViewName
+
+// Parts of a window that an opener may ask for beside its tab.
+namespace SubViewName {
+inline constexpr const char* SmallLabaSend = "SmallLabaSend";
+inline constexpr const char* BigLabaSend = "BigLabaSend";
+}  // namespace SubViewName
 
 // Tab numbers by the names guides use for them. Features add their tabs to the list.
 namespace TabIndex {

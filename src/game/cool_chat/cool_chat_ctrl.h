@@ -2,12 +2,13 @@
 #include <memory>
 
 #include "game/common/base_controller.h"
-#include "game/cool_chat/cool_chat_data.h"
+
+class CoolChatData;
 
 class CoolChatCtrl : public BaseController, public Singleton<CoolChatCtrl> {
  public:
   CoolChatCtrl();
-  CoolChatData* data() { return data_.get(); }
+  ~CoolChatCtrl() override;
 
  private:
   std::unique_ptr<CoolChatData> data_;

@@ -4,14 +4,17 @@
 
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "base/text.h"
 #include "config/core/config_manager.h"
 #include "config/text/text_tables.h"
+#include "game/chat_filter/chat_filter.h"
 #include "game/login/agent_adapter.h"
 #include "game/login/client_log.h"
 #include "game/login/login_controller.h"
 #include "game/login/main_prober.h"
 #include "game/login/role_name_rules.h"
+#include "game/login/sdk_manager.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/net/http_client.h"
 #include "platform/net/json_util.h"
@@ -62,8 +65,9 @@ RoleCreateLogic::Calls RoleCreateLogic::DefaultCalls() {
   c.notice = [](const std::string& text) {
     if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
   };
-  // The channel kit manager has no word check in this build.
-  c.word_check = [] { return std::pair<bool, std::string>{false, ""}; };
+  c.word_check = [] {
+    return SdkManager::Instance ? SdkManager::Instance->IsUseTervikChatCheck() : std::pair<bool, std::string>{false, ""};
+  };
   c.http_get = [](const std::string& url, std::function<void(const std::string&, long)> done) {
     if (!HttpClient::Instance) return done({}, 0);
     HttpClient::Instance->Request(url, "", [done](const std::string&, const std::string&, const char* data, long size) {
@@ -172,7 +176,7 @@ void RoleCreateLogic::EnterCreateRole() {
   if (name.empty()) return Notice(LangText("Login", "EditName"));
   if (Utf8FontCount(name) > kNameMaxUnits || Utf8CharCount(name) > kNameMaxChars)
     return Notice(LangText("Login", "NameToLong"));
-  if (IsIllegalUserName(name) || name.find('*') != std::string::npos || HasWhiteSpace(name))
+  if (ChatFilter::IsIllegal(name, true) || name.find('*') != std::string::npos || HasWhiteSpace(name))
     return Notice(LangText("Common", "IllegalContent"));
 
   auto [check_on, address] = calls_.word_check ? calls_.word_check() : std::pair<bool, std::string>{false, ""};
@@ -190,7 +194,7 @@ void RoleCreateLogic::EnterCreateRole() {
 }
 
 std::string RoleCreateLogic::WordCheckUrl(const std::string& address, const std::string& guid, const std::string& name) {
-  return Str(address, "?guid=", guid, "&detectionMessage=", HttpClient::UrlEncode(name), "&chatid=0&ios=", IS_IOS ? 1 : 0);
+  return SdkManager::TervikCheckUrl(address, guid, name, 0);
 }
 
 void RoleCreateLogic::OnWordCheckReply(const std::string& name, const std::string& data, long size) {

@@ -4,10 +4,6 @@
 #include "config/text/filter_words.h"
 #include "config/text/text_tables.h"
 
-namespace {
-bool IsSpaceByte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-}  // namespace
-
 size_t Utf8FontCount(std::string_view text) {
   size_t units = 0;
   for (std::string_view ch : Utf8Chars(text)) units += ch.size() == 1 ? 1 : 2;
@@ -20,7 +16,7 @@ ExamineResult ExamineEditNameNum(std::string_view text, size_t limit) {
   ExamineResult out;
   size_t units = 0;
   for (std::string_view ch : Utf8Chars(text)) {
-    if (ch.size() == 1 && IsSpaceByte(ch[0])) continue;
+    if (ch.size() == 1 && IsAsciiSpace(ch[0])) continue;
     if (Utf8CodePoint(ch) == 0x3000) continue;
     size_t w = ch.size() == 1 ? 1 : 2;
     if (units + w > limit) {
@@ -39,13 +35,3 @@ std::string ChatFilterText(std::string_view text) {
   return t->config_chatfilter_list->Mask(text);
 }
 
-bool IsIllegalUserName(std::string_view text) {
-  const TextTables* t = TextTables::Instance;
-  return t && t->config_usernamefilter_list && t->config_usernamefilter_list->Contains(text);
-}
-
-bool HasWhiteSpace(std::string_view text) {
-  for (char c : text)
-    if (IsSpaceByte(c)) return true;
-  return false;
-}

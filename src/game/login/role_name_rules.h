@@ -22,7 +22,3 @@ ExamineResult ExamineEditNameNum(std::string_view text, size_t limit);
 // ChatFilter.Instance:Filter: the chat list's words masked with "*" (the text unchanged when no
 // list is loaded).
 std::string ChatFilterText(std::string_view text);
-// ChatFilter.Instance:IsIllegal (text, true): an entry of the user-name list occurs in it.
-bool IsIllegalUserName(std::string_view text);
-// Any of space, tab, line feed, vertical tab, form feed, carriage return.
-bool HasWhiteSpace(std::string_view text);

@@ -2,7 +2,10 @@
 
 #include "base/log.h"
 #include "base/settings.h"
+#include "base/text.h"
+#include "game/login/agent_adapter.h"
 #include "game/login/login_controller.h"
+#include "platform/net/http_client.h"
 #include "platform/net/json_util.h"
 #include "platform/sdk/agent_helper.h"
 #include "platform/sdk/platform_binder.h"
@@ -47,4 +50,8 @@ void SdkManager::Logout() {
 void SdkManager::CreateRoleLog(sdkLog milestone, const std::string& role_name, int64_t role_id) {
   milestones.push_back(milestone);
   DebugLog("[SdkManager] role created: ", role_name, " ", role_id);
+}
+
+std::string SdkManager::TervikCheckUrl(const std::string& address, const std::string& guid, const std::string& text, int chatid) {
+  return Str(address, "?guid=", guid, "&detectionMessage=", HttpClient::UrlEncode(text), "&chatid=", chatid, "&ios=", IS_IOS ? 1 : 0);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/singleton.h"
@@ -36,6 +37,11 @@ class SdkManager : public Singleton<SdkManager> {
   void Log(sdkLog milestone) { milestones.push_back(milestone); }
   void CreateRoleLog(sdkLog milestone, const std::string& role_name, int64_t role_id);
   bool GetIsUseAccordionServerList() const { return use_accordion_server_list; }
+  // The channel's word check of names and chat text: whether it applies, and its address.
+  std::pair<bool, std::string> IsUseTervikChatCheck() const { return {use_tervik_chat_check, tervik_chat_check_url}; }
+  // The check's query: the address, the account's platform name, the text (URL-encoded), the
+  // chat channel (0 for a name) and whether this is iOS.
+  static std::string TervikCheckUrl(const std::string& address, const std::string& guid, const std::string& text, int chatid);
   // (hide, first edition text, second edition text)
   std::tuple<bool, std::string, std::string> OnIsNeedHidePlatVerion() const { return {hide_plat_version, edition_1, edition_2}; }
 
@@ -48,6 +54,8 @@ class SdkManager : public Singleton<SdkManager> {
   bool disconnect_return_login = false;
   bool use_accordion_server_list = false;
   bool hide_plat_version = false;
+  bool use_tervik_chat_check = false;  // this build has no channel word check
+  std::string tervik_chat_check_url;
   std::string edition_1, edition_2;
 
   // What the road told it (read by tests and the developer console).

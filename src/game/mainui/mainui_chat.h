@@ -15,6 +15,7 @@
 
 class MainUiIcon;
 class Node;
+struct msg_info;  // game/chat/chat_data.h: one stored chat line
 
 class MainuiChat : public MainuiPart {
  public:
@@ -49,8 +50,10 @@ class MainuiChat : public MainuiPart {
   }
   virtual void RemoveTipIcon(int /*tip_type*/) {}
   virtual MainUiIcon* GetTipIcon(int /*tip_type*/) { return nullptr; }
-  virtual void UpdateWorldChatContent(const std::string& /*msg_info*/) {}
-  virtual void OpenHorn(const std::string& /*name*/, const std::string& /*content*/) {}
+  // A chat line was stored; the bar redraws its preview from the chat model.
+  virtual void UpdateWorldChatContent(const std::shared_ptr<msg_info>& /*msg*/) {}
+  // A horn message: its sender and content on the horn line.
+  virtual void OpenHorn(const std::shared_ptr<msg_info>& /*msg*/) {}
   virtual void UpdataChatHead() {}
   virtual void SetMainuiControlBtnRemaind(const std::string& /*group_name*/, int /*num*/) {}
   virtual void ShowOpenviewRedPacketIconEffect(const std::string& /*group_name*/, int /*num*/) {}

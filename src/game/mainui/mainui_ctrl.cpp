@@ -5,6 +5,7 @@
 
 #include "config/core/config_global.h"
 #include "core/render_unit.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/cool_chat/cool_chat_data.h"
 #include "game/login/login_controller.h"
@@ -42,7 +43,7 @@ MainuiCtrl::MainuiCtrl() : Singleton(this, "[MainuiCtrl]:Attempt to create singl
   RegisterProtocol<CSCancelDoubleRide>();
   RegisterProtocol<::CSWabaofly>();
 
-  Bind(MainUIEventType::CHAT_CHANGE, [this](const std::string& msg) { UpdateChat(msg); });
+  Bind(MainUIEventType::CHAT_CHANGE, [this](const MsgInfoPtr& msg) { UpdateChat(msg); });
   Bind(ObjectEventType::MAIN_ROLE_COLLECT_STATE, [this] {
     if (view) view->SetGatherBarTime();
   });
@@ -69,6 +70,16 @@ MainuiCtrl::MainuiCtrl() : Singleton(this, "[MainuiCtrl]:Attempt to create singl
   CoolChatData::hud.ShowLoginEffect = [] {
     if (MainuiCtrl::Instance) MainuiCtrl::Instance->GetView()->ShowLoginEffect();
   };
+  // The chat's invitation icons and horn line.
+  ChatCtrl::HudInvateTip = [](int tip_type, int count, std::function<void()> on_click) {
+    if (!MainuiCtrl::Instance) return;
+    MainuiChat::TipCallback cb;
+    if (on_click) cb = [on_click](MainUiIcon*) { on_click(); };
+    MainuiCtrl::Instance->InvateTip(tip_type, count, std::move(cb));
+  };
+  ChatCtrl::HudOpenHorn = [](const MsgInfoPtr& msg) {
+    if (MainuiCtrl::Instance) MainuiCtrl::Instance->OpenHorn(msg);
+  };
 }
 
 void MainuiCtrl::PreloadView() {
@@ -82,6 +93,8 @@ MainuiCtrl::~MainuiCtrl() {
   LoginCrossCtrl::hud.SetFubenShieldVisible = nullptr;
   LoginController::PreloadHud = nullptr;
   CoolChatData::hud = {};
+  ChatCtrl::HudInvateTip = nullptr;
+  ChatCtrl::HudOpenHorn = nullptr;
   if (role_attr_owner_ && role_attr_owner_ == RoleData::Instance) role_attr_owner_->UnNotifyAttrChange(role_attr_fn_);
   eh_load_quit.Reset();
   if (giftTip) giftTip->DeleteMe();
@@ -197,12 +210,12 @@ MainuiMultiLayout* MainuiCtrl::GetRootLayout() const { return view->GetRootLayou
 
 void MainuiCtrl::Open() { view->Open(); }
 
-void MainuiCtrl::UpdateChat(const std::string& msg_info) {
-  if (MainuiChat* chat = view->GetChat()) chat->UpdateWorldChatContent(msg_info);
+void MainuiCtrl::UpdateChat(const MsgInfoPtr& msg) {
+  if (MainuiChat* chat = view->GetChat()) chat->UpdateWorldChatContent(msg);
 }
 
-void MainuiCtrl::OpenHorn(const std::string& name, const std::string& content) {
-  if (MainuiChat* chat = view->GetChat()) chat->OpenHorn(name, content);
+void MainuiCtrl::OpenHorn(const MsgInfoPtr& msg) {
+  if (MainuiChat* chat = view->GetChat()) chat->OpenHorn(msg);
 }
 
 void MainuiCtrl::UpdatePrivateTip() {

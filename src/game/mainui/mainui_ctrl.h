@@ -25,6 +25,7 @@ class MainuiGetGiftTip;
 class MainuiMultiLayout;
 class MainUiIcon;
 struct Touch;
+struct msg_info;
 
 class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
  public:
@@ -77,8 +78,8 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   void Open();
   // Builds the HUD hidden (release, then a load of its first tab) unless it is built.
   void PreloadView();
-  void UpdateChat(const std::string& msg_info);
-  void OpenHorn(const std::string& name, const std::string& content);
+  void UpdateChat(const std::shared_ptr<msg_info>& msg);
+  void OpenHorn(const std::shared_ptr<msg_info>& msg);
   void UpdatePrivateTip();
   void SetMainViewVisible(bool visible);
   bool GetMenuIsShow() const;

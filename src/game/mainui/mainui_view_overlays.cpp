@@ -39,7 +39,8 @@ void MainuiView::RefreshShowCrisisRemind() {
   bool show = false;
   if (max_hp > 0) {
     const double per = std::floor(static_cast<double>(hp) / static_cast<double>(max_hp) * 100);
-    const bool shielded = SettingData::Instance && SettingData::Instance->GetCheckBoxState(CHECK_BOX_TYPE::INJURED_RED);
+    const bool shielded =
+        SettingData::Instance && SettingData::Instance->GetCheckBoxState(CHECK_BOX_TYPE::INJURED_RED).value_or(false);
     show = per < Config.CRISIS_REMIND_PER && !shielded;
   }
   ShowCrisisRemind(show);

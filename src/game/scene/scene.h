@@ -11,8 +11,8 @@
 // screen's bar. The main role stands in the object layer as a MainRole; on its information and
 // on each change of its tile the camera is centred on it (ResetViewCenterPoint). When the
 // loading screen has closed (SCENE_LOADING_STATE_QUIT) the map leaves its loading state
-// (OnLoadingSceneQuit) and shows the camera's centre. After SCENE_LOADING_STATE_ENTER of a
-// change, SCENE_CHANGE_COMPLETE goes out with the old scene (its type and id).
+// (OnLoadingSceneQuit) and shows the camera's centre. After a change SCENE_CHANGE_COMPLETE goes
+// out with the old scene's type and id (the HUD's story scenes and icon bar read them).
 #include <string>
 #include <vector>
 

@@ -1,4 +1,3 @@
 #include "game/setting/setting_ctrl.h"
 
-SettingCtrl::SettingCtrl()
-    : Singleton(this, "[SettingCtrl] Attemp to create a singleton twice !"), data_(std::make_unique<SettingData>()) {}
+SettingCtrl::SettingCtrl() : Singleton(this, "[SettingCtrl] Attemp to create a singleton twice !") {}

@@ -1,28 +1,30 @@
 #pragma once
-// SettingData: the player's settings as the features read them. For now the check boxes of the
-// settings window, each off until the player sets it; the window itself comes with its feature.
-#include <set>
+// SettingData: the player's settings, read each time they matter. For now the check boxes other
+// features read; the settings window and its messages fill them.
+#include <optional>
+#include <unordered_map>
 
 #include "game/common/module_object.h"
 
-// The settings window's check boxes.
-enum class CHECK_BOX_TYPE {
-  SHIELD_EFFECT = 1,  // no effects of other players (login banners)
-  INJURED_RED = 2,    // no red screen while the role's HP is low
-};
+// Check boxes of the settings (the numbers are ours).
+namespace CHECK_BOX_TYPE {
+inline constexpr int SHIELD_PRI_CHAT = 1;  // ignore private chat
+inline constexpr int SHIELD_EFFECT = 2;
+inline constexpr int AUTO_JOIN_SOUND = 3;  // join the guild voice room by itself
+inline constexpr int INJURED_RED = 4;      // no red screen while the role's HP is low
+}  // namespace CHECK_BOX_TYPE
 
 class SettingData : public Singleton<SettingData> {
  public:
   SettingData() : Singleton(this, "[SettingData] Attemp to create a singleton twice !") {}
-  bool GetCheckBoxState(CHECK_BOX_TYPE type) const { return set_.count(type) > 0; }
-  void SetCheckBoxState(CHECK_BOX_TYPE type, bool on) {
-    if (on) {
-      set_.insert(type);
-    } else {
-      set_.erase(type);
-    }
+
+  // Nothing for a box that was never set.
+  std::optional<bool> GetCheckBoxState(int type) const {
+    auto it = check_boxes_.find(type);
+    return it == check_boxes_.end() ? std::nullopt : std::optional<bool>(it->second);
   }
+  void SetCheckBoxState(int type, bool on) { check_boxes_[type] = on; }
 
  private:
-  std::set<CHECK_BOX_TYPE> set_;
+  std::unordered_map<int, bool> check_boxes_;
 };

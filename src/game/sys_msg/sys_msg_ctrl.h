@@ -3,15 +3,29 @@
 // service, which this controller owns: a number some controller claims goes to its claim
 // (BaseController::RegisterErrNumCallback); the others show their text as the error notice.
 // It also floats short texts over a node that a feature names (FloatingText).
+// Beside them the two notices of server broadcasts: a screen-centre notice and a marquee that
+// scrolls across the top of the screen.
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "game/common/base_controller.h"
 #include "runtime/ui/ui_services.h"
 
 class Node;
 
+// Marquee kinds (the numbers are ours).
+namespace GUNDONGYOUXIAN {
+inline constexpr int HEARSAY_TYPE = 1;   // a hearsay broadcast
+inline constexpr int PLATFORM_TYPE = 2;  // a platform announcement
+}  // namespace GUNDONGYOUXIAN
+
 class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
  public:
+  static constexpr size_t kKeptRolling = 20;
+  // The marquee's speed.
+  static constexpr double kRollingPixelsPerSecond = 120;
+
   SysMsgCtrl();
 
   // The common error notice for the player.
@@ -28,6 +42,14 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   static constexpr float kFloatFontSize = 20;
   void FloatingText(Node* parent, const std::string& text, float x, float y);
 
+  // A notice in the middle of the screen (server markup).
+  void BroadCastTest(const std::string& text);
+  // A marquee of the kind (GUNDONGYOUXIAN) scrolling right to left across the top.
+  void RollingEffect(const std::string& text, int kind);
+  // The last marquees asked for, oldest first: (text, kind).
+  const std::deque<std::pair<std::string, int>>& GetRollingHistory() const { return rolling_; }
+
  private:
   SysMsgService service_;
+  std::deque<std::pair<std::string, int>> rolling_;
 };

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "runtime/status.h"
+
+void SceneObj::ShowBigFace(int face_id) {
+  big_face_id_ = face_id;
+  big_face_time_ = Status::NowTime;
+}
 
 Scene::Scene() : Singleton(this, "[Scene] Attempt to create a singleton twice!") {}
 

@@ -38,11 +38,19 @@ class SceneObj {
   SceneObjVo& GetVo() { return vo_; }
   bool IsDead() const { return dead_; }
   void SetDead(bool dead) { dead_ = dead; }
+  // A big face over the object's head; the drawing of the object plays it while it lasts
+  // (kBigFaceSeconds of the frame clock from its start).
+  static constexpr double kBigFaceSeconds = 3;
+  virtual void ShowBigFace(int face_id);
+  int GetBigFaceId() const { return big_face_id_; }
+  double GetBigFaceTime() const { return big_face_time_; }
 
  private:
   SceneObjType type_;
   SceneObjVo vo_;
   bool dead_ = false;
+  int big_face_id_ = 0;
+  double big_face_time_ = 0;
 };
 
 class Scene : public Singleton<Scene> {

@@ -28,9 +28,8 @@ void SystemHint::FloatingLabel(const std::string& text) { Show(Centre, text); }
 
 void SystemHint::Show(Kind kind, const std::string& text) {
   if (text.empty()) return;
-  auto& texts = texts_[kind];
-  if (texts.size() >= kKeptTexts) texts.erase(texts.begin());
-  texts.push_back(text);
+  history_.emplace_back(kind, text);
+  if (history_.size() > kHistory) history_.pop_front();
   if (!GameScene::Instance || !Director::Instance) {
     Log("SystemHint: ", text);
     return;

@@ -7,7 +7,7 @@
 // At most kMaxShown texts of one kind stand at a time; a new one pushes the oldest out at once.
 #include <deque>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "base/singleton.h"
 #include "platform/scene/node.h"
@@ -15,6 +15,8 @@
 class SystemHint : public Singleton<SystemHint> {
  public:
   static constexpr size_t kMaxShown = 4;
+  static constexpr size_t kHistory = 50;
+  enum Kind { TopRight, Strip, Centre, kKinds };
   SystemHint();
   ~SystemHint();
   SystemHint(const SystemHint&) = delete;
@@ -25,14 +27,11 @@ class SystemHint : public Singleton<SystemHint> {
   void FloatingLabel(const std::string& text);
   // Texts still on screen, of every kind.
   size_t GetShownCount() const;
-
-  enum Kind { TopRight, Strip, Centre, kKinds };
-  static constexpr size_t kKeptTexts = 50;
-  // The texts asked for so far, of one kind, oldest first (the last kKeptTexts).
-  const std::vector<std::string>& GetShownTexts(Kind kind) const { return texts_[kind]; }
+  // The last kHistory texts asked for with their kind, oldest first (also without a stage).
+  const std::deque<std::pair<Kind, std::string>>& GetHistory() const { return history_; }
 
  private:
   void Show(Kind kind, const std::string& text);
   std::deque<NodeRef> shown_[kKinds];
-  std::vector<std::string> texts_[kKinds];
+  std::deque<std::pair<Kind, std::string>> history_;
 };

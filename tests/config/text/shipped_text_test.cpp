@@ -173,9 +173,11 @@ TEST_F(ShippedText, CommonEntriesWithAForm) {
 }
 
 TEST_F(ShippedText, ListsWithDefaultsAndFarIndexes) {
-  // Channel names: the far entry at 10000 is there but not counted.
+  // Channel names by channel id: private chat at 0 and the far entry at 10000 are there but not
+  // counted.
   EXPECT_FALSE(L().TextAt({"Chat", "Channel", 10000}).empty());
-  EXPECT_EQ(L().Count("Chat", "Channel"), L().FindAt({"Chat", "Channel"})->Size() - 1);
+  EXPECT_FALSE(L().TextAt({"Chat", "Channel", 0}).empty());
+  EXPECT_EQ(L().Count("Chat", "Channel"), L().FindAt({"Chat", "Channel"})->Size() - 2);
   for (const char* k : {"TitleName", "Quality"}) {
     EXPECT_FALSE(L().TextAt({"BossIllustrated", k, 0}).empty()) << k;
     EXPECT_EQ(L().CountAt({"BossIllustrated", k}), L().FindAt({"BossIllustrated", k})->Size() - 1) << k;
@@ -198,7 +200,8 @@ TEST_F(ShippedText, KeysNamedByTheFeaturesExist) {
   };
   const Case cases[] = {
       {"Chat", "NilContent"}, {"Chat", "DefaultRandomContent"}, {"Chat", "Language1"}, {"Chat", "Language2"},
-      {"Chat", "Language3"}, {"Mainui", "IconClickTips"}, {"Login", "IdErro"}, {"Tip", "ProfErr"},
+      {"Chat", "Language3"}, {"Chat", "CreatePrivateSucess"}, {"Chat", "SendFail"}, {"Chat", "FaceText"},
+      {"CoolChat", "EmojiUnActiveTip"}, {"Mainui", "IconClickTips"}, {"Login", "IdErro"}, {"Tip", "ProfErr"},
       {"Tip", "SkillBook"}, {"Fuben", "PerseonBossTips"}, {"RankingList", "MyRanking"}, {"Bag", "TaskDesc1"},
       {"Bag", "TaskDesc2"}, {"Activity", "IsDouble"}, {"Activity", "IsNotDouble"}, {"Activity", "IsBuyInSure"},
       {"Activity", "IsNotBuyInSure"}, {"Guild", "GuildDonateTips1"}, {"Liveness", "ExpCmd1"},

@@ -50,12 +50,12 @@ TEST_F(ConsoleTest, AddChatOnTwiceRunsOneFiller) {
   cmd_->Cmd("addchat on");
   cmd_->Cmd("addchat on");
   Advance(1.0);
-  size_t n = chat_->GetSystemLines().size();
+  size_t n = SystemLines().size();
   EXPECT_GE(n, 9u);
   EXPECT_LE(n, 11u);
   cmd_->Cmd("addchat off");
   Advance(1.0);
-  EXPECT_EQ(chat_->GetSystemLines().size(), n);
+  EXPECT_EQ(SystemLines().size(), n);
 }
 
 TEST_F(ConsoleTest, CreateRoleKeepsTestRolesNearTheMainRole) {
@@ -91,7 +91,7 @@ TEST_F(ConsoleTest, DevelopmentOffRunsNothing) {
   Settings::Set("development", "false");
   cmd_->Cmd("addchat on");
   Advance(0.5);
-  EXPECT_TRUE(chat_->GetSystemLines().empty());
+  EXPECT_TRUE(SystemLines().empty());
   ChatMsgInput::SendTextMsg(CHANNEL_TYPE::WORLD, "/cmd createRole 5");
   EXPECT_FALSE(cmd_->IsOpenClientRole());
   EXPECT_EQ(SentChat(), std::vector<std::string>{"10:/cmd createRole 5"});

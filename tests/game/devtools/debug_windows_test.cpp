@@ -98,8 +98,8 @@ TEST_F(DebugWindowTest, ButtonsAndCloseReleasesAfterFiveSeconds) {
   EXPECT_EQ(v.GetRootNode()->getContentSize(), Size(screen.width - 180, screen.height - 180));
   EXPECT_EQ(v.GetButton("AddChat")->getPosition(), Vec2(65 + 2 * 130, screen.height - 180 - 50));
   TapNode(v.GetButton("AddChat"));
-  ASSERT_EQ(chat_->GetSystemLines().size(), 1u);
-  EXPECT_NE(chat_->GetSystemLines()[0].content.find("发现了{i;26196}x1 {i;26196}x1"), std::string::npos);
+  ASSERT_EQ(SystemLines().size(), 1u);
+  EXPECT_NE(SystemLines()[0]->content.find("发现了{i;26196}x1 {i;26196}x1"), std::string::npos);
   TapNode(v.GetButton("Close"));
   EXPECT_FALSE(v.IsOpen());
   Advance(5.1);

@@ -73,6 +73,8 @@ class DevToolsHost : public PlatformTestHost {
     chat_ = std::make_unique<ChatCtrl>();
   }
   MessageSink& sink() { return *sink_; }
+  // The chat's system lines, oldest first.
+  const std::vector<MsgInfoPtr>& SystemLines() const { return ChatData::Instance->GetChannel(CHANNEL_TYPE::SYSTEM)->msg_list; }
   // Taps the middle of a widget.
   std::vector<std::string> SentChat() const {
     std::vector<std::string> out;

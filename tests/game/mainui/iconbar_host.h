@@ -154,6 +154,13 @@ class IconbarHost : public MainuiHost {
     TimeService::Instance->SyncServerTime(now);
     other_->SetOpenServerTime(now - (days - 1) * 86400.0);
   }
+  // The floating hints of one kind asked for so far, oldest first.
+  static std::vector<std::string> Hints(SystemHint::Kind kind) {
+    std::vector<std::string> out;
+    for (const auto& [k, text] : SystemHint::Instance->GetHistory())
+      if (k == kind) out.push_back(text);
+    return out;
+  }
   void FireGroup(const std::string& group, int num) { GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, group, num); }
 
   ModuleRegistry& registry() { return registry_; }

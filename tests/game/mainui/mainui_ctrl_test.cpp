@@ -2,6 +2,8 @@
 // HUD is built, the role attribute routine, the scene joystick drag and the door it opens.
 #include <gtest/gtest.h>
 
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_data.h"
 #include "game/scene/scene.h"
 #include "mainui_host.h"
 #include "platform/scene/input.h"
@@ -151,6 +153,12 @@ TEST_F(MainuiCtrlTest, InvitationTipsGoToTheChatBar) {
   ctrl().InvateTip(MAINUI_TIP_TYPE::MAIL, 0);
   EXPECT_EQ(log.Take(), (std::vector<std::string>{"chat.AddTipIcon(4,3,25)", "chat.AddTipIcon(24,1,0)",
                                                   "chat.RemoveTipIcon(4)"}));
+  // The chat feature reaches the same icons and the horn line through its hooks.
+  ASSERT_TRUE(ChatCtrl::HudInvateTip && ChatCtrl::HudOpenHorn);
+  ChatCtrl::HudInvateTip(MAINUI_TIP_TYPE::CHAT_PRIVATE, 1, [] {});
+  ChatCtrl::HudOpenHorn(std::make_shared<msg_info>());
+  GlobalEventSystem::Fire(MainUIEventType::CHAT_CHANGE, std::make_shared<msg_info>());
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"chat.AddTipIcon(12,1,25)", "chat.OpenHorn", "chat.UpdateWorldChatContent"}));
 }
 
 TEST_F(MainuiCtrlTest, RoleAttributeRoutineAndGiftReminders) {

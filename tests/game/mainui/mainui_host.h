@@ -182,7 +182,8 @@ class FakeChat : public Rec<MainuiChat> {
     return nullptr;
   }
   void RemoveTipIcon(int t) override { L(Str("RemoveTipIcon(", t, ")")); }
-  void UpdateWorldChatContent(const std::string& m) override { L("UpdateWorldChatContent(" + m + ")"); }
+  void UpdateWorldChatContent(const std::shared_ptr<msg_info>&) override { L("UpdateWorldChatContent"); }
+  void OpenHorn(const std::shared_ptr<msg_info>&) override { L("OpenHorn"); }
   void SetMainuiControlBtnRemaind(const std::string& g, int n) override { L(Str("SetMainuiControlBtnRemaind(", g, ",", n, ")")); }
   void ShowOpenviewRedPacketIconEffect(const std::string& g, int n) override {
     L(Str("ShowOpenviewRedPacketIconEffect(", g, ",", n, ")"));
@@ -238,6 +239,18 @@ class HudTestWindow : public XuiBaseView {
   void OnFlush(const XuiFlushParam& param, int index) override { flushes.emplace_back(param, index); }
 };
 
+// The next HUD view makes recording fakes, all logging into `log`.
+inline void UseRecordingParts(HudLog& log) {
+  MainuiPartFactories& f = MainuiView::PartFactories();
+  f.skillbar = [&log](MainuiView* v) { return std::make_unique<FakeSkillBar>(v, log, "skill"); };
+  f.iconbar = [&log](MainuiView* v) { return std::make_unique<FakeIconbar>(v, log, "icon"); };
+  f.headbar = [&log](MainuiView* v) { return std::make_unique<FakeHeadBar>(v, log, "head"); };
+  f.smallparts = [&log](MainuiView* v) { return std::make_unique<FakeSmallParts>(v, log, "small"); };
+  f.chat = [&log](MainuiView* v) { return std::make_unique<FakeChat>(v, log, "chat"); };
+  f.task = [&log](MainuiView* v) { return std::make_unique<FakeTask>(v, log, "task"); };
+  f.near = [&log](MainuiView* v) { return std::make_unique<FakeNear>(v, log, "near"); };
+}
+
 class MainuiHost : public PlatformTestHost {
  public:
   // real_iconbar: the real icon bar among the recording fakes of the other parts.
@@ -261,15 +274,9 @@ class MainuiHost : public PlatformTestHost {
     store_ = std::make_unique<TreasureStoreData>();
     cool_ = std::make_unique<CoolChatData>();
     cross_ = std::make_unique<LoginCrossCtrl>();
-    MainuiPartFactories& f = MainuiView::PartFactories();
     if (fakes) {
-      f.skillbar = [this](MainuiView* v) { return std::make_unique<FakeSkillBar>(v, log, "skill"); };
-      if (!real_iconbar) f.iconbar = [this](MainuiView* v) { return std::make_unique<FakeIconbar>(v, log, "icon"); };
-      f.headbar = [this](MainuiView* v) { return std::make_unique<FakeHeadBar>(v, log, "head"); };
-      f.smallparts = [this](MainuiView* v) { return std::make_unique<FakeSmallParts>(v, log, "small"); };
-      f.chat = [this](MainuiView* v) { return std::make_unique<FakeChat>(v, log, "chat"); };
-      f.task = [this](MainuiView* v) { return std::make_unique<FakeTask>(v, log, "task"); };
-      f.near = [this](MainuiView* v) { return std::make_unique<FakeNear>(v, log, "near"); };
+      UseRecordingParts(log);
+      if (real_iconbar) MainuiView::PartFactories().iconbar = MainuiPartFactories::Default().iconbar;
     }
     ctrl_ = std::make_unique<MainuiCtrl>();
     MainuiView::PartFactories() = MainuiPartFactories::Default();

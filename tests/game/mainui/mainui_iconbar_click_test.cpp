@@ -37,7 +37,7 @@ class IconbarClickTest : public IconbarHost {
       if (auto* l = dynamic_cast<Label*>(c.get())) out.emplace_back(l->getString(), l->getPosition());
     return out;
   }
-  const std::vector<std::string>& TopRight() { return SystemHint::Instance->GetShownTexts(SystemHint::TopRight); }
+  std::vector<std::string> TopRight() { return Hints(SystemHint::TopRight); }
 };
 
 TEST_F(IconbarClickTest, ARefusedClickFloatsItsTextAndOpensNothing) {

@@ -90,7 +90,7 @@ TEST_F(IconbarSpecialTest, LegendRoadPastChapterNineWaitsForItsOpenServerDay) {
   bar().OnClickLegendRoad();
   RunFrames(2);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::LegendRoad));
-  const auto& hints = SystemHint::Instance->GetShownTexts(SystemHint::Strip);
+  const std::vector<std::string> hints = Hints(SystemHint::Strip);
   ASSERT_FALSE(hints.empty());
   EXPECT_EQ(hints.back(), "开服第5天开启");
   SetChapters(12, 8);  // chapter 9

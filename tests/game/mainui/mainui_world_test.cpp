@@ -1,98 +1,81 @@
-// The icon bar in the whole program against the devserver: the function panel of a role that
-// has just entered the world, the click gate's level refusal, the level raised by the server,
-// and the day's first click recorded on the server and cleared by its answer.
+// The HUD in the whole program against the devserver: built during the login road, open over
+// the first scene, under the windows opened over it, fed by the devserver's attributes and
+// messages.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "game/common/view_def.h"
-#include "game/common/xui_base_view.h"
 #include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
+#include "mainui_host.h"
 #include "platform/net/http_client.h"
-#include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
-#include "runtime/ui/system_hint.h"
+#include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 
 namespace {
 
-// A feature window with nothing in it.
-class FeatureWindow : public XuiBaseView {
- public:
-  explicit FeatureWindow(std::string name) : XuiBaseView(std::move(name)) { is_async_load = false; }
-  ~FeatureWindow() override { DeleteMe(); }
-};
-
-class IconbarWorld : public WorldFixture {
+class MainuiWorld : public WorldFixture {
  protected:
-  MainUiIconbar* Bar() {
-    MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-    return v ? v->GetIconbar() : nullptr;
+  // Recording parts, so the test sees what the HUD hands them.
+  MainuiWorld() { UseRecordingParts(log); }
+  ~MainuiWorld() override { MainuiView::PartFactories() = MainuiPartFactories::Default(); }
+  std::string Attr(OBJ_ATTR key, int64_t value) {
+    const std::string json = "{\"" + std::to_string(static_cast<int>(key)) + "\":" + std::to_string(value) + "}";
+    return Control("/dev/attr?account=" + account() + "&attrs=" + HttpClient::UrlEncode(json));
   }
-  MainUiIcon* PanelIcon(const std::string& view) {
-    for (MainUiIcon* i : Bar()->top1_list())
-      if (i->GetRow()->view_name == view) return i;
-    return nullptr;
-  }
-  std::vector<std::unique_ptr<FeatureWindow>> windows_;
+  HudLog log;
 };
 
-TEST_F(IconbarWorld, ThePanelShowsTheAllowedIconsAndTheGateFollowsTheServersLevel) {
-  ASSERT_TRUE(EnterWorld({.account = "iconbar1"})) << failure();
-  ASSERT_TRUE(RunUntil([this] { return Bar() != nullptr; }));
-  ASSERT_EQ(RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL), 1);
-  // Windows of the first function-panel rows, and a gate that refuses one of them.
-  for (const char* v : {"Mars", "PetsView", "EquipSysView", "Achieve", "WingNew"}) windows_.push_back(std::make_unique<FeatureWindow>(v));
-  ViewManager::Instance->RegisterCheckFunOpen([](const std::string& view, std::optional<int>, bool) {
-    CanShowResult r;
-    r.allowed = view != "PetsView";
-    return r;
-  });
-  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
-  Step();
-  Step();
+TEST_F(MainuiWorld, TheHudOverTheFirstSceneFollowsTheDevserver) {
+  // The role's entry is followed by a treasure map's use count of the scenario's making.
+  const char* scenario = R"({"dev_accounts":true,"replies":[{"when":"CSLoginRoleReq","after":true,
+      "send":[{"msg":"SCUseTreasureMap","fields":{"info":[],"useCount":3}}]}]})";
+  ASSERT_TRUE(Boot({.account = "hud1", .scenario = scenario})) << failure();
+  MainuiView& view = *MainuiCtrl::Instance->GetView();
+  // Built, hidden, while the login screens show.
+  ASSERT_TRUE(RunUntil([&] { return view.IsBuilt(); }));
+  EXPECT_EQ(Scene::Instance->GetSceneId(), 0);
+  EXPECT_FALSE(view.IsOpen());
+  EXPECT_FALSE(view.GetRealRootNode()->isVisible());
+  ASSERT_TRUE(RunUntil([&] { return InWorld(); }, 60)) << "the road did not reach the world";
+  EXPECT_TRUE(view.IsOpen());
+  EXPECT_TRUE(view.GetRealRootNode()->isVisible());
+  std::vector<std::string> inits;
+  for (const auto& c : log.calls)
+    if (c.find(".Init") != std::string::npos) inits.push_back(c);
+  EXPECT_EQ(inits, (std::vector<std::string>{"skill.Init", "icon.Init", "head.Init", "small.Init", "chat.Init",
+                                             "task.Init", "near.Init"}));
 
-  // Columns of four from the right (the shipped panel geometry); the refused icon leaves no gap.
-  struct Place {
-    const char* view;
-    Vec2 at;
-  };
-  for (Place p : {Place{"Mars", {520, 358}}, Place{"EquipSysView", {520, 276}}, Place{"Achieve", {520, 194}},
-                  Place{"WingNew", {520, 112}}}) {
-    ASSERT_NE(PanelIcon(p.view), nullptr) << p.view;
-    EXPECT_TRUE(PanelIcon(p.view)->IsVisible()) << p.view;
-    EXPECT_EQ(PanelIcon(p.view)->GetPosition(), p.at) << p.view;
-  }
-  EXPECT_FALSE(PanelIcon("PetsView")->IsVisible());
-  EXPECT_FALSE(PanelIcon("Skill")->IsVisible()) << "no window of its own yet";
-  MainUiIcon* mars = PanelIcon("Mars");
-  EXPECT_NE(mars->GetRemindDot(), nullptr) << "the day's first click is still open";
+  // The devserver's attributes reached the parts.
+  ASSERT_TRUE(RunUntil([&] { return log.Count("head.SetMainRoleHp(100,100)") > 0; })) << "HP from the devserver";
+  EXPECT_GT(log.Count("head.SetMainRoleLevel(1)"), 0u);
+  ASSERT_TRUE(RunUntil([] { return MainuiCtrl::Instance->GetData()->GetMibaoUseCount() == 3; }));
 
-  // Mars opens at level 55: the click floats the level text and opens nothing.
-  Bar()->OnClickIcon(mars);
-  Step();
-  ASSERT_FALSE(SystemHint::Instance->GetShownTexts(SystemHint::TopRight).empty());
-  EXPECT_EQ(SystemHint::Instance->GetShownTexts(SystemHint::TopRight).back(), "55级开启");
-  EXPECT_FALSE(ViewManager::Instance->IsOpen("Mars"));
-  EXPECT_TRUE(Received("CSDailyRecordReq").empty());
+  // A window opened over the HUD lies above it.
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Help));
+  Advance(0.2);
+  auto* help = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(ViewName::Help));
+  ASSERT_NE(help, nullptr);
+  ASSERT_NE(help->GetRealRootNode(), nullptr);
+  EXPECT_GT(help->GetLocalZOrder(), view.GetLocalZOrder());
+  EXPECT_TRUE(view.IsOpen());
+  ViewManager::Instance->Close(ViewName::Help);
 
-  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
-  EXPECT_EQ(Control("/dev/attr?account=iconbar1&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":55}")), "ok 1");
-  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 55; }));
-  Bar()->OnClickIcon(mars);
-  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance->IsOpen("Mars"); }));
-  // The first click of the day: the server records bit 3 and answers with the mask.
-  ASSERT_TRUE(RunUntil([this] { return !Received("CSDailyRecordReq").empty(); }));
-  EXPECT_EQ(Received("CSDailyRecordReq")[0]["fields"]["data"], 8);
-  ASSERT_TRUE(RunUntil([&] { return mars->first_num == 0; }));
-  Step();
-  EXPECT_EQ(mars->GetRemindDot(), nullptr);
-  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
-  windows_.clear();
+  // The first click of the day: the devserver's mask with bit 3 set comes back.
+  MainuiCtrl::Instance->GetData()->daily_data = 0xF0;  // bits the server never set
+  MainuiCtrl::Instance->OnCSDailyPrayerReq(3);
+  ASSERT_TRUE(RunUntil([] { return MainuiCtrl::Instance->GetData()->GetDailyData() == 8; }));
+  auto sent = Received("CSDailyRecordReq");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["fields"]["index"], 3);
+
+  // HP below the crisis share starts the red pulse; HP back above stops it.
+  EXPECT_FALSE(view.IsShowCrisis());
+  EXPECT_EQ(Attr(OBJ_ATTR::CREATURE_HP, 20), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return view.IsShowCrisis(); }));
+  EXPECT_EQ(Attr(OBJ_ATTR::CREATURE_HP, 90), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return !view.IsShowCrisis(); }));
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+client_bench(chat_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/chat_bench.cpp DEPS game_features)

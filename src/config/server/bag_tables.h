@@ -1,0 +1,52 @@
+#pragma once
+// The bag's server tables: the storage's size and money caps (BagConfig) and the NPC stores
+// (NPCStore; store 1 is the bag shop with its auto-buy columns).
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/fields.h"
+
+class ModuleRegistry;
+
+namespace server_path {
+inline constexpr std::string_view kBagConfig = "item/BagConfig";
+inline constexpr std::string_view kNPCStore = "item/NPCStore";
+}  // namespace server_path
+
+struct BagConfigTable {
+  int32_t nDepotPages = 1;  // storage pages
+  int32_t nDepotRow = 1;    // rows of one page
+  int32_t nDepotCol = 1;    // columns of one page
+  int64_t nDepotCoinMax = 0;  // the most coin the storage holds
+  int64_t nDepotYbMax = 0;    // the most gold the storage holds
+  // The VIP level each storage page needs, page 1 first.
+  std::vector<int32_t> DepotOpenCondition;
+  FIELDS(nDepotPages, nDepotRow, nDepotCol, nDepotCoinMax, nDepotYbMax, DepotOpenCondition)
+};
+
+// One goods row: the item, its price, the open-server day from which it is sold, whether the
+// shop may buy it by itself (isAutoBuy) and whether that tick is on by default (isDefTick).
+struct NPCStoreItemRow {
+  int32_t id = 0;
+  int32_t price = 0;
+  int32_t priceType = 3;
+  int32_t limitDay = 0;
+  bool isAutoBuy = false;
+  bool isDefTick = false;
+  FIELDS(id, price, priceType, limitDay, isAutoBuy, isDefTick)
+};
+struct NPCStoreRow {
+  std::vector<NPCStoreItemRow> items;
+  FIELDS(items)
+};
+using NPCStoreTable = std::vector<NPCStoreRow>;  // by store number, from 1
+
+// Cells of one storage page (rows × columns; 0 for a table without cells).
+int32_t StoragePageCells(const BagConfigTable& t);
+
+inline std::shared_ptr<const BagConfigTable> BagConfig;
+inline std::shared_ptr<const NPCStoreTable> NPCStore;
+
+void RegisterBagTables(ModuleRegistry& registry);

@@ -1,0 +1,71 @@
+// The devserver's chat: what a role hears on entering, channel lines to everyone in the world,
+// private lines to the named role, player lookups online and offline.
+#include <gtest/gtest.h>
+
+#include "protocol/browse_msg.h"
+#include "protocol/chat_msg.h"
+#include "support/devserver_peer.h"
+#include "support/net_devserver.h"
+
+TEST(DevserverChat, LinesLookupsAndTheWorldEntry) {
+  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer a, b;
+  ASSERT_TRUE(a.Enter(server.game_port(), "chat_a", "甲"));
+  ASSERT_TRUE(a.WaitFor([&] { return !a.Received<SCChannelChatAck>().empty(); }));
+  ASSERT_EQ(a.Received<SCChatLevelLmt>().size(), 1u);
+  EXPECT_FALSE(a.Received<SCChatLevelLmt>()[0].chatLevelLmt.empty());
+  ASSERT_EQ(a.Received<SCSystemTipsMsg>().size(), 1u);
+  EXPECT_GT(a.Received<SCSystemTipsMsg>()[0].tips_type, 0);
+  EXPECT_EQ(a.Received<SCChannelChatAck>()[0].channel_type, 10);
+  ASSERT_TRUE(b.Enter(server.game_port(), "chat_b", "乙"));
+
+  // A channel line reaches every role in the world, its sender too, as it was sent.
+  CSChatReq line;
+  line.channel_type = 10;
+  line.content = "{face;01}大家好 13800138000";
+  a.Send(line);
+  auto heard = [](const DevServerPeer& p) {
+    for (const SCChannelChatAck& m : p.Received<SCChannelChatAck>())
+      if (m.name == "甲") return true;
+    return false;
+  };
+  ASSERT_TRUE(a.WaitFor([&] { return heard(a); }));
+  ASSERT_TRUE(b.WaitFor([&] { return heard(b); }));
+  const SCChannelChatAck got = b.Received<SCChannelChatAck>().back();
+  EXPECT_EQ(got.content, line.content);
+  EXPECT_EQ(got.channel_type, 10);
+  EXPECT_EQ(got.job, 1);
+
+  // A private line to the online role only.
+  CSPrivateChatReq to_b;
+  to_b.target_name = "乙";
+  to_b.content = "悄悄话";
+  a.Send(to_b);
+  ASSERT_TRUE(b.WaitFor([&] { return !b.Received<SCPrivateChat>().empty(); }));
+  EXPECT_EQ(b.Received<SCPrivateChat>()[0].name, "甲");
+  EXPECT_EQ(b.Received<SCPrivateChat>()[0].content, "悄悄话");
+
+  // Lookups: online, offline (a role created but not in the world), unknown (no answer).
+  DevServerPeer c;
+  ASSERT_TRUE(c.Enter(server.game_port(), "chat_c", "丙"));
+  CSGetOtherOneEquipInfo ask;
+  ask.role_name = "乙";
+  a.Send(ask);
+  ASSERT_TRUE(a.WaitFor([&] { return !a.Received<SCOtherRoleEquipList>().empty(); }));
+  EXPECT_EQ(a.Received<SCOtherRoleEquipList>()[0].vo.role_id, b.role_id());
+  ask.role_name = "无此人";
+  a.Send(ask);
+  EXPECT_FALSE(server.Control("/dev/drop?account=chat_c").empty());
+  ask.role_name = "丙";
+  a.Send(ask);
+  ASSERT_TRUE(a.WaitFor([&] { return !a.Received<SCOutlineRoleEquipList>().empty(); }));
+  EXPECT_EQ(a.Received<SCOutlineRoleEquipList>()[0].vo.name, "丙");
+  EXPECT_EQ(a.Received<SCOtherRoleEquipList>().size(), 1u);  // the unknown name got nothing
+  to_b.target_name = "丙";
+  a.Send(to_b);
+  a.Send(ask);
+  ASSERT_TRUE(a.WaitFor([&] { return a.Received<SCOutlineRoleEquipList>().size() == 2; }));
+  c.Poll();
+  EXPECT_TRUE(c.Received<SCPrivateChat>().empty());
+}

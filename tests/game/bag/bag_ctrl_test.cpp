@@ -1,0 +1,241 @@
+// The bag controller over the message sink: the bag list in pages, the storage messages, the
+// senders with their defaults, the recycle settings of a new role, automatic recycling and the
+// get-item fly queue.
+#include <gtest/gtest.h>
+
+#include "bag_host.h"
+#include "base/fields_json.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
+#include "game/bag/bag_views.h"
+#include "support/net_host.h"
+
+namespace {
+
+MsgItemRecord M(int item_id, int64_t num, int64_t series, int index = -1) {
+  MsgItemRecord m;
+  m.item_id = item_id;
+  m.num = num;
+  m.series = series;
+  m.index = index;
+  return m;
+}
+
+class BagCtrlTest : public NetHost {
+ protected:
+  BagCtrlTest() {
+    ConnectSink();
+    views_ = std::make_unique<ViewManager>();
+    role_ = std::make_unique<RoleData>();
+    role_->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+    role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 10);
+    BagHost::InstallTables(BagHost::Fixture());
+    BagConfigTable bag;
+    bag.nDepotPages = 3;
+    bag.nDepotRow = 1;
+    bag.nDepotCol = 2;
+    bag.nDepotCoinMax = 1000;
+    bag.nDepotYbMax = 500;
+    BagConfig = std::make_shared<const BagConfigTable>(bag);
+    EquipRecycleSetTable set;
+    RecycleAreaRow area;
+    area.page = 1;
+    area.area = 1;
+    area.itemTypeList = std::vector<int32_t>{ItemType::itBaseEquip};
+    set.SettingAreaCfg = {area};
+    set.SettingListCfg = {RecycleBoxRow{10101, "1-10", {1, 10}, 0, {}}, RecycleBoxRow{10102, "11-20", {11, 20}, 0, {}}};
+    EquipRecycleSetConfig = std::make_shared<const EquipRecycleSetTable>(set);
+    EquipRecycleTable rec;
+    rec.maxRecycleCount = 999;
+    rec.RecycleList = {RecycleListRow{{ItemType::itBaseEquip}, "NorEquipGradeList"}};
+    rec.grade_lists["NorEquipGradeList"][10] = RecycleGradeRow{10, 4, 500, 0};
+    rec.family_of_type[ItemType::itBaseEquip] = "NorEquipGradeList";
+    EquipRecycleConfig = std::make_shared<const EquipRecycleTable>(rec);
+    ctrl_ = std::make_unique<BagCtrl>();
+    bag_view_ = std::make_unique<FlushRecorder>(ViewName::Bag);
+  }
+  ~BagCtrlTest() override {
+    bag_view_.reset();
+    ctrl_.reset();
+    role_.reset();
+    views_.reset();
+    BagConfig.reset();
+    EquipRecycleSetConfig.reset();
+    EquipRecycleConfig.reset();
+    StdItems.reset();
+    StdItems2.reset();
+    StdItems3.reset();
+    tagAwardItemIdDef.reset();
+  }
+  template <class SC>
+  void In(SC msg) {
+    sink().Inject(std::move(msg));
+    Step(0);
+  }
+  BagCtrl& ctrl() { return *ctrl_; }
+  BagData& data() { return ctrl_->bag_data(); }
+
+  TextTablesHost texts_;
+  std::unique_ptr<ViewManager> views_;
+  std::unique_ptr<RoleData> role_;
+  std::unique_ptr<BagCtrl> ctrl_;
+  std::unique_ptr<FlushRecorder> bag_view_;
+};
+
+TEST_F(BagCtrlTest, BagListInPagesBecomesTheBagAtTheLastPage) {
+  In(SCRoleBagItemList{1, 2, {M(561, 5, 1, 0), M(630, 1, 2, 1)}});
+  EXPECT_TRUE(ctrl().item_data().GetBagItemDataList().empty());
+  In(SCRoleBagItemList{2, 2, {M(11011, 1, 3, 2)}});
+  EXPECT_EQ(ctrl().item_data().GetBagItemDataList().size(), 3u);
+  EXPECT_NE(std::find(bag_view_->keys.begin(), bag_view_->keys.end(), "all"), bag_view_->keys.end());
+  Step(0.1);
+  EXPECT_NE(std::find(bag_view_->keys.begin(), bag_view_->keys.end(), "baglist_change"), bag_view_->keys.end());
+
+  // A page out of order or outside its list drops what was kept.
+  In(SCRoleBagItemList{1, 3, {M(561, 1, 9, 0)}});
+  In(SCRoleBagItemList{3, 3, {M(630, 1, 10, 1)}});
+  In(SCRoleBagItemList{5, 2, {}});
+  EXPECT_EQ(ctrl().item_data().GetBagItemDataList().size(), 3u);
+  EXPECT_TRUE(LogHas("bag list pages dropped"));
+}
+
+TEST_F(BagCtrlTest, MainRoleInfoAsksForTheBagAndStoragePageOneEveryTime) {
+  for (int round = 1; round <= 2; ++round) {
+    GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+    Step(0);
+    EXPECT_EQ(sink().Sent<CSGetBagListReq>().size(), static_cast<size_t>(round));
+    ASSERT_EQ(sink().Sent<CSStorageListReq>().size(), static_cast<size_t>(round));
+    EXPECT_EQ(sink().Sent<CSStorageListReq>().back().storage_id, 1);
+  }
+  EXPECT_EQ(data().auto_buy_record_tab().size(), 32u);
+}
+
+TEST_F(BagCtrlTest, StorageAdditionTakesAFreeCellOfItsOwnPageAndAsksAgainWhenFull) {
+  In(SCStorageList{2, {M(561, 1, 21), M(630, 1, 22)}});  // page 2 full
+  data().SetStorageCurPageIndex(1);
+  In(SCStorageAddItem{2, M(11011, 1, 23)});
+  // Nothing replaced: page 2 still holds its two records and the page is asked for again.
+  EXPECT_EQ(data().GetStorageItemIndexBySeries(2, 21) > 0, true);
+  EXPECT_EQ(data().GetStorageItemIndexBySeries(2, 22) > 0, true);
+  EXPECT_EQ(data().GetStorageItemIndexBySeries(2, 23), -1);
+  ASSERT_FALSE(sink().Sent<CSStorageListReq>().empty());
+  EXPECT_EQ(sink().Sent<CSStorageListReq>().back().storage_id, 2);
+  In(SCStorageAddItem{3, M(11011, 1, 24)});
+  EXPECT_EQ(data().GetStorageItemIndexBySeries(3, 24), 1);
+  In(SCStorageAddItem{9, M(11011, 1, 25)});  // no such page
+  EXPECT_TRUE(LogHas("storage addition for page 9"));
+}
+
+TEST_F(BagCtrlTest, StorageLockFlushesBothDialogsAndRefusesUnknownStates) {
+  FlushRecorder protect(StorageViews::Protect), encryption(StorageViews::Encryption);
+  In(SCStoragLockType{2});
+  EXPECT_EQ(data().GetStorageLockType(), 2);
+  EXPECT_EQ(protect.keys.size(), 1u);
+  EXPECT_EQ(encryption.keys.size(), 1u);
+  In(SCStoragLockType{7});
+  EXPECT_EQ(data().GetStorageLockType(), 2);
+  In(SCStorageDeadline{});
+  In(SCStoragRentInfo{});
+  EXPECT_EQ(data().GetStorageLockType(), 2);
+}
+
+TEST_F(BagCtrlTest, SendersFillTheirDefaults) {
+  BagCtrl::SendUseItem(77);
+  BagCtrl::OnCSUseItemGift(610, 2);
+  BagCtrl::SendBuyBagShopItem(561);
+  BagCtrl::SendStorageRecoveryLockReq();
+  BagCtrl::SendStorageChangeLockReq("old-secret", "new-secret");
+  Step(0);
+  ASSERT_EQ(sink().Sent<CSUseItemReq>().size(), 1u);
+  const CSUseItemReq use = sink().Sent<CSUseItemReq>()[0];
+  EXPECT_EQ(use.series, 77);
+  EXPECT_EQ(use.is_hero, 0);
+  EXPECT_EQ(use.num, 1);
+  EXPECT_EQ(use.target_role_name, "");
+  EXPECT_EQ(use.param, 0);
+  EXPECT_EQ(sink().Sent<CSUseItemGift>()[0].nCount, 1);
+  EXPECT_EQ(sink().Sent<CSNpcShopBuy>()[0].item_count, 1);
+  EXPECT_EQ(sink().Sent<CSNpcShopBuy>()[0].npc_stord_id, 1);
+  const auto& locks = sink().Sent<CSStorageLockReq>();
+  ASSERT_EQ(locks.size(), 2u);
+  EXPECT_EQ(locks[0].req_type, 2);
+  EXPECT_EQ(locks[0].password, "");
+  EXPECT_EQ(locks[1].req_type, 4);
+  EXPECT_EQ(locks[1].password, "old-secret");
+  EXPECT_EQ(locks[1].n_password, "new-secret");
+  // The dump masks both passwords, and no log line carries them.
+  const std::string dump = refl::ToJson(locks[1]).dump();
+  EXPECT_EQ(dump.find("secret"), std::string::npos);
+  EXPECT_FALSE(LogHas("old-secret"));
+  EXPECT_FALSE(LogHas("new-secret"));
+}
+
+TEST_F(BagCtrlTest, RecycleGoesOutInRequestsOfAtMostTheCap) {
+  std::vector<int64_t> series(1000);
+  for (size_t i = 0; i < series.size(); ++i) series[i] = static_cast<int64_t>(i) + 1;
+  BagCtrl::EquipRecycle(1000, series);
+  BagCtrl::EquipRecycle(3, {1, 2, 3});
+  Step(0);
+  const auto& sent = sink().Sent<CSEquipRecycle>();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].recycle_count, 999);
+  EXPECT_EQ(sent[0].equip_t.size(), 999u);
+  EXPECT_EQ(sent[1].recycle_count, 1);
+  EXPECT_EQ(sent[1].equip_t, std::vector<int64_t>{1000});
+  EXPECT_EQ(sent[2].recycle_count, 3);
+}
+
+TEST_F(BagCtrlTest, ANewRoleGetsPageOneBoxesOneAndTwo) {
+  role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
+  In(SCRecycleSettingInfo{{0, 5}});
+  ASSERT_EQ(sink().Sent<CSRecycleSettingInfo>().size(), 1u);
+  EXPECT_EQ(sink().Sent<CSRecycleSettingInfo>()[0].setting_data.front(), 3u);
+  EXPECT_EQ(data().GetRecycleSettingBoxData(1, 1), 1);
+  EXPECT_EQ(data().GetRecycleSettingBoxData(1, 2), 1);
+  role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 2);
+  In(SCRecycleSettingInfo{{uint64_t{1} | (uint64_t{1} << 39)}});
+  EXPECT_EQ(sink().Sent<CSRecycleSettingInfo>().size(), 1u);  // taken as sent
+  EXPECT_EQ(data().GetRecycleSettingBoxData(1, 2), 0);
+  // Bit 40 stands for no box: ignored, and packed back as sent.
+  EXPECT_EQ(data().GetRecycleSettingData().front(), uint64_t{1} | (uint64_t{1} << 39));
+  EXPECT_TRUE(data().IntegrationJudge(11011));  // grade 10 under box 1
+}
+
+TEST_F(BagCtrlTest, AutomaticRecyclingRunsInPassesAndDropsEntriesOnceSwitchedOff) {
+  role_->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG, int64_t{1} << 30);
+  In(SCRecycleSettingInfo{{1}});
+  ctrl().equip_data().ChangeDataInGrid(Rec(11012, 1, 0, 9999));  // worn and stronger: 11011 is not better
+  ASSERT_TRUE(data().IsOpenAutoRecycle());
+  for (int i = 0; i < 120; ++i) In(SCAddOneItemToBag{M(11011, 1, 100 + i), 0});
+  Step(0.1);
+  EXPECT_EQ(data().AutoRecycleQueueSize(), 40u);  // 40 cells: the rest found no room
+  Advance(0.95);
+  EXPECT_EQ(sink().Sent<CSEquipRecycle>().size(), 40u);
+  // Switched off before the pass: nothing queued before is destroyed.
+  for (int i = 0; i < 3; ++i) data().AutoRecycleItem(500 + i, 11011);
+  role_->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG, 0);
+  data().GetAutoRecycleBoxIndex();
+  Advance(1.1);
+  EXPECT_EQ(sink().Sent<CSEquipRecycle>().size(), 40u);
+  EXPECT_EQ(data().AutoRecycleQueueSize(), 0u);
+  // The same switch value sends nothing.
+  data().SetAutoRecycleBoxIndex(std::nullopt, std::nullopt, false);
+  Step(0);
+  EXPECT_TRUE(sink().Sent<CSReqSetAutoRecycleData>().empty());
+}
+
+TEST_F(BagCtrlTest, FlyQueueKeepsTheLastTwelveAndStartsThemApart) {
+  for (int i = 0; i < 20; ++i) ctrl().PlayAnimationOnGetItem(1000 + i);
+  ASSERT_EQ(ctrl().animation_item_queue().size(), 12u);
+  EXPECT_EQ(ctrl().animation_item_queue().front(), 1008);
+  ctrl().Update(0.03, 0.03);
+  EXPECT_EQ(ctrl().animation_item_queue().size(), 12u);  // the first start waits for 0.06
+  ctrl().Update(0.06, 0.03);
+  ctrl().Update(0.08, 0.02);
+  EXPECT_EQ(ctrl().animation_item_queue().size(), 11u);
+  ctrl().Update(0.12, 0.04);
+  EXPECT_EQ(ctrl().animation_item_queue().size(), 10u);
+  EXPECT_EQ(ctrl().flies_started(), 0);  // no HUD bag icon yet: the ids are spent
+}
+
+}  // namespace
