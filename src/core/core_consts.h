@@ -7,6 +7,8 @@
 namespace COMMON_CONSTS {
 // A loop count the animated sprite plays without end.
 inline constexpr int MAX_LOOPS = AnimateSprite::kEndlessLoops;
+// A z-order above everything a window or the HUD puts beside it.
+inline constexpr int ZORDER_MAX = 100000;
 // The world camera's zoom while a scene is shown.
 inline constexpr double SCENE_SCALE = 1.25;
 // How far above the main role's tile centre the camera looks, in world pixels, so the role

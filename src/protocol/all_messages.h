@@ -5,9 +5,12 @@
 
 #include "protocol/bag_msg.h"
 #include "protocol/browse_msg.h"
+#include "protocol/charge_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
+#include "protocol/fuben_msg.h"
 #include "protocol/login_msg.h"
+#include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
@@ -24,7 +27,10 @@ using AllMessages = std::tuple<
     SCRoleBagItemList, SCItemConfig, SCDeleteOneItem, SCAddOneItemToBag, SCItemChangeNum, SCMergeItemResult, SCStorageList, SCStorageAddItem, SCStorageRemoveItem, SCStorageDeadline, SCStoragRentInfo, SCStoragItemNumchange, SCStoragLockType, SCStoragMoney, SCRecycleTaskInfo, SCRecycleSettingInfo, SCOneItemInfoChange, SCWornEquipList, SCWornEquipChange,
     CSPrivateChatReq, CSVipFaceReq, SCChannelChatAck, SCSystemTipsMsg, SCPrivateChat, SCVipFaceBroadcast,
     SCMonsterNearBroadcast, SCChatLevelLmt, SCGuildSpeechState, SCChatSpeechState,
-    CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList>;
+    CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
+    CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
+    SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
+    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

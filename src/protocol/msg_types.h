@@ -11,6 +11,8 @@
 //   4000 - 4999  chat, voice and mail
 //   5000 - ...   further feature areas, 1000 each, in the order they arrive:
 //   5000 - 5999  trading and player lookup
+//   6000 - 6999  dungeons
+//   7000 - 7999  recharge, offers and gift packs
 #include <cstdint>
 #include <string_view>
 
@@ -42,6 +44,18 @@ enum : uint16_t {
   // main HUD and role
   SCMainRoleInfo = 2001,
   SCMainRoleAttr = 2002,
+  // main HUD (from 2101 up, requests first)
+  CSSetPKMode = 2101,
+  CSRideMountReq = 2102,
+  CSDailyRecordReq = 2103,
+  CSCancelDoubleRide = 2104,
+  CSWabaofly = 2105,
+  SCPKModeChange = 2151,
+  SCOpenOnHookGuide = 2152,
+  SCEquipReliveRingCd = 2153,
+  SCUseTreasureMap = 2154,
+  SCDailyRecord = 2155,
+  SCWabao = 2156,
 
   // items, bag and storage
   CSUseItemReq = 3001,
@@ -109,6 +123,14 @@ enum : uint16_t {
   CSGetOtherOneEquipInfo = 5001,
   SCOtherRoleEquipList = 5051,
   SCOutlineRoleEquipList = 5052,
+
+  // dungeons (requests from 6001, server messages from 6051)
+  CSExpFbReq = 6001,
+  CSEnterTaskFubenReq = 6002,
+
+  // recharge, offers and gift packs (requests from 7001, server messages from 7051)
+  CSRefreshHeavenGoodGift = 7001,
+  SCHeavenGoodGiftInfo = 7051,
 };
 }  // namespace msg_type
 

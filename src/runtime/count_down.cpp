@@ -1,6 +1,8 @@
 #include "runtime/count_down.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "base/log.h"
 #include "runtime/status.h"
@@ -49,4 +51,23 @@ void CountDownManager::Step(const std::string& key, unsigned long long id) {
   CompleteFn done = std::move(it->second.complete);
   items_.erase(it);
   if (done) done();
+}
+
+namespace {
+int64_t WholeSecondsLeft(double remain) { return static_cast<int64_t>(std::ceil(std::max(0.0, remain))); }
+}  // namespace
+
+std::string CountDownManager::GetRemainSecond2HMS(const std::string& key) const {
+  const int64_t s = WholeSecondsLeft(GetRemainTime(key));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+  return buf;
+}
+
+std::string CountDownManager::GetRemainSecond2MS(const std::string& key) const {
+  const int64_t s = WholeSecondsLeft(GetRemainTime(key));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02lld:%02lld", static_cast<long long>(s / 60), static_cast<long long>(s % 60));
+  return buf;
 }

@@ -5,6 +5,11 @@
 // completion runs once and the countdown is gone. A new countdown under a key replaces the old.
 // A countdown keeps the clock it was started on: one started on the frame clock is not ended at
 // once when the first sync of the server time moves the clock by decades.
+//
+// Owners that show a countdown as text rely on three rules: adding under a key that runs
+// replaces that countdown (its completion is not called), RemoveCountDown never calls the
+// completion, and the completion runs after the countdown is gone, so it may add a new one
+// under the same key.
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -27,6 +32,10 @@ class CountDownManager : public Singleton<CountDownManager> {
   bool HasCountDown(const std::string& key) const { return items_.count(key) > 0; }
   // Seconds left, 0 when there is no such countdown.
   double GetRemainTime(const std::string& key) const;
+  // The seconds left as "HH:MM:SS" (hours not capped at 24) and as "MM:SS" (minutes not capped
+  // at 60), whole seconds rounded up so a countdown shows 00:01 until it ends; zeros without one.
+  std::string GetRemainSecond2HMS(const std::string& key) const;
+  std::string GetRemainSecond2MS(const std::string& key) const;
 
  private:
   struct Item {

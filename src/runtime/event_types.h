@@ -32,19 +32,31 @@ inline constexpr EventId<> RECV_MAIN_ROLE_INFO{"RECV_MAIN_ROLE_INFO"};
 namespace SceneEventType {
 inline constexpr EventId<> SCENE_LOADING_STATE_ENTER{"SCENE_LOADING_STATE_ENTER"};
 inline constexpr EventId<> SCENE_LOADING_STATE_QUIT{"SCENE_LOADING_STATE_QUIT"};
+// A scene change is complete: (old scene type, new scene type, old scene id); the new scene is
+// the Scene's. The old id is 0 on the first scene of a run.
+inline constexpr EventId<int, int, int> SCENE_CHANGE_COMPLETE{"SCENE_CHANGE_COMPLETE"};
 }  // namespace SceneEventType
 
-namespace ObjectEventType {}  // namespace ObjectEventType
+namespace ObjectEventType {
+// The main role started or stopped gathering.
+inline constexpr EventId<> MAIN_ROLE_COLLECT_STATE{"MAIN_ROLE_COLLECT_STATE"};
+}  // namespace ObjectEventType
 
 namespace OtherEventType {
 // The full package's download: bytes done, bytes in all.
 inline constexpr EventId<int64_t, int64_t> COMP_PACK_DOWN_PROG{"COMP_PACK_DOWN_PROG"};
 inline constexpr EventId<std::string, int> REMIND_CAHANGE{"REMIND_CAHANGE"};
 inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHANGE"};
+// The HUD's armed area skill (0: none).
+inline constexpr EventId<int> AREA_SKILL_ID_CHANGE{"AREA_SKILL_ID_CHANGE"};
+// The day's first-click mask was stored (also when it did not change).
+inline constexpr EventId<> DAILY_REMIND{"DAILY_REMIND"};
 // The server's day (in its zone) changed while the client runs: once per new day.
 inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
 // The server time was set or corrected by more than a second against the running clock.
 inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
+// A target head was shown (true) or went away (false); the HUD's icon bar folds meanwhile.
+inline constexpr EventId<bool> TARGET_HEAD_CHANGE{"TARGET_HEAD_CHANGE"};
 // The equipment workshop fires it on every role level change.
 inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
 }  // namespace OtherEventType
@@ -53,6 +65,8 @@ namespace MainUIEventType {
 // A chat line was stored (or would have been, had the blacklist not dropped it): the record
 // itself, shared with the chat's buffers.
 inline constexpr EventId<std::shared_ptr<msg_info>> CHAT_CHANGE{"CHAT_CHANGE"};
+// The HUD task tracker was shown or hidden.
+inline constexpr EventId<bool> SHOW_MAINUI_TASK{"SHOW_MAINUI_TASK"};
 // A named window opened (true) or closed (false): its view name and whether it is open now.
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 }  // namespace MainUIEventType

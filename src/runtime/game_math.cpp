@@ -15,6 +15,21 @@ double GetDistance(Vec2 a, Vec2 b, bool real_distance) {
   return real_distance ? std::sqrt(sq) : sq;
 }
 
+int GetDirectionNumber(double dx, double dy) {
+  if (dx == 0 && dy == 0) return DirDown;
+  // Degrees clockwise from up, in [0, 360).
+  double a = std::atan2(dx, dy) * 180.0 / M_PI;
+  if (a < 0) a += 360;
+  int sector = static_cast<int>(std::floor((a + 22.5) / 45.0));
+  return sector % DirCount;
+}
+
+Vec2 DirOffset(int dir) {
+  static constexpr Vec2 kSteps[DirCount] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+  if (dir < 0 || dir >= DirCount) return {};
+  return kSteps[dir];
+}
+
 namespace {
 // Recursive descent: expr := term (('+'|'-') term)*; term := factor (('*'|'/') factor)*;
 // factor := ('+'|'-') factor | number | '(' expr ')'. Depth is capped so no input can exhaust the stack.

@@ -13,7 +13,7 @@ class ParticleTest : public CoreHost {
     p->SetParticleId(sys.NextParticleId());
     return sys.AddFreeParticle(std::move(p));
   }
-  const EffectConfig* Red() { return EffectConfigs::Get(EffectConfigs::Effect_Red_Flower); }
+  const ParticleEffectConfig* Red() { return EffectConfigs::Get(EffectConfigs::Effect_Red_Flower); }
 
   ParticleEffectSys sys;
 };
@@ -69,7 +69,7 @@ TEST_F(ParticleTest, KindLimitPlacesAreGivenBackAtTheirOwnTimeOut) {
 
 TEST_F(ParticleTest, OneFlowerWaitsTwelveSecondsOfServerTime) {
   core().time().SyncServerTime(1'700'000'000);
-  const EffectConfig* one = EffectConfigs::Get(EffectConfigs::Effect_One_Flower);
+  const ParticleEffectConfig* one = EffectConfigs::Get(EffectConfigs::Effect_One_Flower);
   EXPECT_TRUE(sys.IsOneFlowerTimeLimit(nullptr));
   EXPECT_TRUE(sys.PlayEffect(one, "o1"));
   Advance(11.9);
@@ -89,7 +89,7 @@ TEST_F(ParticleTest, RefusedPlaysChangeNothing) {
   sys.SetIsPingbiFlower(false);
 
   // The stop name is honoured only by a play that passed its checks.
-  EffectConfig plain;
+  ParticleEffectConfig plain;
   plain.name = "plain";
   ASSERT_TRUE(sys.PlayEffect(&plain, "a"));
   sys.PlayEffect(Red(), "r1");
@@ -102,7 +102,7 @@ TEST_F(ParticleTest, RefusedPlaysChangeNothing) {
 }
 
 TEST_F(ParticleTest, StopWithTheFreeFlagRemovesTheEffectsParticlesAtOnce) {
-  EffectConfig plain;
+  ParticleEffectConfig plain;
   plain.name = "plain";
   sys.PlayEffect(&plain, "snow");
   AddFree("snow");

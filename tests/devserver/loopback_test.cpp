@@ -241,3 +241,41 @@ TEST_F(Loopback, RepliesAfterTheBuiltInAnswerSendsOnRequestAndTheReceivedRequest
   EXPECT_EQ(received.find("secret-of-the-test"), std::string::npos);
   EXPECT_NE(received.find("\"***\""), std::string::npos);
 }
+
+TEST_F(Loopback, TheDevserverKeepsTheDailyMaskAndAnswersTheAttackMode) {
+  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  std::vector<SCRoleListAck> lists;
+  std::vector<SCDailyRecord> records;
+  std::vector<SCPKModeChange> modes;
+  net_->RegisterMsgOperate<SCRoleListAck>(pool_->Register<SCRoleListAck>(), [&](const SCRoleListAck& m) { lists.push_back(m); });
+  net_->RegisterMsgOperate<SCDailyRecord>(pool_->Register<SCDailyRecord>(), [&](const SCDailyRecord& m) { records.push_back(m); });
+  net_->RegisterMsgOperate<SCPKModeChange>(pool_->Register<SCPKModeChange>(), [&](const SCPKModeChange& m) { modes.push_back(m); });
+  ASSERT_TRUE(Connect(server.game_port()));
+  auto& login = pool_->GetProtocol<CSLoginReq>();
+  login.account = "dev_daily";
+  ASSERT_TRUE(login.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return !lists.empty(); }));
+
+  // The client's other bits are not taken: only the clicked one is set in the server's mask.
+  struct Case {
+    int64_t claimed;
+    int index;
+    int64_t mask;
+  };
+  const Case cases[] = {{0xFF, 3, 8}, {0, 0, 9}, {-1, 70, 9}};
+  auto& req = pool_->GetProtocol<CSDailyRecordReq>();
+  for (const Case& c : cases) {
+    req.data = c.claimed;
+    req.index = c.index;
+    ASSERT_TRUE(req.EncodeAndSend());
+    const size_t want = records.size() + 1;
+    ASSERT_TRUE(RunUntil([&] { return records.size() == want; }));
+    EXPECT_EQ(records.back().data, c.mask) << c.index;
+  }
+  auto& mode = pool_->GetProtocol<CSSetPKMode>();
+  mode.mode = 2;
+  ASSERT_TRUE(mode.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return !modes.empty(); }));
+  EXPECT_EQ(modes[0].mode, 2);
+}

@@ -66,4 +66,22 @@ TEST_F(CountDown, OneStartedOnTheFrameClockOutlivesTheFirstServerSync) {
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(CountDown, RemainingTimeTexts) {
+  TimeService::Instance->SyncServerTime(1000);
+  CountDownManager& m = *CountDownManager::Instance;
+  struct Case {
+    double left;
+    const char* hms;
+    const char* ms;
+  };
+  // Part seconds round up, so a running countdown never reads zero.
+  for (Case c : {Case{3725, "01:02:05", "62:05"}, Case{0.2, "00:00:01", "00:01"}, Case{90000, "25:00:00", "1500:00"}}) {
+    m.AddCountDown("t", nullptr, nullptr, 1000 + c.left, 0);
+    EXPECT_EQ(m.GetRemainSecond2HMS("t"), c.hms);
+    EXPECT_EQ(m.GetRemainSecond2MS("t"), c.ms);
+  }
+  EXPECT_EQ(m.GetRemainSecond2HMS("none"), "00:00:00");
+  EXPECT_EQ(m.GetRemainSecond2MS("none"), "00:00");
+}
+
 }  // namespace

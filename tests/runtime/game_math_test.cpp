@@ -48,4 +48,25 @@ TEST(GameMath, Distance) {
   EXPECT_DOUBLE_EQ(GameMath::GetDistance({0, 0}, {3, 4}, false), 25);
 }
 
+TEST(GameMath, EightDirectionsAndTheirSteps) {
+  using namespace GameMath;
+  struct Case {
+    double dx, dy;
+    int dir;
+  };
+  const Case cases[] = {
+      {0, 5, DirUp},          {3, 3, DirUpRight},   {7, 0, DirRight},    {2, -2, DirDownRight},
+      {0, -1, DirDown},       {-4, -4, DirDownLeft}, {-9, 0, DirLeft},   {-1, 1, DirUpLeft},
+      {1, 10, DirUp},         {10, 1, DirRight},     {0, 0, DirDown},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetDirectionNumber(c.dx, c.dy), c.dir) << c.dx << "," << c.dy;
+  for (int d = DirUp; d <= DirUpLeft; ++d) {
+    const Vec2 step = DirOffset(d);
+    EXPECT_EQ(GetDirectionNumber(step.x, step.y), d) << "a step points its own way";
+  }
+  EXPECT_EQ(DirOffset(DirUpRight), (Vec2{1, 1}));
+  EXPECT_EQ(DirOffset(-1), (Vec2{0, 0}));
+  EXPECT_EQ(DirOffset(DirCount), (Vec2{0, 0}));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/fields_json.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
+#include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
 #include "runtime/net/frame.h"
@@ -330,6 +331,24 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->prof = it->prof;
     s->level = it->level;
     SendWorldEntry(s);
+  } else if (name == "CSDailyRecordReq") {
+    // The mask is the server's: only the clicked bit is set, whatever else the client sent.
+    auto& acc = world_.accounts[s->account];
+    const int index = f.value("index", -1);
+    if (index >= 0 && index <= 62) {
+      acc.daily_mask |= int64_t{1} << index;
+    } else {
+      std::fprintf(stderr, "devserver: daily record bit %d out of 0..62 ignored\n", index);
+    }
+    SCDailyRecord rec;
+    rec.data = acc.daily_mask;
+    ProtocolPool::EncodeFrame(rec, frame);
+    s->Send(frame);
+  } else if (name == "CSSetPKMode") {
+    SCPKModeChange mode;
+    mode.mode = f.value("mode", 0);
+    ProtocolPool::EncodeFrame(mode, frame);
+    s->Send(frame);
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
     return;

@@ -27,6 +27,7 @@ struct GameWorld {
   struct Account {
     int64_t id = 0;
     std::vector<RoleListRecord> roles;
+    int64_t daily_mask = 0;  // the HUD's first clicks of the day
   };
   // By attribute number (OBJ_ATTR, OTHER_OBJ_ATTR).
   struct RoleAttrs {

@@ -2107,6 +2107,27 @@ def gen_npc_teleport():
     })
 
 
+# --------------------------------------------------------------------------------------------
+# TreasureMap and AdvanceMonsterEquip (the HUD's treasure-map counts and the card books' bosses)
+
+def gen_treasure_map():
+    write("TreasureMap/TreasureMapCfg", {"TreasureMapCfg": {
+        "treasureHuntTimes": 10,
+        "vipAddHuntTimes": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
+        "boxMonsterId": [3101, 3102, 3103],
+    }})
+
+
+def gen_advance_monster_equip():
+    # (monster id, name, reward item of the first profession; the other two follow it)
+    bosses = [(1201, "魔化牛魔王", 46001), (1202, "赤月恶魔", 46011), (1203, "骷髅教主", 46021)]
+    rows = []
+    for mid, name, first in bosses:
+        rows.append({"id": mid, "name": name,
+                     "awards": [[item(first + prof, 1)] for prof in range(3)]})
+    write("AdvanceMonsterEquip/AdvanceMonsterEquipCfg", {"AdvanceMonsterEquipCfg": rows})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -2146,6 +2167,8 @@ def main():
     gen_pet_active()
     gen_head_titles()
     gen_npc_teleport()
+    gen_treasure_map()
+    gen_advance_monster_equip()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -14,3 +14,6 @@ struct ConfigGlobal : ConfigOther {
 };
 
 inline ConfigGlobal Config;
+// The scene table of the scenes whose entry unfolds the HUD's icon bar (scene id -> true); it
+// ships with the tuning values.
+inline ConfigOther::Flags& ShowIconBarScene = Config.ShowIconBarScene;

@@ -195,6 +195,7 @@ struct ConfigOther {
   config_other::SideKeys MainUIOffDir;
   Flags ForceHide;
   Flags StroyScene;
+  Flags ShowIconBarScene;  // scenes whose entry unfolds the HUD's icon bar
   Flags MainViewSpHandleSceneId;
   KeyedRows<std::string, bool> LeftView;
   Flags NoShowBuffIcon;
@@ -278,5 +279,5 @@ struct ConfigOther {
          MonsterPos, llusionPos, ArtifactPos, EquipAttachSoulEffectId, InnerEffectItemId, CommonEffectPos,
          BreakShieldPos, GodRichPos, ShowFuWenEffectBySuitLv, ActiveMarAppearance, GodWeaponInnerRes,
          GodDressInnerRes, FightAtkImgOffSetXY, FightHPOffSetY, FightMonsterOffSetX, FightMonsterAttackPos,
-         AdjustArtAndNumber)
+         AdjustArtAndNumber, ShowIconBarScene)
 };

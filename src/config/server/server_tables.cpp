@@ -2,6 +2,7 @@
 
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
+#include "config/server/advance_monster_equip_table.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
@@ -39,6 +40,7 @@
 #include "config/server/equip_star_tables.h"
 #include "config/server/foundry_soul_tables.h"
 #include "config/server/god_equip_tables.h"
+#include "config/server/treasure_map_table.h"
 
 namespace {
 
@@ -111,6 +113,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterServiceScheduleTables(registry);
   RegisterEquipWorkshopTables(registry);
   RegisterBagTables(registry);
+  RegisterTreasureMapTable(registry);
+  RegisterAdvanceMonsterEquipTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -157,6 +161,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAdvanceEquipConfig,
              server_path::kDemonizeEquipCfg,
              server_path::kEliminateConfig,
+             server_path::kTreasureMapCfg,
+             server_path::kAdvanceMonsterEquipCfg,
          })
       m.push_back(ServerModule(p));
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));

@@ -15,9 +15,9 @@
 
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
+#include "runtime/view/fun_open_tab_type.h"
 
 enum class FunOpenUiType : int32_t { Modular = 1, Tab = 2 };
-enum class FunOpenTabType : int32_t { Vis = 1, Enable = 2, VisAndEnable = 3 };
 enum class FunOpenTriggerType : int32_t { UpLevel = 1 };
 
 // One row of `funopen_list`. The sheets write "" for a blank day count; the table keeps such a

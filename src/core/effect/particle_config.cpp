@@ -4,8 +4,8 @@
 
 namespace {
 // Petals falling from the top of the screen, swaying sideways.
-EffectConfig FallingFlowers(std::string name, std::string sheet, double speed) {
-  EffectConfig c;
+ParticleEffectConfig FallingFlowers(std::string name, std::string sheet, double speed) {
+  ParticleEffectConfig c;
   c.name = std::move(name);
   c.pingbi = 1;
   c.effect_path = {sheet};
@@ -24,23 +24,23 @@ EffectConfig FallingFlowers(std::string name, std::string sheet, double speed) {
   return c;
 }
 
-std::map<std::string, EffectConfig, std::less<>> Build() {
-  std::map<std::string, EffectConfig, std::less<>> m;
-  auto add = [&m](EffectConfig c) { m.emplace(c.name, std::move(c)); };
+std::map<std::string, ParticleEffectConfig, std::less<>> Build() {
+  std::map<std::string, ParticleEffectConfig, std::less<>> m;
+  auto add = [&m](ParticleEffectConfig c) { m.emplace(c.name, std::move(c)); };
   add(FallingFlowers("Effect_Red_Flower", "res/ps/red_flower.png", -3));
   add(FallingFlowers("Effect_Blue_Flower", "res/ps/blue_flower.png", -3));
-  EffectConfig fly = FallingFlowers("Effect_Fly_Flower", "res/ps/fly_flower.png", -2);
+  ParticleEffectConfig fly = FallingFlowers("Effect_Fly_Flower", "res/ps/fly_flower.png", -2);
   fly.emit_list[0].p_move_type = "fly";
   fly.emit_list[0].p_move_param = MoveParam{1, 3};
   add(std::move(fly));
-  EffectConfig one = FallingFlowers("Effect_One_Flower", "res/ps/one_flower.png", -4);
+  ParticleEffectConfig one = FallingFlowers("Effect_One_Flower", "res/ps/one_flower.png", -4);
   one.emit_list[0].emit_keep_time = 3;
   add(std::move(one));
   return m;
 }
 }  // namespace
 
-const EffectConfig* EffectConfigs::Get(std::string_view name) {
+const ParticleEffectConfig* EffectConfigs::Get(std::string_view name) {
   static const auto configs = Build();
   auto it = configs.find(name);
   return it == configs.end() ? nullptr : &it->second;

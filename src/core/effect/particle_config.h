@@ -42,7 +42,8 @@ struct EmitterConfig {
   std::vector<std::string> p_act_list;
 };
 
-struct EffectConfig {
+// One particle effect. Named for the particle system: the effect table's rows are `EffectConfig`.
+struct ParticleEffectConfig {
   std::string name;
   int pingbi = 0;  // 1: a flower effect that the flower shield suppresses
   std::vector<std::string> effect_path;
@@ -51,7 +52,7 @@ struct EffectConfig {
 
 namespace EffectConfigs {
 // The built-in configuration of that name, or nothing.
-const EffectConfig* Get(std::string_view name);
+const ParticleEffectConfig* Get(std::string_view name);
 inline constexpr std::string_view Effect_Red_Flower = "Effect_Red_Flower";
 inline constexpr std::string_view Effect_Blue_Flower = "Effect_Blue_Flower";
 inline constexpr std::string_view Effect_Fly_Flower = "Effect_Fly_Flower";

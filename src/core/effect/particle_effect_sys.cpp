@@ -42,13 +42,13 @@ void ParticleEffectSys::SetWorld(Node* place, Rect rect) {
   world_rect_ = rect;
 }
 
-bool ParticleEffectSys::IsOneFlowerTimeLimit(const EffectConfig* config) const {
+bool ParticleEffectSys::IsOneFlowerTimeLimit(const ParticleEffectConfig* config) const {
   if (!config) return true;
   if (config->name != EffectConfigs::Effect_One_Flower || !has_one_flower_) return false;
   return ServerTime() - last_one_flower_time_ < kOneFlowerInterval;
 }
 
-bool ParticleEffectSys::PlayEffect(const EffectConfig* config, std::string_view effect_name, Node* place,
+bool ParticleEffectSys::PlayEffect(const ParticleEffectConfig* config, std::string_view effect_name, Node* place,
                                    std::string_view stop_name, bool stop_free) {
   if (!config) return false;
   if (is_pingbi_flower && config->pingbi == 1) return false;

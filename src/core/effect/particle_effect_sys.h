@@ -37,9 +37,9 @@ class ParticleEffectSys : public RunObj, public Singleton<ParticleEffectSys> {
   void SetWorld(Node* place, Rect rect);
   // Refused silently without a configuration, when shielded, during the one-flower wait and at a
   // kind's limit; logged without an effect name.
-  bool PlayEffect(const EffectConfig* config, std::string_view effect_name, Node* place = nullptr,
+  bool PlayEffect(const ParticleEffectConfig* config, std::string_view effect_name, Node* place = nullptr,
                   std::string_view stop_name = {}, bool stop_free = false);
-  bool IsOneFlowerTimeLimit(const EffectConfig* config) const;
+  bool IsOneFlowerTimeLimit(const ParticleEffectConfig* config) const;
   void StopEffect(std::string_view effect_name, bool free_particles = false);
   void StopAllEffect(bool free_particles = false);
   void SetEmitterData(ParticleEmitter& emitter, const EmitterConfig& cfg, Node* place);

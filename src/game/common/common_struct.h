@@ -28,6 +28,8 @@ inline constexpr int VIRTUAL_ITEM_YUANLI = 65506;
 // The layer of the two end-game prompts (the back key's and the login agreement's): above every
 // window and the guide arrows.
 inline constexpr int ZORDER_ENDGAME = 10000;
+// System effects over every window (the login banner), below the end-game prompts.
+inline constexpr int ZORDER_SYSTEM_EFFECT = 9000;
 // The font of texts created from now on (the colour-test window switches it).
 inline std::string FONT = "res/fonts/simhei.ttf";
 }  // namespace COMMON_CONSTS

@@ -9,6 +9,16 @@ inline constexpr const char* Login = "Login";
 inline constexpr const char* GmView = "GmView";
 inline constexpr const char* Help = "Help";
 inline constexpr const char* CompPack = "CompPack";
+inline constexpr const char* MainuiGetGiftTip = "MainuiGetGiftTip";
+inline constexpr const char* TreasurestoreTipView = "TreasurestoreTipView";
+inline constexpr const char* Role = "Role";
+inline constexpr const char* Boss = "Boss";
+inline constexpr const char* Activity = "Activity";
+inline constexpr const char* Liveness = "Liveness";
+inline constexpr const char* LegendRoad = "LegendRoad";
+inline constexpr const char* ProfessionAwakenView = "ProfessionAwakenView";
+inline constexpr const char* FuncOpenPreList = "FuncOpenPreList";
+inline constexpr const char* FuncOpenBeforeMar = "FuncOpenBeforeMar";
 inline constexpr const char* CrossKingBattle = "CrossKingBattle";
 inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
@@ -26,6 +36,9 @@ inline constexpr const char* BigLabaSend = "BigLabaSend";
 namespace TabIndex {
 inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"", 0},  // placeholder entry: the list is never empty
+    {"role_intro", 1},
+    {"hd_activity_view", 2},
+    {"profession_awaken", 3},
 };
 inline std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -34,3 +47,8 @@ inline std::optional<int> Find(std::string_view name) {
   return std::nullopt;
 }
 }  // namespace TabIndex
+
+// Names of nodes that guides look for, beyond the windows' own widget names.
+namespace NodeName {
+inline constexpr const char* MainuiBoss = "MainuiBoss";
+}  // namespace NodeName

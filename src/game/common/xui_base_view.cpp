@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/settings.h"
+#include "config/core/config_global.h"
 #include "config/core/config_manager.h"
 #include "game/common/res_path.h"
 #include "platform/host/game_scene.h"
@@ -45,6 +47,12 @@ int HideCount() { return ViewManager::Instance ? ViewManager::Instance->hideMain
 }  // namespace
 
 void XuiBaseView::SetAddUiHook(AddUiFn fn) { AddUiHook() = std::move(fn); }
+
+float GetAdaptNotchUIOff(int dir) {
+  if (dir == Config.MainUIOffDir.Left) return static_cast<float>(Settings::GetInt("notch_off_left", 0));
+  if (dir == Config.MainUIOffDir.Right) return static_cast<float>(Settings::GetInt("notch_off_right", 0));
+  return 0;
+}
 
 XuiBaseView::XuiBaseView(std::string name) {
   Init();
@@ -182,6 +190,7 @@ void XuiBaseView::SetVisible(bool visible) {
       root->setVisible(false);
     }
   }
+  if (visible && isAdaptNotch) RefreshAdaptNotchPos();
   if (!view_name.empty() && GlobalEventSystem::Instance)
     GlobalEventSystem::Fire(MainUIEventType::VIEW_OFF, view_name, is_popup);
 }

@@ -60,6 +60,11 @@ enum class OpenMode { OpenOnly = 1, OpenToggle = 2 };
 enum class CloseMode { CloseVisible = 1, CloseDestroy = 2 };
 enum class XuiLoadState { Loading = 1, Loaded = 2 };
 
+// The screen notch's offset on one side, in pixels: the side is Left or Right of
+// Config.MainUIOffDir. Read from the settings "notch_off_left" and "notch_off_right" (0 on the
+// desktop); any other side is 0.
+float GetAdaptNotchUIOff(int dir);
+
 // Globals kept for the window manager; no operation of the base reads or writes them.
 inline std::vector<std::string> OpenViewList;
 inline int FULL_SCREEN_UI_OPEN_FLAG = 0;
@@ -144,6 +149,8 @@ class XuiBaseView : public BaseView {
   Node* GetRootNode() const { return root_node.get(); }
   Node* GetRealRootNode() const { return real_root_node.get(); }
   int GetLocalZOrder() const;
+  // Windows that declare it are re-placed for the notch (RefreshAdaptNotchPos) each time they
+  // become visible.
   bool IsAdaptNotchPos() const { return isAdaptNotch; }
 
   // Read when the root is built; they do not change a root that exists.

@@ -1,5 +1,7 @@
 #include "game/cool_chat/cool_chat_data.h"
 
+#include <algorithm>
+
 #include "config/server/cool_chat_table.h"
 #include "game/common/item_num_hook.h"
 #include "runtime/remind/remind_manager.h"
@@ -44,4 +46,22 @@ void CoolChatData::SetCoolChatRedList() {
   if (!RemindManager::Instance) return;
   RemindManager::Instance->DoRemind(kHeadRemind);
   RemindManager::Instance->DoRemind(kBubbleRemind);
+}
+
+void CoolChatData::SaveLoginEffectInfo(const LoginEffectInfo& record) {
+  LoginEffectInfoList.push_back(record);
+  if (!hud.IsOpen || !hud.IsOpen() || !GlobalTimerQuest::Instance) return;
+  std::erase_if(show_timers_, [](const ScopedQuest& q) { return !q.pending(); });
+  show_timers_.emplace_back(GlobalTimerQuest::AddDelayTimer(
+      [] {
+        if (hud.ShowLoginEffect) hud.ShowLoginEffect();
+      },
+      kShowDelay));
+}
+
+std::optional<LoginEffectInfo> CoolChatData::GaveLoginEffectInfo() {
+  if (LoginEffectInfoList.empty()) return std::nullopt;
+  LoginEffectInfo r = std::move(LoginEffectInfoList.front());
+  LoginEffectInfoList.pop_front();
+  return r;
 }

@@ -4,6 +4,7 @@
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "game/login/login_controller.h"
+#include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
 
 CrossKingBattleCtrl::CrossKingBattleCtrl()
@@ -35,4 +36,8 @@ void CrossKingBattleCtrl::OpenEnterExitCrossView(int show_type) {
 
 void CrossKingBattleCtrl::CloseEnterExitCrossView() {
   if (enter_exit_view_->IsOpen()) enter_exit_view_->Close();
+}
+
+bool CrossKingBattleCtrl::IsInKingBattleScene() const {
+  return king_battle_scene_id != 0 && Scene::Instance && Scene::Instance->GetSceneId() == king_battle_scene_id;
 }

@@ -1,10 +1,14 @@
 #pragma once
 // CrossKingBattleCtrl: the cross-server battle's controller. The login road uses its transfer
 // screen (CrossKingBattleEnterExitCrossView), shown while the client hops to or from a cross
-// server.
+// server. It also answers where the role stands in the cross-server play: the state the server
+// last reported and the king battle's scene.
 #include <memory>
 
 #include "game/common/base_controller.h"
+
+// The cross-server state the server reports.
+enum class CrossServerState { None = 0, KingBattle = 1, Battlefield = 2, CrossTower = 3 };
 
 class CrossKingBattleEnterExitCrossView;
 
@@ -23,6 +27,17 @@ class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBat
   void CloseEnterExitCrossView();
 
   CrossKingBattleEnterExitCrossView* GetEnterExitCrossView() const { return enter_exit_view_.get(); }
+
+  // The state last reported is the battlefield or the cross-server tower.
+  bool IsInBattlefieldScene() const {
+    return cross_server_state == CrossServerState::Battlefield || cross_server_state == CrossServerState::CrossTower;
+  }
+  // The role is in the king battle's scene (from its loading until another scene loads).
+  bool IsInKingBattleScene() const;
+
+  CrossServerState cross_server_state = CrossServerState::None;
+  // The king battle's scene, from its table; 0 while unknown.
+  int king_battle_scene_id = 0;
 
  private:
   std::unique_ptr<CrossKingBattleEnterExitCrossView> enter_exit_view_;

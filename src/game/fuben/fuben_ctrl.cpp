@@ -1,3 +1,33 @@
 #include "game/fuben/fuben_ctrl.h"
 
-FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {}
+#include "game/common/alert.h"
+#include "protocol/fuben_msg.h"
+
+FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
+  RegisterProtocol<CSExpFbReq>();
+  RegisterProtocol<CSEnterTaskFubenReq>();
+}
+
+FubenCtrl::~FubenCtrl() {
+  if (exit_alert_) exit_alert_->DeleteMe();
+}
+
+void FubenCtrl::OnExpFbQeq(int request_type, int index) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSExpFbReq>();
+  req.request_type = request_type;
+  req.index = index;
+  req.EncodeAndSend();
+}
+
+void FubenCtrl::SendReqEnterTaskFubenOperate(int task_id) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSEnterTaskFubenReq>();
+  req.taskId = task_id;
+  req.EncodeAndSend();
+}
+
+Alert* FubenCtrl::GetExitFubenAlert() {
+  if (!exit_alert_) exit_alert_ = std::make_unique<Alert>();
+  return exit_alert_.get();
+}

@@ -1,3 +1,17 @@
 #include "game/guide/guide_ctrl.h"
 
+#include "config/core/config_manager.h"
+#include "config/tables/funopen_table.h"
+#include "config/tables/table_paths.h"
+
 GuideCtrl::GuideCtrl() : Singleton(this, "[GuideCtrl] attempt to create singleton twice!") {}
+
+void GuideCtrl::StartGuide(int guide_id, const std::string& view_name, int step_index) {
+  if (!guide_switch || !is_open || IsGuiding()) return;
+  if (!ConfigManager::Instance) return;
+  auto table = ConfigManager::Instance->GetAutoConfig(table_path::kFunctionGuide).As<FunctionGuideTable>();
+  if (!table || !table->guide_list.count(guide_id)) return;
+  cur_guide_id = guide_id;
+  cur_view_name = view_name;
+  cur_step_index = step_index;
+}

@@ -1,7 +1,24 @@
 #pragma once
+// GuideCtrl: the tutorial guides' controller. So far it starts a guide on request (the guide's
+// own steps come with the guide feature): a guide starts unless guides are switched off, the
+// guide system is closed, a guide is running, or the guide table has no such guide.
+#include <string>
+
 #include "game/common/base_controller.h"
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
  public:
   GuideCtrl();
+
+  // Starts the guide, at step_index of view_name's steps when given; no result.
+  void StartGuide(int guide_id, const std::string& view_name = "", int step_index = 0);
+  // The guide finished or was stopped.
+  void EndGuide() { cur_guide_id = 0; }
+  bool IsGuiding() const { return cur_guide_id != 0; }
+
+  bool guide_switch = true;  // the player's setting
+  bool is_open = true;       // the guide system
+  int cur_guide_id = 0;
+  std::string cur_view_name;
+  int cur_step_index = 0;
 };

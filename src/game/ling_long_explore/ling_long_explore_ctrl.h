@@ -1,7 +1,11 @@
 #pragma once
+#include <memory>
+
 #include "game/common/base_controller.h"
+#include "game/ling_long_explore/ling_long_explore_data.h"
 
 class LingLongExploreCtrl : public BaseController, public Singleton<LingLongExploreCtrl> {
  public:
   LingLongExploreCtrl();
+  std::unique_ptr<LingLongExploreData> data = std::make_unique<LingLongExploreData>();
 };

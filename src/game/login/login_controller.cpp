@@ -46,6 +46,8 @@ void LoginController::StartLogin() {
   const bool under_way = GetIsReConnectIng();
   Log("[LoginController] StartLogin", under_way ? " (reconnecting)" : "");
   if ((!IS_ON_CROSSSERVER && !under_way) || !loginview->IsLoadedIndex(0)) loginview->Open();
+  // The HUD is built while the login screens show; not while reconnecting on a cross server.
+  if ((!IS_ON_CROSSSERVER || !under_way) && PreloadHud) PreloadHud();
   if (under_way) {
     if (AgentAdapter::Get().Init) AgentAdapter::Get().Init();
     Reconnect();

@@ -164,11 +164,13 @@ class LoginController : public BaseController, public Singleton<LoginController>
   //                        cross server
   //   ChatReConnect        the chat leaves the guild voice room
   //   MainRoleStopMove     the main role stops walking
+  //   PreloadHud           at the road's start: the HUD builds itself, hidden, unless built
   static inline std::function<void()> ResetCtrAry;
   static inline std::function<void()> OnClickRestartGame;
   static inline std::function<void()> OnReturnLogin;
   static inline std::function<void()> ChatReConnect;
   static inline std::function<void()> MainRoleStopMove;
+  static inline std::function<void()> PreloadHud;
   // The cross-server hop (LoginCrossCtrl) and its transfer screen (CrossKingBattleCtrl) sit above
   // the road and fill these in while they live; unset, the player is on no cross server, the hop
   // has no direction and no transfer screen shows.

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "config/core/config_manager.h"
+#include "config/core/scene_list.h"
 #include "config/scenes/scene_record.h"
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
@@ -42,7 +43,8 @@ MainRole* SceneCtrlEntry::GetMainRole() const { return dynamic_cast<MainRole*>(s
 void SceneCtrlEntry::OnMainRoleInfo() {
   if (!GameVoManager::Instance) return;
   const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
-  const bool entering = vo.scene_id > 0 && vo.scene_id != scene.GetSceneId();
+  const int old_scene_id = scene.GetSceneId();
+  const bool entering = vo.scene_id > 0 && vo.scene_id != old_scene_id;
   if (entering) EnterScene(vo.scene_id);
   MainRole* role = GetMainRole();
   if (!role || role->GetObjId() != vo.obj_id || role->GetVo().role_id != vo.role_id) {
@@ -56,7 +58,14 @@ void SceneCtrlEntry::OnMainRoleInfo() {
   if (entering) {
     Log("[Scene] enter scene ", vo.scene_id);
     GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
+    GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, SceneTypeOf(old_scene_id), SceneTypeOf(vo.scene_id),
+                            old_scene_id);
   }
+}
+
+int SceneCtrlEntry::SceneTypeOf(int scene_id) {
+  const SceneListRow* row = FindSceneListRow(scene_id);
+  return row ? row->sceneType : 0;
 }
 
 void SceneCtrlEntry::SetMainRolePos(int x, int y) {

@@ -11,7 +11,8 @@
 // screen's bar. The main role stands in the object layer as a MainRole; on its information and
 // on each change of its tile the camera is centred on it (ResetViewCenterPoint). When the
 // loading screen has closed (SCENE_LOADING_STATE_QUIT) the map leaves its loading state
-// (OnLoadingSceneQuit) and shows the camera's centre.
+// (OnLoadingSceneQuit) and shows the camera's centre. After a change SCENE_CHANGE_COMPLETE goes
+// out with the old scene's type and id (the HUD's story scenes and icon bar read them).
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class SceneCtrlEntry : public ModuleObject {
   // The main role moved to tile (x, y): its record, its drawing and the camera follow.
   void SetMainRolePos(int x, int y);
   MainRole* GetMainRole() const;
+  // A scene's type from the scene list; 0 for a scene it lacks.
+  static int SceneTypeOf(int scene_id);
 
  private:
   void OnMainRoleInfo();

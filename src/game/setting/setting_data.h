@@ -11,6 +11,7 @@ namespace CHECK_BOX_TYPE {
 inline constexpr int SHIELD_PRI_CHAT = 1;  // ignore private chat
 inline constexpr int SHIELD_EFFECT = 2;
 inline constexpr int AUTO_JOIN_SOUND = 3;  // join the guild voice room by itself
+inline constexpr int INJURED_RED = 4;      // no red screen while the role's HP is low
 }  // namespace CHECK_BOX_TYPE
 
 class SettingData : public Singleton<SettingData> {

@@ -4,6 +4,7 @@
 #include "platform/host/game_scene.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/director.h"
+#include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/system_hint.h"
@@ -31,4 +32,15 @@ void SysMsgCtrl::RollingEffect(const std::string& text, int kind) {
   const float travel = screen.width + w;
   Node* n = GameScene::Instance->AddToRenderGroup(std::move(rich), GRQ_UI_UP, 5);
   n->runAction(Sequence::make(MoveBy::create(travel / kRollingPixelsPerSecond, Vec2(-travel, 0)), RemoveSelf::create()));
+}
+
+void SysMsgCtrl::FloatingText(Node* parent, const std::string& text, float x, float y) {
+  if (!parent || text.empty()) return;
+  auto label = Label::create(text, kFloatFontSize);
+  label->setAnchorPoint({0.5f, 0.5f});
+  label->setPosition(x, y);
+  Node* n = parent->addChild(std::move(label));
+  n->runAction(Sequence::make(DelayTime::create(kFloatLife - 0.5),
+                              Spawn::make(MoveBy::create(0.5, Vec2(0, kFloatRise)), FadeOut::create(0.5)),
+                              RemoveSelf::create()));
 }

@@ -2,6 +2,7 @@
 // The common error notice and the server's error numbers, through the widget kit's notice
 // service, which this controller owns: a number some controller claims goes to its claim
 // (BaseController::RegisterErrNumCallback); the others show their text as the error notice.
+// It also floats short texts over a node that a feature names (FloatingText).
 // Beside them the two notices of server broadcasts: a screen-centre notice and a marquee that
 // scrolls across the top of the screen.
 #include <deque>
@@ -10,6 +11,8 @@
 
 #include "game/common/base_controller.h"
 #include "runtime/ui/ui_services.h"
+
+class Node;
 
 // Marquee kinds (the numbers are ours).
 namespace GUNDONGYOUXIAN {
@@ -31,6 +34,13 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
     service_.RegisterErrNumCallback(err_num, std::move(fn));
   }
   SysMsgService& service() { return service_; }
+
+  // A text centred at (x, y) of `parent` (a node of the caller's, e.g. a HUD layer) that rises
+  // and fades out, then removes itself. Nothing without a parent or a text.
+  static constexpr double kFloatLife = 1.5;
+  static constexpr float kFloatRise = 40;
+  static constexpr float kFloatFontSize = 20;
+  void FloatingText(Node* parent, const std::string& text, float x, float y);
 
   // A notice in the middle of the screen (server markup).
   void BroadCastTest(const std::string& text);

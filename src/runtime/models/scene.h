@@ -80,6 +80,9 @@ class Scene : public Singleton<Scene> {
   std::vector<SceneObj*> GetFallItemList() const { return GetObjListByType(SceneObjType::FallItem); }
   size_t ObjCount() const { return objs_.size(); }
 
+  // The player's setting that hides the other roles of the scene.
+  bool is_pingbi_other_role = false;
+
   // Temporary wing hiding, switched on when texture memory runs short.
   void SetTempPingBiChibang(bool on) { temp_pingbi_chibang_ = on; }
   bool IsTempPingBiChibang() const { return temp_pingbi_chibang_; }

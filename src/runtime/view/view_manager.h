@@ -26,6 +26,7 @@
 #include "base/singleton.h"
 #include "runtime/event_system.h"
 #include "runtime/view/base_view.h"
+#include "runtime/view/fun_open_tab_type.h"
 
 class Node;
 
@@ -40,9 +41,6 @@ class FunTabbar {
   virtual std::vector<int> GetFunTabIndexes() const = 0;
   virtual void SetToggleVisible(int tab_index, bool visible) = 0;
 };
-
-// How a tab bar treats a gated tab (the function-opening table's tab_param).
-enum class FunOpenTabType { Vis = 1, Enable = 2, VisAndEnable = 3 };
 
 struct CanShowResult {
   bool allowed = true;

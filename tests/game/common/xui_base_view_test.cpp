@@ -2,6 +2,7 @@
 // the HUD-hide count and the money bar.
 #include <functional>
 
+#include "config/core/config_global.h"
 #include "game/common/money_type.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
@@ -486,4 +487,24 @@ TEST_F(XuiBaseViewTest, TitleOfTheCommonFrame) {
   auto early = std::make_unique<RecView>("Early");
   early->CreateTopTitle();
   EXPECT_TRUE(LogHas("CreateTopTitle失败,请在loadcallback后创建"));
+}
+
+TEST_F(XuiBaseViewTest, NotchWindowsArePlacedEachTimeTheyShow) {
+  struct NotchView : RecView {
+    NotchView() : RecView("Notch") { isAdaptNotch = true; }
+    void RefreshAdaptNotchPos() override { ++placed; }
+    int placed = 0;
+  };
+  NotchView notch;
+  notch.is_async_load = false;
+  notch.Open(0);
+  EXPECT_EQ(notch.placed, 1);
+  notch.Close();
+  EXPECT_EQ(notch.placed, 1);
+  notch.Open(0);
+  EXPECT_EQ(notch.placed, 2);
+  Settings::Set("notch_off_left", "44");
+  EXPECT_EQ(GetAdaptNotchUIOff(Config.MainUIOffDir.Left), 44);
+  EXPECT_EQ(GetAdaptNotchUIOff(Config.MainUIOffDir.Right), 0);
+  Settings::Set("notch_off_left", "0");
 }

@@ -1,0 +1,78 @@
+// The HUD icon bar's re-layout on "icon_pos" over the shipped icon rows: every icon asks the
+// function-opening gate through the window manager, is shown or hidden and placed.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/log.h"
+#include "base/settings.h"
+#include "config/core/module_registry.h"
+#include "config/tables/client_tables.h"
+#include "config/tables/mainui_icon_table.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_multi_layout.h"
+#include "platform/scene/node.h"
+#include "runtime/main_loop.h"
+#include "runtime/view/view_manager.h"
+
+namespace {
+
+// A registered window that is never opened.
+class Window : public BaseView {
+ public:
+  explicit Window(std::string name) : name_(std::move(name)) {}
+  void Open(std::optional<int>) override {}
+  void Close() override {}
+  bool IsOpen() const override { return false; }
+  void Flush(int, const std::string&, const ViewValue&) override {}
+  void SetViewParam(const ViewValue&) override {}
+  std::pair<Node*, bool> OnGetUiNode(const std::string&) override { return {nullptr, false}; }
+  std::string GetViewName() const override { return name_; }
+  void SetRootNodeVisible(bool) override {}
+
+ private:
+  std::string name_;
+};
+
+void BM_IconPosRelayout(benchmark::State& state) {
+  setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
+  logging::SetConsoleLevel(LogLevel::Php);
+  RuntimeCore core;
+  ModuleRegistry registry(Settings::AssetsDir());
+  RegisterClientTables(registry);
+  ViewManager views;
+  std::shared_ptr<const MainuiIconConfig> cfg = GetMainuiIconConfig();
+  if (!cfg) {
+    state.SkipWithError("no shipped icon rows");
+    return;
+  }
+  std::vector<std::unique_ptr<Window>> windows;
+  int icons = 0;
+  for (const FunIconCfg& row : cfg->FunIconCfgList) {
+    icons += row.special ? 0 : 1;
+    windows.push_back(std::make_unique<Window>(row.view_name));
+    views.RegisterView(windows.back().get(), row.view_name);
+  }
+  long asked = 0;
+  views.RegisterCheckFunOpen([&asked](const std::string& view, std::optional<int>, bool) {
+    ++asked;
+    CanShowResult r;
+    r.allowed = view.size() % 3 != 0;  // some icons hide, so the places move
+    return r;
+  });
+  auto stage = Node::create();
+  MainuiMultiLayout root;
+  root.CreateByParent(stage.get());
+  MainUiIconbar bar(nullptr);
+  bar.Init(root);
+  asked = 0;
+  for (auto _ : state) bar.UpdateIconPos();
+  state.counters["icons"] = icons;
+  state.counters["gate_asks"] = benchmark::Counter(static_cast<double>(asked) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_IconPosRelayout)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

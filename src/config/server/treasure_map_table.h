@@ -1,0 +1,31 @@
+#pragma once
+// The treasure maps (module TreasureMap/TreasureMapCfg): how many maps the role may dig a day,
+// the extra digs each VIP level adds, and the chest monsters of the secret-treasure dungeon.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/fields.h"
+
+class ModuleRegistry;
+
+namespace server_path {
+inline constexpr std::string_view kTreasureMapCfg = "TreasureMap/TreasureMapCfg";
+}
+
+struct TreasureMapTable {
+  int32_t treasureHuntTimes = 0;         // digs a day
+  std::vector<int32_t> vipAddHuntTimes;  // position = VIP level: extra digs
+  std::vector<int32_t> boxMonsterId;     // the secret-treasure chests
+  FIELDS(treasureHuntTimes, vipAddHuntTimes, boxMonsterId)
+};
+
+// The loaded global; null until the module has loaded.
+inline std::shared_ptr<const TreasureMapTable> TreasureMapCfg;
+
+// Digs a day at a VIP level: the base count, plus the level's extra (none at level 0 or past
+// the list).
+int32_t TreasureMapTotalTimes(const TreasureMapTable& t, int32_t vip);
+
+void RegisterTreasureMapTable(ModuleRegistry& registry);

@@ -1,0 +1,28 @@
+#pragma once
+// CommonFunc: the common red dot; CommonAction: the common jump of a node. A dot is an animated sprite: the interface effect of the id
+// given, or the still red-dot picture of the common folder when there is none. The caller keeps
+// the returned node (its parent owns it) and hands it back to remove it.
+#include <optional>
+
+class Node;
+
+namespace CommonFunc {
+
+// The red-dot picture's effect-free look.
+inline constexpr const char* kRemindDotImage = "remind_dot";
+
+// Makes the dot under `parent` at (x, y), z-order `zorder`; null without a parent.
+Node* CreateRemindEffect(Node* parent, int zorder, float x, float y, std::optional<int> effect_id = std::nullopt);
+// Takes the dot out of its parent; true when it was removed (false for no node).
+bool RemonveRemindEffect(Node* node);
+
+}  // namespace CommonFunc
+
+namespace CommonAction {
+
+// Seconds of one rise (and of one fall) of the jump.
+inline constexpr double kJumpHalfTime = 0.5;
+// Makes the node rise by `height` and fall back, again and again.
+void ShowJumpAction(Node* node, float height);
+
+}  // namespace CommonAction

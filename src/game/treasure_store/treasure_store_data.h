@@ -1,0 +1,23 @@
+#pragma once
+// TreasureStoreData: the treasure store's material numbers, by kind (1 hundred, 2 thousand,
+// 3 ten thousand, 4 billion). The store's messages fill them when the feature is built; until
+// then a kind has no number.
+#include <map>
+#include <optional>
+
+#include "game/common/module_object.h"
+
+class TreasureStoreData : public Singleton<TreasureStoreData> {
+ public:
+  TreasureStoreData() : Singleton(this, "[TreasureStoreData] Attemp to create a singleton twice !") {}
+  // Nothing for a kind the store has no number for.
+  std::optional<int> getMaterialLimit(int kind) const {
+    auto it = limits_.find(kind);
+    if (it == limits_.end()) return std::nullopt;
+    return it->second;
+  }
+  void SetMaterialLimit(int kind, int num) { limits_[kind] = num; }
+
+ private:
+  std::map<int, int> limits_;
+};

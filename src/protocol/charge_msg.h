@@ -1,0 +1,25 @@
+#pragma once
+// Recharge, offers and gift packs: the heaven gift offer.
+#include <cstdint>
+
+#include "base/fields.h"
+#include "protocol/msg_types.h"
+
+// The gift offer now: flag 1 while it is open; expireTime, when it ends, in the server's time
+// unit; giftSub and giftGear, which offer and which of its tiers is shown.
+struct SCHeavenGoodGiftInfo {
+  MSG_CLASS(SCHeavenGoodGiftInfo)
+  int32_t flag = 0;
+  int64_t expireTime = 0;
+  int32_t giftSub = 0;
+  int32_t giftGear = 0;
+  FIELDS(flag, expireTime, giftSub, giftGear)
+};
+
+// A fresh offer for that offer and tier.
+struct CSRefreshHeavenGoodGift {
+  MSG_CLASS(CSRefreshHeavenGoodGift)
+  int32_t giftSub = 0;
+  int32_t giftGear = 0;
+  FIELDS(giftSub, giftGear)
+};

@@ -1,0 +1,171 @@
+// Reminders on the icon bar: red dots and effects by area, the second effect's rules, the
+// groups with targets of their own, and the day's first-click marks from the server's mask.
+#include <gtest/gtest.h>
+
+#include "config/core/config_global.h"
+#include "game/common/res_path.h"
+#include "iconbar_host.h"
+#include "platform/host/animate_sprite.h"
+
+namespace {
+
+std::string EffectOf(AnimateSprite* s) { return s ? s->GetAnimName() : "none"; }
+std::string Effect(int id) { return ResPath::GetEffectUiAnimPath(id).name; }
+
+class IconbarRemindTest : public IconbarHost {
+ protected:
+  void BuildRows() {
+    FunIconCfg rune = IconRow("top2", "RuneHunt", 1);
+    rune.remind_group = "RuneHuntGroup";
+    rune.remind_group2 = "RuneView";
+    FunIconCfg notice = WithGroup(IconRow("top3", "Notice"), "NoticeGroup");
+    notice.remind = true;
+    Build(IconRows({WithGroup(IconRow("top1", "F1"), "F1Group"), WithGroup(IconRow("top2", "A", 1), "AGroup"),
+                    WithGroup(IconRow("top2", "ChargeFirst", 1), "ChargeFirstView"),
+                    WithGroup(IconRow("top2", "BeGodCloth", 1), "BeGodClothGroup"), rune,
+                    WithGroup(IconRow("top3", "Mail"), "MailGroup"), notice,
+                    WithGroup(IconRow("top1", "Old"), "Shared"), WithGroup(IconRow("top1", "New"), "Shared")}));
+  }
+};
+
+TEST_F(IconbarRemindTest, PlainAreasShowTheCountAsADot) {
+  BuildRows();
+  FireGroup("F1Group", 3);
+  EXPECT_NE(Icon("F1")->GetRemindDot(), nullptr);
+  EXPECT_EQ(Icon("F1")->IsShowIconEffect(), nullptr);
+  FireGroup("F1Group", 0);
+  EXPECT_EQ(Icon("F1")->GetRemindDot(), nullptr);
+  // Two rows of one group: the later icon shows it.
+  FireGroup("Shared", 1);
+  EXPECT_EQ(Icon("Old")->GetRemindDot(), nullptr);
+  EXPECT_NE(Icon("New")->GetRemindDot(), nullptr);
+  FireGroup("NoGroupAnywhere", 4);  // no icon: nothing happens
+}
+
+TEST_F(IconbarRemindTest, TopAreaIconsAnimateInsteadOfADot) {
+  BuildRows();
+  FireGroup("AGroup", 2);
+  MainUiIcon* a = Icon("A");
+  ASSERT_NE(a->IsShowIconEffect(), nullptr);
+  EXPECT_EQ(EffectOf(a->IsShowIconEffect()), Effect(73));
+  EXPECT_FLOAT_EQ(a->IsShowIconEffect()->getScale(), 0.8f);
+  EXPECT_EQ(a->IsShowIconEffect()->getLocalZOrder(), 99);
+  ASSERT_NE(a->GetIconEffect2(), nullptr) << "a group without a rule row always gets the second effect";
+  EXPECT_EQ(EffectOf(a->GetIconEffect2()), Effect(36));
+  EXPECT_EQ(a->GetIconEffect2()->getPosition(), Vec2(50, 50));
+  EXPECT_EQ(a->GetRemindDot(), nullptr);
+  FireGroup("AGroup", 0);
+  EXPECT_EQ(a->IsShowIconEffect(), nullptr);
+  EXPECT_EQ(a->GetIconEffect2(), nullptr);
+}
+
+TEST_F(IconbarRemindTest, TheSecondEffectFollowsItsGroupsRule) {
+  BuildRows();
+  ChargeFirstData& first = ChargeFirstCtrl::Instance->GetData();
+  BeGodClothData& cloth = *BeGodClothCtrl::Instance->data;
+  struct Case {
+    const char* what;
+    const char* group;
+    const char* view;
+    std::function<void()> set;
+    bool second;
+  };
+  const Case cases[] = {
+      {"first charge, first login, nothing to take", "ChargeFirstView", "ChargeFirst",
+       [&] { first = ChargeFirstData{}; }, false},
+      {"first charge seen", "ChargeFirstView", "ChargeFirst", [&] { first.is_first_login = 0; }, true},
+      {"first charge award", "ChargeFirstView", "ChargeFirst",
+       [&] {
+         first = ChargeFirstData{};
+         first.day_award_can_take = {true};
+       },
+       true},
+      {"cloth seen, nothing to take", "BeGodClothGroup", "BeGodCloth", [&] { cloth.is_first_login = 0; }, false},
+      {"cloth awards, not seen", "BeGodClothGroup", "BeGodCloth",
+       [&] {
+         cloth = BeGodClothData{};
+         cloth.award_states = {1, 1, 1, 1};
+       },
+       false},
+      {"cloth both", "BeGodClothGroup", "BeGodCloth", [&] { cloth.is_first_login = 0; }, true},
+  };
+  for (const Case& c : cases) {
+    FireGroup(c.group, 0);
+    c.set();
+    FireGroup(c.group, 2);
+    EXPECT_EQ(EffectOf(Icon(c.view)->IsShowIconEffect()), Effect(73)) << c.what;
+    EXPECT_EQ(Icon(c.view)->GetIconEffect2() != nullptr, c.second) << c.what;
+  }
+  // Once played it stays while the count stays, whatever the rule says now.
+  cloth.is_first_login = 1;
+  FireGroup("BeGodClothGroup", 3);
+  EXPECT_NE(Icon("BeGodCloth")->GetIconEffect2(), nullptr);
+}
+
+TEST_F(IconbarRemindTest, ASecondGroupPlaysItsEffectAndRuneViewItsOwn) {
+  BuildRows();
+  MainUiIcon* rune = Icon("RuneHunt");
+  rune->SetRemindNum(1);
+  FireGroup("RuneView", 1);
+  ASSERT_NE(rune->IsShowIconEffect(), nullptr);
+  EXPECT_EQ(EffectOf(rune->IsShowIconEffect()), Effect(90));
+  EXPECT_EQ(rune->IsShowIconEffect()->getPosition(), Vec2(90, 50));
+  EXPECT_FLOAT_EQ(rune->IsShowIconEffect()->getScale(), 1.0f);
+  EXPECT_EQ(rune->GetRemindDot(), nullptr);
+  FireGroup("RuneView", 0);
+  EXPECT_EQ(rune->IsShowIconEffect(), nullptr);
+}
+
+TEST_F(IconbarRemindTest, MailCornerIconsKeepTheirBuildTimeEffectOrder) {
+  BuildRows();
+  MainUiIcon* notice = Icon("Notice");
+  ASSERT_NE(notice->IsShowIconEffect(), nullptr) << "a reminding mail-corner row starts with effect 25";
+  EXPECT_EQ(EffectOf(notice->IsShowIconEffect()), Effect(25));
+  EXPECT_EQ(notice->IsShowIconEffect()->getLocalZOrder(), 500);
+  FireGroup("NoticeGroup", 1);
+  EXPECT_EQ(notice->IsShowIconEffect()->getLocalZOrder(), 500);
+  EXPECT_EQ(Icon("Mail")->IsShowIconEffect(), nullptr);
+  FireGroup("MailGroup", 2);
+  ASSERT_NE(Icon("Mail")->IsShowIconEffect(), nullptr);
+  EXPECT_EQ(Icon("Mail")->IsShowIconEffect()->getLocalZOrder(), 500);
+  EXPECT_EQ(Icon("Mail")->GetRemindDot(), nullptr);
+}
+
+TEST_F(IconbarRemindTest, GroupsWithTargetsOfTheirOwn) {
+  BuildRows();
+  FireGroup("BossView", 1);
+  ASSERT_NE(bar().GetBossRedDot(), nullptr);
+  EXPECT_TRUE(bar().GetBossRedDot()->isVisible());
+  EXPECT_EQ(bar().GetBossRedDot()->getPosition(), Vec2(150, 150));
+  FireGroup("BossView", 0);
+  EXPECT_FALSE(bar().GetBossRedDot()->isVisible());
+  FireGroup("LegendRoadGroup", 2);
+  ASSERT_NE(bar().GetLegendRedDot(), nullptr);
+  EXPECT_EQ(bar().GetLegendRedDot()->getPosition(), Vec2(70, 105));
+  EXPECT_EQ(bar().GetLegendRedDot()->getLocalZOrder(), 999);
+  FireGroup("SevenChallengeGroup", 4);
+  FireGroup("SevenChallengeGroup", 0);
+  EXPECT_EQ(log.With("task.SetSvenChallengeRedVisible"),
+            (std::vector<std::string>{"task.SetSvenChallengeRedVisible(73)", "task.SetSvenChallengeRedVisible(0)"}));
+}
+
+TEST_F(IconbarRemindTest, AnOpenFirstClickRemindsUntilTheServersMaskHasIt) {
+  Config.DailyDayShowEffect = {{"F1Group", {2, false}}, {"AGroup", {3, true}}, {"Far", {64, false}}};
+  FunIconCfg far = WithGroup(IconRow("top1", "FarIcon"), "Far");
+  Build(IconRows({WithGroup(IconRow("top1", "F1"), "F1Group"), WithGroup(IconRow("top2", "A", 1), "AGroup"), far}));
+  EXPECT_EQ(Icon("F1")->first_num, 1);
+  EXPECT_NE(Icon("F1")->GetRemindDot(), nullptr) << "count 0, but the day's first click is open";
+  EXPECT_EQ(Icon("A")->IsShowIconEffect(), nullptr) << "an entry with its flag set is ignored";
+  EXPECT_TRUE(LogHas("DailyDayShowEffect Far: bit 64 is outside the day's mask; ignored"));
+  EXPECT_EQ(Icon("FarIcon")->GetRemindDot(), nullptr);
+  SCDailyRecord rec;
+  rec.data = 4;
+  Inject(rec);
+  EXPECT_EQ(Icon("F1")->first_num, 0);
+  EXPECT_EQ(Icon("F1")->GetRemindDot(), nullptr);
+  // The count of the group still counts with the mark gone.
+  FireGroup("F1Group", 1);
+  EXPECT_NE(Icon("F1")->GetRemindDot(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The icon bar in the whole program against the devserver: the function panel of a role that
+// has just entered the world, the click gate's level refusal, the level raised by the server,
+// and the day's first click recorded on the server and cleared by its answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/common/view_def.h"
+#include "game/common/xui_base_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_view.h"
+#include "platform/net/http_client.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
+#include "runtime/ui/system_hint.h"
+#include "runtime/view/view_manager.h"
+#include "support/world/world_fixture.h"
+
+namespace {
+
+// A feature window with nothing in it.
+class FeatureWindow : public XuiBaseView {
+ public:
+  explicit FeatureWindow(std::string name) : XuiBaseView(std::move(name)) { is_async_load = false; }
+  ~FeatureWindow() override { DeleteMe(); }
+};
+
+class IconbarWorld : public WorldFixture {
+ protected:
+  MainUiIconbar* Bar() {
+    MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+    return v ? v->GetIconbar() : nullptr;
+  }
+  MainUiIcon* PanelIcon(const std::string& view) {
+    for (MainUiIcon* i : Bar()->top1_list())
+      if (i->GetRow()->view_name == view) return i;
+    return nullptr;
+  }
+  std::vector<std::unique_ptr<FeatureWindow>> windows_;
+};
+
+TEST_F(IconbarWorld, ThePanelShowsTheAllowedIconsAndTheGateFollowsTheServersLevel) {
+  ASSERT_TRUE(EnterWorld({.account = "iconbar1"})) << failure();
+  ASSERT_TRUE(RunUntil([this] { return Bar() != nullptr; }));
+  ASSERT_EQ(RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL), 1);
+  // Windows of the first function-panel rows, and a gate that refuses one of them.
+  for (const char* v : {"Mars", "PetsView", "EquipSysView", "Achieve", "WingNew"}) windows_.push_back(std::make_unique<FeatureWindow>(v));
+  ViewManager::Instance->RegisterCheckFunOpen([](const std::string& view, std::optional<int>, bool) {
+    CanShowResult r;
+    r.allowed = view != "PetsView";
+    return r;
+  });
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  Step();
+  Step();
+
+  // Columns of four from the right (the shipped panel geometry); the refused icon leaves no gap.
+  struct Place {
+    const char* view;
+    Vec2 at;
+  };
+  for (Place p : {Place{"Mars", {520, 358}}, Place{"EquipSysView", {520, 276}}, Place{"Achieve", {520, 194}},
+                  Place{"WingNew", {520, 112}}}) {
+    ASSERT_NE(PanelIcon(p.view), nullptr) << p.view;
+    EXPECT_TRUE(PanelIcon(p.view)->IsVisible()) << p.view;
+    EXPECT_EQ(PanelIcon(p.view)->GetPosition(), p.at) << p.view;
+  }
+  EXPECT_FALSE(PanelIcon("PetsView")->IsVisible());
+  EXPECT_FALSE(PanelIcon("Skill")->IsVisible()) << "no window of its own yet";
+  MainUiIcon* mars = PanelIcon("Mars");
+  EXPECT_NE(mars->GetRemindDot(), nullptr) << "the day's first click is still open";
+
+  // Mars opens at level 55: the click floats the level text and opens nothing.
+  Bar()->OnClickIcon(mars);
+  Step();
+  ASSERT_FALSE(SystemHint::Instance->GetHistory().empty());
+  EXPECT_EQ(SystemHint::Instance->GetHistory().back(), std::make_pair(SystemHint::TopRight, std::string("55级开启")));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen("Mars"));
+  EXPECT_TRUE(Received("CSDailyRecordReq").empty());
+
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  EXPECT_EQ(Control("/dev/attr?account=iconbar1&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":55}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 55; }));
+  Bar()->OnClickIcon(mars);
+  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance->IsOpen("Mars"); }));
+  // The first click of the day: the server records bit 3 and answers with the mask.
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSDailyRecordReq").empty(); }));
+  EXPECT_EQ(Received("CSDailyRecordReq")[0]["fields"]["data"], 8);
+  ASSERT_TRUE(RunUntil([&] { return mars->first_num == 0; }));
+  Step();
+  EXPECT_EQ(mars->GetRemindDot(), nullptr);
+  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
+  windows_.clear();
+}
+
+}  // namespace

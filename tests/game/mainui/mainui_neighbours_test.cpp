@@ -1,0 +1,224 @@
+// The neighbouring features' services the HUD's icon bar reads and calls: the legend road's
+// chapters, the god packets, the feature preview, the story of a task, the guide start, the gift
+// offer, the dungeon requests, the daily-recharge reminders and the cross-server states.
+#include <gtest/gtest.h>
+
+#include "config/tables/client_tables.h"
+#include "config/tables/story_table.h"
+#include "core/story_player.h"
+#include "game/god_packet/god_packet_data.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/heaven_good_gift/heaven_good_gift_ctrl.h"
+#include "iconbar_host.h"
+#include "protocol/charge_msg.h"
+#include "protocol/fuben_msg.h"
+
+namespace {
+
+class NeighboursTest : public IconbarHost {};
+
+TEST_F(NeighboursTest, LegendRoadChapterCountsTheLeadingPassedChapters) {
+  LegendRoadData d;
+  struct Case {
+    std::vector<bool> taken;
+    bool profession;
+    int chapter;
+    bool open;
+  };
+  const Case cases[] = {
+      {{}, false, 1, false},
+      {std::vector<bool>(12, false), false, 1, true},
+      {{true, true, false, false}, false, 3, true},
+      {{true, true, false, false}, true, 4, true} /* the profession passes chapter 3 */,
+      {{true, true, false, true}, false, 3, false} /* only chapter 3 left: nothing to show */,
+      {std::vector<bool>(12, true), false, 12, false},
+  };
+  for (const Case& c : cases) {
+    d.reward_taken = c.taken;
+    d.has_profession = c.profession;
+    d.icon_open = true;
+    EXPECT_EQ(d.GetCurChapter(), c.chapter) << c.taken.size();
+    EXPECT_EQ(d.IsOpen(), c.open) << c.taken.size();
+    d.icon_open = false;
+    EXPECT_FALSE(d.IsOpen());
+  }
+  Config.LegendRoadFiveOpenDay = 4;
+  SetOpenDays(3);
+  EXPECT_FALSE(d.IsShowFive());
+  SetOpenDays(4);
+  EXPECT_TRUE(d.IsShowFive());
+}
+
+TEST_F(NeighboursTest, GodPacketStates) {
+  GodPacketData d;
+  d.packs = {{10, true}, {50, false}, {20, false}};
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 30);
+  EXPECT_EQ(d.GetStateByIndex(1), GodPacketData::kClaimed);
+  EXPECT_EQ(d.GetStateByIndex(2), GodPacketData::kLocked);
+  EXPECT_EQ(d.GetStateByIndex(3), GodPacketData::kClaimable);
+  EXPECT_EQ(d.GetStateByIndex(0), GodPacketData::kLocked) << "no such pack";
+  EXPECT_EQ(d.GetStateByIndex(4), GodPacketData::kLocked);
+}
+
+TEST_F(NeighboursTest, FeaturePreviewDerivesTheCurrentFeatureAndTellsItsListeners) {
+  FuncOpenPreviewData& d = *FuncOpenPreviewData::Instance;
+  EXPECT_EQ(d.GetCurFuncId(), 1) << "no features";
+  EXPECT_TRUE(d.IsAllReceive()) << "no flags";
+  auto cfg = std::make_shared<FuncOpenAwardCfg>();
+  cfg->openLv = {1, 50};
+  cfg->funcList = {{60, "a", "1"}, {80, "b", "2"}, {100, "c", "3"}};
+  FuncOpenPreviewData::SetConfig(cfg);
+  std::vector<int> told;
+  auto handle = d.ListenerTaskChange([&](int id) { told.push_back(id); });
+  struct Case {
+    int level, id;
+  };
+  for (Case c : {Case{1, 1}, Case{60, 2}, Case{99, 3}, Case{100, 3}}) {
+    SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
+    EXPECT_EQ(d.GetCurFuncId(), c.id) << c.level;
+  }
+  EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 3})) << "every level change tells the listeners";
+  // Open from the first state above 0, with the circle and the level each reached.
+  EXPECT_FALSE(d.IsOpen());
+  told.clear();
+  d.SetIsOpen(1);
+  EXPECT_EQ(told, std::vector<int>{3}) << "the first state tells them";
+  d.SetIsOpen(1);
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_FALSE(d.IsOpen()) << "circle 0 below 1";
+  SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 1);
+  EXPECT_TRUE(d.IsOpen());
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 49);
+  EXPECT_FALSE(d.IsOpen());
+  d.SetFlag({0, 1, 2});
+  EXPECT_TRUE(d.IsAward());
+  EXPECT_FALSE(d.IsAllReceive());
+  handle.reset();
+  told.clear();
+  d.OnStart();
+  EXPECT_TRUE(told.empty()) << "a dropped listener is not called";
+  EXPECT_EQ(FuncOpenPreviewData::GetFuncConfig(3)->icon, "3");
+  EXPECT_EQ(FuncOpenPreviewData::GetFuncConfig(4), nullptr);
+}
+
+TEST_F(NeighboursTest, ATaskStoryStopsTheAutoBattleAndWalksOnAtItsEnd) {
+  StoryPlayer player;
+  STORY_LIST = std::make_shared<const StoryList>(StoryList{{7, Story{}}});
+  player.task_stories[101] = {7, StoryPlayer::EndPath{2001, 30, 40, 88}, std::nullopt};
+  player.task_stories[102] = {7, std::nullopt, MoveEndType::NpcTask};
+  std::vector<std::string> walked;
+  StoryPlayer::MoveToPos = [&](int scene, int x, int y, int range) {
+    walked.push_back(Str(scene, ",", x, ",", y, ",", range, ",", MoveCache::param1));
+  };
+  int ended = 0;
+  EXPECT_FALSE(player.TaskStart(100, [&] { ++ended; })) << "no story for the task";
+  GuajiCache::guaji_type = GuajiType::Auto;
+  ASSERT_TRUE(player.TaskStart(101, [&] { ++ended; }));
+  EXPECT_EQ(GuajiCache::guaji_type, GuajiType::None);
+  EXPECT_TRUE(player.GetIsStoring());
+  EXPECT_FALSE(player.TaskStart(102)) << "one story at a time";
+  player.EndStory();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(walked, std::vector<std::string>{"2001,30,40,1,88"});
+  EXPECT_EQ(MoveCache::end_type, MoveEndType::FightByMonsterId);
+  walked.clear();
+  ASSERT_TRUE(player.TaskStart(102));
+  player.EndStory();
+  EXPECT_TRUE(walked.empty()) << "a story without an end path walks nowhere";
+  StoryPlayer::MoveToPos = nullptr;
+  STORY_LIST.reset();
+  MoveCache::Reset();
+}
+
+TEST_F(NeighboursTest, AGuideStartsUnlessTheGuideSystemRefusesIt) {
+  RegisterClientTables(registry());
+  GuideCtrl guide;
+  struct Case {
+    const char* what;
+    bool guide_switch, is_open;
+    int running, id;
+    int started;
+  };
+  for (Case c : {Case{"a known guide", true, true, 0, 1, 1}, Case{"guides switched off", false, true, 0, 1, 0},
+                 Case{"the system closed", true, false, 0, 1, 0}, Case{"a guide running", true, true, 5, 1, 5},
+                 Case{"no such guide", true, true, 0, 987654, 0}}) {
+    guide.guide_switch = c.guide_switch;
+    guide.is_open = c.is_open;
+    guide.cur_guide_id = c.running;
+    guide.StartGuide(c.id, "MainUi", 2);
+    EXPECT_EQ(guide.cur_guide_id, c.started) << c.what;
+  }
+}
+
+TEST_F(NeighboursTest, TheGiftOfferKeepsTheServersOfferAndAsksTheHudToRefresh) {
+  HeavenGoodGiftCtrl gift;
+  Build(IconRows({}));
+  SCHeavenGoodGiftInfo info;
+  info.flag = 1;
+  info.expireTime = 9000;
+  info.giftSub = 3;
+  info.giftGear = 2;
+  Inject(info);
+  EXPECT_TRUE(gift.data->IsOpen());
+  EXPECT_EQ(gift.data->GetExpireTime(), 9000);
+  EXPECT_EQ(gift.data->GetGiftSub(), 3);
+  EXPECT_EQ(gift.data->GetGiftGear(), 2);
+  EXPECT_EQ(log.Count("task.SetHeavenGoodGift"), 1u);
+  gift.ReqFresh(3, 4);
+  auto sent = sink().Sent<CSRefreshHeavenGoodGift>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].giftSub, 3);
+  EXPECT_EQ(sent[0].giftGear, 4);
+}
+
+TEST_F(NeighboursTest, DungeonRequestsAndTheIdleMap) {
+  FubenCtrl::OnExpFbQeq();
+  FubenCtrl::Instance->SendReqEnterTaskFubenOperate(42);
+  FubenCtrl::Instance->SendReqEnterTaskFubenOperate();
+  auto exp = sink().Sent<CSExpFbReq>();
+  ASSERT_EQ(exp.size(), 1u);
+  EXPECT_EQ(exp[0].request_type, 1);
+  EXPECT_EQ(exp[0].index, 1);
+  auto enter = sink().Sent<CSEnterTaskFubenReq>();
+  ASSERT_EQ(enter.size(), 2u);
+  EXPECT_EQ(enter[0].taskId, 42);
+  EXPECT_EQ(enter[1].taskId, 0);
+  EXPECT_EQ(FubenCtrl::Instance->GetExitFubenAlert(), FubenCtrl::Instance->GetExitFubenAlert());
+  FubenData& d = *FubenCtrl::Instance->data;
+  EXPECT_FALSE(d.IsInGuaJiMap()) << "no idle map known";
+  d.guaji_map_scene_id = 3001;
+  d.guaji_map_fuben_id = 12;
+  Scene::Instance->ChangeScene(3001, 11, "");
+  EXPECT_FALSE(d.IsInGuaJiMap()) << "the scene, but another dungeon";
+  Scene::Instance->ChangeScene(3001, 12, "");
+  EXPECT_TRUE(d.IsInGuaJiMap());
+}
+
+TEST_F(NeighboursTest, DailyRechargeRemindersAddUpAndCrossServerStates) {
+  for (const char* name : ChargeEveryDayCtrl::kRemindNames) reminds().RegisterCheckRemind([](const std::string&) { return 2; }, name);
+  reminds().RegisterCheckRemind([](const std::string&) { return 7; }, "SomethingElse");
+  reminds().DoAllRemind();
+  EXPECT_EQ(ChargeEveryDayCtrl::Instance->GetRemindMaxNum(), 10);
+
+  CrossKingBattleCtrl& king = *CrossKingBattleCtrl::Instance;
+  struct Case {
+    CrossServerState state;
+    bool battlefield;
+  };
+  for (Case c : {Case{CrossServerState::None, false}, Case{CrossServerState::KingBattle, false},
+                 Case{CrossServerState::Battlefield, true}, Case{CrossServerState::CrossTower, true}}) {
+    king.cross_server_state = c.state;
+    EXPECT_EQ(king.IsInBattlefieldScene(), c.battlefield);
+  }
+  EXPECT_FALSE(king.IsInKingBattleScene()) << "no scene known";
+  king.king_battle_scene_id = 5001;
+  Scene::Instance->ChangeScene(5001, 0, "");
+  EXPECT_TRUE(king.IsInKingBattleScene());
+  Scene::Instance->ChangeScene(5002, 0, "");
+  EXPECT_FALSE(king.IsInKingBattleScene());
+  BossCtrl::Instance->data->treasure_boss_scene_ids = {5002};
+  EXPECT_TRUE(BossCtrl::Instance->data->IsTreasureBossFuBen()) << "the current scene when none is given";
+  EXPECT_FALSE(BossCtrl::Instance->data->IsTreasureBossFuBen(5001));
+}
+
+}  // namespace
