@@ -144,7 +144,7 @@ TEST_F(IconbarClickTest, OnlyAnOpenFirstClickOfTheDayIsReported) {
     bool sent;
   };
   for (Case c : {Case{{{"F1Group", {3, false}}}, true}, Case{{{"F1Group", {3, true}}}, false}, Case{{{"Other", {3, false}}}, false}}) {
-    Config.DailyDayShowEffect = c.effects;
+    Config.DailyDayShowEffect = decltype(Config.DailyDayShowEffect)(c.effects);
     sink().ClearSent();
     bar().OnClickIcon(Icon("F1"));
     RunFrames(2);
