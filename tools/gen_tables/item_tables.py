@@ -205,10 +205,10 @@ def consumable_rows():
     return rows
 
 
-def list_rows(first, specs):
+def list_rows(first, shapes):
     """A dense list from `first`: one row per (type, name, sub-type) in order."""
     return [item(first + k, name, type_, 4, grade=30, nGodDemonType=sub, staitcAttrs=equip_attrs(sub % 8, 80))
-            for k, (type_, name, sub) in enumerate(specs)]
+            for k, (type_, name, sub) in enumerate(shapes)]
 
 
 def season_rows():
@@ -216,11 +216,11 @@ def season_rows():
 
 
 def wing_elf_huashen_rows():
-    specs = [(161 + t, "%s羽·%s" % (["凤凰", "天使", "恶魔"][t], STEPS[p]), p + 1) for t in range(3) for p in range(4)]
-    specs += [(164, "月灵·%s" % STEPS[p], p + 1) for p in range(6)]
-    specs += [(165, "月灵秘宝·%s" % STEPS[p], p + 1) for p in range(2)]
-    specs += [(157 + e, "%s之化神·%s" % (["火", "冰", "雷", "土"][e], STEPS[p]), p + 1) for e in range(4) for p in range(5)]
-    return specs
+    shapes = [(161 + t, "%s羽·%s" % (["凤凰", "天使", "恶魔"][t], STEPS[p]), p + 1) for t in range(3) for p in range(4)]
+    shapes += [(164, "月灵·%s" % STEPS[p], p + 1) for p in range(6)]
+    shapes += [(165, "月灵秘宝·%s" % STEPS[p], p + 1) for p in range(2)]
+    shapes += [(157 + e, "%s之化神·%s" % (["火", "冰", "雷", "土"][e], STEPS[p]), p + 1) for e in range(4) for p in range(5)]
+    return shapes
 
 
 def gift_rows(ids, pool):

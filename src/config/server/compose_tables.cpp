@@ -154,9 +154,9 @@ bool ComposeRecipeRemind(const ComposeRecipe& r, const ComposeHoldings& h) {
 ComposeTabCount CountComposeTab(const CommonCompositeTable& t, int32_t tab, int32_t transfer_job, int32_t sex,
                                 const ComposeHoldings& h, const std::function<bool(int32_t product_id)>& better) {
   ComposeTabCount c;
-  const ComposeTab* spec = Nth(ComposeTabs(), tab);
-  if (!spec) return c;
-  for (int32_t type : spec->types) {
+  const ComposeTab* shape = Nth(ComposeTabs(), tab);
+  if (!shape) return c;
+  for (int32_t type : shape->types) {
     const std::vector<ComposeGroup>* groups = GroupsOf(t, type);
     if (!groups) continue;
     for (const ComposeGroup& g : *groups)

@@ -108,7 +108,7 @@ TEST_F(EquipRecycleTablesTest, YieldKeysAndRows) {
   const EquipRecycleTable& t = *EquipRecycleConfig;
   Pieces p;
   struct Case {
-    PieceSpec piece;
+    PieceShape piece;
     int32_t key;
     std::optional<int32_t> count;
   } cases[] = {

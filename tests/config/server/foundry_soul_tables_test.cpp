@@ -61,7 +61,7 @@ TEST(FoundryPieces, MatchByCircleOrExactLevel) {
   Pieces p;
   struct Case {
     int32_t id;
-    PieceSpec piece;
+    PieceShape piece;
     bool matches;
   } cases[] = {
       {7000, {.circle = 7, .level = 1}, true},

@@ -8,7 +8,7 @@
 
 #include "config/server/equip_piece.h"
 
-struct PieceSpec {
+struct PieceShape {
   int id = 0;
   int type = ItemType::itBaseEquip;
   int grade = 0;
@@ -22,7 +22,7 @@ struct PieceSpec {
 
 class Pieces {
  public:
-  const ItemConfigRecord* Add(const PieceSpec& s) {
+  const ItemConfigRecord* Add(const PieceShape& s) {
     ItemConfigRecord& r = store_.emplace_back();
     r.id = r.item_id = s.id;
     r.type = s.type;
@@ -35,9 +35,9 @@ class Pieces {
     if (s.job > 0) r.conds.push_back({UseCondition::ucTransferJob, s.job});
     return &r;
   }
-  PieceList List(std::initializer_list<PieceSpec> specs) {
+  PieceList List(std::initializer_list<PieceShape> shapes) {
     PieceList out;
-    for (const PieceSpec& s : specs) out.push_back(Add(s));
+    for (const PieceShape& s : shapes) out.push_back(Add(s));
     return out;
   }
 
