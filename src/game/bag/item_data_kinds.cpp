@@ -14,7 +14,7 @@
 #include "game/role/role_rule_tips_view.h"
 #include "game/title/title_item_table.h"
 #include "game/wing_new/wing_new_data.h"
-#include "game/zq_mount/ride_spectral_config.h"
+#include "game/zq_mount/ride_phantom_config.h"
 #include "config/server/dragon_equip_tables.h"
 
 namespace {

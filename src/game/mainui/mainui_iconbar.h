@@ -12,7 +12,7 @@
 // Files: mainui_iconbar.cpp (building and the lookups), mainui_iconbar_layout.cpp (the
 // re-layout, the top rows and the notch), mainui_iconbar_click.cpp (clicks, the gate, guide
 // targets), mainui_iconbar_remind.cpp (reminders and first-click marks), mainui_iconbar_fold.cpp
-// (fold, states and shields), mainui_iconbar_special.cpp (the special entries).
+// (fold, states and shields), mainui_iconbar_entries.cpp (the special entries).
 #include <functional>
 #include <map>
 #include <memory>
@@ -145,7 +145,7 @@ class MainUiIconbar : public MainuiPart {
   // between them again.
   void SetOtherIconVisible(bool visible);
 
-  // ---- special entries (mainui_iconbar_special.cpp) ----
+  // ---- special entries (mainui_iconbar_entries.cpp) ----
   virtual void SetExpFbIconVis(bool visible);
   void SetExpFbSummonMageCount(int count);
   void SetStartSummonMageBtnTouch(bool enabled);
