@@ -24,6 +24,7 @@ inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
 inline constexpr const char* RuneView = "RuneView";
 inline constexpr const char* Chat = "Chat";
+inline constexpr const char* ServerRevelryAct = "ServerRevelryAct";
 }  // namespace ViewName
 
 // Parts of a window that an opener may ask for beside its tab.
