@@ -13,7 +13,7 @@
 //   5000 - 5999  trading and player lookup
 //   6000 - 6999  dungeons
 //   7000 - 7999  recharge, offers and gift packs
-//   8000 - 8999  scene map: teleports, doors, NPCs, boss positions
+//   9000 - 9999  scene map: teleports, doors, NPCs, boss positions
 #include <cstdint>
 #include <string_view>
 
@@ -133,13 +133,13 @@ enum : uint16_t {
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
 
-  // scene map (requests from 8001, server messages from 8051)
-  CSCommonTelePort = 8001,
-  CSMapBossInfoReq = 8002,
-  CSWorldBossBackReq = 8003,
-  SCDoorConfig = 8051,
-  SCNpcConfig = 8052,
-  SCMapBossInfo = 8053,
+  // scene map (requests from 9001, server messages from 9051)
+  CSCommonTelePort = 9001,
+  CSMapBossInfoReq = 9002,
+  CSWorldBossBackReq = 9003,
+  SCDoorConfig = 9051,
+  SCNpcConfig = 9052,
+  SCMapBossInfo = 9053,
 };
 }  // namespace msg_type
 
