@@ -1,5 +1,6 @@
 // The scene map in the whole program against the devserver: a quick teleport to an NPC of the
-// main city and the door record of the scene entered, and the boss positions of a scene.
+// main city and the door record of the scene entered, the boss positions of a scene and the
+// server's NPC list.
 #include <gtest/gtest.h>
 
 #include "core/map_data.h"
@@ -50,6 +51,13 @@ TEST_F(MapWorld, QuickTeleportToTheMainCityAndItsBosses) {
   EXPECT_EQ(fired, 1);
   ASSERT_EQ(MapData::Instance->GetBossList().size(), 1u);
   EXPECT_EQ(MapData::Instance->GetBossList()[0].bossName, "魔王");
+
+  // The server's NPC list of a scene is kept as sent.
+  const nlohmann::json npc = {{"npc_id", 12}, {"name", "仓库"}, {"x", 64}, {"y", 110}};
+  ASSERT_TRUE(SendMsg("SCNpcConfig", {{"scene_id", 2}, {"npc_list", nlohmann::json::array({npc})}}));
+  ASSERT_TRUE(RunUntil([] { return MapData::Instance->GetServerNpcList(2) != nullptr; }));
+  ASSERT_EQ(MapData::Instance->GetServerNpcList(2)->size(), 1u);
+  EXPECT_EQ((*MapData::Instance->GetServerNpcList(2))[0].name, "仓库");
 }
 
 }  // namespace
