@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/random.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/equip_data.h"
@@ -353,20 +354,4 @@ void BagCtrl::OnOpenItemGiftView(int item_id) {
   if (!ViewManager::Instance) return;
   ViewManager::Instance->FlushView(ViewName::ItemGiftView, 0, "item_id", ViewValue::Map({{"item_id", item_id}}));
   ViewManager::Instance->Open(ViewName::ItemGiftView);
-}
-
-// ---- get-item fly
-
-void BagCtrl::PlayAnimationOnGetItem(int item_id) {
-  animation_item_queue_.push_back(item_id);
-  while (animation_item_queue_.size() > kFlyQueue) animation_item_queue_.pop_front();
-}
-
-void BagCtrl::Update(double now_time, double) {
-  if (animation_item_queue_.empty()) return;
-  if (now_time - prve_play_animation_time < kFlyGap) return;
-  prve_play_animation_time = now_time;
-  const int item_id = animation_item_queue_.front();
-  animation_item_queue_.pop_front();
-  StartFlyItem(item_id);
 }

@@ -31,6 +31,7 @@
 class ItemData;
 class BagData;
 class EquipData;
+class RandomSource;
 struct ItemRecord;
 
 class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> {
@@ -106,6 +107,8 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   void StartFlyItem(int item_id);
   const std::deque<int>& animation_item_queue() const { return animation_item_queue_; }
   int flies_started() const { return flies_started_; }
+  // Where the trail's control point comes from; tests seed it.
+  RandomSource& fly_random();
 
   int init_page = 1;
   int init_index = 3;
@@ -144,6 +147,7 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   std::deque<int> animation_item_queue_;
   double prve_play_animation_time = 0;
   int flies_started_ = 0;
+  std::unique_ptr<RandomSource> fly_random_;
   std::shared_ptr<std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>,
                                      std::optional<int>)>>
       itemdata_change_callback;
