@@ -1,6 +1,7 @@
 // The bag against the devserver on the world fixture: the login requests, the starting bag in
 // two pages, the worn list, item use, a move to storage, recycling for coin, the settings and
-// the auto-recycle word kept by the server, and the same bag after a reconnection.
+// the auto-recycle word kept by the server, and the same bag after a reconnection; the storage
+// lock and money, the recycle task progress, and wearing and taking off.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -131,6 +132,100 @@ TEST_F(BagWorld, RequestsForUnknownItemsOrPagesChangeNothing) {
   want.erase(kDrug);
   EXPECT_EQ(BagCounts(), want);
   EXPECT_EQ(Coin(), 10000);
+}
+
+// The storage password is the devserver's to judge: a wrong one changes nothing, and while
+// locked nothing moves into the storage and no money goes in or out. The passwords never show
+// in the client's log or in what the devserver records.
+TEST_F(BagWorld, StorageLockAndMoneyAsTheDevserverJudgesThem) {
+  ASSERT_TRUE(EnterWorld({.account = "bag3"})) << failure();
+  ASSERT_TRUE(RunUntil([] { return BagCounts() == kStartingBag; }));
+  BagData& bag = BagCtrl::Instance->bag_data();
+  auto lock_is = [&](int state) { return RunUntil([&] { return bag.GetStorageLockType() == state; }); };
+  EXPECT_EQ(bag.GetStorageLockType(), 0);
+
+  BagCtrl::SendStorageSetLockReq("pw-first");
+  ASSERT_TRUE(lock_is(2));
+  const int64_t drug = SeriesOf(kDrug);
+  BagCtrl::SendMoveItemToStorageFromBag(1, drug);  // locked: refused
+  BagCtrl::SendStorageMoneyReq(1, 1, 400);          // locked: refused
+  BagCtrl::SendStorageTempUnlockReq("not-it");
+  BagCtrl::SendStorageTempUnlockReq("pw-first");
+  ASSERT_TRUE(lock_is(1));
+  EXPECT_EQ(bag.GetStorageItemIndexBySeries(1, drug), -1);
+  EXPECT_EQ(BagCounts(), kStartingBag);
+  EXPECT_EQ(bag.GetStorageCoinNum(), 0);
+  EXPECT_EQ(Coin(), 10000);
+
+  // Unlocked for now: coin goes in and comes back out; more gold than the role holds does not.
+  BagCtrl::SendStorageMoneyReq(1, 1, 400);
+  BagCtrl::SendStorageMoneyReq(1, 3, 1000);
+  BagCtrl::SendStorageMoneyReq(2, 1, 100);
+  ASSERT_TRUE(RunUntil([&] { return bag.GetStorageCoinNum() == 300 && Coin() == 9700; }));
+  EXPECT_EQ(bag.GetStorageGoldNum(), 0);
+  EXPECT_EQ(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD), 100);
+
+  // Locked again, the password changed: the old one no longer removes it, the new one does.
+  BagCtrl::SendStorageRecoveryLockReq();
+  ASSERT_TRUE(lock_is(2));
+  // Only the new password unlocks now: reaching state 1 shows that the change was taken and
+  // that removing with the old one was refused (that would have left 0).
+  BagCtrl::SendStorageChangeLockReq("pw-first", "pw-second");
+  BagCtrl::SendStorageDelLockReq("pw-first");
+  BagCtrl::SendStorageTempUnlockReq("pw-second");
+  ASSERT_TRUE(lock_is(1));
+  BagCtrl::SendStorageDelLockReq("pw-second");
+  ASSERT_TRUE(lock_is(0));
+  BagCtrl::SendStorageLockTypeReq();
+  BagCtrl::SendStorageRecoveryLockReq();  // no password: nothing to lock
+  BagCtrl::SendStorageMoneyReq(2, 1, 1);
+  ASSERT_TRUE(RunUntil([&] { return bag.GetStorageCoinNum() == 299; }));
+  EXPECT_EQ(bag.GetStorageLockType(), 0);
+
+  for (const auto& r : Received("CSStorageLockReq")) {
+    EXPECT_NE(r["fields"]["password"], "pw-first");
+    EXPECT_NE(r["fields"]["password"], "pw-second");
+  }
+  EXPECT_FALSE(LogHas("pw-first"));
+  EXPECT_FALSE(LogHas("pw-second"));
+  // The storage money is the server's: a new connection hears it again.
+  EXPECT_EQ(Control("/dev/drop?account=bag3"), "ok 1");
+  bag.SetStorageCoinNum(0);
+  ASSERT_TRUE(RunUntil([] { return LoginController::Instance->GetDisconnectAlert() && LoginController::Instance->GetDisconnectAlert()->IsOpen(); }));
+  ASSERT_TRUE(LoginController::Instance->DisReconnect());
+  ASSERT_TRUE(RunUntil([&] { return bag.GetStorageCoinNum() == 299; }));
+}
+
+// The recycle tasks count every recycled piece; wearing and taking off move pieces between the
+// bag and the worn model, one slot's change at a time.
+TEST_F(BagWorld, RecycleTaskProgressAndWearingAndTakingOff) {
+  ASSERT_TRUE(EnterWorld({.account = "bag4"})) << failure();
+  ASSERT_TRUE(RunUntil([] { return BagCounts() == kStartingBag; }));
+  BagData& bag = BagCtrl::Instance->bag_data();
+  EquipData& worn = BagCtrl::Instance->equip_data();
+  ItemData& items = BagCtrl::Instance->item_data();
+  ASSERT_TRUE(RunUntil([&] { return bag.GetRecycleTaskList().size() == 3; }));
+  EXPECT_EQ(bag.GetRecycleTaskList(), (std::vector<int64_t>{0, 0, 0}));
+  ASSERT_TRUE(RunUntil([&] { return worn.GetGridData(EquipIndex::Helmet) != nullptr; }));
+  const int64_t helmet = worn.GetGridData(EquipIndex::Helmet)->series;
+
+  // The weapon goes on: out of the bag, into the weapon slot.
+  const int64_t weapon = SeriesOf(kEquip);
+  EXPECT_EQ(Control("/dev/wear?account=bag4&slot=0&series=" + std::to_string(weapon)), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return worn.GetGridData(EquipIndex::Weapon) != nullptr; }));
+  EXPECT_EQ(worn.GetGridData(EquipIndex::Weapon)->series, weapon);
+  ASSERT_TRUE(RunUntil([&] { return items.GetItemInBagBySeries(weapon) == nullptr; }));
+
+  // The helmet comes off into the bag.
+  EXPECT_EQ(Control("/dev/wear?account=bag4&slot=2"), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return worn.GetGridData(EquipIndex::Helmet) == nullptr; }));
+  ASSERT_TRUE(RunUntil([&] { return items.GetItemInBagBySeries(helmet) != nullptr; }));
+  EXPECT_EQ(Control("/dev/wear?account=bag4&slot=x"), "error: bad slot");
+
+  // Recycling the helmet counts one towards every task.
+  BagCtrl::EquipRecycle(1, {helmet});
+  ASSERT_TRUE(RunUntil([&] { return bag.GetRecycleTaskList() == std::vector<int64_t>{1, 1, 1}; }));
+  EXPECT_EQ(Coin(), 10100);
 }
 
 }  // namespace
