@@ -92,7 +92,19 @@ TEST_F(BagCtrlTest, BagListInPagesBecomesTheBagAtTheLastPage) {
   EXPECT_EQ(ctrl().item_data().GetBagItemDataList().size(), 3u);
   EXPECT_NE(std::find(bag_view_->keys.begin(), bag_view_->keys.end(), "all"), bag_view_->keys.end());
   Step(0.1);
-  EXPECT_NE(std::find(bag_view_->keys.begin(), bag_view_->keys.end(), "baglist_change"), bag_view_->keys.end());
+  // The whole list is one entry under 999; a change in a cell goes under its grid index.
+  const ViewValue list = bag_view_->Last("baglist_change");
+  EXPECT_EQ(list[int64_t{999}]["change_type"].AsInt(), ITEM_CHANGE_TYPE::LIST);
+  In(SCItemChangeNum{3, 4});
+  Step(0.1);
+  int cell = -1;
+  for (const auto& [c, rec] : ctrl().item_data().GetBagItemDataList())
+    if (rec->series == 3) cell = c;
+  ASSERT_GE(cell, 0);
+  const ViewValue change = bag_view_->Last("baglist_change");
+  EXPECT_EQ(change[int64_t{cell}]["change_type"].AsInt(), ITEM_CHANGE_TYPE::CHANGE);
+  EXPECT_EQ(change[int64_t{cell}]["series"].AsInt(), 3);
+  EXPECT_TRUE(change[int64_t{999}].IsNil());
 
   // A page out of order or outside its list drops what was kept.
   In(SCRoleBagItemList{1, 3, {M(561, 1, 9, 0)}});
@@ -100,6 +112,55 @@ TEST_F(BagCtrlTest, BagListInPagesBecomesTheBagAtTheLastPage) {
   In(SCRoleBagItemList{5, 2, {}});
   EXPECT_EQ(ctrl().item_data().GetBagItemDataList().size(), 3u);
   EXPECT_TRUE(LogHas("bag list pages dropped"));
+}
+
+// The worn list and one slot's change reach the worn model; a record change of a worn series
+// goes there too and leaves the bag (and its listeners) alone; a bag series changes the bag.
+TEST_F(BagCtrlTest, WornRecordsAndRecordChangesFindTheirModel) {
+  In(SCRoleBagItemList{1, 1, {M(11011, 1, 3, 0)}});
+  MsgWornEquip helmet{EquipIndex::Helmet, M(11012, 1, 50)};
+  In(SCWornEquipList{{helmet}});
+  ASSERT_NE(ctrl().equip_data().GetGridData(EquipIndex::Helmet), nullptr);
+  Step(0.1);
+  int bag_changes = 0;
+  auto listener = std::make_shared<ItemData::ChangeFn>(
+      [&](int, std::optional<int>, std::optional<int>, std::optional<int64_t>, std::optional<int>) { ++bag_changes; });
+  ctrl().item_data().NotifyDataChangeCallBack(listener);
+  MsgItemRecord stronger = M(11012, 1, 50);
+  stronger.strengthen_level = 7;
+  In(SCOneItemInfoChange{stronger});
+  Step(0.1);
+  EXPECT_EQ(ctrl().equip_data().GetGridData(EquipIndex::Helmet)->strengthen_level, 7);
+  EXPECT_EQ(bag_changes, 0);
+  EXPECT_EQ(ctrl().item_data().GetItemInBagBySeries(50), nullptr);
+  MsgItemRecord bag_piece = M(11011, 1, 3);
+  bag_piece.strengthen_level = 2;
+  In(SCOneItemInfoChange{bag_piece});
+  Step(0.1);
+  EXPECT_EQ(ctrl().item_data().GetItemInBagBySeries(3)->strengthen_level, 2);
+  EXPECT_EQ(bag_changes, 1);
+  ctrl().item_data().UnNotifyDataChangeCallBack(listener);
+
+  In(SCWornEquipChange{EquipIndex::Weapon, 0, M(11011, 1, 60)});
+  EXPECT_EQ(ctrl().equip_data().GetGridData(EquipIndex::Weapon)->series, 60);
+  In(SCWornEquipChange{EquipIndex::Helmet, 1, {}});
+  EXPECT_EQ(ctrl().equip_data().GetGridData(EquipIndex::Helmet), nullptr);
+  In(SCItemConfig{});
+  EXPECT_TRUE(LogHas("error : do not need itemconfig"));
+}
+
+// Task progress and the storage money are kept; a recycle window hears of the progress.
+TEST_F(BagCtrlTest, RecycleTaskProgressAndStorageMoneyAreKept) {
+  FlushRecorder recycle(ViewName::Recycle);
+  In(SCRecycleTaskInfo{{3, 0, 12}, 0});
+  EXPECT_EQ(data().GetRecycleTaskList(), (std::vector<int64_t>{3, 0, 12}));
+  EXPECT_TRUE(data().GetResetRecycleBagFlag());
+  EXPECT_EQ(recycle.keys, std::vector<std::string>{"all"});
+  EXPECT_FALSE(LogHas("recycle gold award"));
+  In(SCStoragMoney{40, 700});
+  EXPECT_EQ(data().GetStorageGoldNum(), 40);
+  EXPECT_EQ(data().GetStorageCoinNum(), 700);
+  EXPECT_EQ(bag_view_->keys.back(), "storage_money");
 }
 
 TEST_F(BagCtrlTest, MainRoleInfoAsksForTheBagAndStoragePageOneEveryTime) {
