@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "config/text/text_tables.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/equip_data.h"
@@ -12,6 +13,7 @@
 #include "game/cool_chat/cool_chat_data.h"
 #include "runtime/event_types.h"
 #include "runtime/models/role_data.h"
+#include "runtime/ui/system_hint.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -321,7 +323,8 @@ void BagCtrl::OnSCRecycleTaskInfo(const SCRecycleTaskInfo& msg) {
   bag_data_->SetRecycleTaskList(msg.task_list);
   bag_data_->ResetRecycleBagList(true);
   Flush(ViewName::Recycle, 0, "all");
-  if (msg.nYbCount > 0) Log("[BagCtrl] recycle gold award ", msg.nYbCount);
+  if (msg.nYbCount > 0 && SystemHint::Instance)
+    SystemHint::Instance->FloatingAwardYB(msg.nYbCount, Language::Instance ? Language::Instance->Text("Common", "Gold") : "");
 }
 
 void BagCtrl::OnSCRecycleSettingInfo(const SCRecycleSettingInfo& msg) {

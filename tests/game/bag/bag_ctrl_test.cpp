@@ -11,6 +11,7 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
+#include "runtime/ui/system_hint.h"
 #include "support/net_host.h"
 
 namespace {
@@ -152,11 +153,15 @@ TEST_F(BagCtrlTest, WornRecordsAndRecordChangesFindTheirModel) {
 // Task progress and the storage money are kept; a recycle window hears of the progress.
 TEST_F(BagCtrlTest, RecycleTaskProgressAndStorageMoneyAreKept) {
   FlushRecorder recycle(ViewName::Recycle);
+  SystemHint hints;
   In(SCRecycleTaskInfo{{3, 0, 12}, 0});
   EXPECT_EQ(data().GetRecycleTaskList(), (std::vector<int64_t>{3, 0, 12}));
   EXPECT_TRUE(data().GetResetRecycleBagFlag());
   EXPECT_EQ(recycle.keys, std::vector<std::string>{"all"});
-  EXPECT_FALSE(LogHas("recycle gold award"));
+  EXPECT_TRUE(hints.GetHistory().empty());  // no gold won, no hint
+  In(SCRecycleTaskInfo{{4, 0, 12}, 30});
+  ASSERT_EQ(hints.GetHistory().size(), 1u);
+  EXPECT_EQ(hints.GetHistory().back().second, "元宝+30");
   In(SCStoragMoney{40, 700});
   EXPECT_EQ(data().GetStorageGoldNum(), 40);
   EXPECT_EQ(data().GetStorageCoinNum(), 700);
