@@ -11,6 +11,8 @@
 #include "game/bag/item_data.h"
 #include "game/common/xui_base_view.h"
 #include "game/cool_chat/cool_chat_data.h"
+#include "game/equip_star/equip_star_data.h"
+#include "game/vip/vip_ctrl.h"
 #include "runtime/event_types.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/system_hint.h"
@@ -70,12 +72,19 @@ BagCtrl::BagCtrl() : Singleton(this, "[BagCtrl] Attemp to create a singleton twi
   item_data_->SetGetItemHook([this](int item_id) { PlayAnimationOnGetItem(item_id); });
   item_data_->SetBagFullHook([this](const ItemRecord& r) { OnBagFull(r); });
   bag_data_->SetPrivilegeCheck([this] { return IsBuyPrivilege(); });
+  // The star total counts what this controller's worn model holds.
+  EquipStarData::SetWornSource([this] {
+    PieceList worn;
+    for (const auto& [slot, rec] : equip_data_->GetDataList()) worn.push_back(ItemData::Config(rec.item_id));
+    return worn;
+  });
   init_page = 1;
   init_index = 3;
 }
 
 BagCtrl::~BagCtrl() {
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
+  EquipStarData::SetWornSource(nullptr);
   animation_item_queue_.clear();
   if (item_data_) {
     item_data_->UnNotifyDataChangeCallBack(itemdata_change_callback);
@@ -87,7 +96,7 @@ BagCtrl::~BagCtrl() {
   item_data_.reset();
 }
 
-void BagCtrl::SetPrivilegeCheck(std::function<bool()> fn) { privilege_check_ = std::move(fn); }
+bool BagCtrl::IsBuyPrivilege() const { return VipCtrl::Instance && VipCtrl::Instance->vip_data->IsBuyPrivilege(); }
 
 void BagCtrl::RegisterAllProtocols() {
   RegisterProtocol(&BagCtrl::OnRoleBagItemList);

@@ -113,9 +113,9 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   int init_page = 1;
   int init_index = 3;
 
-  // The VIP privilege that automatic recycling needs (the VIP model answers it). Unset: bought.
-  void SetPrivilegeCheck(std::function<bool()> fn);
-  bool IsBuyPrivilege() const { return !privilege_check_ || privilege_check_(); }
+  // The VIP privilege that automatic recycling needs, as the VIP model answers it; not bought
+  // while there is no VIP model.
+  bool IsBuyPrivilege() const;
 
  private:
   void RegisterAllProtocols();
@@ -156,7 +156,6 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   int kept_all_pages_ = 0;
   bool bag_list_asked_again_ = false;
   std::optional<int> item_gift_id_;
-  std::function<bool()> privilege_check_;
 };
 
 // The item record of a message's record.

@@ -19,7 +19,8 @@ constexpr int kValidTag = 0;  // grade slot marking a sign key as valid
 constexpr int kCondTransferJob = 21;
 
 std::optional<int> JobOf(const ItemConfigRecord& cfg) {
-  for (const auto& c : cfg.conds)
+  if (!cfg.conds) return std::nullopt;
+  for (const auto& c : *cfg.conds)
     if (c.cond == kCondTransferJob) return static_cast<int>(c.value);
   return std::nullopt;
 }

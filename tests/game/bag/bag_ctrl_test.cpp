@@ -11,6 +11,7 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
+#include "game/vip/vip_ctrl.h"
 #include "runtime/ui/system_hint.h"
 #include "support/net_host.h"
 
@@ -389,6 +390,8 @@ TEST_F(BagCtrlTest, ANewRoleGetsPageOneBoxesOneAndTwo) {
 }
 
 TEST_F(BagCtrlTest, AutomaticRecyclingRunsInPassesAndDropsEntriesOnceSwitchedOff) {
+  VipCtrl vip;
+  vip.vip_data->SetBuyPrivilege(true);
   role_->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG, int64_t{1} << 30);
   In(SCRecycleSettingInfo{{1}});
   ctrl().equip_data().ChangeDataInGrid(Rec(11012, 1, 0, 9999));  // worn and stronger: 11011 is not better

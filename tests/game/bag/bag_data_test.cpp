@@ -7,6 +7,10 @@
 #include "bag_host.h"
 #include "config/server/bag_tables.h"
 #include "game/bag/bag_data.h"
+#include "game/circles/circles_ctrl.h"
+#include "game/circles/circles_data.h"
+#include "game/equip_star/equip_star_ctrl.h"
+#include "game/vip_free/vip_free_ctrl.h"
 #include "game/login/login_store.h"
 #include "platform/device/device_store.h"
 #include "platform/device/platform_adapter.h"
@@ -55,6 +59,9 @@ class BagDataTest : public BagHost {
     own->staitcAttrs = {{9, 10}, {11, 20}};  // the same score as the worn 11011
     ItemConfigRecord* high = cond_item(5010, 24, {});
     high->nGodDemonType = 1;
+    t.items[5011] = Row(5011, ItemType::itBaseEquip, "无条件表");  // no condition list at all
+    cond_item(5012, ItemType::itBaseEquip,
+              {Cond(UseCondition::ucEquipStar, 5), Cond(UseCondition::ucMinRebirthLv, 2), Cond(UseCondition::ucFreeCostVip, 1)});
     for (int tian_qi : {3, 7}) {
       ItemConfigRecord* rune = cond_item(5100 + tian_qi, ItemType::itLittleElementRune,
                                          {Cond(UseCondition::ucGender, 0), Cond(UseCondition::ucJob, 1)});
@@ -220,6 +227,7 @@ TEST_F(BagDataTest, WearUseAndRecycleConditionsAgainstTheRole) {
       {"sex 2 fits nobody, either sex", 5002, 60, 1, 1, false, false},
       {"profession 0 fits all", 5003, 1, 0, 3, true, true},
       {"an empty condition list", 5004, 1, 0, 1, true, true},
+      {"no condition list", 5011, 99, 0, 1, false, false},
       {"no config", 424242, 99, 0, 1, false, false},
   };
   for (const Case& c : cases) {
@@ -265,6 +273,40 @@ TEST_F(BagDataTest, WearUseAndRecycleConditionsAgainstTheRole) {
   worn.RemoveDataInGrid(EquipIndex::Weapon);
   worn.ChangeDataInGrid(Rec(11061, 1, 0, 902));  // a ring: nothing in the weapon slot
   EXPECT_FALSE(ItemData::GetIsCanRecycle(5009));
+}
+
+// The star total, the rebirth level and the free VIP level come from their models; a model that
+// is not there reads 0.
+TEST_F(BagDataTest, StarRebirthAndFreeVipConditionsReadTheirModels) {
+  EXPECT_FALSE(ItemData::IsEnoughEquipCond(5012));
+  EquipStarCtrl stars;
+  CirclesCtrl circles;
+  VipFreeCtrl vip_free;
+  ItemConfigRecord piece = Row(9001, ItemType::itBaseEquip);
+  ItemConfigRecord wing = Row(9002, 24);  // not a star type: its stars do not count
+  wing.star = 9;
+  EquipStarData::SetWornSource([&] { return PieceList{&piece, &piece, &wing}; });
+  struct Case {
+    const char* name;
+    int piece_star, rebirth, free_vip;
+    bool wear;
+  };
+  const std::vector<Case> cases = {
+      {"every condition met", 3, 2, 1, true},
+      {"four stars", 2, 2, 1, false},
+      {"rebirth level 1", 3, 1, 1, false},
+      {"free VIP level 0", 3, 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    piece.star = c.piece_star;
+    CirclesData::Instance->SetCircleLv(c.rebirth);
+    vip_free.vip_free_data->SetFreeVipLevel(c.free_vip);
+    EXPECT_EQ(ItemData::IsEnoughEquipCond(5012), c.wear);
+  }
+  EquipStarData::SetWornSource(nullptr);
+  EXPECT_EQ(stars.data->GetEquipStarByType(), 0);
+  EXPECT_FALSE(ItemData::IsEnoughEquipCond(5012));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/server/server_paths.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/vip/vip_ctrl.h"
 #include "support/net_host.h"
 
 namespace {
@@ -41,7 +42,7 @@ class BagRecycleTest : public NetHost {
       ItemConfigRecord r = Row(id, type, "回收件");
       r.grade = grade;
       r.nGodDemonType = demon;
-      if (job) r.conds.push_back({UseCondition::ucTransferJob, *job});
+      if (job) r.conds = std::vector<ItemUseCond>{{UseCondition::ucTransferJob, *job}};
       t.items[id] = r;
     };
     add(kWu3, ItemType::itThreeCountries, 3, 2105);
@@ -55,6 +56,7 @@ class BagRecycleTest : public NetHost {
     RegisterEquipRecycleTables(registry_);
     for (std::string_view m : {server_path::kEquipRecycleConfig, server_path::kEquipRecycleSetConfig})
       EXPECT_TRUE(registry_.Require(ServerModule(m)).is_loaded_mark()) << m;
+    vip_.vip_data->SetBuyPrivilege(true);
     ctrl_ = std::make_unique<BagCtrl>();
     // A copy of each piece is worn, so the bag's pieces are not better than what is worn.
     int64_t series = 9000;
@@ -88,6 +90,7 @@ class BagRecycleTest : public NetHost {
   ModuleRegistry registry_;
   std::unique_ptr<ViewManager> views_;
   std::unique_ptr<RoleData> role_;
+  VipCtrl vip_;
   std::unique_ptr<BagCtrl> ctrl_;
 };
 
@@ -189,8 +192,7 @@ TEST_F(BagRecycleTest, AutomaticPassesOfFiftyAndTheirGates) {
   }
   // Without the privilege a queued entry is dropped when its pass comes, and an addition is not
   // queued at all.
-  bool bought = false;
-  ctrl_->SetPrivilegeCheck([&] { return bought; });
+  vip_.vip_data->SetBuyPrivilege(false);
   data().AutoRecycleItem(500, kWu3);
   In(SCAddOneItemToBag{[] {
     MsgItemRecord m;
