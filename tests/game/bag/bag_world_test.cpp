@@ -11,6 +11,8 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
+#include "game/common/money_type.h"
+#include "game/common/xui_base_view.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_ports.h"
 #include "runtime/models/obj_attr.h"
@@ -38,6 +40,19 @@ int64_t SeriesOf(int item_id) {
 
 int64_t Coin() { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_COIN); }
 
+// A window with a coin cell in its money bar, as a feature window declares one.
+class CoinBarView : public XuiBaseView {
+ public:
+  CoinBarView() : XuiBaseView("BagWorldCoinBar") {
+    is_async_load = false;
+    config_tab = {{"common_new_ui_cfg", 4, {0}}};
+    showMoneyList = {EMONEYTYPE::MTCOIN};
+  }
+  std::string CoinText() const {
+    return moneyCellList && !moneyCellList->empty() ? moneyCellList->front().txt.as<Label>()->getString() : "";
+  }
+};
+
 TEST_F(BagWorld, StartingBagUseStoreRecycleAndTheSameBagAfterReconnecting) {
   ASSERT_TRUE(EnterWorld({.account = "bag1"})) << failure();
   ASSERT_NE(BagCtrl::Instance, nullptr);
@@ -54,6 +69,9 @@ TEST_F(BagWorld, StartingBagUseStoreRecycleAndTheSameBagAfterReconnecting) {
   ASSERT_TRUE(RunUntil([] { return BagCtrl::Instance->equip_data().GetGridData(EquipIndex::Helmet) != nullptr; }));
   EXPECT_EQ(BagCtrl::Instance->equip_data().GetGridData(EquipIndex::Helmet)->item_id, 11013);
   EXPECT_EQ(Coin(), 10000);
+  CoinBarView coin_bar;
+  coin_bar.Open();
+  EXPECT_EQ(coin_bar.CoinText(), "10000");
 
   // A level-1 role's settings go back with page 1 = 3.
   ASSERT_TRUE(RunUntil([this] { return !Received("CSRecycleSettingInfo").empty(); }));
@@ -78,6 +96,7 @@ TEST_F(BagWorld, StartingBagUseStoreRecycleAndTheSameBagAfterReconnecting) {
   ASSERT_NE(equip, 0);
   BagCtrl::EquipRecycle(1, {equip});
   ASSERT_TRUE(RunUntil([] { return Coin() == 10100; }));
+  EXPECT_EQ(coin_bar.CoinText(), "10100");
   const auto recycles = Received("CSEquipRecycle");
   ASSERT_EQ(recycles.size(), 1u);
   EXPECT_EQ(recycles[0]["fields"]["recycle_count"], 1);
