@@ -19,6 +19,7 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
+#include "game/vip/vip_ctrl.h"
 #include "runtime/main_loop.h"
 #include "runtime/models/role_data.h"
 #include "runtime/net/game_net.h"
@@ -104,7 +105,7 @@ void BM_EquipListAfterOneChange(benchmark::State& state) {
 BENCHMARK(BM_EquipListAfterOneChange)->Unit(benchmark::kMicrosecond);
 
 // The bag controller with its three models over a message sink, the shipped item and recycle
-// tables, every settings box ticked, the strongest piece of each slot worn, and a bag of 300
+// tables, the VIP privilege bought, every settings box ticked, the strongest piece of each slot worn, and a bag of 300
 // recyclable pieces (every one a candidate: the heaviest list).
 struct RecycleWorld {
   RecycleWorld() : registry(CLIENT_SOURCE_DIR "/assets"), sink(new MessageSink()), net(std::unique_ptr<NetTransport>(sink)) {
@@ -124,6 +125,7 @@ struct RecycleWorld {
     net.SetGameServerInfo("127.0.0.1", 1);
     net.AsyncConnectGameServer(5);
     net.NetPoll();
+    vip.vip_data->SetBuyPrivilege(true);
     ctrl = std::make_unique<BagCtrl>();
     BagData& bag = ctrl->bag_data();
     bag.SetRecycleSettingList(std::vector<uint64_t>(static_cast<size_t>(std::max(1, bag.GetMaxPage())), ~uint64_t{0}));
@@ -160,6 +162,7 @@ struct RecycleWorld {
   ProtocolPool pool;
   MessageSink* sink;
   GameNet net;
+  VipCtrl vip;
   std::unique_ptr<BagCtrl> ctrl;
   std::vector<ItemRecord> records;
 };
@@ -193,6 +196,7 @@ void BM_AutoRecyclePass50(benchmark::State& state) {
     sent = w.sink->sent().size();
   }
   if (bag.AutoRecycleQueueSize() != 0) state.SkipWithError("the pass left entries");
+  if (sent == 0) state.SkipWithError("the pass recycled nothing: the privilege or the switch is off");
   state.counters["recycled"] = static_cast<double>(sent);
 }
 BENCHMARK(BM_AutoRecyclePass50)->Unit(benchmark::kMicrosecond);
