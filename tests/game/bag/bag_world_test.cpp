@@ -9,6 +9,7 @@
 #include "app/client_app.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/bag/bag_views.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/money_type.h"
@@ -133,6 +134,68 @@ TEST_F(BagWorld, StartingBagUseStoreRecycleAndTheSameBagAfterReconnecting) {
   EXPECT_EQ(RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG), int64_t{1} << 30);
   EXPECT_EQ(items.GetItemNumInBagBySeries(drug), 19);
   EXPECT_EQ(app().ExitStatus(), 0);
+}
+
+// A window under the bag's name, as the bag window registers; it keeps what reaches OnFlush.
+class BagWindowStandIn : public XuiBaseView {
+ public:
+  BagWindowStandIn() : XuiBaseView(ViewName::Bag) {
+    is_async_load = false;
+    config_tab = {{"common_new_ui_cfg", 4, {0}}};
+  }
+  ~BagWindowStandIn() override { DeleteMe(); }
+  void OnFlush(const XuiFlushParam& param, int index) override { flushes.emplace_back(param, index); }
+  // The "baglist_change" values delivered to a tab, in delivery order.
+  std::vector<ViewValue> BagListChanges(int tab) const {
+    std::vector<ViewValue> out;
+    for (const auto& [param, index] : flushes)
+      if (auto it = param.find("baglist_change"); index == tab && it != param.end()) out.push_back(it->second);
+    return out;
+  }
+  std::vector<std::pair<XuiFlushParam, int>> flushes;
+};
+
+// While the bag window shows its storage tab, the bag's changes wait for the role tab; shown
+// again, that tab gets them in one delivery: one entry per cell, a later change of a cell
+// replacing the earlier one.
+TEST_F(BagWorld, BagChangesWaitForTheRoleTabAndGatherByCell) {
+  ASSERT_TRUE(EnterWorld({.account = "bag5"})) << failure();
+  ASSERT_TRUE(RunUntil([] { return BagCounts() == kStartingBag; }));
+  ItemData& items = BagCtrl::Instance->item_data();
+  BagWindowStandIn window;
+  window.Open(BagTab::bag_storage);
+  Step();
+  ASSERT_TRUE(window.IsOpen());
+  EXPECT_TRUE(BagCtrl::Instance->StorageIsOpen());
+  window.flushes.clear();
+
+  const ItemRecord* drug = items.GetOneItem(kDrug);
+  const ItemRecord* ore = items.GetOneItem(kOre);
+  ASSERT_TRUE(drug && ore);
+  const int64_t drug_series = drug->series, ore_series = ore->series;
+  int drug_cell = -1, ore_cell = -1;
+  for (const auto& [cell, rec] : items.GetBagItemDataList()) {
+    if (rec->series == drug_series) drug_cell = cell;
+    if (rec->series == ore_series) ore_cell = cell;
+  }
+  ASSERT_GE(drug_cell, 0);
+  ASSERT_GE(ore_cell, 0);
+  items.BagItemNumChange(drug_series, 7);
+  items.BagItemNumChange(ore_series, 8);
+  items.DeleteOneItem(ore_series);
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_TRUE(window.BagListChanges(BagTab::bag_role_info).empty());
+
+  window.ChangeToIndex(BagTab::bag_role_info);
+  for (int i = 0; i < 3; ++i) Step();
+  const std::vector<ViewValue> delivered = window.BagListChanges(BagTab::bag_role_info);
+  ASSERT_EQ(delivered.size(), 1u);
+  const ViewValue& v = delivered.front();
+  EXPECT_EQ(v[int64_t{drug_cell}]["change_type"].AsInt(), ITEM_CHANGE_TYPE::CHANGE);
+  EXPECT_EQ(v[int64_t{drug_cell}]["series"].AsInt(), drug_series);
+  EXPECT_EQ(v[int64_t{ore_cell}]["change_type"].AsInt(), ITEM_CHANGE_TYPE::DEL);
+  EXPECT_FALSE(BagCtrl::Instance->StorageIsOpen());
+  window.Close();
 }
 
 // Requests the devserver cannot honour change nothing: a series it does not hold, a storage
