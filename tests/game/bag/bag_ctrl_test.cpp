@@ -11,7 +11,10 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
+#include "config/server/cool_chat_table.h"
+#include "game/cool_chat/cool_chat_data.h"
 #include "game/vip/vip_ctrl.h"
+#include "runtime/remind/remind_manager.h"
 #include "runtime/ui/system_hint.h"
 #include "support/net_host.h"
 
@@ -114,6 +117,33 @@ TEST_F(BagCtrlTest, BagListInPagesBecomesTheBagAtTheLastPage) {
   In(SCRoleBagItemList{5, 2, {}});
   EXPECT_EQ(ctrl().item_data().GetBagItemDataList().size(), 3u);
   EXPECT_TRUE(LogHas("bag list pages dropped"));
+}
+
+// A full bag list has the chat decorations recount their red dots: a head frame whose next level's
+// item the bag holds shows one, a bubble at its top level never does, and a bag without the item
+// clears the frame's dot.
+TEST_F(BagCtrlTest, AFullBagListRecountsTheChatDecorationDots) {
+  RemindManager reminds;
+  CoolChatEntry head;
+  head.headId = 1;
+  head.consumes = {{ConsumeEntry{0, 630, 1, {}}}, {ConsumeEntry{0, 630, 1, {}}}};
+  head.attr = {{}, {}};
+  CoolChatEntry bubble;
+  bubble.bubbleId = 1;
+  bubble.consumes = {{ConsumeEntry{0, 630, 1, {}}}};
+  bubble.attr = {{}};
+  CoolChatTable table;
+  table.HeadIconConfig = {head};
+  table.BubbleConfig = {bubble};
+  CoolChatConfig = std::make_shared<const CoolChatTable>(table);
+  CoolChatData cool;
+  cool.SetBubbleLevel(1, 1);
+  In(SCRoleBagItemList{1, 1, {M(630, 1, 1, 0)}});
+  EXPECT_EQ(reminds.GetRemind("CoolChatHeadIcon"), 1);
+  EXPECT_EQ(reminds.GetRemind("CoolChatBuddle"), 0);
+  In(SCRoleBagItemList{1, 1, {M(561, 1, 2, 0)}});
+  EXPECT_EQ(reminds.GetRemind("CoolChatHeadIcon"), 0);
+  CoolChatConfig.reset();
 }
 
 // The worn list and one slot's change reach the worn model; a record change of a worn series
