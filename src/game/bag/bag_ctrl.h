@@ -15,6 +15,9 @@
 // - A recycle of more than maxRecycleCount pieces goes out in several requests, each counting
 //   its own list.
 // - Storage passwords are never logged; their dump is masked.
+// - There is no experience-ball use here: nothing defines when a ball counts as full.
+// - A full bag list recounts the chat decorations' red dots only; the shape-shift model, which
+//   would recount its own after it, does not exist yet.
 #include <deque>
 #include <memory>
 #include <optional>
