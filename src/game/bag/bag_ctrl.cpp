@@ -332,8 +332,10 @@ void BagCtrl::OnSCRecycleTaskInfo(const SCRecycleTaskInfo& msg) {
   bag_data_->SetRecycleTaskList(msg.task_list);
   bag_data_->ResetRecycleBagList(true);
   Flush(ViewName::Recycle, 0, "all");
-  if (msg.nYbCount > 0 && SystemHint::Instance)
-    SystemHint::Instance->FloatingAwardYB(msg.nYbCount, Language::Instance ? Language::Instance->Text("Common", "Gold") : "");
+  if (msg.nYbCount > 0 && SystemHint::Instance) {
+    const std::string gold = Language::Instance ? Language::Instance->Text("Common", "Gold") : "";
+    SystemHint::Instance->FloatingAwardYB(msg.nYbCount, gold);
+  }
 }
 
 void BagCtrl::OnSCRecycleSettingInfo(const SCRecycleSettingInfo& msg) {
