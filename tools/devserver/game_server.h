@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <asio.hpp>
@@ -70,6 +72,9 @@ class GameServer {
   int SendMsg(const std::string& account, const std::string& msg, const nlohmann::json& fields);
   // Changes attributes of a role and sends the change to the role's connections.
   void ChangeRoleAttrs(int64_t role_id, const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
+  // Puts bag item `series` on in worn slot `slot` of the role A plays, or without a series takes
+  // that slot off, and sends the changes.
+  int Wear(const std::string& account, int slot, std::optional<int64_t> series);
   // Sends the time message now to every role in the world (after a change of the clock offset).
   int SendServerTime();
 
@@ -78,12 +83,15 @@ class GameServer {
   void Accept();
   void Read(const std::shared_ptr<Session>& s);
   void OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::string_view body);
-  void BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // body: the request as it came, for the one request whose recorded fields are masked.
+  void BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields,
+               std::string_view body);
   std::string RoleListFrame(const std::string& account);
   void Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
   RoleItems& ItemsOf(int64_t role_id);
+  RoleItems::Purse PurseOf(int64_t role_id);
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.
