@@ -11,6 +11,7 @@
 #include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
+#include "protocol/task_msg.h"
 #include "runtime/net/frame.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
@@ -171,6 +172,12 @@ RoleItems& GameServer::ItemsOf(int64_t role_id) {
   return it->second;
 }
 
+RoleTasks& GameServer::TasksOf(int64_t role_id) {
+  auto it = world_.role_tasks.find(role_id);
+  if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
+  return it->second;
+}
+
 std::string GameServer::AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs) {
   SCMainRoleAttr msg;
   for (const auto& [k, v] : attrs) msg.attrs.push_back({k, v});
@@ -325,6 +332,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const RoleItems& items = ItemsOf(it->role_id);
     s->Send(items.WornListFrame());
     s->Send(items.RecycleSettingFrame());
+    s->Send(TasksOf(it->role_id).TaskListFrame());
     StartClock(s);
     s->role_name = it->role_name;
     s->sex = it->sex;
@@ -398,6 +406,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       }
     }
     // A name nobody has: no answer.
+  } else if (auto task_frames = TasksOf(s->role_id).Handle(name, f)) {
+    for (auto& out : *task_frames) s->Send(std::move(out));
   } else if (auto answer = ItemsOf(s->role_id).Handle(name, f)) {
     for (auto& out : answer->frames) s->Send(std::move(out));
     if (answer->coin_gain != 0) {
@@ -467,6 +477,13 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   const std::string frame = e->to_frame(fields);
   auto sessions = SessionsOf(account);
   for (const auto& s : sessions) s->Send(frame);
+  // A task change sent to a role stays with the role's tasks.
+  if (msg == "SCTaskChange") {
+    SCTaskChange change;
+    refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, change);
+    for (const auto& s : sessions)
+      if (s->role_id != 0) TasksOf(s->role_id).Apply(change);
+  }
   return static_cast<int>(sessions.size());
 }
 
