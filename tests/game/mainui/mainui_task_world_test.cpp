@@ -73,6 +73,7 @@ TEST_F(TaskWorld, TheTrackerFollowsTheDevserversTasks) {
   ASSERT_TRUE(RunUntil([&] { return Ids().empty(); }));
   TaskVo done;  // complete, no NPC: the list is asked for
   done.task_id = 77;
+  done.task_type = TaskType::Sub;
   done.task_state = TaskState::Complete;
   MainuiTaskItemReander::OnClickTask(done);
   ASSERT_TRUE(RunUntil([&] { return Ids().size() == 3; })) << "no list after the request";
