@@ -203,7 +203,10 @@ void MainuiTaskItemReander::HandleTaskContent() {
   SetContentSize(Size(kRowSize.width, h));
   if (RichText* hi = hint()) {
     hi->setVisible(!hint_text.empty());
-    if (!hint_text.empty()) RichTextUtil::ParseRichText(hi, hint_text, kHintLine, Col(COLOR3B.COLOR_36FF00));
+    // The hint is parsed again only when it changed: this runs on every rebuild of the list.
+    if (!hint_text.empty() && hint_text != hint_text_)
+      RichTextUtil::ParseRichText(hi, hint_text, kHintLine, Col(COLOR3B.COLOR_36FF00));
+    hint_text_ = std::move(hint_text);
   }
   if (changed && list_) list_->RequestLayout();
   if (RichText* ld = long_desc()) ld->setVisible(single);
@@ -213,15 +216,20 @@ void MainuiTaskItemReander::HandleTaskContent() {
   if (Node* ld = long_desc_.get()) ld->setPosition(4, h - L);
   if (Node* hi = hint_.get()) hi->setPosition(4, h - L);
   if (Node* d = desc_.get()) d->setPosition(4, 2);
-  // The complete highlight follows the row's size.
-  if (Node* e = complete_effect_.get()) e->removeFromParent();
-  complete_effect_.reset();
+  // The complete highlight follows the row's size; made once, then resized.
   if (t->task_state == TaskState::Complete) {
-    if (Layout* v = GetView()) {
-      auto eff = XUI::CreateImageViewScale9(kRowSize.width / 2, h / 2, kRowSize.width + kCompletePadW,
-                                            h + kCompletePadH, ResPath::GetCommon("seclect_cell_4"));
+    Layout* v = GetView();
+    if (!complete_effect_.get() && v) {
+      auto eff = XUI::CreateImageViewScale9(0, 0, kRowSize.width, h, ResPath::GetCommon("seclect_cell_4"));
       complete_effect_ = v->addChild(std::move(eff), 100);
     }
+    if (Node* e = complete_effect_.get()) {
+      e->setContentSize(Size(kRowSize.width + kCompletePadW, h + kCompletePadH));
+      e->setPosition(kRowSize.width / 2, h / 2);
+      e->setVisible(true);
+    }
+  } else if (Node* e = complete_effect_.get()) {
+    e->setVisible(false);
   }
 }
 

@@ -79,6 +79,7 @@ class MainuiTaskItemReander : public BaseRender {
   int last_state_ = 0;
   int64_t last_value_ = 0;
   bool panel_shown_ = true;
+  std::string hint_text_;  // the hint line last parsed
   // The description marks (the finish overlay copies the row from them).
   std::string text_, add_text_, add_font_;
   float add_font_size_ = 0;
