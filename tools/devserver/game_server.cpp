@@ -125,7 +125,10 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
       match = fields->contains(it.key()) && (*fields)[it.key()] == it.value();
     if (!match) continue;
     if (rep.after) BuiltIn(s, e->name, *fields);
-    for (const auto& send : rep.send) s->Send(send.frame);
+    for (const auto& send : rep.send) {
+      s->Send(send.frame);
+      KeepTaskChange(s, send.frame);
+    }
     if (rep.close) s->CloseAfterSends();
     return;
   }
@@ -176,6 +179,22 @@ RoleTasks& GameServer::TasksOf(int64_t role_id) {
   auto it = world_.role_tasks.find(role_id);
   if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
   return it->second;
+}
+
+void GameServer::KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame) {
+  if (s->role_id == 0) return;
+  netframe::FrameDecoder decoder;
+  decoder.Append(frame);
+  uint16_t type = 0;
+  std::string_view body;
+  if (decoder.Next(type, body) != netframe::FrameDecoder::Result::kFrame || type != msg_type::SCTaskChange) return;
+  const MsgCodecEntry* e = table_.ByType(type);
+  std::string reason;
+  auto fields = e ? e->from_body(body, reason) : std::nullopt;
+  if (!fields) return;
+  SCTaskChange change;
+  refl::FromJson(*fields, change);
+  TasksOf(s->role_id).Apply(change);
 }
 
 std::string GameServer::AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs) {

@@ -88,6 +88,8 @@ class GameServer {
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
   RoleItems& ItemsOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
+  // A task change that a scenario sends to a role in the world stays with the role's tasks.
+  void KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame);
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.
