@@ -11,6 +11,9 @@
 // timer counts down in 1 s steps under "other_task_countdown_" + line + slot key; the countdowns
 // go with the pane.
 //
+// Line contents are markup of the senders' own texts: a sender that puts a player's or a guild's
+// name into a line passes the name through EscapeRichText first, so it shows as text.
+//
 // Values that are functions travel as ViewValue::Object of GuidePaneFn (complete_func) and
 // GuideButtonFn (event); colours as ViewValue::Object of Color3B.
 #include <functional>

@@ -3,6 +3,9 @@
 // windows and the server.
 #include <gtest/gtest.h>
 
+#include "config/scenes/scene_record.h"
+#include "config/tables/story_table.h"
+#include "core/gamemap_helper.h"
 #include "task_host.h"
 
 namespace {
@@ -230,13 +233,64 @@ TEST_F(TaskClick, ClientRowsByClickOper) {
   EXPECT_TRUE(guaji().calls.empty());
 }
 
-TEST_F(TaskClick, ClicksDuringTheMonsterDeathPauseAreDropped) {
+TEST_F(TaskClick, ClicksDuringTheMonsterDeathPauseOrAStoryAreDropped) {
   guaji().die_delay = true;
   Click(WithTarget(MakeTask(2, 1, 0), TaskTarget::Dialog, 7));
   EXPECT_TRUE(guaji().calls.empty());
   guaji().die_delay = false;
+  StoryPlayer story;
+  STORY_LIST = std::make_shared<const StoryList>(StoryList{{7, Story{}}});
+  ASSERT_TRUE(story.StartStory(7));
+  Click(WithTarget(MakeTask(2, 1, 0), TaskTarget::Dialog, 7));
+  EXPECT_TRUE(guaji().calls.empty());
+  EXPECT_EQ(MoveCache::task_id, 0);
+  story.EndStory();
+  STORY_LIST.reset();
   Click(WithTarget(MakeTask(2, 1, 0), TaskTarget::Dialog, 7));
   EXPECT_FALSE(guaji().calls.empty());
+}
+
+// A hunt target without a place: the first monster row of the scene table with the target's id
+// proposes a point beside it, unless that tile blocks.
+TEST_F(TaskClick, TheHuntsFallbackPointFromTheSceneTable) {
+  ModuleRegistry::Instance->Register(ConfigManager::ScenePath(1), [](const ModuleSource&, std::string&) {
+    auto rec = std::make_shared<SceneRecord>();
+    rec->id = 1;
+    rec->monsters = {{9100, 20, 30}, {9100, 50, 50}, {9101, 40, 40}};
+    Config.scenes[1] = ModuleValue::Table<SceneRecord>(std::shared_ptr<const SceneRecord>(std::move(rec)));
+    return ModuleValue::LoadedMark();
+  });
+  GameMapHelper maps(nullptr);
+  maps.ChangeScene(1);
+  ASSERT_NE(maps.GetGameMap(), nullptr);
+  // A 60 x 60 map whose only blocked tile is (43, 36), beside the row of monster 9101.
+  std::string zones;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 60; ++x) zones += (x == 43 && y == 36) ? "1 " : "0 ";
+    zones += "\n";
+  }
+  ASSERT_TRUE(maps.GetGameMap()->LoadFromText(
+      "<map><width>3840</width><height>3840</height><logic_width>60</logic_width><logic_height>60</logic_height>"
+      "<zones>" + zones + "</zones></map>", "test"));
+  ASSERT_TRUE(GameMapHelper::IsBlock(43, 36));
+  struct Case {
+    const char* what;
+    int monster, x, y;
+    std::string walk;
+  };
+  const Case cases[] = {
+      {"x 0: beside the first row", 9100, 0, 35, "MoveToPos(1,23,26,1)"},
+      {"y 0: the same", 9100, 12, 0, "MoveToPos(1,23,26,1)"},
+      {"a blocked proposal keeps the target's own values", 9101, 0, 35, "MoveToPos(1,0,35,1)"},
+      {"a place of its own is used as it is", 9100, 7, 8, "MoveToPos(1,7,8,1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Click(WithTarget(MakeTask(50, 2, 0), TaskTarget::Monster, c.monster, 0, 5, 1, c.x, c.y));
+    ASSERT_FALSE(guaji().calls.empty());
+    EXPECT_EQ(guaji().calls.back(), c.walk);
+    EXPECT_EQ(MoveCache::end_type, MoveEndType::FightByMonsterId);
+  }
 }
 
 }  // namespace
