@@ -12,6 +12,7 @@
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/storage_msg.h"
+#include "protocol/task_msg.h"
 #include "runtime/net/frame.h"
 #include "runtime/net/msg_codec.h"
 #include "runtime/models/obj_attr.h"
@@ -126,7 +127,10 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
       match = fields->contains(it.key()) && (*fields)[it.key()] == it.value();
     if (!match) continue;
     if (rep.after) BuiltIn(s, e->name, *fields, body);
-    for (const auto& send : rep.send) s->Send(send.frame);
+    for (const auto& send : rep.send) {
+      s->Send(send.frame);
+      KeepTaskChange(s, send.frame);
+    }
     if (rep.close) s->CloseAfterSends();
     return;
   }
@@ -193,6 +197,28 @@ int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t
     ++sent;
   }
   return sent;
+}
+
+RoleTasks& GameServer::TasksOf(int64_t role_id) {
+  auto it = world_.role_tasks.find(role_id);
+  if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
+  return it->second;
+}
+
+void GameServer::KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame) {
+  if (s->role_id == 0) return;
+  netframe::FrameDecoder decoder;
+  decoder.Append(frame);
+  uint16_t type = 0;
+  std::string_view body;
+  if (decoder.Next(type, body) != netframe::FrameDecoder::Result::kFrame || type != msg_type::SCTaskChange) return;
+  const MsgCodecEntry* e = table_.ByType(type);
+  std::string reason;
+  auto fields = e ? e->from_body(body, reason) : std::nullopt;
+  if (!fields) return;
+  SCTaskChange change;
+  refl::FromJson(*fields, change);
+  TasksOf(s->role_id).Apply(change);
 }
 
 std::string GameServer::AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs) {
@@ -353,6 +379,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(items.RecycleTaskFrame());
     s->Send(items.StorageLockFrame());
     s->Send(items.StorageMoneyFrame());
+    s->Send(TasksOf(it->role_id).TaskListFrame());
     StartClock(s);
     s->role_name = it->role_name;
     s->sex = it->sex;
@@ -432,6 +459,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     std::string reason;
     if (!netcodec::DecodeBody(body, req, reason)) return;
     for (auto& out : ItemsOf(s->role_id).Lock(req).frames) s->Send(std::move(out));
+  } else if (auto task_frames = TasksOf(s->role_id).Handle(name, f)) {
+    for (auto& out : *task_frames) s->Send(std::move(out));
   } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, PurseOf(s->role_id))) {
     for (auto& out : answer->frames) s->Send(std::move(out));
     const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN), gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
@@ -503,6 +532,13 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   const std::string frame = e->to_frame(fields);
   auto sessions = SessionsOf(account);
   for (const auto& s : sessions) s->Send(frame);
+  // A task change sent to a role stays with the role's tasks.
+  if (msg == "SCTaskChange") {
+    SCTaskChange change;
+    refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, change);
+    for (const auto& s : sessions)
+      if (s->role_id != 0) TasksOf(s->role_id).Apply(change);
+  }
   return static_cast<int>(sessions.size());
 }
 

@@ -21,6 +21,7 @@
 #include "msg_table.h"
 #include "protocol/login_msg.h"
 #include "role_items.h"
+#include "role_tasks.h"
 #include "scenario.h"
 
 // What the game ports share: the accounts with their roles, so a role created at home is the
@@ -39,6 +40,8 @@ struct GameWorld {
   std::map<int64_t, RoleAttrs> role_attrs;
   // Each role's bag, storage, worn equipment and recycle settings (the starting set when new).
   std::map<int64_t, RoleItems> role_items;
+  // Each role's tasks (the starting set when new).
+  std::map<int64_t, RoleTasks> role_tasks;
   int64_t next_account_id = 1001;
   int64_t next_role_id = 900001;
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
@@ -92,6 +95,9 @@ class GameServer {
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
   RoleItems& ItemsOf(int64_t role_id);
   RoleItems::Purse PurseOf(int64_t role_id);
+  RoleTasks& TasksOf(int64_t role_id);
+  // A task change that a scenario sends to a role in the world stays with the role's tasks.
+  void KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame);
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.
