@@ -57,6 +57,13 @@ enum : uint16_t {
   SCUseTreasureMap = 2154,
   SCDailyRecord = 2155,
   SCWabao = 2156,
+  // task tracker, tasks and party (from 2201 up, requests first)
+  CSFlushTaskList = 2201,
+  CSNpcTalkReq = 2202,
+  CSCreateTeamReq = 2203,
+  SCTaskList = 2251,
+  SCTaskChange = 2252,
+  SCTeamInfo = 2253,
 
   // items, bag and storage
   CSUseItemReq = 3001,

@@ -20,6 +20,8 @@ MapCtrl::MapCtrl() : Singleton(this, "[MapCtrl] attempt to create singleton twic
     RegisterProtocol(&MapCtrl::OnDoorConfig);
     RegisterProtocol(&MapCtrl::OnNpcConfig);
     RegisterProtocol(&MapCtrl::OnMapBossInfo);
+    RegisterProtocol<CSCommonTelePort>();
+    RegisterProtocol<CSMapBossInfoReq>();
   }
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int, int) { OnSceneChangeComplete(); });
 }

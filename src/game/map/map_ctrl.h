@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "config/tables/map_config_table.h"  // TelePort, the transmit types callers name
 #include "game/common/base_controller.h"
 
 class MapData;
