@@ -9,8 +9,10 @@
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
 #include "protocol/fuben_msg.h"
+#include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/mainui_msg.h"
+#include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
@@ -30,7 +32,8 @@ using AllMessages = std::tuple<
     CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
-    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo>;
+    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
+    SCGetShowExpEffect, CSSetMarsState, SCMarsList, SCMarsUpdate, CSGuildHelpReq, SCGuildHelpInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

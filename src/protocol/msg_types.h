@@ -13,6 +13,8 @@
 //   5000 - 5999  trading and player lookup
 //   6000 - 6999  dungeons
 //   7000 - 7999  recharge, offers and gift packs
+//   8000 - 8999  companion and mounts
+//   9000 - 9999  guild
 #include <cstdint>
 #include <string_view>
 
@@ -56,6 +58,7 @@ enum : uint16_t {
   SCUseTreasureMap = 2154,
   SCDailyRecord = 2155,
   SCWabao = 2156,
+  SCGetShowExpEffect = 2157,
 
   // items, bag and storage
   CSUseItemReq = 3001,
@@ -131,6 +134,15 @@ enum : uint16_t {
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
+
+  // companion and mounts (requests from 8001, server messages from 8051)
+  CSSetMarsState = 8001,
+  SCMarsList = 8051,
+  SCMarsUpdate = 8052,
+
+  // guild (requests from 9001, server messages from 9051)
+  CSGuildHelpReq = 9001,
+  SCGuildHelpInfo = 9051,
 };
 }  // namespace msg_type
 

@@ -71,4 +71,7 @@ inline constexpr EventId<bool> SHOW_MAINUI_TASK{"SHOW_MAINUI_TASK"};
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 }  // namespace MainUIEventType
 
-namespace SettingEventType {}  // namespace SettingEventType
+namespace SettingEventType {
+// The player changed the item bar's slots.
+inline constexpr EventId<> ITEM_BAR_CHANGE{"ITEM_BAR_CHANGE"};
+}  // namespace SettingEventType

@@ -8,7 +8,9 @@
 #include "base/fields_json.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
+#include "protocol/guild_msg.h"
 #include "protocol/mainui_msg.h"
+#include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
 #include "runtime/net/frame.h"
@@ -398,6 +400,21 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       }
     }
     // A name nobody has: no answer.
+  } else if (name == "CSSetMarsState") {
+    // The companion switches between resting (1) and fighting (2).
+    int& state = world_.mars_state[s->role_id];
+    state = state == 2 ? 1 : 2;
+    SCMarsUpdate update;
+    update.id = 1;
+    update.state = state;
+    ProtocolPool::EncodeFrame(update, frame);
+    s->Send(frame);
+  } else if (name == "CSGuildHelpReq") {
+    // Nobody calls for help here: the list is always empty.
+    SCGuildHelpInfo info;
+    info.type = 0;
+    ProtocolPool::EncodeFrame(info, frame);
+    s->Send(frame);
   } else if (auto answer = ItemsOf(s->role_id).Handle(name, f)) {
     for (auto& out : answer->frames) s->Send(std::move(out));
     if (answer->coin_gain != 0) {

@@ -24,6 +24,9 @@ inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
 inline constexpr const char* RuneView = "RuneView";
 inline constexpr const char* Chat = "Chat";
+inline constexpr const char* GodPacket = "GodPacket";
+inline constexpr const char* TakeRedenvelopeView = "TakeRedenvelopeView";
+inline constexpr const char* GuildHelpView = "GuildHelpView";
 }  // namespace ViewName
 
 // Parts of a window that an opener may ask for beside its tab.

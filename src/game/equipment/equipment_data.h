@@ -29,7 +29,11 @@ class EquipmentData : public Singleton<EquipmentData> {
   void SetStrengthenList(std::map<int, int> list) { strengthen_list_ = std::move(list); }
   // The sum of the strengthen levels of every slot (0 for an empty list).
   int GetAllStrengthLevel() const;
+  // The compose reminder count (the compose screens set it as they count).
+  int GetEquipComposeRemind() const { return compose_remind_; }
+  void SetEquipComposeRemind(int count) { compose_remind_ = count; }
 
  private:
   std::map<int, int> strengthen_list_;
+  int compose_remind_ = 0;
 };
