@@ -25,11 +25,10 @@ ChatMsgInput::ChatMsgInput(float x, float y, float w, float h, std::function<voi
 }
 
 ChatMsgInput::~ChatMsgInput() {
-  // A recording this input started ends with it, so the shared state never stays taken.
-  if (owns_record_ && record_state_ == RecordState::Recording) {
-    if (recorder) recorder->Cancel();
-    record_state_ = RecordState::Free;
-  }
+  *alive_ = nullptr;
+  // A recording or upload this input started ends with it, so the shared state never stays taken.
+  if (owns_record_ && record_state_ == RecordState::Recording && recorder) recorder->Cancel();
+  if (owns_record_ || uploading_) record_state_ = RecordState::Free;
 }
 
 void ChatMsgInput::Notice(std::string_view key) {
@@ -136,15 +135,35 @@ void ChatMsgInput::FinishRecord(bool is_send) {
     Notice("RecordToShort");
     return;
   }
-  record_state_ = RecordState::Uploading;
   const double now = TimeService::Instance ? TimeService::Instance->GetServerTime() : 0;
   const std::string name = Str("sound_", static_cast<int64_t>(now), "_", ChatData::RoleAttr(OBJ_ATTR::ENTITY_ID),
                                "_", tenths, ".amr");
+  // The line goes out only once its file is on the voice endpoint: a voice line nobody can
+  // download would be worse than none.
+  record_state_ = RecordState::Uploading;
+  uploading_ = true;
+  std::weak_ptr<ChatMsgInput*> alive = alive_;
+  const bool started = recorder->Upload(path, name, [alive, name](bool ok) {
+    if (auto self = alive.lock(); self && *self) (*self)->OnUploaded(ok, name);
+  });
+  if (!started) {
+    uploading_ = false;
+    record_state_ = RecordState::Free;
+  }
+}
+
+void ChatMsgInput::OnUploaded(bool ok, const std::string& name) {
+  if (!uploading_) return;
+  uploading_ = false;
+  record_state_ = RecordState::Free;
+  if (!ok) {
+    Notice("RecordFail");
+    return;
+  }
   if (ChatCtrl::Instance) {
     ChatCtrl::Instance->SendChannelChat(channel_, "", CHAT_CONTENT_TYPE::AUDIO, name);
     if ((channel_ == CHANNEL_TYPE::WORLD || channel_ == CHANNEL_TYPE::CAMP) && ChatData::Instance)
       ChatData::Instance->SetChannelCdEndTime(channel_);
   }
-  record_state_ = RecordState::Free;
   if (send_callback_) send_callback_();
 }

@@ -28,6 +28,9 @@ class ChatRecorder {
   // The recorded file's path; "" when nothing was recorded.
   virtual std::string Stop() = 0;
   virtual void Cancel() = 0;
+  // Uploads the recorded file under `name` to the voice endpoint; `done` is called once with
+  // whether it arrived. False when the upload cannot start (done is then never called).
+  virtual bool Upload(const std::string& path, const std::string& name, std::function<void(bool ok)> done) = 0;
 };
 
 class ChatMsgInput {
@@ -71,6 +74,7 @@ class ChatMsgInput {
   void StartRecord();
   void FinishRecord(bool is_send);
   void OnRecordTick();
+  void OnUploaded(bool ok, const std::string& name);
   static void Notice(std::string_view key);
 
   static inline RecordState record_state_ = RecordState::Free;
@@ -81,7 +85,10 @@ class ChatMsgInput {
   std::unique_ptr<Node> own_;
   NodeRef view_, record_view_, record_time_;
   bool owns_record_ = false;  // this input started the running recording
+  bool uploading_ = false;    // this input waits for its upload
   double record_start_time_ = 0;
   int remain_ = 0;
   ScopedQuest record_timer_;
+  // Cleared when the input goes, so an upload that ends later reaches no dead input.
+  std::shared_ptr<ChatMsgInput*> alive_ = std::make_shared<ChatMsgInput*>(this);
 };

@@ -42,13 +42,17 @@ size_t EffectView::GetParticleCount() const {
 }
 
 void EffectView::Fly(Node* layer, Vec2 start, Vec2 control, Vec2 end, double time) {
+  // The record of started flights is for readers (tests, the console) and stays bounded.
+  if (flights_.size() >= kFlightRecord) flights_.erase(flights_.begin());
   flights_.push_back({start, control, end, time});
   if (!layer) return;
   auto particle = Node::create();
+  particle->setName("exp_particle");
   particle->setContentSize(kParticleSize);
   particle->setPosition(start);
   Node* p = layer->addChild(std::move(particle), static_cast<int>(layer->getChildren().size()) + 1);
-  p->runAction(Sequence::make(MoveTo::create(time, end), DelayTime::create(kRest),
+  // The curve leaves along the start point and bends towards the control point.
+  p->runAction(Sequence::make(BezierTo::create(time, BezierConfig{start, control, end}), DelayTime::create(kRest),
                               RemoveSelf::create()));
 }
 

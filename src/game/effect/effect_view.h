@@ -40,7 +40,8 @@ class EffectView {
   const std::optional<Vec2>& GetExpStart() const { return exp_start_; }
   // Particles now on the two layers.
   size_t GetParticleCount() const;
-  // The flights started so far, oldest first.
+  // The last kFlightRecord flights started, oldest first.
+  static constexpr size_t kFlightRecord = 200;
   const std::vector<Flight>& GetFlights() const { return flights_; }
   RandomSource& GetRandom() { return random_; }
 

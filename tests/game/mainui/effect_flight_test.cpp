@@ -2,6 +2,8 @@
 // target flights, on a stage with a UI root.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "chat_bar_host.h"
 #include "core/render_unit.h"
 #include "game/effect/effect_ctrl.h"
@@ -47,7 +49,15 @@ TEST_F(Flights, EachExperienceMessageSendsThreeParticlesToTheBagButton) {
   }
   EXPECT_LE(fx().GetFlights()[0].control.x, s.x - 250);
   EXPECT_GE(fx().GetFlights()[2].control.x, s.x + 250);
-  Advance(1.8);
+  // Halfway the particles are off the straight line; after the flight they rest on the button.
+  Advance(0.6);
+  const Node* first = fx().GetExpLayer()->getChildren().front().get();
+  EXPECT_GT(std::abs(first->getPositionX() - (s.x + bag.x) / 2), 20) << "a curve, not a straight move";
+  Advance(0.7);
+  ASSERT_EQ(fx().GetParticleCount(), 6u);
+  for (const auto& p : fx().GetExpLayer()->getChildren())
+    EXPECT_EQ(fx().GetExpLayer()->convertToWorldSpace(p->getPosition()), bag);
+  Advance(0.5);
   EXPECT_EQ(fx().GetParticleCount(), 0u);
   EXPECT_EQ(EffectCtrl::merge64(0xFFFFFFFF, 1), 0x1FFFFFFFFull);
 }

@@ -5,6 +5,7 @@
 #include "chat_bar_host.h"
 #include "config/tables/mainui_icon_table.h"
 #include "game/login/login_controller.h"
+#include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_data.h"
 
 namespace {
@@ -97,6 +98,22 @@ TEST_F(ChatTips, ACrossServerTouchOnlyShowsTheNotice) {
   IS_ON_CROSSSERVER = false;
   bar().ClickTipIconHandler(icon);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ChatTips, TheCrossHopHidesTheTipLayerAndTheSimpleModeKeepsItsChoice) {
+  ASSERT_TRUE(LoginCrossCtrl::hud.SetTipsUiVisible);
+  LoginCrossCtrl::hud.SetTipsUiVisible(false);
+  EXPECT_FALSE(bar().tip_layer()->isVisible());
+  bar().SimplifyMode(true);
+  bar().ResetShowState();
+  EXPECT_FALSE(bar().tip_layer()->isVisible()) << "the recorded state is the hidden one";
+  LoginCrossCtrl::hud.SetTipsUiVisible(true);
+  bar().SimplifyMode(true);
+  EXPECT_FALSE(bar().tip_layer()->isVisible());
+  bar().ResetShowState();
+  EXPECT_TRUE(bar().tip_layer()->isVisible());
+  DropHud();
+  EXPECT_FALSE(LoginCrossCtrl::hud.SetTipsUiVisible) << "the hook goes with the chat bar";
 }
 
 class RemindGroupTip : public ChatTips {

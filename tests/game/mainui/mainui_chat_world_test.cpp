@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "chat_bar_host.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/effect/effect_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "platform/net/http_client.h"
+#include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -56,8 +59,13 @@ TEST_F(ChatBarWorld, TheChatBarFollowsTheDevserver) {
   const int64_t used = static_cast<int64_t>(ItemData::Instance->GetBagItemDataList().size());
   EXPECT_EQ(Attr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, used + 1), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return ItemData::Instance->GetEmptyNum() == 1; }));
+  // The item that arrives flies to the chat bar's bag button: the HUD's "Bag" node is that button.
+  EXPECT_EQ(ViewManager::Instance->GetUiNode(ViewName::MainUi, ViewName::Bag).first,
+            bar().GetBagButton()->GetTextureNode());
+  const int flies = BagCtrl::Instance->flies_started();
   ASSERT_TRUE(SendMsg("SCAddOneItemToBag", {{"equip", {{"item_id", 561}, {"num", 1}, {"series", 777001}}}}));
   ASSERT_TRUE(RunUntil([&] { return Badge(bar().GetBagButton()) == "满"; }));
+  ASSERT_TRUE(RunUntil([&] { return BagCtrl::Instance->flies_started() > flies; }));
   EXPECT_EQ(Attr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, used + 4), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return ItemData::Instance->GetEmptyNum() == 3; }));
   ASSERT_TRUE(SendMsg("SCItemChangeNum", {{"series", 777001}, {"num", 2}}));
