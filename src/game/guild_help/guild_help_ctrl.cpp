@@ -1,15 +1,7 @@
 #include "game/guild_help/guild_help_ctrl.h"
 
-#include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_view.h"
 #include "runtime/models/role_data.h"
 #include "runtime/net/protocol_pool.h"
-
-namespace {
-MainuiChat* HudChat() {
-  return MainuiCtrl::Instance && MainuiCtrl::Instance->GetView() ? MainuiCtrl::Instance->GetView()->GetChat() : nullptr;
-}
-}  // namespace
 
 GuildHelpCtrl::GuildHelpCtrl() : Singleton(this, "[GuildHelpCtrl] Attemp to create a singleton twice !") {
   if (ProtocolPool::Instance && GameNet::Instance) RegisterProtocol(&GuildHelpCtrl::OnGuildHelpInfo);
@@ -29,10 +21,10 @@ void GuildHelpCtrl::CSGuildReq(int type, int id) {
 
 void GuildHelpCtrl::OnGuildHelpInfo(const SCGuildHelpInfo& msg) {
   if (msg.type == 1) {
-    if (MainuiChat* chat = HudChat()) chat->ShowHelpIconEffect();
+    if (hud.ShowHelpIconEffect) hud.ShowHelpIconEffect();
     return;
   }
   help_list_ = msg.list;
   if (help_list_.empty())
-    if (MainuiChat* chat = HudChat()) chat->HideHelpIconEffect();
+    if (hud.HideHelpIconEffect) hud.HideHelpIconEffect();
 }

@@ -16,6 +16,7 @@
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/guild_help/guild_help_ctrl.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_chat_head.h"
 #include "game/mainui/mainui_icon.h"
@@ -79,10 +80,13 @@ MainuiChat::MainuiChat(MainuiView* view) : view_(view) {
   item_bar_event_ = ScopedEvent(GlobalEventSystem::Bind(SettingEventType::ITEM_BAR_CHANGE, [this] { OnItemBarChange(); }));
   // The cross hop makes room on the HUD by hiding the tip layer.
   LoginCrossCtrl::hud.SetTipsUiVisible = [this](bool value) { SetTipsUiVisible(value); };
+  GuildHelpCtrl::hud.ShowHelpIconEffect = [this] { ShowHelpIconEffect(); };
+  GuildHelpCtrl::hud.HideHelpIconEffect = [this] { HideHelpIconEffect(); };
 }
 
 MainuiChat::~MainuiChat() {
   LoginCrossCtrl::hud.SetTipsUiVisible = nullptr;
+  GuildHelpCtrl::hud = {};
   horn_timer_.Reset();
   if (ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(item_change_fn_);
   DeleteTips();
@@ -132,7 +136,9 @@ void MainuiChat::Init(MainuiMultiLayout& root) {
   bag_btn_->Create(*mt_layout_chat_root_);
   bag_btn_->SetIconName(ViewName::Bag);
   bag_btn_->SetIconPath(ResPath::GetMainui("icon_25"));
-  bag_btn_->SetPosition(width, (height - kButtonSize) / 2);
+  // Icons are placed by their centre; the big buttons stand on the screen's bottom edge.
+  const float button_y = std::max(height / 2, kButtonSize / 2 - OffsetY);
+  bag_btn_->SetPosition(width + kButtonSize / 2, button_y);
   bag_btn_->AddClickEventListener([] {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Bag);
   });
@@ -142,7 +148,7 @@ void MainuiChat::Init(MainuiMultiLayout& root) {
   role_btn_->Create(*mt_layout_chat_root_);
   role_btn_->SetIconName(ViewName::Role);
   role_btn_->SetIconPath(ResPath::GetMainui("icon_09"));
-  role_btn_->SetPosition(-kButtonSize, (height - kButtonSize) / 2);
+  role_btn_->SetPosition(-kButtonSize / 2, button_y);
   role_btn_->AddClickEventListener([] {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Role);
   });

@@ -104,7 +104,8 @@ void MainuiChat::CreateShortCutButtons() {
   mar_icon = std::make_unique<MainUiIcon>(kMarsSize.width, kMarsSize.height);
   mar_icon->Create(*mt_layout_chat_top_);
   mar_icon->SetIconPath(MarsImage());
-  mar_icon->SetPosition(slot_x(ITEM_BAR_COUNT + 2) - kMarsSize.width / 2, kSlotY + 2 - kMarsSize.height / 2);
+  // Icons are placed by their centre.
+  mar_icon->SetPosition(slot_x(ITEM_BAR_COUNT + 2), kSlotY + 2);
   mar_icon->AddClickEventListener([this] { OnClickMars(); });
 }
 
@@ -113,7 +114,7 @@ void MainuiChat::CreateFeatureButtons() {
   guild_help_icon = std::make_unique<MainUiIcon>(kHelpSize, kHelpSize);
   guild_help_icon->Create(*mt_layout_chat_top_);
   guild_help_icon->SetIconPath(ResPath::GetMainui("icon_guild_help"));
-  guild_help_icon->SetPosition(fifth + kHelpRight - kHelpSize / 2, kSlotY - kHelpSize / 2);
+  guild_help_icon->SetPosition(fifth + kHelpRight, kSlotY);
   guild_help_icon->AddClickEventListener([this] { OnClickGuildHelp(); });
   guild_help_icon->SetVisible(false);
 

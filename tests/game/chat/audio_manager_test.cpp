@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/chat/audio_manager.h"
+#include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "support/test_host.h"
@@ -24,6 +25,23 @@ TEST_F(Audio, TheWindowSoundRepeatsOnlyAfterItsInterval) {
   audio.PlayOpenCloseUiEffect();
   EXPECT_EQ(Started(), 2u) << "a start past the interval plays";
   EXPECT_EQ(audio.GetStarted()[0].path, "res/audio/effect/1.mp3");
+}
+
+TEST_F(Audio, WindowsPlayTheirSoundThroughTheOneManager) {
+  XuiBaseView::PlayOpenCloseSound();
+  EXPECT_EQ(Started(), 1u);
+  EXPECT_THROW(AudioManager(), SingletonTwice);
+  Advance(1);
+  XuiBaseView::PlayOpenCloseSound();
+  EXPECT_EQ(Started(), 2u) << "a refused second manager leaves the hook to the first";
+}
+
+using AudioGone = TestHost;
+
+TEST_F(AudioGone, WithoutTheManagerAWindowPlaysNothing) {
+  { AudioManager audio; }
+  EXPECT_FALSE(XuiBaseView::open_close_sound_hook);
+  XuiBaseView::PlayOpenCloseSound();
 }
 
 TEST_F(Audio, AtMostFiveEffectsStartInASecond) {

@@ -8,10 +8,17 @@
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/common/res_path.h"
 #include "game/effect/effect_ctrl.h"
+#include "game/guild_help/guild_help_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mars/mars_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "platform/net/http_client.h"
+#include "runtime/ui/system_hint.h"
 #include "runtime/view/view_manager.h"
+#include "config/text/text_tables.h"
+#include "platform/scene/widgets.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -81,6 +88,27 @@ TEST_F(ChatBarWorld, TheChatBarFollowsTheDevserver) {
   EXPECT_GE(fx.GetParticleCount(), 3u);
   Advance(2);
   EXPECT_EQ(fx.GetParticleCount(), 0u);
+}
+
+TEST_F(ChatBarWorld, TheCompanionSwitchAndTheHelpListAreAnsweredByTheDevserver) {
+  ASSERT_TRUE(EnterWorld({.account = "chatbar2"})) << failure();
+  // The companion list comes from the send control; a touch switches it through the server.
+  ASSERT_TRUE(SendMsg("SCMarsList", {{"list", {{{"id", 1}, {"state", 1}}}}, {"liantiLevel", 1}}));
+  ASSERT_TRUE(RunUntil([] { return MarsCtrl::Instance->GetData()->GetLianTiLevel() == 1; }));
+  Advance(0.1);  // the list's HUD flush runs at the end of its frame
+  MainUiIcon* mars = bar().GetMarsIcon();
+  EXPECT_EQ(mars->GetIconImg()->getTexturePath(), ResPath::GetMainui("icon_mars_off"));
+  bar().OnClickMars();
+  ASSERT_TRUE(RunUntil([&] { return mars->GetIconImg()->getTexturePath() == ResPath::GetMainui("icon_mars_on"); }));
+  EXPECT_EQ(SystemHint::Instance->GetHistory().back().second, Language::Instance->Text("Mars", "MarsOffFight"));
+
+  // A help notice lights the (hidden) help button; asking for the list gets an empty one, which
+  // puts the bubble away again.
+  ASSERT_TRUE(SendMsg("SCGuildHelpInfo", {{"type", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return bar().GetHelpBubble() != nullptr; }));
+  GuildHelpCtrl::CSGuildReq(0, 0);
+  ASSERT_TRUE(RunUntil([&] { return bar().GetHelpBubble() == nullptr; }));
+  EXPECT_EQ(bar().GetGuildHelpIcon()->GetRemindNum(), 0);
 }
 
 }  // namespace
