@@ -62,7 +62,7 @@ bool ItemData::IsShowFallItemEffect(const ItemConfigRecord* row) {
   const FallItemEffectConfig& cfg = effect_cfg_->FallItemEffectCfg;
   if (cfg.effectQuality.find(row->dropEffect) == cfg.effectQuality.end()) return false;
   bool passes = true;
-  if (GetIsEquip(row->id)) {
+  if (GetIsEquip(row)) {
     ItemRecord rec;
     rec.item_id = row->id;
     passes = EquipData::Instance && EquipData::Instance->GetIsBetterEquipByCompare(rec);

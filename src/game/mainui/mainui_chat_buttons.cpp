@@ -331,8 +331,8 @@ void MainuiChat::UpdateRedInfo() {
   if (!redpacket_progress_ || !TakeRedenvelopeData::Instance) return;
   const int total = TakeRedenvelopeData::Instance->GetRedDataList().taskId;
   const int done = TakeRedenvelopeData::Instance->GetAwardsIndex();
-  // A total of 0 has no share to show: 0 %.
-  const int percent = total > 0 ? std::min(100, static_cast<int>(std::floor(100.0 * done / total))) : 0;
+  // A total of 0 has no share to show: 0 %; a count outside 0..total shows as 0 % or 100 %.
+  const int percent = total > 0 ? std::clamp(static_cast<int>(std::floor(100.0 * done / total)), 0, 100) : 0;
   if (auto* l = redpacket_text_.as<Label>())
     l->setString(Language::Instance ? Language::Instance->Format("ProfAwaken", "ProfAwakenTaskPercent", percent)
                                     : std::to_string(percent));

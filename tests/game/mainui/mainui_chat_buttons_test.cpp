@@ -225,9 +225,15 @@ TEST_F(Features, TheHpGaugeAndTheRedPacketBar) {
   bar().UpdateRedPacket();
   bar().UpdateRedInfo();
   EXPECT_EQ(dynamic_cast<Label*>(bar().GetRedPacketText())->getString(), "0%");
-  red.SetData(3, 2);
-  bar().UpdateRedInfo();
-  EXPECT_EQ(dynamic_cast<Label*>(bar().GetRedPacketText())->getString(), "66%");
+  struct Case {
+    int total, done;
+    const char* shown;
+  } cases[] = {{3, 2, "66%"}, {3, 5, "100%"}, {3, -1, "0%"}};
+  for (const Case& c : cases) {
+    red.SetData(c.total, c.done);
+    bar().UpdateRedInfo();
+    EXPECT_EQ(dynamic_cast<Label*>(bar().GetRedPacketText())->getString(), c.shown) << c.done;
+  }
 }
 
 }  // namespace
