@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "config/text/text_tables.h"
 #include "game/common/color_tables.h"
+#include "game/common/res_path.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/rich_text_util.h"
@@ -32,6 +33,7 @@ RichText* ChatItemMainUIRender2::GetRichText() const { return rich_.as<RichText>
 
 std::string ChatItemMainUIRender2::ChannelLabel(int channel_type) {
   if (!Language::Instance) return "[]";
+  if (in_cross_battlefield && in_cross_battlefield()) channel_type = kCrossBattleChannel;
   std::string img = Language::Instance->TextAt({"Chat", "ChannelImg", channel_type});
   if (!img.empty()) return img;
   return "[" + Language::Instance->TextAt({"Chat", "Channel", channel_type}) + "]";
@@ -50,7 +52,10 @@ std::string ChatItemMainUIRender2::BuildText(const msg_info& msg) {
     // The realm level rides in bits 16 to 31.
     const int64_t realm = msg.jingjieLevel ? (*msg.jingjieLevel >> 16) & 0xFFFF : 0;
     if (realm > 0) text += "{wordcolor;ffff00;(" + std::to_string(realm) + ")}";
-    return text + "{rolename;ffdf3c;" + EscapeRichText(msg.name) + "}:" + content;
+    text += "{rolename;ffdf3c;" + EscapeRichText(msg.name) + "}:";
+    // A voice line: its play item between the sender and the content.
+    if (msg.content_type == CHAT_CONTENT_TYPE::AUDIO) text += "{commonImg;" + ResPath::GetFChat("voice_play") + "}";
+    return text + content;
   }
   return text + " " + content;
 }
@@ -76,11 +81,24 @@ void ChatItemMainUIRender2::Draw() {
   const C3b c = colour.empty() ? C3b{255, 255, 255} : Str2C3b(colour);
   const Color3B def{c.r, c.g, c.b};
   const float size = data_->content_type == CHAT_CONTENT_TYPE::AUDIO ? kVoiceFontSize : kFontSize;
+  // A horn line is indented behind the horn effect.
+  const bool horn = data_->channel_type == CHANNEL_TYPE::SPEAKER;
+  const float indent = horn ? kHornIndent : 0;
+  rich->setMaxLineWidth(width_ - indent);
   RichTextUtil::ParseRichText(rich, BuildText(*data_), size, def);
   const float h = std::max(kMinHeight, rich->getContentSize().height);
   view->setContentSize({width_, h});
   rich->setAnchorPoint({0, 0});
-  rich->setPosition(0, 0);
+  rich->setPosition(indent, 0);
+  if (horn && !horn_effect_.get()) {
+    const AnimRes res = ResPath::GetEffectUiAnimPath(kHornEffect);
+    auto sprite = XUI::CreateAnimateSprite(res.path, res.name);
+    horn_effect_ = NodeRef(view->addChild(std::move(sprite)));
+  }
+  if (Node* eff = horn_effect_.get()) {
+    eff->setVisible(horn);
+    eff->setPosition(kHornIndent / 2, h - kMinHeight / 2);
+  }
 }
 
 float ChatItemMainUIRender2::GetHeight() const {

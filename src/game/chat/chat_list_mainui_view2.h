@@ -7,6 +7,7 @@
 //
 // The list node belongs to the parent it is added to; the list object keeps a weak handle and
 // its rows (plain objects that hold handles to their nodes).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ class ChatItemMainUIRender2 {
   static constexpr int kHornEffect = 915;
   static constexpr int kCrossBattleChannel = 10000;
 
+  // Whether the role stands in the cross-server battlefield, whose rows carry that channel's
+  // label; the HUD installs it (the battle controller sits above chat). Empty: never.
+  static inline std::function<bool()> in_cross_battlefield;
+
   explicit ChatItemMainUIRender2(float w);
   ChatItemMainUIRender2(const ChatItemMainUIRender2&) = delete;
   ChatItemMainUIRender2& operator=(const ChatItemMainUIRender2&) = delete;
@@ -43,7 +48,8 @@ class ChatItemMainUIRender2 {
   // The row's markup: channel label, sender (escaped) and content (escaped), as the row draws
   // it. Player names and texts are escaped, so they never become links or buttons.
   static std::string BuildText(const msg_info& msg);
-  // "[" + channel name + "]", or the channel's image text of the chat texts.
+  // "[" + channel name + "]", or the channel's image text of the chat texts; in the cross-server
+  // battlefield the battlefield's label.
   static std::string ChannelLabel(int channel_type);
 
  private:
@@ -53,6 +59,7 @@ class ChatItemMainUIRender2 {
   std::unique_ptr<Node> own_;
   NodeRef view_;
   NodeRef rich_;
+  NodeRef horn_effect_;
   MsgInfoPtr data_;
   int draw_count_ = 0;
 };

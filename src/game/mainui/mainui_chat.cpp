@@ -82,11 +82,16 @@ MainuiChat::MainuiChat(MainuiView* view) : view_(view) {
   LoginCrossCtrl::hud.SetTipsUiVisible = [this](bool value) { SetTipsUiVisible(value); };
   GuildHelpCtrl::hud.ShowHelpIconEffect = [this] { ShowHelpIconEffect(); };
   GuildHelpCtrl::hud.HideHelpIconEffect = [this] { HideHelpIconEffect(); };
+  ChatItemMainUIRender2::in_cross_battlefield = [] {
+    return CrossKingBattleCtrl::Instance &&
+           CrossKingBattleCtrl::Instance->cross_server_state == CrossServerState::Battlefield;
+  };
 }
 
 MainuiChat::~MainuiChat() {
   LoginCrossCtrl::hud.SetTipsUiVisible = nullptr;
   GuildHelpCtrl::hud = {};
+  ChatItemMainUIRender2::in_cross_battlefield = nullptr;
   horn_timer_.Reset();
   if (ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(item_change_fn_);
   DeleteTips();

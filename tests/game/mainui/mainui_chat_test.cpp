@@ -5,6 +5,7 @@
 
 #include "chat_bar_host.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/common/res_path.h"
 #include "game/mainui/mainui_chat_head.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/tip_widgets.h"
@@ -66,6 +67,43 @@ TEST_F(ChatBar, PlayerMarkupInThePreviewStaysText) {
   for (const RichRun& r : runs) shown += r.text;
   EXPECT_NE(shown.find("{btn;1;点我;2;3}"), std::string::npos);
   EXPECT_NE(shown.find("{commonImg;res/x.png}"), std::string::npos);
+}
+
+TEST_F(ChatBar, ThePreviewRowForms) {
+  BuildHud();
+  auto with = [](MsgInfoPtr m, auto change) {
+    change(*m);
+    return m;
+  };
+  const std::string voice = "{commonImg;" + ResPath::GetFChat("voice_play") + "}";
+  struct Case {
+    MsgInfoPtr msg;
+    std::string text;
+  } cases[] = {
+      {Line(CHANNEL_TYPE::WORLD, "甲", "hi"), "[世界]{rolename;ffdf3c;甲}:hi"},
+      {Line(CHANNEL_TYPE::SYSTEM, "", "开服了"), "{channel_img;9} 开服了"},
+      {with(Line(CHANNEL_TYPE::PRIVATE, "我", "hi"), [](msg_info& m) { m.to_name = "乙"; }),
+       "[私聊]{wordcolor;ffdf3c;您对}{rolename;00ff00;乙}{wordcolor;ffdf3c;说}:hi"},
+      {with(Line(CHANNEL_TYPE::WORLD, "甲", "hi"), [](msg_info& m) { m.jingjieLevel = (int64_t{3} << 16) | 7; }),
+       "[世界]{wordcolor;ffff00;(3)}{rolename;ffdf3c;甲}:hi"},
+      {with(Line(CHANNEL_TYPE::WORLD, "甲", "1002"), [](msg_info& m) { m.content_type = CHAT_CONTENT_TYPE::EMOJI; }),
+       "[世界]{rolename;ffdf3c;甲}:[表情]"},
+      {with(Line(CHANNEL_TYPE::NEAR, "甲", ""), [](msg_info& m) { m.content_type = CHAT_CONTENT_TYPE::AUDIO; }),
+       "[附近]{rolename;ffdf3c;甲}:" + voice},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChatItemMainUIRender2::BuildText(*c.msg), c.text) << c.text;
+  // In the cross-server battlefield every row carries the battlefield's label.
+  king().cross_server_state = CrossServerState::Battlefield;
+  EXPECT_EQ(ChatItemMainUIRender2::BuildText(*cases[0].msg), "[战场]{rolename;ffdf3c;甲}:hi");
+  king().cross_server_state = CrossServerState::None;
+
+  // A horn row sits behind its effect, 25 pixels in.
+  ChatItemMainUIRender2 row(200);
+  auto holder = row.TakeView();
+  row.SetData(with(Line(CHANNEL_TYPE::SPEAKER, "甲", "喇叭"), [](msg_info& m) { m.msg_id = 1; }));
+  EXPECT_EQ(row.GetRichText()->getPositionX(), ChatItemMainUIRender2::kHornIndent);
+  row.SetData(with(Line(CHANNEL_TYPE::WORLD, "甲", "hi"), [](msg_info& m) { m.msg_id = 2; }));
+  EXPECT_EQ(row.GetRichText()->getPositionX(), 0);
 }
 
 TEST_F(ChatBar, ThePreviewReusesItsRowsForNewLines) {
