@@ -9,10 +9,12 @@
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
 #include "protocol/fuben_msg.h"
+#include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
+#include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
@@ -35,7 +37,8 @@ using AllMessages = std::tuple<
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
     CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
     CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCreateTeamReq,
-    CSCommonTelePort, CSMapBossInfoReq, CSWorldBossBackReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo>;
+    CSCommonTelePort, CSMapBossInfoReq, CSWorldBossBackReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo,
+    SCGetShowExpEffect, CSSetMarsState, SCMarsList, SCMarsUpdate, CSGuildHelpReq, SCGuildHelpInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

@@ -13,7 +13,10 @@
 //   5000 - 5999  trading and player lookup
 //   6000 - 6999  dungeons
 //   7000 - 7999  recharge, offers and gift packs
+//   8000 - 8999  companion and mounts
 //   9000 - 9999  scene map: teleports, doors, NPCs, boss positions
+//   10000 - 10999 special equipment sets and slot growth
+//   11000 - 11999 guild
 #include <cstdint>
 #include <string_view>
 
@@ -64,6 +67,7 @@ enum : uint16_t {
   SCTaskList = 2251,
   SCTaskChange = 2252,
   SCTeamInfo = 2253,
+  SCGetShowExpEffect = 2157,
 
   // items, bag and storage
   CSUseItemReq = 3001,
@@ -139,6 +143,15 @@ enum : uint16_t {
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
+
+  // companion and mounts (requests from 8001, server messages from 8051)
+  CSSetMarsState = 8001,
+  SCMarsList = 8051,
+  SCMarsUpdate = 8052,
+
+  // guild (requests from 11001, server messages from 11051)
+  CSGuildHelpReq = 11001,
+  SCGuildHelpInfo = 11051,
 
   // scene map (requests from 9001, server messages from 9051)
   CSCommonTelePort = 9001,

@@ -79,4 +79,7 @@ inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 inline constexpr EventId<int> TASK_SHOW_TYPE_CHANGE{"TASK_SHOW_TYPE_CHANGE"};
 }  // namespace MainUIEventType
 
-namespace SettingEventType {}  // namespace SettingEventType
+namespace SettingEventType {
+// The player changed the item bar's slots.
+inline constexpr EventId<> ITEM_BAR_CHANGE{"ITEM_BAR_CHANGE"};
+}  // namespace SettingEventType

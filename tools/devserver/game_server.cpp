@@ -9,8 +9,10 @@
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "config/tables/map_config_table.h"
+#include "protocol/guild_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
+#include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/storage_msg.h"
@@ -455,6 +457,21 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : ItemsOf(s->role_id).Lock(req).frames) s->Send(std::move(out));
   } else if (auto task_frames = TasksOf(s->role_id).Handle(name, f)) {
     for (auto& out : *task_frames) s->Send(std::move(out));
+  } else if (name == "CSSetMarsState") {
+    // The companion switches between resting (1) and fighting (2).
+    int& state = world_.mars_state[s->role_id];
+    state = state == 2 ? 1 : 2;
+    SCMarsUpdate update;
+    update.id = 1;
+    update.state = state;
+    ProtocolPool::EncodeFrame(update, frame);
+    s->Send(frame);
+  } else if (name == "CSGuildHelpReq") {
+    // Nobody calls for help here: the list is always empty.
+    SCGuildHelpInfo info;
+    info.type = 0;
+    ProtocolPool::EncodeFrame(info, frame);
+    s->Send(frame);
   } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, PurseOf(s->role_id))) {
     for (auto& out : answer->frames) s->Send(std::move(out));
     const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN), gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);

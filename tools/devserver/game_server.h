@@ -39,6 +39,7 @@ struct GameWorld {
   };
   std::map<std::string, Account> accounts;
   std::map<int64_t, RoleAttrs> role_attrs;
+  std::map<int64_t, int> mars_state;  // role id -> the companion's state (1 resting, 2 fighting)
   // Each role's bag, storage, worn equipment and recycle settings (the starting set when new).
   std::map<int64_t, RoleItems> role_items;
   // Each role's tasks (the starting set when new).

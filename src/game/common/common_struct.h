@@ -32,6 +32,9 @@ inline constexpr int ZORDER_ENDGAME = 10000;
 inline constexpr int ZORDER_SYSTEM_EFFECT = 9000;
 // How far (tiles, either axis) a task hunt looks for its monster before walking to the spot.
 inline constexpr int SELECT_OBJ_DISTANCE = 12;
+
+// The guide arrows' layer, above every window; screen effects lie just below it.
+inline constexpr int ZORDER_GUIDE = 8000;
 // The font of texts created from now on (the colour-test window switches it).
 inline std::string FONT = "res/fonts/simhei.ttf";
 }  // namespace COMMON_CONSTS

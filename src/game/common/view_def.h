@@ -37,6 +37,8 @@ inline constexpr const char* TreasureStoreView = "TreasureStoreView";
 inline constexpr const char* LiLianView = "LiLianView";
 inline constexpr const char* HeavenGoodGift = "HeavenGoodGift";
 inline constexpr const char* TaskQuickPanel = "TaskQuickPanel";
+inline constexpr const char* GodPacket = "GodPacket";
+inline constexpr const char* GuildHelpView = "GuildHelpView";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -45,7 +47,8 @@ inline constexpr const char* kAll[] = {MainUi, Login, GmView, Help, CompPack, Ma
                                        FuncOpenPreList, FuncOpenBeforeMar, CrossKingBattle, CrossKingBattleResult,
                                        CrossKingBattleEnterExitCross, RuneView, Chat, TaskRun, BookTaskNpcDialog,
                                        TakeonEquipsTask, Team, Guild, Wing, Equipment, TakeRedenvelopeView,
-                                       TreasureStoreView, LiLianView, HeavenGoodGift, TaskQuickPanel};
+                                       TreasureStoreView, LiLianView, HeavenGoodGift, TaskQuickPanel, GodPacket,
+                                       GuildHelpView};
 inline bool Known(std::string_view name) {
   for (const char* n : kAll)
     if (name == n) return true;

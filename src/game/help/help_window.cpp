@@ -51,6 +51,7 @@ void HelpWindow::LoadCallBack(int, int) {
 }
 
 void HelpWindow::OpenCallBack() {
+  PlayOpenCloseSound();
   if (!ctrl_.view()->IsOpen()) ctrl_.view()->Open(GetShowIndex() > 0 ? GetShowIndex() : 1);
 }
 
@@ -65,7 +66,10 @@ void HelpWindow::OnFlush(const XuiFlushParam&, int) {
   Draw();
 }
 
-void HelpWindow::CloseCallBack() { ctrl_.view()->Close(); }
+void HelpWindow::CloseCallBack() {
+  PlayOpenCloseSound();
+  ctrl_.view()->Close();
+}
 
 void HelpWindow::ReleaseCallBack() {
   tabs_.clear();

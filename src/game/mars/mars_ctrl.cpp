@@ -1,3 +1,38 @@
 #include "game/mars/mars_ctrl.h"
 
-MarsCtrl::MarsCtrl() : Singleton(this, "[MarsCtrl] Attemp to create a singleton twice !") {}
+#include "game/common/view_def.h"
+#include "runtime/net/protocol_pool.h"
+#include "runtime/view/view_manager.h"
+
+MarsCtrl::MarsCtrl()
+    : Singleton(this, "[MarsCtrl] Attemp to create a singleton twice !"), data(std::make_unique<MarsData>()) {
+  if (ProtocolPool::Instance && GameNet::Instance) {
+    RegisterProtocol(&MarsCtrl::OnMarsList);
+    RegisterProtocol(&MarsCtrl::OnMarsUpdate);
+  }
+}
+
+MarsCtrl::~MarsCtrl() = default;
+
+void MarsCtrl::SendMarsSatte() {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSSetMarsState>();
+  req.id = 0;
+  req.EncodeAndSend();
+}
+
+void MarsCtrl::FlushHud() {
+  if (!ViewManager::Instance) return;
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "update_mar_icon");
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+}
+
+void MarsCtrl::OnMarsList(const SCMarsList& msg) {
+  data->SetMarsList(msg);
+  FlushHud();
+}
+
+void MarsCtrl::OnMarsUpdate(const SCMarsUpdate& msg) {
+  data->UpdateMars(msg);
+  FlushHud();
+}

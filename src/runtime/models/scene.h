@@ -44,6 +44,9 @@ class SceneObj {
   virtual void ShowBigFace(int face_id);
   int GetBigFaceId() const { return big_face_id_; }
   double GetBigFaceTime() const { return big_face_time_; }
+  // The new role's level bubble over its head (the drawing plays it); counted for readers.
+  virtual void PlayLevelPaoDianEffect() { ++level_pao_dian_count_; }
+  int GetLevelPaoDianCount() const { return level_pao_dian_count_; }
 
  private:
   SceneObjType type_;
@@ -51,6 +54,7 @@ class SceneObj {
   bool dead_ = false;
   int big_face_id_ = 0;
   double big_face_time_ = 0;
+  int level_pao_dian_count_ = 0;
 };
 
 class Scene : public Singleton<Scene> {

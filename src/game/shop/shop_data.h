@@ -1,0 +1,52 @@
+#pragma once
+// ShopData: the mall's offers by shop number, as the quick-buy lists read them. The mall's
+// window and messages fill the rows; until then a shop holds what was set (none at start).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "game/common/module_object.h"
+
+// Item ids that pick a quick-buy list.
+namespace StoneShop {
+inline constexpr int BACK_HOME = 33;
+inline constexpr int MEDICINE = 30;
+inline constexpr int RANDOM_STONE = 34;
+}  // namespace StoneShop
+
+struct ShopMaterial {
+  int32_t id = 0;
+  int32_t count = 0;
+};
+
+// One offer of a shop.
+struct ShopCfgRow {
+  int32_t id = 0;    // the offer's number
+  int32_t item = 0;  // the item sold
+  int32_t price = 0;
+  int32_t buyOnceCount = 1;
+  std::optional<int32_t> quickBuyType;  // QuickBuyType of the quick-buy list it belongs to
+  std::vector<ShopMaterial> materials;  // filled by the quick-buy lists
+};
+
+class ShopData : public Singleton<ShopData> {
+ public:
+  // The mall shop whose offers make the quick-buy lists.
+  static constexpr int kMallShop = 2;
+
+  ShopData() : Singleton(this, "[ShopData] Attemp to create a singleton twice !") {}
+
+  // The shop's rows in list order (empty for an unknown shop). `sold_only` is kept for the
+  // mall's own filter; every row counts here.
+  const std::vector<ShopCfgRow>& GetShopCfg(int shop, bool sold_only = true) const;
+  void SetShopCfg(int shop, std::vector<ShopCfgRow> rows) { shops_[shop] = std::move(rows); }
+  // The mall's offers of one item: the back-home stones, the random stones, the medicine.
+  std::vector<ShopCfgRow> GetBackHomeCfg() const { return OffersOf(StoneShop::BACK_HOME); }
+  std::vector<ShopCfgRow> GetRandomCfg() const { return OffersOf(StoneShop::RANDOM_STONE); }
+  std::vector<ShopCfgRow> GetMedicineCfg() const { return OffersOf(StoneShop::MEDICINE); }
+
+ private:
+  std::vector<ShopCfgRow> OffersOf(int item_id) const;
+  std::map<int, std::vector<ShopCfgRow>> shops_;
+};
