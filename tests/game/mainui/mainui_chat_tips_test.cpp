@@ -7,6 +7,9 @@
 #include "game/login/login_controller.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_view.h"
+#include "runtime/ui/list_view.h"
 
 namespace {
 
@@ -154,7 +157,10 @@ TEST_F(RemindGroupTip, NothingShowsBeforeTheGateThenOneButtonPerBtn) {
   EXPECT_EQ(bar().GetTipGroupButtons().size(), 1u);
   bar().ClickTipIconHandler(icon);
   EXPECT_FALSE(bar().IsTipGroupShown());
-  // A popup button opens its view and closes the popup.
+  // A popup button opens its view and closes the popup. The popup opens upward over the place
+  // of the task tracker, whose list would take the touch: the tracker is left empty here.
+  if (MainuiTask* task = MainuiCtrl::Instance->GetView()->GetTask())
+    if (ListView* list = task->GetTaskListView()) list->GetView()->setVisible(false);
   HudTestWindow* role = AddWindow(ViewName::Role);
   bar().ClickTipIconHandler(icon);
   Node* button = bar().GetTipGroupButtons().front();
