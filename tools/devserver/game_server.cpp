@@ -116,7 +116,7 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
     std::fprintf(stderr, "devserver: %s dropped: %s\n", e->name.c_str(), reason.c_str());
     return;
   }
-  Record(s, e->name, *fields);
+  Record(s, *e, *fields);
   for (const auto& rep : scenario_.replies) {
     if (rep.when != e->name) continue;
     bool match = true;
@@ -132,9 +132,12 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
 }
 
 // Credentials stay out of the record: whoever reads it sees that one was sent, not which.
-void GameServer::Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields) {
+void GameServer::Record(const std::shared_ptr<Session>& s, const MsgCodecEntry& e, const nlohmann::json& fields) {
+  const std::string& name = e.name;
   nlohmann::json f = fields;
   if (f.is_object() && f.contains("session_key")) f["session_key"] = f["session_key"].get<std::string>().empty() ? "" : "***";
+  for (const std::string& m : e.masked)
+    if (f.is_object() && f.contains(m)) f[m] = f[m].is_string() && f[m].get<std::string>().empty() ? "" : "***";
   // The login names its account before the connection is known to belong to it.
   std::string account = s->account;
   if (account.empty() && f.is_object() && f.contains("account") && f["account"].is_string()) account = f["account"].get<std::string>();
@@ -159,10 +162,20 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     a[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)] = 100;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BIND_GOLD)] = 50;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)] = 60;
-    a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = 48;
+    // The high 16 bits count the open storage cells: the first page.
+    a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = (int64_t{RoleItems::kStorageCells} << 16) | 48;
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG)] = 0;
   }
   return it->second;
+}
+
+RoleItems::Wallet GameServer::WalletOf(int64_t role_id) {
+  const auto& attrs = world_.role_attrs[role_id].attrs;
+  auto get = [&](OBJ_ATTR k) {
+    auto it = attrs.find(static_cast<int>(k));
+    return it == attrs.end() ? int64_t{0} : it->second;
+  };
+  return {get(OBJ_ATTR::ACTOR_GOLD), static_cast<int>((get(OBJ_ATTR::ACTOR_STALL_GRID_COUNT) >> 16) & 0xffff)};
 }
 
 RoleItems& GameServer::ItemsOf(int64_t role_id) {
@@ -398,8 +411,19 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       }
     }
     // A name nobody has: no answer.
-  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f)) {
+  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, WalletOf(s->role_id))) {
     for (auto& out : answer->frames) s->Send(std::move(out));
+    auto& attrs = world_.role_attrs[s->role_id].attrs;
+    std::map<int, int64_t> changed;
+    if (answer->gold_gain != 0) {
+      const int gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+      changed[gold] = attrs[gold] + answer->gold_gain;
+    }
+    if (answer->open_cells) {
+      const int stall = static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT);
+      changed[stall] = (int64_t{*answer->open_cells} << 16) | (attrs[stall] & 0xffff);
+    }
+    if (!changed.empty()) ChangeRoleAttrs(s->role_id, changed, {});
     if (answer->coin_gain != 0) {
       const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN);
       ChangeRoleAttrs(s->role_id, {{coin, world_.role_attrs[s->role_id].attrs[coin] + answer->coin_gain}}, {});

@@ -80,10 +80,11 @@ class GameServer {
   void OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::string_view body);
   void BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   std::string RoleListFrame(const std::string& account);
-  void Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void Record(const std::shared_ptr<Session>& s, const MsgCodecEntry& e, const nlohmann::json& fields);
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
   RoleItems& ItemsOf(int64_t role_id);
+  RoleItems::Wallet WalletOf(int64_t role_id);
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.

@@ -88,8 +88,20 @@ std::string RoleItems::RecycleSettingFrame() const {
   return Frame(msg);
 }
 
-std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, const nlohmann::json& f) {
+const std::map<int, std::vector<std::pair<int, int64_t>>>& RoleItems::GiftRewards() {
+  static const std::map<int, std::vector<std::pair<int, int64_t>>> gifts = {
+      {kGiftId, {{kDrugId, 10}, {kOreId, 10}, {kGemId, 2}}},
+  };
+  return gifts;
+}
+
+std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, const nlohmann::json& f, const Wallet& wallet) {
   Answer a;
+  auto lock_frame = [&] {
+    SCStoragLockType state;
+    state.lock_type = lock_type;
+    a.frames.push_back(Frame(state));
+  };
   auto bad_page = [&](int page) {
     if (page >= 1 && page <= kStoragePages) return false;
     std::fprintf(stderr, "devserver: %s for storage page %d refused\n", name.c_str(), page);
@@ -182,6 +194,85 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
       if (w.is_number_unsigned() || w.is_number_integer()) recycle_settings.push_back(w.get<uint64_t>());
   } else if (name == "CSReqSetAutoRecycleData") {
     a.auto_recycle = f.value("value", int64_t{0});
+  } else if (name == "CSStorageLockTypeReq") {
+    lock_frame();
+  } else if (name == "CSStorageLockReq") {
+    // The passwords are never printed; a refusal says only which operation it was.
+    const int op = f.value("req_type", 0);
+    const std::string password = f.contains("password") && f["password"].is_string() ? f["password"].get<std::string>() : "";
+    const std::string fresh = f.contains("n_password") && f["n_password"].is_string() ? f["n_password"].get<std::string>() : "";
+    const bool locked_some_way = lock_type != 0;
+    const bool right = locked_some_way && password == storage_password;
+    if (op == 3 && !locked_some_way) {
+      storage_password = password;
+      lock_type = 2;
+    } else if (op == 1 && lock_type == 2 && right) {
+      lock_type = 1;
+    } else if (op == 2 && lock_type == 1) {
+      lock_type = 2;
+    } else if (op == 4 && right) {
+      storage_password = fresh;
+    } else if (op == 5 && right) {
+      storage_password.clear();
+      lock_type = 0;
+    } else {
+      std::fprintf(stderr, "devserver: storage lock operation %d refused in state %d\n", op, lock_type);
+    }
+    lock_frame();
+  } else if (name == "CSStorageMoneyReq") {
+    const int type = f.value("type", 0), kind = f.value("money_type", 0);
+    const int64_t num = f.value("money_num", int64_t{0});
+    const bool deposit = type == 1;
+    if (kind != 3 || num <= 0 || (type != 1 && type != 2) ||
+        (deposit ? (num > wallet.gold || storage_gold + num > kStorageGoldMax) : num > storage_gold)) {
+      std::fprintf(stderr, "devserver: storage money %d of kind %d (%lld) refused\n", type, kind, static_cast<long long>(num));
+    } else {
+      storage_gold += deposit ? num : -num;
+      a.gold_gain = deposit ? -num : num;
+    }
+    SCStoragMoney money;
+    money.gold_val = storage_gold;
+    money.coin_val = storage_coin;
+    a.frames.push_back(Frame(money));
+  } else if (name == "CSStorageBuyCell") {
+    const int cell = f.value("cell_id", 0);
+    const int64_t cost = static_cast<int64_t>(cell - wallet.open_cells) * kCellPrice;
+    if (cell <= wallet.open_cells || cell > kStoragePages * kStorageCells || cost > wallet.gold) {
+      std::fprintf(stderr, "devserver: storage cells up to %d refused\n", cell);
+    } else {
+      a.gold_gain = -cost;
+      a.open_cells = cell;
+    }
+  } else if (name == "CSUseItemGift") {
+    const int gift = f.value("item_id", 0), index = f.value("index", 0);
+    const int64_t count = std::max<int64_t>(1, f.value("nCount", int64_t{1}));
+    auto rewards = GiftRewards().find(gift);
+    auto it = std::find_if(bag.begin(), bag.end(), [gift](const MsgItemRecord& r) { return r.item_id == gift; });
+    if (rewards == GiftRewards().end() || it == bag.end() || index < 1 || index > static_cast<int>(rewards->second.size()) ||
+        count > it->num) {
+      std::fprintf(stderr, "devserver: gift %d choice %d refused\n", gift, index);
+      return a;
+    }
+    const int64_t series = it->series;
+    it->num -= count;
+    if (it->num <= 0) {
+      bag.erase(it);
+      SCDeleteOneItem gone;
+      gone.series = series;
+      a.frames.push_back(Frame(gone));
+    } else {
+      SCItemChangeNum changed;
+      changed.series = series;
+      changed.num = it->num;
+      a.frames.push_back(Frame(changed));
+    }
+    const auto& [reward_id, reward_count] = rewards->second[static_cast<size_t>(index - 1)];
+    MsgItemRecord got = Record(next_series++, reward_id, reward_count * count, 1);
+    bag.push_back(got);
+    Renumber(bag);
+    SCAddOneItemToBag added;
+    added.equip = bag.back();
+    a.frames.push_back(Frame(added));
   } else {
     return std::nullopt;
   }

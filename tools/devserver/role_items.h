@@ -3,11 +3,14 @@
 // and its recycle settings, with the scripted answers to the item requests. A new role starts
 // with a small bag (a drug, a piece of equipment, a choose-one gift, a few materials) and one
 // worn piece. There are no game rules: an item is used by lowering its count, a recycled piece
-// simply leaves the bag and pays a fixed coin.
+// simply leaves the bag and pays a fixed coin. The storage keeps a password with its lock state
+// (a wrong password changes nothing), some gold, and bought cells at a fixed price; a choose-one
+// gift opens into the scripted reward of the chosen index.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,24 +29,40 @@ struct RoleItems {
   static constexpr int kStoragePages = 5;
   static constexpr int kStorageCells = 45;  // cells of one storage page
   static constexpr int64_t kRecycleCoin = 100;  // coin paid for each recycled piece
+  static constexpr int64_t kStorageGoldMax = 100000000;
+  static constexpr int64_t kCellPrice = 25;       // gold for each storage cell bought
+  // The choose-one gifts: by gift item id, the rewards of choices 1, 2, ... as (item id, count).
+  static const std::map<int, std::vector<std::pair<int, int64_t>>>& GiftRewards();
 
   std::vector<MsgItemRecord> bag;
   std::map<int, std::vector<MsgItemRecord>> storage;  // by page, from 1
   std::map<int, MsgItemRecord> worn;                  // by worn slot
   std::vector<uint64_t> recycle_settings;             // as the client last sent them
+  int lock_type = 0;                                  // 0 no password, 1 unlocked for now, 2 locked
+  std::string storage_password;
+  int64_t storage_gold = 0;
+  int64_t storage_coin = 0;
   int64_t next_series = 0;
 
   // The starting state of a new role; series are made unique per role.
   static RoleItems Starting(int64_t role_id);
 
   // What one request changes: the frames to send back, coin to add, and a new auto-recycle word.
+  // What the role has that the storage requests move: gold and the storage cells open.
+  struct Wallet {
+    int64_t gold = 0;
+    int open_cells = 0;
+  };
   struct Answer {
     std::vector<std::string> frames;
     int64_t coin_gain = 0;
+    int64_t gold_gain = 0;
+    std::optional<int> open_cells;
     std::optional<int64_t> auto_recycle;
   };
   // The answer to an item request; nullopt when `name` is none of them.
-  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields);
+  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const Wallet& wallet);
+  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields) { return Handle(name, fields, Wallet{}); }
 
   // The bag in two pages (one when it holds fewer than two records).
   std::vector<std::string> BagListFrames() const;

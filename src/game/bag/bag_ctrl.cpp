@@ -4,7 +4,10 @@
 
 #include "base/log.h"
 #include "game/bag/bag_data.h"
+#include "game/bag/bag_view.h"
 #include "game/bag/bag_views.h"
+#include "game/bag/recycle_view.h"
+#include "game/bag/storage_views.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/xui_base_view.h"
@@ -56,6 +59,16 @@ BagCtrl::BagCtrl() : Singleton(this, "[BagCtrl] Attemp to create a singleton twi
   item_data_ = std::make_unique<ItemData>();
   bag_data_ = std::make_unique<BagData>();
   equip_data_ = std::make_unique<EquipData>();
+  storage_money_view_ = std::make_unique<StorageMoneyView>();
+  storage_views_.push_back(std::make_unique<BagCkEncryptionView>());
+  storage_views_.push_back(std::make_unique<BagCkProtectView>());
+  storage_views_.push_back(std::make_unique<BagCkTempUnlockView>());
+  storage_views_.push_back(std::make_unique<BagCkUnlockView>());
+  storage_views_.push_back(std::make_unique<BagCkResetPasswordView>());
+  storage_views_.push_back(std::make_unique<BagCkOpenCellView>());
+  recycle_view_ = std::make_unique<RecycleView>();
+  recycle_setting_view_ = std::make_unique<RecycleSettingView>();
+  bag_view_ = std::make_unique<BagView>();
   RegisterAllProtocols();
   animation_item_queue_.clear();
   prve_play_animation_time = 0;
@@ -79,9 +92,20 @@ BagCtrl::~BagCtrl() {
     item_data_->SetGetItemHook(nullptr);
     item_data_->SetBagFullHook(nullptr);
   }
+  bag_view_.reset();
+  recycle_setting_view_.reset();
+  recycle_view_.reset();
+  storage_views_.clear();
+  storage_money_view_.reset();
   equip_data_.reset();
   bag_data_.reset();
   item_data_.reset();
+}
+
+XuiBaseView* BagCtrl::storage_view(const std::string& name) const {
+  for (const auto& v : storage_views_)
+    if (v->GetViewName() == name) return v.get();
+  return nullptr;
 }
 
 void BagCtrl::SetPrivilegeCheck(std::function<bool()> fn) { privilege_check_ = std::move(fn); }
@@ -311,7 +335,7 @@ void BagCtrl::OnStoragLockType(const SCStoragLockType& msg) {
 void BagCtrl::SCStoragMoney(const ::SCStoragMoney& msg) {
   bag_data_->SetStorageGoldNum(msg.gold_val);
   bag_data_->SetStorageCoinNum(msg.coin_val);
-  Flush(ViewName::Bag, BagTab::bag_storage, "storage_money");
+  if (bag_view_) bag_view_->UpdateMoneyTxt();
 }
 
 // ---- recycle messages and flows

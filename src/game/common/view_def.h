@@ -24,6 +24,8 @@ inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
 inline constexpr const char* RuneView = "RuneView";
 inline constexpr const char* Chat = "Chat";
+inline constexpr const char* Vip = "Vip";
+inline constexpr const char* RoleRule = "RoleRule";
 }  // namespace ViewName
 
 // Parts of a window that an opener may ask for beside its tab.
@@ -39,6 +41,13 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"role_intro", 1},
     {"hd_activity_view", 2},
     {"profession_awaken", 3},
+    {"bag_role_info", 1},
+    {"bag_equip", 2},
+    {"bag_other", 3},
+    {"bag_storage", 2},
+    {"bag_shop", 3},
+    {"bag_recycle", 4},
+    {"vip_privilege", 2},
 };
 inline std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -51,4 +60,6 @@ inline std::optional<int> Find(std::string_view name) {
 // Names of nodes that guides look for, beyond the windows' own widget names.
 namespace NodeName {
 inline constexpr const char* MainuiBoss = "MainuiBoss";
+inline constexpr const char* BagShopList1 = "BagShopList1";
+inline constexpr const char* BagTreasureHunting = "BagTreasureHunting";
 }  // namespace NodeName

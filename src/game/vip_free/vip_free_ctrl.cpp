@@ -1,3 +1,5 @@
 #include "game/vip_free/vip_free_ctrl.h"
 
 VipFreeCtrl::VipFreeCtrl() : Singleton(this, "[VipFreeCtrl] Attemp to create a singleton twice !") {}
+
+VipFreeCtrl::~VipFreeCtrl() = default;

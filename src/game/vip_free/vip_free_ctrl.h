@@ -1,7 +1,14 @@
 #pragma once
+#include <memory>
+
 #include "game/common/base_controller.h"
+#include "game/vip_free/vip_free_data.h"
 
 class VipFreeCtrl : public BaseController, public Singleton<VipFreeCtrl> {
  public:
   VipFreeCtrl();
+  ~VipFreeCtrl() override;
+
+ private:
+  std::unique_ptr<VipFreeData> data_ = std::make_unique<VipFreeData>();
 };
