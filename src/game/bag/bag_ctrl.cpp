@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_view.h"
+#include "game/bag/item_gift_view.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/recycle_view.h"
 #include "game/bag/storage_views.h"
@@ -66,6 +67,7 @@ BagCtrl::BagCtrl() : Singleton(this, "[BagCtrl] Attemp to create a singleton twi
   storage_views_.push_back(std::make_unique<BagCkUnlockView>());
   storage_views_.push_back(std::make_unique<BagCkResetPasswordView>());
   storage_views_.push_back(std::make_unique<BagCkOpenCellView>());
+  item_gift_view_ = std::make_unique<ItemGiftView>();
   recycle_view_ = std::make_unique<RecycleView>();
   recycle_setting_view_ = std::make_unique<RecycleSettingView>();
   bag_view_ = std::make_unique<BagView>();
@@ -95,6 +97,7 @@ BagCtrl::~BagCtrl() {
   bag_view_.reset();
   recycle_setting_view_.reset();
   recycle_view_.reset();
+  item_gift_view_.reset();
   storage_views_.clear();
   storage_money_view_.reset();
   equip_data_.reset();
@@ -374,9 +377,8 @@ void BagCtrl::SaveRecycleSettingData() { CSRecycleSettingInfo(bag_data_->GetRecy
 
 void BagCtrl::OnOpenItemGiftView(int item_id) {
   item_gift_id_ = item_id;
-  if (!ViewManager::Instance) return;
-  ViewManager::Instance->FlushView(ViewName::ItemGiftView, 0, "item_id", ViewValue::Map({{"item_id", item_id}}));
-  ViewManager::Instance->Open(ViewName::ItemGiftView);
+  if (item_gift_view_) item_gift_view_->SetData(item_id);
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ItemGiftView);
 }
 
 // ---- get-item fly

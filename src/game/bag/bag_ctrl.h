@@ -35,6 +35,7 @@ struct ItemRecord;
 class BagView;
 class RecycleView;
 class RecycleSettingView;
+class ItemGiftView;
 class StorageMoneyView;
 class XuiBaseView;
 
@@ -54,6 +55,7 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   BagView* bag_view() const { return bag_view_.get(); }
   RecycleView* recycle_view() const { return recycle_view_.get(); }
   RecycleSettingView* recycle_setting_view() const { return recycle_setting_view_.get(); }
+  ItemGiftView* item_gift_view() const { return item_gift_view_.get(); }
   StorageMoneyView* storage_money_view() const { return storage_money_view_.get(); }
   // A storage dialog by its StorageViews name, or null.
   XuiBaseView* storage_view(const std::string& name) const;
@@ -155,6 +157,7 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   // The bag family's windows, made after the models and gone before them.
   std::unique_ptr<StorageMoneyView> storage_money_view_;
   std::vector<std::unique_ptr<XuiBaseView>> storage_views_;
+  std::unique_ptr<ItemGiftView> item_gift_view_;
   std::unique_ptr<RecycleView> recycle_view_;
   std::unique_ptr<RecycleSettingView> recycle_setting_view_;
   std::unique_ptr<BagView> bag_view_;

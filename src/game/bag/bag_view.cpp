@@ -12,6 +12,7 @@
 #include "game/bag/bag_views.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
+#include "game/chat/audio_manager.h"
 #include "game/common/res_path.h"
 #include "game/equipment/equipment_data.h"
 #include "game/role/role_info_view.h"
@@ -24,7 +25,9 @@
 #include "runtime/view/view_manager.h"
 
 namespace {
-void PlayOpenCloseSound() {}
+void PlayOpenCloseSound() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
 }  // namespace
 
 BagView::BagView() : XuiBaseView(ViewName::Bag) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "bag_window_host.h"
+#include "game/bag/item_gift_view.h"
 #include "game/bag/recycle_view.h"
+#include "runtime/ui/base_grid.h"
 #include "game/bag/storage_views.h"
 #include "game/common/alert.h"
 #include "runtime/ui/num_keypad.h"
@@ -270,6 +272,84 @@ TEST_F(BagDialogsTest, MoneyDialogMovesOnlyGoldWithinTheRoomAndTheStoredAmount) 
   EXPECT_EQ(Sent<CSStorageMoneyReq>()[0].money_type, 3);
   EXPECT_EQ(Sent<CSStorageMoneyReq>()[0].money_num, 40);
   EXPECT_FALSE(money.IsOpen());
+}
+
+// ---- gift chooser
+
+class ItemGiftTest : public BagDialogsTest {
+ protected:
+  static constexpr int kGift = 8301;
+  // A gift of n rewards: items 1001.. one each.
+  void Gift(int n, int64_t held) {
+    std::vector<AwardEntry> rewards;
+    for (int k = 0; k < n; ++k) {
+      AwardEntry a;
+      a.id = 1001 + k;
+      a.count = 1;
+      a.bind = 1;
+      rewards.push_back(a);
+    }
+    ItemGiftConfig = std::make_shared<const ItemGiftTable>(ItemGiftTable{{kGift, rewards}});
+    BagHost::Tables t = BagHost::Current();
+    t.items[kGift] = Row(kGift, ItemType::itFunctionItem, "自选礼包");
+    BagHost::InstallTables(std::move(t));
+    Bag({MsgItem(kGift, held, 90, 0)});
+    ctrl().OnOpenItemGiftView(kGift);
+    Settle();
+  }
+  ItemGiftView& gift() { return *ctrl().item_gift_view(); }
+  std::string Shown() { return TextOf(gift().Widget("lbl_buy_num")); }
+};
+
+TEST_F(ItemGiftTest, CountStaysBetweenOneAndTheNumberHeld) {
+  Gift(3, 3);
+  ASSERT_TRUE(gift().IsOpen());
+  EXPECT_EQ(TextOf(gift().Widget("lbl_bag_num")), "3");
+  const std::string tip = Language::Instance->Text("Bag", "ItemGiftTip1");
+  gift().ClickJian();
+  EXPECT_EQ(Shown(), "1") << "minus never goes below 1";
+  TapNode(gift().Widget("btn_max"));
+  EXPECT_EQ(Shown(), "3");
+  EXPECT_FALSE(HintShown(tip));
+  TapNode(gift().Widget("btn_add"));
+  EXPECT_EQ(Shown(), "3");
+  EXPECT_TRUE(HintShown(tip));
+  gift().ClickJian();
+  EXPECT_EQ(Shown(), "2");
+  gift().OnOKCallBack(5);
+  EXPECT_EQ(gift().chooseCount(), 3) << "a pad value above the number held is the number held";
+  gift().OnOKCallBack(-2);
+  EXPECT_EQ(gift().chooseCount(), 0) << "a pad value below 0 counts as 0";
+}
+
+TEST_F(ItemGiftTest, RewardsFillPagesOfEightAndTheChoiceSendsItsOwnIndex) {
+  Gift(10, 3);
+  BaseGrid* grid = gift().reward_list();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetCellCount(), 24);
+  EXPECT_EQ(grid->GetPageCount(), 3);
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(grid->GetCell(k)->HasData(), k < 10) << k;
+
+  TapNode(gift().Widget("btn_sure"));
+  EXPECT_TRUE(Sent<CSUseItemGift>().empty());
+  EXPECT_TRUE(HintShown(Language::Instance->Text("Bag", "ItemGiftErrTip")));
+  EXPECT_TRUE(gift().IsOpen());
+
+  grid->SelectCellByIndex(8);  // page 2, first cell
+  gift().ClickMax();
+  TapNode(gift().Widget("btn_sure"));
+  ASSERT_EQ(Sent<CSUseItemGift>().size(), 1u);
+  EXPECT_EQ(Sent<CSUseItemGift>()[0].item_id, kGift);
+  EXPECT_EQ(Sent<CSUseItemGift>()[0].index, gift().reward_data()[8].index);
+  EXPECT_EQ(Sent<CSUseItemGift>()[0].index, 9) << "the server numbers choices from 1";
+  EXPECT_EQ(Sent<CSUseItemGift>()[0].nCount, 3);
+  EXPECT_FALSE(gift().IsOpen());
+}
+
+TEST_F(ItemGiftTest, MoreRewardsThanCellsShowTheFirstTwentyFour) {
+  Gift(30, 1);
+  for (int k = 0; k < 24; ++k) EXPECT_TRUE(gift().reward_list()->GetCell(k)->HasData()) << k;
+  EXPECT_TRUE(LogHas("the first 24 are shown"));
 }
 
 }  // namespace

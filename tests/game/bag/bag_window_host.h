@@ -16,6 +16,7 @@
 #include "config/server/bag_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/equip_recycle_tables.h"
+#include "config/server/item_show_tables.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_view.h"
@@ -91,6 +92,7 @@ class BagWindowHost : public UiTestHost {
     UserDepotCfg.reset();
     EquipRecycleSetConfig.reset();
     EquipRecycleConfig.reset();
+    ItemGiftConfig.reset();
     StdItems.reset();
     StdItems2.reset();
     StdItems3.reset();
