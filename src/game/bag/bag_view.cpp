@@ -12,7 +12,7 @@
 #include "game/bag/bag_views.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 #include "game/common/res_path.h"
 #include "game/equipment/equipment_data.h"
 #include "game/role/role_info_view.h"

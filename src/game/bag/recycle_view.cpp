@@ -9,9 +9,6 @@
 #include "game/bag/bag_views.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
-#include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_task.h"
-#include "game/mainui/mainui_view.h"
 #include "game/super_lucky_star/super_lucky_star_data.h"
 #include "game/vip_free/vip_free_data.h"
 #include "runtime/models/obj_attr.h"
@@ -265,10 +262,10 @@ void RecycleView::OnSettingAutoRecycle() {
 }
 
 void RecycleView::JumpToLuckyFuBen() {
-  MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-  MainuiTask* task = hud ? hud->GetTask() : nullptr;
-  if (!task) return;
-  auto [node, ready] = task->GetItemByTaskId(kLuckyTaskId);
+  // The HUD hands out its task tracker's line (scrolled into sight) through the window manager,
+  // so the bag never includes the HUD, which reads the bag.
+  if (!ViewManager::Instance) return;
+  auto [node, ready] = ViewManager::Instance->GetUiListNode(ViewName::MainUi, "taskList", ViewValue(kLuckyTaskId));
   if (auto* w = dynamic_cast<::Widget*>(node)) w->simulateClick();
 }
 

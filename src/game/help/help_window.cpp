@@ -2,7 +2,7 @@
 
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 #include "game/help/help_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"

@@ -1,4 +1,4 @@
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 
 #include "game/common/res_path.h"
 #include "runtime/event_types.h"
