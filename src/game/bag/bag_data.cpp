@@ -217,8 +217,8 @@ void BagData::AutoBuyBagShopItem(int item_id) {
   if (!row || !row->isAutoBuy) return;
   if (ItemData::Instance && ItemData::Instance->GetItemNumInBagById(item_id) > 0) return;
   if (GetAutoBuyRecordVal(index) != BAGSHOPAUTOBUYFLAG::AUTO_BUY) return;
-  // The role can pay: the row's price in gold (priceType 3) or coin.
-  if (ItemData::Instance && ItemData::Instance->GetItemNumInBagById(0, row->priceType == 3 ? tagAwardType::qatYuanbao : tagAwardType::qatMoney) < row->price)
+  // The role can pay: the row's price in gold (moneyType 3) or coin.
+  if (ItemData::Instance && ItemData::Instance->GetItemNumInBagById(0, row->moneyType == 3 ? tagAwardType::qatYuanbao : tagAwardType::qatMoney) < row->moneyCount)
     return;
   if (BagCtrl::Instance) BagCtrl::Instance->SendBuyBagShopItem(item_id);
 }

@@ -70,12 +70,12 @@ class BagShopItemRender : public BaseRender {
     ItemRecord item;
     item.is_bind = 1;
     item.item_id = r->row.id;
-    item.num = 1;
+    item.num = r->row.itemCount.value_or(1);
     if (cell_) cell_->SetData(item);
     if (auto* img = dynamic_cast<ImageView*>(node_t_list["img_cost_type"].get()))
-      img->loadTexture(ShopData::GetMoneyTypeIcon(r->row.priceType));
+      img->loadTexture(ShopData::GetMoneyTypeIcon(r->row.moneyType));
     if (auto* l = dynamic_cast<Label*>(node_t_list["label_sale_item_cost"].get())) {
-      l->setString(std::to_string(r->row.price));
+      l->setString(std::to_string(r->row.moneyCount));
       l->setTextColor(Color4B{255, 255, 255, 255});
     }
     // The row is drawn anew when the list hands the render to another row, so the tick

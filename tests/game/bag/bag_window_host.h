@@ -124,8 +124,8 @@ class BagWindowHost : public UiTestHost {
     for (int n = 1; n <= 75; ++n) depot.ActivateGridsNeedYb.push_back(n <= 12 ? 25 : n <= 25 ? 50 : 75);
     UserDepotCfg = std::make_shared<const UserDepotTable>(depot);
     NPCStoreTable store(1);
-    store[0].items = {NPCStoreItemRow{561, 10, 3, 0, true, true}, NPCStoreItemRow{630, 150, 3, 3, true, false},
-                      NPCStoreItemRow{1001, 20, 3, 0, true, false}, NPCStoreItemRow{700, 60, 3, 2, false, false}};
+    store[0].items = {NPCStoreItemRow{561, std::nullopt, 3, 10, 0, true, true}, NPCStoreItemRow{630, 5, 3, 150, 3, true, false},
+                      NPCStoreItemRow{1001, std::nullopt, 3, 20, 0, true, false}, NPCStoreItemRow{700, std::nullopt, 3, 60, 2, false, false}};
     NPCStore = std::make_shared<const NPCStoreTable>(store);
     EquipRecycleSetTable set;
     RecycleAreaRow area;
