@@ -117,7 +117,7 @@ void BagView::ShowAllItems() {
 void BagView::DoubleClickCallBack(BaseRender* cell, int click_kind) {
   auto* bc = dynamic_cast<BaseCell*>(cell);
   if (!bc || bc->GetCellItem().item_id <= 0) return;
-  (void)click_kind;  // the tip service takes no click kind; single and double clicks open it alike
+  const bool is_double = click_kind == CLICK_TYPE::DOUBLE;
   BagCtrl* ctrl = BagCtrl::Instance;
   if (ctrl && ctrl->StorageIsOpen()) {
     if (ctrl->bag_data().GetQuickSave()) {
@@ -126,10 +126,10 @@ void BagView::DoubleClickCallBack(BaseRender* cell, int click_kind) {
       else if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(BagText("StorageisFull"));
       return;
     }
-    if (ItemTipService::Instance) ItemTipService::Instance->OpenItem(bc->GetData(), EquipTip::FROM_BAG_ON_BAG_STORAGE);
+    if (ItemTipService::Instance) ItemTipService::Instance->OpenItem(bc->GetData(), EquipTip::FROM_BAG_ON_BAG_STORAGE, ViewValue(), is_double);
     return;
   }
-  if (ItemTipService::Instance) ItemTipService::Instance->OpenItem(bc->GetData(), EquipTip::FROM_BAG);
+  if (ItemTipService::Instance) ItemTipService::Instance->OpenItem(bc->GetData(), EquipTip::FROM_BAG, ViewValue(), is_double);
 }
 
 void BagView::ApplyBagChanges(const ViewValue& changes) {

@@ -104,14 +104,14 @@ void BagView::SelectStorageCellCallBack(BaseRender* cell, int click_kind) {
   if (TryOpenCell(cell)) return;
   auto* bc = dynamic_cast<BaseCell*>(cell);
   if (!bc || bc->GetCellItem().item_id <= 0 || !BagCtrl::Instance) return;
-  (void)click_kind;
   if (BagCtrl::Instance->bag_data().GetQuickSave()) {
     // The page is where the record is shown: the storage keeps each page's records apart.
     const int page = cell->GetIndex() / std::max(1, StroagePageCount()) + 1;
     BagCtrl::SendMoveItemToBagFromStorage(page, bc->GetCellItem().series);
     return;
   }
-  if (ItemTipService::Instance) ItemTipService::Instance->OpenItem(bc->GetData(), EquipTip::FROM_STORAGE_ON_BAG_STORAGE);
+  if (ItemTipService::Instance) ItemTipService::Instance->OpenItem(bc->GetData(), EquipTip::FROM_STORAGE_ON_BAG_STORAGE, ViewValue(),
+                                                                click_kind == CLICK_TYPE::DOUBLE);
 }
 
 bool BagView::IsCanChangePageByIndex(int page) const {

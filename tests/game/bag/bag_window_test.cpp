@@ -190,6 +190,7 @@ TEST_F(BagWindowTest, ClicksOpenTheTipByTabQuickSaveFillsTheCurrentThenTheFirstF
   // Role-info tab: the tip with the bag origin; an empty cell does nothing.
   view().DoubleClickCallBack(BagCellAt(drug), CLICK_TYPE::DOUBLE);
   EXPECT_EQ(ItemTipService::Instance->GetLastFrom(), EquipTip::FROM_BAG);
+  EXPECT_TRUE(ItemTipService::Instance->GetLastIsDoubleClick());
   EXPECT_EQ(ItemTipService::Instance->GetLastItem().AsObject<ItemRecord>()->series, 1);
   const int tips = ItemTipService::Instance->GetOpenCount();
   view().DoubleClickCallBack(BagCellAt(30), CLICK_TYPE::SINGLE);
@@ -199,6 +200,7 @@ TEST_F(BagWindowTest, ClicksOpenTheTipByTabQuickSaveFillsTheCurrentThenTheFirstF
   Settle();
   view().DoubleClickCallBack(BagCellAt(drug), CLICK_TYPE::SINGLE);
   EXPECT_EQ(ItemTipService::Instance->GetLastFrom(), EquipTip::FROM_BAG);
+  EXPECT_FALSE(ItemTipService::Instance->GetLastIsDoubleClick());
 
   view().ChangeToIndex(BagTab::bag_storage);
   Settle();
@@ -335,8 +337,9 @@ TEST_F(BagWindowTest, StoredItemsMoveBackOrShowTheirTipAndSortLocally) {
   EXPECT_EQ(Sent<CSMoveItemToBagFromStorage>()[0].storage_id, 1);
   EXPECT_EQ(Sent<CSMoveItemToBagFromStorage>()[0].item_series, StorageCellAt(0)->GetCellItem().series);
   data().SetQuickSave(false);
-  view().SelectStorageCellCallBack(StorageCellAt(1), CLICK_TYPE::SINGLE);
+  view().SelectStorageCellCallBack(StorageCellAt(1), CLICK_TYPE::DOUBLE);
   EXPECT_EQ(ItemTipService::Instance->GetLastFrom(), EquipTip::FROM_STORAGE_ON_BAG_STORAGE);
+  EXPECT_TRUE(ItemTipService::Instance->GetLastIsDoubleClick());
 
   // A removal leaves a gap; sorting closes it without a request.
   const int64_t first = StorageCellAt(0)->GetCellItem().series;
