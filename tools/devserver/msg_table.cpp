@@ -17,19 +17,10 @@ MsgTable::MsgTable() {
       ProtocolPool::EncodeFrame(msg, frame);
       return frame;
     };
-    if constexpr (requires { T::kMaskedFields; })
-      for (std::string_view m : T::kMaskedFields) e.masked.emplace_back(m);
     e.from_body = [](std::string_view body, std::string& reason) -> std::optional<nlohmann::json> {
       T msg;
       if (!netcodec::DecodeBody(body, msg, reason)) return std::nullopt;
-      nlohmann::json j = refl::ToJson(msg);
-      if constexpr (requires { T::kMaskedFields; }) {
-        refl::ForEachField(msg, [&](std::string_view name, const auto& member) {
-          for (std::string_view m : T::kMaskedFields)
-            if (m == name) j[std::string(name)] = refl::ToJson(member);
-        });
-      }
-      return j;
+      return refl::ToJson(msg);
     };
     auto [it, _] = by_name_.emplace(e.name, std::move(e));
     by_type_[it->second.type] = &it->second;

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,9 +15,6 @@ struct MsgCodecEntry {
   std::string name;
   // Named fields -> a whole frame; throws std::runtime_error naming the field that does not fit.
   std::function<std::string(const nlohmann::json&)> to_frame;
-  // The fields that carry secrets (passwords): from_body gives their real values, which the
-  // devserver's answers need, and the record of received messages masks them.
-  std::vector<std::string> masked;
   // A body -> named fields; nothing with `reason` when it does not decode.
   std::function<std::optional<nlohmann::json>(std::string_view body, std::string& reason)> from_body;
 };

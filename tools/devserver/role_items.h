@@ -1,11 +1,16 @@
 #pragma once
-// A role's items as the devserver keeps them: the bag, the storage pages, what the role wears
-// and its recycle settings, with the scripted answers to the item requests. A new role starts
-// with a small bag (a drug, a piece of equipment, a choose-one gift, a few materials) and one
-// worn piece. There are no game rules: an item is used by lowering its count, a recycled piece
-// simply leaves the bag and pays a fixed coin. The storage keeps a password with its lock state
-// (a wrong password changes nothing), some gold, and bought cells at a fixed price; a choose-one
-// gift opens into the scripted reward of the chosen index.
+// A role's items as the devserver keeps them: the bag, the storage pages with their lock, money
+// and bought cells, what the role wears, its recycle settings and recycle task progress, with
+// the scripted answers to the item requests. A new role starts with a small bag (a drug, a piece
+// of equipment, a choose-one gift, a few materials) and one worn piece. There are no game rules:
+// an item is used by lowering its count, a recycled piece simply leaves the bag, pays a fixed
+// coin and counts one towards every recycle task, a storage cell costs a fixed gold, and a
+// choose-one gift opens into the scripted reward of the chosen index.
+//
+// The storage lock: a password set locks the storage (state 2); the right password unlocks it
+// for now (1) until it is locked again; removing the password leaves it open (0). The devserver
+// alone judges a password. While locked, nothing moves into or out of the storage. Every lock
+// request is answered with the state, changed or not.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -16,6 +21,8 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/bag_msg.h"
+
+struct CSStorageLockReq;
 
 struct RoleItems {
   // Item ids of the shipped item table.
@@ -29,8 +36,11 @@ struct RoleItems {
   static constexpr int kStoragePages = 5;
   static constexpr int kStorageCells = 45;  // cells of one storage page
   static constexpr int64_t kRecycleCoin = 100;  // coin paid for each recycled piece
-  static constexpr int64_t kStorageGoldMax = 100000000;
-  static constexpr int64_t kCellPrice = 25;       // gold for each storage cell bought
+  static constexpr int kRecycleTasks = 3;       // the shipped recycle table's tasks
+  static constexpr int kMoneyCoin = 1, kMoneyGold = 3;  // storage money kinds
+  static constexpr int kNotLocked = 0, kUnlocked = 1, kLocked = 2;
+  static constexpr int64_t kStorageGoldMax = 100000000;  // the most gold the storage holds
+  static constexpr int64_t kCellPrice = 25;  // gold for each storage cell bought
   // The choose-one gifts: by gift item id, the rewards of choices 1, 2, ... as (item id, count).
   static const std::map<int, std::vector<std::pair<int, int64_t>>>& GiftRewards();
 
@@ -38,21 +48,22 @@ struct RoleItems {
   std::map<int, std::vector<MsgItemRecord>> storage;  // by page, from 1
   std::map<int, MsgItemRecord> worn;                  // by worn slot
   std::vector<uint64_t> recycle_settings;             // as the client last sent them
-  int lock_type = 0;                                  // 0 no password, 1 unlocked for now, 2 locked
-  std::string storage_password;
-  int64_t storage_gold = 0;
-  int64_t storage_coin = 0;
+  std::vector<int64_t> recycle_tasks = std::vector<int64_t>(kRecycleTasks, 0);
+  std::string storage_password;  // empty: none set
+  int storage_lock = kNotLocked;
+  int64_t storage_coin = 0, storage_gold = 0;
   int64_t next_series = 0;
 
   // The starting state of a new role; series are made unique per role.
   static RoleItems Starting(int64_t role_id);
 
-  // What one request changes: the frames to send back, coin to add, and a new auto-recycle word.
-  // What the role has that the storage requests move: gold and the storage cells open.
+  // What the role has that the storage requests draw on: its money and the storage cells open.
   struct Wallet {
-    int64_t gold = 0;
+    int64_t coin = 0, gold = 0;
     int open_cells = 0;
   };
+  // What one request changes: the frames to send back, money to add to the role (negative:
+  // taken), the storage cells open after a purchase, and a new auto-recycle word.
   struct Answer {
     std::vector<std::string> frames;
     int64_t coin_gain = 0;
@@ -62,11 +73,18 @@ struct RoleItems {
   };
   // The answer to an item request; nullopt when `name` is none of them.
   std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const Wallet& wallet);
-  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields) { return Handle(name, fields, Wallet{}); }
+  // The lock request, from the decoded message itself: the recorded fields hide the passwords.
+  Answer Lock(const CSStorageLockReq& req);
+  // Puts bag item `series` on in worn slot `slot` (what was worn there goes back to the bag),
+  // or, without a series, takes slot `slot` off into the bag. Empty when nothing changes.
+  std::vector<std::string> Wear(int slot, std::optional<int64_t> series);
 
   // The bag in two pages (one when it holds fewer than two records).
   std::vector<std::string> BagListFrames() const;
   std::string StorageListFrame(int page) const;
   std::string WornListFrame() const;
   std::string RecycleSettingFrame() const;
+  std::string RecycleTaskFrame() const;
+  std::string StorageLockFrame() const;
+  std::string StorageMoneyFrame() const;
 };

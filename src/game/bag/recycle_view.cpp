@@ -10,7 +10,7 @@
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/super_lucky_star/super_lucky_star_data.h"
-#include "game/vip_free/vip_free_data.h"
+#include "game/vip_free/vip_free_ctrl.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/ui/list_view.h"
@@ -215,7 +215,7 @@ void RecycleView::HandleRewardList() {
       }
       it->second.count += row.awardCount;
     }
-    const double rate = 1 + (VipFreeData::Instance ? VipFreeData::Instance->GetRecycleAddRate() : 0);
+    const double rate = 1 + (VipFreeCtrl::Instance ? VipFreeCtrl::Instance->vip_free_data->GetRecycleAddRate() : 0);
     for (auto& [key, a] : by_key) {
       // The rate applies once to a money sum; the small epsilon keeps 150 * 1.1 at 165.
       if (a.info.awardType > 0) a.count = static_cast<int64_t>(std::floor(static_cast<double>(a.count) * rate + 1e-9));

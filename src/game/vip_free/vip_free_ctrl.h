@@ -9,6 +9,5 @@ class VipFreeCtrl : public BaseController, public Singleton<VipFreeCtrl> {
   VipFreeCtrl();
   ~VipFreeCtrl() override;
 
- private:
-  std::unique_ptr<VipFreeData> data_ = std::make_unique<VipFreeData>();
+  std::unique_ptr<VipFreeData> vip_free_data;
 };

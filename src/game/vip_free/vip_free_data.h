@@ -1,17 +1,16 @@
 #pragma once
-// VipFreeData: what the free VIP gives that other windows read. Until the free-VIP feature
-// fills it from the server, it holds the rates it was given (none: 0).
-#include "base/singleton.h"
-
-class VipFreeData : public Singleton<VipFreeData> {
+// VipFreeData: the free VIP model, held as `vip_free_data` of the single VipFreeCtrl. Other
+// features read what the free VIP gives from it: the item conditions its level, the recycle
+// window its extra share of recycle money. The free VIP screens keep it current (0 until they do).
+class VipFreeData {
  public:
-  VipFreeData() : Singleton(this, "[VipFreeData] Attemp to create a singleton twice !") {}
-  VipFreeData(const VipFreeData&) = delete;
-  VipFreeData& operator=(const VipFreeData&) = delete;
+  int GetFreeVipLevel() const { return free_vip_level_; }
+  void SetFreeVipLevel(int level) { free_vip_level_ = level; }
   // The extra share of recycle money rewards, a fraction (0.1 = 10 % more).
   double GetRecycleAddRate() const { return recycle_add_rate_; }
   void SetRecycleAddRate(double rate) { recycle_add_rate_ = rate; }
 
  private:
+  int free_vip_level_ = 0;
   double recycle_add_rate_ = 0;
 };

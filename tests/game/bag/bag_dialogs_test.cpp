@@ -8,6 +8,7 @@
 #include "runtime/ui/base_grid.h"
 #include "game/bag/storage_views.h"
 #include "game/common/alert.h"
+#include "game/vip/vip_ctrl.h"
 #include "runtime/ui/num_keypad.h"
 
 namespace {
@@ -46,7 +47,7 @@ class BagDialogsTest : public BagWindowHost {
 
 TEST_F(BagDialogsTest, RewardsSumByKeyWithTheFreeVipRateOnMoneyOnly) {
   EquipBag();
-  VipFreeData::Instance->SetRecycleAddRate(0.1);
+  VipFreeCtrl::Instance->vip_free_data->SetRecycleAddRate(0.1);
   ctrl().OpenRecycleView();
   Settle();
   ASSERT_TRUE(recycle().IsLoaded());
@@ -84,7 +85,7 @@ TEST_F(BagDialogsTest, NothingSelectedOrNothingListedSendsNothing) {
 
 TEST_F(BagDialogsTest, AutoRecycleNeedsThePrivilegeToTurnOn) {
   EquipBag();
-  ctrl().SetPrivilegeCheck([] { return false; });
+  // No VIP model yet: the privilege reads as not bought.
   ctrl().OpenRecycleView();
   Settle();
   recycle().OnSettingAutoRecycle();
@@ -94,7 +95,8 @@ TEST_F(BagDialogsTest, AutoRecycleNeedsThePrivilegeToTurnOn) {
   EXPECT_FALSE(recycle().Widget("img_select_tick")->isVisible());
   EXPECT_TRUE(Sent<CSReqSetAutoRecycleData>().empty());
 
-  ctrl().SetPrivilegeCheck([] { return true; });
+  VipCtrl vip;
+  vip.vip_data->SetBuyPrivilege(true);
   recycle().OnSettingAutoRecycle();
   EXPECT_TRUE(recycle().Widget("img_select_tick")->isVisible());
   ASSERT_EQ(Sent<CSReqSetAutoRecycleData>().size(), 1u);

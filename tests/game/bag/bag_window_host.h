@@ -25,7 +25,7 @@
 #include "game/common/ui_layout_modules.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/super_lucky_star/super_lucky_star_data.h"
-#include "game/vip_free/vip_free_data.h"
+#include "game/vip_free/vip_free_ctrl.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/other_data.h"
 #include "runtime/net/game_net.h"
@@ -70,7 +70,7 @@ class BagWindowHost : public UiTestHost {
     role_->SetAttr(OBJ_ATTR::ACTOR_STALL_GRID_COUNT, kOpenCells << 16);
     other_ = std::make_unique<OtherData>();
     cross_ = std::make_unique<CrossKingBattleCtrl>();
-    vip_free_ = std::make_unique<VipFreeData>();
+    vip_free_ = std::make_unique<VipFreeCtrl>();
     lucky_ = std::make_unique<SuperLuckyStarData>();
     saved_need_delete_ = Config.NeedDeleteBagItem;
     saved_treasure_ = Config.treasureId;
@@ -213,7 +213,7 @@ class BagWindowHost : public UiTestHost {
   std::unique_ptr<RoleData> role_;
   std::unique_ptr<OtherData> other_;
   std::unique_ptr<CrossKingBattleCtrl> cross_;
-  std::unique_ptr<VipFreeData> vip_free_;
+  std::unique_ptr<VipFreeCtrl> vip_free_;
   std::unique_ptr<SuperLuckyStarData> lucky_;
   std::unique_ptr<BagCtrl> ctrl_;
   ConfigOther::Flags saved_need_delete_;
