@@ -170,21 +170,27 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     a[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)] = 100;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BIND_GOLD)] = 50;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)] = 60;
-    a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = 48;
+    // The high 16 bits count the open storage cells: the first page.
+    a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = (int64_t{RoleItems::kStorageCells} << 16) | 48;
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG)] = 0;
   }
   return it->second;
+}
+
+RoleItems::Wallet GameServer::WalletOf(int64_t role_id) {
+  const auto& attrs = world_.role_attrs[role_id].attrs;
+  auto get = [&](OBJ_ATTR k) {
+    auto it = attrs.find(static_cast<int>(k));
+    return it == attrs.end() ? int64_t{0} : it->second;
+  };
+  return {get(OBJ_ATTR::ACTOR_COIN), get(OBJ_ATTR::ACTOR_GOLD),
+          static_cast<int>((get(OBJ_ATTR::ACTOR_STALL_GRID_COUNT) >> 16) & 0xffff)};
 }
 
 RoleItems& GameServer::ItemsOf(int64_t role_id) {
   auto it = world_.role_items.find(role_id);
   if (it == world_.role_items.end()) it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
   return it->second;
-}
-
-RoleItems::Purse GameServer::PurseOf(int64_t role_id) {
-  auto& attrs = world_.role_attrs[role_id].attrs;
-  return {attrs[static_cast<int>(OBJ_ATTR::ACTOR_COIN)], attrs[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)]};
 }
 
 int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t> series) {
@@ -472,14 +478,17 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     info.type = 0;
     ProtocolPool::EncodeFrame(info, frame);
     s->Send(frame);
-  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, PurseOf(s->role_id))) {
+  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, WalletOf(s->role_id))) {
     for (auto& out : answer->frames) s->Send(std::move(out));
     const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN), gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
-    std::map<int, int64_t> money;
+    const int stall = static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT);
+    std::map<int, int64_t> changed;
     auto& attrs = world_.role_attrs[s->role_id].attrs;
-    if (answer->coin_gain != 0) money[coin] = attrs[coin] + answer->coin_gain;
-    if (answer->gold_gain != 0) money[gold] = attrs[gold] + answer->gold_gain;
-    if (!money.empty()) ChangeRoleAttrs(s->role_id, money, {});
+    if (answer->coin_gain != 0) changed[coin] = attrs[coin] + answer->coin_gain;
+    if (answer->gold_gain != 0) changed[gold] = attrs[gold] + answer->gold_gain;
+    // The high 16 bits count the open storage cells; the low ones are kept.
+    if (answer->open_cells) changed[stall] = (int64_t{*answer->open_cells} << 16) | (attrs[stall] & 0xffff);
+    if (!changed.empty()) ChangeRoleAttrs(s->role_id, changed, {});
     if (answer->auto_recycle)
       ChangeRoleAttrs(s->role_id, {}, {{static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG), *answer->auto_recycle}});
   }

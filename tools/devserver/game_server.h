@@ -98,7 +98,7 @@ class GameServer {
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
   RoleItems& ItemsOf(int64_t role_id);
-  RoleItems::Purse PurseOf(int64_t role_id);
+  RoleItems::Wallet WalletOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
   // A task change that a scenario sends to a role in the world stays with the role's tasks.
   void KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame);

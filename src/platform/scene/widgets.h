@@ -38,6 +38,10 @@ class Widget : public Node {
   void addTouchEventListener(TouchCallback fn) { touch_cb_ = std::move(fn); }
   // Called when a touch that began on the widget ends on it.
   void addClickEventListener(ClickCallback fn) { click_cb_ = std::move(fn); }
+  // Runs the click binding as a tap would (code that clicks for the player, as a guide jump).
+  void simulateClick() {
+    if (click_cb_ && enabled_) click_cb_(this);
+  }
   bool isHighlighted() const { return highlighted_; }
   Vec2 getTouchBeganPosition() const { return began_; }
   Vec2 getTouchMovePosition() const { return moved_; }

@@ -2,7 +2,7 @@
 // second, and the states in which nothing plays.
 #include <gtest/gtest.h>
 
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"

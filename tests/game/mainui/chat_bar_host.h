@@ -10,7 +10,7 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_list_mainui_view2.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
