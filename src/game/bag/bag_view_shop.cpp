@@ -6,7 +6,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
-#include "runtime/models/shop_data.h"
+#include "game/shop/shop_data.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
 
