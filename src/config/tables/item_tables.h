@@ -21,6 +21,7 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/tables/item_config.h"
+#include "config/core/table_global.h"
 
 class ModuleRegistry;
 
@@ -74,11 +75,11 @@ struct EquipForgeTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const ItemRowTable> StdItems;
-inline std::shared_ptr<const ItemRowList> StdItems2;
-inline std::shared_ptr<const ItemRowList> StdItems3;
-inline std::shared_ptr<const std::map<int32_t, int32_t>> tagAwardItemIdDef;
-inline std::shared_ptr<const IdentyTreasureTable> IdentyTreasureCfg;
+inline TableGlobal<ItemRowTable> StdItems{std::string(table_path::kStdItems)};
+inline TableGlobal<ItemRowList> StdItems2{std::string(table_path::kStdItems2)};
+inline TableGlobal<ItemRowList> StdItems3{std::string(table_path::kStdItems3)};
+inline TableGlobal<std::map<int32_t, int32_t>> tagAwardItemIdDef{std::string(table_path::kAwardItemIdDef)};
+inline TableGlobal<IdentyTreasureTable> IdentyTreasureCfg{std::string(table_path::kIdentyTreasureCfg)};
 
 // The table row of an item id (the table chosen by the first ids of StdItems2 and StdItems3, a
 // list by position); null for an id no table holds, also when the tables are not loaded.
