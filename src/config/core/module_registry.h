@@ -72,7 +72,7 @@ class ModuleRegistry : public Singleton<ModuleRegistry> {
   std::map<std::string, Loader, std::less<>> loaders_;
   std::map<std::string, Loader, std::less<>> prefix_loaders_;
   std::map<std::string, ModuleValue, std::less<>> loaded_;
-  std::set<std::string, std::less<>> running_;
+  std::set<std::string, std::less<>> running_;  // modules being loaded now (a cycle is an error)
   std::set<std::string, std::less<>> table_modules_;  // registered by exact path, yielding a table
-  std::set<std::string, std::less<>> deferred_;  // modules being loaded now (a cycle is an error)
+  std::set<std::string, std::less<>> deferred_;  // held back at boot, run by their first Require
 };

@@ -11,7 +11,6 @@
 //
 // FindItemRow is the raw row of the tables; the item model completes and caches its own copy.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +50,8 @@ using ItemAutoTable = KeyedRows<int32_t, ItemConfigRecord>;
 // "is_bind_<i>" for i from 1 to item_num).
 using GiftRow = KeyedRows<std::string, int64_t>;
 using GiftAutoTable = KeyedRows<int32_t, GiftRow>;
+// tagAwardItemIdDef: award type -> the virtual item that shows it.
+using AwardItemTable = KeyedRows<int32_t, int32_t>;
 
 // The identify-treasure materials: groups of item ids.
 struct IdentyTreasureTable {
@@ -78,7 +79,7 @@ struct EquipForgeTable {
 inline TableGlobal<ItemRowTable> StdItems{std::string(table_path::kStdItems)};
 inline TableGlobal<ItemRowList> StdItems2{std::string(table_path::kStdItems2)};
 inline TableGlobal<ItemRowList> StdItems3{std::string(table_path::kStdItems3)};
-inline TableGlobal<std::map<int32_t, int32_t>> tagAwardItemIdDef{std::string(table_path::kAwardItemIdDef)};
+inline TableGlobal<AwardItemTable> tagAwardItemIdDef{std::string(table_path::kAwardItemIdDef)};
 inline TableGlobal<IdentyTreasureTable> IdentyTreasureCfg{std::string(table_path::kIdentyTreasureCfg)};
 
 // The table row of an item id (the table chosen by the first ids of StdItems2 and StdItems3, a
@@ -100,7 +101,7 @@ struct ItemTablesView {
   const ItemRowTable* items = nullptr;
   const ItemRowList* items2 = nullptr;
   const ItemRowList* items3 = nullptr;
-  const std::map<int32_t, int32_t>* award_items = nullptr;
+  const AwardItemTable* award_items = nullptr;
   std::vector<std::pair<std::string, const ItemAutoTable*>> autos;
   const GiftAutoTable* gifts = nullptr;
 };
