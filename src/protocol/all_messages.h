@@ -10,11 +10,13 @@
 #include "protocol/comp_pack_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/login_msg.h"
+#include "protocol/map_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/storage_msg.h"
+#include "protocol/task_msg.h"
 
 namespace protocol {
 using AllMessages = std::tuple<
@@ -30,7 +32,8 @@ using AllMessages = std::tuple<
     CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
-    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo>;
+    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
+    CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCommonTelePort, CSCreateTeamReq>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

@@ -40,6 +40,8 @@ inline constexpr EventId<int, int, int> SCENE_CHANGE_COMPLETE{"SCENE_CHANGE_COMP
 namespace ObjectEventType {
 // The main role started or stopped gathering.
 inline constexpr EventId<> MAIN_ROLE_COLLECT_STATE{"MAIN_ROLE_COLLECT_STATE"};
+// A scene object is selected (object id, selection kind: "task" keeps MoveCache's task id).
+inline constexpr EventId<int64_t, std::string> BE_SELECT{"BE_SELECT"};
 }  // namespace ObjectEventType
 
 namespace OtherEventType {
@@ -59,6 +61,8 @@ inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
 inline constexpr EventId<bool> TARGET_HEAD_CHANGE{"TARGET_HEAD_CHANGE"};
 // The equipment workshop fires it on every role level change.
 inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
+// The party changed (TeamData holds the new one).
+inline constexpr EventId<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {
@@ -69,6 +73,8 @@ inline constexpr EventId<std::shared_ptr<msg_info>> CHAT_CHANGE{"CHAT_CHANGE"};
 inline constexpr EventId<bool> SHOW_MAINUI_TASK{"SHOW_MAINUI_TASK"};
 // A named window opened (true) or closed (false): its view name and whether it is open now.
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
+// The task tracker is asked to show one half: 1 the task side, 2 the right-hand side.
+inline constexpr EventId<int> TASK_SHOW_TYPE_CHANGE{"TASK_SHOW_TYPE_CHANGE"};
 }  // namespace MainUIEventType
 
 namespace SettingEventType {}  // namespace SettingEventType

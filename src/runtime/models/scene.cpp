@@ -1,6 +1,7 @@
 #include "runtime/models/scene.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/log.h"
 #include "runtime/status.h"
@@ -74,4 +75,32 @@ std::vector<SceneObj*> Scene::GetObjListByType(SceneObjType type) const {
     if (o->GetType() == type) out.push_back(o);
   }
   return out;
+}
+
+SceneObj* Scene::GetNpcByNpcId(int npc_id) const {
+  for (int64_t id : order_) {
+    auto it = objs_.find(id);
+    if (it != objs_.end() && it->second->GetType() == SceneObjType::Npc && it->second->GetNpcId() == npc_id)
+      return it->second.get();
+  }
+  return nullptr;
+}
+
+SceneObj* Scene::SelectMinDisMonster(int monster_id, int max_dis) const {
+  const SceneObj* me = GetMainRole();
+  if (!me) return nullptr;
+  SceneObj* best = nullptr;
+  int best_dis = max_dis + 1;
+  for (int64_t id : order_) {
+    auto it = objs_.find(id);
+    if (it == objs_.end()) continue;
+    SceneObj* o = it->second.get();
+    if (o->GetType() != SceneObjType::Monster || o->GetMonsterId() != monster_id || o->IsDead()) continue;
+    const int dis = std::max(std::abs(o->GetVo().pos_x - me->GetVo().pos_x), std::abs(o->GetVo().pos_y - me->GetVo().pos_y));
+    if (dis < best_dis) {
+      best = o;
+      best_dis = dis;
+    }
+  }
+  return best;
 }

@@ -79,6 +79,11 @@ class Scene : public Singleton<Scene> {
   std::vector<SceneObj*> GetMonsterList() const { return GetObjListByType(SceneObjType::Monster); }
   std::vector<SceneObj*> GetFallItemList() const { return GetObjListByType(SceneObjType::FallItem); }
   size_t ObjCount() const { return objs_.size(); }
+  // The NPC of that NPC id in sight, or null.
+  SceneObj* GetNpcByNpcId(int npc_id) const;
+  // The living monster of that monster id nearest to the main role within `max_dis` tiles
+  // (the larger of the two axis distances), or null; without a main role, null.
+  SceneObj* SelectMinDisMonster(int monster_id, int max_dis) const;
 
   // The player's setting that hides the other roles of the scene.
   bool is_pingbi_other_role = false;
