@@ -7,6 +7,7 @@
 #include "config/core/config_global.h"
 #include "config/core/module_registry.h"
 #include "config/server/equip_growth_tables.h"
+#include "config/server/task_tables.h"
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
@@ -128,6 +129,11 @@ TEST_F(ClientWorld, ATableTheRoadDoesNotReadLoadsOnItsFirstRead) {
   EXPECT_TRUE(registry.IsLoaded(module));
   EXPECT_FALSE(registry.IsDeferred(module));
   EXPECT_EQ(LogCount("load of " + module), 0u);
+
+  // The task tracker's tables read as the shipped module, whether the road read them or not.
+  ASSERT_TRUE(taskOpenConfig);
+  EXPECT_FALSE(taskOpenConfig->empty());
+  EXPECT_TRUE(EscortConfig);
 }
 
 }  // namespace
