@@ -12,6 +12,7 @@
 #include "protocol/login_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/mainui_msg.h"
+#include "protocol/map_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
@@ -33,7 +34,8 @@ using AllMessages = std::tuple<
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
     CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
-    CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCommonTelePort, CSCreateTeamReq>;
+    CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCreateTeamReq,
+    CSCommonTelePort, CSMapBossInfoReq, CSWorldBossBackReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

@@ -13,6 +13,7 @@
 //   5000 - 5999  trading and player lookup
 //   6000 - 6999  dungeons
 //   7000 - 7999  recharge, offers and gift packs
+//   9000 - 9999  scene map: teleports, doors, NPCs, boss positions
 #include <cstdint>
 #include <string_view>
 
@@ -63,8 +64,6 @@ enum : uint16_t {
   SCTaskList = 2251,
   SCTaskChange = 2252,
   SCTeamInfo = 2253,
-  // scene map and teleport (from 2301 up, requests first)
-  CSCommonTelePort = 2301,
 
   // items, bag and storage
   CSUseItemReq = 3001,
@@ -140,6 +139,14 @@ enum : uint16_t {
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
+
+  // scene map (requests from 9001, server messages from 9051)
+  CSCommonTelePort = 9001,
+  CSMapBossInfoReq = 9002,
+  CSWorldBossBackReq = 9003,
+  SCDoorConfig = 9051,
+  SCNpcConfig = 9052,
+  SCMapBossInfo = 9053,
 };
 }  // namespace msg_type
 

@@ -61,6 +61,8 @@ inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
 inline constexpr EventId<bool> TARGET_HEAD_CHANGE{"TARGET_HEAD_CHANGE"};
 // The equipment workshop fires it on every role level change.
 inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
+// The boss positions of the current scene arrived (MapData::GetBossList holds them).
+inline constexpr EventId<> SCENE_BOSS_POSITION_INFO_CHANGE{"SCENE_BOSS_POSITION_INFO_CHANGE"};
 // The party changed (TeamData holds the new one).
 inline constexpr EventId<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
 }  // namespace OtherEventType

@@ -8,7 +8,9 @@
 #include "base/fields_json.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
+#include "config/tables/map_config_table.h"
 #include "protocol/mainui_msg.h"
+#include "protocol/map_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/storage_msg.h"
@@ -35,6 +37,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   int prof = 0;
   int level = 0;
   int vip_grade = 0;
+  DevPlace place;  // where the role stands
 
   void Send(std::string frame) {
     out.push_back(std::move(frame));
@@ -356,19 +359,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       std::fprintf(stderr, "devserver: role login for an unknown role %lld refused\n", static_cast<long long>(id));
       return;
     }
-    SCMainRoleInfo info;
-    info.role_id = it->role_id;
-    info.obj_id = it->role_id;
-    info.name = it->role_name;
-    info.scene_id = 1;
-    info.pos_x = 10;
-    info.pos_y = 10;
-    info.level = it->level;
-    info.prof = it->prof;
-    info.sex = it->sex;
-    ProtocolPool::EncodeFrame(info, frame);
-    s->Send(frame);
     s->role_id = it->role_id;
+    s->role_name = it->role_name;
+    s->sex = it->sex;
+    s->prof = it->prof;
+    s->level = it->level;
+    PlaceRole(s, {1, 10, 10});
     // Then every attribute of the role; later changes follow one by one.
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
@@ -381,10 +377,6 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(items.StorageMoneyFrame());
     s->Send(TasksOf(it->role_id).TaskListFrame());
     StartClock(s);
-    s->role_name = it->role_name;
-    s->sex = it->sex;
-    s->prof = it->prof;
-    s->level = it->level;
     SendWorldEntry(s);
   } else if (name == "CSDailyRecordReq") {
     // The mask is the server's: only the clicked bit is set, whatever else the client sent.
@@ -406,6 +398,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(frame);
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
+    return;
+  } else if (MapRequest(s, name, f)) {
     return;
   } else if (name == "CSChatReq") {
     // Every role in the world on this server hears it, the sender too, with the content as sent.
@@ -473,6 +467,60 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       ChangeRoleAttrs(s->role_id, {}, {{static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG), *answer->auto_recycle}});
   }
   // Everything else has no built-in answer.
+}
+
+void GameServer::PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place) {
+  s->place = place;
+  SCMainRoleInfo info;
+  info.role_id = s->role_id;
+  info.obj_id = s->role_id;
+  info.name = s->role_name;
+  info.scene_id = place.scene_id;
+  info.pos_x = place.x;
+  info.pos_y = place.y;
+  info.level = s->level;
+  info.prof = s->prof;
+  info.sex = s->sex;
+  std::string frame;
+  ProtocolPool::EncodeFrame(info, frame);
+  s->Send(frame);
+}
+
+namespace {
+// Where the way back from a boss scene leads: the main city, on the tile the door from the first
+// scene arrives at.
+constexpr DevPlace kMainCity{2, 96, 158};
+}  // namespace
+
+bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (name == "CSCommonTelePort") {
+    // Only the teleport to an NPC is built in: next to it, in its scene. A scenario answers the
+    // other transmit types.
+    if (f.value("transmit_type", 0) != TelePort::enTpToNpcAtSameScene) return true;
+    const int npc_id = f.value("param_value_1", 0), scene_id = f.value("param_value_2", 0);
+    const DevScene* scene = world_.scenes ? world_.scenes->Get(scene_id) : nullptr;
+    if (scene)
+      for (const DevSceneNpc& n : scene->npcs)
+        if (n.npc_id == npc_id) {
+          PlaceRole(s, {scene_id, n.x + 1, n.y});
+          return true;
+        }
+    std::fprintf(stderr, "devserver: teleport to npc %d of scene %d: no such npc\n", npc_id, scene_id);
+    return true;
+  }
+  if (name == "CSMapBossInfoReq") {
+    SCMapBossInfo info;
+    info.sceneId = s->place.scene_id;
+    std::string frame;
+    ProtocolPool::EncodeFrame(info, frame);
+    s->Send(frame);
+    return true;
+  }
+  if (name == "CSWorldBossBackReq") {
+    PlaceRole(s, kMainCity);
+    return true;
+  }
+  return false;
 }
 
 // What a role hears on entering the world: the channels' lowest levels, a greeting tip and a

@@ -23,6 +23,7 @@
 #include "role_items.h"
 #include "role_tasks.h"
 #include "scenario.h"
+#include "scene_tables.h"
 
 // What the game ports share: the accounts with their roles, so a role created at home is the
 // same role on the cross server; each role's attributes; and the requests received, in order.
@@ -51,6 +52,8 @@ struct GameWorld {
   int64_t clock_offset = 0;
   // When the devserver started (Unix seconds): the default opening time counts from it.
   int64_t started_at = 0;
+  // Where roles are placed by teleports and doors.
+  std::unique_ptr<SceneTables> scenes;
 };
 
 class GameServer {
@@ -106,6 +109,11 @@ class GameServer {
   // The connections whose role is in the world.
   std::vector<std::shared_ptr<Session>> InWorld();
   void SendWorldEntry(const std::shared_ptr<Session>& s);
+  // The role's information with its place: what places it on entering the world and on every
+  // move to another scene or tile.
+  void PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place);
+  // The scene map's requests: teleports, boss positions, the way back from a boss scene.
+  bool MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;

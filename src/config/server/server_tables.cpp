@@ -11,6 +11,7 @@
 #include "config/server/bag_sort_table.h"
 #include "config/server/bag_tables.h"
 #include "config/server/blood_boss_tables.h"
+#include "config/server/boss_scene_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/combine_act_tables.h"
@@ -117,6 +118,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBagTables(registry);
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
+  RegisterBossSceneTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -165,6 +167,10 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kEliminateConfig,
              server_path::kTreasureMapCfg,
              server_path::kAdvanceMonsterEquipCfg,
+             server_path::kNewWorldBossCfg,
+             server_path::kGodBeastBossConfig,
+             server_path::kXunBaoBossConfig,
+             server_path::kCrossBossConfig,
          })
       m.push_back(ServerModule(p));
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));

@@ -7,6 +7,8 @@
 class BossCtrl : public BaseController, public Singleton<BossCtrl> {
  public:
   BossCtrl();
+  // Leave the boss scene and go back (CSWorldBossBackReq).
+  static void ReqWorldBossBack();
   // The boss model, as features reach it.
   std::unique_ptr<BossData> data = std::make_unique<BossData>();
 };

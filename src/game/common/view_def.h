@@ -24,6 +24,7 @@ inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
 inline constexpr const char* RuneView = "RuneView";
 inline constexpr const char* Chat = "Chat";
+inline constexpr const char* ServerRevelryAct = "ServerRevelryAct";
 inline constexpr const char* TaskRun = "TaskRun";
 inline constexpr const char* BookTaskNpcDialog = "BookTaskNpcDialog";
 inline constexpr const char* TakeonEquipsTask = "TakeonEquipsTask";

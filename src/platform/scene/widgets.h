@@ -233,6 +233,11 @@ class EditBox : public Widget {
   void attachWithIME();
   void detachWithIME();
   static EditBox* GetFocused();
+  // The edit events: (box, "return") when the player finishes the edit (the Enter key ends it).
+  using EditHandler = std::function<void(EditBox*, const std::string& e_type)>;
+  void registerScriptEditBoxHandler(EditHandler handler) { edit_handler_ = std::move(handler); }
+  // The player ends the edit: the box gives up the keyboard and sends "return".
+  void finishEditing();
   void setContentSize(Size s) override;
 
  protected:
@@ -245,6 +250,7 @@ class EditBox : public Widget {
   InputFlag flag_ = InputFlag::Normal;
   Color4B font_color_{255, 255, 255, 255}, placeholder_color_{160, 160, 160, 255};
   Label* label_ = nullptr;
+  EditHandler edit_handler_;
 };
 
 class LoadingBar : public Widget {
