@@ -14,6 +14,7 @@
 #include "protocol/net_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
+#include "protocol/scene_msg.h"
 #include "protocol/storage_msg.h"
 
 namespace protocol {
@@ -30,7 +31,12 @@ using AllMessages = std::tuple<
     CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
-    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo>;
+    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
+    CSObjMove, CSPickUpItem, CSQuicklyTransportReq, CSUseSkillReq, CSNearAttackReq, CSCollectingReq,
+    SCObjEnter, SCObjAttrChange, SCObjMove, SCObjDead, SCObjLeave, SCSkillList, SCDropInfoEvent,
+    SCPerformSkill, SCNearAtk, SCChangeDir, SCChongFeng, SCFindTargetSound, SCDogDie, SCAddBuff, SCDelBuff,
+    SCDelBuffByType, SCUpdateBuffValue, SCAttackOutput, SCEntityBeHit, SCEntityShangBi, SCChangeDoubleHitCD,
+    SCPetChangeAtkType, SCHitFly, SCChongFeng2, SCSuckBloodAtk>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

@@ -13,6 +13,7 @@
 //   5000 - 5999  trading and player lookup
 //   6000 - 6999  dungeons
 //   7000 - 7999  recharge, offers and gift packs
+//   8000 - 8999  scene and combat
 #include <cstdint>
 #include <string_view>
 
@@ -131,6 +132,39 @@ enum : uint16_t {
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
+
+  // scene and combat (requests from 8001, scene messages from 8101, combat messages from 8151)
+  CSObjMove = 8001,
+  CSPickUpItem = 8002,
+  CSQuicklyTransportReq = 8003,
+  CSUseSkillReq = 8004,
+  CSNearAttackReq = 8005,
+  CSCollectingReq = 8006,
+  SCObjEnter = 8101,
+  SCObjAttrChange = 8102,
+  SCObjMove = 8103,
+  SCObjDead = 8104,
+  SCObjLeave = 8105,
+  SCSkillList = 8106,
+  SCDropInfoEvent = 8107,
+  SCPerformSkill = 8151,
+  SCNearAtk = 8152,
+  SCChangeDir = 8153,
+  SCChongFeng = 8154,
+  SCFindTargetSound = 8155,
+  SCDogDie = 8156,
+  SCAddBuff = 8157,
+  SCDelBuff = 8158,
+  SCDelBuffByType = 8159,
+  SCUpdateBuffValue = 8160,
+  SCAttackOutput = 8161,
+  SCEntityBeHit = 8162,
+  SCEntityShangBi = 8163,
+  SCChangeDoubleHitCD = 8164,
+  SCPetChangeAtkType = 8165,
+  SCHitFly = 8166,
+  SCChongFeng2 = 8167,
+  SCSuckBloodAtk = 8168,
 };
 }  // namespace msg_type
 

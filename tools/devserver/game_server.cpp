@@ -15,6 +15,14 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 
+namespace {
+// The devserver's own clock for pacing (seconds, steady).
+double SecondsNow() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   explicit Session(asio::ip::tcp::socket s) : socket(std::move(s)) {}
   asio::ip::tcp::socket socket;
@@ -26,6 +34,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   std::string account;
   int64_t role_id = 0;  // the role logged in on this connection
   std::unique_ptr<asio::steady_timer> clock_timer;
+  std::unique_ptr<asio::steady_timer> scene_timer;
   // What chat tells others of that role.
   std::string role_name;
   int sex = 0;
@@ -171,6 +180,45 @@ RoleItems& GameServer::ItemsOf(int64_t role_id) {
   return it->second;
 }
 
+RoleScene& GameServer::SceneOf(int64_t role_id, int prof) {
+  auto [it, fresh] = world_.role_scenes.try_emplace(role_id);
+  if (fresh) {
+    it->second.role_obj_id = role_id;
+    it->second.prof = prof > 0 ? prof : 1;
+    it->second.Enter(world_.assets_dir, RoleScene::kStartScene);
+  }
+  return it->second;
+}
+
+std::string GameServer::MainRoleInfoFrame(const RoleListRecord& role) {
+  const RoleScene& place = SceneOf(role.role_id, role.prof);
+  SCMainRoleInfo info;
+  info.role_id = role.role_id;
+  info.obj_id = role.role_id;
+  info.name = role.role_name;
+  info.scene_id = place.scene_id;
+  info.pos_x = place.x;
+  info.pos_y = place.y;
+  info.level = role.level;
+  info.prof = role.prof;
+  info.sex = role.sex;
+  std::string frame;
+  ProtocolPool::EncodeFrame(info, frame);
+  return frame;
+}
+
+void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
+  if (!s->scene_timer) s->scene_timer = std::make_unique<asio::steady_timer>(io_);
+  s->scene_timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(std::chrono::duration<double>(kSceneTick)));
+  std::weak_ptr<Session> weak = s;
+  s->scene_timer->async_wait([this, weak](const asio::error_code& ec) {
+    auto live = weak.lock();
+    if (ec || !live || live->closing || live->role_id == 0) return;
+    for (auto& out : SceneOf(live->role_id, live->prof).Tick(SecondsNow())) live->Send(std::move(out));
+    StartSceneTick(live);
+  });
+}
+
 std::string GameServer::AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs) {
   SCMainRoleAttr msg;
   for (const auto& [k, v] : attrs) msg.attrs.push_back({k, v});
@@ -305,18 +353,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       std::fprintf(stderr, "devserver: role login for an unknown role %lld refused\n", static_cast<long long>(id));
       return;
     }
-    SCMainRoleInfo info;
-    info.role_id = it->role_id;
-    info.obj_id = it->role_id;
-    info.name = it->role_name;
-    info.scene_id = 1;
-    info.pos_x = 10;
-    info.pos_y = 10;
-    info.level = it->level;
-    info.prof = it->prof;
-    info.sex = it->sex;
-    ProtocolPool::EncodeFrame(info, frame);
-    s->Send(frame);
+    s->Send(MainRoleInfoFrame(*it));
     s->role_id = it->role_id;
     // Then every attribute of the role; later changes follow one by one.
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
@@ -331,6 +368,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->prof = it->prof;
     s->level = it->level;
     SendWorldEntry(s);
+    // What the role sees, then its skills; respawns follow on the scene's own tick.
+    for (auto& out : SceneOf(it->role_id, it->prof).EnterFrames()) s->Send(std::move(out));
+    StartSceneTick(s);
   } else if (name == "CSDailyRecordReq") {
     // The mask is the server's: only the clicked bit is set, whatever else the client sent.
     auto& acc = world_.accounts[s->account];
@@ -398,6 +438,18 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       }
     }
     // A name nobody has: no answer.
+  } else if (auto moved = SceneOf(s->role_id, s->prof).Handle(world_.assets_dir, name, f, SecondsNow())) {
+    for (auto& out : moved->frames) s->Send(std::move(out));
+    if (moved->picked_item) {
+      for (auto& out : ItemsOf(s->role_id).AddItem(*moved->picked_item, 1)) s->Send(std::move(out));
+    }
+    if (moved->entered_scene) {
+      const auto& roles = world_.accounts[s->account].roles;
+      const int64_t id = s->role_id;
+      auto r = std::find_if(roles.begin(), roles.end(), [id](const RoleListRecord& x) { return x.role_id == id; });
+      if (r != roles.end()) s->Send(MainRoleInfoFrame(*r));
+      for (auto& out : SceneOf(s->role_id, s->prof).EnterFrames()) s->Send(std::move(out));
+    }
   } else if (auto answer = ItemsOf(s->role_id).Handle(name, f)) {
     for (auto& out : answer->frames) s->Send(std::move(out));
     if (answer->coin_gain != 0) {

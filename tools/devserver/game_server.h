@@ -19,6 +19,7 @@
 #include "msg_table.h"
 #include "protocol/login_msg.h"
 #include "role_items.h"
+#include "scene_state.h"
 #include "scenario.h"
 
 // What the game ports share: the accounts with their roles, so a role created at home is the
@@ -37,6 +38,10 @@ struct GameWorld {
   std::map<int64_t, RoleAttrs> role_attrs;
   // Each role's bag, storage, worn equipment and recycle settings (the starting set when new).
   std::map<int64_t, RoleItems> role_items;
+  // Each role's scene: where it stands and what it sees.
+  std::map<int64_t, RoleScene> role_scenes;
+  // The shipped assets (the scene tables).
+  std::string assets_dir;
   int64_t next_account_id = 1001;
   int64_t next_role_id = 900001;
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
@@ -84,6 +89,12 @@ class GameServer {
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
   RoleItems& ItemsOf(int64_t role_id);
+  RoleScene& SceneOf(int64_t role_id, int prof);
+  // The role's information as it stands now (after a login or a change of scene).
+  std::string MainRoleInfoFrame(const RoleListRecord& role);
+  // Respawns of the role's scene, every kSceneTick seconds while the connection lasts.
+  void StartSceneTick(const std::shared_ptr<Session>& s);
+  static constexpr double kSceneTick = 0.25;
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.

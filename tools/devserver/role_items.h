@@ -45,6 +45,9 @@ struct RoleItems {
   // The answer to an item request; nullopt when `name` is none of them.
   std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields);
 
+  // A new item in the bag (a picked-up drop): its SCAddOneItemToBag.
+  std::vector<std::string> AddItem(int item_id, int64_t num);
+
   // The bag in two pages (one when it holds fewer than two records).
   std::vector<std::string> BagListFrames() const;
   std::string StorageListFrame(int page) const;

@@ -7,6 +7,7 @@
 #include "config/tables/effect_table.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/further_tables.h"
+#include "config/tables/guaji_table.h"
 #include "config/tables/helper_table.h"
 #include "config/tables/item_tables.h"
 #include "config/tables/mainui_icon_table.h"
@@ -15,6 +16,7 @@
 #include "config/tables/randname_table.h"
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
+#include "runtime/models/skill_data.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterTable<NpcDialogConfig>(registry, std::string(table_path::kNpcDialog));
   RegisterTable<OpenLinkConfig>(registry, std::string(table_path::kOpenLink));
   RegisterItemTables(registry);
+  RegisterTable<GuajiConfig>(registry, std::string(table_path::kGuaji));
+  RegisterTable<SkillTableData>(registry, std::string(table_path::kSkill));
 }
 
 std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig() {
@@ -61,3 +65,5 @@ std::shared_ptr<const NpcDialogConfig> GetNpcDialogConfig() {
   return Required<NpcDialogConfig>(table_path::kNpcDialog);
 }
 std::shared_ptr<const OpenLinkConfig> GetOpenLinkConfig() { return Required<OpenLinkConfig>(table_path::kOpenLink); }
+std::shared_ptr<const GuajiConfig> GetGuajiConfig() { return Required<GuajiConfig>(table_path::kGuaji); }
+std::shared_ptr<const SkillTableData> GetSkillTable() { return Required<SkillTableData>(table_path::kSkill); }

@@ -1,3 +1,18 @@
 #include "game/boss/boss_ctrl.h"
 
+#include "game/guaji/guaji_ctrl.h"
+#include "runtime/models/scene.h"
+#include "runtime/view/view_manager.h"
+
+namespace {
+constexpr const char* kPersonalBossResult = "PersonalBossResult";
+}
+
 BossCtrl::BossCtrl() : Singleton(this, "[BossCtrl]:Attempt to create singleton twice!") {}
+
+void BossCtrl::OpenPersonalBossResultView() {
+  if (!Scene::Instance || personal_result_fuben_id == 0 || personal_result_fuben_id != Scene::Instance->GetCurFbId()) return;
+  if (ViewManager::Instance && ViewManager::Instance->IsOpen(kPersonalBossResult)) return;
+  if (GuajiCtrl::Instance) GuajiCtrl::Instance->SetGuajiType(GuajiType::None);
+  if (ViewManager::Instance) ViewManager::Instance->Open(kPersonalBossResult);
+}

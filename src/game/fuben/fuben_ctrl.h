@@ -1,6 +1,7 @@
 #pragma once
 // FubenCtrl: the dungeons' controller. So far: the experience dungeon's requests, the request
-// to enter a task's dungeon, the shared leave-dungeon confirmation and the dungeon model.
+// to enter a task's dungeon, the shared leave-dungeon and tips confirmations, the secret-treasure
+// key quick-buy and the dungeon model.
 #include <memory>
 
 #include "game/common/base_controller.h"
@@ -26,10 +27,15 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void SendReqEnterTaskFubenOperate(int task_id = 0);
   // The shared confirmation dialog callers fill and open (made on first use).
   Alert* GetExitFubenAlert();
+  // The shared confirmation callers fill and open (made on first use).
+  Alert* GetTipsAlert();
+  // With both key counts known: the quick-buy window for the key, with the missing count.
+  void OpenMibaoFuQuickBuyView();
 
   FubenData* GetData() const { return data.get(); }
   std::unique_ptr<FubenData> data = std::make_unique<FubenData>();
 
  private:
   std::unique_ptr<Alert> exit_alert_;
+  std::unique_ptr<Alert> tips_alert_;
 };

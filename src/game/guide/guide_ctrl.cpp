@@ -3,8 +3,13 @@
 #include "config/core/config_manager.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/table_paths.h"
+#include "protocol/scene_msg.h"
 
-GuideCtrl::GuideCtrl() : Singleton(this, "[GuideCtrl] attempt to create singleton twice!") {}
+GuideCtrl::GuideCtrl() : Singleton(this, "[GuideCtrl] attempt to create singleton twice!") {
+  RegisterProtocol(&GuideCtrl::OnDropInfoEvent);
+}
+
+void GuideCtrl::OnDropInfoEvent(const SCDropInfoEvent&) { IsHaveFallDrop = NOW_TIME; }
 
 void GuideCtrl::StartGuide(int guide_id, const std::string& view_name, int step_index) {
   if (!guide_switch || !is_open || IsGuiding()) return;

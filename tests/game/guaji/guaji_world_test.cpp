@@ -1,0 +1,64 @@
+// The automatic battle against the devserver on the world fixture: the role stands in the first
+// scene with the scripted monsters in sight, walks into range, attacks no faster than the attack
+// clock allows until each monster dies, picks up the drops into the bag and roams once nothing
+// is left in sight.
+#include <gtest/gtest.h>
+
+#include "app/client_app.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/item_data.h"
+#include "game/fight/fight_ctrl.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
+#include "runtime/models/skill_data.h"
+#include "support/world/world_fixture.h"
+
+namespace {
+
+using GuajiWorld = WorldFixture;
+
+constexpr int kOre = 604;
+
+int64_t OreCount() {
+  int64_t n = 0;
+  for (const auto& [cell, rec] : BagCtrl::Instance->item_data().GetBagItemDataList())
+    if (rec->item_id == kOre) n += rec->num;
+  return n;
+}
+
+size_t MonstersInSight() { return Scene::Instance->GetMonsterList().size(); }
+
+TEST_F(GuajiWorld, AutoBattleKillsTheMonstersPicksUpTheDropsAndRoams) {
+  ASSERT_TRUE(EnterWorld({.account = "guaji1"})) << failure();
+  ASSERT_TRUE(RunUntil([] { return MonstersInSight() == 3 && SkillData::Instance->HasLearnSkill(); }))
+      << "the scripted monsters and the skill list";
+  MainRole* role = SceneCtrlEntry::Instance->GetMainRole();
+  ASSERT_NE(role, nullptr);
+  EXPECT_NE(role->body(), nullptr) << "the role is drawn";
+  EXPECT_FALSE(Scene::Instance->GetNpcList().empty()) << "the scene table's NPCs";
+  ASSERT_TRUE(RunUntil([this] { return BagCtrl::Instance->item_data().GetBagItemDataList().size() >= 5; }));
+  const int64_t ore_before = OreCount();
+
+  GuajiCtrl::Instance->SetGuajiType(GuajiType::Auto);
+  // Two of the three scripted monsters do not come back; the first respawns.
+  ASSERT_TRUE(RunUntil([&] { return OreCount() >= ore_before + 3; }, 60)) << "three kills, three drops picked up";
+
+  // Attacks went out no faster than the attack clock allows.
+  const auto skills = Received("CSUseSkillReq");
+  const auto plains = Received("CSNearAttackReq");
+  ASSERT_GE(skills.size() + plains.size(), 3u);
+  double last = -1;
+  for (const auto& r : skills) {
+    const double t = r["fields"]["now_time"].get<double>() / 100;
+    if (last >= 0) EXPECT_GE(t - last, FightCtrl::kAtkSpeed - 0.011);
+    last = t;
+  }
+  EXPECT_FALSE(Received("CSPickUpItem").empty());
+  EXPECT_FALSE(Received("CSObjMove").empty()) << "the role walked into range";
+
+  // Once the last monster has gone the role roams (until the scripted one respawns).
+  ASSERT_TRUE(RunUntil([] { return MonstersInSight() == 0 && GuajiCtrl::Instance->gj_auto_info.has_value(); }, 30));
+}
+
+}  // namespace
