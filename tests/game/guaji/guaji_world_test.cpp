@@ -51,7 +51,9 @@ TEST_F(GuajiWorld, AutoBattleKillsTheMonstersPicksUpTheDropsAndRoams) {
   double last = -1;
   for (const auto& r : skills) {
     const double t = r["fields"]["now_time"].get<double>() / 100;
-    if (last >= 0) EXPECT_GE(t - last, FightCtrl::kAtkSpeed - 0.011);
+    if (last >= 0) {
+      EXPECT_GE(t - last, FightCtrl::kAtkSpeed - 0.011);
+    }
     last = t;
   }
   EXPECT_FALSE(Received("CSPickUpItem").empty());
