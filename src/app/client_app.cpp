@@ -16,6 +16,7 @@
 #include "game/common/dev_access.h"
 #include "game/common/ui_layout_modules.h"
 #include "game/common/xui_base_view.h"
+#include "game/chat/audio_manager.h"
 #include "game/comp_pack/comp_pack_ctrl.h"
 #include "game/comp_pack/comp_pack_window.h"
 #include "game/help/help_ctrl.h"
@@ -77,6 +78,8 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
     if (HandleGameMapHandler) HandleGameMapHandler->Update(Status::NowTime, dt);
   });
   particles_ = std::make_unique<ParticleEffectSys>();
+  // The sound manager lives for the whole run, across restarts of the modules.
+  audio_ = std::make_unique<AudioManager>();
   StartModules();
   // A restart asked for in a handler happens at the frame's safe point, after every callback.
   core_->loop().AddStageHook(FrameStage::Cleanup, "restart", [this](double) {

@@ -36,6 +36,7 @@ class CompPackWindow;
 class RenderUnit;
 class GameMapHelper;
 class ParticleEffectSys;
+class AudioManager;
 
 class ClientApp {
  public:
@@ -73,6 +74,7 @@ class ClientApp {
   std::unique_ptr<RenderUnit> render_unit_;
   std::unique_ptr<GameMapHelper> map_handler_;
   std::unique_ptr<ParticleEffectSys> particles_;
+  std::unique_ptr<AudioManager> audio_;
   std::unique_ptr<ModulesController> modules_;
   std::unique_ptr<HelpWindow> help_window_;
   std::unique_ptr<CompPackWindow> comp_pack_window_;

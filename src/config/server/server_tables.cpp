@@ -16,6 +16,7 @@
 #include "config/server/combine_act_tables.h"
 #include "config/server/common_def.h"
 #include "config/server/cool_chat_table.h"
+#include "config/server/item_show_tables.h"
 #include "config/server/creation_lotus_tables.h"
 #include "config/server/daily_prayer_table.h"
 #include "config/server/demon_table.h"
@@ -115,6 +116,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBagTables(registry);
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
+  RegisterItemShowTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -169,6 +171,9 @@ const std::vector<std::string>& ServerGlobalModules() {
     for (std::string_view p : kEquipWorkshopModules) m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kBagConfig));
     m.push_back(ServerModule(server_path::kNPCStore));
+    m.push_back(ServerModule(server_path::kItemGiftConfig));
+    m.push_back(ServerModule(server_path::kRandomItem));
+    m.push_back(ServerModule(server_path::kSaintSwordConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

@@ -2,6 +2,7 @@
 
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/chat/audio_manager.h"
 #include "game/help/help_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
@@ -51,6 +52,7 @@ void HelpWindow::LoadCallBack(int, int) {
 }
 
 void HelpWindow::OpenCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
   if (!ctrl_.view()->IsOpen()) ctrl_.view()->Open(GetShowIndex() > 0 ? GetShowIndex() : 1);
 }
 
@@ -65,7 +67,10 @@ void HelpWindow::OnFlush(const XuiFlushParam&, int) {
   Draw();
 }
 
-void HelpWindow::CloseCallBack() { ctrl_.view()->Close(); }
+void HelpWindow::CloseCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+  ctrl_.view()->Close();
+}
 
 void HelpWindow::ReleaseCallBack() {
   tabs_.clear();
