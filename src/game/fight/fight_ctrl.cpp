@@ -6,6 +6,7 @@
 #include "config/text/text_tables.h"
 #include "core/render_unit.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/chat/audio_manager.h"
 #include "game/common/alert.h"
 #include "game/common/res_path_anim.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -100,8 +101,8 @@ void FightCtrl::OnChongFeng(const SCChongFeng& msg) {
 }
 
 void FightCtrl::OnFindTargetSound(const SCFindTargetSound& msg) {
-  // The sound itself plays once the audio manager can play effects; the path is the sound's.
-  DebugLog("[FightCtrl] find target sound ", ResPath::GetAudioEffectResPath(msg.sound_id));
+  if (AudioManager::Instance)
+    AudioManager::Instance->PlayEffect(ResPath::GetAudioEffectResPath(msg.sound_id), AudioInterval::FindTarget);
 }
 
 void FightCtrl::OnDogDie(const SCDogDie&) {

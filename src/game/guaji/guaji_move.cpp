@@ -9,6 +9,7 @@
 #include "config/tables/guaji_table.h"
 #include "config/text/text_tables.h"
 #include "core/gamemap_helper.h"
+#include "game/chat/audio_manager.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
@@ -244,8 +245,11 @@ void GuajiCtrl::OnOperate() {
       if (move_target) {
         if (guaji_cfg) {
           auto it = guaji_cfg->NpcEffect.find(move_target->GetNpcId());
-          if (it != guaji_cfg->NpcEffect.end())
-            DebugLog("[GuajiCtrl] npc sound ", ResPath::GetAudioGuideEffectResPath(it->second.effect));
+          if (it != guaji_cfg->NpcEffect.end() && AudioManager::Instance) {
+            AudioManager::Instance->StopLastEffect();
+            AudioManager::Instance->PlayGuideEffect(ResPath::GetAudioGuideEffectResPath(it->second.effect),
+                                                    it->second.interval, true);
+          }
         }
         TalkToNpc(move_target->GetObjId());
       }

@@ -150,6 +150,18 @@ TEST_F(FightCtrlTest, HitResultsShowTheirNumberAndChangeMonsterHp) {
   EXPECT_TRUE(FightCtrl::shown_texts.back().hit_me);
 }
 
+TEST_F(FightCtrlTest, TheFindTargetSoundRepeatsAtMostEveryThreeSeconds) {
+  At(5);
+  Inject(SCFindTargetSound{12});
+  At(7.9);
+  Inject(SCFindTargetSound{12});
+  At(8);
+  Inject(SCFindTargetSound{12});
+  ASSERT_EQ(audio->GetStarted().size(), 2u);
+  EXPECT_EQ(audio->GetStarted()[0].path, "res/audio/effect/12.mp3");
+  EXPECT_DOUBLE_EQ(audio->GetStarted()[1].time, 8);
+}
+
 TEST_F(FightCtrlTest, RequestsMoveTheAttackClock) {
   At(12.345);
   FightCtrl::SendPerformSkillReq(fx::kSingle, 501, 6, 5, 2);

@@ -20,6 +20,7 @@ FightHost::FightHost() : registry(CLIENT_ASSETS_DIR) {
   net->SetGameServerInfo("127.0.0.1", 7001);
   net->AsyncConnectGameServer(5);
   views = std::make_unique<ViewManager>();
+  audio = std::make_unique<AudioManager>();
   role_data = std::make_unique<RoleData>();
   tasks = std::make_unique<TaskData>();
   skills = std::make_unique<SkillData>();

@@ -16,6 +16,7 @@
 #include "config/tables/guaji_table.h"
 #include "core/core_host.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/chat/audio_manager.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
@@ -79,6 +80,7 @@ class FightHost : public CoreHost {
   MessageSink* sink_ = nullptr;
   std::unique_ptr<GameNet> net;
   std::unique_ptr<ViewManager> views;
+  std::unique_ptr<AudioManager> audio;
   GameVoManager vo;
   std::unique_ptr<RoleData> role_data;
   std::unique_ptr<TaskData> tasks;

@@ -165,6 +165,26 @@ TEST_F(GuajiMoveTest, ADropUnderTheRoleIsPickedUpAfterOneSecondOfStanding) {
   EXPECT_EQ(sink().Sent<CSPickUpItem>().size(), 1u);
 }
 
+TEST_F(GuajiMoveTest, ArrivingAtAClickedNpcPlaysItsVoiceWhenGuideVoicesAreOn) {
+  auto cfg = Guaji();
+  cfg->NpcEffect[7] = NpcEffectCfg{"npc7", 3};
+  cfg->NpcEffect[8] = NpcEffectCfg{"npc8", 3};
+  guaji->guaji_cfg = cfg;
+  SceneObj* a = Add(811, SceneObjType::Npc, 5, 6, 7);
+  SceneObj* b = Add(812, SceneObjType::Npc, 6, 6, 8);
+  MoveCache::end_type = MoveEndType::ClickNpc;
+  guaji->MoveToObj(a);
+  EXPECT_TRUE(audio->GetStarted().empty()) << "guide voices start switched off";
+  audio->SetGuideEffectOnOff(true);
+  MoveCache::end_type = MoveEndType::ClickNpc;
+  guaji->MoveToObj(a);
+  EXPECT_EQ(audio->GetLastEffect(), "res/audio/guide_effect/npc7.mp3");
+  MoveCache::end_type = MoveEndType::ClickNpc;
+  guaji->MoveToObj(b);
+  EXPECT_EQ(audio->GetStopped(), std::vector<std::string>{"res/audio/guide_effect/npc7.mp3"});
+  EXPECT_EQ(audio->GetLastEffect(), "res/audio/guide_effect/npc8.mp3");
+}
+
 TEST_F(GuajiMoveTest, NoDoorRouteDropsTheOrder) {
   guaji->MoveToPos(999, 5, 5, 0);
   EXPECT_FALSE(MoveCache::is_valid);
