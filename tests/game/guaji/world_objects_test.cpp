@@ -97,6 +97,22 @@ TEST_F(WorldObjectsTest, TheMainRoleWalksReportsItsTilesAndTheCameraFollows) {
   EXPECT_FALSE(role()->DoMoveOperate(8, 6, 0, nullptr));
 }
 
+TEST_F(WorldObjectsTest, AClearedCheckPositionReportsTheSameTileAgain) {
+  ASSERT_TRUE(role()->DoMoveOperate(6, 5, 0, nullptr));
+  Advance(0.5);
+  ASSERT_EQ(sink().Sent<CSObjMove>().size(), 1u);
+  // The server put the role back; a step onto the reported tile is reported only after a clear.
+  Inject(SCObjMove{kRoleId, 5, 5});
+  ASSERT_TRUE(role()->DoMoveOperate(6, 5, 0, nullptr));
+  Advance(0.5);
+  EXPECT_EQ(sink().Sent<CSObjMove>().size(), 1u);
+  Inject(SCObjMove{kRoleId, 5, 5});
+  guaji->ClearCheckPostion();
+  ASSERT_TRUE(role()->DoMoveOperate(6, 5, 0, nullptr));
+  Advance(0.5);
+  EXPECT_EQ(sink().Sent<CSObjMove>().size(), 2u);
+}
+
 TEST_F(WorldObjectsTest, TheCameraWaitsWhileTheMapIsLoading) {
   maps().SetLoadingCheck([] { return true; });
   maps().ChangeScene(1);
