@@ -12,6 +12,7 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_task.h"
 #include "game/scene/main_role.h"
 #include "runtime/event_types.h"
 #include "runtime/game_math.h"
@@ -194,11 +195,9 @@ void GuajiCtrl::UpdateGuaji(double now_time) {
     }
     // 3. The automatic main task.
     if (guide->GetIsNeedAutoTask()) {
-      const TaskVo* first = TaskData::Instance && !TaskData::Instance->GetTaskList().empty()
-                                ? &TaskData::Instance->GetTaskList().front()
-                                : nullptr;
-      if (!first) return;
-      const TaskVo task = *first;
+      const std::vector<TaskVo>* list = MainuiTask::Instance ? MainuiTask::Instance->GetTaskList() : nullptr;
+      if (!list || list->empty()) return;
+      const TaskVo task = list->front();
       SetGuajiType(GuajiType::None);
       guide->AutoDoTask(task);
       guide->SetIsNeedAutoTask(false);

@@ -21,8 +21,7 @@
 // still talks or fights); directions on tiles are GameMath's with the tile rows flipped (rows
 // grow downwards); a roam candidate is reachable when a path to it stays within kRoamReach tiles
 // of the anchor (one flood fill per roam step instead of a path search per candidate, so a roam
-// step stays well inside one frame); the tracker's first task is the task model's first entry until the tracker
-// lists its own.
+// step stays well inside one frame).
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -16,7 +16,9 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/sw_task/sw_task_data.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
+#include "game/task/task_ctrl.h"
 #include "runtime/models/skill_data.h"
 
 namespace {
@@ -287,6 +289,7 @@ void GuajiCtrl::OnOperate() {
           break;
         }
       }
+      if (SwTaskData::Instance && !SwTaskData::Instance->GetIsOnSwTaskCollect(move_target->GetMonsterId())) break;
       auto [x, y] = move_target->GetFightPos();
       FightCtrl::SendUseCollectSkillReq(move_target->GetObjId(), x, y, GetMainRoleDir(x, y));
       break;
@@ -391,4 +394,6 @@ void GuajiCtrl::OnMoveEnd() {
 
 void GuajiCtrl::OnMoveStart() { delay_pick_.Reset(); }
 
-void GuajiCtrl::TalkToNpc(int64_t obj_id) { DebugLog("[GuajiCtrl] talk to npc ", obj_id); }
+void GuajiCtrl::TalkToNpc(int64_t obj_id) {
+  if (TaskCtrl::Instance) TaskCtrl::Instance->SendNpcTalkReq(obj_id, "");
+}

@@ -7,6 +7,7 @@
 #include "game/mainui/mainui_multi_layout.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
+#include "runtime/models/task_data.h"
 #include "runtime/ui/xui.h"
 
 MainuiTask::MainuiTask(MainuiView* view) : view_(view) { Instance = this; }
@@ -30,6 +31,10 @@ void MainuiTask::Init(MainuiMultiLayout& root) {
 
 void MainuiTask::RefreshAdaptNotchPos(bool /*is_normal_view*/) {
   if (panel_) panel_->setPositionX(GetAdaptNotchUIOff(Config.MainUIOffDir.Left));
+}
+
+const std::vector<TaskVo>* MainuiTask::GetTaskList() const {
+  return TaskData::Instance ? &TaskData::Instance->GetTaskList() : nullptr;
 }
 
 void MainuiTask::SetFubenShieldVisible(bool is_visible) {

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/mainui/mainui_part.h"
 #include "runtime/view/view_value.h"
 
 class Node;
+struct TaskVo;
 
 class MainuiTask : public MainuiPart {
  public:
@@ -31,6 +33,10 @@ class MainuiTask : public MainuiPart {
   virtual void SetFubenShieldVisible(bool is_visible);
   virtual void SetFubenShieldVisibleTwo(bool /*is_visible*/) {}
   virtual void OnClickTask() {}
+  // The tracker's list in its order, null before the first rebuild; its first entry is what the
+  // automatic main task and the auto-battle act on. Until the tracker sorts its rows this is the
+  // task model's list as it stands.
+  virtual const std::vector<TaskVo>* GetTaskList() const;
   // The panel's bottom edge: screen height - 370.
   virtual float GetBottomY() const { return bottom_y_; }
   // (row node, true) for a listed task; (null, false) otherwise.

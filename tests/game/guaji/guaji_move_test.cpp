@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fight_host.h"
+#include "game/sw_task/sw_task_data.h"
 
 namespace {
 
@@ -226,6 +227,39 @@ TEST_F(GuajiMoveTest, TooFewSecretTreasureKeys) {
   MoveCache::end_type = MoveEndType::CollectById;
   guaji->MoveToObj(chest, 1, 0);
   EXPECT_EQ(sink().Sent<CSCollectingReq>().size(), 1u);
+}
+
+TEST_F(GuajiMoveTest, TheSpecialTaskRefusesAGather) {
+  struct RefusingSwTask : SwTaskData {
+    bool GetIsOnSwTaskCollect(int monster_id) const override { return monster_id != 3002; }
+  };
+  RefusingSwTask sw_task;
+  SceneObj* refused = Add(806, SceneObjType::Monster, 6, 5, 3002, 1000, EntityType::GatherMonster);
+  SceneObj* allowed = Add(807, SceneObjType::Monster, 4, 5, 3003, 1000, EntityType::GatherMonster);
+  MoveCache::end_type = MoveEndType::CollectById;
+  guaji->MoveToObj(refused, 1, 0);
+  EXPECT_TRUE(sink().Sent<CSCollectingReq>().empty());
+  MoveCache::end_type = MoveEndType::CollectById;
+  guaji->MoveToObj(allowed, 1, 0);
+  ASSERT_EQ(sink().Sent<CSCollectingReq>().size(), 1u);
+  EXPECT_EQ(sink().Sent<CSCollectingReq>()[0].target_id, 807);
+}
+
+TEST_F(GuajiMoveTest, NpcArrivalsTalkToTheNpc) {
+  SceneObj* npc = Add(808, SceneObjType::Npc, 6, 6, 7);
+  MoveCache::end_type = MoveEndType::ClickNpc;
+  guaji->MoveToObj(npc);
+  EXPECT_TRUE(LogHas("[TaskCtrl] SendNpcTalkReq 808"));
+  // A task walk names the NPC by its id; the talk goes to the object of that NPC in sight.
+  Add(809, SceneObjType::Npc, 4, 4, 9);
+  MoveCache::end_type = MoveEndType::NpcTask;
+  MoveCache::param1 = 9;
+  guaji->MoveToPos(1, 5, 5, 1);
+  EXPECT_TRUE(LogHas("[TaskCtrl] SendNpcTalkReq 809"));
+  MoveCache::param1 = 99;
+  MoveCache::end_type = MoveEndType::NpcTask;
+  guaji->MoveToPos(1, 5, 5, 1);
+  EXPECT_EQ(logging::CapturedCount("[TaskCtrl] SendNpcTalkReq"), 2u) << "no NPC 99 in sight: no talk";
 }
 
 TEST_F(GuajiMoveTest, TheAttackStepWalksIntoRangeAndSendsTheQueuedAttack) {

@@ -4,6 +4,10 @@
 // is left in sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "app/client_app.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/item_data.h"
@@ -61,6 +65,25 @@ TEST_F(GuajiWorld, AutoBattleKillsTheMonstersPicksUpTheDropsAndRoams) {
 
   // Once the last monster has gone the role roams (until the scripted one respawns).
   ASSERT_TRUE(RunUntil([] { return MonstersInSight() == 0 && GuajiCtrl::Instance->gj_auto_info.has_value(); }, 30));
+}
+
+// The tracker's first main task walks to NPC 7 of the first scene and talks to it: the move
+// order its click writes (task 2, the NPC by id) carried out by the controller.
+TEST_F(GuajiWorld, ATaskWalkReachesItsNpcAndTalks) {
+  ASSERT_TRUE(EnterWorld({.account = "guaji2"})) << failure();
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance->GetNpcByNpcId(7) != nullptr; })) << "NPC 7 in sight";
+  const int64_t npc_obj = Scene::Instance->GetNpcByNpcId(7)->GetObjId();
+  GuajiCtrl::Instance->ClearAllOperate();
+  MoveCache::task_id = 2;
+  MoveCache::end_type = MoveEndType::NpcTask;
+  MoveCache::param1 = 7;
+  GuajiCtrl::Instance->MoveToPos(1, 59, 85, 1);
+  ASSERT_TRUE(MoveCache::is_valid);
+  const std::string talk = "[TaskCtrl] SendNpcTalkReq " + std::to_string(npc_obj);
+  ASSERT_TRUE(RunUntil([&] { return LogHas(talk); }, 60)) << "the talk request on arrival";
+  auto [x, y] = SceneCtrlEntry::Instance->GetMainRole()->GetFightPos();
+  EXPECT_LE(std::max(std::abs(x - 59), std::abs(y - 85)), 1);
+  EXPECT_FALSE(Received("CSObjMove").empty()) << "the walk reported its tiles";
 }
 
 }  // namespace
