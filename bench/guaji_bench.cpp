@@ -1,9 +1,13 @@
 // The auto-battle's frame step with 300 objects in sight (monsters, roles and drops) while a
 // queued attack is not yet due, the step that chooses a target among them, and the worst roam
-// step: 81 candidates, each free but out of reach, on a 400 x 400 tile map with obstacles.
+// step: 81 rejected candidates, most free but out of reach, on a 400 x 400 tile map with
+// obstacles.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <sstream>
 
 #include "core/gamemap_helper.h"
@@ -116,20 +120,42 @@ BENCHMARK(BM_FrameStepSearchingTargets);
 
 void BM_RoamStepWorstCase(benchmark::State& state) {
   GuajiWorld w(400);
-  // The anchor in a closed 5 x 5 room: every candidate outside is free but out of reach.
+  // Open ground with obstacles, the anchor in the middle. Every tile a roam can try lies on one
+  // of the eight rays from the anchor: those 2 to 5 tiles out are blocked, those 6 to 25 out lie
+  // in walled tubes closed at both ends, so each is free but out of reach while the rest of the
+  // ground around the anchor stays reachable. Every try is rejected, most after a path search.
   GameMap* map = w.maps->GetGameMap();
-  std::ostringstream out;
   const int side = 400, c = 200;
+  std::vector<uint8_t> block(static_cast<size_t>(side) * side, 0);
+  auto set = [&](int x, int y) { block[static_cast<size_t>(y) * side + x] = 1; };
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      if (x % 16 == 0 && y % 50 != 0 && std::abs(x - c) > 30) set(x, y);
+  static constexpr std::pair<int, int> kDirs[8] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+  for (auto [ox, oy] : kDirs) {
+    for (int k = 2; k <= 5; ++k) set(c + ox * k, c + oy * k);
+    set(c + ox * 26, c + oy * 26);
+    for (int k = 5; k <= 25; ++k) {
+      if (ox != 0 && oy != 0) {
+        set(c + ox * (k + 1), c + oy * k);
+        set(c + ox * k, c + oy * (k + 1));
+      } else if (k >= 6) {
+        set(c + ox * k + oy, c + oy * k + ox);
+        set(c + ox * k - oy, c + oy * k - ox);
+      }
+    }
+  }
+  std::ostringstream out;
   out << "<map><width>" << side * 64 << "</width><height>" << side * 32 << "</height><logic_width>" << side
       << "</logic_width><logic_height>" << side << "</logic_height><zones>\n";
   for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) {
-      const bool wall = (std::abs(x - c) == 3 && std::abs(y - c) <= 3) || (std::abs(y - c) == 3 && std::abs(x - c) <= 3);
-      const bool obstacle = x % 16 == 0 && y % 50 != 0 && std::abs(x - c) > 30;
-      out << ((wall || obstacle) ? 1 : 0) << (x + 1 < side ? ' ' : '\n');
-    }
+    for (int x = 0; x < side; ++x) out << int{block[static_cast<size_t>(y) * side + x]} << (x + 1 < side ? ' ' : '\n');
   out << "</zones></map>";
-  map->LoadFromText(out.str(), "room");
+  map->LoadFromText(out.str(), "tubes");
+  if (map->FindPath(c, c, c + 10, c + 3, 0) < 2 || map->FindPath(c, c, c, c + 10, 0) != 0) {
+    state.SkipWithError("the map is not the worst case");
+    return;
+  }
   int candidates = 0;
   for (auto _ : state) {
     w.guaji->gj_auto_info = std::make_pair(c, c);
@@ -138,6 +164,7 @@ void BM_RoamStepWorstCase(benchmark::State& state) {
     candidates = w.guaji->roam_candidates;
   }
   state.counters["candidates"] = candidates;
+  if (MoveCache::is_valid) state.SkipWithError("a candidate was taken");
   MoveCache::Reset();
 }
 BENCHMARK(BM_RoamStepWorstCase)->Unit(benchmark::kMicrosecond);

@@ -303,44 +303,46 @@ std::pair<int, int> RoamOffset(int dir) {
 // Whether a path of more than one point leads from the anchor to (x, y). One flood fill per
 // roam step answers every candidate: the tiles reachable from the anchor without leaving the
 // square of kRoamReach tiles around it (the longest roam), moving in eight directions without
-// cutting corners, as the map's path search does.
+// cutting corners, as the map's path search does. The square is read from the map once, with a
+// blocked border, so the fill itself needs no bounds tests.
 bool GuajiCtrl::RoamReachable(int x, int y) {
   if (!gj_auto_info) return false;
   const auto [ax, ay] = *gj_auto_info;
   if (x == ax && y == ay) return false;
   if (std::abs(x - ax) > kRoamReach || std::abs(y - ay) > kRoamReach) return false;
-  GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;
-  if (!map || !map->IsLoaded()) return false;
-  constexpr int side = 2 * kRoamReach + 1;
-  auto slot = [&](int tx, int ty) { return static_cast<size_t>(ty - ay + kRoamReach) * side + (tx - ax + kRoamReach); };
+  constexpr int side = 2 * kRoamReach + 3;  // the square and its border
+  auto slot = [&](int tx, int ty) { return (ty - ay + kRoamReach + 1) * side + (tx - ax + kRoamReach + 1); };
   if (!roam_reach_ready_) {
     roam_reach_ready_ = true;
-    roam_reach_.assign(static_cast<size_t>(side) * side, 0);
+    enum : uint8_t { kBlocked = 0, kFree = 1, kReached = 2 };
+    roam_reach_.assign(static_cast<size_t>(side) * side, kBlocked);
     roam_queue_.clear();
-    auto free = [&](int tx, int ty) {
-      return std::abs(tx - ax) <= kRoamReach && std::abs(ty - ay) <= kRoamReach && tx >= 0 && ty >= 0 &&
-             tx < map->GetLogicWidth() && ty < map->GetLogicHeight() &&
-             (map->GetIgnoreBlock() || !map->IsBlockTile(tx, ty));
-    };
-    if (free(ax, ay)) {
-      roam_reach_[slot(ax, ay)] = 1;
-      roam_queue_.emplace_back(ax, ay);
+    GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;
+    if (!map || !map->IsLoaded()) return false;
+    const bool ignore = map->GetIgnoreBlock();
+    const int w = map->GetLogicWidth(), h = map->GetLogicHeight();
+    for (int ty = std::max(0, ay - kRoamReach); ty <= std::min(h - 1, ay + kRoamReach); ++ty)
+      for (int tx = std::max(0, ax - kRoamReach); tx <= std::min(w - 1, ax + kRoamReach); ++tx)
+        if (ignore || !map->IsBlockTile(tx, ty)) roam_reach_[slot(tx, ty)] = kFree;
+    if (roam_reach_[slot(ax, ay)] == kFree) {
+      roam_reach_[slot(ax, ay)] = kReached;
+      roam_queue_.push_back(slot(ax, ay));
     }
+    uint8_t* cell = roam_reach_.data();
     for (size_t head = 0; head < roam_queue_.size(); ++head) {
-      const auto [cx, cy] = roam_queue_[head];
+      const int i = roam_queue_[head];
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-          if (!dx && !dy) continue;
-          const int nx = cx + dx, ny = cy + dy;
-          if (!free(nx, ny) || roam_reach_[slot(nx, ny)]) continue;
-          if (dx && dy && (!free(cx + dx, cy) || !free(cx, cy + dy))) continue;
-          roam_reach_[slot(nx, ny)] = 1;
-          roam_queue_.emplace_back(nx, ny);
+          const int n = i + dy * side + dx;
+          if ((!dx && !dy) || cell[n] != kFree) continue;
+          if (dx && dy && (cell[i + dx] == kBlocked || cell[i + dy * side] == kBlocked)) continue;
+          cell[n] = kReached;
+          roam_queue_.push_back(n);
         }
       }
     }
   }
-  return roam_reach_[slot(x, y)] != 0;
+  return roam_reach_[slot(x, y)] == 2;
 }
 
 void GuajiCtrl::NoTargetAutoMode(int count) {

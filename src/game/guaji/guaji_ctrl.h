@@ -140,7 +140,7 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public Run
   MainRole* Role() const;
 
   std::vector<uint8_t> roam_reach_;
-  std::vector<std::pair<int, int>> roam_queue_;
+  std::vector<int> roam_queue_;
   bool roam_reach_ready_ = false;
   ScopedQuest delay_arrive_;
   ScopedQuest delay_pick_;

@@ -220,6 +220,39 @@ TEST_F(GuajiLoopTest, RoamingLengthsRejectionsAndGivingUp) {
   EXPECT_FALSE(MoveCache::is_valid);
 }
 
+TEST_F(GuajiLoopTest, ARoamCandidateMustBeReachable) {
+  // Direction 1 with 16 tiles from (30, 30) tries (30, 46) first, then turns to direction 2 and
+  // tries (46, 46). The map's own path search decides as the roam does.
+  std::vector<std::pair<int, int>> pocket;  // a closed ring around (30, 46)
+  for (int x = 29; x <= 31; ++x) pocket.insert(pocket.end(), {{x, 45}, {x, 47}});
+  pocket.insert(pocket.end(), {{29, 46}, {31, 46}});
+  std::vector<std::pair<int, int>> wall;  // across the way, with a gap at x 40
+  for (int x = 20; x <= 45; ++x)
+    if (x != 40) wall.emplace_back(x, 38);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> blocks;
+    std::pair<int, int> goal;
+  } cases[] = {
+      {"open ground", {}, {30, 46}},
+      {"a closed pocket", pocket, {46, 46}},
+      {"a wall with a gap to walk round", wall, {30, 46}},
+  };
+  for (const Case& c : cases) {
+    maps().GetGameMap()->LoadFromText(MapXml(60, 60, c.blocks), c.name);
+    role()->StopMove();
+    role()->SetLogicPos(30, 30);
+    MoveCache::is_valid = false;
+    guaji->gj_auto_info = std::make_pair(30, 30);
+    guaji->gj_auto_info_dir = 1;
+    guaji->rand_limit = 16;
+    guaji->NoTargetAutoMode(2);
+    EXPECT_EQ(std::make_pair(MoveCache::x, MoveCache::y), c.goal) << c.name;
+    const bool first_reachable = maps().GetGameMap()->FindPath(30, 30, 30, 46, GuajiCtrl::kRoamReach) > 1;
+    EXPECT_EQ(first_reachable, c.goal == std::make_pair(30, 46)) << c.name;
+  }
+}
+
 TEST_F(GuajiLoopTest, TheRoamAnchorIsDroppedFiveSecondsAfterTheRoamBegan) {
   maps().GetGameMap()->LoadFromText(MapXml(3, 3, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}), "cell");
   role()->SetLogicPos(1, 1);
