@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "protocol/bag_msg.h"
+#include "protocol/boss_msg.h"
 #include "protocol/browse_msg.h"
 #include "protocol/charge_msg.h"
 #include "protocol/chat_msg.h"
@@ -31,12 +32,13 @@ using AllMessages = std::tuple<
     CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
-    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
+    CSExpFbReq, CSEnterTaskFubenReq, CSAncientCreatorBattleReq, CSFubenStoryOperReq, SCBattleBossInfo,
+    SCCreatorBattleHuiChengType, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
     CSObjMove, CSPickUpItem, CSQuicklyTransportReq, CSUseSkillReq, CSNearAttackReq, CSCollectingReq,
     SCObjEnter, SCObjAttrChange, SCObjMove, SCObjDead, SCObjLeave, SCSkillList, SCDropInfoEvent,
     SCPerformSkill, SCNearAtk, SCChangeDir, SCChongFeng, SCFindTargetSound, SCDogDie, SCAddBuff, SCDelBuff,
     SCDelBuffByType, SCUpdateBuffValue, SCAttackOutput, SCEntityBeHit, SCEntityShangBi, SCChangeDoubleHitCD,
-    SCPetChangeAtkType, SCHitFly, SCChongFeng2, SCSuckBloodAtk>;
+    SCPetChangeAtkType, SCHitFly, SCChongFeng2, SCSuckBloodAtk, CSWorldBossBackReq, SCGetBossRewardResponse>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

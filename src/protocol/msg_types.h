@@ -14,6 +14,7 @@
 //   6000 - 6999  dungeons
 //   7000 - 7999  recharge, offers and gift packs
 //   8000 - 8999  scene and combat
+//   9000 - 9999  bosses
 #include <cstdint>
 #include <string_view>
 
@@ -128,6 +129,10 @@ enum : uint16_t {
   // dungeons (requests from 6001, server messages from 6051)
   CSExpFbReq = 6001,
   CSEnterTaskFubenReq = 6002,
+  CSAncientCreatorBattleReq = 6003,
+  CSFubenStoryOperReq = 6004,
+  SCBattleBossInfo = 6051,
+  SCCreatorBattleHuiChengType = 6052,
 
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
@@ -165,6 +170,10 @@ enum : uint16_t {
   SCHitFly = 8166,
   SCChongFeng2 = 8167,
   SCSuckBloodAtk = 8168,
+
+  // bosses (requests from 9001, server messages from 9051)
+  CSWorldBossBackReq = 9001,
+  SCGetBossRewardResponse = 9051,
 };
 }  // namespace msg_type
 

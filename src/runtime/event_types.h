@@ -79,6 +79,8 @@ inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
 inline constexpr EventId<int> GUAJI_TYPE_CHANGE{"GUAJI_TYPE_CHANGE"};
 // The main role attacks a monster of this config id in a divine-beast boss scene.
 inline constexpr EventId<int> ATTACK_OBJ_MONSTER_ID{"ATTACK_OBJ_MONSTER_ID"};
+// A boss state of the cross camp battle arrived (FubenData::GetBattleBossInfo).
+inline constexpr EventId<> BOSSEVENT_CHANGE{"BOSSEVENT_CHANGE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {

@@ -1,6 +1,7 @@
 #include "game/boss/boss_ctrl.h"
 
 #include "game/guaji/guaji_ctrl.h"
+#include "protocol/boss_msg.h"
 #include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
 
@@ -8,7 +9,13 @@ namespace {
 constexpr const char* kPersonalBossResult = "PersonalBossResult";
 }
 
-BossCtrl::BossCtrl() : Singleton(this, "[BossCtrl]:Attempt to create singleton twice!") {}
+BossCtrl::BossCtrl() : Singleton(this, "[BossCtrl]:Attempt to create singleton twice!") {
+  RegisterProtocol<CSWorldBossBackReq>();
+}
+
+void BossCtrl::ReqWorldBossBack() {
+  if (ProtocolPool::Instance) ProtocolPool::Instance->GetProtocol<CSWorldBossBackReq>().EncodeAndSend();
+}
 
 void BossCtrl::OpenPersonalBossResultView() {
   if (!Scene::Instance || personal_result_fuben_id == 0 || personal_result_fuben_id != Scene::Instance->GetCurFbId()) return;

@@ -7,6 +7,10 @@
 FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
   RegisterProtocol<CSExpFbReq>();
   RegisterProtocol<CSEnterTaskFubenReq>();
+  RegisterProtocol<::CSAncientCreatorBattleReq>();
+  RegisterProtocol<CSFubenStoryOperReq>();
+  RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
+  RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
 }
 
 FubenCtrl::~FubenCtrl() {
@@ -28,6 +32,30 @@ void FubenCtrl::SendReqEnterTaskFubenOperate(int task_id) {
   req.taskId = task_id;
   req.EncodeAndSend();
 }
+
+void FubenCtrl::CSAncientCreatorBattleReq(int nType, int nParam1) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<::CSAncientCreatorBattleReq>();
+  req.nType = nType;
+  req.nParam1 = nParam1;
+  req.EncodeAndSend();
+}
+
+void FubenCtrl::OnFubenStoryOperReq(int story_type, int oper_type, int param) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSFubenStoryOperReq>();
+  req.storyType = story_type;
+  req.operType = oper_type;
+  req.param = param;
+  req.EncodeAndSend();
+}
+
+void FubenCtrl::OnBattleBossInfo(const SCBattleBossInfo& msg) {
+  data->SetBattleBossInfo(msg.monsterId, BattleBossInfo{msg.bIsLife, msg.curHp, msg.maxHp});
+}
+
+// The return-to-city button's progress comes with the skill bar; the state is kept here.
+void FubenCtrl::OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg) { data->SetHuiChengType(msg.n_type); }
 
 Alert* FubenCtrl::GetExitFubenAlert() {
   if (!exit_alert_) exit_alert_ = std::make_unique<Alert>();
