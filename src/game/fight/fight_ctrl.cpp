@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "config/tables/client_tables.h"
+#include "config/tables/effect_table.h"
 #include "config/text/text_tables.h"
 #include "core/render_unit.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/audio_manager.h"
 #include "game/common/alert.h"
+#include "game/common/frame_time.h"
 #include "game/common/res_path_anim.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/scene/main_role.h"
@@ -22,7 +25,6 @@
 namespace {
 // EffectType of an effect played once where it is shown.
 constexpr int kExplodeEffect = 1;
-constexpr double kFrameTimeRun = 0.1;  // Run of FrameTime
 constexpr const char* kVipView = "Vip";
 constexpr int kVipChargeTab = 1;
 
@@ -173,7 +175,15 @@ void FightCtrl::OnAttackOutput(const SCAttackOutput& msg) {
   shown_texts.push_back(shown);
   if (shown_texts.size() > kShownTextCap) shown_texts.pop_front();
   if (type == SceneObjType::Monster && value < 0)
-    obj->AddEffect(kMonsterBeHurtEffect, kExplodeEffect, kFrameTimeRun, 1, kBeHurtScale, obj->GetHeight() / 2);
+    obj->AddEffect(MonsterBeHurtEffect(), kExplodeEffect, FrameTime::Run, 1, kBeHurtScale, obj->GetHeight() / 2);
+}
+
+int FightCtrl::MonsterBeHurtEffect() {
+  if (!be_hurt_effect_) {
+    const auto cfg = GetEffectConfig();
+    be_hurt_effect_ = cfg ? EffectIdByName(cfg->SceneObjEffect, "MonsterBeHurt") : 0;
+  }
+  return *be_hurt_effect_;
 }
 
 void FightCtrl::OnChangeDoubleHitCD(const SCChangeDoubleHitCD&) { DebugLog("======OnChangeDoubleHitCD"); }

@@ -9,10 +9,12 @@
 // role's fixed kAtkSpeed seconds (no attribute carries it yet); last_atk_time starts at 0; and
 // until the floating combat text exists, the numbers are kept in `shown_texts` (the last
 // kShownTextCap), each marked whether a monster's own display (FightTextCache) or the shared
-// text manager (FightTextMgr.OnChangeHp) was to show it.
+// text manager (FightTextMgr.OnChangeHp) was to show it. The hurt effect of a monster is
+// MonsterBeHurt of the effect table's SceneObjEffect.
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "game/common/base_controller.h"
 
@@ -58,7 +60,6 @@ class FightCtrl : public BaseController, public Singleton<FightCtrl> {
   static constexpr double kAtkSpeed = 0.8;  // seconds between two attacks
   static constexpr double kCommonCdSlack = 0.2;
   static constexpr size_t kShownTextCap = 64;
-  static constexpr int kMonsterBeHurtEffect = 74;  // MonsterBeHurt of SceneObjEffect
   static constexpr float kBeHurtScale = 0.6f;
 
   FightCtrl();
@@ -83,7 +84,11 @@ class FightCtrl : public BaseController, public Singleton<FightCtrl> {
 
   std::unique_ptr<FightData> data;
 
+  // MonsterBeHurt of SceneObjEffect, read from the effect table on the first hit; 0 without it.
+  int MonsterBeHurtEffect();
+
  private:
+  std::optional<int> be_hurt_effect_;
   void OnPerformSkill(const SCPerformSkill& msg);
   void OnNearAtk(const SCNearAtk& msg);
   void OnChangeDir(const SCChangeDir& msg);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "base/random.h"
+#include "config/tables/client_tables.h"
 #include "core/gamemap_helper.h"
 #include "runtime/event_types.h"
 #include "runtime/status.h"
@@ -10,6 +11,7 @@
 FightHost::FightHost() : registry(CLIENT_ASSETS_DIR) {
   RegisterConfigCoreModules(registry);
   RegisterSceneModules(registry);
+  RegisterClientTables(registry);
   registry.Require("scripts/config/config_map");
   registry.Require("scripts/config/config_other");
   config = std::make_unique<ConfigManager>();
