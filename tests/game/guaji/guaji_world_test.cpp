@@ -11,10 +11,13 @@
 #include "app/client_app.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/item_data.h"
+#include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/scene/world_obj.h"
+#include "platform/scene/label.h"
 #include "runtime/models/skill_data.h"
 #include "support/world/world_fixture.h"
 
@@ -84,6 +87,14 @@ TEST_F(GuajiWorld, ATaskWalkReachesItsNpcAndTalks) {
   auto [x, y] = SceneCtrlEntry::Instance->GetMainRole()->GetFightPos();
   EXPECT_LE(std::max(std::abs(x - 59), std::abs(y - 85)), 1);
   EXPECT_FALSE(Received("CSObjMove").empty()) << "the walk reported its tiles";
+
+  // The console's "pos" puts the tile after the role's name and takes it away again.
+  auto* board = dynamic_cast<WorldObj*>(SceneCtrlEntry::Instance->GetMainRole())->name_label();
+  const std::string name = board->getString();
+  ClientCmdCtrl::Instance->Cmd("pos on");
+  EXPECT_EQ(board->getString(), name + "(" + std::to_string(x) + "," + std::to_string(y) + ")");
+  ClientCmdCtrl::Instance->Cmd("pos off");
+  EXPECT_EQ(board->getString(), name);
 }
 
 }  // namespace
