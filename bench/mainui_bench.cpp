@@ -14,6 +14,8 @@
 #include "config/tables/mainui_icon_table.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_task.h"
+#include "runtime/models/task_data.h"
 #include "platform/scene/node.h"
 #include "runtime/main_loop.h"
 #include "runtime/view/view_manager.h"
@@ -74,5 +76,40 @@ void BM_IconPosRelayout(benchmark::State& state) {
   state.counters["gate_asks"] = benchmark::Counter(static_cast<double>(asked) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_IconPosRelayout)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A full rebuild of the task tracker over 30 unchanged tasks, as on every task change: the
+// sort, the pins and filters, and every row taking its fast path (no text parse).
+void BM_TaskListRebuild(benchmark::State& state) {
+  setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
+  logging::SetConsoleLevel(LogLevel::Php);
+  RuntimeCore core;
+  ModuleRegistry registry(Settings::AssetsDir());
+  RegisterClientTables(registry);
+  ViewManager views;
+  TaskData tasks;
+  std::vector<TaskVo> list;
+  for (int id = 1; id <= 30; ++id) {
+    TaskVo t;
+    t.task_id = id;
+    t.task_type = 1 + id % 3;
+    t.task_state = id % 3;
+    t.title = "任务" + std::to_string(id);
+    t.target = TaskTargetVo{1, 9000 + id, "野狼", id % 5, 5, 1, 10, 20};
+    list.push_back(t);
+  }
+  tasks.SetTaskList(list);
+  auto stage = Node::create();
+  MainuiMultiLayout root;
+  root.CreateByParent(stage.get());
+  MainuiTask panel(nullptr);
+  panel.Init(root);
+  for (auto _ : state) panel.HandleTaskList();
+  state.counters["rows"] = static_cast<double>(panel.GetTaskList() ? panel.GetTaskList()->size() : 0);
+}
+BENCHMARK(BM_TaskListRebuild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

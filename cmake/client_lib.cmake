@@ -17,8 +17,9 @@ function(client_test name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  # GoogleTest's headers are the heaviest thing every test file includes.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
+  # GoogleTest's headers are the heaviest thing every test file includes: one precompiled copy
+  # serves every test program (tests/support builds it).
+  target_precompile_headers(${name} REUSE_FROM test_pch)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()

@@ -11,12 +11,14 @@
 #include "protocol/comp_pack_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/login_msg.h"
+#include "protocol/map_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/scene_msg.h"
 #include "protocol/storage_msg.h"
+#include "protocol/task_msg.h"
 
 namespace protocol {
 using AllMessages = std::tuple<
@@ -38,7 +40,8 @@ using AllMessages = std::tuple<
     SCObjEnter, SCObjAttrChange, SCObjMove, SCObjDead, SCObjLeave, SCSkillList, SCDropInfoEvent,
     SCPerformSkill, SCNearAtk, SCChangeDir, SCChongFeng, SCFindTargetSound, SCDogDie, SCAddBuff, SCDelBuff,
     SCDelBuffByType, SCUpdateBuffValue, SCAttackOutput, SCEntityBeHit, SCEntityShangBi, SCChangeDoubleHitCD,
-    SCPetChangeAtkType, SCHitFly, SCChongFeng2, SCSuckBloodAtk, CSWorldBossBackReq, SCGetBossRewardResponse>;
+    SCPetChangeAtkType, SCHitFly, SCChongFeng2, SCSuckBloodAtk, CSWorldBossBackReq, SCGetBossRewardResponse,
+    CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCommonTelePort, CSCreateTeamReq>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

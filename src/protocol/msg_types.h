@@ -58,6 +58,15 @@ enum : uint16_t {
   SCUseTreasureMap = 2154,
   SCDailyRecord = 2155,
   SCWabao = 2156,
+  // task tracker, tasks and party (from 2201 up, requests first)
+  CSFlushTaskList = 2201,
+  CSNpcTalkReq = 2202,
+  CSCreateTeamReq = 2203,
+  SCTaskList = 2251,
+  SCTaskChange = 2252,
+  SCTeamInfo = 2253,
+  // scene map and teleport (from 2301 up, requests first)
+  CSCommonTelePort = 2301,
 
   // items, bag and storage
   CSUseItemReq = 3001,

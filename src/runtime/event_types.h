@@ -81,6 +81,8 @@ inline constexpr EventId<int> GUAJI_TYPE_CHANGE{"GUAJI_TYPE_CHANGE"};
 inline constexpr EventId<int> ATTACK_OBJ_MONSTER_ID{"ATTACK_OBJ_MONSTER_ID"};
 // A boss state of the cross camp battle arrived (FubenData::GetBattleBossInfo).
 inline constexpr EventId<> BOSSEVENT_CHANGE{"BOSSEVENT_CHANGE"};
+// The party changed (TeamData holds the new one).
+inline constexpr EventId<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {
@@ -91,6 +93,8 @@ inline constexpr EventId<std::shared_ptr<msg_info>> CHAT_CHANGE{"CHAT_CHANGE"};
 inline constexpr EventId<bool> SHOW_MAINUI_TASK{"SHOW_MAINUI_TASK"};
 // A named window opened (true) or closed (false): its view name and whether it is open now.
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
+// The task tracker is asked to show one half: 1 the task side, 2 the right-hand side.
+inline constexpr EventId<int> TASK_SHOW_TYPE_CHANGE{"TASK_SHOW_TYPE_CHANGE"};
 }  // namespace MainUIEventType
 
 namespace SettingEventType {}  // namespace SettingEventType

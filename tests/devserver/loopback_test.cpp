@@ -279,3 +279,81 @@ TEST_F(Loopback, TheDevserverKeepsTheDailyMaskAndAnswersTheAttackMode) {
   ASSERT_TRUE(RunUntil([&] { return !modes.empty(); }));
   EXPECT_EQ(modes[0].mode, 2);
 }
+
+TEST_F(Loopback, ARolesTasksComeAfterItsInformationAndFollowTalksAndScenarioChanges) {
+  // A scenario change of the side task (in answer to the list request naming task 5) stays with
+  // the role: the next list shows it.
+  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"replies":[{"when":"CSFlushTaskList",
+      "match":{"task_id":5},"send":[{"msg":"SCTaskChange","fields":{"change_type":2,"task":{"task_id":1001,
+      "task_type":2,"task_state":0,"title":"清理野狼","target":[{"target_type":1,"id":9001,"name":"野狼",
+      "cur_value":3,"target_value":5,"scene_id":1,"x":30,"y":40}]}}}]}]})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  std::vector<std::string> order;
+  std::vector<SCTaskList> lists;
+  std::vector<SCTaskChange> changes;
+  std::vector<SCRoleListAck> roles;
+  std::vector<SCCreateRoleAck> created;
+  net_->RegisterMsgOperate<SCMainRoleInfo>(pool_->Register<SCMainRoleInfo>(), [&](const SCMainRoleInfo&) { order.push_back("role"); });
+  net_->RegisterMsgOperate<SCTaskList>(pool_->Register<SCTaskList>(), [&](const SCTaskList& m) {
+    lists.push_back(m);
+    order.push_back("tasks");
+  });
+  net_->RegisterMsgOperate<SCTaskChange>(pool_->Register<SCTaskChange>(), [&](const SCTaskChange& m) { changes.push_back(m); });
+  net_->RegisterMsgOperate<SCRoleListAck>(pool_->Register<SCRoleListAck>(), [&](const SCRoleListAck& m) { roles.push_back(m); });
+  net_->RegisterMsgOperate<SCCreateRoleAck>(pool_->Register<SCCreateRoleAck>(), [&](const SCCreateRoleAck& m) { created.push_back(m); });
+  ASSERT_TRUE(Connect(server.game_port()));
+  auto& login = pool_->GetProtocol<CSLoginReq>();
+  login.account = "dev_tasks";
+  ASSERT_TRUE(login.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return !roles.empty(); }));
+  auto& create = pool_->GetProtocol<CSCreateRoleReq>();
+  create.name = "任";
+  ASSERT_TRUE(create.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return !created.empty(); }));
+  auto& enter = pool_->GetProtocol<CSLoginRoleReq>();
+  enter.account_id = roles[0].account_id;
+  enter.role_id = created[0].role_id;
+  ASSERT_TRUE(enter.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return !lists.empty(); }));
+  ASSERT_GE(order.size(), 2u);
+  EXPECT_EQ(order[0], "role");
+  EXPECT_EQ(order[1], "tasks");
+  // A new role: the first main task (talk to NPC 7 at (59, 85) of scene 1) and a counted side task.
+  ASSERT_EQ(lists[0].tasks.size(), 2u);
+  const TaskInfo& main = lists[0].tasks[0];
+  EXPECT_EQ(main.task_id, 2);
+  ASSERT_EQ(main.target.size(), 1u);
+  EXPECT_EQ(main.target[0].id, 7);
+  ASSERT_EQ(main.npc.size(), 1u);
+  EXPECT_EQ(main.npc[0].scene_id, 1);
+  EXPECT_EQ(main.npc[0].x, 59);
+  EXPECT_EQ(main.npc[0].y, 85);
+  const TaskInfo& side = lists[0].tasks[1];
+  EXPECT_EQ(side.task_id, 1001);
+  ASSERT_EQ(side.target.size(), 1u);
+  EXPECT_EQ(side.target[0].cur_value, 0);
+  EXPECT_EQ(side.target[0].target_value, 5);
+
+  // Talking to NPC 7 completes the talk target.
+  auto& talk = pool_->GetProtocol<CSNpcTalkReq>();
+  talk.obj_id = 7;
+  ASSERT_TRUE(talk.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return !changes.empty(); }));
+  EXPECT_EQ(changes[0].change_type, 2);
+  EXPECT_EQ(changes[0].task.task_id, 2);
+  EXPECT_EQ(changes[0].task.task_state, 2);
+  EXPECT_EQ(changes[0].task.target[0].cur_value, 1);
+
+  // The scenario's change, then the list with both changes kept.
+  auto& flush = pool_->GetProtocol<CSFlushTaskList>();
+  flush.task_id = 5;
+  ASSERT_TRUE(flush.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return changes.size() == 2; }));
+  EXPECT_EQ(changes[1].task.target[0].cur_value, 3);
+  flush.task_id = 0;
+  ASSERT_TRUE(flush.EncodeAndSend());
+  ASSERT_TRUE(RunUntil([&] { return lists.size() == 2; }));
+  ASSERT_EQ(lists[1].tasks.size(), 2u);
+  EXPECT_EQ(lists[1].tasks[0].task_state, 2);
+  EXPECT_EQ(lists[1].tasks[1].target[0].cur_value, 3);
+}

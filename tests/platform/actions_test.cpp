@@ -86,6 +86,34 @@ TEST_F(ActionsTest, RemoveSelfWaitsForTheEndOfTheStep) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(ActionsTest, BezierFollowsTheCubicCurveAndEndsOnItsEnd) {
+  // From (0, 0) over (0, 0) and (200, 100) to (400, 0): at half time the curve is at
+  // 0.375 * c1 + 0.375 * c2 + 0.125 * end = (125, 37.5).
+  Node* to = ui().addChild(Node::create());
+  to->runAction(BezierTo::create(0.8, BezierConfig{{0, 0}, {200, 100}, {400, 0}}));
+  // The relative form from (10, 10), with a move of its own running beside it: the two add up.
+  Node* by = ui().addChild(Node::create());
+  by->setPosition(10, 10);
+  by->runAction(BezierBy::create(0.8, BezierConfig{{0, 0}, {200, 100}, {400, 0}}));
+  by->runAction(MoveBy::create(0.8, {0, 40}));
+  Advance(0.4);
+  EXPECT_NEAR(to->getPositionX(), 125, 1e-3);
+  EXPECT_NEAR(to->getPositionY(), 37.5, 1e-3);
+  EXPECT_NEAR(by->getPositionX(), 135, 1e-3);
+  EXPECT_NEAR(by->getPositionY(), 10 + 37.5 + 20, 1e-3);
+  Advance(0.4);
+  EXPECT_EQ(to->getPosition(), Vec2(400, 0));
+  EXPECT_NEAR(by->getPositionX(), 410, 1e-3);
+  EXPECT_NEAR(by->getPositionY(), 50, 1e-3);
+  EXPECT_EQ(to->getNumberOfRunningActions(), 0u);
+  // A copy starts from wherever its own node stands.
+  Node* copy = ui().addChild(Node::create());
+  copy->setPosition(400, 300);
+  copy->runAction(BezierTo::create(0.8, BezierConfig{{0, 0}, {200, 100}, {400, 0}})->clone());
+  Advance(0.8);
+  EXPECT_EQ(copy->getPosition(), Vec2(400, 0));
+}
+
 TEST_F(ActionsTest, RegistryBuildsFreshCopiesOrNothing) {
   EXPECT_EQ(CreateActionByName("no_such_action"), nullptr);
   Node* a = ui().addChild(Node::create());

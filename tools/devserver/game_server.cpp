@@ -11,7 +11,10 @@
 #include "protocol/mainui_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
+#include "protocol/storage_msg.h"
+#include "protocol/task_msg.h"
 #include "runtime/net/frame.h"
+#include "runtime/net/msg_codec.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 
@@ -132,12 +135,15 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
     for (auto it = rep.match.begin(); it != rep.match.end() && match; ++it)
       match = fields->contains(it.key()) && (*fields)[it.key()] == it.value();
     if (!match) continue;
-    if (rep.after) BuiltIn(s, e->name, *fields);
-    for (const auto& send : rep.send) s->Send(send.frame);
+    if (rep.after) BuiltIn(s, e->name, *fields, body);
+    for (const auto& send : rep.send) {
+      s->Send(send.frame);
+      KeepTaskChange(s, send.frame);
+    }
     if (rep.close) s->CloseAfterSends();
     return;
   }
-  BuiltIn(s, e->name, *fields);
+  BuiltIn(s, e->name, *fields, body);
 }
 
 // Credentials stay out of the record: whoever reads it sees that one was sent, not which.
@@ -219,6 +225,50 @@ void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
   });
 }
 
+RoleItems::Purse GameServer::PurseOf(int64_t role_id) {
+  auto& attrs = world_.role_attrs[role_id].attrs;
+  return {attrs[static_cast<int>(OBJ_ATTR::ACTOR_COIN)], attrs[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)]};
+}
+
+int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t> series) {
+  int sent = 0;
+  std::vector<std::string> frames;
+  int64_t role_id = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    // The role's items change once, whichever of its connections hears it.
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      frames = ItemsOf(role_id).Wear(slot, series);
+    }
+    for (const auto& f : frames) s->Send(f);
+    ++sent;
+  }
+  return sent;
+}
+
+RoleTasks& GameServer::TasksOf(int64_t role_id) {
+  auto it = world_.role_tasks.find(role_id);
+  if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
+  return it->second;
+}
+
+void GameServer::KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame) {
+  if (s->role_id == 0) return;
+  netframe::FrameDecoder decoder;
+  decoder.Append(frame);
+  uint16_t type = 0;
+  std::string_view body;
+  if (decoder.Next(type, body) != netframe::FrameDecoder::Result::kFrame || type != msg_type::SCTaskChange) return;
+  const MsgCodecEntry* e = table_.ByType(type);
+  std::string reason;
+  auto fields = e ? e->from_body(body, reason) : std::nullopt;
+  if (!fields) return;
+  SCTaskChange change;
+  refl::FromJson(*fields, change);
+  TasksOf(s->role_id).Apply(change);
+}
+
 std::string GameServer::AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs) {
   SCMainRoleAttr msg;
   for (const auto& [k, v] : attrs) msg.attrs.push_back({k, v});
@@ -290,7 +340,8 @@ int GameServer::SendServerTime() {
   return sent;
 }
 
-void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f,
+                         std::string_view body) {
   std::string frame;
   if (name == "CSHeartBeat") {
     s->Send(ServerTimeFrame());
@@ -362,6 +413,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const RoleItems& items = ItemsOf(it->role_id);
     s->Send(items.WornListFrame());
     s->Send(items.RecycleSettingFrame());
+    s->Send(items.RecycleTaskFrame());
+    s->Send(items.StorageLockFrame());
+    s->Send(items.StorageMoneyFrame());
+    s->Send(TasksOf(it->role_id).TaskListFrame());
     StartClock(s);
     s->role_name = it->role_name;
     s->sex = it->sex;
@@ -450,12 +505,22 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       if (r != roles.end()) s->Send(MainRoleInfoFrame(*r));
       for (auto& out : SceneOf(s->role_id, s->prof).EnterFrames()) s->Send(std::move(out));
     }
-  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f)) {
+  } else if (name == "CSStorageLockReq") {
+    // The passwords are read from the message itself: the decoded fields show them masked.
+    CSStorageLockReq req;
+    std::string reason;
+    if (!netcodec::DecodeBody(body, req, reason)) return;
+    for (auto& out : ItemsOf(s->role_id).Lock(req).frames) s->Send(std::move(out));
+  } else if (auto task_frames = TasksOf(s->role_id).Handle(name, f)) {
+    for (auto& out : *task_frames) s->Send(std::move(out));
+  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, PurseOf(s->role_id))) {
     for (auto& out : answer->frames) s->Send(std::move(out));
-    if (answer->coin_gain != 0) {
-      const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN);
-      ChangeRoleAttrs(s->role_id, {{coin, world_.role_attrs[s->role_id].attrs[coin] + answer->coin_gain}}, {});
-    }
+    const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN), gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+    std::map<int, int64_t> money;
+    auto& attrs = world_.role_attrs[s->role_id].attrs;
+    if (answer->coin_gain != 0) money[coin] = attrs[coin] + answer->coin_gain;
+    if (answer->gold_gain != 0) money[gold] = attrs[gold] + answer->gold_gain;
+    if (!money.empty()) ChangeRoleAttrs(s->role_id, money, {});
     if (answer->auto_recycle)
       ChangeRoleAttrs(s->role_id, {}, {{static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG), *answer->auto_recycle}});
   }
@@ -519,6 +584,13 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   const std::string frame = e->to_frame(fields);
   auto sessions = SessionsOf(account);
   for (const auto& s : sessions) s->Send(frame);
+  // A task change sent to a role stays with the role's tasks.
+  if (msg == "SCTaskChange") {
+    SCTaskChange change;
+    refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, change);
+    for (const auto& s : sessions)
+      if (s->role_id != 0) TasksOf(s->role_id).Apply(change);
+  }
   return static_cast<int>(sessions.size());
 }
 

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <asio.hpp>
@@ -20,6 +22,7 @@
 #include "protocol/login_msg.h"
 #include "role_items.h"
 #include "scene_state.h"
+#include "role_tasks.h"
 #include "scenario.h"
 
 // What the game ports share: the accounts with their roles, so a role created at home is the
@@ -42,6 +45,8 @@ struct GameWorld {
   std::map<int64_t, RoleScene> role_scenes;
   // The shipped assets (the scene tables).
   std::string assets_dir;
+  // Each role's tasks (the starting set when new).
+  std::map<int64_t, RoleTasks> role_tasks;
   int64_t next_account_id = 1001;
   int64_t next_role_id = 900001;
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
@@ -75,6 +80,9 @@ class GameServer {
   int SendMsg(const std::string& account, const std::string& msg, const nlohmann::json& fields);
   // Changes attributes of a role and sends the change to the role's connections.
   void ChangeRoleAttrs(int64_t role_id, const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
+  // Puts bag item `series` on in worn slot `slot` of the role A plays, or without a series takes
+  // that slot off, and sends the changes.
+  int Wear(const std::string& account, int slot, std::optional<int64_t> series);
   // Sends the time message now to every role in the world (after a change of the clock offset).
   int SendServerTime();
 
@@ -83,7 +91,9 @@ class GameServer {
   void Accept();
   void Read(const std::shared_ptr<Session>& s);
   void OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::string_view body);
-  void BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // body: the request as it came, for the one request whose recorded fields are masked.
+  void BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields,
+               std::string_view body);
   std::string RoleListFrame(const std::string& account);
   void Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // A new role's attributes: level from its record, starting money, HP and bag room.
@@ -95,6 +105,10 @@ class GameServer {
   // Respawns of the role's scene, every kSceneTick seconds while the connection lasts.
   void StartSceneTick(const std::shared_ptr<Session>& s);
   static constexpr double kSceneTick = 0.25;
+  RoleItems::Purse PurseOf(int64_t role_id);
+  RoleTasks& TasksOf(int64_t role_id);
+  // A task change that a scenario sends to a role in the world stays with the role's tasks.
+  void KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame);
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.

@@ -26,6 +26,10 @@
 //   GET|POST /dev/attr?account=A&attrs=J[&other_attrs=K]   changes attributes of the role A is
 //                                                playing ({"<key>": value, ...}; a body is
 //                                                taken as attrs) and sends the change -> "ok <count>"
+//   GET  /dev/wear?account=A&slot=N[&series=S]  the role A plays puts bag item S on in worn
+//                                                slot N (what was there goes back to the bag);
+//                                                without a series it takes slot N off
+//                                                -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")
@@ -47,7 +51,7 @@ class Server;
 
 class HttpService {
  public:
-  // A development control: the action ("drop", "transmit", "time", "send", "attr", "received")
+  // A development control: the action ("drop", "transmit", "time", "send", "attr", "wear", "received")
   // with the query's values (a posted body as "fields"); returns the reply's text. Called on the
   // HTTP thread; the game side runs it on its own thread.
   using Control = std::function<std::string(const std::string& action, const std::map<std::string, std::string>& params)>;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -146,9 +147,19 @@ int main(int argc, char** argv) {
     long long offset = 0;
     if (action == "time" && (!ParseWhole(value("offset"), offset) || offset < -kMaxClockOffset || offset > kMaxClockOffset))
       return "error: bad offset";
+    long long worn_slot = 0, worn_series = 0;
+    std::optional<int64_t> piece;
+    if (action == "wear") {
+      if (!ParseWhole(value("slot"), worn_slot) || worn_slot < 0 || worn_slot > 1000) return "error: bad slot";
+      if (!value("series").empty()) {
+        if (!ParseWhole(value("series"), worn_series)) return "error: bad series";
+        piece = worn_series;
+      }
+    }
+    const int slot = static_cast<int>(worn_slot);
     // Shared: a task that outlives a timed-out wait still has its state.
     auto task = std::make_shared<std::packaged_task<std::string()>>([&, action, account, reason, target, msg, fields, attrs,
-                                                                     other, offset]() -> std::string {
+                                                                     other, offset, slot, piece]() -> std::string {
       try {
         if (action == "time") {
           world.clock_offset = offset;
@@ -163,6 +174,7 @@ int main(int argc, char** argv) {
           const nlohmann::json f = fields.empty() ? nlohmann::json::object() : nlohmann::json::parse(fields);
           return "ok " + std::to_string(game->SendMsg(account, msg, f) + cross->SendMsg(account, msg, f));
         }
+        if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
         if (action == "attr") return "ok " + std::to_string(ChangeAttrs(*game, *cross, world, account, attrs.empty() ? fields : attrs, other));
         if (action == "received") {
           nlohmann::json out = nlohmann::json::array();

@@ -26,6 +26,8 @@ MsgItemRecord Record(int64_t series, int item_id, int64_t num, int bind) {
   return r;
 }
 
+constexpr int kReasonTakeOn = 4, kReasonTakeOff = 5;  // the bag addition's reasons
+
 std::vector<MsgItemRecord>::iterator FindSeries(std::vector<MsgItemRecord>& list, int64_t series) {
   return std::find_if(list.begin(), list.end(), [series](const MsgItemRecord& r) { return r.series == series; });
 }
@@ -88,8 +90,114 @@ std::string RoleItems::RecycleSettingFrame() const {
   return Frame(msg);
 }
 
-std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, const nlohmann::json& f) {
+std::string RoleItems::RecycleTaskFrame() const {
+  SCRecycleTaskInfo msg;
+  msg.task_list = recycle_tasks;
+  return Frame(msg);
+}
+
+std::string RoleItems::StorageLockFrame() const {
+  SCStoragLockType msg;
+  msg.lock_type = storage_lock;
+  return Frame(msg);
+}
+
+std::string RoleItems::StorageMoneyFrame() const {
+  SCStoragMoney msg;
+  msg.gold_val = storage_gold;
+  msg.coin_val = storage_coin;
+  return Frame(msg);
+}
+
+RoleItems::Answer RoleItems::Lock(const CSStorageLockReq& req) {
+  // The passwords never reach the devserver's output either: a refusal names the operation.
+  enum { kUnlock = 1, kLockAgain = 2, kSet = 3, kChange = 4, kRemove = 5 };
+  const bool has = !storage_password.empty();
+  const bool right = has && req.password == storage_password;
+  bool done = false;
+  switch (req.req_type) {
+    case kUnlock:
+      if ((done = right)) storage_lock = kUnlocked;
+      break;
+    case kLockAgain:
+      if ((done = has)) storage_lock = kLocked;
+      break;
+    case kSet:
+      if ((done = !has && !req.password.empty())) {
+        storage_password = req.password;
+        storage_lock = kLocked;
+      }
+      break;
+    case kChange:
+      if ((done = right && !req.n_password.empty())) storage_password = req.n_password;
+      break;
+    case kRemove:
+      if ((done = right)) {
+        storage_password.clear();
+        storage_lock = kNotLocked;
+      }
+      break;
+    default: break;
+  }
+  if (!done) std::fprintf(stderr, "devserver: storage lock operation %d refused\n", req.req_type);
   Answer a;
+  a.frames.push_back(StorageLockFrame());
+  return a;
+}
+
+std::vector<std::string> RoleItems::Wear(int slot, std::optional<int64_t> series) {
+  std::vector<std::string> out;
+  std::optional<MsgItemRecord> put_on;
+  if (series) {
+    auto it = FindSeries(bag, *series);
+    if (it == bag.end()) {
+      std::fprintf(stderr, "devserver: wearing series %lld that is not in the bag refused\n", static_cast<long long>(*series));
+      return out;
+    }
+    put_on = *it;
+    bag.erase(it);
+    SCDeleteOneItem gone;
+    gone.series = *series;
+    out.push_back(Frame(gone));
+  } else if (!worn.count(slot)) {
+    std::fprintf(stderr, "devserver: worn slot %d is empty\n", slot);
+    return out;
+  }
+  // What the slot held goes back to the bag, after the new piece has left it.
+  std::optional<MsgItemRecord> back;
+  if (auto it = worn.find(slot); it != worn.end()) {
+    back = it->second;
+    worn.erase(it);
+  }
+  SCWornEquipChange change;
+  change.slot = slot;
+  if (put_on) {
+    put_on->index = -1;
+    worn[slot] = *put_on;
+    change.equip = *put_on;
+  } else {
+    change.taken_off = 1;
+  }
+  out.push_back(Frame(change));
+  if (back) {
+    back->index = static_cast<int32_t>(bag.size());
+    bag.push_back(*back);
+    SCAddOneItemToBag added;
+    added.equip = *back;
+    added.reason = put_on ? kReasonTakeOn : kReasonTakeOff;
+    out.push_back(Frame(added));
+  }
+  Renumber(bag);
+  return out;
+}
+
+std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, const nlohmann::json& f, Purse purse) {
+  Answer a;
+  auto locked = [&] {
+    if (storage_lock != kLocked) return false;
+    std::fprintf(stderr, "devserver: %s refused: the storage is locked\n", name.c_str());
+    return true;
+  };
   auto bad_page = [&](int page) {
     if (page >= 1 && page <= kStoragePages) return false;
     std::fprintf(stderr, "devserver: %s for storage page %d refused\n", name.c_str(), page);
@@ -123,7 +231,7 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
     const int page = f.value("storage_id", 0);
     const int64_t series = f.value("item_series", int64_t{0});
     auto it = FindSeries(bag, series);
-    if (bad_page(page)) return a;
+    if (bad_page(page) || locked()) return a;
     if (it == bag.end() || storage[page].size() >= static_cast<size_t>(kStorageCells)) {
       std::fprintf(stderr, "devserver: storing series %lld on page %d refused\n", static_cast<long long>(series), page);
       return a;
@@ -143,7 +251,7 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
   } else if (name == "CSMoveItemToBagFromStorage") {
     const int page = f.value("storage_id", 0);
     const int64_t series = f.value("item_series", int64_t{0});
-    if (bad_page(page)) return a;
+    if (bad_page(page) || locked()) return a;
     auto& cells = storage[page];
     auto it = FindSeries(cells, series);
     if (it == cells.end()) {
@@ -174,8 +282,30 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
       gone.series = series;
       a.frames.push_back(Frame(gone));
       a.coin_gain += kRecycleCoin;
+      for (int64_t& progress : recycle_tasks) ++progress;
     }
     Renumber(bag);
+    if (a.coin_gain > 0) a.frames.push_back(RecycleTaskFrame());
+  } else if (name == "CSStorageLockTypeReq") {
+    a.frames.push_back(StorageLockFrame());
+  } else if (name == "CSStorageMoneyReq") {
+    // type 1 deposits the role's money, 2 takes stored money back; the answer is the storage's
+    // money, changed or not.
+    const int type = f.value("type", 0), kind = f.value("money_type", 0);
+    const int64_t num = f.value("money_num", int64_t{0});
+    const bool coin = kind == kMoneyCoin;
+    int64_t& stored = coin ? storage_coin : storage_gold;
+    const int64_t held = coin ? purse.coin : purse.gold;
+    const bool ok = !locked() && (kind == kMoneyCoin || kind == kMoneyGold) && num > 0 &&
+                    ((type == 1 && num <= held) || (type == 2 && num <= stored));
+    if (ok) {
+      const int64_t change = type == 1 ? num : -num;
+      stored += change;
+      (coin ? a.coin_gain : a.gold_gain) = -change;
+    } else {
+      std::fprintf(stderr, "devserver: storage money %d of kind %d, %lld refused\n", type, kind, static_cast<long long>(num));
+    }
+    a.frames.push_back(StorageMoneyFrame());
   } else if (name == "CSRecycleSettingInfo") {
     recycle_settings.clear();
     for (const auto& w : f.value("setting_data", nlohmann::json::array()))

@@ -1,9 +1,15 @@
 #pragma once
-// A role's items as the devserver keeps them: the bag, the storage pages, what the role wears
-// and its recycle settings, with the scripted answers to the item requests. A new role starts
-// with a small bag (a drug, a piece of equipment, a choose-one gift, a few materials) and one
-// worn piece. There are no game rules: an item is used by lowering its count, a recycled piece
-// simply leaves the bag and pays a fixed coin.
+// A role's items as the devserver keeps them: the bag, the storage pages with their lock and
+// money, what the role wears, its recycle settings and recycle task progress, with the scripted
+// answers to the item requests. A new role starts with a small bag (a drug, a piece of
+// equipment, a choose-one gift, a few materials) and one worn piece. There are no game rules:
+// an item is used by lowering its count, a recycled piece simply leaves the bag, pays a fixed
+// coin and counts one towards every recycle task.
+//
+// The storage lock: a password set locks the storage (state 2); the right password unlocks it
+// for now (1) until it is locked again; removing the password leaves it open (0). The devserver
+// alone judges a password. While locked, nothing moves into or out of the storage. Every lock
+// request is answered with the state, changed or not.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/bag_msg.h"
+
+struct CSStorageLockReq;
 
 struct RoleItems {
   // Item ids of the shipped item table.
@@ -26,24 +34,42 @@ struct RoleItems {
   static constexpr int kStoragePages = 5;
   static constexpr int kStorageCells = 45;  // cells of one storage page
   static constexpr int64_t kRecycleCoin = 100;  // coin paid for each recycled piece
+  static constexpr int kRecycleTasks = 3;       // the shipped recycle table's tasks
+  static constexpr int kMoneyCoin = 1, kMoneyGold = 3;  // storage money kinds
+  static constexpr int kNotLocked = 0, kUnlocked = 1, kLocked = 2;
 
   std::vector<MsgItemRecord> bag;
   std::map<int, std::vector<MsgItemRecord>> storage;  // by page, from 1
   std::map<int, MsgItemRecord> worn;                  // by worn slot
   std::vector<uint64_t> recycle_settings;             // as the client last sent them
+  std::vector<int64_t> recycle_tasks = std::vector<int64_t>(kRecycleTasks, 0);
+  std::string storage_password;  // empty: none set
+  int storage_lock = kNotLocked;
+  int64_t storage_coin = 0, storage_gold = 0;
   int64_t next_series = 0;
 
   // The starting state of a new role; series are made unique per role.
   static RoleItems Starting(int64_t role_id);
 
-  // What one request changes: the frames to send back, coin to add, and a new auto-recycle word.
+  // What one request changes: the frames to send back, money to add to the role (negative:
+  // taken), and a new auto-recycle word.
   struct Answer {
     std::vector<std::string> frames;
     int64_t coin_gain = 0;
+    int64_t gold_gain = 0;
     std::optional<int64_t> auto_recycle;
   };
+  // The role's money, which storage deposits draw on.
+  struct Purse {
+    int64_t coin = 0, gold = 0;
+  };
   // The answer to an item request; nullopt when `name` is none of them.
-  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields);
+  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, Purse purse);
+  // The lock request, from the decoded message itself: the recorded fields hide the passwords.
+  Answer Lock(const CSStorageLockReq& req);
+  // Puts bag item `series` on in worn slot `slot` (what was worn there goes back to the bag),
+  // or, without a series, takes slot `slot` off into the bag. Empty when nothing changes.
+  std::vector<std::string> Wear(int slot, std::optional<int64_t> series);
 
   // A new item in the bag (a picked-up drop): its SCAddOneItemToBag.
   std::vector<std::string> AddItem(int item_id, int64_t num);
@@ -53,4 +79,7 @@ struct RoleItems {
   std::string StorageListFrame(int page) const;
   std::string WornListFrame() const;
   std::string RecycleSettingFrame() const;
+  std::string RecycleTaskFrame() const;
+  std::string StorageLockFrame() const;
+  std::string StorageMoneyFrame() const;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <tuple>
+#include <utility>
 
 #include "protocol/scene_msg.h"
 #include "runtime/models/obj_attr.h"
@@ -67,6 +69,21 @@ void RoleScene::Enter(const std::string& assets_dir, int scene) {
     o.respawns = s.respawns;
     objs[o.obj_id] = o;
   }
+}
+
+std::optional<std::pair<int, int>> RoleScene::NpcSpot(const std::string& assets_dir, int scene, int npc_id) {
+  std::ifstream in(assets_dir + "/scripts/config/scenes/scene_" + std::to_string(scene) + ".json");
+  const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+  if (!table.is_object()) return std::nullopt;
+  auto num = [](const nlohmann::json& j, const char* key) {
+    return j.is_object() && j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : 0;
+  };
+  if (table.contains("npcs") && table["npcs"].is_array())
+    for (const auto& n : table["npcs"])
+      if (num(n, "npc_id") == npc_id && npc_id != 0) return std::make_pair(num(n, "x"), num(n, "y") + 1);
+  const nlohmann::json entry = table.value("entry_point", nlohmann::json::object());
+  if (num(entry, "x") > 0 || num(entry, "y") > 0) return std::make_pair(num(entry, "x"), num(entry, "y"));
+  return std::make_pair(int{kStartX}, int{kStartY});
 }
 
 std::string RoleScene::EnterFrame(const Obj& o) {
@@ -205,19 +222,29 @@ std::optional<RoleScene::Answer> RoleScene::Handle(const std::string& assets_dir
     objs.erase(it);
     return a;
   }
-  if (name == "CSCommonTelePort" || name == "CSQuicklyTransportReq") {
-    // A tile of this scene (param 1 and 2) or another scene (value 1 names it, 2 and 3 the tile).
+  if (name == "CSQuicklyTransportReq") {
+    // Every quick teleport leads back to the start tile of the scene.
     Answer a;
-    const int to_scene = f.value("param_value_1", scene_id);
-    const int to_x = f.value("param_value_2", kStartX), to_y = f.value("param_value_3", kStartY);
-    if (name == "CSQuicklyTransportReq" || to_scene == scene_id) {
-      if (name == "CSQuicklyTransportReq") {
-        x = kStartX;
-        y = kStartY;
-      } else {
-        x = to_x;
-        y = to_y;
-      }
+    x = kStartX;
+    y = kStartY;
+    SCObjMove move;
+    move.obj_id = role_obj_id;
+    move.pos_x = x;
+    move.pos_y = y;
+    a.frames.push_back(Frame(move));
+    a.moved = true;
+    return a;
+  }
+  if (name == "CSCommonTelePort") {
+    // Next to an NPC (transmit_type 1: value 1 the NPC id, value 2 its scene, 0 this one); other
+    // kinds are only recorded.
+    Answer a;
+    if (f.value("transmit_type", 0) != kTpToNpcAtSameScene) return a;
+    const int to_scene = f.value("param_value_2", 0) > 0 ? f.value("param_value_2", 0) : scene_id;
+    const auto spot = NpcSpot(assets_dir, to_scene, f.value("param_value_1", 0));
+    if (!spot) return a;
+    if (to_scene == scene_id) {
+      std::tie(x, y) = *spot;
       SCObjMove move;
       move.obj_id = role_obj_id;
       move.pos_x = x;
@@ -232,8 +259,7 @@ std::optional<RoleScene::Answer> RoleScene::Handle(const std::string& assets_dir
       a.frames.push_back(Frame(leave));
     }
     Enter(assets_dir, to_scene);
-    x = to_x;
-    y = to_y;
+    std::tie(x, y) = *spot;
     a.entered_scene = to_scene;
     return a;
   }

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@ struct RoleScene {
   static constexpr double kRespawnSeconds = 8;
   static constexpr double kAttackInterval = 0.5;
   static constexpr int kBuffGroupOfSelfSkills = 11;
+  static constexpr int kTpToNpcAtSameScene = 1;  // CSCommonTelePort's transmit_type
 
   struct Obj {
     int64_t obj_id = 0;
@@ -66,4 +68,7 @@ struct RoleScene {
  private:
   Answer Hit(int64_t target, int skill_id, double now, bool plain, int dir);
   static std::string EnterFrame(const Obj& o);
+  // Where a teleport to the NPC puts the role: the tile below the NPC's in the scene table, else
+  // the scene's entry point (the start tile when the table has none); nothing without a table.
+  static std::optional<std::pair<int, int>> NpcSpot(const std::string& assets_dir, int scene, int npc_id);
 };

@@ -9,7 +9,8 @@
 #include "config/tables/item_config.h"
 
 inline std::optional<int32_t> FirstCondition(const ItemConfigRecord& cfg, int cond) {
-  for (const ItemUseCond& c : cfg.conds)
+  if (!cfg.conds) return std::nullopt;
+  for (const ItemUseCond& c : *cfg.conds)
     if (c.cond == cond) return static_cast<int32_t>(c.value);
   return std::nullopt;
 }

@@ -42,6 +42,7 @@
 #include "config/server/foundry_soul_tables.h"
 #include "config/server/god_equip_tables.h"
 #include "config/server/treasure_map_table.h"
+#include "config/server/task_tables.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void RegisterServiceScheduleTables(ModuleRegistry& registry) {
   RegisterPetActiveTable(registry);
   RegisterHeadTitleTables(registry);
   RegisterNpcTeleportTables(registry);
+  RegisterTaskTables(registry);
 }
 
 // Their global-table modules; MapLabels takes its names from Lang.SceneName.

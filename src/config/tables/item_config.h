@@ -79,7 +79,7 @@ struct ItemConfigRecord {
   int useDurDrop = 0;
   int skillSpellType = 0;
   std::vector<ItemStaticAttr> staitcAttrs;
-  std::vector<ItemUseCond> conds;
+  std::optional<std::vector<ItemUseCond>> conds;  // absent in a row that has no condition list
   KeyedRows<std::string, bool> flags;  // e.g. "canDeal"
   KeyedRows<std::string, int64_t> seal;
   FIELDS(item_id, desc, getWay, useType, color, show_quality, composeFlag, canDeal, id, name, type, showQuality,

@@ -3,14 +3,19 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/random.h"
+#include "config/text/text_tables.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/xui_base_view.h"
 #include "game/cool_chat/cool_chat_data.h"
+#include "game/equip_star/equip_star_data.h"
+#include "game/vip/vip_ctrl.h"
 #include "runtime/event_types.h"
 #include "runtime/models/role_data.h"
+#include "runtime/ui/system_hint.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -67,12 +72,19 @@ BagCtrl::BagCtrl() : Singleton(this, "[BagCtrl] Attemp to create a singleton twi
   item_data_->SetGetItemHook([this](int item_id) { PlayAnimationOnGetItem(item_id); });
   item_data_->SetBagFullHook([this](const ItemRecord& r) { OnBagFull(r); });
   bag_data_->SetPrivilegeCheck([this] { return IsBuyPrivilege(); });
+  // The star total counts what this controller's worn model holds.
+  EquipStarData::SetWornSource([this] {
+    PieceList worn;
+    for (const auto& [slot, rec] : equip_data_->GetDataList()) worn.push_back(ItemData::Config(rec.item_id));
+    return worn;
+  });
   init_page = 1;
   init_index = 3;
 }
 
 BagCtrl::~BagCtrl() {
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
+  EquipStarData::SetWornSource(nullptr);
   animation_item_queue_.clear();
   if (item_data_) {
     item_data_->UnNotifyDataChangeCallBack(itemdata_change_callback);
@@ -84,7 +96,7 @@ BagCtrl::~BagCtrl() {
   item_data_.reset();
 }
 
-void BagCtrl::SetPrivilegeCheck(std::function<bool()> fn) { privilege_check_ = std::move(fn); }
+bool BagCtrl::IsBuyPrivilege() const { return VipCtrl::Instance && VipCtrl::Instance->vip_data->IsBuyPrivilege(); }
 
 void BagCtrl::RegisterAllProtocols() {
   RegisterProtocol(&BagCtrl::OnRoleBagItemList);
@@ -320,7 +332,10 @@ void BagCtrl::OnSCRecycleTaskInfo(const SCRecycleTaskInfo& msg) {
   bag_data_->SetRecycleTaskList(msg.task_list);
   bag_data_->ResetRecycleBagList(true);
   Flush(ViewName::Recycle, 0, "all");
-  if (msg.nYbCount > 0) Log("[BagCtrl] recycle gold award ", msg.nYbCount);
+  if (msg.nYbCount > 0 && SystemHint::Instance) {
+    const std::string gold = Language::Instance ? Language::Instance->Text("Common", "Gold") : "";
+    SystemHint::Instance->FloatingAwardYB(msg.nYbCount, gold);
+  }
 }
 
 void BagCtrl::OnSCRecycleSettingInfo(const SCRecycleSettingInfo& msg) {
@@ -353,20 +368,4 @@ void BagCtrl::OnOpenItemGiftView(int item_id) {
   if (!ViewManager::Instance) return;
   ViewManager::Instance->FlushView(ViewName::ItemGiftView, 0, "item_id", ViewValue::Map({{"item_id", item_id}}));
   ViewManager::Instance->Open(ViewName::ItemGiftView);
-}
-
-// ---- get-item fly
-
-void BagCtrl::PlayAnimationOnGetItem(int item_id) {
-  animation_item_queue_.push_back(item_id);
-  while (animation_item_queue_.size() > kFlyQueue) animation_item_queue_.pop_front();
-}
-
-void BagCtrl::Update(double now_time, double) {
-  if (animation_item_queue_.empty()) return;
-  if (now_time - prve_play_animation_time < kFlyGap) return;
-  prve_play_animation_time = now_time;
-  const int item_id = animation_item_queue_.front();
-  animation_item_queue_.pop_front();
-  StartFlyItem(item_id);
 }

@@ -15,6 +15,9 @@
 // - A recycle of more than maxRecycleCount pieces goes out in several requests, each counting
 //   its own list.
 // - Storage passwords are never logged; their dump is masked.
+// - There is no experience-ball use here: nothing defines when a ball counts as full.
+// - A full bag list recounts the chat decorations' red dots only; the shape-shift model, which
+//   would recount its own after it, does not exist yet.
 #include <deque>
 #include <memory>
 #include <optional>
@@ -31,6 +34,7 @@
 class ItemData;
 class BagData;
 class EquipData;
+class RandomSource;
 struct ItemRecord;
 
 class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> {
@@ -106,13 +110,15 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   void StartFlyItem(int item_id);
   const std::deque<int>& animation_item_queue() const { return animation_item_queue_; }
   int flies_started() const { return flies_started_; }
+  // Where the trail's control point comes from; tests seed it.
+  RandomSource& fly_random();
 
   int init_page = 1;
   int init_index = 3;
 
-  // The VIP privilege that automatic recycling needs (the VIP model answers it). Unset: bought.
-  void SetPrivilegeCheck(std::function<bool()> fn);
-  bool IsBuyPrivilege() const { return !privilege_check_ || privilege_check_(); }
+  // The VIP privilege that automatic recycling needs, as the VIP model answers it; not bought
+  // while there is no VIP model.
+  bool IsBuyPrivilege() const;
 
  private:
   void RegisterAllProtocols();
@@ -144,6 +150,7 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   std::deque<int> animation_item_queue_;
   double prve_play_animation_time = 0;
   int flies_started_ = 0;
+  std::unique_ptr<RandomSource> fly_random_;
   std::shared_ptr<std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>,
                                      std::optional<int>)>>
       itemdata_change_callback;
@@ -152,7 +159,6 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   int kept_all_pages_ = 0;
   bool bag_list_asked_again_ = false;
   std::optional<int> item_gift_id_;
-  std::function<bool()> privilege_check_;
 };
 
 // The item record of a message's record.

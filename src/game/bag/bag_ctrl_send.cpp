@@ -212,13 +212,3 @@ void BagCtrl::SendStorageChangeLockReq(const std::string& password, const std::s
   SendStorageLockReq(LOCK_OP_ID::OP_CHG_LOCK, password, n_password);
 }
 void BagCtrl::SendStorageDelLockReq(const std::string& password) { SendStorageLockReq(LOCK_OP_ID::OP_DEL_LOCK, password); }
-
-void BagCtrl::StartFlyItem(int item_id) {
-  // The target is the HUD's bag icon; before the HUD has one the id is spent.
-  if (!ViewManager::Instance) return;
-  auto [target, ready] = ViewManager::Instance->GetUiNode(ViewName::MainUi, ViewName::Bag);
-  if (!target) return;
-  const ItemConfigRecord* cfg = ItemData::Config(item_id);
-  if (!cfg || cfg->icon <= 0) return;
-  ++flies_started_;
-}

@@ -180,7 +180,10 @@ class BagData : public Singleton<BagData> {
  private:
   struct Touched;
   bool PrivilegeBought() const { return !privilege_check_ || privilege_check_(); }
-  void UpdatePreselection(const RecycleAreaRow& area, const AreaData::Box& box, const Touched& touched, int state);
+  // Touched entries of the open recycle list take the maps' answer after a box changed.
+  void UpdatePreselection(const RecycleAreaRow& area, const AreaData::Box& box, const Touched& touched);
+  // Writes one box's state into the lookup maps and notes what it touched.
+  void ApplyBox(const RecycleAreaRow& area, const AreaData::Box& box, int state, Touched& touched);
   void ScheduleAutoRecycle(double delay);
   const ItemRecord* StorageCell(int page, int cell) const;
   Page* StoragePage(int page);

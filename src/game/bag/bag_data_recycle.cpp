@@ -19,7 +19,8 @@ constexpr int kValidTag = 0;  // grade slot marking a sign key as valid
 constexpr int kCondTransferJob = 21;
 
 std::optional<int> JobOf(const ItemConfigRecord& cfg) {
-  for (const auto& c : cfg.conds)
+  if (!cfg.conds) return std::nullopt;
+  for (const auto& c : *cfg.conds)
     if (c.cond == kCondTransferJob) return static_cast<int>(c.value);
   return std::nullopt;
 }
@@ -147,7 +148,9 @@ void BagData::SetRecycleSettingList(const std::vector<uint64_t>& setting_list) {
         continue;
       }
       recycleSettingList[page][p] = flag;
-      HandleSettingEquipData(page, p, flag, false);
+      // The maps start empty, so only ticked boxes write: a cleared box later on the page must
+      // not undo an earlier ticked box that marks the same entries (the two pet boxes).
+      if (flag) HandleSettingEquipData(page, p, flag, false);
     }
   }
   GetAutoRecycleBoxIndex();
@@ -167,6 +170,23 @@ void BagData::HandleSettingEquipData(int page, int position, int flag, bool chan
   if (!area || !box) return;
   const int state = flag >= 1 ? 1 : 0;
   Touched touched;
+  ApplyBox(*area, *box, state, touched);
+  if (!state) {
+    // What a cleared box removed may still be marked by another ticked box of its area.
+    if (auto p = recycle_setting_data.find(page); p != recycle_setting_data.end())
+      if (auto a = p->second.find(RecycleKeyArea(box->row.key)); a != p->second.end())
+        for (const AreaData::Box& other : a->second.area_list)
+          if (other.count_index != position && GetRecycleSettingBoxData(page, other.count_index) == 1) {
+            Touched ignored;
+            ApplyBox(*area, other, 1, ignored);
+          }
+  }
+  if (change_select) UpdatePreselection(*area, *box, touched);
+}
+
+void BagData::ApplyBox(const RecycleAreaRow& area_row, const AreaData::Box& box_row, int state, Touched& touched) {
+  const RecycleAreaRow* area = &area_row;
+  const AreaData::Box* box = &box_row;
   auto put = [](std::map<int, int>& m, int k, int v) {
     if (v) m[k] = 1;
     else m.erase(k);
@@ -202,11 +222,9 @@ void BagData::HandleSettingEquipData(int page, int position, int flag, bool chan
       touched.ids.insert(id);
     }
   }
-  if (change_select) UpdatePreselection(*area, *box, touched, state);
 }
 
-void BagData::UpdatePreselection(const RecycleAreaRow& area, const AreaData::Box& box, const Touched& touched,
-                                 int state) {
+void BagData::UpdatePreselection(const RecycleAreaRow& area, const AreaData::Box& box, const Touched& touched) {
   const bool has_types = area.itemTypeList && !area.itemTypeList->empty();
   const int first_type = has_types ? area.itemTypeList->front() : 0;
   auto set_q = [&](int q, int v) {
@@ -239,9 +257,14 @@ void BagData::UpdatePreselection(const RecycleAreaRow& area, const AreaData::Box
     } else if (area.tType) {
       key = type * TYPE_LEN + *area.tType * DEMONTYPE_LEN;
     }
+    // A touched entry takes what the maps say now, which is the box's state unless another
+    // ticked box of the area marks the same entry.
     if (box.row.job > 0) {
       std::optional<int> job = JobOf(*cfg);
-      if (job && touched.job.count({key, *job})) set_q(q, state);
+      if (job && touched.job.count({key, *job})) {
+        auto it = setting_job_data.find(key);
+        set_q(q, it != setting_job_data.end() && it->second.count(*job) ? 1 : 0);
+      }
       continue;
     }
     if (kind == SignGrade && !grade_set(key, kValidTag)) continue;
@@ -249,8 +272,8 @@ void BagData::UpdatePreselection(const RecycleAreaRow& area, const AreaData::Box
       if (grade_set(key, cfg->grade)) set_q(q, grade_set(key, kValidTag) ? 1 : 0);
       continue;
     }
-    if (touched.grade.count({key, cfg->grade})) set_q(q, state);
-    if (area.itemIdList && touched.ids.count(r.item_id)) set_q(q, state);
+    if (touched.grade.count({key, cfg->grade})) set_q(q, grade_set(key, cfg->grade) ? 1 : 0);
+    if (area.itemIdList && touched.ids.count(r.item_id)) set_q(q, setting_equip_id_data.count(r.item_id) ? 1 : 0);
   }
 }
 

@@ -303,8 +303,8 @@ class ItemData : public RunObj, public Singleton<ItemData> {
   static bool GetIsLegendItemEquip(int item_id);
   static bool IsHuaShenItemEquip(std::optional<int> item_id, std::optional<int> type = std::nullopt);
   static bool IsXianjian(int item_id, const ItemConfigRecord* row = nullptr);
-  // ---- use and wear conditions (item_data_cond.cpp). The table keeps no "missing" condition
-  // list: a row without conditions has an empty one, which every role meets.
+  // ---- use and wear conditions (item_data_cond.cpp). A row without a condition list is worn
+  // or used by nobody; an empty list is met by every role.
   static bool IsEnoughEquipCond(int item_id);
   static bool IsEnoughUseCond(const ItemRecord* record);
   static ItemLevel GetItemLevel(int item_id);
@@ -318,10 +318,6 @@ class ItemData : public RunObj, public Singleton<ItemData> {
     return out;
   }
   bool GetIsHasQuickUseItem() const;
-  // Stand-ins until the rebirth and free-VIP models exist: the role's rebirth level and free VIP
-  // level as those models would answer them.
-  static int rebirth_level;
-  static int free_vip_level;
   static bool IsThreeCountriesEquip(int item_id);
   static bool IsThreeCountriesEquip(const ItemConfigRecord* row);
   static bool IsSecretCollectionEquip(int item_id);

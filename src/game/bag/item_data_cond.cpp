@@ -3,43 +3,44 @@
 // types have a use action, and whether the bag holds an item that asks for a choice on use.
 #include <algorithm>
 
-#include "config/server/equip_star_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
+#include "game/circles/circles_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/equip_star/equip_star_ctrl.h"
+#include "game/vip_free/vip_free_ctrl.h"
 #include "runtime/models/role_data.h"
 
 namespace {
 
 int64_t Attr(OBJ_ATTR key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
-// The sum of `star` over the worn plain, pet and four-saints equipment.
-int64_t WornStarTotal() {
-  if (!EquipData::Instance) return 0;
-  PieceList worn;
-  for (const auto& [slot, rec] : EquipData::Instance->GetDataList()) worn.push_back(ItemData::Config(rec.item_id));
-  return GetEquipStarByType(worn);
+// The models of other features the conditions read; 0 while a model is not there.
+int64_t EquipStarTotal() { return EquipStarCtrl::Instance ? EquipStarCtrl::Instance->data->GetEquipStarByType() : 0; }
+int64_t RebirthLevel() { return CirclesData::Instance ? CirclesData::Instance->GetCircleLv() : 0; }
+int64_t FreeVipLevel() { return VipFreeCtrl::Instance ? VipFreeCtrl::Instance->vip_free_data->GetFreeVipLevel() : 0; }
+
+const std::vector<ItemUseCond>& CondsOf(const ItemConfigRecord& cfg) {
+  static const std::vector<ItemUseCond> kNone;
+  return cfg.conds ? *cfg.conds : kNone;
 }
 
 }  // namespace
 
-int ItemData::rebirth_level = 0;
-int ItemData::free_vip_level = 0;
-
 bool ItemData::IsEnoughEquipCond(int item_id) {
   const ItemConfigRecord* cfg = Config(item_id);
-  if (!cfg) return false;
-  for (const auto& c : cfg->conds) {
+  if (!cfg || !cfg->conds) return false;
+  for (const auto& c : *cfg->conds) {
     const int64_t v = c.value;
     switch (c.cond) {
       case UseCondition::ucLevel: if (Attr(OBJ_ATTR::CREATURE_LEVEL) < v) return false; break;
       case UseCondition::ucGender: if (v != Attr(OBJ_ATTR::ACTOR_SEX)) return false; break;
       case UseCondition::ucJob: if (v != 0 && v != Attr(OBJ_ATTR::ACTOR_PROF)) return false; break;
       case UseCondition::ucMinCircle: if (Attr(OBJ_ATTR::ACTOR_CIRCLE) < v) return false; break;
-      case UseCondition::ucEquipStar: if (WornStarTotal() < v) return false; break;
+      case UseCondition::ucEquipStar: if (EquipStarTotal() < v) return false; break;
       case UseCondition::ucMinFlyHeaven: if (Attr(OBJ_ATTR::ACTOR_FLY_HEAVEN) < v) return false; break;
-      case UseCondition::ucMinRebirthLv: if (rebirth_level < v) return false; break;
-      case UseCondition::ucFreeCostVip: if (free_vip_level < v) return false; break;
+      case UseCondition::ucMinRebirthLv: if (RebirthLevel() < v) return false; break;
+      case UseCondition::ucFreeCostVip: if (FreeVipLevel() < v) return false; break;
       default: break;
     }
   }
@@ -48,10 +49,10 @@ bool ItemData::IsEnoughEquipCond(int item_id) {
 
 bool ItemData::IsEnoughUseCond(const ItemRecord* record) {
   const ItemConfigRecord* cfg = Config(record ? record->item_id : 0);
-  if (!cfg) return false;
+  if (!cfg || !cfg->conds) return false;
   if (cfg->type == ItemType::itLittleElementRune && cfg->tianQiLevel >= 3 && cfg->tianQiLevel <= 6)
     return record->smith_1 != 0;
-  for (const auto& c : cfg->conds) {
+  for (const auto& c : *cfg->conds) {
     if (c.cond == UseCondition::ucGender && c.value != Attr(OBJ_ATTR::ACTOR_SEX)) return false;
     if (c.cond == UseCondition::ucJob && c.value != 0 && c.value != Attr(OBJ_ATTR::ACTOR_PROF)) return false;
   }
@@ -62,7 +63,7 @@ ItemLevel ItemData::GetItemLevel(int item_id) {
   ItemLevel out;
   const ItemConfigRecord* cfg = Config(item_id);
   if (!cfg) return out;
-  for (const auto& c : cfg->conds) {
+  for (const auto& c : CondsOf(*cfg)) {
     const int v = static_cast<int>(c.value);
     if (c.cond == UseCondition::ucLevel) out.level = v;
     else if (c.cond == UseCondition::ucMinCircle) out.circle = v;
@@ -75,10 +76,10 @@ ItemLevel ItemData::GetItemLevel(int item_id) {
 bool ItemData::GetIsCanRecycle(int item_id) {
   const ItemConfigRecord* cfg = Config(item_id);
   if (!cfg || cfg->type < 1 || cfg->type > ItemType::equipMaxType) return false;
-  for (const auto& c : cfg->conds) {
-      if (c.cond == UseCondition::ucGender && c.value != 2 && c.value != Attr(OBJ_ATTR::ACTOR_SEX)) return true;
-      if (c.cond == UseCondition::ucJob && c.value != 0 && c.value != Attr(OBJ_ATTR::ACTOR_PROF)) return true;
-    }
+  for (const auto& c : CondsOf(*cfg)) {
+    if (c.cond == UseCondition::ucGender && c.value != 2 && c.value != Attr(OBJ_ATTR::ACTOR_SEX)) return true;
+    if (c.cond == UseCondition::ucJob && c.value != 0 && c.value != Attr(OBJ_ATTR::ACTOR_PROF)) return true;
+  }
   const int64_t score = CommonDataManager::GetAttrSetScore(cfg->staitcAttrs);
   const ItemRecord* worn = EquipData::Instance ? EquipData::Instance->GetEquipByType(cfg->type, cfg->nGodDemonType) : nullptr;
   const ItemConfigRecord* worn_cfg = worn ? Config(worn->item_id) : nullptr;

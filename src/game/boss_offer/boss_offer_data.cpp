@@ -6,8 +6,9 @@
 
 bool BossOfferData::IsOpen() const {
   if (TaskData::Instance) {
-    for (const TaskVo& task : TaskData::Instance->GetTaskList()) {
-      auto it = Config.BossBountyOpenTask.find(task.task_id);
+    for (const TaskPtr& task : TaskData::Instance->GetTaskList()) {
+      if (!task) continue;
+      auto it = Config.BossBountyOpenTask.find(task->task_id);
       if (it != Config.BossBountyOpenTask.end() && it->second) return true;
     }
   }

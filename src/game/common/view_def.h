@@ -24,6 +24,32 @@ inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
 inline constexpr const char* RuneView = "RuneView";
 inline constexpr const char* Chat = "Chat";
+inline constexpr const char* TaskRun = "TaskRun";
+inline constexpr const char* BookTaskNpcDialog = "BookTaskNpcDialog";
+inline constexpr const char* TakeonEquipsTask = "TakeonEquipsTask";
+inline constexpr const char* Team = "Team";
+inline constexpr const char* Guild = "Guild";
+inline constexpr const char* Wing = "Wing";
+inline constexpr const char* Equipment = "Equipment";
+inline constexpr const char* TakeRedenvelopeView = "TakeRedenvelopeView";
+inline constexpr const char* TreasureStoreView = "TreasureStoreView";
+inline constexpr const char* LiLianView = "LiLianView";
+inline constexpr const char* HeavenGoodGift = "HeavenGoodGift";
+inline constexpr const char* TaskQuickPanel = "TaskQuickPanel";
+
+// The names above, for callers that get a view name as data (task tables, special quests) and
+// open only what is a window of ours.
+inline constexpr const char* kAll[] = {MainUi, Login, GmView, Help, CompPack, MainuiGetGiftTip, TreasurestoreTipView,
+                                       Role, Boss, Activity, Liveness, LegendRoad, ProfessionAwakenView,
+                                       FuncOpenPreList, FuncOpenBeforeMar, CrossKingBattle, CrossKingBattleResult,
+                                       CrossKingBattleEnterExitCross, RuneView, Chat, TaskRun, BookTaskNpcDialog,
+                                       TakeonEquipsTask, Team, Guild, Wing, Equipment, TakeRedenvelopeView,
+                                       TreasureStoreView, LiLianView, HeavenGoodGift, TaskQuickPanel};
+inline bool Known(std::string_view name) {
+  for (const char* n : kAll)
+    if (name == n) return true;
+  return false;
+}
 }  // namespace ViewName
 
 // Parts of a window that an opener may ask for beside its tab.
@@ -39,6 +65,13 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"role_intro", 1},
     {"hd_activity_view", 2},
     {"profession_awaken", 3},
+    {"team_info", 1},
+    {"team_near_t", 2},
+    {"team_near_r", 3},
+    {"boss_world", 1},
+    {"boss_shenxiao", 2},
+    {"boss_zhuansheng", 3},
+    {"equipment_qianghua", 1},
 };
 inline std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 #include "config/core/config_manager.h"
+#include "runtime/event_system.h"
+#include "runtime/event_types.h"
 
 namespace {
 std::shared_ptr<const EquipForgeTable>& SetTable() {
@@ -26,4 +28,9 @@ int EquipmentData::GetAllStrengthLevel() const {
   int sum = 0;
   for (const auto& [slot, level] : strengthen_list_) sum += level;
   return sum;
+}
+
+void EquipmentData::SetEquipComposeRemind(int count) {
+  compose_remind_ = count;
+  GlobalEventSystem::Fire(OtherEventType::EQUIP_COMPOSE);
 }

@@ -30,6 +30,13 @@ class EquipmentData : public Singleton<EquipmentData> {
   // The sum of the strengthen levels of every slot (0 for an empty list).
   int GetAllStrengthLevel() const;
 
+  // The number of craftable compose recipes whose first reward beats the worn equipment, as the
+  // compose screens last counted it (0 until they count). Each count announces
+  // OtherEventType::EQUIP_COMPOSE.
+  int GetEquipComposeRemind() const { return compose_remind_; }
+  void SetEquipComposeRemind(int count);
+
  private:
   std::map<int, int> strengthen_list_;
+  int compose_remind_ = 0;
 };

@@ -253,7 +253,7 @@ int GmView::GroupOf(int type) {
 
 std::string GmView::DisplayName(const ItemConfigRecord& cfg) {
   std::string job, grade;
-  for (const ItemUseCond& c : cfg.conds) {
+  for (const ItemUseCond& c : cfg.conds.value_or(std::vector<ItemUseCond>{})) {
     switch (c.cond) {
       case UseCondition::ucLevel: grade = FormatText("%s级", c.value); break;
       case UseCondition::ucMinCircle: grade = FormatText("%s转", c.value); break;

@@ -195,9 +195,9 @@ void GuajiCtrl::UpdateGuaji(double now_time) {
     }
     // 3. The automatic main task.
     if (guide->GetIsNeedAutoTask()) {
-      const std::vector<TaskVo>* list = MainuiTask::Instance ? MainuiTask::Instance->GetTaskList() : nullptr;
-      if (!list || list->empty()) return;
-      const TaskVo task = list->front();
+      const TaskList* list = MainuiTask::Instance ? MainuiTask::Instance->GetTaskList() : nullptr;
+      if (!list || list->empty() || !list->front()) return;
+      const TaskVo task = *list->front();
       SetGuajiType(GuajiType::None);
       guide->AutoDoTask(task);
       guide->SetIsNeedAutoTask(false);

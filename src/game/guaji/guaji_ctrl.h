@@ -59,8 +59,8 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public Run
   ~GuajiCtrl() override;
 
   // ---- the loop ----
-  void SetGuajiType(GuajiType guaji_type);
-  bool IsInMonsterDieDelay() const;
+  virtual void SetGuajiType(GuajiType guaji_type);
+  virtual bool IsInMonsterDieDelay() const;
   void SetMonsterDieDelayTime(double seconds);
   SceneObj* SelectAtkTarget(bool can_select_role, std::optional<int> distance_limit = std::nullopt,
                             std::optional<int> range_type = std::nullopt);
@@ -75,7 +75,7 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public Run
   void OnSelectObj(SceneObj* obj, const std::string& select_type);
 
   // ---- walking to act ----
-  void MoveToPos(int scene_id, int x, int y, int range = 0, int offset_range = 0);
+  virtual void MoveToPos(int scene_id, int x, int y, int range = 0, int offset_range = 0);
   void MoveToObj(SceneObj* target_obj, int range = 1, int offset_range = 1);
   void FlyByIndex(int index);
   void ClearAllOperate(bool is_change_scene = false);

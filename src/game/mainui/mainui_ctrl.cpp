@@ -246,9 +246,9 @@ MainUiIcon* MainuiCtrl::GetTop2IconByViewName(const std::string& view_name) {
   return bar ? bar->GetTop2IconByViewName(view_name) : nullptr;
 }
 
-std::string MainuiCtrl::GetTaskGuideName(int guide_type) const {
+std::string MainuiCtrl::GetTaskGuideName(const std::string& slot) const {
   MainuiTask* task = view->GetTask();
-  return task ? task->GetTaskGuideName(guide_type) : std::string();
+  return task ? task->GetTaskGuideName(slot) : std::string();
 }
 
 void MainuiCtrl::SetIsLowFpsWarn(bool value) {

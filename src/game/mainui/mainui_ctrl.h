@@ -90,7 +90,7 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   Node* GetUiIcon(const std::string& icon_res, bool getIconObj);
   MainUiIcon* GetDailyActivityIcon();
   MainUiIcon* GetTop2IconByViewName(const std::string& view_name);
-  std::string GetTaskGuideName(int guide_type) const;
+  std::string GetTaskGuideName(const std::string& slot) const;
   void SetIsLowFpsWarn(bool value);
   void ChangeSceneName(const std::string& name);
   // 0: the connection is gone (the login road offers reconnection); other states: nothing.

@@ -1,5 +1,19 @@
 #include "game/map/map_ctrl.h"
 
-MapCtrl::MapCtrl() : Singleton(this, "[MapCtrl] attempt to create singleton twice!") {}
+#include "protocol/map_msg.h"
+
+MapCtrl::MapCtrl() : Singleton(this, "[MapCtrl] attempt to create singleton twice!") {
+  RegisterProtocol<CSCommonTelePort>();
+}
 
 MapCtrl::~MapCtrl() = default;
+
+void MapCtrl::FlyTo(int transmit_type, int value1, int value2, int value3) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSCommonTelePort>();
+  req.transmit_type = transmit_type;
+  req.param_value_1 = value1;
+  req.param_value_2 = value2;
+  req.param_value_3 = value3;
+  req.EncodeAndSend();
+}

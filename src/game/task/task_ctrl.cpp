@@ -1,9 +1,78 @@
 #include "game/task/task_ctrl.h"
 
 #include "base/log.h"
+#include "game/common/view_def.h"
+#include "protocol/task_msg.h"
+#include "runtime/view/view_manager.h"
 
-TaskCtrl::TaskCtrl() : Singleton(this, "[TaskCtrl] Attemp to create a singleton twice !") {}
+void TaskQuickPanel::Open() {
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::TaskQuickPanel);
+}
 
-void TaskCtrl::SendNpcTalkReq(int64_t obj_id, const std::string& param) {
-  Log("[TaskCtrl] SendNpcTalkReq ", obj_id, " \"", param, "\"");
+TaskCtrl::TaskCtrl() : Singleton(this, "[TaskCtrl] Attemp to create a singleton twice !") {
+  RegisterProtocol(&TaskCtrl::OnTaskList);
+  RegisterProtocol(&TaskCtrl::OnTaskChange);
+  RegisterProtocol<::CSFlushTaskList>();
+  RegisterProtocol<CSNpcTalkReq>();
+}
+
+TaskCtrl::~TaskCtrl() = default;
+
+TaskVo TaskCtrl::ToTaskVo(const TaskInfo& info) {
+  TaskVo t;
+  t.task_id = info.task_id;
+  t.task_type = info.task_type;
+  t.task_state = info.task_state;
+  t.title = info.title;
+  if (!info.target.empty()) {
+    const TaskTargetInfo& g = info.target.front();
+    t.target = TaskTargetVo{g.target_type, g.id, g.name, g.cur_value, g.target_value, g.scene_id, g.x, g.y};
+  }
+  if (!info.npc.empty()) {
+    const TaskNpcInfo& n = info.npc.front();
+    t.npc = TaskNpcVo{n.id, n.name, n.scene_id, n.x, n.y};
+  }
+  for (const auto& r : info.reward_list) t.reward_list.push_back(TaskRewardVo{r.id, r.reward_type, r.count});
+  t.reward_count = static_cast<int>(t.reward_list.size());
+  return t;
+}
+
+void TaskCtrl::OnTaskList(const SCTaskList& msg) {
+  std::vector<TaskVo> tasks, accept;
+  for (const auto& t : msg.tasks) tasks.push_back(ToTaskVo(t));
+  for (const auto& t : msg.accept_tasks) accept.push_back(ToTaskVo(t));
+  data_->SetAcceptTaskList(std::move(accept));
+  data_->SetTaskList(std::move(tasks));
+}
+
+void TaskCtrl::OnTaskChange(const SCTaskChange& msg) {
+  switch (msg.change_type) {
+    case 1:
+      data_->AddTask(ToTaskVo(msg.task));
+      break;
+    case 2:
+      data_->UpdateTask(ToTaskVo(msg.task));
+      break;
+    case 3:
+      data_->FinishTask(msg.task.task_id);
+      break;
+    default:
+      ErrorLog("[TaskCtrl] SCTaskChange: unknown change_type ", msg.change_type, " for task ", msg.task.task_id,
+               "; skipped");
+  }
+}
+
+void TaskCtrl::SendNpcTalkReq(int64_t npc_obj_id, const std::string& text) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSNpcTalkReq>();
+  req.obj_id = npc_obj_id;
+  req.text = text;
+  req.EncodeAndSend();
+}
+
+void TaskCtrl::CSFlushTaskList(int task_id) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<::CSFlushTaskList>();
+  req.task_id = task_id;
+  req.EncodeAndSend();
 }

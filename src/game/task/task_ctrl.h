@@ -1,13 +1,52 @@
 #pragma once
-#include <cstdint>
+// TaskCtrl: the task feature's controller. It fills TaskData from the task messages (the list
+// and one task's change, each firing the model's reasons), sends the task-list request and the
+// NPC talk request, and hands out the task quick panel that some task clicks open.
+#include <memory>
 #include <string>
 
 #include "game/common/base_controller.h"
+#include "runtime/models/task_data.h"
+
+struct SCTaskList;
+struct SCTaskChange;
+struct TaskInfo;
+
+// The small panel a task click opens for tasks that are done through the bag or the equipment
+// (its data type says which); it opens as the window TaskQuickPanel.
+class TaskQuickPanel {
+ public:
+  void SetDataType(int data_type) { data_type_ = data_type; }
+  void setTaskId(int task_id) { task_id_ = task_id; }
+  void Open();
+  int GetDataType() const { return data_type_; }
+  int GetTaskId() const { return task_id_; }
+
+ private:
+  int data_type_ = 0;
+  int task_id_ = 0;
+};
 
 class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
  public:
   TaskCtrl();
-  // Asks the server to talk to the NPC object (param: the talk's option, "" for the first). The
-  // task messages come with the task tracker; until then the request is only logged.
-  void SendNpcTalkReq(int64_t obj_id, const std::string& param = "");
+  ~TaskCtrl() override;
+
+  void OnTaskList(const SCTaskList& msg);
+  void OnTaskChange(const SCTaskChange& msg);
+
+  // The role reached a task NPC: talk to its scene object with the dialogue option `text`.
+  void SendNpcTalkReq(int64_t npc_obj_id, const std::string& text = "");
+  // Asks for the task list again (after a click that found nothing to do for the task).
+  void CSFlushTaskList(int task_id = 0);
+  TaskQuickPanel* GetQuickPanelHandle() { return &quick_panel_; }
+
+  // A message record as the model keeps it.
+  static TaskVo ToTaskVo(const TaskInfo& info);
+
+  TaskData* GetData() const { return data_.get(); }
+
+ private:
+  std::unique_ptr<TaskData> data_ = std::make_unique<TaskData>();
+  TaskQuickPanel quick_panel_;
 };

@@ -1,7 +1,13 @@
 #pragma once
+#include <memory>
+
 #include "game/common/base_controller.h"
+#include "game/vip_free/vip_free_data.h"
 
 class VipFreeCtrl : public BaseController, public Singleton<VipFreeCtrl> {
  public:
   VipFreeCtrl();
+  ~VipFreeCtrl() override;
+
+  std::unique_ptr<VipFreeData> vip_free_data;
 };

@@ -69,6 +69,32 @@ void MoveTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   delta_ = to_ - target->getPosition();
 }
 
+Vec2 BezierBy::PointAt(Vec2 from, Vec2 c1, Vec2 c2, Vec2 to, double t) {
+  const double u = 1 - t;
+  const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+  return {static_cast<float>(w0 * from.x + w1 * c1.x + w2 * c2.x + w3 * to.x),
+          static_cast<float>(w0 * from.y + w1 * c1.y + w2 * c2.y + w3 * to.y)};
+}
+
+void BezierBy::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  FiniteTimeAction::startWithTarget(target, std::move(run));
+  start_ = previous_ = target->getPosition();
+}
+
+void BezierBy::update(double t) {
+  // Relative to where the node is now, so another move of the same node adds to the path.
+  start_ = start_ + (target_->getPosition() - previous_);
+  const Vec2 p = start_ + PointAt({}, config_.controlPoint_1, config_.controlPoint_2, config_.endPosition, t);
+  target_->setPosition(p);
+  previous_ = p;
+}
+
+void BezierTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
+  BezierBy::startWithTarget(target, std::move(run));
+  const Vec2 from = target->getPosition();
+  config_ = {to_.controlPoint_1 - from, to_.controlPoint_2 - from, to_.endPosition - from};
+}
+
 void ScaleTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   FiniteTimeAction::startWithTarget(target, std::move(run));
   start_x_ = target->getScaleX();

@@ -92,6 +92,39 @@ class MoveTo : public MoveBy {
   Vec2 to_;
 };
 
+// A cubic Bezier path. BezierBy takes the two control points and the end relative to where the
+// node starts (and, like MoveBy, adds up with other moves of the same node); BezierTo takes them
+// in the parent's space.
+struct BezierConfig {
+  Vec2 controlPoint_1;
+  Vec2 controlPoint_2;
+  Vec2 endPosition;
+};
+class BezierBy : public FiniteTimeAction {
+ public:
+  BezierBy(double d, const BezierConfig& c) : FiniteTimeAction(d), config_(c) {}
+  static std::unique_ptr<BezierBy> create(double d, const BezierConfig& c) { return std::make_unique<BezierBy>(d, c); }
+  std::unique_ptr<Action> clone() const override { return create(duration_, config_); }
+  void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
+  void update(double t) override;
+  // The point at t (0..1) of the cubic curve from `from` through c1 and c2 to `to`.
+  static Vec2 PointAt(Vec2 from, Vec2 c1, Vec2 c2, Vec2 to, double t);
+
+ protected:
+  BezierConfig config_;  // relative to the start once started
+  Vec2 start_, previous_;
+};
+class BezierTo : public BezierBy {
+ public:
+  BezierTo(double d, const BezierConfig& c) : BezierBy(d, c), to_(c) {}
+  static std::unique_ptr<BezierTo> create(double d, const BezierConfig& c) { return std::make_unique<BezierTo>(d, c); }
+  std::unique_ptr<Action> clone() const override { return create(duration_, to_); }
+  void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
+
+ private:
+  BezierConfig to_;
+};
+
 class ScaleTo : public FiniteTimeAction {
  public:
   ScaleTo(double d, float sx, float sy) : FiniteTimeAction(d), end_x_(sx), end_y_(sy) {}

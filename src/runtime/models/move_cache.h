@@ -21,7 +21,7 @@ inline constexpr int64_t INVALID_OBJID = -1;
 // little more than the screen's half width at the scene zoom, and 1.5 s covers the server's
 // drop notice arriving ahead of the drop objects.
 namespace COMMON_CONSTS {
-inline constexpr int SELECT_OBJ_DISTANCE = 12;   // tiles
+inline constexpr int SELECT_OBJ_DISTANCE = 12;   // tiles; also how far a task hunt looks
 inline constexpr double WAIT_FOR_FALL_TAG = 1.5;  // seconds of NOW_TIME after a drop notice
 inline constexpr int64_t INVALID_OBJID = ::INVALID_OBJID;
 }  // namespace COMMON_CONSTS

@@ -33,6 +33,7 @@ class TeamData : public Singleton<TeamData> {
   const TeamInfo& GetTeamInfo() const { return info_; }
   const std::vector<TeamMemberVo>& GetMemberList() const { return members_; }
   bool HasTeam() const { return info_.team_id != 0; }
+  int64_t GetLeaderId() const { return info_.leader_id; }
   void ReConnect();
 
  private:

@@ -111,6 +111,7 @@ void ListView::SetMargin(float margin) {
 void ListView::Relayout() {
   ScrollView* v = GetView();
   if (!v) return;
+  if (variable_) return RelayoutVariable();
   MeasureItem();
   const int n = GetCount();
   const int lines = (n + columns_ - 1) / columns_;
@@ -128,6 +129,11 @@ void ListView::Relayout() {
 Vec2 ListView::ItemPos(int index) const {
   const ScrollView* v = GetView();
   const int k = index - 1;
+  if (variable_) {
+    const float inner_h = v ? v->getInnerContainerSize().height : 0;
+    if (k < 0 || k >= static_cast<int>(tops_.size())) return Vec2(0, inner_h - margin_);
+    return Vec2(0, inner_h - margin_ - tops_[static_cast<size_t>(k)] - heights_[static_cast<size_t>(k)]);
+  }
   const int line = k / columns_, col = k % columns_;
   if (dir_ == ScrollDirection::Horizontal)
     return Vec2(margin_ + line * (item_size_.width + interval_), 0);
@@ -140,6 +146,7 @@ std::pair<int, int> ListView::VisibleRange() const {
   const ScrollView* v = GetView();
   const int n = GetCount();
   if (!v || n == 0) return {1, 0};
+  if (variable_) return {1, n};
   const bool vertical = dir_ != ScrollDirection::Horizontal;
   const float along = (vertical ? item_size_.height : item_size_.width) + interval_;
   if (along <= 0) return {1, n};
@@ -221,6 +228,7 @@ void ListView::Refresh() {
   for (int index : leaving) Release(index);
   for (int index = first; index <= last; ++index) Assign(index);
   in_refresh_ = false;
+  if (scroll_cb_) scroll_cb_();
 }
 
 void ListView::SelectIndex(int index) {
@@ -286,9 +294,70 @@ void ListView::JumpToIndex(int index) {
     v->setInnerContainerPosition(Vec2(x, 0));
   } else {
     // The row's top edge at the view's top edge, within the scroll range.
-    const float top = p.y + item_size_.height + margin_;
+    const float h = variable_ ? heights_[static_cast<size_t>(index - 1)] : item_size_.height;
+    const float top = p.y + h + margin_;
     const float y = std::clamp(vs.height - top, vs.height - is.height, 0.f);
     v->setInnerContainerPosition(Vec2(0, y));
   }
   Refresh();
+}
+
+void ListView::SetVariableHeight(bool on) {
+  variable_ = on && dir_ != ScrollDirection::Horizontal && columns_ == 1;
+  Relayout();
+}
+
+void ListView::RequestLayout() {
+  if (variable_ && !in_layout_) RelayoutVariable();
+}
+
+float ListView::GetItemTop(int index) const {
+  const int k = index - 1;
+  if (variable_) return k >= 0 && k < static_cast<int>(tops_.size()) ? tops_[static_cast<size_t>(k)] : 0;
+  return margin_ + k * (item_size_.height + interval_);
+}
+
+void ListView::RelayoutVariable() {
+  ScrollView* v = GetView();
+  if (!v || in_layout_) return;
+  in_layout_ = true;
+  const int n = GetCount();
+  for (auto it = shown_.begin(); it != shown_.end();) {
+    if (it->first > n) {
+      it->second->SetVisible(false);
+      pool_.push_back(std::move(it->second));
+      it = shown_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // Draw every row first: its height is known only after its flush.
+  for (int index = 1; index <= n; ++index) Assign(index);
+  tops_.assign(static_cast<size_t>(n), 0);
+  heights_.assign(static_cast<size_t>(n), 0);
+  float y = margin_;
+  for (int index = 1; index <= n; ++index) {
+    const BaseRender* r = GetItemAt(index);
+    const float h = r ? r->GetContentSize().height : 0;
+    tops_[static_cast<size_t>(index - 1)] = y;
+    heights_[static_cast<size_t>(index - 1)] = h;
+    y += h + interval_;
+  }
+  const float extent = n > 0 ? y - interval_ + margin_ : 0;
+  const Size vs = v->getContentSize();
+  v->setInnerContainerSize(Size(vs.width, std::max(extent, vs.height)));
+  for (auto& [index, r] : shown_) r->SetPosition(ItemPos(index).x, ItemPos(index).y);
+  last_inner_ = v->getInnerContainerPosition();
+  in_layout_ = false;
+}
+
+void ListView::RemoveAllItems() {
+  data_.clear();
+  select_index_ = 0;
+  shown_.clear();
+  pool_.clear();
+  tops_.clear();
+  heights_.clear();
+  item_size_ = Size();
+  Relayout();
 }

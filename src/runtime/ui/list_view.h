@@ -64,6 +64,17 @@ class ListView {
   void JumpToIndex(int index);
   // Re-lays the renders for the current scroll position (the view does this every frame).
   void Refresh();
+  // Rows of their own heights (vertical lists): every row gets a render (no recycling, so for
+  // short lists) and the rows stack by their renders' heights. A render whose height changed
+  // after its flush calls RequestLayout.
+  void SetVariableHeight(bool on);
+  // Drops every row and every render made so far (the next fill builds fresh renders).
+  void RemoveAllItems();
+  // Called after the inner container moved (a drag, a jump).
+  void SetScrollCallBack(std::function<void()> fn) { scroll_cb_ = std::move(fn); }
+  void RequestLayout();
+  // A row's top edge below the top of the inner container (variable heights; else by index).
+  float GetItemTop(int index) const;
   Size GetItemSize() const { return item_size_; }
 
  protected:
@@ -93,6 +104,11 @@ class ListView {
   int select_index_ = 0;
   Vec2 last_inner_{-1e9f, -1e9f};
   bool in_refresh_ = false;
+  bool variable_ = false;
+  std::function<void()> scroll_cb_;
+  bool in_layout_ = false;
+  std::vector<float> tops_, heights_;
+  void RelayoutVariable();
 };
 
 class GridScroll : public ListView {

@@ -25,6 +25,9 @@ size_t SystemHint::GetShownCount() const {
 void SystemHint::FloatingTopRightText(const std::string& text) { Show(TopRight, text); }
 void SystemHint::FloatingLayoutText(const std::string& text) { Show(Strip, text); }
 void SystemHint::FloatingLabel(const std::string& text) { Show(Centre, text); }
+void SystemHint::FloatingAwardYB(int64_t amount, const std::string& gold_name) {
+  if (amount > 0) Show(TopRight, gold_name + "+" + std::to_string(amount));
+}
 
 void SystemHint::Show(Kind kind, const std::string& text) {
   if (text.empty()) return;

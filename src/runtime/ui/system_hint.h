@@ -5,6 +5,7 @@
 //   FloatingLayoutText    a text on a dark strip in the middle of the screen, 2 s
 //   FloatingLabel         in the middle of the screen (the common error notice), 1.5 s
 // At most kMaxShown texts of one kind stand at a time; a new one pushes the oldest out at once.
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>
@@ -25,6 +26,9 @@ class SystemHint : public Singleton<SystemHint> {
   void FloatingTopRightText(const std::string& text);
   void FloatingLayoutText(const std::string& text);
   void FloatingLabel(const std::string& text);
+  // Gold just won (a recycle task's award): "<gold_name>+<amount>" at the top right; nothing for
+  // an amount of 0 or less.
+  void FloatingAwardYB(int64_t amount, const std::string& gold_name);
   // Texts still on screen, of every kind.
   size_t GetShownCount() const;
   // The last kHistory texts asked for with their kind, oldest first (also without a stage).

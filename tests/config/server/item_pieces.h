@@ -30,9 +30,10 @@ class Pieces {
     r.nGodDemonType = s.nGodDemonType;
     r.star = s.star;
     r.tianQiLevel = s.tianQiLevel;
-    if (s.level > 0) r.conds.push_back({UseCondition::ucLevel, s.level});
-    if (s.circle > 0) r.conds.push_back({UseCondition::ucMinCircle, s.circle});
-    if (s.job > 0) r.conds.push_back({UseCondition::ucTransferJob, s.job});
+    r.conds.emplace();
+    if (s.level > 0) r.conds->push_back({UseCondition::ucLevel, s.level});
+    if (s.circle > 0) r.conds->push_back({UseCondition::ucMinCircle, s.circle});
+    if (s.job > 0) r.conds->push_back({UseCondition::ucTransferJob, s.job});
     return &r;
   }
   PieceList List(std::initializer_list<PieceShape> shapes) {

@@ -11,6 +11,11 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
+#include "config/server/cool_chat_table.h"
+#include "game/cool_chat/cool_chat_data.h"
+#include "game/vip/vip_ctrl.h"
+#include "runtime/remind/remind_manager.h"
+#include "runtime/ui/system_hint.h"
 #include "support/net_host.h"
 
 namespace {
@@ -92,7 +97,19 @@ TEST_F(BagCtrlTest, BagListInPagesBecomesTheBagAtTheLastPage) {
   EXPECT_EQ(ctrl().item_data().GetBagItemDataList().size(), 3u);
   EXPECT_NE(std::find(bag_view_->keys.begin(), bag_view_->keys.end(), "all"), bag_view_->keys.end());
   Step(0.1);
-  EXPECT_NE(std::find(bag_view_->keys.begin(), bag_view_->keys.end(), "baglist_change"), bag_view_->keys.end());
+  // The whole list is one entry under 999; a change in a cell goes under its grid index.
+  const ViewValue list = bag_view_->Last("baglist_change");
+  EXPECT_EQ(list[int64_t{999}]["change_type"].AsInt(), ITEM_CHANGE_TYPE::LIST);
+  In(SCItemChangeNum{3, 4});
+  Step(0.1);
+  int cell = -1;
+  for (const auto& [c, rec] : ctrl().item_data().GetBagItemDataList())
+    if (rec->series == 3) cell = c;
+  ASSERT_GE(cell, 0);
+  const ViewValue change = bag_view_->Last("baglist_change");
+  EXPECT_EQ(change[int64_t{cell}]["change_type"].AsInt(), ITEM_CHANGE_TYPE::CHANGE);
+  EXPECT_EQ(change[int64_t{cell}]["series"].AsInt(), 3);
+  EXPECT_TRUE(change[int64_t{999}].IsNil());
 
   // A page out of order or outside its list drops what was kept.
   In(SCRoleBagItemList{1, 3, {M(561, 1, 9, 0)}});
@@ -100,6 +117,86 @@ TEST_F(BagCtrlTest, BagListInPagesBecomesTheBagAtTheLastPage) {
   In(SCRoleBagItemList{5, 2, {}});
   EXPECT_EQ(ctrl().item_data().GetBagItemDataList().size(), 3u);
   EXPECT_TRUE(LogHas("bag list pages dropped"));
+}
+
+// A full bag list has the chat decorations recount their red dots: a head frame whose next level's
+// item the bag holds shows one, a bubble at its top level never does, and a bag without the item
+// clears the frame's dot.
+TEST_F(BagCtrlTest, AFullBagListRecountsTheChatDecorationDots) {
+  RemindManager reminds;
+  CoolChatEntry head;
+  head.headId = 1;
+  head.consumes = {{ConsumeEntry{0, 630, 1, {}}}, {ConsumeEntry{0, 630, 1, {}}}};
+  head.attr = {{}, {}};
+  CoolChatEntry bubble;
+  bubble.bubbleId = 1;
+  bubble.consumes = {{ConsumeEntry{0, 630, 1, {}}}};
+  bubble.attr = {{}};
+  CoolChatTable table;
+  table.HeadIconConfig = {head};
+  table.BubbleConfig = {bubble};
+  CoolChatConfig = std::make_shared<const CoolChatTable>(table);
+  CoolChatData cool;
+  cool.SetBubbleLevel(1, 1);
+  In(SCRoleBagItemList{1, 1, {M(630, 1, 1, 0)}});
+  EXPECT_EQ(reminds.GetRemind("CoolChatHeadIcon"), 1);
+  EXPECT_EQ(reminds.GetRemind("CoolChatBuddle"), 0);
+  In(SCRoleBagItemList{1, 1, {M(561, 1, 2, 0)}});
+  EXPECT_EQ(reminds.GetRemind("CoolChatHeadIcon"), 0);
+  CoolChatConfig.reset();
+}
+
+// The worn list and one slot's change reach the worn model; a record change of a worn series
+// goes there too and leaves the bag (and its listeners) alone; a bag series changes the bag.
+TEST_F(BagCtrlTest, WornRecordsAndRecordChangesFindTheirModel) {
+  In(SCRoleBagItemList{1, 1, {M(11011, 1, 3, 0)}});
+  MsgWornEquip helmet{EquipIndex::Helmet, M(11012, 1, 50)};
+  In(SCWornEquipList{{helmet}});
+  ASSERT_NE(ctrl().equip_data().GetGridData(EquipIndex::Helmet), nullptr);
+  Step(0.1);
+  int bag_changes = 0;
+  auto listener = std::make_shared<ItemData::ChangeFn>(
+      [&](int, std::optional<int>, std::optional<int>, std::optional<int64_t>, std::optional<int>) { ++bag_changes; });
+  ctrl().item_data().NotifyDataChangeCallBack(listener);
+  MsgItemRecord stronger = M(11012, 1, 50);
+  stronger.strengthen_level = 7;
+  In(SCOneItemInfoChange{stronger});
+  Step(0.1);
+  EXPECT_EQ(ctrl().equip_data().GetGridData(EquipIndex::Helmet)->strengthen_level, 7);
+  EXPECT_EQ(bag_changes, 0);
+  EXPECT_EQ(ctrl().item_data().GetItemInBagBySeries(50), nullptr);
+  MsgItemRecord bag_piece = M(11011, 1, 3);
+  bag_piece.strengthen_level = 2;
+  In(SCOneItemInfoChange{bag_piece});
+  Step(0.1);
+  EXPECT_EQ(ctrl().item_data().GetItemInBagBySeries(3)->strengthen_level, 2);
+  EXPECT_EQ(bag_changes, 1);
+  ctrl().item_data().UnNotifyDataChangeCallBack(listener);
+
+  In(SCWornEquipChange{EquipIndex::Weapon, 0, M(11011, 1, 60)});
+  EXPECT_EQ(ctrl().equip_data().GetGridData(EquipIndex::Weapon)->series, 60);
+  In(SCWornEquipChange{EquipIndex::Helmet, 1, {}});
+  EXPECT_EQ(ctrl().equip_data().GetGridData(EquipIndex::Helmet), nullptr);
+  In(SCItemConfig{});
+  EXPECT_TRUE(LogHas("error : do not need itemconfig"));
+}
+
+// Task progress and the storage money are kept; a recycle window hears of the progress.
+TEST_F(BagCtrlTest, RecycleTaskProgressAndStorageMoneyAreKept) {
+  FlushRecorder recycle(ViewName::Recycle);
+  SystemHint hints;
+  In(SCRecycleTaskInfo{{3, 0, 12}, 0});
+  EXPECT_EQ(data().GetRecycleTaskList(), (std::vector<int64_t>{3, 0, 12}));
+  EXPECT_TRUE(data().GetResetRecycleBagFlag());
+  EXPECT_EQ(recycle.keys, std::vector<std::string>{"all"});
+  EXPECT_TRUE(hints.GetHistory().empty());  // no gold won, no hint
+  In(SCRecycleTaskInfo{{4, 0, 12}, 30});
+  ASSERT_EQ(hints.GetHistory().size(), 1u);
+  EXPECT_EQ(hints.GetHistory().back().second, "元宝+30");
+  In(SCStoragMoney{40, 700});
+  EXPECT_EQ(data().GetStorageGoldNum(), 40);
+  EXPECT_EQ(data().GetStorageCoinNum(), 700);
+  EXPECT_EQ(bag_view_->keys.back(), "storage_money");
 }
 
 TEST_F(BagCtrlTest, MainRoleInfoAsksForTheBagAndStoragePageOneEveryTime) {
@@ -323,6 +420,8 @@ TEST_F(BagCtrlTest, ANewRoleGetsPageOneBoxesOneAndTwo) {
 }
 
 TEST_F(BagCtrlTest, AutomaticRecyclingRunsInPassesAndDropsEntriesOnceSwitchedOff) {
+  VipCtrl vip;
+  vip.vip_data->SetBuyPrivilege(true);
   role_->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG, int64_t{1} << 30);
   In(SCRecycleSettingInfo{{1}});
   ctrl().equip_data().ChangeDataInGrid(Rec(11012, 1, 0, 9999));  // worn and stronger: 11011 is not better

@@ -24,12 +24,22 @@ class FlushRecorder : public BaseView {
   void Open(std::optional<int>) override {}
   void Close() override {}
   bool IsOpen() const override { return false; }
-  void Flush(int, const std::string& key, const ViewValue&) override { keys.push_back(key); }
+  void Flush(int, const std::string& key, const ViewValue& value) override {
+    keys.push_back(key);
+    values.push_back(value);
+  }
   void SetViewParam(const ViewValue&) override {}
   std::pair<Node*, bool> OnGetUiNode(const std::string&) override { return {nullptr, false}; }
   std::string GetViewName() const override { return name_; }
   void SetRootNodeVisible(bool) override {}
   std::vector<std::string> keys;
+  std::vector<ViewValue> values;  // beside keys
+  // The value of the last flush under `key`, or nil.
+  ViewValue Last(const std::string& key) const {
+    for (size_t i = keys.size(); i-- > 0;)
+      if (keys[i] == key) return values[i];
+    return ViewValue();
+  }
 
  private:
   std::string name_;

@@ -32,19 +32,19 @@ TEST(CommonStruct, RecordsStartAtTheirDefaults) {
   EXPECT_EQ(cfg.desc, "");
   ExpectNumbersZero(cfg, {"item_id"});
   EXPECT_TRUE(cfg.staitcAttrs.empty());
-  EXPECT_TRUE(cfg.conds.empty());
+  EXPECT_FALSE(cfg.conds.has_value());
   EXPECT_TRUE(cfg.flags.empty());
   EXPECT_TRUE(cfg.seal.empty());
 }
 
 TEST(CommonStruct, ItemConfigsShareNoTables) {
   ItemConfigRecord a = CommonStruct::ItemConfig();
-  a.conds.push_back({1, 30});
+  a.conds = std::vector<ItemUseCond>{{1, 30}};
   a.flags["canDeal"] = true;
   a.staitcAttrs.push_back({2, 100});
   a.seal["lv"] = 3;
   const ItemConfigRecord b = CommonStruct::ItemConfig();
-  EXPECT_TRUE(b.conds.empty());
+  EXPECT_FALSE(b.conds.has_value());
   EXPECT_TRUE(b.flags.empty());
   EXPECT_TRUE(b.staitcAttrs.empty());
   EXPECT_TRUE(b.seal.empty());

@@ -24,9 +24,7 @@ FightHost::FightHost() : registry(CLIENT_ASSETS_DIR) {
   views = std::make_unique<ViewManager>();
   audio = std::make_unique<AudioManager>();
   role_data = std::make_unique<RoleData>();
-  tasks = std::make_unique<TaskData>();
   task_ctrl = std::make_unique<TaskCtrl>();
-  tracker = std::make_unique<MainuiTask>(nullptr);
   skills = std::make_unique<SkillData>();
   SkillData::SetConfig(Skills());
   entry = std::make_unique<SceneCtrlEntry>();

@@ -21,7 +21,6 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
-#include "game/mainui/mainui_task.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/task/task_ctrl.h"
@@ -85,10 +84,8 @@ class FightHost : public CoreHost {
   std::unique_ptr<AudioManager> audio;
   GameVoManager vo;
   std::unique_ptr<RoleData> role_data;
-  std::unique_ptr<TaskData> tasks;
+  // The task controller with its model (TaskData).
   std::unique_ptr<TaskCtrl> task_ctrl;
-  // The tracker part without a HUD: its task list.
-  std::unique_ptr<MainuiTask> tracker;
   std::unique_ptr<SkillData> skills;
   std::unique_ptr<SceneCtrlEntry> entry;
   std::unique_ptr<FubenCtrl> fuben;

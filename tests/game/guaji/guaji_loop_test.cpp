@@ -112,22 +112,23 @@ TEST_F(GuajiLoopTest, PickUpsPauseTheStepAndRespectTheAttackLimit) {
 }
 
 TEST_F(GuajiLoopTest, TheDropWaitAndThePendingTaskClick) {
+  // Without the tracker's list the pending click waits; the world test hands over its first task.
   std::vector<int> clicked;
   guide->auto_do_task_hook = [&](const TaskVo& t) { clicked.push_back(t.task_id); };
-  tasks->SetTaskList({TaskVo{41, 1, 0, 0, 0, "main"}, TaskVo{42, 1, 0, 0, 0, "next"}});
   guaji->last_update_time = 1e9;
   GuajiCache::guaji_type = GuajiType::Auto;
   Inject(SCDropInfoEvent{});
   const double mark = *guide->GetIsHaveFallDrop();
   guide->SetIsNeedAutoTask(true);
   Step(1.0);
-  EXPECT_TRUE(clicked.empty()) << "still waiting for the drops";
+  EXPECT_EQ(guide->GetIsHaveFallDrop().value_or(-1), mark) << "still waiting for the drops";
   NOW_TIME = mark + COMMON_CONSTS::WAIT_FOR_FALL_TAG;
   At(mark + COMMON_CONSTS::WAIT_FOR_FALL_TAG);
-  EXPECT_EQ(clicked, std::vector<int>{41});
-  EXPECT_EQ(guide->GetIsHaveFallDrop().value_or(-1), 0);
-  EXPECT_FALSE(guide->GetIsNeedAutoTask());
-  EXPECT_EQ(GuajiCache::guaji_type, GuajiType::None);
+  EXPECT_EQ(guide->GetIsHaveFallDrop().value_or(-1), 0) << "the wait is over";
+  EXPECT_TRUE(clicked.empty()) << "no tracker list: nothing to click";
+  EXPECT_TRUE(guide->GetIsNeedAutoTask());
+  EXPECT_EQ(GuajiCache::guaji_type, GuajiType::Auto);
+  EXPECT_FALSE(AtkCache::is_valid) << "the step ended before choosing a target";
 }
 
 TEST_F(GuajiLoopTest, TheMonsterDeathPauseEndsAtItsEndTimeExactly) {

@@ -4,6 +4,7 @@
 
 #include "fight_host.h"
 #include "game/sw_task/sw_task_data.h"
+#include "protocol/task_msg.h"
 
 namespace {
 
@@ -230,10 +231,8 @@ TEST_F(GuajiMoveTest, TooFewSecretTreasureKeys) {
 }
 
 TEST_F(GuajiMoveTest, TheSpecialTaskRefusesAGather) {
-  struct RefusingSwTask : SwTaskData {
-    bool GetIsOnSwTaskCollect(int monster_id) const override { return monster_id != 3002; }
-  };
-  RefusingSwTask sw_task;
+  SwTaskData sw_task;
+  sw_task.collect_check = [](int monster_id) { return monster_id != 3002; };
   SceneObj* refused = Add(806, SceneObjType::Monster, 6, 5, 3002, 1000, EntityType::GatherMonster);
   SceneObj* allowed = Add(807, SceneObjType::Monster, 4, 5, 3003, 1000, EntityType::GatherMonster);
   MoveCache::end_type = MoveEndType::CollectById;
@@ -246,20 +245,25 @@ TEST_F(GuajiMoveTest, TheSpecialTaskRefusesAGather) {
 }
 
 TEST_F(GuajiMoveTest, NpcArrivalsTalkToTheNpc) {
+  auto talks = [&] {
+    std::vector<int64_t> ids;
+    for (const CSNpcTalkReq& r : sink().Sent<CSNpcTalkReq>()) ids.push_back(r.obj_id);
+    return ids;
+  };
   SceneObj* npc = Add(808, SceneObjType::Npc, 6, 6, 7);
   MoveCache::end_type = MoveEndType::ClickNpc;
   guaji->MoveToObj(npc);
-  EXPECT_TRUE(LogHas("[TaskCtrl] SendNpcTalkReq 808"));
+  EXPECT_EQ(talks(), std::vector<int64_t>{808});
   // A task walk names the NPC by its id; the talk goes to the object of that NPC in sight.
   Add(809, SceneObjType::Npc, 4, 4, 9);
   MoveCache::end_type = MoveEndType::NpcTask;
   MoveCache::param1 = 9;
   guaji->MoveToPos(1, 5, 5, 1);
-  EXPECT_TRUE(LogHas("[TaskCtrl] SendNpcTalkReq 809"));
+  EXPECT_EQ(talks(), (std::vector<int64_t>{808, 809}));
   MoveCache::param1 = 99;
   MoveCache::end_type = MoveEndType::NpcTask;
   guaji->MoveToPos(1, 5, 5, 1);
-  EXPECT_EQ(logging::CapturedCount("[TaskCtrl] SendNpcTalkReq"), 2u) << "no NPC 99 in sight: no talk";
+  EXPECT_EQ(talks().size(), 2u) << "no NPC 99 in sight: no talk";
 }
 
 TEST_F(GuajiMoveTest, TheAttackStepWalksIntoRangeAndSendsTheQueuedAttack) {

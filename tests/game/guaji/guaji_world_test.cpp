@@ -14,11 +14,15 @@
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_task_item_render.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/scene/world_obj.h"
 #include "platform/scene/label.h"
 #include "runtime/models/skill_data.h"
+#include "runtime/models/task_data.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -70,20 +74,24 @@ TEST_F(GuajiWorld, AutoBattleKillsTheMonstersPicksUpTheDropsAndRoams) {
   ASSERT_TRUE(RunUntil([] { return MonstersInSight() == 0 && GuajiCtrl::Instance->gj_auto_info.has_value(); }, 30));
 }
 
-// The tracker's first main task walks to NPC 7 of the first scene and talks to it: the move
-// order its click writes (task 2, the NPC by id) carried out by the controller.
-TEST_F(GuajiWorld, ATaskWalkReachesItsNpcAndTalks) {
+// A click on the tracker's first task, the main task 2, walks the role to NPC 7 of the first
+// scene and talks to it.
+TEST_F(GuajiWorld, AClickOnTheFirstTaskWalksToItsNpcAndTalks) {
   ASSERT_TRUE(EnterWorld({.account = "guaji2"})) << failure();
-  ASSERT_TRUE(RunUntil([] { return Scene::Instance->GetNpcByNpcId(7) != nullptr; })) << "NPC 7 in sight";
+  ASSERT_TRUE(RunUntil([] {
+    const TaskList* list = MainuiTask::Instance ? MainuiTask::Instance->GetTaskList() : nullptr;
+    return list && !list->empty() && Scene::Instance->GetNpcByNpcId(7) != nullptr;
+  })) << "the tracker's tasks and NPC 7 in sight";
+  TaskPtr first = MainuiTask::Instance->GetTaskList()->front();
+  ASSERT_EQ(first->task_id, 2);
   const int64_t npc_obj = Scene::Instance->GetNpcByNpcId(7)->GetObjId();
-  GuajiCtrl::Instance->ClearAllOperate();
-  MoveCache::task_id = 2;
-  MoveCache::end_type = MoveEndType::NpcTask;
-  MoveCache::param1 = 7;
-  GuajiCtrl::Instance->MoveToPos(1, 59, 85, 1);
-  ASSERT_TRUE(MoveCache::is_valid);
-  const std::string talk = "[TaskCtrl] SendNpcTalkReq " + std::to_string(npc_obj);
-  ASSERT_TRUE(RunUntil([&] { return LogHas(talk); }, 60)) << "the talk request on arrival";
+  MainuiTaskItemReander::OnClickTask(*first);
+  ASSERT_TRUE(MoveCache::is_valid) << "the walk began";
+  ASSERT_TRUE(RunUntil([&] {
+    for (const auto& r : Received("CSNpcTalkReq"))
+      if (r["fields"]["obj_id"] == npc_obj) return true;
+    return false;
+  }, 60)) << "the talk request on arrival";
   auto [x, y] = SceneCtrlEntry::Instance->GetMainRole()->GetFightPos();
   EXPECT_LE(std::max(std::abs(x - 59), std::abs(y - 85)), 1);
   EXPECT_FALSE(Received("CSObjMove").empty()) << "the walk reported its tiles";
@@ -95,6 +103,25 @@ TEST_F(GuajiWorld, ATaskWalkReachesItsNpcAndTalks) {
   EXPECT_EQ(board->getString(), name + "(" + std::to_string(x) + "," + std::to_string(y) + ")");
   ClientCmdCtrl::Instance->Cmd("pos off");
   EXPECT_EQ(board->getString(), name);
+}
+
+// The loop hands a pending task click back to the guide with the tracker's first task, and the
+// automatic battle goes off for it.
+TEST_F(GuajiWorld, APendingTaskClickGoesToTheTrackersFirstTask) {
+  ASSERT_TRUE(EnterWorld({.account = "guaji3"})) << failure();
+  ASSERT_TRUE(RunUntil([] {
+    const TaskList* list = MainuiTask::Instance ? MainuiTask::Instance->GetTaskList() : nullptr;
+    return list && !list->empty();
+  }));
+  std::vector<int> clicked;
+  GuideCtrl::Instance->auto_do_task_hook = [&](const TaskVo& t) { clicked.push_back(t.task_id); };
+  GuideCtrl::Instance->SetIsNeedAutoTask(true);
+  GuajiCtrl::Instance->SetGuajiType(GuajiType::Auto);
+  ASSERT_TRUE(RunUntil([&] { return !clicked.empty(); }));
+  EXPECT_EQ(clicked, std::vector<int>{2});
+  EXPECT_FALSE(GuideCtrl::Instance->GetIsNeedAutoTask());
+  EXPECT_EQ(GuajiCache::guaji_type, GuajiType::None);
+  GuideCtrl::Instance->auto_do_task_hook = nullptr;
 }
 
 }  // namespace

@@ -253,8 +253,10 @@ inline void UseRecordingParts(HudLog& log) {
 
 class MainuiHost : public PlatformTestHost {
  public:
-  // real_iconbar: the real icon bar among the recording fakes of the other parts.
-  explicit MainuiHost(bool fakes = true, bool real_iconbar = false) : saved_config_(static_cast<ConfigOther&>(Config)) {
+  // real_iconbar, real_task: the real icon bar or task tracker among the recording fakes of the
+  // other parts.
+  explicit MainuiHost(bool fakes = true, bool real_iconbar = false, bool real_task = false)
+      : saved_config_(static_cast<ConfigOther&>(Config)) {
     Settings::Set("notch_off_left", "0");
     Settings::Set("notch_off_right", "0");
     pool_ = std::make_unique<ProtocolPool>();
@@ -277,6 +279,7 @@ class MainuiHost : public PlatformTestHost {
     if (fakes) {
       UseRecordingParts(log);
       if (real_iconbar) MainuiView::PartFactories().iconbar = MainuiPartFactories::Default().iconbar;
+      if (real_task) MainuiView::PartFactories().task = MainuiPartFactories::Default().task;
     }
     ctrl_ = std::make_unique<MainuiCtrl>();
     MainuiView::PartFactories() = MainuiPartFactories::Default();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,11 @@ RoleListVo Role(int64_t id, const std::string& name, int level = 0) {
   return r;
 }
 
-TaskVo Task(int id, int64_t cur = 0, int64_t target = 0) {
+TaskVo Task(int id, int state = 0) {
   TaskVo t;
   t.task_id = id;
-  t.cur_value = cur;
-  t.target_value = target;
+  t.task_state = state;
+  t.title = "t" + std::to_string(id);
   return t;
 }
 
@@ -99,17 +100,27 @@ TEST_F(GameState, SceneObjectsByIdKindAndRole) {
 TEST_F(GameState, TaskListenersSeeEveryChangeWithItsReason) {
   TaskData tasks;
   std::vector<std::string> got;
-  auto cb = std::make_shared<TaskData::ChangeFn>(
-      [&](TaskChangeReason r, int id) { got.push_back(std::to_string(static_cast<int>(r)) + "/" + std::to_string(id)); });
+  auto cb = std::make_shared<TaskData::ChangeFn>([&](const std::string& r, int id, std::optional<int> state) {
+    got.push_back(r + "/" + std::to_string(id) + (state ? "/" + std::to_string(*state) : ""));
+  });
   tasks.ListenerTaskChange(cb);
   tasks.ListenerTaskChange(cb);  // the tracker registers on every rebuild
-  tasks.SetTaskList({Task(1), Task(2)});
-  tasks.SetTask(Task(2, 3, 5));
-  tasks.SetTask(Task(3));
-  tasks.RemoveTask(1);
-  tasks.RemoveTask(99);  // not there: no call
-  EXPECT_EQ(got, (std::vector<std::string>{"0/0", "2/2", "1/3", "3/1"}));
-  EXPECT_EQ(tasks.GetTaskByTaskId(2)->cur_value, 3);
+  tasks.SetTaskList({Task(1), Task(2), Task(1, 1)});
+  ASSERT_EQ(tasks.GetTaskList().size(), 2u);
+  EXPECT_EQ(tasks.GetTaskInfo(1)->task_state, 1);  // listed twice: the last record
+  const TaskVo* held = tasks.GetTaskInfo(2);
+  tasks.UpdateTask(Task(2, TaskState::Accept));
+  EXPECT_EQ(held->task_state, TaskState::Accept);  // updated in place
+  tasks.UpdateTask(Task(2, TaskState::Complete));
+  EXPECT_TRUE(tasks.GetTaskIsJustComplete(2));
+  tasks.AddTask(Task(3));
+  EXPECT_FALSE(tasks.GetTaskIsJustComplete(2));
+  tasks.FinishTask(1);
+  tasks.FinishTask(99);  // not there: no call
+  tasks.SetAcceptTaskList({Task(7)});
+  EXPECT_EQ(got, (std::vector<std::string>{"task_list/0", "set_value/2/1", "complete/2/2", "add/3/0", "finish/1",
+                                           "add_accept_list/0"}));
+  EXPECT_EQ(tasks.GetTaskByTaskId(7)->task_id, 7);  // the acceptable list answers too
   EXPECT_EQ(tasks.GetTaskInfo(1), nullptr);
 }
 

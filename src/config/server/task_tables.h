@@ -1,0 +1,43 @@
+#pragma once
+// The task tables (task/TaskConfig): what a click on a task opens (taskOpenConfig), the dungeon
+// a special main task hunts in (SpecialMainTaskCfg) and the escort's quest (EscortConfig). One
+// module, three globals, loaded at start; a table the module lacks stays empty.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/fields.h"
+#include "config/core/keyed_rows.h"
+
+class ModuleRegistry;
+
+namespace server_path {
+inline constexpr std::string_view kTaskConfig = "task/TaskConfig";
+}  // namespace server_path
+
+// A task click's action. `param` is text in the file for every kind: a tab name (OpenView), a
+// data type number (OpenQuickPanel), the confirmation text (OpenAlert), an NPC id
+// (TalkWithNpc) or a guide id (OpenViewAndGuide).
+struct TaskOpenRow {
+  int32_t opType = 0;  // TaskOpType
+  std::string openViewName;
+  std::string param;
+  std::string viewParam;
+  bool useOne = false;
+  FIELDS(opType, openViewName, param, viewParam, useOne)
+};
+
+struct EscortCfg {
+  int32_t EscortQuestId = 0;
+  FIELDS(EscortQuestId)
+};
+
+using TaskOpenTable = KeyedRows<int32_t, TaskOpenRow>;     // task id -> action
+using SpecialMainTaskTable = KeyedRows<int32_t, int32_t>;  // task id -> dungeon id
+
+inline std::shared_ptr<const TaskOpenTable> taskOpenConfig;
+inline std::shared_ptr<const SpecialMainTaskTable> SpecialMainTaskCfg;
+inline std::shared_ptr<const EscortCfg> EscortConfig;
+
+void RegisterTaskTables(ModuleRegistry& registry);

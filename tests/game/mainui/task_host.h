@@ -1,0 +1,179 @@
+#pragma once
+// The real task tracker among the HUD's recording fake parts, with the task, chain, party, map
+// and dungeon controllers it calls, a recording auto-battle controller and a recording main-role
+// stop, the shipped scene tables and texts. Tests fill TaskData through its own operations.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/core/config_manager.h"
+#include "config/core/module_registry.h"
+#include "config/core/startup_config.h"
+#include "config/scenes/scene_modules.h"
+#include "config/server/npc_teleport_tables.h"
+#include "config/server/task_tables.h"
+#include "core/story_player.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/bag/item_data.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/heaven_good_gift/heaven_good_gift_ctrl.h"
+#include "game/login/login_controller.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_task_item_render.h"
+#include "game/map/map_ctrl.h"
+#include "game/sw_task/sw_task_ctrl.h"
+#include "game/task/task_ctrl.h"
+#include "game/task/task_tips.h"
+#include "game/team/team_ctrl.h"
+#include "mainui_host.h"
+#include "protocol/fuben_msg.h"
+#include "protocol/map_msg.h"
+#include "protocol/task_msg.h"
+#include "runtime/count_down.h"
+#include "runtime/models/move_cache.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/system_hint.h"
+
+// The auto-battle controller's calls, as text.
+class RecGuaji : public GuajiCtrl {
+ public:
+  void SetGuajiType(GuajiType t) override {
+    calls.push_back(Str("SetGuajiType(", static_cast<int>(t), ")"));
+    GuajiCtrl::SetGuajiType(t);
+  }
+  void MoveToPos(int scene_id, int x, int y, int range, int) override {
+    calls.push_back(Str("MoveToPos(", scene_id, ",", x, ",", y, ",", range, ")"));
+  }
+  bool IsInMonsterDieDelay() const override { return die_delay; }
+  std::vector<std::string> calls;
+  bool die_delay = false;
+};
+
+inline TaskVo MakeTask(int id, int type, int state, std::string title = "任务") {
+  TaskVo t;
+  t.task_id = id;
+  t.task_type = type;
+  t.task_state = state;
+  t.title = std::move(title);
+  return t;
+}
+
+inline TaskVo WithTarget(TaskVo t, int target_type, int id = 0, int64_t cur = 0, int64_t target = 1, int scene = 1,
+                         int x = 10, int y = 20, std::string name = "目标") {
+  t.target = TaskTargetVo{target_type, id, std::move(name), cur, target, scene, x, y};
+  return t;
+}
+
+inline TaskVo WithNpc(TaskVo t, int id, int scene = 1, int x = 5, int y = 6, std::string name = "村长") {
+  t.npc = TaskNpcVo{id, std::move(name), scene, x, y};
+  return t;
+}
+
+// Special quests: pinned to the top, or naming a window.
+inline TaskData::SpecialQuest Pinned() {
+  TaskData::SpecialQuest q;
+  q.set_top = true;
+  return q;
+}
+inline TaskData::SpecialQuest OpensView(QuestViewValue v) {
+  TaskData::SpecialQuest q;
+  q.open_view = std::move(v);
+  return q;
+}
+inline config_other::ClientTask ClientRow(std::string desc, std::string oper = "", std::string view = "", int index = 1) {
+  config_other::ClientTask r;
+  r.task_desc = std::move(desc);
+  r.clickOper = std::move(oper);
+  r.openView = std::move(view);
+  r.openIndex = index;
+  return r;
+}
+
+class TaskHost : public MainuiHost {
+ public:
+  TaskHost() : MainuiHost(true, false, true), registry_(CLIENT_ASSETS_DIR) {
+    RegisterConfigCoreModules(registry_);
+    RegisterSceneModules(registry_);
+    registry_.Require("scripts/config/config_map");
+    config_ = std::make_unique<ConfigManager>();
+    ConnectSink();
+    hint_ = std::make_unique<SystemHint>();
+    items_ = std::make_unique<ItemData>();
+    task_ = std::make_unique<TaskCtrl>();
+    sw_ = std::make_unique<SwTaskCtrl>();
+    team_ = std::make_unique<TeamCtrl>();
+    guaji_ = std::make_unique<RecGuaji>();
+    map_ = std::make_unique<MapCtrl>();
+    fuben_ = std::make_unique<FubenCtrl>();
+    gift_ = std::make_unique<HeavenGoodGiftCtrl>();
+    achieve_ = std::make_unique<AchieveCtrl>();
+    king_ = std::make_unique<CrossKingBattleCtrl>();
+    preview_ = std::make_unique<FuncOpenPreviewCtrl>();
+    LoginController::MainRoleStopMove = [this] { ++stops; };
+    MoveCache::Reset();
+    GuajiCache::Reset();
+  }
+  ~TaskHost() override {
+    LoginController::MainRoleStopMove = nullptr;
+    TaskData::special_quests.clear();
+    taskOpenConfig.reset();
+    SpecialMainTaskCfg.reset();
+    EscortConfig.reset();
+    NpcTeleSceneIdList = saved_tele_;
+    MoveCache::Reset();
+  }
+
+  TaskData& tasks() { return *TaskData::Instance; }
+  SwTaskData& sw() { return *SwTaskData::Instance; }
+  RecGuaji& guaji() { return *guaji_; }
+  MainuiTask& panel() { return *view().GetTask(); }
+  ListView& list() { return *panel().GetTaskListView(); }
+  HeavenGoodGiftData& gift() { return *gift_->data; }
+  AchieveData& achieve() { return *achieve_->data; }
+  CrossKingBattleCtrl& king() { return *king_; }
+
+  // The rows' task ids in list order.
+  std::vector<int> Ids() {
+    std::vector<int> out;
+    if (const TaskList* l = panel().GetTaskList())
+      for (const auto& t : *l) out.push_back(t->task_id);
+    return out;
+  }
+  MainuiTaskItemReander* Row(int index) { return dynamic_cast<MainuiTaskItemReander*>(list().GetItemAt(index)); }
+  // A scene object standing in the scene.
+  SceneObj* AddObj(SceneObjType type, int64_t obj_id, int npc_or_monster_id, int x = 0, int y = 0) {
+    SceneObjVo vo;
+    vo.obj_id = obj_id;
+    vo.pos_x = x;
+    vo.pos_y = y;
+    if (type == SceneObjType::Npc) vo.npc_id = npc_or_monster_id;
+    if (type == SceneObjType::Monster) vo.monster_id = npc_or_monster_id;
+    return Scene::Instance->AddObj(std::make_unique<SceneObj>(type, vo));
+  }
+  // The BE_SELECT events seen so far: "obj_id:kind".
+  std::vector<std::string> selects;
+  int stops = 0;
+
+ private:
+  ModuleRegistry registry_;
+  std::shared_ptr<const NpcTeleSceneIdTable> saved_tele_ = NpcTeleSceneIdList;
+  std::unique_ptr<ConfigManager> config_;
+  std::unique_ptr<SystemHint> hint_;
+  std::unique_ptr<ItemData> items_;
+  std::unique_ptr<TaskCtrl> task_;
+  std::unique_ptr<SwTaskCtrl> sw_;
+  std::unique_ptr<TeamCtrl> team_;
+  std::unique_ptr<RecGuaji> guaji_;
+  std::unique_ptr<MapCtrl> map_;
+  std::unique_ptr<FubenCtrl> fuben_;
+  std::unique_ptr<HeavenGoodGiftCtrl> gift_;
+  std::unique_ptr<AchieveCtrl> achieve_;
+  std::unique_ptr<CrossKingBattleCtrl> king_;
+  std::unique_ptr<FuncOpenPreviewCtrl> preview_;
+  ScopedEvent select_event_{GlobalEventSystem::Bind(ObjectEventType::BE_SELECT, [this](SceneObj* obj, std::string kind) {
+    selects.push_back(Str(obj ? obj->GetObjId() : 0, ":", kind));
+  })};
+};
