@@ -50,6 +50,7 @@ enum : uint16_t {
   CSDailyRecordReq = 2103,
   CSCancelDoubleRide = 2104,
   CSWabaofly = 2105,
+  CSCommonTelePort = 2106,
   SCPKModeChange = 2151,
   SCOpenOnHookGuide = 2152,
   SCEquipReliveRingCd = 2153,

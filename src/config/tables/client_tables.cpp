@@ -4,6 +4,7 @@
 
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
+#include "config/tables/common_road_table.h"
 #include "config/tables/effect_table.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/further_tables.h"
@@ -48,6 +49,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterTable<NpcDialogConfig>(registry, std::string(table_path::kNpcDialog));
   RegisterTable<OpenLinkConfig>(registry, std::string(table_path::kOpenLink));
   RegisterItemTables(registry);
+  RegisterCommonRoadTable(registry);
 }
 
 std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig() {

@@ -2,10 +2,23 @@
 #include <memory>
 
 #include "game/common/base_controller.h"
+#include "game/common/view_def.h"
+#include "game/guide/fun_open_checks.h"
+#include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_data.h"
 
 class LingLongExploreTwoCtrl : public BaseController, public Singleton<LingLongExploreTwoCtrl> {
  public:
   LingLongExploreTwoCtrl();
   std::unique_ptr<LingLongExploreTwoData> data = std::make_unique<LingLongExploreTwoData>();
+
+ private:
+  FunOpenCheck fun_open_check_{ViewName::LingLongExploreTwo, [this] { return data->GetIsOpen(); }};
+  // The treasure hunt's library tab opens while neither library hunt is: the second hunt is
+  // asked only when the first answers false.
+  FunOpenCheck explore_check_{ViewName::Explore, [this] {
+                                LingLongExploreData* first = LingLongExploreCtrl::Instance ? LingLongExploreCtrl::Instance->data.get() : nullptr;
+                                if (first && first->GetIsOpen()) return false;
+                                return !data->GetIsOpen();
+                              }};
 };

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "game/common/module_object.h"
+#include "game/common/view_def.h"
+#include "game/guide/fun_open_checks.h"
 #include "runtime/event_system.h"
 #include "runtime/models/scene.h"
 
@@ -50,4 +52,6 @@ class SceneCtrlEntry : public ModuleObject {
   };
   std::vector<ImageLoad> images_;
   ScopedEvent on_main_role_, on_loading_quit_;
+  // The activity-opening reminder stays shut inside dungeons.
+  FunOpenCheck act_open_remind_check_{ViewName::ActOpenRemind, [this] { return scene.GetCurFbId() <= 0; }};
 };
