@@ -32,43 +32,20 @@
 #include "support/net_devserver.h"
 #include "support/net_temp_dir.h"
 #include "support/test_host.h"
+#include "login_devserver_road.h"
 #include "support/text_tables_host.h"
 
-class LoginDevserverHost : public TestHost {
+class LoginDevserverHost : public TestHost, protected DevLoginRoad {
  protected:
   explicit LoginDevserverHost(const std::string& scenario = "{}", std::map<std::string, std::string> settings = {})
       : server(DEVSERVER_PATH, scenario) {
     settings.emplace("login_password", "000");
     Settings::Reset(settings);
-    LOGIN_VERIFY_KEY = SecretText("0123456789abcdef0123456789abcdef");
-    USE_SDK = true;
-    GLOBAL_CONFIG = GlobalConfigData();
-    GLOBAL_CONFIG.param_list = {{"verify_url", server.http_url("/verify")}, {"act_url", server.http_url("/lock")}};
-    GLOBAL_CONFIG.local_config.channel_id = "dev";
-    GLOBAL_CONFIG.loaded = true;
-    MainProber::Reset();
-    ChannelKit::Reset();
-    ChannelKit::Get().SetSignIn("kit1", "plat=1");
-    AgentAdapter::Install(AgentAdapter::MakeDevAdapter());
     LoginWindowFactory::Current() = HeadlessLoginWindows();
-    http = std::make_unique<HttpClient>();
-    core().loop().AddStageHook(FrameStage::HttpPoll, "http", [this](double) { http->Poll(2); });
-    pool = std::make_unique<ProtocolPool>();
-    auto tcp = std::make_unique<TcpTransport>();
-    tcp->SetPollWait(2);
-    net = std::make_unique<GameNet>(std::move(tcp));
-    role = std::make_unique<RoleCtrl>();
-    king = std::make_unique<CrossKingBattleCtrl>();
-    cross = std::make_unique<LoginCrossCtrl>();
-    ctrl = std::make_unique<LoginController>();
+    Start(server, core());
   }
   ~LoginDevserverHost() override {
-    ctrl.reset();
-    cross.reset();
-    king.reset();
-    role.reset();
-    net.reset();
-    ChannelKit::Reset();
+    Stop();
     Settings::Reset();
     LoginWindowFactory::Current() = XuiLoginWindows();
   }
@@ -105,16 +82,4 @@ class LoginDevserverHost : public TestHost {
   HeadlessAgentLoginView& agent_view() { return static_cast<HeadlessAgentLoginView&>(*ctrl->GetAgentLoginView()); }
 
   DevServerProcess server;
-  TempDir dir;
-  DeviceStore store{dir.path()};
-  TextTablesHost texts;
-  GameVoManager vo;
-  SysMsgCtrl sys;
-  std::unique_ptr<HttpClient> http;
-  std::unique_ptr<ProtocolPool> pool;
-  std::unique_ptr<GameNet> net;
-  std::unique_ptr<RoleCtrl> role;
-  std::unique_ptr<CrossKingBattleCtrl> king;
-  std::unique_ptr<LoginCrossCtrl> cross;
-  std::unique_ptr<LoginController> ctrl;
 };

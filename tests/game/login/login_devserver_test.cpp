@@ -37,10 +37,11 @@
 #include "support/net_temp_dir.h"
 #include "support/platform_host.h"
 #include "support/text_tables_host.h"
+#include "login_devserver_road.h"
 
 namespace {
 
-class LoginAgainstDevserver : public PlatformTestHost {
+class LoginAgainstDevserver : public PlatformTestHost, protected DevLoginRoad {
  protected:
   LoginAgainstDevserver() : registry(Settings::AssetsDir()) {
     Settings::Reset({{"login_password", "000"}});
@@ -48,39 +49,14 @@ class LoginAgainstDevserver : public PlatformTestHost {
     config = std::make_unique<ConfigManager>();
     views = std::make_unique<ViewManager>();
     cleaner = std::make_unique<NodeCleaner>();
-    LOGIN_VERIFY_KEY = SecretText("0123456789abcdef0123456789abcdef");
-    USE_SDK = true;
-    GLOBAL_CONFIG = GlobalConfigData();
-    GLOBAL_CONFIG.param_list = {{"verify_url", server.http_url("/verify")}, {"act_url", server.http_url("/lock")}};
-    GLOBAL_CONFIG.local_config.channel_id = "dev";
-    GLOBAL_CONFIG.loaded = true;
-    MainProber::Reset();
-    ChannelKit::Reset();
-    ChannelKit::Get().SetSignIn("kit1", "plat=1");
-    AgentAdapter::Install(AgentAdapter::MakeDevAdapter());
-    http = std::make_unique<HttpClient>();
-    core().loop().AddStageHook(FrameStage::HttpPoll, "http", [this](double) { http->Poll(2); });
-    pool = std::make_unique<ProtocolPool>();
-    auto tcp = std::make_unique<TcpTransport>();
-    tcp->SetPollWait(2);
-    net = std::make_unique<GameNet>(std::move(tcp));
-    role = std::make_unique<RoleCtrl>();
-    king = std::make_unique<CrossKingBattleCtrl>();
-    cross = std::make_unique<LoginCrossCtrl>();
-    ctrl = std::make_unique<LoginController>();
+    Start(server, core());
   }
   ~LoginAgainstDevserver() override {
     // The windows go before the stage they stand on.
-    ctrl.reset();
-    cross.reset();
-    king.reset();
-    role.reset();
-    RunFrames(1);
-    net.reset();
+    Stop([this] { RunFrames(1); });
     cleaner.reset();
     views.reset();
     config.reset();
-    ChannelKit::Reset();
   }
   LoginView& login() { return static_cast<LoginView&>(*ctrl->GetLoginView()); }
   RoleCreateViewPort& create_view() { return *ctrl->GetRoleCreateView(); }
@@ -97,18 +73,6 @@ class LoginAgainstDevserver : public PlatformTestHost {
   std::unique_ptr<ConfigManager> config;
   std::unique_ptr<ViewManager> views;
   std::unique_ptr<NodeCleaner> cleaner;
-  TempDir dir;
-  DeviceStore store{dir.path()};
-  TextTablesHost texts;
-  GameVoManager vo;
-  SysMsgCtrl sys;
-  std::unique_ptr<HttpClient> http;
-  std::unique_ptr<ProtocolPool> pool;
-  std::unique_ptr<GameNet> net;
-  std::unique_ptr<RoleCtrl> role;
-  std::unique_ptr<CrossKingBattleCtrl> king;
-  std::unique_ptr<LoginCrossCtrl> cross;
-  std::unique_ptr<LoginController> ctrl;
 };
 
 TEST_F(LoginAgainstDevserver, ChannelSignInReachesTheRoleListAndAForgedCredentialIsRefused) {
