@@ -36,7 +36,7 @@ std::shared_ptr<const FunOpenTable> ThousandRows(const std::vector<std::string>&
     whole.view_name = view;
     whole.ui_type = 1;
     whole.trigger_param = static_cast<int32_t>(i % 3 == 0 ? 1050 : 30);
-    whole.open_day = 2;
+    whole.open_day.emplace(2);
     t->funopen_list.emplace(view, whole);
     for (int k = 0; k < 3; ++k) {
       FunOpenRow tab;

@@ -8,10 +8,13 @@
 #include "protocol/charge_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
+#include "protocol/cross_msg.h"
+#include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
+#include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
@@ -31,7 +34,8 @@ using AllMessages = std::tuple<
     CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
-    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo, CSCommonTelePort>;
+    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo, CSCommonTelePort,
+    CSMarsOperate, CSSetMarsState, CSMarsSkillUse, CSTakeOnRideEquip, CSCrossKingBattleReq, CSPutOnItemEquip>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

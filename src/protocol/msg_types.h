@@ -13,6 +13,9 @@
 //   5000 - 5999  trading and player lookup
 //   6000 - 6999  dungeons
 //   7000 - 7999  recharge, offers and gift packs
+//   8000 - 8999  companion and mounts
+//   9000 - 9999  cross-server play
+//   10000 - 10999 special equipment sets and slot growth
 #include <cstdint>
 #include <string_view>
 
@@ -132,6 +135,18 @@ enum : uint16_t {
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
+
+  // companion and mounts (requests from 8001, server messages from 8051)
+  CSMarsOperate = 8001,
+  CSSetMarsState = 8002,
+  CSMarsSkillUse = 8003,
+  CSTakeOnRideEquip = 8004,
+
+  // cross-server play (requests from 9001, server messages from 9051)
+  CSCrossKingBattleReq = 9001,
+
+  // special equipment sets and slot growth (requests from 10001, server messages from 10051)
+  CSPutOnItemEquip = 10001,
 };
 }  // namespace msg_type
 

@@ -98,6 +98,7 @@ inline constexpr const char* MythView = "MythView";
 inline constexpr const char* MartialConventionView = "MartialConventionView";
 inline constexpr const char* CommonRoadView = "CommonRoadView";
 inline constexpr const char* ExpJadeView = "ExpJadeView";
+inline constexpr const char* FourSymbolsView = "FourSymbolsView";
 inline constexpr const char* Shop = "Shop";
 inline constexpr const char* MaterialFbView = "MaterialFbView";
 inline constexpr const char* EquipSysView = "EquipSysView";

@@ -1,4 +1,6 @@
 #pragma once
+// MountsCtrl: the mounts' controller: its model and the ride-equipment request.
+#include <cstdint>
 #include <memory>
 
 #include "game/common/base_controller.h"
@@ -8,4 +10,7 @@ class MountsCtrl : public BaseController, public Singleton<MountsCtrl> {
  public:
   MountsCtrl();
   std::unique_ptr<MountsData> data = std::make_unique<MountsData>();
+
+  // CSTakeOnRideEquip: puts on the ride equipment of that instance.
+  static void SendTakeOnRideEquip(int64_t series);
 };

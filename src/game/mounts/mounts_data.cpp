@@ -1,5 +1,7 @@
 #include "game/mounts/mounts_data.h"
 
+#include "config/tables/item_config.h"
+#include "game/bag/item_data.h"
 #include "runtime/models/other_data.h"
 #include "runtime/models/role_data.h"
 
@@ -11,4 +13,10 @@ bool MountsData::IsOpenRideEquip() const {
   const int64_t level = RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL);
   return open_day >= ride_hole->OpenServerDays && circle >= (need.size() > 0 ? need[0] : 0) &&
          level >= (need.size() > 1 ? need[1] : 0);
+}
+
+int MountsData::GetRideEquipPosByItemId(int item_id) {
+  const ItemConfigRecord* cfg = ItemData::Config(item_id);
+  if (!cfg || !ItemData::GetIsRideEquipType(cfg->type)) return -1;
+  return cfg->type - ItemType::itRideEquipArmor + 1;
 }

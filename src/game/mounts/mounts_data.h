@@ -18,6 +18,9 @@ struct RideHoleLimit {
 class MountsData {
  public:
   bool IsOpenRideEquip() const;
+  // The ride equipment position of the item (its type counted from the armour's, from 1); -1
+  // for other items and items without a config.
+  static int GetRideEquipPosByItemId(int item_id);
 
   std::optional<RideHoleLimit> ride_hole;  // empty until the ride-hole table is loaded
   int general_mount_level = 0;

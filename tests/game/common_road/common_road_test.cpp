@@ -43,7 +43,7 @@ std::shared_ptr<const CommonRoadTable> Roads() {
   t->roads[2] = {RoadRow("击杀野外怪物"), RoadRow("找铁匠", "ClickNpc", "", "12/3"),
                  RoadRow("奇遇", "Teleport", "", "1"), RoadRow("首充礼包", "OpenView", ViewName::ChargeFirst, "1")};
   t->roads[3] = {RoadRow("商城", "OpenView", ViewName::Shop, "3")};
-  t->roads[4] = {RoadRow("背包", "OpenView", ViewName::Bag)};
+  t->roads[4] = {RoadRow("背包", "OpenView", "Bag")};
   t->showItemIDList[2] = std::vector<int32_t>{501, 502, 503};
   t->showItemIDList[3] = 900;
   t->showItemIDList[4] = 12345;
@@ -67,7 +67,7 @@ class CommonRoad : public ItemWindowHost {
     RunFrames(3);
   }
   Label* NameLabel() { return dynamic_cast<Label*>(popup().Widget("lbl_item_name")); }
-  bool CellShown() { return popup().GetCell() && popup().GetCell()->isVisible(); }
+  bool CellShown() { return popup().GetCell() && popup().GetCell()->GetView()->isVisible(); }
   int CellItem() { return popup().GetCell()->GetCellItem().item_id; }
   // The shown row render whose name reads `name`.
   BaseRender* RowNamed(const std::string& name) {

@@ -35,8 +35,8 @@ TEST_F(FunOpenGate, RowRefusalsCarryTheirFilledTexts) {
       {0, 54, 3, 0, "Boss", std::nullopt, true, false, "55级开启"},  // the click level, only when opening
       {2, 50, 3, 0, "Boss", 3, false, true, ""},                   // a packed tab row: circle 2 level 50
       {1, 999, 3, 0, "Boss", 3, false, false, "2转50级开启"},
-      {9, 999, 5, 0, "Society", std::nullopt, true, false, "3转开启"},  // a packed click level: the circle only
-      {3, 1, 5, 0, "Society", std::nullopt, true, true, ""},
+      {2, 999, 5, 0, "Society", std::nullopt, true, false, "3转开启"},  // a packed click level: the circle only
+      {3, 30, 5, 0, "Society", std::nullopt, true, true, ""},
       {0, 1, 5, 2, "CrossArenaView", std::nullopt, false, false, "合服第3天开启"},
       {0, 1, 5, 3, "CrossArenaView", std::nullopt, false, true, ""},
       {0, 1, 5, 0, "DirectBuyView", std::nullopt, false, false, ""},  // charge below the numeric text
@@ -51,7 +51,8 @@ TEST_F(FunOpenGate, RowRefusalsCarryTheirFilledTexts) {
     EXPECT_EQ(r.allowed, c.allowed) << c.view << " " << c.circle << "/" << c.level;
     EXPECT_EQ(r.reason, c.reason) << c.view << " " << c.circle << "/" << c.level;
   }
-  // The 9/999 Society row without is_open passes: its click level waits for the opening.
+  // Without is_open the click level waits for the opening.
+  Role(2, 999);
   EXPECT_TRUE(gate().CheckFunOpen("Society", std::nullopt, false).allowed);
 }
 

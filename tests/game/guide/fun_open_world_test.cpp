@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
