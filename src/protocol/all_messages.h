@@ -16,6 +16,7 @@
 #include "protocol/map_msg.h"
 #include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
+#include "protocol/offer_state_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/storage_msg.h"
@@ -35,7 +36,10 @@ using AllMessages = std::tuple<
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
     CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo, CSCommonTelePort,
-    CSMarsOperate, CSSetMarsState, CSMarsSkillUse, CSTakeOnRideEquip, CSCrossKingBattleReq, CSPutOnItemEquip>;
+    CSMarsOperate, CSSetMarsState, CSMarsSkillUse, CSTakeOnRideEquip, CSCrossKingBattleReq, CSPutOnItemEquip,
+    SCFabaoGiftInfoAndData, SCFeiShengGiftInfoAndData, SCDirectBuyGiftState, SCBloodPackageActState,
+    SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
+    SCLingLongExploreState, SCLingLongExploreTwoState>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

@@ -135,6 +135,17 @@ enum : uint16_t {
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
+  SCFabaoGiftInfoAndData = 7052,
+  SCFeiShengGiftInfoAndData = 7053,
+  SCDirectBuyGiftState = 7054,
+  SCBloodPackageActState = 7055,
+  SCBaiPiaoGiftInfo = 7056,
+  SCChangeNameGiftInfo = 7057,
+  SCHolyAwakenInfo = 7058,
+  SCCrossRanKingState = 7059,
+  SCLuckyTurntableInfo = 7060,
+  SCLingLongExploreState = 7061,
+  SCLingLongExploreTwoState = 7062,
 
   // companion and mounts (requests from 8001, server messages from 8051)
   CSMarsOperate = 8001,

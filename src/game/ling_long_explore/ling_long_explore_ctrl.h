@@ -6,9 +6,13 @@
 #include "game/guide/fun_open_checks.h"
 #include "game/ling_long_explore/ling_long_explore_data.h"
 
+struct SCLingLongExploreState;
+
 class LingLongExploreCtrl : public BaseController, public Singleton<LingLongExploreCtrl> {
  public:
   LingLongExploreCtrl();
+  // Keeps the state and asks the HUD to re-lay its icons.
+  void OnLingLongExploreState(const SCLingLongExploreState& msg);
   std::unique_ptr<LingLongExploreData> data = std::make_unique<LingLongExploreData>();
 
  private:

@@ -7,9 +7,13 @@
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_data.h"
 
+struct SCLingLongExploreTwoState;
+
 class LingLongExploreTwoCtrl : public BaseController, public Singleton<LingLongExploreTwoCtrl> {
  public:
   LingLongExploreTwoCtrl();
+  // Keeps the state and asks the HUD to re-lay its icons.
+  void OnLingLongExploreTwoState(const SCLingLongExploreTwoState& msg);
   std::unique_ptr<LingLongExploreTwoData> data = std::make_unique<LingLongExploreTwoData>();
 
  private:
