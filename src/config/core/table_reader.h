@@ -273,7 +273,8 @@ bool ReadLooseNumber(od::value& v, T& out, Failure& f) {
   if (t != od::json_type::string) return ReadInteger(v, out.emplace(), f);
   std::string_view s;
   if (auto e = v.get_string().get(s)) return f.FailCode(e);
-  if (s.empty()) {
+  // "" is a blank cell where the cell may be blank; a numeric-text cell needs its number.
+  if (s.empty() && !T::kAcceptsNumericText) {
     out.reset();
     return true;
   }

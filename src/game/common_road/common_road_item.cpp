@@ -15,7 +15,6 @@
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/map/map_ctrl.h"
-#include "game/other/other_ctrl.h"
 #include "game/sys_gift/sys_gift_ctrl.h"
 #include "game/task/task_ctrl.h"
 #include "platform/scene/label.h"
@@ -48,8 +47,10 @@ ViewValue ParamValue(const std::optional<std::string>& param) {
   return ViewValue(*param);
 }
 
+// The popup closes by its name: its owner (OtherCtrl) opens it, and this folder does not reach up
+// to the owner.
 void CloseRoad() {
-  if (OtherCtrl::Instance) OtherCtrl::Instance->CloseCommonRoadView();
+  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::CommonRoadView);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 CrossKingBattleCtrl::CrossKingBattleCtrl()
     : Singleton(this, "[CrossKingBattleCtrl] Attemp to create a singleton twice !"),
       enter_exit_view_(std::make_unique<CrossKingBattleEnterExitCrossView>()) {
-  RegisterProtocol<CSCrossKingBattleReq>();
   LoginController::OpenEnterExitCrossView = [](int show_type) {
     if (Instance) Instance->OpenEnterExitCrossView(show_type);
   };

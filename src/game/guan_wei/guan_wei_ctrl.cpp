@@ -4,9 +4,7 @@
 #include "protocol/equip_set_msg.h"
 #include "runtime/net/protocol_pool.h"
 
-GuanWeiCtrl::GuanWeiCtrl() : Singleton(this, "[GuanWeiCtrl]:Attempt to create singleton twice!") {
-  RegisterProtocol<CSPutOnItemEquip>();
-}
+GuanWeiCtrl::GuanWeiCtrl() : Singleton(this, "[GuanWeiCtrl]:Attempt to create singleton twice!") {}
 
 void GuanWeiCtrl::SendGuanYinEquipPutOnReq(const ItemRecord& record) {
   if (!WearData::CheckWear(record, WearKind::GuanYin) || !ProtocolPool::Instance) return;

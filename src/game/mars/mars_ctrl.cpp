@@ -3,11 +3,7 @@
 #include "protocol/mars_msg.h"
 #include "runtime/net/protocol_pool.h"
 
-MarsCtrl::MarsCtrl() : Singleton(this, "[MarsCtrl] Attemp to create a singleton twice !") {
-  RegisterProtocol<CSMarsOperate>();
-  RegisterProtocol<CSSetMarsState>();
-  RegisterProtocol<CSMarsSkillUse>();
-}
+MarsCtrl::MarsCtrl() : Singleton(this, "[MarsCtrl] Attemp to create a singleton twice !") {}
 
 void MarsCtrl::SendMarsOperate(int op_type) {
   if (!ProtocolPool::Instance) return;

@@ -3,9 +3,7 @@
 #include "protocol/mars_msg.h"
 #include "runtime/net/protocol_pool.h"
 
-MountsCtrl::MountsCtrl() : Singleton(this, "[MountsCtrl] Attemp to create a singleton twice !") {
-  RegisterProtocol<CSTakeOnRideEquip>();
-}
+MountsCtrl::MountsCtrl() : Singleton(this, "[MountsCtrl] Attemp to create a singleton twice !") {}
 
 void MountsCtrl::SendTakeOnRideEquip(int64_t series) {
   if (!ProtocolPool::Instance) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The function-opening gate on a headless stage: the managers and models it reads (role, server
-// days, time service with a settable server zone, texts, reminders, windows), a small opening
-// table in place of the shipped one, a recording HUD window and a recording tab bar.
+// days, time service with a settable server zone, texts, reminders, windows), the message layer
+// over a sink, a small opening table in place of the shipped one, a recording HUD window and a
+// recording tab bar.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/other_data.h"
 #include "runtime/models/role_data.h"
+#include "runtime/net/game_net.h"
+#include "runtime/net/message_sink.h"
+#include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/node_cleaner.h"
@@ -95,6 +99,12 @@ class FunOpenHost : public PlatformTestHost {
                          });
     }
     config_ = std::make_unique<ConfigManager>();
+    auto sink = std::make_unique<MessageSink>();
+    sink_ = sink.get();
+    net_ = std::make_unique<GameNet>(std::move(sink));
+    net_->SetGameServerInfo("127.0.0.1", 7001);
+    net_->AsyncConnectGameServer(5);
+    Step(kFrameSeconds);
     vo_ = std::make_unique<GameVoManager>();
     views_ = std::make_unique<ViewManager>();
     reminds_ = std::make_unique<RemindManager>();
@@ -116,6 +126,8 @@ class FunOpenHost : public PlatformTestHost {
     reminds_.reset();
     views_.reset();
     vo_.reset();
+    net_.reset();
+    pool_.reset();
     config_.reset();
   }
 
@@ -144,10 +156,14 @@ class FunOpenHost : public PlatformTestHost {
   }
   RoleData& role() { return *role_; }
   RemindManager& reminds() { return *reminds_; }
+  MessageSink& sink() { return *sink_; }
 
  private:
   ModuleRegistry registry_;
   std::unique_ptr<ConfigManager> config_;
+  std::unique_ptr<ProtocolPool> pool_ = std::make_unique<ProtocolPool>();
+  MessageSink* sink_ = nullptr;
+  std::unique_ptr<GameNet> net_;
   std::unique_ptr<GameVoManager> vo_;
   std::unique_ptr<ViewManager> views_;
   std::unique_ptr<RemindManager> reminds_;

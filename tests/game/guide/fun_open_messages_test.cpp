@@ -19,40 +19,22 @@
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/lucky_turntable/lucky_turntable_ctrl.h"
 #include "protocol/offer_state_msg.h"
-#include "runtime/net/game_net.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/net/protocol_pool.h"
 
 namespace {
 
 class FunOpenMessages : public FunOpenHost {
  protected:
   FunOpenMessages() {
-    auto sink = std::make_unique<MessageSink>();
-    sink_ = sink.get();
-    net_ = std::make_unique<GameNet>(std::move(sink));
-    net_->SetGameServerInfo("127.0.0.1", 7001);
-    net_->AsyncConnectGameServer(5);
-    Step(kFrameSeconds);
-    ctrls_ = std::make_unique<Ctrls>();  // after the message layer, so their handlers register
     gate();
     Role(0, 60);
   }
-  ~FunOpenMessages() override {
-    ctrls_.reset();
-    net_.reset();
-    pool_.reset();
-  }
   template <class Msg>
   void Send(const Msg& m) {
-    sink_->Inject(m);
+    sink().Inject(m);
     Step(kFrameSeconds);
   }
   bool Allowed(const char* view) { return ViewManager::Instance->CanShowUi(view).allowed; }
 
-  std::unique_ptr<ProtocolPool> pool_ = std::make_unique<ProtocolPool>();
-  MessageSink* sink_ = nullptr;
-  std::unique_ptr<GameNet> net_;
   struct Ctrls {
     std::unique_ptr<FabaoGiftCtrl> fabao = std::make_unique<FabaoGiftCtrl>();
     std::unique_ptr<FeiShengGiftCtrl> feisheng = std::make_unique<FeiShengGiftCtrl>();
@@ -66,7 +48,7 @@ class FunOpenMessages : public FunOpenHost {
     std::unique_ptr<LingLongExploreCtrl> hunt1 = std::make_unique<LingLongExploreCtrl>();
     std::unique_ptr<LingLongExploreTwoCtrl> hunt2 = std::make_unique<LingLongExploreTwoCtrl>();
   };
-  std::unique_ptr<Ctrls> ctrls_;
+  std::unique_ptr<Ctrls> ctrls_ = std::make_unique<Ctrls>();
 };
 
 TEST_F(FunOpenMessages, EachStateMessageOpensAndClosesItsWindow) {
