@@ -1,5 +1,6 @@
 #include "game/guide/fun_open.h"
 
+#include <iterator>
 #include <utility>
 
 #include "base/format.h"
@@ -46,12 +47,35 @@ FunOpenState CurrentFunOpenState() {
   return s;
 }
 
+namespace {
+
+std::string FillRefusal(std::string_view tmpl, const FunOpenRefusal& refusal) {
+  FmtArg args[4] = {FmtArg(0), FmtArg(0), FmtArg(0), FmtArg(0)};
+  size_t n = 0;
+  for (int32_t a : refusal.args)
+    if (n < std::size(args)) args[n++] = FmtArg(a);
+  return FormatTextArgs(tmpl, args, n);
+}
+
+}  // namespace
+
 std::string FunOpenRefusalText(const FunOpenRefusal& refusal) {
   if (!Language::Instance || refusal.key.empty()) return {};
-  const std::string tmpl = Language::Instance->Text(refusal.group, refusal.key);
-  std::vector<FmtArg> args;
-  for (int32_t a : refusal.args) args.emplace_back(a);
-  return FormatTextArgs(tmpl, args.data(), args.size());
+  return FillRefusal(Language::Instance->Text(refusal.group, refusal.key), refusal);
+}
+
+std::string FunOpen::RefusalText(const FunOpenRefusal& refusal) const {
+  if (!Language::Instance || refusal.key.empty()) return {};
+  if (TextNode::Ptr root = Language::Instance->root(); root != template_root_) {
+    template_root_ = std::move(root);
+    templates_.clear();
+    for (auto& [view, rows] : rows_by_view_)
+      for (const IndexedRow& r : rows) r.texts.clear();
+  }
+  for (const CachedTemplate& t : templates_)
+    if (t.key == refusal.key && t.group == refusal.group) return FillRefusal(t.text, refusal);
+  templates_.push_back({refusal.group, refusal.key, Language::Instance->Text(refusal.group, refusal.key)});
+  return FillRefusal(templates_.back().text, refusal);
 }
 
 FunOpen::FunOpen() {
@@ -115,11 +139,22 @@ CanShowResult FunOpen::CheckFunOpen(const std::string& view_name, std::optional<
     for (const IndexedRow& r : it->second) {
       if (r.tab && r.tab != tab_index) continue;
       if (std::optional<FunOpenRefusal> refusal = CheckFunOpenRow(*r.row, s, is_open))
-        return CanShowResult{false, FunOpenRefusalText(*refusal)};
+        return CanShowResult{false, RowRefusalText(r, *refusal)};
     }
   }
   if (std::optional<CanShowResult> answer = fun_open_checks::Ask(view_name, tab_index)) return *answer;
   return CanShowResult{true, ""};
+}
+
+const std::string& FunOpen::RowRefusalText(const IndexedRow& row, const FunOpenRefusal& refusal) const {
+  static const std::string kNone;
+  if (!Language::Instance || refusal.key.empty()) return kNone;
+  if (Language::Instance->root() == template_root_)
+    for (const IndexedRow::Text& t : row.texts)
+      if (t.key == refusal.key && t.args == refusal.args) return t.text;
+  std::string text = RefusalText(refusal);  // (re)reads the templates when the tree changed
+  row.texts.push_back({refusal.key, refusal.args, std::move(text)});
+  return row.texts.back().text;
 }
 
 std::optional<bool> FunOpen::CheckFunOpenByKey(std::string_view row_key) const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "config/tables/funopen_table.h"
+#include "config/text/text_node.h"
 #include "game/guide/fun_open_checks.h"
 #include "runtime/event_system.h"
 #include "runtime/models/role_data.h"
@@ -52,8 +53,20 @@ class FunOpen {
   struct IndexedRow {
     const FunOpenRow* row = nullptr;
     std::optional<int> tab;  // tab rows: the number of their TabIndex member
+    // A refusal's numbers are the row's own thresholds, so each of its texts is made once, for
+    // the text tree of template_root_.
+    struct Text {
+      std::string key;
+      std::vector<int32_t> args;
+      std::string text;
+    };
+    mutable std::vector<Text> texts;
   };
   void LoadRows();
+  // FunOpenRefusalText with the text templates kept: a HUD relayout refuses many rows, and the
+  // same few templates would be looked up again for each.
+  std::string RefusalText(const FunOpenRefusal& refusal) const;
+  const std::string& RowRefusalText(const IndexedRow& row, const FunOpenRefusal& refusal) const;
   void OnLevelOrCircle();
   void SetMountTabVisible(const char* row_key);
   static void FlushIconPos();
@@ -62,6 +75,12 @@ class FunOpen {
   // The rows of each window, tab rows with their tab resolved once at load, in key order.
   std::unordered_map<std::string, std::vector<IndexedRow>> rows_by_view_;
   std::unordered_set<std::string> remind_once_;
+  struct CachedTemplate {
+    std::string group, key, text;
+  };
+  // Valid for this text tree: an edited or reloaded Language has another root.
+  mutable TextNode::Ptr template_root_;
+  mutable std::vector<CachedTemplate> templates_;
   AttrNotifyHandle attr_handle_ = 0;
   AttrNotifyHandle other_handle_ = 0;
   ScopedEvent main_role_event_;
