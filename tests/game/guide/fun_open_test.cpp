@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/text/text_tables.h"
 #include "game/fei_sheng/fei_sheng_data.h"
 #include "game/guide/fun_open_checks.h"
 #include "game/guide/guide_ctrl.h"
@@ -54,6 +55,20 @@ TEST_F(FunOpenGate, RowRefusalsCarryTheirFilledTexts) {
   // Without is_open the click level waits for the opening.
   Role(2, 999);
   EXPECT_TRUE(gate().CheckFunOpen("Society", std::nullopt, false).allowed);
+}
+
+TEST_F(FunOpenGate, RefusalTextsFollowAnEditedTextTable) {
+  Role(0, 49);
+  SetServerDays(5, 0);
+  EXPECT_EQ(gate().CheckFunOpen("Boss", std::nullopt, false).reason, "50级开启");
+  // The same row refuses again after the texts changed: the new template, with the row's number.
+  auto common = TextNode::MakeMap();
+  common->Set(TextKey(std::string_view("FunOpenRoleLevelLimit")), TextNode::MakeText("等级%d开放"));
+  auto top = TextNode::MakeMap();
+  top->Set(TextKey(std::string_view("Common")), common);
+  Language::Instance->SetMembers(top);
+  EXPECT_EQ(gate().CheckFunOpen("Boss", std::nullopt, false).reason, "等级50开放");
+  EXPECT_EQ(gate().CheckFunOpen("Boss", std::nullopt, false).reason, "等级50开放");
 }
 
 TEST_F(FunOpenGate, WeekdayFollowsTheServersZone) {
