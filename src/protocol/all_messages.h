@@ -39,7 +39,7 @@ using AllMessages = std::tuple<
     CSMarsOperate, CSSetMarsState, CSMarsSkillUse, CSTakeOnRideEquip, CSCrossKingBattleReq, CSPutOnItemEquip,
     SCFabaoGiftInfoAndData, SCFeiShengGiftInfoAndData, SCDirectBuyGiftState, SCBloodPackageActState,
     SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
-    SCLingLongExploreState, SCLingLongExploreTwoState>;
+    SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

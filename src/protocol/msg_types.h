@@ -146,6 +146,7 @@ enum : uint16_t {
   SCLuckyTurntableInfo = 7060,
   SCLingLongExploreState = 7061,
   SCLingLongExploreTwoState = 7062,
+  SCTreasureState = 7063,
 
   // companion and mounts (requests from 8001, server messages from 8051)
   CSMarsOperate = 8001,

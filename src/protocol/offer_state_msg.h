@@ -84,3 +84,10 @@ struct SCLingLongExploreTwoState {
   int32_t nState = 0;
   FIELDS(nState)
 };
+
+// The heaven-treasure draw: endTime, when it ends, in the server's message time unit.
+struct SCTreasureState {
+  MSG_CLASS(SCTreasureState)
+  int64_t endTime = 0;
+  FIELDS(endTime)
+};

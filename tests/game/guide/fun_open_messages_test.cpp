@@ -14,6 +14,7 @@
 #include "game/fabao_gift/fabao_gift_ctrl.h"
 #include "game/fei_sheng_gift/fei_sheng_gift_ctrl.h"
 #include "game/gift_direct_purchase/gift_direct_purchase_ctrl.h"
+#include "game/heaven_treasure/heaven_treasure_ctrl.h"
 #include "game/holy_awaken/holy_awaken_ctrl.h"
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
@@ -47,6 +48,7 @@ class FunOpenMessages : public FunOpenHost {
     std::unique_ptr<LuckyTurntableCtrl> turntable = std::make_unique<LuckyTurntableCtrl>();
     std::unique_ptr<LingLongExploreCtrl> hunt1 = std::make_unique<LingLongExploreCtrl>();
     std::unique_ptr<LingLongExploreTwoCtrl> hunt2 = std::make_unique<LingLongExploreTwoCtrl>();
+    std::unique_ptr<HeavenTreasureCtrl> treasure = std::make_unique<HeavenTreasureCtrl>();
   };
   std::unique_ptr<Ctrls> ctrls_ = std::make_unique<Ctrls>();
 };
@@ -68,6 +70,11 @@ TEST_F(FunOpenMessages, EachStateMessageOpensAndClosesItsWindow) {
       {ViewName::LuckyTurntableView, [&](bool o) { Send(SCLuckyTurntableInfo{o ? 1 : 0}); }},
       {ViewName::LingLongExplore, [&](bool o) { Send(SCLingLongExploreState{o ? 1 : 0}); }},
       {ViewName::LingLongExploreTwo, [&](bool o) { Send(SCLingLongExploreTwoState{o ? 1 : 0}); }},
+      {ViewName::HeavenTreasureView,  // an end time already passed on arrival closes it
+       [&](bool o) {
+         const auto now = static_cast<int64_t>(TimeService::Instance->GetServerMiniTime());
+         Send(SCTreasureState{o ? now + 600 : now - 1});
+       }},
   };
   for (const Case& c : cases) {
     IconPosFlushes();
