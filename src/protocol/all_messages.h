@@ -9,11 +9,15 @@
 #include "protocol/charge_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
+#include "protocol/cross_msg.h"
+#include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/login_msg.h"
-#include "protocol/map_msg.h"
 #include "protocol/mainui_msg.h"
+#include "protocol/map_msg.h"
+#include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
+#include "protocol/offer_state_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/scene_msg.h"
@@ -41,7 +45,11 @@ using AllMessages = std::tuple<
     SCPerformSkill, SCNearAtk, SCChangeDir, SCChongFeng, SCFindTargetSound, SCDogDie, SCAddBuff, SCDelBuff,
     SCDelBuffByType, SCUpdateBuffValue, SCAttackOutput, SCEntityBeHit, SCEntityShangBi, SCChangeDoubleHitCD,
     SCPetChangeAtkType, SCHitFly, SCChongFeng2, SCSuckBloodAtk, CSWorldBossBackReq, SCGetBossRewardResponse,
-    CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCommonTelePort, CSCreateTeamReq>;
+    CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCommonTelePort, CSCreateTeamReq,
+    CSMarsOperate, CSSetMarsState, CSMarsSkillUse, CSTakeOnRideEquip, CSCrossKingBattleReq, CSPutOnItemEquip,
+    SCFabaoGiftInfoAndData, SCFeiShengGiftInfoAndData, SCDirectBuyGiftState, SCBloodPackageActState,
+    SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
+    SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

@@ -15,6 +15,9 @@
 //   7000 - 7999  recharge, offers and gift packs
 //   8000 - 8999  scene and combat
 //   9000 - 9999  bosses
+//   10000 - 10999 companion and mounts
+//   11000 - 11999 cross-server play
+//   12000 - 12999 special equipment sets and slot growth
 #include <cstdint>
 #include <string_view>
 
@@ -146,6 +149,18 @@ enum : uint16_t {
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
+  SCFabaoGiftInfoAndData = 7052,
+  SCFeiShengGiftInfoAndData = 7053,
+  SCDirectBuyGiftState = 7054,
+  SCBloodPackageActState = 7055,
+  SCBaiPiaoGiftInfo = 7056,
+  SCChangeNameGiftInfo = 7057,
+  SCHolyAwakenInfo = 7058,
+  SCCrossRanKingState = 7059,
+  SCLuckyTurntableInfo = 7060,
+  SCLingLongExploreState = 7061,
+  SCLingLongExploreTwoState = 7062,
+  SCTreasureState = 7063,
 
   // scene and combat (requests from 8001, scene messages from 8101, combat messages from 8151)
   CSObjMove = 8001,
@@ -183,6 +198,18 @@ enum : uint16_t {
   // bosses (requests from 9001, server messages from 9051)
   CSWorldBossBackReq = 9001,
   SCGetBossRewardResponse = 9051,
+
+  // companion and mounts (requests from 10001, server messages from 10051)
+  CSMarsOperate = 10001,
+  CSSetMarsState = 10002,
+  CSMarsSkillUse = 10003,
+  CSTakeOnRideEquip = 10004,
+
+  // cross-server play (requests from 11001, server messages from 11051)
+  CSCrossKingBattleReq = 11001,
+
+  // special equipment sets and slot growth (requests from 12001, server messages from 12051)
+  CSPutOnItemEquip = 12001,
 };
 }  // namespace msg_type
 

@@ -11,6 +11,8 @@
 #include "config/server/bag_sort_table.h"
 #include "config/server/bag_tables.h"
 #include "config/server/blood_boss_tables.h"
+#include "config/server/exp_jade_table.h"
+#include "config/server/fuben_table.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/combine_act_tables.h"
@@ -103,6 +105,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCrossGoldRankTable(registry);
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
+  RegisterExpJadeTable(registry);
+  RegisterFuBenTable(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterCoolChatTable(registry);
@@ -167,6 +171,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kEliminateConfig,
              server_path::kTreasureMapCfg,
              server_path::kAdvanceMonsterEquipCfg,
+             server_path::kExpJadeConfig,
+             server_path::kFuBenConfig,
          })
       m.push_back(ServerModule(p));
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));

@@ -4,6 +4,7 @@
 
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
+#include "config/tables/common_road_table.h"
 #include "config/tables/effect_table.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/further_tables.h"
@@ -52,6 +53,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterItemTables(registry);
   RegisterTable<GuajiConfig>(registry, std::string(table_path::kGuaji));
   RegisterTable<SkillTableData>(registry, std::string(table_path::kSkill));
+  RegisterCommonRoadTable(registry);
 }
 
 std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig() {

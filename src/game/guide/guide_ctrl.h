@@ -3,21 +3,31 @@
 // own steps come with the guide feature): a guide starts unless guides are switched off, the
 // guide system is closed, a guide is running, or the guide table has no such guide.
 //
+// It makes the function-opening gate (FunOpen) in its constructor and keeps it for its life.
+//
 // The drop wait and the pending task click that the auto-battle loop reads: SCDropInfoEvent
 // stamps NOW_TIME in IsHaveFallDrop; the loop waits after it, resets it, and hands a pending
 // task click back through AutoDoTask (a hook until the automatic main task comes).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/common/base_controller.h"
 
+class FunOpen;
 struct SCDropInfoEvent;
 struct TaskVo;
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
  public:
   GuideCtrl();
+  ~GuideCtrl() override;
+
+  // The gate's keyed check: the row's level, open-day and merged-day rules; nothing for an
+  // unknown key (which callers count as not open).
+  std::optional<bool> CheckFunOpenByKey(std::string_view row_key) const;
 
   std::optional<double> GetIsHaveFallDrop() const { return IsHaveFallDrop; }
   void SetPickFallDrop(std::optional<double> time) { IsHaveFallDrop = time; }
@@ -46,4 +56,5 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
 
  private:
   void OnDropInfoEvent(const SCDropInfoEvent&);
+  std::unique_ptr<FunOpen> fun_open_;
 };

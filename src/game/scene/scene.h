@@ -30,6 +30,8 @@
 #include <vector>
 
 #include "game/common/base_controller.h"
+#include "game/common/view_def.h"
+#include "game/guide/fun_open_checks.h"
 #include "runtime/runner.h"
 #include "runtime/event_system.h"
 #include "runtime/models/role_data.h"
@@ -85,4 +87,6 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   };
   std::vector<ImageLoad> images_;
   ScopedEvent on_main_role_, on_loading_quit_;
+  // The activity-opening reminder stays shut inside dungeons.
+  FunOpenCheck act_open_remind_check_{ViewName::ActOpenRemind, [this] { return scene.GetCurFbId() <= 0; }};
 };
