@@ -1,6 +1,6 @@
 #include "game/boss/boss_ctrl.h"
 
-#include "game/guaji/guaji_ctrl.h"
+#include "runtime/models/move_cache.h"
 #include "protocol/boss_msg.h"
 #include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
@@ -20,6 +20,6 @@ void BossCtrl::ReqWorldBossBack() {
 void BossCtrl::OpenPersonalBossResultView() {
   if (!Scene::Instance || personal_result_fuben_id == 0 || personal_result_fuben_id != Scene::Instance->GetCurFbId()) return;
   if (ViewManager::Instance && ViewManager::Instance->IsOpen(kPersonalBossResult)) return;
-  if (GuajiCtrl::Instance) GuajiCtrl::Instance->SetGuajiType(GuajiType::None);
+  if (GuajiOperate::Instance) GuajiOperate::Instance->SetGuajiType(GuajiType::None);
   if (ViewManager::Instance) ViewManager::Instance->Open(kPersonalBossResult);
 }

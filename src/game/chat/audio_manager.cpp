@@ -1,6 +1,7 @@
 #include "game/chat/audio_manager.h"
 
 #include "game/common/res_path.h"
+#include "game/common/xui_base_view.h"
 #include "runtime/event_types.h"
 #include "runtime/status.h"
 
@@ -11,9 +12,10 @@ AudioManager::AudioManager() : Singleton(this, "[AudioManager] Attempt to create
   loading_quit_ = ScopedEvent(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] {
     is_scene_loading_ = false;
   }));
+  XuiBaseView::open_close_sound_hook = [this] { PlayOpenCloseUiEffect(); };
 }
 
-AudioManager::~AudioManager() = default;
+AudioManager::~AudioManager() { XuiBaseView::open_close_sound_hook = nullptr; }
 
 void AudioManager::PlayEffect(const std::string& res_path, double interval) {
   if (!effect_on_off_ || is_scene_loading_ || IsPause()) return;
@@ -30,6 +32,8 @@ void AudioManager::PlayEffect(const std::string& res_path, double interval) {
   effect_playtime_list_.push_back(now);
   rec.play_time = now;
   rec.played = true;
+  // The record of starts is for readers (tests, a sound backend) and stays bounded.
+  if (started_.size() >= kStartedRecord) started_.erase(started_.begin());
   started_.push_back({res_path, now});
 }
 

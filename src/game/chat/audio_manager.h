@@ -4,8 +4,8 @@
 // per-file repeat interval and the cap of five effects a second) and records what it would
 // have started, so the decisions can be checked and a sound backend can be put behind them.
 //
-// Made once by the boot code for the whole run (not by the module controller); windows call
-// PlayOpenCloseUiEffect when they open and close.
+// Made once by the boot code for the whole run (not by the module controller). Windows play the
+// open/close sound through XuiBaseView::PlayOpenCloseSound, which this manager serves.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -33,6 +33,7 @@ inline constexpr int ClickBtn = 1;
 class AudioManager : public Singleton<AudioManager> {
  public:
   static constexpr size_t kEffectsPerSecond = 5;
+  static constexpr size_t kStartedRecord = 256;
 
   AudioManager();
   ~AudioManager();
@@ -60,7 +61,7 @@ class AudioManager : public Singleton<AudioManager> {
   int GetPauseCount() const { return pause_count_; }
   bool IsSceneLoading() const { return is_scene_loading_; }
 
-  // What the manager started, oldest first: (path, frame-clock time).
+  // What the manager started, the newest kStartedRecord, oldest first: (path, frame-clock time).
   struct Started {
     std::string path;
     double time = 0;

@@ -223,6 +223,13 @@ class XuiBaseView : public BaseView {
   using AddUiFn = std::function<Node*(std::unique_ptr<Node> node, int zorder)>;
   static void SetAddUiHook(AddUiFn fn);
 
+  // The window open/close sound, for windows that play it. The sound manager installs the hook
+  // while it lives (windows sit below it and cannot name it); without it nothing plays.
+  static inline std::function<void()> open_close_sound_hook;
+  static void PlayOpenCloseSound() {
+    if (open_close_sound_hook) open_close_sound_hook();
+  }
+
   // ---- data (a derived constructor sets these) ----
   OpenMode open_mode = OpenMode::OpenOnly;
   CloseMode close_mode = CloseMode::CloseDestroy;

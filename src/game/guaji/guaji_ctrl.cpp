@@ -55,9 +55,11 @@ GuajiCtrl::GuajiCtrl() : Singleton(this, "[GuajiCtrl] attempt to create singleto
                                         cfg ? cfg->rangeType : 0);
   };
   if (Runner::Instance) Runner::Instance->AddRunObj(this, 4);
+  GuajiOperate::Instance = this;
 }
 
 GuajiCtrl::~GuajiCtrl() {
+  if (GuajiOperate::Instance == this) GuajiOperate::Instance = nullptr;
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
   SkillData::attack_target_hook = nullptr;
   SkillData::use_skill_hook = nullptr;

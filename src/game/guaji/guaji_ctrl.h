@@ -14,7 +14,8 @@
 // filled by FightCtrl::DoAtkOperate) is carried out the same way: the attack step walks into the
 // skill's range and the Fight end action sends the request.
 //
-// The skill choice of the automatic attack is in guaji_skill.cpp.
+// The skill choice of the automatic attack is in guaji_skill.cpp. The features this controller
+// reads itself (the HUD's task clicks, the boss results) reach it as GuajiOperate.
 //
 // Ours rather than the system's: the random source (GuajiRandom, seedable); the delayed arrival
 // after a scene entry also serves pending position orders (so a task walk that ends at a door
@@ -41,7 +42,7 @@ class MainRole;
 struct GuajiConfig;
 struct TaskVo;
 
-class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public RunObj {
+class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public RunObj, public GuajiOperate {
  public:
   static constexpr double kUpkeepInterval = 0.5;
   static constexpr double kPickPause = 0.17;
@@ -55,12 +56,14 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public Run
   static constexpr int kRoamTries = 81;
   static constexpr int kRoamReach = 25;  // the longest roam, in tiles
 
+  using Singleton<GuajiCtrl>::Instance;
+
   GuajiCtrl();
   ~GuajiCtrl() override;
 
   // ---- the loop ----
-  virtual void SetGuajiType(GuajiType guaji_type);
-  virtual bool IsInMonsterDieDelay() const;
+  void SetGuajiType(GuajiType guaji_type) override;
+  bool IsInMonsterDieDelay() const override;
   void SetMonsterDieDelayTime(double seconds);
   SceneObj* SelectAtkTarget(bool can_select_role, std::optional<int> distance_limit = std::nullopt,
                             std::optional<int> range_type = std::nullopt);
@@ -75,7 +78,7 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public Run
   void OnSelectObj(SceneObj* obj, const std::string& select_type);
 
   // ---- walking to act ----
-  virtual void MoveToPos(int scene_id, int x, int y, int range = 0, int offset_range = 0);
+  void MoveToPos(int scene_id, int x, int y, int range = 0, int offset_range = 0) override;
   void MoveToObj(SceneObj* target_obj, int range = 1, int offset_range = 1);
   void FlyByIndex(int index);
   void ClearAllOperate(bool is_change_scene = false);

@@ -2,7 +2,6 @@
 
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
-#include "game/chat/audio_manager.h"
 #include "game/help/help_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
@@ -52,7 +51,7 @@ void HelpWindow::LoadCallBack(int, int) {
 }
 
 void HelpWindow::OpenCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+  PlayOpenCloseSound();
   if (!ctrl_.view()->IsOpen()) ctrl_.view()->Open(GetShowIndex() > 0 ? GetShowIndex() : 1);
 }
 
@@ -68,7 +67,7 @@ void HelpWindow::OnFlush(const XuiFlushParam&, int) {
 }
 
 void HelpWindow::CloseCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+  PlayOpenCloseSound();
   ctrl_.view()->Close();
 }
 

@@ -91,6 +91,18 @@ struct AtkCache {
   static void Reset();
 };
 
+// What the features the auto-battle controller itself reads (the HUD's task clicks, the boss
+// results) ask of it, so they reach it without naming it: the controller implements these and
+// is `Instance` while it lives.
+class GuajiOperate {
+ public:
+  static inline GuajiOperate* Instance = nullptr;
+  virtual ~GuajiOperate() = default;
+  virtual void SetGuajiType(GuajiType guaji_type) = 0;
+  virtual void MoveToPos(int scene_id, int x, int y, int range = 0, int offset_range = 0) = 0;
+  virtual bool IsInMonsterDieDelay() const = 0;
+};
+
 struct GuajiCache {
   static inline GuajiType guaji_type = GuajiType::None;
   static inline int64_t target_obj_id = INVALID_OBJID;
