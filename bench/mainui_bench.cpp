@@ -22,6 +22,20 @@
 
 namespace {
 
+// The runtime, the shipped client tables and the window manager the HUD parts run in.
+struct HudBenchWorld {
+  HudBenchWorld() { RegisterClientTables(registry); }
+  // Runs before the members: the registry reads the assets folder from the environment.
+  bool quiet = [] {
+    setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
+    logging::SetConsoleLevel(LogLevel::Php);
+    return true;
+  }();
+  RuntimeCore core;
+  ModuleRegistry registry{Settings::AssetsDir()};
+  ViewManager views;
+};
+
 // A registered window that is never opened.
 class Window : public BaseView {
  public:
@@ -40,12 +54,8 @@ class Window : public BaseView {
 };
 
 void BM_IconPosRelayout(benchmark::State& state) {
-  setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
-  logging::SetConsoleLevel(LogLevel::Php);
-  RuntimeCore core;
-  ModuleRegistry registry(Settings::AssetsDir());
-  RegisterClientTables(registry);
-  ViewManager views;
+  HudBenchWorld world;
+  ViewManager& views = world.views;
   std::shared_ptr<const MainuiIconConfig> cfg = GetMainuiIconConfig();
   if (!cfg) {
     state.SkipWithError("no shipped icon rows");
@@ -84,12 +94,7 @@ namespace {
 // A full rebuild of the task tracker over 30 unchanged tasks, as on every task change: the
 // sort, the pins and filters, and every row taking its fast path (no text parse).
 void BM_TaskListRebuild(benchmark::State& state) {
-  setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
-  logging::SetConsoleLevel(LogLevel::Php);
-  RuntimeCore core;
-  ModuleRegistry registry(Settings::AssetsDir());
-  RegisterClientTables(registry);
-  ViewManager views;
+  HudBenchWorld world;
   TaskData tasks;
   std::vector<TaskVo> list;
   for (int id = 1; id <= 30; ++id) {

@@ -16,7 +16,7 @@
 #include "game/common/dev_access.h"
 #include "game/common/ui_layout_modules.h"
 #include "game/common/xui_base_view.h"
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 #include "game/comp_pack/comp_pack_ctrl.h"
 #include "game/comp_pack/comp_pack_window.h"
 #include "game/help/help_ctrl.h"

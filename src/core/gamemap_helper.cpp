@@ -1,13 +1,10 @@
 #include "core/gamemap_helper.h"
 
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "base/log.h"
-#include "base/settings.h"
 #include "core/core_consts.h"
+#include "core/map_data.h"
 #include "core/render_unit.h"
 #include "game/common/res_path_anim.h"
 #include "platform/scene/draw_node.h"
@@ -123,53 +120,4 @@ void GameMapHelper::DrawMesh(int map_id) {
   }
   grid->setPosition(0, 0);
   debug_grid_ = scene->AddToRenderGroup(std::move(grid), GRQ_DEBUG);
-}
-
-MapData::MapData() : Singleton(this, "[MapData] Attemp to create a singleton twice !") {}
-
-MapData::~MapData() = default;
-
-namespace {
-// The whole number between <tag> and </tag>, nothing when either is missing or it is no number.
-std::optional<int> TagNumber(std::string_view text, std::string_view tag) {
-  std::string open = "<" + std::string(tag) + ">";
-  std::string close = "</" + std::string(tag) + ">";
-  size_t a = text.find(open);
-  if (a == std::string_view::npos) return std::nullopt;
-  a += open.size();
-  size_t b = text.find(close, a);
-  if (b == std::string_view::npos) return std::nullopt;
-  std::string_view v = text.substr(a, b - a);
-  while (!v.empty() && (v.front() == ' ' || v.front() == '\t' || v.front() == '\n' || v.front() == '\r'))
-    v.remove_prefix(1);
-  int out = 0;
-  auto r = std::from_chars(v.data(), v.data() + v.size(), out);
-  if (r.ec != std::errc()) return std::nullopt;
-  return out;
-}
-}  // namespace
-
-MapXmlConfig MapData::ParseMapXml(int scene_id, std::string_view text) {
-  MapXmlConfig c;
-  c.id = c.res_id = scene_id;
-  c.res_x = TagNumber(text, "res_x");
-  c.res_y = TagNumber(text, "res_y");
-  c.pixel_width = TagNumber(text, "pixel_width");
-  c.pixel_height = TagNumber(text, "pixel_height");
-  c.logic_width = TagNumber(text, "logic_width");
-  c.logic_height = TagNumber(text, "logic_height");
-  return c;
-}
-
-const MapXmlConfig* MapData::GetMapXmlConfig(int scene_id) {
-  auto it = cache_.find(scene_id);
-  if (it != cache_.end()) return &it->second;
-  std::string path = Settings::AssetsDir() + "/" + ResPath::GetGameMapConfigPath(scene_id);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    ErrorLog("[MapData] cannot read map file ", path);
-    return nullptr;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return &cache_.emplace(scene_id, ParseMapXml(scene_id, text)).first->second;
 }

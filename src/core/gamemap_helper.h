@@ -6,11 +6,7 @@
 //
 // The camera scale, the ignore-block mode and the view centre stay recorded across scene
 // changes; a new map gets the scale only when it changes and the centre when loading ends.
-//
-// MapData keeps the sizes read from each scene's map file ("config/map/<id>.xml").
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 
 #include "base/singleton.h"
@@ -65,28 +61,3 @@ class GameMapHelper {
 };
 
 inline GameMapHelper* HandleGameMapHandler = nullptr;
-
-// The sizes in a map file; a tag the file lacks has no value.
-struct MapXmlConfig {
-  int id = 0;
-  int res_id = 0;
-  std::optional<int> res_x, res_y;
-  std::optional<int> pixel_width, pixel_height;
-  std::optional<int> logic_width, logic_height;
-};
-
-class MapData : public Singleton<MapData> {
- public:
-  MapData();
-  ~MapData();
-  MapData(const MapData&) = delete;
-  MapData& operator=(const MapData&) = delete;
-
-  // Read once per scene id and kept; nothing (logged) when the file cannot be read.
-  const MapXmlConfig* GetMapXmlConfig(int scene_id);
-  // The same reading of a file's text.
-  static MapXmlConfig ParseMapXml(int scene_id, std::string_view text);
-
- private:
-  std::map<int, MapXmlConfig> cache_;
-};

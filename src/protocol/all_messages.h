@@ -12,6 +12,7 @@
 #include "protocol/cross_msg.h"
 #include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
+#include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
@@ -49,7 +50,9 @@ using AllMessages = std::tuple<
     CSMarsOperate, CSSetMarsState, CSMarsSkillUse, CSTakeOnRideEquip, CSCrossKingBattleReq, CSPutOnItemEquip,
     SCFabaoGiftInfoAndData, SCFeiShengGiftInfoAndData, SCDirectBuyGiftState, SCBloodPackageActState,
     SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
-    SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState>;
+    SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,
+    CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
+    CSGuildHelpReq, SCGuildHelpInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

@@ -1,16 +1,10 @@
 #pragma once
-// Bosses: leaving the world-boss area and the boss-bounty state.
+// Bosses: the boss-bounty state (leaving the boss area is a scene-map request, map_msg.h).
 #include <cstdint>
 #include <vector>
 
 #include "base/fields.h"
 #include "protocol/msg_types.h"
-
-// Leave the boss area and go back.
-struct CSWorldBossBackReq {
-  MSG_CLASS(CSWorldBossBackReq)
-  NO_FIELDS()
-};
 
 // One bounty boss: boss_id, killed (0 while not killed).
 struct MsgBossRewardState {

@@ -101,3 +101,14 @@ struct CSWabaofly {
   int64_t series = 0;
   FIELDS(series)
 };
+
+// The experience flight to the bag button: the role's current and maximum experience, each as
+// its low and high 32-bit halves. The flight starts on the message alone.
+struct SCGetShowExpEffect {
+  MSG_CLASS(SCGetShowExpEffect)
+  uint32_t cur_exp_l = 0;
+  uint32_t cur_exp_h = 0;
+  uint32_t max_exp_l = 0;
+  uint32_t max_exp_h = 0;
+  FIELDS(cur_exp_l, cur_exp_h, max_exp_l, max_exp_h)
+};

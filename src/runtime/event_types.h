@@ -81,6 +81,8 @@ inline constexpr EventId<int> GUAJI_TYPE_CHANGE{"GUAJI_TYPE_CHANGE"};
 inline constexpr EventId<int> ATTACK_OBJ_MONSTER_ID{"ATTACK_OBJ_MONSTER_ID"};
 // A boss state of the cross camp battle arrived (FubenData::GetBattleBossInfo).
 inline constexpr EventId<> BOSSEVENT_CHANGE{"BOSSEVENT_CHANGE"};
+// The boss positions of the current scene arrived (MapData::GetBossList holds them).
+inline constexpr EventId<> SCENE_BOSS_POSITION_INFO_CHANGE{"SCENE_BOSS_POSITION_INFO_CHANGE"};
 // The party changed (TeamData holds the new one).
 inline constexpr EventId<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
 }  // namespace OtherEventType
@@ -97,4 +99,7 @@ inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 inline constexpr EventId<int> TASK_SHOW_TYPE_CHANGE{"TASK_SHOW_TYPE_CHANGE"};
 }  // namespace MainUIEventType
 
-namespace SettingEventType {}  // namespace SettingEventType
+namespace SettingEventType {
+// The player changed the item bar's slots.
+inline constexpr EventId<> ITEM_BAR_CHANGE{"ITEM_BAR_CHANGE"};
+}  // namespace SettingEventType

@@ -1,6 +1,7 @@
 #include "runtime/game_math.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -118,3 +119,10 @@ std::optional<double> CalcExpression(std::string_view expr, double screen_w, dou
 }
 
 }  // namespace GameMath
+
+std::string GameMath::FormatNum(int64_t n) {
+  if (n < 0) return "-" + FormatNum(n == INT64_MIN ? INT64_MAX : -n);
+  if (n < 100000) return std::to_string(n);
+  if (n < 100000000) return std::to_string(n / 10000) + "万";
+  return std::to_string(n / 100000000) + "亿";
+}

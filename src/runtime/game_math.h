@@ -1,6 +1,8 @@
 #pragma once
 // Small geometry, the eight directions and the arithmetic of configuration size expressions.
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace GameMath {
@@ -38,6 +40,10 @@ Vec2 DirOffset(int dir);
 // Evaluates numbers with + - * / and parentheses (unary minus too). Nothing on bad input:
 // an unknown character, an unbalanced parenthesis, a division by zero or trailing text.
 std::optional<double> CalcExpression(std::string_view expr);
+// The short form of a large amount for tight labels: below 100000 the plain number, then whole
+// ten-thousands ("12万"), from 100000000 whole hundred-millions ("3亿"); rounded down,
+// negative amounts mirrored.
+std::string FormatNum(int64_t n);
 // Replaces "screen_w" and "screen_h" by the view size, then evaluates.
 std::optional<double> CalcExpression(std::string_view expr, double screen_w, double screen_h);
 }  // namespace GameMath

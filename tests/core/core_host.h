@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/gamemap_helper.h"
+#include "core/map_data.h"
 #include "core/render_unit.h"
 #include "runtime/event_types.h"
 #include "support/platform_host.h"

@@ -70,3 +70,11 @@ TEST(GameMath, EightDirectionsAndTheirSteps) {
 }
 
 }  // namespace
+
+TEST(GameMathFormatNum, ShortFormRoundsDownByTenThousandsAndHundredMillions) {
+  const std::pair<int64_t, std::string> cases[] = {
+      {0, "0"},          {99999, "99999"}, {100000, "10万"},      {123456, "12万"},
+      {99999999, "9999万"}, {100000000, "1亿"}, {350000000, "3亿"}, {-123456, "-12万"},
+  };
+  for (const auto& [n, text] : cases) EXPECT_EQ(GameMath::FormatNum(n), text) << n;
+}

@@ -8,7 +8,11 @@
 #include "base/fields_json.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
+#include "config/tables/map_config_table.h"
+#include "protocol/guild_msg.h"
 #include "protocol/mainui_msg.h"
+#include "protocol/map_msg.h"
+#include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/storage_msg.h"
@@ -44,6 +48,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   int prof = 0;
   int level = 0;
   int vip_grade = 0;
+  DevPlace place;  // where the role stands
 
   void Send(std::string frame) {
     out.push_back(std::move(frame));
@@ -174,10 +179,21 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     a[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)] = 100;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BIND_GOLD)] = 50;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)] = 60;
-    a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = 48;
+    // The high 16 bits count the open storage cells: the first page.
+    a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = (int64_t{RoleItems::kStorageCells} << 16) | 48;
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG)] = 0;
   }
   return it->second;
+}
+
+RoleItems::Wallet GameServer::WalletOf(int64_t role_id) {
+  const auto& attrs = world_.role_attrs[role_id].attrs;
+  auto get = [&](OBJ_ATTR k) {
+    auto it = attrs.find(static_cast<int>(k));
+    return it == attrs.end() ? int64_t{0} : it->second;
+  };
+  return {get(OBJ_ATTR::ACTOR_COIN), get(OBJ_ATTR::ACTOR_GOLD),
+          static_cast<int>((get(OBJ_ATTR::ACTOR_STALL_GRID_COUNT) >> 16) & 0xffff)};
 }
 
 RoleItems& GameServer::ItemsOf(int64_t role_id) {
@@ -196,23 +212,6 @@ RoleScene& GameServer::SceneOf(int64_t role_id, int prof) {
   return it->second;
 }
 
-std::string GameServer::MainRoleInfoFrame(const RoleListRecord& role) {
-  const RoleScene& place = SceneOf(role.role_id, role.prof);
-  SCMainRoleInfo info;
-  info.role_id = role.role_id;
-  info.obj_id = role.role_id;
-  info.name = role.role_name;
-  info.scene_id = place.scene_id;
-  info.pos_x = place.x;
-  info.pos_y = place.y;
-  info.level = role.level;
-  info.prof = role.prof;
-  info.sex = role.sex;
-  std::string frame;
-  ProtocolPool::EncodeFrame(info, frame);
-  return frame;
-}
-
 void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
   if (!s->scene_timer) s->scene_timer = std::make_unique<asio::steady_timer>(io_);
   s->scene_timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(std::chrono::duration<double>(kSceneTick)));
@@ -223,11 +222,6 @@ void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
     for (auto& out : SceneOf(live->role_id, live->prof).Tick(SecondsNow())) live->Send(std::move(out));
     StartSceneTick(live);
   });
-}
-
-RoleItems::Purse GameServer::PurseOf(int64_t role_id) {
-  auto& attrs = world_.role_attrs[role_id].attrs;
-  return {attrs[static_cast<int>(OBJ_ATTR::ACTOR_COIN)], attrs[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)]};
 }
 
 int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t> series) {
@@ -396,7 +390,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     ProtocolPool::EncodeFrame(ack, frame);
     s->Send(frame);
   } else if (name == "CSLoginRoleReq") {
-    // The role enters the world: its information, standing in scene 1.
+    // The role enters the world: its information, standing where it stood (first: scene 1).
     const int64_t id = f.value("role_id", int64_t{0});
     const auto& roles = world_.accounts[s->account].roles;
     auto it = std::find_if(roles.begin(), roles.end(), [id](const RoleListRecord& r) { return r.role_id == id; });
@@ -404,8 +398,15 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       std::fprintf(stderr, "devserver: role login for an unknown role %lld refused\n", static_cast<long long>(id));
       return;
     }
-    s->Send(MainRoleInfoFrame(*it));
     s->role_id = it->role_id;
+    s->role_name = it->role_name;
+    s->sex = it->sex;
+    s->prof = it->prof;
+    s->level = it->level;
+    {
+      const RoleScene& place = SceneOf(it->role_id, it->prof);
+      PlaceRole(s, {place.scene_id, place.x, place.y});
+    }
     // Then every attribute of the role; later changes follow one by one.
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
@@ -418,10 +419,6 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(items.StorageMoneyFrame());
     s->Send(TasksOf(it->role_id).TaskListFrame());
     StartClock(s);
-    s->role_name = it->role_name;
-    s->sex = it->sex;
-    s->prof = it->prof;
-    s->level = it->level;
     SendWorldEntry(s);
     // What the role sees, then its skills; respawns follow on the scene's own tick.
     for (auto& out : SceneOf(it->role_id, it->prof).EnterFrames()) s->Send(std::move(out));
@@ -446,6 +443,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(frame);
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
+    return;
+  } else if (MapRequest(s, name, f)) {
     return;
   } else if (name == "CSChatReq") {
     // Every role in the world on this server hears it, the sender too, with the content as sent.
@@ -493,17 +492,14 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       }
     }
     // A name nobody has: no answer.
-  } else if (auto moved = SceneOf(s->role_id, s->prof).Handle(world_.assets_dir, name, f, SecondsNow())) {
+  } else if (auto moved = SceneOf(s->role_id, s->prof).Handle(name, f, SecondsNow())) {
     for (auto& out : moved->frames) s->Send(std::move(out));
     if (moved->picked_item) {
       for (auto& out : ItemsOf(s->role_id).AddItem(*moved->picked_item, 1)) s->Send(std::move(out));
     }
-    if (moved->entered_scene) {
-      const auto& roles = world_.accounts[s->account].roles;
-      const int64_t id = s->role_id;
-      auto r = std::find_if(roles.begin(), roles.end(), [id](const RoleListRecord& x) { return x.role_id == id; });
-      if (r != roles.end()) s->Send(MainRoleInfoFrame(*r));
-      for (auto& out : SceneOf(s->role_id, s->prof).EnterFrames()) s->Send(std::move(out));
+    if (moved->moved) {
+      const RoleScene& place = SceneOf(s->role_id, s->prof);
+      s->place = {place.scene_id, place.x, place.y};
     }
   } else if (name == "CSStorageLockReq") {
     // The passwords are read from the message itself: the decoded fields show them masked.
@@ -513,18 +509,101 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : ItemsOf(s->role_id).Lock(req).frames) s->Send(std::move(out));
   } else if (auto task_frames = TasksOf(s->role_id).Handle(name, f)) {
     for (auto& out : *task_frames) s->Send(std::move(out));
-  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, PurseOf(s->role_id))) {
+  } else if (name == "CSSetMarsState") {
+    // The companion switches between resting (1) and fighting (2).
+    int& state = world_.mars_state[s->role_id];
+    state = state == 2 ? 1 : 2;
+    SCMarsUpdate update;
+    update.id = 1;
+    update.state = state;
+    ProtocolPool::EncodeFrame(update, frame);
+    s->Send(frame);
+  } else if (name == "CSGuildHelpReq") {
+    // Nobody calls for help here: the list is always empty.
+    SCGuildHelpInfo info;
+    info.type = 0;
+    ProtocolPool::EncodeFrame(info, frame);
+    s->Send(frame);
+  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, WalletOf(s->role_id))) {
     for (auto& out : answer->frames) s->Send(std::move(out));
     const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN), gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
-    std::map<int, int64_t> money;
+    const int stall = static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT);
+    std::map<int, int64_t> changed;
     auto& attrs = world_.role_attrs[s->role_id].attrs;
-    if (answer->coin_gain != 0) money[coin] = attrs[coin] + answer->coin_gain;
-    if (answer->gold_gain != 0) money[gold] = attrs[gold] + answer->gold_gain;
-    if (!money.empty()) ChangeRoleAttrs(s->role_id, money, {});
+    if (answer->coin_gain != 0) changed[coin] = attrs[coin] + answer->coin_gain;
+    if (answer->gold_gain != 0) changed[gold] = attrs[gold] + answer->gold_gain;
+    // The high 16 bits count the open storage cells; the low ones are kept.
+    if (answer->open_cells) changed[stall] = (int64_t{*answer->open_cells} << 16) | (attrs[stall] & 0xffff);
+    if (!changed.empty()) ChangeRoleAttrs(s->role_id, changed, {});
     if (answer->auto_recycle)
       ChangeRoleAttrs(s->role_id, {}, {{static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG), *answer->auto_recycle}});
   }
   // Everything else has no built-in answer.
+}
+
+void GameServer::PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place) {
+  s->place = place;
+  RoleScene& scene = SceneOf(s->role_id, s->prof);
+  const bool other_scene = scene.scene_id != place.scene_id;
+  if (other_scene) {
+    // Another scene: what the role saw leaves; the new scene's objects follow its information.
+    for (auto& out : scene.LeaveFrames()) s->Send(std::move(out));
+    scene.Enter(world_.assets_dir, place.scene_id);
+  }
+  scene.x = place.x;
+  scene.y = place.y;
+  SCMainRoleInfo info;
+  info.role_id = s->role_id;
+  info.obj_id = s->role_id;
+  info.name = s->role_name;
+  info.scene_id = place.scene_id;
+  info.pos_x = place.x;
+  info.pos_y = place.y;
+  info.level = s->level;
+  info.prof = s->prof;
+  info.sex = s->sex;
+  std::string frame;
+  ProtocolPool::EncodeFrame(info, frame);
+  s->Send(frame);
+  if (other_scene)
+    for (auto& out : scene.EnterFrames()) s->Send(std::move(out));
+}
+
+namespace {
+// Where the way back from a boss scene leads: the main city, on the tile the door from the first
+// scene arrives at.
+constexpr DevPlace kMainCity{2, 96, 158};
+}  // namespace
+
+bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (name == "CSCommonTelePort") {
+    // Only the teleport to an NPC is built in: next to it, in its scene. A scenario answers the
+    // other transmit types.
+    if (f.value("transmit_type", 0) != TelePort::enTpToNpcAtSameScene) return true;
+    const int npc_id = f.value("param_value_1", 0), scene_id = f.value("param_value_2", 0);
+    const DevScene* scene = world_.scenes ? world_.scenes->Get(scene_id) : nullptr;
+    if (scene)
+      for (const DevSceneNpc& n : scene->npcs)
+        if (n.npc_id == npc_id) {
+          PlaceRole(s, {scene_id, n.x + 1, n.y});
+          return true;
+        }
+    std::fprintf(stderr, "devserver: teleport to npc %d of scene %d: no such npc\n", npc_id, scene_id);
+    return true;
+  }
+  if (name == "CSMapBossInfoReq") {
+    SCMapBossInfo info;
+    info.sceneId = s->place.scene_id;
+    std::string frame;
+    ProtocolPool::EncodeFrame(info, frame);
+    s->Send(frame);
+    return true;
+  }
+  if (name == "CSWorldBossBackReq") {
+    PlaceRole(s, kMainCity);
+    return true;
+  }
+  return false;
 }
 
 // What a role hears on entering the world: the channels' lowest levels, a greeting tip and a

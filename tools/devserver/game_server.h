@@ -24,6 +24,7 @@
 #include "scene_state.h"
 #include "role_tasks.h"
 #include "scenario.h"
+#include "scene_tables.h"
 
 // What the game ports share: the accounts with their roles, so a role created at home is the
 // same role on the cross server; each role's attributes; and the requests received, in order.
@@ -39,6 +40,7 @@ struct GameWorld {
   };
   std::map<std::string, Account> accounts;
   std::map<int64_t, RoleAttrs> role_attrs;
+  std::map<int64_t, int> mars_state;  // role id -> the companion's state (1 resting, 2 fighting)
   // Each role's bag, storage, worn equipment and recycle settings (the starting set when new).
   std::map<int64_t, RoleItems> role_items;
   // Each role's scene: where it stands and what it sees.
@@ -56,6 +58,8 @@ struct GameWorld {
   int64_t clock_offset = 0;
   // When the devserver started (Unix seconds): the default opening time counts from it.
   int64_t started_at = 0;
+  // Where roles are placed by teleports and doors.
+  std::unique_ptr<SceneTables> scenes;
 };
 
 class GameServer {
@@ -100,12 +104,10 @@ class GameServer {
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
   RoleItems& ItemsOf(int64_t role_id);
   RoleScene& SceneOf(int64_t role_id, int prof);
-  // The role's information as it stands now (after a login or a change of scene).
-  std::string MainRoleInfoFrame(const RoleListRecord& role);
   // Respawns of the role's scene, every kSceneTick seconds while the connection lasts.
   void StartSceneTick(const std::shared_ptr<Session>& s);
   static constexpr double kSceneTick = 0.25;
-  RoleItems::Purse PurseOf(int64_t role_id);
+  RoleItems::Wallet WalletOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
   // A task change that a scenario sends to a role in the world stays with the role's tasks.
   void KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame);
@@ -117,6 +119,11 @@ class GameServer {
   // The connections whose role is in the world.
   std::vector<std::shared_ptr<Session>> InWorld();
   void SendWorldEntry(const std::shared_ptr<Session>& s);
+  // The role's information with its place: what places it on entering the world and on every
+  // move to another scene or tile.
+  void PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place);
+  // The scene map's requests: teleports, boss positions, the way back from a boss scene.
+  bool MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;

@@ -1,9 +1,10 @@
-// devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts]
+// devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts] [--assets DIR]
 // Serves the game protocol on 127.0.0.1:P, a cross server (id 10000) on 127.0.0.1:R and the
 // operator's HTTP endpoints on 127.0.0.1:Q (0, and R's default, pick a free port), prints
 // "devserver game_port=P http_port=Q cross_port=R" once all listen, and stops on SIGINT or
 // SIGTERM. Both game ports share the accounts and their roles. --dev-accounts lets a login without a sign-in credential in (the
-// client's development road, which skips verification).
+// client's development road, which skips verification). --assets names the folder of the shipped
+// tables the roles are placed by (the source tree's assets/ by default).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -73,7 +74,7 @@ int ChangeAttrs(GameServer& game, GameServer& cross, const GameWorld& world, con
 constexpr long long kMaxClockOffset = 100LL * 366 * 86400;
 
 int Usage() {
-  std::fprintf(stderr, "usage: devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts]\n");
+  std::fprintf(stderr, "usage: devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts] [--assets DIR]\n");
   return 2;
 }
 }  // namespace
@@ -81,6 +82,7 @@ int Usage() {
 int main(int argc, char** argv) {
   int port = 0, http_port = 0, cross_port = 0;
   std::string scenario_path;
+  std::string assets_dir = DEVSERVER_ASSETS_DIR;
   bool dev_accounts = false;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
       dev_accounts = true;
     } else if (!std::strcmp(argv[i], "--scenario") && has_value) {
       scenario_path = argv[++i];
+    } else if (!std::strcmp(argv[i], "--assets") && has_value) {
+      assets_dir = argv[++i];
     } else {
       return Usage();
     }
@@ -112,7 +116,8 @@ int main(int argc, char** argv) {
   Credentials credentials(dev_accounts || scenario.dev_accounts);
   asio::io_context io;
   GameWorld world;
-  world.assets_dir = DEVSERVER_ASSETS_DIR;
+  world.assets_dir = assets_dir;
+  world.scenes = std::make_unique<SceneTables>(assets_dir);
   world.started_at = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::unique_ptr<GameServer> game, cross;
   try {

@@ -191,7 +191,14 @@ std::vector<std::string> RoleItems::Wear(int slot, std::optional<int64_t> series
   return out;
 }
 
-std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, const nlohmann::json& f, Purse purse) {
+const std::map<int, std::vector<std::pair<int, int64_t>>>& RoleItems::GiftRewards() {
+  static const std::map<int, std::vector<std::pair<int, int64_t>>> gifts = {
+      {kGiftId, {{kDrugId, 10}, {kOreId, 10}, {kGemId, 2}}},
+  };
+  return gifts;
+}
+
+std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, const nlohmann::json& f, const Wallet& wallet) {
   Answer a;
   auto locked = [&] {
     if (storage_lock != kLocked) return false;
@@ -289,15 +296,16 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
   } else if (name == "CSStorageLockTypeReq") {
     a.frames.push_back(StorageLockFrame());
   } else if (name == "CSStorageMoneyReq") {
-    // type 1 deposits the role's money, 2 takes stored money back; the answer is the storage's
-    // money, changed or not.
+    // type 1 deposits the role's money (gold up to what the storage holds), 2 takes stored money
+    // back; the answer is the storage's money, changed or not.
     const int type = f.value("type", 0), kind = f.value("money_type", 0);
     const int64_t num = f.value("money_num", int64_t{0});
     const bool coin = kind == kMoneyCoin;
     int64_t& stored = coin ? storage_coin : storage_gold;
-    const int64_t held = coin ? purse.coin : purse.gold;
+    const int64_t held = coin ? wallet.coin : wallet.gold;
+    const bool room = coin || stored + num <= kStorageGoldMax;
     const bool ok = !locked() && (kind == kMoneyCoin || kind == kMoneyGold) && num > 0 &&
-                    ((type == 1 && num <= held) || (type == 2 && num <= stored));
+                    ((type == 1 && num <= held && room) || (type == 2 && num <= stored));
     if (ok) {
       const int64_t change = type == 1 ? num : -num;
       stored += change;
@@ -312,6 +320,45 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
       if (w.is_number_unsigned() || w.is_number_integer()) recycle_settings.push_back(w.get<uint64_t>());
   } else if (name == "CSReqSetAutoRecycleData") {
     a.auto_recycle = f.value("value", int64_t{0});
+  } else if (name == "CSStorageBuyCell") {
+    const int cell = f.value("cell_id", 0);
+    const int64_t cost = static_cast<int64_t>(cell - wallet.open_cells) * kCellPrice;
+    if (cell <= wallet.open_cells || cell > kStoragePages * kStorageCells || cost > wallet.gold) {
+      std::fprintf(stderr, "devserver: storage cells up to %d refused\n", cell);
+    } else {
+      a.gold_gain = -cost;
+      a.open_cells = cell;
+    }
+  } else if (name == "CSUseItemGift") {
+    const int gift = f.value("item_id", 0), index = f.value("index", 0);
+    const int64_t count = std::max<int64_t>(1, f.value("nCount", int64_t{1}));
+    auto rewards = GiftRewards().find(gift);
+    auto it = std::find_if(bag.begin(), bag.end(), [gift](const MsgItemRecord& r) { return r.item_id == gift; });
+    if (rewards == GiftRewards().end() || it == bag.end() || index < 1 || index > static_cast<int>(rewards->second.size()) ||
+        count > it->num) {
+      std::fprintf(stderr, "devserver: gift %d choice %d refused\n", gift, index);
+      return a;
+    }
+    const int64_t series = it->series;
+    it->num -= count;
+    if (it->num <= 0) {
+      bag.erase(it);
+      SCDeleteOneItem gone;
+      gone.series = series;
+      a.frames.push_back(Frame(gone));
+    } else {
+      SCItemChangeNum changed;
+      changed.series = series;
+      changed.num = it->num;
+      a.frames.push_back(Frame(changed));
+    }
+    const auto& [reward_id, reward_count] = rewards->second[static_cast<size_t>(index - 1)];
+    MsgItemRecord got = Record(next_series++, reward_id, reward_count * count, 1);
+    bag.push_back(got);
+    Renumber(bag);
+    SCAddOneItemToBag added;
+    added.equip = bag.back();
+    a.frames.push_back(Frame(added));
   } else {
     return std::nullopt;
   }

@@ -1,10 +1,11 @@
 #pragma once
-// A role's items as the devserver keeps them: the bag, the storage pages with their lock and
-// money, what the role wears, its recycle settings and recycle task progress, with the scripted
-// answers to the item requests. A new role starts with a small bag (a drug, a piece of
-// equipment, a choose-one gift, a few materials) and one worn piece. There are no game rules:
+// A role's items as the devserver keeps them: the bag, the storage pages with their lock, money
+// and bought cells, what the role wears, its recycle settings and recycle task progress, with
+// the scripted answers to the item requests. A new role starts with a small bag (a drug, a piece
+// of equipment, a choose-one gift, a few materials) and one worn piece. There are no game rules:
 // an item is used by lowering its count, a recycled piece simply leaves the bag, pays a fixed
-// coin and counts one towards every recycle task.
+// coin and counts one towards every recycle task, a storage cell costs a fixed gold, and a
+// choose-one gift opens into the scripted reward of the chosen index.
 //
 // The storage lock: a password set locks the storage (state 2); the right password unlocks it
 // for now (1) until it is locked again; removing the password leaves it open (0). The devserver
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +39,10 @@ struct RoleItems {
   static constexpr int kRecycleTasks = 3;       // the shipped recycle table's tasks
   static constexpr int kMoneyCoin = 1, kMoneyGold = 3;  // storage money kinds
   static constexpr int kNotLocked = 0, kUnlocked = 1, kLocked = 2;
+  static constexpr int64_t kStorageGoldMax = 100000000;  // the most gold the storage holds
+  static constexpr int64_t kCellPrice = 25;  // gold for each storage cell bought
+  // The choose-one gifts: by gift item id, the rewards of choices 1, 2, ... as (item id, count).
+  static const std::map<int, std::vector<std::pair<int, int64_t>>>& GiftRewards();
 
   std::vector<MsgItemRecord> bag;
   std::map<int, std::vector<MsgItemRecord>> storage;  // by page, from 1
@@ -51,20 +57,22 @@ struct RoleItems {
   // The starting state of a new role; series are made unique per role.
   static RoleItems Starting(int64_t role_id);
 
+  // What the role has that the storage requests draw on: its money and the storage cells open.
+  struct Wallet {
+    int64_t coin = 0, gold = 0;
+    int open_cells = 0;
+  };
   // What one request changes: the frames to send back, money to add to the role (negative:
-  // taken), and a new auto-recycle word.
+  // taken), the storage cells open after a purchase, and a new auto-recycle word.
   struct Answer {
     std::vector<std::string> frames;
     int64_t coin_gain = 0;
     int64_t gold_gain = 0;
+    std::optional<int> open_cells;
     std::optional<int64_t> auto_recycle;
   };
-  // The role's money, which storage deposits draw on.
-  struct Purse {
-    int64_t coin = 0, gold = 0;
-  };
   // The answer to an item request; nullopt when `name` is none of them.
-  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, Purse purse);
+  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const Wallet& wallet);
   // The lock request, from the decoded message itself: the recorded fields hide the passwords.
   Answer Lock(const CSStorageLockReq& req);
   // Puts bag item `series` on in worn slot `slot` (what was worn there goes back to the bag),

@@ -71,19 +71,14 @@ void RoleScene::Enter(const std::string& assets_dir, int scene) {
   }
 }
 
-std::optional<std::pair<int, int>> RoleScene::NpcSpot(const std::string& assets_dir, int scene, int npc_id) {
-  std::ifstream in(assets_dir + "/scripts/config/scenes/scene_" + std::to_string(scene) + ".json");
-  const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
-  if (!table.is_object()) return std::nullopt;
-  auto num = [](const nlohmann::json& j, const char* key) {
-    return j.is_object() && j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : 0;
-  };
-  if (table.contains("npcs") && table["npcs"].is_array())
-    for (const auto& n : table["npcs"])
-      if (num(n, "npc_id") == npc_id && npc_id != 0) return std::make_pair(num(n, "x"), num(n, "y") + 1);
-  const nlohmann::json entry = table.value("entry_point", nlohmann::json::object());
-  if (num(entry, "x") > 0 || num(entry, "y") > 0) return std::make_pair(num(entry, "x"), num(entry, "y"));
-  return std::make_pair(int{kStartX}, int{kStartY});
+std::vector<std::string> RoleScene::LeaveFrames() const {
+  std::vector<std::string> out;
+  for (const auto& [id, o] : objs) {
+    SCObjLeave leave;
+    leave.obj_id = id;
+    out.push_back(Frame(leave));
+  }
+  return out;
 }
 
 std::string RoleScene::EnterFrame(const Obj& o) {
@@ -199,7 +194,7 @@ RoleScene::Answer RoleScene::Hit(int64_t target, int skill_id, double now, bool 
   return a;
 }
 
-std::optional<RoleScene::Answer> RoleScene::Handle(const std::string& assets_dir, const std::string& name,
+std::optional<RoleScene::Answer> RoleScene::Handle(const std::string& name,
                                                    const nlohmann::json& f, double now) {
   if (name == "CSObjMove") {
     x = f.value("pos_x", x);
@@ -233,34 +228,6 @@ std::optional<RoleScene::Answer> RoleScene::Handle(const std::string& assets_dir
     move.pos_y = y;
     a.frames.push_back(Frame(move));
     a.moved = true;
-    return a;
-  }
-  if (name == "CSCommonTelePort") {
-    // Next to an NPC (transmit_type 1: value 1 the NPC id, value 2 its scene, 0 this one); other
-    // kinds are only recorded.
-    Answer a;
-    if (f.value("transmit_type", 0) != kTpToNpcAtSameScene) return a;
-    const int to_scene = f.value("param_value_2", 0) > 0 ? f.value("param_value_2", 0) : scene_id;
-    const auto spot = NpcSpot(assets_dir, to_scene, f.value("param_value_1", 0));
-    if (!spot) return a;
-    if (to_scene == scene_id) {
-      std::tie(x, y) = *spot;
-      SCObjMove move;
-      move.obj_id = role_obj_id;
-      move.pos_x = x;
-      move.pos_y = y;
-      a.frames.push_back(Frame(move));
-      a.moved = true;
-      return a;
-    }
-    for (const auto& [id, o] : objs) {
-      SCObjLeave leave;
-      leave.obj_id = id;
-      a.frames.push_back(Frame(leave));
-    }
-    Enter(assets_dir, to_scene);
-    std::tie(x, y) = *spot;
-    a.entered_scene = to_scene;
     return a;
   }
   return std::nullopt;

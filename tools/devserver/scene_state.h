@@ -24,7 +24,6 @@ struct RoleScene {
   static constexpr double kRespawnSeconds = 8;
   static constexpr double kAttackInterval = 0.5;
   static constexpr int kBuffGroupOfSelfSkills = 11;
-  static constexpr int kTpToNpcAtSameScene = 1;  // CSCommonTelePort's transmit_type
 
   struct Obj {
     int64_t obj_id = 0;
@@ -57,18 +56,17 @@ struct RoleScene {
   struct Answer {
     std::vector<std::string> frames;
     std::optional<int> picked_item;      // an item for the bag
-    std::optional<int> entered_scene;    // the role went to another scene (main role info follows)
     bool moved = false;                  // the role was placed on another tile of its scene
   };
-  // The answer to a scene request; nullopt when `name` is none of them. `now` in seconds.
-  std::optional<Answer> Handle(const std::string& assets_dir, const std::string& name, const nlohmann::json& f, double now);
+  // SCObjLeave of every object in sight (the role goes to another scene).
+  std::vector<std::string> LeaveFrames() const;
+  // The answer to a scene request; nullopt when `name` is none of them. `now` in seconds. The
+  // teleports are the scene map's (GameServer::MapRequest), which places the role.
+  std::optional<Answer> Handle(const std::string& name, const nlohmann::json& f, double now);
   // Monsters whose respawn is due come back.
   std::vector<std::string> Tick(double now);
 
  private:
   Answer Hit(int64_t target, int skill_id, double now, bool plain, int dir);
   static std::string EnterFrame(const Obj& o);
-  // Where a teleport to the NPC puts the role: the tile below the NPC's in the scene table, else
-  // the scene's entry point (the start tile when the table has none); nothing without a table.
-  static std::optional<std::pair<int, int>> NpcSpot(const std::string& assets_dir, int scene, int npc_id);
 };

@@ -2128,6 +2128,21 @@ def gen_advance_monster_equip():
     write("AdvanceMonsterEquip/AdvanceMonsterEquipCfg", {"AdvanceMonsterEquipCfg": rows})
 
 
+
+# The scenes of the boss kinds, as few rows as the map and the HUD read: world bosses, the
+# god-beast valleys, the treasure bosses and the cross-server bosses with their standing tiles.
+def gen_boss_scenes():
+    write("boss/NewWorldBossCfg", {"NewWorldBossCfg": {"bossList": [
+        {"bossId": 140, "sceneId": 35}, {"bossId": 150, "sceneId": 143},
+        {"bossId": 160, "sceneId": 144}, {"bossId": 170, "sceneId": 146}]}})
+    write("boss/GodBeastBossConfig", {"GodBeastBossConfig": {"sceneList": [
+        {"sceneId": 100}, {"sceneId": 101}, {"sceneId": 102}]}})
+    write("boss/XunBaoBossConfig", {"XunBaoBossConfig": {"bossList": [
+        {"bossId": 180, "bossSceneId": 192}, {"bossId": 190, "bossSceneId": 239}]}})
+    write("crossboss/CrossBossConfig", {"CrossBossConfig": {"BossList": [
+        {"bossId": 200, "sceneId": 378, "pos": [40, 52]}, {"bossId": 210, "sceneId": 378, "pos": [66, 30]},
+        {"bossId": 220, "sceneId": 379, "pos": [38, 44]}, {"bossId": 230, "sceneId": 380, "pos": [52, 60]}]}})
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -2169,6 +2184,7 @@ def main():
     gen_npc_teleport()
     gen_treasure_map()
     gen_advance_monster_equip()
+    gen_boss_scenes()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

@@ -664,6 +664,63 @@ def gen_open_link():
     write("scripts/config/config_openlink", {"open_link": {
         str(i): {"view_name": view, "view_index": tab} for i, view, tab in OPEN_LINKS}})
 
+
+# The map's quick teleports. Kinds: 1 to an NPC, 2 to an activity, 3 a random-teleport item, 4 a
+# teleport item. Other features name rows 1, 6, 9, 12, 15, 18, 23 and 25 of the first list and
+# row 1 of the second by number: their targets stay where they are. NPC rows use the default
+# transmit type (7, to an NPC of a scene); activity rows name transmit type 12 with the
+# activity's id and its scene.
+QUICK_TRANSMISSION = [
+    # (kind, npc_id, scene_id, user_item_id, TransmissionType, button title or None)
+    (1, 10, 2, None, None, "龙城"),
+    (1, 55, 3, None, None, "苍云城"),
+    (1, 1, 1, None, None, "青石原野"),
+    (4, None, None, 34, None, "回城"),
+    (3, None, None, 602, None, "随机传送"),
+    (1, 53, 2, None, None, None),      # 6: the guild keeper of the main city
+    (1, 65, 2, None, None, None),
+    (1, 92, 2, None, None, None),      # the escort master
+    (1, 78, 10, None, None, None),     # 9: the idle map
+    (1, 72, 4, None, None, "矿洞"),
+    (1, 37, 7, None, None, "幽林"),
+    (1, 74, 4, None, None, None),      # 12: the mine's overseer
+    (1, 84, 11, None, None, None),
+    (1, 90, 13, None, None, None),
+    (1, 101, 16, None, None, None),    # 15: the fire mountain
+    (1, 210, 346, None, None, None),
+    (1, 212, 346, None, None, None),
+    (1, 68, 3, None, None, None),      # 18: the activity envoy of the second city
+    (1, 70, 3, None, None, None),
+    (2, 1, 35, None, 12, None),        # the world boss
+    (2, 2, 34, None, 12, None),        # the treasure-map realm
+    (2, 3, 121, None, 12, None),       # the lucky dungeon
+    (1, 12, 2, None, None, None),      # 23: the main city's storage keeper
+    (4, None, None, 34, None, None),
+    (1, 14, 2, None, None, None),      # 25: the main city's smith
+]
+QUICK_TRANSMISSION_TWO = [(1, 10, 2, None, None, None), (3, None, None, 602, None, None)]
+
+
+def gen_map_config():
+    def rows(table, with_button):
+        out = []
+        for kind, npc, scene, item_id, tt, title in table:
+            row = {"transmi_type": kind}
+            if tt is not None:
+                row["TransmissionType"] = tt
+            if npc is not None:
+                row.update(npc_id=npc, scene_id=scene)
+            if item_id is not None:
+                row["user_item_id"] = item_id
+            row["is_visible_map_view"] = title is not None
+            if with_button and title is not None:
+                row["btn_name"] = title
+            out.append(row)
+        return out
+    write("scripts/config/map_config", {"TransmissionType": 7,
+                                         "QuickTransmission": rows(QUICK_TRANSMISSION, True),
+                                         "QuickTransmissionTwo": rows(QUICK_TRANSMISSION_TWO, False)})
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -678,6 +735,7 @@ def main():
     gen_audio()
     gen_small_tables()
     gen_open_link()
+    gen_map_config()
     gen_items(write)
     for module in STALE:
         print("out of date: assets/%s.json (run tools/gen_tables/gen_tables.py)" % module)

@@ -3,6 +3,7 @@
 // (NPCStore; store 1 is the bag shop with its auto-buy columns).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,16 +27,19 @@ struct BagConfigTable {
   FIELDS(nDepotPages, nDepotRow, nDepotCol, nDepotCoinMax, nDepotYbMax, DepotOpenCondition)
 };
 
-// One goods row: the item, its price, the open-server day from which it is sold, whether the
-// shop may buy it by itself (isAutoBuy) and whether that tick is on by default (isDefTick).
+// One goods row: the item and how many one purchase gives (itemCount, 1 when absent), the
+// currency (moneyType, 3 gold) and price (moneyCount), the open-server day from which it is
+// sold, whether the shop may buy it by itself (isAutoBuy) and whether that tick is on by
+// default (isDefTick).
 struct NPCStoreItemRow {
   int32_t id = 0;
-  int32_t price = 0;
-  int32_t priceType = 3;
+  std::optional<int32_t> itemCount;
+  int32_t moneyType = 3;
+  int32_t moneyCount = 0;
   int32_t limitDay = 0;
   bool isAutoBuy = false;
   bool isDefTick = false;
-  FIELDS(id, price, priceType, limitDay, isAutoBuy, isDefTick)
+  FIELDS(id, itemCount, moneyType, moneyCount, limitDay, isAutoBuy, isDefTick)
 };
 struct NPCStoreRow {
   std::vector<NPCStoreItemRow> items;

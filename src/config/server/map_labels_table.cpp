@@ -66,18 +66,18 @@ const MapLabelScene* SceneEntry(const MapLabelsTable& t, int32_t scene_id) {
   return it == t.end() ? nullptr : &*it;
 }
 
-bool AppliesOn(const MapLabel& l, int32_t day) {
-  if (!l.limitDay) return true;
-  return l.limitDay->size() == 2 && (*l.limitDay)[0] <= day && day <= (*l.limitDay)[1];
-}
-
 }  // namespace
+
+bool MapLabelAppliesOn(const MapLabel& l, int32_t open_server_day) {
+  if (!l.limitDay) return true;
+  return l.limitDay->size() == 2 && (*l.limitDay)[0] <= open_server_day && open_server_day <= (*l.limitDay)[1];
+}
 
 std::vector<const MapLabel*> MapBossLabels(const MapLabelsTable& t, int32_t scene_id, int32_t open_server_day) {
   std::vector<const MapLabel*> out;
   if (const MapLabelScene* s = SceneEntry(t, scene_id))
     for (const MapLabel& l : s->labels)
-      if (AppliesOn(l, open_server_day)) out.push_back(&l);
+      if (MapLabelAppliesOn(l, open_server_day)) out.push_back(&l);
   return out;
 }
 

@@ -41,6 +41,8 @@ using MapLabelsTable = std::vector<MapLabelScene>;  // at most one entry per sce
 // The loaded global; null until its module has loaded.
 inline std::shared_ptr<const MapLabelsTable> MapLabels;
 
+// Whether a label applies on an open-server day: always without limitDay, else within its days.
+bool MapLabelAppliesOn(const MapLabel& l, int32_t open_server_day);
 // The labels of a scene on an open-server day: those of its first entry without limitDay or whose
 // days hold the day, in order; none for a scene without an entry.
 std::vector<const MapLabel*> MapBossLabels(const MapLabelsTable& t, int32_t scene_id, int32_t open_server_day);

@@ -13,6 +13,7 @@
 #include "config/server/blood_boss_tables.h"
 #include "config/server/exp_jade_table.h"
 #include "config/server/fuben_table.h"
+#include "config/server/boss_scene_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/combine_act_tables.h"
@@ -122,6 +123,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBagTables(registry);
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
+  RegisterBossSceneTables(registry);
   RegisterItemShowTables(registry);
 }
 
@@ -173,6 +175,10 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAdvanceMonsterEquipCfg,
              server_path::kExpJadeConfig,
              server_path::kFuBenConfig,
+             server_path::kNewWorldBossCfg,
+             server_path::kGodBeastBossConfig,
+             server_path::kXunBaoBossConfig,
+             server_path::kCrossBossConfig,
          })
       m.push_back(ServerModule(p));
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/log.h"
+
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
 #include "config/tables/common_road_table.h"
@@ -12,6 +14,7 @@
 #include "config/tables/helper_table.h"
 #include "config/tables/item_tables.h"
 #include "config/tables/mainui_icon_table.h"
+#include "config/tables/map_config_table.h"
 #include "config/tables/npc_dialog_table.h"
 #include "config/tables/open_link_table.h"
 #include "config/tables/randname_table.h"
@@ -54,6 +57,13 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterTable<GuajiConfig>(registry, std::string(table_path::kGuaji));
   RegisterTable<SkillTableData>(registry, std::string(table_path::kSkill));
   RegisterCommonRoadTable(registry);
+  // A quick row of a kind the map does not run stays in the table and does nothing when used.
+  registry.Register(std::string(table_path::kMapConfig), [](const ModuleSource& src, std::string& error) {
+    ModuleValue v = TableLoader<MapConfigTable>()(src, error);
+    if (auto t = v.As<MapConfigTable>())
+      for (const std::string& bad : CheckMapConfig(*t)) ErrorLog("[MapConfig] ", bad, ": not a quick teleport, does nothing");
+    return v;
+  });
 }
 
 std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig() {
@@ -69,3 +79,4 @@ std::shared_ptr<const NpcDialogConfig> GetNpcDialogConfig() {
 std::shared_ptr<const OpenLinkConfig> GetOpenLinkConfig() { return Required<OpenLinkConfig>(table_path::kOpenLink); }
 std::shared_ptr<const GuajiConfig> GetGuajiConfig() { return Required<GuajiConfig>(table_path::kGuaji); }
 std::shared_ptr<const SkillTableData> GetSkillTable() { return Required<SkillTableData>(table_path::kSkill); }
+std::shared_ptr<const MapConfigTable> GetMapConfig() { return Required<MapConfigTable>(table_path::kMapConfig); }

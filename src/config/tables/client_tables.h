@@ -14,6 +14,7 @@ struct EffectConfig;
 struct DecorationConfig;
 struct NpcDialogConfig;
 struct OpenLinkConfig;
+struct MapConfigTable;
 
 // Registers a loader for every client table module (the table_path list).
 void RegisterClientTables(ModuleRegistry& registry);
@@ -23,3 +24,4 @@ std::shared_ptr<const EffectConfig> GetEffectConfig();
 std::shared_ptr<const DecorationConfig> GetDecorationConfig();
 std::shared_ptr<const NpcDialogConfig> GetNpcDialogConfig();
 std::shared_ptr<const OpenLinkConfig> GetOpenLinkConfig();
+std::shared_ptr<const MapConfigTable> GetMapConfig();

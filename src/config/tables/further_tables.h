@@ -11,6 +11,12 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 
+// Display flags of a monster; a row without them has none set.
+struct MonsterFlags {
+  bool DenyShowBossName = false;  // the map shows no name for this boss
+  FIELDS(DenyShowBossName)
+};
+
 struct MonsterCfg {
   int32_t id = 0;
   int32_t type = 0;
@@ -26,8 +32,9 @@ struct MonsterCfg {
   std::optional<int32_t> is_show_world_level;
   std::optional<int32_t> hit_sound;
   int32_t dietype = 0;
+  MonsterFlags flags;
   FIELDS(id, type, name, monsterai, level, scale, resid, hp_show_bar, is_attacked, attack_sound, dead_sound,
-         is_show_world_level, hit_sound, dietype)
+         is_show_world_level, hit_sound, dietype, flags)
 };
 
 struct MonsterTable {

@@ -62,6 +62,16 @@ struct GiftTipRemindCfg {
   FIELDS(name, ViewName, TabIndex, need_flush, selectIndex)
 };
 
+// A reminder view of the chat bar's reminder-group popup, by remind name: the popup button
+// `btn` (one button per value) titled `name` opens `openView` at tab `index`.
+struct RemindViewRow {
+  int32_t btn = 0;
+  std::string name;
+  std::string openView;
+  int32_t index = 0;
+  FIELDS(btn, name, openView, index)
+};
+
 struct MainuiIconConfig {
   std::vector<FunIconCfg> FunIconCfgList;
   MainViewAreaInfoCfg MainViewAreaInfo;
@@ -70,8 +80,9 @@ struct MainuiIconConfig {
   std::vector<std::string> MainViewTop2AreaOnlyHideShowList;
   KeyedRows<std::string, GiftTipRemindCfg> GetGiftTipRemind;
   KeyedRows<std::string, int32_t> MainuiViewHideType;  // All 0, OnlyTask 1
+  KeyedRows<std::string, RemindViewRow> RemindView;
   FIELDS(FunIconCfgList, MainViewAreaInfo, MainUiIconOrder, MainViewTop2AreaHideShowList,
-         MainViewTop2AreaOnlyHideShowList, GetGiftTipRemind, MainuiViewHideType)
+         MainViewTop2AreaOnlyHideShowList, GetGiftTipRemind, MainuiViewHideType, RemindView)
 };
 
 enum class IconAreaKind { Top1, Top2, Top3, Top4, BtnGroup, PopupMember, Unknown };

@@ -6,9 +6,13 @@
 #include "base/random.h"
 #include "config/text/text_tables.h"
 #include "game/bag/bag_data.h"
+#include "game/bag/bag_view.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
+#include "game/bag/item_gift_view.h"
+#include "game/bag/recycle_view.h"
+#include "game/bag/storage_views.h"
 #include "game/common/xui_base_view.h"
 #include "game/cool_chat/cool_chat_data.h"
 #include "game/equip_star/equip_star_data.h"
@@ -61,6 +65,17 @@ BagCtrl::BagCtrl() : Singleton(this, "[BagCtrl] Attemp to create a singleton twi
   item_data_ = std::make_unique<ItemData>();
   bag_data_ = std::make_unique<BagData>();
   equip_data_ = std::make_unique<EquipData>();
+  storage_money_view_ = std::make_unique<StorageMoneyView>();
+  storage_views_.push_back(std::make_unique<BagCkEncryptionView>());
+  storage_views_.push_back(std::make_unique<BagCkProtectView>());
+  storage_views_.push_back(std::make_unique<BagCkTempUnlockView>());
+  storage_views_.push_back(std::make_unique<BagCkUnlockView>());
+  storage_views_.push_back(std::make_unique<BagCkResetPasswordView>());
+  storage_views_.push_back(std::make_unique<BagCkOpenCellView>());
+  item_gift_view_ = std::make_unique<ItemGiftView>();
+  recycle_view_ = std::make_unique<RecycleView>();
+  recycle_setting_view_ = std::make_unique<RecycleSettingView>();
+  bag_view_ = std::make_unique<BagView>();
   RegisterAllProtocols();
   animation_item_queue_.clear();
   prve_play_animation_time = 0;
@@ -91,9 +106,21 @@ BagCtrl::~BagCtrl() {
     item_data_->SetGetItemHook(nullptr);
     item_data_->SetBagFullHook(nullptr);
   }
+  bag_view_.reset();
+  recycle_setting_view_.reset();
+  recycle_view_.reset();
+  item_gift_view_.reset();
+  storage_views_.clear();
+  storage_money_view_.reset();
   equip_data_.reset();
   bag_data_.reset();
   item_data_.reset();
+}
+
+XuiBaseView* BagCtrl::storage_view(const std::string& name) const {
+  for (const auto& v : storage_views_)
+    if (v->GetViewName() == name) return v.get();
+  return nullptr;
 }
 
 bool BagCtrl::IsBuyPrivilege() const { return VipCtrl::Instance && VipCtrl::Instance->vip_data->IsBuyPrivilege(); }
@@ -365,7 +392,6 @@ void BagCtrl::SaveRecycleSettingData() { CSRecycleSettingInfo(bag_data_->GetRecy
 
 void BagCtrl::OnOpenItemGiftView(int item_id) {
   item_gift_id_ = item_id;
-  if (!ViewManager::Instance) return;
-  ViewManager::Instance->FlushView(ViewName::ItemGiftView, 0, "item_id", ViewValue::Map({{"item_id", item_id}}));
-  ViewManager::Instance->Open(ViewName::ItemGiftView);
+  if (item_gift_view_) item_gift_view_->SetData(item_id);
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ItemGiftView);
 }

@@ -36,6 +36,12 @@ class BagData;
 class EquipData;
 class RandomSource;
 struct ItemRecord;
+class BagView;
+class RecycleView;
+class RecycleSettingView;
+class ItemGiftView;
+class StorageMoneyView;
+class XuiBaseView;
 
 class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> {
  public:
@@ -50,6 +56,13 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   ItemData& item_data() { return *item_data_; }
   BagData& bag_data() { return *bag_data_; }
   EquipData& equip_data() { return *equip_data_; }
+  BagView* bag_view() const { return bag_view_.get(); }
+  RecycleView* recycle_view() const { return recycle_view_.get(); }
+  RecycleSettingView* recycle_setting_view() const { return recycle_setting_view_.get(); }
+  ItemGiftView* item_gift_view() const { return item_gift_view_.get(); }
+  StorageMoneyView* storage_money_view() const { return storage_money_view_.get(); }
+  // A storage dialog by its StorageViews name, or null.
+  XuiBaseView* storage_view(const std::string& name) const;
 
   void RecvMainInfoCallBack();
   void ItemDataChangeCallback(int change_type, std::optional<int> item_id, std::optional<int> grid_index,
@@ -147,6 +160,13 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl> 
   std::unique_ptr<ItemData> item_data_;
   std::unique_ptr<BagData> bag_data_;
   std::unique_ptr<EquipData> equip_data_;
+  // The bag family's windows, made after the models and gone before them.
+  std::unique_ptr<StorageMoneyView> storage_money_view_;
+  std::vector<std::unique_ptr<XuiBaseView>> storage_views_;
+  std::unique_ptr<ItemGiftView> item_gift_view_;
+  std::unique_ptr<RecycleView> recycle_view_;
+  std::unique_ptr<RecycleSettingView> recycle_setting_view_;
+  std::unique_ptr<BagView> bag_view_;
   std::deque<int> animation_item_queue_;
   double prve_play_animation_time = 0;
   int flies_started_ = 0;

@@ -217,19 +217,25 @@ void BagData::AutoBuyBagShopItem(int item_id) {
   if (!row || !row->isAutoBuy) return;
   if (ItemData::Instance && ItemData::Instance->GetItemNumInBagById(item_id) > 0) return;
   if (GetAutoBuyRecordVal(index) != BAGSHOPAUTOBUYFLAG::AUTO_BUY) return;
-  // The role can pay: the row's price in gold (priceType 3) or coin.
-  if (ItemData::Instance && ItemData::Instance->GetItemNumInBagById(0, row->priceType == 3 ? tagAwardType::qatYuanbao : tagAwardType::qatMoney) < row->price)
+  // The role can pay: the row's price in gold (moneyType 3) or coin.
+  if (ItemData::Instance && ItemData::Instance->GetItemNumInBagById(0, row->moneyType == 3 ? tagAwardType::qatYuanbao : tagAwardType::qatMoney) < row->moneyCount)
     return;
   if (BagCtrl::Instance) BagCtrl::Instance->SendBuyBagShopItem(item_id);
 }
 
-std::vector<NPCStoreItemRow> BagData::SelectBagShopItem() const {
-  std::vector<NPCStoreItemRow> out;
+std::vector<std::pair<int, NPCStoreItemRow>> BagData::SelectBagShopItemPlaces() const {
+  std::vector<std::pair<int, NPCStoreItemRow>> out;
   const auto* rows = BagShopRows();
   if (!rows) return out;
   const int days = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  for (const NPCStoreItemRow& r : *rows)
-    if (r.limitDay <= days) out.push_back(r);
+  for (size_t i = 0; i < rows->size(); ++i)
+    if ((*rows)[i].limitDay <= days) out.emplace_back(static_cast<int>(i) + 1, (*rows)[i]);
+  return out;
+}
+
+std::vector<NPCStoreItemRow> BagData::SelectBagShopItem() const {
+  std::vector<NPCStoreItemRow> out;
+  for (auto& [place, row] : SelectBagShopItemPlaces()) out.push_back(std::move(row));
   return out;
 }
 

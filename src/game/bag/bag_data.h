@@ -108,6 +108,9 @@ class BagData : public Singleton<BagData> {
   void SetAutoBuyRecordValByItemID(int item_id, int tick);
   void AutoBuyBagShopItem(int item_id);
   std::vector<NPCStoreItemRow> SelectBagShopItem() const;
+  // The same rows with their place in the store table (from 1), the number of their
+  // automatic-buy entry.
+  std::vector<std::pair<int, NPCStoreItemRow>> SelectBagShopItemPlaces() const;
   const std::vector<int>& auto_buy_record_tab() const { return auto_buy_record_tab_; }
 
   // ---- bag counting

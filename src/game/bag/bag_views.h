@@ -21,10 +21,15 @@ inline constexpr const char* ResetPassword = "ck_reset_password";
 inline constexpr const char* OpenCell = "ck_open_cell";
 }  // namespace StorageViews
 
-// The bag window's tabs.
+// The bag window's tabs (bag_role_info .. bag_recycle) and the item tabbar's toggles (the
+// role-info number is also the all-items toggle; equipment and other items are the Bag_Type
+// numbers). The go-back button i stands on the window tab numbered i + 1. The same numbers are
+// in TabIndex under these names, for guides.
 namespace BagTab {
 inline constexpr int bag_role_info = 1;
 inline constexpr int bag_storage = 2;
 inline constexpr int bag_shop = 3;
 inline constexpr int bag_recycle = 4;
+inline constexpr int bag_equip = 2;
+inline constexpr int bag_other = 3;
 }  // namespace BagTab

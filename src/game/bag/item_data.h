@@ -47,7 +47,10 @@
 #include "config/core/module_value.h"
 #include "config/tables/item_config.h"
 #include "config/tables/item_tables.h"
+#include "config/core/config_other.h"
+#include "config/server/server_rows.h"
 #include "game/bag/item_enums.h"
+#include "game/shop/shop_data.h"
 #include "game/common/color_tables.h"
 #include "game/common/common_struct.h"
 #include "runtime/models/callback_list.h"
@@ -102,6 +105,17 @@ struct GiftItemConfig {
 struct GiftConfig {
   GiftRow row;
   std::vector<GiftItemConfig> item_data;
+};
+
+struct EffectConfig;
+
+// The animated preview of an item: the animation and its offsets and scale.
+struct InnerResConfig {
+  std::string anim_path;
+  std::string anim_name;
+  double res_posx = 0;
+  double res_posy = 0;
+  double res_scale = 1;
 };
 
 class ItemData : public RunObj, public Singleton<ItemData> {
@@ -253,6 +267,30 @@ class ItemData : public RunObj, public Singleton<ItemData> {
   static bool GetIsDrug(int type) { return type == ItemType::itFastMedicaments || type == ItemType::itMedicaments; }
   // The item that stands for an award type (a currency or other virtual award).
   static std::optional<int> GetVirtualItemId(int award_type);
+
+  // ---- display lookups (item_data_show.cpp)
+  // Fall_Priority_Type of a drop: Equip, Item, or other for no item.
+  static int GetFallPriority(int item_id, int item_type);
+  // Whether a dropped item shows its light pillar; the threshold is kept per open-server day.
+  bool IsShowFallItemEffect(const ItemConfigRecord* row);
+  // (effect id, source): both tables are empty, so always (0, 0).
+  static std::pair<int, int> GetSpecialEffectIdByItemID(int item_id);
+  // The animated preview of an item; the defaults for no item or no matching row.
+  InnerResConfig GetInnerResConfig(std::optional<int> item_id);
+  static bool CanShowInnerResItemType(int type);
+  static std::pair<bool, config_other::InnerRes> GetGodWeaponEquipResId(int item_id);
+  static std::pair<bool, config_other::InnerRes> GetGodDressEquipResId(int item_id);
+  // The mall's quick-buy offers of one QuickBuyType, built once from shop 2; empty for none.
+  const std::vector<ShopCfgRow>& GetQuickBuyListByType(int kind);
+  // A gift's rewards, else a random box's first reward; nothing for neither.
+  std::optional<std::vector<AwardEntry>> GetShowListAttr(std::optional<int> item_id);
+  struct FallEffectThreshold {
+    int openDay = 0;
+    int quality = 0;
+  };
+  const std::optional<FallEffectThreshold>& fall_item_eff_qua_show() const { return fall_item_eff_qua_show_; }
+  // The effect table the pillar rule reads: the shipped one, taken at first use, unless set.
+  void SetEffectConfig(std::shared_ptr<const EffectConfig> cfg) { effect_cfg_ = std::move(cfg); }
 
   // ---- kinds (an id without config belongs to no kind)
   static bool GetIsEquip(int item_id);
@@ -413,6 +451,12 @@ class ItemData : public RunObj, public Singleton<ItemData> {
   static bool IsUnidentifiedRune(const ItemRecord& r);
 
  private:
+  // The display lookups' caches: the pillar threshold of one open-server day, the quick-buy
+  // lists and the random-box map (both built once).
+  std::optional<FallEffectThreshold> fall_item_eff_qua_show_;
+  std::shared_ptr<const EffectConfig> effect_cfg_;
+  std::optional<std::map<int, std::vector<ShopCfgRow>>> quick_buy_list_;
+  std::optional<std::map<int, AwardEntry>> randomItemList_;
   struct CachedConfig {
     std::unique_ptr<ItemConfigRecord> cfg;
     int desc_prof = 0;  // the profession the description was taken for

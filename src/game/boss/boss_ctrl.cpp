@@ -1,7 +1,7 @@
 #include "game/boss/boss_ctrl.h"
 
+#include "protocol/map_msg.h"
 #include "runtime/models/move_cache.h"
-#include "protocol/boss_msg.h"
 #include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
 
@@ -9,9 +9,7 @@ namespace {
 constexpr const char* kPersonalBossResult = "PersonalBossResult";
 }
 
-BossCtrl::BossCtrl() : Singleton(this, "[BossCtrl]:Attempt to create singleton twice!") {
-  RegisterProtocol<CSWorldBossBackReq>();
-}
+BossCtrl::BossCtrl() : Singleton(this, "[BossCtrl]:Attempt to create singleton twice!") {}
 
 void BossCtrl::ReqWorldBossBack() {
   if (ProtocolPool::Instance) ProtocolPool::Instance->GetProtocol<CSWorldBossBackReq>().EncodeAndSend();

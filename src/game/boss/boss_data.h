@@ -1,18 +1,29 @@
 #pragma once
-// BossData: the boss kinds' scenes as the boss tables give them. The boss feature fills the
-// scene and dungeon ids from its tables (world bosses, god-beast areas, treasure bosses, personal
-// and group bosses, the rebirth boss's main-task scene and dungeon); until then no scene is a
-// boss scene.
+// BossData: the boss kinds' scenes as the boss tables give them, the cross-server bosses of a
+// scene, their next refresh times and the monster rows the map names bosses by.
+//
+// A scene is a boss scene of a kind when its table lists it or when the boss feature added it to
+// that kind's id list (the rebirth boss's main-task scene only ever comes that way).
+// The personal, group and rebirth-boss dungeons are known by their dungeon ids.
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
+
+#include "config/core/keyed_rows.h"
+#include "config/server/boss_scene_tables.h"
+
+struct MonsterCfg;
 
 class BossData {
  public:
-  bool IsWorldBossFuBen(int scene_id) const { return Has(world_boss_scene_ids, scene_id); }
-  bool IsShenShouBossFuBen(int scene_id) const { return Has(shen_shou_scene_ids, scene_id); }
+  bool IsWorldBossFuBen(int scene_id) const;
+  bool IsShenShouBossFuBen(int scene_id) const;
   // The current scene when none is given.
   bool IsTreasureBossFuBen(std::optional<int> scene_id = std::nullopt) const;
+  bool IsCrossBossFuBen(int scene_id) const;
   bool IsInZhuanShengBossMainTaskFuBen(int scene_id) const {
     return zhuan_sheng_main_task_scene != 0 && scene_id == zhuan_sheng_main_task_scene;
   }
@@ -22,6 +33,13 @@ class BossData {
   bool IsZhuanShengBossMainTaskFuBen(int fuben_id) const {
     return zhuan_sheng_main_task_fuben != 0 && fuben_id == zhuan_sheng_main_task_fuben;
   }
+  // A new map, boss id to its cross-server row, of the bosses standing in the scene.
+  KeyedRows<int32_t, CrossBossRow> GetCrossBossMap(int scene_id) const;
+  // The boss's next refresh in server mini-time from the last cross-boss data; 0 without any.
+  double GetCrossBossRefreshTime(int boss_id) const;
+  void SetCrossBossRefreshTime(int boss_id, double mini_time) { cross_boss_refresh_time_[boss_id] = mini_time; }
+  // The monster's row, or null; it keeps its table alive.
+  static std::shared_ptr<const MonsterCfg> GetMonsterCfg(int monster_id);
 
   std::vector<int> world_boss_scene_ids;
   std::vector<int> shen_shou_scene_ids;
@@ -33,4 +51,5 @@ class BossData {
 
  private:
   static bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+  std::unordered_map<int, double> cross_boss_refresh_time_;
 };

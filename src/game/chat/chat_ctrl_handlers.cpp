@@ -29,6 +29,10 @@ void ChatCtrl::RegisterAllProtocols() {
 }
 
 void ChatCtrl::OnChannelChat(const SCChannelChatAck& msg) {
+  // A channel we have no record of keeps the line in ALL only (the chat model's rule); the
+  // developer sees which channel the server used.
+  if (!CHANNEL_TYPE::Find(msg.channel_type))
+    DebugLog("[ChatCtrl] a channel line on the unknown channel ", msg.channel_type, " goes to ALL only");
   MsgInfoPtr line = ChatData::CreateMsgInfo();
   line->channel_type = msg.channel_type;
   line->name = msg.name;

@@ -164,7 +164,7 @@ bool ChatCtrl::SendPrivateChatMsg(int64_t to_uid, const std::string& to_name, co
     ShowNotice(ChatText("NilContent"));
     return false;
   }
-  if (!ChatData::ExamineEditText(text, 0)) return false;
+  if (!ChatData::ExamineEditText(data_->input_tokens, text, 0)) return false;
   if (MainProber::HasStep2()) {
     // The report keeps its fields but never the text: private lines reach no log or report.
     const MainRoleVo* role = GameVoManager::Instance ? &GameVoManager::Instance->GetMainRoleVo() : nullptr;

@@ -59,8 +59,6 @@ std::vector<int> ChatData::FormattingMsgType(int msg_type) {
   return bits;
 }
 
-bool ChatData::ExamineEditText(std::string_view /*msg*/, int /*n*/) { return true; }
-
 std::string ChatData::MainRoleName() {
   return GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().name : std::string();
 }

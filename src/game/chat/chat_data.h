@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/chat/chat_tokens.h"
 #include "game/common/module_object.h"
 #include "protocol/chat_msg.h"
 #include "runtime/models/obj_attr.h"
@@ -171,6 +172,9 @@ struct ChatRoomData {
   std::string guild_room_id;  // the room's id
 };
 
+struct ItemRecord;
+class EditBox;
+
 class ChatData : public Singleton<ChatData> {
  public:
   ChatData();
@@ -181,11 +185,39 @@ class ChatData : public Singleton<ChatData> {
   static PrivateChatObjPtr CreatePrivateObj() { return std::make_shared<PrivateChatObj>(); }
   // The powers of two whose sum is msg_type, highest first; none for 0 or below.
   static std::vector<int> FormattingMsgType(int msg_type);
-  // The token limits at send time. Every text passes until the send rules are built.
-  static bool ExamineEditText(std::string_view msg, int n);
   // The main role's name ("" before its information arrived) and attributes (0 when unknown).
   static std::string MainRoleName();
   static int64_t RoleAttr(OBJ_ATTR key);
+
+  // --- send rules and inline tokens (chat_data_send.cpp). The examine and formatting helpers are
+  // static: they work on the token lists they are given, normally input_tokens.
+  ChatTokenLists input_tokens;  // of the text being typed in the chat box
+  void InsertFaceTab(int face_id);
+  void InsertPointTab(const std::string& map_name, int point_x, int point_y, int scene_id);
+  // Nothing for an item without a config.
+  void InsertItemTab(const ItemRecord& item_data, bool is_bag = false);
+  void ClearInput() { input_tokens.Clear(); }
+  // The token's fields: braces removed, split on ";".
+  static std::vector<std::string> GetSplitData(std::string_view token);
+  // The position's display form (Language.Chat.PosFormat): "map(x,y)".
+  static std::string PosDisplayText(const std::string& map_name, int x, int y);
+  // The text to send: a voice message unchanged; else braces made parentheses, trimmed, and the
+  // display forms of pending tokens (and typed faces /01 to /32) turned into tokens.
+  static std::string FormattingMsg(const ChatTokenLists& tokens, std::string_view msg, int content_type);
+  static std::string CheckFaceAndItem(const ChatTokenLists& tokens, std::string_view msg);
+  // How often display forms of kind n (1 position, 2 item, 3 face) stand in msg; drops the tokens
+  // of that kind whose display form the text no longer holds.
+  static int ExamineListByEditText(ChatTokenLists& tokens, std::string_view msg, int n);
+  // True when the text keeps the token limits; n is 0 at send time, else the kind about to be
+  // inserted. Each kind over its limit shows its notice.
+  static bool ExamineEditText(ChatTokenLists& tokens, std::string_view msg, int n);
+  // Edit-box handlers: on "return" the text is cut to num units (with a notice); the name form
+  // first removes every white space.
+  static void ExamineEditTextNum(EditBox* edit, int num, const std::string& e_type);
+  static void ExamineEditNameNum(EditBox* edit, int num, const std::string& e_type);
+  // Whether the main role may send in the channel: level, team, guild, cooldown, in that order;
+  // the first failure shows its notice.
+  static bool ExamineChannelRule(int channel);
 
   // --- channels and lines
   int64_t GetMsgId() { return ++msg_id_; }

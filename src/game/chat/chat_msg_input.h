@@ -1,18 +1,65 @@
 #pragma once
-// ChatMsgInput: the chat input row. It keeps the channel it sends to and, on the private
-// channel, the partner it writes to; the chat window makes it and hands it to the controller.
-// A line that starts with "/gm" or "/cmd" is a developer command while the development setting
-// is on; otherwise every line is ordinary chat.
+// ChatMsgInput: the chat input object. It keeps the channel it sends to and, on the private
+// channel, the partner it writes to; it owns the hidden voice record overlay and drives the
+// one record state that every input shares (free, recording, uploading). A line that starts
+// with "/gm" or "/cmd" is a developer command while the development setting is on; otherwise
+// every line is ordinary chat.
+//
+// Recording goes through a recorder; this build installs none, so a start fails with the
+// chat text RecordFail and nothing is recorded or sent.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "game/chat/chat_data.h"
+#include "platform/scene/node.h"
+#include "runtime/timer_quest.h"
+
+enum class TouchEventType;
+
+// The microphone, as the input object uses it.
+class ChatRecorder {
+ public:
+  virtual ~ChatRecorder() = default;
+  // False when the recorder cannot start.
+  virtual bool Start() = 0;
+  // The recorded file's path; "" when nothing was recorded.
+  virtual std::string Stop() = 0;
+  virtual void Cancel() = 0;
+  // Uploads the recorded file under `name` to the voice endpoint; `done` is called once with
+  // whether it arrived. False when the upload cannot start (done is then never called).
+  virtual bool Upload(const std::string& path, const std::string& name, std::function<void(bool ok)> done) = 0;
+};
 
 class ChatMsgInput {
  public:
+  enum class RecordState { Free, Recording, Uploading };
+  static constexpr int Record_Second = 8;
+  static constexpr int kMinTenths = 10;
+  // The recorder every input uses; null: none (recording fails).
+  static inline ChatRecorder* recorder = nullptr;
+  static RecordState GetRecordState() { return record_state_; }
+
+  ChatMsgInput() = default;
+  ChatMsgInput(float x, float y, float w, float h, std::function<void()> send_callback);
+  ~ChatMsgInput();
+  ChatMsgInput(const ChatMsgInput&) = delete;
+  ChatMsgInput& operator=(const ChatMsgInput&) = delete;
+
   // Returns true when the line was taken (sent or run); the caller then clears the input.
   static bool SendTextMsg(int channel_type, const std::string& text);
+
+  // The input's node (built by the sized constructor); the caller adds it where it shows.
+  std::unique_ptr<Node> TakeView() { return std::move(own_); }
+  Node* GetView() const { return view_.get(); }
+  // The hidden record overlay inside the input's node.
+  void CreateRecordState(float x, float y, float w, float h, bool has_bg);
+  Node* GetRecordStateView() const { return record_view_.get(); }
+  // A touch on a hold-to-talk button: began starts, moved off cancels, ended sends, any other
+  // event cancels. A given channel becomes the send channel.
+  void OnBtnTouch(std::optional<int> channel, TouchEventType event_type, bool inside = true);
 
   int GetChannel() const { return channel_; }
   void SetChannel(int channel) { channel_ = channel; }
@@ -24,7 +71,24 @@ class ChatMsgInput {
   }
 
  private:
+  void StartRecord();
+  void FinishRecord(bool is_send);
+  void OnRecordTick();
+  void OnUploaded(bool ok, const std::string& name);
+  static void Notice(std::string_view key);
+
+  static inline RecordState record_state_ = RecordState::Free;
   int channel_ = CHANNEL_TYPE::NEAR;
   int64_t private_role_id_ = 0;
   std::string private_role_name_;
+  std::function<void()> send_callback_;
+  std::unique_ptr<Node> own_;
+  NodeRef view_, record_view_, record_time_;
+  bool owns_record_ = false;  // this input started the running recording
+  bool uploading_ = false;    // this input waits for its upload
+  double record_start_time_ = 0;
+  int remain_ = 0;
+  ScopedQuest record_timer_;
+  // Cleared when the input goes, so an upload that ends later reaches no dead input.
+  std::shared_ptr<ChatMsgInput*> alive_ = std::make_shared<ChatMsgInput*>(this);
 };

@@ -32,6 +32,16 @@ bool RemonveRemindEffect(Node* node) {
   return true;
 }
 
+std::vector<AwardData> ChangeDataListByParam(const std::vector<AwardEntry>& list, bool, bool, bool) {
+  std::vector<AwardData> out;
+  out.reserve(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    const AwardEntry& e = list[i];
+    out.push_back(AwardData{e.type, e.id, e.count, e.bind.value_or(0), static_cast<int>(i) + 1, e.effect});
+  }
+  return out;
+}
+
 }  // namespace CommonFunc
 
 namespace CommonAction {

@@ -2,7 +2,11 @@
 // CommonFunc: the common red dot; CommonAction: the common jump of a node. A dot is an animated sprite: the interface effect of the id
 // given, or the still red-dot picture of the common folder when there is none. The caller keeps
 // the returned node (its parent owns it) and hands it back to remove it.
+#include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "config/server/server_rows.h"
 
 class Node;
 
@@ -15,6 +19,21 @@ inline constexpr const char* kRemindDotImage = "remind_dot";
 Node* CreateRemindEffect(Node* parent, int zorder, float x, float y, std::optional<int> effect_id = std::nullopt);
 // Takes the dot out of its parent; true when it was removed (false for no node).
 bool RemonveRemindEffect(Node* node);
+
+// One reward as a reward cell draws it, with its choice number for choose-one gifts.
+struct AwardData {
+  int type = 0;
+  int id = 0;
+  int64_t count = 0;
+  int is_bind = 0;
+  int index = 0;  // the choice number (from 1, in table order)
+  std::optional<int> effect;
+};
+// The award converter: table award entries to reward records, in table order. The flags are
+// the callers' (numbered choices, bind kept, filtered by profession); this converter always
+// numbers the choices and keeps the bind, and keeps every profession's entries.
+std::vector<AwardData> ChangeDataListByParam(const std::vector<AwardEntry>& list, bool with_index = true,
+                                             bool with_bind = true, bool by_job = false);
 
 }  // namespace CommonFunc
 

@@ -30,6 +30,9 @@ inline constexpr int VIRTUAL_ITEM_YUANLI = 65506;
 inline constexpr int ZORDER_ENDGAME = 10000;
 // System effects over every window (the login banner), below the end-game prompts.
 inline constexpr int ZORDER_SYSTEM_EFFECT = 9000;
+
+// The guide arrows' layer, above every window; screen effects lie just below it.
+inline constexpr int ZORDER_GUIDE = 8000;
 // The font of texts created from now on (the colour-test window switches it).
 inline std::string FONT = "res/fonts/simhei.ttf";
 }  // namespace COMMON_CONSTS

@@ -24,6 +24,9 @@ inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
 inline constexpr const char* RuneView = "RuneView";
 inline constexpr const char* Chat = "Chat";
+inline constexpr const char* Vip = "Vip";
+inline constexpr const char* RoleRule = "RoleRule";
+inline constexpr const char* ServerRevelryAct = "ServerRevelryAct";
 inline constexpr const char* TaskRun = "TaskRun";
 inline constexpr const char* BookTaskNpcDialog = "BookTaskNpcDialog";
 inline constexpr const char* TakeonEquipsTask = "TakeonEquipsTask";
@@ -36,6 +39,8 @@ inline constexpr const char* TreasureStoreView = "TreasureStoreView";
 inline constexpr const char* LiLianView = "LiLianView";
 inline constexpr const char* HeavenGoodGift = "HeavenGoodGift";
 inline constexpr const char* TaskQuickPanel = "TaskQuickPanel";
+inline constexpr const char* GodPacket = "GodPacket";
+inline constexpr const char* GuildHelpView = "GuildHelpView";
 
 inline constexpr const char* NpcDialog = "NpcDialog";
 inline constexpr const char* LoginReward = "LoginReward";
@@ -82,7 +87,6 @@ inline constexpr const char* GiftDirectPurchase = "GiftDirectPurchase";
 inline constexpr const char* ArtifactView = "ArtifactView";
 inline constexpr const char* HolyAwakenView = "HolyAwakenView";
 inline constexpr const char* TreasureEvaluationView = "TreasureEvaluationView";
-inline constexpr const char* GodPacket = "GodPacket";
 inline constexpr const char* ConscienceChargeView = "ConscienceChargeView";
 inline constexpr const char* CrossExpeditionView = "CrossExpeditionView";
 inline constexpr const char* HeavenTreasureView = "HeavenTreasureView";
@@ -160,9 +164,10 @@ inline constexpr const char* CommonNewActivityView35 = "CommonNewActivityView35"
 inline constexpr const char* kAll[] = {MainUi, Login, GmView, Help, CompPack, MainuiGetGiftTip, TreasurestoreTipView,
                                        Role, Boss, Activity, Liveness, LegendRoad, ProfessionAwakenView,
                                        FuncOpenPreList, FuncOpenBeforeMar, CrossKingBattle, CrossKingBattleResult,
-                                       CrossKingBattleEnterExitCross, RuneView, Chat, TaskRun, BookTaskNpcDialog,
-                                       TakeonEquipsTask, Team, Guild, Wing, Equipment, TakeRedenvelopeView,
-                                       TreasureStoreView, LiLianView, HeavenGoodGift, TaskQuickPanel};
+                                       CrossKingBattleEnterExitCross, RuneView, Chat, Vip, RoleRule, TaskRun,
+                                       BookTaskNpcDialog, TakeonEquipsTask, Team, Guild, Wing, Equipment,
+                                       TakeRedenvelopeView, TreasureStoreView, LiLianView, HeavenGoodGift,
+                                       TaskQuickPanel, GodPacket, GuildHelpView};
 inline bool Known(std::string_view name) {
   for (const char* n : kAll)
     if (name == n) return true;
@@ -183,6 +188,13 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"role_intro", 1},
     {"hd_activity_view", 2},
     {"profession_awaken", 3},
+    {"bag_role_info", 1},
+    {"bag_equip", 2},
+    {"bag_other", 3},
+    {"bag_storage", 2},
+    {"bag_shop", 3},
+    {"bag_recycle", 4},
+    {"vip_privilege", 2},
     {"team_info", 1},
     {"team_near_t", 2},
     {"team_near_r", 3},
@@ -220,4 +232,6 @@ inline std::optional<int> Find(std::string_view name) {
 // Names of nodes that guides look for, beyond the windows' own widget names.
 namespace NodeName {
 inline constexpr const char* MainuiBoss = "MainuiBoss";
+inline constexpr const char* BagShopList1 = "BagShopList1";
+inline constexpr const char* BagTreasureHunting = "BagTreasureHunting";
 }  // namespace NodeName

@@ -19,7 +19,7 @@
 #include "game/task/task_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
-#include "runtime/models/shop_data.h"
+#include "game/shop/shop_data.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"

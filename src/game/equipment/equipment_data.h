@@ -29,7 +29,6 @@ class EquipmentData : public Singleton<EquipmentData> {
   void SetStrengthenList(std::map<int, int> list) { strengthen_list_ = std::move(list); }
   // The sum of the strengthen levels of every slot (0 for an empty list).
   int GetAllStrengthLevel() const;
-
   // The number of craftable compose recipes whose first reward beats the worn equipment, as the
   // compose screens last counted it (0 until they count). Each count announces
   // OtherEventType::EQUIP_COMPOSE.

@@ -8,7 +8,7 @@
 #include "config/text/text_tables.h"
 #include "core/render_unit.h"
 #include "game/boss/boss_ctrl.h"
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 #include "game/common/alert.h"
 #include "game/common/frame_time.h"
 #include "game/common/res_path_anim.h"

@@ -9,7 +9,7 @@
 #include "config/tables/guaji_table.h"
 #include "config/text/text_tables.h"
 #include "core/gamemap_helper.h"
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"

@@ -1,7 +1,33 @@
 #pragma once
+// GuildHelpCtrl: guild help as the HUD uses it: whether it is open to the role, the help-list
+// request, and the chat bar's help button effect on the server's notice and on an empty list.
+#include <functional>
+#include <vector>
+
 #include "game/common/base_controller.h"
+#include "protocol/guild_msg.h"
 
 class GuildHelpCtrl : public BaseController, public Singleton<GuildHelpCtrl> {
  public:
+  // GuildAssistConfig's opening level.
+  static inline int openlevel = 60;
+
   GuildHelpCtrl();
+  // The role's level is at least the opening level.
+  static bool IsGuildHelpOpen();
+  // (0, 0) asks for the help list.
+  static void CSGuildReq(int type, int id);
+  const std::vector<GuildHelpItem>& GetHelpList() const { return help_list_; }
+
+  // The chat bar's help button effects; the chat bar installs them while it lives, so the
+  // controller reaches the HUD without knowing it.
+  struct HudHooks {
+    std::function<void()> ShowHelpIconEffect;
+    std::function<void()> HideHelpIconEffect;
+  };
+  static inline HudHooks hud;
+
+ private:
+  void OnGuildHelpInfo(const SCGuildHelpInfo& msg);
+  std::vector<GuildHelpItem> help_list_;
 };

@@ -13,7 +13,9 @@
 #include "game/login/client_log.h"
 #include "game/login/login_controller.h"
 #include "game/login/main_prober.h"
+#include "game/common/edit_text_rules.h"
 #include "game/login/role_name_rules.h"
+#include "platform/device/platform_adapter.h"
 #include "game/login/sdk_manager.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/net/http_client.h"
@@ -155,7 +157,7 @@ void RoleCreateLogic::RandomName() {
 }
 
 void RoleCreateLogic::OnNameEditReturn() {
-  ExamineResult r = ExamineEditNameNum(name_text_, kNameMaxUnits);
+  EditTextResult r = ExamineNameNum(name_text_, kNameMaxUnits);
   name_text_ = r.text;
   if (r.cut) Notice(LangText("Chat", "ContentToLong"));
 }
@@ -174,7 +176,7 @@ void RoleCreateLogic::EnterCreateRole() {
   role_name_ = name_text_;
   const std::string& name = role_name_;
   if (name.empty()) return Notice(LangText("Login", "EditName"));
-  if (Utf8FontCount(name) > kNameMaxUnits || Utf8CharCount(name) > kNameMaxChars)
+  if (NativeAdapter::utf8FontCount(name) > kNameMaxUnits || Utf8CharCount(name) > kNameMaxChars)
     return Notice(LangText("Login", "NameToLong"));
   if (ChatFilter::IsIllegal(name, true) || name.find('*') != std::string::npos || HasWhiteSpace(name))
     return Notice(LangText("Common", "IllegalContent"));

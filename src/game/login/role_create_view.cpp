@@ -80,6 +80,9 @@ void RoleCreateView::LoadCallBack(int, int) {
   if (EditBox* box = name_box()) {
     const C3b c = COLOR3B.G_W2;
     box->setFontColor(Color4B{c.r, c.g, c.b, 255});
+    box->registerScriptEditBoxHandler([this](EditBox*, const std::string& e_type) {
+      if (e_type == "return") OnNameEditReturn();
+    });
   }
 }
 

@@ -12,7 +12,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/sw_task/sw_task_data.h"
-#include "game/task/task_tips.h"
+#include "runtime/ui/tip_widgets.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
@@ -57,7 +57,7 @@ constexpr float kCompletePadW = 14, kCompletePadH = 10;
 MainuiTaskItemReander::MainuiTaskItemReander() { SetContentSize(kRowSize); }
 
 MainuiTaskItemReander::~MainuiTaskItemReander() {
-  if (tip_) tip_->SetTipsTable(false, std::nullopt);
+  if (tip_) tip_->Close();
   ClearMarks();
 }
 
@@ -399,21 +399,20 @@ void MainuiTaskItemReander::ShowMainuiTaskView(bool is_visible) {
 void MainuiTaskItemReander::CheckTaskTip() {
   const TaskVo* t = GetTask();
   if (!panel_shown_) {
-    if (tip_ && tip_->IsOpen()) tip_->SetTipsTable(false, std::nullopt);
+    if (tip_ && tip_->IsOpen()) tip_->Close();
     return;
   }
   auto it = t && t->task_type == TaskType::Main ? Config.TaskTips.find(t->task_id) : Config.TaskTips.end();
   if (it == Config.TaskTips.end()) {
-    if (tip_ && tip_->IsOpen()) tip_->SetTipsTable(false, std::nullopt);
+    if (tip_ && tip_->IsOpen()) tip_->Close();
     return;
   }
-  if (!tip_) {
-    MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-    MainuiMultiLayout* root = v ? v->GetRootLayout() : nullptr;
-    tip_ = std::make_unique<TaskTips>(root ? static_cast<Node*>(root->EffectLayout()) : nullptr);
-  }
+  MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  MainuiMultiLayout* root = v ? v->GetRootLayout() : nullptr;
+  if (!root) return;
+  if (!tip_) tip_ = std::make_unique<TaskTips>();
   const float y = 390 - static_cast<float>(GetIndex() - 1) * 60;
-  tip_->SetTipsTable(true, TaskTips::Table{it->second, 360, y});
+  tip_->Open(root->EffectLayout(), it->second, 360, y);
 }
 
 void MainuiTaskItemReander::OnShowFinishTaskEffect() {

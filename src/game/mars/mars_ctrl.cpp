@@ -1,9 +1,19 @@
 #include "game/mars/mars_ctrl.h"
 
+#include "game/common/view_def.h"
 #include "protocol/mars_msg.h"
 #include "runtime/net/protocol_pool.h"
+#include "runtime/view/view_manager.h"
 
-MarsCtrl::MarsCtrl() : Singleton(this, "[MarsCtrl] Attemp to create a singleton twice !") {}
+MarsCtrl::MarsCtrl()
+    : Singleton(this, "[MarsCtrl] Attemp to create a singleton twice !"), data(std::make_unique<MarsData>()) {
+  if (ProtocolPool::Instance && GameNet::Instance) {
+    RegisterProtocol(&MarsCtrl::OnMarsList);
+    RegisterProtocol(&MarsCtrl::OnMarsUpdate);
+  }
+}
+
+MarsCtrl::~MarsCtrl() = default;
 
 void MarsCtrl::SendMarsOperate(int op_type) {
   if (!ProtocolPool::Instance) return;
@@ -29,4 +39,20 @@ void MarsCtrl::SetMarsState(int mars_id, int /*state*/) {
 void MarsCtrl::SendZhanlingSkillUse() {
   if (!ProtocolPool::Instance) return;
   ProtocolPool::Instance->GetProtocol<CSMarsSkillUse>().EncodeAndSend();
+}
+
+void MarsCtrl::FlushHud() {
+  if (!ViewManager::Instance) return;
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "update_mar_icon");
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+}
+
+void MarsCtrl::OnMarsList(const SCMarsList& msg) {
+  data->SetMarsList(msg);
+  FlushHud();
+}
+
+void MarsCtrl::OnMarsUpdate(const SCMarsUpdate& msg) {
+  data->UpdateMars(msg);
+  FlushHud();
 }

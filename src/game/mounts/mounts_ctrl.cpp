@@ -3,7 +3,10 @@
 #include "protocol/mars_msg.h"
 #include "runtime/net/protocol_pool.h"
 
-MountsCtrl::MountsCtrl() : Singleton(this, "[MountsCtrl] Attemp to create a singleton twice !") {}
+MountsCtrl::MountsCtrl()
+    : Singleton(this, "[MountsCtrl] Attemp to create a singleton twice !"), data(std::make_unique<MountsData>()) {}
+
+MountsCtrl::~MountsCtrl() = default;
 
 void MountsCtrl::SendTakeOnRideEquip(int64_t series) {
   if (!ProtocolPool::Instance) return;

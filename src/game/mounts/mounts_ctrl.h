@@ -9,8 +9,10 @@
 class MountsCtrl : public BaseController, public Singleton<MountsCtrl> {
  public:
   MountsCtrl();
-  std::unique_ptr<MountsData> data = std::make_unique<MountsData>();
-
+  ~MountsCtrl() override;
+  MountsData* GetData() const { return data.get(); }
   // CSTakeOnRideEquip: puts on the ride equipment of that instance.
   static void SendTakeOnRideEquip(int64_t series);
+
+  std::unique_ptr<MountsData> data;
 };

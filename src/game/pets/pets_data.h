@@ -1,6 +1,7 @@
 #pragma once
-// PetsData: the pet model, as far as the item kind names ask it: the equipment slot index of a
-// pet equipment item. The pet feature fills it; without the model no slot is known.
+// PetsData: the pet model, as far as the item kind names and displays ask it: the equipment slot
+// index of a pet equipment item, the magic pet an item shows and the pet shapes' models. The pet
+// feature fills it; without the model no slot, pet or shape is known.
 #include <map>
 #include <optional>
 #include <utility>
@@ -19,7 +20,19 @@ class PetsData : public Singleton<PetsData> {
     if (it == equip_index_.end()) return std::nullopt;
     return it->second;
   }
+  // Item id -> magicid of the magic pet it shows; magicid -> the shape's monster model.
+  void SetMagicPets(std::map<int, int> by_item) { magic_pets_ = std::move(by_item); }
+  void SetPetShapes(std::map<int, int> model_by_magic) { shapes_ = std::move(model_by_magic); }
+  std::optional<int> GetMagicPetsDataByItemID(int item_id) const {
+    auto it = magic_pets_.find(item_id);
+    return it == magic_pets_.end() ? std::nullopt : std::optional<int>(it->second);
+  }
+  std::optional<int> GetPetsShapeData(int magicid) const {
+    auto it = shapes_.find(magicid);
+    return it == shapes_.end() ? std::nullopt : std::optional<int>(it->second);
+  }
 
  private:
   std::map<int, int> equip_index_;
+  std::map<int, int> magic_pets_, shapes_;
 };

@@ -2,3 +2,5 @@
 
 SuperLuckyStarCtrl::SuperLuckyStarCtrl()
     : Singleton(this, "[SuperLuckyStarCtrl] Attemp to create a singleton twice !") {}
+
+SuperLuckyStarCtrl::~SuperLuckyStarCtrl() = default;

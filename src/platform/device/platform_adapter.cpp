@@ -120,6 +120,24 @@ bool PlatformAdapter::RemoveFile(std::string_view path) {
   return true;
 }
 
+size_t NativeAdapter::utf8FontCount(std::string_view text) {
+  size_t units = 0;
+  for (std::string_view ch : Utf8Chars(text)) units += ch.size() == 1 ? 1 : 2;
+  return units;
+}
+
+std::string NativeAdapter::utf8TruncateByFontCount(std::string_view text, size_t n) {
+  std::string out;
+  size_t units = 0;
+  for (std::string_view ch : Utf8Chars(text)) {
+    const size_t w = ch.size() == 1 ? 1 : 2;
+    if (units + w > n) break;
+    units += w;
+    out.append(ch);
+  }
+  return out;
+}
+
 NativeAdapter* NativeAdapter::getInstance() {
   static NativeAdapter instance;
   return &instance;

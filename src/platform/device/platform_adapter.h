@@ -62,6 +62,12 @@ class NativeAdapter {
   bool setDataCache(std::string_view key, int value) { return setDataCache(key, std::to_string(value)); }
   bool setDataCache(std::string_view key, double value);
 
+  // Text width in the units of the input limits: 1 for a one-byte character, 2 for any wider
+  // one (malformed bytes count as one-byte characters).
+  static size_t utf8FontCount(std::string_view text);
+  // The longest leading part of whole characters that measures at most n units.
+  static std::string utf8TruncateByFontCount(std::string_view text, size_t n);
+
   // Ends the game; the program sets what that does (the main loop's quit).
   void endGame();
   void SetEndGameFunc(std::function<void()> fn) { end_game_ = std::move(fn); }

@@ -69,6 +69,8 @@ bool SdlWindowRenderer::PollEvents(EventDispatcher& d) {
         case kSdlKeyUp: {
           if (e.type == kSdlKeyDown && e.key == SDLK_BACKSPACE)
             if (EditBox* box = EditBox::GetFocused()) box->deleteBackward();
+          if (e.type == kSdlKeyDown && e.key == SDLK_RETURN)
+            if (EditBox* box = EditBox::GetFocused()) box->finishEditing();
           int code = MapSdlKey(e.key);
           if (code != KeyCode::KEY_NONE) d.DispatchKey(code, e.type == kSdlKeyDown);
           break;

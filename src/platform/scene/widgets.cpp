@@ -435,6 +435,15 @@ void EditBox::detachWithIME() {
 }
 EditBox* EditBox::GetFocused() { return g_focused.as<EditBox>(); }
 
+void EditBox::finishEditing() {
+  detachWithIME();
+  // The handler may change the text or remove the box; nothing here runs after it.
+  if (edit_handler_) {
+    EditHandler handler = edit_handler_;
+    handler(this, "return");
+  }
+}
+
 void EditBox::onTouchEndedW(Touch& t, bool cancelled) {
   Widget::onTouchEndedW(t, cancelled);
   if (!cancelled && hitTestWidget(t.location)) attachWithIME();

@@ -38,6 +38,10 @@ class Widget : public Node {
   void addTouchEventListener(TouchCallback fn) { touch_cb_ = std::move(fn); }
   // Called when a touch that began on the widget ends on it.
   void addClickEventListener(ClickCallback fn) { click_cb_ = std::move(fn); }
+  // Runs the click binding as a tap would (code that clicks for the player, as a guide jump).
+  void simulateClick() {
+    if (click_cb_ && enabled_) click_cb_(this);
+  }
   bool isHighlighted() const { return highlighted_; }
   Vec2 getTouchBeganPosition() const { return began_; }
   Vec2 getTouchMovePosition() const { return moved_; }
@@ -236,6 +240,11 @@ class EditBox : public Widget {
   void attachWithIME();
   void detachWithIME();
   static EditBox* GetFocused();
+  // The edit events: (box, "return") when the player finishes the edit (the Enter key ends it).
+  using EditHandler = std::function<void(EditBox*, const std::string& e_type)>;
+  void registerScriptEditBoxHandler(EditHandler handler) { edit_handler_ = std::move(handler); }
+  // The player ends the edit: the box gives up the keyboard and sends "return".
+  void finishEditing();
   void setContentSize(Size s) override;
 
  protected:
@@ -248,6 +257,7 @@ class EditBox : public Widget {
   InputFlag flag_ = InputFlag::Normal;
   Color4B font_color_{255, 255, 255, 255}, placeholder_color_{160, 160, 160, 255};
   Label* label_ = nullptr;
+  EditHandler edit_handler_;
 };
 
 class LoadingBar : public Widget {

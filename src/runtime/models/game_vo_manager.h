@@ -80,6 +80,7 @@ struct MainRoleVo {
   int fb_id = 0;
   int pos_x = 0;  // tiles
   int pos_y = 0;
+  std::string guild_name;  // "" without a guild
   AttrTable<OBJ_ATTR> attrs;
   AttrTable<OTHER_OBJ_ATTR> other_attrs;
   int64_t operator[](OBJ_ATTR k) const { return attrs.Get(k); }

@@ -86,6 +86,9 @@ class SceneObj {
   virtual void ShowBigFace(int face_id);
   int GetBigFaceId() const { return big_face_id_; }
   double GetBigFaceTime() const { return big_face_time_; }
+  // The new role's level bubble over its head (the drawing plays it); counted for readers.
+  virtual void PlayLevelPaoDianEffect() { ++level_pao_dian_count_; }
+  int GetLevelPaoDianCount() const { return level_pao_dian_count_; }
 
   // Kinds and states.
   bool IsCharacter() const;
@@ -157,6 +160,7 @@ class SceneObj {
   double big_face_time_ = 0;
   std::vector<BuffVo> buff_list_;
   std::vector<std::pair<std::string, int64_t>> attrs_;
+  int level_pao_dian_count_ = 0;
 };
 
 // Tile distance: the larger of the two axis distances.

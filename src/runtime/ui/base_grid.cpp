@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/status.h"
+#include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 
@@ -33,11 +35,42 @@ void BaseGrid::CreateCells(const CellsParam& param) {
     const int c = in_page % param_.col, r = in_page / param_.col;
     cell->SetIndex(k);
     cell->SetPosition(page * page_w + c * param_.w, page_h - (r + 1) * param_.h);
-    cell->SetClickCallBack([this](BaseRender* clicked) { SelectCellByIndex(clicked->GetIndex()); });
+    cell->SetClickCallBack([this](BaseRender* clicked) { OnCellClick(clicked); });
     cell->AddTo(inner);
     cell->Flush();
     cells_.push_back(std::move(cell));
   }
+  RefreshOpenCells();
+}
+
+void BaseGrid::RefreshOpenCells() {
+  for (auto& cell : cells_)
+    if (auto* bc = dynamic_cast<BaseCell*>(cell.get())) bc->MakeGray(!IsCellOpen(cell->GetIndex()));
+}
+
+void BaseGrid::OnCellClick(BaseRender* cell) {
+  const int index = cell->GetIndex();
+  int kind = CLICK_TYPE::SINGLE;
+  if (index == last_click_index_ && Status::NowTime - last_click_time_ <= GridScrollEx::kDoubleClickGap) {
+    kind = CLICK_TYPE::DOUBLE;
+    last_click_index_ = -1;
+  } else {
+    last_click_index_ = index;
+    last_click_time_ = Status::NowTime;
+  }
+  SelectCellByIndex(index);
+  if (click_cb_) click_cb_(cell, kind);
+}
+
+void BaseGrid::TurnPage(int page) {
+  if (page < 1 || page > pages_) return;
+  const int prev = GetCurPageIndex();
+  if (page_cb_) page_cb_(this, page, prev);
+  if (!can_change_page_) {
+    if (radio_) radio_->ChangeToIndex(prev);
+    return;
+  }
+  ChangeToPage(page);
 }
 
 void BaseGrid::AddTo(Node* parent, float x, float y, int z) {

@@ -3,9 +3,16 @@
 // by side in a horizontal scroll view, `col` x `row` cells a page, cells counted from 0 across
 // the page, row by row from the top. SetDataList fills cells by index (from 0); cells without
 // data are emptied. A RadioButton set with SetRadioBtn follows the page shown.
+//
+// A grid may carry a grid name (which grid a clicked cell belongs to), a rule for which cells
+// are open (a locked cell shows grey and still takes clicks, so its owner can offer to open
+// it) and a click callback with the click kind (single or double, CLICK_TYPE). The grid's own
+// page turns (TurnPage) ask the page-change callback first, which may refuse the turn with
+// SetIsCanChangePage (false); ChangeToPage always goes.
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene/widgets.h"
@@ -18,6 +25,8 @@ class BaseGrid {
  public:
   using RenderFactory = std::function<std::unique_ptr<BaseRender>()>;
   using SelectCallback = std::function<void(BaseRender* cell, int index)>;
+  using ClickCallback = std::function<void(BaseRender* cell, int click_kind)>;
+  using PageChangeCallback = std::function<void(BaseGrid* grid, int page, int prev_page)>;
   struct CellsParam {
     int cell_count = 0;
     int col = 1;
@@ -50,7 +59,23 @@ class BaseGrid {
   int GetCurPageIndex() const;
   void SetRadioBtn(RadioButton* radio);
 
+  void SetGridName(std::string name) { grid_name_ = std::move(name); }
+  const std::string& GetGridName() const { return grid_name_; }
+  // Which positions are open; unset: all. RefreshOpenCells redraws the grey of locked cells.
+  void SetIsOpenFn(std::function<bool(int index)> fn) {
+    is_open_ = std::move(fn);
+    RefreshOpenCells();
+  }
+  bool IsCellOpen(int index) const { return !is_open_ || is_open_(index); }
+  void RefreshOpenCells();
+  void SetDoubleClickCallBack(ClickCallback fn) { click_cb_ = std::move(fn); }
+  void SetPageChangeCallBack(PageChangeCallback fn) { page_cb_ = std::move(fn); }
+  void SetIsCanChangePage(bool can) { can_change_page_ = can; }
+  // The grid's own turn to a page (a swipe): the page-change callback may refuse it.
+  void TurnPage(int page);
+
  private:
+  void OnCellClick(BaseRender* cell);
   std::unique_ptr<ScrollView> own_view_;
   NodeRef view_;
   std::vector<std::unique_ptr<BaseRender>> cells_;
@@ -59,4 +84,11 @@ class BaseGrid {
   int select_ = -1;
   SelectCallback select_cb_;
   RadioButton* radio_ = nullptr;
+  std::string grid_name_;
+  std::function<bool(int)> is_open_;
+  ClickCallback click_cb_;
+  PageChangeCallback page_cb_;
+  bool can_change_page_ = true;
+  int last_click_index_ = -1;
+  double last_click_time_ = -1;
 };

@@ -106,6 +106,7 @@ bool ReadRecord(const json& j, LayoutRecord& r, std::set<std::string>& names, co
   r.percent = Num(j, "percent", 0);
   r.max_length = static_cast<int>(Num(j, "max_length", 0));
   r.placeholder = Text(j, "placeholder");
+  r.password = Text(j, "input") == "password";
   r.sheet = Text(j, "sheet");
   r.anim = Text(j, "anim");
   if (auto it = j.find("children"); it != j.end()) {

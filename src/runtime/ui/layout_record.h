@@ -33,6 +33,7 @@ struct LayoutRecord {
   float percent = 0;
   int max_length = 0;
   std::string placeholder;
+  bool password = false;  // an edit box that shows its text as '*'
   std::string sheet, anim;
   std::vector<LayoutRecord> children;
 

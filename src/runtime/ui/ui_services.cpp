@@ -39,12 +39,13 @@ bool SysMsgService::ShowErrNum(int err_num, const std::string& text) {
 ItemTipService::ItemTipService() : Singleton(this, "[ItemTipService] Attemp to create a singleton twice !") {}
 ItemTipService::~ItemTipService() = default;
 
-void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& param) {
+void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& param, bool is_double_click) {
   ++open_count_;
   last_item_ = item;
   last_from_ = from;
+  last_double_click_ = is_double_click;
   if (opener_)
-    opener_(item, from, param);
+    opener_(item, from, param, is_double_click);
   else
     DebugLog("ItemTipService: no tip window installed");
 }

@@ -39,23 +39,27 @@ class SysMsgService : public Singleton<SysMsgService> {
 
 class ItemTipService : public Singleton<ItemTipService> {
  public:
-  using Opener = std::function<void(const ViewValue& item, int from, const ViewValue& param)>;
+  // is_double_click: the click that asked for the tip was a double click (grids that tell the
+  // two kinds apart pass it).
+  using Opener = std::function<void(const ViewValue& item, int from, const ViewValue& param, bool is_double_click)>;
   ItemTipService();
   ~ItemTipService();
   ItemTipService(const ItemTipService&) = delete;
   ItemTipService& operator=(const ItemTipService&) = delete;
   // The tip controller installs the window that shows the tip.
   void SetOpener(Opener opener) { opener_ = std::move(opener); }
-  void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue());
+  void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue(), bool is_double_click = false);
   int GetOpenCount() const { return open_count_; }
   const ViewValue& GetLastItem() const { return last_item_; }
   int GetLastFrom() const { return last_from_; }
+  bool GetLastIsDoubleClick() const { return last_double_click_; }
 
  private:
   Opener opener_;
   int open_count_ = 0;
   ViewValue last_item_;
   int last_from_ = 0;
+  bool last_double_click_ = false;
 };
 
 class DescTipService : public Singleton<DescTipService> {

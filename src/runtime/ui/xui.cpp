@@ -263,6 +263,7 @@ std::unique_ptr<Node> CreateWidget(const LayoutRecord& r) {
   } else if (r.kind == "edit") {
     auto e = CreateEditBox(r.x, r.y, r.w, r.h, r.font_size, r.placeholder);
     if (r.max_length > 0) e->setMaxLength(r.max_length);
+    if (r.password) e->setInputFlag(EditBox::InputFlag::Password);
     if (!r.text.empty()) e->setText(r.text);
     n = std::move(e);
   } else if (r.kind == "progress") {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "base/log.h"
@@ -82,6 +84,52 @@ TEST(DoorRoute, InSceneDoorIsNeverFollowed) {
   ASSERT_TRUE(route);
   EXPECT_EQ(route->door.to_scene_id, 2);
   EXPECT_EQ(route->scenes, (std::vector<int32_t>{1, 2, 3}));
+}
+
+// Fixture networks given as door lists: scene -> the scenes its doors lead to, in list order
+// (every door at tile (10 * k, k) for its position k, from 1). A scene listed with no doors has
+// a door record without doors; a scene not listed has no table.
+struct NetworkCase {
+  const char* what;
+  std::map<int32_t, std::vector<int32_t>> doors;
+  int32_t from, to;
+  int32_t first_door_to;               // 0: no route
+  std::vector<int32_t> asked;          // the tables loaded, in order
+  std::vector<int32_t> hidden = {};    // scenes whose doors are all kept off the map
+};
+
+TEST(DoorRoute, FixtureNetworks) {
+  const NetworkCase cases[] = {
+      // A door straight into the target wins over an earlier door that leads there too.
+      {"direct door behind an indirect one", {{1, {2, 9}}, {2, {9}}, {9, {}}}, 1, 9, 9, {1}},
+      // s=1, a=2, b=3, c=4, t=9: a leads to c, whose record has no doors; b leads to t.
+      {"dead end tried first", {{1, {2, 3}}, {2, {4}}, {3, {9}}, {4, {}}, {9, {}}}, 1, 9, 3, {1, 2, 4, 3}},
+      {"a cycle ends", {{1, {2}}, {2, {1}}}, 1, 9, 0, {1, 2}},
+      {"doors kept off the map route", {{1, {2}}, {2, {9}}, {9, {}}}, 1, 9, 2, {1, 2}, {1, 2}},
+  };
+  for (const NetworkCase& c : cases) {
+    SceneMap m;
+    for (const auto& [id, targets] : c.doors) {
+      SceneRecord r = MakeScene(id, "场景" + std::to_string(id));
+      int32_t k = 0;
+      for (int32_t to : targets) {
+        ++k;
+        AddDoor(r, 10 * k, k, to, "场景" + std::to_string(to));
+      }
+      if (std::find(c.hidden.begin(), c.hidden.end(), id) != c.hidden.end())
+        for (SceneDoor& d : r.doors->door_list) d.maphide = 0;
+      m[id] = std::make_shared<SceneRecord>(r);
+    }
+    CountingLookup counting(MapLookup(m));
+    auto route = GetDoorCfg(counting.lookup, c.from, c.to);
+    if (c.first_door_to == 0) {
+      EXPECT_FALSE(route) << c.what;
+    } else {
+      ASSERT_TRUE(route) << c.what;
+      EXPECT_EQ(route->door.to_scene_id, c.first_door_to) << c.what;
+    }
+    EXPECT_EQ(*counting.asked, c.asked) << c.what;
+  }
 }
 
 TEST(DoorRoute, BrokenTableOnTheWayEndsTheSearchWithALogLine) {

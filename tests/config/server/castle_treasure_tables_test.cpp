@@ -2,6 +2,7 @@
 // what the exchange window and the cell purchase make of them.
 #include <gtest/gtest.h>
 
+#include "config/server/bag_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/server_paths.h"
 #include "server_json.h"
@@ -13,13 +14,15 @@ class CastleTreasureTablesTest : public TestHost {
  protected:
   CastleTreasureTablesTest() : registry_(ShippedServerRegistry()) {
     for (std::string_view m :
-         {server_path::kTvkAwardConfig, server_path::kTreasureIntegralCfg, server_path::kUserDepotCfg})
+         {server_path::kTvkAwardConfig, server_path::kTreasureIntegralCfg, server_path::kUserDepotCfg,
+          server_path::kBagConfig})
       EXPECT_TRUE(registry_->Require(ServerModule(m)).is_loaded_mark()) << m;
   }
   ~CastleTreasureTablesTest() override {
     TvkAward.reset();
     TreasureIntegral.reset();
     UserDepotCfg.reset();
+    BagConfig.reset();
   }
   std::unique_ptr<ModuleRegistry> registry_;
 };
@@ -180,6 +183,17 @@ TEST_F(CastleTreasureTablesTest, StorageCellPrices) {
   for (const Case& c : cases)
     EXPECT_EQ(StorageCellsPrice(*UserDepotCfg, c.open, c.chosen, P), c.price) << c.open << " -> " << c.chosen;
   EXPECT_EQ(StorageCellsPrice(*UserDepotCfg, 0, 2000000000, P), whole);
+}
+
+// The open-cell dialog prices a cell past the list at 0; the shipped storage has no such cell.
+TEST_F(CastleTreasureTablesTest, EveryShippedStorageCellBeyondTheFirstPageHasAPrice) {
+  ASSERT_TRUE(UserDepotCfg && BagConfig);
+  const int32_t page = StoragePageCells(*BagConfig);
+  ASSERT_GT(page, 0);
+  const int64_t priced_cells = (int64_t{BagConfig->nDepotPages} - 1) * page;
+  EXPECT_LE(priced_cells, static_cast<int64_t>(UserDepotCfg->ActivateGridsNeedYb.size()));
+  for (int64_t i = 0; i < priced_cells && i < static_cast<int64_t>(UserDepotCfg->ActivateGridsNeedYb.size()); ++i)
+    EXPECT_GT(UserDepotCfg->ActivateGridsNeedYb[static_cast<size_t>(i)], 0) << i + 1;
 }
 
 }  // namespace

@@ -33,8 +33,11 @@ class BagDataTest : public BagHost {
     BagConfig = std::make_shared<const BagConfigTable>(cfg);
     // The bag shop: rows 1 and 3 auto-buy ticked by default, row 2 may auto-buy, row 4 not.
     NPCStoreRow shop;
-    shop.items = {{561, 10, 3, 0, true, true}, {1001, 10, 3, 0, true, false}, {630, 10, 3, 0, true, true},
-                  {700, 10, 3, 0, false, true}};
+    auto row = [](int id, bool auto_buy, bool tick) {
+      return NPCStoreItemRow{.id = id, .itemCount = std::nullopt, .moneyType = 3, .moneyCount = 10, .limitDay = 0,
+                             .isAutoBuy = auto_buy, .isDefTick = tick};
+    };
+    shop.items = {row(561, true, true), row(1001, true, false), row(630, true, true), row(700, false, true)};
     NPCStore = std::make_shared<const NPCStoreTable>(NPCStoreTable{shop});
     Tables t = Fixture();
     auto cond_item = [&](int id, int type, std::vector<ItemUseCond> conds) {

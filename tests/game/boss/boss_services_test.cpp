@@ -7,6 +7,7 @@
 #include "game/boss_offer/boss_offer_ctrl.h"
 #include "game/boss_reward/boss_reward_ctrl.h"
 #include "protocol/boss_msg.h"
+#include "protocol/map_msg.h"
 #include "runtime/models/task_data.h"
 #include "support/net_host.h"
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "chat_host.h"
+#include "game/chat/chat_msg_input.h"
 #include "game/login/main_prober.h"
+#include "platform/scene/widgets.h"
 
 namespace {
 
@@ -216,6 +218,96 @@ TEST_F(ChatSendTest, EmojiAndBigFaces) {
   EXPECT_EQ(face->vip_face_id, 7);
   chat().SendCurrentTransmit(false, "喇叭", CHAT_CONTENT_TYPE::TEXT, 1);
   EXPECT_EQ(sink().Sent<CSChatReq>().size(), 1u);  // the horn popup's send sends nothing
+}
+
+// A microphone whose uploads the test answers.
+class FakeRecorder : public ChatRecorder {
+ public:
+  bool Start() override {
+    ++starts;
+    return true;
+  }
+  std::string Stop() override { return "rec.amr"; }
+  void Cancel() override { ++cancels; }
+  bool Upload(const std::string&, const std::string& name, std::function<void(bool)> done) override {
+    names.push_back(name);
+    pending = std::move(done);
+    return true;
+  }
+  int starts = 0, cancels = 0;
+  std::vector<std::string> names;
+  std::function<void(bool)> pending;
+};
+
+TEST_F(ChatSendTest, AVoiceLineGoesOutOnlyOnceItsFileIsUploaded) {
+  using State = ChatMsgInput::RecordState;
+  FakeRecorder rec;
+  ChatMsgInput::recorder = &rec;
+  int callbacks = 0;
+  ChatMsgInput input(0, 0, 260, 209, [&] { ++callbacks; });
+  input.CreateRecordState(0, 0, 260, 209, false);
+  ChatMsgInput other(0, 0, 260, 209, nullptr);
+
+  input.OnBtnTouch(CHANNEL_TYPE::PRIVATE, TouchEventType::BEGAN);
+  EXPECT_EQ(LastNotice(), Text("Chat", "PrivateNotChat"));
+  EXPECT_EQ(rec.starts, 0);
+
+  // Shorter than a second: refused, nothing uploaded.
+  input.OnBtnTouch(CHANNEL_TYPE::NEAR, TouchEventType::BEGAN);
+  EXPECT_TRUE(input.GetRecordStateView()->isVisible());
+  Advance(0.5);
+  input.OnBtnTouch(std::nullopt, TouchEventType::ENDED);
+  EXPECT_EQ(LastNotice(), Text("Chat", "RecordToShort"));
+  EXPECT_FALSE(input.GetRecordStateView()->isVisible());
+  EXPECT_TRUE(rec.names.empty());
+
+  // Moving off the button cancels.
+  input.OnBtnTouch(std::nullopt, TouchEventType::BEGAN);
+  Advance(1.5);
+  input.OnBtnTouch(std::nullopt, TouchEventType::MOVED, false);
+  EXPECT_EQ(LastNotice(), Text("Chat", "RecordCancel"));
+  EXPECT_EQ(rec.cancels, 1);
+  EXPECT_EQ(ChatMsgInput::GetRecordState(), State::Free);
+
+  // A whole recording waits for its upload; no other input records meanwhile.
+  input.OnBtnTouch(std::nullopt, TouchEventType::BEGAN);
+  Advance(2);
+  input.OnBtnTouch(std::nullopt, TouchEventType::ENDED);
+  EXPECT_EQ(ChatMsgInput::GetRecordState(), State::Uploading);
+  ASSERT_EQ(rec.names.size(), 1u);
+  EXPECT_EQ(rec.names[0].rfind("sound_", 0), 0u);
+  EXPECT_EQ(rec.names[0].substr(rec.names[0].size() - 4), ".amr");
+  EXPECT_TRUE(sink().Sent<CSChatReq>().empty());
+  other.OnBtnTouch(CHANNEL_TYPE::NEAR, TouchEventType::BEGAN);
+  EXPECT_EQ(rec.starts, 3);
+  rec.pending(true);
+  auto sent = sink().Sent<CSChatReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].content_type, CHAT_CONTENT_TYPE::AUDIO);
+  EXPECT_EQ(sent[0].audio_name, rec.names[0]);
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(ChatMsgInput::GetRecordState(), State::Free);
+
+  // A failed upload sends nothing; at 8 s the recording finishes by itself.
+  input.OnBtnTouch(std::nullopt, TouchEventType::BEGAN);
+  Advance(9);
+  EXPECT_EQ(ChatMsgInput::GetRecordState(), State::Uploading);
+  rec.pending(false);
+  EXPECT_EQ(LastNotice(), Text("Chat", "RecordFail"));
+  EXPECT_EQ(sink().Sent<CSChatReq>().size(), 1u);
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(ChatMsgInput::GetRecordState(), State::Free);
+
+  // An input that goes while its upload runs frees the shared state, and the late answer is dropped.
+  auto gone = std::make_unique<ChatMsgInput>(0, 0, 260, 209, nullptr);
+  gone->OnBtnTouch(CHANNEL_TYPE::NEAR, TouchEventType::BEGAN);
+  Advance(2);
+  gone->OnBtnTouch(std::nullopt, TouchEventType::ENDED);
+  gone.reset();
+  EXPECT_EQ(ChatMsgInput::GetRecordState(), State::Free);
+  rec.pending(true);
+  EXPECT_EQ(sink().Sent<CSChatReq>().size(), 1u);
+  ChatMsgInput::recorder = nullptr;
 }
 
 }  // namespace

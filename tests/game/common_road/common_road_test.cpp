@@ -20,7 +20,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "protocol/map_msg.h"
-#include "runtime/models/shop_data.h"
+#include "game/shop/shop_data.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
 

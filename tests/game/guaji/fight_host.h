@@ -16,7 +16,7 @@
 #include "config/tables/guaji_table.h"
 #include "core/core_host.h"
 #include "game/boss/boss_ctrl.h"
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"

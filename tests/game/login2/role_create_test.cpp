@@ -3,6 +3,7 @@
 #include "game/login/main_prober.h"
 #include "game/login/role_create_logic.h"
 #include "game/login/role_name_rules.h"
+#include "platform/device/platform_adapter.h"
 #include "support/test_host.h"
 #include "support/text_tables_host.h"
 
@@ -193,7 +194,7 @@ TEST_F(RoleCreateTest, EditReturnCutsToTwelveUnits) {
   view.OnNameEditReturn();
   EXPECT_EQ(view.name_text(), "一二三四五六");
   EXPECT_EQ(Last(), "输入的内容过长");
-  EXPECT_EQ(Utf8FontCount("ab一"), 4u);
+  EXPECT_EQ(NativeAdapter::utf8FontCount("ab一"), 4u);
 }
 
 TEST_F(RoleCreateTest, ReturnGoesToSelectionOrServerList) {

@@ -26,7 +26,7 @@
 #include "game/map/map_ctrl.h"
 #include "game/sw_task/sw_task_ctrl.h"
 #include "game/task/task_ctrl.h"
-#include "game/task/task_tips.h"
+#include "runtime/ui/tip_widgets.h"
 #include "game/team/team_ctrl.h"
 #include "mainui_host.h"
 #include "protocol/fuben_msg.h"

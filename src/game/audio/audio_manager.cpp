@@ -1,4 +1,4 @@
-#include "game/chat/audio_manager.h"
+#include "game/audio/audio_manager.h"
 
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"

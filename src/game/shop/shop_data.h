@@ -1,0 +1,69 @@
+#pragma once
+// ShopData: the mall's offers by shop number, as the quick-buy lists read them, and what the
+// role has bought, by shop row id, as the server reports it. The mall's window and messages fill
+// the rows; until then a shop holds what was set (none at start).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "game/common/module_object.h"
+
+// Item ids that pick a quick-buy list.
+namespace StoneShop {
+inline constexpr int BACK_HOME = 33;
+inline constexpr int MEDICINE = 30;
+inline constexpr int RANDOM_STONE = 34;
+}  // namespace StoneShop
+
+struct ShopMaterial {
+  int32_t id = 0;
+  int32_t count = 0;
+};
+
+// One offer of a shop.
+struct ShopCfgRow {
+  int32_t id = 0;    // the offer's number
+  int32_t item = 0;  // the item sold
+  int32_t price = 0;
+  int32_t buyOnceCount = 1;
+  std::optional<int32_t> quickBuyType;  // QuickBuyType of the quick-buy list it belongs to
+  std::vector<ShopMaterial> materials;  // filled by the quick-buy lists
+};
+
+class ShopData : public Singleton<ShopData> {
+ public:
+  // The mall shop whose offers make the quick-buy lists.
+  static constexpr int kMallShop = 2;
+
+  ShopData() : Singleton(this, "[ShopData] Attemp to create a singleton twice !") {}
+
+  // The shop's rows in list order (empty for an unknown shop). `sold_only` is kept for the
+  // mall's own filter; every row counts here.
+  const std::vector<ShopCfgRow>& GetShopCfg(int shop, bool sold_only = true) const;
+  void SetShopCfg(int shop, std::vector<ShopCfgRow> rows) { shops_[shop] = std::move(rows); }
+  // The mall's offers of one item: the back-home stones, the random stones, the medicine.
+  std::vector<ShopCfgRow> GetBackHomeCfg() const { return OffersOf(StoneShop::BACK_HOME); }
+  std::vector<ShopCfgRow> GetRandomCfg() const { return OffersOf(StoneShop::RANDOM_STONE); }
+  std::vector<ShopCfgRow> GetMedicineCfg() const { return OffersOf(StoneShop::MEDICINE); }
+
+  void SetBuyCountData(std::unordered_map<int, int> counts) { buy_counts_ = std::move(counts); }
+  void SetBuyCount(int row_id, int count) { buy_counts_[row_id] = count; }
+  const std::unordered_map<int, int>& GetBuyCountData() const { return buy_counts_; }
+  int GetBuyCount(int row_id) const;  // 0 when never bought
+  // The god-field shop is open (closed until the shop's state says otherwise).
+  bool IsGodFieldOpen() const { return god_field_open_; }
+  void SetGodFieldOpen(bool open) { god_field_open_ = open; }
+  // The icon of a currency kind (a money type number), from the common image folder.
+  static std::string GetMoneyTypeIcon(int money_type) {
+    return "res/xui/common/money_" + std::to_string(money_type) + ".png";
+  }
+
+ private:
+  std::vector<ShopCfgRow> OffersOf(int item_id) const;
+  std::map<int, std::vector<ShopCfgRow>> shops_;
+  std::unordered_map<int, int> buy_counts_;
+  bool god_field_open_ = false;
+};

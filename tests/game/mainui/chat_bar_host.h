@@ -1,0 +1,150 @@
+#pragma once
+// The real HUD with the models the chat bar reads: the chat model, the bag item model (a bag
+// of kBagCells cells, a few item rows), the bag model, the mall, the settings' item bar, the
+// reminders and the arena controller. Lines are made with Line and stored with AddLine.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/tables/item_tables.h"
+#include "game/bag/bag_data.h"
+#include "game/bag/bag_views.h"
+#include "game/bag/item_data.h"
+#include "game/audio/audio_manager.h"
+#include "game/chat/chat_data.h"
+#include "game/chat/chat_list_mainui_view2.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/shop/shop_data.h"
+#include "game/sys_msg/sys_msg_ctrl.h"
+#include "mainui_host.h"
+#include "platform/scene/label.h"
+#include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/system_hint.h"
+
+inline ItemConfigRecord ItemRow(int id, int type, const char* name) {
+  ItemConfigRecord r;
+  r.id = id;
+  r.type = type;
+  r.name = name;
+  r.icon = id;
+  return r;
+}
+
+inline ItemRecord BagRec(int item_id, int64_t num, int64_t series) {
+  ItemRecord r;
+  r.item_id = item_id;
+  r.num = num;
+  r.series = series;
+  return r;
+}
+
+// The shown badge text of an icon; "" when no badge shows.
+inline std::string Badge(const MainUiIcon* icon) {
+  if (!icon || !icon->GetRemindTxt() || !icon->GetRemindTxtBg() || !icon->GetRemindTxtBg()->isVisible()) return "";
+  return icon->GetRemindTxt()->getString();
+}
+
+class ChatBarHost : public RealHudHost {
+ public:
+  static constexpr int kBagCells = 40;
+
+  ChatBarHost() {
+    ItemRowTable rows;
+    for (ItemConfigRecord r : {ItemRow(30, ItemType::itDailyUse, "金币袋"), ItemRow(33, ItemType::itExpBox, "经验珠"),
+                               ItemRow(34, ItemType::itDailyUse, "回城石"),
+                               ItemRow(101, ItemType::itMedicaments, "小还丹"),
+                               ItemRow(561, ItemType::itMedicaments, "回血药剂")})
+      rows[r.id] = r;
+    StdItems = std::make_shared<const ItemRowTable>(std::move(rows));
+    StdItems2 = std::make_shared<const ItemRowList>();
+    StdItems3 = std::make_shared<const ItemRowList>();
+    tagAwardItemIdDef = std::make_shared<const std::map<int32_t, int32_t>>();
+    SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, kBagCells);
+    SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
+    chat_ = std::make_unique<ChatData>();
+    items_ = std::make_unique<ItemData>();
+    bag_ = std::make_unique<BagData>();
+    shop_ = std::make_unique<ShopData>();
+    hint_ = std::make_unique<SystemHint>();
+    sys_msg_ = std::make_unique<SysMsgCtrl>();
+    audio_ = std::make_unique<AudioManager>();
+  }
+  ~ChatBarHost() override {
+    DropHud();
+    audio_.reset();
+    sys_msg_.reset();
+    hint_.reset();
+    king_.reset();
+    shop_.reset();
+    bag_.reset();
+    items_.reset();
+    chat_.reset();
+    StdItems.reset();
+    StdItems2.reset();
+    StdItems3.reset();
+    tagAwardItemIdDef.reset();
+    MainuiChat::width = MainuiChat::kMaxWidth;
+  }
+
+  MainuiChat& bar() { return *view().GetChat(); }
+  ChatData& chat_data() { return *chat_; }
+  ItemData& items() { return *items_; }
+  ShopData& shop() { return *shop_; }
+  SystemHint& hint() { return *hint_; }
+  // The common error notices shown so far, oldest first.
+  const std::vector<std::string>& Notices() const { return sys_msg_->service().GetShownTexts(); }
+  bool Noticed(const std::string& text) const {
+    for (const std::string& t : Notices())
+      if (t == text) return true;
+    return false;
+  }
+  CrossKingBattleCtrl& king() {
+    if (!king_) king_ = std::make_unique<CrossKingBattleCtrl>();
+    return *king_;
+  }
+
+  static MsgInfoPtr Line(int channel, std::string name, std::string content) {
+    MsgInfoPtr m = ChatData::CreateMsgInfo();
+    m->channel_type = channel;
+    m->name = std::move(name);
+    m->content = std::move(content);
+    return m;
+  }
+  // Stores the line and tells the HUD, as the chat controller does.
+  void AddLine(const MsgInfoPtr& m) {
+    chat_->AddChannelMsg(m);
+    GlobalEventSystem::Fire(MainUIEventType::CHAT_CHANGE, m);
+    RunFrames(1);
+  }
+  // The preview's shown contents, top first.
+  std::vector<std::string> Preview() {
+    std::vector<std::string> out;
+    ChatListMainUIView2* list = bar().GetChatList();
+    for (int i = 0; list && i < list->GetCount(); ++i) out.push_back(list->GetItemAt(i)->GetData()->content);
+    return out;
+  }
+  // A bag of `cells` cells holding `used` records of item 561, one each.
+  void FillBag(int cells, int used) {
+    SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, cells);
+    std::vector<ItemRecord> list;
+    for (int i = 0; i < used; ++i) list.push_back(BagRec(561, 1, 9000 + i));
+    items_->SetDataList(list);
+    RunFrames(2);
+  }
+  // Deletes the HUD (and the chat bar) before the models it reads.
+  void DropHud() {
+    if (MainuiCtrl::Instance && MainuiCtrl::Instance->GetView()) MainuiCtrl::Instance->GetView()->Release();
+  }
+
+ private:
+  std::unique_ptr<ChatData> chat_;
+  std::unique_ptr<ItemData> items_;
+  std::unique_ptr<BagData> bag_;
+  std::unique_ptr<ShopData> shop_;
+  std::unique_ptr<SystemHint> hint_;
+  std::unique_ptr<SysMsgCtrl> sys_msg_;
+  std::unique_ptr<AudioManager> audio_;
+  std::unique_ptr<CrossKingBattleCtrl> king_;
+};

@@ -1,0 +1,63 @@
+// The scene map in the whole program against the devserver: a quick teleport to an NPC of the
+// main city and the door record of the scene entered, the boss positions of a scene and the
+// server's NPC list.
+#include <gtest/gtest.h>
+
+#include "core/map_data.h"
+#include "game/map/map_ctrl.h"
+#include "runtime/event_system.h"
+#include "runtime/event_types.h"
+#include "runtime/models/game_vo_manager.h"
+#include "runtime/models/scene.h"
+#include "support/world/world_fixture.h"
+
+namespace {
+
+class MapWorld : public WorldFixture {
+ protected:
+  static int SceneId() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
+  static std::pair<int, int> Tile() {
+    const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
+    return {vo.pos_x, vo.pos_y};
+  }
+};
+
+TEST_F(MapWorld, QuickTeleportToTheMainCityAndItsBosses) {
+  ASSERT_TRUE(EnterWorld({.account = "map_world", .scenario = R"({"dev_accounts":true,"replies":[
+    {"when":"CSMapBossInfoReq","match":{},
+     "send":[{"msg":"SCMapBossInfo","fields":{"sceneId":2,"bossList":[{"bossId":140,"x":30,"y":40,"bossName":"魔王"}]}}]}]})"}))
+      << failure();
+  ASSERT_EQ(SceneId(), 1);
+  ASSERT_NE(MapData::Instance, nullptr);
+  EXPECT_FALSE(MapData::Instance->GetDoorList(1).empty());  // the first scene's record, from its entry
+  EXPECT_TRUE(MapData::Instance->GetDoorList(2).empty());
+
+  // Row 23 leads to the main city's storage keeper (npc 12, standing at 64,110).
+  MapCtrl::QuickTelepotNoAlert(23);
+  ASSERT_TRUE(RunUntil([] { return SceneId() == 2; }));
+  EXPECT_EQ(Tile(), std::make_pair(65, 110));
+  const nlohmann::json sent = Received("CSCommonTelePort");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["fields"]["transmit_type"], 7);
+  EXPECT_EQ(sent[0]["fields"]["param_value_1"], 12);
+  EXPECT_EQ(sent[0]["fields"]["param_value_2"], 2);
+  EXPECT_EQ(MapData::Instance->GetDoorList(2).size(), 5u);
+
+  int fired = 0;
+  ScopedEvent on(GlobalEventSystem::Bind(OtherEventType::SCENE_BOSS_POSITION_INFO_CHANGE, [&] { ++fired; }));
+  MapCtrl::ReqMapBossInfo();
+  ASSERT_TRUE(RunUntil([&] { return fired > 0; }));
+  Advance(0.5);
+  EXPECT_EQ(fired, 1);
+  ASSERT_EQ(MapData::Instance->GetBossList().size(), 1u);
+  EXPECT_EQ(MapData::Instance->GetBossList()[0].bossName, "魔王");
+
+  // The server's NPC list of a scene is kept as sent.
+  const nlohmann::json npc = {{"npc_id", 12}, {"name", "仓库"}, {"x", 64}, {"y", 110}};
+  ASSERT_TRUE(SendMsg("SCNpcConfig", {{"scene_id", 2}, {"npc_list", nlohmann::json::array({npc})}}));
+  ASSERT_TRUE(RunUntil([] { return MapData::Instance->GetServerNpcList(2) != nullptr; }));
+  ASSERT_EQ(MapData::Instance->GetServerNpcList(2)->size(), 1u);
+  EXPECT_EQ((*MapData::Instance->GetServerNpcList(2))[0].name, "仓库");
+}
+
+}  // namespace
