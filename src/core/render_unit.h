@@ -21,6 +21,10 @@
 struct GlobalData {
   static inline float screen_w = 0;
   static inline float screen_h = 0;
+  // When the main role's last skill or plain attack request went out (frame clock).
+  static inline double last_atk_time = 0;
+  // The console's "pos": role name boards show the tile after the name.
+  static inline bool is_show_role_pos = false;
 };
 
 // Optional arguments of RenderUnit::CreateEffect; what is left out takes the factory's default.

@@ -4,20 +4,24 @@
 #include <tuple>
 
 #include "protocol/bag_msg.h"
+#include "protocol/boss_msg.h"
 #include "protocol/browse_msg.h"
 #include "protocol/charge_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
+#include "protocol/cross_msg.h"
+#include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
-#include "protocol/map_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
+#include "protocol/offer_state_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
+#include "protocol/scene_msg.h"
 #include "protocol/storage_msg.h"
 #include "protocol/task_msg.h"
 
@@ -35,10 +39,20 @@ using AllMessages = std::tuple<
     CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
-    CSExpFbReq, CSEnterTaskFubenReq, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
-    CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCreateTeamReq,
-    CSCommonTelePort, CSMapBossInfoReq, CSWorldBossBackReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo,
-    SCGetShowExpEffect, CSSetMarsState, SCMarsList, SCMarsUpdate, CSGuildHelpReq, SCGuildHelpInfo>;
+    CSExpFbReq, CSEnterTaskFubenReq, CSAncientCreatorBattleReq, CSFubenStoryOperReq, SCBattleBossInfo,
+    SCCreatorBattleHuiChengType, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
+    CSObjMove, CSPickUpItem, CSQuicklyTransportReq, CSUseSkillReq, CSNearAttackReq, CSCollectingReq,
+    SCObjEnter, SCObjAttrChange, SCObjMove, SCObjDead, SCObjLeave, SCSkillList, SCDropInfoEvent,
+    SCPerformSkill, SCNearAtk, SCChangeDir, SCChongFeng, SCFindTargetSound, SCDogDie, SCAddBuff, SCDelBuff,
+    SCDelBuffByType, SCUpdateBuffValue, SCAttackOutput, SCEntityBeHit, SCEntityShangBi, SCChangeDoubleHitCD,
+    SCPetChangeAtkType, SCHitFly, SCChongFeng2, SCSuckBloodAtk, CSWorldBossBackReq, SCGetBossRewardResponse,
+    CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCommonTelePort, CSCreateTeamReq,
+    CSMarsOperate, CSSetMarsState, CSMarsSkillUse, CSTakeOnRideEquip, CSCrossKingBattleReq, CSPutOnItemEquip,
+    SCFabaoGiftInfoAndData, SCFeiShengGiftInfoAndData, SCDirectBuyGiftState, SCBloodPackageActState,
+    SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
+    SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,
+    CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
+    CSGuildHelpReq, SCGuildHelpInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

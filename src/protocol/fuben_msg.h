@@ -1,6 +1,7 @@
 #pragma once
-// Dungeons: the experience dungeon's summon and monster-flush requests and the request to enter
-// a task's dungeon.
+// Dungeons: the experience dungeon's summon and monster-flush requests, the request to enter a
+// task's dungeon, the creator battle's and the dungeon stories' requests, the camp battle's boss
+// states and the creator battle's return-to-city state.
 #include <cstdint>
 
 #include "base/fields.h"
@@ -20,4 +21,39 @@ struct CSEnterTaskFubenReq {
   MSG_CLASS(CSEnterTaskFubenReq)
   int32_t taskId = 0;
   FIELDS(taskId)
+};
+
+// nType: the creator battle's request (CREATOR_RRQ_TYPE); nParam1: its parameter, 0 none.
+struct CSAncientCreatorBattleReq {
+  MSG_CLASS(CSAncientCreatorBattleReq)
+  int32_t nType = 0;
+  int32_t nParam1 = 0;
+  FIELDS(nType, nParam1)
+};
+
+// storyType: the dungeon story's kind; operType: what the client did with it; param: the
+// operation's parameter (0 none).
+struct CSFubenStoryOperReq {
+  MSG_CLASS(CSFubenStoryOperReq)
+  int32_t storyType = 0;
+  int32_t operType = 0;
+  int32_t param = 0;
+  FIELDS(storyType, operType, param)
+};
+
+// One boss of the cross camp battle: monsterId (its config id), bIsLife (1 alive), curHp, maxHp.
+struct SCBattleBossInfo {
+  MSG_CLASS(SCBattleBossInfo)
+  int32_t monsterId = 0;
+  int32_t bIsLife = 0;
+  int64_t curHp = 0;
+  int64_t maxHp = 0;
+  FIELDS(monsterId, bIsLife, curHp, maxHp)
+};
+
+// n_type: the creator battle's return-to-city state (1: a return cast runs, 0 none).
+struct SCCreatorBattleHuiChengType {
+  MSG_CLASS(SCCreatorBattleHuiChengType)
+  int32_t n_type = 0;
+  FIELDS(n_type)
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The fighting companion: its list with each companion's state, and the fight switch.
+// The fighting companion and the mounts: the companion list with each companion's state, the
+// fight switch, the companion operations and the ride equipment.
 #include <cstdint>
 #include <vector>
 
@@ -29,9 +30,30 @@ struct SCMarsUpdate {
   FIELDS(id, state)
 };
 
-// id 0: switch the companion between fighting and resting.
+// Switches a companion between fighting and resting: id is the companion's position counted
+// from 0 (0: the first).
 struct CSSetMarsState {
   MSG_CLASS(CSSetMarsState)
   int32_t id = 0;
   FIELDS(id)
+};
+
+// A companion operation: opType names it (1: a companion was activated).
+struct CSMarsOperate {
+  MSG_CLASS(CSMarsOperate)
+  int32_t opType = 0;
+  FIELDS(opType)
+};
+
+// The war-spirit skill is used.
+struct CSMarsSkillUse {
+  MSG_CLASS(CSMarsSkillUse)
+  NO_FIELDS()
+};
+
+// Puts on a piece of ride equipment: nSeries is the item's instance.
+struct CSTakeOnRideEquip {
+  MSG_CLASS(CSTakeOnRideEquip)
+  int64_t nSeries = 0;
+  FIELDS(nSeries)
 };

@@ -17,6 +17,9 @@
 //   9000 - 9999  scene map: teleports, doors, NPCs, boss positions
 //   10000 - 10999 special equipment sets and slot growth
 //   11000 - 11999 guild
+//   12000 - 12999 scene objects and combat
+//   13000 - 13999 bosses
+//   14000 - 14999 cross-server play
 #include <cstdint>
 #include <string_view>
 
@@ -139,19 +142,34 @@ enum : uint16_t {
   // dungeons (requests from 6001, server messages from 6051)
   CSExpFbReq = 6001,
   CSEnterTaskFubenReq = 6002,
+  CSAncientCreatorBattleReq = 6003,
+  CSFubenStoryOperReq = 6004,
+  SCBattleBossInfo = 6051,
+  SCCreatorBattleHuiChengType = 6052,
 
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
+  SCFabaoGiftInfoAndData = 7052,
+  SCFeiShengGiftInfoAndData = 7053,
+  SCDirectBuyGiftState = 7054,
+  SCBloodPackageActState = 7055,
+  SCBaiPiaoGiftInfo = 7056,
+  SCChangeNameGiftInfo = 7057,
+  SCHolyAwakenInfo = 7058,
+  SCCrossRanKingState = 7059,
+  SCLuckyTurntableInfo = 7060,
+  SCLingLongExploreState = 7061,
+  SCLingLongExploreTwoState = 7062,
+  SCTreasureState = 7063,
 
   // companion and mounts (requests from 8001, server messages from 8051)
   CSSetMarsState = 8001,
+  CSMarsOperate = 8002,
+  CSMarsSkillUse = 8003,
+  CSTakeOnRideEquip = 8004,
   SCMarsList = 8051,
   SCMarsUpdate = 8052,
-
-  // guild (requests from 11001, server messages from 11051)
-  CSGuildHelpReq = 11001,
-  SCGuildHelpInfo = 11051,
 
   // scene map (requests from 9001, server messages from 9051)
   CSCommonTelePort = 9001,
@@ -160,6 +178,53 @@ enum : uint16_t {
   SCDoorConfig = 9051,
   SCNpcConfig = 9052,
   SCMapBossInfo = 9053,
+
+  // special equipment sets and slot growth (requests from 10001, server messages from 10051)
+  CSPutOnItemEquip = 10001,
+
+  // guild (requests from 11001, server messages from 11051)
+  CSGuildHelpReq = 11001,
+  SCGuildHelpInfo = 11051,
+
+  // scene objects and combat (requests from 12001, scene messages from 12101, combat messages
+  // from 12151)
+  CSObjMove = 12001,
+  CSPickUpItem = 12002,
+  CSQuicklyTransportReq = 12003,
+  CSUseSkillReq = 12004,
+  CSNearAttackReq = 12005,
+  CSCollectingReq = 12006,
+  SCObjEnter = 12101,
+  SCObjAttrChange = 12102,
+  SCObjMove = 12103,
+  SCObjDead = 12104,
+  SCObjLeave = 12105,
+  SCSkillList = 12106,
+  SCDropInfoEvent = 12107,
+  SCPerformSkill = 12151,
+  SCNearAtk = 12152,
+  SCChangeDir = 12153,
+  SCChongFeng = 12154,
+  SCFindTargetSound = 12155,
+  SCDogDie = 12156,
+  SCAddBuff = 12157,
+  SCDelBuff = 12158,
+  SCDelBuffByType = 12159,
+  SCUpdateBuffValue = 12160,
+  SCAttackOutput = 12161,
+  SCEntityBeHit = 12162,
+  SCEntityShangBi = 12163,
+  SCChangeDoubleHitCD = 12164,
+  SCPetChangeAtkType = 12165,
+  SCHitFly = 12166,
+  SCChongFeng2 = 12167,
+  SCSuckBloodAtk = 12168,
+
+  // bosses (requests from 13001, server messages from 13051)
+  SCGetBossRewardResponse = 13051,
+
+  // cross-server play (requests from 14001, server messages from 14051)
+  CSCrossKingBattleReq = 14001,
 };
 }  // namespace msg_type
 

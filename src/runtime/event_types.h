@@ -10,6 +10,7 @@
 struct Touch;       // platform/scene/input.h
 struct TouchEvent;  // platform/scene/input.h
 struct msg_info;    // game/chat/chat_data.h: one stored chat line
+class SceneObj;     // runtime/models/scene.h
 
 namespace LayerEventType {
 inline constexpr EventId<int> KEYBOARD_RELEASED{"KEYBOARD_RELEASED"};
@@ -40,8 +41,21 @@ inline constexpr EventId<int, int, int> SCENE_CHANGE_COMPLETE{"SCENE_CHANGE_COMP
 namespace ObjectEventType {
 // The main role started or stopped gathering.
 inline constexpr EventId<> MAIN_ROLE_COLLECT_STATE{"MAIN_ROLE_COLLECT_STATE"};
-// A scene object is selected (object id, selection kind: "task" keeps MoveCache's task id).
-inline constexpr EventId<int64_t, std::string> BE_SELECT{"BE_SELECT"};
+// Objects of the scene (valid during the call): one came into sight, changed attributes, died,
+// is about to leave sight (still in the scene while the event runs), or its buffs changed.
+inline constexpr EventId<SceneObj*> OBJ_CREATE{"OBJ_CREATE"};
+inline constexpr EventId<SceneObj*> OBJ_ATTR_CHANGE{"OBJ_ATTR_CHANGE"};
+inline constexpr EventId<SceneObj*> OBJ_DEAD{"OBJ_DEAD"};
+inline constexpr EventId<SceneObj*> OBJ_DELETE{"OBJ_DELETE"};
+inline constexpr EventId<SceneObj*> OBJ_BUFF_CHANGE{"OBJ_BUFF_CHANGE"};
+// The main role died, or came back to life.
+inline constexpr EventId<> MAIN_ROLE_DEAD{"MAIN_ROLE_DEAD"};
+inline constexpr EventId<> MAIN_ROLE_RELIVE{"MAIN_ROLE_RELIVE"};
+// The main role started a walk, or stopped (arrived or was stopped).
+inline constexpr EventId<> MAIN_ROLE_MOVE_START{"MAIN_ROLE_MOVE_START"};
+inline constexpr EventId<> MAIN_ROLE_MOVE_END{"MAIN_ROLE_MOVE_END"};
+// An object is selected (object or null, kind: "select", "near", "task", "", "scene").
+inline constexpr EventId<SceneObj*, std::string> BE_SELECT{"BE_SELECT"};
 }  // namespace ObjectEventType
 
 namespace OtherEventType {
@@ -61,6 +75,12 @@ inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
 inline constexpr EventId<bool> TARGET_HEAD_CHANGE{"TARGET_HEAD_CHANGE"};
 // The equipment workshop fires it on every role level change.
 inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
+// The auto-battle mode changed (the GuajiType's number).
+inline constexpr EventId<int> GUAJI_TYPE_CHANGE{"GUAJI_TYPE_CHANGE"};
+// The main role attacks a monster of this config id in a divine-beast boss scene.
+inline constexpr EventId<int> ATTACK_OBJ_MONSTER_ID{"ATTACK_OBJ_MONSTER_ID"};
+// A boss state of the cross camp battle arrived (FubenData::GetBattleBossInfo).
+inline constexpr EventId<> BOSSEVENT_CHANGE{"BOSSEVENT_CHANGE"};
 // The boss positions of the current scene arrived (MapData::GetBossList holds them).
 inline constexpr EventId<> SCENE_BOSS_POSITION_INFO_CHANGE{"SCENE_BOSS_POSITION_INFO_CHANGE"};
 // The party changed (TeamData holds the new one).

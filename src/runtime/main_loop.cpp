@@ -38,6 +38,7 @@ void MainLoop::RunFrame() {
   if (elapse < 0) elapse = 0;
   first_frame_ = false;
   Status::NowTime = now;
+  NOW_TIME = now;
   Status::ElapseTime = elapse;
   ++Status::FrameCount;
   for (int s = 0; s < kFrameStageCount; ++s) {
@@ -74,6 +75,7 @@ void MainLoop::Run(long long max_frames) {
 
 RuntimeCore::RuntimeCore() {
   Status::NowTime = 0;
+  NOW_TIME = 0;
   Status::ElapseTime = 0;
   Status::FrameCount = 0;
   time_ = std::make_unique<TimeService>();

@@ -22,6 +22,14 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 
+namespace {
+// The devserver's own clock for pacing (seconds, steady).
+double SecondsNow() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   explicit Session(asio::ip::tcp::socket s) : socket(std::move(s)) {}
   asio::ip::tcp::socket socket;
@@ -33,6 +41,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   std::string account;
   int64_t role_id = 0;  // the role logged in on this connection
   std::unique_ptr<asio::steady_timer> clock_timer;
+  std::unique_ptr<asio::steady_timer> scene_timer;
   // What chat tells others of that role.
   std::string role_name;
   int sex = 0;
@@ -191,6 +200,28 @@ RoleItems& GameServer::ItemsOf(int64_t role_id) {
   auto it = world_.role_items.find(role_id);
   if (it == world_.role_items.end()) it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
   return it->second;
+}
+
+RoleScene& GameServer::SceneOf(int64_t role_id, int prof) {
+  auto [it, fresh] = world_.role_scenes.try_emplace(role_id);
+  if (fresh) {
+    it->second.role_obj_id = role_id;
+    it->second.prof = prof > 0 ? prof : 1;
+    it->second.Enter(world_.assets_dir, RoleScene::kStartScene);
+  }
+  return it->second;
+}
+
+void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
+  if (!s->scene_timer) s->scene_timer = std::make_unique<asio::steady_timer>(io_);
+  s->scene_timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(std::chrono::duration<double>(kSceneTick)));
+  std::weak_ptr<Session> weak = s;
+  s->scene_timer->async_wait([this, weak](const asio::error_code& ec) {
+    auto live = weak.lock();
+    if (ec || !live || live->closing || live->role_id == 0) return;
+    for (auto& out : SceneOf(live->role_id, live->prof).Tick(SecondsNow())) live->Send(std::move(out));
+    StartSceneTick(live);
+  });
 }
 
 int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t> series) {
@@ -359,7 +390,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     ProtocolPool::EncodeFrame(ack, frame);
     s->Send(frame);
   } else if (name == "CSLoginRoleReq") {
-    // The role enters the world: its information, standing in scene 1.
+    // The role enters the world: its information, standing where it stood (first: scene 1).
     const int64_t id = f.value("role_id", int64_t{0});
     const auto& roles = world_.accounts[s->account].roles;
     auto it = std::find_if(roles.begin(), roles.end(), [id](const RoleListRecord& r) { return r.role_id == id; });
@@ -372,7 +403,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->sex = it->sex;
     s->prof = it->prof;
     s->level = it->level;
-    PlaceRole(s, {1, 10, 10});
+    {
+      const RoleScene& place = SceneOf(it->role_id, it->prof);
+      PlaceRole(s, {place.scene_id, place.x, place.y});
+    }
     // Then every attribute of the role; later changes follow one by one.
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
@@ -386,6 +420,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(TasksOf(it->role_id).TaskListFrame());
     StartClock(s);
     SendWorldEntry(s);
+    // What the role sees, then its skills; respawns follow on the scene's own tick.
+    for (auto& out : SceneOf(it->role_id, it->prof).EnterFrames()) s->Send(std::move(out));
+    StartSceneTick(s);
   } else if (name == "CSDailyRecordReq") {
     // The mask is the server's: only the clicked bit is set, whatever else the client sent.
     auto& acc = world_.accounts[s->account];
@@ -455,6 +492,15 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       }
     }
     // A name nobody has: no answer.
+  } else if (auto moved = SceneOf(s->role_id, s->prof).Handle(name, f, SecondsNow())) {
+    for (auto& out : moved->frames) s->Send(std::move(out));
+    if (moved->picked_item) {
+      for (auto& out : ItemsOf(s->role_id).AddItem(*moved->picked_item, 1)) s->Send(std::move(out));
+    }
+    if (moved->moved) {
+      const RoleScene& place = SceneOf(s->role_id, s->prof);
+      s->place = {place.scene_id, place.x, place.y};
+    }
   } else if (name == "CSStorageLockReq") {
     // The passwords are read from the message itself: the decoded fields show them masked.
     CSStorageLockReq req;
@@ -497,6 +543,15 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
 
 void GameServer::PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place) {
   s->place = place;
+  RoleScene& scene = SceneOf(s->role_id, s->prof);
+  const bool other_scene = scene.scene_id != place.scene_id;
+  if (other_scene) {
+    // Another scene: what the role saw leaves; the new scene's objects follow its information.
+    for (auto& out : scene.LeaveFrames()) s->Send(std::move(out));
+    scene.Enter(world_.assets_dir, place.scene_id);
+  }
+  scene.x = place.x;
+  scene.y = place.y;
   SCMainRoleInfo info;
   info.role_id = s->role_id;
   info.obj_id = s->role_id;
@@ -510,6 +565,8 @@ void GameServer::PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& pl
   std::string frame;
   ProtocolPool::EncodeFrame(info, frame);
   s->Send(frame);
+  if (other_scene)
+    for (auto& out : scene.EnterFrames()) s->Send(std::move(out));
 }
 
 namespace {

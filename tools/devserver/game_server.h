@@ -21,6 +21,7 @@
 #include "msg_table.h"
 #include "protocol/login_msg.h"
 #include "role_items.h"
+#include "scene_state.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -42,6 +43,10 @@ struct GameWorld {
   std::map<int64_t, int> mars_state;  // role id -> the companion's state (1 resting, 2 fighting)
   // Each role's bag, storage, worn equipment and recycle settings (the starting set when new).
   std::map<int64_t, RoleItems> role_items;
+  // Each role's scene: where it stands and what it sees.
+  std::map<int64_t, RoleScene> role_scenes;
+  // The shipped assets (the scene tables).
+  std::string assets_dir;
   // Each role's tasks (the starting set when new).
   std::map<int64_t, RoleTasks> role_tasks;
   int64_t next_account_id = 1001;
@@ -98,6 +103,10 @@ class GameServer {
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
   RoleItems& ItemsOf(int64_t role_id);
+  RoleScene& SceneOf(int64_t role_id, int prof);
+  // Respawns of the role's scene, every kSceneTick seconds while the connection lasts.
+  void StartSceneTick(const std::shared_ptr<Session>& s);
+  static constexpr double kSceneTick = 0.25;
   RoleItems::Wallet WalletOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
   // A task change that a scenario sends to a role in the world stays with the role's tasks.

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
   Credentials credentials(dev_accounts || scenario.dev_accounts);
   asio::io_context io;
   GameWorld world;
+  world.assets_dir = assets_dir;
   world.scenes = std::make_unique<SceneTables>(assets_dir);
   world.started_at = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::unique_ptr<GameServer> game, cross;

@@ -364,3 +364,13 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
   }
   return a;
 }
+
+std::vector<std::string> RoleItems::AddItem(int item_id, int64_t num) {
+  MsgItemRecord r = Record(next_series++, item_id, num, 0);
+  r.index = static_cast<int32_t>(bag.size());
+  bag.push_back(r);
+  SCAddOneItemToBag added;
+  added.equip = r;
+  added.reason = 1;
+  return {Frame(added)};
+}

@@ -79,6 +79,9 @@ struct RoleItems {
   // or, without a series, takes slot `slot` off into the bag. Empty when nothing changes.
   std::vector<std::string> Wear(int slot, std::optional<int64_t> series);
 
+  // A new item in the bag (a picked-up drop): its SCAddOneItemToBag.
+  std::vector<std::string> AddItem(int item_id, int64_t num);
+
   // The bag in two pages (one when it holds fewer than two records).
   std::vector<std::string> BagListFrames() const;
   std::string StorageListFrame(int page) const;

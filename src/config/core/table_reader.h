@@ -37,6 +37,7 @@
 #include "base/fields.h"
 #include "base/text.h"
 #include "config/core/keyed_rows.h"
+#include "config/core/loose_number.h"
 #include "config/core/module_registry.h"
 #include "config/core/table_list.h"
 
@@ -262,8 +263,39 @@ bool ReadMap(od::value& v, Map& out, Failure& f) {
 }
 
 template <class T>
+bool ReadLooseNumber(od::value& v, T& out, Failure& f) {
+  od::json_type t;
+  if (auto e = v.type().get(t)) return f.FailCode(e);
+  if (t == od::json_type::null) {
+    out.reset();
+    return true;
+  }
+  if (t != od::json_type::string) return ReadInteger(v, out.emplace(), f);
+  std::string_view s;
+  if (auto e = v.get_string().get(s)) return f.FailCode(e);
+  // "" is a blank cell where the cell may be blank; a numeric-text cell needs its number.
+  if (s.empty() && !T::kAcceptsNumericText) {
+    out.reset();
+    return true;
+  }
+  if constexpr (T::kAcceptsNumericText) {
+    typename T::value_type n{};
+    auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (r.ec == std::errc() && r.ptr == s.data() + s.size()) {
+      out.emplace(n);
+      return true;
+    }
+    return f.Fail(Str("\"", s, "\" is neither a number nor a numeric text"));
+  } else {
+    return f.Fail(Str("\"", s, "\" is neither a number nor \"\""));
+  }
+}
+
+template <class T>
 bool Read(od::value& v, T& out, Failure& f) {
-  if constexpr (IsOptional<T>::value) {
+  if constexpr (requires { T::kLooseNumber; }) {
+    return ReadLooseNumber(v, out, f);
+  } else if constexpr (IsOptional<T>::value) {
     bool null = false;
     if (auto e = v.is_null().get(null)) return f.FailCode(e);
     if (null) {

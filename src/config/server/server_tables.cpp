@@ -11,6 +11,8 @@
 #include "config/server/bag_sort_table.h"
 #include "config/server/bag_tables.h"
 #include "config/server/blood_boss_tables.h"
+#include "config/server/exp_jade_table.h"
+#include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
@@ -104,6 +106,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCrossGoldRankTable(registry);
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
+  RegisterExpJadeTable(registry);
+  RegisterFuBenTable(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterCoolChatTable(registry);
@@ -169,6 +173,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kEliminateConfig,
              server_path::kTreasureMapCfg,
              server_path::kAdvanceMonsterEquipCfg,
+             server_path::kExpJadeConfig,
+             server_path::kFuBenConfig,
              server_path::kNewWorldBossCfg,
              server_path::kGodBeastBossConfig,
              server_path::kXunBaoBossConfig,

@@ -6,9 +6,11 @@
 
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
+#include "config/tables/common_road_table.h"
 #include "config/tables/effect_table.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/further_tables.h"
+#include "config/tables/guaji_table.h"
 #include "config/tables/helper_table.h"
 #include "config/tables/item_tables.h"
 #include "config/tables/mainui_icon_table.h"
@@ -18,6 +20,7 @@
 #include "config/tables/randname_table.h"
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
+#include "runtime/models/skill_data.h"
 
 namespace {
 
@@ -51,6 +54,9 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterTable<NpcDialogConfig>(registry, std::string(table_path::kNpcDialog));
   RegisterTable<OpenLinkConfig>(registry, std::string(table_path::kOpenLink));
   RegisterItemTables(registry);
+  RegisterTable<GuajiConfig>(registry, std::string(table_path::kGuaji));
+  RegisterTable<SkillTableData>(registry, std::string(table_path::kSkill));
+  RegisterCommonRoadTable(registry);
   // A quick row of a kind the map does not run stays in the table and does nothing when used.
   registry.Register(std::string(table_path::kMapConfig), [](const ModuleSource& src, std::string& error) {
     ModuleValue v = TableLoader<MapConfigTable>()(src, error);
@@ -71,4 +77,6 @@ std::shared_ptr<const NpcDialogConfig> GetNpcDialogConfig() {
   return Required<NpcDialogConfig>(table_path::kNpcDialog);
 }
 std::shared_ptr<const OpenLinkConfig> GetOpenLinkConfig() { return Required<OpenLinkConfig>(table_path::kOpenLink); }
+std::shared_ptr<const GuajiConfig> GetGuajiConfig() { return Required<GuajiConfig>(table_path::kGuaji); }
+std::shared_ptr<const SkillTableData> GetSkillTable() { return Required<SkillTableData>(table_path::kSkill); }
 std::shared_ptr<const MapConfigTable> GetMapConfig() { return Required<MapConfigTable>(table_path::kMapConfig); }

@@ -126,10 +126,11 @@ std::optional<FunOpenRefusal> CheckIconClick(const FunOpenTable& t, std::string_
   return std::nullopt;
 }
 
-std::vector<const FunOpenRow*> FunOpenRowsOpenedAt(const FunOpenTable& t, int32_t value) {
+std::vector<const FunOpenRow*> FunOpenRowsOpenedAt(const FunOpenTable& t, int32_t circle, int32_t level) {
   std::vector<const FunOpenRow*> out;
   for (const auto& [key, row] : t.funopen_list)
-    if (row.trigger_type == static_cast<int32_t>(FunOpenTriggerType::UpLevel) && row.trigger_param <= value)
+    if (row.trigger_type == static_cast<int32_t>(FunOpenTriggerType::UpLevel) &&
+        MeetsLevelNeed(row.trigger_param, circle, level))
       out.push_back(&row);
   return out;
 }

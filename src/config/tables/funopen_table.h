@@ -15,13 +15,15 @@
 
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
+#include "config/core/loose_number.h"
 #include "runtime/view/fun_open_tab_type.h"
 
 enum class FunOpenUiType : int32_t { Modular = 1, Tab = 2 };
 enum class FunOpenTriggerType : int32_t { UpLevel = 1 };
 
 // One row of `funopen_list`. The sheets write "" for a blank day count; the table keeps such a
-// cell as an absent value, so `open_day` and `merge_day` are "no limit" when absent or 0.
+// cell as an absent value, so `open_day` and `merge_day` are "no limit" when absent or 0. A total
+// charge may come as a numeric text. Any other text in these cells fails the table's load.
 struct FunOpenRow {
   std::string name;
   std::string view_name;
@@ -30,11 +32,11 @@ struct FunOpenRow {
   int32_t tab_param = 1;
   int32_t trigger_type = 1;
   int32_t trigger_param = 0;
-  std::optional<int32_t> open_day;
+  BlankableNumber<int32_t> open_day;
   std::optional<int32_t> open_day_click;
   int32_t trigger_click_level = 0;
-  std::optional<int32_t> merge_day;
-  std::optional<int64_t> totalCharge;
+  BlankableNumber<int32_t> merge_day;
+  NumberOrNumericText<int64_t> totalCharge;
   std::optional<int32_t> open_age;  // read by the gate, no effect
   std::optional<std::vector<int32_t>> open_week;  // 0 Sunday .. 6 Saturday, server time
   FIELDS(name, view_name, ui_type, index, tab_param, trigger_type, trigger_param, open_day,
@@ -42,7 +44,7 @@ struct FunOpenRow {
 };
 
 struct OpenLimitRow {
-  std::optional<int32_t> open_day;
+  BlankableNumber<int32_t> open_day;
   std::optional<int32_t> merge_day;
   std::optional<int32_t> open_level;
   FIELDS(open_day, merge_day, open_level)
@@ -123,9 +125,10 @@ std::optional<bool> CheckFunOpenKey(const FunOpenTable& t, std::string_view key,
 // The HUD icon's click gate over the window rows of `view_name`.
 std::optional<FunOpenRefusal> CheckIconClick(const FunOpenTable& t, std::string_view view_name,
                                              const FunOpenState& s);
-// Rows of trigger kind UpLevel whose `trigger_param` is not above `value`, in key order; the gate
-// walks them when the role's level or circle changes.
-std::vector<const FunOpenRow*> FunOpenRowsOpenedAt(const FunOpenTable& t, int32_t value);
+// Rows of trigger kind UpLevel whose level rule a role of this circle and level passes, in key
+// order; the gate walks them when the role's level or circle changes. A packed threshold (2050)
+// is met by circle 2 level 50, never by a plain level of 2050.
+std::vector<const FunOpenRow*> FunOpenRowsOpenedAt(const FunOpenTable& t, int32_t circle, int32_t level);
 // A named limit of `open_limit_list` is reached when each limit it sets is reached; a missing
 // name is never reached.
 bool OpenLimitReached(const FunOpenTable& t, std::string_view limit_name, const FunOpenState& s);

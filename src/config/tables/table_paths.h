@@ -26,5 +26,7 @@ inline constexpr std::string_view kEffect = "scripts/config/config_effect";
 inline constexpr std::string_view kDecoration = "scripts/config/config_decoration";
 inline constexpr std::string_view kNpcDialog = "scripts/config/config_npc_dialog";
 inline constexpr std::string_view kOpenLink = "scripts/config/config_openlink";
+inline constexpr std::string_view kGuaji = "scripts/config/config_guaji";
+inline constexpr std::string_view kSkill = "scripts/config/config_skill";
 
 }  // namespace table_path

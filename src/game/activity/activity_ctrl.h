@@ -1,7 +1,16 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "game/common/view_def.h"
+#include "game/guide/fun_open_checks.h"
 
 class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
  public:
   ActivityCtrl();
+  // The daily-activity HUD icon: set while an activity icon type is set; a change re-lays the HUD.
+  bool IsShowActivityIcon() const { return show_activity_icon; }
+  void SetActivityIcon(bool show);
+
+ private:
+  bool show_activity_icon = false;
+  FunOpenCheck fun_open_check_{ViewName::Activity, [this] { return IsShowActivityIcon(); }};
 };

@@ -47,3 +47,16 @@ void AudioManager::Resume(bool is_force) {
   if (is_force) pause_count_ = 0;
   else if (pause_count_ > 0) --pause_count_;
 }
+
+void AudioManager::PlayGuideEffect(const std::string& res_path, double interval, bool remember) {
+  if (!guide_effect_on_off_ || !effect_on_off_ || is_scene_loading_ || IsPause()) return;
+  const size_t before = started_.size();
+  PlayEffect(res_path, interval);
+  if (remember && started_.size() > before) last_effect_ = res_path;
+}
+
+void AudioManager::StopLastEffect() {
+  if (last_effect_.empty()) return;
+  stopped_.push_back(last_effect_);
+  last_effect_.clear();
+}

@@ -42,6 +42,16 @@ class AudioManager : public Singleton<AudioManager> {
   void PlayEffect(const std::string& res_path, double interval = AudioInterval::Common);
   // The window open/close sound: effect 1.
   void PlayOpenCloseUiEffect();
+  // A guide voice: only while guide voices are on (off when the manager is made) and effects
+  // may play; throttled like every effect. With remember it becomes the last effect.
+  void PlayGuideEffect(const std::string& res_path, double interval = AudioInterval::Common, bool remember = false);
+  // Stops the last remembered effect, if any.
+  void StopLastEffect();
+  void SetGuideEffectOnOff(bool on_off) { guide_effect_on_off_ = on_off; }
+  bool GetGuideEffectOnOff() const { return guide_effect_on_off_; }
+  const std::string& GetLastEffect() const { return last_effect_; }
+  // The remembered effects stopped, oldest first.
+  const std::vector<std::string>& GetStopped() const { return stopped_; }
 
   void SetEffectOnOff(bool on_off) { effect_on_off_ = on_off; }
   bool GetEffectOnOff() const { return effect_on_off_; }
@@ -64,6 +74,9 @@ class AudioManager : public Singleton<AudioManager> {
     bool played = false;
   };
   bool effect_on_off_ = true;
+  bool guide_effect_on_off_ = false;
+  std::string last_effect_;
+  std::vector<std::string> stopped_;
   bool is_scene_loading_ = false;
   int pause_count_ = 0;
   std::unordered_map<std::string, EffectRecord> effect_list_;

@@ -7,8 +7,12 @@
 class BossCtrl : public BaseController, public Singleton<BossCtrl> {
  public:
   BossCtrl();
+  // When the personal boss result window is closed and was prepared for the current dungeon
+  // (`personal_result_fuben_id`): the auto-battle goes off and the window opens.
+  void OpenPersonalBossResultView();
   // Leave the boss scene and go back (CSWorldBossBackReq).
   static void ReqWorldBossBack();
+  int personal_result_fuben_id = 0;
   // The boss model, as features reach it.
   std::unique_ptr<BossData> data = std::make_unique<BossData>();
 };

@@ -53,3 +53,11 @@ std::shared_ptr<const MonsterCfg> BossData::GetMonsterCfg(int monster_id) {
   if (it == table->monster_list.end()) return nullptr;
   return std::shared_ptr<const MonsterCfg>(table, &it->second);
 }
+
+namespace {
+int CurFb(std::optional<int> fuben_id) { return fuben_id ? *fuben_id : (Scene::Instance ? Scene::Instance->GetCurFbId() : 0); }
+}  // namespace
+
+bool BossData::IsPersonalBossFuBen(std::optional<int> fuben_id) const { return Has(personal_boss_fuben_ids, CurFb(fuben_id)); }
+
+bool BossData::IsInQunXiongBossFuBen(std::optional<int> fuben_id) const { return Has(qun_xiong_fuben_ids, CurFb(fuben_id)); }

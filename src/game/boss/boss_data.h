@@ -4,6 +4,7 @@
 //
 // A scene is a boss scene of a kind when its table lists it or when the boss feature added it to
 // that kind's id list (the rebirth boss's main-task scene only ever comes that way).
+// The personal, group and rebirth-boss dungeons are known by their dungeon ids.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,12 @@ class BossData {
   bool IsInZhuanShengBossMainTaskFuBen(int scene_id) const {
     return zhuan_sheng_main_task_scene != 0 && scene_id == zhuan_sheng_main_task_scene;
   }
+  // Dungeon tests; the current dungeon when none is given.
+  bool IsPersonalBossFuBen(std::optional<int> fuben_id = std::nullopt) const;
+  bool IsInQunXiongBossFuBen(std::optional<int> fuben_id = std::nullopt) const;
+  bool IsZhuanShengBossMainTaskFuBen(int fuben_id) const {
+    return zhuan_sheng_main_task_fuben != 0 && fuben_id == zhuan_sheng_main_task_fuben;
+  }
   // A new map, boss id to its cross-server row, of the bosses standing in the scene.
   KeyedRows<int32_t, CrossBossRow> GetCrossBossMap(int scene_id) const;
   // The boss's next refresh in server mini-time from the last cross-boss data; 0 without any.
@@ -38,6 +45,9 @@ class BossData {
   std::vector<int> shen_shou_scene_ids;
   std::vector<int> treasure_boss_scene_ids;
   int zhuan_sheng_main_task_scene = 0;
+  std::vector<int> personal_boss_fuben_ids;  // fubenID of the personal boss rows
+  std::vector<int> qun_xiong_fuben_ids;      // fubenID of bossList of QunXiongBossConfig
+  int zhuan_sheng_main_task_fuben = 0;       // mainTaskFuben of ZhuanShengBossConfig
 
  private:
   static bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }

@@ -5,6 +5,8 @@
 
 #include "game/charge_everyday/charge_every_day_data.h"
 #include "game/common/base_controller.h"
+#include "game/common/view_def.h"
+#include "game/guide/fun_open_checks.h"
 
 class ChargeEveryDayCtrl : public BaseController, public Singleton<ChargeEveryDayCtrl> {
  public:
@@ -13,8 +15,13 @@ class ChargeEveryDayCtrl : public BaseController, public Singleton<ChargeEveryDa
                                                  "MultiCharge"};
 
   ChargeEveryDayCtrl();
+  // The daily recharge is always offered.
+  bool IsEveryDayChargeOpen() const { return true; }
   // The sum of the family's reminder counts.
   int GetRemindMaxNum() const;
 
   std::unique_ptr<ChargeEveryDayData> data = std::make_unique<ChargeEveryDayData>();
+
+ private:
+  FunOpenCheck fun_open_check_{ViewName::ChargeEveryDay, [this] { return IsEveryDayChargeOpen(); }};
 };

@@ -13,6 +13,7 @@
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
 #include "game/common/xui_base_view.h"
+#include "game/scene/scene.h"
 #include "platform/device/platform_adapter.h"
 #include "platform/host/game_scene.h"
 #include "platform/host/texture_cache.h"
@@ -125,7 +126,9 @@ void ClientCmdCtrl::InitConsoleCmd() {
   RegCmdFunc("/gm", "gm command format \"/gm [type:text]\"", [](int, const std::string& arg) {
     if (SendChannelChat) SendChannelChat(CHANNEL_TYPE::WORLD, arg);
   });
-  RegCmdFunc("pos", "show role pos [on/off]", unavailable("pos"));
+  RegCmdFunc("pos", "show role pos [on/off]", [](int, const std::string& arg) {
+    if (SceneCtrlEntry::Instance) SceneCtrlEntry::Instance->SetShowRolePos(arg == "on");
+  });
   RegCmdFunc("effect", "flower", unavailable("effect"));
   RegCmdFunc("nodecount", "show all node count", [](int, const std::string&) {
     size_t count = GameScene::Instance ? 1 + GameScene::Instance->getDescendantCount() : 0;

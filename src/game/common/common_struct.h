@@ -30,8 +30,6 @@ inline constexpr int VIRTUAL_ITEM_YUANLI = 65506;
 inline constexpr int ZORDER_ENDGAME = 10000;
 // System effects over every window (the login banner), below the end-game prompts.
 inline constexpr int ZORDER_SYSTEM_EFFECT = 9000;
-// How far (tiles, either axis) a task hunt looks for its monster before walking to the spot.
-inline constexpr int SELECT_OBJ_DISTANCE = 12;
 
 // The guide arrows' layer, above every window; screen effects lie just below it.
 inline constexpr int ZORDER_GUIDE = 8000;

@@ -4,4 +4,6 @@
 namespace FrameTime {
 // Seconds per frame of interface effects.
 inline constexpr double Effect = 0.1;
+// Seconds per frame of effects played once on scene objects (a hit's hurt effect).
+inline constexpr double Run = 0.1;
 }  // namespace FrameTime

@@ -42,6 +42,123 @@ inline constexpr const char* TaskQuickPanel = "TaskQuickPanel";
 inline constexpr const char* GodPacket = "GodPacket";
 inline constexpr const char* GuildHelpView = "GuildHelpView";
 
+inline constexpr const char* NpcDialog = "NpcDialog";
+inline constexpr const char* LoginReward = "LoginReward";
+inline constexpr const char* OpenserviceActivityView = "OpenserviceActivityView";
+inline constexpr const char* OpenserviceCarnivalView = "OpenserviceCarnivalView";
+inline constexpr const char* PrimordialGiftView = "PrimordialGiftView";
+inline constexpr const char* MergeServerView = "MergeServerView";
+inline constexpr const char* MergeServerTeHuiView = "MergeServerTeHuiView";
+inline constexpr const char* RefiningExp = "RefiningExp";
+inline constexpr const char* ActOpenRemind = "ActOpenRemind";
+inline constexpr const char* ChargeFirst = "ChargeFirst";
+inline constexpr const char* ChargeEveryDay = "ChargeEveryDay";
+inline constexpr const char* OperateActivityView = "OperateActivityView";
+inline constexpr const char* ContinuRechargeView = "ContinuRechargeView";
+inline constexpr const char* OpenServiceDisCountView = "OpenServiceDisCountView";
+inline constexpr const char* OpenServiceDisCountViewTwo = "OpenServiceDisCountViewTwo";
+inline constexpr const char* SuperQQ = "SuperQQ";
+inline constexpr const char* CelebrateView = "CelebrateView";
+inline constexpr const char* LimitTimeShopView = "LimitTimeShopView";
+inline constexpr const char* HundRedActivityView = "HundRedActivityView";
+inline constexpr const char* TurnTable = "TurnTable";
+inline constexpr const char* OneDayRecharge = "OneDayRecharge";
+inline constexpr const char* FathersDay = "FathersDay";
+inline constexpr const char* DragonBoatFestivalView = "DragonBoatFestivalView";
+inline constexpr const char* Activity_rechargeView = "Activity_rechargeView";
+inline constexpr const char* TurnTableTwo = "TurnTableTwo";
+inline constexpr const char* SpringFestival = "SpringFestival";
+inline constexpr const char* SevenChallenge = "SevenChallenge";
+inline constexpr const char* MagicWeaponBuy = "MagicWeaponBuy";
+inline constexpr const char* BloodPackageView = "BloodPackageView";
+inline constexpr const char* FaBaoGift = "FaBaoGift";
+inline constexpr const char* FeiShengGift = "FeiShengGift";
+inline constexpr const char* OpenserviceGrowUpGift = "OpenserviceGrowUpGift";
+inline constexpr const char* Explore = "Explore";
+inline constexpr const char* LingLongExplore = "LingLongExplore";
+inline constexpr const char* LingLongExploreTwo = "LingLongExploreTwo";
+inline constexpr const char* TurnTableThree = "TurnTableThree";
+inline constexpr const char* GhostEquipment = "GhostEquipment";
+inline constexpr const char* KFHDSpecialView = "KFHDSpecialView";
+inline constexpr const char* JingJieMainView = "JingJieMainView";
+inline constexpr const char* LuckyTurntableView = "LuckyTurntableView";
+inline constexpr const char* BossOffer = "BossOffer";
+inline constexpr const char* GiftDirectPurchase = "GiftDirectPurchase";
+inline constexpr const char* ArtifactView = "ArtifactView";
+inline constexpr const char* HolyAwakenView = "HolyAwakenView";
+inline constexpr const char* TreasureEvaluationView = "TreasureEvaluationView";
+inline constexpr const char* ConscienceChargeView = "ConscienceChargeView";
+inline constexpr const char* CrossExpeditionView = "CrossExpeditionView";
+inline constexpr const char* HeavenTreasureView = "HeavenTreasureView";
+inline constexpr const char* DukeView = "DukeView";
+inline constexpr const char* OpenServerGiftView = "OpenServerGiftView";
+inline constexpr const char* BeGodClothView = "BeGodClothView";
+inline constexpr const char* Mars = "Mars";
+inline constexpr const char* BreakShieldGift = "BreakShieldGift";
+inline constexpr const char* MustBuyView = "MustBuyView";
+inline constexpr const char* GodRichView = "GodRichView";
+inline constexpr const char* ShapeShiftView = "ShapeShiftView";
+inline constexpr const char* SandCitySupply = "SandCitySupply";
+inline constexpr const char* SysGiftView = "SysGiftView";
+inline constexpr const char* HandBookInvestView = "HandBookInvestView";
+inline constexpr const char* BaiPiaoGift = "BaiPiaoGift";
+inline constexpr const char* GodDomainTemporalView = "GodDomainTemporalView";
+inline constexpr const char* GodDomainTemporalView2 = "GodDomainTemporalView2";
+inline constexpr const char* WeekendActivityView = "WeekendActivityView";
+inline constexpr const char* ChangeNameGift = "ChangeNameGift";
+inline constexpr const char* BrightFireworkView = "BrightFireworkView";
+inline constexpr const char* CelebrateLanternView = "CelebrateLanternView";
+inline constexpr const char* CrossRanKingView = "CrossRanKingView";
+inline constexpr const char* ZhanLing = "ZhanLing";
+inline constexpr const char* MythView = "MythView";
+inline constexpr const char* MartialConventionView = "MartialConventionView";
+inline constexpr const char* CommonRoadView = "CommonRoadView";
+inline constexpr const char* ExpJadeView = "ExpJadeView";
+inline constexpr const char* FourSymbolsView = "FourSymbolsView";
+inline constexpr const char* Shop = "Shop";
+inline constexpr const char* MaterialFbView = "MaterialFbView";
+inline constexpr const char* EquipSysView = "EquipSysView";
+inline constexpr const char* ActiveDegree = "ActiveDegree";
+inline constexpr const char* Hallow = "Hallow";
+inline constexpr const char* Mounts = "MountsView";
+inline constexpr const char* MustBuyTipView = "MustBuyTipView";
+inline constexpr const char* GhostEquipRecoveryView = "GhostEquipRecoveryView";
+inline constexpr const char* CommonNewActivityView1 = "CommonNewActivityView1";
+inline constexpr const char* CommonNewActivityView2 = "CommonNewActivityView2";
+inline constexpr const char* CommonNewActivityView3 = "CommonNewActivityView3";
+inline constexpr const char* CommonNewActivityView4 = "CommonNewActivityView4";
+inline constexpr const char* CommonNewActivityView5 = "CommonNewActivityView5";
+inline constexpr const char* CommonNewActivityView6 = "CommonNewActivityView6";
+inline constexpr const char* CommonNewActivityView7 = "CommonNewActivityView7";
+inline constexpr const char* CommonNewActivityView8 = "CommonNewActivityView8";
+inline constexpr const char* CommonNewActivityView9 = "CommonNewActivityView9";
+inline constexpr const char* CommonNewActivityView10 = "CommonNewActivityView10";
+inline constexpr const char* CommonNewActivityView11 = "CommonNewActivityView11";
+inline constexpr const char* CommonNewActivityView12 = "CommonNewActivityView12";
+inline constexpr const char* CommonNewActivityView13 = "CommonNewActivityView13";
+inline constexpr const char* CommonNewActivityView14 = "CommonNewActivityView14";
+inline constexpr const char* CommonNewActivityView15 = "CommonNewActivityView15";
+inline constexpr const char* CommonNewActivityView16 = "CommonNewActivityView16";
+inline constexpr const char* CommonNewActivityView17 = "CommonNewActivityView17";
+inline constexpr const char* CommonNewActivityView18 = "CommonNewActivityView18";
+inline constexpr const char* CommonNewActivityView19 = "CommonNewActivityView19";
+inline constexpr const char* CommonNewActivityView20 = "CommonNewActivityView20";
+inline constexpr const char* CommonNewActivityView21 = "CommonNewActivityView21";
+inline constexpr const char* CommonNewActivityView22 = "CommonNewActivityView22";
+inline constexpr const char* CommonNewActivityView23 = "CommonNewActivityView23";
+inline constexpr const char* CommonNewActivityView24 = "CommonNewActivityView24";
+inline constexpr const char* CommonNewActivityView25 = "CommonNewActivityView25";
+inline constexpr const char* CommonNewActivityView26 = "CommonNewActivityView26";
+inline constexpr const char* CommonNewActivityView27 = "CommonNewActivityView27";
+inline constexpr const char* CommonNewActivityView28 = "CommonNewActivityView28";
+inline constexpr const char* CommonNewActivityView29 = "CommonNewActivityView29";
+inline constexpr const char* CommonNewActivityView30 = "CommonNewActivityView30";
+inline constexpr const char* CommonNewActivityView31 = "CommonNewActivityView31";
+inline constexpr const char* CommonNewActivityView32 = "CommonNewActivityView32";
+inline constexpr const char* CommonNewActivityView33 = "CommonNewActivityView33";
+inline constexpr const char* CommonNewActivityView34 = "CommonNewActivityView34";
+inline constexpr const char* CommonNewActivityView35 = "CommonNewActivityView35";
+
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
 inline constexpr const char* kAll[] = {MainUi, Login, GmView, Help, CompPack, MainuiGetGiftTip, TreasurestoreTipView,
@@ -84,7 +201,25 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"boss_world", 1},
     {"boss_shenxiao", 2},
     {"boss_zhuansheng", 3},
-    {"equipment_qianghua", 1},
+    {"equipment_qianghua", 2},
+    {"role_zhuansheng", 4},
+    {"role_feisheng", 5},
+    {"equipment_wraithstone", 3},
+    {"mounts_qianghua_view", 2},
+    {"mounts_decompose_view", 3},
+    {"boss_personal", 3},
+    {"reincarnation_sys", 2},
+    {"ghost_equipment_blood", 2},
+    {"jingjie_equip_1", 1},
+    {"jingjie_equip_2", 2},
+    {"jingjie_equip_3", 3},
+    {"jingjie_equip_4", 4},
+    {"jingjie_equip_5", 5},
+    {"jingjie_equip_6", 6},
+    {"jingjie_equip_7", 7},
+    {"jingjie_equip_new", 8},
+    {"artifact_san_guo_view", 2},
+    {"equip_sys_strengthen", 1},
 };
 inline std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;

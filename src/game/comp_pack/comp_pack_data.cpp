@@ -1,12 +1,15 @@
 #include "game/comp_pack/comp_pack_data.h"
 
 #include "base/log.h"
+#include "game/common/view_def.h"
 #include "game/comp_pack/comp_pack_manager.h"
 #include "game/login/agent_adapter.h"
 #include "platform/device/platform_adapter.h"
 #include "runtime/models/game_vo_manager.h"
 
-CompPackData::CompPackData() : Singleton(this, "[CompPackData] attempt to create singleton twice!") {}
+CompPackData::CompPackData() : Singleton(this, "[CompPackData] attempt to create singleton twice!") {
+  fun_open_check_ = FunOpenCheck(ViewName::CompPack, [] { return CheckCompPackFunOpen(); });
+}
 
 CompPackData::~CompPackData() = default;
 

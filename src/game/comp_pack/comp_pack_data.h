@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "game/guide/fun_open_checks.h"
 
 class CompPackData : public Singleton<CompPackData> {
  public:
@@ -19,6 +20,9 @@ class CompPackData : public Singleton<CompPackData> {
   static std::optional<std::string> AwardKey();
   bool IsGetAward() const;
   void SaveGetAward();
+
+ private:
+  FunOpenCheck fun_open_check_;
 };
 
 // FunOpen:CheckFunOpen (ViewName.CompPack): the window and its HUD icon only on Android, or on a

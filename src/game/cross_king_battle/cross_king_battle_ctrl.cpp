@@ -4,7 +4,9 @@
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "game/login/login_controller.h"
+#include "protocol/cross_msg.h"
 #include "runtime/models/scene.h"
+#include "runtime/net/protocol_pool.h"
 #include "runtime/view/view_manager.h"
 
 CrossKingBattleCtrl::CrossKingBattleCtrl()
@@ -40,4 +42,16 @@ void CrossKingBattleCtrl::CloseEnterExitCrossView() {
 
 bool CrossKingBattleCtrl::IsInKingBattleScene() const {
   return king_battle_scene_id != 0 && Scene::Instance && Scene::Instance->GetSceneId() == king_battle_scene_id;
+}
+
+bool CrossKingBattleCtrl::IsIn3v3Scene() const {
+  return Scene::Instance && Scene::Instance->GetSceneId() == k3v3SceneId;
+}
+
+void CrossKingBattleCtrl::SendCrossKingBattleReq(int op_type, int index) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSCrossKingBattleReq>();
+  req.opType = op_type;
+  req.index = index;
+  req.EncodeAndSend();
 }

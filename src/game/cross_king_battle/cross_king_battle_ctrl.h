@@ -7,6 +7,11 @@
 
 #include "game/common/base_controller.h"
 
+// Operations of CSCrossKingBattleReq.
+namespace CrossKingBattleReqType {
+inline constexpr int REQ_CANCEL_MATCH_GAME = 5;  // cancels the running one-on-one match
+}  // namespace CrossKingBattleReqType
+
 // The cross-server state the server reports.
 enum class CrossServerState { None = 0, KingBattle = 1, Battlefield = 2, CrossTower = 3 };
 
@@ -34,6 +39,16 @@ class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBat
   }
   // The role is in the king battle's scene (from its loading until another scene loads).
   bool IsInKingBattleScene() const;
+  // The role is in the 3v3 scene.
+  bool IsIn3v3Scene() const;
+  // The one-on-one match is being sought.
+  bool IsMatching() const { return is_matching; }
+  // CSCrossKingBattleReq with the operation and its argument (each 0 when not given).
+  static void SendCrossKingBattleReq(int op_type = 0, int index = 0);
+
+  static constexpr int k3v3SceneId = 1500;
+  // Set while the one-on-one match timer runs.
+  bool is_matching = false;
 
   CrossServerState cross_server_state = CrossServerState::None;
   // The king battle's scene, from its table; 0 while unknown.

@@ -2,14 +2,20 @@
 
 #include "game/common/alert.h"
 #include "protocol/fuben_msg.h"
+#include "runtime/view/view_manager.h"
 
 FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
   RegisterProtocol<CSExpFbReq>();
   RegisterProtocol<CSEnterTaskFubenReq>();
+  RegisterProtocol<::CSAncientCreatorBattleReq>();
+  RegisterProtocol<CSFubenStoryOperReq>();
+  RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
+  RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
 }
 
 FubenCtrl::~FubenCtrl() {
   if (exit_alert_) exit_alert_->DeleteMe();
+  if (tips_alert_) tips_alert_->DeleteMe();
 }
 
 void FubenCtrl::OnExpFbQeq(int request_type, int index) {
@@ -27,7 +33,45 @@ void FubenCtrl::SendReqEnterTaskFubenOperate(int task_id) {
   req.EncodeAndSend();
 }
 
+void FubenCtrl::CSAncientCreatorBattleReq(int nType, int nParam1) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<::CSAncientCreatorBattleReq>();
+  req.nType = nType;
+  req.nParam1 = nParam1;
+  req.EncodeAndSend();
+}
+
+void FubenCtrl::OnFubenStoryOperReq(int story_type, int oper_type, int param) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSFubenStoryOperReq>();
+  req.storyType = story_type;
+  req.operType = oper_type;
+  req.param = param;
+  req.EncodeAndSend();
+}
+
+void FubenCtrl::OnBattleBossInfo(const SCBattleBossInfo& msg) {
+  data->SetBattleBossInfo(msg.monsterId, BattleBossInfo{msg.bIsLife, msg.curHp, msg.maxHp});
+}
+
+// The return-to-city button's progress comes with the skill bar; the state is kept here.
+void FubenCtrl::OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg) { data->SetHuiChengType(msg.n_type); }
+
 Alert* FubenCtrl::GetExitFubenAlert() {
   if (!exit_alert_) exit_alert_ = std::make_unique<Alert>();
   return exit_alert_.get();
+}
+
+Alert* FubenCtrl::GetTipsAlert() {
+  if (!tips_alert_) tips_alert_ = std::make_unique<Alert>();
+  return tips_alert_.get();
+}
+
+void FubenCtrl::OpenMibaoFuQuickBuyView() {
+  const auto need = data->GetMibaoFBKeyConsumeNum();
+  const auto have = data->GetMibaoFuBenItemNum();
+  if (!need || !have || !ViewManager::Instance) return;
+  const int missing = *need > *have ? *need - *have : 1;
+  ViewManager::Instance->Open("QuickBuy");
+  ViewManager::Instance->FlushView("QuickBuy", 0, "param", ViewValue::List({data->mibao_key_item_id, missing}));
 }

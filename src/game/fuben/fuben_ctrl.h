@@ -1,12 +1,16 @@
 #pragma once
 // FubenCtrl: the dungeons' controller. So far: the experience dungeon's requests, the request
-// to enter a task's dungeon, the shared leave-dungeon confirmation and the dungeon model.
+// to enter a task's dungeon, the creator battle's and the dungeon stories' requests, the camp
+// battle's boss states and the creator battle's return-to-city state (into the model), the shared
+// leave-dungeon and tips confirmations, the secret-treasure key quick-buy and the dungeon model.
 #include <memory>
 
 #include "game/common/base_controller.h"
 #include "game/fuben/fuben_data.h"
 
 class Alert;
+struct SCBattleBossInfo;
+struct SCCreatorBattleHuiChengType;
 
 // Request types of the experience dungeon.
 namespace EXP_FB_QEQ_TYPE {
@@ -14,6 +18,14 @@ inline constexpr int BUY_MAGE = 0;
 inline constexpr int SUMMON_MAGE = 1;
 inline constexpr int FLUSH_MONSTER = 3;
 }  // namespace EXP_FB_QEQ_TYPE
+
+// Requests of the creator battle (CSAncientCreatorBattleReq's nType).
+namespace CREATOR_RRQ_TYPE {
+inline constexpr int REQ_RANK_LIST = 1;
+inline constexpr int REQ_GET_REWARD = 2;
+inline constexpr int REQ_RETURN_SERVER = 3;
+inline constexpr int REQ_INTERRUPT = 4;
+}  // namespace CREATOR_RRQ_TYPE
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
@@ -24,12 +36,24 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   static void OnExpFbQeq(int request_type = EXP_FB_QEQ_TYPE::SUMMON_MAGE, int index = 1);
   // Sends CSEnterTaskFubenReq for the task (0 when none).
   void SendReqEnterTaskFubenOperate(int task_id = 0);
+  // Sends CSAncientCreatorBattleReq (nType of CREATOR_RRQ_TYPE, its parameter).
+  void CSAncientCreatorBattleReq(int nType, int nParam1 = 0);
+  // Sends CSFubenStoryOperReq.
+  void OnFubenStoryOperReq(int story_type = 0, int oper_type = 0, int param = 0);
   // The shared confirmation dialog callers fill and open (made on first use).
   Alert* GetExitFubenAlert();
+  // The shared confirmation callers fill and open (made on first use).
+  Alert* GetTipsAlert();
+  // With both key counts known: the quick-buy window for the key, with the missing count.
+  void OpenMibaoFuQuickBuyView();
 
   FubenData* GetData() const { return data.get(); }
   std::unique_ptr<FubenData> data = std::make_unique<FubenData>();
 
  private:
+  void OnBattleBossInfo(const SCBattleBossInfo& msg);
+  void OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg);
+
   std::unique_ptr<Alert> exit_alert_;
+  std::unique_ptr<Alert> tips_alert_;
 };

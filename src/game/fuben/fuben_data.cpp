@@ -1,8 +1,27 @@
 #include "game/fuben/fuben_data.h"
 
+#include "runtime/event_system.h"
+#include "runtime/event_types.h"
 #include "runtime/models/scene.h"
 
 bool FubenData::IsInGuaJiMap() const {
   if (!Scene::Instance || guaji_map_scene_id == 0) return false;
   return Scene::Instance->GetSceneId() == guaji_map_scene_id && Scene::Instance->GetCurFbId() == guaji_map_fuben_id;
+}
+
+bool FubenData::IsMibaoMonster(int monster_id) const {
+  for (int id : mibao_box_monster_ids)
+    if (id == monster_id) return true;
+  return false;
+}
+
+void FubenData::SetBattleBossInfo(int monster_id, BattleBossInfo info) {
+  battle_boss_info_[monster_id] = info;
+  GlobalEventSystem::Fire(OtherEventType::BOSSEVENT_CHANGE);
+}
+
+std::pair<bool, std::vector<int>> FubenData::GetIsInCrossBattleCamp() const {
+  if (!Scene::Instance || camp_battle_scene_id == 0 || Scene::Instance->GetSceneId() != camp_battle_scene_id)
+    return {false, {}};
+  return {true, camp_battle_boss_ids};
 }

@@ -1,7 +1,12 @@
 #pragma once
+// GuanWeiCtrl: the official rank and its seals (the four-saints equipment).
 #include "game/common/base_controller.h"
+#include "game/common/common_struct.h"
 
 class GuanWeiCtrl : public BaseController, public Singleton<GuanWeiCtrl> {
  public:
   GuanWeiCtrl();
+  // Puts on a four-saints piece: CSPutOnItemEquip with its series once the wear check lets the
+  // record through; nothing is sent otherwise.
+  static void SendGuanYinEquipPutOnReq(const ItemRecord& record);
 };

@@ -3,8 +3,21 @@
 #include "config/core/config_manager.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/table_paths.h"
+#include "game/guide/fun_open.h"
+#include "protocol/scene_msg.h"
 
-GuideCtrl::GuideCtrl() : Singleton(this, "[GuideCtrl] attempt to create singleton twice!") {}
+GuideCtrl::GuideCtrl()
+    : Singleton(this, "[GuideCtrl] attempt to create singleton twice!"), fun_open_(std::make_unique<FunOpen>()) {
+  RegisterProtocol(&GuideCtrl::OnDropInfoEvent);
+}
+
+GuideCtrl::~GuideCtrl() = default;
+
+void GuideCtrl::OnDropInfoEvent(const SCDropInfoEvent&) { IsHaveFallDrop = NOW_TIME; }
+
+std::optional<bool> GuideCtrl::CheckFunOpenByKey(std::string_view row_key) const {
+  return fun_open_ ? fun_open_->CheckFunOpenByKey(row_key) : std::nullopt;
+}
 
 void GuideCtrl::StartGuide(int guide_id, const std::string& view_name, int step_index) {
   if (!guide_switch || !is_open || IsGuiding()) return;

@@ -2,6 +2,9 @@
 // HeavenGoodGiftData: the gift offer as the last SCHeavenGoodGiftInfo gave it.
 #include <cstdint>
 
+#include "game/common/view_def.h"
+#include "game/guide/fun_open_checks.h"
+
 class HeavenGoodGiftData {
  public:
   bool IsOpen() const { return flag == 1; }
@@ -14,4 +17,7 @@ class HeavenGoodGiftData {
   int64_t expireTime = 0;
   int giftSub = 0;
   int giftGear = 0;
+
+ private:
+  FunOpenCheck fun_open_check_{ViewName::HeavenGoodGift, [this] { return IsOpen(); }};
 };

@@ -8,6 +8,7 @@
 #include "config/tables/mainui_icon_table.h"
 #include "config/text/text_tables.h"
 #include "game/common/view_def.h"
+#include "game/guide/fun_open.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_icon.h"
@@ -21,14 +22,6 @@
 
 namespace {
 
-std::string RefusalText(const FunOpenRefusal& r) {
-  if (!Language::Instance || r.key.empty()) return {};
-  const std::string tmpl = Language::Instance->Text(r.group, r.key);
-  std::vector<FmtArg> args;
-  for (int32_t a : r.args) args.emplace_back(a);
-  return FormatTextArgs(tmpl, args.data(), args.size());
-}
-
 std::optional<int> TabOf(const FunIconCfg& row) {
   return row.view_index ? TabIndex::Find(*row.view_index) : std::nullopt;
 }
@@ -39,15 +32,9 @@ std::optional<int> TabOf(const FunIconCfg& row) {
 
 bool MainUiIconbar::PassClickGate(const FunIconCfg& row) {
   if (!fun_open_) return true;
-  FunOpenState s;
-  if (RoleData::Instance) {
-    s.level = static_cast<int32_t>(RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL));
-    s.circle = static_cast<int32_t>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE));
-  }
-  s.open_day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  std::optional<FunOpenRefusal> refusal = CheckIconClick(*fun_open_, row.view_name, s);
+  std::optional<FunOpenRefusal> refusal = CheckIconClick(*fun_open_, row.view_name, CurrentFunOpenState());
   if (!refusal) return true;
-  const std::string text = RefusalText(*refusal);
+  const std::string text = FunOpenRefusalText(*refusal);
   if (refusal->top_right) {
     if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(text);
   } else if (SysMsgCtrl::Instance && func_layout_) {

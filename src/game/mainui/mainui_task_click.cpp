@@ -16,7 +16,6 @@
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/common/common_struct.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/login/login_controller.h"
 #include "game/mainui/mainui_task_item_render.h"
@@ -42,7 +41,7 @@ void StopRole() {
 }
 
 void Walk(int scene_id, int x, int y) {
-  if (GuajiCtrl::Instance) GuajiCtrl::Instance->MoveToPos(scene_id, x, y, 1);
+  if (GuajiOperate::Instance) GuajiOperate::Instance->MoveToPos(scene_id, x, y, 1);
 }
 
 // Opens the window when it is one of ours.
@@ -57,9 +56,7 @@ std::optional<int> Tab(const std::string& name) {
   return n >= 0 && !name.empty() ? std::optional<int>(n) : std::nullopt;
 }
 
-void SelectForTask(const SceneObj* obj) {
-  GlobalEventSystem::Fire(ObjectEventType::BE_SELECT, obj->GetObjId(), std::string("task"));
-}
+void SelectForTask(SceneObj* obj) { GlobalEventSystem::Fire(ObjectEventType::BE_SELECT, obj, std::string("task")); }
 
 SceneObj* NpcInScene(int npc_id) { return Scene::Instance ? Scene::Instance->GetNpcByNpcId(npc_id) : nullptr; }
 
@@ -293,7 +290,7 @@ void ClickOtherState(TaskVo& task) {
 
 void MainuiTaskItemReander::OnClickTask(TaskVo& task) {
   if (StoryPlayer::IsStoring()) return;
-  if (GuajiCtrl::Instance && GuajiCtrl::Instance->IsInMonsterDieDelay()) return;
+  if (GuajiOperate::Instance && GuajiOperate::Instance->IsInMonsterDieDelay()) return;
   if (task.task_state == TaskState::NotComplete)
     ClickNotComplete(task);
   else
@@ -313,7 +310,7 @@ void MainuiTaskItemReander::OnTaskMonster(TaskVo& task) {
       return;
     }
   }
-  if (GuajiCtrl::Instance) GuajiCtrl::Instance->SetGuajiType(GuajiType::Monster);
+  if (GuajiOperate::Instance) GuajiOperate::Instance->SetGuajiType(GuajiType::Monster);
   GuajiCache::monster_id = g.id;
   MoveCache::task_id = task.task_id;
   MoveCache::param1 = g.id;

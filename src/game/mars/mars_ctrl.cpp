@@ -1,6 +1,7 @@
 #include "game/mars/mars_ctrl.h"
 
 #include "game/common/view_def.h"
+#include "protocol/mars_msg.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/view/view_manager.h"
 
@@ -14,11 +15,30 @@ MarsCtrl::MarsCtrl()
 
 MarsCtrl::~MarsCtrl() = default;
 
+void MarsCtrl::SendMarsOperate(int op_type) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSMarsOperate>();
+  req.opType = op_type;
+  req.EncodeAndSend();
+}
+
 void MarsCtrl::SendMarsSatte() {
   if (!ProtocolPool::Instance) return;
   auto& req = ProtocolPool::Instance->GetProtocol<CSSetMarsState>();
   req.id = 0;
   req.EncodeAndSend();
+}
+
+void MarsCtrl::SetMarsState(int mars_id, int /*state*/) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSSetMarsState>();
+  req.id = mars_id - 1;
+  req.EncodeAndSend();
+}
+
+void MarsCtrl::SendZhanlingSkillUse() {
+  if (!ProtocolPool::Instance) return;
+  ProtocolPool::Instance->GetProtocol<CSMarsSkillUse>().EncodeAndSend();
 }
 
 void MarsCtrl::FlushHud() {

@@ -1,4 +1,6 @@
 #pragma once
+// MountsCtrl: the mounts' controller: its model and the ride-equipment request.
+#include <cstdint>
 #include <memory>
 
 #include "game/common/base_controller.h"
@@ -9,5 +11,8 @@ class MountsCtrl : public BaseController, public Singleton<MountsCtrl> {
   MountsCtrl();
   ~MountsCtrl() override;
   MountsData* GetData() const { return data.get(); }
+  // CSTakeOnRideEquip: puts on the ride equipment of that instance.
+  static void SendTakeOnRideEquip(int64_t series);
+
   std::unique_ptr<MountsData> data;
 };

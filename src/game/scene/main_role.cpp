@@ -1,61 +1,137 @@
 #include "game/scene/main_role.h"
 
+#include "core/gamemap_helper.h"
 #include "core/render_unit.h"
-#include "platform/scene/label.h"
+#include "protocol/scene_msg.h"
+#include "runtime/event_types.h"
+#include "runtime/game_math.h"
+#include "runtime/net/protocol_pool.h"
+#include "runtime/status.h"
 
 namespace {
 SceneObjVo ObjVoOf(const MainRoleVo& vo) {
   SceneObjVo o;
   o.obj_id = vo.obj_id;
-  o.entity_type = static_cast<int>(SceneObjType::MainRole);
+  o.entity_type = 0;
   o.role_id = vo.role_id;
   o.name = vo.name;
   o.pos_x = vo.pos_x;
   o.pos_y = vo.pos_y;
+  o.dir = MainRole::kDefaultDir;
   return o;
 }
+
+// The direction of a tile step (rows grow downwards, directions are drawn y-up).
+int TileDir(int dx, int dy) { return GameMath::GetDirectionNumber(dx, -dy); }
 }  // namespace
 
-MainRole::MainRole(const MainRoleVo& vo) : SceneObj(SceneObjType::MainRole, ObjVoOf(vo)), draw_obj_(this) {
+MainRole::MainRole(const MainRoleVo& vo) : WorldObj(SceneObjType::MainRole, ObjVoOf(vo)) {
   SetBody(static_cast<int>(vo[OBJ_ATTR::ACTOR_PROF]), static_cast<int>(vo[OBJ_ATTR::ACTOR_SEX]));
-  auto label = Label::create(vo.name, kNameFontSize);
-  // A box wider than any name: the text is centred in it and never wraps.
-  label->setDimensions(kNameBoxWidth, 0);
-  label->setHorizontalAlignment(TextHAlign::Center);
-  label->setAnchorPoint(Vec2(0.5f, 0));
-  label->enableOutline(Color4B{0, 0, 0, 255}, 1);
-  name_ = draw_obj_.AttachNode(std::move(label), std::nullopt, GRQ_SCENE_OBJ, InnerLayerType::Name);
-  PlaceName();
-  SetLogicPos(vo.pos_x, vo.pos_y);
+  GetVo().hp = vo[OBJ_ATTR::CREATURE_HP];
+  GetVo().max_hp = vo[OBJ_ATTR::CREATURE_MAX_HP];
+}
+
+AnimRes MainRole::BodyAnimOf(std::string_view action) const {
+  return ResPath::GetRoleAnimPath(BodyResId(prof_, sex_), action, GetDirNumber());
 }
 
 void MainRole::SetBody(int prof, int sex) {
-  const AnimRes body = BodyAnim(prof, sex);
-  draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, body.path, body.name);
-  PlaceName();
+  prof_ = prof;
+  sex_ = sex;
+  ShowBody(kStandAction);
 }
 
 void MainRole::SetLogicPos(int x, int y) {
-  GetVo().pos_x = x;
-  GetVo().pos_y = y;
-  auto [wx, wy] = RenderUnit::LogicToWorldXY(x, y);
-  draw_obj_.SetPos(static_cast<float>(wx), static_cast<float>(wy));
+  WorldObj::SetLogicPos(x, y);
+  if (GameVoManager::Instance) {
+    MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
+    if (vo.obj_id == GetObjId()) {
+      vo.pos_x = x;
+      vo.pos_y = y;
+    }
+  }
+  if (HandleGameMapHandler) HandleGameMapHandler->ResetViewCenterPoint();
 }
 
-void MainRole::SetName(const std::string& name) {
-  GetVo().name = name;
-  if (auto* l = name_label()) l->setString(name);
+bool MainRole::DoMoveOperate(int x, int y, int range, std::function<void()> on_arrive, bool) {
+  if (IsDead()) return false;
+  GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;
+  if (!map || !map->IsLoaded()) return false;
+  auto [sx, sy] = GetFightPos();
+  if (map->FindPath(sx, sy, x, y, 0) <= 0) return false;
+  std::vector<std::pair<int, int>> path = map->GetLastPath();
+  // The walk ends at the first tile within range of the goal.
+  size_t end = path.size();
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (TileDistance(path[i].first, path[i].second, x, y) <= range) {
+      end = i + 1;
+      break;
+    }
+  }
+  path.resize(end);
+  if (!path.empty() && path.front() == std::make_pair(sx, sy)) path.erase(path.begin());
+  const bool was_moving = IsMoveIng();
+  path_ = std::move(path);
+  progress_ = 0;
+  on_arrive_ = std::move(on_arrive);
+  SetState(State::Move);
+  if (!was_moving) GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_START);
+  return true;
 }
 
-Label* MainRole::name_label() const { return name_.as<Label>(); }
+void MainRole::StopMove(bool, bool) {
+  if (!IsMoveIng()) return;
+  EndWalk(false);
+}
 
-Node* MainRole::body() const { return draw_obj_.GetMainAnimation(); }
+void MainRole::UpdateMove(double elapse_time) {
+  if (!IsMoveIng()) return;
+  if (IsDead()) {
+    EndWalk(false);
+    return;
+  }
+  progress_ += elapse_time * kMoveSpeed;
+  while (!path_.empty() && progress_ >= 1) {
+    progress_ -= 1;
+    auto [x, y] = path_.front();
+    path_.erase(path_.begin());
+    auto [sx, sy] = GetFightPos();
+    SetDirNumber(TileDir(x - sx, y - sy));
+    SetLogicPos(x, y);
+    Report(GetDirNumber());
+  }
+  if (path_.empty()) EndWalk(true);
+}
 
-// The name stands above the body, whatever height the body's frame has.
-void MainRole::PlaceName() {
-  Label* l = name_label();
-  if (!l) return;
-  const Node* b = body();
-  const float top = b ? b->getContentSize().height * (1 - b->getAnchorPoint().y) : 0;
-  l->setPosition(0, top + kNameGap);
+void MainRole::EndWalk(bool arrived) {
+  path_.clear();
+  progress_ = 0;
+  SetState(State::Stand);
+  std::function<void()> cb = std::move(on_arrive_);
+  on_arrive_ = nullptr;
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
+  if (arrived && cb) cb();
+}
+
+void MainRole::Report(int dir) {
+  if (reported_ == GetFightPos() || !ProtocolPool::Instance) return;
+  reported_ = GetFightPos();
+  auto& req = ProtocolPool::Instance->GetProtocol<CSObjMove>();
+  req.pos_x = reported_.first;
+  req.pos_y = reported_.second;
+  req.dir = dir;
+  req.EncodeAndSend();
+}
+
+bool MainRole::IsInLastTimeAttack() const { return Status::NowTime < m_nSkillWaitingTime; }
+
+void MainRole::PlayAutoGuajiEffect() {
+  auto_guaji_effect_ = true;
+  const AnimRes eff = ResPath::GetEffectAnimPath(15);
+  draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ + 1, InnerLayerType::AutoEffect, eff.path, eff.name);
+}
+
+void MainRole::StopAutoGuajiEffect() {
+  auto_guaji_effect_ = false;
+  draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ + 1, InnerLayerType::AutoEffect, "", "");
 }

@@ -1,39 +1,72 @@
 #pragma once
 // The main role as it stands in the world: a scene object of the scene's object layer (kind
-// MainRole, its id the role's object id) that draws itself through a DrawObj: the standing body
-// of its profession and sex, and its name as a plain label above it, at its tile.
+// MainRole, its id the role's object id) drawn like every WorldObj, with the standing body of
+// its profession and sex and its name above it, at its tile.
+//
+// It walks: DoMoveOperate finds a path on the current tile map and walks it at kMoveSpeed tiles
+// a second, one tile at a time; each tile it steps on is reported to the server (CSObjMove), is
+// written into the main role's record and recentres the camera. MAIN_ROLE_MOVE_START goes out
+// when a walk starts, MAIN_ROLE_MOVE_END when it ends or is stopped; on arrival the walk's
+// callback runs (after the end event).
+//
+// Ours rather than the system's: the speed, the path search over the whole map (no range), the
+// arrival range as the square distance of TileDistance, a walk to the tile it stands on arriving
+// on the next frame, IsInLastTimeAttack as "an attack request waits for its answer, at most 1 s"
+// and the flags that stand in for riding double, escort and the auto-battle effects.
 //
 // The scene owns it (Scene::AddObj); its drawing leaves the screen with it.
-#include <memory>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "core/draw_object.h"
-#include "game/common/res_path_anim.h"
+#include "game/scene/world_obj.h"
 #include "runtime/models/game_vo_manager.h"
-#include "runtime/models/scene.h"
+#include "runtime/models/move_cache.h"
 
-class Label;
-
-class MainRole : public SceneObj, public DrawObjOwner {
+class MainRole : public WorldObj {
  public:
-  static constexpr const char* kStandAction = "stand";
   static constexpr int kDefaultDir = 4;  // facing the player
-  static constexpr float kNameFontSize = 18;
-  static constexpr float kNameBoxWidth = 240;
-  static constexpr float kNameGap = 8;  // between the top of the body and the name
+  static constexpr double kMoveSpeed = 6;  // tiles per second
 
   explicit MainRole(const MainRoleVo& vo);
   ~MainRole() override = default;
 
-  // Stands on tile (x, y): the drawing moves to the tile's centre.
-  void SetLogicPos(int x, int y);
-  void SetName(const std::string& name);
+  // Stands on tile (x, y): the drawing, the role's record and the camera follow.
+  void SetLogicPos(int x, int y) override;
   // Shows the body of this profession and sex.
   void SetBody(int prof, int sex);
 
-  DrawObj& draw_obj() { return draw_obj_; }
-  Label* name_label() const;
-  Node* body() const;
+  // Walks towards (x, y) until within `range` tiles of it. False, and nothing starts, when the
+  // role is dead, there is no map, or no path leads there (a blocked or outside goal).
+  bool DoMoveOperate(int x, int y, int range, std::function<void()> on_arrive, bool = false);
+  void StopMove(bool = false, bool = false);
+  // One frame of the walk (the scene controller calls it).
+  void UpdateMove(double elapse_time);
+  const std::vector<std::pair<int, int>>& GetMovePath() const { return path_; }
+
+  bool IsInLastTimeAttack() const;
+  bool IsCanNotUseSkill() const { return can_not_use_skill; }
+  bool GetIsPassengerState() const { return passenger_state; }
+  bool GetIsCarrierState() const { return carrier_state; }
+
+  void PlayAutoGuajiEffect();
+  void StopAutoGuajiEffect();
+  bool IsAutoGuajiEffect() const { return auto_guaji_effect_; }
+  void PlayAutoFindPathEffect(bool = true) { find_path_effect_ = true; }
+  void StopAutoFindPathEffect() { find_path_effect_ = false; }
+  bool IsAutoFindPathEffect() const { return find_path_effect_; }
+  void StartEscort() { escort_ = true; }
+  void StopEscort() { escort_ = false; }
+  bool IsEscort() const { return escort_; }
+  // Forgets the last reported tile, so the next step is reported again.
+  void ClearCheckPostion() { reported_ = {-1, -1}; }
+
+  AutoType auto_type = AutoType::None;
+  int m_nPerformSkillId = 0;
+  double m_nSkillWaitingTime = 0;  // frame clock
+  bool can_not_use_skill = false;
+  bool passenger_state = false;
+  bool carrier_state = false;
 
   // The body without equipment: one model per profession and sex.
   static int BodyResId(int prof, int sex) { return 100 + prof * 10 + sex; }
@@ -41,11 +74,19 @@ class MainRole : public SceneObj, public DrawObjOwner {
     return ResPath::GetRoleAnimPath(BodyResId(prof, sex), kStandAction, kDefaultDir);
   }
 
-  void OnMainAnimateCallback(AnimateSprite*, AnimateEventType, int) override {}
+ protected:
+  AnimRes BodyAnimOf(std::string_view action) const override;
 
  private:
-  void PlaceName();
+  void Report(int dir);
+  void EndWalk(bool arrived);
 
-  DrawObj draw_obj_;
-  NodeRef name_;
+  int prof_ = 0, sex_ = 0;
+  std::vector<std::pair<int, int>> path_;  // tiles still to step on
+  double progress_ = 0;                    // tiles walked towards path_.front()
+  std::function<void()> on_arrive_;
+  std::pair<int, int> reported_{-1, -1};
+  bool auto_guaji_effect_ = false;
+  bool find_path_effect_ = false;
+  bool escort_ = false;
 };

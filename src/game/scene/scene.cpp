@@ -12,6 +12,8 @@
 #include "core/render_unit.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/main_role.h"
+#include "game/scene/world_obj.h"
+#include "protocol/scene_msg.h"
 #include "platform/host/resource_loader.h"
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
@@ -23,7 +25,7 @@ void LoadDone(int ticket) {
 }
 }  // namespace
 
-SceneCtrlEntry::SceneCtrlEntry() {
+SceneCtrlEntry::SceneCtrlEntry() : Singleton(this, "[Scene] attempt to create singleton twice!") {
   on_main_role_ = ScopedEvent(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnMainRoleInfo(); }));
   on_loading_quit_ = ScopedEvent(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [] {
     if (HandleGameMapHandler) HandleGameMapHandler->OnLoadingSceneQuit();
@@ -31,9 +33,19 @@ SceneCtrlEntry::SceneCtrlEntry() {
   // The map holds the camera back while the scene's loads are pending.
   if (HandleGameMapHandler)
     HandleGameMapHandler->SetLoadingCheck([] { return PerloadCtrl::Instance && PerloadCtrl::Instance->GetIsLoading(); });
+  RegisterProtocol(&SceneCtrlEntry::OnObjEnter);
+  RegisterProtocol(&SceneCtrlEntry::OnObjAttrChange);
+  RegisterProtocol(&SceneCtrlEntry::OnObjMove);
+  RegisterProtocol(&SceneCtrlEntry::OnObjDead);
+  RegisterProtocol(&SceneCtrlEntry::OnObjLeave);
+  RegisterProtocol<CSObjMove>();
+  RegisterProtocol<CSPickUpItem>();
+  RegisterProtocol<CSQuicklyTransportReq>();
+  if (Runner::Instance) Runner::Instance->AddRunObj(this, 3);
 }
 
 SceneCtrlEntry::~SceneCtrlEntry() {
+  if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
   ReleaseImages();
   if (HandleGameMapHandler) HandleGameMapHandler->SetLoadingCheck(nullptr);
 }
@@ -76,6 +88,152 @@ void SceneCtrlEntry::SetMainRolePos(int x, int y) {
   }
   if (MainRole* role = GetMainRole()) role->SetLogicPos(x, y);
   if (HandleGameMapHandler) HandleGameMapHandler->ResetViewCenterPoint();
+}
+
+void SceneCtrlEntry::Update(double, double elapse_time) {
+  MainRole* role = GetMainRole();
+  if (!role) return;
+  role->UpdateMove(elapse_time);
+  // The main role's own HP arrives with its attributes (the role model's).
+  if (role->IsDead() && RoleData::Instance) OnMainRoleHp(RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_HP));
+}
+
+bool SceneCtrlEntry::InsideMap(int x, int y) const {
+  GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;
+  if (!map || !map->IsLoaded()) return true;  // nothing to measure against yet
+  return x >= 0 && y >= 0 && x < map->GetLogicWidth() && y < map->GetLogicHeight();
+}
+
+void SceneCtrlEntry::OnObjEnter(const SCObjEnter& msg) {
+  const auto type = static_cast<SceneObjType>(msg.obj_type);
+  if (msg.obj_type <= static_cast<int>(SceneObjType::MainRole) || msg.obj_type > static_cast<int>(SceneObjType::Pet)) {
+    ErrorLog("[Scene] object ", msg.obj_id, " of unknown kind ", msg.obj_type, " dropped");
+    return;
+  }
+  if (msg.obj_id == 0 || scene.GetObjectByObjId(msg.obj_id)) {
+    ErrorLog("[Scene] object ", msg.obj_id, " already in sight, entry dropped");
+    return;
+  }
+  if (!InsideMap(msg.pos_x, msg.pos_y)) {
+    ErrorLog("[Scene] object ", msg.obj_id, " at tile (", msg.pos_x, ",", msg.pos_y, ") outside the map, dropped");
+    return;
+  }
+  SceneObjVo vo;
+  vo.obj_id = msg.obj_id;
+  vo.entity_type = msg.entity_type;
+  vo.role_id = msg.role_id;
+  vo.monster_id = msg.monster_id;
+  vo.npc_id = msg.npc_id;
+  vo.name = msg.name;
+  vo.pos_x = msg.pos_x;
+  vo.pos_y = msg.pos_y;
+  vo.dir = msg.dir;
+  vo.hp = msg.hp;
+  vo.max_hp = msg.max_hp;
+  vo.level = msg.level;
+  vo.owner_obj_id = msg.owner_obj_id;
+  vo.item_id = msg.item_id;
+  SceneObj* obj = scene.AddObj(MakeWorldObj(type, std::move(vo)));
+  if (!obj) return;
+  if (auto* w = dynamic_cast<WorldObj*>(obj); w && GlobalData::is_show_role_pos) w->RefreshNameBoard();
+  Fire(ObjectEventType::OBJ_CREATE, obj);
+}
+
+void SceneCtrlEntry::OnObjAttrChange(const SCObjAttrChange& msg) {
+  SceneObj* obj = scene.GetObjectByObjId(msg.obj_id);
+  if (!obj) {
+    Log("[Scene] attribute change of object ", msg.obj_id, " not in sight dropped");
+    return;
+  }
+  SceneObjVo& vo = obj->GetVo();
+  for (const RoleAttrValue& a : msg.attrs) {
+    switch (static_cast<OBJ_ATTR>(a.key)) {
+      case OBJ_ATTR::CREATURE_HP: vo.hp = a.value; break;
+      case OBJ_ATTR::CREATURE_MAX_HP: vo.max_hp = a.value; break;
+      case OBJ_ATTR::CREATURE_LEVEL: vo.level = static_cast<int>(a.value); break;
+      default: break;
+    }
+  }
+  Fire(ObjectEventType::OBJ_ATTR_CHANGE, obj);
+  if (obj == scene.GetMainRole()) OnMainRoleHp(vo.hp);
+}
+
+void SceneCtrlEntry::OnObjMove(const SCObjMove& msg) {
+  SceneObj* obj = scene.GetObjectByObjId(msg.obj_id);
+  if (!obj) {
+    Log("[Scene] move of object ", msg.obj_id, " not in sight dropped");
+    return;
+  }
+  if (!InsideMap(msg.pos_x, msg.pos_y)) {
+    ErrorLog("[Scene] object ", msg.obj_id, " moved to tile (", msg.pos_x, ",", msg.pos_y, ") outside the map, dropped");
+    return;
+  }
+  if (MainRole* role = GetMainRole(); role && obj == role) role->StopMove();
+  obj->SetLogicPos(msg.pos_x, msg.pos_y);
+}
+
+void SceneCtrlEntry::OnObjDead(const SCObjDead& msg) {
+  SceneObj* obj = scene.GetObjectByObjId(msg.obj_id);
+  if (!obj) {
+    Log("[Scene] death of object ", msg.obj_id, " not in sight dropped");
+    return;
+  }
+  if (obj->IsDead()) return;
+  obj->SetDead(true);
+  MainRole* role = GetMainRole();
+  if (obj == role) {
+    obj->GetVo().hp = 0;
+    if (RoleData::Instance) RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_HP, 0);
+    role->StopMove();
+  }
+  Fire(ObjectEventType::OBJ_DEAD, obj);
+  if (obj == role) Fire(ObjectEventType::MAIN_ROLE_DEAD);
+}
+
+void SceneCtrlEntry::OnObjLeave(const SCObjLeave& msg) {
+  SceneObj* obj = scene.GetObjectByObjId(msg.obj_id);
+  if (!obj) {
+    Log("[Scene] leave of object ", msg.obj_id, " not in sight dropped");
+    return;
+  }
+  if (obj == scene.GetMainRole()) {
+    ErrorLog("[Scene] the main role cannot leave sight; message dropped");
+    return;
+  }
+  Fire(ObjectEventType::OBJ_DELETE, obj);
+  scene.DeleteObj(msg.obj_id);
+}
+
+// The main role's HP above 0 after its death: it lives again.
+void SceneCtrlEntry::OnMainRoleHp(int64_t hp) {
+  MainRole* role = GetMainRole();
+  if (!role) return;
+  role->GetVo().hp = hp;
+  if (role->IsDead() && hp > 0) {
+    role->SetDead(false);
+    Fire(ObjectEventType::MAIN_ROLE_RELIVE);
+  }
+}
+
+void SceneCtrlEntry::ScenePickItem(int64_t obj_id) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSPickUpItem>();
+  req.obj_id = obj_id;
+  req.EncodeAndSend();
+}
+
+void SceneCtrlEntry::SendQuicklyTransportReq(int index) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSQuicklyTransportReq>();
+  req.index = index;
+  req.EncodeAndSend();
+}
+
+void SceneCtrlEntry::SetShowRolePos(bool on) {
+  GlobalData::is_show_role_pos = on;
+  for (SceneObjType t : {SceneObjType::MainRole, SceneObjType::Role})
+    for (SceneObj* o : scene.GetObjListByType(t))
+      if (auto* w = dynamic_cast<WorldObj*>(o)) w->RefreshNameBoard();
 }
 
 // Everything the change loads is announced first, so the bar cannot reach its end before the

@@ -13,16 +13,39 @@
 // loading screen has closed (SCENE_LOADING_STATE_QUIT) the map leaves its loading state
 // (OnLoadingSceneQuit) and shows the camera's centre. After a change SCENE_CHANGE_COMPLETE goes
 // out with the old scene's type and id (the HUD's story scenes and icon bar read them).
+//
+// Objects enter, change and leave sight through the scene messages (protocol/scene_msg.h):
+// SCObjEnter adds a drawn object (WorldObj) and fires OBJ_CREATE; SCObjAttrChange changes HP,
+// maximum HP and level and fires OBJ_ATTR_CHANGE; SCObjMove places an object on a tile;
+// SCObjDead marks it dead and fires OBJ_DEAD (and MAIN_ROLE_DEAD for the main role);
+// SCObjLeave fires OBJ_DELETE and removes it. The main role comes back to life when its HP rises
+// above 0 again (MAIN_ROLE_RELIVE). An object message with an unknown kind, an id already in
+// sight or a tile outside the map, and a change of an object not in sight, are logged and
+// dropped. Each frame the main role's walk moves on (Runner, priority 3, before the
+// auto-battle's 4).
+//
+// The scene's requests live here, as messages sit above the model: ScenePickItem asks for a drop
+// and SendQuicklyTransportReq for a quick teleport.
 #include <string>
 #include <vector>
 
-#include "game/common/module_object.h"
+#include "game/common/base_controller.h"
+#include "game/common/view_def.h"
+#include "game/guide/fun_open_checks.h"
+#include "runtime/runner.h"
 #include "runtime/event_system.h"
+#include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 
 class MainRole;
+class WorldObj;
+struct SCObjEnter;
+struct SCObjAttrChange;
+struct SCObjMove;
+struct SCObjDead;
+struct SCObjLeave;
 
-class SceneCtrlEntry : public ModuleObject {
+class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, public RunObj {
  public:
   // The map art is cut into pieces of this many pixels a side.
   static constexpr int kMapPieceSize = 256;
@@ -37,8 +60,22 @@ class SceneCtrlEntry : public ModuleObject {
   // A scene's type from the scene list; 0 for a scene it lacks.
   static int SceneTypeOf(int scene_id);
 
+  static void ScenePickItem(int64_t obj_id);
+  static void SendQuicklyTransportReq(int index);
+  // Shows or hides the tile after the names of the roles and the main role (the console's "pos").
+  void SetShowRolePos(bool on);
+
+  void Update(double now_time, double elapse_time) override;
+
  private:
   void OnMainRoleInfo();
+  void OnObjEnter(const SCObjEnter& msg);
+  void OnObjAttrChange(const SCObjAttrChange& msg);
+  void OnObjMove(const SCObjMove& msg);
+  void OnObjDead(const SCObjDead& msg);
+  void OnObjLeave(const SCObjLeave& msg);
+  void OnMainRoleHp(int64_t hp);
+  bool InsideMap(int x, int y) const;
   void EnterScene(int scene_id);
   void ReleaseImages();
   std::vector<std::string> FirstViewMapPieces(int scene_id) const;
@@ -50,4 +87,6 @@ class SceneCtrlEntry : public ModuleObject {
   };
   std::vector<ImageLoad> images_;
   ScopedEvent on_main_role_, on_loading_quit_;
+  // The activity-opening reminder stays shut inside dungeons.
+  FunOpenCheck act_open_remind_check_{ViewName::ActOpenRemind, [this] { return scene.GetCurFbId() <= 0; }};
 };

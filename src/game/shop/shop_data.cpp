@@ -12,3 +12,8 @@ std::vector<ShopCfgRow> ShopData::OffersOf(int item_id) const {
     if (r.item == item_id) out.push_back(r);
   return out;
 }
+
+int ShopData::GetBuyCount(int row_id) const {
+  auto it = buy_counts_.find(row_id);
+  return it == buy_counts_.end() ? 0 : it->second;
+}

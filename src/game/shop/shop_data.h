@@ -1,7 +1,7 @@
 #pragma once
 // ShopData: the mall's offers by shop number, as the quick-buy lists read them, and what the
-// role has bought, by shop row id, as the server reports it. The mall's window and messages
-// fill them; until then a shop holds what was set (none at start).
+// role has bought, by shop row id, as the server reports it. The mall's window and messages fill
+// the rows; until then a shop holds what was set (none at start).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -52,10 +52,10 @@ class ShopData : public Singleton<ShopData> {
   void SetBuyCountData(std::unordered_map<int, int> counts) { buy_counts_ = std::move(counts); }
   void SetBuyCount(int row_id, int count) { buy_counts_[row_id] = count; }
   const std::unordered_map<int, int>& GetBuyCountData() const { return buy_counts_; }
-  int GetBuyCount(int row_id) const {  // 0 when never bought
-    auto it = buy_counts_.find(row_id);
-    return it == buy_counts_.end() ? 0 : it->second;
-  }
+  int GetBuyCount(int row_id) const;  // 0 when never bought
+  // The god-field shop is open (closed until the shop's state says otherwise).
+  bool IsGodFieldOpen() const { return god_field_open_; }
+  void SetGodFieldOpen(bool open) { god_field_open_ = open; }
   // The icon of a currency kind (a money type number), from the common image folder.
   static std::string GetMoneyTypeIcon(int money_type) {
     return "res/xui/common/money_" + std::to_string(money_type) + ".png";
@@ -65,4 +65,5 @@ class ShopData : public Singleton<ShopData> {
   std::vector<ShopCfgRow> OffersOf(int item_id) const;
   std::map<int, std::vector<ShopCfgRow>> shops_;
   std::unordered_map<int, int> buy_counts_;
+  bool god_field_open_ = false;
 };

@@ -31,9 +31,13 @@ class SwTaskData : public Singleton<SwTaskData> {
   const DesStr& GetCurSwTaskDesStr() const { return des_str; }
   // True when the chain took the click of an accepted chain task.
   bool HandleSwTaskClick() { return click_handler ? click_handler() : false; }
+  // Whether the auto-battle may gather the monster of that config id now; yes unless the chain
+  // has a rule.
+  bool GetIsOnSwTaskCollect(int monster_id) const { return collect_check ? collect_check(monster_id) : true; }
 
   std::unordered_set<int> task_ids;
   StateStr state_str;
   DesStr des_str;
   std::function<bool()> click_handler;
+  std::function<bool(int)> collect_check;
 };

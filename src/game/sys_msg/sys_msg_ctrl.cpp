@@ -8,8 +8,19 @@
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/system_hint.h"
+#include "runtime/view/view_manager.h"
 
-SysMsgCtrl::SysMsgCtrl() : Singleton(this, "[SysMsgCtrl] Attemp to create a singleton twice !") {}
+SysMsgCtrl::SysMsgCtrl() : Singleton(this, "[SysMsgCtrl] Attemp to create a singleton twice !") {
+  // A window the gate refuses to open tells the player why, as the common error notice.
+  if (ViewManager::Instance)
+    ViewManager::Instance->SetRefusalNotice([](const std::string& text) {
+      if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
+    });
+}
+
+SysMsgCtrl::~SysMsgCtrl() {
+  if (ViewManager::Instance) ViewManager::Instance->SetRefusalNotice(nullptr);
+}
 
 void SysMsgCtrl::BroadCastTest(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingLayoutText(text);

@@ -27,6 +27,7 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   static constexpr double kRollingPixelsPerSecond = 120;
 
   SysMsgCtrl();
+  ~SysMsgCtrl() override;
 
   // The common error notice for the player.
   void ErrorRemind(const std::string& text) { service_.ErrorRemind(text); }

@@ -76,3 +76,8 @@ void TaskCtrl::CSFlushTaskList(int task_id) {
   req.task_id = task_id;
   req.EncodeAndSend();
 }
+
+void TaskCtrl::DoEveryDayExp() {
+  ++every_day_exp_calls;
+  DebugLog("[TaskCtrl] DoEveryDayExp");
+}

@@ -45,6 +45,9 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   static TaskVo ToTaskVo(const TaskInfo& info);
 
   TaskData* GetData() const { return data_.get(); }
+  // The daily experience action (the task feature runs it); counted here.
+  void DoEveryDayExp();
+  int every_day_exp_calls = 0;
 
  private:
   std::unique_ptr<TaskData> data_ = std::make_unique<TaskData>();

@@ -115,6 +115,12 @@ void Widget::onTouchEndedW(Touch& t, bool cancelled) {
   if (inside && (was_pressed || !press_scale_on_) && click_cb_) click_cb_(this);
 }
 
+void Widget::performClick() {
+  if (!enabled_) return;
+  if (touch_cb_) touch_cb_(this, TouchEventType::ENDED);
+  if (click_cb_) click_cb_(this);
+}
+
 void Widget::cancelPress() {
   bool was = pressed_;
   setPressed(false);

@@ -50,6 +50,9 @@ class Widget : public Node {
   bool hitTestWidget(Vec2 world) const;
   // Ends the current press as cancelled (a scroll view took the touch over).
   void cancelPress();
+  // Runs the widget's click as a completed tap on it would, for code that clicks for the
+  // player (a link that leads to a widget). A disabled widget takes no click.
+  void performClick();
 
  protected:
   virtual void onPressStateChanged(bool /*pressed*/) {}

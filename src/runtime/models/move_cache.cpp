@@ -7,6 +7,13 @@ SceneObj* FindSceneObj(int64_t obj_id) {
   return Scene::Instance->GetObjectByObjId(obj_id);
 }
 
+RandomSource& GuajiRandom() {
+  static RandomSource source;
+  return source;
+}
+
+int NewFlyMark() { return 1000000 + static_cast<int>(GuajiRandom().Range(1, 999999)); }
+
 void MoveCache::Reset() {
   is_valid = false;
   move_type = MoveType::Pos;

@@ -6,7 +6,11 @@
 // Objects are owned here. Other models keep object ids, never pointers, and look the object up
 // again (GetObjectByObjId) each time: an object counts while the scene gives it for its id.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +18,17 @@
 #include "base/singleton.h"
 
 enum class SceneObjType { Unknown = 0, MainRole, Role, Monster, Npc, FallItem, Door, Gather, Pet };
+
+// What an object is beside its kind (`entity_type` of its record).
+namespace EntityType {
+inline constexpr int Normal = 0;
+inline constexpr int GatherMonster = 1;  // a monster or role that is gathered, not fought
+inline constexpr int Tombstone = 2;      // a boss's tombstone: stands in sight, never a target
+inline constexpr int Boss = 3;
+}  // namespace EntityType
+
+// How the auto-battle searches (SelectObjHelper).
+enum class SelectType { Enemy, All };
 
 struct SceneObjVo {
   int64_t obj_id = 0;
@@ -24,10 +39,36 @@ struct SceneObjVo {
   std::string name;
   int pos_x = 0;  // tiles
   int pos_y = 0;
+  int dir = 4;
+  int64_t hp = 0;
+  int64_t max_hp = 0;
+  int level = 0;
+  int64_t owner_obj_id = 0;  // a pet's master, a drop's owner (0 none)
+  int item_id = 0;           // drops
 };
 
+// One buff an object carries.
+struct BuffVo {
+  int buff_id = 0;
+  int buff_type = 0;
+  int buff_group = 0;
+  int64_t buff_value = 0;
+  double buff_time = 0;  // seconds left when it arrived
+};
+
+// An object in sight. The model keeps its record, tile, HP, buffs and state; the drawing
+// subclasses of the scene controller (game/scene) show it. The display operations here only
+// keep the state they change (direction, HP, buffs, the attack and its time), so the model
+// stays right without a drawing; the drawing overrides add the animation.
+//
+// Ours rather than the system's: the state machine (stand, move, attack with kAtkSeconds of
+// attack time), IsRealDead equal to IsDead (the death message is the only death), IsPet for
+// kind Pet or an owned monster, and the tile distance (the larger of |dx| and |dy|).
 class SceneObj {
  public:
+  enum class State { Stand, Move, Atk };
+  static constexpr double kAtkSeconds = 0.4;  // an attack animation holds the object this long
+
   SceneObj(SceneObjType type, SceneObjVo vo) : type_(type), vo_(std::move(vo)) {}
   virtual ~SceneObj() = default;
   SceneObjType GetType() const { return type_; }
@@ -37,6 +78,7 @@ class SceneObj {
   const SceneObjVo& GetVo() const { return vo_; }
   SceneObjVo& GetVo() { return vo_; }
   bool IsDead() const { return dead_; }
+  bool IsRealDead() const { return dead_; }
   void SetDead(bool dead) { dead_ = dead; }
   // A big face over the object's head; the drawing of the object plays it while it lasts
   // (kBigFaceSeconds of the frame clock from its start).
@@ -48,14 +90,81 @@ class SceneObj {
   virtual void PlayLevelPaoDianEffect() { ++level_pao_dian_count_; }
   int GetLevelPaoDianCount() const { return level_pao_dian_count_; }
 
+  // Kinds and states.
+  bool IsCharacter() const;
+  bool IsPet() const;
+  bool IsTombstoneMonster() const { return vo_.entity_type == EntityType::Tombstone; }
+  bool IsGatherMonster() const { return vo_.entity_type == EntityType::GatherMonster; }
+  bool IsStand() const { return state_ == State::Stand && !IsAtk(); }
+  bool IsMoveIng() const { return state_ == State::Move; }
+  bool InRun() const { return state_ == State::Move; }
+  bool IsAtk() const;
+  State GetState() const { return state_; }
+  void SetState(State s) { state_ = s; }
+
+  // Tiles.
+  std::pair<int, int> GetFightPos() const { return {vo_.pos_x, vo_.pos_y}; }
+  std::pair<int, int> GetLogicPos() const { return GetFightPos(); }
+  virtual void SetLogicPos(int x, int y);
+  // World pixels of the tile's centre (the drawing's answer; the model's is the tile times the
+  // shipped tile size).
+  virtual std::pair<double, double> GetRealPos() const;
+  int GetDirNumber() const { return vo_.dir; }
+  void SetDirNumber(int dir) { vo_.dir = dir; }
+
+  // Buffs.
+  const std::vector<BuffVo>& buff_list() const { return buff_list_; }
+  bool HasBuffByGroup(int group) const;
+  bool IsPoisoning(int group) const { return HasBuffByGroup(group); }
+  virtual void AddBuff(const BuffVo& buff);
+  virtual void DelBuff(int buff_type, int buff_group);
+  virtual void DelBuffByType(int buff_type);
+  virtual void UpdateBuffValue(int buff_id, int64_t value);
+
+  // Named attributes ("pet_obj_id"); 0 when never set.
+  int64_t GetAttr(std::string_view key) const;
+  void SetAttr(std::string_view key, int64_t value);
+
+  // Display operations of combat.
+  virtual void DoAttack(int skill_id, int skill_level, int sound_id);
+  virtual void DoSpecialMove(int x, int y, int speed);
+  virtual void RefreshAnimation() { ++refresh_count_; }
+  virtual void ChangeToCommonState() { state_ = State::Stand; atk_end_time_ = 0; }
+  virtual void OnBeHit(int64_t atker_obj_id, int music_id);
+  // HP by delta, kept within 0..max (no upper bound while max is unknown).
+  virtual void ChangeHp(int64_t delta);
+  virtual void AddEffect(int effect_id, int effect_type, double frame_time, int loops, float scale, float offset_y);
+  virtual float GetHeight() const { return 100; }
+  virtual void OnClick() { selected_ = true; }
+  virtual void CancelSelect() { selected_ = false; }
+  bool IsSelected() const { return selected_; }
+
+  // What the model kept of the display operations.
+  int last_skill_id = -1;  // the last attack shown (0 plain), -1 none
+  int be_hit_count = 0;
+  int last_effect_id = 0;
+  float last_effect_scale = 0;
+  float last_effect_offset_y = 0;
+  int refresh_count_ = 0;
+  // Earliest frame-clock time of the next pick-up request for a drop.
+  double next_pick_time = 0;
+
  private:
   SceneObjType type_;
   SceneObjVo vo_;
   bool dead_ = false;
+  bool selected_ = false;
+  State state_ = State::Stand;
+  double atk_end_time_ = 0;
   int big_face_id_ = 0;
   double big_face_time_ = 0;
+  std::vector<BuffVo> buff_list_;
+  std::vector<std::pair<std::string, int64_t>> attrs_;
   int level_pao_dian_count_ = 0;
 };
+
+// Tile distance: the larger of the two axis distances.
+int TileDistance(int ax, int ay, int bx, int by);
 
 class Scene : public Singleton<Scene> {
  public:
@@ -83,11 +192,32 @@ class Scene : public Singleton<Scene> {
   std::vector<SceneObj*> GetMonsterList() const { return GetObjListByType(SceneObjType::Monster); }
   std::vector<SceneObj*> GetFallItemList() const { return GetObjListByType(SceneObjType::FallItem); }
   size_t ObjCount() const { return objs_.size(); }
-  // The NPC of that NPC id in sight, or null.
+  std::vector<SceneObj*> GetNpcList() const { return GetObjListByType(SceneObjType::Npc); }
+
+  // Queries of the auto-battle. Distances are tiles (TileDistance) from the main role.
+  // Whether the main role may fight it: a living monster that is not its own pet; roles only in
+  // the one-on-one arena scene (`cross_1v1_scene_id`, 0 none).
+  bool IsEnemy(const SceneObj* obj) const;
+  bool IsGather(const SceneObj* obj) const { return obj && obj->IsGatherMonster(); }
+  // The nearest object of the list within limit of (x, y): (object or null, its distance or limit).
+  std::pair<SceneObj*, int> SelectObjHelper(const std::vector<SceneObj*>& list, int x, int y, int limit,
+                                            SelectType type) const;
+  // The nearest living monster of that config id within limit of the main role.
+  SceneObj* SelectMinDisMonster(int monster_id, int limit) const;
+  struct BossPos {
+    int monster_id = 0, x = 0, y = 0;
+  };
+  // The nearest living boss in sight.
+  std::optional<BossPos> GetMinDisBoss() const;
   SceneObj* GetNpcByNpcId(int npc_id) const;
-  // The living monster of that monster id nearest to the main role within `max_dis` tiles
-  // (the larger of the two axis distances), or null; without a main role, null.
-  SceneObj* SelectMinDisMonster(int monster_id, int max_dis) const;
+  // The nearest drop the main role may pick up (no owner or its own) within
+  // `fall_item_distance`, or null.
+  SceneObj* SelectMinRemindFallItem() const;
+  // The drop on the main role's tile and what to call before picking it up (none here).
+  std::pair<SceneObj*, std::function<void()>> SelectOwnPosFallItem() const;
+
+  int cross_1v1_scene_id = 0;
+  int fall_item_distance = 12;
 
   // The player's setting that hides the other roles of the scene.
   bool is_pingbi_other_role = false;

@@ -1,10 +1,38 @@
 #include "runtime/models/skill_data.h"
 
 #include "base/log.h"
+#include "runtime/status.h"
+
+namespace {
+struct ConfigIndex {
+  std::shared_ptr<const SkillTableData> table;
+  std::unordered_map<int, const SkillCfg*> by_id;
+};
+ConfigIndex& Index() {
+  static ConfigIndex index;
+  return index;
+}
+}  // namespace
 
 SkillData::SkillData() : Singleton(this, "[SkillData] Attempt to create a singleton twice!") {}
 
 SkillData::~SkillData() = default;
+
+void SkillData::SetConfig(std::shared_ptr<const SkillTableData> table) {
+  ConfigIndex& index = Index();
+  index.by_id.clear();
+  index.table = std::move(table);
+  if (!index.table) return;
+  for (const SkillCfg& cfg : index.table->skills) index.by_id[cfg.id] = &cfg;
+}
+
+const SkillCfg* SkillData::GetSkillCfg(int skill_id) {
+  const ConfigIndex& index = Index();
+  auto it = index.by_id.find(skill_id);
+  return it == index.by_id.end() ? nullptr : it->second;
+}
+
+int SkillData::Prof3BuffSkillId() { return Index().table ? Index().table->Prof3BuffSkillId : 0; }
 
 void SkillData::SetSkillList(std::vector<SkillVo> skills) {
   skills_.clear();
@@ -25,4 +53,66 @@ const SkillVo* SkillData::GetSkill(int skill_id) const {
   for (const auto& s : skills_)
     if (s.skill_id == skill_id) return &s;
   return nullptr;
+}
+
+void SkillData::SetProf(int prof) {
+  guaji_ = SkillGuaJiLists{};
+  guaji_.prof = prof;
+  if (const auto& table = Index().table) {
+    for (const SkillGuaJiLists& lists : table->guaji) {
+      if (lists.prof == prof) {
+        guaji_ = lists;
+        break;
+      }
+    }
+  }
+}
+
+std::pair<bool, int> SkillData::CanUseSkill(int skill_id) const {
+  const SkillCfg* cfg = GetSkillCfg(skill_id);
+  if (!cfg) return {false, 0};
+  const SkillVo* skill = GetSkill(skill_id);
+  if (!skill) return {false, cfg->distance};
+  const double now = Status::NowTime;
+  if (skill->cd_end_time > now) return {false, cfg->distance};
+  if (!cfg->isNotShareComomCd && global_cd_end_ > now) return {false, cfg->distance};
+  return {true, cfg->distance};
+}
+
+bool SkillData::GetSkillAuto(int skill_id) const {
+  const SkillCfg* cfg = GetSkillCfg(skill_id);
+  if (!cfg || !cfg->autoUse) return false;
+  auto it = auto_off_.find(skill_id);
+  return it == auto_off_.end() || it->second;
+}
+
+void SkillData::SetSkillAuto(int skill_id, bool on) { auto_off_[skill_id] = on; }
+
+int SkillData::GetSkillClientIndex(int skill_id) const {
+  const SkillCfg* cfg = GetSkillCfg(skill_id);
+  return cfg ? cfg->clientIndex : 0;
+}
+
+double SkillData::GetSkillCD(int skill_id) const {
+  const SkillVo* skill = GetSkill(skill_id);
+  return skill ? skill->cd_end_time : 0;
+}
+
+void SkillData::OnUseSkill(int skill_id) {
+  const SkillCfg* cfg = GetSkillCfg(skill_id);
+  if (!cfg) return;
+  const double now = Status::NowTime;
+  for (auto& s : skills_)
+    if (s.skill_id == skill_id) s.cd_end_time = now + cfg->cd;
+  if (!cfg->isNotShareComomCd && Index().table) global_cd_end_ = now + Index().table->common_cd;
+}
+
+void SkillData::RealUseSkill(int skill_id, bool clear_waiting) {
+  if (clear_waiting) cur_use_skill_id_ = -1;
+  if (use_skill_hook) use_skill_hook(skill_id);
+}
+
+void SkillData::OnSelectAtkObj(SceneObj* target) {
+  if (!target) return;
+  if (attack_target_hook) attack_target_hook(target);
 }

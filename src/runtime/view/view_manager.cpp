@@ -49,7 +49,9 @@ BaseView* ViewManager::GetView(const std::string& view_name) const {
 
 bool ViewManager::CheckOpen(const std::string& view_name, std::optional<int> tab_index) const {
   if (!check_fun_open_ || view_name.empty()) return true;
-  return check_fun_open_(view_name, tab_index, true).allowed;
+  CanShowResult r = check_fun_open_(view_name, tab_index, true);
+  if (!r.allowed && !r.reason.empty() && refusal_notice_) refusal_notice_(r.reason);
+  return r.allowed;
 }
 
 bool ViewManager::Open(const std::string& view_name, std::optional<int> tab_index, const ViewValue& param) {

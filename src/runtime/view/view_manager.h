@@ -6,8 +6,9 @@
 //
 // Contracts:
 // - Open (view, tab, param) asks the checker with is_open = true and opens nothing when it
-//   refuses (the caller shows the reason, which CanShowUi returns); otherwise SetViewParam
-//   (param), then Open (tab). Unknown names log and return false.
+//   refuses; a refusal that carries a reason hands it to the refusal notice (the player's
+//   common error notice, installed by whoever owns it). Otherwise SetViewParam (param), then
+//   Open (tab). Unknown names log and return false.
 // - CanShowUi asks the checker with is_open = false. With no checker, or for the empty view
 //   name (a model without a window of its own), the answer is allowed with no reason.
 // - FlushView of a name that is not registered does nothing: features flush windows whether or
@@ -79,6 +80,8 @@ class ViewManager : public Singleton<ViewManager> {
 
   // The function-opening gate.
   void RegisterCheckFunOpen(CheckFunOpen checker) { check_fun_open_ = std::move(checker); }
+  // Where Open shows the reason of a refusal; none installed: the refusal is silent.
+  void SetRefusalNotice(std::function<void(const std::string&)> notice) { refusal_notice_ = std::move(notice); }
   CanShowResult CanShowUi(const std::string& view_name, std::optional<int> tab_index = std::nullopt) const;
   void RegsiterTabFunUi(const std::string& view_name, FunTabbar* tabbar);
   void UnRegsiterTabFunUi(const std::string& view_name);
@@ -108,6 +111,7 @@ class ViewManager : public Singleton<ViewManager> {
   std::unordered_map<std::string, BaseView*> views_;
   std::unordered_map<std::string, FunTabbar*> tabbars_;
   CheckFunOpen check_fun_open_;
+  std::function<void(const std::string&)> refusal_notice_;
   int hide_main_ui_count_ = 0;
   std::string exclude_view_name_;
   std::vector<std::string> hide_stack_;  // names that raised the count, last on top

@@ -61,12 +61,14 @@ TEST_F(ShippedConfigTest, RealTimeVoiceStaysOffAndABadKeyIsReportedWithoutItsVal
 
 TEST_F(ShippedConfigTest, ConfigurationListOrder) {
   std::vector<std::string> list = ConfigListPaths(registry);
-  ASSERT_GE(list.size(), 41u);
+  ASSERT_GE(list.size(), 43u);
   EXPECT_EQ(list[0], "scripts/config/config_chatfilter");
   EXPECT_EQ(list[3], "scripts/config/config_other");
   EXPECT_EQ(list[6], "scripts/config/config_map");  // the scene gate is in place before any scene table
-  EXPECT_EQ(list[7], "scripts/config/server/language/Zh-CN/AchieveName");
-  EXPECT_EQ(list[40], "scripts/config/server/language/Zh-CN/NpcTitle");
+  EXPECT_EQ(list[7], "scripts/config/config_guaji");
+  EXPECT_EQ(list[8], "scripts/config/config_skill");
+  EXPECT_EQ(list[9], "scripts/config/server/language/Zh-CN/AchieveName");
+  EXPECT_EQ(list[42], "scripts/config/server/language/Zh-CN/NpcTitle");
 }
 
 TEST_F(ShippedConfigTest, SceneList) {

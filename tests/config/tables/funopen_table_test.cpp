@@ -165,11 +165,54 @@ TEST(FunOpenTable, OpenLimitsAndLevelWalk) {
   EXPECT_FALSE(OpenLimitReached(t, "NoSuchLimit", s));
   // 150 opens the strengthen tab but not the 9999 rows.
   bool qianghua = false;
-  for (const FunOpenRow* r : FunOpenRowsOpenedAt(t, 150)) {
+  for (const FunOpenRow* r : FunOpenRowsOpenedAt(t, 0, 150)) {
     EXPECT_LE(r->trigger_param, 150);
     qianghua |= r->index == "equipment_qianghua";
   }
   EXPECT_TRUE(qianghua);
+}
+
+TEST(FunOpenTable, LevelWalkReadsPackedThresholdsAsCircleAndLevel) {
+  auto t = RowsFromJson<FunOpenTable>(R"({"funopen_list": {
+      "c2l50": {"view_name": "A", "ui_type": 1, "trigger_param": 2050},
+      "l60":   {"view_name": "B", "ui_type": 1, "trigger_param": 60},
+      "task":  {"view_name": "C", "ui_type": 1, "trigger_type": 2, "trigger_param": 1}}})");
+  auto keys = [&](int32_t circle, int32_t level) {
+    std::vector<std::string> out;
+    for (const FunOpenRow* r : FunOpenRowsOpenedAt(t, circle, level)) out.push_back(r->view_name);
+    return out;
+  };
+  EXPECT_EQ(keys(2, 50), (std::vector<std::string>{"A"}));  // the level is below 60
+  EXPECT_EQ(keys(1, 2050), (std::vector<std::string>{"B"}));  // a plain 2050 is no circle 2
+  EXPECT_EQ(keys(3, 1), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(keys(2, 60), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(FunOpenTable, BlankAndTextCells) {
+  auto t = RowsFromJson<FunOpenTable>(R"({"funopen_list": {
+      "a": {"view_name": "A", "open_day": "", "merge_day": "", "totalCharge": "98"},
+      "b": {"view_name": "B", "open_day": 3, "merge_day": 2, "totalCharge": 50}}})");
+  const FunOpenRow& a = t.funopen_list.at("a");
+  EXPECT_FALSE(a.open_day.has_value());
+  EXPECT_FALSE(a.merge_day.has_value());
+  EXPECT_EQ(a.totalCharge, std::optional<int64_t>(98));
+  EXPECT_EQ(t.funopen_list.at("b").open_day, std::optional<int32_t>(3));
+
+  struct Bad {
+    const char* json;
+    const char* field;
+  } bad[] = {
+      {R"({"funopen_list": {"k1": {"open_day": "x"}}})", "k1.open_day"},
+      {R"({"funopen_list": {"k2": {"merge_day": "3"}}})", "k2.merge_day"},
+      {R"({"funopen_list": {"k3": {"totalCharge": "98a"}}})", "k3.totalCharge"},
+      {R"({"funopen_list": {"k4": {"totalCharge": ""}}})", "k4.totalCharge"},
+  };
+  for (const Bad& b : bad) {
+    FunOpenTable out;
+    std::string error;
+    EXPECT_FALSE(table_reader::ReadText(simdjson::padded_string(std::string(b.json)), out, error)) << b.json;
+    EXPECT_NE(error.find(b.field), std::string::npos) << error;
+  }
 }
 
 TEST(FunctionGuideTable, StepsNeedFourFields) {

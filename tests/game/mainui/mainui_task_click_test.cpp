@@ -106,7 +106,8 @@ TEST_F(TaskClick, ADialogNpcOnScreenIsSelectedAndTakesTheNpcsId) {
   AddObj(SceneObjType::Npc, 501, 66);
   Click(WithNpc(WithTarget(MakeTask(41, 2, 0), TaskTarget::Dialog, 55), 66));
   EXPECT_EQ(selects, (std::vector<std::string>{"501:task"}));
-  EXPECT_TRUE(guaji().calls.empty());
+  // The auto-battle's selection handling turns the mode off before it walks to the NPC.
+  EXPECT_EQ(guaji().calls, (std::vector<std::string>{"SetGuajiType(0)"}));
   EXPECT_EQ(task_.target->id, 66);
   EXPECT_EQ(MoveCache::task_id, 41);
   EXPECT_EQ(stops, 1);

@@ -6,6 +6,7 @@
 #include "game/mainui/mainui_task_item_render.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/models/move_cache.h"
+#include "runtime/models/scene.h"
 #include "runtime/models/task_data.h"
 #include "runtime/ui/list_view.h"
 #include "support/world/world_fixture.h"
@@ -49,14 +50,15 @@ TEST_F(TaskWorld, TheTrackerFollowsTheDevserversTasks) {
   TaskVo* main_task = TaskData::Instance->GetTaskInfo(2);
   ASSERT_NE(main_task, nullptr);
 
-  // A click on task 2 writes the move order and asks for the walk to the village head.
+  // A click on task 2: NPC 7 stands in sight, so it is selected for the task and the role
+  // walks to it to talk.
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance->GetNpcByNpcId(7) != nullptr; }));
   MainuiTaskItemReander::OnClickTask(*main_task);
   EXPECT_EQ(MoveCache::task_id, 2);
   EXPECT_EQ(MoveCache::param1, 7);
-  EXPECT_EQ(MoveCache::end_type, MoveEndType::NpcTask);
-  EXPECT_EQ(MoveCache::scene_id, 1);
-  EXPECT_EQ(MoveCache::x, 59);
-  EXPECT_EQ(MoveCache::y, 85);
+  EXPECT_EQ(MoveCache::end_type, MoveEndType::ClickNpc);
+  EXPECT_EQ(MoveCache::move_type, MoveType::Obj);
+  EXPECT_EQ(MoveCache::target_obj_id, Scene::Instance->GetNpcByNpcId(7)->GetObjId());
 
   // A task the server hands over by teleport: task 33 flies next to NPC 170 in scene 2.
   const nlohmann::json fly = {{"task_id", 33}, {"task_type", 1}, {"task_state", 0}, {"title", "进城"}};

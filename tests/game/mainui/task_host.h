@@ -173,7 +173,7 @@ class TaskHost : public MainuiHost {
   std::unique_ptr<AchieveCtrl> achieve_;
   std::unique_ptr<CrossKingBattleCtrl> king_;
   std::unique_ptr<FuncOpenPreviewCtrl> preview_;
-  ScopedEvent select_event_{GlobalEventSystem::Bind(ObjectEventType::BE_SELECT, [this](int64_t id, std::string kind) {
-    selects.push_back(Str(id, ":", kind));
+  ScopedEvent select_event_{GlobalEventSystem::Bind(ObjectEventType::BE_SELECT, [this](SceneObj* obj, std::string kind) {
+    selects.push_back(Str(obj ? obj->GetObjId() : 0, ":", kind));
   })};
 };

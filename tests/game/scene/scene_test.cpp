@@ -15,6 +15,9 @@
 #include "game/scene/scene.h"
 #include "platform/scene/label.h"
 #include "runtime/models/game_vo_manager.h"
+#include "runtime/net/game_net.h"
+#include "runtime/net/message_sink.h"
+#include "runtime/net/protocol_pool.h"
 
 namespace {
 
@@ -25,6 +28,9 @@ class SceneTest : public CoreHost {
     RegisterSceneModules(registry);
     registry.Require("scripts/config/config_map");
     config = std::make_unique<ConfigManager>();
+    // The scene controller registers the scene messages and sends the role's moves.
+    pool = std::make_unique<ProtocolPool>();
+    net = std::make_unique<GameNet>(std::make_unique<MessageSink>());
     perload = std::make_unique<PerloadCtrl>();
     entry = std::make_unique<SceneCtrlEntry>();
     events.On(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] { events.seen.push_back("enter"); });
@@ -32,6 +38,8 @@ class SceneTest : public CoreHost {
   ~SceneTest() override {
     entry.reset();
     perload.reset();
+    net.reset();
+    pool.reset();
     config.reset();
   }
   // The main role's information as RoleCtrl leaves it, announced.
@@ -53,6 +61,8 @@ class SceneTest : public CoreHost {
 
   ModuleRegistry registry;
   std::unique_ptr<ConfigManager> config;
+  std::unique_ptr<ProtocolPool> pool;
+  std::unique_ptr<GameNet> net;
   GameVoManager vo;
   std::unique_ptr<PerloadCtrl> perload;
   std::unique_ptr<SceneCtrlEntry> entry;

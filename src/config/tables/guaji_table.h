@@ -1,0 +1,54 @@
+#pragma once
+// The auto-battle's hand-kept tables (module scripts/config/config_guaji) and the skill table
+// (module scripts/config/config_skill, rows in runtime/models/skill_data.h).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+#include "config/core/keyed_rows.h"
+
+struct SkillTableData;
+
+struct AutoFightPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+  FIELDS(x, y)
+};
+
+// A scene's patrol points for roaming.
+struct AutoFightSceneCfg {
+  bool isOpenAuto = false;
+  std::vector<AutoFightPoint> autoFightPos;
+  FIELDS(isOpenAuto, autoFightPos)
+};
+
+// The sound of an NPC the role walked up to.
+struct NpcEffectCfg {
+  std::string effect;
+  double interval = 3;
+  FIELDS(effect, interval)
+};
+
+struct MultiGuajiCfg {
+  int32_t sceneId = 0;
+  int32_t fubenId = 0;
+  FIELDS(sceneId, fubenId)
+};
+
+struct GuajiConfig {
+  KeyedRows<int32_t, AutoFightSceneCfg> autoFightConfig;  // scene id
+  KeyedRows<int32_t, NpcEffectCfg> NpcEffect;             // NPC id
+  // One list per direction (index dir + 1 counted from 1) of offsets {dx, dy} from the target
+  // that profession one's group skill does not reach from that side.
+  std::vector<std::vector<std::vector<int32_t>>> BAN_YUE_NO_ATK_POINT_LIST;
+  int32_t COLLECT_MONSTER_ID = 0;
+  MultiGuajiCfg MultiGuajiConfig;
+  int32_t Cross1v1SceneId = 0;  // SceneId of Cross1v1Cfg
+  FIELDS(autoFightConfig, NpcEffect, BAN_YUE_NO_ATK_POINT_LIST, COLLECT_MONSTER_ID, MultiGuajiConfig, Cross1v1SceneId)
+};
+
+// Nothing when the module is missing or does not read.
+std::shared_ptr<const GuajiConfig> GetGuajiConfig();
+std::shared_ptr<const SkillTableData> GetSkillTable();

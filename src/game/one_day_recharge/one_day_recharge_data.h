@@ -1,0 +1,16 @@
+#pragma once
+// OneDayRechargeData: whether the one-day recharge is available. The flag is off until the feature's own state handling
+// sets it; the function-opening gate asks IsOpen for its window.
+
+#include "game/common/view_def.h"
+#include "game/guide/fun_open_checks.h"
+
+class OneDayRechargeData {
+ public:
+  bool IsOpen() const { return is_open; }
+
+  bool is_open = false;
+
+ private:
+  FunOpenCheck fun_open_check_{ViewName::OneDayRecharge, [this] { return IsOpen(); }};
+};

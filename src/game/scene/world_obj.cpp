@@ -1,0 +1,127 @@
+#include "game/scene/world_obj.h"
+
+#include "base/format.h"
+#include "core/render_unit.h"
+#include "platform/scene/label.h"
+
+WorldObj::WorldObj(SceneObjType type, SceneObjVo vo) : SceneObj(type, std::move(vo)), draw_obj_(this) {
+  auto label = Label::create(GetVo().name, kNameFontSize);
+  // A box wider than any name: the text is centred in it and never wraps.
+  label->setDimensions(kNameBoxWidth, 0);
+  label->setHorizontalAlignment(TextHAlign::Center);
+  label->setAnchorPoint(Vec2(0.5f, 0));
+  label->enableOutline(Color4B{0, 0, 0, 255}, 1);
+  name_ = draw_obj_.AttachNode(std::move(label), std::nullopt, GRQ_SCENE_OBJ, InnerLayerType::Name);
+  // The main role shows its body once its profession is known (its own constructor).
+  if (type != SceneObjType::MainRole) ShowBody(kStandAction);
+  WorldObj::SetLogicPos(GetVo().pos_x, GetVo().pos_y);
+}
+
+AnimRes WorldObj::BodyAnimOf(std::string_view action) const {
+  const int dir = GetDirNumber();
+  switch (GetType()) {
+    case SceneObjType::Monster:
+    case SceneObjType::Pet:
+    case SceneObjType::Gather:
+      return ResPath::GetMonsterAnimPath(GetMonsterId(), action, dir);
+    case SceneObjType::Npc:
+      return ResPath::GetNpcAnimPath(GetNpcId(), kStandAction, dir);
+    case SceneObjType::FallItem:
+      return ResPath::GetEffectAnimPath(GetVo().item_id);
+    default:
+      return ResPath::GetRoleAnimPath(100, action, dir);
+  }
+}
+
+void WorldObj::ShowBody(std::string_view action) {
+  const AnimRes body = BodyAnimOf(action);
+  LayerAnimOptions opt;
+  if (action != kStandAction) opt.loops = 1;
+  draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, body.path, body.name, opt);
+  PlaceName();
+}
+
+void WorldObj::SetLogicPos(int x, int y) {
+  SceneObj::SetLogicPos(x, y);
+  auto [wx, wy] = RenderUnit::LogicToWorldXY(x, y);
+  draw_obj_.SetPos(static_cast<float>(wx), static_cast<float>(wy));
+  if (GlobalData::is_show_role_pos) RefreshNameBoard();
+}
+
+std::pair<double, double> WorldObj::GetRealPos() const { return RenderUnit::LogicToWorldXY(GetVo().pos_x, GetVo().pos_y); }
+
+void WorldObj::SetName(const std::string& name) {
+  GetVo().name = name;
+  RefreshNameBoard();
+}
+
+void WorldObj::RefreshNameBoard() {
+  Label* l = name_label();
+  if (!l) return;
+  const bool role = GetType() == SceneObjType::Role || GetType() == SceneObjType::MainRole;
+  if (role && GlobalData::is_show_role_pos) l->setString(FormatText("%s(%d,%d)", GetVo().name, GetVo().pos_x, GetVo().pos_y));
+  else l->setString(GetVo().name);
+}
+
+void WorldObj::DoAttack(int skill_id, int skill_level, int sound_id) {
+  SceneObj::DoAttack(skill_id, skill_level, sound_id);
+  ShowBody(kAttackAction);
+}
+
+// The dash lands at once; the speed is the server's and only paces a drawn glide.
+void WorldObj::DoSpecialMove(int x, int y, int) { SetLogicPos(x, y); }
+
+void WorldObj::RefreshAnimation() {
+  SceneObj::RefreshAnimation();
+  ShowBody(IsAtk() ? kAttackAction : kStandAction);
+}
+
+void WorldObj::ChangeToCommonState() {
+  SceneObj::ChangeToCommonState();
+  ShowBody(kStandAction);
+}
+
+void WorldObj::AddEffect(int effect_id, int effect_type, double frame_time, int loops, float scale, float offset_y) {
+  SceneObj::AddEffect(effect_id, effect_type, frame_time, loops, scale, offset_y);
+  const AnimRes eff = ResPath::GetEffectAnimPath(effect_id);
+  LayerAnimOptions opt;
+  opt.frame_time = frame_time;
+  opt.loops = loops;
+  opt.layer_scale = scale;
+  opt.x = 0;
+  opt.y = offset_y;
+  draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::BodyEffect, eff.path, eff.name, opt);
+}
+
+float WorldObj::GetHeight() const {
+  const float h = draw_obj_.GetHeight();
+  return h > 0 ? h : SceneObj::GetHeight();
+}
+
+Label* WorldObj::name_label() const { return name_.as<Label>(); }
+
+Node* WorldObj::body() const { return draw_obj_.GetMainAnimation(); }
+
+// The name stands above the body, whatever height the body's frame has.
+void WorldObj::PlaceName() {
+  Label* l = name_label();
+  if (!l) return;
+  const Node* b = body();
+  const float top = b ? b->getContentSize().height * (1 - b->getAnchorPoint().y) : 0;
+  l->setPosition(0, top + kNameGap);
+}
+
+std::unique_ptr<WorldObj> MakeWorldObj(SceneObjType type, SceneObjVo vo) {
+  switch (type) {
+    case SceneObjType::Role:
+    case SceneObjType::Monster:
+    case SceneObjType::Npc:
+    case SceneObjType::FallItem:
+    case SceneObjType::Door:
+    case SceneObjType::Gather:
+    case SceneObjType::Pet:
+      return std::make_unique<WorldObj>(type, std::move(vo));
+    default:
+      return nullptr;
+  }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A scene object as it stands in the world: the model's object (runtime/models/scene.h) drawn
+// through a DrawObj in the scene's object layer: the body of its kind (monster, role, NPC, drop)
+// at its tile, its name above it, and the combat effects played on it.
+//
+// Ours rather than the system's: the actions shown ("stand", "attack", "hurt") and the name
+// board that, while GlobalData::is_show_role_pos is on (the console's "pos"), shows a role's
+// tile after its name as "名字(x,y)".
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/draw_object.h"
+#include "game/common/res_path_anim.h"
+#include "runtime/models/scene.h"
+
+class Label;
+
+class WorldObj : public SceneObj, public DrawObjOwner {
+ public:
+  static constexpr const char* kStandAction = "stand";
+  static constexpr const char* kAttackAction = "attack";
+  static constexpr float kNameFontSize = 18;
+  static constexpr float kNameBoxWidth = 240;
+  static constexpr float kNameGap = 8;  // between the top of the body and the name
+
+  WorldObj(SceneObjType type, SceneObjVo vo);
+  ~WorldObj() override = default;
+
+  void SetLogicPos(int x, int y) override;
+  std::pair<double, double> GetRealPos() const override;
+  void SetName(const std::string& name);
+  // The name, and the tile after it for roles while role positions are shown.
+  void RefreshNameBoard();
+
+  void DoAttack(int skill_id, int skill_level, int sound_id) override;
+  void DoSpecialMove(int x, int y, int speed) override;
+  void RefreshAnimation() override;
+  void ChangeToCommonState() override;
+  void AddEffect(int effect_id, int effect_type, double frame_time, int loops, float scale, float offset_y) override;
+  float GetHeight() const override;
+
+  DrawObj& draw_obj() { return draw_obj_; }
+  Label* name_label() const;
+  Node* body() const;
+  void OnMainAnimateCallback(AnimateSprite*, AnimateEventType, int) override {}
+
+ protected:
+  // The body's sheet for an action, facing the object's direction.
+  virtual AnimRes BodyAnimOf(std::string_view action) const;
+  void ShowBody(std::string_view action);
+  void PlaceName();
+
+  DrawObj draw_obj_;
+  NodeRef name_;
+};
+
+// The drawing of an object of that kind; null for a kind that is not drawn.
+std::unique_ptr<WorldObj> MakeWorldObj(SceneObjType type, SceneObjVo vo);

@@ -1,0 +1,16 @@
+#pragma once
+// SysGiftData: whether the system gift is available. The flag is off until the feature's own state handling
+// sets it; the function-opening gate asks GetIsOpen for its window.
+
+#include "game/common/view_def.h"
+#include "game/guide/fun_open_checks.h"
+
+class SysGiftData {
+ public:
+  bool GetIsOpen() const { return is_open; }
+
+  bool is_open = false;
+
+ private:
+  FunOpenCheck fun_open_check_{ViewName::SysGiftView, [this] { return GetIsOpen(); }};
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Cross-server play: requests.
+#include <cstdint>
+
+#include "base/fields.h"
+#include "protocol/msg_types.h"
+
+// The cross-server king battle's requests: opType names the operation (5: cancel the running
+// one-on-one match), index its argument; an unused one is 0.
+struct CSCrossKingBattleReq {
+  MSG_CLASS(CSCrossKingBattleReq)
+  int32_t opType = 0;
+  int32_t index = 0;
+  FIELDS(opType, index)
+};

@@ -1,0 +1,93 @@
+#pragma once
+// The open states of offers and activities that the function-opening gate asks about: each
+// message carries the state its feature's window shows or hides by. Further fields of these
+// messages come with their features (fields are only appended).
+#include <cstdint>
+
+#include "base/fields.h"
+#include "protocol/msg_types.h"
+
+// The magic-treasure gift pack: nState above 0 while it is offered.
+struct SCFabaoGiftInfoAndData {
+  MSG_CLASS(SCFabaoGiftInfoAndData)
+  int32_t nState = 0;
+  FIELDS(nState)
+};
+
+// The ascension gift pack: nState above 0 while it is offered.
+struct SCFeiShengGiftInfoAndData {
+  MSG_CLASS(SCFeiShengGiftInfoAndData)
+  int32_t nState = 0;
+  FIELDS(nState)
+};
+
+// The direct-buy gift: nState above 0 while it is offered.
+struct SCDirectBuyGiftState {
+  MSG_CLASS(SCDirectBuyGiftState)
+  int32_t nState = 0;
+  FIELDS(nState)
+};
+
+// The blood-pack offer: nState 0 when it ends, any other value while it runs.
+struct SCBloodPackageActState {
+  MSG_CLASS(SCBloodPackageActState)
+  int32_t nState = 0;
+  FIELDS(nState)
+};
+
+// The buy-once gift: the days bought and the days claimed.
+struct SCBaiPiaoGiftInfo {
+  MSG_CLASS(SCBaiPiaoGiftInfo)
+  int32_t buyDay = 0;
+  int32_t getDay = 0;
+  FIELDS(buyDay, getDay)
+};
+
+// The change-name gift: buy_flag non-zero once bought.
+struct SCChangeNameGiftInfo {
+  MSG_CLASS(SCChangeNameGiftInfo)
+  int32_t buy_flag = 0;
+  FIELDS(buy_flag)
+};
+
+// The holy awakening event: isOpen 1 while it runs.
+struct SCHolyAwakenInfo {
+  MSG_CLASS(SCHolyAwakenInfo)
+  int32_t isOpen = 0;
+  FIELDS(isOpen)
+};
+
+// The cross-server ranking carnival: nState 0 while it is closed.
+struct SCCrossRanKingState {
+  MSG_CLASS(SCCrossRanKingState)
+  int32_t nState = 0;
+  FIELDS(nState)
+};
+
+// The lucky turntable: openFlag 1 while it runs.
+struct SCLuckyTurntableInfo {
+  MSG_CLASS(SCLuckyTurntableInfo)
+  int32_t openFlag = 0;
+  FIELDS(openFlag)
+};
+
+// The first library hunt: nState non-zero while it runs.
+struct SCLingLongExploreState {
+  MSG_CLASS(SCLingLongExploreState)
+  int32_t nState = 0;
+  FIELDS(nState)
+};
+
+// The second library hunt: nState non-zero while it runs.
+struct SCLingLongExploreTwoState {
+  MSG_CLASS(SCLingLongExploreTwoState)
+  int32_t nState = 0;
+  FIELDS(nState)
+};
+
+// The heaven-treasure draw: endTime, when it ends, in the server's message time unit.
+struct SCTreasureState {
+  MSG_CLASS(SCTreasureState)
+  int64_t endTime = 0;
+  FIELDS(endTime)
+};

@@ -1,0 +1,179 @@
+// The availability rules that feature models register with the gate, asked through the window
+// manager as the HUD and the openers ask them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/server/combine_act_tables.h"
+#include "fun_open_host.h"
+#include "game/common_ot_activity/common_ot_activity_data.h"
+#include "game/ghost_equipment/ghost_equipment_data.h"
+#include "game/god_packet/god_packet_ctrl.h"
+#include "game/heaven_good_gift/heaven_good_gift_data.h"
+#include "game/ling_long_explore/ling_long_explore_ctrl.h"
+#include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
+#include "game/login_reward/login_reward_data.h"
+#include "game/merge_server/merge_server_ctrl.h"
+#include "game/mounts/mounts_data.h"
+
+namespace {
+
+class FunOpenPredicates : public FunOpenHost {
+ protected:
+  FunOpenPredicates() { gate(); }
+  static CanShowResult Ask(const std::string& view, std::optional<int> tab = std::nullopt) {
+    return ViewManager::Instance->CanShowUi(view, tab);
+  }
+};
+
+TEST_F(FunOpenPredicates, ModelsAnswerByTheirState) {
+  Role(0, 60);
+  struct Case {
+    const char* name;
+    std::function<bool()> ask;
+    bool expected;
+  };
+  HeavenGoodGiftData gift;
+  GodPacketCtrl packets;
+  LoginRewardData login;
+  GhostEquipmentData ghost;  // no blood-vessel table loaded: thresholds 0
+  CommonOTActivityData ot;
+  const int blood_tab = *TabIndex::Find("ghost_equipment_blood");
+  std::vector<Case> cases = {
+      {"gift flag 0", [&] { return Ask(ViewName::HeavenGoodGift).allowed; }, false},
+      {"gift flag 1", [&] { gift.flag = 1; return Ask(ViewName::HeavenGoodGift).allowed; }, true},
+      {"gift flag 2", [&] { gift.flag = 2; return Ask(ViewName::HeavenGoodGift).allowed; }, false},
+      {"god packets: none known", [&] { return Ask(ViewName::GodPacket).allowed; }, false},
+      {"god packets: one unclaimed",
+       [&] {
+         packets.data->packs = {{10, true}, {50, false}};
+         return Ask(ViewName::GodPacket).allowed;
+       },
+       true},
+      {"god packets: all claimed",
+       [&] {
+         packets.data->packs[1].claimed = true;
+         return Ask(ViewName::GodPacket).allowed;
+       },
+       false},
+      {"login reward: nothing known", [&] { return Ask(ViewName::LoginReward).allowed; }, true},
+      {"login reward: 3 days, all taken",
+       [&] {
+         login.login_day_count = 3;
+         login.day_flags = {1, 1, 1};
+         login.RecountReceiveAll();
+         return Ask(ViewName::LoginReward).allowed;
+       },
+       false},
+      {"login reward: a later day exists",
+       [&] {
+         login.day_flags = {1, 1, 1, 0};
+         login.RecountReceiveAll();
+         return Ask(ViewName::LoginReward).allowed;
+       },
+       true},
+      {"blood tab without its table", [&] { return Ask(ViewName::GhostEquipment, blood_tab).allowed; }, true},
+      {"operation window 30: state 0", [&] { return Ask("CommonNewActivityView30").allowed; }, false},
+      {"window 30: open, its row's level 50 reached", [&] {
+         ot.open_state["CommonNewActivityView30"] = 1;
+         return ot.IsOpen("CommonNewActivityView30");
+       }, true},
+      {"window 30: open, level below its row", [&] {
+         Role(0, 49);
+         const bool open = ot.IsOpen("CommonNewActivityView30");
+         Role(0, 60);
+         return open;
+       }, false},
+      {"window 31: open without a row, any level", [&] {
+         Role(0, 1);
+         ot.open_state["CommonNewActivityView31"] = 1;
+         const bool open = Ask("CommonNewActivityView31").allowed;
+         Role(0, 60);
+         return open;
+       }, true},
+      {"window 32: closed, but a login-day reward unclaimed", [&] {
+         ot.login_reward_unclaimed = true;
+         return Ask(ViewName::CommonNewActivityView32).allowed;
+       }, true},
+  };
+  for (Case& c : cases) EXPECT_EQ(c.ask(), c.expected) << c.name;
+
+  // The fireworks window is window 34 with its festival text, open or not.
+  CanShowResult r = Ask(ViewName::BrightFireworkView);
+  EXPECT_FALSE(r.allowed);
+  EXPECT_EQ(r.reason, "春节期间开启活动，敬请期待!");
+  ot.open_state["CommonNewActivityView34"] = 1;
+  r = Ask(ViewName::BrightFireworkView);
+  EXPECT_TRUE(r.allowed);
+  EXPECT_EQ(r.reason, "春节期间开启活动，敬请期待!");
+}
+
+TEST_F(FunOpenPredicates, RideEquipmentAtEachThreshold) {
+  MountsData mounts;
+  const int tab = *TabIndex::Find("mounts_qianghua_view");
+  auto open = [&] { return Ask(ViewName::Mounts, tab).allowed; };
+  Role(2, 150);
+  SetServerDays(5, 0);
+  EXPECT_FALSE(open()) << "the ride-hole table is not loaded";
+  mounts.ride_hole = RideHoleLimit{5, {2, 150}};
+  EXPECT_FALSE(open()) << "the general mount is not active";
+  mounts.general_mount_level = 1;
+  EXPECT_TRUE(open());
+  SetServerDays(4, 0);
+  EXPECT_FALSE(open()) << "open-server day below";
+  SetServerDays(5, 0);
+  Role(1, 999);
+  EXPECT_FALSE(open()) << "circle below";
+  Role(2, 149);
+  EXPECT_FALSE(open()) << "level below";
+  // Only the two ride tabs ask the mount model; the window itself stands on its rows.
+  Role(0, 1);
+  EXPECT_TRUE(Ask(ViewName::Mounts).allowed);
+}
+
+TEST_F(FunOpenPredicates, MergedServerOffersCloseAndSayWhy) {
+  CombineActConfig = std::make_shared<const CombineActTable>();  // library 1: 5 days, 3 offers
+  MergeServerCtrl merge;
+  FlushRecorder window(ViewName::MergeServerTeHuiView);
+  window.Open();
+  SetServerDays(30, 2);
+  EXPECT_TRUE(Ask(ViewName::MergeServerView).allowed);
+  EXPECT_TRUE(Ask(ViewName::MergeServerTeHuiView).allowed);
+  merge.tehui_buy_index = 3;
+  CanShowResult r = Ask(ViewName::MergeServerTeHuiView);
+  EXPECT_FALSE(r.allowed);
+  EXPECT_EQ(r.reason, "合服特惠商品已全部购买");
+  EXPECT_FALSE(window.IsOpen());  // the refusing model closes its window
+  merge.tehui_buy_index = 0;
+  SetServerDays(30, 6);
+  r = Ask(ViewName::MergeServerTeHuiView);
+  EXPECT_EQ(r.reason, "合服特惠活动已结束");
+  EXPECT_FALSE(Ask(ViewName::MergeServerView).allowed);
+  SetServerDays(30, 0);
+  EXPECT_FALSE(Ask(ViewName::MergeServerView).allowed) << "a server never merged";
+  CombineActConfig.reset();
+}
+
+TEST_F(FunOpenPredicates, TheLibraryTabAsksTheSecondHuntOnlyAfterTheFirst) {
+  LingLongExploreCtrl first;
+  LingLongExploreTwoCtrl second;
+  // A set jump flag answers false once: asking the second hunt would spend its flag.
+  first.data->is_open = true;
+  second.data->SetTiaoZhuan(true);
+  EXPECT_FALSE(Ask(ViewName::Explore).allowed);
+  EXPECT_TRUE(second.data->tiao_zhuan) << "the second hunt was asked although the first is open";
+  first.data->is_open = false;
+  EXPECT_TRUE(Ask(ViewName::Explore).allowed);  // the second's flag answered false, once
+  EXPECT_FALSE(second.data->tiao_zhuan);
+  second.data->is_open = true;
+  EXPECT_FALSE(Ask(ViewName::Explore).allowed);
+  // A hunt whose server-wide finds are used up counts as closed.
+  second.data->server_max_count = 10;
+  second.data->cur_find_count = 10;
+  EXPECT_TRUE(Ask(ViewName::Explore).allowed);
+  EXPECT_FALSE(Ask(ViewName::LingLongExploreTwo).allowed);
+}
+
+}  // namespace
