@@ -88,7 +88,7 @@ class ItemWindowHost : public PlatformTestHost {
     StdItems = std::make_shared<const ItemRowTable>(std::move(items));
     StdItems2 = std::make_shared<const ItemRowList>();
     StdItems3 = std::make_shared<const ItemRowList>();
-    tagAwardItemIdDef = std::make_shared<const std::map<int32_t, int32_t>>();
+    tagAwardItemIdDef = std::make_shared<const AwardItemTable>();
     config_ = std::make_unique<ConfigManager>();
     auto sink = std::make_unique<MessageSink>();
     sink_ = sink.get();
