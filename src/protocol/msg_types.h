@@ -13,8 +13,9 @@
 //   5000 - 5999  trading and player lookup
 //   6000 - 6999  dungeons
 //   7000 - 7999  recharge, offers and gift packs
-//   8000 - 8999  scene and combat
-//   9000 - 9999  bosses
+//   8000 - 11999  other feature areas
+//   12000 - 12999 scene objects and combat
+//   13000 - 13999 bosses
 #include <cstdint>
 #include <string_view>
 
@@ -147,42 +148,42 @@ enum : uint16_t {
   CSRefreshHeavenGoodGift = 7001,
   SCHeavenGoodGiftInfo = 7051,
 
-  // scene and combat (requests from 8001, scene messages from 8101, combat messages from 8151)
-  CSObjMove = 8001,
-  CSPickUpItem = 8002,
-  CSQuicklyTransportReq = 8003,
-  CSUseSkillReq = 8004,
-  CSNearAttackReq = 8005,
-  CSCollectingReq = 8006,
-  SCObjEnter = 8101,
-  SCObjAttrChange = 8102,
-  SCObjMove = 8103,
-  SCObjDead = 8104,
-  SCObjLeave = 8105,
-  SCSkillList = 8106,
-  SCDropInfoEvent = 8107,
-  SCPerformSkill = 8151,
-  SCNearAtk = 8152,
-  SCChangeDir = 8153,
-  SCChongFeng = 8154,
-  SCFindTargetSound = 8155,
-  SCDogDie = 8156,
-  SCAddBuff = 8157,
-  SCDelBuff = 8158,
-  SCDelBuffByType = 8159,
-  SCUpdateBuffValue = 8160,
-  SCAttackOutput = 8161,
-  SCEntityBeHit = 8162,
-  SCEntityShangBi = 8163,
-  SCChangeDoubleHitCD = 8164,
-  SCPetChangeAtkType = 8165,
-  SCHitFly = 8166,
-  SCChongFeng2 = 8167,
-  SCSuckBloodAtk = 8168,
+  // scene objects and combat (requests from 12001, scene messages from 12101, combat messages from 12151)
+  CSObjMove = 12001,
+  CSPickUpItem = 12002,
+  CSQuicklyTransportReq = 12003,
+  CSUseSkillReq = 12004,
+  CSNearAttackReq = 12005,
+  CSCollectingReq = 12006,
+  SCObjEnter = 12101,
+  SCObjAttrChange = 12102,
+  SCObjMove = 12103,
+  SCObjDead = 12104,
+  SCObjLeave = 12105,
+  SCSkillList = 12106,
+  SCDropInfoEvent = 12107,
+  SCPerformSkill = 12151,
+  SCNearAtk = 12152,
+  SCChangeDir = 12153,
+  SCChongFeng = 12154,
+  SCFindTargetSound = 12155,
+  SCDogDie = 12156,
+  SCAddBuff = 12157,
+  SCDelBuff = 12158,
+  SCDelBuffByType = 12159,
+  SCUpdateBuffValue = 12160,
+  SCAttackOutput = 12161,
+  SCEntityBeHit = 12162,
+  SCEntityShangBi = 12163,
+  SCChangeDoubleHitCD = 12164,
+  SCPetChangeAtkType = 12165,
+  SCHitFly = 12166,
+  SCChongFeng2 = 12167,
+  SCSuckBloodAtk = 12168,
 
-  // bosses (requests from 9001, server messages from 9051)
-  CSWorldBossBackReq = 9001,
-  SCGetBossRewardResponse = 9051,
+  // bosses (requests from 13001, server messages from 13051)
+  CSWorldBossBackReq = 13001,
+  SCGetBossRewardResponse = 13051,
 };
 }  // namespace msg_type
 
