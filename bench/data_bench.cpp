@@ -221,11 +221,10 @@ std::string RoleListBody(int n) {
 
 void BM_ListMessageDecodeFresh(benchmark::State& state) {
   const std::string body = RoleListBody(static_cast<int>(state.range(0)));
-  netcodec::UnpackedBody tree;
   std::string reason;
   for (auto _ : state) {
     SCRoleListAck m;
-    if (!netcodec::DecodeBody(tree, body, m, reason)) state.SkipWithError(reason.c_str());
+    if (!netcodec::DecodeBody(body, m, reason)) state.SkipWithError(reason.c_str());
     benchmark::DoNotOptimize(m);
   }
 }
@@ -233,11 +232,10 @@ BENCHMARK(BM_ListMessageDecodeFresh)->Arg(200);
 
 void BM_ListMessageDecodeReused(benchmark::State& state) {
   const std::string body = RoleListBody(static_cast<int>(state.range(0)));
-  netcodec::UnpackedBody tree;
   std::string reason;
   SCRoleListAck m;
   for (auto _ : state) {
-    if (!netcodec::DecodeBody(tree, body, m, reason)) state.SkipWithError(reason.c_str());
+    if (!netcodec::DecodeBody(body, m, reason)) state.SkipWithError(reason.c_str());
     benchmark::DoNotOptimize(m);
   }
 }

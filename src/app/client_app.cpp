@@ -140,12 +140,13 @@ void ClientApp::LoadModules() {
   LoadStartupConfig(*registry_);
   // The text tables exist before the configuration list runs: the list's filter word lists and
   // server text sections fill them. Then the client text tables, so every table a feature reads
-  // as a global exists before any controller is made.
+  // as a global exists before any controller is made; a table global (TableGlobal) the login
+  // road does not read is held back and loads on its first read.
   texts_ = std::make_unique<TextTables>();
-  for (const auto& path : ConfigListPaths(*registry_)) registry_->Require(path);
+  for (const auto& path : ConfigListPaths(*registry_)) registry_->RequireOrDefer(path);
   LoadAllTextModules();
   // After the server text sections: some server tables take their texts while they load.
-  LoadServerGlobalTables(*registry_);
+  for (const std::string& path : ServerGlobalModules()) registry_->RequireOrDefer(path);
 }
 
 ClientApp::~ClientApp() {

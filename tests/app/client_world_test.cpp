@@ -1,10 +1,13 @@
 // The whole program against the devserver: the client's own boot, its real windows and the
-// development auto-login road, headless, into the first scene; and a deleted role that
-// restarts the client in the process back to the account screen.
+// development auto-login road, headless, into the first scene; a deleted role that restarts
+// the client in the process back to the account screen; and the tables the boot holds back.
 #include <gtest/gtest.h>
 
 #include "app/client_app.h"
 #include "config/core/config_global.h"
+#include "config/core/module_registry.h"
+#include "config/server/equip_growth_tables.h"
+#include "config/server/task_tables.h"
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
@@ -110,6 +113,27 @@ TEST_F(ClientWorld, DeletedRoleRestartsInTheProcessAtTheAccountScreenKeepingTheD
   Advance(3);
   EXPECT_TRUE(LoginController::Instance->GetAgentLoginView()->IsOpen());
   EXPECT_EQ(Received("CSLoginReq").size(), 1u);
+}
+
+// The boot holds back a server table the road to the world never reads; the first read of its
+// global loads the shipped module, once.
+TEST_F(ClientWorld, ATableTheRoadDoesNotReadLoadsOnItsFirstRead) {
+  ASSERT_TRUE(EnterWorld({.account = "world3"})) << failure();
+  ModuleRegistry& registry = *ModuleRegistry::Instance;
+  const std::string& module = AdvanceEquipConfig.module();
+  EXPECT_TRUE(registry.IsDeferred(module));
+  EXPECT_FALSE(registry.IsLoaded(module));
+
+  ASSERT_TRUE(AdvanceEquipConfig);
+  EXPECT_FALSE(AdvanceEquipConfig->circle1.empty());
+  EXPECT_TRUE(registry.IsLoaded(module));
+  EXPECT_FALSE(registry.IsDeferred(module));
+  EXPECT_EQ(LogCount("load of " + module), 0u);
+
+  // The task tracker's tables read as the shipped module, whether the road read them or not.
+  ASSERT_TRUE(taskOpenConfig);
+  EXPECT_FALSE(taskOpenConfig->empty());
+  EXPECT_TRUE(EscortConfig);
 }
 
 }  // namespace

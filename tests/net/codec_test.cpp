@@ -235,3 +235,30 @@ TEST(ProtocolPoolRegistry, EveryMessageRegistersUnderItsOwnNumber) {
   EXPECT_EQ(std::adjacent_find(types.begin(), types.end()), types.end()) << "two classes share a type number";
   EXPECT_EQ(pool.RegisteredCount(), std::tuple_size_v<protocol::AllMessages>);
 }
+
+// A message decoded again into the same object reuses its list and texts; a list count that
+// the remaining bytes cannot hold is refused before anything is sized for it.
+TEST(MsgCodec, ReusedMessageKeepsItsMemoryAndHostileCountsAreRefused) {
+  SCTestAllKinds in = FullMessage();
+  in.records.push_back({3, "一把很长很长的名字的武器", {7}});
+  const std::string body = Body(in);
+  SCTestAllKinds out;
+  std::string reason;
+  ASSERT_TRUE(netcodec::DecodeBody(body, out, reason)) << reason;
+  const auto* records = out.records.data();
+  const char* long_name = out.records[2].name.data();
+  ASSERT_TRUE(netcodec::DecodeBody(body, out, reason)) << reason;
+  EXPECT_EQ(out.records.data(), records);
+  EXPECT_EQ(out.records[2].name.data(), long_name);
+  EXPECT_EQ(out.records[2].name, "一把很长很长的名字的武器");
+
+  // One record field announcing 60 000 elements, followed by three bytes.
+  std::string hostile("\x91\xdc\xea\x60\x01\x02\x03", 7);
+  struct Lists {
+    std::vector<SCTestAllKinds> many;
+    FIELDS(many)
+  } lists;
+  EXPECT_FALSE(netcodec::DecodeBody(hostile, lists, reason));
+  EXPECT_EQ(reason, "truncated body");
+  EXPECT_TRUE(lists.many.empty());
+}

@@ -158,6 +158,52 @@ TEST_F(SceneBookkeepingTest, CachedTouchOrderFollowsEveryChangeOfTheTree) {
   EXPECT_EQ(d.listenerCount(), 3u);
 }
 
+// The cached order goes stale only through changes that can move or hide a node carrying a
+// listener; a busy world beside the HUD leaves it (and the walk that rebuilds it) alone.
+TEST_F(SceneBookkeepingTest, OnlyChangesAroundListenerNodesMakeTheTouchOrderStale) {
+  EventDispatcher& d = director().GetEventDispatcher();
+  Node* hud = ui().addChild(Node::create());
+  Node* button = hud->addChild(Node::create());
+  Node* world = ui().addChild(Node::create());
+  Probe p;
+  p.Listen(d, button, "button");
+  EXPECT_EQ(hud->listenerNodesInSubtree(), 1u);
+  EXPECT_EQ(world->listenerNodesInSubtree(), 0u);
+  const uint32_t in_ui = ui().listenerNodesInSubtree();
+
+  const uint64_t quiet = Node::TreeVersion();
+  Node* obj = world->addChild(Node::create());
+  obj->addChild(Node::create());
+  obj->setLocalZOrder(3);
+  world->setVisible(false);
+  world->setVisible(true);
+  obj->removeFromParent();
+  EXPECT_EQ(Node::TreeVersion(), quiet);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a z-order change of the button's parent", [&] { hud->setLocalZOrder(2); }},
+      {"the parent hidden", [&] { hud->setVisible(false); }},
+      {"the parent shown", [&] { hud->setVisible(true); }},
+      {"the parent moved under the world", [&] { world->addChild(hud->detachFromParent()); }},
+      {"a second listener node", [&] { p.Listen(d, world->addChild(Node::create()), "second"); }},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = Node::TreeVersion();
+    c.change();
+    EXPECT_NE(Node::TreeVersion(), before) << c.what;
+  }
+  EXPECT_EQ(world->listenerNodesInSubtree(), 2u);
+  EXPECT_EQ(ui().listenerNodesInSubtree(), in_ui + 1);  // the move took nothing away
+  EXPECT_EQ(p.Tap(*this), (std::vector<std::string>{"button", "second"}));  // the parent keeps its z 2
+
+  hud->removeFromParent();  // the button goes with its parent
+  EXPECT_EQ(world->listenerNodesInSubtree(), 1u);
+  EXPECT_EQ(p.Tap(*this), (std::vector<std::string>{"second"}));
+}
+
 size_t CommandsOf(Director& director) { return director.Visit().size(); }
 
 TEST_F(SceneBookkeepingTest, OffScreenSubtreesAreSkippedAndComeBackWhenTheyMoveIn) {

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "runtime/event_types.h"
-#include "runtime/net/game_net.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/net/protocol_pool.h"
+#include "support/sink_net.h"
 #include "support/test_host.h"
 
 class NetHost : public TestHost {
@@ -17,9 +15,9 @@ class NetHost : public TestHost {
   NetHost();
   ~NetHost() override;
 
-  MessageSink& sink() { return *sink_; }
-  GameNet& net() { return *net_; }
-  ProtocolPool& pool() { return *pool_; }
+  MessageSink& sink() { return wire_->sink(); }
+  GameNet& net() { return wire_->net(); }
+  ProtocolPool& pool() { return wire_->pool(); }
 
   // Connects to a made-up address through the sink and runs the frame that reports it.
   void ConnectSink(double limit = 5);
@@ -29,9 +27,7 @@ class NetHost : public TestHost {
   const std::vector<int>& disconnected_events() const { return disconnected_; }
 
  private:
-  std::unique_ptr<ProtocolPool> pool_;
-  MessageSink* sink_ = nullptr;
-  std::unique_ptr<GameNet> net_;
+  std::unique_ptr<SinkNet> wire_ = std::make_unique<SinkNet>();
   std::vector<bool> connected_;
   std::vector<int> disconnected_;
   ScopedEvent on_connected_, on_disconnected_;

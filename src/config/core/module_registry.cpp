@@ -4,14 +4,32 @@
 
 #include "base/log.h"
 #include "base/settings.h"
+#include "config/core/table_global.h"
+
+namespace table_globals {
+namespace {
+std::set<std::string, std::less<>>& Named() {
+  static std::set<std::string, std::less<>> modules;
+  return modules;
+}
+}  // namespace
+void NoteModule(std::string module) { Named().insert(std::move(module)); }
+bool NamedByGlobal(std::string_view module) { return Named().count(module) != 0; }
+void LoadHeldBack(std::string_view module) {
+  ModuleRegistry* r = ModuleRegistry::Instance;
+  if (r && r->IsDeferred(module)) r->Require(std::string(module));
+}
+}  // namespace table_globals
 
 ModuleRegistry::ModuleRegistry(std::string assets_root)
     : Singleton(this, "[ModuleRegistry] attempt to create singleton twice!"),
       root_(assets_root.empty() ? Settings::AssetsDir() : std::move(assets_root)) {}
 
-ModuleRegistry::~ModuleRegistry() = default;
+ModuleRegistry::~ModuleRegistry() { table_globals::held_back -= static_cast<int>(deferred_.size()); }
 
-void ModuleRegistry::Register(std::string path, Loader loader) {
+void ModuleRegistry::Register(std::string path, Loader loader, bool yields_table) {
+  if (yields_table) table_modules_.insert(path);
+  else table_modules_.erase(path);
   loaders_[std::move(path)] = std::move(loader);
 }
 
@@ -39,6 +57,10 @@ std::string ModuleRegistry::FileOf(std::string_view path) const { return Str(roo
 
 ModuleValue ModuleRegistry::Require(const std::string& path) {
   if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
+  if (auto it = deferred_.find(path); it != deferred_.end()) {
+    deferred_.erase(it);
+    --table_globals::held_back;
+  }
   const Loader* loader = FindLoader(path);
   if (!loader) {
     ErrorLog("[ModuleRegistry] module ", path, " not found");
@@ -70,6 +92,20 @@ ModuleValue ModuleRegistry::Require(const std::string& path) {
 }
 
 bool ModuleRegistry::IsLoaded(std::string_view path) const { return loaded_.find(path) != loaded_.end(); }
+
+void ModuleRegistry::Defer(const std::string& path) {
+  if (IsLoaded(path) || !deferred_.insert(path).second) return;
+  ++table_globals::held_back;
+}
+
+bool ModuleRegistry::CanDefer(std::string_view path) const {
+  return table_modules_.count(path) != 0 || table_globals::NamedByGlobal(path);
+}
+
+void ModuleRegistry::RequireOrDefer(const std::string& path) {
+  if (CanDefer(path)) Defer(path);
+  else Require(path);
+}
 
 void ModuleRegistry::Unload(std::string_view path) {
   if (auto it = loaded_.find(path); it != loaded_.end()) loaded_.erase(it);

@@ -11,6 +11,10 @@
 //
 // A missing module, a missing file or a table that does not read is logged with the path and
 // the reason; nothing is recorded, so a later Require tries again.
+//
+// The boot holds back the modules nothing reads on the way to the login window (Defer): a
+// module that yields a table is read by Require when first asked for, and one that defines
+// TableGlobal globals (config/core/table_global.h) when such a global is first read.
 #include <functional>
 #include <map>
 #include <set>
@@ -37,7 +41,8 @@ class ModuleRegistry : public Singleton<ModuleRegistry> {
   ModuleRegistry(const ModuleRegistry&) = delete;
   ModuleRegistry& operator=(const ModuleRegistry&) = delete;
 
-  void Register(std::string path, Loader loader);
+  // `yields_table`: the module yields a table (callers always reach it through Require).
+  void Register(std::string path, Loader loader, bool yields_table = false);
   // A loader for every path that starts with `prefix` and has no exact loader of its own.
   void RegisterPrefix(std::string prefix, Loader loader);
   bool HasModule(std::string_view path) const;
@@ -47,6 +52,15 @@ class ModuleRegistry : public Singleton<ModuleRegistry> {
   bool IsLoaded(std::string_view path) const;
   // Forgets the record of `path` (no-op when there is none).
   void Unload(std::string_view path);
+
+  // Holds `path` back instead of running it now; the first Require runs it.
+  void Defer(const std::string& path);
+  bool IsDeferred(std::string_view path) const { return deferred_.find(path) != deferred_.end(); }
+  // Whether the boot may hold `path` back: a module yielding a table, or one some TableGlobal
+  // is named after. Any other module may define plain globals that are read without asking.
+  bool CanDefer(std::string_view path) const;
+  // Runs `path` now, or holds it back when it can wait for its first use.
+  void RequireOrDefer(const std::string& path);
 
   const std::string& assets_root() const { return root_; }
   std::string FileOf(std::string_view path) const;
@@ -59,4 +73,6 @@ class ModuleRegistry : public Singleton<ModuleRegistry> {
   std::map<std::string, Loader, std::less<>> prefix_loaders_;
   std::map<std::string, ModuleValue, std::less<>> loaded_;
   std::set<std::string, std::less<>> running_;  // modules being loaded now (a cycle is an error)
+  std::set<std::string, std::less<>> table_modules_;  // registered by exact path, yielding a table
+  std::set<std::string, std::less<>> deferred_;  // held back at boot, run by their first Require
 };

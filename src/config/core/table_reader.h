@@ -558,7 +558,7 @@ ModuleRegistry::Loader GlobalsLoader(Define define) {
 
 template <class T>
 void RegisterTable(ModuleRegistry& registry, std::string path) {
-  registry.Register(std::move(path), TableLoader<T>());
+  registry.Register(std::move(path), TableLoader<T>(), /*yields_table=*/true);
 }
 
 template <class T, class Define>

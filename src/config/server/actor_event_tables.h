@@ -13,6 +13,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -104,11 +106,11 @@ struct MailInfoRow {
 using MailInfoTable = std::vector<MailInfoRow>;
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const AcceptQuestTable> AcceptQuestCfg;
-inline std::shared_ptr<const ExChangeCircleTable> ExChangeCircle;
-inline std::shared_ptr<const ExchangeAwardTable> ExchangeAward;
-inline std::shared_ptr<const ItemConvertExpTable> ItemConvertExpCfg;
-inline std::shared_ptr<const MailInfoTable> mailInfoCfg;
+inline TableGlobal<AcceptQuestTable> AcceptQuestCfg{ServerModule(server_path::kAcceptQuestCfg)};
+inline TableGlobal<ExChangeCircleTable> ExChangeCircle{ServerModule(server_path::kExChangeCircle)};
+inline TableGlobal<ExchangeAwardTable> ExchangeAward{ServerModule(server_path::kExChangeStarBeads)};
+inline TableGlobal<ItemConvertExpTable> ItemConvertExpCfg{ServerModule(server_path::kItemConvertExpCfg)};
+inline TableGlobal<MailInfoTable> mailInfoCfg{ServerModule(server_path::kMailInfoCfg)};
 
 // The quest chain of a dungeon; null for a dungeon without one (or before the table loaded).
 const AcceptQuestRow* QuestChainOfFuben(int32_t fuben_id);

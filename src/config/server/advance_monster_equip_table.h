@@ -9,6 +9,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -24,6 +26,6 @@ struct AdvanceMonsterEquipRow {
 };
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const std::vector<AdvanceMonsterEquipRow>> AdvanceMonsterEquipCfg;
+inline TableGlobal<std::vector<AdvanceMonsterEquipRow>> AdvanceMonsterEquipCfg{ServerModule(server_path::kAdvanceMonsterEquipCfg)};
 
 void RegisterAdvanceMonsterEquipTable(ModuleRegistry& registry);

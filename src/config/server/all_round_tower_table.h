@@ -15,6 +15,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -108,7 +110,7 @@ struct AllRoundTowerTable {
 };
 
 // The loaded global; null until the module has loaded (and for a build without it).
-inline std::shared_ptr<const AllRoundTowerTable> AllRoundTowerConfig;
+inline TableGlobal<AllRoundTowerTable> AllRoundTowerConfig{ServerModule(server_path::kAllRoundTowerConfig)};
 
 // True when the table exists and `scene_id` is the shared top layer's scene: only there does the
 // dungeon side panel fill its tower views.

@@ -14,6 +14,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/server/server_paths.h"
+#include "config/core/table_global.h"
 
 class ModuleRegistry;
 
@@ -138,7 +140,7 @@ bool FabaoRemind(const FabaoMap& map, int32_t page, int32_t treasure, int32_t le
                  const std::function<int64_t(int32_t item_id)>& bag_count, int64_t page_score);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const ArtifactTable> ArtifactConfig;
-inline std::shared_ptr<const ThreeCountriesFabaoTable> ThreeCountriesFabaoCfg;
+inline TableGlobal<ArtifactTable> ArtifactConfig{ServerModule(server_path::kArtifactConfig)};
+inline TableGlobal<ThreeCountriesFabaoTable> ThreeCountriesFabaoCfg{ServerModule(server_path::kThreeCountriesFabaoCfg)};
 
 void RegisterArtifactTables(ModuleRegistry& registry);

@@ -14,6 +14,8 @@
 #include "config/core/keyed_rows.h"
 #include "config/core/table_list.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -75,7 +77,7 @@ struct AscensionSysTable {
 using AscensionPropTable = TableList<AttrList>;
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const AscensionSysTable> AscensionSysConfig;
+inline TableGlobal<AscensionSysTable> AscensionSysConfig{ServerModule(server_path::kAscensionSysConfig)};
 
 // The upgrade band of `level`; null at the top level (no band) or before the table loaded.
 const AscensionUpgradeRow* AscensionUpgradeOf(int32_t level);

@@ -12,6 +12,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -53,9 +55,9 @@ struct AvatarMedalTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const AttriPlusTable> SlotPlusCfg;
-inline std::shared_ptr<const AttriPlusTable> StonePlusCfg;
-inline std::shared_ptr<const AvatarMedalTable> AvatarMedalConfig;
+inline TableGlobal<AttriPlusTable> SlotPlusCfg{ServerModule(server_path::kSlotPlusConfig)};
+inline TableGlobal<AttriPlusTable> StonePlusCfg{ServerModule(server_path::kStonePlusConfig)};
+inline TableGlobal<AvatarMedalTable> AvatarMedalConfig{ServerModule(server_path::kAvatarMedalConfig)};
 
 // The gem bonus level whose rule data the bag's gem tip shows at the current level `level`:
 // level 1 at 0, the top level (the number of rows) at the top or above, else level + 1.

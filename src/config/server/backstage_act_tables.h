@@ -14,6 +14,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -107,8 +109,8 @@ struct BackstageAct4Table {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const BackstageAct1Table> BackstageAct1Config;
-inline std::shared_ptr<const BackstageAct4Table> BackstageAct4Config;
+inline TableGlobal<BackstageAct1Table> BackstageAct1Config{ServerModule(server_path::kBackstageAct1Config)};
+inline TableGlobal<BackstageAct4Table> BackstageAct4Config{ServerModule(server_path::kBackstageAct4Config)};
 
 // ---- what the activity pages compute
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -21,7 +23,7 @@ struct BagSortOrder {
 };
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const BagSortOrder> BagSortTable;
+inline TableGlobal<BagSortOrder> BagSortTable{ServerModule(server_path::kBagSortTable)};
 
 // The sort key of an item: the position of its id (from 1); nothing for an id not in the list.
 std::optional<int32_t> BagSortPosition(int32_t item_id);

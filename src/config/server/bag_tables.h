@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -50,7 +52,7 @@ using NPCStoreTable = std::vector<NPCStoreRow>;  // by store number, from 1
 // Cells of one storage page (rows × columns; 0 for a table without cells).
 int32_t StoragePageCells(const BagConfigTable& t);
 
-inline std::shared_ptr<const BagConfigTable> BagConfig;
-inline std::shared_ptr<const NPCStoreTable> NPCStore;
+inline TableGlobal<BagConfigTable> BagConfig{ServerModule(server_path::kBagConfig)};
+inline TableGlobal<NPCStoreTable> NPCStore{ServerModule(server_path::kNPCStore)};
 
 void RegisterBagTables(ModuleRegistry& registry);

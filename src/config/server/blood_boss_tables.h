@@ -14,6 +14,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -77,8 +79,8 @@ struct BossillustrateTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const BloodVesselTable> BloodVesselConfig;
-inline std::shared_ptr<const BossillustrateTable> BossillustrateConfig;
+inline TableGlobal<BloodVesselTable> BloodVesselConfig{ServerModule(server_path::kBloodVesselConfig)};
+inline TableGlobal<BossillustrateTable> BossillustrateConfig{ServerModule(server_path::kBossillustrateConfig)};
 
 // ---- what the blood-vessel tab computes
 

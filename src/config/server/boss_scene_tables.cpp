@@ -25,7 +25,7 @@ struct CrossBossFile {
 
 // Stores the file's one global where its readers look.
 template <class File, class Table, class Member>
-void Register(ModuleRegistry& registry, std::string_view path, std::shared_ptr<const Table>& global, Member member) {
+void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table>& global, Member member) {
   RegisterGlobals<File>(registry, ServerModule(path), [&global, member](const std::string&, File&& f) {
     global = std::make_shared<const Table>(std::move(f.*member));
   });

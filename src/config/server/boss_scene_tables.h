@@ -2,14 +2,16 @@
 // The boss kinds' scenes (modules boss/NewWorldBossCfg, boss/GodBeastBossConfig,
 // boss/XunBaoBossConfig and crossboss/CrossBossConfig): which scenes hold world bosses,
 // god-beast bosses, treasure bosses and cross-server bosses, and where a cross-server boss
-// stands. Only the fields the map and the HUD read; the boss features add theirs. Globals,
-// loaded at start.
+// stands. Only the fields the map and the HUD read; the boss features add theirs. Table
+// globals: the boot holds their modules back until the first read.
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -61,9 +63,9 @@ struct CrossBossTable {
 };
 
 // The loaded globals; null until their modules have loaded.
-inline std::shared_ptr<const NewWorldBossTable> NewWorldBossCfg;
-inline std::shared_ptr<const GodBeastBossTable> GodBeastBossConfig;
-inline std::shared_ptr<const XunBaoBossTable> XunBaoBossConfig;
-inline std::shared_ptr<const CrossBossTable> CrossBossConfig;
+inline TableGlobal<NewWorldBossTable> NewWorldBossCfg{ServerModule(server_path::kNewWorldBossCfg)};
+inline TableGlobal<GodBeastBossTable> GodBeastBossConfig{ServerModule(server_path::kGodBeastBossConfig)};
+inline TableGlobal<XunBaoBossTable> XunBaoBossConfig{ServerModule(server_path::kXunBaoBossConfig)};
+inline TableGlobal<CrossBossTable> CrossBossConfig{ServerModule(server_path::kCrossBossConfig)};
 
 void RegisterBossSceneTables(ModuleRegistry& registry);

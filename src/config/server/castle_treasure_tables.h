@@ -12,6 +12,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -112,8 +114,8 @@ struct UserDepotTable {
 int64_t StorageCellsPrice(const UserDepotTable& table, int32_t open_cells, int32_t chosen_cell, int32_t page_cells);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const TvkAwardTable> TvkAward;
-inline std::shared_ptr<const TreasureIntegralTable> TreasureIntegral;
-inline std::shared_ptr<const UserDepotTable> UserDepotCfg;
+inline TableGlobal<TvkAwardTable> TvkAward{ServerModule(server_path::kTvkAwardConfig)};
+inline TableGlobal<TreasureIntegralTable> TreasureIntegral{ServerModule(server_path::kTreasureIntegralCfg)};
+inline TableGlobal<UserDepotTable> UserDepotCfg{ServerModule(server_path::kUserDepotCfg)};
 
 void RegisterCastleTreasureTables(ModuleRegistry& registry);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -24,7 +26,7 @@ struct ChargeRow {
 using ChargeConfigTable = std::vector<ChargeRow>;
 
 // The charge table last loaded; null until one has loaded. A later load replaces it whole.
-inline std::shared_ptr<const ChargeConfigTable> ChargeConfig;
+inline TableGlobal<ChargeConfigTable> ChargeConfig{ServerModule(server_path::kChargeConfigManager)};
 
 // "scripts/config/server/config/vip/<channel>/ChargeConfig", or nothing for a channel word that
 // is not a plain folder name (letters, digits, '_' and '-'): the channel comes from the build's

@@ -14,6 +14,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -113,7 +115,7 @@ struct CombineActLib {
 using CombineActLibModule = std::vector<CombineActLib>;
 
 // The loaded selector; null until the module has loaded.
-inline std::shared_ptr<const CombineActTable> CombineActConfig;
+inline TableGlobal<CombineActTable> CombineActConfig{ServerModule(server_path::kCombineActConfig)};
 
 // The library for a merged server count: 1, unless rows of LibIndex hold the count (the last
 // such row wins).

@@ -10,6 +10,8 @@
 
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
+#include "config/server/server_paths.h"
+#include "config/core/table_global.h"
 
 class ModuleRegistry;
 
@@ -99,7 +101,7 @@ struct CommonDefTable {
 };
 
 // The loaded module; null until it has loaded.
-inline std::shared_ptr<const CommonDefTable> CommonDef;
+inline TableGlobal<CommonDefTable> CommonDef{ServerModule(server_path::kCommonDef)};
 
 // The values this client is built with, in the module's form.
 CommonDefTable BuiltCommonDef();

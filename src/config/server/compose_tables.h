@@ -15,6 +15,8 @@
 #include "base/fields.h"
 #include "config/server/equip_piece.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -173,7 +175,7 @@ inline bool ComposeQuickOfferShown(const ComposeQuickOffer& o, int64_t held_with
 std::map<int32_t, std::vector<int32_t>> ComposeItemTabs(const CommonCompositeTable& t);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const KeyedRows<std::string, int32_t>> CompositeObjType;
-inline std::shared_ptr<const CommonCompositeTable> CommonCompositeCfg;
+inline TableGlobal<KeyedRows<std::string, int32_t>> CompositeObjType{ServerModule(server_path::kEquipComposite)};
+inline TableGlobal<CommonCompositeTable> CommonCompositeCfg{ServerModule(server_path::kEquipComposite)};
 
 void RegisterComposeTables(ModuleRegistry& registry);

@@ -19,6 +19,8 @@
 #include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -61,9 +63,9 @@ struct ContributionTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const ContributionTable> OpenAwakenConfig;
-inline std::shared_ptr<const ContributionTable> GodFieldActConfig;
-inline std::shared_ptr<const ContributionTable> OpenSHAwakenConfig;
+inline TableGlobal<ContributionTable> OpenAwakenConfig{ServerModule(server_path::kOpenAwakenConfig)};
+inline TableGlobal<ContributionTable> GodFieldActConfig{ServerModule(server_path::kGodFieldActConfig)};
+inline TableGlobal<ContributionTable> OpenSHAwakenConfig{ServerModule(server_path::kOpenSHAwakenConfig)};
 
 // What an event's state message carries (isOpen 1 while the event runs).
 struct ContributionState {

@@ -15,6 +15,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -62,7 +64,7 @@ struct CoolChatTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const CoolChatTable> CoolChatConfig;
+inline TableGlobal<CoolChatTable> CoolChatConfig{ServerModule(server_path::kCoolChatConfig)};
 
 // Item id -> entry index (from 1): the first consume entry of level 1 names the item that
 // levels the entry.

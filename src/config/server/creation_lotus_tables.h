@@ -11,6 +11,8 @@
 #include "base/fields.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -56,7 +58,7 @@ struct CreationLotusFubenTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const CreationLotusTable> CreationLotusConfig;
-inline std::shared_ptr<const CreationLotusFubenTable> CreationLotusFubenConfig;
+inline TableGlobal<CreationLotusTable> CreationLotusConfig{ServerModule(server_path::kCreationLotusConfig)};
+inline TableGlobal<CreationLotusFubenTable> CreationLotusFubenConfig{ServerModule(server_path::kCreationLotusFubenConfig)};
 
 void RegisterCreationLotusTables(ModuleRegistry& registry);

@@ -13,6 +13,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -117,7 +119,7 @@ struct CrossGoldRankActTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const CrossGoldRankActTable> CrossGoldRankActConfig;
+inline TableGlobal<CrossGoldRankActTable> CrossGoldRankActConfig{ServerModule(server_path::kCrossGoldRankActConfig)};
 
 // ---- what the carnival computes (states are CAN_AWARD, NOT_ENOUGH or HAD_GET_AWARD)
 

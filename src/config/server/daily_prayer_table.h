@@ -9,6 +9,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/server/server_paths.h"
+#include "config/core/table_global.h"
 
 class ModuleRegistry;
 
@@ -34,7 +36,7 @@ struct DailyPrayerTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const DailyPrayerTable> DailyPrayerConfig;
+inline TableGlobal<DailyPrayerTable> DailyPrayerConfig{ServerModule(server_path::kDailyPrayerConfig)};
 
 // Prayers a day at a VIP level: the plain limit without VIP, the VIP list's entry otherwise
 // (its last entry above the list).

@@ -10,6 +10,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -50,7 +52,7 @@ struct DemonTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const DemonTable> DemonCfg;
+inline TableGlobal<DemonTable> DemonCfg{ServerModule(server_path::kDemonCfg)};
 
 // The cost of the level after `level`: row level + 1's consume; null at the top level.
 const DemonLevelRow* DemonNextLevel(const DemonTable& t, int32_t level);

@@ -11,6 +11,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -45,7 +47,7 @@ struct DragonBallSystemTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const DragonBallSystemTable> DragonBallSystemConfig;
+inline TableGlobal<DragonBallSystemTable> DragonBallSystemConfig{ServerModule(server_path::kDragonBallSystemConfig)};
 
 // The cost of raising ball b (from 1) from `level` to level + 1; null at the top.
 const ConsumeList* DragonBallUpgradeCost(const DragonBallSystemTable& t, int32_t ball, int32_t level);

@@ -14,6 +14,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -67,9 +69,9 @@ struct DragonShopTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const KeyedRows<std::string, int32_t>> DragonEquipModelEnum;
-inline std::shared_ptr<const DragonSoulEquipTable> DragonSoulEquipCfg;
-inline std::shared_ptr<const DragonShopTable> DragonShopCfg;
+inline TableGlobal<KeyedRows<std::string, int32_t>> DragonEquipModelEnum{ServerModule(server_path::kDragonSoulEquipCfg)};
+inline TableGlobal<DragonSoulEquipTable> DragonSoulEquipCfg{ServerModule(server_path::kDragonSoulEquipCfg)};
+inline TableGlobal<DragonShopTable> DragonShopCfg{ServerModule(server_path::kDragonShopCfg)};
 
 // The first position item's id; position p's item is this + p - 1.
 inline constexpr int32_t kDragonFirstPositionItem = 5301;

@@ -9,6 +9,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -58,7 +60,7 @@ struct DragonSoulTowerTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const DragonSoulTowerTable> DragonSoulTowerConfig;
+inline TableGlobal<DragonSoulTowerTable> DragonSoulTowerConfig{ServerModule(server_path::kDragonSoulTowerConfig)};
 
 // The gold that doubling the pass reward of `floor` (from 1) costs, as the confirmation quotes
 // it: that floor's own price (the first floor's for a floor without a row); 0 without rows.

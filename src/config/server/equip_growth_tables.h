@@ -17,6 +17,8 @@
 #include "config/core/keyed_rows.h"
 #include "config/server/equip_piece.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -163,8 +165,8 @@ int64_t EliminateFightPower(const EliminateTable& t, int32_t level, const std::f
 bool EliminateRemind(const EliminateTable& t, int32_t level, bool window_allowed, int64_t held);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const AdvanceEquipTable> AdvanceEquipConfig;
-inline std::shared_ptr<const DemonizeEquipTable> DemonizeEquipCfg;
-inline std::shared_ptr<const EliminateTable> EliminateConfig;
+inline TableGlobal<AdvanceEquipTable> AdvanceEquipConfig{ServerModule(server_path::kAdvanceEquipConfig)};
+inline TableGlobal<DemonizeEquipTable> DemonizeEquipCfg{ServerModule(server_path::kDemonizeEquipCfg)};
+inline TableGlobal<EliminateTable> EliminateConfig{ServerModule(server_path::kEliminateConfig)};
 
 void RegisterEquipGrowthTables(ModuleRegistry& registry);

@@ -21,6 +21,8 @@
 #include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/equip_piece.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -185,6 +187,6 @@ RecycleBoxAt RecycleBoxAtPosition(const EquipRecycleSetTable& t, int32_t page, i
 
 // The loaded globals; null until their module has loaded.
 inline std::shared_ptr<const EquipRecycleTable> EquipRecycleConfig;
-inline std::shared_ptr<const EquipRecycleSetTable> EquipRecycleSetConfig;
+inline TableGlobal<EquipRecycleSetTable> EquipRecycleSetConfig{ServerModule(server_path::kEquipRecycleSetConfig)};
 
 void RegisterEquipRecycleTables(ModuleRegistry& registry);

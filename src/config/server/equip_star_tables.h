@@ -13,6 +13,8 @@
 #include "base/fields.h"
 #include "config/server/equip_piece.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -82,7 +84,7 @@ StarBonus StarTotalBonus(const EquipStarAttrTable& t, int64_t total);
 int64_t StarCombatScore(const EquipStarAttrTable& t, int64_t total, const std::function<double(const AttrList&)>& score);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const EquipStarAttrTable> EquipStarAttrConfig;
-inline std::shared_ptr<const GmTuLongEquipTable> GmTuLongEquipCfg;
+inline TableGlobal<EquipStarAttrTable> EquipStarAttrConfig{ServerModule(server_path::kEquipStarAttrConfig)};
+inline TableGlobal<GmTuLongEquipTable> GmTuLongEquipCfg{ServerModule(server_path::kGmTuLongEquipCfg)};
 
 void RegisterEquipStarTables(ModuleRegistry& registry);

@@ -14,6 +14,8 @@
 #include "base/fields.h"
 #include "config/server/equip_piece.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -125,7 +127,7 @@ std::optional<SoulChainView> SoulChainOf(const EquipmentSoulTable& t, int32_t po
 int32_t SoulCellEffect(const EquipmentSoulTable& t, int32_t pos, const SoulPositions& s);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const EquipFoundryTable> EquipFoundryConfig;
-inline std::shared_ptr<const EquipmentSoulTable> EquipmentSoulConfig;
+inline TableGlobal<EquipFoundryTable> EquipFoundryConfig{ServerModule(server_path::kEquipFoundryConfig)};
+inline TableGlobal<EquipmentSoulTable> EquipmentSoulConfig{ServerModule(server_path::kEquipmentSoulConfig)};
 
 void RegisterFoundrySoulTables(ModuleRegistry& registry);

@@ -16,6 +16,8 @@
 #include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -177,11 +179,11 @@ enum class GodEquipAppearance { Weapon, Cloth };
 GodEquipAppearance GodEquipAppearanceOf(const KeyedRows<std::string, int32_t>& model_enum, int32_t index);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const KeyedRows<int32_t, GodEquipEffectPos>> GodEquipPosConfig;
-inline std::shared_ptr<const KeyedRows<std::string, int32_t>> GodEquipModelEnum;
-inline std::shared_ptr<const std::vector<int32_t>> GodEquipEffectID;
-inline std::shared_ptr<const std::vector<int32_t>> GodEquipNotShowModelID;
-inline std::shared_ptr<const GodEquipTable> GodEquipConfig;
-inline std::shared_ptr<const GodEquipGodCastTable> GodEquipGodCastConfig;
+inline TableGlobal<KeyedRows<int32_t, GodEquipEffectPos>> GodEquipPosConfig{ServerModule(server_path::kGodEquipConfig)};
+inline TableGlobal<KeyedRows<std::string, int32_t>> GodEquipModelEnum{ServerModule(server_path::kGodEquipConfig)};
+inline TableGlobal<std::vector<int32_t>> GodEquipEffectID{ServerModule(server_path::kGodEquipConfig)};
+inline TableGlobal<std::vector<int32_t>> GodEquipNotShowModelID{ServerModule(server_path::kGodEquipConfig)};
+inline TableGlobal<GodEquipTable> GodEquipConfig{ServerModule(server_path::kGodEquipConfig)};
+inline TableGlobal<GodEquipGodCastTable> GodEquipGodCastConfig{ServerModule(server_path::kGodEquipGodCastConfig)};
 
 void RegisterGodEquipTables(ModuleRegistry& registry);

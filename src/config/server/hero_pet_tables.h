@@ -9,6 +9,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -84,9 +86,9 @@ struct PetCofigTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const HeroListTable> HeroListConfig;
-inline std::shared_ptr<const HeroExerciseTable> HeroExerciseCfg;
-inline std::shared_ptr<const PetCofigTable> PetCofig;  // spelt as the server names it
+inline TableGlobal<HeroListTable> HeroListConfig{ServerModule(server_path::kHeroEventCfg)};
+inline TableGlobal<HeroExerciseTable> HeroExerciseCfg{ServerModule(server_path::kHeroExerciseCfg)};
+inline TableGlobal<PetCofigTable> PetCofig{ServerModule(server_path::kPetEventCfg)};  // spelt as the server names it
 
 // The upgrade step of a hero form; null for a form outside the line.
 const HeroUpgradeRow* HeroUpgradeOf(int32_t currid);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -39,7 +41,7 @@ struct MapLabelScene {
 using MapLabelsTable = std::vector<MapLabelScene>;  // at most one entry per scene
 
 // The loaded global; null until its module has loaded.
-inline std::shared_ptr<const MapLabelsTable> MapLabels;
+inline TableGlobal<MapLabelsTable> MapLabels{ServerModule(server_path::kMapLabels)};
 
 // Whether a label applies on an open-server day: always without limitDay, else within its days.
 bool MapLabelAppliesOn(const MapLabel& l, int32_t open_server_day);

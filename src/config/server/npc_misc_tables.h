@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -97,10 +99,10 @@ struct ZhuanShengShenDianTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const HongNiangTable> HongNiangCfg;
-inline std::shared_ptr<const MayaShenDianTable> MayaShenDianCfg;
-inline std::shared_ptr<const XiuXianGuaJiTable> XiuXianGuaJiCfg;
-inline std::shared_ptr<const ZhuanShengShenDianTable> ZhuanShengShenDianCfg;
+inline TableGlobal<HongNiangTable> HongNiangCfg{ServerModule(server_path::kHongNiangCfg)};
+inline TableGlobal<MayaShenDianTable> MayaShenDianCfg{ServerModule(server_path::kMayaShenDianCfg)};
+inline TableGlobal<XiuXianGuaJiTable> XiuXianGuaJiCfg{ServerModule(server_path::kXiuXianGuaJiCfg)};
+inline TableGlobal<ZhuanShengShenDianTable> ZhuanShengShenDianCfg{ServerModule(server_path::kZhuanShengShenDianCfg)};
 
 // The rebirth temple floor that a rebirth count enters; null outside every floor's range.
 const ZhuanShengSceneRow* RebirthTempleFloor(const ZhuanShengShenDianTable& t, int32_t circle);

@@ -12,6 +12,8 @@
 
 #include "config/core/keyed_rows.h"
 #include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -41,9 +43,9 @@ using MainTaskSceneIdList = std::vector<int32_t>;
 using NpcTeleSceneIdTable = KeyedRows<int32_t, int32_t>;  // NPC id -> dungeon id
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const NpcTeleportTable> NpcTeleportConfig;
-inline std::shared_ptr<const MainTaskSceneIdList> MainTaskSceneIds;
-inline std::shared_ptr<const NpcTeleSceneIdTable> NpcTeleSceneIdList;
+inline TableGlobal<NpcTeleportTable> NpcTeleportConfig{ServerModule(server_path::kNpcTeleportConfig)};
+inline TableGlobal<MainTaskSceneIdList> MainTaskSceneIds{ServerModule(server_path::kNpcTeleportConfig)};
+inline TableGlobal<NpcTeleSceneIdTable> NpcTeleSceneIdList{ServerModule(server_path::kNpcTeleportConfig)};
 
 // The task tracker: a click on a special main task does nothing more while the player is inside
 // one of the NPCs' dungeons (current dungeon id above 0 and a value of the table; keys not read).

@@ -10,6 +10,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -27,6 +29,6 @@ struct PetActiveStage {
 using PetActiveTable = std::vector<PetActiveStage>;  // in stage order
 
 // The loaded global; null until its module has loaded.
-inline std::shared_ptr<const PetActiveTable> PetActiveCfg;
+inline TableGlobal<PetActiveTable> PetActiveCfg{ServerModule(server_path::kPetActiveCfg)};
 
 void RegisterPetActiveTable(ModuleRegistry& registry);

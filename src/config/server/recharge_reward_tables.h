@@ -15,6 +15,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -59,9 +61,9 @@ struct CumulativeChargeTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const KeyedRows<std::string, int32_t>> ContinueRechargeDrawType;
-inline std::shared_ptr<const ContinueRechargeTable> ContinueRechargeCfg;
-inline std::shared_ptr<const CumulativeChargeTable> CumulativeChargeCfg;
+inline TableGlobal<KeyedRows<std::string, int32_t>> ContinueRechargeDrawType{ServerModule(server_path::kContinueRechargeConfig)};
+inline TableGlobal<ContinueRechargeTable> ContinueRechargeCfg{ServerModule(server_path::kContinueRechargeConfig)};
+inline TableGlobal<CumulativeChargeTable> CumulativeChargeCfg{ServerModule(server_path::kCumulativeChargeCfg)};
 
 // ---- continuous recharge (states: the server's ContinueRechargeDrawType values by grade and day)
 

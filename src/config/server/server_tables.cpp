@@ -69,7 +69,7 @@ constexpr std::string_view kServiceScheduleModules[] = {
     server_path::kZhuanShengShenDianCfg, server_path::kStdActivityCfg, server_path::kActivityPanelCfg,
     server_path::kOpenAwakenConfig,   server_path::kGodFieldActConfig, server_path::kOpenSHAwakenConfig,
     server_path::kYuLingEquipConfig,  server_path::kMapLabels,         server_path::kPetActiveCfg,
-    server_path::kNpcTeleportConfig,
+    server_path::kNpcTeleportConfig,  server_path::kTaskConfig,
 };
 
 // Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment.

@@ -20,6 +20,8 @@
 #include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 class TimeService;
@@ -118,8 +120,8 @@ struct ActivityPanelRow {
 using ActivityPanelTable = KeyedRows<int32_t, ActivityPanelRow>;
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const StdActivityTable> StdActivityCfg;
-inline std::shared_ptr<const ActivityPanelTable> ActivityPanel;
+inline TableGlobal<StdActivityTable> StdActivityCfg{ServerModule(server_path::kStdActivityCfg)};
+inline TableGlobal<ActivityPanelTable> ActivityPanel{ServerModule(server_path::kActivityPanelCfg)};
 
 // ---- the moment
 

@@ -1,7 +1,8 @@
 #pragma once
 // The task tables (task/TaskConfig): what a click on a task opens (taskOpenConfig), the dungeon
 // a special main task hunts in (SpecialMainTaskCfg) and the escort's quest (EscortConfig). One
-// module, three globals, loaded at start; a table the module lacks stays empty.
+// module, three globals; the module loads on the first read of any of them (the boot holds it
+// back), and a table the module lacks stays empty.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -36,8 +39,8 @@ struct EscortCfg {
 using TaskOpenTable = KeyedRows<int32_t, TaskOpenRow>;     // task id -> action
 using SpecialMainTaskTable = KeyedRows<int32_t, int32_t>;  // task id -> dungeon id
 
-inline std::shared_ptr<const TaskOpenTable> taskOpenConfig;
-inline std::shared_ptr<const SpecialMainTaskTable> SpecialMainTaskCfg;
-inline std::shared_ptr<const EscortCfg> EscortConfig;
+inline TableGlobal<TaskOpenTable> taskOpenConfig{ServerModule(server_path::kTaskConfig)};
+inline TableGlobal<SpecialMainTaskTable> SpecialMainTaskCfg{ServerModule(server_path::kTaskConfig)};
+inline TableGlobal<EscortCfg> EscortConfig{ServerModule(server_path::kTaskConfig)};
 
 void RegisterTaskTables(ModuleRegistry& registry);

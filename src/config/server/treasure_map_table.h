@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -22,7 +24,7 @@ struct TreasureMapTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline std::shared_ptr<const TreasureMapTable> TreasureMapCfg;
+inline TableGlobal<TreasureMapTable> TreasureMapCfg{ServerModule(server_path::kTreasureMapCfg)};
 
 // Digs a day at a VIP level: the base count, plus the level's extra (none at level 0 or past
 // the list).

@@ -18,6 +18,8 @@
 #include "config/core/keyed_rows.h"
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -46,7 +48,7 @@ struct YuLingEquipTable {
 };
 
 // The loaded global; null until its module has loaded.
-inline std::shared_ptr<const YuLingEquipTable> YuLingEquipConfig;
+inline TableGlobal<YuLingEquipTable> YuLingEquipConfig{ServerModule(server_path::kYuLingEquipConfig)};
 
 inline constexpr int32_t kYuLingTopLevel = 10;
 // The animation a transformation-panel cell uses when the table has no entry for its level.

@@ -54,11 +54,10 @@ void RegisterItemTables(ModuleRegistry& registry) {
   RegisterGlobals<ItemRowList>(registry, std::string(table_path::kStdItems3), [](const std::string&, ItemRowList&& t) {
     StdItems3 = std::make_shared<const ItemRowList>(std::move(t));
   });
-  RegisterGlobals<std::map<int32_t, int32_t>>(registry, std::string(table_path::kAwardItemIdDef),
-                                              [](const std::string&, std::map<int32_t, int32_t>&& t) {
-                                                tagAwardItemIdDef =
-                                                    std::make_shared<const std::map<int32_t, int32_t>>(std::move(t));
-                                              });
+  RegisterGlobals<AwardItemTable>(registry, std::string(table_path::kAwardItemIdDef),
+                                  [](const std::string&, AwardItemTable&& t) {
+                                    tagAwardItemIdDef = std::make_shared<const AwardItemTable>(std::move(t));
+                                  });
   RegisterGlobals<IdentyTreasureTable>(registry, std::string(table_path::kIdentyTreasureCfg),
                                        [](const std::string&, IdentyTreasureTable&& t) {
                                          IdentyTreasureCfg = std::make_shared<const IdentyTreasureTable>(std::move(t));

@@ -11,7 +11,6 @@
 //
 // FindItemRow is the raw row of the tables; the item model completes and caches its own copy.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/tables/item_config.h"
+#include "config/core/table_global.h"
 
 class ModuleRegistry;
 
@@ -50,6 +50,8 @@ using ItemAutoTable = KeyedRows<int32_t, ItemConfigRecord>;
 // "is_bind_<i>" for i from 1 to item_num).
 using GiftRow = KeyedRows<std::string, int64_t>;
 using GiftAutoTable = KeyedRows<int32_t, GiftRow>;
+// tagAwardItemIdDef: award type -> the virtual item that shows it.
+using AwardItemTable = KeyedRows<int32_t, int32_t>;
 
 // The identify-treasure materials: groups of item ids.
 struct IdentyTreasureTable {
@@ -74,11 +76,11 @@ struct EquipForgeTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const ItemRowTable> StdItems;
-inline std::shared_ptr<const ItemRowList> StdItems2;
-inline std::shared_ptr<const ItemRowList> StdItems3;
-inline std::shared_ptr<const std::map<int32_t, int32_t>> tagAwardItemIdDef;
-inline std::shared_ptr<const IdentyTreasureTable> IdentyTreasureCfg;
+inline TableGlobal<ItemRowTable> StdItems{std::string(table_path::kStdItems)};
+inline TableGlobal<ItemRowList> StdItems2{std::string(table_path::kStdItems2)};
+inline TableGlobal<ItemRowList> StdItems3{std::string(table_path::kStdItems3)};
+inline TableGlobal<AwardItemTable> tagAwardItemIdDef{std::string(table_path::kAwardItemIdDef)};
+inline TableGlobal<IdentyTreasureTable> IdentyTreasureCfg{std::string(table_path::kIdentyTreasureCfg)};
 
 // The table row of an item id (the table chosen by the first ids of StdItems2 and StdItems3, a
 // list by position); null for an id no table holds, also when the tables are not loaded.
@@ -99,7 +101,7 @@ struct ItemTablesView {
   const ItemRowTable* items = nullptr;
   const ItemRowList* items2 = nullptr;
   const ItemRowList* items3 = nullptr;
-  const std::map<int32_t, int32_t>* award_items = nullptr;
+  const AwardItemTable* award_items = nullptr;
   std::vector<std::pair<std::string, const ItemAutoTable*>> autos;
   const GiftAutoTable* gifts = nullptr;
 };

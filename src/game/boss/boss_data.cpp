@@ -7,7 +7,7 @@
 
 namespace {
 template <class Table, class Rows, class Pred>
-bool AnyRow(const std::shared_ptr<const Table>& t, Rows Table::*rows, Pred pred) {
+bool AnyRow(const TableGlobal<Table>& t, Rows Table::*rows, Pred pred) {
   return t && std::any_of((t.get()->*rows).begin(), (t.get()->*rows).end(), pred);
 }
 }  // namespace

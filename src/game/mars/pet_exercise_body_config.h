@@ -3,9 +3,10 @@
 // PetUnrealCfg, from 1), the forms and the companion model rows. Null until loaded, which counts
 // as empty.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
+
+#include "config/core/keyed_rows.h"
 
 struct PetUnrealRow {
   int32_t tagValue = 0;  // the model row the form shows
@@ -22,8 +23,9 @@ struct PetModelInfoRow {
   bool isRole = false;  // set from roleid by the lookup
 };
 
+
 struct PetExerciseBodyTable {
-  std::map<int, int> itemMap;
+  KeyedRows<int, int> itemMap;
   std::vector<PetUnrealRow> PetUnrealCfg;
   std::vector<PetModelInfoRow> ModelInfo;
 };

@@ -13,7 +13,7 @@ ListenerId EventDispatcher::add(ListenerPtr l, Node* node) {
   if (node) {
     l->node = NodeRef(node);
     l->attached = true;
-    node->has_listeners_ = true;
+    node->markHasListeners();
   }
   listeners_.push_back(l);
   ++listener_version_;
@@ -140,7 +140,8 @@ std::vector<EventDispatcher::ListenerPtr> EventDispatcher::build_order(Kind kind
   std::stable_sort(after.begin(), after.end(), by_priority);
   if (!graph.empty()) {
     // Drawing order of the nodes that carry listeners; front-most is drawn last. The walk
-    // stamps each reached node, so nodes outside the scene (or hidden) are left out.
+    // stamps each reached node, so nodes outside the scene (or hidden) are left out, and it
+    // enters only subtrees that hold such a node.
     static uint64_t stamp = 0;
     ++stamp;
     uint32_t counter = 0;
@@ -149,7 +150,7 @@ std::vector<EventDispatcher::ListenerPtr> EventDispatcher::build_order(Kind kind
       uint32_t& counter;
       bool visible_only;
       void walk(Node* n) {
-        if (visible_only && !n->isVisible()) return;
+        if (n->listenerNodesInSubtree() == 0 || (visible_only && !n->isVisible())) return;
         const auto& kids = n->getChildren();
         size_t i = 0;
         for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) walk(kids[i].get());
@@ -187,12 +188,15 @@ void EventDispatcher::DispatchTouch(TouchPhase phase, int touch_id, Vec2 locatio
     Touch& t = touches_[touch_id];
     t.id = touch_id;
     t.location = t.previous = t.start = location;
+    // Each listener gets its own copy of the touch as it began; a handler that dispatches
+    // other touches cannot change it (nor re-create an entry this touch no longer has).
+    const Touch began = t;
     std::vector<ListenerPtr> claimers;
     const Order order = ordered(Kind::Touch, true);
     for (auto& l : *order) {
       if (l->removed || !l->touch.onTouchBegan) continue;
       if (l->attached && !l->node.get()) continue;
-      Touch copy = touches_[touch_id];
+      Touch copy = began;
       bool claimed = l->touch.onTouchBegan(copy, ev);
       if (claimed) {
         claimers.push_back(l);

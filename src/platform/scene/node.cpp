@@ -65,11 +65,26 @@ void Node::attachChild(std::unique_ptr<Node> child, int z, int tag) {
   // Many children taken and none read in order since: compact now so the list stays bounded.
   if (holes_ > 32 && holes_ * 2 > children_.size()) compactChildren();
   child->child_index_ = static_cast<uint32_t>(children_.size());
+  const uint32_t listener_nodes = child->listener_nodes_;
   children_.push_back(std::move(child));
   order_dirty_ = true;
   ++order_changes_;
-  ++tree_version_;
+  if (listener_nodes) {
+    addListenerNodes(listener_nodes);
+    ++tree_version_;
+  }
   markBoundsDirty();
+}
+
+void Node::addListenerNodes(int64_t delta) {
+  for (Node* n = this; n; n = n->parent_) n->listener_nodes_ = static_cast<uint32_t>(n->listener_nodes_ + delta);
+}
+
+void Node::markHasListeners() {
+  if (has_listeners_) return;
+  has_listeners_ = true;
+  addListenerNodes(1);
+  ++tree_version_;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -104,7 +119,10 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
   std::unique_ptr<Node> owned = std::move(children_[i]);
   ++holes_;
   owned->parent_ = nullptr;
-  ++tree_version_;
+  if (owned->listener_nodes_) {
+    addListenerNodes(-static_cast<int64_t>(owned->listener_nodes_));
+    ++tree_version_;
+  }
   markBoundsDirty();
   return owned;
 }
@@ -143,12 +161,17 @@ void Node::removeAllChildren() {
   children_.clear();
   holes_ = 0;
   order_changes_ = 0;
+  int64_t listener_nodes = 0;
   for (auto& k : kids)
-    if (k) k->parent_ = nullptr;
-  if (!kids.empty()) {
+    if (k) {
+      k->parent_ = nullptr;
+      listener_nodes += k->listener_nodes_;
+    }
+  if (listener_nodes) {
+    addListenerNodes(-listener_nodes);
     ++tree_version_;
-    markBoundsDirty();
   }
+  if (!kids.empty()) markBoundsDirty();
   kids.clear();
 }
 
@@ -208,7 +231,7 @@ uint8_t Node::getDisplayedOpacity() const {
 void Node::setLocalZOrder(int z) {
   z_order_ = z;
   arrival_ = ++g_arrival;
-  ++tree_version_;
+  if (listener_nodes_) ++tree_version_;
   if (parent_) {
     parent_->order_dirty_ = true;
     ++parent_->order_changes_;

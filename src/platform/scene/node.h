@@ -105,7 +105,7 @@ class Node {
   virtual void setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
-    ++tree_version_;
+    if (listener_nodes_) ++tree_version_;
     markBoundsDirty();
   }
   bool isVisible() const { return visible_; }
@@ -158,9 +158,16 @@ class Node {
   // Clips children (and own drawing) to the content rectangle.
   virtual bool clipsChildren() const { return false; }
 
-  // Bumped by every change that can reorder or hide nodes (children added or taken, z-order,
-  // visibility), so input routing knows when its cached listener order is stale.
+  // Bumped by every change that can reorder or hide nodes that carry input listeners (children
+  // added or taken, z-order, visibility of a subtree holding such a node), so input routing knows
+  // when its cached listener order is stale. Changes to subtrees without listeners (scene
+  // objects, effects, floating numbers) leave it alone.
   static uint64_t TreeVersion() { return tree_version_; }
+  // Marks this node as carrying an input listener; counted in this node's and its ancestors'
+  // subtree counts (the mark stays after the listener goes, which only costs a longer walk).
+  void markHasListeners();
+  // The nodes carrying listeners in this subtree, this one included.
+  uint32_t listenerNodesInSubtree() const { return listener_nodes_; }
 
   // Owned by the scene internals: bookkeeping flags so destruction only calls back where needed.
   bool has_actions_ = false;
@@ -188,6 +195,8 @@ class Node {
   // Drops the empty slots left by taken children and renumbers the rest.
   void compactChildren();
   void reindexChildren();
+  // Adds `delta` to the listener-node count of this node and every ancestor.
+  void addListenerNodes(int64_t delta);
   void parentBoundsDirty() {
     if (parent_) parent_->markBoundsDirty();
   }
@@ -196,6 +205,7 @@ class Node {
 
   std::shared_ptr<char> life_;
   Node* parent_ = nullptr;
+  uint32_t listener_nodes_ = 0;  // see listenerNodesInSubtree
   // A taken child leaves an empty slot (so taking is O(1) by child_index_); slots are compacted
   // before the list is next read in order.
   std::vector<std::unique_ptr<Node>> children_;

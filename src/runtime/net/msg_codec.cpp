@@ -10,8 +10,6 @@ struct StringSink {
   std::string& s;
   void write(const char* d, size_t n) { s.append(d, n); }
 };
-// Texts and binaries point into the body instead of being copied into the zone.
-bool ReferenceAll(msgpack::type::object_type, std::size_t, void*) { return true; }
 }  // namespace
 
 void Packer::Bool(bool v) {
@@ -33,86 +31,148 @@ void Packer::Str(std::string_view v) {
 void Packer::Array(uint32_t n) { StringSink s{out_}; msgpack::packer<StringSink>(s).pack_array(n); }
 void Packer::Map(uint32_t n) { StringSink s{out_}; msgpack::packer<StringSink>(s).pack_map(n); }
 
-// The inline readers in the header rely on this layout.
-static_assert(sizeof(msgpack::object) == sizeof(wire::Obj));
-static_assert(offsetof(msgpack::object, type) == offsetof(wire::Obj, type));
-static_assert(offsetof(msgpack::object, via) == offsetof(wire::Obj, via));
-static_assert(sizeof(msgpack::object::union_type) == sizeof(wire::Via));
-static_assert(sizeof(msgpack::object_kv) == sizeof(wire::Kv));
-static_assert(offsetof(msgpack::object_kv, val) == offsetof(wire::Kv, val));
-static_assert(offsetof(msgpack::object_array, ptr) == offsetof(wire::Seq, ptr));
-static_assert(offsetof(msgpack::object_map, ptr) == offsetof(wire::Pairs, ptr));
-static_assert(offsetof(msgpack::object_str, ptr) == offsetof(wire::Bytes, ptr));
-static_assert(offsetof(msgpack::object_bin, ptr) == offsetof(wire::Bytes, ptr));
-static_assert(sizeof(msgpack::type::object_type) == sizeof(wire::Type));
-static_assert(int(msgpack::type::NIL) == wire::kNil && int(msgpack::type::BOOLEAN) == wire::kBool &&
-              int(msgpack::type::POSITIVE_INTEGER) == wire::kPosInt && int(msgpack::type::NEGATIVE_INTEGER) == wire::kNegInt &&
-              int(msgpack::type::FLOAT64) == wire::kFloat64 && int(msgpack::type::FLOAT32) == wire::kFloat32 &&
-              int(msgpack::type::STR) == wire::kStr && int(msgpack::type::BIN) == wire::kBin &&
-              int(msgpack::type::ARRAY) == wire::kArray && int(msgpack::type::MAP) == wire::kMap &&
-              int(msgpack::type::EXT) == wire::kExt);
-
-const char* MsgValue::KindName() const {
-  switch (kind()) {
-    case Kind::Nil: return "nil";
-    case Kind::Bool: return "a boolean";
-    case Kind::PosInt:
-    case Kind::NegInt: return "a whole number";
-    case Kind::Float: return "a fraction";
-    case Kind::Str: return "a text";
-    case Kind::Bin: return "binary data";
-    case Kind::Array: return "a list";
-    case Kind::Map: return "a map";
-    case Kind::Ext: return "an extension value";
+const char* KindName(WireKind k) {
+  switch (k) {
+    case WireKind::Nil: return "nil";
+    case WireKind::Bool: return "a boolean";
+    case WireKind::PosInt:
+    case WireKind::NegInt: return "a whole number";
+    case WireKind::Float: return "a fraction";
+    case WireKind::Str: return "a text";
+    case WireKind::Bin: return "binary data";
+    case WireKind::Array: return "a list";
+    case WireKind::Map: return "a map";
+    case WireKind::Ext: return "an extension value";
   }
   return "?";
 }
 
-struct UnpackedBody::Impl {
-  msgpack::zone zone;
-  msgpack::object root;
-};
-
-UnpackedBody::UnpackedBody() : impl_(std::make_unique<Impl>()) {}
-UnpackedBody::~UnpackedBody() = default;
-
-bool UnpackedBody::Unpack(std::string_view body, std::string& reason, const UnpackLimits& limits) {
-  impl_->zone.clear();
-  root_ = MsgValue();
-  if (body.empty()) {
-    reason = "empty body";
-    return false;
+std::string BrokenReason(Broken b) {
+  switch (b) {
+    case Broken::None: return {};
+    case Broken::Truncated: return "truncated body";
+    case Broken::BadByte: return "not MessagePack (parse error)";
+    case Broken::StrSize: return "size over the limit (str size overflow)";
+    case Broken::BinSize: return "size over the limit (bin size overflow)";
+    case Broken::ExtSize: return "size over the limit (ext size overflow)";
+    case Broken::ArraySize: return "size over the limit (array size overflow)";
+    case Broken::MapSize: return "size over the limit (map size overflow)";
+    case Broken::Depth: return "nested too deep";
   }
-  try {
-    std::size_t off = 0;
-    bool referenced = false;
-    msgpack::unpack_limit lim(limits.max_array, limits.max_map, limits.max_str, limits.max_bin,
-                              0, limits.max_depth);
-    impl_->root = msgpack::unpack(impl_->zone, body.data(), body.size(), off, referenced, ReferenceAll,
-                                  nullptr, lim);
-    if (off != body.size()) {
-      reason = "trailing bytes after the body (" + std::to_string(body.size() - off) + ")";
-      return false;
-    }
-  } catch (const msgpack::insufficient_bytes&) {
-    reason = "truncated body";
-    return false;
-  } catch (const msgpack::depth_size_overflow&) {
-    reason = "nested too deep";
-    return false;
-  } catch (const msgpack::size_overflow& e) {
-    reason = std::string("size over the limit (") + e.what() + ")";
-    return false;
-  } catch (const std::exception& e) {
-    reason = std::string("not MessagePack (") + e.what() + ")";
-    return false;
-  }
-  root_ = MsgValue(&impl_->root);
-  return true;
+  return "not MessagePack";
 }
 
-bool Fail(DecodeError& err, const char* want, MsgValue got) {
-  err.what = std::string("expected ") + want + ", got " + got.KindName();
+// The formats 0xc0..0xdf: nil, booleans, and those with a length or payload after the byte.
+// Extension values are refused (no message carries one): they count as over the size limit
+// once their bytes are there.
+bool WireIn::Long(uint8_t c, WireHead& h) {
+  static constexpr uint8_t kTrail[] = {
+      1, 2, 4,        // bin 8/16/32         0xc4..0xc6
+      1, 2, 4,        // ext 8/16/32         0xc7..0xc9
+      4, 8,           // float 32/64         0xca, 0xcb
+      1, 2, 4, 8,     // uint 8..64          0xcc..0xcf
+      1, 2, 4, 8,     // int 8..64           0xd0..0xd3
+      2, 3, 5, 9, 17, // fixext 1..16        0xd4..0xd8 (type byte + data)
+      1, 2, 4,        // str 8/16/32         0xd9..0xdb
+      2, 4,           // array 16/32         0xdc, 0xdd
+      2, 4,           // map 16/32           0xde, 0xdf
+  };
+  switch (c) {
+    case 0xc0: h.kind = WireKind::Nil; return true;
+    case 0xc2: h.kind = WireKind::Bool; h.b = false; return true;
+    case 0xc3: h.kind = WireKind::Bool; h.b = true; return true;
+    case 0xc1: return Break(Broken::BadByte);
+    default: break;
+  }
+  const size_t trail = kTrail[c - 0xc4];
+  if (left() < trail) return Break(Broken::Truncated);
+  switch (c) {
+    case 0xc4: return Bytes(h, WireKind::Bin, Load<uint8_t>());
+    case 0xc5: return Bytes(h, WireKind::Bin, Load<uint16_t>());
+    case 0xc6: return Bytes(h, WireKind::Bin, Load<uint32_t>());
+    case 0xc7:
+    case 0xc8:
+    case 0xc9: {
+      const uint64_t n = c == 0xc7 ? Load<uint8_t>() : c == 0xc8 ? Load<uint16_t>() : Load<uint32_t>();
+      if (left() < n + 1) return Break(Broken::Truncated);
+      return Break(Broken::ExtSize);
+    }
+    case 0xca: {
+      const uint32_t bits = Load<uint32_t>();
+      float f;
+      std::memcpy(&f, &bits, sizeof f);
+      h.kind = WireKind::Float;
+      h.f = f;
+      return true;
+    }
+    case 0xcb: {
+      const uint64_t bits = Load<uint64_t>();
+      h.kind = WireKind::Float;
+      std::memcpy(&h.f, &bits, sizeof h.f);
+      return true;
+    }
+    case 0xcc: h.kind = WireKind::PosInt; h.u = Load<uint8_t>(); return true;
+    case 0xcd: h.kind = WireKind::PosInt; h.u = Load<uint16_t>(); return true;
+    case 0xce: h.kind = WireKind::PosInt; h.u = Load<uint32_t>(); return true;
+    case 0xcf: h.kind = WireKind::PosInt; h.u = Load<uint64_t>(); return true;
+    case 0xd0:
+    case 0xd1:
+    case 0xd2:
+    case 0xd3: {
+      const int64_t v = c == 0xd0   ? static_cast<int8_t>(Load<uint8_t>())
+                        : c == 0xd1 ? static_cast<int16_t>(Load<uint16_t>())
+                        : c == 0xd2 ? static_cast<int32_t>(Load<uint32_t>())
+                                    : static_cast<int64_t>(Load<uint64_t>());
+      // A signed format holding a value >= 0 is a positive number, as the packer writes it.
+      if (v >= 0) {
+        h.kind = WireKind::PosInt;
+        h.u = static_cast<uint64_t>(v);
+      } else {
+        h.kind = WireKind::NegInt;
+        h.i = v;
+      }
+      return true;
+    }
+    case 0xd4:
+    case 0xd5:
+    case 0xd6:
+    case 0xd7:
+    case 0xd8: return Break(Broken::ExtSize);
+    case 0xd9: return Bytes(h, WireKind::Str, Load<uint8_t>());
+    case 0xda: return Bytes(h, WireKind::Str, Load<uint16_t>());
+    case 0xdb: return Bytes(h, WireKind::Str, Load<uint32_t>());
+    case 0xdc: return Container(h, WireKind::Array, Load<uint16_t>());
+    case 0xdd: return Container(h, WireKind::Array, Load<uint32_t>());
+    case 0xde: return Container(h, WireKind::Map, Load<uint16_t>());
+    default: return Container(h, WireKind::Map, Load<uint32_t>());
+  }
+}
+
+bool WireIn::Skip() {
+  WireHead h;
+  if (!Head(h)) return false;
+  if (h.kind != WireKind::Array && h.kind != WireKind::Map) return true;
+  // Depth is bounded by the limit (Head refuses to open more), so the recursion is too.
+  const uint64_t n = h.kind == WireKind::Map ? 2 * uint64_t{h.size} : h.size;
+  Enter();
+  bool ok = true;
+  for (uint64_t i = 0; ok && i < n; ++i) ok = Skip();
+  Leave();
+  return ok;
+}
+
+std::string RefusalReason(std::string_view body, const DecodeError& err, const UnpackLimits& limits) {
+  // The bytes are checked whole first: a broken body is refused for that, wherever the problem
+  // sits, and only a well-formed one for the field that did not fit.
+  WireIn check(body, limits);
+  if (!check.Skip()) return BrokenReason(check.why());
+  if (check.left() != 0) return "trailing bytes after the body (" + std::to_string(check.left()) + ")";
+  if (!err.what.empty()) return err.Describe();
+  return "not MessagePack";
+}
+
+bool Fail(DecodeError& err, const char* want, WireKind got) {
+  err.what = std::string("expected ") + want + ", got " + KindName(got);
   return false;
 }
 

@@ -7,15 +7,16 @@
 // Supported members: bool, integers of every width (a value outside the member's range is an
 // error, never a silent wrap), float/double (integers are accepted too), std::string,
 // std::vector of any of these, std::map with integer or text keys, and nested FIELDS records
-// (also in array form). A body is unpacked with limits on text, list and map sizes and on
-// nesting depth, so a hostile length cannot make us allocate without bound.
+// (also in array form). A body is read with limits on text, list and map sizes and on nesting
+// depth, so a hostile length cannot make us allocate without bound.
 //
-// msgpack-cxx does the packing and unpacking; its headers stay in msg_codec.cpp, and the
-// per-type walk here only calls the small Packer / MsgValue interfaces.
+// Decoding reads the bytes straight into the message, with no tree of values in between, so a
+// message decoded again into the same object keeps the memory of its texts and lists and
+// allocates nothing. msgpack-cxx does the packing; its headers stay in msg_codec.cpp.
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -46,109 +47,12 @@ class Packer {
   std::string& out_;
 };
 
-// The layout of an unpacked MessagePack value, so the per-field readers below inline without
-// the library's headers; msg_codec.cpp checks it against the library's own type.
-namespace wire {
-struct Obj;
-struct Kv;
-struct Seq {
-  uint32_t size;
-  const Obj* ptr;
-};
-struct Pairs {
-  uint32_t size;
-  const Kv* ptr;
-};
-struct Bytes {
-  uint32_t size;
-  const char* ptr;
-};
-union Via {
-  bool boolean;
-  uint64_t u64;
-  int64_t i64;
-  double f64;
-  Seq array;
-  Pairs map;
-  Bytes str;
-  Bytes bin;
-};
-// Type codes as the library numbers them.
-enum Type : int { kNil = 0, kBool = 1, kPosInt = 2, kNegInt = 3, kFloat64 = 4, kStr = 5, kBin = 6, kArray = 7, kMap = 8,
-                  kExt = 9, kFloat32 = 10 };
-struct Obj {
-  Type type;
-  Via via;
-};
-struct Kv {
-  Obj key;
-  Obj val;
-};
-}  // namespace wire
-
-// A view of one unpacked value; valid while the UnpackedBody that produced it lives.
-class MsgValue {
- public:
-  enum class Kind { Nil, Bool, PosInt, NegInt, Float, Str, Bin, Array, Map, Ext };
-  MsgValue() = default;
-  explicit MsgValue(const void* obj) : obj_(static_cast<const wire::Obj*>(obj)) {}
-  Kind kind() const {
-    switch (obj_->type) {
-      case wire::kNil: return Kind::Nil;
-      case wire::kBool: return Kind::Bool;
-      case wire::kPosInt: return Kind::PosInt;
-      case wire::kNegInt: return Kind::NegInt;
-      case wire::kFloat32:
-      case wire::kFloat64: return Kind::Float;
-      case wire::kStr: return Kind::Str;
-      case wire::kBin: return Kind::Bin;
-      case wire::kArray: return Kind::Array;
-      case wire::kMap: return Kind::Map;
-      default: return Kind::Ext;
-    }
-  }
-  const char* KindName() const;
-  bool GetBool() const { return obj_->via.boolean; }
-  uint64_t GetUint() const { return obj_->via.u64; }    // PosInt
-  int64_t GetInt() const { return obj_->via.i64; }      // NegInt
-  double GetDouble() const { return obj_->via.f64; }    // Float
-  std::string_view GetStr() const {                     // Str or Bin
-    const wire::Bytes& b = obj_->type == wire::kBin ? obj_->via.bin : obj_->via.str;
-    return {b.ptr, b.size};
-  }
-  uint32_t Size() const { return obj_->type == wire::kMap ? obj_->via.map.size : obj_->via.array.size; }  // Array / Map
-  MsgValue At(uint32_t i) const { return MsgValue(&obj_->via.array.ptr[i]); }        // Array element
-  MsgValue KeyAt(uint32_t i) const { return MsgValue(&obj_->via.map.ptr[i].key); }   // Map key
-  MsgValue ValueAt(uint32_t i) const { return MsgValue(&obj_->via.map.ptr[i].val); } // Map value
-
- private:
-  const wire::Obj* obj_ = nullptr;
-};
-
 struct UnpackLimits {
   size_t max_array = 65536;
   size_t max_map = 65536;
   size_t max_str = 1 << 20;
   size_t max_bin = 1 << 20;
   size_t max_depth = 16;
-};
-
-// Holds the unpacked tree of one body. Reuse one object for many bodies: its memory is kept.
-// Texts in the tree point into the body bytes, which must outlive the decode.
-class UnpackedBody {
- public:
-  UnpackedBody();
-  ~UnpackedBody();
-  UnpackedBody(const UnpackedBody&) = delete;
-  UnpackedBody& operator=(const UnpackedBody&) = delete;
-  // False with `reason` when the bytes are not exactly one MessagePack value within the limits.
-  bool Unpack(std::string_view body, std::string& reason, const UnpackLimits& limits = {});
-  MsgValue root() const { return root_; }
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
-  MsgValue root_;
 };
 
 // Decode failures collect the path of the field that did not fit, innermost first.
@@ -158,6 +62,128 @@ struct DecodeError {
   std::string Describe() const;
 };
 
+// ---- reading the bytes ----
+// What a value is, by its header (a signed format holding a value >= 0 counts as PosInt).
+enum class WireKind : uint8_t { Nil, Bool, PosInt, NegInt, Float, Str, Bin, Array, Map, Ext };
+const char* KindName(WireKind k);
+
+// Why the bytes are not one MessagePack value within the limits; the first problem in byte
+// order wins, so the reason does not depend on which fields the reader wanted.
+enum class Broken : uint8_t { None, Truncated, BadByte, StrSize, BinSize, ExtSize, ArraySize, MapSize, Depth };
+std::string BrokenReason(Broken b);
+
+// One value's header, read by WireIn::Head.
+struct WireHead {
+  WireKind kind = WireKind::Nil;
+  uint32_t size = 0;  // bytes of a Str / Bin / Ext, elements of an Array, pairs of a Map
+  union {
+    bool b;
+    uint64_t u;    // PosInt
+    int64_t i;     // NegInt
+    double f;      // Float (a float32 widened)
+    const char* data;  // Str / Bin
+  };
+  WireHead() : u(0) {}
+};
+
+// A cursor over one body's bytes. Every read checks the bytes it needs and the limits; on the
+// first problem it marks the cursor broken and every later read fails.
+class WireIn {
+ public:
+  WireIn(std::string_view body, const UnpackLimits& limits)
+      : p_(reinterpret_cast<const uint8_t*>(body.data())), end_(p_ + body.size()), lim_(limits) {}
+
+  bool broken() const { return broken_ != Broken::None; }
+  Broken why() const { return broken_; }
+  size_t left() const { return static_cast<size_t>(end_ - p_); }
+
+  // Reads the next value's header; a Str / Bin / Ext is consumed whole, an Array / Map only up
+  // to its first element (the caller reads the elements inside Enter / Leave). The forms a
+  // message mostly holds are read here, inline; the rest in Long.
+  [[gnu::always_inline]] bool Head(WireHead& h) {
+    if (p_ == end_) return Break(Broken::Truncated);
+    const uint8_t c = *p_++;
+    if (c <= 0x7f) {
+      h.kind = WireKind::PosInt;
+      h.u = c;
+      return true;
+    }
+    if (c >= 0xe0) {
+      h.kind = WireKind::NegInt;
+      h.i = static_cast<int8_t>(c);
+      return true;
+    }
+    if ((c & 0xe0) == 0xa0) return Bytes(h, WireKind::Str, c & 0x1fu);
+    if ((c & 0xf0) == 0x90) return Container(h, WireKind::Array, c & 0x0fu);
+    if (c == 0xcc && left() >= 1) {
+      h.kind = WireKind::PosInt;
+      h.u = Load<uint8_t>();
+      return true;
+    }
+    if (c == 0xcd && left() >= 2) {
+      h.kind = WireKind::PosInt;
+      h.u = Load<uint16_t>();
+      return true;
+    }
+    if (c == 0xce && left() >= 4) {
+      h.kind = WireKind::PosInt;
+      h.u = Load<uint32_t>();
+      return true;
+    }
+    if ((c & 0xf0) == 0x80) return Container(h, WireKind::Map, c & 0x0fu);
+    return Long(c, h);
+  }
+  // Inside an array or map whose header was just read; Leave after its elements.
+  void Enter() { ++open_; }
+  void Leave() { --open_; }
+  // Skips one whole value (checking it all).
+  bool Skip();
+  // Stops the read: the bytes cannot hold what the header announced (the caller learns why from
+  // RefusalReason, which checks the whole body in byte order).
+  bool Stop() { return Break(Broken::Truncated); }
+
+ private:
+  bool Break(Broken b) {
+    if (broken_ == Broken::None) broken_ = b;
+    p_ = end_;
+    return false;
+  }
+  template <class U>
+  [[gnu::always_inline]] U Load() {  // big-endian, the bytes already checked
+    U v;
+    std::memcpy(&v, p_, sizeof v);
+    p_ += sizeof v;
+    if constexpr (sizeof(U) == 2) v = static_cast<U>(__builtin_bswap16(v));
+    else if constexpr (sizeof(U) == 4) v = __builtin_bswap32(v);
+    else if constexpr (sizeof(U) == 8) v = __builtin_bswap64(v);
+    return v;
+  }
+  [[gnu::always_inline]] bool Bytes(WireHead& h, WireKind k, uint32_t n) {
+    if (left() < n) return Break(Broken::Truncated);
+    if (k == WireKind::Str && n > lim_.max_str) return Break(Broken::StrSize);
+    if (k == WireKind::Bin && n > lim_.max_bin) return Break(Broken::BinSize);
+    h.kind = k;
+    h.size = n;
+    h.data = reinterpret_cast<const char*>(p_);
+    p_ += n;
+    return true;
+  }
+  [[gnu::always_inline]] bool Container(WireHead& h, WireKind k, uint32_t n) {
+    if (k == WireKind::Array && n > lim_.max_array) return Break(Broken::ArraySize);
+    if (k == WireKind::Map && n > lim_.max_map) return Break(Broken::MapSize);
+    if (open_ >= lim_.max_depth) return Break(Broken::Depth);
+    h.kind = k;
+    h.size = n;
+    return true;
+  }
+  bool Long(uint8_t c, WireHead& h);  // the formats with a length or a payload after the byte
+
+  const uint8_t* p_;
+  const uint8_t* end_;
+  const UnpackLimits& lim_;
+  size_t open_ = 0;
+  Broken broken_ = Broken::None;
+};
 
 // ---- encoding ----
 template <class T>
@@ -192,34 +218,31 @@ void Encode(Packer& p, const T& v) {
 }
 
 // ---- decoding ----
-bool Fail(DecodeError& err, const char* want, MsgValue got);
+bool Fail(DecodeError& err, const char* want, WireKind got);
 // "[3]", "{key 3}": the path part of a list element or map entry.
 std::string PathPart(const char* open, uint32_t i, const char* close);
 
 template <class T>
-bool DecodeInt(MsgValue v, T& out, DecodeError& err) {
-  auto k = v.kind();
-  if (k == MsgValue::Kind::PosInt) {
-    uint64_t u = v.GetUint();
-    if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return Fail(err, "a number in range", v);
-    out = static_cast<T>(u);
+[[gnu::always_inline]] inline bool DecodeInt(const WireHead& h, T& out, DecodeError& err) {
+  if (h.kind == WireKind::PosInt) {
+    if (h.u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return Fail(err, "a number in range", h.kind);
+    out = static_cast<T>(h.u);
     return true;
   }
-  if (k == MsgValue::Kind::NegInt) {
-    int64_t s = v.GetInt();
+  if (h.kind == WireKind::NegInt) {
     if constexpr (std::is_unsigned_v<T>) {
-      return Fail(err, "a number in range", v);
+      return Fail(err, "a number in range", h.kind);
     } else {
-      if (s < static_cast<int64_t>(std::numeric_limits<T>::min())) return Fail(err, "a number in range", v);
-      out = static_cast<T>(s);
+      if (h.i < static_cast<int64_t>(std::numeric_limits<T>::min())) return Fail(err, "a number in range", h.kind);
+      out = static_cast<T>(h.i);
       return true;
     }
   }
-  return Fail(err, "a whole number", v);
+  return Fail(err, "a whole number", h.kind);
 }
 
 template <class T>
-bool Decode(MsgValue v, T& out, DecodeError& err);
+[[gnu::always_inline]] inline bool Decode(WireIn& in, T& out, DecodeError& err);
 
 // Puts `out` back to `def` (its defaults) keeping the memory its texts and lists hold, so a
 // message decoded again and again into the same object stops allocating.
@@ -240,81 +263,110 @@ void ResetKeepingCapacity(T& out, const T& def) {
 
 // Every field of `out` is written: from the body, or its default when the body has fewer
 // elements (an older peer). So a record decoded over an earlier one keeps nothing stale, and
-// keeps the memory of its texts and lists.
+// keeps the memory of its texts and lists. Elements past the last field (a newer peer) are
+// skipped, but still checked.
 template <class T>
-bool DecodeRecord(MsgValue v, T& out, DecodeError& err) {
-  if (v.kind() != MsgValue::Kind::Array) return Fail(err, "a record (array)", v);
+bool DecodeRecordAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
+  if (h.kind != WireKind::Array) return Fail(err, "a record (array)", h.kind);
   static const T kDefaults{};
-  constexpr auto names = T::field_names();
-  const uint32_t n = v.Size();
+  static constexpr auto names = T::field_names();
+  const uint32_t n = h.size;
   auto refs = out.fields_tie();
   auto defs = kDefaults.fields_tie();
   bool ok = true;
+  in.Enter();
   [&]<size_t... I>(std::index_sequence<I...>) {
-    (void)((I < n ? (Decode(v.At(static_cast<uint32_t>(I)), std::get<I>(refs), err) ||
-                     (err.path.emplace_back(names[I]), ok = false))
+    (void)((I < n ? (Decode(in, std::get<I>(refs), err) || (err.path.emplace_back(names[I]), ok = false))
                   : (ResetKeepingCapacity(std::get<I>(refs), std::get<I>(defs)), true)) &&
            ...);
   }(std::make_index_sequence<names.size()>{});
+  for (uint32_t i = static_cast<uint32_t>(names.size()); ok && i < n; ++i) ok = in.Skip();
+  in.Leave();
   return ok;
 }
 
 template <class T>
-bool Decode(MsgValue v, T& out, DecodeError& err) {
-  using K = MsgValue::Kind;
-  if constexpr (refl::Reflected<T>) {
-    return DecodeRecord(v, out, err);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (v.kind() != K::Bool) return Fail(err, "a boolean", v);
-    out = v.GetBool();
-    return true;
-  } else if constexpr (std::is_integral_v<T>) {
-    return DecodeInt(v, out, err);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    switch (v.kind()) {
-      case K::Float: out = static_cast<T>(v.GetDouble()); return true;
-      case K::PosInt: out = static_cast<T>(v.GetUint()); return true;
-      case K::NegInt: out = static_cast<T>(v.GetInt()); return true;
-      default: return Fail(err, "a number", v);
+bool DecodeList(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
+  if (h.kind != WireKind::Array) return Fail(err, "a list", h.kind);
+  const uint32_t n = h.size;
+  // Each element takes at least one byte: a count beyond the bytes left is a broken body,
+  // found without sizing the list for it.
+  if (n > in.left()) return in.Stop();
+  // Elements already there are decoded over (each is fully rewritten), keeping their memory.
+  out.resize(n);
+  in.Enter();
+  for (uint32_t i = 0; i < n; ++i) {
+    if (!Decode(in, out[i], err)) {
+      err.path.push_back(PathPart("[", i, "]"));
+      in.Leave();
+      return false;
     }
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (v.kind() != K::Str && v.kind() != K::Bin) return Fail(err, "a text", v);
-    out.assign(v.GetStr());
-    return true;
-  } else if constexpr (refl::IsVector<T>::value) {
-    if (v.kind() != K::Array) return Fail(err, "a list", v);
-    const uint32_t n = v.Size();
-    // Elements already there are decoded over (each is fully rewritten), keeping their memory.
-    out.resize(n);
-    for (uint32_t i = 0; i < n; ++i) {
-      if (!Decode(v.At(i), out[i], err)) {
-        err.path.push_back(PathPart("[", i, "]"));
-        return false;
-      }
-    }
-    return true;
-  } else if constexpr (refl::IsMap<T>::value) {
-    if (v.kind() != K::Map) return Fail(err, "a map", v);
-    out.clear();
-    const uint32_t n = v.Size();
-    for (uint32_t i = 0; i < n; ++i) {
-      typename T::key_type key{};
-      typename T::mapped_type val{};
-      if (!Decode(v.KeyAt(i), key, err)) {
-        err.path.push_back(PathPart("{key ", i, "}"));
-        return false;
-      }
-      if (!Decode(v.ValueAt(i), val, err)) {
-        err.path.push_back(PathPart("{", i, "}"));
-        return false;
-      }
+  }
+  in.Leave();
+  return true;
+}
+
+template <class T>
+bool DecodeMap(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
+  if (h.kind != WireKind::Map) return Fail(err, "a map", h.kind);
+  out.clear();
+  const uint32_t n = h.size;
+  in.Enter();
+  bool ok = true;
+  for (uint32_t i = 0; ok && i < n; ++i) {
+    typename T::key_type key{};
+    typename T::mapped_type val{};
+    if (!Decode(in, key, err)) {
+      err.path.push_back(PathPart("{key ", i, "}"));
+      ok = false;
+    } else if (!Decode(in, val, err)) {
+      err.path.push_back(PathPart("{", i, "}"));
+      ok = false;
+    } else {
       out[std::move(key)] = std::move(val);
     }
+  }
+  in.Leave();
+  return ok;
+}
+
+// Scalars are read inline where the record names them; lists, maps and records are calls.
+template <class T>
+[[gnu::always_inline]] inline bool Decode(WireIn& in, T& out, DecodeError& err) {
+  WireHead h;
+  if (!in.Head(h)) return false;
+  using K = WireKind;
+  if constexpr (refl::Reflected<T>) {
+    return DecodeRecordAfterHead(in, h, out, err);
+  } else if constexpr (refl::IsVector<T>::value) {
+    return DecodeList(in, h, out, err);
+  } else if constexpr (refl::IsMap<T>::value) {
+    return DecodeMap(in, h, out, err);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (h.kind != K::Bool) return Fail(err, "a boolean", h.kind);
+    out = h.b;
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    return DecodeInt(h, out, err);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    switch (h.kind) {
+      case K::Float: out = static_cast<T>(h.f); return true;
+      case K::PosInt: out = static_cast<T>(h.u); return true;
+      case K::NegInt: out = static_cast<T>(h.i); return true;
+      default: return Fail(err, "a number", h.kind);
+    }
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (h.kind != K::Str && h.kind != K::Bin) return Fail(err, "a text", h.kind);
+    out.assign(h.data, h.size);
     return true;
   } else {
     static_assert(sizeof(T) == 0, "no wire form for this member type");
   }
 }
+
+// The reason a body that did not decode into `T` is refused: a problem of the bytes themselves
+// (anywhere in the body) before the first field that did not fit.
+std::string RefusalReason(std::string_view body, const DecodeError& err, const UnpackLimits& limits);
 
 // Whole bodies. EncodeBody appends to `out`. DecodeBody writes every field of `out` (defaults
 // for those the body lacks), keeping the memory a reused message already holds; on failure
@@ -327,23 +379,20 @@ void EncodeBody(const T& msg, std::string& out) {
 }
 
 template <class T>
-bool DecodeBody(UnpackedBody& tree, std::string_view body, T& out, std::string& reason) {
+bool DecodeBody(std::string_view body, T& out, std::string& reason, const UnpackLimits& limits = {}) {
   static const T kDefaults{};
-  if (!tree.Unpack(body, reason)) {
+  if (body.empty()) {
+    reason = "empty body";
     ResetKeepingCapacity(out, kDefaults);
     return false;
   }
+  WireIn in(body, limits);
   DecodeError err;
-  if (DecodeRecord(tree.root(), out, err)) return true;
+  WireHead h;
+  if (in.Head(h) && DecodeRecordAfterHead(in, h, out, err) && in.left() == 0) return true;
   ResetKeepingCapacity(out, kDefaults);  // nothing half-decoded is left behind
-  reason = err.Describe();
+  reason = RefusalReason(body, err, limits);
   return false;
-}
-
-template <class T>
-bool DecodeBody(std::string_view body, T& out, std::string& reason) {
-  UnpackedBody tree;
-  return DecodeBody(tree, body, out, reason);
 }
 
 }  // namespace netcodec

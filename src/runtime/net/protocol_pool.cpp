@@ -42,7 +42,7 @@ const void* ProtocolPool::Decode(uint16_t type, std::string_view body, std::stri
     reason = "unknown message type";
     return nullptr;
   }
-  return entries_[type]->Decode(tree_, body, reason);
+  return entries_[type]->Decode(body, reason);
 }
 
 size_t ProtocolPool::RegisteredCount() const {

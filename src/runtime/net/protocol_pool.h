@@ -103,7 +103,7 @@ class ProtocolPool : public Singleton<ProtocolPool> {
     const void* tag = nullptr;
     std::string_view name;
     virtual ~EntryBase() = default;
-    virtual const void* Decode(netcodec::UnpackedBody& tree, std::string_view body, std::string& reason) = 0;
+    virtual const void* Decode(std::string_view body, std::string& reason) = 0;
   };
   template <class T>
   struct Entry final : EntryBase {
@@ -113,8 +113,8 @@ class ProtocolPool : public Singleton<ProtocolPool> {
       tag = Tag<T>();
       name = T::kMsgName;
     }
-    const void* Decode(netcodec::UnpackedBody& tree, std::string_view body, std::string& reason) override {
-      return netcodec::DecodeBody(tree, body, msg, reason) ? &msg : nullptr;
+    const void* Decode(std::string_view body, std::string& reason) override {
+      return netcodec::DecodeBody(body, msg, reason) ? &msg : nullptr;
     }
   };
 
@@ -124,7 +124,6 @@ class ProtocolPool : public Singleton<ProtocolPool> {
   bool SendEncoded(int net_id, uint16_t type, std::string_view name);
 
   std::vector<std::unique_ptr<EntryBase>> entries_;
-  netcodec::UnpackedBody tree_;
   std::string send_buf_;
 };
 

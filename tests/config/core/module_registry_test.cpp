@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "config/core/table_global.h"
 #include "config/core/table_reader.h"
 #include "config/core/temp_assets.h"
 #include "support/test_host.h"
@@ -128,3 +129,60 @@ TEST_F(ModuleRegistryTest, AModuleThatRequiresItselfFailsInsteadOfRecursing) {
 }
 
 }  // namespace
+
+namespace {
+// A global named after its module, as the shipped table globals are.
+inline TableGlobal<NameTable> HeldNames{std::string("scripts/config/held")};
+}  // namespace
+
+// The boot holds back a module that yields a table or defines a TableGlobal, and the first read
+// of the global loads it; any other module runs at once.
+TEST_F(ModuleRegistryTest, HeldBackModulesLoadOnTheFirstReadOfTheirGlobal) {
+  int held_runs = 0;
+  RegisterGlobals<NameTable>(registry, "scripts/config/held", [&held_runs](const std::string&, NameTable t) {
+    ++held_runs;
+    HeldNames = std::make_shared<const NameTable>(std::move(t));
+  });
+  assets.Write("scripts/config/held", R"({"3": {"id": 3, "name": "丙"}})");
+  assets.Write("scripts/config/names", R"({"1": {"id": 1, "name": "甲"}})");
+  assets.Write("scripts/config/globals", R"({"2": {"id": 2, "name": "乙"}})");
+  HeldNames.reset();
+
+  for (const char* path : {"scripts/config/held", "scripts/config/names", "scripts/config/globals"})
+    registry.RequireOrDefer(path);
+  EXPECT_TRUE(registry.IsDeferred("scripts/config/held"));
+  EXPECT_TRUE(registry.IsDeferred("scripts/config/names"));
+  EXPECT_EQ(g_define_runs, 1);  // a plain globals module is not held back
+  EXPECT_EQ(held_runs, 0);
+
+  // Writing never loads; the first read does, once.
+  std::shared_ptr<const NameTable> probe = nullptr;
+  HeldNames = probe;
+  EXPECT_EQ(held_runs, 0);
+  ASSERT_TRUE(HeldNames);
+  EXPECT_EQ(HeldNames->at(3).name, "丙");
+  EXPECT_FALSE(registry.IsDeferred("scripts/config/held"));
+  HeldNames.reset();
+  EXPECT_FALSE(HeldNames);  // loaded already: a reset global stays empty
+  EXPECT_EQ(held_runs, 1);
+
+  // A held-back table module is simply read by its first Require.
+  ASSERT_TRUE(registry.Require("scripts/config/names").is_table());
+  EXPECT_FALSE(registry.IsDeferred("scripts/config/names"));
+}
+
+// A held-back module whose file is missing is tried once and logged; the global stays empty.
+TEST_F(ModuleRegistryTest, AHeldBackModuleThatFailsIsTriedOnce) {
+  int runs = 0;
+  RegisterGlobals<NameTable>(registry, "scripts/config/held", [&runs](const std::string&, NameTable t) {
+    ++runs;
+    HeldNames = std::make_shared<const NameTable>(std::move(t));
+  });
+  HeldNames.reset();
+  registry.RequireOrDefer("scripts/config/held");
+  EXPECT_FALSE(HeldNames);
+  EXPECT_FALSE(HeldNames);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(LogCount("load of scripts/config/held failed"), 1u);
+  EXPECT_FALSE(registry.IsDeferred("scripts/config/held"));
+}

@@ -64,7 +64,7 @@ TEST(ItemTables, ShippedTablesKeepTheirInvariants) {
   const ItemRowTable& t = *StdItems;
   const ItemRowList& l2 = *StdItems2;
   const ItemRowList& l3 = *StdItems3;
-  const std::map<int32_t, int32_t>& awards = *tagAwardItemIdDef;
+  const AwardItemTable& awards = *tagAwardItemIdDef;
   ItemTablesView v{&t, &l2, &l3, &awards, {}, nullptr};
   std::vector<std::shared_ptr<const ItemAutoTable>> autos;
   for (const char* name : {"equipment_auto", "expense_auto", "other_auto", "virtual_auto"}) {
@@ -94,7 +94,7 @@ TEST(ItemTables, CheckNamesEachBreak) {
   ItemRowTable items{{30, Row(30)}, {40, Row(41)}};
   ItemRowList items2{Row(100), Row(102)};  // a hole
   ItemRowList items3{Row(90)};             // not above the list before it
-  std::map<int32_t, int32_t> awards{{4, 555}};
+  AwardItemTable awards{{4, 555}};
   ItemAutoTable other{{30, Row(30)}, {31, Row(31)}};
   GiftAutoTable gifts{{3050, GiftRow{{"id", 3050}, {"item_num", 2}, {"item_1_id", 30}, {"item_2_id", 77}}}};
   ItemTablesView v{&items, &items2, &items3, &awards, {{"other_auto", &other}}, &gifts};

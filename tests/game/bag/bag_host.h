@@ -92,7 +92,7 @@ class BagHost : public TestHost {
   struct Tables {
     ItemRowTable items;
     ItemRowList items2, items3;
-    std::map<int32_t, int32_t> awards;
+    AwardItemTable awards;
   };
   // Rows the tests share: the items sorted first, type-0 items, a function item, plain
   // equipment, consumables, runes of two series, gems, a gift, two virtual items.
@@ -144,7 +144,7 @@ class BagHost : public TestHost {
     StdItems = std::make_shared<const ItemRowTable>(std::move(t.items));
     StdItems2 = std::make_shared<const ItemRowList>(std::move(t.items2));
     StdItems3 = std::make_shared<const ItemRowList>(std::move(t.items3));
-    tagAwardItemIdDef = std::make_shared<const std::map<int32_t, int32_t>>(std::move(t.awards));
+    tagAwardItemIdDef = std::make_shared<const AwardItemTable>(std::move(t.awards));
   }
 
   ItemData& items() { return *items_; }

@@ -28,9 +28,6 @@
 #include "game/vip_free/vip_free_ctrl.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/other_data.h"
-#include "runtime/net/game_net.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/net/protocol_pool.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/ui/system_hint.h"
@@ -39,6 +36,7 @@
 #include "support/net_temp_dir.h"
 #include "support/text_tables_host.h"
 #include "support/ui_test_host.h"
+#include "support/sink_net.h"
 
 inline MsgItemRecord MsgItem(int item_id, int64_t num, int64_t series, int index = -1) {
   MsgItemRecord m;
@@ -57,12 +55,9 @@ class BagWindowHost : public UiTestHost {
   BagWindowHost() : registry_(Settings::AssetsDir()) {
     RegisterUiLayoutModules(registry_);
     config_ = std::make_unique<ConfigManager>();
-    pool_ = std::make_unique<ProtocolPool>();
-    auto sink = std::make_unique<MessageSink>();
-    sink_ = sink.get();
-    net_ = std::make_unique<GameNet>(std::move(sink));
-    net_->SetGameServerInfo("127.0.0.1", 7001);
-    net_->AsyncConnectGameServer(5);
+    wire_ = std::make_unique<SinkNet>();
+    sink_ = &wire_->sink();
+    wire_->Connect();
     Step(kFrameSeconds);
     role_ = std::make_unique<RoleData>();
     role_->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, kBagCells);
@@ -97,8 +92,7 @@ class BagWindowHost : public UiTestHost {
     StdItems2.reset();
     StdItems3.reset();
     tagAwardItemIdDef.reset();
-    net_.reset();
-    pool_.reset();
+    wire_.reset();
     config_.reset();
   }
 
@@ -207,9 +201,8 @@ class BagWindowHost : public UiTestHost {
   ModuleRegistry registry_;
   std::unique_ptr<ConfigManager> config_;
   TextTablesHost texts_;
-  std::unique_ptr<ProtocolPool> pool_;
+  std::unique_ptr<SinkNet> wire_;
   MessageSink* sink_ = nullptr;
-  std::unique_ptr<GameNet> net_;
   std::unique_ptr<RoleData> role_;
   std::unique_ptr<OtherData> other_;
   std::unique_ptr<CrossKingBattleCtrl> cross_;

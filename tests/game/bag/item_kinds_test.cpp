@@ -202,7 +202,7 @@ TEST_F(ItemKindsTest, KindNames) {
 
 TEST_F(ItemKindsTest, FunctionItemsListedByOtherFeatures) {
   EXPECT_FALSE(ItemData::GetIsTitleItem(630));  // the title table is not loaded: empty
-  NewTitlesItemId = std::make_shared<const std::map<int, int>>(std::map<int, int>{{630, 3}, {561, 4}});
+  NewTitlesItemId = std::make_shared<const TitleItemTable>(TitleItemTable{{630, 3}, {561, 4}});
   EXPECT_TRUE(ItemData::GetIsTitleItem(630));
   EXPECT_FALSE(ItemData::GetIsTitleItem(561));  // listed, but not a function item
   NewTitlesItemId.reset();

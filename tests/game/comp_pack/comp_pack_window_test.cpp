@@ -17,10 +17,8 @@
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/game_vo_manager.h"
-#include "runtime/net/game_net.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/net/protocol_pool.h"
 #include "support/net_temp_dir.h"
+#include "support/sink_net.h"
 
 namespace {
 
@@ -28,11 +26,9 @@ class CompPackWindowTest : public WindowTest {
  protected:
   CompPackWindowTest() {
     *CompPackmanager::Instance() = CompPackmanager();
-    auto sink = std::make_unique<MessageSink>();
-    sink_ = sink.get();
-    net_ = std::make_unique<GameNet>(std::move(sink));
-    net_->SetGameServerInfo("127.0.0.1", 7001);
-    net_->AsyncConnectGameServer(5);
+    wire_ = std::make_unique<SinkNet>();
+    sink_ = &wire_->sink();
+    wire_->Connect();
     Step(kFrameSeconds);
     vo_.GetMainRoleVo().attrs.Set(OBJ_ATTR::ENTITY_ID, 4242);
     ctrl_ = std::make_unique<CompPackCtrl>();
@@ -41,8 +37,7 @@ class CompPackWindowTest : public WindowTest {
   ~CompPackWindowTest() override {
     window_.reset();
     ctrl_.reset();
-    net_.reset();
-    pool_.reset();
+    wire_.reset();
     *CompPackmanager::Instance() = CompPackmanager();
   }
   // A tap, then the frames that deliver the window's flush.
@@ -59,9 +54,8 @@ class CompPackWindowTest : public WindowTest {
   bool AwardEnabled() { return static_cast<Button*>(W("btn_award"))->isEnabled(); }
   size_t Claims() { return sink_->Sent<CSCompPackGetAward>().size(); }
 
-  std::unique_ptr<ProtocolPool> pool_ = std::make_unique<ProtocolPool>();
+  std::unique_ptr<SinkNet> wire_;
   MessageSink* sink_ = nullptr;
-  std::unique_ptr<GameNet> net_;
   TempDir dir_;
   DeviceStore store_{dir_.path()};
   GameVoManager vo_;

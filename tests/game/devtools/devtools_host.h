@@ -18,13 +18,11 @@
 #include "protocol/chat_msg.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/scene.h"
-#include "runtime/net/game_net.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/net/protocol_pool.h"
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/view/view_manager.h"
 #include "support/platform_host.h"
+#include "support/sink_net.h"
 
 class DevToolsHost : public PlatformTestHost {
  public:
@@ -40,12 +38,9 @@ class DevToolsHost : public PlatformTestHost {
     views_ = std::make_unique<ViewManager>();
     cleaner_ = std::make_unique<NodeCleaner>();
     hint_ = std::make_unique<SystemHint>();
-    pool_ = std::make_unique<ProtocolPool>();
-    auto sink = std::make_unique<MessageSink>();
-    sink_ = sink.get();
-    net_ = std::make_unique<GameNet>(std::move(sink));
-    net_->SetGameServerInfo("127.0.0.1", 7001);
-    net_->AsyncConnectGameServer(5);
+    wire_ = std::make_unique<SinkNet>();
+    sink_ = &wire_->sink();
+    wire_->Connect();
     Step(kFrameSeconds);
     store_ = std::make_unique<DeviceStore>();
     vo_ = std::make_unique<GameVoManager>();
@@ -57,8 +52,7 @@ class DevToolsHost : public PlatformTestHost {
     scene_model_.reset();
     vo_.reset();
     store_.reset();
-    net_.reset();
-    pool_.reset();
+    wire_.reset();
     hint_.reset();
     cleaner_.reset();
     views_.reset();
@@ -90,9 +84,8 @@ class DevToolsHost : public PlatformTestHost {
   std::unique_ptr<ViewManager> views_;
   std::unique_ptr<NodeCleaner> cleaner_;
   std::unique_ptr<SystemHint> hint_;
-  std::unique_ptr<ProtocolPool> pool_;
+  std::unique_ptr<SinkNet> wire_;
   MessageSink* sink_ = nullptr;
-  std::unique_ptr<GameNet> net_;
   std::unique_ptr<DeviceStore> store_;
   std::unique_ptr<GameVoManager> vo_;
   std::unique_ptr<Scene> scene_model_;

@@ -14,18 +14,15 @@
 #include "platform/scene/director.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
-#include "runtime/net/game_net.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/net/protocol_pool.h"
+#include "support/sink_net.h"
 
 namespace {
 
 class HelpWindowTest : public WindowTest {
  protected:
   HelpWindowTest() {
-    auto sink = std::make_unique<MessageSink>();
-    sink_ = sink.get();
-    net_ = std::make_unique<GameNet>(std::move(sink));
+    wire_ = std::make_unique<SinkNet>();
+    sink_ = &wire_->sink();
     ctrl_ = std::make_unique<HelpCtrl>();
     auto t = std::make_shared<HelperTable>();
     t->helper_type = {{1, "我要升级"}, {2, "我要装备"}, {3, "我要变强"}};
@@ -40,8 +37,7 @@ class HelpWindowTest : public WindowTest {
   ~HelpWindowTest() override {
     window_.reset();
     ctrl_.reset();
-    net_.reset();
-    pool_.reset();
+    wire_.reset();
   }
   // A tap, then the frames that deliver the window's flush.
   void TapNode(const Node* n) {
@@ -57,9 +53,8 @@ class HelpWindowTest : public WindowTest {
   }
   Node* Go(size_t row) { return window_->rows().at(row)->getChildByName("btn_go"); }
 
-  std::unique_ptr<ProtocolPool> pool_ = std::make_unique<ProtocolPool>();
+  std::unique_ptr<SinkNet> wire_;
   MessageSink* sink_ = nullptr;
-  std::unique_ptr<GameNet> net_;
   std::unique_ptr<HelpCtrl> ctrl_;
   std::unique_ptr<HelpWindow> window_;
   std::vector<int> flights;

@@ -60,7 +60,7 @@ class ChatBarHost : public RealHudHost {
     StdItems = std::make_shared<const ItemRowTable>(std::move(rows));
     StdItems2 = std::make_shared<const ItemRowList>();
     StdItems3 = std::make_shared<const ItemRowList>();
-    tagAwardItemIdDef = std::make_shared<const std::map<int32_t, int32_t>>();
+    tagAwardItemIdDef = std::make_shared<const AwardItemTable>();
     SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, kBagCells);
     SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
     chat_ = std::make_unique<ChatData>();

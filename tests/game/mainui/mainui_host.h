@@ -25,15 +25,13 @@
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/scene.h"
 #include "runtime/models/skill_data.h"
-#include "runtime/net/game_net.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/avatar_manager.h"
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/view/view_manager.h"
 #include "support/platform_host.h"
 #include "support/text_tables_host.h"
+#include "support/sink_net.h"
 
 inline std::string B(bool b) { return b ? "true" : "false"; }
 
@@ -259,10 +257,8 @@ class MainuiHost : public PlatformTestHost {
       : saved_config_(static_cast<ConfigOther&>(Config)) {
     Settings::Set("notch_off_left", "0");
     Settings::Set("notch_off_right", "0");
-    pool_ = std::make_unique<ProtocolPool>();
-    auto sink = std::make_unique<MessageSink>();
-    sink_ = sink.get();
-    net_ = std::make_unique<GameNet>(std::move(sink));
+    wire_ = std::make_unique<SinkNet>();
+    sink_ = &wire_->sink();
     vo_ = std::make_unique<GameVoManager>();
     views_ = std::make_unique<ViewManager>();
     reminds_ = std::make_unique<RemindManager>();
@@ -301,8 +297,7 @@ class MainuiHost : public PlatformTestHost {
     reminds_.reset();
     views_.reset();
     vo_.reset();
-    net_.reset();
-    pool_.reset();
+    wire_.reset();
     static_cast<ConfigOther&>(Config) = saved_config_;
     Settings::Set("notch_off_left", "0");
     Settings::Set("notch_off_right", "0");
@@ -335,8 +330,7 @@ class MainuiHost : public PlatformTestHost {
     ASSERT_TRUE(view().IsBuilt());
   }
   void ConnectSink() {
-    net_->SetGameServerInfo("127.0.0.1", 7001);
-    net_->AsyncConnectGameServer(5);
+    wire_->Connect();
     Step(kFrameSeconds);
   }
   template <class T>
@@ -367,9 +361,8 @@ class MainuiHost : public PlatformTestHost {
 
  private:
   ConfigOther saved_config_;
-  std::unique_ptr<ProtocolPool> pool_;
+  std::unique_ptr<SinkNet> wire_;
   MessageSink* sink_ = nullptr;
-  std::unique_ptr<GameNet> net_;
   std::unique_ptr<GameVoManager> vo_;
   std::unique_ptr<ViewManager> views_;
   std::unique_ptr<RemindManager> reminds_;
