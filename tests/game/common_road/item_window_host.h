@@ -17,14 +17,12 @@
 #include "game/common/ui_layout_modules.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
-#include "runtime/net/game_net.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/net/protocol_pool.h"
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/view/base_view.h"
 #include "runtime/view/view_manager.h"
 #include "support/platform_host.h"
+#include "support/sink_net.h"
 #include "support/text_tables_host.h"
 
 // A window that records what the popups do to it. `list_nodes` answers OnGetUiListNode.
@@ -90,11 +88,9 @@ class ItemWindowHost : public PlatformTestHost {
     StdItems3 = std::make_shared<const ItemRowList>();
     tagAwardItemIdDef = std::make_shared<const AwardItemTable>();
     config_ = std::make_unique<ConfigManager>();
-    auto sink = std::make_unique<MessageSink>();
-    sink_ = sink.get();
-    net_ = std::make_unique<GameNet>(std::move(sink));
-    net_->SetGameServerInfo("127.0.0.1", 7001);
-    net_->AsyncConnectGameServer(5);
+    wire_ = std::make_unique<SinkNet>();
+    sink_ = &wire_->sink();
+    wire_->Connect();
     Step(kFrameSeconds);
     views_ = std::make_unique<ViewManager>();
     role_ = std::make_unique<RoleData>();
@@ -108,8 +104,7 @@ class ItemWindowHost : public PlatformTestHost {
     cleaner_.reset();
     role_.reset();
     views_.reset();
-    net_.reset();
-    pool_.reset();
+    wire_.reset();
     config_.reset();
     StdItems.reset();
     StdItems2.reset();
@@ -132,9 +127,8 @@ class ItemWindowHost : public PlatformTestHost {
   ModuleRegistry registry_;
   TextTablesHost texts_;
   std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<ProtocolPool> pool_ = std::make_unique<ProtocolPool>();
+  std::unique_ptr<SinkNet> wire_;
   MessageSink* sink_ = nullptr;
-  std::unique_ptr<GameNet> net_;
   std::unique_ptr<ViewManager> views_;
   std::unique_ptr<RoleData> role_;
   std::unique_ptr<NodeCleaner> cleaner_;

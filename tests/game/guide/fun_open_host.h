@@ -23,15 +23,13 @@
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/other_data.h"
 #include "runtime/models/role_data.h"
-#include "runtime/net/game_net.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/view/view_manager.h"
 #include "support/platform_host.h"
 #include "support/table_rows.h"
+#include "support/sink_net.h"
 #include "support/text_tables_host.h"
 
 // Rows for the gate's cases. Tab numbers: equipment_qianghua 2, boss_personal 3, the two mount
@@ -99,11 +97,9 @@ class FunOpenHost : public PlatformTestHost {
                          });
     }
     config_ = std::make_unique<ConfigManager>();
-    auto sink = std::make_unique<MessageSink>();
-    sink_ = sink.get();
-    net_ = std::make_unique<GameNet>(std::move(sink));
-    net_->SetGameServerInfo("127.0.0.1", 7001);
-    net_->AsyncConnectGameServer(5);
+    wire_ = std::make_unique<SinkNet>();
+    sink_ = &wire_->sink();
+    wire_->Connect();
     Step(kFrameSeconds);
     vo_ = std::make_unique<GameVoManager>();
     views_ = std::make_unique<ViewManager>();
@@ -126,8 +122,7 @@ class FunOpenHost : public PlatformTestHost {
     reminds_.reset();
     views_.reset();
     vo_.reset();
-    net_.reset();
-    pool_.reset();
+    wire_.reset();
     config_.reset();
   }
 
@@ -161,9 +156,8 @@ class FunOpenHost : public PlatformTestHost {
  private:
   ModuleRegistry registry_;
   std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<ProtocolPool> pool_ = std::make_unique<ProtocolPool>();
+  std::unique_ptr<SinkNet> wire_;
   MessageSink* sink_ = nullptr;
-  std::unique_ptr<GameNet> net_;
   std::unique_ptr<GameVoManager> vo_;
   std::unique_ptr<ViewManager> views_;
   std::unique_ptr<RemindManager> reminds_;
