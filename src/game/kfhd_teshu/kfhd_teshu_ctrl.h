@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "game/common/base_controller.h"
-#include "game/kfhd_teshu/kfhd_special_data.h"
+#include "game/kfhd_teshu/kfhd_teshu_data.h"
 
 class KFHDSpecialCtrl : public BaseController, public Singleton<KFHDSpecialCtrl> {
  public:
