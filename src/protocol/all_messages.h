@@ -22,6 +22,7 @@
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/scene_msg.h"
+#include "protocol/setting_msg.h"
 #include "protocol/storage_msg.h"
 #include "protocol/task_msg.h"
 
@@ -30,7 +31,7 @@ using AllMessages = std::tuple<
     CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds,
     CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq, CSDelRoleReq,
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
-    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq, SCMainRoleAttr,
+    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq, SCMainRoleAttr, CSChangeHotkeyReq, SCHotKeyInfo, SCHotKeyChange,
     CSUseItemReq, CSGetBagListReq, CSItemConfigReq, CSDeleteItemReq, CSDeleteLastItemReq, CSSplitItemReq, CSMergeItemReq, CSArrangeItemList, CSGetExpandBagCost, CSExpandBagReq, CSFillSourceReq, CSDiscardGoldReq, CSGetCanUpEquipReq, CSUsePerfectStrengthenTalisman,
     CSNpcShopBuy, CSStorageListReq, CSMoveItemToStorageFromBag, CSMoveItemToBagFromStorage, CSRemoveStorageItem, CSStorageRentInfoReq, CSStorageLockReq, CSStorageLockTypeReq, CSStorageMoneyReq, CSStorageBuyCell, CSEquipRecycle, CSUseItemGift, CSReqSetAutoRecycleData, CSRecycleSettingInfo,
     SCRoleBagItemList, SCItemConfig, SCDeleteOneItem, SCAddOneItemToBag, SCItemChangeNum, SCMergeItemResult, SCStorageList, SCStorageAddItem, SCStorageRemoveItem, SCStorageDeadline, SCStoragRentInfo, SCStoragItemNumchange, SCStoragLockType, SCStoragMoney, SCRecycleTaskInfo, SCRecycleSettingInfo, SCOneItemInfoChange, SCWornEquipList, SCWornEquipChange,

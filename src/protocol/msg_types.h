@@ -71,6 +71,10 @@ enum : uint16_t {
   SCTaskChange = 2252,
   SCTeamInfo = 2253,
   SCGetShowExpEffect = 2157,
+  // the player's settings (from 2701 up, requests first)
+  CSChangeHotkeyReq = 2701,
+  SCHotKeyInfo = 2751,
+  SCHotKeyChange = 2752,
 
   // items, bag and storage
   CSUseItemReq = 3001,
