@@ -267,3 +267,10 @@ SCENE_EMPTY_MSG(SCHitFly)
 SCENE_EMPTY_MSG(SCChongFeng2)
 SCENE_EMPTY_MSG(SCSuckBloodAtk)
 #undef SCENE_EMPTY_MSG
+
+// The main role's selected object changed: obj_id (0: nothing is selected).
+struct CSSelectObjReq {
+  MSG_CLASS(CSSelectObjReq)
+  int64_t obj_id = 0;
+  FIELDS(obj_id)
+};
