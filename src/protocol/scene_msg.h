@@ -211,7 +211,8 @@ struct SCAddBuff {
   int32_t buff_group = 0;
   int64_t buff_value = 0;
   double buff_time = 0;
-  FIELDS(obj_id, buff_id, buff_type, buff_group, buff_value, buff_time)
+  int32_t buff_icon = 0;  // the icon the HUD shows for it (0: the default icon)
+  FIELDS(obj_id, buff_id, buff_type, buff_group, buff_value, buff_time, buff_icon)
 };
 
 // The buff of buff_type and buff_group leaves obj_id.
