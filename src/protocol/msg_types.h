@@ -198,6 +198,8 @@ enum : uint16_t {
   CSUseSkillReq = 12004,
   CSNearAttackReq = 12005,
   CSCollectingReq = 12006,
+  CSFuhuoReq = 12020,
+  CSSelectObjReq = 12021,
   SCObjEnter = 12101,
   SCObjAttrChange = 12102,
   SCObjMove = 12103,
@@ -223,6 +225,8 @@ enum : uint16_t {
   SCHitFly = 12166,
   SCChongFeng2 = 12167,
   SCSuckBloodAtk = 12168,
+  SCFuhuoAck = 12190,
+  SCPlaceReliveConsumeDouble = 12191,
 
   // bosses (requests from 13001, server messages from 13051)
   SCGetBossRewardResponse = 13051,

@@ -116,7 +116,7 @@ void FightCtrl::OnDogDie(const SCDogDie&) {
 void FightCtrl::OnAddBuff(const SCAddBuff& msg) {
   SceneObj* obj = Obj(msg.obj_id);
   if (!obj || !obj->IsCharacter()) return;
-  obj->AddBuff(BuffVo{msg.buff_id, msg.buff_type, msg.buff_group, msg.buff_value, msg.buff_time});
+  obj->AddBuff(BuffVo{msg.buff_id, msg.buff_type, msg.buff_group, msg.buff_value, msg.buff_time, msg.buff_icon});
   Fire(ObjectEventType::OBJ_BUFF_CHANGE, obj);
 }
 
