@@ -17,6 +17,7 @@
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/mars_msg.h"
+#include "protocol/multi_guaji_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/offer_state_msg.h"
 #include "protocol/recycle_msg.h"
@@ -52,7 +53,7 @@ using AllMessages = std::tuple<
     SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
     SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
-    CSGuildHelpReq, SCGuildHelpInfo>;
+    CSGuildHelpReq, SCGuildHelpInfo, CSMultiGuaJiReq, SCMultiGuaJiInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

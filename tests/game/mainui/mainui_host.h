@@ -157,7 +157,9 @@ class FakeSmallParts : public Rec<MainuiSmallParts> {
   using Rec::Rec;
   void FlushSceneAreaInfo() override { L("FlushSceneAreaInfo"); }
   void isShowMultiGuajiIcon() override { L("isShowMultiGuajiIcon"); }
-  void SetExpProgValue(int64_t c, int64_t m) override { L(Str("SetExpProgValue(", c, ",", m, ")")); }
+  void SetExpProgValue(double c, double m) override {
+    L(Str("SetExpProgValue(", static_cast<int64_t>(c), ",", static_cast<int64_t>(m), ")"));
+  }
   void SetJoyStickVisible(bool v) override { L("SetJoyStickVisible(" + B(v) + ")"); }
   void SetShieldingDescIconVisble(bool v) override { L("SetShieldingDescIconVisble(" + B(v) + ")"); }
   void ChangeSceneName(const std::string& n) override { L("ChangeSceneName(" + n + ")"); }
