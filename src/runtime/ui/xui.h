@@ -31,6 +31,9 @@ using XuiNodeList = std::map<std::string, NodeRef>;
 using XuiNodeTree = std::map<std::string, XuiTreeEntry>;
 using XuiPhList = std::map<std::string, Rect>;
 
+// The touch events a list view reports (ItemListView::addEventListener).
+using XuiListEventType = ItemListView::EventType;
+
 // The key pending asynchronous builds are cancelled by (a window passes itself).
 using XuiAsyncKey = const void*;
 
