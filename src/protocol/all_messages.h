@@ -18,6 +18,7 @@
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/mars_msg.h"
+#include "protocol/multi_guaji_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/offer_state_msg.h"
 #include "protocol/recycle_msg.h"
@@ -55,7 +56,7 @@ using AllMessages = std::tuple<
     SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
     CSGuildHelpReq, SCGuildHelpInfo,
-    SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq>;
+    SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq, CSMultiGuaJiReq, SCMultiGuaJiInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

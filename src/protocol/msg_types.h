@@ -20,6 +20,7 @@
 //   12000 - 12999 scene objects and combat
 //   13000 - 13999 bosses
 //   14000 - 14999 cross-server play
+//   15000 - 15999 idle farming: multi-player idle maps
 #include <cstdint>
 #include <string_view>
 
@@ -233,6 +234,10 @@ enum : uint16_t {
 
   // cross-server play (requests from 14001, server messages from 14051)
   CSCrossKingBattleReq = 14001,
+
+  // idle farming (requests from 15001, server messages from 15051)
+  CSMultiGuaJiReq = 15001,
+  SCMultiGuaJiInfo = 15051,
 };
 }  // namespace msg_type
 

@@ -29,6 +29,7 @@
 #include "config/server/dragon_tower_table.h"
 #include "config/server/equip_growth_tables.h"
 #include "config/server/cross_gold_rank_table.h"
+#include "config/server/cross_totem_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
@@ -105,6 +106,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterAttriMedalTables(registry);
   RegisterBackstageActTables(registry);
   RegisterCrossGoldRankTable(registry);
+  RegisterCrossTotemTable(registry);
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
   RegisterExpJadeTable(registry);
@@ -155,6 +157,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kBackstageAct1Config,
              server_path::kBackstageAct4Config,
              server_path::kCrossGoldRankActConfig,
+             server_path::kCrossTotemConfig,
              server_path::kBagSortTable,
              server_path::kBloodVesselConfig,
              server_path::kBossillustrateConfig,
