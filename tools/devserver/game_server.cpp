@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <fstream>
 
 #include "base/fields_json.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
+#include "protocol/fuhuo_msg.h"
 #include "config/tables/map_config_table.h"
 #include "protocol/guild_msg.h"
 #include "protocol/mainui_msg.h"
@@ -274,6 +276,16 @@ std::string GameServer::AttrFrame(const std::map<int, int64_t>& attrs, const std
 
 void GameServer::ChangeRoleAttrs(int64_t role_id, const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs) {
   auto& state = world_.role_attrs[role_id];
+  const int hp_key = static_cast<int>(OBJ_ATTR::CREATURE_HP);
+  if (auto hp = attrs.find(hp_key); hp != attrs.end() && hp->second <= 0 && state.attrs[hp_key] > 0) {
+    SCFuhuoAck ack;
+    ack.killer_name = world_.killer_name;
+    ack.auto_fuhuo_time = world_.auto_fuhuo_time;
+    std::string dead;
+    ProtocolPool::EncodeFrame(ack, dead);
+    for (const auto& w : sessions_)
+      if (auto s = w.lock(); s && !s->closing && s->role_id == role_id) s->Send(dead);
+  }
   for (const auto& [k, v] : attrs) state.attrs[k] = v;
   for (const auto& [k, v] : other_attrs) state.other_attrs[k] = v;
   const std::string frame = AttrFrame(attrs, other_attrs);
@@ -446,6 +458,15 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     return;
   } else if (MapRequest(s, name, f)) {
     return;
+  } else if (name == "CSChatReq" && f.value("content", "").rfind("@", 0) == 0 &&
+             world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
+    // GM command lines are the server's to check: below GM level 4 they are refused and go
+    // nowhere, whatever the client showed.
+    std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
+  } else if (name == "CSFuhuoReq") {
+    Revive(s, f.value("fuhuo_type", 0));
+  } else if (name == "CSSelectObjReq") {
+    // The server keeps the selection; nothing is answered.
   } else if (name == "CSChatReq") {
     // Every role in the world on this server hears it, the sender too, with the content as sent.
     SCChannelChatAck ack;
@@ -704,4 +725,52 @@ int GameServer::Transmit(const std::string& account, int target_server_id, int p
     s->Send(frame);
   }
   return static_cast<int>(sessions.size());
+}
+
+namespace {
+// The in-place prices by paid count, from the shipped revive table; the last one for every count
+// beyond. Read once.
+const std::vector<int64_t>& RevivePrices(const std::string& assets_dir) {
+  static const std::vector<int64_t> prices = [&] {
+    std::vector<int64_t> out;
+    std::ifstream in(assets_dir + "/scripts/config/server/config/misc/ReliveConfig.json");
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_object() && j.contains("ReliveConfig") && j["ReliveConfig"].contains("placeReliveConsumeZs"))
+      for (const auto& v : j["ReliveConfig"]["placeReliveConsumeZs"])
+        if (v.is_number_integer()) out.push_back(v.get<int64_t>());
+    if (out.empty()) out.push_back(10);
+    return out;
+  }();
+  return prices;
+}
+}  // namespace
+
+void GameServer::Revive(const std::shared_ptr<Session>& s, int fuhuo_type) {
+  auto& attrs = world_.role_attrs[s->role_id].attrs;
+  const int hp = static_cast<int>(OBJ_ATTR::CREATURE_HP), max_hp = static_cast<int>(OBJ_ATTR::CREATURE_MAX_HP);
+  const int gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+  if (attrs[hp] > 0) return;  // alive: nothing to revive
+  std::map<int, int64_t> changed{{hp, std::max<int64_t>(attrs[max_hp], 1)}};
+  if (fuhuo_type == REALIVE_TYPE::REALIVE_TYPE_HERE_GOLD) {
+    const auto& prices = RevivePrices(world_.assets_dir);
+    int& paid = world_.paid_revives[s->role_id];
+    const int64_t price = prices[std::min<size_t>(static_cast<size_t>(paid), prices.size() - 1)];
+    if (attrs[gold] < price) {
+      std::fprintf(stderr, "devserver: in-place revive of role %lld refused: gold short\n", static_cast<long long>(s->role_id));
+      return;
+    }
+    changed[gold] = attrs[gold] - price;
+    ++paid;
+    SCPlaceReliveConsumeDouble count;
+    count.place_relive_consume_double = paid;
+    std::string frame;
+    ProtocolPool::EncodeFrame(count, frame);
+    s->Send(frame);
+  } else if (fuhuo_type != REALIVE_TYPE::REALIVE_TYPE_BACK_HOME) {
+    std::fprintf(stderr, "devserver: revive kind %d unknown; ignored\n", fuhuo_type);
+    return;
+  }
+  ChangeRoleAttrs(s->role_id, changed, {});
+  // Back home the role stands again where the scene places it.
+  if (fuhuo_type == REALIVE_TYPE::REALIVE_TYPE_BACK_HOME) PlaceRole(s, s->place);
 }

@@ -56,6 +56,12 @@ struct GameWorld {
   std::vector<nlohmann::json> received;
   // Seconds added to the machine's clock in what the servers report.
   int64_t clock_offset = 0;
+  // The death notice that goes out when a role's HP is set to 0: the killer's name (the
+  // development control's "killer" changes it) and the seconds until the automatic revive.
+  std::string killer_name = "野狼";
+  int32_t auto_fuhuo_time = 10;
+  // Each role's paid in-place revives, which set the next price.
+  std::map<int64_t, int> paid_revives;
   // When the devserver started (Unix seconds): the default opening time counts from it.
   int64_t started_at = 0;
   // Where roles are placed by teleports and doors.
@@ -82,7 +88,8 @@ class GameServer {
   // Sends the message of that class with the named fields (throws std::runtime_error for an
   // unknown class or fields that do not fit).
   int SendMsg(const std::string& account, const std::string& msg, const nlohmann::json& fields);
-  // Changes attributes of a role and sends the change to the role's connections.
+  // Changes attributes of a role and sends the change to the role's connections. A fall of the
+  // role's HP to 0 or less is a death: the death notice with the killer goes first.
   void ChangeRoleAttrs(int64_t role_id, const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   // Puts bag item `series` on in worn slot `slot` of the role A plays, or without a series takes
   // that slot off, and sends the changes.
@@ -122,6 +129,9 @@ class GameServer {
   // The role's information with its place: what places it on entering the world and on every
   // move to another scene or tile.
   void PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place);
+  // The revive request: back home restores the HP (and places the role again on its tile); in
+  // place costs the price of the paid count (the shipped revive table's), refused short of gold.
+  void Revive(const std::shared_ptr<Session>& s, int fuhuo_type);
   // The scene map's requests: teleports, steps onto doors, boss positions, the way back from a
   // boss scene.
   bool MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);

@@ -25,7 +25,9 @@
 //                                                -> "ok <count>"
 //   GET|POST /dev/attr?account=A&attrs=J[&other_attrs=K]   changes attributes of the role A is
 //                                                playing ({"<key>": value, ...}; a body is
-//                                                taken as attrs) and sends the change -> "ok <count>"
+//                                                taken as attrs) and sends the change -> "ok <count>";
+//                                                HP set to 0 sends the death notice first, with the
+//                                                killer named by &killer=N (else the last one)
 //   GET  /dev/wear?account=A&slot=N[&series=S]  the role A plays puts bag item S on in worn
 //                                                slot N (what was there goes back to the bag);
 //                                                without a series it takes slot N off

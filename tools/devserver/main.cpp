@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
     if (account.empty() && action != "received" && action != "time") return "error: no account";
     const int reason = number("reason", -1), target = number("target", 0);
     const std::string msg = value("msg"), fields = value("fields"), attrs = value("attrs"), other = value("other_attrs");
+    const std::string killer = value("killer");
     long long offset = 0;
     if (action == "time" && (!ParseWhole(value("offset"), offset) || offset < -kMaxClockOffset || offset > kMaxClockOffset))
       return "error: bad offset";
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     const int slot = static_cast<int>(worn_slot);
     // Shared: a task that outlives a timed-out wait still has its state.
     auto task = std::make_shared<std::packaged_task<std::string()>>([&, action, account, reason, target, msg, fields, attrs,
-                                                                     other, offset, slot, piece]() -> std::string {
+                                                                     other, killer, offset, slot, piece]() -> std::string {
       try {
         if (action == "time") {
           world.clock_offset = offset;
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
           return "ok " + std::to_string(game->SendMsg(account, msg, f) + cross->SendMsg(account, msg, f));
         }
         if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
+        if (action == "attr" && !killer.empty()) world.killer_name = killer;
         if (action == "attr") return "ok " + std::to_string(ChangeAttrs(*game, *cross, world, account, attrs.empty() ? fields : attrs, other));
         if (action == "received") {
           nlohmann::json out = nlohmann::json::array();

@@ -93,6 +93,11 @@ void FuhuoCtrl::OnSCPlaceReliveConsumeDouble(const SCPlaceReliveConsumeDouble& m
 }
 
 void FuhuoCtrl::RoleDataChangeCallback(OBJ_ATTR key, int64_t new_value, int64_t old_value) {
+  if (key == OBJ_ATTR::CREATURE_MAX_HP && login_check_pending_ && new_value > 0) {
+    login_check_pending_ = false;
+    OnLoadingComplete();
+    return;
+  }
   if (key != OBJ_ATTR::CREATURE_HP) return;
   // Any fall from a living value counts, a fall from exactly 1 HP included: otherwise the role
   // would lie dead without a choice until the server's own revive.
@@ -113,6 +118,12 @@ void FuhuoCtrl::OnMainRoleRealive() {
 }
 
 void FuhuoCtrl::OnLoadingComplete() {
-  if (RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_HP) <= 0)
-    view_->OnClickFuhuoBtn(REALIVE_TYPE::REALIVE_TYPE_BACK_HOME);
+  if (!RoleData::Instance) return;
+  // The role's information may come before its attributes: until a maximum HP is known the HP
+  // of 0 means "not arrived", and the check waits for the attributes.
+  if (RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_MAX_HP) <= 0) {
+    login_check_pending_ = true;
+    return;
+  }
+  if (RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_HP) <= 0) view_->OnClickFuhuoBtn(REALIVE_TYPE::REALIVE_TYPE_BACK_HOME);
 }

@@ -47,4 +47,5 @@ class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl> {
   std::unique_ptr<FuhuoView> view_;
   std::unique_ptr<FuhuoData> data_;
   AttrNotifyHandle attr_handle_ = 0;
+  bool login_check_pending_ = false;
 };

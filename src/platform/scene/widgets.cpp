@@ -184,6 +184,7 @@ std::unique_ptr<Button> Button::create(std::string_view normal, std::string_view
 
 void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled) {
   normal_ = normal.empty() ? nullptr : AcquireTexture(normal);
+  normal_path_ = std::string(normal);
   pressed_ = pressed.empty() ? nullptr : AcquireTexture(pressed);
   disabled_ = disabled.empty() ? nullptr : AcquireTexture(disabled);
   label_ = ImageLabel(normal);
@@ -514,6 +515,7 @@ std::unique_ptr<LoadingBar> LoadingBar::create(std::string_view path, float perc
 
 void LoadingBar::loadTexture(std::string_view path) {
   texture_ = AcquireTexture(path);
+  path_ = std::string(path);
   label_ = ImageLabel(path);
   setContentSize(Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height)));
 }

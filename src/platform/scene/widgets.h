@@ -130,6 +130,7 @@ class Button : public Widget {
   static std::unique_ptr<Button> create(std::string_view normal = "", std::string_view pressed = "",
                                         std::string_view disabled = "");
   void loadTextures(std::string_view normal, std::string_view pressed = "", std::string_view disabled = "");
+  const std::string& getNormalTexturePath() const { return normal_path_; }
   void setScale9Enabled(bool on) { scale9_ = on; }
   void setCapInsets(Rect r) {
     insets_ = r;
@@ -145,6 +146,7 @@ class Button : public Widget {
 
  private:
   TexturePtr normal_, pressed_, disabled_;
+  std::string normal_path_;
   std::string label_;
   bool scale9_ = false;
   Rect insets_;
@@ -309,6 +311,7 @@ class LoadingBar : public Widget {
   enum class Direction { LEFT, RIGHT };  // the side the bar grows from
   static std::unique_ptr<LoadingBar> create(std::string_view path = "", float percent = 0);
   void loadTexture(std::string_view path);
+  const std::string& getTexturePath() const { return path_; }
   // Clamped to 0..100.
   void setPercent(float p);
   float getPercent() const { return percent_; }
@@ -318,6 +321,7 @@ class LoadingBar : public Widget {
 
  private:
   TexturePtr texture_;
+  std::string path_;
   std::string label_;
   float percent_ = 0;
   Direction direction_ = Direction::LEFT;

@@ -54,6 +54,7 @@ class Fuhuo : public ItemWindowHost {
     role_vo.obj_id = 5;
     scene_->AddObj(std::make_unique<SceneObj>(SceneObjType::MainRole, role_vo));
     ctrl_ = std::make_unique<FuhuoCtrl>();
+    role().SetAttr(OBJ_ATTR::CREATURE_MAX_HP, 100);
     role().SetAttr(OBJ_ATTR::CREATURE_HP, 100);
     role().SetAttr(OBJ_ATTR::ACTOR_GOLD, 1000);
   }
@@ -327,6 +328,18 @@ TEST_F(Fuhuo, LoginDeadRevivesAtHomeWithoutADialog) {
   RunFrames(3);
   EXPECT_FALSE(view().IsOpen());
   EXPECT_EQ(Sent(), std::vector<int>{kHome});
+
+  // Information before the attributes: the check waits for them, then sends once.
+  role().SetAttr(OBJ_ATTR::CREATURE_MAX_HP, 0);
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  RunFrames(1);
+  EXPECT_TRUE(Sent().empty());
+  role().SetAttr(OBJ_ATTR::CREATURE_MAX_HP, 100);
+  RunFrames(1);
+  EXPECT_EQ(Sent(), std::vector<int>{kHome});
+  role().SetAttr(OBJ_ATTR::CREATURE_MAX_HP, 200);
+  RunFrames(1);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(Fuhuo, RevivesAllowedByOpenServerDay) {
