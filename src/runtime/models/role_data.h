@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <optional>
 // RoleData: the main role's attributes and their change callbacks.
 //
 // Callbacks get (key, new value, old value) after the value is stored, only when the value
@@ -41,6 +43,15 @@ class RoleData : public Singleton<RoleData> {
   size_t AttrCallbackCount() const { return attr_.Count(); }
   size_t OtherAttrCallbackCount() const { return other_.Count(); }
 
+  // The main role's hide record (a disguise that shows other roles a made-up name and level);
+  // none while the role is not hidden.
+  struct HideInfo {
+    std::string defName;
+    std::optional<int> defLevel;
+  };
+  const std::optional<HideInfo>& GetHideInfo() const { return hide_info_; }
+  void SetHideInfo(std::optional<HideInfo> info) { hide_info_ = std::move(info); }
+
   // The main role's record: GameVoManager's when it exists, else one of RoleData's own.
   MainRoleVo& role_vo();
   const MainRoleVo& role_vo() const { return const_cast<RoleData*>(this)->role_vo(); }
@@ -49,4 +60,5 @@ class RoleData : public Singleton<RoleData> {
   CallbackList<OBJ_ATTR, int64_t, int64_t> attr_;
   CallbackList<OTHER_OBJ_ATTR, int64_t, int64_t> other_;
   MainRoleVo own_vo_;
+  std::optional<HideInfo> hide_info_;
 };
