@@ -206,6 +206,7 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"equipment_qianghua", 2},
     {"role_zhuansheng", 4},
     {"role_feisheng", 5},
+    {"role_skill_select", 6},
     {"equipment_wraithstone", 3},
     {"mounts_qianghua_view", 2},
     {"mounts_decompose_view", 3},

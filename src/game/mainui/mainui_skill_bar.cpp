@@ -198,6 +198,12 @@ std::pair<Node*, bool> MainuiSkillBar::OnGetUiNode(const std::string& node_name)
 
 // ---- wheel layout and touch ----
 
+// Touch points in the main layer's space, where the cells' offsets are measured (the HUD root
+// may be scaled to the screen).
+Vec2 MainuiSkillBar::LocalPoint(const Touch& touch) const {
+  return mt_layout_skill_ ? mt_layout_skill_->convertToNodeSpace(touch.location) : touch.location;
+}
+
 void MainuiSkillBar::UpdatePos() {
   for (auto& cell : cell_list_) {
     if (!cell) continue;
@@ -214,7 +220,7 @@ void MainuiSkillBar::OnTouchSkillCell(MainuiSkillItem* cell, TouchEventType even
   if (event_type == TouchEventType::BEGAN) {
     if (touch_id_) return;
     touch_id_ = touch.id;
-    touch_began_point_ = touch.location;
+    touch_began_point_ = LocalPoint(touch);
     const Vec2 p = cell->GetMtView()->getPosition();
     began_x_ = p.x + 70;  // relative to the wheel's centre
     began_y_ = p.y - 70;
@@ -225,7 +231,7 @@ void MainuiSkillBar::OnTouchSkillCell(MainuiSkillItem* cell, TouchEventType even
   }
   if (!touch_id_ || *touch_id_ != touch.id) return;
   if (event_type == TouchEventType::MOVED) {
-    const Vec2 d = touch.location - touch_began_point_;
+    const Vec2 d = LocalPoint(touch) - touch_began_point_;
     const double swept = (std::atan2(began_y_ + d.y, began_x_ + d.x) - std::atan2(began_y_, began_x_)) * 180 / kPi;
     double a = began_angle_ + swept;
     // Into (-280, 80], then held within the wheel's ends.

@@ -207,6 +207,7 @@ class MainuiSkillBar : public MainuiPart {
   void ConfirmDig();
   void SendWabaoFly();
   void Snap();
+  Vec2 LocalPoint(const Touch& touch) const;
 
   MainuiView* view_;
   std::unique_ptr<MainuiMultiLayout> mt_layout_skill_;

@@ -103,14 +103,14 @@ void MainuiSkillBar::OnTouchCommonCell(TouchEventType event_type, const Touch& t
   if (event_type == TouchEventType::BEGAN) {
     if (touch_id_) return;
     touch_id_ = touch.id;
-    touch_began_point_ = touch.location;
+    touch_began_point_ = LocalPoint(touch);
     is_touch_moved_ = false;
     common_cell_->PlayInsideEffect();
     return;
   }
   if (!touch_id_ || *touch_id_ != touch.id) return;
   if (event_type == TouchEventType::MOVED) {
-    if (!is_touch_moved_ && std::fabs(touch.location.y - touch_began_point_.y) >= kSwipeMoved) is_touch_moved_ = true;
+    if (!is_touch_moved_ && std::fabs(LocalPoint(touch).y - touch_began_point_.y) >= kSwipeMoved) is_touch_moved_ = true;
     return;
   }
   const bool tap = event_type == TouchEventType::ENDED && !is_touch_moved_;
@@ -118,7 +118,7 @@ void MainuiSkillBar::OnTouchCommonCell(TouchEventType event_type, const Touch& t
   common_cell_->StopInsideEffect();
   if (tap) OnClickCommonCell();
   common_cell_->GetMtView()->setScale(1);
-  const float dy = touch.location.y - touch_began_point_.y;
+  const float dy = LocalPoint(touch).y - touch_began_point_.y;
   if (dy > kSwipe) {
     common_cell_->PlayUpEffect();
     SelectObj(SceneObjType::Role, SelectType::Enemy);

@@ -25,6 +25,7 @@ void ProgressTimer::setPercentage(float p) {
 
 std::unique_ptr<TouchLayout> TouchLayout::create(Size size) {
   auto l = std::make_unique<TouchLayout>();
+  l->setAnchorPoint({0, 0});
   l->setContentSize(size);
   l->setTouchEnabled(true);
   return l;
