@@ -58,6 +58,8 @@ inline constexpr EventId<> MAIN_ROLE_MOVE_END{"MAIN_ROLE_MOVE_END"};
 inline constexpr EventId<int, int> MAIN_ROLE_POS_CHANGE{"MAIN_ROLE_POS_CHANGE"};
 // An object is selected (object or null, kind: "select", "near", "task", "", "scene").
 inline constexpr EventId<SceneObj*, std::string> BE_SELECT{"BE_SELECT"};
+// A skill request of the main role went out (the skill id).
+inline constexpr EventId<int> MAIN_ROLE_USE_SKILL{"MAIN_ROLE_USE_SKILL"};
 }  // namespace ObjectEventType
 
 namespace OtherEventType {
@@ -87,6 +89,13 @@ inline constexpr EventId<> BOSSEVENT_CHANGE{"BOSSEVENT_CHANGE"};
 inline constexpr EventId<> SCENE_BOSS_POSITION_INFO_CHANGE{"SCENE_BOSS_POSITION_INFO_CHANGE"};
 // The party changed (TeamData holds the new one).
 inline constexpr EventId<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
+// The main role's skill list arrived, or one skill was learned or upgraded.
+inline constexpr EventId<> INIT_SKILL_LIST{"INIT_SKILL_LIST"};
+inline constexpr EventId<> UPGRADE_SKILL{"UPGRADE_SKILL"};
+// Skill cooldown ends changed outside a use (the server shortened or reset them).
+inline constexpr EventId<> SKill_CD_TIME_CHANGE{"SKill_CD_TIME_CHANGE"};
+// The main role's auto-battle effect came on (true) or went off.
+inline constexpr EventId<bool> GUAJI_EFFECT_CHANGE{"GUAJI_EFFECT_CHANGE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {

@@ -17,6 +17,7 @@
 #include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
+#include "protocol/setting_msg.h"
 #include "protocol/storage_msg.h"
 #include "protocol/task_msg.h"
 #include "runtime/net/frame.h"
@@ -530,6 +531,16 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : ItemsOf(s->role_id).Lock(req).frames) s->Send(std::move(out));
   } else if (auto task_frames = TasksOf(s->role_id).Handle(name, f)) {
     for (auto& out : *task_frames) s->Send(std::move(out));
+  } else if (name == "CSChangeHotkeyReq") {
+    // Kept as sent; the answer is the slot as kept.
+    CSChangeHotkeyReq req;
+    refl::FromJson(f, req);
+    if (req.slot.key.empty()) return;
+    world_.hot_keys[s->role_id][req.slot.key] = req.slot;
+    SCHotKeyChange answer;
+    answer.slot = req.slot;
+    ProtocolPool::EncodeFrame(answer, frame);
+    s->Send(frame);
   } else if (name == "CSSetMarsState") {
     // The companion switches between resting (1) and fighting (2).
     int& state = world_.mars_state[s->role_id];
@@ -585,6 +596,17 @@ void GameServer::PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& pl
   info.sex = s->sex;
   std::string frame;
   ProtocolPool::EncodeFrame(info, frame);
+  s->Send(frame);
+  // The player's hot-key slots follow the main role's information.
+  auto [keys, fresh] = world_.hot_keys.try_emplace(s->role_id);
+  if (fresh)
+    for (int i = 1; i <= 3; ++i) {
+      const std::string key = "SKILL_BAR_" + std::to_string(i);
+      keys->second[key] = HotKeyVo{key, 0, s->prof * 100 + i};
+    }
+  SCHotKeyInfo hot;
+  for (const auto& [k, v] : keys->second) hot.slots.push_back(v);
+  ProtocolPool::EncodeFrame(hot, frame);
   s->Send(frame);
   if (other_scene)
     for (auto& out : scene.EnterFrames()) s->Send(std::move(out));

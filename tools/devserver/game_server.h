@@ -1,4 +1,5 @@
 #pragma once
+#include "protocol/setting_msg.h"
 // The game side of the devserver: a TCP listener on loopback speaking the client's frames.
 // Requests are answered from the scenario first, then from a small in-memory state: accounts
 // with their roles, each role's attributes and items (role_items.h), and the server clock. It
@@ -41,6 +42,8 @@ struct GameWorld {
   std::map<std::string, Account> accounts;
   std::map<int64_t, RoleAttrs> role_attrs;
   std::map<int64_t, int> mars_state;  // role id -> the companion's state (1 resting, 2 fighting)
+  // Each role's hot-key slots by key (the profession's first skills on the wheel when new).
+  std::map<int64_t, std::map<std::string, HotKeyVo>> hot_keys;
   // Each role's bag, storage, worn equipment and recycle settings (the starting set when new).
   std::map<int64_t, RoleItems> role_items;
   // Each role's scene: where it stands and what it sees.

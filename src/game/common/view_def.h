@@ -98,6 +98,8 @@ inline constexpr const char* BreakShieldGift = "BreakShieldGift";
 inline constexpr const char* MustBuyView = "MustBuyView";
 inline constexpr const char* GodRichView = "GodRichView";
 inline constexpr const char* ShapeShiftView = "ShapeShiftView";
+inline constexpr const char* Xinfa = "Xinfa";
+inline constexpr const char* BossBountyView = "BossBountyView";
 inline constexpr const char* SandCitySupply = "SandCitySupply";
 inline constexpr const char* SysGiftView = "SysGiftView";
 inline constexpr const char* HandBookInvestView = "HandBookInvestView";
@@ -204,6 +206,7 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"equipment_qianghua", 2},
     {"role_zhuansheng", 4},
     {"role_feisheng", 5},
+    {"role_skill_select", 6},
     {"equipment_wraithstone", 3},
     {"mounts_qianghua_view", 2},
     {"mounts_decompose_view", 3},

@@ -215,6 +215,7 @@ void FightCtrl::SendPerformSkillReq(int skill_id, int64_t obj_id, int x, int y, 
     req.EncodeAndSend();
   }
   if (SkillData::Instance) SkillData::Instance->OnUseSkill(skill_id);
+  Fire(ObjectEventType::MAIN_ROLE_USE_SKILL, skill_id);
 }
 
 void FightCtrl::SendNearAttackReq(int64_t obj_id) {

@@ -67,6 +67,7 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public Run
   void SetMonsterDieDelayTime(double seconds);
   SceneObj* SelectAtkTarget(bool can_select_role, std::optional<int> distance_limit = std::nullopt,
                             std::optional<int> range_type = std::nullopt);
+  SceneObj* SelectCommonAtkTarget(bool can_select_role) override { return SelectAtkTarget(can_select_role); }
   void CancelSelect();
   void OnReliveClearGuajiDate();
   void OnGuaJiSpecialFb();

@@ -8,6 +8,13 @@
 
 #include "base/singleton.h"
 
+// The server-exported PetEquipConfig as far as others read it: the moon-spirit companion's
+// monster id (0: none known).
+struct PetEquipConfigTable {
+  int PetYueLingId = 0;
+};
+inline PetEquipConfigTable PetEquipConfig;
+
 class PetsData : public Singleton<PetsData> {
  public:
   PetsData() : Singleton(this, "[PetsData] Attempt to create a singleton twice!") {}

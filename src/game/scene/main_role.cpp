@@ -3,7 +3,9 @@
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
 #include "protocol/scene_msg.h"
+#include "runtime/event_system.h"
 #include "runtime/event_types.h"
+#include "game/common/frame_time.h"
 #include "runtime/game_math.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/status.h"
@@ -149,9 +151,17 @@ void MainRole::PlayAutoGuajiEffect() {
   auto_guaji_effect_ = true;
   const AnimRes eff = ResPath::GetEffectAnimPath(15);
   draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ + 1, InnerLayerType::AutoEffect, eff.path, eff.name);
+  if (GlobalEventSystem::Instance) GlobalEventSystem::Fire(OtherEventType::GUAJI_EFFECT_CHANGE, true);
 }
 
 void MainRole::StopAutoGuajiEffect() {
   auto_guaji_effect_ = false;
   draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ + 1, InnerLayerType::AutoEffect, "", "");
+  if (GlobalEventSystem::Instance) GlobalEventSystem::Fire(OtherEventType::GUAJI_EFFECT_CHANGE, false);
+}
+
+void MainRole::AddEffectCallbackFunc(int effect_id, int loops) {
+  AddEffect(effect_id, 0, FrameTime::Effect, loops, 1, 0);
+  ++ui_effect_count;
+  last_ui_effect_id = effect_id;
 }

@@ -60,6 +60,10 @@ class MainRole : public WorldObj {
   void PlayAutoFindPathEffect(bool = true) { find_path_effect_ = true; }
   void StopAutoFindPathEffect() { find_path_effect_ = false; }
   bool IsAutoFindPathEffect() const { return find_path_effect_; }
+  // Plays a UI effect on the role `loops` times; the last one and the count are kept.
+  void AddEffectCallbackFunc(int effect_id, int loops);
+  int last_ui_effect_id = 0;
+  int ui_effect_count = 0;
   void StartEscort() { escort_ = true; }
   void StopEscort() { escort_ = false; }
   bool IsEscort() const { return escort_; }

@@ -4,6 +4,7 @@
 // CSChangeHotkeyReq; the server answers with the slot as it keeps it (SCHotKeyChange). A change
 // is written into the model at once, so rules that read the slot right after (a once-only bit,
 // a wheel cell) see the new value before the answer arrives.
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,7 @@ class SettingCtrl : public BaseController, public Singleton<SettingCtrl> {
  public:
   SettingCtrl();
 
-  SettingData& GetData() { return data_; }
+  SettingData& GetData() { return *data_; }
   // Whether the server's slots have arrived since the main role's information.
   bool IsServerDown() const { return server_down_; }
 
@@ -24,13 +25,16 @@ class SettingCtrl : public BaseController, public Singleton<SettingCtrl> {
   // Automatic-skill switches by client index (true: on): each fires AUTO_SKILL_CHANGE, then the
   // AUTO_SKILL slot goes to the server once.
   void ChangeAutoSkillSetting(const std::vector<std::pair<int, bool>>& changes);
-  bool GetAutoSkillSetting(int client_index) const { return data_.GetAutoSkillSetting(client_index); }
+  bool GetAutoSkillSetting(int client_index) const { return data_->GetAutoSkillSetting(client_index); }
 
  private:
   void OnHotKeyInfo(const SCHotKeyInfo& msg);
   void OnHotKeyChange(const SCHotKeyChange& msg);
   void OnMainRoleInfo() { server_down_ = false; }
 
-  SettingData data_;
+  // The model is made with the controller unless one exists already (a host that made it
+  // first); the controller then works on that one, so there is one settings model.
+  std::unique_ptr<SettingData> own_data_;
+  SettingData* data_ = nullptr;
   bool server_down_ = false;
 };

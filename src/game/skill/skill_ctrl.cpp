@@ -31,4 +31,5 @@ void SkillCtrl::OnSkillList(const SCSkillList& msg) {
     skills.push_back({s.skill_id, s.level, 0});
   }
   SkillData::Instance->SetSkillList(std::move(skills));
+  Fire(OtherEventType::INIT_SKILL_LIST);
 }

@@ -101,6 +101,8 @@ class GuajiOperate {
   virtual void SetGuajiType(GuajiType guaji_type) = 0;
   virtual void MoveToPos(int scene_id, int x, int y, int range = 0, int offset_range = 0) = 0;
   virtual bool IsInMonsterDieDelay() const = 0;
+  // The target the common attack button takes (SelectAtkTarget of the controller).
+  virtual SceneObj* SelectCommonAtkTarget(bool can_select_role) = 0;
 };
 
 struct GuajiCache {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <optional>
 // RoleData: the main role's attributes and their change callbacks.
 //
 // Callbacks get (key, new value, old value) after the value is stored, only when the value
@@ -53,6 +55,7 @@ class RoleData : public Singleton<RoleData> {
   const std::optional<HideInfo>& GetHideInfo() const { return hide_info; }
   bool mask_role_head_bar = false;
   std::optional<HideInfo> hide_info;
+  void SetHideInfo(std::optional<HideInfo> info) { hide_info = std::move(info); }
 
   // The main role's record: GameVoManager's when it exists, else one of RoleData's own.
   MainRoleVo& role_vo();

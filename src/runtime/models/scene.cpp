@@ -287,3 +287,5 @@ std::pair<SceneObj*, std::function<void()>> Scene::SelectOwnPosFallItem() const 
   }
   return {nullptr, nullptr};
 }
+
+void Scene::SetAutoFightTime(double seconds) { auto_fight_end_time_ = Status::NowTime + seconds; }

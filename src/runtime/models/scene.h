@@ -193,6 +193,9 @@ class Scene : public Singleton<Scene> {
 
   int GetSceneId() const { return scene_id_; }
   int GetCurFbId() const { return fb_id_; }  // 0 outside dungeons
+  // The auto-battle holds off for this many seconds of the frame clock (a dig, a gather).
+  void SetAutoFightTime(double seconds);
+  double GetAutoFightEndTime() const { return auto_fight_end_time_; }
   const std::string& GetSceneName() const { return scene_name_; }
   // Entering another scene drops every object but the main role.
   void ChangeScene(int scene_id, int fb_id, const std::string& scene_name);
@@ -248,6 +251,7 @@ class Scene : public Singleton<Scene> {
   bool temp_pingbi_chibang_ = false;
   int scene_id_ = 0;
   int fb_id_ = 0;
+  double auto_fight_end_time_ = 0;
   std::string scene_name_;
   std::unordered_map<int64_t, std::unique_ptr<SceneObj>> objs_;
   std::vector<int64_t> order_;  // arrival order, so lists come out stable

@@ -33,6 +33,7 @@ const SkillCfg* SkillData::GetSkillCfg(int skill_id) {
 }
 
 int SkillData::Prof3BuffSkillId() { return Index().table ? Index().table->Prof3BuffSkillId : 0; }
+int SkillData::GetHeJiSkillId() { return Index().table ? Index().table->HeJiSkillId : 0; }
 
 void SkillData::SetSkillList(std::vector<SkillVo> skills) {
   skills_.clear();
@@ -88,6 +89,16 @@ bool SkillData::GetSkillAuto(int skill_id) const {
 
 void SkillData::SetSkillAuto(int skill_id, bool on) { auto_off_[skill_id] = on; }
 
+bool SkillData::GetIsProfSkill(int skill_id) const {
+  const SkillCfg* cfg = GetSkillCfg(skill_id);
+  return cfg && (cfg->prof == 0 || cfg->prof == guaji_.prof);
+}
+
+int SkillData::GetSkillIconId(int skill_id) const {
+  const SkillCfg* cfg = GetSkillCfg(skill_id);
+  return cfg ? cfg->iconId : 0;
+}
+
 int SkillData::GetSkillClientIndex(int skill_id) const {
   const SkillCfg* cfg = GetSkillCfg(skill_id);
   return cfg ? cfg->clientIndex : 0;
@@ -107,9 +118,12 @@ void SkillData::OnUseSkill(int skill_id) {
   if (!cfg->isNotShareComomCd && Index().table) global_cd_end_ = now + Index().table->common_cd;
 }
 
-void SkillData::RealUseSkill(int skill_id, bool clear_waiting) {
+bool SkillData::RealUseSkill(int skill_id, bool clear_waiting) {
   if (clear_waiting) cur_use_skill_id_ = -1;
-  if (use_skill_hook) use_skill_hook(skill_id);
+  // Refused without the controller, without a config, or while the skill's cooldown runs.
+  if (!use_skill_hook || !GetSkillCfg(skill_id) || GetSkillCD(skill_id) > Status::NowTime) return false;
+  use_skill_hook(skill_id);
+  return true;
 }
 
 void SkillData::OnSelectAtkObj(SceneObj* target) {

@@ -40,7 +40,11 @@ struct SkillCfg {
   bool isUseFriendOrSelf = false;
   bool autoUse = true;  // used by the auto-battle unless the player switched it off
   int32_t clientIndex = 0;
-  FIELDS(id, name, skillSpellType, rangeType, distance, cd, isNotShareComomCd, isUseFriendOrSelf, autoUse, clientIndex)
+  bool hasGuaJiLock = false;  // a tap on the skill bar switches its automatic use instead of casting
+  int32_t iconId = 0;         // the skill bar's picture "skill_00<iconId>"
+  int32_t prof = 0;           // the profession it belongs to; 0 every profession
+  FIELDS(id, name, skillSpellType, rangeType, distance, cd, isNotShareComomCd, isUseFriendOrSelf, autoUse, clientIndex,
+         hasGuaJiLock, iconId, prof)
 };
 
 // The auto-battle lists of one profession (see GetSkillGuaJiData). Entries of BUFF_SKILL are
@@ -62,7 +66,8 @@ struct SkillTableData {
   std::vector<SkillGuaJiLists> guaji;
   double common_cd = 0.5;
   int32_t Prof3BuffSkillId = 0;
-  FIELDS(skills, guaji, common_cd, Prof3BuffSkillId)
+  int32_t HeJiSkillId = 0;  // the companion's joint skill
+  FIELDS(skills, guaji, common_cd, Prof3BuffSkillId, HeJiSkillId)
 };
 
 struct SkillVo {
@@ -103,6 +108,11 @@ class SkillData : public Singleton<SkillData> {
   void SetSkillAuto(int skill_id, bool on);
   // The skill's slot on the skill bar (its config's clientIndex), 0 without a config.
   int GetSkillClientIndex(int skill_id) const;
+  // A skill of the main role's profession (or of every profession); false without a config.
+  bool GetIsProfSkill(int skill_id) const;
+  int GetSkillIconId(int skill_id) const;
+  bool IsLeranSkill(int skill_id) const { return HasLearnSkill(skill_id); }
+  static int GetHeJiSkillId();
   double GetSkillCD(int skill_id) const;
   double GetGlobalCD() const { return global_cd_end_; }
   // A request for the skill went out: its cooldown and the common one start.
@@ -113,8 +123,9 @@ class SkillData : public Singleton<SkillData> {
   void SetCurUseSkillId(int id) { cur_use_skill_id_ = id; }
   int GetCurReadySkillId() const { return cur_ready_skill_id_; }
   void SetCurReadySkillId(int id) { cur_ready_skill_id_ = id; }  // -1 clears
-  // Uses the skill now through the auto-battle controller; the waiting skill is cleared.
-  void RealUseSkill(int skill_id, bool clear_waiting = true);
+  // Uses the skill now through the auto-battle controller; the waiting skill is cleared. False,
+  // and nothing used, without the controller or the skill's config, or while its cooldown runs.
+  bool RealUseSkill(int skill_id, bool clear_waiting = true);
   // The auto-battle's target of this step: its automatic attack starts; nothing without one.
   void OnSelectAtkObj(SceneObj* target);
 
