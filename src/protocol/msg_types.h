@@ -72,6 +72,10 @@ enum : uint16_t {
   SCTaskChange = 2252,
   SCTeamInfo = 2253,
   SCGetShowExpEffect = 2157,
+  // the player's settings (from 2701 up, requests first)
+  CSChangeHotkeyReq = 2701,
+  SCHotKeyInfo = 2751,
+  SCHotKeyChange = 2752,
 
   // items, bag and storage
   CSUseItemReq = 3001,
@@ -195,6 +199,8 @@ enum : uint16_t {
   CSUseSkillReq = 12004,
   CSNearAttackReq = 12005,
   CSCollectingReq = 12006,
+  CSFuhuoReq = 12020,
+  CSSelectObjReq = 12021,
   SCObjEnter = 12101,
   SCObjAttrChange = 12102,
   SCObjMove = 12103,
@@ -220,6 +226,8 @@ enum : uint16_t {
   SCHitFly = 12166,
   SCChongFeng2 = 12167,
   SCSuckBloodAtk = 12168,
+  SCFuhuoAck = 12190,
+  SCPlaceReliveConsumeDouble = 12191,
 
   // bosses (requests from 13001, server messages from 13051)
   SCGetBossRewardResponse = 13051,

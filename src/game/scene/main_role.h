@@ -63,6 +63,9 @@ class MainRole : public WorldObj {
   void StartEscort() { escort_ = true; }
   void StopEscort() { escort_ = false; }
   bool IsEscort() const { return escort_; }
+  // A guild-help call of the role is running.
+  bool IsGuildHelping() const { return guild_helping; }
+  bool guild_helping = false;
   // Forgets the last reported tile, so the next step is reported again.
   void ClearCheckPostion() { reported_ = {-1, -1}; }
 

@@ -27,7 +27,8 @@ void LoadDone(int ticket) {
 
 SceneCtrlEntry::SceneCtrlEntry() : Singleton(this, "[Scene] attempt to create singleton twice!") {
   on_main_role_ = ScopedEvent(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnMainRoleInfo(); }));
-  on_loading_quit_ = ScopedEvent(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [] {
+  on_loading_quit_ = ScopedEvent(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] {
+    world_shown_ = true;
     if (HandleGameMapHandler) HandleGameMapHandler->OnLoadingSceneQuit();
   }));
   // The map holds the camera back while the scene's loads are pending.
@@ -59,7 +60,11 @@ void SceneCtrlEntry::OnMainRoleInfo() {
   const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
   const int old_scene_id = scene.GetSceneId();
   const bool entering = vo.scene_id > 0 && vo.scene_id != old_scene_id;
-  if (entering) EnterScene(vo.scene_id);
+  if (entering) {
+    EnterScene(vo.scene_id);
+    // The loading screen ends only the first scene's loading; every later change ends its own.
+    ending_own_loading_ = world_shown_;
+  }
   MainRole* role = GetMainRole();
   if (!role || role->GetObjId() != vo.obj_id || role->GetVo().role_id != vo.role_id) {
     role = static_cast<MainRole*>(scene.AddObj(std::make_unique<MainRole>(vo)));
@@ -115,6 +120,11 @@ void SceneCtrlEntry::SetMainRolePos(int x, int y) {
 }
 
 void SceneCtrlEntry::Update(double, double elapse_time) {
+  // On a frame after the change, so the scene's entry is announced before its loading ends.
+  if (ending_own_loading_ && !(PerloadCtrl::Instance && PerloadCtrl::Instance->GetIsLoading())) {
+    ending_own_loading_ = false;
+    GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
+  }
   MainRole* role = GetMainRole();
   if (!role) return;
   role->UpdateMove(elapse_time);

@@ -11,7 +11,9 @@
 // screen's bar. The main role stands in the object layer as a MainRole; on its information and
 // on each change of its tile the camera is centred on it (ResetViewCenterPoint). When the
 // loading screen has closed (SCENE_LOADING_STATE_QUIT) the map leaves its loading state
-// (OnLoadingSceneQuit) and shows the camera's centre. After a change SCENE_CHANGE_COMPLETE goes
+// (OnLoadingSceneQuit) and shows the camera's centre. The loading screen closes only once, on
+// the first scene: every later change ends its own loading, firing SCENE_LOADING_STATE_QUIT on
+// the first frame after it when its loads are done. After a change SCENE_CHANGE_COMPLETE goes
 // out with the old scene's type and id (the HUD's story scenes and icon bar read them).
 //
 // Objects enter, change and leave sight through the scene messages (protocol/scene_msg.h):
@@ -98,6 +100,8 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   };
   std::vector<ImageLoad> images_;
   ScopedEvent on_main_role_, on_loading_quit_, on_pos_change_;
+  bool world_shown_ = false;         // the loading screen of the first scene has closed
+  bool ending_own_loading_ = false;  // a later change waits for its loads to end its loading
   // The area of the last position, kept alive with its table.
   std::shared_ptr<const SceneAreaEntry> area_entry_;
   const SceneAreaInfo* last_area_ = nullptr;

@@ -41,6 +41,9 @@ class Joystick;
 
 namespace XUI {
 
+// The outline width of outlined labels.
+inline constexpr int outline_size = 1;
+
 // ---- factory ----
 std::unique_ptr<Layout> CreateLayout(float x, float y, float w, float h);
 std::unique_ptr<ImageView> CreateImageView(float x, float y, std::string_view path, bool touch = false);
