@@ -182,6 +182,11 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     a[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)] = 100;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BIND_GOLD)] = 50;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)] = 60;
+    // Experience as the server splits it: low and high 32-bit halves.
+    a[static_cast<int>(OBJ_ATTR::ACTOR_EXP_L)] = 1250;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_EXP_H)] = 0;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_MAX_EXP_L)] = 3000;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_MAX_EXP_H)] = 0;
     // The high 16 bits count the open storage cells: the first page.
     a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = (int64_t{RoleItems::kStorageCells} << 16) | 48;
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG)] = 0;

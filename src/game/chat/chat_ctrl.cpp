@@ -6,6 +6,7 @@
 #include "config/core/config_global.h"
 #include "config/text/text_tables.h"
 #include "game/chat/chat_markup.h"
+#include "game/chat/chat_view.h"
 #include "game/chat_filter/chat_filter.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
@@ -22,6 +23,7 @@ ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton t
   chatFilter_ = std::make_unique<ChatFilter>();
   data_ = std::make_unique<ChatData>();
   ChatMarkup::InstallLinkHandler();
+  view_ = std::make_unique<ChatView>();
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
   RegisterAllProtocols();
   // The developer console sends world lines and adds system lines through these.
@@ -38,6 +40,7 @@ ChatCtrl::~ChatCtrl() {
   ClientCmdCtrl::SendChannelChat = nullptr;
   ClientCmdCtrl::AddSystemMsg = nullptr;
   gm_view_.reset();
+  view_.reset();
   data_.reset();
   chatFilter_.reset();
 }
@@ -69,7 +72,7 @@ void ChatCtrl::AddSystemMsg(const std::string& content, std::optional<double> ti
   msg->content = content;
   msg->send_time_str = hms;
   data_->AddChannelMsg(msg);
-  DebugLog("[ChatCtrl] the chat window's channel redraws once the window exists");
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Chat);
   Fire(MainUIEventType::CHAT_CHANGE, msg);
 }
 
@@ -114,19 +117,18 @@ void ChatCtrl::Open(std::optional<int> tab_index, const ViewValue& param) {
 }
 
 void ChatCtrl::OpenTransmitPopView() { DebugLog("[ChatCtrl] the horn popup opens once it exists"); }
-void ChatCtrl::ClaerChannelContent(int index) { DebugLog("[ChatCtrl] no chat window to clear channel ", index); }
+void ChatCtrl::ClaerChannelContent(int index) { view_->ClaerChannelContent(index); }
 void ChatCtrl::OpenPrivate(int index) { DebugLog("[ChatCtrl] no chat window to open private chat ", index); }
 bool ChatCtrl::IsPrivateOpen() const { return false; }
-bool ChatCtrl::IsTransmitOpen() const { return false; }
+bool ChatCtrl::IsTransmitOpen() const { return view_->IsTransmitOpen(); }
 void ChatCtrl::OpenFace() { DebugLog("[ChatCtrl] the face picker opens once it exists"); }
 void ChatCtrl::CloseFace() { DebugLog("[ChatCtrl] no face picker to close"); }
 void ChatCtrl::OpenItem() { DebugLog("[ChatCtrl] the item picker opens once it exists"); }
 void ChatCtrl::CloseItem() { DebugLog("[ChatCtrl] no item picker to close"); }
-void ChatCtrl::GetMainRolePos() { DebugLog("[ChatCtrl] no chat input to take the role's position"); }
+void ChatCtrl::GetMainRolePos() { view_->GetMainRolePos(); }
 
 EditBox* ChatCtrl::GetEditTextByCurPanel() {
-  DebugLog("[ChatCtrl] no chat edit box yet");
-  return nullptr;
+  return view_->IsTransmitOpen() ? view_->GetTransmitInputEdit() : view_->GetInputEdit();
 }
 
 std::optional<int> ChatCtrl::GetChannel() const {

@@ -26,6 +26,7 @@
 #include "runtime/view/view_value.h"
 
 class ChatFilter;
+class ChatView;
 class EditBox;
 class GmView;
 struct SCChannelChatAck;
@@ -79,6 +80,7 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   ChatData* GetData() const { return data_.get(); }
   ChatFilter* GetFilter() const { return chatFilter_.get(); }
   GmView* GetGmView() const { return gm_view_.get(); }
+  ChatView* GetView() const { return view_.get(); }
 
   // --- sending (chat_ctrl_send.cpp)
   // True when the text was taken: sent, or waiting for the word check.
@@ -163,6 +165,7 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   // picker, the voice message manager and the quick input panel take their places as they come.
   std::unique_ptr<ChatFilter> chatFilter_;
   std::unique_ptr<ChatData> data_;
+  std::unique_ptr<ChatView> view_;
   int lastView = 1;
   std::unique_ptr<GmView> gm_view_;
   std::optional<double> guild_chat_time;

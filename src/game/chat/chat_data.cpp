@@ -106,6 +106,17 @@ void ChatData::AddChannelMsg(const MsgInfoPtr& msg) {
   if (dropped && IsAudio(*dropped) && ChatRecordMgr::Instance) ChatRecordMgr::Instance->RemoveMsg(dropped);
 }
 
+void ChatData::ClearChannel(int channel_type) {
+  ChatChannel* channel = GetChannel(channel_type);
+  if (!channel) return;
+  std::vector<MsgInfoPtr> lines = std::move(channel->msg_list);
+  channel->msg_list.clear();
+  channel->unread_num = 0;
+  if (channel_type == CHANNEL_TYPE::ALL || !ChatRecordMgr::Instance) return;
+  for (const MsgInfoPtr& m : lines)
+    if (m && IsAudio(*m)) ChatRecordMgr::Instance->RemoveMsg(m);
+}
+
 MsgInfoPtr ChatData::InsertMsgToChannel(ChatChannel& channel, const MsgInfoPtr& msg) {
   // With a voice kit, the player's own voice line replaces its local placeholder in place.
   if ((NEW_USE_CHAT_SDK || NEW_USE_YAYA_CHAT) && IsAudio(*msg) && msg->audio_name && !msg->translating &&

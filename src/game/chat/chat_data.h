@@ -229,6 +229,10 @@ class ChatData : public Singleton<ChatData> {
   void AddChannelMsg(const MsgInfoPtr& msg);
   // Appends to one record; returns the line it dropped, if any.
   MsgInfoPtr InsertMsgToChannel(ChatChannel& channel, const MsgInfoPtr& msg);
+  // Empties one record: its lines and unread count. Its voice lines are released as a drop
+  // releases them (not for ALL, whose lines stay in their own channels); ALL and the private
+  // conversations keep their copies of the lines.
+  void ClearChannel(int channel_type);
   bool IsPingBiChannel(int channel_type) const;
   double GetChannelCdEndTime(int channel_type) const;
   double SetChannelCdEndTime(int channel_type);

@@ -1,17 +1,142 @@
 #pragma once
-// ChatView: the chat window. Here its list refresher, which the HUD chat bar's preview uses too.
+// ChatView: the chat window. A full-height panel that slides in from the left edge with a
+// vertical strip of eight channel tabs (ChatViewIndex), one message list per tab, the input row
+// at the bottom, a close button (the slide-out) and a button to the chat cosmetics. A click
+// outside the panel closes it at once, without the slide. The private tab swaps the tab strip
+// for the private panel; the guild tab can show the guild voice strip. The window also offers
+// the list refresher UpdateContentListView, which the HUD chat bar uses for its preview.
+//
+// One class over several files: chat_view.cpp (this window: construction, the base's
+// callbacks, the tabs, the slide, flushes, the accessors), and the private panel, the guild
+// voice strip and the mute panel in files of their own. Until those exist their operations
+// here do nothing.
+//
+// Flushes sent while the window is closed wait in the base and arrive when it is shown; a flush
+// that arrives before the lists are built does nothing.
+#include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "game/chat/chat_data.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/event_system.h"
 
 class ChatListCore;
+class ChatListMainUIView;
+class ChatMsgInput;
+class EditBox;
+class Tabbar;
 
-class ChatView {
+namespace RemindGroupName {
+// The chat cosmetics' reminders; the cosmetics button glows while it counts above 0.
+inline constexpr const char* CoolChatGroup = "CoolChatGroup";
+}  // namespace RemindGroupName
+
+class ChatView : public XuiBaseView {
  public:
-  // Gives the list the messages (one render each). With unread_num above 0 and below the number
-  // of messages, renders move from the front to the end first so they are reused for the newest
-  // messages; then the lock (is_change) is set and the list refreshed; with is_change and two
-  // renders or more the content moves down by the last render's height and the gap.
+  static constexpr float GUILD_HEIGHT = 50;
+  static constexpr float kPrivateHeader = 40;
+  static constexpr float kListWidthLess = 10;
+  static constexpr double kSlideTime = 0.4;
+  static constexpr float kTabSpace = 10;
+  static constexpr float kTabInset = 14;
+  static constexpr int kInputZ = 100;
+  static constexpr int kCoolChatEffect = 36;
+  static constexpr Vec2 kCoolChatEffectPos{50, 60};
+  static constexpr float kOffScreen = -10000;
+  static constexpr int kTabCount = 8;
+  static constexpr const char* kLayoutName = "chat_ui_cfg";
+  // The guild voice room's buttons (the voice strip's code gives the other modes).
+  struct Speech_Btn_Mode {
+    static constexpr int QUIET = 0;
+  };
+  // The channel each tab shows, by tab number (All shows the client's aggregate).
+  static int ShownChannel(int tab);
+  // The channel the input row sends to while the tab shows.
+  static int InputChannel(int tab);
+
+  ChatView();
+  ~ChatView() override;
+
+  // Fills one message list: with unread_num above 0 and below the number of messages, renders
+  // move from the front to the end first, so the survivors keep their messages and only the
+  // moved renders draw again; then the lock (is_change) is set and the list is given the array.
   static void UpdateContentListView(ChatListCore* list_view, const std::vector<MsgInfoPtr>* msg_list,
                                     int unread_num, bool is_change);
+
+  // ---- for other parts of chat ----
+  ChatMsgInput* GetInputView() const { return input_view.get(); }
+  // Null before the first load.
+  EditBox* GetInputEdit() const;
+  int GetChannel() const { return curr_channel; }
+  int GetInputChannel() const { return input_channel; }
+  int GetTabIndex() const { return tab_index; }
+  // The horn popup is not part of this window yet: never shown, no edit box.
+  bool IsTransmitOpen() const { return false; }
+  EditBox* GetTransmitInputEdit() const { return nullptr; }
+  // Redraws the shown tab: nothing while closed or unbuilt.
+  void RefreshChannel();
+  // Appends the main role's position to the input row when the position rule allows another.
+  void GetMainRolePos();
+  void OnRemindGroupChange(const std::string& group_name, int num);
+  // Empties the tab's channel record (its messages and unread count; the aggregate and the
+  // private conversations keep their copies) and redraws.
+  void ClaerChannelContent(int tab);
+  void MoveToOpen();
+  void MoveToClose();
+  ChatListMainUIView* GetList(int tab) const;
+  ChatListMainUIView* GetSelectListView() const { return selectListView; }
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Node* GetTabImage(int tab) const;
+  Node* GetWidget(const std::string& name) const;
+  bool IsBattlefieldPassDone() const { return isBattlefield; }
+
+  // ---- the private panel (its own file fills these) ----
+  void InitPrivate() {}
+  void FlushPrivate() {}
+  void FlushPrivateInfo() {}
+  void ReleasePrivate() {}
+  // ---- the guild voice strip (its own file fills these) ----
+  void InitSpeech() {}
+  void ReleaseSpeech() {}
+  void SetShowView(bool /*is_show*/) {}
+  void UpdateSpeech() {}
+  void OnClickSpeechBtn(int /*mode*/) {}
+  void OnSysSettingChange() {}
+  void OnChangeSpeeCh() {}
+  void CanceDelayTimer() {}
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+  void RefreshAdaptNotchPos() override;
+
+ private:
+  void CreateTabbar();
+  void BuildLists();
+  void BuildInputRow();
+  void FitToScreen();
+  void SetTabTitleImages();
+  void SendMsgCallback() {}
+  float PanelWidth() const;
+  float PanelHeight() const;
+
+  int curr_channel = CHANNEL_TYPE::ALL;
+  int input_channel = CHANNEL_TYPE::NEAR;
+  int tab_index = 1;
+  std::array<std::unique_ptr<ChatListMainUIView>, kTabCount + 1> list_view_list;  // by tab number
+  ChatListMainUIView* selectListView = nullptr;
+  std::unique_ptr<ChatMsgInput> input_view;
+  std::unique_ptr<Tabbar> tabbar_;
+  std::vector<NodeRef> tabbar_img_list;
+  bool isBattlefield = false;
+  ScopedEvent event_handle;
+  ScopedEvent setting_handle_;
+  // Actions and clicks of the window's nodes check this before reaching the window.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -103,12 +103,14 @@ class ChatHost : public NetHost {
   ChatHost() {
     UseWords({"坏蛋", "大坏蛋蛋", "骗子"});
     views_ = std::make_unique<ViewManager>();
-    views_->RegisterView(&chat_view, ViewName::Chat);
     vo_.GetMainRoleVo().name = "我";
     vo_.GetMainRoleVo().role_id = kMyRoleId;
     ConnectSink();
     browse_ = std::make_unique<BrowseCtrl>();
     chat_ = std::make_unique<ChatCtrl>();
+    // The recorder stands in for the controller's chat window.
+    views_->UnRegisterView(ViewName::Chat);
+    views_->RegisterView(&chat_view, ViewName::Chat);
     on_change_ = ScopedEvent(GlobalEventSystem::Bind(MainUIEventType::CHAT_CHANGE, [this](const MsgInfoPtr& m) { changes.push_back(m); }));
     ChatCtrl::HudInvateTip = [this](int type, int count, std::function<void()> click) {
       tips.push_back({type, count});
