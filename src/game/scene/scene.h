@@ -59,6 +59,8 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   MainRole* GetMainRole() const;
   // A scene's type from the scene list; 0 for a scene it lacks.
   static int SceneTypeOf(int scene_id);
+  // Plays the music of the scene the role enters.
+  static void PlaySceneMusic(int scene_id);
 
   static void ScenePickItem(int64_t obj_id);
   static void SendQuicklyTransportReq(int index);
