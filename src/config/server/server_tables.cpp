@@ -12,6 +12,7 @@
 #include "config/server/bag_tables.h"
 #include "config/server/blood_boss_tables.h"
 #include "config/server/exp_jade_table.h"
+#include "config/server/relive_tables.h"
 #include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/castle_treasure_tables.h"
@@ -109,6 +110,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
   RegisterExpJadeTable(registry);
+  RegisterReliveTables(registry);
   RegisterFuBenTable(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
@@ -177,6 +179,11 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kTreasureMapCfg,
              server_path::kAdvanceMonsterEquipCfg,
              server_path::kExpJadeConfig,
+             server_path::kReliveConfig,
+             server_path::kGlobalConfig,
+             server_path::kWarfareFieldCfg,
+             server_path::kCampWarConfig,
+             server_path::kStdMonster,
              server_path::kFuBenConfig,
              server_path::kNewWorldBossCfg,
              server_path::kGodBeastBossConfig,
