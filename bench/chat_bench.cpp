@@ -7,6 +7,7 @@
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_list_mainui_view.h"
 #include "protocol/chat_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/main_loop.h"
@@ -60,5 +61,77 @@ void BM_ReceiveChannelLine(benchmark::State& state) {
   state.counters["chars"] = static_cast<double>(chars);
 }
 BENCHMARK(BM_ReceiveChannelLine);
+
+}  // namespace
+
+// ---- the chat window's message list, headless
+
+namespace {
+
+struct ListRig {
+  RuntimeCore core;
+  TextTables texts;
+  GameVoManager vo;
+  ListRig() {
+    logging::SetConsoleLevel(LogLevel::Php);
+    LoadTextModule(text_modules::kLanguage, CLIENT_SOURCE_DIR "/assets");
+  }
+};
+
+std::vector<MsgInfoPtr> BenchChannel(int n, int first_id) {
+  std::vector<MsgInfoPtr> out;
+  for (int i = 0; i < n; ++i) {
+    auto m = std::make_shared<msg_info>();
+    m->msg_id = first_id + i;
+    m->channel_type = CHANNEL_TYPE::WORLD;
+    m->name = "路人甲";
+    m->content = "大家好{face;03}今晚八点一起去打沙城，老地方集合" + std::to_string(first_id + i);
+    m->coolChatHeadId = 3;
+    m->coolChatBubbleId = 2;
+    out.push_back(m);
+  }
+  return out;
+}
+
+// The first fill of a channel of 100 messages (a locked list builds every render at once).
+void BM_ChatListFirstFill(benchmark::State& state) {
+  ListRig rig;
+  const std::vector<MsgInfoPtr> channel = BenchChannel(100, 1);
+  for (auto _ : state) {
+    ChatListMainUIView list;
+    list.Create(0, 0, 600, 400);
+    auto view = list.TakeView();
+    list.SetIsSuoping(true);
+    list.SetDataList(channel);
+    list.RefreshJumpToBottom();
+    benchmark::DoNotOptimize(list.GetCount());
+  }
+}
+BENCHMARK(BM_ChatListFirstFill)->Unit(benchmark::kMicrosecond);
+
+// A full channel of 100 messages that received 3: the feeder moves 3 renders, the refresh
+// re-draws those 3 and jumps to the newest.
+void BM_ChatListThreeNew(benchmark::State& state) {
+  ListRig rig;
+  ChatListMainUIView list;
+  list.Create(0, 0, 600, 400);
+  auto view = list.TakeView();
+  list.SetIsSuoping(true);
+  std::vector<MsgInfoPtr> channel = BenchChannel(100, 1);
+  list.SetDataList(channel);
+  list.SetIsSuoping(false);
+  int next_id = 101;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<MsgInfoPtr> fresh(channel.begin() + 3, channel.end());
+    for (auto& m : BenchChannel(3, next_id)) fresh.push_back(m);
+    next_id += 3;
+    channel.swap(fresh);
+    state.ResumeTiming();
+    list.MoveFrontToLast(3);
+    list.SetDataList(channel);
+  }
+}
+BENCHMARK(BM_ChatListThreeNew)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,8 +11,10 @@ find_package(PNG REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-# Windows and fonts only, for the run-time SDL2 module; images and sound do not go through SDL.
+# Windows and fonts only, for the run-time SDL2 module; images do not go through SDL.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# Sound, for the run-time sound module only.
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 
 # Header-only libraries. msgpack-cxx's packaged config drags in Boost, which we do not use.
 add_library(dep_msgpack INTERFACE)

@@ -26,6 +26,8 @@ http_port=${ports##*http_port=}
 echo "devserver: game port $game_port, http port $http_port"
 
 export CLIENT_DEVELOPMENT=true
+# The stand-in microphone, so that voice messages can be recorded and sent.
+export CLIENT_MEDIA_RECORDER_STAND_IN=true
 export CLIENT_GAME_SERVER_PORT=$game_port
 for key in verify_url:verify act_url:lock notice_url:notice loginstatus_url:loginstatus event_url:event \
            gm_report_url:gm_report voice_upload_url:voice/upload voice_download_url:voice/; do

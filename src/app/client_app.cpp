@@ -17,6 +17,7 @@
 #include "game/common/ui_layout_modules.h"
 #include "game/common/xui_base_view.h"
 #include "game/audio/audio_manager.h"
+#include "platform/audio/audio_adapter.h"
 #include "game/comp_pack/comp_pack_ctrl.h"
 #include "game/comp_pack/comp_pack_window.h"
 #include "game/help/help_ctrl.h"
@@ -78,7 +79,10 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
     if (HandleGameMapHandler) HandleGameMapHandler->Update(Status::NowTime, dt);
   });
   particles_ = std::make_unique<ParticleEffectSys>();
-  // The sound manager lives for the whole run, across restarts of the modules.
+  // The sound manager lives for the whole run, across restarts of the modules. A window run
+  // plays through SDL2_mixer when an audio device opens; every other run is silent.
+  if (options_.window)
+    if (auto mixer = CreateSdlMixerAudioAdapter(Settings::AssetsDir())) AudioAdapter::Install(std::move(mixer));
   audio_ = std::make_unique<AudioManager>();
   StartModules();
   // A restart asked for in a handler happens at the frame's safe point, after every callback.
@@ -153,6 +157,8 @@ ClientApp::~ClientApp() {
   LoginController::ReStart = nullptr;
   auto_login_.reset();
   StopModules();
+  audio_.reset();
+  AudioAdapter::Install(nullptr);
   particles_.reset();
   map_handler_.reset();
   XuiBaseView::SetAddUiHook(nullptr);

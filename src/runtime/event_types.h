@@ -111,6 +111,8 @@ inline constexpr EventId<int> TASK_SHOW_TYPE_CHANGE{"TASK_SHOW_TYPE_CHANGE"};
 }  // namespace MainUIEventType
 
 namespace SettingEventType {
+// A settings check box changed: (SETTING_TYPE of the box, its state; true is checked).
+inline constexpr EventId<int, bool> SYSTEM_SETTING_CHANGE{"SYSTEM_SETTING_CHANGE"};
 // The player changed the item bar's slots.
 inline constexpr EventId<> ITEM_BAR_CHANGE{"ITEM_BAR_CHANGE"};
 // The player changed a system setting (sound, effects, voice).

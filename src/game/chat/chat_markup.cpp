@@ -6,7 +6,7 @@
 #include "base/log.h"
 #include "config/core/scene_list.h"
 #include "game/chat/chat_ctrl.h"
-#include "game/guaji/guaji_ctrl.h"
+#include "runtime/models/move_cache.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/ui_services.h"
 
@@ -144,7 +144,7 @@ std::optional<ItemRecord> ReadItem(const RichRun& run) {
 
 void OnLinkClick(const RichRun& run) {
   if (run.tag == "point") {
-    if (auto p = ReadPoint(run); p && GuajiCtrl::Instance) GuajiCtrl::Instance->MoveToPos(p->scene_id, p->x, p->y, 1);
+    if (auto p = ReadPoint(run); p && GuajiOperate::Instance) GuajiOperate::Instance->MoveToPos(p->scene_id, p->x, p->y, 1);
     return;
   }
   if (run.tag == "i") {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/settings.h"
 #include "config/text/text_tables.h"
+#include "game/audio/audio_manager.h"
 #include "core/render_unit.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
@@ -136,6 +137,8 @@ void LoginView::LoadCallBack(int, int) {
   SetVisibleOf("layout_notice_view", false);
   SetVisibleOf("layout_notice_view_new", false);
   ShowMultiLoginTips();
+  // The login screen's music id is 0 (no music of its own): what plays goes on.
+  if (AudioManager::Instance) AudioManager::Instance->PlayMusic(ResPath::GetAudioBgResPath(AudioBg.LoginView));
 }
 
 void LoginView::InitLoginView() {

@@ -7,9 +7,13 @@
 #include "config/core/config_manager.h"
 #include "config/core/scene_list.h"
 #include "config/scenes/scene_record.h"
+#include "config/tables/further_tables.h"
+#include "config/tables/table_paths.h"
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
+#include "game/audio/audio_manager.h"
+#include "game/common/res_path.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/main_role.h"
 #include "game/scene/world_obj.h"
@@ -77,10 +81,30 @@ void SceneCtrlEntry::OnMainRoleInfo() {
   if (role) role->NotifyPosChange();
   if (entering) {
     Log("[Scene] enter scene ", vo.scene_id);
+    PlaySceneMusic(vo.scene_id);
     GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
     GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, SceneTypeOf(old_scene_id), SceneTypeOf(vo.scene_id),
                             old_scene_id);
   }
+}
+
+// The scene's music: its row of the audio table, else the scene table's music file, else the
+// default music.
+void SceneCtrlEntry::PlaySceneMusic(int scene_id) {
+  if (!AudioManager::Instance) return;
+  std::string path;
+  if (ConfigManager::Instance) {
+    if (auto audio = ConfigManager::Instance->GetAutoConfig(table_path::kAudio).As<AudioTable>()) {
+      auto it = audio->scene.find(scene_id);
+      if (it != audio->scene.end() && it->second.audio_id > 0) path = ResPath::GetAudioBgResPath(it->second.audio_id);
+    }
+    if (path.empty())
+      if (auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id); record && record->music &&
+                                                                                          !record->music->empty())
+        path = ResPath::GetAudioBgByString(*record->music);
+  }
+  if (path.empty()) path = ResPath::GetAudioBgByString(AudioBg.Default);
+  AudioManager::Instance->PlayMusic(path);
 }
 
 std::shared_ptr<const SceneAreaEntry> SceneCtrlEntry::GetSceneAreaInfo(int scene_id) { return GetSceneAreaEntry(scene_id); }

@@ -69,6 +69,8 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   MainRole* GetMainRole() const;
   // A scene's type from the scene list; 0 for a scene it lacks.
   static int SceneTypeOf(int scene_id);
+  // Plays the music of the scene the role enters.
+  static void PlaySceneMusic(int scene_id);
   // The scene's named areas (config_scene_area), or nothing for a scene without them.
   static std::shared_ptr<const SceneAreaEntry> GetSceneAreaInfo(int scene_id);
 

@@ -14,6 +14,13 @@
 #include "protocol/setting_msg.h"
 
 // Check boxes of the settings (the numbers are ours).
+// The settings check boxes announced with SettingEventType::SYSTEM_SETTING_CHANGE; checked
+// closes the music or the sound effects.
+namespace SETTING_TYPE {
+inline constexpr int CLOSE_BG_MUSIC = 1;
+inline constexpr int CLOSE_SOUND_EFFECT = 2;
+}  // namespace SETTING_TYPE
+
 namespace CHECK_BOX_TYPE {
 inline constexpr int SHIELD_PRI_CHAT = 1;  // ignore private chat
 inline constexpr int SHIELD_EFFECT = 2;

@@ -1,10 +1,14 @@
 #include "platform/sdk/channel_kit.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
 #include "base/random.h"
 #include "base/settings.h"
+#include "platform/device/platform_adapter.h"
 
 namespace {
 std::unique_ptr<ChannelKit>& Slot() {
@@ -65,6 +69,32 @@ std::string ChannelKit::SignInAnswer() {
   return answer.dump();
 }
 
+// The stand-in microphone: a start answers "true", a stop writes a small placeholder file into
+// the cache folder's "record/" folder and answers its path, a conversion leaves the file as it is.
+bool ChannelKit::MediaRecorderCall(std::string_view name, std::string& result) {
+  if (name == "call_start_media_record") {
+    result = "true";
+    return true;
+  }
+  if (name == "call_stop_media_record") {
+    result.clear();
+    const std::string cache = PlatformAdapter::GetCachePath();
+    if (cache.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(cache + "record", ec);
+    const std::string path = cache + "record/record_" + std::to_string(++record_count_) + ".amr";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "#!AMR\n";
+    if (out) result = path;
+    return true;
+  }
+  if (name == "call_amr_to_wave") {
+    result.clear();
+    return true;
+  }
+  return false;
+}
+
 std::string ChannelKit::OnCall(std::string_view name, std::optional<std::string> a1, std::optional<std::string> a2, Callback cb) {
   calls_.push_back({std::string(name), std::move(a1), std::move(a2)});
   std::string result;
@@ -75,6 +105,8 @@ std::string ChannelKit::OnCall(std::string_view name, std::optional<std::string>
     answer = SignInAnswer();
   } else if (name == "call_agent_get_sid") {
     result = last_token_;
+  } else if (Settings::GetBool("media_recorder_stand_in", false) && MediaRecorderCall(name, result)) {
+    answer = result;
   } else {
     answer = R"({"code":1})";
   }

@@ -55,6 +55,8 @@ class ChannelKit {
 
  private:
   std::string SignInAnswer();
+  // With the setting media_recorder_stand_in: the microphone's calls; false for other names.
+  bool MediaRecorderCall(std::string_view name, std::string& result);
 
   std::vector<Call> calls_;
   std::map<std::string, Callback, std::less<>> bindings_;
@@ -64,4 +66,5 @@ class ChannelKit {
   bool refuse_ = false;
   std::string fixed_token_;
   std::string last_token_;
+  int record_count_ = 0;
 };

@@ -2,6 +2,7 @@
 // markup that keeps player text out of rich-text elements.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/models/game_vo_manager.h"
+#include "runtime/models/move_cache.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/ui/rich_text_util.h"
 #include "support/test_host.h"
 #include "support/text_tables_host.h"
@@ -200,6 +203,17 @@ class ChatMarkupTest : public TestHost {
   KeyedRows<int32_t, SceneListRow> saved;
 };
 
+// Records the walks a position link asks for.
+class RecordingGuaji : public GuajiOperate {
+ public:
+  RecordingGuaji() { Instance = this; }
+  ~RecordingGuaji() override { Instance = nullptr; }
+  void SetGuajiType(GuajiType) override {}
+  void MoveToPos(int scene_id, int x, int y, int range, int) override { walks.push_back({scene_id, x, y, range}); }
+  bool IsInMonsterDieDelay() const override { return false; }
+  std::vector<std::array<int, 4>> walks;
+};
+
 const std::string kItemParams = "1001:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16";
 
 TEST_F(ChatMarkupTest, OnlyWellFormedTokensBecomeElements) {
@@ -266,7 +280,16 @@ TEST_F(ChatMarkupTest, LinkClicksDoWhatTheirKindSays) {
   RichRun bad = point[0];
   bad.fields[3] = "99";
   EXPECT_FALSE(ChatMarkup::ReadPoint(bad));
+  RecordingGuaji guaji;
+  ItemTipService tips;
   ChatMarkup::OnLinkClick(bad);
+  EXPECT_TRUE(guaji.walks.empty());
+  ChatMarkup::OnLinkClick(point[0]);
+  EXPECT_EQ(guaji.walks, (std::vector<std::array<int, 4>>{{3, 10, 20, 1}}));
+  ChatMarkup::OnLinkClick(item[0]);
+  ASSERT_EQ(tips.GetOpenCount(), 1);
+  ASSERT_NE(tips.GetLastItem().AsObject<ItemRecord>(), nullptr);
+  EXPECT_EQ(tips.GetLastItem().AsObject<ItemRecord>()->item_id, 1001);
   bad = item[0];
   bad.fields[2] = "1:2";
   EXPECT_FALSE(ChatMarkup::ReadItem(bad));
