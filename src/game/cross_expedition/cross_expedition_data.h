@@ -5,7 +5,12 @@
 
 class CrossExpeditionData {
  public:
+  // The monster type of the expedition's totems (ours: the hub's tables carry no totem list).
+  static constexpr int kTotemMonsterType = 9;
+
   bool IsOpen() const { return true; }
+  // A totem: its camp's hold shows on the scene map. False for a monster without a row.
+  static bool IsTotem(int boss_id);
 
 
  private:

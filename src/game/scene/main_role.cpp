@@ -51,6 +51,14 @@ void MainRole::SetLogicPos(int x, int y) {
     }
   }
   if (HandleGameMapHandler) HandleGameMapHandler->ResetViewCenterPoint();
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE);
+}
+
+std::vector<std::pair<double, double>> MainRole::GetPathPosList() const {
+  std::vector<std::pair<double, double>> list;
+  list.reserve(path_.size());
+  for (auto [x, y] : path_) list.push_back(RenderUnit::LogicToWorldXY(x, y));
+  return list;
 }
 
 bool MainRole::DoMoveOperate(int x, int y, int range, std::function<void()> on_arrive, bool) {

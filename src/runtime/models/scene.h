@@ -45,6 +45,7 @@ struct SceneObjVo {
   int level = 0;
   int64_t owner_obj_id = 0;  // a pet's master, a drop's owner (0 none)
   int item_id = 0;           // drops
+  uint32_t name_color = 0;   // roles: the name colour as ARGB (0: the default)
 };
 
 // One buff an object carries.
