@@ -14,6 +14,10 @@ constexpr float kNameY = 22;   // the name line above the image's centre
 constexpr float kCampY = 42;   // a totem's camp line above the name
 constexpr float kTimeY = -22;  // a boss's countdown below
 Color4B C4(C3b c) { return {c.r, c.g, c.b, 255}; }
+// The marks are rewritten twice a second: a label lays its text out again only when it changed.
+void SetText(Label& l, const std::string& text) {
+  if (l.getString() != text) l.setString(text);
+}
 }  // namespace
 
 MapMarkRender::MapMarkRender(MapView* view, const std::string& image, float image_scale) : view_(view) {
@@ -54,7 +58,7 @@ void MapNpcRender::SetMark(const MapNpcMark& mark) {
   if (mark.style != MapNpcStype::NoPoint) PlaceAt(mark.x, mark.y);
   if (mark.style != MapNpcStype::NoName) {
     Label& t = NameText();
-    t.setString(mark.name);
+    SetText(t, mark.name);
     t.setTextColor(C4(COLOR3B.GREEN));
   }
 }
@@ -68,7 +72,7 @@ void MapDoorRender::SetMark(const MapDoorMark& mark) {
   }
   PlaceAt(mark.x, mark.y);
   Label& t = NameText();
-  t.setString(mark.to_scene_name);
+  SetText(t, mark.to_scene_name);
   t.setTextColor(C4(COLOR3B.BLUE));
 }
 
@@ -82,7 +86,7 @@ Label* MapBossRender::time_text() const { return time_.as<Label>(); }
 void MapBossRender::SetMark(const MapBossMark& mark, double now) {
   PlaceAt(mark.x, mark.y);
   Label& name = NameText();
-  name.setString(mark.bossName);
+  SetText(name, mark.bossName);
   name.setTextColor(C4(mark.color));
 
   const bool show_camp = mark.is_totem && mark.bossCamp > 0;
@@ -94,7 +98,7 @@ void MapBossRender::SetMark(const MapBossMark& mark, double now) {
   if (Label* c = camp_.as<Label>()) {
     c->setVisible(show_camp);
     if (show_camp && Language::Instance)
-      c->setString(FormatText(Language::Instance->Text("Map", "BossCamp"), std::to_string(mark.bossCamp)));
+      SetText(*c, FormatText(Language::Instance->Text("Map", "BossCamp"), std::to_string(mark.bossCamp)));
   }
 
   if (mark.refreshTime && !time_) {
@@ -104,7 +108,7 @@ void MapBossRender::SetMark(const MapBossMark& mark, double now) {
   }
   if (Label* t = time_.as<Label>()) {
     t->setVisible(mark.refreshTime.has_value());
-    if (mark.refreshTime) t->setString(TimeUtil::FormatSecond(static_cast<int64_t>(*mark.refreshTime - now), 3));
+    if (mark.refreshTime) SetText(*t, TimeUtil::FormatSecond(static_cast<int64_t>(*mark.refreshTime - now), 3));
   }
 }
 
@@ -113,7 +117,7 @@ MapGuildEnemyRender::MapGuildEnemyRender(MapView* view) : MapMarkRender(view, Re
 void MapGuildEnemyRender::SetMark(const MapRoleMark& mark) {
   PlaceAt(mark.x, mark.y);
   Label& t = NameText();
-  t.setString(mark.name);
+  SetText(t, mark.name);
   t.setTextColor(C4(mark.color));
 }
 
@@ -122,6 +126,6 @@ MapTeamMemberRender::MapTeamMemberRender(MapView* view) : MapMarkRender(view, Re
 void MapTeamMemberRender::SetMark(const MapRoleMark& mark) {
   PlaceAt(mark.x, mark.y);
   Label& t = NameText();
-  t.setString(mark.name);
+  SetText(t, mark.name);
   t.setTextColor(C4(mark.color));
 }

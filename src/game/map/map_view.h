@@ -117,8 +117,18 @@ class MapView : public XuiBaseView {
   void OnFlush(const XuiFlushParam& param_t, int index) override;
 
  private:
+  // The renders of one kind by key, each with the redraw that last listed it.
   template <class R>
-  using MarkList = std::unordered_map<int64_t, std::unique_ptr<R>>;
+  struct Mark {
+    std::unique_ptr<R> render;
+    uint32_t drawn = 0;
+  };
+  template <class R>
+  struct MarkList {
+    std::unordered_map<int64_t, Mark<R>> marks;
+    uint32_t draw = 0;
+    void clear() { marks.clear(); }
+  };
 
   Node* Widget(const std::string& name) const;
   void CreateQuickButtons();
@@ -136,11 +146,20 @@ class MapView : public XuiBaseView {
   void FlushBossMarks();
   void FlushGuildEnemyMarks();
   void FlushTeamMarks();
-  // Hides every render of the kind, then shows (making on first use) the render of each key.
+  // A redraw of a kind: a MarkPass for its list, then MarkAt for each key of the data list (shows the
+  // render kept under the key, or makes it), then the end of the pass hides the renders of the keys the
+  // list no longer holds. Renders that stay listed are not hidden in between, so a redraw
+  // only moves and rewrites them.
+  template <class R>
+  struct MarkPass {
+    explicit MarkPass(MarkList<R>& l) : list(l) { ++list.draw; }
+    ~MarkPass() { EndMarks(list); }
+    MarkList<R>& list;
+  };
   template <class R, class Fn>
   R& MarkAt(MarkList<R>& list, int64_t key, int z, Fn&& make);
   template <class R>
-  static void HideAll(MarkList<R>& list);
+  static void EndMarks(MarkList<R>& list);
   template <class R>
   static int CountVisible(const MarkList<R>& list);
 

@@ -19,33 +19,35 @@ int CurrentSceneId() { return Scene::Instance ? Scene::Instance->GetSceneId() : 
 }  // namespace
 
 template <class R>
-void MapView::HideAll(MarkList<R>& list) {
-  for (auto& [key, r] : list) r->SetVisible(false);
+void MapView::EndMarks(MarkList<R>& list) {
+  for (auto& [key, m] : list.marks)
+    if (m.drawn != list.draw) m.render->SetVisible(false);
 }
 
 template <class R>
 int MapView::CountVisible(const MarkList<R>& list) {
   int n = 0;
-  for (const auto& [key, r] : list)
-    if (Layout* v = r->GetView(); v && v->isVisible()) ++n;
+  for (const auto& [key, m] : list.marks)
+    if (Layout* v = m.render->GetView(); v && v->isVisible()) ++n;
   return n;
 }
 
 template <class R, class Fn>
 R& MapView::MarkAt(MarkList<R>& list, int64_t key, int z, Fn&& make) {
-  auto it = list.find(key);
-  if (it == list.end()) {
+  auto it = list.marks.find(key);
+  if (it == list.marks.end()) {
     std::unique_ptr<R> r = make();
     r->AddTo(map_area(), z);
-    it = list.emplace(key, std::move(r)).first;
+    it = list.marks.emplace(key, Mark<R>{std::move(r), 0}).first;
   }
-  it->second->SetVisible(true);
-  return *it->second;
+  it->second.drawn = list.draw;
+  it->second.render->SetVisible(true);
+  return *it->second.render;
 }
 
 void MapView::FlushNpcMarks() {
   if (!map_area()) return;
-  HideAll(npc_marks_);
+  MarkPass pass(npc_marks_);
   const int scene_id = CurrentSceneId();
   const std::vector<SceneNpc> npcs = MapData::GetNpcList(scene_id);
   auto cfg = GetMapConfig();
@@ -68,7 +70,7 @@ void MapView::FlushNpcMarks() {
 
 void MapView::FlushDoorMarks() {
   if (!map_area()) return;
-  HideAll(door_marks_);
+  MarkPass pass(door_marks_);
   if (!MapData::Instance) return;
   const std::vector<SceneDoor>& doors = MapData::Instance->GetDoorList(CurrentSceneId());
   for (size_t i = 0; i < doors.size(); ++i) {
@@ -80,7 +82,7 @@ void MapView::FlushDoorMarks() {
 
 void MapView::FlushMonsterMarks() {
   if (!map_area()) return;
-  HideAll(monster_marks_);
+  MarkPass pass(monster_marks_);
   if (!Scene::Instance) return;
   for (SceneObj* obj : Scene::Instance->GetMonsterList()) {
     auto [x, y] = obj->GetLogicPos();
@@ -91,7 +93,7 @@ void MapView::FlushMonsterMarks() {
 
 void MapView::FlushBossMarks() {
   if (!map_area()) return;
-  HideAll(boss_marks_);
+  MarkPass pass(boss_marks_);
   if (!MapData::Instance) return;
   std::vector<MapBossEntry> list;
   for (const MapBossEntry& e : MapData::Instance->GetBossList()) {
@@ -118,7 +120,7 @@ void MapView::FlushBossMarks() {
 
 void MapView::FlushGuildEnemyMarks() {
   if (!map_area()) return;
-  HideAll(enemy_marks_);
+  MarkPass pass(enemy_marks_);
   if (!Scene::Instance) return;
   for (SceneObj* obj : Scene::Instance->GetRoleList()) {
     const SceneObjVo& vo = obj->GetVo();
@@ -132,7 +134,7 @@ void MapView::FlushGuildEnemyMarks() {
 
 void MapView::FlushTeamMarks() {
   if (!map_area()) return;
-  HideAll(team_marks_);
+  MarkPass pass(team_marks_);
   if (!TeamData::Instance) return;
   const int scene_id = CurrentSceneId();
   const std::vector<TeamMemberVo>& members = TeamData::Instance->GetMemberList();
@@ -147,10 +149,10 @@ void MapView::FlushTeamMarks() {
 // ---- readers
 
 namespace {
-template <class R>
-R* Find(const std::unordered_map<int64_t, std::unique_ptr<R>>& list, int64_t key) {
-  auto it = list.find(key);
-  return it == list.end() ? nullptr : it->second.get();
+template <class List>
+auto Find(const List& list, int64_t key) -> decltype(list.marks.begin()->second.render.get()) {
+  auto it = list.marks.find(key);
+  return it == list.marks.end() ? nullptr : it->second.render.get();
 }
 }  // namespace
 
