@@ -48,8 +48,17 @@ class ChatMsgInput {
   ChatMsgInput(const ChatMsgInput&) = delete;
   ChatMsgInput& operator=(const ChatMsgInput&) = delete;
 
-  // Returns true when the line was taken (sent or run); the caller then clears the input.
-  static bool SendTextMsg(int channel_type, const std::string& text);
+  // What a typed line came to: kept in the edit box, taken without a send (the box is cleaned,
+  // no cooldown, no callback), or handed over (cleaned, cooldown, callback).
+  enum class TextOutcome { Keep, Clean, Sent };
+  // The text road of a row on `channel` with the private partner (id, name). Lines beginning
+  // with "/gm" or "/cmd" are developer commands only while the development setting is on.
+  static TextOutcome SendText(int channel, int64_t private_role_id, const std::string& private_role_name,
+                              const std::string& text);
+  // The road without a partner; true when the line was taken (cleaned or sent).
+  static bool SendTextMsg(int channel_type, const std::string& text) {
+    return SendText(channel_type, 0, "", text) != TextOutcome::Keep;
+  }
 
   // The input's node (built by the sized constructor); the caller adds it where it shows.
   std::unique_ptr<Node> TakeView() { return std::move(own_); }
