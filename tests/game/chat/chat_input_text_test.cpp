@@ -10,6 +10,8 @@
 #include "chat_host.h"
 #include "config/text/text_tables.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/chat/chat_record_mgr.h"
+#include "platform/device/platform_adapter.h"
 #include "game/common/common_struct.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 
@@ -122,6 +124,31 @@ TEST_F(ChatInputTextTest, PrivateLinesGoToThePartnerAndBattlefieldLinesToWorld) 
   EXPECT_EQ(ChatMsgInput::SendText(CHANNEL_TYPE::NEAR, 0, "", "near"), Outcome::Sent);
   Step(kFrameSeconds);
   EXPECT_EQ(SentChat(), (std::vector<std::string>{"10:near"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChatRecordAddresses, UploadDownloadAndCacheForms) {
+  struct Case {
+    const char* base;
+    const char* name;
+    const char* up;
+    const char* down;
+  };
+  for (const Case& c : {Case{"http://v.test/voice/", "sound_1700000000_77_25.amr",
+                             "http://v.test/voice/upVoice.php?spid=1&name=sound_1700000000_77_25.amr",
+                             "http://v.test/voice/spid/1/sound_1700000000_77_25.amr"},
+                        // A base without its slash gets one; a name is encoded, never a path.
+                        Case{"http://v.test/voice", "a b&c/../d", "http://v.test/voice/upVoice.php?spid=1&name=a%20b%26c%2F..%2Fd",
+                             "http://v.test/voice/spid/1/a%20b%26c%2F..%2Fd"}}) {
+    Settings::Reset({{"voice_url", c.base}});
+    EXPECT_EQ(ChatRecordMgr::GetUrlSoundPath(c.name), c.up) << c.name;
+    EXPECT_EQ(ChatRecordMgr::GetSoundURL(c.name), c.down) << c.name;
+  }
+  Settings::Reset();
+  EXPECT_EQ(ChatRecordMgr::GetCachePath("x.amr"), PlatformAdapter::GetCachePath() + "sound/x.amr");
 }
 
 }  // namespace
