@@ -12,16 +12,19 @@
 #include "protocol/cross_msg.h"
 #include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
+#include "protocol/fuhuo_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/mars_msg.h"
+#include "protocol/multi_guaji_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/offer_state_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/scene_msg.h"
+#include "protocol/setting_msg.h"
 #include "protocol/storage_msg.h"
 #include "protocol/task_msg.h"
 
@@ -30,7 +33,7 @@ using AllMessages = std::tuple<
     CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds,
     CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq, CSDelRoleReq,
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
-    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq, SCMainRoleAttr,
+    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq, SCMainRoleAttr, CSChangeHotkeyReq, SCHotKeyInfo, SCHotKeyChange,
     CSUseItemReq, CSGetBagListReq, CSItemConfigReq, CSDeleteItemReq, CSDeleteLastItemReq, CSSplitItemReq, CSMergeItemReq, CSArrangeItemList, CSGetExpandBagCost, CSExpandBagReq, CSFillSourceReq, CSDiscardGoldReq, CSGetCanUpEquipReq, CSUsePerfectStrengthenTalisman,
     CSNpcShopBuy, CSStorageListReq, CSMoveItemToStorageFromBag, CSMoveItemToBagFromStorage, CSRemoveStorageItem, CSStorageRentInfoReq, CSStorageLockReq, CSStorageLockTypeReq, CSStorageMoneyReq, CSStorageBuyCell, CSEquipRecycle, CSUseItemGift, CSReqSetAutoRecycleData, CSRecycleSettingInfo,
     SCRoleBagItemList, SCItemConfig, SCDeleteOneItem, SCAddOneItemToBag, SCItemChangeNum, SCMergeItemResult, SCStorageList, SCStorageAddItem, SCStorageRemoveItem, SCStorageDeadline, SCStoragRentInfo, SCStoragItemNumchange, SCStoragLockType, SCStoragMoney, SCRecycleTaskInfo, SCRecycleSettingInfo, SCOneItemInfoChange, SCWornEquipList, SCWornEquipChange,
@@ -52,7 +55,8 @@ using AllMessages = std::tuple<
     SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
     SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
-    CSGuildHelpReq, SCGuildHelpInfo>;
+    CSGuildHelpReq, SCGuildHelpInfo,
+    SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq, CSMultiGuaJiReq, SCMultiGuaJiInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

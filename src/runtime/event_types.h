@@ -54,8 +54,8 @@ inline constexpr EventId<> MAIN_ROLE_RELIVE{"MAIN_ROLE_RELIVE"};
 // The main role started a walk, or stopped (arrived or was stopped).
 inline constexpr EventId<> MAIN_ROLE_MOVE_START{"MAIN_ROLE_MOVE_START"};
 inline constexpr EventId<> MAIN_ROLE_MOVE_END{"MAIN_ROLE_MOVE_END"};
-// The main role stepped onto another tile.
-inline constexpr EventId<> MAIN_ROLE_POS_CHANGE{"MAIN_ROLE_POS_CHANGE"};
+// The main role stands on another tile (x, y), or on its tile in another scene.
+inline constexpr EventId<int, int> MAIN_ROLE_POS_CHANGE{"MAIN_ROLE_POS_CHANGE"};
 // An object is selected (object or null, kind: "select", "near", "task", "", "scene").
 inline constexpr EventId<SceneObj*, std::string> BE_SELECT{"BE_SELECT"};
 }  // namespace ObjectEventType
@@ -104,4 +104,8 @@ inline constexpr EventId<int> TASK_SHOW_TYPE_CHANGE{"TASK_SHOW_TYPE_CHANGE"};
 namespace SettingEventType {
 // The player changed the item bar's slots.
 inline constexpr EventId<> ITEM_BAR_CHANGE{"ITEM_BAR_CHANGE"};
+// The skill bar's hot-key slots changed (their arrival from the server included).
+inline constexpr EventId<> SKILL_BAR_CHANGE{"SKILL_BAR_CHANGE"};
+// An automatic-skill switch changed: (client index, on).
+inline constexpr EventId<int, bool> AUTO_SKILL_CHANGE{"AUTO_SKILL_CHANGE"};
 }  // namespace SettingEventType

@@ -55,13 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SidewaysInclude",
              {{"protocol/login_msg.h", "#include \"platform/net/md5.h\"\n"}, {"platform/net/md5.h", ""}},
              {"protocol may not include platform"}},
-        Case{"FeaturesRoundALoop",
-             {{"game/chat/chat_ctrl.cpp", "#include \"game/gm/gm_view.h\"\n"},
-              {"game/gm/gm_view.cpp", "#include \"game/clientcmd/cmd.h\"\n"},
-              {"game/clientcmd/cmd.cpp", "#include \"game/chat/chat_ctrl.h\"\n"},
-              {"game/bag/bag_ctrl.cpp", "#include \"game/chat/chat_ctrl.h\"\n"}},
+        Case{"FeatureHeadersRoundALoop",
+             {{"game/chat/chat_ctrl.h", "#include \"game/gm/gm_view.h\"\n"},
+              {"game/gm/gm_view.h", "#include \"game/clientcmd/cmd.h\"\n"},
+              {"game/clientcmd/cmd.h", "#include \"game/chat/chat_ctrl.h\"\n"},
+              {"game/bag/bag_ctrl.h", "#include \"game/chat/chat_ctrl.h\"\n"}},
              {"include cycle between folders: game/chat, game/clientcmd, game/gm; "
-              "game/chat/chat_ctrl.cpp includes game/gm/gm_view.h"}},
+              "game/chat/chat_ctrl.h includes game/gm/gm_view.h"}},
+        // Sources calling each other's controllers make no loop; a header closing the loop does.
+        Case{"SourcesCallBothWays",
+             {{"game/chat/chat_ctrl.cpp", "#include \"game/guaji/guaji_ctrl.h\"\n"},
+              {"game/guaji/guaji_ctrl.cpp", "#include \"game/chat/chat_ctrl.h\"\n"},
+              {"game/guaji/guaji_ctrl.h", "#pragma once\n"},
+              {"game/chat/chat_ctrl.h", "#pragma once\n"}},
+             {}},
         Case{"FolderInNoLayer", {{"tools/x.cpp", "#include \"base/log.h\"\n"}}, {"folder tools is in no layer"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

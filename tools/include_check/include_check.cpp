@@ -126,7 +126,9 @@ std::vector<std::string> CheckIncludes(const fs::path& src_root) {
       if (to->rank > from->rank || (to->rank == from->rank && to->name != from->name)) {
         faults.push_back(rel + " includes " + include + ": " + from->name + " may not include " + to->name);
       }
-      graph[folder].emplace(*to_folder, Edge{rel + " includes " + include});
+      // Only headers make the folder graph: a source file may call into any feature beside
+      // its own, since the controllers of this system call each other both ways at run time.
+      if (p.extension() == ".h") graph[folder].emplace(*to_folder, Edge{rel + " includes " + include});
     }
   }
 

@@ -5,9 +5,12 @@
 //
 // A file may include its own layer and the layers below it. Every library gets src/ as its
 // include root, so an upward include would build; this check is what refuses it. Feature
-// folders (game/<feature>) share one layer and may include each other, but no two folders
-// anywhere may include each other, directly or round a longer loop: a feature that needs
-// something of a feature above it reaches it through an event or a hook the lower one offers.
+// folders (game/<feature>) share one layer and may include each other. The headers of no two
+// folders may include each other, directly or round a longer loop, so every header has a
+// fixed place in one order and pulls in only what lies below it. Source files are left out
+// of that graph: a controller's implementation may call any other feature's controller (the
+// fight refreshes the HUD, the HUD starts the fight), which would otherwise need a hook
+// interface for every pair of features that talk both ways.
 #include <filesystem>
 #include <string>
 #include <vector>

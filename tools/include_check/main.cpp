@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
   const auto faults = CheckIncludes(argv[1]);
   for (const auto& f : faults) std::cout << f << "\n";
   if (!faults.empty()) return 1;
-  std::cout << "include check: every include keeps to its layer, no folders include each other\n";
+  std::cout << "include check: every include keeps to its layer, no folder headers include each other\n";
   return 0;
 }

@@ -84,7 +84,7 @@ void MapView::LoadCallBack(int, int loaded_times) {
   if (!events_bound_) {
     events_bound_ = true;
     events_.emplace_back(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] { Flush(0, "all"); }));
-    events_.emplace_back(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this] {
+    events_.emplace_back(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int, int) {
       if (!IsOpen() || !IsLoadedIndex(0)) return;
       FlushRoleMark();
       FlushPath();

@@ -34,6 +34,8 @@ SceneCtrlEntry::SceneCtrlEntry() : Singleton(this, "[Scene] attempt to create si
   // The map holds the camera back while the scene's loads are pending.
   if (HandleGameMapHandler)
     HandleGameMapHandler->SetLoadingCheck([] { return PerloadCtrl::Instance && PerloadCtrl::Instance->GetIsLoading(); });
+  on_pos_change_ = ScopedEvent(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE,
+                                                       [this](int x, int y) { OnMainRolePosChange(x, y); }));
   RegisterProtocol(&SceneCtrlEntry::OnObjEnter);
   RegisterProtocol(&SceneCtrlEntry::OnObjAttrChange);
   RegisterProtocol(&SceneCtrlEntry::OnObjMove);
@@ -72,12 +74,34 @@ void SceneCtrlEntry::OnMainRoleInfo() {
     role->SetLogicPos(vo.pos_x, vo.pos_y);
   }
   if (HandleGameMapHandler) HandleGameMapHandler->ResetViewCenterPoint();
+  if (role) role->NotifyPosChange();
   if (entering) {
     Log("[Scene] enter scene ", vo.scene_id);
     GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
     GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, SceneTypeOf(old_scene_id), SceneTypeOf(vo.scene_id),
                             old_scene_id);
   }
+}
+
+std::shared_ptr<const SceneAreaEntry> SceneCtrlEntry::GetSceneAreaInfo(int scene_id) { return GetSceneAreaEntry(scene_id); }
+
+void SceneCtrlEntry::OnMainRolePosChange(int x, int y) {
+  std::shared_ptr<const SceneAreaEntry> entry = GetSceneAreaInfo(scene.GetSceneId());
+  if (!entry) return;
+  const SceneAreaInfo& cur = entry->FindArea(x, y);
+  static const KeyedRows<int32_t, int32_t> kNone;
+  const KeyedRows<int32_t, int32_t>& old_attr = last_area_ ? last_area_->attr_t : kNone;
+  if (last_area_ == &cur || cur.attr_t == old_attr) {
+    area_entry_ = std::move(entry);
+    last_area_ = &cur;
+    return;
+  }
+  // The old area stays alive through its entry until the event has run.
+  std::shared_ptr<const SceneAreaEntry> old_entry = std::move(area_entry_);
+  const SceneAreaInfo* old = last_area_;
+  area_entry_ = std::move(entry);
+  last_area_ = &cur;
+  Fire(SceneEventType::SCENE_AREA_ATTR_CHANGE, &cur, old);
 }
 
 int SceneCtrlEntry::SceneTypeOf(int scene_id) {

@@ -12,7 +12,7 @@
 #include "config/tables/further_tables.h"
 #include "config/tables/table_paths.h"
 #include "fight_host.h"
-#include "game/cross_expedition/cross_expedition_data.h"
+#include "config/server/cross_totem_table.h"
 #include "game/common/ui_layout_modules.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/map/map_render.h"
@@ -39,8 +39,7 @@ class MapViewTest : public FightHost {
                         auto t = std::make_shared<MonsterTable>();
                         t->monster_list = {{kBossPlain, MonsterCfg{.id = kBossPlain, .name = "魔王"}},
                                            {kBossHidden, MonsterCfg{.id = kBossHidden, .name = "隐"}},
-                                           {kTotem, MonsterCfg{.id = kTotem, .type = CrossExpeditionData::kTotemMonsterType,
-                                                               .name = "图腾"}}};
+                                           {kTotem, MonsterCfg{.id = kTotem, .name = "图腾"}}};
                         t->monster_list.at(kBossHidden).flags.DenyShowBossName = true;
                         return ModuleValue::Table<MonsterTable>(t);
                       });
@@ -229,6 +228,12 @@ TEST_F(MapViewTest, TeamMembersShowOnlyOnlineInThisScene) {
 }
 
 TEST_F(MapViewTest, BossMarksLeaveOutHiddenBossesAndShowCampsAndCountdowns) {
+  const TableGlobal<CrossTotemTable> saved = CrossTotemConfig;
+  CrossTotemConfig = std::make_shared<const CrossTotemTable>(CrossTotemTable{kTotem, 0});
+  struct Restore {
+    const TableGlobal<CrossTotemTable>& saved;
+    ~Restore() { CrossTotemConfig = saved; }
+  } restore{saved};
   SmallMap(2, 622, 502);
   OpenMap();
   TimeService::Instance->SyncServerTime(1'700'000'000);
