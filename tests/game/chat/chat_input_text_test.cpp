@@ -12,6 +12,7 @@
 #include "game/chat/chat_msg_input.h"
 #include "game/chat/chat_record_mgr.h"
 #include "platform/device/platform_adapter.h"
+#include "platform/scene/widgets.h"
 #include "game/common/common_struct.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 
@@ -124,6 +125,44 @@ TEST_F(ChatInputTextTest, PrivateLinesGoToThePartnerAndBattlefieldLinesToWorld) 
   EXPECT_EQ(ChatMsgInput::SendText(CHANNEL_TYPE::NEAR, 0, "", "near"), Outcome::Sent);
   Step(kFrameSeconds);
   EXPECT_EQ(SentChat(), (std::vector<std::string>{"10:near"}));
+}
+
+TEST_F(ChatInputTextTest, TheRowCleansWhatWasTakenAndCoolsItsOwnChannel) {
+  int callbacks = 0;
+  ChatMsgInput row(0, 0, 600, 60, [&] { ++callbacks; });
+  row.CreateSendBtn(500, 7);
+  row.CreateInputEdit();
+  EditBox* edit = row.GetInputEdit();
+  ASSERT_NE(edit, nullptr);
+
+  // In the battlefield a camp line goes to WORLD, and the cooldown is the camp's.
+  CrossKingBattleCtrl cross;
+  cross.cross_server_state = CrossServerState::Battlefield;
+  row.SetChannel(CHANNEL_TYPE::CAMP);
+  edit->setText("camp");
+  row.SendTextMsg();
+  Step(kFrameSeconds);
+  EXPECT_EQ(edit->getText(), "");
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(SentChat(), (std::vector<std::string>{"10:camp"}));
+  EXPECT_GT(data().GetChannelCdEndTime(CHANNEL_TYPE::CAMP), Now());
+  EXPECT_LE(data().GetChannelCdEndTime(CHANNEL_TYPE::WORLD), Now());
+  cross.cross_server_state = CrossServerState::None;
+
+  // A second line within the cooldown stays in the box; a refused one too.
+  edit->setText("again");
+  row.SendTextMsg();
+  EXPECT_EQ(edit->getText(), "again");
+  row.SetChannel(CHANNEL_TYPE::NEAR);
+  edit->setText("");
+  row.SendTextMsg();
+  EXPECT_EQ(callbacks, 1);
+  // The system channel cleans without a send or a callback.
+  row.SetChannel(CHANNEL_TYPE::SYSTEM);
+  edit->setText("sys");
+  row.SendTextMsg();
+  EXPECT_EQ(edit->getText(), "");
+  EXPECT_EQ(callbacks, 1);
 }
 
 }  // namespace
