@@ -20,6 +20,13 @@ bool Credentials::Check(const std::string& account, const std::string& credentia
   return it != issued_.end() && it->second == credential;
 }
 
+bool Credentials::CheckIssued(const std::string& account, const std::string& credential) const {
+  if (credential.empty()) return false;
+  std::lock_guard lock(mutex_);
+  auto it = issued_.find(account);
+  return it != issued_.end() && it->second == credential;
+}
+
 std::string DevVerifyKey() {
   const char* k = std::getenv("DEVSERVER_VERIFY_KEY");
   return k && *k ? k : "0123456789abcdef0123456789abcdef";

@@ -12,6 +12,8 @@ class Credentials {
   // A fresh credential for the account; the account's earlier one stops working.
   std::string Issue(const std::string& account);
   bool Check(const std::string& account, const std::string& credential) const;
+  // Only a credential issued for the account, whatever the development mode.
+  bool CheckIssued(const std::string& account, const std::string& credential) const;
   bool dev_accounts() const { return dev_accounts_; }
 
  private:

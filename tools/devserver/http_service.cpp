@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <regex>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -14,12 +15,26 @@ namespace {
 std::mutex g_voice_mutex;
 std::map<std::string, std::string> g_voices;  // stored voice files by name
 std::atomic<int> g_voice_seq{1};
+std::map<std::string, std::string> g_sounds;  // voice files of the client's naming, by name
 
 // A stored name is ours: digits and a fixed suffix, so a download path cannot name anything else.
 bool IsVoiceName(const std::string& n) {
   if (n.size() < 5 || n.size() > 40 || n.substr(n.size() - 4) != ".amr") return false;
   for (size_t i = 0; i + 4 < n.size(); ++i)
     if (n[i] < '0' || n[i] > '9') return false;
+  return true;
+}
+// A voice file name the client makes: "sound_<server time>_<role id>_<tenths>.amr", all three
+// whole numbers. The role id comes back in `role_id`.
+bool ParseSoundName(const std::string& n, long long& role_id) {
+  static const std::regex kForm(R"(sound_([0-9]{1,12})_([0-9]{1,18})_([0-9]{1,4})\.amr)");
+  std::smatch m;
+  if (n.size() > 64 || !std::regex_match(n, m, kForm)) return false;
+  try {
+    role_id = std::stoll(m[2].str());
+  } catch (const std::exception&) {
+    return false;
+  }
   return true;
 }
 }  // namespace
@@ -97,6 +112,36 @@ int HttpService::Start(int port) {
       g_voices[name] = req.get_file_value("file").content;
     }
     res.set_content(name, "text/plain");
+  });
+  // The voice file server's routes under its base "/voice/". An upload is stored only with a
+  // credential the login service issued to the named account, under a name of the client's
+  // form whose role id is one of that account's roles, and never over a stored name.
+  srv.Post("/voice/upVoice.php", [this](const httplib::Request& req, httplib::Response& res) {
+    auto refuse = [&](int status, const char* why) {
+      res.status = status;
+      res.set_content(why, "text/plain");
+    };
+    const std::string name = req.has_param("name") ? req.get_param_value("name") : "";
+    long long role_id = 0;
+    if (!req.has_param("spid") || req.get_param_value("spid") != "1" || !ParseSoundName(name, role_id))
+      return refuse(400, "bad name");
+    if (!req.has_file("file")) return refuse(400, "no file");
+    const std::string account = req.get_header_value(kVoiceAccountHeader);
+    if (account.empty() || !credentials_.CheckIssued(account, req.get_header_value(kVoiceCredentialHeader)))
+      return refuse(403, "not signed in");
+    if (!role_check_ || !role_check_(account, role_id)) return refuse(403, "not your role");
+    std::lock_guard lock(g_voice_mutex);
+    if (!g_sounds.emplace(name, req.get_file_value("file").content).second) return refuse(409, "name taken");
+    res.set_content("ok", "text/plain");
+  });
+  srv.Get(R"(/voice/spid/1/([^/]+))", [](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(g_voice_mutex);
+    auto it = g_sounds.find(req.matches[1]);
+    if (it == g_sounds.end()) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(it->second, "application/octet-stream");
   });
   srv.Get(R"(/voice/([^/]+))", [](const httplib::Request& req, httplib::Response& res) {
     const std::string name = req.matches[1];

@@ -58,8 +58,15 @@ class HttpService {
   // HTTP thread; the game side runs it on its own thread.
   using Control = std::function<std::string(const std::string& action, const std::map<std::string, std::string>& params)>;
 
+  // Whether the role id is one of the account's roles. Called on the HTTP thread.
+  using RoleCheck = std::function<bool(const std::string& account, long long role_id)>;
+  // The headers a voice upload names its account and carries its sign-in credential in.
+  static constexpr const char* kVoiceAccountHeader = "X-Voice-Account";
+  static constexpr const char* kVoiceCredentialHeader = "X-Voice-Credential";
+
   HttpService(const Scenario& scenario, int game_port, Credentials& credentials);
   void SetControl(Control control) { control_ = std::move(control); }
+  void SetRoleCheck(RoleCheck check) { role_check_ = std::move(check); }
   ~HttpService();
   // Binds 127.0.0.1:port (0 picks one) and serves on a thread of its own; -1 when it cannot bind.
   int Start(int port);
@@ -70,6 +77,7 @@ class HttpService {
   int game_port_;
   Credentials& credentials_;
   Control control_;
+  RoleCheck role_check_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
 };

@@ -20,6 +20,8 @@
 
 #include "game_server.h"
 #include "http_service.h"
+
+#include <algorithm>
 #include "msg_table.h"
 #include "scenario.h"
 
@@ -198,6 +200,17 @@ int main(int argc, char** argv) {
     asio::post(io, [task] { (*task)(); });
     if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return "error: game side busy";
     return done.get();
+  });
+  http.SetRoleCheck([&](const std::string& account, long long role_id) {
+    auto task = std::make_shared<std::packaged_task<bool()>>([&world, account, role_id] {
+      auto it = world.accounts.find(account);
+      if (it == world.accounts.end()) return false;
+      return std::any_of(it->second.roles.begin(), it->second.roles.end(),
+                         [&](const RoleListRecord& r) { return r.role_id == role_id; });
+    });
+    auto done = task->get_future();
+    asio::post(io, [task] { (*task)(); });
+    return done.wait_for(std::chrono::seconds(5)) == std::future_status::ready && done.get();
   });
   const int bound_http = http.Start(http_port);
   if (bound_http < 0) {

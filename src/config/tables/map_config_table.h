@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 
 namespace table_path {
 inline constexpr std::string_view kMapConfig = "scripts/config/map_config";
@@ -42,11 +43,23 @@ struct QuickTransmissionRow {
   FIELDS(transmi_type, TransmissionType, npc_id, scene_id, user_item_id, is_visible_map_view, btn_name)
 };
 
+// How the map window draws one NPC of a scene (a MapNpcStype member).
+struct MapNpcStyleRow {
+  int32_t style = 0;
+  FIELDS(style)
+};
+struct MapNpcShowRow {
+  KeyedRows<int32_t, MapNpcStyleRow> npc_id;  // NPC id -> its style
+  FIELDS(npc_id)
+};
+
 struct MapConfigTable {
   int32_t TransmissionType = 0;
   std::vector<QuickTransmissionRow> QuickTransmission;     // rows from 1
   std::vector<QuickTransmissionRow> QuickTransmissionTwo;  // rows from 1
-  FIELDS(TransmissionType, QuickTransmission, QuickTransmissionTwo)
+  KeyedRows<int32_t, MapNpcShowRow> MapNpcShowCfg;          // scene id -> its NPCs' styles
+  KeyedRows<int32_t, std::string> MapBossNameColor;         // boss id -> name colour as hex text
+  FIELDS(TransmissionType, QuickTransmission, QuickTransmissionTwo, MapNpcShowCfg, MapBossNameColor)
 };
 
 // The transmit type a row sends.

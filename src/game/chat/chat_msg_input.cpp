@@ -74,7 +74,30 @@ void ChatMsgInput::CreateSendBtn(float x, float y) {
                                ResPath::GetFChat("btn_send"));
   btn->setPressedActionEnabled(true);
   btn->setName("btn_send");
-  btn_send_ = NodeRef(inner->addChild(std::move(btn), 2));
+  Button* raw = inner->addChild(std::move(btn), 2);
+  XUI::AddClickEventListener(raw, [this] { SendTextMsg(); }, true);
+  btn_send_ = NodeRef(raw);
+}
+
+void ChatMsgInput::SendTextMsg() {
+  EditBox* edit = GetInputEdit();
+  if (!edit) return;
+  const TextOutcome outcome = SendText(channel_, private_role_id_, private_role_name_, edit->getText());
+  if (outcome == TextOutcome::Keep) return;
+  CleanInput();
+  if (outcome != TextOutcome::Sent) return;
+  SetCdTime();
+  if (send_callback_) send_callback_();
+}
+
+void ChatMsgInput::CleanInput() {
+  if (EditBox* edit = GetInputEdit()) edit->setText("");
+  if (ChatData::Instance) ChatData::Instance->ClearInput();
+}
+
+void ChatMsgInput::SetCdTime() {
+  if ((channel_ == CHANNEL_TYPE::WORLD || channel_ == CHANNEL_TYPE::CAMP) && ChatData::Instance)
+    ChatData::Instance->SetChannelCdEndTime(channel_);
 }
 
 void ChatMsgInput::CreateInputEdit() {

@@ -50,8 +50,26 @@ class ChatMsgInput {
   ChatMsgInput(const ChatMsgInput&) = delete;
   ChatMsgInput& operator=(const ChatMsgInput&) = delete;
 
-  // Returns true when the line was taken (sent or run); the caller then clears the input.
-  static bool SendTextMsg(int channel_type, const std::string& text);
+  // What a typed line came to: kept in the edit box, taken without a send (the box is cleaned,
+  // no cooldown, no callback), or handed over (cleaned, cooldown, callback).
+  enum class TextOutcome { Keep, Clean, Sent };
+  // The text road of a row on `channel` with the private partner (id, name). Lines beginning
+  // with "/gm" or "/cmd" are developer commands only while the development setting is on.
+  static TextOutcome SendText(int channel, int64_t private_role_id, const std::string& private_role_name,
+                              const std::string& text);
+  // The road without a partner; true when the line was taken (cleaned or sent).
+  static bool SendTextMsg(int channel_type, const std::string& text) {
+    return SendText(channel_type, 0, "", text) != TextOutcome::Keep;
+  }
+
+  // The send button's action: the edit box's text down the text road on the row's channel and
+  // partner; a taken line cleans the input, a handed-over one also starts the cooldown and
+  // runs the send callback.
+  void SendTextMsg();
+  // Empties the edit box and drops the pending inline tokens.
+  void CleanInput();
+  // The send cooldown of the row's channel (WORLD and CAMP only).
+  void SetCdTime();
 
   // The input's node (built by the sized constructor); the caller adds it where it shows.
   std::unique_ptr<Node> TakeView() { return std::move(own_); }

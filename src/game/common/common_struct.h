@@ -33,6 +33,9 @@ inline constexpr int ZORDER_SYSTEM_EFFECT = 9000;
 
 // The guide arrows' layer, above every window; screen effects lie just below it.
 inline constexpr int ZORDER_GUIDE = 8000;
+// A chat text of this many bytes or more is refused before it is formatted: well above the
+// 60 units the edit box keeps (a unit is up to 3 bytes, a face or item token some 20).
+inline constexpr size_t MAX_CHAT_MSG_LEN = 512;
 // The font of texts created from now on (the colour-test window switches it).
 inline std::string FONT = "res/fonts/simhei.ttf";
 }  // namespace COMMON_CONSTS

@@ -72,6 +72,13 @@ bool MainRole::DoMoveByClick(Vec2 screen_point) {
   return DoMoveOperate(static_cast<int>(tile.x), static_cast<int>(tile.y), 0, nullptr);
 }
 
+std::vector<std::pair<double, double>> MainRole::GetPathPosList() const {
+  std::vector<std::pair<double, double>> list;
+  list.reserve(path_.size());
+  for (auto [x, y] : path_) list.push_back(RenderUnit::LogicToWorldXY(x, y));
+  return list;
+}
+
 bool MainRole::DoMoveOperate(int x, int y, int range, std::function<void()> on_arrive, bool) {
   if (IsDead()) return false;
   GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;

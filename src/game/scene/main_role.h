@@ -48,6 +48,10 @@ class MainRole : public WorldObj {
   // One frame of the walk (the scene controller calls it).
   void UpdateMove(double elapse_time);
   const std::vector<std::pair<int, int>>& GetMovePath() const { return path_; }
+  // The walk's remaining points in world pixels (tile centres), and the index in that list of
+  // the point the role walks to: the list holds only what is still ahead, so always 0.
+  std::vector<std::pair<double, double>> GetPathPosList() const;
+  size_t GetPathPosIndex() const { return 0; }
 
   bool IsInLastTimeAttack() const;
   bool IsCanNotUseSkill() const { return can_not_use_skill; }

@@ -29,6 +29,8 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   SysMsgCtrl();
   ~SysMsgCtrl() override;
 
+  // Sends a GM command (type, command) to the game server through the chat controller.
+  static void SendGmCommand(const std::string& type, const std::string& command);
   // The common error notice for the player.
   void ErrorRemind(const std::string& text) { service_.ErrorRemind(text); }
   void RegisterErrNumCallback(int err_num, SysMsgService::ErrNumHandler fn) {

@@ -34,6 +34,8 @@ struct CurlApi {
   curl_mimepart* (*mime_addpart)(curl_mime*);
   CURLcode (*mime_name)(curl_mimepart*, const char*);
   CURLcode (*mime_filedata)(curl_mimepart*, const char*);
+  curl_slist* (*slist_append)(curl_slist*, const char*);
+  void (*slist_free_all)(curl_slist*);
   CURLM* (*multi_init)();
   CURLMcode (*multi_cleanup)(CURLM*);
   CURLMcode (*multi_add_handle)(CURLM*, CURL*);
@@ -79,6 +81,8 @@ struct CurlLib {
     get(api.mime_addpart, "curl_mime_addpart");
     get(api.mime_name, "curl_mime_name");
     get(api.mime_filedata, "curl_mime_filedata");
+    get(api.slist_append, "curl_slist_append");
+    get(api.slist_free_all, "curl_slist_free_all");
     get(api.multi_init, "curl_multi_init");
     get(api.multi_cleanup, "curl_multi_cleanup");
     get(api.multi_add_handle, "curl_multi_add_handle");
@@ -108,6 +112,8 @@ const CurlApi& C() { return *Curl(); }
 
 struct HttpClient::Transfer {
   Kind kind = Kind::kRequest;
+  Headers extra_headers;           // uploads: sent as request headers, never logged
+  curl_slist* headers = nullptr;
   std::string url, arg, path, part_path;
   std::string current_url;  // where the transfer is now: `url`, or the target of its redirects
   int redirects = 0;
@@ -127,6 +133,7 @@ struct HttpClient::Transfer {
   ~Transfer() {
     if (file) std::fclose(file);
     if (mime) C().mime_free(mime);
+    if (headers) C().slist_free_all(headers);
     if (easy) C().easy_cleanup(easy);
   }
 };
@@ -223,6 +230,13 @@ bool HttpClient::Start(Transfer* t) {
     curl->mime_name(part, "file");
     if (curl->mime_filedata(part, t->path.c_str()) != CURLE_OK) return false;
     curl->easy_setopt(e, CURLOPT_MIMEPOST, t->mime);
+    for (const auto& [name, value] : t->extra_headers) {
+      const std::string line = name + ": " + value;
+      curl_slist* next = curl->slist_append(t->headers, line.c_str());
+      if (!next) return false;
+      t->headers = next;
+    }
+    if (t->headers) curl->easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   }
   return curl->multi_add_handle(static_cast<CURLM*>(multi_), e) == CURLM_OK;
 }
@@ -280,7 +294,7 @@ void HttpClient::Request(const std::string& url, const std::string& arg, Request
   transfers_.push_back(std::move(t));
 }
 
-bool HttpClient::Upload(const std::string& url, const std::string& path, FileCallback callback) {
+bool HttpClient::Upload(const std::string& url, const std::string& path, FileCallback callback, Headers headers) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     ErrorLog("[HttpClient] upload not started: no file ", path);
@@ -292,6 +306,7 @@ bool HttpClient::Upload(const std::string& url, const std::string& path, FileCal
   t->path = path;
   t->upload_size = static_cast<long>(std::filesystem::file_size(path, ec));
   t->file_cb = std::move(callback);
+  t->extra_headers = std::move(headers);
   if (!Start(t.get())) {
     ErrorLog("[HttpClient] upload not started: ", path);
     return false;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/singleton.h"
@@ -34,9 +35,12 @@ class HttpClient : public Singleton<HttpClient> {
 
   // GET `url`; `arg` is handed back to the callback unchanged.
   void Request(const std::string& url, const std::string& arg, RequestCallback callback);
-  // POSTs the file at `path` as the multipart form field "file". False, with nothing called
-  // back, when the upload cannot start (the file is missing or unreadable).
-  bool Upload(const std::string& url, const std::string& path, FileCallback callback);
+  // Request headers (name, value). Their values may be credentials: they are never logged.
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  // POSTs the file at `path` as the multipart form field "file", with the given request
+  // headers. False, with nothing called back, when the upload cannot start (the file is
+  // missing or unreadable).
+  bool Upload(const std::string& url, const std::string& path, FileCallback callback, Headers headers = {});
   // Fetches `url` into `path`. The file appears only when the whole body arrived (written to a
   // side file and renamed), so a failed or cancelled download never leaves a partial file.
   bool Download(const std::string& url, const std::string& path, FileCallback callback);

@@ -48,6 +48,7 @@ struct SceneObjVo {
   int level = 0;
   int64_t owner_obj_id = 0;  // a pet's master, a drop's owner (0 none)
   int item_id = 0;           // drops
+  uint32_t name_color = 0;   // roles: the name colour as ARGB (0: the default)
   int sex = 0;               // roles
   int tranfer_job = 0;       // roles
   std::optional<int> head_id;     // roles: the chat-cosmetics head frame (none: 1)

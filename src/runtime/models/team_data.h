@@ -2,10 +2,18 @@
 // TeamData: the party the main role is in. ReConnect clears it: after a reconnection the server
 // sends the party again.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/singleton.h"
+
+// Where a member stands, as the server last told.
+struct TeamMemberPos {
+  int scene_id = 0;
+  int x = 0;  // tiles
+  int y = 0;
+};
 
 struct TeamMemberVo {
   int64_t role_id = 0;
@@ -14,6 +22,7 @@ struct TeamMemberVo {
   int prof = 0;
   int sex = 0;
   bool is_online = true;
+  std::optional<TeamMemberPos> pos_info;  // none until the server sends it
 };
 
 struct TeamInfo {

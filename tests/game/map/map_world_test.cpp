@@ -7,6 +7,11 @@
 #include "core/gamemap_helper.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/map/map_ctrl.h"
+#include "game/map/map_view.h"
+#include "platform/scene/director.h"
+#include "platform/scene/draw_node.h"
+#include "platform/scene/widgets.h"
+#include "runtime/view/view_manager.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "runtime/event_system.h"
@@ -97,6 +102,38 @@ TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
   EXPECT_FALSE(MoveCache::is_valid);
   EXPECT_EQ(Received("CSObjMove").back()["fields"]["pos_x"], 80);
   EXPECT_EQ(Received("CSObjMove").back()["fields"]["pos_y"], 150);
+}
+
+TEST_F(MapWorld, TheMapWindowShowsTheFirstSceneAndATapWalksThere) {
+  ASSERT_TRUE(EnterWorld({.account = "map_window"})) << failure();
+  ASSERT_EQ(SceneId(), 1);
+  MapView* view = MapCtrl::Instance->GetMapView();
+  ViewManager::Instance->Open(ViewName::Map);
+  ASSERT_TRUE(RunUntil([&] { return view->IsOpen() && view->map_area() && view->VisibleNpcMarks() > 0; }));
+  EXPECT_EQ(view->VisibleNpcMarks(), static_cast<int>(MapData::GetNpcList(1).size()));
+  ASSERT_NE(view->role_mark(), nullptr);
+  const auto [rx, ry] = Tile();
+  EXPECT_EQ(view->role_mark()->getPosition(), view->PositionChangeToLittle(rx, ry));
+
+  // A tap ten tiles to the right of the role, on the map area.
+  const Vec2 local = view->PositionChangeToLittle(rx + 10, ry);
+  const Vec2 at = view->map_area()->convertToWorldSpace(local);
+  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, at);
+  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, at);
+  const auto [cx, cy] = std::apply([](int, int x, int y) { return std::make_pair(x, y); },
+                                   MapData::Instance->GetClickLayoutPosition());
+  EXPECT_NEAR(cx, rx + 10, 1);
+  EXPECT_NEAR(cy, ry, 1);
+  auto* role = dynamic_cast<MainRole*>(Scene::Instance->GetMainRole());
+  ASSERT_NE(role, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return view->path_node()->getItemCount() > 0; }))
+      << "path " << role->GetMovePath().size() << " open " << view->IsOpen() << " at " << Tile().first << ","
+      << Tile().second << " click " << cx << "," << cy << " from " << rx << "," << ry;
+  ASSERT_TRUE(RunUntil([&] {
+    const auto [x, y] = Tile();
+    return std::abs(x - cx) <= 1 && std::abs(y - cy) <= 1;
+  }));
+  EXPECT_TRUE(RunUntil([&] { return view->path_node()->getItemCount() == 0; }));
 }
 
 }  // namespace
