@@ -12,6 +12,7 @@
 #include "protocol/cross_msg.h"
 #include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
+#include "protocol/guide_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/mainui_msg.h"
@@ -53,7 +54,7 @@ using AllMessages = std::tuple<
     SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
     SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
-    CSGuildHelpReq, SCGuildHelpInfo>;
+    CSGuildHelpReq, SCGuildHelpInfo, CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>
