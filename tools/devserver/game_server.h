@@ -49,6 +49,10 @@ struct GameWorld {
   std::string assets_dir;
   // Each role's tasks (the starting set when new).
   std::map<int64_t, RoleTasks> role_tasks;
+  // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry) and its
+  // settings slots by key, with their type and value.
+  std::map<int64_t, int64_t> guide_info;
+  std::map<int64_t, std::map<std::string, std::pair<int32_t, int64_t>>> hot_keys;
   int64_t next_account_id = 1001;
   int64_t next_role_id = 900001;
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
@@ -124,6 +128,10 @@ class GameServer {
   void PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place);
   // The scene map's requests: teleports, boss positions, the way back from a boss scene.
   bool MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The guide the role's server keeps and the player's settings slots.
+  bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // After the main role's information: the settings slots and the shipped asset version.
+  void SendGuideEntry(const std::shared_ptr<Session>& s);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;

@@ -21,6 +21,7 @@
 #include "game/guide/special_use_item.h"
 #include "game/guide/welcome_view.h"
 #include "game/login/agent_adapter.h"
+#include "game/login/global_config.h"
 #include "game/login/login_controller.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/scene/main_role.h"
@@ -201,8 +202,16 @@ void GuideCtrl::ShowWelcome() {
 void GuideCtrl::CheckAssetVersion() {
   nCheckValid = false;
   if (LoginCrossCtrl::Instance && LoginCrossCtrl::Instance->IsInCrossServer()) return;
-  if (!nAssetVersion || !ServerAssetVersion) return;
-  if (*nAssetVersion <= *ServerAssetVersion) return;
+  std::optional<int> own = ServerAssetVersion;
+  if (!own && !GLOBAL_CONFIG.assets_version.empty()) {
+    try {
+      own = std::stoi(GLOBAL_CONFIG.assets_version);
+    } catch (...) {
+      Log("[GuideCtrl] the asset version is not a number: ", GLOBAL_CONFIG.assets_version);
+    }
+  }
+  if (!nAssetVersion || !own) return;
+  if (*nAssetVersion <= *own) return;
   if (!pop_alert) {
     pop_alert = std::make_unique<Alert>();
     pop_alert->SetLableString(LangText("AssetCheckTips", "tipsDesc"));

@@ -82,6 +82,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl>, public Run
   GuideView* GetView() const { return view_.get(); }
   WelcomeView* GetWelcomeView() const { return welcome_view_.get(); }
   StoryPlayer* GetStory() const { return story_.get(); }
+  // The restart prompt of the asset-version check, once made.
+  Alert* GetRestartAlert() const { return pop_alert.get(); }
 
   // Replaces the guide rows (tests, the developer tools); the running guide keeps its copy.
   void ResetGuideData(std::shared_ptr<const FunctionGuideConfig> rows);

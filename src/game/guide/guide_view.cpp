@@ -225,7 +225,7 @@ void GuideView::OnTouchOutside() {
       [this] {
         if (DrawNode* d = draw_node_.as<DrawNode>()) d->clear();
       },
-      CountDownNow() + kDrawRectTime, kDrawRectTime, 0);
+      CountDownNow() + kDrawRectTime, kDrawRectTime, kDrawRectStep);
 }
 
 void GuideView::DrawRect(double elapse, double total) {

@@ -36,6 +36,7 @@ class GuideView {
   static constexpr int kRingEffect = 33;
   static constexpr const char* kDrawRectKey = "guide_draw_rect";
   static constexpr double kDrawRectTime = 0.5;
+  static constexpr double kDrawRectStep = 0.01;  // below one frame: redrawn every frame
   static constexpr float kJumpMargin = 50;
   static constexpr double kBobTime = 0.5;
   static constexpr uint8_t kModalOpacity = 150;  // the dimming of a modal step
