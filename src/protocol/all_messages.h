@@ -12,12 +12,14 @@
 #include "protocol/cross_msg.h"
 #include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
+#include "protocol/fuhuo_msg.h"
 #include "protocol/guide_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/mars_msg.h"
+#include "protocol/multi_guaji_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/offer_state_msg.h"
 #include "protocol/recycle_msg.h"
@@ -54,7 +56,9 @@ using AllMessages = std::tuple<
     SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
     SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
-    CSGuildHelpReq, SCGuildHelpInfo, CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo>;
+    CSGuildHelpReq, SCGuildHelpInfo,
+    SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq, CSMultiGuaJiReq, SCMultiGuaJiInfo,
+    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

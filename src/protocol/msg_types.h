@@ -20,6 +20,7 @@
 //   12000 - 12999 scene objects and combat
 //   13000 - 13999 bosses
 //   14000 - 14999 cross-server play
+//   15000 - 15999 idle farming: multi-player idle maps
 #include <cstdint>
 #include <string_view>
 
@@ -202,6 +203,8 @@ enum : uint16_t {
   CSUseSkillReq = 12004,
   CSNearAttackReq = 12005,
   CSCollectingReq = 12006,
+  CSFuhuoReq = 12020,
+  CSSelectObjReq = 12021,
   SCObjEnter = 12101,
   SCObjAttrChange = 12102,
   SCObjMove = 12103,
@@ -227,12 +230,18 @@ enum : uint16_t {
   SCHitFly = 12166,
   SCChongFeng2 = 12167,
   SCSuckBloodAtk = 12168,
+  SCFuhuoAck = 12190,
+  SCPlaceReliveConsumeDouble = 12191,
 
   // bosses (requests from 13001, server messages from 13051)
   SCGetBossRewardResponse = 13051,
 
   // cross-server play (requests from 14001, server messages from 14051)
   CSCrossKingBattleReq = 14001,
+
+  // idle farming (requests from 15001, server messages from 15051)
+  CSMultiGuaJiReq = 15001,
+  SCMultiGuaJiInfo = 15051,
 };
 }  // namespace msg_type
 

@@ -211,7 +211,8 @@ struct SCAddBuff {
   int32_t buff_group = 0;
   int64_t buff_value = 0;
   double buff_time = 0;
-  FIELDS(obj_id, buff_id, buff_type, buff_group, buff_value, buff_time)
+  int32_t buff_icon = 0;  // the icon the HUD shows for it (0: the default icon)
+  FIELDS(obj_id, buff_id, buff_type, buff_group, buff_value, buff_time, buff_icon)
 };
 
 // The buff of buff_type and buff_group leaves obj_id.
@@ -267,3 +268,10 @@ SCENE_EMPTY_MSG(SCHitFly)
 SCENE_EMPTY_MSG(SCChongFeng2)
 SCENE_EMPTY_MSG(SCSuckBloodAtk)
 #undef SCENE_EMPTY_MSG
+
+// The main role's selected object changed: obj_id (0: nothing is selected).
+struct CSSelectObjReq {
+  MSG_CLASS(CSSelectObjReq)
+  int64_t obj_id = 0;
+  FIELDS(obj_id)
+};

@@ -54,6 +54,8 @@ inline constexpr EventId<> MAIN_ROLE_RELIVE{"MAIN_ROLE_RELIVE"};
 // The main role started a walk, or stopped (arrived or was stopped).
 inline constexpr EventId<> MAIN_ROLE_MOVE_START{"MAIN_ROLE_MOVE_START"};
 inline constexpr EventId<> MAIN_ROLE_MOVE_END{"MAIN_ROLE_MOVE_END"};
+// The main role stands on another tile (x, y), or on its tile in another scene.
+inline constexpr EventId<int, int> MAIN_ROLE_POS_CHANGE{"MAIN_ROLE_POS_CHANGE"};
 // An object is selected (object or null, kind: "select", "near", "task", "", "scene").
 inline constexpr EventId<SceneObj*, std::string> BE_SELECT{"BE_SELECT"};
 }  // namespace ObjectEventType

@@ -1,5 +1,6 @@
 #include "runtime/game_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +30,25 @@ Vec2 DirOffset(int dir) {
   static constexpr Vec2 kSteps[DirCount] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
   if (dir < 0 || dir >= DirCount) return {};
   return kSteps[dir];
+}
+
+bool IsInPolygon(const std::vector<Vec2>& points, Vec2 pos) {
+  const size_t n = points.size();
+  if (n < 3) return false;
+  bool inside = false;
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const Vec2 a = points[i], b = points[j];
+    // On the edge a-b: collinear and within its bounding box.
+    const double cross = (b.x - a.x) * (pos.y - a.y) - (b.y - a.y) * (pos.x - a.x);
+    if (cross == 0 && std::min(a.x, b.x) <= pos.x && pos.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= pos.y &&
+        pos.y <= std::max(a.y, b.y))
+      return true;
+    if ((a.y > pos.y) != (b.y > pos.y)) {
+      const double x_at = a.x + (pos.y - a.y) * (b.x - a.x) / (b.y - a.y);
+      if (pos.x < x_at) inside = !inside;
+    }
+  }
+  return inside;
 }
 
 namespace {

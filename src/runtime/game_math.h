@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace GameMath {
 
@@ -37,6 +38,10 @@ int GetDirectionNumber(double dx, double dy);
 // The unit step of a direction: (0, 1) up, (1, 1) up-right, (1, 0) right and so on, one tile
 // on each axis it moves along. A number outside DirUp..DirUpLeft is the zero step.
 Vec2 DirOffset(int dir);
+// Whether pos lies in the polygon of the points (in order, closed back to the first): the
+// even-odd rule, with a point on an edge or a corner counting as inside. Fewer than three
+// points contain nothing.
+bool IsInPolygon(const std::vector<Vec2>& points, Vec2 pos);
 // Evaluates numbers with + - * / and parentheses (unary minus too). Nothing on bad input:
 // an unknown character, an unbalanced parenthesis, a division by zero or trailing text.
 std::optional<double> CalcExpression(std::string_view expr);

@@ -77,6 +77,42 @@ TimeService::Calendar TimeService::ServerCalendar(double t) const {
   return c;
 }
 
+void TimeService::SetDeviceClock(double unix_seconds, int zone_seconds_east) {
+  device_set_ = true;
+  device_at_set_ = unix_seconds;
+  frame_at_device_set_ = Status::NowTime;
+  device_zone_ = zone_seconds_east;
+}
+
+TimeService::Calendar TimeService::DeviceCalendar() const {
+  Calendar c;
+  if (device_set_) {
+    const int64_t t = static_cast<int64_t>(std::floor(device_at_set_ + (Status::NowTime - frame_at_device_set_)));
+    const int64_t local = t + device_zone_;
+    const int64_t day = static_cast<int64_t>(std::floor(static_cast<double>(local) / 86400.0));
+    const int64_t sod = local - day * 86400;
+    using namespace std::chrono;
+    const year_month_day ymd{sys_days{days{day}}};
+    c.year = static_cast<int>(ymd.year());
+    c.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    c.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    c.hour = static_cast<int>(sod / 3600);
+    c.minute = static_cast<int>(sod / 60 % 60);
+    c.second = static_cast<int>(sod % 60);
+    return c;
+  }
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  c.year = tm.tm_year + 1900;
+  c.month = tm.tm_mon + 1;
+  c.day = tm.tm_mday;
+  c.hour = tm.tm_hour;
+  c.minute = tm.tm_min;
+  c.second = tm.tm_sec;
+  return c;
+}
+
 std::string TimeService::FormatServerTime(double t, const char* format) const {
   // The server's wall clock is UTC shifted by its zone: format that instant as UTC, so the
   // device's own zone never enters.

@@ -47,6 +47,13 @@ class TimeService : public Singleton<TimeService> {
   // strftime text of the server's wall clock at a Unix time ("%Y-%m-%d %X").
   std::string FormatServerTime(double unix_seconds, const char* format) const;
 
+  // The device's own wall clock, for displays of the device's time (the HUD's clock), never
+  // for calendar rules. The system clock and local zone by default; a test sets a device time
+  // and zone, which then run on with the frame clock.
+  void SetDeviceClock(double unix_seconds, int zone_seconds_east);
+  void UseSystemDeviceClock() { device_set_ = false; }
+  Calendar DeviceCalendar() const;
+
  private:
   bool manual_ = false;
   double manual_now_ = 0;
@@ -57,4 +64,8 @@ class TimeService : public Singleton<TimeService> {
   double mini_epoch_ = 0;
   double mini_per_second_ = 1;
   int zone_offset_ = 8 * 3600;
+  bool device_set_ = false;
+  double device_at_set_ = 0;
+  double frame_at_device_set_ = 0;
+  int device_zone_ = 0;
 };

@@ -98,9 +98,9 @@ TEST_F(MapTest, BlockedTilesAndIgnoreBlock) {
 TEST_F(MapTest, StageReadsTheMapSizeInTiles) {
   maps().ChangeScene(2);
   stage().UpdateWorldSize();
-  EXPECT_EQ(stage().GetLogicWidth(), 12);
-  EXPECT_EQ(stage().GetLogicHeight(), 6);
-  EXPECT_EQ(stage().GetWorldSize(), Size(768, 192));
+  EXPECT_EQ(stage().GetLogicWidth(), 160);
+  EXPECT_EQ(stage().GetLogicHeight(), 224);
+  EXPECT_EQ(stage().GetWorldSize(), Size(10240, 7168));
   maps().ReleaseAllMap();
   EXPECT_EQ(scene().GetRenderGroup(GRQ_MAP)->getChildrenCount(), 0u);
 }
@@ -123,19 +123,20 @@ TEST_F(MapTest, MapFileSizesAreReadOnce) {
 }
 
 TEST_F(MapTest, DebugGridLines) {
-  maps().DrawMesh(2);  // 768 x 192 pixels, 12 x 6 tiles: boxes of 64 x 32
+  maps().DrawMesh(2);  // 10240 x 7168 pixels, 160 x 224 tiles: boxes of 64 x 32
   auto* grid = dynamic_cast<DrawNode*>(maps().GetDebugGrid());
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->getParent(), scene().GetRenderGroup(50));
-  EXPECT_EQ(grid->getItemCount(), 18u);
+  EXPECT_EQ(grid->getItemCount(), 384u);
   DrawList list;
   grid->draw(list, AffineTransform{}, 255);
-  ASSERT_EQ(list.commands.size(), 18u);
+  ASSERT_EQ(list.commands.size(), 384u);
   // Lines sit half a box past each box edge, from the first box on.
   struct Line {
     size_t at;
     Vec2 from, to;
-  } lines[] = {{0, {96, 0}, {96, 192}}, {11, {800, 0}, {800, 192}}, {12, {0, 48}, {768, 48}}, {17, {0, 208}, {768, 208}}};
+  } lines[] = {{0, {96, 0}, {96, 7168}}, {159, {10272, 0}, {10272, 7168}}, {160, {0, 48}, {10240, 48}},
+               {383, {0, 7184}, {10240, 7184}}};
   for (const Line& l : lines) {
     EXPECT_EQ(list.commands[l.at].from, l.from) << l.at;
     EXPECT_EQ(list.commands[l.at].to, l.to) << l.at;

@@ -1,11 +1,12 @@
 // The devserver's scene map: the teleport to an NPC places the role beside it, other transmit
 // types wait for a scenario, boss positions of the role's scene (empty by default, scripted by
-// a scenario) and the way back from a boss scene.
+// a scenario), steps onto doors and the way back from a boss scene.
 #include <gtest/gtest.h>
 
 #include "config/tables/map_config_table.h"
 #include "protocol/map_msg.h"
 #include "protocol/role_msg.h"
+#include "protocol/scene_msg.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
 
@@ -67,6 +68,58 @@ TEST(DevserverMap, BossPositionsAreEmptyForTheRolesSceneByDefault) {
   ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCMapBossInfo>().empty(); }));
   EXPECT_EQ(p.Received<SCMapBossInfo>()[0].sceneId, 1);
   EXPECT_TRUE(p.Received<SCMapBossInfo>()[0].bossList.empty());
+}
+
+TEST(DevserverMap, AStepOntoADoorTakesTheRoleThrough) {
+  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "map_c", "游子"));
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMainRoleInfo>().size() == 1; }));
+  auto step = [&](int x, int y) {
+    CSObjMove m;
+    m.pos_x = x;
+    m.pos_y = y;
+    p.Send(m);
+  };
+  // The boss request answers with the role's scene: what a step that moved nobody is waited on.
+  auto scene_now = [&] {
+    const size_t n = p.Received<SCMapBossInfo>().size();
+    p.Send(CSMapBossInfoReq{});
+    EXPECT_TRUE(p.WaitFor([&] { return p.Received<SCMapBossInfo>().size() == n + 1; }));
+    return p.Received<SCMapBossInfo>().empty() ? 0 : p.Received<SCMapBossInfo>().back().sceneId;
+  };
+
+  struct Case {
+    const char* what;
+    int x, y;
+    int scene_id, to_x, to_y;  // scene_id 0: the role stays
+  } cases[] = {
+      {"an ordinary tile", 50, 50, 0, 0, 0},
+      {"scene 1's door to the main city", 93, 167, 2, 96, 158},
+      {"scene 1's door tile is nothing in the main city", 93, 167, 0, 0, 0},
+      {"the main city's door back", 5, 210, 1, 88, 160},
+  };
+  int scene = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t placed = p.Received<SCMainRoleInfo>().size();
+    step(c.x, c.y);
+    if (c.scene_id == 0) {
+      EXPECT_EQ(scene_now(), scene);
+      EXPECT_EQ(p.Received<SCMainRoleInfo>().size(), placed);
+      continue;
+    }
+    ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMainRoleInfo>().size() == placed + 1; }));
+    const SCMainRoleInfo at = p.Received<SCMainRoleInfo>().back();
+    EXPECT_EQ(at.scene_id, c.scene_id);
+    EXPECT_EQ(at.pos_x, c.to_x);
+    EXPECT_EQ(at.pos_y, c.to_y);
+    scene = c.scene_id;
+    EXPECT_EQ(scene_now(), scene);
+  }
+  // What the role saw in the scenes it left went away with it.
+  EXPECT_FALSE(p.Received<SCObjLeave>().empty());
 }
 
 }  // namespace

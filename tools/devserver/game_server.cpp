@@ -595,6 +595,25 @@ bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string
     std::fprintf(stderr, "devserver: teleport to npc %d of scene %d: no such npc\n", npc_id, scene_id);
     return true;
   }
+  if (name == "CSObjMove") {
+    // A step onto a door tile of the role's scene takes the role through to the door's arrival
+    // tile; any other step is the scene's to keep.
+    const int scene_id = SceneOf(s->role_id, s->prof).scene_id;
+    const DevScene* scene = world_.scenes ? world_.scenes->Get(scene_id) : nullptr;
+    if (!scene) return false;
+    const int x = f.value("pos_x", -1), y = f.value("pos_y", -1);
+    for (const DevSceneDoor& d : scene->doors) {
+      if (d.x != x || d.y != y) continue;
+      if (!world_.scenes->Get(d.to_scene_id)) {
+        std::fprintf(stderr, "devserver: door %d,%d of scene %d leads to scene %d without a table\n", x, y, scene_id,
+                     d.to_scene_id);
+        return false;
+      }
+      PlaceRole(s, {d.to_scene_id, d.to_x, d.to_y});
+      return true;
+    }
+    return false;
+  }
   if (name == "CSMapBossInfoReq") {
     SCMapBossInfo info;
     info.sceneId = s->place.scene_id;

@@ -126,7 +126,8 @@ class GameServer {
   // The role's information with its place: what places it on entering the world and on every
   // move to another scene or tile.
   void PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place);
-  // The scene map's requests: teleports, boss positions, the way back from a boss scene.
+  // The scene map's requests: teleports, steps onto doors, boss positions, the way back from a
+  // boss scene.
   bool MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The guide the role's server keeps and the player's settings slots.
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);

@@ -12,6 +12,7 @@
 #include "config/server/bag_tables.h"
 #include "config/server/blood_boss_tables.h"
 #include "config/server/exp_jade_table.h"
+#include "config/server/relive_tables.h"
 #include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/castle_treasure_tables.h"
@@ -28,6 +29,7 @@
 #include "config/server/dragon_tower_table.h"
 #include "config/server/equip_growth_tables.h"
 #include "config/server/cross_gold_rank_table.h"
+#include "config/server/cross_totem_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
@@ -105,9 +107,11 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterAttriMedalTables(registry);
   RegisterBackstageActTables(registry);
   RegisterCrossGoldRankTable(registry);
+  RegisterCrossTotemTable(registry);
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
   RegisterExpJadeTable(registry);
+  RegisterReliveTables(registry);
   RegisterFuBenTable(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
@@ -155,6 +159,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kBackstageAct1Config,
              server_path::kBackstageAct4Config,
              server_path::kCrossGoldRankActConfig,
+             server_path::kCrossTotemConfig,
              server_path::kBagSortTable,
              server_path::kBloodVesselConfig,
              server_path::kBossillustrateConfig,
@@ -176,6 +181,11 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kTreasureMapCfg,
              server_path::kAdvanceMonsterEquipCfg,
              server_path::kExpJadeConfig,
+             server_path::kReliveConfig,
+             server_path::kGlobalConfig,
+             server_path::kWarfareFieldCfg,
+             server_path::kCampWarConfig,
+             server_path::kStdMonster,
              server_path::kFuBenConfig,
              server_path::kNewWorldBossCfg,
              server_path::kGodBeastBossConfig,

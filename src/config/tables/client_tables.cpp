@@ -19,6 +19,7 @@
 #include "config/tables/npc_dialog_table.h"
 #include "config/tables/open_link_table.h"
 #include "config/tables/randname_table.h"
+#include "config/tables/scene_area_table.h"
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
 #include "runtime/models/skill_data.h"
@@ -59,6 +60,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterTable<SkillTableData>(registry, std::string(table_path::kSkill));
   RegisterTable<GuideTriggerConfig>(registry, std::string(table_path::kGuideTrigger));
   RegisterCommonRoadTable(registry);
+  RegisterTable<SceneAreaConfig>(registry, std::string(table_path::kSceneArea));
   // A quick row of a kind the map does not run stays in the table and does nothing when used.
   registry.Register(std::string(table_path::kMapConfig), [](const ModuleSource& src, std::string& error) {
     ModuleValue v = TableLoader<MapConfigTable>()(src, error);

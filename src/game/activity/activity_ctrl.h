@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "game/activity/activity_data.h"
 #include "game/common/base_controller.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
@@ -11,6 +14,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   void SetActivityIcon(bool show);
 
  private:
+  std::unique_ptr<ActivityData> data_ = std::make_unique<ActivityData>();
   bool show_activity_icon = false;
   FunOpenCheck fun_open_check_{ViewName::Activity, [this] { return IsShowActivityIcon(); }};
 };

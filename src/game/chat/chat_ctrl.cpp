@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "config/core/config_global.h"
 #include "config/text/text_tables.h"
+#include "game/chat/chat_markup.h"
 #include "game/chat_filter/chat_filter.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
@@ -20,6 +21,7 @@
 ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton twice!") {
   chatFilter_ = std::make_unique<ChatFilter>();
   data_ = std::make_unique<ChatData>();
+  ChatMarkup::InstallLinkHandler();
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
   RegisterAllProtocols();
   // The developer console sends world lines and adds system lines through these.
@@ -32,6 +34,7 @@ ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton t
 }
 
 ChatCtrl::~ChatCtrl() {
+  ChatMarkup::RemoveLinkHandler();
   ClientCmdCtrl::SendChannelChat = nullptr;
   ClientCmdCtrl::AddSystemMsg = nullptr;
   gm_view_.reset();

@@ -92,6 +92,8 @@ inline constexpr int CHAT_EDIT_MAX = 60;
 inline constexpr int CHAT_POS_MAX = 1;
 inline constexpr int CHAT_ITEM_MAX = 3;
 inline constexpr int CHAT_FACE_MAX = 5;
+// The font size of the chat edit boxes (the window's input row, the horn popup).
+inline constexpr float CHAT_FONT_SIZE = 20;
 
 // One stored chat line. The first thirteen fields always have a value; the others are absent
 // until the code that fills the line sets them, and absence is what readers test (a line with

@@ -18,7 +18,7 @@ constexpr int kLevelBars = 4;
 }  // namespace
 
 ChatMsgInput::ChatMsgInput(float x, float y, float w, float h, std::function<void()> send_callback)
-    : send_callback_(std::move(send_callback)) {
+    : send_callback_(std::move(send_callback)), w_(w), h_(h) {
   auto layout = XUI::CreateLayout(x, y, w, h);
   view_ = NodeRef(layout.get());
   own_ = std::move(layout);
@@ -36,6 +36,72 @@ void ChatMsgInput::Notice(std::string_view key) {
   if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
   else Log("[ChatMsgInput] ", text);
 }
+
+void ChatMsgInput::SetChannel(int channel) {
+  channel_ = channel;
+  UpdatePlaceholder();
+}
+
+void ChatMsgInput::SetPrivateRoleName(const std::string& name) {
+  private_role_name_ = name;
+  UpdatePlaceholder();
+}
+
+std::string ChatMsgInput::PlaceholderText() const {
+  if (!Language::Instance) return {};
+  if (channel_ == CHANNEL_TYPE::PRIVATE && !private_role_name_.empty())
+    return Language::Instance->Format("Chat", "InPutdefTxt2", private_role_name_);
+  const std::string name = Language::Instance->TextAt({"Chat", "Channel", channel_});
+  return Language::Instance->Format("Chat", "InPutdefTxt", name, CHANNEL_LV::Get(channel_).value_or(0));
+}
+
+void ChatMsgInput::UpdatePlaceholder() {
+  if (auto* edit = edit_input_.as<EditBox>()) edit->setPlaceHolder(PlaceholderText());
+}
+
+Node* ChatMsgInput::Inner() {
+  if (Node* n = inner_.get()) return n;
+  Node* root = view_.get();
+  if (!root) return nullptr;
+  inner_ = NodeRef(root->addChild(XUI::CreateLayout(0, 0, w_, h_)));
+  return inner_.get();
+}
+
+void ChatMsgInput::CreateSendBtn(float x, float y) {
+  Node* inner = Inner();
+  if (!inner || btn_send_.get()) return;
+  auto btn = XUI::CreateButton(x, y, 90, 46, Language::Instance ? Language::Instance->Text("Chat", "Send", "发送") : "发送",
+                               ResPath::GetFChat("btn_send"));
+  btn->setPressedActionEnabled(true);
+  btn->setName("btn_send");
+  btn_send_ = NodeRef(inner->addChild(std::move(btn), 2));
+}
+
+void ChatMsgInput::CreateInputEdit() {
+  Node* inner = Inner();
+  if (!inner || edit_input_.get()) return;
+  auto bag = XUI::CreateButton(6, (h_ - 44) / 2, 44, 44, "", ResPath::GetFChat("btn_chat_bag"));
+  bag->setName("btn_chat_bag");
+  btn_chat_bag_ = NodeRef(inner->addChild(std::move(bag), 2));
+  auto edit = XUI::CreateEditBox(56, (h_ - 40) / 2, w_ - 56 - 150, 40, CHAT_FONT_SIZE);
+  edit->setName("edit_input");
+  edit->setPlaceHolder(Language::Instance ? Language::Instance->Text("Chat", "PleaseInput") : std::string());
+  edit->setPlaceholderFontColor(Color4B{0x8E, 0x75, 0x53, 255});
+  edit_input_ = NodeRef(inner->addChild(std::move(edit), 1));
+}
+
+void ChatMsgInput::CreateRecordBtn() {
+  Node* inner = Inner();
+  if (!inner || record_btn_view_.get()) return;
+  auto btn = XUI::CreateButton(w_ - 150, (h_ - 44) / 2, 50, 44, "", ResPath::GetFChat("btn_record"));
+  btn->setName("btn_record");
+  record_btn_view_ = NodeRef(inner->addChild(std::move(btn), 2));
+}
+
+EditBox* ChatMsgInput::GetInputEdit() const { return edit_input_.as<EditBox>(); }
+Button* ChatMsgInput::GetSendBtn() const { return btn_send_.as<Button>(); }
+Button* ChatMsgInput::GetChatBagBtn() const { return btn_chat_bag_.as<Button>(); }
+Button* ChatMsgInput::GetRecordBtn() const { return record_btn_view_.as<Button>(); }
 
 void ChatMsgInput::CreateRecordState(float x, float y, float w, float h, bool has_bg) {
   Node* parent = view_.get();

@@ -18,6 +18,8 @@
 #include "runtime/timer_quest.h"
 
 enum class TouchEventType;
+class Button;
+class EditBox;
 
 // The microphone, as the input object uses it.
 class ChatRecorder {
@@ -62,19 +64,39 @@ class ChatMsgInput {
   void OnBtnTouch(std::optional<int> channel, TouchEventType event_type, bool inside = true);
 
   int GetChannel() const { return channel_; }
-  void SetChannel(int channel) { channel_ = channel; }
+  // The send channel; the edit box's placeholder follows.
+  void SetChannel(int channel);
   // The private partner: (role id, role name); (0, "") when none is chosen.
   std::pair<int64_t, std::string> GetPrivateRoleId() const { return {private_role_id_, private_role_name_}; }
   void SetPrivateRole(int64_t role_id, std::string name) {
     private_role_id_ = role_id;
     private_role_name_ = std::move(name);
+    UpdatePlaceholder();
   }
+  // The private partner's name (the role id stays); the placeholder follows.
+  void SetPrivateRoleName(const std::string& name);
+  // The placeholder text: on the private channel with a partner "InPutdefTxt2" with the name,
+  // else "InPutdefTxt" with the channel's name ("" when it has none) and level (0 likewise).
+  std::string PlaceholderText() const;
+
+  // The chat window's controls, each optional: the send button at (x, y), the edit box with the
+  // quick-panel button, the hold-to-talk record button. They share one inner layout of the
+  // row's size.
+  void CreateSendBtn(float x, float y);
+  void CreateInputEdit();
+  void CreateRecordBtn();
+  EditBox* GetInputEdit() const;
+  Button* GetSendBtn() const;
+  Button* GetChatBagBtn() const;
+  Button* GetRecordBtn() const;
 
  private:
   void StartRecord();
   void FinishRecord(bool is_send);
   void OnRecordTick();
   void OnUploaded(bool ok, const std::string& name);
+  Node* Inner();
+  void UpdatePlaceholder();
   static void Notice(std::string_view key);
 
   static inline RecordState record_state_ = RecordState::Free;
@@ -84,6 +106,8 @@ class ChatMsgInput {
   std::function<void()> send_callback_;
   std::unique_ptr<Node> own_;
   NodeRef view_, record_view_, record_time_;
+  NodeRef inner_, edit_input_, btn_send_, btn_chat_bag_, record_btn_view_;
+  float w_ = 0, h_ = 0;
   bool owns_record_ = false;  // this input started the running recording
   bool uploading_ = false;    // this input waits for its upload
   double record_start_time_ = 0;

@@ -10,6 +10,7 @@ enum class FunctionIconFlag : int {
   FightGodOpen = 1,
   GmGift = 2,
   BreakShieldGift = 3,
+  MonthCard = 4,
 };
 
 inline bool IsFunctionIconOpen(FunctionIconFlag bit) {

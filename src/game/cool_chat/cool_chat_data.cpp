@@ -65,3 +65,12 @@ std::optional<LoginEffectInfo> CoolChatData::GaveLoginEffectInfo() {
   LoginEffectInfoList.pop_front();
   return r;
 }
+
+double CoolChatData::getEmojiScale(int emoji_id) {
+  if (!CoolChatConfig) return 1;
+  for (const EmojiGroup& g : CoolChatConfig->EmojiConfig.Group) {
+    auto it = g.emojiIds.find(emoji_id);
+    if (it != g.emojiIds.end()) return it->second;
+  }
+  return 1;
+}

@@ -56,6 +56,9 @@ class CoolChatData : public Singleton<CoolChatData> {
   bool BubbleRed(int index) const { return bubble_red_.count(index) && bubble_red_.at(index); }
 
   static int getEmojiInGroup(int emoji_id) { return emoji_id / 1000; }
+  // The display scale of an emoji from the emoji groups of CoolChatConfig; 1 for an emoji the
+  // table does not list (or before it loaded).
+  static double getEmojiScale(int emoji_id);
   // 1 when the group is unlocked, else 0.
   int getEmojiGroupActiveValue(int group) const {
     if (group < 1 || group > 32) return 0;

@@ -1,5 +1,10 @@
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_view.h"
+#include "runtime/ui/role_head_cell.h"
+
 #include "base/log.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
@@ -54,4 +59,10 @@ void CrossKingBattleCtrl::SendCrossKingBattleReq(int op_type, int index) {
   req.opType = op_type;
   req.index = index;
   req.EncodeAndSend();
+}
+
+void CrossKingBattleCtrl::StopOffLineTime() {
+  MainuiView* view = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  MainuiHeadBar* head = view ? view->GetHeadbar() : nullptr;
+  if (RoleHeadCell* cell = head ? head->OtherRoleCell() : nullptr) cell->SetGrey(false);
 }

@@ -1,5 +1,7 @@
 #include "game/fight/fight_ctrl.h"
 
+#include "game/fight/fight_text.h"
+
 #include <cmath>
 
 #include "base/log.h"
@@ -61,7 +63,7 @@ FightCtrl::FightCtrl() : Singleton(this, "[FightCtrl] attempt to create singleto
 }
 
 FightCtrl::~FightCtrl() {
-  shown_texts.clear();
+  FightTextMgr::DeleteCallBack();
   data.reset();
 }
 
@@ -114,7 +116,7 @@ void FightCtrl::OnDogDie(const SCDogDie&) {
 void FightCtrl::OnAddBuff(const SCAddBuff& msg) {
   SceneObj* obj = Obj(msg.obj_id);
   if (!obj || !obj->IsCharacter()) return;
-  obj->AddBuff(BuffVo{msg.buff_id, msg.buff_type, msg.buff_group, msg.buff_value, msg.buff_time});
+  obj->AddBuff(BuffVo{msg.buff_id, msg.buff_type, msg.buff_group, msg.buff_value, msg.buff_time, msg.buff_icon});
   Fire(ObjectEventType::OBJ_BUFF_CHANGE, obj);
 }
 
@@ -170,10 +172,11 @@ void FightCtrl::OnAttackOutput(const SCAttackOutput& msg) {
   if (!role_kind && msg.atk_type != ATK_TYPE::AVOID_INJURY) obj->ChangeHp(value);
   auto [px, py] = obj->GetRealPos();
   const SceneObj* role = Role();
-  FightTextShown shown{msg.obj_id, px, py, value, msg.atk_type, role && role->GetObjId() == msg.obj_id,
-                       msg.atker_obj_id, msg.nAtkObjType, type == SceneObjType::Monster};
-  shown_texts.push_back(shown);
-  if (shown_texts.size() > kShownTextCap) shown_texts.pop_front();
+  const bool hit_me = role && role->GetObjId() == msg.obj_id;
+  if (type == SceneObjType::Monster)
+    FightTextCache::Add(px, py, value, msg.atk_type, hit_me, msg.atker_obj_id, msg.nAtkObjType);
+  else
+    FightTextMgr::OnChangeHp(px, py, value, msg.atk_type, hit_me, msg.atker_obj_id, msg.nAtkObjType);
   if (type == SceneObjType::Monster && value < 0)
     obj->AddEffect(MonsterBeHurtEffect(), kExplodeEffect, FrameTime::Run, 1, kBeHurtScale, obj->GetHeight() / 2);
 }

@@ -6,13 +6,11 @@
 // the auto-battle controller carries out. Its model FightData holds nothing.
 //
 // Ours rather than the system's: the attack interval is GetAtkSpeed of RoleData, here the
-// role's fixed kAtkSpeed seconds (no attribute carries it yet); last_atk_time starts at 0; and
-// until the floating combat text exists, the numbers are kept in `shown_texts` (the last
-// kShownTextCap), each marked whether a monster's own display (FightTextCache) or the shared
-// text manager (FightTextMgr.OnChangeHp) was to show it. The hurt effect of a monster is
-// MonsterBeHurt of the effect table's SceneObjEffect.
+// role's fixed kAtkSpeed seconds (no attribute carries it yet); last_atk_time starts at 0; a
+// monster's hit numbers go to its FightTextCache, every other object's to FightTextMgr (both
+// float a FightText). The hurt effect of a monster is MonsterBeHurt of the effect table's
+// SceneObjEffect.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 
@@ -43,23 +41,10 @@ class FightData : public Singleton<FightData> {
   FightData();
 };
 
-// One floating number handed on by a hit result.
-struct FightTextShown {
-  int64_t obj_id = 0;
-  double x = 0, y = 0;  // pixels
-  int64_t value = 0;
-  int atk_type = 0;
-  bool hit_me = false;
-  int64_t atker_obj_id = 0;
-  int atk_obj_type = 0;
-  bool by_monster = false;  // the monster's FightTextCache, else FightTextMgr.OnChangeHp
-};
-
 class FightCtrl : public BaseController, public Singleton<FightCtrl> {
  public:
   static constexpr double kAtkSpeed = 0.8;  // seconds between two attacks
   static constexpr double kCommonCdSlack = 0.2;
-  static constexpr size_t kShownTextCap = 64;
   static constexpr float kBeHurtScale = 0.6f;
 
   FightCtrl();
@@ -79,8 +64,6 @@ class FightCtrl : public BaseController, public Singleton<FightCtrl> {
   // Whether hit results of this kind show a 0.
   static bool IsZeroShown(int atk_type);
   static bool IsHealKind(int atk_type);
-
-  static inline std::deque<FightTextShown> shown_texts;
 
   std::unique_ptr<FightData> data;
 

@@ -1,7 +1,10 @@
 #include "game/fuben/fuben_ctrl.h"
 
+#include "config/tables/guaji_table.h"
 #include "game/common/alert.h"
+#include "game/common/view_def.h"
 #include "protocol/fuben_msg.h"
+#include "runtime/event_types.h"
 #include "runtime/view/view_manager.h"
 
 FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
@@ -11,6 +14,14 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   RegisterProtocol<CSFubenStoryOperReq>();
   RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
   RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
+  if (std::shared_ptr<const GuajiConfig> cfg = GetGuajiConfig()) {
+    data->guaji_map_scene_id = cfg->MultiGuajiConfig.sceneId;
+    data->guaji_map_fuben_id = cfg->MultiGuajiConfig.fubenId;
+  }
+  // Each scene change re-decides the HUD's idle and boss-scene controls.
+  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [] {
+    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "smallparts_MultiGuaJiIcon2");
+  });
 }
 
 FubenCtrl::~FubenCtrl() {

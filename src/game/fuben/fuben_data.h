@@ -38,6 +38,11 @@ class FubenData {
  public:
   // The main role's scene and dungeon are those of the multi-player idle map.
   bool IsInGuaJiMap() const;
+  // Scenes where the HUD keeps its top rows folded and shows the back button: the multi-player
+  // idle map (with the role in its dungeon), the world-boss, divine-beast, cross-server
+  // kill-boss and treasure-boss scenes and those of Config.MainViewSpHandleSceneId. The main
+  // role's scene when none is given.
+  bool IsInHideHeadIconScene(std::optional<int> scene_id = std::nullopt) const;
 
   const CommonLeftViewData& GetCommonLeftViewData() const { return common_left_view_; }
   void SetCommonLeftViewData(CommonLeftViewData data) { common_left_view_ = std::move(data); }

@@ -4,11 +4,10 @@
 
 #include "base/log.h"
 #include "config/core/config_global.h"
-#include "config/core/config_manager.h"
-#include "config/scenes/door_route.h"
 #include "config/tables/guaji_table.h"
 #include "config/text/text_tables.h"
 #include "core/gamemap_helper.h"
+#include "core/map_data.h"
 #include "game/audio/audio_manager.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -140,14 +139,15 @@ void GuajiCtrl::MoveToScenePos(int scene_id, int x, int y) {
     MoveHelper(x, y, MoveCache::range);
     return;
   }
-  std::optional<DoorRoute> route;
-  if (ConfigManager::Instance)
-    route = GetDoorCfg([](int32_t id) { return ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(id); }, cur, scene_id);
-  if (!route) {
+  // Door by door: the walk goes to the first door of the route, and the next scene entry asks
+  // again from there. No route (a broken table on the way is logged by the search) drops it.
+  std::optional<SceneDoor> door;
+  if (MapData::Instance) door = MapData::Instance->GetDoorCfg(cur, scene_id);
+  if (!door) {
     MoveCache::is_valid = false;
     return;
   }
-  MoveHelper(route->door.x, route->door.y, 0);
+  MoveHelper(door->x, door->y, 0);
 }
 
 void GuajiCtrl::MoveHelper(int x, int y, int range) {

@@ -10,6 +10,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_list_mainui_view2.h"
+#include "game/chat/chat_markup.h"
 #include "game/chat/chat_msg_input.h"
 #include "game/chat/chat_view.h"
 #include "game/common/color_tables.h"
@@ -51,7 +52,8 @@ Color3B Yellow() {
   return {c.r, c.g, c.b};
 }
 
-// The horn line's markup: the sender in green, then the content; both are player text.
+// The horn line's markup: the sender in green, then the content; both are player text (a token
+// cut by the length limit shows as text).
 std::string HornText(const msg_info& msg, size_t content_chars) {
   std::string content = msg.content;
   if (content_chars < Utf8Len(content)) {
@@ -61,7 +63,7 @@ std::string HornText(const msg_info& msg, size_t content_chars) {
     });
     content = content.substr(0, bytes) + "…";
   }
-  return "{wordcolor;00ff00;" + RichTextUtil::EscapeRichText(msg.name) + ":}" + RichTextUtil::EscapeRichText(content);
+  return "{wordcolor;00ff00;" + ChatMarkup::Name(msg.name) + ":}" + ChatMarkup::Content(content);
 }
 
 }  // namespace
@@ -82,16 +84,11 @@ MainuiChat::MainuiChat(MainuiView* view) : view_(view) {
   LoginCrossCtrl::hud.SetTipsUiVisible = [this](bool value) { SetTipsUiVisible(value); };
   GuildHelpCtrl::hud.ShowHelpIconEffect = [this] { ShowHelpIconEffect(); };
   GuildHelpCtrl::hud.HideHelpIconEffect = [this] { HideHelpIconEffect(); };
-  ChatItemMainUIRender2::in_cross_battlefield = [] {
-    return CrossKingBattleCtrl::Instance &&
-           CrossKingBattleCtrl::Instance->cross_server_state == CrossServerState::Battlefield;
-  };
 }
 
 MainuiChat::~MainuiChat() {
   LoginCrossCtrl::hud.SetTipsUiVisible = nullptr;
   GuildHelpCtrl::hud = {};
-  ChatItemMainUIRender2::in_cross_battlefield = nullptr;
   horn_timer_.Reset();
   if (ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(item_change_fn_);
   DeleteTips();
@@ -225,7 +222,8 @@ void MainuiChat::UpdateWorldChatContent(const std::shared_ptr<msg_info>& /*msg*/
   const ChatChannel* all = ChatData::Instance->GetChannel(CHANNEL_TYPE::ALL);
   if (!all) return;
   const std::vector<MsgInfoPtr>& list = all->msg_list;
-  std::vector<MsgInfoPtr> shown;
+  // The list keeps the array by address: the preview's own array lives as long as the list.
+  std::vector<MsgInfoPtr>& shown = preview_list_;
   if (list.size() > static_cast<size_t>(Chat_Count)) shown.assign(list.end() - Chat_Count, list.end());
   else shown = list;
   ChatView::UpdateContentListView(chat_list_.get(), &shown, all->unread_num, false);

@@ -255,6 +255,7 @@ class MainuiChat : public MainuiPart {
   // The bar.
   std::unique_ptr<MainuiMultiLayout> mt_layout_chat_top_;
   std::unique_ptr<ChatListMainUIView2> chat_list_;
+  std::vector<std::shared_ptr<msg_info>> preview_list_;  // the preview's three newest lines, fed to chat_list_
   NodeRef chat_bg_;
   std::unique_ptr<MainuiMultiLayout> mt_layout_transmit_;
   NodeRef horn_bg_, horn_text_;

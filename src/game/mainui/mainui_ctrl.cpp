@@ -12,6 +12,8 @@
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_get_gift_tip.h"
 #include "game/mainui/mainui_view.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "platform/scene/input.h"
 #include "runtime/event_types.h"
 #include "runtime/game_math.h"
@@ -320,7 +322,7 @@ bool MainuiCtrl::SetJoyStickPos(const Touch* touch, double touch_began_time) {
       if (HandleRenderUnit) role = HandleRenderUnit->WorldToScreen(role);
     }
     const Vec2 target = role + Vec2(static_cast<float>(step.x), static_cast<float>(step.y)) * kWalkAhead;
-    if (DoMoveByClick) DoMoveByClick(target);
+    MoveMainRoleByClick(target);
     return is_setpos_flag;
   }
   if (Status::NowTime - touch_began_time > kDragHold &&
@@ -329,6 +331,15 @@ bool MainuiCtrl::SetJoyStickPos(const Touch* touch, double touch_began_time) {
     if (small) small->SetJoyStickPos(start);
   }
   return is_setpos_flag;
+}
+
+void MainuiCtrl::MoveMainRoleByClick(Vec2 screen_point) {
+  if (DoMoveByClick) {
+    DoMoveByClick(screen_point);
+    return;
+  }
+  if (SceneCtrlEntry::Instance)
+    if (MainRole* role = SceneCtrlEntry::Instance->GetMainRole()) role->DoMoveByClick(screen_point);
 }
 
 void MainuiCtrl::ShowSceneJoystick(std::optional<Vec2> init_pos, std::optional<Vec2> pos, const Touch* touch) {

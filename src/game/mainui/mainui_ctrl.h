@@ -121,6 +121,9 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   // The main role sent to a screen point as by a click on the world; the scene's movement code
   // installs it.
   static inline std::function<void(Vec2 screen_point)> DoMoveByClick;
+  // The walk of a joystick: through DoMoveByClick when installed, else the main role's own
+  // DoMoveByClick.
+  static void MoveMainRoleByClick(Vec2 screen_point);
   // The scenes of the experience dungeon's left panel (its row of the side-panel table); the
   // dungeon panels install it. Nothing: no such row.
   static inline std::function<std::optional<std::vector<int>>()> ExpFbSceneIds;

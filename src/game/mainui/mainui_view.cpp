@@ -360,7 +360,7 @@ void MainuiView::RoleDataChangeCallback(OBJ_ATTR key, int64_t value) {
       if (mainui_smallparts) {
         const uint64_t exp = Merge64(Attr(OBJ_ATTR::ACTOR_EXP_L), Attr(OBJ_ATTR::ACTOR_EXP_H));
         const uint64_t max_exp = Merge64(Attr(OBJ_ATTR::ACTOR_MAX_EXP_L), Attr(OBJ_ATTR::ACTOR_MAX_EXP_H));
-        mainui_smallparts->SetExpProgValue(static_cast<int64_t>(exp), static_cast<int64_t>(max_exp));
+        mainui_smallparts->SetExpProgValue(static_cast<double>(exp), static_cast<double>(max_exp));
       }
       break;
     case OBJ_ATTR::CREATURE_STATE: {

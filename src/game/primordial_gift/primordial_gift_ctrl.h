@@ -9,6 +9,9 @@ class PrimordialGiftCtrl : public BaseController, public Singleton<PrimordialGif
   // Whether the primordial gift shows: off until the feature's own state handling sets the flag.
   bool GetIsOpen() const { return icon_open; }
   bool icon_open = false;
+  // Every primordial gift is bought (the shield-gift bubble stops offering it).
+  bool IsBuyAllGift() const { return buy_all_gift; }
+  bool buy_all_gift = false;
 
  private:
   FunOpenCheck fun_open_check_{ViewName::PrimordialGiftView, [this] { return GetIsOpen(); }};

@@ -51,6 +51,23 @@ void MainRole::SetLogicPos(int x, int y) {
     }
   }
   if (HandleGameMapHandler) HandleGameMapHandler->ResetViewCenterPoint();
+  NotifyPosChange();
+}
+
+void MainRole::NotifyPosChange() {
+  // Only the scene's own main role speaks for the player's position.
+  if (!Scene::Instance || Scene::Instance->GetMainRole() != this) return;
+  const auto [x, y] = GetFightPos();
+  const PosMark now{Scene::Instance->GetSceneId(), x, y};
+  if (now == announced_) return;
+  announced_ = now;
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE, x, y);
+}
+
+bool MainRole::DoMoveByClick(Vec2 screen_point) {
+  const Vec2 world = HandleRenderUnit ? HandleRenderUnit->ScreenToWorld(screen_point) : screen_point;
+  const Vec2 tile = RenderUnit::WorldToLogic(world);
+  return DoMoveOperate(static_cast<int>(tile.x), static_cast<int>(tile.y), 0, nullptr);
 }
 
 bool MainRole::DoMoveOperate(int x, int y, int range, std::function<void()> on_arrive, bool) {
@@ -71,8 +88,11 @@ bool MainRole::DoMoveOperate(int x, int y, int range, std::function<void()> on_a
   path.resize(end);
   if (!path.empty() && path.front() == std::make_pair(sx, sy)) path.erase(path.begin());
   const bool was_moving = IsMoveIng();
+  // A walk order repeated while walking (a held joystick repeats it every report) keeps the
+  // way already made towards the next tile, or the role would never reach it.
+  const bool same_step = was_moving && !path_.empty() && !path.empty() && path.front() == path_.front();
   path_ = std::move(path);
-  progress_ = 0;
+  if (!same_step) progress_ = 0;
   on_arrive_ = std::move(on_arrive);
   SetState(State::Move);
   if (!was_moving) GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_START);

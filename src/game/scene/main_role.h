@@ -31,8 +31,11 @@ class MainRole : public WorldObj {
   explicit MainRole(const MainRoleVo& vo);
   ~MainRole() override = default;
 
-  // Stands on tile (x, y): the drawing, the role's record and the camera follow.
+  // Stands on tile (x, y): the drawing, the role's record and the camera follow; a tile other
+  // than the last one announced (or a new scene) fires MAIN_ROLE_POS_CHANGE.
   void SetLogicPos(int x, int y) override;
+  // Announces the tile it stands on unless that tile of this scene was the last announced.
+  void NotifyPosChange();
   // Shows the body of this profession and sex.
   void SetBody(int prof, int sex);
 
@@ -40,6 +43,8 @@ class MainRole : public WorldObj {
   // role is dead, there is no map, or no path leads there (a blocked or outside goal).
   bool DoMoveOperate(int x, int y, int range, std::function<void()> on_arrive, bool = false);
   void StopMove(bool = false, bool = false);
+  // Walks towards the tile under a screen point, as a tap on the ground there would.
+  bool DoMoveByClick(Vec2 screen_point);
   // One frame of the walk (the scene controller calls it).
   void UpdateMove(double elapse_time);
   const std::vector<std::pair<int, int>>& GetMovePath() const { return path_; }
@@ -58,6 +63,9 @@ class MainRole : public WorldObj {
   void StartEscort() { escort_ = true; }
   void StopEscort() { escort_ = false; }
   bool IsEscort() const { return escort_; }
+  // A guild-help call of the role is running.
+  bool IsGuildHelping() const { return guild_helping; }
+  bool guild_helping = false;
   // Forgets the last reported tile, so the next step is reported again.
   void ClearCheckPostion() { reported_ = {-1, -1}; }
 
@@ -86,6 +94,11 @@ class MainRole : public WorldObj {
   double progress_ = 0;                    // tiles walked towards path_.front()
   std::function<void()> on_arrive_;
   std::pair<int, int> reported_{-1, -1};
+  struct PosMark {
+    int scene_id = -1, x = 0, y = 0;
+    bool operator==(const PosMark&) const = default;
+  };
+  PosMark announced_;
   bool auto_guaji_effect_ = false;
   bool find_path_effect_ = false;
   bool escort_ = false;

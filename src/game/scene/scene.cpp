@@ -27,12 +27,15 @@ void LoadDone(int ticket) {
 
 SceneCtrlEntry::SceneCtrlEntry() : Singleton(this, "[Scene] attempt to create singleton twice!") {
   on_main_role_ = ScopedEvent(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnMainRoleInfo(); }));
-  on_loading_quit_ = ScopedEvent(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [] {
+  on_loading_quit_ = ScopedEvent(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] {
+    world_shown_ = true;
     if (HandleGameMapHandler) HandleGameMapHandler->OnLoadingSceneQuit();
   }));
   // The map holds the camera back while the scene's loads are pending.
   if (HandleGameMapHandler)
     HandleGameMapHandler->SetLoadingCheck([] { return PerloadCtrl::Instance && PerloadCtrl::Instance->GetIsLoading(); });
+  on_pos_change_ = ScopedEvent(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE,
+                                                       [this](int x, int y) { OnMainRolePosChange(x, y); }));
   RegisterProtocol(&SceneCtrlEntry::OnObjEnter);
   RegisterProtocol(&SceneCtrlEntry::OnObjAttrChange);
   RegisterProtocol(&SceneCtrlEntry::OnObjMove);
@@ -57,7 +60,11 @@ void SceneCtrlEntry::OnMainRoleInfo() {
   const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
   const int old_scene_id = scene.GetSceneId();
   const bool entering = vo.scene_id > 0 && vo.scene_id != old_scene_id;
-  if (entering) EnterScene(vo.scene_id);
+  if (entering) {
+    EnterScene(vo.scene_id);
+    // The loading screen ends only the first scene's loading; every later change ends its own.
+    ending_own_loading_ = world_shown_;
+  }
   MainRole* role = GetMainRole();
   if (!role || role->GetObjId() != vo.obj_id || role->GetVo().role_id != vo.role_id) {
     role = static_cast<MainRole*>(scene.AddObj(std::make_unique<MainRole>(vo)));
@@ -67,12 +74,34 @@ void SceneCtrlEntry::OnMainRoleInfo() {
     role->SetLogicPos(vo.pos_x, vo.pos_y);
   }
   if (HandleGameMapHandler) HandleGameMapHandler->ResetViewCenterPoint();
+  if (role) role->NotifyPosChange();
   if (entering) {
     Log("[Scene] enter scene ", vo.scene_id);
     GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
     GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, SceneTypeOf(old_scene_id), SceneTypeOf(vo.scene_id),
                             old_scene_id);
   }
+}
+
+std::shared_ptr<const SceneAreaEntry> SceneCtrlEntry::GetSceneAreaInfo(int scene_id) { return GetSceneAreaEntry(scene_id); }
+
+void SceneCtrlEntry::OnMainRolePosChange(int x, int y) {
+  std::shared_ptr<const SceneAreaEntry> entry = GetSceneAreaInfo(scene.GetSceneId());
+  if (!entry) return;
+  const SceneAreaInfo& cur = entry->FindArea(x, y);
+  static const KeyedRows<int32_t, int32_t> kNone;
+  const KeyedRows<int32_t, int32_t>& old_attr = last_area_ ? last_area_->attr_t : kNone;
+  if (last_area_ == &cur || cur.attr_t == old_attr) {
+    area_entry_ = std::move(entry);
+    last_area_ = &cur;
+    return;
+  }
+  // The old area stays alive through its entry until the event has run.
+  std::shared_ptr<const SceneAreaEntry> old_entry = std::move(area_entry_);
+  const SceneAreaInfo* old = last_area_;
+  area_entry_ = std::move(entry);
+  last_area_ = &cur;
+  Fire(SceneEventType::SCENE_AREA_ATTR_CHANGE, &cur, old);
 }
 
 int SceneCtrlEntry::SceneTypeOf(int scene_id) {
@@ -91,6 +120,11 @@ void SceneCtrlEntry::SetMainRolePos(int x, int y) {
 }
 
 void SceneCtrlEntry::Update(double, double elapse_time) {
+  // On a frame after the change, so the scene's entry is announced before its loading ends.
+  if (ending_own_loading_ && !(PerloadCtrl::Instance && PerloadCtrl::Instance->GetIsLoading())) {
+    ending_own_loading_ = false;
+    GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
+  }
   MainRole* role = GetMainRole();
   if (!role) return;
   role->UpdateMove(elapse_time);

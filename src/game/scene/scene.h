@@ -11,7 +11,9 @@
 // screen's bar. The main role stands in the object layer as a MainRole; on its information and
 // on each change of its tile the camera is centred on it (ResetViewCenterPoint). When the
 // loading screen has closed (SCENE_LOADING_STATE_QUIT) the map leaves its loading state
-// (OnLoadingSceneQuit) and shows the camera's centre. After a change SCENE_CHANGE_COMPLETE goes
+// (OnLoadingSceneQuit) and shows the camera's centre. The loading screen closes only once, on
+// the first scene: every later change ends its own loading, firing SCENE_LOADING_STATE_QUIT on
+// the first frame after it when its loads are done. After a change SCENE_CHANGE_COMPLETE goes
 // out with the old scene's type and id (the HUD's story scenes and icon bar read them).
 //
 // Objects enter, change and leave sight through the scene messages (protocol/scene_msg.h):
@@ -26,9 +28,11 @@
 //
 // The scene's requests live here, as messages sit above the model: ScenePickItem asks for a drop
 // and SendQuicklyTransportReq for a quick teleport.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "config/tables/scene_area_table.h"
 #include "game/common/base_controller.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
@@ -39,6 +43,12 @@
 
 class MainRole;
 class WorldObj;
+
+namespace SceneEventType {
+// The main role crossed into an area whose attributes differ from the last area's: (the new
+// area, the last one or null at the first). The areas stay valid during the call.
+inline constexpr EventId<const SceneAreaInfo*, const SceneAreaInfo*> SCENE_AREA_ATTR_CHANGE{"SCENE_AREA_ATTR_CHANGE"};
+}  // namespace SceneEventType
 struct SCObjEnter;
 struct SCObjAttrChange;
 struct SCObjMove;
@@ -59,6 +69,8 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   MainRole* GetMainRole() const;
   // A scene's type from the scene list; 0 for a scene it lacks.
   static int SceneTypeOf(int scene_id);
+  // The scene's named areas (config_scene_area), or nothing for a scene without them.
+  static std::shared_ptr<const SceneAreaEntry> GetSceneAreaInfo(int scene_id);
 
   static void ScenePickItem(int64_t obj_id);
   static void SendQuicklyTransportReq(int index);
@@ -75,6 +87,7 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   void OnObjDead(const SCObjDead& msg);
   void OnObjLeave(const SCObjLeave& msg);
   void OnMainRoleHp(int64_t hp);
+  void OnMainRolePosChange(int x, int y);
   bool InsideMap(int x, int y) const;
   void EnterScene(int scene_id);
   void ReleaseImages();
@@ -86,7 +99,12 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
     bool loaded = false;
   };
   std::vector<ImageLoad> images_;
-  ScopedEvent on_main_role_, on_loading_quit_;
+  ScopedEvent on_main_role_, on_loading_quit_, on_pos_change_;
+  bool world_shown_ = false;         // the loading screen of the first scene has closed
+  bool ending_own_loading_ = false;  // a later change waits for its loads to end its loading
+  // The area of the last position, kept alive with its table.
+  std::shared_ptr<const SceneAreaEntry> area_entry_;
+  const SceneAreaInfo* last_area_ = nullptr;
   // The activity-opening reminder stays shut inside dungeons.
   FunOpenCheck act_open_remind_check_{ViewName::ActOpenRemind, [this] { return scene.GetCurFbId() <= 0; }};
 };

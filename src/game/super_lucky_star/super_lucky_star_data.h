@@ -23,6 +23,9 @@ class SuperLuckyStarData : public Singleton<SuperLuckyStarData> {
   }
   void SetLeftTime(int lucky_index, int left, int per_day) { left_[lucky_index] = {left, per_day}; }
   const SuperStarInfo& GetSuperStarInfo() const { return info_; }
+  // The lucky-star entry may show (the feature's state opens it).
+  bool IsOpen() const { return is_open; }
+  bool is_open = true;
   void SetLuckyBlast(int n) { info_.lucky_blast = n; }
 
  private:

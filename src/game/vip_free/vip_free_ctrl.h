@@ -10,4 +10,7 @@ class VipFreeCtrl : public BaseController, public Singleton<VipFreeCtrl> {
   ~VipFreeCtrl() override;
 
   std::unique_ptr<VipFreeData> vip_free_data;
+  // The tab the free-VIP window opens at.
+  int GetShowIndex() const { return show_index; }
+  int show_index = 1;
 };

@@ -129,6 +129,7 @@ void RichText::formatText() {
   }
   if (lines.size() > 1) total_h += vspace_ * static_cast<float>(lines.size() - 1);
   line_count_ = lines.size();
+  text_width_ = max_w;
   float y = total_h;
   for (size_t i = 0; i < lines.size(); ++i) {
     y -= heights[i];

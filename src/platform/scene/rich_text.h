@@ -45,10 +45,13 @@ class RichText : public Node {
   // maximum line width when one is set).
   void formatText();
   size_t getLineCount() const { return line_count_; }
+  // The widest laid-out line (at most the maximum line width).
+  float getTextWidth() const { return text_width_; }
 
  private:
   std::vector<RichElement> elements_;
   float max_width_ = 0;
   float vspace_ = 0;
   size_t line_count_ = 0;
+  float text_width_ = 0;
 };

@@ -103,6 +103,7 @@ void Widget::onTouchMovedW(Touch& t) {
 void Widget::onTouchEndedW(Touch& t, bool cancelled) {
   if (handed_over_) {
     handed_over_ = false;
+    if (ScrollView* s = findScrollParent()) s->endTakenTouch(t, cancelled);
     return;
   }
   ended_ = t.location;
@@ -284,13 +285,18 @@ void ScrollView::continueTakenTouch(Touch& t) { dragBy(t.getDelta()); }
 
 // ---- ItemListView ----
 
+ItemListView::ItemListView() = default;
+ItemListView::~ItemListView() {
+  if (update_scheduled_) unscheduleUpdate();
+}
+
 Node* ItemListView::pushBackCustomItem(std::unique_ptr<Node> item) { return insertCustomItem(std::move(item), items_.size()); }
 
 Node* ItemListView::insertCustomItem(std::unique_ptr<Node> item, size_t index) {
   if (!item) return nullptr;
   Node* p = inner_->addChild(std::move(item));
   items_.insert(items_.begin() + static_cast<long>(std::min(index, items_.size())), p);
-  doLayout();
+  if (auto_layout_) doLayout();
   return p;
 }
 
@@ -299,7 +305,7 @@ void ItemListView::removeItem(size_t index) {
   Node* p = items_[index];
   items_.erase(items_.begin() + static_cast<long>(index));
   p->removeFromParent();
-  doLayout();
+  if (auto_layout_) doLayout();
 }
 
 void ItemListView::removeAllItems() {
@@ -308,6 +314,52 @@ void ItemListView::removeAllItems() {
   doLayout();
 }
 
+void ItemListView::moveFirstItemToEnd() {
+  if (items_.size() < 2) return;
+  std::rotate(items_.begin(), items_.begin() + 1, items_.end());
+}
+
+void ItemListView::requestDoLayout() {
+  layout_requested_ = true;
+  if (!update_scheduled_ && Director::Instance) {
+    scheduleUpdate();
+    update_scheduled_ = true;
+  }
+}
+
+void ItemListView::update(double /*dt*/) {
+  if (update_scheduled_) {
+    unscheduleUpdate();
+    update_scheduled_ = false;
+  }
+  if (!layout_requested_) return;
+  doLayout();
+  Report(EventType::Refresh);
+}
+
+void ItemListView::Report(EventType e) {
+  if (listener_fn_) listener_fn_(this, e, 0);
+}
+
+bool ItemListView::onTouchBeganW(Touch& t) {
+  if (!ScrollView::onTouchBeganW(t)) return false;
+  Report(EventType::Began);
+  return true;
+}
+
+void ItemListView::onTouchEndedW(Touch& t, bool cancelled) {
+  NodeRef self(this);
+  ScrollView::onTouchEndedW(t, cancelled);
+  if (self.get()) Report(cancelled ? EventType::Canceled : EventType::Ended);
+}
+
+void ItemListView::takeOverTouch(Touch& t) {
+  Report(EventType::Began);
+  ScrollView::takeOverTouch(t);
+}
+
+void ItemListView::endTakenTouch(Touch& /*t*/, bool cancelled) { Report(cancelled ? EventType::Canceled : EventType::Ended); }
+
 long ItemListView::getIndex(const Node* item) const {
   for (size_t i = 0; i < items_.size(); ++i)
     if (items_[i] == item) return static_cast<long>(i);
@@ -315,8 +367,9 @@ long ItemListView::getIndex(const Node* item) const {
 }
 
 void ItemListView::doLayout() {
+  layout_requested_ = false;
   bool vertical = getDirection() != ScrollDirection::Horizontal;
-  float total = 0;
+  float total = items_.empty() ? 0 : 2 * padding_;
   for (size_t i = 0; i < items_.size(); ++i) {
     Size s = items_[i]->getContentSize();
     total += (vertical ? s.height : s.width) + (i ? margin_ : 0);
@@ -325,14 +378,15 @@ void ItemListView::doLayout() {
   if (vertical) setInnerContainerSize(Size(view.width, total));
   else setInnerContainerSize(Size(total, view.height));
   Size in = inner_->getContentSize();
-  float pos = vertical ? in.height : 0;
+  float pos = vertical ? in.height - padding_ : padding_;
   for (size_t i = 0; i < items_.size(); ++i) {
     Node* n = items_[i];
     Size s = n->getContentSize();
     Vec2 a = n->getAnchorPoint();
     if (i) pos += vertical ? -margin_ : margin_;
     if (vertical) {
-      n->setPosition(a.x * s.width, pos - s.height + a.y * s.height);
+      const float x = gravity_ == Gravity::CenterHorizontal ? (in.width - s.width) / 2 : 0;
+      n->setPosition(x + a.x * s.width, pos - s.height + a.y * s.height);
       pos -= s.height;
     } else {
       n->setPosition(pos + a.x * s.width, in.height - s.height + a.y * s.height);

@@ -179,8 +179,10 @@ class ScrollView : public Layout {
   void jumpToPercentVertical(float percent);
   void jumpToPercentHorizontal(float percent);
   // The drag handed over by a child widget.
-  void takeOverTouch(Touch& t);
+  virtual void takeOverTouch(Touch& t);
   void continueTakenTouch(Touch& t);
+  // The finger of a drag handed over by a child widget went up.
+  virtual void endTakenTouch(Touch& /*t*/, bool /*cancelled*/) {}
 
  protected:
   bool onTouchBeganW(Touch& t) override;
@@ -193,8 +195,17 @@ class ScrollView : public Layout {
 };
 
 // Items stacked from the top (vertical) or the left (horizontal) with a margin between them.
+// Touches on the list are reported to one listener (Began, Ended, Canceled, and Refresh after a
+// layout pass); with horizontal centring every item of a vertical list stands in the middle of
+// the list's width.
 class ItemListView : public ScrollView {
  public:
+  enum class EventType { Began, Ended, Canceled, Refresh };
+  using EventListener = std::function<void(ItemListView*, EventType, int index)>;
+  enum class Gravity { Left, CenterHorizontal };
+
+  ItemListView();
+  ~ItemListView() override;
   static std::unique_ptr<ItemListView> create() { return std::make_unique<ItemListView>(); }
   Node* pushBackCustomItem(std::unique_ptr<Node> item);
   Node* insertCustomItem(std::unique_ptr<Node> item, size_t index);
@@ -209,12 +220,45 @@ class ItemListView : public ScrollView {
     doLayout();
   }
   float getItemsMargin() const { return margin_; }
+  // Space before the first and after the last item.
+  void setPadding(float p) { padding_ = p; }
+  float getPadding() const { return padding_; }
   // Places the items again (after their sizes changed).
   void doLayout();
+  // Asks for doLayout at the next layout pass (the next frame); several requests make one pass.
+  void requestDoLayout();
+  bool isLayoutRequested() const { return layout_requested_; }
+  // Moves the first item to the end without rebuilding it (the next layout places it).
+  void moveFirstItemToEnd();
+  void setGravity(Gravity g) { gravity_ = g; }
+  Gravity getGravity() const { return gravity_; }
+  void setBounceEnabled(bool on) { bounce_ = on; }
+  bool isBounceEnabled() const { return bounce_; }
+  // One listener; a second call replaces the first.
+  void addEventListener(EventListener fn) { listener_fn_ = std::move(fn); }
+  // Inserting items lays the list out at once unless turned off (a caller that adds many items
+  // lays out once at the end).
+  void setAutoLayout(bool on) { auto_layout_ = on; }
+
+  void update(double dt) override;
+  void takeOverTouch(Touch& t) override;
+  void endTakenTouch(Touch& t, bool cancelled) override;
+
+ protected:
+  bool onTouchBeganW(Touch& t) override;
+  void onTouchEndedW(Touch& t, bool cancelled) override;
 
  private:
+  void Report(EventType e);
   std::vector<Node*> items_;
   float margin_ = 0;
+  float padding_ = 0;
+  Gravity gravity_ = Gravity::Left;
+  bool bounce_ = false;
+  bool auto_layout_ = true;
+  bool layout_requested_ = false;
+  bool update_scheduled_ = false;
+  EventListener listener_fn_;
 };
 
 class EditBox : public Widget {

@@ -44,6 +44,8 @@ class ChannelKit {
 
   // The native side raises an event (delivered at the next poll to its bound callback).
   void RaiseEvent(std::string_view event, std::string text);
+  // The battery level changed (0 to 100): "event_battery_change" with the level as text.
+  void RaiseBatteryChange(int level) { RaiseEvent("event_battery_change", std::to_string(level)); }
 
   // Bridge side.
   std::string OnCall(std::string_view name, std::optional<std::string> a1, std::optional<std::string> a2, Callback cb);

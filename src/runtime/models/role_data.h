@@ -6,6 +6,8 @@
 // (as a window does on every tab load) stays one registration.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/singleton.h"
 #include "runtime/models/callback_list.h"
@@ -40,6 +42,17 @@ class RoleData : public Singleton<RoleData> {
   void UnNotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn) { other_.Remove(fn); }
   size_t AttrCallbackCount() const { return attr_.Count(); }
   size_t OtherAttrCallbackCount() const { return other_.Count(); }
+
+  // Scenes that hide who the other roles are: the target head is masked, or shows the stand-in
+  // name and level (each where set) instead of the role's own.
+  struct HideInfo {
+    std::optional<std::string> defName;
+    std::optional<int> defLevel;
+  };
+  bool IsMaskRoleHeadBar() const { return mask_role_head_bar; }
+  const std::optional<HideInfo>& GetHideInfo() const { return hide_info; }
+  bool mask_role_head_bar = false;
+  std::optional<HideInfo> hide_info;
 
   // The main role's record: GameVoManager's when it exists, else one of RoleData's own.
   MainRoleVo& role_vo();

@@ -25,6 +25,9 @@ inline constexpr int Normal = 0;
 inline constexpr int GatherMonster = 1;  // a monster or role that is gathered, not fought
 inline constexpr int Tombstone = 2;      // a boss's tombstone: stands in sight, never a target
 inline constexpr int Boss = 3;
+inline constexpr int Biaoche = 4;       // an escort cart
+inline constexpr int RobotMonster = 5;  // a monster that stands for a player
+inline constexpr int CampWarBoss = 6;   // a boss of the cross camp battle
 }  // namespace EntityType
 
 // How the auto-battle searches (SelectObjHelper).
@@ -45,6 +48,12 @@ struct SceneObjVo {
   int level = 0;
   int64_t owner_obj_id = 0;  // a pet's master, a drop's owner (0 none)
   int item_id = 0;           // drops
+  int sex = 0;               // roles
+  int tranfer_job = 0;       // roles
+  std::optional<int> head_id;     // roles: the chat-cosmetics head frame (none: 1)
+  std::string ascription;         // bosses: the owner's name ("" none)
+  int ascription_guild = 0;       // bosses: 1 when the owner is a guild
+  bool hu_dun = false;            // has a shield
 };
 
 // One buff an object carries.
@@ -54,6 +63,7 @@ struct BuffVo {
   int buff_group = 0;
   int64_t buff_value = 0;
   double buff_time = 0;  // seconds left when it arrived
+  int buff_icon = 0;     // the icon the HUD's buff panel shows (0: the default icon)
 };
 
 // An object in sight. The model keeps its record, tile, HP, buffs and state; the drawing
@@ -95,6 +105,14 @@ class SceneObj {
   bool IsPet() const;
   bool IsTombstoneMonster() const { return vo_.entity_type == EntityType::Tombstone; }
   bool IsGatherMonster() const { return vo_.entity_type == EntityType::GatherMonster; }
+  bool IsBoss() const { return vo_.entity_type == EntityType::Boss || IsCampWarBoss(); }
+  bool IsBiaoche() const { return vo_.entity_type == EntityType::Biaoche; }
+  bool IsRobotMonster() const { return vo_.entity_type == EntityType::RobotMonster; }
+  bool IsCampWarBoss() const { return vo_.entity_type == EntityType::CampWarBoss; }
+  bool IsHuDun() const { return vo_.hu_dun; }
+  int64_t GetHp() const { return vo_.hp; }
+  int64_t GetMaxHp() const { return vo_.max_hp; }
+  const std::string& GetName() const { return vo_.name; }
   bool IsStand() const { return state_ == State::Stand && !IsAtk(); }
   bool IsMoveIng() const { return state_ == State::Move; }
   bool InRun() const { return state_ == State::Move; }

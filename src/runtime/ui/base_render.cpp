@@ -1,6 +1,10 @@
 #include "runtime/ui/base_render.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/log.h"
+#include "runtime/timer_quest.h"
 #include "runtime/ui/ui_services.h"
 
 namespace {
@@ -10,6 +14,19 @@ std::vector<std::function<std::optional<CellItem>(const ViewValue&)>>& ItemReade
   return readers;
 }
 constexpr const char* kSelectEffectImage = "res/xui/common/select_effect.png";
+
+// Renders waiting for their first build, oldest first; the per-frame quest runs while any wait.
+struct StepPool {
+  std::vector<BaseRender*> waiting;
+  ScopedQuest quest;
+};
+StepPool& Pool() {
+  static StepPool pool;
+  return pool;
+}
+void StopPoolWhenEmpty() {
+  if (Pool().waiting.empty()) Pool().quest.Reset();
+}
 }  // namespace
 
 BaseRender::BaseRender() {
@@ -23,6 +40,10 @@ BaseRender::BaseRender() {
 }
 
 BaseRender::~BaseRender() {
+  if (step_pending_) {
+    std::erase(Pool().waiting, this);
+    StopPoolWhenEmpty();
+  }
   if (!own_view_)
     if (Node* v = view_.get()) v->removeFromParent();
 }
@@ -68,9 +89,44 @@ void BaseRender::SetData(ViewValue data) {
 
 void BaseRender::Flush() {
   if (!view_) return;
+  if (!created_ && step_calc_ && GlobalTimerQuest::Instance) {
+    if (step_pending_) return;
+    step_pending_ = true;
+    StepPool& pool = Pool();
+    pool.waiting.push_back(this);
+    if (!pool.quest.pending()) pool.quest = ScopedQuest(GlobalTimerQuest::AddRunQuest([] { BaseRender::RunStepPool(); }, 0));
+    return;
+  }
+  BuildNow();
+}
+
+void BaseRender::BuildNow() {
+  if (!view_) return;
   if (!created_) CreateChild();
   created_ = true;
   OnFlush();
+}
+
+void BaseRender::SetIsUseStepCalc(bool on) {
+  step_calc_ = on;
+  if (on || !step_pending_) return;
+  std::erase(Pool().waiting, this);
+  step_pending_ = false;
+  StopPoolWhenEmpty();
+  BuildNow();
+}
+
+size_t BaseRender::StepPoolCount() { return Pool().waiting.size(); }
+
+void BaseRender::RunStepPool() {
+  StepPool& pool = Pool();
+  for (int k = 0; k < kStepPerFrame && !pool.waiting.empty(); ++k) {
+    BaseRender* r = pool.waiting.front();
+    pool.waiting.erase(pool.waiting.begin());
+    r->step_pending_ = false;
+    r->BuildNow();
+  }
+  StopPoolWhenEmpty();
 }
 
 void BaseRender::SetSelect(bool is_select) {

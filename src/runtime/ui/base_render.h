@@ -8,6 +8,10 @@
 // SetUiConfig); then OnFlush draws `data`. Selection: SetSelect(true) makes the select effect
 // once (CreateSelectEffect) and calls OnSelectChange on every change.
 //
+// Step building: with SetIsUseStepCalc(true), a render's first build (CreateChild and the first
+// OnFlush) waits in the step pool, which builds kStepPerFrame renders a frame, so a long list
+// fills over several frames instead of in one; later flushes of a built render run at once.
+//
 // BaseCell: an item slot. SetData (item record) draws the icon, quality frame, count and marks;
 // a click opens the item tip (ItemTipService) unless tips are off for the cell.
 #include <cstdint>
@@ -54,6 +58,15 @@ class BaseRender {
   bool IsSelect() const { return is_select_; }
   void SetClickCallBack(ClickCallback fn) { click_cb_ = std::move(fn); }
   bool IsCreated() const { return created_; }
+  // Deferred first build through the step pool; turning it off builds a waiting render now.
+  void SetIsUseStepCalc(bool on);
+  bool IsUseStepCalc() const { return step_calc_; }
+  bool IsStepPending() const { return step_pending_; }
+  static constexpr int kStepPerFrame = 5;
+  // Renders waiting in the step pool.
+  static size_t StepPoolCount();
+  // Builds the next kStepPerFrame waiting renders (the pool's per-frame work).
+  static void RunStepPool();
 
   // The render's own widgets by name (from the item layout).
   XuiNodeList node_t_list;
@@ -78,6 +91,9 @@ class BaseRender {
   int index_ = 0;
   bool is_select_ = false;
   bool created_ = false;
+  bool step_calc_ = false;
+  bool step_pending_ = false;
+  void BuildNow();
 };
 
 // What a cell shows of an item: copied from whichever record the caller holds.

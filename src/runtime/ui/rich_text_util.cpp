@@ -110,6 +110,9 @@ bool AddElement(std::vector<RichRun>& runs, std::vector<std::string> f, Color3B 
     image("res/xui/face/" + FieldOr(f, 0) + ".png");
   } else if (tag == "point") {
     link(FieldOr(f, 0) + "(" + FieldOr(f, 1) + "," + FieldOr(f, 2) + ")", kPointColor);
+  } else if (tag == "i" && f.size() >= 3 && FieldOr(f, 2).find(':') != std::string::npos) {
+    // A chat item link: colour, name, then the item id and its fields joined with ':'.
+    link("[" + FieldOr(f, 1) + "]", ColorOf(FieldOr(f, 0), def));
   } else if (tag == "i") {
     const int item_id = ToInt(FieldOr(f, 0));
     std::optional<std::pair<std::string, Color3B>> shown;

@@ -31,10 +31,18 @@ using XuiNodeList = std::map<std::string, NodeRef>;
 using XuiNodeTree = std::map<std::string, XuiTreeEntry>;
 using XuiPhList = std::map<std::string, Rect>;
 
+// The touch events a list view reports (ItemListView::addEventListener).
+using XuiListEventType = ItemListView::EventType;
+
 // The key pending asynchronous builds are cancelled by (a window passes itself).
 using XuiAsyncKey = const void*;
 
+class Joystick;
+
 namespace XUI {
+
+// The outline width of outlined labels.
+inline constexpr int outline_size = 1;
 
 // ---- factory ----
 std::unique_ptr<Layout> CreateLayout(float x, float y, float w, float h);
@@ -55,6 +63,8 @@ std::unique_ptr<ScrollView> CreateScrollView(float x, float y, float w, float h,
 std::unique_ptr<ItemListView> CreateListView(float x, float y, float w, float h, ScrollDirection dir);
 std::unique_ptr<EditBox> CreateEditBox(float x, float y, float w, float h, float font_size = 20,
                                        std::string_view placeholder = "");
+// The on-screen stick (runtime/ui/joystick.h), centred on (x, y).
+std::unique_ptr<Joystick> CreateJoystick(float x, float y, std::string_view ring_path, std::string_view thumb_path);
 std::unique_ptr<LoadingBar> CreateLoadingBar(float x, float y, std::string_view path, float percent = 0);
 std::unique_ptr<AnimateSprite> CreateAnimateSprite(std::string_view sheet, std::string_view anim,
                                                    int loops = AnimateSprite::kEndlessLoops,

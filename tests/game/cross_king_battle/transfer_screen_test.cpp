@@ -109,3 +109,27 @@ TEST_F(TransferScreen, ItIsModalAndTakesEveryTouch) {
 }
 
 }  // namespace
+
+// The cross-server state tests that chat and the map read.
+#include "config/server/cross_totem_table.h"
+#include "game/cross_expedition/cross_expedition_data.h"
+
+TEST(CrossState, TheBattlefieldAndTheTotems) {
+  const struct {
+    CrossServerState state;
+    bool in_battlefield;
+  } states[] = {{CrossServerState::None, false}, {CrossServerState::KingBattle, false},
+                {CrossServerState::Battlefield, true}, {CrossServerState::CrossTower, true}};
+  for (const auto& s : states) {
+    CrossKingBattleCtrl ctrl;
+    ctrl.cross_server_state = s.state;
+    EXPECT_EQ(ctrl.IsInBattlefieldScene(), s.in_battlefield) << static_cast<int>(s.state);
+  }
+  TableGlobal<CrossTotemTable> saved = CrossTotemConfig;
+  CrossTotemConfig = nullptr;
+  EXPECT_FALSE(CrossExpeditionData::IsTotem(7)) << "before the table loaded";
+  CrossTotemConfig = std::make_shared<const CrossTotemTable>(CrossTotemTable{7, 9});
+  for (int id : {7, 9}) EXPECT_TRUE(CrossExpeditionData::IsTotem(id));
+  for (int id : {0, 8}) EXPECT_FALSE(CrossExpeditionData::IsTotem(id));
+  CrossTotemConfig = saved;
+}

@@ -92,7 +92,7 @@ TEST_F(FightCtrlTest, AttacksTurnsAndBuffsReachCharactersOnly) {
          t.Inject(SCPerformSkill{999, 1, 1, 1, 0});
          t.Inject(SCAttackOutput{999, 10, 0, 501, 0, 0});
        },
-       [](FightCtrlTest&) { EXPECT_TRUE(FightCtrl::shown_texts.empty()); }},
+       [](FightCtrlTest& t) { EXPECT_TRUE(t.FightTexts().empty()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,41 +113,39 @@ TEST_F(FightCtrlTest, HitResultsShowTheirNumberAndChangeMonsterHp) {
     int64_t hurt;
     int atk_type;
     bool shown;
-    int64_t value;
+    const char* number;
     int64_t hp_after;
     int effect;
   };
   const Case cases[] = {
-      {501, 0, ATK_TYPE::SHANBI, true, 0, 1000, 0},
-      {501, 0, ATK_TYPE::BAOJI, false, 0, 1000, 0},
-      {501, 500, ATK_TYPE::NORMAL, true, -500, 500, 74},
-      {501, 500, ATK_TYPE::LIFERECOVER, true, 500, 1000, 0},
-      {501, 300, ATK_TYPE::AVOID_INJURY, true, -300, 1000, 74},
-      {502, 400, ATK_TYPE::NORMAL, true, -400, 1000, 0},
+      {501, 0, ATK_TYPE::SHANBI, true, "", 1000, 0},
+      {501, 0, ATK_TYPE::BAOJI, false, "", 1000, 0},
+      {501, 500, ATK_TYPE::NORMAL, true, "-500", 500, 74},
+      {501, 500, ATK_TYPE::LIFERECOVER, true, "+500", 1000, 0},
+      {501, 300, ATK_TYPE::AVOID_INJURY, true, "-300", 1000, 74},
+      {502, 400, ATK_TYPE::NORMAL, true, "-400", 1000, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "obj " << c.obj << " kind " << c.atk_type << " value " << c.hurt);
-    FightCtrl::shown_texts.clear();
+    const size_t before = FightTexts().size();
     SceneObj* obj = scene().GetObjectByObjId(c.obj);
     obj->last_effect_id = 0;
     const int hits = obj->be_hit_count;
     Inject(SCAttackOutput{c.obj, c.hurt, c.atk_type, 77, 0, 1});
-    ASSERT_EQ(FightCtrl::shown_texts.size(), c.shown ? 1u : 0u);
+    ASSERT_EQ(FightTexts().size(), before + (c.shown ? 1u : 0u));
     EXPECT_EQ(obj->be_hit_count, hits + (c.shown ? 1 : 0));
     EXPECT_EQ(obj->GetVo().hp, c.hp_after);
     EXPECT_EQ(obj->last_effect_id, c.effect);
     if (!c.shown) continue;
-    const FightTextShown& t = FightCtrl::shown_texts.back();
-    EXPECT_EQ(t.value, c.value);
-    EXPECT_EQ(t.by_monster, c.obj == 501);
-    EXPECT_FALSE(t.hit_me);
+    EXPECT_EQ(NumberOf(FightTexts().back()), c.number);
     if (c.effect) {
       EXPECT_FLOAT_EQ(obj->last_effect_scale, 0.6f);
       EXPECT_FLOAT_EQ(obj->last_effect_offset_y, obj->GetHeight() / 2);
     }
   }
+  // A hit on the main role rises beside it (the arc would start at the text root's origin).
   Inject(SCAttackOutput{kRoleId, 10, 0, 501, 0, 1});
-  EXPECT_TRUE(FightCtrl::shown_texts.back().hit_me);
+  EXPECT_EQ(FightTexts().back()->getChildByName("text_root")->getPositionX(), 20);
 }
 
 TEST_F(FightCtrlTest, TheFindTargetSoundRepeatsAtMostEveryThreeSeconds) {

@@ -1,5 +1,8 @@
 #include "fight_host.h"
 
+#include "platform/host/game_scene.h"
+#include "platform/scene/sprite.h"
+
 #include <sstream>
 
 #include "base/random.h"
@@ -167,4 +170,27 @@ void FightHost::Learn(std::initializer_list<int> ids) {
 void FightHost::At(double t) {
   const double now = Now();
   Step(t > now ? t - now : 0);
+}
+
+std::vector<Node*> FightHost::FightTexts() {
+  std::vector<Node*> out;
+  GameScene* scene = stage().GetCoreScene();
+  if (!scene) return out;
+  for (const auto& c : scene->GetRenderGroup(GRQ_SCENE_OBJ + 2)->getChildren())
+    if (c && c->getName() == "fight_text" && c->isVisible() && c->getParent()) out.push_back(c.get());
+  return out;
+}
+
+std::string FightHost::NumberOf(const Node* text) {
+  const Node* root = text ? text->getChildByName("text_root") : nullptr;
+  const Node* number = root ? root->getChildByName("number") : nullptr;
+  if (!number || !number->isVisible()) return "";
+  std::string out;
+  for (const auto& d : number->getChildren()) {
+    const auto* s = dynamic_cast<const Sprite*>(d.get());
+    if (!s) continue;
+    const std::string& p = s->getTexturePath();
+    if (p.size() >= 5) out += p[p.size() - 5];
+  }
+  return out;
 }

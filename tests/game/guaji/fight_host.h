@@ -50,6 +50,11 @@ class FightHost : public CoreHost {
  public:
   static constexpr int64_t kRoleId = 77;
 
+  // The floating combat texts on the stage that still show, oldest first.
+  std::vector<Node*> FightTexts();
+  // The characters a text's number draws ("" when the number is hidden).
+  static std::string NumberOf(const Node* text);
+
   FightHost();
   ~FightHost() override;
 

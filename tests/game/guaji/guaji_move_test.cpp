@@ -187,11 +187,32 @@ TEST_F(GuajiMoveTest, ArrivingAtAClickedNpcPlaysItsVoiceWhenGuideVoicesAreOn) {
   EXPECT_EQ(audio->GetLastEffect(), "res/audio/guide_effect/npc8.mp3");
 }
 
-TEST_F(GuajiMoveTest, NoDoorRouteDropsTheOrder) {
-  guaji->MoveToPos(999, 5, 5, 0);
-  EXPECT_FALSE(MoveCache::is_valid);
-  EXPECT_TRUE(MoveCache::cross_scene);
-  EXPECT_FALSE(role()->IsMoveIng());
+TEST_F(GuajiMoveTest, AWalkIntoAnotherSceneGoesToTheDoorOfItsRoute) {
+  // The shipped tables: scene 1's one door (93, 167) leads to the main city, and from there on.
+  maps().GetGameMap()->LoadFromText(MapXml(100, 170, {}), "open");
+  struct Case {
+    const char* what;
+    int scene_id;
+    bool routed;
+  } cases[] = {
+      {"the next scene", 2, true},
+      {"a scene behind the next one", 3, true},
+      {"a scene no door leads to", 999, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    role()->StopMove();
+    role()->SetLogicPos(5, 5);
+    MoveCache::Reset();
+    guaji->MoveToPos(c.scene_id, 40, 40, 3);
+    EXPECT_TRUE(MoveCache::cross_scene);
+    EXPECT_EQ(MoveCache::is_valid, c.routed);
+    ASSERT_EQ(role()->IsMoveIng(), c.routed);
+    if (!c.routed) continue;
+    // Onto the door itself (range 0), whatever range the order asks for at its end.
+    EXPECT_EQ(role()->GetMovePath().back(), std::make_pair(93, 167));
+    EXPECT_EQ(MoveCache::range, 3);
+  }
 }
 
 TEST_F(GuajiMoveTest, APositionOrderInRangeAfterASceneEntryStillActs) {

@@ -105,7 +105,7 @@ TEST_F(GuajiSkillTest, ProfessionThreePoisonsFirst) {
   guaji->buff_skill_one.reset();
   role()->SetAttr("pet_obj_id", 9);
   EXPECT_EQ(Chosen(target), fx::kGroup) << "an unpoisoned target counts as two";
-  target->AddBuff(BuffVo{1, 1, fx::kPoisonGroup, 0, 5});
+  target->AddBuff(BuffVo{1, 1, fx::kPoisonGroup, 0, 5, 0});
   EXPECT_EQ(Chosen(target), fx::kSingle);
 }
 
@@ -125,7 +125,7 @@ TEST_F(GuajiSkillTest, ABuffIsDueWhileItsGroupIsMissing) {
   Enter(1);
   Learn({fx::kBuff});
   EXPECT_EQ(guaji->GetCanUseBuffSkill(lists().BUFF_SKILL), fx::kBuff);
-  role()->AddBuff(BuffVo{1, 1, 11, 0, 60});
+  role()->AddBuff(BuffVo{1, 1, 11, 0, 60, 0});
   EXPECT_EQ(guaji->GetCanUseBuffSkill(lists().BUFF_SKILL), 0);
   skills->SetSkillAuto(fx::kBuff, false);
   role()->DelBuff(1, 11);

@@ -113,6 +113,28 @@ TEST_F(WorldObjectsTest, AClearedCheckPositionReportsTheSameTileAgain) {
   EXPECT_EQ(sink().Sent<CSObjMove>().size(), 2u);
 }
 
+TEST_F(WorldObjectsTest, RepeatedWalkOrdersKeepTheWayMadeAndEachTileIsAnnounced) {
+  std::vector<std::pair<int, int>> tiles;
+  log.On(ObjectEventType::MAIN_ROLE_POS_CHANGE, [&](int x, int y) { tiles.emplace_back(x, y); });
+  // A held joystick orders the same walk every 0.1 s; the role must still get on.
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(role()->DoMoveOperate(8, 5, 0, nullptr));
+    Advance(0.1);
+  }
+  EXPECT_EQ(role()->GetFightPos(), std::make_pair(8, 5));
+  EXPECT_EQ(tiles, (std::vector<std::pair<int, int>>{{6, 5}, {7, 5}, {8, 5}}));
+  role()->SetLogicPos(8, 5);
+  EXPECT_EQ(tiles.size(), 3u) << "the same tile is not announced again";
+}
+
+TEST_F(WorldObjectsTest, AClickOnTheGroundWalksToTheTileUnderIt) {
+  auto [wx, wy] = RenderUnit::LogicToWorldXY(7, 5);
+  const Vec2 screen = HandleRenderUnit->WorldToScreen(Vec2(static_cast<float>(wx), static_cast<float>(wy)));
+  ASSERT_TRUE(role()->DoMoveByClick(screen));
+  Advance(1);
+  EXPECT_EQ(role()->GetFightPos(), std::make_pair(7, 5));
+}
+
 TEST_F(WorldObjectsTest, TheCameraWaitsWhileTheMapIsLoading) {
   maps().SetLoadingCheck([] { return true; });
   maps().ChangeScene(1);

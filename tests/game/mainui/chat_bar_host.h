@@ -122,7 +122,7 @@ class ChatBarHost : public RealHudHost {
   std::vector<std::string> Preview() {
     std::vector<std::string> out;
     ChatListMainUIView2* list = bar().GetChatList();
-    for (int i = 0; list && i < list->GetCount(); ++i) out.push_back(list->GetItemAt(i)->GetData()->content);
+    for (int i = 1; list && i <= list->GetCount(); ++i) out.push_back(list->GetItemAt(i)->GetData()->content);
     return out;
   }
   // A bag of `cells` cells holding `used` records of item 561, one each.

@@ -72,7 +72,8 @@ inline std::shared_ptr<MainuiIconConfig> IconRows(std::vector<FunIconCfg> rows) 
 
 class IconbarHost : public MainuiHost {
  public:
-  IconbarHost() : MainuiHost(true, true), registry_(Settings::AssetsDir()) {
+  explicit IconbarHost(bool real_smallparts = false)
+      : MainuiHost(true, true, false, real_smallparts), registry_(Settings::AssetsDir()) {
     RegisterUiLayoutModules(registry_);
     config_ = std::make_unique<ConfigManager>();
     ConnectSink();

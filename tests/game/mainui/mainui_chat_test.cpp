@@ -55,7 +55,7 @@ TEST_F(ChatBar, PlayerMarkupInThePreviewStaysText) {
   BuildHud();
   MsgInfoPtr m = Line(CHANNEL_TYPE::WORLD, "{btn;1;点我;2;3}", "{commonImg;res/x.png}{r;1;a;1}");
   AddLine(m);
-  ChatItemMainUIRender2* row = bar().GetChatList()->GetItemAt(0);
+  ChatItemMainUIRender2* row = bar().GetChatList()->GetItemAt(1);
   ASSERT_NE(row, nullptr);
   const auto runs = RichTextUtil::Parse(ChatItemMainUIRender2::BuildText(*m), kWhite3B);
   for (const RichRun& r : runs) {
@@ -98,7 +98,7 @@ TEST_F(ChatBar, ThePreviewRowForms) {
   king().cross_server_state = CrossServerState::None;
 
   // A horn row sits behind its effect, 25 pixels in.
-  ChatItemMainUIRender2 row(200);
+  ChatItemMainUIRender2 row(nullptr, 200);
   auto holder = row.TakeView();
   row.SetData(with(Line(CHANNEL_TYPE::SPEAKER, "甲", "喇叭"), [](msg_info& m) { m.msg_id = 1; }));
   EXPECT_EQ(row.GetRichText()->getPositionX(), ChatItemMainUIRender2::kHornIndent);
@@ -110,15 +110,15 @@ TEST_F(ChatBar, ThePreviewReusesItsRowsForNewLines) {
   BuildHud();
   for (int i = 1; i <= 3; ++i) AddLine(Line(CHANNEL_TYPE::WORLD, "甲", std::to_string(i)));
   ChatListMainUIView2* list = bar().GetChatList();
-  ChatItemMainUIRender2* second = list->GetItemAt(1);
-  ChatItemMainUIRender2* third = list->GetItemAt(2);
+  ChatItemMainUIRender2* second = list->GetItemAt(2);
+  ChatItemMainUIRender2* third = list->GetItemAt(3);
   const int drawn = second->GetDrawCount() + third->GetDrawCount();
   // The chat window read the lines; the next one is the only unread line.
   ChatData::Instance->GetChannel(CHANNEL_TYPE::ALL)->unread_num = 0;
   AddLine(Line(CHANNEL_TYPE::WORLD, "甲", "4"));
   // The rows that showed 2 and 3 moved up unchanged; only the first row was drawn again for 4.
-  EXPECT_EQ(list->GetItemAt(0), second);
-  EXPECT_EQ(list->GetItemAt(1), third);
+  EXPECT_EQ(list->GetItemAt(1), second);
+  EXPECT_EQ(list->GetItemAt(2), third);
   EXPECT_EQ(second->GetDrawCount() + third->GetDrawCount(), drawn);
   EXPECT_EQ(Preview(), (std::vector<std::string>{"2", "3", "4"}));
 }

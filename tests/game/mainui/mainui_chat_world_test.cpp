@@ -29,7 +29,7 @@ class ChatBarWorld : public WorldFixture {
   std::vector<std::string> Preview() {
     std::vector<std::string> out;
     ChatListMainUIView2* list = bar().GetChatList();
-    for (int i = 0; list && i < list->GetCount(); ++i) out.push_back(list->GetItemAt(i)->GetData()->content);
+    for (int i = 1; list && i <= list->GetCount(); ++i) out.push_back(list->GetItemAt(i)->GetData()->content);
     return out;
   }
   bool PreviewHas(const std::string& content) {
@@ -53,7 +53,7 @@ TEST_F(ChatBarWorld, TheChatBarFollowsTheDevserver) {
   ASSERT_TRUE(SendMsg("SCChannelChatAck", {{"channel_type", 10}, {"name", "{btn;1;点我;2;3}"}, {"content", "看这里"}}));
   ASSERT_TRUE(RunUntil([&] { return PreviewHas("看这里"); }));
   ChatListMainUIView2* list = bar().GetChatList();
-  const msg_info& last = *list->GetItemAt(list->GetCount() - 1)->GetData();
+  const msg_info& last = *list->GetItemAt(list->GetCount())->GetData();
   std::string shown;
   for (const RichRun& r : RichTextUtil::Parse(ChatItemMainUIRender2::BuildText(last), kWhite3B)) {
     EXPECT_NE(r.kind, RichRun::Kind::Button);

@@ -157,7 +157,9 @@ class FakeSmallParts : public Rec<MainuiSmallParts> {
   using Rec::Rec;
   void FlushSceneAreaInfo() override { L("FlushSceneAreaInfo"); }
   void isShowMultiGuajiIcon() override { L("isShowMultiGuajiIcon"); }
-  void SetExpProgValue(int64_t c, int64_t m) override { L(Str("SetExpProgValue(", c, ",", m, ")")); }
+  void SetExpProgValue(double c, double m) override {
+    L(Str("SetExpProgValue(", static_cast<int64_t>(c), ",", static_cast<int64_t>(m), ")"));
+  }
   void SetJoyStickVisible(bool v) override { L("SetJoyStickVisible(" + B(v) + ")"); }
   void SetShieldingDescIconVisble(bool v) override { L("SetShieldingDescIconVisble(" + B(v) + ")"); }
   void ChangeSceneName(const std::string& n) override { L("ChangeSceneName(" + n + ")"); }
@@ -253,7 +255,7 @@ class MainuiHost : public PlatformTestHost {
  public:
   // real_iconbar, real_task: the real icon bar or task tracker among the recording fakes of the
   // other parts.
-  explicit MainuiHost(bool fakes = true, bool real_iconbar = false, bool real_task = false)
+  explicit MainuiHost(bool fakes = true, bool real_iconbar = false, bool real_task = false, bool real_smallparts = false)
       : saved_config_(static_cast<ConfigOther&>(Config)) {
     Settings::Set("notch_off_left", "0");
     Settings::Set("notch_off_right", "0");
@@ -276,6 +278,7 @@ class MainuiHost : public PlatformTestHost {
       UseRecordingParts(log);
       if (real_iconbar) MainuiView::PartFactories().iconbar = MainuiPartFactories::Default().iconbar;
       if (real_task) MainuiView::PartFactories().task = MainuiPartFactories::Default().task;
+      if (real_smallparts) MainuiView::PartFactories().smallparts = MainuiPartFactories::Default().smallparts;
     }
     ctrl_ = std::make_unique<MainuiCtrl>();
     MainuiView::PartFactories() = MainuiPartFactories::Default();

@@ -1,10 +1,14 @@
 // The scene map in the whole program against the devserver: a quick teleport to an NPC of the
-// main city and the door record of the scene entered, the boss positions of a scene and the
-// server's NPC list.
+// main city and the door record of the scene entered, the walk back through the door the route
+// search names, the boss positions of a scene and the server's NPC list.
 #include <gtest/gtest.h>
 
 #include "core/map_data.h"
+#include "core/gamemap_helper.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/map/map_ctrl.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
@@ -58,6 +62,41 @@ TEST_F(MapWorld, QuickTeleportToTheMainCityAndItsBosses) {
   ASSERT_TRUE(RunUntil([] { return MapData::Instance->GetServerNpcList(2) != nullptr; }));
   ASSERT_EQ(MapData::Instance->GetServerNpcList(2)->size(), 1u);
   EXPECT_EQ((*MapData::Instance->GetServerNpcList(2))[0].name, "仓库");
+}
+
+TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
+  ASSERT_TRUE(EnterWorld({.account = "map_door"})) << failure();
+  MapCtrl::QuickTelepotNoAlert(23);
+  ASSERT_TRUE(RunUntil([this] { return SceneId() == 2 && InWorld(); }))
+      << "scene " << SceneId() << " loading " << (HandleGameMapHandler && HandleGameMapHandler->IsMapLoading())
+      << " role " << (Scene::Instance && Scene::Instance->GetMainRole());
+  ASSERT_EQ(Tile(), std::make_pair(65, 110));
+  ASSERT_EQ(MapData::Instance->GetDoorList(2).size(), 5u);
+
+  // The main city's last door leads back to the first scene.
+  const std::optional<SceneDoor> door = MapData::Instance->GetDoorCfg(2, 1);
+  ASSERT_TRUE(door.has_value());
+  EXPECT_EQ(std::make_pair(door->x, door->y), std::make_pair(5, 210));
+  EXPECT_EQ(door->to_scene_id, 1);
+
+  GuajiCtrl::Instance->MoveToPos(1, 80, 150);
+  ASSERT_TRUE(SceneCtrlEntry::Instance->GetMainRole()->IsMoveIng());
+  EXPECT_TRUE(MoveCache::cross_scene);
+  ASSERT_TRUE(RunUntil([] { return SceneId() == 1; }, 60)) << "through the door";
+  // The step onto the door is what the devserver took the role through on.
+  const nlohmann::json steps = Received("CSObjMove");
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.back()["fields"]["pos_x"], 5);
+  EXPECT_EQ(steps.back()["fields"]["pos_y"], 210);
+
+  // In the first scene the walk goes on from the arrival tile to the target.
+  ASSERT_TRUE(RunUntil([this] {
+    const MainRole* role = SceneCtrlEntry::Instance->GetMainRole();
+    return InWorld() && role && !role->IsMoveIng() && Tile() == std::make_pair(80, 150);
+  }, 60)) << "at " << Tile().first << "," << Tile().second;
+  EXPECT_FALSE(MoveCache::is_valid);
+  EXPECT_EQ(Received("CSObjMove").back()["fields"]["pos_x"], 80);
+  EXPECT_EQ(Received("CSObjMove").back()["fields"]["pos_y"], 150);
 }
 
 }  // namespace

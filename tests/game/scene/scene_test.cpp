@@ -1,6 +1,7 @@
 // The scene code on a headless stage: entering a scene from the main role's information (the
 // map, the world size, the counted loads, the role in the object layer), the camera held back
-// until the loading screen has closed, and the camera following the role afterwards.
+// until the loading screen has closed, later scene changes ending their own loading, and the
+// camera following the role afterwards.
 #include <gtest/gtest.h>
 
 #include "config/core/config_global.h"
@@ -141,6 +142,33 @@ TEST_F(SceneTest, AnotherSceneStartsTheCountAgainAndGivesTheImagesBack) {
   RunFrames(2);
   EXPECT_EQ(loader().getRefCount(body), 1);
   EXPECT_EQ(perload->GetPercent(), 100);
+}
+
+TEST_F(SceneTest, LaterSceneChangesEndTheirOwnLoadingOnceTheirLoadsAreDone) {
+  events.On(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] { events.seen.push_back("quit"); });
+  // While the first scene's loading screen is up, a change leaves the ending to that screen.
+  RoleInfo(7, 1, 10, 12);
+  RoleInfo(7, 2, 3, 3);
+  RunFrames(3);
+  EXPECT_EQ(events.seen, (std::vector<std::string>{"enter", "enter"}));
+  EXPECT_TRUE(maps().IsMapLoading());
+  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
+  events.seen.clear();
+
+  // A later change: entered at once, its loading ended on a frame after its loads are done.
+  RoleInfo(7, 1, 20, 30);
+  EXPECT_EQ(events.seen, std::vector<std::string>{"enter"});
+  EXPECT_TRUE(maps().IsMapLoading());
+  EXPECT_TRUE(perload->GetIsLoading());
+  RunFrames(3);
+  EXPECT_FALSE(perload->GetIsLoading());
+  EXPECT_EQ(events.seen, (std::vector<std::string>{"enter", "quit"}));
+  EXPECT_FALSE(maps().IsMapLoading());
+  EXPECT_EQ(Camera(), CameraOn(20, 30));
+  // Only once; the role's information again in the same scene changes no loading.
+  RoleInfo(7, 1, 21, 30);
+  RunFrames(3);
+  EXPECT_EQ(events.seen, (std::vector<std::string>{"enter", "quit"}));
 }
 
 }  // namespace

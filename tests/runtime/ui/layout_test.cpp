@@ -149,6 +149,18 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
         for (const char* frame_widget : {"btn_close_window", "layout_common_top", "img_002_up", "img_002_dowm"})
           EXPECT_TRUE(list.count(frame_widget)) << name << " record " << k << " lacks " << frame_widget;
       }
+      if (name == "chat_ui_cfg" && k == 1) {
+        // The chat window's one record holds the nodes of its core, private panel, guild voice
+        // strip and mute panel.
+        for (const char* node : {"ph_chat_list", "ph_chat_input", "btn_cool_chat", "btn_close", "layout_private",
+                                 "layout_tt", "img_back", "text_name", "rich_crinfo", "img_caht", "img_nochat",
+                                 "ph_pchat", "ph_pchat_item", "layout_guild_room_speech", "layout_speech_1",
+                                 "layout_speech_2", "btn_speech", "open_txt", "btn_hear", "btn_say", "btn_set",
+                                 "btn_leave", "text_dec", "btn_speech_close", "layout_setting", "btn_maskworld",
+                                 "btn_maskteam", "btn_maskguild", "btn_masksystem", "btn_setting_close", "img_hook_0",
+                                 "img_hook_3", "img_hook_4", "img_hook_6", "img_hook_9", "img_hook_10"})
+          EXPECT_TRUE(list.count(node) || ph.count(node)) << "chat_ui_cfg lacks " << node;
+      }
       if (Node* n = e.node.get()) n->removeFromParent();
     }
   }

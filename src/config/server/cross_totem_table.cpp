@@ -1,0 +1,17 @@
+#include "config/server/cross_totem_table.h"
+
+#include "config/core/table_reader.h"
+
+namespace {
+struct CrossTotemFile {
+  CrossTotemTable CrossTotemConfig;
+  FIELDS(CrossTotemConfig)
+};
+}  // namespace
+
+void RegisterCrossTotemTable(ModuleRegistry& registry) {
+  RegisterGlobals<CrossTotemFile>(registry, ServerModule(server_path::kCrossTotemConfig),
+                                  [](const std::string&, CrossTotemFile&& f) {
+                                    CrossTotemConfig = std::make_shared<const CrossTotemTable>(f.CrossTotemConfig);
+                                  });
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The cross-server expedition's totems (module CrossExpedition/CrossTotemConfig): the monster ids
+// of the normal and the special totem.
+#include <cstdint>
+#include <string_view>
+
+#include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
+
+class ModuleRegistry;
+
+namespace server_path {
+inline constexpr std::string_view kCrossTotemConfig = "CrossExpedition/CrossTotemConfig";
+}
+
+struct CrossTotemTable {
+  int32_t normalTotemId = 0;
+  int32_t specialTotemId = 0;
+  FIELDS(normalTotemId, specialTotemId)
+};
+
+// The loaded global; null until the module has loaded.
+inline TableGlobal<CrossTotemTable> CrossTotemConfig{ServerModule(server_path::kCrossTotemConfig)};
+
+void RegisterCrossTotemTable(ModuleRegistry& registry);

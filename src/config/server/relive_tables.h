@@ -1,0 +1,81 @@
+#pragma once
+// The tables the revive dialog and the HUD's target heads read:
+//   misc/ReliveConfig   in-place revive prices by paid count, and the revives allowed by
+//                       open-server day ranges
+//   misc/GlobalConfig   ReliveLimitSceneList: scenes whose death tip shows no countdown
+//   activity/WarfareFieldCfg, activity/CampWarConfig   the warfare field's and the camp war's
+//                       scenes (and the camp war's revive price)
+//   misc/StdMonster     monster rows by id: their kind and loot flags
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/fields.h"
+#include "config/core/keyed_rows.h"
+
+class ModuleRegistry;
+
+namespace server_path {
+inline constexpr std::string_view kReliveConfig = "misc/ReliveConfig";
+inline constexpr std::string_view kGlobalConfig = "misc/GlobalConfig";
+inline constexpr std::string_view kWarfareFieldCfg = "activity/WarfareFieldCfg";
+inline constexpr std::string_view kCampWarConfig = "activity/CampWarConfig";
+inline constexpr std::string_view kStdMonster = "misc/StdMonster";
+}  // namespace server_path
+
+// One range of open-server days: openDay's first and last entries bound it (both ends in).
+struct ReliveCountRow {
+  std::optional<std::vector<int32_t>> openDay;
+  int32_t count = 0;
+  FIELDS(openDay, count)
+};
+
+struct ReliveConfigTable {
+  std::vector<int32_t> placeReliveConsumeZs;  // gold by paid count (the last for every count beyond)
+  std::vector<ReliveCountRow> placeReliveCount;
+  FIELDS(placeReliveConsumeZs, placeReliveCount)
+};
+
+struct GlobalConfigTable {
+  KeyedRows<int32_t, bool> ReliveLimitSceneList;
+  FIELDS(ReliveLimitSceneList)
+};
+
+struct WarfareFieldTable {
+  int32_t sceneId = 0;
+  FIELDS(sceneId)
+};
+
+struct CampWarTable {
+  int32_t sceneId = 0;
+  int32_t reliveNeedYb = 0;
+  FIELDS(sceneId, reliveNeedYb)
+};
+
+// The monster kinds of StdMonster.
+namespace MONSTER_TYPE {
+inline constexpr int32_t NORMAL = 0;
+inline constexpr int32_t BOSS = 2;
+}  // namespace MONSTER_TYPE
+
+struct StdMonsterFlags {
+  bool CanAllLootItem = false;  // everyone who hits it may loot it
+  FIELDS(CanAllLootItem)
+};
+
+struct StdMonsterRow {
+  int32_t monsterType = 0;
+  StdMonsterFlags flags;
+  FIELDS(monsterType, flags)
+};
+
+// The loaded globals; null until their modules have loaded.
+inline std::shared_ptr<const ReliveConfigTable> ReliveConfig;
+inline std::shared_ptr<const GlobalConfigTable> GlobalConfig;
+inline std::shared_ptr<const WarfareFieldTable> WarfareFieldCfg;
+inline std::shared_ptr<const CampWarTable> CampWarConfig;
+inline std::shared_ptr<const KeyedRows<int32_t, StdMonsterRow>> StdMonster;
+
+void RegisterReliveTables(ModuleRegistry& registry);

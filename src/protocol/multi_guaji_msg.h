@@ -1,0 +1,25 @@
+#pragma once
+// Multi-player idle maps: the idle controller's request and the server's idle information.
+#include <cstdint>
+
+#include "base/fields.h"
+#include "protocol/msg_types.h"
+
+// opType: 1 enter an idle map, 3 change the idle point, 4 leave the idle map.
+struct CSMultiGuaJiReq {
+  MSG_CLASS(CSMultiGuaJiReq)
+  int32_t opType = 0;
+  FIELDS(opType)
+};
+
+// protoType: 1 idle state (guajiState above 0 while idling, time: the idle's end in server Unix
+// seconds), 2 the experience gained so far (exp), 3 the idle ended (back to the city), 4 the
+// idle state alone (guajiState).
+struct SCMultiGuaJiInfo {
+  MSG_CLASS(SCMultiGuaJiInfo)
+  int32_t protoType = 0;
+  int32_t guajiState = 0;
+  int64_t time = 0;
+  int64_t exp = 0;
+  FIELDS(protoType, guajiState, time, exp)
+};
