@@ -2172,7 +2172,7 @@ def gen_guides():
         dict(id=7, trigger_type=5, trigger_param=9004, needOpenView="Bag", start_state=2,
              step_list=[guide_step("Bag", "btn_storage", delay_time=3, saveGuideId=7)]),
         dict(id=8, trigger_type=7, trigger_param=0,
-             step_list=[guide_step("Role", "layout_role_info", arrow="down")]),
+             step_list=[guide_step("Help", "layout_help", arrow="down")]),
         dict(id=9, trigger_type=6, trigger_param=0, guideEndFunc=1,
              step_list=[guide_step("MainUi", "SkillIcon", arrow="left")]),
         dict(id=23, trigger_type=6, trigger_param=0,

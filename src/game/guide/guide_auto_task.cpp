@@ -22,7 +22,13 @@ int64_t RoleLevel() { return RoleData::Instance ? RoleData::Instance->GetAttr(OB
 
 MainRole* Role() { return Scene::Instance ? dynamic_cast<MainRole*>(Scene::Instance->GetMainRole()) : nullptr; }
 
-bool PerformingSkill(const MainRole* role) { return role && role->m_nPerformSkillId != 0; }
+// A skill request waits for its answer (at most until its waiting time).
+bool PerformingSkill(const MainRole* role) {
+  return role && role->m_nPerformSkillId != 0 && Status::NowTime < role->m_nSkillWaitingTime;
+}
+
+// Standing: neither walking nor inside an attack's animation.
+bool Standing(const MainRole* role) { return role && !role->IsMoveIng() && !role->IsAtk(); }
 
 bool ViewOpen(const char* name) { return ViewManager::Instance && ViewManager::Instance->IsOpen(name); }
 
@@ -69,7 +75,7 @@ void GuideCtrl::OnAutoTask(double now_time) {
   next_task_update_time = now_time + AutoTimeInterval;
   MainRole* role = Role();
   if (view_ && view_->IsOpen()) return;
-  if (!role || !role->IsStand() || role->IsMoveIng() || PerformingSkill(role)) return;
+  if (!Standing(role) || PerformingSkill(role)) return;
   if (!IsAutoTask()) return;
   if (!Scene::Instance || !Scene::Instance->IsNeedFindPathScene()) return;
   for (const char* dialog :
@@ -78,7 +84,7 @@ void GuideCtrl::OnAutoTask(double now_time) {
   const TaskList* list = TrackerList();
   if (!list || list->empty() || !list->front()) return;
   TaskPtr task = list->front();
-  const bool idle = role->IsStand() && GuajiCache::guaji_type == GuajiType::None;
+  const bool idle = Standing(role) && GuajiCache::guaji_type == GuajiType::None;
   if (DropWaits() && !idle) return;
   if (auto it = Config.SpecialMainTask.find(task->task_id);
       it != Config.SpecialMainTask.end() && !it->second.empty() && ViewOpen(ViewName::CommonNpcDialogView) &&

@@ -57,12 +57,12 @@ TEST_F(GuideCtrlTest, AOnceOnlyGuideRunsOnceAndNeverBeforeTheSettingsArrive) {
 }
 
 TEST_F(GuideCtrlTest, AWindowStartsItsFirstOpenGuideOnceAndItsTaskGuideEveryTime) {
-  // The shipped trigger table starts guide 8 on the first opening of "Role" (bit 2).
-  FakeWindow role("Role");
-  role.AddButton("layout_role_info", 300, 300);
-  FunctionGuideCfg held = GRow(40, FuncGuideTriggerType::HasTask, 9100, {GStep("Role", "layout_role_info")});
-  held.needOpenView = "Role";
-  Rows({GRow(8, FuncGuideTriggerType::OpenView, 0, {GStep("Role", "layout_role_info")}), held});
+  // The shipped trigger table starts guide 8 on the first opening of "Help" (bit 2).
+  FakeWindow role("Help");
+  role.AddButton("layout_help", 300, 300);
+  FunctionGuideCfg held = GRow(40, FuncGuideTriggerType::HasTask, 9100, {GStep("Help", "layout_help")});
+  held.needOpenView = "Help";
+  Rows({GRow(8, FuncGuideTriggerType::OpenView, 0, {GStep("Help", "layout_help")}), held});
   Enter();
   SettingsArrive(0);
   TaskVo t;
