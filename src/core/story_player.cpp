@@ -46,3 +46,5 @@ bool StoryPlayer::TaskStart(int task_id, std::function<void()> end_fn) {
   end_fn_ = std::move(end_fn);
   return true;
 }
+
+void StoryPlayer::TaskEnd(int /*task_id*/) {}

@@ -41,6 +41,10 @@ class StoryPlayer : public Singleton<StoryPlayer> {
   // stops, the story plays and the answer is true. At the story's end: end_fn, then the walk.
   bool TaskStart(int task_id, std::function<void()> end_fn = {});
 
+  // A task was completed: the story that ends it, when the story tables name one (they come
+  // with the story feature; until then nothing plays).
+  void TaskEnd(int task_id);
+
   std::unordered_map<int, TaskStory> task_stories;
   // The walk to a place (scene, x, y, range) with MoveCache set; the movement code installs it.
   static inline std::function<void(int scene_id, int x, int y, int range)> MoveToPos;

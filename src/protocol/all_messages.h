@@ -13,6 +13,7 @@
 #include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuhuo_msg.h"
+#include "protocol/guide_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/mainui_msg.h"
@@ -56,7 +57,8 @@ using AllMessages = std::tuple<
     SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
     CSGuildHelpReq, SCGuildHelpInfo,
-    SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq, CSMultiGuaJiReq, SCMultiGuaJiInfo>;
+    SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq, CSMultiGuaJiReq, SCMultiGuaJiInfo,
+    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

@@ -76,6 +76,10 @@ enum : uint16_t {
   CSChangeHotkeyReq = 2701,
   SCHotKeyInfo = 2751,
   SCHotKeyChange = 2752,
+  // guides (from 2301 up, requests first; server messages from 2351)
+  CSGetGuideInfo = 2301,
+  SCGuideInfoMsg = 2351,
+  SCCheckAssetInfo = 2352,
 
   // items, bag and storage
   CSUseItemReq = 3001,

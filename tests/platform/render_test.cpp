@@ -4,6 +4,7 @@
 
 #include "platform/host/image_source.h"
 #include "platform/render/software_renderer.h"
+#include "platform/scene/clipping_node.h"
 #include "platform/scene/draw_node.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
@@ -133,6 +134,55 @@ TEST_F(RenderTest, FontThatCannotBeOpenedLogsOnceAndDrawsNoText) {
   RunFrames(3);
   EXPECT_EQ(LogCount("cannot open font /nonexistent/font.ttf"), 1u);
   EXPECT_EQ(soft->PixelAt(50, 30), 0x000000FFu);
+}
+
+}  // namespace
+
+namespace {
+
+// A red backdrop under a clipping node whose stencil is a 20 x 20 box at (40, 40).
+class ClipRenderTest : public PlatformTestHost {
+ public:
+  SoftwareRenderer* Stage(bool inverted, float threshold) {
+    SetStageSize(120, 100);
+    auto owned = std::make_unique<SoftwareRenderer>();
+    SoftwareRenderer* soft = owned.get();
+    director().SetRenderer(std::move(owned));
+    auto stencil = Layout::create();
+    stencil->setAnchorPoint({0, 0});
+    stencil->setContentSize({20, 20});
+    stencil->setPosition(40, 40);
+    stencil->setBackGroundColor({0, 255, 0});
+    auto clip = ClippingNode::create(std::move(stencil));
+    clip->setInverted(inverted);
+    clip->setAlphaThreshold(threshold);
+    auto red = Layout::create();
+    red->setAnchorPoint({0, 0});
+    red->setContentSize({120, 100});
+    red->setBackGroundColor({255, 0, 0});
+    clip->addChild(std::move(red));
+    ui().addChild(std::move(clip));
+    Step(1.0 / 60);
+    return soft;
+  }
+};
+
+TEST_F(ClipRenderTest, TheStencilCutsTheChildrenAndIsNeverDrawnItself) {
+  struct Case {
+    const char* what;
+    bool inverted;
+    float threshold;
+    uint32_t inside, outside;
+  };
+  for (const Case& c : {Case{"inverted: a hole where the stencil draws", true, 0, 0x000000FFu, 0xFF0000FFu},
+                        Case{"plain: only where the stencil draws", false, 0, 0xFF0000FFu, 0x000000FFu},
+                        Case{"inverted, nothing passes the threshold", true, 1, 0xFF0000FFu, 0xFF0000FFu}}) {
+    ui().removeAllChildren();
+    SoftwareRenderer* soft = Stage(c.inverted, c.threshold);
+    EXPECT_EQ(soft->PixelAt(50, 50), c.inside) << c.what;
+    EXPECT_EQ(soft->PixelAt(10, 10), c.outside) << c.what;
+    EXPECT_NE(soft->PixelAt(41, 41), 0x00FF00FFu) << c.what << ": the stencil itself is not drawn";
+  }
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "protocol/chat_msg.h"
 #include "protocol/fuhuo_msg.h"
 #include "config/tables/map_config_table.h"
+#include "protocol/guide_msg.h"
 #include "protocol/guild_msg.h"
+#include "protocol/setting_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/mars_msg.h"
@@ -438,6 +440,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(TasksOf(it->role_id).TaskListFrame());
     StartClock(s);
     SendWorldEntry(s);
+    SendGuideEntry(s);
     // What the role sees, then its skills; respawns follow on the scene's own tick.
     for (auto& out : SceneOf(it->role_id, it->prof).EnterFrames()) s->Send(std::move(out));
     StartSceneTick(s);
@@ -462,7 +465,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
     return;
-  } else if (MapRequest(s, name, f)) {
+  } else if (MapRequest(s, name, f) || GuideRequest(s, name, f)) {
     return;
   } else if (name == "CSChatReq" && f.value("content", "").rfind("@", 0) == 0 &&
              world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
@@ -800,4 +803,63 @@ void GameServer::Revive(const std::shared_ptr<Session>& s, int fuhuo_type) {
   ChangeRoleAttrs(s->role_id, changed, {});
   // Back home the role stands again where the scene places it.
   if (fuhuo_type == REALIVE_TYPE::REALIVE_TYPE_BACK_HOME) PlaceRole(s, s->place);
+// ---- the guide side of a role: the guide its server keeps across logins, the player's
+// settings slots (among them the once-only guide bits) and the shipped asset version ----
+
+namespace {
+
+// The asset version the shipped client starts with (assets/settings.json, "assets_version").
+int ShippedAssetVersion(const std::string& assets_dir) {
+  std::ifstream in(assets_dir + "/settings.json");
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object()) return 0;
+  auto it = j.find("assets_version");
+  if (it == j.end()) return 0;
+  if (it->is_number_integer()) return it->get<int>();
+  if (it->is_string()) {
+    try {
+      return std::stoi(it->get<std::string>());
+    } catch (...) {
+      return 0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+void GameServer::SendGuideEntry(const std::shared_ptr<Session>& s) {
+  // The hot-key slots (the once-only guide bits among them) went out with the role's place.
+  std::string frame;
+  if (const int version = ShippedAssetVersion(world_.assets_dir); version > 0) {
+    SCCheckAssetInfo check;
+    check.nAssetVersion = version;
+    ProtocolPool::EncodeFrame(check, frame);
+    s->Send(frame);
+  }
+}
+
+bool GameServer::GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  std::string frame;
+  if (name == "CSGetGuideInfo") {
+    int64_t& kept = world_.guide_info[s->role_id];
+    const int op = f.value("op_type", 0);
+    if (op == 0) {
+      SCGuideInfoMsg msg;
+      msg.guideInfo = kept;
+      ProtocolPool::EncodeFrame(msg, frame);
+      s->Send(frame);
+    } else if (op == 1) {
+      const int64_t value = f.value("value", int64_t{0});
+      if (f.value("flag", 0) == 0) {
+        kept = (kept & ~int64_t{0xFFFF}) | (value & 0xFFFF);
+      } else {
+        kept = (kept & 0xFFFF) | (value << 16);
+      }
+    } else {
+      std::fprintf(stderr, "devserver: CSGetGuideInfo op_type %d ignored\n", op);
+    }
+    return true;
+  }
+  return false;
 }

@@ -52,6 +52,8 @@ struct GameWorld {
   std::string assets_dir;
   // Each role's tasks (the starting set when new).
   std::map<int64_t, RoleTasks> role_tasks;
+  // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
+  std::map<int64_t, int64_t> guide_info;
   int64_t next_account_id = 1001;
   int64_t next_role_id = 900001;
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
@@ -138,6 +140,10 @@ class GameServer {
   // The scene map's requests: teleports, steps onto doors, boss positions, the way back from a
   // boss scene.
   bool MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The guide the role's server keeps.
+  bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // After the main role's information: the shipped asset version.
+  void SendGuideEntry(const std::shared_ptr<Session>& s);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;

@@ -2143,6 +2143,45 @@ def gen_boss_scenes():
         {"bossId": 200, "sceneId": 378, "pos": [40, 52]}, {"bossId": 210, "sceneId": 378, "pos": [66, 30]},
         {"bossId": 220, "sceneId": 379, "pos": [38, 44]}, {"bossId": 230, "sceneId": 380, "pos": [52, 60]}]}})
 
+# --------------------------------------------------------------------------------------------
+# guide: the tutorial guides. Trigger levels and task ids lie beyond what a new role meets on the
+# first map, so the guides start when play gets there, by id, or from the console.
+
+def guide_step(view, node, **kw):
+    return dict(view_name=view, node_name=node, **kw)
+
+
+def gen_guides():
+    auto_btn = guide_step("MainUi", "AutoFightBtn", arrow="up", arrow_text="点击开启自动战斗")
+    write("guide/FunctionGuide", [
+        dict(id=1, trigger_type=4, trigger_param=10, start_state=1,
+             step_list=[auto_btn]),
+        dict(id=2, trigger_type=4, trigger_param=12, start_state=5, NextGuide=3,
+             step_list=[guide_step("MainUi", "RoleIcon", arrow="left", arrow_text="点击查看角色")]),
+        dict(id=3, trigger_type=6, trigger_param=0, EndShowTask=True, guideEndFunc=2,
+             step_list=[guide_step("MainUi", "", widget="taskList", widget_param=2, arrow="down",
+                                   arrow_text="点击前往任务")]),
+        dict(id=4, trigger_type=1, trigger_param=9001, start_state=3,
+             step_list=[guide_step("Bag", "btn_cleanup", is_modal=True, is_jump=True, jump_pos="left",
+                                   arrow_text="点击整理背包", param=dict(view_name="Bag", index=2))]),
+        dict(id=5, trigger_type=2, trigger_param=9002, start_state=4,
+             step_list=[guide_step("MainUi", "AutoFightBtn", isAuto="2", CanWaitTime=1,
+                                   CanWaitTimeText="请稍等片刻再点击")]),
+        dict(id=6, trigger_type=3, trigger_param=9003, guideModel=2,
+             step_list=[auto_btn]),
+        dict(id=7, trigger_type=5, trigger_param=9004, needOpenView="Bag", start_state=2,
+             step_list=[guide_step("Bag", "btn_storage", delay_time=3, saveGuideId=7)]),
+        dict(id=8, trigger_type=7, trigger_param=0,
+             step_list=[guide_step("Help", "layout_help", arrow="down")]),
+        dict(id=9, trigger_type=6, trigger_param=0, guideEndFunc=1,
+             step_list=[guide_step("MainUi", "SkillIcon", arrow="left")]),
+        dict(id=23, trigger_type=6, trigger_param=0,
+             step_list=[auto_btn]),
+        dict(id=101, trigger_type=6, trigger_param=0,
+             step_list=[guide_step("MainUi", "RoleIcon")]),
+    ])
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -2185,6 +2224,7 @@ def main():
     gen_treasure_map()
     gen_advance_monster_equip()
     gen_boss_scenes()
+    gen_guides()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

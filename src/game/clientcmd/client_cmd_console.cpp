@@ -13,6 +13,7 @@
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
 #include "game/common/xui_base_view.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/scene/scene.h"
 #include "platform/device/platform_adapter.h"
 #include "platform/host/game_scene.h"
@@ -166,7 +167,14 @@ void ClientCmdCtrl::InitConsoleCmd() {
     if (!out) ErrorLog("[ClientCmdCtrl] cannot write ", path);
   });
   RegCmdFunc("error", "error test", [](int, const std::string&) { throw std::runtime_error("console error test"); });
-  RegCmdFunc("guide", "guide test", unavailable("guide"));
+  RegCmdFunc("guide", "guide test", [](int, const std::string& arg) {
+    std::optional<double> id = ParseNumber(arg);
+    if (!id || *id != static_cast<double>(static_cast<int>(*id))) {
+      Log("[ClientCmdCtrl] guide: not a guide id: ", arg);
+      return;
+    }
+    if (GuideCtrl::Instance) GuideCtrl::Instance->StartGuide(static_cast<int>(*id));
+  });
   RegCmdFunc("exec", "run the command script", unavailable("exec"));
   RegCmdFunc("rs", "reload script", [this](int conn, const std::string& arg) { OnReloadScript(conn, arg); });
   RegCmdFunc("aRide", "aRide script", unavailable("aRide"));

@@ -185,3 +185,53 @@ TEST_F(LayoutTest, ClickBindingReplacesTheEarlierOneAndRefusesNonWidgets) {
 }
 
 }  // namespace
+
+namespace {
+
+using WidgetCopyTest = UiTestHost;
+
+TEST_F(WidgetCopyTest, ACopyDrawsTheSameShapesWithoutTheBindings) {
+  auto root = Layout::create();
+  root->setContentSize({100, 40});
+  root->setPosition(30, 20);
+  root->setScale(2, 0.5f);
+  root->setBackGroundColor({10, 20, 30});
+  root->setName("btn_root");
+  int clicks = 0;
+  root->setTouchEnabled(true);
+  root->addClickEventListener([&](Widget*) { ++clicks; });
+  auto img = ImageView::create("res/xui/common/icon.png");
+  img->setContentSize({16, 16});
+  img->setPosition(5, 6);
+  root->addChild(std::move(img));
+  root->addChild(Label::create("开始", 18));
+
+  std::unique_ptr<Node> copy = XUI::cloneUINode(root.get());
+  auto* c = dynamic_cast<Layout*>(copy.get());
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->getContentSize(), Size(100, 40));
+  EXPECT_EQ(c->getPosition(), Vec2(30, 20));
+  EXPECT_FLOAT_EQ(c->getScaleX(), 2);
+  EXPECT_FLOAT_EQ(c->getScaleY(), 0.5f);
+  EXPECT_EQ(c->getBackGroundColor(), (Color3B{10, 20, 30}));
+  EXPECT_EQ(c->getName(), "btn_root");
+  EXPECT_FALSE(c->isTouchEnabled());
+  ASSERT_EQ(c->getChildrenCount(), 2u);
+  auto* ci = dynamic_cast<ImageView*>(c->getChildren()[0].get());
+  ASSERT_NE(ci, nullptr);
+  EXPECT_EQ(ci->getTexturePath(), "res/xui/common/icon.png");
+  EXPECT_EQ(ci->getPosition(), Vec2(5, 6));
+  auto* cl = dynamic_cast<Label*>(c->getChildren()[1].get());
+  ASSERT_NE(cl, nullptr);
+  EXPECT_EQ(cl->getString(), "开始");
+  EXPECT_EQ(XUI::cloneUINode(nullptr), nullptr);
+
+  EXPECT_TRUE(XUI::SimulateClick(root.get()));
+  EXPECT_EQ(clicks, 1) << "the widget's own handler ran";
+  root->setEnabled(false);
+  EXPECT_FALSE(XUI::SimulateClick(root.get()));
+  EXPECT_FALSE(XUI::SimulateClick(copy->getChildren()[1].get())) << "a label is no widget";
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
