@@ -2185,10 +2185,48 @@ def main():
     gen_treasure_map()
     gen_advance_monster_equip()
     gen_boss_scenes()
+    gen_func_open_award()
+    gen_story_triggers()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
     return 1 if STALE else 0
+
+
+# --------------------------------------------------------------------------------------------
+# Feature preview and story triggers
+
+def gen_func_open_award():
+    features = [
+        (5, "坐骑", "zuoqi", 561), (8, "翅膀", "chibang", 562), (10, "灵宠", "lingchong", 563),
+        (12, "技能", "skill", 601), (15, "行会", "guild", 631), (18, "押镖", "escort", 608),
+        (20, "锻造", "forge", 604), (22, "宝石", "gem", 605), (25, "称号", "title", 633),
+        (28, "神兵", "shenbing", 600), (30, "法宝", "fabao", 634), (33, "神装", "shenzhuang", 603),
+        (36, "经验副本", "expfb", 33), (40, "转生", "zhuansheng", 632), (45, "幻化", "huanhua", 635),
+        (50, "寻宝", "xunbao", 606), (55, "竞技场", "arena", 607), (60, "跨服", "cross", 610),
+        (65, "神器", "shenqi", 602), (70, "魂环", "hunhuan", 565), (75, "战神", "zhanshen", 564),
+        (80, "飞升", "feisheng", 620),
+    ]
+    rows = [{"needLevel": lv, "name": name, "icon": icon, "awards": [item(award, 1, bind=1)]}
+            for lv, name, icon, award in features]
+    write("FuncOpen/FuncOpenAwardCfg", {"FuncOpenAwardCfg": {"openLv": [0, 1], "funcList": rows}})
+
+
+def gen_story_triggers():
+    def row(story, path=None, **kw):
+        r = {"story_index": story}
+        if path:
+            r["endFindPath"] = path
+        r.update(kw)
+        return r
+    write("Story/StoryTriggerConfig", {
+        # The first main task's story; the walk after it goes to the task's NPC in the novice village.
+        "TaskStart_Stroy": {"2": row(1), "11": row(3, [1, 30, 30, 0], end_type=0)},
+        "TaskEnd_Stroy": {"3": row(16), "12": row(4, [1, 40, 36, 10001])},
+        "Monster_Die_Story": {"10010": row(19, [1, 42, 40, 10002], StartGuideId=5, openView=["Role", "1"])},
+        "FubenEnd_Stroy": {"1": row(20), "2": {}},
+        "Scene_story": {"3": row(13), "4": row(17, [4, 20, 20, 10003])},
+    })
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include "config/server/bag_tables.h"
 #include "config/server/blood_boss_tables.h"
 #include "config/server/exp_jade_table.h"
+#include "config/server/func_open_award_table.h"
 #include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/castle_treasure_tables.h"
@@ -31,6 +32,7 @@
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
+#include "config/server/story_trigger_tables.h"
 #include "config/server/npc_misc_tables.h"
 #include "config/server/std_activity_table.h"
 #include "config/server/contribution_tables.h"
@@ -107,6 +109,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
   RegisterExpJadeTable(registry);
+  RegisterFuncOpenAwardTable(registry);
+  RegisterStoryTriggerTables(registry);
   RegisterFuBenTable(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
@@ -174,6 +178,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kTreasureMapCfg,
              server_path::kAdvanceMonsterEquipCfg,
              server_path::kExpJadeConfig,
+             server_path::kFuncOpenAwardCfg,
+             server_path::kStoryTriggerConfig,
              server_path::kFuBenConfig,
              server_path::kNewWorldBossCfg,
              server_path::kGodBeastBossConfig,

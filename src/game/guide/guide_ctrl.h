@@ -48,6 +48,13 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   void EndGuide() { cur_guide_id = 0; }
   bool IsGuiding() const { return cur_guide_id != 0; }
 
+  // Stand-ins until the guide controller's own pause, resume and save arrive: automatic battle
+  // off with its mode kept, and back on with the kept mode; the save keeps the value.
+  void StopAllGuajiOperate();
+  void ResumeAllGuajiOperate();
+  void CSSaveGuideInfo(int flag, int value);
+  int saved_preview_id = 0;
+
   bool guide_switch = true;  // the player's setting
   bool is_open = true;       // the guide system
   int cur_guide_id = 0;
