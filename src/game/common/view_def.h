@@ -21,6 +21,10 @@ inline constexpr const char* FuncOpenPreList = "FuncOpenPreList";
 inline constexpr const char* FuncOpenBeforeMar = "FuncOpenBeforeMar";
 inline constexpr const char* FuncOpen = "FuncOpen";
 inline constexpr const char* FuncOpenTips = "FuncOpenTips";
+// The dungeon side panels (a story leaves them open).
+inline constexpr const char* FuBenLeftView = "FuBenLeftView";
+inline constexpr const char* CommonLeftView = "CommonLeftView";
+inline constexpr const char* CommonBossLeftView = "CommonBossLeftView";
 inline constexpr const char* CrossKingBattle = "CrossKingBattle";
 inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";

@@ -1,5 +1,6 @@
 #include "game/fuben/fuben_ctrl.h"
 
+#include "core/story_player.h"
 #include "game/common/alert.h"
 #include "protocol/fuben_msg.h"
 #include "runtime/view/view_manager.h"
@@ -11,9 +12,14 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   RegisterProtocol<CSFubenStoryOperReq>();
   RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
   RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
+  // The story player tells the server about monster-death and scene-entry stories through us.
+  StoryPlayer::services.story_oper_req = [](int story_type, int oper_type, int param) {
+    if (FubenCtrl::Instance) FubenCtrl::Instance->OnFubenStoryOperReq(story_type, oper_type, param);
+  };
 }
 
 FubenCtrl::~FubenCtrl() {
+  StoryPlayer::services.story_oper_req = nullptr;
   if (exit_alert_) exit_alert_->DeleteMe();
   if (tips_alert_) tips_alert_->DeleteMe();
 }

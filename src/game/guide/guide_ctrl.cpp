@@ -3,15 +3,19 @@
 #include "config/core/config_manager.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/table_paths.h"
+#include "core/story_player.h"
 #include "game/guide/fun_open.h"
 #include "protocol/scene_msg.h"
 
 GuideCtrl::GuideCtrl()
     : Singleton(this, "[GuideCtrl] attempt to create singleton twice!"), fun_open_(std::make_unique<FunOpen>()) {
   RegisterProtocol(&GuideCtrl::OnDropInfoEvent);
+  StoryPlayer::services.start_guide = [](int guide_id) {
+    if (GuideCtrl::Instance) GuideCtrl::Instance->StartGuide(guide_id);
+  };
 }
 
-GuideCtrl::~GuideCtrl() = default;
+GuideCtrl::~GuideCtrl() { StoryPlayer::services.start_guide = nullptr; }
 
 void GuideCtrl::OnDropInfoEvent(const SCDropInfoEvent&) { IsHaveFallDrop = NOW_TIME; }
 
