@@ -13,6 +13,7 @@
 #include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/func_open_preview_msg.h"
+#include "protocol/guide_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
 #include "protocol/mainui_msg.h"
@@ -23,6 +24,7 @@
 #include "protocol/recycle_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/scene_msg.h"
+#include "protocol/setting_msg.h"
 #include "protocol/storage_msg.h"
 #include "protocol/task_msg.h"
 
@@ -31,7 +33,7 @@ using AllMessages = std::tuple<
     CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds,
     CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq, CSDelRoleReq,
     SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck, SCDisconnectServerNotice,
-    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq, SCMainRoleAttr,
+    SCTransmitBegin, CSCompPackGetAward, SCCompPackGetAwardRet, SCMainRoleInfo, CSChatReq, SCMainRoleAttr, CSChangeHotkeyReq, SCHotKeyInfo, SCHotKeyChange,
     CSUseItemReq, CSGetBagListReq, CSItemConfigReq, CSDeleteItemReq, CSDeleteLastItemReq, CSSplitItemReq, CSMergeItemReq, CSArrangeItemList, CSGetExpandBagCost, CSExpandBagReq, CSFillSourceReq, CSDiscardGoldReq, CSGetCanUpEquipReq, CSUsePerfectStrengthenTalisman,
     CSNpcShopBuy, CSStorageListReq, CSMoveItemToStorageFromBag, CSMoveItemToBagFromStorage, CSRemoveStorageItem, CSStorageRentInfoReq, CSStorageLockReq, CSStorageLockTypeReq, CSStorageMoneyReq, CSStorageBuyCell, CSEquipRecycle, CSUseItemGift, CSReqSetAutoRecycleData, CSRecycleSettingInfo,
     SCRoleBagItemList, SCItemConfig, SCDeleteOneItem, SCAddOneItemToBag, SCItemChangeNum, SCMergeItemResult, SCStorageList, SCStorageAddItem, SCStorageRemoveItem, SCStorageDeadline, SCStoragRentInfo, SCStoragItemNumchange, SCStoragLockType, SCStoragMoney, SCRecycleTaskInfo, SCRecycleSettingInfo, SCOneItemInfoChange, SCWornEquipList, SCWornEquipChange,
@@ -53,7 +55,7 @@ using AllMessages = std::tuple<
     SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
     SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
-    CSGuildHelpReq, SCGuildHelpInfo>;
+    CSGuildHelpReq, SCGuildHelpInfo, CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

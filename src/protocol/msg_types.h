@@ -74,6 +74,14 @@ enum : uint16_t {
   // feature preview (from 2401 up, requests first; server messages from 2451)
   CSFuncOpenAwardReq = 2401,
   SCFuncOpenAward = 2451,
+  // the player's settings (from 2701 up, requests first)
+  CSChangeHotkeyReq = 2701,
+  SCHotKeyInfo = 2751,
+  SCHotKeyChange = 2752,
+  // guides (from 2301 up, requests first; server messages from 2351)
+  CSGetGuideInfo = 2301,
+  SCGuideInfoMsg = 2351,
+  SCCheckAssetInfo = 2352,
 
   // items, bag and storage
   CSUseItemReq = 3001,

@@ -102,4 +102,8 @@ inline constexpr EventId<int> TASK_SHOW_TYPE_CHANGE{"TASK_SHOW_TYPE_CHANGE"};
 namespace SettingEventType {
 // The player changed the item bar's slots.
 inline constexpr EventId<> ITEM_BAR_CHANGE{"ITEM_BAR_CHANGE"};
+// The skill bar's hot-key slots changed (their arrival from the server included).
+inline constexpr EventId<> SKILL_BAR_CHANGE{"SKILL_BAR_CHANGE"};
+// An automatic-skill switch changed: (client index, on).
+inline constexpr EventId<int, bool> AUTO_SKILL_CHANGE{"AUTO_SKILL_CHANGE"};
 }  // namespace SettingEventType

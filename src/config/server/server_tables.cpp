@@ -46,6 +46,7 @@
 #include "config/server/equip_star_tables.h"
 #include "config/server/foundry_soul_tables.h"
 #include "config/server/god_equip_tables.h"
+#include "config/server/guide_tables.h"
 #include "config/server/treasure_map_table.h"
 #include "config/server/task_tables.h"
 
@@ -129,6 +130,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterAdvanceMonsterEquipTable(registry);
   RegisterBossSceneTables(registry);
   RegisterItemShowTables(registry);
+  RegisterGuideTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {

@@ -11,6 +11,7 @@
 #include "config/tables/funopen_table.h"
 #include "config/tables/further_tables.h"
 #include "config/tables/guaji_table.h"
+#include "config/tables/guide_trigger_table.h"
 #include "config/tables/helper_table.h"
 #include "config/tables/item_tables.h"
 #include "config/tables/mainui_icon_table.h"
@@ -56,6 +57,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterItemTables(registry);
   RegisterTable<GuajiConfig>(registry, std::string(table_path::kGuaji));
   RegisterTable<SkillTableData>(registry, std::string(table_path::kSkill));
+  RegisterTable<GuideTriggerConfig>(registry, std::string(table_path::kGuideTrigger));
   RegisterCommonRoadTable(registry);
   // A quick row of a kind the map does not run stays in the table and does nothing when used.
   registry.Register(std::string(table_path::kMapConfig), [](const ModuleSource& src, std::string& error) {
@@ -80,3 +82,6 @@ std::shared_ptr<const OpenLinkConfig> GetOpenLinkConfig() { return Required<Open
 std::shared_ptr<const GuajiConfig> GetGuajiConfig() { return Required<GuajiConfig>(table_path::kGuaji); }
 std::shared_ptr<const SkillTableData> GetSkillTable() { return Required<SkillTableData>(table_path::kSkill); }
 std::shared_ptr<const MapConfigTable> GetMapConfig() { return Required<MapConfigTable>(table_path::kMapConfig); }
+std::shared_ptr<const GuideTriggerConfig> GetGuideTriggerConfig() {
+  return Required<GuideTriggerConfig>(table_path::kGuideTrigger);
+}

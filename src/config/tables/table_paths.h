@@ -28,5 +28,6 @@ inline constexpr std::string_view kNpcDialog = "scripts/config/config_npc_dialog
 inline constexpr std::string_view kOpenLink = "scripts/config/config_openlink";
 inline constexpr std::string_view kGuaji = "scripts/config/config_guaji";
 inline constexpr std::string_view kSkill = "scripts/config/config_skill";
+inline constexpr std::string_view kGuideTrigger = "scripts/config/config_guide";
 
 }  // namespace table_path

@@ -49,6 +49,18 @@ inline constexpr const char* GodPacket = "GodPacket";
 inline constexpr const char* GuildHelpView = "GuildHelpView";
 
 inline constexpr const char* NpcDialog = "NpcDialog";
+// Guidance: the new-item popups, the welcome window, the story dialog, and the NPC dialogs the
+// automatic main task waits for.
+inline constexpr const char* KeyEquip = "KeyEquip";
+inline constexpr const char* ComposeEquip = "ComposeEquip";
+inline constexpr const char* ItemUse = "ItemUse";
+inline constexpr const char* SpecialUseItem = "SpecialUseItem";
+inline constexpr const char* WelcomeView = "WelcomeView";
+inline constexpr const char* StoryDialog = "StoryDialog";
+inline constexpr const char* SpecialNpcDialog = "SpecialNpcDialog";
+inline constexpr const char* SpecialSpecialDialog = "SpecialSpecialDialog";
+inline constexpr const char* TransmitNpcDialog = "TransmitNpcDialog";
+inline constexpr const char* CommonNpcDialogView = "CommonNpcDialogView";
 inline constexpr const char* LoginReward = "LoginReward";
 inline constexpr const char* OpenserviceActivityView = "OpenserviceActivityView";
 inline constexpr const char* OpenserviceCarnivalView = "OpenserviceCarnivalView";

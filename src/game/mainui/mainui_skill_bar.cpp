@@ -10,7 +10,7 @@
 MainuiSkillBar::MainuiSkillBar(MainuiView* view) : view_(view) {}
 
 MainuiSkillBar::~MainuiSkillBar() {
-  for (MainuiMultiLayout* m : {mt_layout_skill_.get(), shelter_layout_.get()})
+  for (MainuiMultiLayout* m : {common_layout_.get(), mt_layout_skill_.get(), shelter_layout_.get()})
     if (m) m->removeFromParent();
 }
 
@@ -20,12 +20,17 @@ void MainuiSkillBar::Init(MainuiMultiLayout& root) {
   // every place inside is an offset from it.
   mt_layout_skill_ = MainuiMultiLayout::CreateMultiLayout(screen.width, kMainY, {1, 0}, {0, 0}, &root, kMainZ);
   shelter_layout_ = MainuiMultiLayout::CreateMultiLayout(screen.width, kSecondY, {1, 0}, {0, 0}, &root, kSecondZ);
-  // The common attack button's place; its cell comes with the combat HUD.
+  common_layout_ = MainuiMultiLayout::CreateMultiLayout(0, 0, {1, 0}, {kCommonCellSize, kCommonCellSize},
+                                                         mt_layout_skill_.get());
+  if (Layout* tex = common_layout_->TextureLayout()) {
+    auto img = XUI::CreateImageView(kCommonCellSize, 0, ResPath::GetMainui("img_0019"));
+    img->setAnchorPoint({1, 0});
+    tex->addChild(std::move(img));
+  }
   if (Layout* tex = mt_layout_skill_->TextureLayout()) {
-    auto cell = XUI::CreateImageView(0, 0, ResPath::GetSkillIcon("skill_bg_common"));
-    cell->setAnchorPoint({1, 0});
-    cell->setContentSize({kCommonCellSize, kCommonCellSize});
-    tex->addChild(std::move(cell));
+    auto btn = XUI::CreateImageView(0, 282, ResPath::GetMainui("img_0016"), true);
+    auto_fight_btn_ = tex->addChild(std::move(btn), 100);
+    XUI::AddClickEventListener(auto_fight_btn_.get(), [this] { OnClickAutoFight(); });
   }
   if (MainuiData::Instance) MainuiData::Instance->SetAutoFightType(GuajiType::HalfAuto);
   RefreshAdaptNotchPos(true);
@@ -49,4 +54,11 @@ void MainuiSkillBar::SetVisible(bool visible) {
 
 void MainuiSkillBar::SetSkillOtherBar(bool visible) {
   if (shelter_layout_) shelter_layout_->setVisible(visible);
+}
+
+std::pair<Node*, bool> MainuiSkillBar::OnGetUiNode(const std::string& node_name) {
+  Node* n = nullptr;
+  if (node_name == "AutoFightBtn") n = auto_fight_btn_.get();
+  else if (node_name == "SkillIcon" && common_layout_) n = common_layout_->TextureLayout();
+  return {n, n != nullptr};
 }

@@ -9,9 +9,8 @@
 #include <utility>
 
 #include "game/mainui/mainui_part.h"
+#include "platform/scene/node.h"
 #include "protocol/mainui_msg.h"
-
-class Node;
 
 class MainuiSkillBar : public MainuiPart {
  public:
@@ -50,7 +49,9 @@ class MainuiSkillBar : public MainuiPart {
   virtual void UpdateHeJiSkillIconState() {}
   virtual void UpdateGiftTip() {}
   virtual void HandleSkillSilence(bool /*is_silence*/) {}
-  virtual std::pair<Node*, bool> OnGetUiNode(const std::string& /*node_name*/) { return {nullptr, false}; }
+  // Guide nodes: "AutoFightBtn" the auto-battle button, "SkillIcon" the common attack button's
+  // texture layer; any other name none.
+  virtual std::pair<Node*, bool> OnGetUiNode(const std::string& node_name);
   virtual void SetFubenShieldVisibleTwo(bool /*is_visible*/) {}
   virtual void OnSceneChangeComplete() {}
   virtual void SkillRemindGroupChange(const std::string& /*group_name*/, int /*num*/) {}
@@ -62,4 +63,6 @@ class MainuiSkillBar : public MainuiPart {
   MainuiView* view_;
   std::unique_ptr<MainuiMultiLayout> mt_layout_skill_;
   std::unique_ptr<MainuiMultiLayout> shelter_layout_;
+  std::unique_ptr<MainuiMultiLayout> common_layout_;  // the common attack button
+  NodeRef auto_fight_btn_;
 };

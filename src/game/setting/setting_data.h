@@ -1,12 +1,17 @@
 #pragma once
-// SettingData: the player's settings, read each time they matter. For now the check boxes other
-// features read and the item bar's hot keys; the settings window and its messages fill them.
+// SettingData: the player's settings, read each time they matter: the check boxes other
+// features read and the hot-key slots the server keeps for the player (the skill bar's cells,
+// the automatic-skill switches, the once-only guide bits) beside the item bar's local slots.
+// SettingCtrl fills the slots from the server and sends the player's changes.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "config/core/config_other.h"
 #include "game/common/module_object.h"
+#include "protocol/setting_msg.h"
 
 // Check boxes of the settings (the numbers are ours).
 namespace CHECK_BOX_TYPE {
@@ -23,17 +28,29 @@ inline constexpr int ITEM = 1;
 inline constexpr int VIEW = 2;
 }  // namespace SKILL_BAR_TYPE
 
-// The hot keys by name: the item bar's slots are "ITEM_BAR_1", "ITEM_BAR_2", ...
+// The hot keys by name. The item bar's slots "ITEM_BAR_1", ... stay on the device; the others
+// are kept by the server.
 namespace HOT_KEY {
+inline constexpr int SKILL_BAR_COUNT = 8;
 inline std::string ItemBar(int slot) { return "ITEM_BAR_" + std::to_string(slot); }
+// The skill wheel's cells 1 to 8.
+inline std::string SkillBar(int slot) { return "SKILL_BAR_" + std::to_string(slot); }
+inline bool IsSkillBar(const std::string& key) { return key.rfind("SKILL_BAR_", 0) == 0; }
+// The automatic-skill switches: bit n - 1 set means the skill of client index n is switched off.
+inline const std::string AutoSkill = "AUTO_SKILL";
+// The once-only guide bits (32 bits, least significant first).
+inline const std::string GuideOpenView = "GuideOpenView";
 }  // namespace HOT_KEY
 
-// A hot-key slot: `type` of SKILL_BAR_TYPE and `id` (the item id; the view name's number for
-// other types).
+// A hot-key slot: `type` of SKILL_BAR_TYPE and `id` (the skill or item id; the view name's
+// number for other types).
 using ShortCutRecord = config_other::ShortCut;
 
 class SettingData : public Singleton<SettingData> {
  public:
+  // Client indexes of the automatic-skill switches go from 1 to this.
+  static constexpr int kAutoSkillBits = 62;
+
   SettingData() : Singleton(this, "[SettingData] Attemp to create a singleton twice !") {}
 
   // Nothing for a box that was never set.
@@ -43,15 +60,29 @@ class SettingData : public Singleton<SettingData> {
   }
   void SetCheckBoxState(int type, bool on) { check_boxes_[type] = on; }
 
-  // The record a hot key holds; nothing for an empty slot.
-  std::optional<ShortCutRecord> GetOneShowItem(const std::string& hot_key) const {
-    auto it = hot_keys_.find(hot_key);
-    return it == hot_keys_.end() ? std::nullopt : std::optional<ShortCutRecord>(it->second);
-  }
-  // The player put a record on a hot key (nothing: emptied it); fires ITEM_BAR_CHANGE.
+  // The record an item-bar hot key holds; nothing for an empty slot.
+  std::optional<ShortCutRecord> GetOneShowItem(const std::string& hot_key) const { return Record(hot_key); }
+  // The player put a record on an item-bar hot key (nothing: emptied it); fires ITEM_BAR_CHANGE.
   void SetOneShowItem(const std::string& hot_key, std::optional<ShortCutRecord> record);
+  // The record of a skill-bar slot (HOT_KEY::SkillBar); nothing for an empty slot or one whose
+  // type is neither a skill nor an item.
+  std::optional<ShortCutRecord> GetOneShowSkill(const std::string& hot_key) const;
+
+  // A slot's number (the id of a bar slot); 0 for a slot never set.
+  int64_t GetDataByIndex(const std::string& hot_key) const;
+  // Every server-kept slot at once (the ones left out are emptied), and one slot.
+  void SetHotKeyList(const std::vector<HotKeyVo>& slots);
+  void SetHotKey(const HotKeyVo& slot);
+
+  // Whether the automatic use of the skill of this client index is on (on unless switched off).
+  bool GetAutoSkillSetting(int client_index) const;
+  // The AUTO_SKILL slot's number with this one switch changed; indexes outside 1 to
+  // kAutoSkillBits leave it as it is.
+  int64_t AutoSkillValueWith(int client_index, bool on) const;
 
  private:
+  std::optional<ShortCutRecord> Record(const std::string& hot_key) const;
+
   std::unordered_map<int, bool> check_boxes_;
-  std::unordered_map<std::string, ShortCutRecord> hot_keys_;
+  std::unordered_map<std::string, HotKeyVo> hot_keys_;
 };

@@ -2,6 +2,7 @@
 // TaskCtrl: the task feature's controller. It fills TaskData from the task messages (the list
 // and one task's change, each firing the model's reasons), sends the task-list request and the
 // NPC talk request, and hands out the task quick panel that some task clicks open.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,21 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   static TaskVo ToTaskVo(const TaskInfo& info);
 
   TaskData* GetData() const { return data_.get(); }
+
+  // The common NPC dialog while it is open: the NPC it shows, when it opened (frame clock) and
+  // its button; the dialog sets it when it opens and clears it when it closes.
+  struct ComNpcView {
+    int npc_id = 0;
+    double open_time = 0;
+  };
+  ComNpcView GetComNpcViewId() const { return com_npc_view_; }
+  void SetComNpcView(ComNpcView view, std::function<void()> button) {
+    com_npc_view_ = view;
+    com_npc_btn_ = std::move(button);
+  }
+  void OnClickComNpcViewBtn() {
+    if (com_npc_btn_) com_npc_btn_();
+  }
   // The daily experience action (the task feature runs it); counted here.
   void DoEveryDayExp();
   int every_day_exp_calls = 0;
@@ -52,4 +68,6 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
  private:
   std::unique_ptr<TaskData> data_ = std::make_unique<TaskData>();
   TaskQuickPanel quick_panel_;
+  ComNpcView com_npc_view_;
+  std::function<void()> com_npc_btn_;
 };

@@ -38,6 +38,16 @@ uint32_t SoftwareRenderer::PixelAt(int x, int y) const {
 
 void SoftwareRenderer::blend(int x, int y, Color4B c) {
   if (c.a == 0) return;
+  if (!masks_.empty()) {
+    const size_t at = static_cast<size_t>(y) * w_ + x;
+    Mask& top = masks_.back();
+    if (top.writing) {
+      if (c.a > top.threshold) top.bits[at] = 1;
+      return;
+    }
+    for (const Mask& m : masks_)
+      if ((m.bits[at] != 0) == m.inverted) return;
+  }
   uint8_t* p = &px_[(static_cast<size_t>(h_ - 1 - y) * w_ + x) * 4];
   if (c.a == 255) {
     p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
@@ -70,8 +80,18 @@ void SoftwareRenderer::Render(const DrawList& list, int sw, int sh) {
   uint32_t v;
   std::memcpy(&v, black, 4);
   std::fill(words, words + n, v);
+  masks_.clear();
   for (const DrawCommand& c : list.commands) {
     switch (c.kind) {
+      case DrawCommand::Kind::StencilBegin:
+        masks_.push_back(Mask{std::vector<uint8_t>(n, 0), c.stencil_inverted, c.stencil_alpha, true});
+        break;
+      case DrawCommand::Kind::StencilContent:
+        if (!masks_.empty()) masks_.back().writing = false;
+        break;
+      case DrawCommand::Kind::StencilEnd:
+        if (!masks_.empty()) masks_.pop_back();
+        break;
       case DrawCommand::Kind::Rect: fillRect(c, c.gray ? Gray(c.color) : c.color); break;
       case DrawCommand::Kind::Image: drawImage(c); break;
       case DrawCommand::Kind::Text: drawText(c); break;

@@ -56,6 +56,14 @@ class SoftwareRenderer : public Renderer {
   bool clipBox(const DrawCommand& c, Rect screen_bounds, int& x0, int& y0, int& x1, int& y1) const;
   int w_ = 0, h_ = 0;
   std::vector<uint8_t> px_;
+  // The stencil masks in force, innermost last; the innermost is being drawn while `writing`.
+  struct Mask {
+    std::vector<uint8_t> bits;  // one per pixel, rows from the bottom
+    bool inverted = false;
+    uint8_t threshold = 0;
+    bool writing = false;
+  };
+  std::vector<Mask> masks_;
   std::unique_ptr<TextRaster> text_;
 };
 

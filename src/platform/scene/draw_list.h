@@ -25,7 +25,10 @@ struct TextStyle {
 };
 
 struct DrawCommand {
-  enum class Kind { Rect, Image, Text, Line };
+  // StencilBegin starts a mask: the commands up to StencilContent draw into the mask only (their
+  // pixels with alpha above stencil_alpha count), the commands up to StencilEnd draw only where
+  // the mask is set (stencil_inverted: only where it is not). Masks nest.
+  enum class Kind { Rect, Image, Text, Line, StencilBegin, StencilContent, StencilEnd };
   Kind kind = Kind::Rect;
   AffineTransform xf;  // node space -> screen
   Rect local;          // the area in node space that the command covers
@@ -40,6 +43,8 @@ struct DrawCommand {
   float line_width = 1;
   bool clipped = false;
   Rect clip;  // screen space
+  bool stencil_inverted = false;  // StencilBegin
+  uint8_t stencil_alpha = 0;      // StencilBegin
 };
 
 struct DrawList {

@@ -417,12 +417,17 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   const size_t first_own = list.commands.size();
   draw(list, world, opacity);
   current_clip_ = nullptr;
+  int in_mask = 0;  // a mask's own commands cover nothing on the screen
   for (size_t k = first_own; k < list.commands.size(); ++k) {
     const DrawCommand& c = list.commands[k];
+    if (c.kind == DrawCommand::Kind::StencilBegin) ++in_mask;
+    if (c.kind == DrawCommand::Kind::StencilContent) --in_mask;
+    if (in_mask > 0 || c.kind >= DrawCommand::Kind::StencilBegin) continue;
     const float w = c.kind == DrawCommand::Kind::Line ? c.line_width : 0;
     ext.add(Rect(c.local.minX() - w, c.local.minY() - w, c.local.size.width + 2 * w, c.local.size.height + 2 * w));
   }
   for (; i < children_.size(); ++i) visit_child(children_[i].get());
+  drawAfterChildren(list, world, opacity);
   // A subtree that draws nothing yet is not cached, so the first thing drawn there is never
   // missed.
   bounds_valid_ = complete && ext.any;

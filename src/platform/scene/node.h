@@ -150,6 +150,8 @@ class Node {
   // ---- drawing ----
   // Appends this node's own commands (not its children's). `world` maps node space to screen.
   virtual void draw(DrawList& /*list*/, const AffineTransform& /*world*/, uint8_t /*opacity*/) {}
+  // Appended after the children's commands (a node that brackets its children, as a mask).
+  virtual void drawAfterChildren(DrawList& /*list*/, const AffineTransform& /*world*/, uint8_t /*opacity*/) {}
   // Visits the subtree in drawing order.
   void visit(DrawList& list, const AffineTransform& parent_world, uint8_t parent_opacity, bool parent_gray,
              const Rect* clip);

@@ -183,6 +183,7 @@ std::unique_ptr<Button> Button::create(std::string_view normal, std::string_view
 
 void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled) {
   normal_ = normal.empty() ? nullptr : AcquireTexture(normal);
+  normal_path_ = std::string(normal);
   pressed_ = pressed.empty() ? nullptr : AcquireTexture(pressed);
   disabled_ = disabled.empty() ? nullptr : AcquireTexture(disabled);
   label_ = ImageLabel(normal);

@@ -130,6 +130,7 @@ class Button : public Widget {
   static std::unique_ptr<Button> create(std::string_view normal = "", std::string_view pressed = "",
                                         std::string_view disabled = "");
   void loadTextures(std::string_view normal, std::string_view pressed = "", std::string_view disabled = "");
+  const std::string& getNormalPath() const { return normal_path_; }
   void setScale9Enabled(bool on) { scale9_ = on; }
   void setCapInsets(Rect r) {
     insets_ = r;
@@ -145,6 +146,7 @@ class Button : public Widget {
 
  private:
   TexturePtr normal_, pressed_, disabled_;
+  std::string normal_path_;
   std::string label_;
   bool scale9_ = false;
   Rect insets_;

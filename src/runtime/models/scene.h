@@ -216,6 +216,10 @@ class Scene : public Singleton<Scene> {
   // The drop on the main role's tile and what to call before picking it up (none here).
   std::pair<SceneObj*, std::function<void()>> SelectOwnPosFallItem() const;
 
+  // Whether task walks in this scene go by path finding (the automatic main task acts only
+  // there); every scene of ours walks by path finding.
+  bool IsNeedFindPathScene() const { return true; }
+
   int cross_1v1_scene_id = 0;
   int fall_item_distance = 12;
 

@@ -340,3 +340,70 @@ size_t PendingAsyncCount() { return Jobs().size(); }
 void CancelAllAsync() { Jobs().clear(); }
 
 }  // namespace XUI
+
+namespace XUI {
+
+namespace {
+
+std::unique_ptr<Node> CloneOwn(const Node* node) {
+  if (auto* b = dynamic_cast<const Button*>(node)) {
+    auto c = Button::create(b->getNormalPath());
+    c->setTouchEnabled(false);
+    return c;
+  }
+  if (auto* i = dynamic_cast<const ImageView*>(node)) {
+    auto c = ImageView::create(i->getTexturePath());
+    c->setScale9Enabled(i->isScale9Enabled());
+    if (i->isScale9Enabled()) c->setCapInsets(i->getCapInsets());
+    return c;
+  }
+  if (auto* l = dynamic_cast<const Layout*>(node); l && !dynamic_cast<const ScrollView*>(node)) {
+    auto c = Layout::create();
+    c->setBackGroundColorEnabled(l->isBackGroundColorEnabled());
+    if (l->isBackGroundColorEnabled()) c->setBackGroundColor(l->getBackGroundColor());
+    c->setBackGroundColorOpacity(l->getBackGroundColorOpacity());
+    c->setClippingEnabled(l->isClippingEnabled());
+    return c;
+  }
+  if (auto* l = dynamic_cast<const Label*>(node)) {
+    auto c = Label::create(l->getString(), l->getFontSize());
+    c->setTextColor(l->getTextColor());
+    c->setHorizontalAlignment(l->getHorizontalAlignment());
+    c->setDimensions(l->getDimensions().width, l->getDimensions().height);
+    return c;
+  }
+  if (auto* s = dynamic_cast<const Sprite*>(node); s && !dynamic_cast<const AnimateSprite*>(node)) {
+    auto c = Sprite::create(s->getTexturePath());
+    return c;
+  }
+  return Node::create();
+}
+
+}  // namespace
+
+std::unique_ptr<Node> cloneUINode(const Node* node) {
+  if (!node) return nullptr;
+  std::unique_ptr<Node> c = CloneOwn(node);
+  c->setContentSize(node->getContentSize());
+  c->setAnchorPoint(node->getAnchorPoint());
+  c->setPosition(node->getPosition());
+  c->setScale(node->getScaleX(), node->getScaleY());
+  c->setRotation(node->getRotation());
+  c->setVisible(node->isVisible());
+  c->setOpacity(node->getOpacity());
+  c->setLocalZOrder(node->getLocalZOrder());
+  c->setTag(node->getTag());
+  c->setName(node->getName());
+  for (const auto& child : node->getChildren())
+    if (child) c->addChild(cloneUINode(child.get()));
+  return c;
+}
+
+bool SimulateClick(Node* node) {
+  auto* w = dynamic_cast<Widget*>(node);
+  if (!w || !w->isEnabled()) return false;
+  w->performClick();
+  return true;
+}
+
+}  // namespace XUI

@@ -90,6 +90,16 @@ size_t PendingAsyncCount();
 // Drops every pending build (shutdown, and between tests).
 void CancelAllAsync();
 
+// A copy of the widget and its children that draws the same shapes (images, buttons, layout
+// backgrounds, labels, sprites; other kinds as plain nodes of their size with their children),
+// placed and sized as the original, without its touch or click bindings. It is meant to stand
+// as a mask or a picture of the widget, not as a working widget. Null for no widget.
+std::unique_ptr<Node> cloneUINode(const Node* node);
+
+// Clicks the widget for the player: its touch-ended and click handlers run as after a completed
+// tap on it. False, and nothing runs, for a node that is not a widget or a disabled one.
+bool SimulateClick(Node* node);
+
 // One widget from a record, without its children and without touching any map.
 std::unique_ptr<Node> CreateWidget(const LayoutRecord& record);
 

@@ -105,7 +105,7 @@ TEST_F(Preview, TheTipFollowsTheLevelAndTheLastFeatureSeen) {
   ASSERT_TRUE(tip().IsOpen());
   EXPECT_EQ(tip().GetFuncId(), 4);
   tip().Close();
-  EXPECT_EQ(guide().saved_preview_id, 4);
+  EXPECT_EQ(SavedPreview(), 4);
   EXPECT_EQ(data().nFuncId, 4);
   RunFrames(3);
   ASSERT_TRUE(tip().IsOpen());

@@ -14,6 +14,7 @@
 #include "game/guide/guide_ctrl.h"
 #include "platform/scene/widgets.h"
 #include "protocol/func_open_preview_msg.h"
+#include "protocol/guide_msg.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/ui/ui_services.h"
 
@@ -101,6 +102,13 @@ class PreviewHost : public ItemWindowHost {
     msg.tFlag = std::move(flags);
     sink().Inject(msg);
     RunFrames(2);
+  }
+  // The last preview id saved on the server (the guide save with flag 1); 0 for none.
+  int SavedPreview() {
+    int id = 0;
+    for (const CSGetGuideInfo& m : sink().Sent<CSGetGuideInfo>())
+      if (m.op_type == 1 && m.flag == 1) id = m.value;
+    return id;
   }
   void Level(int level) { role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, level); }
   // A HUD icon at a place, answering the feature's picture name.

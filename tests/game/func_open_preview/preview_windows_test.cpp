@@ -96,7 +96,7 @@ TEST_F(PreviewWindows, TipLeftAloneConfirmsAfterThreeSecondsAndFlies) {
   EXPECT_FALSE(tip.IsOpen());
   EXPECT_EQ(switches, 1);
   ASSERT_EQ(Flights().size(), 1u);
-  EXPECT_EQ(guide().saved_preview_id, 1);
+  EXPECT_EQ(SavedPreview(), 1);
   Advance(1.1);
   EXPECT_TRUE(Flights().empty());
 }
@@ -111,7 +111,7 @@ TEST_F(PreviewWindows, TipClosedByATapOutsideRecordsWithoutAFlight) {
   RunFrames(1);
   EXPECT_FALSE(tip.IsOpen());
   EXPECT_TRUE(Flights().empty());
-  EXPECT_EQ(guide().saved_preview_id, 1);
+  EXPECT_EQ(SavedPreview(), 1);
   EXPECT_EQ(data().nFuncId, 1);
 }
 

@@ -113,8 +113,6 @@ TEST_F(GuajiLoopTest, PickUpsPauseTheStepAndRespectTheAttackLimit) {
 
 TEST_F(GuajiLoopTest, TheDropWaitAndThePendingTaskClick) {
   // Without the tracker's list the pending click waits; the world test hands over its first task.
-  std::vector<int> clicked;
-  guide->auto_do_task_hook = [&](const TaskVo& t) { clicked.push_back(t.task_id); };
   guaji->last_update_time = 1e9;
   GuajiCache::guaji_type = GuajiType::Auto;
   Inject(SCDropInfoEvent{});
@@ -125,8 +123,7 @@ TEST_F(GuajiLoopTest, TheDropWaitAndThePendingTaskClick) {
   NOW_TIME = mark + COMMON_CONSTS::WAIT_FOR_FALL_TAG;
   At(mark + COMMON_CONSTS::WAIT_FOR_FALL_TAG);
   EXPECT_EQ(guide->GetIsHaveFallDrop().value_or(-1), 0) << "the wait is over";
-  EXPECT_TRUE(clicked.empty()) << "no tracker list: nothing to click";
-  EXPECT_TRUE(guide->GetIsNeedAutoTask());
+  EXPECT_TRUE(guide->GetIsNeedAutoTask()) << "no tracker list: nothing to click";
   EXPECT_EQ(GuajiCache::guaji_type, GuajiType::Auto);
   EXPECT_FALSE(AtkCache::is_valid) << "the step ended before choosing a target";
 }

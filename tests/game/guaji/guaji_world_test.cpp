@@ -113,15 +113,13 @@ TEST_F(GuajiWorld, APendingTaskClickGoesToTheTrackersFirstTask) {
     const TaskList* list = MainuiTask::Instance ? MainuiTask::Instance->GetTaskList() : nullptr;
     return list && !list->empty();
   }));
-  std::vector<int> clicked;
-  GuideCtrl::Instance->auto_do_task_hook = [&](const TaskVo& t) { clicked.push_back(t.task_id); };
+  // The new role's welcome window pauses the automatic main task until it closes by itself.
+  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
   GuideCtrl::Instance->SetIsNeedAutoTask(true);
   GuajiCtrl::Instance->SetGuajiType(GuajiType::Auto);
-  ASSERT_TRUE(RunUntil([&] { return !clicked.empty(); }));
-  EXPECT_EQ(clicked, std::vector<int>{2});
-  EXPECT_FALSE(GuideCtrl::Instance->GetIsNeedAutoTask());
+  ASSERT_TRUE(RunUntil([&] { return !GuideCtrl::Instance->GetIsNeedAutoTask(); }));
+  EXPECT_EQ(MoveCache::task_id, 2) << "the click walks to the first task's NPC";
   EXPECT_EQ(GuajiCache::guaji_type, GuajiType::None);
-  GuideCtrl::Instance->auto_do_task_hook = nullptr;
 }
 
 }  // namespace

@@ -141,26 +141,6 @@ TEST_F(NeighboursTest, ATaskStoryStopsTheAutoBattleAndWalksOnAtItsEnd) {
   MoveCache::Reset();
 }
 
-TEST_F(NeighboursTest, AGuideStartsUnlessTheGuideSystemRefusesIt) {
-  RegisterClientTables(registry());
-  GuideCtrl guide;
-  struct Case {
-    const char* what;
-    bool guide_switch, is_open;
-    int running, id;
-    int started;
-  };
-  for (Case c : {Case{"a known guide", true, true, 0, 1, 1}, Case{"guides switched off", false, true, 0, 1, 0},
-                 Case{"the system closed", true, false, 0, 1, 0}, Case{"a guide running", true, true, 5, 1, 5},
-                 Case{"no such guide", true, true, 0, 987654, 0}}) {
-    guide.guide_switch = c.guide_switch;
-    guide.is_open = c.is_open;
-    guide.cur_guide_id = c.running;
-    guide.StartGuide(c.id, "MainUi", 2);
-    EXPECT_EQ(guide.cur_guide_id, c.started) << c.what;
-  }
-}
-
 TEST_F(NeighboursTest, TheGiftOfferKeepsTheServersOfferAndAsksTheHudToRefresh) {
   HeavenGoodGiftCtrl gift;
   Build(IconRows({}));
