@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "base/log.h"
+#include "config/core/config_manager.h"
 #include "config/server/story_trigger_tables.h"
+#include "config/tables/table_paths.h"
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
@@ -18,6 +20,13 @@
 #include "runtime/view/view_manager.h"
 
 namespace {
+
+// The story table: loading its module defines STORY_LIST, which stays after the loader drops
+// the module.
+std::shared_ptr<const StoryList> Stories() {
+  if (!STORY_LIST && ConfigManager::Instance) ConfigManager::Instance->GetAutoConfig(table_path::kStory);
+  return STORY_LIST;
+}
 
 // The windows a story leaves open: the dungeon side panels.
 const std::vector<std::string> kKeepViews = {ViewName::FuBenLeftView, ViewName::CommonLeftView, ViewName::CommonBossLeftView};
@@ -87,6 +96,7 @@ std::vector<Vec2> Tremor() {
 StoryPlayer::StoryPlayer() : Singleton(this, "[Story] attempt to create singleton twice!") {
   shake_frequency = kDefaultShakeStep;
   shake_strength = 1;
+  Stories();
   if (Runner::Instance) Runner::Instance->AddRunObj(this, kRunnerPriority);
 }
 
@@ -103,14 +113,10 @@ void StoryPlayer::SetDialog(StoryDialogApi* dialog) {
   if (dialog_) dialog_->SetEndCallBack([this] { EndStory(); });
 }
 
-bool StoryPlayer::CanStart(int story_id) const {
-  return !is_storing && STORY_LIST && FindStory(*STORY_LIST, story_id) != nullptr;
-}
-
 bool StoryPlayer::StartStory(int story_id, std::function<void()> end_call) {
   if (is_storing) return false;
   chatId = 1;
-  std::shared_ptr<const StoryList> list = STORY_LIST;
+  std::shared_ptr<const StoryList> list = Stories();
   const Story* story = list ? FindStory(*list, story_id) : nullptr;
   if (!story) return false;
   is_storing = true;
@@ -297,7 +303,8 @@ namespace {
 bool Startable(const StoryTriggerRow* row, int key, const char* table) {
   if (!row) return false;
   if (!row->story_index) return false;
-  if (!STORY_LIST || !FindStory(*STORY_LIST, *row->story_index)) {
+  std::shared_ptr<const StoryList> list = Stories();
+  if (!list || !FindStory(*list, *row->story_index)) {
     Log("[Story] ", table, " ", key, ": story ", *row->story_index, " is not in the story table");
     return false;
   }

@@ -128,8 +128,6 @@ class StoryPlayer : public RunObj, public Singleton<StoryPlayer> {
   void SetCameraCenter(Vec2 p);
   void StopPan();
   const StoryLine* LineAt(int index) const;
-  // Whether StartStory would play the story now.
-  bool CanStart(int story_id) const;
   void Walk(const std::vector<int32_t>& path, int end_type);
   void EndShake();
 
