@@ -13,6 +13,7 @@
 #include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuhuo_msg.h"
+#include "protocol/func_open_preview_msg.h"
 #include "protocol/guide_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
@@ -43,7 +44,7 @@ using AllMessages = std::tuple<
     CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,
-    CSExpFbReq, CSEnterTaskFubenReq, CSAncientCreatorBattleReq, CSFubenStoryOperReq, SCBattleBossInfo,
+    CSExpFbReq, CSEnterTaskFubenReq, CSAncientCreatorBattleReq, CSFubenStoryOperReq, CSFuncOpenAwardReq, SCFuncOpenAward, SCBattleBossInfo,
     SCCreatorBattleHuiChengType, CSRefreshHeavenGoodGift, SCHeavenGoodGiftInfo,
     CSObjMove, CSPickUpItem, CSQuicklyTransportReq, CSUseSkillReq, CSNearAttackReq, CSCollectingReq,
     SCObjEnter, SCObjAttrChange, SCObjMove, SCObjDead, SCObjLeave, SCSkillList, SCDropInfoEvent,

@@ -6,7 +6,7 @@
 //   range        area
 //   1    - 999   connection: heartbeat, server time, codec test messages
 //   1000 - 1999  login road: account login, role list, role creation and deletion, cross hop
-//   2000 - 2999  main HUD and role         (taken by later features)
+//   2000 - 2999  main HUD and role         (taken by later features; 2401 - 2499 the feature preview)
 //   3000 - 3999  items, bag and storage
 //   4000 - 4999  chat, voice and mail
 //   5000 - ...   further feature areas, 1000 each, in the order they arrive:
@@ -72,6 +72,9 @@ enum : uint16_t {
   SCTaskChange = 2252,
   SCTeamInfo = 2253,
   SCGetShowExpEffect = 2157,
+  // feature preview (from 2401 up, requests first; server messages from 2451)
+  CSFuncOpenAwardReq = 2401,
+  SCFuncOpenAward = 2451,
   // the player's settings (from 2701 up, requests first)
   CSChangeHotkeyReq = 2701,
   SCHotKeyInfo = 2751,

@@ -297,8 +297,18 @@ void GameServer::ChangeRoleAttrs(int64_t role_id, const std::map<int, int64_t>& 
   for (const auto& [k, v] : attrs) state.attrs[k] = v;
   for (const auto& [k, v] : other_attrs) state.other_attrs[k] = v;
   const std::string frame = AttrFrame(attrs, other_attrs);
+  // A new level may reach features of the preview: their flags follow the attributes.
+  const bool level = attrs.count(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) > 0;
   for (const auto& w : sessions_)
-    if (auto s = w.lock(); s && !s->closing && s->role_id == role_id) s->Send(frame);
+    if (auto s = w.lock(); s && !s->closing && s->role_id == role_id) {
+      s->Send(frame);
+      if (level) s->Send(PreviewFrame(role_id));
+    }
+}
+
+std::string GameServer::PreviewFrame(int64_t role_id) {
+  const int64_t level = world_.role_attrs[role_id].attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];
+  return world_.role_previews[role_id].StateFrame(PreviewFeatures(world_.assets_dir), level);
 }
 
 std::string GameServer::RoleListFrame(const std::string& account) {
@@ -430,6 +440,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // Then every attribute of the role; later changes follow one by one.
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
+    s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
     s->Send(items.WornListFrame());
@@ -558,6 +569,15 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     update.state = state;
     ProtocolPool::EncodeFrame(update, frame);
     s->Send(frame);
+  } else if (name == "CSFuncOpenAwardReq") {
+    // A reached feature's reward goes into the bag once; the new state follows either way.
+    const int64_t level = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];
+    const auto award = world_.role_previews[s->role_id].Claim(PreviewFeatures(world_.assets_dir), f.value("nIndex", 0), level);
+    if (award && award->first > 0)
+      for (auto& out : ItemsOf(s->role_id).AddItem(award->first, std::max(1, award->second))) s->Send(std::move(out));
+    s->Send(PreviewFrame(s->role_id));
+  } else if (name == "CSFubenStoryOperReq" || name == "CSMarsOperate") {
+    // Story notices and companion operations are recorded; nothing answers them.
   } else if (name == "CSGuildHelpReq") {
     // Nobody calls for help here: the list is always empty.
     SCGuildHelpInfo info;

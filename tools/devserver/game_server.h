@@ -23,6 +23,7 @@
 #include "protocol/login_msg.h"
 #include "role_items.h"
 #include "scene_state.h"
+#include "role_preview.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -44,6 +45,8 @@ struct GameWorld {
   std::map<int64_t, int> mars_state;  // role id -> the companion's state (1 resting, 2 fighting)
   // Each role's hot-key slots by key (the profession's first skills on the wheel when new).
   std::map<int64_t, std::map<std::string, HotKeyVo>> hot_keys;
+  // Each role's feature preview: the features it has claimed.
+  std::map<int64_t, RolePreview> role_previews;
   // Each role's bag, storage, worn equipment and recycle settings (the starting set when new).
   std::map<int64_t, RoleItems> role_items;
   // Each role's scene: where it stands and what it sees.
@@ -121,6 +124,8 @@ class GameServer {
   static constexpr double kSceneTick = 0.25;
   RoleItems::Wallet WalletOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
+  // The role's feature preview state at its level now.
+  std::string PreviewFrame(int64_t role_id);
   // A task change that a scenario sends to a role in the world stays with the role's tasks.
   void KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame);
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);

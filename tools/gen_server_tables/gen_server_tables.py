@@ -2225,10 +2225,49 @@ def main():
     gen_advance_monster_equip()
     gen_boss_scenes()
     gen_guides()
+    gen_func_open_award()
+    gen_story_triggers()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
     return 1 if STALE else 0
+
+
+# --------------------------------------------------------------------------------------------
+# Feature preview and story triggers
+
+def gen_func_open_award():
+    # Each feature's icon is the HUD icon of its window, so the preview tip flies to it.
+    features = [
+        (5, "坐骑", "14", 561), (8, "翅膀", "10", 562), (10, "灵宠", "06", 563),
+        (12, "技能", "12", 601), (15, "行会", "13", 631), (18, "社交", "35", 608),
+        (20, "锻造", "17", 604), (22, "合成", "15", 605), (25, "称号", "42", 633),
+        (28, "神装", "36", 600), (30, "成就", "09", 634), (33, "时装", "43", 603),
+        (36, "排行", "19", 33), (40, "转生", "20", 632), (45, "符文", "41", 635),
+        (50, "神器", "32", 606), (55, "拍卖", "38", 607), (60, "飞剑", "39", 610),
+        (65, "官职", "29", 602), (70, "星宫", "30", 565), (75, "金身", "28", 564),
+        (80, "四象", "27", 620),
+    ]
+    rows = [{"needLevel": lv, "name": name, "icon": icon, "awards": [item(award, 1, bind=1)]}
+            for lv, name, icon, award in features]
+    write("FuncOpen/FuncOpenAwardCfg", {"FuncOpenAwardCfg": {"openLv": [0, 1], "funcList": rows}})
+
+
+def gen_story_triggers():
+    def row(story, path=None, **kw):
+        r = {"story_index": story}
+        if path:
+            r["endFindPath"] = path
+        r.update(kw)
+        return r
+    write("Story/StoryTriggerConfig", {
+        # The first main task's story; the walk after it goes to the task's NPC in the novice village.
+        "TaskStart_Stroy": {"2": row(1), "11": row(3, [1, 30, 30, 0], end_type=0)},
+        "TaskEnd_Stroy": {"3": row(16), "12": row(4, [1, 40, 36, 10001])},
+        "Monster_Die_Story": {"10010": row(19, [1, 42, 40, 10002], StartGuideId=5, openView=["Role", "1"])},
+        "FubenEnd_Stroy": {"1": row(20), "2": {}},
+        "Scene_story": {"3": row(13), "4": row(17, [4, 20, 20, 10003])},
+    })
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "config/server/blood_boss_tables.h"
 #include "config/server/exp_jade_table.h"
 #include "config/server/relive_tables.h"
+#include "config/server/func_open_award_table.h"
 #include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/castle_treasure_tables.h"
@@ -33,6 +34,7 @@
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
+#include "config/server/story_trigger_tables.h"
 #include "config/server/npc_misc_tables.h"
 #include "config/server/std_activity_table.h"
 #include "config/server/contribution_tables.h"
@@ -112,6 +114,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBloodBossTables(registry);
   RegisterExpJadeTable(registry);
   RegisterReliveTables(registry);
+  RegisterFuncOpenAwardTable(registry);
+  RegisterStoryTriggerTables(registry);
   RegisterFuBenTable(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
@@ -186,6 +190,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kWarfareFieldCfg,
              server_path::kCampWarConfig,
              server_path::kStdMonster,
+             server_path::kFuncOpenAwardCfg,
+             server_path::kStoryTriggerConfig,
              server_path::kFuBenConfig,
              server_path::kNewWorldBossCfg,
              server_path::kGodBeastBossConfig,

@@ -4,6 +4,7 @@
 #include "game/common/res_path.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/actions.h"
+#include "platform/scene/widgets.h"
 #include "runtime/ui/node_cleaner.h"
 
 namespace CommonFunc {
@@ -19,6 +20,35 @@ Node* CreateRemindEffect(Node* parent, int zorder, float x, float y, std::option
   }
   dot->setPosition(x, y);
   return parent->addChild(std::move(dot), zorder);
+}
+
+int GetEffectIdByType(EFFECT_TYPE_NUM type) {
+  switch (type) {
+    case EFFECT_TYPE_NUM::ACTIVEMAR:
+      return 1039;
+  }
+  return 0;
+}
+
+Node* CreateProgClippingEffectByEffectId(EFFECT_TYPE_NUM type, Node* layout, Node* bar) {
+  if (!layout || !bar) return nullptr;
+  auto clip = Layout::create();
+  clip->setClippingEnabled(true);
+  const Size size = bar->getContentSize();
+  clip->setContentSize(size);
+  const Vec2 anchor = bar->getAnchorPoint();
+  const Vec2 at = bar->getPosition();
+  clip->setPosition(at.x - anchor.x * size.width, at.y - anchor.y * size.height);
+  clip->setName("layout_prog_clip");
+  Node* holder = layout->addChild(std::move(clip), bar->getLocalZOrder() + 1);
+  // The effect's (0, 0) is the bar's centre.
+  auto centre = std::make_unique<Node>();
+  centre->setPosition(size.width / 2, size.height / 2);
+  Node* middle = holder->addChild(std::move(centre), 1);
+  auto glow = AnimateSprite::create();
+  const AnimRes res = ResPath::GetEffectUiAnimPath(GetEffectIdByType(type));
+  glow->SetAnimation(res.path, res.name, AnimateSprite::kEndlessLoops, FrameTime::Effect);
+  return middle->addChild(std::move(glow), 1);
 }
 
 bool RemonveRemindEffect(Node* node) {

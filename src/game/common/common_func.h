@@ -1,5 +1,5 @@
 #pragma once
-// CommonFunc: the common red dot; CommonAction: the common jump of a node. A dot is an animated sprite: the interface effect of the id
+// CommonFunc: the common red dot and the effect clipped to a bar; CommonAction: the common jump of a node. A dot is an animated sprite: the interface effect of the id
 // given, or the still red-dot picture of the common folder when there is none. The caller keeps
 // the returned node (its parent owns it) and hands it back to remove it.
 #include <cstdint>
@@ -10,7 +10,18 @@
 
 class Node;
 
+// Kinds of effects that CommonFunc places for a feature, each an interface effect of its own.
+enum class EFFECT_TYPE_NUM { ACTIVEMAR = 1 };
+
 namespace CommonFunc {
+
+// The interface effect id of an effect kind.
+int GetEffectIdByType(EFFECT_TYPE_NUM type);
+// A looping effect of the kind inside a clipping layer laid exactly over `bar` (a child of
+// `layout`), so that it shows only where the bar is; the effect's (0, 0) is the bar's centre.
+// Returns the effect (the clipping layer, which `layout` owns, owns it), or null without a
+// layout or a bar.
+Node* CreateProgClippingEffectByEffectId(EFFECT_TYPE_NUM type, Node* layout, Node* bar);
 
 // The red-dot picture's effect-free look.
 inline constexpr const char* kRemindDotImage = "remind_dot";

@@ -19,6 +19,12 @@ inline constexpr const char* LegendRoad = "LegendRoad";
 inline constexpr const char* ProfessionAwakenView = "ProfessionAwakenView";
 inline constexpr const char* FuncOpenPreList = "FuncOpenPreList";
 inline constexpr const char* FuncOpenBeforeMar = "FuncOpenBeforeMar";
+inline constexpr const char* FuncOpen = "FuncOpen";
+inline constexpr const char* FuncOpenTips = "FuncOpenTips";
+// The dungeon side panels (a story leaves them open).
+inline constexpr const char* FuBenLeftView = "FuBenLeftView";
+inline constexpr const char* CommonLeftView = "CommonLeftView";
+inline constexpr const char* CommonBossLeftView = "CommonBossLeftView";
 inline constexpr const char* CrossKingBattle = "CrossKingBattle";
 inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
@@ -177,7 +183,7 @@ inline constexpr const char* CommonNewActivityView35 = "CommonNewActivityView35"
 // open only what is a window of ours.
 inline constexpr const char* kAll[] = {MainUi, Login, GmView, Help, CompPack, MainuiGetGiftTip, TreasurestoreTipView,
                                        Role, Boss, Activity, Liveness, LegendRoad, ProfessionAwakenView,
-                                       FuncOpenPreList, FuncOpenBeforeMar, CrossKingBattle, CrossKingBattleResult,
+                                       FuncOpenPreList, FuncOpenBeforeMar, FuncOpen, FuncOpenTips, CrossKingBattle, CrossKingBattleResult,
                                        CrossKingBattleEnterExitCross, RuneView, Chat, Vip, RoleRule, TaskRun,
                                        BookTaskNpcDialog, TakeonEquipsTask, Team, Guild, Wing, Equipment,
                                        TakeRedenvelopeView, TreasureStoreView, LiLianView, HeavenGoodGift,

@@ -1,6 +1,7 @@
 #include "game/fuben/fuben_ctrl.h"
 
 #include "config/tables/guaji_table.h"
+#include "core/story_player.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "protocol/fuben_msg.h"
@@ -22,9 +23,14 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [] {
     if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "smallparts_MultiGuaJiIcon2");
   });
+  // The story player tells the server about monster-death and scene-entry stories through us.
+  StoryPlayer::services.story_oper_req = [](int story_type, int oper_type, int param) {
+    if (FubenCtrl::Instance) FubenCtrl::Instance->OnFubenStoryOperReq(story_type, oper_type, param);
+  };
 }
 
 FubenCtrl::~FubenCtrl() {
+  StoryPlayer::services.story_oper_req = nullptr;
   if (exit_alert_) exit_alert_->DeleteMe();
   if (tips_alert_) tips_alert_->DeleteMe();
 }

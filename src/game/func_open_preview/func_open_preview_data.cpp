@@ -31,14 +31,41 @@ void FuncOpenPreviewData::Subscribe() {
 }
 
 const FuncOpenAwardEntry* FuncOpenPreviewData::GetFuncConfig(int id) {
-  if (!config_ || id < 1 || id > static_cast<int>(config_->funcList.size())) return nullptr;
-  return &config_->funcList[id - 1];
+  if (!Cfg() || id < 1 || id > static_cast<int>(Cfg()->funcList.size())) return nullptr;
+  return &Cfg()->funcList[id - 1];
+}
+
+const std::vector<FuncOpenAwardEntry>& FuncOpenPreviewData::GetFuncList() {
+  static const std::vector<FuncOpenAwardEntry> kNone;
+  return Cfg() ? Cfg()->funcList : kNone;
+}
+
+int FuncOpenPreviewData::GetFlag(int id) const {
+  return id >= 1 && id <= static_cast<int>(tFlag.size()) ? tFlag[id - 1] : 0;
+}
+
+std::pair<const FuncOpenAwardEntry*, int> FuncOpenPreviewData::GetNextGuideCfg() const {
+  return {GetFuncConfig(nFuncId + 1), nFuncId + 1};
+}
+
+std::vector<FuncOpenPreviewData::SortRecord> FuncOpenPreviewData::GetSortFuncList() const {
+  const std::vector<FuncOpenAwardEntry>& list = GetFuncList();
+  std::vector<SortRecord> out;
+  out.reserve(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    const int flag = GetFlag(index);
+    const int sort = flag == kFlagReached ? index : flag == kFlagClaimed ? index + 1000 : index + 100;
+    out.push_back({index, &list[i], flag, sort});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const SortRecord& a, const SortRecord& b) { return a.sort < b.sort; });
+  return out;
 }
 
 bool FuncOpenPreviewData::IsOpen() const {
   if (nState <= 0) return false;
-  const int circle = config_ && !config_->openLv.empty() ? config_->openLv[0] : 0;
-  const int level = config_ && config_->openLv.size() > 1 ? config_->openLv[1] : 0;
+  const int circle = Cfg() && !Cfg()->openLv.empty() ? Cfg()->openLv[0] : 0;
+  const int level = Cfg() && Cfg()->openLv.size() > 1 ? Cfg()->openLv[1] : 0;
   return Attr(OBJ_ATTR::ACTOR_CIRCLE, 0) >= circle && Attr(OBJ_ATTR::CREATURE_LEVEL, 1) >= level;
 }
 
@@ -51,10 +78,10 @@ bool FuncOpenPreviewData::IsAllReceive() const {
 int FuncOpenPreviewData::GetCurFuncId() const {
   const int64_t level = Attr(OBJ_ATTR::CREATURE_LEVEL, 1);
   int id = 1;
-  if (!config_) return id;
-  for (size_t i = 0; i < config_->funcList.size(); ++i) {
+  if (!Cfg()) return id;
+  for (size_t i = 0; i < Cfg()->funcList.size(); ++i) {
     id = static_cast<int>(i) + 1;
-    if (config_->funcList[i].needLevel > level) break;
+    if (Cfg()->funcList[i].needLevel > level) break;
   }
   return id;
 }

@@ -4,8 +4,8 @@
 // with ListenerTaskChange get the current feature id at login, when the state arrives and on
 // every change of the role's level or circle.
 //
-// The features come from FuncOpenAwardCfg (the preview's configuration), which the preview
-// feature installs; without one the list is empty.
+// The features come from FuncOpenAwardCfg (the preview's table); tests may install their own
+// list with SetConfig. Without either the list is empty.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,23 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "base/fields.h"
+#include "config/server/func_open_award_table.h"
 #include "game/common/module_object.h"
 #include "runtime/event_system.h"
 #include "runtime/models/role_data.h"
-
-struct FuncOpenAwardEntry {
-  int32_t needLevel = 0;
-  std::string name;
-  std::string icon;  // the HUD picture "icon_" + icon
-  FIELDS(needLevel, name, icon)
-};
-
-struct FuncOpenAwardCfg {
-  std::vector<int32_t> openLv;  // {circle, level} from which the preview shows
-  std::vector<FuncOpenAwardEntry> funcList;  // the feature id is the position from 1
-  FIELDS(openLv, funcList)
-};
 
 class FuncOpenPreviewData : public Singleton<FuncOpenPreviewData> {
  public:
@@ -43,6 +30,17 @@ class FuncOpenPreviewData : public Singleton<FuncOpenPreviewData> {
   static void SetConfig(std::shared_ptr<const FuncOpenAwardCfg> cfg) { config_ = std::move(cfg); }
   // The entry of the feature id (from 1), or null.
   static const FuncOpenAwardEntry* GetFuncConfig(int id);
+  // Every feature, in unlock order (empty without a table).
+  static const std::vector<FuncOpenAwardEntry>& GetFuncList();
+
+  // One row of the preview list: the feature id, its entry, its flag and its sort value
+  // (claimable first, then unreached, then claimed, each group in list order).
+  struct SortRecord {
+    int index = 0;
+    const FuncOpenAwardEntry* data = nullptr;
+    int nFlag = 0;
+    int sort = 0;
+  };
 
   // The state is above 0 and the role reaches both values of openLv (circle, then level).
   bool IsOpen() const;
@@ -52,10 +50,17 @@ class FuncOpenPreviewData : public Singleton<FuncOpenPreviewData> {
   bool IsAllReceive() const;
   // The first feature above the role's level, else the last one (1 for an empty list).
   int GetCurFuncId() const;
+  // The feature after the last one seen (or null) and its id.
+  std::pair<const FuncOpenAwardEntry*, int> GetNextGuideCfg() const;
+  // The preview list's rows in their order.
+  std::vector<SortRecord> GetSortFuncList() const;
+  // The flag of a feature (0 past the end of the flags).
+  int GetFlag(int id) const;
 
   // The first state also notifies the listeners.
   void SetIsOpen(int state);
   void SetFlag(std::vector<int> flags) { tFlag = std::move(flags); }
+  void OnSetCurrId(int id) { nFuncId = id; }
   // Calls every listener with the current feature.
   void OnStart();
   // A listener stays registered until its handle goes.
@@ -63,9 +68,11 @@ class FuncOpenPreviewData : public Singleton<FuncOpenPreviewData> {
 
   int nState = -1;
   std::vector<int> tFlag;
+  int nFuncId = 0;  // the last preview tip the player has seen
 
  private:
   void Subscribe();
+  static const FuncOpenAwardCfg* Cfg() { return config_ ? config_.get() : FuncOpenAwardConfig.get(); }
   static inline std::shared_ptr<const FuncOpenAwardCfg> config_;
   std::vector<std::weak_ptr<Listener>> listeners_;
   std::shared_ptr<RoleData::AttrChangeFn> attr_fn_;

@@ -7,6 +7,7 @@
 #include "config/core/config_global.h"
 #include "config/tables/guaji_table.h"
 #include "core/gamemap_helper.h"
+#include "core/story_player.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/guide/guide_ctrl.h"
@@ -31,6 +32,11 @@ bool Flag(const ConfigOther::Flags& flags, int id) {
 }  // namespace
 
 GuajiCtrl::GuajiCtrl() : Singleton(this, "[GuajiCtrl] attempt to create singleton twice!") {
+  // A story that pauses the battle also stops the role where it stands.
+  StoryPlayer::services.stop_main_role = [] {
+    if (GuajiCtrl::Instance)
+      if (MainRole* role = GuajiCtrl::Instance->Role()) role->StopMove();
+  };
   Bind(ObjectEventType::MAIN_ROLE_DEAD, [this] { OnMainRoleDead(); });
   Bind(ObjectEventType::BE_SELECT, [this](SceneObj* obj, const std::string& kind) { OnSelectObj(obj, kind); });
   Bind(ObjectEventType::OBJ_CREATE, [this](SceneObj* obj) { OnObjCreate(obj); });
@@ -59,6 +65,7 @@ GuajiCtrl::GuajiCtrl() : Singleton(this, "[GuajiCtrl] attempt to create singleto
 }
 
 GuajiCtrl::~GuajiCtrl() {
+  StoryPlayer::services.stop_main_role = nullptr;
   if (GuajiOperate::Instance == this) GuajiOperate::Instance = nullptr;
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
   SkillData::attack_target_hook = nullptr;

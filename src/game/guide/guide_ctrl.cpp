@@ -19,6 +19,7 @@
 #include "game/guide/key_equip_view.h"
 #include "game/guide/key_item_use_view.h"
 #include "game/guide/special_use_item.h"
+#include "game/guide/story_dialog.h"
 #include "game/guide/welcome_view.h"
 #include "game/login/agent_adapter.h"
 #include "game/login/global_config.h"
@@ -60,6 +61,15 @@ namespace {
 GuideCtrl::GuideCtrl() : Singleton(this, "[GuideCtrl] attempt to create singleton twice!") {
   // A test host may have made the story player already; the run's one player is then that one.
   if (!StoryPlayer::Instance) story_ = std::make_unique<StoryPlayer>();
+  // The player's lines go to the story dialog, whose end is the player's end.
+  if (!StoryPlayer::Instance->GetDialog() && !StoryDialog::Instance) {
+    story_dialog_ = std::make_unique<StoryDialog>();
+    story_dialog_link_ = std::make_unique<StoryDialogLink>(*story_dialog_);
+    StoryPlayer::Instance->SetDialog(story_dialog_link_.get());
+  }
+  StoryPlayer::services.start_guide = [](int guide_id) {
+    if (GuideCtrl::Instance) GuideCtrl::Instance->StartGuide(guide_id);
+  };
   data_ = std::make_unique<GuideData>();
   view_ = std::make_unique<GuideView>();
   fun_open_ = std::make_unique<FunOpen>();
@@ -110,6 +120,12 @@ GuideCtrl::~GuideCtrl() {
   if (view_) view_->Close();
   view_.reset();
   data_.reset();
+  StoryPlayer::services.start_guide = nullptr;
+  if (StoryPlayer::Instance && story_dialog_link_ && StoryPlayer::Instance->GetDialog() == story_dialog_link_.get())
+    StoryPlayer::Instance->SetDialog(nullptr);
+  story_dialog_link_.reset();
+  if (story_dialog_) story_dialog_->DeleteMe();
+  story_dialog_.reset();
   story_.reset();
 }
 
@@ -156,6 +172,7 @@ void GuideCtrl::OnGuideInfoMsg(const SCGuideInfoMsg& msg) {
   const int preview = static_cast<int>(msg.guideInfo >> 16);
   if (id > 0) StartGuide(id);
   last_preview_id = preview;
+  if (preview_id_hook) preview_id_hook(preview);
 }
 
 void GuideCtrl::OnCheckAssetInfo(const SCCheckAssetInfo& msg) {

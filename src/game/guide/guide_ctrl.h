@@ -51,6 +51,8 @@ class KeyItemUseView;
 class Node;
 class SpecialUseItem;
 class StoryPlayer;
+class StoryDialog;
+class StoryDialogLink;
 class WelcomeView;
 struct SCCheckAssetInfo;
 
@@ -84,6 +86,9 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl>, public Run
   StoryPlayer* GetStory() const { return story_.get(); }
   // The restart prompt of the asset-version check, once made.
   Alert* GetRestartAlert() const { return pop_alert.get(); }
+  StoryDialog* GetStoryDialog() const { return story_dialog_.get(); }
+  // Where the preview id of SCGuideInfoMsg goes (the feature preview installs it).
+  static inline std::function<void(int)> preview_id_hook;
 
   // Replaces the guide rows (tests, the developer tools); the running guide keeps its copy.
   void ResetGuideData(std::shared_ptr<const FunctionGuideConfig> rows);
@@ -202,6 +207,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl>, public Run
   void AutoTaskClick(const TaskVo& task);
 
   std::unique_ptr<StoryPlayer> story_;
+  std::unique_ptr<StoryDialog> story_dialog_;
+  std::unique_ptr<StoryDialogLink> story_dialog_link_;
   std::unique_ptr<GuideData> data_;
   std::unique_ptr<GuideView> view_;
   std::unique_ptr<FunOpen> fun_open_;

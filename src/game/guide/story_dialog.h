@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "config/tables/story_table.h"
+#include "core/story_player.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/timer_quest.h"
 
@@ -64,4 +65,19 @@ class StoryDialog : public XuiBaseView, public Singleton<StoryDialog> {
 
   NodeRef content_root_, top_bar_, portrait_, dialog_plate_, name_plate_, speech_text_, name_text_, continue_area_,
       continue_text_, skip_btn_;
+};
+
+// The dialog as the story player drives it.
+class StoryDialogLink : public StoryDialogApi {
+ public:
+  explicit StoryDialogLink(StoryDialog& dialog) : dialog_(dialog) {}
+  bool IsOpen() const override { return dialog_.IsOpen(); }
+  void Open() override { dialog_.Open(); }
+  void DoDialog(const StoryLine* line) override { dialog_.DoDialog(line); }
+  void SetShowRoot(bool show) override { dialog_.SetShowRoot(show); }
+  void SetNextCallBack(std::function<void()> fn) override { dialog_.SetNextCall(std::move(fn)); }
+  void SetEndCallBack(std::function<void()> fn) override { dialog_.SetEndCall(std::move(fn)); }
+
+ private:
+  StoryDialog& dialog_;
 };

@@ -8,6 +8,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/cool_chat/cool_chat_data.h"
+#include "game/func_open_preview/func_open_preview_ctrl.h"
 #include "game/login/login_controller.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_get_gift_tip.h"
@@ -82,6 +83,16 @@ MainuiCtrl::MainuiCtrl() : Singleton(this, "[MainuiCtrl]:Attempt to create singl
   ChatCtrl::HudOpenHorn = [](const MsgInfoPtr& msg) {
     if (MainuiCtrl::Instance) MainuiCtrl::Instance->OpenHorn(msg);
   };
+  // The feature preview: its panel, the layout its tip switches, the icon its tip flies to.
+  FuncOpenPreviewCtrl::hud.set_free_panel_hide = [](bool is_visible) {
+    if (MainuiCtrl::Instance) MainuiCtrl::Instance->setFreePanelHide(is_visible);
+  };
+  FuncOpenPreviewCtrl::hud.is_normal_view = [] {
+    return MainuiCtrl::Instance && MainuiCtrl::Instance->GetView()->GetLayoutCurType() == MainuiViewType::NORMAL_VIEW;
+  };
+  FuncOpenPreviewCtrl::hud.get_icon_node = [](const std::string& icon) -> Node* {
+    return MainuiCtrl::Instance ? MainuiCtrl::Instance->GetUiIcon(icon, true) : nullptr;
+  };
 }
 
 void MainuiCtrl::PreloadView() {
@@ -97,6 +108,7 @@ MainuiCtrl::~MainuiCtrl() {
   CoolChatData::hud = {};
   ChatCtrl::HudInvateTip = nullptr;
   ChatCtrl::HudOpenHorn = nullptr;
+  FuncOpenPreviewCtrl::hud = {};
   if (role_attr_owner_ && role_attr_owner_ == RoleData::Instance) role_attr_owner_->UnNotifyAttrChange(role_attr_fn_);
   eh_load_quit.Reset();
   if (giftTip) giftTip->DeleteMe();

@@ -133,6 +133,10 @@ class SkillData : public Singleton<SkillData> {
   void SetGatherTime(double end_time) { gather_end_time_ = end_time; }
   double GetGatherEndTime() const { return gather_end_time_; }
 
+  // A new skill's icon has flown to its place on the HUD (the feature-opened tips report it).
+  void SetSkillFlyEnd(int skill_id) { fly_end_skill_id_ = skill_id; }
+  int GetSkillFlyEnd() const { return fly_end_skill_id_; }
+
   // Installed by the auto-battle controller while it lives.
   static inline std::function<void(SceneObj*)> attack_target_hook;
   static inline std::function<void(int)> use_skill_hook;
@@ -145,4 +149,5 @@ class SkillData : public Singleton<SkillData> {
   int cur_use_skill_id_ = -1;
   int cur_ready_skill_id_ = -1;
   double gather_end_time_ = 0;
+  int fly_end_skill_id_ = 0;
 };

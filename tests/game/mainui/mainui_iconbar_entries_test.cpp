@@ -185,6 +185,7 @@ TEST_F(IconbarSpecialTest, ThePreviewPanelShowsTheNextFeatureAndItsLevel) {
   cfg->funcList = {{200, "坐骑", "70"}, {320, "神装", "71"}};
   FuncOpenPreviewData::SetConfig(cfg);
   FuncOpenPreviewData& data = *FuncOpenPreviewData::Instance;
+  data.OnSetCurrId(2);  // both features seen: no preview tip pops up over the HUD
   Node* panel = bar().GetFreePanel();
   SetAttr(OBJ_ATTR::CREATURE_LEVEL, 299);
   EXPECT_FALSE(panel->isVisible()) << "no state yet";

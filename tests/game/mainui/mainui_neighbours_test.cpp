@@ -5,6 +5,7 @@
 
 #include "config/tables/client_tables.h"
 #include "config/tables/story_table.h"
+#include "config/server/story_trigger_tables.h"
 #include "core/story_player.h"
 #include "game/god_packet/god_packet_data.h"
 #include "game/guide/guide_ctrl.h"
@@ -102,14 +103,24 @@ TEST_F(NeighboursTest, FeaturePreviewDerivesTheCurrentFeatureAndTellsItsListener
 }
 
 TEST_F(NeighboursTest, ATaskStoryStopsTheAutoBattleAndWalksOnAtItsEnd) {
+  // The auto-battle controller as the story sees it: it records the walks.
+  struct Walks : GuajiOperate {
+    Walks() { Instance = this; }
+    ~Walks() override { Instance = nullptr; }
+    void SetGuajiType(GuajiType t) override { GuajiCache::guaji_type = t; }
+    void MoveToPos(int scene, int x, int y, int range, int) override {
+      walked.push_back(Str(scene, ",", x, ",", y, ",", range, ",", MoveCache::param1));
+    }
+    bool IsInMonsterDieDelay() const override { return false; }
+    std::vector<std::string> walked;
+  } walks;
   StoryPlayer player;
   STORY_LIST = std::make_shared<const StoryList>(StoryList{{7, Story{}}});
-  player.task_stories[101] = {7, StoryPlayer::EndPath{2001, 30, 40, 88}, std::nullopt};
-  player.task_stories[102] = {7, std::nullopt, MoveEndType::NpcTask};
-  std::vector<std::string> walked;
-  StoryPlayer::MoveToPos = [&](int scene, int x, int y, int range) {
-    walked.push_back(Str(scene, ",", x, ",", y, ",", range, ",", MoveCache::param1));
-  };
+  auto triggers = std::make_shared<StoryTriggerConfig>();
+  triggers->TaskStart_Stroy[101].story_index = 7;
+  triggers->TaskStart_Stroy[101].endFindPath = {2001, 30, 40, 88};
+  triggers->TaskStart_Stroy[102].story_index = 7;
+  StoryTriggerTables = triggers;
   int ended = 0;
   EXPECT_FALSE(player.TaskStart(100, [&] { ++ended; })) << "no story for the task";
   GuajiCache::guaji_type = GuajiType::Auto;
@@ -119,13 +130,13 @@ TEST_F(NeighboursTest, ATaskStoryStopsTheAutoBattleAndWalksOnAtItsEnd) {
   EXPECT_FALSE(player.TaskStart(102)) << "one story at a time";
   player.EndStory();
   EXPECT_EQ(ended, 1);
-  EXPECT_EQ(walked, std::vector<std::string>{"2001,30,40,1,88"});
+  EXPECT_EQ(walks.walked, std::vector<std::string>{"2001,30,40,1,88"});
   EXPECT_EQ(MoveCache::end_type, MoveEndType::FightByMonsterId);
-  walked.clear();
+  walks.walked.clear();
   ASSERT_TRUE(player.TaskStart(102));
   player.EndStory();
-  EXPECT_TRUE(walked.empty()) << "a story without an end path walks nowhere";
-  StoryPlayer::MoveToPos = nullptr;
+  EXPECT_TRUE(walks.walked.empty()) << "a story without an end path walks nowhere";
+  StoryTriggerTables.reset();
   STORY_LIST.reset();
   MoveCache::Reset();
 }
