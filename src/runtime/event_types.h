@@ -115,8 +115,6 @@ namespace SettingEventType {
 inline constexpr EventId<int, bool> SYSTEM_SETTING_CHANGE{"SYSTEM_SETTING_CHANGE"};
 // The player changed the item bar's slots.
 inline constexpr EventId<> ITEM_BAR_CHANGE{"ITEM_BAR_CHANGE"};
-// The player changed a system setting (sound, effects, voice).
-inline constexpr EventId<> SYSTEM_SETTING_CHANGE{"SYSTEM_SETTING_CHANGE"};
 // The skill bar's hot-key slots changed (their arrival from the server included).
 inline constexpr EventId<> SKILL_BAR_CHANGE{"SKILL_BAR_CHANGE"};
 // An automatic-skill switch changed: (client index, on).

@@ -60,6 +60,7 @@ class FakeGuaji : public GuajiOperate {
     walks.push_back({scene_id, x, y, range, static_cast<int>(MoveCache::param1), static_cast<int>(MoveCache::end_type)});
   }
   bool IsInMonsterDieDelay() const override { return false; }
+  SceneObj* SelectCommonAtkTarget(bool) override { return nullptr; }
   std::vector<std::vector<int>> walks;
 };
 

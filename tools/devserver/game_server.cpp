@@ -823,8 +823,10 @@ void GameServer::Revive(const std::shared_ptr<Session>& s, int fuhuo_type) {
   ChangeRoleAttrs(s->role_id, changed, {});
   // Back home the role stands again where the scene places it.
   if (fuhuo_type == REALIVE_TYPE::REALIVE_TYPE_BACK_HOME) PlaceRole(s, s->place);
-// ---- the guide side of a role: the guide its server keeps across logins, the player's
-// settings slots (among them the once-only guide bits) and the shipped asset version ----
+}
+
+// ---- the guide side of a role: the guide its server keeps across logins and the shipped asset
+// version ----
 
 namespace {
 

@@ -68,7 +68,7 @@ ChatView::ChatView() : XuiBaseView(ViewName::Chat) {
   isAdaptNotch = true;
   // The horn popup takes its place here once it exists.
   setting_handle_ =
-      ScopedEvent(GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_CHANGE, [this] { OnSysSettingChange(); }));
+      ScopedEvent(GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_CHANGE, [this](int, bool) { OnSysSettingChange(); }));
   event_handle = ScopedEvent(GlobalEventSystem::Bind(
       OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int num) { OnRemindGroupChange(group, num); }));
   // The voice manager takes OnChangeSpeeCh once real-time voice offers its change callbacks.

@@ -1,5 +1,8 @@
 #include "game/guaji/guaji_ctrl.h"
 
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +65,12 @@ GuajiCtrl::GuajiCtrl() : Singleton(this, "[GuajiCtrl] attempt to create singleto
   };
   if (Runner::Instance) Runner::Instance->AddRunObj(this, 4);
   GuajiOperate::Instance = this;
+  // Every arrival may end next to a known treasure spot: the HUD's skill bar offers the dig.
+  if (!start_use_treasure_map)
+    start_use_treasure_map = [] {
+      MainuiView* view = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+      if (MainuiSkillBar* bar = view ? view->GetSkillbar() : nullptr) bar->StartUseTreasureMap();
+    };
 }
 
 GuajiCtrl::~GuajiCtrl() {

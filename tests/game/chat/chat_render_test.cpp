@@ -211,6 +211,7 @@ class RecordingGuaji : public GuajiOperate {
   void SetGuajiType(GuajiType) override {}
   void MoveToPos(int scene_id, int x, int y, int range, int) override { walks.push_back({scene_id, x, y, range}); }
   bool IsInMonsterDieDelay() const override { return false; }
+  SceneObj* SelectCommonAtkTarget(bool) override { return nullptr; }
   std::vector<std::array<int, 4>> walks;
 };
 

@@ -112,6 +112,7 @@ TEST_F(NeighboursTest, ATaskStoryStopsTheAutoBattleAndWalksOnAtItsEnd) {
       walked.push_back(Str(scene, ",", x, ",", y, ",", range, ",", MoveCache::param1));
     }
     bool IsInMonsterDieDelay() const override { return false; }
+    SceneObj* SelectCommonAtkTarget(bool) override { return nullptr; }
     std::vector<std::string> walked;
   } walks;
   StoryPlayer player;
