@@ -1,8 +1,8 @@
 #include "game/activity/activity_data.h"
 
-#include "game/fuhuo/fuhuo_ctrl.h"
-#include "game/mainui/mainui_part.h"
+#include "platform/scene/director.h"
 #include "protocol/fuhuo_msg.h"
+#include "runtime/net/protocol_pool.h"
 #include "runtime/timer_quest.h"
 #include "runtime/ui/ui_instance_mgr.h"
 
@@ -10,10 +10,18 @@ ActivityData::ActivityData() : Singleton(this, "[ActivityData] attempt to create
 
 void ActivityData::ShowZhenyingFuhuoCountdown() {
   if (UiInstanceMgr::Instance) {
-    const Size screen = MainuiScreenSize();
+    const Size screen = Director::Instance ? Director::Instance->GetWinSize() : Size(1136, 640);
     UiInstanceMgr::Instance->CreateOneCountdownView(kZhenyingMiddle, kCountdownSeconds,
                                                     {screen.width / 2, screen.height / 2}, "scene_num");
   }
   if (GlobalTimerQuest::Instance)
-    GlobalTimerQuest::AddDelayTimer([] { FuhuoCtrl::SendFuhuoReq(REALIVE_TYPE::REALIVE_TYPE_BACK_HOME); }, kReviveDelay);
+    GlobalTimerQuest::AddDelayTimer(
+        [] {
+          // The revive controller's back-home request (the activity sits below it).
+          if (!ProtocolPool::Instance) return;
+          auto& req = ProtocolPool::Instance->GetProtocol<CSFuhuoReq>();
+          req.fuhuo_type = REALIVE_TYPE::REALIVE_TYPE_BACK_HOME;
+          req.EncodeAndSend();
+        },
+        kReviveDelay);
 }

@@ -1,43 +1,39 @@
 #include "game/charge_first/charge_first_ctrl.h"
 
 #include "game/common/view_def.h"
-#include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_head_bar.h"
-#include "game/mainui/mainui_view.h"
 #include "runtime/event_types.h"
 #include "runtime/view/view_manager.h"
+
+namespace {
+template <class Fn, class... A>
+void Call(const Fn& fn, A... a) {
+  if (fn) fn(a...);
+}
+}  // namespace
 
 ChargeFirstCtrl::ChargeFirstCtrl() : Singleton(this, "[ChargeFirstCtrl] Attemp to create a singleton twice !") {
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] { OnLoadingSceneEnter(); });
 }
 
-MainuiHeadBar* ChargeFirstCtrl::HeadBar() {
-  return MainuiCtrl::Instance && MainuiCtrl::Instance->GetView() ? MainuiCtrl::Instance->GetView()->GetHeadbar() : nullptr;
-}
-
 void ChargeFirstCtrl::IsShowEffect() {
-  MainuiHeadBar* head = HeadBar();
-  if (!head) return;
   if (data_->GetFirstChargeRemindNum() > 0) {
-    head->SetFirstChargeEffect(kEffect);
-    head->SetFirstChargeCircle(kCircle);
+    Call(head_bar.SetFirstChargeEffect, kEffect);
+    Call(head_bar.SetFirstChargeCircle, kCircle);
   } else {
-    head->RemoveFirstChareEffect();
-    head->RemoveFirstChareCircle();
+    Call(head_bar.RemoveFirstChareEffect);
+    Call(head_bar.RemoveFirstChareCircle);
   }
 }
 
 void ChargeFirstCtrl::IsShowCircleEffect() {
-  MainuiHeadBar* head = HeadBar();
-  if (!head) return;
-  if (data_->GetIsFirstLogin() == 1 && !view_closed_once) head->SetFirstChargeEveryDayOnceCircle(kCircle);
-  else head->RemoveEveryDayOnceCircle();
+  if (data_->GetIsFirstLogin() == 1 && !view_closed_once) Call(head_bar.SetFirstChargeEveryDayOnceCircle, kCircle);
+  else Call(head_bar.RemoveEveryDayOnceCircle);
 }
 
 void ChargeFirstCtrl::OnChargeFirstViewClose() {
   if (view_closed_once) return;
   view_closed_once = true;
-  if (MainuiHeadBar* head = HeadBar()) head->RemoveEveryDayOnceCircle();
+  Call(head_bar.RemoveEveryDayOnceCircle);
 }
 
 void ChargeFirstCtrl::OnLoadingSceneEnter() {
@@ -47,5 +43,5 @@ void ChargeFirstCtrl::OnLoadingSceneEnter() {
 void ChargeFirstCtrl::SetFirstChargeInfo(int charge_flag, const std::array<int, 3>& day_award_status) {
   data_->charge_flag = charge_flag;
   data_->day_award_status = day_award_status;
-  if (MainuiHeadBar* head = HeadBar()) head->UpdateGuideIconPos();
+  Call(head_bar.UpdateGuideIconPos);
 }

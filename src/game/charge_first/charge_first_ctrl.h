@@ -2,12 +2,11 @@
 // ChargeFirstCtrl: the first recharge. Beside its model it drives the head bar's first-recharge
 // entry: the reminder animations, the once-a-day circle, and the tip check when a scene starts
 // loading and when the first-recharge information arrives.
+#include <functional>
 #include <memory>
 
 #include "game/common/base_controller.h"
 #include "game/charge_first/charge_first_data.h"
-
-class MainuiHeadBar;
 
 class ChargeFirstCtrl : public BaseController, public Singleton<ChargeFirstCtrl>, public Resettable {
  public:
@@ -33,7 +32,14 @@ class ChargeFirstCtrl : public BaseController, public Singleton<ChargeFirstCtrl>
 
   bool view_closed_once = false;
 
+  // The head bar's first-recharge entry; the head bar installs these while it lives, so the
+  // controller reaches the HUD without knowing it.
+  struct HeadBarHooks {
+    std::function<void(int)> SetFirstChargeEffect, SetFirstChargeCircle, SetFirstChargeEveryDayOnceCircle;
+    std::function<void()> RemoveFirstChareEffect, RemoveFirstChareCircle, RemoveEveryDayOnceCircle, UpdateGuideIconPos;
+  };
+  static inline HeadBarHooks head_bar;
+
  private:
-  static MainuiHeadBar* HeadBar();
   std::unique_ptr<ChargeFirstData> data_ = std::make_unique<ChargeFirstData>();
 };

@@ -1,10 +1,5 @@
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 
-#include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_head_bar.h"
-#include "game/mainui/mainui_view.h"
-#include "runtime/ui/role_head_cell.h"
-
 #include "base/log.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
@@ -62,7 +57,5 @@ void CrossKingBattleCtrl::SendCrossKingBattleReq(int op_type, int index) {
 }
 
 void CrossKingBattleCtrl::StopOffLineTime() {
-  MainuiView* view = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-  MainuiHeadBar* head = view ? view->GetHeadbar() : nullptr;
-  if (RoleHeadCell* cell = head ? head->OtherRoleCell() : nullptr) cell->SetGrey(false);
+  if (stop_offline_hook) stop_offline_hook();
 }

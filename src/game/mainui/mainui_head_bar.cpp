@@ -66,6 +66,7 @@ MainuiHeadBar::MainuiHeadBar(MainuiView* view) : view_(view) {
         [this](OTHER_OBJ_ATTR key, int64_t value, int64_t old_value) { OnRoleOtherAttrChange(key, value, old_value); });
     RoleData::Instance->NotifyOtherAttrChange(other_attr_fn_);
   }
+  InstallHooks();
 }
 
 MainuiHeadBar::~MainuiHeadBar() {
@@ -93,6 +94,7 @@ void MainuiHeadBar::DeleteMe() {
     if (other_attr_fn_) RoleData::Instance->UnNotifyOtherAttrChange(other_attr_fn_);
   }
   events_.clear();
+  RemoveHooks();
   monster_tip_bubble.reset();
   otherrole_head.reset();
   buff_item_list.clear();

@@ -239,6 +239,9 @@ class MainuiHeadBar : public MainuiPart {
  protected:
   void OnClickHead();
   void OnRecvMainRoleInfo();
+  // The hooks through which features below the HUD reach the head bar.
+  void InstallHooks();
+  void RemoveHooks();
   void BuildMainRoleHead();
   void BuildTargetHeads();
   void BuildVipEntries();

@@ -26,6 +26,7 @@
 #include "game/vip_free/vip_free_ctrl.h"
 #include "platform/device/platform_adapter.h"
 #include "runtime/models/other_data.h"
+#include "runtime/ui/role_head_cell.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/view/view_manager.h"
 
@@ -288,4 +289,27 @@ void MainuiHeadBar::UpdataFreeIcon() {
   const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   const int64_t open_day = Language::Instance ? Language::Instance->IntAt({"VipFreeSystem", "IconOpenDay"}, 0) : 0;
   if (day >= open_day && !svip_effect.get()) svip_effect = CommonFunc::CreateRemindEffect(VipCard(), 99, 30, 30, 271);
+}
+
+// ---- hooks of the features below the HUD ----
+
+void MainuiHeadBar::InstallHooks() {
+  ChargeFirstCtrl::HeadBarHooks& h = ChargeFirstCtrl::head_bar;
+  h.SetFirstChargeEffect = [this](int id) { SetFirstChargeEffect(id); };
+  h.SetFirstChargeCircle = [this](int id) { SetFirstChargeCircle(id); };
+  h.SetFirstChargeEveryDayOnceCircle = [this](int id) { SetFirstChargeEveryDayOnceCircle(id); };
+  h.RemoveFirstChareEffect = [this] { RemoveFirstChareEffect(); };
+  h.RemoveFirstChareCircle = [this] { RemoveFirstChareCircle(); };
+  h.RemoveEveryDayOnceCircle = [this] { RemoveEveryDayOnceCircle(); };
+  h.UpdateGuideIconPos = [this] { UpdateGuideIconPos(); };
+  LilianCtrl::update_guide_icon_pos = [this] { UpdateGuideIconPos(); };
+  CrossKingBattleCtrl::stop_offline_hook = [this] {
+    if (otherrole_head) otherrole_head->SetGrey(false);
+  };
+}
+
+void MainuiHeadBar::RemoveHooks() {
+  ChargeFirstCtrl::head_bar = {};
+  LilianCtrl::update_guide_icon_pos = nullptr;
+  CrossKingBattleCtrl::stop_offline_hook = nullptr;
 }
