@@ -8,10 +8,6 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 
-namespace ViewName {
-inline constexpr const char* Map = "Map";
-}  // namespace ViewName
-
 // Flush keys of the map window.
 namespace MapViewCheckKey {
 inline constexpr const char* Npc = "npc";  // {scene_id}: the NPC marks of that scene
