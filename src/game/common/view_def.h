@@ -31,6 +31,7 @@ inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnt
 inline constexpr const char* RuneView = "RuneView";
 inline constexpr const char* Chat = "Chat";
 inline constexpr const char* Vip = "Vip";
+inline constexpr const char* Map = "Map";
 inline constexpr const char* RoleRule = "RoleRule";
 inline constexpr const char* ServerRevelryAct = "ServerRevelryAct";
 inline constexpr const char* TaskRun = "TaskRun";

@@ -174,8 +174,6 @@ void XuiBaseView::ShowIndex(std::optional<int> index, bool is_force) {
   if (IsLoadedIndex(idx)) {
     LoadNodeBack(idx);
     ShowIndexCallBack(idx);
-    // What waited while the window was closed: the flushes for every tab, then the tab's own.
-    FlushIndex(0);
     FlushIndex(idx);
   }
 }
@@ -456,7 +454,6 @@ void XuiBaseView::asyncLoadComplete() {
   if (tab && *tab == show_index) {
     LoadNodeBack(*tab);
     ShowIndexCallBack(*tab);
-    FlushIndex(0);
     FlushIndex(*tab);
   }
   if (next_load_index) {

@@ -13,6 +13,7 @@
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_get_gift_tip.h"
 #include "game/mainui/mainui_view.h"
+#include "game/multi_guaji/multi_gua_ji_ctrl.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "platform/scene/input.h"
@@ -74,6 +75,21 @@ MainuiCtrl::MainuiCtrl() : Singleton(this, "[MainuiCtrl]:Attempt to create singl
     if (MainuiCtrl::Instance) MainuiCtrl::Instance->GetView()->ShowLoginEffect();
   };
   // The chat's invitation icons and horn line.
+  // The idle controller reaches the corner's idle panel through these.
+  auto small = [] { return MainuiCtrl::Instance ? MainuiCtrl::Instance->view->GetSmallparts() : nullptr; };
+  MultiGuaJiCtrl::hud.set_left_time = [small](const std::string& t) {
+    if (MainuiSmallParts* p = small()) p->SetMultiGuaJiLeftTime(t);
+  };
+  MultiGuaJiCtrl::hud.set_sum_exp = [small](const std::string& t) {
+    if (MainuiSmallParts* p = small()) p->SetMultiGuaJiSumExp(t);
+  };
+  MultiGuaJiCtrl::hud.has_timer = [small] {
+    MainuiSmallParts* p = small();
+    return !p || p->HasFlushTimer();  // without the corner no countdown starts
+  };
+  MultiGuaJiCtrl::hud.set_timer = [small](ScopedQuest q) {
+    if (MainuiSmallParts* p = small()) p->SetFlushTimer(std::move(q));
+  };
   ChatCtrl::HudInvateTip = [](int tip_type, int count, std::function<void()> on_click) {
     if (!MainuiCtrl::Instance) return;
     MainuiChat::TipCallback cb;
@@ -109,6 +125,7 @@ MainuiCtrl::~MainuiCtrl() {
   ChatCtrl::HudInvateTip = nullptr;
   ChatCtrl::HudOpenHorn = nullptr;
   FuncOpenPreviewCtrl::hud = {};
+  MultiGuaJiCtrl::hud = {};
   if (role_attr_owner_ && role_attr_owner_ == RoleData::Instance) role_attr_owner_->UnNotifyAttrChange(role_attr_fn_);
   eh_load_quit.Reset();
   if (giftTip) giftTip->DeleteMe();

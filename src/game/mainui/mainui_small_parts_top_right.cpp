@@ -24,7 +24,6 @@
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
-#include "game/map/map_view.h"
 #include "game/multi_guaji/multi_gua_ji_ctrl.h"
 #include "game/scene/scene.h"
 #include "platform/sdk/agent_helper.h"

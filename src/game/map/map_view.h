@@ -20,11 +20,7 @@
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 
-namespace ViewName {
-inline constexpr const char* Map = "Map";
-}  // namespace ViewName
-
-// Flush keys that redraw one kind of mark.
+// Flush keys of the map window that redraw one kind of mark.
 namespace MapViewCheckKey {
 inline constexpr const char* Npc = "npc";  // {scene_id}: the NPC marks
 inline constexpr const char* Other = "other";  // door and guild-enemy marks

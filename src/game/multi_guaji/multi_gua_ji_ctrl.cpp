@@ -5,20 +5,11 @@
 #include "base/log.h"
 #include "config/text/text_tables.h"
 #include "game/common/view_def.h"
-#include "game/mainui/mainui_ctrl.h"
-#include "game/mainui/mainui_view.h"
 #include "protocol/multi_guaji_msg.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/time_service.h"
 #include "runtime/timer_quest.h"
 #include "runtime/view/view_manager.h"
-
-namespace {
-MainuiSmallParts* SmallParts() {
-  if (!MainuiCtrl::Instance || !MainuiCtrl::Instance->GetView()) return nullptr;
-  return MainuiCtrl::Instance->GetView()->GetSmallparts();
-}
-}  // namespace
 
 MultiGuaJiCtrl::MultiGuaJiCtrl() : Singleton(this, "[MultiGuaJiCtrl]:Attempt to create singleton twice!") {
   RegisterProtocol<CSMultiGuaJiReq>();
@@ -60,21 +51,19 @@ void MultiGuaJiCtrl::OnMultiGuaJiInfo(const SCMultiGuaJiInfo& msg) {
         ViewManager::Instance->Close(ViewName::MultiGuaJi);
       FlushHud();
       end_time_ = msg.time;
-      MainuiSmallParts* small = SmallParts();
-      if (msg.guajiState > 0 && small && !small->HasFlushTimer()) {
+      if (msg.guajiState > 0 && hud.has_timer && hud.set_timer && !hud.has_timer()) {
         auto tick = [] {
-          MainuiSmallParts* parts = SmallParts();
-          if (parts && MultiGuaJiCtrl::Instance) parts->SetMultiGuaJiLeftTime(MultiGuaJiCtrl::Instance->RemainTimeText());
+          if (hud.set_left_time && MultiGuaJiCtrl::Instance) hud.set_left_time(MultiGuaJiCtrl::Instance->RemainTimeText());
         };
-        small->SetFlushTimer(ScopedQuest(GlobalTimerQuest::AddRunQuest(tick, 1)));
+        hud.set_timer(ScopedQuest(GlobalTimerQuest::AddRunQuest(tick, 1)));
       }
       break;
     }
     case 2:
-      if (MainuiSmallParts* small = SmallParts()) small->SetMultiGuaJiSumExp(std::to_string(msg.exp));
+      if (hud.set_sum_exp) hud.set_sum_exp(std::to_string(msg.exp));
       break;
     case 3:
-      if (MainuiSmallParts* small = SmallParts()) small->SetFlushTimer(ScopedQuest());
+      if (hud.set_timer) hud.set_timer(ScopedQuest());
       isGuaJi = 0;
       if (ViewManager::Instance && ViewManager::Instance->GetView(ViewName::MultiGuaJiResult))
         ViewManager::Instance->Open(ViewName::MultiGuaJiResult);

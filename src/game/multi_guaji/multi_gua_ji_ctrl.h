@@ -5,11 +5,14 @@
 // counts down the idle's remaining time and shows the experience gained.
 //
 // The countdown is a one-second quest held by the HUD's small parts (their flush timer), so it
-// goes when the HUD goes; it reads the end time from this controller at each tick.
+// goes when the HUD goes; it reads the end time from this controller at each tick. The HUD
+// installs what reaches its small parts (hud) while it lives; without it nothing is shown.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/common/base_controller.h"
+#include "runtime/timer_quest.h"
 
 struct SCMultiGuaJiInfo;
 
@@ -26,6 +29,15 @@ inline constexpr int Back = 4;
 
 class MultiGuaJiCtrl : public BaseController, public Singleton<MultiGuaJiCtrl> {
  public:
+  // The idle panel of the HUD's top-right corner.
+  struct Hud {
+    std::function<void(const std::string&)> set_left_time;
+    std::function<void(const std::string&)> set_sum_exp;
+    std::function<bool()> has_timer;
+    std::function<void(ScopedQuest)> set_timer;  // an empty quest cancels the running one
+  };
+  static inline Hud hud;
+
   MultiGuaJiCtrl();
 
   // 0 outside multi-player idle; above 0 while the role is in it (1 on entering, then the

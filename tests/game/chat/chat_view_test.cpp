@@ -194,7 +194,9 @@ TEST_F(ChatViewTest, FlushesWhileClosedArriveOnTheNextShowing) {
   RunFrames(2);
   Add(CHANNEL_TYPE::WORLD, "闭");
   ViewManager::Instance->FlushView(ViewName::Chat);
-  ViewManager::Instance->FlushView(ViewName::Chat, 0, "input_channel", ViewValue::Map({{"input_channel", 4}}));
+  // A tab's own flushes come with its showing; the lines with the opening's redraw.
+  ViewManager::Instance->FlushView(ViewName::Chat, ChatViewIndex::World, "input_channel",
+                                   ViewValue::Map({{"input_channel", 4}}));
   RunFrames(2);
   EXPECT_EQ(win().GetList(ChatViewIndex::World)->GetCount(), 0);
   EXPECT_EQ(data().GetChannel(CHANNEL_TYPE::WORLD)->unread_num, 1) << "unread keeps counting while closed";
@@ -297,7 +299,8 @@ TEST_F(ChatViewTest, ClearingTheWorldTabEmptiesItsRecordOnly) {
 }
 
 TEST_F(ChatViewTest, AMalformedFlushIsLoggedAndReleaseForgetsTheRow) {
-  ViewManager::Instance->FlushView(ViewName::Chat, 0, "input_channel", ViewValue::Map({{"input_channel", "x"}}));
+  ViewManager::Instance->FlushView(ViewName::Chat, ChatViewIndex::All, "input_channel",
+                                   ViewValue::Map({{"input_channel", "x"}}));
   RunFrames(2);
   Open(ChatViewIndex::All);
   EXPECT_TRUE(LogHas("input_channel is not a number"));
