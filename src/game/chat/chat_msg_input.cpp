@@ -180,6 +180,7 @@ void ChatMsgInput::StartRecord() {
     return;
   }
   record_state_ = RecordState::Recording;
+  record_channel_ = channel_;
   owns_record_ = true;
   record_start_time_ = Status::NowTime;
   remain_ = Record_Second;
@@ -250,9 +251,9 @@ void ChatMsgInput::OnUploaded(bool ok, const std::string& name) {
     return;
   }
   if (ChatCtrl::Instance) {
-    ChatCtrl::Instance->SendChannelChat(channel_, "", CHAT_CONTENT_TYPE::AUDIO, name);
-    if ((channel_ == CHANNEL_TYPE::WORLD || channel_ == CHANNEL_TYPE::CAMP) && ChatData::Instance)
-      ChatData::Instance->SetChannelCdEndTime(channel_);
+    ChatCtrl::Instance->SendChannelChat(record_channel_, "", CHAT_CONTENT_TYPE::AUDIO, name);
+    if ((record_channel_ == CHANNEL_TYPE::WORLD || record_channel_ == CHANNEL_TYPE::CAMP) && ChatData::Instance)
+      ChatData::Instance->SetChannelCdEndTime(record_channel_);
   }
   if (send_callback_) send_callback_();
 }

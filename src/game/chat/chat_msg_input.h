@@ -126,6 +126,9 @@ class ChatMsgInput {
   NodeRef view_, record_view_, record_time_;
   NodeRef inner_, edit_input_, btn_send_, btn_chat_bag_, record_btn_view_;
   float w_ = 0, h_ = 0;
+  // The channel a recording started on: its voice line goes there, whatever tab shows when the
+  // upload answers, and the cooldown follows it.
+  int record_channel_ = CHANNEL_TYPE::NEAR;
   bool owns_record_ = false;  // this input started the running recording
   bool uploading_ = false;    // this input waits for its upload
   double record_start_time_ = 0;

@@ -307,6 +307,20 @@ TEST_F(ChatSendTest, AVoiceLineGoesOutOnlyOnceItsFileIsUploaded) {
   EXPECT_EQ(ChatMsgInput::GetRecordState(), State::Free);
   rec.pending(true);
   EXPECT_EQ(sink().Sent<CSChatReq>().size(), 1u);
+
+  // A tab switch while the upload is pending does not move the line: it goes to the channel the
+  // recording started on, and so does the cooldown.
+  input.SetChannel(CHANNEL_TYPE::WORLD);
+  input.OnBtnTouch(std::nullopt, TouchEventType::BEGAN);
+  Advance(2);
+  input.OnBtnTouch(std::nullopt, TouchEventType::ENDED);
+  input.SetChannel(CHANNEL_TYPE::NEAR);
+  rec.pending(true);
+  sent = sink().Sent<CSChatReq>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].channel_type, CHANNEL_TYPE::WORLD);
+  EXPECT_GT(data().GetChannelCdEndTime(CHANNEL_TYPE::WORLD), Now());
+  EXPECT_LE(data().GetChannelCdEndTime(CHANNEL_TYPE::NEAR), Now());
   ChatMsgInput::recorder = nullptr;
 }
 
