@@ -701,6 +701,12 @@ QUICK_TRANSMISSION = [
 QUICK_TRANSMISSION_TWO = [(1, 10, 2, None, None, None), (3, None, None, 602, None, None)]
 
 
+# How the scene map draws some NPCs of the main city (scene, [(npc id, style)]), and the name
+# colours of a few bosses on it.
+MAP_NPC_SHOW = [(2, [(12, 2), (14, 1), (16, 3), (18, 0)])]
+MAP_BOSS_NAME_COLOR = {"140": "ff00ff", "141": "ffd700"}
+
+
 def gen_map_config():
     def rows(table, with_button):
         out = []
@@ -719,7 +725,10 @@ def gen_map_config():
         return out
     write("scripts/config/map_config", {"TransmissionType": 7,
                                          "QuickTransmission": rows(QUICK_TRANSMISSION, True),
-                                         "QuickTransmissionTwo": rows(QUICK_TRANSMISSION_TWO, False)})
+                                         "QuickTransmissionTwo": rows(QUICK_TRANSMISSION_TWO, False),
+                                         "MapNpcShowCfg": {str(scene): {"npc_id": {str(n): {"style": st} for n, st in npcs}}
+                                                           for scene, npcs in MAP_NPC_SHOW},
+                                         "MapBossNameColor": MAP_BOSS_NAME_COLOR})
 
 def main():
     global CHECK_ONLY

@@ -156,8 +156,12 @@ TEST_F(FightTextTest, NoTextWhileAStoryPlaysAndNoNodeAfterTheMotion) {
     std::unique_ptr<StoryPlayer> own;
     if (!StoryPlayer::Instance) own = std::make_unique<StoryPlayer>();
     StoryPlayer& story = *StoryPlayer::Instance;
-    STORY_LIST = std::make_shared<const StoryList>(StoryList{{7, Story{}}});
+    // A story of one line: it plays until it is ended.
+    StoryLine line;
+    line.action = "一";
+    STORY_LIST = std::make_shared<const StoryList>(StoryList{{7, Story{{line}, false, {}}}});
     ASSERT_TRUE(story.StartStory(7));
+    ASSERT_TRUE(StoryPlayer::IsStoring());
     FightTextMgr::OnChangeHp(10, 10, -5, NORMAL, false, 0, kRole);
     EXPECT_EQ(FightText::LiveCount(), live);
     EXPECT_TRUE(FightTexts().empty());

@@ -3,6 +3,7 @@
 // into a named area, and the chat bar opening the chat window.
 #include <gtest/gtest.h>
 
+#include "game/guide/guide_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_item_mainui_render.h"
 #include "game/chat/chat_list_mainui_view.h"
@@ -41,6 +42,10 @@ class SmallPartsWorld : public WorldFixture {
 
 TEST_F(SmallPartsWorld, CornerExperienceJoystickAndChatOverTheFirstScene) {
   ASSERT_TRUE(EnterWorld({.account = "smallparts1"})) << failure();
+  // The new role's welcome window goes first; the automatic main task would then walk the role
+  // to its first NPC.
+  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
+  GuideCtrl::Instance->is_auto_task = false;
   ASSERT_TRUE(RunUntil([&] { return Corner("label_mainrole_area") == "新手村"; })) << Corner("label_mainrole_area");
   EXPECT_EQ(Corner("label_map_name"), "青石原野");
   EXPECT_EQ(Corner("label_mainrole_pos"), "10,10");

@@ -6,6 +6,7 @@
 #include "core/map_data.h"
 #include "core/gamemap_helper.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/map/map_ctrl.h"
 #include "game/map/map_view.h"
 #include "platform/scene/director.h"
@@ -71,6 +72,10 @@ TEST_F(MapWorld, QuickTeleportToTheMainCityAndItsBosses) {
 
 TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
   ASSERT_TRUE(EnterWorld({.account = "map_door"})) << failure();
+  // The new role's welcome window goes first; the automatic main task would then walk the role
+  // to its first NPC.
+  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
+  GuideCtrl::Instance->is_auto_task = false;
   MapCtrl::QuickTelepotNoAlert(23);
   ASSERT_TRUE(RunUntil([this] { return SceneId() == 2 && InWorld(); }))
       << "scene " << SceneId() << " loading " << (HandleGameMapHandler && HandleGameMapHandler->IsMapLoading())
@@ -106,6 +111,10 @@ TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
 
 TEST_F(MapWorld, TheMapWindowShowsTheFirstSceneAndATapWalksThere) {
   ASSERT_TRUE(EnterWorld({.account = "map_window"})) << failure();
+  // The new role's welcome window goes first; the automatic main task would then walk the role
+  // to its first NPC.
+  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
+  GuideCtrl::Instance->is_auto_task = false;
   ASSERT_EQ(SceneId(), 1);
   MapView* view = MapCtrl::Instance->GetMapView();
   ViewManager::Instance->Open(ViewName::Map);
