@@ -1,7 +1,5 @@
 #include "platform/audio/audio_adapter.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <unordered_set>
 
 #include "base/log.h"
+#include "base/run_time_module.h"
 #include "platform/audio/sdl_audio_api.h"
 
 namespace {
@@ -72,40 +71,17 @@ std::vector<SilentAudioAdapter::Call> SilentAudioAdapter::Of(const std::string& 
 
 namespace {
 
-std::vector<std::string> ModuleCandidates() {
-  std::vector<std::string> out;
-  if (const char* env = std::getenv("CLIENT_SDL_AUDIO_MODULE"); env && *env) out.emplace_back(env);
-#ifdef CLIENT_SDL_AUDIO_MODULE_PATH
-  out.emplace_back(CLIENT_SDL_AUDIO_MODULE_PATH);
-#endif
-  char exe[4096];
-  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n > 0) {
-    std::string dir(exe, static_cast<size_t>(n));
-    dir.erase(dir.find_last_of('/') + 1);
-    out.push_back(dir + "libclient_sdl_audio.so");
-  }
-  return out;
-}
-
 const SdlAudioApi* OpenModule() {
+#ifdef CLIENT_SDL_AUDIO_MODULE_PATH
+  const char* build_path = CLIENT_SDL_AUDIO_MODULE_PATH;
+#else
+  const char* build_path = nullptr;
+#endif
   std::string why;
-  for (const std::string& path : ModuleCandidates()) {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      const char* e = dlerror();
-      why = e ? e : path;
-      continue;
-    }
-    using Entry = const SdlAudioApi* (*)();
-    auto entry = reinterpret_cast<Entry>(dlsym(handle, "client_sdl_audio"));
-    if (!entry) {
-      why = path + ": no client_sdl_audio";
-      dlclose(handle);
-      continue;
-    }
+  using Entry = const SdlAudioApi* (*)();
+  if (auto entry = reinterpret_cast<Entry>(FindModuleEntry("CLIENT_SDL_AUDIO_MODULE", build_path,
+                                                           "libclient_sdl_audio.so", "client_sdl_audio", why)))
     return entry();
-  }
   ErrorLog("[AudioAdapter] cannot open the sound module (sound is off): ", why);
   return nullptr;
 }
