@@ -77,6 +77,7 @@ TEST_F(GuideWorld, AGuideOnTheAutoBattleButtonSwitchesTheBattleOnThroughTheOverl
   Step();
   EXPECT_FALSE(GuideCtrl::Instance->IsFuncGuideing()) << "the tap was the guide's click";
   EXPECT_FALSE(overlay->IsOpen());
+  EXPECT_EQ(GuajiCache::guaji_type, GuajiType::Auto) << "the forwarded click reached the auto-battle button";
   for (const auto& r : Received("CSGetGuideInfo"))
     EXPECT_NE(r["fields"]["value"], 23) << "guide 23 is never kept on the server";
 }
