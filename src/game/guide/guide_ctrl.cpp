@@ -18,7 +18,7 @@
 #include "game/guide/guide_view.h"
 #include "game/guide/key_equip_view.h"
 #include "game/guide/key_item_use_view.h"
-#include "game/guide/special_use_item.h"
+#include "game/guide/one_use_item_view.h"
 #include "game/guide/story_dialog.h"
 #include "game/guide/welcome_view.h"
 #include "game/login/agent_adapter.h"
