@@ -247,6 +247,9 @@ class MainuiHeadBar : public MainuiPart {
   void BuildVipEntries();
   void BuildBuffButton();
   void BuildAtkModeButton();
+  // A drop-down panel of the size given under a head-bar button, on the main-role effect layer at
+  // z, with a screen-wide layer behind it whose tap hides it again; nullptr before the button.
+  Layout* MakeDropPanel(Node* btn, float w, float h, int z, Layout* (MainuiHeadBar::*find)() const);
   void StopLag();
   void DrawLag(LoadingBar* bar, double value);
   AnimateSprite* PlayEntryEffect(NodeRef& slot, Node* owner, int effect_id, int z);

@@ -54,22 +54,9 @@ void MainuiHeadBar::OnClickBuff() {
   if (Layout* existing = BuffPanel()) {
     existing->setVisible(!existing->isVisible());
   } else {
-    Layout* eff = mt_layout_mainrole ? mt_layout_mainrole->EffectLayout() : nullptr;
-    Node* btn = btn_buff.get();
-    if (!eff || !btn) return;
-    auto layout = XUI::CreateLayout(btn->getPositionX() - 40, btn->getPositionY() - 20, 176, 44);
-    layout->setAnchorPoint({0, 1});
-    Layout* panel = eff->addChild(std::move(layout), 10);
+    Layout* panel = MakeDropPanel(btn_buff.get(), 176, 44, 10, &MainuiHeadBar::BuffPanel);
+    if (!panel) return;
     layout_buff = panel;
-    // A screen-wide touch layer under the background: a click outside the cells hides the panel.
-    const ::Size screen = MainuiScreenSize();
-    auto shield = XUI::CreateLayout(0, 0, screen.width, screen.height);
-    shield->setTouchEnabled(true);
-    Layout* shield_node = panel->addChild(std::move(shield), -1);
-    shield_node->setPosition(panel->convertToNodeSpace({0, 0}));
-    XUI::AddClickEventListener(shield_node, [this] {
-      if (Layout* p = BuffPanel()) p->setVisible(false);
-    });
     auto bg = XUI::CreateImageViewScale9(88, 22, 176, 44, ResPath::GetMainui("img_0026"));
     bg->setAnchorPoint({0.5f, 0.5f});
     bg->setTouchEnabled(true);

@@ -70,25 +70,31 @@ void MainuiHeadBar::BuildAtkModeButton() {
   XUI::AddClickEventListener(btn_gm.get(), [this] { OnClickGm(); }, true);
 }
 
+Layout* MainuiHeadBar::MakeDropPanel(Node* btn, float w, float h, int z, Layout* (MainuiHeadBar::*find)() const) {
+  Layout* eff = mt_layout_mainrole ? mt_layout_mainrole->EffectLayout() : nullptr;
+  if (!eff || !btn) return nullptr;
+  auto layout = XUI::CreateLayout(btn->getPositionX() - 40, btn->getPositionY() - 20, w, h);
+  layout->setAnchorPoint({0, 1});
+  Layout* panel = eff->addChild(std::move(layout), z);
+  // A screen-wide touch layer under the background: a click outside the panel's rows hides it.
+  const ::Size screen = MainuiScreenSize();
+  auto shield = XUI::CreateLayout(0, 0, screen.width, screen.height);
+  shield->setTouchEnabled(true);
+  Layout* shield_node = panel->addChild(std::move(shield), -1);
+  shield_node->setPosition(panel->convertToNodeSpace({0, 0}));
+  XUI::AddClickEventListener(shield_node, [this, find] {
+    if (Layout* p = (this->*find)()) p->setVisible(false);
+  });
+  return panel;
+}
+
 void MainuiHeadBar::OnClickAttackMode() {
   if (Layout* existing = AtkModePanel()) {
     existing->setVisible(!existing->isVisible());
   } else {
-    Layout* eff = mt_layout_mainrole ? mt_layout_mainrole->EffectLayout() : nullptr;
-    Node* btn = btn_atk_mode.get();
-    if (!eff || !btn) return;
-    auto layout = XUI::CreateLayout(btn->getPositionX() - 40, btn->getPositionY() - 20, kPanelW, kPanelH);
-    layout->setAnchorPoint({0, 1});
-    Layout* panel = eff->addChild(std::move(layout), 11);
+    Layout* panel = MakeDropPanel(btn_atk_mode.get(), kPanelW, kPanelH, 11, &MainuiHeadBar::AtkModePanel);
+    if (!panel) return;
     layout_atk_mode = panel;
-    const ::Size screen = MainuiScreenSize();
-    auto shield = XUI::CreateLayout(0, 0, screen.width, screen.height);
-    shield->setTouchEnabled(true);
-    Layout* shield_node = panel->addChild(std::move(shield), -1);
-    shield_node->setPosition(panel->convertToNodeSpace({0, 0}));
-    XUI::AddClickEventListener(shield_node, [this] {
-      if (Layout* p = AtkModePanel()) p->setVisible(false);
-    });
     auto bg = XUI::CreateImageViewScale9(0, 0, kPanelW, kPanelH, ResPath::GetMainui("img9_28"));
     bg->setAnchorPoint({0, 0});
     panel->addChild(std::move(bg));
