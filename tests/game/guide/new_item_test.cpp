@@ -2,6 +2,8 @@
 // quick-use, special-use and compose popups.
 #include <gtest/gtest.h>
 
+#include "config/tables/story_table.h"
+#include "core/story_player.h"
 #include "new_item_host.h"
 #include "game/zhuang_sheng/zhuang_sheng_data.h"
 #include "runtime/models/scene.h"
@@ -124,6 +126,24 @@ TEST_F(NewItemTest, TheNpcDialogHoldsBothQueuesUntilItCloses) {
   Step(kFrameSeconds);
   EXPECT_TRUE(popup().IsOpen());
   EXPECT_TRUE(compose().IsOpen());
+}
+
+TEST_F(NewItemTest, AStoryHoldsTheQueuesUntilItEnds) {
+  StoryLine line;
+  line.action = "一";
+  STORY_LIST = std::make_shared<const StoryList>(StoryList{{7, Story{{line}, false, {}}}});
+  ASSERT_TRUE(StoryPlayer::Instance->StartStory(7));
+  Better(ni::kWeapon);
+  AddItem(ni::kWeapon, 1);
+  AddItem(ni::kMaterial, 2, 5);
+  Advance(2);
+  EXPECT_FALSE(popup().IsOpen());
+  EXPECT_FALSE(compose().IsOpen());
+  StoryPlayer::Instance->EndStory();
+  Step(kFrameSeconds);
+  EXPECT_TRUE(popup().IsOpen());
+  EXPECT_TRUE(compose().IsOpen());
+  STORY_LIST.reset();
 }
 
 TEST_F(NewItemTest, ItemsUsedOnObtainAndSkillBooksByProfession) {

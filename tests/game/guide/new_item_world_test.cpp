@@ -9,6 +9,7 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_equip_view.h"
 #include "game/mainui/mainui_chat.h"
+#include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -46,12 +47,17 @@ TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed)
   EXPECT_FALSE(popup->IsOpen());
 
   ComposeItemView* compose = GuideCtrl::Instance->GetComposeItemView();
+  // The first task's NPC dialog (the role walked there before the test stopped the automatic
+  // task) would hold the queues.
+  ViewManager::Instance->Close(ViewName::NpcDialog);
   EXPECT_EQ(Control("/dev/give?account=newitem1&item=500&num=4"), "ok 1");
   ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItemNumInBagById(kStone) == 4; }));
   Advance(0.5);
   EXPECT_FALSE(compose->IsOpen()) << "four are not enough";
   EXPECT_EQ(Control("/dev/give?account=newitem1&item=500&num=1"), "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return compose->IsOpen(); }));
+  ASSERT_TRUE(RunUntil([&] { return compose->IsOpen(); }))
+      << GuideCtrl::Instance->tOpenComposeEquipViewInfoList.size() << " waiting, NPC dialog "
+      << ViewManager::Instance->IsOpen(ViewName::NpcDialog);
   EXPECT_EQ(compose->GetRow().targetId, 501);
   ASSERT_TRUE(RunUntil([&] { return !Received("CSMaterialyCompose").empty(); }));
   const nlohmann::json req = Received("CSMaterialyCompose").back()["fields"];
