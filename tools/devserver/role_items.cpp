@@ -432,12 +432,13 @@ std::vector<std::string> RoleItems::FitOut(const std::string& assets_dir, int64_
 
 std::vector<std::string> RoleItems::Compose(const std::string& assets_dir, int type, int suit, int pos, int count) {
   const nlohmann::json& table = CompositeTable(assets_dir);
-  const nlohmann::json* recipe = nullptr;
+  // A copy: value() hands out temporaries.
+  std::optional<nlohmann::json> recipe;
   if (type >= 1 && static_cast<size_t>(type) <= table.size() && table[type - 1].is_array())
     for (const nlohmann::json& group : table[type - 1])
       if (group.is_object() && group.value("suitIndex", 0) == suit)
         for (const nlohmann::json& r : group.value("items", nlohmann::json::array()))
-          if (r.is_object() && r.value("posIndex", 0) == pos) recipe = &r;
+          if (r.is_object() && r.value("posIndex", 0) == pos) recipe = r;
   const nlohmann::json awards = recipe ? recipe->value("awards", nlohmann::json::array()) : nlohmann::json::array();
   if (!recipe || count < 1 || !awards.is_array() || awards.empty() || !awards[0].is_object()) {
     std::fprintf(stderr, "devserver: no recipe at type %d suit %d position %d\n", type, suit, pos);

@@ -59,7 +59,11 @@ TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed)
       << GuideCtrl::Instance->tOpenComposeEquipViewInfoList.size() << " waiting, NPC dialog "
       << ViewManager::Instance->IsOpen(ViewName::NpcDialog);
   EXPECT_EQ(compose->GetRow().targetId, 501);
-  ASSERT_TRUE(RunUntil([&] { return !Received("CSMaterialyCompose").empty(); }));
+  // Left alone it composes once at zero.
+  Advance(4.5);
+  EXPECT_TRUE(Received("CSMaterialyCompose").empty());
+  Advance(0.7);
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSMaterialyCompose").empty(); })) << "open: " << compose->IsOpen();
   const nlohmann::json req = Received("CSMaterialyCompose").back()["fields"];
   EXPECT_EQ(req["composeCount"], 1);
   EXPECT_EQ(req["composeType"], 5);
