@@ -53,6 +53,8 @@ using AllMessages = std::tuple<
     SCPetChangeAtkType, SCHitFly, SCChongFeng2, SCSuckBloodAtk, CSWorldBossBackReq, SCGetBossRewardResponse,
     CSFlushTaskList, CSNpcTalkReq, SCTaskList, SCTaskChange, SCTeamInfo, CSCommonTelePort, CSCreateTeamReq,
     CSMarsOperate, CSSetMarsState, CSMarsSkillUse, CSTakeOnRideEquip, CSCrossKingBattleReq, CSPutOnItemEquip,
+    CSFitOutEquip, CSMaterialyCompose, CSAddWingHunshiReq, CSXianjianEquipOn, CSThreeCountriesReq, CSSecretCollectionReq,
+    CSGmTuLongEquipReq, CSUpSkillReq,
     SCFabaoGiftInfoAndData, SCFeiShengGiftInfoAndData, SCDirectBuyGiftState, SCBloodPackageActState,
     SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo, SCCrossRanKingState, SCLuckyTurntableInfo,
     SCLingLongExploreState, SCLingLongExploreTwoState, SCTreasureState,

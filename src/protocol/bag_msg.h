@@ -57,6 +57,28 @@ struct CSUseItemReq {
   FIELDS(series, is_hero, num, target_role_name, param)
 };
 
+// Wears a bag piece: series is the piece's instance, hand_pos the hand or side it goes to (0 for
+// pieces worn in one place). The server moves it from the bag to the worn list (SCDeleteOneItem,
+// SCWornEquipChange) and sends back what it replaced.
+struct CSFitOutEquip {
+  MSG_CLASS(CSFitOutEquip)
+  int64_t series = 0;
+  int32_t hand_pos = 0;
+  FIELDS(series, hand_pos)
+};
+
+// Composes composeCount times the recipe at (composeType, composeSuit, composePosIndex): the
+// recipe's composite type, its group's suitIndex and its posIndex. The materials leave the bag and
+// the product arrives as item messages.
+struct CSMaterialyCompose {
+  MSG_CLASS(CSMaterialyCompose)
+  int32_t composeType = 0;
+  int32_t composeSuit = 0;
+  int32_t composePosIndex = 0;
+  int32_t composeCount = 1;
+  FIELDS(composeType, composeSuit, composePosIndex, composeCount)
+};
+
 // Asks for the whole bag (answered by SCRoleBagItemList in one or more pages).
 struct CSGetBagListReq {
   MSG_CLASS(CSGetBagListReq)

@@ -11,3 +11,43 @@ struct CSPutOnItemEquip {
   int64_t series = 0;
   FIELDS(series)
 };
+
+// Puts a wing soul stone into the wings: item_id is the stone's item.
+struct CSAddWingHunshiReq {
+  MSG_CLASS(CSAddWingHunshiReq)
+  int32_t item_id = 0;
+  FIELDS(item_id)
+};
+
+// The flying-sword equipment: op_type 1 puts on the piece of that instance.
+struct CSXianjianEquipOn {
+  MSG_CLASS(CSXianjianEquipOn)
+  int32_t op_type = 1;
+  int64_t series = 0;
+  FIELDS(op_type, series)
+};
+
+// The three-countries equipment: op_type 1 puts on the piece of that instance.
+struct CSThreeCountriesReq {
+  MSG_CLASS(CSThreeCountriesReq)
+  int32_t op_type = 1;
+  int64_t series = 0;
+  FIELDS(op_type, series)
+};
+
+// The secret collection: op_type 1 puts on the piece of that instance.
+struct CSSecretCollectionReq {
+  MSG_CLASS(CSSecretCollectionReq)
+  int32_t op_type = 1;
+  int64_t series = 0;
+  FIELDS(op_type, series)
+};
+
+// The god shield: op_type 2 with pos, the shield piece's position code (its nGodDemonType), asks
+// the server to put its look on.
+struct CSGmTuLongEquipReq {
+  MSG_CLASS(CSGmTuLongEquipReq)
+  int32_t op_type = 2;
+  int32_t pos = 0;
+  FIELDS(op_type, pos)
+};

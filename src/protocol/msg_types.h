@@ -113,6 +113,9 @@ enum : uint16_t {
   CSUseItemGift = 3026,
   CSReqSetAutoRecycleData = 3027,
   CSRecycleSettingInfo = 3028,
+  // the new-item popups' wear and compose requests
+  CSFitOutEquip = 3051,
+  CSMaterialyCompose = 3052,
   SCRoleBagItemList = 3101,
   SCItemConfig = 3102,
   SCDeleteOneItem = 3103,
@@ -193,6 +196,12 @@ enum : uint16_t {
 
   // special equipment sets and slot growth (requests from 10001, server messages from 10051)
   CSPutOnItemEquip = 10001,
+  // the quick-equip popup's wear requests of the special systems
+  CSAddWingHunshiReq = 10021,
+  CSXianjianEquipOn = 10022,
+  CSThreeCountriesReq = 10023,
+  CSSecretCollectionReq = 10024,
+  CSGmTuLongEquipReq = 10025,
 
   // guild (requests from 11001, server messages from 11051)
   CSGuildHelpReq = 11001,
@@ -208,6 +217,7 @@ enum : uint16_t {
   CSCollectingReq = 12006,
   CSFuhuoReq = 12020,
   CSSelectObjReq = 12021,
+  CSUpSkillReq = 12041,
   SCObjEnter = 12101,
   SCObjAttrChange = 12102,
   SCObjMove = 12103,

@@ -275,3 +275,10 @@ struct CSSelectObjReq {
   int64_t obj_id = 0;
   FIELDS(obj_id)
 };
+
+// Learns (or raises) the skill a skill book teaches.
+struct CSUpSkillReq {
+  MSG_CLASS(CSUpSkillReq)
+  int32_t skill_id = 0;
+  FIELDS(skill_id)
+};

@@ -47,6 +47,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   int64_t role_id = 0;  // the role logged in on this connection
   std::unique_ptr<asio::steady_timer> clock_timer;
   std::unique_ptr<asio::steady_timer> scene_timer;
+  std::unique_ptr<asio::steady_timer> piece_timer;
   // What chat tells others of that role.
   std::string role_name;
   int sex = 0;
@@ -251,6 +252,22 @@ int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t
   return sent;
 }
 
+int GameServer::Give(const std::string& account, int item_id, int64_t num) {
+  int sent = 0;
+  std::vector<std::string> frames;
+  int64_t role_id = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      frames = ItemsOf(role_id).AddItem(item_id, num);
+    }
+    for (const auto& f : frames) s->Send(f);
+    ++sent;
+  }
+  return sent;
+}
+
 RoleTasks& GameServer::TasksOf(int64_t role_id) {
   auto it = world_.role_tasks.find(role_id);
   if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
@@ -351,6 +368,22 @@ void GameServer::StartClock(const std::shared_ptr<Session>& s) {
     auto live = weak.lock();
     if (ec || !live || live->closing) return;
     StartClock(live);
+  });
+}
+
+void GameServer::GiveBetterPiece(const std::shared_ptr<Session>& s) {
+  if (!ItemsOf(s->role_id).better_piece_due) return;
+  if (!s->piece_timer) s->piece_timer = std::make_unique<asio::steady_timer>(io_);
+  s->piece_timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(
+      std::chrono::duration<double>(RoleItems::kBetterPieceDelay)));
+  std::weak_ptr<Session> weak = s;
+  s->piece_timer->async_wait([this, weak](const asio::error_code& ec) {
+    auto live = weak.lock();
+    if (ec || !live || live->closing || !live->in_world) return;
+    RoleItems& items = ItemsOf(live->role_id);
+    if (!items.better_piece_due) return;
+    items.better_piece_due = false;
+    for (auto& out : items.AddItem(RoleItems::kBetterPieceId, 1)) live->Send(std::move(out));
   });
 }
 
@@ -455,6 +488,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // What the role sees, then its skills; respawns follow on the scene's own tick.
     for (auto& out : SceneOf(it->role_id, it->prof).EnterFrames()) s->Send(std::move(out));
     StartSceneTick(s);
+    GiveBetterPiece(s);
   } else if (name == "CSDailyRecordReq") {
     // The mask is the server's: only the clicked bit is set, whatever else the client sent.
     auto& acc = world_.accounts[s->account];
@@ -584,6 +618,13 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     info.type = 0;
     ProtocolPool::EncodeFrame(info, frame);
     s->Send(frame);
+  } else if (name == "CSFitOutEquip") {
+    for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
+      s->Send(std::move(out));
+  } else if (name == "CSMaterialyCompose") {
+    for (auto& out : ItemsOf(s->role_id).Compose(world_.assets_dir, f.value("composeType", 0), f.value("composeSuit", 0),
+                                                 f.value("composePosIndex", 0), f.value("composeCount", 0)))
+      s->Send(std::move(out));
   } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, WalletOf(s->role_id))) {
     for (auto& out : answer->frames) s->Send(std::move(out));
     const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN), gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);

@@ -102,6 +102,8 @@ class GameServer {
   // Puts bag item `series` on in worn slot `slot` of the role A plays, or without a series takes
   // that slot off, and sends the changes.
   int Wear(const std::string& account, int slot, std::optional<int64_t> series);
+  // Adds `num` of the item to the bag of the role A plays and sends the addition.
+  int Give(const std::string& account, int item_id, int64_t num);
   // Sends the time message now to every role in the world (after a change of the clock offset).
   int SendServerTime();
 
@@ -132,6 +134,8 @@ class GameServer {
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.
   void StartClock(const std::shared_ptr<Session>& s);
+  // A new role's better piece, a few seconds after it enters the world.
+  void GiveBetterPiece(const std::shared_ptr<Session>& s);
   std::vector<std::shared_ptr<Session>> SessionsOf(const std::string& account);
   // The connections whose role is in the world.
   std::vector<std::shared_ptr<Session>> InWorld();

@@ -32,6 +32,8 @@
 //                                                slot N (what was there goes back to the bag);
 //                                                without a series it takes slot N off
 //                                                -> "ok <count>"
+//   GET  /dev/give?account=A&item=I[&num=N]      adds N (1) of item I to the bag of the role A
+//                                                plays -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "base/fields_json.h"
 #include "protocol/recycle_msg.h"
@@ -51,6 +52,7 @@ RoleItems RoleItems::Starting(int64_t role_id) {
   add(kGemId, 5, 1);
   Renumber(items.bag);
   items.worn[kWornSlot] = Record(items.next_series++, kWornId, 1, 1);
+  items.better_piece_due = true;
   return items;
 }
 
@@ -373,4 +375,114 @@ std::vector<std::string> RoleItems::AddItem(int item_id, int64_t num) {
   added.equip = r;
   added.reason = 1;
   return {Frame(added)};
+}
+
+namespace {
+
+nlohmann::json LoadJson(const std::string& path) {
+  std::ifstream in(path);
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded()) std::fprintf(stderr, "devserver: %s is not readable\n", path.c_str());
+  return doc;
+}
+
+// The item table's rows: item id -> (type, sub-type).
+const std::map<int, std::pair<int, int>>& ItemKinds(const std::string& assets_dir) {
+  static const std::map<int, std::pair<int, int>> kinds = [&] {
+    std::map<int, std::pair<int, int>> out;
+    const nlohmann::json doc = LoadJson(assets_dir + "/scripts/config/item/StdItems.json");
+    if (!doc.is_object()) return out;
+    for (const auto& [key, row] : doc.items())
+      if (row.is_object()) out[row.value("id", 0)] = {row.value("type", 0), row.value("nGodDemonType", 0)};
+    return out;
+  }();
+  return kinds;
+}
+
+const nlohmann::json& CompositeTable(const std::string& assets_dir) {
+  static const nlohmann::json table = [&] {
+    const nlohmann::json doc = LoadJson(assets_dir + "/scripts/config/server/config/Equip/EquipComposite.json");
+    return doc.is_object() ? doc.value("CommonCompositeCfg", nlohmann::json::array()) : nlohmann::json::array();
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::vector<std::string> RoleItems::FitOut(const std::string& assets_dir, int64_t series, int hand_pos) {
+  auto it = FindSeries(bag, series);
+  if (it == bag.end()) {
+    std::fprintf(stderr, "devserver: fitting out series %lld that is not in the bag refused\n", static_cast<long long>(series));
+    return {};
+  }
+  const auto& kinds = ItemKinds(assets_dir);
+  const auto kind = kinds.find(it->item_id);
+  // The plain sets: weapon, dress, helmet, necklace, bracelet, ring, girdle, shoes; ten slots a set.
+  constexpr int kPlainSlot[] = {0, 1, 2, 3, 4, 6, 8, 9};
+  if (kind == kinds.end() || kind->second.first < 1 || kind->second.first > 4 || kind->second.second < 1 ||
+      kind->second.second > 8) {
+    std::fprintf(stderr, "devserver: item %d is no plain equipment; fitting out refused\n", it->item_id);
+    return {};
+  }
+  const auto [type, sub] = kind->second;
+  int slot = kPlainSlot[sub - 1] + (type - 1) * 10;
+  if (hand_pos == 1 && (sub == 5 || sub == 6)) ++slot;
+  return Wear(slot, series);
+}
+
+std::vector<std::string> RoleItems::Compose(const std::string& assets_dir, int type, int suit, int pos, int count) {
+  const nlohmann::json& table = CompositeTable(assets_dir);
+  // A copy: value() hands out temporaries.
+  std::optional<nlohmann::json> recipe;
+  if (type >= 1 && static_cast<size_t>(type) <= table.size() && table[type - 1].is_array())
+    for (const nlohmann::json& group : table[type - 1])
+      if (group.is_object() && group.value("suitIndex", 0) == suit)
+        for (const nlohmann::json& r : group.value("items", nlohmann::json::array()))
+          if (r.is_object() && r.value("posIndex", 0) == pos) recipe = r;
+  const nlohmann::json awards = recipe ? recipe->value("awards", nlohmann::json::array()) : nlohmann::json::array();
+  if (!recipe || count < 1 || !awards.is_array() || awards.empty() || !awards[0].is_object()) {
+    std::fprintf(stderr, "devserver: no recipe at type %d suit %d position %d\n", type, suit, pos);
+    return {};
+  }
+  // Item consumes only; the devserver keeps no money rules for composing.
+  std::vector<std::pair<int, int64_t>> need;
+  for (const nlohmann::json& e : recipe->value("consumes", nlohmann::json::array()))
+    if (e.is_object() && e.value("type", 0) == 0) need.emplace_back(e.value("id", 0), int64_t{e.value("count", 0)} * count);
+  for (const auto& [id, n] : need) {
+    int64_t held = 0;
+    for (const MsgItemRecord& r : bag)
+      if (r.item_id == id) held += r.num;
+    if (held < n) {
+      std::fprintf(stderr, "devserver: composing needs %lld of item %d, the bag holds %lld\n", static_cast<long long>(n), id,
+                   static_cast<long long>(held));
+      return {};
+    }
+  }
+  std::vector<std::string> out;
+  for (auto [id, n] : need) {
+    for (auto it = bag.begin(); it != bag.end() && n > 0;) {
+      if (it->item_id != id) {
+        ++it;
+        continue;
+      }
+      if (it->num > n) {
+        it->num -= n;
+        n = 0;
+        SCItemChangeNum msg;
+        msg.series = it->series;
+        msg.num = it->num;
+        out.push_back(Frame(msg));
+        ++it;
+      } else {
+        n -= it->num;
+        SCDeleteOneItem gone;
+        gone.series = it->series;
+        out.push_back(Frame(gone));
+        it = bag.erase(it);
+      }
+    }
+  }
+  Renumber(bag);
+  for (auto& f : AddItem(awards[0].value("id", 0), int64_t{awards[0].value("count", 1)} * count)) out.push_back(std::move(f));
+  return out;
 }

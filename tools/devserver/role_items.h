@@ -33,6 +33,8 @@ struct RoleItems {
   static constexpr int kGemId = 701;        // a level-1 gem, a material
   static constexpr int kWornId = 11013;     // the helmet the role wears
   static constexpr int kWornSlot = 2;       // the helmet's worn slot
+  static constexpr int kBetterPieceId = 11023;   // a helmet better than the worn one
+  static constexpr double kBetterPieceDelay = 3;  // seconds after a new role enters the world
   static constexpr int kStoragePages = 5;
   static constexpr int kStorageCells = 45;  // cells of one storage page
   static constexpr int64_t kRecycleCoin = 100;  // coin paid for each recycled piece
@@ -53,6 +55,8 @@ struct RoleItems {
   int storage_lock = kNotLocked;
   int64_t storage_coin = 0, storage_gold = 0;
   int64_t next_series = 0;
+  // A new role is handed kBetterPieceId once, kBetterPieceDelay seconds after it enters.
+  bool better_piece_due = false;
 
   // The starting state of a new role; series are made unique per role.
   static RoleItems Starting(int64_t role_id);
@@ -78,6 +82,13 @@ struct RoleItems {
   // Puts bag item `series` on in worn slot `slot` (what was worn there goes back to the bag),
   // or, without a series, takes slot `slot` off into the bag. Empty when nothing changes.
   std::vector<std::string> Wear(int slot, std::optional<int64_t> series);
+
+  // The wear request of the bag piece `series`: it goes to the worn slot of its item row (the
+  // plain sets; hand_pos 1 puts a bracelet or ring on the right). Empty when refused.
+  std::vector<std::string> FitOut(const std::string& assets_dir, int64_t series, int hand_pos);
+  // Composes `count` times the recipe at (type, suit, position) of the shipped compose table:
+  // its item consumes leave the bag, its first award arrives. Empty when the bag lacks them.
+  std::vector<std::string> Compose(const std::string& assets_dir, int type, int suit, int pos, int count);
 
   // A new item in the bag (a picked-up drop): its SCAddOneItemToBag.
   std::vector<std::string> AddItem(int item_id, int64_t num);

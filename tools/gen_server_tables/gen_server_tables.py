@@ -1346,6 +1346,8 @@ def gen_compose():
     types[4].append({"titleName": "强化材料", "suitIndex": 1, "items": [
         recipe(1, [item(350, 10)], [item(351, 1, bind=1)], isShow=1),
         recipe(2, [item(351, 10)], [item(352, 1, bind=1)], remind=0),
+        # Offered by the quick-compose popup once five stones are held; no reminder of its own.
+        recipe(3, [item(500, 5)], [item(501, 1, bind=1)], remind=0, isShow=1),
     ]})
     # Ghost equipment: a recipe asking only for pieces of one suit and quality.
     types[7].append({"titleName": "天启装备", "suitIndex": 1, "items": [

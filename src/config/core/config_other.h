@@ -219,6 +219,7 @@ struct ConfigOther {
   Flags AutoFlyTask;
   IntMap AutoFightScene;
   Flags GetItemUseItem;
+  IntMap SkillBoolConfig;  // skill book item -> the skill it teaches
   config_other::AchieveHint AchievesHint;
   int32_t LegendRoadFiveOpenDay = 0;
   KeyedRows<int32_t, std::vector<int32_t>> LegendRoadFiveShowIdLlis;  // profession -> item ids
@@ -279,5 +280,5 @@ struct ConfigOther {
          MonsterPos, llusionPos, ArtifactPos, EquipAttachSoulEffectId, InnerEffectItemId, CommonEffectPos,
          BreakShieldPos, GodRichPos, ShowFuWenEffectBySuitLv, ActiveMarAppearance, GodWeaponInnerRes,
          GodDressInnerRes, FightAtkImgOffSetXY, FightHPOffSetY, FightMonsterOffSetX, FightMonsterAttackPos,
-         AdjustArtAndNumber, ShowIconBarScene)
+         AdjustArtAndNumber, ShowIconBarScene, SkillBoolConfig)
 };

@@ -109,10 +109,25 @@ BetterEquipResult EquipData::GetIsBetterEquip(const ItemRecord& record) const {
   const ItemRecord* worn = GetEquipByType(cfg->type, cfg->nGodDemonType);
   if (!worn) {
     out.better = true;
+    out.number_one = true;
     return out;
   }
   out.worn = *worn;
   out.worn_config = ItemData::Config(worn->item_id);
   out.better = ItemData::Instance->GetItemScore(record.item_id) > ItemData::Instance->GetItemScore(worn->item_id);
   return out;
+}
+
+int EquipData::GetTakeOnItemEquipID(int item_id, int, const ItemConfigRecord*) const {
+  for (const auto& [slot, r] : slots_)
+    if (r.item_id == item_id) return item_id;
+  return 0;
+}
+
+std::vector<ItemStaticAttr> EquipData::GetSiShengEquipAttr(int) { return {}; }
+
+int EquipData::GetEquipHandPos(int type, int, int sub_type) const {
+  if (!IsPlainType(type) || (sub_type != 5 && sub_type != 6)) return 0;
+  const int left = SlotOf(type, sub_type);
+  return slots_.count(left) && !slots_.count(left + 1) ? 1 : 0;
 }

@@ -11,12 +11,14 @@
 //   sub-type) or its score (ItemData::GetItemScore) exceeds the score of the worn piece there;
 //   where two pieces of one type and sub-type are worn (bracelets, rings) it is compared with the
 //   weaker one. Anything else, an item without config included, is not better.
-// The result also names the compared worn piece: its config (null when the slot is empty, where
-// the system passes the number 1) and its record.
+// The result also names the compared worn piece: its config and its record. An equipment whose
+// slot is empty has no compared config (`number_one`: the system passes the number 1 there); an
+// item that is no equipment compares with nothing and has neither.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/singleton.h"
 #include "config/tables/item_config.h"
@@ -62,15 +64,16 @@ struct EquipGuanWeiTypeIndex {
 
 struct BetterEquipResult {
   bool better = false;
-  const ItemConfigRecord* worn_config = nullptr;  // null: nothing worn there (the number 1)
+  const ItemConfigRecord* worn_config = nullptr;  // null: nothing worn there, or no equipment
   std::optional<ItemRecord> worn;
+  bool number_one = false;  // an equipment whose slot is empty
 };
 
 class EquipData : public Singleton<EquipData> {
  public:
   using ChangeFn = CallbackList<int, int64_t>::Fn;
   EquipData();
-  ~EquipData();
+  virtual ~EquipData();
   EquipData(const EquipData&) = delete;
   EquipData& operator=(const EquipData&) = delete;
 
@@ -95,8 +98,27 @@ class EquipData : public Singleton<EquipData> {
   // The worn record of that type and sub-type (the weaker of two), or null.
   const ItemRecord* GetEquipByType(int type, int sub_type) const;
 
-  BetterEquipResult GetIsBetterEquip(const ItemRecord& record) const;
+  // Virtual so that a test can answer in its place.
+  virtual BetterEquipResult GetIsBetterEquip(const ItemRecord& record) const;
   bool GetIsBetterEquipByCompare(const ItemRecord& record) const { return GetIsBetterEquip(record).better; }
+
+  // ---- what the new-item popups ask
+  // The plain equipment types (1..23), worn by type and sub-type.
+  static bool IsEquipType(int type) { return type >= 1 && type <= 23; }
+  // For items worn outside the plain slots: the item id when a worn piece is that very item,
+  // else 0.
+  virtual int GetTakeOnItemEquipID(int item_id, int type, const ItemConfigRecord* cfg) const;
+  // Types that the common wear request cannot put on: everything the model does not wear, but
+  // the gems, which go in through the worn piece.
+  static bool CannotTakeOffEquip(int type) { return !IsItemEquipType(type) && type != ItemType::itItemDiamond; }
+  // The god-shield pieces (types 13 to 15).
+  static bool IsEquipShenDun(int type) { return type >= 13 && type <= 15; }
+  // The base attributes of a four-saints piece beside its own list; no table gives any yet, so
+  // the list is empty.
+  static std::vector<ItemStaticAttr> GetSiShengEquipAttr(int item_id);
+  // The hand a piece goes to: a second bracelet or ring of a plain set goes to the right hand (1)
+  // when the left one is worn and the right is free; everything else 0.
+  int GetEquipHandPos(int type, int use_type, int sub_type) const;
 
   // The gem level and suit level the bag's rule tips show; the workshop keeps them current.
   int GetCurrentLevel() const { return current_level_; }

@@ -25,3 +25,23 @@ std::vector<ItemStaticAttr> CommonDataManager::GetOneEquipWashAttr(const ItemRec
   }
   return out;
 }
+
+std::vector<ItemStaticAttr> CommonDataManager::ExceptLocalJobAttr(const std::vector<ItemStaticAttr>& attrs, int prof) {
+  using T = GAME_ATTRIBUTE_TYPE;
+  // The attack pair of each profession.
+  auto job_of = [](int type) {
+    switch (type) {
+      case T::PHYSICAL_ATTACK_MIN_ADD: case T::PHYSICAL_ATTACK_MAX_ADD: return 1;
+      case T::MAGIC_ATTACK_MIN_ADD: case T::MAGIC_ATTACK_MAX_ADD: return 2;
+      case T::WIZARD_ATTACK_MIN_ADD: case T::WIZARD_ATTACK_MAX_ADD: return 3;
+      default: return 0;
+    }
+  };
+  if (prof < 1 || prof > 3) return attrs;
+  std::vector<ItemStaticAttr> out;
+  for (const ItemStaticAttr& a : attrs) {
+    const int job = job_of(a.type);
+    if (job == 0 || job == prof) out.push_back(a);
+  }
+  return out;
+}

@@ -14,6 +14,29 @@
 #include "config/tables/item_config.h"
 #include "game/common/common_struct.h"
 
+// The attribute kinds the item popups name (the server's attribute numbers): the low and high
+// ends of the attacks and defences, and the all-round ends.
+struct GAME_ATTRIBUTE_TYPE {
+  enum : int {
+    HP_ADD = 5,
+    MP_ADD = 7,
+    PHYSICAL_ATTACK_MIN_ADD = 9,
+    PHYSICAL_ATTACK_MAX_ADD = 11,
+    MAGIC_ATTACK_MIN_ADD = 13,
+    MAGIC_ATTACK_MAX_ADD = 15,
+    WIZARD_ATTACK_MIN_ADD = 17,
+    WIZARD_ATTACK_MAX_ADD = 19,
+    PHYSICAL_DEFENCE_MIN_ADD = 21,
+    PHYSICAL_DEFENCE_MAX_ADD = 23,
+    MAGIC_DEFENCE_MIN_ADD = 25,
+    MAGIC_DEFENCE_MAX_ADD = 27,
+    ALL_MIN_ATTACK = 131,
+    ALL_MAX_ATTACK = 132,
+    ALL_MIN_DEFENCE = 133,
+    ALL_MAX_DEFENCE = 134,
+  };
+};
+
 class CommonDataManager {
  public:
   static int64_t AttrWeight(int attr_type);
@@ -24,6 +47,9 @@ class CommonDataManager {
     for (const auto& a : attrs) sum += static_cast<int64_t>(a.value) * AttrWeight(a.type);
     return sum;
   }
+  // The list without the attacks of the other professions: profession 1 keeps the physical
+  // attack, 2 the magic attack, 3 the Taoist attack; any other profession keeps everything.
+  static std::vector<ItemStaticAttr> ExceptLocalJobAttr(const std::vector<ItemStaticAttr>& attrs, int prof);
   // The wash attributes of a record: its packed attribute words smith_1 to smith_<smith_count>
   // (type in bits 0-7, value from bit 16), the empty words left out.
   static std::vector<ItemStaticAttr> GetOneEquipWashAttr(const ItemRecord& record);

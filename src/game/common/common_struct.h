@@ -31,6 +31,8 @@ inline constexpr int ZORDER_ENDGAME = 10000;
 // System effects over every window (the login banner), below the end-game prompts.
 inline constexpr int ZORDER_SYSTEM_EFFECT = 9000;
 
+// The top of the windows' layers: the new-item popups stand here while no guide runs.
+inline constexpr int PANEL_MAX_ZORDER = 7000;
 // The guide arrows' layer, above every window; screen effects lie just below it.
 inline constexpr int ZORDER_GUIDE = 8000;
 // A chat text of this many bytes or more is refused before it is formatted: well above the

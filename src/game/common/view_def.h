@@ -56,6 +56,9 @@ inline constexpr const char* KeyEquip = "KeyEquip";
 inline constexpr const char* ComposeEquip = "ComposeEquip";
 inline constexpr const char* ItemUse = "ItemUse";
 inline constexpr const char* SpecialUseItem = "SpecialUseItem";
+// Windows the quick-equip popup opens after a wear.
+inline constexpr const char* SecretCollectionView = "SecretCollectionView";
+inline constexpr const char* WraithEquipView = "WraithEquipView";
 inline constexpr const char* WelcomeView = "WelcomeView";
 inline constexpr const char* StoryDialog = "StoryDialog";
 inline constexpr const char* SpecialNpcDialog = "SpecialNpcDialog";
@@ -242,6 +245,7 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"jingjie_equip_new", 8},
     {"artifact_san_guo_view", 2},
     {"equip_sys_strengthen", 1},
+    {"WraitStone", 3},
 };
 inline std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;

@@ -1,7 +1,9 @@
 #include "game/equipment/equipment_ctrl.h"
 
 #include "game/equipment/equipment_data.h"
+#include "protocol/bag_msg.h"
 #include "runtime/event_types.h"
+#include "runtime/net/protocol_pool.h"
 
 EquipmentCtrl::EquipmentCtrl()
     : Singleton(this, "[EquipmentCtrl]:Attempt to create singleton twice!"), data_(std::make_unique<EquipmentData>()) {
@@ -12,3 +14,13 @@ EquipmentCtrl::EquipmentCtrl()
 }
 
 EquipmentCtrl::~EquipmentCtrl() = default;
+
+void EquipmentCtrl::SendCommonCompose(int type, int suit, int pos, int count) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSMaterialyCompose>();
+  req.composeType = type;
+  req.composeSuit = suit;
+  req.composePosIndex = pos;
+  req.composeCount = count;
+  req.EncodeAndSend();
+}

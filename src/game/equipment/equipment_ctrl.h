@@ -14,6 +14,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   EquipmentCtrl();
   ~EquipmentCtrl() override;
 
+  // CSMaterialyCompose: composes `count` times the recipe at (type, suit, position).
+  static void SendCommonCompose(int type, int suit, int pos, int count);
+
  private:
   std::unique_ptr<EquipmentData> data_;
   std::shared_ptr<RoleData::AttrChangeFn> level_change_;

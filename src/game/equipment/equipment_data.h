@@ -4,9 +4,20 @@
 // workshop feature keeps the strengthen list current.
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "base/singleton.h"
 #include "config/tables/item_tables.h"
+
+// A recipe the quick-compose popup offers for its first consumed item.
+struct ShowComposeRow {
+  int id = 0;         // the first consumed item
+  int nType = 0;      // the composite type
+  int targetId = 0;   // the product (the first award)
+  int count = 0;      // how many of the item one compose consumes
+  int suitIndex = 0;
+  int posIndex = 0;
+};
 
 // Element series of runes, equal to a rune row's nGodDemonType.
 struct RUNE_TYPE {
@@ -35,7 +46,13 @@ class EquipmentData : public Singleton<EquipmentData> {
   int GetEquipComposeRemind() const { return compose_remind_; }
   void SetEquipComposeRemind(int count);
 
+  // The shown recipe (isShow, with a product) whose first consume is that item, as the role sees
+  // the recipes; a later recipe of the same item replaces an earlier one. Gathered once, on the
+  // first question after the compose table has loaded.
+  std::optional<ShowComposeRow> GetIsShowCompose(int item_id);
+
  private:
   std::map<int, int> strengthen_list_;
   int compose_remind_ = 0;
+  std::optional<std::map<int, ShowComposeRow>> show_compose_;
 };

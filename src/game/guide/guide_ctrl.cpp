@@ -8,6 +8,7 @@
 #include "config/text/text_tables.h"
 #include "core/story_player.h"
 #include "game/audio/audio_manager.h"
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/res_path_anim.h"
 #include "game/common/view_def.h"
@@ -98,11 +99,13 @@ GuideCtrl::GuideCtrl() : Singleton(this, "[GuideCtrl] attempt to create singleto
         [this](const std::string& reason, int task_id, std::optional<int>) { OnTaskChange(reason, task_id); });
     TaskData::Instance->ListenerTaskChange(task_fn_);
   }
+  SubscribeItemChanges();
   RegisterAllProtocols();
 }
 
 GuideCtrl::~GuideCtrl() {
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
+  if (ItemData::Instance && item_fn_) ItemData::Instance->UnNotifyDataChangeCallBack(item_fn_);
   if (RoleData::Instance && attr_fn_) RoleData::Instance->UnNotifyAttrChange(attr_fn_);
   if (TaskData::Instance && task_fn_) TaskData::Instance->UnListenerTaskChange(task_fn_);
   if (pop_alert) pop_alert->DeleteMe();
@@ -194,7 +197,7 @@ void GuideCtrl::Update(double now_time, double /*elapse_time*/) {
   if (StoryPlayer::IsStoring()) return;
   if (is_guideing) OnGuide();
   if (is_auto_task) OnAutoTask(now_time);
-  // The new-item popups' two steps come with the popups.
+  if (!UpdateNewItemPopups(now_time)) return;
   if (nCheckValid) CheckAssetVersion();
 }
 
@@ -325,7 +328,8 @@ void GuideCtrl::OnRoleAttrChange(OBJ_ATTR key, int64_t value, int64_t old_value)
     if (old_value < row->trigger_param && row->trigger_param <= value && (!best || row->id > best->id)) best = row;
   }
   if (best) StartGuide(best->id);
-  // The bag's equipment is offered to the quick-equip popup again when the popups come.
+  // Equipment that the new level makes wearable is offered again.
+  if (key == OBJ_ATTR::CREATURE_LEVEL) ReQueueBagEquipment();
 }
 
 void GuideCtrl::TriggerTasks(int trigger_type, int task_id) {

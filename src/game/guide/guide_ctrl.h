@@ -17,6 +17,13 @@
 // a story plays; the running guide's step; the automatic main task; the new-item popups; the
 // asset-version check.
 //
+// New items (guide_new_item.cpp): every addition and change of a bag item is queued for the
+// quick-equip check (first check 1 s after the latest queued change, then one series per frame),
+// or parked by item id while the quick-equip popup shows (a later series of the same item replaces
+// an earlier one); parked items are examined when the popup closes, before the timed queue goes
+// on. A second queue offers compose candidates to the compose popup. Both queues stand still while
+// the NPC dialog is open and during a story. Items of GetItemUseItem are used at once.
+//
 // Pausing: the battle mode is saved once per paused stretch (a pause while paused keeps the
 // mode saved first), and a guide that ends into its chained guide stays paused, so the mode in
 // force before the first guide of a chain comes back after the last.
@@ -26,6 +33,7 @@
 // guide as the skip image would, with a developer log line naming the guide, step and node.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +41,7 @@
 #include <vector>
 
 #include "config/server/guide_tables.h"
+#include "game/common/common_struct.h"
 #include "game/common/base_controller.h"
 #include "platform/scene/node.h"
 #include "runtime/models/move_cache.h"
@@ -54,7 +63,23 @@ class StoryPlayer;
 class StoryDialog;
 class StoryDialogLink;
 class WelcomeView;
+struct ItemConfigRecord;
 struct SCCheckAssetInfo;
+
+// A compose candidate: a bag item whose count now meets a shown recipe.
+struct ComposeCandidate {
+  int64_t series = 0;
+  int itemId = 0;
+};
+
+// What the quick-equip show rules decided: the config the popup measures against, and either
+// the worn record or a use offer (the system's "useItem").
+struct KeyEquipShow {
+  bool show = false;
+  const ItemConfigRecord* config = nullptr;
+  std::optional<ItemRecord> worn;
+  bool use_item = false;
+};
 
 // Stops the main role's walk (nothing without one).
 void StopMainRole();
@@ -146,6 +171,34 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl>, public Run
   void OnAutoTask(double now_time);
   void OnTaskChangeOfTaskGuide(const std::string& reason, int task_id);
 
+  // ---- the new-item popups (guide_new_item.cpp) ----
+  KeyEquipView* GetKeyEquipView() const { return key_equip_view_.get(); }
+  KeyItemUseView* GetKeyItemUseView() const { return key_item_use_view_.get(); }
+  ComposeItemView* GetComposeItemView() const { return compose_item_view_.get(); }
+  SpecialUseItem* GetSpecialUseItem() const { return special_use_item_.get(); }
+  // The item model's change callback: (change type, item id, cell, series, reason).
+  void OnItemChange(int change_type, std::optional<int> item_id, std::optional<int> cell,
+                    std::optional<int64_t> series, std::optional<int> reason);
+  void CheckKeyEquipViewOpen(int64_t series);
+  KeyEquipShow CanShowKeyEquipView(const ItemRecord& record) const;
+  void OpenKeyEquipView(const ItemRecord& record, const ItemConfigRecord* config, std::optional<ItemRecord> worn,
+                        bool use_item);
+  void KeyEquipViewCloseCallBack();
+  void removeNewEquipCfg(int item_id);
+  void CheckComposeEquipViewOpen(const ComposeCandidate& candidate);
+  void ComposeItemViewCloseCallBack();
+  // Position from 1.
+  void removeComposeEquipCfg(size_t position);
+  void OpenSpecialUseItem(const ItemRecord& record);
+
+  std::vector<int64_t> tOpenEquipViewInfoList;
+  double nDelayOpenEquipViewTime = 0;
+  std::map<int, int64_t> new_equip_cfg;  // item id -> series
+  bool key_equip_view_open = false;
+  std::vector<ComposeCandidate> tOpenComposeEquipViewInfoList;
+  std::vector<ComposeCandidate> new_compose_equip_cfg;
+  bool compose_equip_view_open = false;
+
   // ---- the frame step ----
   void Update(double now_time, double elapse_time) override;
 
@@ -205,6 +258,11 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl>, public Run
   void ResetStepWait();
   void EndAfterWaitLimit(const FunctionGuideStepCfg& step);
   void AutoTaskClick(const TaskVo& task);
+  // The two popup steps of the frame; false ends the frame step (the compose window is open).
+  bool UpdateNewItemPopups(double now_time);
+  // The bag's equipment goes back into the quick-equip queue (after a level rise).
+  void ReQueueBagEquipment();
+  void SubscribeItemChanges();
 
   std::unique_ptr<StoryPlayer> story_;
   std::unique_ptr<StoryDialog> story_dialog_;
@@ -226,5 +284,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl>, public Run
   ScopedEvent role_info_event_, scene_quit_event_, view_open_event_;
   std::shared_ptr<RoleData::AttrChangeFn> attr_fn_;
   std::shared_ptr<TaskData::ChangeFn> task_fn_;
+  using ItemChangeFn = std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>,
+                                          std::optional<int>)>;
+  std::shared_ptr<ItemChangeFn> item_fn_;
   std::shared_ptr<char> life_ = std::make_shared<char>();
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "game/bag/equip_data.h"
+#include "game/bag/item_data.h"
+#include "protocol/bag_msg.h"
+#include "runtime/net/protocol_pool.h"
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
@@ -63,4 +67,19 @@ void RoleCtrl::OnMainRoleAttr(const SCMainRoleAttr& msg) {
                   [&](OBJ_ATTR k, int64_t v) { data.SetAttr(k, v); });
   Apply<OTHER_OBJ_ATTR>(msg.other_attrs, static_cast<int>(OTHER_OBJ_ATTR::OTHER_OBJ_ATTR_COUNT), "other attribute",
                         [&](OTHER_OBJ_ATTR k, int64_t v) { data.SetOtherAttr(k, v); });
+}
+
+void RoleCtrl::SendFitOutEquip(int64_t series, int hand_pos) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSFitOutEquip>();
+  req.series = series;
+  req.hand_pos = hand_pos;
+  req.EncodeAndSend();
+}
+
+void RoleCtrl::WearOneCommonEquip(const ItemRecord& record) {
+  const ItemConfigRecord* cfg = ItemData::Config(record.item_id);
+  int hand = 0;
+  if (cfg && EquipData::Instance) hand = EquipData::Instance->GetEquipHandPos(cfg->type, cfg->useType, cfg->nGodDemonType);
+  SendFitOutEquip(record.series, hand);
 }

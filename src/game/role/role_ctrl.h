@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/common/base_controller.h"
+#include "game/common/common_struct.h"
 #include "protocol/role_msg.h"
 
 class RoleData;
@@ -18,6 +19,11 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   ~RoleCtrl() override;
   void OnMainRoleInfo(const SCMainRoleInfo& msg);
   void OnMainRoleAttr(const SCMainRoleAttr& msg);
+
+  // CSFitOutEquip: wears the bag piece of that instance on that hand.
+  static void SendFitOutEquip(int64_t series, int hand_pos);
+  // Wears a bag piece of the plain equipment on the hand the worn-equipment model gives it.
+  static void WearOneCommonEquip(const ItemRecord& record);
 
  private:
   std::unique_ptr<RoleData> role_data_;

@@ -8,6 +8,7 @@
 #include "runtime/models/skill_data.h"
 
 struct SCSkillList;
+struct ItemConfigRecord;
 
 class SkillCtrl : public BaseController, public Singleton<SkillCtrl> {
  public:
@@ -15,6 +16,14 @@ class SkillCtrl : public BaseController, public Singleton<SkillCtrl> {
   ~SkillCtrl() override;
 
   std::unique_ptr<SkillData> data;
+
+  // CSUpSkillReq: learns the skill.
+  static void UpSkillReq(int skill_id);
+  // A skill book (item type 115): the skill it teaches (SkillBoolConfig) is learnt when the book
+  // has no profession condition (21) or its profession is the role's transfer profession, else the
+  // hint "ProfErr" shows; a book that teaches nothing shows "SkillBook". True for every skill book
+  // (the book is handled here, never used as an item), false for anything else.
+  static bool IsUseSkillBook(const ItemConfigRecord* cfg);
 
  private:
   void OnSkillList(const SCSkillList& msg);

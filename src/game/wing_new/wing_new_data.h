@@ -18,6 +18,13 @@ class WingNewData : public Singleton<WingNewData> {
   WingNewData& operator=(const WingNewData&) = delete;
 
   void SetMagicWings(std::map<int, MagicWingRow> rows) { magic_wings_ = std::move(rows); }
+  // The wing equipment position of an item: 1 for the feather (the one wing equipment type the
+  // items name); -1 for other items and items without a config.
+  static int GetWingEquipPosByItemId(int item_id);
+  // Wing equipment can be worn once the wing feature says so.
+  bool IsOpenWingEquip() const { return wing_equip_open; }
+  bool wing_equip_open = false;
+
   const MagicWingRow* GetMagicWingByItemId(int item_id) const {
     auto it = magic_wings_.find(item_id);
     return it == magic_wings_.end() ? nullptr : &it->second;

@@ -1,5 +1,7 @@
 #include "runtime/models/role_data.h"
 
+#include "runtime/models/scene.h"
+
 #include "base/log.h"
 
 RoleData::RoleData() : Singleton(this, "[RoleData] Attempt to create a singleton twice!") {}
@@ -26,4 +28,9 @@ void RoleData::SetOtherAttr(OTHER_OBJ_ATTR key, int64_t value) {
     return;
   }
   if (old != value) other_.Call(key, value, old);
+}
+
+bool RoleData::HasBuffGroup(int buff_group) {
+  const SceneObj* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
+  return role && role->HasBuffByGroup(buff_group);
 }

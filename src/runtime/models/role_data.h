@@ -42,6 +42,8 @@ class RoleData : public Singleton<RoleData> {
   AttrNotifyHandle NotifyOtherAttrChange(OtherAttrChangeFn fn) { return other_.Add(std::move(fn)); }
   void UnNotifyOtherAttrChange(AttrNotifyHandle h) { other_.Remove(h); }
   void UnNotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn) { other_.Remove(fn); }
+  // Whether the main role in the scene carries a buff of that group (no scene or role: false).
+  static bool HasBuffGroup(int buff_group);
   size_t AttrCallbackCount() const { return attr_.Count(); }
   size_t OtherAttrCallbackCount() const { return other_.Count(); }
 

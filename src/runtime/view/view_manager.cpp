@@ -233,3 +233,12 @@ void ViewManager::ForgetView(const BaseView* view) {
 void ViewManager::ForgetTabbar(const FunTabbar* tabbar) {
   std::erase_if(tabbars_, [tabbar](const auto& kv) { return kv.second == tabbar; });
 }
+
+bool ViewManager::OpenViewByViewId(int view_id) {
+  auto it = view_ids_.find(view_id);
+  if (it == view_ids_.end()) {
+    Log("[ViewManager] no window has the view id ", view_id);
+    return false;
+  }
+  return Open(it->second);
+}

@@ -67,6 +67,10 @@ class ViewManager : public Singleton<ViewManager> {
             const ViewValue& param = ViewValue());
   void Close(const std::string& view_name);
   bool IsOpen(const std::string& view_name) const;
+  // Windows by the view ids that item rows name (`openId`): the features register their ids; an
+  // id nobody registered opens nothing and is logged.
+  void RegisterViewId(int view_id, const std::string& view_name) { view_ids_[view_id] = view_name; }
+  bool OpenViewByViewId(int view_id);
   void FlushView(const std::string& view_name, int tab_index = 0, const std::string& key = "all",
                  const ViewValue& value = ViewValue::List({"all"}));
   void FlushView(const std::string& view_name, const std::vector<int>& tab_indexes, const std::string& key = "all",
@@ -110,6 +114,7 @@ class ViewManager : public Singleton<ViewManager> {
 
   std::unordered_map<std::string, BaseView*> views_;
   std::unordered_map<std::string, FunTabbar*> tabbars_;
+  std::unordered_map<int, std::string> view_ids_;
   CheckFunOpen check_fun_open_;
   std::function<void(const std::string&)> refusal_notice_;
   int hide_main_ui_count_ = 0;

@@ -230,7 +230,7 @@ TEST_F(ComposeTablesTest, AccordionEntries) {
 
 TEST_F(ComposeTablesTest, QuickComposeAndRecounts) {
   const auto offers = ComposeQuickOffers(T(), 0, 0);
-  ASSERT_EQ(offers.size(), 2u);
+  ASSERT_EQ(offers.size(), 3u);
   const ComposeQuickOffer& o = offers.at(350);
   EXPECT_EQ(o.type, 5);
   EXPECT_EQ(o.product, 351);
