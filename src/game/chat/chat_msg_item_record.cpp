@@ -63,6 +63,7 @@ void ChatMsgItemRecord::SetDirection(int dir) {
 }
 
 void ChatMsgItemRecord::SetData(const std::shared_ptr<msg_info>& record) {
+  ReleaseController();  // one record at a time, also when the caller skipped Restore
   if (!record || !record->audio_name || !ChatRecordMgr::Instance) return;
   std::shared_ptr<ChatRecordController> c = ChatRecordMgr::Instance->GetRecordPtr(*record->audio_name);
   if (!c) return;

@@ -21,7 +21,6 @@ bool AllDigits(std::string_view s, size_t max_len) {
 }
 
 bool StartDownload(const std::string& url, const std::string& path, std::function<void(long)> done) {
-  if (ChatRecordMgr::http_download) return ChatRecordMgr::http_download(url, path, std::move(done));
   if (!HttpClient::Instance) return false;
   return HttpClient::Instance->Download(url, path, [done = std::move(done)](const std::string&, const std::string&, long size) {
     done(size);
@@ -29,8 +28,7 @@ bool StartDownload(const std::string& url, const std::string& path, std::functio
 }
 
 void CancelDownloadOf(const std::string& url) {
-  if (ChatRecordMgr::http_cancel) ChatRecordMgr::http_cancel(url);
-  else if (HttpClient::Instance) HttpClient::Instance->CancelDownload(url);
+  if (HttpClient::Instance) HttpClient::Instance->CancelDownload(url);
 }
 
 }  // namespace

@@ -158,14 +158,6 @@ class ChatRecordMgr : public Singleton<ChatRecordMgr> {
   };
   static std::optional<SoundName> ParseSoundName(std::string_view name);
 
-  // The voice file download; empty: the client's HttpClient. done gets the bytes written, 0 or
-  // less for a failure. False when it could not start (done is then never called).
-  using DownloadFn =
-      std::function<bool(const std::string& url, const std::string& path, std::function<void(long size)> done)>;
-  using CancelFn = std::function<void(const std::string& url)>;
-  static inline DownloadFn http_download;
-  static inline CancelFn http_cancel;
-
   ChatRecordMgr();
   ~ChatRecordMgr();
 

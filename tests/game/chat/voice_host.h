@@ -1,7 +1,7 @@
 #pragma once
 // The voice messages' test host: the chat host with a device store in a folder of its own, the
 // silent sound backend under the sound manager, the channel kit's stand-in for the conversion
-// call, the play-at-once settings, and a download stand-in whose completions the test pumps.
+// call, the play-at-once settings, and an HTTP client whose downloads the test answers.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "game/setting_protect/setting_protect_data.h"
 #include "platform/audio/audio_adapter.h"
 #include "platform/device/device_store.h"
+#include "platform/net/http_client.h"
 #include "platform/sdk/channel_kit.h"
 #include "support/net_temp_dir.h"
 
@@ -21,8 +22,20 @@ class VoiceHost : public ChatHost {
  public:
   struct Download {
     std::string url, path;
-    std::function<void(long)> done;
-    bool finished = false;
+    HttpClient::FileCallback done;
+  };
+  // Keeps the downloads asked for; the test completes them (Complete).
+  class FakeHttp : public HttpClient {
+   public:
+    explicit FakeHttp(VoiceHost* host) : host_(host) {}
+    bool Download(const std::string& url, const std::string& path, FileCallback callback) override {
+      host_->downloads.push_back({url, path, std::move(callback)});
+      return true;
+    }
+    void CancelDownload(const std::string& url, const FileCallback&) override { host_->cancels.push_back(url); }
+
+   private:
+    VoiceHost* host_;
   };
 
   VoiceHost() {
@@ -32,16 +45,11 @@ class VoiceHost : public ChatHost {
     AudioAdapter::Install(std::move(silent));
     audio = std::make_unique<AudioManager>();
     ChannelKit::Reset();
-    ChatRecordMgr::http_download = [this](const std::string& url, const std::string& path, std::function<void(long)> done) {
-      downloads.push_back({url, path, std::move(done)});
-      return true;
-    };
-    ChatRecordMgr::http_cancel = [this](const std::string& url) { cancels.push_back(url); };
+    http_ = std::make_unique<FakeHttp>(this);
   }
   ~VoiceHost() override {
-    ChatRecordMgr::http_download = nullptr;
-    ChatRecordMgr::http_cancel = nullptr;
     DropChat();
+    http_.reset();
     audio.reset();
     AudioAdapter::Install(nullptr);
     ChannelKit::Reset();
@@ -64,8 +72,7 @@ class VoiceHost : public ChatHost {
       std::filesystem::create_directories(std::filesystem::path(d.path).parent_path());
       std::ofstream(d.path) << std::string(static_cast<size_t>(size), 'a');
     }
-    d.finished = true;
-    d.done(size);
+    d.done(d.url, d.path, size);
   }
   bool Cached(const std::string& name) const {
     return std::filesystem::exists(ChatRecordMgr::GetCachePath(name));
@@ -82,4 +89,5 @@ class VoiceHost : public ChatHost {
  private:
   TempDir dir_;
   std::unique_ptr<DeviceStore> store_;
+  std::unique_ptr<FakeHttp> http_;
 };
