@@ -23,6 +23,8 @@
 #include "game/chat/chat_view.h"
 #include "game/common/attack_mode.h"
 #include "game/common/view_def.h"
+#include "core/render_unit.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/be_attack_icon.h"
 #include "game/mainui/mainui_chat.h"
@@ -37,6 +39,8 @@
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
+#include "runtime/models/scene.h"
+#include "runtime/status.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/devserver_peer.h"
@@ -174,6 +178,10 @@ TEST_F(VoiceWorld, VoiceLinesPlayThroughTheDevserverAndAnAttackerShowsOnTheHud) 
   ScopedEvent on_select(GlobalEventSystem::Bind(ObjectEventType::BE_SELECT, [&](SceneObj* obj, const std::string&) {
     selected.push_back(obj ? obj->GetVo().role_id : 0);
   }));
+  // The role itself stops fighting: hits within 2 s of its own attacks count for nothing.
+  GuajiCtrl::Instance->SetGuajiType(GuajiType::None);
+  Advance(2.5);
+  ASSERT_GT(Status::NowTime - GlobalData::last_atk_time, 2);
   const MainRoleVo& me = GameVoManager::Instance->GetMainRoleVo();
   constexpr int64_t kAttackerObj = 880001, kAttackerRole = 4242;
   ASSERT_TRUE(SendMsg("SCObjEnter", {{"obj_id", kAttackerObj},
@@ -184,6 +192,7 @@ TEST_F(VoiceWorld, VoiceLinesPlayThroughTheDevserverAndAnAttackerShowsOnTheHud) 
                                      {"pos_y", me.pos_y},
                                      {"hp", 100},
                                      {"max_hp", 100}}));
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetObjectByRoleId(kAttackerRole) != nullptr; }));
   ASSERT_TRUE(SendMsg("SCAttackOutput", {{"obj_id", me.obj_id}, {"hurt_value", 5}, {"atker_obj_id", kAttackerObj}}));
   MainuiSmallParts* parts = MainuiCtrl::Instance->GetView()->GetSmallparts();
   ASSERT_TRUE(RunUntil([&] { return parts->GetBeAttackedIcon() != nullptr; }));
