@@ -97,7 +97,8 @@ struct SCObjEnter {
          owner_obj_id, item_id)
 };
 
-// Attributes of an object change: OBJ_ATTR keys (CREATURE_HP, CREATURE_MAX_HP, CREATURE_LEVEL).
+// Attributes of an object change: OBJ_ATTR keys (CREATURE_HP, CREATURE_MAX_HP, CREATURE_LEVEL;
+// of roles also ACTOR_PROF, ACTOR_PK_MODE, ACTOR_GUILD_ID, ACTOR_CAMP).
 struct SCObjAttrChange {
   MSG_CLASS(SCObjAttrChange)
   int64_t obj_id = 0;

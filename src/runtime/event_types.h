@@ -108,6 +108,8 @@ inline constexpr EventId<bool> SHOW_MAINUI_TASK{"SHOW_MAINUI_TASK"};
 inline constexpr EventId<std::string, bool> VIEW_OFF{"VIEW_OFF"};
 // The task tracker is asked to show one half: 1 the task side, 2 the right-hand side.
 inline constexpr EventId<int> TASK_SHOW_TYPE_CHANGE{"TASK_SHOW_TYPE_CHANGE"};
+// A voice bubble's playing look was turned off by its stop callback.
+inline constexpr EventId<> CHAT_MSG_PLAY_END{"CHAT_MSG_PLAY_END"};
 }  // namespace MainUIEventType
 
 namespace SettingEventType {

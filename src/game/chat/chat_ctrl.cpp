@@ -7,6 +7,7 @@
 #include "config/text/text_tables.h"
 #include "game/chat/chat_markup.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/chat/chat_record_mgr.h"
 #include "game/chat/chat_view.h"
 #include "game/chat_filter/chat_filter.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
@@ -26,6 +27,7 @@ ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton t
   data_ = std::make_unique<ChatData>();
   ChatMarkup::InstallLinkHandler();
   view_ = std::make_unique<ChatView>();
+  record_mgr_ = std::make_unique<ChatRecordMgr>();
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
   RegisterAllProtocols();
   // The developer console sends world lines and adds system lines through these.
@@ -42,6 +44,7 @@ ChatCtrl::~ChatCtrl() {
   ClientCmdCtrl::SendChannelChat = nullptr;
   ClientCmdCtrl::AddSystemMsg = nullptr;
   gm_view_.reset();
+  record_mgr_.reset();
   view_.reset();
   data_.reset();
   chatFilter_.reset();

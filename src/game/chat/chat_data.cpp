@@ -94,7 +94,9 @@ void ChatData::AddChannelMsg(const MsgInfoPtr& msg) {
     return;
   if (type == CHANNEL_TYPE::PRIVATE) conversations_[msg->to_name ? *msg->to_name : msg->name].push_back(msg);
   MsgInfoPtr dropped = channel ? InsertMsgToChannel(*channel, msg) : nullptr;
-  if (type != CHANNEL_TYPE::SPEAKER && type != CHANNEL_TYPE::ALL) InsertMsgToChannel(*GetChannel(CHANNEL_TYPE::ALL), msg);
+  MsgInfoPtr dropped_all;
+  if (type != CHANNEL_TYPE::SPEAKER && type != CHANNEL_TYPE::ALL)
+    dropped_all = InsertMsgToChannel(*GetChannel(CHANNEL_TYPE::ALL), msg);
   if (!msg->name.empty() && (msg->name != MainRoleName() || msg->to_name)) {
     const std::string& partner = msg->to_name ? *msg->to_name : msg->name;
     AddNearChatRole(partner, type);
@@ -102,8 +104,18 @@ void ChatData::AddChannelMsg(const MsgInfoPtr& msg) {
   }
   if (IsAudio(*msg) && msg->audio_name && !msg->audio_name->empty() && ChatRecordMgr::Instance)
     ChatRecordMgr::Instance->AddMsg(msg);
-  // A line dropped from ALL stays in its own channel's record, so only this drop releases it.
-  if (dropped && IsAudio(*dropped) && ChatRecordMgr::Instance) ChatRecordMgr::Instance->RemoveMsg(dropped);
+  // A voice line stays playable while its channel's record or ALL still shows it.
+  if (dropped_all == dropped) dropped_all = nullptr;
+  for (const MsgInfoPtr& d : {dropped, dropped_all})
+    if (d && IsAudio(*d) && !HoldsLine(d) && ChatRecordMgr::Instance) ChatRecordMgr::Instance->RemoveMsg(d);
+}
+
+bool ChatData::HoldsLine(const MsgInfoPtr& msg) const {
+  if (!msg) return false;
+  auto holds = [&msg](const ChatChannel* c) {
+    return c && std::find(c->msg_list.begin(), c->msg_list.end(), msg) != c->msg_list.end();
+  };
+  return holds(GetChannel(msg->channel_type)) || holds(GetChannel(CHANNEL_TYPE::ALL));
 }
 
 void ChatData::ClearChannel(int channel_type) {
@@ -112,9 +124,9 @@ void ChatData::ClearChannel(int channel_type) {
   std::vector<MsgInfoPtr> lines = std::move(channel->msg_list);
   channel->msg_list.clear();
   channel->unread_num = 0;
-  if (channel_type == CHANNEL_TYPE::ALL || !ChatRecordMgr::Instance) return;
+  if (!ChatRecordMgr::Instance) return;
   for (const MsgInfoPtr& m : lines)
-    if (m && IsAudio(*m)) ChatRecordMgr::Instance->RemoveMsg(m);
+    if (m && IsAudio(*m) && !HoldsLine(m)) ChatRecordMgr::Instance->RemoveMsg(m);
 }
 
 MsgInfoPtr ChatData::InsertMsgToChannel(ChatChannel& channel, const MsgInfoPtr& msg) {

@@ -229,10 +229,12 @@ class ChatData : public Singleton<ChatData> {
   void AddChannelMsg(const MsgInfoPtr& msg);
   // Appends to one record; returns the line it dropped, if any.
   MsgInfoPtr InsertMsgToChannel(ChatChannel& channel, const MsgInfoPtr& msg);
-  // Empties one record: its lines and unread count. Its voice lines are released as a drop
-  // releases them (not for ALL, whose lines stay in their own channels); ALL and the private
-  // conversations keep their copies of the lines.
+  // Empties one record: its lines and unread count. ALL and the private conversations keep
+  // their copies of the lines. A voice line that neither its channel's record nor ALL holds any
+  // longer is released to the voice manager, as a drop releases it.
   void ClearChannel(int channel_type);
+  // Whether the line is in its own channel's record or in ALL.
+  bool HoldsLine(const MsgInfoPtr& msg) const;
   bool IsPingBiChannel(int channel_type) const;
   double GetChannelCdEndTime(int channel_type) const;
   double SetChannelCdEndTime(int channel_type);

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "game/chat/chat_list_base.h"
 #include "game/chat/chat_markup.h"
+#include "game/chat/chat_msg_item_record.h"
 #include "game/common/res_path.h"
 #include "game/cool_chat/cool_chat_data.h"
 #include "platform/host/animate_sprite.h"
@@ -38,6 +39,8 @@ std::optional<int> EmojiId(const std::string& s) {
 
 ChatItemMainUIRender::ChatItemMainUIRender(ChatListCore* list, float width)
     : ChatMsgRender(list, width, DefH), max_text_w(width - 110) {}
+
+ChatItemMainUIRender::~ChatItemMainUIRender() = default;
 
 RichText* ChatItemMainUIRender::rich_content() const { return content_.as<RichText>(); }
 RichText* ChatItemMainUIRender::rich_title() const { return title_.as<RichText>(); }
@@ -174,8 +177,14 @@ void ChatItemMainUIRender::UpdataLayout() {
   if (!content) return;
   const msg_info& m = *msg_;
   if (IsAudio()) {
-    // The voice bubble goes before this text once voice messages are drawn.
-    XUI::RichTextAddText(content, _currContent, kVoiceFontSize, kWhite3B);
+    if (record_item) record_item->Restore();
+    else record_item = std::make_unique<ChatMsgItemRecord>(0);
+    record_item->SetDirection(IsOwn() ? 0 : 1);
+    record_item->SetData(msg_);
+    record_item->AddTo(content);
+    XUI::RichTextAddText(content, _currContent, kVoiceFontSize, ChatChannelColor(m.channel_type));
+  } else if (record_item) {
+    record_item->Restore();  // a hidden bubble keeps no voice record alive
   }
   const bool emoji = IsEmoji();
   content->setMaxLineWidth(!bIsNewChatPanel && !emoji ? layout_w - 30 : max_text_w);

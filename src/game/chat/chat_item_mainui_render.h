@@ -6,6 +6,7 @@
 // the emoji's animation instead of a text bubble; a voice message keeps the bubble geometry.
 //
 // All player text reaches the markup through ChatMarkup, so it shows as written.
+#include <memory>
 #include <string>
 
 #include "game/chat/chat_msg_render.h"
@@ -13,6 +14,7 @@
 class RichText;
 class ImageView;
 class AnimateSprite;
+class ChatMsgItemRecord;
 
 class ChatItemMainUIRender : public ChatMsgRender {
  public:
@@ -23,6 +25,7 @@ class ChatItemMainUIRender : public ChatMsgRender {
   static constexpr double kEmojiFrameTime = 0.15;
 
   ChatItemMainUIRender(ChatListCore* list, float width);
+  ~ChatItemMainUIRender() override;
 
   // The click on a face in the text does nothing here.
   void ClickFace(int /*face_id*/) {}
@@ -36,6 +39,8 @@ class ChatItemMainUIRender : public ChatMsgRender {
   ImageView* head_ornament() const;
   ImageView* cool_bubble() const;
   AnimateSprite* emoji_anim() const;
+  // The voice bubble, made on the first voice message and kept.
+  ChatMsgItemRecord* GetRecordItem() const { return record_item.get(); }
 
   float max_text_w = 0;
   bool bIsNewChatPanel = true;
@@ -58,4 +63,5 @@ class ChatItemMainUIRender : public ChatMsgRender {
   NodeRef content_, title_, horn_;
   NodeRef head_frame_, role_head_, job_mark_, head_ornament_, bubble_, emoji_;
   bool emoji_ok_ = false;
+  std::unique_ptr<ChatMsgItemRecord> record_item;
 };

@@ -4,6 +4,7 @@
 
 #include "game/chat/chat_list_base.h"
 #include "game/chat/chat_markup.h"
+#include "game/chat/chat_msg_item_record.h"
 #include "game/common/res_path.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/rich_text_util.h"
@@ -24,6 +25,8 @@ bool HasVip(const msg_info& m) { return m.vip_grade.value_or(0) > 0; }
 }  // namespace
 
 ChatItemRender::ChatItemRender(ChatListCore* list, float width) : ChatMsgRender(list, width, DefH), max_text_w(width - 10) {}
+
+ChatItemRender::~ChatItemRender() = default;
 
 RichText* ChatItemRender::rich_name() const { return name_.as<RichText>(); }
 RichText* ChatItemRender::rich_content() const { return content_.as<RichText>(); }
@@ -71,7 +74,6 @@ void ChatItemRender::OnDraw() {
   const msg_info& m = *msg_;
   const Color3B colour = ChatChannelColor(m.channel_type);
   if (IsAudio()) {
-    // The voice bubble follows the title once voice messages are drawn.
     name_markup.clear();
     content_markup = AudioTitle(m);
   } else {
@@ -82,6 +84,16 @@ void ChatItemRender::OnDraw() {
   content->setMaxLineWidth(max_text_w);
   RichTextUtil::ParseRichText(name, name_markup, kFontSize, colour);
   RichTextUtil::ParseRichText(content, content_markup, kFontSize, colour);
+  if (IsAudio()) {
+    // The voice bubble follows the title.
+    if (record_item) record_item->Restore();
+    else record_item = std::make_unique<ChatMsgItemRecord>(0);
+    record_item->SetDirection(IsOwn() ? 0 : 1);
+    record_item->SetData(msg_);
+    record_item->AddTo(content);
+  } else if (record_item) {
+    record_item->Restore();
+  }
   if (Node* h = horn_.get()) h->setVisible(m.channel_type == CHANNEL_TYPE::SPEAKER);
 
   // Widths are the laid-out lines', so own messages end at the right edge.

@@ -1,11 +1,13 @@
 #pragma once
 // ChatItemRender: the plain message render: a name line (channel mark, sender, VIP mark) above
 // the text on a 9-slice background; own messages stand at the right.
+#include <memory>
 #include <string>
 
 #include "game/chat/chat_msg_render.h"
 
 class RichText;
+class ChatMsgItemRecord;
 
 class ChatItemRender : public ChatMsgRender {
  public:
@@ -14,6 +16,8 @@ class ChatItemRender : public ChatMsgRender {
   static constexpr int kHornEffect = 915;
 
   ChatItemRender(ChatListCore* list, float width);
+  ~ChatItemRender() override;
+  ChatMsgItemRecord* GetRecordItem() const { return record_item.get(); }
 
   RichText* rich_name() const;
   RichText* rich_content() const;
@@ -33,4 +37,5 @@ class ChatItemRender : public ChatMsgRender {
 
  private:
   NodeRef bg_, name_, content_, horn_;
+  std::unique_ptr<ChatMsgItemRecord> record_item;
 };

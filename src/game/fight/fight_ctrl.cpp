@@ -15,6 +15,8 @@
 #include "game/common/frame_time.h"
 #include "game/common/res_path_anim.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "game/scene/main_role.h"
 #include "protocol/scene_msg.h"
 #include "runtime/event_types.h"
@@ -179,6 +181,14 @@ void FightCtrl::OnAttackOutput(const SCAttackOutput& msg) {
     FightTextMgr::OnChangeHp(px, py, value, msg.atk_type, hit_me, msg.atker_obj_id, msg.nAtkObjType);
   if (type == SceneObjType::Monster && value < 0)
     obj->AddEffect(MonsterBeHurtEffect(), kExplodeEffect, FrameTime::Run, 1, kBeHurtScale, obj->GetHeight() / 2);
+  // Another player hit the main role: the HUD shows who.
+  if (hit_me) {
+    const SceneObj* atker = Obj(msg.atker_obj_id);
+    if (atker && atker->GetType() == SceneObjType::Role && atker->GetVo().role_id != 0 && MainuiCtrl::Instance)
+      if (MainuiView* hud = MainuiCtrl::Instance->GetView())
+        if (MainuiSmallParts* parts = hud->GetSmallparts())
+          parts->CreateBeAttackedIcon(atker->GetVo().role_id, atker->GetVo().prof);
+  }
 }
 
 int FightCtrl::MonsterBeHurtEffect() {

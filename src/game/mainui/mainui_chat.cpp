@@ -121,7 +121,10 @@ void MainuiChat::Init(MainuiMultiLayout& root) {
   // The preview: touches fall through to the box.
   chat_list_ = std::make_unique<ChatListMainUIView2>();
   chat_list_->Create(0, 2.5f, width, height - 5);
-  if (ScrollView* list = chat_list_->GetView()) list->setTouchEnabled(false);
+  if (ItemListView* list = chat_list_->GetView()) {
+    list->setTouchEnabled(false);
+    list->setItemsMargin(kPreviewItemGap);
+  }
   if (Layout* text = mt_layout_chat_root_->TextLayout()) text->addChild(chat_list_->TakeView(), 100);
 
   CreateVoiceControls();

@@ -61,6 +61,7 @@ class MainuiChat : public MainuiPart {
   static constexpr float kMinWidth = 120;
   static constexpr float height = 58;
   static constexpr int Chat_Count = 3;
+  static constexpr float kPreviewItemGap = 2;  // between the preview's lines
   static constexpr float OffsetX = 100;
   static constexpr float OffsetY = 10;
   static constexpr int kRootZ = 2;

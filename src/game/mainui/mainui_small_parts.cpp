@@ -13,6 +13,7 @@
 #include "game/common/res_path_anim.h"
 #include "game/common/xui_base_view.h"
 #include "game/login/login_controller.h"
+#include "game/mainui/be_attack_icon.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
@@ -47,7 +48,7 @@ MainuiSmallParts::MainuiSmallParts(MainuiView* view) : view_(view) {
 
 MainuiSmallParts::~MainuiSmallParts() {
   DeleteTopRight();
-  DeleteBeAtked();
+  DeleteBeAtk();
   sceneJoystickDelayTimer.Reset();
   if (Node* n = scene_joystick_bg.get()) n->removeFromParent();
   if (Node* n = scene_joystick.get()) n->removeFromParent();

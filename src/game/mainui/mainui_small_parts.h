@@ -5,8 +5,8 @@
 // battery, and the controls of multi-player idle maps and boss scenes).
 //
 // Files: mainui_small_parts.cpp (construction, show states, notch, experience bar, joysticks,
-// hint), mainui_small_parts_top_right.cpp (the corner). The be-attacked icons come with their
-// own file on this class.
+// hint), mainui_small_parts_top_right.cpp (the corner), mainui_small_parts_be_atk.cpp (the
+// icon of a player who attacks the main role).
 //
 // The corner binds its events at construction and builds its widgets in Init; it lives as long
 // as the HUD's parts. The multi-player idle controller's one-second countdown is held here
@@ -23,7 +23,9 @@
 #include "runtime/models/role_data.h"
 #include "runtime/timer_quest.h"
 
+class BeAttackIcon;
 class Joystick;
+class SceneObj;
 class ProgressBar;
 struct SceneAreaInfo;
 
@@ -126,12 +128,27 @@ class MainuiSmallParts : public MainuiPart {
   // A corner widget by its field name ("label_map_name", "img_back", "MultiGuaJi_LeftTime_num", ...).
   Node* GetTopRightNode(const std::string& name) const;
 
+  // ---- the be-attacked icon (mainui_small_parts_be_atk.cpp) ----
+  void InitBeAtkedUi() {}
+  // Removes a shown icon as RemoveBeAttackedIcon does; the part's destructor runs it.
+  void DeleteBeAtk();
+  // A hit on the main role by the player role_id of profession prof.
+  void CreateBeAttackedIcon(int64_t role_id, int prof);
+  // The 1 s check while an icon shows: it goes when the attacker left or 3 s passed.
+  void UpdateBeAttackedIcon();
+  void RemoveBeAttackedIcon();
+  void ClickBeAttackedIconHandler();
+  static void DoAttackOnBeAttacked(SceneObj* target_obj);
+  BeAttackIcon* GetBeAttackedIcon() const { return be_attacked_icon.get(); }
+  double GetBeAttackedTime() const { return be_attacked_time; }
+  double GetRemoveAttackedIconTime() const { return remove_attacked_icon_time; }
+  bool HasBeAttackedCheck() const { return be_attakced_update_t.pending(); }
+
  protected:
   void InitTopRight();
   void InitTopRightUi();
   void DeleteTopRight();
-  void InitBeAtked() {}
-  void DeleteBeAtked() {}
+  void InitBeAtked();
 
   MainuiView* view_;
   MainuiMultiLayout* mt_layout_root = nullptr;
@@ -174,6 +191,13 @@ class MainuiSmallParts : public MainuiPart {
   ScopedEvent eh_change_scene, eh_mainrole_pos, eh_scene_attr_change;
   std::shared_ptr<RoleData::AttrChangeFn> role_data_event;
   RoleData* role_data_owner_ = nullptr;
+  // ---- the be-attacked icon ----
+  std::unique_ptr<BeAttackIcon> be_attacked_icon;
+  double be_attacked_time = 0;
+  double remove_attacked_icon_time = 0;
+  ScopedQuest be_attakced_update_t;
+  ScopedQuest be_atk_remove_t, be_atk_select_t;
+
   // The battery callback of the channel kit outlives nothing: it checks this first.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

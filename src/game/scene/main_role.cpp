@@ -172,3 +172,5 @@ void MainRole::AddEffectCallbackFunc(int effect_id, int loops) {
   ++ui_effect_count;
   last_ui_effect_id = effect_id;
 }
+
+double MainRole::GetLaskAtkTime() const { return GlobalData::last_atk_time; }

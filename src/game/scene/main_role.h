@@ -80,6 +80,8 @@ class MainRole : public WorldObj {
   AutoType auto_type = AutoType::None;
   int m_nPerformSkillId = 0;
   double m_nSkillWaitingTime = 0;  // frame clock
+  // The frame-clock time of the main role's own last attack (the attack clock).
+  double GetLaskAtkTime() const;
   bool can_not_use_skill = false;
   bool passenger_state = false;
   bool carrier_state = false;

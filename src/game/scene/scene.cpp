@@ -133,6 +133,8 @@ int SceneCtrlEntry::SceneTypeOf(int scene_id) {
   return row ? row->sceneType : 0;
 }
 
+int SceneCtrlEntry::GetSceneType() { return Scene::Instance ? SceneTypeOf(Scene::Instance->GetSceneId()) : 0; }
+
 void SceneCtrlEntry::SetMainRolePos(int x, int y) {
   if (GameVoManager::Instance) {
     MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
@@ -209,6 +211,10 @@ void SceneCtrlEntry::OnObjAttrChange(const SCObjAttrChange& msg) {
       case OBJ_ATTR::CREATURE_HP: vo.hp = a.value; break;
       case OBJ_ATTR::CREATURE_MAX_HP: vo.max_hp = a.value; break;
       case OBJ_ATTR::CREATURE_LEVEL: vo.level = static_cast<int>(a.value); break;
+      case OBJ_ATTR::ACTOR_PROF: vo.prof = static_cast<int>(a.value); break;
+      case OBJ_ATTR::ACTOR_PK_MODE: vo.attack_mode = static_cast<int>(a.value); break;
+      case OBJ_ATTR::ACTOR_GUILD_ID: vo.guild_id = a.value; break;
+      case OBJ_ATTR::ACTOR_CAMP: vo.camp = static_cast<int>(a.value); break;
       default: break;
     }
   }

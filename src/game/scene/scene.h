@@ -18,7 +18,8 @@
 //
 // Objects enter, change and leave sight through the scene messages (protocol/scene_msg.h):
 // SCObjEnter adds a drawn object (WorldObj) and fires OBJ_CREATE; SCObjAttrChange changes HP,
-// maximum HP and level and fires OBJ_ATTR_CHANGE; SCObjMove places an object on a tile;
+// maximum HP and level (a role's profession, attack mode, guild and camp too) and fires
+// OBJ_ATTR_CHANGE; SCObjMove places an object on a tile;
 // SCObjDead marks it dead and fires OBJ_DEAD (and MAIN_ROLE_DEAD for the main role);
 // SCObjLeave fires OBJ_DELETE and removes it. The main role comes back to life when its HP rises
 // above 0 again (MAIN_ROLE_RELIVE). An object message with an unknown kind, an id already in
@@ -49,6 +50,12 @@ namespace SceneEventType {
 // area, the last one or null at the first). The areas stay valid during the call.
 inline constexpr EventId<const SceneAreaInfo*, const SceneAreaInfo*> SCENE_AREA_ATTR_CHANGE{"SCENE_AREA_ATTR_CHANGE"};
 }  // namespace SceneEventType
+// Scene types of the scene list with rules of their own.
+namespace SceneType {
+inline constexpr int GongChengZhan = 21;  // the castle siege
+inline constexpr int XianMengzhan = 22;   // the alliance battle
+}  // namespace SceneType
+
 struct SCObjEnter;
 struct SCObjAttrChange;
 struct SCObjMove;
@@ -69,6 +76,8 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   MainRole* GetMainRole() const;
   // A scene's type from the scene list; 0 for a scene it lacks.
   static int SceneTypeOf(int scene_id);
+  // The current scene's type.
+  static int GetSceneType();
   // Plays the music of the scene the role enters.
   static void PlaySceneMusic(int scene_id);
   // The scene's named areas (config_scene_area), or nothing for a scene without them.

@@ -43,9 +43,10 @@ class HttpClient : public Singleton<HttpClient> {
   virtual bool Upload(const std::string& url, const std::string& path, FileCallback callback, Headers headers = {});
   // Fetches `url` into `path`. The file appears only when the whole body arrived (written to a
   // side file and renamed), so a failed or cancelled download never leaves a partial file.
-  bool Download(const std::string& url, const std::string& path, FileCallback callback);
+  // Virtual, as Upload, so that tests can answer downloads themselves.
+  virtual bool Download(const std::string& url, const std::string& path, FileCallback callback);
   // Cancels every running download of `url`; their callbacks are not called.
-  void CancelDownload(const std::string& url, const FileCallback& callback = {});
+  virtual void CancelDownload(const std::string& url, const FileCallback& callback = {});
 
   static std::string UrlEncode(std::string_view text);
   // Whether a reply from `from` may send the request on to `to`: the same host, and not from

@@ -1,6 +1,7 @@
 #include "platform/scene/rich_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/strings.h"
 #include "platform/scene/label.h"
@@ -35,22 +36,79 @@ RichElement RichElement::MakeNewLine(int tag) {
   return e;
 }
 
+RichElement RichElement::MakeNode(int tag, const std::shared_ptr<InlineNodeHome>& home) {
+  RichElement e;
+  e.type = Type::Node;
+  e.tag = tag;
+  e.node_home = home;
+  return e;
+}
+
+InlineNodeHome::InlineNodeHome(std::unique_ptr<Node> node) : own_(std::move(node)), ref_(own_.get()) {}
+
+InlineNodeHome::~InlineNodeHome() {
+  if (own_) return;
+  if (Node* n = ref_.get()) n->removeFromParent();
+}
+
+std::unique_ptr<Node> InlineNodeHome::TakeFor(Node* holder) {
+  if (own_) return std::move(own_);
+  Node* n = ref_.get();
+  if (n && holder && n->getParent() == holder) return holder->detachChild(n);
+  return nullptr;
+}
+
+void InlineNodeHome::Return(std::unique_ptr<Node> node) {
+  if (node && node.get() == ref_.get()) own_ = std::move(node);
+}
+
 RichText::RichText() { setAnchorPoint({0.5f, 0.5f}); }
+
+RichText::~RichText() { ReturnLentNodes(); }
+
+void RichText::ReturnLentNode(const RichElement& e) {
+  if (e.type != RichElement::Type::Node) return;
+  std::shared_ptr<InlineNodeHome> home = e.node_home.lock();
+  Node* n = home ? home->get() : nullptr;
+  if (n && n->getParent() == this) home->Return(detachChild(n));
+}
+
+void RichText::ReturnLentNodes() {
+  for (const RichElement& e : elements_) ReturnLentNode(e);
+}
+
+void RichText::removeAllChildren() {
+  ReturnLentNodes();
+  Node::removeAllChildren();
+}
 
 void RichText::pushBackElement(RichElement e) { elements_.push_back(std::move(e)); }
 void RichText::insertElement(RichElement e, size_t index) {
   elements_.insert(elements_.begin() + static_cast<long>(std::min(index, elements_.size())), std::move(e));
 }
 void RichText::removeElement(size_t index) {
-  if (index < elements_.size()) elements_.erase(elements_.begin() + static_cast<long>(index));
+  if (index >= elements_.size()) return;
+  ReturnLentNode(elements_[index]);
+  elements_.erase(elements_.begin() + static_cast<long>(index));
 }
-void RichText::clearElements() { elements_.clear(); }
+void RichText::clearElements() {
+  ReturnLentNodes();
+  elements_.clear();
+}
 
 void RichText::formatText() {
-  removeAllChildren();
+  // Lent nodes leave before the rebuild, so only this rich text's own pieces are destroyed.
+  std::vector<std::unique_ptr<Node>> lent(elements_.size());
+  for (size_t i = 0; i < elements_.size(); ++i) {
+    const RichElement& e = elements_[i];
+    if (e.type != RichElement::Type::Node) continue;
+    if (std::shared_ptr<InlineNodeHome> home = e.node_home.lock()) lent[i] = home->TakeFor(this);
+  }
+  Node::removeAllChildren();
   struct Piece {
     std::unique_ptr<Node> node;
     float x, w, h;
+    Vec2 offset;  // a lent node keeps its own anchor
   };
   std::vector<std::vector<Piece>> lines(1);
   float x = 0;
@@ -66,12 +124,24 @@ void RichText::formatText() {
     l->setAnchorPoint({0, 0});
     l->setTag(e.tag);
     float w = l->getContentSize().width, h = l->getContentSize().height;
-    lines.back().push_back({std::move(l), x, w, h});
+    lines.back().push_back({std::move(l), x, w, h, Vec2()});
     x += w;
   };
-  for (const RichElement& e : elements_) {
+  for (size_t index = 0; index < elements_.size(); ++index) {
+    const RichElement& e = elements_[index];
     switch (e.type) {
       case RichElement::Type::NewLine: new_line(); break;
+      case RichElement::Type::Node: {
+        std::unique_ptr<Node>& n = lent[index];
+        if (!n) break;  // its owner is gone, or another rich text shows it
+        const Size own = n->getContentSize();
+        const Size sz(own.width * std::abs(n->getScaleX()), own.height * std::abs(n->getScaleY()));
+        if (max_width_ > 0 && x > 0 && x + sz.width > max_width_) new_line();
+        const Vec2 a = n->getAnchorPoint();
+        lines.back().push_back({std::move(n), x, sz.width, sz.height, Vec2(a.x * sz.width, a.y * sz.height)});
+        x += sz.width;
+        break;
+      }
       case RichElement::Type::Image: {
         auto s = Sprite::create(e.image_path);
         if (e.image_size.width > 0 && e.image_size.height > 0) {
@@ -83,7 +153,7 @@ void RichText::formatText() {
         if (max_width_ > 0 && x > 0 && x + sz.width > max_width_) new_line();
         s->setAnchorPoint({0, 0});
         s->setTag(e.tag);
-        lines.back().push_back({std::move(s), x, sz.width, sz.height});
+        lines.back().push_back({std::move(s), x, sz.width, sz.height, Vec2()});
         x += sz.width;
         break;
       }
@@ -134,7 +204,7 @@ void RichText::formatText() {
   for (size_t i = 0; i < lines.size(); ++i) {
     y -= heights[i];
     for (auto& p : lines[i]) {
-      p.node->setPosition(p.x, y);
+      p.node->setPosition(p.x + p.offset.x, y + p.offset.y);
       addChild(std::move(p.node));
     }
     y -= vspace_;

@@ -51,6 +51,10 @@ struct SceneObjVo {
   uint32_t name_color = 0;   // roles: the name colour as ARGB (0: the default)
   int sex = 0;               // roles
   int tranfer_job = 0;       // roles
+  int prof = 0;              // roles: the profession
+  int attack_mode = 0;       // roles: the attack mode in force
+  int64_t guild_id = 0;      // roles: 0 in no guild
+  int camp = 0;              // roles: 0 in no camp
   std::optional<int> head_id;     // roles: the chat-cosmetics head frame (none: 1)
   std::string ascription;         // bosses: the owner's name ("" none)
   int ascription_guild = 0;       // bosses: 1 when the owner is a guild

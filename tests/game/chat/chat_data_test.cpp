@@ -4,6 +4,7 @@
 
 #include "chat_host.h"
 #include "config/core/startup_config.h"
+#include "game/chat/chat_record_mgr.h"
 #include "game/login/login_controller.h"
 
 namespace {
@@ -115,23 +116,48 @@ TEST_F(ChatDataTest, RecentSpeakers) {
   EXPECT_EQ(data().GetChatRoleList(CHANNEL_TYPE::ALL).front(), "n16");
 }
 
-TEST_F(ChatDataTest, AVoiceLineDroppedFromItsChannelIsReleasedButNotOneDroppedFromAll) {
-  RecordingRecordMgr records;
-  MsgInfoPtr voice = Store(CHANNEL_TYPE::WORLD, "他", "", CHAT_CONTENT_TYPE::AUDIO);
-  EXPECT_TRUE(records.added.empty());  // no file name: nothing to play
-  MsgInfoPtr named = ChatData::CreateMsgInfo();
-  named->channel_type = CHANNEL_TYPE::WORLD;
-  named->content_type = CHAT_CONTENT_TYPE::AUDIO;
-  named->audio_name = "sound_2.amr";
-  data().AddChannelMsg(named);
-  ASSERT_EQ(records.added.size(), 1u);
-  EXPECT_EQ(records.added[0], named);
+TEST_F(ChatDataTest, AVoiceLineIsHeldWhileItsChannelOrAllStillShowsIt) {
+  auto voice = [this](int channel, const std::string& name) {
+    MsgInfoPtr m = ChatData::CreateMsgInfo();
+    m->channel_type = channel;
+    m->content_type = CHAT_CONTENT_TYPE::AUDIO;
+    m->audio_name = name;
+    data().AddChannelMsg(m);
+    return m;
+  };
+  ChatRecordMgr& records = *ChatRecordMgr::Instance;
+  Store(CHANNEL_TYPE::WORLD, "他", "", CHAT_CONTENT_TYPE::AUDIO);
+  EXPECT_EQ(records.GetCacheCount(), 0u) << "no file name: nothing to play";
+  const std::string a = "sound_1700000000_88_25.amr", b = "sound_1700000001_88_25.amr";
+  voice(CHANNEL_TYPE::WORLD, a);
+  voice(CHANNEL_TYPE::GUILD, b);
+  ASSERT_NE(records.GetRecord(a), nullptr);
 
-  for (int i = 0; i < 100; ++i) Store(CHANNEL_TYPE::NEAR, "他");  // both leave ALL
-  EXPECT_TRUE(records.removed.empty());
-  for (int i = 0; i < 99; ++i) Store(CHANNEL_TYPE::WORLD, "他");  // the first two leave WORLD
-  ASSERT_EQ(records.removed.size(), 1u);
-  EXPECT_EQ(records.removed[0], voice);
+  // ALL drops both; WORLD still shows a, GUILD still shows b.
+  for (int i = 0; i < 100; ++i) Store(CHANNEL_TYPE::NEAR, "他");
+  EXPECT_NE(records.GetRecord(a), nullptr);
+  EXPECT_NE(records.GetRecord(b), nullptr);
+  for (int i = 0; i < 99; ++i) Store(CHANNEL_TYPE::WORLD, "他");
+  EXPECT_NE(records.GetRecord(a), nullptr) << "WORLD still shows it";
+  Store(CHANNEL_TYPE::WORLD, "他");  // a leaves WORLD too
+  EXPECT_EQ(records.GetRecord(a), nullptr);
+  EXPECT_NE(records.GetRecord(b), nullptr);
+
+  // Out of WORLD and out of ALL in the same store.
+  const std::string c = "sound_1700000002_88_25.amr";
+  voice(CHANNEL_TYPE::WORLD, c);
+  for (int i = 0; i < 99; ++i) Store(CHANNEL_TYPE::WORLD, "他");
+  EXPECT_NE(records.GetRecord(c), nullptr);
+  Store(CHANNEL_TYPE::WORLD, "他");
+  EXPECT_EQ(records.GetRecord(c), nullptr);
+
+  // Clearing a channel: ALL still shows the line; clearing ALL as well lets it go.
+  const std::string d = "sound_1700000003_88_25.amr";
+  voice(CHANNEL_TYPE::WORLD, d);
+  data().ClearChannel(CHANNEL_TYPE::WORLD);
+  EXPECT_NE(records.GetRecord(d), nullptr);
+  data().ClearChannel(CHANNEL_TYPE::ALL);
+  EXPECT_EQ(records.GetRecord(d), nullptr);
 }
 
 TEST_F(ChatDataTest, TheOwnVoiceLineReplacesItsPlaceholderOnlyWithAVoiceKit) {

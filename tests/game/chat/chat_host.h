@@ -66,16 +66,6 @@ class RecordingChatView : public BaseView {
   bool open_ = false;
 };
 
-// Stands in for the voice message manager.
-class RecordingRecordMgr : public ChatRecordMgr {
- public:
-  RecordingRecordMgr() { Instance = this; }
-  ~RecordingRecordMgr() override { Instance = nullptr; }
-  void AddMsg(const MsgInfoPtr& m) override { added.push_back(m); }
-  void RemoveMsg(const MsgInfoPtr& m) override { removed.push_back(m); }
-  std::vector<MsgInfoPtr> added, removed;
-};
-
 // Stands in for the real-time voice manager.
 class FakeVoiceManager : public GVoiceManager {
  public:

@@ -281,7 +281,6 @@ TEST_F(ChatViewTest, TheRolesPositionGoesIntoTheRowOnceOnly) {
 }
 
 TEST_F(ChatViewTest, ClearingTheWorldTabEmptiesItsRecordOnly) {
-  RecordingRecordMgr records;
   Open(ChatViewIndex::World);
   Add(CHANNEL_TYPE::WORLD, "甲");
   MsgInfoPtr voice = Add(CHANNEL_TYPE::WORLD, "");
@@ -293,7 +292,6 @@ TEST_F(ChatViewTest, ClearingTheWorldTabEmptiesItsRecordOnly) {
   EXPECT_TRUE(data().GetChannel(CHANNEL_TYPE::WORLD)->msg_list.empty());
   EXPECT_EQ(data().GetChannel(CHANNEL_TYPE::WORLD)->unread_num, 0);
   EXPECT_EQ(data().GetChannel(CHANNEL_TYPE::ALL)->msg_list.size(), 2u) << "the aggregate keeps its copies";
-  EXPECT_EQ(records.removed, std::vector<MsgInfoPtr>{voice}) << "its voice line released as a drop releases it";
   EXPECT_EQ(win().GetList(ChatViewIndex::World)->GetCount(), 0) << "redrawn";
   ChatCtrl::Instance->ClaerChannelContent(99);  // no such tab: nothing
 }

@@ -5,7 +5,6 @@
 
 #include "chat_bar_host.h"
 #include "game/chat/chat_msg_input.h"
-#include "game/common/res_path.h"
 #include "game/mainui/mainui_chat_head.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/tip_widgets.h"
@@ -75,35 +74,47 @@ TEST_F(ChatBar, ThePreviewRowForms) {
     change(*m);
     return m;
   };
-  const std::string voice = "{commonImg;" + ResPath::GetFChat("voice_play") + "}";
   struct Case {
     MsgInfoPtr msg;
     std::string text;
   } cases[] = {
-      {Line(CHANNEL_TYPE::WORLD, "甲", "hi"), "[世界]{rolename;ffdf3c;甲}:hi"},
+      {Line(CHANNEL_TYPE::WORLD, "甲", "hi"), "[世界] {rolename;ffdf3c;甲}:hi"},
       {Line(CHANNEL_TYPE::SYSTEM, "", "开服了"), "{channel_img;9} 开服了"},
       {with(Line(CHANNEL_TYPE::PRIVATE, "我", "hi"), [](msg_info& m) { m.to_name = "乙"; }),
-       "[私聊]{wordcolor;ffdf3c;您对}{rolename;00ff00;乙}{wordcolor;ffdf3c;说}:hi"},
+       "[私聊] {wordcolor;ffdf3c;您对}{rolename;00ff00;乙}{wordcolor;ffdf3c;说}:hi"},
       {with(Line(CHANNEL_TYPE::WORLD, "甲", "hi"), [](msg_info& m) { m.jingjieLevel = (int64_t{3} << 16) | 7; }),
-       "[世界]{wordcolor;ffff00;(3)}{rolename;ffdf3c;甲}:hi"},
+       "[世界] {wordcolor;ffff00;(金丹)}{rolename;ffdf3c;甲}:hi"},
+      {with(Line(CHANNEL_TYPE::WORLD, "甲", "hi"), [](msg_info& m) { m.jingjieLevel = 7; }),
+       "[世界] {rolename;ffdf3c;甲}:hi"},
+      {with(Line(CHANNEL_TYPE::WORLD, "甲", "hi"), [](msg_info& m) { m.vip_grade = 6; }),
+       "[世界] {rolename;ffdf3c;甲}:hi"},
       {with(Line(CHANNEL_TYPE::WORLD, "甲", "1002"), [](msg_info& m) { m.content_type = CHAT_CONTENT_TYPE::EMOJI; }),
-       "[世界]{rolename;ffdf3c;甲}:[表情]"},
+       "[世界] {rolename;ffdf3c;甲}:[表情]"},
+      // A voice line: its title; the bubble and the content follow it.
       {with(Line(CHANNEL_TYPE::NEAR, "甲", ""), [](msg_info& m) { m.content_type = CHAT_CONTENT_TYPE::AUDIO; }),
-       "[附近]{rolename;ffdf3c;甲}:" + voice},
+       "[附近] {rolename;ffdf3c;甲}:"},
+      {with(Line(CHANNEL_TYPE::SYSTEM, "", ""), [](msg_info& m) { m.content_type = CHAT_CONTENT_TYPE::AUDIO; }),
+       "{channel_img;9}"},
   };
   for (const Case& c : cases) EXPECT_EQ(ChatItemMainUIRender2::BuildText(*c.msg), c.text) << c.text;
   // In the cross-server battlefield every row carries the battlefield's label.
   king().cross_server_state = CrossServerState::Battlefield;
-  EXPECT_EQ(ChatItemMainUIRender2::BuildText(*cases[0].msg), "[战场]{rolename;ffdf3c;甲}:hi");
+  EXPECT_EQ(ChatItemMainUIRender2::BuildText(*cases[0].msg), "[战场] {rolename;ffdf3c;甲}:hi");
+  EXPECT_EQ(ChatItemMainUIRender2::BuildText(*cases[1].msg), "[战场] 开服了");
   king().cross_server_state = CrossServerState::None;
 
-  // A horn row sits behind its effect, 25 pixels in.
+  // A horn row sits behind its effect, 25 pixels in; others 10.
   ChatItemMainUIRender2 row(nullptr, 200);
   auto holder = row.TakeView();
+  EXPECT_EQ(row.max_text_w, 190);
   row.SetData(with(Line(CHANNEL_TYPE::SPEAKER, "甲", "喇叭"), [](msg_info& m) { m.msg_id = 1; }));
   EXPECT_EQ(row.GetRichText()->getPositionX(), ChatItemMainUIRender2::kHornIndent);
+  EXPECT_EQ(row.GetRichText()->getPositionY(), row.GetHeight());
+  EXPECT_TRUE(row.horn_effect()->isVisible());
   row.SetData(with(Line(CHANNEL_TYPE::WORLD, "甲", "hi"), [](msg_info& m) { m.msg_id = 2; }));
-  EXPECT_EQ(row.GetRichText()->getPositionX(), 0);
+  EXPECT_EQ(row.GetRichText()->getPositionX(), ChatItemMainUIRender2::kIndent);
+  EXPECT_FALSE(row.horn_effect()->isVisible());
+  EXPECT_GE(row.GetHeight(), ChatItemMainUIRender2::DefH);
 }
 
 TEST_F(ChatBar, ThePreviewReusesItsRowsForNewLines) {
