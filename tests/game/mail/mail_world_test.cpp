@@ -20,13 +20,14 @@
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/view/view_manager.h"
 #include "support/devserver_peer.h"
 #include "support/world/world_fixture.h"
 
 namespace {
 
 // The devserver's starting mailbox: mail 9 (read, one item) is held back from every take.
-constexpr int64_t kChallenge = 2, kRedPacket = 3, kGuildFunds = 5, kHeldBack = 9;
+constexpr int64_t kFlower = 1, kChallenge = 2, kRedPacket = 3, kGuildFunds = 5, kHeldBack = 9;
 
 class MailWorld : public WorldFixture {
  protected:
@@ -68,18 +69,20 @@ TEST_F(MailWorld, TheMailboxThroughTheDevserver) {
   for (int i = 1; i < data().GetMailCount(); ++i)
     EXPECT_LE(data().GetMailAt(i)->is_read, data().GetMailAt(i + 1)->is_read) << "sorted at row " << i;
 
-  // The unread challenge mail: tapped, read at once, then taken once the devserver answers.
-  const int row = IndexOf(kChallenge);
-  ASSERT_GT(row, 0);
-  win().GetMailList()->SelectIndex(row);
-  EXPECT_EQ(ById(kChallenge)->is_read, 1);
+  // An unread mail without attachments: the tap reads it at once and the badge drops.
+  win().GetMailList()->SelectIndex(IndexOf(kFlower));
+  EXPECT_EQ(ById(kFlower)->is_read, 1);
   ASSERT_TRUE(RunUntil([&] { return Sent("CSMailOpt") == 1; }));
   EXPECT_EQ(Badge(), "4");
-  Click("btn_tiqu");
+  // The unread challenge mail: tapped (still counted for its attachments), taken once the
+  // devserver answers.
+  win().GetMailList()->SelectIndex(IndexOf(kChallenge));
+  EXPECT_EQ(Badge(), "4");
+  dynamic_cast<Widget*>(win().GetWidget("btn_tiqu"))->simulateClick();
   EXPECT_EQ(ById(kChallenge)->is_read, 1) << "nothing taken before the answer";
-  ASSERT_TRUE(RunUntil([] { return ById(kChallenge)->is_read == 2; }));
-  EXPECT_TRUE(win().GetStamp()->isVisible());
+  ASSERT_TRUE(RunUntil([] { return ById(kChallenge)->is_read == 2 && win().GetStamp()->isVisible(); }));
   EXPECT_EQ(ById(kChallenge)->reward_count, 0);
+  EXPECT_EQ(Badge(), "3");
 
   // Take all: the devserver names the red packet and holds mail 9 back.
   Click("btn_all_tiqu");
