@@ -17,6 +17,7 @@
 #include "protocol/guide_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/login_msg.h"
+#include "protocol/mail_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/mars_msg.h"
@@ -41,6 +42,7 @@ using AllMessages = std::tuple<
     SCRoleBagItemList, SCItemConfig, SCDeleteOneItem, SCAddOneItemToBag, SCItemChangeNum, SCMergeItemResult, SCStorageList, SCStorageAddItem, SCStorageRemoveItem, SCStorageDeadline, SCStoragRentInfo, SCStoragItemNumchange, SCStoragLockType, SCStoragMoney, SCRecycleTaskInfo, SCRecycleSettingInfo, SCOneItemInfoChange, SCWornEquipList, SCWornEquipChange,
     CSPrivateChatReq, CSVipFaceReq, SCChannelChatAck, SCSystemTipsMsg, SCPrivateChat, SCVipFaceBroadcast,
     SCMonsterNearBroadcast, SCChatLevelLmt, SCGuildSpeechState, SCChatSpeechState,
+    CSMailOpt, CSGetMail, CSGetAllMail, CSDeleteMail, SCMailInfo, SCAddOneMail, SCDeleteMail, SCGetMainItem,
     CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,

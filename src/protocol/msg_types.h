@@ -148,6 +148,15 @@ enum : uint16_t {
   SCChatLevelLmt = 4056,
   SCGuildSpeechState = 4057,
   SCChatSpeechState = 4058,
+  // mail
+  CSMailOpt = 4041,
+  CSGetMail = 4042,
+  CSGetAllMail = 4043,
+  CSDeleteMail = 4044,
+  SCMailInfo = 4091,
+  SCAddOneMail = 4092,
+  SCDeleteMail = 4093,
+  SCGetMainItem = 4094,
 
   // trading and player lookup
   CSGetOtherOneEquipInfo = 5001,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "protocol/all_messages.h"
@@ -112,6 +113,43 @@ TEST(MsgCodec, FractionFieldAcceptsWholeNumbers) {
   ASSERT_TRUE(netcodec::DecodeBody(Body(IntsOnly{3, -2}), out, reason)) << reason;
   EXPECT_EQ(out.a, 3.0);
   EXPECT_EQ(out.b, -2.0f);
+}
+
+// An optional member travels as nil while absent; a reused message decoded over a present value
+// drops it again, and a wrong kind inside is refused like the bare member.
+TEST(MsgCodec, OptionalMembersAreNilWhileAbsent) {
+  struct Inner {
+    int32_t id = 0;
+    FIELDS(id)
+  };
+  struct WithOptional {
+    std::optional<int64_t> time;
+    std::optional<std::string> text;
+    std::optional<Inner> inner;
+    FIELDS(time, text, inner)
+  };
+  WithOptional full;
+  full.time = -7;
+  full.text = "信";
+  full.inner = Inner{3};
+  WithOptional out;
+  std::string reason;
+  ASSERT_TRUE(netcodec::DecodeBody(Body(full), out, reason)) << reason;
+  EXPECT_EQ(out.time, -7);
+  EXPECT_EQ(out.text, "信");
+  ASSERT_TRUE(out.inner);
+  EXPECT_EQ(out.inner->id, 3);
+  ASSERT_TRUE(netcodec::DecodeBody(Body(WithOptional{}), out, reason)) << reason;
+  EXPECT_FALSE(out.time);
+  EXPECT_FALSE(out.text);
+  EXPECT_FALSE(out.inner);
+
+  struct TextTime {
+    std::string time = "x";
+    FIELDS(time)
+  };
+  EXPECT_FALSE(netcodec::DecodeBody(Body(TextTime{}), out, reason));
+  EXPECT_NE(reason.find("time"), std::string::npos) << reason;
 }
 
 // Bodies that must be refused with a reason naming the place; none may crash.

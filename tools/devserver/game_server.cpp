@@ -207,6 +207,12 @@ RoleItems::Wallet GameServer::WalletOf(int64_t role_id) {
           static_cast<int>((get(OBJ_ATTR::ACTOR_STALL_GRID_COUNT) >> 16) & 0xffff)};
 }
 
+RoleMail& GameServer::MailsOf(int64_t role_id) {
+  auto it = world_.role_mails.find(role_id);
+  if (it == world_.role_mails.end()) it = world_.role_mails.emplace(role_id, RoleMail::Starting()).first;
+  return it->second;
+}
+
 RoleItems& GameServer::ItemsOf(int64_t role_id) {
   auto it = world_.role_items.find(role_id);
   if (it == world_.role_items.end()) it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
@@ -470,6 +476,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       const RoleScene& place = SceneOf(it->role_id, it->prof);
       PlaceRole(s, {place.scene_id, place.x, place.y});
     }
+    // The mailbox follows the main role's information.
+    s->Send(MailsOf(it->role_id).ListFrame());
     // Then every attribute of the role; later changes follow one by one.
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
@@ -582,6 +590,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     std::string reason;
     if (!netcodec::DecodeBody(body, req, reason)) return;
     for (auto& out : ItemsOf(s->role_id).Lock(req).frames) s->Send(std::move(out));
+  } else if (auto mail_frames = MailsOf(s->role_id).Handle(name, f, ItemsOf(s->role_id), scenario_.mail_hold_back)) {
+    for (auto& out : *mail_frames) s->Send(std::move(out));
   } else if (auto task_frames = TasksOf(s->role_id).Handle(name, f)) {
     for (auto& out : *task_frames) s->Send(std::move(out));
   } else if (name == "CSChangeHotkeyReq") {
@@ -794,6 +804,13 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   const std::string frame = e->to_frame(fields);
   auto sessions = SessionsOf(account);
   for (const auto& s : sessions) s->Send(frame);
+  // A mail sent to a role stays in the role's mailbox.
+  if (msg == "SCAddOneMail") {
+    SCAddOneMail added;
+    refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, added);
+    for (const auto& s : sessions)
+      if (s->role_id != 0) MailsOf(s->role_id).Add(added.mail_item);
+  }
   // A task change sent to a role stays with the role's tasks.
   if (msg == "SCTaskChange") {
     SCTaskChange change;

@@ -22,6 +22,7 @@
 #include "msg_table.h"
 #include "protocol/login_msg.h"
 #include "role_items.h"
+#include "role_mail.h"
 #include "scene_state.h"
 #include "role_preview.h"
 #include "role_tasks.h"
@@ -55,6 +56,8 @@ struct GameWorld {
   std::string assets_dir;
   // Each role's tasks (the starting set when new).
   std::map<int64_t, RoleTasks> role_tasks;
+  // Each role's mailbox (the starting list when new).
+  std::map<int64_t, RoleMail> role_mails;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
   std::map<int64_t, int64_t> guide_info;
   int64_t next_account_id = 1001;
@@ -126,6 +129,7 @@ class GameServer {
   static constexpr double kSceneTick = 0.25;
   RoleItems::Wallet WalletOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
+  RoleMail& MailsOf(int64_t role_id);
   // The role's feature preview state at its level now.
   std::string PreviewFrame(int64_t role_id);
   // A task change that a scenario sends to a role in the world stays with the role's tasks.

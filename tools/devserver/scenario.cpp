@@ -59,6 +59,12 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       clock.every_s = c.value("every_s", clock.every_s);
       if (!(clock.every_s > 0)) throw std::runtime_error("clock.every_s is not above 0");
     }
+    if (j.contains("mail_hold_back")) {
+      for (const auto& id : j["mail_hold_back"]) {
+        if (!id.is_number_integer()) throw std::runtime_error("mail_hold_back holds something else than mail ids");
+        mail_hold_back.insert(id.get<int64_t>());
+      }
+    }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {
       const auto& list = j["replies"];

@@ -25,8 +25,10 @@
 // (absent: three days before the devserver started), the merge time (0: never merged), the zone
 // (seconds east of UTC, China's by default), the unit of the messages' time fields, and how often
 // a role in the world gets the message again.
+// "mail_hold_back": [mail ids] are passed over by every take, as a full bag would leave them.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,7 @@ struct Scenario {
   std::vector<std::pair<std::string, ScenarioHttp>> http;
   bool dev_accounts = false;
   ScenarioClock clock;
+  std::set<int64_t> mail_hold_back;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

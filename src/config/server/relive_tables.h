@@ -2,7 +2,8 @@
 // The tables the revive dialog and the HUD's target heads read:
 //   misc/ReliveConfig   in-place revive prices by paid count, and the revives allowed by
 //                       open-server day ranges
-//   misc/GlobalConfig   ReliveLimitSceneList: scenes whose death tip shows no countdown
+//   misc/GlobalConfig   ReliveLimitSceneList: scenes whose death tip shows no countdown;
+//                       nMailMaxCount: the mailbox size the mail window shows (display only)
 //   activity/WarfareFieldCfg, activity/CampWarConfig   the warfare field's and the camp war's
 //                       scenes (and the camp war's revive price)
 //   misc/StdMonster     monster rows by id: their kind and loot flags
@@ -40,7 +41,8 @@ struct ReliveConfigTable {
 
 struct GlobalConfigTable {
   KeyedRows<int32_t, bool> ReliveLimitSceneList;
-  FIELDS(ReliveLimitSceneList)
+  int32_t nMailMaxCount = 100;
+  FIELDS(ReliveLimitSceneList, nMailMaxCount)
 };
 
 struct WarfareFieldTable {

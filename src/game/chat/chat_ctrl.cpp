@@ -123,8 +123,8 @@ void ChatCtrl::Open(std::optional<int> tab_index, const ViewValue& param) {
 
 void ChatCtrl::OpenTransmitPopView() { DebugLog("[ChatCtrl] the horn popup opens once it exists"); }
 void ChatCtrl::ClaerChannelContent(int index) { view_->ClaerChannelContent(index); }
-void ChatCtrl::OpenPrivate(int index) { DebugLog("[ChatCtrl] no chat window to open private chat ", index); }
-bool ChatCtrl::IsPrivateOpen() const { return false; }
+void ChatCtrl::OpenPrivate(int index) { view_->OpenPrivate(index); }
+bool ChatCtrl::IsPrivateOpen() const { return view_->IsPrivateOpen(); }
 bool ChatCtrl::IsTransmitOpen() const { return view_->IsTransmitOpen(); }
 void ChatCtrl::OpenFace() { DebugLog("[ChatCtrl] the face picker opens once it exists"); }
 void ChatCtrl::CloseFace() { DebugLog("[ChatCtrl] no face picker to close"); }

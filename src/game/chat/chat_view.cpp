@@ -18,6 +18,7 @@
 #include "runtime/event_types.h"
 #include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 

@@ -7,14 +7,15 @@
 // the list refresher UpdateContentListView, which the HUD chat bar uses for its preview.
 //
 // One class over several files: chat_view.cpp (this window: construction, the base's
-// callbacks, the tabs, the slide, flushes, the accessors), and the private panel, the guild
-// voice strip and the mute panel in files of their own. Until those exist their operations
-// here do nothing.
+// callbacks, the tabs, the slide, flushes, the accessors), chat_view_private.cpp (the private
+// panel), and the guild voice strip and the mute panel in files of their own. Until those
+// exist their operations here do nothing.
 //
 // Flushes sent while the window is closed wait in the base and arrive when it is shown; a flush
 // that arrives before the lists are built does nothing.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class ChatListCore;
 class ChatListMainUIView;
 class ChatMsgInput;
 class EditBox;
+class ListView;
+class BaseRender;
 class Tabbar;
 
 namespace RemindGroupName {
@@ -92,11 +95,28 @@ class ChatView : public XuiBaseView {
   Node* GetWidget(const std::string& name) const;
   bool IsBattlefieldPassDone() const { return isBattlefield; }
 
-  // ---- the private panel (its own file fills these) ----
-  void InitPrivate() {}
-  void FlushPrivate() {}
-  void FlushPrivateInfo() {}
-  void ReleasePrivate() {}
+  // ---- the private panel (chat_view_private.cpp) ----
+  // Builds the partner list the first time the private tab shows after a load.
+  void InitPrivate();
+  // Gives the model's partners to the list; the list re-selects on the next frame.
+  void FlushPrivate();
+  // The header and the conversation of the selected partner; entering the tab (or the first
+  // call after a rebuild) asks the server again for every partner's information.
+  void FlushPrivateInfo();
+  // The list's selection: no cell and no record at index clears the selection.
+  void OnClickListView(BaseRender* cell, int index);
+  void OnClickBack();
+  void OnClickRemoveRole();
+  void ReleasePrivate();
+  // Opens the window on the private tab. index: a position in the model's private chat objects
+  // (as GetPrivateIndex gives it); that object's player becomes the selected partner, looked up
+  // first when the partner list lacks it. 0 opens the tab only.
+  void OpenPrivate(int index);
+  // True while the window is open on the private tab.
+  bool IsPrivateOpen() const;
+  ListView* GetRoleListView() const { return role_list_view.get(); }
+  const std::vector<PrivateRole>& GetPrivateDataAry() const { return privateDataAry; }
+  const std::optional<PrivateRole>& GetSelectData() const { return selectData; }
   // ---- the guild voice strip (its own file fills these) ----
   void InitSpeech() {}
   void ReleaseSpeech() {}
@@ -123,6 +143,7 @@ class ChatView : public XuiBaseView {
   void FitToScreen();
   void SetTabTitleImages();
   void SendMsgCallback() {}
+  void OnPrivateFreshEnd();
   float PanelWidth() const;
   float PanelHeight() const;
 
@@ -135,6 +156,14 @@ class ChatView : public XuiBaseView {
   std::unique_ptr<Tabbar> tabbar_;
   std::vector<NodeRef> tabbar_img_list;
   bool isBattlefield = false;
+  // The private panel. A partner is known by its name (the key of its conversation): the model
+  // replaces a partner's record on each information reply, so the selection follows the name.
+  std::unique_ptr<ListView> role_list_view;
+  std::vector<PrivateRole> privateDataAry;
+  std::optional<PrivateRole> selectData;
+  std::optional<int> oldtab_index;
+  // The partner OpenPrivate asked for while its lookup was pending: selected once listed.
+  std::string open_private_name_;
   ScopedEvent event_handle;
   ScopedEvent setting_handle_;
   // Actions and clicks of the window's nodes check this before reaching the window.

@@ -30,6 +30,7 @@ void Packer::Str(std::string_view v) {
 }
 void Packer::Array(uint32_t n) { StringSink s{out_}; msgpack::packer<StringSink>(s).pack_array(n); }
 void Packer::Map(uint32_t n) { StringSink s{out_}; msgpack::packer<StringSink>(s).pack_map(n); }
+void Packer::Nil() { StringSink s{out_}; msgpack::packer<StringSink>(s).pack_nil(); }
 
 const char* KindName(WireKind k) {
   switch (k) {

@@ -6,8 +6,8 @@
 //   - a body with more elements decodes; the extra ones are ignored (a newer peer).
 // Supported members: bool, integers of every width (a value outside the member's range is an
 // error, never a silent wrap), float/double (integers are accepted too), std::string,
-// std::vector of any of these, std::map with integer or text keys, and nested FIELDS records
-// (also in array form). A body is read with limits on text, list and map sizes and on nesting
+// std::vector of any of these, std::map with integer or text keys, nested FIELDS records
+// (also in array form), and std::optional of any of these (nil on the wire when absent). A body is read with limits on text, list and map sizes and on nesting
 // depth, so a hostile length cannot make us allocate without bound.
 //
 // Decoding reads the bytes straight into the message, with no tree of values in between, so a
@@ -42,6 +42,7 @@ class Packer {
   void Str(std::string_view v);
   void Array(uint32_t n);
   void Map(uint32_t n);
+  void Nil();
 
  private:
   std::string& out_;
@@ -191,6 +192,9 @@ void Encode(Packer& p, const T& v) {
   if constexpr (refl::Reflected<T>) {
     p.Array(static_cast<uint32_t>(refl::FieldCount<T>()));
     refl::ForEachField(v, [&](std::string_view, const auto& m) { Encode(p, m); });
+  } else if constexpr (refl::IsOptional<T>::value) {
+    if (v) Encode(p, *v);
+    else p.Nil();
   } else if constexpr (std::is_same_v<T, bool>) {
     p.Bool(v);
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
@@ -332,11 +336,16 @@ bool DecodeMap(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
 
 // Scalars are read inline where the record names them; lists, maps and records are calls.
 template <class T>
-[[gnu::always_inline]] inline bool Decode(WireIn& in, T& out, DecodeError& err) {
-  WireHead h;
-  if (!in.Head(h)) return false;
+[[gnu::always_inline]] inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
   using K = WireKind;
-  if constexpr (refl::Reflected<T>) {
+  if constexpr (refl::IsOptional<T>::value) {
+    if (h.kind == K::Nil) {
+      out.reset();
+      return true;
+    }
+    if (!out) out.emplace();
+    return DecodeAfterHead(in, h, *out, err);
+  } else if constexpr (refl::Reflected<T>) {
     return DecodeRecordAfterHead(in, h, out, err);
   } else if constexpr (refl::IsVector<T>::value) {
     return DecodeList(in, h, out, err);
@@ -362,6 +371,13 @@ template <class T>
   } else {
     static_assert(sizeof(T) == 0, "no wire form for this member type");
   }
+}
+
+template <class T>
+[[gnu::always_inline]] inline bool Decode(WireIn& in, T& out, DecodeError& err) {
+  WireHead h;
+  if (!in.Head(h)) return false;
+  return DecodeAfterHead(in, h, out, err);
 }
 
 // The reason a body that did not decode into `T` is refused: a problem of the bytes themselves

@@ -235,6 +235,7 @@ void BaseCell::OnFlush() {
   if (auto* s = strength_label())
     s->setString(has && item_.strengthen_level > 0 ? "+" + std::to_string(item_.strengthen_level) : "");
   if (auto* b = bind_mark()) b->setVisible(has && item_.is_bind != 0);
+  FlushCallBack();
 }
 
 void BaseCell::OnClick() {

@@ -12,8 +12,9 @@
 // OnFlush) waits in the step pool, which builds kStepPerFrame renders a frame, so a long list
 // fills over several frames instead of in one; later flushes of a built render run at once.
 //
-// BaseCell: an item slot. SetData (item record) draws the icon, quality frame, count and marks;
-// a click opens the item tip (ItemTipService) unless tips are off for the cell.
+// BaseCell: an item slot. SetData (item record) draws the icon, quality frame, count and marks,
+// then runs FlushCallBack, a derived cell's after-draw hook; a click opens the item tip
+// (ItemTipService) unless tips are off for the cell.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -173,6 +174,8 @@ class BaseCell : public BaseRender {
   void CreateChild() override;
   void OnFlush() override;
   void OnClick() override;
+  // Runs after each draw of the slot.
+  virtual void FlushCallBack() {}
 
  private:
   static void AddItemReader(std::function<std::optional<CellItem>(const ViewValue&)> reader);

@@ -11,7 +11,9 @@ class ListView::Scroller : public ScrollView {
  public:
   ListView* owner = nullptr;
   void update(double) override {
-    if (owner) owner->Refresh();
+    if (!owner) return;
+    owner->Refresh();
+    owner->RunFreshEnd();
   }
 };
 
@@ -72,8 +74,16 @@ void ListView::MeasureItem() {
   pool_.push_back(std::move(probe));
 }
 
+void ListView::RunFreshEnd() {
+  if (!fresh_end_pending_) return;
+  fresh_end_pending_ = false;
+  // A copy: the callback may give the list a new array or drop its own hook.
+  if (auto fn = fresh_view_end_callback) fn();
+}
+
 void ListView::SetDataList(std::vector<ViewValue> list) {
   data_ = std::move(list);
+  fresh_end_pending_ = true;
   if (select_index_ > GetCount()) select_index_ = 0;
   // Rows keep their renders; Assign redraws each shown row with its (possibly new) data.
   for (auto it = shown_.begin(); it != shown_.end();) {

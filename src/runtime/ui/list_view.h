@@ -77,12 +77,17 @@ class ListView {
   float GetItemTop(int index) const;
   Size GetItemSize() const { return item_size_; }
 
+  // Run once after each fill (SetDataList), on the next frame: later than the call that gave
+  // the array, so whatever that caller does after the fill has happened when it runs.
+  std::function<void()> fresh_view_end_callback;
+
  protected:
   class Scroller;
   int columns_ = 1;
 
  private:
   void Relayout();
+  void RunFreshEnd();
   Vec2 ItemPos(int index) const;
   void Assign(int index);
   void Release(int index);
@@ -104,6 +109,7 @@ class ListView {
   int select_index_ = 0;
   Vec2 last_inner_{-1e9f, -1e9f};
   bool in_refresh_ = false;
+  bool fresh_end_pending_ = false;
   bool variable_ = false;
   std::function<void()> scroll_cb_;
   bool in_layout_ = false;

@@ -102,8 +102,10 @@ TEST_F(ChatViewTest, EveryTabShowsItsChannelSetsTheRowAndClearsUnread) {
     EXPECT_EQ(win().GetInputView()->GetChannel(), c.input) << "tab " << c.tab;
     EXPECT_EQ(win().GetInputView()->GetPrivateRoleId().second, "") << "tab " << c.tab;
     EXPECT_EQ(data().GetChannel(c.shown)->unread_num, 0) << "tab " << c.tab;
+    // The private tab without a partner shows no conversation.
     for (int t = 1; t <= ChatView::kTabCount; ++t)
-      EXPECT_EQ(win().GetList(t)->GetView()->isVisible(), t == c.tab) << "tab " << c.tab << " list " << t;
+      EXPECT_EQ(win().GetList(t)->GetView()->isVisible(), t == c.tab && t != ChatViewIndex::Private)
+          << "tab " << c.tab << " list " << t;
   }
   // The private tab: the strip gives way to the private panel, the HUD's icons go.
   EXPECT_FALSE(win().GetTabbar()->GetView()->isVisible() && win().GetTabIndex() == ChatViewIndex::Private);

@@ -125,6 +125,32 @@ TEST_F(ContainersTest, ListSelectionByClickByIndexAndByScrollingTo) {
   EXPECT_EQ(selected.size(), 2u);
 }
 
+// The refresh-end hook runs on the next frame, once per frame however many fills came, so the
+// caller's own work after the fill has happened when it runs; a fill from the hook arms it again.
+TEST_F(ContainersTest, RefreshEndRunsOnTheFrameAfterAFill) {
+  auto list = MakeList();
+  int ends = 0;
+  int count_seen = -1;
+  list->fresh_view_end_callback = [&] {
+    ++ends;
+    count_seen = list->GetCount();
+    if (ends == 2) list->SetDataList(Rows(3));
+  };
+  list->SetDataList(Rows(5));
+  list->SetDataList(Rows(7));
+  EXPECT_EQ(ends, 0) << "ran within the call that gave the array";
+  Step(kFrameSeconds);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(count_seen, 7);
+  Step(kFrameSeconds);
+  EXPECT_EQ(ends, 1) << "no fill, no run";
+  list->SetDataList(Rows(2));
+  Step(kFrameSeconds);
+  Step(kFrameSeconds);
+  EXPECT_EQ(ends, 3);
+  EXPECT_EQ(count_seen, 3);
+}
+
 TEST_F(ContainersTest, GridScrollKeepsColumnsAndReuses) {
   auto grid = GridScroll::Create(0, 0, 320, 160, 4, [] {
     auto c = std::make_unique<BaseCell>();
