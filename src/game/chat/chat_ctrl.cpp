@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "config/core/config_global.h"
 #include "config/text/text_tables.h"
+#include "game/chat/channel_select_view.h"
 #include "game/chat/chat_markup.h"
 #include "game/chat/chat_view.h"
 #include "game/chat_filter/chat_filter.h"
@@ -27,6 +28,7 @@ ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton t
   data_ = std::make_unique<ChatData>();
   ChatMarkup::InstallLinkHandler();
   view_ = std::make_unique<ChatView>();
+  channel_select_view_ = std::make_unique<ChannelSelectView>();
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
   RegisterAllProtocols();
   // The developer console sends world lines and adds system lines through these.
@@ -43,6 +45,7 @@ ChatCtrl::~ChatCtrl() {
   ClientCmdCtrl::SendChannelChat = nullptr;
   ClientCmdCtrl::AddSystemMsg = nullptr;
   gm_view_.reset();
+  channel_select_view_.reset();
   view_.reset();
   data_.reset();
   chatFilter_.reset();
