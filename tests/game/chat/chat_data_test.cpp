@@ -263,8 +263,8 @@ TEST_F(ChatDataTest, GuildVoiceRoom) {
   EXPECT_FALSE(data().IsInGuildRoom());
 
   // The room follows the kit's answers; the server's state asks the manager to enter or leave.
-  RegisterRealTimeVoiceCallbacks();
-  RecordingNativeSide* kit = InstallNativeSide(NativePlatform::IOS);
+  VoiceKitScope scope(NativePlatform::IOS);
+  RecordingNativeSide* kit = scope.kit;
   GVoiceManager voice;
   GVoiceManagerTestAccess::SetVoiceOnOff(voice, true);
   vo_.GetMainRoleVo().attrs.Set(OBJ_ATTR::ENTITY_ID, 4242);
@@ -290,8 +290,6 @@ TEST_F(ChatDataTest, GuildVoiceRoom) {
   data().SetAutoSetting(true);
   EXPECT_TRUE(data().IsCanJoinRoom());
   EXPECT_FALSE(data().IsCanJoinRoom());
-  UnRegisterRealTimeVoiceCallbacks();
-  NativeBridge::Install(nullptr);
 }
 
 TEST_F(ChatDataTest, TipBitsHighestFirst) {

@@ -65,6 +65,16 @@ inline RecordingNativeSide* InstallNativeSide(NativePlatform platform) {
   return raw;
 }
 
+// The callback table and a recording side for one test's length.
+struct VoiceKitScope {
+  explicit VoiceKitScope(NativePlatform platform) : kit(InstallNativeSide(platform)) { RegisterRealTimeVoiceCallbacks(); }
+  ~VoiceKitScope() {
+    UnRegisterRealTimeVoiceCallbacks();
+    NativeBridge::Install(nullptr);
+  }
+  RecordingNativeSide* kit;
+};
+
 // The kit answers through the channel kit stand-in, delivered at its next poll.
 inline void RaiseVoiceAnswer(const char* prefix, const char* event, nlohmann::json payload) {
   ChannelKit::Get().RaiseNativeCallback(RealTimeVoiceCallbackName(prefix, event), std::move(payload));
