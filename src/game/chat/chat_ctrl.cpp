@@ -7,12 +7,11 @@
 #include "config/text/text_tables.h"
 #include "game/chat/channel_select_view.h"
 #include "game/chat/chat_markup.h"
+#include "game/chat/chat_msg_input.h"
 #include "game/chat/chat_view.h"
 #include "game/chat_filter/chat_filter.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/common_struct.h"
-#include "game/common/dev_access.h"
-#include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/gm/gm_view.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
@@ -155,71 +154,7 @@ std::string ChatCtrl::GetRandomContent() {
   return text.empty() ? fallback : text;
 }
 
-namespace {
-// A "/gm" line: "/gm<anything> <type>:<command>". The type is what lies between the first blank
-// and the first colon, empty when the colon comes first; without a blank or a colon nothing goes.
-void RunGmLine(const std::string& text) {
-  const size_t blank = text.find(' ');
-  const size_t colon = text.find(':');
-  if (blank == std::string::npos || colon == std::string::npos) return;
-  const std::string type = colon > blank ? text.substr(blank + 1, colon - blank - 1) : std::string();
-  SysMsgCtrl::SendGmCommand(type, text.substr(colon + 1));
-}
-}  // namespace
-
 void SysMsgCtrl::SendGmCommand(const std::string& type, const std::string& command) {
   if (ChatCtrl::Instance) ChatCtrl::Instance->SendGmCommand(type, command);
 }
 
-ChatMsgInput::TextOutcome ChatMsgInput::SendText(int channel, int64_t private_role_id,
-                                                 const std::string& private_role_name, const std::string& text) {
-  if (DevToolsEnabled()) {
-    if (text.starts_with("/gm")) {
-      RunGmLine(text);
-      return TextOutcome::Clean;
-    }
-    if (text.starts_with("/cmd")) {
-      // Only a console command registered by name runs; the rest of the line is its argument.
-      const size_t blank = text.find(' ');
-      if (blank != std::string::npos && ClientCmdCtrl::Instance) ClientCmdCtrl::Instance->Cmd(text.substr(blank + 1));
-      return TextOutcome::Clean;
-    }
-  }
-  ChatData* data = ChatData::Instance;
-  if (!ChatCtrl::Instance || !data) return TextOutcome::Keep;
-  if (channel == CHANNEL_TYPE::PRIVATE) {
-    if (private_role_name.empty()) {
-      Notice("CorrentObj");
-      return TextOutcome::Keep;
-    }
-  } else {
-    const ChatChannel* rec = data->GetChannel(channel);
-    if (!rec || rec->cd_end_time > Status::NowTime) return TextOutcome::Keep;
-    if (channel == CHANNEL_TYPE::SYSTEM) {
-      Notice("NoChatChannel");
-      return TextOutcome::Clean;
-    }
-  }
-  if (text.empty()) {
-    Notice("NilContent");
-    return TextOutcome::Keep;
-  }
-  if (text.size() >= COMMON_CONSTS::MAX_CHAT_MSG_LEN) {
-    Notice("ContentToLong");
-    return TextOutcome::Keep;
-  }
-  if (!ChatData::ExamineEditText(data->input_tokens, text, 0)) return TextOutcome::Keep;
-  const std::string msg = ChatData::FormattingMsg(data->input_tokens, text, CHAT_CONTENT_TYPE::TEXT);
-  if (msg.empty()) {
-    Notice("NilContent");
-    return TextOutcome::Keep;
-  }
-  if (channel == CHANNEL_TYPE::PRIVATE) {
-    ChatCtrl::Instance->SendPrivateChatMsg(private_role_id, private_role_name, msg, CHAT_CONTENT_TYPE::TEXT);
-  } else if (CrossKingBattleCtrl::Instance && CrossKingBattleCtrl::Instance->IsInBattlefieldScene()) {
-    ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::WORLD, msg, CHAT_CONTENT_TYPE::TEXT);
-  } else {
-    ChatCtrl::Instance->SendChannelChat(channel, msg, CHAT_CONTENT_TYPE::TEXT);
-  }
-  return TextOutcome::Sent;
-}

@@ -20,13 +20,13 @@
 
 #include "base/random.h"
 #include "game/chat/chat_data.h"
-#include "game/chat/chat_msg_input.h"
 #include "game/common/base_controller.h"
 #include "runtime/timer_quest.h"
 #include "runtime/view/view_value.h"
 
 class ChannelSelectView;
 class ChatFilter;
+class ChatMsgInput;
 class ChatView;
 class EditBox;
 class GmView;

@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "config/text/text_tables.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_msg_input.h"
 #include "game/chat_filter/chat_filter.h"
 #include "game/cool_chat/cool_chat_data.h"
 #include "game/login/main_prober.h"

@@ -2,33 +2,76 @@
 
 #include <cmath>
 
+#include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "config/text/text_tables.h"
+#include "game/audio/audio_manager.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_record_mgr.h"
+#include "game/clientcmd/client_cmd_ctrl.h"
+#include "game/common/common_struct.h"
+#include "game/common/dev_access.h"
 #include "game/common/res_path.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/login/agent_adapter.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
+#include "platform/device/platform_adapter.h"
+#include "platform/net/http_client.h"
 #include "platform/scene/label.h"
-#include "platform/scene/widgets.h"
+#include "runtime/models/game_vo_manager.h"
 #include "runtime/status.h"
 #include "runtime/time_service.h"
-#include "runtime/ui/xui.h"
 
 namespace {
-constexpr int kLevelBars = 4;
+// The level bars of the record-state panel, shortest first, one above the other.
+constexpr float kLineWidths[] = {38, 51, 64, 77};
+constexpr int kLineCount = 4;
+// The panel's ticks: one at once, then one a second; the recording ends long before the last.
+constexpr int kMaxRecordTicks = 100;
+constexpr float kRecordFontSize = 26;
+
+int64_t ServerSeconds() {
+  return TimeService::Instance ? static_cast<int64_t>(std::floor(TimeService::Instance->GetServerTime())) : 0;
+}
+
+// Seconds since `start` on the frame clock. The timer fires on the frame that reaches its due
+// time, and sums of frame steps land a hair below whole seconds; the small allowance keeps the
+// eighth tick from reading 7.999... and running a ninth second.
+double Elapsed(double start) { return Status::NowTime - start + 1e-6; }
+
+int64_t MainRoleId() { return GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().role_id : 0; }
+
+bool IsCooledChannel(int channel) { return channel == CHANNEL_TYPE::WORLD || channel == CHANNEL_TYPE::CAMP; }
+
+// A "/gm" line: "/gm<anything> <type>:<command>". The type is what lies between the first blank
+// and the first colon, empty when the colon comes first; without a blank or a colon nothing goes.
+void RunGmLine(const std::string& text) {
+  const size_t blank = text.find(' ');
+  const size_t colon = text.find(':');
+  if (blank == std::string::npos || colon == std::string::npos) return;
+  const std::string type = colon > blank ? text.substr(blank + 1, colon - blank - 1) : std::string();
+  SysMsgCtrl::SendGmCommand(type, text.substr(colon + 1));
+}
 }  // namespace
 
-ChatMsgInput::ChatMsgInput(float x, float y, float w, float h, std::function<void()> send_callback)
-    : send_callback_(std::move(send_callback)), w_(w), h_(h) {
-  auto layout = XUI::CreateLayout(x, y, w, h);
-  view_ = NodeRef(layout.get());
-  own_ = std::move(layout);
+ChatMsgInput::ChatMsgInput() { GetView()->setTouchEnabled(false); }
+
+ChatMsgInput::ChatMsgInput(float x, float y, float w, float h, std::function<void()> callback)
+    : send_callback(std::move(callback)), width_(w), height_(h) {
+  // The row is a frame for its controls: touches between them reach what lies below.
+  GetView()->setTouchEnabled(false);
+  SetPosition(x, y);
+  SetContentSize(Size(w, h));
 }
 
 ChatMsgInput::~ChatMsgInput() {
   *alive_ = nullptr;
-  // A recording or upload this input started ends with it, so the shared state never stays taken.
-  if (owns_record_ && record_state_ == RecordState::Recording && recorder) recorder->Cancel();
-  if (owns_record_ || uploading_) record_state_ = RecordState::Free;
+  record_timer.Reset();
+  // A recording or upload this row started ends with it, so the shared state never stays taken.
+  if (owns_record_ && record_state == RecordState::Recording && AudioManager::Instance)
+    AudioManager::Instance->StopMediaRecord();
+  if (owns_record_ || uploading_) record_state = RecordState::Free;
 }
 
 void ChatMsgInput::Notice(std::string_view key) {
@@ -37,57 +80,125 @@ void ChatMsgInput::Notice(std::string_view key) {
   else Log("[ChatMsgInput] ", text);
 }
 
+// ---- channel, partner, placeholder
+
 void ChatMsgInput::SetChannel(int channel) {
-  channel_ = channel;
+  curr_send_channel = channel;
   UpdatePlaceholder();
 }
 
 void ChatMsgInput::SetPrivateRoleName(const std::string& name) {
-  private_role_name_ = name;
+  private_role_name = name;
+  UpdatePlaceholder();
+}
+
+void ChatMsgInput::SetPrivateRole(int64_t role_id, std::string name) {
+  private_role_id = role_id;
+  private_role_name = std::move(name);
   UpdatePlaceholder();
 }
 
 std::string ChatMsgInput::PlaceholderText() const {
   if (!Language::Instance) return {};
-  if (channel_ == CHANNEL_TYPE::PRIVATE && !private_role_name_.empty())
-    return Language::Instance->Format("Chat", "InPutdefTxt2", private_role_name_);
-  const std::string name = Language::Instance->TextAt({"Chat", "Channel", channel_});
-  return Language::Instance->Format("Chat", "InPutdefTxt", name, CHANNEL_LV::Get(channel_).value_or(0));
+  if (curr_send_channel == CHANNEL_TYPE::PRIVATE && !private_role_name.empty())
+    return Language::Instance->Format("Chat", "InPutdefTxt2", private_role_name);
+  const std::string name = Language::Instance->TextAt({"Chat", "Channel", curr_send_channel});
+  return Language::Instance->Format("Chat", "InPutdefTxt", name, CHANNEL_LV::Get(curr_send_channel).value_or(0));
 }
 
 void ChatMsgInput::UpdatePlaceholder() {
-  if (auto* edit = edit_input_.as<EditBox>()) edit->setPlaceHolder(PlaceholderText());
+  if (EditBox* edit = GetInputEdit()) edit->setPlaceHolder(PlaceholderText());
 }
+
+// ---- controls
 
 Node* ChatMsgInput::Inner() {
   if (Node* n = inner_.get()) return n;
-  Node* root = view_.get();
+  Node* root = GetView();
   if (!root) return nullptr;
-  inner_ = NodeRef(root->addChild(XUI::CreateLayout(0, 0, w_, h_)));
+  inner_ = NodeRef(root->addChild(XUI::CreateLayout(0, 0, width_, height_)));
   return inner_.get();
 }
 
 void ChatMsgInput::CreateSendBtn(float x, float y) {
   Node* inner = Inner();
-  if (!inner || btn_send_.get()) return;
+  if (!inner || btn_send.get()) return;
   auto btn = XUI::CreateButton(x, y, 90, 46, Language::Instance ? Language::Instance->Text("Chat", "Send", "发送") : "发送",
                                ResPath::GetFChat("btn_send"));
-  btn->setPressedActionEnabled(true);
   btn->setName("btn_send");
   Button* raw = inner->addChild(std::move(btn), 2);
   XUI::AddClickEventListener(raw, [this] { SendTextMsg(); }, true);
-  btn_send_ = NodeRef(raw);
+  btn_send = NodeRef(raw);
 }
+
+void ChatMsgInput::CreateInputEdit() {
+  Node* inner = Inner();
+  if (!inner || edit_input.get()) return;
+  auto bag = XUI::CreateButton(6, (height_ - 44) / 2, 44, 44, "", ResPath::GetFChat("btn_chat_bag"));
+  bag->setName("btn_chat_bag");
+  btn_chat_bag = NodeRef(inner->addChild(std::move(bag), 2));
+  auto edit = XUI::CreateEditBox(56, (height_ - 40) / 2, width_ - 56 - 150, 40, CHAT_FONT_SIZE);
+  edit->setName("edit_input");
+  edit->setPlaceHolder(Language::Instance ? Language::Instance->Text("Chat", "PleaseInput") : std::string());
+  edit->setPlaceholderFontColor(Color4B{0x8E, 0x75, 0x53, 255});
+  // Finishing the edit cuts the text to the box's length in text units.
+  edit->registerScriptEditBoxHandler(
+      [](EditBox* box, const std::string& e_type) { ChatData::ExamineEditTextNum(box, CHAT_EDIT_MAX, e_type); });
+  edit_input = NodeRef(inner->addChild(std::move(edit), 1));
+}
+
+void ChatMsgInput::CreateRecordBtn() {
+  Node* inner = Inner();
+  if (!inner || record_btn_view.get()) return;
+  auto btn = XUI::CreateButton(width_ - 150, (height_ - 44) / 2, 50, 44, "", ResPath::GetFChat("btn_record"));
+  btn->setName("btn_record");
+  btn->addTouchEventListener([this](Widget* w, TouchEventType type) {
+    const bool inside = type != TouchEventType::MOVED || w->hitTestWidget(w->getTouchMovePosition());
+    OnBtnTouch(std::nullopt, type, inside);
+  });
+  record_btn_view = NodeRef(inner->addChild(std::move(btn), 2));
+}
+
+void ChatMsgInput::CreateRecordState(float x, float y, float w, float h, bool has_bg) {
+  Node* parent = GetView();
+  if (!parent || record_state_view.get()) return;
+  auto layout = XUI::CreateLayout(x, y, w, h);
+  layout->setName("record_state_view");
+  if (has_bg) {
+    layout->setBackGroundColorEnabled(true);
+    layout->setBackGroundColor({0, 0, 0});
+    layout->setBackGroundColorOpacity(128);
+  }
+  layout->addChild(XUI::CreateImageView(w / 2, h / 2, ResPath::GetFChat("chat_record_bg")));
+  line_list.clear();
+  for (int i = 0; i < kLineCount; ++i) {
+    auto bar = XUI::CreateImageViewScale9(w / 2 + 20, h / 2 - 30 + 16.0f * static_cast<float>(i), kLineWidths[i], 10,
+                                          ResPath::GetFChat("record_level"));
+    bar->setAnchorPoint({0, 0.5f});
+    bar->setName("line_" + std::to_string(i + 1));
+    bar->setVisible(false);
+    line_list.emplace_back(layout->addChild(std::move(bar), 1));
+  }
+  const std::string tips = Language::Instance ? Language::Instance->Text("Chat", "RecordTips") : std::string();
+  layout->addChild(XUI::CreateText(0, 20, w, 30, TextHAlign::Center, tips, kRecordFontSize), 1);
+  auto time_text = XUI::CreateText(0, 56, w, 30, TextHAlign::Center, "", kRecordFontSize);
+  time_text->setName("text_record_state");
+  text_record_state = NodeRef(layout->addChild(std::move(time_text), 1));
+  layout->setVisible(false);
+  record_state_view = NodeRef(parent->addChild(std::move(layout), 10));
+}
+
+// ---- text
 
 void ChatMsgInput::SendTextMsg() {
   EditBox* edit = GetInputEdit();
   if (!edit) return;
-  const TextOutcome outcome = SendText(channel_, private_role_id_, private_role_name_, edit->getText());
+  const TextOutcome outcome = SendText(curr_send_channel, private_role_id, private_role_name, edit->getText());
   if (outcome == TextOutcome::Keep) return;
   CleanInput();
   if (outcome != TextOutcome::Sent) return;
   SetCdTime();
-  if (send_callback_) send_callback_();
+  if (send_callback) send_callback();
 }
 
 void ChatMsgInput::CleanInput() {
@@ -96,164 +207,205 @@ void ChatMsgInput::CleanInput() {
 }
 
 void ChatMsgInput::SetCdTime() {
-  if ((channel_ == CHANNEL_TYPE::WORLD || channel_ == CHANNEL_TYPE::CAMP) && ChatData::Instance)
-    ChatData::Instance->SetChannelCdEndTime(channel_);
+  if (IsCooledChannel(curr_send_channel) && ChatData::Instance)
+    ChatData::Instance->SetChannelCdEndTime(curr_send_channel);
 }
 
-void ChatMsgInput::CreateInputEdit() {
-  Node* inner = Inner();
-  if (!inner || edit_input_.get()) return;
-  auto bag = XUI::CreateButton(6, (h_ - 44) / 2, 44, 44, "", ResPath::GetFChat("btn_chat_bag"));
-  bag->setName("btn_chat_bag");
-  btn_chat_bag_ = NodeRef(inner->addChild(std::move(bag), 2));
-  auto edit = XUI::CreateEditBox(56, (h_ - 40) / 2, w_ - 56 - 150, 40, CHAT_FONT_SIZE);
-  edit->setName("edit_input");
-  edit->setPlaceHolder(Language::Instance ? Language::Instance->Text("Chat", "PleaseInput") : std::string());
-  edit->setPlaceholderFontColor(Color4B{0x8E, 0x75, 0x53, 255});
-  edit_input_ = NodeRef(inner->addChild(std::move(edit), 1));
-}
-
-void ChatMsgInput::CreateRecordBtn() {
-  Node* inner = Inner();
-  if (!inner || record_btn_view_.get()) return;
-  auto btn = XUI::CreateButton(w_ - 150, (h_ - 44) / 2, 50, 44, "", ResPath::GetFChat("btn_record"));
-  btn->setName("btn_record");
-  record_btn_view_ = NodeRef(inner->addChild(std::move(btn), 2));
-}
-
-EditBox* ChatMsgInput::GetInputEdit() const { return edit_input_.as<EditBox>(); }
-Button* ChatMsgInput::GetSendBtn() const { return btn_send_.as<Button>(); }
-Button* ChatMsgInput::GetChatBagBtn() const { return btn_chat_bag_.as<Button>(); }
-Button* ChatMsgInput::GetRecordBtn() const { return record_btn_view_.as<Button>(); }
-
-void ChatMsgInput::CreateRecordState(float x, float y, float w, float h, bool has_bg) {
-  Node* parent = view_.get();
-  if (!parent || record_view_.get()) return;
-  auto layout = XUI::CreateLayout(x, y, w, h);
-  if (has_bg) {
-    layout->setBackGroundColorEnabled(true);
-    layout->setBackGroundColor({0, 0, 0});
-    layout->setBackGroundColorOpacity(128);
+ChatMsgInput::TextOutcome ChatMsgInput::SendText(int channel, int64_t role_id, const std::string& role_name,
+                                                 const std::string& text) {
+  if (DevToolsEnabled()) {
+    if (text.starts_with("/gm")) {
+      RunGmLine(text);
+      return TextOutcome::Clean;
+    }
+    if (text.starts_with("/cmd")) {
+      // Only a console command registered by name runs; the rest of the line is its argument.
+      const size_t blank = text.find(' ');
+      if (blank != std::string::npos && ClientCmdCtrl::Instance) ClientCmdCtrl::Instance->Cmd(text.substr(blank + 1));
+      return TextOutcome::Clean;
+    }
   }
-  layout->addChild(XUI::CreateImageView(w / 2, h / 2, ResPath::GetFChat("chat_record_bg")));
-  for (int i = 1; i <= kLevelBars; ++i) {
-    auto bar = XUI::CreateImageView(w / 2 - 30 + 12.0f * static_cast<float>(i), h / 2, ResPath::GetFChat("record_level"));
-    bar->setVisible(false);
-    layout->addChild(std::move(bar), 1, i);
+  ChatData* data = ChatData::Instance;
+  if (!ChatCtrl::Instance || !data) return TextOutcome::Keep;
+  if (channel == CHANNEL_TYPE::PRIVATE) {
+    if (role_name.empty()) {
+      Notice("CorrentObj");
+      return TextOutcome::Keep;
+    }
+  } else {
+    const ChatChannel* rec = data->GetChannel(channel);
+    if (!rec || rec->cd_end_time > Status::NowTime) return TextOutcome::Keep;
+    if (channel == CHANNEL_TYPE::SYSTEM) {
+      Notice("NoChatChannel");
+      return TextOutcome::Clean;
+    }
   }
-  const std::string tips = Language::Instance ? Language::Instance->Text("Chat", "RecordTips") : std::string();
-  layout->addChild(XUI::CreateText(0, 20, w, 20, TextHAlign::Center, tips, 18), 1);
-  record_time_ = NodeRef(layout->addChild(XUI::CreateText(0, 0, w, 20, TextHAlign::Center, "", 18), 1));
-  layout->setVisible(false);
-  record_view_ = NodeRef(parent->addChild(std::move(layout), 10));
+  if (text.empty()) {
+    Notice("NilContent");
+    return TextOutcome::Keep;
+  }
+  if (text.size() >= COMMON_CONSTS::MAX_CHAT_MSG_LEN) {
+    Notice("ContentToLong");
+    return TextOutcome::Keep;
+  }
+  if (!ChatData::ExamineEditText(data->input_tokens, text, 0)) return TextOutcome::Keep;
+  const std::string msg = ChatData::FormattingMsg(data->input_tokens, text, CHAT_CONTENT_TYPE::TEXT);
+  if (msg.empty()) {
+    Notice("NilContent");
+    return TextOutcome::Keep;
+  }
+  if (channel == CHANNEL_TYPE::PRIVATE) {
+    ChatCtrl::Instance->SendPrivateChatMsg(role_id, role_name, msg, CHAT_CONTENT_TYPE::TEXT);
+  } else if (CrossKingBattleCtrl::Instance && CrossKingBattleCtrl::Instance->IsInBattlefieldScene()) {
+    ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::WORLD, msg, CHAT_CONTENT_TYPE::TEXT);
+  } else {
+    ChatCtrl::Instance->SendChannelChat(channel, msg, CHAT_CONTENT_TYPE::TEXT);
+  }
+  return TextOutcome::Sent;
 }
+
+// ---- voice
 
 void ChatMsgInput::OnBtnTouch(std::optional<int> channel, TouchEventType event_type, bool inside) {
-  if (channel) channel_ = *channel;
+  if (channel) curr_send_channel = *channel;
   switch (event_type) {
     case TouchEventType::BEGAN:
       StartRecord();
       break;
     case TouchEventType::MOVED:
-      if (!inside && owns_record_) {
-        FinishRecord(false);
-        Notice("RecordCancel");
-      }
+      // Sliding off the button cancels at once; the later release finds nothing to finish.
+      if (!inside) FinishRecord(false);
       break;
     case TouchEventType::ENDED:
-      if (owns_record_) FinishRecord(true);
+      FinishRecord(true);
       break;
-    default:
-      if (owns_record_) FinishRecord(false);
+    case TouchEventType::CANCELED:
+      FinishRecord(false);
       break;
   }
 }
 
 void ChatMsgInput::StartRecord() {
-  if (channel_ == CHANNEL_TYPE::PRIVATE) {
+  if (!ChatData::ExamineChannelRule(curr_send_channel)) return;
+  if (curr_send_channel == CHANNEL_TYPE::PRIVATE) {
     Notice("PrivateNotChat");
     return;
   }
-  if (record_state_ != RecordState::Free) return;
-  if (!recorder || !recorder->Start()) {
-    Notice("RecordFail");
+  if (record_state != RecordState::Free) return;
+  const std::string provisional = FormatText("sound_%s_%s", ServerSeconds(), MainRoleId());
+  if (!AudioManager::Instance || !AudioManager::Instance->StartMediaRecord(provisional)) {
+    Notice(IS_IOS ? "NotRecordPermissionIOS" : "RecordFail");
     return;
   }
-  record_state_ = RecordState::Recording;
-  record_channel_ = channel_;
+  record_state = RecordState::Recording;
   owns_record_ = true;
-  record_start_time_ = Status::NowTime;
-  remain_ = Record_Second;
-  if (Node* v = record_view_.get()) v->setVisible(true);
+  record_channel_ = curr_send_channel;
+  record_role_id_ = private_role_id;
+  record_role_name_ = private_role_name;
+  record_start_time = Status::NowTime;
+  OpenRecordState();
+}
+
+void ChatMsgInput::OpenRecordState() {
+  Node* view = record_state_view.get();
+  if (view && view->isVisible()) return;
+  if (view) view->setVisible(true);
+  record_tick_count = 0;
+  std::weak_ptr<ChatMsgInput*> alive = alive_;
+  record_timer = ScopedQuest(GlobalTimerQuest::AddTimesTimer(
+      [alive] {
+        if (auto self = alive.lock(); self && *self) (*self)->OnRecordTick();
+      },
+      1, kMaxRecordTicks));
   OnRecordTick();
-  record_timer_ = ScopedQuest(GlobalTimerQuest::AddRunQuest([this] { OnRecordTick(); }, 1));
+}
+
+void ChatMsgInput::CloseRecordState() {
+  if (Node* view = record_state_view.get()) view->setVisible(false);
+  record_timer.Reset();
 }
 
 void ChatMsgInput::OnRecordTick() {
-  if (Node* v = record_view_.get()) {
-    const int lit = (Record_Second - remain_) % kLevelBars + 1;
-    for (int i = 1; i <= kLevelBars; ++i)
-      if (Node* bar = v->getChildByTag(i)) bar->setVisible(i <= lit);
-  }
-  if (auto* l = record_time_.as<Label>()) l->setString(Str("(", remain_, ")"));
-  if (remain_ <= 0) {
-    FinishRecord(true);
-    return;
-  }
-  --remain_;
+  const int lit = record_tick_count % kLineCount + 1;
+  ++record_tick_count;
+  for (int i = 0; i < static_cast<int>(line_list.size()); ++i)
+    if (Node* bar = line_list[static_cast<size_t>(i)].get()) bar->setVisible(i < lit);
+  const int left = Record_Second - static_cast<int>(std::floor(Elapsed(record_start_time)));
+  if (left >= 0)
+    if (auto* text = text_record_state.as<Label>()) text->setString(FormatText("(%d)", left));
+  if (left <= 0) FinishRecord(true);
 }
 
 void ChatMsgInput::FinishRecord(bool is_send) {
-  record_timer_.Reset();
+  if (record_state != RecordState::Recording || !owns_record_) return;
   owns_record_ = false;
-  if (Node* v = record_view_.get()) v->setVisible(false);
-  if (record_state_ != RecordState::Recording) return;
+  CloseRecordState();
+  AudioManager* audio = AudioManager::Instance;
   if (!is_send) {
-    record_state_ = RecordState::Free;
-    if (recorder) recorder->Cancel();
+    record_state = RecordState::Free;
+    if (audio) audio->StopMediaRecord();
+    Notice("RecordCancel");
     return;
   }
-  const std::string path = recorder ? recorder->Stop() : std::string();
-  const int tenths = static_cast<int>(std::floor((Status::NowTime - record_start_time_) * 10));
-  if (path.empty()) {
-    record_state_ = RecordState::Free;
+  record_state = RecordState::Uploading;
+  const std::string path = audio ? audio->StopMediaRecord().value_or("") : std::string();
+  // Only a file inside the cache folder is read and later moved: the recorder's answer is
+  // outside input.
+  const bool inside = !path.empty() && PlatformAdapter::ResolveCachePath(path).has_value();
+  if (!path.empty() && !inside) ErrorLog("[ChatMsgInput] the recorded file lies outside the cache folder; not sent");
+  if (!inside) {
+    record_state = RecordState::Free;
     Notice("RecordFail");
     return;
   }
+  const int tenths = static_cast<int>(std::floor(Elapsed(record_start_time) * 10));
   if (tenths < kMinTenths) {
-    record_state_ = RecordState::Free;
+    record_state = RecordState::Free;
     Notice("RecordToShort");
     return;
   }
-  const double now = TimeService::Instance ? TimeService::Instance->GetServerTime() : 0;
-  const std::string name = Str("sound_", static_cast<int64_t>(now), "_", ChatData::RoleAttr(OBJ_ATTR::ENTITY_ID),
-                               "_", tenths, ".amr");
-  // The line goes out only once its file is on the voice endpoint: a voice line nobody can
-  // download would be worse than none.
-  record_state_ = RecordState::Uploading;
+  sound_name = FormatText("sound_%s_%s_%s.amr", ServerSeconds(), MainRoleId(), tenths);
+  sound_url = ChatRecordMgr::GetUrlSoundPath(sound_name);
+  // The voice file server stores a file only for the signed-in owner of the role in its name.
+  HttpClient::Headers headers;
+  if (GameVoManager::Instance) {
+    const UserVo& user = GameVoManager::Instance->GetUserVo();
+    headers.emplace_back(kVoiceAccountHeader, user.plat_name);
+    if (!user.plat_session_key.empty()) headers.emplace_back(kVoiceCredentialHeader, user.plat_session_key);
+  }
   uploading_ = true;
   std::weak_ptr<ChatMsgInput*> alive = alive_;
-  const bool started = recorder->Upload(path, name, [alive, name](bool ok) {
-    if (auto self = alive.lock(); self && *self) (*self)->OnUploaded(ok, name);
-  });
+  const std::string name = sound_name;
+  const bool started =
+      HttpClient::Instance &&
+      HttpClient::Instance->Upload(
+          sound_url, path,
+          [alive, path, name](const std::string&, const std::string&, long size) {
+            if (auto self = alive.lock(); self && *self) (*self)->OnUploaded(size, path, name);
+          },
+          std::move(headers));
   if (!started) {
     uploading_ = false;
-    record_state_ = RecordState::Free;
+    record_state = RecordState::Free;
   }
 }
 
-void ChatMsgInput::OnUploaded(bool ok, const std::string& name) {
+void ChatMsgInput::OnUploaded(long size, const std::string& path, const std::string& name) {
   if (!uploading_) return;
   uploading_ = false;
-  record_state_ = RecordState::Free;
-  if (!ok) {
-    Notice("RecordFail");
-    return;
-  }
-  if (ChatCtrl::Instance) {
+  record_state = RecordState::Free;
+  // A failed upload sends nothing and leaves the file where the recorder put it.
+  if (size <= 0) return;
+  SendVoice(name);
+  PlatformAdapter::MoveFile(path, ChatRecordMgr::GetCachePath(name));
+  if (IsCooledChannel(record_channel_) && ChatData::Instance) ChatData::Instance->SetChannelCdEndTime(record_channel_);
+  if (send_callback) send_callback();
+}
+
+void ChatMsgInput::SendVoice(const std::string& name) {
+  if (!ChatCtrl::Instance) return;
+  if (record_channel_ == CHANNEL_TYPE::PRIVATE)
+    ChatCtrl::Instance->SendPrivateChatMsg(record_role_id_, record_role_name_, name, CHAT_CONTENT_TYPE::AUDIO);
+  else
     ChatCtrl::Instance->SendChannelChat(record_channel_, "", CHAT_CONTENT_TYPE::AUDIO, name);
-    if ((record_channel_ == CHANNEL_TYPE::WORLD || record_channel_ == CHANNEL_TYPE::CAMP) && ChatData::Instance)
-      ChatData::Instance->SetChannelCdEndTime(record_channel_);
-  }
-  if (send_callback_) send_callback_();
 }

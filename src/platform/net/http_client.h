@@ -29,7 +29,7 @@ class HttpClient : public Singleton<HttpClient> {
   struct Transfer;  // one running transfer (defined in the .cpp)
 
   HttpClient();
-  ~HttpClient();
+  virtual ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
@@ -39,8 +39,8 @@ class HttpClient : public Singleton<HttpClient> {
   using Headers = std::vector<std::pair<std::string, std::string>>;
   // POSTs the file at `path` as the multipart form field "file", with the given request
   // headers. False, with nothing called back, when the upload cannot start (the file is
-  // missing or unreadable).
-  bool Upload(const std::string& url, const std::string& path, FileCallback callback, Headers headers = {});
+  // missing or unreadable). Virtual so that tests can answer uploads themselves.
+  virtual bool Upload(const std::string& url, const std::string& path, FileCallback callback, Headers headers = {});
   // Fetches `url` into `path`. The file appears only when the whole body arrived (written to a
   // side file and renamed), so a failed or cancelled download never leaves a partial file.
   bool Download(const std::string& url, const std::string& path, FileCallback callback);

@@ -1,9 +1,28 @@
 // Chat in the whole program against the devserver: the greeting on entering, an own world line
-// coming back, a line and a tip the devserver sends, and a private line to a second player.
+// coming back, a line and a tip the devserver sends, and a private line to a second player; the
+// chat window's input row sending a typed line and a recorded voice message, whose file the voice
+// file server takes only from its signed-in owner.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "base/settings.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
+#include "game/chat/chat_item_mainui_render.h"
+#include "game/chat/chat_list_mainui_view.h"
+#include "game/chat/chat_msg_input.h"
+#include "game/chat/chat_record_mgr.h"
+#include "game/chat/chat_view.h"
+#include "game/common/view_def.h"
+#include "game/guide/guide_ctrl.h"
+#include "platform/device/platform_adapter.h"
+#include "platform/net/http_client.h"
+#include "platform/scene/director.h"
+#include "platform/scene/widgets.h"
+#include "runtime/models/game_vo_manager.h"
+#include "runtime/view/view_manager.h"
 #include "support/devserver_peer.h"
 #include "support/world/world_fixture.h"
 
@@ -59,6 +78,94 @@ TEST_F(ChatWorld, LinesTipsAndAPrivateLineThroughTheDevserver) {
   }));
   EXPECT_EQ(peer.Received<SCPrivateChat>()[0].name, me);
   EXPECT_EQ(peer.Received<SCPrivateChat>()[0].content, "你好呀");
+}
+
+class ChatRowWorld : public ChatWorld {
+ protected:
+  ~ChatRowWorld() override { Settings::Set("media_recorder_stand_in", "false"); }
+  static bool WorldTabShows(const std::string& content, const std::string& audio_name = "") {
+    ChatListMainUIView* list = ChatCtrl::Instance->GetView()->GetList(ChatViewIndex::World);
+    if (!list) return false;
+    for (ChatItemMainUIRender* r : list->GetAllItems())
+      if (const MsgInfoPtr& m = r->GetMsg(); m && m->isMy && m->content == content && m->audio_name.value_or("") == audio_name)
+        return true;
+    return false;
+  }
+  void Touch(TouchPhase phase, Node* node) {
+    const Size s = node->getContentSize();
+    Director::Instance->GetEventDispatcher().DispatchTouch(phase, 0, node->convertToWorldSpace({s.width / 2, s.height / 2}));
+  }
+  // The voice file server's answer to an upload of `name` with these headers (0 or less: refused).
+  long UploadOwn(const std::string& name, HttpClient::Headers headers) {
+    const std::string path = PlatformAdapter::GetCachePath() + "own_upload.amr";
+    std::ofstream(path) << "#!AMR own";
+    long size = -100;
+    const bool started = HttpClient::Instance->Upload(ChatRecordMgr::GetUrlSoundPath(name), path,
+                                                      [&](const std::string&, const std::string&, long s) { size = s; },
+                                                      std::move(headers));
+    if (!started || !RunUntil([&] { return size != -100; })) return -100;
+    return size;
+  }
+};
+
+TEST_F(ChatRowWorld, TheInputRowSendsATypedLineAndARecordingThroughTheDevserver) {
+  ASSERT_TRUE(EnterWorld({.account = "chat_row", .scenario = R"({"dev_accounts":true})"})) << failure();
+  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
+  GuideCtrl::Instance->is_auto_task = false;
+  ViewManager::Instance->Open(ViewName::Chat);
+  ChatView& chat = *ChatCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return chat.IsOpen() && chat.GetInputView(); }));
+  chat.ChangeToIndex(ChatViewIndex::World);
+  Step();
+  ChatMsgInput& row = *chat.GetInputView();
+  ASSERT_EQ(row.GetChannel(), CHANNEL_TYPE::WORLD);
+  EditBox* edit = row.GetInputEdit();
+  ASSERT_NE(edit, nullptr);
+
+  // A typed line comes back in the World tab; a second one within 10 s stays in the box.
+  edit->setText("有人一起打怪吗");
+  ASSERT_TRUE(XUI::SimulateClick(row.GetSendBtn()));
+  EXPECT_EQ(edit->getText(), "");
+  ASSERT_TRUE(RunUntil([] { return WorldTabShows("有人一起打怪吗"); }));
+  edit->setText("还有人吗");
+  ASSERT_TRUE(XUI::SimulateClick(row.GetSendBtn()));
+  Advance(1);
+  EXPECT_EQ(edit->getText(), "还有人吗");
+  EXPECT_EQ(Received("CSChatReq").size(), 1u);
+
+  // With the stand-in microphone, a 2 s hold of the record button uploads the file with the
+  // sign-in credential and sends a voice message that comes back with its file name.
+  Settings::Set("media_recorder_stand_in", "true");
+  Advance(10);  // the world channel's cooldown is over
+  Touch(TouchPhase::Began, row.GetRecordBtn());
+  EXPECT_EQ(ChatMsgInput::GetRecordState(), RecordState::Recording);
+  EXPECT_TRUE(row.GetRecordStateView()->isVisible());
+  Advance(2);
+  Touch(TouchPhase::Ended, row.GetRecordBtn());
+  const std::string name = row.GetSoundName();
+  const int64_t role_id = GameVoManager::Instance->GetMainRoleVo().role_id;
+  EXPECT_EQ(name.rfind("sound_", 0), 0u);
+  EXPECT_NE(name.find("_" + std::to_string(role_id) + "_2"), std::string::npos) << name;
+  ASSERT_TRUE(RunUntil([&] { return WorldTabShows("", name); }));
+  EXPECT_EQ(ChatMsgInput::GetRecordState(), RecordState::Free);
+  EXPECT_TRUE(std::filesystem::is_regular_file(ChatRecordMgr::GetCachePath(name)));
+  EXPECT_EQ(Control("/voice/spid/1/" + name), "#!AMR\n");
+  const UserVo& user = GameVoManager::Instance->GetUserVo();
+  ASSERT_FALSE(user.plat_session_key.empty());
+
+  // An upload of the test's own: refused without the credential, and under another account's role.
+  DevServerPeer peer;
+  ASSERT_TRUE(peer.Enter(server().game_port(), "chat_row_peer", "旁人"));
+  const std::string mine = "sound_1700000000_" + std::to_string(role_id) + "_30.amr";
+  const std::string theirs = "sound_1700000000_" + std::to_string(peer.role_id()) + "_30.amr";
+  EXPECT_LE(UploadOwn(mine, {{ChatMsgInput::kVoiceAccountHeader, user.plat_name}}), 0);
+  EXPECT_LE(UploadOwn(theirs, {{ChatMsgInput::kVoiceAccountHeader, user.plat_name},
+                               {ChatMsgInput::kVoiceCredentialHeader, user.plat_session_key}}),
+            0);
+  EXPECT_GT(UploadOwn(mine, {{ChatMsgInput::kVoiceAccountHeader, user.plat_name},
+                             {ChatMsgInput::kVoiceCredentialHeader, user.plat_session_key}}),
+            0);
+  EXPECT_FALSE(LogHas(user.plat_session_key));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "devtools_host.h"
+#include "game/chat/chat_msg_input.h"
 #include "game/common/view_def.h"
 #include "config/tables/item_tables.h"
 #include "game/gm/gm_view.h"

@@ -226,6 +226,8 @@ TEST_F(ChatBar, ThePrivateHeadCyclesThroughUnreadSenders) {
   EXPECT_EQ(shown, (std::vector<int64_t>{11, 22, 33}));
 }
 
+// On the desktop without the recorder stand-in a recording starts and counts down, and its
+// finish finds no file.
 TEST_F(ChatBar, TheVoiceControlsStayHiddenAndRecordingFailsHere) {
   BuildHud();
   EXPECT_FALSE(bar().GetVoiceToggle()->isVisible());
@@ -233,7 +235,12 @@ TEST_F(ChatBar, TheVoiceControlsStayHiddenAndRecordingFailsHere) {
   bar().SetFubenShieldVisibleThree(true);
   EXPECT_FALSE(bar().GetVoiceToggle()->isVisible());
   bar().GetInputView()->OnBtnTouch(CHANNEL_TYPE::WORLD, TouchEventType::BEGAN);
+  EXPECT_EQ(ChatMsgInput::GetRecordState(), ChatMsgInput::RecordState::Recording);
+  EXPECT_TRUE(bar().GetInputView()->GetRecordStateView()->isVisible());
+  Advance(2);
+  bar().GetInputView()->OnBtnTouch(std::nullopt, TouchEventType::ENDED);
   EXPECT_EQ(ChatMsgInput::GetRecordState(), ChatMsgInput::RecordState::Free);
+  EXPECT_FALSE(bar().GetInputView()->GetRecordStateView()->isVisible());
   EXPECT_TRUE(Noticed(Language::Instance->Text("Chat", "RecordFail")));
 }
 

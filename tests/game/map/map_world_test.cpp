@@ -9,6 +9,9 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/map/map_ctrl.h"
 #include "game/map/map_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_small_parts.h"
+#include "game/mainui/mainui_view.h"
 #include "platform/scene/director.h"
 #include "platform/scene/draw_node.h"
 #include "platform/scene/widgets.h"
@@ -117,7 +120,12 @@ TEST_F(MapWorld, TheMapWindowShowsTheFirstSceneAndATapWalksThere) {
   GuideCtrl::Instance->is_auto_task = false;
   ASSERT_EQ(SceneId(), 1);
   MapView* view = MapCtrl::Instance->GetMapView();
-  ViewManager::Instance->Open(ViewName::Map);
+  // A tap on the HUD's top-right corner opens the map window.
+  Node* corner = MainuiCtrl::Instance->GetView()->GetSmallparts()->GetTopRightNode("img_001");
+  ASSERT_NE(corner, nullptr);
+  const Vec2 corner_at = corner->convertToWorldSpace({corner->getContentSize().width / 2, corner->getContentSize().height / 2});
+  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, corner_at);
+  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, corner_at);
   ASSERT_TRUE(RunUntil([&] { return view->IsOpen() && view->map_area() && view->VisibleNpcMarks() > 0; }));
   EXPECT_EQ(view->VisibleNpcMarks(), static_cast<int>(MapData::GetNpcList(1).size()));
   ASSERT_NE(view->role_mark(), nullptr);
