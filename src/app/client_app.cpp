@@ -17,6 +17,8 @@
 #include "game/common/ui_layout_modules.h"
 #include "game/common/xui_base_view.h"
 #include "game/audio/audio_manager.h"
+#include "game/audio/gvoice_manager.h"
+#include "game/cloud_voice/real_time_voice_bridge.h"
 #include "platform/audio/audio_adapter.h"
 #include "game/comp_pack/comp_pack_ctrl.h"
 #include "game/comp_pack/comp_pack_window.h"
@@ -84,6 +86,10 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   if (options_.window)
     if (auto mixer = CreateSdlMixerAudioAdapter(Settings::AssetsDir())) AudioAdapter::Install(std::move(mixer));
   audio_ = std::make_unique<AudioManager>();
+  // The voice kits' answer callbacks are in the table before any kit could answer; the voice
+  // manager outlives restarts of the modules like the sound manager.
+  RegisterRealTimeVoiceCallbacks();
+  gvoice_ = std::make_unique<GVoiceManager>();
   StartModules();
   // A restart asked for in a handler happens at the frame's safe point, after every callback.
   core_->loop().AddStageHook(FrameStage::Cleanup, "restart", [this](double) {
@@ -157,6 +163,8 @@ ClientApp::~ClientApp() {
   LoginController::ReStart = nullptr;
   auto_login_.reset();
   StopModules();
+  gvoice_.reset();
+  UnRegisterRealTimeVoiceCallbacks();
   audio_.reset();
   AudioAdapter::Install(nullptr);
   particles_.reset();

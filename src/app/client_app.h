@@ -3,8 +3,9 @@
 // settings, the platform (stage host and renderer), the device store, HTTP and the message
 // layer; the module registry with the start-up module, the text tables and the configuration
 // list; the configuration loader; the stage (set up at once), the map owner and the particle
-// system; then the module controller, which creates every manager and
-// controller and starts the login. Teardown runs the same steps backwards.
+// system; the sound manager, the voice kits' callback table and the real-time voice manager;
+// then the module controller, which creates every manager and controller and starts the login.
+// Teardown runs the same steps backwards.
 //
 // A restart of the client (LoginController::ReStart: a deleted role, a login elsewhere, the
 // load-failure dialog) happens in the process at the frame's safe point: the module controller
@@ -37,6 +38,7 @@ class RenderUnit;
 class GameMapHelper;
 class ParticleEffectSys;
 class AudioManager;
+class GVoiceManager;
 
 class ClientApp {
  public:
@@ -75,6 +77,7 @@ class ClientApp {
   std::unique_ptr<GameMapHelper> map_handler_;
   std::unique_ptr<ParticleEffectSys> particles_;
   std::unique_ptr<AudioManager> audio_;
+  std::unique_ptr<GVoiceManager> gvoice_;
   std::unique_ptr<ModulesController> modules_;
   std::unique_ptr<HelpWindow> help_window_;
   std::unique_ptr<CompPackWindow> comp_pack_window_;

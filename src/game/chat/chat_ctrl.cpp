@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "config/core/config_global.h"
 #include "config/text/text_tables.h"
+#include "game/chat/channel_select_view.h"
 #include "game/chat/chat_markup.h"
 #include "game/chat/chat_msg_input.h"
 #include "game/chat/chat_record_mgr.h"
@@ -28,6 +29,7 @@ ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton t
   ChatMarkup::InstallLinkHandler();
   view_ = std::make_unique<ChatView>();
   record_mgr_ = std::make_unique<ChatRecordMgr>();
+  channel_select_view_ = std::make_unique<ChannelSelectView>();
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
   RegisterAllProtocols();
   // The developer console sends world lines and adds system lines through these.
@@ -45,6 +47,7 @@ ChatCtrl::~ChatCtrl() {
   ClientCmdCtrl::AddSystemMsg = nullptr;
   gm_view_.reset();
   record_mgr_.reset();
+  channel_select_view_.reset();
   view_.reset();
   data_.reset();
   chatFilter_.reset();

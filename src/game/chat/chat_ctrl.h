@@ -24,6 +24,7 @@
 #include "runtime/timer_quest.h"
 #include "runtime/view/view_value.h"
 
+class ChannelSelectView;
 class ChatFilter;
 class ChatRecordMgr;
 class ChatMsgInput;
@@ -169,6 +170,7 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   std::unique_ptr<ChatView> view_;
   int lastView = 1;
   std::unique_ptr<ChatRecordMgr> record_mgr_;
+  std::unique_ptr<ChannelSelectView> channel_select_view_;
   std::unique_ptr<GmView> gm_view_;
   std::optional<double> guild_chat_time;
 

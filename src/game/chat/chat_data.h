@@ -81,6 +81,8 @@ inline constexpr int Team = 5;
 inline constexpr int Private = 6;
 inline constexpr int System = 7;
 inline constexpr int LineCross = 8;
+// The mute panel's layout loads under this index, beyond the tabs.
+inline constexpr int Setting = 9;
 }  // namespace ChatViewIndex
 
 // Buffer caps.

@@ -16,9 +16,13 @@ bool ChatData::GetIsJoinGuildRoom() const {
   return RoleAttr(OBJ_ATTR::ACTOR_GUILD_ID) > 0;
 }
 
-bool ChatData::IsSpeechSay() const { return GVoiceManager::Instance && GVoiceManager::Instance->GetMicOnOff(); }
+bool ChatData::IsSpeechSay() const {
+  return GVoiceManager::Instance && GVoiceManager::Instance->GetMicOnOff().value_or(false);
+}
 
-bool ChatData::IsSpeechHear() const { return GVoiceManager::Instance && GVoiceManager::Instance->GetSpeakerOnOff(); }
+bool ChatData::IsSpeechHear() const {
+  return GVoiceManager::Instance && GVoiceManager::Instance->GetSpeakerOnOff().value_or(false);
+}
 
 void ChatData::SetRoomData(const ChatRoomData& data) {
   speech_state_ = data.state;

@@ -68,14 +68,20 @@ ChatView::ChatView() : XuiBaseView(ViewName::Chat) {
   is_any_click_close = true;
   isAdaptNotch = true;
   // The horn popup takes its place here once it exists.
-  setting_handle_ =
-      ScopedEvent(GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_CHANGE, [this](int, bool) { OnSysSettingChange(); }));
+  setting_handle_ = ScopedEvent(GlobalEventSystem::Bind(
+      SettingEventType::SYSTEM_SETTING_CHANGE, [this](int type, bool flag) { OnSysSettingChange(type, flag); }));
   event_handle = ScopedEvent(GlobalEventSystem::Bind(
       OtherEventType::REMINDGROUP_CAHANGE, [this](const std::string& group, int num) { OnRemindGroupChange(group, num); }));
-  // The voice manager takes OnChangeSpeeCh once real-time voice offers its change callbacks.
+  if (GVoiceManager::Instance) {
+    change_speech_callback = std::make_shared<GVoiceManager::VoiceChangeFn>(
+        [this](int reason, const nlohmann::json& payload) { OnChangeSpeeCh(reason, payload); });
+    change_speech_handle_ = GVoiceManager::Instance->NotifyVoiceChangeCallBack(change_speech_callback);
+  }
 }
 
 ChatView::~ChatView() {
+  if (GVoiceManager::Instance) GVoiceManager::Instance->UnNotifyVoiceChangeCallBack(change_speech_handle_);
+  change_speech_callback.reset();
   event_handle = ScopedEvent();
   OnClickSpeechBtn(Speech_Btn_Mode::QUIET);
   DeleteMe();
@@ -198,9 +204,16 @@ void ChatView::FitToScreen() {
   if (Node* strip = tabbar_ ? tabbar_->GetView() : nullptr) strip->setPosition(kTabInset, PanelHeight() - kTabInset);
 }
 
-void ChatView::LoadCallBack(int /*index*/, int loaded_times) {
+void ChatView::LoadCallBack(int index, int loaded_times) {
+  if (index == ChatViewIndex::Setting) {
+    InitSetting();
+    if (Node* panel = GetWidget("layout_setting")) panel->setVisible(true);
+    return;
+  }
   if (loaded_times > 1) return;
   if (Node* p = GetWidget("layout_private")) p->setVisible(false);
+  // The mute panel sits in the window's layout and shows only when asked for.
+  if (Node* panel = GetWidget("layout_setting")) panel->setVisible(false);
   CreateTabbar();
   BuildLists();
   FitToScreen();
@@ -216,6 +229,18 @@ void ChatView::LoadCallBack(int /*index*/, int loaded_times) {
     std::weak_ptr<int> alive = alive_;
     XUI::AddClickEventListener(close, [this, alive] {
       if (!alive.expired()) MoveToClose();
+    });
+  }
+  if (Node* btn = GetWidget("btn_chat_setting")) {
+    std::weak_ptr<int> alive = alive_;
+    XUI::AddClickEventListener(btn, [this, alive] {
+      if (!alive.expired()) OpenSetting();
+    });
+  }
+  if (Node* btn = GetWidget("btn_change_channel")) {
+    std::weak_ptr<int> alive = alive_;
+    XUI::AddClickEventListener(btn, [this, alive] {
+      if (!alive.expired()) OpenChangeChannel();
     });
   }
   InitSpeech();

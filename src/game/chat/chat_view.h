@@ -8,16 +8,20 @@
 //
 // One class over several files: chat_view.cpp (this window: construction, the base's
 // callbacks, the tabs, the slide, flushes, the accessors), chat_view_private.cpp (the private
-// panel), and the guild voice strip and the mute panel in files of their own. Until those
-// exist their operations here do nothing.
+// panel), chat_view_speech.cpp (the guild voice bar) and chat_view_setting.cpp (the mute panel
+// and the send-channel picker's entry).
 //
 // Flushes sent while the window is closed wait in the base and arrive when it is shown; a flush
 // that arrives before the lists are built does nothing.
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/chat/chat_data.h"
 #include "game/common/xui_base_view.h"
@@ -50,10 +54,24 @@ class ChatView : public XuiBaseView {
   static constexpr float kOffScreen = -10000;
   static constexpr int kTabCount = 8;
   static constexpr const char* kLayoutName = "chat_ui_cfg";
-  // The guild voice room's buttons (the voice strip's code gives the other modes).
+  // What a button of the guild voice bar does.
   struct Speech_Btn_Mode {
-    static constexpr int QUIET = 0;
+    static constexpr int SAY = 1;
+    static constexpr int HEAR = 2;
+    static constexpr int QUIET = 3;
+    static constexpr int ENTER = 4;
+    static constexpr int SET = 5;
+    static constexpr int CLOSE = 6;
   };
+  // Voice modes; nothing reads them.
+  struct Speech_Mode {
+    static constexpr int RealTime = 0;
+    static constexpr int Messages = 1;
+    static constexpr int Translation = 2;
+    static constexpr int RSTT = 3;
+  };
+  // The bar's redraw waits this long after a non-room voice answer, so a burst redraws once.
+  static constexpr double kSpeechDelay = 0.8;
   // The channel each tab shows, by tab number (All shows the client's aggregate).
   static int ShownChannel(int tab);
   // The channel the input row sends to while the tab shows.
@@ -117,15 +135,29 @@ class ChatView : public XuiBaseView {
   ListView* GetRoleListView() const { return role_list_view.get(); }
   const std::vector<PrivateRole>& GetPrivateDataAry() const { return privateDataAry; }
   const std::optional<PrivateRole>& GetSelectData() const { return selectData; }
-  // ---- the guild voice strip (its own file fills these) ----
-  void InitSpeech() {}
-  void ReleaseSpeech() {}
-  void SetShowView(bool /*is_show*/) {}
-  void UpdateSpeech() {}
-  void OnClickSpeechBtn(int /*mode*/) {}
-  void OnSysSettingChange() {}
-  void OnChangeSpeeCh() {}
-  void CanceDelayTimer() {}
+  // ---- the guild voice bar (chat_view_speech.cpp) ----
+  void InitSpeech();
+  void RegisterSpeechEvents();
+  void ReleaseSpeech();
+  void SetShowView(bool is_show);
+  void SetSpeechVisible(bool in_room);
+  void UpdateSpeech();
+  void OnClickSpeechBtn(int mode);
+  void OnSysSettingChange(int setting_type, bool flag);
+  void OnChangeSpeeCh(int reason, const nlohmann::json& payload);
+  void RoleDataChangeCallback(OBJ_ATTR key, int64_t value, int64_t old);
+  void StartDelayTimer();
+  void OnGuajiDelayTimer();
+  void CanceDelayTimer();
+  bool HasSpeechDelay() const { return delay_task.pending(); }
+  // ---- the mute panel and the send-channel picker (chat_view_setting.cpp) ----
+  void InitSetting();
+  void RegisterSettingEvent();
+  void OpenSetting();
+  void CloseSetting();
+  void MaskChannelMsg(int channel_type);
+  void ShowIsPingbi(int channel_type);
+  void OpenChangeChannel();
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -166,6 +198,12 @@ class ChatView : public XuiBaseView {
   std::string open_private_name_;
   ScopedEvent event_handle;
   ScopedEvent setting_handle_;
+  // The guild voice bar: the role-attribute callback while the layout exists, the redraw delay,
+  // and the window's listener at the voice manager for the window's whole life.
+  std::shared_ptr<RoleData::AttrChangeFn> roledata_change_callback;
+  ScopedQuest delay_task;
+  std::shared_ptr<std::function<void(int, const nlohmann::json&)>> change_speech_callback;
+  uint64_t change_speech_handle_ = 0;
   // Actions and clicks of the window's nodes check this before reaching the window.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -34,6 +34,8 @@ inline constexpr const char* Vip = "Vip";
 inline constexpr const char* Map = "Map";
 inline constexpr const char* RoleRule = "RoleRule";
 inline constexpr const char* ServerRevelryAct = "ServerRevelryAct";
+// The guild voice room's speaking limits; no window of this client registers it.
+inline constexpr const char* GuildSpeechLimit = "GuildSpeechLimit";
 inline constexpr const char* TaskRun = "TaskRun";
 inline constexpr const char* BookTaskNpcDialog = "BookTaskNpcDialog";
 inline constexpr const char* TakeonEquipsTask = "TakeonEquipsTask";

@@ -19,6 +19,8 @@
 namespace SETTING_TYPE {
 inline constexpr int CLOSE_BG_MUSIC = 1;
 inline constexpr int CLOSE_SOUND_EFFECT = 2;
+// Checked: the guild voice room's audio starts paused.
+inline constexpr int AUTO_JOIN_SOUND = 3;
 }  // namespace SETTING_TYPE
 
 namespace CHECK_BOX_TYPE {

@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "platform/device/platform_adapter.h"
+#include "platform/sdk/native_bridge.h"
 
 namespace {
 std::unique_ptr<ChannelKit>& Slot() {
@@ -52,6 +53,10 @@ void ChannelKit::RaiseEvent(std::string_view event, std::string text) {
     Callback cb = it->second;  // a callback may rebind its own event
     cb(text);
   });
+}
+
+void ChannelKit::RaiseNativeCallback(std::string_view name, nlohmann::json payload) {
+  queued_.push_back([name = std::string(name), payload = std::move(payload)] { NativeBridge::CallGlobal(name, payload); });
 }
 
 std::string ChannelKit::SignInAnswer() {

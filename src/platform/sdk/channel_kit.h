@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 class ChannelKit {
  public:
   using Callback = std::function<void(const std::string&)>;
@@ -44,6 +46,9 @@ class ChannelKit {
 
   // The native side raises an event (delivered at the next poll to its bound callback).
   void RaiseEvent(std::string_view event, std::string text);
+  // The native side calls a global callback of NativeBridge's table by name at the next poll
+  // (a voice kit's answer): on Android pass the JSON text as a string, elsewhere the record.
+  void RaiseNativeCallback(std::string_view name, nlohmann::json payload);
   // The battery level changed (0 to 100): "event_battery_change" with the level as text.
   void RaiseBatteryChange(int level) { RaiseEvent("event_battery_change", std::to_string(level)); }
 

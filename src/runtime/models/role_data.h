@@ -18,6 +18,14 @@
 
 using AttrNotifyHandle = CallbackHandle;
 
+// The guild positions in the role's ACTOR_SOCIAL_MASK, one bit each, higher positions on higher
+// bits. (The guild feature owns the mask; these are the bits the client reads so far.)
+namespace SOCIAL_MASK_DEF {
+inline constexpr int64_t GUILD_ASSIST_LEADER = 1 << 2;
+inline constexpr int64_t GUILD_VICE_LEADER = 1 << 3;
+inline constexpr int64_t GUILD_LEADER = 1 << 4;
+}  // namespace SOCIAL_MASK_DEF
+
 class RoleData : public Singleton<RoleData> {
  public:
   using AttrChangeFn = CallbackList<OBJ_ATTR, int64_t, int64_t>::Fn;
@@ -30,6 +38,10 @@ class RoleData : public Singleton<RoleData> {
 
   int64_t GetAttr(OBJ_ATTR key) const { return role_vo().attrs.Get(key); }
   int64_t GetOtherAttr(OTHER_OBJ_ATTR key) const { return role_vo().other_attrs.Get(key); }
+  // Whether the role's guild position is `position` (a SOCIAL_MASK_DEF bit) or a higher one.
+  bool IsPositionUp(int64_t position) const {
+    return position > 0 && (GetAttr(OBJ_ATTR::ACTOR_SOCIAL_MASK) & ~(position - 1)) != 0;
+  }
   // Stores the value and, when it changed, notifies.
   void SetAttr(OBJ_ATTR key, int64_t value);
   void SetOtherAttr(OTHER_OBJ_ATTR key, int64_t value);

@@ -6,6 +6,7 @@
 #include "config/core/startup_config.h"
 #include "game/chat/chat_record_mgr.h"
 #include "game/login/login_controller.h"
+#include "realtime_voice_host.h"
 
 namespace {
 
@@ -287,24 +288,30 @@ TEST_F(ChatDataTest, GuildVoiceRoom) {
   EXPECT_FALSE(data().IsOpenGuildSpeech());
   EXPECT_FALSE(data().IsInGuildRoom());
 
-  FakeVoiceManager voice;
+  // The room follows the kit's answers; the server's state asks the manager to enter or leave.
+  VoiceKitScope scope(NativePlatform::IOS);
+  RecordingNativeSide* kit = scope.kit;
+  GVoiceManager voice;
+  GVoiceManagerTestAccess::SetVoiceOnOff(voice, true);
   vo_.GetMainRoleVo().attrs.Set(OBJ_ATTR::ENTITY_ID, 4242);
   data().SetRoomData({1, "55"});
-  ASSERT_EQ(voice.joins.size(), 1u);
-  EXPECT_EQ(voice.joins[0], (std::pair<int64_t, std::string>{4242, "55id8"}));
+  ASSERT_EQ(kit->Count("loginRoomWithUserId"), 1u);
+  EXPECT_EQ(kit->calls.back().args, (nlohmann::json{{"userId", "4242"}, {"roomId", "55id8"}}));
+  RaiseGtAnswer("onLoginRespWithResult", {{"result", 0}});
   data().SetRoomData({1, "55"});  // already in
-  EXPECT_EQ(voice.joins.size(), 1u);
+  EXPECT_EQ(kit->Count("loginRoomWithUserId"), 1u);
   data().SetRoomData({0, "55"});
-  EXPECT_EQ(voice.quits, 1);
+  EXPECT_EQ(kit->Count("logout"), 1u);
   EXPECT_FALSE(data().IsOpenSpeech());
 
   // A lost connection leaves the room through the login road's hook.
   data().SetRoomData({1, "55"});
   ASSERT_TRUE(LoginController::ChatReConnect);
   LoginController::ChatReConnect();
-  EXPECT_EQ(voice.quits, 2);
+  EXPECT_EQ(kit->Count("logout"), 2u);
 
   EXPECT_FALSE(data().IsCanJoinRoom());
+  RaiseGtAnswer("onLogoutRespWithResult", {{"result", 0}});
   data().SetAutoJoin(true);
   data().SetAutoSetting(true);
   EXPECT_TRUE(data().IsCanJoinRoom());

@@ -66,26 +66,6 @@ class RecordingChatView : public BaseView {
   bool open_ = false;
 };
 
-// Stands in for the real-time voice manager.
-class FakeVoiceManager : public GVoiceManager {
- public:
-  FakeVoiceManager() { Instance = this; }
-  ~FakeVoiceManager() override { Instance = nullptr; }
-  bool GetIsOpen() const override { return true; }
-  int GetRoomStatus() const override { return status; }
-  void QuitRoom() override {
-    ++quits;
-    status = None;
-  }
-  void LoginRoomWithUserId(int64_t user_id, const std::string& room) override {
-    joins.emplace_back(user_id, room);
-    status = National;
-  }
-  int status = None;
-  int quits = 0;
-  std::vector<std::pair<int64_t, std::string>> joins;
-};
-
 class ChatHost : public NetHost {
  public:
   static constexpr int64_t kMyRoleId = 77;

@@ -152,7 +152,7 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
       if (name == "chat_ui_cfg" && k == 1) {
         // The chat window's one record holds the nodes of its core, private panel, guild voice
         // strip and mute panel.
-        for (const char* node : {"ph_chat_list", "ph_chat_input", "btn_cool_chat", "btn_close", "layout_private",
+        for (const char* node : {"ph_chat_list", "ph_chat_input", "btn_cool_chat", "btn_close", "btn_chat_setting", "btn_change_channel", "layout_private",
                                  "layout_tt", "img_back", "text_name", "rich_crinfo", "img_caht", "img_nochat",
                                  "ph_pchat", "ph_pchat_item", "layout_guild_room_speech", "layout_speech_1",
                                  "layout_speech_2", "btn_speech", "open_txt", "btn_hear", "btn_say", "btn_set",
