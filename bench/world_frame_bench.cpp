@@ -35,8 +35,10 @@
 #include "game/fight/fight_text.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/login/global_config.h"
 #include "platform/host/game_map.h"
 #include "platform/host/game_scene.h"
+#include "platform/sdk/channel_kit.h"
 #include "protocol/chat_msg.h"
 #include "protocol/scene_msg.h"
 #include "protocol/task_msg.h"
@@ -83,7 +85,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kObjects = 300;
 constexpr int kParticles = 200;
-constexpr int64_t kFirstObjId = 5'000'000;
+constexpr int64_t kFirstObjId = 90'000'000;  // far above the devserver's own objects
 
 // The TCP connection to the devserver, handing the client only whole frames, so that frames
 // added here never land inside one of the server's.
@@ -150,13 +152,16 @@ class WorldBench {
         {"CLIENT_CLIENT_LOG_URL", "/loginstatus.php"}};
     for (const auto& [name, path] : endpoints) setenv(name, server_.http_url(path).c_str(), 1);
     logging::SetConsoleLevel(LogLevel::Php);
+    // What an earlier boot in this process left in the process-wide state.
+    GLOBAL_CONFIG = GlobalConfigData();
+    ChannelKit::Reset();
     ClientOptions o;
     o.headless = true;
     o.auto_login = "bench1";
     auto transport = std::make_unique<FramedTransport>();
     transport_ = transport.get();
     app_ = std::make_unique<ClientApp>(o, std::move(transport));
-    logging::SetConsoleLevel(LogLevel::Php);
+    logging::SetConsoleLevel(getenv("WORLD_BENCH_LOG") ? LogLevel::Debug : LogLevel::Php);
     app_->core().time().UseManualClock(0);
     app_->core().loop().RunFrame();
     if (!RunUntil([this] { return InWorld(); })) {
