@@ -1,6 +1,7 @@
 #include "app/client_app.h"
 
 #include "app/dev_auto_login.h"
+#include "app/dev_gallery.h"
 #include "app/modules_controller.h"
 #include "base/log.h"
 #include "base/settings.h"
@@ -44,7 +45,9 @@
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/xui.h"
 
-ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
+ClientApp::ClientApp(const ClientOptions& options) : ClientApp(options, nullptr) {}
+
+ClientApp::ClientApp(const ClientOptions& options, std::unique_ptr<NetTransport> transport) : options_(options) {
   core_ = std::make_unique<RuntimeCore>();
   Settings::Load(Settings::AssetsDir() + "/settings.json");
   // Developer detail goes to the console only in the development configuration.
@@ -67,7 +70,7 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
   http_ = std::make_unique<HttpClient>();
   core_->loop().AddStageHook(FrameStage::HttpPoll, "http", [](double) { HttpClient::Instance->Poll(); });
   pool_ = std::make_unique<ProtocolPool>();
-  net_ = std::make_unique<GameNet>();
+  net_ = std::make_unique<GameNet>(std::move(transport));
   LoadModules();
   config_ = std::make_unique<ConfigManager>();
   render_unit_ = std::make_unique<RenderUnit>();
@@ -96,12 +99,19 @@ ClientApp::ClientApp(const ClientOptions& options) : options_(options) {
     if (restart_pending_) Restart();
   });
   LoginController::ReStart = [this] { restart_pending_ = true; };
-  if (!options_.auto_login.empty()) {
+  // The gallery walks the same road first, as its own account unless one is named.
+  std::string account = options_.auto_login;
+  if (account.empty() && !options_.gallery.empty()) account = "gallery";
+  if (!account.empty()) {
     if (DevToolsEnabled()) {
       // A configuration that signs in through the channel kit gets the name from the kit: the
       // stand-in kit answers with this account.
-      if (USE_SDK) ChannelKit::Get().SetSignIn(options_.auto_login, Settings::GetString("channel_kit_arg"));
-      auto_login_ = std::make_unique<DevAutoLogin>(options_.auto_login);
+      if (USE_SDK) ChannelKit::Get().SetSignIn(account, Settings::GetString("channel_kit_arg"));
+      auto_login_ = std::make_unique<DevAutoLogin>(account);
+      if (!options_.gallery.empty()) gallery_ = std::make_unique<DevGallery>(options_.gallery);
+    } else if (!options_.gallery.empty()) {
+      ErrorLog("[ClientApp] --gallery needs the development setting");
+      gallery_refused_ = true;
     } else {
       ErrorLog("[ClientApp] --auto-login needs the development setting");
       auto_login_refused_ = true;
@@ -161,6 +171,7 @@ void ClientApp::LoadModules() {
 
 ClientApp::~ClientApp() {
   LoginController::ReStart = nullptr;
+  gallery_.reset();
   auto_login_.reset();
   StopModules();
   gvoice_.reset();
@@ -195,13 +206,15 @@ int ClientApp::Run() {
     ErrorLog("[ClientApp] the --auto-login road did not reach the world");
   if (snapshot_ == Snapshot::Pending || snapshot_ == Snapshot::Failed)
     ErrorLog("[ClientApp] no snapshot written to ", options_.snapshot);
+  if (gallery_ && !gallery_->ok()) ErrorLog("[ClientApp] the gallery did not write its index into ", options_.gallery);
   return status;
 }
 
 int ClientApp::ExitStatus() const {
   const bool road_failed = auto_login_refused_ || (auto_login_ && !auto_login_->done());
   const bool snapshot_failed = snapshot_ == Snapshot::Pending || snapshot_ == Snapshot::Failed;
-  return road_failed || snapshot_failed ? 1 : 0;
+  const bool gallery_failed = gallery_refused_ || (gallery_ && !gallery_->ok());
+  return road_failed || snapshot_failed || gallery_failed ? 1 : 0;
 }
 
 // The platform's frame entry points in the loop's stages; the renderer is the one chosen on the

@@ -14,7 +14,8 @@
 // it stays, the device store's data cache with it, so the cache's values survive the restart.
 //
 // The exit status says whether the run ended by an error: 1 when --auto-login did not bring the
-// role into the world or a requested snapshot was not written, else 0.
+// role into the world, a requested snapshot was not written or a --gallery did not write its
+// index, else 0.
 #include <memory>
 
 #include "app/options.h"
@@ -32,17 +33,22 @@ class ModulesController;
 class NodeCleaner;
 class SystemHint;
 class DevAutoLogin;
+class DevGallery;
 class HelpWindow;
 class CompPackWindow;
 class RenderUnit;
 class GameMapHelper;
 class ParticleEffectSys;
 class AudioManager;
+class NetTransport;
 class GVoiceManager;
 
 class ClientApp {
  public:
   explicit ClientApp(const ClientOptions& options);
+  // The game connection goes through `transport` instead of a TCP socket of its own (benchmarks
+  // wrap the socket to add server messages at frame boundaries).
+  ClientApp(const ClientOptions& options, std::unique_ptr<NetTransport> transport);
   ~ClientApp();
   // Runs the loop until quit or the frame limit; returns the process exit code.
   int Run();
@@ -52,6 +58,7 @@ class ClientApp {
   // For the program's own tests, which drive the frames themselves.
   RuntimeCore& core() { return *core_; }
   DevAutoLogin* auto_login() const { return auto_login_.get(); }
+  DevGallery* gallery() const { return gallery_.get(); }
   int restart_count() const { return restart_count_; }
 
  private:
@@ -83,6 +90,8 @@ class ClientApp {
   std::unique_ptr<CompPackWindow> comp_pack_window_;
   std::unique_ptr<DevAutoLogin> auto_login_;
   bool auto_login_refused_ = false;
+  std::unique_ptr<DevGallery> gallery_;
+  bool gallery_refused_ = false;
   enum class Snapshot { None, Pending, Written, Failed } snapshot_ = Snapshot::None;
   bool restart_pending_ = false;
   int restart_count_ = 0;

@@ -9,6 +9,7 @@ std::string ClientUsage() {
          "  --snapshot FILE    render a frame into a PNG file (no display needed) and stop\n"
          "  --headless         draw nothing (the default)\n"
          "  --auto-login NAME  development only: sign in as NAME and walk the login road into the world\n"
+         "  --gallery DIR      development only: sign in, picture every window into DIR (index.html) and stop\n"
          "  --help             show this text\n";
 }
 
@@ -47,6 +48,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
       const std::string* v = value("an account name");
       if (!v) return std::nullopt;
       o.auto_login = *v;
+    } else if (a == "--gallery") {
+      const std::string* v = value("a folder");
+      if (!v) return std::nullopt;
+      o.gallery = *v;
     } else if (a == "--headless") {
       o.headless = true;
       o.window = false;

@@ -11,6 +11,7 @@ struct ClientOptions {
   bool headless = true;       // nothing drawn
   bool help = false;
   std::string auto_login;     // development: sign in as this account and enter the world by itself
+  std::string gallery;        // development: picture every window into this folder and stop
 };
 
 // Parses argv; on a bad option returns nothing and writes the reason into `error`.

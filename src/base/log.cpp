@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "base/log_errors.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -24,6 +25,8 @@ struct State {
   bool capturing = false;
   std::vector<CapturedLine> lines;
   LogLevel console_level = LogLevel::Debug;
+  uint64_t error_lines = 0;
+  std::string last_error;
 
   State() {
     logger = std::make_shared<spdlog::logger>("client", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
@@ -53,6 +56,10 @@ spdlog::level::level_enum ToSpd(LogLevel l) {
 void Write(LogLevel level, std::string_view line) {
   State& s = S();
   if (s.capturing) s.lines.push_back({level, std::string(line)});
+  if (level == LogLevel::Error || level == LogLevel::Php) {
+    ++s.error_lines;
+    s.last_error.assign(line);
+  }
   if (static_cast<int>(level) >= static_cast<int>(s.console_level)) s.logger->log(ToSpd(level), "{}", line);
 }
 
@@ -74,6 +81,9 @@ size_t CapturedCount(std::string_view part) {
     if (l.text.find(part) != std::string::npos) ++n;
   return n;
 }
+
+uint64_t ErrorLineCount() { return S().error_lines; }
+const std::string& LastErrorLine() { return S().last_error; }
 
 void SetConsoleLevel(LogLevel level) { S().console_level = level; }
 

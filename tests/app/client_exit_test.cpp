@@ -13,12 +13,12 @@ extern char** environ;
 
 namespace {
 
-int RunClient(std::vector<std::string> args, const std::string& data_dir) {
+int RunClient(std::vector<std::string> args, const std::string& data_dir, bool development = true) {
   args.insert(args.begin(), CLIENT_PATH);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::vector<std::string> env_text = {"CLIENT_DEVELOPMENT=true", "CLIENT_DATA_DIR=" + data_dir,
+  std::vector<std::string> env_text = {development ? "CLIENT_DEVELOPMENT=true" : "CLIENT_DEVELOPMENT=false", "CLIENT_DATA_DIR=" + data_dir,
                                        std::string("CLIENT_ASSETS_DIR=") + CLIENT_ASSETS_DIR,
                                        // Nothing listens here: the road cannot get past the account screen.
                                        "CLIENT_VERIFY_URL=http://127.0.0.1:9/verify"};
@@ -39,13 +39,16 @@ TEST(ClientExitStatus, SaysWhetherTheRunEndedByAnError) {
     const char* what;
     std::vector<std::string> args;
     int status;
+    bool development = true;
   } cases[] = {
       {"a plain run", {"--frames", "3"}, 0},
       {"a snapshot written", {"--snapshot", dir.path() + "/frame.png", "--frames", "2"}, 0},
       {"a snapshot that cannot be written", {"--snapshot", dir.path() + "/no/such/dir/frame.png", "--frames", "2"}, 1},
       {"an auto-login road that does not reach the world", {"--frames", "20", "--auto-login", "nobody"}, 1},
+      {"a gallery that never reaches the world", {"--frames", "20", "--gallery", dir.path() + "/g1"}, 1},
+      {"a gallery outside the development configuration", {"--frames", "3", "--gallery", dir.path() + "/g2"}, 1, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(RunClient(c.args, dir.path()), c.status) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(RunClient(c.args, dir.path(), c.development), c.status) << c.what;
 }
 
 }  // namespace

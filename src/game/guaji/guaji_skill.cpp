@@ -134,7 +134,8 @@ std::tuple<int, int, int> GetGuaJiSkillByTarget(SceneObj* target) {
 
 int GuajiCtrl::GetTargetAroundMonsterCount(SceneObj* target, int tx, int ty, int dir) const {
   if (!Scene::Instance) return 1;
-  const std::vector<SceneObj*> monsters = Scene::Instance->GetObjListByType(SceneObjType::Monster);
+  std::vector<SceneObj*>& monsters = monsters_scratch_;
+  Scene::Instance->GetObjListByType(SceneObjType::Monster, monsters);
   if (monsters.empty()) return 1;
   const SceneObj* role = Scene::Instance->GetMainRole();
   const int64_t pet = role ? role->GetAttr("pet_obj_id") : 0;

@@ -220,7 +220,10 @@ void Sequence::stop() {
   if (current_ < actions_.size() && current_started_) actions_[current_]->stop();
 }
 
-Spawn::Spawn(ActionList actions) : FiniteTimeAction(MaxDuration(actions)), actions_(DropNull(std::move(actions))) {}
+Spawn::Spawn(ActionList actions) : FiniteTimeAction(MaxDuration(actions)), actions_(DropNull(std::move(actions))) {
+  // Made here, where the action is made anyway, so a start in a later frame allocates nothing.
+  finished_.assign(actions_.size(), false);
+}
 
 std::unique_ptr<Action> Spawn::clone() const { return create(CloneAll(actions_)); }
 

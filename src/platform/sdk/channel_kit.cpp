@@ -127,6 +127,8 @@ void ChannelKit::Bind(std::string_view event, Callback cb) {
 bool ChannelKit::HasBinding(std::string_view event) const { return bindings_.find(event) != bindings_.end(); }
 
 void ChannelKit::Poll() {
+  // Most frames have nothing queued: a fresh queue allocates even when empty.
+  if (queued_.empty()) return;
   // Answers queued while these run wait for the next poll, like the native side's.
   std::deque<std::function<void()>> now;
   now.swap(queued_);

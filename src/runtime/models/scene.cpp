@@ -70,11 +70,16 @@ SceneObj* Scene::GetMainRole() const { return main_role_id_ ? GetObjectByObjId(m
 
 std::vector<SceneObj*> Scene::GetObjListByType(SceneObjType type) const {
   std::vector<SceneObj*> out;
+  GetObjListByType(type, out);
+  return out;
+}
+
+void Scene::GetObjListByType(SceneObjType type, std::vector<SceneObj*>& out) const {
+  out.clear();
   for (int64_t id : order_) {
     SceneObj* o = objs_.at(id).get();
     if (o->GetType() == type) out.push_back(o);
   }
-  return out;
 }
 
 // ---- objects ----

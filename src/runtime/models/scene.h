@@ -214,6 +214,9 @@ class Scene : public Singleton<Scene> {
   SceneObj* GetMainRole() const;
   // Snapshots: safe to keep while objects are added or deleted (look each up again after).
   std::vector<SceneObj*> GetObjListByType(SceneObjType type) const;
+  // The same snapshot into `out` (cleared first): per-frame callers keep one vector and allocate
+  // nothing once it has grown.
+  void GetObjListByType(SceneObjType type, std::vector<SceneObj*>& out) const;
   std::vector<SceneObj*> GetRoleList() const { return GetObjListByType(SceneObjType::Role); }
   std::vector<SceneObj*> GetMonsterList() const { return GetObjListByType(SceneObjType::Monster); }
   std::vector<SceneObj*> GetFallItemList() const { return GetObjListByType(SceneObjType::FallItem); }

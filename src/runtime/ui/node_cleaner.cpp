@@ -23,10 +23,14 @@ void NodeCleaner::AddNode(Node* node) {
 }
 
 void NodeCleaner::Clean() {
-  // Destructors may hand further nodes over; those wait for the next round.
-  auto batch = std::move(pending_);
-  pending_.clear();
+  // Destructors may hand further nodes over; those wait for the next round. The two vectors
+  // trade places and keep their room, so a steady trickle of releases allocates nothing (a
+  // nested Clean finds `spare_` taken and works with a fresh one).
+  std::vector<std::unique_ptr<Node>> batch = std::move(spare_);
+  spare_.clear();
+  batch.swap(pending_);
   batch.clear();
+  spare_ = std::move(batch);
   if (!pending_.empty() && GlobalTimerQuest::Instance)
     quest_ = ScopedQuest(GlobalTimerQuest::AddDelayTimer([this] { Clean(); }, 0));
 }

@@ -25,5 +25,6 @@ class NodeCleaner : public Singleton<NodeCleaner> {
 
  private:
   std::vector<std::unique_ptr<Node>> pending_;
+  std::vector<std::unique_ptr<Node>> spare_;  // empty; its room serves the next round
   ScopedQuest quest_;
 };

@@ -47,6 +47,14 @@ BaseView* ViewManager::GetView(const std::string& view_name) const {
   return it == views_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> ViewManager::GetViewNames() const {
+  std::vector<std::string> names;
+  names.reserve(views_.size());
+  for (const auto& [name, view] : views_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 bool ViewManager::CheckOpen(const std::string& view_name, std::optional<int> tab_index) const {
   if (!check_fun_open_ || view_name.empty()) return true;
   CanShowResult r = check_fun_open_(view_name, tab_index, true);

@@ -62,6 +62,8 @@ class ViewManager : public Singleton<ViewManager> {
   // With a window given, the name is removed only while it still points at that window.
   void UnRegisterView(const std::string& view_name, const BaseView* view = nullptr);
   BaseView* GetView(const std::string& view_name) const;
+  // Every registered name, sorted.
+  std::vector<std::string> GetViewNames() const;
 
   bool Open(const std::string& view_name, std::optional<int> tab_index = std::nullopt,
             const ViewValue& param = ViewValue());

@@ -34,6 +34,36 @@ TEST_F(ManagersTest, NodeCleanerLetsAHandlerReleaseItsOwnWindow) {
   EXPECT_EQ(NodeCleaner::Instance->GetPendingCount(), 0u);
 }
 
+// A node that hands another one to the cleaner as it is destroyed.
+class HandsOverNode : public Node {
+ public:
+  explicit HandsOverNode(Node* next) : next_(next) {}
+  ~HandsOverNode() override {
+    if (NodeCleaner::Instance && next_) NodeCleaner::Instance->AddNode(next_.get());
+  }
+
+ private:
+  NodeRef next_;
+};
+
+TEST_F(ManagersTest, NodeCleanerTakesWhatADestructorHandsOverInTheNextRound) {
+  // Several rounds: the cleaner's vectors trade places between rounds.
+  for (int round = 0; round < 3; ++round) {
+    Node* second = ui().addChild(Node::create());
+    Node* first = ui().addChild(std::make_unique<HandsOverNode>(second));
+    NodeRef a(first), b(second);
+    NodeCleaner::Instance->AddNode(first);
+    Step(kFrameSeconds);
+    EXPECT_FALSE(a) << round;
+    ASSERT_TRUE(b) << round;
+    EXPECT_EQ(b.get()->getParent(), nullptr) << round;
+    EXPECT_EQ(NodeCleaner::Instance->GetPendingCount(), 1u) << round;
+    Step(kFrameSeconds);
+    EXPECT_FALSE(b) << round;
+    EXPECT_EQ(NodeCleaner::Instance->GetPendingCount(), 0u) << round;
+  }
+}
+
 TEST_F(ManagersTest, ErrorNumbersGoToTheirClaimerElseShowTheirText) {
   auto& sys = *SysMsgService::Instance;
   std::vector<int> claimed;

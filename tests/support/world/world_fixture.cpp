@@ -58,6 +58,7 @@ bool WorldFixture::Boot(const WorldOptions& options) {
   ClientOptions o;
   o.headless = true;
   o.auto_login = account_;
+  o.gallery = options.gallery;
   app_ = std::make_unique<ClientApp>(o);
   // The development configuration sends developer detail to the console; a test's console
   // keeps to failures (the captured log has everything).

@@ -34,6 +34,7 @@ class ClientApp;
 struct WorldOptions {
   std::string account = "world1";
   std::string scenario = "{}";  // the devserver's scenario (see tools/devserver/scenario.h)
+  std::string gallery;          // the client's --gallery folder, when the test runs the gallery
 };
 
 class WorldFixture : public ::testing::Test {

@@ -1,0 +1,316 @@
+#include "app/dev_gallery.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "base/log.h"
+#include "base/log_errors.h"
+#include "core/gamemap_helper.h"
+#include "game/common/xui_base_view.h"
+#include "game/guide/guide_ctrl.h"
+#include "platform/render/software_renderer.h"
+#include "platform/scene/director.h"
+#include "runtime/main_loop.h"
+#include "runtime/models/scene.h"
+#include "runtime/view/view_manager.h"
+
+namespace {
+
+std::string HtmlEscape(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// The tabs a window declares in its layout rows (0 stands for every tab and is none itself).
+std::vector<int> DeclaredTabs(const XuiBaseView& view) {
+  std::set<int> tabs;
+  for (const XuiLayoutRow& row : view.config_tab)
+    for (int t : row.tabs)
+      if (t > 0) tabs.insert(t);
+  return {tabs.begin(), tabs.end()};
+}
+
+bool IsBlank(const std::vector<uint8_t>& rgba) {
+  if (rgba.size() < 8) return true;
+  for (size_t i = 4; i + 3 < rgba.size(); i += 4)
+    if (!std::equal(rgba.begin() + static_cast<std::ptrdiff_t>(i), rgba.begin() + static_cast<std::ptrdiff_t>(i) + 4, rgba.begin()))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+DevGallery::DevGallery(std::string dir) : dir_(std::move(dir)) { Runner::Instance->AddRunObj(this, 9); }
+
+DevGallery::~DevGallery() {
+  if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
+}
+
+std::string DevGallery::PictureName(const std::string& view_name, std::optional<int> tab) {
+  std::string name = view_name.empty() ? std::string("_") : view_name;
+  // A view name is data: it never leaves the folder or names a hidden file.
+  for (char& c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!plain) c = '_';
+  }
+  if (tab) name += "." + std::to_string(*tab);
+  return name + ".png";
+}
+
+bool DevGallery::InWorld() const {
+  if (!Scene::Instance || !Scene::Instance->GetMainRole()) return false;
+  if (!HandleGameMapHandler || !HandleGameMapHandler->GetGameMap() || HandleGameMapHandler->IsMapLoading()) return false;
+  // A new role's welcome has run and the automatic main task is armed: the world is calm once
+  // that task stops walking the role to NPCs (whose dialogs would open between the pictures).
+  return !GuideCtrl::Instance || (GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task);
+}
+
+void DevGallery::Update(double, double) {
+  switch (state_) {
+    case State::WaitWorld:
+      if (!InWorld()) return;
+      if (GuideCtrl::Instance) GuideCtrl::Instance->is_auto_task = false;
+      if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
+      frames_ = 0;
+      state_ = State::Settle;
+      return;
+    case State::Settle:
+      if (++frames_ < kSettleFrames) return;
+      BuildShots();
+      state_ = State::Next;
+      [[fallthrough]];
+    case State::Next:
+      if (next_ >= shots_.size()) {
+        Finish();
+        return;
+      }
+      StartShot();
+      return;
+    case State::Loading:
+      WaitLoaded();
+      return;
+    case State::Done:
+      return;
+  }
+}
+
+void DevGallery::BuildShots() {
+  std::error_code ec;
+  std::filesystem::create_directories(dir_, ec);
+  ViewManager* vm = ViewManager::Instance;
+  if (!vm) return;
+  kept_open_ = vm->GetOpenViewList();
+  hide_before_ = vm->hideMainUICount();
+  for (const std::string& name : vm->GetViewNames()) {
+    const auto* xui = dynamic_cast<const XuiBaseView*>(vm->GetView(name));
+    const std::vector<int> tabs = xui ? DeclaredTabs(*xui) : std::vector<int>{};
+    if (tabs.empty()) {
+      shots_.push_back({name, std::nullopt, true});
+      continue;
+    }
+    for (size_t i = 0; i < tabs.size(); ++i) shots_.push_back({name, tabs[i], i + 1 == tabs.size()});
+  }
+  Log("[DevGallery] ", shots_.size(), " pictures of ", vm->GetViewNames().size(), " windows into ", dir_);
+}
+
+std::string DevGallery::NewErrors() const {
+  return logging::ErrorLineCount() > errors_before_ ? logging::LastErrorLine() : std::string();
+}
+
+void DevGallery::StartShot() {
+  const Shot& shot = shots_[next_];
+  current_ = Entry{};
+  current_.view_name = shot.view_name;
+  current_.tab = shot.tab;
+  errors_before_ = logging::ErrorLineCount();
+  frames_ = 0;
+  ViewManager* vm = ViewManager::Instance;
+  BaseView* view = vm ? vm->GetView(shot.view_name) : nullptr;
+  if (!view) {
+    EndShot("no longer registered");
+    return;
+  }
+  current_was_open_ = std::find(kept_open_.begin(), kept_open_.end(), shot.view_name) != kept_open_.end();
+  const CanShowResult gate = vm->CanShowUi(shot.view_name, shot.tab);
+  if (!gate.allowed) {
+    EndShot(gate.reason.empty() ? "the function-opening gate says no" : "the function-opening gate says no: " + gate.reason);
+    return;
+  }
+  try {
+    if (!current_was_open_ || shot.tab) {
+      if (!vm->Open(shot.view_name, shot.tab)) {
+        EndShot("refused to open");
+        return;
+      }
+    }
+  } catch (const std::exception& e) {
+    current_.error = std::string("threw while opening: ") + e.what();
+    EndShot("threw while opening");
+    return;
+  } catch (...) {
+    current_.error = "threw while opening";
+    EndShot("threw while opening");
+    return;
+  }
+  state_ = State::Loading;
+}
+
+void DevGallery::WaitLoaded() {
+  ViewManager* vm = ViewManager::Instance;
+  BaseView* view = vm ? vm->GetView(current_.view_name) : nullptr;
+  if (!view || !view->IsOpen()) {
+    current_.error = NewErrors();
+    EndShot(frames_ == 0 ? "does not stay open in this state" : "closed itself while loading");
+    return;
+  }
+  ++frames_;
+  auto* xui = dynamic_cast<XuiBaseView*>(view);
+  if (!xui) {
+    EndShot("not a window that can be drawn");
+    return;
+  }
+  const int tab = current_.tab.value_or(xui->GetShowIndex());
+  const bool loaded = !xui->IsLoading() && (xui->IsLoadedIndex(tab) || xui->IsLoaded());
+  const auto pending = xui->flush_param_t.find(xui->GetShowIndex());
+  // Flushes for index 0 that came while the window was closed wait for the next delivery the
+  // window arms: the picture shows the window as a player would see it, without them.
+  const bool flushed = xui->delay_flush_timer == 0 && (pending == xui->flush_param_t.end() || pending->second.empty());
+  // Two frames more after it loaded and flushed: actions started by the flush take their first step.
+  static constexpr int kAfterLoad = 2;
+  if (loaded && flushed) {
+    if (current_.file.empty() && frames_ > kAfterLoad) {
+      Capture(xui);
+      EndShot();
+    }
+    return;
+  }
+  if (frames_ >= kLoadFrames) {
+    current_.error = NewErrors();
+    std::string what = !loaded ? (xui->IsLoading() ? "still loading" : "tab " + std::to_string(tab) + " not loaded")
+                               : "flushes still pending";
+    EndShot("did not finish loading (" + what + ")");
+  }
+}
+
+void DevGallery::Capture(XuiBaseView* view) {
+  Node* root = view->GetRealRootNode();
+  if (!root || !Director::Instance) {
+    current_.reason = "has no root to draw";
+    return;
+  }
+  DrawList list;
+  list.cull = true;
+  const int w = Director::Instance->GetScreenWidth(), h = Director::Instance->GetScreenHeight();
+  list.view = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+  const Node* parent = root->getParent();
+  root->visit(list, parent ? parent->getNodeToWorldTransform() : AffineTransform{}, 255, false, nullptr);
+  SoftwareRenderer renderer;
+  renderer.Render(list, w, h);
+  const std::string file = PictureName(current_.view_name, current_.tab);
+  if (!renderer.SavePng(dir_ + "/" + file)) {
+    current_.reason = "the picture could not be written";
+    return;
+  }
+  if (IsBlank(renderer.pixels())) {
+    // A popup with nothing to offer in this world shows nothing: a reason, not a picture.
+    std::error_code ec;
+    std::filesystem::remove(dir_ + "/" + file, ec);
+    current_.blank = true;
+    current_.reason = "draws nothing in this state";
+    return;
+  }
+  current_.file = file;
+}
+
+void DevGallery::EndShot(std::string reason) {
+  if (current_.error.empty()) current_.error = NewErrors();
+  if (!reason.empty() && current_.reason.empty()) current_.reason = std::move(reason);
+  const Shot& shot = shots_[next_];
+  // The window closes after its last tab, and at once after an error or a refusal.
+  if (!current_was_open_ && (shot.last_of_view || !current_.error.empty() || current_.file.empty())) {
+    try {
+      if (ViewManager::Instance) ViewManager::Instance->Close(shot.view_name);
+    } catch (const std::exception& e) {
+      if (current_.error.empty()) current_.error = std::string("threw while closing: ") + e.what();
+    } catch (...) {
+      if (current_.error.empty()) current_.error = "threw while closing";
+    }
+    CloseOthers();
+  }
+  if (!current_.error.empty()) ErrorLog("[DevGallery] ", current_.view_name, ": ", current_.error);
+  entries_.push_back(std::move(current_));
+  current_ = Entry{};
+  ++next_;
+  state_ = State::Next;
+}
+
+// Windows a window opened beside itself close with it.
+void DevGallery::CloseOthers() {
+  ViewManager* vm = ViewManager::Instance;
+  if (!vm) return;
+  for (const std::string& name : vm->GetOpenViewList()) {
+    if (std::find(kept_open_.begin(), kept_open_.end(), name) != kept_open_.end()) continue;
+    try {
+      vm->Close(name);
+    } catch (...) {
+      ErrorLog("[DevGallery] ", name, " threw while closing");
+    }
+  }
+}
+
+void DevGallery::Finish() {
+  state_ = State::Done;
+  hide_after_ = ViewManager::Instance ? ViewManager::Instance->hideMainUICount() : 0;
+  index_written_ = WriteIndex();
+  size_t pictures = 0;
+  for (const Entry& e : entries_) pictures += e.file.empty() ? 0 : 1;
+  if (index_written_)
+    Log("[DevGallery] ", pictures, " pictures and ", entries_.size() - pictures, " reasons written to ", dir_, "/index.html");
+  else
+    ErrorLog("[DevGallery] cannot write ", dir_, "/index.html");
+  if (hide_after_ != hide_before_)
+    ErrorLog("[DevGallery] the HUD-hide count went from ", hide_before_, " to ", hide_after_);
+  if (MainLoop::Instance) MainLoop::Instance->RequestQuit();
+}
+
+bool DevGallery::WriteIndex() const {
+  std::ofstream out(dir_ + "/index.html", std::ios::trunc);
+  if (!out) return false;
+  out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Window gallery</title>\n"
+         "<style>body{font-family:sans-serif;background:#222;color:#ddd}figure{display:inline-block;margin:8px}"
+         "img{width:568px;border:1px solid #555}.note{color:#f88}</style></head><body>\n"
+         "<h1>Window gallery</h1>\n";
+  out << "<h2>Pictures</h2>\n";
+  for (const Entry& e : entries_) {
+    if (e.file.empty()) continue;
+    const std::string label = e.tab ? e.view_name + "." + std::to_string(*e.tab) : e.view_name;
+    out << "<figure><img src=\"" << HtmlEscape(e.file) << "\" alt=\"" << HtmlEscape(label) << "\"><figcaption>"
+        << HtmlEscape(label);
+    if (!e.error.empty()) out << " <span class=\"note\">error: " << HtmlEscape(e.error) << "</span>";
+    out << "</figcaption></figure>\n";
+  }
+  out << "<h2>Without a picture</h2>\n<ul>\n";
+  for (const Entry& e : entries_) {
+    if (!e.file.empty()) continue;
+    const std::string label = e.tab ? e.view_name + "." + std::to_string(*e.tab) : e.view_name;
+    out << "<li>" << HtmlEscape(label) << ": " << HtmlEscape(e.reason);
+    if (!e.error.empty()) out << " <span class=\"note\">error: " << HtmlEscape(e.error) << "</span>";
+    out << "</li>\n";
+  }
+  out << "</ul>\n</body></html>\n";
+  return static_cast<bool>(out);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The development build's window gallery (`client --gallery DIR`): once the auto-login road has
+// brought the role into the world, it opens every window registered with ViewManager in turn
+// (each tab of a tabbed window in turn), lets it load and receive its flushes, draws the window
+// alone into DIR/<view name>[.<tab>].png, closes it, and ends with DIR/index.html, which shows
+// every picture under its name and lists the windows that gave no picture with the reason.
+//
+// A window the function-opening gate refuses, one that does not stay open (it needs a dungeon
+// scene or a state this world does not have), one that does not finish loading and one that
+// draws nothing at all (a popup with nothing to offer) is listed with the reason. A window that
+// throws while it opens is closed and listed with the error; an error line logged while a
+// window opens is listed with it. The gallery goes on after each of them. Windows open before
+// the gallery began (the HUD) are pictured as they stand and left open; every other window is
+// closed again, so the HUD-hide count ends where it started.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/runner.h"
+
+class XuiBaseView;
+
+class DevGallery : public RunObj {
+ public:
+  // Frames a window may take to open, load and flush before it is given up.
+  static constexpr int kLoadFrames = 300;
+  // Frames the world has to settle after the road, before the first window.
+  static constexpr int kSettleFrames = 30;
+
+  struct Entry {
+    std::string view_name;
+    std::optional<int> tab;
+    std::string file;    // the picture's file name inside the folder; empty: no picture
+    bool blank = false;  // the window drew a single colour (then there is no picture)
+    std::string reason;  // why there is no picture
+    std::string error;   // the error the window logged or threw while it opened
+  };
+
+  explicit DevGallery(std::string dir);
+  ~DevGallery() override;
+  void Update(double now_time, double elapse_time) override;
+
+  bool done() const { return state_ == State::Done; }
+  // Done and the index written.
+  bool ok() const { return done() && index_written_; }
+  const std::vector<Entry>& entries() const { return entries_; }
+  const std::string& dir() const { return dir_; }
+  // What the HUD-hide count was when the gallery began and when it ended.
+  int hide_count_before() const { return hide_before_; }
+  int hide_count_after() const { return hide_after_; }
+
+  // "<view>.png" or "<view>.<tab>.png"; characters a file name should not hold become '_'.
+  static std::string PictureName(const std::string& view_name, std::optional<int> tab);
+
+ private:
+  enum class State { WaitWorld, Settle, Next, Loading, Done };
+  struct Shot {
+    std::string view_name;
+    std::optional<int> tab;
+    bool last_of_view = true;
+  };
+
+  bool InWorld() const;
+  void BuildShots();
+  void StartShot();
+  void WaitLoaded();
+  void Capture(XuiBaseView* view);
+  void EndShot(std::string reason = {});
+  void CloseOthers();
+  void Finish();
+  bool WriteIndex() const;
+  std::string NewErrors() const;
+
+  std::string dir_;
+  State state_ = State::WaitWorld;
+  int frames_ = 0;
+  std::vector<Shot> shots_;
+  size_t next_ = 0;
+  Entry current_;
+  bool current_was_open_ = false;
+  uint64_t errors_before_ = 0;
+  std::vector<std::string> kept_open_;
+  std::vector<Entry> entries_;
+  int hide_before_ = 0;
+  int hide_after_ = 0;
+  bool index_written_ = false;
+};

@@ -1,0 +1,114 @@
+// The window gallery against the devserver: every window registered with ViewManager, whoever
+// registered it, ends with a picture that shows something or with a reason; none logs an error
+// while it opens; a window that throws is closed and listed with the error while the gallery
+// goes on; and the HUD-hide count and the open windows end where they started.
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/client_app.h"
+#include "app/dev_gallery.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/view/view_manager.h"
+#include "support/net_temp_dir.h"
+#include "support/world/world_fixture.h"
+
+namespace {
+
+// A window that throws from its open callback, as a broken feature window would.
+class ThrowingView : public XuiBaseView {
+ public:
+  ThrowingView() : XuiBaseView("GalleryThrowingView") {}
+  void OpenCallBack() override { throw std::runtime_error("broken window"); }
+};
+
+// Whether the PNG file holds more than one colour (false when it cannot be read).
+bool ShowsSomething(const std::string& file) {
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&img, file.c_str())) return false;
+  img.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> px(PNG_IMAGE_SIZE(img));
+  if (!png_image_finish_read(&img, nullptr, px.data(), 0, nullptr)) return false;
+  for (size_t i = 4; i + 3 < px.size(); i += 4)
+    if (px[i] != px[0] || px[i + 1] != px[1] || px[i + 2] != px[2] || px[i + 3] != px[3]) return true;
+  return false;
+}
+
+using GalleryWorld = WorldFixture;
+
+TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
+  TempDir out;
+  const std::string dir = out.path() + "/gallery";
+  ASSERT_TRUE(Boot({.account = "gallery1", .gallery = dir})) << failure();
+  ASSERT_NE(app().gallery(), nullptr);
+  auto broken = std::make_unique<ThrowingView>();
+  ASSERT_TRUE(RunUntil([&] { return app().gallery()->done(); }, 900));
+  const DevGallery& g = *app().gallery();
+  EXPECT_TRUE(g.ok());
+
+  std::set<std::string> listed;
+  for (const DevGallery::Entry& e : g.entries()) {
+    listed.insert(e.view_name);
+    const std::string label = e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "");
+    if (e.view_name == "GalleryThrowingView") {
+      EXPECT_TRUE(e.file.empty());
+      EXPECT_NE(e.error.find("broken window"), std::string::npos) << e.error;
+      continue;
+    }
+    EXPECT_TRUE(e.error.empty()) << label << ": " << e.error;
+    if (e.file.empty()) {
+      EXPECT_FALSE(e.reason.empty()) << label;
+    } else {
+      EXPECT_EQ(e.file, DevGallery::PictureName(e.view_name, e.tab));
+      EXPECT_TRUE(ShowsSomething(dir + "/" + e.file)) << label << " drew a blank picture";
+    }
+  }
+  // Every registered window, the ones registered after the boot included.
+  for (const std::string& name : ViewManager::Instance->GetViewNames()) EXPECT_TRUE(listed.count(name)) << name;
+  EXPECT_TRUE(listed.count("GalleryThrowingView"));
+  // The broken window did not stop the walk: windows after it in name order were pictured.
+  EXPECT_GT(std::count_if(g.entries().begin(), g.entries().end(),
+                          [](const DevGallery::Entry& e) { return e.view_name > "GalleryThrowingView" && !e.file.empty(); }),
+            0);
+  EXPECT_FALSE(broken->IsOpen());
+
+  // The index shows every picture and names every window.
+  std::ifstream in(dir + "/index.html");
+  std::stringstream html;
+  html << in.rdbuf();
+  for (const DevGallery::Entry& e : g.entries()) {
+    EXPECT_NE(html.str().find(">" + e.view_name), std::string::npos) << e.view_name;
+    if (!e.file.empty()) {
+      EXPECT_NE(html.str().find("src=\"" + e.file + "\""), std::string::npos) << e.file;
+    }
+  }
+
+  EXPECT_EQ(g.hide_count_before(), 0);
+  EXPECT_EQ(ViewManager::Instance->hideMainUICount(), 0);
+  for (const std::string& name : ViewManager::Instance->GetOpenViewList())
+    EXPECT_TRUE(ViewManager::Instance->GetView(name)->IsKeepOnCloseAll()) << name << " left open";
+  broken->DeleteMe();
+}
+
+TEST(GalleryPictureName, KeepsTheFileInsideTheFolder) {
+  struct Case {
+    const char* view;
+    std::optional<int> tab;
+    const char* file;
+  } cases[] = {
+      {"Bag", std::nullopt, "Bag.png"},
+      {"Bag", 2, "Bag.2.png"},
+      {"../../etc/x", std::nullopt, "______etc_x.png"},
+      {"", std::nullopt, "_.png"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DevGallery::PictureName(c.view, c.tab), c.file) << c.view;
+}
+
+}  // namespace
