@@ -145,6 +145,8 @@ enum : uint16_t {
   SCChatLevelLmt = 4056,
   SCGuildSpeechState = 4057,
   SCChatSpeechState = 4058,
+  // the horn
+  CSSpeakerChatReq = 4240,
 
   // trading and player lookup
   CSGetOtherOneEquipInfo = 5001,

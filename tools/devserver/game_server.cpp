@@ -251,6 +251,22 @@ int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t
   return sent;
 }
 
+int GameServer::Give(const std::string& account, int item_id, int64_t num) {
+  int sent = 0;
+  std::vector<std::string> frames;
+  int64_t role_id = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      frames = ItemsOf(role_id).AddItem(item_id, num);
+    }
+    for (const auto& f : frames) s->Send(f);
+    ++sent;
+  }
+  return sent;
+}
+
 RoleTasks& GameServer::TasksOf(int64_t role_id) {
   auto it = world_.role_tasks.find(role_id);
   if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
@@ -498,6 +514,35 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     ack.vip_grade = s->vip_grade;
     ack.content_type = f.value("content_type", 0);
     ack.audio_name = f.value("audio_name", "");
+    ProtocolPool::EncodeFrame(ack, frame);
+    for (const auto& other : InWorld()) other->Send(frame);
+  } else if (name == "CSSpeakerChatReq") {
+    // A horn paid with an item takes one horn of its kind from the bag; paid with gold it is
+    // charged nothing here. Either way every role in the world hears it on SPEAKER.
+    const int kind = f.value("speaker_type", 0);
+    if (f.value("use_gold", 0) == 0) {
+      const int horn = kind == SPEAKER_TYPE::SPEAKER_TYPE_CROSS ? kBigHornItem : kSmallHornItem;
+      std::vector<std::string> taken = ItemsOf(s->role_id).TakeOne(horn);
+      if (taken.empty()) {
+        std::fprintf(stderr, "devserver: horn of role %lld refused: no item %d in the bag\n",
+                     static_cast<long long>(s->role_id), horn);
+        SCSystemTipsMsg tip;
+        tip.tips_type = 256;  // a floating notice
+        tip.content = kNoHornTip;
+        ProtocolPool::EncodeFrame(tip, frame);
+        s->Send(frame);
+        return;
+      }
+      for (auto& out : taken) s->Send(std::move(out));
+    }
+    SCChannelChatAck ack;
+    ack.channel_type = CHANNEL_TYPE::SPEAKER;
+    ack.name = s->role_name;
+    ack.content = f.value("content", "");
+    ack.sex = s->sex;
+    ack.job = s->prof;
+    ack.vip_grade = s->vip_grade;
+    ack.content_type = f.value("content_type", 0);
     ProtocolPool::EncodeFrame(ack, frame);
     for (const auto& other : InWorld()) other->Send(frame);
   } else if (name == "CSPrivateChatReq") {

@@ -80,6 +80,10 @@ class GameServer {
  public:
   // The name of the server's own speaker on the world channel.
   static constexpr const char* kWorldSpeaker = "江湖百晓生";
+  // The horn items of the item table, and the notice of a horn sent without one.
+  static constexpr int kSmallHornItem = 26908;
+  static constexpr int kBigHornItem = 26907;
+  static constexpr const char* kNoHornTip = "背包中没有喇叭";
 
   // server_id: 1 for the home server, 10000 and above for a cross server.
   GameServer(asio::io_context& io, int port, int server_id, GameWorld& world, const Scenario& scenario, const MsgTable& table,
@@ -102,6 +106,8 @@ class GameServer {
   // Puts bag item `series` on in worn slot `slot` of the role A plays, or without a series takes
   // that slot off, and sends the changes.
   int Wear(const std::string& account, int slot, std::optional<int64_t> series);
+  // Puts `num` of item `item_id` into the bag of the role A plays and sends the new record.
+  int Give(const std::string& account, int item_id, int64_t num);
   // Sends the time message now to every role in the world (after a change of the clock offset).
   int SendServerTime();
 

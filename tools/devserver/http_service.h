@@ -32,6 +32,8 @@
 //                                                slot N (what was there goes back to the bag);
 //                                                without a series it takes slot N off
 //                                                -> "ok <count>"
+//   GET  /dev/give?account=A&item=I[&num=N]      puts N (1) of item I into the bag of the role A
+//                                                plays -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")
@@ -53,7 +55,7 @@ class Server;
 
 class HttpService {
  public:
-  // A development control: the action ("drop", "transmit", "time", "send", "attr", "wear", "received")
+  // A development control: the action ("drop", "transmit", "time", "send", "attr", "wear", "give", "received")
   // with the query's values (a posted body as "fields"); returns the reply's text. Called on the
   // HTTP thread; the game side runs it on its own thread.
   using Control = std::function<std::string(const std::string& action, const std::map<std::string, std::string>& params)>;

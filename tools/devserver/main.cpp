@@ -165,9 +165,15 @@ int main(int argc, char** argv) {
       }
     }
     const int slot = static_cast<int>(worn_slot);
+    long long give_item = 0, give_num = 1;
+    if (action == "give") {
+      if (!ParseWhole(value("item"), give_item) || give_item <= 0 || give_item > 1000000000) return "error: bad item";
+      if (!value("num").empty() && (!ParseWhole(value("num"), give_num) || give_num <= 0 || give_num > 1000000))
+        return "error: bad num";
+    }
     // Shared: a task that outlives a timed-out wait still has its state.
     auto task = std::make_shared<std::packaged_task<std::string()>>([&, action, account, reason, target, msg, fields, attrs,
-                                                                     other, killer, offset, slot, piece]() -> std::string {
+                                                                     other, killer, offset, slot, piece, give_item, give_num]() -> std::string {
       try {
         if (action == "time") {
           world.clock_offset = offset;
@@ -182,6 +188,9 @@ int main(int argc, char** argv) {
           const nlohmann::json f = fields.empty() ? nlohmann::json::object() : nlohmann::json::parse(fields);
           return "ok " + std::to_string(game->SendMsg(account, msg, f) + cross->SendMsg(account, msg, f));
         }
+        if (action == "give")
+          return "ok " + std::to_string(game->Give(account, static_cast<int>(give_item), give_num) +
+                                        cross->Give(account, static_cast<int>(give_item), give_num));
         if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
         if (action == "attr" && !killer.empty()) world.killer_name = killer;
         if (action == "attr") return "ok " + std::to_string(ChangeAttrs(*game, *cross, world, account, attrs.empty() ? fields : attrs, other));

@@ -374,3 +374,20 @@ std::vector<std::string> RoleItems::AddItem(int item_id, int64_t num) {
   added.reason = 1;
   return {Frame(added)};
 }
+
+std::vector<std::string> RoleItems::TakeOne(int item_id) {
+  auto it = std::find_if(bag.begin(), bag.end(), [item_id](const MsgItemRecord& r) { return r.item_id == item_id && r.num > 0; });
+  if (it == bag.end()) return {};
+  if (it->num > 1) {
+    --it->num;
+    SCItemChangeNum msg;
+    msg.series = it->series;
+    msg.num = it->num;
+    return {Frame(msg)};
+  }
+  SCDeleteOneItem msg;
+  msg.series = it->series;
+  bag.erase(it);
+  Renumber(bag);
+  return {Frame(msg)};
+}

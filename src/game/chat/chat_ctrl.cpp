@@ -6,6 +6,7 @@
 #include "config/core/config_global.h"
 #include "config/text/text_tables.h"
 #include "game/chat/chat_markup.h"
+#include "game/chat/chat_transmit_pop_view.h"
 #include "game/chat/chat_view.h"
 #include "game/chat_filter/chat_filter.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
@@ -116,10 +117,12 @@ void ChatCtrl::Open(std::optional<int> tab_index, const ViewValue& param) {
   const std::string sub = param.IsTable() ? param["sub_view_name"].AsString() : std::string();
   if (sub != SubViewName::SmallLabaSend && sub != SubViewName::BigLabaSend) return;
   ViewManager::Instance->Close(ViewName::Chat);
-  DebugLog("[ChatCtrl] the horn send view (", sub == SubViewName::SmallLabaSend ? 1 : 0, ") opens once it exists");
+  view_->OpenLabaSendView(sub == SubViewName::SmallLabaSend ? 1 : 0);
 }
 
-void ChatCtrl::OpenTransmitPopView() { DebugLog("[ChatCtrl] the horn popup opens once it exists"); }
+void ChatCtrl::OpenTransmitPopView() {
+  if (ChatTransmitPopView* pop = view_->GetTransmitPopView()) pop->OpenTransmitPop(ChatTransmitPopView::TransmitType::xiaolaba);
+}
 void ChatCtrl::ClaerChannelContent(int index) { view_->ClaerChannelContent(index); }
 void ChatCtrl::OpenPrivate(int index) { DebugLog("[ChatCtrl] no chat window to open private chat ", index); }
 bool ChatCtrl::IsPrivateOpen() const { return false; }

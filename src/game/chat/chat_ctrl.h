@@ -91,8 +91,10 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   void SendSingleChat(const std::string& target_name, const std::string& content, int content_type);
   void AddMyPrivate(const std::string& target_name, const std::string& content, int content_type);
   static void SendVipFaceReq(int vip_face_id);
-  // The horn popup's send; it sends nothing.
-  void SendCurrentTransmit(bool is_auto_buy, const std::string& speaker_msg, int content_type, int speaker_type);
+  // A horn message (CSSpeakerChatReq) of the SPEAKER_TYPE kind: is_auto_buy false spends a horn
+  // item of the bag, true the gold price. The server sends the horn line back on SPEAKER. False
+  // when the request could not go out.
+  bool SendCurrentTransmit(bool is_auto_buy, const std::string& speaker_msg, int content_type, int speaker_type);
   void SentChatFaceMsg(int emojiId);
   void SentPrivateChatFaceMsg(int emojiId);
   // A "/gm type:command" line of the chat input: the command goes out as a world line.

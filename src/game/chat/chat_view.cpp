@@ -10,6 +10,7 @@
 #include "game/chat/chat_list_base.h"
 #include "game/chat/chat_list_mainui_view.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/chat/chat_transmit_pop_view.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
@@ -66,7 +67,7 @@ ChatView::ChatView() : XuiBaseView(ViewName::Chat) {
   config_tab.emplace_back(kLayoutName, 1, tabs);
   is_any_click_close = true;
   isAdaptNotch = true;
-  // The horn popup takes its place here once it exists.
+  transmit_pop_view = std::make_unique<ChatTransmitPopView>();
   setting_handle_ =
       ScopedEvent(GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_CHANGE, [this](int, bool) { OnSysSettingChange(); }));
   event_handle = ScopedEvent(GlobalEventSystem::Bind(
@@ -77,12 +78,23 @@ ChatView::ChatView() : XuiBaseView(ViewName::Chat) {
 ChatView::~ChatView() {
   event_handle = ScopedEvent();
   OnClickSpeechBtn(Speech_Btn_Mode::QUIET);
+  transmit_pop_view.reset();
   DeleteMe();
 }
 
 // ---- accessors ----
 
 EditBox* ChatView::GetInputEdit() const { return input_view ? input_view->GetInputEdit() : nullptr; }
+
+bool ChatView::IsTransmitOpen() const { return transmit_pop_view && transmit_pop_view->IsTransmitOpen(); }
+
+EditBox* ChatView::GetTransmitInputEdit() const { return transmit_pop_view ? transmit_pop_view->GetEditText() : nullptr; }
+
+void ChatView::OpenLabaSendView(int is_small) {
+  if (transmit_pop_view)
+    transmit_pop_view->OpenTransmitPop(is_small == 1 ? ChatTransmitPopView::TransmitType::xiaolaba
+                                                     : ChatTransmitPopView::TransmitType::dalaba);
+}
 
 ChatListMainUIView* ChatView::GetList(int tab) const {
   return ValidTab(tab) ? list_view_list[static_cast<size_t>(tab)].get() : nullptr;
@@ -269,7 +281,8 @@ void ChatView::ShowIndexCallBack(int index) {
   tab_index = ValidTab(index) ? index : ChatViewIndex::All;
   SetTabTitleImages();
   if (tabbar_) tabbar_->ChangeToIndex(tab_index);
-  // The horn popup closes on every tab display once it exists.
+  // Showing a tab closes the horn popup; its text stays until its layout is released.
+  if (transmit_pop_view && transmit_pop_view->IsOpen()) transmit_pop_view->Close();
   if (ChatCtrl::Instance) ChatCtrl::Instance->SetChatIndex(tab_index);
   SetShowView(false);
 
