@@ -145,6 +145,12 @@ enum : uint16_t {
   SCChatLevelLmt = 4056,
   SCGuildSpeechState = 4057,
   SCChatSpeechState = 4058,
+  // chat cosmetics
+  CSCoolChatReq = 4141,
+  CSLoginEffectReq = 4142,
+  SCCoolChatInfo = 4191,
+  SCLoginEffectInfo = 4192,
+  SCLoginOtherEffectInfo = 4193,
 
   // trading and player lookup
   CSGetOtherOneEquipInfo = 5001,
