@@ -147,6 +147,12 @@ enum : uint16_t {
   SCChatSpeechState = 4058,
   // the horn
   CSSpeakerChatReq = 4240,
+  // chat cosmetics
+  CSCoolChatReq = 4141,
+  CSLoginEffectReq = 4142,
+  SCCoolChatInfo = 4191,
+  SCLoginEffectInfo = 4192,
+  SCLoginOtherEffectInfo = 4193,
 
   // trading and player lookup
   CSGetOtherOneEquipInfo = 5001,

@@ -267,6 +267,18 @@ int GameServer::Give(const std::string& account, int item_id, int64_t num) {
   return sent;
 }
 
+const RoleCoolChat::Limits& GameServer::CoolChatLimits() {
+  if (!world_.cool_chat_limits) world_.cool_chat_limits = RoleCoolChat::ReadLimits(world_.assets_dir);
+  return *world_.cool_chat_limits;
+}
+
+RoleCoolChat& GameServer::CoolChatOf(int64_t role_id) {
+  auto it = world_.role_cool_chat.find(role_id);
+  if (it == world_.role_cool_chat.end())
+    it = world_.role_cool_chat.emplace(role_id, RoleCoolChat::Starting(CoolChatLimits())).first;
+  return it->second;
+}
+
 RoleTasks& GameServer::TasksOf(int64_t role_id) {
   auto it = world_.role_tasks.find(role_id);
   if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
@@ -465,6 +477,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(items.StorageLockFrame());
     s->Send(items.StorageMoneyFrame());
     s->Send(TasksOf(it->role_id).TaskListFrame());
+    // The chat cosmetics: pushed, never asked for.
+    s->Send(CoolChatOf(it->role_id).CoolChatFrame());
+    s->Send(CoolChatOf(it->role_id).LoginEffectFrame());
     StartClock(s);
     SendWorldEntry(s);
     SendGuideEntry(s);
@@ -499,6 +514,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // GM command lines are the server's to check: below GM level 4 they are refused and go
     // nowhere, whatever the client showed.
     std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
+  } else if (name == "CSCoolChatReq") {
+    s->Send(CoolChatOf(s->role_id).ApplyCoolChat(f, CoolChatLimits()));
+  } else if (name == "CSLoginEffectReq") {
+    s->Send(CoolChatOf(s->role_id).ApplyLoginEffect(f, CoolChatLimits()));
   } else if (name == "CSFuhuoReq") {
     Revive(s, f.value("fuhuo_type", 0));
   } else if (name == "CSSelectObjReq") {

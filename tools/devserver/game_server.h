@@ -24,6 +24,7 @@
 #include "role_items.h"
 #include "scene_state.h"
 #include "role_preview.h"
+#include "role_cool_chat.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -55,6 +56,9 @@ struct GameWorld {
   std::string assets_dir;
   // Each role's tasks (the starting set when new).
   std::map<int64_t, RoleTasks> role_tasks;
+  // Each role's chat cosmetics (the starting set when new) and the tables' maxima.
+  std::map<int64_t, RoleCoolChat> role_cool_chat;
+  std::optional<RoleCoolChat::Limits> cool_chat_limits;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
   std::map<int64_t, int64_t> guide_info;
   int64_t next_account_id = 1001;
@@ -130,6 +134,8 @@ class GameServer {
   static constexpr double kSceneTick = 0.25;
   RoleItems::Wallet WalletOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
+  RoleCoolChat& CoolChatOf(int64_t role_id);
+  const RoleCoolChat::Limits& CoolChatLimits();
   // The role's feature preview state at its level now.
   std::string PreviewFrame(int64_t role_id);
   // A task change that a scenario sends to a role in the world stays with the role's tasks.

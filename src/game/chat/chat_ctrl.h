@@ -25,7 +25,10 @@
 #include "runtime/timer_quest.h"
 #include "runtime/view/view_value.h"
 
+class ChatFaceView;
 class ChatFilter;
+class ChatItemView;
+class ChatOther;
 class ChatView;
 class EditBox;
 class GmView;
@@ -81,6 +84,9 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   ChatFilter* GetFilter() const { return chatFilter_.get(); }
   GmView* GetGmView() const { return gm_view_.get(); }
   ChatView* GetView() const { return view_.get(); }
+  ChatFaceView* GetFaceView() const { return face_view_.get(); }
+  ChatItemView* GetItemView() const { return item_view_.get(); }
+  ChatOther* GetChatOther() const { return chatOther.get(); }
 
   // --- sending (chat_ctrl_send.cpp)
   // True when the text was taken: sent, or waiting for the word check.
@@ -161,6 +167,9 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   void AbandonWordCheck(int seq);
 
   static void ShowNotice(const std::string& text);
+  // The item tip for chat: the item's display form into the current input, its link
+  // registered for the send.
+  static void InsertChatItem(const ViewValue& item);
   static std::string ChatText(std::string_view key);
 
   // Members in the order the controller makes them; the chat window, the pickers, the channel
@@ -169,7 +178,10 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   std::unique_ptr<ChatData> data_;
   std::unique_ptr<ChatView> view_;
   int lastView = 1;
+  std::unique_ptr<ChatFaceView> face_view_;
+  std::unique_ptr<ChatItemView> item_view_;
   std::unique_ptr<GmView> gm_view_;
+  std::unique_ptr<ChatOther> chatOther;
   std::optional<double> guild_chat_time;
 
   ChatMsgInput* input_view_ = nullptr;

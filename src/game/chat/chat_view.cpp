@@ -13,6 +13,7 @@
 #include "game/chat/chat_transmit_pop_view.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/cool_chat/cool_chat_ctrl.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/director.h"
@@ -221,7 +222,9 @@ void ChatView::LoadCallBack(int /*index*/, int loaded_times) {
   if (ViewManager::Instance && tabbar_) ViewManager::Instance->RegsiterTabFunUi(ViewName::Chat, tabbar_.get());
   if (Node* cool = GetWidget("btn_cool_chat")) {
     cool->setVisible(true);
-    XUI::AddClickEventListener(cool, [] { DebugLog("[ChatView] the chat cosmetics window opens once it exists"); });
+    XUI::AddClickEventListener(cool, [] {
+      if (CoolChatCtrl::Instance) CoolChatCtrl::Instance->OpenCoolChatView();
+    });
   }
   if (Node* close = GetWidget("btn_close")) {
     std::weak_ptr<int> alive = alive_;

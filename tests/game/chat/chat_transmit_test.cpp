@@ -8,6 +8,8 @@
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "game/bag/item_data.h"
+#include "game/chat/chat_face_view.h"
+#include "game/chat/chat_msg_input.h"
 #include "game/chat/chat_transmit_pop_view.h"
 #include "game/chat/chat_view.h"
 #include "game/common/alert.h"
@@ -252,6 +254,34 @@ TEST_F(ChatTransmitTest, RefusedTextsKeepThePopupOpenWithTheirNotice) {
   Type(std::string(511, 'a'));
   Click("btn_send");
   EXPECT_EQ(Horns().size(), 1u);
+}
+
+// The popup's face button opens the face picker, whose faces go into the popup's box while it
+// is open and into the chat window's row once it has closed.
+TEST_F(ChatTransmitTest, PickedFacesGoIntoThePopupWhileItIsOpen) {
+  ViewManager::Instance->Open(ViewName::Chat, ChatViewIndex::All);
+  RunFrames(5);
+  chat_->OpenTransmitPopView();
+  RunFrames(5);
+  Click("layout_chat_pop_face");
+  RunFrames(5);
+  ASSERT_TRUE(chat_->GetFaceView()->IsOpen());
+  auto* grid = chat_->GetFaceView()->GetFaceGrid();
+  ASSERT_NE(grid, nullptr);
+  auto* face = dynamic_cast<Button*>(grid->getInnerContainer()->getChildByName("face_07"));
+  ASSERT_NE(face, nullptr);
+  ASSERT_TRUE(XUI::SimulateClick(face));
+  EXPECT_EQ(Edit()->getText(), "/07");
+  EditBox* row = chat_->GetView()->GetInputEdit();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->getText(), "");
+  // Closed with its button: the picker closes and the input is cleared.
+  Click("btn_close");
+  EXPECT_FALSE(chat_->GetFaceView()->IsOpen());
+  EXPECT_EQ(Edit()->getText(), "");
+  EXPECT_TRUE(ChatData::Instance->input_tokens.face_tab.empty());
+  ChatFaceView::OnClickFace(8);
+  EXPECT_EQ(row->getText(), "/08");
 }
 
 TEST_F(ChatTransmitTest, ShowingAChatTabClosesThePopupAndKeepsItsTextUntilRelease) {
