@@ -8,6 +8,7 @@
 #include "config/core/table_list.h"
 #include "config/text/text_tables.h"
 #include "game/bag/item_data.h"
+#include "game/chat/chat_view.h"
 #include "game/common/item_num_hook.h"
 #include "protocol/cool_chat_msg.h"
 #include "runtime/models/game_vo_manager.h"
@@ -85,7 +86,7 @@ CoolChatData::CoolChatData() : Singleton(this, "[CoolChatData] Attemp to create 
       RemindManager::Instance->RegisterCheckRemind([this](const std::string& n) { return GetRemindNum(n); }, name);
     // The chat window's cosmetics button glows while any of the three counts.
     RemindManager::Instance->SetRemindGroup(
-        "CoolChatGroup", {RemindName::CoolChatHeadIcon, RemindName::CoolChatBuddle, RemindName::CoolChatDLTX});
+        RemindGroupName::CoolChatGroup, {RemindName::CoolChatHeadIcon, RemindName::CoolChatBuddle, RemindName::CoolChatDLTX});
   }
   item_change_ = std::make_shared<ItemData::ChangeFn>(
       [this](int type, std::optional<int> id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
