@@ -153,7 +153,10 @@ void CoolChatData::SetLoginEffectData(const SCLoginEffectInfo& msg) {
     e.isMaxLv = e.row.maxLevel <= e.curLv;
     const int level = std::min(e.curLv + 1, e.row.maxLevel);
     auto it = nLoginEffectLvCfg.find(kLevelKey * e.row.effectType + level);
-    if (it != nLoginEffectLvCfg.end() && !it->second->consumes.empty()) e.consumes = it->second->consumes.front();
+    if (it != nLoginEffectLvCfg.end() && !it->second->consumes.empty()) {
+      const LoginEffectCost& c = it->second->consumes.front();
+      e.consumes = ConsumeEntry{c.type, c.id, c.count, {}};
+    }
     loginEffectInfo.push_back(std::move(e));
   }
   const int worn = *nEffectWearIndex;
@@ -286,7 +289,11 @@ int CoolChatData::GetLoginEffectIdByIndex(int effect_type) {
 std::vector<AttrEntryF> CoolChatData::getDLTXAttr(int effect_type, int level) {
   if (!LoginEffectConfig) return {};
   for (const LoginEffectLevelRow& r : LoginEffectConfig->LevelConfig)
-    if (r.index == kLevelKey * effect_type + level) return r.attr;
+    if (r.index == kLevelKey * effect_type + level) {
+      std::vector<AttrEntryF> out;
+      for (const LoginEffectAttr& a : r.attr) out.push_back(AttrEntryF{a.type, a.value, {}});
+      return out;
+    }
   return {};
 }
 
