@@ -10,7 +10,6 @@
 
 #include "base/fields.h"
 #include "config/core/table_global.h"
-#include "config/server/server_rows.h"
 
 class ModuleRegistry;
 
@@ -26,10 +25,24 @@ struct LoginEffectRow {
   FIELDS(effectType, effectId, maxLevel, name)
 };
 
+// type 0 is an item.
+struct LoginEffectCost {
+  int32_t type = 0;
+  int32_t id = 0;
+  int32_t count = 0;
+  FIELDS(type, id, count)
+};
+
+struct LoginEffectAttr {
+  int32_t type = 0;
+  double value = 0;
+  FIELDS(type, value)
+};
+
 struct LoginEffectLevelRow {
   int32_t index = 0;
-  ConsumeList consumes;  // the first entry is the cost of reaching this level
-  AttrListF attr;
+  std::vector<LoginEffectCost> consumes;  // the first entry is the cost of reaching this level
+  std::vector<LoginEffectAttr> attr;
   FIELDS(index, consumes, attr)
 };
 

@@ -8,6 +8,7 @@
 #include "config/core/table_list.h"
 #include "config/text/text_tables.h"
 #include "game/bag/item_data.h"
+#include "game/chat/chat_view.h"
 #include "game/common/item_num_hook.h"
 #include "protocol/cool_chat_msg.h"
 #include "runtime/models/game_vo_manager.h"
@@ -85,7 +86,7 @@ CoolChatData::CoolChatData() : Singleton(this, "[CoolChatData] Attemp to create 
       RemindManager::Instance->RegisterCheckRemind([this](const std::string& n) { return GetRemindNum(n); }, name);
     // The chat window's cosmetics button glows while any of the three counts.
     RemindManager::Instance->SetRemindGroup(
-        "CoolChatGroup", {RemindName::CoolChatHeadIcon, RemindName::CoolChatBuddle, RemindName::CoolChatDLTX});
+        RemindGroupName::CoolChatGroup, {RemindName::CoolChatHeadIcon, RemindName::CoolChatBuddle, RemindName::CoolChatDLTX});
   }
   item_change_ = std::make_shared<ItemData::ChangeFn>(
       [this](int type, std::optional<int> id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
@@ -152,7 +153,10 @@ void CoolChatData::SetLoginEffectData(const SCLoginEffectInfo& msg) {
     e.isMaxLv = e.row.maxLevel <= e.curLv;
     const int level = std::min(e.curLv + 1, e.row.maxLevel);
     auto it = nLoginEffectLvCfg.find(kLevelKey * e.row.effectType + level);
-    if (it != nLoginEffectLvCfg.end() && !it->second->consumes.empty()) e.consumes = it->second->consumes.front();
+    if (it != nLoginEffectLvCfg.end() && !it->second->consumes.empty()) {
+      const LoginEffectCost& c = it->second->consumes.front();
+      e.consumes = ConsumeEntry{c.type, c.id, c.count, {}};
+    }
     loginEffectInfo.push_back(std::move(e));
   }
   const int worn = *nEffectWearIndex;
@@ -285,7 +289,11 @@ int CoolChatData::GetLoginEffectIdByIndex(int effect_type) {
 std::vector<AttrEntryF> CoolChatData::getDLTXAttr(int effect_type, int level) {
   if (!LoginEffectConfig) return {};
   for (const LoginEffectLevelRow& r : LoginEffectConfig->LevelConfig)
-    if (r.index == kLevelKey * effect_type + level) return r.attr;
+    if (r.index == kLevelKey * effect_type + level) {
+      std::vector<AttrEntryF> out;
+      for (const LoginEffectAttr& a : r.attr) out.push_back(AttrEntryF{a.type, a.value, {}});
+      return out;
+    }
   return {};
 }
 

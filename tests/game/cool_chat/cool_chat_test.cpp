@@ -55,7 +55,7 @@ std::shared_ptr<const LoginEffectTable> Effects() {
   for (int type = 1; type <= 3; ++type) {
     t.EffectList.push_back({type, 500 + type, 2 + type, ""});
     for (int lv = 1; lv <= 2 + type; ++lv)
-      t.LevelConfig.push_back({1000 * type + lv, {ConsumeEntry{0, kEffectItem, lv, {}}}, {AttrEntryF{5, 10.0 * lv, {}}}});
+      t.LevelConfig.push_back({1000 * type + lv, {LoginEffectCost{0, kEffectItem, lv}}, {LoginEffectAttr{5, 10.0 * lv}}});
   }
   return std::make_shared<const LoginEffectTable>(std::move(t));
 }
