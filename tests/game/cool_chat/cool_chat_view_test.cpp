@@ -73,7 +73,7 @@ std::shared_ptr<const LoginEffectTable> Effects() {
   for (int type = 1; type <= 3; ++type) {
     t.EffectList.push_back({type, 500 + type, top[type - 1], ""});
     for (int lv = 1; type < 3 && lv <= top[type - 1]; ++lv)
-      t.LevelConfig.push_back({1000 * type + lv, {ConsumeEntry{0, kEffectItem, lv, {}}}, {AttrEntryF{5, 10.0 * lv, {}}}});
+      t.LevelConfig.push_back({1000 * type + lv, {LoginEffectCost{0, kEffectItem, lv}}, {LoginEffectAttr{5, 10.0 * lv}}});
   }
   return std::make_shared<const LoginEffectTable>(std::move(t));
 }
