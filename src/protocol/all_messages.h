@@ -9,6 +9,7 @@
 #include "protocol/charge_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/comp_pack_msg.h"
+#include "protocol/cool_chat_msg.h"
 #include "protocol/cross_msg.h"
 #include "protocol/equip_set_msg.h"
 #include "protocol/fuben_msg.h"
@@ -43,6 +44,8 @@ using AllMessages = std::tuple<
     CSPrivateChatReq, CSVipFaceReq, SCChannelChatAck, SCSystemTipsMsg, SCPrivateChat, SCVipFaceBroadcast,
     SCMonsterNearBroadcast, SCChatLevelLmt, SCGuildSpeechState, SCChatSpeechState,
     CSMailOpt, CSGetMail, CSGetAllMail, CSDeleteMail, SCMailInfo, SCAddOneMail, SCDeleteMail, SCGetMainItem,
+    CSSpeakerChatReq,
+    CSCoolChatReq, CSLoginEffectReq, SCCoolChatInfo, SCLoginEffectInfo, SCLoginOtherEffectInfo,
     CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList,
     CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide, CSWabaofly, SCPKModeChange,
     SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap, SCDailyRecord, SCWabao,

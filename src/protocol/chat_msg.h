@@ -61,6 +61,25 @@ struct CSPrivateChatReq {
   FIELDS(target_name, content, content_type)
 };
 
+// The horn kinds: the small horn is heard on this server, the big horn across servers.
+namespace SPEAKER_TYPE {
+inline constexpr int SPEAKER_TYPE_LOCAL = 1;
+inline constexpr int SPEAKER_TYPE_CROSS = 2;
+}  // namespace SPEAKER_TYPE
+
+// A horn message. speaker_type: SPEAKER_TYPE; content: the formatted text; content_type:
+// CHAT_CONTENT_TYPE; use_gold: 0 the server takes one horn item of the kind from the bag, 1 it
+// charges the horn's gold price (what it costs is the server's to decide). The server answers
+// with the horn line on SPEAKER.
+struct CSSpeakerChatReq {
+  MSG_CLASS(CSSpeakerChatReq)
+  int32_t speaker_type = 0;
+  std::string content;
+  int32_t content_type = 0;
+  int32_t use_gold = 0;
+  FIELDS(speaker_type, content, content_type, use_gold)
+};
+
 // vip_face_groud: the big-face group (always 1); vip_face_id: the big face to show over the role.
 struct CSVipFaceReq {
   MSG_CLASS(CSVipFaceReq)

@@ -157,6 +157,14 @@ enum : uint16_t {
   SCAddOneMail = 4092,
   SCDeleteMail = 4093,
   SCGetMainItem = 4094,
+  // the horn
+  CSSpeakerChatReq = 4240,
+  // chat cosmetics
+  CSCoolChatReq = 4141,
+  CSLoginEffectReq = 4142,
+  SCCoolChatInfo = 4191,
+  SCLoginEffectInfo = 4192,
+  SCLoginOtherEffectInfo = 4193,
 
   // trading and player lookup
   CSGetOtherOneEquipInfo = 5001,

@@ -2,6 +2,7 @@
 // private lines to the named role, player lookups online and offline.
 #include <gtest/gtest.h>
 
+#include "protocol/bag_msg.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "support/devserver_peer.h"
@@ -68,4 +69,60 @@ TEST(DevserverChat, LinesLookupsAndTheWorldEntry) {
   ASSERT_TRUE(a.WaitFor([&] { return a.Received<SCOutlineRoleEquipList>().size() == 2; }));
   c.Poll();
   EXPECT_TRUE(c.Received<SCPrivateChat>().empty());
+}
+
+// Horns: paid with an item the devserver takes one horn of the kind from the bag (and refuses
+// with a notice when there is none); paid with gold it charges nothing. Every role hears it.
+TEST(DevserverChat, HornsTakeAHornOfTheirKindOrGoOutOnGold) {
+  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer a, b;
+  ASSERT_TRUE(a.Enter(server.game_port(), "horn_a", "甲"));
+  ASSERT_TRUE(b.Enter(server.game_port(), "horn_b", "乙"));
+  auto horns = [](const DevServerPeer& p) {
+    std::vector<std::string> out;
+    for (const SCChannelChatAck& m : p.Received<SCChannelChatAck>())
+      if (m.channel_type == CHANNEL_TYPE::SPEAKER) out.push_back(m.name + ":" + m.content);
+    return out;
+  };
+  CSSpeakerChatReq horn;
+  horn.speaker_type = SPEAKER_TYPE::SPEAKER_TYPE_LOCAL;
+  horn.content = "没有喇叭";
+  a.Send(horn);
+  ASSERT_TRUE(a.WaitFor([&] {
+    for (const SCSystemTipsMsg& t : a.Received<SCSystemTipsMsg>())
+      if (t.content == "背包中没有喇叭") return true;
+    return false;
+  }));
+  b.Poll();
+  EXPECT_TRUE(horns(b).empty());
+
+  // The big horn's item does not pay for a small horn.
+  EXPECT_EQ(server.Control("/dev/give?account=horn_a&item=26907"), "ok 1");
+  EXPECT_EQ(server.Control("/dev/give?account=horn_a&item=26908&num=2"), "ok 1");
+  ASSERT_TRUE(a.WaitFor([&] { return a.Received<SCAddOneItemToBag>().size() == 2; }));
+  const int64_t small_series = a.Received<SCAddOneItemToBag>()[1].equip.series;
+  horn.content = "小喇叭";
+  a.Send(horn);
+  ASSERT_TRUE(b.WaitFor([&] { return horns(b).size() == 1; }));
+  EXPECT_EQ(horns(b)[0], "甲:小喇叭");
+  ASSERT_TRUE(a.WaitFor([&] { return !a.Received<SCItemChangeNum>().empty(); }));
+  EXPECT_EQ(a.Received<SCItemChangeNum>()[0].series, small_series);
+  EXPECT_EQ(a.Received<SCItemChangeNum>()[0].num, 1);
+
+  horn.speaker_type = SPEAKER_TYPE::SPEAKER_TYPE_CROSS;
+  horn.content = "大喇叭";
+  a.Send(horn);
+  ASSERT_TRUE(a.WaitFor([&] { return !a.Received<SCDeleteOneItem>().empty(); }));
+  EXPECT_NE(a.Received<SCDeleteOneItem>()[0].series, small_series);
+
+  horn.use_gold = 1;
+  horn.content = "元宝喇叭";
+  a.Send(horn);
+  ASSERT_TRUE(b.WaitFor([&] { return horns(b).size() == 3; }));
+  EXPECT_EQ(horns(b)[2], "甲:元宝喇叭");
+  a.Poll();
+  EXPECT_EQ(a.Received<SCDeleteOneItem>().size(), 1u);
+  EXPECT_EQ(a.Received<SCItemChangeNum>().size(), 1u);
+  EXPECT_EQ(server.Control("/dev/give?account=horn_a&item=abc").rfind("error", 0), 0u);
 }

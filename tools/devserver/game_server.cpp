@@ -274,6 +274,18 @@ int GameServer::Give(const std::string& account, int item_id, int64_t num) {
   return sent;
 }
 
+const RoleCoolChat::Limits& GameServer::CoolChatLimits() {
+  if (!world_.cool_chat_limits) world_.cool_chat_limits = RoleCoolChat::ReadLimits(world_.assets_dir);
+  return *world_.cool_chat_limits;
+}
+
+RoleCoolChat& GameServer::CoolChatOf(int64_t role_id) {
+  auto it = world_.role_cool_chat.find(role_id);
+  if (it == world_.role_cool_chat.end())
+    it = world_.role_cool_chat.emplace(role_id, RoleCoolChat::Starting(CoolChatLimits())).first;
+  return it->second;
+}
+
 RoleTasks& GameServer::TasksOf(int64_t role_id) {
   auto it = world_.role_tasks.find(role_id);
   if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
@@ -490,6 +502,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(items.StorageLockFrame());
     s->Send(items.StorageMoneyFrame());
     s->Send(TasksOf(it->role_id).TaskListFrame());
+    // The chat cosmetics: pushed, never asked for.
+    s->Send(CoolChatOf(it->role_id).CoolChatFrame());
+    s->Send(CoolChatOf(it->role_id).LoginEffectFrame());
     StartClock(s);
     SendWorldEntry(s);
     SendGuideEntry(s);
@@ -525,6 +540,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // GM command lines are the server's to check: below GM level 4 they are refused and go
     // nowhere, whatever the client showed.
     std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
+  } else if (name == "CSCoolChatReq") {
+    s->Send(CoolChatOf(s->role_id).ApplyCoolChat(f, CoolChatLimits()));
+  } else if (name == "CSLoginEffectReq") {
+    s->Send(CoolChatOf(s->role_id).ApplyLoginEffect(f, CoolChatLimits()));
   } else if (name == "CSFuhuoReq") {
     Revive(s, f.value("fuhuo_type", 0));
   } else if (name == "CSSelectObjReq") {
@@ -540,6 +559,35 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     ack.vip_grade = s->vip_grade;
     ack.content_type = f.value("content_type", 0);
     ack.audio_name = f.value("audio_name", "");
+    ProtocolPool::EncodeFrame(ack, frame);
+    for (const auto& other : InWorld()) other->Send(frame);
+  } else if (name == "CSSpeakerChatReq") {
+    // A horn paid with an item takes one horn of its kind from the bag; paid with gold it is
+    // charged nothing here. Either way every role in the world hears it on SPEAKER.
+    const int kind = f.value("speaker_type", 0);
+    if (f.value("use_gold", 0) == 0) {
+      const int horn = kind == SPEAKER_TYPE::SPEAKER_TYPE_CROSS ? kBigHornItem : kSmallHornItem;
+      std::vector<std::string> taken = ItemsOf(s->role_id).TakeOne(horn);
+      if (taken.empty()) {
+        std::fprintf(stderr, "devserver: horn of role %lld refused: no item %d in the bag\n",
+                     static_cast<long long>(s->role_id), horn);
+        SCSystemTipsMsg tip;
+        tip.tips_type = 256;  // a floating notice
+        tip.content = kNoHornTip;
+        ProtocolPool::EncodeFrame(tip, frame);
+        s->Send(frame);
+        return;
+      }
+      for (auto& out : taken) s->Send(std::move(out));
+    }
+    SCChannelChatAck ack;
+    ack.channel_type = CHANNEL_TYPE::SPEAKER;
+    ack.name = s->role_name;
+    ack.content = f.value("content", "");
+    ack.sex = s->sex;
+    ack.job = s->prof;
+    ack.vip_grade = s->vip_grade;
+    ack.content_type = f.value("content_type", 0);
     ProtocolPool::EncodeFrame(ack, frame);
     for (const auto& other : InWorld()) other->Send(frame);
   } else if (name == "CSPrivateChatReq") {

@@ -25,6 +25,7 @@
 #include "role_mail.h"
 #include "scene_state.h"
 #include "role_preview.h"
+#include "role_cool_chat.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -58,6 +59,9 @@ struct GameWorld {
   std::map<int64_t, RoleTasks> role_tasks;
   // Each role's mailbox (the starting list when new).
   std::map<int64_t, RoleMail> role_mails;
+  // Each role's chat cosmetics (the starting set when new) and the tables' maxima.
+  std::map<int64_t, RoleCoolChat> role_cool_chat;
+  std::optional<RoleCoolChat::Limits> cool_chat_limits;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
   std::map<int64_t, int64_t> guide_info;
   int64_t next_account_id = 1001;
@@ -83,6 +87,10 @@ class GameServer {
  public:
   // The name of the server's own speaker on the world channel.
   static constexpr const char* kWorldSpeaker = "江湖百晓生";
+  // The horn items of the item table, and the notice of a horn sent without one.
+  static constexpr int kSmallHornItem = 26908;
+  static constexpr int kBigHornItem = 26907;
+  static constexpr const char* kNoHornTip = "背包中没有喇叭";
 
   // server_id: 1 for the home server, 10000 and above for a cross server.
   GameServer(asio::io_context& io, int port, int server_id, GameWorld& world, const Scenario& scenario, const MsgTable& table,
@@ -130,6 +138,8 @@ class GameServer {
   RoleItems::Wallet WalletOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
   RoleMail& MailsOf(int64_t role_id);
+  RoleCoolChat& CoolChatOf(int64_t role_id);
+  const RoleCoolChat::Limits& CoolChatLimits();
   // The role's feature preview state at its level now.
   std::string PreviewFrame(int64_t role_id);
   // A task change that a scenario sends to a role in the world stays with the role's tasks.

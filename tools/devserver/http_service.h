@@ -55,7 +55,7 @@ class Server;
 
 class HttpService {
  public:
-  // A development control: the action ("drop", "transmit", "time", "send", "attr", "wear", "received")
+  // A development control: the action ("drop", "transmit", "time", "send", "attr", "wear", "give", "received")
   // with the query's values (a posted body as "fields"); returns the reply's text. Called on the
   // HTTP thread; the game side runs it on its own thread.
   using Control = std::function<std::string(const std::string& action, const std::map<std::string, std::string>& params)>;

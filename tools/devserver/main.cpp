@@ -189,11 +189,10 @@ int main(int argc, char** argv) {
           const nlohmann::json f = fields.empty() ? nlohmann::json::object() : nlohmann::json::parse(fields);
           return "ok " + std::to_string(game->SendMsg(account, msg, f) + cross->SendMsg(account, msg, f));
         }
+        if (action == "give")
+          return "ok " + std::to_string(game->Give(account, static_cast<int>(give_item), give_num) +
+                                        cross->Give(account, static_cast<int>(give_item), give_num));
         if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
-        if (action == "give") {
-          const int item = static_cast<int>(give_item);
-          return "ok " + std::to_string(game->Give(account, item, give_num) + cross->Give(account, item, give_num));
-        }
         if (action == "attr" && !killer.empty()) world.killer_name = killer;
         if (action == "attr") return "ok " + std::to_string(ChangeAttrs(*game, *cross, world, account, attrs.empty() ? fields : attrs, other));
         if (action == "received") {

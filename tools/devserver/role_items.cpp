@@ -485,4 +485,19 @@ std::vector<std::string> RoleItems::Compose(const std::string& assets_dir, int t
   Renumber(bag);
   for (auto& f : AddItem(awards[0].value("id", 0), int64_t{awards[0].value("count", 1)} * count)) out.push_back(std::move(f));
   return out;
+std::vector<std::string> RoleItems::TakeOne(int item_id) {
+  auto it = std::find_if(bag.begin(), bag.end(), [item_id](const MsgItemRecord& r) { return r.item_id == item_id && r.num > 0; });
+  if (it == bag.end()) return {};
+  if (it->num > 1) {
+    --it->num;
+    SCItemChangeNum msg;
+    msg.series = it->series;
+    msg.num = it->num;
+    return {Frame(msg)};
+  }
+  SCDeleteOneItem msg;
+  msg.series = it->series;
+  bag.erase(it);
+  Renumber(bag);
+  return {Frame(msg)};
 }

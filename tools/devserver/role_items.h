@@ -92,6 +92,9 @@ struct RoleItems {
 
   // A new item in the bag (a picked-up drop): its SCAddOneItemToBag.
   std::vector<std::string> AddItem(int item_id, int64_t num);
+  // Takes one item of `item_id` out of the bag: its SCItemChangeNum or SCDeleteOneItem. Empty
+  // when the bag holds none.
+  std::vector<std::string> TakeOne(int item_id);
 
   // The bag in two pages (one when it holds fewer than two records).
   std::vector<std::string> BagListFrames() const;

@@ -169,7 +169,10 @@ def consumable_rows():
         item(632, "幻羽", 102, 4), item(633, "称号卷轴", 102, 4), item(634, "幻灵石", 102, 4), item(635, "战宠形态卡", 102, 4),
         item(1076, "召唤法师令", 102, 3, dup=99),
         item(8153, "圣剑", 102, 5),
-        item(26196, "屠龙碎片", 102, 4, dup=999), item(28150, "更新礼包", 102, 3),
+        item(26196, "屠龙碎片", 102, 4, dup=999),
+        # the horns: big (heard across servers) and small (this server)
+        item(26907, "大喇叭", 102, 3, dup=99), item(26908, "小喇叭", 102, 2, dup=99),
+        item(28150, "更新礼包", 102, 3),
     ]
     # gems (type 105): attack and defence, levels 1 to 3
     for kind, (base, name, attr) in enumerate(((700, "攻击宝石", ATK_MAX), (710, "防御宝石", DEF_MAX))):

@@ -18,6 +18,7 @@
 #include "config/tables/map_config_table.h"
 #include "config/tables/npc_dialog_table.h"
 #include "config/tables/open_link_table.h"
+#include "config/tables/login_effect_table.h"
 #include "config/tables/randname_table.h"
 #include "config/tables/scene_area_table.h"
 #include "config/tables/story_table.h"
@@ -56,6 +57,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterTable<NpcDialogConfig>(registry, std::string(table_path::kNpcDialog));
   RegisterTable<OpenLinkConfig>(registry, std::string(table_path::kOpenLink));
   RegisterItemTables(registry);
+  RegisterLoginEffectTable(registry);
   RegisterTable<GuajiConfig>(registry, std::string(table_path::kGuaji));
   RegisterTable<SkillTableData>(registry, std::string(table_path::kSkill));
   RegisterTable<GuideTriggerConfig>(registry, std::string(table_path::kGuideTrigger));

@@ -37,6 +37,8 @@ struct EquipTip {
     FROM_BAG = 1,
     FROM_BAG_ON_BAG_STORAGE = 2,
     FROM_STORAGE_ON_BAG_STORAGE = 3,
+    // The chat's item pickers: the tip puts the item into the chat input.
+    FROM_CHAT_BAG = 4,
   };
 };
 

@@ -5,10 +5,16 @@
 #include "base/log.h"
 #include "config/core/config_global.h"
 #include "config/text/text_tables.h"
+#include "game/bag/bag_view.h"
+#include "game/bag/item_data.h"
 #include "game/chat/channel_select_view.h"
+#include "game/chat/chat_face_view.h"
+#include "game/chat/chat_item_view.h"
 #include "game/chat/chat_markup.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/chat/chat_other/chat_other.h"
 #include "game/chat/chat_record_mgr.h"
+#include "game/chat/chat_transmit_pop_view.h"
 #include "game/chat/chat_view.h"
 #include "game/chat_filter/chat_filter.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
@@ -21,6 +27,7 @@
 #include "runtime/status.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/time_service.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 
 ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton twice!") {
@@ -30,7 +37,13 @@ ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton t
   view_ = std::make_unique<ChatView>();
   record_mgr_ = std::make_unique<ChatRecordMgr>();
   channel_select_view_ = std::make_unique<ChannelSelectView>();
+  face_view_ = std::make_unique<ChatFaceView>();
+  item_view_ = std::make_unique<ChatItemView>();
+  if (ItemTipService::Instance)
+    ItemTipService::Instance->SetFromAction(EquipTip::FROM_CHAT_BAG,
+                                            [](const ViewValue& item, const ViewValue&) { InsertChatItem(item); });
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
+  chatOther = std::make_unique<ChatOther>();
   RegisterAllProtocols();
   // The developer console sends world lines and adds system lines through these.
   ClientCmdCtrl::SendChannelChat = [](int channel_type, const std::string& content) {
@@ -45,9 +58,13 @@ ChatCtrl::~ChatCtrl() {
   ChatMarkup::RemoveLinkHandler();
   ClientCmdCtrl::SendChannelChat = nullptr;
   ClientCmdCtrl::AddSystemMsg = nullptr;
+  if (ItemTipService::Instance) ItemTipService::Instance->SetFromAction(EquipTip::FROM_CHAT_BAG, nullptr);
+  chatOther.reset();
   gm_view_.reset();
   record_mgr_.reset();
   channel_select_view_.reset();
+  item_view_.reset();
+  face_view_.reset();
   view_.reset();
   data_.reset();
   chatFilter_.reset();
@@ -121,18 +138,33 @@ void ChatCtrl::Open(std::optional<int> tab_index, const ViewValue& param) {
   const std::string sub = param.IsTable() ? param["sub_view_name"].AsString() : std::string();
   if (sub != SubViewName::SmallLabaSend && sub != SubViewName::BigLabaSend) return;
   ViewManager::Instance->Close(ViewName::Chat);
-  DebugLog("[ChatCtrl] the horn send view (", sub == SubViewName::SmallLabaSend ? 1 : 0, ") opens once it exists");
+  view_->OpenLabaSendView(sub == SubViewName::SmallLabaSend ? 1 : 0);
 }
 
-void ChatCtrl::OpenTransmitPopView() { DebugLog("[ChatCtrl] the horn popup opens once it exists"); }
+void ChatCtrl::OpenTransmitPopView() {
+  if (ChatTransmitPopView* pop = view_->GetTransmitPopView()) pop->OpenTransmitPop(ChatTransmitPopView::TransmitType::xiaolaba);
+}
 void ChatCtrl::ClaerChannelContent(int index) { view_->ClaerChannelContent(index); }
 void ChatCtrl::OpenPrivate(int index) { view_->OpenPrivate(index); }
 bool ChatCtrl::IsPrivateOpen() const { return view_->IsPrivateOpen(); }
 bool ChatCtrl::IsTransmitOpen() const { return view_->IsTransmitOpen(); }
-void ChatCtrl::OpenFace() { DebugLog("[ChatCtrl] the face picker opens once it exists"); }
-void ChatCtrl::CloseFace() { DebugLog("[ChatCtrl] no face picker to close"); }
-void ChatCtrl::OpenItem() { DebugLog("[ChatCtrl] the item picker opens once it exists"); }
-void ChatCtrl::CloseItem() { DebugLog("[ChatCtrl] no item picker to close"); }
+void ChatCtrl::OpenFace() { face_view_->Open(); }
+void ChatCtrl::CloseFace() { face_view_->Close(); }
+// The bag shows first, whatever was shown last.
+void ChatCtrl::OpenItem() { item_view_->Open(1); }
+void ChatCtrl::CloseItem() { item_view_->Close(); }
+
+void ChatCtrl::InsertChatItem(const ViewValue& item) {
+  const ItemRecord* record = item.AsObject<ItemRecord>();
+  if (!record || !Instance || !ChatData::Instance) return;
+  const ItemConfigRecord* cfg = ItemData::Config(record->item_id);
+  EditBox* edit = Instance->GetEditTextByCurPanel();
+  if (!cfg || !edit) return;
+  // The limit check shows its own notice when the text holds as many items as it may.
+  if (!ChatData::ExamineEditText(ChatData::Instance->input_tokens, edit->getText(), 2)) return;
+  edit->setText(edit->getText() + "[" + cfg->name + "]");
+  ChatData::Instance->InsertItemTab(*record, true);
+}
 void ChatCtrl::GetMainRolePos() { view_->GetMainRolePos(); }
 
 EditBox* ChatCtrl::GetEditTextByCurPanel() {
@@ -145,7 +177,8 @@ std::optional<int> ChatCtrl::GetChannel() const {
 }
 
 void ChatCtrl::ShowChatOther(bool isShow) {
-  DebugLog("[ChatCtrl] the quick input panel ", isShow ? "opens" : "closes", " once it exists");
+  if (isShow) chatOther->Open();
+  else chatOther->Close();
 }
 
 std::string ChatCtrl::GetRandomContent() {

@@ -25,9 +25,12 @@
 #include "runtime/view/view_value.h"
 
 class ChannelSelectView;
-class ChatFilter;
 class ChatRecordMgr;
 class ChatMsgInput;
+class ChatFaceView;
+class ChatFilter;
+class ChatItemView;
+class ChatOther;
 class ChatView;
 class EditBox;
 class GmView;
@@ -83,6 +86,9 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   ChatFilter* GetFilter() const { return chatFilter_.get(); }
   GmView* GetGmView() const { return gm_view_.get(); }
   ChatView* GetView() const { return view_.get(); }
+  ChatFaceView* GetFaceView() const { return face_view_.get(); }
+  ChatItemView* GetItemView() const { return item_view_.get(); }
+  ChatOther* GetChatOther() const { return chatOther.get(); }
 
   // --- sending (chat_ctrl_send.cpp)
   // True when the text was taken: sent, or waiting for the word check.
@@ -93,8 +99,10 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   void SendSingleChat(const std::string& target_name, const std::string& content, int content_type);
   void AddMyPrivate(const std::string& target_name, const std::string& content, int content_type);
   static void SendVipFaceReq(int vip_face_id);
-  // The horn popup's send; it sends nothing.
-  void SendCurrentTransmit(bool is_auto_buy, const std::string& speaker_msg, int content_type, int speaker_type);
+  // A horn message (CSSpeakerChatReq) of the SPEAKER_TYPE kind: is_auto_buy false spends a horn
+  // item of the bag, true the gold price. The server sends the horn line back on SPEAKER. False
+  // when the request could not go out.
+  bool SendCurrentTransmit(bool is_auto_buy, const std::string& speaker_msg, int content_type, int speaker_type);
   void SentChatFaceMsg(int emojiId);
   void SentPrivateChatFaceMsg(int emojiId);
   // A "/gm type:command" line of the chat input: the command goes out as a world line.
@@ -161,6 +169,9 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   void AbandonWordCheck(int seq);
 
   static void ShowNotice(const std::string& text);
+  // The item tip for chat: the item's display form into the current input, its link
+  // registered for the send.
+  static void InsertChatItem(const ViewValue& item);
   static std::string ChatText(std::string_view key);
 
   // Members in the order the controller makes them; the chat window, the pickers, the channel
@@ -171,7 +182,10 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   int lastView = 1;
   std::unique_ptr<ChatRecordMgr> record_mgr_;
   std::unique_ptr<ChannelSelectView> channel_select_view_;
+  std::unique_ptr<ChatFaceView> face_view_;
+  std::unique_ptr<ChatItemView> item_view_;
   std::unique_ptr<GmView> gm_view_;
+  std::unique_ptr<ChatOther> chatOther;
   std::optional<double> guild_chat_time;
 
   ChatMsgInput* input_view_ = nullptr;

@@ -216,8 +216,14 @@ void ChatCtrl::SendVipFaceReq(int vip_face_id) {
   req.EncodeAndSend();
 }
 
-void ChatCtrl::SendCurrentTransmit(bool, const std::string&, int, int) {
-  DebugLog("[ChatCtrl] a horn message goes nowhere yet");
+bool ChatCtrl::SendCurrentTransmit(bool is_auto_buy, const std::string& speaker_msg, int content_type, int speaker_type) {
+  if (!ProtocolPool::Instance) return false;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSSpeakerChatReq>();
+  req.speaker_type = speaker_type;
+  req.content = speaker_msg;
+  req.content_type = content_type;
+  req.use_gold = is_auto_buy ? 1 : 0;
+  return req.EncodeAndSend();
 }
 
 void ChatCtrl::SentChatFaceMsg(int emojiId) {

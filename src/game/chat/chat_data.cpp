@@ -6,6 +6,8 @@
 #include "base/log.h"
 #include "config/core/startup_config.h"
 #include "config/text/text_tables.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_other/chat_other.h"
 #include "game/chat/chat_record_mgr.h"
 #include "game/login/login_controller.h"
 #include "game/society/society_data.h"
@@ -201,5 +203,6 @@ void ChatData::ChatRecordAdd(const std::string& text) {
   const int64_t max = Language::Instance ? Language::Instance->IntAt({"Chat", "RecordMaxNum"}) : 0;
   if (max > 0 && chatRecord.size() > static_cast<size_t>(max))
     chatRecord.erase(chatRecord.begin(), chatRecord.end() - max);
-  // The quick input panel's history tab lists chatRecord; it redraws once that panel exists.
+  // The quick input panel's history tab lists chatRecord: it shows the new one at once.
+  if (ChatCtrl::Instance && ChatCtrl::Instance->GetChatOther()) ChatCtrl::Instance->GetChatOther()->Flush();
 }

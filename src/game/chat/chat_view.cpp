@@ -10,8 +10,10 @@
 #include "game/chat/chat_list_base.h"
 #include "game/chat/chat_list_mainui_view.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/chat/chat_transmit_pop_view.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/cool_chat/cool_chat_ctrl.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/director.h"
@@ -67,7 +69,7 @@ ChatView::ChatView() : XuiBaseView(ViewName::Chat) {
   config_tab.emplace_back(kLayoutName, 1, tabs);
   is_any_click_close = true;
   isAdaptNotch = true;
-  // The horn popup takes its place here once it exists.
+  transmit_pop_view = std::make_unique<ChatTransmitPopView>();
   setting_handle_ = ScopedEvent(GlobalEventSystem::Bind(
       SettingEventType::SYSTEM_SETTING_CHANGE, [this](int type, bool flag) { OnSysSettingChange(type, flag); }));
   event_handle = ScopedEvent(GlobalEventSystem::Bind(
@@ -84,12 +86,23 @@ ChatView::~ChatView() {
   change_speech_callback.reset();
   event_handle = ScopedEvent();
   OnClickSpeechBtn(Speech_Btn_Mode::QUIET);
+  transmit_pop_view.reset();
   DeleteMe();
 }
 
 // ---- accessors ----
 
 EditBox* ChatView::GetInputEdit() const { return input_view ? input_view->GetInputEdit() : nullptr; }
+
+bool ChatView::IsTransmitOpen() const { return transmit_pop_view && transmit_pop_view->IsTransmitOpen(); }
+
+EditBox* ChatView::GetTransmitInputEdit() const { return transmit_pop_view ? transmit_pop_view->GetEditText() : nullptr; }
+
+void ChatView::OpenLabaSendView(int is_small) {
+  if (transmit_pop_view)
+    transmit_pop_view->OpenTransmitPop(is_small == 1 ? ChatTransmitPopView::TransmitType::xiaolaba
+                                                     : ChatTransmitPopView::TransmitType::dalaba);
+}
 
 ChatListMainUIView* ChatView::GetList(int tab) const {
   return ValidTab(tab) ? list_view_list[static_cast<size_t>(tab)].get() : nullptr;
@@ -223,7 +236,9 @@ void ChatView::LoadCallBack(int index, int loaded_times) {
   if (ViewManager::Instance && tabbar_) ViewManager::Instance->RegsiterTabFunUi(ViewName::Chat, tabbar_.get());
   if (Node* cool = GetWidget("btn_cool_chat")) {
     cool->setVisible(true);
-    XUI::AddClickEventListener(cool, [] { DebugLog("[ChatView] the chat cosmetics window opens once it exists"); });
+    XUI::AddClickEventListener(cool, [] {
+      if (CoolChatCtrl::Instance) CoolChatCtrl::Instance->OpenCoolChatView();
+    });
   }
   if (Node* close = GetWidget("btn_close")) {
     std::weak_ptr<int> alive = alive_;
@@ -295,7 +310,8 @@ void ChatView::ShowIndexCallBack(int index) {
   tab_index = ValidTab(index) ? index : ChatViewIndex::All;
   SetTabTitleImages();
   if (tabbar_) tabbar_->ChangeToIndex(tab_index);
-  // The horn popup closes on every tab display once it exists.
+  // Showing a tab closes the horn popup; its text stays until its layout is released.
+  if (transmit_pop_view && transmit_pop_view->IsOpen()) transmit_pop_view->Close();
   if (ChatCtrl::Instance) ChatCtrl::Instance->SetChatIndex(tab_index);
   SetShowView(false);
 

@@ -30,6 +30,7 @@
 class ChatListCore;
 class ChatListMainUIView;
 class ChatMsgInput;
+class ChatTransmitPopView;
 class EditBox;
 class ListView;
 class BaseRender;
@@ -93,9 +94,12 @@ class ChatView : public XuiBaseView {
   int GetChannel() const { return curr_channel; }
   int GetInputChannel() const { return input_channel; }
   int GetTabIndex() const { return tab_index; }
-  // The horn popup is not part of this window yet: never shown, no edit box.
-  bool IsTransmitOpen() const { return false; }
-  EditBox* GetTransmitInputEdit() const { return nullptr; }
+  // The horn popup: whether it is shown, and its edit box (null before its first load).
+  bool IsTransmitOpen() const;
+  EditBox* GetTransmitInputEdit() const;
+  ChatTransmitPopView* GetTransmitPopView() const { return transmit_pop_view.get(); }
+  // Opens the horn popup on a kind: 1 the small horn, 0 the big horn.
+  void OpenLabaSendView(int is_small);
   // Redraws the shown tab: nothing while closed or unbuilt.
   void RefreshChannel();
   // Appends the main role's position to the input row when the position rule allows another.
@@ -186,6 +190,7 @@ class ChatView : public XuiBaseView {
   ChatListMainUIView* selectListView = nullptr;
   std::unique_ptr<ChatMsgInput> input_view;
   std::unique_ptr<Tabbar> tabbar_;
+  std::unique_ptr<ChatTransmitPopView> transmit_pop_view;
   std::vector<NodeRef> tabbar_img_list;
   bool isBattlefield = false;
   // The private panel. A partner is known by its name (the key of its conversation): the model

@@ -39,11 +39,22 @@ bool SysMsgService::ShowErrNum(int err_num, const std::string& text) {
 ItemTipService::ItemTipService() : Singleton(this, "[ItemTipService] Attemp to create a singleton twice !") {}
 ItemTipService::~ItemTipService() = default;
 
+void ItemTipService::SetFromAction(int from, FromAction action) {
+  if (action) from_actions_[from] = std::move(action);
+  else from_actions_.erase(from);
+}
+
 void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& param, bool is_double_click) {
   ++open_count_;
   last_item_ = item;
   last_from_ = from;
   last_double_click_ = is_double_click;
+  if (auto it = from_actions_.find(from); it != from_actions_.end()) {
+    // Copied: the action may replace itself.
+    FromAction action = it->second;
+    action(item, param);
+    return;
+  }
   if (opener_)
     opener_(item, from, param, is_double_click);
   else

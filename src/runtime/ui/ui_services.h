@@ -48,6 +48,11 @@ class ItemTipService : public Singleton<ItemTipService> {
   ItemTipService& operator=(const ItemTipService&) = delete;
   // The tip controller installs the window that shows the tip.
   void SetOpener(Opener opener) { opener_ = std::move(opener); }
+  // An origin whose tip exists to hand the item to its caller (a chat input takes the item)
+  // has its action here; OpenItem runs it at once with the item and the param. The tip window
+  // puts its buttons around the same action once it offers them. An empty action removes it.
+  using FromAction = std::function<void(const ViewValue& item, const ViewValue& param)>;
+  void SetFromAction(int from, FromAction action);
   void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue(), bool is_double_click = false);
   int GetOpenCount() const { return open_count_; }
   const ViewValue& GetLastItem() const { return last_item_; }
@@ -56,6 +61,7 @@ class ItemTipService : public Singleton<ItemTipService> {
 
  private:
   Opener opener_;
+  std::map<int, FromAction> from_actions_;
   int open_count_ = 0;
   ViewValue last_item_;
   int last_from_ = 0;

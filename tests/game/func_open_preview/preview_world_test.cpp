@@ -32,9 +32,11 @@ class PreviewWorld : public WorldFixture {
   }
   size_t Flights() const {
     size_t n = 0;
+    // The HUD's entrance banner (the role enters wearing an entrance effect) shares the layer.
+    const Node* banner = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView()->GetLoginBanner() : nullptr;
     if (HandleRenderUnit && HandleRenderUnit->GetUiRoot())
       for (const auto& c : HandleRenderUnit->GetUiRoot()->getChildren())
-        if (c && c->getLocalZOrder() == COMMON_CONSTS::ZORDER_SYSTEM_EFFECT) ++n;
+        if (c && c.get() != banner && c->getLocalZOrder() == COMMON_CONSTS::ZORDER_SYSTEM_EFFECT) ++n;
     return n;
   }
 };
