@@ -485,6 +485,8 @@ std::vector<std::string> RoleItems::Compose(const std::string& assets_dir, int t
   Renumber(bag);
   for (auto& f : AddItem(awards[0].value("id", 0), int64_t{awards[0].value("count", 1)} * count)) out.push_back(std::move(f));
   return out;
+}
+
 std::vector<std::string> RoleItems::TakeOne(int item_id) {
   auto it = std::find_if(bag.begin(), bag.end(), [item_id](const MsgItemRecord& r) { return r.item_id == item_id && r.num > 0; });
   if (it == bag.end()) return {};
