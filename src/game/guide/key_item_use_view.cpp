@@ -246,8 +246,9 @@ void KeyItemUseView::OnAutoEquip() {
 }
 
 void KeyItemUseView::Close() {
-  count_timer_.Reset();
+  // A second close during the exit keeps the exit's timer (the countdown shares it).
   if (!IsOpen() || closing_) return;
+  count_timer_.Reset();
   closing_ = true;
   if (Node* root = GetRootNode()) {
     root->stopAllActions();

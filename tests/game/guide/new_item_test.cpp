@@ -462,6 +462,7 @@ TEST_F(NewItemTest, ClosingTheQuickUsePopupLetsTheNextParkedItemIn) {
   quick_use().SetData(*ItemData::Instance->GetItemInBagBySeries(1), nullptr);
   quick_use().Close();
   EXPECT_TRUE(quick_use().IsOpen()) << "it slides out first";
+  quick_use().Close();  // a second close during the slide must not cancel it
   Advance(0.25);
   EXPECT_FALSE(quick_use().IsOpen());
   EXPECT_TRUE(popup().IsOpen());
