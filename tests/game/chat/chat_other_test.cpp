@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chat_items_fixture.h"
-#include "../mainui/mainui_host.h"
-#include "chat_host.h"
+#include "chat_window_host.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "game/bag/equip_data.h"
@@ -20,30 +19,18 @@
 
 namespace {
 
-class ChatOtherTest : public MainuiHost {
+class ChatOtherTest : public ChatWindowHost {
  protected:
-  ChatOtherTest() : registry_(Settings::AssetsDir()) {
-    RegisterUiLayoutModules(registry_);
-    config_ = std::make_unique<ConfigManager>();
-    ConnectSink();
+  ChatOtherTest() {
     InstallChatTestItems();
     SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
     items_ = std::make_unique<ItemData>();
     equips_ = std::make_unique<EquipData>();
     tips_ = std::make_unique<ItemTipService>();
-    hint_ = std::make_unique<SystemHint>();
-    sys_ = std::make_unique<SysMsgCtrl>();
-    browse_ = std::make_unique<BrowseCtrl>();
-    king_ = std::make_unique<CrossKingBattleCtrl>();
-    chat_ = std::make_unique<ChatCtrl>();
-    vo_main().name = "我";
+    MakeChat();
   }
   ~ChatOtherTest() override {
-    chat_.reset();
-    king_.reset();
-    browse_.reset();
-    sys_.reset();
-    hint_.reset();
+    DropChat();
     tips_.reset();
     equips_.reset();
     items_.reset();
@@ -51,9 +38,7 @@ class ChatOtherTest : public MainuiHost {
     StdItems2.reset();
     StdItems3.reset();
     tagAwardItemIdDef.reset();
-    config_.reset();
   }
-  ChatData& data() { return *ChatData::Instance; }
   ChatOther& panel() { return *chat_->GetChatOther(); }
   EditBox* OpenChat() {
     ViewManager::Instance->Open(ViewName::Chat, ChatViewIndex::World);
@@ -92,14 +77,7 @@ class ChatOtherTest : public MainuiHost {
   std::unique_ptr<EquipData> equips_;
 
  private:
-  ModuleRegistry registry_;
-  std::unique_ptr<ConfigManager> config_;
   std::unique_ptr<ItemTipService> tips_;
-  std::unique_ptr<SystemHint> hint_;
-  std::unique_ptr<SysMsgCtrl> sys_;
-  std::unique_ptr<BrowseCtrl> browse_;
-  std::unique_ptr<CrossKingBattleCtrl> king_;
-  std::unique_ptr<ChatCtrl> chat_;
 };
 
 TEST_F(ChatOtherTest, OpensOnTheFacesAndThePositionTabKeepsThePanelShown) {

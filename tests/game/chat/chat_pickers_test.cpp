@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chat_items_fixture.h"
-#include "../mainui/mainui_host.h"
-#include "chat_host.h"
+#include "chat_window_host.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/server/cool_chat_table.h"
@@ -34,31 +33,19 @@ std::shared_ptr<const CoolChatTable> EmojiTable() {
   return std::make_shared<const CoolChatTable>(std::move(t));
 }
 
-class ChatPickersTest : public MainuiHost {
+class ChatPickersTest : public ChatWindowHost {
  protected:
-  ChatPickersTest() : registry_(Settings::AssetsDir()) {
-    RegisterUiLayoutModules(registry_);
-    config_ = std::make_unique<ConfigManager>();
-    ConnectSink();
+  ChatPickersTest() {
     InstallChatTestItems();
     SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
     items_ = std::make_unique<ItemData>();
     equips_ = std::make_unique<EquipData>();
     CoolChatConfig = EmojiTable();
     tips_ = std::make_unique<ItemTipService>();
-    hint_ = std::make_unique<SystemHint>();
-    sys_ = std::make_unique<SysMsgCtrl>();
-    browse_ = std::make_unique<BrowseCtrl>();
-    king_ = std::make_unique<CrossKingBattleCtrl>();
-    chat_ = std::make_unique<ChatCtrl>();
-    vo_main().name = "我";
+    MakeChat();
   }
   ~ChatPickersTest() override {
-    chat_.reset();
-    king_.reset();
-    browse_.reset();
-    sys_.reset();
-    hint_.reset();
+    DropChat();
     tips_.reset();
     CoolChatConfig.reset();
     equips_.reset();
@@ -67,10 +54,8 @@ class ChatPickersTest : public MainuiHost {
     StdItems2.reset();
     StdItems3.reset();
     tagAwardItemIdDef.reset();
-    config_.reset();
   }
   ChatCtrl& chat() { return *chat_; }
-  ChatData& data() { return *ChatData::Instance; }
   // The chat window on a tab, so that its input row is the current input.
   EditBox* OpenChat(int tab = ChatViewIndex::All) {
     ViewManager::Instance->Open(ViewName::Chat, tab);
@@ -115,14 +100,7 @@ class ChatPickersTest : public MainuiHost {
   std::unique_ptr<EquipData> equips_;
 
  private:
-  ModuleRegistry registry_;
-  std::unique_ptr<ConfigManager> config_;
   std::unique_ptr<ItemTipService> tips_;
-  std::unique_ptr<SystemHint> hint_;
-  std::unique_ptr<SysMsgCtrl> sys_;
-  std::unique_ptr<BrowseCtrl> browse_;
-  std::unique_ptr<CrossKingBattleCtrl> king_;
-  std::unique_ptr<ChatCtrl> chat_;
 };
 
 TEST_F(ChatPickersTest, SmallFacesStandInReadingOrderAndTypeTheirCodeUpToTheLimit) {

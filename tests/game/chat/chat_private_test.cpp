@@ -2,8 +2,7 @@
 // controller, model and player lookup; partners arrive as the server's lookup answers.
 #include <gtest/gtest.h>
 
-#include "../mainui/mainui_host.h"
-#include "chat_host.h"
+#include "chat_window_host.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "game/chat/chat_list_mainui_view.h"
@@ -18,32 +17,13 @@
 
 namespace {
 
-class ChatPrivateTest : public MainuiHost {
+class ChatPrivateTest : public ChatWindowHost {
  protected:
-  ChatPrivateTest() : registry_(Settings::AssetsDir()) {
-    RegisterUiLayoutModules(registry_);
-    config_ = std::make_unique<ConfigManager>();
-    ConnectSink();
-    hint_ = std::make_unique<SystemHint>();
-    sys_ = std::make_unique<SysMsgCtrl>();
-    browse_ = std::make_unique<BrowseCtrl>();
-    king_ = std::make_unique<CrossKingBattleCtrl>();
-    chat_ = std::make_unique<ChatCtrl>();
-    vo_main().name = "我";
+  ChatPrivateTest() {
+    MakeChat();
   }
   ~ChatPrivateTest() override {
-    chat_.reset();
-    king_.reset();
-    browse_.reset();
-    sys_.reset();
-    hint_.reset();
-    config_.reset();
-  }
-  ChatView& win() { return *chat_->GetView(); }
-  ChatData& data() { return *ChatData::Instance; }
-  void Open(int tab) {
-    ViewManager::Instance->Open(ViewName::Chat, tab);
-    RunFrames(5);
+    DropChat();
   }
   void Show(int tab) {
     win().ChangeToIndex(tab);
@@ -89,15 +69,7 @@ class ChatPrivateTest : public MainuiHost {
     Inject(m);
   }
 
-  std::unique_ptr<CrossKingBattleCtrl> king_;
 
- private:
-  ModuleRegistry registry_;
-  std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<SystemHint> hint_;
-  std::unique_ptr<SysMsgCtrl> sys_;
-  std::unique_ptr<BrowseCtrl> browse_;
-  std::unique_ptr<ChatCtrl> chat_;
 };
 
 TEST_F(ChatPrivateTest, NoPartnerShowsTheEmptyHintWithoutHeaderOrConversation) {

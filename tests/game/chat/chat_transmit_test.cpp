@@ -3,8 +3,7 @@
 // the notices and the requests sent.
 #include <gtest/gtest.h>
 
-#include "../mainui/mainui_host.h"
-#include "chat_host.h"
+#include "chat_window_host.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "game/bag/item_data.h"
@@ -23,28 +22,15 @@ namespace {
 constexpr int kSmall = ChatTransmitPopView::kSmallHornItem;
 constexpr int kBig = ChatTransmitPopView::kBigHornItem;
 
-class ChatTransmitTest : public MainuiHost {
+class ChatTransmitTest : public ChatWindowHost {
  protected:
-  ChatTransmitTest() : registry_(Settings::AssetsDir()) {
-    RegisterUiLayoutModules(registry_);
-    config_ = std::make_unique<ConfigManager>();
-    ConnectSink();
-    hint_ = std::make_unique<SystemHint>();
-    sys_ = std::make_unique<SysMsgCtrl>();
-    browse_ = std::make_unique<BrowseCtrl>();
-    king_ = std::make_unique<CrossKingBattleCtrl>();
+  ChatTransmitTest() {
     items_ = std::make_unique<ItemData>();
-    chat_ = std::make_unique<ChatCtrl>();
-    vo_main().name = "我";
+    MakeChat();
   }
   ~ChatTransmitTest() override {
-    chat_.reset();
+    DropChat();
     items_.reset();
-    king_.reset();
-    browse_.reset();
-    sys_.reset();
-    hint_.reset();
-    config_.reset();
   }
   ChatTransmitPopView& pop() { return *chat_->GetView()->GetTransmitPopView(); }
   Node* W(const std::string& name) {
@@ -90,15 +76,7 @@ class ChatTransmitTest : public MainuiHost {
   static std::string Text(const char* group, const char* key) { return Language::Instance->Text(group, key); }
 
   std::unique_ptr<ItemData> items_;
-  std::unique_ptr<ChatCtrl> chat_;
 
- private:
-  ModuleRegistry registry_;
-  std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<SystemHint> hint_;
-  std::unique_ptr<SysMsgCtrl> sys_;
-  std::unique_ptr<BrowseCtrl> browse_;
-  std::unique_ptr<CrossKingBattleCtrl> king_;
 };
 
 TEST_F(ChatTransmitTest, LayoutTextsAndTheSmallHornFirst) {

@@ -2,8 +2,7 @@
 // the HUD with recording fake parts (its chat bar opens the window), the notices.
 #include <gtest/gtest.h>
 
-#include "../mainui/mainui_host.h"
-#include "chat_host.h"
+#include "chat_window_host.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "game/chat/chat_item_mainui_render.h"
@@ -16,34 +15,15 @@
 
 namespace {
 
-class ChatViewTest : public MainuiHost {
+class ChatViewTest : public ChatWindowHost {
  protected:
-  ChatViewTest() : registry_(Settings::AssetsDir()) {
-    RegisterUiLayoutModules(registry_);
-    config_ = std::make_unique<ConfigManager>();
-    ConnectSink();
-    hint_ = std::make_unique<SystemHint>();
-    sys_ = std::make_unique<SysMsgCtrl>();
-    browse_ = std::make_unique<BrowseCtrl>();
-    king_ = std::make_unique<CrossKingBattleCtrl>();
-    chat_ = std::make_unique<ChatCtrl>();
+  ChatViewTest() {
+    MakeChat();
     ChatCtrl::HudInvateTip = [this](int type, int count, std::function<void()>) { tips.emplace_back(type, count); };
-    vo_main().name = "我";
   }
   ~ChatViewTest() override {
     ChatCtrl::HudInvateTip = nullptr;
-    chat_.reset();
-    king_.reset();
-    browse_.reset();
-    sys_.reset();
-    hint_.reset();
-    config_.reset();
-  }
-  ChatView& win() { return *chat_->GetView(); }
-  ChatData& data() { return *ChatData::Instance; }
-  void Open(int tab) {
-    ViewManager::Instance->Open(ViewName::Chat, tab);
-    RunFrames(5);
+    DropChat();
   }
   MsgInfoPtr Add(int channel, std::string content, std::string name = "乙") {
     MsgInfoPtr m = ChatData::CreateMsgInfo();
@@ -66,15 +46,7 @@ class ChatViewTest : public MainuiHost {
   }
 
   std::vector<std::pair<int, int>> tips;
-  std::unique_ptr<CrossKingBattleCtrl> king_;
 
- private:
-  ModuleRegistry registry_;
-  std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<SystemHint> hint_;
-  std::unique_ptr<SysMsgCtrl> sys_;
-  std::unique_ptr<BrowseCtrl> browse_;
-  std::unique_ptr<ChatCtrl> chat_;
 };
 
 TEST_F(ChatViewTest, EveryTabShowsItsChannelSetsTheRowAndClearsUnread) {

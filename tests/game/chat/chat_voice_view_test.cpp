@@ -3,8 +3,7 @@
 // it, and a recording iOS voice kit.
 #include <gtest/gtest.h>
 
-#include "../mainui/mainui_host.h"
-#include "chat_host.h"
+#include "chat_window_host.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "game/chat/channel_select_view.h"
@@ -22,41 +21,22 @@ namespace {
 
 using nlohmann::json;
 
-class ChatVoiceViewTest : public MainuiHost {
+class ChatVoiceViewTest : public ChatWindowHost {
  protected:
-  ChatVoiceViewTest() : registry_(Settings::AssetsDir()) {
-    RegisterUiLayoutModules(registry_);
-    config_ = std::make_unique<ConfigManager>();
-    ConnectSink();
-    hint_ = std::make_unique<SystemHint>();
-    sys_ = std::make_unique<SysMsgCtrl>();
-    browse_ = std::make_unique<BrowseCtrl>();
-    king_ = std::make_unique<CrossKingBattleCtrl>();
+  ChatVoiceViewTest() {
     RegisterRealTimeVoiceCallbacks();
     kit = InstallNativeSide(NativePlatform::IOS);
     voice_ = std::make_unique<GVoiceManager>();
-    chat_ = std::make_unique<ChatCtrl>();
-    vo_main().name = "我";
+    MakeChat();
     vo_main().attrs.Set(OBJ_ATTR::ENTITY_ID, 4242);
   }
   ~ChatVoiceViewTest() override {
-    chat_.reset();
+    DropChat();
     voice_.reset();
     UnRegisterRealTimeVoiceCallbacks();
     NativeBridge::Install(nullptr);
-    king_.reset();
-    browse_.reset();
-    sys_.reset();
-    hint_.reset();
-    config_.reset();
   }
-  ChatView& win() { return *chat_->GetView(); }
-  ChatData& data() { return *ChatData::Instance; }
   GVoiceManager& voice() { return *voice_; }
-  void Open(int tab) {
-    ViewManager::Instance->Open(ViewName::Chat, tab);
-    RunFrames(5);
-  }
   void Click(const char* name) {
     auto* w = dynamic_cast<Widget*>(win().GetWidget(name));
     ASSERT_NE(w, nullptr) << name;
@@ -85,14 +65,7 @@ class ChatVoiceViewTest : public MainuiHost {
   RecordingNativeSide* kit = nullptr;
 
  private:
-  ModuleRegistry registry_;
-  std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<SystemHint> hint_;
-  std::unique_ptr<SysMsgCtrl> sys_;
-  std::unique_ptr<BrowseCtrl> browse_;
-  std::unique_ptr<CrossKingBattleCtrl> king_;
   std::unique_ptr<GVoiceManager> voice_;
-  std::unique_ptr<ChatCtrl> chat_;
 };
 
 TEST_F(ChatVoiceViewTest, WithVoiceOffTheBarStaysHiddenAndNothingReachesTheKit) {
