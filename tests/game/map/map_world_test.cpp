@@ -108,8 +108,11 @@ TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
     return InWorld() && role && !role->IsMoveIng() && Tile() == std::make_pair(80, 150);
   }, 60)) << "at " << Tile().first << "," << Tile().second;
   EXPECT_FALSE(MoveCache::is_valid);
-  EXPECT_EQ(Received("CSObjMove").back()["fields"]["pos_x"], 80);
-  EXPECT_EQ(Received("CSObjMove").back()["fields"]["pos_y"], 150);
+  // The last step's report may still be on its way to the devserver when the role stands still.
+  EXPECT_TRUE(RunUntil([this] {
+    const nlohmann::json moves = Received("CSObjMove");
+    return !moves.empty() && moves.back()["fields"]["pos_x"] == 80 && moves.back()["fields"]["pos_y"] == 150;
+  }, 10)) << "the last reported step";
 }
 
 TEST_F(MapWorld, TheMapWindowShowsTheFirstSceneAndATapWalksThere) {
