@@ -241,7 +241,7 @@ void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
   });
 }
 
-int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t> series) {
+int GameServer::ChangeItems(const std::string& account, const std::function<std::vector<std::string>(RoleItems&)>& change) {
   int sent = 0;
   std::vector<std::string> frames;
   int64_t role_id = 0;
@@ -250,7 +250,7 @@ int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t
     // The role's items change once, whichever of its connections hears it.
     if (role_id != s->role_id) {
       role_id = s->role_id;
-      frames = ItemsOf(role_id).Wear(slot, series);
+      frames = change(ItemsOf(role_id));
     }
     for (const auto& f : frames) s->Send(f);
     ++sent;
@@ -258,20 +258,12 @@ int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t
   return sent;
 }
 
+int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t> series) {
+  return ChangeItems(account, [&](RoleItems& items) { return items.Wear(slot, series); });
+}
+
 int GameServer::Give(const std::string& account, int item_id, int64_t num) {
-  int sent = 0;
-  std::vector<std::string> frames;
-  int64_t role_id = 0;
-  for (const auto& s : SessionsOf(account)) {
-    if (s->role_id == 0) continue;
-    if (role_id != s->role_id) {
-      role_id = s->role_id;
-      frames = ItemsOf(role_id).AddItem(item_id, num);
-    }
-    for (const auto& f : frames) s->Send(f);
-    ++sent;
-  }
-  return sent;
+  return ChangeItems(account, [&](RoleItems& items) { return items.AddItem(item_id, num); });
 }
 
 const RoleCoolChat::Limits& GameServer::CoolChatLimits() {

@@ -9,6 +9,7 @@
 // gets the time message right after its information, then every 60 s (the scenario may
 // choose another period).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -130,6 +131,9 @@ class GameServer {
   void Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
+  // Applies `change` once to the items of each role the account plays and sends its frames to
+  // every connection of that role; the number of connections reached.
+  int ChangeItems(const std::string& account, const std::function<std::vector<std::string>(RoleItems&)>& change);
   RoleItems& ItemsOf(int64_t role_id);
   RoleScene& SceneOf(int64_t role_id, int prof);
   // Respawns of the role's scene, every kSceneTick seconds while the connection lasts.
