@@ -6,7 +6,9 @@
 //
 // BM_WorldFrame times one steady frame after 120 warm-up frames and counts the heap
 // allocations made inside the timed frames (a replaced global operator new): allocs_per_frame
-// over every frame, quiet_allocs_per_frame over the frames that received nothing.
+// over every frame, quiet_allocs_per_frame over the frames that received nothing from the
+// benchmark, and quiet_frames_allocating, the share of those frames that allocated at all (the
+// ones in which the auto-battle attacks send a request and start the skill cooldowns).
 // BM_WorldFrameBurst times a frame in which 100 objects enter the view, 100 leave and 50
 // floating numbers start.
 //
@@ -387,7 +389,7 @@ void BM_WorldFrame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 120; ++i) w.SteadyFrame();
-  uint64_t frames = 0, quiet = 0, quiet_allocs = 0;
+  uint64_t frames = 0, quiet = 0, quiet_allocs = 0, quiet_allocating = 0;
   g_allocs = 0;
   for (auto _ : state) {
     const uint64_t before = g_allocs;
@@ -398,11 +400,13 @@ void BM_WorldFrame(benchmark::State& state) {
     if (!fed) {
       ++quiet;
       quiet_allocs += g_allocs - before;
+      if (g_allocs != before) ++quiet_allocating;
     }
   }
   state.counters["objects"] = w.objects();
   state.counters["allocs_per_frame"] = static_cast<double>(g_allocs) / static_cast<double>(frames);
   state.counters["quiet_allocs_per_frame"] = quiet ? static_cast<double>(quiet_allocs) / static_cast<double>(quiet) : 0;
+  state.counters["quiet_frames_allocating"] = quiet ? static_cast<double>(quiet_allocating) / static_cast<double>(quiet) : 0;
   state.counters["live_texts"] = FightText::LiveCount();
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);

@@ -108,7 +108,7 @@ ClientApp::ClientApp(const ClientOptions& options, std::unique_ptr<NetTransport>
       // stand-in kit answers with this account.
       if (USE_SDK) ChannelKit::Get().SetSignIn(account, Settings::GetString("channel_kit_arg"));
       auto_login_ = std::make_unique<DevAutoLogin>(account);
-      if (!options_.gallery.empty()) gallery_ = std::make_unique<DevGallery>(options_.gallery);
+      if (!options_.gallery.empty()) gallery_ = std::make_unique<DevGallery>(options_.gallery, account);
     } else if (!options_.gallery.empty()) {
       ErrorLog("[ClientApp] --gallery needs the development setting");
       gallery_refused_ = true;

@@ -8,9 +8,11 @@
 
 #include "base/log.h"
 #include "base/log_errors.h"
+#include "base/settings.h"
 #include "core/gamemap_helper.h"
 #include "game/common/xui_base_view.h"
 #include "game/guide/guide_ctrl.h"
+#include "platform/net/http_client.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/director.h"
 #include "runtime/main_loop.h"
@@ -54,9 +56,13 @@ bool IsBlank(const std::vector<uint8_t>& rgba) {
 
 }  // namespace
 
-DevGallery::DevGallery(std::string dir) : dir_(std::move(dir)) { Runner::Instance->AddRunObj(this, 9); }
+DevGallery::DevGallery(std::string dir, std::string account)
+    : dir_(std::move(dir)), account_(std::move(account)), stages_(DevGalleryStages()) {
+  Runner::Instance->AddRunObj(this, 9);
+}
 
 DevGallery::~DevGallery() {
+  *alive_ = false;
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
 }
 
@@ -100,8 +106,14 @@ void DevGallery::Update(double, double) {
       }
       StartShot();
       return;
+    case State::Staging:
+      Stage();
+      return;
     case State::Loading:
       WaitLoaded();
+      return;
+    case State::Restoring:
+      Restore();
       return;
     case State::Done:
       return;
@@ -138,6 +150,7 @@ void DevGallery::StartShot() {
   current_.tab = shot.tab;
   errors_before_ = logging::ErrorLineCount();
   frames_ = 0;
+  awaiting_open_ = false;
   ViewManager* vm = ViewManager::Instance;
   BaseView* view = vm ? vm->GetView(shot.view_name) : nullptr;
   if (!view) {
@@ -150,8 +163,78 @@ void DevGallery::StartShot() {
     EndShot(gate.reason.empty() ? "the function-opening gate says no" : "the function-opening gate says no: " + gate.reason);
     return;
   }
+  // A window's stage runs before its first tab; later tabs find the window staged and open.
+  const auto stage = stages_.find(shot.view_name);
+  const bool first_tab = next_ == 0 || shots_[next_ - 1].view_name != shot.view_name;
+  stage_ = stage != stages_.end() ? &stage->second : nullptr;
+  if (stage_ && first_tab) {
+    control_next_ = 0;
+    control_waiting_ = false;
+    control_failed_.clear();
+    state_ = State::Staging;
+    Stage();
+    return;
+  }
+  OpenShot();
+}
+
+bool DevGallery::AskControls(const std::vector<std::string>& controls) {
+  if (control_waiting_) return false;
+  if (control_next_ < controls.size() && control_failed_.empty()) {
+    AskControl(controls[control_next_++]);
+    return false;
+  }
+  return true;
+}
+
+void DevGallery::AskControl(const std::string& control) {
+  std::string base = Settings::GetString("dev_control_url");
+  if (base.empty() || !HttpClient::Instance) {
+    control_failed_ = "needs the devserver's development controls (the setting dev_control_url)";
+    return;
+  }
+  if (base.back() != '/') base += '/';
+  const std::string url =
+      base + control + (control.find('?') == std::string::npos ? "?" : "&") + "account=" + HttpClient::UrlEncode(account_);
+  control_waiting_ = true;
+  HttpClient::Instance->Request(url, "", [this, alive = alive_, control](const std::string&, const std::string&, const char* data, long size) {
+    if (!*alive) return;
+    control_waiting_ = false;
+    const std::string reply = size > 0 && data ? std::string(data, static_cast<size_t>(size)) : std::string();
+    // "ok 0": the devserver had no connection of the account to act on.
+    if (reply.rfind("ok", 0) != 0 || reply == "ok 0")
+      control_failed_ = "the devserver's control " + control.substr(0, control.find('?')) + " failed" +
+                        (reply.empty() ? std::string() : ": " + reply);
+  });
+}
+
+void DevGallery::Stage() {
+  if (!AskControls(stage_->controls)) return;
+  if (!control_failed_.empty()) {
+    EndShot(control_failed_);
+    return;
+  }
+  if (stage_->ready && !stage_->ready()) {
+    if (++frames_ >= kLoadFrames) EndShot("the state it shows did not arrive");
+    return;
+  }
+  frames_ = 0;
+  OpenShot();
+}
+
+void DevGallery::OpenShot() {
+  const Shot& shot = shots_[next_];
+  ViewManager* vm = ViewManager::Instance;
+  const GalleryStage::Open open = stage_ ? stage_->open : GalleryStage::Open::ByGallery;
   try {
-    if (!current_was_open_ || shot.tab) {
+    if (open == GalleryStage::Open::Itself && !vm->IsOpen(shot.view_name)) {
+      awaiting_open_ = true;
+    } else if (open == GalleryStage::Open::ByCall && !vm->IsOpen(shot.view_name)) {
+      if (!stage_->call || !stage_->call()) {
+        EndShot("could not be opened in this state");
+        return;
+      }
+    } else if (!current_was_open_ || shot.tab) {
       if (!vm->Open(shot.view_name, shot.tab)) {
         EndShot("refused to open");
         return;
@@ -169,9 +252,26 @@ void DevGallery::StartShot() {
   state_ = State::Loading;
 }
 
+void DevGallery::Restore() {
+  if (!AskControls(stage_->restore)) return;
+  if (!control_failed_.empty()) ErrorLog("[DevGallery] ", shots_[next_ - 1].view_name, ": ", control_failed_);
+  if (control_failed_.empty() && stage_->restored && !stage_->restored() && ++frames_ < kLoadFrames) return;
+  stage_ = nullptr;
+  state_ = State::Next;
+}
+
 void DevGallery::WaitLoaded() {
   ViewManager* vm = ViewManager::Instance;
   BaseView* view = vm ? vm->GetView(current_.view_name) : nullptr;
+  if (view && awaiting_open_) {
+    // The world opens this one: it gets its frames to do so.
+    if (!view->IsOpen()) {
+      if (++frames_ >= kLoadFrames) EndShot("the world did not open it");
+      return;
+    }
+    awaiting_open_ = false;
+    frames_ = 0;
+  }
   if (!view || !view->IsOpen()) {
     current_.error = NewErrors();
     EndShot(frames_ == 0 ? "does not stay open in this state" : "closed itself while loading");
@@ -191,8 +291,14 @@ void DevGallery::WaitLoaded() {
   const bool flushed = xui->delay_flush_timer == 0 && (pending == xui->flush_param_t.end() || pending->second.empty());
   // Two frames more after it loaded and flushed: actions started by the flush take their first step.
   static constexpr int kAfterLoad = 2;
+  // An entrance (a slide or a fade of the window's root) ends before the picture; an endless
+  // action on the root is given a second.
+  static constexpr int kEntranceFrames = 60;
+  auto moving = [](const Node* n) { return n && n->getNumberOfRunningActions() > 0; };
+  const bool entering =
+      (moving(xui->GetRealRootNode()) || moving(xui->GetRootNode())) && frames_ < kAfterLoad + kEntranceFrames;
   if (loaded && flushed) {
-    if (current_.file.empty() && frames_ > kAfterLoad) {
+    if (current_.file.empty() && frames_ > kAfterLoad && !entering) {
       Capture(xui);
       EndShot();
     }
@@ -256,6 +362,15 @@ void DevGallery::EndShot(std::string reason) {
   current_ = Entry{};
   ++next_;
   state_ = State::Next;
+  if (stage_ && shot.last_of_view && !stage_->restore.empty()) {
+    control_next_ = 0;
+    control_waiting_ = false;
+    control_failed_.clear();
+    frames_ = 0;
+    state_ = State::Restoring;
+  } else if (shot.last_of_view) {
+    stage_ = nullptr;
+  }
 }
 
 // Windows a window opened beside itself close with it.

@@ -12,6 +12,13 @@
 // window opens is listed with it. The gallery goes on after each of them. Windows open before
 // the gallery began (the HUD) are pictured as they stand and left open; every other window is
 // closed again, so the HUD-hide count ends where it started.
+//
+// A window that needs more of the world than a new role has gets it from its stage (below)
+// first: the devserver's development controls give the items or send the state it shows, and
+// a window that only the world opens (a new item's popup) is awaited rather than opened.
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +26,23 @@
 #include "runtime/runner.h"
 
 class XuiBaseView;
+
+// What one window needs before its picture.
+struct GalleryStage {
+  enum class Open { ByGallery, Itself, ByCall };
+  // Development controls of the devserver ("give?item=500&num=5"), asked in order before the
+  // picture; the gallery adds its account. `restore` ones are asked after the picture.
+  std::vector<std::string> controls;
+  std::vector<std::string> restore;
+  // Until it holds (or kLoadFrames pass) the gallery waits before it opens the window.
+  std::function<bool()> ready;
+  // Until it holds (or kLoadFrames pass) after the restore controls, the next window waits.
+  std::function<bool()> restored;
+  Open open = Open::ByGallery;
+  std::function<bool()> call;  // ByCall: opens the window; false: it could not
+};
+// The stages of the shipped windows, by view name.
+std::map<std::string, GalleryStage> DevGalleryStages();
 
 class DevGallery : public RunObj {
  public:
@@ -36,7 +60,8 @@ class DevGallery : public RunObj {
     std::string error;   // the error the window logged or threw while it opened
   };
 
-  explicit DevGallery(std::string dir);
+  // `account` is the signed-in account the devserver's controls act on.
+  explicit DevGallery(std::string dir, std::string account = "gallery");
   ~DevGallery() override;
   void Update(double now_time, double elapse_time) override;
 
@@ -51,9 +76,11 @@ class DevGallery : public RunObj {
 
   // "<view>.png" or "<view>.<tab>.png"; characters a file name should not hold become '_'.
   static std::string PictureName(const std::string& view_name, std::optional<int> tab);
+  // Replaces the stage of one window (tests).
+  void SetStage(const std::string& view_name, GalleryStage stage) { stages_[view_name] = std::move(stage); }
 
  private:
-  enum class State { WaitWorld, Settle, Next, Loading, Done };
+  enum class State { WaitWorld, Settle, Next, Staging, Loading, Restoring, Done };
   struct Shot {
     std::string view_name;
     std::optional<int> tab;
@@ -63,6 +90,13 @@ class DevGallery : public RunObj {
   bool InWorld() const;
   void BuildShots();
   void StartShot();
+  void Stage();
+  void Restore();
+  // Asks the stage's controls in turn; true once all have answered.
+  bool AskControls(const std::vector<std::string>& controls);
+  void OpenShot();
+  // Asks the devserver's control (a path after ".../dev/"); the reply comes in a later frame.
+  void AskControl(const std::string& control);
   void WaitLoaded();
   void Capture(XuiBaseView* view);
   void EndShot(std::string reason = {});
@@ -72,6 +106,14 @@ class DevGallery : public RunObj {
   std::string NewErrors() const;
 
   std::string dir_;
+  std::string account_;
+  std::map<std::string, GalleryStage> stages_;
+  const GalleryStage* stage_ = nullptr;  // the current shot's, when it has one
+  size_t control_next_ = 0;
+  bool control_waiting_ = false;
+  std::string control_failed_;
+  bool awaiting_open_ = false;  // a window that opens itself has not yet
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the gallery
   State state_ = State::WaitWorld;
   int frames_ = 0;
   std::vector<Shot> shots_;

@@ -19,8 +19,26 @@ QuestHandle GlobalTimerQuest::Add(std::function<void()> fn, double first_delay, 
   q.due = Status::NowTime + (first_delay < 0 ? 0 : first_delay);
   q.added_frame = Status::FrameCount;
   heap_.push({q.due, next_seq_++, h});
-  quests_.emplace(h, std::move(q));
+  if (spare_.empty()) {
+    quests_.emplace(h, std::move(q));
+  } else {
+    QuestMap::node_type node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key() = h;
+    node.mapped() = std::move(q);
+    quests_.insert(std::move(node));
+  }
   return h;
+}
+
+std::function<void()> GlobalTimerQuest::Release(QuestMap::iterator it) {
+  QuestMap::node_type node = quests_.extract(it);
+  std::function<void()> fn = std::move(node.mapped().fn);
+  node.mapped().fn = nullptr;
+  // Enough for the timers of a busy frame; beyond it nodes are freed as before.
+  static constexpr size_t kMaxSpare = 256;
+  if (spare_.size() < kMaxSpare) spare_.push_back(std::move(node));
+  return fn;
 }
 
 void GlobalTimerQuest::Call(std::function<void()>& fn, QuestHandle h) {
@@ -39,7 +57,11 @@ void GlobalTimerQuest::Cancel(QuestHandle h) {
     firing_cancelled_ = true;
     return;
   }
-  quests_.erase(h);
+  auto it = quests_.find(h);
+  if (it == quests_.end()) return;
+  // The callback's captures are destroyed here, after the quest left the map: a destructor
+  // that cancels other quests finds a consistent map.
+  std::function<void()> fn = Release(it);
 }
 
 bool GlobalTimerQuest::Pending(QuestHandle h) const {
@@ -52,7 +74,8 @@ void GlobalTimerQuest::Update() {
   updating_ = true;
   const double now = Status::NowTime;
   const long long frame = Status::FrameCount;
-  std::vector<HeapItem> later;  // due, but added in this frame: they wait for the next one
+  std::vector<HeapItem>& later = later_;  // due, but added in this frame: they wait for the next one
+  later.clear();
   while (!heap_.empty() && heap_.top().due <= now) {
     HeapItem item = heap_.top();
     heap_.pop();
@@ -64,8 +87,7 @@ void GlobalTimerQuest::Update() {
     }
     Quest& q = it->second;
     if (q.times_left == 1) {
-      std::function<void()> fn = std::move(q.fn);
-      quests_.erase(it);
+      std::function<void()> fn = Release(it);
       Call(fn, item.h);
       continue;
     }
@@ -79,9 +101,13 @@ void GlobalTimerQuest::Update() {
     firing_cancelled_ = false;
     Call(q.fn, item.h);
     firing_ = 0;
-    if (firing_cancelled_) quests_.erase(item.h);
+    if (firing_cancelled_) {
+      auto fired = quests_.find(item.h);
+      if (fired != quests_.end()) std::function<void()> fn = Release(fired);
+    }
     firing_cancelled_ = false;
   }
   for (const auto& item : later) heap_.push(item);
+  later.clear();
   updating_ = false;
 }

@@ -61,8 +61,14 @@ class GlobalTimerQuest : public Singleton<GlobalTimerQuest> {
   void Cancel(QuestHandle h);
   bool Pending(QuestHandle h) const;
   static void Call(std::function<void()>& fn, QuestHandle h);
+  using QuestMap = std::unordered_map<QuestHandle, Quest>;
+  // Takes the quest out of the map and keeps its node for the next Add, so that a frame that
+  // adds and ends timers at a steady rate allocates nothing. Returns the quest's callback.
+  std::function<void()> Release(QuestMap::iterator it);
 
-  std::unordered_map<QuestHandle, Quest> quests_;
+  QuestMap quests_;
+  std::vector<QuestMap::node_type> spare_;  // emptied nodes, reused by Add
+  std::vector<HeapItem> later_;             // Update's due-but-new quests, kept for its storage
   std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<HeapItem>> heap_;
   QuestHandle next_handle_ = 1;
   uint64_t next_seq_ = 1;

@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/client_app.h"
 #include "app/dev_gallery.h"
+#include "game/bag/bag_data.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/view/view_manager.h"
 #include "support/net_temp_dir.h"
@@ -26,6 +28,12 @@ class ThrowingView : public XuiBaseView {
  public:
   ThrowingView() : XuiBaseView("GalleryThrowingView") {}
   void OpenCallBack() override { throw std::runtime_error("broken window"); }
+};
+
+// A window whose stage asks the devserver for something it refuses.
+class BadStageView : public XuiBaseView {
+ public:
+  BadStageView() : XuiBaseView("GalleryBadStageView") {}
 };
 
 // Whether the PNG file holds more than one colour (false when it cannot be read).
@@ -49,14 +57,33 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   ASSERT_TRUE(Boot({.account = "gallery1", .gallery = dir})) << failure();
   ASSERT_NE(app().gallery(), nullptr);
   auto broken = std::make_unique<ThrowingView>();
+  auto bad_stage = std::make_unique<BadStageView>();
+  app().gallery()->SetStage("GalleryBadStageView", {.controls = {"give?item=abc"}});
   ASSERT_TRUE(RunUntil([&] { return app().gallery()->done(); }, 900));
   const DevGallery& g = *app().gallery();
   EXPECT_TRUE(g.ok());
+
+  // Windows that a new role's world does not show get theirs from their stage: the new-item
+  // popups from items the devserver gives, the lock-state dialog from a locked storage, and the
+  // chat window's first tab once its slide-in has ended.
+  std::map<std::string, const DevGallery::Entry*> by_label;
+  for (const DevGallery::Entry& e : g.entries()) by_label[e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "")] = &e;
+  for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1"}) {
+    ASSERT_TRUE(by_label.count(staged)) << staged;
+    EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
+  }
+  ASSERT_TRUE(by_label.count("GalleryBadStageView"));
+  EXPECT_TRUE(by_label["GalleryBadStageView"]->file.empty());
+  EXPECT_NE(by_label["GalleryBadStageView"]->reason.find("give failed"), std::string::npos) << by_label["GalleryBadStageView"]->reason;
+  EXPECT_FALSE(bad_stage->IsOpen());
+  // The storage is back without a password for the windows after the lock-state dialog.
+  EXPECT_EQ(BagData::Instance->GetStorageLockType(), 0);
 
   std::set<std::string> listed;
   for (const DevGallery::Entry& e : g.entries()) {
     listed.insert(e.view_name);
     const std::string label = e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "");
+    if (e.view_name == "GalleryBadStageView") continue;
     if (e.view_name == "GalleryThrowingView") {
       EXPECT_TRUE(e.file.empty());
       EXPECT_NE(e.error.find("broken window"), std::string::npos) << e.error;
@@ -95,6 +122,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   for (const std::string& name : ViewManager::Instance->GetOpenViewList())
     EXPECT_TRUE(ViewManager::Instance->GetView(name)->IsKeepOnCloseAll()) << name << " left open";
   broken->DeleteMe();
+  bad_stage->DeleteMe();
 }
 
 TEST(GalleryPictureName, KeepsTheFileInsideTheFolder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,30 @@ TEST_F(Timers, HandlesAreNeverReused) {
   EXPECT_NE(a, b);
   EXPECT_FALSE(GlobalTimerQuest::IsPending(a));
   EXPECT_TRUE(GlobalTimerQuest::IsPending(b));
+}
+
+// Ended quests give their storage to later ones: a stale handle must not reach the new quest,
+// and an ended quest's captures go at once, not when its storage is reused.
+TEST_F(Timers, AnEndedQuestLetsGoOfItsCapturesAndItsHandleStaysDead) {
+  auto held = std::make_shared<int>(0);
+  QuestHandle cancelled = GlobalTimerQuest::AddDelayTimer([held] {}, 1);
+  QuestHandle fired = GlobalTimerQuest::AddDelayTimer([held] {}, 0);
+  GlobalTimerQuest::CancelQuest(cancelled);
+  Step(0);
+  EXPECT_EQ(held.use_count(), 1);
+
+  int runs = 0;
+  QuestHandle fresh = GlobalTimerQuest::AddDelayTimer([&] { ++runs; }, 0);
+  QuestHandle fresh2 = GlobalTimerQuest::AddRunQuest([&] { ++runs; }, 0);
+  GlobalTimerQuest::CancelQuest(cancelled);
+  GlobalTimerQuest::CancelQuest(fired);
+  EXPECT_TRUE(GlobalTimerQuest::IsPending(fresh));
+  EXPECT_TRUE(GlobalTimerQuest::IsPending(fresh2));
+  Step(0);
+  EXPECT_EQ(runs, 2);
+  GlobalTimerQuest::CancelQuest(fresh);  // already ended: the repeating one goes on
+  Step(0);
+  EXPECT_EQ(runs, 3);
 }
 
 TEST_F(Timers, DueOrderIsTimeThenCreation) {

@@ -49,7 +49,8 @@ bool WorldFixture::Boot(const WorldOptions& options) {
       {"CLIENT_VERIFY_URL", "/verify"},          {"CLIENT_ACT_URL", "/lock"},
       {"CLIENT_NOTICE_URL", "/notice"},          {"CLIENT_LOGINSTATUS_URL", "/loginstatus"},
       {"CLIENT_EVENT_URL", "/event"},            {"CLIENT_GM_REPORT_URL", "/gm_report"},
-      {"CLIENT_CLIENT_LOG_URL", "/loginstatus.php"}, {"CLIENT_VOICE_URL", "/voice/"}};
+      {"CLIENT_CLIENT_LOG_URL", "/loginstatus.php"}, {"CLIENT_VOICE_URL", "/voice/"},
+      {"CLIENT_DEV_CONTROL_URL", "/dev/"}};
   for (const auto& [name, path] : endpoints) SetEnv(name, server_->http_url(path));
   // What an earlier boot in this process left in the process-wide state.
   GLOBAL_CONFIG = GlobalConfigData();

@@ -1,0 +1,64 @@
+// The gallery's stages: what the shipped windows that a new role's world does not show need
+// before their picture.
+#include "app/dev_gallery.h"
+
+#include "game/bag/bag_data.h"
+#include "game/bag/bag_views.h"
+#include "game/bag/item_data.h"
+#include "game/common/view_def.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/key_item_use_view.h"
+
+namespace {
+
+// Items of the shipped item table.
+constexpr int kBronzeWeapon = 11021;  // a weapon for the empty weapon slot: the quick-equip popup offers it
+constexpr int kTransferStone = 500;   // five compose into one higher stone
+constexpr int kComposeCount = 5;
+constexpr int kDrug = 561;            // in a new role's bag
+constexpr int kChooseBox = 610;       // in a new role's bag
+constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
+
+const ItemRecord* BagItem(int item_id) { return ItemData::Instance ? ItemData::Instance->GetOneItem(item_id) : nullptr; }
+
+std::string LockControl(int lock_type) {
+  // The fields {"lock_type":N}, written for a query string.
+  return "send?msg=SCStoragLockType&fields=%7B%22lock_type%22%3A" + std::to_string(lock_type) + "%7D";
+}
+bool StorageLock(int lock_type) { return BagData::Instance && BagData::Instance->GetStorageLockType() == lock_type; }
+
+}  // namespace
+
+std::map<std::string, GalleryStage> DevGalleryStages() {
+  std::map<std::string, GalleryStage> stages;
+  // The new-item popups open when the bag receives something worth offering.
+  stages[ViewName::KeyEquip] = {.controls = {"give?item=" + std::to_string(kBronzeWeapon) + "&num=1"},
+                                .open = GalleryStage::Open::Itself};
+  stages[ViewName::ComposeEquip] = {
+      .controls = {"give?item=" + std::to_string(kTransferStone) + "&num=" + std::to_string(kComposeCount)},
+      .open = GalleryStage::Open::Itself};
+  // Nothing in the world opens these two: they are shown with an item of the bag.
+  stages[ViewName::ItemUse] = {.ready = [] { return BagItem(kDrug) != nullptr; },
+                               .open = GalleryStage::Open::ByCall,
+                               .call = [] {
+                                 const ItemRecord* item = BagItem(kDrug);
+                                 if (!item || !GuideCtrl::Instance || !GuideCtrl::Instance->GetKeyItemUseView()) return false;
+                                 GuideCtrl::Instance->GetKeyItemUseView()->SetData(*item, nullptr);
+                                 return true;
+                               }};
+  stages[ViewName::SpecialUseItem] = {.ready = [] { return BagItem(kChooseBox) != nullptr; },
+                                      .open = GalleryStage::Open::ByCall,
+                                      .call = [] {
+                                        const ItemRecord* item = BagItem(kChooseBox);
+                                        if (!item || !GuideCtrl::Instance) return false;
+                                        GuideCtrl::Instance->OpenSpecialUseItem(*item);
+                                        return true;
+                                      }};
+  // The lock-state dialog shows a storage with a password; without one it hands over to the
+  // password dialog and closes.
+  stages[StorageViews::Protect] = {.controls = {LockControl(kLockedStorage)},
+                                   .restore = {LockControl(kNoStoragePassword)},
+                                   .ready = [] { return StorageLock(kLockedStorage); },
+                                   .restored = [] { return StorageLock(kNoStoragePassword); }};
+  return stages;
+}
