@@ -28,6 +28,16 @@ namespace {
 
 class MapWorld : public WorldFixture {
  protected:
+  // Where the walk stands, for a failed wait.
+  static std::string WalkState() {
+    const MainRole* role = SceneCtrlEntry::Instance ? SceneCtrlEntry::Instance->GetMainRole() : nullptr;
+    std::string open;
+    if (ViewManager::Instance)
+      for (const std::string& name : ViewManager::Instance->GetOpenViewList()) open += " " + name;
+    return "scene " + std::to_string(SceneId()) + " tile " + std::to_string(Tile().first) + "," + std::to_string(Tile().second) +
+           (role && role->IsMoveIng() ? " walking" : " standing") + (MoveCache::is_valid ? " cached" : "") +
+           (GuideCtrl::Instance && GuideCtrl::Instance->is_auto_task ? " auto-task" : "") + " open:" + open;
+  }
   static int SceneId() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
   static std::pair<int, int> Tile() {
     const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
@@ -95,7 +105,7 @@ TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
   GuajiCtrl::Instance->MoveToPos(1, 80, 150);
   ASSERT_TRUE(SceneCtrlEntry::Instance->GetMainRole()->IsMoveIng());
   EXPECT_TRUE(MoveCache::cross_scene);
-  ASSERT_TRUE(RunUntil([] { return SceneId() == 1; }, 60)) << "through the door";
+  ASSERT_TRUE(RunUntil([] { return SceneId() == 1; }, 60)) << "through the door: " << WalkState();
   // The step onto the door is what the devserver took the role through on.
   const nlohmann::json steps = Received("CSObjMove");
   ASSERT_FALSE(steps.empty());
@@ -106,7 +116,7 @@ TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
   ASSERT_TRUE(RunUntil([this] {
     const MainRole* role = SceneCtrlEntry::Instance->GetMainRole();
     return InWorld() && role && !role->IsMoveIng() && Tile() == std::make_pair(80, 150);
-  }, 60)) << "at " << Tile().first << "," << Tile().second;
+  }, 60)) << WalkState();
   EXPECT_FALSE(MoveCache::is_valid);
   // The last step's report may still be on its way to the devserver when the role stands still.
   EXPECT_TRUE(RunUntil([this] {
