@@ -10,7 +10,10 @@
 
 CountDownManager::CountDownManager() : Singleton(this, "[CountDownManager] Attempt to create a singleton twice!") {}
 
-CountDownManager::~CountDownManager() { items_.clear(); }
+CountDownManager::~CountDownManager() {
+  items_.clear();
+  spare_.clear();
+}
 
 bool CountDownManager::ServerClockKnown() { return TimeService::Instance && TimeService::Instance->HasServerTime(); }
 
@@ -20,18 +23,43 @@ double CountDownManager::Now(bool on_server_clock) {
 
 void CountDownManager::AddCountDown(const std::string& key, UpdateFn update_fn, CompleteFn complete_fn, double end_time,
                                     double total_time, double interval_s) {
-  Item& it = items_[key];
+  auto found = items_.find(key);
+  if (found == items_.end()) {
+    if (spare_.empty()) {
+      found = items_.try_emplace(key).first;
+    } else {
+      ItemMap::node_type node = std::move(spare_.back());
+      spare_.pop_back();
+      node.key() = key;
+      found = items_.insert(std::move(node)).position;
+    }
+  }
+  Item& it = found->second;
   it.update = std::move(update_fn);
   it.complete = std::move(complete_fn);
   it.end_time = end_time;
   it.total_time = total_time;
   it.on_server_clock = ServerClockKnown();
-  it.id = next_id_++;
-  unsigned long long id = it.id;
-  it.quest = GlobalTimerQuest::AddRunQuest([this, key, id] { Step(key, id); }, interval_s > 0 ? interval_s : 1);
+  it.key = &found->first;
+  // The item stays at its address until it ends, and ending it cancels this quest, so the quest
+  // never sees another countdown's item. Two pointers fit the callback's own storage.
+  Item* item = &it;
+  it.quest = GlobalTimerQuest::AddRunQuest([this, item] { Step(item); }, interval_s > 0 ? interval_s : 1);
 }
 
-void CountDownManager::RemoveCountDown(const std::string& key) { items_.erase(key); }
+void CountDownManager::Release(ItemMap::iterator it) {
+  ItemMap::node_type node = items_.extract(it);
+  Item old = std::move(node.mapped());
+  node.mapped() = Item{};
+  static constexpr size_t kMaxSpare = 32;
+  if (spare_.size() < kMaxSpare) spare_.push_back(std::move(node));
+  // `old` goes last: its callbacks' captures may end other countdowns.
+}
+
+void CountDownManager::RemoveCountDown(const std::string& key) {
+  auto it = items_.find(key);
+  if (it != items_.end()) Release(it);
+}
 
 double CountDownManager::GetRemainTime(const std::string& key) const {
   auto it = items_.find(key);
@@ -39,17 +67,15 @@ double CountDownManager::GetRemainTime(const std::string& key) const {
   return std::max(0.0, it->second.end_time - Now(it->second.on_server_clock));
 }
 
-void CountDownManager::Step(const std::string& key, unsigned long long id) {
-  auto it = items_.find(key);
-  if (it == items_.end() || it->second.id != id) return;
-  double remain = it->second.end_time - Now(it->second.on_server_clock);
+void CountDownManager::Step(Item* item) {
+  double remain = item->end_time - Now(item->on_server_clock);
   if (remain > 0) {
-    if (it->second.update) it->second.update(it->second.total_time - remain, it->second.total_time);
+    if (item->update) item->update(item->total_time - remain, item->total_time);
     return;
   }
   // Take the completion out first: it may add a new countdown under the same key.
-  CompleteFn done = std::move(it->second.complete);
-  items_.erase(it);
+  CompleteFn done = std::move(item->complete);
+  if (auto it = items_.find(*item->key); it != items_.end()) Release(it);
   if (done) done();
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/singleton.h"
 #include "runtime/timer_quest.h"
@@ -43,14 +44,18 @@ class CountDownManager : public Singleton<CountDownManager> {
     CompleteFn complete;
     double end_time = 0;
     double total_time = 0;
-    ScopedQuest quest;
-    unsigned long long id = 0;
+    ScopedQuest quest;  // cancelled when the countdown is replaced or ends
     bool on_server_clock = false;
+    const std::string* key = nullptr;  // its key in the map
   };
+  using ItemMap = std::unordered_map<std::string, Item>;
   static bool ServerClockKnown();
   static double Now(bool on_server_clock);
-  void Step(const std::string& key, unsigned long long id);
+  void Step(Item* item);
+  // Ends the countdown without its completion and keeps its storage for the next one, so that
+  // countdowns restarted at a steady rate (the skill cooldowns) allocate nothing.
+  void Release(ItemMap::iterator it);
 
-  std::unordered_map<std::string, Item> items_;
-  unsigned long long next_id_ = 1;
+  ItemMap items_;
+  std::vector<ItemMap::node_type> spare_;
 };

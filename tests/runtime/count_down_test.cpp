@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "runtime/count_down.h"
@@ -42,6 +43,28 @@ TEST_F(CountDown, ReAddingAKeyReplacesTheOldCountdown) {
   Advance(4);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
+}
+
+// An ended countdown's storage serves the next one: the old key is gone for good, and the old
+// callbacks and their captures are released when it ends, not when the storage is reused.
+TEST_F(CountDown, ALaterCountdownUnderAnotherKeyInheritsNothing) {
+  auto held = std::make_shared<int>(0);
+  int old_ticks = 0, new_ticks = 0, new_done = 0;
+  CountDownManager::Instance->AddCountDown("old", [&, held](double, double) { ++old_ticks; }, [held] {}, 5, 5, 1);
+  CountDownManager::Instance->RemoveCountDown("old");
+  EXPECT_EQ(held.use_count(), 1);
+  CountDownManager::Instance->AddCountDown("new", [&](double, double) { ++new_ticks; }, [&] { ++new_done; }, Now() + 2, 2, 1);
+  EXPECT_FALSE(CountDownManager::Instance->HasCountDown("old"));
+  EXPECT_DOUBLE_EQ(CountDownManager::Instance->GetRemainTime("new"), 2);
+  Advance(4);
+  EXPECT_EQ(old_ticks, 0);
+  EXPECT_EQ(new_ticks, 1);
+  EXPECT_EQ(new_done, 1);
+  // A removal of the old key later touches nothing.
+  CountDownManager::Instance->AddCountDown("third", nullptr, [&] { ++new_done; }, Now() + 1, 1, 1);
+  CountDownManager::Instance->RemoveCountDown("old");
+  Advance(2);
+  EXPECT_EQ(new_done, 2);
 }
 
 TEST_F(CountDown, CompletionMayStartANewCountdownUnderTheSameKey) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include <asio.hpp>
 
@@ -16,6 +18,7 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   std::string error;
   std::string inbox;
   std::deque<std::string> outbox;
+  std::vector<std::string> spare;  // written frames' buffers, reused by Send
   size_t outbox_bytes = 0;
   bool writing = false;
   uint64_t gen = 0;
@@ -56,6 +59,10 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
         return;
       }
       self->outbox_bytes -= self->outbox.front().size();
+      // A few small buffers are kept, so that steady sending allocates nothing.
+      static constexpr size_t kSpare = 8, kSpareCapacity = 4096;
+      if (self->spare.size() < kSpare && self->outbox.front().capacity() <= kSpareCapacity)
+        self->spare.push_back(std::move(self->outbox.front()));
       self->outbox.pop_front();
       self->StartWrite();
     });
@@ -123,7 +130,13 @@ void TcpClient::TakeReceived(std::string& out) {
 bool TcpClient::Send(std::string_view bytes) {
   auto& im = *impl_;
   if (im.state != State::kConnected) return false;
-  im.outbox.emplace_back(bytes);
+  if (im.spare.empty()) {
+    im.outbox.emplace_back(bytes);
+  } else {
+    im.outbox.push_back(std::move(im.spare.back()));
+    im.spare.pop_back();
+    im.outbox.back().assign(bytes);
+  }
   im.outbox_bytes += bytes.size();
   im.StartWrite();
   return true;
