@@ -211,15 +211,16 @@ void MainuiSkillItem::ApplyCd(double end_time) {
       sweep->setVisible(true);
       sweep->setPercentage(100);
     }
-    std::weak_ptr<char> alive = life_;
+    // The callbacks hold the cell alone, which fits their own storage (a cooldown restarts at
+    // every attack); the cell's destructor ends the countdown under its key.
     MainuiSkillCd::Start(
         key, left,
-        [this, alive](double elapsed, double total) {
-          if (alive.expired() || !m_bGuajiState) return;
+        [this](double elapsed, double total) {
+          if (!m_bGuajiState) return;
           if (ProgressTimer* s = GetSweep()) s->setPercentage(Percent(elapsed, total));
         },
-        [this, alive] {
-          if (alive.expired() || !m_bGuajiState) return;
+        [this] {
+          if (!m_bGuajiState) return;
           if (ProgressTimer* s = GetSweep()) {
             s->setVisible(false);
             s->setPercentage(0);
@@ -307,15 +308,14 @@ void MainuiSkillCommonItem::SetCDTime(double end_time) {
     MainuiSkillCd::Stop(MainuiSkillCd::kCommonKey);
     return;
   }
-  std::weak_ptr<char> alive = life_;
+  // As for the skill cells: the callbacks hold the cell alone, the destructor ends the countdown.
+  static const std::string key = MainuiSkillCd::kCommonKey;
   MainuiSkillCd::Start(
-      MainuiSkillCd::kCommonKey, left,
-      [this, alive](double elapsed, double total) {
-        if (alive.expired()) return;
+      key, left,
+      [this](double elapsed, double total) {
         if (ProgressTimer* s = GetSweep()) s->setPercentage(Percent(elapsed, total));
       },
-      [this, alive] {
-        if (alive.expired()) return;
+      [this] {
         if (ProgressTimer* s = GetSweep()) {
           s->setVisible(false);
           s->setPercentage(0);

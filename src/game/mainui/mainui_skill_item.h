@@ -121,7 +121,6 @@ class MainuiSkillCommonItem {
   void PlayStreak(Vec2 pos, float rotation);
   std::unique_ptr<MainuiMultiLayout> mt_view_;
   NodeRef sweep_, streak_, glow_, touch_;
-  std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
 class HuiChengSkillItem {
