@@ -42,11 +42,6 @@ BagView::BagView() : XuiBaseView(ViewName::Bag) {
 
 BagView::~BagView() { DeleteMe(); }
 
-Node* BagView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 // ---- hooks
 
 void BagView::LoadCallBack(int index, int loaded_times) {
@@ -62,7 +57,7 @@ void BagView::LoadCallBack(int index, int loaded_times) {
     InitBagView();
     InitBagTabbar();
     for (const char* name : {"btn_goback1", "btn_goback2", "btn_goback3"})
-      if (Node* b = Widget(name)) XUI::AddClickEventListener(b, [this] { GoBackToRoleInfo(); }, true);
+      if (Node* b = GetWidget(name)) XUI::AddClickEventListener(b, [this] { GoBackToRoleInfo(); }, true);
     SetGoBackButtons(index);
     FlushMoneyLabels();
   }
@@ -164,7 +159,7 @@ void BagView::GoBackToRoleInfo() {
 void BagView::SetGoBackButtons(int index) {
   if (index == BagTab::bag_recycle) return;
   for (int i = 1; i <= 3; ++i)
-    if (Node* b = Widget("btn_goback" + std::to_string(i))) b->setVisible(index == i + 1);
+    if (Node* b = GetWidget("btn_goback" + std::to_string(i))) b->setVisible(index == i + 1);
 }
 
 // ---- money
@@ -188,7 +183,7 @@ void BagView::OnRoleAttrChange(OBJ_ATTR key) {
 void BagView::FlushMoneyLabels() {
   auto amount = [](int kind) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(0, kind) : 0; };
   auto set = [this](const char* name, const std::string& text) {
-    if (auto* l = dynamic_cast<Label*>(Widget(name))) l->setString(text);
+    if (auto* l = dynamic_cast<Label*>(GetWidget(name))) l->setString(text);
   };
   const int64_t coin = amount(tagAwardType::qatMoney);
   set("label_bind_coin_num", std::to_string(coin));
@@ -205,8 +200,8 @@ void BagView::CreateRoleInfoWidget() {
   const Rect at = ph != ph_list.end() ? ph->second : Rect(0, 0, 0, 0);
   role_info_widget_ = std::make_unique<RoleInfoView>(at, "equip", RoleInfoFromView::Bag);
   for (const char* name : {"layout_role_attr", "layout_attr_tabbar"})
-    if (Node* n = Widget(name)) n->setVisible(false);
-  role_info_widget_->AddTo(Widget("layout_bag_bag"));
+    if (Node* n = GetWidget(name)) n->setVisible(false);
+  role_info_widget_->AddTo(GetWidget("layout_bag_bag"));
   if (RoleData::Instance) role_info_widget_->SetRoleData(RoleData::Instance->role_vo());
 }
 

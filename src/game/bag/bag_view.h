@@ -65,7 +65,6 @@ class BagView : public XuiBaseView {
   std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
 
   // ---- what tests and guides read
-  Node* Widget(const std::string& name) const;
   GridScrollEx* bag_grid() const { return bag_grid_.get(); }
   Tabbar* item_tabbar() const { return item_tabbar_.get(); }
   BaseGrid* storage_grid() const { return storage_grid_.get(); }

@@ -53,7 +53,7 @@ bool InBattlefield() {
 }  // namespace
 
 void BagView::InitBagView() {
-  Node* part = Widget("layout_bag_bag");
+  Node* part = GetWidget("layout_bag_bag");
   auto ph = ph_list.find("ph_bag_grid");
   if (!part || ph == ph_list.end()) return;
   bag_grid_ = std::make_unique<GridScrollEx>();
@@ -74,11 +74,11 @@ void BagView::InitBagView() {
                                                                  {"btn_storage", &BagView::OnClickStorageHandler},
                                                                  {"btn_shop", &BagView::OnClickShopHandler}};
   for (const auto& [name, fn] : buttons)
-    if (Node* b = Widget(name)) XUI::AddClickEventListener(b, [this, fn = fn] { (this->*fn)(); }, true);
+    if (Node* b = GetWidget(name)) XUI::AddClickEventListener(b, [this, fn = fn] { (this->*fn)(); }, true);
 }
 
 void BagView::InitBagTabbar() {
-  Node* part = Widget("layout_bag_bag");
+  Node* part = GetWidget("layout_bag_bag");
   auto ph = ph_list.find("ph_tabbar_list");
   if (!part || ph == ph_list.end()) return;
   item_tabbar_ = std::make_unique<Tabbar>();
@@ -183,7 +183,7 @@ void BagView::OnClickCleanupHandler() {
 void BagView::UpdateCleanupButton() {
   if (!BagCtrl::Instance) return;
   const double left = std::ceil(BagCtrl::Instance->bag_data().GetCleanupCdEndTime() - Status::NowTime);
-  Node* btn = Widget("btn_cleanup");
+  Node* btn = GetWidget("btn_cleanup");
   if (!btn) return;
   if (left <= 0) {
     XUI::SetButtonEnabled(btn, true);
@@ -206,8 +206,8 @@ void BagView::OnClickStorageHandler() {
 void BagView::OnClickShopHandler() { ChangeToIndex(BagTab::bag_shop); }
 
 void BagView::ShowLeftLayout(const std::string& name, const ViewValue&) {
-  Node* shop = Widget("layout_bag_shop");
-  Node* jade = Widget("layout_jingyanzhu");
+  Node* shop = GetWidget("layout_bag_shop");
+  Node* jade = GetWidget("layout_jingyanzhu");
   if (!shop || !jade) return;
   shop->setVisible(name == "shop");
 }

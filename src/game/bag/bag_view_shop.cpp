@@ -113,7 +113,7 @@ void BagView::InitBagShopView() {
 void BagView::CreateShopItems() {
   is_flush_ = false;
   if (shop_list_) return;
-  Node* panel = Widget("layout_shop.layout_bag_shop");
+  Node* panel = GetWidget("layout_shop.layout_bag_shop");
   auto ph = ph_list.find("ph_bag_shop_list");
   if (!panel || ph == ph_list.end()) return;
   shop_list_ = ListView::Create(ph->second.origin.x, ph->second.origin.y, ph->second.size.width, ph->second.size.height,

@@ -39,18 +39,18 @@ void BagView::InitBagStorage() {
                                                                  {"btn_click_appea", &BagView::OnQuickSave},
                                                                  {"btn_storage_protect", &BagView::OnClickProtect}};
   for (const auto& [name, fn] : buttons)
-    if (Node* b = Widget(name)) XUI::AddClickEventListener(b, [this, fn = fn] { (this->*fn)(); });
+    if (Node* b = GetWidget(name)) XUI::AddClickEventListener(b, [this, fn = fn] { (this->*fn)(); });
   CreateStorageGrid();
   UpdateMoneyTxt();
   BagCtrl::SendStorageLockTypeReq();
   const bool quick = BagCtrl::Instance && BagCtrl::Instance->bag_data().GetQuickSave();
-  if (Node* tick = Widget("img_tick")) tick->setVisible(quick);
+  if (Node* tick = GetWidget("img_tick")) tick->setVisible(quick);
   if (BagCtrl::Instance) BagCtrl::Instance->bag_data().SetStorageCurPageIndex(1);
-  if (Node* bg = Widget("bg")) XUI::AddClickEventListener(bg, [] {});
+  if (Node* bg = GetWidget("bg")) XUI::AddClickEventListener(bg, [] {});
 }
 
 void BagView::CreateStorageGrid() {
-  Node* panel = Widget("layout_bag_storage");
+  Node* panel = GetWidget("layout_bag_storage");
   auto ph = ph_list.find("ph_storage_grid");
   if (!panel || ph == ph_list.end() || !BagConfig) return;
   const int cols = std::max(1, BagConfig->nDepotCol), rows = std::max(1, BagConfig->nDepotRow);
@@ -73,8 +73,8 @@ void BagView::CreateStorageGrid() {
 
   storage_radio_ = std::make_unique<RadioButton>();
   for (int k = 0; k < pages; ++k) {
-    auto* btn = dynamic_cast<Button*>(Widget("layout_bag_storage_page.toggle_radio" + std::to_string(k)));
-    if (!btn) btn = dynamic_cast<Button*>(Widget("toggle_radio" + std::to_string(k)));
+    auto* btn = dynamic_cast<Button*>(GetWidget("layout_bag_storage_page.toggle_radio" + std::to_string(k)));
+    if (!btn) btn = dynamic_cast<Button*>(GetWidget("toggle_radio" + std::to_string(k)));
     if (!btn) continue;
     storage_radio_->AddToggle(btn, nullptr, nullptr, ResPath::GetCommon("toggle_page"));
     const int page = storage_radio_->GetCount();
@@ -86,7 +86,7 @@ void BagView::CreateStorageGrid() {
 
 void BagView::UpdateMoneyTxt() {
   if (!BagCtrl::Instance) return;
-  if (auto* l = dynamic_cast<Label*>(Widget("storage_label_gold_num")))
+  if (auto* l = dynamic_cast<Label*>(GetWidget("storage_label_gold_num")))
     l->setString(std::to_string(BagCtrl::Instance->bag_data().GetStorageGoldNum()));
 }
 
@@ -171,7 +171,7 @@ void BagView::OnQuickSave() {
   BagData& data = BagCtrl::Instance->bag_data();
   const bool on = !data.GetQuickSave();
   data.SetQuickSave(on);
-  if (Node* tick = Widget("img_tick")) tick->setVisible(on);
+  if (Node* tick = GetWidget("img_tick")) tick->setVisible(on);
 }
 
 void BagView::FlushStorageList() {

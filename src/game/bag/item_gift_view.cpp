@@ -83,11 +83,6 @@ ItemGiftView::ItemGiftView() : XuiBaseView(ViewName::ItemGiftView) {
 
 ItemGiftView::~ItemGiftView() { DeleteMe(); }
 
-Node* ItemGiftView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void ItemGiftView::SetData(int item_id) {
   item_id_ = item_id;
   const std::vector<AwardEntry>* awards = ItemGiftRewards(item_id);
@@ -101,7 +96,7 @@ void ItemGiftView::SetData(int item_id) {
 void ItemGiftView::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
   chooseCount_ = 1;
-  Node* panel = Widget("layout_item_gift");
+  Node* panel = GetWidget("layout_item_gift");
   auto ph = ph_list.find("ph_reward_grid");
   if (panel && ph != ph_list.end()) {
     rewardList_ = std::make_unique<BaseGrid>();
@@ -117,7 +112,7 @@ void ItemGiftView::LoadCallBack(int, int loaded_times) {
     rewardList_->AddTo(panel, ph->second.origin.x, ph->second.origin.y, 10);
     radio_ = std::make_unique<RadioButton>();
     for (int k = 1; k <= kPages; ++k) {
-      auto* btn = dynamic_cast<Button*>(Widget("toggle_radio" + std::to_string(k)));
+      auto* btn = dynamic_cast<Button*>(GetWidget("toggle_radio" + std::to_string(k)));
       if (!btn) continue;
       radio_->AddToggle(btn, nullptr, nullptr, ResPath::GetCommon("toggle_page"));
       XUI::AddClickEventListener(btn, [this, k] { rewardList_->ChangeToPage(k); });
@@ -130,7 +125,7 @@ void ItemGiftView::LoadCallBack(int, int loaded_times) {
                                                                       {"btn_max", &ItemGiftView::ClickMax},
                                                                       {"img9_open_edit", &ItemGiftView::ClickEdit}};
   for (const auto& [name, fn] : buttons)
-    if (Node* b = Widget(name)) XUI::AddClickEventListener(b, [this, fn = fn] { (this->*fn)(); }, true);
+    if (Node* b = GetWidget(name)) XUI::AddClickEventListener(b, [this, fn = fn] { (this->*fn)(); }, true);
   FlushList();
 }
 
@@ -143,12 +138,12 @@ void ItemGiftView::FlushList() {
   std::vector<ViewValue> list;
   for (size_t i = 0; i < reward_data_.size() && i < static_cast<size_t>(kCells); ++i) list.push_back(ViewValue::Object(reward_data_[i]));
   rewardList_->SetDataList(list);
-  if (auto* l = dynamic_cast<Label*>(Widget("lbl_bag_num"))) l->setString(std::to_string(maxCount_));
+  if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_bag_num"))) l->setString(std::to_string(maxCount_));
   ShowCount();
 }
 
 void ItemGiftView::ShowCount() {
-  if (auto* l = dynamic_cast<Label*>(Widget("lbl_buy_num"))) l->setString(std::to_string(chooseCount_));
+  if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_buy_num"))) l->setString(std::to_string(chooseCount_));
 }
 
 void ItemGiftView::Hint(const char* key) {

@@ -30,7 +30,6 @@ class ItemGiftView : public XuiBaseView {
   void ClickEdit();
   void OnOKCallBack(int64_t count);
 
-  Node* Widget(const std::string& name) const;
   BaseGrid* reward_list() const { return rewardList_.get(); }
   NumKeypad* keypad() const { return pad_.get(); }
   int64_t chooseCount() const { return chooseCount_; }

@@ -135,15 +135,10 @@ RecycleSettingView::RecycleSettingView() : XuiBaseView(ViewName::RecycleSetting)
 
 RecycleSettingView::~RecycleSettingView() { DeleteMe(); }
 
-Node* RecycleSettingView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void RecycleSettingView::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1 || !BagData::Instance) return;
   maxPage_ = BagData::Instance->GetMaxPage();
-  Node* panel = Widget("layout_recycle_setting");
+  Node* panel = GetWidget("layout_recycle_setting");
   auto bar_ph = ph_list.find("ph_setting_tabbar");
   auto list_ph = ph_list.find("ph_setting_list");
   if (!panel || bar_ph == ph_list.end() || list_ph == ph_list.end()) return;
@@ -159,7 +154,7 @@ void RecycleSettingView::LoadCallBack(int, int loaded_times) {
     view->setName("list_view" + std::to_string(page));
     lists_[page].view = NodeRef(panel->addChild(std::move(view), 5));
   }
-  if (Node* b = Widget("btn_sure")) XUI::AddClickEventListener(b, [this] { Close(); }, true);
+  if (Node* b = GetWidget("btn_sure")) XUI::AddClickEventListener(b, [this] { Close(); }, true);
   tabbar_->ChangeToIndex(1);
   SelectTabCallBack(1);
 }

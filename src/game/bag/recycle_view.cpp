@@ -85,37 +85,32 @@ RecycleView::RecycleView() : XuiBaseView(ViewName::Recycle) {
 
 RecycleView::~RecycleView() { DeleteMe(); }
 
-Node* RecycleView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void RecycleView::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
-  if (Node* b = Widget("btn_close")) XUI::AddClickEventListener(b, [this] { Close(); }, true);
-  if (Node* b = Widget("btn_recycle_all")) XUI::AddClickEventListener(b, [this] { OnClickCycleAll(); }, true);
-  if (Node* b = Widget("img_lucky_desc")) XUI::AddClickEventListener(b, [this] { JumpToLuckyFuBen(); });
+  if (Node* b = GetWidget("btn_close")) XUI::AddClickEventListener(b, [this] { Close(); }, true);
+  if (Node* b = GetWidget("btn_recycle_all")) XUI::AddClickEventListener(b, [this] { OnClickCycleAll(); }, true);
+  if (Node* b = GetWidget("img_lucky_desc")) XUI::AddClickEventListener(b, [this] { JumpToLuckyFuBen(); });
   rich_luck_times_ = std::make_unique<NumberBar>();
   rich_luck_times_->SetRootPath("res/xui/ui_number/hs_");
   rich_luck_times_->SetSpace(-7);
   rich_luck_times_->SetGravity(1);
-  if (Node* at = Widget("layout_luck_times")) {
+  if (Node* at = GetWidget("layout_luck_times")) {
     const Size s = at->getContentSize();
     if (auto v = rich_luck_times_->TakeView()) {
       v->setPosition(s.width / 2, 0);
       at->addChild(std::move(v));
     }
   }
-  if (Node* frame = Widget("layout_reward"); frame) {
+  if (Node* frame = GetWidget("layout_reward"); frame) {
     auto ph = ph_list.find("ph_reward_list");
     const Rect at = ph != ph_list.end() ? ph->second : Rect(0, 0, frame->getContentSize().width, frame->getContentSize().height);
     recycle_reward_list_ = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Horizontal,
                                             [] { return std::make_unique<RecycleAwardCell>(); });
     recycle_reward_list_->AddTo(frame, 10);
   }
-  if (Node* tick = Widget("img_select_tick")) tick->setVisible(BagData::Instance && BagData::Instance->IsOpenAutoRecycle());
-  if (Node* box = Widget("img_select_box")) XUI::AddClickEventListener(box, [this] { OnSettingAutoRecycle(); });
-  if (Node* b = Widget("btn_setting")) XUI::AddClickEventListener(b, [this] { OpenRecycleSetting(); }, true);
+  if (Node* tick = GetWidget("img_select_tick")) tick->setVisible(BagData::Instance && BagData::Instance->IsOpenAutoRecycle());
+  if (Node* box = GetWidget("img_select_box")) XUI::AddClickEventListener(box, [this] { OnSettingAutoRecycle(); });
+  if (Node* b = GetWidget("btn_setting")) XUI::AddClickEventListener(b, [this] { OpenRecycleSetting(); }, true);
 }
 
 void RecycleView::ShowIndexCallBack(int) { Flush(); }
@@ -125,7 +120,7 @@ void RecycleView::OnFlush(const XuiFlushParam&, int) {
   BagData::RecycleLists lists = BagData::Instance->GetRecycleBagListData();
   const int n = static_cast<int>(lists.bag_list.size());
   if (!baseGrid_) {
-    Node* panel = Widget("layout_recycle");
+    Node* panel = GetWidget("layout_recycle");
     auto ph = ph_list.find("ph_recycle_grid");
     if (panel && ph != ph_list.end()) {
       baseGrid_ = std::make_unique<GridScrollEx>();
@@ -173,16 +168,16 @@ void RecycleView::FlushTasks() {
           SuperLuckyStarData::Instance ? SuperLuckyStarData::Instance->getLeftTime(row.luckyCfgIndex) : std::pair<int, int>{0, 0};
       total += per_day;
       finished += per_day - left;
-      auto* rich = dynamic_cast<RichText*>(Widget("rich_task_" + std::to_string(i + 1)));
+      auto* rich = dynamic_cast<RichText*>(GetWidget("rich_task_" + std::to_string(i + 1)));
       if (!rich || !Language::Instance) continue;
       const std::string state = Language::Instance->Format("Bag", done ? "TaskDesc1" : "TaskDesc2", value, row.needCount);
       const std::string today = Language::Instance->Format("LuckyStar", "todayCanGet1", left);
       RichTextUtil::ParseRichText(rich, Language::Instance->Format("Bag", "RecycleTaskDesc", row.needCount, row.grade, state, today), 16);
     }
   }
-  if (auto* l = dynamic_cast<Label*>(Widget("text_progress")))
+  if (auto* l = dynamic_cast<Label*>(GetWidget("text_progress")))
     l->setString(Language::Instance ? Language::Instance->Format("Achieve", "SocietyView", finished, total) : "");
-  if (auto* bar = dynamic_cast<LoadingBar*>(Widget("prog"))) bar->setPercent(total > 0 ? 100.0f * finished / total : 0);
+  if (auto* bar = dynamic_cast<LoadingBar*>(GetWidget("prog"))) bar->setPercent(total > 0 ? 100.0f * finished / total : 0);
   if (rich_luck_times_)
     rich_luck_times_->SetNumber(SuperLuckyStarData::Instance ? SuperLuckyStarData::Instance->GetSuperStarInfo().lucky_blast : 0);
 }
@@ -225,8 +220,8 @@ void RecycleView::HandleRewardList() {
   std::vector<ViewValue> cells;
   for (const RecycleAward& a : rewards_) cells.push_back(ViewValue::Object(a));
   if (recycle_reward_list_) recycle_reward_list_->SetDataList(std::move(cells));
-  if (Node* frame = Widget("layout_reward")) frame->setVisible(!rewards_.empty());
-  if (Node* empty = Widget("text_no_award")) empty->setVisible(rewards_.empty());
+  if (Node* frame = GetWidget("layout_reward")) frame->setVisible(!rewards_.empty());
+  if (Node* empty = GetWidget("text_no_award")) empty->setVisible(rewards_.empty());
 }
 
 void RecycleView::OnClickCycleAll() {
@@ -243,7 +238,7 @@ void RecycleView::OnClickCycleAll() {
 }
 
 void RecycleView::OnSettingAutoRecycle() {
-  Node* tick = Widget("img_select_tick");
+  Node* tick = GetWidget("img_select_tick");
   if (!tick || !BagData::Instance) return;
   const bool turning_on = !tick->isVisible();
   if (turning_on && !(BagCtrl::Instance && BagCtrl::Instance->IsBuyPrivilege())) {

@@ -45,7 +45,6 @@ class RecycleView : public XuiBaseView {
   void HandleRewardList();
   std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
 
-  Node* Widget(const std::string& name) const;
   GridScrollEx* grid() const { return baseGrid_.get(); }
   const std::vector<RecycleAward>& rewards() const { return rewards_; }
   NumberBar* luck_number() const { return rich_luck_times_.get(); }
@@ -78,7 +77,6 @@ class RecycleSettingView : public XuiBaseView {
 
   void SelectTabCallBack(int index);
   void HandleDataSave();
-  Node* Widget(const std::string& name) const;
   int maxPage() const { return maxPage_; }
   // The area items of a page (from 1), in area order.
   std::vector<RecycleSettingItem*> page_items(int page) const;

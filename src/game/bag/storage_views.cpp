@@ -42,25 +42,20 @@ BagCkDialog::BagCkDialog(const char* view_name, int layout) : XuiBaseView(view_n
 
 BagCkDialog::~BagCkDialog() { DeleteMe(); }
 
-Node* BagCkDialog::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 std::string BagCkDialog::Typed(const char* edit) const {
-  auto* box = dynamic_cast<EditBox*>(Widget(edit));
+  auto* box = dynamic_cast<EditBox*>(GetWidget(edit));
   return box ? box->getText() : std::string();
 }
 
 void BagCkDialog::ClearPasswords() {
   for (const std::string& name : edits_)
-    if (auto* box = dynamic_cast<EditBox*>(Widget(name))) box->setText("");
+    if (auto* box = dynamic_cast<EditBox*>(GetWidget(name))) box->setText("");
 }
 
 void BagCkDialog::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
-  if (Node* b = Widget("btn_OK")) XUI::AddClickEventListener(b, [this] { OnClickOK(); }, true);
-  if (Node* b = Widget("btn_cancel")) XUI::AddClickEventListener(b, [this] { OnClickCancel(); }, true);
+  if (Node* b = GetWidget("btn_OK")) XUI::AddClickEventListener(b, [this] { OnClickOK(); }, true);
+  if (Node* b = GetWidget("btn_cancel")) XUI::AddClickEventListener(b, [this] { OnClickCancel(); }, true);
   OnLoad();
 }
 
@@ -90,19 +85,19 @@ void BagCkEncryptionView::OnClickOK() {
 BagCkProtectView::BagCkProtectView() : BagCkDialog(StorageViews::Protect, 2) {}
 
 void BagCkProtectView::OnLoad() {
-  if (Node* b = Widget("btn_qxbh")) XUI::AddClickEventListener(b, [this] { OnClickUnlock(); }, true);
-  if (Node* b = Widget("btn_lsjs")) XUI::AddClickEventListener(b, [this] { OnClickTempUnlock(); }, true);
-  if (Node* b = Widget("btn_xgmm")) XUI::AddClickEventListener(b, [this] { OnClickChangePassword(); }, true);
+  if (Node* b = GetWidget("btn_qxbh")) XUI::AddClickEventListener(b, [this] { OnClickUnlock(); }, true);
+  if (Node* b = GetWidget("btn_lsjs")) XUI::AddClickEventListener(b, [this] { OnClickTempUnlock(); }, true);
+  if (Node* b = GetWidget("btn_xgmm")) XUI::AddClickEventListener(b, [this] { OnClickChangePassword(); }, true);
 }
 
 void BagCkProtectView::OnFlush(const XuiFlushParam&, int) {
   const int state = LockState();
-  if (auto* l = dynamic_cast<Label*>(Widget("lbl_type"))) {
+  if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_type"))) {
     const std::vector<std::string> names = Language::Instance ? Language::Instance->List("Bag", "StroageLockType") : std::vector<std::string>{};
     l->setString(state >= 0 && static_cast<size_t>(state) < names.size() ? names[static_cast<size_t>(state)] : "");
     l->setTextColor(state == LOCKSTATEID::LOCKED ? kRed : kGreen);
   }
-  auto* middle = dynamic_cast<Button*>(Widget("btn_lsjs"));
+  auto* middle = dynamic_cast<Button*>(GetWidget("btn_lsjs"));
   if (state == LOCKSTATEID::LOCKED) {
     if (middle) middle->setTitleText(BagText("LSJS"));
   } else if (state == LOCKSTATEID::UNLOCKED) {
@@ -161,8 +156,8 @@ BagCkOpenCellView::~BagCkOpenCellView() { pad_.reset(); }
 void BagCkOpenCellView::OnLoad() {
   pad_ = std::make_unique<NumKeypad>();
   pad_->SetOkCallBack([this](int64_t n) { OnOKCallBack(n); });
-  if (Node* b = Widget("btn_recharge")) XUI::AddClickEventListener(b, [this] { OnClickRecharge(); }, true);
-  if (Node* b = Widget("img9_open_num")) XUI::AddClickEventListener(b, [this] { OnClickOpenNumView(); });
+  if (Node* b = GetWidget("btn_recharge")) XUI::AddClickEventListener(b, [this] { OnClickRecharge(); }, true);
+  if (Node* b = GetWidget("img9_open_num")) XUI::AddClickEventListener(b, [this] { OnClickOpenNumView(); });
 }
 
 void BagCkOpenCellView::OnFlush(const XuiFlushParam& param_t, int) {
@@ -173,8 +168,8 @@ void BagCkOpenCellView::OnFlush(const XuiFlushParam& param_t, int) {
   cell_id_ = static_cast<int>(std::clamp<int64_t>(it->second["cell_id"].AsInt(), 0, last));
   const int opened = OpenStorageCells();
   const int64_t price = UserDepotCfg ? StorageCellsPrice(*UserDepotCfg, opened, cell_id_, per_page) : 0;
-  if (auto* l = dynamic_cast<Label*>(Widget("lbl_open_num"))) l->setString(std::to_string(std::max(0, cell_id_ - opened)));
-  if (auto* l = dynamic_cast<Label*>(Widget("lbl_consume"))) {
+  if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_open_num"))) l->setString(std::to_string(std::max(0, cell_id_ - opened)));
+  if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_consume"))) {
     const int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
     l->setString(std::to_string(price));
     l->setTextColor(gold < price ? kRed : kGreen);
@@ -214,22 +209,17 @@ StorageMoneyView::StorageMoneyView() : XuiBaseView(ViewName::StorageMoney) {
 
 StorageMoneyView::~StorageMoneyView() { DeleteMe(); }
 
-Node* StorageMoneyView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void StorageMoneyView::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
   pad_ = std::make_unique<NumKeypad>();
   pad_->SetOkCallBack([this](int64_t n) { OnOKCallBack(n); });
-  if (auto* rich = dynamic_cast<RichText*>(Widget("rich_gold_num"))) {
+  if (auto* rich = dynamic_cast<RichText*>(GetWidget("rich_gold_num"))) {
     RichTextUtil::ParseRichText(rich, "0", 22);
     XUI::RichTextSetCenter(rich);
   }
-  if (Node* b = Widget("img9_gold_num")) XUI::AddClickEventListener(b, [this] { OnClickMoneyTextOpenPopNum(GOLD_MONEY); });
-  if (Node* b = Widget("btn_save_moeny")) XUI::AddClickEventListener(b, [this] { SaveMoneyHandler(); }, true);
-  if (Node* b = Widget("btn_take_moeny")) XUI::AddClickEventListener(b, [this] { TakeMoneyHandler(); }, true);
+  if (Node* b = GetWidget("img9_gold_num")) XUI::AddClickEventListener(b, [this] { OnClickMoneyTextOpenPopNum(GOLD_MONEY); });
+  if (Node* b = GetWidget("btn_save_moeny")) XUI::AddClickEventListener(b, [this] { SaveMoneyHandler(); }, true);
+  if (Node* b = GetWidget("btn_take_moeny")) XUI::AddClickEventListener(b, [this] { TakeMoneyHandler(); }, true);
 }
 
 void StorageMoneyView::OnClickMoneyTextOpenPopNum(int money_type) {
@@ -243,7 +233,7 @@ void StorageMoneyView::OnClickMoneyTextOpenPopNum(int money_type) {
 void StorageMoneyView::OnOKCallBack(int64_t amount) {
   if (money_type_ != GOLD_MONEY) return;
   money_gold_num_ = std::max<int64_t>(0, amount);
-  if (auto* rich = dynamic_cast<RichText*>(Widget("rich_gold_num"))) {
+  if (auto* rich = dynamic_cast<RichText*>(GetWidget("rich_gold_num"))) {
     RichTextUtil::ParseRichText(rich, std::to_string(money_gold_num_), 22);
     XUI::RichTextSetCenter(rich);
   }

@@ -20,7 +20,6 @@ class BagCkDialog : public XuiBaseView {
  public:
   BagCkDialog(const char* view_name, int layout);
   ~BagCkDialog() override;
-  Node* Widget(const std::string& name) const;
   // The text typed into an edit box of the dialog ("" for none).
   std::string Typed(const char* edit) const;
   void ClearPasswords();
@@ -106,7 +105,6 @@ class StorageMoneyView : public XuiBaseView {
   void SaveMoneyHandler();
   void TakeMoneyHandler();
   void OnOKCallBack(int64_t amount);
-  Node* Widget(const std::string& name) const;
   NumKeypad* keypad() const { return pad_.get(); }
   int64_t money_gold_num() const { return money_gold_num_; }
 

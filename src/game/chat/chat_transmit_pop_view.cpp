@@ -35,11 +35,6 @@ ChatTransmitPopView::~ChatTransmitPopView() {
   DeleteMe();
 }
 
-Node* ChatTransmitPopView::GetWidget(const char* name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 EditBox* ChatTransmitPopView::GetEditText() const {
   Node* n = GetWidget("edit_contentbg_0");
   return n ? dynamic_cast<EditBox*>(n) : nullptr;

@@ -63,7 +63,6 @@ class ChatTransmitPopView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
-  Node* GetWidget(const char* name) const;
   // The kind's dialog, or its confirmation at once when the player ticked "do not ask again".
   void AskGold(bool cross, const std::string& message);
 

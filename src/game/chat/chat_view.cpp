@@ -113,11 +113,6 @@ Node* ChatView::GetTabImage(int tab) const {
   return tabbar_img_list[static_cast<size_t>(tab - 1)].get();
 }
 
-Node* ChatView::GetWidget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 float ChatView::PanelWidth() const {
   Node* root = root_node.get();
   return root ? root->getContentSize().width : 0;

@@ -114,7 +114,6 @@ class ChatView : public XuiBaseView {
   ChatListMainUIView* GetSelectListView() const { return selectListView; }
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   Node* GetTabImage(int tab) const;
-  Node* GetWidget(const std::string& name) const;
   bool IsBattlefieldPassDone() const { return isBattlefield; }
 
   // ---- the private panel (chat_view_private.cpp) ----

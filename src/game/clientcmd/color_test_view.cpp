@@ -39,13 +39,8 @@ C4b ColorTestView::ParseColor(const std::string& text) {
              static_cast<uint8_t>(piece(3, 255))};
 }
 
-Node* ColorTestView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 std::string ColorTestView::EditText(const std::string& name) const {
-  auto* edit = dynamic_cast<EditBox*>(Widget(name));
+  auto* edit = dynamic_cast<EditBox*>(GetWidget(name));
   return edit ? edit->getText() : std::string();
 }
 
@@ -53,7 +48,7 @@ void ColorTestView::LoadCallBack(int, int loaded_times) {
   if (loaded_times <= 1) {
     for (const char* name : kButtons) {
       std::string n = name;
-      XUI::AddClickEventListener(Widget(n), [this, n] { OnButton(n); }, true);
+      XUI::AddClickEventListener(GetWidget(n), [this, n] { OnButton(n); }, true);
     }
   }
   PrintColorInfo();
@@ -80,7 +75,7 @@ std::string ColorTestView::PrintColorInfo() {
   std::string out_v = FormatText("描边值：r:%d g:%d b:%d a:%d", int(o.r), int(o.g), int(o.b), int(o.a));
   std::string sha_v = FormatText("阴影值：r:%s g:%s b:%s a:%s", int(s.r), int(s.g), int(s.b), int(s.a));
   auto set = [this](const char* name, const std::string& text, bool left) {
-    if (auto* l = dynamic_cast<Label*>(Widget(name))) {
+    if (auto* l = dynamic_cast<Label*>(GetWidget(name))) {
       l->setString(text);
       if (left) l->setHorizontalAlignment(TextHAlign::Left);
     }

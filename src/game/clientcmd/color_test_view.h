@@ -31,6 +31,5 @@ class ColorTestView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
 
  private:
-  Node* Widget(const std::string& name) const;
   std::string EditText(const std::string& name) const;
 };

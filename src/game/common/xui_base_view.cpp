@@ -237,11 +237,6 @@ bool XuiBaseView::FirstRowIs(const char* name, int index) const {
   return !config_tab.empty() && config_tab.front().name == name && config_tab.front().index == index;
 }
 
-Node* XuiBaseView::FindNode(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 // ---- loading ----
 
 void XuiBaseView::Load(int index) {
@@ -472,7 +467,7 @@ void XuiBaseView::LoadNodeBack(int index) {
 
 void XuiBaseView::WireDefaultClose() {
   if (!isUseDefaultClose || close_btn_wired_) return;
-  Node* btn = FindNode("btn_close_window");
+  Node* btn = GetWidget("btn_close_window");
   if (!btn) return;
   std::weak_ptr<char> alive = life_;
   if (XUI::AddClickEventListener(btn, [this, alive] {
@@ -515,7 +510,7 @@ std::pair<Node*, bool> XuiBaseView::OnGetUiNode(const std::string& node_name) {
       if (toggle) return {toggle, is_next};
     }
   }
-  if (Node* n = FindNode(node_name)) return {n, true};
+  if (Node* n = GetWidget(node_name)) return {n, true};
   return {nullptr, false};
 }
 
@@ -531,4 +526,9 @@ void XuiBaseView::UnRegisterRoleAttrEvents() {
   if (!RoleData::Instance) return;
   RoleData::Instance->UnNotifyAttrChange(commonRoleAttrEvent);
   RoleData::Instance->UnNotifyOtherAttrChange(commonRoleOtherAttrEvent);
+}
+
+Node* XuiBaseView::GetWidget(const std::string& name) const {
+  auto it = node_t_list.find(name);
+  return it == node_t_list.end() ? nullptr : it->second.get();
 }

@@ -148,6 +148,8 @@ class XuiBaseView : public BaseView {
   bool IsModal() const { return is_modal; }
   Node* GetRootNode() const { return root_node.get(); }
   Node* GetRealRootNode() const { return real_root_node.get(); }
+  // A widget of the loaded layouts by its name; nullptr when none has it.
+  Node* GetWidget(const std::string& name) const;
   int GetLocalZOrder() const;
   // Windows that declare it are re-placed for the notch (RefreshAdaptNotchPos) each time they
   // become visible.
@@ -294,7 +296,6 @@ class XuiBaseView : public BaseView {
   void asyncLoadComplete();
   void WireDefaultClose();
   bool FirstRowIs(const char* name, int index) const;
-  Node* FindNode(const std::string& name) const;
   void RaiseHideCount();
   void GiveBackHideCount();
   void RegisterRoleAttrEvents();

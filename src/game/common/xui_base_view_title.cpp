@@ -55,7 +55,7 @@ void XuiBaseView::CreateTopTitle() {
     ErrorLog("CreateTopTitle失败,请在loadcallback后创建");
     return;
   }
-  Node* top = FindNode("layout_common_top");
+  Node* top = GetWidget("layout_common_top");
   if (top) top->setLocalZOrder(kTitleZOrder);
   if (!titleImg && !titlePath.empty() && top) {
     const Vec2 at = FirstRowIs("common_new_ui_cfg", 4) ? kTitlePosFullFrame : kTitlePos;
@@ -76,7 +76,7 @@ void XuiBaseView::changeTopTitle(int index, std::optional<Vec2> pos) {
       ErrorLog("标签页的图片设置有问题", view_name);
     }
   } else if (!titlePathIndex.empty()) {
-    Node* top = FindNode("layout_common_top");
+    Node* top = GetWidget("layout_common_top");
     auto it = titlePathIndex.find(index);
     if (top && it != titlePathIndex.end()) titleImg = top->addChild(MakeTitleImage(it->second, kTitlePos), kTitleZOrder);
   }
@@ -84,11 +84,11 @@ void XuiBaseView::changeTopTitle(int index, std::optional<Vec2> pos) {
 }
 
 void XuiBaseView::SetTabbarUpImgPositionY(float y) {
-  if (Node* n = FindNode("img_002_up")) n->setPositionY(y);
+  if (Node* n = GetWidget("img_002_up")) n->setPositionY(y);
 }
 
 void XuiBaseView::SetTabbarDowmImgPositiony(float y) {
-  if (Node* n = FindNode("img_002_dowm")) n->setPositionY(y);
+  if (Node* n = GetWidget("img_002_dowm")) n->setPositionY(y);
 }
 
 // ---- money bar ----

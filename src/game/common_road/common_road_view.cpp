@@ -34,11 +34,6 @@ CommonRoadView::CommonRoadView() : XuiBaseView(ViewName::CommonRoadView) {
 
 CommonRoadView::~CommonRoadView() { DeleteMe(); }
 
-Node* CommonRoadView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 bool CommonRoadView::SetDataType(int road_id, std::optional<int> item_index, std::optional<int> item_id,
                                  std::optional<std::string> img_res, std::optional<std::string> tips,
                                  std::optional<int> color) {
@@ -90,7 +85,7 @@ int CommonRoadView::ShownItemId() const {
 }
 
 void CommonRoadView::ShowItem() {
-  Node* panel = Widget("layout_common_road");
+  Node* panel = GetWidget("layout_common_road");
   if (!panel) return;
   auto ph = ph_list.find("ph_item_cell");
   const Rect at = ph != ph_list.end() ? ph->second : Rect(40, 296, 80, 80);
@@ -103,7 +98,7 @@ void CommonRoadView::ShowItem() {
   const ItemConfigRecord* cfg = item_id > 0 ? ItemData::Config(item_id) : nullptr;
   cell_->SetVisible(cfg != nullptr);
   if (cfg) cell_->SetData(RoadShowItem{item_id, 1});
-  auto* name = dynamic_cast<Label*>(Widget("lbl_item_name"));
+  auto* name = dynamic_cast<Label*>(GetWidget("lbl_item_name"));
   if (name && cfg) {
     name->setString(cfg->name);
     const C3b c = ITEM_COLOR[cfg->show_quality].value_or(kShippedColor3B.COLOR_FFF7D8);
@@ -124,7 +119,7 @@ void CommonRoadView::ShowItem() {
 }
 
 void CommonRoadView::OnFlush(const XuiFlushParam&, int) {
-  Node* panel = Widget("layout_common_road");
+  Node* panel = GetWidget("layout_common_road");
   if (!panel) return;
   if (!list_) {
     auto ph = ph_list.find("ph_road_list");

@@ -49,7 +49,6 @@ class CommonRoadView : public XuiBaseView {
   std::optional<std::string> showTips;
   std::optional<int> showColor;
 
-  Node* Widget(const std::string& name) const;
   ListView* GetList() const { return list_.get(); }
   BaseCell* GetCell() const { return cell_.get(); }
 

@@ -20,15 +20,10 @@ CompPackWindow::CompPackWindow(CompPackCtrl& ctrl) : XuiBaseView(ViewName::CompP
 
 CompPackWindow::~CompPackWindow() { DeleteMe(); }
 
-Node* CompPackWindow::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void CompPackWindow::LoadCallBack(int, int) {
   ctrl_.view().LoadCallBack();
   for (const char* name : {"btn_pause", "btn_award"})
-    if (Node* n = Widget(name)) XUI::AddClickEventListener(n, [this] { OnClick(); }, true);
+    if (Node* n = GetWidget(name)) XUI::AddClickEventListener(n, [this] { OnClick(); }, true);
   // An asynchronous first open ran OpenCallBack before the widgets existed.
   Draw();
 }
@@ -52,19 +47,19 @@ void CompPackWindow::OnClick() {
 void CompPackWindow::Draw() {
   if (!IsLoaded()) return;
   const CompPackView& state = ctrl_.view();
-  if (Node* t = Widget("txt_percent")) {
+  if (Node* t = GetWidget("txt_percent")) {
     t->setVisible(state.percent_visible());
     if (auto* label = dynamic_cast<Label*>(t)) label->setString(state.percent_text());
   }
-  if (auto* bar = dynamic_cast<LoadingBar*>(Widget("prog_down"))) bar->setPercent(static_cast<float>(state.bar_percent()));
-  if (Node* n = Widget("img_loading")) n->setVisible(state.loading_visible());
-  if (Node* n = Widget("img_loading_finish")) n->setVisible(state.loading_finish_visible());
+  if (auto* bar = dynamic_cast<LoadingBar*>(GetWidget("prog_down"))) bar->setPercent(static_cast<float>(state.bar_percent()));
+  if (Node* n = GetWidget("img_loading")) n->setVisible(state.loading_visible());
+  if (Node* n = GetWidget("img_loading_finish")) n->setVisible(state.loading_finish_visible());
 
   const bool complete = CompPackmanager::Instance()->IsDownCompPack();
   const bool claimed = CompPackData::Instance && CompPackData::Instance->IsGetAward();
-  if (auto* pause = dynamic_cast<Button*>(Widget("btn_pause"))) {
+  if (auto* pause = dynamic_cast<Button*>(GetWidget("btn_pause"))) {
     pause->setVisible(!complete);
     pause->loadTextures(state.button_image());
   }
-  if (Node* award = Widget("btn_award")) XUI::SetButtonEnabled(award, complete && !claimed);
+  if (Node* award = GetWidget("btn_award")) XUI::SetButtonEnabled(award, complete && !claimed);
 }

@@ -15,7 +15,6 @@ class CompPackWindow : public XuiBaseView {
   explicit CompPackWindow(CompPackCtrl& ctrl);
   ~CompPackWindow() override;
 
-  Node* Widget(const std::string& name) const;
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

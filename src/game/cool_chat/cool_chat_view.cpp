@@ -55,11 +55,6 @@ CoolChatView::~CoolChatView() {
   DeleteMe();
 }
 
-Node* CoolChatView::GetWidget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 CoolChatView::TabLists& CoolChatView::Lists(int tab) {
   switch (tab) {
     case kBubble: return bubble_;

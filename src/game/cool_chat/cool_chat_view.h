@@ -112,7 +112,6 @@ class CoolChatView : public XuiBaseView {
   int curDLTXSelect = 1;
 
   // ---- reading the built window (tests)
-  Node* GetWidget(const std::string& name) const;
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   // The list of a tab and its current (false) or next (true) attribute list; null when unbuilt.
   ListView* GetList(int tab) const;

@@ -34,11 +34,6 @@ CrossKingBattleEnterExitCrossView::CrossKingBattleEnterExitCrossView()
 
 CrossKingBattleEnterExitCrossView::~CrossKingBattleEnterExitCrossView() { DeleteMe(); }
 
-Node* CrossKingBattleEnterExitCrossView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 std::string CrossKingBattleEnterExitCrossView::GetLoadingBgPath() {
   if (auto bg = AgentAdapter::HookText(AgentAdapter::Get().GetLoadingbgName)) return *bg;
   const char* platform_bg = "res/platform_res/platform_first_bg.jpg";
@@ -89,8 +84,8 @@ void CrossKingBattleEnterExitCrossView::SetShowType(int show_type) {
 void CrossKingBattleEnterExitCrossView::OpenCallBack() { ShowTip(); }
 
 void CrossKingBattleEnterExitCrossView::ShowTip() {
-  if (auto* tip = dynamic_cast<Label*>(Widget("lbl_tip"))) tip->setString(TipText(show_type_));
-  if (auto* bar = dynamic_cast<LoadingBar*>(Widget("loading_bar"))) bar->setPercent(100);
+  if (auto* tip = dynamic_cast<Label*>(GetWidget("lbl_tip"))) tip->setString(TipText(show_type_));
+  if (auto* bar = dynamic_cast<LoadingBar*>(GetWidget("loading_bar"))) bar->setPercent(100);
 }
 
 void CrossKingBattleEnterExitCrossView::ReleaseCallBack() {}

@@ -31,7 +31,6 @@ class CrossKingBattleEnterExitCrossView : public XuiBaseView {
   // Language.CrossKingBattle.EnterCenterServer (type 1) or ExitCenterServer (type 2).
   static std::string TipText(int show_type);
 
-  Node* Widget(const std::string& name) const;
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

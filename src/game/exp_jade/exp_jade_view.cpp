@@ -43,18 +43,13 @@ ExpJadeView::ExpJadeView() : XuiBaseView(ViewName::ExpJadeView) {
 
 ExpJadeView::~ExpJadeView() { DeleteMe(); }
 
-Node* ExpJadeView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void ExpJadeView::SetCellData(const ItemRecord& record) {
   cell_data = record;
   Refresh();
 }
 
 void ExpJadeView::LoadCallBack(int, int) {
-  if (Node* panel = Widget("layout_exp_jade")) {
+  if (Node* panel = GetWidget("layout_exp_jade")) {
     auto ph = ph_list.find("ph_jade_cell");
     const Rect at = ph != ph_list.end() ? ph->second : Rect(40, 300, 80, 80);
     cell_ = std::make_unique<BaseCell>();
@@ -62,8 +57,8 @@ void ExpJadeView::LoadCallBack(int, int) {
     cell_->AddTo(panel, 10);
   }
   for (int i = 1; i <= kOptionCount; ++i)
-    if (Node* line = Widget(FormatText("layout_option_%d", i))) XUI::AddClickEventListener(line, [this, i] { SelectOption(i); });
-  if (Node* btn = Widget("btn_extract")) XUI::AddClickEventListener(btn, [this] { OnClickExtract(); }, true);
+    if (Node* line = GetWidget(FormatText("layout_option_%d", i))) XUI::AddClickEventListener(line, [this, i] { SelectOption(i); });
+  if (Node* btn = GetWidget("btn_extract")) XUI::AddClickEventListener(btn, [this] { OnClickExtract(); }, true);
   SetRadio(exp_ball_radio_select_index);
   Refresh();
 }
@@ -85,7 +80,7 @@ void ExpJadeView::SetRadio(int index) {
   if (index < 1 || index > kOptionCount) return;
   radio_select_ = index;
   for (int i = 1; i <= kOptionCount; ++i)
-    if (Node* mark = Widget(FormatText("img_toggle_%d", i))) mark->setVisible(i == index);
+    if (Node* mark = GetWidget(FormatText("img_toggle_%d", i))) mark->setVisible(i == index);
   if (cell_data) exp_ball_radio_select_index = index;
 }
 
@@ -97,11 +92,11 @@ void ExpJadeView::Refresh() {
   const auto [max_count, add_count] = ExpJadeData::GetExpJadeMaxDayCount(item_id);
   const int32_t used = ExpJadeData::Instance ? ExpJadeData::Instance->GetExpJadeDayCount(item_id) : 0;
   const int32_t remain = std::max(0, max_count - used);
-  Node* remain_label = Widget("lbl_remain_count");
+  Node* remain_label = GetWidget("lbl_remain_count");
   SetLabel(remain_label, FormatText("%d/%d", remain, max_count));
   SetLabelColor(remain_label, remain > 0 ? COLOR3B.GREEN : COLOR3B.RED);
-  SetLabel(Widget("lbl_add_count"), FormatText("%d", add_count));
-  if (Node* btn = Widget("btn_extract")) {
+  SetLabel(GetWidget("lbl_add_count"), FormatText("%d", add_count));
+  if (Node* btn = GetWidget("btn_extract")) {
     if (auto* b = dynamic_cast<Button*>(btn)) b->setTitleText(JadeText("BtnText", remain));
     XUI::SetButtonEnabled(btn, remain > 0);
   }
@@ -109,17 +104,17 @@ void ExpJadeView::Refresh() {
   auto found = ExpJadeData::GetExpJadeConfig(item_id);
   if (!found) return;  // the option lines stay as they were
   const ExpJadeItem& row = *found->first;
-  SetLabel(Widget("lbl_store_exp"), FormatText("%d/%d", cell_data->expJadeValue, row.nMaxStoreValue));
+  SetLabel(GetWidget("lbl_store_exp"), FormatText("%d/%d", cell_data->expJadeValue, row.nMaxStoreValue));
   const int64_t vip = Attr(OBJ_ATTR::ACTOR_VIP_GRADE);
   int select = 1;
   for (int i = 1; i <= kOptionCount; ++i) {
     const ExpJadeExtract* option = Nth(row.ExtractData, i);
-    if (Node* line = Widget(FormatText("layout_option_%d", i))) line->setVisible(option != nullptr);
+    if (Node* line = GetWidget(FormatText("layout_option_%d", i))) line->setVisible(option != nullptr);
     if (!option) continue;
-    SetLabel(Widget(FormatText("lbl_bei_%d", i)), JadeText("Bei", option->multiple));
-    SetLabel(Widget(FormatText("lbl_exp_%d", i)),
+    SetLabel(GetWidget(FormatText("lbl_bei_%d", i)), JadeText("Bei", option->multiple));
+    SetLabel(GetWidget(FormatText("lbl_exp_%d", i)),
              JadeText("ExpCount", static_cast<int64_t>(option->multiple) * row.nMaxStoreValue / 10000));
-    SetLabel(Widget(FormatText("lbl_price_%d", i)),
+    SetLabel(GetWidget(FormatText("lbl_price_%d", i)),
              option->vipLevel == 0 ? JadeText("MianFei") : JadeText("VipOrMoney", option->vipLevel));
     if (vip >= option->vipLevel) select = i;
   }

@@ -32,7 +32,6 @@ class ExpJadeView : public XuiBaseView {
   std::optional<ItemRecord> cell_data;
   int exp_ball_radio_select_index = 1;
 
-  Node* Widget(const std::string& name) const;
   BaseCell* GetCell() const { return cell_.get(); }
   // The option whose toggle is on (1 to 4).
   int GetRadioSelect() const { return radio_select_; }

@@ -54,15 +54,10 @@ FuhuoView::FuhuoView() : XuiBaseView("") {
 
 FuhuoView::~FuhuoView() { DeleteMe(); }
 
-Node* FuhuoView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void FuhuoView::LoadCallBack(int, int) {
-  if (Node* btn = Widget("btn_manhuo"))
+  if (Node* btn = GetWidget("btn_manhuo"))
     XUI::AddClickEventListener(btn, [this] { OnClickFuhuoBtn(REALIVE_TYPE::REALIVE_TYPE_HERE_GOLD); }, true);
-  if (Node* btn = Widget("btn_fuhuodian"))
+  if (Node* btn = GetWidget("btn_fuhuodian"))
     XUI::AddClickEventListener(btn, [this] { OnClickFuhuoBtn(REALIVE_TYPE::REALIVE_TYPE_BACK_HOME); }, true);
   if (ItemData::Instance) {
     auto fn = std::make_shared<ItemData::ChangeFn>(
@@ -100,7 +95,7 @@ void FuhuoView::ReleaseCallBack() {
 
 void FuhuoView::SetTip(const std::string& markup) {
   const C3b c = COLOR3B.COLOR_FFF7D8;
-  if (auto* rich = dynamic_cast<RichText*>(Widget("rich_tips")))
+  if (auto* rich = dynamic_cast<RichText*>(GetWidget("rich_tips")))
     RichTextUtil::ParseRichText(rich, markup, FONTSIZE, Color3B{c.r, c.g, c.b});
 }
 
@@ -123,9 +118,9 @@ void FuhuoView::UpdateFuhuoViewByType() {
   }
 
   change_fuhuo_type.reset();
-  Node* left = Widget("lab_free_fuohuo");
-  Node* right = Widget("lab_free_count");
-  Node* right_group = Widget("layout_right_fuhuo");
+  Node* left = GetWidget("lab_free_fuohuo");
+  Node* right = GetWidget("lab_free_count");
+  Node* right_group = GetWidget("layout_right_fuhuo");
   switch (fuhuo_type) {
     case FuhuoViewType::NormalFuhuo:
       SetLabel(left, FuhuoText("FreeFuhuo"));
@@ -152,17 +147,17 @@ void FuhuoView::UpdateFuhuoViewByType() {
       SetLabel(right, "");
       ShowNode(right, false);
       ShowNode(right_group, false);
-      if (auto* btn = dynamic_cast<Button*>(Widget("btn_fuhuodian"))) btn->setTitleText(FuhuoText("FuhuoName"));
+      if (auto* btn = dynamic_cast<Button*>(GetWidget("btn_fuhuodian"))) btn->setTitleText(FuhuoText("FuhuoName"));
       break;
   }
   SetLabelColor(left, COLOR3B.COLOR_1CF21C);
-  if (Node* group = Widget("layout_left_fuhuo")) group->setPosition(FuhuoViewLeftLayoutPos(fuhuo_type));
-  ShowNode(Widget("rich_manhuo"), false);
+  if (Node* group = GetWidget("layout_left_fuhuo")) group->setPosition(FuhuoViewLeftLayoutPos(fuhuo_type));
+  ShowNode(GetWidget("rich_manhuo"), false);
 }
 
 void FuhuoView::UpdateFuhuoStuff() {
-  ShowNode(Widget("txt_desc"), false);
-  Node* line = Widget("layout_need_yuanbao");
+  ShowNode(GetWidget("txt_desc"), false);
+  Node* line = GetWidget("layout_need_yuanbao");
   if (fuhuo_type != FuhuoViewType::NormalFuhuo || free_fuhuo_count > 0) {
     isEnough = true;
     ShowNode(line, false);
@@ -178,7 +173,7 @@ void FuhuoView::UpdateFuhuoStuff() {
   }
   const int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
   isEnough = cost <= gold;
-  Node* text = Widget("txt_yuanbao");
+  Node* text = GetWidget("txt_yuanbao");
   SetLabel(text, FuhuoText("NeedYb", cost));
   SetLabelColor(text, *isEnough ? COLOR3B.COLOR_1CF21C : COLOR3B.COLOR_FF3934);
 }

@@ -37,7 +37,6 @@ class FuhuoView : public XuiBaseView {
   void OnClickFuhuoBtn(std::optional<int> fuhuo_kind);
   void FuhuoCallback() { Close(); }
 
-  Node* Widget(const std::string& name) const;
 
   std::string killer_name;
   int auto_fuhuo_time = 0;

@@ -16,11 +16,6 @@ FuncOpenPreviewView::~FuncOpenPreviewView() {
   DeleteMe();
 }
 
-Node* FuncOpenPreviewView::Widget(const char* name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void FuncOpenPreviewView::SetViewType(int view_type, const MarsActiveData& data) {
   view_type_ = view_type;
   data_ = data;
@@ -50,11 +45,11 @@ void FuncOpenPreviewView::OnFlush(const XuiFlushParam&, int) { StartRun(); }
 void FuncOpenPreviewView::StartRun() {
   if (view_type_ != kMarsType || running_ || !IsLoaded()) return;
   running_ = true;
-  if (Node* mars = Widget("layout_mars")) mars->setVisible(true);
-  if (Node* func = Widget("layout_func_open")) func->setVisible(false);
+  if (Node* mars = GetWidget("layout_mars")) mars->setVisible(true);
+  if (Node* func = GetWidget("layout_func_open")) func->setVisible(false);
   if (GuideCtrl::Instance) GuideCtrl::Instance->StopAllGuajiOperate();
   SetBar(0);
-  if (Node* bar = Widget("img9_barbg")) bar->setVisible(true);
+  if (Node* bar = GetWidget("img9_barbg")) bar->setVisible(true);
   SetBar(kStartPercent);
   GlobalTimerQuest::CancelQuest(step_timer_);
   step_timer_ = GlobalTimerQuest::AddRunQuest([this] { Step(); }, kStepTime);
@@ -62,7 +57,7 @@ void FuncOpenPreviewView::StartRun() {
 
 void FuncOpenPreviewView::SetBar(float percent) {
   percent_ = percent;
-  if (auto* bar = dynamic_cast<LoadingBar*>(Widget("img9_barbg"))) bar->setPercent(percent);
+  if (auto* bar = dynamic_cast<LoadingBar*>(GetWidget("img9_barbg"))) bar->setPercent(percent);
 }
 
 void FuncOpenPreviewView::Step() {
@@ -70,7 +65,7 @@ void FuncOpenPreviewView::Step() {
   if (percent_ < 100) return;
   GlobalTimerQuest::CancelQuest(step_timer_);
   step_timer_ = 0;
-  if (Node* bar = Widget("img9_barbg")) bar->setVisible(false);
+  if (Node* bar = GetWidget("img9_barbg")) bar->setVisible(false);
   MarsCtrl::SetMarsState(data_.nId, data_.nState);
   Close();
   running_ = false;

@@ -37,7 +37,6 @@ class FuncOpenPreviewView : public XuiBaseView {
   void StartRun();
   void Step();
   void SetBar(float percent);
-  Node* Widget(const char* name) const;
 
   std::optional<int> view_type_;
   MarsActiveData data_;

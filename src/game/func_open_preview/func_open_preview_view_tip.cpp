@@ -24,11 +24,6 @@ FuncOpenPreviewViewTip::~FuncOpenPreviewViewTip() {
   DeleteMe();
 }
 
-Node* FuncOpenPreviewViewTip::Widget(const char* name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void FuncOpenPreviewViewTip::CancelCountDown() {
   GlobalTimerQuest::CancelQuest(count_timer_);
   count_timer_ = 0;
@@ -58,9 +53,9 @@ void FuncOpenPreviewViewTip::Tick() {
 }
 
 void FuncOpenPreviewViewTip::LoadCallBack(int, int) {
-  if (Node* panel = Widget("layout_func_open")) XUI::AddClickEventListener(panel, [this] { Confirm(); });
+  if (Node* panel = GetWidget("layout_func_open")) XUI::AddClickEventListener(panel, [this] { Confirm(); });
   if (!effect_.get()) {
-    if (Node* root = Widget("layout_func_open_root")) {
+    if (Node* root = GetWidget("layout_func_open_root")) {
       EffectArgs args;
       args.x = 529;
       args.y = 324;
@@ -83,10 +78,10 @@ void FuncOpenPreviewViewTip::Draw() {
   }
   confirming_ = false;
   const FuncOpenAwardEntry* entry = FuncOpenPreviewData::GetFuncConfig(func_id_);
-  if (auto* icon = dynamic_cast<ImageView*>(Widget("funcIcon")); icon && entry)
+  if (auto* icon = dynamic_cast<ImageView*>(GetWidget("funcIcon")); icon && entry)
     icon->loadTexture(ResPath::GetMainui("icon_" + entry->icon));
-  if (Node* panel = Widget("layout_func_open")) panel->setVisible(true);
-  if (Node* mars = Widget("layout_zhanShen_show_view")) mars->setVisible(false);
+  if (Node* panel = GetWidget("layout_func_open")) panel->setVisible(true);
+  if (Node* mars = GetWidget("layout_zhanShen_show_view")) mars->setVisible(false);
 }
 
 void FuncOpenPreviewViewTip::Confirm() {

@@ -34,7 +34,6 @@ class FuncOpenPreviewViewTip : public XuiBaseView {
   void Draw();
   void Tick();
   void CancelCountDown();
-  Node* Widget(const char* name) const;
 
   int func_id_ = 0;
   int count_ = 0;

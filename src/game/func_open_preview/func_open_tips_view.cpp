@@ -25,11 +25,6 @@ FuncOpenTipsView::~FuncOpenTipsView() {
   DeleteMe();
 }
 
-Node* FuncOpenTipsView::Widget(const char* name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void FuncOpenTipsView::SetData(const FuncOpenTipData& tip) {
   tip_ = tip;
   Open();
@@ -56,13 +51,13 @@ void FuncOpenTipsView::LoadCallBack(int, int loaded_times) {
 }
 
 void FuncOpenTipsView::Draw() {
-  if (auto* icon = dynamic_cast<ImageView*>(Widget("img_tips_icon"))) icon->loadTexture(tip_.icon);
-  if (auto* close = dynamic_cast<Label*>(Widget("lbl_close"))) {
+  if (auto* icon = dynamic_cast<ImageView*>(GetWidget("img_tips_icon"))) icon->loadTexture(tip_.icon);
+  if (auto* close = dynamic_cast<Label*>(GetWidget("lbl_close"))) {
     close->setString(Language::Instance ? Language::Instance->Text("Guide", "Close") : "");
     const C3b c = COLOR3B.COLOR_FFFBF3;
     close->setTextColor(Color4B{c.r, c.g, c.b, 255});
   }
-  if (auto* desc = dynamic_cast<RichText*>(Widget("rich_tips_desc"))) {
+  if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_tips_desc"))) {
     std::string text = tip_.sDesc;
     if (text.empty() && Language::Instance) text = Language::Instance->Format("Guide", "GetOneSkill", tip_.sName);
     const C4b c = COLOR4B.COLOR_FFBE5C;

@@ -26,7 +26,6 @@ class FuncOpenTipsView : public XuiBaseView {
 
  private:
   void Draw();
-  Node* Widget(const char* name) const;
   FuncOpenTipData tip_;
   QuestHandle confirm_timer_ = 0;
 };

@@ -138,7 +138,7 @@ void GmView::OnClickBtnTwo(int count) {
 
 void GmView::OnClickSendChat() {
   if (!DevToolsEnabled()) return;
-  auto* edit = dynamic_cast<EditBox*>(FindWidget("edit_serial_number"));
+  auto* edit = dynamic_cast<EditBox*>(GetWidget("edit_serial_number"));
   std::string text = edit ? edit->getText() : std::string();
   print(text);
   SendNear(text);
@@ -152,18 +152,13 @@ void GmView::Open(std::optional<int> index) {
   XuiBaseView::Open(index);
 }
 
-Node* GmView::FindWidget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void GmView::SetRich(const std::string& name, const std::string& markup) {
-  if (auto* rich = dynamic_cast<RichText*>(FindWidget(name))) RichTextUtil::ParseRichText(rich, markup, 16);
+  if (auto* rich = dynamic_cast<RichText*>(GetWidget(name))) RichTextUtil::ParseRichText(rich, markup, 16);
 }
 
 void GmView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  Node* gm = FindWidget("layout_gm");
+  Node* gm = GetWidget("layout_gm");
   if (!gm) return;
   for (size_t i = 1; i <= GmConfig::GmBtnName.size(); ++i) {
     const GmBtnRow& row = GmConfig::GmBtnName[i - 1];
@@ -180,13 +175,13 @@ void GmView::LoadCallBack(int, int loaded_times) {
     XUI::AddClickEventListener(added, [this, i] { OnClickBtn(i); });
   }
   for (int k = 1; k <= 3; ++k) {
-    auto* btn = dynamic_cast<Button*>(FindWidget("btn_prop_" + std::to_string(k)));
+    auto* btn = dynamic_cast<Button*>(GetWidget("btn_prop_" + std::to_string(k)));
     if (!btn) continue;
     btn->setTitleText(GmConfig::GmBtnNameTwo[static_cast<size_t>(k - 1)]);
     if (k < 3) XUI::AddClickEventListener(btn, [this, k] { OnClickBtnTwo(k == 1 ? 1 : 5); });
     else XUI::AddClickEventListener(btn, [this] { OnClickSendChat(); });
   }
-  if (auto* tips = dynamic_cast<Label*>(FindWidget("txt_tips")))
+  if (auto* tips = dynamic_cast<Label*>(GetWidget("txt_tips")))
     tips->setString(std::to_string(MainRoleAttr(OBJ_ATTR::ACTOR_GM_LEVEL)));
   int open_days = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   int merge_days = OtherData::Instance ? OtherData::Instance->GetCombindDays() : 0;
@@ -226,7 +221,7 @@ void GmView::LoadCallBack(int, int loaded_times) {
 void GmView::OpenCallBack() {
   // A reopening before the release shows 0 for the dungeon: the panel does not follow it. On
   // the first opening the layout is still loading and there is nothing to redraw.
-  if (FindWidget("layout_gm")) DrawSceneLine(0);
+  if (GetWidget("layout_gm")) DrawSceneLine(0);
 }
 
 void GmView::DrawSceneLine(int fb_id) {

@@ -80,7 +80,6 @@ class GmView : public XuiBaseView {
 
   bool GetFpsState() const { return fps_state; }
   // A widget of the panel by name, while loaded.
-  Node* FindWidget(const std::string& name) const;
   ChineseBar* GetTestBar() const { return need_consume_num.get(); }
 
  protected:

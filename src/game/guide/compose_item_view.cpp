@@ -24,11 +24,6 @@ ComposeItemView::ComposeItemView() : XuiBaseView(ViewName::ComposeEquip) {
 
 ComposeItemView::~ComposeItemView() { DeleteMe(); }
 
-Node* ComposeItemView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void ComposeItemView::SetData(const std::optional<ItemRecord>& record, const ItemConfigRecord*, const ShowComposeRow& row) {
   record_ = record;
   row_ = row;
@@ -40,7 +35,7 @@ void ComposeItemView::SetData(const std::optional<ItemRecord>& record, const Ite
 }
 
 void ComposeItemView::LoadCallBack(int, int) {
-  if (Node* panel = Widget("layout_compose")) {
+  if (Node* panel = GetWidget("layout_compose")) {
     auto ph = ph_list.find("ph_item");
     const Rect at = ph != ph_list.end() ? ph->second : Rect(16, 70, 80, 80);
     cell_ = std::make_unique<BaseCell>();
@@ -48,8 +43,8 @@ void ComposeItemView::LoadCallBack(int, int) {
     cell_->AddTo(panel, 10);
     XUI::AddClickEventListener(panel, [this] { Close(); });
   }
-  if (Node* btn = Widget("btn_compose")) XUI::AddClickEventListener(btn, [this] { OnClickCompose(); }, true);
-  if (Node* btn = Widget("btn_close")) XUI::AddClickEventListener(btn, [this] { Close(); });
+  if (Node* btn = GetWidget("btn_compose")) XUI::AddClickEventListener(btn, [this] { OnClickCompose(); }, true);
+  if (Node* btn = GetWidget("btn_close")) XUI::AddClickEventListener(btn, [this] { Close(); });
 }
 
 void ComposeItemView::OpenCallBack() {
@@ -75,7 +70,7 @@ void ComposeItemView::Tick() {
     OnClickCompose();
     return;
   }
-  if (auto* desc = dynamic_cast<RichText*>(Widget("rich_desc"))) {
+  if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_desc"))) {
     desc->clearElements();
     if (Language::Instance) RichTextUtil::ParseRichText(desc, Language::Instance->Format("Tip", "ComposeItemC2", count_), 16);
   }
@@ -93,16 +88,16 @@ void ComposeItemView::Refresh() {
       cell_->ClearData();
     }
   }
-  if (auto* name = dynamic_cast<Label*>(Widget("lbl_item_name"))) {
+  if (auto* name = dynamic_cast<Label*>(GetWidget("lbl_item_name"))) {
     name->setString(product ? product->name : std::string());
     const C3b c = product && ItemData::Instance ? ItemData::Instance->GetItemColor(row_.targetId) : C3b{255, 255, 255};
     name->setTextColor(Color4B{c.r, c.g, c.b, 255});
   }
-  if (auto* desc = dynamic_cast<RichText*>(Widget("rich_desc"))) {
+  if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_desc"))) {
     desc->clearElements();
     if (Language::Instance) RichTextUtil::ParseRichText(desc, Language::Instance->Format("Tip", "ComposeItemC2", count_), 16);
   }
-  if (auto* btn = dynamic_cast<Button*>(Widget("btn_compose")))
+  if (auto* btn = dynamic_cast<Button*>(GetWidget("btn_compose")))
     btn->setTitleText(Language::Instance ? Language::Instance->Text("Tip", "ComposeItemC1") : std::string());
 }
 

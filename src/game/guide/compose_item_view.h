@@ -38,7 +38,6 @@ class ComposeItemView : public XuiBaseView {
   bool in_next_guide = false;
   int GetCountDown() const { return count_; }
   const ShowComposeRow& GetRow() const { return row_; }
-  Node* Widget(const std::string& name) const;
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

@@ -91,11 +91,6 @@ KeyEquipView::KeyEquipView() : XuiBaseView(ViewName::KeyEquip) {
 
 KeyEquipView::~KeyEquipView() { DeleteMe(); }
 
-Node* KeyEquipView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void KeyEquipView::SetView2Top(bool top) {
   is_top = top;
   SetZOrder(top ? COMMON_CONSTS::PANEL_MAX_ZORDER : -1);
@@ -127,16 +122,16 @@ void KeyEquipView::SetData(const ItemRecord& record, const ItemConfigRecord* com
 }
 
 void KeyEquipView::LoadCallBack(int, int) {
-  if (Node* panel = Widget("layout_key_equip")) {
+  if (Node* panel = GetWidget("layout_key_equip")) {
     auto ph = ph_list.find("ph_item");
     const Rect at = ph != ph_list.end() ? ph->second : Rect(16, 70, 80, 80);
     cell_ = std::make_unique<BaseCell>();
     cell_->SetPosition(at.origin.x, at.origin.y);
     cell_->AddTo(panel, 10);
   }
-  if (Node* btn = Widget("btn_equip")) XUI::AddClickEventListener(btn, [this] { OnClickEquip(); }, true);
-  if (Node* btn = Widget("btn_close")) XUI::AddClickEventListener(btn, [this] { Close(); });
-  if (Node* tick = Widget("layout_no_tips")) XUI::AddClickEventListener(tick, [this] { OnClickNoTips(); });
+  if (Node* btn = GetWidget("btn_equip")) XUI::AddClickEventListener(btn, [this] { OnClickEquip(); }, true);
+  if (Node* btn = GetWidget("btn_close")) XUI::AddClickEventListener(btn, [this] { Close(); });
+  if (Node* tick = GetWidget("layout_no_tips")) XUI::AddClickEventListener(tick, [this] { OnClickNoTips(); });
 }
 
 void KeyEquipView::Place() {
@@ -168,26 +163,26 @@ void KeyEquipView::Tick() {
 }
 
 void KeyEquipView::ShowCountDown() {
-  if (auto* lbl = dynamic_cast<Label*>(Widget("lbl_count_down")))
+  if (auto* lbl = dynamic_cast<Label*>(GetWidget("lbl_count_down")))
     lbl->setString(Language::Instance ? Language::Instance->Format("KeyUseItem", "CountDown", count_) : std::string());
 }
 
 void KeyEquipView::Refresh() {
   const ItemConfigRecord* cfg = ItemData::Config(record_.item_id);
   if (cell_) cell_->SetData(record_);
-  if (auto* name = dynamic_cast<Label*>(Widget("lbl_item_name"))) {
+  if (auto* name = dynamic_cast<Label*>(GetWidget("lbl_item_name"))) {
     name->setString(cfg ? cfg->name : std::string());
     const C3b c = ItemData::Instance ? ItemData::Instance->GetItemColor(record_.item_id) : C3b{255, 255, 255};
     name->setTextColor(Color4B{c.r, c.g, c.b, 255});
   }
-  if (auto* btn = dynamic_cast<Button*>(Widget("btn_equip")))
+  if (auto* btn = dynamic_cast<Button*>(GetWidget("btn_equip")))
     btn->setTitleText(LangText("KeyUseItem", use_item_ ? "UseBtn" : "EquipBtn"));
   ShowCountDown();
   const bool key_use = IsKeyUse(record_.item_id);
-  Node* power = Widget("layout_power");
-  Node* use_tip = Widget("lbl_use_tip");
-  Node* desc = Widget("rich_desc");
-  Node* no_tips = Widget("layout_no_tips");
+  Node* power = GetWidget("layout_power");
+  Node* use_tip = GetWidget("lbl_use_tip");
+  Node* desc = GetWidget("rich_desc");
+  Node* no_tips = GetWidget("layout_no_tips");
   if (power) power->setVisible(!key_use && !is_common_);
   if (use_tip) use_tip->setVisible(key_use);
   if (desc) desc->setVisible(!key_use && is_common_);
@@ -197,7 +192,7 @@ void KeyEquipView::Refresh() {
     rich->clearElements();
     if (is_common_) RichTextUtil::ParseRichText(rich, KeyUseCommonText(record_.item_id), 16);
   }
-  if (Node* tick = Widget("img_tick")) tick->setVisible(no_tips_tick_);
+  if (Node* tick = GetWidget("img_tick")) tick->setVisible(no_tips_tick_);
   // The gain: the new item's score (with a four-saints piece's base attributes) less the
   // compared config's.
   power_gain_ = 0;
@@ -206,13 +201,13 @@ void KeyEquipView::Refresh() {
     if (ItemData::IsSiShengEquip(record_.item_id)) own += Score(EquipData::GetSiShengEquipAttr(record_.item_id));
     power_gain_ = own - Score(compared_.staitcAttrs);
   }
-  if (auto* num = dynamic_cast<Label*>(Widget("lbl_power"))) num->setString(std::to_string(power_gain_));
+  if (auto* num = dynamic_cast<Label*>(GetWidget("lbl_power"))) num->setString(std::to_string(power_gain_));
 }
 
 void KeyEquipView::OnClickNoTips() {
   no_tips_tick_ = !no_tips_tick_;
   IsNormalItemNotTips[record_.item_id] = no_tips_tick_;
-  if (Node* tick = Widget("img_tick")) tick->setVisible(no_tips_tick_);
+  if (Node* tick = GetWidget("img_tick")) tick->setVisible(no_tips_tick_);
 }
 
 void KeyEquipView::IsUseItemGiftOrUseItem(const ItemConfigRecord* cfg) {

@@ -79,7 +79,6 @@ class KeyEquipView : public XuiBaseView {
   // The fighting-power gain shown (0 for use offers).
   int64_t GetPowerGain() const { return power_gain_; }
   bool IsUseOffer() const { return use_item_; }
-  Node* Widget(const std::string& name) const;
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

@@ -42,11 +42,6 @@ KeyItemUseView::KeyItemUseView() : XuiBaseView(ViewName::ItemUse) {
 
 KeyItemUseView::~KeyItemUseView() { DeleteMe(); }
 
-Node* KeyItemUseView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void KeyItemUseView::SetView2Top(bool top) {
   is_top = top;
   SetZOrder(top ? COMMON_CONSTS::PANEL_MAX_ZORDER : -3);
@@ -118,7 +113,7 @@ void KeyItemUseView::OpenCallBack() {
 }
 
 void KeyItemUseView::ShowTitle() {
-  if (auto* btn = dynamic_cast<Button*>(Widget("btn_equip")))
+  if (auto* btn = dynamic_cast<Button*>(GetWidget("btn_equip")))
     btn->setTitleText(Language::Instance ? Language::Instance->Format("Tip", "UseItemC", count_) : std::string());
 }
 
@@ -180,7 +175,7 @@ void KeyItemUseView::Refresh() {
       cell_->ClearData();
     }
   }
-  if (auto* name = dynamic_cast<Label*>(Widget("lbl_item_name"))) {
+  if (auto* name = dynamic_cast<Label*>(GetWidget("lbl_item_name"))) {
     name->setString(cfg ? cfg->name : std::string());
     const C3b c = ItemData::Instance ? ItemData::Instance->GetItemColor(id) : C3b{255, 255, 255};
     name->setTextColor(Color4B{c.r, c.g, c.b, 255});
@@ -188,8 +183,8 @@ void KeyItemUseView::Refresh() {
   ShowTitle();
   const bool key_use = cfg && KeyEquipView::IsKeyUse(id);
   const bool common = cfg && !key_use && KeyEquipView::IsKeyUseCommon(id);
-  if (Node* hint = Widget("img_skill_hint")) hint->setVisible(key_use);
-  if (auto* desc = dynamic_cast<RichText*>(Widget("rich_desc"))) {
+  if (Node* hint = GetWidget("img_skill_hint")) hint->setVisible(key_use);
+  if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_desc"))) {
     desc->setVisible(common);
     desc->clearElements();
     if (common) RichTextUtil::ParseRichText(desc, KeyEquipView::KeyUseCommonText(id), 16);
@@ -203,12 +198,12 @@ void KeyItemUseView::Refresh() {
   }
   for (int i = 1; i <= kAttrLines; ++i) {
     const bool shown = static_cast<size_t>(i) <= attr_lines_.size();
-    if (auto* line = dynamic_cast<RichText*>(Widget("rich_attr_" + std::to_string(i)))) {
+    if (auto* line = dynamic_cast<RichText*>(GetWidget("rich_attr_" + std::to_string(i)))) {
       line->clearElements();
       if (shown) RichTextUtil::ParseRichText(line, attr_lines_[i - 1], 16);
       line->setVisible(shown);
     }
-    if (Node* arrow = Widget("img_arrow_" + std::to_string(i))) arrow->setVisible(shown);
+    if (Node* arrow = GetWidget("img_arrow_" + std::to_string(i))) arrow->setVisible(shown);
   }
 }
 

@@ -50,7 +50,6 @@ class KeyItemUseView : public XuiBaseView {
   int GetCountDown() const { return count_; }
   // The attribute lines' markup as shown (hidden lines left out).
   const std::vector<std::string>& GetAttrLines() const { return attr_lines_; }
-  Node* Widget(const std::string& name) const;
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

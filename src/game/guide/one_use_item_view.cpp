@@ -23,18 +23,13 @@ SpecialUseItem::SpecialUseItem() : XuiBaseView(ViewName::SpecialUseItem) {
 
 SpecialUseItem::~SpecialUseItem() { DeleteMe(); }
 
-Node* SpecialUseItem::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void SpecialUseItem::SetData(const ItemRecord& record, const ItemConfigRecord*, const std::optional<ItemRecord>&) {
   record_ = record;
   if (IsOpen()) Refresh();
 }
 
 void SpecialUseItem::LoadCallBack(int, int) {
-  if (Node* panel = Widget("layout_special_use")) {
+  if (Node* panel = GetWidget("layout_special_use")) {
     auto ph = ph_list.find("ph_item");
     const Rect at = ph != ph_list.end() ? ph->second : Rect(16, 70, 80, 80);
     cell_ = std::make_unique<BaseCell>();
@@ -43,7 +38,7 @@ void SpecialUseItem::LoadCallBack(int, int) {
     XUI::AddClickEventListener(panel, [this] { Close(); });
   }
   for (const char* name : {"btn_ok", "btn_close"})
-    if (Node* btn = Widget(name)) XUI::AddClickEventListener(btn, [this] { Close(); });
+    if (Node* btn = GetWidget(name)) XUI::AddClickEventListener(btn, [this] { Close(); });
 }
 
 void SpecialUseItem::OpenCallBack() {
@@ -70,16 +65,16 @@ void SpecialUseItem::Refresh() {
       cell_->ClearData();
     }
   }
-  if (auto* name = dynamic_cast<Label*>(Widget("lbl_item_name"))) {
+  if (auto* name = dynamic_cast<Label*>(GetWidget("lbl_item_name"))) {
     name->setString(cfg ? cfg->name : std::string());
     const C3b c = cfg && ItemData::Instance ? ItemData::Instance->GetItemColor(cfg->id) : C3b{255, 255, 255};
     name->setTextColor(Color4B{c.r, c.g, c.b, 255});
   }
-  if (auto* desc = dynamic_cast<RichText*>(Widget("rich_desc"))) {
+  if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_desc"))) {
     desc->clearElements();
     if (cfg && Language::Instance) RichTextUtil::ParseRichText(desc, Language::Instance->Text("ItemTip", "BossIllustrated"), 16);
   }
-  if (auto* btn = dynamic_cast<Button*>(Widget("btn_ok")))
+  if (auto* btn = dynamic_cast<Button*>(GetWidget("btn_ok")))
     btn->setTitleText(Language::Instance ? Language::Instance->TextAt({"Tip", "ButtonLabel", "2"}) : std::string());
 }
 

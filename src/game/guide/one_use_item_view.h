@@ -29,7 +29,6 @@ class SpecialUseItem : public XuiBaseView {
 
   bool in_next_guide = false;
   const std::optional<ItemRecord>& GetRecord() const { return record_; }
-  Node* Widget(const std::string& name) const;
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

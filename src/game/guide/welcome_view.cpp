@@ -15,14 +15,9 @@ WelcomeView::WelcomeView()
 
 WelcomeView::~WelcomeView() { DeleteMe(); }
 
-Node* WelcomeView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void WelcomeView::LoadCallBack(int, int) {
-  Node* start = Widget("btn_startgame");
-  Node* close = Widget("btn_close");
+  Node* start = GetWidget("btn_startgame");
+  Node* close = GetWidget("btn_close");
   if (auto* root = dynamic_cast<::Widget*>(GetRootNode())) {
     root->setTouchEnabled(true);
     root->addClickEventListener([this](::Widget*) { ClickHandler(); });

@@ -27,7 +27,6 @@ class WelcomeView : public XuiBaseView, public Singleton<WelcomeView> {
   void ReleaseCallBack() override;
 
  private:
-  Node* Widget(const std::string& name) const;
 
   std::function<void()> call_back;
   ScopedQuest close_timer;

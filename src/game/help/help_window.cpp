@@ -18,11 +18,6 @@ HelpWindow::HelpWindow(HelpCtrl& ctrl) : XuiBaseView(ViewName::Help), ctrl_(ctrl
 
 HelpWindow::~HelpWindow() { DeleteMe(); }
 
-Node* HelpWindow::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 std::vector<Node*> HelpWindow::rows() const {
   std::vector<Node*> out;
   if (Node* list = list_.get())
@@ -31,8 +26,8 @@ std::vector<Node*> HelpWindow::rows() const {
 }
 
 void HelpWindow::LoadCallBack(int, int) {
-  Node* panel = Widget("layout_help");
-  Node* bar = Widget("scroll_tabbar");
+  Node* panel = GetWidget("layout_help");
+  Node* bar = GetWidget("scroll_tabbar");
   if (!panel || !bar) return;
   // Tabs stack from the top of the bar; tab i shows topic type i.
   const std::vector<std::string> names = ctrl_.data()->GetHelpNameList();
@@ -80,8 +75,8 @@ void HelpWindow::Draw() {
   const HelpView& state = *ctrl_.view();
   for (size_t i = 0; i < tabs_.size(); ++i)
     if (Node* b = tabs_[i].get()) XUI::SetButtonEnabled(b, static_cast<int>(i) + 1 != state.shown_tab());
-  if (auto* top = dynamic_cast<ImageView*>(Widget("img_top_bg"))) top->loadTexture(state.top_image());
-  if (auto* rich = dynamic_cast<RichText*>(Widget("rich_gm_opentime"))) {
+  if (auto* top = dynamic_cast<ImageView*>(GetWidget("img_top_bg"))) top->loadTexture(state.top_image());
+  if (auto* rich = dynamic_cast<RichText*>(GetWidget("rich_gm_opentime"))) {
     rich->setVisible(state.open_time_visible());
     // The time comes from the server: escaped so that it can never turn into markup.
     RichTextUtil::ParseRichText(rich, RichTextUtil::EscapeRichText(state.open_time_text()), 18);

@@ -17,7 +17,6 @@ class HelpWindow : public XuiBaseView {
   explicit HelpWindow(HelpCtrl& ctrl);
   ~HelpWindow() override;
 
-  Node* Widget(const std::string& name) const;
   // The tab buttons in topic order, and the rows of the shown list (each a layout holding
   // "rich_title" and "btn_go"), once built.
   const std::vector<NodeRef>& tab_buttons() const { return tabs_; }

@@ -36,24 +36,19 @@ AgentLoginView::AgentLoginView() {
 
 AgentLoginView::~AgentLoginView() { DeleteMe(); }
 
-Node* AgentLoginView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 RichText* AgentLoginView::document_text() const { return document_text_.as<RichText>(); }
 
 void AgentLoginView::LoadCallBack(int, int) {
   const Size screen = ScreenSize();
   if (Node* root = GetRootNode()) root->setContentSize(screen);
-  Node* panel = Widget("layout_login");
+  Node* panel = GetWidget("layout_login");
   if (panel) panel->setPosition(screen.width / 2, screen.height / 2);
 
-  auto* account = dynamic_cast<EditBox*>(Widget("edit_idinput_1"));
-  auto* password = dynamic_cast<EditBox*>(Widget("edit_passwordinput_1"));
+  auto* account = dynamic_cast<EditBox*>(GetWidget("edit_idinput_1"));
+  auto* password = dynamic_cast<EditBox*>(GetWidget("edit_passwordinput_1"));
   if (USE_SDK) {
     for (const char* name : {"edit_idinput_1", "edit_passwordinput_1", "img_id", "img_password"})
-      if (Node* n = Widget(name)) n->setVisible(false);
+      if (Node* n = GetWidget(name)) n->setVisible(false);
   } else {
     if (account) {
       account->setFontColor(kEditColor);
@@ -66,8 +61,8 @@ void AgentLoginView::LoadCallBack(int, int) {
       password->setText(AgentLoginLogic::PasswordDefaultText());
     }
   }
-  if (auto* btn = dynamic_cast<::Widget*>(Widget("layout_btn_login"))) btn->setTouchEnabled(true);
-  if (Node* btn = Widget("layout_btn_login")) XUI::AddClickEventListener(btn, [this] { OnClickLogin(); }, true);
+  if (auto* btn = dynamic_cast<::Widget*>(GetWidget("layout_btn_login"))) btn->setTouchEnabled(true);
+  if (Node* btn = GetWidget("layout_btn_login")) XUI::AddClickEventListener(btn, [this] { OnClickLogin(); }, true);
 
   if (panel) {
     auto logo = XUI::CreateImageView(235, 581, "res/xui/painting/loading_bg_first.png");
@@ -76,20 +71,20 @@ void AgentLoginView::LoadCallBack(int, int) {
     panel->addChild(std::move(logo), kLogoTag);
   }
 
-  if (Node* area = Widget("layout_xieyi")) area->setLocalZOrder(10000);
+  if (Node* area = GetWidget("layout_xieyi")) area->setLocalZOrder(10000);
   for (const Link& link : kLinks) {
-    if (auto* rich = dynamic_cast<RichText*>(Widget(link.node))) {
+    if (auto* rich = dynamic_cast<RichText*>(GetWidget(link.node))) {
       const std::string text = Language::Instance ? Language::Instance->Text("Login", link.text_key) : "";
       RichTextUtil::ParseRichText(rich, text, kDocumentFontSize);
     }
-    if (Node* holder = Widget(std::string("layout_") + link.node))
+    if (Node* holder = GetWidget(std::string("layout_") + link.node))
       XUI::AddClickEventListener(holder, [this, page = link.page] { OpenDocument(page); });
   }
-  if (Node* hook_bg = Widget("img_hook_bg")) XUI::AddClickEventListener(hook_bg, [this] { OnClickHook(); });
-  if (Node* iknow = Widget("btn_xy_iknow")) XUI::AddClickEventListener(iknow, [this] { OnClickIKnow(); }, true);
-  if (Node* disagree = Widget("btn_xy_idisagree")) disagree->setVisible(false);
+  if (Node* hook_bg = GetWidget("img_hook_bg")) XUI::AddClickEventListener(hook_bg, [this] { OnClickHook(); });
+  if (Node* iknow = GetWidget("btn_xy_iknow")) XUI::AddClickEventListener(iknow, [this] { OnClickIKnow(); }, true);
+  if (Node* disagree = GetWidget("btn_xy_idisagree")) disagree->setVisible(false);
   // The popup takes clicks on its own background so they do not reach the panel under it.
-  if (Node* tip = Widget("layout_xy_tip")) XUI::AddClickEventListener(tip, [] {});
+  if (Node* tip = GetWidget("layout_xy_tip")) XUI::AddClickEventListener(tip, [] {});
 
   logic_.Build();
   ShowState();
@@ -98,13 +93,13 @@ void AgentLoginView::LoadCallBack(int, int) {
 void AgentLoginView::ReleaseCallBack() { document_text_.reset(); }
 
 void AgentLoginView::ShowState() {
-  if (Node* row = Widget("layout_xy")) row->setVisible(logic_.agreement_row_shown);
-  if (Node* hook = Widget("img_hook")) hook->setVisible(logic_.tick_shown);
-  if (Node* tip = Widget("layout_xy_tip")) tip->setVisible(logic_.popup_shown);
+  if (Node* row = GetWidget("layout_xy")) row->setVisible(logic_.agreement_row_shown);
+  if (Node* hook = GetWidget("img_hook")) hook->setVisible(logic_.tick_shown);
+  if (Node* tip = GetWidget("layout_xy_tip")) tip->setVisible(logic_.popup_shown);
 }
 
 void AgentLoginView::OnClickLogin() {
-  const auto* account = dynamic_cast<EditBox*>(Widget("edit_idinput_1"));
+  const auto* account = dynamic_cast<EditBox*>(GetWidget("edit_idinput_1"));
   logic_.OnClickLogin(account ? account->getText() : std::string());
 }
 
@@ -121,7 +116,7 @@ void AgentLoginView::OnClickIKnow() {
 void AgentLoginView::OpenDocument(int page) {
   logic_.OpenDocument(page);
   ShowState();
-  auto* scroll = dynamic_cast<ScrollView*>(Widget("scroll_xyc"));
+  auto* scroll = dynamic_cast<ScrollView*>(GetWidget("scroll_xyc"));
   if (!scroll) return;
   if (!document_text_) {
     auto text = XUI::CreateRichText(2, 50, kDocumentWidth, 20);

@@ -33,7 +33,6 @@ class AgentLoginView : public XuiBaseView, public AgentLoginViewPort {
   void OnClickIKnow();
 
   AgentLoginLogic& logic() { return logic_; }
-  Node* Widget(const std::string& name) const;
   RichText* document_text() const;
 
  protected:

@@ -99,17 +99,12 @@ LoginView::~LoginView() {
   DeleteMe();
 }
 
-Node* LoginView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 void LoginView::SetLabel(const std::string& name, const std::string& text) {
-  if (auto* l = dynamic_cast<Label*>(Widget(name))) l->setString(text);
+  if (auto* l = dynamic_cast<Label*>(GetWidget(name))) l->setString(text);
 }
 
 void LoginView::SetImage(const std::string& name, const std::string& path) {
-  Node* n = Widget(name);
+  Node* n = GetWidget(name);
   if (!n) return;
   // A new texture would resize the widget to the image; the layout's size stays.
   const Size size = n->getContentSize();
@@ -119,7 +114,7 @@ void LoginView::SetImage(const std::string& name, const std::string& path) {
 }
 
 void LoginView::SetVisibleOf(const std::string& name, bool visible) {
-  if (Node* n = Widget(name)) n->setVisible(visible);
+  if (Node* n = GetWidget(name)) n->setVisible(visible);
 }
 
 // ---- first load ----
@@ -180,7 +175,7 @@ void LoginView::InitRecommendView() {
 }
 
 void LoginView::InitAllListView() {
-  Node* parent = Widget("layout_all");
+  Node* parent = GetWidget("layout_all");
   auto ph = ph_list.find("ph_server_all");
   if (!parent || ph == ph_list.end()) return;
   LayoutTablePtr table = UiLayoutTables::Get(kLayoutName);
@@ -193,8 +188,8 @@ void LoginView::InitAllListView() {
   all_server_list_->SetSelectCallBack([this](BaseRender* render, int) {
     if (auto* item = dynamic_cast<LoginServerItem*>(render)) OnAllServerListSelect(item->record());
   });
-  if (auto* title = dynamic_cast<ImageView*>(Widget("img_atitle"))) title->setTouchEnabled(true);
-  if (auto* bg = dynamic_cast<Layout*>(Widget("layout_bg"))) {
+  if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_atitle"))) title->setTouchEnabled(true);
+  if (auto* bg = dynamic_cast<Layout*>(GetWidget("layout_bg"))) {
     bg->setBackGroundColorEnabled(true);
     bg->setBackGroundColor(Color3B{0, 0, 0});
     bg->setBackGroundColorOpacity(100);
@@ -203,7 +198,7 @@ void LoginView::InitAllListView() {
 
 void LoginView::BindClicks() {
   auto bind = [this](const char* name, std::function<void()> fn, bool scale = true) {
-    if (Node* n = Widget(name)) XUI::AddClickEventListener(n, std::move(fn), scale);
+    if (Node* n = GetWidget(name)) XUI::AddClickEventListener(n, std::move(fn), scale);
   };
   bind("img_return", [this] { logic_.OnLoginBack(); });
   bind("btn_enter_game", [this] { logic_.OnLoginConfirm(); });
@@ -239,7 +234,7 @@ void LoginView::OpenCallBack() {
   if (IsLoadedIndex(0)) SetLoginVisible(false, true);
   SetVisibleOf("layout_notice_view", false);
   SetVisibleOf("layout_notice_view_new", false);
-  if (auto* w = dynamic_cast<::Widget*>(Widget("layout_notice_view_new"))) w->setEnabled(true);
+  if (auto* w = dynamic_cast<::Widget*>(GetWidget("layout_notice_view_new"))) w->setEnabled(true);
 }
 
 void LoginView::CloseCallBack() {
@@ -297,7 +292,7 @@ void LoginView::SetChangeServerLayoutShow(bool is_show) {
 }
 
 bool LoginView::GetIsInSelectServerView() const {
-  Node* n = Widget("layout_select_sever_list");
+  Node* n = GetWidget("layout_select_sever_list");
   return n && n->isVisibleInTree();
 }
 
@@ -345,7 +340,7 @@ void LoginView::LoadServerList() {
   if (!reconnecting || reselect) {
     MainProber::Step(MainProber::STEP_SERVER_SHOW_LIST);
     SetLoginVisible(!reselect, true);
-    Node* parent = Widget("layout_select_sever_list");
+    Node* parent = GetWidget("layout_select_sever_list");
     auto ph = ph_list.find("ph_selectsever_list");
     if (!select_server_list_ && parent && ph != ph_list.end()) {
       const Rect at = ph->second;
@@ -505,11 +500,11 @@ void LoginView::FitScrollText(ScrollView* scroll, RichText* text) {
 
 void LoginView::ShowNotice() {
   const LoginNotice::Shown& shown = notice_.shown();
-  Node* page = Widget("layout_notice_view");
+  Node* page = GetWidget("layout_notice_view");
   if (page) page->setVisible(shown.page_visible);
   if (page && shown.page_visible) {
     SetLabel("txt_game_title", shown.page_game_title);
-    if (auto* title = dynamic_cast<RichText*>(Widget("layout_notice_view.rich_title")))
+    if (auto* title = dynamic_cast<RichText*>(GetWidget("layout_notice_view.rich_title")))
       RichTextUtil::ParseRichText(title, shown.page_title_markup, 20, kNoticeColor);
     if (!page_scroll_) {
       ScrollView* scroll = page->addChild(XUI::CreateScrollView(48, 90, 605, 265, ScrollDirection::Vertical), 100);
@@ -523,7 +518,7 @@ void LoginView::ShowNotice() {
     FitScrollText(page_scroll_.as<ScrollView>(), text);
   }
 
-  Node* list = Widget("layout_notice_view_new");
+  Node* list = GetWidget("layout_notice_view_new");
   if (list) list->setVisible(shown.list_visible);
   if (!list || !shown.list_visible) return;
   if (!list_scroll_) {

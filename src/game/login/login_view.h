@@ -80,7 +80,6 @@ class LoginView : public XuiBaseView, public LoginViewPort {
   GridScroll* server_grid() const { return all_server_list_.get(); }
   ListView* notice_list() const { return notice_listview_.get(); }
   Alert* login_tips_alert() const { return show_login_tips_alert_.get(); }
-  Node* Widget(const std::string& name) const;
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

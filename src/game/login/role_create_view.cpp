@@ -27,12 +27,7 @@ RoleCreateView::RoleCreateView() : logic_(WindowCalls()) {
 
 RoleCreateView::~RoleCreateView() { DeleteMe(); }
 
-Node* RoleCreateView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
-EditBox* RoleCreateView::name_box() const { return dynamic_cast<EditBox*>(Widget("edit_name_1")); }
+EditBox* RoleCreateView::name_box() const { return dynamic_cast<EditBox*>(GetWidget("edit_name_1")); }
 
 Node* RoleCreateView::figure(int index) const {
   auto it = newRoleLayout.find(index);
@@ -58,21 +53,21 @@ void RoleCreateView::Close() {
 void RoleCreateView::LoadCallBack(int, int) {
   const Size screen = role_windows::ScreenSize();
   if (Node* root = GetRootNode()) root->setContentSize(screen);
-  if (Node* panel = Widget("layout_role_create")) panel->setPosition(screen.width / 2, screen.height / 2);
+  if (Node* panel = GetWidget("layout_role_create")) panel->setPosition(screen.width / 2, screen.height / 2);
 
   auto bind = [this](const std::string& name, std::function<void()> fn) {
-    if (Node* n = Widget(name)) XUI::AddClickEventListener(n, std::move(fn), true);
+    if (Node* n = GetWidget(name)) XUI::AddClickEventListener(n, std::move(fn), true);
   };
   // Every new role is a male of the first profession: the choice buttons exist but stay hidden.
   for (int prof = RoleCreateLogic::SoldierType; prof <= RoleCreateLogic::TaoistType; ++prof) {
     const std::string name = "btn_prof" + std::to_string(prof);
     bind(name, [this, prof] { ProfChange(prof); });
-    if (Node* n = Widget(name)) n->setVisible(false);
+    if (Node* n = GetWidget(name)) n->setVisible(false);
   }
   bind("btn_man", [this] { SexHandler(RoleCreateLogic::ManType); });
   bind("btn_woman", [this] { SexHandler(RoleCreateLogic::WomanType); });
   for (const char* name : {"btn_man", "btn_woman", "img_select_prof_eff", "img_select_six_eff"})
-    if (Node* n = Widget(name)) n->setVisible(false);
+    if (Node* n = GetWidget(name)) n->setVisible(false);
   bind("btn_return", [this] { ReturnToLogin(); });
   bind("btn_random", [this] { RandomName(); });
   bind("btn_enter", [this] { EnterCreateRole(); });
@@ -101,7 +96,7 @@ void RoleCreateView::ShowState() {
 
 void RoleCreateView::ShowFigure() {
   const int index = logic_.shown_figure();
-  Node* panel = Widget("layout_role_create");
+  Node* panel = GetWidget("layout_role_create");
   if (index <= 0 || !panel) return;
   if (!figure(index)) {
     auto ph = ph_list.find("ph_model_pos");
@@ -116,10 +111,10 @@ void RoleCreateView::ShowFigure() {
 
   // The highlights follow the choice, though they stay hidden with their buttons.
   const char* sex_btn = logic_.role_sex() == RoleCreateLogic::ManType ? "btn_man" : "btn_woman";
-  if (Node* eff = Widget("img_select_six_eff"); eff && Widget(sex_btn)) eff->setPosition(Widget(sex_btn)->getPosition());
+  if (Node* eff = GetWidget("img_select_six_eff"); eff && GetWidget(sex_btn)) eff->setPosition(GetWidget(sex_btn)->getPosition());
   const int prof = logic_.prof_index();
-  if (Node* eff = Widget("img_select_prof_eff")) {
-    if (Node* b = Widget("btn_prof" + std::to_string(prof))) eff->setPosition(b->getPosition());
+  if (Node* eff = GetWidget("img_select_prof_eff")) {
+    if (Node* b = GetWidget("btn_prof" + std::to_string(prof))) eff->setPosition(b->getPosition());
     role_windows::Retexture(eff, ResPath::GetFRoleCreate("select_rect_effect_" + std::to_string(prof)));
   }
 }

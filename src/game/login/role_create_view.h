@@ -39,7 +39,6 @@ class RoleCreateView : public XuiBaseView, public RoleCreateViewPort {
   void OnNameEditReturn();
 
   RoleCreateLogic& logic() { return logic_; }
-  Node* Widget(const std::string& name) const;
   EditBox* name_box() const;
   // The figure node of an index (profession × 2 + sex − 1), once built.
   Node* figure(int index) const;

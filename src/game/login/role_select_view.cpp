@@ -68,11 +68,6 @@ CombineSelectRoleView::~CombineSelectRoleView() {
   DeleteMe();
 }
 
-Node* CombineSelectRoleView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 Node* CombineSelectRoleView::figure(int index) const {
   auto it = newRoleLayout.find(index);
   return it == newRoleLayout.end() ? nullptr : it->second.get();
@@ -108,11 +103,11 @@ void CombineSelectRoleView::FollowClose() {
 void CombineSelectRoleView::LoadCallBack(int, int) {
   const Size screen = role_windows::ScreenSize();
   if (Node* root = GetRootNode()) root->setContentSize(screen);
-  Node* panel = Widget("layout_role_select");
+  Node* panel = GetWidget("layout_role_select");
   if (panel) panel->setPosition(screen.width / 2, screen.height / 2);
 
   auto bind = [this](const char* name, std::function<void()> fn) {
-    if (Node* n = Widget(name)) XUI::AddClickEventListener(n, std::move(fn), true);
+    if (Node* n = GetWidget(name)) XUI::AddClickEventListener(n, std::move(fn), true);
   };
   bind("btn_return", [this] { OnClickReturn(); });
   bind("btn_enter", [this] { OnClickEnter(); });
@@ -167,7 +162,7 @@ void CombineSelectRoleView::ShowState(bool refill) {
 void CombineSelectRoleView::ShowFigure() {
   const RoleListVo* role = logic_.select_role_vo();
   const int index = logic_.shown_figure();
-  Node* panel = Widget("layout_role_select");
+  Node* panel = GetWidget("layout_role_select");
   if (!role || index <= 0 || !panel) return;
   if (!figure(index)) {
     auto ph = ph_list.find("ph_model_pos");

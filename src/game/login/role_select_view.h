@@ -59,7 +59,6 @@ class CombineSelectRoleView : public XuiBaseView, public RoleSelectViewPort {
   void OnClickReturn();
 
   CombineSelectRoleLogic& logic() { return logic_; }
-  Node* Widget(const std::string& name) const;
   ListView* role_list() const { return role_list_.get(); }
   Alert* delete_alert() const { return del_alert_.get(); }
   Node* figure(int index) const;

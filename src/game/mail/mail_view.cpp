@@ -77,11 +77,6 @@ MailView::MailView() : XuiBaseView(ViewName::Mail) {
 
 MailView::~MailView() { DeleteMe(); }
 
-Node* MailView::GetWidget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 // ---- building ----
 
 void MailView::LoadCallBack(int /*index*/, int loaded_times) {

@@ -35,7 +35,6 @@ class MailView : public XuiBaseView {
   ListView* GetMailList() const { return mail_list_.get(); }
   ListView* GetItemList() const { return item_list_.get(); }
   Alert* GetAlert() const { return alert_.get(); }
-  Node* GetWidget(const std::string& name) const;
   Node* GetStamp() const { return stamp_.get(); }
   const std::vector<int64_t>& GetDeleteList() const { return delete_list_; }
 

@@ -57,11 +57,6 @@ MapView::MapView() : XuiBaseView(ViewName::Map) {
 
 MapView::~MapView() = default;
 
-Node* MapView::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 Layout* MapView::map_area() const { return map_area_.as<Layout>(); }
 ImageView* MapView::role_mark() const { return role_mark_.as<ImageView>(); }
 ImageView* MapView::role_dir() const { return role_dir_.as<ImageView>(); }
@@ -93,7 +88,7 @@ void MapView::LoadCallBack(int, int loaded_times) {
   }
 
   // The map area is centred on the frame node and clips what lies outside it.
-  Node* frame = Widget("img9_map_border");
+  Node* frame = GetWidget("img9_map_border");
   Node* parent = frame && frame->getParent() ? frame->getParent() : GetRootNode();
   if (!parent) return;
   auto area = XUI::CreateLayout(0, 0, DEF_WIDTH, DEF_HEIGHT);
@@ -354,7 +349,7 @@ void MapView::OnMapTouchEnded(Vec2 world) {
 
 void MapView::CreateQuickButtons() {
   auto cfg = GetMapConfig();
-  Node* frame = Widget("img9_map_border");
+  Node* frame = GetWidget("img9_map_border");
   Node* parent = frame && frame->getParent() ? frame->getParent() : GetRootNode();
   if (!cfg || !parent) return;
   const std::string bg = ResPath::GetCommon("btn_016_normal");

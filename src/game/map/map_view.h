@@ -126,7 +126,6 @@ class MapView : public XuiBaseView {
     void clear() { marks.clear(); }
   };
 
-  Node* Widget(const std::string& name) const;
   void CreateQuickButtons();
   void SetQuickButtonsVisible();
   void LoadMapImage();

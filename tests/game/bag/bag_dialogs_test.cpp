@@ -34,7 +34,7 @@ class BagDialogsTest : public BagWindowHost {
   }
   bool IsOpen(const std::string& name) { return ViewManager::Instance->IsOpen(name); }
   static void Type(BagCkDialog& d, const char* edit, const std::string& text) {
-    dynamic_cast<EditBox*>(d.Widget(edit))->setText(text);
+    dynamic_cast<EditBox*>(d.GetWidget(edit))->setText(text);
   }
   std::map<int, int64_t> Rewards() {
     std::map<int, int64_t> out;
@@ -54,8 +54,8 @@ TEST_F(BagDialogsTest, RewardsSumByKeyWithTheFreeVipRateOnMoneyOnly) {
   EXPECT_EQ(recycle().grid()->GetMaxCount(), 4);
   // 50 + 100 coin with 10 % more, rounded down: 165; two grade-30 pieces give 2 + 2 of item 700.
   EXPECT_EQ(Rewards(), (std::map<int, int64_t>{{4, 165}, {700, 4}}));
-  EXPECT_TRUE(recycle().Widget("layout_reward")->isVisible());
-  EXPECT_FALSE(recycle().Widget("text_no_award")->isVisible());
+  EXPECT_TRUE(recycle().GetWidget("layout_reward")->isVisible());
+  EXPECT_FALSE(recycle().GetWidget("text_no_award")->isVisible());
 
   // Untaking the grade-20 piece leaves 50 coin with the rate: 55.
   recycle().SetSelectCallBack(recycle().grid()->GetCell(1));
@@ -76,9 +76,9 @@ TEST_F(BagDialogsTest, NothingSelectedOrNothingListedSendsNothing) {
   Settle();
   EXPECT_EQ(recycle().grid()->GetMaxCount(), 0);
   EXPECT_TRUE(recycle().rewards().empty());
-  EXPECT_FALSE(recycle().Widget("layout_reward")->isVisible());
-  EXPECT_TRUE(recycle().Widget("text_no_award")->isVisible());
-  TapNode(recycle().Widget("btn_recycle_all"));
+  EXPECT_FALSE(recycle().GetWidget("layout_reward")->isVisible());
+  EXPECT_TRUE(recycle().GetWidget("text_no_award")->isVisible());
+  TapNode(recycle().GetWidget("btn_recycle_all"));
   EXPECT_TRUE(Sent<CSEquipRecycle>().empty());
   EXPECT_TRUE(HintShown(Language::Instance->Text("Bag", "RecycleTips")));
 }
@@ -92,13 +92,13 @@ TEST_F(BagDialogsTest, AutoRecycleNeedsThePrivilegeToTurnOn) {
   Settle();
   ASSERT_NE(recycle().destroy_alert(), nullptr);
   EXPECT_TRUE(recycle().destroy_alert()->IsOpen());
-  EXPECT_FALSE(recycle().Widget("img_select_tick")->isVisible());
+  EXPECT_FALSE(recycle().GetWidget("img_select_tick")->isVisible());
   EXPECT_TRUE(Sent<CSReqSetAutoRecycleData>().empty());
 
   VipCtrl vip;
   vip.vip_data->SetBuyPrivilege(true);
   recycle().OnSettingAutoRecycle();
-  EXPECT_TRUE(recycle().Widget("img_select_tick")->isVisible());
+  EXPECT_TRUE(recycle().GetWidget("img_select_tick")->isVisible());
   ASSERT_EQ(Sent<CSReqSetAutoRecycleData>().size(), 1u);
   EXPECT_TRUE(Sent<CSReqSetAutoRecycleData>()[0].value & (int64_t{1} << BagData::OpenAutoRecycleBit));
 }
@@ -141,15 +141,15 @@ TEST_F(BagDialogsTest, LockDialogsFollowTheStateTheServerReports) {
   Open(StorageViews::Protect);
   ASSERT_TRUE(IsOpen(StorageViews::Protect));
   auto& protect = Dialog<BagCkProtectView>(StorageViews::Protect);
-  EXPECT_EQ(static_cast<Button*>(protect.Widget("btn_lsjs"))->getTitleText(), Language::Instance->Text("Bag", "LSJS"));
-  TapNode(protect.Widget("btn_lsjs"));
+  EXPECT_EQ(static_cast<Button*>(protect.GetWidget("btn_lsjs"))->getTitleText(), Language::Instance->Text("Bag", "LSJS"));
+  TapNode(protect.GetWidget("btn_lsjs"));
   Settle();
   EXPECT_TRUE(IsOpen(StorageViews::TempUnlock));
   ViewManager::Instance->Close(StorageViews::TempUnlock);
 
   In(SCStoragLockType{LOCKSTATEID::UNLOCKED});
   Settle();
-  TapNode(protect.Widget("btn_lsjs"));
+  TapNode(protect.GetWidget("btn_lsjs"));
   ASSERT_EQ(Sent<CSStorageLockReq>().size(), 1u);
   EXPECT_EQ(Sent<CSStorageLockReq>()[0].req_type, LOCK_OP_ID::OP_LOCK);
   EXPECT_EQ(Sent<CSStorageLockReq>()[0].password, "");
@@ -166,11 +166,11 @@ TEST_F(BagDialogsTest, PasswordsGoOutAsTypedNeverShowNorLogAndAreCleared) {
   auto& set = Dialog<BagCkEncryptionView>(StorageViews::Encryption);
   Type(set, "edit_password_0_0", "kq7#Secret");
   Type(set, "edit_passwordconfirm_0_0", "kq7#Secreu");
-  TapNode(set.Widget("btn_OK"));
+  TapNode(set.GetWidget("btn_OK"));
   EXPECT_TRUE(Sent<CSStorageLockReq>().empty()) << "different entries send nothing";
-  EXPECT_EQ(dynamic_cast<EditBox*>(set.Widget("edit_password_0_0"))->getDisplayText(), "**********");
+  EXPECT_EQ(dynamic_cast<EditBox*>(set.GetWidget("edit_password_0_0"))->getDisplayText(), "**********");
   Type(set, "edit_passwordconfirm_0_0", "kq7#Secret");
-  TapNode(set.Widget("btn_OK"));
+  TapNode(set.GetWidget("btn_OK"));
   ASSERT_EQ(Sent<CSStorageLockReq>().size(), 1u);
   EXPECT_EQ(Sent<CSStorageLockReq>()[0].req_type, LOCK_OP_ID::OP_SET_LOCK);
   EXPECT_EQ(Sent<CSStorageLockReq>()[0].password, "kq7#Secret");
@@ -183,10 +183,10 @@ TEST_F(BagDialogsTest, PasswordsGoOutAsTypedNeverShowNorLogAndAreCleared) {
   Type(change, "edit_password_0_0", "anything-old");
   Type(change, "edit_npassword_0_0", "n3w");
   Type(change, "edit_npassword2_0_0", "n3x");
-  TapNode(change.Widget("btn_OK"));
+  TapNode(change.GetWidget("btn_OK"));
   EXPECT_EQ(Sent<CSStorageLockReq>().size(), 1u);
   Type(change, "edit_npassword2_0_0", "n3w");
-  TapNode(change.Widget("btn_OK"));
+  TapNode(change.GetWidget("btn_OK"));
   ASSERT_EQ(Sent<CSStorageLockReq>().size(), 2u);
   EXPECT_EQ(Sent<CSStorageLockReq>()[1].req_type, LOCK_OP_ID::OP_CHG_LOCK);
   EXPECT_EQ(Sent<CSStorageLockReq>()[1].password, "anything-old");
@@ -197,7 +197,7 @@ TEST_F(BagDialogsTest, PasswordsGoOutAsTypedNeverShowNorLogAndAreCleared) {
   Open(StorageViews::Unlock);
   auto& remove = Dialog<BagCkUnlockView>(StorageViews::Unlock);
   Type(remove, "edit_password_0_0", "left-behind");
-  TapNode(remove.Widget("btn_cancel"));
+  TapNode(remove.GetWidget("btn_cancel"));
   EXPECT_EQ(remove.Typed("edit_password_0_0"), "");
   EXPECT_FALSE(LogHas("kq7#Secret"));
   EXPECT_FALSE(LogHas("anything-old"));
@@ -224,19 +224,19 @@ TEST_F(BagDialogsTest, OpenCellPriceSumsTheCellsBeyondTheOpenOnes) {
     role().SetAttr(OBJ_ATTR::ACTOR_STALL_GRID_COUNT, c.open << 16);
     ViewManager::Instance->FlushView(StorageViews::OpenCell, 0, "cell_id", ViewValue::Map({{"cell_id", c.cell}}));
     Settle(2);
-    EXPECT_EQ(TextOf(cells.Widget("lbl_open_num")), c.count) << c.cell;
-    EXPECT_EQ(TextOf(cells.Widget("lbl_consume")), c.price) << c.cell;
+    EXPECT_EQ(TextOf(cells.GetWidget("lbl_open_num")), c.count) << c.cell;
+    EXPECT_EQ(TextOf(cells.GetWidget("lbl_consume")), c.price) << c.cell;
   }
   // A pad of 0 shows nothing to buy; confirming asks for the cells already open.
   role().SetAttr(OBJ_ATTR::ACTOR_STALL_GRID_COUNT, int64_t{72} << 16);
-  TapNode(cells.Widget("img9_open_num"));
+  TapNode(cells.GetWidget("img9_open_num"));
   ASSERT_TRUE(cells.keypad()->IsOpen());
   cells.keypad()->PressDigit(0);
   cells.keypad()->PressOk();
   Settle(2);
-  EXPECT_EQ(TextOf(cells.Widget("lbl_open_num")), "0");
-  EXPECT_EQ(TextOf(cells.Widget("lbl_consume")), "0");
-  TapNode(cells.Widget("btn_OK"));
+  EXPECT_EQ(TextOf(cells.GetWidget("lbl_open_num")), "0");
+  EXPECT_EQ(TextOf(cells.GetWidget("lbl_consume")), "0");
+  TapNode(cells.GetWidget("btn_OK"));
   ASSERT_EQ(Sent<CSStorageBuyCell>().size(), 1u);
   EXPECT_EQ(Sent<CSStorageBuyCell>()[0].cell_id, 72);
   EXPECT_FALSE(IsOpen(StorageViews::OpenCell));
@@ -300,20 +300,20 @@ class ItemGiftTest : public BagDialogsTest {
     Settle();
   }
   ItemGiftView& gift() { return *ctrl().item_gift_view(); }
-  std::string Shown() { return TextOf(gift().Widget("lbl_buy_num")); }
+  std::string Shown() { return TextOf(gift().GetWidget("lbl_buy_num")); }
 };
 
 TEST_F(ItemGiftTest, CountStaysBetweenOneAndTheNumberHeld) {
   Gift(3, 3);
   ASSERT_TRUE(gift().IsOpen());
-  EXPECT_EQ(TextOf(gift().Widget("lbl_bag_num")), "3");
+  EXPECT_EQ(TextOf(gift().GetWidget("lbl_bag_num")), "3");
   const std::string tip = Language::Instance->Text("Bag", "ItemGiftTip1");
   gift().ClickJian();
   EXPECT_EQ(Shown(), "1") << "minus never goes below 1";
-  TapNode(gift().Widget("btn_max"));
+  TapNode(gift().GetWidget("btn_max"));
   EXPECT_EQ(Shown(), "3");
   EXPECT_FALSE(HintShown(tip));
-  TapNode(gift().Widget("btn_add"));
+  TapNode(gift().GetWidget("btn_add"));
   EXPECT_EQ(Shown(), "3");
   EXPECT_TRUE(HintShown(tip));
   gift().ClickJian();
@@ -332,14 +332,14 @@ TEST_F(ItemGiftTest, RewardsFillPagesOfEightAndTheChoiceSendsItsOwnIndex) {
   EXPECT_EQ(grid->GetPageCount(), 3);
   for (int k = 0; k < 12; ++k) EXPECT_EQ(grid->GetCell(k)->HasData(), k < 10) << k;
 
-  TapNode(gift().Widget("btn_sure"));
+  TapNode(gift().GetWidget("btn_sure"));
   EXPECT_TRUE(Sent<CSUseItemGift>().empty());
   EXPECT_TRUE(HintShown(Language::Instance->Text("Bag", "ItemGiftErrTip")));
   EXPECT_TRUE(gift().IsOpen());
 
   grid->SelectCellByIndex(8);  // page 2, first cell
   gift().ClickMax();
-  TapNode(gift().Widget("btn_sure"));
+  TapNode(gift().GetWidget("btn_sure"));
   ASSERT_EQ(Sent<CSUseItemGift>().size(), 1u);
   EXPECT_EQ(Sent<CSUseItemGift>()[0].item_id, kGift);
   EXPECT_EQ(Sent<CSUseItemGift>()[0].index, gift().reward_data()[8].index);

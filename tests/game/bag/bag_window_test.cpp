@@ -28,7 +28,7 @@ class ValueRecorder : public FlushRecorder {
 
 class BagWindowTest : public BagWindowHost {
  protected:
-  Node* W(const std::string& name) { return view().Widget(name); }
+  Node* W(const std::string& name) { return view().GetWidget(name); }
   BaseCell* BagCellAt(int pos) { return dynamic_cast<BaseCell*>(view().bag_grid()->GetCell(pos)); }
   BaseCell* StorageCellAt(int pos) { return dynamic_cast<BaseCell*>(view().storage_grid()->GetCell(pos)); }
   int PosOf(int item_id) {

@@ -63,31 +63,31 @@ TEST_F(BagWindowWorld, BagButtonRecycleStorageLockAndGiftAgainstTheDevserver) {
   ASSERT_TRUE(RunUntil([] { return View().IsLoaded() && View().bag_grid() && View().bag_grid()->IsAllBuilt(); }));
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::MainUi));
   for (int id : {561, 11011, 610, 604, 701}) EXPECT_NE(CellOf(id), nullptr) << id;
-  EXPECT_EQ(Label(View().Widget("label_bind_coin_num")), "10000");
-  EXPECT_EQ(Label(View().Widget("label_point_num")), "100");
+  EXPECT_EQ(Label(View().GetWidget("label_bind_coin_num")), "10000");
+  EXPECT_EQ(Label(View().GetWidget("label_point_num")), "100");
 
   // Recycling the selection: the devserver removes the pieces and pays coin. A weapon better
   // than the bag's plain one is worn first, so the plain one is a recycle candidate.
   ASSERT_TRUE(SendMsg("SCWornEquipChange",
                       {{"slot", 0}, {"taken_off", 0}, {"equip", {{"series", 990001}, {"item_id", 11021}, {"num", 1}, {"is_bind", 1}}}}));
   ASSERT_TRUE(RunUntil([] { return BagCtrl::Instance->equip_data().GetGridData(EquipIndex::Weapon) != nullptr; }));
-  Click(View().Widget("btn_huishou"));
+  Click(View().GetWidget("btn_huishou"));
   RecycleView& recycle = *BagCtrl::Instance->recycle_view();
   ASSERT_TRUE(RunUntil([&] { return recycle.IsLoaded() && recycle.grid() && recycle.grid()->IsAllBuilt(); }));
   ASSERT_GE(recycle.grid()->GetMaxCount(), 1);
   for (int i = 0; i < recycle.grid()->GetMaxCount(); ++i)
     if (!recycle.grid()->IsSelected(i)) recycle.SetSelectCallBack(recycle.grid()->GetCell(i));
-  Click(recycle.Widget("btn_recycle_all"));
+  Click(recycle.GetWidget("btn_recycle_all"));
   ASSERT_TRUE(RunUntil([] { return Count(11011) == 0; }));
-  ASSERT_TRUE(RunUntil([] { return Label(View().Widget("label_bind_coin_num")) == "10100"; }));
+  ASSERT_TRUE(RunUntil([] { return Label(View().GetWidget("label_bind_coin_num")) == "10100"; }));
   recycle.Close();
 
   // The storage tab shows page 1; a quick-saved item moves there.
-  Click(View().Widget("btn_storage"));
+  Click(View().GetWidget("btn_storage"));
   ASSERT_TRUE(RunUntil([] { return View().storage_grid() != nullptr; }));
   EXPECT_EQ(View().storage_grid()->GetCurPageIndex(), 1);
   EXPECT_TRUE(View().storage_grid()->IsCellOpen(0));
-  if (!BagCtrl::Instance->bag_data().GetQuickSave()) Click(View().Widget("btn_click_appea"));
+  if (!BagCtrl::Instance->bag_data().GetQuickSave()) Click(View().GetWidget("btn_click_appea"));
   BaseCell* ore = CellOf(604);
   ASSERT_NE(ore, nullptr);
   View().DoubleClickCallBack(ore, CLICK_TYPE::SINGLE);
@@ -106,20 +106,20 @@ TEST_F(BagWindowWorld, BagButtonRecycleStorageLockAndGiftAgainstTheDevserver) {
   // A storage password: set in the dialog, the devserver's lock state comes back; unlocking
   // with the same typed text works, so it went out as typed.
   const std::string secret = "e2e-Pw#4711";
-  Click(View().Widget("btn_storage_protect"));
+  Click(View().GetWidget("btn_storage_protect"));
   auto* set = dynamic_cast<BagCkEncryptionView*>(BagCtrl::Instance->storage_view(StorageViews::Encryption));
   ASSERT_TRUE(RunUntil([&] { return set->IsLoaded() && set->IsOpen(); }));
-  dynamic_cast<EditBox*>(set->Widget("edit_password_0_0"))->setText(secret);
-  dynamic_cast<EditBox*>(set->Widget("edit_passwordconfirm_0_0"))->setText(secret);
-  Click(set->Widget("btn_OK"));
+  dynamic_cast<EditBox*>(set->GetWidget("edit_password_0_0"))->setText(secret);
+  dynamic_cast<EditBox*>(set->GetWidget("edit_passwordconfirm_0_0"))->setText(secret);
+  Click(set->GetWidget("btn_OK"));
   ASSERT_TRUE(RunUntil([] { return BagCtrl::Instance->bag_data().GetStorageLockType() == LOCKSTATEID::LOCKED; }));
   ASSERT_TRUE(RunUntil([&] { return !set->IsOpen(); }));
   EXPECT_EQ(Received("CSStorageLockReq")[0]["fields"]["password"], "***");
   ViewManager::Instance->Open(StorageViews::TempUnlock);
   auto* unlock = dynamic_cast<BagCkTempUnlockView*>(BagCtrl::Instance->storage_view(StorageViews::TempUnlock));
   ASSERT_TRUE(RunUntil([&] { return unlock->IsLoaded(); }));
-  dynamic_cast<EditBox*>(unlock->Widget("edit_password_0_0"))->setText(secret);
-  Click(unlock->Widget("btn_OK"));
+  dynamic_cast<EditBox*>(unlock->GetWidget("edit_password_0_0"))->setText(secret);
+  Click(unlock->GetWidget("btn_OK"));
   ASSERT_TRUE(RunUntil([] { return BagCtrl::Instance->bag_data().GetStorageLockType() == LOCKSTATEID::UNLOCKED; }));
   EXPECT_FALSE(LogHas(secret));
 
@@ -130,7 +130,7 @@ TEST_F(BagWindowWorld, BagButtonRecycleStorageLockAndGiftAgainstTheDevserver) {
   ASSERT_TRUE(RunUntil([&] { return gift.IsLoaded() && gift.reward_list(); }));
   ASSERT_GE(gift.reward_data().size(), 2u);
   gift.reward_list()->SelectCellByIndex(1);
-  Click(gift.Widget("btn_sure"));
+  Click(gift.GetWidget("btn_sure"));
   ASSERT_TRUE(RunUntil([] { return Count(610) == 0; }));
   ASSERT_TRUE(RunUntil([] { return Count(604) == 10; })) << "the second choice: ten ore";
 }

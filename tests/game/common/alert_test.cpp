@@ -37,7 +37,7 @@ class SampleView : public XuiBaseView {
 
 class AlertTest : public WindowTest {
  protected:
-  Node* Widget(Alert& a, const char* name) {
+  Node* GetWidget(Alert& a, const char* name) {
     auto it = a.node_t_list.find(name);
     return it == a.node_t_list.end() ? nullptr : it->second.get();
   }
@@ -58,12 +58,12 @@ TEST_F(AlertTest, ButtonsCloseThenCallBackAndOpenToggles) {
   alert.SetCancelFunc([&] { ++cancel; });
   OpenLoaded(alert);
   ASSERT_TRUE(alert.IsOpen());
-  ASSERT_NE(Widget(alert, "btn_alert_ok"), nullptr);
-  EXPECT_GT(Widget(alert, "rich_alert_content")->getChildrenCount(), 1u);
-  TapNode(Widget(alert, "btn_alert_ok"));
+  ASSERT_NE(GetWidget(alert, "btn_alert_ok"), nullptr);
+  EXPECT_GT(GetWidget(alert, "rich_alert_content")->getChildrenCount(), 1u);
+  TapNode(GetWidget(alert, "btn_alert_ok"));
   EXPECT_EQ(ok, 1);
   OpenLoaded(alert);
-  TapNode(Widget(alert, "btn_alert_cancel"));
+  TapNode(GetWidget(alert, "btn_alert_cancel"));
   EXPECT_EQ(cancel, 1);
   OpenLoaded(alert);
   alert.Open();  // toggles closed
@@ -72,11 +72,11 @@ TEST_F(AlertTest, ButtonsCloseThenCallBackAndOpenToggles) {
   alert.SetShowCheckBox(true, "今日不再提示");
   alert.SetShowCancelBtn(false);
   OpenLoaded(alert);
-  EXPECT_FALSE(Widget(alert, "btn_alert_cancel")->isVisible());
-  EXPECT_TRUE(Widget(alert, "layout_alert_check")->isVisible());
-  TapNode(Widget(alert, "img_check_box"));
+  EXPECT_FALSE(GetWidget(alert, "btn_alert_cancel")->isVisible());
+  EXPECT_TRUE(GetWidget(alert, "layout_alert_check")->isVisible());
+  TapNode(GetWidget(alert, "img_check_box"));
   EXPECT_TRUE(alert.GetIsNolongerTips());
-  EXPECT_TRUE(Widget(alert, "img_check_mark")->isVisible());
+  EXPECT_TRUE(GetWidget(alert, "img_check_mark")->isVisible());
 }
 
 TEST_F(AlertTest, ACallbackMayDeleteItsAlert) {
@@ -84,7 +84,7 @@ TEST_F(AlertTest, ACallbackMayDeleteItsAlert) {
   alert->SetOkFunc([&] { alert.reset(); });
   OpenLoaded(*alert);
   NodeRef root(alert->GetRealRootNode());
-  TapNode(Widget(*alert, "btn_alert_ok"));
+  TapNode(GetWidget(*alert, "btn_alert_ok"));
   EXPECT_EQ(alert, nullptr);
   RunFrames(2);
   EXPECT_FALSE(root);

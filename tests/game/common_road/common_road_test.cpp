@@ -66,7 +66,7 @@ class CommonRoad : public ItemWindowHost {
     other_.OpenCommonRoadView(road, index, item, std::move(img), std::move(tips), color);
     RunFrames(3);
   }
-  Label* NameLabel() { return dynamic_cast<Label*>(popup().Widget("lbl_item_name")); }
+  Label* NameLabel() { return dynamic_cast<Label*>(popup().GetWidget("lbl_item_name")); }
   bool CellShown() { return popup().GetCell() && popup().GetCell()->GetView()->isVisible(); }
   int CellItem() { return popup().GetCell()->GetCellItem().item_id; }
   // The shown row render whose name reads `name`.

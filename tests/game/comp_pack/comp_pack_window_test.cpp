@@ -49,7 +49,7 @@ class CompPackWindowTest : public WindowTest {
     GlobalEventSystem::Fire(OtherEventType::COMP_PACK_DOWN_PROG, done, total);
     RunFrames(1);
   }
-  Node* W(const char* name) { return window_->Widget(name); }
+  Node* W(const char* name) { return window_->GetWidget(name); }
   std::string Percent() { return static_cast<Label*>(W("txt_percent"))->getString(); }
   bool AwardEnabled() { return static_cast<Button*>(W("btn_award"))->isEnabled(); }
   size_t Claims() { return sink_->Sent<CSCompPackGetAward>().size(); }

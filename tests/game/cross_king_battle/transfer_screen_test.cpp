@@ -27,11 +27,11 @@ class TransferScreen : public WindowTest {
   }
   CrossKingBattleEnterExitCrossView& screen() { return *king.GetEnterExitCrossView(); }
   std::string Background() {
-    auto* bg = dynamic_cast<ImageView*>(screen().Widget("img_bg"));
+    auto* bg = dynamic_cast<ImageView*>(screen().GetWidget("img_bg"));
     return bg ? bg->getTexturePath() : "";
   }
   std::string Tip() {
-    auto* tip = dynamic_cast<Label*>(screen().Widget("lbl_tip"));
+    auto* tip = dynamic_cast<Label*>(screen().GetWidget("lbl_tip"));
     return tip ? tip->getString() : "";
   }
 
@@ -66,10 +66,10 @@ TEST_F(TransferScreen, EachDirectionShowsItsTipOverTheChosenBackground) {
     EXPECT_EQ(Background(), c.background);
     EXPECT_EQ(Tip(), Language::Instance->Text("CrossKingBattle", c.tip_key));
     EXPECT_FALSE(Tip().empty());
-    auto* version = dynamic_cast<Label*>(screen().Widget("lbl_version"));
+    auto* version = dynamic_cast<Label*>(screen().GetWidget("lbl_version"));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->getString(), "v.1.3.12");
-    auto* bar = dynamic_cast<LoadingBar*>(screen().Widget("loading_bar"));
+    auto* bar = dynamic_cast<LoadingBar*>(screen().GetWidget("loading_bar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->getPercent(), 100);
     EXPECT_EQ(!result.IsOpen(), c.result_closed);

@@ -169,7 +169,7 @@ TEST_F(ConsoleTest, GmPanelWindowGridAndReopenedSceneLine) {
   GmView& gm = *chat_->GetGmView();
   ASSERT_TRUE(gm.IsOpen());
   ASSERT_TRUE(gm.IsLoaded());
-  Node* grid = gm.FindWidget("layout_gm");
+  Node* grid = gm.GetWidget("layout_gm");
   ASSERT_NE(grid, nullptr);
   auto* level_btn = dynamic_cast<Button*>(grid->getChildByName("gm_btn_17"));
   ASSERT_NE(level_btn, nullptr);
@@ -178,16 +178,16 @@ TEST_F(ConsoleTest, GmPanelWindowGridAndReopenedSceneLine) {
   EXPECT_EQ(grid->getChildByName("gm_btn_28"), nullptr);
   TapNode(level_btn);
   EXPECT_EQ(SentChat(), std::vector<std::string>{"1:@level 100"});
-  EXPECT_EQ(dynamic_cast<Button*>(gm.FindWidget("btn_prop_3"))->getTitleText(), "发送指令");
+  EXPECT_EQ(dynamic_cast<Button*>(gm.GetWidget("btn_prop_3"))->getTitleText(), "发送指令");
   ASSERT_NE(gm.GetTestBar(), nullptr);
   EXPECT_EQ(gm.GetTestBar()->GetView()->getParent(), grid);
   EXPECT_EQ(gm.GetTestBar()->GetView()->getChildrenCount(), 3u);  // one image per character
-  EXPECT_EQ(RichString(gm.FindWidget("rich_scene_id")), "Scene:5 FB:77");
+  EXPECT_EQ(RichString(gm.GetWidget("rich_scene_id")), "Scene:5 FB:77");
 
   gm.Close();
   Advance(2);
   ViewManager::Instance->Open(ViewName::GmView);
-  EXPECT_EQ(RichString(gm.FindWidget("rich_scene_id")), "Scene:5 FB:0");
+  EXPECT_EQ(RichString(gm.GetWidget("rich_scene_id")), "Scene:5 FB:0");
   gm.Close();
   Advance(5.1);
   EXPECT_EQ(gm.GetTestBar(), nullptr);  // released with the panel

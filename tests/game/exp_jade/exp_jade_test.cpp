@@ -48,8 +48,8 @@ class ExpJade : public ItemWindowHost {
     RunFrames(3);
     ASSERT_TRUE(view_.IsLoaded());
   }
-  std::string Text(const char* name) { return dynamic_cast<Label*>(view_.Widget(name))->getString(); }
-  Button* Extract() { return dynamic_cast<Button*>(view_.Widget("btn_extract")); }
+  std::string Text(const char* name) { return dynamic_cast<Label*>(view_.GetWidget(name))->getString(); }
+  Button* Extract() { return dynamic_cast<Button*>(view_.GetWidget("btn_extract")); }
   size_t UseRequests() { return sink().Sent<CSUseItemReq>().size(); }
 
   ExpJadeData data_;
@@ -72,7 +72,7 @@ TEST_F(ExpJade, UsesLeftAndTheOptionLines) {
   data_.SetExpJadeDayCount({5});
   view_.SetCellData(*view_.cell_data);
   EXPECT_EQ(Text("lbl_remain_count"), "0/5");
-  const Color4B red = dynamic_cast<Label*>(view_.Widget("lbl_remain_count"))->getTextColor();
+  const Color4B red = dynamic_cast<Label*>(view_.GetWidget("lbl_remain_count"))->getTextColor();
   EXPECT_EQ((std::array<int, 3>{red.r, red.g, red.b}), (std::array<int, 3>{255, 40, 40}));
   EXPECT_FALSE(Extract()->isEnabled());
 }
@@ -91,7 +91,7 @@ TEST_F(ExpJade, TheVipGradeSelectsTheLastOptionItReaches) {
     Show(2901);
     EXPECT_EQ(view_.exp_ball_radio_select_index, option) << vip;
     EXPECT_EQ(view_.GetRadioSelect(), option) << vip;
-    EXPECT_TRUE(view_.Widget(("img_toggle_" + std::to_string(option)).c_str())->isVisible());
+    EXPECT_TRUE(view_.GetWidget(("img_toggle_" + std::to_string(option)).c_str())->isVisible());
   }
 }
 

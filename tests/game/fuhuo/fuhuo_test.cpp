@@ -92,7 +92,7 @@ class Fuhuo : public ItemWindowHost {
     sink().Inject(msg);
     RunFrames(1);
   }
-  Node* W(const char* name) { return view().Widget(name); }
+  Node* W(const char* name) { return view().GetWidget(name); }
   std::string Text(const char* name) { return dynamic_cast<Label*>(W(name))->getString(); }
   C3b Color(const char* name) {
     Color4B c = dynamic_cast<Label*>(W(name))->getTextColor();

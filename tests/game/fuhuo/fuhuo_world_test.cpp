@@ -62,12 +62,12 @@ TEST_F(FuhuoWorld, HeadBarDeathAndRevive) {
                     "&attrs=" + HttpClient::UrlEncode("{\"" + hp + "\":0}")),
             "ok 1");
   FuhuoView* dialog = FuhuoCtrl::Instance->GetFuhuoView();
-  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpen() && dialog->IsLoaded() && !RichString(dialog->Widget("rich_tips")).empty(); }));
-  EXPECT_NE(RichString(dialog->Widget("rich_tips")).find("{r;1;坏人}"), std::string::npos)
-      << RichString(dialog->Widget("rich_tips"));
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpen() && dialog->IsLoaded() && !RichString(dialog->GetWidget("rich_tips")).empty(); }));
+  EXPECT_NE(RichString(dialog->GetWidget("rich_tips")).find("{r;1;坏人}"), std::string::npos)
+      << RichString(dialog->GetWidget("rich_tips"));
 
   // The revive-point button: the devserver revives the role and the dialog closes.
-  dynamic_cast<Widget*>(dialog->Widget("btn_fuhuodian"))->simulateClick();
+  dynamic_cast<Widget*>(dialog->GetWidget("btn_fuhuodian"))->simulateClick();
   ASSERT_TRUE(RunUntil([&] { return !dialog->IsOpen(); }));
   EXPECT_EQ(Received("CSFuhuoReq").size(), 1u);
   EXPECT_GT(RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_HP), 0);

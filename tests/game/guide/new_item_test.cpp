@@ -351,7 +351,7 @@ TEST_F(NewItemTest, TheQuickEquipCountdownAndWhatItDoesAtZero) {
   Offer(ni::kWeapon, 1);
   ASSERT_TRUE(popup().IsOpen());
   EXPECT_EQ(popup().GetPowerGain(), 300) << "no compared config: the whole power";
-  auto* count = dynamic_cast<Label*>(popup().Widget("lbl_count_down"));
+  auto* count = dynamic_cast<Label*>(popup().GetWidget("lbl_count_down"));
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->getString(), (*Language::Instance).Format("KeyUseItem", "CountDown", 5));
   Advance(4.5);
@@ -512,11 +512,11 @@ TEST_F(NewItemTest, TheQuickUseAttributeLines) {
   quick_use().SetData(r, &compared);
   EXPECT_EQ(quick_use().GetAttrLines(),
             (std::vector<std::string>{line(5, "99"), line(7, "49"), line(T::PHYSICAL_DEFENCE_MIN_ADD + 1000, "2~3")}));
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(quick_use().Widget("img_arrow_" + std::to_string(i))->isVisible());
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(quick_use().GetWidget("img_arrow_" + std::to_string(i))->isVisible());
   // Without a compared attribute list no line shows.
   quick_use().SetData(r, nullptr);
   EXPECT_TRUE(quick_use().GetAttrLines().empty());
-  EXPECT_FALSE(quick_use().Widget("rich_attr_1")->isVisible());
+  EXPECT_FALSE(quick_use().GetWidget("rich_attr_1")->isVisible());
 }
 
 TEST_F(NewItemTest, TheComposePopup) {
@@ -536,7 +536,7 @@ TEST_F(NewItemTest, TheComposePopup) {
   // A background click closes it without a compose.
   sink().ClearSent();
   compose().SetData(std::nullopt, nullptr, ShowComposeRow{ni::kMaterial, 4, 0, 5, 1, 2});
-  Node* bg = compose().Widget("layout_compose");
+  Node* bg = compose().GetWidget("layout_compose");
   ASSERT_NE(bg, nullptr);
   XUI::SimulateClick(bg);
   EXPECT_FALSE(compose().IsOpen());
@@ -574,7 +574,7 @@ TEST_F(NewItemTest, GuidesWaitForTheEntranceOfTheSpecialUseAndComposePopups) {
     EXPECT_TRUE(ready) << view;
   }
   EXPECT_EQ(views->GetUiNode(ViewName::SpecialUseItem, "no_such_node").first, nullptr);
-  Node* ok = guide->GetSpecialUseItem()->Widget("btn_ok");
+  Node* ok = guide->GetSpecialUseItem()->GetWidget("btn_ok");
   ASSERT_NE(ok, nullptr);
   XUI::SimulateClick(ok);
   EXPECT_FALSE(guide->GetSpecialUseItem()->IsOpen());

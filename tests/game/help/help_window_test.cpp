@@ -83,7 +83,7 @@ TEST_F(HelpWindowTest, OpensByNameShowsTopicsAndForwardsClicks) {
   ASSERT_TRUE(r0 && r1);
   EXPECT_NE(r0->getBackGroundColor().r, r1->getBackGroundColor().r);
   // No GM level: no opening time.
-  EXPECT_FALSE(window_->Widget("rich_gm_opentime")->isVisible());
+  EXPECT_FALSE(window_->GetWidget("rich_gm_opentime")->isVisible());
 
   // Go on a teleport entry asks for the teleport.
   TapNode(Go(0));
@@ -91,7 +91,7 @@ TEST_F(HelpWindowTest, OpensByNameShowsTopicsAndForwardsClicks) {
 
   // A GM account sees the opening time at once in the open window.
   ServerTime(1700000000, 1);
-  Node* time = window_->Widget("rich_gm_opentime");
+  Node* time = window_->GetWidget("rich_gm_opentime");
   EXPECT_TRUE(time->isVisible());
   EXPECT_GT(time->getChildrenCount(), 0u);
 

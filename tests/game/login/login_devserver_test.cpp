@@ -89,7 +89,7 @@ TEST_F(LoginAgainstDevserver, ChannelSignInReachesTheRoleListAndAForgedCredentia
   // The server is not new: the signed lock query lets the player in, then the login goes out.
   ASSERT_TRUE(login().logic().cur_server_data);
   EXPECT_EQ(login().logic().cur_server_data->id, GLOBAL_CONFIG.server_info.server_list[0].id);
-  TapNode(login().Widget("btn_enter_game"));
+  TapNode(login().GetWidget("btn_enter_game"));
   ASSERT_TRUE(RunUntil([&] { return create_view().IsOpen(); }));
   EXPECT_EQ(ctrl->GetLoginState(), LOGIN_STATE_CREATE_ROLE);
   EXPECT_FALSE(LogHas(user.plat_session_key));
@@ -123,7 +123,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   // Connect; no role yet: role creation.
   ASSERT_TRUE(login().logic().cur_server_data);
   EXPECT_EQ(login().logic().cur_server_data->id, GLOBAL_CONFIG.server_info.server_list[0].id);
-  TapNode(login().Widget("btn_enter_game"));
+  TapNode(login().GetWidget("btn_enter_game"));
   ASSERT_TRUE(RunUntil([&] { return create_view().IsOpen(); }));
 
   // Create a role: it is logged in, the main role arrives in scene 1 and the loading screen shows.
@@ -137,7 +137,7 @@ TEST_F(LoginAgainstDevserver, SignInCreateEnterDropReconnectAndHopThereAndBack) 
   EXPECT_EQ(scene_enters, 1);
   EXPECT_FALSE(create_view().IsOpen());
   EXPECT_EQ(ctrl->GetLoginState(), LOGIN_STATE_LOADING);
-  EXPECT_TRUE(login().Widget("layout_loading")->isVisible());
+  EXPECT_TRUE(login().GetWidget("layout_loading")->isVisible());
 
   // The server drops the connection: the dialog, OK, and the same role again.
   EXPECT_EQ(server.Control("/dev/drop?account=kit1"), "ok 1");

@@ -31,8 +31,8 @@ class LoginWindows : public LoginWindowHost {
     GLOBAL_CONFIG.server_info = info;
   }
 
-  Node* Account(const char* name) { return account_view().Widget(name); }
-  Node* Login(const char* name) { return login_view().Widget(name); }
+  Node* Account(const char* name) { return account_view().GetWidget(name); }
+  Node* Login(const char* name) { return login_view().GetWidget(name); }
 
   // Start of the road, the agreement ticked, a development account signed in.
   void SignIn(const std::string& account = "dev1") {
@@ -104,7 +104,7 @@ TEST_F(LoginWindows, ServerChoiceGridAndEnterGame) {
   EXPECT_EQ(groups->GetSelectIndex(), 1);
   GridScroll* grid = login_view().server_grid();
   ASSERT_EQ(grid->GetCount(), 2);
-  EXPECT_EQ(static_cast<Label*>(login_view().Widget("lab_last_login_name"))->getString(),
+  EXPECT_EQ(static_cast<Label*>(login_view().GetWidget("lab_last_login_name"))->getString(),
             "12" + Text("Login", "Fu") + "-12服");
 
   // The older group, then a cell of it: the cell's server is the one entered.

@@ -41,9 +41,9 @@ class RoleWindows : public LoginWindowHost {
     // Signed in and connected, with the server choice on screen.
     ctrl->StartLogin();
     RunFrames(2);
-    TapNode(account_view().Widget("img_hook_bg"));
-    static_cast<EditBox*>(account_view().Widget("edit_idinput_1"))->setText("dev1");
-    TapNode(account_view().Widget("layout_btn_login"));
+    TapNode(account_view().GetWidget("img_hook_bg"));
+    static_cast<EditBox*>(account_view().GetWidget("edit_idinput_1"))->setText("dev1");
+    TapNode(account_view().GetWidget("layout_btn_login"));
     RunFrames(2);
     Step(10);  // the clock past the creation cooldown, before the login waits for its answer
     ConnectSink();
@@ -57,7 +57,7 @@ class RoleWindows : public LoginWindowHost {
 
   RoleCreateView& create() { return static_cast<RoleCreateView&>(*ctrl->GetRoleCreateView()); }
   CombineSelectRoleView& select() { return static_cast<CombineSelectRoleView&>(*ctrl->GetRoleSelectView()); }
-  bool ServerListShown() { return Shown(login_view().Widget("layout_total_server")); }
+  bool ServerListShown() { return Shown(login_view().GetWidget("layout_total_server")); }
 
   void RoleList(std::vector<RoleListRecord> roles) {
     SCRoleListAck ack;
@@ -90,7 +90,7 @@ TEST_F(RoleWindows, NoRoleOpensCreationThatCreatesTheTypedNameAndLogsItIn) {
   RoleList({});
   ASSERT_TRUE(create().IsOpen());
   EXPECT_TRUE(create().IsLoaded()) << "built inside Open";
-  EXPECT_TRUE(Shown(create().Widget("layout_role_create")));
+  EXPECT_TRUE(Shown(create().GetWidget("layout_role_create")));
   EXPECT_FALSE(ServerListShown());
   // A male soldier, whatever buttons the layout holds for other choices.
   Node* soldier = create().figure(1);
@@ -98,19 +98,19 @@ TEST_F(RoleWindows, NoRoleOpensCreationThatCreatesTheTypedNameAndLogsItIn) {
   EXPECT_TRUE(Shown(soldier));
   EXPECT_EQ(soldier->getTag(), RoleCreateView::kFigureTag);
   for (const char* hidden : {"btn_prof1", "btn_prof2", "btn_prof3", "btn_man", "btn_woman", "img_select_prof_eff", "img_select_six_eff"})
-    EXPECT_FALSE(Shown(create().Widget(hidden))) << hidden;
+    EXPECT_FALSE(Shown(create().GetWidget(hidden))) << hidden;
   ASSERT_NE(NameBox(), nullptr);
   EXPECT_FALSE(NameBox()->getText().empty()) << "a drawn name";
   EXPECT_EQ(NameBox()->getText(), create().logic().name_text());
 
   // An emptied box is refused; a typed name (after the cooldown) is the one sent.
   NameBox()->setText("");
-  TapNode(create().Widget("btn_enter"));
+  TapNode(create().GetWidget("btn_enter"));
   EXPECT_EQ(Reminds().back(), Text("Login", "EditName"));
   EXPECT_EQ(sink().SentCount(CSCreateRoleReq::kMsgType), 0u);
   Step(RoleCreateLogic::kClickCooldown);
   NameBox()->setText("新角色");
-  TapNode(create().Widget("btn_enter"));
+  TapNode(create().GetWidget("btn_enter"));
   Step(kFrameSeconds);
   auto sent = sink().Sent<CSCreateRoleReq>();
   ASSERT_EQ(sent.size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(RoleWindows, NoRoleOpensCreationThatCreatesTheTypedNameAndLogsItIn) {
   EXPECT_EQ(sent[0].sex, 0);
 
   // The random-name button puts a new name in the box and lifts the cooldown.
-  TapNode(create().Widget("btn_random"));
+  TapNode(create().GetWidget("btn_random"));
   EXPECT_EQ(NameBox()->getText(), create().logic().name_text());
 
   // Accepted: the window closes and the new list logs the new role in at once.
@@ -137,22 +137,22 @@ TEST_F(RoleWindows, NoRoleOpensCreationThatCreatesTheTypedNameAndLogsItIn) {
 
 TEST_F(RoleWindows, ReturnFromCreationGoesToTheServerListOrTheSelection) {
   RoleList({});
-  TapNode(create().Widget("btn_return"));
+  TapNode(create().GetWidget("btn_return"));
   RunFrames(1);
   EXPECT_TRUE(create().IsOpen()) << "a return only hides the window";
-  EXPECT_FALSE(Shown(create().Widget("layout_role_create")));
+  EXPECT_FALSE(Shown(create().GetWidget("layout_role_create")));
   EXPECT_TRUE(ServerListShown());
   EXPECT_FALSE(net().IsGameServerConnected());
 
   // Opened again it shows itself; with a role on the account the return leads to the selection.
   ctrl->DoOpenCreateRoleView();
-  EXPECT_TRUE(Shown(create().Widget("layout_role_create")));
+  EXPECT_TRUE(Shown(create().GetWidget("layout_role_create")));
   EXPECT_FALSE(NameBox()->getText().empty());
   user().AddRole(Role(5, "甲"));
-  TapNode(create().Widget("btn_return"));
+  TapNode(create().GetWidget("btn_return"));
   RunFrames(2);
   EXPECT_TRUE(select().IsOpen());
-  EXPECT_TRUE(Shown(select().Widget("layout_role_select")));
+  EXPECT_TRUE(Shown(select().GetWidget("layout_role_select")));
   EXPECT_FALSE(ServerListShown());
 }
 
@@ -185,7 +185,7 @@ TEST_F(RoleWindows, SelectionShowsSlotsRingsBadgesAndTheStoredRole) {
   EXPECT_EQ(select().figure(1)->getTag(), CombineSelectRoleView::kFigureTag);
 
   // Enter logs that role in and stores it for the next visit.
-  TapNode(select().Widget("btn_enter"));
+  TapNode(select().GetWidget("btn_enter"));
   Step(kFrameSeconds);
   ASSERT_TRUE(sink().SentLast<CSLoginRoleReq>().has_value());
   EXPECT_EQ(sink().SentLast<CSLoginRoleReq>()->role_id, 1);
@@ -195,7 +195,7 @@ TEST_F(RoleWindows, SelectionShowsSlotsRingsBadgesAndTheStoredRole) {
 TEST_F(RoleWindows, DeleteAskSendsAndRebuildsAndAGuildRoleSendsNothing) {
   OpenSelectWith({Role(1, "甲"), Role(2, "乙", 0, "帮会")});
   TapNode(Slot(2)->GetView());
-  TapNode(select().Widget("btn_del_role"));
+  TapNode(select().GetWidget("btn_del_role"));
   ASSERT_NE(select().delete_alert(), nullptr);
   Alert& dialog = *select().delete_alert();
   ASSERT_TRUE(dialog.IsOpen());
@@ -206,7 +206,7 @@ TEST_F(RoleWindows, DeleteAskSendsAndRebuildsAndAGuildRoleSendsNothing) {
   EXPECT_EQ(sink().SentCount(CSDelRoleReq::kMsgType), 0u);
 
   TapNode(Slot(1)->GetView());
-  TapNode(select().Widget("btn_del_role"));
+  TapNode(select().GetWidget("btn_del_role"));
   ASSERT_TRUE(dialog.IsOpen());
   EXPECT_EQ(select().logic().delete_dialog().text, Text("RoleCreate", "DelTip"));
   TapNode(dialog.node_t_list.at("btn_alert_ok").get());
@@ -229,7 +229,7 @@ TEST_F(RoleWindows, DeleteAskSendsAndRebuildsAndAGuildRoleSendsNothing) {
   Step(kFrameSeconds);
   EXPECT_FALSE(select().IsOpen());
   EXPECT_TRUE(create().IsOpen());
-  EXPECT_TRUE(Shown(create().Widget("layout_role_create")));
+  EXPECT_TRUE(Shown(create().GetWidget("layout_role_create")));
 }
 
 TEST_F(RoleWindows, EmptySlotOpensCreationAndReturnGoesBackToTheServers) {
@@ -242,7 +242,7 @@ TEST_F(RoleWindows, EmptySlotOpensCreationAndReturnGoesBackToTheServers) {
   create().Close();
   OpenSelectWith({Role(1, "甲")});
   ASSERT_TRUE(select().IsOpen());
-  TapNode(select().Widget("btn_return"));
+  TapNode(select().GetWidget("btn_return"));
   RunFrames(2);
   EXPECT_FALSE(select().IsOpen());
   EXPECT_TRUE(ServerListShown());
@@ -281,13 +281,13 @@ class RoleWindowSnapshots : public RoleWindows {
 
 TEST_F(RoleWindowSnapshots, Creation) {
   RoleList({});
-  Snapshot("role_create.png", create(), {create().Widget("btn_enter"), create().Widget("edit_name_1"), create().figure(1)});
+  Snapshot("role_create.png", create(), {create().GetWidget("btn_enter"), create().GetWidget("edit_name_1"), create().figure(1)});
 }
 
 TEST_F(RoleWindowSnapshots, Selection) {
   OpenSelectWith({Role(1, "甲"), Role(2, "乙", 2)});
   Snapshot("role_select.png", select(),
-           {select().Widget("btn_enter"), select().Widget("btn_del_role"), Slot(1)->GetView(), SlotWidget(3, "img_create_role")});
+           {select().GetWidget("btn_enter"), select().GetWidget("btn_del_role"), Slot(1)->GetView(), SlotWidget(3, "img_create_role")});
 }
 
 }  // namespace

@@ -154,21 +154,16 @@ ChatOther::~ChatOther() {
   DeleteMe();
 }
 
-Node* ChatOther::Widget(const std::string& name) const {
-  auto it = node_t_list.find(name);
-  return it == node_t_list.end() ? nullptr : it->second.get();
-}
-
 Node* ChatOther::GetPanel(int n) const {
   if (n < 1 || n > kTabCount || !*kPanels[n]) return nullptr;
-  return Widget(kPanels[n]);
+  return GetWidget(kPanels[n]);
 }
 
 void ChatOther::LoadCallBack(int /*index*/, int /*loaded_times*/) {
   Node* root = root_node.get();
   if (!root) return;
   // The background takes taps so they do not fall through to the chat window.
-  if (Node* bg = Widget("img9_other_bg")) XUI::AddClickEventListener(bg, [] {});
+  if (Node* bg = GetWidget("img9_other_bg")) XUI::AddClickEventListener(bg, [] {});
   root->setPosition(Screen().width - root->getContentSize().width, (Screen().height - root->getContentSize().height) / 2);
   auto ph = ph_list.find("ph_tab_list");
   if (ph == ph_list.end() || tab_list_) return;

@@ -101,7 +101,6 @@ class ChatOther : public XuiBaseView {
   void InitRecord();
   void InitItem();
   void FlushRecord();
-  Node* Widget(const std::string& name) const;
 
   std::unique_ptr<ListView> tab_list_;
   std::unique_ptr<ListView> phrase_list_;
