@@ -110,8 +110,7 @@ class ChatRowWorld : public ChatWorld {
 
 TEST_F(ChatRowWorld, TheInputRowSendsATypedLineAndARecordingThroughTheDevserver) {
   ASSERT_TRUE(EnterWorld({.account = "chat_row", .scenario = R"({"dev_accounts":true})"})) << failure();
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
-  GuideCtrl::Instance->is_auto_task = false;
+  ASSERT_TRUE(PassWelcome());
   ViewManager::Instance->Open(ViewName::Chat);
   ChatView& chat = *ChatCtrl::Instance->GetView();
   ASSERT_TRUE(RunUntil([&] { return chat.IsOpen() && chat.GetInputView(); }));

@@ -97,8 +97,7 @@ class VoiceWorld : public WorldFixture {
 
 TEST_F(VoiceWorld, VoiceLinesPlayThroughTheDevserverAndAnAttackerShowsOnTheHud) {
   ASSERT_TRUE(EnterWorld({.account = "voice_world", .scenario = R"({"dev_accounts":true})"})) << failure();
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
-  GuideCtrl::Instance->is_auto_task = false;
+  ASSERT_TRUE(PassWelcome());
   ViewManager::Instance->Open(ViewName::Chat);
   ChatView& chat = *ChatCtrl::Instance->GetView();
   ASSERT_TRUE(RunUntil([&] { return chat.IsOpen() && chat.GetInputView(); }));

@@ -51,9 +51,8 @@ TEST_F(GuajiWorld, AutoBattleKillsTheMonstersPicksUpTheDropsAndRoams) {
   ASSERT_TRUE(RunUntil([this] { return BagCtrl::Instance->item_data().GetBagItemDataList().size() >= 5; }));
   const int64_t ore_before = OreCount();
   // The new role's welcome window pauses the battle while it shows; it goes first.
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
   // The automatic main task would walk the role to its first NPC instead of the monsters.
-  GuideCtrl::Instance->is_auto_task = false;
+  ASSERT_TRUE(PassWelcome());
 
   GuajiCtrl::Instance->SetGuajiType(GuajiType::Auto);
   // Two of the three scripted monsters do not come back; the first respawns.

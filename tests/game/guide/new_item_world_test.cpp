@@ -23,8 +23,7 @@ bool InBag(int item_id) { return ItemData::Instance && ItemData::Instance->GetIt
 
 TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed) {
   ASSERT_TRUE(EnterWorld({.account = "newitem1"})) << failure();
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
-  GuideCtrl::Instance->is_auto_task = false;
+  ASSERT_TRUE(PassWelcome());
   KeyEquipView* popup = GuideCtrl::Instance->GetKeyEquipView();
   ASSERT_TRUE(RunUntil([] { return InBag(kBetterHelmet); })) << "the devserver hands the helmet";
   EXPECT_FALSE(popup->IsOpen()) << "the check waits a second";

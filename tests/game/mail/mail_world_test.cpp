@@ -58,8 +58,7 @@ class MailWorld : public WorldFixture {
 TEST_F(MailWorld, TheMailboxThroughTheDevserver) {
   ASSERT_TRUE(EnterWorld({.account = "mail_world", .scenario = R"({"dev_accounts":true,"mail_hold_back":[9]})"}))
       << failure();
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
-  GuideCtrl::Instance->is_auto_task = false;
+  ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(RunUntil([] { return MailData::Instance && MailData::Instance->GetMailCount() == 9; }));
   // Three unread mails and two read ones still holding attachments of no notice kind.
   ASSERT_TRUE(RunUntil([] { return Badge() == "5"; })) << Badge();

@@ -30,8 +30,7 @@ TEST_F(SkillBarWorld, TheWheelFillsTheCommonAttackStartsTheBattleAndACellSendsIt
   ASSERT_TRUE(EnterWorld({.account = "skillbar1"})) << failure();
   // The new role's welcome window goes first; the automatic main task would then walk the role
   // to its first NPC.
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
-  GuideCtrl::Instance->is_auto_task = false;
+  ASSERT_TRUE(PassWelcome());
 
   MainuiSkillItem* cell = nullptr;
   ASSERT_TRUE(RunUntil([&] {

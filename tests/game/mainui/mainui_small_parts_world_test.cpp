@@ -44,8 +44,7 @@ TEST_F(SmallPartsWorld, CornerExperienceJoystickAndChatOverTheFirstScene) {
   ASSERT_TRUE(EnterWorld({.account = "smallparts1"})) << failure();
   // The new role's welcome window goes first; the automatic main task would then walk the role
   // to its first NPC.
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
-  GuideCtrl::Instance->is_auto_task = false;
+  ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(RunUntil([&] { return Corner("label_mainrole_area") == "新手村"; })) << Corner("label_mainrole_area");
   EXPECT_EQ(Corner("label_map_name"), "青石原野");
   EXPECT_EQ(Corner("label_mainrole_pos"), "10,10");

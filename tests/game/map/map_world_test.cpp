@@ -87,8 +87,7 @@ TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
   ASSERT_TRUE(EnterWorld({.account = "map_door"})) << failure();
   // The new role's welcome window goes first; the automatic main task would then walk the role
   // to its first NPC.
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
-  GuideCtrl::Instance->is_auto_task = false;
+  ASSERT_TRUE(PassWelcome());
   MapCtrl::QuickTelepotNoAlert(23);
   ASSERT_TRUE(RunUntil([this] { return SceneId() == 2 && InWorld(); }))
       << "scene " << SceneId() << " loading " << (HandleGameMapHandler && HandleGameMapHandler->IsMapLoading())
@@ -129,8 +128,7 @@ TEST_F(MapWorld, TheMapWindowShowsTheFirstSceneAndATapWalksThere) {
   ASSERT_TRUE(EnterWorld({.account = "map_window"})) << failure();
   // The new role's welcome window goes first; the automatic main task would then walk the role
   // to its first NPC.
-  ASSERT_TRUE(RunUntil([] { return GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }));
-  GuideCtrl::Instance->is_auto_task = false;
+  ASSERT_TRUE(PassWelcome());
   ASSERT_EQ(SceneId(), 1);
   MapView* view = MapCtrl::Instance->GetMapView();
   // A tap on the HUD's top-right corner opens the map window.

@@ -6,6 +6,7 @@
 #include "app/dev_auto_login.h"
 #include "base/log.h"
 #include "core/gamemap_helper.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/login/global_config.h"
 #include "game/scene/scene.h"
 #include "platform/net/http_client.h"
@@ -74,6 +75,13 @@ bool WorldFixture::InWorld() const {
   if (!app_ || !app_->auto_login() || !app_->auto_login()->done()) return false;
   if (!Scene::Instance || !Scene::Instance->GetMainRole()) return false;
   return HandleGameMapHandler && HandleGameMapHandler->GetGameMap() && !HandleGameMapHandler->IsMapLoading();
+}
+
+bool WorldFixture::PassWelcome() {
+  if (!RunUntil([] { return GuideCtrl::Instance && GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }))
+    return false;
+  GuideCtrl::Instance->is_auto_task = false;
+  return true;
 }
 
 bool WorldFixture::EnterWorld(const WorldOptions& options, double wall_seconds) {

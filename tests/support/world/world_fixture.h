@@ -53,6 +53,9 @@ class WorldFixture : public ::testing::Test {
   // Whether the world is entered now: the auto-login road is done, the main role is in the
   // scene's object layer and the map is out of its loading state.
   bool InWorld() const;
+  // Frames until a new role's welcome has passed (its window closed, the automatic main task
+  // armed), then stops that task, so that it does not take over the test's own walk or fight.
+  bool PassWelcome();
   const std::string& failure() const { return failure_; }
 
   // One frame after moving the client's clock on by `seconds`.
