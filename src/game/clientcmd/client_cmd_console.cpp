@@ -19,6 +19,7 @@
 #include "platform/host/game_scene.h"
 #include "platform/host/texture_cache.h"
 #include "platform/scene/director.h"
+#include "platform/scene/stand_in.h"
 #include "protocol/chat_msg.h"
 #include "runtime/models/scene.h"
 #include "runtime/net/game_net.h"
@@ -129,6 +130,10 @@ void ClientCmdCtrl::InitConsoleCmd() {
   });
   RegCmdFunc("pos", "show role pos [on/off]", [](int, const std::string& arg) {
     if (SceneCtrlEntry::Instance) SceneCtrlEntry::Instance->SetShowRolePos(arg == "on");
+  });
+  // Without art every image is a stand-in; its name drawn over it is for review only.
+  RegCmdFunc("imgname", "show missing image names [on/off]", [](int, const std::string& arg) {
+    SetShowImageNames(arg == "on");
   });
   RegCmdFunc("effect", "flower", unavailable("effect"));
   RegCmdFunc("nodecount", "show all node count", [](int, const std::string&) {

@@ -19,6 +19,7 @@
 #include "game/scene/world_obj.h"
 #include "protocol/scene_msg.h"
 #include "platform/host/resource_loader.h"
+#include "platform/scene/draw_node.h"
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
 
@@ -302,6 +303,30 @@ void SceneCtrlEntry::SetShowRolePos(bool on) {
 
 // Everything the change loads is announced first, so the bar cannot reach its end before the
 // last load is done; the table and the map file load at once, the images on later frames.
+namespace {
+// No door art ships: each door of the scene table is marked on its tile of the ground, an amber
+// tile with a light frame and a cross, under the objects that stand on it.
+void MarkDoorTiles(const SceneRecord* record) {
+  GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;
+  if (!map) return;
+  if (Node* old = map->getChildByName("door_marks")) old->removeFromParent();
+  if (!record || !record->doors || record->doors->door_list.empty()) return;
+  auto marks = DrawNode::create();
+  marks->setName("door_marks");
+  marks->setAnchorPoint({0, 0});
+  for (const SceneDoor& d : record->doors->door_list) {
+    const auto [x0, y0] = RenderUnit::LogicToWorldEx(d.x, d.y);
+    const auto [x1, y1] = RenderUnit::LogicToWorldEx(d.x + 1, d.y + 1);
+    const Vec2 a(static_cast<float>(x0), static_cast<float>(y0)), b(static_cast<float>(x1), static_cast<float>(y1));
+    marks->drawSolidRect(a, b, Color4B{176, 128, 40, 235});
+    marks->drawRect(a + Vec2(1, 1), b - Vec2(1, 1), Color4B{255, 224, 150, 255});
+    marks->drawLine(a + Vec2(6, 4), b - Vec2(6, 4), Color4B{255, 224, 150, 200});
+    marks->drawLine(Vec2(a.x + 6, b.y - 4), Vec2(b.x - 6, a.y + 4), Color4B{255, 224, 150, 200});
+  }
+  map->addChild(std::move(marks), 1);
+}
+}  // namespace
+
 void SceneCtrlEntry::EnterScene(int scene_id) {
   ReleaseImages();
   if (PerloadCtrl::Instance) PerloadCtrl::Instance->BeginLoads();
@@ -309,13 +334,15 @@ void SceneCtrlEntry::EnterScene(int scene_id) {
   const int map_load = AddLoad("map " + std::to_string(scene_id));
 
   std::string name;
+  std::shared_ptr<const SceneRecord> record;
   if (ConfigManager::Instance) {
-    if (auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id)) name = record->name;
+    if ((record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id))) name = record->name;
     else ErrorLog("[Scene] no scene table for scene ", scene_id);
   }
   scene.ChangeScene(scene_id, 0, name);
 
   if (HandleGameMapHandler) HandleGameMapHandler->ChangeScene(scene_id);
+  MarkDoorTiles(record.get());
   if (HandleRenderUnit) HandleRenderUnit->UpdateWorldSize();
 
   std::vector<std::string> images = FirstViewMapPieces(scene_id);

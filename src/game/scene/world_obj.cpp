@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "core/render_unit.h"
+#include "platform/host/texture_cache.h"
 #include "platform/scene/label.h"
 
 WorldObj::WorldObj(SceneObjType type, SceneObjVo vo) : SceneObj(type, std::move(vo)), draw_obj_(this) {
@@ -33,11 +34,39 @@ AnimRes WorldObj::BodyAnimOf(std::string_view action) const {
   }
 }
 
+namespace {
+// What a missing body of the kind stands in as, and the size of that figure in world pixels
+// (a tile is 64 x 32); the figure fills the upper part, standing on the tile's centre: people
+// about a tile tall, monsters wider and heavier, drops small. Doors are marked on the ground instead (SceneCtrlEntry).
+struct Figure {
+  StandIn kind;
+  int w, h;
+};
+Figure FigureOf(SceneObjType type) {
+  switch (type) {
+    case SceneObjType::MainRole: return {StandIn::MainRoleFigure, 44, 110};
+    case SceneObjType::Role: return {StandIn::RoleFigure, 44, 110};
+    case SceneObjType::Npc: return {StandIn::NpcFigure, 44, 110};
+    case SceneObjType::Monster:
+    case SceneObjType::Pet:
+    case SceneObjType::Gather: return {StandIn::MonsterFigure, 72, 96};
+    case SceneObjType::FallItem: return {StandIn::DropFigure, 28, 28};
+    default: return {StandIn::Unknown, 40, 40};
+  }
+}
+}  // namespace
+
 void WorldObj::ShowBody(std::string_view action) {
   const AnimRes body = BodyAnimOf(action);
+  const Figure figure = FigureOf(GetType());
+  // Only a missing body takes the size; a body with art keeps its frames' own.
+  if (TextureCache::Instance) TextureCache::Instance->DeclareSize(body.path, figure.w, figure.h);
   LayerAnimOptions opt;
   if (action != kStandAction) opt.loops = 1;
-  draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, body.path, body.name, opt);
+  if (AnimateSprite* s = draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, body.path, body.name, opt)) {
+    s->setStandIn(figure.kind);
+    s->setStandInFacing(GetDirNumber());
+  }
   PlaceName();
 }
 
@@ -45,6 +74,8 @@ void WorldObj::SetLogicPos(int x, int y) {
   SceneObj::SetLogicPos(x, y);
   auto [wx, wy] = RenderUnit::LogicToWorldXY(x, y);
   draw_obj_.SetPos(static_cast<float>(wx), static_cast<float>(wy));
+  // A walk turns the object without a new body animation: its figure's facing tick follows.
+  if (Node* b = body()) b->setStandInFacing(GetDirNumber());
   if (GlobalData::is_show_role_pos) RefreshNameBoard();
 }
 

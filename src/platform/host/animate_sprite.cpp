@@ -23,7 +23,9 @@ void AnimateSprite::DeclareAnimation(const std::string& sheet, const std::string
 }
 void AnimateSprite::ClearDeclaredAnimations() { Declared().clear(); }
 
-AnimateSprite::AnimateSprite() = default;
+// Without art an animation frame stands in as a faint outline; the scene objects' bodies say
+// they are figures instead.
+AnimateSprite::AnimateSprite() { setStandIn(StandIn::EffectFrame); }
 AnimateSprite::~AnimateSprite() = default;
 
 std::unique_ptr<AnimateSprite> AnimateSprite::create() { return std::make_unique<AnimateSprite>(); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -196,9 +197,51 @@ int GameMap::FindPath(int fx, int fy, int tx, int ty, int range) {
 
 void GameMap::Update(double dt) { time_ += dt; }
 
+// No map art ships, so the ground stands in for it tile by tile from the zone grid: walkable,
+// shaded and blocked tiles in ground colours, with a faint line between every two tiles so that
+// a step shows. Only the tiles on the screen are drawn, each row as runs of equal tiles, so the
+// cost follows the screen, not the map.
 void GameMap::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) {
   if (!IsLoaded()) return;
-  DrawCommand& c = addCommand(list, DrawCommand::Kind::Image, world, opacity);
-  c.texture = nullptr;  // no map art is shipped: a labelled placeholder of the map's size
-  c.text = label_;
+  const float tw = static_cast<float>(pixel_w_) / static_cast<float>(cols_);
+  const float th = static_cast<float>(pixel_h_) / static_cast<float>(rows_);
+  int cx0 = 0, cy0 = 0, cx1 = cols_, cy1 = rows_;
+  if (list.cull && world.invertible()) {
+    const Rect seen = world.inverse().boundsOf(list.view);
+    cx0 = std::clamp(static_cast<int>(std::floor(seen.minX() / tw)), 0, cols_);
+    cx1 = std::clamp(static_cast<int>(std::ceil(seen.maxX() / tw)), 0, cols_);
+    cy0 = std::clamp(static_cast<int>(std::floor(seen.minY() / th)), 0, rows_);
+    cy1 = std::clamp(static_cast<int>(std::ceil(seen.maxY() / th)), 0, rows_);
+  }
+  if (cx0 >= cx1 || cy0 >= cy1) return;
+  static constexpr Color4B kGround[] = {
+      {66, 80, 54, 255},  // walkable
+      {36, 32, 34, 255},  // blocked
+      {50, 62, 46, 255},  // shade
+  };
+  auto kind = [this](int x, int y) {
+    const int z = zones_[static_cast<size_t>(y) * cols_ + x];
+    return (z & ZONE_BLOCK_BIT) ? 1 : (z & ZONE_SHADOW_BIT) ? 2 : 0;
+  };
+  for (int y = cy0; y < cy1; ++y) {
+    for (int x = cx0; x < cx1;) {
+      const int k = kind(x, y);
+      int end = x + 1;
+      while (end < cx1 && kind(end, y) == k) ++end;
+      DrawCommand& c = addCommand(list, DrawCommand::Kind::Rect, world, opacity);
+      c.local = Rect(x * tw, y * th, (end - x) * tw, th);
+      c.color = Color4B{kGround[k].r, kGround[k].g, kGround[k].b, opacity};
+      x = end;
+    }
+  }
+  const Color4B grid{255, 255, 255, MulOpacity(26, opacity)};
+  auto line = [&](Vec2 a, Vec2 b) {
+    DrawCommand& c = addCommand(list, DrawCommand::Kind::Line, world, opacity);
+    c.local = Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    c.from = a;
+    c.to = b;
+    c.color = grid;
+  };
+  for (int x = cx0 + 1; x < cx1; ++x) line(Vec2(x * tw, cy0 * th), Vec2(x * tw, cy1 * th));
+  for (int y = cy0 + 1; y < cy1; ++y) line(Vec2(cx0 * tw, y * th), Vec2(cx1 * tw, y * th));
 }

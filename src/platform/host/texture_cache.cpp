@@ -43,7 +43,14 @@ TexturePtr TextureCache::find(std::string_view path) const {
 }
 
 void TextureCache::DeclareSize(const std::string& path, int w, int h) {
-  if (w > 0 && h > 0) declared_[path] = {w, h};
+  if (w <= 0 || h <= 0) return;
+  declared_[path] = {w, h};
+  // A placeholder made before the size was known (a preload) takes it for whoever asks next.
+  auto it = textures_.find(path);
+  if (it != textures_.end() && it->second->placeholder) {
+    it->second->width = w;
+    it->second->height = h;
+  }
 }
 
 bool TextureCache::IsFailed(std::string_view path) const { return failed_.count(path) > 0; }

@@ -123,39 +123,7 @@ void SoftwareRenderer::fillRect(const DrawCommand& c, Color4B color) {
 void SoftwareRenderer::drawImage(const DrawCommand& c) {
   const Texture* t = c.texture;
   if (!t || t->placeholder || t->rgba.empty()) {
-    // A labelled placeholder: a grey box with a lighter frame, and the image's name small and dim
-    // in its top-left corner, so that a widget's own text drawn over the box stays readable.
-    Color4B fill{90, 90, 100, static_cast<uint8_t>(c.color.a * 200 / 255)};
-    fillRect(c, c.gray ? Gray(fill) : fill);
-    const float w = c.local.size.width, h = c.local.size.height, x = c.local.origin.x, y = c.local.origin.y;
-    // The frame lies inside the box, one unit wide, so a box that fills the screen shows all
-    // four edges and boxes side by side do not draw over each other.
-    DrawCommand edge = c;
-    edge.kind = DrawCommand::Kind::Rect;
-    const Color4B frame{170, 170, 180, c.color.a};
-    for (Rect r : {Rect(x, y, w, 1), Rect(x, y + h - 1, w, 1), Rect(x, y, 1, h), Rect(x + w - 1, y, 1, h)}) {
-      edge.local = r;
-      fillRect(edge, c.gray ? Gray(frame) : frame);
-    }
-    if (!c.text.empty() && h >= 12 && w >= 20) {
-      static const TextStyle kLabelStyle = [] {
-        TextStyle s;
-        s.font_size = 9;
-        s.h_align = TextHAlign::Left;
-        s.v_align = TextVAlign::Top;
-        return s;
-      }();
-      DrawCommand label = c;
-      label.kind = DrawCommand::Kind::Text;
-      label.style = &kLabelStyle;
-      label.local = Rect(x + 3, y + 2, w - 6, h - 4);
-      label.color = Color4B{150, 150, 160, static_cast<uint8_t>(c.color.a * 180 / 255)};
-      // The name never leaves its box.
-      const Rect box = c.xf.concat(AffineTransform{1, 0, 0, 1, x, y}).boundsOf(c.local.size);
-      label.clip = c.clipped ? c.clip.intersection(box) : box;
-      label.clipped = true;
-      drawText(label);
-    }
+    drawStandIn(c);
     return;
   }
   AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});

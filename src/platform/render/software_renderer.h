@@ -3,7 +3,8 @@
 //   HeadlessRenderer  draws nothing, counts frames and commands (tests, servers, CI)
 //   SoftwareRenderer  rasterises into an RGBA buffer that can be saved as PNG (snapshots)
 //   SdlWindowRenderer (sdl_window.h) shows the software frame in a desktop window
-// Images come from their PNG pixels when loaded, else as labelled placeholder boxes. Text is
+// Images come from their PNG pixels when loaded, else as stand-ins drawn by what they stand for
+// (software_stand_in.cpp; their names only while ShowImageNames is on). Text is
 // drawn with SDL2_ttf and the font of the "font_path" setting (a CJK font by default).
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/scene/draw_list.h"
+#include "platform/scene/stand_in_kind.h"
 
 enum class RenderKind { Headless, Png, Window };
 
@@ -50,6 +52,12 @@ class SoftwareRenderer : public Renderer {
  private:
   void fillRect(const DrawCommand& c, Color4B color);
   void drawImage(const DrawCommand& c);
+  void drawStandIn(const DrawCommand& c);
+  void drawFigure(const DrawCommand& c, StandIn kind);
+  // Colours every pixel of the command's area that `fn(x, y)` (node space from the area's lower
+  // left corner) gives a visible colour, with the command's opacity, grey state and clip.
+  template <class Shade>
+  void shade(const DrawCommand& c, Shade&& fn);
   void drawText(const DrawCommand& c);
   void drawLine(const DrawCommand& c);
   void blend(int x, int y, Color4B c);

@@ -8,6 +8,8 @@
 #include "platform/scene/geometry.h"
 #include "platform/scene/texture.h"
 
+class Node;
+
 enum class TextHAlign { Left, Center, Right };
 enum class TextVAlign { Top, Center, Bottom };
 
@@ -37,7 +39,10 @@ struct DrawCommand {
   Rect source;                       // Image: texture pixels to show (empty: all of it)
   bool flip_x = false;
   bool gray = false;
-  std::string_view text;         // Text, or the label of a placeholder image
+  std::string_view text;         // Text, or the name of a missing image
+  // The node that drew the command: what a missing image stands for (a button, a bar at its
+  // percentage, ...) is read from it when the backend draws its stand-in.
+  const Node* node = nullptr;
   const TextStyle* style = nullptr;  // Text
   Vec2 from, to;                     // Line, node space
   float line_width = 1;

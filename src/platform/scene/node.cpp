@@ -345,6 +345,7 @@ DrawCommand& Node::addCommand(DrawList& list, DrawCommand::Kind kind, const Affi
   c.local = Rect(0, 0, content_size_.width, content_size_.height);
   c.color = Color4B{color_.r, color_.g, color_.b, opacity};
   c.gray = current_gray_;
+  c.node = this;
   if (current_clip_) {
     c.clipped = true;
     c.clip = *current_clip_;

@@ -23,6 +23,7 @@
 
 #include "platform/scene/draw_list.h"
 #include "platform/scene/geometry.h"
+#include "platform/scene/stand_in_kind.h"
 
 class Node;
 class Action;
@@ -126,6 +127,12 @@ class Node {
   int getTag() const { return tag_; }
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& getName() const { return name_; }
+  // What a missing image of this node stands for (Auto: its kind and path decide), and for a
+  // figure the direction it faces (0 up, clockwise to 7). Nothing reads them for real images.
+  void setStandIn(StandIn kind) { stand_in_ = kind; }
+  StandIn getStandIn() const { return stand_in_; }
+  void setStandInFacing(int dir) { stand_in_facing_ = static_cast<uint8_t>(dir & 7); }
+  int getStandInFacing() const { return stand_in_facing_; }
 
   // ---- space conversion ----
   AffineTransform getNodeToParentTransform() const;
@@ -226,6 +233,8 @@ class Node {
   float scale_x_ = 1, scale_y_ = 1, rotation_ = 0;
   bool visible_ = true;
   bool gray_ = false;
+  StandIn stand_in_ = StandIn::Auto;
+  uint8_t stand_in_facing_ = 4;
   uint8_t opacity_ = 255;
   Color3B color_ = kWhite3B;
   int z_order_ = 0;

@@ -13,7 +13,8 @@ struct Texture {
   std::string path;
   int width = 0;
   int height = 0;
-  // True when no image file could be read: the backends draw a labelled box of this size.
+  // True when no image file could be read: the backends draw a stand-in of this size (see
+  // platform/scene/stand_in.h).
   bool placeholder = true;
   // RGBA, 4 bytes a pixel, row 0 at the top; empty for a placeholder.
   std::vector<uint8_t> rgba;
@@ -21,7 +22,9 @@ struct Texture {
 };
 using TexturePtr = std::shared_ptr<const Texture>;
 
-inline constexpr int kDefaultPlaceholderSize = 64;
+// The size of a missing image that nobody declared a size for: a small marker, so that images
+// whose size only their art would tell do not crowd the screen as big boxes.
+inline constexpr int kDefaultPlaceholderSize = 12;
 
 using TextureProvider = std::function<TexturePtr(std::string_view path)>;
 // Installs (or, with an empty function, removes) the provider the scene graph asks for images.

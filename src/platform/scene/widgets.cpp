@@ -524,6 +524,13 @@ void LoadingBar::setPercent(float p) { percent_ = std::clamp(p, 0.f, 100.f); }
 
 void LoadingBar::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) {
   Size s = getContentSize();
+  if (texture_ && texture_->placeholder) {
+    // A missing bar image stands in as its whole track with the fill drawn from the percentage.
+    DrawCommand& c = addCommand(list, DrawCommand::Kind::Image, world, opacity);
+    c.texture = texture_.get();
+    c.text = label_;
+    return;
+  }
   float w = s.width * percent_ / 100.f;
   if (w <= 0) return;
   float x = direction_ == Direction::LEFT ? 0 : s.width - w;

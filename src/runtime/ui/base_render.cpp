@@ -165,7 +165,10 @@ void BaseCell::CreateChild() {
   Layout* v = GetView();
   if (!v) return;
   const Size s = v->getContentSize();
+  // Without art the cell stands in as a framed square and an image in it as the item's icon.
+  v->setStandIn(StandIn::Cell);
   bg_ = v->addChild(XUI::CreateImageViewScale9(0, 0, s.width, s.height, "res/xui/common/cell_bg.png"), 0);
+  bg_->setStandIn(StandIn::Cell);
   auto icon = XUI::CreateImageView(s.width / 2, s.height / 2, "");
   icon->setAnchorPoint({0.5f, 0.5f});
   icon->setVisible(false);

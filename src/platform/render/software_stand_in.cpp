@@ -1,0 +1,294 @@
+// The software renderer's stand-ins for missing images: each drawn as a simple shape of what it
+// stands for (platform/scene/stand_in.h), over the pixels the image would cover and no more, so
+// a stand-in costs what a real image of its size costs.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/software_renderer.h"
+#include "platform/scene/stand_in.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/widgets.h"
+
+namespace {
+
+Color4B Gray(Color4B c) {
+  auto l = static_cast<uint8_t>((c.r * 77 + c.g * 150 + c.b * 29) >> 8);
+  return {l, l, l, c.a};
+}
+uint8_t Clamp8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f)); }
+// Lighter (k > 1) or darker (k < 1), alpha kept.
+Color4B Scale(Color4B c, float k) { return {Clamp8(c.r * k), Clamp8(c.g * k), Clamp8(c.b * k), c.a}; }
+Color4B Lift(Color4B c, int d) { return {Clamp8(c.r + d), Clamp8(c.g + d), Clamp8(c.b + d), c.a}; }
+Color4B WithAlpha(Color4B c, uint8_t a) { return {c.r, c.g, c.b, a}; }
+constexpr Color4B kNone{0, 0, 0, 0};
+constexpr Color4B kOutline{16, 16, 18, 255};
+
+// Inside a rounded rectangle (0,0)-(w,h) with radius r at the corners that `top_only` allows.
+bool InRounded(float x, float y, float w, float h, float r, bool top_only = false) {
+  if (x < 0 || y < 0 || x >= w || y >= h) return false;
+  const float dx = std::max({r - x, 0.f, x - (w - r)});
+  const float lo = top_only ? 0.f : r - y;
+  const float dy = std::max({lo, 0.f, y - (h - r)});
+  return dx * dx + dy * dy <= r * r;
+}
+bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
+  if (rx <= 0 || ry <= 0) return false;
+  const float u = (x - cx) / rx, v = (y - cy) / ry;
+  return u * u + v * v <= 1;
+}
+// Distance to the nearest edge of (0,0)-(w,h), for borders drawn inside the shape.
+float EdgeDist(float x, float y, float w, float h) { return std::min({x, y, w - x, h - y}); }
+
+}  // namespace
+
+template <class Shade>
+void SoftwareRenderer::shade(const DrawCommand& c, Shade&& fn) {
+  AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});
+  int x0, y0, x1, y1;
+  if (!clipBox(c, at.boundsOf(c.local.size), x0, y0, x1, y1) || !at.invertible()) return;
+  const AffineTransform inv = at.inverse();
+  const float w = c.local.size.width, h = c.local.size.height;
+  const uint8_t alpha = c.color.a;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const Vec2 l = inv.apply({x + 0.5f, y + 0.5f});
+      if (l.x < 0 || l.y < 0 || l.x >= w || l.y >= h) continue;
+      Color4B col = fn(l.x, l.y);
+      if (col.a == 0) continue;
+      if (alpha != 255) col.a = static_cast<uint8_t>(col.a * alpha / 255);
+      blend(x, y, c.gray ? Gray(col) : col);
+    }
+}
+
+void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
+  const Texture* t = c.texture;
+  const std::string_view path = t ? std::string_view(t->path) : std::string_view();
+  const StandIn kind = ChooseStandIn(c.node, path);
+  const Color4B hue = StandInHue(c.text.empty() ? path : c.text);
+  const float w = c.local.size.width, h = c.local.size.height;
+  if (w <= 0 || h <= 0) return;
+  const float small = std::min(w, h);
+  switch (kind) {
+    case StandIn::Button: {
+      const auto* b = dynamic_cast<const Button*>(c.node);
+      const bool disabled = b && !b->isEnabled();
+      const bool pressed = b && !disabled && b->isHighlighted();
+      const Color4B fill = disabled ? Color4B{72, 72, 76, 255} : pressed ? Scale(hue, 0.72f) : hue;
+      const Color4B light = Lift(fill, disabled ? 14 : 42), dark = Scale(fill, 0.5f);
+      const float r = std::clamp(small / 4, 1.f, 8.f);
+      shade(c, [&](float x, float y) {
+        if (!InRounded(x, y, w, h, r)) return kNone;
+        if (!InRounded(x - 1, y - 1, w - 2, h - 2, std::max(0.5f, r - 1))) return dark;
+        // Raised: lit along the top, shaded along the bottom; pressed the other way round.
+        const bool top = y >= h - 3, bottom = y < 3;
+        if (top) return pressed ? Scale(fill, 0.8f) : light;
+        if (bottom) return pressed ? light : Scale(fill, 0.78f);
+        return fill;
+      });
+      break;
+    }
+    case StandIn::Tab: {
+      const Color4B light = Lift(hue, 36), dark = Scale(hue, 0.5f);
+      const float r = std::clamp(small / 3, 1.f, 10.f);
+      shade(c, [&](float x, float y) {
+        if (!InRounded(x, y, w, h, r, true)) return kNone;
+        if (!InRounded(x - 1, y, w - 2, h - 1, std::max(0.5f, r - 1), true)) return dark;
+        return y >= h - 3 ? light : hue;
+      });
+      break;
+    }
+    case StandIn::CheckBox: {
+      const float side = small, bx = (w - side) / 2, by = (h - side) / 2;
+      const float bw = std::max(1.f, side / 8);
+      shade(c, [&](float x, float y) {
+        const float u = x - bx, v = y - by;
+        if (u < 0 || v < 0 || u >= side || v >= side) return kNone;
+        return EdgeDist(u, v, side, side) < bw ? Color4B{206, 206, 214, 255} : Color4B{30, 30, 36, 235};
+      });
+      break;
+    }
+    case StandIn::Icon: {
+      const float cx = w / 2, cy = h / 2, rad = small / 2;
+      const Color4B rim = Scale(hue, 0.55f), shine = Lift(hue, 30);
+      shade(c, [&](float x, float y) {
+        const float dx = x - cx, dy = y - cy, d2 = dx * dx + dy * dy;
+        if (d2 > rad * rad) return kNone;
+        if (d2 > (rad - 1.5f) * (rad - 1.5f)) return rim;
+        return InEllipse(x, y, cx - rad * 0.3f, cy + rad * 0.35f, rad * 0.3f, rad * 0.2f) ? shine : hue;
+      });
+      break;
+    }
+    case StandIn::Cell: {
+      const Color4B frame = Lift(hue, 40);
+      const float bw = std::max(1.f, small / 20);
+      shade(c, [&](float x, float y) {
+        const float e = EdgeDist(x, y, w, h);
+        if (e < bw) return frame;
+        if (e < bw + 1) return kOutline;
+        return Color4B{32, 34, 40, 235};
+      });
+      break;
+    }
+    case StandIn::Frame: {
+      const Color4B frame = Lift(hue, 60);
+      const float bw = std::max(1.f, small / 24);
+      shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < bw ? frame : kNone; });
+      break;
+    }
+    case StandIn::Bar: {
+      const auto* bar = dynamic_cast<const LoadingBar*>(c.node);
+      const float fill_w = bar ? w * bar->getPercent() / 100.f : 0;
+      const bool from_right = bar && bar->getDirection() == LoadingBar::Direction::RIGHT;
+      const Color4B fill = Scale(hue, 1.15f), top = Lift(fill, 24), edge = Scale(hue, 0.8f);
+      shade(c, [&](float x, float y) {
+        if (EdgeDist(x, y, w, h) < 1) return edge;
+        const bool filled = from_right ? x >= w - fill_w : x < fill_w;
+        if (filled) return y >= h - std::max(1.f, h / 5) ? top : fill;
+        return Color4B{24, 24, 28, 230};
+      });
+      break;
+    }
+    case StandIn::Panel: {
+      // The cap insets of a 9-slice image, in its pixels: a faint line marks where the corners
+      // end, so the stretched middle and the fixed corners show as the art would lay them out.
+      Rect ins;
+      bool scale9 = false;
+      if (const auto* s9 = dynamic_cast<const Scale9Sprite*>(c.node)) ins = s9->getCapInsets(), scale9 = true;
+      else if (const auto* v = dynamic_cast<const ImageView*>(c.node); v && v->isScale9Enabled())
+        ins = v->getCapInsets(), scale9 = true;
+      float il = 0, ir = 0, it = 0, ib = 0;
+      if (scale9 && t) {
+        const float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+        if (ins.empty()) ins = Rect(tw / 3, th / 3, tw / 3, th / 3);
+        il = ins.origin.x, it = ins.origin.y, ir = tw - ins.maxX(), ib = th - ins.maxY();
+        // Corners shrink together on a panel smaller than they are, as the 9-slice draw does.
+        const float kx = il + ir > w && il + ir > 0 ? w / (il + ir) : 1, ky = it + ib > h && it + ib > 0 ? h / (it + ib) : 1;
+        il *= kx, ir *= kx, it *= ky, ib *= ky;
+      }
+      const Color4B fill = WithAlpha(Scale(hue, 0.6f), 235), border = Lift(hue, 30), guide = WithAlpha(Lift(hue, 50), 60);
+      shade(c, [&](float x, float y) {
+        if (EdgeDist(x, y, w, h) < 1) return border;
+        if (scale9 && ((il >= 3 && std::fabs(x - il) < 0.5f) || (ir >= 3 && std::fabs(x - (w - ir)) < 0.5f) ||
+                       (ib >= 3 && std::fabs(y - ib) < 0.5f) || (it >= 3 && std::fabs(y - (h - it)) < 0.5f)))
+          return guide;
+        return fill;
+      });
+      break;
+    }
+    case StandIn::EditBox:
+      shade(c, [&](float x, float y) {
+        const float e = EdgeDist(x, y, w, h);
+        if (e < 1) return Color4B{150, 150, 162, 255};
+        if (y >= h - 3) return Color4B{8, 8, 10, 240};  // sunk: shaded under the top edge
+        return Color4B{18, 18, 22, 240};
+      });
+      break;
+    case StandIn::EffectFrame:
+      shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < 1 ? Color4B{255, 255, 255, 40} : kNone; });
+      break;
+    case StandIn::MainRoleFigure:
+    case StandIn::RoleFigure:
+    case StandIn::NpcFigure:
+    case StandIn::MonsterFigure:
+    case StandIn::DropFigure:
+      drawFigure(c, kind);
+      break;
+    case StandIn::Auto:
+    case StandIn::Unknown:
+      shade(c, [&](float x, float y) {
+        return EdgeDist(x, y, w, h) < 1 ? Lift(hue, 30) : WithAlpha(Scale(hue, 0.8f), 220);
+      });
+      break;
+  }
+  if (ShowImageNames() && !c.text.empty() && h >= 12 && w >= 20) {
+    // For review: the image's name small in the top-left corner, inside the stand-in.
+    static const TextStyle kLabelStyle = [] {
+      TextStyle s;
+      s.font_size = 9;
+      s.h_align = TextHAlign::Left;
+      s.v_align = TextVAlign::Top;
+      return s;
+    }();
+    const float x = c.local.origin.x, y = c.local.origin.y;
+    DrawCommand label = c;
+    label.kind = DrawCommand::Kind::Text;
+    label.style = &kLabelStyle;
+    label.local = Rect(x + 3, y + 2, w - 6, h - 4);
+    label.color = Color4B{220, 220, 230, static_cast<uint8_t>(c.color.a * 200 / 255)};
+    const Rect box = c.xf.concat(AffineTransform{1, 0, 0, 1, x, y}).boundsOf(c.local.size);
+    label.clip = c.clipped ? c.clip.intersection(box) : box;
+    label.clipped = true;
+    drawText(label);
+  }
+}
+
+void SoftwareRenderer::drawFigure(const DrawCommand& c, StandIn kind) {
+  const float w = c.local.size.width, h = c.local.size.height;
+  Color4B body{92, 144, 230, 255};  // other roles
+  if (kind == StandIn::MainRoleFigure) body = {238, 198, 84, 255};
+  if (kind == StandIn::NpcFigure) body = {84, 208, 174, 255};
+  if (kind == StandIn::MonsterFigure) body = {206, 74, 60, 255};
+  if (kind == StandIn::DropFigure) body = {196, 134, 240, 255};
+  const Color4B head = Lift(body, 24);
+  const Color4B shadow{0, 0, 0, 90};
+  const float cx = w / 2;
+  // A body is centred on its tile: the figure stands on the middle of the area, its feet on the
+  // tile's centre, and the name above the area's top sits over its head.
+  const float base = h * 0.44f, fh = h - base;
+  // Every part is outlined, so the figure stands out on any ground.
+  auto part = [&](bool inside, bool inner, Color4B col) { return inside ? (inner ? col : kOutline) : kNone; };
+  switch (kind) {
+    case StandIn::DropFigure:
+      shade(c, [&](float x, float y) {
+        const float d = std::fabs(x - cx) / (w / 2) + std::fabs(y - h / 2) / (h / 2);
+        if (d > 1) return kNone;
+        if (d > 1 - 3.f / std::max(6.f, std::min(w, h))) return kOutline;
+        return x < cx && y > h / 2 ? head : body;
+      });
+      break;
+    case StandIn::MonsterFigure: {
+      // Heavier than a person: a wide body low down and a broad head sunk into it.
+      const float brx = w * 0.46f, bry = fh * 0.3f, bcy = base + fh * 0.36f;
+      const float hrx = w * 0.28f, hry = fh * 0.19f, hcy = base + fh * 0.68f;
+      shade(c, [&](float x, float y) {
+        if (InEllipse(x, y, cx, hcy, hrx - 1.5f, hry - 1.5f)) return head;
+        if (InEllipse(x, y, cx, bcy, brx - 1.5f, bry - 1.5f)) return body;
+        if (InEllipse(x, y, cx, hcy, hrx, hry) || InEllipse(x, y, cx, bcy, brx, bry)) return kOutline;
+        return InEllipse(x, y, cx, base + fh * 0.06f, w * 0.4f, fh * 0.05f) ? shadow : kNone;
+      });
+      break;
+    }
+    default: {
+      // A person: a round head over a rounded body, on a shadow at the feet.
+      const float hr = std::min(w * 0.22f, fh * 0.13f), hcy = base + fh * 0.83f;
+      const float bx0 = w * 0.24f, bw = w * 0.52f, by0 = base + fh * 0.08f, bh = fh * 0.6f, br = bw * 0.3f;
+      shade(c, [&](float x, float y) {
+        const float dx = x - cx, dy = y - hcy, d2 = dx * dx + dy * dy;
+        if (d2 <= hr * hr) return part(true, d2 <= (hr - 1.5f) * (hr - 1.5f), head);
+        if (InRounded(x - bx0, y - by0, bw, bh, br))
+          return part(true, InRounded(x - bx0 - 1.5f, y - by0 - 1.5f, bw - 3, bh - 3, br), body);
+        return InEllipse(x, y, cx, base + fh * 0.06f, w * 0.42f, fh * 0.05f) ? shadow : kNone;
+      });
+      break;
+    }
+  }
+  if (kind == StandIn::DropFigure || !c.node) return;
+  // The facing tick: from the middle of the body towards the direction it faces (0 up,
+  // clockwise), drawn on the ground plane, so it is flattened upwards and downwards.
+  static constexpr float kDirs[8][2] = {{0, 1}, {0.71f, 0.71f}, {1, 0}, {0.71f, -0.71f},
+                                        {0, -1}, {-0.71f, -0.71f}, {-1, 0}, {-0.71f, 0.71f}};
+  const int dir = c.node->getStandInFacing();
+  const float len = w * 0.5f;
+  const Vec2 from(c.local.origin.x + cx, c.local.origin.y + base + fh * 0.06f);
+  const Vec2 to(from.x + kDirs[dir][0] * len, from.y + kDirs[dir][1] * len * 0.6f);
+  DrawCommand tick = c;
+  tick.kind = DrawCommand::Kind::Line;
+  tick.line_width = 3;
+  tick.from = from;
+  tick.to = to;
+  tick.color = Color4B{kOutline.r, kOutline.g, kOutline.b, c.color.a};
+  drawLine(tick);
+  tick.line_width = 1;
+  tick.color = Color4B{255, 255, 255, c.color.a};
+  drawLine(tick);
+}
