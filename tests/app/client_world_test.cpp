@@ -14,6 +14,8 @@
 #include "game/login/login_controller.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/main_role.h"
+#include "game/scene/world_obj.h"
+#include "platform/render/software_renderer.h"
 #include "platform/device/platform_adapter.h"
 #include "platform/host/game_scene.h"
 #include "platform/net/http_client.h"
@@ -85,6 +87,48 @@ TEST_F(ClientWorld, AutoLoginWalksIntoTheFirstSceneWithTheCameraOnTheRole) {
   EXPECT_TRUE(LogHas("unknown key 999"));
   RoleData::Instance->UnNotifyAttrChange(h);
   EXPECT_EQ(app().ExitStatus(), 0);
+}
+
+// No art ships, yet the road's frame shows who stands where: the main role, an NPC beside it and
+// the monsters near the start tile are figures, their pixels unlike the ground's beside them and
+// the role's unlike the NPC's, and the ground shows a line between two tiles.
+TEST_F(ClientWorld, TheRoadsFrameShowsTheRoleAndAnNpcAsFiguresOnTheGround) {
+  ASSERT_TRUE(EnterWorld({.account = "world_figures"})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  auto* role = dynamic_cast<MainRole*>(Scene::Instance->GetMainRole());
+  ASSERT_NE(role, nullptr);
+  const auto [rx, ry] = role->GetFightPos();
+  ASSERT_TRUE(SendMsg("SCObjEnter", {{"obj_id", 77001}, {"obj_type", static_cast<int>(SceneObjType::Npc)},
+                                     {"npc_id", 1}, {"name", "村长"}, {"pos_x", rx + 3}, {"pos_y", ry}, {"dir", 4}}));
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance->GetObjectByObjId(77001) != nullptr; }));
+  Step();
+  auto* npc = dynamic_cast<WorldObj*>(Scene::Instance->GetObjectByObjId(77001));
+  ASSERT_NE(npc, nullptr);
+
+  SoftwareRenderer soft;
+  const Size screen = Director::Instance->GetWinSize();
+  soft.Render(Director::Instance->Visit(), static_cast<int>(screen.width), static_cast<int>(screen.height));
+  auto at = [&](Vec2 world) {
+    const Vec2 p = HandleRenderUnit->WorldToScreen(world);
+    return soft.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  // A figure stands on its tile's centre: its body a little above it. The ground is sampled
+  // beside the figure at the same height, clear of it and of the lines between tiles.
+  const Vec2 body(0, 20), ground(-28, 30);
+  const Vec2 role_pos = role->draw_obj().GetPos(), npc_pos = npc->draw_obj().GetPos();
+  EXPECT_NE(at(role_pos + body), at(role_pos + ground)) << "the role is not seen on the ground";
+  EXPECT_NE(at(npc_pos + body), at(npc_pos + ground)) << "the NPC is not seen on the ground";
+  EXPECT_NE(at(role_pos + body), at(npc_pos + body)) << "the role and the NPC look alike";
+  EXPECT_EQ(at(role_pos + ground), at(npc_pos + ground)) << "the ground differs from tile to tile";
+  for (SceneObj* m : Scene::Instance->GetMonsterList()) {
+    const Vec2 p = static_cast<WorldObj*>(m)->draw_obj().GetPos();
+    const Vec2 s = HandleRenderUnit->WorldToScreen(p);
+    if (s.x < 0 || s.y < 0 || s.x >= screen.width || s.y >= screen.height) continue;
+    EXPECT_NE(at(p + Vec2(0, 14)), at(role_pos + ground)) << "monster " << m->GetObjId() << " is not seen";
+  }
+  // Between two tiles a faint line.
+  const float tile_left = role_pos.x - static_cast<float>(Config.SCENE_TILE_WIDTH) / 2;
+  EXPECT_NE(at(Vec2(tile_left, role_pos.y + 30)), at(role_pos + ground)) << "no line between two tiles";
 }
 
 TEST_F(ClientWorld, DeletedRoleRestartsInTheProcessAtTheAccountScreenKeepingTheDataCache) {

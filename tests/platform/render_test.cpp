@@ -7,6 +7,7 @@
 #include "platform/scene/clipping_node.h"
 #include "platform/scene/draw_node.h"
 #include "platform/scene/label.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "support/platform_host.h"
 
@@ -76,10 +77,11 @@ TEST_F(RenderTest, ClippingOpacityAndPlaceholderBoxes) {
   EXPECT_NE(soft->PixelAt(75, 75), 0x000000FFu);  // the placeholder box is drawn
 }
 
-// A placeholder drawn straight from a draw command: its frame lies inside the box on all four
-// edges without holes (a box the size of the screen shows a whole frame), and its image name is
-// drawn small and dim in the top-left corner, so the middle stays free for a widget's own text.
-TEST_F(RenderTest, PlaceholderFrameLiesInsideTheBoxAndItsNameStaysSmallInTheCorner) {
+// A stand-in drawn straight from a draw command: its frame lies inside the box on all four edges
+// without holes (a box the size of the screen shows a whole frame); the image's name is drawn
+// only while names are switched on for review, small in the top-left corner, so the middle stays
+// free for a widget's own text.
+TEST_F(RenderTest, AStandInsFrameLiesInsideTheBoxAndItsNameShowsOnlyForReview) {
   constexpr int kW = 240, kH = 100;
   SoftwareRenderer soft;
   DrawList list;
@@ -97,7 +99,9 @@ TEST_F(RenderTest, PlaceholderFrameLiesInsideTheBoxAndItsNameStaysSmallInTheCorn
   list.commands.push_back(line);
   soft.Render(list, kW, kH);
 
-  const uint32_t frame = 0xAAAAB4FFu;
+  const uint32_t frame = soft.PixelAt(0, 0);
+  const uint32_t fill = soft.PixelAt(kW / 2, 30);
+  EXPECT_NE(frame, fill);
   for (int x = 0; x < kW; ++x) {
     EXPECT_EQ(soft.PixelAt(x, 0), frame) << "bottom edge at " << x;
     EXPECT_EQ(soft.PixelAt(x, kH - 1), frame) << "top edge at " << x;
@@ -108,19 +112,23 @@ TEST_F(RenderTest, PlaceholderFrameLiesInsideTheBoxAndItsNameStaysSmallInTheCorn
     EXPECT_EQ(soft.PixelAt(0, y), frame) << "left edge at " << y;
     EXPECT_EQ(soft.PixelAt(kW - 1, y), frame) << "right edge at " << y;
   }
-  // The name: some pixels lit above the fill, all of them in the top-left corner and dim.
-  const uint32_t fill = soft.PixelAt(kW / 2, 30);
-  int lit = 0;
-  for (int y = 1; y < kH - 1; ++y)
-    for (int x = 1; x < kW - 1; ++x) {
-      const uint32_t p = soft.PixelAt(x, y);
-      if (y == 50 || p == fill) continue;
-      ++lit;
-      EXPECT_GE(y, kH - 20) << "name pixel low in the box at " << x << "," << y;
-      EXPECT_LT(x, kW / 2 + 40) << "name pixel off the corner at " << x << "," << y;
-      EXPECT_LE(p >> 24, 0xA0u) << "name pixel brighter than dim at " << x << "," << y;
-    }
-  EXPECT_GT(lit, 20) << "no name drawn";
+  auto name_pixels = [&] {
+    int lit = 0;
+    for (int y = 1; y < kH - 1; ++y)
+      for (int x = 1; x < kW - 1; ++x) {
+        if (y == 50 || soft.PixelAt(x, y) == fill) continue;
+        ++lit;
+        EXPECT_GE(y, kH - 20) << "name pixel low in the box at " << x << "," << y;
+        EXPECT_LT(x, kW / 2 + 40) << "name pixel off the corner at " << x << "," << y;
+      }
+    return lit;
+  };
+  EXPECT_EQ(name_pixels(), 0) << "a name drawn while names are off";
+  if (!soft.TextAvailable()) GTEST_SKIP() << "no font here";
+  SetShowImageNames(true);
+  soft.Render(list, kW, kH);
+  SetShowImageNames(false);
+  EXPECT_GT(name_pixels(), 20) << "no name drawn for review";
 }
 
 TEST_F(RenderTest, FontThatCannotBeOpenedLogsOnceAndDrawsNoText) {

@@ -74,8 +74,12 @@ void WorldObj::SetLogicPos(int x, int y) {
   SceneObj::SetLogicPos(x, y);
   auto [wx, wy] = RenderUnit::LogicToWorldXY(x, y);
   draw_obj_.SetPos(static_cast<float>(wx), static_cast<float>(wy));
-  // A walk turns the object without a new body animation: its figure's facing tick follows.
-  if (Node* b = body()) b->setStandInFacing(GetDirNumber());
+  // A walk turns the object without a new body animation: its figure's facing tick follows (and
+  // a body made again after the object was hidden learns it is a figure).
+  if (Node* b = body()) {
+    b->setStandIn(FigureOf(GetType()).kind);
+    b->setStandInFacing(GetDirNumber());
+  }
   if (GlobalData::is_show_role_pos) RefreshNameBoard();
 }
 

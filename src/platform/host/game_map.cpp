@@ -244,4 +244,10 @@ void GameMap::draw(DrawList& list, const AffineTransform& world, uint8_t opacity
   };
   for (int x = cx0 + 1; x < cx1; ++x) line(Vec2(x * tw, cy0 * th), Vec2(x * tw, cy1 * th));
   for (int y = cy0 + 1; y < cy1; ++y) line(Vec2(cx0 * tw, y * th), Vec2(cx1 * tw, y * th));
+  // The commands above cover only the tiles in view, but the map is seen from wherever the camera
+  // goes: one invisible point whose covered area is the whole map keeps the map's extent whole,
+  // so a jump of the camera never finds the map culled by where it drew last.
+  DrawCommand& whole = addCommand(list, DrawCommand::Kind::Line, world, opacity);
+  whole.from = whole.to = Vec2(0, 0);
+  whole.color = Color4B{0, 0, 0, 0};
 }

@@ -1,0 +1,231 @@
+// Stand-ins for missing images: the kind chosen for a node and its image's path, and what the
+// software renderer draws for them (readable text over a button, a bar's fill at its
+// percentage, the states of a button, the map's ground by tile, names only for review).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/host/animate_sprite.h"
+#include "platform/host/game_map.h"
+#include "platform/render/software_renderer.h"
+#include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/stand_in.h"
+#include "platform/scene/widgets.h"
+#include "support/platform_host.h"
+
+namespace {
+
+using StandInTest = PlatformTestHost;
+
+Color4B ColorOf(uint32_t px) {
+  return {static_cast<uint8_t>(px >> 24), static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8), 255};
+}
+
+TEST_F(StandInTest, TheKindComesFromTheNodeAndElseFromThePath) {
+  auto cell = Layout::create();
+  cell->setStandIn(StandIn::Cell);
+  struct Case {
+    const char* what;
+    std::unique_ptr<Node> node;  // null: the path alone
+    const char* path;
+    StandIn want;
+  };
+  auto scale9 = [](const char* p) {
+    auto v = ImageView::create(p);
+    v->setScale9Enabled(true);
+    return v;
+  };
+  auto hinted = [](const char* p, StandIn k) {
+    auto s = Sprite::create(p);
+    s->setStandIn(k);
+    return s;
+  };
+  Case cases[] = {
+      {"button", Button::create("res/xui/common/btn_106.png"), "res/xui/common/btn_106.png", StandIn::Button},
+      {"button with an opaque name", Button::create("res/xui/mainui/img_0026.png"), "res/xui/mainui/img_0026.png",
+       StandIn::Button},
+      {"tab button", Button::create("res/xui/common/toggle_tab.png"), "res/xui/common/toggle_tab.png", StandIn::Tab},
+      {"check box button", Button::create("res/xui/common/btn_check_bg.png"), "res/xui/common/btn_check_bg.png",
+       StandIn::CheckBox},
+      {"progress bar", LoadingBar::create("res/xui/mainui/img_0022.png"), "res/xui/mainui/img_0022.png", StandIn::Bar},
+      {"9-slice background", Scale9Sprite::create("res/xui/common/img9_bg.png"), "res/xui/common/img9_bg.png",
+       StandIn::Panel},
+      {"9-slice image of an opaque name", scale9("res/xui/mainui/img_0031.png"), "res/xui/mainui/img_0031.png",
+       StandIn::Panel},
+      {"9-slice edit box", scale9("res/xui/common/img9_edit.png"), "res/xui/common/img9_edit.png", StandIn::EditBox},
+      {"animation frame", AnimateSprite::create("res/effect/15.png", "effect_15"), "res/effect/15.png",
+       StandIn::EffectFrame},
+      {"figure the node asks for", hinted("res/npc/3/stand_4.png", StandIn::NpcFigure), "res/npc/3/stand_4.png",
+       StandIn::NpcFigure},
+      {"item icon", nullptr, "res/xui/item/1001.png", StandIn::Icon},
+      {"icon by name", nullptr, "res/xui/mainui/icon_boss.png", StandIn::Icon},
+      {"cell", nullptr, "res/xui/common/cell_bg.png", StandIn::Cell},
+      {"quality frame over a cell", nullptr, "res/xui/common/quality_3.png", StandIn::Frame},
+      {"progress track", nullptr, "res/xui/mainui/pro_bg_006.png", StandIn::Bar},
+      {"panel", nullptr, "res/xui/mainui/task_bg.png", StandIn::Panel},
+      {"tab", nullptr, "res/xui/common/toggle_page.png", StandIn::Tab},
+      {"check box", nullptr, "res/xui/common/tick_bg.png", StandIn::CheckBox},
+      {"effect sheet", nullptr, "res/effect_ui/3.png", StandIn::EffectFrame},
+      {"nothing tells", nullptr, "res/xui/mainui/img_0026.png", StandIn::Unknown},
+  };
+  for (Case& c : cases) EXPECT_EQ(StandInName(ChooseStandIn(c.node.get(), c.path)), StandInName(c.want)) << c.what;
+
+  // An image in an item cell whose name says nothing is the item's icon; outside a cell it is not.
+  Node* in_cell = cell->addChild(Sprite::create("res/xui/common/bind_mark.png"));
+  EXPECT_EQ(ChooseStandIn(in_cell, "res/xui/common/bind_mark.png"), StandIn::Icon);
+  auto alone = Sprite::create("res/xui/common/bind_mark.png");
+  EXPECT_EQ(ChooseStandIn(alone.get(), "res/xui/common/bind_mark.png"), StandIn::Unknown);
+}
+
+TEST_F(StandInTest, HuesAreStableDifferAmongNeighboursAndKeepWhiteTextReadable) {
+  EXPECT_EQ(StandInHue("btn_106"), StandInHue("btn_106"));
+  int differ = 0;
+  const char* names[] = {"btn_106", "btn_107", "btn_108", "img_0026", "img_0022", "icon_boss", "task_bg", "exp_line"};
+  for (const char* n : names) {
+    differ += !(StandInHue(n) == StandInHue("btn_105"));
+    EXPECT_GE(ContrastRatio(StandInHue(n), Color4B{255, 255, 255, 255}), 4.5) << n;
+  }
+  EXPECT_GE(differ, 5) << "neighbouring names should mostly get other hues";
+}
+
+// A button's title over its stand-in: the title's pixels are white and the fill around them
+// keeps a contrast of 4.5:1 to white in every state of the button, and the states look
+// different from each other.
+TEST_F(StandInTest, ATitleOverItsButtonKeepsItsContrastInEveryState) {
+  SetStageSize(400, 200);
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  director().SetRenderer(std::move(owned));
+  if (!soft->TextAvailable()) GTEST_SKIP() << "no font here";
+  for (const char* name : {"btn_106", "btn_107", "btn_108", "btn_109", "btn_110", "btn_111"}) {
+    const std::string path = std::string("res/xui/common/") + name + ".png";
+    textures().DeclareSize(path, 160, 56);
+    auto b = Button::create(path);
+    b->setPosition(200, 100);
+    b->setTitleText("确定");
+    b->setTitleFontSize(26);
+    b->setTitleColor(kWhite3B);
+    Button* button = ui().addChild(std::move(b));
+    uint32_t centre[3] = {};
+    for (int state = 0; state < 3; ++state) {
+      if (state == 1) TouchDown(200, 80);  // pressed
+      if (state == 2) {
+        TouchCancel(200, 80);
+        button->setEnabled(false);
+      }
+      Step(1.0 / 60);
+      // The fill: a point of the button beside the title.
+      const Color4B fill = ColorOf(soft->PixelAt(140, 100));
+      centre[state] = soft->PixelAt(140, 100);
+      int text = 0;
+      for (int y = 84; y < 116; ++y)
+        for (int x = 170; x < 230; ++x) {
+          const Color4B p = ColorOf(soft->PixelAt(x, y));
+          if (p.r > 240 && p.g > 240 && p.b > 240) ++text;
+        }
+      EXPECT_GT(text, 20) << name << " state " << state << ": the white title is not drawn";
+      EXPECT_GE(ContrastRatio(fill, Color4B{255, 255, 255, 255}), 4.5) << name << " state " << state;
+    }
+    EXPECT_NE(centre[0], centre[1]) << name << ": pressed looks like normal";
+    EXPECT_NE(centre[0], centre[2]) << name << ": disabled looks like normal";
+    EXPECT_NE(centre[1], centre[2]) << name << ": disabled looks like pressed";
+    button->removeFromParent();
+  }
+}
+
+TEST_F(StandInTest, ABarShowsItsTrackAndItsFillFromThePercentage) {
+  SetStageSize(300, 100);
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  director().SetRenderer(std::move(owned));
+  textures().DeclareSize("res/xui/mainui/exp_line.png", 200, 20);
+  auto bar = LoadingBar::create("res/xui/mainui/exp_line.png", 25);
+  bar->setAnchorPoint({0, 0});
+  bar->setPosition(50, 40);
+  LoadingBar* b = ui().addChild(std::move(bar));
+  Step(1.0 / 60);
+  const uint32_t filled = soft->PixelAt(70, 50), track = soft->PixelAt(200, 50);
+  EXPECT_NE(filled, track);
+  EXPECT_NE(track, 0x000000FFu) << "the empty part of the bar shows its track";
+  EXPECT_EQ(soft->PixelAt(95, 50), filled);   // within the first quarter
+  EXPECT_EQ(soft->PixelAt(105, 50), track);  // past it
+  b->setPercent(0);
+  Step(1.0 / 60);
+  EXPECT_EQ(soft->PixelAt(70, 50), track) << "an empty bar still shows its track";
+  b->setDirection(LoadingBar::Direction::RIGHT);
+  b->setPercent(25);
+  Step(1.0 / 60);
+  EXPECT_EQ(soft->PixelAt(240, 50), filled);
+  EXPECT_EQ(soft->PixelAt(70, 50), track);
+}
+
+// An image nobody sized is a small marker; an effect frame is a faint outline with nothing
+// inside; the image's name shows only while names are switched on for review.
+TEST_F(StandInTest, MarkersEffectFramesAndNamesOnlyForReview) {
+  SetStageSize(200, 120);
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  director().SetRenderer(std::move(owned));
+  auto marker = ImageView::create("res/xui/mainui/img_0026.png");
+  EXPECT_EQ(marker->getContentSize(), Size(kStandInMarkerSize, kStandInMarkerSize));
+  textures().DeclareSize("res/effect/15.png", 60, 60);
+  auto effect = AnimateSprite::create("res/effect/15.png", "effect_15");
+  effect->setPosition(50, 60);
+  ui().addChild(std::move(effect));
+  textures().DeclareSize("res/xui/mainui/task_bg.png", 100, 60);
+  auto panel = ImageView::create("res/xui/mainui/task_bg.png");
+  panel->setAnchorPoint({0, 0});
+  panel->setPosition(95, 30);
+  ui().addChild(std::move(panel));
+  Step(1.0 / 60);
+  EXPECT_EQ(soft->PixelAt(50, 60), 0x000000FFu) << "an effect frame is not filled";
+  const uint32_t edge = soft->PixelAt(20, 60);
+  EXPECT_NE(edge, 0x000000FFu) << "an effect frame shows its outline";
+  EXPECT_LT(edge >> 24, 0x40u) << "the outline is faint";
+
+  auto lit = [&] {
+    const uint32_t fill = soft->PixelAt(150, 40);
+    int n = 0;
+    for (int y = 31; y < 89; ++y)
+      for (int x = 96; x < 194; ++x) n += soft->PixelAt(x, y) != fill;
+    return n;
+  };
+  const int quiet = lit();
+  if (!soft->TextAvailable()) GTEST_SKIP() << "no font here";
+  SetShowImageNames(true);
+  Step(1.0 / 60);
+  const int named = lit();
+  SetShowImageNames(false);
+  EXPECT_GT(named, quiet + 20) << "the name shows while names are on";
+}
+
+TEST_F(StandInTest, TheGroundIsDrawnByTileWithAGrid) {
+  SetStageSize(320, 160);
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  director().SetRenderer(std::move(owned));
+  scene().GetCamera().SetViewCenter(160, 80);
+  scene().ApplyCamera();
+  GameMap* map = GameMap::Create(scene());
+  // Tiles of 64 x 40; row 0 at the bottom; (2, 0) blocked, (3, 0) shaded.
+  ASSERT_TRUE(map->LoadFromText(R"(<map><width>320</width><height>160</height>
+    <logic_width>5</logic_width><logic_height>4</logic_height>
+    <zones>0 0 1 2 0
+    0 0 0 0 0
+    0 0 0 0 0
+    0 0 0 0 0</zones></map>)", "test"));
+  Step(1.0 / 60);
+  const Vec2 walk = scene().WorldToScreen(Vec2(32 + 20, 20)), block = scene().WorldToScreen(Vec2(128 + 20, 20)),
+             shade = scene().WorldToScreen(Vec2(192 + 20, 20)), line = scene().WorldToScreen(Vec2(64, 100));
+  auto at = [&](Vec2 p) { return soft->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)); };
+  EXPECT_NE(at(walk), 0x000000FFu);
+  EXPECT_NE(at(walk), at(block));
+  EXPECT_NE(at(walk), at(shade));
+  EXPECT_NE(at(block), at(shade));
+  EXPECT_NE(at(line), at(scene().WorldToScreen(Vec2(40, 100)))) << "no grid line between two tiles";
+  map->Release();
+}
+
+}  // namespace
