@@ -128,6 +128,12 @@ void WorldObj::AddEffect(int effect_id, int effect_type, double frame_time, int 
   draw_obj_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::BodyEffect, eff.path, eff.name, opt);
 }
 
+// A finite animation leaves the screen when it ends, so without this the body would be gone
+// from the end of an attack until the object's next action.
+void WorldObj::OnMainAnimateCallback(AnimateSprite* sprite, AnimateEventType kind, int) {
+  if (kind == AnimateEventType::Stop && sprite && sprite == body()) ShowBody(kStandAction);
+}
+
 float WorldObj::GetHeight() const {
   const float h = draw_obj_.GetHeight();
   return h > 0 ? h : SceneObj::GetHeight();

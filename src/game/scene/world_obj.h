@@ -43,7 +43,8 @@ class WorldObj : public SceneObj, public DrawObjOwner {
   DrawObj& draw_obj() { return draw_obj_; }
   Label* name_label() const;
   Node* body() const;
-  void OnMainAnimateCallback(AnimateSprite*, AnimateEventType, int) override {}
+  // A one-off action of the body (an attack) ends in the stand again.
+  void OnMainAnimateCallback(AnimateSprite* sprite, AnimateEventType kind, int frame) override;
 
  protected:
   // The body's sheet for an action, facing the object's direction.
