@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/stand_in.h"
 #include "runtime/ui/xui.h"
 
 namespace {
@@ -79,7 +80,9 @@ void Tabbar::CreateWithNameList(Node* parent, float x, float y, SelectCallback s
   Node* holder = ToggleParent();
   for (size_t k = 0; k < names.size(); ++k) {
     auto b = Button::create(button_image);
-    if (b->getContentSize().width <= 0) b->setContentSize(Size(120, 48));
+    // A toggle image with no size of its own (no art and none declared: a marker) takes the
+    // tab's default size, so the titles stand apart.
+    if (b->getContentSize().width <= kStandInMarkerSize) b->setContentSize(Size(120, 48));
     toggle_size_ = b->getContentSize();
     b->setAnchorPoint({0, 0});
     b->setName("tab_" + std::to_string(k + 1));

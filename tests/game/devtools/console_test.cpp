@@ -4,6 +4,7 @@
 #include "config/tables/item_tables.h"
 #include "game/gm/gm_view.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/chinese_bar.h"
 #include "runtime/ui/system_hint.h"
@@ -30,8 +31,13 @@ TEST_F(ConsoleTest, MemOverlayOnOffAndUnknownArguments) {
 }
 
 TEST_F(ConsoleTest, BuiltinsAndTable) {
-  EXPECT_EQ(cmd_->GetCmdOrder().size(), 33u);
+  EXPECT_EQ(cmd_->GetCmdOrder().size(), 34u);
   EXPECT_EQ(cmd_->GetCmdHelp("stop"), "__stop game");
+  // The names of missing images over their stand-ins, for review.
+  cmd_->Cmd("imgname on");
+  EXPECT_TRUE(ShowImageNames());
+  cmd_->Cmd("imgname off");
+  EXPECT_FALSE(ShowImageNames());
   ClearLog();
   cmd_->Cmd("texture with more words");
   EXPECT_TRUE(LogHas("TextureCache:"));
