@@ -1,10 +1,17 @@
 #include "runtime/ui/joystick.h"
 
+#include "platform/scene/stand_in.h"
 #include "runtime/ui/xui.h"
+
+namespace {
+constexpr float kStandInRingSize = 128;
+}  // namespace
 
 std::unique_ptr<Joystick> Joystick::create(std::string_view ring_path, std::string_view thumb_path) {
   auto j = std::make_unique<Joystick>();
   auto ring = ImageView::create(ring_path);
+  // A ring without art of its own (a marker) still needs room for the thumb to travel.
+  if (ring->getContentSize().width <= kStandInMarkerSize) ring->setContentSize(Size(kStandInRingSize, kStandInRingSize));
   const Size size = ring->getContentSize();
   j->setContentSize(size);
   j->setAnchorPoint({0.5f, 0.5f});
