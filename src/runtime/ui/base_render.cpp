@@ -248,12 +248,7 @@ void BaseCell::OnClick() {
 }
 
 void BaseCell::SetCellBg(std::string_view path) {
-  if (auto* b = bg_.as<ImageView>()) {
-    // The background is a 9-slice that fills the cell, whatever size its image has.
-    const Size keep = b->getContentSize();
-    b->loadTexture(path);
-    b->setContentSize(keep);
-  }
+  if (auto* b = bg_.as<ImageView>()) b->loadTexture(path);
 }
 
 void BaseCell::MakeGray(bool gray) {
