@@ -5,12 +5,14 @@
 //   BM_SceneTeardown/N         destroying N objects at once
 //   BM_TouchDispatch/N         a began + ended tap on a UI tree of N nodes, 1 in 10 listening
 //   BM_SceneCrowd/N            N objects spread evenly over a big map, 300 of them on the
-//                              screen and walking to and fro; the rest stand far away
+//                              screen and walking to and fro; the rest stand off it (N = 300:
+//                              the same screen without the rest)
 // Objects stand on a 20-wide grid that runs far past the screen, as on a big map. The
 // allocs_per_frame counter shows what a frame allocates (0 once the world is steady).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -67,14 +69,18 @@ void RunFrames(benchmark::State& state, int replay_every) {
 
 void BM_SceneFrame(benchmark::State& state) { RunFrames(state, 10); }
 
-// The crowd stands on a lattice 200 objects wide, as dense as 300 objects to a screen; the
-// camera looks at a spot that is not aligned with the screen-sized cells of the object layer.
+// The crowd stands on a square lattice as dense as 300 objects to a screen (N = 300 fills just
+// the screen); the camera looks at its middle, where four screen-sized cells of the object
+// layer meet, so the view is in as many cells as it can be.
 void BM_SceneCrowd(benchmark::State& state) {
   const Size screen(1136, 640);
   const Vec2 spacing(screen.width / 20, screen.height / 15);
-  World w(static_cast<int>(state.range(0)), 200, spacing);
+  const int n = static_cast<int>(state.range(0));
+  const int columns = static_cast<int>(std::lround(20 * std::sqrt(n / 300.0)));
+  const int rows = (n + columns - 1) / columns;
+  World w(n, columns, spacing);
   Camera& camera = w.host.scene().GetCamera();
-  camera.SetViewCenter(100 * spacing.x + screen.width / 3, 40 * spacing.y + screen.height / 3);
+  camera.SetViewCenter(static_cast<float>(columns) / 2 * spacing.x, static_cast<float>(rows) / 2 * spacing.y);
   w.host.scene().ApplyCamera();
   const Vec2 low = camera.ScreenToWorld({0, 0});
   const Rect view(low.x, low.y, screen.width, screen.height);
@@ -92,7 +98,7 @@ void BM_SceneCrowd(benchmark::State& state) {
   state.counters["updated_nodes"] = static_cast<double>(w.host.director().UpdatedNodeCount());
   state.counters["draw_commands"] = static_cast<double>(w.host.director().Visit().size());
 }
-BENCHMARK(BM_SceneCrowd)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneCrowd)->Arg(300)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneFrame)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneFrameAllReplay(benchmark::State& state) { RunFrames(state, 1); }

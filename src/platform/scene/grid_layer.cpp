@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 namespace {
 // Far-away and broken coordinates (NaN, infinities) land in the outermost cells instead of
@@ -113,7 +114,20 @@ GridLayer::Entry& GridLayer::EntryOf(Node* child) {
 }
 
 void GridLayer::File(Node* child, int cx, int cy, bool running) {
-  Cell& cell = cells_[Key(cx, cy)];
+  const int64_t key = Key(cx, cy);
+  auto it = cells_.find(key);
+  if (it == cells_.end()) {
+    if (spare_.empty()) {
+      it = cells_.emplace(key, Cell{}).first;
+    } else {
+      // The storage of a cell that emptied: objects walking into new ground allocate nothing.
+      auto node = std::move(spare_.back());
+      spare_.pop_back();
+      node.key() = key;
+      it = cells_.insert(std::move(node)).position;
+    }
+  }
+  Cell& cell = it->second;
   child->grid_cx_ = cx;
   child->grid_cy_ = cy;
   child->grid_slot_ = static_cast<uint32_t>(cell.size());
@@ -130,8 +144,8 @@ bool GridLayer::Unfile(Node* child) {
   cell[i] = cell.back();
   cell[i].node->grid_slot_ = i;
   cell.pop_back();
-  // An empty cell keeps its storage: objects walking to and fro over a border refile without
-  // allocating.
+  // An emptied cell keeps its storage for the next cell to be filled.
+  if (cell.empty()) spare_.push_back(cells_.extract(it));
   return running;
 }
 
@@ -170,7 +184,12 @@ void GridLayer::onChildReordered(Node* child) {
 }
 
 void GridLayer::onChildrenCleared() {
-  for (auto& [key, cell] : cells_) cell.clear();
+  for (auto it = cells_.begin(); it != cells_.end();) {
+    auto next = std::next(it);
+    it->second.clear();
+    spare_.push_back(cells_.extract(it));
+    it = next;
+  }
   in_view_.clear();
   picked_.clear();
 }

@@ -31,7 +31,7 @@ class GridLayer : public Node {
   Size GetCellSize() const { return cell_; }
   // The children standing in the reach, in drawing order (see the header comment).
   const std::vector<Node*>* childrenInView() override;
-  // The cells that hold (or held) children, for tests and benchmarks.
+  // The cells that hold children, for tests and benchmarks.
   size_t CellCount() const { return cells_.size(); }
 
  protected:
@@ -75,6 +75,8 @@ class GridLayer : public Node {
   bool has_view_ = false;
   Rect reach_;
   Range range_{0, 0, -1, -1};
+  // Cells that emptied, kept with their storage.
+  std::vector<std::unordered_map<int64_t, Cell>::node_type> spare_;
   // Scratch of childrenInView, kept for its storage.
   std::vector<const Entry*> picked_;
   std::vector<Node*> in_view_;
