@@ -4,11 +4,15 @@
 //   BM_SceneFrameAllReplay/N   every object re-plays each frame
 //   BM_SceneTeardown/N         destroying N objects at once
 //   BM_TouchDispatch/N         a began + ended tap on a UI tree of N nodes, 1 in 10 listening
+//   BM_SceneCrowd/N            N objects spread evenly over a big map, 300 of them on the
+//                              screen and walking to and fro; the rest stand off it (N = 300:
+//                              the same screen without the rest)
 // Objects stand on a 20-wide grid that runs far past the screen, as on a big map. The
 // allocs_per_frame counter shows what a frame allocates (0 once the world is steady).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -60,9 +64,41 @@ void RunFrames(benchmark::State& state, int replay_every) {
   }
   state.counters["allocs_per_frame"] = frames ? double(g_allocs.load() - allocs) / double(frames) : 0;
   state.counters["nodes"] = static_cast<double>(w.host.scene().getDescendantCount());
+  state.counters["draw_commands"] = static_cast<double>(w.host.director().Visit().size());
 }
 
 void BM_SceneFrame(benchmark::State& state) { RunFrames(state, 10); }
+
+// The crowd stands on a square lattice as dense as 300 objects to a screen (N = 300 fills just
+// the screen); the camera looks at its middle, where four screen-sized cells of the object
+// layer meet, so the view is in as many cells as it can be.
+void BM_SceneCrowd(benchmark::State& state) {
+  const Size screen(1136, 640);
+  const Vec2 spacing(screen.width / 20, screen.height / 15);
+  const int n = static_cast<int>(state.range(0));
+  const int columns = static_cast<int>(std::lround(20 * std::sqrt(n / 300.0)));
+  const int rows = (n + columns - 1) / columns;
+  World w(n, columns, spacing);
+  Camera& camera = w.host.scene().GetCamera();
+  camera.SetViewCenter(static_cast<float>(columns) / 2 * spacing.x, static_cast<float>(rows) / 2 * spacing.y);
+  w.host.scene().ApplyCamera();
+  const Vec2 low = camera.ScreenToWorld({0, 0});
+  const Rect view(low.x, low.y, screen.width, screen.height);
+  for (size_t i = 0; i < w.objs.size(); ++i)
+    if (view.containsPoint(w.objs[i]->GetPos())) w.movers.push_back(i);
+  for (int i = 0; i < 10; ++i) w.Frame(10);
+  long long allocs = g_allocs.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    w.Frame(10);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = frames ? double(g_allocs.load() - allocs) / double(frames) : 0;
+  state.counters["on_screen"] = static_cast<double>(w.movers.size());
+  state.counters["updated_nodes"] = static_cast<double>(w.host.director().UpdatedNodeCount());
+  state.counters["draw_commands"] = static_cast<double>(w.host.director().Visit().size());
+}
+BENCHMARK(BM_SceneCrowd)->Arg(300)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneFrame)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneFrameAllReplay(benchmark::State& state) { RunFrames(state, 1); }

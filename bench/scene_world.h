@@ -1,7 +1,8 @@
 #pragma once
 // A headless world for the frame benchmarks: `objects` scene objects with three layers each
-// (body and weapon animations, a shadow) on a 20-wide grid that runs past the screen, and 200
-// free particles in flight. Frame() moves every object along its row and re-plays the body
+// (body and weapon animations, a shadow) on a grid (20 wide, 60 x 40 apart by default) that
+// runs past the screen, and 200 free particles in flight. Frame() moves the objects (every one
+// along its row, or only those listed in `movers`, back and forth) and re-plays the body
 // animation of every `replay_every`-th one.
 #include <memory>
 #include <vector>
@@ -31,14 +32,17 @@ struct World {
   std::unique_ptr<ParticleEffectSys> particles;
   double now = 0;
 
-  explicit World(int objects) {
+  std::vector<size_t> movers;  // empty: every object moves on along its row
+  long long frames = 0;
+
+  explicit World(int objects, int columns = 20, Vec2 spacing = {60, 40}) {
     host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
     stage.InitAsMainStage();
     AnimateSprite::DeclareAnimation("res/role/1/run_0.png", "role_1_run_0", 8, {64, 96});
     AnimateSprite::DeclareAnimation("res/wuqi/1/run_0.png", "wuqi_1_run_0", 8, {64, 96});
     for (int i = 0; i < objects; ++i) {
       auto o = std::make_unique<DrawObj>(&owner);
-      o->SetPos(static_cast<float>((i % 20) * 60), static_cast<float>((i / 20) * 40));
+      o->SetPos(static_cast<float>(i % columns) * spacing.x, static_cast<float>(i / columns) * spacing.y);
       o->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/role/1/run_0.png", "role_1_run_0");
       o->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Weapon, "res/wuqi/1/run_0.png", "wuqi_1_run_0");
       o->AttachNode(Sprite::create("res/shadow.png"), std::nullopt, GRQ_SHADOW, InnerLayerType::Shadow, true);
@@ -62,12 +66,20 @@ struct World {
     const double dt = 1.0 / 60;
     now += dt;
     Status::NowTime = now;
-    for (size_t i = 0; i < objs.size(); ++i) {
+    ++frames;
+    auto step = [&](size_t i, float dx) {
       DrawObj& o = *objs[i];
       Vec2 p = o.GetPos();
-      o.SetPos(p.x + 0.5f, p.y);
+      o.SetPos(p.x + dx, p.y);
       if (i % static_cast<size_t>(replay_every) == 0)
         o.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/role/1/run_0.png", "role_1_run_0");
+    };
+    if (movers.empty()) {
+      for (size_t i = 0; i < objs.size(); ++i) step(i, 0.5f);
+    } else {
+      // Two seconds one way, two back: the movers stay where they are seen.
+      const float dx = (frames / 120) % 2 ? -0.5f : 0.5f;
+      for (size_t i : movers) step(i, dx);
     }
     GlobalTimerQuest::Instance->Update();
     Runner::Instance->Update(now, dt);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/settings.h"
 #include "config/core/config_manager.h"
 #include "config/core/scene_list.h"
 #include "config/scenes/scene_record.h"
@@ -179,6 +180,18 @@ void SceneCtrlEntry::OnObjEnter(const SCObjEnter& msg) {
     ErrorLog("[Scene] object ", msg.obj_id, " at tile (", msg.pos_x, ",", msg.pos_y, ") outside the map, dropped");
     return;
   }
+  // A flood of objects from the server would cost every frame more: past the limit, entries
+  // are refused, with one line for the whole burst.
+  const long long limit = Settings::GetInt("scene_obj_limit", kDefaultObjLimit);
+  if (static_cast<long long>(scene.ObjCount()) >= limit) {
+    if (!refusing_flood_)
+      ErrorLog("[Scene] SCObjEnter: object ", msg.obj_id, " refused, ", limit,
+               " objects in sight is the limit (scene_obj_limit); further entries are refused without a line until "
+               "one is taken again");
+    refusing_flood_ = true;
+    return;
+  }
+  refusing_flood_ = false;
   SceneObjVo vo;
   vo.obj_id = msg.obj_id;
   vo.entity_type = msg.entity_type;

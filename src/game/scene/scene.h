@@ -24,7 +24,8 @@
 // SCObjLeave fires OBJ_DELETE and removes it. The main role comes back to life when its HP rises
 // above 0 again (MAIN_ROLE_RELIVE). An object message with an unknown kind, an id already in
 // sight or a tile outside the map, and a change of an object not in sight, are logged and
-// dropped. Each frame the main role's walk moves on (Runner, priority 3, before the
+// dropped. Past the setting `scene_obj_limit` objects in sight, entries are refused: the first
+// refusal of a burst is logged, the rest of it is not (the burst ends when an entry is taken). Each frame the main role's walk moves on (Runner, priority 3, before the
 // auto-battle's 4).
 //
 // The scene's requests live here, as messages sit above the model: ScenePickItem asks for a drop
@@ -66,6 +67,8 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
  public:
   // The map art is cut into pieces of this many pixels a side.
   static constexpr int kMapPieceSize = 256;
+  // Objects in sight when the setting is missing: several times the most a scene shows.
+  static constexpr long long kDefaultObjLimit = 2000;
 
   SceneCtrlEntry();
   ~SceneCtrlEntry() override;
@@ -112,6 +115,7 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   std::vector<ImageLoad> images_;
   ScopedEvent on_main_role_, on_loading_quit_, on_pos_change_;
   bool world_shown_ = false;         // the loading screen of the first scene has closed
+  bool refusing_flood_ = false;      // entries past the object limit are being refused
   bool ending_own_loading_ = false;  // a later change waits for its loads to end its loading
   // The area of the last position, kept alive with its table.
   std::shared_ptr<const SceneAreaEntry> area_entry_;

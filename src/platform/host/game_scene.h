@@ -1,7 +1,8 @@
 #pragma once
 // The host's core scene: numbered render groups drawn in ascending order of their numbers.
 // Groups below GRQ_UI hold the world and are seen through the camera; GRQ_UI and above are in
-// screen points.
+// screen points. The groups of the scene objects (GRQ_SHADOW, GRQ_SCENE_OBJ and its effect
+// layers) are GridLayers of screen-sized cells: what is far from the camera costs no frame time.
 #include <map>
 #include <memory>
 
@@ -16,6 +17,10 @@ inline constexpr int GRQ_DEBUG = 50;      // debug drawing (tile grid)
 inline constexpr int GRQ_UI = 100;        // the UI root, then the input layer
 inline constexpr int GRQ_UI_UP = 110;     // above every window
 
+// How far past the view the object groups still enter cells: an object's drawing (body, name,
+// effects) reaches about this far from its position.
+inline constexpr float kObjectLayerMargin = 128;
+
 class Camera {
  public:
   void SetViewCenter(float x, float y) { center_ = Vec2(x, y); }
@@ -26,6 +31,9 @@ class Camera {
   }
   float GetScale() const { return scale_; }
   void SetScreenSize(Size s) { screen_ = s; }
+  Size GetScreenSize() const { return screen_; }
+  // The world area on the screen.
+  Rect GetViewRect() const;
   Vec2 ScreenToWorld(Vec2 p) const;
   Vec2 WorldToScreen(Vec2 p) const;
 
@@ -40,7 +48,7 @@ class GameScene : public Node, public Singleton<GameScene> {
   GameScene();
   ~GameScene() override;
 
-  // The group's root node (made on first use).
+  // The group's root node (made on first use); a GridLayer for the object groups.
   Node* GetRenderGroup(int group);
   template <class T>
   T* AddToRenderGroup(std::unique_ptr<T> node, int group, int z = 0, int tag = kKeep) {
@@ -59,6 +67,7 @@ class GameScene : public Node, public Singleton<GameScene> {
   void update(double dt) override;
 
  private:
+  static bool IsObjectGroup(int group);
   std::map<int, Node*> groups_;
   Camera camera_;
   Size world_size_;

@@ -198,6 +198,7 @@ void Director::RemoveNodeLater(Node* node) {
 void Director::ScheduleNodeUpdate(Node* node) {
   if (!node || node->has_update_) return;
   node->has_update_ = true;
+  if (node->isUpdatePaused()) return;  // joins the pass when resumed
   node->update_slot_ = static_cast<uint32_t>(updates_.size());
   updates_.push_back(node);
 }
@@ -205,6 +206,21 @@ void Director::ScheduleNodeUpdate(Node* node) {
 void Director::UnscheduleNodeUpdate(Node* node) {
   if (!node || !node->has_update_) return;
   node->has_update_ = false;
+  if (node->isUpdatePaused()) return;  // not in the pass
+  const uint32_t i = node->update_slot_;
+  if (i < updates_.size() && updates_[i] == node) {
+    updates_[i] = nullptr;
+    ++update_holes_;
+  }
+}
+
+void Director::SetNodeUpdatePaused(Node* node, bool paused) {
+  if (!node || !node->has_update_) return;
+  if (!paused) {
+    node->update_slot_ = static_cast<uint32_t>(updates_.size());
+    updates_.push_back(node);
+    return;
+  }
   const uint32_t i = node->update_slot_;
   if (i < updates_.size() && updates_[i] == node) {
     updates_[i] = nullptr;

@@ -103,6 +103,10 @@ class Director : public Singleton<Director> {
   void RemoveNodeLater(Node* node);
   void ScheduleNodeUpdate(Node* node);
   void UnscheduleNodeUpdate(Node* node);
+  // Takes a scheduled node out of the update pass or puts it back (Node::setSubtreeUpdatesPaused).
+  void SetNodeUpdatePaused(Node* node, bool paused);
+  // Nodes updated at each step (scheduled and not paused), for tests and benchmarks.
+  size_t UpdatedNodeCount() const { return updates_.size() - update_holes_; }
   // Called by Node's destructor when the node had actions, listeners or updates.
   void OnNodeDestroyed(Node* node);
 
@@ -116,7 +120,7 @@ class Director : public Singleton<Director> {
   EventDispatcher dispatcher_;
   ActionManager actions_;
   Scheduler scheduler_;
-  // Nodes updated each step, in order of scheduling. A node knows its slot (update_slot_), so
+  // Nodes updated each step, in order of scheduling (a resumed node counts as scheduled anew). A node knows its slot (update_slot_), so
   // scheduling twice and unscheduling are O(1); an unscheduled or destroyed node leaves an
   // empty slot, compacted after the step's pass.
   std::vector<Node*> updates_;

@@ -151,14 +151,19 @@ std::vector<EventDispatcher::ListenerPtr> EventDispatcher::build_order(Kind kind
       bool visible_only;
       void walk(Node* n) {
         if (n->listenerNodesInSubtree() == 0 || (visible_only && !n->isVisible())) return;
-        const auto& kids = n->getChildren();
+        // A node that enters only some children (the cells around the view) is walked as it
+        // is drawn.
+        const std::vector<Node*>* some = n->childrenInView();
+        const std::vector<std::unique_ptr<Node>>* kids = some ? nullptr : &n->getChildren();
+        const size_t count = some ? some->size() : kids->size();
+        auto at = [&](size_t k) { return some ? (*some)[k] : (*kids)[k].get(); };
         size_t i = 0;
-        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) walk(kids[i].get());
+        for (; i < count && at(i)->getLocalZOrder() < 0; ++i) walk(at(i));
         if (n->has_listeners_) {
           n->dispatch_stamp_ = stamp;
           n->dispatch_order_ = ++counter;
         }
-        for (; i < kids.size(); ++i) walk(kids[i].get());
+        for (; i < count; ++i) walk(at(i));
       }
     } walker{stamp, counter, visible_only};
     if (root_) walker.walk(root_);

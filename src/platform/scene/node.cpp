@@ -66,6 +66,7 @@ void Node::attachChild(std::unique_ptr<Node> child, int z, int tag) {
   if (holes_ > 32 && holes_ * 2 > children_.size()) compactChildren();
   child->child_index_ = static_cast<uint32_t>(children_.size());
   const uint32_t listener_nodes = child->listener_nodes_;
+  Node* added = child.get();
   children_.push_back(std::move(child));
   order_dirty_ = true;
   ++order_changes_;
@@ -74,6 +75,17 @@ void Node::attachChild(std::unique_ptr<Node> child, int z, int tag) {
     ++tree_version_;
   }
   markBoundsDirty();
+  added->setSubtreeUpdatesPaused(update_paused_);
+  if (notifies_children_) onChildAttached(added);
+}
+
+void Node::setSubtreeUpdatesPaused(bool paused) {
+  // A subtree shares its root's state, so a node already in it has nothing below to change.
+  if (update_paused_ == paused) return;
+  update_paused_ = paused;
+  if (has_update_ && Director::Instance) Director::Instance->SetNodeUpdatePaused(this, paused);
+  for (auto& c : children_)
+    if (c) c->setSubtreeUpdatesPaused(paused);
 }
 
 void Node::addListenerNodes(int64_t delta) {
@@ -108,7 +120,7 @@ Node* Node::findDescendantByName(std::string_view name) const {
   return nullptr;
 }
 
-std::unique_ptr<Node> Node::takeChild(Node* child) {
+std::unique_ptr<Node> Node::takeChild(Node* child, bool kept) {
   if (!child || child->parent_ != this) return nullptr;
   const uint32_t i = child->child_index_;
   if (i >= children_.size() || children_[i].get() != child) {
@@ -118,7 +130,9 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
   // The slot stays empty until the next ordered read, so taking many children is linear.
   std::unique_ptr<Node> owned = std::move(children_[i]);
   ++holes_;
+  if (notifies_children_) onChildTaken(owned.get());
   owned->parent_ = nullptr;
+  if (kept) owned->setSubtreeUpdatesPaused(false);
   if (owned->listener_nodes_) {
     addListenerNodes(-static_cast<int64_t>(owned->listener_nodes_));
     ++tree_version_;
@@ -139,20 +153,20 @@ void Node::reindexChildren() {
 }
 
 void Node::removeFromParent() {
-  if (parent_) parent_->takeChild(this);  // the temporary owner destroys this node here
+  if (parent_) parent_->takeChild(this, false);  // the temporary owner destroys this node here
 }
 
 std::unique_ptr<Node> Node::detachFromParent() {
   if (!parent_) return nullptr;
-  return parent_->takeChild(this);
+  return parent_->takeChild(this, true);
 }
 
-std::unique_ptr<Node> Node::detachChild(Node* child) { return takeChild(child); }
+std::unique_ptr<Node> Node::detachChild(Node* child) { return takeChild(child, true); }
 
-void Node::removeChild(Node* child) { takeChild(child); }
+void Node::removeChild(Node* child) { takeChild(child, false); }
 
 void Node::removeChildByTag(int tag) {
-  if (Node* c = getChildByTag(tag)) takeChild(c);
+  if (Node* c = getChildByTag(tag)) takeChild(c, false);
 }
 
 void Node::removeAllChildren() {
@@ -161,6 +175,7 @@ void Node::removeAllChildren() {
   children_.clear();
   holes_ = 0;
   order_changes_ = 0;
+  if (notifies_children_) onChildrenCleared();
   int64_t listener_nodes = 0;
   for (auto& k : kids)
     if (k) {
@@ -185,6 +200,7 @@ void Node::setPosition(Vec2 p) {
   position_ = p;
   xf_dirty_ = true;
   parentBoundsDirty();
+  if (parent_ && parent_->notifies_children_) parent_->onChildMoved(this);
 }
 void Node::setAnchorPoint(Vec2 a) {
   anchor_ = a;
@@ -235,6 +251,7 @@ void Node::setLocalZOrder(int z) {
   if (parent_) {
     parent_->order_dirty_ = true;
     ++parent_->order_changes_;
+    if (parent_->notifies_children_) parent_->onChildReordered(this);
   }
 }
 
@@ -393,7 +410,11 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     if (clip) own_clip = own_clip.intersection(*clip);
     child_clip = &own_clip;
   }
-  sortChildren();
+  // A node that enters only some of its children hands them over in drawing order.
+  const std::vector<Node*>* some = childrenInView();
+  if (!some) sortChildren();
+  const size_t count = some ? some->size() : children_.size();
+  auto child_at = [&](size_t k) { return some ? (*some)[k] : children_[k].get(); };
   // This subtree's extent in this node's space: children's extents through their transforms,
   // own commands by their covered area. A hidden child whose extent is stale keeps this node
   // from caching (it may show again anywhere).
@@ -412,7 +433,7 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     ext.add(c->getNodeToParentTransform().boundsOf(c->sub_bounds_));
   };
   size_t i = 0;
-  for (; i < children_.size() && children_[i]->z_order_ < 0; ++i) visit_child(children_[i].get());
+  for (; i < count && child_at(i)->z_order_ < 0; ++i) visit_child(child_at(i));
   current_clip_ = child_clip;
   current_gray_ = gray;
   const size_t first_own = list.commands.size();
@@ -427,11 +448,11 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     const float w = c.kind == DrawCommand::Kind::Line ? c.line_width : 0;
     ext.add(Rect(c.local.minX() - w, c.local.minY() - w, c.local.size.width + 2 * w, c.local.size.height + 2 * w));
   }
-  for (; i < children_.size(); ++i) visit_child(children_[i].get());
+  for (; i < count; ++i) visit_child(child_at(i));
   drawAfterChildren(list, world, opacity);
   // A subtree that draws nothing yet is not cached, so the first thing drawn there is never
-  // missed.
-  bounds_valid_ = complete && ext.any;
+  // missed; nor is one that leaves children out (they may come into view anywhere).
+  bounds_valid_ = complete && ext.any && !some;
   if (bounds_valid_) {
     // Padding covers line widths, outlines and shadows drawn a little past the covered area.
     constexpr float kPad = 8;

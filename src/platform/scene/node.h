@@ -123,6 +123,8 @@ class Node {
   bool isGray() const { return gray_; }
   void setLocalZOrder(int z);
   int getLocalZOrder() const { return z_order_; }
+  // Ties of equal z-orders draw in this order (see the header comment).
+  uint64_t getArrivalOrder() const { return arrival_; }
   void setTag(int t) { tag_ = t; }
   int getTag() const { return tag_; }
   void setName(std::string n) { name_ = std::move(n); }
@@ -166,6 +168,15 @@ class Node {
   void sortChildren();
   // Clips children (and own drawing) to the content rectangle.
   virtual bool clipsChildren() const { return false; }
+  // The children the visit and the input walk enter, in drawing order, when a node enters only
+  // some of them (GridLayer); nullptr: all children.
+  virtual const std::vector<Node*>* childrenInView() { return nullptr; }
+
+  // ---- per-frame updates of a subtree ----
+  // Pauses (or resumes) the per-frame update of this node and of everything below it; nodes
+  // added below a paused node are paused too. A node taken out with detachFromParent resumes.
+  void setSubtreeUpdatesPaused(bool paused);
+  bool isUpdatePaused() const { return update_paused_; }
 
   // Bumped by every change that can reorder or hide nodes that carry input listeners (children
   // added or taken, z-order, visibility of a subtree holding such a node), so input routing knows
@@ -186,6 +197,9 @@ class Node {
   // Scratch of the input dispatcher: this node's place in drawing order at its last walk.
   uint64_t dispatch_stamp_ = 0;
   uint32_t dispatch_order_ = 0;
+  // Scratch of a GridLayer parent: the cell this child is filed in and its slot there.
+  int32_t grid_cx_ = 0, grid_cy_ = 0;
+  uint32_t grid_slot_ = 0;
   const std::shared_ptr<char>& lifeToken() const { return life_; }
 
  protected:
@@ -198,9 +212,22 @@ class Node {
   const Rect* current_clip_ = nullptr;  // valid during draw()
   bool current_gray_ = false;           // valid during draw()
 
+  // A node that files its children (GridLayer) sets notifies_children_ and hears of every
+  // child added, taken (also to be destroyed), moved, re-ordered, and of all of them going.
+  bool notifies_children_ = false;
+  virtual void onChildAttached(Node* /*child*/) {}
+  virtual void onChildTaken(Node* /*child*/) {}
+  virtual void onChildMoved(Node* /*child*/) {}
+  virtual void onChildReordered(Node* /*child*/) {}
+  virtual void onChildrenCleared() {}
+  // For nodes whose input-relevant order changes without a tree change (see TreeVersion).
+  static void bumpTreeVersion() { ++tree_version_; }
+
  private:
   void attachChild(std::unique_ptr<Node> child, int z, int tag);
-  std::unique_ptr<Node> takeChild(Node* child);
+  // `kept`: the caller keeps the child (detaching), so its updates resume; otherwise it is
+  // about to be destroyed.
+  std::unique_ptr<Node> takeChild(Node* child, bool kept);
   // Drops the empty slots left by taken children and renumbers the rest.
   void compactChildren();
   void reindexChildren();
@@ -232,6 +259,7 @@ class Node {
   Size content_size_;
   float scale_x_ = 1, scale_y_ = 1, rotation_ = 0;
   bool visible_ = true;
+  bool update_paused_ = false;  // see setSubtreeUpdatesPaused
   bool gray_ = false;
   StandIn stand_in_ = StandIn::Auto;
   uint8_t stand_in_facing_ = 4;

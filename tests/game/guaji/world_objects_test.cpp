@@ -3,6 +3,10 @@
 // console's role positions.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "base/settings.h"
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
 #include "fight_host.h"
@@ -71,6 +75,30 @@ TEST_F(WorldObjectsTest, BadObjectMessagesAreLoggedAndDropped) {
   EXPECT_TRUE(seen.empty());
   EXPECT_EQ(scene().ObjCount(), 2u);
   EXPECT_EQ(scene().GetObjectByObjId(12)->GetFightPos(), std::make_pair(7, 7));
+}
+
+TEST_F(WorldObjectsTest, AnObjectFloodPastTheLimitIsRefusedWithOneLinePerBurst) {
+  const std::optional<std::string> kept_setting = Settings::Find("scene_obj_limit");
+  Settings::Set("scene_obj_limit", "4");  // the main role and three more
+  for (int64_t id : {21, 22, 23}) Add(id, SceneObjType::Monster, 7, 7, 1001, 300);
+  seen.clear();
+  const char* kLine = "objects in sight is the limit (scene_obj_limit)";
+  auto flood = [&](int64_t first, int count) {
+    for (int64_t id = first; id < first + count; ++id) Inject(SCObjEnter{id, 3, 0, 1001, 0, 0, "x", 6, 6, 0, 1, 1, 1, 0, 0});
+  };
+  flood(100, 50);
+  EXPECT_EQ(LogCount(kLine), 1u) << "one line for the burst";
+  EXPECT_TRUE(LogHas("SCObjEnter: object 100 refused, 4 objects"));
+  EXPECT_EQ(scene().ObjCount(), 4u);
+  EXPECT_TRUE(seen.empty()) << "nothing created";
+  EXPECT_EQ(scene().GetObjectByObjId(22)->GetVo().hp, 300) << "what was in sight is kept";
+  // One leaves, one is taken, and the next refusal starts a new burst.
+  Inject(SCObjLeave{21});
+  flood(200, 30);
+  EXPECT_NE(scene().GetObjectByObjId(200), nullptr);
+  EXPECT_EQ(scene().GetObjectByObjId(201), nullptr);
+  EXPECT_EQ(LogCount(kLine), 2u);
+  Settings::Set("scene_obj_limit", kept_setting.value_or(std::to_string(SceneCtrlEntry::kDefaultObjLimit)));
 }
 
 TEST_F(WorldObjectsTest, TheMainRoleWalksReportsItsTilesAndTheCameraFollows) {

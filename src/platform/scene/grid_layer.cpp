@@ -1,0 +1,195 @@
+#include "platform/scene/grid_layer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <iterator>
+
+namespace {
+// Far-away and broken coordinates (NaN, infinities) land in the outermost cells instead of
+// overflowing the cell number.
+int ToCell(float v, float size) {
+  const double c = std::floor(static_cast<double>(v) / size);
+  if (!(c > INT_MIN / 2)) return INT_MIN / 2;  // NaN too
+  if (c > INT_MAX / 2) return INT_MAX / 2;
+  return static_cast<int>(c);
+}
+}  // namespace
+
+GridLayer::GridLayer(Size cell, float margin)
+    : cell_(Size(cell.width > 1 ? cell.width : 1, cell.height > 1 ? cell.height : 1)),
+      margin_(margin > 0 ? margin : 0) {
+  notifies_children_ = true;
+}
+
+GridLayer::~GridLayer() {
+  // The children go with the base node, which must not call back into the members gone.
+  notifies_children_ = false;
+}
+
+int GridLayer::CellX(float x) const { return ToCell(x, cell_.width); }
+int GridLayer::CellY(float y) const { return ToCell(y, cell_.height); }
+
+bool GridLayer::Reaches(Vec2 p) const {
+  return !has_view_ || (p.x >= reach_.minX() && p.x <= reach_.maxX() && p.y >= reach_.minY() && p.y <= reach_.maxY());
+}
+
+template <class Fn>
+void GridLayer::ForEachCellIn(const Range& r, Fn&& fn) {
+  if (r.x1 < r.x0 || r.y1 < r.y0) return;
+  if (r.Cells() <= cells_.size()) {
+    for (int cy = r.y0; cy <= r.y1; ++cy)
+      for (int cx = r.x0; cx <= r.x1; ++cx) {
+        auto it = cells_.find(Key(cx, cy));
+        if (it != cells_.end()) fn(it->second);
+      }
+    return;
+  }
+  // A reach far larger than the filled cells (zoomed far out): the filled cells are fewer.
+  for (auto& [key, cell] : cells_) {
+    const int cx = static_cast<int>(key >> 32), cy = static_cast<int>(static_cast<uint32_t>(key));
+    if (r.Contains(cx, cy)) fn(cell);
+  }
+}
+
+void GridLayer::SetRunning(Entry& e, bool running) {
+  if (e.running == running) return;
+  e.running = running;
+  e.node->setSubtreeUpdatesPaused(!running);
+}
+
+void GridLayer::SetView(const Rect& view) {
+  const Rect reach(view.minX() - margin_, view.minY() - margin_, view.size.width + 2 * margin_,
+                   view.size.height + 2 * margin_);
+  const Range r{CellX(reach.minX()), CellY(reach.minY()), CellX(reach.maxX()), CellY(reach.maxY())};
+  const bool had_view = has_view_;
+  const Range old = range_;
+  has_view_ = true;
+  reach_ = reach;
+  if (had_view && r == old) return;
+  // What stands in cells that left the range stops; childrenInView starts what comes into the
+  // reach. Before the first view every child ran.
+  auto stop_outside = [&](Cell& cell) {
+    for (Entry& e : cell) {
+      if (!r.Contains(e.node->grid_cx_, e.node->grid_cy_)) SetRunning(e, false);
+    }
+  };
+  if (had_view) {
+    ForEachCellIn(old, stop_outside);
+  } else {
+    for (auto& [key, cell] : cells_) stop_outside(cell);
+  }
+  range_ = r;
+  if (listenerNodesInSubtree()) bumpTreeVersion();
+}
+
+const std::vector<Node*>* GridLayer::childrenInView() {
+  picked_.clear();
+  auto pick = [&](Cell& cell) {
+    for (Entry& e : cell) {
+      const bool near = Reaches(e.pos);
+      if (near != e.running) {
+        SetRunning(e, near);
+        // A listener came into the reach or left it: the touch order is stale.
+        if (e.node->listenerNodesInSubtree()) bumpTreeVersion();
+      }
+      if (near) picked_.push_back(&e);
+    }
+  };
+  if (has_view_) {
+    ForEachCellIn(range_, pick);
+  } else {
+    for (auto& [key, cell] : cells_) pick(cell);
+  }
+  std::sort(picked_.begin(), picked_.end(), [](const Entry* a, const Entry* b) {
+    return a->z != b->z ? a->z < b->z : a->arrival < b->arrival;
+  });
+  in_view_.clear();
+  for (const Entry* e : picked_) in_view_.push_back(e->node);
+  return &in_view_;
+}
+
+GridLayer::Entry& GridLayer::EntryOf(Node* child) {
+  return cells_.find(Key(child->grid_cx_, child->grid_cy_))->second[child->grid_slot_];
+}
+
+void GridLayer::File(Node* child, int cx, int cy, bool running) {
+  const int64_t key = Key(cx, cy);
+  auto it = cells_.find(key);
+  if (it == cells_.end()) {
+    if (spare_.empty()) {
+      it = cells_.emplace(key, Cell{}).first;
+    } else {
+      // The storage of a cell that emptied: objects walking into new ground allocate nothing.
+      auto node = std::move(spare_.back());
+      spare_.pop_back();
+      node.key() = key;
+      it = cells_.insert(std::move(node)).position;
+    }
+  }
+  Cell& cell = it->second;
+  child->grid_cx_ = cx;
+  child->grid_cy_ = cy;
+  child->grid_slot_ = static_cast<uint32_t>(cell.size());
+  cell.push_back(Entry{child, child->getPosition(), child->getLocalZOrder(), child->getArrivalOrder(), running});
+}
+
+bool GridLayer::Unfile(Node* child) {
+  auto it = cells_.find(Key(child->grid_cx_, child->grid_cy_));
+  if (it == cells_.end()) return true;
+  Cell& cell = it->second;
+  const uint32_t i = child->grid_slot_;
+  if (i >= cell.size() || cell[i].node != child) return true;
+  const bool running = cell[i].running;
+  cell[i] = cell.back();
+  cell[i].node->grid_slot_ = i;
+  cell.pop_back();
+  // An emptied cell keeps its storage for the next cell to be filled.
+  if (cell.empty()) spare_.push_back(cells_.extract(it));
+  return running;
+}
+
+void GridLayer::onChildAttached(Node* child) {
+  const Vec2 p = child->getPosition();
+  // Away from the reach it waits; childrenInView starts it once it is near.
+  const bool running = !has_view_ || Reaches(p);
+  File(child, CellX(p.x), CellY(p.y), running);
+  if (!running) child->setSubtreeUpdatesPaused(true);
+}
+
+void GridLayer::onChildTaken(Node* child) {
+  // The node taking it decides whether it updates (a detached node runs).
+  Unfile(child);
+}
+
+void GridLayer::onChildMoved(Node* child) {
+  const Vec2 p = child->getPosition();
+  const int cx = CellX(p.x), cy = CellY(p.y);
+  if (cx == child->grid_cx_ && cy == child->grid_cy_) {
+    EntryOf(child).pos = p;
+    return;
+  }
+  const bool running = Unfile(child);
+  File(child, cx, cy, running);
+  // Out of the range nothing else looks at it: it stops here (into the range, the next
+  // childrenInView starts it).
+  if (running && has_view_ && !range_.Contains(cx, cy)) SetRunning(EntryOf(child), false);
+  if (child->listenerNodesInSubtree()) bumpTreeVersion();
+}
+
+void GridLayer::onChildReordered(Node* child) {
+  Entry& e = EntryOf(child);
+  e.z = child->getLocalZOrder();
+  e.arrival = child->getArrivalOrder();
+}
+
+void GridLayer::onChildrenCleared() {
+  for (auto it = cells_.begin(); it != cells_.end();) {
+    auto next = std::next(it);
+    it->second.clear();
+    spare_.push_back(cells_.extract(it));
+    it = next;
+  }
+  in_view_.clear();
+  picked_.clear();
+}
