@@ -84,7 +84,9 @@ void EquipmentCtrl::SendCommonCompose(int type, int suit, int pos, int count) {
 }
 
 void EquipmentCtrl::FlushEquipView(int tab, const std::string& key) {
-  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Equipment, tab, key);
+  // The value every flush carries, built once: a bag change flushes three times.
+  static const ViewValue kAll = ViewValue::List({"all"});
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Equipment, tab, key, kAll);
 }
 
 bool EquipmentCtrl::HasModel(const char* reaction) {

@@ -31,7 +31,9 @@ using EquipmentWorld = WorldFixture;
 constexpr int kBracelet = 11015;
 
 TEST_F(EquipmentWorld, TheModelLevelChangesAndWornChanges) {
-  ASSERT_TRUE(EnterWorld({.account = "equip1"})) << failure();
+  WorldOptions options;
+  options.account = "equip1";
+  ASSERT_TRUE(EnterWorld(options)) << failure();
   ASSERT_TRUE(PassWelcome()) << failure();
   ASSERT_NE(EquipSysCtrl::Instance, nullptr);
   ASSERT_NE(EquipmentData::Instance, nullptr);
