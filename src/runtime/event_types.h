@@ -79,6 +79,10 @@ inline constexpr EventId<> SERVER_TIME_CHANGE{"SERVER_TIME_CHANGE"};
 inline constexpr EventId<bool> TARGET_HEAD_CHANGE{"TARGET_HEAD_CHANGE"};
 // The equipment workshop fires it on every role level change.
 inline constexpr EventId<> EQUIP_COMPOSE{"EQUIP_COMPOSE"};
+// A rebirth refine succeeded (the workshop's refine result).
+inline constexpr EventId<> JINLIAN_CHANGE{"JINLIAN_CHANGE"};
+// The workshop's strengthen records changed.
+inline constexpr EventId<> STRENGTH_INFO_CHANGE{"STRENGTH_INFO_CHANGE"};
 // The auto-battle mode changed (the GuajiType's number).
 inline constexpr EventId<int> GUAJI_TYPE_CHANGE{"GUAJI_TYPE_CHANGE"};
 // The main role attacks a monster of this config id in a divine-beast boss scene.

@@ -22,6 +22,43 @@ enum : int32_t {
 };
 }  // namespace STRENGTH_INDEX
 
+// The same eleven pieces counted from 1, as the gem, soul, appraisal and wash lines count them.
+// TotalCount is the highest number (the bound of a loop), not a piece.
+namespace STONE_EQUIP_INDEX {
+enum : int32_t {
+  Weapon = 1,
+  Dress = 2,
+  Helmet = 3,
+  Necklace = 4,
+  Decoration = 5,
+  Bracelet = 6,
+  BraceletR = 7,
+  Ring = 8,
+  RingR = 9,
+  Girdle = 10,
+  Shoes = 11,
+  TotalCount = 11,
+};
+}  // namespace STONE_EQUIP_INDEX
+
+// The injection line's count of the eleven pieces, from 1; ZhuLinghCount is the bound.
+namespace ZHULING_INDEX {
+enum : int32_t {
+  Weapon = 1,
+  Dress = 2,
+  Helmet = 3,
+  Necklace = 4,
+  Decoration = 5,
+  Bracelet = 6,
+  BraceletR = 7,
+  Ring = 8,
+  RingR = 9,
+  Girdle = 10,
+  Shoes = 11,
+  ZhuLinghCount = 11,
+};
+}  // namespace ZHULING_INDEX
+
 // EquipmentData.CancelEquipIndex: the slots without slot growth (the decoration slot).
 inline constexpr std::array<int32_t, 1> CancelEquipIndex = {STRENGTH_INDEX::Decoration};
 

@@ -11,6 +11,14 @@ constexpr int kPlainSlot[] = {EquipIndex::Weapon,   EquipIndex::Dress,    EquipI
 
 bool IsPlainType(int type) { return type >= ItemType::itBaseEquip && type <= ItemType::itNormalEquip3; }
 
+// Rebirth item type (57..64) -> its slot: the bracelet and the ring leave room for their twins.
+constexpr int kRebirthSlot[] = {EquipIndex::itRebirthWeaponPos,   EquipIndex::itRebirthDressPos,
+                                EquipIndex::itRebirthHelmetPos,   EquipIndex::itRebirthNecklacePos,
+                                EquipIndex::itRebirthBraceletPos, EquipIndex::itRebirthRingPos,
+                                EquipIndex::itRebirthGirdlePos,   EquipIndex::itRebirthShoesPos};
+static_assert(EquipIndex::FeiShengEquipPosEnd - EquipIndex::FeiShengEquipPosBegin ==
+              ItemType::itFlyHeavenShoes - ItemType::itFlyHeavenWeapon);
+
 }  // namespace
 
 EquipData::EquipData() : Singleton(this, "[EquipData] Attempt to create a singleton twice!") {}
@@ -39,7 +47,21 @@ int EquipData::SlotOf(int type, int sub_type) {
   if (IsPlainType(type) && sub_type >= 1 && sub_type <= 8)
     return kPlainSlot[sub_type - 1] + (type - ItemType::itBaseEquip) * 10;
   if (type == ItemType::itPetEquip) return sub_type;
+  if (type >= ItemType::itFlyHeavenWeapon && type <= ItemType::itFlyHeavenShoes)
+    return EquipIndex::FeiShengEquipPosBegin + (type - ItemType::itFlyHeavenWeapon);
+  if (type >= ItemType::itRebirthWeapon && type <= ItemType::itRebirthShoes)
+    return kRebirthSlot[type - ItemType::itRebirthWeapon];
   return 1000 + type * 100 + sub_type;
+}
+
+bool EquipData::HasTwinSlot(int type, int sub_type) {
+  if (IsPlainType(type)) return sub_type == 5 || sub_type == 6;
+  return type == ItemType::itRebirthBracelet || type == ItemType::itRebirthRing;
+}
+
+int EquipData::GetEquipIndexByType(int item_type, int hand, int god_demon_type) {
+  const int slot = SlotOf(item_type, god_demon_type);
+  return hand == 1 && HasTwinSlot(item_type, god_demon_type) ? slot + 1 : slot;
 }
 
 void EquipData::SetDataList(std::map<int, ItemRecord> list) {
@@ -62,8 +84,7 @@ void EquipData::ChangeDataInGrid(const ItemRecord& record, std::optional<int> sl
     }
     int s = SlotOf(cfg->type, cfg->nGodDemonType);
     // The second bracelet or ring goes to the right-hand slot when the left one wears another piece.
-    const bool twin = IsPlainType(cfg->type) && (cfg->nGodDemonType == 5 || cfg->nGodDemonType == 6);
-    if (twin && slots_.count(s) && !slots_.count(s + 1)) ++s;
+    if (HasTwinSlot(cfg->type, cfg->nGodDemonType) && slots_.count(s) && !slots_.count(s + 1)) ++s;
     at = s;
   }
   slots_[*at] = record;
@@ -127,7 +148,7 @@ int EquipData::GetTakeOnItemEquipID(int item_id, int, const ItemConfigRecord*) c
 std::vector<ItemStaticAttr> EquipData::GetSiShengEquipAttr(int) { return {}; }
 
 int EquipData::GetEquipHandPos(int type, int, int sub_type) const {
-  if (!IsPlainType(type) || (sub_type != 5 && sub_type != 6)) return 0;
+  if (!HasTwinSlot(type, sub_type)) return 0;
   const int left = SlotOf(type, sub_type);
   return slots_.count(left) && !slots_.count(left + 1) ? 1 : 0;
 }

@@ -26,7 +26,13 @@
 #include "runtime/models/callback_list.h"
 
 // Worn slot numbers by slot name. The four sets of the plain equipment come first (ten slots
-// each, weapon to shoes), then the pet slots and the three god-field suits.
+// each, weapon to shoes), then the pet slots and the three god-field suits, then the fly-heaven
+// set (item types 38 to 45, one slot each, in type order) and the rebirth set (types 57 to 64,
+// where the bracelet and the ring have a right-hand twin as in the plain sets). SlotOf gives
+// these numbers; every other family lies at 1000 + type * 100 + sub-type.
+//
+// The plain set has no decoration slot: the workshop's eleventh base piece (its strengthen slot
+// STRENGTH_INDEX::Decoration) maps to no worn slot (EquipmentData::GetEquipIndex gives -1).
 struct EquipIndex {
   enum : int {
     Weapon = 0, Dress = 1, Helmet = 2, Necklace = 3, Bracelet = 4, BraceletR = 5, Ring = 6, RingR = 7,
@@ -38,6 +44,28 @@ struct EquipIndex {
     itGodField1Pos1 = 70, itGodField1Pos10 = 79,
     itGodField2Pos1 = 80, itGodField2Pos10 = 89,
     itGodField3Pos1 = 90, itGodField3Pos10 = 99,
+    FeiShengEquipPosBegin = 100, FeiShengEquipPosEnd = 107,
+    itRebirthWeaponPos = 110, itRebirthDressPos, itRebirthHelmetPos, itRebirthNecklacePos, itRebirthBraceletPos,
+    itRebirthBraceletRPos, itRebirthRingPos, itRebirthRingRPos, itRebirthGirdlePos, itRebirthShoesPos,
+  };
+};
+static_assert(EquipIndex::itRebirthShoesPos == 119);
+
+// Ride equipment slots: the numbers MountsData::GetRideEquipPosByItemId gives (item type - 89).
+struct RideEquipIndex {
+  enum : int { itRideEquipArmor = 1, itRideEquipRein = 2, itRideEquipSaddle = 3, itRideEquipShoe = 4 };
+};
+
+// Wing equipment slots. WingNewData::GetWingEquipPosByItemId gives 1 for the feather, the one
+// wing equipment type the items name; the other slots follow in the wing window's order.
+struct WingEquipIndex {
+  enum : int {
+    itWingEquipFeather = 1,
+    itWingEquipBone = 2,
+    itWingEquipArmor = 3,
+    itWingEquipTail = 4,
+    itWingTemplePos1 = 5,
+    itWingTemplePos2 = 6,
   };
 };
 
@@ -84,6 +112,13 @@ class EquipData : public Singleton<EquipData> {
   // 3 helmet, 4 necklace, 5 bracelet, 6 ring, 7 girdle, 8 shoes), pet equipment at its sub-type,
   // every other family at 1000 + type * 100 + sub-type.
   static int SlotOf(int type, int sub_type);
+  // Whether a piece of that type and sub-type has a right-hand twin slot at SlotOf + 1: the
+  // bracelets and rings of the plain and the rebirth sets.
+  static bool HasTwinSlot(int type, int sub_type);
+  // The worn slot of an item type for the left hand (0) or the right hand (1): SlotOf, one
+  // further for the right hand of a piece with a twin slot; the same slot for both hands of any
+  // other piece.
+  static int GetEquipIndexByType(int item_type, int hand, int god_demon_type);
 
   // Replaces everything worn (one callback round with slot -1).
   void SetDataList(std::map<int, ItemRecord> list);
@@ -130,6 +165,11 @@ class EquipData : public Singleton<EquipData> {
   CallbackHandle NotifyDataChangeCallBack(ChangeFn fn) { return listeners_.Add(std::move(fn)); }
   void UnNotifyDataChangeCallBack(CallbackHandle h) { listeners_.Remove(h); }
   void UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { listeners_.Remove(fn); }
+  size_t DataChangeCallbackCount() const { return listeners_.Count(); }
+
+  // Told of a soul-injection change (no slot: the whole state; a slot: one raise). Worn records
+  // carry nothing of the injection line, so there is nothing to update.
+  void ZhuLingChangeCallback(std::optional<int> slot = std::nullopt) { (void)slot; }
 
  private:
   std::map<int, ItemRecord> slots_;

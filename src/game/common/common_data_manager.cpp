@@ -1,5 +1,9 @@
 #include "game/common/common_data_manager.h"
 
+#include <algorithm>
+
+#include "runtime/models/role_data.h"
+
 int64_t CommonDataManager::AttrWeight(int attr_type) {
   switch (attr_type) {
     case 5:
@@ -44,4 +48,26 @@ std::vector<ItemStaticAttr> CommonDataManager::ExceptLocalJobAttr(const std::vec
     if (job == 0 || job == prof) out.push_back(a);
   }
   return out;
+}
+
+AttrListF CommonDataManager::GetAttrByJob(const AttrListF& list) {
+  const int64_t prof = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0;
+  AttrListF out;
+  for (const AttrEntryF& a : list)
+    if (!a.job || *a.job == 0 || *a.job == prof) out.push_back(a);
+  return out;
+}
+
+AttrListF CommonDataManager::AddAttr(const AttrListF& a, AttrListF b) {
+  for (const AttrEntryF& add : a) {
+    auto it = std::find_if(b.begin(), b.end(), [&](const AttrEntryF& r) { return r.type == add.type; });
+    if (it == b.end()) b.push_back(add);
+    else it->value += add.value;
+  }
+  return b;
+}
+
+AttrListF CommonDataManager::MulAtt(AttrListF list, double factor) {
+  for (AttrEntryF& a : list) a.value *= factor;
+  return list;
 }

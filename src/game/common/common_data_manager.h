@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/server/server_rows.h"
 #include "config/tables/item_config.h"
 #include "game/common/common_struct.h"
 
-// The attribute kinds the item popups name (the server's attribute numbers): the low and high
-// ends of the attacks and defences, and the all-round ends.
+// The attribute kinds the item popups and the equipment workshop's tables name (the server's
+// attribute numbers): the low and high ends of the attacks and defences, the all-round ends and
+// the rebuild line's kinds. Their names are the text group RoleAttr.AttrName.
 struct GAME_ATTRIBUTE_TYPE {
   enum : int {
     HP_ADD = 5,
@@ -34,6 +36,11 @@ struct GAME_ATTRIBUTE_TYPE {
     ALL_MAX_ATTACK = 132,
     ALL_MIN_DEFENCE = 133,
     ALL_MAX_DEFENCE = 134,
+    // The rebuild table's kinds (names of our own for the server's numbers).
+    EXTRA_ATTACK_MIN_ADD = 141,
+    EXTRA_ATTACK_MAX_ADD = 142,
+    EXTRA_HP_ADD = 151,
+    EXTRA_DEFENCE_ADD = 152,
   };
 };
 
@@ -55,4 +62,14 @@ class CommonDataManager {
   static std::vector<ItemStaticAttr> GetOneEquipWashAttr(const ItemRecord& record);
   // 1 when the record carries wash attributes, else 0.
   static int IsWashEquip(const ItemRecord& record) { return GetOneEquipWashAttr(record).empty() ? 0 : 1; }
+
+  // ---- attribute arithmetic (lists of {type, value, job})
+  // The records of the role's profession: those with its job and those for every profession
+  // (no job, or 0). Without a role only the latter.
+  static AttrListF GetAttrByJob(const AttrListF& list);
+  // b with the records of a added by type: a type already in b adds to that record, a new type is
+  // appended in a's order. An empty b starts a sum.
+  static AttrListF AddAttr(const AttrListF& a, AttrListF b);
+  // The records with every value multiplied by factor.
+  static AttrListF MulAtt(AttrListF list, double factor);
 };

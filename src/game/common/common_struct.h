@@ -96,9 +96,15 @@ struct ItemRecord {
   int64_t neicun_param = 0;
   int64_t sharp = 0;
   std::optional<int> index;
+  // The stone holes of an equipment (the stone panel's): the stone item in each, 0 for none.
+  int slot_1 = 0;
+  int slot_2 = 0;
+  int slot_3 = 0;
+  int slot_4 = 0;
+  int slot_5 = 0;
   FIELDS(item_id, num, is_bind, series, quality, strengthen_level, star, durability, durability_max, hand_pos,
          smith_1, smith_2, smith_3, smith_4, smith_5, smith_count, lucky_value, use_time, expJadeValue,
-         btStoreClass, deport_id, neicun_param, sharp, index)
+         btStoreClass, deport_id, neicun_param, sharp, index, slot_1, slot_2, slot_3, slot_4, slot_5)
 };
 
 // The item config record (ItemConfigRecord) is the item table's row type.

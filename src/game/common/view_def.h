@@ -147,6 +147,16 @@ inline constexpr const char* EquipSysView = "EquipSysView";
 inline constexpr const char* ActiveDegree = "ActiveDegree";
 inline constexpr const char* Hallow = "Hallow";
 inline constexpr const char* Mounts = "MountsView";
+// The equipment workshop's rebirth and compose windows, and the windows whose decompose pages
+// share the workshop's decompose selection.
+inline constexpr const char* LunHui = "LunHui";
+inline constexpr const char* EquipmentCompose = "EquipmentCompose";
+inline constexpr const char* GodEquip = "GodEquip";
+inline constexpr const char* WingNew = "WingNew";
+inline constexpr const char* GragonSoulDecomposeView = "GragonSoulDecomposeView";
+inline constexpr const char* Military = "Military";
+inline constexpr const char* RuneDecomposeView = "RuneDecomposeView";
+inline constexpr const char* PetsView = "PetsView";
 inline constexpr const char* MustBuyTipView = "MustBuyTipView";
 inline constexpr const char* GhostEquipRecoveryView = "GhostEquipRecoveryView";
 inline constexpr const char* CommonNewActivityView1 = "CommonNewActivityView1";
@@ -248,13 +258,85 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"artifact_san_guo_view", 2},
     {"equip_sys_strengthen", 1},
     {"WraitStone", 3},
+    // The workshop window's tabs beside strengthen (2) and gems (3), then its panels without a tab.
+    {"equipment_cuilian", 4},
+    {"equipment_yuling", 5},
+    {"equipment_soul", 6},
+    {"equipment_rebuild", 7},
+    {"equipment_compose", 8},
+    {"equipment_appraisal", 9},
+    {"equipment_washstone", 10},
+    {"equipment_wash_change", 11},
+    {"equipment_stone", 12},
+    {"washstone_body", 13},
+    {"washstone_bag", 14},
+    // The rebirth window: refining and decomposing.
+    {"equipment_lunhui_jinglian", 1},
+    {"equipment_lunhui_ronglian", 2},
+    // The compose window's groups and the workshop's five compose tabs.
+    {"compose_god_advanced", 2},
+    {"compose_view_equip", 11},
+    {"compose_view_materialy", 12},
+    {"compose_view_horcruxes", 13},
+    {"compose_view_Upgrade", 14},
+    {"compose_view_Upgrade2", 15},
+    {"spiritual_compose", 1},
+    {"spiritual_split", 2},
+    // The decompose and strengthen pages of the windows sharing the decompose selection.
+    {"godequip_decompose", 4},
+    {"wing_qianghua_view", 2},
+    {"wing_decompose_view", 3},
+    {"collect_decompose_view", 1},
+    {"military_decompose", 3},
+    {"rune_decompose_view", 1},
+    {"pets_fenjie_view", 4},
 };
-inline std::optional<int> Find(std::string_view name) {
+inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
   for (const auto& [tab_name, index] : kTabs)
     if (tab_name == name) return index;
   return std::nullopt;
 }
+// A tab number by name for code that names its tabs; an unknown name does not compile.
+consteval int Of(std::string_view name) {
+  const std::optional<int> index = Find(name);
+  if (!index) throw "no such tab name";
+  return *index;
+}
+
+// The equipment workshop's tabs and the tabs its refreshes reach, by the table above.
+inline constexpr int equipment_qianghua = Of("equipment_qianghua");
+inline constexpr int equipment_wraithstone = Of("equipment_wraithstone");
+inline constexpr int equipment_cuilian = Of("equipment_cuilian");
+inline constexpr int equipment_yuling = Of("equipment_yuling");
+inline constexpr int equipment_soul = Of("equipment_soul");
+inline constexpr int equipment_rebuild = Of("equipment_rebuild");
+inline constexpr int equipment_compose = Of("equipment_compose");
+inline constexpr int equipment_appraisal = Of("equipment_appraisal");
+inline constexpr int equipment_washstone = Of("equipment_washstone");
+inline constexpr int equipment_wash_change = Of("equipment_wash_change");
+inline constexpr int equipment_stone = Of("equipment_stone");
+inline constexpr int washstone_body = Of("washstone_body");
+inline constexpr int washstone_bag = Of("washstone_bag");
+inline constexpr int equipment_lunhui_jinglian = Of("equipment_lunhui_jinglian");
+inline constexpr int equipment_lunhui_ronglian = Of("equipment_lunhui_ronglian");
+inline constexpr int compose_god_advanced = Of("compose_god_advanced");
+inline constexpr int compose_view_equip = Of("compose_view_equip");
+inline constexpr int compose_view_materialy = Of("compose_view_materialy");
+inline constexpr int compose_view_horcruxes = Of("compose_view_horcruxes");
+inline constexpr int compose_view_Upgrade = Of("compose_view_Upgrade");
+inline constexpr int compose_view_Upgrade2 = Of("compose_view_Upgrade2");
+inline constexpr int spiritual_compose = Of("spiritual_compose");
+inline constexpr int spiritual_split = Of("spiritual_split");
+inline constexpr int godequip_decompose = Of("godequip_decompose");
+inline constexpr int mounts_qianghua_view = Of("mounts_qianghua_view");
+inline constexpr int mounts_decompose_view = Of("mounts_decompose_view");
+inline constexpr int wing_qianghua_view = Of("wing_qianghua_view");
+inline constexpr int wing_decompose_view = Of("wing_decompose_view");
+inline constexpr int collect_decompose_view = Of("collect_decompose_view");
+inline constexpr int military_decompose = Of("military_decompose");
+inline constexpr int rune_decompose_view = Of("rune_decompose_view");
+inline constexpr int pets_fenjie_view = Of("pets_fenjie_view");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

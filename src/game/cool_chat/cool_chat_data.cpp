@@ -10,6 +10,7 @@
 #include "game/bag/item_data.h"
 #include "game/chat/chat_view.h"
 #include "game/common/item_num_hook.h"
+#include "game/common/role_attr_format.h"
 #include "protocol/cool_chat_msg.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
@@ -44,39 +45,6 @@ const ConsumeList* CostOf(const CoolChatEntry* row, int level) { return row ? Nt
 int64_t BagCount(int item_id) { return ItemNumInBag(item_id); }
 
 int64_t RoleAttr(OBJ_ATTR key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
-
-// A copy of the records with every value 0.
-AttrListF SetZeroAttrList(AttrListF records) {
-  for (AttrEntryF& a : records) a.value = 0;
-  return records;
-}
-
-// Keeps the records meant for the job: those without a job and those of that job.
-AttrListF FliteMarsAttrByJob(const AttrListF& records, int64_t job) {
-  AttrListF out;
-  for (const AttrEntryF& a : records)
-    if (!a.job || *a.job == 0 || *a.job == job) out.push_back(a);
-  return out;
-}
-
-// The display rows of attribute records: the type's name from the attribute text list, the
-// value as a whole number, or as a percentage when it is a fraction.
-AttrShowList FormatRoleAttrStr(const AttrListF& records, int64_t job) {
-  AttrShowList out;
-  const std::vector<std::string> names =
-      Language::Instance ? Language::Instance->List("CoolChat", "AttrName") : std::vector<std::string>{};
-  for (const AttrEntryF& a : FliteMarsAttrByJob(records, job)) {
-    AttrShowRow r;
-    r.type = a.type;
-    r.value = a.value;
-    r.type_str = a.type >= 1 && static_cast<size_t>(a.type) <= names.size() ? names[static_cast<size_t>(a.type - 1)]
-                                                                             : FormatText("属性%d", a.type);
-    if (a.value == std::floor(a.value)) r.value_str = std::to_string(static_cast<int64_t>(a.value));
-    else r.value_str = FormatText("%s%%", std::to_string(std::lround(a.value * 1000) / 10.0).substr(0, 5));
-    out.push_back(std::move(r));
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -219,8 +187,8 @@ AttrShowPair CoolChatData::RowAttrShow(const CoolChatEntry* row, int level) cons
   if (!row) return out;
   const int64_t job = RoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB);
   const auto [cur, next] = CoolChatLevelAttrs(*row, level);
-  out.cur = FormatRoleAttrStr(cur, job);
-  if (level + 1 <= static_cast<int>(row->attr.size())) out.next = FormatRoleAttrStr(next, job);
+  out.cur = RoleAttrFormat::FormatRoleAttrStr(cur, job);
+  if (level + 1 <= static_cast<int>(row->attr.size())) out.next = RoleAttrFormat::FormatRoleAttrStr(next, job);
   return out;
 }
 
@@ -273,8 +241,8 @@ int CoolChatData::getEmojiMaxLevel() {
 AttrShowPair CoolChatData::getEmojiAttrShow(int level) const {
   AttrShowPair out;
   const int64_t job = RoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB);
-  if (level > 0) out.cur = FormatRoleAttrStr(getEmojiAttr(level), job);
-  if (level + 1 <= getEmojiMaxLevel()) out.next = FormatRoleAttrStr(getEmojiAttr(level + 1), job);
+  if (level > 0) out.cur = RoleAttrFormat::FormatRoleAttrStr(getEmojiAttr(level), job);
+  if (level + 1 <= getEmojiMaxLevel()) out.next = RoleAttrFormat::FormatRoleAttrStr(getEmojiAttr(level + 1), job);
   return out;
 }
 
@@ -303,8 +271,9 @@ AttrShowPair CoolChatData::getDLTXAttrShow(int position) const {
   if (!e) return out;
   const int64_t job = RoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB);
   const int type = e->row.effectType;
-  out.cur = FormatRoleAttrStr(e->curLv <= 0 ? SetZeroAttrList(getDLTXAttr(type, 1)) : getDLTXAttr(type, e->curLv), job);
-  if (e->curLv + 1 <= e->row.maxLevel) out.next = FormatRoleAttrStr(getDLTXAttr(type, e->curLv + 1), job);
+  out.cur = RoleAttrFormat::FormatRoleAttrStr(
+      e->curLv <= 0 ? RoleAttrFormat::SetZeroAttrList(getDLTXAttr(type, 1)) : getDLTXAttr(type, e->curLv), job);
+  if (e->curLv + 1 <= e->row.maxLevel) out.next = RoleAttrFormat::FormatRoleAttrStr(getDLTXAttr(type, e->curLv + 1), job);
   return out;
 }
 

@@ -26,6 +26,7 @@
 #include "base/singleton.h"
 #include "config/server/cool_chat_table.h"
 #include "config/tables/login_effect_table.h"
+#include "game/common/role_attr_format.h"
 #include "runtime/timer_quest.h"
 
 struct SCCoolChatInfo;
@@ -53,14 +54,6 @@ struct LoginEffectEntry {
   std::optional<ConsumeEntry> consumes;
 };
 
-// An attribute as windows show it.
-struct AttrShowRow {
-  int type = 0;
-  double value = 0;
-  std::string type_str;
-  std::string value_str;
-};
-using AttrShowList = std::vector<AttrShowRow>;
 // The current level's rows and the next level's (empty at the top).
 struct AttrShowPair {
   AttrShowList cur;

@@ -1,3 +1,8 @@
 #include "game/equip/equip_sys_ctrl.h"
 
-EquipSysCtrl::EquipSysCtrl() : Singleton(this, "[EquipSysCtrl]:Attempt to create singleton twice!") {}
+#include "game/equipment/equipment_data.h"
+
+EquipSysCtrl::EquipSysCtrl()
+    : Singleton(this, "[EquipSysCtrl]:Attempt to create singleton twice!"), data_compose(std::make_unique<EquipmentData>()) {}
+
+EquipSysCtrl::~EquipSysCtrl() = default;

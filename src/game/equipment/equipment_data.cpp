@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "config/core/config_manager.h"
+#include "game/bag/equip_data.h"
 #include "config/server/compose_tables.h"
 #include "runtime/models/role_data.h"
 #include "runtime/event_system.h"
@@ -12,11 +13,32 @@ std::shared_ptr<const EquipForgeTable>& SetTable() {
   static std::shared_ptr<const EquipForgeTable> table;
   return table;
 }
+
+// Strengthen slot -> worn slot; the decoration has none.
+constexpr int kWornSlotOf[STRENGTH_INDEX::StrengthCount + 1] = {
+    EquipIndex::Weapon,   EquipIndex::Dress,     EquipIndex::Helmet, EquipIndex::Necklace,
+    -1,                   EquipIndex::Bracelet,  EquipIndex::BraceletR, EquipIndex::Ring,
+    EquipIndex::RingR,    EquipIndex::Girdle,    EquipIndex::Shoes};
+static_assert(kWornSlotOf[STRENGTH_INDEX::Decoration] == -1);
 }  // namespace
 
-EquipmentData::EquipmentData() : Singleton(this, "[EquipmentData] Attempt to create a singleton twice!") {}
+EquipmentData::EquipmentData() : Singleton(this, "[EquipmentData] Attemp to create a singleton twice !") {}
 
 EquipmentData::~EquipmentData() = default;
+
+int EquipmentData::GetEquipIndex(int slot) {
+  if (slot < STRENGTH_INDEX::Weapon || slot > STRENGTH_INDEX::StrengthCount) return -1;
+  return kWornSlotOf[slot];
+}
+
+int EquipmentData::GetStrengthIndex(int equip_index) {
+  if (equip_index < 0) return -1;
+  for (int slot = STRENGTH_INDEX::Weapon; slot <= STRENGTH_INDEX::StrengthCount; ++slot)
+    if (kWornSlotOf[slot] == equip_index) return slot;
+  return -1;
+}
+
+std::vector<std::string> EquipmentData::GetNameList() { return {}; }
 
 std::shared_ptr<const EquipForgeTable> EquipmentData::GetConfig() {
   if (SetTable()) return SetTable();

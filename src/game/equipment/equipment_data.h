@@ -1,13 +1,29 @@
 #pragma once
-// EquipmentData: the equipment workshop's model, as far as the item lookups and the HUD ask it:
-// the forge rows (quality and strengthen percentages) and the sum of the strengthen levels. The
-// workshop feature keeps the strengthen list current.
+// EquipmentData: the equipment workshop's one model. The refinement controller (EquipSysCtrl)
+// makes it in its constructor and owns it; it keeps the client-side state of every growth line,
+// answers the workshop tabs' table lookups and holds the slot maps the workshop and its
+// neighbours share. Its operations are grouped by growth line, one source file per line; the
+// core (equipment_data.cpp) holds the object, the slot maps, the forge rows the item lookups ask
+// for and the compose reminders of the refinement side.
+//
+// The lines' fields, in the order the constructor sets them (each line adds its own with its
+// feature): strengthen_list, stone_bag_equip, stone_role_equip, bag_stone_list,
+// reincarn_remind_list, zhuling_list, isZlLvUpSuccess, m_nSeclectDecomposeType, m_tRemindFlag,
+// m_tspiritualConfig, m_tSpiritualBag, accordionInfo, compose_item, item_list,
+// compose_remind_index, equipment_num_list, jingian_list, soul_liset, soul_item_list,
+// soul_skilk_list, cui_lian_list, rebuild_level, rebuild_chip_num, rebuild_status_list,
+// rebuild_cmd_list, hua_shen_list, hua_shen_suit_level, hua_shen_mode_flag.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/singleton.h"
+#include "config/server/strength_index.h"
 #include "config/tables/item_tables.h"
+#include "game/equipment/equipment_enums.h"
 
 // A recipe the quick-compose popup offers for its first consumed item.
 struct ShowComposeRow {
@@ -19,18 +35,51 @@ struct ShowComposeRow {
   int posIndex = 0;
 };
 
-// Element series of runes, equal to a rune row's nGodDemonType.
-struct RUNE_TYPE {
-  enum : int { RUNE_JIN = 0, RUNE_MU = 1, RUNE_SHUI = 2, RUNE_HUO = 3, RUNE_TU = 4 };
-};
-
 class EquipmentData : public Singleton<EquipmentData> {
  public:
+  static constexpr int Max_DECOMPOSE_COUNT = 10;       // capacity of the decompose selection
+  static constexpr int Max_DECOMPOSE_BAG_COUNT = 120;  // cells of every decompose bag grid
+  static constexpr int MAX_HUASHEN_LEVEL = 10;
+  // The transformation effect of levels 1 to 10.
+  static constexpr std::array<int, 10> SHEN_HUA_EFF_ID = {209, 210, 211, 212, 213, 214, 215, 216, 217, 218};
+  // The strengthen slots without slot growth (the decoration): the one definition beside
+  // STRENGTH_INDEX.
+  static constexpr const auto& CancelEquipIndex = ::CancelEquipIndex;
+  // The result of the spiritual level check.
+  struct MaskTag {
+    enum : int { Defalut = 0, Enough = 1, NoEnough = 2 };
+  };
+  // The spiritual bag lists.
+  struct BagType {
+    enum : int { FeiShengAndHorcruxes = 1, Spirit = 2, FeiSheng = 3, Horcruxes = 4 };
+  };
+  // The operation of the rebuild request.
+  struct RebuildOpType {
+    enum : int { UPGRADE = 1, SELECT = 2, DECOMPOSE = 3 };
+  };
+
+  // A second construction is refused: it logs and throws, and the first model stays Instance.
   EquipmentData();
   ~EquipmentData();
   EquipmentData(const EquipmentData&) = delete;
   EquipmentData& operator=(const EquipmentData&) = delete;
 
+  // ---- slot maps (no state)
+  // The worn slot (EquipIndex) of a strengthen slot; -1 for the decoration and any other number.
+  static int GetEquipIndex(int slot);
+  // The strengthen slot of a worn slot; -1 for a slot outside the ten pieces.
+  static int GetStrengthIndex(int equip_index);
+  static bool IsStrengthEquip(int equip_index) { return GetStrengthIndex(equip_index) >= 0; }
+  // The position names of the strengthen table; empty while the workshop has no strengthen table.
+  static std::vector<std::string> GetNameList();
+
+  // The decompose filter of the open decompose screen (EQUIP_DECOMPOSE_TYPE).
+  int GetSeclectDecomposeType() const { return m_nSeclectDecomposeType; }
+  // Re-sorts the rebuild command list after a change of the rebuild level or chips. The rebuild
+  // line owns the list and its order; until it lands there is no list to sort.
+  void SortRebuildCmdList() {}
+
+  // ---- forge rows and the strengthen sum the bag and the HUD read
   // The forge rows: the table set here, else the shipped one through the configuration loader;
   // null when neither is there.
   static std::shared_ptr<const EquipForgeTable> GetConfig();
@@ -40,6 +89,8 @@ class EquipmentData : public Singleton<EquipmentData> {
   void SetStrengthenList(std::map<int, int> list) { strengthen_list_ = std::move(list); }
   // The sum of the strengthen levels of every slot (0 for an empty list).
   int GetAllStrengthLevel() const;
+
+  // ---- compose reminders of the refinement side
   // The number of craftable compose recipes whose first reward beats the worn equipment, as the
   // compose screens last counted it (0 until they count). Each count announces
   // OtherEventType::EQUIP_COMPOSE.
@@ -53,6 +104,13 @@ class EquipmentData : public Singleton<EquipmentData> {
 
  private:
   std::map<int, int> strengthen_list_;
+  bool isZlLvUpSuccess = false;
+  int m_nSeclectDecomposeType = EQUIP_DECOMPOSE_TYPE::ALL;
+  int rebuild_level = 0;     // read by nothing: the rebuild level is a role attribute
+  int rebuild_chip_num = 0;  // read by nothing: so are the chips
+  int hua_shen_suit_level = 0;
+  int hua_shen_mode_flag = 0;
+
   int compose_remind_ = 0;
   std::optional<std::map<int, ShowComposeRow>> show_compose_;
 };

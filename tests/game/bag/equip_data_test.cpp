@@ -81,6 +81,7 @@ namespace {
 TEST_F(EquipDataTest, TheWorkshopAnnouncesEveryLevelChange) {
   int fired = 0;
   ScopedEvent bound(GlobalEventSystem::Bind(OtherEventType::EQUIP_COMPOSE, [&] { ++fired; }));
+  EquipmentData model;  // the refinement controller's; the workshop reacts only once it exists
   EquipmentCtrl ctrl;
   role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 40);
   role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 40);  // no change

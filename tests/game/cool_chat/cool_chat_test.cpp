@@ -6,6 +6,7 @@
 #include "config/server/cool_chat_table.h"
 #include "config/tables/login_effect_table.h"
 #include "game/bag/item_data.h"
+#include "game/common/role_attr_format.h"
 #include "game/cool_chat/cool_chat_ctrl.h"
 #include "game/cool_chat/cool_chat_data.h"
 #include "game/setting/setting_data.h"
@@ -175,6 +176,12 @@ TEST_F(CoolChatTest, LookupsOfMissingRowsAndLevelsGiveNothing) {
   EXPECT_FALSE(CoolChatData::GetHeadIconAndBubbleAttr(1));
 }
 
+AttrListF SharedRows(const AttrShowList& rows) {
+  AttrListF out;
+  for (const AttrShowRow& r : rows) out.push_back(AttrEntryF{r.type, r.value, {}});
+  return out;
+}
+
 TEST_F(CoolChatTest, ShownRowsAtLevelZeroAndAtTheTop) {
   struct Case {
     const char* what;
@@ -194,7 +201,18 @@ TEST_F(CoolChatTest, ShownRowsAtLevelZeroAndAtTheTop) {
     AttrShowPair p = data().getHeadIconAttrShow(1, c.level);
     EXPECT_EQ(values(p.cur), c.cur) << c.what;
     EXPECT_EQ(values(p.next), c.next) << c.what;
-    for (const AttrShowRow& r : p.cur) EXPECT_FALSE(r.type_str.empty()) << c.what;
+    // The rows are the shared attribute rows: names by attribute number, values by the one rule.
+    for (const AttrShowList* rows : {&p.cur, &p.next}) {
+      const AttrShowList shared = RoleAttrFormat::FormatRoleAttrStr(SharedRows(*rows));
+      ASSERT_EQ(shared.size(), rows->size()) << c.what;
+      for (size_t i = 0; i < shared.size(); ++i) {
+        EXPECT_EQ((*rows)[i].type_str, shared[i].type_str) << c.what;
+        EXPECT_EQ((*rows)[i].value_str, shared[i].value_str) << c.what;
+      }
+    }
+    if (!p.cur.empty()) {
+      EXPECT_EQ(p.cur[0].type_str, "生命") << c.what;
+    }
   }
   // The emoji level shows no zeroed rows at 0.
   AttrShowPair e0 = data().getEmojiAttrShow(0);

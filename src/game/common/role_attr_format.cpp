@@ -1,0 +1,114 @@
+#include "game/common/role_attr_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "base/format.h"
+#include "config/text/text_tables.h"
+#include "runtime/models/role_data.h"
+
+namespace {
+
+constexpr const char* kGroup = "RoleAttr";
+constexpr const char* kDefaultTypeColor = "FFF7D8";
+constexpr const char* kDefaultValueColor = "1CF21C";
+
+std::string Text(std::string_view key, std::string_view fallback) {
+  return Language::Instance ? Language::Instance->Text(kGroup, std::string(key), fallback) : std::string(fallback);
+}
+
+bool ForProf(const AttrEntryF& a, int64_t prof) { return !a.job || *a.job == 0 || *a.job == prof; }
+
+// A decimal text: the leading number of the text (sign, digits, one point); false when it has none.
+bool ParseNumber(std::string_view text, double& out) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const char* first = text.data() + i;
+  const char* last = text.data() + text.size();
+  auto [end, ec] = std::from_chars(first, last, out);
+  return ec == std::errc() && end != first;
+}
+
+}  // namespace
+
+namespace RoleAttrFormat {
+
+std::string AttrName(int type) {
+  if (Language::Instance) {
+    std::string name = Language::Instance->TextAt({kGroup, "AttrName", std::to_string(type)});
+    if (!name.empty()) return name;
+  }
+  return FormatText(Text("UnknownAttr", "属性%d"), type);
+}
+
+std::string FormatAttrValue(double value) {
+  if (!std::isfinite(value)) return "0";
+  if (value == std::floor(value) && std::fabs(value) < 9.2e18) return std::to_string(static_cast<int64_t>(value));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.4f", value);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+std::string FormatAttrContent(const AttrListF& list, const std::optional<AttrStrColors>& colors) {
+  const std::string type_color = colors ? colors->type_str_color : Text("TypeColor", kDefaultTypeColor);
+  const std::string value_color = colors ? colors->value_str_color : Text("ValueColor", kDefaultValueColor);
+  const std::string row = Text("AttrRow", "{wordcolor;%s;%s：}{wordcolor;%s;%s}");
+  std::string out;
+  for (const AttrEntryF& a : list) {
+    if (!out.empty()) out += '\n';
+    out += FormatText(row, type_color, AttrName(a.type), value_color, FormatAttrValue(a.value));
+  }
+  return out;
+}
+
+AttrShowList FormatRoleAttrStr(const AttrListF& list, std::optional<int64_t> prof) {
+  AttrShowList out;
+  out.reserve(list.size());
+  for (const AttrEntryF& a : list) {
+    if (prof && !ForProf(a, *prof)) continue;
+    out.push_back(AttrShowRow{a.type, a.value, AttrName(a.type), FormatAttrValue(a.value)});
+  }
+  return out;
+}
+
+AttrListF SetZeroAttrList(AttrListF list) {
+  for (AttrEntryF& a : list) a.value = 0;
+  return list;
+}
+
+std::string CustomAttrContent(const AttrListF& list,
+                              const std::function<std::string(const std::string&, const std::string&)>& row_format) {
+  std::string out;
+  if (!row_format) return out;
+  for (const AttrEntryF& a : list) {
+    std::string row = row_format(AttrName(a.type), FormatAttrValue(a.value));
+    if (row.empty()) continue;
+    if (!out.empty()) out += '\n';
+    out += row;
+  }
+  return out;
+}
+
+AttrListF RoundAttrList(AttrListF list, int precision) {
+  const double scale = std::pow(10.0, precision < 0 ? 0 : precision);
+  for (AttrEntryF& a : list) a.value = std::round(a.value * scale) / scale;
+  return list;
+}
+
+std::string GetProSubtraction(const std::string& a, const std::string& b) {
+  double from = 0, to = 0;
+  if (!ParseNumber(a, from) || !ParseNumber(b, to)) return "";
+  // Rounded to the four places a value text shows, so 0.3 - 0.1 reads 0.2.
+  std::string gain = FormatAttrValue(std::round((to - from) * 10000) / 10000);
+  if (!b.empty() && b.back() == '%') gain += '%';
+  return gain;
+}
+
+int64_t RoleProf() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0; }
+
+}  // namespace RoleAttrFormat

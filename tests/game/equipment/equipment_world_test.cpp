@@ -1,0 +1,85 @@
+// The workshop against the devserver on the world fixture: the model exists once in the world
+// and belongs to the refinement controller; a level raised by the devserver fires EQUIP_COMPOSE
+// once; wearing a bracelet runs the worn-change reaction without loading any window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/client_app.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/equip_data.h"
+#include "game/bag/item_data.h"
+#include "game/common/view_def.h"
+#include "game/equip/equip_sys_ctrl.h"
+#include "game/equipment/equipment_ctrl.h"
+#include "game/equipment/equipment_data.h"
+#include "platform/net/http_client.h"
+#include "recording_view.h"
+#include "runtime/event_system.h"
+#include "runtime/event_types.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
+#include "runtime/view/view_manager.h"
+#include "support/world/world_fixture.h"
+
+namespace {
+
+using EquipmentWorld = WorldFixture;
+
+constexpr int kBracelet = 11015;
+
+TEST_F(EquipmentWorld, TheModelLevelChangesAndWornChanges) {
+  WorldOptions options;
+  options.account = "equip1";
+  ASSERT_TRUE(EnterWorld(options)) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_NE(EquipSysCtrl::Instance, nullptr);
+  ASSERT_NE(EquipmentData::Instance, nullptr);
+  EXPECT_EQ(EquipSysCtrl::Instance->GetEquipmentData(), EquipmentData::Instance);
+  ASSERT_NE(EquipmentCtrl::Instance, nullptr);
+
+  // The level from the devserver's attribute change fires EQUIP_COMPOSE once.
+  int compose = 0;
+  ScopedEvent on_compose{GlobalEventSystem::Bind(OtherEventType::EQUIP_COMPOSE, [&] { ++compose; })};
+  const int64_t level = RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) + 3;
+  const std::string key = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  EXPECT_EQ(Control("/dev/attr?account=equip1&attrs=" +
+                    HttpClient::UrlEncode("{\"" + key + "\":" + std::to_string(level) + "}")),
+            "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level; }));
+  Step();
+  EXPECT_EQ(compose, 1);
+
+  // A bracelet goes on: the worn change reaches the workshop's three tab-less indexes, and no
+  // window is loaded for it.
+  std::vector<FlushEntry> log;
+  RecordingView workshop(ViewName::Equipment, log);
+  const std::vector<std::string> open_before = ViewManager::Instance->GetOpenViewList();
+  EXPECT_EQ(Control("/dev/give?account=equip1&item=" + std::to_string(kBracelet)), "ok 1");
+  ItemData& items = BagCtrl::Instance->item_data();
+  ASSERT_TRUE(RunUntil([&] { return items.GetOneItem(kBracelet) != nullptr; }));
+  const int64_t series = items.GetOneItem(kBracelet)->series;
+  log.clear();
+  EXPECT_EQ(Control("/dev/wear?account=equip1&slot=" + std::to_string(EquipIndex::Bracelet) +
+                    "&series=" + std::to_string(series)),
+            "ok 1");
+  EquipData& worn = BagCtrl::Instance->equip_data();
+  ASSERT_TRUE(RunUntil([&] { return worn.GetGridData(EquipIndex::Bracelet) != nullptr; }));
+  EXPECT_EQ(worn.GetGridData(EquipIndex::Bracelet)->series, series);
+  const std::vector<FlushEntry> worn_flushes = {{ViewName::Equipment, TabIndex::equipment_compose, "all"},
+                                                {ViewName::Equipment, TabIndex::equipment_appraisal, "equipment_change"},
+                                                {ViewName::Equipment, TabIndex::equipment_washstone, "all"}};
+  // The bag's own flushes of the same wear may come around them; the worn change's three stand
+  // together, and only it flushes the appraisal index.
+  auto at = std::find(log.begin(), log.end(), worn_flushes[1]);
+  ASSERT_NE(at, log.end());
+  ASSERT_TRUE(at != log.begin() && at + 1 != log.end());
+  EXPECT_EQ(std::vector<FlushEntry>(at - 1, at + 2), worn_flushes);
+  EXPECT_EQ(std::count(log.begin(), log.end(), worn_flushes[1]), 1);
+  EXPECT_EQ(ViewManager::Instance->GetOpenViewList(), open_before);
+  EXPECT_FALSE(workshop.open);
+}
+
+}  // namespace
