@@ -282,3 +282,7 @@ struct ConfigOther {
          GodDressInnerRes, FightAtkImgOffSetXY, FightHPOffSetY, FightMonsterOffSetX, FightMonsterAttackPos,
          AdjustArtAndNumber, ShowIconBarScene, SkillBoolConfig)
 };
+
+class ModuleRegistry;
+// Registers the loader of the tuning values module (scripts/config/config_other).
+void RegisterConfigOtherModule(ModuleRegistry& registry);
