@@ -136,17 +136,18 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
   std::string reason;
   auto fields = e->from_body(body, reason);
   if (!fields) {
-    std::fprintf(stderr, "devserver: %s dropped: %s\n", e->name.c_str(), reason.c_str());
+    std::fprintf(stderr, "devserver: %.*s dropped: %s\n", int(e->name.size()), e->name.data(), reason.c_str());
     return;
   }
-  Record(s, e->name, *fields);
+  const std::string name(e->name);
+  Record(s, name, *fields);
   for (const auto& rep : scenario_.replies) {
-    if (rep.when != e->name) continue;
+    if (rep.when != name) continue;
     bool match = true;
     for (auto it = rep.match.begin(); it != rep.match.end() && match; ++it)
       match = fields->contains(it.key()) && (*fields)[it.key()] == it.value();
     if (!match) continue;
-    if (rep.after) BuiltIn(s, e->name, *fields, body);
+    if (rep.after) BuiltIn(s, name, *fields, body);
     for (const auto& send : rep.send) {
       s->Send(send.frame);
       KeepTaskChange(s, send.frame);
@@ -154,7 +155,7 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
     if (rep.close) s->CloseAfterSends();
     return;
   }
-  BuiltIn(s, e->name, *fields, body);
+  BuiltIn(s, name, *fields, body);
 }
 
 // Credentials stay out of the record: whoever reads it sees that one was sent, not which.

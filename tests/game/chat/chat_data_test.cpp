@@ -55,7 +55,7 @@ TEST_F(ChatDataTest, WhereALineIsStored) {
   };
   for (const Case& c : cases) {
     MsgInfoPtr m = Store(c.channel, "他");
-    if (ChatChannel* own = data().GetChannel(c.channel)) EXPECT_EQ(Holds(own->msg_list, m), c.own_record) << c.channel;
+    if (ChatChannel* own = data().GetChannel(c.channel)) { EXPECT_EQ(Holds(own->msg_list, m), c.own_record) << c.channel; }
     else EXPECT_FALSE(c.own_record) << c.channel;
     EXPECT_EQ(Holds(Lines(CHANNEL_TYPE::ALL), m), c.all) << c.channel;
   }

@@ -99,7 +99,7 @@ TEST_F(ChatInputTextTest, ChecksBeforeTheHandOver) {
     Step(kFrameSeconds);
     const std::vector<std::string> want = *c.notice ? std::vector<std::string>{Text("Chat", c.notice)} : std::vector<std::string>{};
     EXPECT_EQ(NoticesSince(shown), want) << c.what;
-    if (c.outcome != Outcome::Sent) EXPECT_TRUE(SentChat().empty()) << c.what;
+    if (c.outcome != Outcome::Sent) { EXPECT_TRUE(SentChat().empty()) << c.what; }
   }
 }
 

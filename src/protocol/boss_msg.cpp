@@ -1,0 +1,4 @@
+#include "protocol/boss_msg.h"
+#include "protocol/msg_registration.h"
+
+CLIENT_MESSAGES(boss_msg, SCGetBossRewardResponse)
