@@ -3,6 +3,7 @@
 // registers every message, the fuzz target. A new message header adds its classes here.
 #include <tuple>
 
+#include "protocol/activity_msg.h"
 #include "protocol/bag_msg.h"
 #include "protocol/boss_msg.h"
 #include "protocol/browse_msg.h"
@@ -66,7 +67,9 @@ using AllMessages = std::tuple<
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
     CSGuildHelpReq, SCGuildHelpInfo,
     SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq, CSMultiGuaJiReq, SCMultiGuaJiInfo,
-    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo>;
+    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo,
+    // daily activities: the activity-opened notice, and the dungeon entry requests of the join command
+    SCActivityCallBack, CSGEnterFubenReq, CSGuildTreasureReq, CSGuildDefenseReq>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>
