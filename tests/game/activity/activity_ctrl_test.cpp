@@ -206,15 +206,19 @@ TEST_F(ActivityCtrlTest, TheRedDotAndItsRecount) {
   EXPECT_EQ(reminds().GetRemind(RemindName::DailyActivity), 1);
   EXPECT_EQ(reminds().GetRemindGroup(RemindGroupName::ActivityGroup), 1);
 
-  // Gone: the timer stops, the flag clears, a recount reaches nothing.
-  EXPECT_TRUE(act().IsCountDownRunning());
-  QuestHandle none = 0;
-  (void)none;
+  // Gone: its countdown timer stops and a recount reaches nothing.
+  act().ChangeActivityIconOpenTxt(std::nullopt);
+  act().ShowCountDown(false);
+  ASSERT_TRUE(act().IsCountDownRunning());
+  const size_t timers = GlobalTimerQuest::Instance->PendingCount();
   DropCtrl();
   EXPECT_EQ(ActivityCtrl::Instance, nullptr);
+  EXPECT_EQ(GlobalTimerQuest::Instance->PendingCount(), timers - 1);
+  const std::string text = Text();
   reminds().DoRemind(RemindName::DailyActivity);
   Tick(15);
   Tick(1);
+  EXPECT_EQ(Text(), text) << "nothing redraws the icon";
 }
 
 // A special activity with a morning and an evening window: its HUD icon takes the running image
@@ -241,8 +245,7 @@ TEST_F(ActivityCtrlTest, SpecialIconsChangeAtTheirWindows) {
     icon->SetIconPath(last);
     act().CheckActivityChange();
     const std::string now = icon->GetIconImg()->getTexturePath();
-    if (c.image) EXPECT_EQ(now, Icon(c.image)) << c.h << ":" << c.m;
-    else EXPECT_EQ(now, last) << c.h << ":" << c.m;
+    EXPECT_EQ(now, c.image ? Icon(c.image) : last) << c.h << ":" << c.m;
     last = now;
   }
   At(1, 12, 10);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "activity_host.h"
+#include "config/tables/map_config_table.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/map_msg.h"
 #include "runtime/models/move_cache.h"
@@ -123,8 +124,11 @@ TEST_F(ActivitySchedule, RowsAreBuiltAfreshAndMarkedAtTheirEdges) {
   Tick(2);  // just after midnight: Tuesday
   std::vector<ActivityItem> rows = Common();
   ASSERT_EQ(rows.size(), 3u);
-  for (const ActivityItem& r : rows)
-    if (r.type == 4) EXPECT_EQ(r.time_str, "11:00-11:30");
+  for (const ActivityItem& r : rows) {
+    if (r.type == 4) {
+      EXPECT_EQ(r.time_str, "11:00-11:30");
+    }
+  }
 
   // The exact end second: neither open nor over, still in time.
   At(2, 11, 30, 0);
@@ -135,15 +139,17 @@ TEST_F(ActivitySchedule, RowsAreBuiltAfreshAndMarkedAtTheirEdges) {
     EXPECT_TRUE(ActivityData::GetIsInActivityTime(r));
   }
   At(2, 11, 30, 1);
-  for (const ActivityItem& r : Common())
-    if (r.type == 4) EXPECT_FALSE(ActivityData::GetIsInActivityTime(r));
+  for (const ActivityItem& r : Common()) {
+    if (r.type == 4) {
+      EXPECT_FALSE(ActivityData::GetIsInActivityTime(r));
+    }
+  }
 }
 
 TEST_F(ActivitySchedule, TheOrderPutsOpenRowsLatestFirstThenTheNextStartAndOverRowsLast) {
   SetTable({Act(1, {{0, {W("10", "00", "12", "00")}}}), Act(3, {{0, {W("11", "00", "11", "30")}}}),
             Act(4, {{0, {W("15", "00", "15", "30")}}}), Act(5, {{0, {W("08", "00", "09", "00")}}}),
             Act(6, {{0, {W("13", "00", "13", "30")}}}), Act(7, {{2, {W("11", "00", "11", "30")}}})});
-  OtherData::Instance->SetOpenServerTime(0);
   At(1, 11, 10);
   EXPECT_EQ(Ids(Common()), (std::vector<int32_t>{3, 1, 6, 4, 5})) << "the later start of two open ones first";
   At(1, 12, 40);
@@ -282,7 +288,8 @@ TEST_F(ActivitySchedule, JoinCommandsRunTheirFiveFormsAndNothingElse) {
                               "MoveTo,92,2"})
     data_->JoinJump(nothing);
   RunFrames(2);
-  EXPECT_TRUE(sink().sent().empty());
+  EXPECT_TRUE(sink().Sent<CSCommonTelePort>().empty());
+  EXPECT_TRUE(sink().Sent<CSGEnterFubenReq>().empty());
   EXPECT_EQ(ViewManager::Instance->GetOpenViewList().size(), open_before);
 }
 

@@ -12,6 +12,7 @@
 #include "../mainui/iconbar_host.h"
 #include "config/tables/client_tables.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/common/res_path.h"
 #include "game/mainui/mainui_icon.h"
 #include "platform/scene/widgets.h"
 

@@ -60,7 +60,7 @@ class ActivityWorld : public WorldFixture {
 
 TEST_F(ActivityWorld, TheDailyActivityIconFollowsTheDay) {
   // The devserver's time message only when asked for, so the client's clock runs on its frames.
-  ASSERT_TRUE(EnterWorld({.account = "activity_world", .scenario = R"({"dev_accounts":true,"clock":{"every_s":100000}})"}))
+  ASSERT_TRUE(EnterWorld({.account = "activity_world", .scenario = R"({"dev_accounts":true,"clock":{"every_s":100000}})", .gallery = ""}))
       << failure();
   ASSERT_TRUE(PassWelcome());
   ASSERT_NE(Daily(), nullptr);
