@@ -189,8 +189,9 @@ TEST_F(ActivitySchedule, TheCurrentActivityAndItsCountdowns) {
     int h, m, s;
     std::optional<int32_t> start, close;
   };
+  // The close countdown counts to the end whether or not the window has started.
   const Case cases[] = {
-      {11, 24, 59, std::nullopt, std::nullopt}, {11, 25, 0, 300, std::nullopt}, {11, 29, 59, 1, std::nullopt},
+      {11, 24, 59, std::nullopt, 2101}, {11, 25, 0, 300, 2100}, {11, 29, 59, 1, 1801},
       {11, 30, 0, 0, 1800},                     {11, 30, 1, std::nullopt, 1799}, {11, 59, 59, std::nullopt, 1},
       {12, 0, 0, std::nullopt, std::nullopt},
   };
