@@ -266,8 +266,9 @@ TEST_F(Fuhuo, TheCampBattleShowsItsOwnCountdown) {
   Die();
   EXPECT_TRUE(view().IsOpen());
   EXPECT_FALSE(overlays_->HasCountdownView(ActivityData::kZhenyingMiddle));
-  view().Close();
-  Step(0.1);
+  role().SetAttr(OBJ_ATTR::CREATURE_HP, 100);  // risen again
+  RunFrames(2);
+  EXPECT_FALSE(view().IsOpen());
   activity_->SetActivityGuide(DAILY_ACTIVITY_TYPE::SHUANG_BEI, false);
   activity_->SetActivityGuide(DAILY_ACTIVITY_TYPE::ZHEN_YING, true);
   Die();
