@@ -2,4 +2,5 @@
 #include "protocol/msg_registration.h"
 
 CLIENT_MESSAGES(fuben_msg, CSExpFbReq, CSEnterTaskFubenReq, CSAncientCreatorBattleReq, CSFubenStoryOperReq,
-                SCBattleBossInfo, SCCreatorBattleHuiChengType)
+                SCBattleBossInfo, SCCreatorBattleHuiChengType, CSGEnterFubenReq, CSGuildTreasureReq,
+                CSGuildDefenseReq)

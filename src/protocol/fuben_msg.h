@@ -1,6 +1,6 @@
 #pragma once
-// Dungeons: the experience dungeon's summon and monster-flush requests, the request to enter a
-// task's dungeon, the creator battle's and the dungeon stories' requests, the camp battle's boss
+// Dungeons: the generic dungeon entry requests, the experience dungeon's summon and monster-flush
+// requests, the request to enter a task's dungeon, the creator battle's and the dungeon stories' requests, the camp battle's boss
 // states and the creator battle's return-to-city state.
 #include <cstdint>
 
@@ -56,4 +56,28 @@ struct SCCreatorBattleHuiChengType {
   MSG_CLASS(SCCreatorBattleHuiChengType)
   int32_t n_type = 0;
   FIELDS(n_type)
+};
+
+// The generic dungeon entry: fuben_id, the dungeon; index, the entry of a dungeon that has several
+// (0 when the caller names none). The server answers with the scene change.
+struct CSGEnterFubenReq {
+  static constexpr uint16_t kMsgType = 6005;  // the next free numbers of the dungeon range
+  static constexpr std::string_view kMsgName = "CSGEnterFubenReq";
+  int32_t index = 0;
+  int32_t fuben_id = 0;
+  FIELDS(index, fuben_id)
+};
+
+// Entering the guild treasure dungeon (dungeon 69); no fields.
+struct CSGuildTreasureReq {
+  static constexpr uint16_t kMsgType = 6006;  // the next free numbers of the dungeon range
+  static constexpr std::string_view kMsgName = "CSGuildTreasureReq";
+  NO_FIELDS()
+};
+
+// Entering the guild defence dungeon (dungeon 70); no fields.
+struct CSGuildDefenseReq {
+  static constexpr uint16_t kMsgType = 6007;  // the next free numbers of the dungeon range
+  static constexpr std::string_view kMsgName = "CSGuildDefenseReq";
+  NO_FIELDS()
 };

@@ -9,6 +9,9 @@
 #include "runtime/view/view_manager.h"
 
 FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
+  RegisterProtocol<CSGEnterFubenReq>();
+  RegisterProtocol<CSGuildTreasureReq>();
+  RegisterProtocol<CSGuildDefenseReq>();
   RegisterProtocol<CSExpFbReq>();
   RegisterProtocol<CSEnterTaskFubenReq>();
   RegisterProtocol<::CSAncientCreatorBattleReq>();
@@ -33,6 +36,20 @@ FubenCtrl::~FubenCtrl() {
   StoryPlayer::services.story_oper_req = nullptr;
   if (exit_alert_) exit_alert_->DeleteMe();
   if (tips_alert_) tips_alert_->DeleteMe();
+}
+
+void FubenCtrl::EnterFubenReq(int fuben_id, int index) {
+  if (!ProtocolPool::Instance) return;
+  if (fuben_id == kGuildTreasureFubenId) {
+    ProtocolPool::Instance->GetProtocol<CSGuildTreasureReq>().EncodeAndSend();
+  } else if (fuben_id == kGuildDefenseFubenId) {
+    ProtocolPool::Instance->GetProtocol<CSGuildDefenseReq>().EncodeAndSend();
+  } else {
+    auto& req = ProtocolPool::Instance->GetProtocol<CSGEnterFubenReq>();
+    req.index = index;
+    req.fuben_id = fuben_id;
+    req.EncodeAndSend();
+  }
 }
 
 void FubenCtrl::OnExpFbQeq(int request_type, int index) {

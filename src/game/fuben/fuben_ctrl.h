@@ -1,5 +1,5 @@
 #pragma once
-// FubenCtrl: the dungeons' controller. So far: the experience dungeon's requests, the request
+// FubenCtrl: the dungeons' controller. So far: the generic dungeon entry, the experience dungeon's requests, the request
 // to enter a task's dungeon, the creator battle's and the dungeon stories' requests, the camp
 // battle's boss states and the creator battle's return-to-city state (into the model), the shared
 // leave-dungeon and tips confirmations, the secret-treasure key quick-buy and the dungeon model.
@@ -32,6 +32,12 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   FubenCtrl();
   ~FubenCtrl() override;
 
+  // The dungeon entry other features call: dungeon 69 sends CSGuildTreasureReq and 70
+  // CSGuildDefenseReq instead; any other id sends CSGEnterFubenReq {index, fuben_id}. Nothing is
+  // checked here: the server decides and answers with the scene change.
+  static void EnterFubenReq(int fuben_id, int index = 0);
+  static constexpr int kGuildTreasureFubenId = 69;
+  static constexpr int kGuildDefenseFubenId = 70;
   // Sends CSExpFbReq; no answer is awaited.
   static void OnExpFbQeq(int request_type = EXP_FB_QEQ_TYPE::SUMMON_MAGE, int index = 1);
   // Sends CSEnterTaskFubenReq for the task (0 when none).
