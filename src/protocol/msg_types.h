@@ -21,6 +21,8 @@
 //   13000 - 13999 bosses
 //   14000 - 14999 cross-server play
 //   15000 - 15999 idle farming: multi-player idle maps
+//   18000 - 18999 daily activities, achievements and their neighbours (legend road, profession
+//                 transfer, escort, contribution events)
 #include <cstdint>
 #include <string_view>
 
@@ -272,6 +274,9 @@ enum : uint16_t {
   // idle farming (requests from 15001, server messages from 15051)
   CSMultiGuaJiReq = 15001,
   SCMultiGuaJiInfo = 15051,
+
+  // daily activities
+  SCActivityCallBack = 18501,
 };
 }  // namespace msg_type
 

@@ -28,11 +28,6 @@ class AcitivityTipsView;
 class MainUiIcon;
 struct SCActivityCallBack;
 
-namespace ViewName {
-// The activity tips popup.
-inline constexpr const char* AcitivityTipsView = "AcitivityTipsView";
-}  // namespace ViewName
-
 namespace RemindName {
 inline constexpr const char* DailyActivity = "DailyActivity";
 }  // namespace RemindName
