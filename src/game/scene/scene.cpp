@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "config/core/config_manager.h"
 #include "config/core/scene_list.h"
 #include "config/scenes/scene_record.h"
@@ -27,6 +28,8 @@ namespace {
 // (themselves held to it) never overflow, and a double holds them exactly.
 constexpr int64_t kMaxObjHp = int64_t{1} << 53;
 constexpr int32_t kMaxObjLevel = 9999;
+// A name over a head: six characters of a role name and a tag before it fit well inside.
+constexpr size_t kMaxObjNameBytes = 64;
 
 int AddLoad(const std::string& what) { return PerloadCtrl::Instance ? PerloadCtrl::Instance->AddLoad(what) : 0; }
 void LoadDone(int ticket) {
@@ -209,6 +212,10 @@ void SceneCtrlEntry::OnObjEnter(const SCObjEnter& msg) {
   vo.monster_id = msg.monster_id;
   vo.npc_id = msg.npc_id;
   vo.name = msg.name;
+  if (const size_t bad = Utf8Sanitize(vo.name))
+    ErrorLog("[Scene] SCObjEnter.name of object ", msg.obj_id, " holds ", bad, " invalid UTF-8 sequence(s), replaced");
+  if (Utf8Cut(vo.name, kMaxObjNameBytes))
+    ErrorLog("[Scene] SCObjEnter.name of object ", msg.obj_id, " longer than ", kMaxObjNameBytes, " bytes, cut");
   vo.pos_x = msg.pos_x;
   vo.pos_y = msg.pos_y;
   vo.dir = msg.dir;

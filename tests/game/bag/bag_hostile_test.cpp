@@ -27,7 +27,7 @@ MsgItemRecord M(int item_id, int64_t num, int64_t series) {
 }
 
 class BagHostileTest : public NetHost {
- protected:
+ public:
   BagHostileTest() {
     ConnectSink();
     views_ = std::make_unique<ViewManager>();

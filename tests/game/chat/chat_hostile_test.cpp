@@ -16,7 +16,7 @@ namespace {
 using COMMON_CONSTS::MAX_CHAT_MSG_LEN;
 
 class ChatHostileTest : public ChatHost {
- protected:
+ public:
   const MsgInfoPtr& Last(int channel) { return Lines(channel).back(); }
   static SCSystemTipsMsg Tip(std::string content) {
     SCSystemTipsMsg m;

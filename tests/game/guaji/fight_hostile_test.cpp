@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "fight_host.h"
 
@@ -18,7 +19,7 @@ constexpr int32_t kI32Max = std::numeric_limits<int32_t>::max();
 constexpr int32_t kI32Min = std::numeric_limits<int32_t>::min();
 
 class FightHostileTest : public FightHost {
- protected:
+ public:
   FightHostileTest() {
     EnterAs(1, 5, 5);
     monster = Add(501, SceneObjType::Monster, 6, 5, 1001, 1000);
@@ -174,6 +175,35 @@ TEST_F(FightHostileTest, HitsAndBuffsOnObjectsThatNeverEnteredAreDroppedWithALin
     EXPECT_EQ(LogCount(std::string(c.msg) + ".obj_id 999 not in sight, dropped"), 1u);
     EXPECT_EQ(monster->GetVo().hp, 1000);
     EXPECT_EQ(Tile(monster), std::make_pair(6, 5));
+  }
+}
+
+TEST_F(FightHostileTest, NamesOverHeadsAreMadeValidUtf8AndCut) {
+  struct Case {
+    int64_t id;
+    std::string name, shown;
+    const char* line;
+  } cases[] = {
+      {601, "狼\xC0\xAF", "狼\xEF\xBF\xBD", "SCObjEnter.name of object 601 holds 1 invalid UTF-8"},
+      {602, std::string("a\0b", 3), "a\xEF\xBF\xBD" "b", "SCObjEnter.name of object 602 holds 1 invalid UTF-8"},
+      {603, std::string(300'000, 'x'), std::string(64, 'x'), "SCObjEnter.name of object 603 longer than 64 bytes"},
+      {604, "野狼王", "野狼王", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ClearLog();
+    SCObjEnter m;
+    m.obj_id = c.id;
+    m.obj_type = static_cast<int>(SceneObjType::Monster);
+    m.monster_id = 1001;
+    m.name = c.name;
+    m.pos_x = m.pos_y = 3;
+    m.hp = m.max_hp = 10;
+    Inject(m);
+    ASSERT_TRUE(scene().GetObjectByObjId(c.id));
+    EXPECT_EQ(scene().GetObjectByObjId(c.id)->GetVo().name, c.shown);
+    if (c.line) EXPECT_EQ(LogCount(c.line), 1u);
+    else EXPECT_FALSE(LogHas("SCObjEnter"));
   }
 }
 

@@ -44,7 +44,7 @@ MailItemInfo Mail(int64_t id, int type = K::mailRecvFlower, int is_read = 0, int
 }
 
 class MailTest : public MainuiHost {
- protected:
+ public:
   MailTest() : registry_(Settings::AssetsDir()) {
     RegisterUiLayoutModules(registry_);
     config_ = std::make_unique<ConfigManager>();
