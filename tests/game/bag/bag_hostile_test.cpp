@@ -96,7 +96,9 @@ TEST_F(BagHostileTest, CountsOutsideTheirRangeAreRefusedWhereTheyEnter) {
     EXPECT_LE(items().GetItemNumInBagById(kPotion), 12);
     EXPECT_GE(items().GetItemNumInBagById(kPotion), 0);
     // A refused change leaves the bag as it was; a refused record of a list leaves the rest.
-    if (std::string(c.what).find("list") == std::string::npos) EXPECT_EQ(Bag(), before);
+    if (std::string(c.what).find("list") == std::string::npos) {
+      EXPECT_EQ(Bag(), before);
+    }
     EXPECT_EQ(items().GetItemNumInBagById(kCard), 1);
   }
   // The top of the range, twice, sums exactly.

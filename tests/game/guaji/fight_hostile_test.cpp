@@ -149,9 +149,14 @@ TEST_F(FightHostileTest, BuffTimesThatAreNoTimeAreRefusedAndLongOnesCut) {
     ClearLog();
     Inject(SCAddBuff{501, 9, 1, 1, 50, c.time, 0});
     ASSERT_EQ(monster->buff_list().size(), c.kept ? 1u : 0u);
-    if (c.kept) EXPECT_EQ(monster->buff_list().front().buff_time, c.stored);
-    if (c.line) EXPECT_EQ(LogCount(c.line), 1u);
-    else EXPECT_FALSE(LogHas("SCAddBuff"));
+    if (c.kept) {
+      EXPECT_EQ(monster->buff_list().front().buff_time, c.stored);
+    }
+    if (c.line) {
+      EXPECT_EQ(LogCount(c.line), 1u);
+    } else {
+      EXPECT_FALSE(LogHas("SCAddBuff"));
+    }
   }
 }
 
@@ -202,8 +207,11 @@ TEST_F(FightHostileTest, NamesOverHeadsAreMadeValidUtf8AndCut) {
     Inject(m);
     ASSERT_TRUE(scene().GetObjectByObjId(c.id));
     EXPECT_EQ(scene().GetObjectByObjId(c.id)->GetVo().name, c.shown);
-    if (c.line) EXPECT_EQ(LogCount(c.line), 1u);
-    else EXPECT_FALSE(LogHas("SCObjEnter"));
+    if (c.line) {
+      EXPECT_EQ(LogCount(c.line), 1u);
+    } else {
+      EXPECT_FALSE(LogHas("SCObjEnter"));
+    }
   }
 }
 

@@ -78,8 +78,11 @@ TEST_F(TaskCtrlTest, AChangeOfATaskTheListNeverHeldIsDropped) {
     ClearLog();
     In(c.change);
     EXPECT_EQ(Ids(), c.ids);
-    if (c.line) EXPECT_EQ(LogCount(c.line), 1u);
-    else EXPECT_FALSE(LogHas("SCTaskChange"));
+    if (c.line) {
+      EXPECT_EQ(LogCount(c.line), 1u);
+    } else {
+      EXPECT_FALSE(LogHas("SCTaskChange"));
+    }
   }
   EXPECT_EQ(ctrl.GetData()->GetTaskInfo(2)->task_state, TaskState::Complete);
 }
