@@ -66,7 +66,16 @@ using AllMessages = std::tuple<
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
     CSGuildHelpReq, SCGuildHelpInfo,
     SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq, CSMultiGuaJiReq, SCMultiGuaJiInfo,
-    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo>;
+    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo,
+    // Dungeons I: the dungeon layer's requests and messages, the boss services' messages
+    CSGEnterFubenReq, CSGuildTreasureReq, CSGuildDefenseReq, CSExitFubenAsk, CSExitTszc, CSDrawFubenAwardAsk, CSRecMaterialFubenReward, CSFastCompleteFuBenReq, CSCommonTimesRewardReq, CSFubenResultReq,
+    CSGetFubenEnterInfo, CSComLeftViewOnClkBtn, CSTafangStartReq, CSShowMarsStory, CSWityWarPlotFubenReq, CSFactionBattleList, CSGetXLHJRankInfo, CSSendTreasureLand, CSShengYuRankingReq, CSReqFkcRank,
+    CSReqFengmoTaOp, CSBuyExepFuBenReq, CSMountEquipFbRollingDice, CSGuardFuBenBuyCount, CSWingGodFubenCardReq, CSTianYuLordsReq, CSReqBabyHomeOperate, CSMyTeamFubenInfoAsk, CSTeamFubenKickOutAsk, CSExitTeamFubenAsk,
+    SCEnterFubenInit, SCFubenMonsterNum, SCFuBenEnterTimers, SCFastCompleteFuBenRet, SCForceCloseCommonLeftViewRet, SCFuBenEnterInfo, SCFuBenExit, SCIntoMaterialFBDataInfo, SCFuBenKillMonsterInfo,
+    SCKillMonsterNum, SCCommonLeftViewInfo, SCWorldBossHurtInfo, SCFactionBattleList, SCXLHJRankList, SCShengYuRanking, SCAutomaticFightingRet, SCWityWarPlotInfo, SCSendTreasureLand,
+    SCGetFengMoTaInfo, SCTreasureFbInfo, SCShowMarsStory, SCGuildSpeedRankInfo, SCGuildtreasureInfo, SCGuildDefenseInfo, SCGuardFuBenInfo, SCRideFuBenInfo, SCWingGodInfo,
+    SCCreatorBattleRankInfo, SCStoryIndexInfo, SCFkcRankInfo, SCFubenCountTime, SCTianYuLordsRankInfo, SCMergeAttackGuide, SCMyTeamFuBenInfo,
+    SCWorldBossInfo, SCShenShouBossInfo, SCCrossBossInfo, SCZhuanShengBossInfo, CSShenShouBossReq, CSZhuanShengBossReq>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>
