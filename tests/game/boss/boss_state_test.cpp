@@ -19,7 +19,10 @@ class BossStateTest : public NetHost {
     boss = std::make_unique<BossCtrl>();
     GodBeastBossTable gb;
     gb.sceneList = {{100, {301, 302}}, {101, {311}}};
-    gb.bossIdCfg.insert_or_assign(301, GodBeastBossCfg{{20, 30}, {{0, 46011, 1, {}}}});
+    AwardEntry reward;
+    reward.id = 46011;
+    reward.count = 1;
+    gb.bossIdCfg.insert_or_assign(301, GodBeastBossCfg{{20, 30}, {reward}});
     gb.bossIdCfg.insert_or_assign(302, GodBeastBossCfg{{28, 36}, {}});
     GodBeastBossConfig = std::make_shared<const GodBeastBossTable>(std::move(gb));
     ZhuanShengBossConfig = std::make_shared<const ZhuanShengBossTable>(
