@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fight_host.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "game/common/alert.h"
 
 namespace {
