@@ -1,4 +1,5 @@
 #include "protocol/boss_msg.h"
 #include "protocol/msg_registration.h"
 
-CLIENT_MESSAGES(boss_msg, SCGetBossRewardResponse)
+CLIENT_MESSAGES(boss_msg, SCGetBossRewardResponse, SCWorldBossInfo, SCShenShouBossInfo,
+                SCCrossBossInfo, SCZhuanShengBossInfo, CSShenShouBossReq, CSZhuanShengBossReq)

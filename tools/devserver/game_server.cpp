@@ -1,5 +1,7 @@
 #include "game_server.h"
 
+#include "dungeon_list.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -672,6 +674,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (name == "CSFitOutEquip") {
     for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
       s->Send(std::move(out));
+  } else if (name == "CSGEnterFubenReq") {
+    // Dungeons are not played here yet: the request is accepted and noted with its dungeon.
+    const DevDungeon* d = DevDungeonById(f.value("fuben_id", 0));
+    std::fprintf(stderr, "devserver: dungeon %d (%s) asked for\n", f.value("fuben_id", 0), d ? d->name : "no such dungeon");
   } else if (name == "CSMaterialyCompose") {
     for (auto& out : ItemsOf(s->role_id).Compose(world_.assets_dir, f.value("composeType", 0), f.value("composeSuit", 0),
                                                  f.value("composePosIndex", 0), f.value("composeCount", 0)))

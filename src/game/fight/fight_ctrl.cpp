@@ -14,6 +14,7 @@
 #include "game/common/alert.h"
 #include "game/common/frame_time.h"
 #include "game/common/res_path_anim.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -337,9 +338,10 @@ void FightCtrl::ClearOperateCache() { AtkCache::is_valid = false; }
 
 bool FightCtrl::NotContinueCollect() {
   if (!FubenCtrl::Instance) return false;
-  const CommonLeftViewData& view = FubenCtrl::Instance->GetData()->GetCommonLeftViewData();
-  if (view.viewType != CommonLeftViewType::PreciousPlaceInfo || view.params.size() < 2) return false;
-  const int64_t price = view.params[1];
+  const CommonLeftViewData& view = *FubenCtrl::Instance->GetData()->GetCommonLeftViewData();
+  // A treasure place's panel: its second param is the gold price.
+  if (view.viewType != ViewType::PreciousPlaceInfo || !HasParam(view.params, 2)) return false;
+  const int64_t price = ParamInt(view.params, 2);
   const int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
   if (gold >= price) return false;
   Alert* alert = FubenCtrl::Instance->GetTipsAlert();

@@ -1,11 +1,13 @@
 #include "game/fuben/fuben_ctrl.h"
 
+#include "config/server/fuben_cfg_tables.h"
 #include "config/tables/guaji_table.h"
 #include "core/story_player.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "protocol/fuben_msg.h"
 #include "runtime/event_types.h"
+#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
 FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
@@ -16,6 +18,8 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   RegisterProtocol<CSEnterTaskFubenReq>();
   RegisterProtocol<::CSAncientCreatorBattleReq>();
   RegisterProtocol<CSFubenStoryOperReq>();
+  RegisterProtocol(&FubenCtrl::OnEnterFubenInit);
+  RegisterProtocol(&FubenCtrl::OnSCCommonLeftViewInfo);
   RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
   RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
   if (std::shared_ptr<const GuajiConfig> cfg = GetGuajiConfig()) {
@@ -82,6 +86,22 @@ void FubenCtrl::OnFubenStoryOperReq(int story_type, int oper_type, int param) {
   req.operType = oper_type;
   req.param = param;
   req.EncodeAndSend();
+}
+
+void FubenCtrl::OnEnterFubenInit(const SCEnterFubenInit& msg) { data->SetFubenInfo(msg); }
+
+void FubenCtrl::OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg) {
+  if (!msg.info) {
+    print("下发信息报错！");
+    return;
+  }
+  const MsgCommonLeftViewInfo& info = *msg.info;
+  const CommonLeftViewStatusTable status = CommonLeftViewStatusType ? *CommonLeftViewStatusType : CommonLeftViewStatusTable{};
+  if (info.openState == status.notOper) return;
+  data->SetCurViewType(info.viewType);
+  if (info.openState == status.closeView) data->SetCommonLeftViewData(nullptr);
+  else if (info.openState == status.openView || info.openState == status.flushView)
+    data->SetCommonLeftViewData(CommonLeftViewData::FromMessage(info, TimeService::DeviceWholeSeconds()));
 }
 
 void FubenCtrl::OnBattleBossInfo(const SCBattleBossInfo& msg) {

@@ -10,22 +10,9 @@
 
 class Alert;
 struct SCBattleBossInfo;
+struct SCCommonLeftViewInfo;
 struct SCCreatorBattleHuiChengType;
-
-// Request types of the experience dungeon.
-namespace EXP_FB_QEQ_TYPE {
-inline constexpr int BUY_MAGE = 0;
-inline constexpr int SUMMON_MAGE = 1;
-inline constexpr int FLUSH_MONSTER = 3;
-}  // namespace EXP_FB_QEQ_TYPE
-
-// Requests of the creator battle (CSAncientCreatorBattleReq's nType).
-namespace CREATOR_RRQ_TYPE {
-inline constexpr int REQ_RANK_LIST = 1;
-inline constexpr int REQ_GET_REWARD = 2;
-inline constexpr int REQ_RETURN_SERVER = 3;
-inline constexpr int REQ_INTERRUPT = 4;
-}  // namespace CREATOR_RRQ_TYPE
+struct SCEnterFubenInit;
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
@@ -58,6 +45,11 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
 
  private:
   void OnBattleBossInfo(const SCBattleBossInfo& msg);
+  // A dungeon started: the model stores it.
+  void OnEnterFubenInit(const SCEnterFubenInit& msg);
+  // The side panel's record: stored with its arrival on the device clock (open and flush),
+  // cleared (close); the model keeps the view type of every record that is not notOper.
+  void OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg);
   void OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg);
 
   std::unique_ptr<Alert> exit_alert_;

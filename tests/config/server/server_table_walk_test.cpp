@@ -91,12 +91,11 @@ TEST(ServerTableWalk, SceneIdsAreInTheSceneList) {
     for (const auto& [id, row] : list.items()) scenes.insert(std::stoll(id));
   }
   ASSERT_GT(scenes.size(), 100u);
-  // Scenes the tables name that have no scene table, by module: the quest chain's places, the
-  // temple map, and the first three rebirth temple floors.
+  // Scenes the tables name that have no scene table, by module: the quest chain's places and the
+  // temple map.
   const std::map<std::string, std::set<int64_t>> without_table = {
       {"ActorEvent/AcceptQuestCfg", {64, 65, 68}},
       {"NpcMiscCfg/MayaShenDianCfg", {36}},
-      {"NpcMiscCfg/ZhuanShengShenDianCfg", {41, 42, 43}},
   };
   std::map<std::string, std::set<int64_t>> dangling;
   std::set<std::string> naming;
