@@ -66,7 +66,9 @@ using AllMessages = std::tuple<
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
     CSGuildHelpReq, SCGuildHelpInfo,
     SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq, CSMultiGuaJiReq, SCMultiGuaJiInfo,
-    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo>;
+    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo,
+    // chat input: GM commands
+    CSGmCommandReq>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>

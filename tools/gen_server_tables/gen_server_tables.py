@@ -2120,6 +2120,15 @@ def gen_treasure_map():
     }})
 
 
+# The server-driven dungeon side panels: the experience dungeon's kind and the scene it plays in
+# (its row's other fields are the panels' own).
+def gen_common_left_view():
+    write("Fuben/CommonLeftViewConfig", {"CommonLeftViewConfig": {
+        "ViewType": {"ExpFB": 1},
+        "ViewConfig": [{"sceneIdList": [103]}],
+    }})
+
+
 def gen_advance_monster_equip():
     # (monster id, name, reward item of the first profession; the other two follow it)
     bosses = [(1201, "魔化牛魔王", 46001), (1202, "赤月恶魔", 46011), (1203, "骷髅教主", 46021)]
@@ -2224,6 +2233,7 @@ def main():
     gen_head_titles()
     gen_npc_teleport()
     gen_treasure_map()
+    gen_common_left_view()
     gen_advance_monster_equip()
     gen_boss_scenes()
     gen_guides()

@@ -44,6 +44,7 @@
 #include "config/server/head_title_tables.h"
 #include "config/server/npc_teleport_tables.h"
 #include "config/server/compose_tables.h"
+#include "config/server/common_left_view_table.h"
 #include "config/server/equip_recycle_tables.h"
 #include "config/server/equip_star_tables.h"
 #include "config/server/foundry_soul_tables.h"
@@ -131,6 +132,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterEquipWorkshopTables(registry);
   RegisterBagTables(registry);
   RegisterTreasureMapTable(registry);
+  RegisterCommonLeftViewTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
   RegisterBossSceneTables(registry);
   RegisterItemShowTables(registry);
@@ -183,6 +185,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kDemonizeEquipCfg,
              server_path::kEliminateConfig,
              server_path::kTreasureMapCfg,
+             server_path::kCommonLeftViewConfig,
              server_path::kAdvanceMonsterEquipCfg,
              server_path::kExpJadeConfig,
              server_path::kReliveConfig,
