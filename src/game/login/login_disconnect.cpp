@@ -9,6 +9,7 @@
 #include "game/login/login_store.h"
 #include "game/login/sdk_manager.h"
 #include "game/login_cross/login_cross_ctrl.h"
+#include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/sdk/platform_binder.h"

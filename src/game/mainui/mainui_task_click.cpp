@@ -17,6 +17,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/common/common_struct.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/mainui/mainui_task_item_render.h"
 #include "game/map/map_ctrl.h"
