@@ -12,8 +12,15 @@
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
+#include "game/charge_first/charge_first_ctrl.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/common/xui_base_view.h"
+#include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/guild_help/guild_help_ctrl.h"
+#include "game/legend_road/legend_road_ctrl.h"
 #include "game/login/login_controller.h"
+#include "game/login_cross/login_cross_ctrl.h"
+#include "game/multi_guaji/multi_gua_ji_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/main_role.h"
 #include "platform/device/platform_adapter.h"
@@ -157,6 +164,15 @@ TEST_F(ClientWorld, EveryHookLeftIsFilledByTheProgramOrLeftToItsDefault) {
       {"SkillData::attack_target_hook (the auto-battle)", static_cast<bool>(SkillData::attack_target_hook), true},
       {"SkillData::use_skill_hook (the auto-battle)", static_cast<bool>(SkillData::use_skill_hook), true},
       {"XuiBaseView::open_close_sound_hook (the audio manager)", static_cast<bool>(XuiBaseView::open_close_sound_hook), true},
+      // What the HUD offers the features below it, filled while the HUD's parts live.
+      {"ChatCtrl::HudInvateTip", static_cast<bool>(ChatCtrl::HudInvateTip), true},
+      {"ChatCtrl::HudOpenHorn", static_cast<bool>(ChatCtrl::HudOpenHorn), true},
+      {"LoginCrossCtrl::hud.SetFubenShieldVisible", static_cast<bool>(LoginCrossCtrl::hud.SetFubenShieldVisible), true},
+      {"FuncOpenPreviewCtrl::hud.is_normal_view", static_cast<bool>(FuncOpenPreviewCtrl::hud.is_normal_view), true},
+      {"MultiGuaJiCtrl::hud.set_left_time", static_cast<bool>(MultiGuaJiCtrl::hud.set_left_time), true},
+      {"ChargeFirstCtrl::head_bar.UpdateGuideIconPos", static_cast<bool>(ChargeFirstCtrl::head_bar.UpdateGuideIconPos), true},
+      {"GuildHelpCtrl::hud.ShowHelpIconEffect", static_cast<bool>(GuildHelpCtrl::hud.ShowHelpIconEffect), true},
+      {"LegendRoadCtrl::hud.setChangeProfIconVisible", static_cast<bool>(LegendRoadCtrl::hud.setChangeProfIconVisible), true},
       // A channel build's own restart and role side: the desktop has none.
       {"LoginController::OnClickRestartGame", static_cast<bool>(LoginController::OnClickRestartGame), false},
       {"LoginController::OnReturnLogin", static_cast<bool>(LoginController::OnReturnLogin), false},
