@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/server/common_left_view_table.h"
 #include "config/core/config_global.h"
+#include "config/server/common_left_view_table.h"
 #include "core/render_unit.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/view_def.h"
