@@ -60,6 +60,8 @@ struct MayGiveAReason {
   const char* reason;  // a part of the reason it gives
 };
 const std::vector<MayGiveAReason> kMayGiveAReason = {
+    // The package-collection window opens only once its function is open for the role.
+    {"CompPack", "function-opening gate says no"},
 };
 
 using GalleryWorld = WorldFixture;

@@ -311,9 +311,9 @@ class TaskClickStopsTheRole : public TaskHost {
     ASSERT_NE(Role(), nullptr);
   }
   MainRole* Role() { return entry_->GetMainRole(); }
+  // The role is on its way (this host has no tile map to find a path on).
   void StartWalk() {
-    ASSERT_TRUE(Role()->DoMoveOperate(30, 30, 0, nullptr));
-    RunFrames(2);
+    Role()->SetState(SceneObj::State::Move);
     ASSERT_TRUE(Role()->IsMoveIng());
   }
   SceneCtrlEntry* entry_ = nullptr;
@@ -341,7 +341,6 @@ TEST_F(TaskClickStopsTheRole, ATalkToAnNpcOnScreenAndADialogTask) {
     StartWalk();
     TaskVo t = c.task;
     MainuiTaskItemReander::OnClickTask(t);
-    RunFrames(2);
     EXPECT_FALSE(Role()->IsMoveIng());
   }
 }
