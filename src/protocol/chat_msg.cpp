@@ -3,4 +3,4 @@
 
 CLIENT_MESSAGES(chat_msg, CSChatReq, CSPrivateChatReq, CSSpeakerChatReq, CSVipFaceReq, SCChannelChatAck,
                 SCSystemTipsMsg, SCPrivateChat, SCVipFaceBroadcast, SCMonsterNearBroadcast, SCChatLevelLmt,
-                SCGuildSpeechState, SCChatSpeechState)
+                SCGuildSpeechState, SCChatSpeechState, CSGmCommandReq)

@@ -142,6 +142,7 @@ enum : uint16_t {
   CSChatReq = 4001,
   CSPrivateChatReq = 4002,
   CSVipFaceReq = 4003,
+  CSGmCommandReq = 4004,
   SCChannelChatAck = 4051,
   SCSystemTipsMsg = 4052,
   SCPrivateChat = 4053,

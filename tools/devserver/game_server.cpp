@@ -535,6 +535,18 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // GM command lines are the server's to check: below GM level 4 they are refused and go
     // nowhere, whatever the client showed.
     std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
+  } else if (name == "CSGmCommandReq") {
+    // The same check for the chat input's GM commands; one taken is answered with a chat-window
+    // line naming it (what a command does is no business of this server).
+    if (world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
+      std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
+      return;
+    }
+    SCSystemTipsMsg tip;
+    tip.tips_type = 128;  // the chat window
+    tip.content = "GM " + f.value("cmd_type", "") + ":" + f.value("cmd", "");
+    ProtocolPool::EncodeFrame(tip, frame);
+    s->Send(frame);
   } else if (name == "CSCoolChatReq") {
     s->Send(CoolChatOf(s->role_id).ApplyCoolChat(f, CoolChatLimits()));
   } else if (name == "CSLoginEffectReq") {

@@ -2269,7 +2269,9 @@ def gen_fuben():
     vt = view_types()
     write("FuBen/CommonLeftViewConfig", {"CommonLeftViewConfig": {
         "ViewType": vt,
-        "ViewConfig": {str(n): {"descrite": "{color;ffe9b9;%s}" % "副本信息", "btnName": ["离开"] if n % 2 else []}
+        # the experience dungeon plays in scene 103 (the HUD shows its buttons there)
+        "ViewConfig": {str(n): dict({"descrite": "{color;ffe9b9;%s}" % "副本信息", "btnName": ["离开"] if n % 2 else []},
+                                    **({"sceneIdList": [103]} if n == vt["ExpFB"] else {}))
                        for n in vt.values()},
     }})
     write("FuBen/TryPracticeFubenConfig", {"TryPracticeFubenConfig": {

@@ -108,6 +108,16 @@ const std::string_view kFubenCfgModules[18] = {
     server_path::kGuildBossConfig,
 };
 
+std::optional<std::vector<int32_t>> ExpFbSceneIds() {
+  auto table = CommonLeftViewConfig.get();
+  if (!table) return std::nullopt;
+  auto type = table->ViewType.find("ExpFB");
+  if (type == table->ViewType.end()) return std::nullopt;
+  auto row = table->ViewConfig.find(type->second);
+  if (row == table->ViewConfig.end()) return std::nullopt;
+  return row->second.sceneIdList;
+}
+
 void RegisterFubenCfgTables(ModuleRegistry& registry) {
   Register<CommonLeftViewStatusTypeFile>(registry, server_path::kCommonLeftViewStatusType, CommonLeftViewStatusType, &CommonLeftViewStatusTypeFile::CommonLeftViewStatusType);
   Register<CommonLeftViewConfigFile>(registry, server_path::kCommonLeftViewConfig, CommonLeftViewConfig, &CommonLeftViewConfigFile::CommonLeftViewConfig);

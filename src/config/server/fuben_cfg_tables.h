@@ -194,7 +194,8 @@ struct CommonLeftViewStatusTable {
 struct CommonLeftViewRow {
   std::string descrite;              // the description template (rich text, printf directives)
   std::vector<std::string> btnName;  // zero to two button titles
-  FIELDS(descrite, btnName)
+  std::vector<int32_t> sceneIdList;  // the scenes the panel plays in (where the row names them)
+  FIELDS(descrite, btnName, sceneIdList)
 };
 struct CommonLeftViewConfigTable {
   KeyedRows<std::string, int32_t> ViewType;
@@ -438,5 +439,8 @@ inline TableGlobal<ChallengeFubenTable> challenge_fuben_cfg{ServerModule(server_
 inline TableGlobal<GuildBossTable> GuildBossConfig{ServerModule(server_path::kGuildBossConfig)};
 
 void RegisterFubenCfgTables(ModuleRegistry& registry);
+// The scenes of the experience dungeon's side-panel row (the HUD shows its buttons there);
+// nullopt while the table or the row is missing.
+std::optional<std::vector<int32_t>> ExpFbSceneIds();
 // Their modules, for the list of every global-table module.
 extern const std::string_view kFubenCfgModules[18];

@@ -135,7 +135,7 @@ void ClientCmdCtrl::InitConsoleCmd() {
     if (GameNet::Instance) GameNet::Instance->DisconnectGameServer();
   });
   RegCmdFunc("/gm", "gm command format \"/gm [type:text]\"", [](int, const std::string& arg) {
-    if (SendChannelChat) SendChannelChat(CHANNEL_TYPE::WORLD, arg);
+    SendChannelChat(CHANNEL_TYPE::WORLD, arg);
   });
   RegCmdFunc("pos", "show role pos [on/off]", [](int, const std::string& arg) {
     if (SceneCtrlEntry::Instance) SceneCtrlEntry::Instance->SetShowRolePos(arg == "on");
@@ -223,7 +223,6 @@ void ClientCmdCtrl::AddChatCommand(const std::string& arg) {
   if (arg == "on") {
     if (chat_timer.pending()) return;
     chat_timer = ScopedQuest(GlobalTimerQuest::AddRunQuest([] {
-      if (!AddSystemMsg) return;
       std::string line = "我是一条系统消息:  以下是凑字数的---------------------------------------！";
       if (RandomSource::Shared().Range(1, 2) == 2) line += "  再凑一段-----------------------------------------！";
       AddSystemMsg(line);

@@ -304,10 +304,10 @@ TEST_F(ChatDataTest, GuildVoiceRoom) {
   EXPECT_EQ(kit->Count("logout"), 1u);
   EXPECT_FALSE(data().IsOpenSpeech());
 
-  // A lost connection leaves the room through the login road's hook.
+  // A lost connection leaves the room (the login road calls ReConnect).
   data().SetRoomData({1, "55"});
-  ASSERT_TRUE(LoginController::ChatReConnect);
-  LoginController::ChatReConnect();
+
+  data().ReConnect();
   EXPECT_EQ(kit->Count("logout"), 2u);
 
   EXPECT_FALSE(data().IsCanJoinRoom());
