@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/log.h"
+#include "protocol/fuben_msg.h"
 #include "protocol/login_msg.h"
 #include "runtime/net/game_net.h"
 #include "runtime/net/message_sink.h"
