@@ -1,5 +1,5 @@
 #include "protocol/bag_msg.h"
-#include "protocol/msg_registration.h"
+#include "runtime/net/msg_registration.h"
 
 CLIENT_MESSAGES(bag_msg, CSUseItemReq, CSFitOutEquip, CSMaterialyCompose, CSGetBagListReq, CSItemConfigReq,
                 CSDeleteItemReq, CSDeleteLastItemReq, CSSplitItemReq, CSMergeItemReq, CSArrangeItemList,

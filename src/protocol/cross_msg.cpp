@@ -1,4 +1,4 @@
 #include "protocol/cross_msg.h"
-#include "protocol/msg_registration.h"
+#include "runtime/net/msg_registration.h"
 
 CLIENT_MESSAGES(cross_msg, CSCrossKingBattleReq)

@@ -1,7 +1,7 @@
 #pragma once
 // The registry of every message class: its number, its name, and plain functions for its codec
 // and its JSON form. Each message header registers its own classes from a source file of its
-// own (bag_msg.h from bag_msg.cpp, with CLIENT_MESSAGES of protocol/msg_registration.h), so
+// own (bag_msg.h from bag_msg.cpp, with CLIENT_MESSAGES of runtime/net/msg_registration.h), so
 // nothing compiles every message at once; what walks every message (the devserver's name table,
 // the registration test, the fuzz target) reads Messages().
 //

@@ -1,5 +1,5 @@
 #include "protocol/scene_msg.h"
-#include "protocol/msg_registration.h"
+#include "runtime/net/msg_registration.h"
 
 CLIENT_MESSAGES(scene_msg, CSObjMove, CSPickUpItem, CSQuicklyTransportReq, CSUseSkillReq, CSNearAttackReq,
                 CSCollectingReq, SCObjEnter, SCObjAttrChange, SCObjMove, SCObjDead, SCObjLeave, SCSkillList,

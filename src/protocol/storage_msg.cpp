@@ -1,5 +1,5 @@
 #include "protocol/storage_msg.h"
-#include "protocol/msg_registration.h"
+#include "runtime/net/msg_registration.h"
 
 CLIENT_MESSAGES(storage_msg, CSStorageListReq, CSMoveItemToStorageFromBag, CSMoveItemToBagFromStorage,
                 CSRemoveStorageItem, CSStorageRentInfoReq, CSStorageLockReq, CSStorageLockTypeReq,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -17,6 +18,8 @@ struct Layer {
   std::string name;
   int rank = 0;
 };
+
+constexpr std::string_view kMsgRegistration = "runtime/net/msg_registration.h";
 
 std::optional<Layer> LayerOf(const std::string& folder) {
   const std::string top = folder.substr(0, folder.find('/'));
@@ -123,7 +126,10 @@ std::vector<std::string> CheckIncludes(const fs::path& src_root) {
       if (!to_folder || *to_folder == folder) continue;
       const std::optional<Layer> to = LayerOf(*to_folder);
       if (!to) continue;  // not a folder of src/ (a library's own header)
-      if (to->rank > from->rank || (to->rank == from->rank && to->name != from->name)) {
+      // The message headers sit below the message layer, which includes them; their own source
+      // files register them with its codec (the protocol_registry library, linked above it).
+      const bool registration = from->name == "protocol" && p.extension() == ".cpp" && include == kMsgRegistration;
+      if (!registration && (to->rank > from->rank || (to->rank == from->rank && to->name != from->name))) {
         faults.push_back(rel + " includes " + include + ": " + from->name + " may not include " + to->name);
       }
       // Only headers make the folder graph: a source file may call into any feature beside

@@ -4,7 +4,7 @@
 //
 //   // bag_msg.cpp
 //   #include "protocol/bag_msg.h"
-//   #include "protocol/msg_registration.h"
+//   #include "runtime/net/msg_registration.h"
 //   CLIENT_MESSAGES(bag_msg, CSUseItemReq, CSGetBagListReq, SCRoleBagItemList)
 //
 // The first argument is the file's name without .cpp; CMake generates the call of every
