@@ -106,7 +106,7 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   bool SendCurrentTransmit(bool is_auto_buy, const std::string& speaker_msg, int content_type, int speaker_type);
   void SentChatFaceMsg(int emojiId);
   void SentPrivateChatFaceMsg(int emojiId);
-  // A "/gm type:command" line of the chat input: the command goes out as a world line.
+  // A "/gm type:command" line of the chat input: the command and its type go out as a GM command.
   bool SendGmCommand(const std::string& type, const std::string& command);
   size_t GetPendingWordCheckCount() const { return word_checks_.size(); }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/rich_text.h"
 #include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
+#include "protocol/chat_msg.h"
 #include "runtime/ui/chinese_bar.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/time_service.h"
@@ -109,11 +110,17 @@ TEST_F(ConsoleTest, DevelopmentOffRunsNothing) {
 }
 
 TEST_F(ConsoleTest, ChatPrefixesAndEmptyText) {
+  // The chat input's "/gm type:command" goes out as a GM command; the console's "/gm" line is a
+  // world chat line.
   ChatMsgInput::SendTextMsg(CHANNEL_TYPE::NEAR, "/gm 1:@level 9");
   cmd_->Cmd("/gm @move 3");
-  EXPECT_EQ(SentChat(), (std::vector<std::string>{"10:@level 9", "10:@move 3"}));
+  const auto gm = sink_->Sent<CSGmCommandReq>();
+  ASSERT_EQ(gm.size(), 1u);
+  EXPECT_EQ(gm[0].cmd_type, "1");
+  EXPECT_EQ(gm[0].cmd, "@level 9");
+  EXPECT_EQ(SentChat(), (std::vector<std::string>{"10:@move 3"}));
   EXPECT_FALSE(chat_->SendChannelChat(CHANNEL_TYPE::NEAR, ""));
-  EXPECT_EQ(SentChat().size(), 2u);
+  EXPECT_EQ(SentChat().size(), 1u);
 }
 
 TEST_F(ConsoleTest, GmPanelCommands) {
