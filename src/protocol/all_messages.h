@@ -12,6 +12,7 @@
 #include "protocol/cool_chat_msg.h"
 #include "protocol/cross_msg.h"
 #include "protocol/equip_set_msg.h"
+#include "protocol/equipment_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuhuo_msg.h"
 #include "protocol/func_open_preview_msg.h"
@@ -66,7 +67,13 @@ using AllMessages = std::tuple<
     CSMapBossInfoReq, SCDoorConfig, SCNpcConfig, SCMapBossInfo, SCGetShowExpEffect, SCMarsList, SCMarsUpdate,
     CSGuildHelpReq, SCGuildHelpInfo,
     SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq, CSSelectObjReq, CSMultiGuaJiReq, SCMultiGuaJiInfo,
-    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo>;
+    CSGetGuideInfo, SCGuideInfoMsg, SCCheckAssetInfo,
+    // equipment workshop
+    CSEquipStrengthenInfoReq, CSEquipStrengthen, CSEquipCuiLian, CSEquipYuLing, CSEquipRebuildReq, CSEquipDecompose, CSLunhuiJingLingReq, CSSetSoulInfoReq,
+    CSSetSoulPickReq, CSSetSoulTakeReq, CSGodEquipStrengthen, CSEquipInlayGemReq, CSEquipUnloadGemReq, CSEQCompose, CSEquipHorcruxesCompose, CSSetWraithstonCompound,
+    CSEquipAppraisal, CSEquipAppraisalAttrReplace, CSEquipAppraisalAttrShift, CSReincarnEquipCompose, CSReincarnEquipAdvanced, CSEquipSpiritualCompose, CSEquipSpiritualSplit,
+    SCInlayResult, SCEquipAppraisalInfo, SCEquipAppraisalShiftInfo, SCReincarnationEquipComposeInfo, SCEquipDecompose, SCLunHuiJingLianData,
+    SCLunHuiJingLianResult, SCEquipSoulItemData, SCEquipCuiLianResult, SCEquipYuLingResult, SCEquipSlotStrengthenInfo, SCEquipSlotStrengthenResult>;
 
 // fn.template operator()<T>() for every message class, in the order above.
 template <class Fn>
