@@ -23,7 +23,7 @@
 
 #include "config/core/table_reader.h"
 #include "config/server/equip_growth_tables.h"
-#include "protocol/all_messages.h"
+#include "protocol/login_msg.h"
 #include "runtime/net/msg_codec.h"
 
 namespace {

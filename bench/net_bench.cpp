@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "base/log.h"
-#include "protocol/all_messages.h"
+#include "protocol/fuben_msg.h"
+#include "protocol/login_msg.h"
 #include "runtime/net/game_net.h"
 #include "runtime/net/message_sink.h"
 
@@ -66,6 +67,33 @@ void BM_DecodeDispatchRoleList200(benchmark::State& state) {
   DecodeDispatch(state, m);
 }
 BENCHMARK(BM_DecodeDispatchRoleList200);
+
+// A side panel's record with 20 params of mixed kinds (numbers, fractions, texts).
+void BM_DecodeDispatchCommonLeftView20Params(benchmark::State& state) {
+  SCCommonLeftViewInfo m;
+  m.info.emplace();
+  m.info->viewType = 21;
+  m.info->openState = 2;
+  for (int i = 0; i < 20; ++i)
+    m.info->params.push_back(i % 3 == 0 ? LooseValue(int64_t{-i * 1000}) : i % 3 == 1 ? LooseValue(i + 0.5)
+                                                                                      : LooseValue("文本" + std::to_string(i)));
+  m.info->otherParam = {LooseValue(int64_t{3}), LooseValue(int64_t{1})};
+  m.info->remainTime = 600;
+  DecodeDispatch(state, m);
+}
+BENCHMARK(BM_DecodeDispatchCommonLeftView20Params);
+
+// A dungeon start with 30 free-form extra keys.
+void BM_DecodeDispatchEnterFuben30Keys(benchmark::State& state) {
+  SCEnterFubenInit m;
+  m.fuben_id = 40;
+  m.fuben_name = "挑战副本";
+  m.fuben_left_time = 600;
+  for (int i = 0; i < 30; ++i)
+    m.fuben_info["key_" + std::to_string(i)] = i % 2 ? LooseValue(int64_t{i}) : LooseValue("值" + std::to_string(i));
+  DecodeDispatch(state, m);
+}
+BENCHMARK(BM_DecodeDispatchEnterFuben30Keys);
 
 void BM_EncodeAndSend(benchmark::State& state) {
   Rig rig;

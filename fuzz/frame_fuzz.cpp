@@ -5,7 +5,9 @@
 #include <string>
 
 #include "base/log.h"
-#include "protocol/all_messages.h"
+#include "protocol/login_msg.h"
+#include "protocol/msg_registry.h"
+#include "protocol/net_msg.h"
 #include "runtime/net/frame.h"
 #include "runtime/net/protocol_pool.h"
 
@@ -14,7 +16,7 @@ ProtocolPool& Pool() {
   static ProtocolPool* pool = [] {
     logging::SetConsoleLevel(LogLevel::Php);
     auto* p = new ProtocolPool();
-    protocol::ForEachMessage([&]<class T>() { p->Register<T>(); });
+    for (const protocol::MsgInfo& m : protocol::Messages().All()) m.register_in(*p);
     return p;
   }();
   return *pool;

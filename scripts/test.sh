@@ -9,8 +9,6 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -D
 cmake --build "$BUILD"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# The whole-program tests run against a live devserver on wall-clock waits; with every core busy
-# one of them can miss a wait. A failing test runs once more, and a fault that repeats still fails.
-ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2
+ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --timeout 300
 # The client boots headless and stops by itself.
 "$BUILD"/src/app/client --frames 10

@@ -15,6 +15,7 @@
 
 #include "base/container_traits.h"
 #include "base/fields.h"
+#include "base/loose_value.h"
 
 namespace refl {
 
@@ -35,6 +36,11 @@ nlohmann::json ToJson(const T& v) {
       j[std::string(name)] = ToJson(m);
     });
     return j;
+  } else if constexpr (std::is_same_v<T, LooseValue>) {
+    if (v.IsWhole()) return nlohmann::json(v.whole());
+    if (v.IsFraction()) return nlohmann::json(v.fraction());
+    if (v.IsText()) return nlohmann::json(v.text());
+    return nlohmann::json(nullptr);
   } else if constexpr (IsOptional<T>::value) {
     return v ? ToJson(*v) : nlohmann::json(nullptr);
   } else if constexpr (IsVector<T>::value) {
@@ -86,6 +92,13 @@ void Scalar(const nlohmann::json& j, T& out, const std::string& path) {
     out = j.get<std::string>();
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
     out = j;
+  } else if constexpr (std::is_same_v<T, LooseValue>) {
+    if (j.is_null()) out = LooseValue();
+    else if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX)) FailJson(path, "a number in range", j);
+    else if (j.is_number_integer()) out = LooseValue(j.get<int64_t>());
+    else if (j.is_number_float()) out = LooseValue(j.get<double>());
+    else if (j.is_string()) out = LooseValue(j.get<std::string>());
+    else FailJson(path, "nil, a number or a text", j);
   } else {
     static_assert(sizeof(T) == 0, "no JSON form for this member type");
   }

@@ -34,6 +34,64 @@ uint32_t Utf8CodePoint(std::string_view ch) {
   return cp;
 }
 
+size_t Utf8ValidPrefix(std::string_view s) {
+  if (s.empty()) return 0;
+  auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = b(0);
+  if (c == 0) return 0;
+  if (c < 0x80) return 1;
+  size_t n = 0;
+  uint32_t min = 0;
+  uint32_t cp = 0;
+  if (c >= 0xC2 && c <= 0xDF) n = 2, min = 0x80, cp = c & 0x1F;
+  else if ((c & 0xF0) == 0xE0) n = 3, min = 0x800, cp = c & 0x0F;
+  else if (c >= 0xF0 && c <= 0xF4) n = 4, min = 0x10000, cp = c & 0x07;
+  else return 0;
+  if (s.size() < n) return 0;
+  for (size_t i = 1; i < n; ++i) {
+    if ((b(i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+size_t Utf8Sanitize(std::string& s) {
+  size_t i = 0;
+  while (i < s.size() && Utf8ValidPrefix(std::string_view(s).substr(i)) > 0) i += Utf8ValidPrefix(std::string_view(s).substr(i));
+  if (i == s.size()) return 0;
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string out(s, 0, i);
+  size_t replaced = 0;
+  bool in_bad_run = false;
+  while (i < s.size()) {
+    const size_t n = Utf8ValidPrefix(std::string_view(s).substr(i));
+    if (n == 0) {
+      if (!in_bad_run) {
+        out += kReplacement;
+        ++replaced;
+      }
+      in_bad_run = true;
+      ++i;
+      continue;
+    }
+    in_bad_run = false;
+    out.append(s, i, n);
+    i += n;
+  }
+  s = std::move(out);
+  return replaced;
+}
+
+bool Utf8Cut(std::string& s, size_t max_bytes) {
+  if (s.size() <= max_bytes) return false;
+  size_t end = max_bytes;
+  // Back to the start of the character the limit falls in.
+  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+  s.resize(end);
+  return true;
+}
+
 std::vector<std::string> Split(std::string_view s, std::string_view sep) {
   std::vector<std::string> out;
   if (sep.empty()) { out.emplace_back(s); return out; }

@@ -23,6 +23,16 @@ std::vector<std::string_view> Utf8Chars(std::string_view s);
 // Code point of the character at the start of `ch` (0xFFFD for a malformed one).
 uint32_t Utf8CodePoint(std::string_view ch);
 
+// The length of the valid UTF-8 sequence at the start of `s`: 1..4 bytes of a code point that
+// is neither overlong, a surrogate, above U+10FFFF nor NUL; 0 when the first bytes form none.
+size_t Utf8ValidPrefix(std::string_view s);
+// Replaces every byte sequence that is not valid UTF-8 (an overlong form, a surrogate, a cut
+// sequence, a byte no character starts with) and every NUL with U+FFFD, one replacement per
+// bad byte run; returns how many replacements were made (0: the text was valid and is kept).
+size_t Utf8Sanitize(std::string& s);
+// Cuts `s` to at most max_bytes bytes, never inside a character; true when it was cut.
+bool Utf8Cut(std::string& s, size_t max_bytes);
+
 // Pieces between occurrences of `sep`, taken as plain text; empty pieces are kept, an empty
 // text gives one empty piece, an empty separator gives the whole text.
 std::vector<std::string> Split(std::string_view s, std::string_view sep);

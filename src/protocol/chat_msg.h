@@ -61,6 +61,16 @@ struct CSPrivateChatReq {
   FIELDS(target_name, content, content_type)
 };
 
+// A GM command typed into the chat input as "/gm <type>:<command>". cmd_type: the part between
+// the first blank and the first colon; cmd: everything after that colon. The server checks the
+// sender's GM level; the client sends it for everyone.
+struct CSGmCommandReq {
+  MSG_CLASS(CSGmCommandReq)
+  std::string cmd_type;
+  std::string cmd;
+  FIELDS(cmd_type, cmd)
+};
+
 // The horn kinds: the small horn is heard on this server, the big horn across servers.
 namespace SPEAKER_TYPE {
 inline constexpr int SPEAKER_TYPE_LOCAL = 1;

@@ -22,6 +22,8 @@
 //   14000 - 14999 cross-server play
 //   15000 - 15999 idle farming: multi-player idle maps
 //   16000 - 16999 equipment workshop and gems
+//   18000 - 18999 daily activities, achievements and their neighbours (legend road, profession
+//                 transfer, escort, contribution events)
 #include <cstdint>
 #include <string_view>
 
@@ -141,6 +143,7 @@ enum : uint16_t {
   CSChatReq = 4001,
   CSPrivateChatReq = 4002,
   CSVipFaceReq = 4003,
+  CSGmCommandReq = 4004,
   SCChannelChatAck = 4051,
   SCSystemTipsMsg = 4052,
   SCPrivateChat = 4053,
@@ -177,8 +180,72 @@ enum : uint16_t {
   CSEnterTaskFubenReq = 6002,
   CSAncientCreatorBattleReq = 6003,
   CSFubenStoryOperReq = 6004,
+  CSGEnterFubenReq = 6005,
+  CSGuildTreasureReq = 6006,
+  CSGuildDefenseReq = 6007,
+  CSExitFubenAsk = 6008,
+  CSExitTszc = 6009,
+  CSDrawFubenAwardAsk = 6010,
+  CSRecMaterialFubenReward = 6011,
+  CSFastCompleteFuBenReq = 6012,
+  CSCommonTimesRewardReq = 6013,
+  CSFubenResultReq = 6014,
+  CSGetFubenEnterInfo = 6015,
+  CSComLeftViewOnClkBtn = 6016,
+  CSTafangStartReq = 6017,
+  CSShowMarsStory = 6018,
+  CSWityWarPlotFubenReq = 6019,
+  CSFactionBattleList = 6020,
+  CSGetXLHJRankInfo = 6021,
+  CSSendTreasureLand = 6022,
+  CSShengYuRankingReq = 6023,
+  CSReqFkcRank = 6024,
+  CSReqFengmoTaOp = 6025,
+  CSBuyExepFuBenReq = 6026,
+  CSMountEquipFbRollingDice = 6027,
+  CSGuardFuBenBuyCount = 6028,
+  CSWingGodFubenCardReq = 6029,
+  CSTianYuLordsReq = 6030,
+  CSReqBabyHomeOperate = 6031,
+  CSMyTeamFubenInfoAsk = 6032,
+  CSTeamFubenKickOutAsk = 6033,
+  CSExitTeamFubenAsk = 6034,
   SCBattleBossInfo = 6051,
   SCCreatorBattleHuiChengType = 6052,
+  SCEnterFubenInit = 6053,
+  SCFubenMonsterNum = 6054,
+  SCFuBenEnterTimers = 6055,
+  SCFastCompleteFuBenRet = 6056,
+  SCForceCloseCommonLeftViewRet = 6057,
+  SCFuBenEnterInfo = 6058,
+  SCFuBenExit = 6059,
+  SCIntoMaterialFBDataInfo = 6060,
+  SCFuBenKillMonsterInfo = 6061,
+  SCKillMonsterNum = 6062,
+  SCCommonLeftViewInfo = 6063,
+  SCWorldBossHurtInfo = 6064,
+  SCFactionBattleList = 6065,
+  SCXLHJRankList = 6066,
+  SCShengYuRanking = 6067,
+  SCAutomaticFightingRet = 6068,
+  SCWityWarPlotInfo = 6069,
+  SCSendTreasureLand = 6070,
+  SCGetFengMoTaInfo = 6071,
+  SCTreasureFbInfo = 6072,
+  SCShowMarsStory = 6073,
+  SCGuildSpeedRankInfo = 6074,
+  SCGuildtreasureInfo = 6075,
+  SCGuildDefenseInfo = 6076,
+  SCGuardFuBenInfo = 6077,
+  SCRideFuBenInfo = 6078,
+  SCWingGodInfo = 6079,
+  SCCreatorBattleRankInfo = 6080,
+  SCStoryIndexInfo = 6081,
+  SCFkcRankInfo = 6082,
+  SCFubenCountTime = 6083,
+  SCTianYuLordsRankInfo = 6084,
+  SCMergeAttackGuide = 6085,
+  SCMyTeamFuBenInfo = 6086,
 
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,
@@ -265,7 +332,13 @@ enum : uint16_t {
   SCPlaceReliveConsumeDouble = 12191,
 
   // bosses (requests from 13001, server messages from 13051)
+  CSShenShouBossReq = 13001,
+  CSZhuanShengBossReq = 13002,
   SCGetBossRewardResponse = 13051,
+  SCWorldBossInfo = 13052,
+  SCShenShouBossInfo = 13053,
+  SCCrossBossInfo = 13054,
+  SCZhuanShengBossInfo = 13055,
 
   // cross-server play (requests from 14001, server messages from 14051)
   CSCrossKingBattleReq = 14001,
@@ -310,6 +383,9 @@ enum : uint16_t {
   SCEquipYuLingResult = 16060,
   SCEquipSlotStrengthenInfo = 16061,
   SCEquipSlotStrengthenResult = 16062,
+
+  // daily activities
+  SCActivityCallBack = 18501,
 };
 }  // namespace msg_type
 

@@ -123,3 +123,5 @@ std::string TimeService::FormatServerTime(double t, const char* format) const {
   const size_t n = std::strftime(buf, sizeof buf, format, &tm);
   return std::string(buf, n);
 }
+
+int64_t TimeService::DeviceWholeSeconds() { return static_cast<int64_t>(std::floor(Status::NowTime)); }

@@ -53,6 +53,10 @@ class TimeService : public Singleton<TimeService> {
   void SetDeviceClock(double unix_seconds, int zone_seconds_east);
   void UseSystemDeviceClock() { device_set_ = false; }
   Calendar DeviceCalendar() const;
+  // The device clock in whole seconds that side-panel countdowns count on: the frame clock
+  // (Status::NowTime) rounded down, so a record's arrival stamp and the countdown's reads agree
+  // and tests step it with the manual clock.
+  static int64_t DeviceWholeSeconds();
 
  private:
   bool manual_ = false;

@@ -1,6 +1,7 @@
 // The whole program against the devserver: the client's own boot, its real windows and the
 // development auto-login road, headless, into the first scene; a deleted role that restarts
-// the client in the process back to the account screen; and the tables the boot holds back.
+// the client in the process back to the account screen; the tables the boot holds back; the
+// hooks the program fills and a lost connection that stops the walking role.
 #include <gtest/gtest.h>
 
 #include "app/client_app.h"
@@ -11,7 +12,15 @@
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
+#include "game/charge_first/charge_first_ctrl.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/common/xui_base_view.h"
+#include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/guild_help/guild_help_ctrl.h"
+#include "game/legend_road/legend_road_ctrl.h"
 #include "game/login/login_controller.h"
+#include "game/login_cross/login_cross_ctrl.h"
+#include "game/multi_guaji/multi_gua_ji_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/main_role.h"
 #include "game/scene/world_obj.h"
@@ -24,6 +33,7 @@
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
+#include "runtime/models/skill_data.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -181,3 +191,52 @@ TEST_F(ClientWorld, ATableTheRoadDoesNotReadLoadsOnItsFirstRead) {
 }
 
 }  // namespace
+
+// The hooks that stay are the seams to what sits outside the features: the program fills those
+// whose other side it has, and leaves the channel build's own empty, so the desktop's default
+// runs. Each is checked in the booted program, after the road reached the world.
+TEST_F(ClientWorld, EveryHookLeftIsFilledByTheProgramOrLeftToItsDefault) {
+  ASSERT_TRUE(EnterWorld({.account = "world_hooks"})) << failure();
+  struct Case {
+    const char* hook;
+    bool set;
+    bool filled;
+  };
+  const Case cases[] = {
+      {"LoginController::ReStart (the client app)", static_cast<bool>(LoginController::ReStart), true},
+      {"LoginController::ResetCtrAry (the module controller)", static_cast<bool>(LoginController::ResetCtrAry), true},
+      {"SkillData::attack_target_hook (the auto-battle)", static_cast<bool>(SkillData::attack_target_hook), true},
+      {"SkillData::use_skill_hook (the auto-battle)", static_cast<bool>(SkillData::use_skill_hook), true},
+      {"XuiBaseView::open_close_sound_hook (the audio manager)", static_cast<bool>(XuiBaseView::open_close_sound_hook), true},
+      // What the HUD offers the features below it, filled while the HUD's parts live.
+      {"ChatCtrl::HudInvateTip", static_cast<bool>(ChatCtrl::HudInvateTip), true},
+      {"ChatCtrl::HudOpenHorn", static_cast<bool>(ChatCtrl::HudOpenHorn), true},
+      {"LoginCrossCtrl::hud.SetFubenShieldVisible", static_cast<bool>(LoginCrossCtrl::hud.SetFubenShieldVisible), true},
+      {"FuncOpenPreviewCtrl::hud.is_normal_view", static_cast<bool>(FuncOpenPreviewCtrl::hud.is_normal_view), true},
+      {"MultiGuaJiCtrl::hud.set_left_time", static_cast<bool>(MultiGuaJiCtrl::hud.set_left_time), true},
+      {"ChargeFirstCtrl::head_bar.UpdateGuideIconPos", static_cast<bool>(ChargeFirstCtrl::head_bar.UpdateGuideIconPos), true},
+      {"GuildHelpCtrl::hud.ShowHelpIconEffect", static_cast<bool>(GuildHelpCtrl::hud.ShowHelpIconEffect), true},
+      {"LegendRoadCtrl::hud.setChangeProfIconVisible", static_cast<bool>(LegendRoadCtrl::hud.setChangeProfIconVisible), true},
+      // A channel build's own restart and role side: the desktop has none.
+      {"LoginController::OnClickRestartGame", static_cast<bool>(LoginController::OnClickRestartGame), false},
+      {"LoginController::OnReturnLogin", static_cast<bool>(LoginController::OnReturnLogin), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.set, c.filled) << c.hook;
+}
+
+// A lost connection stops the main role where it walks: the disconnect dialog opens over a role
+// that stands still, short of where it was going.
+TEST_F(ClientWorld, ALostConnectionStopsTheWalkingRole) {
+  ASSERT_TRUE(EnterWorld({.account = "world_stop"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  auto* role = dynamic_cast<MainRole*>(Scene::Instance->GetMainRole());
+  ASSERT_NE(role, nullptr);
+  ASSERT_TRUE(role->DoMoveOperate(80, 150, 0, nullptr));
+  Advance(0.5);
+  ASSERT_TRUE(role->IsMoveIng());
+  EXPECT_EQ(Control("/dev/drop?account=world_stop"), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return LoginController::Instance->GetDisconnectAlert() && LoginController::Instance->GetDisconnectAlert()->IsOpen(); }));
+  EXPECT_FALSE(role->IsMoveIng());
+  const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
+  EXPECT_NE(std::make_pair(vo.pos_x, vo.pos_y), std::make_pair(80, 150));
+}

@@ -1,7 +1,8 @@
 // The window gallery against the devserver: every window registered with ViewManager, whoever
-// registered it, ends with a picture that shows something or with a reason; none logs an error
-// while it opens; a window that throws is closed and listed with the error while the gallery
-// goes on; and the HUD-hide count and the open windows end where they started.
+// registered it, ends with a picture that shows something, or with its reason when it is one of
+// the few listed to give one; none logs an error while it opens; a window that throws is closed
+// and listed with the error while the gallery goes on; and the HUD-hide count and the open
+// windows end where they started.
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -12,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "app/client_app.h"
 #include "app/dev_gallery.h"
@@ -48,6 +50,19 @@ bool ShowsSomething(const std::string& file) {
     if (px[i] != px[0] || px[i + 1] != px[1] || px[i + 2] != px[2] || px[i + 3] != px[3]) return true;
   return false;
 }
+
+// The windows that may end without a picture in a new role's world, each with the reason it
+// gives (a part of the gallery's text). Any other window without a picture fails the test, so a
+// window that pictured before and stops doing so is seen; one of these that pictures again is
+// reported, so that the list shrinks with it.
+struct MayGiveAReason {
+  const char* label;   // the view name, with ".<tab>" for a tab
+  const char* reason;  // a part of the reason it gives
+};
+const std::vector<MayGiveAReason> kMayGiveAReason = {
+    // The package-collection window opens only once its function is open for the role.
+    {"CompPack", "function-opening gate says no"},
+};
 
 using GalleryWorld = WorldFixture;
 
@@ -90,9 +105,18 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
       continue;
     }
     EXPECT_TRUE(e.error.empty()) << label << ": " << e.error;
+    const MayGiveAReason* allowed = nullptr;
+    for (const MayGiveAReason& m : kMayGiveAReason)
+      if (label == m.label) allowed = &m;
     if (e.file.empty()) {
       EXPECT_FALSE(e.reason.empty()) << label;
+      if (!allowed) {
+        ADD_FAILURE() << label << " gave no picture (\"" << e.reason << "\") and is not listed to give a reason";
+        continue;
+      }
+      EXPECT_NE(e.reason.find(allowed->reason), std::string::npos) << label << ": " << e.reason;
     } else {
+      EXPECT_EQ(allowed, nullptr) << label << " is pictured now: drop it from the windows that give a reason";
       EXPECT_EQ(e.file, DevGallery::PictureName(e.view_name, e.tab));
       EXPECT_TRUE(ShowsSomething(dir + "/" + e.file)) << label << " drew a blank picture";
     }

@@ -21,6 +21,49 @@ TEST(Utf8, CountsCharactersNotBytes) {
   EXPECT_EQ(Utf8CodePoint("\xe9\x00"), 0xFFFDu);
 }
 
+// Texts from outside are made valid UTF-8: each run of bad bytes becomes one U+FFFD.
+TEST(Utf8, SanitizeReplacesEachBadRunAndKeepsValidTexts) {
+  const std::string r = "\xEF\xBF\xBD";
+  struct Case {
+    std::string in, out;
+    size_t replaced;
+  } cases[] = {
+      {"", "", 0},
+      {"a\xC2\xA9\xE9\xBE\x99\xF0\x9F\x98\x80", "a\xC2\xA9\xE9\xBE\x99\xF0\x9F\x98\x80", 0},
+      {"\xC0\x80", r, 1},                       // overlong NUL
+      {"\xC1\xBF", r, 1},                       // overlong two-byte
+      {"\xF0\x80\x80\xAF", r, 1},               // overlong four-byte
+      {"\xED\xBF\xBF", r, 1},                   // low surrogate
+      {"\xF4\x90\x80\x80", r, 1},               // past U+10FFFF
+      {"a\xE9\xBE", "a" + r, 1},                // cut at the end
+      {"\xE9\xBE" "b\xFF" "c", r + "b" + r + "c", 2},
+      {std::string("\0\0x", 3), r + "x", 1},       // NULs
+      {"\x80\x80\x80", r, 1},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.in;
+    EXPECT_EQ(Utf8Sanitize(s), c.replaced) << c.out;
+    EXPECT_EQ(s, c.out);
+  }
+}
+
+TEST(Utf8, CutNeverSplitsACharacter) {
+  struct Case {
+    std::string in;
+    size_t max;
+    std::string out;
+    bool cut;
+  } cases[] = {
+      {"abc", 3, "abc", false}, {"abc", 2, "ab", true}, {"a龙", 3, "a", true},
+      {"a龙", 4, "a龙", false}, {"龙龙", 5, "龙", true},  {"龙", 0, "", true},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.in;
+    EXPECT_EQ(Utf8Cut(s, c.max), c.cut) << c.in << " " << c.max;
+    EXPECT_EQ(s, c.out);
+  }
+}
+
 TEST(Split, PlainSeparator) {
   using V = std::vector<std::string>;
   EXPECT_EQ(Split("a,b,,c", ","), (V{"a", "b", "", "c"}));

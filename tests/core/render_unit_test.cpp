@@ -72,8 +72,13 @@ TEST_F(StageTest, AnimSpriteLoopsAndCallbacks) {
     std::optional<int> loops;
     int want;
   } cases[] = {{9, 9}, {10, COMMON_CONSTS::MAX_LOOPS}, {200, COMMON_CONSTS::MAX_LOOPS}, {std::nullopt, COMMON_CONSTS::MAX_LOOPS}};
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(RenderUnit::CreateAnimSprite("res/effect/1.png", "a", std::nullopt, c.loops)->GetLoops(), c.want);
+    // The UI effect factory counts its loops the same way.
+    EffectArgs args;
+    args.loops = c.loops;
+    EXPECT_EQ(RenderUnit::CreateEffect(7, args)->GetLoops(), c.want);
+  }
 
   // Nine loops of two frames at 0.1 s end after 1.8 s, with one stop call.
   int stops = 0, updates = 0;

@@ -1,5 +1,6 @@
 // The devserver's death and revive: the death notice before the HP change, the two revive
-// kinds with the in-place price, the silent selection, and GM lines refused below GM level 4.
+// kinds with the in-place price, the silent selection, and GM lines and GM commands refused below
+// GM level 4.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,16 +76,29 @@ TEST(DevserverFuhuo, GmLinesNeedGmLevelFour) {
   gm.channel_type = 1;
   gm.content = "@addgold 1000";
   p.Send(gm);
+  // The chat input's GM command: refused the same way.
+  CSGmCommandReq command;
+  command.cmd_type = "1";
+  command.cmd = "@level 9";
+  p.Send(command);
+  auto gm_tips = [&] {
+    size_t n = 0;
+    for (const SCSystemTipsMsg& t : p.Received<SCSystemTipsMsg>()) n += t.content == "GM 1:@level 9";
+    return n;
+  };
   CSChatReq plain;
   plain.channel_type = 1;
   plain.content = "你好";
   p.Send(plain);
   ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCChannelChatAck>().size() == before + 1; }));
   EXPECT_EQ(p.Received<SCChannelChatAck>().back().content, "你好");
+  EXPECT_EQ(gm_tips(), 0u) << "answered in order: the refused command came before the plain line";
   // With GM level 4 the line goes through.
   EXPECT_EQ(server.Control("/dev/attr?account=gm_a&attrs=%7B%22" + Key(OBJ_ATTR::ACTOR_GM_LEVEL) + "%22%3A4%7D"), "ok 1");
   ASSERT_TRUE(p.WaitFor([&] { return LastAttr(p, OBJ_ATTR::ACTOR_GM_LEVEL) == 4; }));
   p.Send(gm);
   ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCChannelChatAck>().size() == before + 2; }));
   EXPECT_EQ(p.Received<SCChannelChatAck>().back().content, "@addgold 1000");
+  p.Send(command);
+  ASSERT_TRUE(p.WaitFor([&] { return gm_tips() == 1; }));
 }

@@ -5,7 +5,13 @@
 #include <map>
 
 #include "platform/net/http_client.h"
-#include "protocol/all_messages.h"
+#include "protocol/bag_msg.h"
+#include "protocol/login_msg.h"
+#include "protocol/mainui_msg.h"
+#include "protocol/net_msg.h"
+#include "protocol/role_msg.h"
+#include "protocol/storage_msg.h"
+#include "protocol/task_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/tcp_transport.h"
 #include "support/net_devserver.h"

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
-#include "protocol/all_messages.h"
+#include <nlohmann/json.hpp>
+
+#include "protocol/login_msg.h"
+#include "protocol/msg_registry.h"
+#include "protocol/net_msg.h"
 #include "runtime/net/frame.h"
 #include "runtime/net/msg_codec.h"
 #include "runtime/net/protocol_pool.h"
@@ -265,13 +271,64 @@ TEST(FrameDecoder, LengthsThatLoseTheFramingAreErrors) {
 }
 
 TEST(ProtocolPoolRegistry, EveryMessageRegistersUnderItsOwnNumber) {
+  const protocol::MsgRegistry& messages = protocol::Messages();
   ProtocolPool pool;
   std::vector<int> types;
-  protocol::ForEachMessage([&]<class T>() { types.push_back(pool.Register<T>()); });
-  for (int t : types) EXPECT_GT(t, 0);
+  for (const protocol::MsgInfo& m : messages.All()) {
+    types.push_back(m.register_in(pool));
+    EXPECT_EQ(types.back(), m.type) << m.name;
+    EXPECT_EQ(pool.NameOf(m.type), m.name);
+    EXPECT_EQ(messages.ByName(m.name), &m);
+    EXPECT_EQ(messages.ByType(m.type), &m);
+  }
   std::sort(types.begin(), types.end());
   EXPECT_EQ(std::adjacent_find(types.begin(), types.end()), types.end()) << "two classes share a type number";
-  EXPECT_EQ(pool.RegisteredCount(), std::tuple_size_v<protocol::AllMessages>);
+  EXPECT_EQ(pool.RegisteredCount(), messages.size());
+  // Every header registers: one class of the first and one of the last header by name.
+  EXPECT_NE(messages.ByName("CSUseItemReq"), nullptr);
+  EXPECT_NE(messages.ByName("SCTaskChange"), nullptr);
+  EXPECT_EQ(messages.ByName("NoSuchMessage"), nullptr);
+}
+
+// The registry refuses a second class under a taken number or a taken name, naming both.
+TEST(ProtocolPoolRegistry, DuplicateNumberOrNameIsRefusedWithBothNames) {
+  struct Case {
+    protocol::MsgInfo second;
+    std::string error;
+  };
+  const protocol::MsgInfo first{1001, "CSLoginReq"};
+  const Case cases[] = {
+      {{1001, "CSImpostor"}, "message CSImpostor: type 1001 is already CSLoginReq"},
+      {{1099, "CSLoginReq"}, "message CSLoginReq (type 1099): the name is already type 1001 CSLoginReq"},
+  };
+  for (const Case& c : cases) {
+    protocol::MsgRegistry r;
+    r.Add(first);
+    try {
+      r.Add(c.second);
+      ADD_FAILURE() << c.second.name << " was accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.error);
+    }
+    EXPECT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.ByType(1001)->name, "CSLoginReq");
+  }
+}
+
+// A registered class's JSON form and codec meet: named fields -> frame -> body -> named fields.
+TEST(ProtocolPoolRegistry, RegisteredJsonFormRoundTripsThroughTheCodec) {
+  const protocol::MsgInfo* m = protocol::Messages().ByName("CSLoginRoleReq");
+  ASSERT_NE(m, nullptr);
+  const nlohmann::json fields = {{"account_id", 77}};
+  const std::string frame = m->to_frame(fields);
+  ASSERT_GT(frame.size(), 6u);
+  EXPECT_EQ((uint8_t(frame[4]) << 8) | uint8_t(frame[5]), m->type);
+  std::string reason;
+  auto back = m->from_body(std::string_view(frame).substr(6), reason);
+  ASSERT_TRUE(back) << reason;
+  EXPECT_EQ((*back)["account_id"], 77);
+  EXPECT_THROW(m->to_frame({{"account_id", "seventy"}}), std::runtime_error);
+  EXPECT_FALSE(m->from_body("\xc1", reason));
 }
 
 // A message decoded again into the same object reuses its list and texts; a list count that

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "protocol/all_messages.h"
+#include "protocol/login_msg.h"
 #include "support/net_host.h"
 
 namespace {

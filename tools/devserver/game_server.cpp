@@ -1,5 +1,7 @@
 #include "game_server.h"
 
+#include "dungeon_list.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -137,17 +139,18 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
   std::string reason;
   auto fields = e->from_body(body, reason);
   if (!fields) {
-    std::fprintf(stderr, "devserver: %s dropped: %s\n", e->name.c_str(), reason.c_str());
+    std::fprintf(stderr, "devserver: %.*s dropped: %s\n", int(e->name.size()), e->name.data(), reason.c_str());
     return;
   }
-  Record(s, e->name, *fields);
+  const std::string name(e->name);
+  Record(s, name, *fields);
   for (const auto& rep : scenario_.replies) {
-    if (rep.when != e->name) continue;
+    if (rep.when != name) continue;
     bool match = true;
     for (auto it = rep.match.begin(); it != rep.match.end() && match; ++it)
       match = fields->contains(it.key()) && (*fields)[it.key()] == it.value();
     if (!match) continue;
-    if (rep.after) BuiltIn(s, e->name, *fields, body);
+    if (rep.after) BuiltIn(s, name, *fields, body);
     for (const auto& send : rep.send) {
       s->Send(send.frame);
       KeepTaskChange(s, send.frame);
@@ -155,7 +158,7 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
     if (rep.close) s->CloseAfterSends();
     return;
   }
-  BuiltIn(s, e->name, *fields, body);
+  BuiltIn(s, name, *fields, body);
 }
 
 // Credentials stay out of the record: whoever reads it sees that one was sent, not which.
@@ -533,6 +536,18 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // GM command lines are the server's to check: below GM level 4 they are refused and go
     // nowhere, whatever the client showed.
     std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
+  } else if (name == "CSGmCommandReq") {
+    // The same check for the chat input's GM commands; one taken is answered with a chat-window
+    // line naming it (what a command does is no business of this server).
+    if (world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
+      std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
+      return;
+    }
+    SCSystemTipsMsg tip;
+    tip.tips_type = 128;  // the chat window
+    tip.content = "GM " + f.value("cmd_type", "") + ":" + f.value("cmd", "");
+    ProtocolPool::EncodeFrame(tip, frame);
+    s->Send(frame);
   } else if (name == "CSCoolChatReq") {
     s->Send(CoolChatOf(s->role_id).ApplyCoolChat(f, CoolChatLimits()));
   } else if (name == "CSLoginEffectReq") {
@@ -678,6 +693,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (name == "CSFitOutEquip") {
     for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
       s->Send(std::move(out));
+  } else if (name == "CSGEnterFubenReq") {
+    // Dungeons are not played here yet: the request is accepted and noted with its dungeon.
+    const DevDungeon* d = DevDungeonById(f.value("fuben_id", 0));
+    std::fprintf(stderr, "devserver: dungeon %d (%s) asked for\n", f.value("fuben_id", 0), d ? d->name : "no such dungeon");
   } else if (name == "CSMaterialyCompose") {
     for (auto& out : ItemsOf(s->role_id).Compose(world_.assets_dir, f.value("composeType", 0), f.value("composeSuit", 0),
                                                  f.value("composePosIndex", 0), f.value("composeCount", 0)))

@@ -1,31 +1,20 @@
 #pragma once
 // Every protocol message by class name: scenario files name messages and their fields, and the
-// devserver turns them into frames and received frames back into named fields.
+// devserver turns them into frames and received frames back into named fields. The entries are
+// the message registry's (protocol/msg_registry.h).
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "protocol/msg_registry.h"
 
-struct MsgCodecEntry {
-  uint16_t type = 0;
-  std::string name;
-  // Named fields -> a whole frame; throws std::runtime_error naming the field that does not fit.
-  std::function<std::string(const nlohmann::json&)> to_frame;
-  // A body -> named fields; nothing with `reason` when it does not decode.
-  std::function<std::optional<nlohmann::json>(std::string_view body, std::string& reason)> from_body;
-};
+using MsgCodecEntry = protocol::MsgInfo;
 
 class MsgTable {
  public:
   MsgTable();
-  const MsgCodecEntry* ByName(std::string_view name) const;
-  const MsgCodecEntry* ByType(uint16_t type) const;
+  const MsgCodecEntry* ByName(std::string_view name) const { return registry_.ByName(name); }
+  const MsgCodecEntry* ByType(uint16_t type) const { return registry_.ByType(type); }
 
  private:
-  std::map<std::string, MsgCodecEntry, std::less<>> by_name_;
-  std::map<uint16_t, const MsgCodecEntry*> by_type_;
+  const protocol::MsgRegistry& registry_;
 };

@@ -1708,8 +1708,10 @@ def gen_npc_misc():
             (0, 100, "安全挂机"), (1, 101, "会员挂机①(VIP1以上)"), (4, 102, "会员挂机②(VIP4以上)"),
             (7, 103, "会员挂机③(VIP7以上)"), (10, 104, "会员挂机④(VIP10以上)")]],
     }})
-    floors = [(0, 0, 41, "一", "1转以下"), (1, 2, 42, "二", "1转-2转"), (3, 4, 43, "三", "3转-4转"),
-              (5, 6, 44, "四", "5转-6转"), (7, 8, 45, "五", "7转-8转"), (9, 1000, 46, "六", "9转以上")]
+    # The temple's six floors are the scenes 60 and 52-56 (their scene tables carry the names).
+    floors = [(c1, c2, s, n, r) for (c1, c2, n, r), s in zip(
+        [(0, 0, "一", "1转以下"), (1, 2, "二", "1转-2转"), (3, 4, "三", "3转-4转"),
+         (5, 6, "四", "5转-6转"), (7, 8, "五", "7转-8转"), (9, 1000, "六", "9转以上")], TEMPLE_FLOORS)]
     write("NpcMiscCfg/ZhuanShengShenDianCfg", {"ZhuanShengShenDianCfg": {
         "needLevel": 60,
         "juanzhouItemId": 459,
@@ -2112,14 +2114,6 @@ def gen_npc_teleport():
 # --------------------------------------------------------------------------------------------
 # TreasureMap and AdvanceMonsterEquip (the HUD's treasure-map counts and the card books' bosses)
 
-def gen_treasure_map():
-    write("TreasureMap/TreasureMapCfg", {"TreasureMapCfg": {
-        "treasureHuntTimes": 10,
-        "vipAddHuntTimes": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
-        "boxMonsterId": [3101, 3102, 3103],
-    }})
-
-
 def gen_advance_monster_equip():
     # (monster id, name, reward item of the first profession; the other two follow it)
     bosses = [(1201, "魔化牛魔王", 46001), (1202, "赤月恶魔", 46011), (1203, "骷髅教主", 46021)]
@@ -2135,15 +2129,235 @@ def gen_advance_monster_equip():
 # god-beast valleys, the treasure bosses and the cross-server bosses with their standing tiles.
 def gen_boss_scenes():
     write("boss/NewWorldBossCfg", {"NewWorldBossCfg": {"bossList": [
-        {"bossId": 140, "sceneId": 35}, {"bossId": 150, "sceneId": 143},
-        {"bossId": 160, "sceneId": 144}, {"bossId": 170, "sceneId": 146}]}})
-    write("boss/GodBeastBossConfig", {"GodBeastBossConfig": {"sceneList": [
-        {"sceneId": 100}, {"sceneId": 101}, {"sceneId": 102}]}})
+        {"bossId": b, "sceneId": s, "showKillAwards": [item(46001 + i, 1, bind=1), res(4, 50000 * (i + 1))]}
+        for i, (b, s) in enumerate([(140, 35), (150, 143), (160, 144), (170, 146)])]}})
+    # Each valley is an area with its boss kinds in order; bossIdCfg says where each stands and
+    # what it shows as its reward.
+    areas = [(100, [301, 302, 303]), (101, [311, 312, 313]), (102, [321, 322])]
+    write("boss/GodBeastBossConfig", {"GodBeastBossConfig": {
+        "sceneList": [{"sceneId": s, "bossIds": ids} for s, ids in areas],
+        "bossIdCfg": {str(b): {"findPos": [20 + 8 * k, 30 + 6 * k], "showAwards": [item(46011 + k, 1), res(5, 100 * (k + 1))]}
+                      for _, ids in areas for k, b in enumerate(ids)}}})
     write("boss/XunBaoBossConfig", {"XunBaoBossConfig": {"bossList": [
         {"bossId": 180, "bossSceneId": 192}, {"bossId": 190, "bossSceneId": 239}]}})
     write("crossboss/CrossBossConfig", {"CrossBossConfig": {"BossList": [
         {"bossId": 200, "sceneId": 378, "pos": [40, 52]}, {"bossId": 210, "sceneId": 378, "pos": [66, 30]},
         {"bossId": 220, "sceneId": 379, "pos": [38, 44]}, {"bossId": 230, "sceneId": 380, "pos": [52, 60]}]}})
+
+# --------------------------------------------------------------------------------------------
+# FuBen: the dungeons and the tables of the dungeon layer. The devserver's dungeon list is
+# written from the same rows (tools/devserver/dungeon_list.inc), so the two never disagree.
+
+# The rebirth temple's floors, first to sixth (the hall 565 stands above them).
+TEMPLE_FLOORS = [60, 52, 53, 54, 55, 56]
+
+# FubenType of a dungeon row (fbType; 0 a dungeon of no kind).
+FB_MAIN, FB_MATERIAL, FB_PERSONAL_BOSS, FB_GUILD, FB_STRENGTH, FB_TAFANG = 1, 2, 3, 4, 5, 6
+
+GUILD_BOSS_FUBEN = 80        # the guild activity boss
+ZS_MAIN_TASK_FUBEN = 85      # the rebirth boss of the main task
+MATERIAL_MAINS = [(21, [21, 22, 23], [44, 45, 46], [30, 45, 60]),
+                  (24, [24, 25, 26], [47, 48, 44], [35, 50, 65])]
+PERSONAL_BOSS = [31, 32, 33]
+STRENGTH_FUBEN, TAFANG_FUBEN = 40, 41
+RIDE_FUBEN, GUARD_FUBEN = 71, 72
+VIP_BOSS_FUBEN = 88
+
+# The view types of the server-driven side panels, numbered from 1; VipFreeBoss is 21 (the
+# progress panel's VIP boss kind) and PreciousPlaceInfo 12 (the fight's treasure-place check).
+# The list names 56 view types (the count given beside it says 62; the 56 are what the
+# panels name).
+VIEW_TYPE_NAMES = [
+    "AllRoundCrossScene", "BabyHouseField", "BabyHouseField1", "CampWar", "ChallengeFubenInfo", "ChildDayFuben",
+    "CollectItemTask", "DragonSoulTowerPass", "ElHunterFuben", "Escort", "ExpFB", "ExperienceFuben",
+    "FatalIslandView", "FlyHeavenMap", "FuXiCreatorInfo", "GodDemonFubenInfo", "GodShieldOne", "GodShieldTwo",
+    "GodShieldThree", "GrabTreasureActInfo", "GuardFubenInfo", "GuildBoss1", "GuildBoss2", "GuildDefense",
+    "GuildSpeedInfo", "GuildSpeedTwoInfo", "GuildTreasure1", "GuildTreasure2", "HeavenLord", "HolyLandInfo",
+    "HorseRaceReady", "HuaShenFuben", "MohunTower", "MohunTower2NextFloor", "MonsterTowerInfo", "NvWaCreatorInfo",
+    "PreciousPlaceInfo", "ReincarnationMap", "RideEquipFuben2", "RuinsView", "ShenHuaTower", "ShenWeiHuanJing",
+    "SkyCityInfo", "SkyCityInfoTwo", "SwornBoozeView", "TeamFubenBegin", "TeamFubenEnd", "TeamFubenFaBaoBegin",
+    "TeamFubenFaBaoEnd", "TeamFubenPreparaeHall", "TryPracticeFuben", "VipFreeBoss", "WingGodFbInfo1",
+    "WingGodFbInfo2", "XiLingHuanJing", "YueMoTower"]
+VIEW_TYPE_FIXED = {"PreciousPlaceInfo": 12, "VipFreeBoss": 21}
+
+
+def view_types():
+    free = [n for n in range(1, len(VIEW_TYPE_NAMES) + 1) if n not in VIEW_TYPE_FIXED.values()]
+    out, k = {}, 0
+    for name in VIEW_TYPE_NAMES:
+        if name in VIEW_TYPE_FIXED:
+            out[name] = VIEW_TYPE_FIXED[name]
+        else:
+            out[name] = free[k]
+            k += 1
+    return dict(sorted(out.items(), key=lambda kv: kv[1]))
+
+
+# Scenes of the plain dungeon rows: scenes with tables that are no boss, idle or temple scene.
+PLAIN_SCENES = list(range(104, 143)) + list(range(147, 192)) + list(range(193, 239)) + list(range(240, 250))
+
+
+def fuben_rows():
+    """(id, row) for every dungeon id from 1 to 90."""
+    special = {}
+
+    def put(fid, name, scene, fb_type, **kw):
+        special[fid] = (name, scene, fb_type, kw)
+
+    for i, fid in enumerate([1, 2, 3]):
+        put(fid, "主线副本%d" % (i + 1), 4 + i, FB_MAIN)
+    put(4, "新手试炼", 7, 0)
+    for main, ids, scenes, levels in MATERIAL_MAINS:
+        for layer, (fid, scene, lv) in enumerate(zip(ids, scenes, levels)):
+            put(fid, "材料副本%d-%d层" % (main, layer + 1), scene, FB_MATERIAL, minLevel=lv,
+                openServer=2 if main == 24 else 0)
+    for i, fid in enumerate(PERSONAL_BOSS):
+        put(fid, "个人首领%d" % (i + 1), 8 + i, FB_PERSONAL_BOSS, minLevel=40 + 10 * i)
+    put(STRENGTH_FUBEN, "挑战副本", 11, FB_STRENGTH, minLevel=45)
+    put(TAFANG_FUBEN, "塔防副本", 12, FB_TAFANG, minLevel=50)
+    for i, fid in enumerate([47, 48, 49]):
+        put(fid, "神盾副本%d" % (i + 1), 13 + i, 0, minLevel=55 + 5 * i)
+    put(50, "传奇之路", 16, 0, minLevel=60)
+    put(51, "经验副本", 17, 0, minLevel=30)
+    put(69, "行会宝藏", 18, FB_GUILD)
+    put(70, "行会守卫", 19, FB_GUILD)
+    put(RIDE_FUBEN, "坐骑装备副本", 20, 0, minLevel=50)
+    put(GUARD_FUBEN, "守护副本", 21, 0, minLevel=55, circle=1, openServer=3)
+    put(GUILD_BOSS_FUBEN, "行会首领", 22, FB_GUILD)
+    put(ZS_MAIN_TASK_FUBEN, "转生首领", TEMPLE_FLOORS[0], 0, minLevel=70)
+    put(VIP_BOSS_FUBEN, "会员首领", 23, 0, fbTime=300)
+    rows = []
+    for fid in range(1, 91):
+        name, scene, fb_type, kw = special.get(fid, ("副本%d" % fid, PLAIN_SCENES[fid - 1], 0, {}))
+        row = {"name": name, "sceneID": scene, "fbType": fb_type}
+        for k in ("minLevel", "circle", "openServer"):
+            if kw.get(k):
+                row[k] = kw[k]
+        row["fbTime"] = kw.get("fbTime", 600)
+        if fb_type == FB_MATERIAL:
+            row["fbCompleteAddTime"] = 30
+        row["enterCfg"] = {"freeTimes": 2, "consumes": [item(1076, 1)] if fid in (47, 48, 49) else []}
+        row["passCfg"] = {"awards": [item(46001, 1, bind=1), res(4, 10000 * (1 + fid % 5))],
+                          "passConds": [{"count": 10}, {"count": 20 + fid % 3 * 5}],
+                          "getAwardsType": [{"type": 1, "consumes": []},
+                                            {"type": 2, "consumes": [res(10, 20 + fid % 4 * 10)]}]}
+        rows.append((fid, row))
+    return rows
+
+
+def write_dev_dungeon_list(rows):
+    """The devserver's dungeon list: id, scene, name, seconds of play, type, kill target."""
+    lines = ["// Written by tools/gen_server_tables/gen_server_tables.py from the FuBen rows; do not edit.",
+             "// {id, scene, name, seconds of play, FubenType, kills that pass it}"]
+    for fid, r in rows:
+        kills = max(c["count"] for c in r["passCfg"]["passConds"])
+        lines.append('{%d, %d, "%s", %d, %d, %d},' % (fid, r["sceneID"], r["name"], r["fbTime"], r["fbType"], kills))
+    path = os.path.join(ROOT, "tools/devserver/dungeon_list.inc")
+    write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/dungeon_list")
+
+
+def monster(name, level, monster_type=2):
+    return {"monsterType": monster_type, "name": name, "level": level}
+
+
+def gen_fuben():
+    rows = fuben_rows()
+    write("FuBen/FuBenConfig", {"FuBen": {str(fid): r for fid, r in rows}})
+    write_dev_dungeon_list(rows)
+    write("FuBen/CommonLeftViewStatusType", {"CommonLeftViewStatusType": {
+        "notOper": 0, "closeView": 1, "openView": 2, "flushView": 3}})
+    vt = view_types()
+    write("FuBen/CommonLeftViewConfig", {"CommonLeftViewConfig": {
+        "ViewType": vt,
+        # the experience dungeon plays in scene 103 (the HUD shows its buttons there)
+        "ViewConfig": {str(n): dict({"descrite": "{color;ffe9b9;%s}" % "副本信息", "btnName": ["离开"] if n % 2 else []},
+                                    **({"sceneIdList": [103]} if n == vt["ExpFB"] else {}))
+                       for n in vt.values()},
+    }})
+    write("FuBen/TryPracticeFubenConfig", {"TryPracticeFubenConfig": {
+        "buyFLushWaves": [{"wavesCount": w, "consum": [res(10, 20 * w)]} for w in (5, 10, 20)],
+        "freeFlushWaves": 10, "maxBuyFlushWaves": 30, "flushMonsterCDTime": 15,
+        "ThanosCmd": {"CDTime": 60, "NeedConsume": [res(10, 50)]}}})
+    write("activity/CampWarConfig", {"CampWarConfig": {
+        "sceneId": 170, "reliveNeedYb": 20,
+        "refreshBoss": {"bossList": [{"entityId": 401}, {"entityId": 402}]},
+        "topTenAward": [[item(46001, 1, bind=1), res(4, 100000 - 8000 * r)] for r in range(10)]}})
+    write("CrossExpedition/CrossExpeditionConfig", {"CrossExpeditionConfig": {
+        "GenesisCfg": {"sceneId": 171, "bossList": [{"monsterId": 411}, {"monsterId": 412}],
+                       "taskCfg": [{"targetVal": t, "taskCnt": 1, "awards": [res(4, 1000 * t)]} for t in (10, 30)],
+                       "pointAwardCfg": [{"point": p, "awards": [res(4, 10 * p)]} for p in (100, 300, 600)],
+                       "RankAwards": [item(46001, 1)], "loseAwards": [res(4, 20000)],
+                       "clientShowKillCfg": [[res(4, 5000)], [res(4, 10000)]]},
+        "SkyCityCfg": {"pointAwardCfg": [{"point": p, "awards": [res(5, p // 10)]} for p in (200, 500)],
+                       "rankAwardCfg": [{"max": m, "awards": [res(5, 1000 // m)]} for m in (1, 3, 10)]},
+        "HeavenLordConfig": {
+            "GuildRankAwards": [{"min": a, "max": b, "awards": [res(5, 500 // b)]} for a, b in ((1, 1), (2, 5))],
+            "PersonRankAwards": [{"min": a, "max": b, "awards": [res(4, 50000 // b)]} for a, b in ((1, 3), (4, 10))]},
+        "HolyLandCfg": {"RankAwards": [{"min": a, "max": b, "awards": [res(4, 30000 // b)]} for a, b in ((1, 1), (2, 10))]},
+    }})
+    write("FuBen/XiLingHuanJingConfig", {"XiLingHuanJingConfig": {
+        "pointAward": [{"needPoint": p, "awards": [res(4, 20 * p)]} for p in (100, 300, 800)],
+        "rankAward": [[res(5, 300 // r)] for r in (1, 2, 3)], "otherAward": [res(4, 5000)]}})
+    write("FuBen/FreeVipBossCfg", {"FreeVipBossCfg": {"awardLib": [
+        {"start": a, "last": b, "perfectAwards": [item(46001, 1, bind=1)], "normalAwards": [res(4, 10000 * b)]}
+        for a, b in ((1, 3), (4, 6), (7, 10))]}})
+    write("FuBen/GodDemonFubenCfg", {"GodDemonFubenCfg": {
+        "sceneId": 172,
+        "finishCondition": [[{"count": c, "award": [res(4, 1000 * c)]} for c in (1, 5, 10)]],
+        "bossList": [{"id": 421, "sceneId": 172, "pos": [30, 40]}, {"id": 422, "sceneId": 172, "pos": [50, 22]}],
+        "AwardsType": [[{"type": 1, "consumes": []}, {"type": 2, "consumes": [res(10, 30 * t)]}] for t in (1, 2, 3)]}})
+    write("FuBen/TeamFubenConfig", {"TeamFubenConfig": {
+        "FubenList": [{"fbid": f, "index": i, "fbLevel": lv,
+                       "getAwardsType": [{"type": 1, "consumes": []}, {"type": 2, "consumes": [res(10, 40 * lv)]}]}
+                      for f, i, lv in ((61, 1, 1), (62, 1, 2), (63, 2, 1))],
+        "PrepareHall": [{"enterNpcId": 10021, "index": 1, "showSeclect": 1}, {"enterNpcId": 10022, "index": 2, "showSeclect": 0}]}})
+    write("FuBen/TafangFubenCfg", {"TafangFubenCfg": {
+        "fubenId": TAFANG_FUBEN, "totalExp": 2000000, "totalMonsterNum": 300, "finishTime": 900,
+        "optItems": [{"item_id": 1076 + k, "icon": "tf_item_%d" % k} for k in (1, 2, 3)]}})
+    write("FuBen/GuardFubenCfg", {"GuardFubenCfg": {"FubenId": GUARD_FUBEN, "extraCount": 2, "buyConsume": [res(10, 50)]}})
+    write("FuBen/RideEquipFbConfig", {"RideEquipFbConfig": {"fubenId": RIDE_FUBEN}})
+    write("FuBen/MaterialFbIdCfg", {"MaterialFbIdCfg": [{"fbMainId": m, "fubenIds": ids} for m, ids, _, _ in MATERIAL_MAINS]})
+    write("FuBen/GuildDemonCfg", {"GuildDemonCfg": {"sceneId": 173}})
+    write("FuBen/GuildInvadeCfg", {"GuildInvadeCfg": {"sceneId": 174}})
+    write("FuBen/GameFubenCfg", {"GameFubenCfg": {"fubenList": [
+        {"fubenId": f, "award": [item(46001, 1, bind=1)], "Number": 1} for f in PERSONAL_BOSS]}})
+    write("FuBen/FubenAwardCfg", {"FubenAwardCfg": [
+        {"fubenId": f, "award": [res(4, 20000)], "Number": 30, "doubleConsume": {"count": 50}}
+        for _, ids, _, _ in MATERIAL_MAINS for f in ids]})
+    write("FuBen/challenge_fuben_cfg", {"challenge_fuben_cfg": {
+        "fubenId": STRENGTH_FUBEN, "awardItemId": 1076,
+        "RoundList": [{"monsterCount": 10 + 5 * r, "awardItemCount": r + 1} for r in range(5)]}})
+    write("guild/GuildBossConfig", {"GuildBossConfig": {"fubenId": GUILD_BOSS_FUBEN}})
+    # Several rebirth-boss layers on each temple floor, each boss inside its floor's map.
+    zs = []
+    for f, scene in enumerate(TEMPLE_FLOORS):
+        for k in range(2):
+            zs.append({"bossId": 501 + 2 * f + k, "sceneId": scene, "bossPosX": 20 + 15 * k, "bossPosY": 24 + 6 * k})
+    write("boss/ZhuanShengBossConfig", {"ZhuanShengBossConfig": {
+        "bossList": zs, "mainTaskScene": TEMPLE_FLOORS[0], "mainTaskFuben": ZS_MAIN_TASK_FUBEN}})
+    # The monsters the boss and panel rows name.
+    named = {140: "世界首领·炎魔", 150: "世界首领·冰魔", 160: "世界首领·雷魔", 170: "世界首领·暗魔",
+             180: "寻宝首领·金甲", 190: "寻宝首领·银甲", 200: "秘窟首领·一", 210: "秘窟首领·二",
+             220: "秘窟首领·三", 230: "秘窟首领·四", 401: "阵营守卫·左", 402: "阵营守卫·右",
+             411: "创世守卫·甲", 412: "创世守卫·乙", 421: "神魔首领·甲", 422: "神魔首领·乙"}
+    for b in (301, 302, 303, 311, 312, 313, 321, 322):
+        named[b] = "兽王%d" % b
+    for r in zs:
+        named[r["bossId"]] = "转生首领%d" % r["bossId"]
+    monsters = {"1": {"monsterType": 0, "name": "稻草人", "level": 1},
+                "2001": {"monsterType": 2, "flags": {"CanAllLootItem": True}, "name": "沃玛教主", "level": 40},
+                "2002": {"monsterType": 2, "name": "祖玛教主", "level": 50}}
+    for mid in sorted(named):
+        monsters[str(mid)] = monster(named[mid], 30 + mid % 50)
+    write("misc/StdMonster", {"StdMonster": monsters})
+    write("TreasureMap/TreasureMapCfg", {"TreasureMapCfg": {
+        "treasureHuntTimes": 10,
+        "vipAddHuntTimes": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
+        "boxMonsterId": [3101, 3102, 3103],
+        "TreasureFuben": {"4001": {"keyConsume": {"id": 1077, "count": [1, 2, 3]}, "treasureLib": [[item(46001, 1)]],
+                                   "fubenId": 4}},
+    }})
+
 
 # --------------------------------------------------------------------------------------------
 # guide: the tutorial guides. Trigger levels and task ids lie beyond what a new role meets on the
@@ -2223,9 +2437,9 @@ def main():
     gen_pet_active()
     gen_head_titles()
     gen_npc_teleport()
-    gen_treasure_map()
     gen_advance_monster_equip()
     gen_boss_scenes()
+    gen_fuben()
     gen_guides()
     gen_func_open_award()
     gen_story_triggers()

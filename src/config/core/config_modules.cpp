@@ -1,87 +1,11 @@
-// Loaders of the start-up module and of the configuration modules that this library owns.
-#include <string>
-#include <vector>
-
-#include "base/log.h"
-#include "base/settings.h"
-#include "config/core/config_global.h"
+// The configuration modules that this library owns; each module's loader (and the read of its
+// rows) lives in the module's own source file.
+#include "config/core/config_other.h"
 #include "config/core/scene_list.h"
 #include "config/core/startup_config.h"
-#include "config/core/table_reader.h"
-
-namespace {
-
-struct StartupSwitches {
-  bool SHOW_FPS = false;
-  bool USE_SDK = true;
-  std::string SDK_CHANNEL = "morvash";
-  bool IS_EXAMINE = false;
-  bool IS_NEW = false;
-  bool NEW_USE_CHAT_SDK = false;
-  bool NEW_USE_YAYA_SDK = false;
-  bool NEW_USE_YAYA_CHAT = false;
-  bool USE_PACKET_UPDATE = false;
-  // The verification key is deliberately no member: it comes from the build settings only.
-  FIELDS(SHOW_FPS, USE_SDK, SDK_CHANNEL, IS_EXAMINE, IS_NEW, NEW_USE_CHAT_SDK, NEW_USE_YAYA_SDK, NEW_USE_YAYA_CHAT,
-         USE_PACKET_UPDATE)
-};
-
-void DefineStartup(const std::string&, StartupSwitches s) {
-  SHOW_FPS = s.SHOW_FPS;
-  USE_SDK = s.USE_SDK;
-  SDK_CHANNEL = s.SDK_CHANNEL;
-  IS_EXAMINE = s.IS_EXAMINE;
-  IS_NEW = s.IS_NEW;
-  NEW_USE_CHAT_SDK = s.NEW_USE_CHAT_SDK;
-  USE_PACKET_UPDATE = s.USE_PACKET_UPDATE;
-  // Only the media-recorder variant of voice recording is built: the chat controller turns both
-  // real-time voice switches off before anything reads them, whatever the start-up data says.
-  NEW_USE_YAYA_SDK = false;
-  NEW_USE_YAYA_CHAT = false;
-  std::string key = Settings::GetString(build_settings::kLoginVerifyKey);
-  if (!build_settings::IsValidVerifyKey(key)) {
-    // The value itself is never written anywhere.
-    ErrorLog("[Config] setting ", build_settings::kLoginVerifyKey,
-             " is not 32 lowercase hexadecimal characters; signed login queries will be refused by the server");
-  }
-  LOGIN_VERIFY_KEY = SecretText(std::move(key));
-}
-
-void DefineSceneList(const std::string& path, KeyedRows<int32_t, SceneListRow> rows) {
-  for (auto& [id, row] : rows) {
-    if (row.id != id) {
-      ErrorLog("[Config] ", path, ": row ", id, " carries id ", row.id, "; the row's key is used");
-      row.id = id;
-    }
-  }
-  Config_scenelist = std::move(rows);
-}
-
-void DefineTuning(const std::string&, ConfigOther values) { static_cast<ConfigOther&>(Config) = std::move(values); }
-
-}  // namespace
-
-namespace build_settings {
-std::string ChargeDefaultChannel() { return Settings::GetString(kChargeDefaultChannel, "default"); }
-std::string Endpoint(std::string_view key) { return Settings::GetString(key); }
-bool IsValidVerifyKey(std::string_view key) {
-  if (key.size() != 32) return false;
-  for (char c : key)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  return true;
-}
-}  // namespace build_settings
 
 void RegisterConfigCoreModules(ModuleRegistry& registry) {
-  RegisterGlobals<StartupSwitches>(registry, "scripts/config", DefineStartup);
-  RegisterTable<std::vector<std::string>>(registry, "scripts/config/config");
-  RegisterGlobals<KeyedRows<int32_t, SceneListRow>>(registry, "scripts/config/config_map", DefineSceneList);
-  RegisterGlobals<ConfigOther>(registry, "scripts/config/config_other", DefineTuning);
-}
-
-bool LoadStartupConfig(ModuleRegistry& registry) { return static_cast<bool>(registry.Require("scripts/config")); }
-
-std::vector<std::string> ConfigListPaths(ModuleRegistry& registry) {
-  auto list = registry.Require("scripts/config/config").As<std::vector<std::string>>();
-  return list ? *list : std::vector<std::string>{};
+  RegisterStartupModules(registry);
+  RegisterSceneListModule(registry);
+  RegisterConfigOtherModule(registry);
 }

@@ -266,19 +266,9 @@ struct ConfigOther {
   IntMap FightMonsterOffSetX;
   KeyedRows<int32_t, std::vector<double>> FightMonsterAttackPos;
   KeyedRows<int32_t, config_other::Point> AdjustArtAndNumber;
-
-  FIELDS(DefaultIdleDelay, TaskGuideLevel, AutoTaskLevel, SpecialMainTask, SpecialHandleMainTask, GetGiftTipLV,
-         SkillMobDogId, IsSteadyRock, Other, AutoUseItem, CanNotAutoFight, AutoUseItemCommon, MainCitySceneId,
-         SCENE_TILE_WIDTH, SCENE_TILE_HEIGHT, MainUIOffDir, ForceHide, StroyScene, MainViewSpHandleSceneId, LeftView,
-         NoShowBuffIcon, CRISIS_REMIND_PER, Medicine, ShowComposeLevel, ShowCardMap, ShouldShowTip,
-         DailyDayShowEffect, betterGo, TaskSort, TaskTypeSort, TaskTips, TaskToEventCfg, ClientShowTaskCfg,
-         NotShowTaskFinishEffect, NoAutoTask, NotCompleteNoAuto, AutoFlyTask, AutoFightScene, GetItemUseItem,
-         AchievesHint, LegendRoadFiveOpenDay, LegendRoadFiveShowIdLlis, NeedDeleteBagItem, treasureId, ItemOpenLimit,
-         FuBenShield, FuBen_FallItem_Need, fubenOutTip, BossBountyOpenTask, NoAutoShowBountyScene, BossRewardJump,
-         RoleSlotOpenCond, FunctionIconLimit, GmMustBuy, GmMustBuyTip, GqygTiem, CrossVillageReward,
-         chat_stranger_auto, EquipGetWay, EquipMythCommonRoadCfg, EquipDefaultCellIconList, MonsterPosAndScale,
-         MonsterPos, llusionPos, ArtifactPos, EquipAttachSoulEffectId, InnerEffectItemId, CommonEffectPos,
-         BreakShieldPos, GodRichPos, ShowFuWenEffectBySuitLv, ActiveMarAppearance, GodWeaponInnerRes,
-         GodDressInnerRes, FightAtkImgOffSetXY, FightHPOffSetY, FightMonsterOffSetX, FightMonsterAttackPos,
-         AdjustArtAndNumber, ShowIconBarScene, SkillBoolConfig)
+  // The member list for the table reader is ConfigOtherRead, in config_other.cpp.
 };
+
+class ModuleRegistry;
+// Registers the loader of the tuning values module (scripts/config/config_other).
+void RegisterConfigOtherModule(ModuleRegistry& registry);

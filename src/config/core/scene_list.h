@@ -28,3 +28,7 @@ inline const SceneListRow* FindSceneListRow(long long scene_id) {
   auto it = Config_scenelist.find(static_cast<int32_t>(scene_id));
   return it == Config_scenelist.end() ? nullptr : &it->second;
 }
+
+class ModuleRegistry;
+// Registers the loader of the scene list module (scripts/config/config_map).
+void RegisterSceneListModule(ModuleRegistry& registry);

@@ -46,6 +46,10 @@ std::string Endpoint(std::string_view key);
 bool IsValidVerifyKey(std::string_view key);
 }  // namespace build_settings
 
+// Registers the start-up module and the list of configuration modules (scripts/config,
+// scripts/config/config).
+void RegisterStartupModules(ModuleRegistry& registry);
+
 // Registers the start-up module and the configuration modules of this library
 // (scripts/config, scripts/config/config, scripts/config/config_map, scripts/config/config_other).
 void RegisterConfigCoreModules(ModuleRegistry& registry);

@@ -23,6 +23,11 @@ struct CrossBossFile {
   FIELDS(CrossBossConfig)
 };
 
+struct ZhuanShengBossFile {
+  ZhuanShengBossTable ZhuanShengBossConfig;
+  FIELDS(ZhuanShengBossConfig)
+};
+
 // Stores the file's one global where its readers look.
 template <class File, class Table, class Member>
 void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table>& global, Member member) {
@@ -38,4 +43,6 @@ void RegisterBossSceneTables(ModuleRegistry& registry) {
                              &GodBeastBossFile::GodBeastBossConfig);
   Register<XunBaoBossFile>(registry, server_path::kXunBaoBossConfig, XunBaoBossConfig, &XunBaoBossFile::XunBaoBossConfig);
   Register<CrossBossFile>(registry, server_path::kCrossBossConfig, CrossBossConfig, &CrossBossFile::CrossBossConfig);
+  Register<ZhuanShengBossFile>(registry, server_path::kZhuanShengBossConfig, ZhuanShengBossConfig,
+                               &ZhuanShengBossFile::ZhuanShengBossConfig);
 }

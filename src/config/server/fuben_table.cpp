@@ -14,6 +14,12 @@ struct FuBenFile {
 
 }  // namespace
 
+const FuBenRow* FuBenRowOf(int32_t fuben_id) {
+  if (!FuBen) return nullptr;
+  auto it = FuBen->find(fuben_id);
+  return it == FuBen->end() ? nullptr : &it->second;
+}
+
 void RegisterFuBenTable(ModuleRegistry& registry) {
   RegisterGlobals<FuBenFile>(registry, ServerModule(server_path::kFuBenConfig), [](const std::string&, FuBenFile&& f) {
     FuBen = std::make_shared<const FuBenTable>(std::move(f.FuBen));

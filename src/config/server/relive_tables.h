@@ -6,15 +6,18 @@
 //                       nMailMaxCount: the mailbox size the mail window shows (display only)
 //   activity/WarfareFieldCfg, activity/CampWarConfig   the warfare field's and the camp war's
 //                       scenes (and the camp war's revive price)
-//   misc/StdMonster     monster rows by id: their kind and loot flags
+//   misc/StdMonster     monster rows by id: their kind, loot flags, name and level
+//   (the camp war also names its bosses and the awards of its top ten)
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
+#include "config/server/server_rows.h"
 
 class ModuleRegistry;
 
@@ -50,10 +53,20 @@ struct WarfareFieldTable {
   FIELDS(sceneId)
 };
 
+struct CampWarBoss {
+  int32_t entityId = 0;  // monster id
+  FIELDS(entityId)
+};
+struct CampWarRefreshBoss {
+  std::vector<CampWarBoss> bossList;
+  FIELDS(bossList)
+};
 struct CampWarTable {
   int32_t sceneId = 0;
   int32_t reliveNeedYb = 0;
-  FIELDS(sceneId, reliveNeedYb)
+  CampWarRefreshBoss refreshBoss;
+  std::vector<AwardList> topTenAward;  // by rank
+  FIELDS(sceneId, reliveNeedYb, refreshBoss, topTenAward)
 };
 
 // The monster kinds of StdMonster.
@@ -70,7 +83,9 @@ struct StdMonsterFlags {
 struct StdMonsterRow {
   int32_t monsterType = 0;
   StdMonsterFlags flags;
-  FIELDS(monsterType, flags)
+  std::string name;
+  int32_t level = 0;
+  FIELDS(monsterType, flags, name, level)
 };
 
 // The loaded globals; null until their modules have loaded.

@@ -14,6 +14,7 @@
 #include "config/server/exp_jade_table.h"
 #include "config/server/relive_tables.h"
 #include "config/server/func_open_award_table.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/castle_treasure_tables.h"
@@ -117,6 +118,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterFuncOpenAwardTable(registry);
   RegisterStoryTriggerTables(registry);
   RegisterFuBenTable(registry);
+  RegisterFubenCfgTables(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterCoolChatTable(registry);
@@ -197,10 +199,12 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kGodBeastBossConfig,
              server_path::kXunBaoBossConfig,
              server_path::kCrossBossConfig,
+             server_path::kZhuanShengBossConfig,
          })
       m.push_back(ServerModule(p));
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));
     for (std::string_view p : kEquipWorkshopModules) m.push_back(ServerModule(p));
+    for (std::string_view p : kFubenCfgModules) m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kBagConfig));
     m.push_back(ServerModule(server_path::kNPCStore));
     m.push_back(ServerModule(server_path::kItemGiftConfig));

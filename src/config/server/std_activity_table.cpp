@@ -206,6 +206,11 @@ std::vector<ActivityItem> ActivityTabList(const StdActivityTable& t, int32_t typ
 }
 
 void SortActivityList(std::vector<ActivityItem>& items, int32_t now) {
+  for (ActivityItem& i : items) {
+    i.is_open = i.IsOpen(now) ? 1 : 0;
+    i.is_over = i.IsOver(now) ? 1 : 0;
+    i.is_open_today = i.bOpenToday ? 1 : 0;
+  }
   // The display order as one key. Open items never count as over, so among two open items only
   // the later start decides, and among two closed ones "not over" before the earlier start.
   auto key = [now](const ActivityItem& i) {

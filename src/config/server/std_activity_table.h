@@ -106,12 +106,20 @@ struct StdActivityRow {
 };
 using StdActivityTable = KeyedRows<int32_t, StdActivityRow>;  // by activity id
 
+// A price in one currency. `type` counts in the currency numbering (MoneyType: 3 is Yuanbao), not
+// in the award-type numbering of award and consume lists, where 3 would be bound coin.
+struct MoneyPrice {
+  int32_t type = 0;  // MoneyType
+  int32_t count = 0;
+  FIELDS(type, count)
+};
+
 // One in-scene activity panel. No client feature reads it.
 struct ActivityPanelRow {
   int32_t Id = 0;
   std::string DescriptionStr;
   int32_t LeftTime = 0;
-  ConsumeEntry Consume;  // the price of the doubled reward
+  MoneyPrice Consume;  // the yuanbao price of the doubled reward
   std::optional<int32_t> MaxFreeBottle;
   std::vector<int32_t> ButtonParam;
   std::vector<std::string> ButtonInfo;
@@ -165,6 +173,11 @@ struct ActivityItem {
   bool isNotShowOpenInfo = false;
   int32_t open_time = 0;  // seconds of the day
   int32_t end_time = 0;
+  // Set by SortActivityList at the moment it sorts: 1 while open_time <= now < end_time, 1 when
+  // end_time < now, 1 when bOpenToday; else 0.
+  int32_t is_open = 0;
+  int32_t is_over = 0;
+  int32_t is_open_today = 0;
 
   bool IsOpen(int32_t now) const { return open_time <= now && now < end_time; }
   bool IsOver(int32_t now) const { return end_time < now; }
@@ -173,7 +186,7 @@ struct ActivityItem {
 
 // The tab's list: one item per window of every row of that tab listed today, sorted.
 std::vector<ActivityItem> ActivityTabList(const StdActivityTable& t, int32_t type, const ActivityClock& clock);
-// Sorts a list for display: open today first; then open now, the latest start first; then not
+// Fills is_open, is_over and is_open_today for `now` and sorts a list for display: open today first; then open now, the latest start first; then not
 // over, the earliest start first; then over, the earliest start first. Items equal on all of
 // these keep their order (rows by id, windows in order), so every run shows the same list.
 void SortActivityList(std::vector<ActivityItem>& items, int32_t now);

@@ -1,14 +1,17 @@
 #pragma once
 // The treasure maps (module TreasureMap/TreasureMapCfg): how many maps the role may dig a day,
-// the extra digs each VIP level adds, and the chest monsters of the secret-treasure dungeon.
+// the extra digs each VIP level adds, the chest monsters of the secret-treasure dungeon and its
+// dungeons by opening map.
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/core/table_global.h"
 #include "config/server/server_paths.h"
+#include "config/server/server_rows.h"
 
 class ModuleRegistry;
 
@@ -16,11 +19,25 @@ namespace server_path {
 inline constexpr std::string_view kTreasureMapCfg = "TreasureMap/TreasureMapCfg";
 }
 
+// The keys a secret-treasure dungeon's chests cost: the key item, the count by chest number.
+struct TreasureKeyConsume {
+  int32_t id = 0;
+  std::vector<int32_t> count;
+  FIELDS(id, count)
+};
+// A secret-treasure dungeon, by the treasure map item that opens it.
+struct TreasureFubenRow {
+  TreasureKeyConsume keyConsume;
+  std::vector<AwardList> treasureLib;
+  int32_t fubenId = 0;
+  FIELDS(keyConsume, treasureLib, fubenId)
+};
 struct TreasureMapTable {
   int32_t treasureHuntTimes = 0;         // digs a day
   std::vector<int32_t> vipAddHuntTimes;  // position = VIP level: extra digs
   std::vector<int32_t> boxMonsterId;     // the secret-treasure chests
-  FIELDS(treasureHuntTimes, vipAddHuntTimes, boxMonsterId)
+  KeyedRows<int32_t, TreasureFubenRow> TreasureFuben;
+  FIELDS(treasureHuntTimes, vipAddHuntTimes, boxMonsterId, TreasureFuben)
 };
 
 // The loaded global; null until the module has loaded.

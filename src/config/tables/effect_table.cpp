@@ -1,5 +1,9 @@
 #include "config/tables/effect_table.h"
 
+#include "config/core/module_registry.h"
+#include "config/core/table_reader.h"
+#include "config/tables/table_paths.h"
+
 int32_t EffectIdByName(const KeyedRows<std::string, int32_t>& table, std::string_view name) {
   auto it = table.find(std::string(name));
   return it == table.end() ? 0 : it->second;
@@ -30,4 +34,9 @@ bool ShowsFallItemPillar(const FallItemEffectConfig& cfg, std::optional<int32_t>
   if (it == cfg.effectQuality.end()) return false;
   if (!passes_equip_test) return false;
   return lowest_shown_quality <= it->second;
+}
+
+void RegisterEffectTables(ModuleRegistry& registry) {
+  RegisterTable<EffectConfig>(registry, std::string(table_path::kEffect));
+  RegisterTable<DecorationConfig>(registry, std::string(table_path::kDecoration));
 }

@@ -69,3 +69,7 @@ int32_t LowestShownPillarQuality(const FallItemEffectConfig& cfg, int32_t open_d
 // player wears. The item model keeps the lowest quality until the open-server day changes.
 bool ShowsFallItemPillar(const FallItemEffectConfig& cfg, std::optional<int32_t> drop_effect,
                          bool passes_equip_test, int32_t lowest_shown_quality);
+
+class ModuleRegistry;
+// Registers the loader of the effect and decoration tables with the module registry.
+void RegisterEffectTables(ModuleRegistry& registry);

@@ -1,5 +1,9 @@
 #include "config/tables/funopen_table.h"
 
+#include "config/core/module_registry.h"
+#include "config/core/table_reader.h"
+#include "config/tables/table_paths.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -143,4 +147,9 @@ bool OpenLimitReached(const FunOpenTable& t, std::string_view limit_name, const 
   if (l.merge_day && s.merge_day < *l.merge_day) return false;
   if (l.open_level && s.level < *l.open_level) return false;
   return true;
+}
+
+void RegisterFunOpenTables(ModuleRegistry& registry) {
+  RegisterTable<FunOpenTable>(registry, std::string(table_path::kAutoFolder) + std::string(table_path::kFunOpen));
+  RegisterTable<FunctionGuideTable>(registry, std::string(table_path::kAutoFolder) + std::string(table_path::kFunctionGuide));
 }

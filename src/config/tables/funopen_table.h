@@ -132,3 +132,7 @@ std::vector<const FunOpenRow*> FunOpenRowsOpenedAt(const FunOpenTable& t, int32_
 // A named limit of `open_limit_list` is reached when each limit it sets is reached; a missing
 // name is never reached.
 bool OpenLimitReached(const FunOpenTable& t, std::string_view limit_name, const FunOpenState& s);
+
+class ModuleRegistry;
+// Registers the loader of the function-opening table and the function guide table with the module registry.
+void RegisterFunOpenTables(ModuleRegistry& registry);

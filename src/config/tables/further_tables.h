@@ -111,3 +111,7 @@ struct EmptyAutoTable {
   int32_t unused_ = 0;  // FIELDS needs one member; the shipped table has no keys
   FIELDS(unused_)
 };
+
+class ModuleRegistry;
+// Registers the loader of the monster, audio, news, update notice, agent and empty tables with the module registry.
+void RegisterFurtherTables(ModuleRegistry& registry);

@@ -52,3 +52,7 @@ struct GuajiConfig {
 // Nothing when the module is missing or does not read.
 std::shared_ptr<const GuajiConfig> GetGuajiConfig();
 std::shared_ptr<const SkillTableData> GetSkillTable();
+
+class ModuleRegistry;
+// Registers the loader of the idle-battle table with the module registry.
+void RegisterGuajiTable(ModuleRegistry& registry);

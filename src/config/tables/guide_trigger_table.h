@@ -38,3 +38,7 @@ struct GuideTriggerConfig {
 
 // The shipped table; null when the module is missing or does not read.
 std::shared_ptr<const GuideTriggerConfig> GetGuideTriggerConfig();
+
+class ModuleRegistry;
+// Registers the loader of the guide trigger table with the module registry.
+void RegisterGuideTriggerTable(ModuleRegistry& registry);

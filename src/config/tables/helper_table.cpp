@@ -1,5 +1,9 @@
 #include "config/tables/helper_table.h"
 
+#include "config/core/module_registry.h"
+#include "config/core/table_reader.h"
+#include "config/tables/table_paths.h"
+
 #include "base/log.h"
 
 std::vector<const HelperEntryCfg*> HelperEntriesOfTab(const HelperTable& t, int32_t tab) {
@@ -27,4 +31,8 @@ HelperAction ReadHelperAction(const HelperEntryCfg& e) {
   a.kind = HelperAction::Kind::FlyTo;
   a.fly_id = *e.fly_id;
   return a;
+}
+
+void RegisterHelperTable(ModuleRegistry& registry) {
+  RegisterTable<HelperTable>(registry, std::string(table_path::kAutoFolder) + std::string(table_path::kHelper));
 }

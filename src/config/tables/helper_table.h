@@ -42,3 +42,7 @@ struct HelperAction {
 // What the entry's button does. An entry that teleports without a destination does nothing
 // (logged), rather than sending a request for destination 0.
 HelperAction ReadHelperAction(const HelperEntryCfg& e);
+
+class ModuleRegistry;
+// Registers the loader of the helper table with the module registry.
+void RegisterHelperTable(ModuleRegistry& registry);

@@ -1,5 +1,9 @@
 #include "config/tables/mainui_icon_table.h"
 
+#include "config/core/module_registry.h"
+#include "config/core/table_reader.h"
+#include "config/tables/table_paths.h"
+
 #include <set>
 
 #include "base/strings.h"
@@ -109,4 +113,8 @@ std::vector<std::string> CheckIconRows(const MainuiIconConfig& cfg) {
       if (!HasRowNamed(cfg, name)) bad.push_back("a hide list names " + name + ", which has no row");
   if (cfg.MainViewAreaInfo.top1.line < 1) bad.push_back("MainViewAreaInfo top1 line below 1");
   return bad;
+}
+
+void RegisterMainuiIconTable(ModuleRegistry& registry) {
+  RegisterTable<MainuiIconConfig>(registry, std::string(table_path::kMainuiIcon));
 }

@@ -112,3 +112,7 @@ bool Top2IconBefore(const MainuiIconConfig& cfg, std::string_view a, std::string
 
 // Every break of the row contract, one text each; empty when the rows keep it.
 std::vector<std::string> CheckIconRows(const MainuiIconConfig& cfg);
+
+class ModuleRegistry;
+// Registers the loader of the main HUD icon table with the module registry.
+void RegisterMainuiIconTable(ModuleRegistry& registry);

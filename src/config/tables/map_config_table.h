@@ -69,3 +69,7 @@ inline int32_t RowTransmissionType(const MapConfigTable& t, const QuickTransmiss
 
 // Rows of a kind the quick transmission does not run, as "QuickTransmission 7: kind 9" lines.
 std::vector<std::string> CheckMapConfig(const MapConfigTable& t);
+
+class ModuleRegistry;
+// Registers the loader of the map configuration table with the module registry.
+void RegisterMapConfigTable(ModuleRegistry& registry);

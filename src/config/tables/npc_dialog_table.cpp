@@ -1,5 +1,9 @@
 #include "config/tables/npc_dialog_table.h"
 
+#include "config/core/module_registry.h"
+#include "config/core/table_reader.h"
+#include "config/tables/table_paths.h"
+
 const NpcDialogRecord* FindNpcDialog(const NpcDialogConfig& cfg, int32_t npc_id, int32_t state) {
   auto npc = cfg.NpcDialog.find(npc_id);
   if (npc == cfg.NpcDialog.end()) return nullptr;
@@ -65,4 +69,8 @@ std::vector<const NpcItemShow*> NpcItemsForJob(const NpcDialogRecord& rec, int32
 std::string NpcTextureImg(const NpcDialogConfig& cfg, int32_t index) {
   if (index < 1 || static_cast<size_t>(index) > cfg.Texture_Img.size()) return "";
   return cfg.Texture_Img[index - 1];
+}
+
+void RegisterNpcDialogTable(ModuleRegistry& registry) {
+  RegisterTable<NpcDialogConfig>(registry, std::string(table_path::kNpcDialog));
 }

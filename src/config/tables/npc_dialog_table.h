@@ -121,3 +121,7 @@ int32_t NpcLayerFontSize(const NpcLayerPlace& place);
 std::vector<const NpcItemShow*> NpcItemsForJob(const NpcDialogRecord& rec, int32_t job);
 // Image name of a 1-based Texture_Img index; empty outside the list.
 std::string NpcTextureImg(const NpcDialogConfig& cfg, int32_t index);
+
+class ModuleRegistry;
+// Registers the loader of the NPC dialog table with the module registry.
+void RegisterNpcDialogTable(ModuleRegistry& registry);

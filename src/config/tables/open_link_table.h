@@ -21,3 +21,7 @@ struct OpenLinkConfig {
 
 // The link's window and tab; null for an id without a link.
 const OpenLinkRow* GetOpenLinkCfg(const OpenLinkConfig& t, int32_t link_id);
+
+class ModuleRegistry;
+// Registers the loader of the open-link table with the module registry.
+void RegisterOpenLinkTable(ModuleRegistry& registry);

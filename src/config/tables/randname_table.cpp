@@ -1,5 +1,9 @@
 #include "config/tables/randname_table.h"
 
+#include "config/core/module_registry.h"
+#include "config/core/table_reader.h"
+#include "config/tables/table_paths.h"
+
 #include <algorithm>
 
 #include "base/log.h"
@@ -66,4 +70,8 @@ bool RandomNameDrawable(const RandomNameCfg& cfg, int32_t sex) {
   size_t middle = cfg.common_middle.empty() ? 0 : Shortest(cfg.common_middle);
   size_t best = std::min(front.non_empty + back.any, front.any + back.non_empty);
   return best + middle < kRandomNameMaxBytes;
+}
+
+void RegisterRandNameTable(ModuleRegistry& registry) {
+  RegisterTable<RandNameTable>(registry, std::string(table_path::kAutoFolder) + std::string(table_path::kRandName));
 }

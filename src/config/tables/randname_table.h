@@ -49,3 +49,7 @@ RandomNameResult DrawRandomName(const RandomNameCfg& cfg, int32_t sex, RandomSou
                                 const NameFilter& filter = {});
 // Whether some name the draw can reach for `sex` is short enough (the table's invariant).
 bool RandomNameDrawable(const RandomNameCfg& cfg, int32_t sex);
+
+class ModuleRegistry;
+// Registers the loader of the random name table with the module registry.
+void RegisterRandNameTable(ModuleRegistry& registry);

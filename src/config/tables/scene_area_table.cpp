@@ -1,5 +1,8 @@
 #include "config/tables/scene_area_table.h"
 
+#include "config/core/table_reader.h"
+#include "config/tables/table_paths.h"
+
 #include "config/core/module_registry.h"
 #include "runtime/game_math.h"
 
@@ -21,4 +24,8 @@ std::shared_ptr<const SceneAreaEntry> GetSceneAreaEntry(int scene_id) {
   auto it = table->find(scene_id);
   if (it == table->end()) return nullptr;
   return std::shared_ptr<const SceneAreaEntry>(table, &it->second);
+}
+
+void RegisterSceneAreaTable(ModuleRegistry& registry) {
+  RegisterTable<SceneAreaConfig>(registry, std::string(table_path::kSceneArea));
 }

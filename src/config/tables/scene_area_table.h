@@ -55,3 +55,7 @@ using SceneAreaConfig = KeyedRows<int32_t, SceneAreaEntry>;  // scene id
 // The scene's entry, kept alive with its table; nothing for a scene the table lacks or without
 // the table.
 std::shared_ptr<const SceneAreaEntry> GetSceneAreaEntry(int scene_id);
+
+class ModuleRegistry;
+// Registers the loader of the scene area table with the module registry.
+void RegisterSceneAreaTable(ModuleRegistry& registry);

@@ -1,5 +1,9 @@
 #include "config/tables/story_table.h"
 
+#include "config/core/module_registry.h"
+#include "config/core/table_reader.h"
+#include "config/tables/table_paths.h"
+
 #include "base/strings.h"
 
 std::shared_ptr<const StoryList> STORY_LIST;
@@ -27,4 +31,10 @@ StoryPortrait ReadStoryPortrait(const StoryLine& line, int32_t role_sex) {
 const Story* FindStory(const StoryList& list, int32_t story_id) {
   auto it = list.find(story_id);
   return it == list.end() ? nullptr : &it->second;
+}
+
+void RegisterStoryTable(ModuleRegistry& registry) {
+  RegisterGlobals<StoryTable>(registry, std::string(table_path::kAutoFolder) + std::string(table_path::kStory), [](const std::string&, StoryTable&& t) {
+    STORY_LIST = std::make_shared<const StoryList>(std::move(t.STORY_LIST));
+  });
 }

@@ -72,3 +72,7 @@ StoryPortrait ReadStoryPortrait(const StoryLine& line, int32_t role_sex);
 
 // The story by id; nothing for an id without one (it starts nothing).
 const Story* FindStory(const StoryList& list, int32_t story_id);
+
+class ModuleRegistry;
+// Registers the loader of the story module (it defines STORY_LIST) with the module registry.
+void RegisterStoryTable(ModuleRegistry& registry);

@@ -1,20 +1,102 @@
 #pragma once
+// ActivityCtrl: the controller of the daily activities. It makes the model and the three
+// activity windows, shows the activity tips popup when the server says an activity has opened,
+// counts the red dot RemindName.DailyActivity, and keeps the HUD's daily activity icon in step
+// with the day's schedule: which activity's image it shows, whether the HUD shows it at all, and
+// the text under it (the open text, a red countdown to the start, a green one to the end). It
+// also gives the HUD icons of special activities their other image while they run.
+//
+// The HUD check runs when the main role's information arrives, at every recount of the red dot
+// (the reminder manager recounts it at least every 15 s) and from a countdown redraw that reached
+// 0; it is never re-entered. Between checks the icon's countdown timer redraws its text each
+// second.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/activity/activity_data.h"
 #include "game/common/base_controller.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
+#include "runtime/timer_quest.h"
+
+class ActivityView;
+class ActivityOpenRemindView;
+class AcitivityTipsView;
+class MainUiIcon;
+struct SCActivityCallBack;
+
+namespace RemindName {
+inline constexpr const char* DailyActivity = "DailyActivity";
+}  // namespace RemindName
+namespace RemindGroupName {
+// The remind group of the HUD's daily activity icon (its icon row names it).
+inline constexpr const char* ActivityGroup = "ActivityGroup";
+}  // namespace RemindGroupName
 
 class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
  public:
+  // The red dot's periodic recount; the icon changes state only when the check runs.
+  static constexpr double kRemindPeriod = 15;
+  // Below this the server's clock has not arrived yet.
+  static constexpr double kMinServerTime = 10000;
+  static constexpr double kCountdownInterval = 1;
+  // The icon text: its place under the icon and its size.
+  static constexpr float kTimeTxtX = 30;
+  static constexpr float kTimeTxtY = -5;
+  static constexpr float kTimeTxtSize = 15;
+  static constexpr const char* kResetIcon = "43";
+
   ActivityCtrl();
-  // The daily-activity HUD icon: set while an activity icon type is set; a change re-lays the HUD.
-  bool IsShowActivityIcon() const { return show_activity_icon; }
-  void SetActivityIcon(bool show);
+  ~ActivityCtrl() override;
+
+  ActivityData* GetData() const { return data_.get(); }
+  AcitivityTipsView* GetTipsView() const { return tips_view_.get(); }
+
+  // The count of RemindName.DailyActivity: 1 while a common activity listed today without
+  // isNotShowOpenInfo is open now. Runs the HUD check on every call.
+  int GetActivityRemindNum(const std::string& remind_name = RemindName::DailyActivity);
+  // The HUD check.
+  void CheckActivityChange();
+  // The part of the check that runs when the current activity changed.
+  void DealWithActivityChange(const ActivityItem& row, int32_t state, std::optional<int32_t> seconds);
+  // Whether the HUD's daily activity icon should show (the function-opening gate's answer for
+  // ViewName.Activity).
+  bool IsShowActivityIcon() const { return mainui_act_icon_show; }
+  // The icon's image for the activity (none: the plain image) and the icon flag; a change of the
+  // flag re-lays the HUD's icons.
+  void ChangeActivityIcon(std::optional<int32_t> act_id = std::nullopt);
+  // The image number of the activity's icon, as text.
+  static std::string GetActivityIcon(std::optional<int32_t> act_id);
+  // Starts the icon countdown timer in the mode (start: to the start of the current activity;
+  // else to its end) unless one runs, which keeps its own mode.
+  void ShowCountDown(bool is_start);
+  // Without seconds: the open text, and the countdown timer stops.
+  void ChangeActivityIconOpenTxt(std::optional<int32_t> seconds);
+  // Redraws the icon text once in the mode.
+  void ShowIconCountDown(bool is_start);
+  void OnSCActivityCallBack(const SCActivityCallBack& msg);
+
+  bool IsCountDownRunning() const { return countdown_.pending(); }
+
+  bool mainui_act_icon_show = false;
+  // Special activity id -> its HUD icon carries the running image.
+  std::map<int32_t, bool> isChangeMainIconList;
 
  private:
-  std::unique_ptr<ActivityData> data_ = std::make_unique<ActivityData>();
-  bool show_activity_icon = false;
+  void StopCountDown();
+  void SetIconText(const std::string& text, bool is_start_colour);
+  void CheckSpecialIcons();
+  static MainUiIcon* DailyIcon();
+
+  std::unique_ptr<ActivityData> data_;
+  std::unique_ptr<ActivityView> activity_view_;
+  std::unique_ptr<ActivityOpenRemindView> open_remind_view_;
+  std::unique_ptr<AcitivityTipsView> tips_view_;
+  ScopedQuest countdown_;
+  bool countdown_is_start_ = true;
+  bool checking_ = false;
   FunOpenCheck fun_open_check_{ViewName::Activity, [this] { return IsShowActivityIcon(); }};
 };

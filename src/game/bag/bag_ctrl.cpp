@@ -1,6 +1,8 @@
 #include "game/bag/bag_ctrl.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "base/log.h"
 #include "base/random.h"
@@ -28,6 +30,22 @@ constexpr int kListGridKey = 999;  // the "baglist_change" entry of a change wit
 
 void Flush(const char* view, int tab, const std::string& key, const ViewValue& value = ViewValue::List({"all"})) {
   if (ViewManager::Instance) ViewManager::Instance->FlushView(view, tab, key, value);
+}
+
+// An item count above this is refused: a bag and a storage hold a few hundred cells, so no sum
+// of counts per item id comes near overflowing.
+constexpr int64_t kMaxItemNum = std::numeric_limits<int32_t>::max();
+
+bool CountInRange(int64_t num, const char* msg, int64_t series) {
+  if (num >= 0 && num <= kMaxItemNum) return true;
+  ErrorLog("[BagCtrl] ", msg, ".num ", num, " of series ", series, " outside [0, ", kMaxItemNum, "], dropped");
+  return false;
+}
+
+// The record a message carries, once its count is checked.
+std::optional<ItemRecord> CheckedRecord(const MsgItemRecord& m, const char* msg) {
+  if (!CountInRange(m.num, msg, m.series)) return std::nullopt;
+  return ItemRecordFromMsg(m);
 }
 
 }  // namespace
@@ -208,7 +226,8 @@ void BagCtrl::OnRoleBagItemList(const SCRoleBagItemList& msg) {
   if (msg.nCurPage != msg.nAllPage) return;
   std::vector<ItemRecord> all;
   for (const auto& page : kept_pages_)
-    for (const MsgItemRecord& m : page) all.push_back(ItemRecordFromMsg(m));
+    for (const MsgItemRecord& m : page)
+      if (auto r = CheckedRecord(m, "SCRoleBagItemList.item_list")) all.push_back(std::move(*r));
   kept_pages_.clear();
   kept_all_pages_ = 0;
   bag_list_asked_again_ = false;
@@ -222,10 +241,12 @@ void BagCtrl::OnItemConfig(const SCItemConfig&) { DebugLog("error : do not need 
 void BagCtrl::OnDeleteOneItem(const SCDeleteOneItem& msg) { item_data_->DeleteOneItem(msg.series); }
 
 void BagCtrl::OnAddOneItemToBag(const SCAddOneItemToBag& msg) {
-  item_data_->AddOneItem(ItemRecordFromMsg(msg.equip), msg.reason);
+  if (auto r = CheckedRecord(msg.equip, "SCAddOneItemToBag.equip")) item_data_->AddOneItem(*r, msg.reason);
 }
 
-void BagCtrl::OnItemChangeNum(const SCItemChangeNum& msg) { item_data_->BagItemNumChange(msg.series, msg.num); }
+void BagCtrl::OnItemChangeNum(const SCItemChangeNum& msg) {
+  if (CountInRange(msg.num, "SCItemChangeNum", msg.series)) item_data_->BagItemNumChange(msg.series, msg.num);
+}
 
 void BagCtrl::OnMergeItemResult(const SCMergeItemResult&) { item_data_->SortBagList(); }
 
@@ -237,7 +258,9 @@ void BagCtrl::OnBagFull(const ItemRecord&) {
 }
 
 void BagCtrl::OnOneItemInfoChange(const SCOneItemInfoChange& msg) {
-  ItemRecord rec = ItemRecordFromMsg(msg.equip);
+  std::optional<ItemRecord> checked = CheckedRecord(msg.equip, "SCOneItemInfoChange.equip");
+  if (!checked) return;
+  const ItemRecord& rec = *checked;
   if (equip_data_->GetEquipBySeries(rec.series)) {
     equip_data_->ChangeDataInGrid(rec);
     return;
@@ -247,13 +270,14 @@ void BagCtrl::OnOneItemInfoChange(const SCOneItemInfoChange& msg) {
 
 void BagCtrl::OnWornEquipList(const SCWornEquipList& msg) {
   std::map<int, ItemRecord> worn;
-  for (const MsgWornEquip& w : msg.equip_list) worn[w.slot] = ItemRecordFromMsg(w.equip);
+  for (const MsgWornEquip& w : msg.equip_list)
+    if (auto r = CheckedRecord(w.equip, "SCWornEquipList.equip_list")) worn[w.slot] = std::move(*r);
   equip_data_->SetDataList(std::move(worn));
 }
 
 void BagCtrl::OnWornEquipChange(const SCWornEquipChange& msg) {
   if (msg.taken_off) equip_data_->RemoveDataInGrid(msg.slot);
-  else equip_data_->ChangeDataInGrid(ItemRecordFromMsg(msg.equip), msg.slot);
+  else if (auto r = CheckedRecord(msg.equip, "SCWornEquipChange.equip")) equip_data_->ChangeDataInGrid(*r, msg.slot);
 }
 
 void BagCtrl::ItemDataChangeCallback(int change_type, std::optional<int> item_id, std::optional<int> grid_index,
@@ -294,7 +318,8 @@ void BagCtrl::OpenBagLeft(const std::string& name, const ViewValue& data) {
 void BagCtrl::OnStorageList(const SCStorageList& msg) {
   std::vector<ItemRecord> records;
   records.reserve(msg.storage_list.size());
-  for (const MsgItemRecord& m : msg.storage_list) records.push_back(ItemRecordFromMsg(m));
+  for (const MsgItemRecord& m : msg.storage_list)
+    if (auto r = CheckedRecord(m, "SCStorageList.storage_list")) records.push_back(std::move(*r));
   bag_data_->AddStorageList(msg.storage_id, records);
   Flush(ViewName::Bag, BagTab::bag_storage, "storage_list");
 }
@@ -312,7 +337,9 @@ void BagCtrl::OnStorageAddItem(const SCStorageAddItem& msg) {
     SendStorageListReq(page);
     return;
   }
-  bag_data_->AddOneStorageItem(page, ItemRecordFromMsg(msg.item), cell);
+  std::optional<ItemRecord> rec = CheckedRecord(msg.item, "SCStorageAddItem.item");
+  if (!rec) return;
+  bag_data_->AddOneStorageItem(page, *rec, cell);
   Flush(ViewName::Bag, BagTab::bag_storage, "storage_change",
         ViewValue::Map({{"storage_index", page}, {"page_index", cell}}));
 }
@@ -328,6 +355,7 @@ void BagCtrl::OnStorageDeadline(const SCStorageDeadline&) {}
 void BagCtrl::OnStoragRentInfo(const SCStoragRentInfo&) {}
 
 void BagCtrl::OnStoragItemNumchange(const SCStoragItemNumchange& msg) {
+  if (!CountInRange(msg.item_change_num, "SCStoragItemNumchange", msg.series)) return;
   const int cell = bag_data_->GetStorageItemChangeCountIndex(msg.storage_id, msg.series, msg.item_change_num);
   if (cell != 0)
     Flush(ViewName::Bag, BagTab::bag_storage, "storage_change",

@@ -148,8 +148,8 @@ class EquipData : public Singleton<EquipData> {
   static bool CannotTakeOffEquip(int type) { return !IsItemEquipType(type) && type != ItemType::itItemDiamond; }
   // The god-shield pieces (types 13 to 15).
   static bool IsEquipShenDun(int type) { return type >= 13 && type <= 15; }
-  // The base attributes of a four-saints piece beside its own list; no table gives any yet, so
-  // the list is empty.
+  // The base attributes of a four-saints piece beside its own list. No shipped table holds them,
+  // so the list is empty and such a piece scores by its own attributes alone.
   static std::vector<ItemStaticAttr> GetSiShengEquipAttr(int item_id);
   // The hand a piece goes to: a second bracelet or ring of a plain set goes to the right hand (1)
   // when the left one is worn and the right is free; everything else 0.

@@ -81,14 +81,28 @@ void ItemData::SetDataList(const std::vector<ItemRecord>& list) {
   grid_data_list.clear();
   std::set<int64_t> seen;
   int cell = 0;
+  // The bag's records fill at most its cells (all the slots there are while its size is not
+  // known); records of storage slots, which the list may carry too, at most the storage's slots.
+  const int64_t bag_cells = BagCellCount() > 0 ? BagCellCount() : COMMON_CONSTS::MAX_BAG_COUNT;
+  int64_t in_bag = 0, in_storage = 0;
+  size_t dropped = 0;
   for (const ItemRecord& r : list) {
+    const bool storage_slot = r.index && *r.index >= COMMON_CONSTS::MAX_BAG_COUNT;
+    if ((storage_slot ? in_storage : in_bag) >= (storage_slot ? COMMON_CONSTS::MAX_BAG_COUNT : bag_cells)) {
+      ++dropped;
+      continue;
+    }
     if (!seen.insert(r.series).second) {
       ErrorLog("[ItemData] the bag list holds series ", r.series, " twice (item ", r.item_id,
                "); the first record is kept");
       continue;
     }
+    ++(storage_slot ? in_storage : in_bag);
     grid_data_list[cell++] = std::make_shared<ItemRecord>(r);
   }
+  if (dropped > 0)
+    ErrorLog("[ItemData] SCRoleBagItemList.item_list: ", list.size(), " records for a bag of ", bag_cells,
+             " cells; ", dropped, " past its cells dropped");
   SortBagList();
   InitBagStoneList();
   InitBagRuneList();
@@ -134,7 +148,10 @@ void ItemData::AddOneItem(const ItemRecord& record, int reason) {
 
 void ItemData::DeleteOneItem(int64_t series) {
   std::optional<int> cell = CellOfSeries(series);
-  if (!cell) return;
+  if (!cell) {
+    ErrorLog("[ItemData] SCDeleteOneItem.series ", series, " is not in the bag, dropped");
+    return;
+  }
   ItemPtr p = grid_data_list[*cell];
   grid_data_list.erase(*cell);
   HandleGridKeyData("delete", p);
@@ -147,7 +164,10 @@ void ItemData::DeleteOneItem(int64_t series) {
 
 void ItemData::BagItemNumChange(int64_t series, int64_t num) {
   std::optional<int> cell = CellOfSeries(series);
-  if (!cell) return;
+  if (!cell) {
+    ErrorLog("[ItemData] SCItemChangeNum.series ", series, " is not in the bag, dropped");
+    return;
+  }
   ItemPtr p = grid_data_list[*cell];
   const int64_t old = p->num;
   Mutable(p).num = num;
@@ -161,7 +181,10 @@ void ItemData::BagItemNumChange(int64_t series, int64_t num) {
 
 void ItemData::BagItemInfoChange(const ItemRecord& record) {
   std::optional<int> cell = CellOfSeries(record.series);
-  if (!cell) return;
+  if (!cell) {
+    ErrorLog("[ItemData] SCOneItemInfoChange.equip series ", record.series, " is not in the bag, dropped");
+    return;
+  }
   ItemPtr old = grid_data_list[*cell];
   auto fresh = std::make_shared<ItemRecord>(record);
   fresh->index = old->index;

@@ -1,5 +1,6 @@
 #include "game/boss/boss_ctrl.h"
 
+#include "protocol/boss_msg.h"
 #include "protocol/map_msg.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/models/scene.h"
@@ -9,7 +10,37 @@ namespace {
 constexpr const char* kPersonalBossResult = "PersonalBossResult";
 }
 
-BossCtrl::BossCtrl() : Singleton(this, "[BossCtrl]:Attempt to create singleton twice!") {}
+BossCtrl::BossCtrl() : Singleton(this, "[BossCtrl]:Attempt to create singleton twice!") {
+  RegisterProtocol<CSShenShouBossReq>();
+  RegisterProtocol<CSZhuanShengBossReq>();
+  RegisterProtocol(&BossCtrl::OnSCWorldBossInfo);
+  RegisterProtocol(&BossCtrl::OnSCShenShouBossInfo);
+  RegisterProtocol(&BossCtrl::OnSCCrossBossInfo);
+  RegisterProtocol(&BossCtrl::OnSCZhuanShengBossInfo);
+}
+
+void BossCtrl::ReqShenShouBossInfo(int op_type, int param1, int param2) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSShenShouBossReq>();
+  req.opType = op_type;
+  req.param1 = param1;
+  req.param2 = param2;
+  req.EncodeAndSend();
+}
+
+void BossCtrl::ReqZhuanShengBossEnter(int op_type, int param1) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSZhuanShengBossReq>();
+  req.opType = op_type;
+  req.param1 = param1;
+  req.EncodeAndSend();
+}
+
+// The panels these refresh come with the dungeon panels; until then the state is stored.
+void BossCtrl::OnSCWorldBossInfo(const SCWorldBossInfo& msg) { data->SetWorldBossInfo(msg); }
+void BossCtrl::OnSCShenShouBossInfo(const SCShenShouBossInfo& msg) { data->SetShenShouBossInfo(msg); }
+void BossCtrl::OnSCCrossBossInfo(const SCCrossBossInfo& msg) { data->SetCrossBossInfo(msg); }
+void BossCtrl::OnSCZhuanShengBossInfo(const SCZhuanShengBossInfo& msg) { data->SetZhuanShengBossInfo(msg); }
 
 void BossCtrl::ReqWorldBossBack() {
   if (ProtocolPool::Instance) ProtocolPool::Instance->GetProtocol<CSWorldBossBackReq>().EncodeAndSend();

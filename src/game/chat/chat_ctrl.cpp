@@ -45,19 +45,10 @@ ChatCtrl::ChatCtrl() : Singleton(this, "[ChatCtrl]:Attempt to create singleton t
   gm_view_ = std::make_unique<GmView>(ViewName::GmView);
   chatOther = std::make_unique<ChatOther>();
   RegisterAllProtocols();
-  // The developer console sends world lines and adds system lines through these.
-  ClientCmdCtrl::SendChannelChat = [](int channel_type, const std::string& content) {
-    return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(channel_type, content);
-  };
-  ClientCmdCtrl::AddSystemMsg = [](const std::string& content) {
-    if (ChatCtrl::Instance) ChatCtrl::Instance->AddSystemMsg(content);
-  };
 }
 
 ChatCtrl::~ChatCtrl() {
   ChatMarkup::RemoveLinkHandler();
-  ClientCmdCtrl::SendChannelChat = nullptr;
-  ClientCmdCtrl::AddSystemMsg = nullptr;
   if (ItemTipService::Instance) ItemTipService::Instance->SetFromAction(EquipTip::FROM_CHAT_BAG, nullptr);
   chatOther.reset();
   gm_view_.reset();

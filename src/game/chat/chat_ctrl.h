@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/random.h"
@@ -155,6 +156,10 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   void OnSCChatSpeechState(const SCChatSpeechState& msg);
   // A stored line's notices: the chat window's default flush and CHAT_CHANGE.
   void NotifyLine(const MsgInfoPtr& msg);
+  // Whether one more server line of `channel` is taken in this frame: a channel keeps its last
+  // MAX_CHANNEL_MSG_NUM lines, so a burst past that in one frame would only push out lines it
+  // brought itself. The rest of the burst is dropped, with one log line naming `msg`.
+  bool TakeBurstLine(int channel, const char* msg);
 
   // --- the channel word check (chat_ctrl_send.cpp)
   struct WordCheck {
@@ -187,6 +192,9 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   std::unique_ptr<GmView> gm_view_;
   std::unique_ptr<ChatOther> chatOther;
   std::optional<double> guild_chat_time;
+  // The server lines taken in the frame burst_frame_, by channel.
+  long long burst_frame_ = -1;
+  std::unordered_map<int, size_t> burst_lines_;
 
   ChatMsgInput* input_view_ = nullptr;
   std::vector<WordCheck> word_checks_;

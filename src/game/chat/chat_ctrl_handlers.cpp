@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "game/audio/gvoice_manager.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat_filter/chat_filter.h"
+#include "game/common/common_struct.h"
 #include "game/common/view_def.h"
 #include "game/setting/setting_data.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
@@ -15,6 +17,29 @@
 #include "runtime/status.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/view/view_manager.h"
+
+namespace {
+// A text from the server as the chat keeps it: bad UTF-8 bytes and NULs replaced, and cut to the
+// chat model's limit for that field, each with a line naming the message and the field.
+void CheckServerText(std::string& text, const char* msg, const char* field, size_t limit) {
+  if (const size_t bad = Utf8Sanitize(text))
+    ErrorLog("[ChatCtrl] ", msg, ".", field, " holds ", bad, " invalid UTF-8 sequence(s), replaced");
+  if (Utf8Cut(text, limit)) ErrorLog("[ChatCtrl] ", msg, ".", field, " longer than ", limit, " bytes, cut");
+}
+}  // namespace
+
+bool ChatCtrl::TakeBurstLine(int channel, const char* msg) {
+  if (burst_frame_ != Status::FrameCount) {
+    burst_frame_ = Status::FrameCount;
+    burst_lines_.clear();
+  }
+  const size_t lines = ++burst_lines_[channel];
+  if (lines <= MAX_CHANNEL_MSG_NUM) return true;
+  if (lines == MAX_CHANNEL_MSG_NUM + 1)
+    ErrorLog("[ChatCtrl] ", msg, ": more than ", MAX_CHANNEL_MSG_NUM, " lines of channel ", channel,
+             " in one frame; the rest of the burst is dropped");
+  return false;
+}
 
 void ChatCtrl::RegisterAllProtocols() {
   if (!ProtocolPool::Instance || !GameNet::Instance) return;
@@ -33,10 +58,13 @@ void ChatCtrl::OnChannelChat(const SCChannelChatAck& msg) {
   // developer sees which channel the server used.
   if (!CHANNEL_TYPE::Find(msg.channel_type))
     DebugLog("[ChatCtrl] a channel line on the unknown channel ", msg.channel_type, " goes to ALL only");
+  if (!TakeBurstLine(msg.channel_type, "SCChannelChatAck")) return;
   MsgInfoPtr line = ChatData::CreateMsgInfo();
   line->channel_type = msg.channel_type;
   line->name = msg.name;
   line->content = msg.content;
+  CheckServerText(line->name, "SCChannelChatAck", "name", MAX_CHAT_NAME_LEN);
+  CheckServerText(line->content, "SCChannelChatAck", "content", COMMON_CONSTS::MAX_CHAT_MSG_LEN);
   line->sex = msg.sex;
   line->flag = msg.flag;
   line->zhuansheng = msg.zhuansheng;
@@ -51,7 +79,7 @@ void ChatCtrl::OnChannelChat(const SCChannelChatAck& msg) {
   if (msg.channel_type != CHANNEL_TYPE::SYSTEM && msg.content_type != CHAT_CONTENT_TYPE::EMOJI)
     line->content = chatFilter_->Filter(line->content);
   if (msg.content_type == CHAT_CONTENT_TYPE::AUDIO) line->audio_name = msg.audio_name;
-  line->isMy = msg.name == ChatData::MainRoleName();
+  line->isMy = line->name == ChatData::MainRoleName();
   line->coolChatHeadId = msg.coolChatHeadId;
   line->coolChatBubbleId = msg.coolChatBubbleId;
   line->jingjieLevel = msg.jingjieLevel;
@@ -80,10 +108,12 @@ void ChatCtrl::OnChannelChat(const SCChannelChatAck& msg) {
 }
 
 void ChatCtrl::OnSystemMsg(const SCSystemTipsMsg& msg) {
+  if (!TakeBurstLine(CHANNEL_TYPE::SYSTEM, "SCSystemTipsMsg")) return;
   MsgInfoPtr line = ChatData::CreateMsgInfo();
   line->channel_type = CHANNEL_TYPE::SYSTEM;
   line->tips_type = msg.tips_type;
   line->content = msg.content;
+  CheckServerText(line->content, "SCSystemTipsMsg", "content", MAX_SYSTEM_TIP_LEN);
   line->content_type = msg.content_type;
   bool in_chat = false;
   for (int bit : ChatData::FormattingMsgType(msg.tips_type)) {
@@ -118,17 +148,20 @@ void ChatCtrl::OnSystemMsg(const SCSystemTipsMsg& msg) {
 void ChatCtrl::OnPrivateChat(const SCPrivateChat& msg) {
   if (SettingData::Instance && SettingData::Instance->GetCheckBoxState(CHECK_BOX_TYPE::SHIELD_PRI_CHAT).value_or(false))
     return;
+  if (!TakeBurstLine(CHANNEL_TYPE::PRIVATE, "SCPrivateChat")) return;
   MsgInfoPtr line = ChatData::CreateMsgInfo();
   line->channel_type = CHANNEL_TYPE::PRIVATE;
   line->name = msg.name;
   line->content = msg.content;
+  CheckServerText(line->name, "SCPrivateChat", "name", MAX_CHAT_NAME_LEN);
+  CheckServerText(line->content, "SCPrivateChat", "content", COMMON_CONSTS::MAX_CHAT_MSG_LEN);
   line->sex = msg.sex;
   line->flag = msg.flag;
   line->zhuansheng = msg.zhuansheng;
   line->fengshen_lv = msg.fengshen_lv;
   line->identifying_code = msg.identifying_code;
   line->content_type = msg.content_type;
-  data_->AddPrivateRole(msg.name);
+  data_->AddPrivateRole(line->name);
   if (msg.content_type != CHAT_CONTENT_TYPE::EMOJI) line->content = chatFilter_->Filter(line->content);
   data_->AddChannelMsg(line);
   NotifyLine(line);

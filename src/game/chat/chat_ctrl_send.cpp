@@ -252,6 +252,10 @@ void ChatCtrl::SentPrivateChatFaceMsg(int emojiId) {
 }
 
 bool ChatCtrl::SendGmCommand(const std::string& type, const std::string& command) {
-  DebugLog("[ChatCtrl] gm command of type ", type);
-  return SendChannelChat(CHANNEL_TYPE::WORLD, command);
+  if (!ProtocolPool::Instance) return false;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSGmCommandReq>();
+  req.cmd_type = type;
+  req.cmd = command;
+  req.EncodeAndSend();
+  return true;
 }

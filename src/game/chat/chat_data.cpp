@@ -9,7 +9,6 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_other/chat_other.h"
 #include "game/chat/chat_record_mgr.h"
-#include "game/login/login_controller.h"
 #include "game/society/society_data.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
@@ -39,15 +38,9 @@ std::string_view CHANNEL_COLOR::Get(int channel_type) {
   return e ? e->color : std::string_view();
 }
 
-ChatData::ChatData() : Singleton(this, "[ChatData]:Attempt to create singleton twice!") {
-  // A lost connection leaves the guild voice room (the login road skips hops, silent logins and
-  // losses during a reconnection).
-  LoginController::ChatReConnect = [] {
-    if (ChatData::Instance) ChatData::Instance->ReConnect();
-  };
-}
+ChatData::ChatData() : Singleton(this, "[ChatData]:Attempt to create singleton twice!") {}
 
-ChatData::~ChatData() { LoginController::ChatReConnect = nullptr; }
+ChatData::~ChatData() = default;
 
 std::vector<int> ChatData::FormattingMsgType(int msg_type) {
   std::vector<int> bits;

@@ -89,6 +89,12 @@ inline constexpr int Setting = 9;
 inline constexpr size_t MAX_CHANNEL_MSG_NUM = 100;   // lines per channel record, and its unread ceiling
 inline constexpr size_t MAX_PRESERVE_MSG_NUM = 100;  // lines per private chat object
 inline constexpr size_t MAX_CHAT_ROLE_NUM = 15;      // names per recent-speaker list
+// A sender's name from the server is cut to this many bytes: a role name holds at most six
+// characters (18 bytes), and a server or title tag in front of it some more.
+inline constexpr size_t MAX_CHAT_NAME_LEN = 64;
+// A server tip (rich-text markup around a line of text) is cut to this many bytes; a chat text
+// to COMMON_CONSTS::MAX_CHAT_MSG_LEN, the limit of what the player sends.
+inline constexpr size_t MAX_SYSTEM_TIP_LEN = 2048;
 // Input limits of the chat edit boxes.
 inline constexpr int CHAT_EDIT_MAX = 60;
 inline constexpr int CHAT_POS_MAX = 1;

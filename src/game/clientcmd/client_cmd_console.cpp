@@ -10,6 +10,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "config/core/module_registry.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/common/dev_access.h"
 #include "game/common/xui_base_view.h"
@@ -20,6 +21,7 @@
 #include "platform/host/texture_cache.h"
 #include "platform/scene/director.h"
 #include "platform/scene/stand_in.h"
+#include "protocol/activity_msg.h"
 #include "protocol/chat_msg.h"
 #include "runtime/models/scene.h"
 #include "runtime/net/game_net.h"
@@ -29,6 +31,7 @@
 
 namespace {
 constexpr const char* kReloadListFile = "ReloadScript.txt";
+constexpr int32_t kConsoleOpenActivityId = 17;
 
 void NotAvailable(const std::string& name) {
   Log("[ClientCmdCtrl] console command ", name, " is not available in this client");
@@ -121,12 +124,18 @@ void ClientCmdCtrl::InitConsoleCmd() {
     };
   };
 
-  RegCmdFunc("open", "open cmd view", unavailable("open"));
+  // The activity tips popup as the server's activity-opened notice for activity 17 opens it.
+  RegCmdFunc("open", "open cmd view", [](int, const std::string&) {
+    if (!ActivityCtrl::Instance) return;
+    SCActivityCallBack msg;
+    msg.nIsOpenId = kConsoleOpenActivityId;
+    ActivityCtrl::Instance->OnSCActivityCallBack(msg);
+  });
   RegCmdFunc("disconnect", "disconnect game server", [](int, const std::string&) {
     if (GameNet::Instance) GameNet::Instance->DisconnectGameServer();
   });
   RegCmdFunc("/gm", "gm command format \"/gm [type:text]\"", [](int, const std::string& arg) {
-    if (SendChannelChat) SendChannelChat(CHANNEL_TYPE::WORLD, arg);
+    SendChannelChat(CHANNEL_TYPE::WORLD, arg);
   });
   RegCmdFunc("pos", "show role pos [on/off]", [](int, const std::string& arg) {
     if (SceneCtrlEntry::Instance) SceneCtrlEntry::Instance->SetShowRolePos(arg == "on");
@@ -214,7 +223,6 @@ void ClientCmdCtrl::AddChatCommand(const std::string& arg) {
   if (arg == "on") {
     if (chat_timer.pending()) return;
     chat_timer = ScopedQuest(GlobalTimerQuest::AddRunQuest([] {
-      if (!AddSystemMsg) return;
       std::string line = "我是一条系统消息:  以下是凑字数的---------------------------------------！";
       if (RandomSource::Shared().Range(1, 2) == 2) line += "  再凑一段-----------------------------------------！";
       AddSystemMsg(line);

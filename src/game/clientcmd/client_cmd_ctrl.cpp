@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "config/text/text_tables.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/clientcmd/client_cmd_view.h"
 #include "game/common/alert.h"
 #include "game/common/common_struct.h"
@@ -98,6 +99,14 @@ ClientCmdCtrl::~ClientCmdCtrl() {
   view.reset();
 }
 
+bool ClientCmdCtrl::SendChannelChat(int channel_type, const std::string& content) {
+  return ChatCtrl::Instance && ChatCtrl::Instance->SendChannelChat(channel_type, content);
+}
+
+void ClientCmdCtrl::AddSystemMsg(const std::string& content) {
+  if (ChatCtrl::Instance) ChatCtrl::Instance->AddSystemMsg(content);
+}
+
 void ClientCmdCtrl::Update(double now_time, double /*elapse_time*/) {
   if (mem_info_is_open && now_time >= last_mem_info_time + 1) {
     last_mem_info_time = now_time;
@@ -105,9 +114,9 @@ void ClientCmdCtrl::Update(double now_time, double /*elapse_time*/) {
   }
   if (mem_clear_value > 0 && now_time >= last_check_mem_time + 4) {
     last_check_mem_time = now_time;
-    int64_t total = texture_bytes ? texture_bytes()
-                    : TextureCache::Instance ? static_cast<int64_t>(TextureCache::Instance->GetTotalBytes())
-                                             : 0;
+    const int64_t total = texture_bytes ? texture_bytes()
+                          : TextureCache::Instance ? static_cast<int64_t>(TextureCache::Instance->GetTotalBytes())
+                                                   : 0;
     is_memory_lack = mem_clear_value <= total;
     CalcMemMaxHide(is_memory_lack);
     if (is_memory_lack) ClearMemory();

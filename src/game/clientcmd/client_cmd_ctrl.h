@@ -62,12 +62,13 @@ class ClientCmdCtrl : public BaseController, public RunObj, public Singleton<Cli
   // The device and channel kit seen by the back key; the program fills it before the
   // controller is made (tests change it freely).
   static inline ClientCmdPlatform platform{};
-  // The bytes held by loaded textures (nothing: the texture cache's total).
+  // The bytes held by loaded textures: unset (the program), the texture cache's total; a test of
+  // the watchdog's thresholds sets its own figure.
   static inline std::function<int64_t()> texture_bytes{};
-  // The chat that the console and the GM panel write to. The chat feature sits above the
-  // developer tools and fills these in while its controller lives; unset, nothing is sent.
-  static inline std::function<bool(int channel_type, const std::string& content)> SendChannelChat{};
-  static inline std::function<void(const std::string& content)> AddSystemMsg{};
+  // Sends a chat line through the chat controller (false when there is none); adds a system line
+  // to the chat. The console and the GM panel write to the chat through these.
+  static bool SendChannelChat(int channel_type, const std::string& content);
+  static void AddSystemMsg(const std::string& content);
 
   ClientCmdCtrl();
   ~ClientCmdCtrl() override;

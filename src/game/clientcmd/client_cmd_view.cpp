@@ -88,7 +88,6 @@ void ClientCmdView::ReleaseCallBack() { buttons_.clear(); }
 void ClientCmdView::OnClickBtnClose() { Close(); }
 
 void ClientCmdView::OnClickBtnAddChat() {
-  if (!ClientCmdCtrl::AddSystemMsg) return;
   std::string text = "天降异象，宝物出世！";
   text += kSampleRoleToken;
   text += " 前往绝地寻宝，发现了";

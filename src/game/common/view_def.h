@@ -78,6 +78,8 @@ inline constexpr const char* ActOpenRemind = "ActOpenRemind";
 inline constexpr const char* ChargeFirst = "ChargeFirst";
 inline constexpr const char* ChargeEveryDay = "ChargeEveryDay";
 inline constexpr const char* OperateActivityView = "OperateActivityView";
+// The popup that tells a daily activity has opened.
+inline constexpr const char* AcitivityTipsView = "AcitivityTipsView";
 inline constexpr const char* ContinuRechargeView = "ContinuRechargeView";
 inline constexpr const char* OpenServiceDisCountView = "OpenServiceDisCountView";
 inline constexpr const char* OpenServiceDisCountViewTwo = "OpenServiceDisCountViewTwo";

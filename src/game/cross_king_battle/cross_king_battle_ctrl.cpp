@@ -3,7 +3,9 @@
 #include "base/log.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
-#include "game/login/login_controller.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
+#include "runtime/ui/role_head_cell.h"
 #include "protocol/cross_msg.h"
 #include "runtime/models/scene.h"
 #include "runtime/net/protocol_pool.h"
@@ -11,19 +13,9 @@
 
 CrossKingBattleCtrl::CrossKingBattleCtrl()
     : Singleton(this, "[CrossKingBattleCtrl] Attemp to create a singleton twice !"),
-      enter_exit_view_(std::make_unique<CrossKingBattleEnterExitCrossView>()) {
-  LoginController::OpenEnterExitCrossView = [](int show_type) {
-    if (Instance) Instance->OpenEnterExitCrossView(show_type);
-  };
-  LoginController::CloseEnterExitCrossView = [] {
-    if (Instance) Instance->CloseEnterExitCrossView();
-  };
-}
+      enter_exit_view_(std::make_unique<CrossKingBattleEnterExitCrossView>()) {}
 
-CrossKingBattleCtrl::~CrossKingBattleCtrl() {
-  LoginController::OpenEnterExitCrossView = nullptr;
-  LoginController::CloseEnterExitCrossView = nullptr;
-}
+CrossKingBattleCtrl::~CrossKingBattleCtrl() = default;
 
 void CrossKingBattleCtrl::OpenEnterExitCrossView(int show_type) {
   // The cross-server windows close first (the common rules window has no view of its own here).
@@ -57,5 +49,8 @@ void CrossKingBattleCtrl::SendCrossKingBattleReq(int op_type, int index) {
 }
 
 void CrossKingBattleCtrl::StopOffLineTime() {
-  if (stop_offline_hook) stop_offline_hook();
+  // The other role's head in the HUD stops showing offline.
+  if (MainuiCtrl::Instance && MainuiCtrl::Instance->view)
+    if (MainuiHeadBar* bar = MainuiCtrl::Instance->view->GetHeadbar())
+      if (RoleHeadCell* head = bar->OtherRoleCell()) head->SetGrey(false);
 }

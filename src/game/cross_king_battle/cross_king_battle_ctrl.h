@@ -46,10 +46,8 @@ class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBat
   bool IsMatching() const { return is_matching; }
   // CSCrossKingBattleReq with the operation and its argument (each 0 when not given).
   static void SendCrossKingBattleReq(int op_type = 0, int index = 0);
-  // The rival's offline countdown stopped: the head bar's rival portrait gets its colour back
-  // (the head bar installs the hook while it lives).
+  // The rival's offline countdown stopped: the head bar's rival portrait gets its colour back.
   void StopOffLineTime();
-  static inline std::function<void()> stop_offline_hook;
 
   static constexpr int k3v3SceneId = 1500;
   // Set while the one-on-one match timer runs.

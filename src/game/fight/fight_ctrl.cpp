@@ -14,10 +14,12 @@
 #include "game/common/alert.h"
 #include "game/common/frame_time.h"
 #include "game/common/res_path_anim.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "protocol/scene_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/game_math.h"
@@ -33,6 +35,18 @@ constexpr const char* kVipView = "Vip";
 constexpr int kVipChargeTab = 1;
 
 SceneObj* Obj(int64_t obj_id) { return Scene::Instance ? Scene::Instance->GetObjectByObjId(obj_id) : nullptr; }
+// The object a combat message names; one that never came into sight is logged by the message.
+SceneObj* ObjOf(int64_t obj_id, const char* msg) {
+  SceneObj* obj = Obj(obj_id);
+  if (!obj) Log("[FightCtrl] ", msg, ".obj_id ", obj_id, " not in sight, dropped");
+  return obj;
+}
+// Hits and buff values above this are refused: an object's HP is an amount up to it, so a sum
+// or a negation of the two never overflows.
+constexpr int64_t kMaxCombatValue = int64_t{1} << 53;
+bool ValueInRange(int64_t v) { return v >= -kMaxCombatValue && v <= kMaxCombatValue; }
+// A buff lasts at most a year; a longer time is cut to it.
+constexpr double kMaxBuffSeconds = 365.0 * 24 * 3600;
 MainRole* Role() { return Scene::Instance ? dynamic_cast<MainRole*>(Scene::Instance->GetMainRole()) : nullptr; }
 bool ValidDir(int dir) { return dir >= GameMath::DirUp && dir <= GameMath::DirUpLeft; }
 }  // namespace
@@ -101,8 +115,13 @@ void FightCtrl::OnChangeDir(const SCChangeDir& msg) {
 }
 
 void FightCtrl::OnChongFeng(const SCChongFeng& msg) {
-  SceneObj* obj = Obj(msg.obj_id);
+  SceneObj* obj = ObjOf(msg.obj_id, "SCChongFeng");
   if (!obj || !obj->IsCharacter()) return;
+  if (SceneCtrlEntry::Instance && !SceneCtrlEntry::Instance->InsideMap(msg.target_pos_x, msg.target_pos_y)) {
+    ErrorLog("[FightCtrl] SCChongFeng target_pos_x, target_pos_y: object ", msg.obj_id, " dashes to tile (",
+             msg.target_pos_x, ",", msg.target_pos_y, ") outside the map, dropped");
+    return;
+  }
   obj->DoSpecialMove(msg.target_pos_x, msg.target_pos_y, 50);
 }
 
@@ -116,29 +135,47 @@ void FightCtrl::OnDogDie(const SCDogDie&) {
 }
 
 void FightCtrl::OnAddBuff(const SCAddBuff& msg) {
-  SceneObj* obj = Obj(msg.obj_id);
+  SceneObj* obj = ObjOf(msg.obj_id, "SCAddBuff");
   if (!obj || !obj->IsCharacter()) return;
-  obj->AddBuff(BuffVo{msg.buff_id, msg.buff_type, msg.buff_group, msg.buff_value, msg.buff_time, msg.buff_icon});
+  if (!std::isfinite(msg.buff_time) || msg.buff_time < 0) {
+    ErrorLog("[FightCtrl] SCAddBuff.buff_time ", msg.buff_time, " of buff ", msg.buff_id, " on object ", msg.obj_id,
+             " is no time, dropped");
+    return;
+  }
+  if (!ValueInRange(msg.buff_value)) {
+    ErrorLog("[FightCtrl] SCAddBuff.buff_value ", msg.buff_value, " of buff ", msg.buff_id, " out of range, dropped");
+    return;
+  }
+  double time = msg.buff_time;
+  if (time > kMaxBuffSeconds) {
+    ErrorLog("[FightCtrl] SCAddBuff.buff_time ", time, " of buff ", msg.buff_id, " cut to ", kMaxBuffSeconds, " s");
+    time = kMaxBuffSeconds;
+  }
+  obj->AddBuff(BuffVo{msg.buff_id, msg.buff_type, msg.buff_group, msg.buff_value, time, msg.buff_icon});
   Fire(ObjectEventType::OBJ_BUFF_CHANGE, obj);
 }
 
 void FightCtrl::OnDelBuff(const SCDelBuff& msg) {
-  SceneObj* obj = Obj(msg.obj_id);
+  SceneObj* obj = ObjOf(msg.obj_id, "SCDelBuff");
   if (!obj || !obj->IsCharacter()) return;
   obj->DelBuff(msg.buff_type, msg.buff_group);
   Fire(ObjectEventType::OBJ_BUFF_CHANGE, obj);
 }
 
 void FightCtrl::OnDelBuffByType(const SCDelBuffByType& msg) {
-  SceneObj* obj = Obj(msg.obj_id);
+  SceneObj* obj = ObjOf(msg.obj_id, "SCDelBuffByType");
   if (!obj || !obj->IsCharacter()) return;
   obj->DelBuffByType(msg.buff_type);
   Fire(ObjectEventType::OBJ_BUFF_CHANGE, obj);
 }
 
 void FightCtrl::OnUpdateBuffValue(const SCUpdateBuffValue& msg) {
-  SceneObj* obj = Obj(msg.obj_id);
+  SceneObj* obj = ObjOf(msg.obj_id, "SCUpdateBuffValue");
   if (!obj || !obj->IsCharacter()) return;
+  if (!ValueInRange(msg.buff_value)) {
+    ErrorLog("[FightCtrl] SCUpdateBuffValue.buff_value ", msg.buff_value, " of buff ", msg.buff_id, " out of range, dropped");
+    return;
+  }
   obj->UpdateBuffValue(msg.buff_id, msg.buff_value);
 }
 
@@ -164,8 +201,12 @@ bool FightCtrl::IsHealKind(int t) {
 }
 
 void FightCtrl::OnAttackOutput(const SCAttackOutput& msg) {
-  SceneObj* obj = Obj(msg.obj_id);
+  SceneObj* obj = ObjOf(msg.obj_id, "SCAttackOutput");
   if (!obj) return;
+  if (!ValueInRange(msg.hurt_value)) {
+    ErrorLog("[FightCtrl] SCAttackOutput.hurt_value ", msg.hurt_value, " on object ", msg.obj_id, " out of range, dropped");
+    return;
+  }
   if (msg.hurt_value == 0 && !IsZeroShown(msg.atk_type)) return;
   const int64_t value = IsHealKind(msg.atk_type) ? msg.hurt_value : -msg.hurt_value;
   obj->OnBeHit(msg.atker_obj_id, msg.nMusicId);
@@ -297,9 +338,10 @@ void FightCtrl::ClearOperateCache() { AtkCache::is_valid = false; }
 
 bool FightCtrl::NotContinueCollect() {
   if (!FubenCtrl::Instance) return false;
-  const CommonLeftViewData& view = FubenCtrl::Instance->GetData()->GetCommonLeftViewData();
-  if (view.viewType != CommonLeftViewType::PreciousPlaceInfo || view.params.size() < 2) return false;
-  const int64_t price = view.params[1];
+  const CommonLeftViewData& view = *FubenCtrl::Instance->GetData()->GetCommonLeftViewData();
+  // A treasure place's panel: its second param is the gold price.
+  if (view.viewType != ViewType::PreciousPlaceInfo || !HasParam(view.params, 2)) return false;
+  const int64_t price = ParamInt(view.params, 2);
   const int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
   if (gold >= price) return false;
   Alert* alert = FubenCtrl::Instance->GetTipsAlert();

@@ -1,18 +1,25 @@
 #include "game/fuben/fuben_ctrl.h"
 
+#include "config/server/fuben_cfg_tables.h"
 #include "config/tables/guaji_table.h"
 #include "core/story_player.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "protocol/fuben_msg.h"
 #include "runtime/event_types.h"
+#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
 FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
+  RegisterProtocol<CSGEnterFubenReq>();
+  RegisterProtocol<CSGuildTreasureReq>();
+  RegisterProtocol<CSGuildDefenseReq>();
   RegisterProtocol<CSExpFbReq>();
   RegisterProtocol<CSEnterTaskFubenReq>();
   RegisterProtocol<::CSAncientCreatorBattleReq>();
   RegisterProtocol<CSFubenStoryOperReq>();
+  RegisterProtocol(&FubenCtrl::OnEnterFubenInit);
+  RegisterProtocol(&FubenCtrl::OnSCCommonLeftViewInfo);
   RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
   RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
   if (std::shared_ptr<const GuajiConfig> cfg = GetGuajiConfig()) {
@@ -33,6 +40,20 @@ FubenCtrl::~FubenCtrl() {
   StoryPlayer::services.story_oper_req = nullptr;
   if (exit_alert_) exit_alert_->DeleteMe();
   if (tips_alert_) tips_alert_->DeleteMe();
+}
+
+void FubenCtrl::EnterFubenReq(int fuben_id, int index) {
+  if (!ProtocolPool::Instance) return;
+  if (fuben_id == kGuildTreasureFubenId) {
+    ProtocolPool::Instance->GetProtocol<CSGuildTreasureReq>().EncodeAndSend();
+  } else if (fuben_id == kGuildDefenseFubenId) {
+    ProtocolPool::Instance->GetProtocol<CSGuildDefenseReq>().EncodeAndSend();
+  } else {
+    auto& req = ProtocolPool::Instance->GetProtocol<CSGEnterFubenReq>();
+    req.index = index;
+    req.fuben_id = fuben_id;
+    req.EncodeAndSend();
+  }
 }
 
 void FubenCtrl::OnExpFbQeq(int request_type, int index) {
@@ -65,6 +86,22 @@ void FubenCtrl::OnFubenStoryOperReq(int story_type, int oper_type, int param) {
   req.operType = oper_type;
   req.param = param;
   req.EncodeAndSend();
+}
+
+void FubenCtrl::OnEnterFubenInit(const SCEnterFubenInit& msg) { data->SetFubenInfo(msg); }
+
+void FubenCtrl::OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg) {
+  if (!msg.info) {
+    print("下发信息报错！");
+    return;
+  }
+  const MsgCommonLeftViewInfo& info = *msg.info;
+  const CommonLeftViewStatusTable status = CommonLeftViewStatusType ? *CommonLeftViewStatusType : CommonLeftViewStatusTable{};
+  if (info.openState == status.notOper) return;
+  data->SetCurViewType(info.viewType);
+  if (info.openState == status.closeView) data->SetCommonLeftViewData(nullptr);
+  else if (info.openState == status.openView || info.openState == status.flushView)
+    data->SetCommonLeftViewData(CommonLeftViewData::FromMessage(info, TimeService::DeviceWholeSeconds()));
 }
 
 void FubenCtrl::OnBattleBossInfo(const SCBattleBossInfo& msg) {

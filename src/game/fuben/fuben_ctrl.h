@@ -1,5 +1,5 @@
 #pragma once
-// FubenCtrl: the dungeons' controller. So far: the experience dungeon's requests, the request
+// FubenCtrl: the dungeons' controller. So far: the generic dungeon entry, the experience dungeon's requests, the request
 // to enter a task's dungeon, the creator battle's and the dungeon stories' requests, the camp
 // battle's boss states and the creator battle's return-to-city state (into the model), the shared
 // leave-dungeon and tips confirmations, the secret-treasure key quick-buy and the dungeon model.
@@ -10,28 +10,21 @@
 
 class Alert;
 struct SCBattleBossInfo;
+struct SCCommonLeftViewInfo;
 struct SCCreatorBattleHuiChengType;
-
-// Request types of the experience dungeon.
-namespace EXP_FB_QEQ_TYPE {
-inline constexpr int BUY_MAGE = 0;
-inline constexpr int SUMMON_MAGE = 1;
-inline constexpr int FLUSH_MONSTER = 3;
-}  // namespace EXP_FB_QEQ_TYPE
-
-// Requests of the creator battle (CSAncientCreatorBattleReq's nType).
-namespace CREATOR_RRQ_TYPE {
-inline constexpr int REQ_RANK_LIST = 1;
-inline constexpr int REQ_GET_REWARD = 2;
-inline constexpr int REQ_RETURN_SERVER = 3;
-inline constexpr int REQ_INTERRUPT = 4;
-}  // namespace CREATOR_RRQ_TYPE
+struct SCEnterFubenInit;
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
   FubenCtrl();
   ~FubenCtrl() override;
 
+  // The dungeon entry other features call: dungeon 69 sends CSGuildTreasureReq and 70
+  // CSGuildDefenseReq instead; any other id sends CSGEnterFubenReq {index, fuben_id}. Nothing is
+  // checked here: the server decides and answers with the scene change.
+  static void EnterFubenReq(int fuben_id, int index = 0);
+  static constexpr int kGuildTreasureFubenId = 69;
+  static constexpr int kGuildDefenseFubenId = 70;
   // Sends CSExpFbReq; no answer is awaited.
   static void OnExpFbQeq(int request_type = EXP_FB_QEQ_TYPE::SUMMON_MAGE, int index = 1);
   // Sends CSEnterTaskFubenReq for the task (0 when none).
@@ -52,6 +45,11 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
 
  private:
   void OnBattleBossInfo(const SCBattleBossInfo& msg);
+  // A dungeon started: the model stores it.
+  void OnEnterFubenInit(const SCEnterFubenInit& msg);
+  // The side panel's record: stored with its arrival on the device clock (open and flush),
+  // cleared (close); the model keeps the view type of every record that is not notOper.
+  void OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg);
   void OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg);
 
   std::unique_ptr<Alert> exit_alert_;

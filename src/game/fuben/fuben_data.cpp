@@ -1,45 +1,143 @@
 #include "game/fuben/fuben_data.h"
 
-#include "config/core/config_global.h"
-#include "game/boss/boss_ctrl.h"
-#include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
-#include "runtime/event_system.h"
-#include "runtime/event_types.h"
+#include "config/server/fuben_cfg_tables.h"
+#include "game/scene/scene_logic.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 
-bool FubenData::IsInGuaJiMap() const {
-  if (!Scene::Instance || guaji_map_scene_id == 0) return false;
-  return Scene::Instance->GetSceneId() == guaji_map_scene_id && Scene::Instance->GetCurFbId() == guaji_map_fuben_id;
+FubenData::FubenData() : Singleton(this, "[FubenData]:Attempt to create singleton twice!") { InitFubenInfo(); }
+
+FubenData::~FubenData() {
+  ys_battle_info.reset();
+  myTeamFuben_list.reset();
+  ClearBattleBossInfo();
 }
 
-bool FubenData::IsInHideHeadIconScene(std::optional<int> scene_id) const {
-  const int cur = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
-  const int id = scene_id.value_or(cur);
-  if (guaji_map_scene_id != 0 && id == guaji_map_scene_id && Scene::Instance &&
-      Scene::Instance->GetCurFbId() == guaji_map_fuben_id)
-    return true;
-  if (BossCtrl::Instance) {
-    const BossData& b = *BossCtrl::Instance->data;
-    if (b.IsWorldBossFuBen(id) || b.IsShenShouBossFuBen(id) || b.IsTreasureBossFuBen(id)) return true;
+std::map<int, std::vector<FubenCfgRow>> FubenData::FubenCfg() {
+  std::map<int, std::vector<FubenCfgRow>> m;
+  {
+    auto task_row = [](const FubenTaskRow& r) {
+      FubenCfgRow row;
+      row.fubenId = r.fubenId;
+      row.award = r.award;
+      row.Number = r.Number;
+      if (r.doubleConsume) row.doubleConsume = r.doubleConsume->count;
+      return row;
+    };
+    if (GameFubenCfg)
+      for (const FubenTaskRow& r : GameFubenCfg->fubenList) m[FubenType::PersonalBoss].push_back(task_row(r));
+    if (FubenAwardCfg)
+      for (const FubenTaskRow& r : *FubenAwardCfg) m[FubenType::Material].push_back(task_row(r));
+    if (challenge_fuben_cfg) {
+      FubenCfgRow row;
+      row.fubenId = challenge_fuben_cfg->fubenId;
+      row.awardItemId = challenge_fuben_cfg->awardItemId;
+      for (const ChallengeRound& r : challenge_fuben_cfg->RoundList) row.RoundList.emplace_back(r.monsterCount, r.awardItemCount);
+      m[FubenType::Strength].push_back(std::move(row));
+    }
+    if (TafangFubenCfg) {
+      FubenCfgRow row;
+      row.fubenId = TafangFubenCfg->fubenId;
+      row.totalExp = TafangFubenCfg->totalExp;
+      row.finishTime = TafangFubenCfg->finishTime;
+      m[FubenType::Tafang].push_back(std::move(row));
+    }
   }
-  if (CrossKillBossCtrl::Instance && CrossKillBossCtrl::Instance->data->IsCrossKillBossFuBen(id)) return true;
-  auto sp = Config.MainViewSpHandleSceneId.find(id);
-  return sp != Config.MainViewSpHandleSceneId.end() && sp->second;
+  return m;
 }
 
-bool FubenData::IsMibaoMonster(int monster_id) const {
-  for (int id : mibao_box_monster_ids)
-    if (id == monster_id) return true;
-  return false;
+void FubenData::InitFubenInfo() {
+  fuben_type = -1;
+  fuben_id = 0;
+  fuben_name.clear();
+  fuben_left_time = -1;
+  fuben_set_time = 0;
+  is_finish = false;
+  cur_monster_num = 0;
+  fuben_cfg.reset();
+  fuben_other_info.clear();
+  remain_time = 0;
+  ClearBattleBossInfo();
 }
 
-void FubenData::SetBattleBossInfo(int monster_id, BattleBossInfo info) {
-  battle_boss_info_[monster_id] = info;
-  GlobalEventSystem::Fire(OtherEventType::BOSSEVENT_CHANGE);
+void FubenData::SetFubenInfo(const SCEnterFubenInit& msg) {
+  fuben_id = msg.fuben_id;
+  fuben_name = msg.fuben_name;
+  fuben_left_time = msg.fuben_left_time;
+  fuben_set_time = TimeCtrl::GetServerTime();
+  is_finish = false;
+  for (const auto& [key, value] : msg.fuben_info) fuben_other_info[key] = value;
+  fuben_type = GetSceneLogic().GetFubenType();
+  const auto cfg = FubenCfg();
+  if (auto it = cfg.find(fuben_type); it != cfg.end())
+    for (const FubenCfgRow& row : it->second)
+      if (row.fubenId == fuben_id) {
+        fuben_cfg = row;
+        break;
+      }
+  // The challenge dungeon's corner countdown starts with its task pane, which comes with the
+  // dungeon panels.
 }
 
-std::pair<bool, std::vector<int>> FubenData::GetIsInCrossBattleCamp() const {
-  if (!Scene::Instance || camp_battle_scene_id == 0 || Scene::Instance->GetSceneId() != camp_battle_scene_id)
-    return {false, {}};
-  return {true, camp_battle_boss_ids};
+void FubenData::SetFubenMonsterNum(const SCFubenMonsterNum& msg) {
+  fuben_id = msg.fuben_id;
+  cur_monster_num = msg.cur_monster_num;
+}
+
+void FubenData::SetKillMonsterNum(int count) { fuben_other_info["kill_monster_num"] = LooseValue(count); }
+
+void FubenData::SetCumulativeExp(double exp) { fuben_other_info["cumulative_exp"] = LooseValue(exp); }
+
+double FubenData::GetFubenLeftTime() const { return fuben_left_time - (TimeCtrl::GetServerTime() - fuben_set_time); }
+
+std::shared_ptr<CommonLeftViewData> CommonLeftViewData::FromMessage(const MsgCommonLeftViewInfo& info, int64_t sc_time) {
+  auto r = std::make_shared<CommonLeftViewData>();
+  r->viewType = info.viewType;
+  r->openState = info.openState;
+  r->params = info.params;
+  r->otherParam = info.otherParam;
+  r->skillParam = info.skillParam;
+  r->remainTime = info.remainTime;
+  r->addImg = info.addImg;
+  r->awardIndex = info.awardIndex;
+  r->isShowGetAward = info.isShowGetAward;
+  r->isShowFubenPass = info.isShowFubenPass;
+  r->scTime = sc_time;
+  return r;
+}
+
+const std::shared_ptr<CommonLeftViewData>& FubenData::GetCommonLeftViewData() {
+  if (!common_left_view_data) common_left_view_data = std::make_shared<CommonLeftViewData>();
+  return common_left_view_data;
+}
+
+bool FubenData::IsTeamFubenTeamCaptain() const {
+  if (!myTeamFuben_list || myTeamFuben_list->captainId == 0 || !RoleData::Instance) return false;
+  return myTeamFuben_list->captainId == RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID);
+}
+
+int FubenData::GetTeamFubenMultDrawNeedYB(std::optional<int> fuben_id) {
+  if (!TeamFubenConfig || TeamFubenConfig->FubenList.empty()) return 0;
+  const auto& list = TeamFubenConfig->FubenList;
+  const TeamFubenRow* row = &list.front();
+  if (fuben_id)
+    for (const TeamFubenRow& r : list)
+      if (r.fbid == *fuben_id) row = &r;
+  if (row->getAwardsType.size() < 2 || row->getAwardsType[1].consumes.empty()) return 0;
+  return row->getAwardsType[1].consumes.front().count;
+}
+
+const TeamFubenRow* FubenData::GetTeamFubenCfgByNpcId(int npc_id, int level) {
+  if (!TeamFubenConfig) return nullptr;
+  std::optional<int> hall;
+  bool select_level = false;
+  for (const TeamFubenHall& h : TeamFubenConfig->PrepareHall) {
+    if (h.enterNpcId == npc_id) hall = h.index;
+    if (h.showSeclect > 0) select_level = true;
+  }
+  if (!hall) return nullptr;
+  for (const TeamFubenRow& r : TeamFubenConfig->FubenList)
+    if (r.index == *hall && (!select_level || r.fbLevel == level)) return &r;
+  return nullptr;
 }

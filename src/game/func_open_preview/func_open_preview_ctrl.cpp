@@ -9,7 +9,6 @@
 #include "game/func_open_preview/func_open_preview_view.h"
 #include "game/func_open_preview/func_open_preview_view_tip.h"
 #include "game/func_open_preview/func_open_tips_view.h"
-#include "game/guide/guide_ctrl.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/widgets.h"
 #include "protocol/func_open_preview_msg.h"
@@ -39,10 +38,6 @@ FuncOpenPreviewCtrl::FuncOpenPreviewCtrl()
     if (key == OBJ_ATTR::CREATURE_LEVEL) OpenPreTips();
   });
   SubscribeRole();
-  // The last preview the server recorded as seen arrives with the guide information.
-  GuideCtrl::preview_id_hook = [](int id) {
-    if (FuncOpenPreviewCtrl::Instance) FuncOpenPreviewCtrl::Instance->OnSetCurrId(id);
-  };
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
     SubscribeRole();
     if (data) data->OnStart();
@@ -50,7 +45,6 @@ FuncOpenPreviewCtrl::FuncOpenPreviewCtrl()
 }
 
 FuncOpenPreviewCtrl::~FuncOpenPreviewCtrl() {
-  GuideCtrl::preview_id_hook = nullptr;
   if (attr_owner_ && attr_owner_ == RoleData::Instance) attr_owner_->UnNotifyAttrChange(attr_fn_);
   for (XuiBaseView* v : std::initializer_list<XuiBaseView*>{preview_view_.get(), list_view_.get(), pet_active_view_.get(),
                                                             tip_view_.get(), tips_view_.get(), before_mar_view_.get()})

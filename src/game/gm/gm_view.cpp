@@ -68,7 +68,7 @@ int64_t MainRoleAttr(OBJ_ATTR key) {
 }
 
 bool SendNear(const std::string& text) {
-  return ClientCmdCtrl::SendChannelChat && ClientCmdCtrl::SendChannelChat(CHANNEL_TYPE::NEAR, text);
+  return ClientCmdCtrl::SendChannelChat(CHANNEL_TYPE::NEAR, text);
 }
 
 }  // namespace

@@ -65,12 +65,6 @@ GuajiCtrl::GuajiCtrl() : Singleton(this, "[GuajiCtrl] attempt to create singleto
   };
   if (Runner::Instance) Runner::Instance->AddRunObj(this, 4);
   GuajiOperate::Instance = this;
-  // Every arrival may end next to a known treasure spot: the HUD's skill bar offers the dig.
-  if (!start_use_treasure_map)
-    start_use_treasure_map = [] {
-      MainuiView* view = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-      if (MainuiSkillBar* bar = view ? view->GetSkillbar() : nullptr) bar->StartUseTreasureMap();
-    };
 }
 
 GuajiCtrl::~GuajiCtrl() {

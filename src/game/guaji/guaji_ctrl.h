@@ -121,8 +121,6 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public Run
   int rand_limit = 15;
   // The tables read (the shipped ones; tests may set their own).
   std::shared_ptr<const GuajiConfig> guaji_cfg;
-  // The treasure dig check of the skill bar after an arrival, once the skill bar exists.
-  static inline std::function<void()> start_use_treasure_map;
 
  private:
   void Upkeep(bool& end_step);

@@ -13,6 +13,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/sw_task/sw_task_data.h"
@@ -201,7 +202,9 @@ void GuajiCtrl::OnArrive() {
 }
 
 void GuajiCtrl::AfterArrive() {
-  if (start_use_treasure_map) start_use_treasure_map();
+  // Every arrival may end next to a known treasure spot: the HUD's skill bar offers the dig.
+  MainuiView* view = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  if (MainuiSkillBar* bar = view ? view->GetSkillbar() : nullptr) bar->StartUseTreasureMap();
 }
 
 void GuajiCtrl::OnOperate() {

@@ -101,9 +101,15 @@ void GuideCtrl::OnAutoTask(double now_time) {
     ViewManager::Instance->Close(ViewName::TaskRun);
   if (task->task_type != TaskType::Book && ViewOpen(ViewName::BookTaskNpcDialog) && ViewManager::Instance)
     ViewManager::Instance->Close(ViewName::BookTaskNpcDialog);
+  // What the teleport reads is taken before the click, which may change the tracker's list.
+  const int task_id = task->task_id;
+  const int npc_scene = task->npc ? task->npc->scene_id : 0;
   MainuiTaskItemReander::OnClickTask(*task);
-  // The teleport of a finished task to its NPC's scene (AutoFlyTask) comes with the main role's
-  // task teleport.
+  // A finished task listed for it reaches its NPC in another scene by teleport.
+  auto fly = Config.AutoFlyTask.find(task_id);
+  if (!not_complete && npc_scene > 0 && fly != Config.AutoFlyTask.end() && fly->second &&
+      npc_scene != Scene::Instance->GetSceneId())
+    if (MainRole* main_role = Role()) main_role->MainTaskTelport(task_id, npc_scene);
 }
 
 void GuideCtrl::AutoDoTask(const TaskVo& task) {

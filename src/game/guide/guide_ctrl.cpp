@@ -12,6 +12,7 @@
 #include "game/common/alert.h"
 #include "game/common/res_path_anim.h"
 #include "game/common/view_def.h"
+#include "game/func_open_preview/func_open_preview_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/compose_item_view.h"
 #include "game/guide/fun_open.h"
@@ -175,7 +176,8 @@ void GuideCtrl::OnGuideInfoMsg(const SCGuideInfoMsg& msg) {
   const int preview = static_cast<int>(msg.guideInfo >> 16);
   if (id > 0) StartGuide(id);
   last_preview_id = preview;
-  if (preview_id_hook) preview_id_hook(preview);
+  // The feature preview takes the last preview the server recorded as seen.
+  if (FuncOpenPreviewCtrl::Instance) FuncOpenPreviewCtrl::Instance->OnSetCurrId(preview);
 }
 
 void GuideCtrl::OnCheckAssetInfo(const SCCheckAssetInfo& msg) {

@@ -112,8 +112,6 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl>, public Run
   // The restart prompt of the asset-version check, once made.
   Alert* GetRestartAlert() const { return pop_alert.get(); }
   StoryDialog* GetStoryDialog() const { return story_dialog_.get(); }
-  // Where the preview id of SCGuideInfoMsg goes (the feature preview installs it).
-  static inline std::function<void(int)> preview_id_hook;
 
   // Replaces the guide rows (tests, the developer tools); the running guide keeps its copy.
   void ResetGuideData(std::shared_ptr<const FunctionGuideConfig> rows);

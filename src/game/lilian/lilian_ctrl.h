@@ -1,7 +1,6 @@
 #pragma once
 // LilianCtrl: the trial ladder's controller, here with its model and the information handler
 // the HUD's first-recharge tip follows.
-#include <functional>
 #include <memory>
 
 #include "game/common/base_controller.h"
@@ -15,8 +14,6 @@ class LilianCtrl : public BaseController, public Singleton<LilianCtrl> {
   // The trial ladder's information: the current floor index. Stores it, then lets the HUD's
   // head bar decide on the first-recharge tip.
   void OnSCLilianInfo(int cur_check_index);
-  // The head bar's first-recharge tip check; the head bar installs it while it lives.
-  static inline std::function<void()> update_guide_icon_pos;
 
  private:
   std::unique_ptr<LilianData> data_ = std::make_unique<LilianData>();

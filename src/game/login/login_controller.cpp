@@ -5,6 +5,7 @@
 #include "game/login/login_store.h"
 #include "game/login/main_prober.h"
 #include "game/login/sdk_manager.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "runtime/count_down.h"
 #include "runtime/event_types.h"
 
@@ -47,7 +48,7 @@ void LoginController::StartLogin() {
   Log("[LoginController] StartLogin", under_way ? " (reconnecting)" : "");
   if ((!IS_ON_CROSSSERVER && !under_way) || !loginview->IsLoadedIndex(0)) loginview->Open();
   // The HUD is built while the login screens show; not while reconnecting on a cross server.
-  if ((!IS_ON_CROSSSERVER || !under_way) && PreloadHud) PreloadHud();
+  if ((!IS_ON_CROSSSERVER || !under_way) && MainuiCtrl::Instance) MainuiCtrl::Instance->PreloadView();
   if (under_way) {
     if (AgentAdapter::Get().Init) AgentAdapter::Get().Init();
     Reconnect();

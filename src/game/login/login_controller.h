@@ -155,33 +155,18 @@ class LoginController : public BaseController, public Singleton<LoginController>
   int GetConnectTimes() const { return game_server_connect_times; }
   std::optional<double> GetAcceptDataTime() const { return m_nAcceptDataTime; }
 
-  // What restarts the client (ReStart); the program sets it.
+  // What restarts the client: the program (ClientApp) sets it for its lifetime; unset, a restart
+  // is logged and play goes on.
   static inline std::function<void()> ReStart;
-  // What the rest of the client offers the disconnect handling; each is skipped while unset.
-  //   ResetCtrAry          the module controller resets the controllers of its reset list
-  //   OnClickRestartGame   a channel build's own restart (replaces "call_sdk_logout" + ReStart)
-  //   OnReturnLogin        the role feature hears that a kick or a second login ended play on a
-  //                        cross server
-  //   ChatReConnect        the chat leaves the guild voice room
-  //   MainRoleStopMove     the main role stops walking
-  //   PreloadHud           at the road's start: the HUD builds itself, hidden, unless built
+  // The module controller's reset of the controllers on its reset list: ModulesController, which
+  // sits above every feature, sets it while it lives; unset, nothing is reset.
   static inline std::function<void()> ResetCtrAry;
+  // A channel build's own restart (in place of "call_sdk_logout" and ReStart): the channel kit of
+  // such a build sets it; the desktop has none, so the default restart runs.
   static inline std::function<void()> OnClickRestartGame;
+  // Told when a kick or a second login ends play on a cross server: a channel build's role side
+  // sets it; the desktop keeps the role record as it is, which the restart rebuilds anyway.
   static inline std::function<void()> OnReturnLogin;
-  static inline std::function<void()> ChatReConnect;
-  static inline std::function<void()> MainRoleStopMove;
-  static inline std::function<void()> PreloadHud;
-  // The cross-server hop (LoginCrossCtrl) and its transfer screen (CrossKingBattleCtrl) sit above
-  // the road and fill these in while they live; unset, the player is on no cross server, the hop
-  // has no direction and no transfer screen shows.
-  //   IsInCrossServer, GetCrossState (a CROSS_STATE), ResetCrossState, ResetCrossInfo
-  //   OpenEnterExitCrossView (show type: 1 into the cross server, 2 back home), CloseEnterExitCrossView
-  static inline std::function<bool()> IsInCrossServer;
-  static inline std::function<int()> GetCrossState;
-  static inline std::function<void()> ResetCrossState;
-  static inline std::function<void()> ResetCrossInfo;
-  static inline std::function<void(int show_type)> OpenEnterExitCrossView;
-  static inline std::function<void()> CloseEnterExitCrossView;
 
  private:
   void OpenLockAlert(const std::string& text, std::function<bool()> ok);

@@ -2,10 +2,15 @@
 // player's reconnection and the cross-server transfer screen.
 #include "base/log.h"
 #include "config/text/text_tables.h"
+#include "game/chat/chat_data.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/login/client_log.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_store.h"
 #include "game/login/sdk_manager.h"
+#include "game/login_cross/login_cross_ctrl.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/sdk/platform_binder.h"
 #include "runtime/count_down.h"
@@ -25,7 +30,7 @@ double CountDownNow() {
   TimeService* ts = TimeService::Instance;
   return ts && ts->HasServerTime() ? ts->GetServerTime() : Status::NowTime;
 }
-bool InCrossServer() { return LoginController::IsInCrossServer && LoginController::IsInCrossServer(); }
+bool InCrossServer() { return LoginCrossCtrl::Instance && LoginCrossCtrl::Instance->IsInCrossServer(); }
 }  // namespace
 
 void LoginController::SendCreateRole(const std::string& role_name, int prof, int sex) {
@@ -121,8 +126,8 @@ void LoginController::OnDisconnectGameServer(int disconnect_reason) {
   }
   // A close that reports nothing: the connection is already gone.
   if (GameNet::Instance) GameNet::Instance->DisconnectGameServer();
-  if (ChatReConnect) ChatReConnect();
-  if (MainRoleStopMove) MainRoleStopMove();
+  if (ChatData::Instance) ChatData::Instance->ReConnect();
+  if (MainRole* role = SceneCtrlEntry::Instance ? SceneCtrlEntry::Instance->GetMainRole() : nullptr) role->StopMove();
   if (TeamData::Instance) TeamData::Instance->ReConnect();
   if (!disconnect_alert) disconnect_alert = LoginWindowFactory::Current().alert();
 
@@ -189,7 +194,7 @@ void LoginController::OnDisconnectGameServer(int disconnect_reason) {
   if (InCrossServer()) {
     // The reconnection goes to the home server.
     SetReconnectInfo();
-    if (ResetCrossInfo) ResetCrossInfo();
+    if (LoginCrossCtrl::Instance) LoginCrossCtrl::Instance->ResetCrossInfo();
   }
 }
 
@@ -199,8 +204,8 @@ bool LoginController::DisReconnect() {
 }
 
 void LoginController::ShowCrossKingBattleLoading() {
-  const bool returning = GetCrossState && GetCrossState() == CROSS_STATE::RETURN;
-  if (OpenEnterExitCrossView) OpenEnterExitCrossView(returning ? 2 : 1);
+  const bool returning = LoginCrossCtrl::Instance && LoginCrossCtrl::Instance->GetCrossState() == CROSS_STATE::RETURN;
+  if (CrossKingBattleCtrl::Instance) CrossKingBattleCtrl::Instance->OpenEnterExitCrossView(returning ? 2 : 1);
   CountDownManager* cd = CountDownManager::Instance;
   if (!cd) return;
   // The transfer screen and the restart share one countdown: starting one removes the other.
@@ -209,7 +214,7 @@ void LoginController::ShowCrossKingBattleLoading() {
       kRestartCountDown, nullptr,
       [] {
         if (GameNet::Instance) GameNet::Instance->OnCrossLogoutCdOver();
-        if (CloseEnterExitCrossView) CloseEnterExitCrossView();
+        if (CrossKingBattleCtrl::Instance) CrossKingBattleCtrl::Instance->CloseEnterExitCrossView();
       },
       CountDownNow() + Auto_ReStart_Time, Auto_ReStart_Time, 1);
 }

@@ -5,6 +5,7 @@
 #include "config/text/text_tables.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_store.h"
+#include "game/login_cross/login_cross_ctrl.h"
 #include "platform/device/platform_adapter.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/move_cache.h"
@@ -75,7 +76,7 @@ void LoginController::EndReconnect() {
 void LoginController::SetReconnectInfo() {
   login_store::GUA_JI_TYPE.Write(static_cast<int64_t>(GuajiCache::guaji_type));
   login_store::IS_RECONNECT_ING.Write(true);
-  if (ResetCrossState) ResetCrossState();
+  if (LoginCrossCtrl::Instance) LoginCrossCtrl::Instance->ResetCrossState();
 }
 
 void LoginController::ShowWaitingEffect(bool) {

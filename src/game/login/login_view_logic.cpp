@@ -138,8 +138,9 @@ bool LoginViewLogic::CallLoginBack() {
 }
 
 void LoginViewLogic::OnLoginBack() {
-  if (OnClickRestartGame) {
-    OnClickRestartGame();
+  // A channel build's own restart takes the back button too.
+  if (LoginController::OnClickRestartGame) {
+    LoginController::OnClickRestartGame();
     return;
   }
   if (LoginController::Instance && LoginController::Instance->CallLoginBack() && SdkManager::Instance) SdkManager::Instance->Logout();

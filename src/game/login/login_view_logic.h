@@ -39,8 +39,6 @@ class LoginViewLogic {
   // The seed: the first six decimal digits of the Unix time, read backwards.
   static uint64_t PortSeed(int64_t unix_time);
 
-  // The channel's own restart of the back button (SdkPlatform.OnClickRestartGame), when it has one.
-  static inline std::function<void()> OnClickRestartGame;
   // The Unix time the port seed is taken from (the device's clock unless a test sets it).
   std::function<int64_t()> unix_now;
 

@@ -25,22 +25,10 @@ LoginCrossCtrl::LoginCrossCtrl() : Singleton(this, "[LoginCrossCtrl] attempt to 
       if (LoginCrossCtrl::Instance) LoginCrossCtrl::Instance->OnCrossLogoutCdOver();
     });
   }
-  LoginController::IsInCrossServer = [] { return Instance && Instance->IsInCrossServer(); };
-  LoginController::GetCrossState = [] { return Instance ? Instance->GetCrossState() : CROSS_STATE::NULL_; };
-  LoginController::ResetCrossState = [] {
-    if (Instance) Instance->ResetCrossState();
-  };
-  LoginController::ResetCrossInfo = [] {
-    if (Instance) Instance->ResetCrossInfo();
-  };
 }
 
 LoginCrossCtrl::~LoginCrossCtrl() {
   if (GameNet::Instance) GameNet::Instance->SetCrossLogoutCdOverFunc({});
-  LoginController::IsInCrossServer = nullptr;
-  LoginController::GetCrossState = nullptr;
-  LoginController::ResetCrossState = nullptr;
-  LoginController::ResetCrossInfo = nullptr;
   ResetFields();
 }
 

@@ -3,6 +3,37 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "base/log.h"
+
+namespace {
+// A mail from the server as the store keeps it: false (with a line) for one without a valid id;
+// a negative count of attachments reads 0, attachments past kMaxMailRewards and attachments of
+// no positive count are dropped.
+bool CheckMail(MailItemInfo& m, const char* msg) {
+  if (m.mail_id <= 0) {
+    ErrorLog("[MailData] ", msg, ": mail_id ", m.mail_id, " is no mail id, dropped");
+    return false;
+  }
+  if (m.reward_count < 0) {
+    ErrorLog("[MailData] ", msg, ": reward_count ", m.reward_count, " of mail ", m.mail_id, " taken as 0");
+    m.reward_count = 0;
+  }
+  if (m.reward_list.size() > MailData::kMaxMailRewards) {
+    ErrorLog("[MailData] ", msg, ": reward_list of mail ", m.mail_id, " holds ", m.reward_list.size(),
+             " attachments; those past ", MailData::kMaxMailRewards, " dropped");
+    m.reward_list.resize(MailData::kMaxMailRewards);
+  }
+  if (const size_t bad = std::erase_if(m.reward_list, [](const MailRewardItem& r) { return r.count <= 0; }))
+    ErrorLog("[MailData] ", msg, ": reward_list of mail ", m.mail_id, " holds ", bad,
+             " attachment(s) of no positive count, dropped");
+  return true;
+}
+
+bool Holds(const std::vector<MailItemInfo>& list, int64_t id) {
+  return std::any_of(list.begin(), list.end(), [id](const MailItemInfo& m) { return m.mail_id == id; });
+}
+}  // namespace
+
 MailData::MailData() : Singleton(this, "[MailData] Attemp to create a singleton twice !") {}
 
 std::vector<MailItemInfo>& MailData::GetSortData() {
@@ -31,13 +62,44 @@ MailItemInfo* MailData::GetMailAt(int index) {
 }
 
 void MailData::GetAllMail(const SCMailInfo& msg) {
-  if (msg.send_type == 0) mail_list = msg.mail_list;
-  else mail_list.insert(mail_list.end(), msg.mail_list.begin(), msg.mail_list.end());
+  if (msg.send_type != 0 && msg.send_type != 1) {
+    ErrorLog("[MailData] SCMailInfo.send_type ", msg.send_type, " is neither a whole list nor a page, dropped");
+    return;
+  }
+  std::vector<MailItemInfo> list;
+  if (msg.send_type == 1) list = std::move(mail_list);
+  std::unordered_set<int64_t> ids;
+  for (const MailItemInfo& m : list) ids.insert(m.mail_id);
+  size_t twice = 0, past_cap = 0;
+  for (const MailItemInfo& in : msg.mail_list) {
+    if (ids.count(in.mail_id)) {
+      ++twice;
+      continue;
+    }
+    if (list.size() >= kMaxListedMail) {
+      ++past_cap;
+      continue;
+    }
+    MailItemInfo m = in;
+    if (!CheckMail(m, "SCMailInfo.mail_list")) continue;
+    ids.insert(m.mail_id);
+    list.push_back(std::move(m));
+  }
+  if (twice > 0) ErrorLog("[MailData] SCMailInfo.mail_list: ", twice, " mail(s) already held, dropped");
+  if (past_cap > 0)
+    ErrorLog("[MailData] SCMailInfo.mail_list: ", past_cap, " mail(s) past the store's ", kMaxListedMail, ", dropped");
+  mail_list = std::move(list);
   GetSortData();
 }
 
 void MailData::AddMail(const SCAddOneMail& msg) {
-  mail_list.insert(mail_list.begin(), msg.mail_item);
+  MailItemInfo m = msg.mail_item;
+  if (!CheckMail(m, "SCAddOneMail.mail_item")) return;
+  if (Holds(mail_list, m.mail_id)) {
+    ErrorLog("[MailData] SCAddOneMail.mail_item: mail ", m.mail_id, " already held, dropped");
+    return;
+  }
+  mail_list.insert(mail_list.begin(), std::move(m));
   // The last of the list as it stood before the insert: the lowest of the last sort.
   if (mail_list.size() > kMaxAddedMail) mail_list.pop_back();
   GetSortData();

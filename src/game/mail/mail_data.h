@@ -3,7 +3,8 @@
 // array: its changes of a mail's read state are the model's.
 //
 // The server sends the list and every change; the client never asks for it. A single added mail
-// keeps the store at 100 (the server keeps no more); a list page may carry it past that.
+// keeps the store at 100 (the server keeps no more); a list page may carry it past that, up to
+// kMaxListedMail. Each mail id is held once, and only positive ids.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ inline constexpr int Taken = 2;  // its attachments were received
 class MailData : public Singleton<MailData> {
  public:
   static constexpr size_t kMaxAddedMail = 100;
+  // The most a list with its further pages fills the store to: ten times what the server keeps.
+  static constexpr size_t kMaxListedMail = 10 * kMaxAddedMail;
+  // The attachments one mail keeps: a mail's reward row shows a handful.
+  static constexpr size_t kMaxMailRewards = 32;
 
   MailData();
 

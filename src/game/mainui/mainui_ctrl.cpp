@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "config/core/config_global.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "core/render_unit.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/cool_chat/cool_chat_data.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"
-#include "game/login/login_controller.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_get_gift_tip.h"
 #include "game/mainui/mainui_view.h"
@@ -65,10 +65,6 @@ MainuiCtrl::MainuiCtrl() : Singleton(this, "[MainuiCtrl]:Attempt to create singl
   LoginCrossCtrl::hud.SetFubenShieldVisible = [](bool is_visible) {
     if (MainuiCtrl::Instance) MainuiCtrl::Instance->SetFubenShieldVisible(is_visible);
   };
-  // The login road builds the HUD while its screens show.
-  LoginController::PreloadHud = [] {
-    if (MainuiCtrl::Instance) MainuiCtrl::Instance->PreloadView();
-  };
   // The login banners play on the HUD while it is open.
   CoolChatData::hud.IsOpen = [] { return MainuiCtrl::Instance && MainuiCtrl::Instance->GetView()->IsOpen(); };
   CoolChatData::hud.ShowLoginEffect = [] {
@@ -120,7 +116,6 @@ void MainuiCtrl::PreloadView() {
 
 MainuiCtrl::~MainuiCtrl() {
   LoginCrossCtrl::hud.SetFubenShieldVisible = nullptr;
-  LoginController::PreloadHud = nullptr;
   CoolChatData::hud = {};
   ChatCtrl::HudInvateTip = nullptr;
   ChatCtrl::HudOpenHorn = nullptr;
@@ -406,8 +401,7 @@ void MainuiCtrl::RoleDataChangeCallback(OBJ_ATTR key, int64_t /*value*/, int64_t
 }
 
 void MainuiCtrl::OnSceneChangeComplete() {
-  if (!ExpFbSceneIds) return;
-  std::optional<std::vector<int>> ids = ExpFbSceneIds();
+  std::optional<std::vector<int32_t>> ids = ExpFbSceneIds();
   if (!ids) return;
   MainUiIconbar* bar = view->GetIconbar();
   if (!bar) return;

@@ -118,15 +118,12 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   void RoleDataChangeCallback(OBJ_ATTR key, int64_t value, int64_t old_value);
   void OnSceneChangeComplete();
 
-  // The main role sent to a screen point as by a click on the world; the scene's movement code
-  // installs it.
+  // The walk of a joystick: the main role's own DoMoveByClick. The program leaves this unset; a
+  // test of the joystick's geometry sets it to see the screen points it asks for.
   static inline std::function<void(Vec2 screen_point)> DoMoveByClick;
-  // The walk of a joystick: through DoMoveByClick when installed, else the main role's own
+  // The walk of a joystick: through DoMoveByClick when set, else the main role's own
   // DoMoveByClick.
   static void MoveMainRoleByClick(Vec2 screen_point);
-  // The scenes of the experience dungeon's left panel (its row of the side-panel table); the
-  // dungeon panels install it. Nothing: no such row.
-  static inline std::function<std::optional<std::vector<int>>()> ExpFbSceneIds;
 
   std::unique_ptr<MainuiData> data;
   std::unique_ptr<MainuiView> view;

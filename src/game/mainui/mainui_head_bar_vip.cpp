@@ -302,14 +302,8 @@ void MainuiHeadBar::InstallHooks() {
   h.RemoveFirstChareCircle = [this] { RemoveFirstChareCircle(); };
   h.RemoveEveryDayOnceCircle = [this] { RemoveEveryDayOnceCircle(); };
   h.UpdateGuideIconPos = [this] { UpdateGuideIconPos(); };
-  LilianCtrl::update_guide_icon_pos = [this] { UpdateGuideIconPos(); };
-  CrossKingBattleCtrl::stop_offline_hook = [this] {
-    if (otherrole_head) otherrole_head->SetGrey(false);
-  };
 }
 
 void MainuiHeadBar::RemoveHooks() {
   ChargeFirstCtrl::head_bar = {};
-  LilianCtrl::update_guide_icon_pos = nullptr;
-  CrossKingBattleCtrl::stop_offline_hook = nullptr;
 }

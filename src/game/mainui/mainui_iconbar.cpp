@@ -259,6 +259,8 @@ void MainUiIconbar::BuildFixedIcons(MainuiMultiLayout& root) {
   daily_icon_->SetVisible(false);
   daily_icon_->AddClickEventListener([this] { OnClickActIcon(daily_icon_.get()); });
   remind_icon_list["ActivityView"] = daily_icon_.get();
+  // Its row's group (ActivityGroup), which the daily activity reminder belongs to.
+  if (activity_row_ && activity_row_->remind_group) remind_icon_list[*activity_row_->remind_group] = daily_icon_.get();
   liveness_icon_ = make("23", liveness_row_);
   liveness_icon_->AddClickEventListener([this] { OnClickIcon(liveness_icon_.get()); });
   remind_icon_list["LivenessView"] = liveness_icon_.get();

@@ -47,8 +47,8 @@ class MainuiSmallParts : public MainuiPart {
   static constexpr Size kLowFpsSize{240, 30};
   static constexpr double kClockInterval = 60;
 
-  // Whether the scene loading screen shows (no joystick walk then); empty: the login road's
-  // window. Tests install their own.
+  // Whether the scene loading screen shows (no joystick walk then). The program leaves it unset,
+  // so the login road's window answers; a test of the joystick sets its own.
   static inline std::function<bool()> map_loading_open;
 
   explicit MainuiSmallParts(MainuiView* view);

@@ -17,9 +17,10 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/common/common_struct.h"
 #include "game/guide/guide_ctrl.h"
-#include "game/login/login_controller.h"
 #include "game/mainui/mainui_task_item_render.h"
 #include "game/map/map_ctrl.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "game/sw_task/sw_task_data.h"
 #include "game/task/task_ctrl.h"
 #include "runtime/event_types.h"
@@ -37,7 +38,7 @@ int ToInt(const std::string& s, int def = 0) {
 }
 
 void StopRole() {
-  if (LoginController::MainRoleStopMove) LoginController::MainRoleStopMove();
+  if (MainRole* role = SceneCtrlEntry::Instance ? SceneCtrlEntry::Instance->GetMainRole() : nullptr) role->StopMove();
 }
 
 void Walk(int scene_id, int x, int y) {

@@ -4,7 +4,9 @@
 // user record's scene and the level, profession and sex attributes, then announces it
 // (LoginEventType::RECV_MAIN_ROLE_INFO), which the login road and the features that send their
 // first requests listen to. The attribute message puts each listed value into RoleData; a key
-// the client does not know is logged and the rest applied.
+// the client does not know, or a count, amount or level outside its range, is logged and
+// skipped (the value held stays), and a current HP over its maximum is cut to it. The main
+// role's tile is brought inside the largest map there can be, its name made valid UTF-8.
 #include <memory>
 
 #include "game/common/base_controller.h"

@@ -1,7 +1,7 @@
 #pragma once
-// RoleRuleData: what the equipment rule tips show (the strengthen, gem and suit steps). The
-// role feature fills it from its rule tables; until then every step reads as 0 and every step
-// record as empty, which the tips window draws as an empty tip.
+// RoleRuleData: what the equipment rule tips show (the strengthen, gem and suit steps). No rule
+// table is read yet: every step reads as 0 and every step record as empty, which the tips window
+// draws as an empty tip.
 #include "runtime/view/view_value.h"
 
 namespace RoleRuleData {

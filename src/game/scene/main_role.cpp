@@ -1,12 +1,15 @@
 #include "game/scene/main_role.h"
 
 #include "core/gamemap_helper.h"
+#include "config/tables/map_config_table.h"
 #include "core/render_unit.h"
+#include "game/map/map_ctrl.h"
 #include "protocol/scene_msg.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "game/common/frame_time.h"
 #include "runtime/game_math.h"
+#include "runtime/models/task_data.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/status.h"
 
@@ -64,6 +67,13 @@ void MainRole::NotifyPosChange() {
   if (now == announced_) return;
   announced_ = now;
   GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE, x, y);
+}
+
+void MainRole::MainTaskTelport(int task_id, int scene_id) {
+  const TaskVo* task = TaskData::Instance ? TaskData::Instance->GetTaskInfo(task_id) : nullptr;
+  if (!task || !task->npc || scene_id <= 0) return;
+  StopMove();
+  MapCtrl::FlyTo(TelePort::enTpToNpcAtSameScene, task->npc->id, scene_id);
 }
 
 bool MainRole::DoMoveByClick(Vec2 screen_point) {

@@ -43,6 +43,10 @@ class MainRole : public WorldObj {
   // role is dead, there is no map, or no path leads there (a blocked or outside goal).
   bool DoMoveOperate(int x, int y, int range, std::function<void()> on_arrive, bool = false);
   void StopMove(bool = false, bool = false);
+  // The automatic main task's teleport for a task: next to the task's NPC in scene_id, by the
+  // map's teleport to an NPC (the server moves the role). Nothing when the task or its NPC is
+  // unknown or the scene is not above 0.
+  void MainTaskTelport(int task_id, int scene_id);
   // Walks towards the tile under a screen point, as a tap on the ground there would.
   bool DoMoveByClick(Vec2 screen_point);
   // One frame of the walk (the scene controller calls it).

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/settings.h"
+#include "base/strings.h"
 #include "config/core/config_manager.h"
 #include "config/core/scene_list.h"
 #include "config/scenes/scene_record.h"
@@ -25,6 +26,13 @@
 #include "runtime/models/game_vo_manager.h"
 
 namespace {
+// An object's HP and maximum above this are refused: up to here sums and negations of hits
+// (themselves held to it) never overflow, and a double holds them exactly.
+constexpr int64_t kMaxObjHp = int64_t{1} << 53;
+constexpr int32_t kMaxObjLevel = 9999;
+// A name over a head: six characters of a role name and a tag before it fit well inside.
+constexpr size_t kMaxObjNameBytes = 64;
+
 int AddLoad(const std::string& what) { return PerloadCtrl::Instance ? PerloadCtrl::Instance->AddLoad(what) : 0; }
 void LoadDone(int ticket) {
   if (PerloadCtrl::Instance) PerloadCtrl::Instance->LoadDone(ticket);
@@ -71,6 +79,7 @@ void SceneCtrlEntry::OnMainRoleInfo() {
     // The loading screen ends only the first scene's loading; every later change ends its own.
     ending_own_loading_ = world_shown_;
   }
+  KeepMainRoleOnMap(false);
   MainRole* role = GetMainRole();
   if (!role || role->GetObjId() != vo.obj_id || role->GetVo().role_id != vo.role_id) {
     role = static_cast<MainRole*>(scene.AddObj(std::make_unique<MainRole>(vo)));
@@ -162,8 +171,26 @@ void SceneCtrlEntry::Update(double, double elapse_time) {
 
 bool SceneCtrlEntry::InsideMap(int x, int y) const {
   GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;
-  if (!map || !map->IsLoaded()) return true;  // nothing to measure against yet
+  if (!map || !map->IsLoaded()) return x >= 0 && y >= 0 && x < GameMap::kMaxTiles && y < GameMap::kMaxTiles;
   return x >= 0 && y >= 0 && x < map->GetLogicWidth() && y < map->GetLogicHeight();
+}
+
+void SceneCtrlEntry::KeepMainRoleOnMap(bool entering) {
+  GameMap* map = HandleGameMapHandler ? HandleGameMapHandler->GetGameMap() : nullptr;
+  if (!map || !map->IsLoaded() || !GameVoManager::Instance) return;
+  MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
+  if (InsideMap(vo.pos_x, vo.pos_y)) return;
+  // The role already standing on this map keeps its tile; one entering it stands on the edge.
+  int x = std::clamp(vo.pos_x, 0, map->GetLogicWidth() - 1), y = std::clamp(vo.pos_y, 0, map->GetLogicHeight() - 1);
+  if (const MainRole* role = GetMainRole(); !entering && role && role->GetObjId() == vo.obj_id && scene.GetSceneId() == vo.scene_id &&
+                                            InsideMap(role->GetVo().pos_x, role->GetVo().pos_y)) {
+    x = role->GetVo().pos_x;
+    y = role->GetVo().pos_y;
+  }
+  ErrorLog("[Scene] SCMainRoleInfo pos_x, pos_y: tile (", vo.pos_x, ",", vo.pos_y, ") outside the map of scene ",
+           vo.scene_id, "; placed on (", x, ",", y, ")");
+  vo.pos_x = x;
+  vo.pos_y = y;
 }
 
 void SceneCtrlEntry::OnObjEnter(const SCObjEnter& msg) {
@@ -199,12 +226,19 @@ void SceneCtrlEntry::OnObjEnter(const SCObjEnter& msg) {
   vo.monster_id = msg.monster_id;
   vo.npc_id = msg.npc_id;
   vo.name = msg.name;
+  if (const size_t bad = Utf8Sanitize(vo.name))
+    ErrorLog("[Scene] SCObjEnter.name of object ", msg.obj_id, " holds ", bad, " invalid UTF-8 sequence(s), replaced");
+  if (Utf8Cut(vo.name, kMaxObjNameBytes))
+    ErrorLog("[Scene] SCObjEnter.name of object ", msg.obj_id, " longer than ", kMaxObjNameBytes, " bytes, cut");
   vo.pos_x = msg.pos_x;
   vo.pos_y = msg.pos_y;
   vo.dir = msg.dir;
-  vo.hp = msg.hp;
-  vo.max_hp = msg.max_hp;
-  vo.level = msg.level;
+  vo.max_hp = std::clamp<int64_t>(msg.max_hp, 0, kMaxObjHp);
+  vo.hp = std::clamp<int64_t>(msg.hp, 0, vo.max_hp > 0 ? vo.max_hp : kMaxObjHp);
+  vo.level = std::clamp<int32_t>(msg.level, 0, kMaxObjLevel);
+  if (vo.hp != msg.hp || vo.max_hp != msg.max_hp || vo.level != msg.level)
+    ErrorLog("[Scene] SCObjEnter hp, max_hp, level of object ", msg.obj_id, ": (", msg.hp, ", ", msg.max_hp, ", ",
+             msg.level, ") taken as (", vo.hp, ", ", vo.max_hp, ", ", vo.level, ")");
   vo.owner_obj_id = msg.owner_obj_id;
   vo.item_id = msg.item_id;
   SceneObj* obj = scene.AddObj(MakeWorldObj(type, std::move(vo)));
@@ -220,17 +254,34 @@ void SceneCtrlEntry::OnObjAttrChange(const SCObjAttrChange& msg) {
     return;
   }
   SceneObjVo& vo = obj->GetVo();
+  auto in_range = [&](const RoleAttrValue& a, int64_t hi) {
+    if (a.value >= 0 && a.value <= hi) return true;
+    ErrorLog("[Scene] SCObjAttrChange.attrs of object ", msg.obj_id, ": attribute ", a.key, " value ", a.value,
+             " outside [0, ", hi, "], skipped");
+    return false;
+  };
   for (const RoleAttrValue& a : msg.attrs) {
     switch (static_cast<OBJ_ATTR>(a.key)) {
-      case OBJ_ATTR::CREATURE_HP: vo.hp = a.value; break;
-      case OBJ_ATTR::CREATURE_MAX_HP: vo.max_hp = a.value; break;
-      case OBJ_ATTR::CREATURE_LEVEL: vo.level = static_cast<int>(a.value); break;
+      case OBJ_ATTR::CREATURE_HP:
+        if (in_range(a, kMaxObjHp)) vo.hp = a.value;
+        break;
+      case OBJ_ATTR::CREATURE_MAX_HP:
+        if (in_range(a, kMaxObjHp)) vo.max_hp = a.value;
+        break;
+      case OBJ_ATTR::CREATURE_LEVEL:
+        if (in_range(a, kMaxObjLevel)) vo.level = static_cast<int>(a.value);
+        break;
       case OBJ_ATTR::ACTOR_PROF: vo.prof = static_cast<int>(a.value); break;
       case OBJ_ATTR::ACTOR_PK_MODE: vo.attack_mode = static_cast<int>(a.value); break;
       case OBJ_ATTR::ACTOR_GUILD_ID: vo.guild_id = a.value; break;
       case OBJ_ATTR::ACTOR_CAMP: vo.camp = static_cast<int>(a.value); break;
       default: break;
     }
+  }
+  if (vo.max_hp > 0 && vo.hp > vo.max_hp) {
+    ErrorLog("[Scene] SCObjAttrChange.attrs of object ", msg.obj_id, ": hp ", vo.hp, " over its maximum ", vo.max_hp,
+             ", cut to it");
+    vo.hp = vo.max_hp;
   }
   Fire(ObjectEventType::OBJ_ATTR_CHANGE, obj);
   if (obj == scene.GetMainRole()) OnMainRoleHp(vo.hp);
@@ -357,6 +408,7 @@ void SceneCtrlEntry::EnterScene(int scene_id) {
   if (HandleGameMapHandler) HandleGameMapHandler->ChangeScene(scene_id);
   MarkDoorTiles(record.get());
   if (HandleRenderUnit) HandleRenderUnit->UpdateWorldSize();
+  KeepMainRoleOnMap(true);  // the first view's pieces are found around the main role's tile
 
   std::vector<std::string> images = FirstViewMapPieces(scene_id);
   if (GameVoManager::Instance) {

@@ -93,6 +93,10 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
 
   void Update(double now_time, double elapse_time) override;
 
+  // Whether a tile a message names lies on the scene's map; before a map is loaded, whether it
+  // lies inside the largest map there can be (so it still makes pixels that fit).
+  bool InsideMap(int x, int y) const;
+
  private:
   void OnMainRoleInfo();
   void OnObjEnter(const SCObjEnter& msg);
@@ -102,7 +106,9 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   void OnObjLeave(const SCObjLeave& msg);
   void OnMainRoleHp(int64_t hp);
   void OnMainRolePosChange(int x, int y);
-  bool InsideMap(int x, int y) const;
+  // A main role's tile outside the loaded map, with a line: the role already on this map keeps
+  // its tile; one entering it stands on the nearest edge tile.
+  void KeepMainRoleOnMap(bool entering);
   void EnterScene(int scene_id);
   void ReleaseImages();
   std::vector<std::string> FirstViewMapPieces(int scene_id) const;

@@ -1,5 +1,8 @@
 #include "game/task/task_ctrl.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "base/log.h"
 #include "game/common/view_def.h"
 #include "protocol/task_msg.h"
@@ -37,10 +40,29 @@ TaskVo TaskCtrl::ToTaskVo(const TaskInfo& info) {
   return t;
 }
 
+namespace {
+// The records of a list, each task id once (its last record: the list states each task's
+// present), with a line naming the field when the list repeats ids.
+std::vector<TaskVo> OncePerId(const std::vector<TaskInfo>& list, const char* field) {
+  std::unordered_map<int, size_t> last;
+  for (size_t i = 0; i < list.size(); ++i) last[list[i].task_id] = i;
+  std::vector<TaskVo> out;
+  out.reserve(last.size());
+  for (size_t i = 0; i < list.size(); ++i)
+    if (last[list[i].task_id] == i) out.push_back(TaskCtrl::ToTaskVo(list[i]));
+  if (out.size() != list.size())
+    ErrorLog("[TaskCtrl] SCTaskList.", field, ": ", list.size(), " entries for ", out.size(),
+             " task ids; the last entry of each id kept");
+  return out;
+}
+
+bool Holds(const TaskList& list, int task_id) {
+  return std::any_of(list.begin(), list.end(), [task_id](const TaskPtr& t) { return t->task_id == task_id; });
+}
+}  // namespace
+
 void TaskCtrl::OnTaskList(const SCTaskList& msg) {
-  std::vector<TaskVo> tasks, accept;
-  for (const auto& t : msg.tasks) tasks.push_back(ToTaskVo(t));
-  for (const auto& t : msg.accept_tasks) accept.push_back(ToTaskVo(t));
+  std::vector<TaskVo> tasks = OncePerId(msg.tasks, "tasks"), accept = OncePerId(msg.accept_tasks, "accept_tasks");
   data_->SetAcceptTaskList(std::move(accept));
   data_->SetTaskList(std::move(tasks));
 }
@@ -51,9 +73,18 @@ void TaskCtrl::OnTaskChange(const SCTaskChange& msg) {
       data_->AddTask(ToTaskVo(msg.task));
       break;
     case 2:
+      // A change of a task the list never held: the client's list is what the server last sent.
+      if (!Holds(data_->GetTaskList(), msg.task.task_id)) {
+        ErrorLog("[TaskCtrl] SCTaskChange.task: change of task ", msg.task.task_id, " that the list does not hold, dropped");
+        return;
+      }
       data_->UpdateTask(ToTaskVo(msg.task));
       break;
     case 3:
+      if (!Holds(data_->GetTaskList(), msg.task.task_id)) {
+        ErrorLog("[TaskCtrl] SCTaskChange.task: task ", msg.task.task_id, " handed in that the list does not hold, dropped");
+        return;
+      }
       data_->FinishTask(msg.task.task_id);
       break;
     default:

@@ -13,4 +13,6 @@ class VipFreeCtrl : public BaseController, public Singleton<VipFreeCtrl> {
   // The tab the free-VIP window opens at.
   int GetShowIndex() const { return show_index; }
   int show_index = 1;
+  // Closes the free-VIP window.
+  void CloseView();
 };

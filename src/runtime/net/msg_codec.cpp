@@ -172,6 +172,21 @@ std::string RefusalReason(std::string_view body, const DecodeError& err, const U
   return "not MessagePack";
 }
 
+bool DecodeLoose(const WireHead& h, LooseValue& out, DecodeError& err) {
+  switch (h.kind) {
+    case WireKind::Nil: out = LooseValue(); return true;
+    case WireKind::PosInt:
+      if (h.u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return Fail(err, "a number in range", h.kind);
+      out = LooseValue(static_cast<int64_t>(h.u));
+      return true;
+    case WireKind::NegInt: out = LooseValue(h.i); return true;
+    case WireKind::Float: out = LooseValue(h.f); return true;
+    case WireKind::Str:
+    case WireKind::Bin: out = LooseValue(std::string(h.data, h.size)); return true;
+    default: return Fail(err, "nil, a number or a text", h.kind);
+  }
+}
+
 bool Fail(DecodeError& err, const char* want, WireKind got) {
   err.what = std::string("expected ") + want + ", got " + KindName(got);
   return false;

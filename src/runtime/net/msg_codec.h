@@ -10,6 +10,13 @@
 // (also in array form), and std::optional of any of these (nil on the wire when absent). A body is read with limits on text, list and map sizes and on nesting
 // depth, so a hostile length cannot make us allocate without bound.
 //
+// LooseValue (base/loose_value.h) is the member for a value the peer sends as a number or a
+// text, whichever it has: it packs as the MessagePack value it holds (nil, an integer, a
+// float64, a str) and unpacks from nil, any integer format within the signed 64-bit range, a
+// float32/64 and a str or bin; a boolean, list or map in its place is a field of the wrong kind
+// and fails the message like any other. A list of them (LooseList) and a map keyed by text
+// (LooseMap) are ordinary lists and maps, under the same size and depth limits.
+//
 // Decoding reads the bytes straight into the message, with no tree of values in between, so a
 // message decoded again into the same object keeps the memory of its texts and lists and
 // allocates nothing. msgpack-cxx does the packing; its headers stay in msg_codec.cpp.
@@ -27,6 +34,7 @@
 
 #include "base/container_traits.h"
 #include "base/fields.h"
+#include "base/loose_value.h"
 
 namespace netcodec {
 
@@ -195,6 +203,11 @@ void Encode(Packer& p, const T& v) {
   } else if constexpr (refl::IsOptional<T>::value) {
     if (v) Encode(p, *v);
     else p.Nil();
+  } else if constexpr (std::is_same_v<T, LooseValue>) {
+    if (v.IsWhole()) p.Int(v.whole());
+    else if (v.IsFraction()) p.Double(v.fraction());
+    else if (v.IsText()) p.Str(v.text());
+    else p.Nil();
   } else if constexpr (std::is_same_v<T, bool>) {
     p.Bool(v);
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
@@ -334,6 +347,9 @@ bool DecodeMap(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
   return ok;
 }
 
+// A LooseValue from one value's header (out of line: it is the uncommon member).
+bool DecodeLoose(const WireHead& h, LooseValue& out, DecodeError& err);
+
 // Scalars are read inline where the record names them; lists, maps and records are calls.
 template <class T>
 [[gnu::always_inline]] inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
@@ -351,6 +367,8 @@ template <class T>
     return DecodeList(in, h, out, err);
   } else if constexpr (refl::IsMap<T>::value) {
     return DecodeMap(in, h, out, err);
+  } else if constexpr (std::is_same_v<T, LooseValue>) {
+    return DecodeLoose(h, out, err);
   } else if constexpr (std::is_same_v<T, bool>) {
     if (h.kind != K::Bool) return Fail(err, "a boolean", h.kind);
     out = h.b;

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "runtime/event_types.h"
+#include "runtime/status.h"
 
 namespace {
 const std::vector<std::string> kNoMembers;
@@ -13,13 +14,15 @@ RemindManager::RemindManager() : Singleton(this, "[RemindManager] Attempt to cre
 
 RemindManager::~RemindManager() { timer_.Reset(); }
 
-void RemindManager::RegisterCheckRemind(CheckRemindFn fn, const std::string& remind_name, bool is_timer_check) {
+void RemindManager::RegisterCheckRemind(CheckRemindFn fn, const std::string& remind_name, bool is_timer_check,
+                                        double timer_period) {
   if (!fn || remind_name.empty()) {
     ErrorLog("RemindManager:RegisterCheckRemind needs a function and a name: ", remind_name);
     return;
   }
   if (!checks_.count(remind_name)) check_order_.push_back(remind_name);
-  checks_[remind_name] = Check{std::move(fn), is_timer_check};
+  const double period = timer_period > kTimerCheckInterval ? timer_period : kTimerCheckInterval;
+  checks_[remind_name] = Check{std::move(fn), is_timer_check, period, Status::NowTime + period};
   UpdateTimer();
 }
 
@@ -123,10 +126,19 @@ void RemindManager::UpdateTimer() {
 }
 
 void RemindManager::OnTimer() {
+  // A tolerance for the clock's sums, so a period of whole ticks is met on its tick.
+  constexpr double kSlack = 1e-6;
+  const double now = Status::NowTime;
   std::vector<std::string> names;
   for (const auto& name : check_order_) {
     auto it = checks_.find(name);
-    if (it != checks_.end() && it->second.timer) names.push_back(name);
+    if (it == checks_.end() || !it->second.timer) continue;
+    Check& c = it->second;
+    if (c.period > kTimerCheckInterval) {
+      if (now + kSlack < c.next_due) continue;
+      c.next_due = now + c.period;
+    }
+    names.push_back(name);
   }
   for (const auto& name : names) DoRemind(name);
 }

@@ -7,7 +7,9 @@
 // - GetRemind of a name that was never counted (or has no counter) is 0.
 // - A name may belong to several groups; groups are declared with SetRemindGroup /
 //   AddRemindToGroup (the game's remind definitions) and members may be added later.
-// - A counter registered with is_timer_check is also recounted once a second.
+// - A counter registered with is_timer_check is also recounted once a second, or, with a longer
+//   period, at the first timer tick once that period has passed on the frame clock since its last
+//   timed recount (a frame that jumps the clock on by the period recounts it at once).
 // - A counter that calls DoRemind for its own name while it counts is not re-entered (logged).
 #include <cstdint>
 #include <functional>
@@ -30,7 +32,8 @@ class RemindManager : public Singleton<RemindManager> {
   RemindManager& operator=(const RemindManager&) = delete;
 
   // A second registration for the same name replaces the first (the count is kept).
-  void RegisterCheckRemind(CheckRemindFn fn, const std::string& remind_name, bool is_timer_check = false);
+  void RegisterCheckRemind(CheckRemindFn fn, const std::string& remind_name, bool is_timer_check = false,
+                           double timer_period = kTimerCheckInterval);
   void UnRegisterCheckRemind(const std::string& remind_name);
   // Recounts the name; returns the new count.
   int DoRemind(const std::string& remind_name);
@@ -47,6 +50,8 @@ class RemindManager : public Singleton<RemindManager> {
   struct Check {
     CheckRemindFn fn;
     bool timer = false;
+    double period = kTimerCheckInterval;
+    double next_due = 0;  // frame clock of the next timed recount, for a period above the tick
   };
   void SetRemindNum(const std::string& remind_name, int num);
   int SumGroup(const std::string& group_name) const;

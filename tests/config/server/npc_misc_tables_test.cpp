@@ -39,7 +39,7 @@ TEST_F(NpcMiscTablesTest, RebirthTempleFloors) {
   EXPECT_EQ(next, 1001);
   for (int32_t circle = 0; circle <= 1000; ++circle) ASSERT_NE(RebirthTempleFloor(t, circle), nullptr) << circle;
 
-  const std::pair<int32_t, int32_t> cases[] = {{0, 41}, {1, 42}, {2, 42}, {3, 43}, {8, 45}, {9, 46}, {1000, 46}};
+  const std::pair<int32_t, int32_t> cases[] = {{0, 60}, {1, 52}, {2, 52}, {3, 53}, {8, 55}, {9, 56}, {1000, 56}};
   for (auto [circle, scene] : cases) EXPECT_EQ(RebirthTempleFloor(t, circle)->sceneId, scene) << circle;
   EXPECT_EQ(RebirthTempleFloor(t, -1), nullptr);
   EXPECT_EQ(RebirthTempleFloor(t, 1001), nullptr);

@@ -13,6 +13,7 @@
 
 #include "config/server/server_paths.h"
 #include "config/server/server_rows.h"
+#include "config/tables/item_config.h"
 
 namespace {
 
@@ -56,13 +57,21 @@ TEST(ServerTableWalk, AwardAndConsumeKindsAreKnown) {
   // Kinds the tables carry that no client rule names; they stay plain numbers.
   const std::set<int64_t> unnamed = {2, 6, 7, 15, 44, 52, 68};
   for (int64_t k : unnamed) EXPECT_EQ(members.count(k), 0u) << "kind " << k << " is a member now";
-  size_t entries = 0;
+  // Entries whose type counts in the currency numbering (MoneyType) instead: a module's key.
+  const std::set<std::pair<std::string, std::string>> priced = {{"activity/ActivityPanelCfg", "Consume"}};
+  const std::set<int64_t> currencies = {MoneyType::BindCoin, MoneyType::Coin, MoneyType::BindYuanbao, MoneyType::Yuanbao};
+  size_t entries = 0, prices = 0;
   std::set<int64_t> seen;
   for (const auto& [module, content] : ShippedServerFiles()) {
-    Walk(content, [&](const std::string&, const json& v) {
+    Walk(content, [&](const std::string& key, const json& v) {
       // An award or consume entry: an object with a whole-number type and count.
       if (!v.is_object() || !v.contains("type") || !v.contains("count")) return;
       if (!v["type"].is_number_integer() || !v["count"].is_number_integer()) return;
+      if (priced.count({module, key})) {
+        ++prices;
+        EXPECT_EQ(currencies.count(v["type"].get<int64_t>()), 1u) << module << ": currency " << v.dump();
+        return;
+      }
       ++entries;
       const int64_t kind = v["type"].get<int64_t>();
       seen.insert(kind);
@@ -70,6 +79,7 @@ TEST(ServerTableWalk, AwardAndConsumeKindsAreKnown) {
     });
   }
   EXPECT_GT(entries, 1000u);
+  EXPECT_EQ(prices, 2u);
   for (int64_t k : {0, 3, 4, 5, 10, 74}) EXPECT_EQ(seen.count(k), 1u) << "kind " << k << " no longer shipped?";
 }
 
@@ -81,12 +91,11 @@ TEST(ServerTableWalk, SceneIdsAreInTheSceneList) {
     for (const auto& [id, row] : list.items()) scenes.insert(std::stoll(id));
   }
   ASSERT_GT(scenes.size(), 100u);
-  // Scenes the tables name that have no scene table, by module: the quest chain's places, the
-  // temple map, and the first three rebirth temple floors.
+  // Scenes the tables name that have no scene table, by module: the quest chain's places and the
+  // temple map.
   const std::map<std::string, std::set<int64_t>> without_table = {
       {"ActorEvent/AcceptQuestCfg", {64, 65, 68}},
       {"NpcMiscCfg/MayaShenDianCfg", {36}},
-      {"NpcMiscCfg/ZhuanShengShenDianCfg", {41, 42, 43}},
   };
   std::map<std::string, std::set<int64_t>> dangling;
   std::set<std::string> naming;

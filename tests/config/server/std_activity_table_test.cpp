@@ -14,6 +14,7 @@
 #include "config/server/std_activity_table.h"
 #include "config/tables/client_tables.h"
 #include "config/tables/funopen_table.h"
+#include "config/tables/item_config.h"
 #include "config/tables/open_link_table.h"
 #include "config/tables/table_paths.h"
 #include "config/text/text_modules.h"
@@ -122,7 +123,10 @@ TEST_F(StdActivityTableTest, ShippedRows) {
   }
 
   ASSERT_EQ(ActivityPanel->size(), 2u);
+  // The doubled reward's price counts in the currency numbering: 1200 yuanbao.
+  EXPECT_EQ(ActivityPanel->at(63).Consume.type, MoneyType::Yuanbao);
   EXPECT_EQ(ActivityPanel->at(63).Consume.count, 1200);
+  EXPECT_EQ(ActivityPanel->at(64).Consume.count, 500);
   EXPECT_EQ(ActivityPanel->at(63).MaxFreeBottle, 6);
   EXPECT_FALSE(ActivityPanel->at(64).MaxFreeBottle);
   EXPECT_EQ(ActivityPanel->at(64).ButtonParam, (std::vector<int32_t>{2}));

@@ -55,7 +55,7 @@ TEST_F(ChatDataTest, WhereALineIsStored) {
   };
   for (const Case& c : cases) {
     MsgInfoPtr m = Store(c.channel, "他");
-    if (ChatChannel* own = data().GetChannel(c.channel)) EXPECT_EQ(Holds(own->msg_list, m), c.own_record) << c.channel;
+    if (ChatChannel* own = data().GetChannel(c.channel)) { EXPECT_EQ(Holds(own->msg_list, m), c.own_record) << c.channel; }
     else EXPECT_FALSE(c.own_record) << c.channel;
     EXPECT_EQ(Holds(Lines(CHANNEL_TYPE::ALL), m), c.all) << c.channel;
   }
@@ -304,10 +304,10 @@ TEST_F(ChatDataTest, GuildVoiceRoom) {
   EXPECT_EQ(kit->Count("logout"), 1u);
   EXPECT_FALSE(data().IsOpenSpeech());
 
-  // A lost connection leaves the room through the login road's hook.
+  // A lost connection leaves the room (the login road calls ReConnect).
   data().SetRoomData({1, "55"});
-  ASSERT_TRUE(LoginController::ChatReConnect);
-  LoginController::ChatReConnect();
+
+  data().ReConnect();
   EXPECT_EQ(kit->Count("logout"), 2u);
 
   EXPECT_FALSE(data().IsCanJoinRoom());

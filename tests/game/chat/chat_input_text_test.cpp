@@ -28,6 +28,12 @@ class ChatInputTextTest : public ChatHost {
     for (const CSChatReq& m : sink().Sent<CSChatReq>()) out.push_back(std::to_string(m.channel_type) + ":" + m.content);
     return out;
   }
+  // The GM commands sent, as "type|command".
+  std::vector<std::string> SentGm() {
+    std::vector<std::string> out;
+    for (const CSGmCommandReq& m : sink().Sent<CSGmCommandReq>()) out.push_back(m.cmd_type + "|" + m.cmd);
+    return out;
+  }
   // The notices shown since `from` of them.
   std::vector<std::string> NoticesSince(size_t from) {
     std::vector<std::string> all = Notices();
@@ -41,18 +47,19 @@ TEST_F(ChatInputTextTest, CommandPrefixesOnlyWithTheDevelopmentSetting) {
     bool dev;
     Outcome outcome;
     std::vector<std::string> sent;
+    std::vector<std::string> gm;  // the GM commands, "type|command"
   };
   const std::vector<Case> cases = {
-      {"/gm 1:@level 9", true, Outcome::Clean, {"10:@level 9"}},
-      {"/gm1:@level", true, Outcome::Clean, {}},  // no blank: nothing goes
-      {"/gm @level", true, Outcome::Clean, {}},     // no colon
-      {"/gm:a b", true, Outcome::Clean, {"10:a b"}},  // the colon first: an empty type
-      {"/cmd", true, Outcome::Clean, {}},
-      {"/cmd nosuch 1", true, Outcome::Clean, {}},  // no console here, and nothing else runs
-      {"/gm 1:@level 9", false, Outcome::Sent, {"1:/gm 1:@level 9"}},
-      {"/gm1:x", false, Outcome::Sent, {"1:/gm1:x"}},
-      {"/cmd mem on", false, Outcome::Sent, {"1:/cmd mem on"}},
-      {"/cmd", false, Outcome::Sent, {"1:/cmd"}},
+      {"/gm 1:@level 9", true, Outcome::Clean, {}, {"1|@level 9"}},
+      {"/gm1:@level", true, Outcome::Clean, {}, {}},  // no blank: nothing goes
+      {"/gm @level", true, Outcome::Clean, {}, {}},     // no colon
+      {"/gm:a b", true, Outcome::Clean, {}, {"|a b"}},  // the colon first: an empty type
+      {"/cmd", true, Outcome::Clean, {}, {}},
+      {"/cmd nosuch 1", true, Outcome::Clean, {}, {}},  // no console here, and nothing else runs
+      {"/gm 1:@level 9", false, Outcome::Sent, {"1:/gm 1:@level 9"}, {}},
+      {"/gm1:x", false, Outcome::Sent, {"1:/gm1:x"}, {}},
+      {"/cmd mem on", false, Outcome::Sent, {"1:/cmd mem on"}, {}},
+      {"/cmd", false, Outcome::Sent, {"1:/cmd"}, {}},
   };
   for (const Case& c : cases) {
     Settings::Reset({{"development", c.dev ? "true" : "false"}});
@@ -60,6 +67,7 @@ TEST_F(ChatInputTextTest, CommandPrefixesOnlyWithTheDevelopmentSetting) {
     EXPECT_EQ(ChatMsgInput::SendText(CHANNEL_TYPE::NEAR, 0, "", c.line), c.outcome) << c.line << " dev " << c.dev;
     Step(kFrameSeconds);
     EXPECT_EQ(SentChat(), c.sent) << c.line << " dev " << c.dev;
+    EXPECT_EQ(SentGm(), c.gm) << c.line << " dev " << c.dev;
   }
   // The prefixes pass every channel check, and start no cooldown.
   Settings::Reset({{"development", "true"}});
@@ -99,7 +107,7 @@ TEST_F(ChatInputTextTest, ChecksBeforeTheHandOver) {
     Step(kFrameSeconds);
     const std::vector<std::string> want = *c.notice ? std::vector<std::string>{Text("Chat", c.notice)} : std::vector<std::string>{};
     EXPECT_EQ(NoticesSince(shown), want) << c.what;
-    if (c.outcome != Outcome::Sent) EXPECT_TRUE(SentChat().empty()) << c.what;
+    if (c.outcome != Outcome::Sent) { EXPECT_TRUE(SentChat().empty()) << c.what; }
   }
 }
 

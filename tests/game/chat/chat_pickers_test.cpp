@@ -115,7 +115,7 @@ TEST_F(ChatPickersTest, SmallFacesStandInReadingOrderAndTypeTheirCodeUpToTheLimi
     Button* a = FaceButton(n);
     Button* b = FaceButton(n + 1);
     ASSERT_TRUE(a && b) << n;
-    if (n % ChatFaceView::kFaceCols == 0) EXPECT_GT(a->getPosition().y, b->getPosition().y) << n;
+    if (n % ChatFaceView::kFaceCols == 0) { EXPECT_GT(a->getPosition().y, b->getPosition().y) << n; }
     else {
       EXPECT_LT(a->getPosition().x, b->getPosition().x) << n;
       EXPECT_EQ(a->getPosition().y, b->getPosition().y) << n;

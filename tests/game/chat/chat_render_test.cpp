@@ -72,7 +72,7 @@ TEST_F(ChatRenders, TheStyleTitleAndGeometryOfAMessage) {
     EXPECT_EQ(r.bIsNewChatPanel, c.bubble) << c.what;
     EXPECT_EQ(r.title_markup, c.title) << c.what;
     EXPECT_EQ(r.content_markup, c.content) << c.what;
-    if (c.bubble) EXPECT_GE(r.GetContentSize().height, ChatItemMainUIRender::DefH) << c.what;
+    if (c.bubble) { EXPECT_GE(r.GetContentSize().height, ChatItemMainUIRender::DefH) << c.what; }
     else EXPECT_LT(r.GetContentSize().height, ChatItemMainUIRender::DefH) << c.what;
     EXPECT_EQ(r.horn_effect()->isVisible(), false) << c.what;
   }
@@ -247,7 +247,7 @@ TEST_F(ChatMarkupTest, OnlyWellFormedTokensBecomeElements) {
     ASSERT_EQ(runs.size(), 1u) << c.content;
     EXPECT_EQ(runs[0].kind, c.kind) << c.content;
     EXPECT_EQ(runs[0].tag, c.tag) << c.content;
-    if (c.kind == RichRun::Kind::Text) EXPECT_EQ(runs[0].text, c.content) << "shows as written";
+    if (c.kind == RichRun::Kind::Text) { EXPECT_EQ(runs[0].text, c.content) << "shows as written"; }
   }
   // Text around a token stays text; a token's text fields are escaped.
   const auto runs = RichTextUtil::Parse(ChatMarkup::Content("看{i;ff0000;剑};" + kItemParams + "}"), kWhite3B);

@@ -159,7 +159,17 @@ TEST_F(ChatViewTest, HornLinesShowInNoTabAndTheirFlushChangesNothing) {
   ViewManager::Instance->FlushView(ViewName::Chat, 0, "speaker");
   win().Flush(0);
   RunFrames(2);
+  // The line is held by the horn's own record, which no tab shows.
+  const ChatChannel* horn = data().GetChannel(CHANNEL_TYPE::SPEAKER);
+  ASSERT_NE(horn, nullptr);
+  ASSERT_EQ(horn->msg_list.size(), 1u);
+  EXPECT_EQ(horn->msg_list.back()->content, "喇叭");
   EXPECT_EQ(win().GetList(ChatViewIndex::All)->GetCount(), 0);
+  // A world line after it shows on the same tab: the list draws what it is given, horn aside.
+  Add(CHANNEL_TYPE::WORLD, "世界");
+  win().Flush(0);
+  RunFrames(2);
+  EXPECT_EQ(win().GetList(ChatViewIndex::All)->GetCount(), 1);
 }
 
 TEST_F(ChatViewTest, FlushesWhileClosedArriveOnTheNextShowing) {

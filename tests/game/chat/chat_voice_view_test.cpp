@@ -223,7 +223,6 @@ TEST_F(ChatVoiceViewTest, TheMutePanelFlipsItsChannels) {
 
   // Only the SYSTEM flag stops anything: the console's lines, not the server's tips.
   Click("btn_masksystem");
-  ASSERT_TRUE(ClientCmdCtrl::AddSystemMsg);
   ClientCmdCtrl::AddSystemMsg("控制台");
   EXPECT_TRUE(data().GetChannel(CHANNEL_TYPE::SYSTEM)->msg_list.empty());
   EXPECT_TRUE(data().GetChannel(CHANNEL_TYPE::ALL)->msg_list.empty());

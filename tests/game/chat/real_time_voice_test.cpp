@@ -360,7 +360,7 @@ TEST_F(RealTimeVoiceTest, EachPlatformGetsItsArgumentsAndSignature) {
                                               ? std::vector<std::string>{"pause", "resume", "getChatMicList"}
                                               : std::vector<std::string>{"getChatMicList"};
     EXPECT_EQ(kit->Methods(), want);
-    if (platform == NativePlatform::IOS) EXPECT_EQ(kit->calls[1].cls, CloudVoiceRealTimeVoiceManager::IosClass());
+    if (platform == NativePlatform::IOS) { EXPECT_EQ(kit->calls[1].cls, CloudVoiceRealTimeVoiceManager::IosClass()); }
   }
 }
 

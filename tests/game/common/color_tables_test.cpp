@@ -74,6 +74,8 @@ TEST(ColorConversions, C3b2StrIsLowerCaseZeroPaddedAndIgnoresAlpha) {
   EXPECT_EQ(C3b2Str(COLOR3B.RED), "ff2828");
   EXPECT_EQ(C3b2Str(C4b{255, 40, 40, 3}), "ff2828");
   EXPECT_EQ(C3b2Str(C3b{1, 10, 171}), "010aab");
+  EXPECT_EQ(C3b2Str(C3b{255, 233, 185}), "ffe9b9");  // the side panels' default text colour
+  EXPECT_EQ(C3b2Str(COLOR3B.COLOR_FFE9B9), "ffe9b9");
 }
 
 TEST(ColorConversions, EveryPaletteColourSurvivesTheHexRoundTrip) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fight_host.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "game/common/alert.h"
 
 namespace {
@@ -246,7 +247,10 @@ TEST_F(FightCtrlTest, DivineBeastBossScenesAnnounceTheMonsterAttacked) {
 }
 
 TEST_F(FightCtrlTest, CollectingInATreasurePlaceWithTooLittleGold) {
-  fuben->GetData()->SetCommonLeftViewData({CommonLeftViewType::PreciousPlaceInfo, {0, 500}});
+  auto record = std::make_shared<CommonLeftViewData>();
+  record->viewType = ViewType::PreciousPlaceInfo;
+  record->params = {LooseValue(int64_t{0}), LooseValue("500")};  // the price may come as a text
+  fuben->GetData()->SetCommonLeftViewData(record);
   role_data->SetAttr(OBJ_ATTR::ACTOR_GOLD, 499);
   EXPECT_TRUE(FightCtrl::NotContinueCollect());
   FightCtrl::SendUseCollectSkillReq(501, 6, 5, 2);

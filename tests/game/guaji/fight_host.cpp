@@ -26,7 +26,8 @@ FightHost::FightHost() : registry(CLIENT_ASSETS_DIR) {
   net->AsyncConnectGameServer(5);
   views = std::make_unique<ViewManager>();
   audio = std::make_unique<AudioManager>();
-  role_data = std::make_unique<RoleData>();
+  role_ctrl = std::make_unique<RoleCtrl>();
+  role_data = RoleData::Instance;
   task_ctrl = std::make_unique<TaskCtrl>();
   skills = std::make_unique<SkillData>();
   SkillData::SetConfig(Skills());

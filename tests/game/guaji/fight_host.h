@@ -21,6 +21,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/role/role_ctrl.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "game/task/task_ctrl.h"
@@ -88,7 +89,9 @@ class FightHost : public CoreHost {
   std::unique_ptr<ViewManager> views;
   std::unique_ptr<AudioManager> audio;
   GameVoManager vo;
-  std::unique_ptr<RoleData> role_data;
+  // The main role's controller takes its messages into its model, RoleData (role_data).
+  std::unique_ptr<RoleCtrl> role_ctrl;
+  RoleData* role_data = nullptr;
   // The task controller with its model (TaskData).
   std::unique_ptr<TaskCtrl> task_ctrl;
   std::unique_ptr<SkillData> skills;

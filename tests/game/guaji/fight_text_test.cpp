@@ -82,7 +82,7 @@ TEST_F(FightTextTest, KindPicksImageDigitsSignAndMotion) {
     EXPECT_EQ(t->GetSide() == 0, c.rises);
     EXPECT_FLOAT_EQ(t->GetTextRoot()->getScale(), c.scale);
     // The number starts right of the image.
-    if (*c.number) EXPECT_EQ(t->GetNumber()->GetView()->getPositionX(), *c.image ? img->getContentSize().width : 0);
+    if (*c.number) { EXPECT_EQ(t->GetNumber()->GetView()->getPositionX(), *c.image ? img->getContentSize().width : 0); }
   }
 }
 

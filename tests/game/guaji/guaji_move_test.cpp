@@ -19,15 +19,12 @@ class GuajiMoveTest : public FightHost {
 };
 
 TEST_F(GuajiMoveTest, AlreadyInRangeActsAtOnceWithoutAWalk) {
-  int digs = 0;
-  GuajiCtrl::start_use_treasure_map = [&] { ++digs; };
   SceneObj* drop = Add(801, SceneObjType::FallItem, 6, 6);
   MoveCache::end_type = MoveEndType::OtherOpt;
   int called = 0;
   MoveCache::param1_fn = [&] { ++called; };
   guaji->MoveToPos(1, 6, 6, 1);
   EXPECT_EQ(called, 1);
-  EXPECT_EQ(digs, 1);
   EXPECT_FALSE(role()->IsMoveIng());
   EXPECT_FALSE(role()->IsAutoFindPathEffect());
   EXPECT_FALSE(MoveCache::is_valid);
@@ -37,7 +34,6 @@ TEST_F(GuajiMoveTest, AlreadyInRangeActsAtOnceWithoutAWalk) {
   guaji->MoveToObj(role());
   EXPECT_TRUE(role()->IsEscort());
   (void)drop;
-  GuajiCtrl::start_use_treasure_map = nullptr;
 }
 
 TEST_F(GuajiMoveTest, RangeTest) {

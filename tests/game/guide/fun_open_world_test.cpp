@@ -59,7 +59,7 @@ TEST_F(FunOpenWorld, ANewRoleSeesItsLevelsIconsAndTheServersRaiseOpensTheRest) {
 
   // Every icon the first scene shows is one the gate allows a level-1 role.
   for (MainUiIcon* i : Icons())
-    if (i->IsVisible()) EXPECT_TRUE(ViewManager::Instance->CanShowUi(i->GetRow()->view_name).allowed) << i->GetRow()->view_name;
+    if (i->IsVisible()) { EXPECT_TRUE(ViewManager::Instance->CanShowUi(i->GetRow()->view_name).allowed) << i->GetRow()->view_name; }
 
   // The companion-pet window opens at level 40.
   std::vector<std::unique_ptr<FeatureWindow>> windows;

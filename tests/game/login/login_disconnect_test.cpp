@@ -215,7 +215,7 @@ TEST_F(LoginDisconnect, RoleRequestsAndTheirAnswers) {
     Step(kFrameSeconds);
     EXPECT_EQ(sink().SentCount(CSRoleListReq::kMsgType), c.list_asked ? 1u : 0u);
     EXPECT_EQ(create_view().IsOpen(), !c.list_asked);
-    if (c.remind.empty()) EXPECT_EQ(Reminds().size(), shown);
+    if (c.remind.empty()) { EXPECT_EQ(Reminds().size(), shown); }
     else EXPECT_EQ(Reminds().back(), c.remind);
   }
 

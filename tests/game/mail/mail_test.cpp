@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "../mainui/mainui_host.h"
@@ -43,7 +44,7 @@ MailItemInfo Mail(int64_t id, int type = K::mailRecvFlower, int is_read = 0, int
 }
 
 class MailTest : public MainuiHost {
- protected:
+ public:
   MailTest() : registry_(Settings::AssetsDir()) {
     RegisterUiLayoutModules(registry_);
     config_ = std::make_unique<ConfigManager>();
@@ -443,3 +444,82 @@ TEST_F(MailTest, DeletionsMoveTheShownMailAndAnEmptiedListClearsTheContent) {
 }
 
 }  // namespace
+
+// ---- mail from a hostile server ----
+
+// Each record and each list is checked where it enters the store: no id twice, no id of 0 or
+// below, no attachment of no positive count, a handful of attachments at most, a list kind the
+// store knows, and the window shows what the store kept.
+TEST_F(MailTest, HostileMailIsCheckedWhereItEntersAndTheWindowShowsTheCheckedStore) {
+  Load({Mail(1, K::mailRecvFlower, 0, 1), Mail(2)});
+  struct Case {
+    const char* what;
+    std::function<void(MailTest&)> send;
+    std::vector<int64_t> ids;  // the store's ids afterwards, sorted
+    const char* line;
+  } cases[] = {
+      {"a send type out of range", [](MailTest& t) { t.Load({Mail(3)}, 7); }, {1, 2}, "SCMailInfo.send_type 7"},
+      {"a further page repeating held mails", [](MailTest& t) { t.Load({Mail(1), Mail(2), Mail(3)}, 1); }, {1, 2, 3},
+       "SCMailInfo.mail_list: 2 mail(s) already held"},
+      {"the same page again", [](MailTest& t) { t.Load({Mail(1), Mail(2), Mail(3)}, 1); }, {1, 2, 3},
+       "SCMailInfo.mail_list: 3 mail(s) already held"},
+      {"a page with an id twice and ids of 0 and below",
+       [](MailTest& t) { t.Load({Mail(4), Mail(4), Mail(0), Mail(-5)}, 1); }, {1, 2, 3, 4}, "mail_id -5 is no mail id"},
+      {"an addition of a held mail", [](MailTest& t) { t.Inject(SCAddOneMail{Mail(2, K::mailRecvFlower, 0, 3)}); },
+       {1, 2, 3, 4}, "SCAddOneMail.mail_item: mail 2 already held"},
+      {"an addition with a negative id", [](MailTest& t) { t.Inject(SCAddOneMail{Mail(-1)}); }, {1, 2, 3, 4},
+       "SCAddOneMail.mail_item: mail_id -1 is no mail id"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearLog();
+    c.send(*this);
+    std::vector<int64_t> ids = Ids();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(LogCount(c.line), 1u);
+  }
+  ASSERT_TRUE(ById(2));
+  EXPECT_EQ(ById(2)->reward_count, 0) << "the held record stays";
+
+  // 40,000 attachments, a negative count of them and attachments of no positive count.
+  MailItemInfo heavy = Mail(50, K::mailRecvFlower, 0, 1);
+  heavy.reward_count = -3;
+  heavy.reward_list.assign(40'000, MailRewardItem{100, 0, 1, 0});
+  heavy.reward_list[1].count = -7;
+  heavy.reward_list[2].count = 0;
+  ClearLog();
+  Inject(SCAddOneMail{heavy});
+  ASSERT_TRUE(ById(50));
+  EXPECT_EQ(ById(50)->reward_count, 0);
+  EXPECT_EQ(ById(50)->reward_list.size(), MailData::kMaxMailRewards - 2);
+  EXPECT_TRUE(LogHas("reward_list of mail 50 holds 40000 attachments"));
+  EXPECT_TRUE(LogHas("reward_count -3 of mail 50 taken as 0"));
+  EXPECT_TRUE(LogHas("holds 2 attachment(s) of no positive count"));
+
+  // 300 additions past the cap keep the store at it, each id once.
+  for (int64_t id = 1000; id < 1400; ++id) sink().Inject(SCAddOneMail{Mail(id)});
+  Step(0);
+  EXPECT_EQ(data().GetMailCount(), static_cast<int>(MailData::kMaxAddedMail));
+  std::vector<int64_t> ids = Ids();
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+
+  // Pages of new mails stop at the store's ceiling.
+  for (int page = 0; page < 12; ++page) {
+    std::vector<MailItemInfo> mails;
+    for (int64_t k = 0; k < 100; ++k) mails.push_back(Mail(10'000 + page * 100 + k));
+    Load(std::move(mails), 1);
+  }
+  EXPECT_EQ(data().GetMailCount(), static_cast<int>(MailData::kMaxListedMail));
+  EXPECT_TRUE(LogHas("past the store's 1000, dropped"));
+
+  // The window draws the store as it was checked.
+  Load({heavy, Mail(7)});
+  OpenWin();
+  ASSERT_TRUE(win().GetMailList());
+  EXPECT_EQ(win().GetMailList()->GetCount(), 2);
+  Tap(1);
+  ASSERT_TRUE(win().GetItemList());
+  EXPECT_LE(win().GetItemList()->GetCount(), static_cast<int>(MailData::kMaxMailRewards));
+}

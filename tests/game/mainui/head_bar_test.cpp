@@ -149,7 +149,7 @@ TEST_F(HeadBar, SelectionByKind) {
     EXPECT_EQ(head().GetTarget() ? head().GetTarget()->GetObjId() : 0, c.tracked) << c.obj->GetObjId();
     EXPECT_EQ(head_changes, c.events) << c.obj->GetObjId();
     EXPECT_TRUE(SelectSent().empty()) << c.obj->GetObjId();
-    if (c.obj == robot) EXPECT_EQ(LabelText(R("otherrole_text_hp")), "300/900");
+    if (c.obj == robot) { EXPECT_EQ(LabelText(R("otherrole_text_hp")), "300/900"); }
     if (c.obj == camp) {
       // The hidden head of the kept target still follows it.
       robot->GetVo().hp = 450;
@@ -203,8 +203,9 @@ TEST_F(HeadBar, TheBossBarIsLayeredInTenSegments) {
     EXPECT_NE(Texture(M("monster_hpbar_top")).find(FormatText("pro_boss_hp_%d", c.top_color)), std::string::npos) << c.hp;
     EXPECT_EQ(M("monster_hpbar_di")->isVisible(), c.next_color != 0) << c.hp;
     EXPECT_EQ(M("monster_hpbar_di_hui")->isVisible(), c.next_color == 0) << c.hp;
-    if (c.next_color)
+    if (c.next_color) {
       EXPECT_NE(Texture(M("monster_hpbar_di")).find(FormatText("pro_boss_hp_%d", c.next_color)), std::string::npos) << c.hp;
+    }
     EXPECT_EQ(LabelText(M("monster_text_hp")), c.text) << c.hp;
   }
 }

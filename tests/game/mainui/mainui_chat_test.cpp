@@ -60,7 +60,7 @@ TEST_F(ChatBar, PlayerMarkupInThePreviewStaysText) {
   for (const RichRun& r : runs) {
     EXPECT_NE(r.kind, RichRun::Kind::Button);
     EXPECT_NE(r.kind, RichRun::Kind::Image);
-    if (r.kind == RichRun::Kind::Link) EXPECT_EQ(r.tag, "rolename") << "only the sender's own name link";
+    if (r.kind == RichRun::Kind::Link) { EXPECT_EQ(r.tag, "rolename") << "only the sender's own name link"; }
   }
   std::string shown;
   for (const RichRun& r : runs) shown += r.text;

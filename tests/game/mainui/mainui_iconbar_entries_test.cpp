@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/core/config_global.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "iconbar_host.h"
@@ -36,6 +37,22 @@ class IconbarSpecialTest : public IconbarHost {
     d.icon_open = true;
   }
 };
+
+TEST_F(IconbarSpecialTest, TheExperienceDungeonButtonsShowInTheScenesOfItsSidePanelRow) {
+  // Without the side-panel table a scene change leaves the buttons as they are.
+  CommonLeftViewConfig = nullptr;
+  ChangeScene(103, 1);
+  EXPECT_FALSE(bar().exp_fb_layout()->isVisible());
+  // The shipped table: the experience dungeon plays in scene 103.
+  RegisterFubenCfgTables(registry());
+  registry().Require(ServerModule(server_path::kCommonLeftViewConfig));
+  ASSERT_TRUE(CommonLeftViewConfig);
+  ChangeScene(103, 1);
+  EXPECT_TRUE(bar().exp_fb_layout()->isVisible()) << "into the dungeon's scene";
+  ChangeScene(1, 103);
+  EXPECT_FALSE(bar().exp_fb_layout()->isVisible()) << "out of it";
+  CommonLeftViewConfig = nullptr;
+}
 
 TEST_F(IconbarSpecialTest, SummonAsksFirstWithoutTheItemAndSendsAtOnceWithIt) {
   EXPECT_FALSE(bar().exp_fb_layout()->isVisible());

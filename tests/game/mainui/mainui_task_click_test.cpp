@@ -6,6 +6,8 @@
 #include "config/scenes/scene_record.h"
 #include "config/tables/story_table.h"
 #include "core/gamemap_helper.h"
+#include "game/scene/main_role.h"
+#include "game/scene/scene.h"
 #include "task_host.h"
 
 namespace {
@@ -110,7 +112,6 @@ TEST_F(TaskClick, ADialogNpcOnScreenIsSelectedAndTakesTheNpcsId) {
   EXPECT_EQ(guaji().calls, (std::vector<std::string>{"SetGuajiType(0)"}));
   EXPECT_EQ(task_.target->id, 66);
   EXPECT_EQ(MoveCache::task_id, 41);
-  EXPECT_EQ(stops, 1);
   // recovereyEquip talks to its own target id.
   AddObj(SceneObjType::Npc, 502, 55);
   Click(WithNpc(WithTarget(MakeTask(45, 2, 0), TaskTarget::recovereyEquip, 55), 66));
@@ -291,6 +292,56 @@ TEST_F(TaskClick, TheHuntsFallbackPointFromTheSceneTable) {
     ASSERT_FALSE(guaji().calls.empty());
     EXPECT_EQ(guaji().calls.back(), c.walk);
     EXPECT_EQ(MoveCache::end_type, MoveEndType::FightByMonsterId);
+  }
+}
+
+// The clicks that stop the role before they act, on the scene controller's real main role in the
+// first scene: a walking role stands still once the click is handled.
+class TaskClickStopsTheRole : public TaskHost {
+ protected:
+  void SetUp() override {
+    entry_ = &UseSceneEntry();
+    MainRoleVo& r = vo_main();
+    r.role_id = r.obj_id = 7;
+    r.scene_id = 1;
+    r.pos_x = r.pos_y = 10;
+    GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+    RunFrames(2);
+    BuildHud();
+    ASSERT_NE(Role(), nullptr);
+  }
+  MainRole* Role() { return entry_->GetMainRole(); }
+  // The role is on its way (this host has no tile map to find a path on).
+  void StartWalk() {
+    Role()->SetState(SceneObj::State::Move);
+    ASSERT_TRUE(Role()->IsMoveIng());
+  }
+  SceneCtrlEntry* entry_ = nullptr;
+};
+
+TEST_F(TaskClickStopsTheRole, ATalkToAnNpcOnScreenAndADialogTask) {
+  struct Case {
+    const char* name;
+    TaskVo task;
+  };
+  AddObj(SceneObjType::Npc, 501, 66, 12, 12);
+  // Task 47's open row talks to NPC 66.
+  auto rows = std::make_shared<TaskOpenTable>();
+  TaskOpenRow talk;
+  talk.opType = TaskOpType::TalkWithNpc;
+  talk.param = "66";
+  (*rows)[47] = talk;
+  taskOpenConfig = rows;
+  const Case cases[] = {
+      {"a talk to an NPC on screen", WithNpc(WithTarget(MakeTask(41, 2, 0), TaskTarget::Dialog, 55), 66)},
+      {"an open row's talk to an NPC on screen", WithTarget(MakeTask(47, 2, 0), TaskTarget::ActorLevel)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWalk();
+    TaskVo t = c.task;
+    MainuiTaskItemReander::OnClickTask(t);
+    EXPECT_FALSE(Role()->IsMoveIng());
   }
 }
 

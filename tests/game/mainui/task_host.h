@@ -1,7 +1,7 @@
 #pragma once
 // The real task tracker among the HUD's recording fake parts, with the task, chain, party, map
-// and dungeon controllers it calls, a recording auto-battle controller and a recording main-role
-// stop, the shipped scene tables and texts. Tests fill TaskData through its own operations.
+// and dungeon controllers it calls, a recording auto-battle controller, the shipped scene tables
+// and texts. Tests fill TaskData through its own operations.
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,12 +112,10 @@ class TaskHost : public MainuiHost {
     achieve_ = std::make_unique<AchieveCtrl>();
     king_ = std::make_unique<CrossKingBattleCtrl>();
     preview_ = std::make_unique<FuncOpenPreviewCtrl>();
-    LoginController::MainRoleStopMove = [this] { ++stops; };
     MoveCache::Reset();
     GuajiCache::Reset();
   }
   ~TaskHost() override {
-    LoginController::MainRoleStopMove = nullptr;
     TaskData::special_quests.clear();
     taskOpenConfig.reset();
     SpecialMainTaskCfg.reset();
@@ -155,7 +153,6 @@ class TaskHost : public MainuiHost {
   }
   // The BE_SELECT events seen so far: "obj_id:kind".
   std::vector<std::string> selects;
-  int stops = 0;
 
  private:
   ModuleRegistry registry_;

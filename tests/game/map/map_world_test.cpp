@@ -104,7 +104,10 @@ TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
   GuajiCtrl::Instance->MoveToPos(1, 80, 150);
   ASSERT_TRUE(SceneCtrlEntry::Instance->GetMainRole()->IsMoveIng());
   EXPECT_TRUE(MoveCache::cross_scene);
-  ASSERT_TRUE(RunUntil([] { return SceneId() == 1; }, 60)) << "through the door: " << WalkState();
+  // The walk to the door is about a hundred tiles, some 1,000 frames of the whole program: on a
+  // busy machine under the sanitizers that is well over a minute, which the wait this walk once
+  // missed did not allow. The bound is for a hung walk only; its message says where it stopped.
+  ASSERT_TRUE(RunUntil([] { return SceneId() == 1; }, 200)) << "through the door: " << WalkState();
   // The step onto the door is what the devserver took the role through on.
   const nlohmann::json steps = Received("CSObjMove");
   ASSERT_FALSE(steps.empty());
@@ -115,7 +118,7 @@ TEST_F(MapWorld, AWalkBackToTheFirstSceneGoesThroughTheDoorOfItsRoute) {
   ASSERT_TRUE(RunUntil([this] {
     const MainRole* role = SceneCtrlEntry::Instance->GetMainRole();
     return InWorld() && role && !role->IsMoveIng() && Tile() == std::make_pair(80, 150);
-  }, 60)) << WalkState();
+  }, 120)) << WalkState();
   EXPECT_FALSE(MoveCache::is_valid);
   // The last step's report may still be on its way to the devserver when the role stands still.
   EXPECT_TRUE(RunUntil([this] {

@@ -96,10 +96,14 @@ class TimeAgainstDevserver : public TestHost {
 
 TEST_F(TimeAgainstDevserver, TheTimeFollowsTheRolesInformationAndTheClockControlPassesTheDay) {
   ASSERT_TRUE(server.ok()) << server.startup_output();
+  // The server's reading lies between the machine's clock before the road and after it, however
+  // long the machine took.
+  const int64_t before = UnixNow();
   ASSERT_TRUE(EnterWorld());
   EXPECT_EQ(seen, (std::vector<std::string>{"role", "time"}));
   const TimeService& ts = *TimeService::Instance;
-  EXPECT_NEAR(TimeCtrl::GetServerTime(), static_cast<double>(UnixNow()), 5);
+  EXPECT_GE(TimeCtrl::GetServerTime(), static_cast<double>(before - 1));
+  EXPECT_LE(TimeCtrl::GetServerTime(), static_cast<double>(UnixNow() + 1));
   EXPECT_EQ(ts.ServerZoneOffset(), kZone);
   // The scenario's opening time, counted in the server's zone; never merged.
   EXPECT_EQ(other->data()->GetOpenServerTime(), open_time);
@@ -107,14 +111,15 @@ TEST_F(TimeAgainstDevserver, TheTimeFollowsTheRolesInformationAndTheClockControl
   EXPECT_GE(other->data()->GetOpenServerDays(), 6);
   EXPECT_EQ(other->data()->GetCombindDays(), 0);
 
-  // The next day at 23:59:50: the shifted clock moves the day on the client.
+  // The next day at 23:00: the shifted clock moves the day on the client. The hour before
+  // midnight leaves an hour for the machine to stall between the offset and the server's reading.
   const double tomorrow = ts.ServerDayStart(TimeCtrl::GetServerTime()) + 86400;
-  EXPECT_EQ(server.Control(OffsetTo(tomorrow + 86400 - 10)), "ok 1");
+  EXPECT_EQ(server.Control(OffsetTo(tomorrow + 86400 - 3600)), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return seen.size() >= 4; }));
   EXPECT_EQ(seen, (std::vector<std::string>{"role", "time", "time", "day"}));
   EXPECT_EQ(TimeCtrl::GetServerTimeFormat().hour, 23);
 
-  // Over midnight: the day passes once more.
+  // Over midnight (00:00:05, an hour's margin again): the day passes once more.
   EXPECT_EQ(server.Control(OffsetTo(tomorrow + 86400 + 5)), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return seen.size() >= 6; }));
   EXPECT_EQ(seen, (std::vector<std::string>{"role", "time", "time", "day", "time", "day"}));

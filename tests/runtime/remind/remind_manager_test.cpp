@@ -103,4 +103,23 @@ TEST_F(RemindTest, TimerCountersAreRecountedEverySecond) {
   EXPECT_EQ(rm.GetRemind("Plain"), 1);
 }
 
+// A longer period: recounted at the first tick once the period has passed, also when one frame
+// jumps the clock on by the whole period; the one-second counters keep their pace beside it.
+TEST_F(RemindTest, ATimerCounterWithAPeriodWaitsForItsPeriod) {
+  int slow_runs = 0, fast_runs = 0;
+  rm.RegisterCheckRemind([&](const std::string&) { return ++slow_runs; }, "Slow", true, 15);
+  rm.RegisterCheckRemind([&](const std::string&) { return ++fast_runs; }, "Fast", true);
+  Advance(14.5, 0.5);
+  EXPECT_EQ(slow_runs, 0);
+  EXPECT_GE(fast_runs, 13);
+  Advance(1, 0.5);
+  EXPECT_EQ(slow_runs, 1) << "15 s after its registration";
+  Advance(14, 0.5);
+  EXPECT_EQ(slow_runs, 1);
+  Step(15);
+  EXPECT_EQ(slow_runs, 2) << "a clock stepped by the period recounts at the next tick";
+  Step(1);
+  EXPECT_EQ(slow_runs, 2);
+}
+
 }  // namespace

@@ -1,0 +1,41 @@
+// The tuning values module (scripts/config/config_other).
+#include "config/core/config_other.h"
+
+#include <string>
+
+#include "config/core/config_global.h"
+#include "config/core/module_registry.h"
+#include "config/core/table_reader.h"
+
+namespace {
+
+// The read form of the tuning values: their members listed for the table reader. The list is
+// kept out of config_other.h, so that the files including the tuning values do not each build
+// the reflection of some two hundred members.
+struct ConfigOtherRead : ConfigOther {
+  FIELDS(DefaultIdleDelay, TaskGuideLevel, AutoTaskLevel, SpecialMainTask, SpecialHandleMainTask, GetGiftTipLV,
+         SkillMobDogId, IsSteadyRock, Other, AutoUseItem, CanNotAutoFight, AutoUseItemCommon, MainCitySceneId,
+         SCENE_TILE_WIDTH, SCENE_TILE_HEIGHT, MainUIOffDir, ForceHide, StroyScene, MainViewSpHandleSceneId, LeftView,
+         NoShowBuffIcon, CRISIS_REMIND_PER, Medicine, ShowComposeLevel, ShowCardMap, ShouldShowTip,
+         DailyDayShowEffect, betterGo, TaskSort, TaskTypeSort, TaskTips, TaskToEventCfg, ClientShowTaskCfg,
+         NotShowTaskFinishEffect, NoAutoTask, NotCompleteNoAuto, AutoFlyTask, AutoFightScene, GetItemUseItem,
+         AchievesHint, LegendRoadFiveOpenDay, LegendRoadFiveShowIdLlis, NeedDeleteBagItem, treasureId, ItemOpenLimit,
+         FuBenShield, FuBen_FallItem_Need, fubenOutTip, BossBountyOpenTask, NoAutoShowBountyScene, BossRewardJump,
+         RoleSlotOpenCond, FunctionIconLimit, GmMustBuy, GmMustBuyTip, GqygTiem, CrossVillageReward,
+         chat_stranger_auto, EquipGetWay, EquipMythCommonRoadCfg, EquipDefaultCellIconList, MonsterPosAndScale,
+         MonsterPos, llusionPos, ArtifactPos, EquipAttachSoulEffectId, InnerEffectItemId, CommonEffectPos,
+         BreakShieldPos, GodRichPos, ShowFuWenEffectBySuitLv, ActiveMarAppearance, GodWeaponInnerRes,
+         GodDressInnerRes, FightAtkImgOffSetXY, FightHPOffSetY, FightMonsterOffSetX, FightMonsterAttackPos,
+         AdjustArtAndNumber, ShowIconBarScene, SkillBoolConfig)
+
+};
+
+void DefineTuning(const std::string&, ConfigOtherRead values) {
+  static_cast<ConfigOther&>(Config) = std::move(static_cast<ConfigOther&>(values));
+}
+
+}  // namespace
+
+void RegisterConfigOtherModule(ModuleRegistry& registry) {
+  RegisterGlobals<ConfigOtherRead>(registry, "scripts/config/config_other", DefineTuning);
+}

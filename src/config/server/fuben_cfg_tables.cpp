@@ -1,0 +1,140 @@
+#include "config/server/fuben_cfg_tables.h"
+
+#include <utility>
+
+#include "config/core/table_reader.h"
+
+namespace {
+struct CommonLeftViewStatusTypeFile {
+  CommonLeftViewStatusTable CommonLeftViewStatusType;
+  FIELDS(CommonLeftViewStatusType)
+};
+struct CommonLeftViewConfigFile {
+  CommonLeftViewConfigTable CommonLeftViewConfig;
+  FIELDS(CommonLeftViewConfig)
+};
+struct TryPracticeFubenConfigFile {
+  TryPracticeFubenTable TryPracticeFubenConfig;
+  FIELDS(TryPracticeFubenConfig)
+};
+struct CrossExpeditionConfigFile {
+  CrossExpeditionTable CrossExpeditionConfig;
+  FIELDS(CrossExpeditionConfig)
+};
+struct XiLingHuanJingConfigFile {
+  XiLingHuanJingTable XiLingHuanJingConfig;
+  FIELDS(XiLingHuanJingConfig)
+};
+struct FreeVipBossCfgFile {
+  FreeVipBossTable FreeVipBossCfg;
+  FIELDS(FreeVipBossCfg)
+};
+struct GodDemonFubenCfgFile {
+  GodDemonFubenTable GodDemonFubenCfg;
+  FIELDS(GodDemonFubenCfg)
+};
+struct TeamFubenConfigFile {
+  TeamFubenTable TeamFubenConfig;
+  FIELDS(TeamFubenConfig)
+};
+struct TafangFubenCfgFile {
+  TafangFubenTable TafangFubenCfg;
+  FIELDS(TafangFubenCfg)
+};
+struct GuardFubenCfgFile {
+  GuardFubenTable GuardFubenCfg;
+  FIELDS(GuardFubenCfg)
+};
+struct RideEquipFbConfigFile {
+  RideEquipFbTable RideEquipFbConfig;
+  FIELDS(RideEquipFbConfig)
+};
+struct MaterialFbIdCfgFile {
+  std::vector<MaterialFbIdRow> MaterialFbIdCfg;
+  FIELDS(MaterialFbIdCfg)
+};
+struct GuildDemonCfgFile {
+  SceneIdTable GuildDemonCfg;
+  FIELDS(GuildDemonCfg)
+};
+struct GuildInvadeCfgFile {
+  SceneIdTable GuildInvadeCfg;
+  FIELDS(GuildInvadeCfg)
+};
+struct GameFubenCfgFile {
+  GameFubenTable GameFubenCfg;
+  FIELDS(GameFubenCfg)
+};
+struct FubenAwardCfgFile {
+  std::vector<FubenTaskRow> FubenAwardCfg;
+  FIELDS(FubenAwardCfg)
+};
+struct challenge_fuben_cfgFile {
+  ChallengeFubenTable challenge_fuben_cfg;
+  FIELDS(challenge_fuben_cfg)
+};
+struct GuildBossFile {
+  GuildBossTable GuildBossConfig;
+  FIELDS(GuildBossConfig)
+};
+
+// Stores the file's one global where its readers look.
+template <class File, class Table, class Member>
+void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table>& global, Member member) {
+  RegisterGlobals<File>(registry, ServerModule(path), [&global, member](const std::string&, File&& f) {
+    global = std::make_shared<const Table>(std::move(f.*member));
+  });
+}
+}  // namespace
+
+const std::string_view kFubenCfgModules[18] = {
+    server_path::kCommonLeftViewStatusType,
+    server_path::kCommonLeftViewConfig,
+    server_path::kTryPracticeFubenConfig,
+    server_path::kCrossExpeditionConfig,
+    server_path::kXiLingHuanJingConfig,
+    server_path::kFreeVipBossCfg,
+    server_path::kGodDemonFubenCfg,
+    server_path::kTeamFubenConfig,
+    server_path::kTafangFubenCfg,
+    server_path::kGuardFubenCfg,
+    server_path::kRideEquipFbConfig,
+    server_path::kMaterialFbIdCfg,
+    server_path::kGuildDemonCfg,
+    server_path::kGuildInvadeCfg,
+    server_path::kGameFubenCfg,
+    server_path::kFubenAwardCfg,
+    server_path::kChallengeFubenCfg,
+    server_path::kGuildBossConfig,
+};
+
+std::optional<std::vector<int32_t>> ExpFbSceneIds() {
+  auto table = CommonLeftViewConfig.get();
+  if (!table) return std::nullopt;
+  auto type = table->ViewType.find("ExpFB");
+  if (type == table->ViewType.end()) return std::nullopt;
+  auto row = table->ViewConfig.find(type->second);
+  if (row == table->ViewConfig.end()) return std::nullopt;
+  return row->second.sceneIdList;
+}
+
+void RegisterFubenCfgTables(ModuleRegistry& registry) {
+  Register<CommonLeftViewStatusTypeFile>(registry, server_path::kCommonLeftViewStatusType, CommonLeftViewStatusType, &CommonLeftViewStatusTypeFile::CommonLeftViewStatusType);
+  Register<CommonLeftViewConfigFile>(registry, server_path::kCommonLeftViewConfig, CommonLeftViewConfig, &CommonLeftViewConfigFile::CommonLeftViewConfig);
+  Register<TryPracticeFubenConfigFile>(registry, server_path::kTryPracticeFubenConfig, TryPracticeFubenConfig, &TryPracticeFubenConfigFile::TryPracticeFubenConfig);
+  Register<CrossExpeditionConfigFile>(registry, server_path::kCrossExpeditionConfig, CrossExpeditionConfig, &CrossExpeditionConfigFile::CrossExpeditionConfig);
+  Register<XiLingHuanJingConfigFile>(registry, server_path::kXiLingHuanJingConfig, XiLingHuanJingConfig, &XiLingHuanJingConfigFile::XiLingHuanJingConfig);
+  Register<FreeVipBossCfgFile>(registry, server_path::kFreeVipBossCfg, FreeVipBossCfg, &FreeVipBossCfgFile::FreeVipBossCfg);
+  Register<GodDemonFubenCfgFile>(registry, server_path::kGodDemonFubenCfg, GodDemonFubenCfg, &GodDemonFubenCfgFile::GodDemonFubenCfg);
+  Register<TeamFubenConfigFile>(registry, server_path::kTeamFubenConfig, TeamFubenConfig, &TeamFubenConfigFile::TeamFubenConfig);
+  Register<TafangFubenCfgFile>(registry, server_path::kTafangFubenCfg, TafangFubenCfg, &TafangFubenCfgFile::TafangFubenCfg);
+  Register<GuardFubenCfgFile>(registry, server_path::kGuardFubenCfg, GuardFubenCfg, &GuardFubenCfgFile::GuardFubenCfg);
+  Register<RideEquipFbConfigFile>(registry, server_path::kRideEquipFbConfig, RideEquipFbConfig, &RideEquipFbConfigFile::RideEquipFbConfig);
+  Register<MaterialFbIdCfgFile>(registry, server_path::kMaterialFbIdCfg, MaterialFbIdCfg, &MaterialFbIdCfgFile::MaterialFbIdCfg);
+  Register<GuildDemonCfgFile>(registry, server_path::kGuildDemonCfg, GuildDemonCfg, &GuildDemonCfgFile::GuildDemonCfg);
+  Register<GuildInvadeCfgFile>(registry, server_path::kGuildInvadeCfg, GuildInvadeCfg, &GuildInvadeCfgFile::GuildInvadeCfg);
+  Register<GameFubenCfgFile>(registry, server_path::kGameFubenCfg, GameFubenCfg, &GameFubenCfgFile::GameFubenCfg);
+  Register<FubenAwardCfgFile>(registry, server_path::kFubenAwardCfg, FubenAwardCfg, &FubenAwardCfgFile::FubenAwardCfg);
+  Register<challenge_fuben_cfgFile>(registry, server_path::kChallengeFubenCfg, challenge_fuben_cfg, &challenge_fuben_cfgFile::challenge_fuben_cfg);
+  Register<GuildBossFile>(registry, server_path::kGuildBossConfig, GuildBossConfig, &GuildBossFile::GuildBossConfig);
+}

@@ -1,0 +1,5 @@
+#include "protocol/equip_set_msg.h"
+#include "protocol/msg_registration.h"
+
+CLIENT_MESSAGES(equip_set_msg, CSPutOnItemEquip, CSAddWingHunshiReq, CSXianjianEquipOn, CSThreeCountriesReq,
+                CSSecretCollectionReq, CSGmTuLongEquipReq)

@@ -1,0 +1,4 @@
+#include "protocol/multi_guaji_msg.h"
+#include "protocol/msg_registration.h"
+
+CLIENT_MESSAGES(multi_guaji_msg, CSMultiGuaJiReq, SCMultiGuaJiInfo)

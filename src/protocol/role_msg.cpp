@@ -1,0 +1,4 @@
+#include "protocol/role_msg.h"
+#include "protocol/msg_registration.h"
+
+CLIENT_MESSAGES(role_msg, SCMainRoleInfo, SCMainRoleAttr)

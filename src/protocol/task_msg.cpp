@@ -1,0 +1,4 @@
+#include "protocol/task_msg.h"
+#include "protocol/msg_registration.h"
+
+CLIENT_MESSAGES(task_msg, SCTaskList, SCTaskChange, CSFlushTaskList, CSNpcTalkReq, SCTeamInfo, CSCreateTeamReq)

@@ -1,0 +1,15 @@
+#pragma once
+// The devserver's dungeon list: per dungeon id its scene, name, seconds of play, FubenType and
+// the kills that pass it. The generator writes it (dungeon_list.inc) from the client's dungeon
+// rows, so the two never disagree.
+#include <vector>
+
+struct DevDungeon {
+  int id, scene;
+  const char* name;
+  int seconds, type, kills;
+};
+
+const std::vector<DevDungeon>& DevDungeons();
+// The dungeon of an id, or null.
+const DevDungeon* DevDungeonById(int id);
