@@ -21,6 +21,7 @@
 //   13000 - 13999 bosses
 //   14000 - 14999 cross-server play
 //   15000 - 15999 idle farming: multi-player idle maps
+//   16000 - 16999 equipment workshop and gems
 //   18000 - 18999 daily activities, achievements and their neighbours (legend road, profession
 //                 transfer, escort, contribution events)
 #include <cstdint>
@@ -345,6 +346,43 @@ enum : uint16_t {
   // idle farming (requests from 15001, server messages from 15051)
   CSMultiGuaJiReq = 15001,
   SCMultiGuaJiInfo = 15051,
+
+  // equipment workshop and gems (requests from 16001, server messages from 16051)
+  CSEquipStrengthenInfoReq = 16001,
+  CSEquipStrengthen = 16002,
+  CSEquipCuiLian = 16003,
+  CSEquipYuLing = 16004,
+  CSEquipRebuildReq = 16005,
+  CSEquipDecompose = 16006,
+  CSLunhuiJingLingReq = 16007,
+  CSSetSoulInfoReq = 16008,
+  CSSetSoulPickReq = 16009,
+  CSSetSoulTakeReq = 16010,
+  CSGodEquipStrengthen = 16011,
+  CSEquipInlayGemReq = 16012,
+  CSEquipUnloadGemReq = 16013,
+  CSEQCompose = 16014,
+  CSEquipHorcruxesCompose = 16015,
+  CSSetWraithstonCompound = 16016,
+  CSEquipAppraisal = 16017,
+  CSEquipAppraisalAttrReplace = 16018,
+  CSEquipAppraisalAttrShift = 16019,
+  CSReincarnEquipCompose = 16020,
+  CSReincarnEquipAdvanced = 16021,
+  CSEquipSpiritualCompose = 16022,
+  CSEquipSpiritualSplit = 16023,
+  SCInlayResult = 16051,
+  SCEquipAppraisalInfo = 16052,
+  SCEquipAppraisalShiftInfo = 16053,
+  SCReincarnationEquipComposeInfo = 16054,
+  SCEquipDecompose = 16055,
+  SCLunHuiJingLianData = 16056,
+  SCLunHuiJingLianResult = 16057,
+  SCEquipSoulItemData = 16058,
+  SCEquipCuiLianResult = 16059,
+  SCEquipYuLingResult = 16060,
+  SCEquipSlotStrengthenInfo = 16061,
+  SCEquipSlotStrengthenResult = 16062,
 
   // daily activities
   SCActivityCallBack = 18501,

@@ -11,6 +11,7 @@
 #include "base/fields_json.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
+#include "protocol/equipment_msg.h"
 #include "protocol/fuhuo_msg.h"
 #include "config/tables/map_config_table.h"
 #include "protocol/guide_msg.h"
@@ -555,6 +556,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     Revive(s, f.value("fuhuo_type", 0));
   } else if (name == "CSSelectObjReq") {
     // The server keeps the selection; nothing is answered.
+  } else if (name == "CSEquipStrengthenInfoReq") {
+    // The workshop's growth lines as kept; the other workshop requests have no built-in answer.
+    SCEquipSlotStrengthenInfo info;
+    info.strengthen_list = world_.strengthen_slots[s->role_id];
+    ProtocolPool::EncodeFrame(info, frame);
+    s->Send(frame);
   } else if (name == "CSChatReq") {
     // Every role in the world on this server hears it, the sender too, with the content as sent.
     SCChannelChatAck ack;

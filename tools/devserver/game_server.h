@@ -21,6 +21,7 @@
 
 #include "credentials.h"
 #include "msg_table.h"
+#include "protocol/equipment_msg.h"
 #include "protocol/login_msg.h"
 #include "role_items.h"
 #include "role_mail.h"
@@ -63,6 +64,9 @@ struct GameWorld {
   // Each role's chat cosmetics (the starting set when new) and the tables' maxima.
   std::map<int64_t, RoleCoolChat> role_cool_chat;
   std::optional<RoleCoolChat::Limits> cool_chat_limits;
+  // Each role's slot strengthening records, sent when the workshop asks for its state (none for
+  // a new role).
+  std::map<int64_t, std::vector<MsgEquipSlotLevel>> strengthen_slots;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
   std::map<int64_t, int64_t> guide_info;
   int64_t next_account_id = 1001;

@@ -5,7 +5,9 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/equipment/equipment_data.h"
+#include "game/equipment/equipment_slots.h"
 #include "protocol/bag_msg.h"
+#include "protocol/equipment_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
@@ -33,6 +35,27 @@ constexpr DecomposeScreen kDecomposeScreens[] = {
 
 void Recount(const char* remind_name) {
   if (RemindManager::Instance) RemindManager::Instance->DoRemind(remind_name);
+}
+
+// The pool's request object of the class, or null without a message layer.
+template <class CS>
+ProtocolRequest<CS>* Request() {
+  return ProtocolPool::Instance ? &ProtocolPool::Instance->GetProtocol<CS>() : nullptr;
+}
+
+bool ViewOpen(const char* name) { return ViewManager::Instance && ViewManager::Instance->IsOpen(name); }
+
+// The records of a strengthen feed whose slot the line has; the others are dropped with a log line.
+std::vector<MsgEquipSlotLevel> StrengthenRecords(const std::vector<MsgEquipSlotLevel>& list, const char* what) {
+  std::vector<MsgEquipSlotLevel> out;
+  for (const MsgEquipSlotLevel& r : list) {
+    if (EquipSlot::IsStrengthSlot(r.slot)) {
+      out.push_back(r);
+    } else {
+      DebugLog("[EquipmentCtrl] ", what, ": record of slot ", r.slot, " outside 0..10 dropped");
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -70,17 +93,289 @@ EquipmentCtrl::~EquipmentCtrl() {
   if (appraisal_affirm_alert) appraisal_affirm_alert->DeleteMe();
 }
 
-// The workshop's handlers come with its requests.
-void EquipmentCtrl::RegisterAllProtocols() {}
+void EquipmentCtrl::RegisterAllProtocols() {
+  // Every state line answers the one request the main role's information sends; a second firing
+  // at the same clock value (a reconnection's burst) sends nothing more.
+  if (GlobalEventSystem::Instance)
+    RegisterGlobalEvent(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendEquipStrengthenInfoReq(); }, 0);
+  if (!ProtocolPool::Instance || !GameNet::Instance) return;
+  RegisterProtocol(&EquipmentCtrl::OnInlayResult);
+  RegisterProtocol(&EquipmentCtrl::OnEquipAppraisalInfo);
+  RegisterProtocol(&EquipmentCtrl::OnEquipAppraisalShiftInfo);
+  RegisterProtocol(&EquipmentCtrl::OnReincarnationEquipComposeInfo);
+  RegisterProtocol(&EquipmentCtrl::OnEquipDecomposeInfo);
+  RegisterProtocol(&EquipmentCtrl::OnLunHuiJingLianData);
+  RegisterProtocol(&EquipmentCtrl::OnLunHuiJingLianResult);
+  RegisterProtocol(&EquipmentCtrl::OnEquipSoulItemData);
+  RegisterProtocol(&EquipmentCtrl::OnEquipCuiLianResult);
+  RegisterProtocol(&EquipmentCtrl::OnEquipYuLingResult);
+  // The growth lines' state.
+  RegisterProtocol(&EquipmentCtrl::OnEquipstrengthenInfo);
+  RegisterProtocol(&EquipmentCtrl::OnEquipstrengthenResult);
+}
+
+// ---------------------------------------------------------------------------------- requests
+
+void EquipmentCtrl::SendEquipStrengthenInfoReq() {
+  if (auto* req = Request<CSEquipStrengthenInfoReq>()) req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendEquipStrengthen(int type, int slot, int is_use_gold) {
+  auto* req = Request<CSEquipStrengthen>();
+  if (!req) return;
+  req->type = type;
+  req->slot = slot;
+  req->is_use_gold = is_use_gold;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendEquipCuiLian(int type, int slot) {
+  auto* req = Request<CSEquipCuiLian>();
+  if (!req) return;
+  req->type = type;
+  req->slot = slot;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendEquipYuLing(int slot) {
+  auto* req = Request<CSEquipYuLing>();
+  if (!req) return;
+  req->slot = slot;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendEquipHuaShen(int, int) {}
+
+void EquipmentCtrl::SendEquipZhuLingInfoReq(int, int, int) {}
+
+void EquipmentCtrl::SendEquipRebuild(int n_type, std::optional<int> n_index, std::optional<std::vector<int64_t>> n_data) {
+  auto* req = Request<CSEquipRebuildReq>();
+  if (!req) return;
+  req->nType = n_type;
+  req->nParam = n_index.value_or(0);
+  req->nData = n_data ? std::move(*n_data) : std::vector<int64_t>{};
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendDecompose(const std::vector<MsgDecomposeRecord>& tDecomposeList) {
+  auto* req = Request<CSEquipDecompose>();
+  if (!req) return;
+  req->tDecomposeList = tDecomposeList;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::CSLunhuiJingLingReq(int nindex) {
+  auto* req = Request<::CSLunhuiJingLingReq>();
+  if (!req) return;
+  req->index = nindex;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendSoulInfo() {
+  if (auto* req = Request<CSSetSoulInfoReq>()) req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendSoulPick(int location, int64_t llid) {
+  auto* req = Request<CSSetSoulPickReq>();
+  if (!req) return;
+  req->location = location;
+  req->llid = llid;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SCGetSoulTake(int location) {
+  auto* req = Request<CSSetSoulTakeReq>();
+  if (!req) return;
+  req->location = location;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendGodEquipCastReq(int index) {
+  auto* req = Request<CSGodEquipStrengthen>();
+  if (!req) return;
+  req->type = 1;
+  req->index = index;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendEquipInlayGemReq(int inlay_hole_index, int equip_pos, int64_t equip_series, int64_t gem_series) {
+  auto* req = Request<CSEquipInlayGemReq>();
+  if (!req) return;
+  req->inlay_hole_index = inlay_hole_index;
+  req->equip_pos = equip_pos;
+  req->equip_series = equip_series;
+  req->gem_series = gem_series;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendEquipUnloadGemReq(int inlay_hole_index, int equip_pos, int64_t equip_series) {
+  auto* req = Request<CSEquipUnloadGemReq>();
+  if (!req) return;
+  req->inlay_hole_index = inlay_hole_index;
+  req->equip_pos = equip_pos;
+  req->equip_series = equip_series;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::sendCompose(int type, int suit, int pos) {
+  auto* req = Request<CSEQCompose>();
+  if (!req) return;
+  req->composeType = type;
+  req->composeSuit = suit;
+  req->composeIndex = pos;
+  req->EncodeAndSend();
+}
 
 void EquipmentCtrl::SendCommonCompose(int type, int suit, int pos, int count) {
-  if (!ProtocolPool::Instance) return;
-  auto& req = ProtocolPool::Instance->GetProtocol<CSMaterialyCompose>();
-  req.composeType = type;
-  req.composeSuit = suit;
-  req.composePosIndex = pos;
-  req.composeCount = count;
-  req.EncodeAndSend();
+  auto* req = Request<CSMaterialyCompose>();
+  if (!req) return;
+  req->composeType = type;
+  req->composeSuit = suit;
+  req->composePosIndex = pos;
+  req->composeCount = count;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::sendHorcruxesCount(int suit, int pos, int count) {
+  auto* req = Request<CSEquipHorcruxesCompose>();
+  if (!req) return;
+  req->suitIndex = suit;
+  req->index = pos;
+  req->count = count;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::sendWraithstoneCompose(int type, int suit, int pos, std::optional<int> count) {
+  auto* req = Request<CSSetWraithstonCompound>();
+  if (!req) return;
+  req->type = type;
+  req->suit = suit;
+  req->index = pos;
+  req->count = count.value_or(1);
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::sendEquipAppraisal(int item_index, std::optional<int> appr_index, std::optional<int> is_use_gold,
+                                       int64_t equip_series) {
+  auto* req = Request<CSEquipAppraisal>();
+  if (!req) return;
+  req->item_index = item_index;
+  req->appr_index = appr_index.value_or(0);
+  req->is_use_gold = is_use_gold.value_or(0);
+  req->equip_series = equip_series;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::sendEquipAppraisalAttrReplace(int64_t equip_series, int opType) {
+  auto* req = Request<CSEquipAppraisalAttrReplace>();
+  if (!req) return;
+  req->equip_series = equip_series;
+  req->opType = opType;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::sendEquipAppraisalAttrShift(int64_t target_series, int64_t original_series, int is_use_gold) {
+  auto* req = Request<CSEquipAppraisalAttrShift>();
+  if (!req) return;
+  req->target_series = target_series;
+  req->original_series = original_series;
+  req->is_use_gold = is_use_gold;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::sendReincarnEquipCompose(int64_t equip_series, int suit_index, int pos_index) {
+  auto* req = Request<CSReincarnEquipCompose>();
+  if (!req) return;
+  req->equip_series = equip_series;
+  req->suit_index = suit_index;
+  req->pos_index = pos_index;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::sendReincarnEquipAdvanced(int suit_index, int pos_index) {
+  auto* req = Request<CSReincarnEquipAdvanced>();
+  if (!req) return;
+  req->suit_index = suit_index;
+  req->pos_index = pos_index;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendEquipSpiritualCompose(int64_t oneSeries, int64_t twoSeries) {
+  auto* req = Request<CSEquipSpiritualCompose>();
+  if (!req) return;
+  req->oneSeries = oneSeries;
+  req->twoSeries = twoSeries;
+  req->EncodeAndSend();
+}
+
+void EquipmentCtrl::SendEquipSpiritualSplit(int64_t series) {
+  auto* req = Request<CSEquipSpiritualSplit>();
+  if (!req) return;
+  req->series = series;
+  req->EncodeAndSend();
+}
+
+// ---------------------------------------------------------------------------------- server messages
+
+void EquipmentCtrl::OnInlayResult(const SCInlayResult&) {}
+
+// A wash and an appraisal redraw the same index; neither has a tab of the window.
+void EquipmentCtrl::OnEquipAppraisalInfo(const SCEquipAppraisalInfo&) {
+  FlushEquipView(TabIndex::equipment_washstone, "all");
+}
+
+void EquipmentCtrl::OnEquipAppraisalShiftInfo(const SCEquipAppraisalShiftInfo&) {
+  FlushEquipView(TabIndex::equipment_wash_change, "all");
+}
+
+void EquipmentCtrl::OnReincarnationEquipComposeInfo(const SCReincarnationEquipComposeInfo&) {
+  FlushEquipView(TabIndex::equipment_compose, "all");
+}
+
+void EquipmentCtrl::OnEquipDecomposeInfo(const SCEquipDecompose& msg) { OnDecomposeReply(msg.m_nResult); }
+
+void EquipmentCtrl::OnLunHuiJingLianData(const SCLunHuiJingLianData&) {
+  if (ViewOpen(ViewName::LunHui)) ViewManager::Instance->FlushView(ViewName::LunHui, TabIndex::equipment_lunhui_jinglian);
+}
+
+// The event goes first and also while the rebirth window is closed.
+void EquipmentCtrl::OnLunHuiJingLianResult(const SCLunHuiJingLianResult& msg) {
+  if (msg.result == 1) Fire(OtherEventType::JINLIAN_CHANGE);
+  if (ViewOpen(ViewName::LunHui)) ViewManager::Instance->FlushView(ViewName::LunHui, TabIndex::equipment_lunhui_jinglian);
+}
+
+void EquipmentCtrl::OnEquipSoulItemData(const SCEquipSoulItemData&) {
+  if (ViewOpen(ViewName::Equipment)) FlushEquipView(TabIndex::equipment_soul, "all");
+}
+
+// Both flushes of a failure merge into the tab's one pending table, so the window floats the
+// failure text and redraws the tab in one delivery; a closed window gets them when shown.
+void EquipmentCtrl::OnEquipCuiLianResult(const SCEquipCuiLianResult& msg) {
+  if (msg.result != 1) FlushEquipView(TabIndex::equipment_cuilian, "cuilian_fail");
+  FlushEquipView(TabIndex::equipment_cuilian, "all");
+}
+
+void EquipmentCtrl::OnEquipYuLingResult(const SCEquipYuLingResult&) {}
+
+void EquipmentCtrl::OnEquipstrengthenInfo(const SCEquipSlotStrengthenInfo& msg) {
+  if (!HasModel("strengthen state")) return;
+  std::map<int, int> list;
+  for (const MsgEquipSlotLevel& r : StrengthenRecords(msg.strengthen_list, "strengthen state"))
+    list[r.slot] = r.strengthen_level;
+  EquipmentData::Instance->SetStrengthenList(std::move(list));
+  if (ViewOpen(ViewName::Equipment)) FlushEquipView(TabIndex::equipment_qianghua, "all");
+}
+
+void EquipmentCtrl::OnEquipstrengthenResult(const SCEquipSlotStrengthenResult& msg) {
+  if (!HasModel("strengthen result")) return;
+  if (msg.result == 1) {
+    for (const MsgEquipSlotLevel& r : StrengthenRecords(msg.data_list, "strengthen result"))
+      EquipmentData::Instance->StrengthenChange(r.slot, r.strengthen_level);
+    if (msg.count > 0) FlushEquipView(TabIndex::equipment_qianghua, "strengthen_change");
+  } else {
+    FlushEquipView(TabIndex::equipment_qianghua, "strengthen_fail");
+  }
+  FlushEquipView(TabIndex::equipment_qianghua, "all");
 }
 
 void EquipmentCtrl::FlushEquipView(int tab, const std::string& key) {

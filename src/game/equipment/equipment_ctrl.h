@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
@@ -26,6 +27,19 @@
 class Alert;
 struct ItemRecord;
 class ViewValue;
+struct MsgDecomposeRecord;
+struct SCInlayResult;
+struct SCEquipAppraisalInfo;
+struct SCEquipAppraisalShiftInfo;
+struct SCReincarnationEquipComposeInfo;
+struct SCEquipDecompose;
+struct SCLunHuiJingLianData;
+struct SCLunHuiJingLianResult;
+struct SCEquipSoulItemData;
+struct SCEquipCuiLianResult;
+struct SCEquipYuLingResult;
+struct SCEquipSlotStrengthenInfo;
+struct SCEquipSlotStrengthenResult;
 
 namespace RemindName {
 // The workshop window's tab dots and the reminders its model recounts.
@@ -51,8 +65,62 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   EquipmentCtrl();
   ~EquipmentCtrl() override;
 
+  // ---- requests. Each sets every field it names on the pool's request object and sends it; a
+  // `slot` is a worn slot (EquipmentData::GetEquipIndex of the strengthen slot), converted by
+  // the caller. Nothing is checked, kept or awaited: the answers come as server messages.
+  // The state of every growth line; sent at each main-role information, once per clock value.
+  static void SendEquipStrengthenInfoReq();
+  // type 0 asks for the state, 1 strengthens; is_use_gold 1 buys the missing material.
+  static void SendEquipStrengthen(int type, int slot, int is_use_gold);
+  static void SendEquipCuiLian(int type, int slot);
+  static void SendEquipYuLing(int slot);
+  // The transformation panel's level-up and carry toggle: no request exists yet, nothing is sent.
+  static void SendEquipHuaShen(int type, int slot);
+  // The injection information: no screen shows it, nothing is sent.
+  static void SendEquipZhuLingInfoReq(int opType, int slot, int is_use_gold);
+  // n_type: EquipmentData::RebuildOpType; n_index 0 and n_data empty when not given.
+  static void SendEquipRebuild(int n_type, std::optional<int> n_index = std::nullopt,
+                               std::optional<std::vector<int64_t>> n_data = std::nullopt);
+  static void SendDecompose(const std::vector<MsgDecomposeRecord>& tDecomposeList);
+  // The rebirth refine of refine position nindex (1 .. 10).
+  static void CSLunhuiJingLingReq(int nindex);
+  static void SendSoulInfo();
+  static void SendSoulPick(int location, int64_t llid);
+  static void SCGetSoulTake(int location);
+  // The god-cast of a god equipment slot (always type 1).
+  static void SendGodEquipCastReq(int index);
+  static void SendEquipInlayGemReq(int inlay_hole_index, int equip_pos, int64_t equip_series, int64_t gem_series);
+  static void SendEquipUnloadGemReq(int inlay_hole_index, int equip_pos, int64_t equip_series);
+  static void sendCompose(int type, int suit, int pos);
   // CSMaterialyCompose: composes `count` times the recipe at (type, suit, position).
   static void SendCommonCompose(int type, int suit, int pos, int count);
+  static void sendHorcruxesCount(int suit, int pos, int count);
+  static void sendWraithstoneCompose(int type, int suit, int pos, std::optional<int> count = std::nullopt);
+  static void sendEquipAppraisal(int item_index, std::optional<int> appr_index, std::optional<int> is_use_gold,
+                                 int64_t equip_series);
+  // opType 2 takes the pending wash values, 1 gives them up.
+  static void sendEquipAppraisalAttrReplace(int64_t equip_series, int opType);
+  static void sendEquipAppraisalAttrShift(int64_t target_series, int64_t original_series, int is_use_gold);
+  static void sendReincarnEquipCompose(int64_t equip_series, int suit_index, int pos_index);
+  static void sendReincarnEquipAdvanced(int suit_index, int pos_index);
+  static void SendEquipSpiritualCompose(int64_t oneSeries, int64_t twoSeries);
+  static void SendEquipSpiritualSplit(int64_t series);
+
+  // ---- server messages (registered in this order)
+  void OnInlayResult(const SCInlayResult& msg);
+  void OnEquipAppraisalInfo(const SCEquipAppraisalInfo& msg);
+  void OnEquipAppraisalShiftInfo(const SCEquipAppraisalShiftInfo& msg);
+  void OnReincarnationEquipComposeInfo(const SCReincarnationEquipComposeInfo& msg);
+  void OnEquipDecomposeInfo(const SCEquipDecompose& msg);
+  void OnLunHuiJingLianData(const SCLunHuiJingLianData& msg);
+  void OnLunHuiJingLianResult(const SCLunHuiJingLianResult& msg);
+  void OnEquipSoulItemData(const SCEquipSoulItemData& msg);
+  void OnEquipCuiLianResult(const SCEquipCuiLianResult& msg);
+  void OnEquipYuLingResult(const SCEquipYuLingResult& msg);
+  // The slot strengthening's state and answer: they write the model's strengthen list and
+  // flush the strengthen tab.
+  void OnEquipstrengthenInfo(const SCEquipSlotStrengthenInfo& msg);
+  void OnEquipstrengthenResult(const SCEquipSlotStrengthenResult& msg);
 
   // The confirm dialog the appraisal panel borrows.
   Alert* GetAppraisalEquipAffirmAlert() const { return appraisal_affirm_alert.get(); }

@@ -87,6 +87,9 @@ class EquipmentData : public Singleton<EquipmentData> {
 
   // Slot -> strengthen level.
   void SetStrengthenList(std::map<int, int> list) { strengthen_list_ = std::move(list); }
+  // One slot's new level after a strengthening.
+  void StrengthenChange(int slot, int level) { strengthen_list_[slot] = level; }
+  const std::map<int, int>& GetStrengthenList() const { return strengthen_list_; }
   // The sum of the strengthen levels of every slot (0 for an empty list).
   int GetAllStrengthLevel() const;
 

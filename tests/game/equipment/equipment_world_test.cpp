@@ -1,6 +1,8 @@
 // The workshop against the devserver on the world fixture: the model exists once in the world
 // and belongs to the refinement controller; a level raised by the devserver fires EQUIP_COMPOSE
-// once; wearing a bracelet runs the worn-change reaction without loading any window.
+// once; wearing a bracelet runs the worn-change reaction without loading any window; entering
+// the world (and again a reconnection) asks for the growth lines' state, whose answer reaches
+// the model.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
+#include "game/login/login_controller.h"
 #include "platform/net/http_client.h"
 #include "recording_view.h"
 #include "runtime/event_system.h"
@@ -80,6 +83,29 @@ TEST_F(EquipmentWorld, TheModelLevelChangesAndWornChanges) {
   EXPECT_EQ(std::count(log.begin(), log.end(), worn_flushes[1]), 1);
   EXPECT_EQ(ViewManager::Instance->GetOpenViewList(), open_before);
   EXPECT_FALSE(workshop.open);
+}
+
+TEST_F(EquipmentWorld, EnteringTheWorldAsksForTheLinesStateAndTheAnswerFillsTheModel) {
+  WorldOptions options;
+  options.account = "equip2";
+  ASSERT_TRUE(EnterWorld(options)) << failure();
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSEquipStrengthenInfoReq").empty(); }));
+  ASSERT_NE(EquipmentData::Instance, nullptr);
+  ASSERT_TRUE(PassWelcome()) << failure();
+  EXPECT_EQ(Received("CSEquipStrengthenInfoReq").size(), 1u);
+  EXPECT_TRUE(EquipmentData::Instance->GetStrengthenList().empty()) << "a new role has no strengthened slot";
+
+  // The answer reaches the model: a level the client holds alone is replaced by the server's
+  // state, which the reconnection asks for again.
+  EquipmentData::Instance->SetStrengthenList({{STRENGTH_INDEX::Weapon, 4}});
+  EXPECT_EQ(Control("/dev/drop?account=equip2"), "ok 1");
+  ASSERT_TRUE(RunUntil([] {
+    return LoginController::Instance->GetDisconnectAlert() && LoginController::Instance->GetDisconnectAlert()->IsOpen();
+  }));
+  ASSERT_TRUE(LoginController::Instance->DisReconnect());
+  ASSERT_TRUE(RunUntil([this] { return Received("CSEquipStrengthenInfoReq").size() == 2; }));
+  ASSERT_TRUE(RunUntil([] { return EquipmentData::Instance->GetStrengthenList().empty(); }));
+  EXPECT_EQ(app().ExitStatus(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,320 @@
+#pragma once
+// Equipment workshop: the workshop controller's requests (slot strengthening, tempering,
+// imbuing, rebuild, decomposition, rebirth refining, soul, god-cast, gem inlay, the compose
+// recipes, appraisal and wash, reincarnation equipment, spiritual equipment) and the server's
+// answers, with the state messages that fill the workshop model.
+//
+// Numbering of the pieces: `slot` of a request is a worn slot (EquipIndex, the strengthen slot
+// converted by EquipmentData::GetEquipIndex); `slot` of a state record is the model's own
+// strengthen slot, 0 (weapon) .. 10 (shoes). Series values are the per-instance item ids of the
+// item records.
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/fields.h"
+#include "protocol/bag_msg.h"
+#include "protocol/msg_types.h"
+
+// One position of a growth line: its strengthen slot (0 .. 10), its level and the experience
+// gathered towards the next level.
+struct MsgEquipSlotLevel {
+  int32_t slot = 0;
+  int32_t strengthen_level = 0;
+  int32_t strengthen_exp = 0;
+  FIELDS(slot, strengthen_level, strengthen_exp)
+};
+
+// One record of a decomposition: the bag item as the bag messages carry it, with dec_type, the
+// item's decompose kind (DECOMPOSE_TYPE, 0 for an item without one).
+struct MsgDecomposeRecord : MsgItemRecord {
+  int32_t dec_type = 0;
+  FIELDS(item_id, num, is_bind, series, quality, strengthen_level, star, durability, durability_max, hand_pos,
+         smith_1, smith_2, smith_3, smith_4, smith_5, smith_count, lucky_value, use_time, expJadeValue,
+         btStoreClass, deport_id, neicun_param, sharp, index, dec_type)
+};
+
+// ---- requests ----
+
+// Asks for the state of every growth line of the workshop; sent when the main role's
+// information arrives. The answer is each line's state message.
+struct CSEquipStrengthenInfoReq {
+  MSG_CLASS(CSEquipStrengthenInfoReq)
+  NO_FIELDS()
+};
+
+// type: 0 asks for the strengthen state, 1 strengthens; slot: the worn slot; is_use_gold: 1 buys
+// the missing material with ingots.
+struct CSEquipStrengthen {
+  MSG_CLASS(CSEquipStrengthen)
+  int32_t type = 0;
+  int32_t slot = 0;
+  int32_t is_use_gold = 0;
+  FIELDS(type, slot, is_use_gold)
+};
+
+// type: 0 asks for the temper state, 1 tempers; slot: the worn slot.
+struct CSEquipCuiLian {
+  MSG_CLASS(CSEquipCuiLian)
+  int32_t type = 0;
+  int32_t slot = 0;
+  FIELDS(type, slot)
+};
+
+// Imbues the piece at the worn slot.
+struct CSEquipYuLing {
+  MSG_CLASS(CSEquipYuLing)
+  int32_t slot = 0;
+  FIELDS(slot)
+};
+
+// nType: 1 upgrades the rebuild level, 2 selects a row, 3 decomposes equipment; nParam: the row
+// index (2) or the count of equipment (3), else 0; nData: the series of the equipment (3), else
+// empty.
+struct CSEquipRebuildReq {
+  MSG_CLASS(CSEquipRebuildReq)
+  int32_t nType = 0;
+  int32_t nParam = 0;
+  std::vector<int64_t> nData;
+  FIELDS(nType, nParam, nData)
+};
+
+// Decomposes every record of the list.
+struct CSEquipDecompose {
+  MSG_CLASS(CSEquipDecompose)
+  std::vector<MsgDecomposeRecord> tDecomposeList;
+  FIELDS(tDecomposeList)
+};
+
+// Refines the rebirth equipment at refine position index (1 .. 10).
+struct CSLunhuiJingLingReq {
+  MSG_CLASS(CSLunhuiJingLingReq)
+  int32_t index = 0;
+  FIELDS(index)
+};
+
+// Asks for the soul state.
+struct CSSetSoulInfoReq {
+  MSG_CLASS(CSSetSoulInfoReq)
+  NO_FIELDS()
+};
+
+// Puts the soul item llid (its series) on the soul position location.
+struct CSSetSoulPickReq {
+  MSG_CLASS(CSSetSoulPickReq)
+  int32_t location = 0;
+  int64_t llid = 0;
+  FIELDS(location, llid)
+};
+
+// Takes the soul item off the soul position location.
+struct CSSetSoulTakeReq {
+  MSG_CLASS(CSSetSoulTakeReq)
+  int32_t location = 0;
+  FIELDS(location)
+};
+
+// type: always 1 (cast); index: the god equipment slot.
+struct CSGodEquipStrengthen {
+  MSG_CLASS(CSGodEquipStrengthen)
+  int32_t type = 1;
+  int32_t index = 0;
+  FIELDS(type, index)
+};
+
+// Inlays the gem gem_series in hole inlay_hole_index of the equipment equip_series worn at
+// equip_pos; holes and positions count from 0.
+struct CSEquipInlayGemReq {
+  MSG_CLASS(CSEquipInlayGemReq)
+  int32_t inlay_hole_index = 0;
+  int32_t equip_pos = 0;
+  int64_t equip_series = 0;
+  int64_t gem_series = 0;
+  FIELDS(inlay_hole_index, equip_pos, equip_series, gem_series)
+};
+
+// Takes the gem out of hole inlay_hole_index of the equipment equip_series worn at equip_pos.
+struct CSEquipUnloadGemReq {
+  MSG_CLASS(CSEquipUnloadGemReq)
+  int32_t inlay_hole_index = 0;
+  int32_t equip_pos = 0;
+  int64_t equip_series = 0;
+  FIELDS(inlay_hole_index, equip_pos, equip_series)
+};
+
+// Composes the equipment recipe at (composeType, composeSuit, composeIndex) once.
+struct CSEQCompose {
+  MSG_CLASS(CSEQCompose)
+  int32_t composeType = 0;
+  int32_t composeSuit = 0;
+  int32_t composeIndex = 0;
+  FIELDS(composeType, composeSuit, composeIndex)
+};
+
+// Composes count soul vessels of the recipe at (suitIndex, index).
+struct CSEquipHorcruxesCompose {
+  MSG_CLASS(CSEquipHorcruxesCompose)
+  int32_t suitIndex = 0;
+  int32_t index = 0;
+  int32_t count = 0;
+  FIELDS(suitIndex, index, count)
+};
+
+// Composes count gems of the recipe at (type, suit, index).
+struct CSSetWraithstonCompound {
+  MSG_CLASS(CSSetWraithstonCompound)
+  int32_t type = 0;
+  int32_t suit = 0;
+  int32_t index = 0;
+  int32_t count = 1;
+  FIELDS(type, suit, index, count)
+};
+
+// Appraises (or washes) the equipment equip_series: item_index, the appraisal item's kind;
+// appr_index, the attribute line (0: every line); is_use_gold, 1 pays with ingots.
+struct CSEquipAppraisal {
+  MSG_CLASS(CSEquipAppraisal)
+  int32_t item_index = 0;
+  int32_t appr_index = 0;
+  int32_t is_use_gold = 0;
+  int64_t equip_series = 0;
+  FIELDS(item_index, appr_index, is_use_gold, equip_series)
+};
+
+// The pending wash values of equip_series: opType 2 takes them, 1 gives them up.
+struct CSEquipAppraisalAttrReplace {
+  MSG_CLASS(CSEquipAppraisalAttrReplace)
+  int64_t equip_series = 0;
+  int32_t opType = 0;
+  FIELDS(equip_series, opType)
+};
+
+// Moves the appraisal attributes of original_series onto target_series; is_use_gold, 1 pays with
+// ingots.
+struct CSEquipAppraisalAttrShift {
+  MSG_CLASS(CSEquipAppraisalAttrShift)
+  int64_t target_series = 0;
+  int64_t original_series = 0;
+  int32_t is_use_gold = 0;
+  FIELDS(target_series, original_series, is_use_gold)
+};
+
+// Composes the reincarnation equipment at (suit_index, pos_index) from equip_series.
+struct CSReincarnEquipCompose {
+  MSG_CLASS(CSReincarnEquipCompose)
+  int64_t equip_series = 0;
+  int32_t suit_index = 0;
+  int32_t pos_index = 0;
+  FIELDS(equip_series, suit_index, pos_index)
+};
+
+// Advances the worn reincarnation equipment at (suit_index, pos_index).
+struct CSReincarnEquipAdvanced {
+  MSG_CLASS(CSReincarnEquipAdvanced)
+  int32_t suit_index = 0;
+  int32_t pos_index = 0;
+  FIELDS(suit_index, pos_index)
+};
+
+// Joins the spiritual equipment twoSeries into oneSeries.
+struct CSEquipSpiritualCompose {
+  MSG_CLASS(CSEquipSpiritualCompose)
+  int64_t oneSeries = 0;
+  int64_t twoSeries = 0;
+  FIELDS(oneSeries, twoSeries)
+};
+
+// Splits the spiritual equipment series.
+struct CSEquipSpiritualSplit {
+  MSG_CLASS(CSEquipSpiritualSplit)
+  int64_t series = 0;
+  FIELDS(series)
+};
+
+// ---- server messages ----
+
+// A gem was inlaid or taken out; the gem state follows in the gem messages.
+struct SCInlayResult {
+  MSG_CLASS(SCInlayResult)
+  NO_FIELDS()
+};
+
+// An appraisal or wash was done; operatorType: 1 for a wash, else an appraisal.
+struct SCEquipAppraisalInfo {
+  MSG_CLASS(SCEquipAppraisalInfo)
+  int32_t operatorType = 0;
+  FIELDS(operatorType)
+};
+
+// An appraisal shift was done.
+struct SCEquipAppraisalShiftInfo {
+  MSG_CLASS(SCEquipAppraisalShiftInfo)
+  NO_FIELDS()
+};
+
+// A reincarnation equipment compose or advance was done.
+struct SCReincarnationEquipComposeInfo {
+  MSG_CLASS(SCReincarnationEquipComposeInfo)
+  NO_FIELDS()
+};
+
+// The decomposition's answer: m_nResult above 0 when it was done.
+struct SCEquipDecompose {
+  MSG_CLASS(SCEquipDecompose)
+  int32_t m_nResult = 0;
+  FIELDS(m_nResult)
+};
+
+// The rebirth refine state changed.
+struct SCLunHuiJingLianData {
+  MSG_CLASS(SCLunHuiJingLianData)
+  NO_FIELDS()
+};
+
+// The rebirth refine's answer: result 1 when the refine succeeded.
+struct SCLunHuiJingLianResult {
+  MSG_CLASS(SCLunHuiJingLianResult)
+  int32_t result = 0;
+  FIELDS(result)
+};
+
+// The soul state changed.
+struct SCEquipSoulItemData {
+  MSG_CLASS(SCEquipSoulItemData)
+  NO_FIELDS()
+};
+
+// The temper's answer: result 1 when it succeeded; count: entries of data_list, the tempered
+// positions with their new levels.
+struct SCEquipCuiLianResult {
+  MSG_CLASS(SCEquipCuiLianResult)
+  int32_t result = 0;
+  int32_t count = 0;
+  std::vector<MsgEquipSlotLevel> data_list;
+  FIELDS(result, count, data_list)
+};
+
+// The imbue's answer.
+struct SCEquipYuLingResult {
+  MSG_CLASS(SCEquipYuLingResult)
+  NO_FIELDS()
+};
+
+// The slot strengthening state: one record per strengthened slot; a slot without a record is at
+// level 0.
+struct SCEquipSlotStrengthenInfo {
+  MSG_CLASS(SCEquipSlotStrengthenInfo)
+  std::vector<MsgEquipSlotLevel> strengthen_list;
+  FIELDS(strengthen_list)
+};
+
+// The slot strengthening's answer: result 1 when it succeeded; count: entries of data_list, the
+// strengthened slots with their new levels.
+struct SCEquipSlotStrengthenResult {
+  MSG_CLASS(SCEquipSlotStrengthenResult)
+  int32_t result = 0;
+  int32_t count = 0;
+  std::vector<MsgEquipSlotLevel> data_list;
+  FIELDS(result, count, data_list)
+};
