@@ -1,5 +1,5 @@
 #include "protocol/equipment_msg.h"
-#include "protocol/msg_registration.h"
+#include "runtime/net/msg_registration.h"
 
 CLIENT_MESSAGES(equipment_msg, CSEquipStrengthenInfoReq, CSEquipStrengthen, CSEquipCuiLian,
                 CSEquipYuLing, CSEquipRebuildReq, CSEquipDecompose, CSLunhuiJingLingReq,
