@@ -11,7 +11,8 @@
 #include "protocol/msg_types.h"
 
 // role_id, obj_id: the role and its object in the scene; name; scene_id: the scene it stands in;
-// pos_x, pos_y: its tile; level, prof, sex: its looks and level.
+// pos_x, pos_y: its tile; level, prof, sex: its looks and level; fb_id: the dungeon it is in (0
+// outside dungeons; appended last, so a peer without it still decodes).
 struct SCMainRoleInfo {
   MSG_CLASS(SCMainRoleInfo)
   int64_t role_id = 0;
@@ -23,7 +24,8 @@ struct SCMainRoleInfo {
   int32_t level = 0;
   int32_t prof = 0;
   int32_t sex = 0;
-  FIELDS(role_id, obj_id, name, scene_id, pos_x, pos_y, level, prof, sex)
+  int32_t fb_id = 0;
+  FIELDS(role_id, obj_id, name, scene_id, pos_x, pos_y, level, prof, sex, fb_id)
 };
 
 // One attribute of the main role: key, the number of the attribute (OBJ_ATTR or OTHER_OBJ_ATTR,

@@ -693,10 +693,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (name == "CSFitOutEquip") {
     for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
       s->Send(std::move(out));
-  } else if (name == "CSGEnterFubenReq") {
-    // Dungeons are not played here yet: the request is accepted and noted with its dungeon.
-    const DevDungeon* d = DevDungeonById(f.value("fuben_id", 0));
-    std::fprintf(stderr, "devserver: dungeon %d (%s) asked for\n", f.value("fuben_id", 0), d ? d->name : "no such dungeon");
+  } else if (FubenRequest(s, name, f)) {
   } else if (name == "CSMaterialyCompose") {
     for (auto& out : ItemsOf(s->role_id).Compose(world_.assets_dir, f.value("composeType", 0), f.value("composeSuit", 0),
                                                  f.value("composePosIndex", 0), f.value("composeCount", 0)))
@@ -739,6 +736,7 @@ void GameServer::PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& pl
   info.level = s->level;
   info.prof = s->prof;
   info.sex = s->sex;
+  info.fb_id = place.fb_id;
   std::string frame;
   ProtocolPool::EncodeFrame(info, frame);
   s->Send(frame);
@@ -762,6 +760,44 @@ namespace {
 // scene arrives at.
 constexpr DevPlace kMainCity{2, 96, 158};
 }  // namespace
+
+RoleFuben& GameServer::FubenOf(int64_t role_id) { return world_.role_fubens[role_id]; }
+
+bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  RoleFuben& fuben = FubenOf(s->role_id);
+  if (name == "CSGetFubenEnterInfo") {
+    s->Send(fuben.EnterInfoFrame());
+    return true;
+  }
+  if (name == "CSGEnterFubenReq") {
+    const DevDungeon* d = fuben.Enter(f.value("fuben_id", 0), s->place);
+    if (!d) return true;
+    for (auto& out : fuben.EntryFrames(*d)) s->Send(std::move(out));
+    const DevScene* scene = world_.scenes ? world_.scenes->Get(d->scene) : nullptr;
+    PlaceRole(s, {d->scene, scene ? scene->entry_x : 0, scene ? scene->entry_y : 0, d->id});
+    for (auto& out : fuben.StartFrames(*d)) s->Send(std::move(out));
+    return true;
+  }
+  if (name == "CSExitFubenAsk") {
+    std::optional<DevPlace> back = fuben.Leave();
+    s->Send(fuben.ExitFrame());
+    if (back) PlaceRole(s, *back);
+    return true;
+  }
+  return false;
+}
+
+int GameServer::MoveTo(const std::string& account, const DevPlace& place) {
+  int moved = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    PlaceRole(s, place);
+    ++moved;
+  }
+  return moved;
+}
+
+const DevScene* GameServer::SceneTable(int scene_id) { return world_.scenes ? world_.scenes->Get(scene_id) : nullptr; }
 
 bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
   if (name == "CSCommonTelePort") {

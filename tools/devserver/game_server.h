@@ -23,6 +23,7 @@
 #include "msg_table.h"
 #include "protocol/equipment_msg.h"
 #include "protocol/login_msg.h"
+#include "role_fuben.h"
 #include "role_items.h"
 #include "role_mail.h"
 #include "scene_state.h"
@@ -86,6 +87,8 @@ struct GameWorld {
   int64_t started_at = 0;
   // Where roles are placed by teleports and doors.
   std::unique_ptr<SceneTables> scenes;
+  // Each role's dungeon entries and the dungeon it is in.
+  std::map<int64_t, RoleFuben> role_fubens;
 };
 
 class GameServer {
@@ -120,6 +123,10 @@ class GameServer {
   int Wear(const std::string& account, int slot, std::optional<int64_t> series);
   // Adds `num` of the item to the bag of the role A plays and sends the addition.
   int Give(const std::string& account, int item_id, int64_t num);
+  // Puts the role the account plays into that scene (and dungeon) and sends its information.
+  int MoveTo(const std::string& account, const DevPlace& place);
+  // The scene's table, or null for a scene without one.
+  const DevScene* SceneTable(int scene_id);
   // Sends the time message now to every role in the world (after a change of the clock offset).
   int SendServerTime();
 
@@ -171,6 +178,9 @@ class GameServer {
   // The scene map's requests: teleports, steps onto doors, boss positions, the way back from a
   // boss scene.
   bool MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // The dungeon requests: entry counts, entering a listed dungeon, leaving it.
+  bool FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  RoleFuben& FubenOf(int64_t role_id);
   // The guide the role's server keeps.
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // After the main role's information: the shipped asset version.

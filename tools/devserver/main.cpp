@@ -171,10 +171,18 @@ int main(int argc, char** argv) {
       if (!value("num").empty() && (!ParseWhole(value("num"), give_num) || give_num <= 0 || give_num > 1000000))
         return "error: bad num";
     }
+    long long to_scene = 0, to_fb = 0, to_x = -1, to_y = -1;
+    if (action == "scene") {
+      if (!ParseWhole(value("scene"), to_scene) || to_scene <= 0 || to_scene > 1000000) return "error: bad scene";
+      if (!value("fb").empty() && (!ParseWhole(value("fb"), to_fb) || to_fb < 0 || to_fb > 1000000)) return "error: bad fb";
+      if (!value("x").empty() && (!ParseWhole(value("x"), to_x) || to_x < 0 || to_x > 10000)) return "error: bad x";
+      if (!value("y").empty() && (!ParseWhole(value("y"), to_y) || to_y < 0 || to_y > 10000)) return "error: bad y";
+    }
     // Shared: a task that outlives a timed-out wait still has its state.
     auto task = std::make_shared<std::packaged_task<std::string()>>([&, action, account, reason, target, msg, fields, attrs,
                                                                      other, killer, offset, slot, piece, give_item,
-                                                                     give_num]() -> std::string {
+                                                                     give_num, to_scene, to_fb, to_x,
+                                                                     to_y]() -> std::string {
       try {
         if (action == "time") {
           world.clock_offset = offset;
@@ -192,6 +200,14 @@ int main(int argc, char** argv) {
         if (action == "give")
           return "ok " + std::to_string(game->Give(account, static_cast<int>(give_item), give_num) +
                                         cross->Give(account, static_cast<int>(give_item), give_num));
+        if (action == "scene") {
+          // The role moves in the devserver's own state; the scene's entry tile unless one is given.
+          const DevScene* table = game->SceneTable(static_cast<int>(to_scene));
+          if (!table) return "error: unknown scene " + std::to_string(to_scene);
+          const DevPlace place{static_cast<int>(to_scene), to_x >= 0 ? static_cast<int>(to_x) : table->entry_x,
+                               to_y >= 0 ? static_cast<int>(to_y) : table->entry_y, static_cast<int>(to_fb)};
+          return "ok " + std::to_string(game->MoveTo(account, place));
+        }
         if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
         if (action == "attr" && !killer.empty()) world.killer_name = killer;
         if (action == "attr") return "ok " + std::to_string(ChangeAttrs(*game, *cross, world, account, attrs.empty() ? fields : attrs, other));

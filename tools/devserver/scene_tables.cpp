@@ -21,6 +21,10 @@ const DevScene* SceneTables::Get(int scene_id) {
   const nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
   if (j.is_object()) {
     scene.emplace();
+    if (auto e = j.find("entry_point"); e != j.end() && e->is_object()) {
+      scene->entry_x = Int(*e, "x");
+      scene->entry_y = Int(*e, "y");
+    }
     if (auto n = j.find("npcs"); n != j.end() && n->is_array())
       for (const auto& e : *n)
         if (e.is_object()) scene->npcs.push_back({Int(e, "npc_id"), Int(e, "x"), Int(e, "y")});

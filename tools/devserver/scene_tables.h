@@ -14,6 +14,7 @@ struct DevSceneDoor {
   int x = 0, y = 0, to_scene_id = 0, to_x = 0, to_y = 0;
 };
 struct DevScene {
+  int entry_x = 0, entry_y = 0;  // where a role put into the scene stands
   std::vector<DevSceneNpc> npcs;
   std::vector<DevSceneDoor> doors;
 };
@@ -32,4 +33,5 @@ class SceneTables {
 // Where a role stands.
 struct DevPlace {
   int scene_id = 0, x = 0, y = 0;
+  int fb_id = 0;  // the dungeon the role is in, 0 outside dungeons
 };

@@ -3,6 +3,7 @@
 #include "config/server/fuben_cfg_tables.h"
 #include "config/tables/guaji_table.h"
 #include "core/story_player.h"
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "protocol/fuben_msg.h"
@@ -18,10 +19,18 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   RegisterProtocol<CSEnterTaskFubenReq>();
   RegisterProtocol<::CSAncientCreatorBattleReq>();
   RegisterProtocol<CSFubenStoryOperReq>();
-  RegisterProtocol(&FubenCtrl::OnEnterFubenInit);
-  RegisterProtocol(&FubenCtrl::OnSCCommonLeftViewInfo);
-  RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
-  RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
+  RegisterProtocol<CSExitFubenAsk>();
+  RegisterProtocol<::CSExitTszc>();
+  RegisterProtocol<CSDrawFubenAwardAsk>();
+  RegisterProtocol<CSRecMaterialFubenReward>();
+  RegisterProtocol<CSFastCompleteFuBenReq>();
+  RegisterProtocol<::CSCommonTimesRewardReq>();
+  RegisterProtocol<CSFubenResultReq>();
+  RegisterProtocol<CSGetFubenEnterInfo>();
+  RegisterProtocol<CSComLeftViewOnClkBtn>();
+  RegisterProtocol<CSTafangStartReq>();
+  RegisterAllProtocols();
+  RegisterAllTeamFubenProtocals();
   if (std::shared_ptr<const GuajiConfig> cfg = GetGuajiConfig()) {
     data->guaji_map_scene_id = cfg->MultiGuajiConfig.sceneId;
     data->guaji_map_fuben_id = cfg->MultiGuajiConfig.fubenId;
@@ -30,6 +39,16 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [] {
     if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "smallparts_MultiGuaJiIcon2");
   });
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { GetFubenEnterInfo(); });
+  Bind(OtherEventType::PASS_DAY, [] { GetFubenEnterInfo(); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int, int) { OnSceneLoadingQuite(); });
+  if (ItemData::Instance) {
+    bag_cb_ = std::make_shared<ItemData::ChangeFn>(
+        [this](int, std::optional<int> item_id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
+          OnBagChange(item_id);
+        });
+    ItemData::Instance->NotifyDataChangeCallBack(bag_cb_);
+  }
   // The story player tells the server about monster-death and scene-entry stories through us.
   StoryPlayer::services.story_oper_req = [](int story_type, int oper_type, int param) {
     if (FubenCtrl::Instance) FubenCtrl::Instance->OnFubenStoryOperReq(story_type, oper_type, param);
@@ -38,6 +57,9 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
 
 FubenCtrl::~FubenCtrl() {
   StoryPlayer::services.story_oper_req = nullptr;
+  if (bag_cb_ && ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(bag_cb_);
+  CancelTafangTimer();
+  EndCountdown();
   if (exit_alert_) exit_alert_->DeleteMe();
   if (tips_alert_) tips_alert_->DeleteMe();
 }
@@ -88,7 +110,6 @@ void FubenCtrl::OnFubenStoryOperReq(int story_type, int oper_type, int param) {
   req.EncodeAndSend();
 }
 
-void FubenCtrl::OnEnterFubenInit(const SCEnterFubenInit& msg) { data->SetFubenInfo(msg); }
 
 void FubenCtrl::OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg) {
   if (!msg.info) {

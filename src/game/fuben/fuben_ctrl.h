@@ -1,18 +1,41 @@
 #pragma once
-// FubenCtrl: the dungeons' controller. So far: the generic dungeon entry, the experience dungeon's requests, the request
-// to enter a task's dungeon, the creator battle's and the dungeon stories' requests, the camp
-// battle's boss states and the creator battle's return-to-city state (into the model), the shared
-// leave-dungeon and tips confirmations, the secret-treasure key quick-buy and the dungeon model.
+// FubenCtrl: the dungeons' controller. It owns the dungeon model, registers every server message
+// of the dungeon layer (RegisterAllProtocols, then the team dungeons' RegisterAllTeamFubenProtocals
+// in fuben_ctrl_team.cpp) and sends the dungeon requests: enter, leave, claim, fast completion,
+// entry counts and the side panel's buttons. The handlers of the dungeon start, exit, entry counts,
+// monster and kill counts and the material dungeon's start write the model and tell the HUD; the
+// full-screen countdown line and the tower-defence finish timer live here too.
+//
+// It binds the entry-count request to RECV_MAIN_ROLE_INFO and PASS_DAY, the scene hook to
+// SCENE_CHANGE_COMPLETE, and watches the bag for the summon-mage item (the HUD's experience-dungeon
+// counter). Role attribute changes are not watched: nothing here reacts to them. Everything bound,
+// subscribed or started is undone when the controller goes, so a restart calls into no dead object.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/common/base_controller.h"
 #include "game/fuben/fuben_data.h"
 
+#include "base/log.h"
+#include "runtime/timer_quest.h"
+
 class Alert;
+class Node;
 struct SCBattleBossInfo;
 struct SCCommonLeftViewInfo;
 struct SCCreatorBattleHuiChengType;
 struct SCEnterFubenInit;
+struct SCFubenMonsterNum;
+struct SCFuBenEnterTimers;
+struct SCFastCompleteFuBenRet;
+struct SCFuBenEnterInfo;
+struct SCFuBenExit;
+struct SCIntoMaterialFBDataInfo;
+struct SCFuBenKillMonsterInfo;
+struct SCKillMonsterNum;
+struct SCFubenCountTime;
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
@@ -27,6 +50,31 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   static constexpr int kGuildDefenseFubenId = 70;
   // Sends CSExpFbReq; no answer is awaited.
   static void OnExpFbQeq(int request_type = EXP_FB_QEQ_TYPE::SUMMON_MAGE, int index = 1);
+  static void SendGuildTreasureReq();
+  static void SendGuildDefenseReq();
+  // Leave the current dungeon (CSExitFubenAsk).
+  void ExitMaterialFubenAsk(int fuben_id = 0);
+  // Leave the Yuanshu battle scene.
+  static void CSExitTszc();
+  // Cancels the tower-defence finish timer; sends nothing.
+  static void OutFubenReq(int fuben_id = 0);
+  // Claim a dungeon's pass reward (draw_type 1 normal, 2 gold-priced).
+  void DrawFubenAwardAsk(int fuben_id = 0, int draw_type = 0);
+  // A material dungeon's reward: 1 normal, 2 double.
+  static void RecMaterialFubenReward(int reward_type = 1);
+  // The personal-boss dungeon's claim: the server gives it by itself, nothing is sent.
+  static void RecFubenReward(int reward_type = 0);
+  static void OnFastCompleteFuBenReq(int fuben_id = 0, int operatorType = 0, int awardReat = 0);
+  void CSCommonTimesRewardReq(int nIndex = 0, int nTimes = 0);
+  // The chosen row of the special result dialog (no default: the caller always names it).
+  void SendCSFubenResultReq(int index);
+  // Sends CSTafangStartReq, then starts the finish timer (finishTime of the tower-defence row)
+  // unless one runs. It fires once: is_finish is set and, in a dungeon, the tracker refreshed.
+  static void TafangStartReq();
+  // Asks for the day's entry counts (answered by SCFuBenEnterInfo).
+  static void GetFubenEnterInfo();
+  // A numbered button of a server-driven side panel.
+  void SendComLeftViewBtnEvent(int viewType = 0, int btnIndex = 0);
   // Sends CSEnterTaskFubenReq for the task (0 when none).
   void SendReqEnterTaskFubenOperate(int task_id = 0);
   // Sends CSAncientCreatorBattleReq (nType of CREATOR_RRQ_TYPE, its parameter).
@@ -40,13 +88,54 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   // With both key counts known: the quick-buy window for the key, with the missing count.
   void OpenMibaoFuQuickBuyView();
 
+  // The HUD's task tracker gets the model's task-panel record ("task_other_data").
+  void SetTaskFollow();
+  // The current dungeon is reset and the HUD's dungeon panes cleared.
+  void CloseTaskFollow();
+  // The scene hook run after every scene change: a scene without a dungeon id while the model
+  // still counts as in a dungeon (a reconnection that lands outside) resets it first.
+  void OnSceneLoadingQuite();
+
+  // The full-screen countdown line: the node while it shows, the count it shows next.
+  static Node* CountdownLine();
+  static int CountdownLeft() { return count_left_; }
+  static bool TafangTimerRunning() { return timer_quest_ != 0; }
+
   FubenData* GetData() const { return data.get(); }
   std::unique_ptr<FubenData> data = std::make_unique<FubenData>();
 
+  static constexpr int kNoProgressPanelFubenId = 4;
+  static constexpr int kSummonMageItemId = 1076;  // SUMMON_MAGE_ITEMID
+
  private:
+  void RegisterAllProtocols();
+  void RegisterAllTeamFubenProtocals();  // fuben_ctrl_team.cpp
+  // The handlers whose work comes with the dungeon panels, rankings, stories and team dungeons:
+  // until then they log the message and change nothing.
+  template <class SC>
+  void OnNotYetHandled(const SC&) {
+    DebugLog("[FubenCtrl] ", SC::kMsgName, " received");
+  }
   void OnBattleBossInfo(const SCBattleBossInfo& msg);
-  // A dungeon started: the model stores it.
+  // A dungeon started: the model stores it and the tracker shows it; a tower-defence dungeon opens
+  // its options window; the progress panel is flushed. Another dungeon's finish timer is cancelled.
   void OnEnterFubenInit(const SCEnterFubenInit& msg);
+  void OnFubenMonsterNum(const SCFubenMonsterNum& msg);
+  void OnFuBenEnterTimers(const SCFuBenEnterTimers& msg);
+  void OnFastCompleteFuBenRet(const SCFastCompleteFuBenRet& msg);
+  void OnFuBenEnterInfo(const SCFuBenEnterInfo& msg);
+  // The player left: panels closed, the milestone recorded, the dungeon state reset.
+  void OnFuBenExit(const SCFuBenExit& msg);
+  void OnIntoMaterialFBDataInfo(const SCIntoMaterialFBDataInfo& msg);
+  void OnFuBenKillMonsterInfo(const SCFuBenKillMonsterInfo& msg);
+  void OnKillMonsterNum(const SCKillMonsterNum& msg);
+  // A positive count (re)starts the line from that count with one 1 s tick; 0 or below ends it.
+  void OnFubenCountTime(const SCFubenCountTime& msg);
+  static void CountdownStep();
+  static void EndCountdown();
+  static void CancelTafangTimer();
+  void TellTaskTracker();
+  void OnBagChange(std::optional<int> item_id);
   // The side panel's record: stored with its arrival on the device clock (open and flush),
   // cleared (close); the model keeps the view type of every record that is not notOper.
   void OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg);
@@ -54,4 +143,11 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
 
   std::unique_ptr<Alert> exit_alert_;
   std::unique_ptr<Alert> tips_alert_;
+  std::shared_ptr<std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>,
+                                     std::optional<int>)>>
+      bag_cb_;
+  // One line in the whole client, whichever instance made it.
+  static inline QuestHandle count_tick_ = 0;
+  static inline int count_left_ = 0;
+  static inline QuestHandle timer_quest_ = 0;
 };

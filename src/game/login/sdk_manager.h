@@ -14,7 +14,7 @@
 
 #include "base/singleton.h"
 
-enum class sdkLog { LoginSuccess, ChooseZone, CreateRole };
+enum class sdkLog { LoginSuccess, ChooseZone, CreateRole, QuitFuben };
 
 class SdkManager : public Singleton<SdkManager> {
  public:

@@ -102,6 +102,7 @@ void RoleCtrl::OnMainRoleInfo(const SCMainRoleInfo& msg) {
   if (const size_t bad = Utf8Sanitize(vo.name))
     ErrorLog("[RoleCtrl] SCMainRoleInfo.name holds ", bad, " invalid UTF-8 sequence(s), replaced");
   vo.scene_id = msg.scene_id;
+  vo.fb_id = msg.fb_id;
   // The scene checks the tile against its map once that is loaded; a tile past any map's size is
   // brought inside it here, so that no listener turns it into pixels that overflow.
   vo.pos_x = std::clamp<int32_t>(msg.pos_x, 0, static_cast<int32_t>(GameMap::kMaxTiles - 1));

@@ -9,6 +9,7 @@
 #include "config/core/config_manager.h"
 #include "config/core/scene_list.h"
 #include "config/scenes/scene_record.h"
+#include "config/server/fuben_table.h"
 #include "config/tables/further_tables.h"
 #include "config/tables/table_paths.h"
 #include "core/core_consts.h"
@@ -73,9 +74,10 @@ void SceneCtrlEntry::OnMainRoleInfo() {
   if (!GameVoManager::Instance) return;
   const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
   const int old_scene_id = scene.GetSceneId();
-  const bool entering = vo.scene_id > 0 && vo.scene_id != old_scene_id;
+  // Entering or leaving a dungeon that shares its scene is a change too.
+  const bool entering = vo.scene_id > 0 && (vo.scene_id != old_scene_id || vo.fb_id != scene.GetCurFbId());
   if (entering) {
-    EnterScene(vo.scene_id);
+    EnterScene(vo.scene_id, vo.fb_id);
     // The loading screen ends only the first scene's loading; every later change ends its own.
     ending_own_loading_ = world_shown_;
   }
@@ -391,7 +393,7 @@ void MarkDoorTiles(const SceneRecord* record) {
 }
 }  // namespace
 
-void SceneCtrlEntry::EnterScene(int scene_id) {
+void SceneCtrlEntry::EnterScene(int scene_id, int fb_id) {
   ReleaseImages();
   if (PerloadCtrl::Instance) PerloadCtrl::Instance->BeginLoads();
   const int table_load = AddLoad("scene table " + std::to_string(scene_id));
@@ -403,7 +405,9 @@ void SceneCtrlEntry::EnterScene(int scene_id) {
     if ((record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id))) name = record->name;
     else ErrorLog("[Scene] no scene table for scene ", scene_id);
   }
-  scene.ChangeScene(scene_id, 0, name);
+  // A dungeon the tables do not know is still entered; its id is kept and noted.
+  if (fb_id > 0 && !FuBenRowOf(fb_id)) Log("[Scene] dungeon ", fb_id, " of scene ", scene_id, " has no dungeon row");
+  scene.ChangeScene(scene_id, fb_id, name);
 
   if (HandleGameMapHandler) HandleGameMapHandler->ChangeScene(scene_id);
   MarkDoorTiles(record.get());

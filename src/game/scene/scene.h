@@ -109,7 +109,7 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   // A main role's tile outside the loaded map, with a line: the role already on this map keeps
   // its tile; one entering it stands on the nearest edge tile.
   void KeepMainRoleOnMap(bool entering);
-  void EnterScene(int scene_id);
+  void EnterScene(int scene_id, int fb_id = 0);
   void ReleaseImages();
   std::vector<std::string> FirstViewMapPieces(int scene_id) const;
 

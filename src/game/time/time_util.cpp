@@ -9,3 +9,20 @@ std::string TimeUtil::FormatSecond(int64_t seconds, int format) {
   if (format == 1 && h >= 100) return FormatText("%dd %02d:%02d:%02d", h / 24, h % 24, m, s);
   return FormatText("%02d:%02d:%02d", h, m, s);
 }
+
+std::string TimeUtil::FormatSecond2Str(int64_t seconds) {
+  const DHMS t = Format2TableDHMS(seconds);
+  if (t.day > 0) return FormatText("%d天%d小时", t.day, t.hour);
+  if (t.hour > 0) return FormatText("%d小时%d分", t.hour, t.min);
+  if (t.min > 0) return FormatText("%d分%d秒", t.min, t.s);
+  return FormatText("%d秒", t.s);
+}
+
+TimeUtil::DHMS TimeUtil::Format2TableDHMS(int64_t seconds) {
+  if (seconds < 0) seconds = 0;
+  return {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
+}
+
+std::string TimeUtil::FormatTable2HMS(const DHMS& t) {
+  return FormatText("%02d:%02d:%02d", t.day * 24 + t.hour, t.min, t.s);
+}

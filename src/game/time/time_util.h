@@ -10,4 +10,18 @@ namespace TimeUtil {
 std::string FormatSecond(int64_t seconds, int format = 3);
 // Minutes and seconds, "MM:SS" (format 2 of FormatSecond).
 inline std::string FormatSecond2MS(int64_t seconds) { return FormatSecond(seconds, 2); }
+// A long duration text of its two largest units: "1天2小时" from a day on, "3小时5分" from an
+// hour on, "4分6秒" from a minute on, else "7秒". Negative seconds count as 0 ("0秒").
+std::string FormatSecond2Str(int64_t seconds);
+// A duration split into whole days, hours (0-23), minutes and seconds; negative counts as 0.
+struct DHMS {
+  int64_t day = 0;
+  int64_t hour = 0;
+  int64_t min = 0;
+  int64_t s = 0;
+  friend bool operator==(const DHMS&, const DHMS&) = default;
+};
+DHMS Format2TableDHMS(int64_t seconds);
+// "HH:MM:SS" of such a split, the days counted into the hours ("25:01:01" for 1 d 1 h 1 min 1 s).
+std::string FormatTable2HMS(const DHMS& t);
 }  // namespace TimeUtil

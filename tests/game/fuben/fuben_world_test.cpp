@@ -5,6 +5,10 @@
 
 #include "config/server/fuben_cfg_tables.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/login/sdk_manager.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
+#include "runtime/models/scene.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -59,6 +63,53 @@ TEST_F(FubenWorld, MixedParamsAndFreeFormDungeonInformationReachTheModel) {
   FubenCtrl::OnExpFbQeq(EXP_FB_QEQ_TYPE::FLUSH_MONSTER, 1);
   ASSERT_TRUE(RunUntil([&] { return !Received("CSExpFbReq").empty(); }));
   EXPECT_EQ(Received("CSExpFbReq").back()["fields"]["request_type"], 3);
+}
+
+// A material dungeon entered and left on the devserver: the entry counts arrive with the role,
+// the scene changes with the dungeon id, the start messages fill the model and the shared record,
+// pushed counts and the countdown line reach the client, and leaving brings the role back.
+TEST_F(FubenWorld, AMaterialDungeonIsEnteredAndLeft) {
+  ASSERT_TRUE(EnterWorld({.account = "fuben2"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  FubenCtrl& ctrl = *FubenCtrl::Instance;
+  FubenData& data = *ctrl.GetData();
+  ASSERT_TRUE(RunUntil([&] { return data.GetFbSurplusCountById(21) == std::make_pair(2, 2); }));
+  const int home_scene = Scene::Instance->GetSceneId();
+
+  FubenCtrl::EnterFubenReq(21);
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == 21 && data.IsInFuben(); }));
+  EXPECT_EQ(Scene::Instance->GetSceneId(), 44);
+  EXPECT_EQ(data.GetFubenType(), FubenType::Material);
+  EXPECT_GT(data.GetFubenLeftTime(), 590);
+  EXPECT_EQ(data.GetFbSurplusCountById(21).first, 1);
+  ASSERT_TRUE(RunUntil([&] { return data.GetCommonLeftViewData()->viewType == 2; }));
+  EXPECT_EQ(data.GetCommonLeftViewData()->remainTime, 600);
+  EXPECT_EQ(MainuiCtrl::Instance->GetView()->GetLayoutCurType(), MainuiViewType::NORMAL_VIEW);
+
+  ASSERT_TRUE(SendMsg("SCFubenMonsterNum", {{"fuben_id", 21}, {"cur_monster_num", 7}}));
+  ASSERT_TRUE(RunUntil([&] { return data.cur_monster_num == 7; }));
+
+  ASSERT_TRUE(SendMsg("SCFubenCountTime", {{"count_time", 3}}));
+  ASSERT_TRUE(RunUntil([&] { return FubenCtrl::CountdownLine() != nullptr; }));
+  Advance(3.2);
+  EXPECT_EQ(FubenCtrl::CountdownLine(), nullptr);
+
+  ctrl.ExitMaterialFubenAsk(21);
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == home_scene && Scene::Instance->GetCurFbId() == 0; }));
+  EXPECT_FALSE(data.IsInFuben());
+  EXPECT_EQ(data.GetFubenId(), 0);
+  const auto& milestones = SdkManager::Instance->milestones;
+  EXPECT_NE(std::find(milestones.begin(), milestones.end(), sdkLog::QuitFuben), milestones.end());
+
+  // The guild treasure dungeon is asked for by its own request only.
+  FubenCtrl::EnterFubenReq(69);
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSGuildTreasureReq").empty(); }));
+  EXPECT_EQ(Received("CSGEnterFubenReq").size(), 1u);
+
+  // The development control moves the role into a scene; an unknown scene is refused.
+  EXPECT_EQ(Control("/dev/scene?account=fuben2&scene=45&fb=22").rfind("ok", 0), 0u);
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == 45 && Scene::Instance->GetCurFbId() == 22; }));
+  EXPECT_EQ(Control("/dev/scene?account=fuben2&scene=999999").rfind("error", 0), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,333 @@
+// FubenCtrl's message table, its generic requests and handlers, the full-screen countdown line
+// and the tower-defence finish timer.
+#include <algorithm>
+
+#include "config/text/text_tables.h"
+#include "core/render_unit.h"
+#include "game/bag/item_data.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/common/color_tables.h"
+#include "game/common/view_def.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/login/sdk_manager.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_view.h"
+#include "protocol/fuben_msg.h"
+#include "runtime/models/scene.h"
+#include "runtime/time_service.h"
+#include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/xui.h"
+#include "runtime/view/view_manager.h"
+
+namespace {
+
+MainuiView* Hud() { return MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr; }
+
+template <class CS>
+ProtocolRequest<CS>* Request() {
+  return ProtocolPool::Instance ? &ProtocolPool::Instance->GetProtocol<CS>() : nullptr;
+}
+
+NodeRef& CountLineRef() {
+  static NodeRef line;
+  return line;
+}
+
+}  // namespace
+
+// The table's order; the handlers that only log are filled by the panels, rankings and stories.
+void FubenCtrl::RegisterAllProtocols() {
+  RegisterProtocol(&FubenCtrl::OnEnterFubenInit);
+  RegisterProtocol(&FubenCtrl::OnFubenMonsterNum);
+  RegisterProtocol(&FubenCtrl::OnFuBenEnterTimers);
+  RegisterProtocol(&FubenCtrl::OnFastCompleteFuBenRet);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCForceCloseCommonLeftViewRet>);
+  RegisterProtocol(&FubenCtrl::OnFuBenEnterInfo);
+  RegisterProtocol(&FubenCtrl::OnFuBenExit);
+  RegisterProtocol(&FubenCtrl::OnIntoMaterialFBDataInfo);
+  RegisterProtocol(&FubenCtrl::OnFuBenKillMonsterInfo);
+  RegisterProtocol(&FubenCtrl::OnKillMonsterNum);
+  RegisterProtocol(&FubenCtrl::OnSCCommonLeftViewInfo);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCWorldBossHurtInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCFactionBattleList>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCXLHJRankList>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCShengYuRanking>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCAutomaticFightingRet>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCWityWarPlotInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCSendTreasureLand>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGetFengMoTaInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCTreasureFbInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCShowMarsStory>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGuildSpeedRankInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGuildtreasureInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGuildDefenseInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGuardFuBenInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCRideFuBenInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCWingGodInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCCreatorBattleRankInfo>);
+  RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
+  RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCStoryIndexInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCFkcRankInfo>);
+  RegisterProtocol(&FubenCtrl::OnFubenCountTime);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCTianYuLordsRankInfo>);
+  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCMergeAttackGuide>);
+}
+
+// ---- requests ----
+
+void FubenCtrl::SendGuildTreasureReq() {
+  if (auto* req = Request<CSGuildTreasureReq>()) req->EncodeAndSend();
+}
+
+void FubenCtrl::SendGuildDefenseReq() {
+  if (auto* req = Request<CSGuildDefenseReq>()) req->EncodeAndSend();
+}
+
+void FubenCtrl::ExitMaterialFubenAsk(int fuben_id) {
+  if (auto* req = Request<CSExitFubenAsk>()) {
+    req->fuben_id = fuben_id;
+    req->EncodeAndSend();
+  }
+}
+
+void FubenCtrl::CSExitTszc() {
+  if (auto* req = Request<::CSExitTszc>()) req->EncodeAndSend();
+}
+
+void FubenCtrl::OutFubenReq(int) { CancelTafangTimer(); }
+
+void FubenCtrl::DrawFubenAwardAsk(int fuben_id, int draw_type) {
+  if (auto* req = Request<CSDrawFubenAwardAsk>()) {
+    req->fuben_id = fuben_id;
+    req->draw_type = draw_type;
+    req->EncodeAndSend();
+  }
+}
+
+void FubenCtrl::RecMaterialFubenReward(int reward_type) {
+  if (auto* req = Request<CSRecMaterialFubenReward>()) {
+    req->reward_type = reward_type;
+    req->EncodeAndSend();
+  }
+}
+
+void FubenCtrl::RecFubenReward(int) {}
+
+void FubenCtrl::OnFastCompleteFuBenReq(int fuben_id, int operatorType, int awardReat) {
+  if (auto* req = Request<CSFastCompleteFuBenReq>()) {
+    req->fuben_id = fuben_id;
+    req->operatorType = operatorType;
+    req->awardReat = awardReat;
+    req->EncodeAndSend();
+  }
+}
+
+void FubenCtrl::CSCommonTimesRewardReq(int nIndex, int nTimes) {
+  if (auto* req = Request<::CSCommonTimesRewardReq>()) {
+    req->n_index = nIndex;
+    req->n_times = nTimes;
+    req->EncodeAndSend();
+  }
+}
+
+void FubenCtrl::SendCSFubenResultReq(int index) {
+  if (auto* req = Request<CSFubenResultReq>()) {
+    req->nIndex = index;
+    req->EncodeAndSend();
+  }
+}
+
+void FubenCtrl::TafangStartReq() {
+  if (auto* req = Request<CSTafangStartReq>()) req->EncodeAndSend();
+  if (timer_quest_ != 0 || !GlobalTimerQuest::Instance) return;
+  const auto cfg = FubenData::FubenCfg();
+  auto rows = cfg.find(FubenType::Tafang);
+  if (rows == cfg.end() || rows->second.empty() || rows->second.front().finishTime <= 0) return;
+  timer_quest_ = GlobalTimerQuest::AddDelayTimer(
+      [] {
+        timer_quest_ = 0;
+        if (!Instance) return;
+        Instance->data->is_finish = true;
+        if (Instance->data->IsInFuben()) Instance->SetTaskFollow();
+      },
+      rows->second.front().finishTime);
+}
+
+void FubenCtrl::CancelTafangTimer() {
+  GlobalTimerQuest::CancelQuest(timer_quest_);
+  timer_quest_ = 0;
+}
+
+void FubenCtrl::GetFubenEnterInfo() {
+  if (auto* req = Request<CSGetFubenEnterInfo>()) req->EncodeAndSend();
+}
+
+void FubenCtrl::SendComLeftViewBtnEvent(int viewType, int btnIndex) {
+  if (auto* req = Request<CSComLeftViewOnClkBtn>()) {
+    req->viewType = viewType;
+    req->btnIndex = btnIndex;
+    req->EncodeAndSend();
+  }
+}
+
+// ---- the HUD's task tracker ----
+
+void FubenCtrl::SetTaskFollow() {
+  // The task-panel record is built by the dungeon task data; until it exists the panes are empty.
+  if (ViewManager::Instance)
+    ViewManager::Instance->FlushView(ViewName::MainUi, 0, "task_other_data",
+                                     ViewValue::Map({{"data", ViewValue::EmptyTable()}}));
+}
+
+void FubenCtrl::CloseTaskFollow() {
+  data->InitFubenInfo();
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "clear_task_other_data");
+}
+
+void FubenCtrl::TellTaskTracker() {
+  if (MainuiView* hud = Hud())
+    if (MainuiTask* task = hud->GetTask()) task->OnTaskChange();
+}
+
+void FubenCtrl::OnSceneLoadingQuite() {
+  if (Scene::Instance && Scene::Instance->GetCurFbId() == 0 && data->IsInFuben()) CloseTaskFollow();
+}
+
+// ---- handlers ----
+
+void FubenCtrl::OnEnterFubenInit(const SCEnterFubenInit& msg) {
+  // A finish timer left from another dungeon must not mark this one finished.
+  CancelTafangTimer();
+  data->SetFubenInfo(msg);
+  SetTaskFollow();
+  if (ViewManager::Instance) {
+    if (data->GetFubenType() == FubenType::Tafang && !ViewManager::Instance->IsOpen("TafangOptView"))
+      ViewManager::Instance->Open("TafangOptView");
+    ViewManager::Instance->FlushView(ViewName::FuBenLeftView);
+  }
+}
+
+void FubenCtrl::OnFubenMonsterNum(const SCFubenMonsterNum& msg) {
+  if (!data->IsInFuben()) return;
+  data->SetFubenMonsterNum(msg);
+  SetTaskFollow();
+}
+
+void FubenCtrl::OnKillMonsterNum(const SCKillMonsterNum& msg) {
+  if (!data->IsInFuben()) return;
+  data->SetKillMonsterNum(msg.kill_num);
+  SetTaskFollow();
+}
+
+void FubenCtrl::OnFuBenKillMonsterInfo(const SCFuBenKillMonsterInfo& msg) {
+  if (!ViewManager::Instance || !ViewManager::Instance->IsOpen(ViewName::FuBenLeftView)) return;
+  // The panel keeps the count it is handed and judges the pass from it.
+  ViewManager::Instance->FlushView(ViewName::FuBenLeftView, 0, "JudgeFuBenIsPass", ViewValue::List({msg.kill_count}));
+}
+
+void FubenCtrl::OnFuBenEnterInfo(const SCFuBenEnterInfo& msg) {
+  data->SetFubenEnterInfo(msg.fuben_list);
+  TellTaskTracker();
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::FuBenLeftView);
+}
+
+void FubenCtrl::OnFuBenEnterTimers(const SCFuBenEnterTimers& msg) {
+  data->ChanegFubenrestTimesById(msg.fuben_id, msg.rest_times);
+  TellTaskTracker();
+}
+
+void FubenCtrl::OnFastCompleteFuBenRet(const SCFastCompleteFuBenRet& msg) {
+  data->ChanegFubenrestTimesById(msg.fuben_id, msg.rest_times);
+  if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::MaterialFbView))
+    ViewManager::Instance->FlushView(ViewName::MaterialFbView, 0, "UpdateFastCompleteView",
+                                     ViewValue::List({msg.isFastCompleteFuBen}));
+}
+
+void FubenCtrl::OnIntoMaterialFBDataInfo(const SCIntoMaterialFBDataInfo& msg) {
+  if (MainuiView* hud = Hud()) {
+    hud->ShowMainuiNormalView();
+    hud->SetHideChatBtn();
+  }
+  ViewManager* vm = ViewManager::Instance;
+  if (!vm) return;
+  if (vm->IsOpen(ViewName::MaterialFbView)) vm->Close(ViewName::MaterialFbView);
+  if (vm->IsOpen(ViewName::FuBenLeftView) || msg.fuben_id == kNoProgressPanelFubenId) return;
+  if (GuildCtrl::Instance && GuildCtrl::Instance->data->IsActivityBossFubenId(msg.fuben_id)) return;
+  if (BossCtrl::Instance && BossCtrl::Instance->data->IsZhuanShengBossMainTaskFuBen(msg.fuben_id)) return;
+  std::shared_ptr<CommonLeftViewData> record = data->GetCommonLeftViewData();
+  if (!record) return;
+  record->viewType = msg.fuben_type;
+  record->remainTime = msg.restTime;
+  record->scTime = TimeService::DeviceWholeSeconds();
+  vm->Open(ViewName::FuBenLeftView);
+  vm->FlushView(ViewName::FuBenLeftView);
+}
+
+void FubenCtrl::OnFuBenExit(const SCFuBenExit&) {
+  CancelTafangTimer();
+  if (ViewManager* vm = ViewManager::Instance) {
+    if (vm->IsOpen(ViewName::FuBenLeftView)) vm->Close(ViewName::FuBenLeftView);
+    vm->Close("FubenYuanshuBattle");
+    if (vm->IsOpen("TafangOptView")) vm->Close("TafangOptView");
+  }
+  if (SdkManager::Instance) SdkManager::Instance->Log(sdkLog::QuitFuben);
+  if (MainuiView* hud = Hud())
+    if (MainuiSkillBar* bar = hud->GetSkillbar()) bar->SetHuaShenLv(0);
+  CloseTaskFollow();
+}
+
+void FubenCtrl::OnBagChange(std::optional<int> item_id) {
+  if (!item_id || *item_id != kSummonMageItemId || !ItemData::Instance) return;
+  const int count = static_cast<int>(ItemData::Instance->GetItemNumInBagById(kSummonMageItemId));
+  if (MainuiView* hud = Hud())
+    if (MainUiIconbar* bar = hud->GetIconbar()) bar->SetExpFbSummonMageCount(count);
+}
+
+// ---- the full-screen countdown line ----
+
+void FubenCtrl::OnFubenCountTime(const SCFubenCountTime& msg) {
+  if (msg.count_time <= 0) {
+    EndCountdown();
+    return;
+  }
+  // A new count replaces the running one; the one tick keeps going.
+  count_left_ = msg.count_time;
+  if (count_tick_ == 0 && GlobalTimerQuest::Instance) count_tick_ = GlobalTimerQuest::AddRunQuest(&CountdownStep, 1);
+  CountdownStep();
+}
+
+Node* FubenCtrl::CountdownLine() { return CountLineRef().get(); }
+
+void FubenCtrl::CountdownStep() {
+  if (count_left_ <= 0) {
+    EndCountdown();
+    return;
+  }
+  NodeRef& line = CountLineRef();
+  if (!line && HandleRenderUnit) {
+    auto rich = XUI::CreateRichText(HandleRenderUnit->GetWidth() / 2, HandleRenderUnit->GetHeight() - 150, 500, 40);
+    rich->setAnchorPoint({0.5f, 0.5f});
+    line = NodeRef(HandleRenderUnit->AddUi(std::move(rich), 999, 999));
+  }
+  if (auto* rich = line.as<RichText>()) {
+    const std::string text = Language::Instance ? Language::Instance->Format("Fuben", "fkcCountDownTime", count_left_)
+                                                : std::to_string(count_left_);
+    const C3b c = COLOR3B.ORANGE;
+    RichTextUtil::ParseRichText(rich, text, 40, Color3B{c.r, c.g, c.b});
+  }
+  --count_left_;
+}
+
+void FubenCtrl::EndCountdown() {
+  GlobalTimerQuest::CancelQuest(count_tick_);
+  count_tick_ = 0;
+  count_left_ = 0;
+  NodeRef& line = CountLineRef();
+  if (Node* n = line.get()) n->removeFromParent();
+  line.reset();
+}
