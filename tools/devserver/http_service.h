@@ -34,6 +34,9 @@
 //                                                -> "ok <count>"
 //   GET  /dev/give?account=A&item=I[&num=N]      adds N (1) of item I to the bag of the role A
 //                                                plays -> "ok <count>"
+//   GET  /dev/scene?account=A&scene=S[&fb=F][&x=X&y=Y]  moves the role A plays into scene S (in
+//                                                dungeon F), at the scene's entry tile unless
+//                                                X, Y are given -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")
