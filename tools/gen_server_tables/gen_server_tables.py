@@ -2503,7 +2503,9 @@ def gen_guild():
     write("guild/GuildConfig", {"GuildConfig": {
         "guildLevel": levels, "guildUpgrade": upgrade,
         "global": {"leftTimeLimit": 86400, "GuildFlagModelIdBegin": 6001, "bidCoin": 100000},
-        "GuildFlagBufs": flags, "guildRelation": {"warMaxCount": 3}}})
+        "GuildFlagBufs": flags, "guildRelation": {"warMaxCount": 3},
+        "guildDonate": {"donateZs": {"dayMaxCount": 1000, "guildGxRate": 10000, "guildCoinRate": 5000},
+                        "donateYubao": {"dayMaxCount": 2000000, "guildGxRate": 10, "guildCoinRate": 20}}}})
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #pragma once
 // The guild's own table (guild/GuildConfig): guild levels with the experience each needs and the
 // members it holds, the upgrade costs, the global values (leave cool-down, the first flag model,
-// the war bid), the flag rows by flag level and the war limit. Read at first use.
+// the war bid), the flag rows by flag level, the war limit and the daily donations. Read at first
+// use.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -50,13 +51,28 @@ struct GuildRelationCfg {
   FIELDS(warMaxCount)
 };
 
+// One donation currency: the daily limit (in that currency) and the gains per 10000 donated.
+struct GuildDonateRow {
+  int64_t dayMaxCount = 0;
+  int32_t guildGxRate = 0;  // the player's contribution
+  int32_t guildCoinRate = 0;  // the guild's funds
+  FIELDS(dayMaxCount, guildGxRate, guildCoinRate)
+};
+
+struct GuildDonateCfg {
+  GuildDonateRow donateZs;  // gold
+  GuildDonateRow donateYubao;  // coins
+  FIELDS(donateZs, donateYubao)
+};
+
 struct GuildConfigTable {
   KeyedRows<int32_t, GuildLevelRow> guildLevel;  // by guild level
   KeyedRows<int32_t, GuildUpgradeRow> guildUpgrade;  // by guild level
   GuildGlobalCfg global;
   std::vector<GuildFlagBufRow> GuildFlagBufs;  // flag level 1 first
   GuildRelationCfg guildRelation;
-  FIELDS(guildLevel, guildUpgrade, global, GuildFlagBufs, guildRelation)
+  GuildDonateCfg guildDonate;
+  FIELDS(guildLevel, guildUpgrade, global, GuildFlagBufs, guildRelation, guildDonate)
 };
 
 inline TableGlobal<GuildConfigTable> GuildConfig{ServerModule(server_path::kGuildConfig)};

@@ -51,6 +51,8 @@ void GuildData::InitGuildData() {
   recruit_ = {};
   guild_activity_list_.clear();
   guild_act_rank_info_.clear();
+  today_donate_zs = 0;
+  today_donate_jb = 0;
 }
 
 GuildInfo GuildData::CreateGuildInfo() {

@@ -21,6 +21,17 @@
 #include "config/server/guild_tables.h"
 #include "protocol/guild_msg.h"
 
+// One donation row: the currency's configuration row, drawn by an item cell as `id` × `count`,
+// with the day's counts in units of `count`.
+struct GuildGxRow : GuildDonateRow {
+  int32_t id = 0;
+  int64_t count = 0;
+  int32_t is_bind = 0;
+  double maxTimes = 0;
+  double useTimes = 0;
+  double remainTimes = 0;
+};
+
 class GuildData : public Singleton<GuildData> {
  public:
   // The guild boss request kinds (GuildCtrl's guild boss request).
@@ -167,6 +178,15 @@ class GuildData : public Singleton<GuildData> {
   // fubenId of GuildBossConfig.
   bool IsActivityBossFubenId(int fuben_id) const;
 
+  // ---- daily donations (guild_data_depot.cpp) ----
+  // Gold and coins donated today (the daily donation message writes them).
+  int64_t today_donate_zs = 0;
+  int64_t today_donate_jb = 0;
+  // Builds the two donation rows (gold, then coins) the first time, then recounts both.
+  void SetGuildGxDataList();
+  // Nothing before the first build.
+  const std::vector<GuildGxRow>* GetGuildGxDataList() const { return gx_rows_ ? &*gx_rows_ : nullptr; }
+
  private:
   void AfterMemberChange();
 
@@ -190,4 +210,6 @@ class GuildData : public Singleton<GuildData> {
   // The activity part's own, kept through InitGuildData.
   GuildBossChallengeInfo guild_boss_challenge_info_;
   std::pair<int64_t, int64_t> guild_pd_info_{0, 0};
+  // Built once for the run.
+  std::optional<std::vector<GuildGxRow>> gx_rows_;
 };

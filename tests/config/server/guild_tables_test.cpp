@@ -45,6 +45,10 @@ TEST_F(GuildTablesTest, LevelsFlagsAndGlobals) {
   EXPECT_GT(GuildConfig->global.leftTimeLimit, 0);
   EXPECT_GT(GuildConfig->global.GuildFlagModelIdBegin, 0);
   EXPECT_GT(GuildConfig->guildRelation.warMaxCount, 0);
+  for (const GuildDonateRow* d : {&GuildConfig->guildDonate.donateZs, &GuildConfig->guildDonate.donateYubao}) {
+    EXPECT_GT(d->dayMaxCount, 0);
+    EXPECT_GT(d->guildGxRate, 0);
+  }
 }
 
 }  // namespace

@@ -357,6 +357,37 @@ TEST_F(GuildDataTest, ConfigurationLookupsAndTheFlagRow) {
   GuildConfig.reset();
 }
 
+TEST_F(GuildDataTest, DonationRowsAreBuiltOnceAndRecounted) {
+  EXPECT_EQ(guild().GetGuildGxDataList(), nullptr) << "before the first build";
+  GuildConfigTable t;
+  t.guildDonate.donateZs = {1000, 10000, 5000};
+  t.guildDonate.donateYubao = {2000000, 10, 20};
+  GuildConfig = std::make_shared<const GuildConfigTable>(t);
+  guild().today_donate_zs = 300;
+  guild().today_donate_jb = 250000;
+  guild().SetGuildGxDataList();
+  const std::vector<GuildGxRow>* rows = guild().GetGuildGxDataList();
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->size(), 2u);
+  const GuildGxRow& gold = (*rows)[0];
+  EXPECT_EQ(std::make_tuple(gold.id, gold.count, gold.is_bind), std::make_tuple(303, int64_t{100}, 0));
+  EXPECT_EQ(std::make_tuple(gold.maxTimes, gold.useTimes, gold.remainTimes), std::make_tuple(10.0, 3.0, 7.0));
+  const GuildGxRow& coins = (*rows)[1];
+  EXPECT_EQ(std::make_tuple(coins.id, coins.count, coins.guildCoinRate), std::make_tuple(301, int64_t{100000}, 20));
+  EXPECT_EQ(std::make_tuple(coins.maxTimes, coins.useTimes, coins.remainTimes), std::make_tuple(20.0, 2.5, 17.5))
+      << "plain division";
+
+  // Leaving the guild resets the day's donations, not the rows; a recount uses the new values.
+  guild().InitGuildData();
+  EXPECT_EQ(guild().today_donate_zs, 0);
+  ASSERT_NE(guild().GetGuildGxDataList(), nullptr);
+  GuildConfig.reset();
+  guild().today_donate_zs = 100;
+  guild().SetGuildGxDataList();
+  EXPECT_EQ(guild().GetGuildGxDataList()->at(0).maxTimes, 10.0) << "built once: the rows keep their configuration";
+  EXPECT_EQ(guild().GetGuildGxDataList()->at(0).remainTimes, 9.0);
+}
+
 TEST_F(GuildDataTest, ASecondModelIsRefusedAndTheFirstKeepsItsLists) {
   guild().SetGuildMemberList({Member(2, 1, kCommon, 0, 1)});
   EXPECT_THROW(GuildData second, SingletonTwice);
