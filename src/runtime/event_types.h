@@ -100,6 +100,8 @@ inline constexpr EventId<> UPGRADE_SKILL{"UPGRADE_SKILL"};
 inline constexpr EventId<> SKill_CD_TIME_CHANGE{"SKill_CD_TIME_CHANGE"};
 // The main role's auto-battle effect came on (true) or went off.
 inline constexpr EventId<bool> GUAJI_EFFECT_CHANGE{"GUAJI_EFFECT_CHANGE"};
+// The guild's member list changed (GuildData holds the new one).
+inline constexpr EventId<> GUILDMEMBER_CHANGE{"GUILDMEMBER_CHANGE"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {

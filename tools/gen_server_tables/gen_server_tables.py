@@ -2155,6 +2155,7 @@ TEMPLE_FLOORS = [60, 52, 53, 54, 55, 56]
 FB_MAIN, FB_MATERIAL, FB_PERSONAL_BOSS, FB_GUILD, FB_STRENGTH, FB_TAFANG = 1, 2, 3, 4, 5, 6
 
 GUILD_BOSS_FUBEN = 80        # the guild activity boss
+GUILD_ACTIVITY_SCENE = 175   # the guild boss's and the pao-dian period's scene
 ZS_MAIN_TASK_FUBEN = 85      # the rebirth boss of the main task
 MATERIAL_MAINS = [(21, [21, 22, 23], [44, 45, 46], [30, 45, 60]),
                   (24, [24, 25, 26], [47, 48, 44], [35, 50, 65])]
@@ -2327,7 +2328,11 @@ def gen_fuben():
     write("FuBen/challenge_fuben_cfg", {"challenge_fuben_cfg": {
         "fubenId": STRENGTH_FUBEN, "awardItemId": 1076,
         "RoundList": [{"monsterCount": 10 + 5 * r, "awardItemCount": r + 1} for r in range(5)]}})
-    write("guild/GuildBossConfig", {"GuildBossConfig": {"fubenId": GUILD_BOSS_FUBEN}})
+    write("guild/GuildBossConfig", {"GuildBossConfig": {
+        "fubenId": GUILD_BOSS_FUBEN, "limitLevel": 60, "openServerDay": 3,
+        "actTimeRange": [[[20, 0], [20, 30]]], "sceneId": GUILD_ACTIVITY_SCENE,
+        "monsterIdList": [], "awardReview": [item(46001, 1, bind=1), res(4, 50000)],
+        "guildPaoDian": {"openTime": [[[19, 30], [20, 0]]], "interval": 10}}})
     # Several rebirth-boss layers on each temple floor, each boss inside its floor's map.
     zs = []
     for f, scene in enumerate(TEMPLE_FLOORS):
@@ -2443,6 +2448,7 @@ def main():
     gen_guides()
     gen_func_open_award()
     gen_story_triggers()
+    gen_guild()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
@@ -2484,6 +2490,24 @@ def gen_story_triggers():
         "FubenEnd_Stroy": {"1": row(20), "2": {}},
         "Scene_story": {"3": row(13), "4": row(17, [4, 20, 20, 10003])},
     })
+
+
+# --------------------------------------------------------------------------------------------
+# Guild
+
+def gen_guild():
+    # Ten guild levels; the flag rises a level every five guild levels (three flag rows).
+    levels = {str(lv): {"level": lv, "needExp": 1000 * lv * lv, "maxMember": 20 + 5 * lv} for lv in range(1, 11)}
+    upgrade = {str(lv): {"level": lv, "needGuildCoin": 50000 * lv} for lv in range(1, 10)}
+    flags = [{"attrs": [{"type": 5, "value": 300 * f}, {"type": 7, "value": 150 * f}],
+              "nextAttrs": [{"type": 5, "value": 300 * (f + 1)}, {"type": 7, "value": 150 * (f + 1)}]}
+             for f in range(1, 4)]
+    write("guild/GuildConfig", {"GuildConfig": {
+        "guildLevel": levels, "guildUpgrade": upgrade,
+        "global": {"leftTimeLimit": 86400, "GuildFlagModelIdBegin": 6001, "bidCoin": 100000},
+        "GuildFlagBufs": flags, "guildRelation": {"warMaxCount": 3},
+        "guildDonate": {"donateZs": {"dayMaxCount": 1000, "guildGxRate": 10000, "guildCoinRate": 5000},
+                        "donateYubao": {"dayMaxCount": 2000000, "guildGxRate": 10, "guildCoinRate": 20}}}})
 
 
 if __name__ == "__main__":

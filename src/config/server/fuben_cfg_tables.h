@@ -14,7 +14,7 @@
 //   FuBen/GuildDemonCfg, FuBen/GuildInvadeCfg  the guild-demon and guild-invasion scenes
 //   FuBen/GameFubenCfg, FuBen/FubenAwardCfg, FuBen/challenge_fuben_cfg  the rows of the
 //                                    personal-boss, material and challenge dungeons' task panes
-//   guild/GuildBossConfig            the guild activity boss's dungeon
+//   guild/GuildBossConfig            the guild activity: boss dungeon, scene, gates and windows
 // All are table globals: their modules load on the first read.
 #include <cstdint>
 #include <memory>
@@ -414,9 +414,25 @@ struct ChallengeFubenTable {
   FIELDS(fubenId, awardItemId, RoundList)
 };
 
+// One time window of a day: {{start hour, start minute}, {end hour, end minute}}.
+using GuildTimeWindow = std::vector<std::vector<int32_t>>;
+struct GuildPaoDianCfg {
+  std::vector<GuildTimeWindow> openTime;
+  int32_t interval = 0;  // seconds between two gains
+  FIELDS(openTime, interval)
+};
+// The guild activity: the guild boss's dungeon, scene, gates and windows, and the pao-dian period
+// held in the same scene.
 struct GuildBossTable {
   int32_t fubenId = 0;
-  FIELDS(fubenId)
+  int32_t limitLevel = 0;
+  int32_t openServerDay = 0;
+  std::vector<GuildTimeWindow> actTimeRange;
+  int32_t sceneId = 0;
+  std::vector<int32_t> monsterIdList;
+  AwardList awardReview;
+  GuildPaoDianCfg guildPaoDian;
+  FIELDS(fubenId, limitLevel, openServerDay, actTimeRange, sceneId, monsterIdList, awardReview, guildPaoDian)
 };
 
 inline TableGlobal<CommonLeftViewStatusTable> CommonLeftViewStatusType{ServerModule(server_path::kCommonLeftViewStatusType)};

@@ -15,6 +15,7 @@
 #include "config/server/relive_tables.h"
 #include "config/server/func_open_award_table.h"
 #include "config/server/fuben_cfg_tables.h"
+#include "config/server/guild_tables.h"
 #include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/castle_treasure_tables.h"
@@ -119,6 +120,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterStoryTriggerTables(registry);
   RegisterFuBenTable(registry);
   RegisterFubenCfgTables(registry);
+  RegisterGuildTables(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterCoolChatTable(registry);

@@ -19,8 +19,11 @@
 using AttrNotifyHandle = CallbackHandle;
 
 // The guild positions in the role's ACTOR_SOCIAL_MASK, one bit each, higher positions on higher
-// bits. (The guild feature owns the mask; these are the bits the client reads so far.)
+// bits. A post is the same bit value everywhere: the mask, a member record's `position`, the guild
+// record's `self_position`. The numbers are ours, to be confirmed with the server; the guild code
+// relies only on their order (GUILD_COMMON lowest, GUILD_LEADER highest).
 namespace SOCIAL_MASK_DEF {
+inline constexpr int64_t GUILD_COMMON = 1 << 1;
 inline constexpr int64_t GUILD_ASSIST_LEADER = 1 << 2;
 inline constexpr int64_t GUILD_VICE_LEADER = 1 << 3;
 inline constexpr int64_t GUILD_LEADER = 1 << 4;
@@ -41,6 +44,10 @@ class RoleData : public Singleton<RoleData> {
   // Whether the role's guild position is `position` (a SOCIAL_MASK_DEF bit) or a higher one.
   bool IsPositionUp(int64_t position) const {
     return position > 0 && (GetAttr(OBJ_ATTR::ACTOR_SOCIAL_MASK) & ~(position - 1)) != 0;
+  }
+  // Whether the role holds exactly that post: its bit is set in ACTOR_SOCIAL_MASK.
+  bool IsSocialMask(int64_t position) const {
+    return position > 0 && (GetAttr(OBJ_ATTR::ACTOR_SOCIAL_MASK) & position) != 0;
   }
   // Stores the value and, when it changed, notifies.
   void SetAttr(OBJ_ATTR key, int64_t value);

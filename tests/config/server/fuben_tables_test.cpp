@@ -129,6 +129,24 @@ TEST_F(FubenTablesTest, MaterialLayersAreMaterialDungeonsOffTheTempleFloors) {
   EXPECT_NE(FuBenRowOf(ZhuanShengBossConfig->mainTaskFuben), nullptr);
 }
 
+TEST_F(FubenTablesTest, TheGuildActivityWindowsLieWithinADay) {
+  const auto minute_of_day = [](const std::vector<int32_t>& hm) {
+    EXPECT_EQ(hm.size(), 2u);
+    return hm.size() == 2 && hm[0] >= 0 && hm[0] < 24 && hm[1] >= 0 && hm[1] < 60 ? hm[0] * 60 + hm[1] : -1;
+  };
+  for (const auto* windows : {&GuildBossConfig->actTimeRange, &GuildBossConfig->guildPaoDian.openTime}) {
+    EXPECT_FALSE(windows->empty());
+    for (const GuildTimeWindow& w : *windows) {
+      ASSERT_EQ(w.size(), 2u);
+      const int start = minute_of_day(w[0]), end = minute_of_day(w[1]);
+      EXPECT_GE(start, 0);
+      EXPECT_LT(start, end) << "start before end on one day";
+    }
+  }
+  EXPECT_GT(GuildBossConfig->limitLevel, 0);
+  EXPECT_GT(GuildBossConfig->guildPaoDian.interval, 0);
+}
+
 TEST_F(FubenTablesTest, TheOtherDungeonTablesNameRowsThatExist) {
   auto has_fuben = [](int32_t id) { return FuBenRowOf(id) != nullptr; };
   EXPECT_TRUE(has_fuben(TafangFubenCfg->fubenId));

@@ -153,7 +153,9 @@ TEST_F(BossStateTest, RebirthLayers) {
 TEST_F(BossStateTest, GuildActivityBossDungeon) {
   GuildData guild;
   EXPECT_FALSE(guild.IsActivityBossFubenId(80));  // no table
-  GuildBossConfig = std::make_shared<const GuildBossTable>(GuildBossTable{80});
+  GuildBossTable table;
+  table.fubenId = 80;
+  GuildBossConfig = std::make_shared<const GuildBossTable>(table);
   EXPECT_TRUE(guild.IsActivityBossFubenId(80));
   EXPECT_FALSE(guild.IsActivityBossFubenId(81));
 }

@@ -1,0 +1,64 @@
+// The guild activity part of GuildData: the guild boss's and the pao-dian period's gates and
+// daily windows (on the server's wall clock), their rankings, result, gains and time left.
+#include "base/log.h"
+#include "game/guild/guild_data.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/other_data.h"
+#include "runtime/models/role_data.h"
+#include "runtime/time_service.h"
+
+bool GuildData::IsActivityBossFubenId(int fuben_id) const {
+  return GuildBossConfig && GuildBossConfig->fubenId == fuben_id;
+}
+
+bool GuildData::IsActivityOpen() {
+  const auto cfg = GuildBossConfig.get();
+  if (!cfg || !RoleData::Instance) return false;
+  if (RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) < cfg->limitLevel) return false;
+  const int days = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  if (days < cfg->openServerDay) return false;
+  return IsHaveGuild();
+}
+
+bool GuildData::GetIsActivityBossScene(int32_t scene_id) {
+  return GuildBossConfig && GuildBossConfig->sceneId == scene_id;
+}
+
+std::optional<GuildTimeWindow> GuildData::OpenWindowAt(const std::vector<GuildTimeWindow>& windows, int hour,
+                                                       int minute) {
+  const int now = hour * 60 + minute;
+  for (const GuildTimeWindow& w : windows) {
+    if (w.size() < 2 || w[0].size() < 2 || w[1].size() < 2) {
+      DebugLog("[GuildData] activity window without its start and end");
+      continue;
+    }
+    const int start = w[0][0] * 60 + w[0][1];
+    const int end = w[1][0] * 60 + w[1][1];
+    if (start <= now && now < end) return w;
+  }
+  return std::nullopt;
+}
+
+std::optional<GuildTimeWindow> GuildData::IsGuildBossOpen() {
+  const auto cfg = GuildBossConfig.get();
+  if (!cfg) return std::nullopt;
+  if (!TimeService::Instance) return std::nullopt;
+  const TimeService::Calendar t = TimeService::Instance->ServerCalendar(TimeService::Instance->GetServerTime());
+  return OpenWindowAt(cfg->actTimeRange, t.hour, t.minute);
+}
+
+std::optional<GuildTimeWindow> GuildData::IsGuildPaoDianOpen() {
+  const auto cfg = GuildBossConfig.get();
+  if (!cfg) return std::nullopt;
+  if (!TimeService::Instance) return std::nullopt;
+  const TimeService::Calendar t = TimeService::Instance->ServerCalendar(TimeService::Instance->GetServerTime());
+  return OpenWindowAt(cfg->guildPaoDian.openTime, t.hour, t.minute);
+}
+
+void GuildData::SetGuildActivityRankInfo(const GuildActRankInfo& msg) { guild_act_rank_info_[msg.nType] = msg; }
+
+const GuildActRankInfo& GuildData::GetGuildActivityRankInfo(int32_t n_type) const {
+  static const GuildActRankInfo kNone;
+  auto it = guild_act_rank_info_.find(n_type);
+  return it == guild_act_rank_info_.end() ? kNone : it->second;
+}
