@@ -6,9 +6,9 @@
 // daily entry counts of the dungeons with entries (material, trial, mount-equipment, guard), the
 // server-driven side panel's record, the team-dungeon record and the lookups by dungeon id
 // (fuben_data.cpp, fuben_data_entry.cpp). It also keeps what the HUD, the task tracker and the
-// fight read of the special dungeons: the multi-player idle map, the secret-treasure dungeon's
+// fight read of the scenes with rules of their own: the multi-player idle map, the secret-treasure dungeon's
 // keys, the cross camp battle's bosses and the creator battle's return-to-city state
-// (fuben_data_special.cpp).
+// (fuben_data_scenes.cpp).
 //
 // Clocks: the current dungeon's time left counts on the server's Unix time; the side-panel
 // record's countdown on the device clock in whole seconds (TimeService::DeviceWholeSeconds)
@@ -263,7 +263,7 @@ class FubenData : public Singleton<FubenData> {
   int nBabyPastureLevel = 0;
   int nCurFodderIndex = 1;
 
-  // ---- the special dungeons the HUD, the tracker and the fight read (fuben_data_special.cpp) ----
+  // ---- scenes with rules of their own, read by the HUD, tracker and fight (fuben_data_scenes.cpp) ----
   // The main role's scene and dungeon are those of the multi-player idle map.
   bool IsInGuaJiMap() const;
   // Scenes where the HUD keeps its top rows folded and shows the back button: the multi-player
