@@ -1,11 +1,15 @@
 #include "game/common/common_func.h"
 
+#include "config/tables/item_tables.h"
+#include "config/text/text_tables.h"
 #include "game/common/frame_time.h"
 #include "game/common/res_path.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/widgets.h"
+#include "runtime/game_math.h"
 #include "runtime/ui/node_cleaner.h"
+#include "runtime/ui/system_hint.h"
 
 namespace CommonFunc {
 
@@ -67,9 +71,20 @@ std::vector<AwardData> ChangeDataListByParam(const std::vector<AwardEntry>& list
   out.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
     const AwardEntry& e = list[i];
-    out.push_back(AwardData{e.type, e.id, e.count, e.bind.value_or(0), static_cast<int>(i) + 1, e.effect});
+    const int id = e.IsItem() ? e.id : AwardItemId(e.type).value_or(0);
+    out.push_back(AwardData{e.type, id, e.count, e.bind.value_or(0), static_cast<int>(i) + 1, e.effect});
   }
   return out;
+}
+
+std::string GetNumStr(int64_t number, bool is_short) {
+  return is_short ? GameMath::FormatNum(number) : std::to_string(number);
+}
+
+void ShowNotEnoughTips() {
+  if (!SystemHint::Instance) return;
+  const std::string text = Language::Instance ? Language::Instance->Text("Common", "NoEnoughGold", "元宝不足") : "元宝不足";
+  SystemHint::Instance->FloatingTopRightText(text);
 }
 
 }  // namespace CommonFunc

@@ -1,9 +1,11 @@
 #pragma once
-// CommonFunc: the common red dot and the effect clipped to a bar; CommonAction: the common jump of a node. A dot is an animated sprite: the interface effect of the id
+// CommonFunc: the common red dot, the effect clipped to a bar, the award converter, number texts
+// and the not-enough-gold notice; CommonAction: the common jump of a node. A dot is an animated sprite: the interface effect of the id
 // given, or the still red-dot picture of the common folder when there is none. The caller keeps
 // the returned node (its parent owns it) and hands it back to remove it.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/server/server_rows.h"
@@ -42,9 +44,18 @@ struct AwardData {
 };
 // The award converter: table award entries to reward records, in table order. The flags are
 // the callers' (numbered choices, bind kept, filtered by profession); this converter always
-// numbers the choices and keeps the bind, and keeps every profession's entries.
+// numbers the choices and keeps the bind, and keeps every profession's entries. A resource
+// entry (any kind but an item) becomes the virtual item that stands for its kind in a cell
+// (tagAwardItemIdDef; id 0 for a kind without one), keeping its kind in `type`.
 std::vector<AwardData> ChangeDataListByParam(const std::vector<AwardEntry>& list, bool with_index = true,
                                              bool with_bind = true, bool by_job = false);
+
+// A number as display text: with `is_short`, the one short form of GameMath::FormatNum (plain
+// below 100 000, then whole 万, from 100 000 000 whole 亿, rounded down); else its plain digits.
+std::string GetNumStr(int64_t number, bool is_short = false);
+
+// The common notice that the role's gold is short (a floating line; the caller sends nothing).
+void ShowNotEnoughTips();
 
 }  // namespace CommonFunc
 

@@ -38,6 +38,12 @@ inline constexpr const char* ServerRevelryAct = "ServerRevelryAct";
 inline constexpr const char* GuildSpeechLimit = "GuildSpeechLimit";
 inline constexpr const char* TaskRun = "TaskRun";
 inline constexpr const char* BookTaskNpcDialog = "BookTaskNpcDialog";
+// The tip windows of TipsCtrl and the ranking window the dungeon layer names.
+inline constexpr const char* DisplayItemView = "DisplayItemView";
+inline constexpr const char* BossTips2 = "BossTips2";
+inline constexpr const char* FropCardTips = "FropCardTips";
+inline constexpr const char* DescCells = "DescCells";
+inline constexpr const char* CommonRank2 = "CommonRank2";
 inline constexpr const char* TakeonEquipsTask = "TakeonEquipsTask";
 inline constexpr const char* Team = "Team";
 inline constexpr const char* Guild = "Guild";

@@ -6,12 +6,14 @@
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
+#include "game/ranking_list/common_rank2.h"
 #include "protocol/fuben_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
 FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
+  commonRank2 = std::make_unique<CommonRank2>(ViewName::CommonRank2);
   RegisterProtocol<CSGEnterFubenReq>();
   RegisterProtocol<CSGuildTreasureReq>();
   RegisterProtocol<CSGuildDefenseReq>();

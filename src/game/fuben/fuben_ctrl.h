@@ -22,6 +22,7 @@
 #include "runtime/timer_quest.h"
 
 class Alert;
+class CommonRank2;
 class Node;
 struct SCBattleBossInfo;
 struct SCCommonLeftViewInfo;
@@ -103,6 +104,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
 
   FubenData* GetData() const { return data.get(); }
   std::unique_ptr<FubenData> data = std::make_unique<FubenData>();
+  // The sky-city kill ranking (view name CommonRank2; its rows come as the "rank_data" flush).
+  std::unique_ptr<CommonRank2> commonRank2;
 
   static constexpr int kNoProgressPanelFubenId = 4;
   static constexpr int kSummonMageItemId = 1076;  // SUMMON_MAGE_ITEMID

@@ -1,10 +1,96 @@
 #include "game/tips/tips_ctrl.h"
 
+#include <algorithm>
+
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/item_data.h"
+#include "game/tips/boss_tips2_view.h"
+#include "game/tips/desc_cells.h"
+#include "game/tips/display_item_view.h"
+#include "game/tips/frop_card_tips_view.h"
+#include "platform/scene/director.h"
+#include "runtime/ui/ui_instance_mgr.h"
 
-TipsCtrl::TipsCtrl() : Singleton(this, "[TipsCtrl] Attemp to create a singleton twice !") {}
+namespace {
+// The digit images of the two countdown looks.
+constexpr const char* kSimpleDigits = "res/xui/ui_number/count_down_";
+constexpr const char* kCountDownDigits = "res/xui/ui_number/boss_tip_";
+
+float ScreenMiddleX() { return Director::Instance ? Director::Instance->GetWinSize().width / 2 : 568; }
+
+void Remember(std::vector<int>& kinds, int kind) {
+  if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+}
+}  // namespace
+
+TipsCtrl::TipsCtrl() : Singleton(this, "[TipsCtrl] Attemp to create a singleton twice !") {
+  display_item_view_ = std::make_unique<DisplayItemView>();
+  boss_tips2_view_ = std::make_unique<BossTips2View>();
+  frop_card_tips_view_ = std::make_unique<FropCardTipsView>();
+  desc_cells_ = std::make_unique<DescCells>();
+}
+
+TipsCtrl::~TipsCtrl() {
+  // The countdowns hold the callers' end actions: none may run after the controller went.
+  if (UiInstanceMgr::Instance) {
+    for (int kind : simple_kinds_) UiInstanceMgr::Instance->RemoveCountdownView(SimpleCountDownName(kind));
+    for (int kind : count_kinds_) UiInstanceMgr::Instance->RemoveCountdownView(CountDownName(kind));
+  }
+  desc_cells_.reset();
+  frop_card_tips_view_.reset();
+  boss_tips2_view_.reset();
+  display_item_view_.reset();
+}
 
 void TipsCtrl::UseItem(int handle_type, const ItemRecord& record) {
   if (handle_type == EquipTip::HANDLE_USE) BagCtrl::SendUseItem(record.series);
+}
+
+std::string TipsCtrl::SimpleCountDownName(int kind) { return "tips_simple_countdown_" + std::to_string(kind); }
+std::string TipsCtrl::CountDownName(int kind) { return "tips_countdown_" + std::to_string(kind); }
+
+void TipsCtrl::SetSimpleCountDown(int kind, int seconds, std::optional<CountDownPos> pos) {
+  if (!UiInstanceMgr::Instance) return;
+  const std::string name = SimpleCountDownName(kind);
+  if (seconds <= 0) {
+    UiInstanceMgr::Instance->RemoveCountdownView(name);
+    return;
+  }
+  const float y = pos ? pos->y : kSimpleCountDownY;
+  UiInstanceMgr::Instance->CreateOneCountdownView(name, seconds, {ScreenMiddleX(), y}, kSimpleDigits);
+  Remember(simple_kinds_, kind);
+}
+
+void TipsCtrl::CloseCountDown() {
+  if (UiInstanceMgr::Instance)
+    for (int kind : simple_kinds_) UiInstanceMgr::Instance->RemoveCountdownView(SimpleCountDownName(kind));
+  simple_kinds_.clear();
+}
+
+void TipsCtrl::SetCountDown(int kind, int seconds, std::function<void()> end_action) {
+  if (!UiInstanceMgr::Instance) return;
+  const std::string name = CountDownName(kind);
+  if (seconds <= 0) {
+    UiInstanceMgr::Instance->RemoveCountdownView(name);
+    return;
+  }
+  UiInstanceMgr::Instance->CreateOneCountdownView(name, seconds, {ScreenMiddleX(), kCountDownY}, kCountDownDigits,
+                                                  std::move(end_action));
+  Remember(count_kinds_, kind);
+}
+
+void TipsCtrl::DisplayItem(const std::vector<AwardEntry>& rewards, const std::string& title) {
+  if (!Instance || !Instance->display_item_view_) return;
+  Instance->display_item_view_->SetData(rewards, title);
+  Instance->display_item_view_->Open();
+}
+
+void TipsCtrl::OpenBossTips2() {
+  if (boss_tips2_view_) boss_tips2_view_->Open();
+}
+
+void TipsCtrl::OpenFropCardTips(const MsgWingGodInfo& tInfo) {
+  if (!frop_card_tips_view_) return;
+  frop_card_tips_view_->SetData(tInfo);
+  frop_card_tips_view_->Open();
 }

@@ -1,14 +1,27 @@
 #pragma once
 // The item tip and the rules window, through the widget kit's tip services that this
-// controller owns (`TipsCtrl.Instance:OpenItem`, `DescTip.Instance:SetContent`).
+// controller owns (`TipsCtrl.Instance:OpenItem`, `DescTip.Instance:SetContent`); the screen
+// countdowns of the scene panels (drawn as UiInstanceMgr's named countdowns); and the small tip
+// windows it owns: the reward preview, the boss tips, the wing-god card tip and the award-cell
+// tip (DescCells).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "config/server/server_rows.h"
 #include "game/common/base_controller.h"
 #include "runtime/models/scene.h"
 #include "runtime/ui/ui_services.h"
 
 struct ItemRecord;
+struct MsgWingGodInfo;
+class BossTips2View;
+class DescCells;
+class DisplayItemView;
+class FropCardTipsView;
 
 // The actions of the item tip's buttons.
 namespace EquipTip {
@@ -18,6 +31,7 @@ inline constexpr int HANDLE_USE = 1;
 class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
  public:
   TipsCtrl();
+  ~TipsCtrl() override;
   void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue()) {
     item_tip_.OpenItem(item, from, param);
   }
@@ -44,7 +58,48 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   bool first_charge_tip_open = false;
   int first_charge_tip_opens = 0;
 
+  // ---- screen countdowns ----
+  // The simple countdown of a kind (the panels use 1 and 3): whole seconds counting down in the
+  // middle of the screen, at height `y` when given (else kSimpleCountDownY); it goes at 0. A
+  // new call for the same kind replaces it; 0 seconds or fewer clears that kind.
+  struct CountDownPos {
+    float y = 0;
+  };
+  static constexpr float kSimpleCountDownY = 420;
+  void SetSimpleCountDown(int kind, int seconds, std::optional<CountDownPos> pos = std::nullopt);
+  // Clears every kind of the simple countdown.
+  void CloseCountDown();
+  // The countdown of a kind (1 or 2) above the middle of the screen; `end_action` runs once when
+  // it reaches 0. 0 seconds or fewer stops that kind without running its action, and so does a
+  // new call for the kind (the replaced action never runs).
+  static constexpr float kCountDownY = 480;
+  void SetCountDown(int kind, int seconds, std::function<void()> end_action = nullptr);
+  // The overlays' names in UiInstanceMgr (tests read them there).
+  static std::string SimpleCountDownName(int kind);
+  static std::string CountDownName(int kind);
+
+  // ---- tip windows ----
+  // The reward preview: the rewards as item cells under the title. Called on the class; nothing
+  // happens before the controller exists.
+  static void DisplayItem(const std::vector<AwardEntry>& rewards, const std::string& title);
+  // The boss tips window; it opens with nothing in it (what it lists comes with its feature).
+  void OpenBossTips2();
+  // The wing-god trial's card tip: the card values of the record and the free draws left. It
+  // only shows them: which card goes back to the server (CSWingGodFubenCardReq) is not settled,
+  // so the tip sends nothing.
+  void OpenFropCardTips(const MsgWingGodInfo& tInfo);
+
+  DisplayItemView* GetDisplayItemView() const { return display_item_view_.get(); }
+  BossTips2View* GetBossTips2View() const { return boss_tips2_view_.get(); }
+  FropCardTipsView* GetFropCardTipsView() const { return frop_card_tips_view_.get(); }
+
  private:
   ItemTipService item_tip_;
   DescTipService desc_tip_;
+  std::unique_ptr<DisplayItemView> display_item_view_;
+  std::unique_ptr<BossTips2View> boss_tips2_view_;
+  std::unique_ptr<FropCardTipsView> frop_card_tips_view_;
+  std::unique_ptr<DescCells> desc_cells_;
+  // The kinds this controller has put on the screen, cleared when it goes.
+  std::vector<int> simple_kinds_, count_kinds_;
 };

@@ -1,0 +1,233 @@
+// The tip controller's overlays and windows on a headless stage: the simple and the ended-action
+// countdowns per kind, the reward preview, the boss tips, the card tip and the award-cell tip.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "game/common/view_def.h"
+#include "game/common/window_fixture.h"
+#include "game/fuben/fuben_data.h"
+#include "game/tips/boss_tips2_view.h"
+#include "game/tips/desc_cells.h"
+#include "game/tips/display_item_view.h"
+#include "game/tips/frop_card_tips_view.h"
+#include "game/tips/tips_ctrl.h"
+#include "platform/scene/widgets.h"
+#include "protocol/fuben_msg.h"
+#include "runtime/ui/base_render.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/ui_instance_mgr.h"
+#include "support/sink_net.h"
+#include "support/text_tables_host.h"
+
+namespace {
+
+class TipsTest : public WindowTest {
+ protected:
+  TipsTest() {
+    wire_.Connect();
+    Step(kFrameSeconds);
+    tips_ = std::make_unique<TipsCtrl>();
+  }
+  ~TipsTest() override { tips_.reset(); }
+
+  TipsCtrl& tips() { return *tips_; }
+  UiInstanceMgr& overlays() { return *overlays_; }
+  int SimpleLeft(int kind) { return overlays_->GetCountdownLeft(TipsCtrl::SimpleCountDownName(kind)); }
+  int CountLeft(int kind) { return overlays_->GetCountdownLeft(TipsCtrl::CountDownName(kind)); }
+  Node* Overlay(const std::string& name) {
+    Node* up = scene().GetRenderGroup(GRQ_UI_UP);
+    return up ? up->getChildByName(name) : nullptr;
+  }
+  // Frames for `s` seconds, `each` after every frame. (A repeating tick is due one interval
+  // after the frame it fired in, so ticks drift by up to a frame each: checks keep clear of
+  // the whole seconds.)
+  void Seconds(double s, const std::function<void()>& each = nullptr) {
+    const double end = Now() + s;
+    while (Now() < end) {
+      Step(kFrameSeconds);
+      if (each) each();
+    }
+  }
+  // The values `left` takes over `s` seconds, each change once, starting with the current one.
+  std::vector<int> Observe(const std::function<int()>& left, double s) {
+    std::vector<int> seen{left()};
+    Seconds(s, [&] {
+      if (seen.back() != left()) seen.push_back(left());
+    });
+    return seen;
+  }
+  // Runs frames until the window has loaded and drawn its flushes.
+  void Settle() { RunFrames(10); }
+  std::string LabelText(XuiBaseView& v, const std::string& name) {
+    auto* l = dynamic_cast<Label*>(v.GetWidget(name));
+    return l ? l->getString() : "<none>";
+  }
+  // The item ids of a list of award cells.
+  static std::vector<int> CellIds(ListView* list) {
+    std::vector<int> ids;
+    if (!list) return ids;
+    for (BaseRender* r : list->GetAllItems())
+      if (auto* cell = dynamic_cast<BaseCell*>(r)) ids.push_back(cell->GetCellItem().item_id);
+    return ids;
+  }
+
+  TextTablesHost texts_;
+  SinkNet wire_;
+  std::unique_ptr<UiInstanceMgr> overlays_ = std::make_unique<UiInstanceMgr>();
+  std::unique_ptr<TipsCtrl> tips_;
+};
+
+TEST_F(TipsTest, SimpleCountdownsCountPerKindAndGoAtZero) {
+  tips().SetSimpleCountDown(1, 3);
+  tips().SetSimpleCountDown(3, 5, TipsCtrl::CountDownPos{200});
+  // Kind 1 at the default height, kind 3 where the caller put it, both in the middle.
+  ASSERT_NE(Overlay(TipsCtrl::SimpleCountDownName(1)), nullptr);
+  ASSERT_NE(Overlay(TipsCtrl::SimpleCountDownName(3)), nullptr);
+  EXPECT_FLOAT_EQ(Overlay(TipsCtrl::SimpleCountDownName(1))->getPosition().y, TipsCtrl::kSimpleCountDownY);
+  EXPECT_FLOAT_EQ(Overlay(TipsCtrl::SimpleCountDownName(3))->getPosition().y, 200);
+  EXPECT_FLOAT_EQ(Overlay(TipsCtrl::SimpleCountDownName(3))->getPosition().x, director().GetWinSize().width / 2);
+
+  EXPECT_EQ(Observe([&] { return SimpleLeft(1); }, 3.5), (std::vector<int>{3, 2, 1, -1})) << "gone at 0";
+  EXPECT_EQ(Overlay(TipsCtrl::SimpleCountDownName(1)), nullptr);
+  EXPECT_EQ(SimpleLeft(3), 2) << "each kind counts on its own";
+
+  // 0 clears its own kind only; a new count replaces the running one with one tick.
+  tips().SetSimpleCountDown(1, 4);
+  tips().SetSimpleCountDown(3, 0);
+  EXPECT_EQ(SimpleLeft(3), -1);
+  EXPECT_EQ(SimpleLeft(1), 4);
+  tips().SetSimpleCountDown(1, 9);
+  EXPECT_EQ(Observe([&] { return SimpleLeft(1); }, 1.5), (std::vector<int>{9, 8}));
+  // A negative count shows nothing and clears.
+  tips().SetSimpleCountDown(1, -5);
+  EXPECT_EQ(SimpleLeft(1), -1);
+  tips().SetSimpleCountDown(3, -1);
+  EXPECT_EQ(SimpleLeft(3), -1);
+
+  tips().SetSimpleCountDown(1, 4);
+  tips().SetSimpleCountDown(3, 4);
+  tips().SetCountDown(1, 4);
+  tips().CloseCountDown();
+  EXPECT_EQ(SimpleLeft(1), -1);
+  EXPECT_EQ(SimpleLeft(3), -1);
+  EXPECT_EQ(CountLeft(1), 4) << "the other countdown is not a simple one";
+}
+
+TEST_F(TipsTest, TheEndActionRunsOnceAtZeroAndNeverWhenStopped) {
+  int ended = 0;
+  tips().SetCountDown(2, 3, [&] { ++ended; });
+  std::vector<int> seen;
+  Seconds(2.5, [&] {
+    if (seen.empty() || seen.back() != CountLeft(2)) seen.push_back(CountLeft(2));
+    EXPECT_EQ(ended, 0);
+  });
+  EXPECT_EQ(seen, (std::vector<int>{3, 2, 1}));
+  Seconds(1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(CountLeft(2), -1);
+  Seconds(5);
+  EXPECT_EQ(ended, 1) << "once";
+
+  struct Case {
+    const char* what;
+    int stop_with;  // the seconds of the stopping call
+  } stops[] = {{"0 s", 0}, {"negative", -2}};
+  for (const Case& c : stops) {
+    int runs = 0;
+    tips().SetCountDown(1, 3, [&] { ++runs; });
+    Seconds(1.5);
+    tips().SetCountDown(1, c.stop_with, [&] { ++runs; });
+    EXPECT_EQ(CountLeft(1), -1) << c.what;
+    Seconds(5);
+    EXPECT_EQ(runs, 0) << c.what;
+  }
+
+  // A new count for the kind drops the old action; the other kind keeps its own.
+  int first = 0, second = 0, other = 0;
+  tips().SetCountDown(1, 2, [&] { ++first; });
+  tips().SetCountDown(2, 2, [&] { ++other; });
+  tips().SetCountDown(1, 4, [&] { ++second; });
+  Seconds(2.5);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(other, 1);
+  EXPECT_EQ(CountLeft(1), 2);
+  Seconds(2);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(TipsTest, AGoneControllerLeavesNoCountdownNorAction) {
+  int ended = 0;
+  tips().SetCountDown(1, 2, [&] { ++ended; });
+  tips().SetSimpleCountDown(3, 2);
+  tips_.reset();
+  EXPECT_EQ(CountLeft(1), -1);
+  EXPECT_EQ(SimpleLeft(3), -1);
+  Seconds(3);
+  EXPECT_EQ(ended, 0);
+}
+
+TEST_F(TipsTest, TheRewardPreviewShowsTheTitleAndTheRewards) {
+  TipsCtrl::DisplayItem({{0, 11021, 1}, {0, 561, 20}}, "首领奖励");
+  DisplayItemView* view = tips().GetDisplayItemView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(ViewManager::Instance->GetView(ViewName::DisplayItemView), view);
+  Settle();
+  ASSERT_TRUE(view->IsOpen());
+  EXPECT_EQ(LabelText(*view, "lbl_title"), "首领奖励");
+  EXPECT_EQ(CellIds(view->item_list()), (std::vector<int>{11021, 561}));
+  // Shown again with other rewards, it draws them instead.
+  TipsCtrl::DisplayItem({{0, 610, 1}}, "奖励");
+  Settle();
+  EXPECT_EQ(CellIds(view->item_list()), (std::vector<int>{610}));
+  // Called on the class before the controller exists: nothing happens.
+  tips_.reset();
+  TipsCtrl::DisplayItem({{0, 610, 1}}, "奖励");
+}
+
+TEST_F(TipsTest, TheBossTipsOpenEmptyAndTheCardTipShowsTheCardsAndSendsNothing) {
+  tips().OpenBossTips2();
+  Settle();
+  BossTips2View* boss = tips().GetBossTips2View();
+  EXPECT_TRUE(boss->IsOpen());
+  EXPECT_EQ(ViewManager::Instance->GetView(ViewName::BossTips2), boss);
+
+  wire_.sink().ClearSent();
+  MsgWingGodInfo info;
+  info.freeCount = 2;
+  info.cards = {3, 7, 1};
+  tips().OpenFropCardTips(info);
+  Settle();
+  FropCardTipsView* card = tips().GetFropCardTipsView();
+  ASSERT_TRUE(card->IsOpen());
+  std::vector<std::string> faces;
+  for (BaseRender* r : card->card_list()->GetAllItems()) {
+    auto* l = dynamic_cast<Label*>(r->node_t_list["lbl_card_value"].get());
+    faces.push_back(l ? l->getString() : "<none>");
+  }
+  EXPECT_EQ(faces, (std::vector<std::string>{"3", "7", "1"}));
+  EXPECT_EQ(LabelText(*card, "lbl_free_count"), "剩余免费次数：2");
+  EXPECT_TRUE(wire_.sink().sent().empty());
+}
+
+TEST_F(TipsTest, TheAwardCellTipShowsItsAwardsAndReadsTheTreasureLandRecord) {
+  DescCells* cells = DescCells::Instance;
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->GetTreasureLandInfo(), nullptr) << "no dungeon model";
+  {
+    FubenData model;
+    EXPECT_EQ(cells->GetTreasureLandInfo(), nullptr) << "no record yet";
+    model.treasure_info = SCSendTreasureLand{12, {2, 1}};
+    ASSERT_NE(cells->GetTreasureLandInfo(), nullptr);
+    EXPECT_EQ(cells->GetTreasureLandInfo()->fuben_id, 12);
+    EXPECT_EQ(cells->GetTreasureLandInfo()->index_list, (std::vector<int32_t>{2, 1}));
+  }
+  cells->SetContent({{0, 561, 3}, {0, 11021, 1}});
+  Settle();
+  EXPECT_TRUE(cells->IsOpen());
+  EXPECT_EQ(CellIds(cells->cell_list()), (std::vector<int>{561, 11021}));
+}
+
+}  // namespace
