@@ -6,8 +6,13 @@
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_item_use_view.h"
+#include "game/tips/desc_cells.h"
+#include "game/tips/tips_ctrl.h"
+#include "protocol/fuben_msg.h"
 
 namespace {
 
@@ -60,5 +65,37 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                    .restore = {LockControl(kNoStoragePassword)},
                                    .ready = [] { return StorageLock(kLockedStorage); },
                                    .restored = [] { return StorageLock(kNoStoragePassword); }};
+  // The tips and the ranking window show what their callers hand them: a few shipped items.
+  const std::vector<AwardEntry> rewards = {{0, kBronzeWeapon, 1}, {0, kDrug, 20}, {0, kChooseBox, 1}};
+  stages[ViewName::DisplayItemView] = {.open = GalleryStage::Open::ByCall, .call = [rewards] {
+                                         if (!TipsCtrl::Instance) return false;
+                                         TipsCtrl::DisplayItem(rewards, "奖励预览");
+                                         return true;
+                                       }};
+  stages[ViewName::DescCells] = {.open = GalleryStage::Open::ByCall, .call = [rewards] {
+                                   if (!DescCells::Instance) return false;
+                                   DescCells::Instance->SetContent(rewards);
+                                   return true;
+                                 }};
+  stages[ViewName::FropCardTips] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                      if (!TipsCtrl::Instance) return false;
+                                      MsgWingGodInfo cards;
+                                      cards.freeCount = 2;
+                                      cards.cards = {3, 7, 1};
+                                      TipsCtrl::Instance->OpenFropCardTips(cards);
+                                      return true;
+                                    }};
+  stages[ViewName::CommonRank2] = {.open = GalleryStage::Open::ByCall, .call = [rewards] {
+                                     CommonRank2* rank = FubenCtrl::Instance ? FubenCtrl::Instance->commonRank2.get() : nullptr;
+                                     if (!rank) return false;
+                                     rank->SetRankNameTitle({"排名", "名字", "积分", "奖励"});
+                                     rank->SetRankMyRankingTitle(2, {150000});
+                                     ViewValue first = ViewValue::List({1, "甲", 320000});
+                                     first.Set("awards", ViewValue::Object(rewards));
+                                     rank->Open();
+                                     rank->Flush(0, "rank_data",
+                                                 ViewValue::Map({{"data", ViewValue::List({first, ViewValue::List({2, "乙", 150000})})}}));
+                                     return true;
+                                   }};
   return stages;
 }
