@@ -39,23 +39,31 @@ CommonRank::CommonRank(std::string view_name) : XuiBaseView(std::move(view_name)
   is_any_click_close = true;
   zorder = 5;
   config_tab = {{kLayout, 1, {0}}};
-  SetRankMyRankingTitle(0);
 }
 
 CommonRank::~CommonRank() { DeleteMe(); }
 
 void CommonRank::SetRankMyRankingTitle(int64_t rank) {
-  const std::string place = rank > 0 ? std::to_string(rank)
-                            : Language::Instance ? Language::Instance->Text("RankingList", "MyRanking", "未上榜")
-                                                 : "未上榜";
-  my_rank_text_ = Language::Instance ? Language::Instance->Format("RankingList", "MyRankTitle", place) : place;
-  if (my_rank_text_.empty()) my_rank_text_ = place;
+  my_rank_ = rank;
   Flush();
 }
 
 void CommonRank::SetRankMyTargetTitle(const std::string& title, int64_t value) {
-  my_target_text_ = title + std::to_string(value);
+  target_title_ = title;
+  target_value_ = value;
   Flush();
+}
+
+std::string CommonRank::MyRankText() const {
+  const std::string place = my_rank_ > 0 ? std::to_string(my_rank_)
+                            : Language::Instance ? Language::Instance->Text("RankingList", "MyRanking", "未上榜")
+                                                 : "未上榜";
+  const std::string text = Language::Instance ? Language::Instance->Format("RankingList", "MyRankTitle", place) : "";
+  return text.empty() ? place : text;
+}
+
+std::string CommonRank::MyTargetText() const {
+  return target_title_.empty() ? "" : target_title_ + std::to_string(target_value_);
 }
 
 void CommonRank::SetRankNameTitle(std::vector<std::string> titles) {
@@ -88,8 +96,8 @@ void CommonRank::LoadCallBack(int, int loaded_times) {
 }
 
 void CommonRank::OnFlush(const XuiFlushParam&, int) {
-  if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_my_rank"))) l->setString(my_rank_text_);
-  if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_my_target"))) l->setString(my_target_text_);
+  if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_my_rank"))) l->setString(MyRankText());
+  if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_my_target"))) l->setString(MyTargetText());
   for (int i = 1; i <= kColumns; ++i)
     if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_name_title_" + std::to_string(i))))
       l->setString(static_cast<size_t>(i) <= name_titles_.size() ? name_titles_[static_cast<size_t>(i) - 1] : "");

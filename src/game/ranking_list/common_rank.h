@@ -57,9 +57,13 @@ class CommonRank : public XuiBaseView {
 
   // Keeps the rows (with their places) for the next draw.
   void StoreRows(std::vector<CommonRankRow> rows, bool ranked);
+  // The texts of the two title lines, made at each draw from what was set.
+  std::string MyRankText() const;
+  virtual std::string MyTargetText() const;
 
-  std::string my_rank_text_;
-  std::string my_target_text_;
+  int64_t my_rank_ = 0;
+  std::string target_title_;
+  int64_t target_value_ = 0;
 
  private:
   std::vector<std::string> name_titles_;

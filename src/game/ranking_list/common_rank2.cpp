@@ -6,11 +6,15 @@
 CommonRank2::CommonRank2(std::string view_name) : CommonRank(std::move(view_name)) {}
 
 void CommonRank2::SetRankMyRankingTitle(int64_t rank, const MyScore& score) {
+  my_hurt_ = score.myHurt;
   SetRankMyRankingTitle(rank);
-  const std::string value = CommonFunc::GetNumStr(score.myHurt, true);
-  my_target_text_ = Language::Instance ? Language::Instance->Format("RankingList", "MyScoreTitle", value) : value;
-  if (my_target_text_.empty()) my_target_text_ = value;
-  Flush();
+}
+
+std::string CommonRank2::MyTargetText() const {
+  if (!my_hurt_) return CommonRank::MyTargetText();
+  const std::string value = CommonFunc::GetNumStr(*my_hurt_, true);
+  const std::string text = Language::Instance ? Language::Instance->Format("RankingList", "MyScoreTitle", value) : "";
+  return text.empty() ? value : text;
 }
 
 CommonRankRow CommonRank2::RowFromValue(const ViewValue& row) {

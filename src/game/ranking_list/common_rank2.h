@@ -3,6 +3,8 @@
 // "CommonRank2" for the sky-city kill ranking). Besides CommonRank's operations it takes its
 // rows as a flush of key "rank_data" with {data = rows}, each row a table {rank, name, score}
 // by position with an entry `awards` (an Object of std::vector<AwardEntry>; none: no rewards).
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/ranking_list/common_rank.h"
@@ -23,4 +25,9 @@ class CommonRank2 : public CommonRank {
 
  protected:
   void OnFlush(const XuiFlushParam& param, int index) override;
+  // My score once the title line names it; else CommonRank's target line.
+  std::string MyTargetText() const override;
+
+ private:
+  std::optional<int64_t> my_hurt_;
 };
