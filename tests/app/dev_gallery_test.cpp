@@ -85,10 +85,12 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
 
   // Windows that a new role's world does not show get theirs from their stage: the new-item
   // popups from items the devserver gives, the lock-state dialog from a locked storage, and the
-  // chat window's first tab once its slide-in has ended.
+  // chat window's first tab once its slide-in has ended, and the workshop's tabs from a role of
+  // circle 10.
   std::map<std::string, const DevGallery::Entry*> by_label;
   for (const DevGallery::Entry& e : g.entries()) by_label[e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "")] = &e;
-  for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1"}) {
+  for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1", "Equipment.2",
+                             "Equipment.4", "Equipment.5"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
