@@ -158,12 +158,8 @@ void DevGallery::StartShot() {
     return;
   }
   current_was_open_ = std::find(kept_open_.begin(), kept_open_.end(), shot.view_name) != kept_open_.end();
-  const CanShowResult gate = vm->CanShowUi(shot.view_name, shot.tab);
-  if (!gate.allowed) {
-    EndShot(gate.reason.empty() ? "the function-opening gate says no" : "the function-opening gate says no: " + gate.reason);
-    return;
-  }
-  // A window's stage runs before its first tab; later tabs find the window staged and open.
+  // A window's stage runs before its first tab; later tabs find the window staged and open. The
+  // gate is asked after the stage, which may give the role what the window's function needs.
   const auto stage = stages_.find(shot.view_name);
   const bool first_tab = next_ == 0 || shots_[next_ - 1].view_name != shot.view_name;
   stage_ = stage != stages_.end() ? &stage->second : nullptr;
@@ -225,6 +221,11 @@ void DevGallery::Stage() {
 void DevGallery::OpenShot() {
   const Shot& shot = shots_[next_];
   ViewManager* vm = ViewManager::Instance;
+  const CanShowResult gate = vm->CanShowUi(shot.view_name, shot.tab);
+  if (!gate.allowed) {
+    EndShot(gate.reason.empty() ? "the function-opening gate says no" : "the function-opening gate says no: " + gate.reason);
+    return;
+  }
   const GalleryStage::Open open = stage_ ? stage_->open : GalleryStage::Open::ByGallery;
   try {
     if (open == GalleryStage::Open::Itself && !vm->IsOpen(shot.view_name)) {

@@ -13,6 +13,8 @@
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
 #include "protocol/fuben_msg.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
 
 namespace {
 
@@ -31,6 +33,18 @@ std::string LockControl(int lock_type) {
   return "send?msg=SCStoragLockType&fields=%7B%22lock_type%22%3A" + std::to_string(lock_type) + "%7D";
 }
 bool StorageLock(int lock_type) { return BagData::Instance && BagData::Instance->GetStorageLockType() == lock_type; }
+
+// The role's circle and level, written for a query string ({"<circle>":C,"<level>":L}).
+std::string CircleLevelControl(int circle, int level) {
+  return "attr?attrs=%7B%22" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_CIRCLE)) + "%22%3A" +
+         std::to_string(circle) + "%2C%22" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "%22%3A" +
+         std::to_string(level) + "%7D";
+}
+bool RoleCircle(int circle) { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle; }
+// The workshop opens from circle 9 level 999, its strengthen tab from level 150; circle 10 at
+// level 150 also shows its imbue tab.
+constexpr int kWorkshopCircle = 10, kWorkshopLevel = 150;
+constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
 
 }  // namespace
 
@@ -97,5 +111,10 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                                  ViewValue::Map({{"data", ViewValue::List({first, ViewValue::List({2, "乙", 150000})})}}));
                                      return true;
                                    }};
+  // The workshop's function opens only for a role of a high circle.
+  stages[ViewName::Equipment] = {.controls = {CircleLevelControl(kWorkshopCircle, kWorkshopLevel)},
+                                 .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                                 .ready = [] { return RoleCircle(kWorkshopCircle); },
+                                 .restored = [] { return RoleCircle(kNewRoleCircle); }};
   return stages;
 }

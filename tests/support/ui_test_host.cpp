@@ -38,6 +38,8 @@ UiTestHost::~UiTestHost() {
   views_.reset();
 }
 
+void UiTestHost::DropSysMsgService() { sysmsg_.reset(); }
+
 LayoutRecord UiTestHost::Record(std::string_view json) {
   std::string error;
   auto table = ParseLayoutTable("test", json, error);

@@ -27,6 +27,9 @@ class UiTestHost : public PlatformTestHost {
   // A layout record from JSON text (the first record of a one-table list); fails the test on
   // a bad table.
   LayoutRecord Record(std::string_view json);
+  // Gives the error-notice service up, for fixtures that make the real SysMsgCtrl (which owns
+  // one of its own).
+  void DropSysMsgService();
   // The centre of a node on the screen.
 
  private:

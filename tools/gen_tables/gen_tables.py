@@ -94,7 +94,6 @@ MIDDLE_ICONS = [
     ("13", "top1", None, "Guild", None, "GuildGroup", {}),
     ("14", "top1", None, "MountsView", "mounts_qianghua_view", "MountsGroup", {}),
     ("15", "top1", None, "EquipmentCompose", None, "ComposeGroup", {}),
-    ("16", "top1", None, "Equipment", "equipment_qianghua", "EquipmentGroup", {}),
     ("17", "top1", None, "Forge", None, "ForgeGroup", {}),
     ("18", "top1", 2, "Shop", None, None, {}),
     ("19", "top1", None, "Rank", None, None, {}),
@@ -309,7 +308,7 @@ OPEN_LIMITS = {
 }
 
 NAMES = {
-    "Equipment": "装备", "Role": "角色", "Achieve": "成就", "Mars": "战神", "PetsView": "宠物",
+    "Equipment": "锻造", "Role": "角色", "Achieve": "成就", "Mars": "战神", "PetsView": "宠物",
     "Boss": "首领", "Fuben": "副本", "Guild": "行会", "Skill": "技能",
 }
 

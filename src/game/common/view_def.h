@@ -352,4 +352,6 @@ namespace NodeName {
 inline constexpr const char* MainuiBoss = "MainuiBoss";
 inline constexpr const char* BagShopList1 = "BagShopList1";
 inline constexpr const char* BagTreasureHunting = "BagTreasureHunting";
+// The workshop strengthen tab's weapon cell.
+inline constexpr const char* QianghuaWeapon = "QianghuaWeapon";
 }  // namespace NodeName

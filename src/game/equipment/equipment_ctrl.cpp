@@ -6,6 +6,7 @@
 #include "game/common/xui_base_view.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/equipment_slots.h"
+#include "game/equipment/equipment_view.h"
 #include "protocol/bag_msg.h"
 #include "protocol/equipment_msg.h"
 #include "runtime/event_types.h"
@@ -61,7 +62,8 @@ std::vector<MsgEquipSlotLevel> StrengthenRecords(const std::vector<MsgEquipSlotL
 }  // namespace
 
 EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to create singleton twice!") {
-  // The workshop window and the rebirth window are made here with their features.
+  // The rebirth window is made here with its feature.
+  view = std::make_unique<EquipmentView>();
   appraisal_affirm_alert = std::make_unique<Alert>();
 
   equip_change_ = std::make_shared<EquipData::ChangeFn>([this](int, int64_t) { OnStoneEquipChange(); });
@@ -91,6 +93,7 @@ EquipmentCtrl::~EquipmentCtrl() {
     RoleData::Instance->UnNotifyOtherAttrChange(other_role_data_event);
   }
   if (appraisal_affirm_alert) appraisal_affirm_alert->DeleteMe();
+  if (view) view->DeleteMe();
 }
 
 void EquipmentCtrl::RegisterAllProtocols() {
@@ -442,10 +445,8 @@ void EquipmentCtrl::OtherRoleDataChangeCallback(OTHER_OBJ_ATTR key, int64_t) {
   EquipmentData::Instance->SortRebuildCmdList();
   FlushEquipView(TabIndex::equipment_rebuild, "all");
   Recount(RemindName::EquipmentRebuild);
-  if (!level || !ViewManager::Instance) return;
-  // Only a window that has been built has a root to play on; before that nothing plays.
-  auto* view = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(ViewName::Equipment));
-  if (view && view->GetRootNode()) view->PlayUiEffect(kRebuildLevelEffect, kRebuildLevelEffectX, kRebuildLevelEffectY);
+  // Only a window that has been built plays it; before that nothing plays.
+  if (level && view) view->SetShowPlayEff(kRebuildLevelEffect, kRebuildLevelEffectX, kRebuildLevelEffectY);
 }
 
 // ---------------------------------------------------------------------------------- window flushes

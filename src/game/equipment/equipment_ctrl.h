@@ -25,6 +25,7 @@
 #include "runtime/models/role_data.h"
 
 class Alert;
+class EquipmentView;
 struct ItemRecord;
 class ViewValue;
 struct MsgDecomposeRecord;
@@ -122,6 +123,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   void OnEquipstrengthenInfo(const SCEquipSlotStrengthenInfo& msg);
   void OnEquipstrengthenResult(const SCEquipSlotStrengthenResult& msg);
 
+  // The workshop window, made by the constructor and kept for the run.
+  EquipmentView* GetView() const { return view.get(); }
+
   // The confirm dialog the appraisal panel borrows.
   Alert* GetAppraisalEquipAffirmAlert() const { return appraisal_affirm_alert.get(); }
 
@@ -166,6 +170,7 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   bool HasModel(const char* reaction);
   void WalkDecomposeViews(bool after_reply);
 
+  std::unique_ptr<EquipmentView> view;
   std::unique_ptr<Alert> appraisal_affirm_alert;
   std::shared_ptr<EquipData::ChangeFn> equip_change_;
   std::shared_ptr<ItemData::ChangeFn> bag_change_;

@@ -14,6 +14,7 @@
 // soul_skilk_list, cui_lian_list, rebuild_level, rebuild_chip_num, rebuild_status_list,
 // rebuild_cmd_list, hua_shen_list, hua_shen_suit_level, hua_shen_mode_flag.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -93,6 +94,18 @@ class EquipmentData : public Singleton<EquipmentData> {
   // The sum of the strengthen levels of every slot (0 for an empty list).
   int GetAllStrengthLevel() const;
 
+  // ---- imbue line
+  // The imbue tab's gate: the role's circle reaches openlevel[1] and, tested on its own, its
+  // level reaches openlevel[2] of YuLingEquipConfig (so circle 7 at level 79 fails). False while
+  // the table or the role model is missing, or the table's openlevel is short.
+  static bool IsShowYuLing();
+
+  // ---- appraisal line: the wash values the player has not accepted yet
+  // Line (1 .. EQUIP_WASH_ATTR_COUNT) -> new packed word. A present entry, even one of 0, means
+  // a decision is pending. Empty until something stores one; an empty list clears.
+  void SetTempAppraisalAttrVal(std::map<int, int64_t> list) { temp_appraisal_val_ = std::move(list); }
+  const std::map<int, int64_t>& GetTempAppraisalAttrVal() const { return temp_appraisal_val_; }
+
   // ---- compose reminders of the refinement side
   // The number of craftable compose recipes whose first reward beats the worn equipment, as the
   // compose screens last counted it (0 until they count). Each count announces
@@ -107,6 +120,7 @@ class EquipmentData : public Singleton<EquipmentData> {
 
  private:
   std::map<int, int> strengthen_list_;
+  std::map<int, int64_t> temp_appraisal_val_;
   bool isZlLvUpSuccess = false;
   int m_nSeclectDecomposeType = EQUIP_DECOMPOSE_TYPE::ALL;
   int rebuild_level = 0;     // read by nothing: the rebuild level is a role attribute

@@ -13,11 +13,12 @@ std::string SelectedImage(const std::string& normal) {
 }  // namespace
 
 void RadioButton::AddToggle(Button* button, Label* title, Node* remind, const std::string& normal,
-                            const std::string& selected) {
+                            const std::string& selected, ImageView* image) {
   Toggle t;
   t.view = button;
   t.txt_title = title;
   t.remind = remind;
+  t.image = image;
   toggles_.push_back(t);
   images_.emplace_back(normal, selected.empty() ? SelectedImage(normal) : selected);
   const int index = GetCount();
@@ -33,9 +34,16 @@ void RadioButton::ChangeToIndex(int index) {
   if (index < 1 || index > GetCount()) return;
   select_ = index;
   for (int k = 1; k <= GetCount(); ++k) {
-    auto* b = toggles_[static_cast<size_t>(k - 1)].view.as<Button>();
-    if (!b) continue;
+    const Toggle& t = toggles_[static_cast<size_t>(k - 1)];
     const auto& img = images_[static_cast<size_t>(k - 1)];
+    if (auto* picture = t.image.as<ImageView>()) {
+      const Size keep = picture->getContentSize();
+      picture->loadTexture(k == index ? img.second : img.first);
+      picture->setContentSize(keep);
+      continue;
+    }
+    auto* b = t.view.as<Button>();
+    if (!b) continue;
     const Size keep = b->getContentSize();
     b->loadTextures(k == index ? img.second : img.first);
     b->setContentSize(keep);
@@ -69,14 +77,29 @@ std::unique_ptr<Node> Tabbar::MakeView() {
   return v;
 }
 
+void Tabbar::PlaceView(Node* parent, float x, float y, SelectCallback select_cb, bool vertical) {
+  vertical_ = vertical;
+  view_ = parent->addChild(MakeView(), 10);
+  view_->setPosition(x, y);
+  // The radio counts positions; the bar's owner hears tab numbers.
+  radio_.SetSelectCallBack([this, cb = std::move(select_cb)](int position) {
+    if (cb) cb(TabOfPosition(position));
+  });
+}
+
+Node* Tabbar::AddRemindDot(Button* button) {
+  auto dot = XUI::CreateImageView(toggle_size_.width - 18, toggle_size_.height - 18, "res/xui/common/remind_dot.png");
+  dot->setContentSize(Size(16, 16));
+  dot->setName("remind");
+  dot->setVisible(false);
+  return button->addChild(std::move(dot), 5);
+}
+
 void Tabbar::CreateWithNameList(Node* parent, float x, float y, SelectCallback select_cb,
                                 const std::vector<std::string>& names, bool vertical,
                                 const std::string& button_image) {
   if (!parent || view_) return;
-  vertical_ = vertical;
-  view_ = parent->addChild(MakeView(), 10);
-  view_->setPosition(x, y);
-  radio_.SetSelectCallBack(std::move(select_cb));
+  PlaceView(parent, x, y, std::move(select_cb), vertical);
   Node* holder = ToggleParent();
   for (size_t k = 0; k < names.size(); ++k) {
     auto b = Button::create(button_image);
@@ -89,15 +112,47 @@ void Tabbar::CreateWithNameList(Node* parent, float x, float y, SelectCallback s
     Label* title = b->getTitleLabel();
     b->setTitleText(names[k]);
     b->setTitleFontSize(20);
-    auto dot = XUI::CreateImageView(toggle_size_.width - 18, toggle_size_.height - 18, "res/xui/common/remind_dot.png");
-    dot->setContentSize(Size(16, 16));
-    dot->setName("remind");
-    dot->setVisible(false);
-    Node* d = b->addChild(std::move(dot), 5);
+    Node* d = AddRemindDot(b.get());
     Button* placed = holder->addChild(std::move(b));
     radio_.AddToggle(placed, title, d, button_image);
   }
   Layout();
+}
+
+void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback select_cb,
+                                const std::vector<std::string>& bg_paths, bool vertical,
+                                const std::vector<std::pair<std::string, std::string>>& images) {
+  if (!parent || view_) return;
+  PlaceView(parent, x, y, std::move(select_cb), vertical);
+  Node* holder = ToggleParent();
+  for (size_t k = 0; k < bg_paths.size(); ++k) {
+    auto b = Button::create(bg_paths[k]);
+    if (b->getContentSize().width <= kStandInMarkerSize) b->setContentSize(Size(120, 48));
+    toggle_size_ = b->getContentSize();
+    b->setAnchorPoint({0, 0});
+    b->setName("tab_" + std::to_string(k + 1));
+    ImageView* picture = nullptr;
+    std::string normal = bg_paths[k], selected;
+    if (k < images.size()) {
+      normal = images[k].first;
+      selected = images[k].second;
+      auto img = XUI::CreateImageView(toggle_size_.width / 2, toggle_size_.height / 2, normal);
+      img->setAnchorPoint({0.5F, 0.5F});
+      img->setName("img_tab");
+      picture = b->addChild(std::move(img), 1);
+    }
+    Node* d = AddRemindDot(b.get());
+    Button* placed = holder->addChild(std::move(b));
+    radio_.AddToggle(placed, nullptr, d, normal, selected, picture);
+  }
+  Layout();
+}
+
+void Tabbar::SetBarsPosOrder(const std::vector<int>& pos_keys) {
+  std::vector<int> tabs;
+  tabs.reserve(pos_keys.size());
+  for (int key : pos_keys) tabs.push_back(key / 10);
+  SetTabIndexes(std::move(tabs));
 }
 
 void Tabbar::Layout() {
@@ -125,13 +180,19 @@ void Tabbar::SetToggleVisible(int index, bool visible) {
   Layout();
 }
 
-void Tabbar::SetRemindByIndex(int index, bool shown) {
-  if (auto* t = radio_.GetToggle(index))
-    if (Node* d = t->remind.get()) d->setVisible(shown);
+void Tabbar::SetRemindByIndex(int index, bool shown, const std::string& image) {
+  auto* t = radio_.GetToggle(PositionOfTab(index));
+  if (!t) return;
+  if (auto* img = t->remind.as<ImageView>(); img && !image.empty()) {
+    const Size keep = img->getContentSize();
+    img->loadTexture(image);
+    img->setContentSize(keep);
+  }
+  if (Node* d = t->remind.get()) d->setVisible(shown);
 }
 
 bool Tabbar::GetRemindByIndex(int index) {
-  auto* t = radio_.GetToggle(index);
+  auto* t = radio_.GetToggle(PositionOfTab(index));
   return t && t->remind && t->remind->isVisible();
 }
 
@@ -144,6 +205,12 @@ int Tabbar::PositionOfTab(int tab_index) const {
   if (tab_indexes_.empty()) return tab_index;
   auto it = std::find(tab_indexes_.begin(), tab_indexes_.end(), tab_index);
   return it == tab_indexes_.end() ? 0 : static_cast<int>(it - tab_indexes_.begin()) + 1;
+}
+
+int Tabbar::TabOfPosition(int position) const {
+  if (tab_indexes_.empty()) return position;
+  return position >= 1 && position <= static_cast<int>(tab_indexes_.size()) ? tab_indexes_[static_cast<size_t>(position - 1)]
+                                                                             : 0;
 }
 
 std::pair<Node*, bool> Tabbar::GetToggleByIndex(int tab_index) {

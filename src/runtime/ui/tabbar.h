@@ -5,7 +5,11 @@
 // Positions are counted from 1. ChangeToIndex only highlights; SelectIndex acts as a click
 // (highlights and calls the select callback). A hidden toggle leaves no gap: the visible
 // toggles close up. A bar registered with ViewManager (RegsiterTabFunUi) hides the tabs the
-// function gate refuses; its tab indexes are the positions unless SetTabIndexes maps them.
+// function gate refuses.
+//
+// A Tabbar addresses its toggles by tab index: the positions themselves until SetTabIndexes (or
+// SetBarsPosOrder) gives each position a tab number; from then on ChangeToIndex, SelectIndex,
+// SetToggleVisible, the red dots and the select callback all speak tab numbers.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +25,7 @@ class RadioButton {
     NodeRef view;       // the toggle's button
     NodeRef txt_title;  // its title text
     NodeRef remind;     // its red dot
+    NodeRef image;      // the image that shows the selection, when not the button's own
     bool visible = true;
   };
   using SelectCallback = std::function<void(int index)>;
@@ -29,9 +34,10 @@ class RadioButton {
   RadioButton& operator=(const RadioButton&) = delete;
 
   // `normal` is shown on an unselected toggle, `selected` (default: the normal path with
-  // "_select" before ".png") on the selected one.
+  // "_select" before ".png") on the selected one: on `image` when given (the button keeps its
+  // own background), else on the button itself.
   void AddToggle(Button* button, Label* title, Node* remind, const std::string& normal,
-                 const std::string& selected = "");
+                 const std::string& selected = "", ImageView* image = nullptr);
   const std::vector<Toggle>& GetToggleList() const { return toggles_; }
   void SetSelectCallBack(SelectCallback fn) { select_cb_ = std::move(fn); }
   void ChangeToIndex(int index);
@@ -59,11 +65,26 @@ class Tabbar : public FunTabbar {
   void CreateWithNameList(Node* parent, float x, float y, SelectCallback select_cb,
                           const std::vector<std::string>& names, bool vertical = false,
                           const std::string& button_image = "res/xui/common/toggle_tab.png");
-  void ChangeToIndex(int index) { radio_.ChangeToIndex(index); }
-  void SelectIndex(int index) { radio_.SelectIndex(index); }
-  int GetCurSelectIndex() const { return radio_.GetSelectIndex(); }
+  // Builds one toggle per background under `parent` at (x, y): the button shows its background
+  // (`bg_paths`), and an image over it shows the pair's normal or selected picture (`images`,
+  // normal first). Toggles without a picture pair show only their background.
+  void CreateWithPathList(Node* parent, float x, float y, SelectCallback select_cb,
+                          const std::vector<std::string>& bg_paths, bool vertical,
+                          const std::vector<std::pair<std::string, std::string>>& images);
+  // Gives the toggles, in their built order, the tab numbers key / 10 of the position keys
+  // (10 x tab number) in the order passed: the order of the keys places the buttons, never
+  // their size.
+  void SetBarsPosOrder(const std::vector<int>& pos_keys);
+  // A style flag kept for the bar's owner; it changes nothing drawn.
+  void setStyleVisible(bool visible) { style_visible_ = visible; }
+  bool GetStyleVisible() const { return style_visible_; }
+  void ChangeToIndex(int index) { radio_.ChangeToIndex(PositionOfTab(index)); }
+  void SelectIndex(int index) { radio_.SelectIndex(PositionOfTab(index)); }
+  // The tab number of the selected toggle; 0 before any.
+  int GetCurSelectIndex() const { return TabOfPosition(radio_.GetSelectIndex()); }
   void SetToggleVisible(int index, bool visible) override;
-  void SetRemindByIndex(int index, bool shown);
+  // Shows or hides the tab's red dot; `image`, when given, is the dot's picture.
+  void SetRemindByIndex(int index, bool shown, const std::string& image = "");
   bool GetRemindByIndex(int index);
   void SetSpaceInterval(float space);
   RadioButton& GetRadioButton() { return radio_; }
@@ -81,6 +102,9 @@ class Tabbar : public FunTabbar {
   virtual void OnLaidOut(Size /*extent*/) {}
   void Layout();
   int PositionOfTab(int tab_index) const;
+  int TabOfPosition(int position) const;
+  void PlaceView(Node* parent, float x, float y, SelectCallback select_cb, bool vertical);
+  Node* AddRemindDot(Button* button);
   NodeRef view_;
   bool vertical_ = false;
   float space_ = 0;
@@ -89,6 +113,7 @@ class Tabbar : public FunTabbar {
  private:
   RadioButton radio_;
   std::vector<int> tab_indexes_;
+  bool style_visible_ = false;
 };
 
 class ScrollTabbar : public Tabbar {

@@ -90,6 +90,11 @@ class ViewManager : public Singleton<ViewManager> {
   void SetRefusalNotice(std::function<void(const std::string&)> notice) { refusal_notice_ = std::move(notice); }
   CanShowResult CanShowUi(const std::string& view_name, std::optional<int> tab_index = std::nullopt) const;
   void RegsiterTabFunUi(const std::string& view_name, FunTabbar* tabbar);
+  // The bar registered under the window's name; null when none is.
+  FunTabbar* GetTabFunUi(const std::string& view_name) const {
+    auto it = tabbars_.find(view_name);
+    return it == tabbars_.end() ? nullptr : it->second;
+  }
   void UnRegsiterTabFunUi(const std::string& view_name);
   // The gate's word that a tab's function may have opened: re-applies it to a registered bar.
   void SetFunOpenTabVisible(const std::string& view_name, int tab_index, int tab_param);

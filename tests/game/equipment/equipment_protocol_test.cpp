@@ -29,6 +29,7 @@ class WorkshopProtocol : public EquipmentHost {
     Step(0);
     model_ = std::make_unique<EquipmentData>();
     ctrl_ = std::make_unique<EquipmentCtrl>();
+    workshop_ = std::make_unique<RecordingView>(ViewName::Equipment, log);  // in place of the controller's window
     jinlian_ = GlobalEventSystem::Bind(OtherEventType::JINLIAN_CHANGE, [this] { log.emplace_back("JINLIAN_CHANGE", 0, ""); });
   }
   ~WorkshopProtocol() override {
@@ -50,7 +51,7 @@ class WorkshopProtocol : public EquipmentHost {
 
   SinkNet net_;
   std::vector<FlushEntry> log;
-  RecordingView workshop_{ViewName::Equipment, log};
+  std::unique_ptr<RecordingView> workshop_;
   RecordingView lunhui_{ViewName::LunHui, log};
   std::unique_ptr<EquipmentData> model_;
   std::unique_ptr<EquipmentCtrl> ctrl_;
@@ -234,7 +235,7 @@ TEST_F(WorkshopProtocol, EachServerMessageFlushesFiresOrLeavesAlone) {
       {"imbue result", [&] { Deliver(SCEquipYuLingResult{}); }, true, false, {}},
   };
   for (const Case& c : cases) {
-    workshop_.open = c.workshop_open;
+    workshop_->open = c.workshop_open;
     lunhui_.open = c.lunhui_open;
     log.clear();
     c.deliver();
@@ -247,7 +248,7 @@ TEST_F(WorkshopProtocol, TheStrengthenStateAndResultWriteTheModelAndFlushTheTab)
   const FlushEntry all{ViewName::Equipment, TabIndex::equipment_qianghua, "all"};
   SCEquipSlotStrengthenInfo info;
   info.strengthen_list = {{STRENGTH_INDEX::Weapon, 12, 30}, {STRENGTH_INDEX::Shoes, 5, 0}, {11, 9, 0}, {-1, 9, 0}};
-  workshop_.open = false;
+  workshop_->open = false;
   Deliver(info);
   EXPECT_EQ(model_->GetStrengthenList(), (std::map<int, int>{{STRENGTH_INDEX::Weapon, 12}, {STRENGTH_INDEX::Shoes, 5}}))
       << "slots outside 0..10 are dropped";
@@ -255,7 +256,7 @@ TEST_F(WorkshopProtocol, TheStrengthenStateAndResultWriteTheModelAndFlushTheTab)
   EXPECT_EQ(LogCount("outside 0..10 dropped"), 2u);
   EXPECT_EQ(model_->GetAllStrengthLevel(), 17);
 
-  workshop_.open = true;
+  workshop_->open = true;
   info.strengthen_list = {{STRENGTH_INDEX::Ring, 1, 0}};
   Deliver(info);
   EXPECT_EQ(model_->GetStrengthenList(), (std::map<int, int>{{STRENGTH_INDEX::Ring, 1}})) << "the state replaces the list";

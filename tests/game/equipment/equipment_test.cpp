@@ -15,6 +15,7 @@
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
+#include "game/equipment/equipment_view.h"
 #include "game/equipment/equipment_slots.h"
 #include "platform/host/animate_sprite.h"
 #include "runtime/event_system.h"
@@ -199,6 +200,7 @@ class WorkshopCtrl : public EquipmentHost {
     reminds().RegisterCheckRemind([this](const std::string& n) { return ++recounts[n], 0; }, RemindName::EquipmentRebuild);
     model_ = std::make_unique<EquipmentData>();
     ctrl_ = std::make_unique<EquipmentCtrl>();
+    workshop_ = std::make_unique<RecordingView>(ViewName::Equipment, log);  // in place of the controller's window
   }
   ~WorkshopCtrl() override {
     ctrl_.reset();
@@ -219,7 +221,7 @@ class WorkshopCtrl : public EquipmentHost {
   }
 
   std::vector<FlushEntry> log;
-  std::unique_ptr<RecordingView> workshop_ = std::make_unique<RecordingView>(ViewName::Equipment, log);
+  std::unique_ptr<RecordingView> workshop_;
   std::map<std::string, int> recounts;
   std::vector<std::unique_ptr<RecordingView>> screens_;
   std::unique_ptr<EquipmentData> model_;
@@ -288,51 +290,40 @@ TEST_F(WorkshopCtrl, RoleAttributesFlushTheirTabsAndTheLevelFiresComposeOnce) {
   }
 }
 
-// A workshop window that records its flushes; it builds its root only when opened.
-class BuiltWorkshop : public XuiBaseView {
- public:
-  BuiltWorkshop() : XuiBaseView(ViewName::Equipment) {
-    is_async_load = false;
-    config_tab = {{"common_new_ui_cfg", 4, {0}}};
-  }
-  // The one-shot effects played on the root.
-  int Effects() const {
-    int n = 0;
-    if (Node* root = GetRootNode())
-      for (const auto& child : root->getChildren())
-        if (dynamic_cast<AnimateSprite*>(child.get()) && child->getLocalZOrder() == 9999) ++n;
-    return n;
-  }
-  void Flush(int index, const std::string& key, const ViewValue& value) override {
-    keys.emplace_back(index, key);
-    XuiBaseView::Flush(index, key, value);
-  }
-  Flushes keys;
-};
+// The one-shot effects played on a window's root.
+int Effects(const XuiBaseView& view) {
+  int n = 0;
+  if (Node* root = view.GetRootNode())
+    for (const auto& child : root->getChildren())
+      if (dynamic_cast<AnimateSprite*>(child.get()) && child->getLocalZOrder() == 9999) ++n;
+  return n;
+}
 
 TEST_F(WorkshopCtrl, RebuildChangesResortFlushRecountAndTheLevelPlaysOnABuiltWindow) {
-  workshop_.reset();  // a built window takes the workshop's name
-  BuiltWorkshop view;
   const Flushes rebuild = {{TabIndex::equipment_rebuild, "all"}};
-
   role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_EQUIP_FOUNDRY_CHIP, 3);
-  EXPECT_EQ(view.keys, rebuild);
+  EXPECT_EQ(TakeWorkshop(), rebuild);
   EXPECT_EQ(recounts[RemindName::EquipmentRebuild], 1);
   role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_EQUIP_FOUNDRY_LEVEL, 1);  // not built yet: no effect, no error
+  EXPECT_EQ(TakeWorkshop(), rebuild);
   EXPECT_EQ(recounts[RemindName::EquipmentRebuild], 2);
   EXPECT_FALSE(LogHas("PlayUiEffect"));
-  EXPECT_EQ(view.Effects(), 0);
 
+  // The controller's own window, built: the level plays the effect on it, the chips do not.
+  workshop_.reset();
+  EquipmentView& view = *ctrl_->GetView();
+  ViewManager::Instance->RegisterView(&view, ViewName::Equipment);
+  EXPECT_EQ(Effects(view), 0);
+  view.is_async_load = false;
   view.Open();
   ASSERT_NE(view.GetRootNode(), nullptr);
   role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_EQUIP_FOUNDRY_CHIP, 4);
-  EXPECT_EQ(view.Effects(), 0) << "chips play nothing";
+  EXPECT_EQ(Effects(view), 0) << "chips play nothing";
   role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_EQUIP_FOUNDRY_LEVEL, 2);
-  EXPECT_EQ(view.Effects(), 1);
+  EXPECT_EQ(Effects(view), 1);
   role().SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG, 1);  // another key
   EXPECT_EQ(recounts[RemindName::EquipmentRebuild], 4);
-  EXPECT_EQ(view.keys.size(), 4u);
-  view.DeleteMe();
+  EXPECT_FALSE(LogHas("PlayUiEffect"));
 }
 
 TEST_F(WorkshopCtrl, DecomposeRefreshesWalkOnlyOpenScreensInOrder) {

@@ -2,7 +2,8 @@
 // and belongs to the refinement controller; a level raised by the devserver fires EQUIP_COMPOSE
 // once; wearing a bracelet runs the worn-change reaction without loading any window; entering
 // the world (and again a reconnection) asks for the growth lines' state, whose answer reaches
-// the model.
+// the model; the workshop window opens for a role of circle 10 as the task tracker opens it,
+// follows a coin change and closes on a background touch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,13 +18,17 @@
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
+#include "game/equipment/equipment_view.h"
 #include "game/login/login_controller.h"
 #include "platform/net/http_client.h"
+#include "platform/scene/director.h"
+#include "platform/scene/widgets.h"
 #include "recording_view.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 
@@ -105,6 +110,54 @@ TEST_F(EquipmentWorld, EnteringTheWorldAsksForTheLinesStateAndTheAnswerFillsTheM
   ASSERT_TRUE(LoginController::Instance->DisReconnect());
   ASSERT_TRUE(RunUntil([this] { return Received("CSEquipStrengthenInfoReq").size() == 2; }));
   ASSERT_TRUE(RunUntil([] { return EquipmentData::Instance->GetStrengthenList().empty(); }));
+  EXPECT_EQ(app().ExitStatus(), 0);
+}
+
+std::string AttrControl(const std::string& account, const std::vector<std::pair<OBJ_ATTR, int64_t>>& attrs) {
+  std::string json = "{";
+  for (const auto& [key, value] : attrs)
+    json += (json.size() > 1 ? "," : "") + std::string("\"") + std::to_string(static_cast<int>(key)) + "\":" +
+            std::to_string(value);
+  return "/dev/attr?account=" + account + "&attrs=" + HttpClient::UrlEncode(json + "}");
+}
+
+TEST_F(EquipmentWorld, TheWorkshopOpensForCircleTenLevel150FollowsTheCoinsAndClosesOnABackgroundTouch) {
+  WorldOptions options;
+  options.account = "equip3";
+  ASSERT_TRUE(EnterWorld(options)) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSEquipStrengthenInfoReq").empty(); }));
+  ViewManager& views = *ViewManager::Instance;
+  EXPECT_FALSE(views.CanShowUi(ViewName::Equipment, TabIndex::equipment_qianghua).allowed) << "a new role";
+
+  EXPECT_EQ(Control(AttrControl("equip3", {{OBJ_ATTR::ACTOR_CIRCLE, 10}, {OBJ_ATTR::CREATURE_LEVEL, 150},
+                                           {OBJ_ATTR::ACTOR_BIND_COIN, 5000}})),
+            "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == 10; }));
+  ASSERT_TRUE(views.CanShowUi(ViewName::Equipment, TabIndex::equipment_qianghua).allowed);
+
+  // As the strengthen task opens it.
+  ASSERT_TRUE(views.Open(ViewName::Equipment, TabIndex::equipment_qianghua));
+  EquipmentView& view = *EquipmentCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return view.GetTabDelivery(TabIndex::equipment_qianghua) != nullptr; }));
+  EXPECT_TRUE(view.IsOpen());
+  EXPECT_TRUE(view.IsModal());
+  ASSERT_NE(view.GetTabbar(), nullptr);
+  EXPECT_EQ(view.GetTabbar()->GetRadioButton().GetCount(), 6);
+  EXPECT_NE(view.GetTabbar()->GetToggleByIndex(TabIndex::equipment_yuling).first, nullptr) << "the imbue tab";
+  EXPECT_EQ(view.GetTabbar()->GetCurSelectIndex(), TabIndex::equipment_qianghua);
+  ASSERT_NE(view.titleImg.as<ImageView>(), nullptr);
+  EXPECT_EQ(view.titleImg.as<ImageView>()->getTexturePath(), "res/xui/title/qianghua_title.png");
+
+  // A coin change from the server reaches the strengthen tab.
+  const int deliveries = view.GetTabDelivery(TabIndex::equipment_qianghua)->count;
+  EXPECT_EQ(Control(AttrControl("equip3", {{OBJ_ATTR::ACTOR_BIND_COIN, 7000}})), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return view.GetTabDelivery(TabIndex::equipment_qianghua)->count > deliveries; }));
+
+  // A touch on the backdrop, outside the frame, closes it.
+  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, Vec2(2, 2));
+  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, Vec2(2, 2));
+  ASSERT_TRUE(RunUntil([&] { return !view.IsOpen(); }));
   EXPECT_EQ(app().ExitStatus(), 0);
 }
 

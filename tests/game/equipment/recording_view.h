@@ -13,10 +13,13 @@
 // One flush as a recording window saw it.
 using FlushEntry = std::tuple<std::string, int, std::string>;  // view name, tab, key
 
-// A window that records its flushes into a shared log and opens and closes on request.
+// A window that records its flushes into a shared log and opens and closes on request. It takes
+// the name over from a window registered under it (the workshop controller's own window), which
+// stays unregistered after the recorder goes.
 class RecordingView : public BaseView {
  public:
   RecordingView(std::string name, std::vector<FlushEntry>& log) : name_(std::move(name)), log_(log) {
+    if (BaseView* real = ViewManager::Instance->GetView(name_)) ViewManager::Instance->UnRegisterView(name_, real);
     ViewManager::Instance->RegisterView(this, name_);
   }
   ~RecordingView() override {

@@ -199,4 +199,32 @@ TEST_F(FunOpenGate, GoldIconFlagsRideLevelAndArrivalRefresh) {
   ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Mounts);
 }
 
+// The shipped rows of the equipment workshop: the window opens from circle 9 at level 999; its
+// strengthen tab's row is a plain level (150), whatever the circle.
+class WorkshopGate : public FunOpenHost {
+ protected:
+  WorkshopGate() : FunOpenHost(nullptr) {}
+};
+
+TEST_F(WorkshopGate, TheShippedRowsOpenTheWorkshopFromCircleNineLevel999) {
+  struct Case {
+    int circle, level;
+    std::optional<int> tab;
+    bool allowed;
+  } cases[] = {
+      {9, 998, std::nullopt, false},
+      {9, 999, std::nullopt, true},
+      {10, 1, std::nullopt, true},
+      {10, 1, TabIndex::equipment_qianghua, false},
+      {10, 150, TabIndex::equipment_qianghua, true},
+      {10, 1, TabIndex::equipment_wraithstone, true},
+      {8, 999, TabIndex::equipment_qianghua, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.circle << "/" << c.level << " tab " << c.tab.value_or(0));
+    Role(c.circle, c.level);
+    EXPECT_EQ(gate().CheckFunOpen(ViewName::Equipment, c.tab, true).allowed, c.allowed);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,158 @@
+#pragma once
+// EquipmentView: the equipment workshop window (view name "Equipment"), made once by
+// EquipmentCtrl and kept for the run. The frame (equipment_view.cpp) owns the six-tab bar, the
+// tab red dots, the imbue tab's visibility, a title per tab, the close warning for wash values
+// the player has not decided on and a one-shot effect player; it hands each tab's build, flush
+// and release to that tab's functions. Each tab (and each panel without a tab) keeps its state
+// and widget handles in its own record, so that two tabs never share a field: the strengthen
+// and imbue tabs each know whether their own material suffices.
+//
+// Tabs: strengthen, temper, imbue (with the transformation panel), gems, soul and rebuild, in
+// the bar's order. The appraisal, wash and wash-change panels have no tab; the frame runs the
+// wash panel's guard on each tab show and its pending-value test on closing.
+//
+// Flushes: a tab's flush function gets the whole delivered table, and only when the delivery
+// holds "all"; so a tab's own key ("strengthen_change", "UpdateEquipView") takes effect only
+// together with "all". The frame itself handles "soul_bag_change", "remind" and "cuilian_fail".
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/common/common_struct.h"
+#include "game/common/view_def.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/event_system.h"
+
+class Alert;
+class Tabbar;
+
+class EquipmentView : public XuiBaseView {
+ public:
+  // The tabs in the bar's order.
+  static constexpr std::array<int, 6> kTabOrder = {TabIndex::equipment_qianghua, TabIndex::equipment_cuilian,
+                                                   TabIndex::equipment_yuling,   TabIndex::equipment_wraithstone,
+                                                   TabIndex::equipment_soul,     TabIndex::equipment_rebuild};
+  static constexpr float kTabbarX = 870;
+  static constexpr float kTabbarY = 471;
+  static constexpr float kTabbarSpace = 13;
+  // Where the temper failure floats over the temper button.
+  static constexpr float kCuiLianFailX = 80;
+  static constexpr float kCuiLianFailY = 30;
+
+  EquipmentView();
+  ~EquipmentView() override;
+
+  // ---- frame
+  void InitEquipmentTabbar();
+  // The bar's press: shows that tab while the window is open.
+  void SelectTabCallback(int index);
+  // A reminder count of one of the three tab reminders: kept (also across releases) and drawn
+  // by the next "remind" delivery or build. Other names are ignored.
+  void ChangeRemind(const std::string& remind_name, int num);
+  void FlushTabRemind();
+  // Shows the imbue tab only while the role meets its opening rule.
+  void FlushTabStatus();
+  // Plays a one-shot UI effect on the window; nothing before the window is built.
+  void SetShowPlayEff(int eff_id, float x, float y);
+  std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
+  // The close button's and the background's close: with wash values pending on the wash
+  // panel's equipment it asks first (OK takes them and stays, cancel gives them up and closes).
+  void OnCloseHandler() override;
+
+  // ---- what tests, the gallery and guides read
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Alert* GetAddAlert() const { return addAlert.get(); }
+  const std::map<int, int>& GetRemindTemp() const { return remind_temp; }
+  // The deliveries the frame handed to a tab's flush function: how many, and the keys of the
+  // last one.
+  struct TabDelivery {
+    int count = 0;
+    std::vector<std::string> keys;
+  };
+  const TabDelivery* GetTabDelivery(int tab) const;
+
+  // Read by the soul tab.
+  int soul_remind = 0;
+
+  // ---- the tabs' and panels' own records
+  struct QianghuaTab {
+    bool auto_strengthen = false;                // auto-strengthen running
+    std::optional<int> old_strengthen_level;     // the last level seen; cleared on every tab show
+    int strengthen_slot = 0;                     // the selected strengthen slot
+    std::map<int, NodeRef> qianghua_cells;       // strengthen slot -> its cell's view
+    bool materialIsEnough = false;
+  };
+  struct CuiLianTab {
+    int cui_lian_slot = 0;
+  };
+  struct YuLingTab {
+    bool materialIsEnough = false;
+  };
+  struct WashPanel {
+    std::optional<ItemRecord> cur_wash_equip_data;  // the equipment being washed; none until shown
+  };
+  QianghuaTab qianghua_;
+  CuiLianTab cuilian_;
+  YuLingTab yuling_;
+  WashPanel wash_;
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OpenCallBack() override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  // The tab's build, "all" flush and release.
+  void InitTab(int index);
+  void FlushTab(const XuiFlushParam& param_t, int index);
+
+  // ---- tabs (each tab's file fills its functions)
+  void QianghuaInit() {}
+  void QianghuaOnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) {}
+  void QianghuaDelete() {}
+  void CuiLianInit() {}
+  void CuiLianOnFlush(const XuiFlushParam& /*param_t*/) {}
+  void CuiLianDelete() {}
+  void InitYuLingWindow() {}
+  void FlushYuLing(const XuiFlushParam& /*param_t*/) {}
+  void ReleaseYuLing() {}
+  void InitStoneWindow() {}
+  void FlushStone(const XuiFlushParam& /*param_t*/) {}
+  void ReleaseCallBackStone() {}
+  void InitSoulWindow() {}
+  void SoulOnFlush(const XuiFlushParam& /*param_t*/) {}
+  void FlushSoulBag() {}
+  void ReleaseSoul() {}
+  void InitRebuildView() {}
+  void FlushRebuild(const XuiFlushParam& /*param_t*/) {}
+  void ReleaseRebuild() {}
+  void ReleaseAppraisal() {}
+  void DeleteWashChangeCallBack() {}
+
+  // ---- wash panel (equipment_view_wash.cpp)
+  // True when the selection may change; with a decision pending it asks first and says false.
+  bool isCanContinueSelect();
+  // Takes the pending values of the washed equipment (opType 2).
+  void OnClickChange();
+  // Gives them up (opType 1) and empties them.
+  void GiveUpWashValues();
+  void UpdateEquipWashAttrList() {}
+  void ReleaseWash();
+  // The wash warning: OK takes the values; cancel gives them up, and closes the window when
+  // `close_on_cancel`.
+  void OpenWashAlert(bool close_on_cancel);
+  bool HasPendingWash() const;
+
+  std::unique_ptr<Tabbar> tabbar_;
+  std::unique_ptr<Alert> addAlert;
+  std::map<int, int> remind_temp;  // tab -> last reminder count; survives releases
+  std::map<int, TabDelivery> tab_deliveries_;
+  ScopedEvent remind_event_;
+};
