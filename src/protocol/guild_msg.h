@@ -208,6 +208,16 @@ struct GuildActivityItem {
   FIELDS(type, status)
 };
 
+// One guild boss team: its id, the team's fighting power, its members now and its leader (player
+// text).
+struct GuildBossTeamItem {
+  int32_t n_team_id = 0;
+  int64_t n_total_power = 0;
+  int32_t n_member_num = 0;
+  std::string s_leader_name;
+  FIELDS(n_team_id, n_total_power, n_member_num, s_leader_name)
+};
+
 // ---- The guild activity's records ----
 struct GuildActRankItem {
   int32_t rank = 0;

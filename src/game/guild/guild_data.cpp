@@ -47,7 +47,13 @@ void GuildData::InitGuildData() {
   guild_league_req_t_.clear();
   call_guild_member_t_.clear();
   guild_invite_t_.clear();
+  guild_boss_team_list_.clear();
   boss_fuben_count_ = 0;
+  storage_list_.clear();
+  guild_bag_list_.clear();
+  storage_selct_list_ = {0, 1, 0, 1, 0};
+  clear_id_ = 0;
+  guild_array_level_list_.clear();
   recruit_ = {};
   guild_activity_list_.clear();
   guild_act_rank_info_.clear();
