@@ -144,6 +144,19 @@ void GuildData::FlushGuildMemberInfo(int64_t role_id, int32_t is_online, int32_t
   AfterMemberChange();
 }
 
+bool GuildData::RemoveGuildMember(int64_t role_id) {
+  auto it = std::find_if(member_list_.begin(), member_list_.end(),
+                         [&](const GuildMemberInfo& m) { return m.role_id == role_id; });
+  if (it == member_list_.end()) {
+    DebugLog("[GuildData] expelled member not in the list: ", role_id);
+    return false;
+  }
+  member_list_.erase(it);
+  SetGuildMemberListWithoutMe();
+  GlobalEventSystem::Fire(OtherEventType::GUILDMEMBER_CHANGE);
+  return true;
+}
+
 void GuildData::FlushGuildMemberPosition(int64_t role_id, int64_t position) {
   for (GuildMemberInfo& m : member_list_) {
     if (m.role_id == role_id) {

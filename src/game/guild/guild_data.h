@@ -73,6 +73,11 @@ class GuildData : public Singleton<GuildData> {
   const GuildInfo& GetGuildInfo() const { return guild_info_; }
   int32_t GetGuild() const { return guild_info_.cur_guild_level; }
   const std::string& GetGuildName() const { return guild_info_.guild_name; }
+  // The daily donation message writes the guild record's today_donate_val.
+  void SetTodayDonateVal(int64_t value) { guild_info_.today_donate_val = value; }
+  // The last voice channel answer (nothing reads it yet).
+  void SetSpeechData(const SCGuildSpeechResult& msg) { speech_data_ = msg; }
+  const SCGuildSpeechResult& GetSpeechData() const { return speech_data_; }
 
   // ---- members ----
   const std::vector<GuildMemberInfo>& GetGuildMemberList() const { return member_list_; }
@@ -90,6 +95,10 @@ class GuildData : public Singleton<GuildData> {
   void FlushGuildMemberInfo(int64_t role_id, int32_t is_online, int32_t level, int64_t contribution,
                             int64_t position);
   void FlushGuildMemberPosition(int64_t role_id, int64_t position);
+  // An expelled member: removes the first member with that role_id (the order stays), then
+  // rebuilds the list without the player and fires GUILDMEMBER_CHANGE; false (nothing changed)
+  // when no member has it.
+  bool RemoveGuildMember(int64_t role_id);
 
   // ---- the server's guild list ----
   // One page; page 1 starts the list again, the last page orders and ranks it.
@@ -182,11 +191,11 @@ class GuildData : public Singleton<GuildData> {
   static std::optional<GuildTimeWindow> IsGuildPaoDianOpen();
   // The open one of `windows` at hour:minute (start inclusive, end exclusive).
   static std::optional<GuildTimeWindow> OpenWindowAt(const std::vector<GuildTimeWindow>& windows, int hour, int minute);
-  void SetGuildActivityRankInfo(const GuildActRankInfo& msg);
+  void SetGuildActivityRankInfo(const SCGuildBossRankInfo& msg);
   // An empty record for a kind not stored.
-  const GuildActRankInfo& GetGuildActivityRankInfo(int32_t n_type) const;
-  void SetGuildBossChallengeInfo(const GuildBossChallengeInfo& msg) { guild_boss_challenge_info_ = msg; }
-  const GuildBossChallengeInfo& GetGuildBossChallengeInfo() const { return guild_boss_challenge_info_; }
+  const SCGuildBossRankInfo& GetGuildActivityRankInfo(int32_t n_type) const;
+  void SetGuildBossChallengeInfo(const SCGuildBossChallengeInfo& msg) { guild_boss_challenge_info_ = msg; }
+  const SCGuildBossChallengeInfo& GetGuildBossChallengeInfo() const { return guild_boss_challenge_info_; }
   void SetGuildBossActState(int32_t n_rest_time) { guild_boss_rest_time = n_rest_time; }
   void SetGuildPaoDianInfo(int64_t add_value, int64_t add_coin) { guild_pd_info_ = {add_value, add_coin}; }
   // (experience gained, guild funds gained).
@@ -283,6 +292,7 @@ class GuildData : public Singleton<GuildData> {
   std::vector<GuildLeagueReq> guild_league_req_t_;
   std::vector<GuildMemberCall> call_guild_member_t_;
   std::vector<GuildInvite> guild_invite_t_;
+  SCGuildSpeechResult speech_data_;
   std::vector<GuildBossTeamItem> guild_boss_team_list_;
   int32_t boss_fuben_count_ = 0;
   std::vector<ItemPtr> storage_list_;
@@ -293,9 +303,9 @@ class GuildData : public Singleton<GuildData> {
   int64_t guild_con_ = 0;  // kept through InitGuildData
   GuildRecruitInfo recruit_;
   std::map<int32_t, int32_t> guild_activity_list_;
-  std::map<int32_t, GuildActRankInfo> guild_act_rank_info_;
+  std::map<int32_t, SCGuildBossRankInfo> guild_act_rank_info_;
   // The activity part's own, kept through InitGuildData.
-  GuildBossChallengeInfo guild_boss_challenge_info_;
+  SCGuildBossChallengeInfo guild_boss_challenge_info_;
   std::pair<int64_t, int64_t> guild_pd_info_{0, 0};
   // Built once for the run.
   std::optional<std::vector<GuildGxRow>> gx_rows_;

@@ -1,11 +1,24 @@
-// The guild in the whole program against the devserver: the guild controller's model exists once
-// the role stands in its scene, a new role has no guild, and the shipped guild tables load on
-// first use without an error line.
+// The guild in the whole program against the devserver: the controller's model exists once the
+// role stands in its scene and the shipped guild tables load on first use without an error line;
+// sign-in asks only for the red envelope without a guild; a join through the devserver brings
+// the guild list (ranked after its last page) and the depot; invitations show as one HUD tip
+// that opens one alert per click with the guild's name as text; a reconnection keeps the model
+// and asks for the join requests too; leaving resets the model.
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "game/common/alert.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/login/login_controller.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_view.h"
+#include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
+#include "runtime/models/role_data.h"
+#include "runtime/ui/rich_text_util.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -22,6 +35,20 @@ class GuildWorld : public WorldFixture {
       }
     }
     return clean;
+  }
+  static MainUiIcon* InviteTip() { return MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::GUILD_INVITE); }
+  static std::string Badge(MainUiIcon* icon) {
+    return icon && icon->GetRemindTxt() ? icon->GetRemindTxt()->getString() : "";
+  }
+  static int64_t GuildId() { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_ID); }
+  // The names of the guild requests received so far, in order.
+  std::vector<std::string> GuildRequests() {
+    std::vector<std::string> out;
+    for (const auto& r : Received()) {
+      const std::string msg = r.value("msg", "");
+      if (msg.find("Guild") != std::string::npos && msg != "CSGuildHelpReq") out.push_back(msg);
+    }
+    return out;
   }
 };
 
@@ -41,6 +68,80 @@ TEST_F(GuildWorld, ANewRoleHasTheModelAndNoGuild) {
   const auto suits = GuildData::GetGuildArraySuitConfig(GuildData::Instance->GetMinGuildArrayLevel());
   ASSERT_TRUE(suits) << "the formation table loads";
   EXPECT_NE(suits->next, nullptr);
+  EXPECT_TRUE(NoErrorLine());
+}
+
+TEST_F(GuildWorld, JoiningAGuildInvitationsAReconnectionAndLeaving) {
+  ASSERT_TRUE(EnterWorld({.account = "guild_world_join"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  GuildData& guild = *GuildData::Instance;
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSGetGuildRedEnvelopeInfo").empty(); }));
+  EXPECT_TRUE(Received("CSJoinGuildReqInfo").empty()) << "no join requests without a guild";
+
+  // The join list's apply button: the devserver makes the role a member at once.
+  GuildCtrl::SubmitJoinGuildReq(102);
+  ASSERT_TRUE(RunUntil([&] { return GuildData::IsHaveGuild() && guild.GetGuildList().size() == 3; }));
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSGetGuildStorageList").empty(); }));
+  const std::vector<std::string> asked = GuildRequests();
+  const auto list_at = std::find(asked.begin(), asked.end(), "CSGetGuildList");
+  const auto depot_at = std::find(asked.begin(), asked.end(), "CSGetGuildStorageList");
+  ASSERT_NE(list_at, asked.end());
+  EXPECT_LT(list_at, depot_at) << "the guild list, then the depot";
+  EXPECT_EQ(GuildId(), 102);
+  EXPECT_TRUE(RoleData::Instance->IsSocialMask(SOCIAL_MASK_DEF::GUILD_COMMON));
+  // Ranked after the last page: by level (逍遥阁 5, 青龙会 3, 天下会 2).
+  std::vector<int64_t> ids;
+  for (const GuildListItem& g : guild.GetGuildList()) ids.push_back(g.guild_id * 10 + g.guild_rank);
+  EXPECT_EQ(ids, (std::vector<int64_t>{1021, 1012, 1033}));
+
+  // Two invitations, the first guild's name holding markup: one tip with 1.
+  ASSERT_TRUE(SendMsg("SCJoinGuildInvite", {{"guild_id", 101}, {"obj_id", 800001}, {"guild_name", "a{link;x}"},
+                                            {"role_name", "龙啸天"}, {"cur_member_num", 3}, {"guild_total_num", 50}}));
+  ASSERT_TRUE(SendMsg("SCJoinGuildInvite", {{"guild_id", 103}, {"obj_id", 800007}, {"guild_name", "天下会"},
+                                            {"role_name", "雄霸"}, {"cur_member_num", 3}, {"guild_total_num", 50}}));
+  ASSERT_TRUE(RunUntil([&] { return guild.GetGuildInviteList().size() == 2; }));
+  ASSERT_TRUE(RunUntil([] { return Badge(InviteTip()) == "1"; })) << Badge(InviteTip());
+  MainuiCtrl::Instance->GetView()->GetChat()->ClickTipIconHandler(InviteTip());
+  Alert* alert = GuildCtrl::Instance->GetInviteAlert();
+  ASSERT_NE(alert, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return alert->IsOpen() && alert->GetWidget("btn_alert_ok"); }));
+  std::string shown;
+  bool link = false;
+  for (const RichRun& run : RichTextUtil::Parse(alert->GetLableString(), Color3B{255, 255, 255})) {
+    shown += run.text;
+    link |= run.kind == RichRun::Kind::Link;
+  }
+  EXPECT_NE(shown.find("a{link;x}"), std::string::npos) << shown;
+  EXPECT_FALSE(link);
+  EXPECT_EQ(guild.GetGuildInviteList().size(), 1u) << "one record per click";
+  EXPECT_EQ(Badge(InviteTip()), "1") << "one more waits";
+  dynamic_cast<Widget*>(alert->GetWidget("btn_alert_ok"))->simulateClick();
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSGuildInviteAnswer").empty(); }));
+  const nlohmann::json answer = Received("CSGuildInviteAnswer")[0]["fields"];
+  EXPECT_EQ(answer["answer"], 1);
+  EXPECT_EQ(answer["guild_id"], 101);
+  EXPECT_EQ(answer["obj_id"], 800001);
+  EXPECT_EQ(GuildId(), 102) << "the devserver refuses a role already in a guild";
+
+  // A drop and a reconnection: the model keeps its lists; the sign-in asks for the join
+  // requests (now in a guild) and the envelope.
+  const size_t envelopes = Received("CSGetGuildRedEnvelopeInfo").size();
+  EXPECT_EQ(Control("/dev/drop?account=guild_world_join"), "ok 1");
+  ASSERT_TRUE(RunUntil([] {
+    return LoginController::Instance->GetDisconnectAlert() && LoginController::Instance->GetDisconnectAlert()->IsOpen();
+  }));
+  ASSERT_TRUE(LoginController::Instance->DisReconnect());
+  ASSERT_TRUE(RunUntil([&] {
+    return Received("CSGetGuildRedEnvelopeInfo").size() > envelopes && !Received("CSJoinGuildReqInfo").empty();
+  }));
+  EXPECT_EQ(guild.GetGuildList().size(), 3u);
+  EXPECT_TRUE(GuildData::IsHaveGuild());
+
+  // Leaving: the guild id goes back to 0 and the model is reset.
+  GuildCtrl::LeaveGuild();
+  ASSERT_TRUE(RunUntil([] { return GuildId() == 0; }));
+  EXPECT_TRUE(guild.GetGuildList().empty());
+  EXPECT_TRUE(guild.GetGuildInviteList().empty());
   EXPECT_TRUE(NoErrorLine());
 }
 
