@@ -295,7 +295,7 @@ void GuildCtrl::OnGuildBossCount(const SCGuildBossCount& msg) {
 
 void GuildCtrl::OnSCGuildBossRankInfo(const SCGuildBossRankInfo& msg) {
   data->SetGuildActivityRankInfo(msg);
-  if (view_->IsOpen()) FlushTabs({TabIndex::guild_activity});
+  if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::Guild)) FlushTabs({TabIndex::guild_activity});
   if (guild_activity_left_->IsOpen()) guild_activity_left_->RefreshView(msg.nType);
 }
 
