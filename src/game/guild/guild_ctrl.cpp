@@ -132,10 +132,10 @@ void GuildCtrl::CheckActivityViewOpen() {
   const bool boss_scene = GuildData::GetIsActivityBossScene(scene_id);
   bool left_opened = false, pd_opened = false;
   if (boss_scene && GuildData::IsGuildBossOpen()) {
-    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::GuildActivityLeftView);
+    if (ViewManager::Instance && !guild_activity_left_->IsOpen()) ViewManager::Instance->Open(ViewName::GuildActivityLeftView);
     left_opened = true;
   } else if (boss_scene && GuildData::IsGuildPaoDianOpen()) {
-    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::GuildActivityPDView);
+    if (ViewManager::Instance && !guild_activity_pd_->IsOpen()) ViewManager::Instance->Open(ViewName::GuildActivityPDView);
     pd_opened = true;
   }
   if (!left_opened && guild_activity_left_->IsOpen()) guild_activity_left_->Close();

@@ -3,21 +3,32 @@
 // sign-in asks only for the red envelope without a guild; a join through the devserver brings
 // the guild list (ranked after its last page) and the depot; invitations show as one HUD tip
 // that opens one alert per click with the guild's name as text; a reconnection keeps the model
-// and asks for the join requests too; leaving resets the model.
+// and asks for the join requests too; leaving resets the model. Entering the guild activity's
+// scene opens the boss or the pao-dian side panel by the server's hour and closes the other.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
 
 #include "base/log.h"
 #include "game/common/alert.h"
+#include "game/guild/guild_activity_left_view.h"
+#include "game/guild/guild_activity_pd_view.h"
 #include "game/guild/guild_ctrl.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "game/guild/guild_data.h"
 #include "game/login/login_controller.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
+#include "game/mainui/gather_bar.h"
 #include "game/mainui/mainui_view.h"
+#include "game/time/time_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/role_data.h"
+#include "runtime/models/scene.h"
+#include "runtime/time_service.h"
 #include "runtime/ui/rich_text_util.h"
 #include "support/world/world_fixture.h"
 
@@ -41,6 +52,24 @@ class GuildWorld : public WorldFixture {
     return icon && icon->GetRemindTxt() ? icon->GetRemindTxt()->getString() : "";
   }
   static int64_t GuildId() { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_ID); }
+  // The devserver's clock reads `seconds_of_day` of today in the server's zone; true once the
+  // client has taken the time message.
+  bool SetServerClock(int64_t seconds_of_day) {
+    using namespace std::chrono;
+    const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    const int64_t target =
+        static_cast<int64_t>(TimeService::Instance->ServerDayStart(static_cast<double>(now))) + seconds_of_day;
+    if (Control("/dev/time?offset=" + std::to_string(target - now)).rfind("ok", 0) != 0) return false;
+    return RunUntil([&] {
+      return std::abs(TimeService::Instance->ServerSecondsOfDay(TimeCtrl::GetServerTime()) - seconds_of_day) <= 2;
+    });
+  }
+  // Moves the role into `scene` and waits until the client stands there.
+  bool EnterScene(int scene) {
+    if (Control("/dev/scene?account=" + account() + "&scene=" + std::to_string(scene)).rfind("ok", 0) != 0) return false;
+    return RunUntil([&] { return Scene::Instance->GetSceneId() == scene && InWorld(); });
+  }
+  static GatherBar* Bar() { return MainuiCtrl::Instance->GetView()->GetGatherBar(); }
   // The names of the guild requests received so far, in order.
   std::vector<std::string> GuildRequests() {
     std::vector<std::string> out;
@@ -143,6 +172,39 @@ TEST_F(GuildWorld, JoiningAGuildInvitationsAReconnectionAndLeaving) {
   EXPECT_TRUE(guild.GetGuildList().empty());
   EXPECT_TRUE(guild.GetGuildInviteList().empty());
   EXPECT_TRUE(NoErrorLine());
+}
+
+TEST_F(GuildWorld, TheActivitySceneOpensTheSidePanelOfTheHour) {
+  ASSERT_TRUE(EnterWorld({.account = "guild_world_panels", .scenario = R"({"clock":{"every_s":100000}})"}))
+      << failure();
+  ASSERT_TRUE(PassWelcome());
+  const int home = Scene::Instance->GetSceneId();
+  const int activity_scene = GuildBossConfig->sceneId;
+  GuildActivityLeftView& boss = *GuildCtrl::Instance->GetActivityLeftView();
+  GuildActivityPDView& pd = *GuildCtrl::Instance->GetActivityPDView();
+  ASSERT_NE(Bar(), nullptr);
+
+  // 20:10, the guild boss's window: the boss panel; the gather bar is closed by the scene step.
+  ASSERT_TRUE(SetServerClock(20 * 3600 + 10 * 60));
+  Bar()->Open();
+  ASSERT_TRUE(EnterScene(activity_scene));
+  ASSERT_TRUE(RunUntil([&] { return boss.IsOpen(); }));
+  EXPECT_FALSE(pd.IsOpen());
+  EXPECT_FALSE(Bar()->IsOpen());
+
+  // Out and back in at 19:40, the pao-dian period: the pao-dian panel, the boss panel closed.
+  ASSERT_TRUE(EnterScene(home));
+  ASSERT_TRUE(RunUntil([&] { return !boss.IsOpen() && !pd.IsOpen(); })) << "leaving closes both";
+  ASSERT_TRUE(SetServerClock(19 * 3600 + 40 * 60));
+  ASSERT_TRUE(EnterScene(activity_scene));
+  ASSERT_TRUE(RunUntil([&] { return pd.IsOpen(); }));
+  EXPECT_FALSE(boss.IsOpen());
+  // The pao-dian gains redraw the open panel.
+  ASSERT_TRUE(SendMsg("SCGuildPaoDianInfo", {{"addValue", 500}, {"addCoin", 20}}));
+  ASSERT_TRUE(RunUntil([&] { return pd.refresh_count > 0; }));
+  EXPECT_EQ(GuildData::Instance->GetGuildPaoDianInfo(), std::make_pair(int64_t{500}, int64_t{20}));
+  ASSERT_TRUE(EnterScene(home));
+  ASSERT_TRUE(RunUntil([&] { return !boss.IsOpen() && !pd.IsOpen(); }));
 }
 
 }  // namespace
