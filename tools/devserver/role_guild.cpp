@@ -1,5 +1,6 @@
 #include "role_guild.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "protocol/msg_registry.h"
@@ -95,7 +96,8 @@ RoleGuilds::Membership RoleGuilds::Leave(int64_t role_id) {
 
 std::vector<std::string> RoleGuilds::GuildListFrames() const {
   std::vector<std::string> frames;
-  const int32_t pages = std::max<int32_t>(1, static_cast<int32_t>((guilds_.size() + kGuildsPerPage - 1) / kGuildsPerPage));
+  const int32_t pages =
+      std::max<int32_t>(1, static_cast<int32_t>((guilds_.size() + kGuildsPerPage - 1) / kGuildsPerPage));
   SCCurServerGuildList page;
   page.apply_cd = 0;
   page.max_page_num = pages;

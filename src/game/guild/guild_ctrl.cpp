@@ -33,6 +33,8 @@ std::string GuildFormat(const TextKey& key, const A&... args) {
   return Language::Instance ? Language::Instance->Format("Guild", key, args...) : "";
 }
 
+std::string Escape(const std::string& player_text) { return RichTextUtil::EscapeRichText(player_text); }
+
 const char* const kRemindNames[] = {RemindName::GuildActivity, RemindName::GuilJoinReqList, RemindName::GuildArray,
                                     RemindName::GuildRed};
 
@@ -132,10 +134,12 @@ void GuildCtrl::CheckActivityViewOpen() {
   const bool boss_scene = GuildData::GetIsActivityBossScene(scene_id);
   bool left_opened = false, pd_opened = false;
   if (boss_scene && GuildData::IsGuildBossOpen()) {
-    if (ViewManager::Instance && !guild_activity_left_->IsOpen()) ViewManager::Instance->Open(ViewName::GuildActivityLeftView);
+    if (ViewManager::Instance && !guild_activity_left_->IsOpen())
+      ViewManager::Instance->Open(ViewName::GuildActivityLeftView);
     left_opened = true;
   } else if (boss_scene && GuildData::IsGuildPaoDianOpen()) {
-    if (ViewManager::Instance && !guild_activity_pd_->IsOpen()) ViewManager::Instance->Open(ViewName::GuildActivityPDView);
+    if (ViewManager::Instance && !guild_activity_pd_->IsOpen())
+      ViewManager::Instance->Open(ViewName::GuildActivityPDView);
     pd_opened = true;
   }
   if (!left_opened && guild_activity_left_->IsOpen()) guild_activity_left_->Close();
@@ -234,8 +238,8 @@ void GuildCtrl::OnClickGuildInviteTip() {
   queue.erase(queue.begin());
   CheckGuildInviteTip();
   Alert& alert = MakeAlert(invite_alert_);
-  alert.SetLableString(GuildFormat("InviteAlert", rec.cur_member_num, RichTextUtil::EscapeRichText(rec.guild_name),
-                                   RichTextUtil::EscapeRichText(rec.role_name)));
+  alert.SetLableString(GuildFormat("InviteAlert", rec.cur_member_num, Escape(rec.guild_name),
+                                   Escape(rec.role_name)));
   alert.SetOkFunc([rec] { GuildInviteAnswer(1, rec.guild_id, rec.obj_id); });
   alert.SetCancelFunc([rec] { GuildInviteAnswer(0, rec.guild_id, rec.obj_id); });
   alert.SetCloseFunc([rec] { GuildInviteAnswer(0, rec.guild_id, rec.obj_id); });
@@ -253,8 +257,8 @@ void GuildCtrl::OnClickGuildLeagueTip() {
   queue.erase(queue.begin());
   CheckGuildLeagueTip();
   Alert& alert = MakeAlert(league_req_alert_);
-  alert.SetLableString(GuildFormat("LeagueAlert", rec.cur_member_num, RichTextUtil::EscapeRichText(rec.guild_name),
-                                   RichTextUtil::EscapeRichText(rec.role_name)));
+  alert.SetLableString(GuildFormat("LeagueAlert", rec.cur_member_num, Escape(rec.guild_name),
+                                   Escape(rec.role_name)));
   alert.SetOkFunc([rec] { GuildLeaguesAnswer(1, rec.guild_id, rec.role_id); });
   alert.SetCancelFunc([rec] { GuildLeaguesAnswer(2, rec.guild_id, rec.role_id); });
   alert.SetCloseFunc([rec] { GuildLeaguesAnswer(2, rec.guild_id, rec.role_id); });
@@ -276,8 +280,8 @@ void GuildCtrl::OnClickCallGuildMemberTip() {
   Alert& alert = MakeAlert(call_alert_);
   alert.SetIsAnyClickClose(false);
   const std::string place = std::to_string(rec.x) + ":" + std::to_string(rec.y);
-  alert.SetLableString(GuildFormat("CallAlert", RichTextUtil::EscapeRichText(rec.role_name), GuildTextAt("CallObject", rec.call_type),
-                                   RichTextUtil::EscapeRichText(rec.scene_name), place));
+  alert.SetLableString(GuildFormat("CallAlert", Escape(rec.role_name), GuildTextAt("CallObject", rec.call_type),
+                                   Escape(rec.scene_name), place));
   alert.SetOkFunc([rec] { GuildCallAnswer(rec.scene_id, rec.x, rec.y); });
   alert.SetCancelFunc({});
   alert.SetCloseFunc({});

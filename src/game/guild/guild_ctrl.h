@@ -144,8 +144,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void DelGuildStorageItem(int64_t item_guid);
   static void GetGuildStorageRecord();
   static void DonateGuildBankroll(std::optional<int64_t> donate_yb, std::optional<int64_t> donate_zs);
-  static void GetGuildArray(std::optional<int32_t> n_type = std::nullopt, std::optional<int32_t> n_index = std::nullopt);
-  static void CSGuildBossReq(std::optional<int32_t> op_type = std::nullopt, std::optional<int32_t> n_type = std::nullopt);
+  static void GetGuildArray(std::optional<int32_t> n_type = std::nullopt,
+                            std::optional<int32_t> n_index = std::nullopt);
+  static void CSGuildBossReq(std::optional<int32_t> op_type = std::nullopt,
+                             std::optional<int32_t> n_type = std::nullopt);
   static void CSGuildSpeechOpen(int32_t n_type);
   static void CSGuildSpeechClose(int32_t n_type);
   static void CSGuildSpeechEnter(int32_t n_type);

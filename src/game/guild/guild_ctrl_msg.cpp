@@ -195,8 +195,8 @@ void GuildCtrl::OnQualifiedInvitePlayer(const SCQualifiedInvitePlayer& msg) {
 // ---- invitations, alliance requests and member calls ----
 
 void GuildCtrl::OnJoinGuildInvite(const SCJoinGuildInvite& msg) {
-  if (SettingData::Instance && SettingData::Instance->GetCheckBoxState(CHECK_BOX_TYPE::REFUSE_GUILD_INVITE).value_or(false))
-    return;
+  const SettingData* settings = SettingData::Instance;
+  if (settings && settings->GetCheckBoxState(CHECK_BOX_TYPE::REFUSE_GUILD_INVITE).value_or(false)) return;
   data->AddGuildInvite({msg.guild_id, msg.obj_id, msg.guild_name, msg.role_name, msg.cur_member_num,
                         msg.guild_total_num});
   CheckGuildInviteTip();
@@ -248,7 +248,8 @@ void GuildCtrl::OnGuildRedLogAll(const SCSentRedAllLog& msg) {
 void GuildCtrl::OnGuildStorageItem(const SCGuildStorageItem& msg) {
   std::vector<ItemPtr> items;
   items.reserve(msg.item_list.size());
-  for (const MsgItemRecord& m : msg.item_list) items.push_back(std::make_shared<const ItemRecord>(ItemRecordFromMsg(m)));
+  for (const MsgItemRecord& m : msg.item_list)
+    items.push_back(std::make_shared<const ItemRecord>(ItemRecordFromMsg(m)));
   data->SetGuildStorageList(std::move(items));
   FlushTabs({TabIndex::guild_storage});
   GetGuildArray(1);

@@ -152,6 +152,36 @@ TEST_F(GuildWorld, JoiningAGuildInvitationsAReconnectionAndLeaving) {
   EXPECT_EQ(answer["obj_id"], 800001);
   EXPECT_EQ(GuildId(), 102) << "the devserver refuses a role already in a guild";
 
+  // Three alliance requests count down one per click; refusing (or closing) answers 2. A
+  // member call's cancel answers nothing.
+  for (int i = 1; i <= 3; ++i)
+    ASSERT_TRUE(SendMsg("SCGuildLeagueReq", {{"guild_id", 100 + i}, {"role_id", 800000 + i}, {"guild_name", "盟"},
+                                             {"role_name", "使者"}, {"cur_member_num", 3}, {"max_member_num", 50}}));
+  auto league_tip = [] { return MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::GUILD_LEAGUE); };
+  ASSERT_TRUE(RunUntil([&] { return Badge(league_tip()) == "3"; })) << Badge(league_tip());
+  MainuiCtrl::Instance->GetView()->GetChat()->ClickTipIconHandler(league_tip());
+  EXPECT_EQ(Badge(league_tip()), "2");
+  Alert* league = GuildCtrl::Instance->GetLeagueReqAlert();
+  ASSERT_NE(league, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return league->IsOpen() && league->GetWidget("btn_alert_cancel"); }));
+  dynamic_cast<Widget*>(league->GetWidget("btn_alert_cancel"))->simulateClick();
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSGuildLeaguesAnswer").empty(); }));
+  EXPECT_EQ(Received("CSGuildLeaguesAnswer")[0]["fields"]["answer"], 2);
+  EXPECT_EQ(Received("CSGuildLeaguesAnswer")[0]["fields"]["leader_role_id"], 800001);
+  ASSERT_TRUE(SendMsg("SCOpenCallGuildMember", {{"call_type", 1}, {"role_name", "龙啸天"}, {"scene_id", 2},
+                                                {"scene_name", "主城"}, {"x", 10}, {"y", 20}}));
+  auto call_tip = [] { return MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::CALL_GUILD_MEMBER); };
+  ASSERT_TRUE(RunUntil([&] { return Badge(call_tip()) == "1"; }));
+  MainuiCtrl::Instance->GetView()->GetChat()->ClickTipIconHandler(call_tip());
+  EXPECT_FALSE(call_tip()->IsVisible()) << "the queue is empty: the tip goes";
+  Alert* call = GuildCtrl::Instance->GetCallAlert();
+  ASSERT_NE(call, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return call->IsOpen() && call->GetWidget("btn_alert_cancel"); }));
+  dynamic_cast<Widget*>(call->GetWidget("btn_alert_cancel"))->simulateClick();
+  Step();
+  EXPECT_FALSE(call->IsOpen());
+  EXPECT_TRUE(Received("CSGuildCallAnswer").empty());
+
   // A drop and a reconnection: the model keeps its lists; the sign-in asks for the join
   // requests (now in a guild) and the envelope.
   const size_t envelopes = Received("CSGetGuildRedEnvelopeInfo").size();
@@ -201,7 +231,9 @@ TEST_F(GuildWorld, TheActivitySceneOpensTheSidePanelOfTheHour) {
   EXPECT_FALSE(boss.IsOpen());
   // The pao-dian gains redraw the open panel.
   ASSERT_TRUE(SendMsg("SCGuildPaoDianInfo", {{"addValue", 500}, {"addCoin", 20}}));
+  const int effects = Scene::Instance->GetMainRole()->GetLevelPaoDianCount();
   ASSERT_TRUE(RunUntil([&] { return pd.refresh_count > 0; }));
+  EXPECT_GT(Scene::Instance->GetMainRole()->GetLevelPaoDianCount(), effects) << "the role's effect";
   EXPECT_EQ(GuildData::Instance->GetGuildPaoDianInfo(), std::make_pair(int64_t{500}, int64_t{20}));
   ASSERT_TRUE(EnterScene(home));
   ASSERT_TRUE(RunUntil([&] { return !boss.IsOpen() && !pd.IsOpen(); }));
