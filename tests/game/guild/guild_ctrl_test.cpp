@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "config/server/fuben_cfg_tables.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "game/guild/guild_activity_left_view.h"
@@ -22,7 +23,9 @@
 #include "protocol/msg_registry.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
+#include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/time_service.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/view/base_view.h"
 #include "runtime/view/view_manager.h"
@@ -418,6 +421,37 @@ TEST_F(GuildCtrlTest, QueueAlertsTakeOneRecordPerClickWithPlayerTextAsText) {
   Deliver(SCGetGuildMaxCon{250000000});
   ASSERT_NE(ctrl_->GetMaxConAlert(), nullptr);
   EXPECT_NE(ctrl_->GetMaxConAlert()->GetLableString().find("2.5"), std::string::npos);
+}
+
+TEST_F(GuildCtrlTest, SidePanelsFollowTheSceneAndTheHour) {
+  // Overlapping windows: 20:00-20:30 the boss, 19:30-20:15 the pao-dian period.
+  GuildBossTable cfg;
+  cfg.sceneId = 175;
+  cfg.actTimeRange = {{{20, 0}, {20, 30}}};
+  cfg.guildPaoDian.openTime = {{{19, 30}, {20, 15}}};
+  GuildBossConfig = std::make_shared<const GuildBossTable>(cfg);
+  Scene scene;
+  FlushRecorder boss(ViewName::GuildActivityLeftView, {});
+  FlushRecorder pd(ViewName::GuildActivityPDView, {});
+  auto at = [](int h, int m) {
+    TimeService::Instance->SyncServerTime(TimeService::Instance->ServerDayStart(1735000000) + h * 3600 + m * 60);
+  };
+  struct Case {
+    int scene, h, m;
+    bool boss, pd;
+  };
+  for (const Case& c : std::vector<Case>{{175, 20, 10, true, false},   // both open: the boss panel
+                                         {175, 19, 40, false, true},   // only the pao-dian period
+                                         {175, 21, 0, false, false},   // neither
+                                         {2, 20, 10, false, false}}) {  // another scene
+    boss.open = pd.open = false;
+    at(c.h, c.m);
+    scene.ChangeScene(c.scene, 0, "");
+    GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 0, 0, c.scene);
+    EXPECT_EQ(boss.open, c.boss) << c.scene << " at " << c.h << ":" << c.m;
+    EXPECT_EQ(pd.open, c.pd) << c.scene << " at " << c.h << ":" << c.m;
+  }
+  GuildBossConfig.reset();
 }
 
 TEST_F(GuildCtrlTest, AfterTeardownNothingReachesTheController) {
