@@ -1,10 +1,17 @@
 #pragma once
-// Guild: the help list and its notice, and the records of the guild model.
+// Guild: the guild's own messages and requests (membership, record and list, members and join
+// requests, invitations, alliance requests and calls, the event log and red envelopes, the depot,
+// donations and formation, the guild activities, the voice channel), and the help list and its
+// notice. The records inside them are in protocol/guild_records.h.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/fields.h"
+#include "protocol/bag_msg.h"
+#include "protocol/guild_records.h"
 #include "protocol/msg_types.h"
 
 // opType 0 with id 0 asks for the help list; other types act on the help of that id.
@@ -30,168 +37,140 @@ struct SCGuildHelpInfo {
   FIELDS(type, list)
 };
 
-// ---- The guild's records (the guild model keeps them as the server sends them) ----
-// Names and notice texts (guild_affiche, public_affiche, private_affiche,
-// voice_channel_declaration, every *_name) are player text: a window passes them through
-// EscapeRichText before they reach rich text. Times marked "message time" are in the unit of the
-// messages' time fields (TimeCtrl::GetServerMiniTime).
+// ---- Server messages ----
+// Names, notices and every *_name field are player text (scene_name is the server's text): a
+// window passes them through EscapeRichText before they reach rich text. Times marked "message
+// time" are in the unit of TimeCtrl::GetServerMiniTime.
 
-// The player's own guild. The model's default record (GuildData::CreateGuildInfo) sets the
-// post and the private notice; the other defaults are these.
-struct GuildInfo {
-  int32_t collect_times = 0;
-  int64_t contribution = 0;
-  int32_t cur_guild_level = 0;
-  int32_t cur_member_num = 0;
-  int32_t exorcism_times = 0;
-  std::string founder_name;
-  std::string guild_QQ_id;
-  std::string guild_affiche;
-  int64_t guild_bankroll = 0;
-  int64_t guild_exp = 0;
-  int64_t guild_flag_exp = 0;
-  int32_t guild_flag_level = 0;
-  int32_t guild_join_handle = 0;
-  int32_t guild_max_level = 0;
-  std::string guild_name;
-  int32_t guild_rank = 0;
-  int32_t guild_title_id = 0;
-  int32_t leader_arms_id = 1;
-  int32_t leader_clothes_id = 1;
-  std::string leader_name;
-  int64_t leader_role_id = 0;
-  int32_t max_member_num = 0;
-  int64_t personal_guild_integral = 0;
-  int32_t personal_guild_integral_rank = 0;
-  std::string public_affiche;
-  int64_t today_donate_val = 0;
-  int32_t transportation_times = 0;
-  std::string voice_channel_declaration;
-  std::string voice_channel_id;
-  int32_t voice_channel_type = 0;
-  int64_t self_position = 0;  // a SOCIAL_MASK_DEF post
-  std::string private_affiche;
-  int64_t next_leader_time = 0;  // message time
-  int32_t war_state = 0;
-  int32_t war_left_time = 0;
+// The player's guild record (absent: no guild, the model keeps its default) and whether the
+// player has joined one.
+struct SCGuildDetailedInfo {
+  MSG_CLASS(SCGuildDetailedInfo)
+  std::optional<GuildInfo> info;
   int32_t is_join_guild = 0;
-  FIELDS(collect_times, contribution, cur_guild_level, cur_member_num, exorcism_times, founder_name, guild_QQ_id,
-         guild_affiche, guild_bankroll, guild_exp, guild_flag_exp, guild_flag_level, guild_join_handle,
-         guild_max_level, guild_name, guild_rank, guild_title_id, leader_arms_id, leader_clothes_id, leader_name,
-         leader_role_id, max_member_num, personal_guild_integral, personal_guild_integral_rank, public_affiche,
-         today_donate_val, transportation_times, voice_channel_declaration, voice_channel_id, voice_channel_type,
-         self_position, private_affiche, next_leader_time, war_state, war_left_time, is_join_guild)
+  FIELDS(info, is_join_guild)
 };
 
-// One member of the player's guild.
-struct GuildMemberInfo {
+// The guild record changed: the client asks for it again.
+struct SCUpdateGuildInfo {
+  MSG_CLASS(SCUpdateGuildInfo)
+  NO_FIELDS()
+};
+
+// The answer to a creation request; the membership itself arrives as the guild id attribute.
+struct SCCreateGuildResult {
+  MSG_CLASS(SCCreateGuildResult)
+  int32_t result = 0;
+  FIELDS(result)
+};
+
+// One page of the server's guilds: apply_cd the end of the player's apply cool-down (server
+// Unix seconds, 0 none), the page's index (1-based) and the number of pages.
+struct SCCurServerGuildList {
+  MSG_CLASS(SCCurServerGuildList)
+  int64_t apply_cd = 0;
+  int32_t cur_page_index = 0;
+  int32_t max_page_num = 0;
+  std::vector<GuildListItem> list;
+  FIELDS(apply_cd, cur_page_index, max_page_num, list)
+};
+
+// The guild list changed: the client asks for it again.
+struct SCGuildListUpdate {
+  MSG_CLASS(SCGuildListUpdate)
+  NO_FIELDS()
+};
+
+// The war state of guilds (by name) towards the player's guild.
+struct SCOnWarGuildList {
+  MSG_CLASS(SCOnWarGuildList)
+  std::vector<GuildWarItem> on_war_list;
+  FIELDS(on_war_list)
+};
+
+struct SCGuildTitleResult {
+  MSG_CLASS(SCGuildTitleResult)
+  int32_t result = 0;
+  FIELDS(result)
+};
+
+// The player enters a guild dungeon: the guild window closes.
+struct SCGEnterFubenReq {
+  MSG_CLASS(SCGEnterFubenReq)
+  NO_FIELDS()
+};
+
+// The guild's members (the player among them).
+struct SCGuildMemberList {
+  MSG_CLASS(SCGuildMemberList)
+  std::vector<GuildMemberInfo> list;
+  FIELDS(list)
+};
+
+// opt_type 1: `data` joined; 2: `data` left.
+struct SCEditGuildMemberInfo {
+  MSG_CLASS(SCEditGuildMemberInfo)
+  int32_t opt_type = 0;
+  GuildMemberInfo data;
+  FIELDS(opt_type, data)
+};
+
+// A member's state (position a SOCIAL_MASK_DEF post).
+struct SCGuildMemberInfoChange {
+  MSG_CLASS(SCGuildMemberInfoChange)
   int64_t role_id = 0;
-  int64_t obj_id = 0;
-  std::string name;
+  int32_t is_online = 0;
   int32_t level = 0;
-  int32_t circle = 0;
-  int32_t prof = 0;
-  int64_t capacity = 0;  // fighting power
-  int64_t position = 0;  // a SOCIAL_MASK_DEF post
-  int32_t is_online = 0;  // 1 online
-  int64_t login_time = 0;  // last log-out, message time
   int64_t contribution = 0;
-  FIELDS(role_id, obj_id, name, level, circle, prof, capacity, position, is_online, login_time, contribution)
+  int64_t position = 0;
+  FIELDS(role_id, is_online, level, contribution, position)
 };
 
-// One guild of the server's list; `guild_rank` is written by the model once the list is whole.
-struct GuildListItem {
-  int64_t guild_id = 0;
-  std::string guild_name;
-  int32_t guild_level = 0;
-  int32_t guild_member_num = 0;
-  std::string leader_name;
-  int32_t today_war_count = 0;
-  int32_t war_state = 0;  // 1 at war
-  int32_t war_left_time = 0;  // seconds of war left
-  int32_t relationship = 0;  // GUILD_RELATIONSHIP
-  int32_t guild_rank = 0;
-  FIELDS(guild_id, guild_name, guild_level, guild_member_num, leader_name, today_war_count, war_state,
-         war_left_time, relationship, guild_rank)
-};
-
-// A guild's war state towards the player's guild.
-struct GuildWarItem {
-  std::string guild_name;
-  int32_t relationship = 0;
-  int32_t war_left_time = 0;
-  FIELDS(guild_name, relationship, war_left_time)
-};
-
-struct GuildJoinReqItem {
-  int64_t obj_id = 0;
+struct SCGuildPositionChange {
+  MSG_CLASS(SCGuildPositionChange)
   int64_t role_id = 0;
-  std::string role_name;
-  int32_t level = 0;
-  int32_t prof = 0;
-  int64_t power = 0;
-  int64_t time = 0;  // message time
-  FIELDS(obj_id, role_id, role_name, level, prof, power, time)
+  int64_t position = 0;
+  FIELDS(role_id, position)
 };
 
-// A player found for an invitation.
-struct GuildSearchMemberItem {
-  std::string role_name;
-  int32_t level = 0;
-  int32_t prof = 0;
-  FIELDS(role_name, level, prof)
+// A member was expelled (absent: nobody).
+struct SCFireSomeMemberResult {
+  MSG_CLASS(SCFireSomeMemberResult)
+  std::optional<int64_t> role_id;
+  FIELDS(role_id)
 };
 
-struct GuildEventItem {
-  std::string content;  // rich text made by the server
-  int64_t time = 0;  // message time
-  FIELDS(content, time)
+// The join requests to the player's guild.
+struct SCJoinGuildReqList {
+  MSG_CLASS(SCJoinGuildReqList)
+  std::vector<GuildJoinReqItem> join_req_list;
+  FIELDS(join_req_list)
 };
 
-struct GuildRedLogItem {
-  int32_t log_type = 0;
-  std::string name;
-  int32_t num = 0;
-  int64_t money = 0;
-  FIELDS(log_type, name, num, money)
+// Somebody asked to join: the client asks for the join requests again.
+struct SCFeedbackSomebodyReqJoinGuild {
+  MSG_CLASS(SCFeedbackSomebodyReqJoinGuild)
+  NO_FIELDS()
 };
 
-struct GuildRedEnvelopeInfo {
-  int64_t id = 0;
-  int32_t left_num = 0;  // envelopes left to take
-  int64_t over_time = 0;  // message time when it expires
-  std::string sender_name;
-  FIELDS(id, left_num, over_time, sender_name)
-};
-
-struct GuildRecruitInfo {
-  int32_t result = 0;  // 1 recruiting
-  int64_t need_power = 0;  // fighting-power threshold, 0 none
+// The recruiting setting: result 1 recruiting, need_power the fighting-power threshold (0 none).
+struct SCJoinHandleResult {
+  MSG_CLASS(SCJoinHandleResult)
+  int32_t result = 0;
+  int64_t need_power = 0;
   FIELDS(result, need_power)
 };
 
-// The incoming queues' records.
-struct GuildLeagueReq {
-  int64_t guild_id = 0;
-  int64_t role_id = 0;
-  std::string guild_name;
-  std::string role_name;
-  int32_t cur_member_num = 0;
-  int32_t max_member_num = 0;
-  FIELDS(guild_id, role_id, guild_name, role_name, cur_member_num, max_member_num)
+// The players found for an invitation.
+struct SCQualifiedInvitePlayer {
+  MSG_CLASS(SCQualifiedInvitePlayer)
+  std::vector<GuildSearchMemberItem> player_list;
+  FIELDS(player_list)
 };
 
-struct GuildMemberCall {
-  int32_t call_type = 0;
-  std::string role_name;
-  int32_t scene_id = 0;
-  std::string scene_name;
-  int32_t x = 0;
-  int32_t y = 0;
-  FIELDS(call_type, role_name, scene_id, scene_name, x, y)
-};
-
-struct GuildInvite {
+// An invitation into guild_id by the player obj_id (role_name), with the guild's members.
+struct SCJoinGuildInvite {
+  MSG_CLASS(SCJoinGuildInvite)
   int64_t guild_id = 0;
   int64_t obj_id = 0;
   std::string guild_name;
@@ -201,34 +180,466 @@ struct GuildInvite {
   FIELDS(guild_id, obj_id, guild_name, role_name, cur_member_num, guild_total_num)
 };
 
-// One activity's state.
-struct GuildActivityItem {
-  int32_t type = 0;  // GUILD_ACTIVITY_TYPE
-  int32_t status = 0;  // GUILD_ACTIVITY_STATUS
-  FIELDS(type, status)
+// An alliance request from guild_id, sent by role_id (role_name).
+struct SCGuildLeagueReq {
+  MSG_CLASS(SCGuildLeagueReq)
+  int64_t guild_id = 0;
+  int64_t role_id = 0;
+  std::string guild_name;
+  std::string role_name;
+  int32_t cur_member_num = 0;
+  int32_t max_member_num = 0;
+  FIELDS(guild_id, role_id, guild_name, role_name, cur_member_num, max_member_num)
 };
 
-// ---- The guild activity's records ----
-struct GuildActRankItem {
-  int32_t rank = 0;
-  std::string name;
-  int64_t damage = 0;
-  FIELDS(rank, name, damage)
+// A member (role_name) calls the guild to a place of scene_id; call_type names the call.
+struct SCOpenCallGuildMember {
+  MSG_CLASS(SCOpenCallGuildMember)
+  int32_t call_type = 0;
+  std::string role_name;
+  int32_t scene_id = 0;
+  std::string scene_name;
+  int32_t x = 0;
+  int32_t y = 0;
+  FIELDS(call_type, role_name, scene_id, scene_name, x, y)
 };
 
-// One guild boss ranking of a kind (nType).
-struct GuildActRankInfo {
-  int32_t nType = 0;
-  int32_t myRank = 0;
-  int64_t myDamage = 0;
-  std::vector<GuildActRankItem> rankList;
-  FIELDS(nType, myRank, myDamage, rankList)
+// One page of the event log (contents are the server's rich text).
+struct SCGuildEventList {
+  MSG_CLASS(SCGuildEventList)
+  std::vector<GuildEventItem> record_list;
+  int32_t page_index = 0;
+  FIELDS(record_list, page_index)
 };
 
-// The guild boss result.
-struct GuildBossChallengeInfo {
+// The guild's current red envelope.
+struct SCGuildRedEnvelopeInfo {
+  MSG_CLASS(SCGuildRedEnvelopeInfo)
+  std::string sender_name;
+  int32_t left_num = 0;
+  int64_t over_time = 0;  // message time
+  int64_t id = 0;
+  FIELDS(sender_name, left_num, over_time, id)
+};
+
+// result 1: the envelope was taken.
+struct SCRobGuildEnvelopeResult {
+  MSG_CLASS(SCRobGuildEnvelopeResult)
   int32_t result = 0;
+  FIELDS(result)
+};
+
+struct SCSentRedSingleLog {
+  MSG_CLASS(SCSentRedSingleLog)
+  GuildRedLogItem log;
+  FIELDS(log)
+};
+
+struct SCSentRedAllLog {
+  MSG_CLASS(SCSentRedAllLog)
+  std::vector<GuildRedLogItem> red_log_list;
+  FIELDS(red_log_list)
+};
+
+// The depot's items (the bag's item records).
+struct SCGuildStorageItem {
+  MSG_CLASS(SCGuildStorageItem)
+  std::vector<MsgItemRecord> item_list;
+  FIELDS(item_list)
+};
+
+// The depot changed: the client asks for it again.
+struct SCMoveToGuildStorageFromBag {
+  MSG_CLASS(SCMoveToGuildStorageFromBag)
+  NO_FIELDS()
+};
+
+// The depot's automatic clearing setting (a clearEquipLvList id, 0 none).
+struct SCGetGuildStorageClear {
+  MSG_CLASS(SCGetGuildStorageClear)
+  int32_t clear_id = 0;
+  FIELDS(clear_id)
+};
+
+struct SCGuildDonateVal {
+  MSG_CLASS(SCGuildDonateVal)
+  int64_t donate_val = 0;
+  FIELDS(donate_val)
+};
+
+// Today's donations: the value, coins and gold.
+struct SCTodayMyDonateCount {
+  MSG_CLASS(SCTodayMyDonateCount)
+  int64_t today_donate_val = 0;
+  int64_t today_donate_jb = 0;
+  int64_t today_donate_zs = 0;
+  FIELDS(today_donate_val, today_donate_jb, today_donate_zs)
+};
+
+// The contribution limit was reached (max_con in units of 1).
+struct SCGetGuildMaxCon {
+  MSG_CLASS(SCGetGuildMaxCon)
+  int64_t max_con = 0;
+  FIELDS(max_con)
+};
+
+// The formation: type 2 answers an upgrade; the levels of positions 1..6 and the contribution.
+struct SCGuildArrayList {
+  MSG_CLASS(SCGuildArrayList)
+  int32_t type = 0;
+  std::vector<int32_t> guild_array_level_list;
+  int64_t guild_con = 0;
+  FIELDS(type, guild_array_level_list, guild_con)
+};
+
+// The guild activities' states ({type, status} pairs).
+struct SCGuildActivityInfo {
+  MSG_CLASS(SCGuildActivityInfo)
+  std::vector<GuildActivityItem> activity_list;
+  FIELDS(activity_list)
+};
+
+struct SCGuildBossCount {
+  MSG_CLASS(SCGuildBossCount)
+  int32_t boss_count = 0;
+  FIELDS(boss_count)
+};
+
+// One guild boss ranking of kind nType: the player's rank (0 none) and damage, then the list.
+struct SCGuildBossRankInfo {
+  MSG_CLASS(SCGuildBossRankInfo)
+  int32_t nType = 0;
   int32_t rank = 0;
-  int64_t damage = 0;
-  FIELDS(result, rank, damage)
+  int64_t damge = 0;
+  std::vector<GuildActRankItem> rankList;
+  FIELDS(nType, rank, damge, rankList)
+};
+
+// The guild boss result: the kind, the player's rank and damage and the rewards.
+struct SCGuildBossChallengeInfo {
+  MSG_CLASS(SCGuildBossChallengeInfo)
+  int32_t nType = 0;
+  int32_t rank = 0;
+  int64_t damge = 0;
+  std::vector<GuildAwardItem> award_list;
+  FIELDS(nType, rank, damge, award_list)
+};
+
+// The guild boss's time left (seconds).
+struct SCGuildBossActState {
+  MSG_CLASS(SCGuildBossActState)
+  int32_t nRestTime = 0;
+  FIELDS(nRestTime)
+};
+
+// The pao-dian period's gains so far: experience and guild funds.
+struct SCGuildPaoDianInfo {
+  MSG_CLASS(SCGuildPaoDianInfo)
+  int64_t addValue = 0;
+  int64_t addCoin = 0;
+  FIELDS(addValue, addCoin)
+};
+
+// The pao-dian period's time left (seconds).
+struct SCGuildPaoDianState {
+  MSG_CLASS(SCGuildPaoDianState)
+  int32_t nRestTime = 0;
+  FIELDS(nRestTime)
+};
+
+// A guild voice channel operation's answer (type a GUILD_SPEECH_TYPE, result 1 done).
+struct SCGuildSpeechResult {
+  MSG_CLASS(SCGuildSpeechResult)
+  int32_t type = 0;
+  int32_t result = 0;
+  FIELDS(type, result)
+};
+
+// ---- Requests ----
+// Names and notices the player types are sent as typed; the server checks rights and limits.
+
+// cost_type 1 and the typed name.
+struct CSCreateGuildReq {
+  MSG_CLASS(CSCreateGuildReq)
+  int32_t cost_type = 0;
+  std::string guild_name;
+  FIELDS(cost_type, guild_name)
+};
+
+struct CSSubmitJoinGuildReq {
+  MSG_CLASS(CSSubmitJoinGuildReq)
+  int64_t guild_id = 0;
+  FIELDS(guild_id)
+};
+
+struct CSGetGuildDetailedInfoReq {
+  MSG_CLASS(CSGetGuildDetailedInfoReq)
+  NO_FIELDS()
+};
+
+struct CSGetGuildList {
+  MSG_CLASS(CSGetGuildList)
+  NO_FIELDS()
+};
+
+// type 1 and the notice text.
+struct CSSetGuildAffiche {
+  MSG_CLASS(CSSetGuildAffiche)
+  int32_t type = 0;
+  std::string content;
+  FIELDS(type, content)
+};
+
+struct CSGuildBidRank {
+  MSG_CLASS(CSGuildBidRank)
+  NO_FIELDS()
+};
+
+struct CSUpgradeGuild {
+  MSG_CLASS(CSUpgradeGuild)
+  NO_FIELDS()
+};
+
+struct CSLeaveGuild {
+  MSG_CLASS(CSLeaveGuild)
+  NO_FIELDS()
+};
+
+struct CSDeleteGuildReq {
+  MSG_CLASS(CSDeleteGuildReq)
+  NO_FIELDS()
+};
+
+struct CSGuildDeclarationWar {
+  MSG_CLASS(CSGuildDeclarationWar)
+  int64_t guild_id = 0;
+  FIELDS(guild_id)
+};
+
+// relationship a GUILD_RELATIONSHIP_OPT.
+struct CSSetGuildRelationship {
+  MSG_CLASS(CSSetGuildRelationship)
+  int32_t relationship = 0;
+  int64_t guild_id = 0;
+  FIELDS(relationship, guild_id)
+};
+
+// answer 1 accept, 2 refuse; leader_role_id the requester.
+struct CSGuildLeaguesAnswer {
+  MSG_CLASS(CSGuildLeaguesAnswer)
+  int32_t answer = 0;
+  int64_t guild_id = 0;
+  int64_t leader_role_id = 0;
+  FIELDS(answer, guild_id, leader_role_id)
+};
+
+struct CSGetGuildMemberList {
+  MSG_CLASS(CSGetGuildMemberList)
+  NO_FIELDS()
+};
+
+struct CSJoinGuildReqInfo {
+  MSG_CLASS(CSJoinGuildReqInfo)
+  NO_FIELDS()
+};
+
+// result 1 accept, 0 refuse the request of obj_id / role_id.
+struct CSGuildAuditingResult {
+  MSG_CLASS(CSGuildAuditingResult)
+  int64_t obj_id = 0;
+  int32_t result = 0;
+  int64_t role_id = 0;
+  FIELDS(obj_id, result, role_id)
+};
+
+// The recruiting setting: result 1 on, need_power the threshold (0 none).
+struct CSSetJoinHandle {
+  MSG_CLASS(CSSetJoinHandle)
+  int32_t result = 0;
+  int64_t need_power = 0;
+  FIELDS(result, need_power)
+};
+
+struct CSSearchGuildQualifiedPlayer {
+  MSG_CLASS(CSSearchGuildQualifiedPlayer)
+  std::string player_name;
+  FIELDS(player_name)
+};
+
+struct CSInviteJoinGuildReq {
+  MSG_CLASS(CSInviteJoinGuildReq)
+  int64_t obj_id = 0;
+  std::string role_name;
+  FIELDS(obj_id, role_name)
+};
+
+// answer 1 accept, 0 refuse.
+struct CSGuildInviteAnswer {
+  MSG_CLASS(CSGuildInviteAnswer)
+  int32_t answer = 0;
+  int64_t guild_id = 0;
+  int64_t obj_id = 0;
+  FIELDS(answer, guild_id, obj_id)
+};
+
+// obj_id: the called member's role_id.
+struct CSCallGuildMember {
+  MSG_CLASS(CSCallGuildMember)
+  int32_t call_type = 0;
+  int64_t obj_id = 0;
+  std::string role_name;
+  FIELDS(call_type, obj_id, role_name)
+};
+
+// Going to a call's place.
+struct CSGuildCallAnswer {
+  MSG_CLASS(CSGuildCallAnswer)
+  int32_t scene_id = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  FIELDS(scene_id, x, y)
+};
+
+struct CSGuildExpelMember {
+  MSG_CLASS(CSGuildExpelMember)
+  int64_t role_id = 0;
+  FIELDS(role_id)
+};
+
+struct CSGuildPositionChange {
+  MSG_CLASS(CSGuildPositionChange)
+  int64_t role_id = 0;
+  int64_t position = 0;
+  FIELDS(role_id, position)
+};
+
+struct CSGuildLeaderYield {
+  MSG_CLASS(CSGuildLeaderYield)
+  int64_t role_id = 0;
+  FIELDS(role_id)
+};
+
+struct CSGetGuildEvents {
+  MSG_CLASS(CSGetGuildEvents)
+  int32_t page_index = 0;
+  int32_t page_item_count = 0;
+  FIELDS(page_index, page_item_count)
+};
+
+struct CSSentRedEnvelope {
+  MSG_CLASS(CSSentRedEnvelope)
+  int64_t gold_num = 0;
+  int32_t num = 0;
+  FIELDS(gold_num, num)
+};
+
+struct CSRobRedEnvelope {
+  MSG_CLASS(CSRobRedEnvelope)
+  int64_t red_id = 0;
+  FIELDS(red_id)
+};
+
+struct CSGetGuildRedEnvelopeInfo {
+  MSG_CLASS(CSGetGuildRedEnvelopeInfo)
+  NO_FIELDS()
+};
+
+struct CSGetGuildStorageList {
+  MSG_CLASS(CSGetGuildStorageList)
+  NO_FIELDS()
+};
+
+// item_guid: the bag item's series.
+struct CSMoveToGuildStorageFromBag {
+  MSG_CLASS(CSMoveToGuildStorageFromBag)
+  int64_t item_guid = 0;
+  FIELDS(item_guid)
+};
+
+// item_guid: the depot item's series.
+struct CSMoveToBagFromGuildStorage {
+  MSG_CLASS(CSMoveToBagFromGuildStorage)
+  int64_t item_guid = 0;
+  int32_t operator_type = 0;
+  FIELDS(item_guid, operator_type)
+};
+
+// clear_level: a clearEquipLvList id.
+struct CSClearGuildStorage {
+  MSG_CLASS(CSClearGuildStorage)
+  int32_t clear_level = 0;
+  FIELDS(clear_level)
+};
+
+struct CSGuildStorageClearReq {
+  MSG_CLASS(CSGuildStorageClearReq)
+  int32_t clear_id = 0;
+  FIELDS(clear_id)
+};
+
+// equip_t: the series of the bag items to recycle.
+struct CSGuildStorageEquipRecycle {
+  MSG_CLASS(CSGuildStorageEquipRecycle)
+  std::vector<int64_t> equip_t;
+  FIELDS(equip_t)
+};
+
+struct CSDelGuildStorageItem {
+  MSG_CLASS(CSDelGuildStorageItem)
+  int64_t item_guid = 0;
+  FIELDS(item_guid)
+};
+
+struct CSGetGuildStorageRecord {
+  MSG_CLASS(CSGetGuildStorageRecord)
+  NO_FIELDS()
+};
+
+// Gold in donate_zs or coins in donate_yb (the other 0).
+struct CSDonateGuildBankroll {
+  MSG_CLASS(CSDonateGuildBankroll)
+  int64_t donate_zs = 0;
+  int64_t donate_yb = 0;
+  FIELDS(donate_zs, donate_yb)
+};
+
+// nType 1 asks for the formation, 2 raises position nIndex.
+struct CSGetGuildArray {
+  MSG_CLASS(CSGetGuildArray)
+  int32_t nType = 0;
+  int32_t nIndex = 0;
+  FIELDS(nType, nIndex)
+};
+
+// opType a GuildData::OpType; nType the ranking kind of REQ_RANK_INFO.
+struct CSGuildBossReq {
+  MSG_CLASS(CSGuildBossReq)
+  int32_t opType = 0;
+  int32_t nType = 0;
+  FIELDS(opType, nType)
+};
+
+// The four voice channel operations, each with a GUILD_SPEECH_TYPE.
+struct CSGuildSpeechOpen {
+  MSG_CLASS(CSGuildSpeechOpen)
+  int32_t type = 0;
+  FIELDS(type)
+};
+
+struct CSGuildSpeechClose {
+  MSG_CLASS(CSGuildSpeechClose)
+  int32_t type = 0;
+  FIELDS(type)
+};
+
+struct CSGuildSpeechEnter {
+  MSG_CLASS(CSGuildSpeechEnter)
+  int32_t type = 0;
+  FIELDS(type)
+};
+
+struct CSGuildSpeechExit {
+  MSG_CLASS(CSGuildSpeechExit)
+  int32_t type = 0;
+  FIELDS(type)
 };

@@ -67,6 +67,12 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"AcitivityTipsView", "draws nothing in this state"},
     {"ActOpenRemind", "draws nothing in this state"},
     {"Activity", "function-opening gate says no"},
+    // The guild window opens from a higher level than a new role's; it and the guild activity
+    // panels have no layout until the guild's pages come.
+    {"Guild", "function-opening gate says no"},
+    {"GuildActivityLeftView", "draws nothing in this state"},
+    {"GuildActivityPDView", "draws nothing in this state"},
+    {"GuildActivityResultView", "draws nothing in this state"},
 };
 
 using GalleryWorld = WorldFixture;

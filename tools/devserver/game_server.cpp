@@ -694,6 +694,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
       s->Send(std::move(out));
   } else if (FubenRequest(s, name, f)) {
+  } else if (GuildRequest(s, name, f)) {
   } else if (name == "CSMaterialyCompose") {
     for (auto& out : ItemsOf(s->role_id).Compose(world_.assets_dir, f.value("composeType", 0), f.value("composeSuit", 0),
                                                  f.value("composePosIndex", 0), f.value("composeCount", 0)))
@@ -762,6 +763,35 @@ constexpr DevPlace kMainCity{2, 96, 158};
 }  // namespace
 
 RoleFuben& GameServer::FubenOf(int64_t role_id) { return world_.role_fubens[role_id]; }
+
+void GameServer::SendMembership(int64_t role_id, const RoleGuilds::Membership& m) {
+  std::map<int, int64_t> attrs{{static_cast<int>(OBJ_ATTR::ACTOR_GUILD_ID), m.guild_id}};
+  if (m.guild_id > 0) attrs[static_cast<int>(OBJ_ATTR::ACTOR_SOCIAL_MASK)] = m.post;
+  ChangeRoleAttrs(role_id, attrs, {});
+}
+
+bool GameServer::GuildRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  const int64_t con = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GUILD_CON)];
+  auto answer = world_.guilds.Handle(GuildRole{s->role_id, s->role_name, s->level, s->prof}, name, f, con);
+  if (!answer) return false;
+  for (auto& out : answer->frames) s->Send(std::move(out));
+  if (answer->membership) SendMembership(s->role_id, *answer->membership);
+  return true;
+}
+
+int GameServer::GuildControl(const std::string& account, std::optional<int64_t> join_id, int64_t post) {
+  int changed = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    const GuildRole role{s->role_id, s->role_name, s->level, s->prof};
+    std::optional<RoleGuilds::Membership> m = join_id ? world_.guilds.Join(role, *join_id, post)
+                                                      : std::optional(world_.guilds.Leave(s->role_id));
+    if (!m) return -1;
+    SendMembership(s->role_id, *m);
+    ++changed;
+  }
+  return changed;
+}
 
 bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
   RoleFuben& fuben = FubenOf(s->role_id);

@@ -24,6 +24,7 @@
 #include "protocol/equipment_msg.h"
 #include "protocol/login_msg.h"
 #include "role_fuben.h"
+#include "role_guild.h"
 #include "role_items.h"
 #include "role_mail.h"
 #include "scene_state.h"
@@ -89,6 +90,8 @@ struct GameWorld {
   std::unique_ptr<SceneTables> scenes;
   // Each role's dungeon entries and the dungeon it is in.
   std::map<int64_t, RoleFuben> role_fubens;
+  // The server's guilds and each role's membership.
+  RoleGuilds guilds = RoleGuilds::Starting();
 };
 
 class GameServer {
@@ -123,6 +126,10 @@ class GameServer {
   int Wear(const std::string& account, int slot, std::optional<int64_t> series);
   // Adds `num` of the item to the bag of the role A plays and sends the addition.
   int Give(const std::string& account, int item_id, int64_t num);
+  // Makes the role the account plays a member of guild `join_id` with `post` (0: a member), or
+  // with no join takes it out of its guild, and sends the attribute change; -1 for an unknown
+  // guild.
+  int GuildControl(const std::string& account, std::optional<int64_t> join_id, int64_t post);
   // Puts the role the account plays into that scene (and dungeon) and sends its information.
   int MoveTo(const std::string& account, const DevPlace& place);
   // The scene's table, or null for a scene without one.
@@ -180,6 +187,9 @@ class GameServer {
   bool MapRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // The dungeon requests: entry counts, entering a listed dungeon, leaving it.
   bool FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  // A guild request's answer and the membership attributes it changes; false when `name` is none.
+  bool GuildRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void SendMembership(int64_t role_id, const RoleGuilds::Membership& m);
   RoleFuben& FubenOf(int64_t role_id);
   // The guide the role's server keeps.
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);

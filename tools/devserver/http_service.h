@@ -37,6 +37,10 @@
 //   GET  /dev/scene?account=A&scene=S[&fb=F][&x=X&y=Y]  moves the role A plays into scene S (in
 //                                                dungeon F), at the scene's entry tile unless
 //                                                X, Y are given -> "ok <count>"
+//   GET  /dev/guild?account=A&join=ID[&post=N]    makes the role A plays a member of guild ID
+//                                                (post N, a member without it); leave=1 instead
+//                                                takes it out -> "ok <count>"; an unknown guild
+//                                                is refused
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

@@ -178,11 +178,24 @@ int main(int argc, char** argv) {
       if (!value("x").empty() && (!ParseWhole(value("x"), to_x) || to_x < 0 || to_x > 10000)) return "error: bad x";
       if (!value("y").empty() && (!ParseWhole(value("y"), to_y) || to_y < 0 || to_y > 10000)) return "error: bad y";
     }
+    std::optional<int64_t> guild_join;
+    long long guild_post = 0;
+    if (action == "guild") {
+      long long id = 0;
+      if (!value("join").empty()) {
+        if (!ParseWhole(value("join"), id) || id <= 0 || id > 1000000000) return "error: bad guild";
+        guild_join = id;
+      } else if (value("leave") != "1") {
+        return "error: join=ID or leave=1";
+      }
+      if (!value("post").empty() && (!ParseWhole(value("post"), guild_post) || guild_post < 0 || guild_post > 1 << 20))
+        return "error: bad post";
+    }
     // Shared: a task that outlives a timed-out wait still has its state.
     auto task = std::make_shared<std::packaged_task<std::string()>>([&, action, account, reason, target, msg, fields, attrs,
                                                                      other, killer, offset, slot, piece, give_item,
                                                                      give_num, to_scene, to_fb, to_x,
-                                                                     to_y]() -> std::string {
+                                                                     to_y, guild_join, guild_post]() -> std::string {
       try {
         if (action == "time") {
           world.clock_offset = offset;
@@ -207,6 +220,11 @@ int main(int argc, char** argv) {
           const DevPlace place{static_cast<int>(to_scene), to_x >= 0 ? static_cast<int>(to_x) : table->entry_x,
                                to_y >= 0 ? static_cast<int>(to_y) : table->entry_y, static_cast<int>(to_fb)};
           return "ok " + std::to_string(game->MoveTo(account, place));
+        }
+        if (action == "guild") {
+          const int changed = game->GuildControl(account, guild_join, guild_post);
+          if (changed < 0) return "error: unknown guild " + std::to_string(guild_join.value_or(0));
+          return "ok " + std::to_string(changed);
         }
         if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
         if (action == "attr" && !killer.empty()) world.killer_name = killer;

@@ -2506,8 +2506,50 @@ def gen_guild():
         "guildLevel": levels, "guildUpgrade": upgrade,
         "global": {"leftTimeLimit": 86400, "GuildFlagModelIdBegin": 6001, "bidCoin": 100000},
         "GuildFlagBufs": flags, "guildRelation": {"warMaxCount": 3},
+        "guildDepot": guild_depot(),
         "guildDonate": {"donateZs": {"dayMaxCount": 1000, "guildGxRate": 10000, "guildCoinRate": 5000},
-                        "donateYubao": {"dayMaxCount": 2000000, "guildGxRate": 10, "guildCoinRate": 20}}}})
+                        "donateYubao": {"dayMaxCount": 2000000, "guildGxRate": 10, "guildCoinRate": 20}},
+        "guildRed": {"gold_limite": [100, 10000], "count_limite": [5, 50]}}})
+    write("guild/GuildZhenFaSysConfig", {"GuildZhenFaSysConfig": guild_formation()})
+
+
+GUILD_EQUIP_TYPES = (1, 2, 3, 4)   # the equipment item types the depot takes
+
+
+def guild_depot():
+    # Put-in and take-out bands: circle 0 in three level bands (the upper two open on server days 3
+    # and 7 for the level lists), then circles 1 to 3 at any level. Taking out costs twice the gain.
+    bands = [(0, 49, 1, 0, 10), (0, 69, 50, 3, 20), (0, 100, 70, 7, 40),
+             (1, 999, 0, 0, 60), (2, 999, 0, 0, 80), (3, 999, 0, 0, 100)]
+
+    def rows(scale):
+        return [{"itemCircle": c, "itemLevel": [hi, lo], "addGX": {str(t): gx * scale for t in GUILD_EQUIP_TYPES},
+                 "openDay": day} for c, hi, lo, day, gx in bands]
+
+    def level_rows(ids):
+        return [{"id": i, "name": "%d转" % (i // 1000) if i >= 1000 else "%d级" % i} for i in ids]
+    return {"itemIputIn": rows(1), "itemGetOut": rows(2),
+            "clearEquipLvList": level_rows((40, 50, 60, 70, 1000, 2000, 3000)),
+            "EquipLvList": level_rows((30, 40, 50, 60, 70, 80, 1000, 2000, 3000)),
+            "OccupationEquipList": [{"id": 0, "name": "全部职业"}, {"id": 1, "name": "战士"},
+                                    {"id": 2, "name": "法师"}, {"id": 3, "name": "道士"}]}
+
+
+def guild_formation():
+    # Six positions of ten levels; odd levels cost guild contribution (type 55), even levels the
+    # formation stone; three suit rows at levels 3, 6 and 10.
+    attr_kinds = {1: (5, 7), 2: (9, 11), 3: (13, 15), 4: (5, 9), 5: (7, 11), 6: (13, 5)}
+    levels = range(1, 11)
+    attrs = {str(p): {str(lv): [{"type": t, "value": 40 * lv * (k + 1)} for k, t in enumerate(kinds)]
+                      for lv in levels} for p, kinds in attr_kinds.items()}
+    costs = {str(p): {str(lv): {"consume": [res(55, 500 * lv) if lv % 2 else item(GUILD_FORMATION_STONE, lv // 2)]}
+                      for lv in levels} for p in attr_kinds}
+    suits = [{"level": lv, "attrs": [{"type": 5, "value": 200 * lv}, {"type": 7, "value": 100 * lv}]}
+             for lv in (3, 6, 10)]
+    return {"ZhenFaAttrCfg": attrs, "ZhenFaConsumes": costs, "ZhenFaSuitAttrCfg": suits}
+
+
+GUILD_FORMATION_STONE = 1076  # an item of the shipped item tables
 
 
 if __name__ == "__main__":

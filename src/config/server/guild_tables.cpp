@@ -9,11 +9,20 @@ struct GuildConfigFile {
   GuildConfigTable GuildConfig;
   FIELDS(GuildConfig)
 };
+struct GuildZhenFaFile {
+  GuildZhenFaSysTable GuildZhenFaSysConfig;
+  FIELDS(GuildZhenFaSysConfig)
+};
 }  // namespace
 
 void RegisterGuildTables(ModuleRegistry& registry) {
   RegisterGlobals<GuildConfigFile>(registry, ServerModule(server_path::kGuildConfig),
                                    [](const std::string&, GuildConfigFile&& f) {
                                      GuildConfig = std::make_shared<const GuildConfigTable>(std::move(f.GuildConfig));
+                                   });
+  RegisterGlobals<GuildZhenFaFile>(registry, ServerModule(server_path::kGuildZhenFaSysConfig),
+                                   [](const std::string&, GuildZhenFaFile&& f) {
+                                     GuildZhenFaSysConfig =
+                                         std::make_shared<const GuildZhenFaSysTable>(std::move(f.GuildZhenFaSysConfig));
                                    });
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The guild's own table (guild/GuildConfig): guild levels with the experience each needs and the
-// members it holds, the upgrade costs, the global values (leave cool-down, the first flag model,
-// the war bid), the flag rows by flag level, the war limit and the daily donations. Read at first
-// use.
+// The guild's own tables, read at first use:
+// - guild/GuildConfig: guild levels with the experience each needs and the members it holds, the
+//   upgrade costs, the global values (leave cool-down, the first flag model, the war bid), the
+//   flag rows by flag level, the war limit, the depot's contribution bands and level lists, the
+//   daily donations and the red envelope limits;
+// - guild/GuildZhenFaSysConfig: the personal formation, six positions with an attribute list and
+//   a cost per level, and the suit rows the lowest level unlocks.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +21,7 @@ class ModuleRegistry;
 
 namespace server_path {
 inline constexpr std::string_view kGuildConfig = "guild/GuildConfig";
+inline constexpr std::string_view kGuildZhenFaSysConfig = "guild/GuildZhenFaSysConfig";
 }  // namespace server_path
 
 struct GuildLevelRow {
@@ -65,16 +70,82 @@ struct GuildDonateCfg {
   FIELDS(donateZs, donateYubao)
 };
 
+// One band of the depot's put-in or take-out rows: items of that circle whose required level lies
+// in itemLevel (index 0 the highest, index 1 the lowest, both inclusive) earn or cost addGX by
+// item type. openDay: the server-open day from which the row counts for the level lists (0 never).
+struct GuildDepotBandRow {
+  int32_t itemCircle = 0;
+  std::vector<int32_t> itemLevel;
+  KeyedRows<int32_t, int64_t> addGX;  // item type -> contribution
+  int32_t openDay = 0;
+  FIELDS(itemCircle, itemLevel, addGX, openDay)
+};
+
+// A row of the depot's level lists: id below 1000 a required level, 1000 and up a circle * 1000.
+struct GuildDepotLevelRow {
+  int32_t id = 0;
+  std::string name;
+  FIELDS(id, name)
+};
+
+// A profession choice of the depot (id 0: every profession).
+struct GuildDepotProfRow {
+  int32_t id = 0;
+  std::string name;
+  FIELDS(id, name)
+};
+
+struct GuildDepotCfg {
+  std::vector<GuildDepotBandRow> itemIputIn;
+  std::vector<GuildDepotBandRow> itemGetOut;
+  std::vector<GuildDepotLevelRow> clearEquipLvList;
+  std::vector<GuildDepotLevelRow> EquipLvList;
+  std::vector<GuildDepotProfRow> OccupationEquipList;
+  FIELDS(itemIputIn, itemGetOut, clearEquipLvList, EquipLvList, OccupationEquipList)
+};
+
+// The red envelope's limits: {least, most} gold of a packet and {least, most} envelopes in it.
+struct GuildRedCfg {
+  std::vector<int64_t> gold_limite;
+  std::vector<int32_t> count_limite;
+  FIELDS(gold_limite, count_limite)
+};
+
 struct GuildConfigTable {
   KeyedRows<int32_t, GuildLevelRow> guildLevel;  // by guild level
   KeyedRows<int32_t, GuildUpgradeRow> guildUpgrade;  // by guild level
   GuildGlobalCfg global;
   std::vector<GuildFlagBufRow> GuildFlagBufs;  // flag level 1 first
   GuildRelationCfg guildRelation;
+  GuildDepotCfg guildDepot;
   GuildDonateCfg guildDonate;
-  FIELDS(guildLevel, guildUpgrade, global, GuildFlagBufs, guildRelation, guildDonate)
+  GuildRedCfg guildRed;
+  FIELDS(guildLevel, guildUpgrade, global, GuildFlagBufs, guildRelation, guildDepot, guildDonate, guildRed)
 };
 
 inline TableGlobal<GuildConfigTable> GuildConfig{ServerModule(server_path::kGuildConfig)};
+
+// The cost of reaching a formation level: the first consume entry (type 55 guild contribution,
+// else `count` of the item `id` from the bag).
+struct GuildZhenFaConsumeRow {
+  ConsumeList consume;
+  FIELDS(consume)
+};
+
+// A suit row: unlocked once every position has at least `level`.
+struct GuildZhenFaSuitRow {
+  int32_t level = 0;
+  AttrListF attrs;
+  FIELDS(level, attrs)
+};
+
+struct GuildZhenFaSysTable {
+  KeyedRows<int32_t, KeyedRows<int32_t, AttrListF>> ZhenFaAttrCfg;  // position -> level -> attributes
+  KeyedRows<int32_t, KeyedRows<int32_t, GuildZhenFaConsumeRow>> ZhenFaConsumes;  // position -> level -> cost
+  std::vector<GuildZhenFaSuitRow> ZhenFaSuitAttrCfg;  // ascending level
+  FIELDS(ZhenFaAttrCfg, ZhenFaConsumes, ZhenFaSuitAttrCfg)
+};
+
+inline TableGlobal<GuildZhenFaSysTable> GuildZhenFaSysConfig{ServerModule(server_path::kGuildZhenFaSysConfig)};
 
 void RegisterGuildTables(ModuleRegistry& registry);

@@ -212,6 +212,8 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kItemGiftConfig));
     m.push_back(ServerModule(server_path::kRandomItem));
     m.push_back(ServerModule(server_path::kSaintSwordConfig));
+    m.push_back(ServerModule(server_path::kGuildConfig));
+    m.push_back(ServerModule(server_path::kGuildZhenFaSysConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

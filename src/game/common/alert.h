@@ -16,6 +16,7 @@ class Alert : public XuiBaseView {
   explicit Alert(std::string view_name = "");
 
   void SetLableString(const std::string& text);
+  const std::string& GetLableString() const { return content_.text; }
   void SetOkString(const std::string& text);
   void SetCancelString(const std::string& text);
   void SetOkFunc(AlertContent::Fn fn) { content_.ok_func = std::move(fn); }

@@ -47,7 +47,13 @@ void GuildData::InitGuildData() {
   guild_league_req_t_.clear();
   call_guild_member_t_.clear();
   guild_invite_t_.clear();
+  guild_boss_team_list_.clear();
   boss_fuben_count_ = 0;
+  storage_list_.clear();
+  guild_bag_list_.clear();
+  storage_selct_list_ = {0, 1, 0, 1, 0};
+  clear_id_ = 0;
+  guild_array_level_list_.clear();
   recruit_ = {};
   guild_activity_list_.clear();
   guild_act_rank_info_.clear();
@@ -136,6 +142,19 @@ void GuildData::FlushGuildMemberInfo(int64_t role_id, int32_t is_online, int32_t
   if (is_online == 0 && TimeService::Instance)
     it->login_time = static_cast<int64_t>(TimeService::Instance->GetServerMiniTime());
   AfterMemberChange();
+}
+
+bool GuildData::RemoveGuildMember(int64_t role_id) {
+  auto it = std::find_if(member_list_.begin(), member_list_.end(),
+                         [&](const GuildMemberInfo& m) { return m.role_id == role_id; });
+  if (it == member_list_.end()) {
+    DebugLog("[GuildData] expelled member not in the list: ", role_id);
+    return false;
+  }
+  member_list_.erase(it);
+  SetGuildMemberListWithoutMe();
+  GlobalEventSystem::Fire(OtherEventType::GUILDMEMBER_CHANGE);
+  return true;
 }
 
 void GuildData::FlushGuildMemberPosition(int64_t role_id, int64_t position) {

@@ -3,14 +3,16 @@
 // the guild messages bring: the guild record, the members in display order (and the same without
 // the player), the server's guild list with its ranks and war state, the event log by page, the
 // red envelope, join requests, recruiting, found players, the incoming queues the HUD tips take
-// from, the activities' open states, and the guild activity part (guild boss and pao-dian windows,
-// rankings and gains, guild_data_activity.cpp).
+// from, the activities' open states, the depot with its filters and the daily donations
+// (guild_data_depot.cpp), the personal formation (guild_data_array.cpp), and the guild activity
+// part (guild boss and pao-dian windows, rankings and gains, guild_data_activity.cpp).
 //
 // The appliers get lists already decoded and move them in; getters hand out the live lists.
 // Bad input never throws: an unknown member, an odd page index or option is logged and leaves
 // the other lists as they are.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +21,12 @@
 #include "base/singleton.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/guild_tables.h"
+#include "config/tables/item_config.h"
+#include "game/common/common_struct.h"
 #include "protocol/guild_msg.h"
+
+// The bag's item handle (the same alias as the item model's).
+using ItemPtr = std::shared_ptr<const ItemRecord>;
 
 // One donation row: the currency's configuration row, drawn by an item cell as `id` × `count`,
 // with the day's counts in units of `count`.
@@ -32,12 +39,23 @@ struct GuildGxRow : GuildDonateRow {
   double remainTimes = 0;
 };
 
+// One position's attribute row of the formation tab: the current list and, for the selected
+// position only, the next level's (each a one-element list, empty where there is none).
+struct GuildArrayAttrRow {
+  std::vector<AttrListF> attr;
+  std::vector<AttrListF> nex_attr;
+};
+
 class GuildData : public Singleton<GuildData> {
  public:
   // The guild boss request kinds (GuildCtrl's guild boss request).
   enum OpType : int32_t { REQ_RANK_INFO = 1, GOTO_FIGHT = 2, ForbAreaFight = 3 };
   // Each incoming queue holds at most this many records; a record beyond it is dropped.
   static constexpr size_t kMaxQueue = 100;
+  // The formation's positions, 1 to kArrayPositions.
+  static constexpr int32_t kArrayPositions = 6;
+  // The formation cost type paid in guild contribution.
+  static constexpr int32_t kGuildConCostType = 55;
 
   GuildData();
   GuildData(const GuildData&) = delete;
@@ -55,6 +73,11 @@ class GuildData : public Singleton<GuildData> {
   const GuildInfo& GetGuildInfo() const { return guild_info_; }
   int32_t GetGuild() const { return guild_info_.cur_guild_level; }
   const std::string& GetGuildName() const { return guild_info_.guild_name; }
+  // The daily donation message writes the guild record's today_donate_val.
+  void SetTodayDonateVal(int64_t value) { guild_info_.today_donate_val = value; }
+  // The last voice channel answer (nothing reads it yet).
+  void SetSpeechData(const SCGuildSpeechResult& msg) { speech_data_ = msg; }
+  const SCGuildSpeechResult& GetSpeechData() const { return speech_data_; }
 
   // ---- members ----
   const std::vector<GuildMemberInfo>& GetGuildMemberList() const { return member_list_; }
@@ -72,6 +95,10 @@ class GuildData : public Singleton<GuildData> {
   void FlushGuildMemberInfo(int64_t role_id, int32_t is_online, int32_t level, int64_t contribution,
                             int64_t position);
   void FlushGuildMemberPosition(int64_t role_id, int64_t position);
+  // An expelled member: removes the first member with that role_id (the order stays), then
+  // rebuilds the list without the player and fires GUILDMEMBER_CHANGE; false (nothing changed)
+  // when no member has it.
+  bool RemoveGuildMember(int64_t role_id);
 
   // ---- the server's guild list ----
   // One page; page 1 starts the list again, the last page orders and ranks it.
@@ -106,6 +133,9 @@ class GuildData : public Singleton<GuildData> {
   const GuildRecruitInfo& GetRecruit() const { return recruit_; }
   void SetSearchMemberList(std::vector<GuildSearchMemberItem> list) { search_member_list_ = std::move(list); }
   const std::vector<GuildSearchMemberItem>& GetSearchMemberList() const { return search_member_list_; }
+  // The guild boss teams (the team creation window reads them; no guild message fills them).
+  void SetGuildBossTeamInfoList(std::vector<GuildBossTeamItem> list) { guild_boss_team_list_ = std::move(list); }
+  const std::vector<GuildBossTeamItem>& GetGuildBossTeamInfoList() const { return guild_boss_team_list_; }
   void SetGuildBossFuBenCount(int32_t count) { boss_fuben_count_ = count; }
   int32_t GetGuildBossFuBenCount() const { return boss_fuben_count_; }
 
@@ -161,11 +191,11 @@ class GuildData : public Singleton<GuildData> {
   static std::optional<GuildTimeWindow> IsGuildPaoDianOpen();
   // The open one of `windows` at hour:minute (start inclusive, end exclusive).
   static std::optional<GuildTimeWindow> OpenWindowAt(const std::vector<GuildTimeWindow>& windows, int hour, int minute);
-  void SetGuildActivityRankInfo(const GuildActRankInfo& msg);
+  void SetGuildActivityRankInfo(const SCGuildBossRankInfo& msg);
   // An empty record for a kind not stored.
-  const GuildActRankInfo& GetGuildActivityRankInfo(int32_t n_type) const;
-  void SetGuildBossChallengeInfo(const GuildBossChallengeInfo& msg) { guild_boss_challenge_info_ = msg; }
-  const GuildBossChallengeInfo& GetGuildBossChallengeInfo() const { return guild_boss_challenge_info_; }
+  const SCGuildBossRankInfo& GetGuildActivityRankInfo(int32_t n_type) const;
+  void SetGuildBossChallengeInfo(const SCGuildBossChallengeInfo& msg) { guild_boss_challenge_info_ = msg; }
+  const SCGuildBossChallengeInfo& GetGuildBossChallengeInfo() const { return guild_boss_challenge_info_; }
   void SetGuildBossActState(int32_t n_rest_time) { guild_boss_rest_time = n_rest_time; }
   void SetGuildPaoDianInfo(int64_t add_value, int64_t add_coin) { guild_pd_info_ = {add_value, add_coin}; }
   // (experience gained, guild funds gained).
@@ -177,6 +207,65 @@ class GuildData : public Singleton<GuildData> {
 
   // fubenId of GuildBossConfig.
   bool IsActivityBossFubenId(int fuben_id) const;
+
+  // ---- depot (guild_data_depot.cpp) ----
+  // Stores the depot's items in depot order.
+  void SetGuildStorageList(std::vector<ItemPtr> list);
+  // Item type ascending (an item without a configuration counts as type 0), item id descending,
+  // count ascending, unbound first.
+  void SortStorageList();
+  const std::vector<ItemPtr>& GetStorageList() const { return storage_list_; }
+  static int32_t GetGuildMaxDepotBagCount(int32_t /*guild_level*/) { return 350; }
+  // The bag items that can be put in (unbound, earning contribution), in grid order; also kept
+  // as guild_bag_list. An item without a configuration is skipped with a log line.
+  const std::vector<ItemPtr>& GetDonateEquipList();
+  const std::vector<ItemPtr>& GetGuildBagList() const { return guild_bag_list_; }
+  // Contribution earned by putting the item in / paid to take it out; 0 without a matching row.
+  static int64_t GetDonateEquipValue(const ItemConfigRecord* cfg);
+  static int64_t GetDonateEquipCost(const ItemConfigRecord* cfg);
+  // The items meeting a level-or-circle id (below 1000 a level, else circle * 1000), in order.
+  static std::vector<ItemPtr> FilterEquipmentLevel(const std::vector<ItemPtr>& list, int32_t id);
+  // The items for the profession id (0 keeps all), in order.
+  static std::vector<ItemPtr> FilterEquipmentPro(const std::vector<ItemPtr>& list, int32_t id);
+  // The chosen row of a depot filter box (GUILD_STORAGE_CHOICE).
+  void SetStorageSelctList(int32_t index, int32_t choice);
+  int32_t GetStorageSelctList(int32_t choice) const;
+  void SetClearId(int32_t id) { clear_id_ = id; }
+  int32_t GetClearId() const { return clear_id_; }
+  bool IsClear() const { return clear_id_ > 0; }
+  // The series of the items to recycle for a level-or-circle id, over `list` (the bag's
+  // equipment when none is given).
+  static std::vector<int64_t> GetRecycleListData(int32_t id, const std::vector<ItemPtr>* list = nullptr);
+  // Whether an item falls under the needed circle (above 0) or, without one, the needed level.
+  static bool GetRecycleBagType(int item_id, int32_t circle, int32_t level);
+  // The highest lowest-level bound of the put-in rows open by the server day; 0 for none.
+  static int32_t GetGuildIputInId();
+  // The depot's level lists without the levels already covered by GetGuildIputInId.
+  static std::vector<GuildDepotLevelRow> GetClearEquipLvList();
+  static std::vector<GuildDepotLevelRow> GetEquipLvList();
+
+  // ---- formation (guild_data_array.cpp) ----
+  // Stores the levels of positions 1..6 (a longer list keeps the first six) and the contribution.
+  void SetGuildArrayData(std::vector<int32_t> levels, int64_t guild_con);
+  const std::vector<int32_t>& GetGuildArrayLevelList() const { return guild_array_level_list_; }
+  // 0 before the first formation message; InitGuildData keeps it.
+  int64_t GetGuildCon() const { return guild_con_; }
+  std::vector<GuildArrayAttrRow> GetGuildArrayAttrByPosAll(int32_t select_pos) const;
+  // The level's list; level 0 the level-1 list at zero; empty without a row.
+  static AttrListF GetGuildArrayAttrByPosLevel(int32_t pos, int32_t level);
+  // The level's cost row, or the position's level-1 row; nothing without either.
+  static const GuildZhenFaConsumeRow* GetGuildArrayConsumeByPosLevel(int32_t pos, int32_t level);
+  bool ShowGuildArrayRedByPos(int32_t pos) const;
+  // 1 when any position can be raised now.
+  int32_t ShowAllGuildArrayRed() const;
+  // The lowest position level; -1 before any.
+  int32_t GetMinGuildArrayLevel() const;
+  // (current suit row, next suit row) for the lowest level; nothing without the table.
+  struct SuitRows {
+    const GuildZhenFaSuitRow* current = nullptr;
+    const GuildZhenFaSuitRow* next = nullptr;
+  };
+  static std::optional<SuitRows> GetGuildArraySuitConfig(int32_t lowest_level);
 
   // ---- daily donations (guild_data_depot.cpp) ----
   // Gold and coins donated today (the daily donation message writes them).
@@ -203,12 +292,20 @@ class GuildData : public Singleton<GuildData> {
   std::vector<GuildLeagueReq> guild_league_req_t_;
   std::vector<GuildMemberCall> call_guild_member_t_;
   std::vector<GuildInvite> guild_invite_t_;
+  SCGuildSpeechResult speech_data_;
+  std::vector<GuildBossTeamItem> guild_boss_team_list_;
   int32_t boss_fuben_count_ = 0;
+  std::vector<ItemPtr> storage_list_;
+  std::vector<ItemPtr> guild_bag_list_;
+  std::vector<int32_t> storage_selct_list_;
+  int32_t clear_id_ = 0;
+  std::vector<int32_t> guild_array_level_list_;
+  int64_t guild_con_ = 0;  // kept through InitGuildData
   GuildRecruitInfo recruit_;
   std::map<int32_t, int32_t> guild_activity_list_;
-  std::map<int32_t, GuildActRankInfo> guild_act_rank_info_;
+  std::map<int32_t, SCGuildBossRankInfo> guild_act_rank_info_;
   // The activity part's own, kept through InitGuildData.
-  GuildBossChallengeInfo guild_boss_challenge_info_;
+  SCGuildBossChallengeInfo guild_boss_challenge_info_;
   std::pair<int64_t, int64_t> guild_pd_info_{0, 0};
   // Built once for the run.
   std::optional<std::vector<GuildGxRow>> gx_rows_;

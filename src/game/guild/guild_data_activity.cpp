@@ -55,10 +55,10 @@ std::optional<GuildTimeWindow> GuildData::IsGuildPaoDianOpen() {
   return OpenWindowAt(cfg->guildPaoDian.openTime, t.hour, t.minute);
 }
 
-void GuildData::SetGuildActivityRankInfo(const GuildActRankInfo& msg) { guild_act_rank_info_[msg.nType] = msg; }
+void GuildData::SetGuildActivityRankInfo(const SCGuildBossRankInfo& msg) { guild_act_rank_info_[msg.nType] = msg; }
 
-const GuildActRankInfo& GuildData::GetGuildActivityRankInfo(int32_t n_type) const {
-  static const GuildActRankInfo kNone;
+const SCGuildBossRankInfo& GuildData::GetGuildActivityRankInfo(int32_t n_type) const {
+  static const SCGuildBossRankInfo kNone;
   auto it = guild_act_rank_info_.find(n_type);
   return it == guild_act_rank_info_.end() ? kNone : it->second;
 }

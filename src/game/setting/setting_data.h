@@ -28,6 +28,7 @@ inline constexpr int SHIELD_PRI_CHAT = 1;  // ignore private chat
 inline constexpr int SHIELD_EFFECT = 2;
 inline constexpr int AUTO_JOIN_SOUND = 3;  // join the guild voice room by itself
 inline constexpr int INJURED_RED = 4;      // no red screen while the role's HP is low
+inline constexpr int REFUSE_GUILD_INVITE = 5;  // guild invitations are dropped unseen
 }  // namespace CHECK_BOX_TYPE
 
 // What a hot-key slot holds.

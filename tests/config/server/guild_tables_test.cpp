@@ -1,5 +1,7 @@
-// The guild table as it ships: it loads without an error line, has a row per guild level 1..10
-// with upgrade costs below the top level, and the flag rows and global values the guild reads.
+// The guild tables as they ship: they load without an error line; GuildConfig has a row per guild
+// level 1..10 with upgrade costs below the top level, the flag rows, global values, depot bands
+// and level lists the guild reads; the formation has attribute and cost rows for the same levels
+// of six positions and suit rows rising by level.
 #include <gtest/gtest.h>
 
 #include "config/server/guild_tables.h"
@@ -14,8 +16,12 @@ class GuildTablesTest : public TestHost {
   void SetUp() override {
     registry_ = ShippedServerRegistry();
     ASSERT_TRUE(registry_->Require(ServerModule(server_path::kGuildConfig)).is_loaded_mark());
+    ASSERT_TRUE(registry_->Require(ServerModule(server_path::kGuildZhenFaSysConfig)).is_loaded_mark());
   }
-  void TearDown() override { GuildConfig.reset(); }
+  void TearDown() override {
+    GuildConfig.reset();
+    GuildZhenFaSysConfig.reset();
+  }
   std::unique_ptr<ModuleRegistry> registry_;
 };
 
@@ -49,6 +55,58 @@ TEST_F(GuildTablesTest, LevelsFlagsAndGlobals) {
     EXPECT_GT(d->dayMaxCount, 0);
     EXPECT_GT(d->guildGxRate, 0);
   }
+}
+
+TEST_F(GuildTablesTest, DepotBandsAndLevelLists) {
+  const GuildDepotCfg& depot = GuildConfig->guildDepot;
+  ASSERT_FALSE(depot.itemIputIn.empty());
+  ASSERT_FALSE(depot.itemGetOut.empty());
+  bool circle0 = false, opens_later = false;
+  for (const auto* rows : {&depot.itemIputIn, &depot.itemGetOut}) {
+    for (const GuildDepotBandRow& r : *rows) {
+      ASSERT_EQ(r.itemLevel.size(), 2u);
+      EXPECT_LE(r.itemLevel[1], r.itemLevel[0]) << "the lowest level is not above the highest";
+      EXPECT_FALSE(r.addGX.empty());
+      circle0 |= r.itemCircle == 0;
+      opens_later |= r.openDay > 0;
+    }
+  }
+  EXPECT_TRUE(circle0);
+  EXPECT_TRUE(opens_later) << "some bands count for the level lists from a later day";
+  for (const auto* rows : {&depot.clearEquipLvList, &depot.EquipLvList}) {
+    ASSERT_FALSE(rows->empty());
+    for (const GuildDepotLevelRow& r : *rows) EXPECT_FALSE(r.name.empty()) << r.id;
+  }
+  ASSERT_FALSE(depot.OccupationEquipList.empty());
+  EXPECT_EQ(depot.OccupationEquipList.front().id, 0) << "the first choice is every profession";
+  ASSERT_EQ(GuildConfig->guildRed.gold_limite.size(), 2u);
+  ASSERT_EQ(GuildConfig->guildRed.count_limite.size(), 2u);
+  EXPECT_LE(GuildConfig->guildRed.gold_limite[0], GuildConfig->guildRed.gold_limite[1]);
+  EXPECT_LE(GuildConfig->guildRed.count_limite[0], GuildConfig->guildRed.count_limite[1]);
+}
+
+TEST_F(GuildTablesTest, FormationPositionsLevelsAndSuits) {
+  ASSERT_TRUE(GuildZhenFaSysConfig);
+  for (const auto& line : logging::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  const GuildZhenFaSysTable& t = *GuildZhenFaSysConfig;
+  ASSERT_EQ(t.ZhenFaAttrCfg.size(), 6u);
+  for (int32_t pos = 1; pos <= 6; ++pos) {
+    ASSERT_TRUE(t.ZhenFaAttrCfg.contains(pos)) << pos;
+    ASSERT_TRUE(t.ZhenFaConsumes.contains(pos)) << pos;
+    const auto& attrs = t.ZhenFaAttrCfg.at(pos);
+    const auto& costs = t.ZhenFaConsumes.at(pos);
+    ASSERT_EQ(attrs.size(), costs.size()) << pos;
+    int32_t expect = 1;
+    for (const auto& [level, list] : attrs) {
+      EXPECT_EQ(level, expect++) << pos;
+      EXPECT_FALSE(list.empty());
+      ASSERT_TRUE(costs.contains(level)) << pos << " level " << level;
+      EXPECT_FALSE(costs.at(level).consume.empty());
+    }
+  }
+  ASSERT_FALSE(t.ZhenFaSuitAttrCfg.empty());
+  for (size_t i = 1; i < t.ZhenFaSuitAttrCfg.size(); ++i)
+    EXPECT_GT(t.ZhenFaSuitAttrCfg[i].level, t.ZhenFaSuitAttrCfg[i - 1].level);
 }
 
 }  // namespace

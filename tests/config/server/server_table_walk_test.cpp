@@ -54,8 +54,9 @@ TEST(ServerTableWalk, AwardAndConsumeKindsAreKnown) {
       tagAwardType::qatOfficialPostValue, tagAwardType::qatActivityScore, tagAwardType::qatBabyPracticeVal,
       tagAwardType::qatDmkjJifen,   tagAwardType::qatHonorPoint,        tagAwardType::qatElementFire,
   };
-  // Kinds the tables carry that no client rule names; they stay plain numbers.
-  const std::set<int64_t> unnamed = {2, 6, 7, 15, 44, 52, 68};
+  // Kinds the tables carry that no award rule names; they stay plain numbers (55: the guild
+  // formation's cost in guild contribution, which only the formation model reads).
+  const std::set<int64_t> unnamed = {2, 6, 7, 15, 44, 52, 55, 68};
   for (int64_t k : unnamed) EXPECT_EQ(members.count(k), 0u) << "kind " << k << " is a member now";
   // Entries whose type counts in the currency numbering (MoneyType) instead: a module's key.
   const std::set<std::pair<std::string, std::string>> priced = {{"activity/ActivityPanelCfg", "Consume"}};

@@ -96,20 +96,20 @@ TEST_F(GuildActivityTest, RankingsPerKindAndWhatInitKeeps) {
   guild().SetGuildActivityRankInfo({1, 3, 100, {{1, "a", 500}}});
   guild().SetGuildActivityRankInfo({2, 1, 900, {}});
   guild().SetGuildActivityRankInfo({1, 2, 300, {{1, "a", 600}, {2, "b", 300}}});
-  EXPECT_EQ(guild().GetGuildActivityRankInfo(1).myRank, 2) << "the second of a kind replaces the first";
+  EXPECT_EQ(guild().GetGuildActivityRankInfo(1).rank, 2) << "the second of a kind replaces the first";
   EXPECT_EQ(guild().GetGuildActivityRankInfo(1).rankList.size(), 2u);
-  EXPECT_EQ(guild().GetGuildActivityRankInfo(2).myDamage, 900) << "the other kind stays";
+  EXPECT_EQ(guild().GetGuildActivityRankInfo(2).damge, 900) << "the other kind stays";
 
   guild().SetGuildPaoDianInfo(1200, 30);
   guild().SetGuildPaoDianState(40);
   guild().SetGuildBossActState(50);
   guild().SetGuildBossChallengeInfo({1, 4, 777});
   guild().InitGuildData();
-  EXPECT_EQ(guild().GetGuildActivityRankInfo(1).myRank, 0) << "rankings emptied";
+  EXPECT_EQ(guild().GetGuildActivityRankInfo(1).rank, 0) << "rankings emptied";
   EXPECT_EQ(guild().GetGuildPaoDianInfo(), std::make_pair(int64_t{1200}, int64_t{30})) << "gains kept";
   EXPECT_EQ(guild().guild_pd_rest_time, 40);
   EXPECT_EQ(guild().guild_boss_rest_time, 50);
-  EXPECT_EQ(guild().GetGuildBossChallengeInfo().damage, 777);
+  EXPECT_EQ(guild().GetGuildBossChallengeInfo().damge, 777);
 }
 
 }  // namespace

@@ -1,0 +1,207 @@
+#include "role_guild.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "protocol/msg_registry.h"
+#include "runtime/net/protocol_pool.h"
+
+namespace {
+
+template <class Msg>
+std::string Frame(const Msg& msg) {
+  std::string frame;
+  ProtocolPool::EncodeFrame(msg, frame);
+  return frame;
+}
+
+GuildMemberInfo Member(int64_t role_id, const std::string& name, int32_t level, int32_t prof, int64_t post,
+                       int32_t online, int64_t capacity) {
+  GuildMemberInfo m;
+  m.role_id = role_id;
+  m.obj_id = role_id;
+  m.name = name;
+  m.level = level;
+  m.prof = prof;
+  m.position = post;
+  m.is_online = online;
+  m.login_time = online ? 0 : 1000;
+  m.capacity = capacity;
+  return m;
+}
+
+bool IsGuildRequest(const std::string& name) {
+  const protocol::MsgInfo* info = protocol::Messages().ByName(name);
+  return info && info->type >= msg_type::CSCreateGuildReq && info->type <= msg_type::CSGuildSpeechExit;
+}
+
+}  // namespace
+
+RoleGuilds RoleGuilds::Starting() {
+  RoleGuilds g;
+  struct Seed {
+    const char* name;
+    int32_t level;
+    const char* leader;
+    const char* members[2];
+  };
+  const Seed seeds[] = {{"青龙会", 3, "龙啸天", {"白云", "清风"}},
+                        {"逍遥阁", 5, "逍遥子", {"无涯", "听雨"}},
+                        {"天下会", 2, "雄霸", {"秦霜", "聂风"}}};
+  int64_t member_id = 800001;
+  for (const Seed& s : seeds) {
+    Guild guild;
+    guild.id = g.next_id_++;
+    guild.name = s.name;
+    guild.level = s.level;
+    guild.leader_name = s.leader;
+    guild.members.push_back(Member(member_id++, s.leader, 80, 1, kLeaderPost, 1, 90000));
+    guild.members.push_back(Member(member_id++, s.members[0], 60, 2, kCommonPost, 1, 40000));
+    guild.members.push_back(Member(member_id++, s.members[1], 55, 3, kCommonPost, 0, 30000));  // offline
+    guild.events.push_back({"{wordcolor;ffff00;" + std::string(s.leader) + "}创建了帮会", 1000});
+    g.guilds_.emplace(guild.id, std::move(guild));
+  }
+  return g;
+}
+
+RoleGuilds::Guild* RoleGuilds::Find(int64_t guild_id) {
+  auto it = guilds_.find(guild_id);
+  return it == guilds_.end() ? nullptr : &it->second;
+}
+
+int64_t RoleGuilds::GuildOf(int64_t role_id) const {
+  auto it = roles_.find(role_id);
+  return it == roles_.end() ? 0 : it->second.guild_id;
+}
+
+std::optional<RoleGuilds::Membership> RoleGuilds::Join(const GuildRole& role, int64_t guild_id, int64_t post) {
+  Guild* guild = Find(guild_id);
+  if (!guild) {
+    std::fprintf(stderr, "devserver: guild %lld asked for: no such guild\n", static_cast<long long>(guild_id));
+    return std::nullopt;
+  }
+  Leave(role.role_id);
+  const Membership m{guild_id, post > 0 ? post : kCommonPost};
+  roles_[role.role_id] = m;
+  guild->members.push_back(Member(role.role_id, role.name, role.level, role.prof, m.post, 1, 0));
+  return m;
+}
+
+RoleGuilds::Membership RoleGuilds::Leave(int64_t role_id) {
+  if (Guild* guild = Find(GuildOf(role_id)))
+    std::erase_if(guild->members, [&](const GuildMemberInfo& m) { return m.role_id == role_id; });
+  roles_.erase(role_id);
+  return Membership{};
+}
+
+std::vector<std::string> RoleGuilds::GuildListFrames() const {
+  std::vector<std::string> frames;
+  const int32_t pages =
+      std::max<int32_t>(1, static_cast<int32_t>((guilds_.size() + kGuildsPerPage - 1) / kGuildsPerPage));
+  SCCurServerGuildList page;
+  page.apply_cd = 0;
+  page.max_page_num = pages;
+  page.cur_page_index = 1;
+  for (const auto& [id, g] : guilds_) {
+    GuildListItem item;
+    item.guild_id = id;
+    item.guild_name = g.name;
+    item.guild_level = g.level;
+    item.guild_member_num = static_cast<int32_t>(g.members.size());
+    item.leader_name = g.leader_name;
+    page.list.push_back(std::move(item));
+    if (static_cast<int32_t>(page.list.size()) == kGuildsPerPage) {
+      frames.push_back(Frame(page));
+      page.list.clear();
+      ++page.cur_page_index;
+    }
+  }
+  if (!page.list.empty() || frames.empty()) frames.push_back(Frame(page));
+  return frames;
+}
+
+std::string RoleGuilds::DetailFrame(int64_t role_id) const {
+  SCGuildDetailedInfo msg;
+  auto r = roles_.find(role_id);
+  auto g = r == roles_.end() ? guilds_.end() : guilds_.find(r->second.guild_id);
+  if (g == guilds_.end()) return Frame(msg);
+  GuildInfo info;
+  info.guild_name = g->second.name;
+  info.cur_guild_level = g->second.level;
+  info.cur_member_num = static_cast<int32_t>(g->second.members.size());
+  info.max_member_num = 50;
+  info.leader_name = g->second.leader_name;
+  info.founder_name = g->second.leader_name;
+  info.self_position = r->second.post;
+  info.leader_arms_id = 1;
+  info.leader_clothes_id = 1;
+  msg.info = std::move(info);
+  msg.is_join_guild = 1;
+  return Frame(msg);
+}
+
+std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, const std::string& name,
+                                                     const nlohmann::json& f, int64_t guild_con) {
+  if (!IsGuildRequest(name)) return std::nullopt;
+  Answer a;
+  const int64_t current = GuildOf(role.role_id);
+  if (name == "CSGetGuildList") {
+    a.frames = GuildListFrames();
+  } else if (name == "CSSubmitJoinGuildReq" || (name == "CSGuildInviteAnswer" && f.value("answer", 0) == 1)) {
+    const int64_t guild_id = f.value("guild_id", int64_t{0});
+    if (current > 0) {
+      std::fprintf(stderr, "devserver: %s for guild %lld by a role already in guild %lld\n", name.c_str(),
+                   static_cast<long long>(guild_id), static_cast<long long>(current));
+    } else {
+      a.membership = Join(role, guild_id, kCommonPost);
+    }
+  } else if (name == "CSGuildInviteAnswer") {
+    std::fprintf(stderr, "devserver: invitation to guild %lld refused\n",
+                 static_cast<long long>(f.value("guild_id", int64_t{0})));
+  } else if (name == "CSCreateGuildReq") {
+    if (current > 0) {
+      std::fprintf(stderr, "devserver: guild creation by a role already in guild %lld\n", static_cast<long long>(current));
+      a.frames.push_back(Frame(SCCreateGuildResult{0}));
+    } else {
+      Guild guild;
+      guild.id = next_id_++;
+      guild.name = f.value("guild_name", std::string());
+      guild.level = 1;
+      guild.leader_name = role.name;
+      guilds_.emplace(guild.id, std::move(guild));
+      a.membership = Join(role, next_id_ - 1, kLeaderPost);
+      a.frames.push_back(Frame(SCCreateGuildResult{1}));
+    }
+  } else if (name == "CSLeaveGuild" || name == "CSDeleteGuildReq") {
+    a.membership = Leave(role.role_id);
+  } else if (name == "CSGetGuildDetailedInfoReq") {
+    a.frames.push_back(DetailFrame(role.role_id));
+  } else if (name == "CSGetGuildMemberList") {
+    SCGuildMemberList msg;
+    if (const Guild* g = Find(current)) msg.list = g->members;
+    a.frames.push_back(Frame(msg));
+  } else if (name == "CSJoinGuildReqInfo") {
+    a.frames.push_back(Frame(SCJoinGuildReqList{}));
+  } else if (name == "CSGetGuildRedEnvelopeInfo") {
+    a.frames.push_back(Frame(SCGuildRedEnvelopeInfo{}));
+  } else if (name == "CSGetGuildStorageList") {
+    a.frames.push_back(Frame(SCGuildStorageItem{}));
+  } else if (name == "CSGetGuildArray" && f.value("nType", 0) == 1) {
+    SCGuildArrayList msg;
+    msg.type = 1;
+    msg.guild_array_level_list.assign(6, 0);
+    msg.guild_con = guild_con;
+    a.frames.push_back(Frame(msg));
+  } else if (name == "CSGetGuildEvents") {
+    SCGuildEventList msg;
+    msg.page_index = f.value("page_index", 1);
+    if (const Guild* g = Find(current)) {
+      const size_t from = static_cast<size_t>(std::max(0, msg.page_index - 1)) * kEventsPerPage;
+      for (size_t i = from; i < g->events.size() && i < from + kEventsPerPage; ++i) msg.record_list.push_back(g->events[i]);
+    }
+    a.frames.push_back(Frame(msg));
+  } else {
+    std::fprintf(stderr, "devserver: guild request %s accepted\n", name.c_str());
+  }
+  return a;
+}

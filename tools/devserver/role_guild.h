@@ -1,0 +1,73 @@
+#pragma once
+// The guilds as the devserver keeps them: three guilds of the server (ids 101 to 103, each with a
+// leader and a few members of its own, one of them offline), an empty envelope, depot and event
+// log per guild, and the guild each role belongs to (none for a new role). No game rules beyond
+// what the requests need: a join of a listed guild by a role without one succeeds at once, a
+// creation makes the role leader of a new guild, a leave or a dissolve takes the role out.
+// Membership reaches the client as the role's guild id and post attributes, which the game
+// server sends (Handle says what changed).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/guild_msg.h"
+
+struct GuildRole {
+  int64_t role_id = 0;
+  std::string name;
+  int32_t level = 1;
+  int32_t prof = 1;
+};
+
+class RoleGuilds {
+ public:
+  // The client's post bits (ACTOR_SOCIAL_MASK): a member and the leader.
+  static constexpr int64_t kCommonPost = 1 << 1;
+  static constexpr int64_t kLeaderPost = 1 << 4;
+  static constexpr int64_t kFirstGuild = 101;
+  static constexpr int32_t kGuildsPerPage = 2;
+  static constexpr int32_t kEventsPerPage = 12;
+
+  struct Guild {
+    int64_t id = 0;
+    std::string name;
+    int32_t level = 1;
+    std::string leader_name;
+    std::vector<GuildMemberInfo> members;  // the guild's own (roles who join are added)
+    std::vector<GuildEventItem> events;
+  };
+  // A membership change: the guild id (0 none) and the post the role now has.
+  struct Membership {
+    int64_t guild_id = 0;
+    int64_t post = 0;
+  };
+  struct Answer {
+    std::vector<std::string> frames;
+    std::optional<Membership> membership;
+  };
+
+  static RoleGuilds Starting();
+  // The answer to a guild request (a request of the guild's range not named here is accepted
+  // with a log line and no frame); nothing when `name` is not a guild request. guild_con: the
+  // role's ACTOR_GUILD_CON.
+  std::optional<Answer> Handle(const GuildRole& role, const std::string& name, const nlohmann::json& fields,
+                               int64_t guild_con);
+  // The development control's join (post 0: a member) and leave; nothing, with a log line, for
+  // an unknown guild.
+  std::optional<Membership> Join(const GuildRole& role, int64_t guild_id, int64_t post);
+  Membership Leave(int64_t role_id);
+  int64_t GuildOf(int64_t role_id) const;
+
+ private:
+  Guild* Find(int64_t guild_id);
+  std::vector<std::string> GuildListFrames() const;
+  std::string DetailFrame(int64_t role_id) const;
+
+  std::map<int64_t, Guild> guilds_;
+  std::map<int64_t, Membership> roles_;  // role id -> its guild and post
+  int64_t next_id_ = kFirstGuild;
+};
