@@ -12,6 +12,7 @@
 #include "runtime/view/view_manager.h"
 
 FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
+  CreateObjects();
   RegisterProtocol<CSGEnterFubenReq>();
   RegisterProtocol<CSGuildTreasureReq>();
   RegisterProtocol<CSGuildDefenseReq>();
@@ -53,15 +54,6 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   StoryPlayer::services.story_oper_req = [](int story_type, int oper_type, int param) {
     if (FubenCtrl::Instance) FubenCtrl::Instance->OnFubenStoryOperReq(story_type, oper_type, param);
   };
-}
-
-FubenCtrl::~FubenCtrl() {
-  StoryPlayer::services.story_oper_req = nullptr;
-  if (bag_cb_ && ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(bag_cb_);
-  CancelTafangTimer();
-  EndCountdown();
-  if (exit_alert_) exit_alert_->DeleteMe();
-  if (tips_alert_) tips_alert_->DeleteMe();
 }
 
 void FubenCtrl::EnterFubenReq(int fuben_id, int index) {
@@ -131,16 +123,6 @@ void FubenCtrl::OnBattleBossInfo(const SCBattleBossInfo& msg) {
 
 // The return-to-city button's progress comes with the skill bar; the state is kept here.
 void FubenCtrl::OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg) { data->SetHuiChengType(msg.n_type); }
-
-Alert* FubenCtrl::GetExitFubenAlert() {
-  if (!exit_alert_) exit_alert_ = std::make_unique<Alert>();
-  return exit_alert_.get();
-}
-
-Alert* FubenCtrl::GetTipsAlert() {
-  if (!tips_alert_) tips_alert_ = std::make_unique<Alert>();
-  return tips_alert_.get();
-}
 
 void FubenCtrl::OpenMibaoFuQuickBuyView() {
   const auto need = data->GetMibaoFBKeyConsumeNum();
