@@ -6,6 +6,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
+#include "game/fuben/fuben_view/fuben_views.h"
 #include "protocol/fuben_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/time_service.h"
