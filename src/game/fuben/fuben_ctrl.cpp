@@ -1,6 +1,7 @@
 #include "game/fuben/fuben_ctrl.h"
 
 #include "config/server/fuben_cfg_tables.h"
+#include "config/server/fuben_table.h"
 #include "config/tables/guaji_table.h"
 #include "core/story_player.h"
 #include "game/bag/item_data.h"
@@ -132,4 +133,33 @@ void FubenCtrl::OpenMibaoFuQuickBuyView() {
   const int missing = *need > *have ? *need - *have : 1;
   ViewManager::Instance->Open("QuickBuy");
   ViewManager::Instance->FlushView("QuickBuy", 0, "param", ViewValue::List({data->mibao_key_item_id, missing}));
+}
+
+std::optional<std::vector<FubenAwardItem>> FubenCtrl::GetFuBenAwardById(int fuben_id, bool bNormal) const {
+  const FuBenRow* row = fuben_id > 0 ? FuBenRowOf(fuben_id) : nullptr;
+  if (!row) return std::nullopt;
+  std::vector<const AwardEntry*> entries;
+  if (fuben_id == kVipFreeBossFubenId) {
+    const std::shared_ptr<CommonLeftViewData> record = data->GetCommonLeftViewData();
+    const int64_t layer = record ? ParamInt(record->otherParam, 1) : 0;
+    const int64_t flag = record ? ParamInt(record->otherParam, 2) : 0;
+    if (std::shared_ptr<const FreeVipBossTable> cfg = FreeVipBossCfg) {
+      for (const VipBossAwardRange& range : cfg->awardLib) {
+        if (layer < range.start || layer > range.last) continue;
+        if (!bNormal)
+          for (const AwardEntry& e : range.perfectAwards) entries.push_back(&e);
+        if (flag != 1)
+          for (const AwardEntry& e : range.normalAwards) entries.push_back(&e);
+      }
+    }
+  } else {
+    for (const AwardEntry& e : row->passCfg.awards) entries.push_back(&e);
+  }
+  std::vector<FubenAwardItem> out;
+  for (const AwardEntry* e : entries) {
+    const int item_id = e->IsItem() ? e->id : ItemData::GetVirtualItemId(e->type).value_or(0);
+    if (item_id == 0) continue;
+    out.push_back({item_id, e->count, e->bind.value_or(0)});
+  }
+  return out;
 }

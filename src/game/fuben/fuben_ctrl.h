@@ -76,6 +76,14 @@ struct SCFuBenKillMonsterInfo;
 struct SCKillMonsterNum;
 struct SCFubenCountTime;
 
+// One item of a dungeon's pass reward.
+struct FubenAwardItem {
+  int item_id = 0;
+  int num = 0;
+  int is_bind = 0;
+  bool operator==(const FubenAwardItem&) const = default;
+};
+
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
   FubenCtrl();
@@ -142,6 +150,14 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void setMaterialFuBenID(int fuben_id);
   // With both key counts known: the quick-buy window for the key, with the missing count.
   void OpenMibaoFuQuickBuyView();
+
+  // A dungeon's pass reward in table order, a resource as its virtual item; nothing for an id of
+  // 0 or below or without a FuBen row. The VIP free boss dungeon (88) gives the rows of the layer
+  // the side-panel record names (otherParam 1), their perfect rewards unless bNormal and their
+  // normal rewards unless the record's flag (otherParam 2) is 1. Rows that name neither an item
+  // nor a known resource are skipped.
+  std::optional<std::vector<FubenAwardItem>> GetFuBenAwardById(int fuben_id, bool bNormal = false) const;
+  static constexpr int kVipFreeBossFubenId = 88;
 
   // The HUD's task tracker gets the model's task-panel record ("task_other_data").
   void SetTaskFollow();

@@ -7,6 +7,7 @@
 
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/fuben_table.h"
+#include "config/tables/item_tables.h"
 #include "core/render_unit.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
@@ -27,7 +28,11 @@ namespace {
 const char* kFuBen = R"({
   "4": {"sceneID": 43, "fbType": 2},
   "5": {"sceneID": 44, "fbType": 2},
-  "6": {"sceneID": 60, "fbType": 6, "fbTime": 900}
+  "6": {"sceneID": 60, "fbType": 6, "fbTime": 900},
+  "7": {"sceneID": 61, "fbType": 2, "passCfg": {"awards": [
+    {"type": 0, "id": 2001, "count": 3, "bind": 1}, {"type": 4, "id": 0, "count": 5000},
+    {"type": 999, "id": 0, "count": 1}, {"type": 0, "id": 2002, "count": 1}]}},
+  "88": {"sceneID": 62, "fbType": 3}
 })";
 
 class FubenCtrlTest : public WindowTest {
@@ -158,6 +163,37 @@ TEST_F(FubenCtrlTest, TheMaterialWindowIsReachedOnlyWhileOpen) {
   EXPECT_EQ(material_->GetPendingFastComplete(), 1);
   ASSERT_NE(material_->GetWidget("layout_into_fb"), nullptr);
   EXPECT_FALSE(material_->GetWidget("layout_into_fb")->isVisible());
+}
+
+TEST_F(FubenCtrlTest, PassRewardsInTableOrderAndTheVipBossByLayer) {
+  using Items = std::vector<FubenAwardItem>;
+  EXPECT_FALSE(fuben_->GetFuBenAwardById(0));
+  EXPECT_FALSE(fuben_->GetFuBenAwardById(-7));
+  EXPECT_FALSE(fuben_->GetFuBenAwardById(404)) << "no FuBen row";
+  // An item, a resource as its virtual item, a kind without one skipped, another item.
+  tagAwardItemIdDef = std::make_shared<const AwardItemTable>(RowsFromJson<AwardItemTable>(R"({"4": 65507})"));
+  EXPECT_EQ(fuben_->GetFuBenAwardById(7), (Items{{2001, 3, 1}, {65507, 5000, 0}, {2002, 1, 0}}));
+
+  auto award = [](int id) { return AwardEntry{.type = 0, .id = id, .count = 1}; };
+  FreeVipBossTable vip;
+  vip.awardLib = {{1, 4, {award(11)}, {award(12)}}, {3, 6, {award(21)}, {award(22)}}, {5, 9, {award(31)}, {award(32)}}};
+  FreeVipBossCfg = std::make_shared<const FreeVipBossTable>(vip);
+  auto on_layer = [&](int layer, int flag) {
+    fuben_->data->GetCommonLeftViewData()->otherParam = {LooseValue(layer), LooseValue(flag)};
+  };
+  auto ids = [](const std::optional<Items>& items) {
+    std::vector<int> out;
+    for (const FubenAwardItem& i : items.value_or(Items{})) out.push_back(i.item_id);
+    return out;
+  };
+  on_layer(5, 1);
+  EXPECT_EQ(ids(fuben_->GetFuBenAwardById(88, false)), (std::vector<int>{21, 31})) << "only the perfect rewards";
+  EXPECT_EQ(ids(fuben_->GetFuBenAwardById(88, true)), std::vector<int>{});
+  on_layer(5, 0);
+  EXPECT_EQ(ids(fuben_->GetFuBenAwardById(88, false)), (std::vector<int>{21, 22, 31, 32}));
+  EXPECT_EQ(ids(fuben_->GetFuBenAwardById(88, true)), (std::vector<int>{22, 32}));
+  FreeVipBossCfg.reset();
+  tagAwardItemIdDef.reset();
 }
 
 TEST_F(FubenCtrlTest, RequestsSendTheirDefaults) {
