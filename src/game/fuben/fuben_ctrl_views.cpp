@@ -55,10 +55,12 @@ FubenCtrl::~FubenCtrl() {
   if (bag_cb_ && ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(bag_cb_);
   CancelTafangTimer();
   EndCountdown();
-  for (XuiBaseView* view : {static_cast<XuiBaseView*>(strength_result_view.get()),
-                            static_cast<XuiBaseView*>(tafang_result_view.get()), static_cast<XuiBaseView*>(tf_opt_view.get()),
-                            static_cast<XuiBaseView*>(tips_alert_.get()), static_cast<XuiBaseView*>(alert_wity_.get())})
-    if (view) view->DeleteMe();
+  // The windows made on first use (where they exist), then the others, last made first.
+  if (strength_result_view) strength_result_view->DeleteMe();
+  if (tafang_result_view) tafang_result_view->DeleteMe();
+  if (tf_opt_view) tf_opt_view->DeleteMe();
+  if (tips_alert_) tips_alert_->DeleteMe();
+  if (alert_wity_) alert_wity_->DeleteMe();
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->DeleteMe();
 }
 

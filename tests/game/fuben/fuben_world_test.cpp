@@ -83,7 +83,8 @@ TEST_F(FubenWorld, AMaterialDungeonIsEnteredAndLeft) {
   FubenCtrl& ctrl = *FubenCtrl::Instance;
   FubenData& data = *ctrl.GetData();
   std::optional<bool> tracker_shown;
-  ScopedEvent tracker(GlobalEventSystem::Bind(MainUIEventType::SHOW_MAINUI_TASK, [&](bool shown) { tracker_shown = shown; }));
+  ScopedEvent tracker(
+      GlobalEventSystem::Bind(MainUIEventType::SHOW_MAINUI_TASK, [&](bool shown) { tracker_shown = shown; }));
   ASSERT_TRUE(RunUntil([&] { return data.GetFbSurplusCountById(21) == std::make_pair(2, 2); }));
   const int home_scene = Scene::Instance->GetSceneId();
 
