@@ -26,9 +26,6 @@
 #include "base/log.h"
 #include "runtime/timer_quest.h"
 
-#include "game/fuben/fuben_view/strength_result_view.h"
-#include "game/fuben/fuben_view/tafang_result_view.h"
-
 class Alert;
 class Node;
 class XuiBaseView;
@@ -62,6 +59,8 @@ class CrossTotemLeftView;
 class BabyHomeShopView;
 class BabyHomeFeedView;
 class TafangOptView;
+class StrengthResultView;
+class TafangResultView;
 struct SCBattleBossInfo;
 struct SCCommonLeftViewInfo;
 struct SCCreatorBattleHuiChengType;
@@ -138,10 +137,10 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   Alert* GetWityAlert();
 
   // The challenge dungeon's result window (made on first use) keeps the record; OpenStrengthRV opens it.
-  void SetStrengthViewData(const StrengthResultView::Record& record);
+  void SetStrengthViewData(const StrengthResultRecord& record);
   void OpenStrengthRV();
   // The tower-defence result window (made on first use) gets the record and opens.
-  void OpenTfRV(const TafangResultView::Record& record);
+  void OpenTfRV(const TafangResultRecord& record);
   // The tower-defence options window, made on first use.
   void OpenTfOptView();
   void CloseTfOptView();

@@ -74,7 +74,7 @@ Alert* FubenCtrl::GetWityAlert() {
   return alert_wity_.get();
 }
 
-void FubenCtrl::SetStrengthViewData(const StrengthResultView::Record& record) {
+void FubenCtrl::SetStrengthViewData(const StrengthResultRecord& record) {
   if (!strength_result_view) strength_result_view = std::make_unique<StrengthResultView>();
   strength_result_view->SetData(record);
 }
@@ -84,7 +84,7 @@ void FubenCtrl::OpenStrengthRV() {
   strength_result_view->Open();
 }
 
-void FubenCtrl::OpenTfRV(const TafangResultView::Record& record) {
+void FubenCtrl::OpenTfRV(const TafangResultRecord& record) {
   if (!tafang_result_view) tafang_result_view = std::make_unique<TafangResultView>();
   tafang_result_view->SetData(record);
   tafang_result_view->Open();

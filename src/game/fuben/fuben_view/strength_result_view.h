@@ -6,25 +6,18 @@
 #include <optional>
 
 #include "game/common/xui_base_view.h"
+#include "game/fuben/fuben_data.h"
 
 class StrengthResultView : public XuiBaseView {
  public:
   StrengthResultView();
   ~StrengthResultView() override;
 
-  // The result record of a run: result is a STRENFTH_FB_STATE, -1 while there is none.
-  struct Record {
-    int result = -1;
-    int level_num = 0;
-    int award_item_id = 0;
-    int award_num = 0;
-    int award_is_bind = 0;
-  };
-  void SetData(const Record& record) { record_ = record; }
-  const std::optional<Record>& GetData() const { return record_; }
+  void SetData(const StrengthResultRecord& record) { record_ = record; }
+  const std::optional<StrengthResultRecord>& GetData() const { return record_; }
 
  private:
   void CloseCallBack() override { record_.reset(); }
 
-  std::optional<Record> record_;
+  std::optional<StrengthResultRecord> record_;
 };
