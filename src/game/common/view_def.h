@@ -25,6 +25,30 @@ inline constexpr const char* FuncOpenTips = "FuncOpenTips";
 inline constexpr const char* FuBenLeftView = "FuBenLeftView";
 inline constexpr const char* CommonLeftView = "CommonLeftView";
 inline constexpr const char* CommonBossLeftView = "CommonBossLeftView";
+// The other windows and side panels of the dungeons.
+inline constexpr const char* CommonLongLeftView = "CommonLongLeftView";
+inline constexpr const char* ActBossLeftView = "ActBossLeftView";
+inline constexpr const char* ShenShouBossLeftView = "ShenShouBossLeftView";
+inline constexpr const char* FubenFactionBattleView = "FubenFactionBattleView";
+inline constexpr const char* TeamFubenTeamInfoView = "TeamFubenTeamInfoView";
+inline constexpr const char* FubenLeftExepView = "FubenLeftExepView";
+inline constexpr const char* FubenFengMoTaView = "FubenFengMoTaView";
+inline constexpr const char* FubenCallView = "FubenCallView";
+inline constexpr const char* MibaoFuBenLeftView = "MibaoFuBenLeftView";
+inline constexpr const char* CommonAwardRankView = "CommonAwardRankView";
+inline constexpr const char* MountEquipFBView = "MountEquipFBView";
+inline constexpr const char* TrialFbView = "TrialFbView";
+inline constexpr const char* CommonLeftTabView = "CommonLeftTabView";
+inline constexpr const char* FubenGetTimesRewardView = "FubenGetTimesRewardView";
+inline constexpr const char* CreatorMenberListView = "CreatorMenberListView";
+inline constexpr const char* SpecialRewardDialogView = "SpecialRewardDialogView";
+inline constexpr const char* CrossBossLeftView = "CrossBossLeftView";
+inline constexpr const char* ZhuanShengLeftView = "ZhuanShengLeftView";
+inline constexpr const char* FubenYuanshuBattle = "FubenYuanshuBattle";
+inline constexpr const char* CrossKillBossLeftView = "CrossKillBossLeftView";
+inline constexpr const char* CrossTotemLeftView = "CrossTotemLeftView";
+inline constexpr const char* BabyHomeShopView = "BabyHomeShopView";
+inline constexpr const char* BabyHomeFeedView = "BabyHomeFeedView";
 inline constexpr const char* CrossKingBattle = "CrossKingBattle";
 inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
@@ -298,6 +322,10 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"military_decompose", 3},
     {"rune_decompose_view", 1},
     {"pets_fenjie_view", 4},
+    // The shared ranking dialog of the activity dungeons: by place, thresholds, reward sets.
+    {"common_rank_1", 1},
+    {"common_rank_2", 2},
+    {"common_config_3", 3},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -345,6 +373,9 @@ inline constexpr int collect_decompose_view = Of("collect_decompose_view");
 inline constexpr int military_decompose = Of("military_decompose");
 inline constexpr int rune_decompose_view = Of("rune_decompose_view");
 inline constexpr int pets_fenjie_view = Of("pets_fenjie_view");
+inline constexpr int common_rank_1 = Of("common_rank_1");
+inline constexpr int common_rank_2 = Of("common_rank_2");
+inline constexpr int common_config_3 = Of("common_config_3");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

@@ -1,19 +1,20 @@
 #include "game/fuben/fuben_ctrl.h"
 
 #include "config/server/fuben_cfg_tables.h"
+#include "config/server/fuben_table.h"
 #include "config/tables/guaji_table.h"
 #include "core/story_player.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
-#include "game/ranking_list/common_rank2.h"
+#include "game/fuben/fuben_view/fuben_views.h"
 #include "protocol/fuben_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
 FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleton twice!") {
-  commonRank2 = std::make_unique<CommonRank2>(ViewName::CommonRank2);
+  CreateObjects();
   RegisterProtocol<CSGEnterFubenReq>();
   RegisterProtocol<CSGuildTreasureReq>();
   RegisterProtocol<CSGuildDefenseReq>();
@@ -55,15 +56,6 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   StoryPlayer::services.story_oper_req = [](int story_type, int oper_type, int param) {
     if (FubenCtrl::Instance) FubenCtrl::Instance->OnFubenStoryOperReq(story_type, oper_type, param);
   };
-}
-
-FubenCtrl::~FubenCtrl() {
-  StoryPlayer::services.story_oper_req = nullptr;
-  if (bag_cb_ && ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(bag_cb_);
-  CancelTafangTimer();
-  EndCountdown();
-  if (exit_alert_) exit_alert_->DeleteMe();
-  if (tips_alert_) tips_alert_->DeleteMe();
 }
 
 void FubenCtrl::EnterFubenReq(int fuben_id, int index) {
@@ -134,16 +126,6 @@ void FubenCtrl::OnBattleBossInfo(const SCBattleBossInfo& msg) {
 // The return-to-city button's progress comes with the skill bar; the state is kept here.
 void FubenCtrl::OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg) { data->SetHuiChengType(msg.n_type); }
 
-Alert* FubenCtrl::GetExitFubenAlert() {
-  if (!exit_alert_) exit_alert_ = std::make_unique<Alert>();
-  return exit_alert_.get();
-}
-
-Alert* FubenCtrl::GetTipsAlert() {
-  if (!tips_alert_) tips_alert_ = std::make_unique<Alert>();
-  return tips_alert_.get();
-}
-
 void FubenCtrl::OpenMibaoFuQuickBuyView() {
   const auto need = data->GetMibaoFBKeyConsumeNum();
   const auto have = data->GetMibaoFuBenItemNum();
@@ -151,4 +133,33 @@ void FubenCtrl::OpenMibaoFuQuickBuyView() {
   const int missing = *need > *have ? *need - *have : 1;
   ViewManager::Instance->Open("QuickBuy");
   ViewManager::Instance->FlushView("QuickBuy", 0, "param", ViewValue::List({data->mibao_key_item_id, missing}));
+}
+
+std::optional<std::vector<FubenAwardItem>> FubenCtrl::GetFuBenAwardById(int fuben_id, bool bNormal) const {
+  const FuBenRow* row = fuben_id > 0 ? FuBenRowOf(fuben_id) : nullptr;
+  if (!row) return std::nullopt;
+  std::vector<const AwardEntry*> entries;
+  if (fuben_id == kVipFreeBossFubenId) {
+    const std::shared_ptr<CommonLeftViewData> record = data->GetCommonLeftViewData();
+    const int64_t layer = record ? ParamInt(record->otherParam, 1) : 0;
+    const int64_t flag = record ? ParamInt(record->otherParam, 2) : 0;
+    if (std::shared_ptr<const FreeVipBossTable> cfg = FreeVipBossCfg) {
+      for (const VipBossAwardRange& range : cfg->awardLib) {
+        if (layer < range.start || layer > range.last) continue;
+        if (!bNormal)
+          for (const AwardEntry& e : range.perfectAwards) entries.push_back(&e);
+        if (flag != 1)
+          for (const AwardEntry& e : range.normalAwards) entries.push_back(&e);
+      }
+    }
+  } else {
+    for (const AwardEntry& e : row->passCfg.awards) entries.push_back(&e);
+  }
+  std::vector<FubenAwardItem> out;
+  for (const AwardEntry* e : entries) {
+    const int item_id = e->IsItem() ? e->id : ItemData::GetVirtualItemId(e->type).value_or(0);
+    if (item_id == 0) continue;
+    out.push_back({item_id, e->count, e->bind.value_or(0)});
+  }
+  return out;
 }

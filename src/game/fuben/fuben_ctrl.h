@@ -6,6 +6,10 @@
 // monster and kill counts and the material dungeon's start write the model and tell the HUD; the
 // full-screen countdown line and the tower-defence finish timer live here too.
 //
+// It makes every window and side panel of the dungeon layer once, at start, in one order (Objects),
+// the result and tower-defence windows and two dialogs on first use; the windows with a view name
+// are reached through ViewManager, the others only through the controller.
+//
 // It binds the entry-count request to RECV_MAIN_ROLE_INFO and PASS_DAY, the scene hook to
 // SCENE_CHANGE_COMPLETE, and watches the bag for the summon-mage item (the HUD's experience-dungeon
 // counter). Role attribute changes are not watched: nothing here reacts to them. Everything bound,
@@ -14,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/common/base_controller.h"
 #include "game/fuben/fuben_data.h"
@@ -24,6 +29,39 @@
 class Alert;
 class CommonRank2;
 class Node;
+class XuiBaseView;
+class MaterialFbView;
+class FuBenLeftView;
+class CommonLeftView;
+class CommonLongLeftView;
+class CommonBossLeftView;
+class ActBossLeftView;
+class ShenShouBossLeftView;
+class FubenFactionBattleView;
+class TeamFubenTeamInfoView;
+class ExepLeftView;
+class FubenFengMoTaView;
+class FuBenCallView;
+class MibaoFuBenLeftView;
+class MibaoFuBenShowItemView;
+class CommonAwardRankView;
+class MountEquipFBView;
+class TrialFbView;
+class CommonLeftTabView;
+class FubenGetTimesRewardView;
+class CreatorMenberListView;
+class SpecialRewardDialogView;
+class CrossBossLeftView;
+class ZhuanShengLeftView;
+class FubenYuanshuBattle;
+class YuanshuBattleRank;
+class CrossKillBossLeftView;
+class CrossTotemLeftView;
+class BabyHomeShopView;
+class BabyHomeFeedView;
+class TafangOptView;
+class StrengthResultView;
+class TafangResultView;
 struct SCBattleBossInfo;
 struct SCCommonLeftViewInfo;
 struct SCCreatorBattleHuiChengType;
@@ -37,6 +75,14 @@ struct SCIntoMaterialFBDataInfo;
 struct SCFuBenKillMonsterInfo;
 struct SCKillMonsterNum;
 struct SCFubenCountTime;
+
+// One item of a dungeon's pass reward.
+struct FubenAwardItem {
+  int item_id = 0;
+  int num = 0;
+  int is_bind = 0;
+  bool operator==(const FubenAwardItem&) const = default;
+};
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
  public:
@@ -82,12 +128,36 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void CSAncientCreatorBattleReq(int nType, int nParam1 = 0);
   // Sends CSFubenStoryOperReq.
   void OnFubenStoryOperReq(int story_type = 0, int oper_type = 0, int param = 0);
-  // The shared confirmation dialog callers fill and open (made on first use).
-  Alert* GetExitFubenAlert();
-  // The shared confirmation callers fill and open (made on first use).
+  // The progress panel's leave and claim prompt.
+  Alert* GetFubenLeftViewAlret() const { return fuben_left_alert.get(); }
+  // The shared leave-dungeon dialog: callers set its text and OK action before opening it.
+  Alert* GetExitFubenAlert() const { return exit_fuben_alert.get(); }
+  // The combat code's gold prompt (made on first use).
   Alert* GetTipsAlert();
+  // The city-war plot prompt (made on first use).
+  Alert* GetWityAlert();
+
+  // The challenge dungeon's result window (made on first use) keeps the record; OpenStrengthRV opens it.
+  void SetStrengthViewData(const StrengthResultRecord& record);
+  void OpenStrengthRV();
+  // The tower-defence result window (made on first use) gets the record and opens.
+  void OpenTfRV(const TafangResultRecord& record);
+  // The tower-defence options window, made on first use.
+  void OpenTfOptView();
+  void CloseTfOptView();
+  // Passed to the material entry window while it is open.
+  void setIntoFubenLayoutVisible(bool is_visible);
+  void setMaterialFuBenID(int fuben_id);
   // With both key counts known: the quick-buy window for the key, with the missing count.
   void OpenMibaoFuQuickBuyView();
+
+  // A dungeon's pass reward in table order, a resource as its virtual item; nothing for an id of
+  // 0 or below or without a FuBen row. The VIP free boss dungeon (88) gives the rows of the layer
+  // the side-panel record names (otherParam 1), their perfect rewards unless bNormal and their
+  // normal rewards unless the record's flag (otherParam 2) is 1. Rows that name neither an item
+  // nor a known resource are skipped.
+  std::optional<std::vector<FubenAwardItem>> GetFuBenAwardById(int fuben_id, bool bNormal = false) const;
+  static constexpr int kVipFreeBossFubenId = 88;
 
   // The HUD's task tracker gets the model's task-panel record ("task_other_data").
   void SetTaskFollow();
@@ -104,8 +174,48 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
 
   FubenData* GetData() const { return data.get(); }
   std::unique_ptr<FubenData> data = std::make_unique<FubenData>();
+
+  // The windows and dialogs made at start, in the order they were made.
+  const std::vector<XuiBaseView*>& Objects() const { return objects_; }
+
+  // Made at start, in this order (the order of Objects).
+  std::unique_ptr<MaterialFbView> material_fb_view;
+  std::unique_ptr<FuBenLeftView> fuben_left_view;
+  std::unique_ptr<CommonLeftView> common_left_view;
+  std::unique_ptr<CommonLongLeftView> common_long_left_view;
+  std::unique_ptr<CommonBossLeftView> common_boss_left_view;
+  std::unique_ptr<ActBossLeftView> act_boss_left_view;
+  std::unique_ptr<ShenShouBossLeftView> shen_shou_boss_left_view;
+  std::unique_ptr<FubenFactionBattleView> fuben_faction_battle_view;
+  std::unique_ptr<TeamFubenTeamInfoView> teamfuben_team_info_view;
+  std::unique_ptr<ExepLeftView> fuben_left_exep_view;
+  std::unique_ptr<FubenFengMoTaView> fuben_left_feng_mo_ta;
+  std::unique_ptr<FuBenCallView> fuben_call_view;
+  std::unique_ptr<Alert> fuben_left_alert;
+  std::unique_ptr<MibaoFuBenLeftView> mibao_fuben_left_view;
+  std::unique_ptr<MibaoFuBenShowItemView> mibao_fuben_showitem_view;
+  std::unique_ptr<Alert> exit_fuben_alert;
+  std::unique_ptr<CommonAwardRankView> common_award_rank_view;
+  std::unique_ptr<MountEquipFBView> mount_equip_fb_view;
+  std::unique_ptr<TrialFbView> trial_fb_view;
+  std::unique_ptr<CommonLeftTabView> common_left_tab_view;
+  std::unique_ptr<FubenGetTimesRewardView> fuben_get_times_reward_view;
+  std::unique_ptr<CreatorMenberListView> creator_menber_list_view;
+  std::unique_ptr<SpecialRewardDialogView> special_reward_dialog_view;
+  std::unique_ptr<CrossBossLeftView> cross_boss_left_view;
+  std::unique_ptr<ZhuanShengLeftView> zhuan_sheng_left_view;
+  std::unique_ptr<FubenYuanshuBattle> fubenYuanshuBattle;
+  std::unique_ptr<YuanshuBattleRank> yuanshuBattleRank;
+  std::unique_ptr<CrossKillBossLeftView> crossKillBossLeftView;
+  std::unique_ptr<CrossTotemLeftView> crossTotemLeftView;
   // The sky-city kill ranking (view name CommonRank2; its rows come as the "rank_data" flush).
   std::unique_ptr<CommonRank2> commonRank2;
+  std::unique_ptr<BabyHomeShopView> baby_home_shop_view;
+  std::unique_ptr<BabyHomeFeedView> baby_home_feed_view;
+  // Made on first use.
+  std::unique_ptr<StrengthResultView> strength_result_view;
+  std::unique_ptr<TafangResultView> tafang_result_view;
+  std::unique_ptr<TafangOptView> tf_opt_view;
 
   static constexpr int kNoProgressPanelFubenId = 4;
   static constexpr int kSummonMageItemId = 1076;  // SUMMON_MAGE_ITEMID
@@ -144,8 +254,13 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg);
   void OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg);
 
-  std::unique_ptr<Alert> exit_alert_;
+  void CreateObjects();
+  template <class T, class... Args>
+  std::unique_ptr<T> Make(Args&&... args);
+
+  std::vector<XuiBaseView*> objects_;
   std::unique_ptr<Alert> tips_alert_;
+  std::unique_ptr<Alert> alert_wity_;
   std::shared_ptr<std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>,
                                      std::optional<int>)>>
       bag_cb_;

@@ -9,6 +9,9 @@
 #include "game/common/color_tables.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_view/fuben_left_view.h"
+#include "game/fuben/fuben_view/material_fb_view.h"
+#include "game/fuben/fuben_view/tafang_opt_view.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/login/sdk_manager.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -205,11 +208,11 @@ void FubenCtrl::OnEnterFubenInit(const SCEnterFubenInit& msg) {
   CancelTafangTimer();
   data->SetFubenInfo(msg);
   SetTaskFollow();
-  if (ViewManager::Instance) {
-    if (data->GetFubenType() == FubenType::Tafang && !ViewManager::Instance->IsOpen("TafangOptView"))
-      ViewManager::Instance->Open("TafangOptView");
-    ViewManager::Instance->FlushView(ViewName::FuBenLeftView);
+  if (data->GetFubenType() == FubenType::Tafang) {
+    if (!tf_opt_view || !tf_opt_view->IsOpen()) OpenTfOptView();
+    tf_opt_view->Flush();
   }
+  fuben_left_view->Flush();
 }
 
 void FubenCtrl::OnFubenMonsterNum(const SCFubenMonsterNum& msg) {
@@ -225,15 +228,16 @@ void FubenCtrl::OnKillMonsterNum(const SCKillMonsterNum& msg) {
 }
 
 void FubenCtrl::OnFuBenKillMonsterInfo(const SCFuBenKillMonsterInfo& msg) {
-  if (!ViewManager::Instance || !ViewManager::Instance->IsOpen(ViewName::FuBenLeftView)) return;
+  if (!fuben_left_view->IsOpen()) return;
   // The panel keeps the count it is handed and judges the pass from it.
-  ViewManager::Instance->FlushView(ViewName::FuBenLeftView, 0, "JudgeFuBenIsPass", ViewValue::List({msg.kill_count}));
+  fuben_left_view->SetKillFubenMonsterNum(msg.kill_count);
+  fuben_left_view->Flush(0, "JudgeFuBenIsPass");
 }
 
 void FubenCtrl::OnFuBenEnterInfo(const SCFuBenEnterInfo& msg) {
   data->SetFubenEnterInfo(msg.fuben_list);
   TellTaskTracker();
-  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::FuBenLeftView);
+  fuben_left_view->Flush();
 }
 
 void FubenCtrl::OnFuBenEnterTimers(const SCFuBenEnterTimers& msg) {
@@ -243,9 +247,7 @@ void FubenCtrl::OnFuBenEnterTimers(const SCFuBenEnterTimers& msg) {
 
 void FubenCtrl::OnFastCompleteFuBenRet(const SCFastCompleteFuBenRet& msg) {
   data->ChanegFubenrestTimesById(msg.fuben_id, msg.rest_times);
-  if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::MaterialFbView))
-    ViewManager::Instance->FlushView(ViewName::MaterialFbView, 0, "UpdateFastCompleteView",
-                                     ViewValue::List({msg.isFastCompleteFuBen}));
+  if (material_fb_view->IsOpen()) material_fb_view->UpdateFastCompleteView(msg.isFastCompleteFuBen);
 }
 
 void FubenCtrl::OnIntoMaterialFBDataInfo(const SCIntoMaterialFBDataInfo& msg) {
@@ -270,11 +272,9 @@ void FubenCtrl::OnIntoMaterialFBDataInfo(const SCIntoMaterialFBDataInfo& msg) {
 
 void FubenCtrl::OnFuBenExit(const SCFuBenExit&) {
   CancelTafangTimer();
-  if (ViewManager* vm = ViewManager::Instance) {
-    if (vm->IsOpen(ViewName::FuBenLeftView)) vm->Close(ViewName::FuBenLeftView);
-    vm->Close("FubenYuanshuBattle");
-    if (vm->IsOpen("TafangOptView")) vm->Close("TafangOptView");
-  }
+  if (fuben_left_view->IsOpen()) fuben_left_view->CloseFubenVisible();
+  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::FubenYuanshuBattle);
+  CloseTfOptView();
   if (SdkManager::Instance) SdkManager::Instance->Log(sdkLog::QuitFuben);
   if (MainuiView* hud = Hud())
     if (MainuiSkillBar* bar = hud->GetSkillbar()) bar->SetHuaShenLv(0);

@@ -46,6 +46,22 @@ inline constexpr int ONE_SUCCESS = 2;
 inline constexpr int ALL_SUCCESS = 3;
 }  // namespace STRENFTH_FB_STATE
 
+// The challenge dungeon's result of a run: result is a STRENFTH_FB_STATE, -1 while there is none;
+// the accumulated reward item has num 0 when there is none.
+struct StrengthResultRecord {
+  int result = -1;
+  int level_num = 0;
+  int award_item_id = 0;
+  int award_num = 0;
+  int award_is_bind = 0;
+};
+
+// The tower-defence dungeon's result: param_1 the experience gained, param_2 the experience missed.
+struct TafangResultRecord {
+  int64_t param_1 = 0;
+  int64_t param_2 = 0;
+};
+
 // request_type of CSExpFbReq (the experience dungeon); there is no 2.
 namespace EXP_FB_QEQ_TYPE {
 inline constexpr int BUY_MAGE = 0;

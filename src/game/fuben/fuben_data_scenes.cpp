@@ -3,6 +3,9 @@
 #include "config/core/config_global.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_view.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "runtime/models/scene.h"
@@ -46,5 +49,9 @@ std::pair<bool, std::vector<int>> FubenData::GetIsInCrossBattleCamp() const {
 
 void FubenData::ClearBattleBossInfo() {
   if (GetIsInCrossBattleCamp().first) return;
+  // The return-to-city cell belongs to the battle camp only.
+  if (MainuiCtrl::Instance)
+    if (MainuiView* hud = MainuiCtrl::Instance->GetView())
+      if (MainuiSkillBar* bar = hud->GetSkillbar()) bar->SetHuiChengCellVisible(false);
   battle_boss_info_.clear();
 }

@@ -7,10 +7,13 @@
 
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/fuben_table.h"
+#include "config/tables/item_tables.h"
 #include "core/render_unit.h"
+#include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "game/common/window_fixture.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_view/fuben_views.h"
 #include "game/login/sdk_manager.h"
 #include "platform/scene/rich_text.h"
 #include "protocol/fuben_msg.h"
@@ -25,7 +28,11 @@ namespace {
 const char* kFuBen = R"({
   "4": {"sceneID": 43, "fbType": 2},
   "5": {"sceneID": 44, "fbType": 2},
-  "6": {"sceneID": 60, "fbType": 6, "fbTime": 900}
+  "6": {"sceneID": 60, "fbType": 6, "fbTime": 900},
+  "7": {"sceneID": 61, "fbType": 2, "passCfg": {"awards": [
+    {"type": 0, "id": 2001, "count": 3, "bind": 1}, {"type": 4, "id": 0, "count": 5000},
+    {"type": 999, "id": 0, "count": 1}, {"type": 0, "id": 2002, "count": 1}]}},
+  "88": {"sceneID": 62, "fbType": 3}
 })";
 
 class FubenCtrlTest : public WindowTest {
@@ -37,16 +44,12 @@ class FubenCtrlTest : public WindowTest {
     stage_->InitAsMainStage();
     wire_.Connect();
     Step(kFrameSeconds);
-    panel_ = std::make_unique<RecView>(ViewName::FuBenLeftView);
-    panel_->config_tab = {{"test_ui_cfg", 3, {0}}};
-    material_ = std::make_unique<RecView>(ViewName::MaterialFbView);
-    material_->config_tab = {{"test_ui_cfg", 3, {0}}};
     fuben_ = std::make_unique<FubenCtrl>();
+    panel_ = fuben_->fuben_left_view.get();
+    material_ = fuben_->material_fb_view.get();
   }
   ~FubenCtrlTest() override {
     fuben_.reset();
-    material_.reset();
-    panel_.reset();
     stage_.reset();
     FuBen.reset();
     TafangFubenCfg.reset();
@@ -61,12 +64,11 @@ class FubenCtrlTest : public WindowTest {
     scene_.ChangeScene(scene_id, fuben_id, "副本");
     Push(SCEnterFubenInit{fuben_id, "副本", 600, {}});
   }
-  // The keys of the panel's flushes since the last call.
+  // The keys of the panel's flushes waiting for their delivery.
   std::vector<std::string> PanelFlushKeys() {
     std::vector<std::string> keys;
-    for (const auto& [param, index] : panel_->flushes)
+    for (const auto& [index, param] : panel_->flush_param_t)
       for (const auto& [key, value] : param) keys.push_back(key);
-    panel_->flushes.clear();
     return keys;
   }
   std::string LineText() {
@@ -82,9 +84,117 @@ class FubenCtrlTest : public WindowTest {
   std::unique_ptr<RenderUnit> stage_;
   Scene scene_;
   SdkManager sdk_;
-  std::unique_ptr<RecView> panel_, material_;
   std::unique_ptr<FubenCtrl> fuben_;
+  FuBenLeftView* panel_ = nullptr;
+  MaterialFbView* material_ = nullptr;
 };
+
+TEST_F(FubenCtrlTest, EveryWindowIsMadeOnceInOrderAndOpensAndClosesCleanly) {
+  // The view name each object is registered under, "" for the dialogs and the windows only the
+  // controller reaches.
+  const std::vector<std::string> expected = {
+      "MaterialFbView", "FuBenLeftView", "CommonLeftView", "CommonLongLeftView", "CommonBossLeftView",
+      "ActBossLeftView", "ShenShouBossLeftView", "FubenFactionBattleView", "TeamFubenTeamInfoView",
+      "FubenLeftExepView", "FubenFengMoTaView", "FubenCallView", "", "MibaoFuBenLeftView", "", "",
+      "CommonAwardRankView", "MountEquipFBView", "TrialFbView", "CommonLeftTabView", "FubenGetTimesRewardView",
+      "CreatorMenberListView", "SpecialRewardDialogView", "CrossBossLeftView", "ZhuanShengLeftView",
+      "FubenYuanshuBattle", "", "CrossKillBossLeftView", "CrossTotemLeftView", "CommonRank2", "BabyHomeShopView",
+      "BabyHomeFeedView"};
+  std::vector<std::string> made;
+  for (XuiBaseView* v : fuben_->Objects()) made.push_back(v->GetViewName());
+  EXPECT_EQ(made, expected);
+  for (XuiBaseView* v : fuben_->Objects()) {
+    if (v->GetViewName().empty()) continue;
+    EXPECT_EQ(ViewManager::Instance->GetView(v->GetViewName()), v) << v->GetViewName();
+  }
+  EXPECT_EQ(fuben_->Objects()[12], static_cast<XuiBaseView*>(fuben_->GetFubenLeftViewAlret()));
+  EXPECT_EQ(fuben_->Objects()[15], static_cast<XuiBaseView*>(fuben_->GetExitFubenAlert()));
+
+  // The result and tower-defence windows and two dialogs come on first use, once.
+  EXPECT_EQ(fuben_->strength_result_view, nullptr);
+  EXPECT_EQ(fuben_->tafang_result_view, nullptr);
+  EXPECT_EQ(fuben_->tf_opt_view, nullptr);
+  fuben_->SetStrengthViewData({STRENFTH_FB_STATE::ALL_SUCCESS, 4, 0, 0, 0});
+  StrengthResultView* strength = fuben_->strength_result_view.get();
+  ASSERT_NE(strength, nullptr);
+  fuben_->OpenStrengthRV();
+  EXPECT_EQ(fuben_->strength_result_view.get(), strength);
+  EXPECT_EQ(strength->GetData()->level_num, 4);
+  fuben_->OpenTfRV({1200, 300});
+  fuben_->OpenTfOptView();
+  EXPECT_EQ(fuben_->tafang_result_view->GetData()->param_2, 300);
+  EXPECT_EQ(fuben_->GetTipsAlert(), fuben_->GetTipsAlert());
+  EXPECT_EQ(fuben_->GetWityAlert(), fuben_->GetWityAlert());
+
+  // Each window opens on its shipped layouts without an error, and closes.
+  std::vector<XuiBaseView*> all = fuben_->Objects();
+  for (XuiBaseView* v : {static_cast<XuiBaseView*>(fuben_->strength_result_view.get()),
+                         static_cast<XuiBaseView*>(fuben_->tafang_result_view.get()),
+                         static_cast<XuiBaseView*>(fuben_->tf_opt_view.get())})
+    all.push_back(v);
+  ClearLog();
+  for (XuiBaseView* v : all) v->Open();
+  RunFrames(10);
+  for (size_t i = 0; i < all.size(); ++i) {
+    EXPECT_TRUE(all[i]->IsOpen()) << i;
+    EXPECT_TRUE(all[i]->IsLoaded()) << i << " " << all[i]->GetViewName();
+    EXPECT_NE(all[i]->GetRootNode(), nullptr) << i;
+  }
+  for (const logging::CapturedLine& line : logging::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  for (XuiBaseView* v : all) v->Close();
+  RunFrames(2);
+  for (XuiBaseView* v : all) EXPECT_FALSE(v->IsOpen()) << v->GetViewName();
+  EXPECT_FALSE(strength->GetData().has_value()) << "closing the result forgets its record";
+}
+
+// The material entry window gets the selection, the detail panel's visibility and the
+// fast-completion reply only while it is open.
+TEST_F(FubenCtrlTest, TheMaterialWindowIsReachedOnlyWhileOpen) {
+  fuben_->setMaterialFuBenID(21);
+  Push(SCFastCompleteFuBenRet{21, 1, 1});
+  EXPECT_EQ(material_->GetMaterialFuBenID(), 0);
+  EXPECT_EQ(material_->GetPendingFastComplete(), 0);
+  material_->Open();
+  RunFrames(3);
+  fuben_->setMaterialFuBenID(21);
+  fuben_->setIntoFubenLayoutVisible(false);
+  Push(SCFastCompleteFuBenRet{21, 1, 1});
+  EXPECT_EQ(material_->GetMaterialFuBenID(), 21);
+  EXPECT_EQ(material_->GetPendingFastComplete(), 1);
+  ASSERT_NE(material_->GetWidget("layout_into_fb"), nullptr);
+  EXPECT_FALSE(material_->GetWidget("layout_into_fb")->isVisible());
+}
+
+TEST_F(FubenCtrlTest, PassRewardsInTableOrderAndTheVipBossByLayer) {
+  using Items = std::vector<FubenAwardItem>;
+  EXPECT_FALSE(fuben_->GetFuBenAwardById(0));
+  EXPECT_FALSE(fuben_->GetFuBenAwardById(-7));
+  EXPECT_FALSE(fuben_->GetFuBenAwardById(404)) << "no FuBen row";
+  // An item, a resource as its virtual item, a kind without one skipped, another item.
+  tagAwardItemIdDef = std::make_shared<const AwardItemTable>(RowsFromJson<AwardItemTable>(R"({"4": 65507})"));
+  EXPECT_EQ(fuben_->GetFuBenAwardById(7), (Items{{2001, 3, 1}, {65507, 5000, 0}, {2002, 1, 0}}));
+
+  auto award = [](int id) { return AwardEntry{.type = 0, .id = id, .count = 1}; };
+  FreeVipBossTable vip;
+  vip.awardLib = {{1, 4, {award(11)}, {award(12)}}, {3, 6, {award(21)}, {award(22)}}, {5, 9, {award(31)}, {award(32)}}};
+  FreeVipBossCfg = std::make_shared<const FreeVipBossTable>(vip);
+  auto on_layer = [&](int layer, int flag) {
+    fuben_->data->GetCommonLeftViewData()->otherParam = {LooseValue(layer), LooseValue(flag)};
+  };
+  auto ids = [](const std::optional<Items>& items) {
+    std::vector<int> out;
+    for (const FubenAwardItem& i : items.value_or(Items{})) out.push_back(i.item_id);
+    return out;
+  };
+  on_layer(5, 1);
+  EXPECT_EQ(ids(fuben_->GetFuBenAwardById(88, false)), (std::vector<int>{21, 31})) << "only the perfect rewards";
+  EXPECT_EQ(ids(fuben_->GetFuBenAwardById(88, true)), std::vector<int>{});
+  on_layer(5, 0);
+  EXPECT_EQ(ids(fuben_->GetFuBenAwardById(88, false)), (std::vector<int>{21, 22, 31, 32}));
+  EXPECT_EQ(ids(fuben_->GetFuBenAwardById(88, true)), (std::vector<int>{22, 32}));
+  FreeVipBossCfg.reset();
+  tagAwardItemIdDef.reset();
+}
 
 TEST_F(FubenCtrlTest, RequestsSendTheirDefaults) {
   struct Case {
@@ -187,6 +297,7 @@ TEST_F(FubenCtrlTest, CountsOutsideADungeonOrWithThePanelClosedAreDropped) {
   EXPECT_EQ(fuben_->data->cur_monster_num, 0);
   EXPECT_TRUE(fuben_->data->fuben_other_info.empty());
   Push(SCFuBenKillMonsterInfo{3});
+  EXPECT_EQ(panel_->GetKillFubenMonsterNum(), 0);
   EXPECT_TRUE(PanelFlushKeys().empty());
 
   EnterDungeon(5, 44);
@@ -198,10 +309,9 @@ TEST_F(FubenCtrlTest, CountsOutsideADungeonOrWithThePanelClosedAreDropped) {
 
   panel_->Open();
   RunFrames(3);
-  PanelFlushKeys();
   Push(SCFuBenKillMonsterInfo{3});
-  RunFrames(2);
-  const auto keys = PanelFlushKeys();
+  EXPECT_EQ(panel_->GetKillFubenMonsterNum(), 3);
+  const auto keys = PanelFlushKeys();  // delivered on the next frame
   EXPECT_NE(std::find(keys.begin(), keys.end(), "JudgeFuBenIsPass"), keys.end());
 }
 
@@ -254,6 +364,8 @@ TEST_F(FubenCtrlTest, ExitClosesThePanelRecordsTheMilestoneAndResetsTheDungeon) 
 
 TEST_F(FubenCtrlTest, TheTowerDefenceFinishTimer) {
   EnterDungeon(6, 60);
+  ASSERT_NE(fuben_->tf_opt_view, nullptr) << "a tower-defence start opens its options";
+  EXPECT_TRUE(fuben_->tf_opt_view->IsOpen());
   FubenCtrl::TafangStartReq();
   Advance(10);
   FubenCtrl::TafangStartReq();  // a second start keeps the first timer
@@ -280,6 +392,7 @@ TEST_F(FubenCtrlTest, TheTowerDefenceFinishTimer) {
 
   // Fired outside a dungeon it only sets the flag.
   Push(SCFuBenExit{});
+  EXPECT_FALSE(fuben_->tf_opt_view->IsOpen()) << "leaving closes the tower-defence options";
   FubenCtrl::TafangStartReq();
   Advance(20.5);
   EXPECT_TRUE(fuben_->data->is_finish);

@@ -3,12 +3,20 @@
 // values; a record whose fields have the wrong kinds is refused and changes nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "config/server/fuben_cfg_tables.h"
+#include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/login/sdk_manager.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_skill_item.h"
 #include "game/mainui/mainui_view.h"
+#include "runtime/event_system.h"
+#include "runtime/event_types.h"
 #include "runtime/models/scene.h"
+#include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -66,13 +74,17 @@ TEST_F(FubenWorld, MixedParamsAndFreeFormDungeonInformationReachTheModel) {
 }
 
 // A material dungeon entered and left on the devserver: the entry counts arrive with the role,
-// the scene changes with the dungeon id, the start messages fill the model and the shared record,
-// pushed counts and the countdown line reach the client, and leaving brings the role back.
+// the scene changes with the dungeon id, the start messages fill the model and the shared record
+// and open the progress panel (the HUD's task tracker hides beside it), pushed counts and the
+// countdown line reach the client, and leaving brings the role back and closes the panel.
 TEST_F(FubenWorld, AMaterialDungeonIsEnteredAndLeft) {
   ASSERT_TRUE(EnterWorld({.account = "fuben2"})) << failure();
   ASSERT_TRUE(PassWelcome());
   FubenCtrl& ctrl = *FubenCtrl::Instance;
   FubenData& data = *ctrl.GetData();
+  std::optional<bool> tracker_shown;
+  ScopedEvent tracker(
+      GlobalEventSystem::Bind(MainUIEventType::SHOW_MAINUI_TASK, [&](bool shown) { tracker_shown = shown; }));
   ASSERT_TRUE(RunUntil([&] { return data.GetFbSurplusCountById(21) == std::make_pair(2, 2); }));
   const int home_scene = Scene::Instance->GetSceneId();
 
@@ -85,6 +97,8 @@ TEST_F(FubenWorld, AMaterialDungeonIsEnteredAndLeft) {
   ASSERT_TRUE(RunUntil([&] { return data.GetCommonLeftViewData()->viewType == 2; }));
   EXPECT_EQ(data.GetCommonLeftViewData()->remainTime, 600);
   EXPECT_EQ(MainuiCtrl::Instance->GetView()->GetLayoutCurType(), MainuiViewType::NORMAL_VIEW);
+  ASSERT_TRUE(RunUntil([&] { return ViewManager::Instance->IsOpen(ViewName::FuBenLeftView); }));
+  ASSERT_TRUE(RunUntil([&] { return tracker_shown == false; }));
 
   ASSERT_TRUE(SendMsg("SCFubenMonsterNum", {{"fuben_id", 21}, {"cur_monster_num", 7}}));
   ASSERT_TRUE(RunUntil([&] { return data.cur_monster_num == 7; }));
@@ -94,10 +108,19 @@ TEST_F(FubenWorld, AMaterialDungeonIsEnteredAndLeft) {
   Advance(3.2);
   EXPECT_EQ(FubenCtrl::CountdownLine(), nullptr);
 
+  // The return-to-city cell shown by a creator battle goes when the dungeon state is reset.
+  MainuiSkillBar* bar = MainuiCtrl::Instance->GetView()->GetSkillbar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->GetHuiChengCell(), nullptr);
+  bar->SetHuiChengCellVisible(true);
+
   ctrl.ExitMaterialFubenAsk(21);
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == home_scene && Scene::Instance->GetCurFbId() == 0; }));
   EXPECT_FALSE(data.IsInFuben());
   EXPECT_EQ(data.GetFubenId(), 0);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::FuBenLeftView));
+  EXPECT_FALSE(bar->GetHuiChengCell()->GetMtView()->isVisible());
+  ASSERT_TRUE(RunUntil([&] { return tracker_shown == true; }));
   const auto& milestones = SdkManager::Instance->milestones;
   EXPECT_NE(std::find(milestones.begin(), milestones.end(), sdkLog::QuitFuben), milestones.end());
 
