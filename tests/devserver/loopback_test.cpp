@@ -217,7 +217,17 @@ TEST_F(Loopback, ARoleInTheWorldGetsTheScenariosClockAfterItsInformationAndAgain
   enter.account_id = lists[0].account_id;
   enter.role_id = created[0].role_id;
   ASSERT_TRUE(enter.EncodeAndSend());
-  ASSERT_TRUE(RunUntil([&] { return times.size() >= 3; }));
+  ASSERT_TRUE(RunUntil([&] { return !times.empty(); }));
+  // The period runs on the devserver's pacing clock: the next message only once half a second of
+  // it has passed, however long the machine takes.
+  ASSERT_TRUE(server.Step(0.25));
+  RunFrames(5);
+  EXPECT_EQ(times.size(), 1u);
+  ASSERT_TRUE(server.Step(0.25));
+  ASSERT_TRUE(RunUntil([&] { return times.size() == 2; }));
+  ASSERT_TRUE(server.Step(0.5));
+  ASSERT_TRUE(RunUntil([&] { return times.size() == 3; }));
+  EXPECT_EQ(server.clock(), 1.0);
   EXPECT_EQ(order, (std::vector<std::string>{"role", "time", "time", "time"}));
   const SCServerTime& t = times[0];
   const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -228,7 +238,7 @@ TEST_F(Loopback, ARoleInTheWorldGetsTheScenariosClockAfterItsInformationAndAgain
   EXPECT_EQ(t.zone_offset, -18000);
   EXPECT_EQ(t.mini_time_epoch, 1577836800);
   EXPECT_EQ(t.mini_time_scale, 1000);
-  EXPECT_GT(times[2].server_time_ms, times[1].server_time_ms);
+  EXPECT_GE(times[2].server_time_ms, times[1].server_time_ms) << "the machine's time, whatever the pacing clock reads";
 }
 
 TEST_F(Loopback, BadFramesFromTheServerAreSurvivedAndItsCloseIsNormal) {

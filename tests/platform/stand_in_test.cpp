@@ -170,6 +170,21 @@ TEST_F(StandInTest, MarkersEffectFramesAndNamesOnlyForReview) {
   director().SetRenderer(std::move(owned));
   auto marker = ImageView::create("res/xui/mainui/img_0026.png");
   EXPECT_EQ(marker->getContentSize(), Size(kStandInMarkerSize, kStandInMarkerSize));
+  // A 9-slice image or button keeps the size it was given when its image changes (a bag cell
+  // changes its background after it is laid out); a plain image takes the new image's size.
+  auto cell_bg = ImageView::create("res/xui/common/cell_bg.png");
+  cell_bg->setCapInsets(Rect(10, 10, 10, 10));
+  cell_bg->setContentSize(Size(80, 80));
+  cell_bg->loadTexture("res/xui/common/item_bg2.png");
+  EXPECT_EQ(cell_bg->getContentSize(), Size(80, 80));
+  auto wide = Button::create("res/xui/common/btn_106.png");
+  wide->setScale9Enabled(true);
+  wide->setContentSize(Size(140, 50));
+  wide->loadTextures("res/xui/common/btn_107.png");
+  EXPECT_EQ(wide->getContentSize(), Size(140, 50));
+  marker->setContentSize(Size(80, 80));
+  marker->loadTexture("res/xui/mainui/img_0027.png");
+  EXPECT_EQ(marker->getContentSize(), Size(kStandInMarkerSize, kStandInMarkerSize));
   textures().DeclareSize("res/effect/15.png", 60, 60);
   auto effect = AnimateSprite::create("res/effect/15.png", "effect_15");
   effect->setPosition(50, 60);

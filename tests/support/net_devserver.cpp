@@ -1,6 +1,7 @@
 #include "support/net_devserver.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,32 +20,68 @@ extern char** environ;
 DevServerProcess::DevServerProcess(const std::string& binary, const std::string& scenario_json) {
   const std::string scenario = dir_.path() + "/scenario.json";
   std::ofstream(scenario) << scenario_json;
-  int fds[2];
-  if (pipe(fds) != 0) return;
+  int fds[2], in[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return;
+  // A socket rather than a pipe, so that a step written to a devserver that has died fails
+  // instead of raising SIGPIPE in the test.
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  std::vector<std::string> args = {binary, "--port", "0", "--http-port", "0", "--scenario", scenario};
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  std::vector<std::string> args = {binary, "--port", "0", "--http-port", "0", "--scenario", scenario, "--step-clock"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   if (posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
+  close(in[0]);
   out_fd_ = fds[0];
+  in_fd_ = in[1];
   if (pid_ < 0) return;
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (output_.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+  std::string line;
+  ReadLine(line, 10);
+  output_ = line;
+  std::sscanf(output_.c_str(), "devserver game_port=%d http_port=%d cross_port=%d", &game_port_, &http_port_, &cross_port_);
+}
+
+bool DevServerProcess::ReadLine(std::string& line, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    const size_t end = pending_.find('\n');
+    if (end != std::string::npos) {
+      line = pending_.substr(0, end);
+      pending_.erase(0, end + 1);
+      return true;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
     pollfd p{out_fd_, POLLIN, 0};
-    if (poll(&p, 1, 100) <= 0) continue;
+    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
     char buf[256];
     const ssize_t n = read(out_fd_, buf, sizeof buf);
     if (n <= 0) break;
-    output_.append(buf, static_cast<size_t>(n));
+    pending_.append(buf, static_cast<size_t>(n));
   }
-  std::sscanf(output_.c_str(), "devserver game_port=%d http_port=%d cross_port=%d", &game_port_, &http_port_, &cross_port_);
+  line = pending_;
+  pending_.clear();
+  return false;
+}
+
+bool DevServerProcess::Step(double seconds) {
+  if (pid_ <= 0 || in_fd_ < 0) return false;
+  char request[64];
+  const int len = std::snprintf(request, sizeof request, "step %.17g\n", seconds);
+  if (send(in_fd_, request, static_cast<size_t>(len), MSG_NOSIGNAL) != len) return false;
+  std::string line;
+  if (!ReadLine(line, 10) || std::sscanf(line.c_str(), "stepped %lf", &clock_) != 1) return false;
+  return true;
 }
 
 DevServerProcess::~DevServerProcess() { Stop(); }
@@ -52,6 +89,7 @@ DevServerProcess::~DevServerProcess() { Stop(); }
 int DevServerProcess::Stop() {
   int status = -1;
   if (pid_ > 0) {
+    // SIGTERM, not the end of standard input, so that the status says whether it stopped cleanly.
     kill(pid_, SIGTERM);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (waitpid(pid_, &status, WNOHANG) == 0) {
@@ -65,7 +103,8 @@ int DevServerProcess::Stop() {
     pid_ = -1;
   }
   if (out_fd_ >= 0) close(out_fd_);
-  out_fd_ = -1;
+  if (in_fd_ >= 0) close(in_fd_);
+  out_fd_ = in_fd_ = -1;
   return status;
 }
 

@@ -30,14 +30,6 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 
-namespace {
-// The devserver's own clock for pacing (seconds, steady).
-double SecondsNow() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-}  // namespace
-
 struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   explicit Session(asio::ip::tcp::socket s) : socket(std::move(s)) {}
   asio::ip::tcp::socket socket;
@@ -48,9 +40,9 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   bool in_world = false;
   std::string account;
   int64_t role_id = 0;  // the role logged in on this connection
-  std::unique_ptr<asio::steady_timer> clock_timer;
-  std::unique_ptr<asio::steady_timer> scene_timer;
-  std::unique_ptr<asio::steady_timer> piece_timer;
+  std::unique_ptr<DevClock::Timer> clock_timer;
+  std::unique_ptr<DevClock::Timer> scene_timer;
+  std::unique_ptr<DevClock::Timer> piece_timer;
   // What chat tells others of that role.
   std::string role_name;
   int sex = 0;
@@ -234,13 +226,12 @@ RoleScene& GameServer::SceneOf(int64_t role_id, int prof) {
 }
 
 void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
-  if (!s->scene_timer) s->scene_timer = std::make_unique<asio::steady_timer>(io_);
-  s->scene_timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(std::chrono::duration<double>(kSceneTick)));
+  if (!s->scene_timer) s->scene_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);
   std::weak_ptr<Session> weak = s;
-  s->scene_timer->async_wait([this, weak](const asio::error_code& ec) {
+  s->scene_timer->Start(kSceneTick, [this, weak] {
     auto live = weak.lock();
-    if (ec || !live || live->closing || live->role_id == 0) return;
-    for (auto& out : SceneOf(live->role_id, live->prof).Tick(SecondsNow())) live->Send(std::move(out));
+    if (!live || live->closing || live->role_id == 0) return;
+    for (auto& out : SceneOf(live->role_id, live->prof).Tick(world_.clock->Now())) live->Send(std::move(out));
     StartSceneTick(live);
   });
 }
@@ -373,27 +364,23 @@ std::string GameServer::ServerTimeFrame() const {
 void GameServer::StartClock(const std::shared_ptr<Session>& s) {
   s->in_world = true;
   s->Send(ServerTimeFrame());
-  if (!s->clock_timer) s->clock_timer = std::make_unique<asio::steady_timer>(io_);
-  s->clock_timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(
-      std::chrono::duration<double>(scenario_.clock.every_s)));
+  if (!s->clock_timer) s->clock_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);
   // The timer belongs to the session: a weak handle, so a closed connection is not kept alive.
   std::weak_ptr<Session> weak = s;
-  s->clock_timer->async_wait([this, weak](const asio::error_code& ec) {
+  s->clock_timer->Start(scenario_.clock.every_s, [this, weak] {
     auto live = weak.lock();
-    if (ec || !live || live->closing) return;
+    if (!live || live->closing) return;
     StartClock(live);
   });
 }
 
 void GameServer::GiveBetterPiece(const std::shared_ptr<Session>& s) {
   if (!ItemsOf(s->role_id).better_piece_due) return;
-  if (!s->piece_timer) s->piece_timer = std::make_unique<asio::steady_timer>(io_);
-  s->piece_timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(
-      std::chrono::duration<double>(RoleItems::kBetterPieceDelay)));
+  if (!s->piece_timer) s->piece_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);
   std::weak_ptr<Session> weak = s;
-  s->piece_timer->async_wait([this, weak](const asio::error_code& ec) {
+  s->piece_timer->Start(RoleItems::kBetterPieceDelay, [this, weak] {
     auto live = weak.lock();
-    if (ec || !live || live->closing || !live->in_world) return;
+    if (!live || live->closing || !live->in_world) return;
     RoleItems& items = ItemsOf(live->role_id);
     if (!items.better_piece_due) return;
     items.better_piece_due = false;
@@ -637,7 +624,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       }
     }
     // A name nobody has: no answer.
-  } else if (auto moved = SceneOf(s->role_id, s->prof).Handle(name, f, SecondsNow())) {
+  } else if (auto moved = SceneOf(s->role_id, s->prof).Handle(name, f, world_.clock->Now())) {
     for (auto& out : moved->frames) s->Send(std::move(out));
     if (moved->picked_item) {
       for (auto& out : ItemsOf(s->role_id).AddItem(*moved->picked_item, 1)) s->Send(std::move(out));

@@ -7,7 +7,7 @@
 //
 // The clock: the machine's clock shifted by a development offset. A role that enters the world
 // gets the time message right after its information, then every 60 s (the scenario may
-// choose another period).
+// choose another period) of the pacing clock (dev_clock.h), which also paces the scene.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +20,7 @@
 #include <asio.hpp>
 
 #include "credentials.h"
+#include "dev_clock.h"
 #include "msg_table.h"
 #include "protocol/equipment_msg.h"
 #include "protocol/login_msg.h"
@@ -92,6 +93,8 @@ struct GameWorld {
   std::map<int64_t, RoleFuben> role_fubens;
   // The server's guilds and each role's membership.
   RoleGuilds guilds = RoleGuilds::Starting();
+  // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
+  DevClock* clock = nullptr;
 };
 
 class GameServer {

@@ -1,10 +1,18 @@
 // devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts] [--assets DIR]
+//           [--step-clock]
 // Serves the game protocol on 127.0.0.1:P, a cross server (id 10000) on 127.0.0.1:R and the
 // operator's HTTP endpoints on 127.0.0.1:Q (0, and R's default, pick a free port), prints
 // "devserver game_port=P http_port=Q cross_port=R" once all listen, and stops on SIGINT or
 // SIGTERM. Both game ports share the accounts and their roles. --dev-accounts lets a login without a sign-in credential in (the
 // client's development road, which skips verification). --assets names the folder of the shipped
 // tables the roles are placed by (the source tree's assets/ by default).
+// --step-clock makes the pacing clock (dev_clock.h) stand still: it moves only by the lines
+// "step S" (seconds, 0 to a day) read on standard input, each answered on standard output by
+// "stepped T" (the clock's reading after the step, once every timer due on the way has run and
+// sent what it sends) or "error: ...". Tests step it with each of their frames; the end of
+// standard input (the test has gone) stops the devserver.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +26,7 @@
 
 #include <asio.hpp>
 
+#include "dev_clock.h"
 #include "game_server.h"
 #include "http_service.h"
 
@@ -76,16 +85,57 @@ int ChangeAttrs(GameServer& game, GameServer& cross, const GameWorld& world, con
 constexpr long long kMaxClockOffset = 100LL * 366 * 86400;
 
 int Usage() {
-  std::fprintf(stderr, "usage: devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts] [--assets DIR]\n");
+  std::fprintf(stderr,
+               "usage: devserver --port P --http-port Q [--cross-port R] [--scenario FILE] [--dev-accounts] [--assets DIR] "
+               "[--step-clock]\n");
   return 2;
 }
+
+// The stepped clock's lines on standard input, read on the game thread between its other work,
+// so that a step sees every request that came in before it.
+class StepReader {
+ public:
+  StepReader(asio::io_context& io, DevClock& clock) : io_(io), in_(io, ::dup(STDIN_FILENO)), clock_(clock) { Next(); }
+
+ private:
+  void Next() {
+    asio::async_read_until(in_, buf_, '\n', [this](const asio::error_code& ec, size_t n) {
+      if (ec) {
+        io_.stop();
+        return;
+      }
+      std::string line(asio::buffers_begin(buf_.data()), asio::buffers_begin(buf_.data()) + static_cast<std::ptrdiff_t>(n));
+      buf_.consume(n);
+      if (!line.empty() && line.back() == '\n') line.pop_back();
+      Answer(line);
+      Next();
+    });
+  }
+  void Answer(const std::string& line) {
+    char* end = nullptr;
+    const char* text = line.c_str() + (line.rfind("step ", 0) == 0 ? 5 : line.size());
+    const double seconds = std::strtod(text, &end);
+    if (line.rfind("step ", 0) != 0 || end == text || *end || !(seconds >= 0 && seconds <= 86400)) {
+      std::printf("error: not a step: %s\n", line.c_str());
+    } else {
+      clock_.Step(seconds);
+      std::printf("stepped %.17g\n", clock_.Now());
+    }
+    std::fflush(stdout);
+  }
+
+  asio::io_context& io_;
+  asio::posix::stream_descriptor in_;
+  asio::streambuf buf_;
+  DevClock& clock_;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
   int port = 0, http_port = 0, cross_port = 0;
   std::string scenario_path;
   std::string assets_dir = DEVSERVER_ASSETS_DIR;
-  bool dev_accounts = false;
+  bool dev_accounts = false, step_clock = false;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
     if (!std::strcmp(argv[i], "--port") && has_value) {
@@ -96,6 +146,8 @@ int main(int argc, char** argv) {
       if (!ParsePort(argv[++i], cross_port)) return Usage();
     } else if (!std::strcmp(argv[i], "--dev-accounts")) {
       dev_accounts = true;
+    } else if (!std::strcmp(argv[i], "--step-clock")) {
+      step_clock = true;
     } else if (!std::strcmp(argv[i], "--scenario") && has_value) {
       scenario_path = argv[++i];
     } else if (!std::strcmp(argv[i], "--assets") && has_value) {
@@ -116,8 +168,10 @@ int main(int argc, char** argv) {
   }
 
   Credentials credentials(dev_accounts || scenario.dev_accounts);
+  DevClock clock(step_clock);
   asio::io_context io;
   GameWorld world;
+  world.clock = &clock;
   world.assets_dir = assets_dir;
   world.scenes = std::make_unique<SceneTables>(assets_dir);
   world.started_at = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -264,6 +318,8 @@ int main(int argc, char** argv) {
 
   asio::signal_set signals(io, SIGINT, SIGTERM);
   signals.async_wait([&](const asio::error_code&, int) { io.stop(); });
+  std::optional<StepReader> steps;
+  if (step_clock) steps.emplace(io, clock);
 
   std::printf("devserver game_port=%d http_port=%d cross_port=%d\n", game->port(), bound_http, cross->port());
   std::fflush(stdout);

@@ -156,7 +156,10 @@ void ImageView::loadTexture(std::string_view path) {
   path_ = std::string(path);
   label_ = ImageLabel(path);
   texture_ = AcquireTexture(path);
-  setContentSize(Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height)));
+  // A 9-slice image keeps the size it was given, which it stretches its texture to; any other
+  // image (or a 9-slice one that has no size yet) takes its texture's size.
+  if (!scale9_ || getContentSize().width <= 0 || getContentSize().height <= 0)
+    setContentSize(Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height)));
 }
 
 void ImageView::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) {
@@ -188,7 +191,9 @@ void Button::loadTextures(std::string_view normal, std::string_view pressed, std
   pressed_ = pressed.empty() ? nullptr : AcquireTexture(pressed);
   disabled_ = disabled.empty() ? nullptr : AcquireTexture(disabled);
   label_ = ImageLabel(normal);
-  if (normal_) setContentSize(Size(static_cast<float>(normal_->width), static_cast<float>(normal_->height)));
+  // As an image: a 9-slice button keeps the size it was given.
+  const bool sized = scale9_ && getContentSize().width > 0 && getContentSize().height > 0;
+  if (normal_ && !sized) setContentSize(Size(static_cast<float>(normal_->width), static_cast<float>(normal_->height)));
   setTouchEnabled(true);
 }
 

@@ -32,11 +32,15 @@ class PreviewWorld : public WorldFixture {
   }
   size_t Flights() const {
     size_t n = 0;
-    // The HUD's entrance banner (the role enters wearing an entrance effect) shares the layer.
+    // The HUD's entrance banner (the role enters wearing an entrance effect) shares the layer,
+    // and so does the flight of an item into the bag (a sprite and its trail: the helmet a new
+    // role is handed three seconds after it enters); the preview flies an image.
     const Node* banner = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView()->GetLoginBanner() : nullptr;
     if (HandleRenderUnit && HandleRenderUnit->GetUiRoot())
       for (const auto& c : HandleRenderUnit->GetUiRoot()->getChildren())
-        if (c && c.get() != banner && c->getLocalZOrder() == COMMON_CONSTS::ZORDER_SYSTEM_EFFECT) ++n;
+        if (c && c.get() != banner && c->getLocalZOrder() == COMMON_CONSTS::ZORDER_SYSTEM_EFFECT &&
+            dynamic_cast<const ImageView*>(c.get()))
+          ++n;
     return n;
   }
 };

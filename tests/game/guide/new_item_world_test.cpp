@@ -23,9 +23,10 @@ bool InBag(int item_id) { return ItemData::Instance && ItemData::Instance->GetIt
 
 TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed) {
   ASSERT_TRUE(EnterWorld({.account = "newitem1"})) << failure();
-  ASSERT_TRUE(PassWelcome());
   KeyEquipView* popup = GuideCtrl::Instance->GetKeyEquipView();
+  // Three seconds of the clock after the role entered, while the welcome window still shows.
   ASSERT_TRUE(RunUntil([] { return InBag(kBetterHelmet); })) << "the devserver hands the helmet";
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::WelcomeView));
   EXPECT_FALSE(popup->IsOpen()) << "the check waits a second";
   ASSERT_TRUE(RunUntil([&] { return popup->IsOpen(); }));
   EXPECT_EQ(popup->GetRecord().item_id, kBetterHelmet);
@@ -44,6 +45,7 @@ TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed)
     return false;
   })) << "and is worn";
   EXPECT_FALSE(popup->IsOpen());
+  ASSERT_TRUE(PassWelcome());
 
   ComposeItemView* compose = GuideCtrl::Instance->GetComposeItemView();
   // The first task's NPC dialog (the role walked there before the test stopped the automatic

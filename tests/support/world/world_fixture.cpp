@@ -5,6 +5,7 @@
 #include "app/client_app.h"
 #include "app/dev_auto_login.h"
 #include "base/log.h"
+#include "core/render_unit.h"
 #include "core/gamemap_helper.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/login/global_config.h"
@@ -12,6 +13,7 @@
 #include "platform/net/http_client.h"
 #include "platform/sdk/channel_kit.h"
 #include "runtime/main_loop.h"
+#include "runtime/models/move_cache.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
 
@@ -53,9 +55,15 @@ bool WorldFixture::Boot(const WorldOptions& options) {
       {"CLIENT_CLIENT_LOG_URL", "/loginstatus.php"}, {"CLIENT_VOICE_URL", "/voice/"},
       {"CLIENT_DEV_CONTROL_URL", "/dev/"}};
   for (const auto& [name, path] : endpoints) SetEnv(name, server_->http_url(path));
-  // What an earlier boot in this process left in the process-wide state.
+  // What an earlier boot in this process left in the process-wide state: the caches of the
+  // walk, the attack and the automatic battle and the last attack's time are read against the
+  // client's clock, which starts again at 0 with each boot.
   GLOBAL_CONFIG = GlobalConfigData();
   ChannelKit::Reset();
+  MoveCache::Reset();
+  AtkCache::Reset();
+  GuajiCache::Reset();
+  GlobalData::last_atk_time = 0;
 
   ClientOptions o;
   o.headless = true;
@@ -95,6 +103,13 @@ bool WorldFixture::EnterWorld(const WorldOptions& options, double wall_seconds) 
 
 void WorldFixture::Step(double seconds) {
   app_->core().time().AdvanceManual(seconds);
+  // The devserver's pacing clock goes first and in step, so the frame sees what its timers sent
+  // by the same time of the client's clock. A devserver that no longer answers fails the test
+  // once; the frames go on, so the test's own check says what was left undone.
+  if (server_ && !server_->Step(seconds) && !step_failed_) {
+    step_failed_ = true;
+    ADD_FAILURE() << "the devserver did not answer a clock step";
+  }
   app_->core().loop().RunFrame();
 }
 
@@ -109,9 +124,6 @@ bool WorldFixture::RunUntil(const std::function<bool()>& done, double wall_secon
   while (!done()) {
     if (std::chrono::steady_clock::now() > give_up) return false;
     Step(kFrameSeconds);
-    // The devserver and the HTTP service answer in real time: a frame of the client's clock
-    // takes at least this much of it, so timeouts counted in frames stay above their replies.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
 }

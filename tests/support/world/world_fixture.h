@@ -13,8 +13,10 @@
 //     ASSERT_TRUE(RunUntil([&] { return ...; }));
 //   }
 //
-// Frames advance the client's clock by kFrameSeconds each; the devserver runs in real time, so
-// waiting for it is RunUntil with a bound in wall-clock seconds.
+// Frames advance the client's clock by kFrameSeconds each, and the devserver's pacing clock with
+// it (its time message's period, respawns, the better piece a new role is handed): what the
+// devserver times comes by the test's clock, never by waiting. Its answers to requests still
+// travel in real time, so waiting for them is RunUntil, bounded in wall-clock seconds.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,7 +24,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -58,7 +59,7 @@ class WorldFixture : public ::testing::Test {
   bool PassWelcome();
   const std::string& failure() const { return failure_; }
 
-  // One frame after moving the client's clock on by `seconds`.
+  // One frame after moving the client's clock, and the devserver's, on by `seconds`.
   void Step(double seconds = kFrameSeconds);
   // Frames of kFrameSeconds until `seconds` of the client's clock have passed.
   void Advance(double seconds);
@@ -91,5 +92,6 @@ class WorldFixture : public ::testing::Test {
   std::unique_ptr<ClientApp> app_;
   std::string account_;
   std::string failure_;
+  bool step_failed_ = false;
   std::vector<std::string> env_set_;
 };
