@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -47,6 +48,16 @@ class LooseValue {
   int64_t whole() const { return std::get<1>(v_); }
   double fraction() const { return std::get<2>(v_); }
   const std::string& text() const { return std::get<3>(v_); }
+
+  // Makes this value nil, that number or that text (a text reusing the memory of the text it
+  // already holds).
+  void SetNil() { v_.emplace<std::monostate>(); }
+  void SetWhole(int64_t v) { v_.emplace<int64_t>(v); }
+  void SetFraction(double v) { v_.emplace<double>(v); }
+  void SetText(std::string_view t) {
+    if (auto* s = std::get_if<std::string>(&v_)) s->assign(t);
+    else v_.emplace<std::string>(t);
+  }
 
   friend bool operator==(const LooseValue&, const LooseValue&) = default;
 

@@ -346,6 +346,13 @@ TEST(MsgCodec, ReusedMessageKeepsItsMemoryAndHostileCountsAreRefused) {
   EXPECT_EQ(out.records.data(), records);
   EXPECT_EQ(out.records[2].name.data(), long_name);
   EXPECT_EQ(out.records[2].name, "一把很长很长的名字的武器");
+  // A map keyed by number decoded over one with other keys ends as the new one.
+  for (const std::map<int32_t, std::string>& names :
+       {std::map<int32_t, std::string>{{-5, "负"}, {3, "三"}}, {{9, "九"}}, {{-7, "七"}, {-5, "五"}, {9, "九"}, {10, "十"}}, {}}) {
+    in.names = names;
+    ASSERT_TRUE(netcodec::DecodeBody(Body(in), out, reason)) << reason;
+    EXPECT_EQ(out.names, names);
+  }
 
   // One record field announcing 60 000 elements, followed by three bytes.
   std::string hostile("\x91\xdc\xea\x60\x01\x02\x03", 7);

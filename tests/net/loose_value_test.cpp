@@ -100,6 +100,61 @@ TEST(LooseValue, RoundTripsOnTheWire) {
   EXPECT_TRUE(out.list[6].IsText());
 }
 
+// A map decoded into a message that already holds one (the pool's reused message) ends as a
+// fresh decode would, whichever keys the two share, and keeps the memory of the texts under
+// the keys that came again.
+TEST(LooseValue, MapDecodedOverAnEarlierOneEndsAsAFreshDecode) {
+  const std::string long_text = "一段放不进短字符串的很长的文本";
+  const LooseMap abc = {{"a", LooseValue(int64_t{1})}, {"b", LooseValue(long_text)}, {"c", LooseValue(2.5)}};
+  struct Case {
+    const char* name;
+    LooseMap before, after;
+  } cases[] = {
+      {"same keys, new values", abc, {{"a", LooseValue("一")}, {"b", LooseValue(long_text + "!")}, {"c", LooseValue()}}},
+      {"fewer keys", abc, {{"a", LooseValue(int64_t{7})}}},
+      {"more keys", abc, {{"a", LooseValue(int64_t{1})}, {"b", LooseValue("x")}, {"c", LooseValue(2.5)}, {"d", LooseValue("新")}}},
+      {"a key between", abc, {{"a", LooseValue(int64_t{1})}, {"aa", LooseValue(int64_t{3})}, {"c", LooseValue(2.5)}}},
+      {"other keys", abc, {{"x", LooseValue(long_text)}, {"y", LooseValue(int64_t{-1})}}},
+      {"empty after", abc, {}},
+      {"empty before", {}, abc},
+  };
+  for (const auto& c : cases) {
+    Loose before, after, out;
+    before.keyed = c.before;
+    after.keyed = c.after;
+    std::string reason;
+    ASSERT_TRUE(netcodec::DecodeBody(Body(before), out, reason)) << c.name << ": " << reason;
+    ASSERT_TRUE(netcodec::DecodeBody(Body(after), out, reason)) << c.name << ": " << reason;
+    EXPECT_EQ(out.keyed, c.after) << c.name;
+  }
+
+  Loose same;
+  same.keyed = abc;
+  Loose out;
+  std::string reason;
+  ASSERT_TRUE(netcodec::DecodeBody(Body(same), out, reason));
+  const char* text = out.keyed.at("b").text().data();
+  ASSERT_TRUE(netcodec::DecodeBody(Body(same), out, reason));
+  EXPECT_EQ(out.keyed.at("b").text().data(), text);
+
+  // Keys out of order and a key twice, as another packer may write them: the later one wins.
+  // A record of three fields: nil, [], {"b": 1, "a": 2, "b": 3}.
+  const std::string twice("\x93\xc0\x90\x83\xa1" "b\x01\xa1" "a\x02\xa1" "b\x03", 13);
+  for (const LooseMap& held : {LooseMap{}, abc, LooseMap{{"b", LooseValue(int64_t{9})}}}) {
+    Loose into;
+    into.keyed = held;
+    ASSERT_TRUE(netcodec::DecodeBody(twice, into, reason)) << reason;
+    EXPECT_EQ(into.keyed, (LooseMap{{"a", LooseValue(int64_t{2})}, {"b", LooseValue(int64_t{3})}}));
+  }
+  // A key of the wrong kind where the held map has a text key fails the message with its place.
+  const std::string bad_key("\x93\xc0\x90\x82\xa1" "a\x01\x05\x02", 9);
+  Loose into;
+  into.keyed = abc;
+  EXPECT_FALSE(netcodec::DecodeBody(bad_key, into, reason));
+  EXPECT_NE(reason.find("field keyed{key 1}: expected a text, got a whole number"), std::string::npos) << reason;
+  EXPECT_TRUE(into.keyed.empty());
+}
+
 TEST(LooseValue, WrongKindsAndHostileSizesDropTheMessage) {
   struct BoolFirst {
     bool one = true;

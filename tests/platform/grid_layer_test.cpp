@@ -69,6 +69,8 @@ TEST_F(Grid, ChildrenTakePartByTheirCellAsTheyMoveLeaveAndAsTheViewMoves) {
       {"crossing out of the view", [&] { a->setPosition(100, 90); }, {}},
       {"crossing into it", [&] { b->setPosition(99, 0); }, {2}},
       {"the view moves over four cells", [&] { grid->SetView(Rect(-60, -60, 170, 160)); }, {1, 2, 3}},
+      {"the view shifts inside the same cells", [&] { grid->SetView(Rect(-40, -60, 150, 160)); }, {1, 2}},
+      {"and back", [&] { grid->SetView(Rect(-60, -60, 170, 160)); }, {1, 2, 3}},
       {"a move out of the view inside a cell", [&] { a->setPosition(150, 90); }, {2, 3}},
       {"and back", [&] { a->setPosition(100, 90); }, {1, 2, 3}},
       {"leaving the layer", [&] { c->removeFromParent(); }, {1, 2}},

@@ -56,7 +56,9 @@ class Particle : public RunObj {
   // Held until the particle is destroyed; lets an emitter count its particles alive.
   void SetOwnerToken(std::shared_ptr<void> token) { owner_token_ = std::move(token); }
 
-  AnimateSprite* GetSprite() const { return sprite_ref_.as<AnimateSprite>(); }
+  // The handle only ever holds the particle's own sprite (see held_), so no type check is due
+  // (every particle asks for it every frame).
+  AnimateSprite* GetSprite() const { return static_cast<AnimateSprite*>(sprite_ref_.get()); }
   // Puts the sprite under `parent` (the particle keeps it when its flight ends).
   void AttachTo(Node* parent, int zorder = 0);
   Vec2 GetPosition() const { return Vec2(static_cast<float>(x_), static_cast<float>(y_)); }

@@ -121,13 +121,15 @@ void AnimateSprite::update(double) {
   double dt = now - last_now_;
   last_now_ = now;
   if (!playing_) return;
-  NodeRef self(this);
   if (load_failed_) {
     playing_ = false;
     emit(AnimateEventType::AsyncLoadFail, -1);
     return;
   }
+  // A listener may remove this sprite: `self` tells (made only where one is called, as most
+  // frames call none).
   if (!started_) {
+    NodeRef self(this);
     started_ = true;
     emit(AnimateEventType::Start, 0);
     if (!self.get() || !playing_) return;
@@ -138,6 +140,7 @@ void AnimateSprite::update(double) {
   long long total = static_cast<long long>(frames_) * loops_;
   bool endless = loops_ >= kEndlessLoops;
   if (!endless && step >= total) {
+    NodeRef self(this);
     applyFrame(frames_ - 1);
     playing_ = false;
     emit(AnimateEventType::Stop, frames_ - 1);

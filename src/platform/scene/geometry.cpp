@@ -46,6 +46,12 @@ Rect AffineTransform::boundsOf(Size s) const { return boundsOf(Rect(0, 0, s.widt
 
 Rect AffineTransform::boundsOf(const Rect& r) const {
   const float x0r = r.minX(), y0r = r.minY(), x1r = r.maxX(), y1r = r.maxY();
+  if (b == 0 && c == 0) {
+    // Scale and move only (nearly every node): each axis on its own, two corners suffice.
+    const float xa = a * x0r + tx, xb = a * x1r + tx, ya = d * y0r + ty, yb = d * y1r + ty;
+    const float x0 = std::min(xa, xb), y0 = std::min(ya, yb);
+    return Rect(x0, y0, std::max(xa, xb) - x0, std::max(ya, yb) - y0);
+  }
   Vec2 p[4] = {apply({x0r, y0r}), apply({x1r, y0r}), apply({x0r, y1r}), apply({x1r, y1r})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
   for (auto& q : p) {

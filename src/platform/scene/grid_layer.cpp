@@ -80,15 +80,18 @@ void GridLayer::SetView(const Rect& view) {
     for (auto& [key, cell] : cells_) stop_outside(cell);
   }
   range_ = r;
+  order_dirty_ = true;
   if (listenerNodesInSubtree()) bumpTreeVersion();
 }
 
 const std::vector<Node*>* GridLayer::childrenInView() {
   picked_.clear();
+  bool changed = order_dirty_;
   auto pick = [&](Cell& cell) {
     for (Entry& e : cell) {
       const bool near = Reaches(e.pos);
       if (near != e.running) {
+        changed = true;
         SetRunning(e, near);
         // A listener came into the reach or left it: the touch order is stale.
         if (e.node->listenerNodesInSubtree()) bumpTreeVersion();
@@ -101,6 +104,9 @@ const std::vector<Node*>* GridLayer::childrenInView() {
   } else {
     for (auto& [key, cell] : cells_) pick(cell);
   }
+  // The same children as the last time, none filed anew or reordered: the same order.
+  if (!changed) return &in_view_;
+  order_dirty_ = false;
   std::sort(picked_.begin(), picked_.end(), [](const Entry* a, const Entry* b) {
     return a->z != b->z ? a->z < b->z : a->arrival < b->arrival;
   });
@@ -131,6 +137,7 @@ void GridLayer::File(Node* child, int cx, int cy, bool running) {
   child->grid_cx_ = cx;
   child->grid_cy_ = cy;
   child->grid_slot_ = static_cast<uint32_t>(cell.size());
+  order_dirty_ = true;
   cell.push_back(Entry{child, child->getPosition(), child->getLocalZOrder(), child->getArrivalOrder(), running});
 }
 
@@ -141,6 +148,7 @@ bool GridLayer::Unfile(Node* child) {
   const uint32_t i = child->grid_slot_;
   if (i >= cell.size() || cell[i].node != child) return true;
   const bool running = cell[i].running;
+  order_dirty_ = true;
   cell[i] = cell.back();
   cell[i].node->grid_slot_ = i;
   cell.pop_back();
@@ -181,6 +189,7 @@ void GridLayer::onChildReordered(Node* child) {
   Entry& e = EntryOf(child);
   e.z = child->getLocalZOrder();
   e.arrival = child->getArrivalOrder();
+  order_dirty_ = true;
 }
 
 void GridLayer::onChildrenCleared() {
@@ -192,4 +201,5 @@ void GridLayer::onChildrenCleared() {
   }
   in_view_.clear();
   picked_.clear();
+  order_dirty_ = true;
 }

@@ -77,6 +77,9 @@ class GridLayer : public Node {
   Range range_{0, 0, -1, -1};
   // Cells that emptied, kept with their storage.
   std::vector<std::unordered_map<int64_t, Cell>::node_type> spare_;
+  // Set when a child is filed, taken, reordered or the range of cells moves: the children in
+  // view and their order are then chosen again (else only a child crossing the reach does).
+  bool order_dirty_ = true;
   // Scratch of childrenInView, kept for its storage.
   std::vector<const Entry*> picked_;
   std::vector<Node*> in_view_;

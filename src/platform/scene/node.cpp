@@ -389,17 +389,34 @@ struct Extent {
 };
 }  // namespace
 
+namespace {
+// Set while the visit is inside a subtree that lies wholly on the screen (by its bounds of the
+// last visit, nothing inside changed since): no node below can be off it, so none is tested.
+// The scene graph is visited on the main thread only.
+bool g_subtree_on_screen = false;
+struct OnScreenSubtree {
+  bool entered = false;
+  ~OnScreenSubtree() {
+    if (entered) g_subtree_on_screen = false;
+  }
+};
+}  // namespace
+
 void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t parent_opacity, bool parent_gray,
                  const Rect* clip) {
   if (!visible_) return;
   AffineTransform world = parent_world.concat(getNodeToParentTransform());
-  if (list.cull && bounds_valid_) {
+  OnScreenSubtree on_screen;
+  if (list.cull && bounds_valid_ && !g_subtree_on_screen) {
     // Nothing inside changed since the last visit, so what it draws is where it drew then,
     // moved with this node: wholly off the screen means nothing of it is seen.
     Rect r = world.boundsOf(sub_bounds_);
     if (r.maxX() < list.view.minX() || r.minX() > list.view.maxX() || r.maxY() < list.view.minY() ||
         r.minY() > list.view.maxY())
       return;
+    if (r.minX() >= list.view.minX() && r.maxX() <= list.view.maxX() && r.minY() >= list.view.minY() &&
+        r.maxY() <= list.view.maxY())
+      g_subtree_on_screen = on_screen.entered = true;
   }
   uint8_t opacity = MulOpacity(opacity_, parent_opacity);
   bool gray = parent_gray || gray_;
@@ -430,7 +447,8 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
       complete = false;
       return;
     }
-    ext.add(c->getNodeToParentTransform().boundsOf(c->sub_bounds_));
+    // The extent serves only a subtree that can be cached (see below).
+    if (complete && !some) ext.add(c->getNodeToParentTransform().boundsOf(c->sub_bounds_));
   };
   size_t i = 0;
   for (; i < count && child_at(i)->z_order_ < 0; ++i) visit_child(child_at(i));
@@ -440,7 +458,7 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   draw(list, world, opacity);
   current_clip_ = nullptr;
   int in_mask = 0;  // a mask's own commands cover nothing on the screen
-  for (size_t k = first_own; k < list.commands.size(); ++k) {
+  for (size_t k = first_own; complete && !some && k < list.commands.size(); ++k) {
     const DrawCommand& c = list.commands[k];
     if (c.kind == DrawCommand::Kind::StencilBegin) ++in_mask;
     if (c.kind == DrawCommand::Kind::StencilContent) --in_mask;

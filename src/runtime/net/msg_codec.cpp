@@ -174,15 +174,15 @@ std::string RefusalReason(std::string_view body, const DecodeError& err, const U
 
 bool DecodeLoose(const WireHead& h, LooseValue& out, DecodeError& err) {
   switch (h.kind) {
-    case WireKind::Nil: out = LooseValue(); return true;
+    case WireKind::Nil: out.SetNil(); return true;
     case WireKind::PosInt:
       if (h.u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return Fail(err, "a number in range", h.kind);
-      out = LooseValue(static_cast<int64_t>(h.u));
+      out.SetWhole(static_cast<int64_t>(h.u));
       return true;
-    case WireKind::NegInt: out = LooseValue(h.i); return true;
-    case WireKind::Float: out = LooseValue(h.f); return true;
+    case WireKind::NegInt: out.SetWhole(h.i); return true;
+    case WireKind::Float: out.SetFraction(h.f); return true;
     case WireKind::Str:
-    case WireKind::Bin: out = LooseValue(std::string(h.data, h.size)); return true;
+    case WireKind::Bin: out.SetText(std::string_view(h.data, h.size)); return true;
     default: return Fail(err, "nil, a number or a text", h.kind);
   }
 }

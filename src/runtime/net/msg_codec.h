@@ -260,6 +260,8 @@ template <class T>
 
 template <class T>
 [[gnu::always_inline]] inline bool Decode(WireIn& in, T& out, DecodeError& err);
+template <class T>
+[[gnu::always_inline]] inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err);
 
 // Puts `out` back to `def` (its defaults) keeping the memory its texts and lists hold, so a
 // message decoded again and again into the same object stops allocating.
@@ -323,24 +325,84 @@ bool DecodeList(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
   return true;
 }
 
+// One entry of a map being decoded, through the general road: into a node the map lent
+// (`spare`), else into a new one. A later duplicate key wins.
+template <class T>
+bool DecodeMapEntry(WireIn& in, const WireHead* key_head, uint32_t i, T& out, T& spare, DecodeError& err) {
+  typename T::node_type node;
+  typename T::key_type key{};
+  typename T::mapped_type val{};
+  if (!spare.empty()) node = spare.extract(spare.begin());
+  auto& k = node ? node.key() : key;
+  auto& v = node ? node.mapped() : val;
+  if (!(key_head ? DecodeAfterHead(in, *key_head, k, err) : Decode(in, k, err))) {
+    err.path.push_back(PathPart("{key ", i, "}"));
+    return false;
+  }
+  if (!Decode(in, v, err)) {
+    err.path.push_back(PathPart("{", i, "}"));
+    return false;
+  }
+  // Keys mostly come in order (a sorted map on the other side): the end is the place.
+  if (!node) {
+    out.insert_or_assign(out.end(), std::move(key), std::move(val));
+  } else {
+    auto it = out.insert(out.end(), std::move(node));
+    if (node) it->second = std::move(node.mapped());
+  }
+  return true;
+}
+
+// A map decoded again into the same message mostly brings the same keys: while they come as
+// the map holds them, each value is decoded over the one already there (keeping the memory of
+// its texts), and nothing of the map itself changes. From the first other key on, the entries
+// left lend their nodes to the new ones, so once warm nothing is allocated either way.
 template <class T>
 bool DecodeMap(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
   if (h.kind != WireKind::Map) return Fail(err, "a map", h.kind);
-  out.clear();
+  using Key = typename T::key_type;
   const uint32_t n = h.size;
   in.Enter();
   bool ok = true;
-  for (uint32_t i = 0; ok && i < n; ++i) {
-    typename T::key_type key{};
-    typename T::mapped_type val{};
-    if (!Decode(in, key, err)) {
-      err.path.push_back(PathPart("{key ", i, "}"));
-      ok = false;
-    } else if (!Decode(in, val, err)) {
-      err.path.push_back(PathPart("{", i, "}"));
-      ok = false;
+  uint32_t i = 0;
+  auto it = out.begin();
+  WireHead kh;
+  bool held_key = false;  // `kh` is read and is not the key at `it` (a head holds the whole key)
+  for (; i < n && it != out.end(); ++i, ++it) {
+    if (!in.Head(kh)) {
+      in.Leave();
+      return false;
+    }
+    bool same;
+    if constexpr (std::is_same_v<Key, std::string>) {
+      same = (kh.kind == WireKind::Str || kh.kind == WireKind::Bin) && std::string_view(kh.data, kh.size) == it->first;
     } else {
-      out[std::move(key)] = std::move(val);
+      Key k{};
+      if (!DecodeAfterHead(in, kh, k, err)) {
+        err.path.push_back(PathPart("{key ", i, "}"));
+        in.Leave();
+        return false;
+      }
+      same = k == it->first;
+    }
+    if (!same) {
+      held_key = true;
+      break;
+    }
+    if (!Decode(in, it->second, err)) {
+      err.path.push_back(PathPart("{", i, "}"));
+      in.Leave();
+      return false;
+    }
+  }
+  if (i == n) {
+    out.erase(it, out.end());
+  } else {
+    T spare;
+    while (it != out.end()) spare.insert(out.extract(it++));
+    for (; ok && i < n; ++i) {
+      ok = DecodeMapEntry(in, held_key ? &kh : nullptr, i, out, spare, err);
+      held_key = false;
     }
   }
   in.Leave();
