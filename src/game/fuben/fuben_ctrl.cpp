@@ -7,6 +7,7 @@
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "protocol/fuben_msg.h"
+#include "protocol/fuben_special_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
