@@ -16,6 +16,8 @@
 #include "protocol/multi_guaji_msg.h"
 #include "runtime/ui/joystick.h"
 #include "runtime/ui/progress_bar.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/multi_guaji/multi_gua_ji_ctrl.h"
 
 namespace {
 
