@@ -16,6 +16,7 @@
 #include "runtime/net/tcp_transport.h"
 #include "support/net_devserver.h"
 #include "support/net_host.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class Loopback : public TestHost {
 // The storage answers: a password lock whose wrong password changes nothing, gold moved into
 // the storage and back, cells bought with gold, and a choose-one gift opened.
 TEST_F(Loopback, TheDevserverKeepsTheStorageLockItsGoldAndCellsAndOpensGifts) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   std::vector<SCRoleListAck> lists;
   std::vector<SCCreateRoleAck> created;
@@ -142,7 +143,7 @@ TEST_F(Loopback, TheDevserverKeepsTheStorageLockItsGoldAndCellsAndOpensGifts) {
 }  // namespace
 
 TEST_F(Loopback, LoginRoadAgainstTheDevserver) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"on_connect":[{"msg":"SCServerTime","fields":{"server_time":1700000000,"gm_level":2}}]})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"on_connect":[{"msg":"SCServerTime","fields":{"server_time":1700000000,"gm_level":2}}]})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   std::vector<SCServerTime> times;
   std::vector<SCRoleListAck> lists;
@@ -187,7 +188,7 @@ TEST_F(Loopback, LoginRoadAgainstTheDevserver) {
 }
 
 TEST_F(Loopback, ARoleInTheWorldGetsTheScenariosClockAfterItsInformationAndAgainPeriodically) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"clock":{"open_server_time":1700000000,
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"clock":{"open_server_time":1700000000,
       "combind_server_time":1700500000,"zone_offset":-18000,"mini_time_epoch":1577836800,"mini_time_scale":1000,
       "every_s":0.5}})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
@@ -234,7 +235,7 @@ TEST_F(Loopback, ARoleInTheWorldGetsTheScenariosClockAfterItsInformationAndAgain
 TEST_F(Loopback, BadFramesFromTheServerAreSurvivedAndItsCloseIsNormal) {
   // In answer to a heartbeat: an unknown type, an SCServerTime whose first field is a text, a
   // good SCServerTime; then the server closes.
-  DevServerProcess server(DEVSERVER_PATH, R"({"replies":[{"when":"CSHeartBeat","send":[
+  DevServerProcess server(test_paths::DevserverPath(), R"({"replies":[{"when":"CSHeartBeat","send":[
       {"raw_hex":"00000005270f010203"},
       {"raw_hex":"00000005000291a178"},
       {"msg":"SCServerTime","fields":{"server_time":42}}], "close": true}]})");
@@ -254,7 +255,7 @@ TEST_F(Loopback, ConnectToAPortWithoutListenerFailsWithinTheLimit) {
   // A port that was just free: nothing listens there.
   int port = 0;
   {
-    DevServerProcess server(DEVSERVER_PATH);
+    DevServerProcess server(test_paths::DevserverPath());
     ASSERT_TRUE(server.ok());
     port = server.game_port();
   }
@@ -271,7 +272,7 @@ TEST_F(Loopback, ConnectToAPortWithoutListenerFailsWithinTheLimit) {
 // the role's attributes after its information, messages sent and attributes changed on
 // request, and the list of what it received (credentials masked).
 TEST_F(Loopback, RepliesAfterTheBuiltInAnswerSendsOnRequestAndTheReceivedRequests) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"replies":[
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"replies":[
     {"when":"CSLoginRoleReq","after":true,"send":[{"msg":"SCServerTime","fields":{"server_time":42}}]}]})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   std::vector<std::string> order;
@@ -340,7 +341,7 @@ TEST_F(Loopback, RepliesAfterTheBuiltInAnswerSendsOnRequestAndTheReceivedRequest
 }
 
 TEST_F(Loopback, TheDevserverKeepsTheDailyMaskAndAnswersTheAttackMode) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   std::vector<SCRoleListAck> lists;
   std::vector<SCDailyRecord> records;
@@ -380,7 +381,7 @@ TEST_F(Loopback, TheDevserverKeepsTheDailyMaskAndAnswersTheAttackMode) {
 TEST_F(Loopback, ARolesTasksComeAfterItsInformationAndFollowTalksAndScenarioChanges) {
   // A scenario change of the side task (in answer to the list request naming task 5) stays with
   // the role: the next list shows it.
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"replies":[{"when":"CSFlushTaskList",
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"replies":[{"when":"CSFlushTaskList",
       "match":{"task_id":5},"send":[{"msg":"SCTaskChange","fields":{"change_type":2,"task":{"task_id":1001,
       "task_type":2,"task_state":0,"title":"清理野狼","target":[{"target_type":1,"id":9001,"name":"野狼",
       "cur_value":3,"target_value":5,"scene_id":1,"x":30,"y":40}]}}}]}]})");

@@ -14,7 +14,7 @@
 // assets/<module>.json of the shipped tables, as the registry loads it; throws when it does not.
 template <class T>
 T ShippedTable(const std::string& module) {
-  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
+  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
   RegisterClientTables(registry);
   std::shared_ptr<const T> t = registry.Require(module).template As<T>();
   if (!t) throw std::runtime_error("shipped table " + module + " did not load (see the log)");
@@ -23,10 +23,11 @@ T ShippedTable(const std::string& module) {
 
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
+#include "support/test_paths.h"
 
 // The story module defines STORY_LIST and yields the loaded mark.
 inline StoryList ShippedStoryList() {
-  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
+  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
   RegisterClientTables(registry);
   STORY_LIST.reset();
   ModuleValue v = registry.Require(std::string(table_path::kAutoFolder) + std::string(table_path::kStory));
