@@ -8,6 +8,7 @@
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
 #include "support/table_rows.h"
+#include "support/test_paths.h"
 #include "config/tables/client_tables.h"
 
 
@@ -23,7 +24,6 @@ T ShippedTable(const std::string& module) {
 
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
-#include "support/test_paths.h"
 
 // The story module defines STORY_LIST and yields the loaded mark.
 inline StoryList ShippedStoryList() {

@@ -8,6 +8,7 @@
 #include "config/scenes/scene_modules.h"
 #include "config/tables/client_tables.h"
 #include "config/tables/scene_area_table.h"
+#include "game/common/color_tables.h"
 #include "game/scene/main_role.h"
 #include "iconbar_host.h"
 #include "platform/sdk/channel_kit.h"
