@@ -10,6 +10,7 @@
 
 #include "app/client_app.h"
 #include "base/log.h"
+#include "bench_paths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ long ResidentKb() {
 }
 
 void BM_BootAndTeardown(benchmark::State& state) {
-  setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
+  setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
   setenv("CLIENT_DATA_DIR", "/tmp/client-bench-data", 0);
   logging::SetConsoleLevel(LogLevel::Php);
   ClientOptions options;

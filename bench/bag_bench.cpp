@@ -25,11 +25,12 @@
 #include "runtime/net/game_net.h"
 #include "runtime/net/message_sink.h"
 #include "runtime/time_service.h"
+#include "bench_paths.h"
 
 namespace {
 
 struct BagWorld {
-  BagWorld() : registry(CLIENT_SOURCE_DIR "/assets") {
+  BagWorld() : registry(bench_paths::AssetsDir()) {
     logging::SetConsoleLevel(LogLevel::Php);
     core.time().UseManualClock();
     RegisterItemTables(registry);
@@ -108,7 +109,7 @@ BENCHMARK(BM_EquipListAfterOneChange)->Unit(benchmark::kMicrosecond);
 // tables, the VIP privilege bought, every settings box ticked, the strongest piece of each slot worn, and a bag of 300
 // recyclable pieces (every one a candidate: the heaviest list).
 struct RecycleWorld {
-  RecycleWorld() : registry(CLIENT_SOURCE_DIR "/assets"), sink(new MessageSink()), net(std::unique_ptr<NetTransport>(sink)) {
+  RecycleWorld() : registry(bench_paths::AssetsDir()), sink(new MessageSink()), net(std::unique_ptr<NetTransport>(sink)) {
     logging::SetConsoleLevel(LogLevel::Php);
     core.time().UseManualClock();
     RegisterItemTables(registry);

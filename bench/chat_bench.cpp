@@ -14,6 +14,7 @@
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/net/game_net.h"
 #include "runtime/net/message_sink.h"
+#include "bench_paths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Rig {
   std::unique_ptr<ChatCtrl> chat;
   Rig() : sink(new MessageSink()), net(std::unique_ptr<NetTransport>(sink)) {
     logging::SetConsoleLevel(LogLevel::Php);
-    LoadTextModule(text_modules::kChatFilter, CLIENT_SOURCE_DIR "/assets");
+    LoadTextModule(text_modules::kChatFilter, bench_paths::AssetsDir());
     vo.GetMainRoleVo().name = "我";
     net.SetGameServerInfo("127.0.0.1", 1);
     net.AsyncConnectGameServer(5);
@@ -74,7 +75,7 @@ struct ListRig {
   GameVoManager vo;
   ListRig() {
     logging::SetConsoleLevel(LogLevel::Php);
-    LoadTextModule(text_modules::kLanguage, CLIENT_SOURCE_DIR "/assets");
+    LoadTextModule(text_modules::kLanguage, bench_paths::AssetsDir());
   }
 };
 

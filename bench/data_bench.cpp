@@ -25,6 +25,7 @@
 #include "config/server/equip_growth_tables.h"
 #include "protocol/login_msg.h"
 #include "runtime/net/msg_codec.h"
+#include "bench_paths.h"
 
 namespace {
 // Heap bytes held now and at most since the last reset, for the peak-memory counter.
@@ -185,7 +186,7 @@ struct AdvanceFile {
 void BM_ServerTableLookup(benchmark::State& state) {
   AdvanceFile f;
   std::string error;
-  if (!table_reader::ReadFile(CLIENT_SOURCE_DIR "/assets/scripts/config/server/config/Equip/AdvanceEquipConfig.json", f,
+  if (!table_reader::ReadFile(std::string(bench_paths::AssetsDir()) + "/scripts/config/server/config/Equip/AdvanceEquipConfig.json", f,
                               error)) {
     state.SkipWithError(error.c_str());
     return;

@@ -21,6 +21,7 @@
 #include "game/guide/fun_open.h"
 #include "game/guide/fun_open_checks.h"
 #include "runtime/models/role_data.h"
+#include "bench_paths.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::shared_ptr<const FunOpenTable> ThousandRows(const std::vector<std::string>&
 }
 
 void BM_GateHudRelayout(benchmark::State& state) {
-  setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
+  setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
   setenv("CLIENT_DATA_DIR", "/tmp/client-bench-data", 0);
   logging::SetConsoleLevel(LogLevel::Php);
   ClientApp app{ClientOptions{}};

@@ -19,11 +19,12 @@
 #include "runtime/models/other_data.h"
 #include "runtime/models/role_data.h"
 #include "runtime/time_service.h"
+#include "bench_paths.h"
 
 namespace {
 
 struct DropWorld {
-  DropWorld() : registry(CLIENT_SOURCE_DIR "/assets") {
+  DropWorld() : registry(bench_paths::AssetsDir()) {
     logging::SetConsoleLevel(LogLevel::Php);
     core.time().UseManualClock();
     RegisterItemTables(registry);

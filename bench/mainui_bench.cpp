@@ -19,6 +19,7 @@
 #include "platform/scene/node.h"
 #include "runtime/main_loop.h"
 #include "runtime/view/view_manager.h"
+#include "bench_paths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct HudBenchWorld {
   HudBenchWorld() { RegisterClientTables(registry); }
   // Runs before the members: the registry reads the assets folder from the environment.
   bool quiet = [] {
-    setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
+    setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
     logging::SetConsoleLevel(LogLevel::Php);
     return true;
   }();

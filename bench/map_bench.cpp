@@ -10,12 +10,13 @@
 #include "config/scenes/scene_modules.h"
 #include "core/map_data.h"
 #include "runtime/main_loop.h"
+#include "bench_paths.h"
 
 namespace {
 
 void BM_DoorRouteLongest(benchmark::State& state) {
   RuntimeCore core;
-  ModuleRegistry registry(CLIENT_SOURCE_DIR "/assets");
+  ModuleRegistry registry(bench_paths::AssetsDir());
   RegisterConfigCoreModules(registry);
   RegisterSceneModules(registry);
   registry.Require("scripts/config/config_map");

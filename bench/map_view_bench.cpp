@@ -26,6 +26,7 @@
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
+#include "bench_paths.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct MapWorld {
   PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
   RenderUnit stage;
   std::unique_ptr<GameMapHelper> maps;
-  ModuleRegistry registry{CLIENT_SOURCE_DIR "/assets"};
+  ModuleRegistry registry{bench_paths::AssetsDir()};
   std::unique_ptr<ConfigManager> config;
   std::unique_ptr<ViewManager> views;
   GameVoManager vo;
@@ -43,7 +44,7 @@ struct MapWorld {
   std::unique_ptr<MapView> view;
 
   MapWorld() {
-    setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 1);
+    setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 1);
     host.director().SetRenderer(CreateRenderer(RenderKind::Headless));
     stage.InitAsMainStage();
     RegisterConfigCoreModules(registry);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include "bench_paths.h"
 
 extern char** environ;
 
@@ -49,7 +50,7 @@ double StartOnce() {
 }
 
 void BM_StartToLoginWindow(benchmark::State& state) {
-  setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
+  setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
   setenv("CLIENT_DATA_DIR", "/tmp/client-bench-start", 0);
   for (auto _ : state) {
     double s = StartOnce();

@@ -11,11 +11,12 @@
 #include "config/text/text_modules.h"
 #include "config/text/text_reader.h"
 #include "config/text/text_tables.h"
+#include "bench_paths.h"
 
 namespace {
 
 std::vector<std::string> ShippedChatList() {
-  TextReadResult r = ReadTextFile(CLIENT_SOURCE_DIR "/assets/scripts/config/config_chatfilter.json");
+  TextReadResult r = ReadTextFile(std::string(bench_paths::AssetsDir()) + "/scripts/config/config_chatfilter.json");
   return r.root ? r.root->Texts() : std::vector<std::string>{};
 }
 
@@ -62,7 +63,7 @@ void BM_MaskChatLineLargeList(benchmark::State& state) {
 BENCHMARK(BM_MaskChatLineLargeList)->Arg(0)->Arg(1);
 
 void BM_LanguageText(benchmark::State& state) {
-  setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
+  setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
   TextTables tables;
   LoadTextModule(text_modules::kLanguage);
   for (auto _ : state) benchmark::DoNotOptimize(Language::Instance->Format("Common", "MapLoading", "王城"));
@@ -70,7 +71,7 @@ void BM_LanguageText(benchmark::State& state) {
 BENCHMARK(BM_LanguageText);
 
 void BM_LoadShippedTextTables(benchmark::State& state) {
-  setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 0);
+  setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 0);
   for (auto _ : state) {
     TextTables tables;
     benchmark::DoNotOptimize(LoadAllTextModules());

@@ -53,6 +53,7 @@
 #include "runtime/time_service.h"
 #include "support/net_devserver.h"
 #include "support/net_temp_dir.h"
+#include "bench_paths.h"
 
 // ---- allocation counter ----
 namespace {
@@ -143,7 +144,7 @@ class WorldBench {
       failure_ = "devserver did not start: " + server_.startup_output();
       return;
     }
-    setenv("CLIENT_ASSETS_DIR", CLIENT_SOURCE_DIR "/assets", 1);
+    setenv("CLIENT_ASSETS_DIR", bench_paths::AssetsDir(), 1);
     setenv("CLIENT_DEVELOPMENT", "true", 1);
     setenv("CLIENT_DATA_DIR", data_.path().c_str(), 1);
     setenv("CLIENT_GAME_SERVER_PORT", std::to_string(server_.game_port()).c_str(), 1);

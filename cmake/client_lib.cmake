@@ -16,7 +16,6 @@ function(client_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${CLIENT_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gtest_main nlohmann_json::nlohmann_json)
-  target_compile_definitions(${name} PRIVATE CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # GoogleTest's headers are the heaviest thing every test file includes (with the JSON library
   # the fixtures speak): one precompiled copy serves every test program (tests/support builds
   # it). No test uses GoogleMock, so none links it.

@@ -46,7 +46,14 @@ class ModulesController : public Singleton<ModulesController> {
   template <class T>
   void AddManager(const char* name);
   template <class T>
-  void Add(const char* name);
+  void Add(const char* name) {
+    ctrl_list.push_back({name, std::make_unique<T>()});
+  }
+  // The four parts of CreateControllers, each in its own file.
+  void CreateControllers1();
+  void CreateControllers2();
+  void CreateControllers3();
+  void CreateControllers4();
 
   std::vector<OwnedManager> objects_list;
   std::vector<CtrlEntry> ctrl_list;

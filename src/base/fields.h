@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
-#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace refl {
@@ -36,32 +36,71 @@ constexpr std::array<std::string_view, N> SplitNames(std::string_view s) {
 }
 
 template <class T>
-concept Reflected = requires(T& t) { t.fields_tie(); T::field_names(); };
+concept Reflected = requires { T::field_names(); };
 
 template <class T>
 constexpr size_t FieldCount() { return T::field_names().size(); }
+
+// The members of a reflected object as references, by position. A flat set of pointers: FIELDS
+// builds none in the struct itself (fields_apply is a template, instantiated only where a walk is
+// compiled), and where one is built it costs far less to compile than a std::tuple of references.
+template <size_t I, class T>
+struct FieldRef {
+  T* ptr;
+};
+template <class Seq, class... T>
+struct FieldRefsOf;
+template <size_t... I, class... T>
+struct FieldRefsOf<std::index_sequence<I...>, T...> : FieldRef<I, T>... {
+  static constexpr size_t kSize = sizeof...(T);
+  explicit FieldRefsOf(T&... members) : FieldRef<I, T>{&members}... {}
+};
+template <class... T>
+using FieldRefs = FieldRefsOf<std::index_sequence_for<T...>, T...>;
+
+// Get<I>(refs): the I-th member (its type is found from the matching base).
+template <size_t I, class T>
+T& Get(const FieldRef<I, T>& ref) {
+  return *ref.ptr;
+}
+
+// Tie(obj): obj's members, in the FIELDS order (const members for a const object).
+template <Reflected T>
+auto Tie(T& obj) {
+  return obj.fields_apply([](auto&... m) { return FieldRefs<std::remove_reference_t<decltype(m)>...>(m...); });
+}
 
 // fn(name, member&) for every listed member, in order.
 template <Reflected T, class Fn>
 void ForEachField(T& obj, Fn&& fn) {
   constexpr auto names = T::field_names();
-  auto refs = obj.fields_tie();
-  [&]<size_t... I>(std::index_sequence<I...>) { (fn(names[I], std::get<I>(refs)), ...); }
-  (std::make_index_sequence<names.size()>{});
+  obj.fields_apply([&](auto&... m) {
+    [[maybe_unused]] size_t i = 0;
+    (static_cast<void>(fn(names[i++], m)), ...);
+  });
 }
 template <Reflected T, class Fn>
 void ForEachField(const T& obj, Fn&& fn) {
   constexpr auto names = T::field_names();
-  auto refs = obj.fields_tie();
-  [&]<size_t... I>(std::index_sequence<I...>) { (fn(names[I], std::get<I>(refs)), ...); }
-  (std::make_index_sequence<names.size()>{});
+  obj.fields_apply([&](const auto&... m) {
+    [[maybe_unused]] size_t i = 0;
+    (static_cast<void>(fn(names[i++], m)), ...);
+  });
 }
 
 }  // namespace refl
 
+// fields_apply(fn) calls fn(member...) with every listed member. A member template: a struct's
+// includers compile nothing for it, only the files that walk the struct do.
 #define FIELDS(...)                                                                              \
-  auto fields_tie() { return std::tie(__VA_ARGS__); }                                            \
-  auto fields_tie() const { return std::tie(__VA_ARGS__); }                                      \
+  template <class FieldsFn>                                                                      \
+  decltype(auto) fields_apply(FieldsFn&& fn) {                                                   \
+    return fn(__VA_ARGS__);                                                                      \
+  }                                                                                              \
+  template <class FieldsFn>                                                                      \
+  decltype(auto) fields_apply(FieldsFn&& fn) const {                                             \
+    return fn(__VA_ARGS__);                                                                      \
+  }                                                                                              \
   static constexpr auto field_names() {                                                          \
     return ::refl::SplitNames<::refl::CountNames(#__VA_ARGS__)>(#__VA_ARGS__);                   \
   }

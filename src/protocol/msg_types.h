@@ -480,6 +480,12 @@ enum : uint16_t {
 
 // A message without fields still lists none, so the codec sees an empty array.
 #define NO_FIELDS()                                                                    \
-  auto fields_tie() { return std::tie(); }                                             \
-  auto fields_tie() const { return std::tie(); }                                       \
+  template <class FieldsFn>                                                            \
+  decltype(auto) fields_apply(FieldsFn&& fn) {                                         \
+    return fn();                                                                       \
+  }                                                                                    \
+  template <class FieldsFn>                                                            \
+  decltype(auto) fields_apply(FieldsFn&& fn) const {                                   \
+    return fn();                                                                       \
+  }                                                                                    \
   static constexpr auto field_names() { return std::array<std::string_view, 0>{}; }

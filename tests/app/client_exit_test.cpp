@@ -8,18 +8,19 @@
 #include <vector>
 
 #include "support/net_temp_dir.h"
+#include "support/test_paths.h"
 
 extern char** environ;
 
 namespace {
 
 int RunClient(std::vector<std::string> args, const std::string& data_dir, bool development = true) {
-  args.insert(args.begin(), CLIENT_PATH);
+  args.insert(args.begin(), test_paths::ClientPath());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::vector<std::string> env_text = {development ? "CLIENT_DEVELOPMENT=true" : "CLIENT_DEVELOPMENT=false", "CLIENT_DATA_DIR=" + data_dir,
-                                       std::string("CLIENT_ASSETS_DIR=") + CLIENT_ASSETS_DIR,
+                                       std::string("CLIENT_ASSETS_DIR=") + test_paths::AssetsDir(),
                                        // Nothing listens here: the road cannot get past the account screen.
                                        "CLIENT_VERIFY_URL=http://127.0.0.1:9/verify"};
   for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
@@ -27,7 +28,7 @@ int RunClient(std::vector<std::string> args, const std::string& data_dir, bool d
   for (auto& e : env_text) envp.push_back(e.data());
   envp.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, CLIENT_PATH, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  if (posix_spawn(&pid, test_paths::ClientPath(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -95,11 +95,16 @@ TEST(Fields, WrongKindsNameTheField) {
   }
 }
 
+namespace {
+
+struct Holder {
+  std::shared_ptr<Award> award;
+  FIELDS(award)
+};
+
+}  // namespace
+
 TEST(Fields, TableCopyFollowsSharedPointers) {
-  struct Holder {
-    std::shared_ptr<Award> award;
-    FIELDS(award)
-  };
   Holder a{std::make_shared<Award>(Award{1, 2, false})};
   Holder b = TableCopy(a);
   b.award->num = 99;

@@ -11,11 +11,12 @@
 #include "core/render_unit.h"
 #include "runtime/event_types.h"
 #include "support/platform_host.h"
+#include "support/test_paths.h"
 
 class CoreHost : public PlatformTestHost {
  public:
   CoreHost() {
-    setenv("CLIENT_ASSETS_DIR", CLIENT_ASSETS_DIR, 1);
+    setenv("CLIENT_ASSETS_DIR", test_paths::AssetsDir(), 1);
     stage_ = std::make_unique<RenderUnit>();
     stage_->InitAsMainStage();  // ui() of the platform host is gone from here on
     map_handler_ = std::make_unique<GameMapHelper>(stage_.get());

@@ -7,9 +7,10 @@
 #include "protocol/chat_msg.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
+#include "support/test_paths.h"
 
 TEST(DevserverChat, LinesLookupsAndTheWorldEntry) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer a, b;
   ASSERT_TRUE(a.Enter(server.game_port(), "chat_a", "甲"));
@@ -74,7 +75,7 @@ TEST(DevserverChat, LinesLookupsAndTheWorldEntry) {
 // Horns: paid with an item the devserver takes one horn of the kind from the bag (and refuses
 // with a notice when there is none); paid with gold it charges nothing. Every role hears it.
 TEST(DevserverChat, HornsTakeAHornOfTheirKindOrGoOutOnGold) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer a, b;
   ASSERT_TRUE(a.Enter(server.game_port(), "horn_a", "甲"));

@@ -12,6 +12,7 @@
 #include "runtime/models/obj_attr.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int64_t LastAttr(const DevServerPeer& p, OBJ_ATTR key) {
 }  // namespace
 
 TEST(DevserverFuhuo, DeathNoticeAndTheTwoRevives) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer p;
   ASSERT_TRUE(p.Enter(server.game_port(), "fuhuo_a", "甲"));
@@ -64,7 +65,7 @@ TEST(DevserverFuhuo, DeathNoticeAndTheTwoRevives) {
 }
 
 TEST(DevserverFuhuo, GmLinesNeedGmLevelFour) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer p;
   ASSERT_TRUE(p.Enter(server.game_port(), "gm_a", "甲"));

@@ -12,6 +12,7 @@
 #include "platform/net/md5.h"
 #include "support/net_devserver.h"
 #include "support/net_temp_dir.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct Reply {
 class HttpAgainstDevserver : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    server_ = new DevServerProcess(DEVSERVER_PATH, R"({"http":{
+    server_ = new DevServerProcess(test_paths::DevserverPath(), R"({"http":{
         "/slow": {"body": "late", "delay_ms": 3000},
         "/empty": {"body": ""},
         "/json": {"body": {"ret": 0, "name": "开发服"}}}})");

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 
+#include "loopback_host.h"
 #include "platform/net/http_client.h"
 #include "protocol/bag_msg.h"
 #include "protocol/login_msg.h"
@@ -16,133 +17,10 @@
 #include "runtime/net/tcp_transport.h"
 #include "support/net_devserver.h"
 #include "support/net_host.h"
-
-namespace {
-
-// A host whose GameNet uses the real TCP transport.
-class Loopback : public TestHost {
- protected:
-  Loopback() {
-    pool_ = std::make_unique<ProtocolPool>();
-    auto tcp = std::make_unique<TcpTransport>();
-    tcp->SetPollWait(2);  // wait for the server a little per frame instead of spinning
-    net_ = std::make_unique<GameNet>(std::move(tcp));
-    on_conn_ = ScopedEvent(GlobalEventSystem::Bind(LoginEventType::GAME_SERVER_CONNECTED, [this](bool ok) { connected_.push_back(ok); }));
-    on_disc_ = ScopedEvent(GlobalEventSystem::Bind(LoginEventType::GAME_SERVER_DISCONNECTED, [this](int r) { disconnected_.push_back(r); }));
-  }
-  ~Loopback() override {
-    on_conn_.Reset();
-    on_disc_.Reset();
-    net_.reset();
-    pool_.reset();
-  }
-  bool Connect(int port) {
-    net_->SetGameServerInfo("127.0.0.1", port);
-    if (!net_->AsyncConnectGameServer(5)) return false;
-    return RunUntil([&] { return !connected_.empty(); }) && connected_.back();
-  }
-
-  std::unique_ptr<ProtocolPool> pool_;
-  std::unique_ptr<GameNet> net_;
-  std::vector<bool> connected_;
-  std::vector<int> disconnected_;
-  ScopedEvent on_conn_, on_disc_;
-};
-
-// The storage answers: a password lock whose wrong password changes nothing, gold moved into
-// the storage and back, cells bought with gold, and a choose-one gift opened.
-TEST_F(Loopback, TheDevserverKeepsTheStorageLockItsGoldAndCellsAndOpensGifts) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
-  ASSERT_TRUE(server.ok()) << server.startup_output();
-  std::vector<SCRoleListAck> lists;
-  std::vector<SCCreateRoleAck> created;
-  std::vector<int> locks;
-  std::vector<SCStoragMoney> money;
-  std::map<int, int64_t> attrs;
-  std::vector<SCAddOneItemToBag> added;
-  std::vector<int64_t> gone;
-  net_->RegisterMsgOperate<SCRoleListAck>(pool_->Register<SCRoleListAck>(), [&](const SCRoleListAck& m) { lists.push_back(m); });
-  net_->RegisterMsgOperate<SCCreateRoleAck>(pool_->Register<SCCreateRoleAck>(), [&](const SCCreateRoleAck& m) { created.push_back(m); });
-  net_->RegisterMsgOperate<SCStoragLockType>(pool_->Register<SCStoragLockType>(), [&](const SCStoragLockType& m) { locks.push_back(m.lock_type); });
-  net_->RegisterMsgOperate<SCStoragMoney>(pool_->Register<SCStoragMoney>(), [&](const SCStoragMoney& m) { money.push_back(m); });
-  net_->RegisterMsgOperate<SCMainRoleAttr>(pool_->Register<SCMainRoleAttr>(), [&](const SCMainRoleAttr& m) {
-    for (const auto& a : m.attrs) attrs[a.key] = a.value;
-  });
-  net_->RegisterMsgOperate<SCAddOneItemToBag>(pool_->Register<SCAddOneItemToBag>(), [&](const SCAddOneItemToBag& m) { added.push_back(m); });
-  net_->RegisterMsgOperate<SCDeleteOneItem>(pool_->Register<SCDeleteOneItem>(), [&](const SCDeleteOneItem& m) { gone.push_back(m.series); });
-  ASSERT_TRUE(Connect(server.game_port()));
-  auto& login = pool_->GetProtocol<CSLoginReq>();
-  login.account = "dev_storage";
-  ASSERT_TRUE(login.EncodeAndSend());
-  ASSERT_TRUE(RunUntil([&] { return !lists.empty(); }));
-  auto& create = pool_->GetProtocol<CSCreateRoleReq>();
-  create.name = "仓";
-  ASSERT_TRUE(create.EncodeAndSend());
-  ASSERT_TRUE(RunUntil([&] { return !created.empty(); }));
-  auto& enter = pool_->GetProtocol<CSLoginRoleReq>();
-  enter.account_id = lists[0].account_id;
-  enter.role_id = created[0].role_id;
-  ASSERT_TRUE(enter.EncodeAndSend());
-  const int gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD), stall = static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT);
-  // Entering the world tells the lock state and the stored money.
-  ASSERT_TRUE(RunUntil([&] { return attrs.count(gold) && attrs.count(stall) && !locks.empty() && !money.empty(); }));
-  EXPECT_EQ(attrs[stall] >> 16, 45) << "the first page is open";
-  EXPECT_EQ(locks, std::vector<int>{0});
-  EXPECT_EQ(money[0].gold_val, 0);
-
-  auto lock = [&](int op, const char* password, const char* fresh = "") {
-    auto& r = pool_->GetProtocol<CSStorageLockReq>();
-    r.req_type = op;
-    r.password = password;
-    r.n_password = fresh;
-    const size_t want = locks.size() + 1;
-    EXPECT_TRUE(r.EncodeAndSend());
-    EXPECT_TRUE(RunUntil([&] { return locks.size() == want; }));
-    return locks.back();
-  };
-  EXPECT_EQ(lock(3, "k-1"), 2);
-  EXPECT_EQ(lock(1, "wrong"), 2) << "a wrong password changes nothing";
-  EXPECT_EQ(lock(1, "k-1"), 1);
-  EXPECT_EQ(lock(2, ""), 2);
-  EXPECT_EQ(lock(4, "k-1", "k-2"), 2);
-  EXPECT_EQ(lock(5, "k-1"), 2) << "the old password no longer opens it";
-  EXPECT_EQ(lock(5, "k-2"), 0);
-
-  const int64_t start = attrs[gold];
-  auto& m = pool_->GetProtocol<CSStorageMoneyReq>();
-  m.type = 1;
-  m.money_type = 3;
-  m.money_num = 30;
-  ASSERT_TRUE(m.EncodeAndSend());
-  ASSERT_TRUE(RunUntil([&] { return money.size() == 2 && attrs[gold] == start - 30; }));
-  EXPECT_EQ(money.back().gold_val, 30);
-  m.type = 2;
-  m.money_num = 31;  // more than stored
-  ASSERT_TRUE(m.EncodeAndSend());
-  ASSERT_TRUE(RunUntil([&] { return money.size() == 3; }));
-  EXPECT_EQ(money.back().gold_val, 30);
-
-  auto& cells = pool_->GetProtocol<CSStorageBuyCell>();
-  cells.cell_id = 47;
-  ASSERT_TRUE(cells.EncodeAndSend());
-  ASSERT_TRUE(RunUntil([&] { return (attrs[stall] >> 16) == 47; }));
-  EXPECT_EQ(attrs[gold], start - 30 - 2 * 25);
-  EXPECT_EQ(attrs[stall] & 0xffff, 48);
-
-  auto& gift = pool_->GetProtocol<CSUseItemGift>();
-  gift.item_id = 610;
-  gift.index = 2;
-  gift.nCount = 1;
-  ASSERT_TRUE(gift.EncodeAndSend());
-  ASSERT_TRUE(RunUntil([&] { return !added.empty() && !gone.empty(); }));
-  EXPECT_EQ(added[0].equip.item_id, 604);
-  EXPECT_EQ(added[0].equip.num, 10);
-}
-
-}  // namespace
+#include "support/test_paths.h"
 
 TEST_F(Loopback, LoginRoadAgainstTheDevserver) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"on_connect":[{"msg":"SCServerTime","fields":{"server_time":1700000000,"gm_level":2}}]})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"on_connect":[{"msg":"SCServerTime","fields":{"server_time":1700000000,"gm_level":2}}]})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   std::vector<SCServerTime> times;
   std::vector<SCRoleListAck> lists;
@@ -187,7 +65,7 @@ TEST_F(Loopback, LoginRoadAgainstTheDevserver) {
 }
 
 TEST_F(Loopback, ARoleInTheWorldGetsTheScenariosClockAfterItsInformationAndAgainPeriodically) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"clock":{"open_server_time":1700000000,
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"clock":{"open_server_time":1700000000,
       "combind_server_time":1700500000,"zone_offset":-18000,"mini_time_epoch":1577836800,"mini_time_scale":1000,
       "every_s":0.5}})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
@@ -244,7 +122,7 @@ TEST_F(Loopback, ARoleInTheWorldGetsTheScenariosClockAfterItsInformationAndAgain
 TEST_F(Loopback, BadFramesFromTheServerAreSurvivedAndItsCloseIsNormal) {
   // In answer to a heartbeat: an unknown type, an SCServerTime whose first field is a text, a
   // good SCServerTime; then the server closes.
-  DevServerProcess server(DEVSERVER_PATH, R"({"replies":[{"when":"CSHeartBeat","send":[
+  DevServerProcess server(test_paths::DevserverPath(), R"({"replies":[{"when":"CSHeartBeat","send":[
       {"raw_hex":"00000005270f010203"},
       {"raw_hex":"00000005000291a178"},
       {"msg":"SCServerTime","fields":{"server_time":42}}], "close": true}]})");
@@ -264,7 +142,7 @@ TEST_F(Loopback, ConnectToAPortWithoutListenerFailsWithinTheLimit) {
   // A port that was just free: nothing listens there.
   int port = 0;
   {
-    DevServerProcess server(DEVSERVER_PATH);
+    DevServerProcess server(test_paths::DevserverPath());
     ASSERT_TRUE(server.ok());
     port = server.game_port();
   }
@@ -281,7 +159,7 @@ TEST_F(Loopback, ConnectToAPortWithoutListenerFailsWithinTheLimit) {
 // the role's attributes after its information, messages sent and attributes changed on
 // request, and the list of what it received (credentials masked).
 TEST_F(Loopback, RepliesAfterTheBuiltInAnswerSendsOnRequestAndTheReceivedRequests) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"replies":[
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"replies":[
     {"when":"CSLoginRoleReq","after":true,"send":[{"msg":"SCServerTime","fields":{"server_time":42}}]}]})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   std::vector<std::string> order;
@@ -350,7 +228,7 @@ TEST_F(Loopback, RepliesAfterTheBuiltInAnswerSendsOnRequestAndTheReceivedRequest
 }
 
 TEST_F(Loopback, TheDevserverKeepsTheDailyMaskAndAnswersTheAttackMode) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   std::vector<SCRoleListAck> lists;
   std::vector<SCDailyRecord> records;
@@ -390,7 +268,7 @@ TEST_F(Loopback, TheDevserverKeepsTheDailyMaskAndAnswersTheAttackMode) {
 TEST_F(Loopback, ARolesTasksComeAfterItsInformationAndFollowTalksAndScenarioChanges) {
   // A scenario change of the side task (in answer to the list request naming task 5) stays with
   // the role: the next list shows it.
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"replies":[{"when":"CSFlushTaskList",
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"replies":[{"when":"CSFlushTaskList",
       "match":{"task_id":5},"send":[{"msg":"SCTaskChange","fields":{"change_type":2,"task":{"task_id":1001,
       "task_type":2,"task_state":0,"title":"清理野狼","target":[{"target_type":1,"id":9001,"name":"野狼",
       "cur_value":3,"target_value":5,"scene_id":1,"x":30,"y":40}]}}}]}]})");

@@ -9,6 +9,7 @@
 #include "protocol/scene_msg.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ CSCommonTelePort Teleport(int type, int p1, int p2) {
 }
 
 TEST(DevserverMap, TeleportsBossPositionsAndTheWayBack) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true,"replies":[
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"replies":[
     {"when":"CSCommonTelePort","match":{"transmit_type":12},
      "send":[{"msg":"SCMainRoleInfo","fields":{"scene_id":35,"pos_x":3,"pos_y":4}}]},
     {"when":"CSMapBossInfoReq","match":{},"after":false,
@@ -60,7 +61,7 @@ TEST(DevserverMap, TeleportsBossPositionsAndTheWayBack) {
 }
 
 TEST(DevserverMap, BossPositionsAreEmptyForTheRolesSceneByDefault) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer p;
   ASSERT_TRUE(p.Enter(server.game_port(), "map_b", "游侠"));
@@ -71,7 +72,7 @@ TEST(DevserverMap, BossPositionsAreEmptyForTheRolesSceneByDefault) {
 }
 
 TEST(DevserverMap, AStepOntoADoorTakesTheRoleThrough) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer p;
   ASSERT_TRUE(p.Enter(server.game_port(), "map_c", "游子"));

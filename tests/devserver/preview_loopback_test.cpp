@@ -5,17 +5,18 @@
 
 #include "platform/net/http_client.h"
 #include "protocol/bag_msg.h"
-#include "protocol/fuben_msg.h"
+#include "protocol/fuben_special_msg.h"
 #include "protocol/func_open_preview_msg.h"
 #include "protocol/mars_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
+#include "support/test_paths.h"
 
 namespace {
 
 TEST(DevserverPreview, StateLevelsAndClaims) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer p;
   ASSERT_TRUE(p.Enter(server.game_port(), "preview_a", "预言"));

@@ -11,6 +11,7 @@
 #include "protocol/scene_msg.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kScarecrow = 1001;
 constexpr int kBetterPiece = 11023;
 
 TEST(DevserverScene, AttacksRespawnsAndTheBetterPieceFollowTheSteppedClock) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer p;
   ASSERT_TRUE(p.Enter(server.game_port(), "scene_a", "猎人"));

@@ -6,6 +6,7 @@
 #include "protocol/setting_msg.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ int64_t Slot(const SCHotKeyInfo& info, const std::string& key) {
 }
 
 TEST(DevserverSetting, HotKeySlotsArriveAndChangesAreKept) {
-  DevServerProcess server(DEVSERVER_PATH, R"({"dev_accounts":true})");
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer p;
   ASSERT_TRUE(p.Enter(server.game_port(), "hot_a", "剑客"));

@@ -14,6 +14,7 @@
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
 #include "support/net_temp_dir.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr const char* kKey = "0123456789abcdef0123456789abcdef";  // the devserv
 
 class VoiceRoutes : public ::testing::Test {
  protected:
-  VoiceRoutes() : server_(DEVSERVER_PATH, R"({"dev_accounts": true})") {
+  VoiceRoutes() : server_(test_paths::DevserverPath(), R"({"dev_accounts": true})") {
     logging::StartCapture();
     std::ofstream(dir_.path() + "/rec.amr") << "#!AMR voice";
   }

@@ -104,16 +104,21 @@ TEST(MsgCodec, OlderPeerLeavesTrailingDefaultsAndNewerPeerExtrasAreIgnored) {
   EXPECT_EQ(out.text, FullMessage().text);
 }
 
+namespace {
+
+struct IntsOnly {
+  int64_t a = 0, b = 0;
+  FIELDS(a, b)
+};
+struct Fractions {
+  double a = 0;
+  float b = 0;
+  FIELDS(a, b)
+};
+
+}  // namespace
+
 TEST(MsgCodec, FractionFieldAcceptsWholeNumbers) {
-  struct IntsOnly {
-    int64_t a = 0, b = 0;
-    FIELDS(a, b)
-  };
-  struct Fractions {
-    double a = 0;
-    float b = 0;
-    FIELDS(a, b)
-  };
   Fractions out;
   std::string reason;
   ASSERT_TRUE(netcodec::DecodeBody(Body(IntsOnly{3, -2}), out, reason)) << reason;
@@ -121,19 +126,28 @@ TEST(MsgCodec, FractionFieldAcceptsWholeNumbers) {
   EXPECT_EQ(out.b, -2.0f);
 }
 
+namespace {
+
+struct Inner {
+  int32_t id = 0;
+  FIELDS(id)
+};
+struct WithOptional {
+  std::optional<int64_t> time;
+  std::optional<std::string> text;
+  std::optional<Inner> inner;
+  FIELDS(time, text, inner)
+};
+struct TextTime {
+  std::string time = "x";
+  FIELDS(time)
+};
+
+}  // namespace
+
 // An optional member travels as nil while absent; a reused message decoded over a present value
 // drops it again, and a wrong kind inside is refused like the bare member.
 TEST(MsgCodec, OptionalMembersAreNilWhileAbsent) {
-  struct Inner {
-    int32_t id = 0;
-    FIELDS(id)
-  };
-  struct WithOptional {
-    std::optional<int64_t> time;
-    std::optional<std::string> text;
-    std::optional<Inner> inner;
-    FIELDS(time, text, inner)
-  };
   WithOptional full;
   full.time = -7;
   full.text = "信";
@@ -150,35 +164,36 @@ TEST(MsgCodec, OptionalMembersAreNilWhileAbsent) {
   EXPECT_FALSE(out.text);
   EXPECT_FALSE(out.inner);
 
-  struct TextTime {
-    std::string time = "x";
-    FIELDS(time)
-  };
   EXPECT_FALSE(netcodec::DecodeBody(Body(TextTime{}), out, reason));
   EXPECT_NE(reason.find("time"), std::string::npos) << reason;
 }
 
+namespace {
+
+struct TextFirst {
+  std::string i8 = "x";
+  FIELDS(i8)
+};
+struct BigFirst {
+  int64_t i8 = 300;
+  FIELDS(i8)
+};
+struct NegativeU8 {
+  int8_t i8 = 0; int16_t i16 = 0; int32_t i32 = 0; int64_t i64 = 0; int32_t u8 = -1;
+  FIELDS(i8, i16, i32, i64, u8)
+};
+struct BadRecord {
+  int8_t i8 = 0; int16_t i16 = 0; int32_t i32 = 0; int64_t i64 = 0; uint8_t u8 = 0; uint16_t u16 = 0;
+  uint32_t u32 = 0; uint64_t u64 = 0; bool flag = false; float ratio = 0; double fraction = 0;
+  std::string text; std::vector<int64_t> numbers;
+  std::vector<int32_t> records{5};
+  FIELDS(i8, i16, i32, i64, u8, u16, u32, u64, flag, ratio, fraction, text, numbers, records)
+};
+
+}  // namespace
+
 // Bodies that must be refused with a reason naming the place; none may crash.
 TEST(MsgCodec, BadBodiesAreRefusedWithAReason) {
-  struct TextFirst {
-    std::string i8 = "x";
-    FIELDS(i8)
-  };
-  struct BigFirst {
-    int64_t i8 = 300;
-    FIELDS(i8)
-  };
-  struct NegativeU8 {
-    int8_t i8 = 0; int16_t i16 = 0; int32_t i32 = 0; int64_t i64 = 0; int32_t u8 = -1;
-    FIELDS(i8, i16, i32, i64, u8)
-  };
-  struct BadRecord {
-    int8_t i8 = 0; int16_t i16 = 0; int32_t i32 = 0; int64_t i64 = 0; uint8_t u8 = 0; uint16_t u16 = 0;
-    uint32_t u32 = 0; uint64_t u64 = 0; bool flag = false; float ratio = 0; double fraction = 0;
-    std::string text; std::vector<int64_t> numbers;
-    std::vector<int32_t> records{5};
-    FIELDS(i8, i16, i32, i64, u8, u16, u32, u64, flag, ratio, fraction, text, numbers, records)
-  };
   std::string complete = Body(FullMessage());
   std::string huge_array("\xdd\x00\x01\x11\x70", 5);  // 70 000 elements, over the 65 536 limit
   huge_array.append(70000, '\x01');
@@ -331,6 +346,15 @@ TEST(ProtocolPoolRegistry, RegisteredJsonFormRoundTripsThroughTheCodec) {
   EXPECT_FALSE(m->from_body("\xc1", reason));
 }
 
+namespace {
+
+struct Lists {
+  std::vector<SCTestAllKinds> many;
+  FIELDS(many)
+};
+
+}  // namespace
+
 // A message decoded again into the same object reuses its list and texts; a list count that
 // the remaining bytes cannot hold is refused before anything is sized for it.
 TEST(MsgCodec, ReusedMessageKeepsItsMemoryAndHostileCountsAreRefused) {
@@ -356,10 +380,7 @@ TEST(MsgCodec, ReusedMessageKeepsItsMemoryAndHostileCountsAreRefused) {
 
   // One record field announcing 60 000 elements, followed by three bytes.
   std::string hostile("\x91\xdc\xea\x60\x01\x02\x03", 7);
-  struct Lists {
-    std::vector<SCTestAllKinds> many;
-    FIELDS(many)
-  } lists;
+  Lists lists;
   EXPECT_FALSE(netcodec::DecodeBody(hostile, lists, reason));
   EXPECT_EQ(reason, "truncated body");
   EXPECT_TRUE(lists.many.empty());

@@ -155,19 +155,24 @@ TEST(LooseValue, MapDecodedOverAnEarlierOneEndsAsAFreshDecode) {
   EXPECT_TRUE(into.keyed.empty());
 }
 
+namespace {
+
+struct BoolFirst {
+  bool one = true;
+  FIELDS(one)
+};
+struct ListFirst {
+  std::vector<int32_t> one{1};
+  FIELDS(one)
+};
+struct HugeUnsigned {
+  uint64_t one = std::numeric_limits<uint64_t>::max();
+  FIELDS(one)
+};
+
+}  // namespace
+
 TEST(LooseValue, WrongKindsAndHostileSizesDropTheMessage) {
-  struct BoolFirst {
-    bool one = true;
-    FIELDS(one)
-  };
-  struct ListFirst {
-    std::vector<int32_t> one{1};
-    FIELDS(one)
-  };
-  struct HugeUnsigned {
-    uint64_t one = std::numeric_limits<uint64_t>::max();
-    FIELDS(one)
-  };
   // A record of three fields whose map announces 2^31 entries.
   std::string hostile_map = std::string("\x93\xc0\x90", 3) + std::string("\xdf\x80\x00\x00\x00", 5);
   // Within the limit but past the bytes: the body is cut.

@@ -164,7 +164,7 @@ bool ReadStruct(od::value& v, T& out, Failure& f) {
   using Reader = bool (*)(od::value&, T&, Failure&);
   static constexpr auto readers = []<size_t... I>(std::index_sequence<I...>) {
     return std::array<Reader, kCount>{
-        +[](od::value& fv, T& row, Failure& ff) { return Read(fv, std::get<I>(row.fields_tie()), ff); }...};
+        +[](od::value& fv, T& row, Failure& ff) { return Read(fv, refl::Get<I>(refl::Tie(row)), ff); }...};
   }(std::make_index_sequence<kCount>{});
   // Exported rows list their keys in the members' order, so the member after the last one
   // matched is tried first; a key in another place is looked up among all of them.

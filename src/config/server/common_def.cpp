@@ -75,14 +75,14 @@ std::vector<std::string> CommonDefDifferences(const CommonDefTable& t) {
   const CommonDefTable built = BuiltCommonDef();
   std::vector<std::string> out;
   // Walks both tables' members side by side: numbers compare as values, enumerations by name.
-  auto built_refs = built.fields_tie();
-  auto table_refs = t.fields_tie();
+  auto built_refs = refl::Tie(built);
+  auto table_refs = refl::Tie(t);
   constexpr auto names = CommonDefTable::field_names();
   [&]<size_t... I>(std::index_sequence<I...>) {
     (
         [&] {
-          const auto& b = std::get<I>(built_refs);
-          const auto& v = std::get<I>(table_refs);
+          const auto& b = refl::Get<I>(built_refs);
+          const auto& v = refl::Get<I>(table_refs);
           if constexpr (std::is_integral_v<std::decay_t<decltype(b)>>) {
             if (v != b) out.push_back(Str(names[I], ": table ", v, ", built ", b));
           } else {

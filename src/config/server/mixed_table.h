@@ -46,7 +46,7 @@ template <class Named, class Row>
 bool ReadMixed(od::value& v, Named& named, std::vector<Row>& list, Failure& f) {
   std::map<int, Row> rows;
   constexpr auto names = Named::field_names();
-  auto refs = named.fields_tie();
+  auto refs = refl::Tie(named);
   bool ok = ReadObjectFields(v, f, [&](std::string_view key, od::value& value) {
     if (IsRowNumber(key)) {
       int n = 0;
@@ -58,7 +58,7 @@ bool ReadMixed(od::value& v, Named& named, std::vector<Row>& list, Failure& f) {
     }
     bool read = true;
     [&]<size_t... I>(std::index_sequence<I...>) {
-      (void)((key == names[I] ? (read = Read(value, std::get<I>(refs), f), true) : false) || ...);
+      (void)((key == names[I] ? (read = Read(value, refl::Get<I>(refs), f), true) : false) || ...);
     }(std::make_index_sequence<names.size()>{});
     return read;
   });

@@ -24,7 +24,7 @@ template <class T>
 bool Read(od::value& v, Positional<T>& out, Failure& f) {
   od::array arr;
   if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list of the row's fields");
-  auto refs = out.row.fields_tie();
+  auto refs = refl::Tie(out.row);
   constexpr size_t kCount = T::field_names().size();
   size_t n = 0;
   for (auto item : arr) {
@@ -33,7 +33,7 @@ bool Read(od::value& v, Positional<T>& out, Failure& f) {
     if (n >= kCount) return f.Fail(Str("more than ", kCount, " fields"));
     bool ok = true;
     [&]<size_t... I>(std::index_sequence<I...>) {
-      (void)((n == I ? (ok = Read(ev, std::get<I>(refs), f), true) : false) || ...);
+      (void)((n == I ? (ok = Read(ev, refl::Get<I>(refs), f), true) : false) || ...);
     }(std::make_index_sequence<kCount>{});
     ++n;
     if (!ok) {

@@ -9,6 +9,7 @@
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_view/fuben_views.h"
 #include "protocol/fuben_msg.h"
+#include "protocol/fuben_special_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"

@@ -268,11 +268,11 @@ template <class T>
 template <class T>
 void ResetKeepingCapacity(T& out, const T& def) {
   if constexpr (refl::Reflected<T>) {
-    auto dst = out.fields_tie();
-    auto src = def.fields_tie();
+    auto dst = refl::Tie(out);
+    auto src = refl::Tie(def);
     [&]<size_t... I>(std::index_sequence<I...>) {
-      (ResetKeepingCapacity(std::get<I>(dst), std::get<I>(src)), ...);
-    }(std::make_index_sequence<std::tuple_size_v<decltype(dst)>>{});
+      (ResetKeepingCapacity(refl::Get<I>(dst), refl::Get<I>(src)), ...);
+    }(std::make_index_sequence<decltype(dst)::kSize>{});
   } else if constexpr (refl::IsVector<T>::value || std::is_same_v<T, std::string>) {
     out.assign(def.begin(), def.end());
   } else {
@@ -290,13 +290,13 @@ bool DecodeRecordAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& e
   static const T kDefaults{};
   static constexpr auto names = T::field_names();
   const uint32_t n = h.size;
-  auto refs = out.fields_tie();
-  auto defs = kDefaults.fields_tie();
+  auto refs = refl::Tie(out);
+  auto defs = refl::Tie(kDefaults);
   bool ok = true;
   in.Enter();
   [&]<size_t... I>(std::index_sequence<I...>) {
-    (void)((I < n ? (Decode(in, std::get<I>(refs), err) || (err.path.emplace_back(names[I]), ok = false))
-                  : (ResetKeepingCapacity(std::get<I>(refs), std::get<I>(defs)), true)) &&
+    (void)((I < n ? (Decode(in, refl::Get<I>(refs), err) || (err.path.emplace_back(names[I]), ok = false))
+                  : (ResetKeepingCapacity(refl::Get<I>(refs), refl::Get<I>(defs)), true)) &&
            ...);
   }(std::make_index_sequence<names.size()>{});
   for (uint32_t i = static_cast<uint32_t>(names.size()); ok && i < n; ++i) ok = in.Skip();

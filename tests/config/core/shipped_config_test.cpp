@@ -12,6 +12,7 @@
 #include "config/core/startup_config.h"
 #include "config/core/temp_assets.h"
 #include "support/test_host.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class ShippedConfigTest : public TestHost {
     Settings::Reset({{"login_verify_key", kKey}});
   }
   ~ShippedConfigTest() override { Settings::Reset(); }
-  std::optional<ModuleRegistry> shipped{std::in_place, CLIENT_ASSETS_DIR};
+  std::optional<ModuleRegistry> shipped{std::in_place, test_paths::AssetsDir()};
   ModuleRegistry& registry = *shipped;
 };
 

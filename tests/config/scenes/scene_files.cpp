@@ -7,9 +7,10 @@
 
 #include "base/fields_json.h"
 #include "base/log.h"
+#include "support/test_paths.h"
 
 namespace {
-std::filesystem::path SceneDir() { return std::filesystem::path(CLIENT_ASSETS_DIR) / "scripts/config/scenes"; }
+std::filesystem::path SceneDir() { return std::filesystem::path(test_paths::AssetsDir()) / "scripts/config/scenes"; }
 }  // namespace
 
 SceneLookup ShippedSceneLookup() {

@@ -8,6 +8,7 @@
 
 #include "config/scenes/scene_files.h"
 #include "config/scenes/scene_validator.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(SceneTables, DoorTargetsAreCatalogueScenes) {
 // The scene list ships with the configuration core and must gate in every scene that has a
 // table; a tree without it is broken, not exempt.
 TEST(SceneTables, ClientSceneListHoldsEveryTable) {
-  const auto path = std::filesystem::path(CLIENT_ASSETS_DIR) / "scripts/config/config_map.json";
+  const auto path = std::filesystem::path(test_paths::AssetsDir()) / "scripts/config/config_map.json";
   ASSERT_TRUE(std::filesystem::exists(path)) << path << " is not shipped";
   std::ifstream in(path);
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);

@@ -19,6 +19,7 @@
 #include "config/server/treasure_map_table.h"
 #include "server_json.h"
 #include "support/test_host.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const DevDungeon kDevDungeons[] = {
 };
 
 std::set<int64_t> SceneIdsWithTables() {
-  std::ifstream in(std::filesystem::path(CLIENT_ASSETS_DIR) / "scripts/config/config_map.json");
+  std::ifstream in(std::filesystem::path(test_paths::AssetsDir()) / "scripts/config/config_map.json");
   const nlohmann::json list = nlohmann::json::parse(in);
   std::set<int64_t> out;
   for (const auto& [id, row] : list.items()) out.insert(std::stoll(id));

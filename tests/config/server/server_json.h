@@ -12,10 +12,11 @@
 #include "support/table_rows.h"
 #include "config/server/server_rows.h"
 #include "config/server/server_tables.h"
+#include "support/test_paths.h"
 
 
 inline std::unique_ptr<ModuleRegistry> ShippedServerRegistry() {
-  auto registry = std::make_unique<ModuleRegistry>(std::string(CLIENT_ASSETS_DIR));
+  auto registry = std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()));
   RegisterServerTables(*registry);
   return registry;
 }

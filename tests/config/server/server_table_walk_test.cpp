@@ -14,13 +14,14 @@
 #include "config/server/server_paths.h"
 #include "config/server/server_rows.h"
 #include "config/tables/item_config.h"
+#include "support/test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kServerRoot = fs::path(CLIENT_ASSETS_DIR) / std::string(server_path::kRoot);
+const fs::path kServerRoot = fs::path(test_paths::AssetsDir()) / std::string(server_path::kRoot);
 
 // Module path (below the server root, without ".json") -> its file's content.
 std::map<std::string, json> ShippedServerFiles() {
@@ -87,7 +88,7 @@ TEST(ServerTableWalk, AwardAndConsumeKindsAreKnown) {
 TEST(ServerTableWalk, SceneIdsAreInTheSceneList) {
   std::set<int64_t> scenes;
   {
-    std::ifstream in(fs::path(CLIENT_ASSETS_DIR) / "scripts/config/config_map.json");
+    std::ifstream in(fs::path(test_paths::AssetsDir()) / "scripts/config/config_map.json");
     const json list = json::parse(in);
     for (const auto& [id, row] : list.items()) scenes.insert(std::stoll(id));
   }

@@ -22,6 +22,7 @@
 #include "runtime/time_service.h"
 #include "server_json.h"
 #include "support/test_host.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(StdActivityTableTest, ShippedJoinCommandsResolve) {
       ASSERT_TRUE(FindSceneListRow(scene));
       SceneRecord rec;
       std::string error;
-      ASSERT_TRUE(table_reader::ReadFile(Str(CLIENT_ASSETS_DIR, "/scripts/config/scenes/scene_", scene, ".json"), rec, error))
+      ASSERT_TRUE(table_reader::ReadFile(Str(test_paths::AssetsDir(), "/scripts/config/scenes/scene_", scene, ".json"), rec, error))
           << error;
       EXPECT_TRUE(std::any_of(rec.npcs.begin(), rec.npcs.end(), [&](const SceneNpc& n) { return n.npc_id == npc; }))
           << "NPC " << npc << " in scene " << scene;

@@ -8,12 +8,13 @@
 #include "config/tables/randname_table.h"
 #include "config/tables/story_table.h"
 #include "support/test_host.h"
+#include "support/test_paths.h"
 
 namespace {
 
 class ClientTablesLoader : public TestHost {
  protected:
-  ClientTablesLoader() : registry(std::string(CLIENT_ASSETS_DIR)) {
+  ClientTablesLoader() : registry(std::string(test_paths::AssetsDir())) {
     RegisterClientTables(registry);
     STORY_LIST.reset();
     loader = std::make_unique<ConfigManager>();

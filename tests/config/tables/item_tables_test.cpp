@@ -6,6 +6,7 @@
 
 #include "config/tables/item_tables.h"
 #include "table_json.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(ItemTables, NothingLoadedFindsNothing) {
 }
 
 TEST(ItemTables, ShippedTablesKeepTheirInvariants) {
-  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
+  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
   RegisterClientTables(registry);
   for (std::string_view m : {table_path::kStdItems, table_path::kStdItems2, table_path::kStdItems3,
                              table_path::kAwardItemIdDef, table_path::kIdentyTreasureCfg})

@@ -17,6 +17,7 @@
 #include "config/tables/table_checks.h"
 #include "config/tables/table_paths.h"
 #include "table_json.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ namespace {
 
 TEST(ClientTables, HandKeptTablesThroughTheRegistry) {
   EXPECT_EQ(GetEffectConfig(), nullptr);  // no registry: nothing, no crash
-  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
+  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
   RegisterClientTables(registry);
   auto icons = GetMainuiIconConfig();
   ASSERT_NE(icons, nullptr);

@@ -8,13 +8,14 @@
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
 #include "support/table_rows.h"
+#include "support/test_paths.h"
 #include "config/tables/client_tables.h"
 
 
 // assets/<module>.json of the shipped tables, as the registry loads it; throws when it does not.
 template <class T>
 T ShippedTable(const std::string& module) {
-  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
+  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
   RegisterClientTables(registry);
   std::shared_ptr<const T> t = registry.Require(module).template As<T>();
   if (!t) throw std::runtime_error("shipped table " + module + " did not load (see the log)");
@@ -26,7 +27,7 @@ T ShippedTable(const std::string& module) {
 
 // The story module defines STORY_LIST and yields the loaded mark.
 inline StoryList ShippedStoryList() {
-  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
+  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
   RegisterClientTables(registry);
   STORY_LIST.reset();
   ModuleValue v = registry.Require(std::string(table_path::kAutoFolder) + std::string(table_path::kStory));

@@ -11,6 +11,7 @@
 #include "game/bag/bag_data.h"
 #include "game/vip/vip_ctrl.h"
 #include "support/net_host.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ uint64_t Word(std::initializer_list<int> positions) {
 
 class BagRecycleTest : public NetHost {
  protected:
-  BagRecycleTest() : registry_(CLIENT_ASSETS_DIR) {
+  BagRecycleTest() : registry_(test_paths::AssetsDir()) {
     ConnectSink();
     views_ = std::make_unique<ViewManager>();
     role_ = std::make_unique<RoleData>();

@@ -8,6 +8,7 @@
 #include "game/common/money_type.h"
 #include "game/equipment/equipment_data.h"
 #include "runtime/ui/base_render.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ namespace {
 // The shipped tables fix the virtual items: the award map names the shared constants' ids, and
 // each of them is a virtual item row.
 TEST(ShippedVirtualItems, TheAwardMapAndTheConstantsAgree) {
-  ModuleRegistry registry(std::string(CLIENT_ASSETS_DIR));
+  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
   RegisterItemTables(registry);
   for (std::string_view m : {table_path::kStdItems, table_path::kStdItems2, table_path::kStdItems3,
                              table_path::kAwardItemIdDef})

@@ -23,6 +23,7 @@
 #include "runtime/view/view_manager.h"
 #include "support/platform_host.h"
 #include "support/sink_net.h"
+#include "support/test_paths.h"
 
 class DevToolsHost : public PlatformTestHost {
  public:
@@ -32,7 +33,7 @@ class DevToolsHost : public PlatformTestHost {
     stage_ = std::make_unique<RenderUnit>();
     stage_->InitAsMainStage();
     map_handler_ = std::make_unique<GameMapHelper>(stage_.get());
-    registry_ = std::make_unique<ModuleRegistry>(CLIENT_ASSETS_DIR);
+    registry_ = std::make_unique<ModuleRegistry>(test_paths::AssetsDir());
     RegisterUiLayoutModules(*registry_);
     config_ = std::make_unique<ConfigManager>();
     views_ = std::make_unique<ViewManager>();

@@ -10,8 +10,9 @@
 #include "core/gamemap_helper.h"
 #include "runtime/event_types.h"
 #include "runtime/status.h"
+#include "support/test_paths.h"
 
-FightHost::FightHost() : registry(CLIENT_ASSETS_DIR) {
+FightHost::FightHost() : registry(test_paths::AssetsDir()) {
   RegisterConfigCoreModules(registry);
   RegisterSceneModules(registry);
   RegisterClientTables(registry);

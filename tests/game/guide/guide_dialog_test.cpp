@@ -11,13 +11,14 @@
 #include "platform/scene/label.h"
 #include "runtime/models/role_data.h"
 #include "runtime/view/view_manager.h"
+#include "support/test_paths.h"
 
 namespace {
 
 // The shipped layouts through the configuration loader.
 class WindowHost : public CoreHost {
  public:
-  WindowHost() : registry(CLIENT_ASSETS_DIR) { RegisterUiLayoutModules(registry); }
+  WindowHost() : registry(test_paths::AssetsDir()) { RegisterUiLayoutModules(registry); }
   ModuleRegistry registry;
   ConfigManager config;
   NodeCleaner cleaner;

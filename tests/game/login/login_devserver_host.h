@@ -34,11 +34,12 @@
 #include "support/test_host.h"
 #include "login_devserver_road.h"
 #include "support/text_tables_host.h"
+#include "support/test_paths.h"
 
 class LoginDevserverHost : public TestHost, protected DevLoginRoad {
  protected:
   explicit LoginDevserverHost(const std::string& scenario = "{}", std::map<std::string, std::string> settings = {})
-      : server(DEVSERVER_PATH, scenario) {
+      : server(test_paths::DevserverPath(), scenario) {
     settings.emplace("login_password", "000");
     Settings::Reset(settings);
     LoginWindowFactory::Current() = HeadlessLoginWindows();

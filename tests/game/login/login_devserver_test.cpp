@@ -38,6 +38,7 @@
 #include "support/platform_host.h"
 #include "support/text_tables_host.h"
 #include "login_devserver_road.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class LoginAgainstDevserver : public PlatformTestHost, protected DevLoginRoad {
     TapNode(static_cast<LoginAlert*>(alert)->window().node_t_list.at("btn_alert_ok").get());
   }
 
-  DevServerProcess server{DEVSERVER_PATH};
+  DevServerProcess server{test_paths::DevserverPath()};
   ModuleRegistry registry;
   std::unique_ptr<ConfigManager> config;
   std::unique_ptr<ViewManager> views;

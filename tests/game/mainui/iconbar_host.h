@@ -8,34 +8,36 @@
 #include <string>
 #include <vector>
 
-#include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/mainui_icon_table.h"
-#include "game/bag/item_data.h"
-#include "game/be_god_cloth/be_god_cloth_ctrl.h"
-#include "game/boss/boss_ctrl.h"
-#include "game/charge_everyday/charge_every_day_ctrl.h"
-#include "game/charge_first/charge_first_ctrl.h"
 #include "game/common/ui_layout_modules.h"
-#include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
-#include "game/cross_king_battle/cross_king_battle_ctrl.h"
-#include "game/explore/explore_ctrl.h"
-#include "game/fuben/fuben_ctrl.h"
-#include "game/func_open_preview/func_open_preview_ctrl.h"
-#include "game/legend_road/legend_road_ctrl.h"
-#include "game/ling_long_explore/ling_long_explore_ctrl.h"
-#include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
-#include "game/multi_guaji/multi_gua_ji_ctrl.h"
-#include "game/openservice_activity/openservice_activity_ctrl.h"
-#include "game/profession_awaken/profession_awaken_ctrl.h"
-#include "game/sys_msg/sys_msg_ctrl.h"
 #include "mainui_host.h"
 #include "runtime/models/other_data.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/system_hint.h"
+
+// The controllers and models the host makes; a test includes the headers of those it reaches.
+class BeGodClothCtrl;
+class BossCtrl;
+class ChargeEveryDayCtrl;
+class ChargeFirstCtrl;
+class ConfigManager;
+class CrossKillBossCtrl;
+class CrossKingBattleCtrl;
+class ExploreCtrl;
+class FubenCtrl;
+class FuncOpenPreviewCtrl;
+class ItemData;
+class LegendRoadCtrl;
+class LingLongExploreCtrl;
+class LingLongExploreTwoCtrl;
+class MultiGuaJiCtrl;
+class OpenserviceActivityCtrl;
+class ProfessionAwakenCtrl;
+class SysMsgCtrl;
 
 // A row of `area` for `view` with the picture "r_<view>".
 inline FunIconCfg IconRow(std::string area, std::string view, std::optional<int> line = std::nullopt) {
@@ -72,74 +74,15 @@ inline std::shared_ptr<MainuiIconConfig> IconRows(std::vector<FunIconCfg> rows) 
 
 class IconbarHost : public MainuiHost {
  public:
-  explicit IconbarHost(bool real_smallparts = false)
-      : MainuiHost(true, true, false, real_smallparts), registry_(Settings::AssetsDir()) {
-    RegisterUiLayoutModules(registry_);
-    config_ = std::make_unique<ConfigManager>();
-    ConnectSink();
-    hint_ = std::make_unique<SystemHint>();
-    sys_msg_ = std::make_unique<SysMsgCtrl>();
-    other_ = std::make_unique<OtherData>();
-    items_ = std::make_unique<ItemData>();
-    boss_ = std::make_unique<BossCtrl>();
-    kill_boss_ = std::make_unique<CrossKillBossCtrl>();
-    king_ = std::make_unique<CrossKingBattleCtrl>();
-    multi_ = std::make_unique<MultiGuaJiCtrl>();
-    fuben_ = std::make_unique<FubenCtrl>();
-    legend_ = std::make_unique<LegendRoadCtrl>();
-    awaken_ = std::make_unique<ProfessionAwakenCtrl>();
-    preview_ = std::make_unique<FuncOpenPreviewCtrl>();
-    charge_first_ = std::make_unique<ChargeFirstCtrl>();
-    god_cloth_ = std::make_unique<BeGodClothCtrl>();
-    every_day_ = std::make_unique<ChargeEveryDayCtrl>();
-    explore_ = std::make_unique<ExploreCtrl>();
-    ling_long_ = std::make_unique<LingLongExploreCtrl>();
-    ling_long_two_ = std::make_unique<LingLongExploreTwoCtrl>();
-    open_service_ = std::make_unique<OpenserviceActivityCtrl>();
-    ViewManager::Instance->RegisterCheckFunOpen([this](const std::string& view, std::optional<int>, bool) {
-      ++checks;
-      CanShowResult r;
-      r.allowed = !refused.count(view);
-      return r;
-    });
-  }
-  ~IconbarHost() override {
-    FuncOpenPreviewData::SetConfig(nullptr);
-    if (ViewManager::Instance) ViewManager::Instance->RegisterCheckFunOpen(nullptr);
-  }
+  explicit IconbarHost(bool real_smallparts = false);
+  ~IconbarHost() override;
 
   // Builds the HUD over the rows; every row's view but a child group's (and those named in
   // no_window) gets a window.
-  void Build(std::shared_ptr<MainuiIconConfig> cfg, const std::set<std::string>& no_window = {}) {
-    rows_ = cfg;
-    data().SetIconConfig(cfg);
-    for (const FunIconCfg& r : cfg->FunIconCfgList) {
-      bool group = false;
-      for (const FunIconCfg& o : cfg->FunIconCfgList) group |= o.area == r.view_name;
-      if (!group && !no_window.count(r.view_name) && !windows.count(r.view_name)) windows[r.view_name] = AddWindow(r.view_name);
-    }
-    BuildHud();
-    log.Take();
-  }
+  void Build(std::shared_ptr<MainuiIconConfig> cfg, const std::set<std::string>& no_window = {});
   MainUiIconbar& bar() { return *view().GetIconbar(); }
   // The icon of the row of that view (the last one), searched in every area.
-  MainUiIcon* Icon(const std::string& view_name) {
-    MainUiIcon* found = nullptr;
-    auto scan = [&](const std::vector<MainUiIcon*>& list) {
-      for (MainUiIcon* i : list)
-        if (i->GetRow()->view_name == view_name) found = i;
-    };
-    scan(bar().top1_list());
-    scan(bar().top2_list());
-    scan(bar().top3_list());
-    scan(bar().top4_list());
-    for (const FunIconCfg& r : rows_->FunIconCfgList) {
-      if (const auto* g = bar().GetChildGroup(r.area)) scan(g->icons);
-      if (r.area.rfind("btnGroup", 0) == 0)
-        if (const auto* g = bar().GetBtnGroup(r.area.back() - '0')) scan(g->icons);
-    }
-    return found;
-  }
+  MainUiIcon* Icon(const std::string& view_name);
   Vec2 At(const std::string& view_name) { return Icon(view_name)->GetPosition(); }
   bool Shown(const std::string& view_name) { return Icon(view_name)->IsVisible(); }
   // A window registered for the view (made once).

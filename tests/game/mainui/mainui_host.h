@@ -85,9 +85,21 @@ class Rec : public Base {
   std::string name_;
 };
 
+// The recording layer and the fakes below are compiled once, in mainui_host.cpp (each fake's
+// destructor is its key function): a test file that includes this header compiles none of
+// their functions, only what it calls.
+extern template class Rec<MainuiSkillBar>;
+extern template class Rec<MainUiIconbar>;
+extern template class Rec<MainuiHeadBar>;
+extern template class Rec<MainuiSmallParts>;
+extern template class Rec<MainuiChat>;
+extern template class Rec<MainuiTask>;
+extern template class Rec<MainuiNear>;
+
 class FakeSkillBar : public Rec<MainuiSkillBar> {
  public:
   using Rec::Rec;
+  ~FakeSkillBar() override;
   void SetVisible(bool v) override { L("SetVisible(" + B(v) + ")"); MainuiSkillBar::SetVisible(v); }
   void SetSkillOtherBar(bool v) override { L("SetSkillOtherBar(" + B(v) + ")"); MainuiSkillBar::SetSkillOtherBar(v); }
   void ActAutoFightRemindEffect() override { L("ActAutoFightRemindEffect"); }
@@ -112,6 +124,7 @@ class FakeSkillBar : public Rec<MainuiSkillBar> {
 class FakeIconbar : public Rec<MainUiIconbar> {
  public:
   using Rec::Rec;
+  ~FakeIconbar() override;
   void UpdateIconPos() override { L("UpdateIconPos"); }
   void IconbarRemindGroupChange(const std::string& g, int n) override { L(Str("IconbarRemindGroupChange(", g, ",", n, ")")); }
   void OnPassiveChangeState(bool s) override { L("OnPassiveChangeState(" + B(s) + ")"); }
@@ -130,6 +143,7 @@ class FakeIconbar : public Rec<MainUiIconbar> {
 class FakeHeadBar : public Rec<MainuiHeadBar> {
  public:
   using Rec::Rec;
+  ~FakeHeadBar() override;
   void SetAttackMode(int m) override { L(Str("SetAttackMode(", m, ")")); }
   void UpdateGuideIconPos() override { L("UpdateGuideIconPos"); }
   void OnRefreshChargeFirst() override { L("OnRefreshChargeFirst"); }
@@ -155,6 +169,7 @@ class FakeHeadBar : public Rec<MainuiHeadBar> {
 class FakeSmallParts : public Rec<MainuiSmallParts> {
  public:
   using Rec::Rec;
+  ~FakeSmallParts() override;
   void FlushSceneAreaInfo() override { L("FlushSceneAreaInfo"); }
   void isShowMultiGuajiIcon() override { L("isShowMultiGuajiIcon"); }
   void SetExpProgValue(double c, double m) override {
@@ -177,6 +192,7 @@ class FakeSmallParts : public Rec<MainuiSmallParts> {
 class FakeChat : public Rec<MainuiChat> {
  public:
   using Rec::Rec;
+  ~FakeChat() override;
   MainUiIcon* AddTipIcon(int t, int c, TipCallback, const ViewValue&, int e, std::optional<Vec2>) override {
     L(Str("AddTipIcon(", t, ",", c, ",", e, ")"));
     return nullptr;
@@ -200,6 +216,7 @@ class FakeChat : public Rec<MainuiChat> {
 class FakeTask : public Rec<MainuiTask> {
  public:
   using Rec::Rec;
+  ~FakeTask() override;
   void SetFubenShieldVisible(bool v) override {
     L("SetFubenShieldVisible(" + B(v) + ")");
     MainuiTask::SetFubenShieldVisible(v);
@@ -224,13 +241,14 @@ class FakeTask : public Rec<MainuiTask> {
 class FakeNear : public Rec<MainuiNear> {
  public:
   using Rec::Rec;
+  ~FakeNear() override;
 };
 
 // A window with no layout rows that records its flushes.
 class HudTestWindow : public XuiBaseView {
  public:
   explicit HudTestWindow(std::string name) : XuiBaseView(std::move(name)) { is_async_load = false; }
-  ~HudTestWindow() override { DeleteMe(); }
+  ~HudTestWindow() override;
   std::vector<std::pair<XuiFlushParam, int>> flushes;
   std::vector<int> opened_tabs;
 
@@ -240,72 +258,14 @@ class HudTestWindow : public XuiBaseView {
 };
 
 // The next HUD view makes recording fakes, all logging into `log`.
-inline void UseRecordingParts(HudLog& log) {
-  MainuiPartFactories& f = MainuiView::PartFactories();
-  f.skillbar = [&log](MainuiView* v) { return std::make_unique<FakeSkillBar>(v, log, "skill"); };
-  f.iconbar = [&log](MainuiView* v) { return std::make_unique<FakeIconbar>(v, log, "icon"); };
-  f.headbar = [&log](MainuiView* v) { return std::make_unique<FakeHeadBar>(v, log, "head"); };
-  f.smallparts = [&log](MainuiView* v) { return std::make_unique<FakeSmallParts>(v, log, "small"); };
-  f.chat = [&log](MainuiView* v) { return std::make_unique<FakeChat>(v, log, "chat"); };
-  f.task = [&log](MainuiView* v) { return std::make_unique<FakeTask>(v, log, "task"); };
-  f.near = [&log](MainuiView* v) { return std::make_unique<FakeNear>(v, log, "near"); };
-}
+void UseRecordingParts(HudLog& log);
 
 class MainuiHost : public PlatformTestHost {
  public:
   // real_iconbar, real_task: the real icon bar or task tracker among the recording fakes of the
   // other parts.
-  explicit MainuiHost(bool fakes = true, bool real_iconbar = false, bool real_task = false, bool real_smallparts = false)
-      : saved_config_(static_cast<ConfigOther&>(Config)) {
-    Settings::Set("notch_off_left", "0");
-    Settings::Set("notch_off_right", "0");
-    wire_ = std::make_unique<SinkNet>();
-    sink_ = &wire_->sink();
-    vo_ = std::make_unique<GameVoManager>();
-    views_ = std::make_unique<ViewManager>();
-    reminds_ = std::make_unique<RemindManager>();
-    role_ = std::make_unique<RoleData>();
-    scene_ = std::make_unique<Scene>();
-    skill_ = std::make_unique<SkillData>();
-    cleaner_ = std::make_unique<NodeCleaner>();
-    avatars_ = std::make_unique<AvatarManager>();
-    texts_ = std::make_unique<TextTablesHost>();
-    setting_ = std::make_unique<SettingData>();
-    store_ = std::make_unique<TreasureStoreData>();
-    cool_ = std::make_unique<CoolChatData>();
-    cross_ = std::make_unique<LoginCrossCtrl>();
-    if (fakes) {
-      UseRecordingParts(log);
-      if (real_iconbar) MainuiView::PartFactories().iconbar = MainuiPartFactories::Default().iconbar;
-      if (real_task) MainuiView::PartFactories().task = MainuiPartFactories::Default().task;
-      if (real_smallparts) MainuiView::PartFactories().smallparts = MainuiPartFactories::Default().smallparts;
-    }
-    ctrl_ = std::make_unique<MainuiCtrl>();
-    MainuiView::PartFactories() = MainuiPartFactories::Default();
-  }
-  ~MainuiHost() override {
-    windows_.clear();
-    ctrl_.reset();
-    cross_.reset();
-    cool_.reset();
-    store_.reset();
-    setting_.reset();
-    texts_.reset();
-    avatars_.reset();
-    cleaner_.reset();
-    skill_.reset();
-    scene_entry_.reset();
-    scene_.reset();
-    role_.reset();
-    reminds_.reset();
-    views_.reset();
-    vo_.reset();
-    wire_.reset();
-    static_cast<ConfigOther&>(Config) = saved_config_;
-    Settings::Set("notch_off_left", "0");
-    Settings::Set("notch_off_right", "0");
-    GuajiCache::Reset();
-  }
+  explicit MainuiHost(bool fakes = true, bool real_iconbar = false, bool real_task = false, bool real_smallparts = false);
+  ~MainuiHost() override;
 
   MainuiCtrl& ctrl() { return *ctrl_; }
   MainuiView& view() { return *ctrl_->GetView(); }

@@ -7,6 +7,8 @@
 #include "iconbar_host.h"
 #include "platform/scene/label.h"
 #include "runtime/ui/ui_services.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/sys_msg/sys_msg_ctrl.h"
 
 namespace {
 

@@ -11,7 +11,12 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
-#include "protocol/fuben_msg.h"
+#include "protocol/fuben_special_msg.h"
+#include "game/bag/item_data.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/legend_road/legend_road_ctrl.h"
+#include "game/profession_awaken/profession_awaken_ctrl.h"
 
 namespace {
 

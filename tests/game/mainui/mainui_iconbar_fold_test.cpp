@@ -5,6 +5,11 @@
 
 #include "config/core/config_global.h"
 #include "iconbar_host.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/multi_guaji/multi_gua_ji_ctrl.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "game/common/res_path.h"
 #include "iconbar_host.h"
 #include "platform/scene/widgets.h"
+#include "game/legend_road/legend_road_ctrl.h"
+#include "game/multi_guaji/multi_gua_ji_ctrl.h"
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include "game/common/res_path.h"
 #include "iconbar_host.h"
 #include "platform/host/animate_sprite.h"
+#include "game/be_god_cloth/be_god_cloth_ctrl.h"
+#include "game/charge_first/charge_first_ctrl.h"
+#include "game/legend_road/legend_road_ctrl.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "config/scenes/scene_modules.h"
 #include "config/tables/client_tables.h"
 #include "config/tables/scene_area_table.h"
+#include "game/common/color_tables.h"
 #include "game/scene/main_role.h"
 #include "iconbar_host.h"
 #include "platform/sdk/channel_kit.h"
@@ -16,6 +17,8 @@
 #include "protocol/multi_guaji_msg.h"
 #include "runtime/ui/joystick.h"
 #include "runtime/ui/progress_bar.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/multi_guaji/multi_gua_ji_ctrl.h"
 
 namespace {
 

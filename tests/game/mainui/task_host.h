@@ -36,6 +36,7 @@
 #include "runtime/models/move_cache.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/system_hint.h"
+#include "support/test_paths.h"
 
 // The auto-battle controller's calls, as text.
 class RecGuaji : public GuajiCtrl {
@@ -94,7 +95,7 @@ inline config_other::ClientTask ClientRow(std::string desc, std::string oper = "
 
 class TaskHost : public MainuiHost {
  public:
-  TaskHost() : MainuiHost(true, false, true), registry_(CLIENT_ASSETS_DIR) {
+  TaskHost() : MainuiHost(true, false, true), registry_(test_paths::AssetsDir()) {
     RegisterConfigCoreModules(registry_);
     RegisterSceneModules(registry_);
     registry_.Require("scripts/config/config_map");

@@ -25,6 +25,7 @@
 #include "runtime/ui/system_hint.h"
 #include "support/net_host.h"
 #include "support/text_tables_host.h"
+#include "support/test_paths.h"
 
 // Records closes besides the flush keys.
 class CloseRecorder : public FlushRecorder {
@@ -41,7 +42,7 @@ class CloseRecorder : public FlushRecorder {
 
 class MapHost : public NetHost {
  public:
-  MapHost() : registry_(CLIENT_ASSETS_DIR) {
+  MapHost() : registry_(test_paths::AssetsDir()) {
     ConnectSink();
     RegisterConfigCoreModules(registry_);
     RegisterSceneModules(registry_);

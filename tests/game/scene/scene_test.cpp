@@ -19,12 +19,13 @@
 #include "runtime/net/game_net.h"
 #include "runtime/net/message_sink.h"
 #include "runtime/net/protocol_pool.h"
+#include "support/test_paths.h"
 
 namespace {
 
 class SceneTest : public CoreHost {
  protected:
-  SceneTest() : registry(CLIENT_ASSETS_DIR) {
+  SceneTest() : registry(test_paths::AssetsDir()) {
     RegisterConfigCoreModules(registry);
     RegisterSceneModules(registry);
     registry.Require("scripts/config/config_map");

@@ -19,6 +19,7 @@
 #include "runtime/time_service.h"
 #include "support/net_devserver.h"
 #include "support/test_host.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ class TimeAgainstDevserver : public TestHost {
   }
 
   const int64_t open_time = UnixNow() - 5 * 86400;
-  DevServerProcess server{DEVSERVER_PATH, Scenario(open_time)};
+  DevServerProcess server{test_paths::DevserverPath(), Scenario(open_time)};
   ProtocolPool pool;
   GameVoManager vo;
   std::unique_ptr<GameNet> net;

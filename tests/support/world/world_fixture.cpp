@@ -16,6 +16,7 @@
 #include "runtime/models/move_cache.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
+#include "support/test_paths.h"
 
 WorldFixture::WorldFixture() {
   logging::StartCapture();
@@ -38,13 +39,13 @@ void WorldFixture::SetEnv(const std::string& name, const std::string& value) {
 
 bool WorldFixture::Boot(const WorldOptions& options) {
   account_ = options.account;
-  server_ = std::make_unique<DevServerProcess>(DEVSERVER_PATH, options.scenario);
+  server_ = std::make_unique<DevServerProcess>(test_paths::DevserverPath(), options.scenario);
   if (!server_->ok()) {
     failure_ = "devserver did not start: " + server_->startup_output();
     return false;
   }
   // The development configuration against this devserver, as scripts/run.sh sets it up.
-  SetEnv("CLIENT_ASSETS_DIR", CLIENT_ASSETS_DIR);
+  SetEnv("CLIENT_ASSETS_DIR", test_paths::AssetsDir());
   SetEnv("CLIENT_DEVELOPMENT", "true");
   SetEnv("CLIENT_DATA_DIR", data_.path());
   SetEnv("CLIENT_GAME_SERVER_PORT", std::to_string(server_->game_port()));

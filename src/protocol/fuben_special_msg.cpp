@@ -1,0 +1,11 @@
+#include "protocol/fuben_special_msg.h"
+#include "runtime/net/msg_registration.h"
+
+CLIENT_MESSAGES(fuben_special_msg, CSExpFbReq, CSAncientCreatorBattleReq, CSFubenStoryOperReq,
+                SCBattleBossInfo, SCCreatorBattleHuiChengType, CSGuildTreasureReq,
+                CSGuildDefenseReq, CSExitTszc, CSTafangStartReq, CSShowMarsStory,
+                CSWityWarPlotFubenReq, CSSendTreasureLand, CSReqFengmoTaOp, CSBuyExepFuBenReq,
+                CSMountEquipFbRollingDice, CSGuardFuBenBuyCount, CSWingGodFubenCardReq,
+                CSReqBabyHomeOperate, SCWityWarPlotInfo, SCSendTreasureLand, SCGetFengMoTaInfo,
+                SCTreasureFbInfo, SCShowMarsStory, SCGuardFuBenInfo, SCRideFuBenInfo, SCWingGodInfo,
+                SCStoryIndexInfo, SCMergeAttackGuide)

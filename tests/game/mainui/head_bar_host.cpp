@@ -1,0 +1,29 @@
+// The head bar host's set-up, compiled once (see mainui_host.cpp).
+#include "head_bar_host.h"
+
+HeadBarHost::HeadBarHost() : registry_(Settings::AssetsDir()) {
+  RegisterClientTables(registry_);
+  RegisterUiLayoutModules(registry_);
+  config_ = std::make_unique<ConfigManager>();
+  hint_ = std::make_unique<SystemHint>();
+  tips_ = std::make_unique<TipsCtrl>();
+  other_ = std::make_unique<OtherData>();
+  king_ = std::make_unique<CrossKingBattleCtrl>();
+  kill_boss_ = std::make_unique<CrossKillBossCtrl>();
+  fuben_ = std::make_unique<FubenCtrl>();
+  guild_help_ = std::make_unique<GuildHelpCtrl>();
+  mars_ = std::make_unique<MarsCtrl>();
+  primordial_ = std::make_unique<PrimordialGiftCtrl>();
+  charge_ = std::make_unique<ChargeFirstCtrl>();
+  lucky_ = std::make_unique<SuperLuckyStarData>();
+  vip_free_ = std::make_unique<VipFreeCtrl>();
+  lilian_ = std::make_unique<LilianCtrl>();
+  SceneText::CapabilityEffect::old_role_capability = -1;
+  SceneText::CapabilityEffect::play_count = 0;
+  ConnectSink();
+}
+HeadBarHost::~HeadBarHost() {
+  GuildHelpCtrl::help_fuben_ids.clear();
+  GuildHelpCtrl::boss_scene_ids.clear();
+  SceneText::CapabilityEffect::old_role_capability = -1;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Paths of this checkout and of this build's programs, for tests that read the shipped data or
+// start a program. Only test_paths.cpp holds them (CMake defines them for that file alone), so no
+// other test object carries the checkout's path: a checkout of the same commit in another folder
+// builds them from the compiler cache.
+namespace test_paths {
+
+// The shipped data: <checkout>/assets.
+const char* AssetsDir();
+// The devserver and the client programs of this build.
+const char* DevserverPath();
+const char* ClientPath();
+
+}  // namespace test_paths
