@@ -23,6 +23,7 @@
 #include "game/explore/explore_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/common/function_icon_flag.h"
 #include "game/legend_road/legend_road_ctrl.h"
 #include "game/ling_long_explore/ling_long_explore_ctrl.h"
 #include "game/ling_long_explore_two/ling_long_explore_two_ctrl.h"
