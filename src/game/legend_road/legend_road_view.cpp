@@ -56,7 +56,9 @@ void LegendRoadView::Open(std::optional<int> /*index*/) {
   XuiBaseView::Open(LegendRoadData::GetTabIndex(cur_chapter) * TabbarTwo::kIndexStep);
 }
 
-void LegendRoadView::LoadCallBack(int /*index*/, int /*loaded_times*/) {
+void LegendRoadView::LoadCallBack(int /*index*/, int loaded_times) {
+  // Every tab shares the one layout: the widgets are made on the first load after a release.
+  if (loaded_times != 1) return;
   BuildTabbar();
   UpdateTabbarVisible();
   BuildLists();
@@ -156,9 +158,11 @@ void LegendRoadView::ShowIndexCallBack(int index) {
   DisplayChapter(cur_chapter);
 }
 
-void LegendRoadView::ChapterSelectCallback(BaseRender* render, int position) {
-  const LegendRoadChapterEntry* e = render ? render->GetData().AsObject<LegendRoadChapterEntry>() : nullptr;
-  if (!e || !Model()) return;
+void LegendRoadView::ChapterSelectCallback(BaseRender* /*render*/, int position) {
+  // The card's data by its position: a card scrolled out of view has no render.
+  if (!chapter_list_ || !Model() || position < 1 || position > chapter_list_->GetCount()) return;
+  const LegendRoadChapterEntry* e = chapter_list_->GetDataList()[static_cast<size_t>(position - 1)].AsObject<LegendRoadChapterEntry>();
+  if (!e) return;
   if (Model()->IsUnlock(e->index)) {
     DisplayChapter(e->index);
     return;

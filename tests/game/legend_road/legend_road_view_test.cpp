@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "config/text/text_tables.h"
@@ -66,7 +67,7 @@ TEST_F(LegendRoadWindow, OpensOnTheCurrentChaptersTabWhateverTabIsAsked) {
   TakeHints();
   for (int tab : {10, 20, 30}) {
     bar().SelectIndex(tab);
-    RunFrames(1);
+    RunFrames(3);
     EXPECT_EQ(view().cur_chapter, tab / 10);
   }
   EXPECT_TRUE(HintTexts().empty());
@@ -85,11 +86,11 @@ TEST_F(LegendRoadWindow, TheLastTabShowsFromItsOpenDay) {
   for (int c = 5; c <= 12; ++c) data().info.erase(c);
   ShowFive(true);
   const int target = data().GetChapterCfg(10)->taskConfig[0].value;
-  Records({Rec(10, 0, {{target, 0}, {0, 0}, {0, 0}, {0, 0}})});
+  Push({Rec(10, 0, {{target, 0}, {0, 0}, {0, 0}, {0, 0}})});  // its refresh waits for the next open
   OpenRoad();
   EXPECT_EQ(VisibleTabs(), (std::vector<int>{10, 20, 30, 40, 50}));
   bar().SelectIndex(50);
-  RunFrames(1);
+  RunFrames(3);
   EXPECT_EQ(view().cur_chapter, 10);
   sink().ClearSent();
   dynamic_cast<TaskListRender*>(Task(1))->ReqGetReward();
@@ -104,7 +105,6 @@ TEST_F(LegendRoadWindow, ALockedCardFloatsTheHintAndKeepsTheChapter) {
   ASSERT_EQ(view().cur_chapter, 6);
   TakeHints();
   view().GetChapterList()->SelectIndex(5);  // chapter 8: chapter 7 is not complete
-  RunFrames(1);
   EXPECT_EQ(HintTexts(), std::vector<std::string>{L("NeedCompletePre")});
   EXPECT_EQ(view().cur_chapter, 6);
   EXPECT_EQ(view().GetChapterList()->GetSelectIndex(), 3);
@@ -130,6 +130,7 @@ TEST_F(LegendRoadWindow, TheTransferChaptersButton) {
   // Chapter 1's button: a claim of the chapter reward once complete, else its hint.
   Records({Rec(1, 0, {{0, 1}, {0, 1}, {0, 1}, {0, 0}})});
   bar().SelectIndex(10);
+  RunFrames(3);
   EXPECT_EQ(ButtonImage("btn_chapter"), ResPath::GetLegendRoad("btn_lqyl"));
   TakeHints();
   view().GetChapterReward();
@@ -152,6 +153,34 @@ TEST_F(LegendRoadWindow, TaskRowsWithoutARecordGoAndTheirTapJumps) {
   ASSERT_EQ(mars_->opened_tabs.size(), 1u);
   EXPECT_EQ(mars_->opened_tabs[0], 1);
   EXPECT_FALSE(view().IsOpen()) << "an opened window closes the road";
+}
+
+TEST_F(LegendRoadWindow, ChapterCardsShowProgressRewardsAndTheLock) {
+  const auto saved = Config.LegendRoadFiveShowIdLlis;
+  Config.LegendRoadFiveShowIdLlis = {{1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 611, 612}}};
+  ShowFive(true);
+  PassTo(9);
+  Records({Done(10, 0)});
+  OpenRoad();
+  ASSERT_EQ(view().GetShowIndex(), 50);
+  EXPECT_EQ(view().cur_chapter, 10) << "chapter 11's card is locked until chapter 10's reward is taken";
+  ListView& cards = *view().GetChapterList();
+  ASSERT_EQ(cards.GetCount(), 3);
+  BaseRender* ten = cards.GetItemAt(1);
+  BaseRender* eleven = cards.GetItemAt(2);
+  BaseRender* twelve = cards.GetItemAt(3);
+  ASSERT_TRUE(ten && eleven && twelve);
+  EXPECT_TRUE(ten->node_t_list.at("btn_card_claim")->isVisible()) << "all done, the reward not taken";
+  // Chapter 11 has no record (counts as taken, 0 done) and no chapter reward: the shown item.
+  EXPECT_FALSE(eleven->node_t_list.at("img_card_lock")->isVisible());
+  EXPECT_FALSE(eleven->node_t_list.at("btn_card_claim")->isVisible());
+  EXPECT_EQ(dynamic_cast<ChapterListRender*>(eleven)->GetCell()->GetCellItem().item_id, 611);
+  EXPECT_TRUE(twelve->node_t_list.at("img_card_lock")->isVisible()) << "chapter 11 is not complete";
+  sink().ClearSent();
+  dynamic_cast<ChapterListRender*>(ten)->ReqGetReward();
+  ASSERT_EQ(sink().Sent<CSReqLegendRoad>().size(), 1u);
+  EXPECT_EQ(std::tuple(sink().Sent<CSReqLegendRoad>()[0].opType, sink().Sent<CSReqLegendRoad>()[0].chapter), std::tuple(2, 10));
+  Config.LegendRoadFiveShowIdLlis = saved;
 }
 
 TEST_F(LegendRoadWindow, ReleaseDropsTheBarAndItsRegistration) {
