@@ -72,6 +72,13 @@ void LegendRoadView::LoadCallBack(int /*index*/, int loaded_times) {
   if (Node* btn = GetWidget("btn_chapter")) XUI::AddClickEventListener(btn, [this] { GetChapterReward(); }, true);
 }
 
+// A "refresh" sent while the window was closed waits for the next delivery, so each open
+// applies the tab visibility and dots itself (the open-server day may have passed meanwhile).
+void LegendRoadView::OpenCallBack() {
+  UpdateTabbarVisible();
+  RefreshTabbarRemind();
+}
+
 void LegendRoadView::BuildTabbar() {
   Node* panel = GetWidget("layout_legend_road");
   if (!panel || tabbar_) return;

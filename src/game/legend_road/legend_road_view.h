@@ -57,6 +57,7 @@ class LegendRoadView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
   void OnFlush(const XuiFlushParam& param, int index) override;
   void ReleaseCallBack() override;
 

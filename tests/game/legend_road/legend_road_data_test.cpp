@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/map_config_table.h"
 #include "config/text/text_tables.h"
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/common/color_tables.h"
@@ -23,6 +24,26 @@ class LegendRoadModel : public LegendRoadHost {
  protected:
   int64_t Mask(int chapter) { return data().remindMap->at(chapter); }
 };
+
+TEST_F(LegendRoadModel, TheShippedTable) {
+  ASSERT_TRUE(LegendaryRoadConfig);
+  ASSERT_EQ(LegendaryRoadConfig->allTaskConfig.size(), 12u);
+  ASSERT_EQ(LegendaryRoadConfig->taskType.size(), 12u);
+  std::vector<int> without_reward;
+  for (int c = 1; c <= 12; ++c) {
+    const LegendRoadChapterRow& ch = *data().GetChapterCfg(c);
+    ASSERT_EQ(ch.taskConfig.size(), 4u) << c;
+    for (int i = 0; i < 4; ++i) {
+      const LegendRoadTaskRow& t = ch.taskConfig[static_cast<size_t>(i)];
+      EXPECT_EQ(t.index, i + 1) << c;
+      EXPECT_GT(t.value, 0) << c;
+      EXPECT_FALSE(t.awards.empty()) << c;
+      EXPECT_NE(Language::Instance->TextAt({"LegendRoad", "Task", t.type}), "") << c << "-" << i + 1;
+    }
+    if (!ch.finalAwards) without_reward.push_back(c);
+  }
+  EXPECT_EQ(without_reward, (std::vector<int>{3, 11, 12}));
+}
 
 TEST_F(LegendRoadModel, WithoutRecordsTheRoadIsAtChapterOneAndClosed) {
   SetIconOpen(true);

@@ -3,6 +3,8 @@
 // texts, window manager, role, floating hints) with the reminder manager, the open-server day,
 // the shipped chapter table and the road's controller (its model and window). Windows of other
 // features are recording windows; the HUD's entry hook counts its calls.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/text/text_tables.h"
+#include "game/common/res_path.h"
 #include "game/legend_road/legend_road_renders.h"
 #include "legend_road_host.h"
 #include "platform/scene/widgets.h"
