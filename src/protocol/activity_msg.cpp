@@ -1,4 +1,4 @@
 #include "protocol/activity_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(activity_msg, SCActivityCallBack)
+CLIENT_MESSAGES(activity_msg, SCActivityCallBack, SCLegendRoadInfo, CSReqLegendRoad)

@@ -470,6 +470,9 @@ enum : uint16_t {
 
   // daily activities
   SCActivityCallBack = 18501,
+  // legend road
+  CSReqLegendRoad = 18001,
+  SCLegendRoadInfo = 18502,
 };
 }  // namespace msg_type
 

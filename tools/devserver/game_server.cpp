@@ -189,6 +189,8 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     // The high 16 bits count the open storage cells: the first page.
     a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = (int64_t{RoleItems::kStorageCells} << 16) | 48;
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG)] = 0;
+    // The legend road's icon is open for every role.
+    it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] |= int64_t{1} << RoleLegendRoad::kIconOpenBit;
   }
   return it->second;
 }
@@ -264,6 +266,18 @@ int GameServer::Give(const std::string& account, int item_id, int64_t num) {
 const RoleCoolChat::Limits& GameServer::CoolChatLimits() {
   if (!world_.cool_chat_limits) world_.cool_chat_limits = RoleCoolChat::ReadLimits(world_.assets_dir);
   return *world_.cool_chat_limits;
+}
+
+const RoleLegendRoad::Targets& GameServer::LegendRoadTargets() {
+  if (!world_.legend_road_targets) world_.legend_road_targets = RoleLegendRoad::ReadTargets(world_.assets_dir);
+  return *world_.legend_road_targets;
+}
+
+RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
+  auto it = world_.role_legend_road.find(role_id);
+  if (it == world_.role_legend_road.end())
+    it = world_.role_legend_road.emplace(role_id, RoleLegendRoad::Starting(LegendRoadTargets(), scenario_.legend_road)).first;
+  return it->second;
 }
 
 RoleCoolChat& GameServer::CoolChatOf(int64_t role_id) {
@@ -476,6 +490,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // Then every attribute of the role; later changes follow one by one.
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
+    s->Send(LegendRoadOf(it->role_id).InfoFrame());
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
@@ -539,6 +554,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(CoolChatOf(s->role_id).ApplyCoolChat(f, CoolChatLimits()));
   } else if (name == "CSLoginEffectReq") {
     s->Send(CoolChatOf(s->role_id).ApplyLoginEffect(f, CoolChatLimits()));
+  } else if (name == "CSReqLegendRoad") {
+    for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
   } else if (name == "CSFuhuoReq") {
     Revive(s, f.value("fuhuo_type", 0));
   } else if (name == "CSSelectObjReq") {

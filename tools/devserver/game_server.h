@@ -31,6 +31,7 @@
 #include "scene_state.h"
 #include "role_preview.h"
 #include "role_cool_chat.h"
+#include "role_legend_road.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -67,6 +68,9 @@ struct GameWorld {
   // Each role's chat cosmetics (the starting set when new) and the tables' maxima.
   std::map<int64_t, RoleCoolChat> role_cool_chat;
   std::optional<RoleCoolChat::Limits> cool_chat_limits;
+  // Each role's legend road (the scenario's records or the starting set) and the table's targets.
+  std::map<int64_t, RoleLegendRoad> role_legend_road;
+  std::optional<RoleLegendRoad::Targets> legend_road_targets;
   // Each role's slot strengthening records, sent when the workshop asks for its state (none for
   // a new role).
   std::map<int64_t, std::vector<MsgEquipSlotLevel>> strengthen_slots;
@@ -165,6 +169,8 @@ class GameServer {
   RoleMail& MailsOf(int64_t role_id);
   RoleCoolChat& CoolChatOf(int64_t role_id);
   const RoleCoolChat::Limits& CoolChatLimits();
+  RoleLegendRoad& LegendRoadOf(int64_t role_id);
+  const RoleLegendRoad::Targets& LegendRoadTargets();
   // The role's feature preview state at its level now.
   std::string PreviewFrame(int64_t role_id);
   // A task change that a scenario sends to a role in the world stays with the role's tasks.

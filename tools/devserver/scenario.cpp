@@ -65,6 +65,14 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
         mail_hold_back.insert(id.get<int64_t>());
       }
     }
+    if (j.contains("legend_road")) {
+      const auto& list = j["legend_road"];
+      if (!list.is_array()) throw std::runtime_error("legend_road is not a list");
+      for (const auto& r : list)
+        if (!r.is_object() || !r.contains("chapter") || !r["chapter"].is_number_integer())
+          throw std::runtime_error("legend_road holds a record without a chapter number");
+      legend_road = list;
+    }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {
       const auto& list = j["replies"];

@@ -26,6 +26,7 @@
 // (seconds east of UTC, China's by default), the unit of the messages' time fields, and how often
 // a role in the world gets the message again.
 // "mail_hold_back": [mail ids] are passed over by every take, as a full bag would leave them.
+// "legend_road": [chapter records] every role's legend road starts with (role_legend_road.h).
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -72,6 +73,7 @@ struct Scenario {
   bool dev_accounts = false;
   ScenarioClock clock;
   std::set<int64_t> mail_hold_back;
+  std::optional<nlohmann::json> legend_road;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -2449,6 +2449,7 @@ def main():
     gen_func_open_award()
     gen_story_triggers()
     gen_guild()
+    gen_legend_road()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
@@ -2550,6 +2551,58 @@ def guild_formation():
 
 
 GUILD_FORMATION_STONE = 1076  # an item of the shipped item tables
+
+
+
+# --------------------------------------------------------------------------------------------
+# Legend road
+
+LEGEND_TASK_TYPES = [
+    ("finishTask", 1), ("killBoss", 2), ("consumeTreasureProp", 3), ("systemLv", 4), ("fourImageLv", 5),
+    ("consumeType", 6), ("useItem", 7), ("bossReward", 8), ("takeOnEquip", 9), ("joinKillBoss", 10),
+    ("takeOnTcEquip", 11), ("equipGrade", 12),
+]
+
+
+def gen_legend_road():
+    t = dict(LEGEND_TASK_TYPES)
+
+    def task(index, type_name, cond, value, award_id, count):
+        return {"index": index, "type": t[type_name], "cond": cond, "value": value,
+                "awards": [item(award_id, count, bind=1)]}
+
+    def chapter(tasks, final=None):
+        row = {"taskConfig": [task(n, *spec) for n, spec in enumerate(tasks, start=1)]}
+        if final:
+            row["finalAwards"] = [item(i, c, bind=1) for i, c in final]
+        return row
+
+    # Chapters 1 to 3 lead through the first systems; chapter 3's reward is the profession
+    # transfer; chapters 4 to 9 repeat the daily round with rising targets and equipment grades;
+    # chapters 10 to 12 (shown from an open-server day on) are the late systems.
+    chapters = [
+        chapter([("systemLv", 5, 3, 33, 2), ("consumeType", 1, 100, 30, 1), ("useItem", 1, 5, 606, 1),
+                 ("useItem", 1, 20, 606, 2)], [(601, 1)]),
+        chapter([("finishTask", 201, 1, 561, 5), ("finishTask", 202, 1, 33, 3), ("consumeType", 2, 200, 30, 2),
+                 ("bossReward", 1, 1, 600, 1)], [(632, 1)]),
+        chapter([("killBoss", 2, 3, 600, 1), ("finishTask", 301, 1, 33, 3), ("finishTask", 302, 1, 561, 5),
+                 ("bossReward", 2, 1, 606, 2)]),
+    ]
+    for n in range(4, 10):
+        step = n - 3
+        equip = (step + 3) * 1000 + (step % 8) + 1 if n >= 5 else None
+        third = ("takeOnEquip", equip, 2 + step // 2, 701, step) if equip else ("killBoss", 3, 5, 600, 1)
+        chapters.append(chapter([("useItem", 2, 5 + 5 * step, 33, 2 + step), ("consumeTreasureProp", 1, 2 * step, 606, 1),
+                                 third, ("bossReward", 3, step, 711, step)],
+                                [(634, step), (1820 + step, 1)]))
+    chapters.append(chapter([("systemLv", 1, 30, 634, 5), ("takeOnTcEquip", 3204, 2, 1831, 1),
+                             ("joinKillBoss", 5, 3, 600, 2), ("consumeType", 1, 2000, 30, 10)], [(1841, 1)]))
+    chapters.append(chapter([("fourImageLv", 1, 10, 1822, 1), ("killBoss", 10001, 5, 600, 3),
+                             ("joinKillBoss", 6, 5, 606, 3), ("consumeType", 1, 5000, 30, 20)]))
+    chapters.append(chapter([("equipGrade", 1, 5, 701, 5), ("killBoss", 7, 5, 600, 3),
+                             ("killBoss", 8, 5, 606, 3), ("consumeType", 1, 10000, 30, 30)]))
+    write("LegendaryRoad/LegendaryRoadConfig", {"LegendaryRoadConfig": {
+        "allTaskConfig": chapters, "taskType": enum(LEGEND_TASK_TYPES)}})
 
 
 if __name__ == "__main__":

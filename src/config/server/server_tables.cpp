@@ -40,6 +40,7 @@
 #include "config/server/npc_misc_tables.h"
 #include "config/server/std_activity_table.h"
 #include "config/server/contribution_tables.h"
+#include "config/server/legend_road_table.h"
 #include "config/server/yu_ling_equip_table.h"
 #include "config/server/map_labels_table.h"
 #include "config/server/pet_active_table.h"
@@ -57,7 +58,7 @@
 namespace {
 
 // NPC services, the daily activity schedule, contribution events, spirit equipment, map boss
-// labels, pet stages, head titles and NPC teleports.
+// labels, pet stages, head titles, NPC teleports, tasks and the legend road.
 void RegisterServiceScheduleTables(ModuleRegistry& registry) {
   RegisterNpcMiscTables(registry);
   RegisterStdActivityTables(registry);
@@ -68,6 +69,7 @@ void RegisterServiceScheduleTables(ModuleRegistry& registry) {
   RegisterHeadTitleTables(registry);
   RegisterNpcTeleportTables(registry);
   RegisterTaskTables(registry);
+  RegisterLegendRoadTable(registry);
 }
 
 // Their global-table modules; MapLabels takes its names from Lang.SceneName.
@@ -76,7 +78,7 @@ constexpr std::string_view kServiceScheduleModules[] = {
     server_path::kZhuanShengShenDianCfg, server_path::kStdActivityCfg, server_path::kActivityPanelCfg,
     server_path::kOpenAwakenConfig,   server_path::kGodFieldActConfig, server_path::kOpenSHAwakenConfig,
     server_path::kYuLingEquipConfig,  server_path::kMapLabels,         server_path::kPetActiveCfg,
-    server_path::kNpcTeleportConfig,  server_path::kTaskConfig,
+    server_path::kNpcTeleportConfig,  server_path::kTaskConfig,       server_path::kLegendaryRoadConfig,
 };
 
 // Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment.

@@ -11,6 +11,7 @@ enum class FunctionIconFlag : int {
   GmGift = 2,
   BreakShieldGift = 3,
   MonthCard = 4,
+  LegendaryRoad = 5,
 };
 
 inline bool IsFunctionIconOpen(FunctionIconFlag bit) {

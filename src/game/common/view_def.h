@@ -16,6 +16,9 @@ inline constexpr const char* Boss = "Boss";
 inline constexpr const char* Activity = "Activity";
 inline constexpr const char* Liveness = "Liveness";
 inline constexpr const char* LegendRoad = "LegendRoad";
+// The profession transfer window and the mount window that the legend road opens.
+inline constexpr const char* ChangeProfression = "ChangeProfression";
+inline constexpr const char* ZQMountView = "ZQMountView";
 inline constexpr const char* ProfessionAwakenView = "ProfessionAwakenView";
 inline constexpr const char* FuncOpenPreList = "FuncOpenPreList";
 inline constexpr const char* FuncOpenBeforeMar = "FuncOpenBeforeMar";
@@ -326,6 +329,18 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"common_rank_1", 1},
     {"common_rank_2", 2},
     {"common_config_3", 3},
+    // The legend road's first and last tabs and the tabs of other windows its tasks lead to.
+    {"legend_road_page1", 10},
+    {"legend_road_skill", 50},
+    {"boss_shanhai", 4},
+    {"boss_qunxiong", 5},
+    {"boss_history", 6},
+    {"boss_daqian", 7},
+    {"boss_wing", 8},
+    {"crossexpedition_village", 1},
+    {"wing_equip_view", 4},
+    {"charge_everyday", 1},
+    {"mars_heji", 2},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;

@@ -19,6 +19,11 @@ inline constexpr int Bag = 2;
 
 class RoleInfoView {
  public:
+  // The role window's pages that an opener names in its view parameter (`defaultView`).
+  struct TYPE {
+    static constexpr int SS4 = 4;
+  };
+
   RoleInfoView(Rect placeholder, std::string form, int from_view);
   ~RoleInfoView();
   RoleInfoView(const RoleInfoView&) = delete;

@@ -15,6 +15,7 @@
 #include "game/bag/item_data.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/common/function_icon_flag.h"
 #include "game/legend_road/legend_road_ctrl.h"
 #include "game/profession_awaken/profession_awaken_ctrl.h"
 
@@ -34,12 +35,18 @@ class IconbarSpecialTest : public IconbarHost {
     for (const CSExpFbReq& r : sink().Sent<CSExpFbReq>()) out.emplace_back(r.request_type, r.index);
     return out;
   }
-  // The legend road with `chapters` chapters, the first `passed` of them taken.
-  void SetChapters(int chapters, int passed) {
+  // The legend road's twelve chapters recorded, the first `passed` of them taken, and its icon bit on.
+  void SetChapters(int passed) {
     LegendRoadData& d = *LegendRoadCtrl::Instance->data;
-    d.reward_taken.assign(chapters, false);
-    for (int i = 0; i < passed; ++i) d.reward_taken[i] = true;
-    d.icon_open = true;
+    d.info.clear();
+    for (int c = 1; c <= LegendRoadData::kChapterCount; ++c) {
+      MsgLegendRoadChapter r;
+      r.chapter = c;
+      r.isGetReward = c <= passed ? 1 : 0;
+      d.info[c] = r;
+    }
+    RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG,
+                                     int64_t{1} << static_cast<int>(FunctionIconFlag::LegendaryRoad));
   }
 };
 
@@ -108,20 +115,20 @@ TEST_F(IconbarSpecialTest, LegendRoadPastChapterNineWaitsForItsOpenServerDay) {
   Config.LegendRoadFiveOpenDay = 5;
   SetOpenDays(3);
   Window(ViewName::LegendRoad);
-  SetChapters(12, 10);  // chapter 11
+  SetChapters(10);  // chapter 11
   bar().OnClickLegendRoad();
   RunFrames(2);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::LegendRoad));
   const std::vector<std::string> hints = Hints(SystemHint::Strip);
   ASSERT_FALSE(hints.empty());
   EXPECT_EQ(hints.back(), "开服第5天开启");
-  SetChapters(12, 8);  // chapter 9
+  SetChapters(8);  // chapter 9
   bar().setChangeProfIconVisible();
   TapNode(bar().GetLegendRoadEntry());
   RunFrames(2);
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::LegendRoad));
   Window(ViewName::LegendRoad)->Close();
-  SetChapters(12, 10);
+  SetChapters(10);
   SetOpenDays(5);
   bar().OnClickLegendRoad();
   RunFrames(2);
@@ -135,9 +142,10 @@ TEST_F(IconbarSpecialTest, LegendRoadChaptersChangeTheirLooks) {
     bool figure, monster;
     float scale;
   };
+  // The last case: all twelve taken, the current chapter stays 12.
   for (Case c : {Case{1, 261, 876, false, true, 1}, Case{4, 260, 870, true, false, 1}, Case{10, 267, 531, true, false, 0.25f},
                  Case{13, 267, 531, true, false, 0.25f}}) {
-    SetChapters(std::max(12, c.chapter), c.chapter - 1);
+    SetChapters(c.chapter - 1);
     ViewManager::Instance->FlushView(ViewName::MainUi, 0, "update_change_prof_task", ViewValue::Map({{"curTaskNum", 1}}));
     RunFrames(2);
     EXPECT_EQ(EffectOf(bar().GetLegendChapterEffect()), Effect(c.chapter_effect)) << c.chapter;
@@ -151,7 +159,7 @@ TEST_F(IconbarSpecialTest, LegendRoadChaptersChangeTheirLooks) {
 TEST_F(IconbarSpecialTest, LegendRoadShowsWhileOpenOffTheCrossServerAndNotSimplified) {
   Node* entry = bar().GetLegendRoadEntry();
   EXPECT_FALSE(entry->isVisible()) << "not open yet";
-  SetChapters(12, 0);
+  SetChapters(0);
   bar().setChangeProfIconVisible();
   EXPECT_TRUE(entry->isVisible());
   bar().SetChangeProfressionVisible(false);
@@ -170,8 +178,8 @@ TEST_F(IconbarSpecialTest, LegendRoadShowsWhileOpenOffTheCrossServerAndNotSimpli
   bar().hideChangeProfIcon();
   EXPECT_FALSE(entry->isVisible());
   // Only chapter 3 (the profession change) untaken: nothing left to show.
-  SetChapters(12, 12);
-  LegendRoadCtrl::Instance->data->reward_taken[2] = false;
+  SetChapters(12);
+  LegendRoadCtrl::Instance->data->info[3].isGetReward = 0;
   bar().setChangeProfIconVisible();
   EXPECT_FALSE(entry->isVisible());
 }

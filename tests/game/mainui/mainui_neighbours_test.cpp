@@ -26,28 +26,35 @@ namespace {
 class NeighboursTest : public IconbarHost {};
 
 TEST_F(NeighboursTest, LegendRoadChapterCountsTheLeadingPassedChapters) {
-  LegendRoadData d;
+  LegendRoadData& d = *LegendRoadCtrl::Instance->data;
   struct Case {
-    std::vector<bool> taken;
-    bool profession;
+    std::vector<int> taken;  // the recorded chapters' reward flags, from chapter 1
+    int64_t transfer;
     int chapter;
     bool open;
   };
   const Case cases[] = {
-      {{}, false, 1, false},
-      {std::vector<bool>(12, false), false, 1, true},
-      {{true, true, false, false}, false, 3, true},
-      {{true, true, false, false}, true, 4, true} /* the profession passes chapter 3 */,
-      {{true, true, false, true}, false, 3, false} /* only chapter 3 left: nothing to show */,
-      {std::vector<bool>(12, true), false, 12, false},
+      {{}, 0, 1, false},
+      {std::vector<int>(12, 0), 0, 1, true},
+      {{1, 1, 0, 0}, 0, 3, true},
+      {{1, 1, 0, 0}, 1, 4, true} /* the transfer passes chapter 3 */,
+      {{1, 1, 0, 1}, 0, 3, false} /* only chapter 3 left: nothing to show */,
+      {std::vector<int>(12, 1), 0, 12, false},
   };
   for (const Case& c : cases) {
-    d.reward_taken = c.taken;
-    d.has_profession = c.profession;
-    d.icon_open = true;
+    d.info.clear();
+    for (size_t i = 0; i < c.taken.size(); ++i) {
+      MsgLegendRoadChapter r;
+      r.chapter = static_cast<int32_t>(i) + 1;
+      r.isGetReward = c.taken[i];
+      d.info[r.chapter.value()] = r;
+    }
+    SetAttr(OBJ_ATTR::ACTOR_TRANFER_JOB, c.transfer);
+    RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG,
+                                     int64_t{1} << static_cast<int>(FunctionIconFlag::LegendaryRoad));
     EXPECT_EQ(d.GetCurChapter(), c.chapter) << c.taken.size();
     EXPECT_EQ(d.IsOpen(), c.open) << c.taken.size();
-    d.icon_open = false;
+    RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, 0);
     EXPECT_FALSE(d.IsOpen());
   }
   Config.LegendRoadFiveOpenDay = 4;

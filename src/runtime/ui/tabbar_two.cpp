@@ -1,0 +1,142 @@
+#include "runtime/ui/tabbar_two.h"
+
+#include <algorithm>
+
+#include "platform/scene/stand_in.h"
+#include "runtime/ui/xui.h"
+
+TabbarTwo::TabbarTwo() = default;
+
+TabbarTwo::~TabbarTwo() {
+  if (Node* v = view_.get()) v->removeFromParent();
+}
+
+void TabbarTwo::Create(Node* parent, float x, float y, SelectCallback select_cb, const std::vector<std::string>& button_images,
+                       const std::vector<TitleImages>& titles, bool vertical) {
+  if (!parent || view_ || button_images.empty()) return;
+  vertical_ = vertical;
+  select_cb_ = std::move(select_cb);
+  titles_ = titles;
+  auto holder = Node::create();
+  holder->setName("tabbar_two");
+  holder->setPosition(x, y);
+  view_ = parent->addChild(std::move(holder), 10);
+  radio_.SetSelectCallBack([this](int position) {
+    UpdateTitles();
+    if (select_cb_) select_cb_(IndexOfPosition(position));
+  });
+  for (size_t k = 0; k < titles_.size(); ++k) {
+    const std::string& image = button_images[std::min(k, button_images.size() - 1)];
+    auto b = Button::create(image);
+    // An image without art of its own (a marker) takes the tab's default size.
+    if (b->getContentSize().width <= kStandInMarkerSize) b->setContentSize(Size(120, 48));
+    toggle_size_ = b->getContentSize();
+    b->setAnchorPoint({0, 0});
+    b->setName("tab_" + std::to_string(IndexOfPosition(static_cast<int>(k) + 1)));
+    auto title = XUI::CreateImageView(toggle_size_.width / 2, toggle_size_.height / 2, titles_[k].normal);
+    title->setAnchorPoint({0.5f, 0.5f});
+    title->setName("title");
+    Node* t = b->addChild(std::move(title), 2);
+    title_nodes_.emplace_back(t);
+    auto dot = XUI::CreateImageView(toggle_size_.width - 18, toggle_size_.height - 18, "res/xui/common/remind_dot.png");
+    dot->setContentSize(Size(16, 16));
+    dot->setName("remind");
+    dot->setVisible(false);
+    Node* d = b->addChild(std::move(dot), 5);
+    Button* placed = view_->addChild(std::move(b));
+    radio_.AddToggle(placed, nullptr, d, image);
+  }
+  Layout();
+}
+
+int TabbarTwo::PositionOf(int tab_index) const {
+  if (tab_index <= 0 || tab_index % kIndexStep != 0) return 0;
+  const int position = tab_index / kIndexStep;
+  return position <= radio_.GetCount() ? position : 0;
+}
+
+void TabbarTwo::UpdateTitles() {
+  const int selected = radio_.GetSelectIndex();
+  for (size_t k = 0; k < title_nodes_.size(); ++k)
+    if (auto* img = title_nodes_[k].as<ImageView>())
+      img->loadTexture(static_cast<int>(k) + 1 == selected ? titles_[k].selected : titles_[k].normal);
+}
+
+void TabbarTwo::ChangeToIndex(int tab_index) {
+  const int position = PositionOf(tab_index);
+  if (position < 1) return;
+  radio_.ChangeToIndex(position);
+  UpdateTitles();
+}
+
+void TabbarTwo::SelectIndex(int tab_index) {
+  const int position = PositionOf(tab_index);
+  if (position >= 1) radio_.SelectIndex(position);
+}
+
+int TabbarTwo::GetCurSelectIndex() const {
+  const int position = radio_.GetSelectIndex();
+  return position > 0 ? IndexOfPosition(position) : 0;
+}
+
+void TabbarTwo::SetToggleVisible(int tab_index, bool visible) {
+  const int position = PositionOf(tab_index);
+  if (position < 1) return;
+  radio_.SetToggleVisible(position, visible);
+  Layout();
+}
+
+bool TabbarTwo::IsToggleVisible(int tab_index) const {
+  const int position = PositionOf(tab_index);
+  return position >= 1 && radio_.GetToggleList()[static_cast<size_t>(position - 1)].visible;
+}
+
+void TabbarTwo::SetRemindByIndex(int tab_index, bool shown) {
+  const int position = PositionOf(tab_index);
+  if (position < 1) return;
+  if (Node* d = radio_.GetToggleList()[static_cast<size_t>(position - 1)].remind.get()) d->setVisible(shown);
+}
+
+bool TabbarTwo::GetRemindByIndex(int tab_index) const {
+  const int position = PositionOf(tab_index);
+  if (position < 1) return false;
+  const Node* d = radio_.GetToggleList()[static_cast<size_t>(position - 1)].remind.get();
+  return d && d->isVisible();
+}
+
+void TabbarTwo::SetSpaceInterval(float space) {
+  space_ = space;
+  Layout();
+}
+
+std::vector<int> TabbarTwo::GetFunTabIndexes() const {
+  std::vector<int> out;
+  for (int p = 1; p <= radio_.GetCount(); ++p) out.push_back(IndexOfPosition(p));
+  return out;
+}
+
+Button* TabbarTwo::GetToggle(int tab_index) const {
+  const int position = PositionOf(tab_index);
+  return position >= 1 ? radio_.GetToggleList()[static_cast<size_t>(position - 1)].view.as<Button>() : nullptr;
+}
+
+ImageView* TabbarTwo::GetTitle(int tab_index) const {
+  const int position = PositionOf(tab_index);
+  return position >= 1 ? title_nodes_[static_cast<size_t>(position - 1)].as<ImageView>() : nullptr;
+}
+
+void TabbarTwo::Layout() {
+  float along = 0;
+  for (const auto& t : radio_.GetToggleList()) {
+    Node* v = t.view.get();
+    if (!v || !t.visible) continue;
+    if (vertical_) {
+      along += toggle_size_.height;
+      v->setPosition(0, -along);
+      along += space_;
+    } else {
+      v->setPosition(along, 0);
+      along += toggle_size_.width + space_;
+    }
+  }
+}
