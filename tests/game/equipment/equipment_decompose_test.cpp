@@ -16,6 +16,9 @@
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "protocol/equipment_msg.h"
+#include "runtime/event_system.h"
+#include "runtime/event_types.h"
+#include "support/sink_net.h"
 
 namespace {
 
@@ -85,6 +88,7 @@ class Decompose : public EquipmentHost {
     add(kIron, ItemType::itFunctionItem);
     add(kBead, ItemType::itFunctionItem);
     BagHost::InstallTables(std::move(t));
+    items_.reset();
     items_ = std::make_unique<ItemData>();
     equip_.reset();
     auto fake = std::make_unique<FakeEquip>();
@@ -340,6 +344,8 @@ TEST_F(Decompose, MaterialsSumEveryApplyingRowPerIdAndCountEachRecordsNum) {
 class DecomposeCtrl : public Decompose {
  protected:
   DecomposeCtrl() {
+    net_.Connect();
+    Step(0);
     ctrl_ = std::make_unique<EquipmentCtrl>();
     screen_ = std::make_unique<RecordingView>(ViewName::LunHui, log_);  // in place of the real window
     screen_->open = true;
@@ -348,6 +354,7 @@ class DecomposeCtrl : public Decompose {
   void Send() {
     EquipmentCtrl::SendDecompose(EquipmentCtrl::ToDecomposeList(model().GetSortDeComposeEquipment()));
   }
+  SinkNet net_;
   std::vector<FlushEntry> log_;
   std::unique_ptr<RecordingView> screen_;
 };
@@ -370,6 +377,8 @@ TEST_F(DecomposeCtrl, ASuccessfulReplyTakesOnlyItsOwnListsSeriesOutOfTheSelectio
   // A list that is not the selection's (another feature's recovery) holds nothing of it.
   EquipmentCtrl::SendDecompose(EquipmentCtrl::ToDecomposeList({Cand(77)}));
   ASSERT_EQ(ctrl_->GetPendingDecomposeLists().size(), 3u);
+  ASSERT_TRUE(net_.sink().SentLast<CSEquipDecompose>().has_value());
+  EXPECT_EQ(net_.sink().SentLast<CSEquipDecompose>()->tDecomposeList[0].series, 77);
   ctrl_->OnDecomposeReply(1);
   EXPECT_EQ(SelectedSeries(), (std::vector<int64_t>{3}));
   EXPECT_EQ(log_.size(), 1u);

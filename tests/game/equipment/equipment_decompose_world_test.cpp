@@ -101,6 +101,9 @@ TEST_F(DecomposeWorld, TheRebirthWindowDecomposesTheSelectionAndTheTipMovesOnePi
   // A double tap on a candidate puts it in through the tip's first action; the selected cell's
   // tip takes it out.
   EXPECT_EQ(Control("/dev/give?account=decompose1&item=" + std::to_string(kPieces[0])), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return items.GetOneItem(kPieces[0]) != nullptr; }));
+  // A new bag piece shows at the tab's next refresh.
+  EquipmentCtrl::Instance->FlushDecomposeViews();
   ASSERT_TRUE(RunUntil([&] { return DataCells(view.GetDecomposeBag()) == 1; }));
   view.OnPutSeclectEquip(view.GetDecomposeBag()->GetCell(0), CLICK_TYPE::DOUBLE);
   ASSERT_TRUE(RunUntil([&] { return DataCells(view.GetMaterialBag()) == 1 && DataCells(view.GetDecomposeBag()) == 0; }));

@@ -37,6 +37,7 @@ class RebirthWindow : public EquipmentHost {
     t.items[kPiece] = piece;
     t.items[kIron] = Row(kIron, ItemType::itFunctionItem, "黑铁矿", 1);
     BagHost::InstallTables(std::move(t));
+    items_.reset();
     items_ = std::make_unique<ItemData>();
     auto table = std::make_shared<DecomposeItemTable>();
     RebirthDecomposeRow row;
