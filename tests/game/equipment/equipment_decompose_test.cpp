@@ -360,7 +360,7 @@ class DecomposeCtrl : public Decompose {
 };
 
 TEST_F(DecomposeCtrl, TheOneKeyInputFillsThenRefreshesEveryOpenScreen) {
-  Bag({kRebirthLv2, kRebirthLv4, kRebirthLv2});
+  Bag({kRebirthLv2, kRebirthLv2, kRebirthLv2});
   for (int k = 1; k <= 2; ++k) model().SetComposeEquipemnt(Cand(k));
   ctrl_->OnOnKeyInputEquipmentCtrl();
   EXPECT_EQ(SelectedSeries(), (std::vector<int64_t>{1, 2, 100, 101, 102}));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/client_app.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/item_data.h"
 #include "game/common/equip_tip.h"
@@ -20,6 +21,7 @@
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
 #include "platform/net/http_client.h"
+#include "protocol/equipment_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_grid.h"
