@@ -10,6 +10,7 @@
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_item_use_view.h"
+#include "runtime/view/view_manager.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
 #include "protocol/fuben_msg.h"
@@ -45,6 +46,9 @@ bool RoleCircle(int circle) { return RoleData::Instance && RoleData::Instance->G
 // level 150 also shows its imbue tab.
 constexpr int kWorkshopCircle = 10, kWorkshopLevel = 150;
 constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
+// The rebirth window opens from circle 2; three shipped rebirth pieces fill its decompose tab.
+constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
+constexpr int kRebirthPieces[] = {2641, 2642, 2643};
 
 }  // namespace
 
@@ -116,5 +120,18 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                  .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
                                  .ready = [] { return RoleCircle(kWorkshopCircle); },
                                  .restored = [] { return RoleCircle(kNewRoleCircle); }};
+  // The rebirth window shows its decompose tab with three pieces of a circle-2 role (the refine
+  // tab has nothing of its own yet).
+  GalleryStage lunhui{.controls = {CircleLevelControl(kRebirthCircle, kRebirthLevel)},
+                      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                      .ready = [] { return RoleCircle(kRebirthCircle) && BagItem(kRebirthPieces[2]) != nullptr; },
+                      .restored = [] { return RoleCircle(kNewRoleCircle); },
+                      .open = GalleryStage::Open::ByCall,
+                      .call = [] {
+                        return ViewManager::Instance &&
+                               ViewManager::Instance->Open(ViewName::LunHui, TabIndex::equipment_lunhui_ronglian);
+                      }};
+  for (int id : kRebirthPieces) lunhui.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
+  stages[ViewName::LunHui] = std::move(lunhui);
   return stages;
 }

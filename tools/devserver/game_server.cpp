@@ -566,6 +566,18 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     info.strengthen_list = world_.strengthen_slots[s->role_id];
     ProtocolPool::EncodeFrame(info, frame);
     s->Send(frame);
+  } else if (name == "CSEquipDecompose") {
+    // The sent pieces leave the bag and the decomposition succeeds; what it yields is not given
+    // here (a scenario reply may answer a failure instead).
+    std::vector<int64_t> series;
+    if (f.contains("tDecomposeList") && f["tDecomposeList"].is_array())
+      for (const auto& r : f["tDecomposeList"])
+        if (r.is_object()) series.push_back(r.value("series", int64_t{0}));
+    for (auto& out : ItemsOf(s->role_id).Destroy(series)) s->Send(std::move(out));
+    SCEquipDecompose reply;
+    reply.m_nResult = 1;
+    ProtocolPool::EncodeFrame(reply, frame);
+    s->Send(frame);
   } else if (name == "CSChatReq") {
     // Every role in the world on this server hears it, the sender too, with the content as sent.
     SCChannelChatAck ack;

@@ -503,3 +503,20 @@ std::vector<std::string> RoleItems::TakeOne(int item_id) {
   Renumber(bag);
   return {Frame(msg)};
 }
+
+std::vector<std::string> RoleItems::Destroy(const std::vector<int64_t>& series) {
+  std::vector<std::string> out;
+  for (int64_t one : series) {
+    auto it = FindSeries(bag, one);
+    if (it == bag.end()) {
+      std::fprintf(stderr, "devserver: destroying series %lld that is not in the bag skipped\n", static_cast<long long>(one));
+      continue;
+    }
+    bag.erase(it);
+    SCDeleteOneItem gone;
+    gone.series = one;
+    out.push_back(Frame(gone));
+  }
+  if (!out.empty()) Renumber(bag);
+  return out;
+}

@@ -96,6 +96,10 @@ struct RoleItems {
   // when the bag holds none.
   std::vector<std::string> TakeOne(int item_id);
 
+  // Destroys the bag records of the series (a decomposition): their SCDeleteOneItem, in the
+  // order given. A series the bag does not hold is skipped with a log line.
+  std::vector<std::string> Destroy(const std::vector<int64_t>& series);
+
   // The bag in two pages (one when it holds fewer than two records).
   std::vector<std::string> BagListFrames() const;
   std::string StorageListFrame(int page) const;

@@ -2014,6 +2014,34 @@ def gen_yu_ling():
 
 
 # --------------------------------------------------------------------------------------------
+# item: the equipment decomposition table. Two rebirth ranges overlap at levels 2 and 3; the
+# item-keyed tables write some values as rows with `awards` and some as the list itself.
+
+def decompose_award(id_, type_, lo, hi, **kw):
+    return dict(id=id_, type=type_, minCount=lo, maxCount=hi, **kw)
+
+
+def gen_decompose():
+    black_iron, soul_bead = 604, 605
+    write("item/DecomposeItemConfig", {"DecomposeItemConfig": {
+        "RebirthDecomposeCfg": {
+            "1": {"equipDecomMinLevel": 1, "equipDecomMaxLevel": 3,
+                  "awards": [decompose_award(black_iron, 0, 2, 5, bind=1), decompose_award(0, 4, 1000, 2000)]},
+            "2": {"equipDecomMinLevel": 2, "equipDecomMaxLevel": 5,
+                  "awards": [decompose_award(black_iron, 0, 1, 1, bind=1), decompose_award(soul_bead, 0, 2, 2)]},
+        },
+        "WingEquipDecomposeCfg": {"2476": {"awards": [decompose_award(soul_bead, 0, 1, 3)]}},
+        "MilitatyDecomposeCfg": {"2479": [decompose_award(black_iron, 0, 3, 3), decompose_award(0, 3, 500, 800)]},
+        "ElementRuneDecomposeCfg": {
+            "801": {"awards": [decompose_award(0, 4, 100, 100)]},
+            "821": [decompose_award(soul_bead, 0, 1, 2)],
+        },
+        "GodEquipItemDecomposeCfg": {"2416": {"awards": [decompose_award(black_iron, 0, 10, 12, bind=1),
+                                                         decompose_award(soul_bead, 0, 4, 4)]}},
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # misc: the boss labels of the scene map
 
 def map_label(key, boss, x, y, **kw):
@@ -2438,6 +2466,7 @@ def main():
     gen_activity()
     gen_contribution()
     gen_yu_ling()
+    gen_decompose()
     gen_map_labels()
     gen_pet_active()
     gen_head_titles()

@@ -139,6 +139,8 @@ SINGLE_KINDS = [
     (148, "仙战神"), (149, "观音"), (150, "青龙心法"), (151, "白虎心法"), (152, "朱雀心法"), (153, "玄武心法"),
     (154, "魔灵"), (155, "合击"),
 ]
+REBIRTH_PIECES = [(57, "二转轮回武器", 2), (58, "二转轮回衣服", 2), (64, "二转轮回靴子", 2), (59, "四转轮回头盔", 4),
+                  (60, "七转轮回项链", 7)]
 SPECIAL_KINDS = [(1345, "双剑"), (1399, "鉴定装备"), (1431, "宝宝宝石"), (1441, "双生剑")]
 
 
@@ -146,6 +148,11 @@ def single_kind_rows():
     rows = [item(2400 + t if t < 100 else 2500 + t - 100, name, t, 3, grade=20, nGodDemonType=1,
                  staitcAttrs=[{"type": HP, "value": 100 + t}]) for t, name in SINGLE_KINDS]
     rows += [item(2601 + k, name, t, 3) for k, (t, name) in enumerate(SPECIAL_KINDS)]
+    # rebirth pieces that the decomposition table ranges by their rebirth level (the value of the
+    # last use condition): levels 2, 4 and 7
+    for k, (t, name, lv) in enumerate(REBIRTH_PIECES):
+        rows.append(item(2641 + k, name, t, 4, grade=30, nGodDemonType=1, staitcAttrs=[{"type": HP, "value": 200 + t}],
+                         conds=[{"cond": 1, "value": 80}, {"cond": 14, "value": lv}]))
     # identify-treasure materials (type 136): four groups of three
     rows += [item(2700 + g * 10 + k, "鉴宝·%s%s" % (STEPS[g], STEPS[k]), 136, 3, nGodDemonType=k)
              for g in range(4) for k in range(1, 4)]

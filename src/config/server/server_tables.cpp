@@ -51,6 +51,7 @@
 #include "config/server/equip_star_tables.h"
 #include "config/server/foundry_soul_tables.h"
 #include "config/server/god_equip_tables.h"
+#include "config/server/decompose_item_tables.h"
 #include "config/server/guide_tables.h"
 #include "config/server/treasure_map_table.h"
 #include "config/server/task_tables.h"
@@ -88,6 +89,7 @@ void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterEquipRecycleTables(registry);
   RegisterEquipStarTables(registry);
   RegisterGodEquipTables(registry);
+  RegisterDecomposeItemTable(registry);
 }
 
 // Their global-table modules. The older recycle module comes before the recycle table, which
@@ -96,7 +98,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kEquipComposite,      server_path::kEquipFoundryConfig,  server_path::kEquipmentSoulConfig,
     server_path::kEquipRecycle,        server_path::kEquipRecycleConfig,  server_path::kEquipRecycleSetConfig,
     server_path::kEquipStarAttrConfig, server_path::kGmTuLongEquipCfg,    server_path::kGodEquipConfig,
-    server_path::kGodEquipGodCastConfig,
+    server_path::kGodEquipGodCastConfig, server_path::kDecomposeItemConfig,
 };
 
 }  // namespace

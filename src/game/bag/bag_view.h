@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/equip_tip.h"
 #include "config/server/bag_tables.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/models/role_data.h"
@@ -30,17 +31,6 @@ class RadioButton;
 class ListView;
 class RoleInfoView;
 struct ItemRecord;
-
-// Where an item tip was opened from (what the tip offers depends on it).
-struct EquipTip {
-  enum : int {
-    FROM_BAG = 1,
-    FROM_BAG_ON_BAG_STORAGE = 2,
-    FROM_STORAGE_ON_BAG_STORAGE = 3,
-    // The chat's item pickers: the tip puts the item into the chat input.
-    FROM_CHAT_BAG = 4,
-  };
-};
 
 inline constexpr const char* GRID_TYPE_BAG = "bag";
 inline constexpr const char* GRID_TYPE_STORAGE = "storage";

@@ -1,12 +1,4 @@
 #pragma once
-// DecomposeItemConfig: the equipment decomposition table, as the item kinds read it: the god
-// equipment items that decompose (item id keys). Null until the workshop's table is loaded,
-// which counts as empty.
-#include <memory>
-
-#include "config/core/keyed_rows.h"
-
-struct DecomposeItemTable {
-  KeyedRows<int, int> GodEquipItemDecomposeCfg;  // item id -> its decomposition row
-};
-inline std::shared_ptr<const DecomposeItemTable> DecomposeItemConfig;
+// DecomposeItemConfig: the equipment decomposition table the decompose model and the item kinds
+// read; its rows and loader live with the server tables.
+#include "config/server/decompose_item_tables.h"

@@ -4,6 +4,9 @@
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "config/text/text_tables.h"
+#include "game/common/equip_tip.h"
+#include "game/equipment/equip_lunhui_view.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/equipment_slots.h"
 #include "game/equipment/equipment_view.h"
@@ -12,6 +15,7 @@
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -62,8 +66,8 @@ std::vector<MsgEquipSlotLevel> StrengthenRecords(const std::vector<MsgEquipSlotL
 }  // namespace
 
 EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to create singleton twice!") {
-  // The rebirth window is made here with its feature.
   view = std::make_unique<EquipmentView>();
+  lunhui_view = std::make_unique<EquipLunHuiView>();
   appraisal_affirm_alert = std::make_unique<Alert>();
 
   equip_change_ = std::make_shared<EquipData::ChangeFn>([this](int, int64_t) { OnStoneEquipChange(); });
@@ -83,6 +87,7 @@ EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to cre
   }
 
   RegisterAllProtocols();
+  RegisterDecomposeTipButtons();
 }
 
 EquipmentCtrl::~EquipmentCtrl() {
@@ -92,8 +97,46 @@ EquipmentCtrl::~EquipmentCtrl() {
     RoleData::Instance->UnNotifyAttrChange(role_data_event);
     RoleData::Instance->UnNotifyOtherAttrChange(other_role_data_event);
   }
+  if (ItemTipService::Instance) {
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROM_DECOMPOSE_PUTIN, {});
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROM_DECOMPOSE_PUSH, {});
+  }
   if (appraisal_affirm_alert) appraisal_affirm_alert->DeleteMe();
+  if (lunhui_view) lunhui_view->DeleteMe();
   if (view) view->DeleteMe();
+}
+
+void EquipmentCtrl::RegisterDecomposeTipButtons() {
+  if (!ItemTipService::Instance) return;
+  auto text = [](const char* key) {
+    return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();
+  };
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROM_DECOMPOSE_PUTIN,
+      {{text("TipPutIn"), [this](const ViewValue& item, const ViewValue&) {
+          const auto* record = item.AsObject<DecomposeRecord>();
+          if (!record || !HasModel("decompose put-in")) return;
+          // A record that has left the bag since the tip opened is not put in.
+          const ItemData* bag = ItemData::Instance;
+          bool in_bag = false;
+          if (bag)
+            for (const auto& [cell, r] : bag->GetBagItemDataList())
+              if (r && r->series == record->series) in_bag = true;
+          if (!in_bag) {
+            DebugLog("[EquipmentCtrl] decompose put-in of series ", record->series, " that is not in the bag: refused");
+            return;
+          }
+          EquipmentData::Instance->SetComposeEquipemnt(*record);
+          OnInputEquipmentCtrl(*record);
+        }}});
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROM_DECOMPOSE_PUSH,
+      {{text("TipTakeOut"), [this](const ViewValue& item, const ViewValue&) {
+          const auto* record = item.AsObject<DecomposeRecord>();
+          if (!record || !HasModel("decompose take-out")) return;
+          EquipmentData::Instance->ClearOneComposeEquipemnt(record->series);
+          OnOutputEquipmentCtrl(*record);
+        }}});
 }
 
 void EquipmentCtrl::RegisterAllProtocols() {
@@ -101,6 +144,9 @@ void EquipmentCtrl::RegisterAllProtocols() {
   // at the same clock value (a reconnection's burst) sends nothing more.
   if (GlobalEventSystem::Instance)
     RegisterGlobalEvent(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendEquipStrengthenInfoReq(); }, 0);
+  // A lost connection answers no sent decompose list any more.
+  if (GlobalEventSystem::Instance)
+    RegisterGlobalEvent(LoginEventType::GAME_SERVER_DISCONNECTED, [this](int) { pending_decompose_.clear(); }, 0);
   if (!ProtocolPool::Instance || !GameNet::Instance) return;
   RegisterProtocol(&EquipmentCtrl::OnInlayResult);
   RegisterProtocol(&EquipmentCtrl::OnEquipAppraisalInfo);
@@ -165,6 +211,55 @@ void EquipmentCtrl::SendDecompose(const std::vector<MsgDecomposeRecord>& tDecomp
   if (!req) return;
   req->tDecomposeList = tDecomposeList;
   req->EncodeAndSend();
+  // Only the series that are in the selection now: another feature's list (the ghost-equipment
+  // recovery's) takes nothing out of it.
+  if (!Instance) return;
+  std::vector<int64_t> selected;
+  if (EquipmentData::Instance) {
+    const auto& slots = EquipmentData::Instance->GetComposeEquipemnt();
+    for (const MsgDecomposeRecord& r : tDecomposeList)
+      for (const auto& [slot, rec] : slots)
+        if (rec.series == r.series) {
+          selected.push_back(r.series);
+          break;
+        }
+  }
+  Instance->pending_decompose_.push_back(std::move(selected));
+}
+
+std::vector<MsgDecomposeRecord> EquipmentCtrl::ToDecomposeList(const std::vector<DecomposeRecord>& records) {
+  std::vector<MsgDecomposeRecord> out;
+  out.reserve(records.size());
+  for (const DecomposeRecord& r : records) {
+    MsgDecomposeRecord m;
+    m.item_id = r.item_id;
+    m.num = r.num;
+    m.is_bind = r.is_bind;
+    m.series = r.series;
+    m.quality = r.quality;
+    m.strengthen_level = r.strengthen_level;
+    m.star = r.star;
+    m.durability = r.durability;
+    m.durability_max = r.durability_max;
+    m.hand_pos = r.hand_pos;
+    m.smith_1 = r.smith_1;
+    m.smith_2 = r.smith_2;
+    m.smith_3 = r.smith_3;
+    m.smith_4 = r.smith_4;
+    m.smith_5 = r.smith_5;
+    m.smith_count = r.smith_count;
+    m.lucky_value = r.lucky_value;
+    m.use_time = r.use_time;
+    m.expJadeValue = r.expJadeValue;
+    m.btStoreClass = r.btStoreClass;
+    m.deport_id = r.deport_id;
+    m.neicun_param = r.neicun_param;
+    m.sharp = r.sharp;
+    m.index = r.index.value_or(-1);
+    m.dec_type = r.dec_type;
+    out.push_back(m);
+  }
+  return out;
 }
 
 void EquipmentCtrl::CSLunhuiJingLingReq(int nindex) {
@@ -489,10 +584,21 @@ void EquipmentCtrl::OnInputEquipmentCtrl(const ItemRecord&) { FlushDecomposeView
 
 void EquipmentCtrl::OnOutputEquipmentCtrl(const ItemRecord&) { FlushDecomposeViews(); }
 
-// The one-key fill of the selection comes with the decompose model; the refresh is here.
-void EquipmentCtrl::OnOnKeyInputEquipmentCtrl() { FlushDecomposeViews(); }
+void EquipmentCtrl::OnOnKeyInputEquipmentCtrl() {
+  if (!HasModel("one-key fill")) return;
+  EquipmentData::Instance->SetCanComposeEquip();
+  WalkDecomposeViews(false);
+}
 
+// Each reply answers the oldest list still waiting. A success takes that list's series out of
+// the selection before the redraw, so the destroyed pieces are not shown nor sent again.
 void EquipmentCtrl::OnDecomposeReply(int m_nResult) {
+  std::vector<int64_t> sent;
+  if (!pending_decompose_.empty()) {
+    sent = std::move(pending_decompose_.front());
+    pending_decompose_.erase(pending_decompose_.begin());
+  }
   if (m_nResult <= 0 || !HasModel("decompose reply")) return;
+  for (int64_t series : sent) EquipmentData::Instance->ClearOneComposeEquipemnt(series);
   WalkDecomposeViews(true);
 }

@@ -25,10 +25,12 @@
 #include "runtime/models/role_data.h"
 
 class Alert;
+class EquipLunHuiView;
 class EquipmentView;
 struct ItemRecord;
 class ViewValue;
 struct MsgDecomposeRecord;
+struct DecomposeRecord;
 struct SCInlayResult;
 struct SCEquipAppraisalInfo;
 struct SCEquipAppraisalShiftInfo;
@@ -82,7 +84,12 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // n_type: EquipmentData::RebuildOpType; n_index 0 and n_data empty when not given.
   static void SendEquipRebuild(int n_type, std::optional<int> n_index = std::nullopt,
                                std::optional<std::vector<int64_t>> n_data = std::nullopt);
+  // Sends the list as passed. The series of the list that are in the decompose selection are
+  // kept, in send order, until the list's reply: a successful one takes them out of the
+  // selection (the server destroyed them), a failed one keeps it.
   static void SendDecompose(const std::vector<MsgDecomposeRecord>& tDecomposeList);
+  // The selection's records as the request carries them.
+  static std::vector<MsgDecomposeRecord> ToDecomposeList(const std::vector<DecomposeRecord>& records);
   // The rebirth refine of refine position nindex (1 .. 10).
   static void CSLunhuiJingLingReq(int nindex);
   static void SendSoulInfo();
@@ -125,6 +132,8 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
 
   // The workshop window, made by the constructor and kept for the run.
   EquipmentView* GetView() const { return view.get(); }
+  // The rebirth window, likewise.
+  EquipLunHuiView* GetLunHuiView() const { return lunhui_view.get(); }
 
   // The confirm dialog the appraisal panel borrows.
   Alert* GetAppraisalEquipAffirmAlert() const { return appraisal_affirm_alert.get(); }
@@ -153,8 +162,10 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // The item tip put a record in the decompose selection, or took one out.
   void OnInputEquipmentCtrl(const ItemRecord& data);
   void OnOutputEquipmentCtrl(const ItemRecord& data);
-  // A decompose screen's one-key button.
+  // A decompose screen's one-key button: the model's one-key fill, then the refresh.
   void OnOnKeyInputEquipmentCtrl();
+  // The sent lists awaiting their reply (the selected series of each), oldest first.
+  const std::vector<std::vector<int64_t>>& GetPendingDecomposeLists() const { return pending_decompose_; }
   // Flushes the decompose page of every open decompose screen, in the screens' fixed order.
   void FlushDecomposeViews();
   // The decompose reply: with m_nResult above 0 the decompose pages again, and after the mount
@@ -170,11 +181,16 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   bool HasModel(const char* reaction);
   void WalkDecomposeViews(bool after_reply);
 
+  // The item tip's decompose buttons: put a candidate in, take a selected record out.
+  void RegisterDecomposeTipButtons();
+
   std::unique_ptr<EquipmentView> view;
+  std::unique_ptr<EquipLunHuiView> lunhui_view;
   std::unique_ptr<Alert> appraisal_affirm_alert;
   std::shared_ptr<EquipData::ChangeFn> equip_change_;
   std::shared_ptr<ItemData::ChangeFn> bag_change_;
   std::shared_ptr<RoleData::AttrChangeFn> role_data_event;
   std::shared_ptr<RoleData::OtherAttrChangeFn> other_role_data_event;
   bool absent_logged_ = false;
+  std::vector<std::vector<int64_t>> pending_decompose_;
 };

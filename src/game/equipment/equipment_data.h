@@ -24,6 +24,7 @@
 #include "base/singleton.h"
 #include "config/server/strength_index.h"
 #include "config/tables/item_tables.h"
+#include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_enums.h"
 
 // A recipe the quick-compose popup offers for its first consumed item.
@@ -35,6 +36,8 @@ struct ShowComposeRow {
   int suitIndex = 0;
   int posIndex = 0;
 };
+
+struct RebirthDecomposeRow;
 
 class EquipmentData : public Singleton<EquipmentData> {
  public:
@@ -74,8 +77,42 @@ class EquipmentData : public Singleton<EquipmentData> {
   // The position names of the strengthen table; empty while the workshop has no strengthen table.
   static std::vector<std::string> GetNameList();
 
-  // The decompose filter of the open decompose screen (EQUIP_DECOMPOSE_TYPE).
+  // ---- decompose selection (equipment_data_decompose.cpp), shared by every decompose screen
+  // The filter of the open decompose screen (EQUIP_DECOMPOSE_TYPE). Setting it empties the
+  // selection first, also when the same type is set again.
+  void SetSeclectDecomposeType(int type);
   int GetSeclectDecomposeType() const { return m_nSeclectDecomposeType; }
+  // Whether the item passes the stored type's filter; types without a filter accept nothing.
+  bool GetIsAccordType(int item_id) const;
+  // The item's DECOMPOSE_TYPE kind (the first test that holds), or 0.
+  static int GetDeComposeType(int item_id);
+  // The bag's candidates in ascending cell order under indexes from 0 (the vector's positions),
+  // leaving out the selected series; sets m_bBetter when one is better than the worn piece.
+  std::vector<DecomposeRecord> GetCanComposeEquipByBag();
+  bool GetIsBetterEquipByCompare() const { return m_bBetter; }
+  // The one-key fill: candidates in index order that are not better than the worn piece, into
+  // the lowest free slots, at most Max_DECOMPOSE_COUNT in one fill and never past a full one.
+  void SetCanComposeEquip();
+  // Puts the record into the lowest empty slot 1 .. 10; nothing when every slot holds one.
+  void SetComposeEquipemnt(const DecomposeRecord& record);
+  // Empties every slot holding that series; the other slots stay where they are.
+  void ClearOneComposeEquipemnt(int64_t series);
+  void ClearAllComposeEquipemnt() { m_oComposeEquip.clear(); }
+  bool IsMaxDecompose() const;
+  // Slot (1 .. 10) -> record.
+  const std::map<int, DecomposeRecord>& GetComposeEquipemnt() const { return m_oComposeEquip; }
+  // The selected records without holes, in slot order: the decompose request's list.
+  std::vector<DecomposeRecord> GetSortDeComposeEquipment() const;
+  // Whether a configuration value (with its key) of the item's family applies to the item.
+  static bool GetDecomposeCondition(int item_id, int key, const RebirthDecomposeRow* rebirth_row);
+  // The material lines of one record (positions from 0) and of the whole selection (keys from 1,
+  // each record's counts times its num).
+  static std::vector<DecomposeMaterial> GetDecomposeMaterials(const ItemRecord& record);
+  std::map<int, DecomposeMaterial> GetOneKeyDecomposeMaterials() const;
+  void SetIndexPage(int page) { m_nPage = page; }
+  int GetIndexPage() const { return m_nPage.value_or(1); }
+  void SetOneComposeNum(int num) { m_nOneComposeNum = num; }
+  int GetOneComposeNum() const { return m_nOneComposeNum.value_or(0); }
   // Re-sorts the rebuild command list after a change of the rebuild level or chips. The rebuild
   // line owns the list and its order; until it lands there is no list to sort.
   void SortRebuildCmdList() {}
@@ -123,6 +160,10 @@ class EquipmentData : public Singleton<EquipmentData> {
   std::map<int, int64_t> temp_appraisal_val_;
   bool isZlLvUpSuccess = false;
   int m_nSeclectDecomposeType = EQUIP_DECOMPOSE_TYPE::ALL;
+  std::map<int, DecomposeRecord> m_oComposeEquip;
+  std::optional<int> m_nPage;
+  bool m_bBetter = false;
+  std::optional<int> m_nOneComposeNum;
   int rebuild_level = 0;     // read by nothing: the rebuild level is a role attribute
   int rebuild_chip_num = 0;  // read by nothing: so are the chips
   int hua_shen_suit_level = 0;

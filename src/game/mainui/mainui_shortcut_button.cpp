@@ -113,7 +113,7 @@ void MainuiShortCutButton::OnClick() {
   }
   const int item_id = config_->id;
   if (const ItemRecord* first = BagCount(item_id).second) {
-    if (TipsCtrl::Instance) TipsCtrl::Instance->UseItem(EquipTip::HANDLE_USE, *first);
+    if (TipsCtrl::Instance) TipsCtrl::Instance->UseItem(EquipTipHandle::HANDLE_USE, *first);
     return;
   }
   Node* img = img_.get();

@@ -43,7 +43,7 @@ TipsCtrl::~TipsCtrl() {
 }
 
 void TipsCtrl::UseItem(int handle_type, const ItemRecord& record) {
-  if (handle_type == EquipTip::HANDLE_USE) BagCtrl::SendUseItem(record.series);
+  if (handle_type == EquipTipHandle::HANDLE_USE) BagCtrl::SendUseItem(record.series);
 }
 
 std::string TipsCtrl::SimpleCountDownName(int kind) { return "tips_simple_countdown_" + std::to_string(kind); }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/equip_tip.h"
 #include "config/server/server_rows.h"
 #include "game/common/base_controller.h"
 #include "runtime/models/scene.h"
@@ -23,10 +24,6 @@ class DescCells;
 class DisplayItemView;
 class FropCardTipsView;
 
-// The actions of the item tip's buttons.
-namespace EquipTip {
-inline constexpr int HANDLE_USE = 1;
-}  // namespace EquipTip
 
 class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
  public:

@@ -81,20 +81,22 @@ void BaseGrid::AddTo(Node* parent, float x, float y, int z) {
 
 void BaseGrid::SetDataList(const std::map<int, ViewValue>& list) {
   for (auto& cell : cells_) {
-    auto it = list.find(cell->GetIndex());
-    if (it != list.end()) {
+    auto it = list.find(cell->GetIndex() + param_.start_index);
+    const bool has = it != list.end();
+    if (has) {
       cell->SetData(it->second);
     } else if (auto* bc = dynamic_cast<BaseCell*>(cell.get())) {
       bc->ClearData();
     } else {
       cell->SetData(ViewValue());
     }
+    if (param_.show_has_data_cell) cell->SetVisible(has);
   }
 }
 
 void BaseGrid::SetDataList(const std::vector<ViewValue>& list) {
   std::map<int, ViewValue> m;
-  for (size_t k = 0; k < list.size(); ++k) m[static_cast<int>(k)] = list[k];
+  for (size_t k = 0; k < list.size(); ++k) m[static_cast<int>(k) + param_.start_index] = list[k];
   SetDataList(m);
 }
 

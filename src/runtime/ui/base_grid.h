@@ -35,6 +35,10 @@ class BaseGrid {
     float h = BaseCell::kSize;
     bool is_show_tips = true;
     RenderFactory itemRender;  // empty: BaseCell
+    // The data key of the first cell (0 or 1): SetDataList puts key start_index + k in cell k.
+    int start_index = 0;
+    // True: cells without data are hidden; false: every cell shows, empty or not.
+    bool show_has_data_cell = false;
   };
   BaseGrid() = default;
   BaseGrid(const BaseGrid&) = delete;

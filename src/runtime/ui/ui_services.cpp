@@ -44,6 +44,17 @@ void ItemTipService::SetFromAction(int from, FromAction action) {
   else from_actions_.erase(from);
 }
 
+void ItemTipService::SetFromButtons(int from, std::vector<TipButton> buttons) {
+  if (buttons.empty()) from_buttons_.erase(from);
+  else from_buttons_[from] = std::move(buttons);
+}
+
+const std::vector<ItemTipService::TipButton>& ItemTipService::GetFromButtons(int from) const {
+  static const std::vector<TipButton> kNone;
+  auto it = from_buttons_.find(from);
+  return it == from_buttons_.end() ? kNone : it->second;
+}
+
 void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& param, bool is_double_click) {
   ++open_count_;
   last_item_ = item;
@@ -54,6 +65,13 @@ void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& 
     FromAction action = it->second;
     action(item, param);
     return;
+  }
+  if (is_double_click) {
+    if (auto it = from_buttons_.find(from); it != from_buttons_.end() && !it->second.empty()) {
+      FromAction action = it->second.front().action;
+      if (action) action(item, param);
+      return;
+    }
   }
   if (opener_)
     opener_(item, from, param, is_double_click);

@@ -53,6 +53,15 @@ class ItemTipService : public Singleton<ItemTipService> {
   // puts its buttons around the same action once it offers them. An empty action removes it.
   using FromAction = std::function<void(const ViewValue& item, const ViewValue& param)>;
   void SetFromAction(int from, FromAction action);
+  // The buttons a tip of an origin offers, each a label and an action taking the record and the
+  // opener's parameter; the tip window draws them. A double click on an origin with buttons runs
+  // the first button's action without showing the tip. An empty list removes the origin's.
+  struct TipButton {
+    std::string label;
+    FromAction action;
+  };
+  void SetFromButtons(int from, std::vector<TipButton> buttons);
+  const std::vector<TipButton>& GetFromButtons(int from) const;
   void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue(), bool is_double_click = false);
   int GetOpenCount() const { return open_count_; }
   const ViewValue& GetLastItem() const { return last_item_; }
@@ -62,6 +71,7 @@ class ItemTipService : public Singleton<ItemTipService> {
  private:
   Opener opener_;
   std::map<int, FromAction> from_actions_;
+  std::map<int, std::vector<TipButton>> from_buttons_;
   int open_count_ = 0;
   ViewValue last_item_;
   int last_from_ = 0;

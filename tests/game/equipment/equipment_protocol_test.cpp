@@ -30,6 +30,7 @@ class WorkshopProtocol : public EquipmentHost {
     model_ = std::make_unique<EquipmentData>();
     ctrl_ = std::make_unique<EquipmentCtrl>();
     workshop_ = std::make_unique<RecordingView>(ViewName::Equipment, log);  // in place of the controller's window
+    lunhui_ = std::make_unique<RecordingView>(ViewName::LunHui, log);      // likewise
     jinlian_ = GlobalEventSystem::Bind(OtherEventType::JINLIAN_CHANGE, [this] { log.emplace_back("JINLIAN_CHANGE", 0, ""); });
   }
   ~WorkshopProtocol() override {
@@ -52,7 +53,7 @@ class WorkshopProtocol : public EquipmentHost {
   SinkNet net_;
   std::vector<FlushEntry> log;
   std::unique_ptr<RecordingView> workshop_;
-  RecordingView lunhui_{ViewName::LunHui, log};
+  std::unique_ptr<RecordingView> lunhui_;
   std::unique_ptr<EquipmentData> model_;
   std::unique_ptr<EquipmentCtrl> ctrl_;
   EventHandle jinlian_ = 0;
@@ -236,7 +237,7 @@ TEST_F(WorkshopProtocol, EachServerMessageFlushesFiresOrLeavesAlone) {
   };
   for (const Case& c : cases) {
     workshop_->open = c.workshop_open;
-    lunhui_.open = c.lunhui_open;
+    lunhui_->open = c.lunhui_open;
     log.clear();
     c.deliver();
     EXPECT_EQ(log, c.expected) << c.what;

@@ -192,14 +192,15 @@ TEST_F(WorkshopOwnership, ReactionsWithoutTheModelLogOnceAndDoNothing) {
 class WorkshopCtrl : public EquipmentHost {
  protected:
   WorkshopCtrl() {
-    for (const char* name : {ViewName::LunHui, ViewName::GodEquip, ViewName::Mounts, ViewName::WingNew,
-                             ViewName::GragonSoulDecomposeView, ViewName::Military, ViewName::RuneDecomposeView,
-                             ViewName::PetsView})
-      screens_.push_back(std::make_unique<RecordingView>(name, log));
     reminds().RegisterCheckRemind([this](const std::string& n) { return ++recounts[n], 0; }, RemindName::EquipmentSoul);
     reminds().RegisterCheckRemind([this](const std::string& n) { return ++recounts[n], 0; }, RemindName::EquipmentRebuild);
     model_ = std::make_unique<EquipmentData>();
     ctrl_ = std::make_unique<EquipmentCtrl>();
+    // After the controller: the rebirth recorder takes the name over from the controller's window.
+    for (const char* name : {ViewName::LunHui, ViewName::GodEquip, ViewName::Mounts, ViewName::WingNew,
+                             ViewName::GragonSoulDecomposeView, ViewName::Military, ViewName::RuneDecomposeView,
+                             ViewName::PetsView})
+      screens_.push_back(std::make_unique<RecordingView>(name, log));
     workshop_ = std::make_unique<RecordingView>(ViewName::Equipment, log);  // in place of the controller's window
   }
   ~WorkshopCtrl() override {

@@ -5,6 +5,7 @@
 #include "platform/host/game_scene.h"
 #include "runtime/status.h"
 #include "runtime/ui/base_grid.h"
+#include "runtime/ui/down_box.h"
 #include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/ui/num_keypad.h"
 #include "runtime/ui/tabbar.h"
@@ -117,6 +118,45 @@ TEST_F(GridKeypadTest, KeypadHoldsItsValueBetweenZeroAndTheMaximum) {
     EXPECT_FALSE(pad.IsOpen());
     EXPECT_EQ(got, c.confirmed) << c.start;
   }
+}
+
+TEST_F(GridKeypadTest, AGridFromIndexOneFillsItsFirstCellWithKeyOneAndMayHideEmptyCells) {
+  for (bool hide : {false, true}) {
+    BaseGrid grid;
+    BaseGrid::CellsParam p;
+    p.cell_count = 4;
+    p.col = 4;
+    p.start_index = 1;
+    p.show_has_data_cell = hide;
+    grid.CreateCells(p);
+    grid.AddTo(&ui(), 0, 0);
+    grid.SetDataList(std::map<int, ViewValue>{{0, ViewValue("zero")}, {1, ViewValue("one")}, {3, ViewValue("three")}});
+    EXPECT_EQ(grid.GetCell(0)->GetData().AsString(), "one");
+    EXPECT_FALSE(grid.GetCell(1)->HasData());
+    EXPECT_EQ(grid.GetCell(2)->GetData().AsString(), "three");
+    EXPECT_EQ(grid.GetCell(1)->GetView()->isVisible(), !hide);
+    EXPECT_TRUE(grid.GetCell(2)->GetView()->isVisible());
+  }
+}
+
+TEST_F(GridKeypadTest, ADownBoxShowsItsEntriesAndHandsTheChosenOneWithItsPositionFromOne) {
+  std::unique_ptr<DownBox> box = DownBox::New();
+  box->Create(Rect(10, 10, 200, 40));
+  box->SetDataList({"全部", "轮回装备"});
+  std::vector<std::pair<int, std::string>> chosen;
+  box->SetSelectListCallBack([&](const DownBox::Entry* e) {
+    if (e) chosen.emplace_back(e->GetIndex(), e->GetText());
+  });
+  box->SetListSelectItem(1);  // shown, not a choice
+  EXPECT_EQ(box->GetSelectIndex(), 1);
+  EXPECT_TRUE(chosen.empty());
+  ASSERT_NE(box->GetView(), nullptr);
+  EXPECT_EQ(box->GetView()->getContentSize(), Size(200, 40));
+  box->GetList()->AddTo(&ui(), 200);
+  box->GetList()->SelectIndex(2);
+  EXPECT_EQ(chosen, (std::vector<std::pair<int, std::string>>{{2, "轮回装备"}}));
+  box->DeleteMe();
+  EXPECT_EQ(box->GetView(), nullptr);
 }
 
 }  // namespace

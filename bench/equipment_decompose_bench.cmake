@@ -1,0 +1,1 @@
+client_bench(equipment_decompose_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/equipment_decompose_bench.cpp DEPS game_features)

@@ -1,0 +1,29 @@
+#pragma once
+// The item tip's numbers that every feature shares: where a tip was opened from (what it offers
+// depends on it) and the actions of its buttons.
+struct EquipTip {
+  enum : int {
+    FROM_BAG = 1,
+    FROM_BAG_ON_BAG_STORAGE = 2,
+    FROM_STORAGE_ON_BAG_STORAGE = 3,
+    // The chat's item pickers: the tip puts the item into the chat input.
+    FROM_CHAT_BAG = 4,
+    // The workshop's screens: a decompose candidate (put in) and a selected record (take out),
+    // the stone and soul panels, the set-stone panel and the wash-change panel.
+    FROM_DECOMPOSE_PUTIN = 5,
+    FROM_DECOMPOSE_PUSH = 6,
+    FROME_BAG_STONE = 7,
+    FROME_EQUIP_STONE = 8,
+    FROME_BAG_SOUL = 9,
+    FROME_EQUIP_SOUL = 10,
+    FROME_BAG_SET_STONE = 11,
+    FROME_EQUIP_SET_STONE = 12,
+    FROM_WASH_CHANGE_PUTIN = 13,
+    FROM_WASH_CHANGE_WEAR_OFF = 14,
+  };
+};
+
+// The actions of the item tip's buttons.
+struct EquipTipHandle {
+  enum : int { HANDLE_USE = 1 };
+};

@@ -1,0 +1,25 @@
+#pragma once
+// DecomposeMaterialsReader: the cell of a decompose screen's material grid. It draws one
+// material line (DecomposeMaterial) as an item cell and writes the line's range under it on
+// `lbl_text_num`: the single number when both ends are equal, "min~max" otherwise, nothing for
+// a line without a range. The rebirth window's and the mount window's decompose tabs use it.
+#include <string>
+
+#include "game/equipment/decompose_types.h"
+#include "runtime/ui/base_render.h"
+
+class DecomposeMaterialsReader : public BaseCell {
+ public:
+  static constexpr int kLabelZ = 999;
+  DecomposeMaterialsReader();
+  // The label text of a line.
+  static std::string RangeText(const DecomposeMaterial& m);
+  Label* GetNumLabel() const { return lbl_text_num_.as<Label>(); }
+
+ protected:
+  void CreateChild() override;
+  void FlushCallBack() override;
+
+ private:
+  NodeRef lbl_text_num_;
+};
