@@ -3,6 +3,7 @@
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/advance_monster_equip_table.h"
+#include "config/server/equip_pos_strong_table.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
@@ -79,13 +80,15 @@ constexpr std::string_view kServiceScheduleModules[] = {
     server_path::kNpcTeleportConfig,  server_path::kTaskConfig,
 };
 
-// Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment.
+// Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment, the
+// workshop's slot strengthening.
 void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterComposeTables(registry);
   RegisterFoundrySoulTables(registry);
   RegisterEquipRecycleTables(registry);
   RegisterEquipStarTables(registry);
   RegisterGodEquipTables(registry);
+  RegisterEquipPosStrongTable(registry);
 }
 
 // Their global-table modules. The older recycle module comes before the recycle table, which
@@ -94,7 +97,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kEquipComposite,      server_path::kEquipFoundryConfig,  server_path::kEquipmentSoulConfig,
     server_path::kEquipRecycle,        server_path::kEquipRecycleConfig,  server_path::kEquipRecycleSetConfig,
     server_path::kEquipStarAttrConfig, server_path::kGmTuLongEquipCfg,    server_path::kGodEquipConfig,
-    server_path::kGodEquipGodCastConfig,
+    server_path::kGodEquipGodCastConfig, server_path::kEquipPosStrongConfig,
 };
 
 }  // namespace
