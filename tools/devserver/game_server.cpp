@@ -560,8 +560,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     Revive(s, f.value("fuhuo_type", 0));
   } else if (name == "CSSelectObjReq") {
     // The server keeps the selection; nothing is answered.
-  } else if (name == "CSEquipStrengthenInfoReq") {
-    // The workshop's growth lines as kept; the other workshop requests have no built-in answer.
+  } else if (name == "CSEquipStrengthenInfoReq" ||
+             (name == "CSEquipStrengthen" && f.value("type", 0) == 0)) {
+    // The workshop's growth lines as kept, also for the strengthen state request (type 0); the
+    // other workshop requests have no built-in answer.
     SCEquipSlotStrengthenInfo info;
     info.strengthen_list = world_.strengthen_slots[s->role_id];
     ProtocolPool::EncodeFrame(info, frame);

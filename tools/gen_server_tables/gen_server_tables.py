@@ -2042,6 +2042,44 @@ def gen_decompose():
 
 
 # --------------------------------------------------------------------------------------------
+# Equip/EquipPosStrongConfig: the workshop's slot strengthening (eleven slots, 30 levels) and the
+# slot upgrade rows
+
+EQUIP_STRONG_LEVELS = 30
+EQUIP_STRONG_STONE = 4801  # the strengthen stone of the item tables
+# Attribute kinds and their gain per level, by strengthen slot 0 .. 10.
+EQUIP_STRONG_SLOT_ATTRS = {
+    0: [(9, 12), (11, 12)], 1: [(5, 120), (13, 6)], 2: [(5, 90), (15, 6)], 3: [(9, 8), (17, 5)],
+    4: [(5, 60), (19, 4)], 5: [(9, 7), (11, 7)], 6: [(9, 7), (11, 7)], 7: [(13, 7), (15, 7), (21, 3)],
+    8: [(13, 7), (15, 7), (21, 3)], 9: [(5, 80), (17, 4)], 10: [(5, 70), (19, 4)],
+}
+EQUIP_STRONG_NAMES = ["武器", "衣服", "头盔", "项链", "勋章", "左手镯", "右手镯", "左戒指", "右戒指", "腰带", "鞋子"]
+
+
+def gen_equip_pos_strong():
+    attrs, costs = [], []
+    for slot in range(0, 11):
+        kinds = EQUIP_STRONG_SLOT_ATTRS[slot]
+        attrs.append([attr_list([(t, v * lv) for t, v in kinds]) for lv in range(1, EQUIP_STRONG_LEVELS + 1)])
+        costs.append([[{"type": 0, "id": EQUIP_STRONG_STONE, "count": 1 + (lv - 1) // 3, "needYb": 10 + 2 * lv},
+                       {"type": 3, "id": 0, "count": 2000 * lv}] for lv in range(1, EQUIP_STRONG_LEVELS + 1)])
+    rates = [max(100 - 3 * (lv - 1), 15) for lv in range(1, EQUIP_STRONG_LEVELS + 1)]
+    suits = [{"type": 1, "strengLv": lv, "attr": attr_list([(5, 500 * lv), (9, 20 * lv)])} for lv in (3, 6, 10, 15, 20)]
+    slots = [{"upgradeCfgs": [{"level": lv, "attr": attr_list([(5, 100 * lv)])} for lv in range(1, 4)]}
+             for _ in range(0, 11)]
+    write("Equip/EquipPosStrongConfig", {
+        "EquipPosStrongConfig": {
+            "EquipPosStrongAttrCfg": attrs,
+            "EquipPosStrongConsumes": costs,
+            "EquiPosStrongSuitAttrCfg": suits,
+            "EquiPosName": EQUIP_STRONG_NAMES,
+            "PropList": rates,
+        },
+        "EquipSlotStrongCfg": {"slotList": slots},
+    })
+
+
+# --------------------------------------------------------------------------------------------
 # misc: the boss labels of the scene map
 
 def map_label(key, boss, x, y, **kw):
@@ -2467,6 +2505,7 @@ def main():
     gen_contribution()
     gen_yu_ling()
     gen_decompose()
+    gen_equip_pos_strong()
     gen_map_labels()
     gen_pet_active()
     gen_head_titles()

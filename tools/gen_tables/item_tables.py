@@ -165,6 +165,7 @@ def consumable_rows():
         item(30, "金币袋", 117, 1, dup=999), item(33, "经验珠", 113, 2, dup=999), item(34, "回城石", 117, 0, dup=999),
         item(500, "初级转移石", 102, 2, dup=99), item(501, "中级转移石", 102, 3, dup=99),
         item(502, "高级转移石", 102, 4, dup=99),
+        item(4801, "强化石", 102, 2, dup=999),
         item(561, "回血药剂", 103, 1, dup=999, sellprice=10),
         item(562, "强效金创药", 103, 2, dup=999, sellprice=20), item(563, "太阳水", 104, 2, dup=999, sellprice=30),
         item(564, "万年雪霜", 104, 3, dup=999, sellprice=50), item(565, "疗伤药", 106, 1, dup=999),

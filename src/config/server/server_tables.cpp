@@ -3,6 +3,7 @@
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/advance_monster_equip_table.h"
+#include "config/server/equip_pos_strong_table.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
@@ -82,7 +83,8 @@ constexpr std::string_view kServiceScheduleModules[] = {
     server_path::kNpcTeleportConfig,  server_path::kTaskConfig,       server_path::kLegendaryRoadConfig,
 };
 
-// Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment.
+// Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment, the
+// workshop's slot strengthening.
 void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterComposeTables(registry);
   RegisterFoundrySoulTables(registry);
@@ -90,6 +92,7 @@ void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterEquipStarTables(registry);
   RegisterGodEquipTables(registry);
   RegisterDecomposeItemTable(registry);
+  RegisterEquipPosStrongTable(registry);
 }
 
 // Their global-table modules. The older recycle module comes before the recycle table, which
@@ -98,7 +101,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kEquipComposite,      server_path::kEquipFoundryConfig,  server_path::kEquipmentSoulConfig,
     server_path::kEquipRecycle,        server_path::kEquipRecycleConfig,  server_path::kEquipRecycleSetConfig,
     server_path::kEquipStarAttrConfig, server_path::kGmTuLongEquipCfg,    server_path::kGodEquipConfig,
-    server_path::kGodEquipGodCastConfig, server_path::kDecomposeItemConfig,
+    server_path::kGodEquipGodCastConfig, server_path::kDecomposeItemConfig, server_path::kEquipPosStrongConfig,
 };
 
 }  // namespace

@@ -455,22 +455,33 @@ void EquipmentCtrl::OnEquipCuiLianResult(const SCEquipCuiLianResult& msg) {
 
 void EquipmentCtrl::OnEquipYuLingResult(const SCEquipYuLingResult&) {}
 
+namespace {
+EQUIP_STRENGTHEN_INFO StrengthRecord(const MsgEquipSlotLevel& r) {
+  EQUIP_STRENGTHEN_INFO out;
+  out.slot = r.slot;
+  out.strengthen_level = r.strengthen_level;
+  out.strengthen_exp = r.strengthen_exp;
+  return out;
+}
+}  // namespace
+
 void EquipmentCtrl::OnEquipstrengthenInfo(const SCEquipSlotStrengthenInfo& msg) {
   if (!HasModel("strengthen state")) return;
-  std::map<int, int> list;
+  std::map<int, EQUIP_STRENGTHEN_INFO> list;
   for (const MsgEquipSlotLevel& r : StrengthenRecords(msg.strengthen_list, "strengthen state"))
-    list[r.slot] = r.strengthen_level;
-  EquipmentData::Instance->SetStrengthenList(std::move(list));
+    list[r.slot] = StrengthRecord(r);
+  EquipmentData::Instance->SetStrengthList(std::move(list));
   if (ViewOpen(ViewName::Equipment)) FlushEquipView(TabIndex::equipment_qianghua, "all");
 }
 
 void EquipmentCtrl::OnEquipstrengthenResult(const SCEquipSlotStrengthenResult& msg) {
   if (!HasModel("strengthen result")) return;
-  if (msg.result == 1) {
-    for (const MsgEquipSlotLevel& r : StrengthenRecords(msg.data_list, "strengthen result"))
-      EquipmentData::Instance->StrengthenChange(r.slot, r.strengthen_level);
-    if (msg.count > 0) FlushEquipView(TabIndex::equipment_qianghua, "strengthen_change");
-  } else {
+  if (msg.result == 1 && msg.count > 0) {
+    // A count above the records carried applies the records there are.
+    const std::vector<MsgEquipSlotLevel> records = StrengthenRecords(msg.data_list, "strengthen result");
+    for (const MsgEquipSlotLevel& r : records) EquipmentData::Instance->StrengthenChange(StrengthRecord(r));
+    FlushEquipView(TabIndex::equipment_qianghua, "strengthen_change");
+  } else if (msg.result != 1) {
     FlushEquipView(TabIndex::equipment_qianghua, "strengthen_fail");
   }
   FlushEquipView(TabIndex::equipment_qianghua, "all");

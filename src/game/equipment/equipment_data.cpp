@@ -38,7 +38,9 @@ int EquipmentData::GetStrengthIndex(int equip_index) {
   return -1;
 }
 
-std::vector<std::string> EquipmentData::GetNameList() { return {}; }
+std::vector<std::string> EquipmentData::GetNameList() {
+  return EquipPosStrongConfig ? EquipPosStrongConfig->EquiPosName : std::vector<std::string>{};
+}
 
 std::shared_ptr<const EquipForgeTable> EquipmentData::GetConfig() {
   if (SetTable()) return SetTable();
@@ -47,12 +49,6 @@ std::shared_ptr<const EquipForgeTable> EquipmentData::GetConfig() {
 }
 
 void EquipmentData::SetConfig(std::shared_ptr<const EquipForgeTable> table) { SetTable() = std::move(table); }
-
-int EquipmentData::GetAllStrengthLevel() const {
-  int sum = 0;
-  for (const auto& [slot, level] : strengthen_list_) sum += level;
-  return sum;
-}
 
 void EquipmentData::SetEquipComposeRemind(int count) {
   compose_remind_ = count;

@@ -19,9 +19,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/singleton.h"
+#include "config/server/equip_pos_strong_table.h"
 #include "config/server/strength_index.h"
 #include "config/tables/item_tables.h"
 #include "game/equipment/decompose_types.h"
@@ -74,7 +76,7 @@ class EquipmentData : public Singleton<EquipmentData> {
   // The strengthen slot of a worn slot; -1 for a slot outside the ten pieces.
   static int GetStrengthIndex(int equip_index);
   static bool IsStrengthEquip(int equip_index) { return GetStrengthIndex(equip_index) >= 0; }
-  // The position names of the strengthen table; empty while the workshop has no strengthen table.
+  // The position names of the strengthen table; empty while it is not loaded.
   static std::vector<std::string> GetNameList();
 
   // ---- decompose selection (equipment_data_decompose.cpp), shared by every decompose screen
@@ -123,13 +125,54 @@ class EquipmentData : public Singleton<EquipmentData> {
   static std::shared_ptr<const EquipForgeTable> GetConfig();
   static void SetConfig(std::shared_ptr<const EquipForgeTable> table);
 
-  // Slot -> strengthen level.
-  void SetStrengthenList(std::map<int, int> list) { strengthen_list_ = std::move(list); }
-  // One slot's new level after a strengthening.
-  void StrengthenChange(int slot, int level) { strengthen_list_[slot] = level; }
-  const std::map<int, int>& GetStrengthenList() const { return strengthen_list_; }
-  // The sum of the strengthen levels of every slot (0 for an empty list).
+  // ---- strengthen line (equipment_data_strengthen.cpp)
+  // The cost of reaching a level: material, its count, its gold price, bound coin; all zero when
+  // the table has no row for it.
+  struct StrengthenCost {
+    int item_id = 0;
+    int count = 0;
+    int needYb = 0;
+    int bind_coin = 0;
+    bool IsZero() const { return item_id == 0 && count == 0 && needYb == 0 && bind_coin == 0; }
+    friend bool operator==(const StrengthenCost&, const StrengthenCost&) = default;
+  };
+  // (grade, star) of a level: ten stars to a grade, a multiple of ten above 0 shown as the full
+  // tenth star of the grade below.
+  struct StrengthStar {
+    int grade = 0;
+    int star = 0;
+    friend bool operator==(const StrengthStar&, const StrengthStar&) = default;
+  };
+
+  // Slot -> record; a slot without one reads as level 0. Both setters fire STRENGTH_INFO_CHANGE.
+  void SetStrengthList(std::map<int, EQUIP_STRENGTHEN_INFO> list);
+  void StrengthenChange(const EQUIP_STRENGTHEN_INFO& record);
+  const std::map<int, EQUIP_STRENGTHEN_INFO>& GetStrengthList() const { return strengthen_list_; }
+  // The slot's record, or a fresh default one of that slot.
+  EQUIP_STRENGTHEN_INFO GetOneStrengthList(int slot) const;
+  std::optional<int> GetOneStrengthLvByEquipIndex(int slot) const;
+  // The attributes of a slot at a level; null outside slots 0 .. MAX_STRENGTHEN_SLOT, for level
+  // 0 and past the rows.
+  static const AttrList* GetStrengthenAttrCfg(int slot, int level);
+  static StrengthenCost GetStrengthenConsume(int slot, int level);
+  static const EquipSlotUpgradeRow* GetStrengthenSlotCfg(int slot, int level);
+  // The lowest level over the records present (the decoration left out; 0 without any) and the
+  // last suit row of the base set it reaches (null below the first).
+  std::pair<int, const EquipStrongSuitRow*> GetCurCoordinatesStrengthLvConfig() const;
+  // The first suit row above the level (the lowest level when none is given): its strengLv and
+  // the row; (0, the last row) above every row, (0, null) without rows.
+  std::pair<int, const EquipStrongSuitRow*> GetNextCoordinatesStrengthConfigByCurLevel(
+      std::optional<int> cur_lv = std::nullopt) const;
+  // The sum of the levels of every record (0 for an empty list).
   int GetAllStrengthLevel() const;
+  static std::optional<StrengthStar> FormatStrengthStar(std::optional<int> level);
+  // The lowest level over the records whose slot is not the decoration; 0 without any.
+  int GetEquipStrengthLevel() const;
+  // The slots that can be strengthened now (material in the bag covering the need and above 0,
+  // bound coin covering the cost), all eleven counted; rebuilds the per-slot flags.
+  int GetStrengthenRemind();
+  // The slot's flag of the last count; 0 before any.
+  int GetStrengthenOneRemind(int slot) const;
 
   // ---- imbue line
   // The imbue tab's gate: the role's circle reaches openlevel[1] and, tested on its own, its
@@ -156,7 +199,8 @@ class EquipmentData : public Singleton<EquipmentData> {
   std::optional<ShowComposeRow> GetIsShowCompose(int item_id);
 
  private:
-  std::map<int, int> strengthen_list_;
+  std::map<int, EQUIP_STRENGTHEN_INFO> strengthen_list_;
+  std::optional<std::map<int, int>> remind_num_;
   std::map<int, int64_t> temp_appraisal_val_;
   bool isZlLvUpSuccess = false;
   int m_nSeclectDecomposeType = EQUIP_DECOMPOSE_TYPE::ALL;

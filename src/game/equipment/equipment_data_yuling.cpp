@@ -5,9 +5,6 @@
 
 bool EquipmentData::IsShowYuLing() {
   if (!YuLingEquipConfig || !RoleData::Instance) return false;
-  const std::vector<int32_t>& open = YuLingEquipConfig->openlevel;
-  if (open.size() < 2) return false;
-  const int64_t circle = RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE);
-  const int64_t level = RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL);
-  return circle >= open[0] && level >= open[1];
+  return YuLingTabShown(*YuLingEquipConfig, static_cast<int32_t>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE)),
+                        static_cast<int32_t>(RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL)));
 }

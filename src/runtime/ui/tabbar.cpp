@@ -138,6 +138,9 @@ void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback s
       selected = images[k].second;
       auto img = XUI::CreateImageView(toggle_size_.width / 2, toggle_size_.height / 2, normal);
       img->setAnchorPoint({0.5F, 0.5F});
+      // A picture without art shows as a marker; it takes the toggle's face instead.
+      if (img->getContentSize().width <= kStandInMarkerSize)
+        img->setContentSize(Size(toggle_size_.width - 16, toggle_size_.height - 12));
       img->setName("img_tab");
       picture = b->addChild(std::move(img), 1);
     }

@@ -66,7 +66,7 @@ TEST_F(EquipDataTest, TheBetterEquipmentRule) {
 TEST_F(EquipDataTest, TheWorkshopStrengthenSum) {
   EquipmentData workshop;
   EXPECT_EQ(workshop.GetAllStrengthLevel(), 0);
-  workshop.SetStrengthenList({{0, 5}, {3, 7}});
+  workshop.SetStrengthList({{0, {0, 0, 5}}, {3, {3, 0, 7}}});
   EXPECT_EQ(workshop.GetAllStrengthLevel(), 12);
 }
 

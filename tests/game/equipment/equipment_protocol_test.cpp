@@ -22,6 +22,13 @@
 
 namespace {
 
+// The model's strengthen levels by slot.
+std::map<int, int> Levels(const EquipmentData& model) {
+  std::map<int, int> out;
+  for (const auto& [slot, r] : model.GetStrengthList()) out[slot] = r.strengthen_level;
+  return out;
+}
+
 class WorkshopProtocol : public EquipmentHost {
  protected:
   WorkshopProtocol() {
@@ -242,7 +249,7 @@ TEST_F(WorkshopProtocol, EachServerMessageFlushesFiresOrLeavesAlone) {
     c.deliver();
     EXPECT_EQ(log, c.expected) << c.what;
   }
-  EXPECT_TRUE(model_->GetStrengthenList().empty()) << "no line's state comes with these";
+  EXPECT_TRUE(Levels(*model_).empty()) << "no line's state comes with these";
 }
 
 TEST_F(WorkshopProtocol, TheStrengthenStateAndResultWriteTheModelAndFlushTheTab) {
@@ -251,7 +258,7 @@ TEST_F(WorkshopProtocol, TheStrengthenStateAndResultWriteTheModelAndFlushTheTab)
   info.strengthen_list = {{STRENGTH_INDEX::Weapon, 12, 30}, {STRENGTH_INDEX::Shoes, 5, 0}, {11, 9, 0}, {-1, 9, 0}};
   workshop_->open = false;
   Deliver(info);
-  EXPECT_EQ(model_->GetStrengthenList(), (std::map<int, int>{{STRENGTH_INDEX::Weapon, 12}, {STRENGTH_INDEX::Shoes, 5}}))
+  EXPECT_EQ(Levels(*model_), (std::map<int, int>{{STRENGTH_INDEX::Weapon, 12}, {STRENGTH_INDEX::Shoes, 5}}))
       << "slots outside 0..10 are dropped";
   EXPECT_TRUE(log.empty()) << "a closed window is not flushed by the state";
   EXPECT_EQ(LogCount("outside 0..10 dropped"), 2u);
@@ -260,7 +267,7 @@ TEST_F(WorkshopProtocol, TheStrengthenStateAndResultWriteTheModelAndFlushTheTab)
   workshop_->open = true;
   info.strengthen_list = {{STRENGTH_INDEX::Ring, 1, 0}};
   Deliver(info);
-  EXPECT_EQ(model_->GetStrengthenList(), (std::map<int, int>{{STRENGTH_INDEX::Ring, 1}})) << "the state replaces the list";
+  EXPECT_EQ(Levels(*model_), (std::map<int, int>{{STRENGTH_INDEX::Ring, 1}})) << "the state replaces the list";
   EXPECT_EQ(log, std::vector<FlushEntry>{all});
 
   struct Case {
@@ -284,7 +291,7 @@ TEST_F(WorkshopProtocol, TheStrengthenStateAndResultWriteTheModelAndFlushTheTab)
     r.count = c.count;
     r.data_list = c.data;
     Deliver(r);
-    EXPECT_EQ(model_->GetStrengthenList(), c.list) << c.what;
+    EXPECT_EQ(Levels(*model_), c.list) << c.what;
     std::vector<FlushEntry> expected;
     for (const std::string& k : c.keys) expected.emplace_back(ViewName::Equipment, TabIndex::equipment_qianghua, k);
     EXPECT_EQ(log, expected) << c.what;

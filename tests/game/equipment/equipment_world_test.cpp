@@ -98,18 +98,18 @@ TEST_F(EquipmentWorld, EnteringTheWorldAsksForTheLinesStateAndTheAnswerFillsTheM
   ASSERT_NE(EquipmentData::Instance, nullptr);
   ASSERT_TRUE(PassWelcome()) << failure();
   EXPECT_EQ(Received("CSEquipStrengthenInfoReq").size(), 1u);
-  EXPECT_TRUE(EquipmentData::Instance->GetStrengthenList().empty()) << "a new role has no strengthened slot";
+  EXPECT_TRUE(EquipmentData::Instance->GetStrengthList().empty()) << "a new role has no strengthened slot";
 
   // The answer reaches the model: a level the client holds alone is replaced by the server's
   // state, which the reconnection asks for again.
-  EquipmentData::Instance->SetStrengthenList({{STRENGTH_INDEX::Weapon, 4}});
+  EquipmentData::Instance->SetStrengthList({{STRENGTH_INDEX::Weapon, {STRENGTH_INDEX::Weapon, 0, 4}}});
   EXPECT_EQ(Control("/dev/drop?account=equip2"), "ok 1");
   ASSERT_TRUE(RunUntil([] {
     return LoginController::Instance->GetDisconnectAlert() && LoginController::Instance->GetDisconnectAlert()->IsOpen();
   }));
   ASSERT_TRUE(LoginController::Instance->DisReconnect());
   ASSERT_TRUE(RunUntil([this] { return Received("CSEquipStrengthenInfoReq").size() == 2; }));
-  ASSERT_TRUE(RunUntil([] { return EquipmentData::Instance->GetStrengthenList().empty(); }));
+  ASSERT_TRUE(RunUntil([] { return EquipmentData::Instance->GetStrengthList().empty(); }));
   EXPECT_EQ(app().ExitStatus(), 0);
 }
 
@@ -159,6 +159,30 @@ TEST_F(EquipmentWorld, TheWorkshopOpensForCircleTenLevel150FollowsTheCoinsAndClo
   Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, Vec2(2, 2));
   ASSERT_TRUE(RunUntil([&] { return !view.IsOpen(); }));
   EXPECT_EQ(app().ExitStatus(), 0);
+}
+
+TEST_F(EquipmentWorld, TheLoginStateGivesTheAchievementsTheLowestStrengthenLevelWithoutAWindow) {
+  // The state as the server keeps it: the decoration's level 1 does not count, the lowest of the
+  // others is 3.
+  const std::string list =
+      R"([{"slot":0,"strengthen_level":5,"strengthen_exp":0},{"slot":4,"strengthen_level":1,"strengthen_exp":0},)"
+      R"({"slot":7,"strengthen_level":3,"strengthen_exp":0}])";
+  const std::string send = R"("send":[{"msg":"SCEquipSlotStrengthenInfo","fields":{"strengthen_list":)" + list + "}}]";
+  WorldOptions options;
+  options.account = "equip4";
+  options.scenario = R"({"dev_accounts":true,"replies":[{"when":"CSEquipStrengthenInfoReq",)" + send + "}]}";
+  ASSERT_TRUE(EnterWorld(options)) << failure();
+  ASSERT_NE(EquipmentData::Instance, nullptr);
+  ASSERT_TRUE(RunUntil([] { return EquipmentData::Instance->GetStrengthList().size() == 3; }));
+  EXPECT_EQ(EquipmentData::Instance->GetEquipStrengthLevel(), 3);
+  EXPECT_EQ(EquipmentData::Instance->GetAllStrengthLevel(), 9);
+  EXPECT_FALSE(EquipmentCtrl::Instance->GetView()->GetRootNode()) << "no window was built for it";
+
+  // The strengthen tab's state request (type 0) is answered with the state the server keeps,
+  // which for this role holds nothing.
+  EquipmentCtrl::SendEquipStrengthen(0, 0, 0);
+  ASSERT_TRUE(RunUntil([] { return EquipmentData::Instance->GetStrengthList().empty(); }));
+  EXPECT_EQ(Received("CSEquipStrengthen").size(), 1u);
 }
 
 }  // namespace
