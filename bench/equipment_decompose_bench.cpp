@@ -12,6 +12,7 @@
 #include "config/server/decompose_item_tables.h"
 #include "config/server/server_paths.h"
 #include "config/tables/item_tables.h"
+#include "bench_paths.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/equipment/equipment_data.h"
@@ -21,7 +22,7 @@
 namespace {
 
 struct DecomposeBag {
-  DecomposeBag() : registry(CLIENT_SOURCE_DIR "/assets") {
+  DecomposeBag() : registry(bench_paths::AssetsDir()) {
     logging::SetConsoleLevel(LogLevel::Php);
     RegisterItemTables(registry);
     RegisterDecomposeItemTable(registry);

@@ -11,16 +11,19 @@ namespace {
 namespace od = simdjson::ondemand;
 using table_reader::Failure;
 
+// The row form of an item-keyed value.
+struct AwardsRow {
+  std::optional<DecomposeAwardList> awards;
+  FIELDS(awards)
+};
+
 // A value of the item-keyed sub-tables: the award list itself, or a row holding it in `awards`.
 bool ReadAwardsOfEither(od::value& v, DecomposeAwardList& out, Failure& f) {
   od::json_type t;
   if (auto e = v.type().get(t)) return f.FailCode(e);
   if (t == od::json_type::array) return table_reader::Read(v, out, f);
   if (t != od::json_type::object) return f.Fail("neither an award list nor a row with awards");
-  struct Row {
-    std::optional<DecomposeAwardList> awards;
-    FIELDS(awards)
-  } row;
+  AwardsRow row;
   if (!table_reader::Read(v, row, f)) return false;
   if (!row.awards) return f.Fail("neither an award list nor a row with awards");
   out = std::move(*row.awards);

@@ -8,6 +8,7 @@
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_view/fuben_views.h"
+#include "game/ranking_list/common_rank2.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_special_msg.h"
 #include "runtime/event_types.h"

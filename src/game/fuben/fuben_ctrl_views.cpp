@@ -4,6 +4,7 @@
 #include "core/story_player.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
+#include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_view/fuben_views.h"
 #include "game/ranking_list/common_rank2.h"

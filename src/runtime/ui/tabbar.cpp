@@ -63,6 +63,24 @@ void RadioButton::SetToggleVisible(int index, bool visible) {
   if (Node* v = t->view.get()) v->setVisible(visible);
 }
 
+Size RadioButton::LayOut(bool vertical, Size toggle, float space) const {
+  float along = 0;
+  for (const auto& t : toggles_) {
+    Node* v = t.view.get();
+    if (!v || !t.visible) continue;
+    if (vertical) {
+      along += toggle.height;
+      v->setPosition(0, -along);
+      along += space;
+    } else {
+      v->setPosition(along, 0);
+      along += toggle.width + space;
+    }
+  }
+  if (along > 0) along -= space;
+  return vertical ? Size(toggle.width, along) : Size(along, toggle.height);
+}
+
 // ---- Tabbar ----
 
 Tabbar::Tabbar() = default;
@@ -158,23 +176,7 @@ void Tabbar::SetBarsPosOrder(const std::vector<int>& pos_keys) {
   SetTabIndexes(std::move(tabs));
 }
 
-void Tabbar::Layout() {
-  float along = 0;
-  for (const auto& t : radio_.GetToggleList()) {
-    Node* v = t.view.get();
-    if (!v || !t.visible) continue;
-    if (vertical_) {
-      along += toggle_size_.height;
-      v->setPosition(0, -along);
-      along += space_;
-    } else {
-      v->setPosition(along, 0);
-      along += toggle_size_.width + space_;
-    }
-  }
-  if (along > 0) along -= space_;
-  OnLaidOut(vertical_ ? Size(toggle_size_.width, along) : Size(along, toggle_size_.height));
-}
+void Tabbar::Layout() { OnLaidOut(radio_.LayOut(vertical_, toggle_size_, space_)); }
 
 void Tabbar::SetToggleVisible(int index, bool visible) {
   const int pos = PositionOfTab(index);

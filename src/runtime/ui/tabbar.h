@@ -46,6 +46,9 @@ class RadioButton {
   int GetCount() const { return static_cast<int>(toggles_.size()); }
   Toggle* GetToggle(int index);
   void SetToggleVisible(int index, bool visible);
+  // Places the visible toggles in a column (downwards) or a row, each `toggle` in size and
+  // `space` apart, and returns the extent they take.
+  Size LayOut(bool vertical, Size toggle, float space) const;
 
  private:
   std::vector<Toggle> toggles_;

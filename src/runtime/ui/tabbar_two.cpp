@@ -125,18 +125,4 @@ ImageView* TabbarTwo::GetTitle(int tab_index) const {
   return position >= 1 ? title_nodes_[static_cast<size_t>(position - 1)].as<ImageView>() : nullptr;
 }
 
-void TabbarTwo::Layout() {
-  float along = 0;
-  for (const auto& t : radio_.GetToggleList()) {
-    Node* v = t.view.get();
-    if (!v || !t.visible) continue;
-    if (vertical_) {
-      along += toggle_size_.height;
-      v->setPosition(0, -along);
-      along += space_;
-    } else {
-      v->setPosition(along, 0);
-      along += toggle_size_.width + space_;
-    }
-  }
-}
+void TabbarTwo::Layout() { radio_.LayOut(vertical_, toggle_size_, space_); }

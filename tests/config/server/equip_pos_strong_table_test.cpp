@@ -12,6 +12,7 @@
 #include "config/server/server_paths.h"
 #include "server_json.h"
 #include "support/test_host.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(EquipPosStrongTableTest, ElevenSlotsOfThirtyLevelsWithOneMaterialPerCostA
   EXPECT_EQ(t.PropList.size(), kLevels);
   for (size_t i = 1; i < t.PropList.size(); ++i) EXPECT_LE(t.PropList[i], t.PropList[i - 1]) << "rate " << i + 1;
 
-  std::ifstream in(std::string(CLIENT_ASSETS_DIR) + "/scripts/config/item/StdItems.json");
+  std::ifstream in(std::string(test_paths::AssetsDir()) + "/scripts/config/item/StdItems.json");
   const nlohmann::json items = nlohmann::json::parse(in);
   for (size_t slot = 0; slot < kSlots; ++slot) {
     SCOPED_TRACE(slot);

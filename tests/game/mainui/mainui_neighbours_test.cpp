@@ -19,6 +19,7 @@
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/common/function_icon_flag.h"
 #include "game/legend_road/legend_road_ctrl.h"
 
 namespace {
