@@ -61,8 +61,9 @@ TEST_F(IconbarWorld, ThePanelShowsTheAllowedIconsAndTheGateFollowsTheServersLeve
     const char* view;
     Vec2 at;
   };
-  for (Place p : {Place{"Mars", {520, 358}}, Place{"EquipSysView", {520, 276}}, Place{"Achieve", {520, 194}},
-                  Place{"WingNew", {520, 112}}}) {
+  // The rebirth window (LunHui) is the program's own; the fifth icon starts the next column.
+  for (Place p : {Place{"Mars", {520, 358}}, Place{"EquipSysView", {520, 276}}, Place{"LunHui", {520, 194}},
+                  Place{"Achieve", {520, 112}}, Place{"WingNew", {442, 358}}}) {
     ASSERT_NE(PanelIcon(p.view), nullptr) << p.view;
     EXPECT_TRUE(PanelIcon(p.view)->IsVisible()) << p.view;
     EXPECT_EQ(PanelIcon(p.view)->GetPosition(), p.at) << p.view;
