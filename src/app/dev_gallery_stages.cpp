@@ -14,7 +14,7 @@
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
 #include "protocol/fuben_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Dungeons: entering and leaving them, their daily entries and rewards, the progress and the
 // server-driven side panel while inside, and the team dungeons' team. The rankings are in
-// fuben_rank_msg.h, the messages of single special dungeons in fuben_special_msg.h.
+// fuben_rank_msg.h, the messages of single special dungeons in fuben_scenes_msg.h.
 // Values the server sends as numbers or texts are LooseValue (see runtime/net/msg_codec.h).
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 
 #include "platform/net/http_client.h"
 #include "protocol/bag_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "protocol/func_open_preview_msg.h"
 #include "protocol/mars_msg.h"
 #include "runtime/models/obj_attr.h"

@@ -2640,7 +2640,7 @@ def gen_legend_road():
                 "awards": [item(award_id, count, bind=1)]}
 
     def chapter(tasks, final=None):
-        row = {"taskConfig": [task(n, *spec) for n, spec in enumerate(tasks, start=1)]}
+        row = {"taskConfig": [task(n, *t) for n, t in enumerate(tasks, start=1)]}
         if final:
             row["finalAwards"] = [item(i, c, bind=1) for i, c in final]
         return row

@@ -10,7 +10,7 @@
 #include "game/fuben/fuben_view/fuben_views.h"
 #include "game/ranking_list/common_rank2.h"
 #include "protocol/fuben_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"

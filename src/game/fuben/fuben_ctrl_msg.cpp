@@ -21,7 +21,7 @@
 #include "game/mainui/mainui_view.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_rank_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/rich_text_util.h"

@@ -27,7 +27,7 @@
 #include "config/server/server_rows.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_rank_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 
 // The dungeon type the current scene's logic reports. Strength is the challenge dungeon, Tafang
 // the tower-defence dungeon.

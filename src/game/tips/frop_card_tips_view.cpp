@@ -3,7 +3,7 @@
 #include "config/text/text_tables.h"
 #include "game/common/view_def.h"
 #include "platform/scene/widgets.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
 

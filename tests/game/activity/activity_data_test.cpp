@@ -6,7 +6,7 @@
 #include "activity_host.h"
 #include "config/tables/map_config_table.h"
 #include "protocol/fuben_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "protocol/map_msg.h"
 #include "runtime/models/move_cache.h"
 #include "game/fuben/fuben_ctrl.h"

@@ -17,7 +17,7 @@
 #include "game/login/sdk_manager.h"
 #include "platform/scene/rich_text.h"
 #include "protocol/fuben_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "runtime/models/scene.h"
 #include "support/sink_net.h"
 #include "support/table_rows.h"

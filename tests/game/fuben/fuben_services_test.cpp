@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/fuben/fuben_ctrl.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "runtime/event_system.h"
 #include "runtime/models/scene.h"
 #include "support/net_host.h"

@@ -11,7 +11,7 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "game/bag/item_data.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"

@@ -13,7 +13,7 @@
 #include "iconbar_host.h"
 #include "protocol/charge_msg.h"
 #include "protocol/fuben_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/charge_everyday/charge_every_day_ctrl.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"

@@ -5,7 +5,7 @@
 #include "game/common/alert.h"
 #include "game/rune/rune_ctrl.h"
 #include "protocol/bag_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "protocol/mainui_msg.h"
 #include "skill_bar_host.h"
 

@@ -15,7 +15,7 @@
 #include "game/tips/tips_ctrl.h"
 #include "platform/scene/widgets.h"
 #include "protocol/fuben_msg.h"
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/ui_instance_mgr.h"

@@ -1,7 +1,7 @@
-#include "protocol/fuben_special_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(fuben_special_msg, CSExpFbReq, CSAncientCreatorBattleReq, CSFubenStoryOperReq,
+CLIENT_MESSAGES(fuben_scenes_msg, CSExpFbReq, CSAncientCreatorBattleReq, CSFubenStoryOperReq,
                 SCBattleBossInfo, SCCreatorBattleHuiChengType, CSGuildTreasureReq,
                 CSGuildDefenseReq, CSExitTszc, CSTafangStartReq, CSShowMarsStory,
                 CSWityWarPlotFubenReq, CSSendTreasureLand, CSReqFengmoTaOp, CSBuyExepFuBenReq,

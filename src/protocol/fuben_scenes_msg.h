@@ -1,7 +1,7 @@
 #pragma once
-// The special dungeons' own requests and messages: the experience, tower-defence, treasure,
-// demon-sealing tower, guard, mount-equipment, wing-god and baby-home dungeons, the guild
-// dungeons' entries, the creator and camp battles, and the dungeon stories.
+// The requests and messages of the dungeons with rules of their own: the experience,
+// tower-defence, treasure, demon-sealing tower, guard, mount-equipment, wing-god and baby-home
+// dungeons, the guild dungeons' entries, the creator and camp battles, and the dungeon stories.
 // Values the server sends as numbers or texts are LooseValue (see runtime/net/msg_codec.h).
 #include <cstdint>
 #include <optional>
