@@ -1,5 +1,5 @@
 // Scene cost as the world fills up, headless. Each scene object has three layers (body and
-// weapon animations, a shadow) and moves along its row every frame; 200 free particles fly.
+// weapon animations, a shadow) and walks to and fro along its row; 200 free particles fly.
 //   BM_SceneFrame/N            N objects, 10 % of them re-playing their body animation a frame
 //   BM_SceneFrameAllReplay/N   every object re-plays each frame
 //   BM_SceneTeardown/N         destroying N objects at once

@@ -1,9 +1,9 @@
 #pragma once
 // A headless world for the frame benchmarks: `objects` scene objects with three layers each
 // (body and weapon animations, a shadow) on a grid (20 wide, 60 x 40 apart by default) that
-// runs past the screen, and 200 free particles in flight. Frame() moves the objects (every one
-// along its row, or only those listed in `movers`, back and forth) and re-plays the body
-// animation of every `replay_every`-th one.
+// runs past the screen, the camera on the first 300, and 200 free particles in flight. Frame()
+// moves the objects (every one, or only those listed in `movers`) back and forth along their
+// rows, and re-plays the body animation of every `replay_every`-th one.
 #include <memory>
 #include <vector>
 
@@ -24,6 +24,7 @@ struct NullOwner : DrawObjOwner {
 };
 
 struct World {
+  static constexpr float kWalk = 60;  // how far the objects walk before they turn back
   RuntimeCore core;
   PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
   RenderUnit stage;
@@ -48,6 +49,11 @@ struct World {
       o->AttachNode(Sprite::create("res/shadow.png"), std::nullopt, GRQ_SHADOW, InnerLayerType::Shadow, true);
       objs.push_back(std::move(o));
     }
+    // The camera looks at the grid's first 300 objects, at the middle of their walk, so all of
+    // them are on the screen the whole time.
+    Camera& camera = host.scene().GetCamera();
+    camera.SetViewCenter(static_cast<float>(columns - 1) * spacing.x / 2 + kWalk / 2, 7 * spacing.y);
+    host.scene().ApplyCamera();
     particles = std::make_unique<ParticleEffectSys>();
     for (int i = 0; i < 200; ++i) {
       auto p = std::make_unique<Particle>();
@@ -74,11 +80,12 @@ struct World {
       if (i % static_cast<size_t>(replay_every) == 0)
         o.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/role/1/run_0.png", "role_1_run_0");
     };
+    // Two seconds one way, two back: what stands on the screen stays there however long the
+    // benchmark runs.
+    const float dx = (frames / 120) % 2 ? -kWalk / 120 : kWalk / 120;
     if (movers.empty()) {
-      for (size_t i = 0; i < objs.size(); ++i) step(i, 0.5f);
+      for (size_t i = 0; i < objs.size(); ++i) step(i, dx);
     } else {
-      // Two seconds one way, two back: the movers stay where they are seen.
-      const float dx = (frames / 120) % 2 ? -0.5f : 0.5f;
       for (size_t i : movers) step(i, dx);
     }
     GlobalTimerQuest::Instance->Update();
