@@ -192,8 +192,9 @@ class WorldBench {
     app_->core().time().AdvanceManual(kFrame);
     app_->core().loop().RunFrame();
   }
-  // One frame of the steady load; true when the frame received something of it.
-  bool SteadyFrame() {
+  // One frame of the steady load; true when the frame received something of it. Out of line,
+  // so a profiler can count the frames and what they cost (valgrind --toggle-collect).
+  [[gnu::noinline]] bool SteadyFrame() {
     ++tick_;
     bool fed = false;
     if (tick_ % 3 == 0) {

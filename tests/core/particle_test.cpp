@@ -209,20 +209,31 @@ TEST_F(ParticleTest, ParticleLeavesItsAreaByItsDirection) {
 }
 
 TEST_F(ParticleTest, MovePatterns) {
+  // The swing follows the height at every step, also when the height stands still.
   struct Case {
     const char* type;
-    Vec2 after_one;
-  } cases[] = {{"liney", {10, 22}}, {"fly", {15, 22}}, {"sinx_line", {10 + 5 * std::sin(20.0f / 3), 22}}, {"", {10, 20}}};
+    double speed;
+    Vec2 after_one, after_two;
+  } cases[] = {
+      {"liney", 2, {10, 22}, {10, 24}},
+      {"fly", 2, {15, 22}, {20, 24}},
+      {"sinx_line", 2, {10 + 5 * std::sin(20.0f / 3), 22}, {10 + 5 * std::sin(20.0f / 3) + 5 * std::sin(22.0f / 3), 24}},
+      {"sinx_line", 0, {10 + 5 * std::sin(20.0f / 3), 20}, {10 + 10 * std::sin(20.0f / 3), 20}},
+      {"", 2, {10, 20}, {10, 20}},
+  };
   for (const Case& c : cases) {
     Particle p;
     p.SetIsAutoDestory(false);
     p.SetMoveType(c.type);
-    p.SetMoveSpeed(2);
+    p.SetMoveSpeed(c.speed);
     p.SetMoveRect(Rect(0, 0, 100, 1000));
     p.Emited(10, 20);
     Step(TestHost::kFrameSeconds);
-    EXPECT_NEAR(p.GetPosition().x, c.after_one.x, 1e-4) << c.type;
-    EXPECT_NEAR(p.GetPosition().y, c.after_one.y, 1e-4) << c.type;
+    EXPECT_NEAR(p.GetPosition().x, c.after_one.x, 1e-4) << c.type << " " << c.speed;
+    EXPECT_NEAR(p.GetPosition().y, c.after_one.y, 1e-4) << c.type << " " << c.speed;
+    Step(TestHost::kFrameSeconds);
+    EXPECT_NEAR(p.GetPosition().x, c.after_two.x, 1e-4) << c.type << " " << c.speed;
+    EXPECT_NEAR(p.GetPosition().y, c.after_two.y, 1e-4) << c.type << " " << c.speed;
   }
 }
 

@@ -116,7 +116,15 @@ void Particle::Update(double, double) {
   if (!moving_ || !s) return;
   switch (move_) {
     case Move::SinxLine:
-      if (p2_ != 0) x_ += p1_ * std::sin(y_ / p2_);  // a zero period would send x to NaN
+      if (p2_ != 0) {  // a zero period would send x to NaN
+        // The swing depends on the height alone: a particle that keeps its height keeps it.
+        const double phase = y_ / p2_;
+        if (phase != swing_phase_) {
+          swing_phase_ = phase;
+          swing_ = std::sin(phase);
+        }
+        x_ += p1_ * swing_;
+      }
       y_ += speed_;
       break;
     case Move::LineY:

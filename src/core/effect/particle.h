@@ -5,6 +5,7 @@
 // auto-destroy is owned by the particle system's free set and is destroyed at the end of its
 // flight; any other particle stays with whoever holds it and can be emitted again.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,8 @@ class Particle : public RunObj {
   double x_ = 0, y_ = 0;
   Move move_ = Move::None;
   double p1_ = 5, p2_ = 3;
+  // The last sine of the swing and its phase (NaN: none yet), see Update.
+  double swing_phase_ = std::numeric_limits<double>::quiet_NaN(), swing_ = 0;
   double speed_ = 0;
   Rect move_rect_;
   std::string act_name_;

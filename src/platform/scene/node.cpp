@@ -196,13 +196,17 @@ bool Node::isAncestorOf(const Node* n) const {
   return false;
 }
 
+// The setters of the transform do nothing for the value already there: a node put each frame
+// where it stands keeps its ancestors' cached bounds.
 void Node::setPosition(Vec2 p) {
+  if (p == position_) return;
   position_ = p;
   xf_dirty_ = true;
   parentBoundsDirty();
   if (parent_ && parent_->notifies_children_) parent_->onChildMoved(this);
 }
 void Node::setAnchorPoint(Vec2 a) {
+  if (a == anchor_) return;
   anchor_ = a;
   xf_dirty_ = true;
   parentBoundsDirty();
@@ -217,16 +221,19 @@ void Node::markBoundsDirty() {
   for (Node* n = this; n && n->bounds_valid_; n = n->parent_) n->bounds_valid_ = false;
 }
 void Node::setScaleX(float s) {
+  if (s == scale_x_) return;
   scale_x_ = s;
   xf_dirty_ = true;
   parentBoundsDirty();
 }
 void Node::setScaleY(float s) {
+  if (s == scale_y_) return;
   scale_y_ = s;
   xf_dirty_ = true;
   parentBoundsDirty();
 }
 void Node::setRotation(float degrees) {
+  if (degrees == rotation_) return;
   rotation_ = degrees;
   xf_dirty_ = true;
   parentBoundsDirty();
@@ -405,7 +412,12 @@ struct OnScreenSubtree {
 void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t parent_opacity, bool parent_gray,
                  const Rect* clip) {
   if (!visible_) return;
-  AffineTransform world = parent_world.concat(getNodeToParentTransform());
+  // A node's local transform, with no call where it is up to date (nearly every node).
+  auto local_of = [](const Node* n) -> const AffineTransform& {
+    if (n->xf_dirty_) n->getNodeToParentTransform();
+    return n->local_xf_;
+  };
+  AffineTransform world = parent_world.concat(local_of(this));
   OnScreenSubtree on_screen;
   if (list.cull && bounds_valid_ && !g_subtree_on_screen) {
     // Nothing inside changed since the last visit, so what it draws is where it drew then,
@@ -448,7 +460,7 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
       return;
     }
     // The extent serves only a subtree that can be cached (see below).
-    if (complete && !some) ext.add(c->getNodeToParentTransform().boundsOf(c->sub_bounds_));
+    if (complete && !some) ext.add(local_of(c).boundsOf(c->sub_bounds_));
   };
   size_t i = 0;
   for (; i < count && child_at(i)->z_order_ < 0; ++i) visit_child(child_at(i));
