@@ -192,6 +192,8 @@ class WorldBench {
     app_->core().time().AdvanceManual(kFrame);
     app_->core().loop().RunFrame();
   }
+  // The timed frame of the burst, out of line for a profiler as SteadyFrame.
+  [[gnu::noinline]] void BurstFrame() { Frame(); }
   // One frame of the steady load; true when the frame received something of it. Out of line,
   // so a profiler can count the frames and what they cost (valgrind --toggle-collect).
   [[gnu::noinline]] bool SteadyFrame() {
@@ -424,7 +426,7 @@ void BM_WorldFrameBurst(benchmark::State& state) {
     state.PauseTiming();
     w.QueueBurst();
     state.ResumeTiming();
-    w.Frame();
+    w.BurstFrame();
     state.PauseTiming();
     // The steady frames between two bursts, untimed.
     for (int i = 0; i < 10; ++i) w.SteadyFrame();
