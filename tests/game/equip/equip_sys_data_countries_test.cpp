@@ -18,7 +18,7 @@ std::shared_ptr<const TCEquipAwakenTable> AwakenFixture() {
   t->equipPos = {{1, 2}, {1, 2}, {1}, {1}};
   const std::vector<ConsumeList> levels = {Cost({{3561, 1}}), Cost({{3561, 2}}), Cost({{3561, 3}, {3565, 1}})};
   t->awakenConsumes1 = {levels, levels};
-  t->awakenConsumes2 = {levels, {Cost({{2929, 9}})}};
+  t->awakenConsumes2 = {levels, {Cost({{3564, 9}})}};
   t->country_costs = {t->awakenConsumes1, t->awakenConsumes2, std::nullopt, std::nullopt};
   AwakenBonus one{5, "基础", std::nullopt, std::nullopt};
   AwakenBonus both{6, "基础", 3, "强化"};
