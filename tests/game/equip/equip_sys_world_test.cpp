@@ -58,8 +58,9 @@ TEST_F(EquipSysWorld, RefinementStateArrivesAndAStrengtheningComesBackRaised) {
   EXPECT_EQ(req["index"], 2);
 
   // A result for a slot no group holds changes nothing and says so once.
-  ASSERT_TRUE(SendMsg("SCEquipstrengthenResult", {{"result", 1}, {"count", 1},
-                                                  {"data_list", {{{"slot", 999}, {"strengthen_level", 7}}}}}));
+  const nlohmann::json stray = nlohmann::json{{"slot", 999}, {"strengthen_level", 7}};
+  ASSERT_TRUE(SendMsg("SCEquipstrengthenResult",
+                      {{"result", 1}, {"count", 1}, {"data_list", nlohmann::json::array({stray})}}));
   ASSERT_TRUE(RunUntil([this] { return LogHas("strengthening result for slot 999 that no group holds"); }));
   EXPECT_EQ(LogCount("strengthening result for slot 999 that no group holds"), 1u);
   EXPECT_EQ(Level(1, 0), 1);
