@@ -53,13 +53,16 @@ RoleEquipSys RoleEquipSys::Starting(const Shape& shape, const std::optional<nloh
     }
     r.suits[static_cast<int>(g) + 1] = 0;
   }
-  for (const auto& [k, v] : sc.value("suits", nlohmann::json::object()).items()) r.suits[Key(k)] = v.get<int>();
-  for (const auto& [k, v] : sc.value("advance", nlohmann::json::object()).items())
-    r.advance[Key(k)] = {v.at(0).get<int>(), v.at(1).get<uint32_t>()};
-  for (const auto& [k, v] : sc.value("awaken", nlohmann::json::object()).items()) r.awaken[Key(k)] = v.get<std::vector<int>>();
-  for (const auto& [c, slots] : sc.value("mohua", nlohmann::json::object()).items())
+  // Each member is kept in a local: items() walks the object it is given, not a copy.
+  const nlohmann::json empty = nlohmann::json::object();
+  const nlohmann::json suits = sc.value("suits", empty), advance = sc.value("advance", empty),
+                       awaken = sc.value("awaken", empty), mohua = sc.value("mohua", empty), soul = sc.value("soul", empty);
+  for (const auto& [k, v] : suits.items()) r.suits[Key(k)] = v.get<int>();
+  for (const auto& [k, v] : advance.items()) r.advance[Key(k)] = {v.at(0).get<int>(), v.at(1).get<uint32_t>()};
+  for (const auto& [k, v] : awaken.items()) r.awaken[Key(k)] = v.get<std::vector<int>>();
+  for (const auto& [c, slots] : mohua.items())
     for (const auto& [s, lv] : slots.items()) r.mohua[Key(c)][Key(s)] = lv.get<int>();
-  for (const auto& [p, keys] : sc.value("soul", nlohmann::json::object()).items())
+  for (const auto& [p, keys] : soul.items())
     for (const auto& [k, lv] : keys.items()) r.soul[Key(p)][Key(k)] = lv.get<int>();
   return r;
 }
