@@ -5,8 +5,15 @@
 // again once.
 #include <gtest/gtest.h>
 
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/equip_data.h"
+#include "game/bag/item_data.h"
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/login/login_controller.h"
+#include "platform/net/http_client.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
+#include "runtime/remind/remind_manager.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -50,6 +57,28 @@ TEST_F(EquipSysWorld, RefinementStateArrivesAndAStrengtheningComesBackRaised) {
   EXPECT_EQ(Model().GetJueXingEquipInfo(1), (std::vector<int>{1, 2}));
   EXPECT_EQ(Model().GetAttachSoulLevel(1, 1), 1);
 
+  // At the window's level, with a base weapon worn, the strengthening reminder counts each worn
+  // position whose next level the bag pays for: nothing without materials, the weapon among
+  // them with its cost in the bag, and one fewer once it is raised past what the bag holds.
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  EXPECT_EQ(Control("/dev/attr?account=equip_sys1&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":65}")), "ok 1");
+  ItemData& items = BagCtrl::Instance->item_data();
+  EXPECT_EQ(Control("/dev/give?account=equip_sys1&item=11011"), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return items.GetOneItem(11011) != nullptr; }));
+  EXPECT_EQ(Control("/dev/wear?account=equip_sys1&slot=0&series=" + std::to_string(items.GetOneItem(11011)->series)),
+            "ok 1");
+  ASSERT_TRUE(RunUntil([] { return EquipData::Instance->GetGridData(EquipIndex::Weapon) != nullptr; }));
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65; }));
+  EXPECT_EQ(RemindManager::Instance->DoRemind(RemindName::EquipSysStrength), 0);
+  EXPECT_EQ(Control("/dev/give?account=equip_sys1&item=4801&num=2"), "ok 1");
+  EXPECT_EQ(Control("/dev/give?account=equip_sys1&item=4802&num=1"), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return items.GetItemNumInBagById(4801) == 2 && items.GetItemNumInBagById(4802) == 1; }));
+  const int before = RemindManager::Instance->DoRemind(RemindName::EquipSysStrength);
+  EXPECT_GE(before, 1);
+  EquipSysCtrl::sendCmd(1, 1);
+  ASSERT_TRUE(RunUntil([] { return Level(1, 0) == 2; }));
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::EquipSysStrength), before - 1);
+
   EquipSysCtrl::sendCmd(1, 2);
   ASSERT_TRUE(RunUntil([] { return Level(1, 1) == 1; }));
   const auto req = Received("CSEquipPosStrong").back()["fields"];
@@ -58,12 +87,13 @@ TEST_F(EquipSysWorld, RefinementStateArrivesAndAStrengtheningComesBackRaised) {
   EXPECT_EQ(req["index"], 2);
 
   // A result for a slot no group holds changes nothing and says so once.
+  ASSERT_EQ(Level(1, 0), 2);
   const nlohmann::json stray = nlohmann::json{{"slot", 999}, {"strengthen_level", 7}};
   ASSERT_TRUE(SendMsg("SCEquipstrengthenResult",
                       {{"result", 1}, {"count", 1}, {"data_list", nlohmann::json::array({stray})}}));
   ASSERT_TRUE(RunUntil([this] { return LogHas("strengthening result for slot 999 that no group holds"); }));
   EXPECT_EQ(LogCount("strengthening result for slot 999 that no group holds"), 1u);
-  EXPECT_EQ(Level(1, 0), 1);
+  EXPECT_EQ(Level(1, 0), 2);
   EXPECT_EQ(Level(1, 1), 1);
 
   // A reconnection asks for the two states again, once.
