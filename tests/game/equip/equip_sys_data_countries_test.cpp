@@ -4,7 +4,13 @@
 // display rows and the reminder-item map.
 #include <gtest/gtest.h>
 
+#include "base/settings.h"
+#include "config/core/config_manager.h"
+#include "config/core/module_registry.h"
+#include "config/tables/funopen_table.h"
 #include "refine_host.h"
+#include "runtime/models/other_data.h"
+#include "runtime/time_service.h"
 
 namespace {
 
@@ -185,6 +191,28 @@ TEST_F(RefineSoulTest, DisplayRowsEndWithTheBaseRow) {
   EXPECT_EQ(rows[1].next_attr->value_str, "6%") << "the last row of a repeated key";
   EXPECT_EQ(data().GetAttachSoulAttrShow(1, 2, 0)[1].attr.value_str, "0%") << "no row: 0";
   EXPECT_FALSE(data().GetAttachSoulAttrShow(1, 1, 5)[0].next_attr);
+}
+
+// The shipped opening row: from server day 4 and role level 500; a page that can attach soul
+// counts only then.
+TEST_F(RefineSoulTest, TheCountWaitsForTheOpeningDayAndLevel) {
+  ModuleRegistry registry(Settings::AssetsDir());
+  RegisterFunOpenTables(registry);
+  ConfigManager config;
+  OtherData other;
+  Bag({{2929, 100}});
+  struct Case {
+    int day, level, count;
+  };
+  for (const Case& c : std::vector<Case>{{3, 500, 0}, {4, 499, 0}, {4, 500, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.day << "/" << c.level);
+    const double now = 1'700'000'000;
+    TimeService::Instance->SyncServerTime(now);
+    other.SetOpenServerTime(now - (c.day - 1) * 86400.0 - 10);
+    ASSERT_EQ(other.GetOpenServerDays(), c.day);
+    role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
+    EXPECT_EQ(data().GetFuHunRemindNum(), c.count);
+  }
 }
 
 TEST_F(RefineSoulTest, ReminderItemsNameOneTab) {
