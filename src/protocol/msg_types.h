@@ -22,6 +22,7 @@
 //   14000 - 14999 cross-server play
 //   15000 - 15999 idle farming: multi-player idle maps
 //   16000 - 16999 equipment workshop and gems
+//   17000 - 17999 equipment refinement, compose and synthesis
 //   18000 - 18999 daily activities, achievements and their neighbours (legend road, profession
 //                 transfer, escort, contribution events)
 #include <cstdint>
@@ -467,6 +468,23 @@ enum : uint16_t {
   SCEquipYuLingResult = 16060,
   SCEquipSlotStrengthenInfo = 16061,
   SCEquipSlotStrengthenResult = 16062,
+
+  // equipment refinement, compose and synthesis (requests from 17001, server messages from 17051)
+  CSEquipPosStrong = 17001,
+  CSEquipAdvanceInfoReq = 17002,
+  CSJueXingEquip = 17003,
+  CSMoHuaEquip = 17004,
+  CSEquipGMAttachSoul = 17005,
+  SCEquipstrengthenInfo = 17051,
+  SCEquipstrengthenResult = 17052,
+  SCEquipPosStrongSendAppear = 17053,
+  SCComposeResult = 17054,
+  SCEquipAdvanceInfo = 17055,
+  SCEquipAdvanceResult = 17056,
+  SCEquipJueXingInfo = 17057,
+  SCEquipMoHuaInfo = 17058,
+  SCEquipStrongSuit = 17059,
+  SCGMAttachSoulInfo = 17060,
 
   // daily activities
   SCActivityCallBack = 18501,

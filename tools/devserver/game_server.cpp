@@ -273,6 +273,18 @@ const RoleLegendRoad::Targets& GameServer::LegendRoadTargets() {
   return *world_.legend_road_targets;
 }
 
+const RoleEquipSys::Shape& GameServer::EquipSysShape() {
+  if (!world_.equip_sys_shape) world_.equip_sys_shape = RoleEquipSys::ReadShape(world_.assets_dir);
+  return *world_.equip_sys_shape;
+}
+
+RoleEquipSys& GameServer::EquipSysOf(int64_t role_id) {
+  auto it = world_.role_equip_sys.find(role_id);
+  if (it == world_.role_equip_sys.end())
+    it = world_.role_equip_sys.emplace(role_id, RoleEquipSys::Starting(EquipSysShape(), scenario_.equip_sys)).first;
+  return it->second;
+}
+
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   auto it = world_.role_legend_road.find(role_id);
   if (it == world_.role_legend_road.end())
@@ -491,6 +503,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
+    for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
@@ -717,6 +730,14 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : ItemsOf(s->role_id).Compose(world_.assets_dir, f.value("composeType", 0), f.value("composeSuit", 0),
                                                  f.value("composePosIndex", 0), f.value("composeCount", 0)))
       s->Send(std::move(out));
+    ProtocolPool::EncodeFrame(SCComposeResult{}, frame);
+    s->Send(frame);
+  } else if (auto refine = EquipSysOf(s->role_id).Apply(
+                 name, f, EquipSysShape(),
+                 world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::PROP_ACTOR_POS_STRONG_MODEL)])) {
+    for (auto& out : refine->frames) s->Send(std::move(out));
+    if (refine->appearance)
+      ChangeRoleAttrs(s->role_id, {{static_cast<int>(OBJ_ATTR::PROP_ACTOR_POS_STRONG_MODEL), *refine->appearance}}, {});
   } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, WalletOf(s->role_id))) {
     for (auto& out : answer->frames) s->Send(std::move(out));
     const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN), gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);

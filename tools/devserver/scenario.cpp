@@ -73,6 +73,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
           throw std::runtime_error("legend_road holds a record without a chapter number");
       legend_road = list;
     }
+    if (j.contains("equip_sys")) {
+      if (!j["equip_sys"].is_object()) throw std::runtime_error("equip_sys is not an object");
+      equip_sys = j["equip_sys"];
+    }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {
       const auto& list = j["replies"];

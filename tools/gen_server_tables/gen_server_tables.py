@@ -1211,6 +1211,7 @@ def gen_dragon_tower():
 # Equip: advance, demonize, eliminate
 
 ADVANCE_LEVEL_FACTORS = [1, 3, 6, 9, 12, 15]  # levels 1..6 as multiples of level 1
+ADVANCE_STONE = 107
 
 
 def gen_equip_growth():
@@ -1227,7 +1228,9 @@ def gen_equip_growth():
     circle1.update(slot_rows(2, [5, 9, 11], even))
     circle1.update(slot_rows(3, [5, 9, 11], even[:3]))
     circle2 = slot_rows(4, [5, 9, 11], [[v * 2 for v in row] for row in even])
-    consume = {str(t * 10000 + lv): {"consume": [item(600 + t, lv)]} for t in range(1, 5) for lv in range(1, 7)}
+    # Every group pays its advance with item 107, the advance stone whose bag changes recount the
+    # advance reminder.
+    consume = {str(t * 10000 + lv): {"consume": [item(ADVANCE_STONE, lv)]} for t in range(1, 5) for lv in range(1, 7)}
     write("Equip/AdvanceEquipConfig", {"AdvanceEquipConfig": {
         "circle1": circle1, "circle2": circle2, "circle3": {}, "circle4": {},
         "Consume": consume,
@@ -2065,6 +2068,10 @@ def gen_equip_pos_strong():
                        {"type": 3, "id": 0, "count": 2000 * lv}] for lv in range(1, EQUIP_STRONG_LEVELS + 1)])
     rates = [max(100 - 3 * (lv - 1), 15) for lv in range(1, EQUIP_STRONG_LEVELS + 1)]
     suits = [{"type": 1, "strengLv": lv, "attr": attr_list([(5, 500 * lv), (9, 20 * lv)])} for lv in (3, 6, 10, 15, 20)]
+    suits += [{"type": g, "strengLv": lv, "attr": attr_list([(5, 600 * g * lv), (9, 25 * g * lv)])}
+              for g in range(2, 5) for lv in (5, 10, 15)]
+    for s in suits:
+        s.update(refine_suit_texts(s["type"], s["strengLv"]))
     slots = [{"upgradeCfgs": [{"level": lv, "attr": attr_list([(5, 100 * lv)])} for lv in range(1, 4)]}
              for _ in range(0, 11)]
     write("Equip/EquipPosStrongConfig", {
@@ -2074,9 +2081,100 @@ def gen_equip_pos_strong():
             "EquiPosStrongSuitAttrCfg": suits,
             "EquiPosName": EQUIP_STRONG_NAMES,
             "PropList": rates,
+            **refine_pos_strong(),
         },
         "EquipSlotStrongCfg": {"slotList": slots},
     })
+
+
+# The refinement's position strengthening in the same table: four groups of ten positions (the
+# worn slots of each set, weapon to shoes) with ten levels each, costs in two materials and a
+# third from level 6, the god-field group 5, and an appearance per group. Each group's cost and
+# attribute tables stand under the names indexToCon and indexToAttr give.
+REFINE_STRONG_LEVELS = 10
+REFINE_STRONG_MATERIALS = (4801, 4802, 4803)  # strengthen stone, essence, crystal
+REFINE_GOD_FIELD_POS = list(range(70, 80))     # EquipIndex itGodField1Pos1 .. Pos10
+
+
+def refine_suit_texts(group, lv):
+    return {"leftDes": "强化+%d套装" % lv, "strengthNum": 10,
+            "desc": ["全身强化+%d" % lv] + (["激活强化外观"] if lv >= 10 else []), "baseAttrNum": 2}
+
+
+def refine_pos_strong():
+    stone, essence, crystal = REFINE_STRONG_MATERIALS
+
+    def cost(lv):
+        c = [item(stone, lv), item(essence, 1 + lv // 3)]
+        if lv >= 6:
+            c.append(item(crystal, lv - 5))
+        return c
+
+    out = {
+        "EquipPos": [list(range(10 * (g - 1), 10 * g)) for g in range(1, 5)] + [REFINE_GOD_FIELD_POS],
+        "SpecialFive": {str(70 + 10 * t + k): k + 1 for t in range(3) for k in range(10)},
+        "indexToCon": ["QiangHuaConsumes%d" % g for g in range(1, 5)],
+        "indexToAttr": ["QiangHuaAttr%d" % g for g in range(1, 5)],
+        "AppearanceCfg": [{"appearId": 7200 + g, "strengLv": 5 * g} for g in range(1, 5)],
+    }
+    for g in range(1, 5):
+        out["QiangHuaConsumes%d" % g] = [[cost(lv) for lv in range(1, REFINE_STRONG_LEVELS + 1)] for _ in range(10)]
+        out["QiangHuaAttr%d" % g] = [[attr_list([(5, 100 * g * lv + 10 * k), (9, 5 * g * lv + k)])
+                                      for lv in range(1, REFINE_STRONG_LEVELS + 1)] for k in range(10)]
+    return out
+
+
+# --------------------------------------------------------------------------------------------
+# Equip: awakening of the three-countries pieces, attaching soul of the worn positions
+
+AWAKEN_LEVELS = 6
+AWAKEN_STONES = (3561, 3562, 3563, 3564)  # one per country
+AWAKEN_ESSENCE = 3565                     # the second cost from level 4
+FUMO_LEVELS = 5
+FUMO_STONES = (2929, 2930, 2931)
+
+
+def gen_equip_refine():
+    def awaken_cost(country, lv):
+        c = [item(AWAKEN_STONES[country - 1], lv)]
+        if lv >= 4:
+            c.append(item(AWAKEN_ESSENCE, lv - 3))
+        return c
+
+    def awaken_bonus(country, key, lv):
+        b = {"baseRate": 2 * lv + country, "baseRateZi": "基础属性"}
+        if lv % 2 == 0:
+            b.update(pointRate=lv + key, pointZi="强化属性")
+        return b
+
+    # Country 4 leaves out its fourth slot, so a piece worn there reads as the first key.
+    equip_pos = [[1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3]]
+    awaken = {
+        "equipPos": equip_pos,
+        "indexToCon": ["awakenConsumes%d" % c for c in range(1, 5)],
+        "indexToEffect": ["awakenEffect%d" % c for c in range(1, 5)],
+    }
+    for c in range(1, 5):
+        awaken["awakenConsumes%d" % c] = [[awaken_cost(c, lv) for lv in range(1, AWAKEN_LEVELS + 1)]
+                                          for _ in equip_pos[c - 1]]
+        awaken["awakenEffect%d" % c] = [[awaken_bonus(c, k, lv) for lv in range(1, AWAKEN_LEVELS + 1)]
+                                        for k in range(1, len(equip_pos[c - 1]) + 1)]
+    write("Equip/TCEquipAwakenConfig", {"TCEquipAwakenConfig": awaken})
+
+    pages = [list(range(10 * (p - 1), 10 * p)) for p in range(1, 5)]
+    fumo = {"EquipPos": pages}
+    for p in range(1, 5):
+        stone = FUMO_STONES[(p - 1) % 3]
+        fumo["Consumes%d" % p] = [[[item(stone, lv * p)] + ([item(FUMO_STONES[2], lv - 2)] if lv > 2 else [])
+                                   for lv in range(1, FUMO_LEVELS + 1)] for _ in pages[p - 1]]
+        fumo["AttrCfg%d" % p] = [[attr_list([(5, 200 * p * lv + 20 * k), (21, 10 * p * lv + k)])
+                                  for lv in range(1, FUMO_LEVELS + 1)] for k in range(10)]
+    add_per = [{"key": pos * 1000 + lv, "addPer": 3 * lv + pos} for pos in (0, 1, 2) for lv in range(0, 6)]
+    # The export repeats a key now and then; the later row is the one the screens read.
+    add_per.append({"key": 1 * 1000 + 3, "addPer": 12})
+    fumo["ItemStaticAddPerCfg"] = add_per
+    fumo["EquipTipsEffectCfg"] = {str(pos): {"effectId": 1101 + pos} for pos in range(0, 10)}
+    write("Equip/EquipPosFuMoConfig", {"EquipPosFuMoConfig": fumo})
 
 
 # --------------------------------------------------------------------------------------------
@@ -2506,6 +2604,7 @@ def main():
     gen_yu_ling()
     gen_decompose()
     gen_equip_pos_strong()
+    gen_equip_refine()
     gen_map_labels()
     gen_pet_active()
     gen_head_titles()

@@ -144,6 +144,34 @@ REBIRTH_PIECES = [(57, "二转轮回武器", 2), (58, "二转轮回衣服", 2), 
 SPECIAL_KINDS = [(1345, "双剑"), (1399, "鉴定装备"), (1431, "宝宝宝石"), (1441, "双生剑")]
 
 
+def refine_rows():
+    """The items the refinement screens name: the advance stone, the demonizing stones (one per
+    country), the attaching-soul stones, the awakening stones, the strengthening materials, the
+    demonizing placeholder piece, base equipment of grades 21 to 23 (the advance's sacrifice
+    candidates), the fourth country's pieces and god-field pieces of the three god-field types
+    (their nGodDemonType is their god-field position)."""
+    rows = [item(107, "进阶石", 102, 3, dup=999),
+            item(3553, "神兵", 119, 3, grade=20, nGodDemonType=0)]
+    rows += [item(188 + c, "%s魔化石" % ["群雄", "吴国", "魏国", "蜀国"][c], 102, 3 + c // 2, dup=999) for c in range(4)]
+    rows += [item(2929 + k, "%s级附魂石" % STEPS[k], 102, 3 + k, dup=999) for k in range(3)]
+    rows += [item(3561 + c, "%s觉醒石" % ["群雄", "吴国", "魏国", "蜀国"][c], 102, 4, dup=999) for c in range(4)]
+    rows.append(item(3565, "觉醒精华", 102, 5, dup=999))
+    rows += [item(4802, "强化精华", 102, 3, dup=999), item(4803, "强化晶石", 102, 4, dup=999)]
+    for g, grade in enumerate((21, 22, 23)):
+        for pos in range(2):
+            rows.append(item(11901 + g * 10 + pos, "精钢%s阶%s" % (STEPS[g], POSITIONS[pos]), 1, 3, grade=grade,
+                             nGodDemonType=pos + 1, shape=3000 + pos, conds=[{"cond": 1, "value": 40}],
+                             staitcAttrs=equip_attrs(pos, grade + 5)))
+    for pos in range(1, 5):
+        rows.append(item(2240 + pos, "群雄%s" % POSITIONS[pos - 1], 119, 3, grade=20, nGodDemonType=4000 + pos,
+                         staitcAttrs=equip_attrs(pos - 1, 60)))
+    for t, first, count in ((21, 70, 3), (22, 80, 2), (23, 91, 1)):
+        for k in range(count):
+            rows.append(item(2940 + (t - 21) * 10 + k + 1, "神域%s·%s" % (STEPS[t - 21], STEPS[k]), t, 4, grade=30,
+                             nGodDemonType=first + k, staitcAttrs=[{"type": HP, "value": 300 + t}]))
+    return rows
+
+
 def single_kind_rows():
     rows = [item(2400 + t if t < 100 else 2500 + t - 100, name, t, 3, grade=20, nGodDemonType=1,
                  staitcAttrs=[{"type": HP, "value": 100 + t}]) for t, name in SINGLE_KINDS]
@@ -253,7 +281,7 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows(), key=lambda r: r["id"])
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows(), key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())
     write("scripts/config/item/StdItems", {str(r["id"]): r for r in std})

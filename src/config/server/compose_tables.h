@@ -47,7 +47,8 @@ struct ComposeGodDem {
   int32_t suitIdx = 0;
   int32_t quality = 0;
   int32_t count = 0;
-  FIELDS(suitIdx, quality, count)
+  std::optional<int32_t> bind;
+  FIELDS(suitIdx, quality, count, bind)
 };
 
 struct ComposeRecipe {
@@ -62,8 +63,12 @@ struct ComposeRecipe {
   std::optional<int32_t> needEquipCount;
   std::optional<ComposeGodDem> godDemConsumes;
   std::optional<int32_t> clientShowIcon;  // the icon drawn for godDemConsumes
+  // The older form of `consumes` some rows carry; the screens show either, the counts read only
+  // `consumes`.
+  std::optional<ComposeEntryList> consume;
+  std::optional<int32_t> isDouble;  // the product may come out doubled
   FIELDS(consumes, awards, remind, posIndex, isShow, itemLvl, equipIdList, needEquipCount, godDemConsumes,
-         clientShowIcon)
+         clientShowIcon, consume, isDouble)
 
   const ComposeEntry* Product() const { return awards.empty() ? nullptr : &awards.front(); }
 };

@@ -6,6 +6,7 @@
 // slots. Lists by slot hold slot s at position s + 1; lists by level hold level l at position l.
 // EquipSlotStrongCfg holds the slot upgrade rows, which no screen reads yet.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,27 @@ struct EquipStrongSuitRow {
   int32_t type = 1;      // the group; the workshop's base set is group 1
   int32_t strengLv = 0;  // the lowest slot level from which the row applies
   AttrList attr;
-  FIELDS(type, strengLv, attr)
+  // What the refinement's suit popup shows of the step.
+  std::string leftDes;
+  int32_t strengthNum = 0;
+  std::vector<std::string> desc;  // one or two texts
+  int32_t baseAttrNum = 0;
+  FIELDS(type, strengLv, attr, leftDes, strengthNum, desc, baseAttrNum)
 };
+
+// The refinement's group appearance: the UI effect shown as the group's model, and the level
+// every position of the group needs before it can be shown.
+struct EquipStrongAppearance {
+  int32_t appearId = 0;
+  int32_t strengLv = 0;
+  FIELDS(appearId, strengLv)
+};
+
+// A refinement cost or attribute table by position key, then level (both from 1): the list at
+// [key][level] is what reaching that level costs or gives; the row count at a key is the
+// position's top level.
+using RefineCostTable = std::vector<std::vector<ConsumeList>>;
+using RefineAttrTable = std::vector<std::vector<AttrList>>;
 
 struct EquipPosStrongTable {
   std::vector<std::vector<AttrList>> EquipPosStrongAttrCfg;         // slot + 1, then level
@@ -46,7 +66,21 @@ struct EquipPosStrongTable {
   std::vector<EquipStrongSuitRow> EquiPosStrongSuitAttrCfg;         // by group, each in rising strengLv
   std::vector<std::string> EquiPosName;                             // slot + 1
   std::vector<int32_t> PropList;  // success rate in percent by the level reached; its size is the top level
-  FIELDS(EquipPosStrongAttrCfg, EquipPosStrongConsumes, EquiPosStrongSuitAttrCfg, EquiPosName, PropList)
+  // The refinement's position strengthening, by group 1 to 5 (5: the god-field group).
+  std::vector<std::vector<int32_t>> EquipPos;  // group, then the position ids in key order
+  std::map<int32_t, int32_t> SpecialFive;      // god-field piece's nGodDemonType -> key of EquipPos[5]
+  std::vector<std::string> indexToCon;         // group -> the member holding its cost table
+  std::vector<std::string> indexToAttr;        // group -> the member holding its attribute table
+  std::vector<EquipStrongAppearance> AppearanceCfg;  // by group
+  FIELDS(EquipPosStrongAttrCfg, EquipPosStrongConsumes, EquiPosStrongSuitAttrCfg, EquiPosName, PropList, EquipPos,
+         SpecialFive, indexToCon, indexToAttr, AppearanceCfg)
+
+  // Filled by the loader from the members indexToCon and indexToAttr name, by group from 1; a
+  // group whose name is missing or names no member has no table. missing_members lists the
+  // names that named nothing (the shipped-table check requires it empty).
+  std::vector<std::optional<RefineCostTable>> group_costs;
+  std::vector<std::optional<RefineAttrTable>> group_attrs;
+  std::vector<std::string> missing_members;
 };
 
 struct EquipSlotUpgradeRow {

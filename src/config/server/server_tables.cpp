@@ -32,6 +32,7 @@
 #include "config/server/dragon_equip_tables.h"
 #include "config/server/dragon_tower_table.h"
 #include "config/server/equip_growth_tables.h"
+#include "config/server/equip_refine_tables.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/cross_totem_table.h"
 #include "config/server/hero_pet_tables.h"
@@ -138,6 +139,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDragonEquipTables(registry);
   RegisterDragonTowerTable(registry);
   RegisterEquipGrowthTables(registry);
+  RegisterEquipRefineTables(registry);
   RegisterServiceScheduleTables(registry);
   RegisterEquipWorkshopTables(registry);
   RegisterBagTables(registry);
@@ -193,6 +195,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAdvanceEquipConfig,
              server_path::kDemonizeEquipCfg,
              server_path::kEliminateConfig,
+             server_path::kTCEquipAwakenConfig,
+             server_path::kEquipPosFuMoConfig,
              server_path::kTreasureMapCfg,
              server_path::kAdvanceMonsterEquipCfg,
              server_path::kExpJadeConfig,

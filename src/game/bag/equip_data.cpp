@@ -1,6 +1,7 @@
 #include "game/bag/equip_data.h"
 
 #include "base/log.h"
+#include "config/core/config_global.h"
 #include "game/bag/item_data.h"
 
 namespace {
@@ -151,4 +152,47 @@ int EquipData::GetEquipHandPos(int type, int, int sub_type) const {
   if (!HasTwinSlot(type, sub_type)) return 0;
   const int left = SlotOf(type, sub_type);
   return slots_.count(left) && !slots_.count(left + 1) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------- refinement lists
+
+std::vector<EquipData::WornPiece> EquipData::GetCircleEquipList(int z) const {
+  std::vector<WornPiece> out;
+  if (z < 1 || z > 4) return out;
+  const int first = CircleFirstSlot(z);
+  for (int slot = first; slot <= first + (EquipIndex::Shoes - EquipIndex::Weapon); ++slot)
+    if (const ItemRecord* r = GetGridData(slot)) out.push_back({slot, r});
+  return out;
+}
+
+std::vector<EquipData::CircleBaseEquip> EquipData::GetCircleBaseEquipList(int z) const {
+  std::vector<CircleBaseEquip> out;
+  for (const WornPiece& w : GetCircleEquipList(z))
+    if (ItemData::IsBaseCircleEquip(w.record->item_id)) out.push_back({w.slot, w.record->item_id, w.record});
+  return out;
+}
+
+std::vector<EquipData::WornPiece> EquipData::GetEquipListByType(int item_type) const {
+  std::vector<WornPiece> out;
+  for (const auto& [slot, r] : slots_) {
+    const ItemConfigRecord* cfg = ItemData::Config(r.item_id);
+    if (cfg && cfg->type == item_type) out.push_back({slot, &r});
+  }
+  return out;
+}
+
+std::vector<int> EquipData::GetAllEquipListByType(int z) const {
+  std::vector<int> out;
+  if (z < 1 || z > 4) return out;
+  const int first = CircleFirstSlot(z);
+  for (int slot = first; slot <= first + (EquipIndex::Shoes - EquipIndex::Weapon); ++slot) {
+    const ItemRecord* r = GetGridData(slot);
+    out.push_back(r ? r->item_id : 0);
+  }
+  return out;
+}
+
+int EquipData::GetEquipBg(int slot) {
+  auto it = Config.EquipDefaultCellIconList.find(slot);
+  return it == Config.EquipDefaultCellIconList.end() ? 0 : it->second;
 }

@@ -155,6 +155,37 @@ class EquipData : public Singleton<EquipData> {
   // when the left one is worn and the right is free; everything else 0.
   int GetEquipHandPos(int type, int use_type, int sub_type) const;
 
+  // ---- what the refinement screens ask
+  // Set z (1 to 4) of the plain equipment: its worn slots run from Weapon + 10 (z - 1) to
+  // Shoes + 10 (z - 1); any other z has none.
+  static int CircleFirstSlot(int z) { return EquipIndex::Weapon + 10 * (z - 1); }
+  struct WornPiece {
+    int slot = 0;
+    const ItemRecord* record = nullptr;
+  };
+  // The worn pieces of set z, by rising slot.
+  std::vector<WornPiece> GetCircleEquipList(int z) const;
+  // Those of them that are base-circle equipment (ItemData::IsBaseCircleEquip), with `index` =
+  // their slot (the position id) and `item_id`, in the same order; the advance reminder bits and
+  // the attach-soul page number them by this order.
+  struct CircleBaseEquip {
+    int index = 0;
+    int item_id = 0;
+    const ItemRecord* record = nullptr;
+  };
+  std::vector<CircleBaseEquip> GetCircleBaseEquipList(int z) const;
+  std::vector<CircleBaseEquip> GetCircleBaseEquipRedList(int p) const { return GetCircleBaseEquipList(p); }
+  // Every worn piece whose item config is of that type, by rising slot.
+  std::vector<WornPiece> GetEquipListByType(int item_type) const;
+  // One item id per slot of set z (0 for an empty slot), weapon to shoes.
+  std::vector<int> GetAllEquipListByType(int z) const;
+  // The icon an empty slot shows (Config.EquipDefaultCellIconList), 0 without one.
+  static int GetEquipBg(int slot);
+  // Whether a worn record has a stone in any of its holes.
+  static bool GetEquipHasStone(const ItemRecord& record) {
+    return record.slot_1 != 0 || record.slot_2 != 0 || record.slot_3 != 0 || record.slot_4 != 0;
+  }
+
   // The gem level and suit level the bag's rule tips show; the workshop keeps them current.
   int GetCurrentLevel() const { return current_level_; }
   int GetSuitEquipLevel() const { return suit_level_; }

@@ -146,14 +146,14 @@ void ItemGiftView::ShowCount() {
   if (auto* l = dynamic_cast<Label*>(GetWidget("lbl_buy_num"))) l->setString(std::to_string(chooseCount_));
 }
 
-void ItemGiftView::Hint(const char* key) {
-  if (SystemHint::Instance && Language::Instance) SystemHint::Instance->FloatingTopRightText(Language::Instance->Text("Bag", key));
+void ItemGiftView::Hint(const char* section, const char* key) {
+  if (SystemHint::Instance && Language::Instance) SystemHint::Instance->FloatingTopRightText(Language::Instance->Text(section, key));
 }
 
 void ItemGiftView::OnClickBtn() {
   const int sel = rewardList_ ? rewardList_->GetSelectIndex() : -1;
   if (sel < 0 || static_cast<size_t>(sel) >= reward_data_.size() || sel >= kCells) {
-    Hint("ItemGiftErrTip");
+    Hint("ComposeView", "ItemGiftErrTip");
     return;
   }
   BagCtrl::OnCSUseItemGift(item_id_, reward_data_[static_cast<size_t>(sel)].index, static_cast<int>(chooseCount_));
@@ -167,7 +167,7 @@ void ItemGiftView::ClickJian() {
 
 void ItemGiftView::ClickAdd() {
   if (maxCount_ >= 1 && chooseCount_ + 1 <= maxCount_) ++chooseCount_;
-  else Hint("ItemGiftTip1");
+  else Hint("Bag", "ItemGiftTip1");
   ShowCount();
 }
 
@@ -192,7 +192,7 @@ void ItemGiftView::OnOKCallBack(int64_t count) {
     chooseCount_ = count;
   } else {
     chooseCount_ = maxCount_;
-    Hint("ItemGiftTip1");
+    Hint("Bag", "ItemGiftTip1");
   }
   ShowCount();
 }

@@ -44,7 +44,7 @@ class ItemGiftView : public XuiBaseView {
  private:
   void FlushList();
   void ShowCount();
-  void Hint(const char* key);
+  void Hint(const char* section, const char* key);  // a floating tip of that text
 
   int item_id_ = 0;
   std::vector<CommonFunc::AwardData> reward_data_;

@@ -292,6 +292,11 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"jingjie_equip_new", 8},
     {"artifact_san_guo_view", 2},
     {"equip_sys_strengthen", 1},
+    // The refinement window's refine tabs beside strengthen (1).
+    {"equip_sys_progress", 3},
+    {"equip_view_juexing", 4},
+    {"equip_view_mohua", 5},
+    {"equip_view_fuhun", 6},
     {"WraitStone", 3},
     // The workshop window's tabs beside strengthen (2) and gems (3), then its panels without a tab.
     {"equipment_cuilian", 4},

@@ -1,8 +1,251 @@
 #include "game/equip/equip_sys_ctrl.h"
 
+#include <algorithm>
+
+#include "base/log.h"
+#include "game/bag/equip_data.h"
+#include "game/bag/item_data.h"
+#include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
+#include "protocol/equip_sys_msg.h"
+#include "runtime/event_types.h"
+#include "runtime/net/protocol_pool.h"
+#include "runtime/remind/remind_manager.h"
+#include "runtime/view/view_manager.h"
+
+namespace {
+
+// The refinement reminders this controller counts, in the order they register.
+constexpr const char* kRefineReminds[] = {RemindName::EquipSysStrength, RemindName::EquipSysProgress,
+                                          RemindName::EquipSysMoHua, RemindName::EquipSysJueXing,
+                                          RemindName::EquipSysFuHun};
+
+}  // namespace
 
 EquipSysCtrl::EquipSysCtrl()
-    : Singleton(this, "[EquipSysCtrl]:Attempt to create singleton twice!"), data_compose(std::make_unique<EquipmentData>()) {}
+    : Singleton(this, "[EquipSysCtrl]:Attempt to create singleton twice!"),
+      data(std::make_unique<EquipSysData>()),
+      data_compose(std::make_unique<EquipmentData>()) {
+  if (RemindManager::Instance) {
+    for (const char* name : kRefineReminds) {
+      RemindManager::Instance->RegisterCheckRemind([this](const std::string& n) { return GetRemindNum(n); }, name);
+      RemindManager::Instance->AddRemindToGroup(RemindGroupName::EquipSysStrengthGroup, name);
+    }
+    RemindManager::Instance->AddRemindToGroup(RemindGroupName::EquipSysStrengthGroup, RemindName::EquipmentQiangHuaHc);
+  }
+  // At most once per clock value: a role login sends its information once.
+  RegisterGlobalEvent(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
+    Subscribe();
+    ReqAdvanceInfo(EquipSysData::AdvanceOpType::Info);
+    EquipMoHuaReq(1);
+  });
+  attr_fn_ = std::make_shared<RoleData::AttrChangeFn>([this](OBJ_ATTR key, int64_t, int64_t) { RoleDataChangeCallback(key); });
+  other_attr_fn_ = std::make_shared<RoleData::OtherAttrChangeFn>(
+      [this](OTHER_OBJ_ATTR key, int64_t, int64_t) { OnRoleOtherAttrChange(key); });
+  if (ProtocolPool::Instance && GameNet::Instance) {
+    RegisterProtocol(&EquipSysCtrl::OnSCEquipstrengthenInfo);
+    RegisterProtocol(&EquipSysCtrl::OnEquipstrengthenResult);
+    RegisterProtocol(&EquipSysCtrl::OnEquipstrengthenWaiGuang);
+    RegisterProtocol(&EquipSysCtrl::OnComposeResult);
+    RegisterProtocol(&EquipSysCtrl::OnSCEquipAdvanceInfo);
+    RegisterProtocol(&EquipSysCtrl::OnSCEquipAdvanceResult);
+    RegisterProtocol(&EquipSysCtrl::OnSCEquipJueXingInfo);
+    RegisterProtocol(&EquipSysCtrl::OnSCEquipMoHuaInfo);
+    RegisterProtocol(&EquipSysCtrl::OnSCEquipStrongSuit);
+    RegisterProtocol(&EquipSysCtrl::OnSCGMAttachSoulInfo);
+    RegisterProtocol<CSEquipPosStrong>();
+    RegisterProtocol<CSEquipAdvanceInfoReq>();
+    RegisterProtocol<CSJueXingEquip>();
+    RegisterProtocol<CSMoHuaEquip>();
+    RegisterProtocol<CSEquipGMAttachSoul>();
+  }
+  Subscribe();
+  curZhuang = 1;
+  data->in_Verti_Red.clear();
+}
 
-EquipSysCtrl::~EquipSysCtrl() = default;
+EquipSysCtrl::~EquipSysCtrl() {
+  if (RemindManager::Instance)
+    for (const char* name : kRefineReminds) RemindManager::Instance->UnRegisterCheckRemind(name);
+  if (bag_owner_ && bag_owner_ == ItemData::Instance) bag_owner_->UnNotifyDataChangeCallBack(bag_handle_);
+  if (worn_owner_ && worn_owner_ == EquipData::Instance) worn_owner_->UnNotifyDataChangeCallBack(worn_handle_);
+  if (attr_owner_ && attr_owner_ == RoleData::Instance) {
+    attr_owner_->UnNotifyAttrChange(attr_fn_);
+    attr_owner_->UnNotifyOtherAttrChange(other_attr_fn_);
+  }
+  // Last made, first gone.
+  data_compose.reset();
+  data.reset();
+}
+
+// The bag, worn and role models may come after this controller: each is joined once it exists.
+void EquipSysCtrl::Subscribe() {
+  if (!bag_owner_ && ItemData::Instance) {
+    bag_owner_ = ItemData::Instance;
+    bag_handle_ = bag_owner_->NotifyDataChangeCallBack(std::make_shared<ItemData::ChangeFn>(
+        [this](int type, std::optional<int> item_id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
+          OnBagChange(type, item_id);
+        }));
+  }
+  if (!worn_owner_ && EquipData::Instance) {
+    worn_owner_ = EquipData::Instance;
+    worn_handle_ = worn_owner_->NotifyDataChangeCallBack([this](int, int64_t) { EquipmentDataChangeCallback(); });
+  }
+  if (!attr_owner_ && RoleData::Instance) {
+    attr_owner_ = RoleData::Instance;
+    attr_owner_->NotifyAttrChange(attr_fn_);
+    attr_owner_->NotifyOtherAttrChange(other_attr_fn_);
+  }
+}
+
+void EquipSysCtrl::Recount(const std::string& name) {
+  if (RemindManager::Instance) RemindManager::Instance->DoRemind(name);
+}
+
+void EquipSysCtrl::FlushWindow(int tab, const std::string& key) {
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::EquipSysView, tab, key);
+}
+
+bool EquipSysCtrl::WindowOpen() { return ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::EquipSysView); }
+
+int EquipSysCtrl::GetRemindNum(const std::string& remind_name) {
+  if (!data || !ViewManager::Instance || !ViewManager::Instance->CanShowUi(ViewName::EquipSysView).allowed) return 0;
+  if (remind_name == RemindName::EquipSysStrength) return data->GetEquipSysStrengthRemindNum();
+  if (remind_name == RemindName::EquipSysProgress) return data->GetAdvanceRemindNum();
+  if (remind_name == RemindName::EquipSysMoHua) return data->GetMoHuaRemindNum();
+  if (remind_name == RemindName::EquipSysJueXing) return data->GetJueXingRemindNum();
+  if (remind_name == RemindName::EquipSysFuHun) return data->GetFuHunRemindNum();
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------- requests
+
+void EquipSysCtrl::sendCmd(int zhuangId, int index) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSEquipPosStrong>();
+  req.opId = 1;
+  req.zhuangId = zhuangId;
+  req.index = index;
+  req.EncodeAndSend();
+}
+
+void EquipSysCtrl::sendType2Cmd(int zhuangId) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSEquipPosStrong>();
+  req.opId = 2;
+  req.zhuangId = zhuangId;
+  req.index = 0;
+  req.EncodeAndSend();
+}
+
+void EquipSysCtrl::SendLightUp(int zhuangId) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSEquipPosStrong>();
+  req.opId = 3;
+  req.zhuangId = zhuangId;
+  req.index = 0;
+  req.EncodeAndSend();
+}
+
+void EquipSysCtrl::ReqAdvanceInfo(int opType, int param1, int param2) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSEquipAdvanceInfoReq>();
+  req.opType = opType;
+  req.param1 = param1;
+  req.param2 = param2;
+  req.equipList.clear();
+  if (opType == EquipSysData::AdvanceOpType::Advance && data) req.equipList = data->GetAdvanceSelectEquip();
+  req.EncodeAndSend();
+}
+
+void EquipSysCtrl::ReqJueXingUpgrade(int equipType, int nIndex) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSJueXingEquip>();
+  req.equipType = equipType;
+  req.nIndex = nIndex;
+  req.EncodeAndSend();
+}
+
+void EquipSysCtrl::EquipMoHuaReq(int onType, int countryType, int slot) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSMoHuaEquip>();
+  req.onType = onType;
+  req.countryType = onType == 2 ? countryType : 0;
+  req.slot = onType == 2 ? slot : 0;
+  req.EncodeAndSend();
+}
+
+void EquipSysCtrl::EquipAttachSoulReq(int onType, int countryType, int slot) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSEquipGMAttachSoul>();
+  req.type = onType;
+  req.n_page = onType == 1 ? countryType : 0;
+  req.n_index = onType == 1 ? slot : 0;
+  req.EncodeAndSend();
+}
+
+// ---------------------------------------------------------------------------------- popups
+
+void EquipSysCtrl::OpenAdvancePreview(int slot) {
+  if (ViewManager::Instance && data)
+    ViewManager::Instance->Open(ViewName::AdvancePreviewView, std::nullopt, ViewValue::Object(data->GetAdvanceAttrList(slot)));
+}
+
+void EquipSysCtrl::OpenEquipSelectView(int slot) {
+  if (ViewManager::Instance && data)
+    ViewManager::Instance->Open(ViewName::AdvanceEquipSelectView, std::nullopt,
+                                ViewValue::Object(AdvanceSelectParam{data->GetBagItem(), slot}));
+}
+
+void EquipSysCtrl::OpenAdvanceTipsView(int slot, int equipType) {
+  if (ViewManager::Instance)
+    ViewManager::Instance->Open(ViewName::AdvanceTipsView, std::nullopt, ViewValue::Object(AdvanceTipsParam{slot, equipType}));
+}
+
+void EquipSysCtrl::FlushAdvanceView() { FlushWindow(TabIndex::Of("equip_sys_progress"), "flush_advance"); }
+
+void EquipSysCtrl::OpenChooseEquipView(const std::vector<ItemRecord>& list, const std::optional<ViewValue>& viewParam) {
+  if (!ViewManager::Instance) return;
+  ViewManager::Instance->Open(ViewName::EquipmentChooseView);
+  if (BaseView* v = ViewManager::Instance->GetView(ViewName::EquipmentChooseView))
+    v->SetViewParam(viewParam.value_or(ViewValue()));
+  ViewManager::Instance->FlushView(ViewName::EquipmentChooseView, 0, "all", ViewValue::Object(list));
+}
+
+void EquipSysCtrl::CloseChooseEquipView() {
+  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::EquipmentChooseView);
+}
+
+// ---------------------------------------------------------------------------------- changes
+
+void EquipSysCtrl::OnBagChange(int change_type, std::optional<int> item_id) {
+  // The compose tabs' counts follow the compose model; the refinement's own counts follow here.
+  const int id = item_id.value_or(0);
+  if (id == kAdvanceStone) Recount(RemindName::EquipSysProgress);
+  if (std::find(std::begin(kSoulStones), std::end(kSoulStones), id) != std::end(kSoulStones))
+    Recount(RemindName::EquipSysFuHun);
+  if (data && id != 0)
+    if (const std::optional<EquipSysData::RemindItem> r = data->IsEquipRemindItem(id)) {
+      if (WindowOpen()) FlushWindow(r->tab);
+      Recount(r->remind);
+    }
+  if (WindowOpen()) FlushWindow(TabIndex::Of("equip_sys_strengthen"));
+  FlushWindow(TabIndex::Of("equip_sys_progress"), "flush_item_change");
+  (void)change_type;
+}
+
+void EquipSysCtrl::EquipmentDataChangeCallback() {
+  for (const char* name : kRefineReminds) Recount(name);
+}
+
+void EquipSysCtrl::RoleDataChangeCallback(OBJ_ATTR key) {
+  if (key == OBJ_ATTR::PROP_ACTOR_POS_STRONG_MODEL) {
+    if (WindowOpen()) FlushWindow(TabIndex::Of("equip_sys_strengthen"));
+  } else if (key == OBJ_ATTR::CREATURE_LEVEL) {
+    Fire(OtherEventType::EQUIP_COMPOSE);
+  }
+}
+
+void EquipSysCtrl::OnRoleOtherAttrChange(OTHER_OBJ_ATTR key) {
+  if (key == OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG && window_) window_->SetJueXingAndMoHuaVisible();
+}

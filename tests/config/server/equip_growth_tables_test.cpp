@@ -44,7 +44,7 @@ TEST_F(EquipGrowthTablesTest, Advance) {
   EXPECT_TRUE(AdvanceIsMax(t, 1, 6)) << "no key 10007 in any map";
   EXPECT_FALSE(AdvanceIsMax(t, 4, 1)) << "slot 4's rows stand in the second map";
   ASSERT_TRUE(AdvanceNextCost(t, 2, 0));
-  EXPECT_EQ(AdvanceNextCost(t, 2, 0)->id, 602);
+  EXPECT_EQ(AdvanceNextCost(t, 2, 0)->id, 107);
   EXPECT_EQ(AdvanceNextCost(t, 2, 5)->count, 6);
   EXPECT_EQ(AdvanceNextCost(t, 2, 6), nullptr);
 

@@ -334,7 +334,7 @@ TEST_F(ItemGiftTest, RewardsFillPagesOfEightAndTheChoiceSendsItsOwnIndex) {
 
   TapNode(gift().GetWidget("btn_sure"));
   EXPECT_TRUE(Sent<CSUseItemGift>().empty());
-  EXPECT_TRUE(HintShown(Language::Instance->Text("Bag", "ItemGiftErrTip")));
+  EXPECT_TRUE(HintShown(Language::Instance->Text("ComposeView", "ItemGiftErrTip")));
   EXPECT_TRUE(gift().IsOpen());
 
   grid->SelectCellByIndex(8);  // page 2, first cell

@@ -48,7 +48,8 @@ TEST_F(EquipmentWorld, TheModelLevelChangesAndWornChanges) {
   EXPECT_EQ(EquipSysCtrl::Instance->GetEquipmentData(), EquipmentData::Instance);
   ASSERT_NE(EquipmentCtrl::Instance, nullptr);
 
-  // The level from the devserver's attribute change fires EQUIP_COMPOSE once.
+  // The level from the devserver's attribute change fires EQUIP_COMPOSE from the workshop's
+  // controller and from the refinement controller: the listeners hear it twice.
   int compose = 0;
   ScopedEvent on_compose{GlobalEventSystem::Bind(OtherEventType::EQUIP_COMPOSE, [&] { ++compose; })};
   const int64_t level = RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) + 3;
@@ -58,7 +59,7 @@ TEST_F(EquipmentWorld, TheModelLevelChangesAndWornChanges) {
             "ok 1");
   ASSERT_TRUE(RunUntil([&] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level; }));
   Step();
-  EXPECT_EQ(compose, 1);
+  EXPECT_EQ(compose, 2);
 
   // A bracelet goes on: the worn change reaches the workshop's three tab-less indexes, and no
   // window is loaded for it.
