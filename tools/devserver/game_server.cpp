@@ -273,6 +273,13 @@ const RoleLegendRoad::Targets& GameServer::LegendRoadTargets() {
   return *world_.legend_road_targets;
 }
 
+RoleEquipment& GameServer::EquipmentOf(int64_t role_id) {
+  auto it = world_.role_equipment.find(role_id);
+  if (it == world_.role_equipment.end())
+    it = world_.role_equipment.emplace(role_id, RoleEquipment::Starting(scenario_.equipment)).first;
+  return it->second;
+}
+
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   auto it = world_.role_legend_road.find(role_id);
   if (it == world_.role_legend_road.end())
@@ -562,12 +569,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // The server keeps the selection; nothing is answered.
   } else if (name == "CSEquipStrengthenInfoReq" ||
              (name == "CSEquipStrengthen" && f.value("type", 0) == 0)) {
-    // The workshop's growth lines as kept, also for the strengthen state request (type 0); the
-    // other workshop requests have no built-in answer.
-    SCEquipSlotStrengthenInfo info;
-    info.strengthen_list = world_.strengthen_slots[s->role_id];
-    ProtocolPool::EncodeFrame(info, frame);
-    s->Send(frame);
+    // The workshop's growth lines as kept, also for the strengthen state request (type 0).
+    s->Send(EquipmentOf(s->role_id).StrengthenInfoFrame());
+  } else if (name == "CSEquipStrengthen") {
+    s->Send(EquipmentOf(s->role_id).Strengthen(f.value("slot", -1)));
   } else if (name == "CSEquipDecompose") {
     // The sent pieces leave the bag and the decomposition succeeds; what it yields is not given
     // here (a scenario reply may answer a failure instead).

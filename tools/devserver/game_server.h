@@ -32,6 +32,7 @@
 #include "role_preview.h"
 #include "role_cool_chat.h"
 #include "role_legend_road.h"
+#include "role_equipment.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -71,9 +72,8 @@ struct GameWorld {
   // Each role's legend road (the scenario's records or the starting set) and the table's targets.
   std::map<int64_t, RoleLegendRoad> role_legend_road;
   std::optional<RoleLegendRoad::Targets> legend_road_targets;
-  // Each role's slot strengthening records, sent when the workshop asks for its state (none for
-  // a new role).
-  std::map<int64_t, std::vector<MsgEquipSlotLevel>> strengthen_slots;
+  // Each role's equipment workshop lines (the scenario's or none).
+  std::map<int64_t, RoleEquipment> role_equipment;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
   std::map<int64_t, int64_t> guide_info;
   int64_t next_account_id = 1001;
@@ -170,6 +170,7 @@ class GameServer {
   RoleCoolChat& CoolChatOf(int64_t role_id);
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
+  RoleEquipment& EquipmentOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();
   // The role's feature preview state at its level now.
   std::string PreviewFrame(int64_t role_id);

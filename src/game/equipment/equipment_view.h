@@ -28,6 +28,11 @@
 #include "runtime/event_system.h"
 
 class Alert;
+class BaseCell;
+class BaseRender;
+class ListView;
+class NumberBar;
+class QianghuaRender;
 class Tabbar;
 
 class EquipmentView : public XuiBaseView {
@@ -63,6 +68,29 @@ class EquipmentView : public XuiBaseView {
   // panel's equipment it asks first (OK takes them and stays, cancel gives them up and closes).
   void OnCloseHandler() override;
 
+  // ---- strengthen tab (equipment_view_qianghua.cpp)
+  // A click on a position cell: starts the 0.5 s swap to that slot; ignored during a swap, for
+  // the selected slot and for a cell without a record.
+  void OnClickQianghuaCell(BaseRender* cell);
+  // The strengthen button: with auto-buy off and the material short, the item source popup of
+  // road 2 and no request; else the strengthen request for the selected slot.
+  void OnClickQhHandler();
+  void OnClickQhAutoUse();
+  void OnClickQhOrFsTipHandler();
+  void OnGotoGetStuffHandler() { OnClickQhOrFsTipHandler(); }
+  void OpenTips(int tip_type);
+  // Selects the lowest-level position (the lowest slot among equals), without the swap.
+  void UpdateSelectMinLevelCell();
+  void UpdateQiangHuaInfo();
+  int GetCurQhIndex() const { return qianghua_.strengthen_slot; }
+  void CheckShowAutoBuy();
+  void UpdateShowCells();
+  void OnClickShowQiangHuaEquips();
+  void UpdatePosRenmind() {}
+  void ItemConfigChangeCallback() {}
+  // The view of the cell of a strengthen slot; null without one.
+  Node* QianghuaCellView(int slot) const;
+
   // ---- what tests, the gallery and guides read
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   Alert* GetAddAlert() const { return addAlert.get(); }
@@ -79,12 +107,26 @@ class EquipmentView : public XuiBaseView {
   int soul_remind = 0;
 
   // ---- the tabs' and panels' own records
+  // The strengthen tab (equipment_view_qianghua.cpp). The selection survives the tab's release;
+  // everything else is made by its init and dropped by its release.
   struct QianghuaTab {
-    bool auto_strengthen = false;                // auto-strengthen running
-    std::optional<int> old_strengthen_level;     // the last level seen; cleared on every tab show
+    QianghuaTab();
+    ~QianghuaTab();
+    QianghuaTab(const QianghuaTab&) = delete;
+    QianghuaTab& operator=(const QianghuaTab&) = delete;
+    bool auto_strengthen = false;                // auto-strengthen running (nothing sets it)
+    std::optional<int> old_strengthen_level;     // the selected slot's level at the last refresh
     int strengthen_slot = 0;                     // the selected strengthen slot
-    std::map<int, NodeRef> qianghua_cells;       // strengthen slot -> its cell's view
-    bool materialIsEnough = false;
+    bool isQiangHuaAutoBuy = false;              // the auto-buy tick
+    std::optional<bool> materialIsEnough;        // unset until a refresh reaches the cost area
+    bool on_qh_action = false;                   // the selection swap is moving its cells
+    std::map<int, std::unique_ptr<QianghuaRender>> qianghua_cells;  // strengthen slot -> its cell
+    std::unique_ptr<QianghuaRender> cur_qianghua_cell;               // the selected position
+    std::unique_ptr<QianghuaRender> qh_act_cell1, qh_act_cell2;      // the swap's moving cells
+    std::vector<NodeRef> stars;
+    std::unique_ptr<NumberBar> success_rate;
+    std::unique_ptr<BaseCell> one_cell;  // the material cell
+    std::unique_ptr<ListView> qianghua_next_attr_list;
   };
   struct CuiLianTab {
     int cui_lian_slot = 0;
@@ -114,9 +156,11 @@ class EquipmentView : public XuiBaseView {
   void FlushTab(const XuiFlushParam& param_t, int index);
 
   // ---- tabs (each tab's file fills its functions)
-  void QianghuaInit() {}
-  void QianghuaOnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) {}
-  void QianghuaDelete() {}
+  void QianghuaInit();
+  void QianghuaOnFlush(const XuiFlushParam& param_t, int index);
+  void QianghuaDelete();
+  // The swap's second half: the selected cell takes the new slot, the swap ends, the tab redraws.
+  void EndQianghuaSwap();
   void CuiLianInit() {}
   void CuiLianOnFlush(const XuiFlushParam& /*param_t*/) {}
   void CuiLianDelete() {}
