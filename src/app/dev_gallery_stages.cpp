@@ -6,6 +6,7 @@
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
+#include "game/equipment/equipment_data.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
@@ -13,6 +14,7 @@
 #include "runtime/view/view_manager.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
+#include "platform/net/http_client.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/models/obj_attr.h"
@@ -46,6 +48,12 @@ bool RoleCircle(int circle) { return RoleData::Instance && RoleData::Instance->G
 // The workshop opens from circle 9 level 999, its strengthen tab from level 150; circle 10 at
 // level 150 also shows its imbue tab.
 constexpr int kWorkshopCircle = 10, kWorkshopLevel = 150;
+// The workshop's strengthen tab pictured with levels: the weapon in the second star grade.
+constexpr const char* kWorkshopStrengthen =
+    R"({"strengthen":[{"slot":0,"strengthen_level":12},{"slot":1,"strengthen_level":8},)"
+    R"({"slot":2,"strengthen_level":5},{"slot":9,"strengthen_level":3}]})";
+std::string EquipmentControl(const std::string& lines) { return "equipment?fields=" + HttpClient::UrlEncode(lines); }
+size_t StrengthenRecords() { return EquipmentData::Instance ? EquipmentData::Instance->GetStrengthList().size() : 0; }
 constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
 // The rebirth window opens from circle 2; three shipped rebirth pieces fill its decompose tab.
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
@@ -117,10 +125,11 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                      return true;
                                    }};
   // The workshop's function opens only for a role of a high circle.
-  stages[ViewName::Equipment] = {.controls = {CircleLevelControl(kWorkshopCircle, kWorkshopLevel)},
-                                 .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
-                                 .ready = [] { return RoleCircle(kWorkshopCircle); },
-                                 .restored = [] { return RoleCircle(kNewRoleCircle); }};
+  stages[ViewName::Equipment] = {
+      .controls = {CircleLevelControl(kWorkshopCircle, kWorkshopLevel), EquipmentControl(kWorkshopStrengthen)},
+      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), EquipmentControl(R"({"strengthen":[]})")},
+      .ready = [] { return RoleCircle(kWorkshopCircle) && StrengthenRecords() == 4; },
+      .restored = [] { return RoleCircle(kNewRoleCircle) && StrengthenRecords() == 0; }};
   // The rebirth window shows its decompose tab with three pieces of a circle-2 role (the refine
   // tab has nothing of its own yet).
   GalleryStage lunhui{.controls = {CircleLevelControl(kRebirthCircle, kRebirthLevel)},

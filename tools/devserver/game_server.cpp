@@ -816,6 +816,22 @@ int GameServer::GuildControl(const std::string& account, std::optional<int64_t> 
   return changed;
 }
 
+int GameServer::EquipmentControl(const std::string& account, const nlohmann::json& lines) {
+  int sent = 0;
+  int64_t role_id = 0;
+  std::vector<std::string> frames;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      frames = EquipmentOf(role_id).Replace(lines);
+    }
+    for (const auto& f : frames) s->Send(f);
+    ++sent;
+  }
+  return sent;
+}
+
 bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
   RoleFuben& fuben = FubenOf(s->role_id);
   if (name == "CSGetFubenEnterInfo") {

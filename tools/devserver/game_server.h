@@ -137,6 +137,9 @@ class GameServer {
   // with no join takes it out of its guild, and sends the attribute change; -1 for an unknown
   // guild.
   int GuildControl(const std::string& account, std::optional<int64_t> join_id, int64_t post);
+  // Replaces the workshop lines the object names for the account's role and sends their state;
+  // the connections told.
+  int EquipmentControl(const std::string& account, const nlohmann::json& lines);
   // Puts the role the account plays into that scene (and dungeon) and sends its information.
   int MoveTo(const std::string& account, const DevPlace& place);
   // The scene's table, or null for a scene without one.

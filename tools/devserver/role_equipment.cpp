@@ -41,6 +41,16 @@ RoleEquipment RoleEquipment::Starting(const std::optional<nlohmann::json>& scena
   return e;
 }
 
+std::vector<std::string> RoleEquipment::Replace(const nlohmann::json& lines) {
+  std::vector<std::string> frames;
+  if (!lines.is_object()) return frames;
+  if (lines.contains("strengthen")) {
+    strengthen = ReadRecords(lines["strengthen"]);
+    frames.push_back(StrengthenInfoFrame());
+  }
+  return frames;
+}
+
 int RoleEquipment::SlotOfWorn(int worn_slot) {
   if (worn_slot < 0 || worn_slot >= static_cast<int>(std::size(kSlotOfWorn))) return -1;
   return kSlotOfWorn[worn_slot];

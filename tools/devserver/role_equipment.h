@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,9 @@ struct RoleEquipment {
 
   // The scenario's records when it has some, else none.
   static RoleEquipment Starting(const std::optional<nlohmann::json>& scenario);
+  // Replaces the lines the object names (the scenario's form), keeping the others; the state
+  // frames of the replaced lines.
+  std::vector<std::string> Replace(const nlohmann::json& lines);
   // The position of a worn slot (the request's numbering); -1 for one without a position.
   static int SlotOfWorn(int worn_slot);
 
