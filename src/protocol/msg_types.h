@@ -467,6 +467,8 @@ enum : uint16_t {
   SCEquipYuLingResult = 16060,
   SCEquipSlotStrengthenInfo = 16061,
   SCEquipSlotStrengthenResult = 16062,
+  SCEquipCuiLianInfo = 16063,
+  SCEquipYuLingInfo = 16064,
 
   // daily activities
   SCActivityCallBack = 18501,

@@ -567,12 +567,22 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     Revive(s, f.value("fuhuo_type", 0));
   } else if (name == "CSSelectObjReq") {
     // The server keeps the selection; nothing is answered.
-  } else if (name == "CSEquipStrengthenInfoReq" ||
-             (name == "CSEquipStrengthen" && f.value("type", 0) == 0)) {
-    // The workshop's growth lines as kept, also for the strengthen state request (type 0).
+  } else if (name == "CSEquipStrengthenInfoReq") {
+    // The workshop's growth lines as kept.
+    const RoleEquipment& e = EquipmentOf(s->role_id);
+    s->Send(e.StrengthenInfoFrame());
+    s->Send(e.CuiLianInfoFrame());
+    s->Send(e.YuLingInfoFrame());
+  } else if (name == "CSEquipStrengthen" && f.value("type", 0) == 0) {
     s->Send(EquipmentOf(s->role_id).StrengthenInfoFrame());
   } else if (name == "CSEquipStrengthen") {
     s->Send(EquipmentOf(s->role_id).Strengthen(f.value("slot", -1)));
+  } else if (name == "CSEquipCuiLian" && f.value("type", 0) == 0) {
+    s->Send(EquipmentOf(s->role_id).CuiLianInfoFrame());
+  } else if (name == "CSEquipCuiLian") {
+    s->Send(EquipmentOf(s->role_id).CuiLian(f.value("slot", -1)));
+  } else if (name == "CSEquipYuLing") {
+    s->Send(EquipmentOf(s->role_id).YuLing(f.value("slot", -1)));
   } else if (name == "CSEquipDecompose") {
     // The sent pieces leave the bag and the decomposition succeeds; what it yields is not given
     // here (a scenario reply may answer a failure instead).

@@ -42,7 +42,8 @@
 //                                                takes it out -> "ok <count>"; an unknown guild
 //                                                is refused
 //   GET  /dev/equipment?account=A&fields=J        replaces the workshop lines J names for the
-//                                                role A plays ({"strengthen": [records]}, as a
+//                                                role A plays ({"strengthen": [records]} and
+//                                                "cuilian", "yuling" alike, as a
 //                                                scenario's "equipment") and sends their state
 //                                                -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as

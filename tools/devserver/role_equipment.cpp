@@ -37,7 +37,7 @@ std::string Encode(const Msg& msg) {
 RoleEquipment RoleEquipment::Starting(const std::optional<nlohmann::json>& scenario) {
   RoleEquipment e;
   if (!scenario || !scenario->is_object()) return e;
-  if (scenario->contains("strengthen")) e.strengthen = ReadRecords((*scenario)["strengthen"]);
+  e.Replace(*scenario);
   return e;
 }
 
@@ -48,6 +48,14 @@ std::vector<std::string> RoleEquipment::Replace(const nlohmann::json& lines) {
     strengthen = ReadRecords(lines["strengthen"]);
     frames.push_back(StrengthenInfoFrame());
   }
+  if (lines.contains("cuilian")) {
+    cuilian = ReadRecords(lines["cuilian"]);
+    frames.push_back(CuiLianInfoFrame());
+  }
+  if (lines.contains("yuling")) {
+    yuling = ReadRecords(lines["yuling"]);
+    frames.push_back(YuLingInfoFrame());
+  }
   return frames;
 }
 
@@ -56,24 +64,61 @@ int RoleEquipment::SlotOfWorn(int worn_slot) {
   return kSlotOfWorn[worn_slot];
 }
 
+namespace {
+
+std::vector<MsgEquipSlotLevel> List(const std::map<int, MsgEquipSlotLevel>& records) {
+  std::vector<MsgEquipSlotLevel> out;
+  for (const auto& [slot, r] : records) out.push_back(r);
+  return out;
+}
+
+// Raises the position of the worn slot by one: the raised record, or none for a worn slot
+// without a position.
+std::optional<MsgEquipSlotLevel> Raise(std::map<int, MsgEquipSlotLevel>& records, int worn_slot, const char* what) {
+  const int slot = RoleEquipment::SlotOfWorn(worn_slot);
+  if (slot < 0) {
+    std::fprintf(stderr, "devserver: %s of worn slot %d refused: no such position\n", what, worn_slot);
+    return std::nullopt;
+  }
+  MsgEquipSlotLevel& r = records[slot];
+  r.slot = slot;
+  ++r.strengthen_level;
+  return r;
+}
+
+template <class Result>
+std::string ResultFrame(const std::optional<MsgEquipSlotLevel>& raised) {
+  Result result;
+  if (raised) {
+    result.result = 1;
+    result.count = 1;
+    result.data_list = {*raised};
+  }
+  return Encode(result);
+}
+
+}  // namespace
+
 std::string RoleEquipment::StrengthenInfoFrame() const {
   SCEquipSlotStrengthenInfo info;
-  for (const auto& [slot, r] : strengthen) info.strengthen_list.push_back(r);
+  info.strengthen_list = List(strengthen);
+  return Encode(info);
+}
+
+std::string RoleEquipment::CuiLianInfoFrame() const {
+  SCEquipCuiLianInfo info;
+  info.cuilian_list = List(cuilian);
+  return Encode(info);
+}
+
+std::string RoleEquipment::YuLingInfoFrame() const {
+  SCEquipYuLingInfo info;
+  info.yuling_list = List(yuling);
   return Encode(info);
 }
 
 std::string RoleEquipment::Strengthen(int worn_slot) {
-  SCEquipSlotStrengthenResult result;
-  const int slot = SlotOfWorn(worn_slot);
-  if (slot < 0) {
-    std::fprintf(stderr, "devserver: strengthen of worn slot %d refused: no such position\n", worn_slot);
-    return Encode(result);
-  }
-  MsgEquipSlotLevel& r = strengthen[slot];
-  r.slot = slot;
-  ++r.strengthen_level;
-  result.result = 1;
-  result.count = 1;
-  result.data_list = {r};
-  return Encode(result);
+  return ResultFrame<SCEquipSlotStrengthenResult>(Raise(strengthen, worn_slot, "strengthen"));
 }
+std::string RoleEquipment::CuiLian(int worn_slot) { return ResultFrame<SCEquipCuiLianResult>(Raise(cuilian, worn_slot, "temper")); }
+std::string RoleEquipment::YuLing(int worn_slot) { return ResultFrame<SCEquipYuLingResult>(Raise(yuling, worn_slot, "imbue")); }

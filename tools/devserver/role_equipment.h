@@ -1,11 +1,12 @@
 #pragma once
-// A role's equipment workshop lines as the devserver keeps them: the slot strengthen records by
-// position (0 weapon .. 10 shoes, as the state messages count them), from the scenario's
-// "equipment" object ({"strengthen": [{slot, strengthen_level, strengthen_exp}]}), none for a
-// new role. The state request and the strengthen state request (type 0) are answered with the
-// kept records; a strengthen (type 1) raises the position of the sent worn slot by one and
-// reports it. No game rules: neither material nor coin is checked or taken (a scenario reply
-// scripts a failure, or a bag change that pays for it, in place of this answer).
+// A role's equipment workshop lines as the devserver keeps them: the strengthen, temper and
+// imbue records by position (0 weapon .. 10 shoes, as the state messages count them), from the
+// scenario's "equipment" object ({"strengthen" | "cuilian" | "yuling": [{slot,
+// strengthen_level, strengthen_exp}]}), none for a new role. The state request is answered with
+// the three lines' states, a line's own state request (type 0) with its state; a strengthen,
+// temper (type 1) or imbue raises the position of the sent worn slot by one and reports it. No
+// game rules: neither material nor coin is checked or taken (a scenario reply scripts a failure,
+// or a bag change that pays for it, in place of this answer).
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 
 struct RoleEquipment {
   std::map<int, MsgEquipSlotLevel> strengthen;
+  std::map<int, MsgEquipSlotLevel> cuilian;
+  std::map<int, MsgEquipSlotLevel> yuling;
 
   // The scenario's records when it has some, else none.
   static RoleEquipment Starting(const std::optional<nlohmann::json>& scenario);
@@ -27,7 +30,11 @@ struct RoleEquipment {
   static int SlotOfWorn(int worn_slot);
 
   std::string StrengthenInfoFrame() const;
-  // The answer to a strengthen of the worn slot: the raised record, or a failure (result 0) for
-  // a worn slot without a position.
+  std::string CuiLianInfoFrame() const;
+  std::string YuLingInfoFrame() const;
+  // The answers to a strengthen, temper or imbue of the worn slot: the raised record, or a
+  // failure (result 0) for a worn slot without a position.
   std::string Strengthen(int worn_slot);
+  std::string CuiLian(int worn_slot);
+  std::string YuLing(int worn_slot);
 };

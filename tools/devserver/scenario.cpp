@@ -76,7 +76,7 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("equipment")) {
       const auto& e = j["equipment"];
       if (!e.is_object()) throw std::runtime_error("equipment is not an object");
-      for (const char* line : {"strengthen"})
+      for (const char* line : {"strengthen", "cuilian", "yuling"})
         if (e.contains(line)) {
           if (!e[line].is_array()) throw std::runtime_error(std::string("equipment.") + line + " is not a list");
           for (const auto& r : e[line])

@@ -27,7 +27,8 @@
 // a role in the world gets the message again.
 // "mail_hold_back": [mail ids] are passed over by every take, as a full bag would leave them.
 // "legend_road": [chapter records] every role's legend road starts with (role_legend_road.h).
-// "equipment": {"strengthen": [records]} every role's workshop lines start with (role_equipment.h).
+// "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
+// with (role_equipment.h).
 #include <cstdint>
 #include <optional>
 #include <set>

@@ -139,8 +139,6 @@ void EquipmentView::ReleaseCallBack() {
   CuiLianDelete();
   ReleaseYuLing();
   ReleaseRebuild();
-  cuilian_ = CuiLianTab{};
-  yuling_ = YuLingTab{};
   tab_deliveries_.clear();
 }
 

@@ -33,6 +33,7 @@ class BaseRender;
 class ListView;
 class NumberBar;
 class QianghuaRender;
+class YuLingRender;
 class Tabbar;
 
 class EquipmentView : public XuiBaseView {
@@ -91,6 +92,28 @@ class EquipmentView : public XuiBaseView {
   // The view of the cell of a strengthen slot; null without one.
   Node* QianghuaCellView(int slot) const;
 
+  // ---- temper tab (equipment_view_cuilian.cpp)
+  void UpdateCuiLianInfo();
+  void OnClickShowCuiLianEquips() { UpdateCuiLianInfo(); }
+  // A click on a slot cell: a slot change with its two moving cells. Clicks during a move are
+  // taken: the new move starts where the cells stand and only the last move's end runs.
+  void OnClickCuiLianCell(BaseRender* cell);
+  // The temper button: the item source popup of road 26 when the material is short (an unset
+  // flag counts as enough), else the temper request for the selected slot.
+  void OnClickCLHandler();
+  void OnClickCLOrFsTipHandler();
+  void OpenCuiLianTips(int tip_type);
+
+  // ---- imbue tab (equipment_view_yuling.cpp)
+  void FlushYuLingView();
+  void OnClickYuLingCell(BaseRender* cell);
+  // The activate and level-up buttons: the notice YuLingFail when the material is short, else
+  // the imbue request for the selected position.
+  void OnClickYuLingHandler();
+  void OnClickYuLingTipHandler();
+  // Asks for the strengthen state; nothing calls it.
+  void OpenYuLingView();
+
   // ---- what tests, the gallery and guides read
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   Alert* GetAddAlert() const { return addAlert.get(); }
@@ -128,11 +151,41 @@ class EquipmentView : public XuiBaseView {
     std::unique_ptr<BaseCell> one_cell;  // the material cell
     std::unique_ptr<ListView> qianghua_next_attr_list;
   };
+  // The temper tab (equipment_view_cuilian.cpp). The selection and the remembered level survive
+  // the tab's release.
   struct CuiLianTab {
+    CuiLianTab();
+    ~CuiLianTab();
+    CuiLianTab(const CuiLianTab&) = delete;
+    CuiLianTab& operator=(const CuiLianTab&) = delete;
     int cui_lian_slot = 0;
+    std::optional<int> old_cl_strengthen_level;
+    std::optional<bool> materialIsCLEnough;  // unset until a refresh reaches the cost
+    std::map<int, std::unique_ptr<QianghuaRender>> cuilian_cells;
+    std::unique_ptr<QianghuaRender> cur_cuilian_cell;
+    std::unique_ptr<QianghuaRender> cl_act_cell1, cl_act_cell2;
+    std::unique_ptr<BaseCell> one_cl_cell;
+    std::unique_ptr<ListView> cuilian_next_attr_list;
+    std::unique_ptr<NumberBar> success_cl_rate;
+    std::vector<NodeRef> stars_cl;
+    int moves = 0;  // slot changes started; a move's end runs only while it is the latest
   };
+  // The imbue tab (equipment_view_yuling.cpp). The selection survives the tab's release.
   struct YuLingTab {
+    YuLingTab();
+    ~YuLingTab();
+    YuLingTab(const YuLingTab&) = delete;
+    YuLingTab& operator=(const YuLingTab&) = delete;
+    int yuling_slot = 0;
+    std::optional<int> old_yuling_level;
     bool materialIsEnough = false;
+    std::map<int, std::unique_ptr<YuLingRender>> yuling_cells;
+    std::map<int, NodeRef> captions;   // position -> its caption under the cell
+    std::map<int, NodeRef> reminds;    // position -> its red dot
+    std::unique_ptr<BaseCell> cost_cell;
+    std::unique_ptr<ListView> next_attr_list;
+    NodeRef btn_activate;
+    NodeRef play_effect;
   };
   struct WashPanel {
     std::optional<ItemRecord> cur_wash_equip_data;  // the equipment being washed; none until shown
@@ -161,12 +214,20 @@ class EquipmentView : public XuiBaseView {
   void QianghuaDelete();
   // The swap's second half: the selected cell takes the new slot, the swap ends, the tab redraws.
   void EndQianghuaSwap();
-  void CuiLianInit() {}
-  void CuiLianOnFlush(const XuiFlushParam& /*param_t*/) {}
-  void CuiLianDelete() {}
-  void InitYuLingWindow() {}
-  void FlushYuLing(const XuiFlushParam& /*param_t*/) {}
-  void ReleaseYuLing() {}
+  void EndCuiLianMove(int move);
+  void FlushQiangHuaCells();
+  void FlushSelectCellAndAttr();
+  void FlushQiangHuaCost();
+  void CuiLianInit();
+  void CuiLianOnFlush(const XuiFlushParam& param_t);
+  void CuiLianDelete();
+  void InitYuLingWindow();
+  void FlushYuLing(const XuiFlushParam& param_t);
+  void ReleaseYuLing();
+  // The transformation panel inside the imbue tab; it has no state yet.
+  void InitHuaShen() {}
+  void FlushHuaShen() {}
+  void ReleaseHuaShen() {}
   void InitStoneWindow() {}
   void FlushStone(const XuiFlushParam& /*param_t*/) {}
   void ReleaseCallBackStone() {}

@@ -298,22 +298,22 @@ void EquipmentView::OnClickQianghuaCell(BaseRender* cell) {
   const int old_slot = t.strengthen_slot;
   if (new_slot == old_slot) return;
   Node* total = GetWidget(std::string(kRoot) + ".layout_equip_total");
-  const auto select_ph = ph_list.find("ph_select_cell");
+  Node* select_view = t.cur_qianghua_cell ? t.cur_qianghua_cell->GetView() : nullptr;
   Node* new_view = render->GetView();
   Node* old_view = QianghuaCellView(old_slot);
-  if (!total || select_ph == ph_list.end() || !new_view) return;
+  if (!total || !select_view || !new_view) return;
   t.old_strengthen_level.reset();
   t.auto_strengthen = false;
   t.on_qh_action = true;
   t.strengthen_slot = new_slot;
 
-  const Vec2 select_pos = select_ph->second.origin;
+  const Vec2 select_pos = select_view->getPosition();
   const Vec2 new_pos = new_view->getPosition();
   const Vec2 old_pos = old_view ? old_view->getPosition() : select_pos;
   for (auto* act : {&t.qh_act_cell1, &t.qh_act_cell2}) {
     if (*act) continue;
     *act = std::make_unique<QianghuaRender>();
-    (*act)->SetContentSize(select_ph->second.size);
+    (*act)->SetContentSize(select_view->getContentSize());
     (*act)->AddTo(total, kActCellZ);
   }
   t.qh_act_cell1->SetRecord(RecordOf(old_slot));

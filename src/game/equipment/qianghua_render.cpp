@@ -27,7 +27,7 @@ void QianghuaRender::OnFlush() {
   if (!level_) {
     const Size s = v->getContentSize();
     const float y = label_place_ == LabelPlace::Below ? -kLabelH : s.height;
-    level_ = v->addChild(XUI::CreateText(-10, y, s.width + 20, kLabelH, TextHAlign::Center, "", 18, Color3B{0x1c, 0xf2, 0x1c}), 2);
+    level_ = v->addChild(XUI::CreateText(-10, y, s.width + 20, kLabelH, TextHAlign::Center, "", label_font_, Color3B{0x1c, 0xf2, 0x1c}), 2);
   }
   if (auto* l = level_label()) l->setString("+ " + std::to_string(r->strengthen_level));
 }

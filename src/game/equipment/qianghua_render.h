@@ -1,5 +1,5 @@
 #pragma once
-// QianghuaRender: a position cell of the workshop's strengthen tab. Its data is a strengthen
+// QianghuaRender: a position cell of the workshop's strengthen and temper tabs. Its data is a strengthen
 // record (EQUIP_STRENGTHEN_INFO as an object); it draws the picture of the record's worn
 // position ("equip_cell_" and the worn slot number, common atlas) and, when the tab gave it one,
 // a level label "+ <level>" below or above the cell. Its selection highlight is the nine-slice
@@ -17,7 +17,10 @@ class QianghuaRender : public BaseRender {
   enum class LabelPlace { None, Below, Above };
 
   // The cell's level label; made on the first draw after this is set.
-  void SetLevelLabel(LabelPlace place) { label_place_ = place; }
+  void SetLevelLabel(LabelPlace place, float font_size = 18) {
+    label_place_ = place;
+    label_font_ = font_size;
+  }
   void SetRecord(const EQUIP_STRENGTHEN_INFO& record) { SetData(ViewValue::Object(record)); }
   // The record drawn; null before one is given.
   const EQUIP_STRENGTHEN_INFO* GetRecord() const { return data_.AsObject<EQUIP_STRENGTHEN_INFO>(); }
@@ -34,5 +37,6 @@ class QianghuaRender : public BaseRender {
 
  private:
   LabelPlace label_place_ = LabelPlace::None;
+  float label_font_ = 18;
   NodeRef picture_, level_, select_;
 };

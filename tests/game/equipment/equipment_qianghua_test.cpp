@@ -127,12 +127,22 @@ class StrengthenTab : public EquipmentHost {
     for (int k = 1; k <= 10; ++k) out.push_back(ResPath::GetFCommon(k <= on ? on_image : off_image));
     return out;
   }
+  // The level effect shown (the window's one effect sprite plays it); ForgetEffects hides it, so
+  // the next count sees only a later play.
   int LevelEffects() {
     int n = 0;
+    for (AnimateSprite* s : EffectSprites()) n += s->isVisible() && s->GetSheet() == "res/effect_ui/907.png" ? 1 : 0;
+    return n;
+  }
+  void ForgetEffects() {
+    for (AnimateSprite* s : EffectSprites()) s->setVisible(false);
+  }
+  std::vector<AnimateSprite*> EffectSprites() {
+    std::vector<AnimateSprite*> out;
     if (Node* root = view().GetRootNode())
       for (const auto& child : root->getChildren())
-        if (auto* s = dynamic_cast<AnimateSprite*>(child.get()); s && s->GetSheet() == "res/effect_ui/907.png") ++n;
-    return n;
+        if (auto* s = dynamic_cast<AnimateSprite*>(child.get())) out.push_back(s);
+    return out;
   }
   bool ButtonEnabled() {
     auto* b = dynamic_cast<Button*>(W("btn_streng"));
@@ -283,11 +293,17 @@ TEST_F(StrengthenTab, TheLevelEffectPlaysOnlyWhenTheSelectedSlotsLevelChanges) {
   Levels({{0, 2}, {3, 2}});
   Redraw();
   EXPECT_EQ(LevelEffects(), 1);
+  ForgetEffects();
+  Redraw();
+  EXPECT_EQ(LevelEffects(), 0) << "once per change";
   // A tab show forgets the level: the first redraw after it plays nothing.
   OpenAt(TabIndex::equipment_cuilian);
   Levels({{0, 3}, {3, 2}});
   OpenAt(TabIndex::equipment_qianghua);
   Step(0);
+  EXPECT_EQ(LevelEffects(), 0);
+  Levels({{0, 4}, {3, 2}});
+  Redraw();
   EXPECT_EQ(LevelEffects(), 1);
 }
 
