@@ -3,9 +3,13 @@
 // stones and chains, and the god equipment's positions and first costs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "config/server/foundry_soul_tables.h"
 #include "config/server/god_equip_tables.h"
@@ -13,6 +17,7 @@
 #include "config/server/yu_ling_equip_table.h"
 #include "server_json.h"
 #include "support/test_host.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -78,13 +83,19 @@ TEST_F(WorkshopShippedValues, TheTablesHoldWhatTheWorkshopReads) {
   };
   for (const Expect& e : expectations) EXPECT_EQ(e.got, e.want) << e.what;
 
-  // Imbue rows: ten levels at every position but the decoration, whose lists are empty.
+  // Imbue rows: ten levels at every position but the decoration, whose lists are empty; every
+  // material is an item the item tables know.
   ASSERT_EQ(y.YuLingEquipAttrCfg.size(), 11u);
   ASSERT_EQ(y.YuLingEquipconsumes.size(), 11u);
+  std::ifstream in(std::string(test_paths::AssetsDir()) + "/scripts/config/item/StdItems.json");
+  const nlohmann::json items = nlohmann::json::parse(in);
   for (size_t pos = 0; pos < 11; ++pos) {
     const size_t levels = pos == 4 ? 0 : 10;
     EXPECT_EQ(y.YuLingEquipAttrCfg[pos].size(), levels) << pos;
-    EXPECT_EQ(y.YuLingEquipconsumes[pos].size(), levels) << pos;
+    ASSERT_EQ(y.YuLingEquipconsumes[pos].size(), levels) << pos;
+    for (const YuLingLevelCost& c : y.YuLingEquipconsumes[pos])
+      if (c.consumes.type != tagAwardType::qatBindMoney)
+        EXPECT_TRUE(items.contains(std::to_string(c.consumes.id))) << "material " << c.consumes.id << " has no item config";
   }
   ASSERT_EQ(f.CircleChoose.size(), 6u);
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(f.CircleChoose[i], V{static_cast<int32_t>(5000 + 1000 * i)});
