@@ -93,9 +93,10 @@ TEST_F(WorkshopShippedValues, TheTablesHoldWhatTheWorkshopReads) {
     const size_t levels = pos == 4 ? 0 : 10;
     EXPECT_EQ(y.YuLingEquipAttrCfg[pos].size(), levels) << pos;
     ASSERT_EQ(y.YuLingEquipconsumes[pos].size(), levels) << pos;
-    for (const YuLingLevelCost& c : y.YuLingEquipconsumes[pos])
-      if (c.consumes.type != tagAwardType::qatBindMoney)
-        EXPECT_TRUE(items.contains(std::to_string(c.consumes.id))) << "material " << c.consumes.id << " has no item config";
+    for (const YuLingLevelCost& c : y.YuLingEquipconsumes[pos]) {
+      if (c.consumes.type == tagAwardType::qatBindMoney) continue;
+      EXPECT_TRUE(items.contains(std::to_string(c.consumes.id))) << "material " << c.consumes.id << " has no item config";
+    }
   }
   ASSERT_EQ(f.CircleChoose.size(), 6u);
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(f.CircleChoose[i], V{static_cast<int32_t>(5000 + 1000 * i)});
