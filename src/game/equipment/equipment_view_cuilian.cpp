@@ -51,13 +51,6 @@ std::string Text(const char* group, const char* key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
 }
 
-AttrListF ToAttrListF(const AttrList& list) {
-  AttrListF out;
-  out.reserve(list.size());
-  for (const AttrEntry& e : list) out.push_back({e.type, static_cast<double>(e.value), e.job});
-  return out;
-}
-
 EQUIP_STRENGTHEN_INFO RecordOf(int slot) {
   if (EquipmentData::Instance) return EquipmentData::Instance->GetOneCuiLianList(slot);
   EQUIP_STRENGTHEN_INFO r;
@@ -75,6 +68,8 @@ void SetRich(Node* node, const std::string& text, bool centre) {
 }
 
 }  // namespace
+
+using RoleAttrFormat::ToAttrListF;
 
 EquipmentView::CuiLianTab::CuiLianTab() = default;
 EquipmentView::CuiLianTab::~CuiLianTab() = default;

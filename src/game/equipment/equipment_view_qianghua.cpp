@@ -65,13 +65,6 @@ std::string Text(const char* group, const char* key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
 }
 
-AttrListF ToAttrListF(const AttrList& list) {
-  AttrListF out;
-  out.reserve(list.size());
-  for (const AttrEntry& e : list) out.push_back({e.type, static_cast<double>(e.value), e.job});
-  return out;
-}
-
 EQUIP_STRENGTHEN_INFO RecordOf(int slot) {
   if (EquipmentData::Instance) return EquipmentData::Instance->GetOneStrengthList(slot);
   EQUIP_STRENGTHEN_INFO r;
@@ -89,6 +82,8 @@ void SetRich(Node* node, const std::string& text) {
 }
 
 }  // namespace
+
+using RoleAttrFormat::ToAttrListF;
 
 EquipmentView::QianghuaTab::QianghuaTab() = default;
 EquipmentView::QianghuaTab::~QianghuaTab() = default;

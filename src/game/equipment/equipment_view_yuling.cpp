@@ -55,13 +55,6 @@ std::string Text(const char* group, const char* key) {
 
 Color3B Rgb(C3b c) { return Color3B{c.r, c.g, c.b}; }
 
-AttrListF ToAttrListF(const AttrList& list) {
-  AttrListF out;
-  out.reserve(list.size());
-  for (const AttrEntry& e : list) out.push_back({e.type, static_cast<double>(e.value), e.job});
-  return out;
-}
-
 EQUIP_STRENGTHEN_INFO RecordOf(int slot) {
   if (EquipmentData::Instance) return EquipmentData::Instance->GetOneYuLingList(slot);
   EQUIP_STRENGTHEN_INFO r;
@@ -74,6 +67,8 @@ void SetRich(Node* node, const std::string& text, Color3B color) {
 }
 
 }  // namespace
+
+using RoleAttrFormat::ToAttrListF;
 
 EquipmentView::YuLingTab::YuLingTab() = default;
 EquipmentView::YuLingTab::~YuLingTab() = default;
