@@ -6,6 +6,7 @@
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
+#include "game/equipment/equipment_data.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
@@ -13,6 +14,7 @@
 #include "runtime/view/view_manager.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
+#include "platform/net/http_client.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/models/obj_attr.h"
@@ -46,6 +48,21 @@ bool RoleCircle(int circle) { return RoleData::Instance && RoleData::Instance->G
 // The workshop opens from circle 9 level 999, its strengthen tab from level 150; circle 10 at
 // level 150 also shows its imbue tab.
 constexpr int kWorkshopCircle = 10, kWorkshopLevel = 150;
+// The workshop's tabs pictured with levels: the strengthened weapon in the second star grade,
+// a few tempered slots, one imbued position at 0 and one at 3.
+constexpr const char* kWorkshopLines =
+    R"({"strengthen":[{"slot":0,"strengthen_level":12},{"slot":1,"strengthen_level":8},)"
+    R"({"slot":2,"strengthen_level":5},{"slot":9,"strengthen_level":3}],)"
+    R"("cuilian":[{"slot":0,"strengthen_level":14},{"slot":3,"strengthen_level":6}],)"
+    R"("yuling":[{"slot":0,"strengthen_level":0},{"slot":1,"strengthen_level":3}]})";
+constexpr const char* kNoWorkshopLines = R"({"strengthen":[],"cuilian":[],"yuling":[]})";
+std::string EquipmentControl(const std::string& lines) { return "equipment?fields=" + HttpClient::UrlEncode(lines); }
+// The records of the three lines the workshop holds.
+size_t WorkshopRecords() {
+  const EquipmentData* m = EquipmentData::Instance;
+  if (!m) return 0;
+  return m->GetStrengthList().size() + m->GetCuiLianList().size() + (m->GetYuLingList() ? m->GetYuLingList()->size() : 0);
+}
 constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
 // The rebirth window opens from circle 2; three shipped rebirth pieces fill its decompose tab.
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
@@ -117,10 +134,11 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                      return true;
                                    }};
   // The workshop's function opens only for a role of a high circle.
-  stages[ViewName::Equipment] = {.controls = {CircleLevelControl(kWorkshopCircle, kWorkshopLevel)},
-                                 .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
-                                 .ready = [] { return RoleCircle(kWorkshopCircle); },
-                                 .restored = [] { return RoleCircle(kNewRoleCircle); }};
+  stages[ViewName::Equipment] = {
+      .controls = {CircleLevelControl(kWorkshopCircle, kWorkshopLevel), EquipmentControl(kWorkshopLines)},
+      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), EquipmentControl(kNoWorkshopLines)},
+      .ready = [] { return RoleCircle(kWorkshopCircle) && WorkshopRecords() == 8; },
+      .restored = [] { return RoleCircle(kNewRoleCircle) && WorkshopRecords() == 0; }};
   // The rebirth window shows its decompose tab with three pieces of a circle-2 role (the refine
   // tab has nothing of its own yet).
   GalleryStage lunhui{.controls = {CircleLevelControl(kRebirthCircle, kRebirthLevel)},

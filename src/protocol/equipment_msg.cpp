@@ -11,4 +11,4 @@ CLIENT_MESSAGES(equipment_msg, CSEquipStrengthenInfoReq, CSEquipStrengthen, CSEq
                 SCEquipAppraisalShiftInfo, SCReincarnationEquipComposeInfo, SCEquipDecompose,
                 SCLunHuiJingLianData, SCLunHuiJingLianResult, SCEquipSoulItemData,
                 SCEquipCuiLianResult, SCEquipYuLingResult, SCEquipSlotStrengthenInfo,
-                SCEquipSlotStrengthenResult)
+                SCEquipSlotStrengthenResult, SCEquipCuiLianInfo, SCEquipYuLingInfo)

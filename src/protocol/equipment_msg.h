@@ -295,10 +295,14 @@ struct SCEquipCuiLianResult {
   FIELDS(result, count, data_list)
 };
 
-// The imbue's answer.
+// The imbue's answer: result 1 with the changed positions (`count` of them, at most those
+// carried), anything else a refusal.
 struct SCEquipYuLingResult {
   MSG_CLASS(SCEquipYuLingResult)
-  NO_FIELDS()
+  int32_t result = 0;
+  int32_t count = 0;
+  std::vector<MsgEquipSlotLevel> data_list;
+  FIELDS(result, count, data_list)
 };
 
 // The slot strengthening state: one record per strengthened slot; a slot without a record is at
@@ -317,4 +321,18 @@ struct SCEquipSlotStrengthenResult {
   int32_t count = 0;
   std::vector<MsgEquipSlotLevel> data_list;
   FIELDS(result, count, data_list)
+};
+
+// The slot tempering state: one record per tempered slot; a slot without a record is at level 0.
+struct SCEquipCuiLianInfo {
+  MSG_CLASS(SCEquipCuiLianInfo)
+  std::vector<MsgEquipSlotLevel> cuilian_list;
+  FIELDS(cuilian_list)
+};
+
+// The imbue state: one record per imbued position; a position without a record is at level 0.
+struct SCEquipYuLingInfo {
+  MSG_CLASS(SCEquipYuLingInfo)
+  std::vector<MsgEquipSlotLevel> yuling_list;
+  FIELDS(yuling_list)
 };

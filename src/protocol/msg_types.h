@@ -468,6 +468,8 @@ enum : uint16_t {
   SCEquipYuLingResult = 16060,
   SCEquipSlotStrengthenInfo = 16061,
   SCEquipSlotStrengthenResult = 16062,
+  SCEquipCuiLianInfo = 16063,
+  SCEquipYuLingInfo = 16064,
 
   // equipment refinement, compose and synthesis (requests from 17001, server messages from 17051)
   CSEquipPosStrong = 17001,

@@ -18,6 +18,7 @@
 #include "app/client_app.h"
 #include "app/dev_gallery.h"
 #include "game/bag/bag_data.h"
+#include "game/equipment/equipment_data.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/view/view_manager.h"
 #include "support/net_temp_dir.h"
@@ -108,6 +109,11 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   EXPECT_FALSE(bad_stage->IsOpen());
   // The storage is back without a password for the windows after the lock-state dialog.
   EXPECT_EQ(BagData::Instance->GetStorageLockType(), 0);
+  // The levels the workshop was pictured with are gone again.
+  ASSERT_NE(EquipmentData::Instance, nullptr);
+  EXPECT_TRUE(EquipmentData::Instance->GetStrengthList().empty());
+  EXPECT_TRUE(EquipmentData::Instance->GetCuiLianList().empty());
+  EXPECT_TRUE(EquipmentData::Instance->GetYuLingList() && EquipmentData::Instance->GetYuLingList()->empty());
 
   std::set<std::string> listed;
   for (const DevGallery::Entry& e : g.entries()) {

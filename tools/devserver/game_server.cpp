@@ -285,6 +285,13 @@ RoleEquipSys& GameServer::EquipSysOf(int64_t role_id) {
   return it->second;
 }
 
+RoleEquipment& GameServer::EquipmentOf(int64_t role_id) {
+  auto it = world_.role_equipment.find(role_id);
+  if (it == world_.role_equipment.end())
+    it = world_.role_equipment.emplace(role_id, RoleEquipment::Starting(scenario_.equipment)).first;
+  return it->second;
+}
+
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   auto it = world_.role_legend_road.find(role_id);
   if (it == world_.role_legend_road.end())
@@ -573,14 +580,22 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     Revive(s, f.value("fuhuo_type", 0));
   } else if (name == "CSSelectObjReq") {
     // The server keeps the selection; nothing is answered.
-  } else if (name == "CSEquipStrengthenInfoReq" ||
-             (name == "CSEquipStrengthen" && f.value("type", 0) == 0)) {
-    // The workshop's growth lines as kept, also for the strengthen state request (type 0); the
-    // other workshop requests have no built-in answer.
-    SCEquipSlotStrengthenInfo info;
-    info.strengthen_list = world_.strengthen_slots[s->role_id];
-    ProtocolPool::EncodeFrame(info, frame);
-    s->Send(frame);
+  } else if (name == "CSEquipStrengthenInfoReq") {
+    // The workshop's growth lines as kept.
+    const RoleEquipment& e = EquipmentOf(s->role_id);
+    s->Send(e.StrengthenInfoFrame());
+    s->Send(e.CuiLianInfoFrame());
+    s->Send(e.YuLingInfoFrame());
+  } else if (name == "CSEquipStrengthen" && f.value("type", 0) == 0) {
+    s->Send(EquipmentOf(s->role_id).StrengthenInfoFrame());
+  } else if (name == "CSEquipStrengthen") {
+    s->Send(EquipmentOf(s->role_id).Strengthen(f.value("slot", -1)));
+  } else if (name == "CSEquipCuiLian" && f.value("type", 0) == 0) {
+    s->Send(EquipmentOf(s->role_id).CuiLianInfoFrame());
+  } else if (name == "CSEquipCuiLian") {
+    s->Send(EquipmentOf(s->role_id).CuiLian(f.value("slot", -1)));
+  } else if (name == "CSEquipYuLing") {
+    s->Send(EquipmentOf(s->role_id).YuLing(f.value("slot", -1)));
   } else if (name == "CSEquipDecompose") {
     // The sent pieces leave the bag and the decomposition succeeds; what it yields is not given
     // here (a scenario reply may answer a failure instead).
@@ -830,6 +845,22 @@ int GameServer::GuildControl(const std::string& account, std::optional<int64_t> 
     ++changed;
   }
   return changed;
+}
+
+int GameServer::EquipmentControl(const std::string& account, const nlohmann::json& lines) {
+  int sent = 0;
+  int64_t role_id = 0;
+  std::vector<std::string> frames;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      frames = EquipmentOf(role_id).Replace(lines);
+    }
+    for (const auto& f : frames) s->Send(f);
+    ++sent;
+  }
+  return sent;
 }
 
 bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {

@@ -33,6 +33,7 @@
 #include "role_cool_chat.h"
 #include "role_equip_sys.h"
 #include "role_legend_road.h"
+#include "role_equipment.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -74,9 +75,8 @@ struct GameWorld {
   std::optional<RoleLegendRoad::Targets> legend_road_targets;
   std::map<int64_t, RoleEquipSys> role_equip_sys;
   std::optional<RoleEquipSys::Shape> equip_sys_shape;
-  // Each role's slot strengthening records, sent when the workshop asks for its state (none for
-  // a new role).
-  std::map<int64_t, std::vector<MsgEquipSlotLevel>> strengthen_slots;
+  // Each role's equipment workshop lines (the scenario's or none).
+  std::map<int64_t, RoleEquipment> role_equipment;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
   std::map<int64_t, int64_t> guide_info;
   int64_t next_account_id = 1001;
@@ -140,6 +140,9 @@ class GameServer {
   // with no join takes it out of its guild, and sends the attribute change; -1 for an unknown
   // guild.
   int GuildControl(const std::string& account, std::optional<int64_t> join_id, int64_t post);
+  // Replaces the workshop lines the object names for the account's role and sends their state;
+  // the connections told.
+  int EquipmentControl(const std::string& account, const nlohmann::json& lines);
   // Puts the role the account plays into that scene (and dungeon) and sends its information.
   int MoveTo(const std::string& account, const DevPlace& place);
   // The scene's table, or null for a scene without one.
@@ -175,6 +178,7 @@ class GameServer {
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
   RoleEquipSys& EquipSysOf(int64_t role_id);
   const RoleEquipSys::Shape& EquipSysShape();
+  RoleEquipment& EquipmentOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();
   // The role's feature preview state at its level now.
   std::string PreviewFrame(int64_t role_id);

@@ -41,6 +41,11 @@
 //                                                (post N, a member without it); leave=1 instead
 //                                                takes it out -> "ok <count>"; an unknown guild
 //                                                is refused
+//   GET  /dev/equipment?account=A&fields=J        replaces the workshop lines J names for the
+//                                                role A plays ({"strengthen": [records]} and
+//                                                "cuilian", "yuling" alike, as a
+//                                                scenario's "equipment") and sends their state
+//                                                -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

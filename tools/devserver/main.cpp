@@ -281,6 +281,11 @@ int main(int argc, char** argv) {
           return "ok " + std::to_string(changed);
         }
         if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
+        if (action == "equipment") {
+          const nlohmann::json lines = nlohmann::json::parse(fields.empty() ? "{}" : fields);
+          if (!lines.is_object()) return "error: the fields are not an object";
+          return "ok " + std::to_string(game->EquipmentControl(account, lines));
+        }
         if (action == "attr" && !killer.empty()) world.killer_name = killer;
         if (action == "attr") return "ok " + std::to_string(ChangeAttrs(*game, *cross, world, account, attrs.empty() ? fields : attrs, other));
         if (action == "received") {

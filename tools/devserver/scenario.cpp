@@ -77,6 +77,18 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       if (!j["equip_sys"].is_object()) throw std::runtime_error("equip_sys is not an object");
       equip_sys = j["equip_sys"];
     }
+    if (j.contains("equipment")) {
+      const auto& e = j["equipment"];
+      if (!e.is_object()) throw std::runtime_error("equipment is not an object");
+      for (const char* line : {"strengthen", "cuilian", "yuling"})
+        if (e.contains(line)) {
+          if (!e[line].is_array()) throw std::runtime_error(std::string("equipment.") + line + " is not a list");
+          for (const auto& r : e[line])
+            if (!r.is_object() || !r.contains("slot") || !r["slot"].is_number_integer())
+              throw std::runtime_error(std::string("equipment.") + line + " holds a record without a slot");
+        }
+      equipment = e;
+    }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {
       const auto& list = j["replies"];

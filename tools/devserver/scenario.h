@@ -28,6 +28,8 @@
 // "mail_hold_back": [mail ids] are passed over by every take, as a full bag would leave them.
 // "legend_road": [chapter records] every role's legend road starts with (role_legend_road.h).
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
+// "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
+// with (role_equipment.h).
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -76,6 +78,7 @@ struct Scenario {
   std::set<int64_t> mail_hold_back;
   std::optional<nlohmann::json> legend_road;
   std::optional<nlohmann::json> equip_sys;
+  std::optional<nlohmann::json> equipment;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

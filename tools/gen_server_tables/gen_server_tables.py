@@ -2178,6 +2178,51 @@ def gen_equip_refine():
 
 
 # --------------------------------------------------------------------------------------------
+# Equip/EquipPosInjectSoulCfg: the workshop's slot tempering (eleven slots, 30 levels, some asking
+# a circle) and the soul injection rows
+
+EQUIP_CUILIAN_LEVELS = 30
+EQUIP_CUILIAN_STONE = 4802  # the temper stone of the item tables
+EQUIP_INJECT_LEVELS = 10
+
+
+def gen_equip_pos_inject_soul():
+    attrs, costs = [], []
+    for slot in range(0, 11):
+        kinds = EQUIP_STRONG_SLOT_ATTRS[slot]
+        attrs.append([attr_list([(t, 2 * v * lv) for t, v in kinds]) for lv in range(1, EQUIP_CUILIAN_LEVELS + 1)])
+        row = []
+        for lv in range(1, EQUIP_CUILIAN_LEVELS + 1):
+            cost = {"consume": [{"type": 0, "id": EQUIP_CUILIAN_STONE, "count": 1 + (lv - 1) // 5, "needYb": 20 + 2 * lv},
+                                {"type": 3, "id": 0, "count": 3000 * lv}]}
+            # From level 11 every tenth level asks a circle: 11 asks 3, 21 asks 6.
+            if lv > 10 and lv % 10 == 1:
+                cost["circle"] = 3 * (lv // 10)
+            row.append(cost)
+        costs.append(row)
+    rates = [max(100 - 3 * lv, 10) for lv in range(1, EQUIP_CUILIAN_LEVELS + 1)]
+    suits = [{"cuilianLv": lv, "attr": attr_list([(5, 800 * lv), (21, 10 * lv)])} for lv in (5, 10, 15, 20, 30)]
+    inject_attrs, inject_costs = [], []
+    for slot in range(0, 11):
+        # One attack row per profession: physical (9), magic (13) and Tao (17) attack.
+        inject_attrs.append([[{"type": kind, "value": 30 * lv, "job": job} for job, kind in ((1, 9), (2, 13), (3, 17))]
+                             for lv in range(1, EQUIP_INJECT_LEVELS + 1)])
+        inject_costs.append([[{"type": 0, "id": EQUIP_CUILIAN_STONE, "count": lv, "needYb": 30},
+                              {"type": 3, "id": 0, "count": 5000 * lv}] for lv in range(1, EQUIP_INJECT_LEVELS + 1)])
+    write("Equip/EquipPosInjectSoulCfg", {"EquipPosInjectSoulCfg": {
+        "EquipPosCuiLianAttrCfg": attrs,
+        "EquipPosCuiLianConsumes": costs,
+        "EquiPosCuiLianSuitAttrCfg": suits,
+        "PropList": rates,
+        "openLv": 200,
+        "needCircle": [1 + lv // 3 for lv in range(0, EQUIP_INJECT_LEVELS + 1)],
+        "attr": inject_attrs,
+        "consumes": inject_costs,
+        "suitAttr": [{"strengLv": lv, "attr": attr_list([(5, 1000 * lv)])} for lv in (3, 6, 10)],
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # misc: the boss labels of the scene map
 
 def map_label(key, boss, x, y, **kw):
@@ -2605,6 +2650,7 @@ def main():
     gen_decompose()
     gen_equip_pos_strong()
     gen_equip_refine()
+    gen_equip_pos_inject_soul()
     gen_map_labels()
     gen_pet_active()
     gen_head_titles()

@@ -3,6 +3,7 @@
 #include "config/core/module_registry.h"
 #include "config/server/actor_event_tables.h"
 #include "config/server/advance_monster_equip_table.h"
+#include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/equip_pos_strong_table.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
@@ -85,7 +86,7 @@ constexpr std::string_view kServiceScheduleModules[] = {
 };
 
 // Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment, the
-// workshop's slot strengthening.
+// workshop's slot strengthening, tempering and soul injection.
 void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterComposeTables(registry);
   RegisterFoundrySoulTables(registry);
@@ -94,6 +95,7 @@ void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterGodEquipTables(registry);
   RegisterDecomposeItemTable(registry);
   RegisterEquipPosStrongTable(registry);
+  RegisterEquipPosInjectSoulTable(registry);
 }
 
 // Their global-table modules. The older recycle module comes before the recycle table, which
@@ -103,6 +105,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kEquipRecycle,        server_path::kEquipRecycleConfig,  server_path::kEquipRecycleSetConfig,
     server_path::kEquipStarAttrConfig, server_path::kGmTuLongEquipCfg,    server_path::kGodEquipConfig,
     server_path::kGodEquipGodCastConfig, server_path::kDecomposeItemConfig, server_path::kEquipPosStrongConfig,
+    server_path::kEquipPosInjectSoulCfg,
 };
 
 }  // namespace

@@ -81,6 +81,13 @@ AttrListF SetZeroAttrList(AttrListF list) {
   return list;
 }
 
+AttrListF ToAttrListF(const AttrList& list) {
+  AttrListF out;
+  out.reserve(list.size());
+  for (const AttrEntry& e : list) out.push_back({e.type, static_cast<double>(e.value), e.job});
+  return out;
+}
+
 std::string CustomAttrContent(const AttrListF& list,
                               const std::function<std::string(const std::string&, const std::string&)>& row_format) {
   std::string out;

@@ -46,6 +46,8 @@ std::string FormatAttrContent(const AttrListF& list, const std::optional<AttrStr
 AttrShowList FormatRoleAttrStr(const AttrListF& list, std::optional<int64_t> prof = std::nullopt);
 // A copy with every value 0 (the level-0 preview of level 1).
 AttrListF SetZeroAttrList(AttrListF list);
+// A table's whole-number attribute list as the formatting takes it.
+AttrListF ToAttrListF(const AttrList& list);
 // Rich text with a row per record written by row_format (name, value text); rows it leaves
 // empty are left out, and "" when it gives nothing.
 std::string CustomAttrContent(const AttrListF& list,

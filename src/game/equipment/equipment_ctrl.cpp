@@ -63,6 +63,20 @@ std::vector<MsgEquipSlotLevel> StrengthenRecords(const std::vector<MsgEquipSlotL
   return out;
 }
 
+// The records of a temper or imbue feed: a slot outside 0..10 or the decoration, which neither
+// line has, is dropped with a log line.
+std::vector<MsgEquipSlotLevel> GrowthRecords(const std::vector<MsgEquipSlotLevel>& list, const char* what) {
+  std::vector<MsgEquipSlotLevel> out;
+  for (const MsgEquipSlotLevel& r : StrengthenRecords(list, what)) {
+    if (IsCancelEquipIndex(r.slot)) {
+      DebugLog("[EquipmentCtrl] ", what, ": record of the decoration dropped");
+      continue;
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
 }  // namespace
 
 EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to create singleton twice!") {
@@ -161,6 +175,8 @@ void EquipmentCtrl::RegisterAllProtocols() {
   // The growth lines' state.
   RegisterProtocol(&EquipmentCtrl::OnEquipstrengthenInfo);
   RegisterProtocol(&EquipmentCtrl::OnEquipstrengthenResult);
+  RegisterProtocol(&EquipmentCtrl::OnEquipCuiLiangthenInfo);
+  RegisterProtocol(&EquipmentCtrl::OnEquipYuLingInfo);
 }
 
 // ---------------------------------------------------------------------------------- requests
@@ -448,13 +464,6 @@ void EquipmentCtrl::OnEquipSoulItemData(const SCEquipSoulItemData&) {
 
 // Both flushes of a failure merge into the tab's one pending table, so the window floats the
 // failure text and redraws the tab in one delivery; a closed window gets them when shown.
-void EquipmentCtrl::OnEquipCuiLianResult(const SCEquipCuiLianResult& msg) {
-  if (msg.result != 1) FlushEquipView(TabIndex::equipment_cuilian, "cuilian_fail");
-  FlushEquipView(TabIndex::equipment_cuilian, "all");
-}
-
-void EquipmentCtrl::OnEquipYuLingResult(const SCEquipYuLingResult&) {}
-
 namespace {
 EQUIP_STRENGTHEN_INFO StrengthRecord(const MsgEquipSlotLevel& r) {
   EQUIP_STRENGTHEN_INFO out;
@@ -464,6 +473,38 @@ EQUIP_STRENGTHEN_INFO StrengthRecord(const MsgEquipSlotLevel& r) {
   return out;
 }
 }  // namespace
+
+// A success applies its records (those it carries, when `count` names more) before the flushes.
+void EquipmentCtrl::OnEquipCuiLianResult(const SCEquipCuiLianResult& msg) {
+  if (msg.result == 1 && msg.count > 0 && HasModel("temper result"))
+    for (const MsgEquipSlotLevel& r : GrowthRecords(msg.data_list, "temper result"))
+      EquipmentData::Instance->CuiLianChange(StrengthRecord(r));
+  if (msg.result != 1) FlushEquipView(TabIndex::equipment_cuilian, "cuilian_fail");
+  FlushEquipView(TabIndex::equipment_cuilian, "all");
+}
+
+void EquipmentCtrl::OnEquipYuLingResult(const SCEquipYuLingResult& msg) {
+  if (msg.result == 1 && msg.count > 0 && HasModel("imbue result"))
+    for (const MsgEquipSlotLevel& r : GrowthRecords(msg.data_list, "imbue result"))
+      EquipmentData::Instance->YuLingChange(StrengthRecord(r));
+  FlushEquipView(TabIndex::equipment_yuling, "all");
+}
+
+void EquipmentCtrl::OnEquipCuiLiangthenInfo(const SCEquipCuiLianInfo& msg) {
+  if (!HasModel("temper state")) return;
+  std::map<int, EQUIP_STRENGTHEN_INFO> list;
+  for (const MsgEquipSlotLevel& r : GrowthRecords(msg.cuilian_list, "temper state")) list[r.slot] = StrengthRecord(r);
+  EquipmentData::Instance->SetCuiLianList(std::move(list));
+  if (ViewOpen(ViewName::Equipment)) FlushEquipView(TabIndex::equipment_cuilian, "all");
+}
+
+void EquipmentCtrl::OnEquipYuLingInfo(const SCEquipYuLingInfo& msg) {
+  if (!HasModel("imbue state")) return;
+  std::map<int, EQUIP_STRENGTHEN_INFO> list;
+  for (const MsgEquipSlotLevel& r : GrowthRecords(msg.yuling_list, "imbue state")) list[r.slot] = StrengthRecord(r);
+  EquipmentData::Instance->SetYuLingList(std::move(list));
+  if (ViewOpen(ViewName::Equipment)) FlushEquipView(TabIndex::equipment_yuling, "all");
+}
 
 void EquipmentCtrl::OnEquipstrengthenInfo(const SCEquipSlotStrengthenInfo& msg) {
   if (!HasModel("strengthen state")) return;

@@ -43,6 +43,8 @@ struct SCEquipCuiLianResult;
 struct SCEquipYuLingResult;
 struct SCEquipSlotStrengthenInfo;
 struct SCEquipSlotStrengthenResult;
+struct SCEquipCuiLianInfo;
+struct SCEquipYuLingInfo;
 
 namespace RemindName {
 // The workshop window's tab dots and the reminders its model recounts.
@@ -129,6 +131,10 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // flush the strengthen tab.
   void OnEquipstrengthenInfo(const SCEquipSlotStrengthenInfo& msg);
   void OnEquipstrengthenResult(const SCEquipSlotStrengthenResult& msg);
+  // The temper and imbue states: they write the model's lists and, while the window is open,
+  // flush their tab.
+  void OnEquipCuiLiangthenInfo(const SCEquipCuiLianInfo& msg);
+  void OnEquipYuLingInfo(const SCEquipYuLingInfo& msg);
 
   // The workshop window, made by the constructor and kept for the run.
   EquipmentView* GetView() const { return view.get(); }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/equip_pos_strong_table.h"
 #include "config/server/strength_index.h"
 #include "config/tables/item_tables.h"
@@ -174,11 +175,68 @@ class EquipmentData : public Singleton<EquipmentData> {
   // The slot's flag of the last count; 0 before any.
   int GetStrengthenOneRemind(int slot) const;
 
-  // ---- imbue line
+  // The cost record of one cost row's entries: a bound-money entry gives the bound coin from its
+  // count, every other entry overwrites the material, its count and its gold price, so of
+  // several materials the last one counts. Shared by the strengthen and temper lookups.
+  static StrengthenCost CostRecordOf(const EquipStrongCost& entries);
+
+  // ---- temper line (equipment_data_cuilian.cpp)
+  // The cost of reaching a temper level and the circle the level asks for (0: none).
+  struct CuiLianCost {
+    StrengthenCost cost;
+    int circle = 0;
+    friend bool operator==(const CuiLianCost&, const CuiLianCost&) = default;
+  };
+  // Slot -> record; a slot without one reads as level 0.
+  void SetCuiLianList(std::map<int, EQUIP_STRENGTHEN_INFO> list) { cui_lian_list_ = std::move(list); }
+  void CuiLianChange(const EQUIP_STRENGTHEN_INFO& record) { cui_lian_list_[record.slot] = record; }
+  const std::map<int, EQUIP_STRENGTHEN_INFO>& GetCuiLianList() const { return cui_lian_list_; }
+  EQUIP_STRENGTHEN_INFO GetOneCuiLianList(int slot) const;
+  std::optional<int> GetOneCuiLianLvByEquipIndex(int slot) const;
+  // Null outside slots 0 .. MAX_STRENGTHEN_SLOT, for level 0 and past the rows.
+  static const AttrList* GetCuiLianAttrCfg(int slot, int level);
+  // All zero and no circle without a row.
+  static CuiLianCost GetCuiLianConsume(int slot, int level);
+  // The lowest level over the records present (the decoration left out; 0 without any) and the
+  // last suit row it reaches (null below the first).
+  std::pair<int, const EquipCuiLianSuitRow*> GetCurCoordinatesCuiLianLvConfig() const;
+  // The first suit row above the level (the lowest level when none is given) with its cuilianLv;
+  // (0, the last row) when every row is at or below it, (0, null) without rows.
+  std::pair<int, const EquipCuiLianSuitRow*> GetNextCoordinatesCuiLianConfigByCurLevel(
+      std::optional<int> cur_lv = std::nullopt) const;
+  int GetAllCuiLianLevel() const;
+
+  // ---- imbue line (equipment_data_yuling.cpp)
   // The imbue tab's gate: the role's circle reaches openlevel[1] and, tested on its own, its
   // level reaches openlevel[2] of YuLingEquipConfig (so circle 7 at level 79 fails). False while
   // the table or the role model is missing, or the table's openlevel is short.
   static bool IsShowYuLing();
+  // The state is absent until first stored; every read answers level 0 until then.
+  void SetYuLingList(std::map<int, EQUIP_STRENGTHEN_INFO> list) { yuling_list_ = std::move(list); }
+  const std::optional<std::map<int, EQUIP_STRENGTHEN_INFO>>& GetYuLingList() const { return yuling_list_; }
+  EQUIP_STRENGTHEN_INFO GetOneYuLingList(int slot) const;
+  int GetOneYuLingLvByEquipIndex(int slot) const { return GetOneYuLingList(slot).strengthen_level; }
+  // Replaces the record of its slot; ignored while no state is stored.
+  void YuLingChange(const EQUIP_STRENGTHEN_INFO& record);
+  static const AttrList* GetYuLingAttrCfg(int slot, int level);
+  // (material item, count) of reaching the level; (0, 0) for bound money and without a row.
+  static std::pair<int, int> GetYuLingConsume(int slot, int level);
+  // The sum of the levels; nothing while no state is stored.
+  std::optional<int> GetAllYuLingLevel() const;
+  // For the given state (the model's or another): (true, the cell effect of the level) above
+  // level 0, else (false, 0); a missing state or record counts as level 0.
+  static std::pair<bool, int> IsActiveYuLing(int slot, const std::optional<std::map<int, EQUIP_STRENGTHEN_INFO>>& list);
+  static int GetYuLingEffect(int level);
+  static int GetYuLingCellEffect(int level);
+  static int GetYuLingEquipEffect(int level);
+  // The top imbue level (the length of the cell effects).
+  static int GetYuLingLevelCount();
+  int GetYuLingActCount() const;
+  // 0 without a state; else 1 for the first position (the decoration and top levels left out)
+  // whose next material the bag covers, plus the transformation's count.
+  int GetYuLingRemindNum() const;
+  // The transformation panel's reminder count; the panel has no state yet.
+  int GetHuaShenRemindNum() const { return 0; }
 
   // ---- appraisal line: the wash values the player has not accepted yet
   // Line (1 .. EQUIP_WASH_ATTR_COUNT) -> new packed word. A present entry, even one of 0, means
@@ -200,6 +258,8 @@ class EquipmentData : public Singleton<EquipmentData> {
 
  private:
   std::map<int, EQUIP_STRENGTHEN_INFO> strengthen_list_;
+  std::map<int, EQUIP_STRENGTHEN_INFO> cui_lian_list_;
+  std::optional<std::map<int, EQUIP_STRENGTHEN_INFO>> yuling_list_;
   std::optional<std::map<int, int>> remind_num_;
   std::map<int, int64_t> temp_appraisal_val_;
   bool isZlLvUpSuccess = false;

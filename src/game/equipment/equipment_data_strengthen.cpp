@@ -60,8 +60,12 @@ EquipmentData::StrengthenCost EquipmentData::GetStrengthenConsume(int slot, int 
   if (!IsSlot(slot) || level <= 0 || !EquipPosStrongConfig) return c;
   const std::vector<EquipStrongCost>* levels = Nth(EquipPosStrongConfig->EquipPosStrongConsumes, slot + 1);
   const EquipStrongCost* entries = levels ? Nth(*levels, level) : nullptr;
-  if (!entries) return c;
-  for (const EquipStrongCostEntry& e : *entries) {
+  return entries ? CostRecordOf(*entries) : c;
+}
+
+EquipmentData::StrengthenCost EquipmentData::CostRecordOf(const EquipStrongCost& entries) {
+  StrengthenCost c;
+  for (const EquipStrongCostEntry& e : entries) {
     if (e.type == tagAwardType::qatBindMoney) {
       c.bind_coin = e.count;
     } else {

@@ -25,6 +25,7 @@ struct EQUIP_STRENGTHEN_INFO {
   int slot = 0;
   int strengthen_exp = 0;
   int strengthen_level = 0;
+  friend bool operator==(const EQUIP_STRENGTHEN_INFO&, const EQUIP_STRENGTHEN_INFO&) = default;
 };
 
 // Operation of the position strengthen, temper and imbue requests.

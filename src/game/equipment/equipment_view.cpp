@@ -139,9 +139,6 @@ void EquipmentView::ReleaseCallBack() {
   CuiLianDelete();
   ReleaseYuLing();
   ReleaseRebuild();
-  qianghua_ = QianghuaTab{};
-  cuilian_ = CuiLianTab{};
-  yuling_ = YuLingTab{};
   tab_deliveries_.clear();
 }
 
@@ -235,8 +232,7 @@ std::pair<Node*, bool> EquipmentView::OnGetUiNode(const std::string& node_name) 
   auto base = XuiBaseView::OnGetUiNode(node_name);
   if (base.first) return base;
   if (node_name == NodeName::QianghuaWeapon) {
-    auto it = qianghua_.qianghua_cells.find(STRENGTH_INDEX::Weapon);
-    if (it != qianghua_.qianghua_cells.end() && it->second) return {it->second.get(), true};
+    if (Node* cell = QianghuaCellView(STRENGTH_INDEX::Weapon)) return {cell, true};
   }
   return {nullptr, false};
 }

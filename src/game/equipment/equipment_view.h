@@ -28,6 +28,12 @@
 #include "runtime/event_system.h"
 
 class Alert;
+class BaseCell;
+class BaseRender;
+class ListView;
+class NumberBar;
+class QianghuaRender;
+class YuLingRender;
 class Tabbar;
 
 class EquipmentView : public XuiBaseView {
@@ -63,6 +69,51 @@ class EquipmentView : public XuiBaseView {
   // panel's equipment it asks first (OK takes them and stays, cancel gives them up and closes).
   void OnCloseHandler() override;
 
+  // ---- strengthen tab (equipment_view_qianghua.cpp)
+  // A click on a position cell: starts the 0.5 s swap to that slot; ignored during a swap, for
+  // the selected slot and for a cell without a record.
+  void OnClickQianghuaCell(BaseRender* cell);
+  // The strengthen button: with auto-buy off and the material short, the item source popup of
+  // road 2 and no request; else the strengthen request for the selected slot.
+  void OnClickQhHandler();
+  void OnClickQhAutoUse();
+  void OnClickQhOrFsTipHandler();
+  void OnGotoGetStuffHandler() { OnClickQhOrFsTipHandler(); }
+  void OpenTips(int tip_type);
+  // Selects the lowest-level position (the lowest slot among equals), without the swap.
+  void UpdateSelectMinLevelCell();
+  void UpdateQiangHuaInfo();
+  int GetCurQhIndex() const { return qianghua_.strengthen_slot; }
+  void CheckShowAutoBuy();
+  void UpdateShowCells();
+  void OnClickShowQiangHuaEquips();
+  void UpdatePosRenmind() {}
+  void ItemConfigChangeCallback() {}
+  // The view of the cell of a strengthen slot; null without one.
+  Node* QianghuaCellView(int slot) const;
+
+  // ---- temper tab (equipment_view_cuilian.cpp)
+  void UpdateCuiLianInfo();
+  void OnClickShowCuiLianEquips() { UpdateCuiLianInfo(); }
+  // A click on a slot cell: a slot change with its two moving cells. Clicks during a move are
+  // taken: the new move starts where the cells stand and only the last move's end runs.
+  void OnClickCuiLianCell(BaseRender* cell);
+  // The temper button: the item source popup of road 26 when the material is short (an unset
+  // flag counts as enough), else the temper request for the selected slot.
+  void OnClickCLHandler();
+  void OnClickCLOrFsTipHandler();
+  void OpenCuiLianTips(int tip_type);
+
+  // ---- imbue tab (equipment_view_yuling.cpp)
+  void FlushYuLingView();
+  void OnClickYuLingCell(BaseRender* cell);
+  // The activate and level-up buttons: the notice YuLingFail when the material is short, else
+  // the imbue request for the selected position.
+  void OnClickYuLingHandler();
+  void OnClickYuLingTipHandler();
+  // Asks for the strengthen state; nothing calls it.
+  void OpenYuLingView();
+
   // ---- what tests, the gallery and guides read
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   Alert* GetAddAlert() const { return addAlert.get(); }
@@ -79,18 +130,62 @@ class EquipmentView : public XuiBaseView {
   int soul_remind = 0;
 
   // ---- the tabs' and panels' own records
+  // The strengthen tab (equipment_view_qianghua.cpp). The selection survives the tab's release;
+  // everything else is made by its init and dropped by its release.
   struct QianghuaTab {
-    bool auto_strengthen = false;                // auto-strengthen running
-    std::optional<int> old_strengthen_level;     // the last level seen; cleared on every tab show
+    QianghuaTab();
+    ~QianghuaTab();
+    QianghuaTab(const QianghuaTab&) = delete;
+    QianghuaTab& operator=(const QianghuaTab&) = delete;
+    bool auto_strengthen = false;                // auto-strengthen running (nothing sets it)
+    std::optional<int> old_strengthen_level;     // the selected slot's level at the last refresh
     int strengthen_slot = 0;                     // the selected strengthen slot
-    std::map<int, NodeRef> qianghua_cells;       // strengthen slot -> its cell's view
-    bool materialIsEnough = false;
+    bool isQiangHuaAutoBuy = false;              // the auto-buy tick
+    std::optional<bool> materialIsEnough;        // unset until a refresh reaches the cost area
+    bool on_qh_action = false;                   // the selection swap is moving its cells
+    std::map<int, std::unique_ptr<QianghuaRender>> qianghua_cells;  // strengthen slot -> its cell
+    std::unique_ptr<QianghuaRender> cur_qianghua_cell;               // the selected position
+    std::unique_ptr<QianghuaRender> qh_act_cell1, qh_act_cell2;      // the swap's moving cells
+    std::vector<NodeRef> stars;
+    std::unique_ptr<NumberBar> success_rate;
+    std::unique_ptr<BaseCell> one_cell;  // the material cell
+    std::unique_ptr<ListView> qianghua_next_attr_list;
   };
+  // The temper tab (equipment_view_cuilian.cpp). The selection and the remembered level survive
+  // the tab's release.
   struct CuiLianTab {
+    CuiLianTab();
+    ~CuiLianTab();
+    CuiLianTab(const CuiLianTab&) = delete;
+    CuiLianTab& operator=(const CuiLianTab&) = delete;
     int cui_lian_slot = 0;
+    std::optional<int> old_cl_strengthen_level;
+    std::optional<bool> materialIsCLEnough;  // unset until a refresh reaches the cost
+    std::map<int, std::unique_ptr<QianghuaRender>> cuilian_cells;
+    std::unique_ptr<QianghuaRender> cur_cuilian_cell;
+    std::unique_ptr<QianghuaRender> cl_act_cell1, cl_act_cell2;
+    std::unique_ptr<BaseCell> one_cl_cell;
+    std::unique_ptr<ListView> cuilian_next_attr_list;
+    std::unique_ptr<NumberBar> success_cl_rate;
+    std::vector<NodeRef> stars_cl;
+    int moves = 0;  // slot changes started; a move's end runs only while it is the latest
   };
+  // The imbue tab (equipment_view_yuling.cpp). The selection survives the tab's release.
   struct YuLingTab {
+    YuLingTab();
+    ~YuLingTab();
+    YuLingTab(const YuLingTab&) = delete;
+    YuLingTab& operator=(const YuLingTab&) = delete;
+    int yuling_slot = 0;
+    std::optional<int> old_yuling_level;
     bool materialIsEnough = false;
+    std::map<int, std::unique_ptr<YuLingRender>> yuling_cells;
+    std::map<int, NodeRef> captions;   // position -> its caption under the cell
+    std::map<int, NodeRef> reminds;    // position -> its red dot
+    std::unique_ptr<BaseCell> cost_cell;
+    std::unique_ptr<ListView> next_attr_list;
+    NodeRef btn_activate;
+    NodeRef play_effect;
   };
   struct WashPanel {
     std::optional<ItemRecord> cur_wash_equip_data;  // the equipment being washed; none until shown
@@ -114,15 +209,25 @@ class EquipmentView : public XuiBaseView {
   void FlushTab(const XuiFlushParam& param_t, int index);
 
   // ---- tabs (each tab's file fills its functions)
-  void QianghuaInit() {}
-  void QianghuaOnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) {}
-  void QianghuaDelete() {}
-  void CuiLianInit() {}
-  void CuiLianOnFlush(const XuiFlushParam& /*param_t*/) {}
-  void CuiLianDelete() {}
-  void InitYuLingWindow() {}
-  void FlushYuLing(const XuiFlushParam& /*param_t*/) {}
-  void ReleaseYuLing() {}
+  void QianghuaInit();
+  void QianghuaOnFlush(const XuiFlushParam& param_t, int index);
+  void QianghuaDelete();
+  // The swap's second half: the selected cell takes the new slot, the swap ends, the tab redraws.
+  void EndQianghuaSwap();
+  void EndCuiLianMove(int move);
+  void FlushQiangHuaCells();
+  void FlushSelectCellAndAttr();
+  void FlushQiangHuaCost();
+  void CuiLianInit();
+  void CuiLianOnFlush(const XuiFlushParam& param_t);
+  void CuiLianDelete();
+  void InitYuLingWindow();
+  void FlushYuLing(const XuiFlushParam& param_t);
+  void ReleaseYuLing();
+  // The transformation panel inside the imbue tab; it has no state yet.
+  void InitHuaShen() {}
+  void FlushHuaShen() {}
+  void ReleaseHuaShen() {}
   void InitStoneWindow() {}
   void FlushStone(const XuiFlushParam& /*param_t*/) {}
   void ReleaseCallBackStone() {}

@@ -8,6 +8,10 @@
 #include <string_view>
 
 namespace RoleRuleTipsView {
+// The workshop's strengthen totals (the tip kind the bag's strengthen rules open too).
+inline constexpr int EquipStreng = 1;
+// The workshop's temper suit rows.
+inline constexpr int EquipCuiLian = 4;
 inline constexpr int HuaShenFireSuit = 101;
 inline constexpr int HuaShenIceSuit = 102;
 inline constexpr int HuaShenThunderSuit = 103;

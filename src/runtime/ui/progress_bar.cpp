@@ -105,14 +105,23 @@ void NumberBar::SetText(const std::string& digits) {
   Rebuild();
 }
 
+void NumberBar::SetHasPercent(bool on) {
+  if (on == percent_) return;
+  percent_ = on;
+  Rebuild();
+}
+
 void NumberBar::Rebuild() {
   Node* v = view_.get();
   if (!v) return;
   v->removeAllChildren();
   float x = 0, h = 0;
   std::vector<Node*> parts;
-  for (char c : text_) {
-    auto s = Sprite::create(root_ + std::string(1, c) + ".png");
+  std::vector<std::string> images;
+  for (char c : text_) images.push_back(root_ + std::string(1, c) + ".png");
+  if (percent_ && !text_.empty()) images.push_back(root_ + "percent.png");
+  for (const std::string& image : images) {
+    auto s = Sprite::create(image);
     s->setAnchorPoint({0, 0});
     s->setPosition(x, 0);
     x += s->getContentSize().width + space_;

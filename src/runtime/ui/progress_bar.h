@@ -59,6 +59,10 @@ class NumberBar {
   void SetNumber(int64_t n);
   void SetText(const std::string& digits);
   const std::string& GetText() const { return text_; }
+  // A percent sign after the digits, drawn from "<root>percent.png" (a rate such as 85%); the
+  // shown text keeps only the digits.
+  void SetHasPercent(bool on);
+  bool HasPercent() const { return percent_; }
   float GetNumberWidth() const { return width_; }
 
  private:
@@ -69,4 +73,5 @@ class NumberBar {
   std::string text_;
   float space_ = 0, width_ = 0;
   int gravity_ = 0;
+  bool percent_ = false;
 };

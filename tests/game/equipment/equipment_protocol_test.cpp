@@ -240,7 +240,8 @@ TEST_F(WorkshopProtocol, EachServerMessageFlushesFiresOrLeavesAlone) {
       {"temper failure, closed", [&] { Deliver(temper(0)); }, false, false,
        {{E, TabIndex::equipment_cuilian, "cuilian_fail"}, temper_all}},
       {"temper success, open", [&] { Deliver(temper(1)); }, true, false, {temper_all}},
-      {"imbue result", [&] { Deliver(SCEquipYuLingResult{}); }, true, false, {}},
+      {"imbue result, also refused, redraws the imbue tab", [&] { Deliver(SCEquipYuLingResult{}); }, true, false,
+       {{E, TabIndex::equipment_yuling, "all"}}},
   };
   for (const Case& c : cases) {
     workshop_->open = c.workshop_open;

@@ -325,11 +325,8 @@ TEST_F(WorkshopWindow, AReopeningWithinFiveSecondsKeepsTheTabsAndTheReleaseDrops
   EXPECT_EQ(Deliveries(TabIndex::equipment_cuilian), before + 1);
   EXPECT_EQ(LastKeys(TabIndex::equipment_cuilian), (std::vector<std::string>{"all", "cuilian_fail"}));
 
-  // The guide lookup: the weapon cell once the strengthen tab has one.
+  // The guide lookup: nothing while the strengthen tab has not been built (its cells are).
   EXPECT_EQ(view().OnGetUiNode(NodeName::QianghuaWeapon).first, nullptr);
-  Node* cell = view().GetWidget("layout_cuilian");  // a node standing in for the cell
-  view().qianghua_.qianghua_cells[STRENGTH_INDEX::Weapon] = cell;
-  EXPECT_EQ(view().OnGetUiNode(NodeName::QianghuaWeapon), std::make_pair(cell, true));
 
   view().Close();
   Advance(EquipmentView::kReleaseDelay + 0.1);

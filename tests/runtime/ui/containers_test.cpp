@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "platform/scene/sprite.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/ui_services.h"
 #include "support/ui_test_host.h"
@@ -303,6 +305,30 @@ TEST_F(ContainersTest, BaseGridPagesCellsFromIndexZero) {
   TapNode(grid.GetCell(9)->GetView());  // page 2, second cell
   EXPECT_EQ(picked, 9);
   EXPECT_TRUE(grid.GetCell(9)->IsSelect());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> NumberImages(const NumberBar& bar) {
+  std::vector<std::string> out;
+  for (const auto& child : bar.GetView()->getChildren())
+    if (auto* s = dynamic_cast<const Sprite*>(child.get())) out.push_back(s->getTexturePath());
+  return out;
+}
+
+TEST_F(ContainersTest, NumberBarDrawsATrailingPercentSignOnlyAfterDigits) {
+  NumberBar bar;
+  bar.SetRootPath("res/xui/ui_number/equipment_");
+  bar.SetHasPercent(true);
+  EXPECT_TRUE(NumberImages(bar).empty()) << "no digits, no sign";
+  bar.SetNumber(85);
+  EXPECT_EQ(NumberImages(bar), (std::vector<std::string>{"res/xui/ui_number/equipment_8.png", "res/xui/ui_number/equipment_5.png",
+                                                          "res/xui/ui_number/equipment_percent.png"}));
+  EXPECT_EQ(bar.GetText(), "85");
+  bar.SetHasPercent(false);
+  EXPECT_EQ(NumberImages(bar).size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "game/equipment/yuling_render.h"
+
+#include <string>
+
+#include "base/log.h"
+#include "game/common/frame_time.h"
+#include "game/common/res_path.h"
+#include "game/common/res_path_anim.h"
+#include "game/equipment/equipment_data.h"
+#include "platform/host/animate_sprite.h"
+
+AnimateSprite* YuLingRender::cell_effect() const { return effect_.as<AnimateSprite>(); }
+
+void YuLingRender::CreateChild() {
+  BaseRender::CreateChild();
+  Layout* v = GetView();
+  if (!v) return;
+  auto pic = XUI::CreateImageView(kCentre, kCentre, ResPath::GetFCommon("equip_cell_1"));
+  pic->setAnchorPoint({0.5f, 0.5f});
+  picture_ = v->addChild(std::move(pic), 10);
+  auto eff = AnimateSprite::create();
+  eff->setPosition(kCentre, kCentre);
+  eff->setVisible(false);
+  effect_ = v->addChild(std::move(eff), 11);
+}
+
+void YuLingRender::OnFlush() {
+  const EQUIP_STRENGTHEN_INFO* r = GetRecord();
+  if (!r) return;
+  if (auto* pic = picture())
+    pic->loadTexture(ResPath::GetFCommon("equip_cell_" + std::to_string(EquipmentData::GetEquipIndex(r->slot))));
+  AnimateSprite* eff = cell_effect();
+  if (!eff) return;
+  if (r->strengthen_level > 0) {
+    const AnimRes res = ResPath::GetEffectUiAnimPath(EquipmentData::GetYuLingCellEffect(r->strengthen_level));
+    if (eff->GetSheet() != res.path) eff->SetAnimation(res.path, res.name, AnimateSprite::kEndlessLoops, FrameTime::Effect);
+  }
+  eff->setVisible(r->strengthen_level != 0);
+}
+
+void YuLingRender::CreateSelectEffect() {
+  Layout* v = GetView();
+  if (!v) return;
+  const Size s = v->getContentSize();
+  auto frame = XUI::CreateImageViewScale9((s.width - kSelectW) / 2, (s.height - kSelectH) / 2, kSelectW, kSelectH,
+                                          ResPath::GetFCommon("seclect_cell_2"));
+  if (!frame) {
+    ErrorLog("BaseRender:CreateSelectEffect fail");
+    return;
+  }
+  frame->setName("select_effect");
+  select_ = v->addChild(std::move(frame), 999);
+}
+
+void YuLingRender::OnSelectChange(bool is_select) {
+  if (Node* f = select_.get()) f->setVisible(is_select);
+}
