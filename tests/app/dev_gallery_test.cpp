@@ -62,10 +62,7 @@ struct MayGiveAReason {
 const std::vector<MayGiveAReason> kMayGiveAReason = {
     // The package-collection window opens only once its function is open for the role.
     {"CompPack", "function-opening gate says no"},
-    // The daily activity window and the open-remind panel have no layout yet: they are made,
-    // flushed and closed, and draw nothing; the activity window's function opens later than a
-    // new role's level.
-    {"ActOpenRemind", "draws nothing in this state"},
+    // The daily activity window's function opens later than a new role's level.
     {"Activity", "function-opening gate says no"},
     // The guild window opens from a higher level than a new role's; it and the guild activity
     // panels have no layout until the guild's pages come.
