@@ -152,5 +152,9 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                       }};
   for (int id : kRebirthPieces) lunhui.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
   stages[ViewName::LunHui] = std::move(lunhui);
+  // The activity tips popup shows the activity the server's notice names ({"nIsOpenId":4}: the
+  // escort); the notice opens it.
+  stages[ViewName::AcitivityTipsView] = {.controls = {"send?msg=SCActivityCallBack&fields=%7B%22nIsOpenId%22%3A4%7D"},
+                                         .open = GalleryStage::Open::Itself};
   return stages;
 }

@@ -493,6 +493,15 @@ enum : uint16_t {
   // legend road
   CSReqLegendRoad = 18001,
   SCLegendRoadInfo = 18502,
+  // in-activity guide
+  CSExitActivity = 18002,
+  CSQuitEscortReq = 18003,
+  CSContinueEscortReq = 18004,
+  SCParticipateActivity = 18503,
+  SCRefreActivityData = 18504,
+  SCExitActivity = 18505,
+  SCMoveToEsCarNear = 18506,
+  SCQuitEscortResultPost = 18507,
 };
 }  // namespace msg_type
 

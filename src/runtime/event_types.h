@@ -102,6 +102,8 @@ inline constexpr EventId<> SKill_CD_TIME_CHANGE{"SKill_CD_TIME_CHANGE"};
 inline constexpr EventId<bool> GUAJI_EFFECT_CHANGE{"GUAJI_EFFECT_CHANGE"};
 // The guild's member list changed (GuildData holds the new one).
 inline constexpr EventId<> GUILDMEMBER_CHANGE{"GUILDMEMBER_CHANGE"};
+// An escort run ended with the car delivered.
+inline constexpr EventId<> SUCCESS_ESCORT{"SUCCESS_ESCORT"};
 }  // namespace OtherEventType
 
 namespace MainUIEventType {

@@ -63,11 +63,10 @@ struct MayGiveAReason {
 const std::vector<MayGiveAReason> kMayGiveAReason = {
     // The package-collection window opens only once its function is open for the role.
     {"CompPack", "function-opening gate says no"},
-    // The daily activity windows have no layout yet: they are made, flushed and closed, and draw
-    // nothing; the activity window's function opens later than a new role's level.
-    {"AcitivityTipsView", "draws nothing in this state"},
-    {"ActOpenRemind", "draws nothing in this state"},
-    {"Activity", "function-opening gate says no"},
+    // The daily activity window's function opens later than a new role's level (each tab).
+    {"Activity.1", "function-opening gate says no"},
+    {"Activity.2", "function-opening gate says no"},
+    {"Activity.3", "function-opening gate says no"},
     // The guild window opens from a higher level than a new role's; it and the guild activity
     // panels have no layout until the guild's pages come.
     {"Guild", "function-opening gate says no"},

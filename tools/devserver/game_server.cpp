@@ -1,4 +1,5 @@
 #include "game_server.h"
+#include "role_activity.h"
 
 #include "dungeon_list.h"
 
@@ -741,6 +742,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       s->Send(std::move(out));
   } else if (FubenRequest(s, name, f)) {
   } else if (GuildRequest(s, name, f)) {
+  } else if (auto answer = RoleActivity::Handle(name, f)) {
+    for (auto& out : *answer) s->Send(std::move(out));
   } else if (name == "CSMaterialyCompose") {
     for (auto& out : ItemsOf(s->role_id).Compose(world_.assets_dir, f.value("composeType", 0), f.value("composeSuit", 0),
                                                  f.value("composePosIndex", 0), f.value("composeCount", 0)))

@@ -40,6 +40,7 @@ ActivityCtrl::ActivityCtrl() : Singleton(this, "[ActivityCtrl] attempt to create
   open_remind_view_ = std::make_unique<ActivityOpenRemindView>();
   tips_view_ = std::make_unique<AcitivityTipsView>();
   if (ProtocolPool::Instance && GameNet::Instance) RegisterProtocol(&ActivityCtrl::OnSCActivityCallBack);
+  RegisterGuide();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { GetActivityRemindNum(RemindName::DailyActivity); });
   if (RemindManager::Instance) {
     RemindManager::Instance->RegisterCheckRemind([this](const std::string& name) { return GetActivityRemindNum(name); },
@@ -53,6 +54,7 @@ ActivityCtrl::ActivityCtrl() : Singleton(this, "[ActivityCtrl] attempt to create
 ActivityCtrl::~ActivityCtrl() {
   if (RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::DailyActivity);
   StopCountDown();
+  escort_move_.Reset();
   for (XuiBaseView* v : std::initializer_list<XuiBaseView*>{activity_view_.get(), open_remind_view_.get(), tips_view_.get()})
     if (v) v->DeleteMe();
   tips_view_.reset();
@@ -176,8 +178,16 @@ void ActivityCtrl::ShowIconCountDown(bool is_start) {
 }
 
 void ActivityCtrl::OnSCActivityCallBack(const SCActivityCallBack& msg) {
-  if (tips_view_) tips_view_->SetData(msg.nIsOpenId);
-  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::AcitivityTipsView);
+  if (!tips_view_) return;
+  tips_view_->SetData(msg.nIsOpenId);
+  // A negative id closes the popup; it does not open for one.
+  if (msg.nIsOpenId < 0) {
+    if (tips_view_->IsOpen()) tips_view_->Close();
+    return;
+  }
+  // An open popup is shown again with the new activity; a closed one shows it when it opens.
+  if (tips_view_->IsOpen()) tips_view_->ShowActivity();
+  else if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::AcitivityTipsView);
 }
 
 void ActivityCtrl::StopCountDown() { countdown_.Reset(); }

@@ -10,6 +10,12 @@
 // (the reminder manager recounts it at least every 15 s) and from a countdown redraw that reached
 // 0; it is never re-entered. Between checks the icon's countdown timer redraws its text each
 // second.
+//
+// Its second half (activity_ctrl_guide.cpp) takes the in-activity messages: progress reports go
+// to the model's guides, leaving an activity clears the tracker's panes, giving up or finishing
+// the escort clears the escort's panes, and the server's call back to the escort car walks the
+// role there. The walk waits 0.3 s; a later call within that time replaces the waiting one, so
+// the role makes one walk, to the last place asked.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,6 +33,11 @@ class ActivityOpenRemindView;
 class AcitivityTipsView;
 class MainUiIcon;
 struct SCActivityCallBack;
+struct SCParticipateActivity;
+struct SCRefreActivityData;
+struct SCExitActivity;
+struct SCMoveToEsCarNear;
+struct SCQuitEscortResultPost;
 
 namespace RemindName {
 inline constexpr const char* DailyActivity = "DailyActivity";
@@ -79,6 +90,25 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   void ShowIconCountDown(bool is_start);
   void OnSCActivityCallBack(const SCActivityCallBack& msg);
 
+  // ---- the in-activity guide
+  static constexpr double kEscortMoveDelay = 0.3;
+  static constexpr int kEscortMoveRange = 3;
+  // The NPC of the escort's day task: arriving at the car clicks that task.
+  static constexpr int kEscortNpcId = 82;
+  static constexpr const char* kEscortGuide = "act_ya_song";
+
+  static void ExitActivity(int32_t act_id);
+  static void SentQuitEscortReq();
+  static void SentContinueEscortReq();
+  // Empties the right pane and the bottom strip, each only while it shows the escort's guide.
+  void ClearEscortGuide();
+  bool IsEscortMovePending() const { return escort_move_.pending(); }
+  void OnSCParticipateActivity(const SCParticipateActivity& msg);
+  void OnSCRefreActivityData(const SCRefreActivityData& msg);
+  void OnSCExitActivity(const SCExitActivity& msg);
+  void OnSCMoveToEsCarNear(const SCMoveToEsCarNear& msg);
+  void OnSCQuitEscortResultPost(const SCQuitEscortResultPost& msg);
+
   bool IsCountDownRunning() const { return countdown_.pending(); }
 
   bool mainui_act_icon_show = false;
@@ -90,12 +120,16 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   void SetIconText(const std::string& text, bool is_start_colour);
   void CheckSpecialIcons();
   static MainUiIcon* DailyIcon();
+  void RegisterGuide();
+  // The arrival at the escort car: the day task of the escort NPC is clicked.
+  static void ClickEscortTask();
 
   std::unique_ptr<ActivityData> data_;
   std::unique_ptr<ActivityView> activity_view_;
   std::unique_ptr<ActivityOpenRemindView> open_remind_view_;
   std::unique_ptr<AcitivityTipsView> tips_view_;
   ScopedQuest countdown_;
+  ScopedQuest escort_move_;
   bool countdown_is_start_ = true;
   bool checking_ = false;
   FunOpenCheck fun_open_check_{ViewName::Activity, [this] { return IsShowActivityIcon(); }};

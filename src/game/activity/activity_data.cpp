@@ -9,6 +9,7 @@
 #include "base/strings.h"
 #include "config/tables/client_tables.h"
 #include "config/tables/open_link_table.h"
+#include "game/common/alert.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/map/map_ctrl.h"
 #include "game/time/time_ctrl.h"
@@ -42,8 +43,6 @@ bool ReadDecimal(std::string_view s, int32_t& out) {
 }  // namespace
 
 ActivityData::ActivityData() : Singleton(this, "[ActivityData]:Attempt to create singleton twice!") {}
-
-ActivityData::~ActivityData() = default;
 
 ActivityClock ActivityData::NowClock() {
   const int32_t open_day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
@@ -163,6 +162,24 @@ void ActivityData::JoinJump(std::string_view text) {
       return;
     }
   }
+}
+
+void ActivityData::TipsJoinJump(std::string_view text) {
+  std::optional<ActivityDelivery> d = ParseActivityDelivery(text);
+  if (!d || d->form == ActivityDelivery::Form::JumpFunc) return;
+  if (d->form != ActivityDelivery::Form::OpenView) {
+    JoinJump(text);
+    return;
+  }
+  std::shared_ptr<const OpenLinkConfig> links = GetOpenLinkConfig();
+  const OpenLinkRow* link = links ? GetOpenLinkCfg(*links, d->numbers[0]) : nullptr;
+  if (!link || !ViewManager::Instance) {
+    DebugLog("[ActivityData] tips join \"", text, "\": no open link ", d->numbers[0]);
+    return;
+  }
+  ViewManager::Instance->Open(link->view_name, link->view_index);
+  if (d->numbers.size() > 1)
+    ViewManager::Instance->FlushView(link->view_name, 0, "param", ViewValue::List({d->numbers[1]}));
 }
 
 ActivityData::JumpFuncRegistration ActivityData::RegisterJumpFunc(std::string name, std::function<void()> fn) {

@@ -5,20 +5,28 @@
 //   HUD icon follows and its countdowns, and the join commands that activity rows, tips and pages
 //   carry. The static functions wrap the table's lookups (config/server/std_activity_table.h)
 //   with the moment of the server's clock; nothing is evaluated twice.
-// - the in-activity guide (activity_data_guide.cpp): the activities the role takes part in now,
-//   and the camp battle's death countdown.
+// - the in-activity guide (activity_data_guide.cpp, the panes in activity_data_guide_panes.cpp):
+//   the activities the role takes part in now, their progress shown as guide panes in the HUD
+//   task tracker (left pane in place of the task list, right pane, bottom strip of buttons), the
+//   leave and give-up confirmation, and the camp battle's death countdown.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/random.h"
 #include "base/singleton.h"
 #include "config/server/std_activity_table.h"
+#include "protocol/activity_msg.h"
+#include "runtime/view/view_value.h"
+
+class Alert;
 
 class ActivityData : public Singleton<ActivityData> {
  public:
@@ -38,6 +46,8 @@ class ActivityData : public Singleton<ActivityData> {
   static constexpr const char* kZhenyingMiddle = "zhenying_middle";
   static constexpr int kCountdownSeconds = 5;
   static constexpr double kReviveDelay = 3;
+  // The overlay's digit images: the scene folder's "zdl_y_0" .. "zdl_y_9".
+  static constexpr const char* kFuhuoDigits = "res/xui/f_scene/zdl_y_";
 
   ActivityData();
   ~ActivityData();
@@ -96,6 +106,9 @@ class ActivityData : public Singleton<ActivityData> {
   //   "jumpFunc,<name>"            the join operation registered under the name
   // A text of another form, a missing parameter, a link or name that resolves to nothing: nothing.
   void JoinJump(std::string_view text);
+  // The tips popup's join: the same, except that "jumpFunc," runs nothing and the "param" flush of
+  // "OpenView," goes to tab 0 of the linked window.
+  void TipsJoinJump(std::string_view text);
 
   // The named join operations of "jumpFunc,": features register theirs by name when they are
   // made; the registration goes with the handle. A later registration of a name replaces it.
@@ -118,11 +131,79 @@ class ActivityData : public Singleton<ActivityData> {
 
   // ---- the in-activity guide ----
 
-  bool IsOnActivity(int act_id) const { return guide_.count(act_id) > 0; }
-  void SetActivityGuide(int act_id, bool on);
-  // The camp battle's death screen: a centred countdown, and the back-home revive 3 s later.
+  // The activities with a guide in the task tracker: the guide's name (the pane name the tracker
+  // reports) and whether leaving the activity closes the reward bar.
+  struct GuideShow {
+    int32_t act_id;
+    const char* guide_name;
+    bool close_reward_bar;
+  };
+  static const GuideShow* GuideShowOf(int32_t act_id);
+  // What the model keeps of an activity the role takes part in: BI_GUAN its summed gains and
+  // left time, JU_MO its left time; the others nothing but the record itself.
+  struct ActInfo {
+    int32_t act_id = 0;
+    int64_t total_exp = 0;
+    int64_t material = 0;
+    std::optional<int64_t> act_left_time;
+  };
+
+  // BI_GUAN's fly effects: 1, 2 or 3 by this report's experience, at a random scale, from a point
+  // left of and below the screen centre.
+  static constexpr int kBiGuanFlyEffect = 918;
+  static constexpr int64_t kOneFlyMax = 50000;
+  static constexpr int64_t kTwoFliesMax = 100000;
+  static constexpr float kFlyScaleMin = 0.9f, kFlyScaleMax = 1.5f;
+  static constexpr float kFlyOffsetX = -30, kFlyOffsetY = -195;
+  // The colour the left-time lines fill into their first %s.
+  static constexpr const char* kTimeColour = "ff2828";
+
+  // Without an id: forgets every activity; with one: that activity's record.
+  void InitGuideData(std::optional<int32_t> act_id = std::nullopt);
+  bool IsOnActivity(int32_t act_id) const { return act_info.count(act_id) > 0; }
+  const ActInfo* GetActInfo(int32_t act_id) const;
+  // A progress report: the record first, then the activity's guide. A report without an id is
+  // dropped with a developer line.
+  void SetActData(const MsgActData& data);
+  // The guide data (pane key -> pane record) to the tracker.
+  void SetTaskData(int32_t act_id, const ViewValue& guide);
+  // Deletes the confirmation dialog (the model's teardown runs it).
+  void DeleteCallBack();
+
+  // The help button of a pane: "part_100" at the pane's top right, opening the rules window with
+  // the content and the title (by default the activities' common title).
+  ViewValue GetCommonTips(const std::string& content, const std::string& title = "") const;
+  // The leave button of a bottom strip: the title (by default the common one), and a click that
+  // asks with the text (by default the common question) and leaves on Confirm; without confirm
+  // a click leaves at once.
+  ViewValue GetCommonOutEvent(int32_t act_id, const std::string& title = "", const std::string& alert = "",
+                              bool confirm = true);
+  // The one confirmation dialog of the leave and give-up buttons: Confirm runs `ok`.
+  void OpenConfirm(const std::string& text, std::function<void()> ok);
+  Alert* GetConfirm() const { return alert_.get(); }
+
+  // The handlers of the guides, one per activity (activity_data_guide_panes.cpp).
+  void OnBiGuan(const MsgActData& data);
+  void OnJuMo(const MsgActData& data);
+  void OnYaSong(const MsgActData& data);
+  void OnMoBai(const MsgActData& data);
+  void OnWulinZhengBa(const MsgActData& data);
+  void OnYuanBao(const MsgActData& data);
+  void OnZhenYing(const MsgActData& data);
+  void OnWangCheng(const MsgActData& data);
+  void OnHangHui(const MsgActData& data);
+  void OnGongCheng(const MsgActData& data);
+
+  // The random source of the fly effects' scales; tests seed it.
+  RandomSource& fly_random() { return fly_random_; }
+
+  // The camp battle's death screen: the overlay counting 5 s, and the back-home revive 3 s later
+  // whatever happens meanwhile (a role taken out of the battle while dead still gets its revive).
   static void ShowZhenyingFuhuoCountdown();
 
+  std::map<int32_t, ActInfo> act_info;
+
  private:
-  std::set<int> guide_;
+  std::unique_ptr<Alert> alert_;
+  RandomSource fly_random_{static_cast<uint64_t>(RandomSource::Shared().Range(1, INT32_MAX))};
 };

@@ -71,3 +71,52 @@ AttrListF CommonDataManager::MulAtt(AttrListF list, double factor) {
   for (AttrEntryF& a : list) a.value *= factor;
   return list;
 }
+
+namespace {
+
+// One group of four digits (1 .. 9999) in numerals; `zero_before`: a 零 goes first when the
+// group does not fill its thousands (it follows a higher group).
+std::string ChineseGroup(int64_t group, bool zero_before) {
+  static const char* const kDigits[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  static const char* const kUnits[] = {"千", "百", "十", ""};
+  std::string out;
+  bool pending_zero = zero_before;
+  int64_t div = 1000;
+  for (int i = 0; i < 4; ++i, div /= 10) {
+    const int64_t d = (group / div) % 10;
+    if (d == 0) {
+      if (!out.empty()) pending_zero = true;
+      continue;
+    }
+    if (pending_zero) out += kDigits[0];
+    pending_zero = false;
+    out += kDigits[d];
+    out += kUnits[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string CommonDataManager::GetSimplifiedCHNNum(int64_t num) {
+  if (num == 0) return "零";
+  if (num < 0) return "负" + GetSimplifiedCHNNum(num == INT64_MIN ? INT64_MAX : -num);
+  static const char* const kGroupUnits[] = {"", "万", "亿", "万亿", "亿亿"};
+  std::vector<int64_t> groups;
+  for (int64_t n = num; n > 0; n /= 10000) groups.push_back(n % 10000);
+  std::string out;
+  bool zero_gap = false;
+  for (size_t i = groups.size(); i-- > 0;) {
+    const int64_t g = groups[i];
+    if (g == 0) {
+      zero_gap = !out.empty();
+      continue;
+    }
+    out += ChineseGroup(g, !out.empty() && (zero_gap || g < 1000));
+    out += kGroupUnits[i];
+    zero_gap = false;
+  }
+  // A leading 10 to 19 reads "十", "十二" rather than "一十", "一十二" (also "十二万").
+  if (out.rfind("一十", 0) == 0) out.erase(0, std::string("一").size());
+  return out;
+}

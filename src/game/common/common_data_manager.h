@@ -9,6 +9,7 @@
 //   21, 23 physical defence, 25, 27 magic defence (low and high ends): 8
 //   every other kind: 0 (it adds nothing to the score)
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "config/server/server_rows.h"
@@ -72,4 +73,8 @@ class CommonDataManager {
   static AttrListF AddAttr(const AttrListF& a, AttrListF b);
   // The records with every value multiplied by factor.
   static AttrListF MulAtt(AttrListF list, double factor);
+
+  // A number in the everyday short Chinese numerals: 1 "一", 10 "十", 12 "十二", 20 "二十",
+  // 105 "一百零五", 10000 "一万"; 0 "零", a negative number with "负" before it.
+  static std::string GetSimplifiedCHNNum(int64_t num);
 };

@@ -16,14 +16,17 @@
 #include "core/gamemap_helper.h"
 #include "core/render_unit.h"
 #include "game/audio/audio_manager.h"
+#include "game/common/frame_time.h"
 #include "game/common/res_path.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/main_role.h"
 #include "game/scene/world_obj.h"
 #include "protocol/scene_msg.h"
 #include "platform/host/resource_loader.h"
+#include "platform/scene/actions.h"
 #include "platform/scene/draw_node.h"
 #include "runtime/event_types.h"
+#include "runtime/ui/xui.h"
 #include "runtime/models/game_vo_manager.h"
 
 namespace {
@@ -471,4 +474,16 @@ void SceneCtrlEntry::ReleaseImages() {
     }
   }
   images_.clear();
+}
+
+void SceneCtrlEntry::PlayOneFlyEffect(int effect_id, Vec2 from, float scale) {
+  ++fly_effects_played_;
+  if (!HandleRenderUnit || !HandleRenderUnit->GetUiRoot()) return;
+  const AnimRes eff = ResPath::GetEffectAnimPath(effect_id);
+  auto sprite = XUI::CreateAnimateSprite(eff.path, eff.name, 1, FrameTime::Effect);
+  sprite->setScale(scale);
+  sprite->setPosition(from);
+  Node* node = HandleRenderUnit->AddUi(std::move(sprite), kFlyEffectZ, kFlyEffectZ);
+  if (!node) return;
+  node->runAction(Sequence::make(MoveBy::create(kFlyEffectTime, {0, kFlyEffectRise}), RemoveSelf::create()));
 }

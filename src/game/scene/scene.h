@@ -38,6 +38,7 @@
 #include "game/common/base_controller.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
+#include "platform/scene/geometry.h"
 #include "runtime/runner.h"
 #include "runtime/event_system.h"
 #include "runtime/models/role_data.h"
@@ -90,6 +91,13 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   static void SendQuicklyTransportReq(int index);
   // Shows or hides the tile after the names of the roles and the main role (the console's "pos").
   void SetShowRolePos(bool on);
+  // One reward effect flying from a screen point: the effect's animation, scaled, rises toward the
+  // top of the screen over kFlyEffectTime while it plays, then goes. Counted in fly_effects_played.
+  static constexpr double kFlyEffectTime = 1.0;
+  static constexpr int kFlyEffectZ = 900;
+  static constexpr float kFlyEffectRise = 200;
+  void PlayOneFlyEffect(int effect_id, Vec2 from, float scale);
+  int fly_effects_played() const { return fly_effects_played_; }
 
   void Update(double now_time, double elapse_time) override;
 
@@ -120,6 +128,7 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   };
   std::vector<ImageLoad> images_;
   ScopedEvent on_main_role_, on_loading_quit_, on_pos_change_;
+  int fly_effects_played_ = 0;
   bool world_shown_ = false;         // the loading screen of the first scene has closed
   bool refusing_flood_ = false;      // entries past the object limit are being refused
   bool ending_own_loading_ = false;  // a later change waits for its loads to end its loading

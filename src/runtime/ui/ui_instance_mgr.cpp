@@ -38,7 +38,8 @@ UiInstanceMgr::~UiInstanceMgr() {
 }
 
 void UiInstanceMgr::CreateOneCountdownView(const std::string& name, int seconds, Vec2 pos,
-                                           const std::string& image_set, std::function<void()> on_end) {
+                                           const std::string& image_set, std::function<void()> on_end,
+                                           std::unique_ptr<Node> frame, Vec2 digits_pos) {
   RemoveCountdownView(name);
   Node* layer = UpLayer();
   if (!layer || seconds <= 0) return;
@@ -47,11 +48,21 @@ void UiInstanceMgr::CreateOneCountdownView(const std::string& name, int seconds,
   digits->SetGravity(1);
   digits->SetNumber(seconds);
   auto view = digits->TakeView();
-  view->setPosition(pos);
-  view->setName(name);
-  layer->addChild(std::move(view), 20);
+  NodeRef frame_ref;
+  if (frame) {
+    view->setPosition(digits_pos);
+    frame->addChild(std::move(view), 1);
+    frame->setPosition(pos);
+    frame->setName(name);
+    frame_ref = NodeRef(layer->addChild(std::move(frame), 20));
+  } else {
+    view->setPosition(pos);
+    view->setName(name);
+    layer->addChild(std::move(view), 20);
+  }
   Countdown& c = countdowns_[name];
   c.digits = std::move(digits);
+  c.frame = frame_ref;
   c.left = seconds;
   c.on_end = std::move(on_end);
   c.quest = ScopedQuest(GlobalTimerQuest::AddTimesTimer([this, name] { Tick(name); }, 1, seconds));
@@ -71,6 +82,11 @@ void UiInstanceMgr::Tick(const std::string& name) {
 }
 
 void UiInstanceMgr::RemoveCountdownView(const std::string& name) { countdowns_.erase(name); }
+
+Node* UiInstanceMgr::GetCountdownFrame(const std::string& name) const {
+  auto it = countdowns_.find(name);
+  return it == countdowns_.end() ? nullptr : it->second.frame.get();
+}
 
 bool UiInstanceMgr::HasCountdownView(const std::string& name) const { return countdowns_.count(name) > 0; }
 

@@ -22,9 +22,13 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
 
   // A countdown of whole seconds at a screen point, drawn with the digit images of
   // `image_set` (NumberBar); it removes itself at 0 and then calls `on_end`. A countdown of
-  // the same name is replaced.
+  // the same name is replaced. With a frame (a background and its words), the frame stands at
+  // `pos` and the digits sit inside it at `digits_pos`; both go together.
   void CreateOneCountdownView(const std::string& name, int seconds, Vec2 pos, const std::string& image_set,
-                              std::function<void()> on_end = nullptr);
+                              std::function<void()> on_end = nullptr, std::unique_ptr<Node> frame = nullptr,
+                              Vec2 digits_pos = {});
+  // The countdown's frame, or null (none, or no such countdown).
+  Node* GetCountdownFrame(const std::string& name) const;
   void RemoveCountdownView(const std::string& name);
   bool HasCountdownView(const std::string& name) const;
   // Seconds left shown, or -1.
@@ -48,7 +52,15 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
 
  private:
   struct Countdown {
+    Countdown() = default;
+    Countdown(const Countdown&) = delete;
+    Countdown& operator=(const Countdown&) = delete;
+    ~Countdown() {
+      digits.reset();
+      if (Node* f = frame.get()) f->removeFromParent();
+    }
     std::unique_ptr<NumberBar> digits;
+    NodeRef frame;
     int left = 0;
     std::function<void()> on_end;
     ScopedQuest quest;

@@ -6,6 +6,10 @@
 #include "activity_host.h"
 #include "game/activity/acitivity_tips_view.h"
 #include "protocol/activity_msg.h"
+#include "protocol/map_msg.h"
+#include "platform/scene/rich_text.h"
+#include "game/guide/fun_open_checks.h"
+#include "game/scene/scene.h"
 
 using namespace activity_test;
 
@@ -290,6 +294,134 @@ TEST_F(ActivityCtrlTest, TheActivityOpenedNoticeOpensTheTipsPopup) {
   RunFrames(3);
   EXPECT_EQ(act().GetTipsView()->GetData(), 0);
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::AcitivityTipsView)) << "an empty record still opens";
+}
+
+// ---- the tips popup and the open-remind panel ----
+
+class ActivityPopups : public ActivityCtrlTest {
+ protected:
+  void SetUp() override {
+    StdActivityRow escort = Act(4, {{0, {W("11", "30", "12", "00")}}});
+    escort.Delivery = "moveto,92,2";
+    StdActivityRow funcs = Act(12, {{0, {W("20", "00", "21", "00")}}});
+    funcs.Delivery = "jumpFunc,GuildActivity";
+    StdActivityRow link = Act(5, {{0, {W("20", "00", "21", "00")}}});
+    link.Delivery = "OpenView,2,7";  // the boss window's tab 2, with a param
+    SetTable({escort, funcs, link});
+    MakeCtrl();
+  }
+  AcitivityTipsView& tips() { return *act().GetTipsView(); }
+  void Notice(int32_t id) {
+    SCActivityCallBack msg;
+    msg.nIsOpenId = id;
+    Inject(msg);
+    RunFrames(3);
+  }
+  std::string IconPath() { return dynamic_cast<ImageView*>(tips().GetWidget("img_act_icon"))->getTexturePath(); }
+  std::string TipsText() {
+    std::string out;
+    for (const auto& e : dynamic_cast<RichText*>(tips().GetWidget("rich_act_tips"))->getElements()) out += e.text;
+    return out;
+  }
+};
+
+TEST_F(ActivityPopups, TheTipsShowTheLastNoticedActivity) {
+  Notice(4);
+  ASSERT_TRUE(tips().IsOpen());
+  EXPECT_EQ(IconPath(), ResPath::GetFMainui("icon_53"));
+  EXPECT_EQ(TipsText(), "运送镖车已开启，快去参加吧！");
+  ViewManager::Instance->Close(ViewName::AcitivityTipsView);
+  RunFrames(2);
+  EXPECT_EQ(tips().GetData(), 0) << "closing forgets the id";
+  Tick(2);  // reopened within the release time: the loaded nodes show the new activity
+  Notice(10);
+  EXPECT_EQ(IconPath(), ResPath::GetFMainui("icon_55"));
+  EXPECT_EQ(TipsText(), "阵营战已开启，快去参加吧！");
+  // An id without an icon or a tips entry: icon 43 and no text.
+  ViewManager::Instance->Close(ViewName::AcitivityTipsView);
+  Notice(777);
+  EXPECT_EQ(IconPath(), ResPath::GetFMainui("icon_43"));
+  EXPECT_EQ(TipsText(), "");
+  // A negative id closes it, open or not.
+  Notice(-1);
+  EXPECT_FALSE(tips().IsOpen());
+  Notice(-1);
+  EXPECT_FALSE(tips().IsOpen());
+}
+
+TEST_F(ActivityPopups, JoinRunsTheCommandThePopupsWay) {
+  // Cancel closes and sends nothing.
+  Notice(4);
+  TapNode(tips().GetWidget("btn_act_cancel"));
+  EXPECT_FALSE(tips().IsOpen());
+  EXPECT_TRUE(sink().Sent<CSCommonTelePort>().empty());
+  // The escort's join teleports to its NPC and closes.
+  Notice(4);
+  TapNode(tips().GetWidget("btn_act_join"));
+  ASSERT_EQ(sink().Sent<CSCommonTelePort>().size(), 1u);
+  EXPECT_EQ(sink().Sent<CSCommonTelePort>()[0].param_value_1, 92);
+  EXPECT_FALSE(tips().IsOpen());
+  // A named join operation is not run from the popup; the popup still closes.
+  int called = 0;
+  ActivityData::JumpFuncRegistration reg = ActivityData::RegisterJumpFunc("GuildActivity", [&] { ++called; });
+  Notice(12);
+  TapNode(tips().GetWidget("btn_act_join"));
+  EXPECT_EQ(called, 0);
+  EXPECT_FALSE(tips().IsOpen());
+  // An open link's param goes to tab 0 of the linked window.
+  HudTestWindow* boss = Window(ViewName::Boss);
+  Notice(5);
+  TapNode(tips().GetWidget("btn_act_join"));
+  RunFrames(2);
+  EXPECT_TRUE(boss->IsOpen());
+  bool flushed = false;
+  for (const auto& [param, tab] : boss->flushes)
+    if (auto it = param.find("param"); it != param.end()) {
+      flushed = true;
+      EXPECT_EQ(tab, 0);
+      EXPECT_EQ(it->second, ViewValue::List({7}));
+    }
+  EXPECT_TRUE(flushed);
+  // Without a record of the activity, join does nothing and the popup stays.
+  Notice(777);
+  TapNode(tips().GetWidget("btn_act_join"));
+  EXPECT_TRUE(tips().IsOpen());
+}
+
+TEST_F(ActivityPopups, TheOpenRemindPanelSitsTopRightAndOpensTheWindow) {
+  for (int width : {1136, 1280}) {
+    SCOPED_TRACE(width);
+    SetStageSize(width, 640);
+    DropCtrl();
+    MakeCtrl();
+    ViewManager::Instance->Open(ViewName::ActOpenRemind);
+    RunFrames(3);
+    XuiBaseView* remind = dynamic_cast<XuiBaseView*>(ViewManager::Instance->GetView(ViewName::ActOpenRemind));
+    ASSERT_NE(remind, nullptr);
+    ASSERT_TRUE(remind->IsOpen());
+    Node* panel = remind->GetWidget("layout_act_remind");
+    ASSERT_NE(panel, nullptr);
+    const Vec2 top_left = panel->convertToWorldSpace(Vec2(0, panel->getContentSize().height));
+    EXPECT_NEAR(top_left.x, width - 258.f, 0.5f);
+    EXPECT_NEAR(top_left.y, 640 - 130.f, 0.5f);
+    EXPECT_NE(panel->getChildByName("act_remind_effect"), nullptr);
+    act().mainui_act_icon_show = true;  // the gate lets the activity window open
+    TapNode(panel);
+    RunFrames(3);
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Activity));
+    ViewManager::Instance->Close(ViewName::Activity);
+    ViewManager::Instance->Close(ViewName::ActOpenRemind);
+    RunFrames(2);
+  }
+}
+
+TEST_F(ActivityPopups, TheGateKeepsTheOpenRemindPanelShutInDungeons) {
+  UseSceneEntry();
+  Scene::Instance->ChangeScene(1, 0, "");
+  ASSERT_TRUE(fun_open_checks::Ask(ViewName::ActOpenRemind, std::nullopt));
+  EXPECT_TRUE(fun_open_checks::Ask(ViewName::ActOpenRemind, std::nullopt)->allowed);
+  Scene::Instance->ChangeScene(2, 5, "");
+  EXPECT_FALSE(fun_open_checks::Ask(ViewName::ActOpenRemind, std::nullopt)->allowed);
 }
 
 }  // namespace

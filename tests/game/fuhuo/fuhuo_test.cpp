@@ -262,15 +262,15 @@ TEST_F(Fuhuo, TheSceneChoosesTheKind) {
 TEST_F(Fuhuo, TheCampBattleShowsItsOwnCountdown) {
   // The camp battle is activity 10; the double-experience activity (5) keeps the revive window.
   ASSERT_EQ(DAILY_ACTIVITY_TYPE::ZHEN_YING, 10);
-  activity_->SetActivityGuide(DAILY_ACTIVITY_TYPE::SHUANG_BEI, true);
+  activity_->SetActData(MsgActData{.act_id = DAILY_ACTIVITY_TYPE::SHUANG_BEI});
   Die();
   EXPECT_TRUE(view().IsOpen());
   EXPECT_FALSE(overlays_->HasCountdownView(ActivityData::kZhenyingMiddle));
   role().SetAttr(OBJ_ATTR::CREATURE_HP, 100);  // risen again
   RunFrames(2);
   EXPECT_FALSE(view().IsOpen());
-  activity_->SetActivityGuide(DAILY_ACTIVITY_TYPE::SHUANG_BEI, false);
-  activity_->SetActivityGuide(DAILY_ACTIVITY_TYPE::ZHEN_YING, true);
+  activity_->InitGuideData(DAILY_ACTIVITY_TYPE::SHUANG_BEI);
+  activity_->SetActData(MsgActData{.act_id = DAILY_ACTIVITY_TYPE::ZHEN_YING});
   Die();
   EXPECT_FALSE(view().IsOpen());
   EXPECT_TRUE(overlays_->HasCountdownView(ActivityData::kZhenyingMiddle));

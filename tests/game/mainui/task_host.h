@@ -125,6 +125,7 @@ class TaskHost : public MainuiHost {
     MoveCache::Reset();
   }
 
+  ModuleRegistry& registry() { return registry_; }
   TaskData& tasks() { return *TaskData::Instance; }
   SwTaskData& sw() { return *SwTaskData::Instance; }
   RecGuaji& guaji() { return *guaji_; }
