@@ -7,6 +7,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_item_use_view.h"
@@ -50,6 +51,7 @@ constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
 // The rebirth window opens from circle 2; three shipped rebirth pieces fill its decompose tab.
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
 constexpr int kRebirthPieces[] = {2641, 2642, 2643};
+constexpr int kGuildLevel = 40;
 
 }  // namespace
 
@@ -134,5 +136,11 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                       }};
   for (int id : kRebirthPieces) lunhui.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
   stages[ViewName::LunHui] = std::move(lunhui);
+  // The guild window shows a member's tabs: the role joins guild 102 (its function opens at
+  // level 35) and leaves after the picture.
+  stages[ViewName::Guild] = {.controls = {"guild?join=102", CircleLevelControl(kNewRoleCircle, kGuildLevel)},
+                             .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                             .ready = [] { return GuildData::IsHaveGuild(); },
+                             .restored = [] { return !GuildData::IsHaveGuild(); }};
   return stages;
 }

@@ -2580,6 +2580,7 @@ def gen_guild():
                         "donateYubao": {"dayMaxCount": 2000000, "guildGxRate": 10, "guildCoinRate": 20}},
         "guildRed": {"gold_limite": [100, 10000], "count_limite": [5, 50]}}})
     write("guild/GuildZhenFaSysConfig", {"GuildZhenFaSysConfig": guild_formation()})
+    write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})
 
 
 GUILD_EQUIP_TYPES = (1, 2, 3, 4)   # the equipment item types the depot takes

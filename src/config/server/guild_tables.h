@@ -22,6 +22,7 @@ class ModuleRegistry;
 namespace server_path {
 inline constexpr std::string_view kGuildConfig = "guild/GuildConfig";
 inline constexpr std::string_view kGuildZhenFaSysConfig = "guild/GuildZhenFaSysConfig";
+inline constexpr std::string_view kGuildBossCfgNew = "guild/GuildBossCfgNew";
 }  // namespace server_path
 
 struct GuildLevelRow {
@@ -147,5 +148,13 @@ struct GuildZhenFaSysTable {
 };
 
 inline TableGlobal<GuildZhenFaSysTable> GuildZhenFaSysConfig{ServerModule(server_path::kGuildZhenFaSysConfig)};
+
+// The guild boss teams: the largest size of a team.
+struct GuildBossCfgNewTable {
+  int32_t TeamMaxNum = 0;
+  FIELDS(TeamMaxNum)
+};
+
+inline TableGlobal<GuildBossCfgNewTable> GuildBossCfgNew{ServerModule(server_path::kGuildBossCfgNew)};
 
 void RegisterGuildTables(ModuleRegistry& registry);

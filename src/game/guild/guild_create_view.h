@@ -1,6 +1,6 @@
 #pragma once
 // GuildCreateView: the guild creation window (no view name; the join list tab opens it, the guild
-// controller closes it). For now it opens and closes and draws nothing.
+// controller closes it). It shows its layout row (guild_ui_cfg 22).
 #include "game/common/xui_base_view.h"
 
 class GuildCreateView : public XuiBaseView {
