@@ -24,6 +24,8 @@
 #include "game/guild_team/guild_team_data.h"
 #include "game/guild_team/guild_team_view.h"
 #include "game/mainui/mainui_iconbar.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
 #include "game/login/login_controller.h"
 #include "game/mainui/mainui_chat.h"
@@ -279,8 +281,10 @@ TEST_F(GuildWorld, TheGuildWindowFromTheHudIconAndABossTeam) {
   EXPECT_EQ(view->VisibleTabs().size(), 6u) << "below the guild boss level";
   ASSERT_TRUE(RunUntil([this] { return !Received("CSGetGuildDetailedInfoReq").empty(); }));
   ASSERT_TRUE(RunUntil([] { return GuildData::Instance->GetGuildName() == "逍遥阁"; }));
-  if (Node* name = view->GetWidget("lbl_info_guild_name"); name && dynamic_cast<Label*>(name)->getString() != "")
-    EXPECT_EQ(dynamic_cast<Label*>(name)->getString(), "逍遥阁");
+  // Once the information page draws the guild's name, it is the joined guild's.
+  if (auto* name = dynamic_cast<Label*>(view->GetWidget("lbl_info_guild_name")); name && !name->getString().empty()) {
+    EXPECT_EQ(name->getString(), "逍遥阁");
+  }
 
   view->ChangeToIndex(TabIndex::guild_member);
   ASSERT_TRUE(RunUntil([this] { return !Received("CSGetGuildMemberList").empty(); }));
