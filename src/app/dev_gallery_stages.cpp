@@ -140,7 +140,10 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // level 35) and leaves after the picture.
   stages[ViewName::Guild] = {.controls = {"guild?join=102", CircleLevelControl(kNewRoleCircle, kGuildLevel)},
                              .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
-                             .ready = [] { return GuildData::IsHaveGuild(); },
+                             .ready = [] {
+                               return GuildData::IsHaveGuild() && RoleData::Instance &&
+                                      RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildLevel;
+                             },
                              .restored = [] { return !GuildData::IsHaveGuild(); }};
   return stages;
 }

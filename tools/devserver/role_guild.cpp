@@ -30,6 +30,16 @@ GuildMemberInfo Member(int64_t role_id, const std::string& name, int32_t level, 
   return m;
 }
 
+// A player's name inside the event markup: the markup's special characters escaped.
+std::string Markup(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == '{' || c == '}' || c == ';') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 bool IsGuildRequest(const std::string& name) {
   const protocol::MsgInfo* info = protocol::Messages().ByName(name);
   return info && info->type >= msg_type::CSCreateGuildReq && info->type <= msg_type::CSGuildBossOperate;
@@ -230,6 +240,7 @@ std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, cons
       guild.name = f.value("guild_name", std::string());
       guild.level = 1;
       guild.leader_name = role.name;
+      guild.events.push_back({"{wordcolor;ffff00;" + Markup(role.name) + "}创建了帮会", 2000});
       guilds_.emplace(guild.id, std::move(guild));
       a.membership = Join(role, next_id_ - 1, kLeaderPost);
       a.frames.push_back(Frame(SCCreateGuildResult{1}));

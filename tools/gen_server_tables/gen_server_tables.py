@@ -2573,7 +2573,8 @@ def gen_guild():
              for f in range(1, 4)]
     write("guild/GuildConfig", {"GuildConfig": {
         "guildLevel": levels, "guildUpgrade": upgrade,
-        "global": {"leftTimeLimit": 86400, "GuildFlagModelIdBegin": 6001, "bidCoin": 100000},
+        "global": {"leftTimeLimit": 86400, "GuildFlagModelIdBegin": 6001, "bidCoin": 100000,
+                   "createYBExchange": 500},
         "GuildFlagBufs": flags, "guildRelation": {"warMaxCount": 3},
         "guildDepot": guild_depot(),
         "guildDonate": {"donateZs": {"dayMaxCount": 1000, "guildGxRate": 10000, "guildCoinRate": 5000},

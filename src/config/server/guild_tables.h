@@ -42,7 +42,8 @@ struct GuildGlobalCfg {
   int32_t leftTimeLimit = 0;  // seconds before a player who left may join again
   int32_t GuildFlagModelIdBegin = 0;  // the model of the level-1 flag; a level up adds one
   int32_t bidCoin = 0;
-  FIELDS(leftTimeLimit, GuildFlagModelIdBegin, bidCoin)
+  int32_t createYBExchange = 0;  // the gold a guild's creation costs
+  FIELDS(leftTimeLimit, GuildFlagModelIdBegin, bidCoin, createYBExchange)
 };
 
 // One flag level's two attribute lists (the flag tips show both).

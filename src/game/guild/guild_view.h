@@ -19,10 +19,12 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/bag/item_data.h"
+#include "protocol/guild_records.h"
 #include "runtime/models/role_data.h"
 
 class Alert;
 class BaseGrid;
+class ListView;
 class DownBox;
 class ScrollTabbar;
 class Tabbar;
@@ -153,6 +155,28 @@ class GuildView : public XuiBaseView {
   // The activity page's guild-dungeon entry, when that page sets it.
   std::function<void()> OnClickIntoGuildFuBen;
 
+  // ---- the join list page (guild_view_join_list.cpp) ----
+  static constexpr int kJoinListItemRow = 29;
+  void OnOpenCreateGuild();
+  void ShowCD();
+  void OnUpdaetCDLbl();
+  ListView* GetJoinList() const { return join_list_.get(); }
+
+  // ---- the member page (guild_view_member.cpp) ----
+  static constexpr int kMemberItemRow = 31;
+  void OnClickOpenChat();
+  ListView* GetMemberList() const { return member_list_.get(); }
+  // A member's state: online, or the days (at most 7), hours or minutes since the log-out.
+  static std::string MemberStateText(const GuildMemberInfo& m);
+
+  // ---- the events page (guild_view_events.cpp) ----
+  static constexpr int kEventsItemRow = 30;
+  static constexpr int kEventsPages = 9;
+  // 1 previous, 2 next.
+  void OnClickGuildEventBtn(int index);
+  void SetPageTxt();
+  ListView* GetEventsList() const { return events_list_.get(); }
+
  protected:
   // tab number -> build methods / "all" redraw methods, in order.
   std::map<int, std::vector<InitFn>> init_func_list;
@@ -181,4 +205,10 @@ class GuildView : public XuiBaseView {
   std::shared_ptr<ItemData::ChangeFn> bag_change_event_;
   std::function<void()> item_config_event_;
   bool callbacks_registered_ = false;
+
+  // Page state.
+  std::unique_ptr<ListView> join_list_;
+  QuestHandle join_cd_timer_ = 0;
+  std::unique_ptr<ListView> events_list_;
+  std::unique_ptr<ListView> member_list_;
 };

@@ -18,6 +18,7 @@
 #include "config/server/fuben_cfg_tables.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_consts.h"
+#include "game/guild/guild_create_view.h"
 #include "platform/net/http_client.h"
 #include "game/guild/guild_view.h"
 #include "game/guild_team/guild_team_ctrl.h"
@@ -318,6 +319,40 @@ TEST_F(GuildWorld, TheGuildWindowFromTheHudIconAndABossTeam) {
   ASSERT_TRUE(RunUntil([] { return GuildTeamData::Instance->GetTeamNumberList().size() == 1; }));
   EXPECT_EQ(GuildTeamData::Instance->GetTeamNumberList()[0].n_leader_id, me);
   EXPECT_FALSE(view->IsOpen());
+  EXPECT_TRUE(NoErrorLine());
+}
+
+// A role founds a guild through the creation window: the window switches to the information tab,
+// the member list holds the role as its leader and the events tab shows the founding.
+TEST_F(GuildWorld, ARoleFoundsAGuildAndSeesItsMembersAndEvents) {
+  ASSERT_TRUE(EnterWorld({.account = "guild_world_found"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  GuildView* view = GuildCtrl::Instance->GetView();
+  view->Open();
+  ASSERT_TRUE(RunUntil([&] { return view->IsOpen() && view->GetWidget("btn_open_create_guild") != nullptr; }));
+  ASSERT_TRUE(RunUntil([&] { return view->GetJoinList() && view->GetJoinList()->GetCount() >= 3; }));
+  dynamic_cast<Widget*>(view->GetWidget("btn_open_create_guild"))->simulateClick();
+  GuildCreateView* create = GuildCtrl::Instance->GetCreateView();
+  ASSERT_TRUE(RunUntil([&] { return create->IsOpen() && create->GetWidget("edit_create_name") != nullptr; }));
+  dynamic_cast<EditBox*>(create->GetWidget("edit_create_name"))->setText("新天地");
+  create->OnClickCreateGuild();
+  ASSERT_TRUE(RunUntil([&] { return GuildData::IsHaveGuild() && view->GetShowIndex() == TabIndex::guild_info; }));
+  ASSERT_TRUE(RunUntil([&] { return !create->IsOpen(); })) << "the controller closes the creation window";
+  EXPECT_TRUE(RoleData::Instance->IsSocialMask(SOCIAL_MASK_DEF::GUILD_LEADER));
+  ASSERT_TRUE(RunUntil([] { return GuildData::Instance->GetGuildName() == "新天地"; }));
+
+  view->ChangeToIndex(TabIndex::guild_member);
+  ASSERT_TRUE(RunUntil([] { return GuildData::Instance->GetGuildMemberList().size() == 1; }));
+  EXPECT_EQ(GuildData::Instance->GetGuildMemberList()[0].role_id, RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID));
+
+  view->ChangeToIndex(TabIndex::guild_events);
+  ASSERT_TRUE(RunUntil([&] { return view->GetEventsList() && view->GetEventsList()->GetCount() == 1; }));
+  const auto* events = GuildData::Instance->GetEventsList(1);
+  ASSERT_NE(events, nullptr);
+  ASSERT_EQ(events->size(), 1u);
+  const auto split = GuildData::AnalyzeEventsContent(events->front().content);
+  ASSERT_TRUE(split);
+  EXPECT_EQ(split->second, "创建了帮会");
   EXPECT_TRUE(NoErrorLine());
 }
 
