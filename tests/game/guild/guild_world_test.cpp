@@ -19,6 +19,7 @@
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_consts.h"
 #include "game/guild/guild_create_view.h"
+#include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/net/http_client.h"
 #include "game/guild/guild_view.h"
 #include "game/guild_team/guild_team_ctrl.h"
@@ -319,6 +320,23 @@ TEST_F(GuildWorld, TheGuildWindowFromTheHudIconAndABossTeam) {
   ASSERT_TRUE(RunUntil([] { return GuildTeamData::Instance->GetTeamNumberList().size() == 1; }));
   EXPECT_EQ(GuildTeamData::Instance->GetTeamNumberList()[0].n_leader_id, me);
   EXPECT_FALSE(view->IsOpen());
+
+  // An invitation shows the team-boss call tip; its alert names the leader and its confirm asks
+  // to enter the team; the join's success removes the tip.
+  auto call_tip = [] { return MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::TEAM_BOSS_CALL); };
+  ASSERT_TRUE(SendMsg("SCGuildTeamInvite", {{"n_team_id", 1}, {"s_leader_name", "逍遥子"}}));
+  ASSERT_TRUE(RunUntil([&] { return call_tip() != nullptr && call_tip()->IsVisible(); }));
+  MainuiCtrl::Instance->GetView()->GetChat()->ClickTipIconHandler(call_tip());
+  Alert* alert = SysMsgCtrl::Instance->GetTeamBossAlert();
+  ASSERT_NE(alert, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return alert->IsOpen() && alert->GetWidget("btn_alert_ok"); }));
+  dynamic_cast<Widget*>(alert->GetWidget("btn_alert_ok"))->simulateClick();
+  ASSERT_TRUE(RunUntil([this] {
+    for (const auto& r : Received("CSGuildBossOperate"))
+      if (r["fields"]["n_type"] == GuildBossAskType::IntoTeamAsk && r["fields"]["n_team_id"] == 1) return true;
+    return false;
+  }));
+  ASSERT_TRUE(RunUntil([&] { return call_tip() == nullptr || !call_tip()->IsVisible(); })) << "the join succeeded";
   EXPECT_TRUE(NoErrorLine());
 }
 
