@@ -169,6 +169,12 @@ class GuildView : public XuiBaseView {
   // A member's state: online, or the days (at most 7), hours or minutes since the log-out.
   static std::string MemberStateText(const GuildMemberInfo& m);
 
+  // ---- the add-member page (guild_view_add_member.cpp) ----
+  static constexpr int kAddMemberItemRow = 32;
+  // Searches the typed name; nothing for an empty box.
+  void OnClickSearchMember();
+  ListView* GetAddMemberList() const { return add_member_list_.get(); }
+
   // ---- the events page (guild_view_events.cpp) ----
   static constexpr int kEventsItemRow = 30;
   static constexpr int kEventsPages = 9;
@@ -211,4 +217,5 @@ class GuildView : public XuiBaseView {
   QuestHandle join_cd_timer_ = 0;
   std::unique_ptr<ListView> events_list_;
   std::unique_ptr<ListView> member_list_;
+  std::unique_ptr<ListView> add_member_list_;
 };

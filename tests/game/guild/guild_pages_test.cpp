@@ -243,3 +243,38 @@ TEST_F(GuildPagesTest, MemberStatesAndTheOnlineFilter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuildPagesTest, TheAddMemberSearchSendsOnlyATypedNameAndShowsTheLastAnswer) {
+  role().SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 102);
+  Open(TabIndex::guild_add_member);
+  ASSERT_NE(view().GetAddMemberList(), nullptr);
+  auto* edit = dynamic_cast<EditBox*>(view().GetWidget("edit_search_member"));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->getPlaceHolder(), Language::Instance->TextAt({"Society", "EditBoxDefContent"}));
+  sink().ClearSent();
+  view().OnClickSearchMember();
+  EXPECT_TRUE(sink().Sent<CSSearchGuildQualifiedPlayer>().empty()) << "an empty box sends nothing";
+  edit->setText("丙");
+  view().OnClickSearchMember();
+  ASSERT_EQ(sink().Sent<CSSearchGuildQualifiedPlayer>().size(), 1u);
+  EXPECT_EQ(sink().Sent<CSSearchGuildQualifiedPlayer>()[0].player_name, "丙");
+
+  sink().Inject(SCQualifiedInvitePlayer{{GuildSearchMemberItem{"丙一", 40, 1}, GuildSearchMemberItem{"丙二", 41, 2}}});
+  RunFrames(3);
+  sink().Inject(SCQualifiedInvitePlayer{{GuildSearchMemberItem{"丙三", 42, 3}}});
+  RunFrames(3);
+  ListView* list = view().GetAddMemberList();
+  ASSERT_EQ(list->GetCount(), 1) << "only the second answer";
+  BaseRender* row = list->GetItemAt(1);
+  EXPECT_EQ(Text(row, "lbl_found_name"), "丙三");
+  EXPECT_EQ(Text(row, "lbl_found_prof"), Language::Instance->TextAt({"Common", "ProfName", 3}));
+  sink().ClearSent();
+  dynamic_cast<Widget*>(W(row, "btn_add_found"))->simulateClick();
+  const auto sent = sink().Sent<CSInviteJoinGuildReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(std::tuple(sent[0].obj_id, sent[0].role_name), std::tuple(int64_t{0}, std::string("丙三")));
+}
+
+}  // namespace
