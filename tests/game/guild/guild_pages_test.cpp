@@ -19,6 +19,7 @@
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
 #include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "protocol/guild_msg.h"
 #include "runtime/models/other_data.h"
@@ -186,6 +187,15 @@ TEST_F(GuildPagesTest, EventsPageOverNinePages) {
       {GuildEventItem{"{wordcolor;ffff00;乙}离开了帮会", 1100}, GuildEventItem{"{onlyLink;点我;1}", 1200}}, 3});
   RunFrames(3);
   EXPECT_EQ(view().GetEventsList()->GetCount(), 2);
+  // The server's link element shows as its plain text and makes nothing to click.
+  auto* link_row = dynamic_cast<RichText*>(W(view().GetEventsList()->GetItemAt(2), "rich_event_text"));
+  ASSERT_NE(link_row, nullptr);
+  std::string shown;
+  for (const RichElement& e : link_row->getElements()) {
+    EXPECT_NE(e.type, RichElement::Type::Node);
+    if (e.type == RichElement::Type::Text) shown += e.text;
+  }
+  EXPECT_EQ(shown, "点我");
   for (int i = 0; i < 6; ++i) view().OnClickGuildEventBtn(2);
   EXPECT_EQ(EventPagesSent().size(), 6u);
   EXPECT_EQ(view().event_select_index, 9);
