@@ -182,6 +182,9 @@ class GuildView : public XuiBaseView {
   void OnClickGuildEventBtn(int index);
   void SetPageTxt();
   ListView* GetEventsList() const { return events_list_.get(); }
+  // An event's server markup with its display elements only (coloured texts, line breaks): a
+  // link or a button becomes its plain text, an image nothing.
+  static std::string EventDisplayText(const std::string& markup);
 
  protected:
   // tab number -> build methods / "all" redraw methods, in order.

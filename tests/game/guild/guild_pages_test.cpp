@@ -20,6 +20,7 @@
 #include "game/guild/guild_view.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "runtime/ui/rich_text_util.h"
 #include "platform/scene/widgets.h"
 #include "protocol/guild_msg.h"
 #include "runtime/models/other_data.h"
@@ -187,15 +188,6 @@ TEST_F(GuildPagesTest, EventsPageOverNinePages) {
       {GuildEventItem{"{wordcolor;ffff00;乙}离开了帮会", 1100}, GuildEventItem{"{onlyLink;点我;1}", 1200}}, 3});
   RunFrames(3);
   EXPECT_EQ(view().GetEventsList()->GetCount(), 2);
-  // The server's link element shows as its plain text and makes nothing to click.
-  auto* link_row = dynamic_cast<RichText*>(W(view().GetEventsList()->GetItemAt(2), "rich_event_text"));
-  ASSERT_NE(link_row, nullptr);
-  std::string shown;
-  for (const RichElement& e : link_row->getElements()) {
-    EXPECT_NE(e.type, RichElement::Type::Node);
-    if (e.type == RichElement::Type::Text) shown += e.text;
-  }
-  EXPECT_EQ(shown, "点我");
   for (int i = 0; i < 6; ++i) view().OnClickGuildEventBtn(2);
   EXPECT_EQ(EventPagesSent().size(), 6u);
   EXPECT_EQ(view().event_select_index, 9);
@@ -285,6 +277,33 @@ TEST_F(GuildPagesTest, TheAddMemberSearchSendsOnlyATypedNameAndShowsTheLastAnswe
   const auto sent = sink().Sent<CSInviteJoinGuildReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(std::tuple(sent[0].obj_id, sent[0].role_name), std::tuple(int64_t{0}, std::string("丙三")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildPagesTest, AnEventsLinksAndButtonsShowAsPlainText) {
+  struct Case {
+    const char* markup;
+    std::string text;
+  };
+  const Case cases[] = {{"{wordcolor;ffff00;甲}加入了帮会", "甲加入了帮会"},
+                        {"{onlyLink;点我;1}", "点我"},
+                        {"{btn;1;领取;2;3}看", "领取看"}};
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const RichRun& run : RichTextUtil::Parse(GuildView::EventDisplayText(c.markup), kWhite3B)) {
+      EXPECT_NE(run.kind, RichRun::Kind::Link) << c.markup;
+      EXPECT_NE(run.kind, RichRun::Kind::Button) << c.markup;
+      shown += run.text;
+    }
+    EXPECT_EQ(shown, c.text) << c.markup;
+  }
+  // The colours stay.
+  const auto runs = RichTextUtil::Parse(GuildView::EventDisplayText("{wordcolor;ffff00;甲}"), kWhite3B);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].color, (Color3B{255, 255, 0}));
 }
 
 }  // namespace

@@ -31,24 +31,6 @@ std::string Hex(Color3B c) {
   return buf;
 }
 
-// The server's markup with its display elements only: coloured texts and line breaks; a link or
-// a button becomes its text, an image nothing.
-std::string DisplayOnly(const std::string& markup, Color3B base) {
-  std::string out;
-  for (const RichRun& run : RichTextUtil::Parse(markup, base)) {
-    switch (run.kind) {
-      case RichRun::Kind::NewLine: out += "\n"; break;
-      case RichRun::Kind::Text:
-      case RichRun::Kind::Link:
-      case RichRun::Kind::Button:
-        if (!run.text.empty()) out += "{wordcolor;" + Hex(run.color) + ";" + RichTextUtil::EscapeRichText(run.text) + "}";
-        break;
-      case RichRun::Kind::Image: break;
-    }
-  }
-  return out;
-}
-
 // The date line of an event on the server's wall clock.
 std::string EventDate(int64_t mini_time) {
   const double unix_seconds = TimeCtrl::GetTimeStampByMiniTime(static_cast<double>(mini_time));
@@ -67,7 +49,7 @@ class EventsListItem : public BaseRender {
     const C3b brown = COLOR3B.LIGHT_BROWN;
     const Color3B base{brown.r, brown.g, brown.b};
     if (text) {
-      RichTextUtil::ParseRichText(text, e ? DisplayOnly(e->content, base) : std::string(), kEventFontSize, base);
+      RichTextUtil::ParseRichText(text, e ? GuildView::EventDisplayText(e->content) : std::string(), kEventFontSize, base);
       XUI::RichTextSetCenter(text);
     }
     if (date) {
@@ -79,6 +61,23 @@ class EventsListItem : public BaseRender {
 };
 
 }  // namespace
+
+std::string GuildView::EventDisplayText(const std::string& markup) {
+  const C3b brown = COLOR3B.LIGHT_BROWN;
+  std::string out;
+  for (const RichRun& run : RichTextUtil::Parse(markup, Color3B{brown.r, brown.g, brown.b})) {
+    switch (run.kind) {
+      case RichRun::Kind::NewLine: out += "\n"; break;
+      case RichRun::Kind::Text:
+      case RichRun::Kind::Link:
+      case RichRun::Kind::Button:
+        if (!run.text.empty()) out += "{wordcolor;" + Hex(run.color) + ";" + RichTextUtil::EscapeRichText(run.text) + "}";
+        break;
+      case RichRun::Kind::Image: break;
+    }
+  }
+  return out;
+}
 
 void GuildView::InitEventsView() {
   Node* panel = GetWidget("layout_guild_events");
