@@ -8,6 +8,7 @@
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/guild/guild_data.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_item_use_view.h"
@@ -67,6 +68,7 @@ constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
 // The rebirth window opens from circle 2; three shipped rebirth pieces fill its decompose tab.
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
 constexpr int kRebirthPieces[] = {2641, 2642, 2643};
+constexpr int kGuildLevel = 40;
 
 }  // namespace
 
@@ -156,5 +158,14 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // escort); the notice opens it.
   stages[ViewName::AcitivityTipsView] = {.controls = {"send?msg=SCActivityCallBack&fields=%7B%22nIsOpenId%22%3A4%7D"},
                                          .open = GalleryStage::Open::Itself};
+  // The guild window shows a member's tabs: the role joins guild 102 (its function opens at
+  // level 35) and leaves after the picture.
+  stages[ViewName::Guild] = {.controls = {"guild?join=102", CircleLevelControl(kNewRoleCircle, kGuildLevel)},
+                             .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                             .ready = [] {
+                               return GuildData::IsHaveGuild() && RoleData::Instance &&
+                                      RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildLevel;
+                             },
+                             .restored = [] { return !GuildData::IsHaveGuild(); }};
   return stages;
 }

@@ -21,4 +21,6 @@ CLIENT_MESSAGES(guild_msg,
                 SCSentRedAllLog, SCGuildStorageItem, SCMoveToGuildStorageFromBag, SCGetGuildStorageClear,
                 SCGuildDonateVal, SCTodayMyDonateCount, SCGetGuildMaxCon, SCGuildArrayList, SCGuildActivityInfo,
                 SCGuildBossCount, SCGuildBossRankInfo, SCGuildBossChallengeInfo, SCGuildBossActState,
-                SCGuildPaoDianInfo, SCGuildPaoDianState, SCGuildSpeechResult)
+                SCGuildPaoDianInfo, SCGuildPaoDianState, SCGuildSpeechResult, CSGuildTeamInviteReq,
+                CSGuildBossOperate, SCGuildBossTeamInfo, SCGuildTeamInfo, SCGuildTeamSuccess, SCGuildTeamInvite,
+                SCGuildTeamInviteInfo)

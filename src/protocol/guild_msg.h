@@ -643,3 +643,57 @@ struct CSGuildSpeechExit {
   int32_t type = 0;
   FIELDS(type)
 };
+
+// ---- Guild boss teams ----
+
+// The guild's boss teams and how many there are.
+struct SCGuildBossTeamInfo {
+  MSG_CLASS(SCGuildBossTeamInfo)
+  std::vector<GuildBossTeamItem> team_info_list;
+  int32_t team_info_count = 0;
+  FIELDS(team_info_list, team_info_count)
+};
+
+// The members of the player's boss team.
+struct SCGuildTeamInfo {
+  MSG_CLASS(SCGuildTeamInfo)
+  std::vector<GuildTeamMemberItem> team_info_list;
+  FIELDS(team_info_list)
+};
+
+// A boss team request of kind nType (a GuildBossAskType) succeeded.
+struct SCGuildTeamSuccess {
+  MSG_CLASS(SCGuildTeamSuccess)
+  int32_t nType = 0;
+  FIELDS(nType)
+};
+
+// An invitation into the team `n_team_id` led by `s_leader_name` (player text).
+struct SCGuildTeamInvite {
+  MSG_CLASS(SCGuildTeamInvite)
+  int32_t n_team_id = 0;
+  std::string s_leader_name;
+  FIELDS(n_team_id, s_leader_name)
+};
+
+// The server lets the player invite: the client asks for the members and opens the invite tab.
+struct SCGuildTeamInviteInfo {
+  MSG_CLASS(SCGuildTeamInviteInfo)
+  NO_FIELDS()
+};
+
+// n_type 1 invites the member n_actorId; 0 with n_actorId 0 invites every online member.
+struct CSGuildTeamInviteReq {
+  MSG_CLASS(CSGuildTeamInviteReq)
+  int32_t n_type = 0;
+  int64_t n_actorId = 0;
+  FIELDS(n_type, n_actorId)
+};
+
+// n_type a GuildBossAskType; n_team_id a team id, a member's role id or 0.
+struct CSGuildBossOperate {
+  MSG_CLASS(CSGuildBossOperate)
+  int32_t n_type = 0;
+  int64_t n_team_id = 0;
+  FIELDS(n_type, n_team_id)
+};

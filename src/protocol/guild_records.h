@@ -195,6 +195,17 @@ struct GuildBossTeamItem {
   FIELDS(n_team_id, n_total_power, n_member_num, s_leader_name)
 };
 
+// One member of the player's boss team: role id, profession, the value shown in the level
+// column, name (player text) and the role id of the team's leader.
+struct GuildTeamMemberItem {
+  int64_t n_member_id = 0;
+  int32_t n_member_job = 0;
+  int32_t n_member_num = 0;
+  std::string s_member_name;
+  int64_t n_leader_id = 0;
+  FIELDS(n_member_id, n_member_job, n_member_num, s_member_name, n_leader_id)
+};
+
 // ---- The guild activity's records ----
 struct GuildActRankItem {
   int32_t rank = 0;

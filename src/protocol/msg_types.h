@@ -336,6 +336,8 @@ enum : uint16_t {
   CSGuildSpeechClose = 11042,
   CSGuildSpeechEnter = 11043,
   CSGuildSpeechExit = 11044,
+  CSGuildTeamInviteReq = 11045,
+  CSGuildBossOperate = 11046,
   SCGuildDetailedInfo = 11052,
   SCUpdateGuildInfo = 11053,
   SCCreateGuildResult = 11054,
@@ -376,6 +378,11 @@ enum : uint16_t {
   SCGuildPaoDianInfo = 11089,
   SCGuildPaoDianState = 11090,
   SCGuildSpeechResult = 11091,
+  SCGuildBossTeamInfo = 11092,
+  SCGuildTeamInfo = 11093,
+  SCGuildTeamSuccess = 11094,
+  SCGuildTeamInvite = 11095,
+  SCGuildTeamInviteInfo = 11096,
 
   // scene objects and combat (requests from 12001, scene messages from 12101, combat messages
   // from 12151)

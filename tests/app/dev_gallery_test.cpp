@@ -67,12 +67,6 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"Activity.1", "function-opening gate says no"},
     {"Activity.2", "function-opening gate says no"},
     {"Activity.3", "function-opening gate says no"},
-    // The guild window opens from a higher level than a new role's; it and the guild activity
-    // panels have no layout until the guild's pages come.
-    {"Guild", "function-opening gate says no"},
-    {"GuildActivityLeftView", "draws nothing in this state"},
-    {"GuildActivityPDView", "draws nothing in this state"},
-    {"GuildActivityResultView", "draws nothing in this state"},
 };
 
 using GalleryWorld = WorldFixture;
@@ -93,12 +87,13 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // popups from items the devserver gives, the lock-state dialog from a locked storage, the
   // chat window's first tab once its slide-in has ended, the tips and the ranking window from
   // what a caller hands them (the boss tips open empty), the workshop's tabs from a role of
-  // circle 10, and the rebirth window's tabs from a role of circle 2 with three rebirth pieces.
+  // circle 10, the rebirth window's tabs from a role of circle 2 with three rebirth pieces, and the guild
+  // window's member tabs from a role in guild 102.
   std::map<std::string, const DevGallery::Entry*> by_label;
   for (const DevGallery::Entry& e : g.entries()) by_label[e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "")] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
                              "DisplayItemView", "DescCells", "FropCardTips", "CommonRank2", "BossTips2",
-                             "Equipment.2", "Equipment.4", "Equipment.5", "LunHui.1", "LunHui.2"}) {
+                             "Equipment.2", "Equipment.4", "Equipment.5", "LunHui.1", "LunHui.2", "Guild.3", "Guild.4"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

@@ -170,6 +170,8 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
   auto [it, fresh] = world_.role_attrs.try_emplace(role.role_id);
   if (fresh) {
     auto& a = it->second.attrs;
+    // The role's own id, as members, team leaders and chat senders name it.
+    a[static_cast<int>(OBJ_ATTR::ENTITY_ID)] = role.role_id;
     a[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = role.level;
     a[static_cast<int>(OBJ_ATTR::ACTOR_PROF)] = role.prof;
     a[static_cast<int>(OBJ_ATTR::ACTOR_SEX)] = role.sex;

@@ -30,9 +30,19 @@ GuildMemberInfo Member(int64_t role_id, const std::string& name, int32_t level, 
   return m;
 }
 
+// A player's name inside the event markup: the markup's special characters escaped.
+std::string Markup(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == '{' || c == '}' || c == ';') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 bool IsGuildRequest(const std::string& name) {
   const protocol::MsgInfo* info = protocol::Messages().ByName(name);
-  return info && info->type >= msg_type::CSCreateGuildReq && info->type <= msg_type::CSGuildSpeechExit;
+  return info && info->type >= msg_type::CSCreateGuildReq && info->type <= msg_type::CSGuildBossOperate;
 }
 
 }  // namespace
@@ -61,7 +71,69 @@ RoleGuilds RoleGuilds::Starting() {
     guild.events.push_back({"{wordcolor;ffff00;" + std::string(s.leader) + "}创建了帮会", 1000});
     g.guilds_.emplace(guild.id, std::move(guild));
   }
+  // Guild 102 has two join requests, a red envelope of its leader with two parts left, two
+  // pieces of equipment in its depot and one boss team, led by its leader with one member.
+  Guild& second = g.guilds_.at(kFirstGuild + 1);
+  second.join_reqs = {GuildJoinReqItem{810001, 810001, "求贤", 45, 1, 20000, 1200},
+                      GuildJoinReqItem{810002, 810002, "问道", 38, 2, 15000, 1300}};
+  second.envelope.sender_name = second.leader_name;
+  second.envelope.left_num = 2;
+  second.envelope.id = 5001;
+  second.envelope.over_time = 1'000'000'000;
+  for (auto [series, item] : {std::pair<int64_t, int32_t>{920001, 11021}, {920002, 11022}}) {
+    MsgItemRecord r;
+    r.series = series;
+    r.item_id = item;
+    r.num = 1;
+    second.depot.push_back(r);
+  }
+  g.boss_teams_[second.id] = {GuildBossTeamItem{1, second.members[0].capacity + second.members[1].capacity, 2,
+                                                second.leader_name}};
   return g;
+}
+
+void RoleGuilds::HandleBossTeam(const GuildRole& role, const nlohmann::json& f, Answer& a) {
+  const int32_t kind = f.value("n_type", 0);
+  const int64_t target = f.value("n_team_id", int64_t{0});
+  const int64_t guild_id = GuildOf(role.role_id);
+  auto me = [&role](int64_t leader) {
+    return GuildTeamMemberItem{role.role_id, role.prof, role.level, role.name, leader};
+  };
+  auto team_frame = [&] {
+    SCGuildTeamInfo info;
+    info.team_info_list = role_team_[role.role_id];
+    return Frame(info);
+  };
+  if (kind == 1) {
+    role_team_[role.role_id] = {me(role.role_id)};
+    a.frames.push_back(Frame(SCGuildTeamSuccess{1}));
+    a.frames.push_back(team_frame());
+  } else if (kind == 2 || kind == 3) {
+    // The role joins the guild's first scripted team (led by the guild's leader).
+    std::vector<GuildTeamMemberItem> team;
+    if (const Guild* g = Find(guild_id); g && !g->members.empty()) {
+      const GuildMemberInfo& lead = g->members.front();
+      team.push_back(GuildTeamMemberItem{lead.role_id, lead.prof, lead.level, lead.name, lead.role_id});
+      team.push_back(me(lead.role_id));
+    } else {
+      team.push_back(me(role.role_id));
+    }
+    role_team_[role.role_id] = std::move(team);
+    a.frames.push_back(Frame(SCGuildTeamSuccess{kind}));
+    a.frames.push_back(team_frame());
+  } else if (kind == 4) {
+    SCGuildBossTeamInfo list;
+    auto it = boss_teams_.find(guild_id);
+    if (it != boss_teams_.end()) list.team_info_list = it->second;
+    list.team_info_count = static_cast<int32_t>(list.team_info_list.size());
+    a.frames.push_back(Frame(list));
+  } else if (kind == 6) {
+    std::erase_if(role_team_[role.role_id], [&](const GuildTeamMemberItem& m) { return m.n_member_id == target; });
+    a.frames.push_back(team_frame());
+  } else {
+    std::fprintf(stderr, "devserver: guild boss team request %d (team %lld) logged\n", kind,
+                 static_cast<long long>(target));
+  }
 }
 
 RoleGuilds::Guild* RoleGuilds::Find(int64_t guild_id) {
@@ -168,6 +240,7 @@ std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, cons
       guild.name = f.value("guild_name", std::string());
       guild.level = 1;
       guild.leader_name = role.name;
+      guild.events.push_back({"{wordcolor;ffff00;" + Markup(role.name) + "}创建了帮会", 2000});
       guilds_.emplace(guild.id, std::move(guild));
       a.membership = Join(role, next_id_ - 1, kLeaderPost);
       a.frames.push_back(Frame(SCCreateGuildResult{1}));
@@ -181,11 +254,16 @@ std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, cons
     if (const Guild* g = Find(current)) msg.list = g->members;
     a.frames.push_back(Frame(msg));
   } else if (name == "CSJoinGuildReqInfo") {
-    a.frames.push_back(Frame(SCJoinGuildReqList{}));
+    SCJoinGuildReqList msg;
+    if (const Guild* g = Find(current)) msg.join_req_list = g->join_reqs;
+    a.frames.push_back(Frame(msg));
   } else if (name == "CSGetGuildRedEnvelopeInfo") {
-    a.frames.push_back(Frame(SCGuildRedEnvelopeInfo{}));
+    const Guild* g = Find(current);
+    a.frames.push_back(Frame(g ? g->envelope : SCGuildRedEnvelopeInfo{}));
   } else if (name == "CSGetGuildStorageList") {
-    a.frames.push_back(Frame(SCGuildStorageItem{}));
+    SCGuildStorageItem msg;
+    if (const Guild* g = Find(current)) msg.item_list = g->depot;
+    a.frames.push_back(Frame(msg));
   } else if (name == "CSGetGuildArray" && f.value("nType", 0) == 1) {
     SCGuildArrayList msg;
     msg.type = 1;
@@ -200,6 +278,11 @@ std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, cons
       for (size_t i = from; i < g->events.size() && i < from + kEventsPerPage; ++i) msg.record_list.push_back(g->events[i]);
     }
     a.frames.push_back(Frame(msg));
+  } else if (name == "CSGuildBossOperate") {
+    HandleBossTeam(role, f, a);
+  } else if (name == "CSGuildTeamInviteReq") {
+    std::fprintf(stderr, "devserver: guild boss team invitation %d of %lld logged\n", f.value("n_type", 0),
+                 static_cast<long long>(f.value("n_actorId", int64_t{0})));
   } else {
     std::fprintf(stderr, "devserver: guild request %s accepted\n", name.c_str());
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The guilds as the devserver keeps them: three guilds of the server (ids 101 to 103, each with a
-// leader and a few members of its own, one of them offline), an empty envelope, depot and event
-// log per guild, and the guild each role belongs to (none for a new role). No game rules beyond
+// leader and a few members of its own, one of them offline), an event log per guild, scripted
+// join requests, red envelope and depot items in guild 102 (empty in the others), scripted guild boss teams (one in guild 102), and the guild each role belongs to
+// (none for a new role). No game rules beyond
 // what the requests need: a join of a listed guild by a role without one succeeds at once, a
 // creation makes the role leader of a new guild, a leave or a dissolve takes the role out.
 // Membership reaches the client as the role's guild id and post attributes, which the game
@@ -39,6 +40,10 @@ class RoleGuilds {
     std::string leader_name;
     std::vector<GuildMemberInfo> members;  // the guild's own (roles who join are added)
     std::vector<GuildEventItem> events;
+    // Scripted lists the guild's pages show: join requests, the red envelope, the depot.
+    std::vector<GuildJoinReqItem> join_reqs;
+    SCGuildRedEnvelopeInfo envelope;
+    std::vector<MsgItemRecord> depot;
   };
   // A membership change: the guild id (0 none) and the post the role now has.
   struct Membership {
@@ -66,8 +71,13 @@ class RoleGuilds {
   Guild* Find(int64_t guild_id);
   std::vector<std::string> GuildListFrames() const;
   std::string DetailFrame(int64_t role_id) const;
+  // The guild boss team requests: create, quick join, join, the team list, the time count, kick.
+  void HandleBossTeam(const GuildRole& role, const nlohmann::json& fields, Answer& a);
 
   std::map<int64_t, Guild> guilds_;
   std::map<int64_t, Membership> roles_;  // role id -> its guild and post
+  // The guild boss teams: each guild's scripted teams, and the members of each role's own team.
+  std::map<int64_t, std::vector<GuildBossTeamItem>> boss_teams_;
+  std::map<int64_t, std::vector<GuildTeamMemberItem>> role_team_;
   int64_t next_id_ = kFirstGuild;
 };

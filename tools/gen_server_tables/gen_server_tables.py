@@ -2718,13 +2718,15 @@ def gen_guild():
              for f in range(1, 4)]
     write("guild/GuildConfig", {"GuildConfig": {
         "guildLevel": levels, "guildUpgrade": upgrade,
-        "global": {"leftTimeLimit": 86400, "GuildFlagModelIdBegin": 6001, "bidCoin": 100000},
+        "global": {"leftTimeLimit": 86400, "GuildFlagModelIdBegin": 6001, "bidCoin": 100000,
+                   "createYBExchange": 500},
         "GuildFlagBufs": flags, "guildRelation": {"warMaxCount": 3},
         "guildDepot": guild_depot(),
         "guildDonate": {"donateZs": {"dayMaxCount": 1000, "guildGxRate": 10000, "guildCoinRate": 5000},
                         "donateYubao": {"dayMaxCount": 2000000, "guildGxRate": 10, "guildCoinRate": 20}},
         "guildRed": {"gold_limite": [100, 10000], "count_limite": [5, 50]}}})
     write("guild/GuildZhenFaSysConfig", {"GuildZhenFaSysConfig": guild_formation()})
+    write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})
 
 
 GUILD_EQUIP_TYPES = (1, 2, 3, 4)   # the equipment item types the depot takes

@@ -13,6 +13,10 @@ struct GuildZhenFaFile {
   GuildZhenFaSysTable GuildZhenFaSysConfig;
   FIELDS(GuildZhenFaSysConfig)
 };
+struct GuildBossCfgNewFile {
+  GuildBossCfgNewTable GuildBossCfgNew;
+  FIELDS(GuildBossCfgNew)
+};
 }  // namespace
 
 void RegisterGuildTables(ModuleRegistry& registry) {
@@ -25,4 +29,9 @@ void RegisterGuildTables(ModuleRegistry& registry) {
                                      GuildZhenFaSysConfig =
                                          std::make_shared<const GuildZhenFaSysTable>(std::move(f.GuildZhenFaSysConfig));
                                    });
+  RegisterGlobals<GuildBossCfgNewFile>(registry, ServerModule(server_path::kGuildBossCfgNew),
+                                       [](const std::string&, GuildBossCfgNewFile&& f) {
+                                         GuildBossCfgNew =
+                                             std::make_shared<const GuildBossCfgNewTable>(std::move(f.GuildBossCfgNew));
+                                       });
 }

@@ -22,6 +22,7 @@ class ModuleRegistry;
 namespace server_path {
 inline constexpr std::string_view kGuildConfig = "guild/GuildConfig";
 inline constexpr std::string_view kGuildZhenFaSysConfig = "guild/GuildZhenFaSysConfig";
+inline constexpr std::string_view kGuildBossCfgNew = "guild/GuildBossCfgNew";
 }  // namespace server_path
 
 struct GuildLevelRow {
@@ -41,7 +42,8 @@ struct GuildGlobalCfg {
   int32_t leftTimeLimit = 0;  // seconds before a player who left may join again
   int32_t GuildFlagModelIdBegin = 0;  // the model of the level-1 flag; a level up adds one
   int32_t bidCoin = 0;
-  FIELDS(leftTimeLimit, GuildFlagModelIdBegin, bidCoin)
+  int32_t createYBExchange = 0;  // the gold a guild's creation costs
+  FIELDS(leftTimeLimit, GuildFlagModelIdBegin, bidCoin, createYBExchange)
 };
 
 // One flag level's two attribute lists (the flag tips show both).
@@ -147,5 +149,13 @@ struct GuildZhenFaSysTable {
 };
 
 inline TableGlobal<GuildZhenFaSysTable> GuildZhenFaSysConfig{ServerModule(server_path::kGuildZhenFaSysConfig)};
+
+// The guild boss teams: the largest size of a team.
+struct GuildBossCfgNewTable {
+  int32_t TeamMaxNum = 0;
+  FIELDS(TeamMaxNum)
+};
+
+inline TableGlobal<GuildBossCfgNewTable> GuildBossCfgNew{ServerModule(server_path::kGuildBossCfgNew)};
 
 void RegisterGuildTables(ModuleRegistry& registry);

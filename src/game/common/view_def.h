@@ -74,6 +74,7 @@ inline constexpr const char* CommonRank2 = "CommonRank2";
 inline constexpr const char* TakeonEquipsTask = "TakeonEquipsTask";
 inline constexpr const char* Team = "Team";
 inline constexpr const char* Guild = "Guild";
+inline constexpr const char* GuildTeam = "GuildTeam";
 inline constexpr const char* Wing = "Wing";
 inline constexpr const char* Equipment = "Equipment";
 inline constexpr const char* TakeRedenvelopeView = "TakeRedenvelopeView";
@@ -346,6 +347,25 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"wing_equip_view", 4},
     {"charge_everyday", 1},
     {"mars_heji", 2},
+    // The guild window: the join list and creation without a guild, then the twelve member tabs.
+    {"guild_join_list", 1},
+    {"guild_create", 2},
+    {"guild_info", 3},
+    {"guild_member", 4},
+    {"guild_build", 5},
+    {"guild_list", 6},
+    {"guild_storage", 7},
+    {"guild_activity", 8},
+    {"guild_events", 9},
+    {"guild_rob_red_envelope", 10},
+    {"guild_join_req_list", 11},
+    {"guild_add_member", 12},
+    {"guild_array", 13},
+    {"guild_shop", 14},
+    // The guild boss team window: the guild's teams, the members to invite, the player's team.
+    {"guild_team_apply", 1},
+    {"guild_team_player", 2},
+    {"guild_team_info", 3},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -396,6 +416,24 @@ inline constexpr int pets_fenjie_view = Of("pets_fenjie_view");
 inline constexpr int common_rank_1 = Of("common_rank_1");
 inline constexpr int common_rank_2 = Of("common_rank_2");
 inline constexpr int common_config_3 = Of("common_config_3");
+// The guild window's and the guild boss team window's tabs.
+inline constexpr int guild_join_list = Of("guild_join_list");
+inline constexpr int guild_create = Of("guild_create");
+inline constexpr int guild_info = Of("guild_info");
+inline constexpr int guild_member = Of("guild_member");
+inline constexpr int guild_build = Of("guild_build");
+inline constexpr int guild_list = Of("guild_list");
+inline constexpr int guild_storage = Of("guild_storage");
+inline constexpr int guild_activity = Of("guild_activity");
+inline constexpr int guild_events = Of("guild_events");
+inline constexpr int guild_rob_red_envelope = Of("guild_rob_red_envelope");
+inline constexpr int guild_join_req_list = Of("guild_join_req_list");
+inline constexpr int guild_add_member = Of("guild_add_member");
+inline constexpr int guild_array = Of("guild_array");
+inline constexpr int guild_shop = Of("guild_shop");
+inline constexpr int guild_team_apply = Of("guild_team_apply");
+inline constexpr int guild_team_player = Of("guild_team_player");
+inline constexpr int guild_team_info = Of("guild_team_info");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

@@ -1,6 +1,6 @@
 #pragma once
-// GuildActivityLeftView: the guild boss side panel under ViewName.GuildActivityLeftView. For now it
-// opens and closes and draws nothing; RefreshView (ranking kind) records the kinds it was asked to
+// GuildActivityLeftView: the guild boss side panel under ViewName.GuildActivityLeftView. It shows its
+// layout row (guild_ui_cfg 26) and fills nothing yet; RefreshView (ranking kind) records the kinds it was asked to
 // redraw.
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// GuildActivityPDView: the pao-dian side panel under ViewName.GuildActivityPDView. For now it opens
-// and closes and draws nothing; RefreshView counts its calls.
+// GuildActivityPDView: the pao-dian side panel under ViewName.GuildActivityPDView. It shows its
+// layout row (guild_ui_cfg 28) and fills nothing yet; RefreshView counts its calls.
 #include "game/common/xui_base_view.h"
 
 class GuildActivityPDView : public XuiBaseView {

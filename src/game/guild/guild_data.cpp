@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "config/text/text_tables.h"
 #include "game/guild/guild_consts.h"
+#include "game/guild_team/guild_team_data.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "runtime/models/role_data.h"
@@ -47,7 +48,6 @@ void GuildData::InitGuildData() {
   guild_league_req_t_.clear();
   call_guild_member_t_.clear();
   guild_invite_t_.clear();
-  guild_boss_team_list_.clear();
   boss_fuben_count_ = 0;
   storage_list_.clear();
   guild_bag_list_.clear();
@@ -100,8 +100,15 @@ bool GuildData::SortGuildMemberFunc(const GuildMemberInfo& a, const GuildMemberI
 void GuildData::SetGuildMemberListWithoutMe() {
   const int64_t me = RoleAttr(OBJ_ATTR::ENTITY_ID);
   member_list_without_me_.clear();
-  for (const GuildMemberInfo& m : member_list_)
-    if (m.role_id != me) member_list_without_me_.push_back(m);
+  std::vector<GuildMemberInfo> online;
+  for (const GuildMemberInfo& m : member_list_) {
+    if (m.role_id == me) continue;
+    member_list_without_me_.push_back(m);
+    if (m.is_online == 1) online.push_back(m);
+  }
+  // The boss-team invite list is replaced after every rebuild, also by an empty list: otherwise
+  // members who went offline would stay invitable.
+  if (GuildTeamData::Instance) GuildTeamData::Instance->SetTeamCanInviteList(std::move(online));
 }
 
 void GuildData::AfterMemberChange() {

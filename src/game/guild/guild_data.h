@@ -133,9 +133,6 @@ class GuildData : public Singleton<GuildData> {
   const GuildRecruitInfo& GetRecruit() const { return recruit_; }
   void SetSearchMemberList(std::vector<GuildSearchMemberItem> list) { search_member_list_ = std::move(list); }
   const std::vector<GuildSearchMemberItem>& GetSearchMemberList() const { return search_member_list_; }
-  // The guild boss teams (the team creation window reads them; no guild message fills them).
-  void SetGuildBossTeamInfoList(std::vector<GuildBossTeamItem> list) { guild_boss_team_list_ = std::move(list); }
-  const std::vector<GuildBossTeamItem>& GetGuildBossTeamInfoList() const { return guild_boss_team_list_; }
   void SetGuildBossFuBenCount(int32_t count) { boss_fuben_count_ = count; }
   int32_t GetGuildBossFuBenCount() const { return boss_fuben_count_; }
 
@@ -293,7 +290,6 @@ class GuildData : public Singleton<GuildData> {
   std::vector<GuildMemberCall> call_guild_member_t_;
   std::vector<GuildInvite> guild_invite_t_;
   SCGuildSpeechResult speech_data_;
-  std::vector<GuildBossTeamItem> guild_boss_team_list_;
   int32_t boss_fuben_count_ = 0;
   std::vector<ItemPtr> storage_list_;
   std::vector<ItemPtr> guild_bag_list_;

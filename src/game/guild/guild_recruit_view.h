@@ -1,6 +1,6 @@
 #pragma once
 // GuildRecruitView: the recruiting setting window (no view name; the join request tab opens it).
-// For now it opens and closes and draws nothing.
+// It shows its layout row (guild_ui_cfg 23) and fills nothing yet.
 #include "game/common/xui_base_view.h"
 
 class GuildRecruitView : public XuiBaseView {

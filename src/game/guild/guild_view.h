@@ -1,9 +1,34 @@
 #pragma once
-// GuildView: the guild window under ViewName.Guild, with the tab numbers the guild uses. For now
-// it opens, closes and takes flushes and draws nothing: its tab strip, tab bodies and their
-// redraws come with the window shell. The controller calls SetTabVisible (re-lay the tabs for the
-// membership) and FlushTabRemind (re-mark the join request tab); both are counted meanwhile.
+// GuildView: the guild window under ViewName.Guild. The shell (guild_view.cpp,
+// guild_view_shell.cpp) owns the vertical tab strip and which tabs the membership allows, the
+// membership guard, the request each tab sends when shown, the tab images and red dots, the
+// flush keys, and the services the tab bodies share (check boxes, one confirmation dialog, one
+// effect sprite, the join tab's benefit tips, the depot's donation grid refresh).
+//
+// The tab bodies are methods of this class, one source file per tab in guild_child_view/. The
+// shell reaches them through two tables made in the constructor (CreateFuncList): tab number ->
+// the build methods run on the tab's first load, and tab number -> the redraw methods run for its
+// "all" flush, each in list order. The page methods are virtual so that a page can be observed.
+#include <functional>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/bag/item_data.h"
+#include "protocol/guild_records.h"
+#include "runtime/models/role_data.h"
+
+class Alert;
+class BaseGrid;
+class ListView;
+class DownBox;
+class ScrollTabbar;
+class Tabbar;
+enum class TouchEventType;
 
 namespace ViewName {
 inline constexpr const char* GuildActivityLeftView = "GuildActivityLeftView";
@@ -11,32 +36,189 @@ inline constexpr const char* GuildActivityPDView = "GuildActivityPDView";
 inline constexpr const char* GuildActivityResultView = "GuildActivityResultView";
 }  // namespace ViewName
 
-// The guild window's tab strip positions: the join list and creation without a guild, then the
-// twelve tabs of a member.
-namespace TabIndex {
-inline constexpr int guild_join_list = 1;
-inline constexpr int guild_create = 2;
-inline constexpr int guild_info = 3;
-inline constexpr int guild_member = 4;
-inline constexpr int guild_build = 5;
-inline constexpr int guild_list = 6;
-inline constexpr int guild_storage = 7;
-inline constexpr int guild_activity = 8;
-inline constexpr int guild_events = 9;
-inline constexpr int guild_rob_red_envelope = 10;
-inline constexpr int guild_join_req_list = 11;
-inline constexpr int guild_add_member = 12;
-inline constexpr int guild_array = 13;
-inline constexpr int guild_shop = 14;
-}  // namespace TabIndex
-
 class GuildView : public XuiBaseView {
  public:
+  // The strip's positions; each is also its tab number.
+  static constexpr int kTabCount = 14;
+  // Where the two shared effects play (the envelope grabbed, the formation upgraded).
+  static constexpr int kRedEnvelopeEffect = 916;
+  static constexpr int kArrayUpgradeEffect = 902;
+  static constexpr float kRedEnvelopeEffX = 498, kRedEnvelopeEffY = 358;
+  static constexpr float kArrayUpgradeEffX = 290, kArrayUpgradeEffY = 358;
+  // The "baglist_change" key of a change without a grid index.
+  static constexpr int kNoGridIndex = 999;
+  // The join tab's four benefit areas and their keys.
+  static constexpr int kBenefitKeys[] = {1, 2, 3, 5};
+
+  using InitFn = void (GuildView::*)();
+  using FlushFn = void (GuildView::*)(const XuiFlushParam&);
+
   GuildView();
   ~GuildView() override;
 
-  void SetTabVisible() { ++set_tab_visible_count; }
-  void FlushTabRemind() { ++flush_tab_remind_count; }
-  int set_tab_visible_count = 0;
-  int flush_tab_remind_count = 0;
+  // ---- the shell's operations ----
+  // Re-lays the strip for the membership (and switches away from a tab the membership forbids).
+  void SetTabVisible();
+  // The join request tab's dot; nothing without a strip.
+  void FlushTabRemind();
+  // The membership guard: true when it replaced the tab with the join list.
+  bool JudgeIsCanOpenGuildView(int index);
+  void CreateCheckBox(const std::string& key, Node* parent_node);
+  void OnClickSelectBoxHandler(const std::string& key);
+  // The window's one Alert, its five values set on every use, opened.
+  void ShowAlert(const std::string& text, std::function<void()> ok_fn, std::function<void()> cancel_fn,
+                 const std::string& ok_label, const std::string& cancel_label);
+  void PlayShowEffect(int effect_id, float x, float y);
+  void RefreshTableBarTitImg(int index);
+  void SetGuildStorageData();
+  void InitJoinGuildCommon();
+  void OnBtnTouch(int key, Node* sender, TouchEventType event_type);
+  void SelectTabCallback(int index);
+
+  // ---- window callbacks ----
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OpenCallBack() override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+  // ---- what tests and other windows read ----
+  ScrollTabbar* GetTabbar() const { return tabbar_.get(); }
+  Alert* GetAlert() const { return alert_.get(); }
+  struct CheckBox {
+    bool status = false;
+    NodeRef node;  // the tick image
+  };
+  const std::map<std::string, CheckBox>& GetCheckBoxList() const { return check_box_list; }
+  // Per strip position (from 1): the image standing in for that tab's title.
+  const std::vector<NodeRef>& GetTabbarImgList() const { return tabbar_img_list; }
+  // The benefit tip panel of the join tab (null before it is built).
+  Node* GetBenefitTipPanel() const;
+  // The strip positions whose toggles are visible, in order.
+  std::vector<int> VisibleTabs() const;
+
+  // ---- the tab pages (guild_child_view/) ----
+  virtual void InitJoinListView();
+  virtual void InitInfoView();
+  virtual void InitMemberView();
+  virtual void InitBuildView();
+  virtual void InitListView();
+  virtual void InitStorageView();
+  virtual void InitActivityView();
+  virtual void InitEventsView();
+  virtual void InitRobRedEnvelopeView();
+  virtual void InitJoinReqListView();
+  virtual void InitAddMemberView();
+  virtual void InitArrayView();
+  virtual void InitShop();
+  virtual void OnFlushJoinListView(const XuiFlushParam& param_t);
+  virtual void OnFlushInfoView(const XuiFlushParam& param_t);
+  virtual void OnFlushMemberView(const XuiFlushParam& param_t);
+  virtual void OnFlushBuildView(const XuiFlushParam& param_t);
+  virtual void OnFlushListView(const XuiFlushParam& param_t);
+  virtual void OnFlushStorageView(const XuiFlushParam& param_t);
+  virtual void OnFlushActivityView(const XuiFlushParam& param_t);
+  virtual void OnFlushEventsView(const XuiFlushParam& param_t);
+  virtual void OnFlushRobRedEnvelopeView(const XuiFlushParam& param_t);
+  virtual void OnFlushJoinReqListView(const XuiFlushParam& param_t);
+  virtual void OnFlushAddMemberView(const XuiFlushParam& param_t);
+  virtual void OnFlushtArrayView(const XuiFlushParam& param_t);
+  virtual void FlushShop(const XuiFlushParam& param_t);
+  virtual void DeleteJoinListView();
+  virtual void DeleteInfoView();
+  virtual void DeleteMemberView();
+  virtual void DeleteBuildView();
+  virtual void DeleteListView();
+  virtual void DeleteStorageView();
+  virtual void DeleteActivityView();
+  virtual void DeleteEventsView();
+  virtual void DeleteRobRedEnvelopeView();
+  virtual void DeleteJoinReqListView();
+  virtual void DeleteAddMemberView();
+  virtual void DeletetArrayView();
+  virtual void ReleaseShop();
+  // The info tab's buttons 1 to 7 (others nothing).
+  virtual void OnClickBtn(int index);
+
+  // ---- page members the shell reads ----
+  // The activity tab's sub-tab bar (null until that page builds it).
+  std::unique_ptr<Tabbar> activity_tabbar;
+  // The events tab's page; 0 = none.
+  int event_select_index = 0;
+  // The depot's donation grid and its level and profession drop-downs (null until built).
+  std::unique_ptr<BaseGrid> bag_grid;
+  std::unique_ptr<DownBox> BagLevelBox;
+  std::unique_ptr<DownBox> BagProBox;
+  // The shop tab's first-redraw marker.
+  bool isOne = false;
+  // The activity page's guild-dungeon entry, when that page sets it.
+  std::function<void()> OnClickIntoGuildFuBen;
+
+  // ---- the join list page (guild_view_join_list.cpp) ----
+  static constexpr int kJoinListItemRow = 29;
+  void OnOpenCreateGuild();
+  void ShowCD();
+  void OnUpdaetCDLbl();
+  ListView* GetJoinList() const { return join_list_.get(); }
+
+  // ---- the member page (guild_view_member.cpp) ----
+  static constexpr int kMemberItemRow = 31;
+  void OnClickOpenChat();
+  ListView* GetMemberList() const { return member_list_.get(); }
+  // A member's state: online, or the days (at most 7), hours or minutes since the log-out.
+  static std::string MemberStateText(const GuildMemberInfo& m);
+
+  // ---- the add-member page (guild_view_add_member.cpp) ----
+  static constexpr int kAddMemberItemRow = 32;
+  // Searches the typed name; nothing for an empty box.
+  void OnClickSearchMember();
+  ListView* GetAddMemberList() const { return add_member_list_.get(); }
+
+  // ---- the events page (guild_view_events.cpp) ----
+  static constexpr int kEventsItemRow = 30;
+  static constexpr int kEventsPages = 9;
+  // 1 previous, 2 next.
+  void OnClickGuildEventBtn(int index);
+  void SetPageTxt();
+  ListView* GetEventsList() const { return events_list_.get(); }
+  // An event's server markup with its display elements only (coloured texts, line breaks): a
+  // link or a button becomes its plain text, an image nothing.
+  static std::string EventDisplayText(const std::string& markup);
+
+ protected:
+  // tab number -> build methods / "all" redraw methods, in order.
+  std::map<int, std::vector<InitFn>> init_func_list;
+  std::map<int, std::vector<FlushFn>> flush_func_list;
+
+ private:
+  void CreateFuncList();
+  void InitTabbar();
+  void InitTab(int index);
+  void FlushTab(int index, const XuiFlushParam& param_t);
+  void FlushActivityRemind();
+  void RoleDataChangeCallback(OBJ_ATTR key);
+  void OnBagChange(int change_type, std::optional<int> item_id, std::optional<int> item_index,
+                   std::optional<int64_t> series);
+  void OnItemConfigArrive() { Flush(0, "storage_flush"); }
+  void ApplyViewParam(int index);
+  void SelectActivityParam(const ViewValue& value);
+
+  std::unique_ptr<ScrollTabbar> tabbar_;
+  std::vector<NodeRef> tabbar_img_list;
+  std::map<std::string, CheckBox> check_box_list;
+  std::unique_ptr<Alert> alert_;
+  std::set<int> built_tabs_;
+  bool benefit_wired_ = false;
+  std::shared_ptr<RoleData::AttrChangeFn> role_attr_event_;
+  std::shared_ptr<ItemData::ChangeFn> bag_change_event_;
+  std::function<void()> item_config_event_;
+  bool callbacks_registered_ = false;
+
+  // Page state.
+  std::unique_ptr<ListView> join_list_;
+  QuestHandle join_cd_timer_ = 0;
+  std::unique_ptr<ListView> events_list_;
+  std::unique_ptr<ListView> member_list_;
+  std::unique_ptr<ListView> add_member_list_;
 };

@@ -1,6 +1,7 @@
 #include "game/sys_msg/sys_msg_ctrl.h"
 
 #include "base/log.h"
+#include "game/common/alert.h"
 #include "platform/host/game_scene.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/director.h"
@@ -19,6 +20,8 @@ SysMsgCtrl::SysMsgCtrl() : Singleton(this, "[SysMsgCtrl] Attemp to create a sing
 }
 
 SysMsgCtrl::~SysMsgCtrl() {
+  if (team_boss_alert_) team_boss_alert_->DeleteMe();
+  team_boss_alert_.reset();
   if (ViewManager::Instance) ViewManager::Instance->SetRefusalNotice(nullptr);
 }
 

@@ -5,7 +5,9 @@
 // It also floats short texts over a node that a feature names (FloatingText).
 // Beside them the two notices of server broadcasts: a screen-centre notice and a marquee that
 // scrolls across the top of the screen.
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,6 +15,8 @@
 #include "runtime/ui/ui_services.h"
 
 class Node;
+class Alert;
+struct SCGuildTeamInvite;
 
 // Marquee kinds (the numbers are ours).
 namespace GUNDONGYOUXIAN {
@@ -52,7 +56,16 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   // The last marquees asked for, oldest first: (text, kind).
   const std::deque<std::pair<std::string, int>>& GetRollingHistory() const { return rolling_; }
 
+  // A guild boss team invitation: the HUD's team-boss call tip, whose click opens an alert
+  // naming the inviting leader; its confirm asks to enter that team (sys_msg_team_boss.cpp).
+  void OnSCTeamBossToge(const SCGuildTeamInvite& msg);
+  Alert* GetTeamBossAlert() const { return team_boss_alert_.get(); }
+
  private:
+  void OnClickTeamBossTip();
+  std::unique_ptr<Alert> team_boss_alert_;
+  int32_t team_boss_team_id_ = 0;
+  std::string team_boss_leader_;
   SysMsgService service_;
   std::deque<std::pair<std::string, int>> rolling_;
 };

@@ -110,3 +110,10 @@ TEST_F(GuildTablesTest, FormationPositionsLevelsAndSuits) {
 }
 
 }  // namespace
+
+TEST_F(GuildTablesTest, BossTeamsHoldFive) {
+  ASSERT_TRUE(registry_->Require(ServerModule(server_path::kGuildBossCfgNew)).is_loaded_mark());
+  ASSERT_TRUE(GuildBossCfgNew);
+  EXPECT_EQ(GuildBossCfgNew->TeamMaxNum, 5);
+  GuildBossCfgNew.reset();
+}

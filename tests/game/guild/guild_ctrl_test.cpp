@@ -342,13 +342,14 @@ TEST_F(GuildCtrlTest, SignInMembershipAndAttributes) {
 
   GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"CSGetGuildRedEnvelopeInfo"}) << "without a guild";
-  EXPECT_EQ(ctrl_->GetView()->set_tab_visible_count, 1);
+  // The window's strip is re-laid for the membership: without a strip its default tab follows.
+  EXPECT_EQ(ctrl_->GetView()->def_index, TabIndex::guild_join_list);
 
   ctrl_->GetCreateView()->Open();
   role_->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 102);
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"CSGetGuildList", "CSGetGuildStorageList"}));
   EXPECT_FALSE(ctrl_->GetCreateView()->IsOpen());
-  EXPECT_EQ(ctrl_->GetView()->set_tab_visible_count, 2);
+  EXPECT_EQ(ctrl_->GetView()->def_index, TabIndex::guild_info);
   GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"CSJoinGuildReqInfo", "CSGetGuildRedEnvelopeInfo"}));
 
@@ -362,7 +363,7 @@ TEST_F(GuildCtrlTest, SignInMembershipAndAttributes) {
   role_->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 0);
   EXPECT_TRUE(data().GetGuildInviteList().empty()) << "leaving resets the model";
   EXPECT_TRUE(data().GetGuildLeagueList().empty());
-  EXPECT_EQ(ctrl_->GetView()->set_tab_visible_count, 4);
+  EXPECT_EQ(ctrl_->GetView()->def_index, TabIndex::guild_join_list);
   EXPECT_TRUE(TakeSent().empty());
 }
 
