@@ -134,5 +134,12 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                       }};
   for (int id : kRebirthPieces) lunhui.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
   stages[ViewName::LunHui] = std::move(lunhui);
+  // The quick purchase shows the item and count its opener hands it.
+  stages[ViewName::QuickBuy] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                  if (!ViewManager::Instance) return false;
+                                  ViewManager::Instance->Open(ViewName::QuickBuy);
+                                  ViewManager::Instance->FlushView(ViewName::QuickBuy, 0, "param", ViewValue::List({FubenCtrl::kSummonMageItemId, 3}));
+                                  return true;
+                                }};
   return stages;
 }

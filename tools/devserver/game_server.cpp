@@ -812,6 +812,10 @@ int GameServer::GuildControl(const std::string& account, std::optional<int64_t> 
 }
 
 bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (auto answer = world_.role_fuben_activities[s->role_id].Handle(name, f, s->role_name)) {
+    for (auto& out : *answer) s->Send(std::move(out));
+    return true;
+  }
   RoleFuben& fuben = FubenOf(s->role_id);
   if (name == "CSGetFubenEnterInfo") {
     s->Send(fuben.EnterInfoFrame());

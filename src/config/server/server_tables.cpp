@@ -34,6 +34,7 @@
 #include "config/server/equip_growth_tables.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/cross_totem_table.h"
+#include "config/server/fuben_activity_tables.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
@@ -119,6 +120,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBackstageActTables(registry);
   RegisterCrossGoldRankTable(registry);
   RegisterCrossTotemTable(registry);
+  RegisterFubenActivityTables(registry);
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
   RegisterExpJadeTable(registry);
@@ -214,6 +216,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));
     for (std::string_view p : kEquipWorkshopModules) m.push_back(ServerModule(p));
     for (std::string_view p : kFubenCfgModules) m.push_back(ServerModule(p));
+    for (std::string_view p : kFubenActivityModules) m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kBagConfig));
     m.push_back(ServerModule(server_path::kNPCStore));
     m.push_back(ServerModule(server_path::kItemGiftConfig));

@@ -8,4 +8,12 @@ class CommonLeftView : public XuiBaseView {
  public:
   CommonLeftView();
   ~CommonLeftView() override;
+
+  // The top countdown of nTime seconds the dungeon starts; the panel keeps the seconds (its drawing
+  // comes with the panel).
+  void StartTopTimeLeft(int seconds) { top_time_left_ = seconds; }
+  int GetTopTimeLeft() const { return top_time_left_; }
+
+ private:
+  int top_time_left_ = 0;
 };
