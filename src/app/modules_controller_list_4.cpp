@@ -36,8 +36,6 @@
 #include "game/welfare_answer/welfare_answer_ctrl.h"
 #include "game/legend_road/legend_road_ctrl.h"
 #include "game/lilian/lilian_ctrl.h"
-#include "game/myth/myth_ctrl.h"
-#include "game/quick_buy/quick_buy_ctrl.h"
 #include "game/shape_shift/shape_shift_ctrl.h"
 #include "game/bai_piao_gift/bai_piao_gift_ctrl.h"
 #include "game/cross_ran_king/cross_ran_king_ctrl.h"
@@ -87,8 +85,6 @@ void ModulesController::CreateControllers4() {
   Add<WelfareAnswerCtrl>("WelfareAnswerCtrl");
   Add<LegendRoadCtrl>("LegendRoadCtrl");
   Add<LilianCtrl>("LilianCtrl");
-  Add<MythCtrl>("MythCtrl");
-  Add<QuickBuyCtrl>("QuickBuyCtrl");
   Add<ShapeShiftCtrl>("ShapeShiftCtrl");
   Add<BaiPiaoGiftCtrl>("BaiPiaoGiftCtrl");
   Add<CrossRanKingCtrl>("CrossRanKingCtrl");

@@ -99,7 +99,7 @@ TEST_F(ModulesControllerTest, ASecondModuleControllerCreatesNothing) {
   EXPECT_EQ(LogCount("[ModulesController] attempt to create singleton twice!"), 1u);
   EXPECT_EQ(ModulesController::Instance, &first);
   EXPECT_EQ(LoginController::Instance, login);
-  EXPECT_EQ(first.GetCtrlList().size(), 190u);
+  EXPECT_EQ(first.GetCtrlList().size(), 188u);
 }
 
 TEST_F(ModulesControllerTest, StartLoginRestoresTheCrossServerFlagOnlyWhileReconnecting) {

@@ -5,7 +5,7 @@
 #include "config/server/treasure_map_table.h"
 #include "game/bag/item_data.h"
 #include "game/common/common_struct.h"
-#include "game/quick_buy/quick_buy_view.h"
+#include "game/shop/quick_buy_view.h"
 #include "game/ranking_list/common_rank2.h"
 #include "protocol/fuben_rank_msg.h"
 #include "protocol/fuben_scenes_msg.h"

@@ -1,4 +1,4 @@
-#include "game/quick_buy/quick_buy_view.h"
+#include "game/shop/quick_buy_view.h"
 
 #include <string>
 
