@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "protocol/fuben_msg.h"
 #include "protocol/fuben_rank_msg.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/net/protocol_pool.h"
@@ -80,4 +81,15 @@ std::optional<std::vector<std::string>> RoleFubenActivity::Handle(const std::str
       return std::vector<std::string>{};
     }
   return std::nullopt;
+}
+
+std::string RoleFubenActivity::TeamFrame(int64_t role_id, const std::string& role_name) const {
+  SCMyTeamFuBenInfo out;
+  out.myTeamFuben_list.teamId = kTeamId;
+  out.myTeamFuben_list.captainId = role_id;
+  if (!left_team_) {
+    out.myTeamFuben_list.memberInfo.push_back({role_id, role_name, 1, 52000, 1, role_name});
+    if (!kicked_) out.myTeamFuben_list.memberInfo.push_back({kOtherMember, "同行者", 2, 48000, 0, role_name});
+  }
+  return Frame(out);
 }

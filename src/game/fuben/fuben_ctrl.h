@@ -64,6 +64,7 @@ class StrengthResultView;
 class TafangResultView;
 struct SCBattleBossInfo;
 struct SCForceCloseCommonLeftViewRet;
+struct SCMyTeamFuBenInfo;
 struct MsgCommonLeftViewInfo;
 struct AwardEntry;
 struct SCCommonLeftViewInfo;
@@ -168,6 +169,13 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   // The side panel of a view type: the long, tower, tab and VIP free boss panels for their types
   // (looked up by name in ViewType), the common panel for every other.
   XuiBaseView* LeftViewOf(int view_type) const;
+
+  // ---- team dungeons (fuben_ctrl_team.cpp) ----
+  // Ask for my dungeon team (the team window asks each time it opens).
+  static void OnMyTeamFubenInfoAsk();
+  // The captain removes a member: the stored team's id and the member's actor id.
+  static void OnTeamFubenKickOutAsk(int team_id = 0, int64_t actor_id = 0);
+  static void OnExitTeamFubenAsk();
 
   // ---- activity requests and window operations (fuben_ctrl_activity.cpp) ----
   static void OpenFactionBattleList();
@@ -289,6 +297,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
     DebugLog("[FubenCtrl] ", SC::kMsgName, " received");
   }
   void OnBattleBossInfo(const SCBattleBossInfo& msg);
+  // The team is stored; the team window redraws it, or closes when it has no members.
+  void OnMyTeamFuBenInfo(const SCMyTeamFuBenInfo& msg);
   // Closes the common panel; the record stays.
   void OnForceCloseCommonLeftViewRet(const SCForceCloseCommonLeftViewRet& msg);
   // The activity messages (fuben_ctrl_activity.cpp).

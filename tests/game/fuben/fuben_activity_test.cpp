@@ -11,6 +11,8 @@
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/status.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace fuben_stage;
@@ -162,6 +164,33 @@ TEST_F(FubenActivity, TheRankingDialogOpensOnTheMappedView) {
   EXPECT_EQ(fuben_->common_award_rank_view->GetShowIndex(), TabIndex::common_rank_2);
   EXPECT_TRUE(FubenCtrl::IsCampWarBoss(401));
   EXPECT_FALSE(FubenCtrl::IsCampWarBoss(402));
+}
+
+TEST_F(FubenActivity, TheTeamRecordRedrawsOrClosesTheTeamWindow) {
+  TeamFubenTeamInfoView& window = *fuben_->teamfuben_team_info_view;
+  auto keys = [&window] {
+    std::vector<std::string> out;
+    for (const auto& [index, param] : window.flush_param_t)
+      for (const auto& [key, value] : param) out.push_back(key);
+    return out;
+  };
+  auto has = [](const std::vector<std::string>& v, const char* k) { return std::find(v.begin(), v.end(), k) != v.end(); };
+  window.Open();
+  MsgTeamFubenRecord team{31, 7, {{7, "队长", 1, 1000, 1, "队长"}, {8, "队员", 2, 900, 0, "队长"}}};
+  sink().Inject(SCMyTeamFuBenInfo{team});
+  Step(0);
+  EXPECT_TRUE(has(keys(), "update_team_fuben_info"));
+  EXPECT_FALSE(has(keys(), "close_team_fuben_info"));
+  FubenCtrl::OnTeamFubenKickOutAsk(data().GetMyTeamFubenList()->teamId, 8);
+  const auto kicks = sink().Sent<CSTeamFubenKickOutAsk>();
+  ASSERT_EQ(kicks.size(), 1u);
+  EXPECT_EQ(kicks[0].teamId, 31);
+  EXPECT_EQ(kicks[0].actorId, 8);
+  Step(kFrameSeconds);
+  sink().Inject(SCMyTeamFuBenInfo{MsgTeamFubenRecord{31, 7, {}}});
+  Step(0);
+  EXPECT_TRUE(has(keys(), "close_team_fuben_info"));
+  EXPECT_TRUE(data().GetMyTeamFubenList()->memberInfo.empty()) << "the empty team replaces the stored one";
 }
 
 }  // namespace

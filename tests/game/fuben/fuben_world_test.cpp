@@ -222,6 +222,14 @@ TEST_F(FubenPanelsWorld, ServerPanelsAndSceneChangesDriveTheSidePanels) {
   EXPECT_EQ(data.trial_enter_info->residue_buy_time, 1);
   FubenCtrl::CSTianYuLordsReq(1, 2);
   ASSERT_TRUE(RunUntil([&] { return data.GetTianYuLordsRankInfo(2).first.myIndex == 2; }));
+
+  // The dungeon team: the role as captain and one more member, then without the removed one.
+  FubenCtrl::OnMyTeamFubenInfoAsk();
+  ASSERT_TRUE(RunUntil([&] { return data.GetMyTeamFubenList() && data.GetMyTeamFubenList()->memberInfo.size() == 2; }));
+  const MsgTeamFubenRecord team = *data.GetMyTeamFubenList();
+  FubenCtrl::OnTeamFubenKickOutAsk(team.teamId, team.memberInfo[1].actor_id);
+  ASSERT_TRUE(RunUntil([&] { return data.GetMyTeamFubenList()->memberInfo.size() == 1; }));
+  EXPECT_EQ(data.GetMyTeamFubenList()->memberInfo[0].actor_id, team.captainId);
 }
 
 }  // namespace
