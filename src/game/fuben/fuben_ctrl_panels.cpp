@@ -140,12 +140,11 @@ void FubenCtrl::ApplyViewTypeRules(const MsgCommonLeftViewInfo& info, bool closi
     if (hud)
       if (MainUiIconbar* bar = hud->GetIconbar()) bar->SetStartSummonMageBtnTouch(ParamInt(info.params, 2) <= 0);
   }
-  if (Is(vt, "ExperienceFuben") && !closing) {
+  if (Is(vt, "ExperienceFuben") && !closing && !info.params.empty()) {
     // The stored record's first param becomes the stage's next check level; the panels get their
-    // flush on the next frame and read the rewritten value.
+    // flush on the next frame and read the rewritten value. A record without params has none.
     std::shared_ptr<CommonLeftViewData> record = data->GetCommonLeftViewData();
     const int index = LilianCtrl::Instance ? LilianCtrl::Instance->GetData()->GetCurCheckIndex() : 0;
-    if (record->params.empty()) record->params.resize(1);
     record->params[0] = LooseValue(index + 1);
   }
   if (MainuiCtrl::Instance) MainuiCtrl::Instance->SetFubenShieldVisible(false);

@@ -3,6 +3,9 @@
 // refreshes and closes.
 #include "fuben_stage_host.h"
 
+#include "game/fuben/fuben_view/common_left_view.h"
+#include "runtime/ui/rich_text_util.h"
+
 namespace {
 
 using namespace fuben_stage;
@@ -60,8 +63,8 @@ TEST_F(FubenPanels, TheExperienceRecordCarriesTheNextCheckLevel) {
   Open(ViewType::ExperienceFuben, {1, 9});
   EXPECT_EQ(ParamInt(data().GetCommonLeftViewData()->params, 1), 5);
   EXPECT_EQ(ParamInt(data().GetCommonLeftViewData()->params, 2), 9);
-  Open(ViewType::ExperienceFuben);  // no params: the first is made
-  EXPECT_EQ(ParamInt(data().GetCommonLeftViewData()->params, 1), 5);
+  Open(ViewType::ExperienceFuben);
+  EXPECT_TRUE(data().GetCommonLeftViewData()->params.empty()) << "a record without params gets none";
 }
 
 TEST_F(FubenPanels, PracticeRecordsStartTheCountdownAndStoreTheBoughtWaves) {
@@ -216,6 +219,55 @@ TEST_F(FubenPanels, WindowsThatNeverOutliveASceneChange) {
   for (XuiBaseView* w : windows) w->Open();
   GoTo(kHome);
   for (XuiBaseView* w : windows) EXPECT_FALSE(w->IsOpen()) << w->GetViewName();
+}
+
+}  // namespace
+
+namespace {
+
+// What the description shows of a formatted template: the plain text of its runs and whether a
+// run carries markup of its own (a tag).
+std::pair<std::string, bool> Shown(const std::string& markup) {
+  std::string text;
+  bool tagged = false;
+  for (const RichRun& r : RichTextUtil::Parse(markup, kWhite3B)) {
+    text += r.text;
+    tagged = tagged || !r.tag.empty();
+  }
+  return {text, tagged};
+}
+
+TEST(CommonLeftViewTemplate, ParamsFillTheDirectivesOnlyForCountsOneToEleven) {
+  const std::string eleven = "%d%d%d%d%d%d%d%d%d%d%d";
+  const LooseList params = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2};
+  struct Case {
+    size_t count;
+    std::string shown;
+  };
+  for (const Case& k : {Case{11, "12345678901"}, Case{12, eleven}, Case{0, eleven}, Case{3, "123%d%d%d%d%d%d%d%d"}})
+    EXPECT_EQ(CommonLeftView::FormatDescribe(eleven, params, k.count), k.shown) << k.count;
+}
+
+TEST(CommonLeftViewTemplate, TextParamsShowAsTextAndMissingParamsAsZero) {
+  struct Case {
+    const char* what;
+    std::string tmpl;
+    LooseList params;
+    size_t count;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a name holding markup", "{color;ffe9b9;%s}击杀%d", {"{btn;1;x}", 3}, 2, "{btn;1;x}击杀3"},
+      {"a numeric text at %d", "第%d层", {"12"}, 1, "第12层"},
+      {"two params for three directives", "%d/%d/%d", {4, 5}, 3, "4/5/0"},
+      {"a fraction", "%s倍", {2.5}, 1, "2.5倍"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(Shown(CommonLeftView::FormatDescribe(k.tmpl, k.params, k.count)).first, k.shown);
+  }
+  // The name's braces never become an element of their own.
+  EXPECT_FALSE(Shown(CommonLeftView::FormatDescribe("%s", {"{btn;1;x}"}, 1)).second);
 }
 
 }  // namespace

@@ -2,12 +2,24 @@
 // CommonLeftView: the generic side panel the server drives in dungeons and activity scenes; it draws
 // the shared side-panel record of the dungeon model. Its layout shows once its nodes have loaded.
 // The least window for now: it opens and closes; its content comes with the panel's own work.
+#include <string>
+#include <string_view>
+
+#include "base/loose_value.h"
 #include "game/common/xui_base_view.h"
 
 class CommonLeftView : public XuiBaseView {
  public:
   CommonLeftView();
   ~CommonLeftView() override;
+
+  // The description template filled with the record's params: with n the row's paramList count,
+  // for n from 1 to 11 the template's directives take params 1 to n in order (a text param
+  // escaped, so it shows as text and never becomes markup; a missing param as 0); for any other
+  // n the template stays as written. The one checked formatter fills it: a directive without a
+  // fitting value stays as written.
+  static std::string FormatDescribe(std::string_view tmpl, const LooseList& params, size_t param_count);
+  static constexpr size_t kMaxTemplateParams = 11;
 
   // The top countdown of nTime seconds the dungeon starts; the panel keeps the seconds (its drawing
   // comes with the panel).
