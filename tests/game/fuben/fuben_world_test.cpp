@@ -230,6 +230,20 @@ TEST_F(FubenPanelsWorld, ServerPanelsAndSceneChangesDriveTheSidePanels) {
   FubenCtrl::OnTeamFubenKickOutAsk(team.teamId, team.memberInfo[1].actor_id);
   ASSERT_TRUE(RunUntil([&] { return data.GetMyTeamFubenList()->memberInfo.size() == 1; }));
   EXPECT_EQ(data.GetMyTeamFubenList()->memberInfo[0].actor_id, team.captainId);
+
+  // The creator battle's panel shows the skill bar's return cell while it is up; a return cast
+  // shows the return progress.
+  MainuiSkillBar* bar = MainuiCtrl::Instance->GetView()->GetSkillbar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->GetHuiChengCell(), nullptr);
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::NvWaCreatorInfo}, {"openState", open}}}}));
+  ASSERT_TRUE(RunUntil([&] { return bar->GetHuiChengCell()->GetMtView()->isVisible(); }));
+  EXPECT_TRUE(views.IsOpen(ViewName::CommonLeftTabView));
+  ASSERT_TRUE(SendMsg("SCCreatorBattleHuiChengType", {{"n_type", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return bar->GetHuiChengBar() && bar->GetHuiChengBar()->isVisible(); }));
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::NvWaCreatorInfo}, {"openState", close}}}}));
+  ASSERT_TRUE(RunUntil([&] { return !bar->GetHuiChengCell()->GetMtView()->isVisible(); }));
+  EXPECT_FALSE(views.IsOpen(ViewName::CommonLeftTabView));
 }
 
 }  // namespace
