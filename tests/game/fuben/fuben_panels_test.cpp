@@ -271,3 +271,30 @@ TEST(CommonLeftViewTemplate, TextParamsShowAsTextAndMissingParamsAsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+using CommonLeftViewTime = fuben_stage::FubenStage;
+
+TEST_F(CommonLeftViewTime, TheRemainingTimeLinePicksItsTextAndClock) {
+  struct Case {
+    const char* what;
+    int view_type;
+    int64_t remaining;
+    int scene;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"above an hour: the long text", ViewType::XiLingHuanJing, 3601, fuben_stage::kHome, "剩余时间：{wordcolor;00ff00;1小时0分}"},
+      {"an hour: the clock", ViewType::XiLingHuanJing, 3600, fuben_stage::kHome, "剩余时间：{wordcolor;00ff00;60:00}"},
+      {"120 s", ViewType::XiLingHuanJing, 120, fuben_stage::kHome, "剩余时间：{wordcolor;00ff00;02:00}"},
+      {"119 s turns red", ViewType::XiLingHuanJing, 119, fuben_stage::kHome, "剩余时间：{wordcolor;ff0000;01:59}"},
+      {"the camp-war scene whatever the type", ViewType::CollectItemTask, 30, fuben_stage::kCampWarScene, "阵营切换：00:30"},
+      {"the horse race", ViewType::HorseRaceReady, 30, fuben_stage::kHome, "比赛开始：00:30"},
+      {"gathering", ViewType::CollectItemTask, 30, fuben_stage::kHome, "采集剩余：00:30"},
+      {"gathering at 0", ViewType::CollectItemTask, 0, fuben_stage::kHome, "采集已结束"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(CommonLeftView::RemainTimeLine(k.view_type, k.remaining, k.scene), k.line) << k.what;
+}
+
+}  // namespace

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "base/format.h"
+#include "config/server/fuben_cfg_tables.h"
+#include "config/server/relive_tables.h"
+#include "config/text/text_tables.h"
 #include "game/common/view_def.h"
+#include "game/time/time_util.h"
 #include "runtime/ui/rich_text_util.h"
 
 CommonLeftView::CommonLeftView() : XuiBaseView(ViewName::CommonLeftView) {
@@ -39,4 +43,24 @@ std::string CommonLeftView::FormatDescribe(std::string_view tmpl, const LooseLis
     }
   }
   return FormatTextArgs(tmpl, args.data(), args.size());
+}
+
+namespace {
+bool IsViewType(int view_type, std::string_view name) {
+  if (view_type <= 0 || !CommonLeftViewConfig) return false;
+  auto it = CommonLeftViewConfig->ViewType.find(std::string(name));
+  return it != CommonLeftViewConfig->ViewType.end() && it->second == view_type;
+}
+}  // namespace
+
+std::string CommonLeftView::RemainTimeLine(int view_type, int64_t remaining, int scene_id) {
+  const std::string time = remaining > 3600 ? TimeUtil::FormatSecond2Str(remaining) : TimeUtil::FormatSecond(remaining, 2);
+  const Language* lang = Language::Instance;
+  if (!lang) return time;
+  if (CampWarConfig && CampWarConfig->sceneId != 0 && scene_id == CampWarConfig->sceneId)
+    return lang->Text("MaterialFB", "FubenChangeCampTimeText") + time;
+  if (IsViewType(view_type, "HorseRaceReady")) return lang->Text("MaterialFB", "HorseRaceRemainTime") + time;
+  if (IsViewType(view_type, "CollectItemTask"))
+    return remaining > 0 ? lang->Format("Task", "CollectItemTask001", time) : lang->Text("Task", "CollectItemTask002");
+  return lang->Format("Fuben", remaining < kRedBelowSeconds ? "CommonLeftRemindTimeStr" : "CommonLeftRemindTimeStr_g", time);
 }

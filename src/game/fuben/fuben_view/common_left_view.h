@@ -20,6 +20,11 @@ class CommonLeftView : public XuiBaseView {
   // fitting value stays as written.
   static std::string FormatDescribe(std::string_view tmpl, const LooseList& params, size_t param_count);
   static constexpr size_t kMaxTemplateParams = 11;
+  // The remaining-time line for `remaining` seconds: the camp-war scene's, the horse race's and
+  // the gathering task's own texts, else the common one, which turns red below 120 s. The time
+  // is the long duration text above an hour and the minutes-and-seconds clock at and below it.
+  static std::string RemainTimeLine(int view_type, int64_t remaining, int scene_id);
+  static constexpr int64_t kRedBelowSeconds = 120;
 
   // The top countdown of nTime seconds the dungeon starts; the panel keeps the seconds (its drawing
   // comes with the panel).
