@@ -298,3 +298,18 @@ TEST_F(CommonLeftViewTime, TheRemainingTimeLinePicksItsTextAndClock) {
 }
 
 }  // namespace
+
+namespace {
+
+using CommonLeftViewLinks = fuben_stage::FubenStage;
+
+TEST_F(CommonLeftViewLinks, OnlyTheMapLinksOpenTheMap) {
+  XuiBaseView map(ViewName::Map);
+  for (auto [link, opens] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}, {0, false}}) {
+    fuben_->common_left_view->OnTaskCallBackHandle(link);
+    EXPECT_EQ(map.IsOpen(), opens) << link;
+    map.Close();
+  }
+}
+
+}  // namespace

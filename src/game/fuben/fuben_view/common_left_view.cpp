@@ -8,6 +8,7 @@
 #include "config/text/text_tables.h"
 #include "game/common/view_def.h"
 #include "game/time/time_util.h"
+#include "runtime/view/view_manager.h"
 #include "runtime/ui/rich_text_util.h"
 
 CommonLeftView::CommonLeftView() : XuiBaseView(ViewName::CommonLeftView) {
@@ -63,4 +64,8 @@ std::string CommonLeftView::RemainTimeLine(int view_type, int64_t remaining, int
   if (IsViewType(view_type, "CollectItemTask"))
     return remaining > 0 ? lang->Format("Task", "CollectItemTask001", time) : lang->Text("Task", "CollectItemTask002");
   return lang->Format("Fuben", remaining < kRedBelowSeconds ? "CommonLeftRemindTimeStr" : "CommonLeftRemindTimeStr_g", time);
+}
+
+void CommonLeftView::OnTaskCallBackHandle(int link_type) {
+  if ((link_type == 1 || link_type == 2) && ViewManager::Instance) ViewManager::Instance->Open(ViewName::Map);
 }

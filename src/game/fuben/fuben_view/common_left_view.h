@@ -25,6 +25,9 @@ class CommonLeftView : public XuiBaseView {
   // is the long duration text above an hour and the minutes-and-seconds clock at and below it.
   static std::string RemainTimeLine(int view_type, int64_t remaining, int scene_id);
   static constexpr int64_t kRedBelowSeconds = 120;
+  // A link of the description: types 1 and 2 open the scene map; 3 is the tab mode's (it selects
+  // tab 2 once the panel's tabs exist); every other type does nothing.
+  void OnTaskCallBackHandle(int link_type);
 
   // The top countdown of nTime seconds the dungeon starts; the panel keeps the seconds (its drawing
   // comes with the panel).
