@@ -167,5 +167,12 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                       RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildLevel;
                              },
                              .restored = [] { return !GuildData::IsHaveGuild(); }};
+  // The quick purchase shows the item and count its opener hands it.
+  stages[ViewName::QuickBuy] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                  if (!ViewManager::Instance) return false;
+                                  ViewManager::Instance->Open(ViewName::QuickBuy);
+                                  ViewManager::Instance->FlushView(ViewName::QuickBuy, 0, "param", ViewValue::List({FubenCtrl::kSummonMageItemId, 3}));
+                                  return true;
+                                }};
   return stages;
 }

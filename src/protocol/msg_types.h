@@ -434,10 +434,14 @@ enum : uint16_t {
 
   // cross-server play (requests from 14001, server messages from 14051)
   CSCrossKingBattleReq = 14001,
+  SCDemonBossHandleResp = 14051,
+  SCCrossTotemInfo = 14052,
 
   // idle farming (requests from 15001, server messages from 15051)
   CSMultiGuaJiReq = 15001,
   SCMultiGuaJiInfo = 15051,
+  // myth tower
+  SCMythBattleCallBack = 15052,
 
   // equipment workshop and gems (requests from 16001, server messages from 16051)
   CSEquipStrengthenInfoReq = 16001,

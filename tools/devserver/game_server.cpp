@@ -869,7 +869,25 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
 }
 
 bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  RoleFubenActivity& activity = world_.role_fuben_activities[s->role_id];
+  if (auto answer = activity.Handle(name, f, s->role_name)) {
+    for (auto& out : *answer) s->Send(std::move(out));
+    return true;
+  }
   RoleFuben& fuben = FubenOf(s->role_id);
+  if (name == "CSMyTeamFubenInfoAsk" || name == "CSTeamFubenKickOutAsk") {
+    if (name == "CSTeamFubenKickOutAsk") activity.KickOut(f.value("actorId", int64_t{0}));
+    s->Send(activity.TeamFrame(s->role_id, s->role_name));
+    return true;
+  }
+  if (name == "CSExitTeamFubenAsk") {
+    activity.LeaveTeam();
+    s->Send(activity.TeamFrame(s->role_id, s->role_name));
+    std::optional<DevPlace> back = fuben.Leave();
+    s->Send(fuben.ExitFrame());
+    if (back) PlaceRole(s, *back);
+    return true;
+  }
   if (name == "CSGetFubenEnterInfo") {
     s->Send(fuben.EnterInfoFrame());
     return true;

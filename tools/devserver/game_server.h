@@ -25,6 +25,7 @@
 #include "protocol/equipment_msg.h"
 #include "protocol/login_msg.h"
 #include "role_fuben.h"
+#include "role_fuben_activity.h"
 #include "role_guild.h"
 #include "role_items.h"
 #include "role_mail.h"
@@ -98,6 +99,7 @@ struct GameWorld {
   std::unique_ptr<SceneTables> scenes;
   // Each role's dungeon entries and the dungeon it is in.
   std::map<int64_t, RoleFuben> role_fubens;
+  std::map<int64_t, RoleFubenActivity> role_fuben_activities;
   // The server's guilds and each role's membership.
   RoleGuilds guilds = RoleGuilds::Starting();
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.

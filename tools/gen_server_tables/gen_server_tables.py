@@ -2564,11 +2564,13 @@ def gen_fuben():
     for mid in sorted(named):
         monsters[str(mid)] = monster(named[mid], 30 + mid % 50)
     write("misc/StdMonster", {"StdMonster": monsters})
+    gen_fuben_activity()
     write("TreasureMap/TreasureMapCfg", {"TreasureMapCfg": {
         "treasureHuntTimes": 10,
         "vipAddHuntTimes": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
         "boxMonsterId": [3101, 3102, 3103],
-        "TreasureFuben": {"4001": {"keyConsume": {"id": 1077, "count": [1, 2, 3]}, "treasureLib": [[item(46001, 1)]],
+        "TreasureFuben": {"4001": {"keyConsume": {"id": 1077, "count": [1, 2, 3]}, "treasureLib": [
+            {"item": [item(46001, 1), dict(item(46002, 1), cangbaoisdisplay=1), item(46003, 2)]}],
                                    "fubenId": 4}},
     }})
 
@@ -2576,6 +2578,27 @@ def gen_fuben():
 # --------------------------------------------------------------------------------------------
 # guide: the tutorial guides. Trigger levels and task ids lie beyond what a new role meets on the
 # first map, so the guides start when play gets there, by id, or from the console.
+
+def gen_fuben_activity():
+    """The activity scenes and special dungeons the dungeon model reads."""
+    write("CrossExpedition/DemonBossConfig", {"DemonBossConfig": {"bossList": [{"sceneId": s} for s in (176, 177)]}})
+    write("CrossExpedition/CrossGuildHcWarConfig", {"CrossGuildHcWarConfig": {"huangGongId": 178, "brakmoorId": 179}})
+    write("activity/HcCityWarConfig", {"HcCityWarConfig": {"huangGongId": 180, "shachengId": 181}})
+    write("activity/SwornBrotherConfig", {"SwornBrotherConfig": {"swornBoozeCfg": {"sendMailCfg": [
+        {"needHeatVal": h, "mailAwards": [res(4, 100 * h)]} for h in (100, 500, 1000)]}}})
+    write("boss/WorldBossConfig", {"WorldBossConfig": {
+        "topThreeAward": [[res(5, 300 // p)] for p in (1, 2, 3)],
+        "fourToTenAward": [res(5, 50)], "otherAward": [res(4, 10000)]}})
+    write("guild/GuildSpeedCfg", {"GuildSpeedCfg": {"RankAwardList": [
+        {"rankIndex": r, "awards": [res(5, 500 // r)]} for r in (1, 3, 10)]}})
+    write("FuBen/ElementFubenConfig", {"ElementFubenConfig": {"enterInfo": [
+        {"awardInfo": [item(46001, k)]} for k in (1, 2, 3)]}})
+    write("FuBen/BabyFieldConfig", {"BabyFieldConfig": {
+        "cropCfg": [{"type": 10, "count": 20 * k, "item_id": 46010 + k, "needFieldLv": k} for k in (1, 2)],
+        "fodderCfg": [{"type": 4, "count": 1000 * k, "item_id": 46020 + k, "needFieldLv": 1} for k in (1, 2, 3)]}})
+    write("FuBen/ShenHuaTowerConfig", {"ShenHuaTowerConfig": {"floor": [
+        {"index": f, "awards": [res(4, 5000 * f)]} for f in (1, 2, 3)]}})
+
 
 def guide_step(view, node, **kw):
     return dict(view_name=view, node_name=node, **kw)

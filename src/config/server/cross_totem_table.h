@@ -17,7 +17,8 @@ inline constexpr std::string_view kCrossTotemConfig = "CrossExpedition/CrossTote
 struct CrossTotemTable {
   int32_t normalTotemId = 0;
   int32_t specialTotemId = 0;
-  FIELDS(normalTotemId, specialTotemId)
+  int32_t sceneId = 0;  // the totem activity's scene
+  FIELDS(normalTotemId, specialTotemId, sceneId)
 };
 
 // The loaded global; null until the module has loaded.

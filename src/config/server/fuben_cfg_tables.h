@@ -195,7 +195,8 @@ struct CommonLeftViewRow {
   std::string descrite;              // the description template (rich text, printf directives)
   std::vector<std::string> btnName;  // zero to two button titles
   std::vector<int32_t> sceneIdList;  // the scenes the panel plays in (where the row names them)
-  FIELDS(descrite, btnName, sceneIdList)
+  std::vector<std::string> paramList;  // the names of the record params the template takes (their count counts)
+  FIELDS(descrite, btnName, sceneIdList, paramList)
 };
 struct CommonLeftViewConfigTable {
   KeyedRows<std::string, int32_t> ViewType;

@@ -36,6 +36,7 @@
 #include "config/server/equip_refine_tables.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/cross_totem_table.h"
+#include "config/server/fuben_activity_tables.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
@@ -123,6 +124,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBackstageActTables(registry);
   RegisterCrossGoldRankTable(registry);
   RegisterCrossTotemTable(registry);
+  RegisterFubenActivityTables(registry);
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
   RegisterExpJadeTable(registry);
@@ -221,6 +223,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));
     for (std::string_view p : kEquipWorkshopModules) m.push_back(ServerModule(p));
     for (std::string_view p : kFubenCfgModules) m.push_back(ServerModule(p));
+    for (std::string_view p : kFubenActivityModules) m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kBagConfig));
     m.push_back(ServerModule(server_path::kNPCStore));
     m.push_back(ServerModule(server_path::kItemGiftConfig));

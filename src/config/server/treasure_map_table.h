@@ -4,6 +4,7 @@
 // dungeons by opening map.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +26,23 @@ struct TreasureKeyConsume {
   std::vector<int32_t> count;
   FIELDS(id, count)
 };
+// One chest of a treasure library; cangbaoisdisplay marks a chest whose item stays hidden.
+struct TreasureLibItem {
+  int32_t type = 0;
+  int32_t id = 0;
+  int32_t count = 0;
+  std::optional<int32_t> bind;
+  std::optional<int32_t> cangbaoisdisplay;
+  FIELDS(type, id, count, bind, cangbaoisdisplay)
+};
+struct TreasureLib {
+  std::vector<TreasureLibItem> item;
+  FIELDS(item)
+};
 // A secret-treasure dungeon, by the treasure map item that opens it.
 struct TreasureFubenRow {
   TreasureKeyConsume keyConsume;
-  std::vector<AwardList> treasureLib;
+  std::vector<TreasureLib> treasureLib;
   int32_t fubenId = 0;
   FIELDS(keyConsume, treasureLib, fubenId)
 };

@@ -1,5 +1,6 @@
 #include "game/boss/boss_ctrl.h"
 
+#include "game/fuben/fuben_ctrl.h"
 #include "protocol/boss_msg.h"
 #include "protocol/map_msg.h"
 #include "runtime/models/move_cache.h"
@@ -36,11 +37,21 @@ void BossCtrl::ReqZhuanShengBossEnter(int op_type, int param1) {
   req.EncodeAndSend();
 }
 
-// The panels these refresh come with the dungeon panels; until then the state is stored.
-void BossCtrl::OnSCWorldBossInfo(const SCWorldBossInfo& msg) { data->SetWorldBossInfo(msg); }
-void BossCtrl::OnSCShenShouBossInfo(const SCShenShouBossInfo& msg) { data->SetShenShouBossInfo(msg); }
+// Each boss state refreshes the dungeon layer's panel of its scenes.
+void BossCtrl::OnSCWorldBossInfo(const SCWorldBossInfo& msg) {
+  data->SetWorldBossInfo(msg);
+  if (FubenCtrl::Instance) FubenCtrl::Instance->FlushWorldBossLeftView();
+}
+void BossCtrl::OnSCShenShouBossInfo(const SCShenShouBossInfo& msg) {
+  data->SetShenShouBossInfo(msg);
+  if (FubenCtrl::Instance) FubenCtrl::Instance->FlushShenShouBossLeftView();
+}
+// The cross boss panel has no refresh of its own: the scene hook refreshes it.
 void BossCtrl::OnSCCrossBossInfo(const SCCrossBossInfo& msg) { data->SetCrossBossInfo(msg); }
-void BossCtrl::OnSCZhuanShengBossInfo(const SCZhuanShengBossInfo& msg) { data->SetZhuanShengBossInfo(msg); }
+void BossCtrl::OnSCZhuanShengBossInfo(const SCZhuanShengBossInfo& msg) {
+  data->SetZhuanShengBossInfo(msg);
+  if (FubenCtrl::Instance) FubenCtrl::Instance->FlushZhuanShengBossLeftView();
+}
 
 void BossCtrl::ReqWorldBossBack() {
   if (ProtocolPool::Instance) ProtocolPool::Instance->GetProtocol<CSWorldBossBackReq>().EncodeAndSend();

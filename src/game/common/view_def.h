@@ -230,6 +230,11 @@ inline constexpr const char* CommonNewActivityView32 = "CommonNewActivityView32"
 inline constexpr const char* CommonNewActivityView33 = "CommonNewActivityView33";
 inline constexpr const char* CommonNewActivityView34 = "CommonNewActivityView34";
 inline constexpr const char* CommonNewActivityView35 = "CommonNewActivityView35";
+// Windows the dungeon layer closes or opens by name.
+inline constexpr const char* CrossKillBossEnterView = "CrossKillBossEnterView";
+inline constexpr const char* JieBaiMemberView = "JieBaiMemberView";
+inline constexpr const char* ElementHunterView = "ElementHunterView";
+inline constexpr const char* QuickBuy = "QuickBuy";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.

@@ -1,17 +1,22 @@
 #pragma once
-// CrossKillBossData: the cross-server kill-boss scenes from its table; the feature fills them.
-#include <algorithm>
+// CrossKillBossData: the cross-server kill-boss scenes (the rows of DemonBossConfig's bossList, one
+// per map layer) and the last side-panel data the server sent for them.
 #include <optional>
-#include <vector>
 
-#include "runtime/models/scene.h"
+#include "protocol/cross_boss_msg.h"
 
 class CrossKillBossData {
  public:
-  // The current scene when none is given.
-  bool IsCrossKillBossFuBen(std::optional<int> scene_id = std::nullopt) const {
-    const int id = scene_id ? *scene_id : (Scene::Instance ? Scene::Instance->GetSceneId() : 0);
-    return std::find(scene_ids.begin(), scene_ids.end(), id) != scene_ids.end();
-  }
-  std::vector<int> scene_ids;
+  // Some boss row has the scene (the current scene when none is given).
+  bool IsCrossKillBossFuBen(std::optional<int> scene_id = std::nullopt) const;
+  // The current scene's position (from 1) in the boss list; 1 when it has none.
+  int GetMapLayer() const;
+  // Index 1 the player's part, any other the server's part; nothing before any data arrived.
+  const MsgDemonBossPersonal* GetPersonalLeftViewData() const { return left_view_ ? &left_view_->personal : nullptr; }
+  const MsgDemonBossServer* GetServerLeftViewData() const { return left_view_ ? &left_view_->server : nullptr; }
+  bool HasLeftViewData() const { return left_view_.has_value(); }
+  void SetLeftViewData(MsgDemonBossLeftInfo info) { left_view_ = std::move(info); }
+
+ private:
+  std::optional<MsgDemonBossLeftInfo> left_view_;
 };

@@ -8,8 +8,12 @@
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_view/fuben_views.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_view.h"
 #include "game/ranking_list/common_rank2.h"
 #include "protocol/fuben_msg.h"
+#include "protocol/fuben_rank_msg.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/time_service.h"
@@ -34,16 +38,24 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   RegisterProtocol<CSGetFubenEnterInfo>();
   RegisterProtocol<CSComLeftViewOnClkBtn>();
   RegisterProtocol<CSTafangStartReq>();
+  RegisterProtocol<::CSFactionBattleList>();
+  RegisterProtocol<CSGetXLHJRankInfo>();
+  RegisterProtocol<::CSSendTreasureLand>();
+  RegisterProtocol<CSShengYuRankingReq>();
+  RegisterProtocol<::CSReqFkcRank>();
+  RegisterProtocol<CSReqFengmoTaOp>();
+  RegisterProtocol<CSBuyExepFuBenReq>();
+  RegisterProtocol<CSMountEquipFbRollingDice>();
+  RegisterProtocol<CSGuardFuBenBuyCount>();
+  RegisterProtocol<::CSWingGodFubenCardReq>();
+  RegisterProtocol<::CSTianYuLordsReq>();
+  RegisterProtocol<CSReqBabyHomeOperate>();
   RegisterAllProtocols();
   RegisterAllTeamFubenProtocals();
   if (std::shared_ptr<const GuajiConfig> cfg = GetGuajiConfig()) {
     data->guaji_map_scene_id = cfg->MultiGuajiConfig.sceneId;
     data->guaji_map_fuben_id = cfg->MultiGuajiConfig.fubenId;
   }
-  // Each scene change re-decides the HUD's idle and boss-scene controls.
-  Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [] {
-    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "smallparts_MultiGuaJiIcon2");
-  });
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { GetFubenEnterInfo(); });
   Bind(OtherEventType::PASS_DAY, [] { GetFubenEnterInfo(); });
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int, int) { OnSceneLoadingQuite(); });
@@ -107,34 +119,24 @@ void FubenCtrl::OnFubenStoryOperReq(int story_type, int oper_type, int param) {
 }
 
 
-void FubenCtrl::OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg) {
-  if (!msg.info) {
-    print("下发信息报错！");
-    return;
-  }
-  const MsgCommonLeftViewInfo& info = *msg.info;
-  const CommonLeftViewStatusTable status = CommonLeftViewStatusType ? *CommonLeftViewStatusType : CommonLeftViewStatusTable{};
-  if (info.openState == status.notOper) return;
-  data->SetCurViewType(info.viewType);
-  if (info.openState == status.closeView) data->SetCommonLeftViewData(nullptr);
-  else if (info.openState == status.openView || info.openState == status.flushView)
-    data->SetCommonLeftViewData(CommonLeftViewData::FromMessage(info, TimeService::DeviceWholeSeconds()));
-}
+void FubenCtrl::OnBattleBossInfo(const SCBattleBossInfo& msg) { data->SetBattleBossInfo(msg); }
 
-void FubenCtrl::OnBattleBossInfo(const SCBattleBossInfo& msg) {
-  data->SetBattleBossInfo(msg.monsterId, BattleBossInfo{msg.bIsLife, msg.curHp, msg.maxHp});
+// The state is kept, and the HUD's skill bar shows its return progress while it is 1.
+void FubenCtrl::OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg) {
+  data->SetHuiChengType(msg.n_type);
+  if (MainuiCtrl::Instance)
+    if (MainuiView* hud = MainuiCtrl::Instance->GetView())
+      if (MainuiSkillBar* bar = hud->GetSkillbar()) bar->StartHuiChengProg();
 }
-
-// The return-to-city button's progress comes with the skill bar; the state is kept here.
-void FubenCtrl::OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg) { data->SetHuiChengType(msg.n_type); }
 
 void FubenCtrl::OpenMibaoFuQuickBuyView() {
+  const auto item = data->GetMibaoFBKeyConsumeItem();
   const auto need = data->GetMibaoFBKeyConsumeNum();
   const auto have = data->GetMibaoFuBenItemNum();
-  if (!need || !have || !ViewManager::Instance) return;
-  const int missing = *need > *have ? *need - *have : 1;
-  ViewManager::Instance->Open("QuickBuy");
-  ViewManager::Instance->FlushView("QuickBuy", 0, "param", ViewValue::List({data->mibao_key_item_id, missing}));
+  if (!item || !need || !have || !ViewManager::Instance) return;
+  const int count = *have < *need ? *need - *have : 1;
+  ViewManager::Instance->Open(ViewName::QuickBuy);
+  ViewManager::Instance->FlushView(ViewName::QuickBuy, 0, "param", ViewValue::List({*item, count}));
 }
 
 std::optional<std::vector<FubenAwardItem>> FubenCtrl::GetFuBenAwardById(int fuben_id, bool bNormal) const {

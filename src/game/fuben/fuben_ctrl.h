@@ -63,6 +63,10 @@ class TafangOptView;
 class StrengthResultView;
 class TafangResultView;
 struct SCBattleBossInfo;
+struct SCForceCloseCommonLeftViewRet;
+struct SCMyTeamFuBenInfo;
+struct MsgCommonLeftViewInfo;
+struct AwardEntry;
 struct SCCommonLeftViewInfo;
 struct SCCreatorBattleHuiChengType;
 struct SCEnterFubenInit;
@@ -148,8 +152,67 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   // Passed to the material entry window while it is open.
   void setIntoFubenLayoutVisible(bool is_visible);
   void setMaterialFuBenID(int fuben_id);
-  // With both key counts known: the quick-buy window for the key, with the missing count.
+  // With both key counts known: the quick-buy window for the key, with the missing count
+  // (need - owned, or 1 when the bag holds enough).
   void OpenMibaoFuQuickBuyView();
+
+  // ---- side-panel switching and the scene hook (fuben_ctrl_panels.cpp) ----
+  // The baby-home feed panel's visibility; nothing while the feed list is empty.
+  void SetBabyHomeFeedViewVisible(bool is_visible);
+  // The boss controllers' refreshes of their scene panels (tab 0).
+  void FlushWorldBossLeftView();
+  void FlushShenShouBossLeftView();
+  void FlushZhuanShengBossLeftView();
+  void FlushCrossKillBossLeftView();
+  void FlushCrossTotemLeftView();
+  void FlushZhuanShenTempleLeftView() {}
+  // The side panel of a view type: the long, tower, tab and VIP free boss panels for their types
+  // (looked up by name in ViewType), the common panel for every other.
+  XuiBaseView* LeftViewOf(int view_type) const;
+
+  // ---- team dungeons (fuben_ctrl_team.cpp) ----
+  // Ask for my dungeon team (the team window asks each time it opens).
+  static void OnMyTeamFubenInfoAsk();
+  // The captain removes a member: the stored team's id and the member's actor id.
+  static void OnTeamFubenKickOutAsk(int team_id = 0, int64_t actor_id = 0);
+  static void OnExitTeamFubenAsk();
+
+  // ---- activity requests and window operations (fuben_ctrl_activity.cpp) ----
+  static void OpenFactionBattleList();
+  static void GetXiLingHuanJingRankInfo();
+  static void SendCSSendTreasureLand();
+  static void SendCSSendShengYuRanking();
+  static void CSReqFkcRank();
+  // The tower panel: (1, 0) its button, (0, the dice result), (2, 0) a new floor.
+  static void SendFengMoTaOp(int viewType = 0, int btnIndex = 0);
+  // The practice dungeon: 1 next wave, 2 buy a wave package, 3 and 6 use a skill, 5 buy a skill.
+  static void BuyExepMonster(int type = 0, int index = 0);
+  static void SendCSMountEquipFbRollingDice(int ntype = 0, int index = 0);
+  static void SendCSGuardFuBenBuyCount();
+  static void CSWingGodFubenCardReq(int nType = 0, int nIndex = 0);
+  // n_type and n_parm_1 only: the request carries no third value.
+  static void CSTianYuLordsReq(int nOperType = 0, int nParm1 = 0);
+  // nType: 1 buy, 2 act on a mature animal, 3 feed.
+  static void SendReqBabyHomeOperate(int nType, int nParam1 = 0, int nParam2 = 0);
+  // The ranking dialog on the ranking view, at the tab (common_rank_1 when none).
+  void OpenAwardRank(std::optional<int> view_type, std::optional<int> tab_index = std::nullopt);
+  // Link type 902: the ranking of the current side panel's view type, at common_rank_2.
+  void OnOpenPanel(int link_type, int param1 = 0);
+  void OpenGetRewardView(std::optional<int> index, std::optional<std::vector<AwardEntry>> data, int price = 0);
+  void ShowYanshuRank();
+  // Starts the common panel's top countdown while it is open.
+  void OpenFubenTopCutdown(int nTime);
+  void OpenMountEquipView();
+  // The trial entry window keeps the dungeon id; it is not opened.
+  void OpenTrialFBView(int fuben_id);
+  void OpenMibaoFubenShowitemView();
+  void CloseMibaoFubenShowitemView();
+  void SetOpenShowItemViewVisible(bool is_visible);
+  void OpenBabyHomeShopView();
+  // The id is one of the camp war's bosses (refreshBoss of CampWarConfig).
+  static bool IsCampWarBoss(int monster_id);
+  // While a return to city runs: the creator battle's interrupt request (4, 0).
+  void OnSendInterrupt();
 
   // A dungeon's pass reward in table order, a resource as its virtual item; nothing for an id of
   // 0 or below or without a FuBen row. The VIP free boss dungeon (88) gives the rows of the layer
@@ -163,8 +226,10 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void SetTaskFollow();
   // The current dungeon is reset and the HUD's dungeon panes cleared.
   void CloseTaskFollow();
-  // The scene hook run after every scene change: a scene without a dungeon id while the model
-  // still counts as in a dungeon (a reconnection that lands outside) resets it first.
+  // The scene hook run after every scene change (fuben_ctrl_panels.cpp): a scene without a dungeon
+  // id while the model still counts as in a dungeon (a reconnection that lands outside) resets it
+  // first; then the boss-scene panels, the activity world boss, the HUD's idle controls, the
+  // progress panel, the common panels, the faction bar and the windows that never outlive a scene.
   void OnSceneLoadingQuite();
 
   // The full-screen countdown line: the node while it shows, the count it shows next.
@@ -218,6 +283,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   std::unique_ptr<TafangOptView> tf_opt_view;
 
   static constexpr int kNoProgressPanelFubenId = 4;
+  // A side panel's scene list naming this id plays in every scene.
+  static constexpr int kAnyScene = 99999;
   static constexpr int kSummonMageItemId = 1076;  // SUMMON_MAGE_ITEMID
 
  private:
@@ -230,6 +297,30 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
     DebugLog("[FubenCtrl] ", SC::kMsgName, " received");
   }
   void OnBattleBossInfo(const SCBattleBossInfo& msg);
+  // The team is stored; the team window redraws it, or closes when it has no members.
+  void OnMyTeamFuBenInfo(const SCMyTeamFuBenInfo& msg);
+  // Closes the common panel; the record stays.
+  void OnForceCloseCommonLeftViewRet(const SCForceCloseCommonLeftViewRet& msg);
+  // The activity messages (fuben_ctrl_activity.cpp).
+  void OnWorldBossHurtInfo(const SCWorldBossHurtInfo& msg);
+  void OnFactionBattleList(const SCFactionBattleList& msg);
+  void OnXLHJRankList(const SCXLHJRankList& msg);
+  void OnShengYuRanking(const SCShengYuRanking& msg);
+  void OnSendTreasureLand(const SCSendTreasureLand& msg);
+  void OnGetFengMoTaInfo(const SCGetFengMoTaInfo& msg);
+  void OnTreasureFbInfo(const SCTreasureFbInfo& msg);
+  void OnGuildSpeedRankInfo(const SCGuildSpeedRankInfo& msg);
+  void OnGuildtreasureInfo(const SCGuildtreasureInfo& msg);
+  void OnGuildDefenseInfo(const SCGuildDefenseInfo& msg);
+  void OnGuardFuBenInfo(const SCGuardFuBenInfo& msg);
+  void OnRideFuBenInfo(const SCRideFuBenInfo& msg);
+  void OnWingGodInfo(const SCWingGodInfo& msg);
+  void OnCreatorBattleRankInfo(const SCCreatorBattleRankInfo& msg);
+  void OnFkcRankInfo(const SCFkcRankInfo& msg);
+  void OnTianYuLordsRankInfo(const SCTianYuLordsRankInfo& msg);
+  // The side-panel switching's steps after the state is applied.
+  void ApplyFactionBarRule(const MsgCommonLeftViewInfo& info);
+  void ApplyViewTypeRules(const MsgCommonLeftViewInfo& info, bool closing);
   // A dungeon started: the model stores it and the tracker shows it; a tower-defence dungeon opens
   // its options window; the progress panel is flushed. Another dungeon's finish timer is cancelled.
   void OnEnterFubenInit(const SCEnterFubenInit& msg);
@@ -249,8 +340,9 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   static void CancelTafangTimer();
   void TellTaskTracker();
   void OnBagChange(std::optional<int> item_id);
-  // The side panel's record: stored with its arrival on the device clock (open and flush),
-  // cleared (close); the model keeps the view type of every record that is not notOper.
+  // The side panel's record (fuben_ctrl_panels.cpp): the panel of its view type opened and
+  // refreshed with the record stored (open and flush) or closed with the record cleared (close),
+  // then the faction-bar and view-type rules; notOper (and an unknown state) changes nothing.
   void OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg);
   void OnCreatorBattleHuiChengType(const SCCreatorBattleHuiChengType& msg);
 

@@ -44,42 +44,42 @@ NodeRef& CountLineRef() {
 
 }  // namespace
 
-// The table's order; the handlers that only log are filled by the panels, rankings and stories.
+// The table's order; the handlers that only log are filled by the dungeon stories.
 void FubenCtrl::RegisterAllProtocols() {
   RegisterProtocol(&FubenCtrl::OnEnterFubenInit);
   RegisterProtocol(&FubenCtrl::OnFubenMonsterNum);
   RegisterProtocol(&FubenCtrl::OnFuBenEnterTimers);
   RegisterProtocol(&FubenCtrl::OnFastCompleteFuBenRet);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCForceCloseCommonLeftViewRet>);
+  RegisterProtocol(&FubenCtrl::OnForceCloseCommonLeftViewRet);
   RegisterProtocol(&FubenCtrl::OnFuBenEnterInfo);
   RegisterProtocol(&FubenCtrl::OnFuBenExit);
   RegisterProtocol(&FubenCtrl::OnIntoMaterialFBDataInfo);
   RegisterProtocol(&FubenCtrl::OnFuBenKillMonsterInfo);
   RegisterProtocol(&FubenCtrl::OnKillMonsterNum);
   RegisterProtocol(&FubenCtrl::OnSCCommonLeftViewInfo);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCWorldBossHurtInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCFactionBattleList>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCXLHJRankList>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCShengYuRanking>);
+  RegisterProtocol(&FubenCtrl::OnWorldBossHurtInfo);
+  RegisterProtocol(&FubenCtrl::OnFactionBattleList);
+  RegisterProtocol(&FubenCtrl::OnXLHJRankList);
+  RegisterProtocol(&FubenCtrl::OnShengYuRanking);
   RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCAutomaticFightingRet>);
   RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCWityWarPlotInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCSendTreasureLand>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGetFengMoTaInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCTreasureFbInfo>);
+  RegisterProtocol(&FubenCtrl::OnSendTreasureLand);
+  RegisterProtocol(&FubenCtrl::OnGetFengMoTaInfo);
+  RegisterProtocol(&FubenCtrl::OnTreasureFbInfo);
   RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCShowMarsStory>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGuildSpeedRankInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGuildtreasureInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGuildDefenseInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCGuardFuBenInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCRideFuBenInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCWingGodInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCCreatorBattleRankInfo>);
+  RegisterProtocol(&FubenCtrl::OnGuildSpeedRankInfo);
+  RegisterProtocol(&FubenCtrl::OnGuildtreasureInfo);
+  RegisterProtocol(&FubenCtrl::OnGuildDefenseInfo);
+  RegisterProtocol(&FubenCtrl::OnGuardFuBenInfo);
+  RegisterProtocol(&FubenCtrl::OnRideFuBenInfo);
+  RegisterProtocol(&FubenCtrl::OnWingGodInfo);
+  RegisterProtocol(&FubenCtrl::OnCreatorBattleRankInfo);
   RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
   RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
   RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCStoryIndexInfo>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCFkcRankInfo>);
+  RegisterProtocol(&FubenCtrl::OnFkcRankInfo);
   RegisterProtocol(&FubenCtrl::OnFubenCountTime);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCTianYuLordsRankInfo>);
+  RegisterProtocol(&FubenCtrl::OnTianYuLordsRankInfo);
   RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCMergeAttackGuide>);
 }
 
@@ -197,10 +197,6 @@ void FubenCtrl::CloseTaskFollow() {
 void FubenCtrl::TellTaskTracker() {
   if (MainuiView* hud = Hud())
     if (MainuiTask* task = hud->GetTask()) task->OnTaskChange();
-}
-
-void FubenCtrl::OnSceneLoadingQuite() {
-  if (Scene::Instance && Scene::Instance->GetCurFbId() == 0 && data->IsInFuben()) CloseTaskFollow();
 }
 
 // ---- handlers ----

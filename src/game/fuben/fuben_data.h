@@ -24,7 +24,9 @@
 
 #include "base/loose_value.h"
 #include "base/singleton.h"
+#include "config/server/fuben_activity_tables.h"
 #include "config/server/server_rows.h"
+#include "config/server/treasure_map_table.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_rank_msg.h"
 #include "protocol/fuben_scenes_msg.h"
@@ -174,6 +176,70 @@ struct BattleBossInfo {
   int64_t maxHp = 0;
 };
 
+// The secret-treasure dungeon's record: the library, chests opened, the next chest's number, the
+// treasure map that opened it, the 32 chest flags (most significant bit first) and the end time.
+struct MibaoFuBenRecord {
+  int item_list_index = 0;
+  int item_open_num = 0;
+  int item_open_next_num = 1;
+  int open_item_id = 0;
+  std::vector<int> item_flag_list;  // 32 entries
+  int64_t end_time = 0;
+};
+
+// A baby-home shop row: shopType 1 an animal, 2 a fodder; shopIndex its place in its list.
+struct BabyShopRow {
+  int shopType = 0;
+  int shopIndex = 0;
+  int consumeType = 0;
+  int consumeNum = 0;
+  int item_id = 0;
+  int needFieldLv = 0;
+  bool operator==(const BabyShopRow&) const = default;
+};
+
+// The player's own row of a ranking: place (0 not ranked; for the point thresholds the highest
+// threshold reached) and value; the world boss's also its time left and arrival stamp.
+struct RankOwnRecord {
+  int64_t myIndex = 0;
+  int64_t myHurt = 0;
+  int64_t remainTime = 0;
+  double scTime = 0;
+};
+
+// A ranking row built from configuration, a participant or a wish record; unset fields stay
+// empty. txt_rank_1..3 are the three columns the panels show.
+struct RankRow {
+  LooseValue txt_rank_1;
+  LooseValue txt_rank_2;
+  LooseValue txt_rank_3;
+  bool no_flag = false;
+  AwardList awards;
+  AwardList award;
+  LooseValue txt_name;
+  std::string name;
+  std::string guild_name;
+  int64_t kill_count = 0;
+  int campID = 0;
+  int64_t power = 0;
+};
+
+// A creator-battle participant: the message's row with its display fields.
+struct CreatorParticipant {
+  MsgCreatorBattleRankRow row;
+  std::string name;
+  std::string guild_name;
+  int campID = 0;
+  int64_t kill_count = 0;
+  int64_t power = 0;
+};
+
+// A wish-ranking record as the wish feature hands it.
+struct XuYuanRankIn {
+  std::string name;
+  int xuYuanLevel = 0;
+};
+
 struct TeamFubenRow;
 
 class FubenData : public Singleton<FubenData> {
@@ -268,55 +334,187 @@ class FubenData : public Singleton<FubenData> {
   static const TeamFubenRow* GetTeamFubenCfgByNpcId(int npc_id, int level = 1);
   std::optional<MsgTeamFubenRecord> myTeamFuben_list;
 
-  // ---- held for the activity rankings and special dungeons ----
-  std::vector<MsgCreatorBattleRankRow> creator_battle_rank;
-  std::vector<LooseMap> xuyuan_rank;
-  std::map<int, SCTianYuLordsRankInfo> tianyu_lords_rank;
+  // ---- special dungeons and the scene tests (fuben_data_scenes.cpp) ----
+  // The secret-treasure dungeon: its record from SCTreasureFbInfo, its row (TreasureFuben of
+  // TreasureMapCfg by open_item_id) and what the panels read of them. Every getter answers nothing
+  // before the record or without the row; the record is never cleared.
+  void SetMibaoFuBenInfo(const SCTreasureFbInfo& msg);
+  const std::optional<MibaoFuBenRecord>& GetMibaoFuBenInfo() const { return mibao_fuben_info; }
+  const TreasureFubenRow* GetMibaoFBConfig() const;
+  std::optional<int> GetMibaoFBKeyConsumeItem() const;
+  // Keys the next chest needs (count[item_open_next_num] of keyConsume).
+  std::optional<int> GetMibaoFBKeyConsumeNum() const;
+  // Keys in the bag.
+  std::optional<int> GetMibaoFuBenItemNum() const;
+  // The current library's chests in order; a hidden chest leaves its place empty.
+  std::optional<std::vector<std::optional<TreasureLibItem>>> GetMibaoFBKeyConsumeTreasureLib() const;
+  std::optional<int> GetMibaoFBKeyConsumeTreasureLibCount() const;
+  // 1 when chest slot index (from 1) was opened: bit index of item_flag.
+  std::optional<int> GetMibaoFuBenItemFlagByIndex(int index) const;
+  // A chest monster (boxMonsterId of TreasureMapCfg).
+  bool IsMibaoMonster(int monster_id) const;
+
+  void SetTreasureLandInfo(const SCSendTreasureLand& msg) { treasure_info = msg; }
+  const std::optional<SCSendTreasureLand>& GetTreasureLandInfo() const { return treasure_info; }
+
+  // The practice dungeon: its wave countdown and the wave packages bought.
+  static bool GetIsExepFuBenType(int view_type);
+  void SetIsStartTime(bool flag) { is_start_time = flag; }
+  bool GetIsStartTime() const { return is_start_time.value_or(false); }
+  void SetRemainTime(int seconds) { remain_time = seconds; }
+  // One second off the countdown; the new value (it goes below 0 if asked to).
+  int GetRemainTime() { return --remain_time; }
+  int GetCurRemainTime() const { return remain_time; }
+  // The bits of the number, least significant first.
+  void SetBuyNumList(int64_t bits);
+  const std::optional<std::vector<int>>& GetBuyNumList() const { return buy_num_list; }
+  // The package's wave count fits in the purchases still allowed: maxBuyFlushWaves - (waves
+  // refreshed so far, params[4] of the side-panel record, - freeFlushWaves).
+  bool IsbuyNum(int index);
+
+  // The creator battle's return-to-city state (1: a return cast runs), 0 before any arrived.
+  int GetHuiChengType() const { return hui_cheng_type_; }
+  void SetHuiChengType(int state) { hui_cheng_type_ = state; }
+  // (true, the boss ids of GenesisCfg in order) in the battle camp's scene; (false, none)
+  // elsewhere and without a scene.
+  std::pair<bool, std::vector<int>> GetIsInCrossBattleCamp() const;
+  // Boss states by monster id.
+  const std::unordered_map<int, BattleBossInfo>& GetBattleBossInfo() const { return battle_boss_info_; }
+  // Stores the boss's state when monsterId is above 0; fires BOSSEVENT_CHANGE in every case.
+  void SetBattleBossInfo(const SCBattleBossInfo& msg);
+  // Outside the battle camp: hides the HUD's return-to-city cell and forgets every boss state;
+  // inside it changes nothing.
+  void ClearBattleBossInfo();
+
+  // The element-transformation dungeon (set by its feature).
+  void SetHuaShenFubenIndex(int index) { huashen_fuben_index = index; }
+  int GetHuaShenFubenIndex() const { return huashen_fuben_index; }
+  void SetHuaShenFubenState(int state) { huashen_fuben_state = state; }
+  int GetHuaShenFubenState() const { return huashen_fuben_state; }
+  static const std::vector<ElementEnterRow>* GetHuaShenFubenCfg();
+  // awardInfo of the played row; empty without one.
+  AwardList GetHuaShenResultList() const;
+
+  void SetWingGodFuBenData(const MsgWingGodInfo& info) { tInfo = info; }
+  const std::optional<MsgWingGodInfo>& GetWingGodFuBenData() const { return tInfo; }
+
+  // The baby-home field.
+  static const std::vector<BabyFieldShopRow>* GetBabyHomeAnimalCfg();
+  static const std::vector<BabyFieldShopRow>* GetBabyHomeFodderCfg();
+  void SetBabyFeedList(std::vector<LooseMap> list) { tBabyFeedList = std::move(list); }
+  const std::vector<LooseMap>& GetBabyFeedList() const { return tBabyFeedList; }
+  void SetBabyFodderList(std::vector<LooseMap> list) { tBabyFodderList = std::move(list); }
+  const std::vector<LooseMap>& GetBabyFodderList() const { return tBabyFodderList; }
+  void SetBabyPastureLevel(int level) { nBabyPastureLevel = level; }
+  int GetBabyPastureLevel() const { return nBabyPastureLevel; }
+  void SetCurBabySelectFodder(int position) { nCurFodderIndex = position; }
+  int GetCurBabySelectFodder() const { return nCurFodderIndex; }
+  // Copies of the feed records in order, each with nMatureStatus: 2 once nMatureTime is before
+  // the server's mini time, else 1.
+  std::vector<LooseMap> GetSortBabyFeedList() const;
+  // The animals (shopType 1), then the fodders (shopType 2), numbered within their list from 1.
+  static std::vector<BabyShopRow> GetBabyShopDataList();
+
+  // ---- scenes with rules of their own, read by the HUD, tracker and fight ----
+  // The main role's scene and dungeon are those of the multi-player idle map.
+  bool IsInGuaJiMap() const;
+  // Scenes where the HUD keeps its top rows folded and shows the back button: the multi-player
+  // idle map (tested against the main role's dungeon whatever scene is asked), the world-boss,
+  // divine-beast, cross-server kill-boss and treasure-boss scenes and those of
+  // Config.MainViewSpHandleSceneId. The main role's scene when none is given.
+  bool IsInHideHeadIconScene(std::optional<int> scene_id = std::nullopt) const;
+  // The city war is on and the main role stands in its palace or city (HcCityWarConfig).
+  bool IsInCityWarMap() const;
+  // The cross guild city war is open and the main role stands in its palace or city
+  // (huangGongId, brakmoorId of CrossGuildHcWarConfig).
+  bool IsInCrossCityWarMap() const;
+  // Nothing without an entry of Config.FuBen_FallItem_Need for the dungeon type; else whether a
+  // dropped item of the scene has an item_type of the entry and an item id.
+  std::optional<bool> IsNeedFallIteem(int fuben_type) const;
+  // The multi-player idle map's scene and dungeon (MultiGuajiConfig, read once by the
+  // controller; 0 unknown).
+  int guaji_map_scene_id = 0;
+  int guaji_map_fuben_id = 0;
+
+  // ---- activity rankings (fuben_data_rank.cpp) ----
+  // The ranking view of a side-panel view type (the condition counts for HeavenLord only).
+  static int CommonBossChangeViewType(int view_type, std::optional<int> condition = std::nullopt);
+  // The own record and the rows of a ranking view; the tab counts for AncientCreatorBattle only
+  // (nothing without one).
+  std::optional<std::pair<RankOwnRecord, std::vector<RankRow>>> GetCommonBossLeftViewInfo(
+      int rank_view, std::optional<int> tab_index = std::nullopt);
+  // The rewards of a place in a ranking view; empty for views without rewards by place.
+  AwardList GetCommonBossAward(int place, int rank_view) const;
+
+  void SetWorldBossHurtData(const SCWorldBossHurtInfo& msg);
+  void SetGuildSpeedRankData(const SCGuildSpeedRankInfo& msg);
+  void SetGuildTreasureRankData(const SCGuildtreasureInfo& msg);
+  void SetGuildDefenseRankData(const SCGuildDefenseInfo& msg);
+  void SetTianYuLordsRankInfo(const SCTianYuLordsRankInfo& msg) { tianyu_lords_rank[msg.nRankType] = msg; }
+  void SetCreatorBattleRankInfo(const std::vector<MsgCreatorBattleRankRow>& rows);
+  // The wish ranking: name kept, guild_name the wish level's text, kill_count 0.
+  void SetXuYuanHurtRankInfo(const std::vector<XuYuanRankIn>& rows);
+
+  const std::vector<MsgFubenRankRow>& GetWorldBossHurtRank() const { return world_boss_hurt_rank; }
+  RankOwnRecord GetWorldBossMyInfo() const { return world_boss_info.value_or(RankOwnRecord{}); }
+  const std::vector<MsgFubenRankRow>& GetGuildSpeedAllRankData() const { return guild_speed_rank; }
+  RankOwnRecord GetGuildSpeedMyRankData() const { return guild_speed_info.value_or(RankOwnRecord{}); }
+  const std::vector<MsgFubenRankRow>& GetGuildTreasureAllRankData() const { return guild_treasure_rank; }
+  RankOwnRecord GetGuildTreasureMyRankData() const { return guild_treasure_info.value_or(RankOwnRecord{}); }
+  const std::vector<MsgFubenRankRow>& GetGuildDefenseAllRankData() const { return guild_defense_rank; }
+  RankOwnRecord GetGuildDefenseMyRankData() const { return guild_defense_info.value_or(RankOwnRecord{}); }
+  std::vector<RankRow> GetXiLingHuanJingAllRankData() const;
+  RankOwnRecord GetXiLingHuanJingMyRankData();
+  std::vector<RankRow> GetJieBaiJiuYanAllRankData() const;
+  RankOwnRecord GetJieBaiJiuYanMyRankData();
+  std::pair<RankOwnRecord, std::vector<RankRow>> GetTianYuLordsRankInfo(int rank_type) const;
+  const std::vector<CreatorParticipant>& GetCreatorBattleRankInfo() const { return creator_battle_rank; }
+  // Participants with kills, most kills first.
+  std::vector<RankRow> GetCreatorBattleAllRankData() const;
+  RankOwnRecord GetCreatorBattleMyRankData() const { return {}; }
+  std::vector<RankRow> GetCreatorBattleAllJiFenData() const;
+  RankOwnRecord GetCreatorBattleMyJiFenData();
+  // The position of the last point threshold at most the points; 0 when none is.
+  static int GetCreatorBattleJiFenIndex(int64_t points);
+  std::vector<RankRow> GetCreatorBattleResultAwardData() const;
+  // A camp's participants, most power first.
+  std::vector<CreatorParticipant> GetCreatorMenberListByCampID(int camp) const;
+  std::vector<CreatorParticipant> GetCreatorMenberList1() const { return GetCreatorMenberListByCampID(CREATOR_CAMP_ID::CAMP_1); }
+  std::vector<CreatorParticipant> GetCreatorMenberList2() const { return GetCreatorMenberListByCampID(CREATOR_CAMP_ID::CAMP_2); }
+  std::vector<RankRow> GetPowerCrossSceneAwardData() const;
+  const std::vector<RankRow>& GetXuYuanHurtAllRankData() const { return xuyuan_rank; }
+  RankOwnRecord GetXuYuanHurtMyRankData() const;
+  RankOwnRecord GetFkcMyRankJfData(int rank_view);
+  int GetFkcMyRankData(int rank_view);
+  std::vector<RankRow> GetFkcAllRankData() const;
+  // The heaven-lords scene panel's three rows from the record's params.
+  std::vector<RankRow> GetTianYuLordsLeftRows();
+
+  // ---- stored state ----
+  std::optional<MibaoFuBenRecord> mibao_fuben_info;
   std::optional<SCSendTreasureLand> treasure_info;
+  std::optional<bool> is_start_time;
+  std::optional<std::vector<int>> buy_num_list;
   int huashen_fuben_index = 0;
   int huashen_fuben_state = 0;
+  std::optional<MsgWingGodInfo> tInfo;
   std::optional<LooseMap> ys_battle_info;
   std::vector<LooseMap> tBabyFeedList;
   std::vector<LooseMap> tBabyFodderList;
   int nBabyPastureLevel = 0;
   int nCurFodderIndex = 1;
 
-  // ---- scenes with rules of their own, read by the HUD, tracker and fight (fuben_data_scenes.cpp) ----
-  // The main role's scene and dungeon are those of the multi-player idle map.
-  bool IsInGuaJiMap() const;
-  // Scenes where the HUD keeps its top rows folded and shows the back button: the multi-player
-  // idle map (with the role in its dungeon), the world-boss, divine-beast, cross-server
-  // kill-boss and treasure-boss scenes and those of Config.MainViewSpHandleSceneId. The main
-  // role's scene when none is given.
-  bool IsInHideHeadIconScene(std::optional<int> scene_id = std::nullopt) const;
-  // Keys the next chest needs; nothing before the dungeon's information.
-  std::optional<int> GetMibaoFBKeyConsumeNum() const { return mibao_key_consume_; }
-  // Keys in the bag; nothing without the dungeon's config.
-  std::optional<int> GetMibaoFuBenItemNum() const { return mibao_key_count_; }
-  bool IsMibaoMonster(int monster_id) const;
-  // Boss states by monster id.
-  const std::unordered_map<int, BattleBossInfo>& GetBattleBossInfo() const { return battle_boss_info_; }
-  // Stores one boss's state and fires BOSSEVENT_CHANGE.
-  void SetBattleBossInfo(int monster_id, BattleBossInfo info);
-  // Outside the battle camp: forgets every boss state; inside it changes nothing.
-  void ClearBattleBossInfo();
-  // (true, the boss ids in order) in the camp battle's scene; (false, none) elsewhere and
-  // without a scene.
-  std::pair<bool, std::vector<int>> GetIsInCrossBattleCamp() const;
-  // The creator battle's return-to-city state (1: a return cast runs), 0 before any arrived.
-  int GetHuiChengType() const { return hui_cheng_type_; }
-  void SetHuiChengType(int state) { hui_cheng_type_ = state; }
-
-  // The idle map's scene and dungeon (MultiGuajiConfig; 0 unknown), the camp battle's scene and
-  // bosses (filled by the cross-server feature) and the secret-treasure dungeon's keys.
-  int guaji_map_scene_id = 0;
-  int guaji_map_fuben_id = 0;
-  int camp_battle_scene_id = 0;
-  std::vector<int> camp_battle_boss_ids;
-  std::optional<int> mibao_key_consume_;
-  std::optional<int> mibao_key_count_;
-  int mibao_key_item_id = 0;
-  std::vector<int> mibao_box_monster_ids;  // boxMonsterId of TreasureMapCfg
+  std::vector<MsgFubenRankRow> world_boss_hurt_rank;
+  std::optional<RankOwnRecord> world_boss_info;
+  std::vector<MsgFubenRankRow> guild_speed_rank;
+  std::optional<RankOwnRecord> guild_speed_info;
+  std::vector<MsgFubenRankRow> guild_treasure_rank;
+  std::optional<RankOwnRecord> guild_treasure_info;
+  std::vector<MsgFubenRankRow> guild_defense_rank;
+  std::optional<RankOwnRecord> guild_defense_info;
+  std::map<int, SCTianYuLordsRankInfo> tianyu_lords_rank;
+  std::vector<CreatorParticipant> creator_battle_rank;
+  std::vector<RankRow> xuyuan_rank;
 
  private:
   std::unordered_map<int, BattleBossInfo> battle_boss_info_;

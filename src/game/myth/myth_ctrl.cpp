@@ -1,3 +1,9 @@
 #include "game/myth/myth_ctrl.h"
 
-MythCtrl::MythCtrl() : Singleton(this, "[MythCtrl] Attemp to create a singleton twice !") {}
+#include "protocol/myth_msg.h"
+
+MythCtrl::MythCtrl() : Singleton(this, "[MythCtrl]:Attempt to create singleton twice!") {
+  RegisterProtocol(&MythCtrl::OnSCMythBattleCallBack);
+}
+
+void MythCtrl::OnSCMythBattleCallBack(const SCMythBattleCallBack& msg) { data->curr_floor = msg.curr_floor; }

@@ -1,7 +1,17 @@
 #pragma once
+// MythCtrl: the myth tower. It owns MythData and keeps the floor of each battle result.
+#include <memory>
+
 #include "game/common/base_controller.h"
+#include "game/myth/myth_data.h"
+
+struct SCMythBattleCallBack;
 
 class MythCtrl : public BaseController, public Singleton<MythCtrl> {
  public:
   MythCtrl();
+  std::unique_ptr<MythData> data = std::make_unique<MythData>();
+
+ private:
+  void OnSCMythBattleCallBack(const SCMythBattleCallBack& msg);
 };

@@ -1,7 +1,9 @@
 #pragma once
+// ShopCtrl: the shop's model and the quick-purchase window features open by its view name.
 #include <memory>
 
 #include "game/common/base_controller.h"
+#include "game/shop/quick_buy_view.h"
 #include "game/shop/shop_data.h"
 
 class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
@@ -9,7 +11,9 @@ class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
   ShopCtrl();
   ~ShopCtrl() override;
   ShopData* GetData() const { return data_.get(); }
+  QuickBuyView* GetQuickBuyView() const { return quick_buy_view_.get(); }
 
  private:
   std::unique_ptr<ShopData> data_;
+  std::unique_ptr<QuickBuyView> quick_buy_view_ = std::make_unique<QuickBuyView>();
 };

@@ -2,11 +2,13 @@
 // requests, the camp battle's boss states and scene, and the return-to-city state.
 #include <gtest/gtest.h>
 
+#include "config/server/fuben_cfg_tables.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/event_system.h"
 #include "runtime/models/scene.h"
 #include "support/net_host.h"
+#include "support/table_rows.h"
 
 namespace {
 
@@ -52,8 +54,10 @@ TEST_F(FubenServicesTest, CampBattleBossStatesAndScene) {
   EXPECT_EQ(first.curHp, 0);
   EXPECT_EQ(data.GetBattleBossInfo().at(9102).curHp, 1000);
 
-  data.camp_battle_scene_id = 260;
-  data.camp_battle_boss_ids = {9102, 9101};
+  CrossExpeditionTable expedition;
+  expedition.GenesisCfg.sceneId = 260;
+  expedition.GenesisCfg.bossList = {{9102}, {9101}};
+  ScopedTable camp(CrossExpeditionConfig, expedition);
   EXPECT_EQ(data.GetIsInCrossBattleCamp(), std::make_pair(false, std::vector<int>{})) << "no scene";
   Scene scene;
   scene.ChangeScene(1, 0, "a");

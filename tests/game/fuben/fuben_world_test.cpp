@@ -136,3 +136,114 @@ TEST_F(FubenWorld, AMaterialDungeonIsEnteredAndLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+using FubenPanelsWorld = WorldFixture;
+
+// A dungeon whose entry brings a common-panel record: the panel opens with the record stored and
+// the HUD's tracker hidden beside it; later records refresh, rewrite and close it; the scene
+// change back closes it; a world-boss scene and the activity boss's ranking open their panels;
+// the creator battle's ranking fills the camp lists.
+TEST_F(FubenPanelsWorld, ServerPanelsAndSceneChangesDriveTheSidePanels) {
+  const char* scenario = R"({"replies":[{"when":"CSGEnterFubenReq","match":{"fuben_id":5},"after":true,
+      "send":[{"msg":"SCCommonLeftViewInfo","fields":{"info":{"viewType":55,"openState":2,"params":[100,2],"remainTime":120}}}]}]})";
+  ASSERT_TRUE(EnterWorld({.account = "fuben_panels", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  FubenCtrl& ctrl = *FubenCtrl::Instance;
+  FubenData& data = *ctrl.GetData();
+  ViewManager& views = *ViewManager::Instance;
+  std::optional<bool> tracker_shown;
+  ScopedEvent tracker(
+      GlobalEventSystem::Bind(MainUIEventType::SHOW_MAINUI_TASK, [&](bool shown) { tracker_shown = shown; }));
+  const int home_scene = Scene::Instance->GetSceneId();
+  const int open = CommonLeftViewStatusType->openView, flush = CommonLeftViewStatusType->flushView;
+  const int close = CommonLeftViewStatusType->closeView;
+
+  FubenCtrl::EnterFubenReq(5);
+  ASSERT_TRUE(RunUntil([&] { return views.IsOpen(ViewName::CommonLeftView); }));
+  EXPECT_EQ(data.GetCommonLeftViewData()->viewType, ViewType::XiLingHuanJing);
+  EXPECT_EQ(data.GetCommonLeftViewData()->remainTime, 120);
+  EXPECT_TRUE(data.GetCommonLeftViewData()->scTime.has_value());
+  ASSERT_TRUE(RunUntil([&] { return tracker_shown == false; }));
+
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::XiLingHuanJing}, {"openState", flush},
+                                                         {"params", {250, 3}}, {"remainTime", 100}}}}));
+  ASSERT_TRUE(RunUntil([&] { return ParamInt(data.GetCommonLeftViewData()->params, 1) == 250; }));
+  EXPECT_EQ(data.GetCommonLeftViewData()->remainTime, 100);
+
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::ExperienceFuben}, {"openState", open},
+                                                         {"params", {7, 8}}}}}));
+  ASSERT_TRUE(RunUntil([&] { return data.GetCommonLeftViewData()->viewType == ViewType::ExperienceFuben; }));
+  EXPECT_EQ(ParamInt(data.GetCommonLeftViewData()->params, 1), 1) << "no check level yet: 0 + 1";
+  EXPECT_EQ(ParamInt(data.GetCommonLeftViewData()->params, 2), 8);
+
+  ASSERT_TRUE(SendMsg("SCForceCloseCommonLeftViewRet"));
+  ASSERT_TRUE(RunUntil([&] { return !views.IsOpen(ViewName::CommonLeftView); }));
+  EXPECT_EQ(data.GetCommonLeftViewData()->viewType, ViewType::ExperienceFuben) << "the record stays";
+
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::XiLingHuanJing}, {"openState", open},
+                                                         {"params", {1}}}}}));
+  ASSERT_TRUE(RunUntil([&] { return views.IsOpen(ViewName::CommonLeftView); }));
+  ctrl.ExitMaterialFubenAsk(5);
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == home_scene; }));
+  ASSERT_TRUE(RunUntil([&] { return !views.IsOpen(ViewName::CommonLeftView); })) << "its row lists no scene";
+  EXPECT_EQ(data.GetCommonLeftViewData()->viewType, ViewType::XiLingHuanJing);
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::XiLingHuanJing}, {"openState", close}}}}));
+  ASSERT_TRUE(RunUntil([&] { return data.GetCommonLeftViewData()->viewType == 0; }));
+
+  // A world-boss scene opens its panel; leaving it closes the panel.
+  EXPECT_EQ(Control("/dev/scene?account=fuben_panels&scene=143").rfind("ok", 0), 0u);
+  ASSERT_TRUE(RunUntil([&] { return views.IsOpen(ViewName::CommonBossLeftView); }));
+  EXPECT_EQ(Control("/dev/scene?account=fuben_panels&scene=" + std::to_string(home_scene)).rfind("ok", 0), 0u);
+  ASSERT_TRUE(RunUntil([&] { return !views.IsOpen(ViewName::CommonBossLeftView); }));
+
+  ASSERT_TRUE(SendMsg("SCWorldBossHurtInfo", {{"hurt_info", nlohmann::json::array({{{"txt_rank_1", 1}, {"txt_rank_2", "甲"},
+                                                                                     {"txt_rank_3", 900}}})},
+                                               {"myIndex", 2},
+                                               {"remainTime", 300},
+                                               {"myHurt", 450}}));
+  ASSERT_TRUE(RunUntil([&] { return views.IsOpen(ViewName::ActBossLeftView); }));
+  EXPECT_EQ(data.GetWorldBossMyInfo().myHurt, 450);
+
+  ctrl.CSAncientCreatorBattleReq(CREATOR_RRQ_TYPE::REQ_RANK_LIST, 0);
+  ASSERT_TRUE(RunUntil([&] { return data.GetCreatorBattleRankInfo().size() == 4; }));
+  const auto camp1 = data.GetCreatorMenberList1(), camp2 = data.GetCreatorMenberList2();
+  ASSERT_EQ(camp1.size(), 2u);
+  ASSERT_EQ(camp2.size(), 2u);
+  EXPECT_GE(camp1[0].power, camp1[1].power);
+  EXPECT_GE(camp2[0].power, camp2[1].power);
+  EXPECT_EQ(camp2[0].name, "伏羲长老");
+
+  // The guard dungeon's purchase: one entry more, one purchase less.
+  FubenCtrl::SendCSGuardFuBenBuyCount();
+  ASSERT_TRUE(RunUntil([&] { return data.trial_enter_info.has_value(); }));
+  EXPECT_EQ(data.trial_enter_info->residue_time, 2);
+  EXPECT_EQ(data.trial_enter_info->residue_buy_time, 1);
+  FubenCtrl::CSTianYuLordsReq(1, 2);
+  ASSERT_TRUE(RunUntil([&] { return data.GetTianYuLordsRankInfo(2).first.myIndex == 2; }));
+
+  // The dungeon team: the role as captain and one more member, then without the removed one.
+  FubenCtrl::OnMyTeamFubenInfoAsk();
+  ASSERT_TRUE(RunUntil([&] { return data.GetMyTeamFubenList() && data.GetMyTeamFubenList()->memberInfo.size() == 2; }));
+  const MsgTeamFubenRecord team = *data.GetMyTeamFubenList();
+  FubenCtrl::OnTeamFubenKickOutAsk(team.teamId, team.memberInfo[1].actor_id);
+  ASSERT_TRUE(RunUntil([&] { return data.GetMyTeamFubenList()->memberInfo.size() == 1; }));
+  EXPECT_EQ(data.GetMyTeamFubenList()->memberInfo[0].actor_id, team.captainId);
+
+  // The creator battle's panel shows the skill bar's return cell while it is up; a return cast
+  // shows the return progress.
+  MainuiSkillBar* bar = MainuiCtrl::Instance->GetView()->GetSkillbar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->GetHuiChengCell(), nullptr);
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::NvWaCreatorInfo}, {"openState", open}}}}));
+  ASSERT_TRUE(RunUntil([&] { return bar->GetHuiChengCell()->GetMtView()->isVisible(); }));
+  EXPECT_TRUE(views.IsOpen(ViewName::CommonLeftTabView));
+  ASSERT_TRUE(SendMsg("SCCreatorBattleHuiChengType", {{"n_type", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return bar->GetHuiChengBar() && bar->GetHuiChengBar()->isVisible(); }));
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::NvWaCreatorInfo}, {"openState", close}}}}));
+  ASSERT_TRUE(RunUntil([&] { return !bar->GetHuiChengCell()->GetMtView()->isVisible(); }));
+  EXPECT_FALSE(views.IsOpen(ViewName::CommonLeftTabView));
+}
+
+}  // namespace

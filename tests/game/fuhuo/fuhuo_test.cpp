@@ -2,6 +2,8 @@
 // kinds, its cost line and button rule, the countdown, and the revive that closes it.
 #include <gtest/gtest.h>
 
+#include "config/server/fuben_activity_tables.h"
+
 #include <memory>
 #include <string>
 
@@ -47,7 +49,7 @@ class Fuhuo : public ItemWindowHost {
     king_ = std::make_unique<CrossKingBattleCtrl>();
     king_->king_battle_scene_id = kArena;
     kill_boss_ = std::make_unique<CrossKillBossCtrl>();
-    kill_boss_->data->scene_ids = {kDemonBoss, kCampWar + 1000};
+    DemonBossConfig = std::make_shared<const DemonBossTable>(DemonBossTable{{{kDemonBoss}, {kCampWar + 1000}}});
     activity_ = std::make_unique<ActivityData>();
     overlays_ = std::make_unique<UiInstanceMgr>();
     SceneObjVo role_vo;
@@ -72,6 +74,7 @@ class Fuhuo : public ItemWindowHost {
     GlobalConfig.reset();
     WarfareFieldCfg.reset();
     CampWarConfig.reset();
+    DemonBossConfig.reset();
   }
 
   FuhuoView& view() { return *ctrl_->GetFuhuoView(); }

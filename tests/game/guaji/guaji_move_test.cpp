@@ -2,6 +2,10 @@
 // clearing, the pick-up under the role, door routes and the delayed arrival after a scene entry.
 #include <gtest/gtest.h>
 
+#include "config/server/treasure_map_table.h"
+#include "protocol/fuben_scenes_msg.h"
+#include "support/table_rows.h"
+
 #include "fight_host.h"
 #include "game/sw_task/sw_task_data.h"
 #include "protocol/task_msg.h"
@@ -232,16 +236,19 @@ TEST_F(GuajiMoveTest, APositionOrderInRangeAfterASceneEntryStillActs) {
 
 TEST_F(GuajiMoveTest, TooFewSecretTreasureKeys) {
   FubenData& fb = *fuben->GetData();
-  fb.mibao_box_monster_ids = {3001};
-  fb.mibao_key_count_ = 1;
-  fb.mibao_key_consume_ = 2;
+  // Chest 1 needs two keys, chest 2 none; the bag holds none.
+  TreasureMapTable treasure;
+  treasure.boxMonsterId = {3001};
+  treasure.TreasureFuben = KeyedRows<int32_t, TreasureFubenRow>{{4001, TreasureFubenRow{{1077, {2, 0}}, {}, 4}}};
+  ScopedTable table(TreasureMapCfg, treasure);
+  fb.SetMibaoFuBenInfo(SCTreasureFbInfo{1, 1, 0, 4001, 0, 0});
   SceneObj* chest = Add(804, SceneObjType::Monster, 6, 5, 3001);
   guaji->SetGuajiType(GuajiType::Auto);
   MoveCache::end_type = MoveEndType::CollectById;
   guaji->MoveToObj(chest, 1, 0);
   EXPECT_TRUE(sink().Sent<CSCollectingReq>().empty());
   EXPECT_EQ(GuajiCache::guaji_type, GuajiType::None);
-  fb.mibao_key_count_ = 2;
+  fb.SetMibaoFuBenInfo(SCTreasureFbInfo{1, 1, 1, 4001, 0, 0});
   MoveCache::end_type = MoveEndType::CollectById;
   guaji->MoveToObj(chest, 1, 0);
   EXPECT_EQ(sink().Sent<CSCollectingReq>().size(), 1u);

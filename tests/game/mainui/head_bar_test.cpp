@@ -3,6 +3,9 @@
 // slide, the owner line, the role head's hidden identity and the two-boss panel.
 #include <gtest/gtest.h>
 
+#include "config/server/fuben_cfg_tables.h"
+#include "support/table_rows.h"
+
 #include "game/common/alert.h"
 #include "game/common/color_tables.h"
 #include "head_bar_host.h"
@@ -294,12 +297,14 @@ TEST_F(HeadBar, TheHiddenIdentityReplacesNameLevelAndRole) {
 
 TEST_F(HeadBar, TheTwoBossPanel) {
   FubenData* data = fuben_->GetData();
-  data->camp_battle_scene_id = 300;
-  data->camp_battle_boss_ids = {1007, 1008};
+  CrossExpeditionTable expedition;
+  expedition.GenesisCfg.sceneId = 300;
+  expedition.GenesisCfg.bossList = {{1007}, {1008}};
+  ScopedTable camp(CrossExpeditionConfig, expedition);
   ChangeScene(300, 1);
   RunFrames(1);
-  data->SetBattleBossInfo(1007, BattleBossInfo{1, 372, 1000});
-  data->SetBattleBossInfo(1008, BattleBossInfo{0, 0, 1000});
+  data->SetBattleBossInfo(SCBattleBossInfo{1007, 1, 372, 1000});
+  data->SetBattleBossInfo(SCBattleBossInfo{1008, 0, 0, 1000});
   RunFrames(1);
   ASSERT_TRUE(head().CampPanel()->isVisible());
   EXPECT_EQ(LabelText(head().CampWidget(1, "camp_monster_text_hp")), "38%");

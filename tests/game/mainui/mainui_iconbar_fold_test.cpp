@@ -3,6 +3,8 @@
 // shields.
 #include <gtest/gtest.h>
 
+#include "config/server/fuben_activity_tables.h"
+
 #include "config/core/config_global.h"
 #include "iconbar_host.h"
 #include "game/boss/boss_ctrl.h"
@@ -123,13 +125,14 @@ TEST_F(IconbarFoldTest, BossScenesFoldAwayEvenTheListedViews) {
       {"a world boss", [&] { BossCtrl::Instance->data->world_boss_scene_ids = {scene}; }, "", ""},
       {"a god-beast boss", [&] { BossCtrl::Instance->data->shen_shou_scene_ids = {scene}; }, "", ""},
       {"a treasure boss", [&] { BossCtrl::Instance->data->treasure_boss_scene_ids = {scene}; }, "", ""},
-      {"a cross-server kill boss", [&] { CrossKillBossCtrl::Instance->data->scene_ids = {scene}; }, "", ""},
+      {"a cross-server kill boss",
+       [&] { DemonBossConfig = std::make_shared<const DemonBossTable>(DemonBossTable{{{scene}}}); }, "", ""},
       // The re-layout does not count these scenes as boss scenes.
       {"MainViewSpHandleSceneId", [&] { Config.MainViewSpHandleSceneId = {{scene, true}}; }, "", "Keep,OnlyHidden"},
   };
   for (const Case& c : cases) {
     *BossCtrl::Instance->data = BossData{};
-    CrossKillBossCtrl::Instance->data->scene_ids.clear();
+    DemonBossConfig.reset();
     Config.MainViewSpHandleSceneId.clear();
     c.set();
     bar().ShowIconBar(false);

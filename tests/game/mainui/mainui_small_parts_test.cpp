@@ -359,7 +359,7 @@ TEST_F(SmallPartsTest, VipIconOnAnIdleMapFollowsTheGrade) {
 TEST_F(SmallPartsTest, BackButtonInABossSceneAndOnAnIdleMap) {
   BossCtrl::Instance->data->world_boss_scene_ids = {50};
   ChangeScene(50, 1);
-  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);  // the dungeon controller's flush
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 0, 0, 1);  // the dungeon controller's flush
   RunFrames(2);
   EXPECT_EQ(small().GetMultiGuajiIconState(), MainuiSmallParts::MultiGuajiIconState::ExitShow);
   EXPECT_FALSE(bar().is_arrow_up) << "the top rows collapsed";
@@ -466,9 +466,9 @@ TEST_F(SmallPartsTest, CountdownEndsEmpty) {
   EXPECT_EQ(Corner("MultiGuaJi_LeftTime_num"), "");
 }
 
-TEST_F(SmallPartsTest, SceneLoadingFlushesTheCornerDecision) {
+TEST_F(SmallPartsTest, ACompletedSceneChangeFlushesTheCornerDecision) {
   MultiGuaJiCtrl::Instance->isGuaJi = 1;
-  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 0, 0, 1);
   RunFrames(2);
   EXPECT_EQ(small().GetMultiGuajiIconState(), MainuiSmallParts::MultiGuajiIconState::AllShow);
 }

@@ -1,0 +1,53 @@
+#include "config/server/fuben_activity_tables.h"
+
+#include <utility>
+
+#include "config/core/table_reader.h"
+
+namespace {
+// A module's file: its one table under the table's name.
+#define TABLE_FILE(File, Table, Name) \
+  struct File {                       \
+    Table Name;                       \
+    FIELDS(Name)                      \
+  };
+TABLE_FILE(DemonBossFile, DemonBossTable, DemonBossConfig)
+TABLE_FILE(CrossGuildHcWarFile, CrossGuildHcWarTable, CrossGuildHcWarConfig)
+TABLE_FILE(HcCityWarFile, HcCityWarTable, HcCityWarConfig)
+TABLE_FILE(SwornBrotherFile, SwornBrotherTable, SwornBrotherConfig)
+TABLE_FILE(WorldBossFile, WorldBossAwardTable, WorldBossConfig)
+TABLE_FILE(GuildSpeedFile, GuildSpeedTable, GuildSpeedCfg)
+TABLE_FILE(ElementFubenFile, ElementFubenTable, ElementFubenConfig)
+TABLE_FILE(BabyFieldFile, BabyFieldTable, BabyFieldConfig)
+TABLE_FILE(ShenHuaTowerFile, ShenHuaTowerTable, ShenHuaTowerConfig)
+#undef TABLE_FILE
+
+template <class File, class Table, class Member>
+void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table>& global, Member member) {
+  RegisterGlobals<File>(registry, ServerModule(path), [&global, member](const std::string&, File&& f) {
+    global = std::make_shared<const Table>(std::move(f.*member));
+  });
+}
+}  // namespace
+
+const std::string_view kFubenActivityModules[9] = {
+    server_path::kDemonBossConfig,    server_path::kCrossGuildHcWarConfig, server_path::kHcCityWarConfig,
+    server_path::kSwornBrotherConfig, server_path::kWorldBossConfig,       server_path::kGuildSpeedCfg,
+    server_path::kElementFubenConfig, server_path::kBabyFieldConfig,       server_path::kShenHuaTowerConfig,
+};
+
+void RegisterFubenActivityTables(ModuleRegistry& registry) {
+  Register<DemonBossFile>(registry, server_path::kDemonBossConfig, DemonBossConfig, &DemonBossFile::DemonBossConfig);
+  Register<CrossGuildHcWarFile>(registry, server_path::kCrossGuildHcWarConfig, CrossGuildHcWarConfig,
+                                &CrossGuildHcWarFile::CrossGuildHcWarConfig);
+  Register<HcCityWarFile>(registry, server_path::kHcCityWarConfig, HcCityWarConfig, &HcCityWarFile::HcCityWarConfig);
+  Register<SwornBrotherFile>(registry, server_path::kSwornBrotherConfig, SwornBrotherConfig,
+                             &SwornBrotherFile::SwornBrotherConfig);
+  Register<WorldBossFile>(registry, server_path::kWorldBossConfig, WorldBossConfig, &WorldBossFile::WorldBossConfig);
+  Register<GuildSpeedFile>(registry, server_path::kGuildSpeedCfg, GuildSpeedCfg, &GuildSpeedFile::GuildSpeedCfg);
+  Register<ElementFubenFile>(registry, server_path::kElementFubenConfig, ElementFubenConfig,
+                             &ElementFubenFile::ElementFubenConfig);
+  Register<BabyFieldFile>(registry, server_path::kBabyFieldConfig, BabyFieldConfig, &BabyFieldFile::BabyFieldConfig);
+  Register<ShenHuaTowerFile>(registry, server_path::kShenHuaTowerConfig, ShenHuaTowerConfig,
+                             &ShenHuaTowerFile::ShenHuaTowerConfig);
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The tables of the activity scenes and special dungeons the dungeon model reads:
+//   CrossExpedition/DemonBossConfig        the cross-server kill-boss scenes
+//   CrossExpedition/CrossGuildHcWarConfig  the cross-server guild city war's palace and city scenes
+//   activity/HcCityWarConfig               the city war's palace and city scenes
+//   activity/SwornBrotherConfig            the sworn-brother feast's heat rewards
+//   boss/WorldBossConfig                   the activity world boss's rewards by place
+//   guild/GuildSpeedCfg                    the guild speed ranking's rewards
+//   FuBen/ElementFubenConfig               the element-transformation dungeon's rows
+//   FuBen/BabyFieldConfig                  the baby-home field's animals and fodders
+//   FuBen/ShenHuaTowerConfig               the myth tower's floors
+// All are table globals: their modules load on the first read.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
+#include "config/server/server_rows.h"
+
+class ModuleRegistry;
+
+namespace server_path {
+inline constexpr std::string_view kDemonBossConfig = "CrossExpedition/DemonBossConfig";
+inline constexpr std::string_view kCrossGuildHcWarConfig = "CrossExpedition/CrossGuildHcWarConfig";
+inline constexpr std::string_view kHcCityWarConfig = "activity/HcCityWarConfig";
+inline constexpr std::string_view kSwornBrotherConfig = "activity/SwornBrotherConfig";
+inline constexpr std::string_view kWorldBossConfig = "boss/WorldBossConfig";
+inline constexpr std::string_view kGuildSpeedCfg = "guild/GuildSpeedCfg";
+inline constexpr std::string_view kElementFubenConfig = "FuBen/ElementFubenConfig";
+inline constexpr std::string_view kBabyFieldConfig = "FuBen/BabyFieldConfig";
+inline constexpr std::string_view kShenHuaTowerConfig = "FuBen/ShenHuaTowerConfig";
+}  // namespace server_path
+
+struct DemonBossRow {
+  int32_t sceneId = 0;
+  FIELDS(sceneId)
+};
+struct DemonBossTable {
+  std::vector<DemonBossRow> bossList;  // one per map layer, in layer order
+  FIELDS(bossList)
+};
+
+// The cross-server guild city war: the palace scene and the city scene.
+struct CrossGuildHcWarTable {
+  int32_t huangGongId = 0;
+  int32_t brakmoorId = 0;
+  FIELDS(huangGongId, brakmoorId)
+};
+// The city war: the palace scene and the city scene.
+struct HcCityWarTable {
+  int32_t huangGongId = 0;
+  int32_t shachengId = 0;
+  FIELDS(huangGongId, shachengId)
+};
+
+struct SwornMailRow {
+  int32_t needHeatVal = 0;
+  AwardList mailAwards;
+  FIELDS(needHeatVal, mailAwards)
+};
+struct SwornBoozeCfg {
+  std::vector<SwornMailRow> sendMailCfg;
+  FIELDS(sendMailCfg)
+};
+struct SwornBrotherTable {
+  SwornBoozeCfg swornBoozeCfg;
+  FIELDS(swornBoozeCfg)
+};
+
+struct WorldBossAwardTable {
+  std::vector<AwardList> topThreeAward;  // by place 1 to 3
+  AwardList fourToTenAward;
+  AwardList otherAward;
+  FIELDS(topThreeAward, fourToTenAward, otherAward)
+};
+
+struct GuildSpeedAwardRow {
+  int32_t rankIndex = 0;  // the last place of the row
+  AwardList awards;
+  FIELDS(rankIndex, awards)
+};
+struct GuildSpeedTable {
+  std::vector<GuildSpeedAwardRow> RankAwardList;
+  FIELDS(RankAwardList)
+};
+
+struct ElementEnterRow {
+  AwardList awardInfo;
+  FIELDS(awardInfo)
+};
+struct ElementFubenTable {
+  std::vector<ElementEnterRow> enterInfo;
+  FIELDS(enterInfo)
+};
+
+// An animal or a fodder of the baby-home shop: its price (consume type and count), the item and
+// the pasture level it needs.
+struct BabyFieldShopRow {
+  int32_t type = 0;
+  int32_t count = 0;
+  int32_t item_id = 0;
+  int32_t needFieldLv = 0;
+  FIELDS(type, count, item_id, needFieldLv)
+};
+struct BabyFieldTable {
+  std::vector<BabyFieldShopRow> cropCfg;
+  std::vector<BabyFieldShopRow> fodderCfg;
+  FIELDS(cropCfg, fodderCfg)
+};
+
+struct ShenHuaFloorRow {
+  int32_t index = 0;
+  AwardList awards;
+  FIELDS(index, awards)
+};
+struct ShenHuaTowerTable {
+  std::vector<ShenHuaFloorRow> floor;
+  FIELDS(floor)
+};
+
+inline TableGlobal<DemonBossTable> DemonBossConfig{ServerModule(server_path::kDemonBossConfig)};
+inline TableGlobal<CrossGuildHcWarTable> CrossGuildHcWarConfig{ServerModule(server_path::kCrossGuildHcWarConfig)};
+inline TableGlobal<HcCityWarTable> HcCityWarConfig{ServerModule(server_path::kHcCityWarConfig)};
+inline TableGlobal<SwornBrotherTable> SwornBrotherConfig{ServerModule(server_path::kSwornBrotherConfig)};
+inline TableGlobal<WorldBossAwardTable> WorldBossConfig{ServerModule(server_path::kWorldBossConfig)};
+inline TableGlobal<GuildSpeedTable> GuildSpeedCfg{ServerModule(server_path::kGuildSpeedCfg)};
+inline TableGlobal<ElementFubenTable> ElementFubenConfig{ServerModule(server_path::kElementFubenConfig)};
+inline TableGlobal<BabyFieldTable> BabyFieldConfig{ServerModule(server_path::kBabyFieldConfig)};
+inline TableGlobal<ShenHuaTowerTable> ShenHuaTowerConfig{ServerModule(server_path::kShenHuaTowerConfig)};
+extern const std::string_view kFubenActivityModules[9];
+
+void RegisterFubenActivityTables(ModuleRegistry& registry);
