@@ -10,6 +10,8 @@
 #include "config/core/module_value.h"
 
 struct ConfigGlobal : ConfigOther {
+  ConfigGlobal();  // with the tuning values' own, in config_other.cpp
+  ~ConfigGlobal();
   std::map<int, ModuleValue> scenes;  // scene id -> record of a scene table being loaded
 };
 

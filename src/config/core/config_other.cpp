@@ -7,6 +7,15 @@
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
 
+ConfigOther::ConfigOther() = default;
+ConfigOther::ConfigOther(const ConfigOther&) = default;
+ConfigOther::ConfigOther(ConfigOther&&) noexcept = default;
+ConfigOther& ConfigOther::operator=(const ConfigOther&) = default;
+ConfigOther& ConfigOther::operator=(ConfigOther&&) noexcept = default;
+ConfigOther::~ConfigOther() = default;
+ConfigGlobal::ConfigGlobal() = default;
+ConfigGlobal::~ConfigGlobal() = default;
+
 namespace {
 
 // The read form of the tuning values: their members listed for the table reader. The list is

@@ -174,6 +174,15 @@ struct ConfigOther {
   using TextMap = config_other::TextMap;
   using Placements = config_other::Placements;
 
+  // Made in config_other.cpp: inline, every file that includes the tuning values (most of the
+  // game) would build the construction and destruction of its hundred tables.
+  ConfigOther();
+  ConfigOther(const ConfigOther&);
+  ConfigOther(ConfigOther&&) noexcept;
+  ConfigOther& operator=(const ConfigOther&);
+  ConfigOther& operator=(ConfigOther&&) noexcept;
+  ~ConfigOther();
+
   // Values that ship as they are.
   int32_t DefaultIdleDelay = 300;
   int32_t TaskGuideLevel = 150;

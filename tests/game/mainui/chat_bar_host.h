@@ -7,21 +7,24 @@
 #include <vector>
 
 #include "config/tables/item_tables.h"
-#include "game/bag/bag_data.h"
-#include "game/bag/bag_views.h"
-#include "game/bag/item_data.h"
-#include "game/audio/audio_manager.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_list_mainui_view2.h"
-#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/common/common_struct.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_icon.h"
-#include "game/shop/shop_data.h"
-#include "game/sys_msg/sys_msg_ctrl.h"
 #include "mainui_host.h"
 #include "platform/scene/label.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/system_hint.h"
+
+// The models the host makes: it is built and torn down in chat_bar_host.cpp, so a test file
+// includes only those it reads.
+class AudioManager;
+class BagData;
+class CrossKingBattleCtrl;
+class ItemData;
+class ShopData;
+class SysMsgCtrl;
 
 inline ItemConfigRecord ItemRow(int id, int type, const char* name) {
   ItemConfigRecord r;
@@ -50,43 +53,8 @@ class ChatBarHost : public RealHudHost {
  public:
   static constexpr int kBagCells = 40;
 
-  ChatBarHost() {
-    ItemRowTable rows;
-    for (ItemConfigRecord r : {ItemRow(30, ItemType::itDailyUse, "金币袋"), ItemRow(33, ItemType::itExpBox, "经验珠"),
-                               ItemRow(34, ItemType::itDailyUse, "回城石"),
-                               ItemRow(101, ItemType::itMedicaments, "小还丹"),
-                               ItemRow(561, ItemType::itMedicaments, "回血药剂")})
-      rows[r.id] = r;
-    StdItems = std::make_shared<const ItemRowTable>(std::move(rows));
-    StdItems2 = std::make_shared<const ItemRowList>();
-    StdItems3 = std::make_shared<const ItemRowList>();
-    tagAwardItemIdDef = std::make_shared<const AwardItemTable>();
-    SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, kBagCells);
-    SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
-    chat_ = std::make_unique<ChatData>();
-    items_ = std::make_unique<ItemData>();
-    bag_ = std::make_unique<BagData>();
-    shop_ = std::make_unique<ShopData>();
-    hint_ = std::make_unique<SystemHint>();
-    sys_msg_ = std::make_unique<SysMsgCtrl>();
-    audio_ = std::make_unique<AudioManager>();
-  }
-  ~ChatBarHost() override {
-    DropHud();
-    audio_.reset();
-    sys_msg_.reset();
-    hint_.reset();
-    king_.reset();
-    shop_.reset();
-    bag_.reset();
-    items_.reset();
-    chat_.reset();
-    StdItems.reset();
-    StdItems2.reset();
-    StdItems3.reset();
-    tagAwardItemIdDef.reset();
-    MainuiChat::width = MainuiChat::kMaxWidth;
-  }
+  ChatBarHost();
+  ~ChatBarHost() override;
 
   MainuiChat& bar() { return *view().GetChat(); }
   ChatData& chat_data() { return *chat_; }
@@ -94,16 +62,13 @@ class ChatBarHost : public RealHudHost {
   ShopData& shop() { return *shop_; }
   SystemHint& hint() { return *hint_; }
   // The common error notices shown so far, oldest first.
-  const std::vector<std::string>& Notices() const { return sys_msg_->service().GetShownTexts(); }
+  const std::vector<std::string>& Notices() const;
   bool Noticed(const std::string& text) const {
     for (const std::string& t : Notices())
       if (t == text) return true;
     return false;
   }
-  CrossKingBattleCtrl& king() {
-    if (!king_) king_ = std::make_unique<CrossKingBattleCtrl>();
-    return *king_;
-  }
+  CrossKingBattleCtrl& king();
 
   static MsgInfoPtr Line(int channel, std::string name, std::string content) {
     MsgInfoPtr m = ChatData::CreateMsgInfo();
@@ -126,13 +91,7 @@ class ChatBarHost : public RealHudHost {
     return out;
   }
   // A bag of `cells` cells holding `used` records of item 561, one each.
-  void FillBag(int cells, int used) {
-    SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, cells);
-    std::vector<ItemRecord> list;
-    for (int i = 0; i < used; ++i) list.push_back(BagRec(561, 1, 9000 + i));
-    items_->SetDataList(list);
-    RunFrames(2);
-  }
+  void FillBag(int cells, int used);
   // Deletes the HUD (and the chat bar) before the models it reads.
   void DropHud() {
     if (MainuiCtrl::Instance && MainuiCtrl::Instance->GetView()) MainuiCtrl::Instance->GetView()->Release();

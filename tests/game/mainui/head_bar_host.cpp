@@ -1,6 +1,23 @@
 // The head bar host's set-up, compiled once (see mainui_host.cpp).
 #include "head_bar_host.h"
 
+#include "config/core/config_manager.h"
+#include "config/tables/client_tables.h"
+#include "game/charge_first/charge_first_ctrl.h"
+#include "game/common/ui_layout_modules.h"
+#include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/fight/scene_text.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/guild_help/guild_help_ctrl.h"
+#include "game/lilian/lilian_ctrl.h"
+#include "game/mars/mars_ctrl.h"
+#include "game/primordial_gift/primordial_gift_ctrl.h"
+#include "game/super_lucky_star/super_lucky_star_data.h"
+#include "game/tips/tips_ctrl.h"
+#include "game/vip_free/vip_free_ctrl.h"
+#include "runtime/models/other_data.h"
+
 HeadBarHost::HeadBarHost() : registry_(Settings::AssetsDir()) {
   RegisterClientTables(registry_);
   RegisterUiLayoutModules(registry_);

@@ -7,33 +7,33 @@
 #include <string>
 #include <vector>
 
-#include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/server/relive_tables.h"
-#include "config/tables/client_tables.h"
 #include "game/common/color_tables.h"
-#include "game/charge_first/charge_first_ctrl.h"
-#include "game/common/ui_layout_modules.h"
-#include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
-#include "game/cross_king_battle/cross_king_battle_ctrl.h"
-#include "game/fight/scene_text.h"
-#include "game/fuben/fuben_ctrl.h"
-#include "game/guild_help/guild_help_ctrl.h"
-#include "game/lilian/lilian_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
-#include "game/mars/mars_ctrl.h"
-#include "game/primordial_gift/primordial_gift_ctrl.h"
-#include "game/super_lucky_star/super_lucky_star_data.h"
-#include "game/tips/tips_ctrl.h"
-#include "game/vip_free/vip_free_ctrl.h"
 #include "mainui_host.h"
 #include "platform/device/device_store.h"
 #include "protocol/scene_msg.h"
-#include "runtime/models/other_data.h"
 #include "runtime/time_service.h"
 #include "support/net_temp_dir.h"
 #include "runtime/ui/bubble_board.h"
 #include "runtime/ui/system_hint.h"
+
+// The controllers the host makes: it is built in head_bar_host.cpp, so a test file includes only
+// those it reads.
+class ChargeFirstCtrl;
+class ConfigManager;
+class CrossKillBossCtrl;
+class CrossKingBattleCtrl;
+class FubenCtrl;
+class GuildHelpCtrl;
+class LilianCtrl;
+class MarsCtrl;
+class OtherData;
+class PrimordialGiftCtrl;
+class SuperLuckyStarData;
+class TipsCtrl;
+class VipFreeCtrl;
 
 class HeadBarHost : public RealHudHost {
  public:

@@ -3,10 +3,14 @@
 // entries with their marks, simplify and restore, and the first-recharge tip.
 #include <gtest/gtest.h>
 
+#include "game/charge_first/charge_first_ctrl.h"
 #include "game/common/alert.h"
+#include "game/lilian/lilian_ctrl.h"
+#include "game/tips/tips_ctrl.h"
 #include "head_bar_host.h"
 #include "platform/device/platform_adapter.h"
 #include "protocol/mainui_msg.h"
+#include "runtime/models/other_data.h"
 
 namespace {
 

@@ -8,7 +8,11 @@
 
 #include "game/common/alert.h"
 #include "game/common/color_tables.h"
+#include "game/fight/scene_text.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/guild_help/guild_help_ctrl.h"
 #include "head_bar_host.h"
+#include "protocol/guild_msg.h"
 #include "runtime/ui/role_head_cell.h"
 
 namespace {

@@ -2,17 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "chat_bar_host.h"
+#include "game/bag/item_data.h"
 #include "game/equipment/equipment_data.h"
 #include "game/god_packet/god_packet_ctrl.h"
 #include "game/guild_help/guild_help_ctrl.h"
 #include "game/mainui/mainui_shortcut_button.h"
 #include "game/mars/mars_ctrl.h"
+#include "game/shop/shop_data.h"
+#include "game/take_redenvelope/take_redenvelope_data.h"
 #include "game/tips/tips_ctrl.h"
 #include "platform/scene/widgets.h"
 #include "protocol/bag_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/mars_msg.h"
-#include "game/take_redenvelope/take_redenvelope_data.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tip_widgets.h"
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "chat_bar_host.h"
+#include "game/bag/bag_views.h"
 #include "game/chat/chat_msg_input.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/mainui/mainui_chat_head.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/tip_widgets.h"

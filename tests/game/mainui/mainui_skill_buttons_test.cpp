@@ -4,6 +4,7 @@
 
 #include "game/boss_reward/boss_reward_data.h"
 #include "game/pets/pets_data.h"
+#include "game/shape_shift/shape_shift_ctrl.h"
 #include "skill_bar_host.h"
 
 namespace {

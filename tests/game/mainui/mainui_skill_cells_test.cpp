@@ -2,6 +2,8 @@
 // double tap, item counts, and the feature buttons' duration cooldowns.
 #include <gtest/gtest.h>
 
+#include "game/bag/item_data.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "skill_bar_host.h"
 
 namespace {

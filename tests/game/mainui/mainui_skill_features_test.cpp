@@ -2,7 +2,11 @@
 // treasure panel (walk, teleport, dig and its reach), the gift tip and the boss bounty.
 #include <gtest/gtest.h>
 
+#include "game/bag/bag_views.h"
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/open_service_treasure/open_service_treasure_ctrl.h"
 #include "game/rune/rune_ctrl.h"
 #include "protocol/bag_msg.h"
 #include "protocol/fuben_scenes_msg.h"

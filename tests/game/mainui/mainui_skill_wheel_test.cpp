@@ -2,6 +2,7 @@
 // taps with their results, the auto-cast switch, the fills and the inner-art cells.
 #include <gtest/gtest.h>
 
+#include "game/xinfa/xinfa_ctrl.h"
 #include "skill_bar_host.h"
 
 namespace {

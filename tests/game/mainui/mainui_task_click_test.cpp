@@ -3,11 +3,18 @@
 // windows and the server.
 #include <gtest/gtest.h>
 
+#include "config/core/config_manager.h"
 #include "config/scenes/scene_record.h"
+#include "config/tables/map_config_table.h"
 #include "config/tables/story_table.h"
 #include "core/gamemap_helper.h"
+#include "core/story_player.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
+#include "game/sw_task/sw_task_ctrl.h"
+#include "protocol/fuben_msg.h"
+#include "protocol/map_msg.h"
+#include "protocol/task_msg.h"
 #include "task_host.h"
 
 namespace {

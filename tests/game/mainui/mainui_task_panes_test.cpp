@@ -9,6 +9,8 @@
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "protocol/charge_msg.h"
+#include "protocol/task_msg.h"
+#include "runtime/count_down.h"
 #include "task_host.h"
 
 namespace {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "config/text/text_reader.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/sw_task/sw_task_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "runtime/ui/tip_widgets.h"
 #include "task_host.h"
 
 namespace {

@@ -2,6 +2,9 @@
 // listener, the finish overlay and the queries other parts read.
 #include <gtest/gtest.h>
 
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/sw_task/sw_task_ctrl.h"
+#include "runtime/ui/system_hint.h"
 #include "task_host.h"
 
 namespace {

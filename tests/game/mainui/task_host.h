@@ -6,37 +6,32 @@
 #include <string>
 #include <vector>
 
-#include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
-#include "config/core/startup_config.h"
-#include "config/scenes/scene_modules.h"
 #include "config/server/npc_teleport_tables.h"
 #include "config/server/task_tables.h"
-#include "core/story_player.h"
-#include "game/achieve/achieve_ctrl.h"
-#include "game/bag/item_data.h"
-#include "game/cross_king_battle/cross_king_battle_ctrl.h"
-#include "game/fuben/fuben_ctrl.h"
-#include "game/func_open_preview/func_open_preview_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
-#include "game/heaven_good_gift/heaven_good_gift_ctrl.h"
-#include "game/login/login_controller.h"
 #include "game/mainui/mainui_task.h"
 #include "game/mainui/mainui_task_item_render.h"
-#include "game/map/map_ctrl.h"
-#include "game/sw_task/sw_task_ctrl.h"
 #include "game/task/task_ctrl.h"
-#include "runtime/ui/tip_widgets.h"
-#include "game/team/team_ctrl.h"
 #include "mainui_host.h"
-#include "protocol/fuben_msg.h"
-#include "protocol/map_msg.h"
-#include "protocol/task_msg.h"
-#include "runtime/count_down.h"
-#include "runtime/models/move_cache.h"
 #include "runtime/ui/list_view.h"
-#include "runtime/ui/system_hint.h"
-#include "support/test_paths.h"
+
+// The controllers the host makes: it is built and torn down in task_host.cpp, so a test file
+// includes only those it reads.
+class AchieveCtrl;
+class AchieveData;
+class ConfigManager;
+class CrossKingBattleCtrl;
+class FubenCtrl;
+class FuncOpenPreviewCtrl;
+class HeavenGoodGiftCtrl;
+class HeavenGoodGiftData;
+class ItemData;
+class MapCtrl;
+class SwTaskCtrl;
+class SwTaskData;
+class SystemHint;
+class TeamCtrl;
 
 // The auto-battle controller's calls, as text.
 class RecGuaji : public GuajiCtrl {
@@ -95,44 +90,17 @@ inline config_other::ClientTask ClientRow(std::string desc, std::string oper = "
 
 class TaskHost : public MainuiHost {
  public:
-  TaskHost() : MainuiHost(true, false, true), registry_(test_paths::AssetsDir()) {
-    RegisterConfigCoreModules(registry_);
-    RegisterSceneModules(registry_);
-    registry_.Require("scripts/config/config_map");
-    config_ = std::make_unique<ConfigManager>();
-    ConnectSink();
-    hint_ = std::make_unique<SystemHint>();
-    items_ = std::make_unique<ItemData>();
-    task_ = std::make_unique<TaskCtrl>();
-    sw_ = std::make_unique<SwTaskCtrl>();
-    team_ = std::make_unique<TeamCtrl>();
-    guaji_ = std::make_unique<RecGuaji>();
-    map_ = std::make_unique<MapCtrl>();
-    fuben_ = std::make_unique<FubenCtrl>();
-    gift_ = std::make_unique<HeavenGoodGiftCtrl>();
-    achieve_ = std::make_unique<AchieveCtrl>();
-    king_ = std::make_unique<CrossKingBattleCtrl>();
-    preview_ = std::make_unique<FuncOpenPreviewCtrl>();
-    MoveCache::Reset();
-    GuajiCache::Reset();
-  }
-  ~TaskHost() override {
-    TaskData::special_quests.clear();
-    taskOpenConfig.reset();
-    SpecialMainTaskCfg.reset();
-    EscortConfig.reset();
-    NpcTeleSceneIdList = saved_tele_;
-    MoveCache::Reset();
-  }
+  TaskHost();
+  ~TaskHost() override;
 
   ModuleRegistry& registry() { return registry_; }
   TaskData& tasks() { return *TaskData::Instance; }
-  SwTaskData& sw() { return *SwTaskData::Instance; }
+  SwTaskData& sw();
   RecGuaji& guaji() { return *guaji_; }
   MainuiTask& panel() { return *view().GetTask(); }
   ListView& list() { return *panel().GetTaskListView(); }
-  HeavenGoodGiftData& gift() { return *gift_->data; }
-  AchieveData& achieve() { return *achieve_->data; }
+  HeavenGoodGiftData& gift();
+  AchieveData& achieve();
   CrossKingBattleCtrl& king() { return *king_; }
 
   // The rows' task ids in list order.
@@ -158,7 +126,7 @@ class TaskHost : public MainuiHost {
 
  private:
   ModuleRegistry registry_;
-  std::shared_ptr<const NpcTeleSceneIdTable> saved_tele_ = NpcTeleSceneIdList;
+  std::shared_ptr<const NpcTeleSceneIdTable> saved_tele_;
   std::unique_ptr<ConfigManager> config_;
   std::unique_ptr<SystemHint> hint_;
   std::unique_ptr<ItemData> items_;
