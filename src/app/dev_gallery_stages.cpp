@@ -5,7 +5,10 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
+#include "game/common/equip_tip.h"
 #include "game/common/view_def.h"
+#include "game/equipment/decompose_types.h"
+#include "game/equipment/equipment_enums.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
@@ -134,5 +137,15 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                       }};
   for (int id : kRebirthPieces) lunhui.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
   stages[ViewName::LunHui] = std::move(lunhui);
+  // The item tip of a decompose candidate: the piece's name and the put-in button.
+  stages[ViewName::ItemTip] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                 if (!TipsCtrl::Instance) return false;
+                                 DecomposeRecord piece;
+                                 piece.item_id = kRebirthPieces[0];
+                                 piece.num = 1;
+                                 piece.dec_type = DECOMPOSE_TYPE::DecomposeLunHuiEquip;
+                                 TipsCtrl::Instance->OpenItem(ViewValue::Object(piece), EquipTip::FROM_DECOMPOSE_PUTIN);
+                                 return true;
+                               }};
   return stages;
 }

@@ -467,6 +467,16 @@ enum : uint16_t {
   SCEquipYuLingResult = 16060,
   SCEquipSlotStrengthenInfo = 16061,
   SCEquipSlotStrengthenResult = 16062,
+  // gem inlay (requests from 16031, server messages from 16071)
+  CSSetWraithstonListReq = 16031,
+  CSSetWraithstonTakeReq = 16032,
+  CSSetWraithstonPickReq = 16033,
+  CSSetWraithstonUpgrade = 16034,
+  SCGetWraithstonList = 16071,
+  SCGetWraithstonTake = 16072,
+  SCGetWraithstonPick = 16073,
+  SCGetWraithstonUpgrade = 16074,
+  SCGetWraithstonUpgradeHint = 16075,
 
   // daily activities
   SCActivityCallBack = 18501,

@@ -32,6 +32,7 @@
 #include "role_preview.h"
 #include "role_cool_chat.h"
 #include "role_legend_road.h"
+#include "role_wraithstone.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -71,6 +72,8 @@ struct GameWorld {
   // Each role's legend road (the scenario's records or the starting set) and the table's targets.
   std::map<int64_t, RoleLegendRoad> role_legend_road;
   std::optional<RoleLegendRoad::Targets> legend_road_targets;
+  // Each role's gem inlay (the scenario's records or empty positions).
+  std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's slot strengthening records, sent when the workshop asks for its state (none for
   // a new role).
   std::map<int64_t, std::vector<MsgEquipSlotLevel>> strengthen_slots;
@@ -170,6 +173,7 @@ class GameServer {
   RoleCoolChat& CoolChatOf(int64_t role_id);
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
+  RoleWraithstone& WraithstoneOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();
   // The role's feature preview state at its level now.
   std::string PreviewFrame(int64_t role_id);

@@ -27,6 +27,7 @@
 // a role in the world gets the message again.
 // "mail_hold_back": [mail ids] are passed over by every take, as a full bag would leave them.
 // "legend_road": [chapter records] every role's legend road starts with (role_legend_road.h).
+// "wraithstone": [position records] every role's gem inlay starts with (role_wraithstone.h).
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -74,6 +75,7 @@ struct Scenario {
   ScenarioClock clock;
   std::set<int64_t> mail_hold_back;
   std::optional<nlohmann::json> legend_road;
+  std::optional<nlohmann::json> wraithstone;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

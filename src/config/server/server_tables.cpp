@@ -4,6 +4,7 @@
 #include "config/server/actor_event_tables.h"
 #include "config/server/advance_monster_equip_table.h"
 #include "config/server/equip_pos_strong_table.h"
+#include "config/server/diamond_tables.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
@@ -84,7 +85,7 @@ constexpr std::string_view kServiceScheduleModules[] = {
 };
 
 // Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment, the
-// workshop's slot strengthening.
+// workshop's slot strengthening and the gem inlay.
 void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterComposeTables(registry);
   RegisterFoundrySoulTables(registry);
@@ -93,6 +94,7 @@ void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterGodEquipTables(registry);
   RegisterDecomposeItemTable(registry);
   RegisterEquipPosStrongTable(registry);
+  RegisterDiamondTable(registry);
 }
 
 // Their global-table modules. The older recycle module comes before the recycle table, which
@@ -102,6 +104,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kEquipRecycle,        server_path::kEquipRecycleConfig,  server_path::kEquipRecycleSetConfig,
     server_path::kEquipStarAttrConfig, server_path::kGmTuLongEquipCfg,    server_path::kGodEquipConfig,
     server_path::kGodEquipGodCastConfig, server_path::kDecomposeItemConfig, server_path::kEquipPosStrongConfig,
+    server_path::kDiamondConfig,
 };
 
 }  // namespace
