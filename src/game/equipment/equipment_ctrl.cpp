@@ -15,6 +15,7 @@
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/base_render.h"
 #include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 
@@ -107,6 +108,9 @@ EquipmentCtrl::~EquipmentCtrl() {
 }
 
 void EquipmentCtrl::RegisterDecomposeTipButtons() {
+  // The tip draws the decompose records it is handed, whether or not a decompose grid has drawn
+  // one yet.
+  BaseCell::RegisterItemType<DecomposeRecord>();
   if (!ItemTipService::Instance) return;
   auto text = [](const char* key) {
     return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();

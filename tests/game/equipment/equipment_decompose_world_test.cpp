@@ -112,6 +112,9 @@ TEST_F(DecomposeWorld, TheRebirthWindowDecomposesTheSelectionAndTheTipMovesOnePi
   view.OnPutSeclectEquip(view.GetDecomposeBag()->GetCell(0), CLICK_TYPE::SINGLE);
   ASSERT_TRUE(RunUntil([&] { return tip.IsOpen() && tip.buttons().size() == 1; }));
   EXPECT_EQ(tip.buttons()[0]->getTitleText(), "放入");
+  auto* name = dynamic_cast<Label*>(tip.GetWidget("lbl_item_name"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->getString(), ItemData::Config(kPieces[0])->name);
   tip.buttons()[0]->simulateClick();
   ASSERT_TRUE(RunUntil([&] { return DataCells(view.GetMaterialBag()) == 1 && DataCells(view.GetDecomposeBag()) == 0; }));
   EXPECT_FALSE(tip.IsOpen());
