@@ -5,8 +5,11 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
+#include "game/common/equip_tip.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
+#include "game/equipment/decompose_types.h"
+#include "game/equipment/equipment_enums.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/ranking_list/common_rank2.h"
@@ -174,5 +177,15 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                   ViewManager::Instance->FlushView(ViewName::QuickBuy, 0, "param", ViewValue::List({FubenCtrl::kSummonMageItemId, 3}));
                                   return true;
                                 }};
+  // The item tip of a decompose candidate: the piece's name and the put-in button.
+  stages[ViewName::ItemTip] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                 if (!TipsCtrl::Instance) return false;
+                                 DecomposeRecord piece;
+                                 piece.item_id = kRebirthPieces[0];
+                                 piece.num = 1;
+                                 piece.dec_type = DECOMPOSE_TYPE::DecomposeLunHuiEquip;
+                                 TipsCtrl::Instance->OpenItem(ViewValue::Object(piece), EquipTip::FROM_DECOMPOSE_PUTIN);
+                                 return true;
+                               }};
   return stages;
 }

@@ -17,6 +17,7 @@
 #include "game/help/help_ctrl.h"
 #include "game/title/title_ctrl.h"
 #include "game/equipment/equipment_ctrl.h"
+#include "game/wraithstone/wraithstone_ctrl.h"
 #include "game/wing_new/wing_new_ctrl.h"
 #include "game/skill/skill_ctrl.h"
 #include "game/zhuang_sheng/zhuang_sheng_ctrl.h"
@@ -66,6 +67,7 @@ void ModulesController::CreateControllers1() {
   Add<HelpCtrl>("HelpCtrl");
   Add<TitleCtrl>("TitleCtrl");
   Add<EquipmentCtrl>("EquipmentCtrl");
+  Add<WraithstoneCtrl>("WraithstoneCtrl");
   Add<WingNewCtrl>("WingNewCtrl");
   Add<SkillCtrl>("SkillCtrl");
   Add<ZhuangShengCtrl>("ZhuangShengCtrl");

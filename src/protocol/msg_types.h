@@ -498,6 +498,16 @@ enum : uint16_t {
   SCEquipMoHuaInfo = 17058,
   SCEquipStrongSuit = 17059,
   SCGMAttachSoulInfo = 17060,
+  // gem inlay (requests from 16031, server messages from 16071)
+  CSSetWraithstonListReq = 16031,
+  CSSetWraithstonTakeReq = 16032,
+  CSSetWraithstonPickReq = 16033,
+  CSSetWraithstonUpgrade = 16034,
+  SCGetWraithstonList = 16071,
+  SCGetWraithstonTake = 16072,
+  SCGetWraithstonPick = 16073,
+  SCGetWraithstonUpgrade = 16074,
+  SCGetWraithstonUpgradeHint = 16075,
 
   // daily activities
   SCActivityCallBack = 18501,

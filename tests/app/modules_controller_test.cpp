@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,22 +55,28 @@ std::vector<std::string> DeletionOrder() { return Logged("[ModulesController] de
 TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse) {
   auto mc = std::make_unique<ModulesController>();
   const auto& list = mc->GetCtrlList();
-  ASSERT_EQ(list.size(), 188u);
+  ASSERT_EQ(list.size(), 189u);
   EXPECT_STREQ(list[0].name, "PerloadCtrl");
   EXPECT_STREQ(list[2].name, "ClientCmdCtrl");
   EXPECT_STREQ(list[3].name, "LoginController");
   EXPECT_STREQ(list.back().name, "MartialConventionCtrl");
   EXPECT_EQ(static_cast<ModuleObject*>(MartialConventionCtrl::Instance), list.back().obj.get());
   EXPECT_TRUE(LogHas("[LoginController] StartLogin"));  // the login starts inside the construction
+  // The gem controller comes right after the workshop controller, whose tab its answers redraw.
+  size_t workshop = 0;
+  while (workshop < list.size() && std::string(list[workshop].name) != "EquipmentCtrl") ++workshop;
+  ASSERT_LT(workshop + 1, list.size());
+  EXPECT_STREQ(list[workshop + 1].name, "WraithstoneCtrl");
 
   ClearLog();
   mc.reset();
   auto order = DeletionOrder();
-  ASSERT_EQ(order.size(), 188u + 5u);
-  EXPECT_EQ(order[188], "RemindManager");
+  ASSERT_EQ(order.size(), 189u + 5u);
+  EXPECT_EQ(order[189], "RemindManager");
   EXPECT_EQ(order.front(), "MartialConventionCtrl");
-  EXPECT_EQ(order[187], "PerloadCtrl");
+  EXPECT_EQ(order[188], "PerloadCtrl");
   EXPECT_EQ(order.back(), "GameVoManager");
+  EXPECT_EQ(std::find(order.begin(), order.end(), "WraithstoneCtrl") + 1, std::find(order.begin(), order.end(), "EquipmentCtrl"));
   EXPECT_EQ(MartialConventionCtrl::Instance, nullptr);
   EXPECT_EQ(GameVoManager::Instance, nullptr);
   EXPECT_EQ(ModulesController::Instance, nullptr);
@@ -99,7 +107,7 @@ TEST_F(ModulesControllerTest, ASecondModuleControllerCreatesNothing) {
   EXPECT_EQ(LogCount("[ModulesController] attempt to create singleton twice!"), 1u);
   EXPECT_EQ(ModulesController::Instance, &first);
   EXPECT_EQ(LoginController::Instance, login);
-  EXPECT_EQ(first.GetCtrlList().size(), 188u);
+  EXPECT_EQ(first.GetCtrlList().size(), 189u);
 }
 
 TEST_F(ModulesControllerTest, StartLoginRestoresTheCrossServerFlagOnlyWhileReconnecting) {

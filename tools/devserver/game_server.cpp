@@ -295,6 +295,13 @@ RoleEquipment& GameServer::EquipmentOf(int64_t role_id) {
   return it->second;
 }
 
+RoleWraithstone& GameServer::WraithstoneOf(int64_t role_id) {
+  auto it = world_.role_wraithstone.find(role_id);
+  if (it == world_.role_wraithstone.end())
+    it = world_.role_wraithstone.emplace(role_id, RoleWraithstone::Starting(scenario_.wraithstone)).first;
+  return it->second;
+}
+
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   auto it = world_.role_legend_road.find(role_id);
   if (it == world_.role_legend_road.end())
@@ -577,6 +584,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(CoolChatOf(s->role_id).ApplyCoolChat(f, CoolChatLimits()));
   } else if (name == "CSLoginEffectReq") {
     s->Send(CoolChatOf(s->role_id).ApplyLoginEffect(f, CoolChatLimits()));
+  } else if (name == "CSSetWraithstonListReq") {
+    s->Send(WraithstoneOf(s->role_id).ListFrame());
+  } else if (name == "CSSetWraithstonPickReq") {
+    for (auto& out : WraithstoneOf(s->role_id).Pick(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSSetWraithstonTakeReq") {
+    for (auto& out : WraithstoneOf(s->role_id).Take(f, ItemsOf(s->role_id))) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
   } else if (name == "CSFuhuoReq") {

@@ -89,6 +89,14 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
         }
       equipment = e;
     }
+    if (j.contains("wraithstone")) {
+      const auto& list = j["wraithstone"];
+      if (!list.is_array()) throw std::runtime_error("wraithstone is not a list");
+      for (const auto& r : list)
+        if (!r.is_object() || !r.contains("location") || !r["location"].is_number_integer())
+          throw std::runtime_error("wraithstone holds a record without a location");
+      wraithstone = list;
+    }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {
       const auto& list = j["replies"];

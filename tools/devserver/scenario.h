@@ -30,6 +30,7 @@
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
 // with (role_equipment.h).
+// "wraithstone": [position records] every role's gem inlay starts with (role_wraithstone.h).
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -79,6 +80,7 @@ struct Scenario {
   std::optional<nlohmann::json> legend_road;
   std::optional<nlohmann::json> equip_sys;
   std::optional<nlohmann::json> equipment;
+  std::optional<nlohmann::json> wraithstone;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -2223,6 +2223,61 @@ def gen_equip_pos_inject_soul():
 
 
 # --------------------------------------------------------------------------------------------
+# Equip/DiamondConfig: gem inlay. Eight kinds, each of its own hole; six kinds of five levels
+# (4240 ..) and two of eight (7674 ..); the upgrade rows; the hole and position openings; the
+# chain rows per position and the whole-body suit rows.
+
+# The kinds' attribute types in hole order 1 .. 8 (our numbers; WraithstoneData has the same).
+GEM_KIND_ATTRS = [161, 162, 163, 164, 165, 166, 167, 168]
+GEM_NAMES = ["防御", "物防", "魔防", "暴击", "韧性", "生命", "神威", "魔能"]
+
+
+def gem_kinds():
+    """(hole, first id, levels) of the eight kinds."""
+    kinds = [(k + 1, 4240 + 5 * k, 5) for k in range(6)]
+    return kinds + [(7, 7674, 8), (8, 7682, 8)]
+
+
+def gem_conds(hole, lv):
+    # Higher gems of the six kinds need a level or a circle; the two late kinds need a flight.
+    if hole <= 6 and lv >= 4:
+        return [{"cond": 1, "value": 60 + 10 * (lv - 4)}, {"cond": 7, "value": lv - 3}]
+    if hole > 6 and lv >= 5:
+        return [{"cond": 12, "value": lv - 4}]
+    return None
+
+
+GEM_UPGRADE_MATERIAL = 604  # the black iron of the item tables
+
+
+def gen_diamond():
+    gems, upgrades = {}, {}
+    for hole, first, levels in gem_kinds():
+        for lv in range(1, levels + 1):
+            id_ = first + lv - 1
+            gems[str(id_)] = {"level": lv, "staitcAttrs": attr_list([(GEM_KIND_ATTRS[hole - 1], 20 * lv)])}
+            if lv == levels:
+                continue  # a top gem has no upgrade
+            consume = [{"id": id_, "count": 2, "needYb": 20 * lv}]
+            if hole > 6:
+                consume.append({"id": GEM_UPGRADE_MATERIAL, "count": 3 * lv, "needYb": 10})
+            upgrades[str(id_)] = {"consume": consume, "canUseYB": hole <= 6}
+    chain = [{"level": lv, "count": c} for lv, c in ((3, 200), (5, 400), (7, 700), (10, 1000), (13, 1500))]
+    write("Equip/DiamondConfig", {
+        "DiamondConfig": {
+            # positions 1 .. 11; the two last open from tower floors 20 and 40
+            "openHoleConds": [{"towerFloor": 20 if p == 10 else 40 if p == 11 else 0} for p in range(1, 12)],
+            "openShenWeiStone": 20,
+            "openMoNengStone": 30,
+            "NewderiveConfig": [chain for _ in range(1, 12)],
+            "deriveConfig": [{"level": lv, "count": c} for lv, c in ((2, 8), (3, 16), (4, 32), (5, 48))],
+        },
+        "DaimondList": gems,
+        "DiamondUpgradeCfg": upgrades,
+    })
+
+
+# --------------------------------------------------------------------------------------------
 # misc: the boss labels of the scene map
 
 def map_label(key, boss, x, y, **kw):
@@ -2674,6 +2729,7 @@ def main():
     gen_equip_pos_strong()
     gen_equip_refine()
     gen_equip_pos_inject_soul()
+    gen_diamond()
     gen_map_labels()
     gen_pet_active()
     gen_head_titles()

@@ -141,6 +141,10 @@ SINGLE_KINDS = [
 ]
 REBIRTH_PIECES = [(57, "二转轮回武器", 2), (58, "二转轮回衣服", 2), (64, "二转轮回靴子", 2), (59, "四转轮回头盔", 4),
                   (60, "七转轮回项链", 7)]
+# The inlay gems' kinds in hole order: first id, levels, name; the attribute type of each kind.
+GEM_KINDS = [(4240, 5, "防御"), (4245, 5, "物防"), (4250, 5, "魔防"), (4255, 5, "暴击"), (4260, 5, "韧性"),
+             (4265, 5, "生命"), (7674, 8, "神威"), (7682, 8, "魔能")]
+GEM_KIND_ATTRS = [161, 162, 163, 164, 165, 166, 167, 168]
 SPECIAL_KINDS = [(1345, "双剑"), (1399, "鉴定装备"), (1431, "宝宝宝石"), (1441, "双生剑")]
 
 
@@ -216,6 +220,17 @@ def consumable_rows():
         for lv in range(1, 4):
             rows.append(item(base + lv, "%s%s级" % (name, lv), 105, 1 + lv, dup=99, diamondlv=lv,
                              staitcAttrs=[{"type": attr, "value": 10 * lv}]))
+    # the workshop's inlay gems (type 105): eight kinds, each of its own hole, 4240 .. 4269 and
+    # 7674 .. 7689 (Equip/DiamondConfig has their levels, kinds and upgrades)
+    for hole, (first, levels, name) in enumerate(GEM_KINDS, start=1):
+        for lv in range(1, levels + 1):
+            row = item(first + lv - 1, "%s宝石·%s级" % (name, STEPS[lv - 1]), 105, min(1 + lv // 2, 6), dup=99,
+                       diamondlv=lv, staitcAttrs=[{"type": GEM_KIND_ATTRS[hole - 1], "value": 20 * lv}])
+            if hole <= 6 and lv >= 4:
+                row["conds"] = [{"cond": 1, "value": 60 + 10 * (lv - 4)}, {"cond": 7, "value": lv - 3}]
+            elif hole > 6 and lv >= 5:
+                row["conds"] = [{"cond": 12, "value": lv - 4}]
+            rows.append(row)
     # runes: little (137, seven steps) and big (138, three steps) of every series
     for s, sname in enumerate(SERIES):
         for lv in range(1, 8):

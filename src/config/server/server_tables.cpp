@@ -5,6 +5,7 @@
 #include "config/server/advance_monster_equip_table.h"
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/equip_pos_strong_table.h"
+#include "config/server/diamond_tables.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
@@ -87,7 +88,7 @@ constexpr std::string_view kServiceScheduleModules[] = {
 };
 
 // Compose, foundry and soul, equipment recycle, stars and growth equipment, god equipment, the
-// workshop's slot strengthening, tempering and soul injection.
+// workshop's slot strengthening, tempering, soul injection and the gem inlay.
 void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterComposeTables(registry);
   RegisterFoundrySoulTables(registry);
@@ -97,6 +98,7 @@ void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterDecomposeItemTable(registry);
   RegisterEquipPosStrongTable(registry);
   RegisterEquipPosInjectSoulTable(registry);
+  RegisterDiamondTable(registry);
 }
 
 // Their global-table modules. The older recycle module comes before the recycle table, which
@@ -107,6 +109,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kEquipStarAttrConfig, server_path::kGmTuLongEquipCfg,    server_path::kGodEquipConfig,
     server_path::kGodEquipGodCastConfig, server_path::kDecomposeItemConfig, server_path::kEquipPosStrongConfig,
     server_path::kEquipPosInjectSoulCfg,
+    server_path::kDiamondConfig,
 };
 
 }  // namespace

@@ -70,6 +70,7 @@ inline constexpr const char* DisplayItemView = "DisplayItemView";
 inline constexpr const char* BossTips2 = "BossTips2";
 inline constexpr const char* FropCardTips = "FropCardTips";
 inline constexpr const char* DescCells = "DescCells";
+inline constexpr const char* ItemTip = "ItemTip";
 inline constexpr const char* CommonRank2 = "CommonRank2";
 inline constexpr const char* TakeonEquipsTask = "TakeonEquipsTask";
 inline constexpr const char* Team = "Team";

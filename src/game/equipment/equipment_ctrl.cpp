@@ -15,6 +15,7 @@
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/base_render.h"
 #include "runtime/ui/ui_services.h"
 #include "runtime/view/view_manager.h"
 
@@ -121,6 +122,9 @@ EquipmentCtrl::~EquipmentCtrl() {
 }
 
 void EquipmentCtrl::RegisterDecomposeTipButtons() {
+  // The tip draws the decompose records it is handed, whether or not a decompose grid has drawn
+  // one yet.
+  BaseCell::RegisterItemType<DecomposeRecord>();
   if (!ItemTipService::Instance) return;
   auto text = [](const char* key) {
     return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();
@@ -131,12 +135,7 @@ void EquipmentCtrl::RegisterDecomposeTipButtons() {
           const auto* record = item.AsObject<DecomposeRecord>();
           if (!record || !HasModel("decompose put-in")) return;
           // A record that has left the bag since the tip opened is not put in.
-          const ItemData* bag = ItemData::Instance;
-          bool in_bag = false;
-          if (bag)
-            for (const auto& [cell, r] : bag->GetBagItemDataList())
-              if (r && r->series == record->series) in_bag = true;
-          if (!in_bag) {
+          if (!ItemData::Instance || !ItemData::Instance->GetItemInBagBySeries(record->series)) {
             DebugLog("[EquipmentCtrl] decompose put-in of series ", record->series, " that is not in the bag: refused");
             return;
           }
@@ -563,6 +562,10 @@ void EquipmentCtrl::OnBagChange(int, std::optional<int> change_item_id, std::opt
     FlushEquipView(TabIndex::equipment_soul, "soul_bag_change");
     Recount(RemindName::EquipmentSoul);
   }
+  // The decompose screens follow the bag: a piece given or gone while one is shown appears or
+  // leaves among its candidates, and a selected piece that left the bag leaves the selection.
+  EquipmentData::Instance->ClearComposeEquipNotInBag();
+  WalkDecomposeViews(false);
 }
 
 void EquipmentCtrl::RoleDataChangeCallback(OBJ_ATTR key, int64_t) {
@@ -602,9 +605,11 @@ void EquipmentCtrl::OnFlushStone() { FlushEquipView(TabIndex::equipment_wraithst
 
 void EquipmentCtrl::FluseEquipView() { FlushEquipView(TabIndex::equipment_wraithstone, "UpdateEquipView"); }
 
-void EquipmentCtrl::OpenWraithstoneUpgrade(int type, int location, int trench, int total_number) {
-  DebugLog("[EquipmentCtrl] gem upgrade hint ", type, " ", location, " ", trench, " ", total_number,
-           ": the workshop has no gem tab to show it");
+void EquipmentCtrl::OpenWraithstoneUpgrade(int type, int location, int trench, const std::vector<int64_t>& costs) {
+  int64_t sum = 0;
+  for (int64_t c : costs) sum += c;
+  DebugLog("[EquipmentCtrl] gem upgrade of ", type, " at ", location, " ", trench, " costs ", sum,
+           " gold: the workshop has no gem tab to confirm it");
 }
 
 void EquipmentCtrl::FluseFeiShengUpgradeFaild() { FlushEquipView(TabIndex::equipment_qianghua, "feisheng_fail"); }

@@ -157,7 +157,7 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // The gem tab, key "UpdateEquipView".
   void FluseEquipView();
   // The gem tab's upgrade hint; the gem tab, when it exists, opens its alert with the values.
-  void OpenWraithstoneUpgrade(int type, int location, int trench, int total_number);
+  void OpenWraithstoneUpgrade(int type, int location, int trench, const std::vector<int64_t>& costs);
   // The strengthen tab, key "feisheng_fail".
   void FluseFeiShengUpgradeFaild();
   // The wash-change panel, key "all"; what they do to the panel's choice is the panel's.

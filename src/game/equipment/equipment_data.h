@@ -100,6 +100,9 @@ class EquipmentData : public Singleton<EquipmentData> {
   void SetComposeEquipemnt(const DecomposeRecord& record);
   // Empties every slot holding that series; the other slots stay where they are.
   void ClearOneComposeEquipemnt(int64_t series);
+  // Takes out every selected record whose series has left the bag (sold, used, destroyed), so a
+  // screen never shows nor sends a piece that is gone. True when one went.
+  bool ClearComposeEquipNotInBag();
   void ClearAllComposeEquipemnt() { m_oComposeEquip.clear(); }
   bool IsMaxDecompose() const;
   // Slot (1 .. 10) -> record.
@@ -205,6 +208,13 @@ class EquipmentData : public Singleton<EquipmentData> {
   std::pair<int, const EquipCuiLianSuitRow*> GetNextCoordinatesCuiLianConfigByCurLevel(
       std::optional<int> cur_lv = std::nullopt) const;
   int GetAllCuiLianLevel() const;
+
+  // ---- gem line (equipment_data_wraithstone.cpp)
+  // 1 when a hole of the position (STONE_EQUIP_INDEX) that is not locked can take a higher bag
+  // gem of its kind or can be upgraded from the bag; 0 otherwise (no record, no gem model).
+  int GetWraithStoneRemindByEquipIndex(int position) const;
+  // The sum over the open positions but the decoration.
+  int GetWraithStoneRemind() const;
 
   // ---- imbue line (equipment_data_yuling.cpp)
   // The imbue tab's gate: the role's circle reaches openlevel[1] and, tested on its own, its

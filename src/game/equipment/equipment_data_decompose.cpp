@@ -148,6 +148,12 @@ void EquipmentData::ClearOneComposeEquipemnt(int64_t series) {
   std::erase_if(m_oComposeEquip, [&](const auto& slot) { return slot.second.series == series; });
 }
 
+bool EquipmentData::ClearComposeEquipNotInBag() {
+  const ItemData* bag = ItemData::Instance;
+  return std::erase_if(m_oComposeEquip,
+                       [&](const auto& slot) { return !bag || !bag->GetItemInBagBySeries(slot.second.series); }) > 0;
+}
+
 bool EquipmentData::IsMaxDecompose() const {
   for (int slot = 1; slot <= Max_DECOMPOSE_COUNT; ++slot)
     if (!m_oComposeEquip.count(slot)) return false;

@@ -8,6 +8,7 @@
 #include "game/tips/desc_cells.h"
 #include "game/tips/display_item_view.h"
 #include "game/tips/frop_card_tips_view.h"
+#include "game/tips/item_tip_view.h"
 #include "platform/scene/director.h"
 #include "runtime/ui/ui_instance_mgr.h"
 
@@ -28,6 +29,13 @@ TipsCtrl::TipsCtrl() : Singleton(this, "[TipsCtrl] Attemp to create a singleton 
   boss_tips2_view_ = std::make_unique<BossTips2View>();
   frop_card_tips_view_ = std::make_unique<FropCardTipsView>();
   desc_cells_ = std::make_unique<DescCells>();
+  item_tip_view_ = std::make_unique<ItemTipView>();
+  // The tip service shows its tips in this controller's window; both go with the controller.
+  item_tip_.SetOpener([this](const ViewValue& item, int from, const ViewValue& param, bool) {
+    if (!item_tip_view_) return;
+    item_tip_view_->SetData(item, from, param);
+    item_tip_view_->Open();
+  });
 }
 
 TipsCtrl::~TipsCtrl() {
@@ -36,6 +44,7 @@ TipsCtrl::~TipsCtrl() {
     for (int kind : simple_kinds_) UiInstanceMgr::Instance->RemoveCountdownView(SimpleCountDownName(kind));
     for (int kind : count_kinds_) UiInstanceMgr::Instance->RemoveCountdownView(CountDownName(kind));
   }
+  item_tip_view_.reset();
   desc_cells_.reset();
   frop_card_tips_view_.reset();
   boss_tips2_view_.reset();

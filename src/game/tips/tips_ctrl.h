@@ -2,8 +2,8 @@
 // The item tip and the rules window, through the widget kit's tip services that this
 // controller owns (`TipsCtrl.Instance:OpenItem`, `DescTip.Instance:SetContent`); the screen
 // countdowns of the scene panels (drawn as UiInstanceMgr's named countdowns); and the small tip
-// windows it owns: the reward preview, the boss tips, the wing-god card tip and the award-cell
-// tip (DescCells).
+// windows it owns: the item tip, the reward preview, the boss tips, the wing-god card tip and
+// the award-cell tip (DescCells).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +23,7 @@ class BossTips2View;
 class DescCells;
 class DisplayItemView;
 class FropCardTipsView;
+class ItemTipView;
 
 
 class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
@@ -89,6 +90,8 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   DisplayItemView* GetDisplayItemView() const { return display_item_view_.get(); }
   BossTips2View* GetBossTips2View() const { return boss_tips2_view_.get(); }
   FropCardTipsView* GetFropCardTipsView() const { return frop_card_tips_view_.get(); }
+  // The item tip: the window the tip service opens for an origin's tap.
+  ItemTipView* GetItemTipView() const { return item_tip_view_.get(); }
 
  private:
   ItemTipService item_tip_;
@@ -97,6 +100,7 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   std::unique_ptr<BossTips2View> boss_tips2_view_;
   std::unique_ptr<FropCardTipsView> frop_card_tips_view_;
   std::unique_ptr<DescCells> desc_cells_;
+  std::unique_ptr<ItemTipView> item_tip_view_;
   // The kinds this controller has put on the screen, cleared when it goes.
   std::vector<int> simple_kinds_, count_kinds_;
 };

@@ -1,4 +1,5 @@
 #include "runtime/ui/base_render.h"
+#include "runtime/ui/cell_item_read.h"
 
 #include <algorithm>
 #include <vector>
@@ -196,25 +197,28 @@ void BaseCell::ClearData() {
   BaseRender::SetData(ViewValue());
 }
 
-void BaseCell::OnFlush() {
-  if (data_.IsTable()) {  // a record handed over as a table
-    const ViewValue& d = data_;
-    item_.item_id = static_cast<int>(d.Has("item_id") ? d["item_id"].AsInt() : d["id"].AsInt());
-    item_.num = d.Has("num") ? d["num"].AsInt() : d["count"].AsInt();
-    item_.is_bind = static_cast<int>(d.Has("is_bind") ? d["is_bind"].AsInt() : d["bind"].AsInt());
-    item_.series = d["series"].AsInt();
-    item_.quality = static_cast<int>(d["quality"].AsInt());
-    item_.strengthen_level = static_cast<int>(d["strengthen_level"].AsInt());
-    item_.star = static_cast<int>(d["star"].AsInt());
-  } else if (data_.IsObject()) {  // a typed record: read by the reader its type registered
+CellItem ReadCellItem(const ViewValue& d) {
+  CellItem item;
+  if (d.IsTable()) {  // a record handed over as a table
+    item.item_id = static_cast<int>(d.Has("item_id") ? d["item_id"].AsInt() : d["id"].AsInt());
+    item.num = d.Has("num") ? d["num"].AsInt() : d["count"].AsInt();
+    item.is_bind = static_cast<int>(d.Has("is_bind") ? d["is_bind"].AsInt() : d["bind"].AsInt());
+    item.series = d["series"].AsInt();
+    item.quality = static_cast<int>(d["quality"].AsInt());
+    item.strengthen_level = static_cast<int>(d["strengthen_level"].AsInt());
+    item.star = static_cast<int>(d["star"].AsInt());
+  } else if (d.IsObject()) {  // a typed record: read by the reader its type registered
     std::optional<CellItem> read;
     for (const auto& reader : ItemReaders())
-      if ((read = reader(data_))) break;
+      if ((read = reader(d))) break;
     if (!read) DebugLog("BaseCell: a record of a type no cell has seen; the slot shows empty");
-    item_ = read.value_or(CellItem{});
-  } else {
-    item_ = CellItem{};
+    item = read.value_or(CellItem{});
   }
+  return item;
+}
+
+void BaseCell::OnFlush() {
+  item_ = ReadCellItem(data_);
   const bool has = item_.item_id > 0;
   std::optional<ItemShow> show;
   if (has && g_item_lookup) show = g_item_lookup(item_.item_id);

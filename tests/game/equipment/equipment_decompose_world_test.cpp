@@ -20,7 +20,10 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
+#include "game/tips/item_tip_view.h"
+#include "game/tips/tips_ctrl.h"
 #include "platform/net/http_client.h"
+#include "platform/scene/widgets.h"
 #include "protocol/equipment_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
@@ -100,21 +103,29 @@ TEST_F(DecomposeWorld, TheRebirthWindowDecomposesTheSelectionAndTheTipMovesOnePi
   ASSERT_TRUE(RunUntil([&] { return DataCells(view.GetMaterialBag()) == 0; }));
   EXPECT_EQ(DataCells(view.GetDecomposeBag()), 0);
 
-  // A double tap on a candidate puts it in through the tip's first action; the selected cell's
-  // tip takes it out.
+  // A piece given while the tab is shown joins the candidates. A tap on it opens the item tip,
+  // whose put-in button moves it into the selection; a tap on the selected cell opens the tip
+  // with the take-out button, which moves it back.
   EXPECT_EQ(Control("/dev/give?account=decompose1&item=" + std::to_string(kPieces[0])), "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return items.GetOneItem(kPieces[0]) != nullptr; }));
-  // A new bag piece shows at the tab's next refresh.
-  EquipmentCtrl::Instance->FlushDecomposeViews();
   ASSERT_TRUE(RunUntil([&] { return DataCells(view.GetDecomposeBag()) == 1; }));
-  view.OnPutSeclectEquip(view.GetDecomposeBag()->GetCell(0), CLICK_TYPE::DOUBLE);
+  ItemTipView& tip = *TipsCtrl::Instance->GetItemTipView();
+  view.OnPutSeclectEquip(view.GetDecomposeBag()->GetCell(0), CLICK_TYPE::SINGLE);
+  ASSERT_TRUE(RunUntil([&] { return tip.IsOpen() && tip.buttons().size() == 1; }));
+  EXPECT_EQ(tip.buttons()[0]->getTitleText(), "放入");
+  auto* name = dynamic_cast<Label*>(tip.GetWidget("lbl_item_name"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->getString(), ItemData::Config(kPieces[0])->name);
+  tip.buttons()[0]->simulateClick();
   ASSERT_TRUE(RunUntil([&] { return DataCells(view.GetMaterialBag()) == 1 && DataCells(view.GetDecomposeBag()) == 0; }));
+  EXPECT_FALSE(tip.IsOpen());
   view.OnPushSeclectEquip(view.GetMaterialBag()->GetCell(0));
-  EXPECT_EQ(ItemTipService::Instance->GetLastFrom(), EquipTip::FROM_DECOMPOSE_PUSH);
-  const auto& take_out = ItemTipService::Instance->GetFromButtons(EquipTip::FROM_DECOMPOSE_PUSH);
-  ASSERT_EQ(take_out.size(), 1u);
-  take_out[0].action(ItemTipService::Instance->GetLastItem(), ViewValue());
+  ASSERT_TRUE(RunUntil([&] { return tip.IsOpen() && tip.from() == EquipTip::FROM_DECOMPOSE_PUSH && !tip.buttons().empty(); }));
+  tip.buttons()[0]->simulateClick();
   ASSERT_TRUE(RunUntil([&] { return DataCells(view.GetMaterialBag()) == 0 && DataCells(view.GetDecomposeBag()) == 1; }));
+  // A double tap puts it in at once, with no tip.
+  view.OnPutSeclectEquip(view.GetDecomposeBag()->GetCell(0), CLICK_TYPE::DOUBLE);
+  ASSERT_TRUE(RunUntil([&] { return DataCells(view.GetMaterialBag()) == 1; }));
+  EXPECT_FALSE(tip.IsOpen());
   EXPECT_EQ(app().ExitStatus(), 0);
 }
 

@@ -218,6 +218,29 @@ TEST_F(RebirthWindow, TheTipPutsACandidateInAndTakesASelectedOneOut) {
   EXPECT_EQ(model().GetSortDeComposeEquipment().size(), 1u);
 }
 
+TEST_F(RebirthWindow, TheShownTabFollowsTheBagAndASelectedPieceThatLeftIt) {
+  Bag(3);
+  OpenAt(TabIndex::equipment_lunhui_ronglian);
+  model().SetComposeEquipemnt(Cand(500));
+  model().SetComposeEquipemnt(Cand(501));
+  // 500 goes, 502 stays, 503 arrives; nothing but the bag's change notification reaches the tab.
+  items().SetDataList({Rec(kPiece, 1, 0, 501, 0), Rec(kPiece, 1, 0, 502, 1), Rec(kPiece, 1, 0, 503, 2)});
+  ASSERT_TRUE(RunUntil([&] { return DataCells(view().GetDecomposeBag()) == 2; }, 5));
+  std::vector<int64_t> selected;
+  for (const DecomposeRecord& r : model().GetSortDeComposeEquipment()) selected.push_back(r.series);
+  EXPECT_EQ(selected, (std::vector<int64_t>{501}));
+  EXPECT_EQ(DataCells(view().GetMaterialBag()), 1);
+  // While the refine tab is shown the decompose tab's refresh waits for its next showing.
+  Show(TabIndex::equipment_lunhui_jinglian);
+  items().SetDataList({});
+  Step(0);
+  Step(0);
+  EXPECT_TRUE(model().GetComposeEquipemnt().empty());
+  EXPECT_EQ(DataCells(view().GetDecomposeBag()), 2);
+  Show(TabIndex::equipment_lunhui_ronglian);
+  EXPECT_EQ(DataCells(view().GetDecomposeBag()), 0);
+}
+
 TEST_F(RebirthWindow, TheEffectPlaysNothingBeforeTheFirstBuild) {
   view().SetShowPlayEff(907, 450, 420);
   EXPECT_EQ(view().GetRootNode(), nullptr);

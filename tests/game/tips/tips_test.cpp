@@ -1,5 +1,6 @@
 // The tip controller's overlays and windows on a headless stage: the simple and the ended-action
-// countdowns per kind, the reward preview, the boss tips, the card tip and the award-cell tip.
+// countdowns per kind, the reward preview, the boss tips, the card tip, the award-cell tip and
+// the item tip with its origin's buttons.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,17 +8,21 @@
 
 #include "game/common/view_def.h"
 #include "game/common/window_fixture.h"
+#include "game/bag/bag_host.h"
+#include "game/common/equip_tip.h"
 #include "game/fuben/fuben_data.h"
 #include "game/tips/boss_tips2_view.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/display_item_view.h"
 #include "game/tips/frop_card_tips_view.h"
+#include "game/tips/item_tip_view.h"
 #include "game/tips/tips_ctrl.h"
 #include "platform/scene/widgets.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/ui/ui_instance_mgr.h"
 #include "support/sink_net.h"
 #include "support/text_tables_host.h"
@@ -232,3 +237,83 @@ TEST_F(TipsTest, TheAwardCellTipShowsItsAwardsAndReadsTheTreasureLandRecord) {
 }
 
 }  // namespace
+
+// The item tip: the tip service's window for a tap whose origin offers buttons.
+struct TipItemTables {
+  TipItemTables() {
+    BagHost::Tables t;
+    t.items[630] = Row(630, ItemType::itFunctionItem, "改名卡", 3);
+    BagHost::InstallTables(std::move(t));
+    BaseCell::RegisterItemType<ItemRecord>();
+  }
+  ~TipItemTables() {
+    StdItems.reset();
+    StdItems2.reset();
+    StdItems3.reset();
+    tagAwardItemIdDef.reset();
+  }
+};
+
+class ItemTipTest : public TipItemTables, public TipsTest {
+ protected:
+  static constexpr int kPutIn = EquipTip::FROM_DECOMPOSE_PUTIN;
+  static constexpr int kTakeOut = EquipTip::FROM_DECOMPOSE_PUSH;
+  ItemTipTest() {
+    // Each button records the series of the record it ran on and the caller's parameter.
+    auto record = [this](const std::string& label) {
+      return [this, label](const ViewValue& item, const ViewValue& param) {
+        const ItemRecord* r = item.AsObject<ItemRecord>();
+        ran.push_back(label + ":" + std::to_string(r ? r->series : -1) + ":" + std::to_string(param.AsInt()));
+      };
+    };
+    ItemTipService::Instance->SetFromButtons(kPutIn, {{"放入", record("in")}, {"查看", record("look")}});
+    ItemTipService::Instance->SetFromButtons(kTakeOut, {{"取出", record("out")}});
+  }
+  ItemTipView& tip() { return *tips().GetItemTipView(); }
+  std::vector<std::string> Titles() {
+    std::vector<std::string> out;
+    for (Button* b : tip().buttons()) out.push_back(b->getTitleText());
+    return out;
+  }
+  static ViewValue Item(int item_id, int64_t series) { return ViewValue::Object(Rec(item_id, 1, 0, series)); }
+  std::vector<std::string> ran;
+};
+
+TEST_F(ItemTipTest, ATapShowsTheNameInItsColourAndTheButtonsOfItsOrigin) {
+  ItemTipService::Instance->OpenItem(Item(630, 71), kPutIn, ViewValue(int64_t{9}));
+  Settle();
+  ASSERT_TRUE(tip().IsOpen());
+  EXPECT_EQ(ViewManager::Instance->GetView(ViewName::ItemTip), &tip());
+  auto* name = dynamic_cast<Label*>(tip().GetWidget("lbl_item_name"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->getString(), "改名卡");
+  const C3b quality = ItemData::Instance->GetItemColor(630);
+  EXPECT_EQ(name->getTextColor(), (Color4B{quality.r, quality.g, quality.b, 255}));
+  EXPECT_NE(quality, (C3b{255, 255, 255})) << "the fixture's item must have a colour of its own";
+  EXPECT_EQ(tip().cell()->GetCellItem().item_id, 630);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"放入", "查看"}));
+
+  // Another origin, shown over the open tip, offers its own buttons; one without any offers none.
+  ItemTipService::Instance->OpenItem(Item(630, 72), kTakeOut);
+  Settle();
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"取出"}));
+  ItemTipService::Instance->OpenItem(Item(999, 73), EquipTip::FROM_BAG);
+  Settle();
+  EXPECT_TRUE(Titles().empty());
+  EXPECT_EQ(name->getString(), "") << "an item without a config has no name";
+  EXPECT_TRUE(ran.empty()) << "showing the tip runs nothing";
+}
+
+TEST_F(ItemTipTest, AButtonClosesTheTipAndRunsOnTheRecordAndTheParameter) {
+  ItemTipService::Instance->OpenItem(Item(630, 71), kPutIn, ViewValue(int64_t{9}));
+  Settle();
+  ASSERT_EQ(tip().buttons().size(), 2u);
+  tip().buttons()[1]->simulateClick();
+  EXPECT_EQ(ran, (std::vector<std::string>{"look:71:9"}));
+  EXPECT_FALSE(tip().IsOpen());
+  // A double tap runs the origin's first button without showing the tip.
+  ItemTipService::Instance->OpenItem(Item(630, 72), kPutIn, ViewValue(int64_t{3}), true);
+  Settle();
+  EXPECT_EQ(ran, (std::vector<std::string>{"look:71:9", "in:72:3"}));
+  EXPECT_FALSE(tip().IsOpen());
+}

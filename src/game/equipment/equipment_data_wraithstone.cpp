@@ -1,0 +1,29 @@
+// The workshop model's gem reminders, over the gem model's inlay and the bag's gems.
+#include "config/server/strength_index.h"
+#include "game/equipment/equipment_data.h"
+#include "game/wraithstone/wraithstone_data.h"
+
+int EquipmentData::GetWraithStoneRemindByEquipIndex(int position) const {
+  const WraithstoneData* gems = WraithstoneData::Instance;
+  const MsgWraithstonPos* record = gems ? gems->GetStoneListByIndex(position) : nullptr;
+  if (!record || record->smith.empty()) return 0;
+  const auto bag = WraithstoneData::GetBagStoneList();
+  for (int hole = 1; hole <= static_cast<int>(record->smith.size()); ++hole) {
+    if (gems->IsStoneHoleLocked(position, hole)) continue;
+    const int inlaid = WraithstoneData::GetStoneLevel(record->smith[static_cast<size_t>(hole - 1)]);
+    if (auto kind = bag.find(hole); kind != bag.end())
+      for (const auto& [level, count] : kind->second)
+        if (count > 0 && level > inlaid && level <= WraithstoneData::StoneMaxLevel) return 1;
+    if (gems->GetIsUpdateWraithStone(position, hole)) return 1;
+  }
+  return 0;
+}
+
+int EquipmentData::GetWraithStoneRemind() const {
+  int sum = 0;
+  for (int position = STONE_EQUIP_INDEX::Weapon; position <= STONE_EQUIP_INDEX::TotalCount; ++position) {
+    if (position == STONE_EQUIP_INDEX::Decoration || !WraithstoneData::IsPositionOpen(position)) continue;
+    sum += GetWraithStoneRemindByEquipIndex(position);
+  }
+  return sum;
+}

@@ -1,0 +1,442 @@
+// The gem inlay on the headless stage: small gem tables, a worn model fed directly, a settable
+// tower floor, the requests to a sink and the workshop window as a recorder. The model's
+// activity, openings, chain, upgrade costs, totals and reminders; the controller's handlers,
+// senders and upgrade rule.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../equipment/equipment_host.h"
+#include "../equipment/recording_view.h"
+#include "base/fields_json.h"
+#include "config/server/diamond_tables.h"
+#include "config/server/strength_index.h"
+#include "game/equipment/equipment_ctrl.h"
+#include "game/equipment/equipment_data.h"
+#include "game/tower_battle/tower_battle_data.h"
+#include "game/wraithstone/wraithstone_ctrl.h"
+#include "game/wraithstone/wraithstone_data.h"
+#include "protocol/wraithstone_msg.h"
+#include "runtime/event_types.h"
+#include "game/common/equip_tip.h"
+#include "runtime/ui/system_hint.h"
+#include "runtime/ui/ui_services.h"
+#include "support/sink_net.h"
+
+namespace {
+
+// Defence gems of hole 1 (kDef3 needs level 60 or circle 2; kDefTop is a top gem), the late kind
+// of hole 8, a gem of no kind, the upgrade material and two worn pieces (with and without
+// requirements).
+constexpr int kDef1 = 4240, kDef2 = 4241, kDef3 = 4242, kDefTop = 4244;
+constexpr int kMo1 = 7682, kMo2 = 7683;
+constexpr int kNoKind = 701;
+constexpr int kIron = 604;
+constexpr int kWorn = 11021, kPlainWorn = 11022;
+constexpr int kWeapon = STONE_EQUIP_INDEX::Weapon;  // location 0
+
+ItemConfigRecord Gem(int id, int attr_type, std::optional<std::vector<ItemUseCond>> conds = std::nullopt) {
+  ItemConfigRecord r = Row(id, ItemType::itItemDiamond, "宝石", 2);
+  r.staitcAttrs = {{attr_type, 10}};
+  r.conds = std::move(conds);
+  return r;
+}
+
+MsgWraithstonPos Pos(int location, std::vector<int32_t> smith, int total_level = 0) {
+  MsgWraithstonPos p;
+  p.location = location;
+  p.smith = std::move(smith);
+  p.total_level = total_level;
+  return p;
+}
+
+// The eleven positions, empty, with the given records in place.
+std::vector<MsgWraithstonPos> Positions(std::map<int, MsgWraithstonPos> records) {
+  std::vector<MsgWraithstonPos> out;
+  for (int location = 0; location < WraithstoneData::PositionCount; ++location) {
+    auto it = records.find(location);
+    out.push_back(it != records.end() ? it->second : Pos(location, std::vector<int32_t>(8, 0)));
+  }
+  return out;
+}
+
+class GemTest : public EquipmentHost {
+ protected:
+  GemTest() {
+    BagHost::Tables t = BagHost::Current();
+    const std::vector<ItemUseCond> def3_conds{{UseCondition::ucLevel, 60}, {UseCondition::ucMinCircle, 2}};
+    for (const ItemConfigRecord& g :
+         {Gem(kDef1, GemAttrType::STONE_FANGYU), Gem(kDef2, GemAttrType::STONE_FANGYU),
+          Gem(kDef3, GemAttrType::STONE_FANGYU, def3_conds), Gem(kDefTop, GemAttrType::STONE_FANGYU),
+          Gem(kMo1, GemAttrType::STONE_MONENG), Gem(kMo2, GemAttrType::STONE_MONENG), Gem(kNoKind, 11)})
+      t.items[g.id] = g;
+    ItemConfigRecord worn = Row(kWorn, ItemType::itBaseEquip, "武器", 2);
+    worn.conds = std::vector<ItemUseCond>{{UseCondition::ucLevel, 50}, {UseCondition::ucMinCircle, 2}};
+    t.items[kWorn] = worn;
+    t.items[kPlainWorn] = Row(kPlainWorn, ItemType::itBaseEquip, "木剑", 1);
+    t.items[kIron] = Row(kIron, ItemType::itFunctionItem, "黑铁矿", 1);
+    BagHost::InstallTables(std::move(t));
+    items_.reset();
+    items_ = std::make_unique<ItemData>();
+
+    saved_ = {DiamondConfig, DaimondList, DiamondUpgradeCfg};
+    auto list = std::make_shared<KeyedRows<int32_t, DaimondRow>>();
+    for (auto [id, level] : std::initializer_list<std::pair<int, int>>{{kDef1, 1}, {kDef2, 2}, {kDef3, 3}, {kDefTop, 10}, {kMo1, 1}, {kMo2, 2}})
+      (*list)[id] = DaimondRow{level, {{GemAttrType::STONE_FANGYU, 20 * level}}};
+    DaimondList = list;
+    auto up = std::make_shared<KeyedRows<int32_t, DiamondUpgradeRow>>();
+    (*up)[kDef1] = DiamondUpgradeRow{{{kDef1, 2, 20}}, true};
+    (*up)[kDef2] = DiamondUpgradeRow{{{kDef2, 2, 20}, {kIron, 5, 20}}, true};
+    (*up)[kMo1] = DiamondUpgradeRow{{{kMo1, 2, 30}}, false};
+    (*up)[kDefTop] = DiamondUpgradeRow{{{kIron, 1, 1}}, true};  // the top rule wins over a row
+    DiamondUpgradeCfg = up;
+    auto cfg = std::make_shared<DiamondTable>();
+    for (int p = 1; p <= 11; ++p) cfg->openHoleConds.push_back({p == 2 ? 10 : 0});
+    cfg->openShenWeiStone = 20;
+    cfg->openMoNengStone = 30;
+    cfg->NewderiveConfig.assign(11, {});
+    cfg->NewderiveConfig[0] = {{3, 200}, {5, 400}, {10, 1000}};
+    cfg->deriveConfig = {{1, 2}, {3, 3}};
+    DiamondConfig = cfg;
+
+    net_.Connect();
+    Step(0);
+    model_ = std::make_unique<EquipmentData>();
+    ctrl_ = std::make_unique<EquipmentCtrl>();
+    workshop_ = std::make_unique<RecordingView>(ViewName::Equipment, log);
+    gems_ = std::make_unique<WraithstoneCtrl>();
+  }
+  ~GemTest() override {
+    gems_.reset();
+    workshop_.reset();
+    ctrl_.reset();
+    model_.reset();
+    DiamondConfig = std::get<0>(saved_);
+    DaimondList = std::get<1>(saved_);
+    DiamondUpgradeCfg = std::get<2>(saved_);
+  }
+
+  WraithstoneData& data() { return *gems_->data; }
+  void Wear(int item_id) { equip().SetDataList({{EquipmentData::GetEquipIndex(0), Rec(item_id, 1, 0, 90001)}}); }
+  template <class SC>
+  void Deliver(const SC& msg) {
+    net_.sink().Inject(msg);
+    Step(0);
+  }
+  void List(std::map<int, MsgWraithstonPos> records) {
+    SCGetWraithstonList msg;
+    msg.wraithston_list = Positions(std::move(records));
+    Deliver(msg);
+  }
+  void Bag(std::vector<std::pair<int, int64_t>> stacks) {
+    std::vector<ItemRecord> list;
+    int64_t series = 600;
+    for (auto [id, num] : stacks) list.push_back(Rec(id, num, 0, ++series, static_cast<int>(list.size())));
+    items().SetDataList(list);
+    Step(0);
+  }
+  template <class CS>
+  nlohmann::json Last() const {
+    auto m = net_.sink().SentLast<CS>();
+    return m ? refl::ToJson(*m) : nlohmann::json();
+  }
+  size_t Sent() const { return net_.sink().sent().size(); }
+  std::vector<std::string> Floated() const {
+    std::vector<std::string> out;
+    for (const auto& [kind, text] : SystemHint::Instance->GetHistory()) out.push_back(text);
+    return out;
+  }
+
+  TowerBattleData tower_;
+  SinkNet net_;
+  std::vector<FlushEntry> log;
+  std::tuple<std::shared_ptr<const DiamondTable>, std::shared_ptr<const KeyedRows<int32_t, DaimondRow>>,
+             std::shared_ptr<const KeyedRows<int32_t, DiamondUpgradeRow>>>
+      saved_;
+  std::unique_ptr<EquipmentData> model_;
+  std::unique_ptr<EquipmentCtrl> ctrl_;
+  std::unique_ptr<RecordingView> workshop_;
+  std::unique_ptr<WraithstoneCtrl> gems_;
+};
+
+// ---------------------------------------------------------------------------------- the model
+
+TEST_F(GemTest, AGemIsActiveWhenOneOfItsConditionsIsMetByTheWornPiece) {
+  struct Case {
+    const char* what;
+    std::optional<int> worn;
+    int gem;
+    bool grey;
+  } cases[] = {
+      {"nothing worn", std::nullopt, kDef1, true},
+      {"a worn piece without config", 99999, kDef1, true},
+      {"a gem without config", kWorn, 99998, true},
+      {"an empty hole", kWorn, 0, true},
+      {"a gem without conditions", kPlainWorn, kDef1, false},
+      {"only the circle condition met", kWorn, kDef3, false},
+      {"no condition met", kPlainWorn, kDef3, true},
+  };
+  for (const Case& c : cases) {
+    if (c.worn) Wear(*c.worn);
+    else equip().SetDataList({});
+    EXPECT_EQ(WraithstoneData::IsWraithStoneCellGray(c.gem, 0), c.grey) << c.what;
+  }
+}
+
+TEST_F(GemTest, HolesSevenAndEightOpenByTheTotalLevelAndPositionsByTheTowerFloor) {
+  // Hole 7 opens from a total level of 20, hole 8 from 30; the six others never lock.
+  struct Level {
+    int total;
+    bool hole7_locked, hole8_locked;
+  } levels[] = {{19, true, true}, {20, false, true}, {29, false, true}, {30, false, false}};
+  for (const Level& l : levels) {
+    List({{0, Pos(0, {kDef1, 0, 0, 0, 0, 0, 0, kMo1}, l.total)}});
+    EXPECT_EQ(data().IsStoneHoleLocked(kWeapon, 7), l.hole7_locked) << l.total;
+    EXPECT_EQ(data().IsStoneHoleLocked(kWeapon, 8), l.hole8_locked) << l.total;
+    EXPECT_FALSE(data().IsStoneHoleLocked(kWeapon, 1)) << l.total;
+  }
+
+  struct Case {
+    int floor_passed, position;
+    bool open;
+  } cases[] = {{9, 2, false}, {10, 2, true}, {11, 2, true}, {0, 1, true}, {0, 12, true}};
+  for (const Case& c : cases) {
+    tower_.SetMaxTowerFloor(c.floor_passed);
+    EXPECT_EQ(WraithstoneData::IsPositionOpen(c.position), c.open) << c.position << " at floor " << c.floor_passed;
+  }
+}
+
+TEST_F(GemTest, TheChainNeedsEveryHoleActiveAndCountsTheRowsTheLowestLevelReaches) {
+  Wear(kWorn);
+  List({{0, Pos(0, {0, kDefTop, kDefTop, kDefTop, kDefTop, kDefTop, kDefTop, kDefTop})}});
+  EXPECT_EQ(data().GetStoneChainLevelByIndex(kWeapon), 0) << "an empty hole";
+  List({{0, Pos(0, {kDef3, kDefTop, kDefTop, kDefTop, kDefTop, kDefTop, kDefTop, kDefTop})}});
+  EXPECT_EQ(data().GetStoneLevelListByIndex(kWeapon), (std::vector<int>{3, 10, 10, 10, 10, 10, 10, 10}));
+  EXPECT_EQ(data().GetStoneChainLevelByIndex(kWeapon), 1);
+  EXPECT_EQ(data().GetStoneCountByIndex(kWeapon, 10), 7);
+  EXPECT_EQ(data().GetStoneCountByIndex(kWeapon, std::nullopt), 0);
+  Wear(kPlainWorn);  // the level-3 gem goes grey
+  EXPECT_EQ(data().GetStoneChainLevelByIndex(kWeapon), 0);
+  EXPECT_EQ(data().GetStoneChainLevelByIndex(2), 0) << "a position without chain rows";
+
+  struct Row {
+    std::optional<int> level;
+    std::optional<int> row_level;  // none: no row
+  } rows[] = {{std::nullopt, 3}, {0, 3}, {2, 5}, {3, 10}, {4, std::nullopt}};
+  for (const Row& r : rows) {
+    const DiamondLevelRow* row = WraithstoneData::GetStoneChainDataByLevel(kWeapon, r.level);
+    EXPECT_EQ(row ? std::optional<int>(row->level) : std::nullopt, r.row_level) << r.level.value_or(-1);
+  }
+}
+
+TEST_F(GemTest, UpgradeCostsFlagsAndTheRuleThatSendsOrAsksForGold) {
+  Wear(kPlainWorn);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int64_t>> bag;
+    int location, trench;
+    std::vector<int64_t> costs;
+    bool is_short, is_top, upgradable, sent;
+    std::vector<std::string> floated;
+  } cases[] = {
+      {"a top gem", {{kIron, 5}}, 0, 0, {0}, false, true, false, true, {"宝石已达最高等级"}},
+      {"the second material 3 short at 20 gold", {{kDef2, 2}, {kIron, 2}}, 0, 1, {0, 60}, false, false, false, false, {}},
+      {"both materials there", {{kDef2, 2}, {kIron, 5}}, 0, 1, {0, 0}, false, false, true, true, {}},
+      {"no gold allowed and a material short", {{kMo1, 1}}, 0, 7, {0}, true, false, false, true, {"升级材料不足"}},
+      {"no record", {}, 11, 0, {0}, false, false, false, true, {}},
+      {"an empty hole", {}, 0, 4, {0}, false, false, false, true, {}},
+      {"a gem without an upgrade row", {}, 0, 2, {0}, false, false, false, true, {}},
+  };
+  List({{0, Pos(0, {kDefTop, kDef2, kDef3, 0, 0, 0, 0, kMo1}, 30)}});
+  for (const Case& c : cases) {
+    Bag(c.bag);
+    EXPECT_EQ(data().GetTotalNumber(c.location, c.trench),
+              (WraithstoneData::UpgradeCost{c.costs, c.is_short, c.is_top}))
+        << c.what;
+    EXPECT_EQ(data().GetIsUpdateWraithStone(c.location + 1, c.trench + 1), c.upgradable) << c.what;
+    const size_t before = Sent();
+    const size_t floated = Floated().size();
+    WraithstoneCtrl::SendWraithstonUpgradeIndex(ItemType::itItemDiamond, c.location, c.trench);
+    EXPECT_EQ(Sent(), before + (c.sent ? 1 : 0)) << c.what;
+    if (c.sent) {
+      EXPECT_EQ(Last<CSSetWraithstonUpgrade>(), (nlohmann::json{{"location", c.location}, {"trench", c.trench}})) << c.what;
+    }
+    const std::vector<std::string> all = Floated();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(floated), all.end()), c.floated) << c.what;
+  }
+}
+
+TEST_F(GemTest, TotalsCountEveryGemAndSuitsOnlyTheActiveOnes) {
+  Wear(kPlainWorn);
+  // Location 0: two active level-1 gems and a grey level-3 one; location 3 (nothing worn): grey.
+  List({{0, Pos(0, {kDef1, kMo1, kDef3, 0, 0, 0, 0, 0})}, {3, Pos(3, {kDef2, kNoKind, 0, 0, 0, 0, 0, 0})}});
+  EXPECT_EQ(data().GetStoneLevelList(), (std::map<int, int>{{1, 2}, {2, 1}, {3, 1}}));
+  EXPECT_EQ(data().GetActiveStoneLevelList(), (std::map<int, int>{{1, 2}}));
+  EXPECT_EQ(data().GetStoneTotalLevel(), 1 + 1 + 2 + 3);
+  EXPECT_EQ(data().GetStoneCountByLevel(1), 2);
+  EXPECT_EQ(data().GetStoneCountByLevel(2), 0);
+  EXPECT_EQ(data().GetStoneCountByLevel(3), 0) << "past the suit rows";
+  EXPECT_EQ(data().GetWraithstonCurSuitLevel(), 1);
+  // The bag's rule tips read both.
+  EXPECT_EQ(equip().GetCurrentLevel(), 7);
+  EXPECT_EQ(equip().GetSuitEquipLevel(), 1);
+  Wear(kWorn);  // the level-3 gem turns active: three gems of level 1 and above, one of 3
+  EXPECT_EQ(data().GetWraithstonCurSuitLevel(), 1) << "row 2 needs 3 gems of level 3 and above";
+}
+
+TEST_F(GemTest, KindsAndHoles) {
+  EXPECT_EQ(WraithstoneData::GetStonePosByStoneType(GemAttrType::STONE_BAOJI), GameEnum::STONE_BAOJI);
+  EXPECT_EQ(WraithstoneData::GetStonePosByStoneType(11), 0);
+  EXPECT_EQ(WraithstoneData::GetGemTypeByPos(GameEnum::STONE_MONENG), GemAttrType::STONE_MONENG);
+  EXPECT_EQ(WraithstoneData::GetGemTypeByPos(9), 0);
+  EXPECT_EQ(WraithstoneData::WraithstoneIDChangeTrench(kMo2), 8);
+  EXPECT_EQ(WraithstoneData::WraithstoneIDChangeTrench(kNoKind), 0);
+  EXPECT_EQ(WraithstoneData::WraithstoneIDChangeTrench(99997), 0);
+}
+
+// ---------------------------------------------------------------------------------- reminders
+
+TEST_F(GemTest, APositionRemindsOfABetterBagGemOrAnUpgradeInAnUnlockedHole) {
+  struct Case {
+    const char* what;
+    MsgWraithstonPos record;
+    std::vector<std::pair<int, int64_t>> bag;
+    int remind;
+  } cases[] = {
+      {"nothing in the bag", Pos(0, {kDef1, 0, 0, 0, 0, 0, 0, 0}), {}, 0},
+      {"a better gem of the kind", Pos(0, {kDef1, 0, 0, 0, 0, 0, 0, 0}), {{kDef2, 1}}, 1},
+      {"the same gem only", Pos(0, {kDef1, 0, 0, 0, 0, 0, 0, 0}), {{kDef1, 1}}, 0},
+      {"an affordable upgrade", Pos(0, {kDef1, 0, 0, 0, 0, 0, 0, 0}), {{kDef1, 2}}, 1},
+      {"a gem for a locked hole 8", Pos(0, {kDef1, 0, 0, 0, 0, 0, 0, 0}, 29), {{kMo2, 1}}, 0},
+      {"a gem for an open hole 8", Pos(0, {kDef1, 0, 0, 0, 0, 0, 0, 0}, 30), {{kMo2, 1}}, 1},
+      {"a gem of no kind", Pos(0, {0, 0, 0, 0, 0, 0, 0, 0}), {{kNoKind, 3}}, 0},
+  };
+  for (const Case& c : cases) {
+    List({{0, c.record}});
+    Bag(c.bag);
+    EXPECT_EQ(model_->GetWraithStoneRemindByEquipIndex(kWeapon), c.remind) << c.what;
+  }
+}
+
+TEST_F(GemTest, TheSumLeavesOutTheDecorationAndClosedPositionsAndFollowsPicksAndBagGems) {
+  Bag({{kDef2, 1}});
+  // A better gem would fit the weapon, the decoration (position 5) and position 2 (floor 10);
+  // every other position holds a top gem in the one hole the bag has gems for.
+  std::map<int, MsgWraithstonPos> records;
+  for (int location = 0; location < WraithstoneData::PositionCount; ++location) {
+    const bool fits = location == 0 || location == 1 || location == STONE_EQUIP_INDEX::Decoration - 1;
+    records[location] = Pos(location, {fits ? kDef1 : kDefTop, 0, 0, 0, 0, 0, 0, 0});
+  }
+  List(records);
+  EXPECT_EQ(model_->GetWraithStoneRemind(), 1);
+  EXPECT_EQ(reminds().GetRemind(RemindName::WraithstoneView), 1);
+  tower_.SetMaxTowerFloor(10);
+  EXPECT_EQ(model_->GetWraithStoneRemind(), 2);
+  tower_.SetMaxTowerFloor(0);
+  // The better gem goes into the weapon: the pick's answer recounts.
+  SCGetWraithstonPick pick;
+  pick.posIndex = 0;
+  pick.stone_solt = {kDef2, 0, 0, 0, 0, 0, 0, 0};
+  pick.total_level = 2;
+  Deliver(pick);
+  EXPECT_EQ(reminds().GetRemind(RemindName::WraithstoneView), 0);
+  // A better gem arriving in the bag recounts too.
+  Bag({{kDef3, 1}});
+  EXPECT_EQ(reminds().GetRemind(RemindName::WraithstoneView), 1);
+}
+
+// ---------------------------------------------------------------------------------- the controller
+
+TEST_F(GemTest, EveryMainRoleInformationAsksForTheList) {
+  auto asked = [this] { return net_.sink().SentCount(msg_type::CSSetWraithstonListReq); };
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_EQ(asked(), 2u);
+  EXPECT_EQ(Last<CSSetWraithstonListReq>(), (nlohmann::json{{"owner_type", 0}}));
+}
+
+TEST_F(GemTest, AnswersChangeTheirLocationAndRedrawTheGemTab) {
+  const int gem_tab = TabIndex::equipment_wraithstone;
+  List({{0, Pos(0, {kDef1, 0, 0, 0, 0, 0, 0, 0}, 1)}});
+  EXPECT_EQ(log, (std::vector<FlushEntry>{{ViewName::Equipment, gem_tab, "all"}}));
+  log.clear();
+  // A take for a location whose record the list lacks: nothing changes, the tab still redraws.
+  SCGetWraithstonList short_list;
+  short_list.wraithston_list = {Pos(0, {kDef1, 0, 0, 0, 0, 0, 0, 0}, 1)};
+  Deliver(short_list);
+  log.clear();
+  SCGetWraithstonTake take;
+  take.posIndex = 3;
+  take.stone_solt = {kDef2, 0, 0, 0, 0, 0, 0, 0};
+  Deliver(take);
+  EXPECT_EQ(log, (std::vector<FlushEntry>{{ViewName::Equipment, gem_tab, "UpdateEquipView"},
+                                          {ViewName::Equipment, gem_tab, "all"}}));
+  EXPECT_EQ(data().GetWraithStoneList().size(), 1u);
+  EXPECT_EQ(data().GetStoneId(kWeapon, 1), kDef1);
+  // An upgrade answer for location 0 takes the ids and the total level.
+  SCGetWraithstonUpgrade upgrade;
+  upgrade.posIndex = 0;
+  upgrade.stone_solt = {kDef2, 0, 0, 0, 0, 0, 0, kMo1, 0, 0};  // past eight: dropped
+  upgrade.total_level = 3;
+  Deliver(upgrade);
+  EXPECT_EQ(data().GetStoneListByIndex(kWeapon)->smith, (std::vector<int32_t>{kDef2, 0, 0, 0, 0, 0, 0, kMo1}));
+  EXPECT_EQ(data().GetStoneListByIndex(kWeapon)->total_level, 3);
+  // A location outside 0 .. 10 changes nothing.
+  SCGetWraithstonPick outside;
+  outside.posIndex = 11;
+  outside.stone_solt = {kDef3};
+  Deliver(outside);
+  EXPECT_EQ(data().GetStoneId(kWeapon, 1), kDef2);
+  // A list longer than eleven positions keeps the first eleven.
+  SCGetWraithstonList long_list;
+  long_list.wraithston_list = Positions({});
+  long_list.wraithston_list.push_back(Pos(11, {kDef1}));
+  Deliver(long_list);
+  EXPECT_EQ(data().GetWraithStoneList().size(), 11u);
+}
+
+TEST_F(GemTest, TheSendersSetTheirFieldsAndNoHoleBelowZeroIsSent) {
+  using J = nlohmann::json;
+  WraithstoneCtrl::SendWraithstonTake(2, 5);
+  EXPECT_EQ(Last<CSSetWraithstonTakeReq>(), (J{{"owner_type", 0}, {"location", 2}, {"trench", 5}}));
+  WraithstoneCtrl::SendWraithstonPick(3, 7, 70001);
+  EXPECT_EQ(Last<CSSetWraithstonPickReq>(), (J{{"owner_type", 0}, {"location", 3}, {"trench", 7}, {"llid", 70001}}));
+  WraithstoneCtrl::SendWraithstonUpgrade(ItemType::itItemDiamond, 4, 0);
+  EXPECT_EQ(Last<CSSetWraithstonUpgrade>(), (J{{"location", 4}, {"trench", 0}}));
+  const size_t before = Sent();
+  WraithstoneCtrl::SendWraithstonPick(3, -1, 70002);
+  WraithstoneCtrl::SendWraithstonTake(3, -1);
+  EXPECT_EQ(Sent(), before);
+}
+
+TEST_F(GemTest, TheItemTipInlaysABagGemAndTakesOffOrUpgradesAnInlaidOne) {
+  using J = nlohmann::json;
+  const auto& bag_gem = ItemTipService::Instance->GetFromButtons(EquipTip::FROME_BAG_STONE);
+  const auto& inlaid = ItemTipService::Instance->GetFromButtons(EquipTip::FROME_EQUIP_STONE);
+  ASSERT_EQ(bag_gem.size(), 1u);
+  ASSERT_EQ(inlaid.size(), 2u);
+  EXPECT_EQ(bag_gem[0].label, "镶嵌");
+  const ViewValue gem = ViewValue::Object(Rec(kDef2, 1, 0, 70001));
+  bag_gem[0].action(gem, ViewValue::Map({{"location", 2}, {"trench", 0}, {"llid", 70001}}));
+  EXPECT_EQ(Last<CSSetWraithstonPickReq>(), (J{{"owner_type", 0}, {"location", 2}, {"trench", 0}, {"llid", 70001}}));
+  // A gem of no kind comes with hole -1: nothing goes out.
+  const size_t before = Sent();
+  bag_gem[0].action(ViewValue::Object(Rec(kNoKind, 1, 0, 70002)), ViewValue::Map({{"location", 2}, {"trench", -1}, {"llid", 70002}}));
+  EXPECT_EQ(Sent(), before);
+  inlaid[0].action(gem, ViewValue::Map({{"location", 2}, {"trench", 3}}));
+  EXPECT_EQ(Last<CSSetWraithstonTakeReq>(), (J{{"owner_type", 0}, {"location", 2}, {"trench", 3}}));
+  inlaid[1].action(gem, ViewValue::Map({{"location", 2}, {"trench", 3}}));
+  EXPECT_EQ(Last<CSSetWraithstonUpgrade>(), (J{{"location", 2}, {"trench", 3}})) << "no record: sent as it costs nothing";
+  // The controller takes its buttons with it.
+  gems_.reset();
+  EXPECT_TRUE(ItemTipService::Instance->GetFromButtons(EquipTip::FROME_BAG_STONE).empty());
+}
+
+}  // namespace
