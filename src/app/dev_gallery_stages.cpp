@@ -6,6 +6,8 @@
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
 #include "game/common/equip_tip.h"
+#include "game/change_profressional/change_profression_ctrl.h"
+#include "game/change_profressional/gongratulations_change_prof.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/decompose_types.h"
@@ -48,6 +50,12 @@ std::string CircleLevelControl(int circle, int level) {
          std::to_string(circle) + "%2C%22" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "%22%3A" +
          std::to_string(level) + "%7D";
 }
+// The role's transfer job, written for a query string ({"<job>":J}).
+std::string TransferJobControl(int job) {
+  return "attr?attrs=%7B%22" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_TRANFER_JOB)) + "%22%3A" + std::to_string(job) +
+         "%7D";
+}
+int64_t TransferJob() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_TRANFER_JOB) : 0; }
 bool RoleCircle(int circle) { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == circle; }
 // The workshop opens from circle 9 level 999, its strengthen tab from level 150; circle 10 at
 // level 150 also shows its imbue tab.
@@ -187,5 +195,21 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                  TipsCtrl::Instance->OpenItem(ViewValue::Object(piece), EquipTip::FROM_DECOMPOSE_PUTIN);
                                  return true;
                                }};
+  // The profession transfer's congratulation shows the picture of the role's transfer job: the
+  // devserver's attribute control sets job 3 (whose change opens the popup by itself), and the
+  // new role's 0 comes back after the picture.
+  stages[ViewName::GongratulationsChangeProf] = {
+      .controls = {TransferJobControl(3)},
+      .restore = {TransferJobControl(0)},
+      .ready = [] { return TransferJob() == 3; },
+      .restored = [] { return TransferJob() == 0; },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        GongratulationsChangeProf* pop =
+            ChangeProfressionCtrl::Instance ? ChangeProfressionCtrl::Instance->GetGongratulations() : nullptr;
+        if (!pop) return false;
+        if (!pop->IsOpen()) pop->Open();
+        return true;
+      }};
   return stages;
 }

@@ -93,7 +93,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   for (const DevGallery::Entry& e : g.entries()) by_label[e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "")] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
                              "DisplayItemView", "DescCells", "FropCardTips", "CommonRank2", "BossTips2",
-                             "Equipment.2", "Equipment.4", "Equipment.5", "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip"}) {
+                             "Equipment.2", "Equipment.4", "Equipment.5", "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
+                             "GongratulationsChangeProf"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

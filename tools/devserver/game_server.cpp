@@ -1,4 +1,5 @@
 #include "game_server.h"
+#include "role_change_prof.h"
 #include "role_activity.h"
 
 #include "dungeon_list.h"
@@ -592,6 +593,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : WraithstoneOf(s->role_id).Take(f, ItemsOf(s->role_id))) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
+  } else if (name == "CSChangeProfessionReq") {
+    const int job_key = static_cast<int>(OBJ_ATTR::ACTOR_TRANFER_JOB);
+    if (auto job = RoleChangeProf::Apply(s->role_id, world_.role_attrs[s->role_id].attrs[job_key], f))
+      ChangeRoleAttrs(s->role_id, {{job_key, *job}}, {});
   } else if (name == "CSFuhuoReq") {
     Revive(s, f.value("fuhuo_type", 0));
   } else if (name == "CSSelectObjReq") {

@@ -2742,6 +2742,7 @@ def main():
     gen_story_triggers()
     gen_guild()
     gen_legend_road()
+    gen_transfer()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
@@ -2897,6 +2898,22 @@ def gen_legend_road():
                              ("killBoss", 8, 5, 606, 3), ("consumeType", 1, 10000, 30, 30)]))
     write("LegendaryRoad/LegendaryRoadConfig", {"LegendaryRoadConfig": {
         "allTaskConfig": chapters, "taskType": enum(LEGEND_TASK_TYPES)}})
+
+
+
+# --------------------------------------------------------------------------------------------
+# Profession transfer
+
+def gen_transfer():
+    # Each profession adds five attributes (the warrior attack and defence, the mage magic, the
+    # taoist its arts); the skills are the profession's three and the shared one.
+    attrs = {1: [(5, 2000), (9, 120), (11, 240), (21, 80), (23, 160)],
+             2: [(5, 1500), (13, 130), (15, 260), (25, 90), (27, 170)],
+             3: [(5, 1800), (17, 125), (19, 250), (21, 85), (25, 85)]}
+    rows = [{"type": t, "value": v, "job": job} for job in (1, 2, 3) for t, v in attrs[job]]
+    write("ChangeProfession/TransferConfig", {"TransferConfig": {
+        "mainTaskCount": 30, "attr": rows,
+        "TransferSkill": [[101, 102, 103, 34], [201, 202, 203, 34], [301, 302, 303, 34]]}})
 
 
 if __name__ == "__main__":

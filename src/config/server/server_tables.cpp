@@ -46,6 +46,7 @@
 #include "config/server/std_activity_table.h"
 #include "config/server/contribution_tables.h"
 #include "config/server/legend_road_table.h"
+#include "config/server/transfer_table.h"
 #include "config/server/yu_ling_equip_table.h"
 #include "config/server/map_labels_table.h"
 #include "config/server/pet_active_table.h"
@@ -76,6 +77,7 @@ void RegisterServiceScheduleTables(ModuleRegistry& registry) {
   RegisterNpcTeleportTables(registry);
   RegisterTaskTables(registry);
   RegisterLegendRoadTable(registry);
+  RegisterTransferTable(registry);
 }
 
 // Their global-table modules; MapLabels takes its names from Lang.SceneName.
