@@ -59,6 +59,12 @@ std::vector<std::string> RoleFuben::StartFrames(const DevDungeon& d) const {
 
 std::string RoleFuben::ExitFrame() const { return Frame(SCFuBenExit{}); }
 
+std::optional<std::string> RoleFuben::TafangStartFrame() const {
+  const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
+  if (!d) return std::nullopt;
+  return Frame(SCEnterFubenInit{d->id, d->name, kTafangFinishSeconds, {}});
+}
+
 std::optional<DevPlace> RoleFuben::Leave() {
   if (fb_id_ == 0) return std::nullopt;
   fb_id_ = 0;
