@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int kMaterialType = 2;
+constexpr int kTafangType = 6;
 
 template <class M>
 std::string Frame(const M& msg) {
@@ -52,7 +53,8 @@ std::vector<std::string> RoleFuben::EntryFrames(const DevDungeon& d) const {
 
 std::vector<std::string> RoleFuben::StartFrames(const DevDungeon& d) const {
   std::vector<std::string> out;
-  out.push_back(Frame(SCEnterFubenInit{d.id, d.name, d.seconds, {}}));
+  // The tower-defence dungeon runs no clock until its start request.
+  out.push_back(Frame(SCEnterFubenInit{d.id, d.name, d.type == kTafangType ? 0 : d.seconds, {}}));
   if (d.type == kMaterialType) out.push_back(Frame(SCIntoMaterialFBDataInfo{d.id, kMaterialType, d.seconds}));
   return out;
 }
