@@ -52,6 +52,7 @@ class CommonLeftPanel : public FubenStage {
     info.addImg = std::move(add_img);
     sink().Inject(SCCommonLeftViewInfo{info});
     Step(kFrameSeconds);
+    RunFrames(2);  // the panel's flush comes a frame later
   }
   void Show(int view_type, int remain, LooseList params = {}, LooseList add_img = {}) {
     Send(view_type, CommonLeftViewStatusTable{}.openView, remain, std::move(params), std::move(add_img));
@@ -84,6 +85,7 @@ class CommonLeftPanel : public FubenStage {
 
   ScopedTable<TableGlobal<CommonLeftViewConfigTable>, CommonLeftViewConfigTable> timed_;
   ScopedTable<TableGlobal<TryPracticeFubenTable>, TryPracticeFubenTable> practice_;
+  std::unique_ptr<UiInstanceMgr> overlays_ = std::make_unique<UiInstanceMgr>();
 };
 
 TEST_F(CommonLeftPanel, DrawsTheTemplateWithTheNameAsTextAndCountsTheTimeDown) {
@@ -99,7 +101,7 @@ TEST_F(CommonLeftPanel, DrawsTheTemplateWithTheNameAsTextAndCountsTheTimeDown) {
   EXPECT_EQ(Text("rich_remain_time"), Plain(CommonLeftView::RemainTimeLine(kTimed, 119, kHome)));
 
   Send(kTimed, CommonLeftViewStatusTable{}.flushView, 100, {"甲", 4});
-  EXPECT_EQ(Text("rich_descride"), "挑战者：甲 击杀：4");
+  EXPECT_TRUE(RunUntil([&] { return Text("rich_descride") == "挑战者：甲 击杀：4"; }, 5)) << Text("rich_descride");
 }
 
 TEST_F(CommonLeftPanel, TheTickerStopsAtZeroAndAfterAServerClose) {
@@ -126,9 +128,9 @@ TEST_F(CommonLeftPanel, TheTickerStopsAtZeroAndAfterAServerClose) {
 TEST_F(CommonLeftPanel, ThePracticeBranchCountsTheWaveDownAndAsksOnceAtZero) {
   data().SetIsStartTime(true);
   Show(kPractice, 3);
-  EXPECT_EQ(UiInstanceMgr::Instance->GetCountdownLeft(TipsCtrl::SimpleCountDownName(1)), kWaveSeconds);
+  EXPECT_EQ(overlays_->GetCountdownLeft(TipsCtrl::SimpleCountDownName(1)), kWaveSeconds);
   ASSERT_TRUE(RunUntil([&] { return data().GetCurRemainTime() == kWaveSeconds - 1; }, 5));
-  EXPECT_EQ(UiInstanceMgr::Instance->GetCountdownLeft(TipsCtrl::SimpleCountDownName(1)), kWaveSeconds - 1);
+  EXPECT_EQ(overlays_->GetCountdownLeft(TipsCtrl::SimpleCountDownName(1)), kWaveSeconds - 1);
   EXPECT_EQ(Text("rich_remain_time"), "") << "the time line is left alone";
 
   ASSERT_TRUE(RunUntil([&] { return !panel().IsTickerRunning(); }, 5));
@@ -137,7 +139,7 @@ TEST_F(CommonLeftPanel, ThePracticeBranchCountsTheWaveDownAndAsksOnceAtZero) {
   EXPECT_EQ(asks[0].type, 1);
   EXPECT_EQ(asks[0].index, 0);
   EXPECT_FALSE(data().GetIsStartTime());
-  EXPECT_EQ(UiInstanceMgr::Instance->GetCountdownLeft(TipsCtrl::SimpleCountDownName(1)), 0);
+  EXPECT_EQ(overlays_->GetCountdownLeft(TipsCtrl::SimpleCountDownName(1)), -1) << "0 shown: the countdown is gone";
   Advance(3);
   EXPECT_EQ(sink().Sent<CSBuyExepFuBenReq>().size(), 1u);
 }

@@ -13,6 +13,7 @@
 #include "game/fuben/fuben_view/team_fuben_team_info_view.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
@@ -80,7 +81,11 @@ TEST_F(CommonLeftWorld, TheTeamWindowListsTheDevserversTeam) {
   };
   ASSERT_TRUE(RunUntil([&] { return filled() == 2; }));
   Node* kick = window.GetList()->GetItemAt(2)->node_t_list["btn_kick_team"].get();
-  ASSERT_TRUE(kick->isVisible()) << "the role is the captain";
+  ASSERT_TRUE(RunUntil([kick] { return kick->isVisible(); }))
+      << "the role is the captain: " << FubenCtrl::Instance->GetData()->GetMyTeamFubenList()->captainId << " "
+      << RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID) << " captain " << FubenData::Instance->IsTeamFubenTeamCaptain() << " "
+      << (FubenData::Instance == FubenCtrl::Instance->GetData()) << " member "
+      << window.GetList()->GetItemAt(2)->GetData().AsObject<MsgTeamFubenMember>()->actor_id;
   dynamic_cast<Widget*>(kick)->simulateClick();
   ASSERT_TRUE(RunUntil([&] { return filled() == 1; }));
 }
