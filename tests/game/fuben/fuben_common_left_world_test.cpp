@@ -80,12 +80,16 @@ TEST_F(CommonLeftWorld, TheTeamWindowListsTheDevserversTeam) {
     return n;
   };
   ASSERT_TRUE(RunUntil([&] { return filled() == 2; }));
-  Node* kick = window.GetList()->GetItemAt(2)->node_t_list["btn_kick_team"].get();
-  ASSERT_TRUE(RunUntil([kick] { return kick->isVisible(); }))
-      << "the role is the captain: " << FubenCtrl::Instance->GetData()->GetMyTeamFubenList()->captainId << " "
-      << RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID) << " captain " << FubenData::Instance->IsTeamFubenTeamCaptain() << " "
-      << (FubenData::Instance == FubenCtrl::Instance->GetData()) << " member "
-      << window.GetList()->GetItemAt(2)->GetData().AsObject<MsgTeamFubenMember>()->actor_id;
+  // The other member's place carries the captain's remove button.
+  Node* kick = nullptr;
+  const int64_t me = RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID);
+  for (int i = 1; i <= window.GetList()->GetCount(); ++i) {
+    BaseRender* r = window.GetList()->GetItemAt(i);
+    const auto* m = r ? r->GetData().AsObject<MsgTeamFubenMember>() : nullptr;
+    if (m && m->actor_id != 0 && m->actor_id != me) kick = r->node_t_list["btn_kick_team"].get();
+  }
+  ASSERT_NE(kick, nullptr);
+  ASSERT_TRUE(kick->isVisible()) << "the role is the captain";
   dynamic_cast<Widget*>(kick)->simulateClick();
   ASSERT_TRUE(RunUntil([&] { return filled() == 1; }));
 }
