@@ -2,6 +2,7 @@
 // before their picture.
 #include "app/dev_gallery.h"
 
+#include "config/server/fuben_cfg_tables.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
@@ -13,6 +14,7 @@
 #include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_enums.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_data.h"
 #include "game/guild/guild_data.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
@@ -211,5 +213,28 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         if (!pop->IsOpen()) pop->Open();
         return true;
       }};
+  // The common side panel opens itself on the server's record: a template with a name (holding
+  // markup, shown as text) and a count, 125 s left; the closing record takes it away.
+  auto panel_record = [](int open_state) {
+    const std::string fields = R"({"info":{"viewType":)" + std::to_string(ViewType::ShenWeiHuanJing) +
+                               R"(,"openState":)" + std::to_string(open_state) +
+                               R"(,"params":["{btn;1;x}",3],"remainTime":125}})";
+    return "send?msg=SCCommonLeftViewInfo&fields=" + HttpClient::UrlEncode(fields);
+  };
+  auto panel_type = [] {
+    const FubenData* d = FubenData::Instance;
+    return d && d->common_left_view_data ? d->common_left_view_data->viewType : 0;
+  };
+  stages[ViewName::CommonLeftView] = {.controls = {panel_record(CommonLeftViewStatusTable{}.openView)},
+                                      .restore = {panel_record(CommonLeftViewStatusTable{}.closeView)},
+                                      .ready = [panel_type] { return panel_type() == ViewType::ShenWeiHuanJing; },
+                                      .restored = [panel_type] { return panel_type() == 0; },
+                                      .open = GalleryStage::Open::Itself};
+  // The team window asks the devserver for its team (the role as captain and one more member)
+  // when it opens.
+  stages[ViewName::TeamFubenTeamInfoView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                               return ViewManager::Instance &&
+                                                      ViewManager::Instance->Open(ViewName::TeamFubenTeamInfoView);
+                                             }};
   return stages;
 }

@@ -919,6 +919,10 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
     for (auto& out : fuben.StartFrames(*d)) s->Send(std::move(out));
     return true;
   }
+  if (name == "CSTafangStartReq") {
+    if (auto frame = fuben.TafangStartFrame()) s->Send(std::move(*frame));
+    return true;
+  }
   if (name == "CSExitFubenAsk") {
     std::optional<DevPlace> back = fuben.Leave();
     s->Send(fuben.ExitFrame());

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int kMaterialType = 2;
+constexpr int kTafangType = 6;
 
 template <class M>
 std::string Frame(const M& msg) {
@@ -52,12 +53,19 @@ std::vector<std::string> RoleFuben::EntryFrames(const DevDungeon& d) const {
 
 std::vector<std::string> RoleFuben::StartFrames(const DevDungeon& d) const {
   std::vector<std::string> out;
-  out.push_back(Frame(SCEnterFubenInit{d.id, d.name, d.seconds, {}}));
+  // The tower-defence dungeon runs no clock until its start request.
+  out.push_back(Frame(SCEnterFubenInit{d.id, d.name, d.type == kTafangType ? 0 : d.seconds, {}}));
   if (d.type == kMaterialType) out.push_back(Frame(SCIntoMaterialFBDataInfo{d.id, kMaterialType, d.seconds}));
   return out;
 }
 
 std::string RoleFuben::ExitFrame() const { return Frame(SCFuBenExit{}); }
+
+std::optional<std::string> RoleFuben::TafangStartFrame() const {
+  const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
+  if (!d) return std::nullopt;
+  return Frame(SCEnterFubenInit{d->id, d->name, kTafangFinishSeconds, {}});
+}
 
 std::optional<DevPlace> RoleFuben::Leave() {
   if (fb_id_ == 0) return std::nullopt;

@@ -28,6 +28,10 @@ class RoleFuben {
   // Leaves the dungeon: SCFuBenExit, and where the role goes back to (its place before the
   // dungeon; none when it was in none).
   std::string ExitFrame() const;
+  // The tower-defence start: the entry information of the current dungeon again, its time left
+  // the tower-defence row's finishTime (900 s in the shipped table); none outside a dungeon.
+  std::optional<std::string> TafangStartFrame() const;
+  static constexpr int kTafangFinishSeconds = 900;
   std::optional<DevPlace> Leave();
   int fb_id() const { return fb_id_; }
 

@@ -22,7 +22,8 @@ class RoleFubenActivity {
   // CSExitTeamFubenAsk: the team is left; its record has no members.
   void LeaveTeam() { left_team_ = true; }
   static constexpr int kTeamId = 31;
-  static constexpr int64_t kOtherMember = 900001;
+  // Below the ids the server hands to roles (from 900001), so it never is the role itself.
+  static constexpr int64_t kOtherMember = 800001;
 
   // The guard dungeon's entries and purchases left.
   int guard_entries = 1;

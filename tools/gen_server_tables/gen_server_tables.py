@@ -2532,11 +2532,18 @@ def gen_fuben():
     write("FuBen/CommonLeftViewStatusType", {"CommonLeftViewStatusType": {
         "notOper": 0, "closeView": 1, "openView": 2, "flushView": 3}})
     vt = view_types()
+    # the common panel's rows with a template of a name and a count, a remaining-time row and rules
+    timed = {"descrite": "挑战者：%s\n击杀：{wordcolor;00ff00;%d}", "paramList": ["name", "count"],
+             "isShowRemainTime": True, "tipStr": "击杀怪物获得奖励", "title": "副本规则"}
+    TIMED_PANELS = {vt["ShenWeiHuanJing"]: timed,
+                    vt["CollectItemTask"]: {"isShowRemainTime": True, "isHideTipsBtn": True},
+                    vt["TryPracticeFuben"]: {"isShowRemainTime": True}}
     write("FuBen/CommonLeftViewConfig", {"CommonLeftViewConfig": {
         "ViewType": vt,
         # the experience dungeon plays in scene 103 (the HUD shows its buttons there)
         "ViewConfig": {str(n): dict({"descrite": "{color;ffe9b9;%s}" % "副本信息", "btnName": ["离开"] if n % 2 else []},
-                                    **({"sceneIdList": [103]} if n == vt["ExpFB"] else {}))
+                                    **({"sceneIdList": [103]} if n == vt["ExpFB"] else {}),
+                                    **TIMED_PANELS.get(n, {}))
                        for n in vt.values()},
     }})
     write("FuBen/TryPracticeFubenConfig", {"TryPracticeFubenConfig": {

@@ -196,7 +196,11 @@ struct CommonLeftViewRow {
   std::vector<std::string> btnName;  // zero to two button titles
   std::vector<int32_t> sceneIdList;  // the scenes the panel plays in (where the row names them)
   std::vector<std::string> paramList;  // the names of the record params the template takes (their count counts)
-  FIELDS(descrite, btnName, sceneIdList, paramList)
+  bool isShowRemainTime = false;     // the common panel shows its remaining-time row and ticker
+  bool isHideTipsBtn = false;        // the common panel hides its rules button
+  std::string tipStr;                // the rules window's content
+  std::string title;                 // the rules window's title
+  FIELDS(descrite, btnName, sceneIdList, paramList, isShowRemainTime, isHideTipsBtn, tipStr, title)
 };
 struct CommonLeftViewConfigTable {
   KeyedRows<std::string, int32_t> ViewType;

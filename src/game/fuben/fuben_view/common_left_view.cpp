@@ -4,12 +4,24 @@
 
 #include "base/format.h"
 #include "config/server/fuben_cfg_tables.h"
+#include "config/core/config_global.h"
 #include "config/server/relive_tables.h"
 #include "config/text/text_tables.h"
+#include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_data.h"
+#include "game/tips/tips_ctrl.h"
 #include "game/time/time_util.h"
-#include "runtime/view/view_manager.h"
+#include "platform/scene/director.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
+#include "runtime/models/scene.h"
+#include "runtime/time_service.h"
 #include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/ui_services.h"
+#include "runtime/ui/xui.h"
+#include "runtime/view/view_manager.h"
 
 CommonLeftView::CommonLeftView() : XuiBaseView(ViewName::CommonLeftView) {
   texture_path_list = {"res/xui/fuben_left.png",
@@ -68,4 +80,191 @@ std::string CommonLeftView::RemainTimeLine(int view_type, int64_t remaining, int
 
 void CommonLeftView::OnTaskCallBackHandle(int link_type) {
   if ((link_type == 1 || link_type == 2) && ViewManager::Instance) ViewManager::Instance->Open(ViewName::Map);
+}
+
+// ---- the window
+
+namespace {
+constexpr float kDesignWidth = 1136;
+constexpr Color3B kDescColor{0xFF, 0xE9, 0xB9};
+constexpr float kSkillScale = 0.8f;
+}  // namespace
+
+const CommonLeftViewRow* CommonLeftView::RowOf(int view_type) {
+  if (view_type <= 0 || !CommonLeftViewConfig) return nullptr;
+  const auto& rows = CommonLeftViewConfig->ViewConfig;
+  auto it = rows.find(view_type);
+  return it == rows.end() ? nullptr : &it->second;
+}
+
+void CommonLeftView::LoadCallBack(int /*index*/, int loaded_times) {
+  if (loaded_times == 1) {
+    if (Node* arrow = GetWidget("img_on_off")) XUI::AddClickEventListener(arrow, [this] { ChangeViewVis(); });
+    if (Node* tips = GetWidget("btn_tips")) XUI::AddClickEventListener(tips, [this] { OpenTips(); });
+    if (Node* add = GetWidget("btn_add_number"))
+      XUI::AddClickEventListener(add, [] {
+        if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::FubenLeftExepView);
+      });
+    for (const char* name : {"btn_skill_1", "btn_skill_2"}) {
+      if (Node* skill = GetWidget(name)) {
+        skill->setVisible(false);
+        skill->setScale(kSkillScale);
+      }
+    }
+    for (const char* name : {"btn_rank", "layout_scroll_view", "layout_fuben_top"})
+      if (Node* n = GetWidget(name)) n->setVisible(false);
+    SetAdaptation();
+  }
+  // A layout built anew after a release follows the collapse flag, so arrow and info area agree.
+  ApplyViewVis();
+  OnFlushData();
+}
+
+void CommonLeftView::OnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) { OnFlushData(); }
+
+void CommonLeftView::OnFlushData() {
+  if (!GetWidget("layout_common_left_view")) return;
+  const FubenData* model = FubenData::Instance;
+  if (!model) return;
+  std::shared_ptr<CommonLeftViewData> record = FubenData::Instance->GetCommonLeftViewData();
+  if (!record) return;
+  const CommonLeftViewRow* row = RowOf(record->viewType);
+  if (!row) return;
+  if (!IsFirstFlush) OnFlushDataByOnceOpen(*record, *row);
+  data = record;
+  viewType = record->viewType;
+
+  if (row->isShowRemainTime && !timer_quest.pending()) {
+    ExepFbRemainTime();
+    timer_quest = GlobalTimerQuest::AddRunQuest([this] { UpdateRemainTimeText(); }, 1.0);
+  } else if (!row->isShowRemainTime && timer_quest.pending()) {
+    timer_quest.Reset();
+  }
+
+  if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_descride"))) {
+    const bool experience = IsViewType(viewType, "ExperienceFuben");
+    const std::string text = FormatDescribe(row->descrite, record->params, row->paramList.size());
+    RichTextUtil::ParseRichText(desc, text, experience ? 20.f : 16.f, kDescColor);
+  }
+  if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_title")))
+    title->loadTexture(ResPath::GetFubenLeft("fu_ben_" + std::to_string(viewType)));
+
+  if (Node* add = GetWidget("btn_add_number")) add->setVisible(false);
+  if (Node* rank = GetWidget("btn_rank"))
+    rank->setVisible(IsViewType(viewType, "HolyLandInfo") || IsViewType(viewType, "SkyCityInfo") ||
+                     IsViewType(viewType, "SkyCityInfoTwo"));
+}
+
+void CommonLeftView::OnFlushDataByOnceOpen(const CommonLeftViewData& record, const CommonLeftViewRow& row) {
+  if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_title")))
+    title->loadTexture(ResPath::GetFubenLeft("fu_ben_" + std::to_string(record.viewType)));
+  if (Node* time_row = GetWidget("layout_time_item")) time_row->setVisible(row.isShowRemainTime);
+  if (!record.addImg.empty() && record.addImg[0].IsText() && !record.addImg[0].AsText().empty()) {
+    if (Node* body = GetWidget("layout_real_view")) {
+      auto img = ImageView::create(ResPath::GetFubenLeft(record.addImg[0].AsText()));
+      const float x = record.addImg.size() > 1 ? static_cast<float>(record.addImg[1].AsNumber()) : 0.f;
+      const float y = record.addImg.size() > 2 ? static_cast<float>(record.addImg[2].AsNumber()) : 0.f;
+      img->setPosition(Vec2(x, y));
+      img->setName("img_add");
+      body->addChild(std::move(img), kAddImgZOrder);
+    }
+  }
+  if (Node* tips = GetWidget("btn_tips")) tips->setVisible(!row.isHideTipsBtn);
+  IsFirstFlush = true;
+}
+
+void CommonLeftView::ExepFbRemainTime() {
+  FubenData* model = FubenData::Instance;
+  if (!model) return;
+  const int seconds = TryPracticeFubenConfig ? TryPracticeFubenConfig->flushMonsterCDTime : 0;
+  model->SetRemainTime(seconds);
+  const auto& record = model->GetCommonLeftViewData();
+  if (model->GetIsStartTime() && record && FubenData::GetIsExepFuBenType(record->viewType) && TipsCtrl::Instance)
+    TipsCtrl::Instance->SetSimpleCountDown(1, seconds);
+}
+
+void CommonLeftView::UpdateRemainTimeText() {
+  FubenData* model = FubenData::Instance;
+  if (!model) return;
+  const std::shared_ptr<CommonLeftViewData> record = model->GetCommonLeftViewData();
+  if (!record) return;
+  const int64_t now = TimeService::DeviceWholeSeconds();
+  const int64_t remaining = record->remainTime - (now - record->scTime.value_or(now));
+  if (remaining <= 0) timer_quest.Reset();
+
+  if (model->GetIsStartTime() && FubenData::GetIsExepFuBenType(record->viewType)) {
+    int value = model->GetRemainTime();
+    if (remaining <= 0) {
+      value = 0;
+      timer_quest.Reset();
+      FubenCtrl::BuyExepMonster(1, 0);
+      model->SetIsStartTime(false);
+    }
+    if (TipsCtrl::Instance) TipsCtrl::Instance->SetSimpleCountDown(1, value);
+    return;
+  }
+  const int scene_id = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
+  // The horse race is the panel's type; the gathering task and every other text the record's.
+  const int type = IsViewType(viewType, "HorseRaceReady") ? viewType : record->viewType;
+  if (auto* line = dynamic_cast<RichText*>(GetWidget("rich_remain_time")))
+    RichTextUtil::ParseRichText(line, RemainTimeLine(type, remaining, scene_id), 16.f);
+}
+
+void CommonLeftView::ApplyViewVis() {
+  if (Node* info = GetWidget("layout_info_view")) info->setVisible(viewIsVis);
+  if (Node* arrow = GetWidget("img_on_off")) arrow->setScaleX(viewIsVis ? 1.f : -1.f);
+}
+
+void CommonLeftView::ChangeViewVis() {
+  viewIsVis = !viewIsVis;
+  ApplyViewVis();
+  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::FubenLeftExepView);
+}
+
+void CommonLeftView::OpenTips() {
+  const CommonLeftViewRow* row = RowOf(viewType);
+  if (row && DescTipService::Instance) DescTipService::Instance->SetContent(row->tipStr, row->title);
+}
+
+void CommonLeftView::SetAdaptation() {
+  Node* root = GetRootNode();
+  if (!root) return;
+  if (!real_x) {
+    const float width = Director::Instance ? Director::Instance->GetWinSize().width : kDesignWidth;
+    real_x = width > 0 ? kDesignWidth / width * root->getPositionX() : root->getPositionX();
+  }
+  root->setPositionX(*real_x + GetAdaptNotchUIOff(Config.MainUIOffDir.Left));
+}
+
+void CommonLeftView::RefreshAdaptNotchPos() { SetAdaptation(); }
+
+std::pair<Node*, bool> CommonLeftView::OnGetUiNode(const std::string& node_name) {
+  auto base = XuiBaseView::OnGetUiNode(node_name);
+  if (base.first) return base;
+  if (node_name == kUseSkillNode) return {GetWidget("btn_skill_1"), true};
+  return {nullptr, false};
+}
+
+void CommonLeftView::OpenView() {
+  select_tab = 1;
+  IsFirstFlush = false;
+  Open();
+  OnFlushData();
+}
+
+void CommonLeftView::CloseAndSetVisible() {
+  timer_quest.Reset();
+  select_tab = 1;
+  Close();
+}
+
+void CommonLeftView::CloseCallBack() {
+  viewType = 0;
+  select_tab = 1;
+  if (TipsCtrl::Instance) TipsCtrl::Instance->CloseCountDown();
+}
+
+void CommonLeftView::ReleaseCallBack() {
+  timer_quest.Reset();
+  IsFirstFlush = false;
 }

@@ -1,12 +1,20 @@
 #pragma once
 // CommonLeftView: the generic side panel the server drives in dungeons and activity scenes; it draws
-// the shared side-panel record of the dungeon model. Its layout shows once its nodes have loaded.
-// The least window for now: it opens and closes; its content comes with the panel's own work.
+// the shared side-panel record of the dungeon model with its view type's row: title, description
+// template, remaining-time row, rules button and the record's extra image. Its layout shows once
+// its nodes have loaded. Buttons, awards, skills and the type-specific modes are steps of the
+// refresh that come with their own work.
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/loose_value.h"
 #include "game/common/xui_base_view.h"
+#include "runtime/timer_quest.h"
+
+struct CommonLeftViewData;
+struct CommonLeftViewRow;
 
 class CommonLeftView : public XuiBaseView {
  public:
@@ -34,6 +42,48 @@ class CommonLeftView : public XuiBaseView {
   void StartTopTimeLeft(int seconds) { top_time_left_ = seconds; }
   int GetTopTimeLeft() const { return top_time_left_; }
 
+  // The panel refresh: nothing before the layout has loaded or for a record whose view type has
+  // no row; else it keeps the record and redraws the description, title and remaining-time row.
+  void OnFlushData();
+  // Collapse or expand the info area (the arrow's click); survives refreshes, closes and releases.
+  void ChangeViewVis();
+  void OpenTips();
+  // Re-applies the notch offset to the panel's x in design space (computed once per panel).
+  void RefreshAdaptNotchPos() override;
+  std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
+  void OpenView();
+  void CloseAndSetVisible();
+
+  // One tick of the remaining-time ticker (the timer calls it once a second).
+  void UpdateRemainTimeText();
+
+  int GetViewType() const { return viewType; }
+  bool GetViewIsVis() const { return viewIsVis; }
+  bool GetIsFirstFlush() const { return IsFirstFlush; }
+  bool IsTickerRunning() const { return timer_quest.pending(); }
+  int GetSelectTab() const { return select_tab.value_or(1); }
+  static constexpr const char* kUseSkillNode = "UseSkill";
+  static constexpr int kAddImgZOrder = 99;
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
  private:
+  void OnFlushDataByOnceOpen(const CommonLeftViewData& record, const CommonLeftViewRow& row);
+  void ExepFbRemainTime();
+  void SetAdaptation();
+  void ApplyViewVis();
+  static const CommonLeftViewRow* RowOf(int view_type);
+
   int top_time_left_ = 0;
+  int viewType = 0;
+  std::shared_ptr<CommonLeftViewData> data;
+  bool IsFirstFlush = false;
+  bool viewIsVis = true;
+  std::optional<int> select_tab;
+  std::optional<float> real_x;
+  ScopedQuest timer_quest;
 };
