@@ -12,6 +12,7 @@
 #include "game/common/xui_base_view.h"
 #include "game/fight/scene_text.h"
 #include "game/mainui/mainui_multi_layout.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/avatar_manager.h"
 #include "runtime/ui/bubble_board.h"
@@ -23,6 +24,11 @@ namespace {
 
 constexpr float kAreaW = 380, kAreaH = 140;
 constexpr Vec2 kHeadCentre{60, 70};
+// What the head's pictures stand in at when they have no art: the portrait and its frame fill
+// the head's circle, the level badge holds its number, the power icon sits before its digits.
+constexpr Size kPortrait{84, 84};
+constexpr Size kLevelBadge{40, 22};
+constexpr Size kPowerIcon{28, 28};
 constexpr Vec2 kHpBarPos{124, 86};
 constexpr Vec2 kNgBarPos{124, 68};
 constexpr double kEffectFrameTime = 0.17;
@@ -131,6 +137,7 @@ void MainuiHeadBar::BuildMainRoleHead() {
   img_head_bg = tex->addChild(std::move(bg));
   XUI::AddClickEventListener(img_head_bg.get(), [this] { OnClickHead(); });
 
+  DeclareStandInSize(ResPath::GetMainui("level_bg"), kLevelBadge);
   auto badge = XUI::CreateImageView(100, 26, ResPath::GetMainui("level_bg"));
   badge->setAnchorPoint({0.5f, 0.5f});
   tex->addChild(std::move(badge), 3);
@@ -138,6 +145,8 @@ void MainuiHeadBar::BuildMainRoleHead() {
   level->setAnchorPoint({0.5f, 0.5f});
   label_mainrole_level = text->addChild(std::move(level));
 
+  // The avatar keeps the size the portrait has when it changes the picture.
+  DeclareStandInSize(ResPath::GetMainui("big_1_0"), kPortrait);
   auto portrait = XUI::CreateImageView(kHeadCentre.x, kHeadCentre.y, ResPath::GetMainui("big_1_0"));
   portrait->setAnchorPoint({0.5f, 0.5f});
   img_mainrole_head = tex->addChild(std::move(portrait), 1);
@@ -152,6 +161,7 @@ void MainuiHeadBar::BuildMainRoleHead() {
   relive->setTextColor(Color4B{cd.r, cd.g, cd.b, 255});
   label_fuhuo_cd = text->addChild(std::move(relive));
 
+  DeclareStandInSize(ResPath::GetMainui("zhanli"), kPowerIcon);
   auto power_icon = XUI::CreateImageView(124, 112, ResPath::GetMainui("zhanli"));
   power_icon->setAnchorPoint({0, 0.5f});
   tex->addChild(std::move(power_icon));
@@ -264,7 +274,11 @@ void MainuiHeadBar::CancelMainRoleAvatar() {
 void MainuiHeadBar::ChangeMainRoleIcon() {
   const int64_t id = Attr(OBJ_ATTR::PROP_ACTOR_COOL_CHAT_HEAD_ID);
   if (id < 0) return;
-  if (auto* frame = HeadFrame()) frame->loadTexture(ResPath::GetFCoolChat(FormatText("big_head_icon_zs_%d", id)));
+  if (auto* frame = HeadFrame()) {
+    const std::string path = ResPath::GetFCoolChat(FormatText("big_head_icon_zs_%d", id));
+    DeclareStandInSize(path, kPortrait);
+    frame->loadTexture(path);
+  }
   Label* level = LevelLabel();
   if (!level) return;
   // The special frames: frame 3 draws the level yellow with an outline.

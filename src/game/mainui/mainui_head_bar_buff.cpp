@@ -8,6 +8,7 @@
 #include "game/common/res_path.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_multi_layout.h"
+#include "platform/scene/stand_in.h"
 #include "game/tips/tips_ctrl.h"
 
 // ---- a cell ----
@@ -18,6 +19,7 @@ void MainuiBuffRender::CreateChild() {
   BaseRender::CreateChild();
   Layout* view = GetView();
   if (!view) return;
+  DeclareStandInSize(ResPath::GetBuff(99), {Size, Size});
   auto icon = XUI::CreateImageView(Size / 2, Size / 2, ResPath::GetBuff(99));
   icon->setAnchorPoint({0.5f, 0.5f});
   icon_ = view->addChild(std::move(icon));
@@ -31,7 +33,11 @@ void MainuiBuffRender::SetGroup(std::vector<BuffVo> group) {
 void MainuiBuffRender::OnFlush() {
   if (group_.empty()) return;
   // The buff folder draws icon 0 as image 99.
-  if (auto* icon = icon_.as<ImageView>()) icon->loadTexture(ResPath::GetBuff(group_.front().buff_icon));
+  if (auto* icon = icon_.as<ImageView>()) {
+    const std::string path = ResPath::GetBuff(group_.front().buff_icon);
+    DeclareStandInSize(path, {Size, Size});
+    icon->loadTexture(path);
+  }
 }
 
 ImageView* MainuiBuffRender::Icon() const { return icon_.as<ImageView>(); }

@@ -11,6 +11,7 @@
 #include "game/mainui/mainui_multi_layout.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/count_down.h"
 
@@ -75,6 +76,8 @@ ImageView* MainUiIcon::MakeImage(const std::string& path, float x, float y, int 
 
 void MainUiIcon::SetIconPath(const std::string& path) {
   if (path.empty()) return;
+  // The picture fills the icon: a picture without art stands in at the icon's size.
+  DeclareStandInSize(path, Size(width_, height_));
   if (ImageView* img = n_->icon_img.as<ImageView>()) {
     img->loadTexture(path);
   } else {
@@ -93,6 +96,7 @@ void MainUiIcon::SetBottomPath(const std::string& path, float y) {
 
 void MainUiIcon::SetBgFramePath(const std::string& path) {
   if (path.empty()) return;
+  DeclareStandInSize(path, Size(width_, height_));
   if (ImageView* img = n_->bg_frame_img.as<ImageView>()) {
     img->loadTexture(path);
   } else {
@@ -139,6 +143,7 @@ void MainUiIcon::SetRemindNumTxt(const RemindText& value, std::optional<float> x
   Node* tex = Texture();
   if (!tex) return;
   if (!n_->remind_txt_bg) {
+    DeclareStandInSize(ResPath::GetCommon("remind_bg_1"), kBadgeTextSize);
     auto bg = ImageView::create(ResPath::GetCommon("remind_bg_1"));
     bg->setPosition(width_ - 9, height_ - 12);
     n_->remind_txt_bg = tex->addChild(std::move(bg), kRemindZ);

@@ -21,6 +21,7 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/input.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/event_types.h"
 #include "runtime/game_math.h"
 #include "runtime/models/move_cache.h"
@@ -35,6 +36,10 @@
 #include "runtime/ui/xui.h"
 
 namespace {
+
+// What the round buttons and balls stand in at when they have no art.
+constexpr Size kRoundButton{64, 64};
+constexpr Size kBallFace{70, 70};
 
 Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
@@ -60,8 +65,11 @@ AnimateSprite* AddUiEffect(Node* parent, int effect_id, float x, float y, int z 
   return parent->addChild(std::move(sprite), z);
 }
 
-Node* AddImage(Node* parent, std::string_view path, float x, float y, int z = 0, bool touch = false) {
+// `stand_in` is the size the picture fills, for a picture without art (none: a marker).
+Node* AddImage(Node* parent, std::string_view path, float x, float y, int z = 0, bool touch = false,
+               Size stand_in = {}) {
   if (!parent) return nullptr;
+  if (stand_in.width > 0) DeclareStandInSize(path, stand_in);
   auto img = XUI::CreateImageView(x, y, path, touch);
   img->setAnchorPoint({0.5f, 0.5f});
   return parent->addChild(std::move(img), z);
@@ -79,7 +87,7 @@ void MainuiSkillBar::CreateFightButtons() {
   const MainuiIconConfig* cfg = MainuiData::Instance ? MainuiData::Instance->IconConfig() : nullptr;
   const float offset = cfg ? static_cast<float>(cfg->MainViewAreaInfo.top1.Top1ShowOffsetX) : 0;
   std::weak_ptr<char> alive = life_;
-  auto_fight_btn_ = AddImage(tex, ResPath::GetMainui("img_0016"), -offset, 282, 100, true);
+  auto_fight_btn_ = AddImage(tex, ResPath::GetMainui("img_0016"), -offset, 282, 100, true, kRoundButton);
   XUI::AddClickEventListener(auto_fight_btn_.get(), [this, alive] {
     if (!alive.expired()) OnClickAutoFight();
   });
@@ -87,12 +95,13 @@ void MainuiSkillBar::CreateFightButtons() {
     e->setVisible(false);
     auto_fight_effect_ = e;
   }
-  choose_emy_btn_ = AddImage(tex, ResPath::GetMainui("choose_emy"), -37, 28, 110, true);
+  choose_emy_btn_ = AddImage(tex, ResPath::GetMainui("choose_emy"), -37, 28, 110, true, kRoundButton);
   XUI::AddClickEventListener(choose_emy_btn_.get(), [this, alive] {
     if (!alive.expired()) OnClickChooseEnemy();
   });
-  ride_btn_ = AddImage(tex, ResPath::GetMainui("upRideImg"), -285, 200, 100, true);
-  transform_btn_ = AddImage(shelter_layout_->TextureLayout(), ResPath::GetMainui("onTransfromImg"), -255, 380, 100, true);
+  ride_btn_ = AddImage(tex, ResPath::GetMainui("upRideImg"), -285, 200, 100, true, kRoundButton);
+  transform_btn_ = AddImage(shelter_layout_->TextureLayout(), ResPath::GetMainui("onTransfromImg"), -255, 380, 100, true,
+                           kRoundButton);
   for (Node* n : {ride_btn_.get(), transform_btn_.get()})
     if (n) n->setVisible(false);
 }
@@ -230,7 +239,7 @@ void MainuiSkillBar::CreateHeJiBall() {
   Layout* tex = heji_layout_->TextureLayout();
   Layout* eff = heji_layout_->EffectLayout();
   const int icon_id = SkillData::Instance ? SkillData::Instance->GetSkillIconId(heji_skill_id_) : 0;
-  heji_icon_ = AddImage(tex, ResPath::GetSkillIcon("skill_00" + std::to_string(icon_id)), 45, 40, 10, true);
+  heji_icon_ = AddImage(tex, ResPath::GetSkillIcon("skill_00" + std::to_string(icon_id)), 45, 40, 10, true, kBallFace);
   std::weak_ptr<char> alive = life_;
   XUI::AddClickEventListener(heji_icon_.get(), [this, alive] {
     if (!alive.expired()) OnClickUseAngerSkill(heji_skill_id_);
@@ -356,7 +365,7 @@ void MainuiSkillBar::CreateEnergyBall() {
   energy_ball_ = MainuiMultiLayout::CreateMultiLayout(-300, 45, {0.5f, 0.5f}, {70, 70}, mt_layout_skill_.get(), 11);
   Layout* tex = energy_ball_->TextureLayout();
   Layout* eff = energy_ball_->EffectLayout();
-  AddImage(tex, ResPath::GetMainui("img_eneryball_frame"), 35, 31);
+  AddImage(tex, ResPath::GetMainui("img_eneryball_frame"), 35, 31, 0, false, kBallFace);
   AddImage(tex, ResPath::GetMainui("img_eneryball_zhao"), 35, 35);
   AddImage(tex, ResPath::GetMainui("img_eneryball_txt"), 35, 5, 202);
   energy_lock_ = AddImage(tex, ResPath::GetMainui("lock_01"), 35, 35, 203);

@@ -13,6 +13,7 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/count_down.h"
 #include "runtime/event_types.h"
 #include "runtime/models/skill_data.h"
@@ -42,13 +43,28 @@ namespace {
 
 constexpr double kHudEffectFrame = 0.17;  // seconds per frame of a HUD effect
 
-Node* AddImage(Layout* layer, std::string_view path, float x, float y, int z, float scale = 1) {
+// What a skill cell's pictures stand in at when they have no art: the frame fills the cell, the
+// icon sits inside the frame.
+constexpr Size kCellFrame{54, 54};
+constexpr Size kCellIcon{46, 46};
+// The common attack's face, centred in its 170-pixel corner.
+constexpr Size kAttackFace{120, 120};
+
+// `stand_in` is the size the picture fills, for a picture without art (none: a marker).
+Node* AddImage(Layout* layer, std::string_view path, float x, float y, int z, float scale = 1, Size stand_in = {}) {
   if (!layer) return nullptr;
+  if (stand_in.width > 0) DeclareStandInSize(path, stand_in);
   auto img = ImageView::create(path);
   img->setPosition(x, y);
   img->setAnchorPoint({0.5f, 0.5f});
   img->setScale(scale);
   return layer->addChild(std::move(img), z);
+}
+
+// A cell's icon changes with what the cell holds; each picture stands in at the icon's size.
+void LoadIcon(ImageView* icon, const std::string& path) {
+  DeclareStandInSize(path, kCellIcon);
+  icon->loadTexture(path);
 }
 
 ProgressTimer* AddSweep(Layout* layer, std::string_view path, float x, float y, int z, float scale) {
@@ -79,9 +95,9 @@ MainuiSkillItem::MainuiSkillItem(const MainuiMultiLayout* parent, int index, flo
     : mt_view_(CellLayout(parent, kSize, {0.5f, 0.5f})), index_(index), cd_scale_(cd_scale), scale_(scale) {
   mt_view_->setScale(scale_);
   Layout* tex = mt_view_->TextureLayout();
-  icon_ = AddImage(tex, ResPath::GetMainui("img_double_clik"), 29, 27, 30);
-  frame_ = AddImage(tex, ResPath::GetMainui("img_0022"), 29, 27, 20);
-  silence_ = AddImage(tex, ResPath::GetMainui("img_silence"), 29, 27, 30);
+  icon_ = AddImage(tex, ResPath::GetMainui("img_double_clik"), 29, 27, 30, 1, kCellIcon);
+  frame_ = AddImage(tex, ResPath::GetMainui("img_0022"), 29, 27, 20, 1, kCellFrame);
+  silence_ = AddImage(tex, ResPath::GetMainui("img_silence"), 29, 27, 30, 1, kCellIcon);
   if (Node* s = silence_.get()) s->setVisible(false);
   if (Layout* text = mt_view_->TextLayout()) {
     auto label = Label::create("", 20);
@@ -121,7 +137,7 @@ void MainuiSkillItem::SetData(std::optional<ShortCutRecord> record) {
     SetCDTime(0);
     if (icon) {
       icon->setScale(1);
-      icon->loadTexture(ResPath::GetMainui(IsInnerArt() ? "img_special_skill" : "img_double_clik"));
+      LoadIcon(icon, ResPath::GetMainui(IsInnerArt() ? "img_special_skill" : "img_double_clik"));
     }
     SetGrey(false);
     return;
@@ -130,7 +146,7 @@ void MainuiSkillItem::SetData(std::optional<ShortCutRecord> record) {
     if (icon) {
       icon->setScale(1);
       const int icon_id = SkillData::Instance ? SkillData::Instance->GetSkillIconId(data_->id) : 0;
-      icon->loadTexture(ResPath::GetSkillIcon("skill_00" + std::to_string(icon_id)));
+      LoadIcon(icon, ResPath::GetSkillIcon("skill_00" + std::to_string(icon_id)));
     }
   } else if (data_->type == SKILL_BAR_TYPE::ITEM) {
     FlushByItemId(data_->id);
@@ -152,7 +168,7 @@ void MainuiSkillItem::FlushByItemId(int item_id) {
     c->setString(buf);
     c->setVisible(true);
   }
-  if (auto* icon = icon_.as<ImageView>()) icon->loadTexture(ResPath::GetItem(cfg->icon));
+  if (auto* icon = icon_.as<ImageView>()) LoadIcon(icon, ResPath::GetItem(cfg->icon));
   SetGrey(count <= 0);
 }
 
@@ -277,8 +293,9 @@ MainuiSkillCommonItem::MainuiSkillCommonItem(const MainuiMultiLayout* parent, in
     : mt_view_(MainuiMultiLayout::CreateMultiLayout(0, 0, {1, 0}, {kSize, kSize}, parent, zorder)) {
   Layout* tex = mt_view_->TextureLayout();
   sweep_ = AddSweep(mt_view_->EffectLayout(), ResPath::GetMainui("skill_mask"), kCentre.x, kCentre.y, 0, 1.5f);
-  AddImage(tex, ResPath::GetMainui("img_003"), kCentre.x, kCentre.y, 0);
-  if (Node* bg = AddImage(tex, ResPath::GetMainui("img_002"), kSize, 0, -1)) bg->setAnchorPoint({1, 0});
+  AddImage(tex, ResPath::GetMainui("img_003"), kCentre.x, kCentre.y, 0, 1, kAttackFace);
+  if (Node* bg = AddImage(tex, ResPath::GetMainui("img_002"), kSize, 0, -1, 1, Size(kSize, kSize)))
+    bg->setAnchorPoint({1, 0});
   if (Node* btn = AddImage(tex, ResPath::GetMainui("img_0019"), kSize, 0, 0)) btn->setAnchorPoint({1, 0});
   if (Layout* eff = mt_view_->EffectLayout()) {
     streak_ = AddImage(eff, ResPath::GetMainui("common_up_effect"), 95, 90, 1);
@@ -371,9 +388,9 @@ void MainuiSkillCommonItem::PlayDownEffect() { PlayStreak({100, 80}, 200); }
 HuiChengSkillItem::HuiChengSkillItem(const MainuiMultiLayout* parent, int index)
     : mt_view_(CellLayout(parent, kSize, {0.5f, 0.5f})), index_(index) {
   Layout* tex = mt_view_->TextureLayout();
-  icon_ = AddImage(tex, ResPath::GetMainui("img_0030"), 29, 32, 30, 0.9f);
+  icon_ = AddImage(tex, ResPath::GetMainui("img_0030"), 29, 32, 30, 0.9f, kCellIcon);
   sweep_ = AddSweep(mt_view_->EffectLayout(), ResPath::GetMainui("img_0021"), 29, 32, 40, 1);
-  AddImage(tex, ResPath::GetMainui("img_0022"), 29, 27, 20);
+  AddImage(tex, ResPath::GetMainui("img_0022"), 29, 27, 20, 1, kCellFrame);
   caption_ = AddImage(tex, ResPath::GetMainui("img_0031"), 32, 11, 40, 0.8f);
 }
 
@@ -385,7 +402,7 @@ ProgressTimer* HuiChengSkillItem::GetSweep() const { return sweep_.as<ProgressTi
 
 void HuiChengSkillItem::SetSkillIcon(const std::string& path) {
   if (auto* i = icon_.as<ImageView>()) {
-    i->loadTexture(path);
+    LoadIcon(i, path);
     i->setScale(1);
   }
   if (Node* c = caption_.get()) c->setVisible(false);

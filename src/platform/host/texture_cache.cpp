@@ -2,13 +2,18 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/scene/stand_in.h"
 
 TextureCache::TextureCache(std::unique_ptr<ImageSource> source)
     : Singleton(this, "[TextureCache] Attemp to create a singleton twice !"), source_(std::move(source)) {
   SetTextureProvider([this](std::string_view path) { return addImage(path); });
+  SetStandInSizeDeclarer([this](std::string_view path, int w, int h) { DeclareSize(std::string(path), w, h); });
 }
 
-TextureCache::~TextureCache() { SetTextureProvider({}); }
+TextureCache::~TextureCache() {
+  SetTextureProvider({});
+  SetStandInSizeDeclarer({});
+}
 
 TexturePtr TextureCache::addImage(std::string_view path) {
   auto it = textures_.find(path);

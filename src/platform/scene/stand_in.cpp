@@ -11,6 +11,11 @@ namespace {
 
 bool g_show_names = false;
 
+StandInSizeDeclarer& Declarer() {
+  static StandInSizeDeclarer d;
+  return d;
+}
+
 bool Has(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 bool Starts(std::string_view s, std::string_view part) { return s.substr(0, part.size()) == part; }
 
@@ -131,6 +136,13 @@ double ContrastRatio(Color4B a, Color4B b) {
   if (la < lb) std::swap(la, lb);
   return (la + 0.05) / (lb + 0.05);
 }
+
+void DeclareStandInSize(std::string_view path, Size size) {
+  if (path.empty() || !Declarer()) return;
+  Declarer()(path, static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+void SetStandInSizeDeclarer(StandInSizeDeclarer declarer) { Declarer() = std::move(declarer); }
 
 void SetShowImageNames(bool on) { g_show_names = on; }
 bool ShowImageNames() { return g_show_names; }

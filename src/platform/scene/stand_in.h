@@ -5,6 +5,7 @@
 // that draws the image names over the stand-ins (off by default: a name over every widget hides
 // the widget's own text).
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/scene/geometry.h"
@@ -27,6 +28,16 @@ const char* StandInName(StandIn kind);
 Color4B StandInHue(std::string_view name);
 // The contrast ratio of two opaque colours (1 to 21), from their relative luminance.
 double ContrastRatio(Color4B a, Color4B b);
+
+// The size a missing image stands in at, declared by the owner that knows the size the image
+// fills (an icon its icon size, a skill cell its cell), so that it is not drawn as a marker. The
+// image's own file, when there is one, still decides its size. Declare before the node loads the
+// image: a node takes its image's size when it loads it.
+void DeclareStandInSize(std::string_view path, Size size);
+// The texture cache installs where declarations go (an empty function removes it); without one
+// there is nothing to size and declarations are dropped.
+using StandInSizeDeclarer = std::function<void(std::string_view path, int w, int h)>;
+void SetStandInSizeDeclarer(StandInSizeDeclarer declarer);
 
 void SetShowImageNames(bool on);
 bool ShowImageNames();

@@ -4,14 +4,16 @@
 #include "runtime/ui/xui.h"
 
 namespace {
-constexpr float kStandInRingSize = 128;
+// Without art the ring still needs room for the thumb to travel, and the thumb a finger's size.
+constexpr Size kStandInRing{128, 128};
+constexpr Size kStandInThumb{56, 56};
 }  // namespace
 
 std::unique_ptr<Joystick> Joystick::create(std::string_view ring_path, std::string_view thumb_path) {
   auto j = std::make_unique<Joystick>();
+  DeclareStandInSize(ring_path, kStandInRing);
+  DeclareStandInSize(thumb_path, kStandInThumb);
   auto ring = ImageView::create(ring_path);
-  // A ring without art of its own (a marker) still needs room for the thumb to travel.
-  if (ring->getContentSize().width <= kStandInMarkerSize) ring->setContentSize(Size(kStandInRingSize, kStandInRingSize));
   const Size size = ring->getContentSize();
   j->setContentSize(size);
   j->setAnchorPoint({0.5f, 0.5f});

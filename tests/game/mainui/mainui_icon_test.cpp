@@ -174,4 +174,41 @@ TEST_F(MainUiIconTest, TimeTextKeepsItsFirstSizeAndIsGreenByDefault) {
   EXPECT_EQ(icon_.GetTimeTxt(), "13:00");
 }
 
+// An icon without art must still read as an icon: its picture and frame stand in at the icon's
+// size, not as the small marker of an image nobody gave a size; art, where there is some, keeps
+// its own size.
+TEST_F(MainUiIconTest, PicturesWithoutArtStandInAtTheIconSize) {
+  images().Add("res/xui/mainui/icon_art.png", 64, 64, true);
+  struct Case {
+    const char* name;
+    Size icon;
+    std::string picture;
+    Size drawn;
+  };
+  const Case cases[] = {
+      {"missing, default icon", {MainUiIcon::kDefaultSize, MainUiIcon::kDefaultSize}, "res/xui/mainui/icon_no_art_1.png",
+       {MainUiIcon::kDefaultSize, MainUiIcon::kDefaultSize}},
+      {"missing, small icon", {60, 50}, "res/xui/mainui/icon_no_art_2.png", {60, 50}},
+      {"with art", {60, 50}, "res/xui/mainui/icon_art.png", {64, 64}},
+  };
+  for (const Case& c : cases) {
+    MainUiIcon icon(c.icon.width, c.icon.height);
+    icon.Create(root_);
+    icon.SetIconPath(c.picture);
+    icon.SetBgFramePath(c.picture);
+    ASSERT_NE(icon.GetIconImg(), nullptr) << c.name;
+    EXPECT_EQ(icon.GetIconImg()->getContentSize(), c.drawn) << c.name;
+    EXPECT_EQ(icon.GetBgFrameImg()->getContentSize(), c.drawn) << c.name;
+  }
+  // A later picture without art takes the icon's size too.
+  MainUiIcon icon(70, 70);
+  icon.Create(root_);
+  icon.SetIconPath("res/xui/mainui/icon_art.png");
+  icon.SetIconPath("res/xui/mainui/icon_no_art_3.png");
+  EXPECT_EQ(icon.GetIconImg()->getContentSize(), Size(70, 70));
+  // An image whose owner knows no size stays a marker.
+  auto loose = ImageView::create("res/xui/mainui/loose_no_art.png");
+  EXPECT_EQ(loose->getContentSize(), Size(kDefaultPlaceholderSize, kDefaultPlaceholderSize));
+}
+
 }  // namespace
