@@ -69,26 +69,29 @@ TEST_F(EquipComposeTest, CountsFlagsAndBetterProducts) {
   int fired = 0;
   ScopedEvent on{GlobalEventSystem::Bind(OtherEventType::EQUIP_COMPOSE, [&] { ++fired; })};
 
+  // Both types of tab 1 have a tab name: type, group, recipe.
   const std::vector<ComposeNode>& tree = m().GetAccordionInfo(1);
-  ASSERT_EQ(tree.size(), 2u) << "two types without a tab name: their groups on the first layer";
-  EXPECT_EQ(tree[0].name, "一组");
-  ASSERT_EQ(tree[0].child.size(), 4u);
-  EXPECT_EQ(tree[0].child[0].suitIndex, 3);
-  EXPECT_EQ(tree[0].child[0].nType, 5);
-  EXPECT_EQ(tree[0].child[0].id, kGrade21);
+  ASSERT_EQ(tree.size(), 2u);
+  ASSERT_EQ(tree[0].child.size(), 1u);
+  EXPECT_EQ(tree[0].child[0].name, "一组");
+  ASSERT_EQ(tree[0].child[0].child.size(), 4u);
+  const ComposeNode& first = tree[0].child[0].child[0];
+  EXPECT_EQ(first.suitIndex, 3);
+  EXPECT_EQ(first.nType, 5);
+  EXPECT_EQ(first.id, kGrade21);
 
   EXPECT_EQ(m().GetComposeRemindNum(1), 3);
   EXPECT_EQ(fired, 1);
-  // Depth-first numbers: group 1, its recipes 2 to 5, group 6, its recipe 7.
+  // Depth-first numbers: type 1, group 2, its recipes 3 to 6, type 7, group 8, its recipe 9.
   struct Flag {
     int node, flag;
-  } flags[] = {{1, 0}, {2, 1}, {3, 1}, {4, 0}, {5, 1}, {6, 0}, {7, 0}, {8, 0}};
+  } flags[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 0}, {6, 1}, {7, 0}, {8, 0}, {9, 0}, {10, 0}};
   for (const Flag& f : flags) EXPECT_EQ(m().GetComposeRemindNumByIndex(1, f.node), f.flag) << "node " << f.node;
   EXPECT_EQ(m().GetEquipComposeRemind(), 1) << "only the grade-21 piece beats what is worn";
 
   Bag({{kStone, 2}, {kDress, 3}});
   EXPECT_EQ(m().GetComposeRemindNum(1), 2) << "3 in the bag and 1 worn fall short of 5";
-  EXPECT_EQ(m().GetComposeRemindNumByIndex(1, 3), 0);
+  EXPECT_EQ(m().GetComposeRemindNumByIndex(1, 4), 0);
 
   // For transfer job 0 and sex 0 both recipes of tab 2 keep no consume and no product: makeable,
   // yet neither adds to the better-product count.
@@ -101,7 +104,7 @@ TEST_F(EquipComposeTest, CountsFlagsAndBetterProducts) {
 
 TEST_F(EquipComposeTest, TreesFollowTheRoleWhileTheTableStaysAsItWas) {
   role().SetAttr(OBJ_ATTR::ACTOR_TRANFER_JOB, 2);
-  auto recipe_of = [&]() -> const ComposeRecipe& { return *m().GetAccordionInfo(2)[0].child[0].recipe; };
+  auto recipe_of = [&]() -> const ComposeRecipe& { return *m().GetAccordionInfo(2).at(0).child.at(0).child.at(0).recipe; };
   ASSERT_EQ(recipe_of().consumes->size(), 1u);
   EXPECT_EQ(recipe_of().consumes->front().id, kStone);
   EXPECT_EQ(recipe_of().Product()->id, kGrade22);

@@ -275,10 +275,12 @@ TEST_F(EquipSysCtrlTest, ComposeRemindersStoreTheirCountsAndFollowTheirItems) {
   ComposeRecipe r;
   r.consumes = ComposeEntryList{{0, RefineHost::kStone, 1, std::nullopt, std::nullopt, std::nullopt}};
   r.awards = {{0, 107, 1, std::nullopt, std::nullopt, std::nullopt}};
+  r.remind = 1;
   (*table)[4].push_back(ComposeGroup{"组", {r}, 1, {}});   // type 5: tab 1
   (*table)[8].push_back(ComposeGroup{"组", {r}, 1, {}});   // type 9: tab 3
   CommonCompositeCfg = table;
   items().SetDataList({Rec(RefineHost::kStone, 1, 0, 70)});
+  ctrl_->OnBagChange(ITEM_CHANGE_TYPE::LIST, std::nullopt);
   EXPECT_EQ(reminds_->DoRemind("EQCOMPOSE3"), 1);
   EXPECT_EQ(reminds_->GetRemind(RemindName::EquipmentQiangHuaHc), 2) << "tabs 1 and 3 stored by the bag list's recount";
   EXPECT_EQ(reminds_->GetRemind("EQCOMPOSE2"), 0);
@@ -299,6 +301,7 @@ TEST_F(EquipSysCtrlTest, ComposeRemindersStoreTheirCountsAndFollowTheirItems) {
     EXPECT_EQ(counted, c.tabs_counted) << c.change << " " << c.item;
   }
   items().SetDataList({});
+  ctrl_->OnBagChange(ITEM_CHANGE_TYPE::LIST, std::nullopt);
   EXPECT_EQ(reminds_->GetRemind("EQCOMPOSE1"), 0);
   EXPECT_EQ(reminds_->GetRemind(RemindName::EquipmentQiangHuaHc), 0);
   CommonCompositeCfg.reset();
