@@ -1,6 +1,7 @@
 #include "game/equip/equip_sys_ctrl.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/log.h"
 #include "game/bag/equip_data.h"
@@ -27,10 +28,10 @@ EquipSysCtrl::EquipSysCtrl()
       data(std::make_unique<EquipSysData>()),
       data_compose(std::make_unique<EquipmentData>()) {
   if (RemindManager::Instance) {
-    for (const char* name : kRefineReminds) {
+    for (const std::string& name : RemindNames())
       RemindManager::Instance->RegisterCheckRemind([this](const std::string& n) { return GetRemindNum(n); }, name);
+    for (const char* name : kRefineReminds)
       RemindManager::Instance->AddRemindToGroup(RemindGroupName::EquipSysStrengthGroup, name);
-    }
     RemindManager::Instance->AddRemindToGroup(RemindGroupName::EquipSysStrengthGroup, RemindName::EquipmentQiangHuaHc);
   }
   // At most once per clock value: a role login sends its information once.
@@ -66,7 +67,7 @@ EquipSysCtrl::EquipSysCtrl()
 
 EquipSysCtrl::~EquipSysCtrl() {
   if (RemindManager::Instance)
-    for (const char* name : kRefineReminds) RemindManager::Instance->UnRegisterCheckRemind(name);
+    for (const std::string& name : RemindNames()) RemindManager::Instance->UnRegisterCheckRemind(name);
   if (bag_owner_ && bag_owner_ == ItemData::Instance) bag_owner_->UnNotifyDataChangeCallBack(bag_handle_);
   if (worn_owner_ && worn_owner_ == EquipData::Instance) worn_owner_->UnNotifyDataChangeCallBack(worn_handle_);
   if (attr_owner_ && attr_owner_ == RoleData::Instance) {
@@ -108,8 +109,31 @@ void EquipSysCtrl::FlushWindow(int tab, const std::string& key) {
 
 bool EquipSysCtrl::WindowOpen() { return ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::EquipSysView); }
 
+const std::vector<std::string>& EquipSysCtrl::RemindNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out(std::begin(kRefineReminds), std::end(kRefineReminds));
+    for (int n = 1; n <= kComposeTabs; ++n) out.push_back(ComposeRemindName(n));
+    out.emplace_back(RemindName::EquipmentQiangHuaHc);
+    return out;
+  }();
+  return names;
+}
+
+std::string EquipSysCtrl::ComposeRemindName(int tab) { return "EQCOMPOSE" + std::to_string(tab); }
+
 int EquipSysCtrl::GetRemindNum(const std::string& remind_name) {
   if (!data || !ViewManager::Instance || !ViewManager::Instance->CanShowUi(ViewName::EquipSysView).allowed) return 0;
+  if (remind_name == RemindName::EquipmentQiangHuaHc)
+    return data_compose ? data_compose->GetComposeUpQiangHuaHcNum() : 0;
+  if (data_compose && remind_name.starts_with("EQCOMPOSE")) {
+    const std::string digits = remind_name.substr(9);
+    const int tab = digits.empty() || digits.size() > 2 ? 0 : std::atoi(digits.c_str());
+    if (tab < 1 || tab > kComposeTabs || ComposeRemindName(tab) != remind_name) return 0;
+    const int count = data_compose->GetComposeRemindNum(tab);
+    data_compose->SetComposeUpQiangHuaHc(tab, count);
+    Recount(RemindName::EquipmentQiangHuaHc);
+    return count;
+  }
   if (remind_name == RemindName::EquipSysStrength) return data->GetEquipSysStrengthRemindNum();
   if (remind_name == RemindName::EquipSysProgress) return data->GetAdvanceRemindNum();
   if (remind_name == RemindName::EquipSysMoHua) return data->GetMoHuaRemindNum();
@@ -219,8 +243,18 @@ void EquipSysCtrl::CloseChooseEquipView() {
 // ---------------------------------------------------------------------------------- changes
 
 void EquipSysCtrl::OnBagChange(int change_type, std::optional<int> item_id) {
-  // The compose tabs' counts follow the compose model; the refinement's own counts follow here.
   const int id = item_id.value_or(0);
+  // A single item's change recounts only the compose tabs that consume it; the whole list, all.
+  if (change_type == ITEM_CHANGE_TYPE::ADD || change_type == ITEM_CHANGE_TYPE::CHANGE ||
+      change_type == ITEM_CHANGE_TYPE::DEL) {
+    if (data_compose && item_id) {
+      const auto& listen = data_compose->GetItemConsumesCfg();
+      if (auto it = listen.find(id); it != listen.end())
+        for (int tab : it->second) Recount(ComposeRemindName(tab));
+    }
+  } else {
+    for (int n = 1; n <= kComposeTabs; ++n) Recount(ComposeRemindName(n));
+  }
   if (id == kAdvanceStone) Recount(RemindName::EquipSysProgress);
   if (std::find(std::begin(kSoulStones), std::end(kSoulStones), id) != std::end(kSoulStones))
     Recount(RemindName::EquipSysFuHun);
@@ -231,7 +265,6 @@ void EquipSysCtrl::OnBagChange(int change_type, std::optional<int> item_id) {
     }
   if (WindowOpen()) FlushWindow(TabIndex::Of("equip_sys_strengthen"));
   FlushWindow(TabIndex::Of("equip_sys_progress"), "flush_item_change");
-  (void)change_type;
 }
 
 void EquipSysCtrl::EquipmentDataChangeCallback() {

@@ -109,7 +109,11 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   void SetWindow(EquipSysWindow* window) { window_ = window; }
 
   // The count of one of the refinement reminders; 0 for each while the window may not show.
+  // Counting a compose tab's reminder stores its count and recounts EquipmentQiangHuaHc.
   int GetRemindNum(const std::string& remind_name);
+  // The eighteen reminders the controller counts, in the order they register.
+  static const std::vector<std::string>& RemindNames();
+  static std::string ComposeRemindName(int tab);
 
   // ---- requests
   static void sendCmd(int zhuangId, int index);

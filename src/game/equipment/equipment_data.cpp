@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "config/core/config_manager.h"
 #include "game/bag/equip_data.h"
+#include "game/equipment/equipment_compose_state.h"
 #include "config/server/compose_tables.h"
 #include "runtime/models/role_data.h"
 #include "runtime/event_system.h"
@@ -22,7 +23,9 @@ constexpr int kWornSlotOf[STRENGTH_INDEX::StrengthCount + 1] = {
 static_assert(kWornSlotOf[STRENGTH_INDEX::Decoration] == -1);
 }  // namespace
 
-EquipmentData::EquipmentData() : Singleton(this, "[EquipmentData] Attemp to create a singleton twice !") {}
+EquipmentData::EquipmentData()
+    : Singleton(this, "[EquipmentData] Attemp to create a singleton twice !"),
+      compose_(std::make_unique<EquipmentComposeState>()) {}
 
 EquipmentData::~EquipmentData() = default;
 
@@ -49,23 +52,3 @@ std::shared_ptr<const EquipForgeTable> EquipmentData::GetConfig() {
 }
 
 void EquipmentData::SetConfig(std::shared_ptr<const EquipForgeTable> table) { SetTable() = std::move(table); }
-
-void EquipmentData::SetEquipComposeRemind(int count) {
-  compose_remind_ = count;
-  GlobalEventSystem::Fire(OtherEventType::EQUIP_COMPOSE);
-}
-
-std::optional<ShowComposeRow> EquipmentData::GetIsShowCompose(int item_id) {
-  if (!show_compose_ && CommonCompositeCfg) {
-    const int job = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_TRANFER_JOB)) : 0;
-    const int sex = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_SEX)) : 0;
-    std::map<int, ShowComposeRow> rows;
-    for (const auto& [id, o] : ComposeQuickOffers(*CommonCompositeCfg, job, sex))
-      rows[id] = ShowComposeRow{id, o.type, o.product, o.count, o.suitIndex, o.posIndex};
-    show_compose_ = std::move(rows);
-  }
-  if (!show_compose_) return std::nullopt;
-  auto it = show_compose_->find(item_id);
-  if (it == show_compose_->end()) return std::nullopt;
-  return it->second;
-}

@@ -41,6 +41,8 @@ struct ShowComposeRow {
 };
 
 struct RebirthDecomposeRow;
+struct ComposeNode;
+struct EquipmentComposeState;
 
 class EquipmentData : public Singleton<EquipmentData> {
  public:
@@ -254,16 +256,34 @@ class EquipmentData : public Singleton<EquipmentData> {
   void SetTempAppraisalAttrVal(std::map<int, int64_t> list) { temp_appraisal_val_ = std::move(list); }
   const std::map<int, int64_t>& GetTempAppraisalAttrVal() const { return temp_appraisal_val_; }
 
-  // ---- compose reminders of the refinement side
-  // The number of craftable compose recipes whose first reward beats the worn equipment, as the
-  // compose screens last counted it (0 until they count). Each count announces
-  // OtherEventType::EQUIP_COMPOSE.
-  int GetEquipComposeRemind() const { return compose_remind_; }
-  void SetEquipComposeRemind(int count);
+  // ---- compose recipe model (equipment_data_compose.cpp)
+  static constexpr int kComposeTabCount = 12;
+  // A tab's recipe tree (1 .. kComposeTabCount), filtered for the role's transfer job and sex:
+  // built on the first call and reused until a call with nIsInit true; an empty tree is built
+  // again at every call. A tab outside the range gives an empty tree.
+  const std::vector<ComposeNode>& GetAccordionInfo(int tab, bool nIsInit = false);
+  // Counts the tab now: the recipes the player can make at least once. Refreshes the tab's node
+  // flags and its better-product count and announces OtherEventType::EQUIP_COMPOSE.
+  int GetComposeRemindNum(int tab);
+  // A node's flag (node numbers depth-first from 1); 0 for a tab never counted or a non-recipe.
+  int GetComposeRemindNumByIndex(int tab, int node) const;
+  // The reminder counts the refinement controller stores per tab, and their sum.
+  void SetComposeUpQiangHuaHc(int tab, std::optional<int> count);
+  int GetComposeUpQiangHuaHcNum() const;
+  // Item id -> the tabs (rising) whose recipes consume it; built once from the loaded table.
+  const std::map<int32_t, std::vector<int32_t>>& GetItemConsumesCfg();
+  // 1 when the main role wears exactly this item (award type 0 for an item; the currency's
+  // display item otherwise), else 0.
+  static int GetEquipFromBodyToCompose(int item_id, int award_type = 0);
+
+  // The number of makeable compose recipes whose product beats the worn equipment, summed over
+  // every tab's last count (a tab never counted adds nothing). The HUD's compose bubble reads it
+  // at each OtherEventType::EQUIP_COMPOSE.
+  int GetEquipComposeRemind() const;
 
   // The shown recipe (isShow, with a product) whose first consume is that item, as the role sees
-  // the recipes; a later recipe of the same item replaces an earlier one. Gathered once, on the
-  // first question after the compose table has loaded.
+  // the recipes; a later recipe of the same item replaces an earlier one. Gathered from the
+  // table filtered for the role's transfer job and sex, and gathered again when either changes.
   std::optional<ShowComposeRow> GetIsShowCompose(int item_id);
 
  private:
@@ -283,6 +303,7 @@ class EquipmentData : public Singleton<EquipmentData> {
   int hua_shen_suit_level = 0;
   int hua_shen_mode_flag = 0;
 
-  int compose_remind_ = 0;
+  std::unique_ptr<EquipmentComposeState> compose_;
   std::optional<std::map<int, ShowComposeRow>> show_compose_;
+  std::pair<int, int> show_compose_role_{0, 0};  // transfer job and sex the offers were built for
 };

@@ -33,26 +33,12 @@ bool IsBetter(int item_id) {
   return EquipData::Instance->GetIsBetterEquip(only_id).better;
 }
 
-// Whether the main role wears this very item id.
-bool IsWorn(int item_id, const ItemConfigRecord* cfg) {
-  if (!cfg) return false;
-  ThreeCountriesData* three = ThreeCountriesCtrl::Instance ? ThreeCountriesCtrl::Instance->data.get() : nullptr;
-  if (ItemData::IsThreeCountriesEquip(cfg) && three && three->IsOpenSys())
-    return three->GetEquip(cfg->nGodDemonType / 1000, cfg->nGodDemonType % 1000) == item_id;
-  if (!EquipData::Instance) return false;
-  if (EquipData::IsEquipType(cfg->type)) {
-    const ItemRecord* worn = EquipData::Instance->GetEquipByType(cfg->type, cfg->nGodDemonType);
-    return worn && worn->item_id == item_id;
-  }
-  return EquipData::Instance->GetTakeOnItemEquipID(item_id, cfg->type, cfg) > 0;
-}
-
 // The shown recipe of the item when the bag (with a worn copy) holds enough for it.
-std::optional<ShowComposeRow> ComposeRowMet(int item_id, const ItemConfigRecord* cfg) {
+std::optional<ShowComposeRow> ComposeRowMet(int item_id, const ItemConfigRecord*) {
   if (!EquipmentData::Instance || !ItemData::Instance) return std::nullopt;
   std::optional<ShowComposeRow> row = EquipmentData::Instance->GetIsShowCompose(item_id);
   if (!row) return std::nullopt;
-  const int64_t owned = ItemData::Instance->GetItemNumInBagById(item_id) + (IsWorn(item_id, cfg) ? 1 : 0);
+  const int64_t owned = ItemData::Instance->GetItemNumInBagById(item_id) + EquipmentData::GetEquipFromBodyToCompose(item_id);
   if (row->count > owned) return std::nullopt;
   return row;
 }

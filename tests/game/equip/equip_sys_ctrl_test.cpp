@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../equipment/recording_view.h"
+#include "config/server/compose_tables.h"
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "protocol/equip_sys_msg.h"
@@ -256,10 +257,54 @@ TEST_F(EquipSysCtrlTest, CountsAreZeroWhileTheWindowMayNotShow) {
   equip_->ChangeDataInGrid(Rec(11011, 1, 0, 901), EquipIndex::Weapon);
   items().SetDataList({Rec(RefineHost::kStone, 1, 0, 70)});
   EXPECT_EQ(reminds_->DoRemind(RemindName::EquipSysStrength), 1);
+  auto table = std::make_shared<CommonCompositeTable>(kCompositeTypeCount);
+  ComposeRecipe r;
+  r.consumes = ComposeEntryList{{0, RefineHost::kStone, 1, std::nullopt, std::nullopt, std::nullopt}};
+  r.awards = {{0, 107, 1, std::nullopt, std::nullopt, std::nullopt}};
+  (*table)[4].push_back(ComposeGroup{"组", {r}, 1, {}});
+  CommonCompositeCfg = table;
   allowed_ = false;
-  for (const char* n : {RemindName::EquipSysStrength, RemindName::EquipSysProgress, RemindName::EquipSysMoHua,
-                        RemindName::EquipSysJueXing, RemindName::EquipSysFuHun})
-    EXPECT_EQ(ctrl_->GetRemindNum(n), 0) << n;
+  ASSERT_EQ(EquipSysCtrl::RemindNames().size(), 18u);
+  for (const std::string& n : EquipSysCtrl::RemindNames()) EXPECT_EQ(ctrl_->GetRemindNum(n), 0) << n;
+  EXPECT_EQ(ctrl_->GetEquipmentData()->GetComposeUpQiangHuaHcNum(), 0) << "no compose count stored";
+  CommonCompositeCfg.reset();
+}
+
+TEST_F(EquipSysCtrlTest, ComposeRemindersStoreTheirCountsAndFollowTheirItems) {
+  auto table = std::make_shared<CommonCompositeTable>(kCompositeTypeCount);
+  ComposeRecipe r;
+  r.consumes = ComposeEntryList{{0, RefineHost::kStone, 1, std::nullopt, std::nullopt, std::nullopt}};
+  r.awards = {{0, 107, 1, std::nullopt, std::nullopt, std::nullopt}};
+  r.remind = 1;
+  (*table)[4].push_back(ComposeGroup{"组", {r}, 1, {}});   // type 5: tab 1
+  (*table)[8].push_back(ComposeGroup{"组", {r}, 1, {}});   // type 9: tab 3
+  CommonCompositeCfg = table;
+  items().SetDataList({Rec(RefineHost::kStone, 1, 0, 70)});
+  ctrl_->OnBagChange(ITEM_CHANGE_TYPE::LIST, std::nullopt);
+  EXPECT_EQ(reminds_->DoRemind("EQCOMPOSE3"), 1);
+  EXPECT_EQ(reminds_->GetRemind(RemindName::EquipmentQiangHuaHc), 2) << "tabs 1 and 3 stored by the bag list's recount";
+  EXPECT_EQ(reminds_->GetRemind("EQCOMPOSE2"), 0);
+
+  int counted = 0;
+  ScopedEvent on{GlobalEventSystem::Bind(OtherEventType::EQUIP_COMPOSE, [&] { ++counted; })};
+  struct Case {
+    int change;
+    int item;
+    int tabs_counted;
+  } cases[] = {{ITEM_CHANGE_TYPE::ADD, RefineHost::kStone, 2},
+               {ITEM_CHANGE_TYPE::DEL, RefineHost::kStone, 2},
+               {ITEM_CHANGE_TYPE::CHANGE, 107, 0},
+               {ITEM_CHANGE_TYPE::LIST, 0, 12}};
+  for (const Case& c : cases) {
+    counted = 0;
+    ctrl_->OnBagChange(c.change, c.item);
+    EXPECT_EQ(counted, c.tabs_counted) << c.change << " " << c.item;
+  }
+  items().SetDataList({});
+  ctrl_->OnBagChange(ITEM_CHANGE_TYPE::LIST, std::nullopt);
+  EXPECT_EQ(reminds_->GetRemind("EQCOMPOSE1"), 0);
+  EXPECT_EQ(reminds_->GetRemind(RemindName::EquipmentQiangHuaHc), 0);
+  CommonCompositeCfg.reset();
 }
 
 TEST_F(EquipSysCtrlTest, BagWornAndRoleReactions) {

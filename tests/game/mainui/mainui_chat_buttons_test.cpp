@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "chat_bar_host.h"
+#include "config/server/compose_tables.h"
+#include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/equipment/equipment_data.h"
 #include "game/god_packet/god_packet_ctrl.h"
@@ -149,6 +151,13 @@ TEST_F(Features, AtTheLimitNeitherTheEffectNorTheMark) {
 }
 
 TEST_F(Features, TheComposeHintShowsOnlyAtOrBelowItsLevelWithAReminder) {
+  // `remind` makeable recipes (nothing consumed) whose product, a piece of a slot nothing is worn
+  // in, beats the worn equipment: the compose model's better-product count.
+  constexpr int kPiece = 11011;
+  auto rows = std::make_shared<ItemRowTable>(*StdItems);
+  (*rows)[kPiece] = ItemRow(kPiece, ItemType::itBaseEquip, "剑");
+  StdItems = rows;
+  EquipData worn;
   BuildHud();
   Config.ShowComposeLevel = 80;
   struct Case {
@@ -157,11 +166,19 @@ TEST_F(Features, TheComposeHintShowsOnlyAtOrBelowItsLevelWithAReminder) {
   } cases[] = {{80, 1, true}, {80, 0, false}, {50, 2, true}, {81, 3, false}};
   for (const Case& c : cases) {
     SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
-    equip_->SetEquipComposeRemind(c.remind);
-    GlobalEventSystem::Fire(OtherEventType::EQUIP_COMPOSE);
+    auto table = std::make_shared<CommonCompositeTable>(kCompositeTypeCount);
+    ComposeRecipe r;
+    r.consumes = ComposeEntryList{};
+    r.remind = 1;
+    r.awards = {{0, kPiece, 1, std::nullopt, std::nullopt, std::nullopt}};
+    (*table)[4].push_back(ComposeGroup{"组", std::vector<ComposeRecipe>(static_cast<size_t>(c.remind), r), 1, {}});
+    CommonCompositeCfg = table;
+    equip_->GetAccordionInfo(1, true);
+    equip_->GetComposeRemindNum(1);  // announces the count
     ASSERT_NE(bar().GetComposeTips(), nullptr);
     EXPECT_EQ(bar().GetComposeTips()->IsVisible(), c.shown) << c.level << " " << c.remind;
   }
+  CommonCompositeCfg.reset();
 }
 
 TEST_F(Features, TheGodPacketGroupWithoutAClaimablePacketShowsNothing) {
