@@ -8,14 +8,6 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
-namespace msg_type {
-enum : uint16_t {
-  CSChangeProfessionReq = 18020,
-  SCChangeProfessionIconInfo = 18520,
-  SCChangeProfessionInfo = 18521,
-};
-}  // namespace msg_type
-
 // Pushed by the server: 1 while the transfer is offered.
 struct SCChangeProfessionIconInfo {
   MSG_CLASS(SCChangeProfessionIconInfo)

@@ -523,6 +523,10 @@ enum : uint16_t {
   SCExitActivity = 18505,
   SCMoveToEsCarNear = 18506,
   SCQuitEscortResultPost = 18507,
+  // profession transfer
+  CSChangeProfessionReq = 18020,
+  SCChangeProfessionIconInfo = 18520,
+  SCChangeProfessionInfo = 18521,
 };
 }  // namespace msg_type
 

@@ -1,5 +1,7 @@
 #include "role_equip_sys.h"
 
+#include "frame.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -7,13 +9,6 @@
 #include "runtime/net/protocol_pool.h"
 
 namespace {
-
-template <class T>
-std::string Frame(const T& msg) {
-  std::string frame;
-  ProtocolPool::EncodeFrame(msg, frame);
-  return frame;
-}
 
 void Refuse(const std::string& name, const char* why) {
   std::fprintf(stderr, "devserver: %s refused: %s\n", name.c_str(), why);

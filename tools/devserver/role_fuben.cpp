@@ -1,5 +1,7 @@
 #include "role_fuben.h"
 
+#include "frame.h"
+
 #include <cstdio>
 
 #include "protocol/fuben_msg.h"
@@ -9,12 +11,6 @@ namespace {
 constexpr int kMaterialType = 2;
 constexpr int kTafangType = 6;
 
-template <class M>
-std::string Frame(const M& msg) {
-  std::string frame;
-  ProtocolPool::EncodeFrame(msg, frame);
-  return frame;
-}
 }  // namespace
 
 int RoleFuben::RestOf(int fuben_id) const {

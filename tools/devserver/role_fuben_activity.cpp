@@ -1,5 +1,7 @@
 #include "role_fuben_activity.h"
 
+#include "frame.h"
+
 #include <cstdio>
 
 #include "protocol/fuben_msg.h"
@@ -8,13 +10,6 @@
 #include "runtime/net/protocol_pool.h"
 
 namespace {
-
-template <class M>
-std::string Frame(const M& msg) {
-  std::string frame;
-  ProtocolPool::EncodeFrame(msg, frame);
-  return frame;
-}
 
 // The requests that are accepted without an answer of their own.
 constexpr const char* kAcceptedOnly[] = {"CSReqFengmoTaOp", "CSBuyExepFuBenReq", "CSMountEquipFbRollingDice",

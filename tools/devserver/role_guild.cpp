@@ -1,5 +1,7 @@
 #include "role_guild.h"
 
+#include "frame.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -7,13 +9,6 @@
 #include "runtime/net/protocol_pool.h"
 
 namespace {
-
-template <class Msg>
-std::string Frame(const Msg& msg) {
-  std::string frame;
-  ProtocolPool::EncodeFrame(msg, frame);
-  return frame;
-}
 
 GuildMemberInfo Member(int64_t role_id, const std::string& name, int32_t level, int32_t prof, int64_t post,
                        int32_t online, int64_t capacity) {

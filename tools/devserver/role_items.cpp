@@ -1,5 +1,7 @@
 #include "role_items.h"
 
+#include "frame.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -10,13 +12,6 @@
 #include "runtime/net/protocol_pool.h"
 
 namespace {
-
-template <class T>
-std::string Frame(const T& msg) {
-  std::string frame;
-  ProtocolPool::EncodeFrame(msg, frame);
-  return frame;
-}
 
 MsgItemRecord Record(int64_t series, int item_id, int64_t num, int bind) {
   MsgItemRecord r;

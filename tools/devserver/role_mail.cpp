@@ -1,5 +1,7 @@
 #include "role_mail.h"
 
+#include "frame.h"
+
 #include <algorithm>
 
 #include "base/fields_json.h"
@@ -29,12 +31,6 @@ MailItemInfo Make(int64_t id, int type, std::string title, std::string content, 
   return m;
 }
 
-template <class T>
-std::string Frame(const T& msg) {
-  std::string frame;
-  ProtocolPool::EncodeFrame(msg, frame);
-  return frame;
-}
 }  // namespace
 
 RoleMail RoleMail::Starting() {

@@ -1,18 +1,13 @@
 #include "role_wraithstone.h"
 
+#include "frame.h"
+
 #include <cstdio>
 
 #include "role_items.h"
 #include "runtime/net/protocol_pool.h"
 
 namespace {
-
-template <class Msg>
-std::string Frame(const Msg& msg) {
-  std::string frame;
-  ProtocolPool::EncodeFrame(msg, frame);
-  return frame;
-}
 
 template <class Answer>
 std::string PosFrame(const MsgWraithstonPos& p) {

@@ -1,5 +1,7 @@
 #include "scene_state.h"
 
+#include "frame.h"
+
 #include <cstdio>
 #include <fstream>
 #include <tuple>
@@ -10,13 +12,6 @@
 #include "runtime/net/protocol_pool.h"
 
 namespace {
-template <class T>
-std::string Frame(const T& msg) {
-  std::string frame;
-  ProtocolPool::EncodeFrame(msg, frame);
-  return frame;
-}
-
 constexpr int kNpc = 4, kMonster = 3, kFallItem = 5;
 
 struct Script {

@@ -32,19 +32,20 @@ void QianghuaRender::OnFlush() {
   if (auto* l = level_label()) l->setString("+ " + std::to_string(r->strengthen_level));
 }
 
-void QianghuaRender::CreateSelectEffect() {
-  Layout* v = GetView();
-  if (!v) return;
-  const Size s = v->getContentSize();
+NodeRef QianghuaRender::AddSelectFrame(Layout* view, int z) {
+  if (!view) return {};
+  const Size s = view->getContentSize();
   auto frame = XUI::CreateImageViewScale9((s.width - kSelectW) / 2, (s.height - kSelectH) / 2, kSelectW, kSelectH,
                                           ResPath::GetFCommon("seclect_cell_2"));
   if (!frame) {
     ErrorLog("BaseRender:CreateSelectEffect fail");
-    return;
+    return {};
   }
   frame->setName("select_effect");
-  select_ = v->addChild(std::move(frame), 99);
+  return view->addChild(std::move(frame), z);
 }
+
+void QianghuaRender::CreateSelectEffect() { select_ = AddSelectFrame(GetView(), 99); }
 
 void QianghuaRender::OnSelectChange(bool is_select) {
   if (Node* f = select_.get()) f->setVisible(is_select);

@@ -29,6 +29,10 @@ class QianghuaRender : public BaseRender {
   Label* level_label() const { return level_.as<Label>(); }
   Node* select_frame() const { return select_.get(); }
 
+  // The workshop position cells' selection frame: the nine-slice "seclect_cell_2", kSelectW x
+  // kSelectH, centred over the cell view at z. Null (and a log line) when it cannot be made.
+  static NodeRef AddSelectFrame(Layout* view, int z);
+
  protected:
   void CreateChild() override;
   void OnFlush() override;

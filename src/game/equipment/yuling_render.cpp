@@ -7,6 +7,7 @@
 #include "game/common/res_path.h"
 #include "game/common/res_path_anim.h"
 #include "game/equipment/equipment_data.h"
+#include "game/equipment/qianghua_render.h"
 #include "platform/host/animate_sprite.h"
 
 AnimateSprite* YuLingRender::cell_effect() const { return effect_.as<AnimateSprite>(); }
@@ -38,19 +39,7 @@ void YuLingRender::OnFlush() {
   eff->setVisible(r->strengthen_level != 0);
 }
 
-void YuLingRender::CreateSelectEffect() {
-  Layout* v = GetView();
-  if (!v) return;
-  const Size s = v->getContentSize();
-  auto frame = XUI::CreateImageViewScale9((s.width - kSelectW) / 2, (s.height - kSelectH) / 2, kSelectW, kSelectH,
-                                          ResPath::GetFCommon("seclect_cell_2"));
-  if (!frame) {
-    ErrorLog("BaseRender:CreateSelectEffect fail");
-    return;
-  }
-  frame->setName("select_effect");
-  select_ = v->addChild(std::move(frame), 999);
-}
+void YuLingRender::CreateSelectEffect() { select_ = QianghuaRender::AddSelectFrame(GetView(), 999); }
 
 void YuLingRender::OnSelectChange(bool is_select) {
   if (Node* f = select_.get()) f->setVisible(is_select);

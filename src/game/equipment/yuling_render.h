@@ -11,8 +11,6 @@ class AnimateSprite;
 class YuLingRender : public BaseRender {
  public:
   static constexpr float kCentre = 36;
-  static constexpr float kSelectW = 87;
-  static constexpr float kSelectH = 85;
 
   void SetRecord(const EQUIP_STRENGTHEN_INFO& record) { SetData(ViewValue::Object(record)); }
   const EQUIP_STRENGTHEN_INFO* GetRecord() const { return data_.AsObject<EQUIP_STRENGTHEN_INFO>(); }
