@@ -19,6 +19,7 @@
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_multi_layout.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/xui.h"
 
@@ -32,6 +33,10 @@ struct CreateFunc {
   const char* name;
   void (*fn)(MainUiIcon&);
 };
+constexpr ::Size kFoldButtonSize{60, 44};
+constexpr ::Size kFoldArrowSize{30, 16};
+constexpr ::Size kBossCellSize{80, 80};
+
 constexpr CreateFunc kCreateFuncs[] = {
     {"RefreshCrossSeverGiftIcon", &RefreshCrossSeverGiftIcon},
 };
@@ -108,6 +113,9 @@ void MainUiIconbar::BuildFrame(MainuiMultiLayout& root) {
   const float sw = screen.width, sh = screen.height;
   Layout* tex = root.TextureLayout();
   if (tex) {
+    // The fold button: a tab hanging from the top edge with the arrow on it.
+    DeclareStandInSize(ResPath::GetMainui("img_arrow_bg"), kFoldButtonSize);
+    DeclareStandInSize(ResPath::GetMainui("btn_009"), kFoldArrowSize);
     auto bg = ImageView::create(ResPath::GetMainui("img_arrow_bg"));
     bg->setAnchorPoint({0.5f, 1});
     bg->setPosition(sw - 170, sh);
@@ -273,6 +281,7 @@ void MainUiIconbar::BuildBossCell(MainuiMultiLayout& root) {
   cell->setScale(1);
   boss_cell_ = cell;
   // A fully transparent picture over the effect takes the clicks.
+  DeclareStandInSize(ResPath::GetMainui("icon_boss"), kBossCellSize);
   auto img = ImageView::create(ResPath::GetMainui("icon_boss"));
   img->setPosition(125, 120);
   img->setOpacity(0);

@@ -25,6 +25,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/profession_awaken/profession_awaken_ctrl.h"
 #include "platform/host/animate_sprite.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/game_math.h"
 #include "runtime/models/other_data.h"
 #include "runtime/models/role_data.h"
@@ -35,6 +36,13 @@
 namespace {
 
 constexpr double kLegendFrameTime = 0.2;
+// The sizes the entries' pictures fill, for pictures without art.
+constexpr ::Size kEntryIconSize{56, 56};
+constexpr ::Size kLegendBadgeSize{48, 48};
+constexpr ::Size kLegendTitleSize{64, 22};
+constexpr ::Size kFuncPreviewBackSize{120, 36};
+constexpr ::Size kFuncPreviewTitleSize{100, 24};
+constexpr ::Size kExpFbButtonSize{100, 100};
 // The chapter effects of chapters 1 to 4 and on; the fourth is 267 from chapter 10 on.
 constexpr std::array<int, 4> kChapterEffects = {261, 259, 263, 260};
 constexpr int kLateChapterEffect = 267;
@@ -78,6 +86,8 @@ int64_t RoleLevel() { return RoleData::Instance ? RoleData::Instance->GetAttr(OB
 void MainUiIconbar::BuildExpFbButtons() {
   Layout* text = exp_fb_layout_ ? exp_fb_layout_->TextLayout() : nullptr;
   if (!text) return;
+  DeclareStandInSize(ResPath::GetMainui("btn_exp_fb_1"), kExpFbButtonSize);
+  DeclareStandInSize(ResPath::GetMainui("btn_exp_fb_2"), kExpFbButtonSize);
   auto summon = XUI::CreateButton(0, 0, 0, 0, "", ResPath::GetMainui("btn_exp_fb_1"));
   summon->setTouchEnabled(true);
   summon->addClickEventListener([this](Widget*) { OnClickSummonMage(); });
@@ -148,6 +158,8 @@ void MainUiIconbar::BuildLegendRoad(MainuiMultiLayout& root) {
   legend_figure_eff_ = AddEffect(e, kFigureEffects[3], 25 + ox, 70 + oy, 60, kLegendFrameTime);
   CommonAction::ShowJumpAction(legend_figure_eff_.get(), kFigureJump);
   AddEffect(e, 264, 28 + ox, 10 + oy, 50, kLegendFrameTime);
+  DeclareStandInSize(ResPath::GetMainui("legend_road_01"), kLegendBadgeSize);
+  DeclareStandInSize(ResPath::GetMainui("legend_road_04"), kLegendTitleSize);
   auto pic1 = ImageView::create(ResPath::GetMainui("legend_road_01"));
   pic1->setPosition(30 + ox, 43 + oy);
   e->addChild(std::move(pic1), 9);
@@ -203,6 +215,8 @@ void MainUiIconbar::BuildProfAwaken(MainuiMultiLayout& root) {
   auto entry = XUI::CreateLayout(screen.width - 25, screen.height - 190, 120, 60);
   Layout* e = tex->addChild(std::move(entry), kEntryZ);
   prof_layout_ = e;
+  DeclareStandInSize(ResPath::GetMainui("prof_awaken_icon"), kEntryIconSize);
+  DeclareStandInSize(ResPath::GetMainui("img_pro_prog_bg"), ::Size(kProfStripWidth + 4, 20));
   auto icon = ImageView::create(ResPath::GetMainui("prof_awaken_icon"));
   icon->setPosition(30, 33);
   icon->setTouchEnabled(true);
@@ -264,6 +278,9 @@ void MainUiIconbar::BuildFreePanel(MainuiMultiLayout& root) {
   free_panel_ = p;
   // Every child stands at its place plus (10, 10).
   const float ox = 10, oy = 10;
+  DeclareStandInSize(ResPath::GetMainui("mainui_func2"), kFuncPreviewBackSize);
+  DeclareStandInSize(ResPath::GetMainui("mainui_func"), kFuncPreviewTitleSize);
+  DeclareStandInSize(ResPath::GetMainui("icon_98"), kEntryIconSize);
   auto bg2 = ImageView::create(ResPath::GetMainui("mainui_func2"));
   bg2->setPosition(84 + ox, 20 + oy);
   p->addChild(std::move(bg2));
@@ -296,7 +313,11 @@ void MainUiIconbar::ChangOpenFuncState(std::optional<int> id) {
     panel->setVisible(false);
     return;
   }
-  if (auto* img = free_icon_.as<ImageView>()) img->loadTexture(ResPath::GetMainui("icon_" + row->icon));
+  if (auto* img = free_icon_.as<ImageView>()) {
+    const std::string path = ResPath::GetMainui("icon_" + row->icon);
+    DeclareStandInSize(path, kEntryIconSize);
+    img->loadTexture(path);
+  }
   if (Node* d = free_red_.get()) d->setVisible(data->IsAward());
   if (auto* txt = free_txt_.as<RichText>()) {
     txt->clearElements();

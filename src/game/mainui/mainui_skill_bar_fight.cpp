@@ -40,6 +40,7 @@ namespace {
 // What the round buttons and balls stand in at when they have no art.
 constexpr Size kRoundButton{64, 64};
 constexpr Size kBallFace{70, 70};
+constexpr Size kLockBadge{32, 32};
 
 Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
@@ -244,8 +245,8 @@ void MainuiSkillBar::CreateHeJiBall() {
   XUI::AddClickEventListener(heji_icon_.get(), [this, alive] {
     if (!alive.expired()) OnClickUseAngerSkill(heji_skill_id_);
   });
-  heji_lock_ = AddImage(tex, ResPath::GetMainui("img_heji_suo"), 45, 40, 10);
-  heji_silence_ = AddImage(tex, ResPath::GetMainui("img_silence"), 45, 40, 10);
+  heji_lock_ = AddImage(tex, ResPath::GetMainui("img_heji_suo"), 45, 40, 10, false, kLockBadge);
+  heji_silence_ = AddImage(tex, ResPath::GetMainui("img_silence"), 45, 40, 10, false, kLockBadge);
   if (Node* s = heji_silence_.get()) s->setVisible(false);
   if (eff) {
     auto sweep = ProgressTimer::create(ResPath::GetMainui("skill_mask"));

@@ -26,6 +26,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/multi_guaji/multi_gua_ji_ctrl.h"
 #include "game/scene/scene.h"
+#include "platform/scene/stand_in.h"
 #include "platform/sdk/agent_helper.h"
 #include "platform/device/platform_adapter.h"
 #include "runtime/event_types.h"
@@ -121,6 +122,10 @@ void MainuiSmallParts::InitTopRightUi() {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Map);
   });
   img_top_right_bg = NodeRef(tex->addChild(std::move(bg)));
+  // The clock's plate and the battery with its fill.
+  DeclareStandInSize(ResPath::GetFMainui("time_bg"), ::Size(60, 22));
+  DeclareStandInSize(ResPath::GetFMainui("cell_bg"), ::Size(36, 16));
+  DeclareStandInSize(ResPath::GetFMainui("cell_bar"), ::Size(30, 10));
   tex->addChild(XUI::CreateImageView(34, s.height - 13, ResPath::GetFMainui("time_bg")), 1);
   tex->addChild(XUI::CreateImageView(s.width - 30, s.height - 13, ResPath::GetFMainui("cell_bg")), 1);
   auto cell = XUI::CreateLoadingBar(s.width - 30, s.height - 13, ResPath::GetFMainui("cell_bar"), 0);

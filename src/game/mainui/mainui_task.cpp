@@ -25,6 +25,7 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/event_types.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/ui/base_render.h"
@@ -132,6 +133,7 @@ void MainuiTask::BuildPanel(MainuiMultiLayout& root) {
   team_list_->AddTo(text, 1);
   team_list_->GetView()->setVisible(false);
 
+  DeclareStandInSize(ResPath::GetMainui("arrow_left"), ::Size(28, 56));
   auto left = XUI::CreateImageView(0, kSize.height, ResPath::GetMainui("arrow_left"), true);
   left->setAnchorPoint({0, 1});
   left->setName("arrow_left");

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/ui/layout_record.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr int kMaxStars = 20;  // a bad table or message never makes thousands o
 constexpr Color3B kPointColor{0, 255, 0};
 constexpr Color3B kRoleColor{30, 255, 0};
 constexpr Color3B kButtonColor{255, 228, 173};
+constexpr Size kChannelBadgeSize{44, 22};
+constexpr Size kFaceSize{28, 28};
 
 RichTextUtil::LinkHandler g_link_handler;
 std::function<std::optional<Color3B>(std::string_view)> g_palette;
@@ -105,9 +108,12 @@ bool AddElement(std::vector<RichRun>& runs, std::vector<std::string> f, Color3B 
   } else if (tag == "rolename") {
     link(FieldOr(f, 1), ColorOf(FieldOr(f, 0), kRoleColor));
   } else if (tag == "channel_img") {
+    // The channel badge and the faces fill a line's height when they have no art.
     image("res/xui/chat/channel_" + FieldOr(f, 0) + ".png");
+    DeclareStandInSize(r.image, kChannelBadgeSize);
   } else if (tag == "face") {
     image("res/xui/face/" + FieldOr(f, 0) + ".png");
+    DeclareStandInSize(r.image, kFaceSize);
   } else if (tag == "point") {
     link(FieldOr(f, 0) + "(" + FieldOr(f, 1) + "," + FieldOr(f, 2) + ")", kPointColor);
   } else if (tag == "i" && f.size() >= 3 && FieldOr(f, 2).find(':') != std::string::npos) {

@@ -120,10 +120,9 @@ void Tabbar::CreateWithNameList(Node* parent, float x, float y, SelectCallback s
   PlaceView(parent, x, y, std::move(select_cb), vertical);
   Node* holder = ToggleParent();
   for (size_t k = 0; k < names.size(); ++k) {
+    // A toggle image without art stands in at the tab's default size, so the titles stand apart.
+    DeclareStandInSize(button_image, kDefaultToggleSize);
     auto b = Button::create(button_image);
-    // A toggle image with no size of its own (no art and none declared: a marker) takes the
-    // tab's default size, so the titles stand apart.
-    if (b->getContentSize().width <= kStandInMarkerSize) b->setContentSize(Size(120, 48));
     toggle_size_ = b->getContentSize();
     b->setAnchorPoint({0, 0});
     b->setName("tab_" + std::to_string(k + 1));
@@ -144,8 +143,8 @@ void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback s
   PlaceView(parent, x, y, std::move(select_cb), vertical);
   Node* holder = ToggleParent();
   for (size_t k = 0; k < bg_paths.size(); ++k) {
+    DeclareStandInSize(bg_paths[k], kDefaultToggleSize);
     auto b = Button::create(bg_paths[k]);
-    if (b->getContentSize().width <= kStandInMarkerSize) b->setContentSize(Size(120, 48));
     toggle_size_ = b->getContentSize();
     b->setAnchorPoint({0, 0});
     b->setName("tab_" + std::to_string(k + 1));
@@ -154,11 +153,12 @@ void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback s
     if (k < images.size()) {
       normal = images[k].first;
       selected = images[k].second;
+      // A picture without art stands in as the toggle's face.
+      const Size face(toggle_size_.width - 16, toggle_size_.height - 12);
+      DeclareStandInSize(normal, face);
+      if (!selected.empty()) DeclareStandInSize(selected, face);
       auto img = XUI::CreateImageView(toggle_size_.width / 2, toggle_size_.height / 2, normal);
       img->setAnchorPoint({0.5F, 0.5F});
-      // A picture without art shows as a marker; it takes the toggle's face instead.
-      if (img->getContentSize().width <= kStandInMarkerSize)
-        img->setContentSize(Size(toggle_size_.width - 16, toggle_size_.height - 12));
       img->setName("img_tab");
       picture = b->addChild(std::move(img), 1);
     }

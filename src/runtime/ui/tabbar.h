@@ -19,6 +19,9 @@
 #include "platform/scene/widgets.h"
 #include "runtime/view/view_manager.h"
 
+// The size a tab toggle stands in at when its image has no art.
+inline constexpr Size kDefaultToggleSize{120, 48};
+
 class RadioButton {
  public:
   struct Toggle {

@@ -27,9 +27,9 @@ void TabbarTwo::Create(Node* parent, float x, float y, SelectCallback select_cb,
   });
   for (size_t k = 0; k < titles_.size(); ++k) {
     const std::string& image = button_images[std::min(k, button_images.size() - 1)];
+    // An image without art stands in at the tab's default size.
+    DeclareStandInSize(image, kDefaultToggleSize);
     auto b = Button::create(image);
-    // An image without art of its own (a marker) takes the tab's default size.
-    if (b->getContentSize().width <= kStandInMarkerSize) b->setContentSize(Size(120, 48));
     toggle_size_ = b->getContentSize();
     b->setAnchorPoint({0, 0});
     b->setName("tab_" + std::to_string(IndexOfPosition(static_cast<int>(k) + 1)));
