@@ -48,6 +48,7 @@ void ChangeProfressionPreview::ReleaseCallBack() {
   attr_list_ = NodeRef();
   skill_list_ = NodeRef();
   effect_ = NodeRef();
+  level_list_ = NodeRef();
 }
 
 void ChangeProfressionPreview::Draw() {
@@ -139,6 +140,8 @@ void ChangeProfressionPreview::SelectSkill(int position) {
       if (Node* mark = item->getChildByName("img_skill_select")) mark->setVisible(p == position);
   Node* panel = GetWidget("layout_preview");
   if (!panel) return;
+  const std::vector<int> skills = ChangeProfressionData::Instance->GetProfSkillList(GetProfession());
+  DrawLevels(panel, skills[static_cast<size_t>(position - 1)]);
   if (Node* old = effect_.get()) old->removeFromParent();
   const int effect_id = ChangeProfressionData::GetEffect(GetProfession(), position);
   if (effect_id == 0) return;
@@ -149,4 +152,22 @@ void ChangeProfressionPreview::SelectSkill(int position) {
   sprite->setName("preview_effect");
   sprite->setPosition(at.origin.x + at.size.width / 2, at.origin.y + at.size.height / 2);
   effect_ = NodeRef(panel->addChild(std::move(sprite), 6));
+}
+
+void ChangeProfressionPreview::DrawLevels(Node* panel, int skill_id) {
+  if (Node* old = level_list_.get()) old->removeFromParent();
+  const Rect at = PlaceOf(ph_list, "ph_level_list", Rect(380, 30, 390, 180));
+  auto list = Layout::create();
+  list->setName("preview_level_list");
+  list->setContentSize(at.size);
+  list->setPosition(at.origin.x, at.origin.y);
+  const std::vector<std::string> lines = ChangeProfressionData::GetSkillDescList(skill_id);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto text = RichText::create();
+    text->setName("rich_level_" + std::to_string(i + 1));
+    RichTextUtil::ParseRichText(text.get(), lines[i], kLevelFontSize, kWhite3B);
+    text->setPosition(0, at.size.height - kLevelLineHeight * static_cast<float>(i + 1));
+    list->addChild(std::move(text));
+  }
+  level_list_ = NodeRef(panel->addChild(std::move(list), 5));
 }
