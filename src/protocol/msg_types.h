@@ -527,6 +527,13 @@ enum : uint16_t {
   CSChangeProfessionReq = 18020,
   SCChangeProfessionIconInfo = 18520,
   SCChangeProfessionInfo = 18521,
+  // cart escort
+  CSEscortReq = 18030,
+  CSStartEscort = 18031,
+  CSRefreshQualityReq = 18032,
+  SCRefreshQualityResultPost = 18530,
+  SCEscortTodayRemainCount = 18531,
+  SCEscortMonsterHandle = 18532,
 };
 }  // namespace msg_type
 

@@ -521,6 +521,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
+    s->Send(world_.role_escort[it->role_id].CountFrame());
     for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
@@ -597,6 +598,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const int job_key = static_cast<int>(OBJ_ATTR::ACTOR_TRANFER_JOB);
     if (auto job = RoleChangeProf::Apply(s->role_id, world_.role_attrs[s->role_id].attrs[job_key], f))
       ChangeRoleAttrs(s->role_id, {{job_key, *job}}, {});
+  } else if (name == "CSEscortReq") {
+    for (auto& out : world_.role_escort[s->role_id].Request(f)) s->Send(std::move(out));
+  } else if (name == "CSStartEscort") {
+    for (auto& out : world_.role_escort[s->role_id].Start(f)) s->Send(std::move(out));
   } else if (name == "CSFuhuoReq") {
     Revive(s, f.value("fuhuo_type", 0));
   } else if (name == "CSSelectObjReq") {

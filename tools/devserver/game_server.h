@@ -36,6 +36,7 @@
 #include "role_legend_road.h"
 #include "role_equipment.h"
 #include "role_wraithstone.h"
+#include "role_escort.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -81,6 +82,8 @@ struct GameWorld {
   std::map<int64_t, RoleEquipment> role_equipment;
   // Each role's gem inlay (the scenario's records or empty positions).
   std::map<int64_t, RoleWraithstone> role_wraithstone;
+  // Each role's cart escort (three escorts, quality 1 when new).
+  std::map<int64_t, RoleEscort> role_escort;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
   std::map<int64_t, int64_t> guide_info;
   int64_t next_account_id = 1001;

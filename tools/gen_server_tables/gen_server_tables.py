@@ -2750,6 +2750,7 @@ def main():
     gen_guild()
     gen_legend_road()
     gen_transfer()
+    gen_task()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
@@ -2921,6 +2922,23 @@ def gen_transfer():
     write("ChangeProfession/TransferConfig", {"TransferConfig": {
         "mainTaskCount": 30, "attr": rows,
         "TransferSkill": [[101, 102, 103, 34], [201, 202, 203, 34], [301, 302, 303, 34]]}})
+
+
+# --------------------------------------------------------------------------------------------
+# Task tables: task clicks, special main tasks, the cart escort
+
+def gen_task():
+    # Carts by quality 1 to 5: the experience first (what the window shows and what a finished
+    # run gives), then the escort box. A normal refresh takes one refresh token, the refresh to
+    # the best cart 200 gold; the double-reward windows are 11:30-12:00 and 20:30-21:00.
+    exp = [2000, 3500, 5000, 8000, 12000]
+    carts = [{"Award": [res(201, e), item(608, q)]} for q, e in enumerate(exp, start=1)]
+    write("task/TaskConfig", {
+        "taskOpenConfig": {"6": {"opType": 1, "openViewName": "Boss", "param": "", "viewParam": "", "useOne": False}},
+        "SpecialMainTaskCfg": {},
+        "EscortConfig": {"EscortQuestId": 9001, "EscortList": carts,
+                         "FlushEscortConsumes": [item(609, 1)], "FullFlushEscortConsumes": [res(10, 200)],
+                         "DoubleEscortTime": [[11, 30, 12, 0], [20, 30, 21, 0]]}})
 
 
 if __name__ == "__main__":

@@ -1,6 +1,10 @@
 #include "game/change_profressional/change_profression_data.h"
 
+#include "base/format.h"
+#include "config/text/text_tables.h"
+#include "game/common/color_tables.h"
 #include "game/profession_awaken/profession_awaken_ctrl.h"
+#include "runtime/models/skill_data.h"
 
 ChangeProfressionData::ChangeProfressionData()
     : Singleton(this, "[ChangeProfressionData] Attemp to create a singleton twice !") {}
@@ -37,4 +41,16 @@ std::vector<int> ChangeProfressionData::GetProfSkillList(int profession) const {
   if (!cfg || profession < 1 || profession > static_cast<int>(cfg->TransferSkill.size())) return {};
   const auto& list = cfg->TransferSkill[static_cast<size_t>(profession - 1)];
   return {list.begin(), list.end()};
+}
+
+std::vector<std::string> ChangeProfressionData::GetSkillDescList(int skill_id) {
+  std::vector<std::string> lines;
+  const std::string green = C3b2Str(COLOR3B.GREEN);
+  const std::string ji = Language::Instance ? Language::Instance->TextAt({"Common", "Ji"}) : std::string();
+  const int top = SkillData::GetSkillMaxLevel(skill_id);
+  for (int level = 1; level <= top; ++level) {
+    const SkillLvCfg* lv = SkillData::GetSkillLvCfg(skill_id, level);
+    lines.push_back(FormatText("{wordcolor;%s;%s:} %s", green, std::to_string(level) + ji, lv ? lv->desc : std::string()));
+  }
+  return lines;
 }

@@ -39,6 +39,9 @@ class ChangeProfressionData : public Singleton<ChangeProfressionData> {
   std::vector<AttrLine> GetProfAddAttr(int profession) const;
   // The profession's skills in display order; empty for an unknown profession.
   std::vector<int> GetProfSkillList(int profession) const;
+  // One rich line per level of the skill, level 1 first: the level in green, then what the
+  // skill does at that level.
+  static std::vector<std::string> GetSkillDescList(int skill_id);
 
   std::optional<int> isOpen;  // the last flag from the server; none until the first
 };

@@ -1,5 +1,6 @@
 #include "game/change_profressional/change_profression_preview.h"
 
+#include <memory>
 #include <string>
 
 #include "config/text/text_tables.h"
@@ -18,6 +19,14 @@ namespace {
 Rect PlaceOf(const XuiPhList& ph, const char* name, Rect fallback) {
   auto it = ph.find(name);
   return it == ph.end() ? fallback : it->second;
+}
+// The bare panel that one of the popup's lists is drawn into, at its place.
+std::unique_ptr<Layout> ListPanel(const char* name, Rect at) {
+  auto list = Layout::create();
+  list->setName(name);
+  list->setContentSize(at.size);
+  list->setPosition(at.origin.x, at.origin.y);
+  return list;
 }
 }  // namespace
 
@@ -48,6 +57,7 @@ void ChangeProfressionPreview::ReleaseCallBack() {
   attr_list_ = NodeRef();
   skill_list_ = NodeRef();
   effect_ = NodeRef();
+  level_list_ = NodeRef();
 }
 
 void ChangeProfressionPreview::Draw() {
@@ -63,10 +73,7 @@ void ChangeProfressionPreview::Draw() {
 void ChangeProfressionPreview::DrawAttrs(Node* panel) {
   if (Node* old = attr_list_.get()) old->removeFromParent();
   const Rect at = PlaceOf(ph_list, "ph_preview_attr", Rect(30, 330, 320, 110));
-  auto list = Layout::create();
-  list->setName("preview_attr_list");
-  list->setContentSize(at.size);
-  list->setPosition(at.origin.x, at.origin.y);
+  auto list = ListPanel("preview_attr_list", at);
   const C3b c = COLOR3B.COLOR_FFE4AD;
   const Color3B color{c.r, c.g, c.b};
   const auto lines = ChangeProfressionData::Instance->GetProfAddAttr(GetProfession());
@@ -90,10 +97,7 @@ void ChangeProfressionPreview::DrawAttrs(Node* panel) {
 void ChangeProfressionPreview::DrawSkills(Node* panel) {
   if (Node* old = skill_list_.get()) old->removeFromParent();
   const Rect at = PlaceOf(ph_list, "ph_skill_list", Rect(30, 30, 320, 280));
-  auto list = Layout::create();
-  list->setName("preview_skill_list");
-  list->setContentSize(at.size);
-  list->setPosition(at.origin.x, at.origin.y);
+  auto list = ListPanel("preview_skill_list", at);
   const std::vector<int> skills = ChangeProfressionData::Instance->GetProfSkillList(GetProfession());
   for (size_t i = 0; i < skills.size(); ++i) {
     const int position = static_cast<int>(i) + 1;
@@ -139,6 +143,8 @@ void ChangeProfressionPreview::SelectSkill(int position) {
       if (Node* mark = item->getChildByName("img_skill_select")) mark->setVisible(p == position);
   Node* panel = GetWidget("layout_preview");
   if (!panel) return;
+  const std::vector<int> skills = ChangeProfressionData::Instance->GetProfSkillList(GetProfession());
+  DrawLevels(panel, skills[static_cast<size_t>(position - 1)]);
   if (Node* old = effect_.get()) old->removeFromParent();
   const int effect_id = ChangeProfressionData::GetEffect(GetProfession(), position);
   if (effect_id == 0) return;
@@ -149,4 +155,19 @@ void ChangeProfressionPreview::SelectSkill(int position) {
   sprite->setName("preview_effect");
   sprite->setPosition(at.origin.x + at.size.width / 2, at.origin.y + at.size.height / 2);
   effect_ = NodeRef(panel->addChild(std::move(sprite), 6));
+}
+
+void ChangeProfressionPreview::DrawLevels(Node* panel, int skill_id) {
+  if (Node* old = level_list_.get()) old->removeFromParent();
+  const Rect at = PlaceOf(ph_list, "ph_level_list", Rect(380, 30, 390, 180));
+  auto list = ListPanel("preview_level_list", at);
+  const std::vector<std::string> lines = ChangeProfressionData::GetSkillDescList(skill_id);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto text = RichText::create();
+    text->setName("rich_level_" + std::to_string(i + 1));
+    RichTextUtil::ParseRichText(text.get(), lines[i], kLevelFontSize, kWhite3B);
+    text->setPosition(0, at.size.height - kLevelLineHeight * static_cast<float>(i + 1));
+    list->addChild(std::move(text));
+  }
+  level_list_ = NodeRef(panel->addChild(std::move(list), 5));
 }

@@ -101,6 +101,10 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
 
   void Update(double now_time, double elapse_time) override;
 
+  // A cart escort's start was asked of the server and no escort has begun from it yet; the
+  // server's answer without an escort clears it.
+  bool m_start_escort = false;
+
   // Whether a tile a message names lies on the scene's map; before a map is loaded, whether it
   // lies inside the largest map there can be (so it still makes pixels that fit).
   bool InsideMap(int x, int y) const;

@@ -1,5 +1,7 @@
 #include "runtime/models/skill_data.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "runtime/status.h"
 
@@ -30,6 +32,22 @@ const SkillCfg* SkillData::GetSkillCfg(int skill_id) {
   const ConfigIndex& index = Index();
   auto it = index.by_id.find(skill_id);
   return it == index.by_id.end() ? nullptr : it->second;
+}
+
+const SkillLvCfg* SkillData::GetSkillLvCfg(int skill_id, int level) {
+  const SkillCfg* cfg = GetSkillCfg(skill_id);
+  if (!cfg) return nullptr;
+  for (const SkillLvCfg& lv : cfg->levels)
+    if (lv.level == level) return &lv;
+  return nullptr;
+}
+
+int SkillData::GetSkillMaxLevel(int skill_id) {
+  const SkillCfg* cfg = GetSkillCfg(skill_id);
+  int top = 0;
+  if (cfg)
+    for (const SkillLvCfg& lv : cfg->levels) top = std::max(top, lv.level);
+  return top;
 }
 
 int SkillData::Prof3BuffSkillId() { return Index().table ? Index().table->Prof3BuffSkillId : 0; }

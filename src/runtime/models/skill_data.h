@@ -28,6 +28,13 @@ inline constexpr int AREA = 2;    // aimed at a tile
 inline constexpr int SELF = 3;    // cast on the role itself
 }  // namespace SKILL_SPELL_TYPE
 
+// One level of a skill: what it does at that level.
+struct SkillLvCfg {
+  int32_t level = 0;
+  std::string desc;
+  FIELDS(level, desc)
+};
+
 // One skill's config.
 struct SkillCfg {
   int32_t id = 0;
@@ -43,8 +50,9 @@ struct SkillCfg {
   bool hasGuaJiLock = false;  // a tap on the skill bar switches its automatic use instead of casting
   int32_t iconId = 0;         // the skill bar's picture "skill_00<iconId>"
   int32_t prof = 0;           // the profession it belongs to; 0 every profession
+  std::vector<SkillLvCfg> levels;  // level 1 first
   FIELDS(id, name, skillSpellType, rangeType, distance, cd, isNotShareComomCd, isUseFriendOrSelf, autoUse, clientIndex,
-         hasGuaJiLock, iconId, prof)
+         hasGuaJiLock, iconId, prof, levels)
 };
 
 // The auto-battle lists of one profession (see GetSkillGuaJiData). Entries of BUFF_SKILL are
@@ -86,6 +94,10 @@ class SkillData : public Singleton<SkillData> {
   // The skill table; nothing before it was handed in.
   static void SetConfig(std::shared_ptr<const SkillTableData> table);
   static const SkillCfg* GetSkillCfg(int skill_id);
+  // The skill's row of that level; null without a config or such a level.
+  static const SkillLvCfg* GetSkillLvCfg(int skill_id, int level);
+  // The highest level the skill's config lists; 0 without a config.
+  static int GetSkillMaxLevel(int skill_id);
   static int Prof3BuffSkillId();
 
   void SetSkillList(std::vector<SkillVo> skills);

@@ -8,16 +8,20 @@
 #include <vector>
 
 #include "../legend_road/legend_road_host.h"
+#include "config/tables/guaji_table.h"
+#include "config/tables/skill_table.h"
 #include "config/text/text_tables.h"
 #include "game/change_profressional/change_profression_ctrl.h"
 #include "game/change_profressional/change_profression_preview.h"
 #include "game/change_profressional/change_profression_view.h"
 #include "game/change_profressional/gongratulations_change_prof.h"
 #include "game/common/alert.h"
+#include "game/common/color_tables.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "protocol/change_prof_msg.h"
+#include "runtime/models/skill_data.h"
 #include "runtime/ui/xui.h"
 
 namespace {
@@ -34,11 +38,14 @@ class ChangeProf : public LegendRoadHost {
   ChangeProf() {
     RegisterTransferTable(registry());
     EXPECT_TRUE(registry().Require(ServerModule(server_path::kTransferConfig)).is_loaded_mark());
+    RegisterSkillTable(registry());
+    SkillData::SetConfig(GetSkillTable());
     hud_ = std::make_unique<RecordingWindow>(ViewName::MainUi);
     ctrl_ = std::make_unique<ChangeProfressionCtrl>();
   }
   ~ChangeProf() override {
     ctrl_.reset();
+    SkillData::SetConfig(nullptr);
     hud_.reset();
     TransferConfig.reset();
   }
@@ -198,6 +205,21 @@ TEST_F(ChangeProf, ThePreviewOpensOnTheFirstSkillAndPlaysEachSkillsEffect) {
   EXPECT_EQ(EffectName(), "effect_820");
   EXPECT_TRUE(preview().GetSkillItem(3)->getChildByName("img_skill_select")->isVisible());
   EXPECT_FALSE(preview().GetSkillItem(1)->getChildByName("img_skill_select")->isVisible());
+  // One line per level of the third skill, the level in green before what it does.
+  const int skill = prof().data->GetProfSkillList(2)[2];
+  const int levels = SkillData::GetSkillMaxLevel(skill);
+  ASSERT_GT(levels, 1);
+  Node* lines = preview().GetLevelList();
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->getChildrenCount(), static_cast<size_t>(levels));
+  const std::string last = "rich_level_" + std::to_string(levels);
+  EXPECT_EQ(PlainText(lines->getChildByName(last)),
+            std::to_string(levels) + Language::Instance->TextAt({"Common", "Ji"}) + ": " +
+                SkillData::GetSkillLvCfg(skill, levels)->desc);
+  const auto* first = dynamic_cast<const RichText*>(lines->getChildByName("rich_level_1"));
+  ASSERT_TRUE(first && !first->getElements().empty());
+  const C3b green = COLOR3B.GREEN;
+  EXPECT_EQ(first->getElements().front().color, (Color3B{green.r, green.g, green.b}));
   // Three attribute lines, the last with one attribute.
   EXPECT_NE(preview().GetAttrList()->getChildByName("rich_attr_3_1"), nullptr);
   EXPECT_EQ(preview().GetAttrList()->getChildByName("rich_attr_3_2"), nullptr);
