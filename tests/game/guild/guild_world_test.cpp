@@ -12,6 +12,7 @@
 
 #include "base/log.h"
 #include "game/common/alert.h"
+#include "game/common/res_path.h"
 #include "game/guild/guild_activity_left_view.h"
 #include "game/guild/guild_activity_pd_view.h"
 #include "game/guild/guild_ctrl.h"
@@ -246,6 +247,7 @@ TEST_F(GuildWorld, TheActivitySceneOpensTheSidePanelOfTheHour) {
   const int effects = Scene::Instance->GetMainRole()->GetLevelPaoDianCount();
   ASSERT_TRUE(RunUntil([&] { return pd.refresh_count > 0; }));
   EXPECT_GT(Scene::Instance->GetMainRole()->GetLevelPaoDianCount(), effects) << "the role's effect";
+  EXPECT_EQ(Scene::Instance->GetMainRole()->GetLevelPaoDianImage(), ResPath::GetMainui("txt_bhpd"));
   EXPECT_EQ(GuildData::Instance->GetGuildPaoDianInfo(), std::make_pair(int64_t{500}, int64_t{20}));
   ASSERT_TRUE(EnterScene(home));
   ASSERT_TRUE(RunUntil([&] { return !boss.IsOpen() && !pd.IsOpen(); }));
