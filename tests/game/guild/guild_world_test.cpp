@@ -17,6 +17,7 @@
 #include "game/guild/guild_activity_pd_view.h"
 #include "game/guild/guild_ctrl.h"
 #include "config/server/fuben_cfg_tables.h"
+#include "config/server/guild_tables.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_consts.h"
 #include "game/guild/guild_create_view.h"
@@ -110,6 +111,12 @@ TEST_F(GuildWorld, ANewRoleHasTheModelAndNoGuild) {
   const auto suits = GuildData::GetGuildArraySuitConfig(GuildData::Instance->GetMinGuildArrayLevel());
   ASSERT_TRUE(suits) << "the formation table loads";
   EXPECT_NE(suits->next, nullptr);
+  // The boss teams', the forbidden area's and guild help's tables load in the running program.
+  ASSERT_TRUE(GuildBossCfgNew);
+  EXPECT_EQ(GuildBossCfgNew->TeamMaxNum, 5);
+  EXPECT_NE(GuildData::GetForbAreaBossInfo(), nullptr);
+  ASSERT_TRUE(GuildAssistConfig);
+  EXPECT_GT(GuildAssistConfig->openlevel, 0);
   EXPECT_TRUE(NoErrorLine());
 }
 
