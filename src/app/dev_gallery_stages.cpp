@@ -16,6 +16,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "game/guild/guild_data.h"
+#include "game/guild_help/guild_help_ctrl.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_item_use_view.h"
@@ -82,6 +83,8 @@ constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
 constexpr int kRebirthPieces[] = {2641, 2642, 2643};
 constexpr int kGuildLevel = 40;
+// Guild help opens at level 60.
+constexpr int kGuildHelpLevel = 60;
 
 }  // namespace
 
@@ -236,5 +239,22 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                                return ViewManager::Instance &&
                                                       ViewManager::Instance->Open(ViewName::TeamFubenTeamInfoView);
                                              }};
+  // The guild help list shows the two calls the devserver scripts for a member of guild 102,
+  // once the list has been asked for and has come.
+  stages[ViewName::GuildHelpView] = {
+      .controls = {"guild?join=102", CircleLevelControl(kNewRoleCircle, kGuildHelpLevel)},
+      .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+      .ready =
+          [] {
+            if (!GuildHelpCtrl::Instance || !GuildData::IsHaveGuild() || !GuildHelpCtrl::IsGuildHelpOpen()) return false;
+            if (!GuildHelpCtrl::Instance->GetHelpList().empty()) return true;
+            // Asked again now and then until the answer has come.
+            static int polls = 0;
+            if (polls++ % 30 == 0) GuildHelpCtrl::CSGuildReq(0, 0);
+            return false;
+          },
+      .restored = [] { return !GuildData::IsHaveGuild(); },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] { return ViewManager::Instance && ViewManager::Instance->Open(ViewName::GuildHelpView); }};
   return stages;
 }

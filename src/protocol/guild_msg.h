@@ -22,19 +22,33 @@ struct CSGuildHelpReq {
   FIELDS(opType, id)
 };
 
-// One member's call for help.
+// One member's call for help: the caller (role id, level; `name` is player text), the boss
+// called against (its monster id, 0 for a call to the caller's position), the scene and tile,
+// and `time`, above 0 while the call stands (the list is ordered by it).
 struct GuildHelpItem {
   int32_t id = 0;
   std::string name;
-  FIELDS(id, name)
+  int32_t level = 0;
+  int32_t bossId = 0;
+  int32_t sceneId = 0;
+  int32_t posX = 0;
+  int32_t posY = 0;
+  int64_t time = 0;
+  FIELDS(id, name, level, bossId, sceneId, posX, posY, time)
 };
 
-// type 1: a new call for help (the notice); type 0: the help list in `list`.
+// type 0: the role's guild contribution and the open calls of the guild; type 1: a member has
+// called for help (the notice); type 2: the thanks after a help, the role's count, the other
+// side's count and the names whose first is the other side (`thankInfo` is player text).
 struct SCGuildHelpInfo {
   MSG_CLASS(SCGuildHelpInfo)
   int32_t type = 0;
-  std::vector<GuildHelpItem> list;
-  FIELDS(type, list)
+  std::vector<GuildHelpItem> helpList;
+  int64_t guild_gx_num = 0;
+  int64_t nValue = 0;
+  int64_t oValue = 0;
+  std::vector<std::string> thankInfo;
+  FIELDS(type, helpList, guild_gx_num, nValue, oValue, thankInfo)
 };
 
 // ---- Server messages ----

@@ -1,6 +1,7 @@
 #include "game_server.h"
 #include "role_change_prof.h"
 #include "role_activity.h"
+#include "role_guild_help.h"
 
 #include "dungeon_list.h"
 
@@ -756,12 +757,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(PreviewFrame(s->role_id));
   } else if (name == "CSFubenStoryOperReq" || name == "CSMarsOperate") {
     // Story notices and companion operations are recorded; nothing answers them.
-  } else if (name == "CSGuildHelpReq") {
-    // Nobody calls for help here: the list is always empty.
-    SCGuildHelpInfo info;
-    info.type = 0;
-    ProtocolPool::EncodeFrame(info, frame);
-    s->Send(frame);
+  } else if (auto help = RoleGuildHelp::Handle(name, f, world_.guilds.GuildOf(s->role_id),
+                                               world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GUILD_CON)])) {
+    for (auto& out : *help) s->Send(std::move(out));
   } else if (name == "CSFitOutEquip") {
     for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
       s->Send(std::move(out));

@@ -2402,6 +2402,11 @@ def gen_boss_scenes():
         "sceneList": [{"sceneId": s, "bossIds": ids} for s, ids in areas],
         "bossIdCfg": {str(b): {"findPos": [20 + 8 * k, 30 + 6 * k], "showAwards": [item(46011 + k, 1), res(5, 100 * (k + 1))]}
                       for _, ids in areas for k, b in enumerate(ids)}}})
+    # The teleport areas of two world-boss scenes with their entry conditions (guild help rows
+    # show the first that is set and whether the role meets them).
+    write("boss/TeleportSceneConfig", {"TeleportSceneConfig": {"sceneList": {
+        "35": {"sceneId": 35, "name": "炎魔巢穴", "enterCond": {"levelLimit": 50}},
+        "143": {"sceneId": 143, "name": "冰魔洞窟", "enterCond": {"levelLimit": 70, "vipLevel": 3}}}}})
     write("boss/XunBaoBossConfig", {"XunBaoBossConfig": {"bossList": [
         {"bossId": 180, "bossSceneId": 192}, {"bossId": 190, "bossSceneId": 239}]}})
     write("crossboss/CrossBossConfig", {"CrossBossConfig": {"BossList": [
@@ -2420,6 +2425,8 @@ FB_MAIN, FB_MATERIAL, FB_PERSONAL_BOSS, FB_GUILD, FB_STRENGTH, FB_TAFANG = 1, 2,
 
 GUILD_BOSS_FUBEN = 80        # the guild activity boss
 GUILD_ACTIVITY_SCENE = 175   # the guild boss's and the pao-dian period's scene
+GUILD_BOSS_MONSTER = 2101     # the guild boss itself
+GUILD_FORB_MONSTER = 2102     # the forbidden area's boss, on its first floor
 ZS_MAIN_TASK_FUBEN = 85      # the rebirth boss of the main task
 MATERIAL_MAINS = [(21, [21, 22, 23], [44, 45, 46], [30, 45, 60]),
                   (24, [24, 25, 26], [47, 48, 44], [35, 50, 65])]
@@ -2601,8 +2608,8 @@ def gen_fuben():
         "RoundList": [{"monsterCount": 10 + 5 * r, "awardItemCount": r + 1} for r in range(5)]}})
     write("guild/GuildBossConfig", {"GuildBossConfig": {
         "fubenId": GUILD_BOSS_FUBEN, "limitLevel": 60, "openServerDay": 3,
-        "actTimeRange": [[[20, 0], [20, 30]]], "sceneId": GUILD_ACTIVITY_SCENE,
-        "monsterIdList": [], "awardReview": [item(46001, 1, bind=1), res(4, 50000)],
+        "actTimeRange": [[[12, 0], [12, 30]], [[20, 0], [20, 30]]], "sceneId": GUILD_ACTIVITY_SCENE,
+        "monsterIdList": [GUILD_BOSS_MONSTER], "awardReview": [item(46001, 1, bind=1), res(4, 50000)],
         "guildPaoDian": {"openTime": [[[19, 30], [20, 0]]], "interval": 10}}})
     # Several rebirth-boss layers on each temple floor, each boss inside its floor's map.
     zs = []
@@ -2625,6 +2632,8 @@ def gen_fuben():
                 "2002": {"monsterType": 2, "name": "祖玛教主", "level": 50}}
     for mid in sorted(named):
         monsters[str(mid)] = monster(named[mid], 30 + mid % 50)
+    monsters[str(GUILD_BOSS_MONSTER)] = monster("行会首领·血魔", 60)
+    monsters[str(GUILD_FORB_MONSTER)] = monster("禁地首领·石魔", 65)
     write("misc/StdMonster", {"StdMonster": monsters})
     gen_fuben_activity()
     write("TreasureMap/TreasureMapCfg", {"TreasureMapCfg": {
@@ -2815,6 +2824,19 @@ def gen_guild():
         "guildRed": {"gold_limite": [100, 10000], "count_limite": [5, 50]}}})
     write("guild/GuildZhenFaSysConfig", {"GuildZhenFaSysConfig": guild_formation()})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})
+    # The forbidden area: two floors, its boss first on the first one, one window after the
+    # guild boss's evening window.
+    write("guild/GuildForbAreaCfg", {"GuildForbAreaCfg": {
+        "floor": [{"monster": [{"id": GUILD_FORB_MONSTER}, {"id": GUILD_BOSS_MONSTER}]},
+                  {"monster": [{"id": GUILD_BOSS_MONSTER}]}],
+        "actTimeRange": [[[21, 0], [21, 30]]],
+        "clientShowAward": [item(46002, 1, bind=1), res(4, 80000)]}})
+    # Guild help: the opening level, the dungeons that allow a call (the value is never read: the
+    # tower-defence dungeon's 0 counts as much as the guild boss's 1), the reward a helper is shown
+    # and the cap of the contribution line.
+    write("guild/GuildAssistConfig", {"GuildAssistConfig": {
+        "openlevel": 60, "CanAssistFb": {str(GUILD_BOSS_FUBEN): 1, str(TAFANG_FUBEN): 0},
+        "defaultAssisGx": 20, "guildGxLimit": 500}})
 
 
 GUILD_EQUIP_TYPES = (1, 2, 3, 4)   # the equipment item types the depot takes

@@ -3,10 +3,12 @@
 // boss/XunBaoBossConfig, crossboss/CrossBossConfig and boss/ZhuanShengBossConfig): which scenes
 // hold world bosses, god-beast bosses, treasure bosses, cross-server bosses and rebirth bosses,
 // where a cross-server, god-beast or rebirth boss stands and what the world and god-beast bosses
-// show as rewards. Only the fields the map, the HUD and the dungeon panels read; the boss
-// features add theirs. Table globals: the boot holds their modules back until the first read.
+// show as rewards, and the teleport areas' entry conditions (boss/TeleportSceneConfig). Only
+// the fields the map, the HUD and the dungeon panels read; the boss features add theirs. Table globals: the boot holds their modules back until the first read.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,7 @@ inline constexpr std::string_view kGodBeastBossConfig = "boss/GodBeastBossConfig
 inline constexpr std::string_view kXunBaoBossConfig = "boss/XunBaoBossConfig";
 inline constexpr std::string_view kCrossBossConfig = "crossboss/CrossBossConfig";
 inline constexpr std::string_view kZhuanShengBossConfig = "boss/ZhuanShengBossConfig";
+inline constexpr std::string_view kTeleportSceneConfig = "boss/TeleportSceneConfig";
 }  // namespace server_path
 
 struct WorldBossRow {
@@ -91,11 +94,45 @@ struct ZhuanShengBossTable {
   FIELDS(bossList, mainTaskScene, mainTaskFuben)
 };
 
+// A teleport area's entry conditions, each absent where the area sets none.
+struct TeleportEnterCond {
+  std::optional<int32_t> levelLimit;
+  std::optional<int32_t> totalEquipStar;
+  std::optional<int32_t> maxLevelLimit;
+  std::optional<int32_t> officialPostLv;
+  std::optional<int32_t> vipLevel;
+  std::optional<int32_t> wingLevel;
+  std::optional<int32_t> sBHSuitLv;
+  std::optional<int32_t> sXWSuitLv;
+  std::optional<int32_t> dayChargeRmb;
+  std::optional<int32_t> openServerDay;
+  std::optional<int32_t> tcOtherPoint;
+  std::optional<int32_t> tcWuPoint;
+  std::optional<int32_t> tcShuPoint;
+  std::optional<int32_t> tcWeiPoint;
+  std::optional<int32_t> shEquipPoint;
+  FIELDS(levelLimit, totalEquipStar, maxLevelLimit, officialPostLv, vipLevel, wingLevel, sBHSuitLv, sXWSuitLv,
+         dayChargeRmb, openServerDay, tcOtherPoint, tcWuPoint, tcShuPoint, tcWeiPoint, shEquipPoint)
+};
+// The boss areas a teleport leads to, by scene.
+struct TeleportAreaRow {
+  int32_t sceneId = 0;
+  std::string name;
+  TeleportEnterCond enterCond;
+  FIELDS(sceneId, name, enterCond)
+};
+struct TeleportSceneTable {
+  KeyedRows<int32_t, TeleportAreaRow> sceneList;  // by scene id
+  FIELDS(sceneList)
+};
+
 // The loaded globals; null until their modules have loaded.
 inline TableGlobal<NewWorldBossTable> NewWorldBossCfg{ServerModule(server_path::kNewWorldBossCfg)};
 inline TableGlobal<GodBeastBossTable> GodBeastBossConfig{ServerModule(server_path::kGodBeastBossConfig)};
 inline TableGlobal<XunBaoBossTable> XunBaoBossConfig{ServerModule(server_path::kXunBaoBossConfig)};
 inline TableGlobal<CrossBossTable> CrossBossConfig{ServerModule(server_path::kCrossBossConfig)};
 inline TableGlobal<ZhuanShengBossTable> ZhuanShengBossConfig{ServerModule(server_path::kZhuanShengBossConfig)};
+
+inline TableGlobal<TeleportSceneTable> TeleportSceneConfig{ServerModule(server_path::kTeleportSceneConfig)};
 
 void RegisterBossSceneTables(ModuleRegistry& registry);

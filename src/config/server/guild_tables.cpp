@@ -17,6 +17,14 @@ struct GuildBossCfgNewFile {
   GuildBossCfgNewTable GuildBossCfgNew;
   FIELDS(GuildBossCfgNew)
 };
+struct GuildForbAreaFile {
+  GuildForbAreaTable GuildForbAreaCfg;
+  FIELDS(GuildForbAreaCfg)
+};
+struct GuildAssistFile {
+  GuildAssistTable GuildAssistConfig;
+  FIELDS(GuildAssistConfig)
+};
 }  // namespace
 
 void RegisterGuildTables(ModuleRegistry& registry) {
@@ -34,4 +42,12 @@ void RegisterGuildTables(ModuleRegistry& registry) {
                                          GuildBossCfgNew =
                                              std::make_shared<const GuildBossCfgNewTable>(std::move(f.GuildBossCfgNew));
                                        });
+  RegisterGlobals<GuildForbAreaFile>(registry, ServerModule(server_path::kGuildForbAreaCfg),
+                                     [](const std::string&, GuildForbAreaFile&& f) {
+                                       GuildForbAreaCfg = std::make_shared<const GuildForbAreaTable>(std::move(f.GuildForbAreaCfg));
+                                     });
+  RegisterGlobals<GuildAssistFile>(registry, ServerModule(server_path::kGuildAssistConfig),
+                                   [](const std::string&, GuildAssistFile&& f) {
+                                     GuildAssistConfig = std::make_shared<const GuildAssistTable>(std::move(f.GuildAssistConfig));
+                                   });
 }

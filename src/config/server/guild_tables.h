@@ -5,7 +5,11 @@
 //   flag rows by flag level, the war limit, the depot's contribution bands and level lists, the
 //   daily donations and the red envelope limits;
 // - guild/GuildZhenFaSysConfig: the personal formation, six positions with an attribute list and
-//   a cost per level, and the suit rows the lowest level unlocks.
+//   a cost per level, and the suit rows the lowest level unlocks;
+// - guild/GuildForbAreaCfg: the forbidden area's floors with their monsters, its daily windows
+//   and the rewards it shows;
+// - guild/GuildAssistConfig: guild help's opening level, the dungeons that allow a call, the
+//   reward shown to a helper and the cap of the contribution line.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +18,7 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/core/table_global.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "config/server/server_paths.h"
 #include "config/server/server_rows.h"
 
@@ -23,6 +28,8 @@ namespace server_path {
 inline constexpr std::string_view kGuildConfig = "guild/GuildConfig";
 inline constexpr std::string_view kGuildZhenFaSysConfig = "guild/GuildZhenFaSysConfig";
 inline constexpr std::string_view kGuildBossCfgNew = "guild/GuildBossCfgNew";
+inline constexpr std::string_view kGuildForbAreaCfg = "guild/GuildForbAreaCfg";
+inline constexpr std::string_view kGuildAssistConfig = "guild/GuildAssistConfig";
 }  // namespace server_path
 
 struct GuildLevelRow {
@@ -157,5 +164,35 @@ struct GuildBossCfgNewTable {
 };
 
 inline TableGlobal<GuildBossCfgNewTable> GuildBossCfgNew{ServerModule(server_path::kGuildBossCfgNew)};
+
+// The forbidden area: floors in order, each with its monsters in order (the boss is the first
+// floor's first), the daily windows and the rewards shown.
+struct GuildForbMonsterRow {
+  int32_t id = 0;
+  FIELDS(id)
+};
+struct GuildForbFloorRow {
+  std::vector<GuildForbMonsterRow> monster;
+  FIELDS(monster)
+};
+struct GuildForbAreaTable {
+  std::vector<GuildForbFloorRow> floor;
+  std::vector<GuildTimeWindow> actTimeRange;
+  AwardList clientShowAward;
+  FIELDS(floor, actTimeRange, clientShowAward)
+};
+
+inline TableGlobal<GuildForbAreaTable> GuildForbAreaCfg{ServerModule(server_path::kGuildForbAreaCfg)};
+
+// Guild help. A dungeon listed in CanAssistFb allows the call whatever its value.
+struct GuildAssistTable {
+  int32_t openlevel = 0;
+  KeyedRows<int32_t, int32_t> CanAssistFb;  // dungeon id -> (not read)
+  int32_t defaultAssisGx = 0;  // the contribution a helper is shown as its reward
+  int32_t guildGxLimit = 0;  // the cap shown beside the role's contribution
+  FIELDS(openlevel, CanAssistFb, defaultAssisGx, guildGxLimit)
+};
+
+inline TableGlobal<GuildAssistTable> GuildAssistConfig{ServerModule(server_path::kGuildAssistConfig)};
 
 void RegisterGuildTables(ModuleRegistry& registry);

@@ -236,6 +236,10 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kSaintSwordConfig));
     m.push_back(ServerModule(server_path::kGuildConfig));
     m.push_back(ServerModule(server_path::kGuildZhenFaSysConfig));
+    m.push_back(ServerModule(server_path::kGuildBossCfgNew));
+    m.push_back(ServerModule(server_path::kGuildForbAreaCfg));
+    m.push_back(ServerModule(server_path::kGuildAssistConfig));
+    m.push_back(ServerModule(server_path::kTeleportSceneConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

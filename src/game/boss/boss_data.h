@@ -63,8 +63,26 @@ struct ShenShouBossPlace {
   int bossId = 0;
 };
 
+// A boss area's entry conditions as the guild help rows read them: `level` from the area's
+// levelLimit, `equipStar` from its totalEquipStar, the others under the area's own names; each
+// absent where the area sets none.
+struct AreaEnterCond {
+  std::optional<int32_t> level, equipStar, maxLevelLimit, officialPostLv, vipLevel, wingLevel, sBHSuitLv, sXWSuitLv,
+      dayChargeRmb, openServerDay, tcOtherPoint, tcWuPoint, tcShuPoint, tcWeiPoint, shEquipPoint;
+};
+
 class BossData {
  public:
+  // The teleport area row of the scene, or null.
+  static const TeleportAreaRow* GetAreaInfo(int scene_id);
+  // Empty for a scene without an area row.
+  static AreaEnterCond GetAreaEnterCond(int scene_id);
+  // True unless a condition the client can judge fails: the role's level within level and
+  // maxLevelLimit, the VIP grade, the wing level and the official post level. The equipment
+  // stars, the two suits and the day's recharge have no model in the client and count as met;
+  // the server judges the entry.
+  static bool IsCanEnterArea(int scene_id);
+  static bool IsCanEnterArea(const AreaEnterCond& cond);
   bool IsWorldBossFuBen(int scene_id) const;
   bool IsShenShouBossFuBen(int scene_id) const;
   // The current scene when none is given.

@@ -2,6 +2,8 @@
 // divine-beast, cross-server and rebirth boss tables.
 #include "config/server/relive_tables.h"
 #include "game/boss/boss_data.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
 
 const StdMonsterRow* BossData::GetStdMonster(int monster_id) {
   if (!StdMonster) return nullptr;
@@ -164,4 +166,50 @@ void BossData::SetZhuanShengBossInfo(const SCZhuanShengBossInfo& msg) {
   } else if (msg.kind == 2) {
     circle_boss_info = msg.boss_info;
   }
+}
+
+// ---- teleport areas ----
+
+const TeleportAreaRow* BossData::GetAreaInfo(int scene_id) {
+  if (!TeleportSceneConfig) return nullptr;
+  auto it = TeleportSceneConfig->sceneList.find(scene_id);
+  return it == TeleportSceneConfig->sceneList.end() ? nullptr : &it->second;
+}
+
+AreaEnterCond BossData::GetAreaEnterCond(int scene_id) {
+  AreaEnterCond c;
+  const TeleportAreaRow* row = GetAreaInfo(scene_id);
+  if (!row) return c;
+  const TeleportEnterCond& e = row->enterCond;
+  c.level = e.levelLimit;
+  c.equipStar = e.totalEquipStar;
+  c.maxLevelLimit = e.maxLevelLimit;
+  c.officialPostLv = e.officialPostLv;
+  c.vipLevel = e.vipLevel;
+  c.wingLevel = e.wingLevel;
+  c.sBHSuitLv = e.sBHSuitLv;
+  c.sXWSuitLv = e.sXWSuitLv;
+  c.dayChargeRmb = e.dayChargeRmb;
+  c.openServerDay = e.openServerDay;
+  c.tcOtherPoint = e.tcOtherPoint;
+  c.tcWuPoint = e.tcWuPoint;
+  c.tcShuPoint = e.tcShuPoint;
+  c.tcWeiPoint = e.tcWeiPoint;
+  c.shEquipPoint = e.shEquipPoint;
+  return c;
+}
+
+bool BossData::IsCanEnterArea(int scene_id) { return IsCanEnterArea(GetAreaEnterCond(scene_id)); }
+
+bool BossData::IsCanEnterArea(const AreaEnterCond& c) {
+  if (!RoleData::Instance) return true;
+  const auto attr = [](OBJ_ATTR a) { return RoleData::Instance->GetAttr(a); };
+  const int64_t level = attr(OBJ_ATTR::CREATURE_LEVEL);
+  if (c.maxLevelLimit && level > *c.maxLevelLimit) return false;
+  if (c.level && level < *c.level) return false;
+  if (c.officialPostLv && RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_OFFICIAL_POST_VALUE) < *c.officialPostLv)
+    return false;
+  if (c.vipLevel && attr(OBJ_ATTR::ACTOR_VIP_GRADE) < *c.vipLevel) return false;
+  if (c.wingLevel && attr(OBJ_ATTR::ACTOR_WING_LV) < *c.wingLevel) return false;
+  return true;
 }

@@ -13,6 +13,9 @@ class CommonOTActivityData {
  public:
   CommonOTActivityData();
   bool IsOpen(const std::string& view_name) const;
+  // The open-server carnival's boss map: teleport 28 leads to scene 129.
+  static constexpr int BossKillMapInfo[2] = {28, 129};
+  static bool IsSpActBoss(int scene_id) { return scene_id == BossKillMapInfo[1]; }
 
   std::unordered_map<std::string, int> open_state;  // view name -> last reported state
   bool login_reward_unclaimed = false;               // window 32

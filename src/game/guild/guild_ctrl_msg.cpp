@@ -314,7 +314,7 @@ void GuildCtrl::OnSCGuildPaoDianInfo(const SCGuildPaoDianInfo& msg) {
   data->SetGuildPaoDianInfo(msg.addValue, msg.addCoin);
   if (guild_activity_pd_->IsOpen()) guild_activity_pd_->RefreshView();
   if (Scene::Instance)
-    if (SceneObj* role = Scene::Instance->GetMainRole()) role->PlayLevelPaoDianEffect();
+    if (SceneObj* role = Scene::Instance->GetMainRole()) role->PlayLevelPaoDianEffect(ResPath::GetMainui("txt_bhpd"));
 }
 
 void GuildCtrl::OnSCGuildPaoDianState(const SCGuildPaoDianState& msg) {

@@ -46,6 +46,7 @@ struct GuildArrayAttrRow {
   std::vector<AttrListF> nex_attr;
 };
 
+struct StdMonsterRow;
 class GuildData : public Singleton<GuildData> {
  public:
   // The guild boss request kinds (GuildCtrl's guild boss request).
@@ -204,6 +205,22 @@ class GuildData : public Singleton<GuildData> {
 
   // fubenId of GuildBossConfig.
   bool IsActivityBossFubenId(int fuben_id) const;
+  static int32_t GetActivityBossFubenId();
+  // The tables' lists (empty without the table or the field) and rows (null without them).
+  static std::vector<GuildTimeWindow> GetActivityOpenInfo();
+  static AwardList GetActivityAwardReview();
+  // The guild boss's monster row: the first id of monsterIdList.
+  static const StdMonsterRow* GetActivityBossInfo();
+  static std::vector<GuildTimeWindow> GetActivityPDOpenInfo(int /*ignored*/ = 0);
+  // Seconds between two pao-dian gains; 0 without the table.
+  static int32_t GetActivityPDInterval();
+  // The Unix time at which the open pao-dian window ends (its end on the server's date), or
+  // nothing while none is open.
+  static std::optional<double> GetGuildPaoDianRemainTime();
+  // The forbidden area's boss: the first monster of the first floor.
+  static const StdMonsterRow* GetForbAreaBossInfo();
+  static std::vector<GuildTimeWindow> GetForbAreaOpenInfo();
+  static AwardList GetForbAreaAwardInfo();
 
   // ---- depot (guild_data_depot.cpp) ----
   // Stores the depot's items in depot order.

@@ -1,6 +1,7 @@
 // The guild activity part of GuildData: the guild boss's and the pao-dian period's gates and
 // daily windows (on the server's wall clock), their rankings, result, gains and time left.
 #include "base/log.h"
+#include "game/boss/boss_data.h"
 #include "game/guild/guild_data.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/other_data.h"
@@ -62,3 +63,44 @@ const SCGuildBossRankInfo& GuildData::GetGuildActivityRankInfo(int32_t n_type) c
   auto it = guild_act_rank_info_.find(n_type);
   return it == guild_act_rank_info_.end() ? kNone : it->second;
 }
+
+int32_t GuildData::GetActivityBossFubenId() { return GuildBossConfig ? GuildBossConfig->fubenId : 0; }
+
+std::vector<GuildTimeWindow> GuildData::GetActivityOpenInfo() {
+  return GuildBossConfig ? GuildBossConfig->actTimeRange : std::vector<GuildTimeWindow>{};
+}
+
+AwardList GuildData::GetActivityAwardReview() { return GuildBossConfig ? GuildBossConfig->awardReview : AwardList{}; }
+
+const StdMonsterRow* GuildData::GetActivityBossInfo() {
+  const auto cfg = GuildBossConfig.get();
+  if (!cfg || cfg->monsterIdList.empty()) return nullptr;
+  return BossData::GetStdMonster(cfg->monsterIdList.front());
+}
+
+std::vector<GuildTimeWindow> GuildData::GetActivityPDOpenInfo(int) {
+  return GuildBossConfig ? GuildBossConfig->guildPaoDian.openTime : std::vector<GuildTimeWindow>{};
+}
+
+int32_t GuildData::GetActivityPDInterval() { return GuildBossConfig ? GuildBossConfig->guildPaoDian.interval : 0; }
+
+std::optional<double> GuildData::GetGuildPaoDianRemainTime() {
+  const std::optional<GuildTimeWindow> open = IsGuildPaoDianOpen();
+  if (!open || !TimeService::Instance) return std::nullopt;
+  // The window was checked to hold both pairs; its end falls on the server's own date.
+  const std::vector<int32_t>& end = (*open)[1];
+  const double day = TimeService::Instance->ServerDayStart(TimeService::Instance->GetServerTime());
+  return day + end[0] * 3600.0 + end[1] * 60.0;
+}
+
+const StdMonsterRow* GuildData::GetForbAreaBossInfo() {
+  const auto cfg = GuildForbAreaCfg.get();
+  if (!cfg || cfg->floor.empty() || cfg->floor.front().monster.empty()) return nullptr;
+  return BossData::GetStdMonster(cfg->floor.front().monster.front().id);
+}
+
+std::vector<GuildTimeWindow> GuildData::GetForbAreaOpenInfo() {
+  return GuildForbAreaCfg ? GuildForbAreaCfg->actTimeRange : std::vector<GuildTimeWindow>{};
+}
+
+AwardList GuildData::GetForbAreaAwardInfo() { return GuildForbAreaCfg ? GuildForbAreaCfg->clientShowAward : AwardList{}; }

@@ -358,7 +358,7 @@ void MainuiChat::OnClickGuildHelp() {
     return;
   }
   if (SystemHint::Instance && Language::Instance)
-    SystemHint::Instance->FloatingTopRightText(Language::Instance->Format("GuildHelp", "notOpen", GuildHelpCtrl::openlevel));
+    SystemHint::Instance->FloatingTopRightText(Language::Instance->Format("GuildHelp", "notOpen", GuildHelpData::OpenLevel()));
 }
 
 void MainuiChat::ShowHelpIconEffect() {

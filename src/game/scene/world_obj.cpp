@@ -2,8 +2,12 @@
 
 #include "base/format.h"
 #include "core/render_unit.h"
+#include "game/common/res_path.h"
 #include "platform/host/texture_cache.h"
+#include "platform/scene/actions.h"
 #include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/stand_in.h"
 
 WorldObj::WorldObj(SceneObjType type, SceneObjVo vo) : SceneObj(type, std::move(vo)), draw_obj_(this) {
   auto label = Label::create(GetVo().name, kNameFontSize);
@@ -137,6 +141,23 @@ void WorldObj::OnMainAnimateCallback(AnimateSprite* sprite, AnimateEventType kin
 float WorldObj::GetHeight() const {
   const float h = draw_obj_.GetHeight();
   return h > 0 ? h : SceneObj::GetHeight();
+}
+
+void WorldObj::PlayLevelPaoDianEffect(const std::string& image) {
+  SceneObj::PlayLevelPaoDianEffect(image);
+  // Without an image it is the new role's level bubble.
+  const std::string path = image.empty() ? ResPath::GetMainui("txt_sjpd") : image;
+  DeclareStandInSize(path, Size(120, 36));
+  auto bubble = Sprite::create(path);
+  bubble->setAnchorPoint(Vec2(0.5f, 0));
+  const Label* name = name_label();
+  const float y = (name ? name->getPositionY() + name->getContentSize().height : GetHeight()) + kNameGap;
+  Node* n = draw_obj_.AttachNode(std::move(bubble), Vec2(0, y), GRQ_SCENE_OBJ, InnerLayerType::Title);
+  if (!n) return;
+  n->runAction(Sequence::make(
+      Spawn::make(MoveBy::create(kBubbleSeconds, {0, kBubbleRise}),
+                  Sequence::make(DelayTime::create(kBubbleSeconds / 2), FadeOut::create(kBubbleSeconds / 2))),
+      RemoveSelf::create()));
 }
 
 Label* WorldObj::name_label() const { return name_.as<Label>(); }

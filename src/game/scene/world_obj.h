@@ -39,6 +39,10 @@ class WorldObj : public SceneObj, public DrawObjOwner {
   void ChangeToCommonState() override;
   void AddEffect(int effect_id, int effect_type, double frame_time, int loops, float scale, float offset_y) override;
   float GetHeight() const override;
+  // The bubble rises from above the name and fades; a new one plays beside one still rising.
+  static constexpr float kBubbleRise = 60;
+  static constexpr double kBubbleSeconds = 1.2;
+  void PlayLevelPaoDianEffect(const std::string& image = {}) override;
 
   DrawObj& draw_obj() { return draw_obj_; }
   Label* name_label() const;

@@ -59,6 +59,7 @@ struct SceneObjVo {
   std::string ascription;         // bosses: the owner's name ("" none)
   int ascription_guild = 0;       // bosses: 1 when the owner is a guild
   bool hu_dun = false;            // has a shield
+  bool fan_shang_hu_dun = false;  // has a damage-reflecting shield
 };
 
 // One buff an object carries.
@@ -101,9 +102,14 @@ class SceneObj {
   virtual void ShowBigFace(int face_id);
   int GetBigFaceId() const { return big_face_id_; }
   double GetBigFaceTime() const { return big_face_time_; }
-  // The new role's level bubble over its head (the drawing plays it); counted for readers.
-  virtual void PlayLevelPaoDianEffect() { ++level_pao_dian_count_; }
+  // A one-shot bubble over the head: the new role's level bubble (no image) or the guild's
+  // pao-dian gain (its image). The drawing plays it; the model counts them and keeps the image.
+  virtual void PlayLevelPaoDianEffect(const std::string& image = {}) {
+    ++level_pao_dian_count_;
+    level_pao_dian_image_ = image;
+  }
   int GetLevelPaoDianCount() const { return level_pao_dian_count_; }
+  const std::string& GetLevelPaoDianImage() const { return level_pao_dian_image_; }
 
   // Kinds and states.
   bool IsCharacter() const;
@@ -115,6 +121,7 @@ class SceneObj {
   bool IsRobotMonster() const { return vo_.entity_type == EntityType::RobotMonster; }
   bool IsCampWarBoss() const { return vo_.entity_type == EntityType::CampWarBoss; }
   bool IsHuDun() const { return vo_.hu_dun; }
+  bool IsFanShangHuDun() const { return vo_.fan_shang_hu_dun; }
   int64_t GetHp() const { return vo_.hp; }
   int64_t GetMaxHp() const { return vo_.max_hp; }
   const std::string& GetName() const { return vo_.name; }
@@ -184,6 +191,7 @@ class SceneObj {
   std::vector<BuffVo> buff_list_;
   std::vector<std::pair<std::string, int64_t>> attrs_;
   int level_pao_dian_count_ = 0;
+  std::string level_pao_dian_image_;
 };
 
 // Tile distance: the larger of the two axis distances.

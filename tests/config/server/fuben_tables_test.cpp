@@ -13,6 +13,7 @@
 #include "config/server/boss_scene_tables.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/fuben_table.h"
+#include "config/server/guild_tables.h"
 #include "config/server/npc_misc_tables.h"
 #include "config/server/relive_tables.h"
 #include "config/server/server_paths.h"
@@ -146,6 +147,22 @@ TEST_F(FubenTablesTest, TheGuildActivityWindowsLieWithinADay) {
   }
   EXPECT_GT(GuildBossConfig->limitLevel, 0);
   EXPECT_GT(GuildBossConfig->guildPaoDian.interval, 0);
+}
+
+// The guild boss and the forbidden area name a monster, a scene and a dungeon that exist.
+TEST_F(FubenTablesTest, TheGuildActivityRowsNameWhatExists) {
+  ASSERT_TRUE(registry_->Require(ServerModule(server_path::kGuildForbAreaCfg)).is_loaded_mark());
+  EXPECT_EQ(GuildBossConfig->actTimeRange.size(), 2u) << "a noon and an evening window";
+  ASSERT_FALSE(GuildBossConfig->monsterIdList.empty());
+  EXPECT_TRUE(StdMonster->find(GuildBossConfig->monsterIdList.front()) != StdMonster->end());
+  EXPECT_TRUE(SceneIdsWithTables().count(GuildBossConfig->sceneId));
+  EXPECT_NE(FuBenRowOf(GuildBossConfig->fubenId), nullptr);
+  EXPECT_FALSE(GuildBossConfig->awardReview.empty());
+  ASSERT_FALSE(GuildForbAreaCfg->floor.empty());
+  ASSERT_FALSE(GuildForbAreaCfg->floor.front().monster.empty());
+  EXPECT_TRUE(StdMonster->find(GuildForbAreaCfg->floor.front().monster.front().id) != StdMonster->end());
+  EXPECT_FALSE(GuildForbAreaCfg->actTimeRange.empty());
+  EXPECT_FALSE(GuildForbAreaCfg->clientShowAward.empty());
 }
 
 TEST_F(FubenTablesTest, TheOtherDungeonTablesNameRowsThatExist) {

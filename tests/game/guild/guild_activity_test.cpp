@@ -3,6 +3,10 @@
 // kind and what InitGuildData keeps.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "guild_host.h"
 
 namespace {
@@ -110,6 +114,64 @@ TEST_F(GuildActivityTest, RankingsPerKindAndWhatInitKeeps) {
   EXPECT_EQ(guild().guild_pd_rest_time, 40);
   EXPECT_EQ(guild().guild_boss_rest_time, 50);
   EXPECT_EQ(guild().GetGuildBossChallengeInfo().damge, 777);
+}
+
+TEST_F(GuildActivityTest, ThePaoDianEndIsTheWindowsEndOnTheServersDate) {
+  // The machine's own zone is UTC, eight hours off the server's: an end read in the machine's
+  // zone lands eight hours away.
+  const char* old_tz = std::getenv("TZ");
+  const std::string saved = old_tz ? old_tz : "";
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  cfg_.guildPaoDian.openTime = {Win(19, 30, 20, 0), Win(23, 0, 23, 59)};
+  cfg_.guildPaoDian.interval = 10;
+  Install();
+  struct Case {
+    int h, m;
+    std::optional<double> end;
+  };
+  const Case cases[] = {{19, 29, std::nullopt},
+                        {19, 30, kMidnight + 20 * 3600},
+                        {19, 59, kMidnight + 20 * 3600},
+                        {20, 0, std::nullopt},
+                        {23, 10, kMidnight + 23 * 3600 + 59 * 60}};
+  for (const Case& c : cases) {
+    At(c.h, c.m, 30);
+    EXPECT_EQ(GuildData::GetGuildPaoDianRemainTime(), c.end) << c.h << ":" << c.m;
+  }
+  EXPECT_EQ(GuildData::GetActivityPDInterval(), 10);
+  if (old_tz) setenv("TZ", saved.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+}
+
+TEST_F(GuildActivityTest, TableLookupsAreEmptyWithoutTheirFields) {
+  cfg_.actTimeRange = {Win(12, 0, 12, 30)};
+  cfg_.awardReview = {AwardEntry{}};
+  cfg_.monsterIdList = {2101};
+  Install();
+  EXPECT_EQ(GuildData::GetActivityOpenInfo().size(), 1u);
+  EXPECT_EQ(GuildData::GetActivityAwardReview().size(), 1u);
+  EXPECT_EQ(GuildData::GetActivityBossFubenId(), 80);
+  EXPECT_TRUE(GuildData::GetActivityPDOpenInfo(7).empty()) << "no pao-dian windows";
+  EXPECT_EQ(GuildData::GetActivityPDInterval(), 0);
+  EXPECT_EQ(GuildData::GetActivityBossInfo(), nullptr) << "a monster without a row";
+  GuildForbAreaTable forb;
+  forb.floor = {GuildForbFloorRow{}};  // a first floor without monsters
+  GuildForbAreaCfg = std::make_shared<const GuildForbAreaTable>(forb);
+  EXPECT_EQ(GuildData::GetForbAreaBossInfo(), nullptr);
+  EXPECT_TRUE(GuildData::GetForbAreaOpenInfo().empty());
+  EXPECT_TRUE(GuildData::GetForbAreaAwardInfo().empty());
+
+  GuildBossConfig.reset();
+  GuildForbAreaCfg.reset();
+  EXPECT_TRUE(GuildData::GetActivityOpenInfo().empty());
+  EXPECT_TRUE(GuildData::GetActivityAwardReview().empty());
+  EXPECT_EQ(GuildData::GetActivityBossInfo(), nullptr);
+  EXPECT_EQ(GuildData::GetActivityBossFubenId(), 0);
+  EXPECT_FALSE(GuildData::GetGuildPaoDianRemainTime());
+  EXPECT_FALSE(GuildData::IsActivityOpen());
+  EXPECT_EQ(GuildData::GetForbAreaBossInfo(), nullptr);
 }
 
 }  // namespace

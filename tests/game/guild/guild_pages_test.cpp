@@ -4,6 +4,8 @@
 // creation's empty-name hint and the name sent as typed, and the events paging over nine pages.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
+#include "game/time/time_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/rich_text_util.h"
@@ -26,6 +29,7 @@
 #include "runtime/models/other_data.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/ui_instance_mgr.h"
 
 namespace {
 
@@ -304,6 +308,100 @@ TEST_F(GuildPagesTest, AnEventsLinksAndButtonsShowAsPlainText) {
   const auto runs = RichTextUtil::Parse(GuildView::EventDisplayText("{wordcolor;ffff00;甲}"), kWhite3B);
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].color, (Color3B{255, 255, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A click on another member's row opens the shared menu with the entries the role's post
+// allows; the own row and a row without its object id or name open nothing.
+TEST_F(GuildPagesTest, TheMemberMenuFollowsThePlayersPost) {
+  std::vector<std::vector<int>> menus;
+  UiInstanceMgr overlays;
+  overlays.SetCustomMenuOpener(
+      [&menus](const std::vector<int>& entries, const ViewValue& record) {
+        EXPECT_NE(record.AsObject<GuildMemberInfo>(), nullptr) << "the member record goes along";
+        menus.push_back(entries);
+      });
+  role().SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 102);
+  auto member = [](int64_t id, int64_t obj_id, const char* name, int position) {
+    GuildMemberInfo m;
+    m.role_id = id;
+    m.obj_id = obj_id;
+    m.name = name;
+    m.is_online = 1;
+    m.position = position;
+    return m;
+  };
+  data().SetGuildMemberList({member(801, 801, "甲", 3), member(7001, 7001, "我", 2), member(802, 0, "乙", 2),
+                             member(803, 803, "", 2)});
+  Open(TabIndex::guild_member);
+  ListView* list = view().GetMemberList();
+  ASSERT_NE(list, nullptr);
+  view().Flush(TabIndex::guild_member, "all");
+  RunFrames(2);
+  ASSERT_EQ(list->GetCount(), 4);
+  auto row_of = [&](const char* name) -> BaseRender* {
+    for (int i = 1; i <= list->GetCount(); ++i)
+      if (BaseRender* r = list->GetItemAt(i); r && Text(r, "lbl_member_name") == name) return r;
+    return nullptr;
+  };
+  BaseRender* other = row_of("甲");
+  ASSERT_NE(other, nullptr);
+  // The post's colour: from post 3 up it stands out.
+  const auto post_color = [&](BaseRender* r) { return dynamic_cast<Label*>(W(r, "lbl_member_post"))->getTextColor(); };
+  EXPECT_EQ(post_color(other), (Color4B{0x01, 0xaf, 0xff, 255}));
+  EXPECT_EQ(post_color(row_of("我")), (Color4B{0x3c, 0xff, 0xb8, 255}));
+
+  struct Case {
+    int64_t mask;
+    std::vector<int> entries;
+  };
+  const Case cases[] = {{SOCIAL_MASK_DEF::GUILD_COMMON, {0, 3}},
+                        {SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER, {0, 3, 35}},
+                        {SOCIAL_MASK_DEF::GUILD_LEADER, {0, 3, 35, 36}}};
+  for (const Case& c : cases) {
+    role().SetAttr(OBJ_ATTR::ACTOR_SOCIAL_MASK, c.mask);
+    menus.clear();
+    other->GetView()->simulateClick();
+    ASSERT_EQ(menus.size(), 1u) << c.mask;
+    EXPECT_EQ(menus[0], c.entries) << c.mask;
+  }
+  menus.clear();
+  for (BaseRender* r : {row_of("我"), row_of("乙"), row_of("")}) {
+    ASSERT_NE(r, nullptr);
+    r->GetView()->simulateClick();
+  }
+  EXPECT_TRUE(menus.empty()) << "the own row, a row without its object id and one without a name";
+}
+
+// The date line breaks the event time down in the server's zone, not the machine's.
+TEST_F(GuildPagesTest, TheEventDateLineIsOnTheServersCalendar) {
+  const char* old_tz = std::getenv("TZ");
+  const std::string saved = old_tz ? old_tz : "";
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  const int zone = TimeService::Instance->ServerZoneOffset();
+  TimeService::Instance->SetServerZoneOffset(-5 * 3600);
+  role().SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 102);
+  Open(TabIndex::guild_events);
+  ASSERT_NE(view().GetEventsList(), nullptr);
+  // 2024-03-01 02:30 UTC is 2024-02-29 21:30 five hours west.
+  const double when = 1709260200;
+  const auto mini = static_cast<int64_t>(when - TimeCtrl::GetTimeStampByMiniTime(0));
+  sink().Inject(SCGuildEventList{{GuildEventItem{"甲加入了帮会", mini}}, 1});
+  RunFrames(3);
+  ASSERT_EQ(view().GetEventsList()->GetCount(), 1);
+  auto* date = dynamic_cast<RichText*>(W(view().GetEventsList()->GetItemAt(1), "rich_event_time"));
+  ASSERT_NE(date, nullptr);
+  std::string shown;
+  for (const RichElement& e : date->getElements()) shown += e.text;
+  EXPECT_EQ(shown, Language::Instance->Format("Guild", "EventsTime", 2024, 2, 29, 21, 30));
+  TimeService::Instance->SetServerZoneOffset(zone);
+  if (old_tz) setenv("TZ", saved.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 
 #include "base/log.h"
 #include "game/common/alert.h"
+#include "game/common/res_path.h"
 #include "game/guild/guild_activity_left_view.h"
 #include "game/guild/guild_activity_pd_view.h"
 #include "game/guild/guild_ctrl.h"
 #include "config/server/fuben_cfg_tables.h"
+#include "config/server/guild_tables.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_consts.h"
 #include "game/guild/guild_create_view.h"
@@ -109,6 +111,12 @@ TEST_F(GuildWorld, ANewRoleHasTheModelAndNoGuild) {
   const auto suits = GuildData::GetGuildArraySuitConfig(GuildData::Instance->GetMinGuildArrayLevel());
   ASSERT_TRUE(suits) << "the formation table loads";
   EXPECT_NE(suits->next, nullptr);
+  // The boss teams', the forbidden area's and guild help's tables load in the running program.
+  ASSERT_TRUE(GuildBossCfgNew);
+  EXPECT_EQ(GuildBossCfgNew->TeamMaxNum, 5);
+  EXPECT_NE(GuildData::GetForbAreaBossInfo(), nullptr);
+  ASSERT_TRUE(GuildAssistConfig);
+  EXPECT_GT(GuildAssistConfig->openlevel, 0);
   EXPECT_TRUE(NoErrorLine());
 }
 
@@ -246,6 +254,7 @@ TEST_F(GuildWorld, TheActivitySceneOpensTheSidePanelOfTheHour) {
   const int effects = Scene::Instance->GetMainRole()->GetLevelPaoDianCount();
   ASSERT_TRUE(RunUntil([&] { return pd.refresh_count > 0; }));
   EXPECT_GT(Scene::Instance->GetMainRole()->GetLevelPaoDianCount(), effects) << "the role's effect";
+  EXPECT_EQ(Scene::Instance->GetMainRole()->GetLevelPaoDianImage(), ResPath::GetMainui("txt_bhpd"));
   EXPECT_EQ(GuildData::Instance->GetGuildPaoDianInfo(), std::make_pair(int64_t{500}, int64_t{20}));
   ASSERT_TRUE(EnterScene(home));
   ASSERT_TRUE(RunUntil([&] { return !boss.IsOpen() && !pd.IsOpen(); }));

@@ -2,6 +2,7 @@
 #include "head_bar_host.h"
 
 #include "config/core/config_manager.h"
+#include "config/server/guild_tables.h"
 #include "config/tables/client_tables.h"
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/common/ui_layout_modules.h"
@@ -29,6 +30,10 @@ HeadBarHost::HeadBarHost() : registry_(Settings::AssetsDir()) {
   kill_boss_ = std::make_unique<CrossKillBossCtrl>();
   fuben_ = std::make_unique<FubenCtrl>();
   guild_help_ = std::make_unique<GuildHelpCtrl>();
+  // Guild help opens at level 60 (a stand-in of the shipped table).
+  GuildAssistTable assist;
+  assist.openlevel = 60;
+  GuildAssistConfig = std::make_shared<const GuildAssistTable>(assist);
   mars_ = std::make_unique<MarsCtrl>();
   primordial_ = std::make_unique<PrimordialGiftCtrl>();
   charge_ = std::make_unique<ChargeFirstCtrl>();
@@ -40,7 +45,6 @@ HeadBarHost::HeadBarHost() : registry_(Settings::AssetsDir()) {
   ConnectSink();
 }
 HeadBarHost::~HeadBarHost() {
-  GuildHelpCtrl::help_fuben_ids.clear();
-  GuildHelpCtrl::boss_scene_ids.clear();
+  GuildAssistConfig.reset();
   SceneText::CapabilityEffect::old_role_capability = -1;
 }

@@ -334,9 +334,10 @@ TEST_F(HeadBar, TheIconRowHidesAndShowsTheBossHead) {
 
 TEST_F(HeadBar, GuildHelpArrowAndCall) {
   SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
-  GuildHelpCtrl::boss_scene_ids = {Scene::Instance->GetSceneId()};
+  // Shielded bosses in the open field offer the call.
   SceneObj* a = AddObj(11, SceneObjType::Monster, EntityType::Boss, 1000, 1000, 2001);
   SceneObj* b = AddObj(12, SceneObjType::Monster, EntityType::Boss, 1000, 1000, 2002);
+  a->GetVo().hu_dun = b->GetVo().hu_dun = true;
   Select(a);
   Node* arrow = M("img_guild_help_jiantou");
   EXPECT_TRUE(M("img_guild_help")->isVisible());

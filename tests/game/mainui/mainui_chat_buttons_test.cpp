@@ -7,6 +7,7 @@
 #include "game/bag/item_data.h"
 #include "game/equipment/equipment_data.h"
 #include "game/god_packet/god_packet_ctrl.h"
+#include "config/server/guild_tables.h"
 #include "game/guild_help/guild_help_ctrl.h"
 #include "game/mainui/mainui_shortcut_button.h"
 #include "game/mars/mars_ctrl.h"
@@ -228,6 +229,26 @@ TEST_F(Features, TheHelpBubbleIsMadeOnceAndRemoved) {
   EXPECT_EQ(bar().GetHelpBubble(), nullptr);
   EXPECT_EQ(bar().GetGuildHelpIcon()->GetRemindNum(), 0);
   EXPECT_FALSE(bar().GetGuildHelpIcon()->IsVisible()) << "built hidden";
+}
+
+// Below the opening level the help button floats the level it opens at and asks for nothing;
+// from it the list is asked for.
+TEST_F(Features, TheHelpButtonAsksForTheListOnlyFromTheOpeningLevel) {
+  GuildAssistTable assist;
+  assist.openlevel = 60;
+  GuildAssistConfig = std::make_shared<const GuildAssistTable>(assist);
+  BuildHud();
+  sink().ClearSent();
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 59);
+  bar().OnClickGuildHelp();
+  EXPECT_TRUE(sink().Sent<CSGuildHelpReq>().empty());
+  EXPECT_EQ(hint().GetHistory().back().second, Language::Instance->Format("GuildHelp", "notOpen", 60));
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 60);
+  bar().OnClickGuildHelp();
+  ASSERT_EQ(sink().Sent<CSGuildHelpReq>().size(), 1u);
+  EXPECT_EQ(sink().Sent<CSGuildHelpReq>()[0].opType, 0);
+  EXPECT_EQ(sink().Sent<CSGuildHelpReq>()[0].id, 0);
+  GuildAssistConfig.reset();
 }
 
 TEST_F(Features, TheHpGaugeAndTheRedPacketBar) {

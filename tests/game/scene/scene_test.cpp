@@ -173,3 +173,31 @@ TEST_F(SceneTest, LaterSceneChangesEndTheirOwnLoadingOnceTheirLoadsAreDone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main role's bubble over its head: each call plays one above the name, which rises and
+// leaves the object when it has played; the model keeps the count and the last image.
+TEST_F(SceneTest, TheHeadBubblePlaysOnceAndLeaves) {
+  RoleInfo(7, 1, 10, 12);
+  RunFrames(2);
+  MainRole* role = Role();
+  ASSERT_NE(role, nullptr);
+  Node* core = role->draw_obj().GetCoreNode(GRQ_SCENE_OBJ);
+  ASSERT_NE(core, nullptr);
+  const auto bubbles = [core] {
+    int n = 0;
+    for (const auto& c : core->getChildren())
+      if (c && c->getLocalZOrder() == InnerLayerType::Title) ++n;
+    return n;
+  };
+  role->PlayLevelPaoDianEffect("res/xui/mainui/txt_bhpd.png");
+  role->PlayLevelPaoDianEffect();
+  EXPECT_EQ(bubbles(), 2) << "a second one beside the first";
+  EXPECT_EQ(role->GetLevelPaoDianCount(), 2);
+  EXPECT_EQ(role->GetLevelPaoDianImage(), "") << "the last call's image: the level bubble's own";
+  RunFrames(static_cast<int>(WorldObj::kBubbleSeconds / kFrameSeconds) + 5);
+  EXPECT_EQ(bubbles(), 0) << "gone once played";
+}
+
+}  // namespace
