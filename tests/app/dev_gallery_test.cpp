@@ -90,10 +90,10 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // circle 10, the rebirth window's tabs from a role of circle 2 with three rebirth pieces, the guild
   // window's member tabs from a role in guild 102, and the item tip from a decompose candidate.
   std::map<std::string, const DevGallery::Entry*> by_label;
-  for (const DevGallery::Entry& e : g.entries()) by_label[e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "")] = &e;
+  for (const DevGallery::Entry& e : g.entries()) by_label[DevGallery::Label(e)] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
                              "DisplayItemView", "DescCells", "FropCardTips", "CommonRank2", "BossTips2",
-                             "Equipment.2", "Equipment.4", "Equipment.5", "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
+                             "Equipment.2", "Equipment.4", "Equipment.5", "Equipment.5.huashen", "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
                              "GongratulationsChangeProf"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
@@ -109,11 +109,12 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   EXPECT_TRUE(EquipmentData::Instance->GetStrengthList().empty());
   EXPECT_TRUE(EquipmentData::Instance->GetCuiLianList().empty());
   EXPECT_TRUE(EquipmentData::Instance->GetYuLingList() && EquipmentData::Instance->GetYuLingList()->empty());
+  EXPECT_TRUE(EquipmentData::Instance->GetHuaShenList().empty());
 
   std::set<std::string> listed;
   for (const DevGallery::Entry& e : g.entries()) {
     listed.insert(e.view_name);
-    const std::string label = e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "");
+    const std::string label = DevGallery::Label(e);
     if (e.view_name == "GalleryBadStageView") continue;
     if (e.view_name == "GalleryThrowingView") {
       EXPECT_TRUE(e.file.empty());
