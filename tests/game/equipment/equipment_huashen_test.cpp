@@ -47,8 +47,10 @@ YuLingHuaShenTable HuaShenTable() {
       attrs.push_back({AttrEntry{5, 100 * lv, {}}, AttrEntry{9, 10 * p, {}}});
       costs.push_back({{{kStone, lv}}, lv <= 5 ? 0 : lv - 3});
     }
-    // A stray eleventh cost row of the last position, which no level reaches.
+    // A stray eleventh cost row of the last position, which no level reaches; position 3's
+    // first row names no material.
     if (p == 6) costs.push_back({{{kStone, 1}}, 0});
+    if (p == 3) costs[0].consumes.clear();
     t.levelConfig.push_back(attrs);
     t.upgradeConfig.push_back(costs);
   }
@@ -339,6 +341,19 @@ TEST_F(HuaShen, TheImbueConditionLineAndTheTopLevel) {
       EXPECT_EQ(Plain(W("rich_hs_next_attr")), "已达到最高等级");
     }
   }
+}
+
+TEST_F(HuaShen, ACostRowWithoutMaterialShowsNoneAndCannotBePaid) {
+  Stones(99);
+  OpenPage();
+  view().OnClickHuaShenCell(panel().huashen_cells.at(3).get());
+  EXPECT_EQ(panel().huashen_slot, 3);
+  EXPECT_FALSE(panel().cost_huashen_cell->GetView()->isVisible());
+  EXPECT_EQ(Plain(W("rich_hs_need_material")), "");
+  EXPECT_FALSE(LevelUpEnabled());
+  EXPECT_FALSE(panel().reminds.at(3)->isVisible());
+  view().OnClickHuaShenStreng();
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(HuaShen, TheFigureShowsTheSuitsAppearance) {
