@@ -134,7 +134,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
       EXPECT_NE(e.reason.find(allowed->reason), std::string::npos) << label << ": " << e.reason;
     } else {
       EXPECT_EQ(allowed, nullptr) << label << " is pictured now: drop it from the windows that give a reason";
-      EXPECT_EQ(e.file, DevGallery::PictureName(e.view_name, e.tab));
+      EXPECT_EQ(e.file, DevGallery::PictureName(e.view_name, e.tab, e.page));
       EXPECT_TRUE(ShowsSomething(dir + "/" + e.file)) << label << " drew a blank picture";
     }
   }
@@ -178,6 +178,9 @@ TEST(GalleryPictureName, KeepsTheFileInsideTheFolder) {
       {"", std::nullopt, "_.png"},
   };
   for (const Case& c : cases) EXPECT_EQ(DevGallery::PictureName(c.view, c.tab), c.file) << c.view;
+  // A stage's page of a tab is named after the tab, and kept inside the folder too.
+  EXPECT_EQ(DevGallery::PictureName("Equipment", 5, "huashen"), "Equipment.5.huashen.png");
+  EXPECT_EQ(DevGallery::PictureName("Equipment", 5, "../x"), "Equipment.5.___x.png");
 }
 
 }  // namespace
