@@ -66,15 +66,25 @@ DevGallery::~DevGallery() {
   if (Runner::Instance) Runner::Instance->RemoveRunObj(this);
 }
 
-std::string DevGallery::PictureName(const std::string& view_name, std::optional<int> tab) {
-  std::string name = view_name.empty() ? std::string("_") : view_name;
+std::string DevGallery::PictureName(const std::string& view_name, std::optional<int> tab, const std::string& page) {
   // A view name is data: it never leaves the folder or names a hidden file.
-  for (char& c : name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    if (!plain) c = '_';
-  }
+  auto plain = [](std::string text) {
+    for (char& c : text) {
+      const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+      if (!ok) c = '_';
+    }
+    return text;
+  };
+  std::string name = plain(view_name.empty() ? std::string("_") : view_name);
   if (tab) name += "." + std::to_string(*tab);
+  if (!page.empty()) name += "." + plain(page);
   return name + ".png";
+}
+
+std::string DevGallery::Label(const Entry& e) {
+  std::string label = e.tab ? e.view_name + "." + std::to_string(*e.tab) : e.view_name;
+  if (!e.page.empty()) label += "." + e.page;
+  return label;
 }
 
 bool DevGallery::InWorld() const {
@@ -134,7 +144,15 @@ void DevGallery::BuildShots() {
       shots_.push_back({name, std::nullopt, true});
       continue;
     }
-    for (size_t i = 0; i < tabs.size(); ++i) shots_.push_back({name, tabs[i], i + 1 == tabs.size()});
+    const auto stage = stages_.find(name);
+    const size_t first = shots_.size();
+    for (int tab : tabs) {
+      shots_.push_back({name, tab, false});
+      if (stage == stages_.end()) continue;
+      for (const GalleryStage::Page& page : stage->second.pages)
+        if (page.tab == tab) shots_.push_back({name, tab, false, page.name});
+    }
+    if (shots_.size() > first) shots_.back().last_of_view = true;
   }
   Log("[DevGallery] ", shots_.size(), " pictures of ", vm->GetViewNames().size(), " windows into ", dir_);
 }
@@ -148,6 +166,8 @@ void DevGallery::StartShot() {
   current_ = Entry{};
   current_.view_name = shot.view_name;
   current_.tab = shot.tab;
+  current_.page = shot.page;
+  page_shown_ = false;
   errors_before_ = logging::ErrorLineCount();
   frames_ = 0;
   awaiting_open_ = false;
@@ -299,6 +319,14 @@ void DevGallery::WaitLoaded() {
   const bool entering =
       (moving(xui->GetRealRootNode()) || moving(xui->GetRootNode())) && frames_ < kAfterLoad + kEntranceFrames;
   if (loaded && flushed) {
+    if (!current_.page.empty() && !page_shown_) {
+      page_shown_ = true;
+      frames_ = 0;
+      if (stage_)
+        for (const GalleryStage::Page& page : stage_->pages)
+          if (page.tab == tab && page.name == current_.page && page.show) page.show();
+      return;
+    }
     if (current_.file.empty() && frames_ > kAfterLoad && !entering) {
       Capture(xui);
       EndShot();
@@ -327,7 +355,7 @@ void DevGallery::Capture(XuiBaseView* view) {
   root->visit(list, parent ? parent->getNodeToWorldTransform() : AffineTransform{}, 255, false, nullptr);
   SoftwareRenderer renderer;
   renderer.Render(list, w, h);
-  const std::string file = PictureName(current_.view_name, current_.tab);
+  const std::string file = PictureName(current_.view_name, current_.tab, current_.page);
   if (!renderer.SavePng(dir_ + "/" + file)) {
     current_.reason = "the picture could not be written";
     return;
@@ -413,7 +441,7 @@ bool DevGallery::WriteIndex() const {
   out << "<h2>Pictures</h2>\n";
   for (const Entry& e : entries_) {
     if (e.file.empty()) continue;
-    const std::string label = e.tab ? e.view_name + "." + std::to_string(*e.tab) : e.view_name;
+    const std::string label = Label(e);
     out << "<figure><img src=\"" << HtmlEscape(e.file) << "\" alt=\"" << HtmlEscape(label) << "\"><figcaption>"
         << HtmlEscape(label);
     if (!e.error.empty()) out << " <span class=\"note\">error: " << HtmlEscape(e.error) << "</span>";
@@ -422,7 +450,7 @@ bool DevGallery::WriteIndex() const {
   out << "<h2>Without a picture</h2>\n<ul>\n";
   for (const Entry& e : entries_) {
     if (!e.file.empty()) continue;
-    const std::string label = e.tab ? e.view_name + "." + std::to_string(*e.tab) : e.view_name;
+    const std::string label = Label(e);
     out << "<li>" << HtmlEscape(label) << ": " << HtmlEscape(e.reason);
     if (!e.error.empty()) out << " <span class=\"note\">error: " << HtmlEscape(e.error) << "</span>";
     out << "</li>\n";

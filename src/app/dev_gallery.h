@@ -40,6 +40,15 @@ struct GalleryStage {
   std::function<bool()> restored;
   Open open = Open::ByGallery;
   std::function<bool()> call;  // ByCall: opens the window; false: it could not
+  // Pages a tab shows after a press (the imbue tab's transformation page), each pictured after
+  // the tab's own picture as "<view>.<tab>.<name>": `show` runs once the tab has loaded and
+  // flushed, and the picture waits for what it flushes.
+  struct Page {
+    int tab = 0;
+    std::string name;
+    std::function<void()> show;
+  };
+  std::vector<Page> pages;
 };
 // The stages of the shipped windows, by view name.
 std::map<std::string, GalleryStage> DevGalleryStages();
@@ -58,6 +67,7 @@ class DevGallery : public RunObj {
     bool blank = false;  // the window drew a single colour (then there is no picture)
     std::string reason;  // why there is no picture
     std::string error;   // the error the window logged or threw while it opened
+    std::string page;    // a stage's page of the tab; empty: the tab itself
   };
 
   // `account` is the signed-in account the devserver's controls act on.
@@ -75,7 +85,9 @@ class DevGallery : public RunObj {
   int hide_count_after() const { return hide_after_; }
 
   // "<view>.png" or "<view>.<tab>.png"; characters a file name should not hold become '_'.
-  static std::string PictureName(const std::string& view_name, std::optional<int> tab);
+  static std::string PictureName(const std::string& view_name, std::optional<int> tab, const std::string& page = {});
+  // "<view>", "<view>.<tab>" or "<view>.<tab>.<page>".
+  static std::string Label(const Entry& e);
   // Replaces the stage of one window (tests).
   void SetStage(const std::string& view_name, GalleryStage stage) { stages_[view_name] = std::move(stage); }
 
@@ -85,6 +97,7 @@ class DevGallery : public RunObj {
     std::string view_name;
     std::optional<int> tab;
     bool last_of_view = true;
+    std::string page;
   };
 
   bool InWorld() const;
@@ -113,6 +126,7 @@ class DevGallery : public RunObj {
   bool control_waiting_ = false;
   std::string control_failed_;
   bool awaiting_open_ = false;  // a window that opens itself has not yet
+  bool page_shown_ = false;     // the current shot's page has been asked for
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the gallery
   State state_ = State::WaitWorld;
   int frames_ = 0;

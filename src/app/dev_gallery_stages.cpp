@@ -10,7 +10,9 @@
 #include "game/change_profressional/change_profression_ctrl.h"
 #include "game/change_profressional/gongratulations_change_prof.h"
 #include "game/common/view_def.h"
+#include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
+#include "game/equipment/equipment_view.h"
 #include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_enums.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -64,19 +66,24 @@ bool RoleCircle(int circle) { return RoleData::Instance && RoleData::Instance->G
 // level 150 also shows its imbue tab.
 constexpr int kWorkshopCircle = 10, kWorkshopLevel = 150;
 // The workshop's tabs pictured with levels: the strengthened weapon in the second star grade,
-// a few tempered slots, one imbued position at 0 and one at 3.
+// a few tempered slots, imbued positions at 0, 3 and 2, and the six transformation positions
+// (the devserver's server opened days before the transformation's open day).
 constexpr const char* kWorkshopLines =
     R"({"strengthen":[{"slot":0,"strengthen_level":12},{"slot":1,"strengthen_level":8},)"
     R"({"slot":2,"strengthen_level":5},{"slot":9,"strengthen_level":3}],)"
     R"("cuilian":[{"slot":0,"strengthen_level":14},{"slot":3,"strengthen_level":6}],)"
-    R"("yuling":[{"slot":0,"strengthen_level":0},{"slot":1,"strengthen_level":3}]})";
-constexpr const char* kNoWorkshopLines = R"({"strengthen":[],"cuilian":[],"yuling":[]})";
+    R"("yuling":[{"slot":0,"strengthen_level":0},{"slot":1,"strengthen_level":3},{"slot":2,"strengthen_level":2}],)"
+    R"("huashen":{"tLevelList":[{"slot":1,"strengthen_level":4},{"slot":2,"strengthen_level":3},)"
+    R"({"slot":3,"strengthen_level":3},{"slot":4,"strengthen_level":5},{"slot":5,"strengthen_level":3},)"
+    R"({"slot":6,"strengthen_level":6}],"level":3,"flag":1}})";
+constexpr const char* kNoWorkshopLines = R"({"strengthen":[],"cuilian":[],"yuling":[],"huashen":{}})";
 std::string EquipmentControl(const std::string& lines) { return "equipment?fields=" + HttpClient::UrlEncode(lines); }
 // The records of the three lines the workshop holds.
 size_t WorkshopRecords() {
   const EquipmentData* m = EquipmentData::Instance;
   if (!m) return 0;
-  return m->GetStrengthList().size() + m->GetCuiLianList().size() + (m->GetYuLingList() ? m->GetYuLingList()->size() : 0);
+  return m->GetStrengthList().size() + m->GetCuiLianList().size() + (m->GetYuLingList() ? m->GetYuLingList()->size() : 0) +
+         m->GetHuaShenList().size();
 }
 constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
 // The rebirth window opens from circle 2; three shipped rebirth pieces fill its decompose tab.
@@ -155,8 +162,13 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::Equipment] = {
       .controls = {CircleLevelControl(kWorkshopCircle, kWorkshopLevel), EquipmentControl(kWorkshopLines)},
       .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), EquipmentControl(kNoWorkshopLines)},
-      .ready = [] { return RoleCircle(kWorkshopCircle) && WorkshopRecords() == 8; },
-      .restored = [] { return RoleCircle(kNewRoleCircle) && WorkshopRecords() == 0; }};
+      .ready = [] { return RoleCircle(kWorkshopCircle) && WorkshopRecords() == 15; },
+      .restored = [] { return RoleCircle(kNewRoleCircle) && WorkshopRecords() == 0; },
+      // The imbue tab's transformation page, behind its join button.
+      .pages = {{TabIndex::equipment_yuling, "huashen", [] {
+                   if (EquipmentCtrl::Instance && EquipmentCtrl::Instance->GetView())
+                     EquipmentCtrl::Instance->GetView()->ShowHuaShenPage(true);
+                 }}}};
   // The rebirth window shows its decompose tab with three pieces of a circle-2 role (the refine
   // tab has nothing of its own yet).
   GalleryStage lunhui{.controls = {CircleLevelControl(kRebirthCircle, kRebirthLevel)},

@@ -240,11 +240,15 @@ struct SCInlayResult {
   NO_FIELDS()
 };
 
-// An appraisal or wash was done; operatorType: 1 for a wash, else an appraisal.
+// An appraisal or wash was done; operatorType: 1 for a wash, else an appraisal. equip_series:
+// the equipment; attr_list: its new packed attribute words by line from 1 (an appraisal writes
+// line 1 only), waiting for the player to take or give them up.
 struct SCEquipAppraisalInfo {
   MSG_CLASS(SCEquipAppraisalInfo)
   int32_t operatorType = 0;
-  FIELDS(operatorType)
+  int64_t equip_series = 0;
+  std::vector<int64_t> attr_list;
+  FIELDS(operatorType, equip_series, attr_list)
 };
 
 // An appraisal shift was done.
@@ -335,4 +339,23 @@ struct SCEquipYuLingInfo {
   MSG_CLASS(SCEquipYuLingInfo)
   std::vector<MsgEquipSlotLevel> yuling_list;
   FIELDS(yuling_list)
+};
+
+// The transformation line: type 1 raises position param (1 .. 6) by a level; type 2 displays
+// (param 1) or hides (param 0) the transformation appearance.
+struct CSEquipHuaShen {
+  MSG_CLASS(CSEquipHuaShen)
+  int32_t type = 0;
+  int32_t param = 0;
+  FIELDS(type, param)
+};
+
+// The transformation state: one record per raised position (slot 1 .. 6), the suit level and
+// the display flag (above 0: displayed).
+struct SCEquipHuaShenInfo {
+  MSG_CLASS(SCEquipHuaShenInfo)
+  std::vector<MsgEquipSlotLevel> tLevelList;
+  int32_t level = 0;
+  int32_t flag = 0;
+  FIELDS(tLevelList, level, flag)
 };

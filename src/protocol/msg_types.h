@@ -467,6 +467,7 @@ enum : uint16_t {
   CSReincarnEquipAdvanced = 16021,
   CSEquipSpiritualCompose = 16022,
   CSEquipSpiritualSplit = 16023,
+  CSEquipHuaShen = 16024,
   SCInlayResult = 16051,
   SCEquipAppraisalInfo = 16052,
   SCEquipAppraisalShiftInfo = 16053,
@@ -481,6 +482,7 @@ enum : uint16_t {
   SCEquipSlotStrengthenResult = 16062,
   SCEquipCuiLianInfo = 16063,
   SCEquipYuLingInfo = 16064,
+  SCEquipHuaShenInfo = 16065,
 
   // equipment refinement, compose and synthesis (requests from 17001, server messages from 17051)
   CSEquipPosStrong = 17001,

@@ -91,10 +91,10 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // window's member tabs from a role in guild 102, the item tip from a decompose candidate, and the
   // guild help list from the calls scripted for a member of guild 102.
   std::map<std::string, const DevGallery::Entry*> by_label;
-  for (const DevGallery::Entry& e : g.entries()) by_label[e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "")] = &e;
+  for (const DevGallery::Entry& e : g.entries()) by_label[DevGallery::Label(e)] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
                              "DisplayItemView", "DescCells", "FropCardTips", "CommonRank2", "BossTips2",
-                             "Equipment.2", "Equipment.4", "Equipment.5", "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
+                             "Equipment.2", "Equipment.4", "Equipment.5", "Equipment.5.huashen", "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
                              "GongratulationsChangeProf", "GuildHelpView"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
@@ -110,11 +110,12 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   EXPECT_TRUE(EquipmentData::Instance->GetStrengthList().empty());
   EXPECT_TRUE(EquipmentData::Instance->GetCuiLianList().empty());
   EXPECT_TRUE(EquipmentData::Instance->GetYuLingList() && EquipmentData::Instance->GetYuLingList()->empty());
+  EXPECT_TRUE(EquipmentData::Instance->GetHuaShenList().empty());
 
   std::set<std::string> listed;
   for (const DevGallery::Entry& e : g.entries()) {
     listed.insert(e.view_name);
-    const std::string label = e.view_name + (e.tab ? "." + std::to_string(*e.tab) : "");
+    const std::string label = DevGallery::Label(e);
     if (e.view_name == "GalleryBadStageView") continue;
     if (e.view_name == "GalleryThrowingView") {
       EXPECT_TRUE(e.file.empty());
@@ -134,7 +135,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
       EXPECT_NE(e.reason.find(allowed->reason), std::string::npos) << label << ": " << e.reason;
     } else {
       EXPECT_EQ(allowed, nullptr) << label << " is pictured now: drop it from the windows that give a reason";
-      EXPECT_EQ(e.file, DevGallery::PictureName(e.view_name, e.tab));
+      EXPECT_EQ(e.file, DevGallery::PictureName(e.view_name, e.tab, e.page));
       EXPECT_TRUE(ShowsSomething(dir + "/" + e.file)) << label << " drew a blank picture";
     }
   }
@@ -178,6 +179,9 @@ TEST(GalleryPictureName, KeepsTheFileInsideTheFolder) {
       {"", std::nullopt, "_.png"},
   };
   for (const Case& c : cases) EXPECT_EQ(DevGallery::PictureName(c.view, c.tab), c.file) << c.view;
+  // A stage's page of a tab is named after the tab, and kept inside the folder too.
+  EXPECT_EQ(DevGallery::PictureName("Equipment", 5, "huashen"), "Equipment.5.huashen.png");
+  EXPECT_EQ(DevGallery::PictureName("Equipment", 5, "../x"), "Equipment.5.___x.png");
 }
 
 }  // namespace

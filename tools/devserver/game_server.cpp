@@ -297,6 +297,13 @@ RoleEquipment& GameServer::EquipmentOf(int64_t role_id) {
   return it->second;
 }
 
+RoleHuaShen& GameServer::HuaShenOf(int64_t role_id) {
+  auto it = world_.role_huashen.find(role_id);
+  if (it == world_.role_huashen.end())
+    it = world_.role_huashen.emplace(role_id, RoleHuaShen::Starting(scenario_.equipment)).first;
+  return it->second;
+}
+
 RoleWraithstone& GameServer::WraithstoneOf(int64_t role_id) {
   auto it = world_.role_wraithstone.find(role_id);
   if (it == world_.role_wraithstone.end())
@@ -613,6 +620,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(e.StrengthenInfoFrame());
     s->Send(e.CuiLianInfoFrame());
     s->Send(e.YuLingInfoFrame());
+    s->Send(HuaShenOf(s->role_id).InfoFrame());
   } else if (name == "CSEquipStrengthen" && f.value("type", 0) == 0) {
     s->Send(EquipmentOf(s->role_id).StrengthenInfoFrame());
   } else if (name == "CSEquipStrengthen") {
@@ -623,6 +631,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(EquipmentOf(s->role_id).CuiLian(f.value("slot", -1)));
   } else if (name == "CSEquipYuLing") {
     s->Send(EquipmentOf(s->role_id).YuLing(f.value("slot", -1)));
+  } else if (name == "CSEquipHuaShen") {
+    // The state as kept: a raise or a display change is scripted by the scenario's replies.
+    s->Send(HuaShenOf(s->role_id).InfoFrame());
   } else if (name == "CSEquipDecompose") {
     // The sent pieces leave the bag and the decomposition succeeds; what it yields is not given
     // here (a scenario reply may answer a failure instead).
@@ -882,6 +893,7 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
     if (role_id != s->role_id) {
       role_id = s->role_id;
       frames = EquipmentOf(role_id).Replace(lines);
+      for (auto& f : HuaShenOf(role_id).Replace(lines)) frames.push_back(std::move(f));
     }
     for (const auto& f : frames) s->Send(f);
     ++sent;

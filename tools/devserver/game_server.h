@@ -35,6 +35,7 @@
 #include "role_equip_sys.h"
 #include "role_legend_road.h"
 #include "role_equipment.h"
+#include "role_huashen.h"
 #include "role_wraithstone.h"
 #include "role_escort.h"
 #include "role_tasks.h"
@@ -80,6 +81,7 @@ struct GameWorld {
   std::optional<RoleEquipSys::Shape> equip_sys_shape;
   // Each role's equipment workshop lines (the scenario's or none).
   std::map<int64_t, RoleEquipment> role_equipment;
+  std::map<int64_t, RoleHuaShen> role_huashen;
   // Each role's gem inlay (the scenario's records or empty positions).
   std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's cart escort (three escorts, quality 1 when new).
@@ -187,6 +189,7 @@ class GameServer {
   RoleEquipSys& EquipSysOf(int64_t role_id);
   const RoleEquipSys::Shape& EquipSysShape();
   RoleEquipment& EquipmentOf(int64_t role_id);
+  RoleHuaShen& HuaShenOf(int64_t role_id);
   RoleWraithstone& WraithstoneOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();
   // The role's feature preview state at its level now.

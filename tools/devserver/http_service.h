@@ -43,8 +43,8 @@
 //                                                is refused
 //   GET  /dev/equipment?account=A&fields=J        replaces the workshop lines J names for the
 //                                                role A plays ({"strengthen": [records]} and
-//                                                "cuilian", "yuling" alike, as a
-//                                                scenario's "equipment") and sends their state
+//                                                "cuilian", "yuling" alike, "huashen": {state},
+//                                                as a scenario's "equipment") and sends their state
 //                                                -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}

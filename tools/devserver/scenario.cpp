@@ -87,6 +87,7 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
             if (!r.is_object() || !r.contains("slot") || !r["slot"].is_number_integer())
               throw std::runtime_error(std::string("equipment.") + line + " holds a record without a slot");
         }
+      if (e.contains("huashen") && !e["huashen"].is_object()) throw std::runtime_error("equipment.huashen is not an object");
       equipment = e;
     }
     if (j.contains("wraithstone")) {

@@ -29,7 +29,7 @@
 // "legend_road": [chapter records] every role's legend road starts with (role_legend_road.h).
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
-// with (role_equipment.h).
+// with (role_equipment.h), and "huashen": {state} its transformation line (role_huashen.h).
 // "wraithstone": [position records] every role's gem inlay starts with (role_wraithstone.h).
 #include <cstdint>
 #include <optional>

@@ -2017,6 +2017,71 @@ def gen_yu_ling():
 
 
 # --------------------------------------------------------------------------------------------
+# item: the appraisal tables. Row 1 is the common appraisal item (gold may stand in for it), row 2
+# the higher one (no gold), row 3 an old row that costs only gold and names no item. The stones
+# are the two wash stones; the higher one's row leaves its count to the default of 1.
+
+APPRAISAL_ITEMS = (4911, 4912)
+APPRAISAL_STONES = (4913, 4914)
+APPRAISAL_SHIFT_ITEM = 4915
+# Line -> the attribute kinds it can take with their top values (lowest top, highest top).
+APPRAISAL_LINES = {
+    1: [(5, 2000, 5000), (9, 100, 300), (11, 200, 600)],
+    2: [(21, 100, 300), (23, 200, 600), (25, 100, 300)],
+    3: [(27, 200, 600), (141, 50, 150), (142, 100, 300)],
+    4: [(151, 1500, 3000), (152, 800, 1500)],
+}
+# Equipment type -> circle and level an equipment of it needs to take lines (circle 0 never does).
+APPRAISAL_EQUIP_TYPES = [(1, 0, 1), (2, 1, 1), (3, 2, 40), (4, 3, 70)]
+
+
+def gen_appraisal():
+    cfg = {
+        "1": {"consume": [item(APPRAISAL_ITEMS[0], 1, needYb=20)], "isCanUseYBReplace": True},
+        "2": {"consume": [item(APPRAISAL_ITEMS[1], 1)], "isCanUseYBReplace": False},
+        "3": {"consume": [res(10, 100)]},
+        "AppraisalItemType": {"elementaryApprIndex": 1, "seniorApprIndex": 2},
+        "AppraisalItemCfg": [{"consume": [item(APPRAISAL_STONES[0], 1, needYb=10)]},
+                             {"consume": [{"type": 0, "id": APPRAISAL_STONES[1], "needYb": 30}]}],
+        "AppraisalAttrCfg": [{"AttrCfg": [{"type": t, "finalAttr": [lo, hi]} for t, lo, hi in APPRAISAL_LINES[line]]}
+                             for line in sorted(APPRAISAL_LINES)],
+        "EquipTypeCfg": [{"ItemType": t, "EquipNeedLevel": c * 10000 + lv, "RoleNeedLevel": c * 10000 + lv}
+                         for t, c, lv in APPRAISAL_EQUIP_TYPES],
+        "AppraisalShiftConsumeCfg": {"consume": [item(APPRAISAL_SHIFT_ITEM, 1, needYb=50)]},
+    }
+    write("item/AppraisalEquipCfg", {"AppraisalEquipCfg": cfg})
+    # The added-attack kinds are kept in ten-thousandths and shown as fractions.
+    kinds = sorted({t for rows in APPRAISAL_LINES.values() for t, _, _ in rows})
+    table = {}
+    for t in kinds:
+        tops = [(lo, hi) for rows in APPRAISAL_LINES.values() for k, lo, hi in rows if k == t][0]
+        table[str(t)] = {"is_need_change": t in (141, 142), "is_symbol": t in (141, 142),
+                         "min": tops[0] // 2, "max": tops[1]}
+    write("item/AppraisalAttrTable", {"AppraisalAttrTable": table})
+
+
+# --------------------------------------------------------------------------------------------
+# item: the transformation line. Six positions of ten levels; level l of position p gives its
+# kinds times l and costs l pieces of the first stone (levels 1 to 5) or l - 5 of the second;
+# levels 6 to 10 ask 2, 3, 4, 5 and 6 active imbue positions. Suit level s adds life 1000 s.
+
+HUA_SHEN_STONES = (4921, 4922)
+HUA_SHEN_POS_ATTRS = {1: [(5, 300), (9, 20)], 2: [(5, 300), (11, 20)], 3: [(21, 15), (23, 30)],
+                      4: [(25, 15), (27, 30)], 5: [(5, 500)], 6: [(9, 15), (11, 30)]}
+HUA_SHEN_OPEN_DAY = 3
+
+
+def gen_hua_shen():
+    levels = range(1, 11)
+    attrs = [[attr_list([(t, v * lv) for t, v in HUA_SHEN_POS_ATTRS[p]]) for lv in levels] for p in range(1, 7)]
+    costs = [[{"consumes": [{"id": HUA_SHEN_STONES[0], "count": lv} if lv <= 5 else {"id": HUA_SHEN_STONES[1], "count": lv - 5}],
+               "cond": 0 if lv <= 5 else lv - 4} for lv in levels] for _ in range(1, 7)]
+    suits = [{"level": s, "attrs": attr_list([(5, 1000 * s)])} for s in levels]
+    write("item/YuLingHuaShenConfig", {"YuLingHuaShenConfig": {
+        "openDay": HUA_SHEN_OPEN_DAY, "levelConfig": attrs, "upgradeConfig": costs, "suitConfig": suits}})
+
+
+# --------------------------------------------------------------------------------------------
 # item: the equipment decomposition table. Two rebirth ranges overlap at levels 2 and 3; the
 # item-keyed tables write some values as rows with `awards` and some as the list itself.
 
@@ -2741,6 +2806,8 @@ def main():
     gen_activity()
     gen_contribution()
     gen_yu_ling()
+    gen_appraisal()
+    gen_hua_shen()
     gen_decompose()
     gen_equip_pos_strong()
     gen_equip_refine()

@@ -199,6 +199,12 @@ def consumable_rows():
         item(502, "高级转移石", 102, 4, dup=99),
         item(4801, "强化石", 102, 2, dup=999), item(4802, "淬炼石", 102, 3, dup=999),
         item(4901, "御灵石", 102, 3, dup=999), item(4902, "高级御灵石", 102, 4, dup=999),
+        # appraisal: two appraisal items, the primary and the higher wash stone, the line-move charm
+        item(4911, "鉴定符", 102, 3, dup=999), item(4912, "高级鉴定符", 102, 4, dup=999),
+        item(4913, "初级洗炼石", 102, 3, dup=999), item(4914, "高级洗炼石", 102, 4, dup=999),
+        item(4915, "转移符", 102, 4, dup=999),
+        # the transformation materials: levels 1 to 5, then 6 to 10
+        item(4921, "化神石", 102, 4, dup=999), item(4922, "高级化神石", 102, 5, dup=999),
         item(561, "回血药剂", 103, 1, dup=999, sellprice=10),
         item(562, "强效金创药", 103, 2, dup=999, sellprice=20), item(563, "太阳水", 104, 2, dup=999, sellprice=30),
         item(564, "万年雪霜", 104, 3, dup=999, sellprice=50), item(565, "疗伤药", 106, 1, dup=999),

@@ -61,6 +61,8 @@
 #include "config/server/guide_tables.h"
 #include "config/server/treasure_map_table.h"
 #include "config/server/task_tables.h"
+#include "config/server/appraisal_tables.h"
+#include "config/server/yu_ling_hua_shen_table.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterEquipPosStrongTable(registry);
   RegisterEquipPosInjectSoulTable(registry);
   RegisterDiamondTable(registry);
+  RegisterAppraisalTables(registry);
+  RegisterYuLingHuaShenTable(registry);
 }
 
 // Their global-table modules. The older recycle module comes before the recycle table, which
@@ -112,6 +116,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kGodEquipGodCastConfig, server_path::kDecomposeItemConfig, server_path::kEquipPosStrongConfig,
     server_path::kEquipPosInjectSoulCfg,
     server_path::kDiamondConfig,
+    server_path::kAppraisalEquipCfg, server_path::kAppraisalAttrTable, server_path::kYuLingHuaShenConfig,
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "runtime/models/role_data.h"
 
 int64_t CommonDataManager::AttrWeight(int attr_type) {
@@ -23,11 +24,19 @@ std::vector<ItemStaticAttr> CommonDataManager::GetOneEquipWashAttr(const ItemRec
   std::vector<ItemStaticAttr> out;
   const int n = record.smith_count < 0 ? 0 : (record.smith_count > 5 ? 5 : record.smith_count);
   for (int i = 0; i < n; ++i) {
-    const int64_t w = words[i];
-    if (w == 0) continue;
-    out.push_back({static_cast<int>(w & 0xFF), w >> 16});
+    if (words[i] <= 0) continue;
+    const AttrWord w = UnpackAttrWord(words[i]);
+    out.push_back({w.type, w.value});
   }
   return out;
+}
+
+CommonDataManager::AttrWord CommonDataManager::UnpackAttrWord(int64_t word) {
+  if (word < 0) {
+    DebugLog("[CommonDataManager] negative attribute word ", word, " read as an empty line");
+    return {};
+  }
+  return {static_cast<int>(word & 0xFF), static_cast<int>((word >> 8) & 0xFF), word >> 16};
 }
 
 std::vector<ItemStaticAttr> CommonDataManager::ExceptLocalJobAttr(const std::vector<ItemStaticAttr>& attrs, int prof) {

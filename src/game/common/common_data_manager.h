@@ -58,8 +58,18 @@ class CommonDataManager {
   // The list without the attacks of the other professions: profession 1 keeps the physical
   // attack, 2 the magic attack, 3 the Taoist attack; any other profession keeps everything.
   static std::vector<ItemStaticAttr> ExceptLocalJobAttr(const std::vector<ItemStaticAttr>& attrs, int prof);
-  // The wash attributes of a record: its packed attribute words smith_1 to smith_<smith_count>
-  // (type in bits 0-7, value from bit 16), the empty words left out.
+  // A packed attribute word: type in bits 0-7, sign in bits 8-15, value from bit 16 up (no mask).
+  // A negative word unpacks to zeros with a log line. The one unpacking of the words; the
+  // workshop's EquipmentData::GetAppraisalAttrByNumberVal answers with it.
+  struct AttrWord {
+    int type = 0;
+    int sign = 0;
+    int64_t value = 0;
+    friend bool operator==(const AttrWord&, const AttrWord&) = default;
+  };
+  static AttrWord UnpackAttrWord(int64_t word);
+  // The wash attributes of a record: its packed attribute words smith_1 to smith_<smith_count>,
+  // the empty words (not above 0) left out.
   static std::vector<ItemStaticAttr> GetOneEquipWashAttr(const ItemRecord& record);
   // 1 when the record carries wash attributes, else 0.
   static int IsWashEquip(const ItemRecord& record) { return GetOneEquipWashAttr(record).empty() ? 0 : 1; }

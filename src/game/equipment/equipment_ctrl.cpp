@@ -176,6 +176,7 @@ void EquipmentCtrl::RegisterAllProtocols() {
   RegisterProtocol(&EquipmentCtrl::OnEquipstrengthenResult);
   RegisterProtocol(&EquipmentCtrl::OnEquipCuiLiangthenInfo);
   RegisterProtocol(&EquipmentCtrl::OnEquipYuLingInfo);
+  RegisterProtocol(&EquipmentCtrl::OnSCHuaShenLevelInfo);
 }
 
 // ---------------------------------------------------------------------------------- requests
@@ -208,7 +209,13 @@ void EquipmentCtrl::SendEquipYuLing(int slot) {
   req->EncodeAndSend();
 }
 
-void EquipmentCtrl::SendEquipHuaShen(int, int) {}
+void EquipmentCtrl::SendEquipHuaShen(int type, int param) {
+  auto* req = Request<CSEquipHuaShen>();
+  if (!req) return;
+  req->type = type;
+  req->param = param;
+  req->EncodeAndSend();
+}
 
 void EquipmentCtrl::SendEquipZhuLingInfoReq(int, int, int) {}
 
@@ -432,8 +439,23 @@ void EquipmentCtrl::SendEquipSpiritualSplit(int64_t series) {
 
 void EquipmentCtrl::OnInlayResult(const SCInlayResult&) {}
 
-// A wash and an appraisal redraw the same index; neither has a tab of the window.
-void EquipmentCtrl::OnEquipAppraisalInfo(const SCEquipAppraisalInfo&) {
+// A wash and an appraisal redraw the same index; neither has a tab of the window. The result
+// waits in the model for the player's decision: the equipment, the kind and the new words by
+// line (a message without words leaves the words stored before).
+void EquipmentCtrl::OnEquipAppraisalInfo(const SCEquipAppraisalInfo& msg) {
+  if (HasModel("appraisal result")) {
+    EquipmentData& m = *EquipmentData::Instance;
+    m.SetTempAppraisalEquipSeries(msg.equip_series);
+    m.SetTempAppraisalOperatorType(msg.operatorType);
+    if (!msg.attr_list.empty()) {
+      constexpr size_t kLines = 4;
+      if (msg.attr_list.size() > kLines)
+        DebugLog("[EquipmentCtrl] appraisal result of ", msg.attr_list.size(), " lines: the first ", kLines, " kept");
+      std::map<int, int64_t> words;
+      for (size_t i = 0; i < msg.attr_list.size() && i < kLines; ++i) words[static_cast<int>(i) + 1] = msg.attr_list[i];
+      m.SetTempAppraisalAttrVal(std::move(words));
+    }
+  }
   FlushEquipView(TabIndex::equipment_washstone, "all");
 }
 
@@ -505,6 +527,26 @@ void EquipmentCtrl::OnEquipYuLingInfo(const SCEquipYuLingInfo& msg) {
   if (ViewOpen(ViewName::Equipment)) FlushEquipView(TabIndex::equipment_yuling, "all");
 }
 
+void EquipmentCtrl::OnSCHuaShenLevelInfo(const SCEquipHuaShenInfo& msg) {
+  if (!HasModel("transformation state")) return;
+  EquipmentData::HuaShenInfo info;
+  info.level = msg.level;
+  info.flag = msg.flag;
+  for (const MsgEquipSlotLevel& r : msg.tLevelList) {
+    if (r.slot < 1 || r.slot > EquipmentData::kHuaShenPositions) {
+      DebugLog("[EquipmentCtrl] transformation state: record of position ", r.slot, " outside 1..6 dropped");
+      continue;
+    }
+    if (static_cast<int>(info.tLevelList.size()) >= EquipmentData::kHuaShenPositions) {
+      DebugLog("[EquipmentCtrl] transformation state: records past the sixth dropped");
+      break;
+    }
+    info.tLevelList[r.slot] = StrengthRecord(r);
+  }
+  EquipmentData::Instance->SetHuaShenLv(info);
+  if (ViewOpen(ViewName::Equipment)) FlushEquipView(TabIndex::equipment_yuling, "all");
+}
+
 void EquipmentCtrl::OnEquipstrengthenInfo(const SCEquipSlotStrengthenInfo& msg) {
   if (!HasModel("strengthen state")) return;
   std::map<int, EQUIP_STRENGTHEN_INFO> list;
@@ -551,9 +593,11 @@ void EquipmentCtrl::OnStoneEquipChange() {
   FlushEquipView(TabIndex::equipment_washstone, "all");
 }
 
-void EquipmentCtrl::OnBagChange(int, std::optional<int> change_item_id, std::optional<int>, std::optional<int64_t>,
-                                std::optional<int>) {
+void EquipmentCtrl::OnBagChange(int, std::optional<int> change_item_id, std::optional<int> change_item_index,
+                                std::optional<int64_t> series, std::optional<int>) {
   if (!HasModel("bag change")) return;
+  // The washed equipment's record follows its bag changes.
+  EquipmentData::Instance->SetWashItemSeries(change_item_index, series);
   FlushEquipView(TabIndex::equipment_compose, "all");
   OnFlushStone();
   FlushEquipView(TabIndex::equipment_washstone, "wash_bag_change");

@@ -45,6 +45,7 @@ struct SCEquipSlotStrengthenInfo;
 struct SCEquipSlotStrengthenResult;
 struct SCEquipCuiLianInfo;
 struct SCEquipYuLingInfo;
+struct SCEquipHuaShenInfo;
 
 namespace RemindName {
 // The workshop window's tab dots and the reminders its model recounts.
@@ -79,8 +80,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   static void SendEquipStrengthen(int type, int slot, int is_use_gold);
   static void SendEquipCuiLian(int type, int slot);
   static void SendEquipYuLing(int slot);
-  // The transformation panel's level-up and carry toggle: no request exists yet, nothing is sent.
-  static void SendEquipHuaShen(int type, int slot);
+  // The transformation panel: (1, position) raises the position, (2, 1) displays the
+  // appearance and (2, 0) hides it.
+  static void SendEquipHuaShen(int type, int param);
   // The injection information: no screen shows it, nothing is sent.
   static void SendEquipZhuLingInfoReq(int opType, int slot, int is_use_gold);
   // n_type: EquipmentData::RebuildOpType; n_index 0 and n_data empty when not given.
@@ -135,6 +137,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // flush their tab.
   void OnEquipCuiLiangthenInfo(const SCEquipCuiLianInfo& msg);
   void OnEquipYuLingInfo(const SCEquipYuLingInfo& msg);
+  // The transformation state: at most six records of positions 1 .. 6 are stored (others are
+  // dropped with a log line); the imbue tab redraws while the window is open.
+  void OnSCHuaShenLevelInfo(const SCEquipHuaShenInfo& msg);
 
   // The workshop window, made by the constructor and kept for the run.
   EquipmentView* GetView() const { return view.get(); }

@@ -23,10 +23,13 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "config/server/appraisal_tables.h"
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/equip_pos_strong_table.h"
 #include "config/server/strength_index.h"
+#include "config/server/yu_ling_hua_shen_table.h"
 #include "config/tables/item_tables.h"
+#include "game/common/common_data_manager.h"
 #include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_enums.h"
 
@@ -247,14 +250,109 @@ class EquipmentData : public Singleton<EquipmentData> {
   // 0 without a state; else 1 for the first position (the decoration and top levels left out)
   // whose next material the bag covers, plus the transformation's count.
   int GetYuLingRemindNum() const;
-  // The transformation panel's reminder count; the panel has no state yet.
-  int GetHuaShenRemindNum() const { return 0; }
+  // The transformation's reminder count (equipment_data_huashen.cpp).
+  int GetHuaShenRemindNum() const;
 
   // ---- appraisal line: the wash values the player has not accepted yet
   // Line (1 .. EQUIP_WASH_ATTR_COUNT) -> new packed word. A present entry, even one of 0, means
   // a decision is pending. Empty until something stores one; an empty list clears.
   void SetTempAppraisalAttrVal(std::map<int, int64_t> list) { temp_appraisal_val_ = std::move(list); }
   const std::map<int, int64_t>& GetTempAppraisalAttrVal() const { return temp_appraisal_val_; }
+
+  // ---- appraisal line (equipment_data_appraisal.cpp): the packed attribute words of equipment,
+  // the appraisal, wash and wash-change lookups and the choices the panels hold.
+  // A word's fields: type in bits 0 to 7, sign in bits 8 to 15, value from bit 16 up (no mask).
+  // A word that is not above 0 is an empty line; a negative one unpacks to zeros with a log line.
+  using AppraisalWord = CommonDataManager::AttrWord;
+  static AppraisalWord GetAppraisalAttrByNumberVal(int64_t word) { return CommonDataManager::UnpackAttrWord(word); }
+  // The rich text of one attribute: divided by 10000 when the type's row says so (a type
+  // without a row is shown as it is); "" when the formatter gives nothing.
+  static std::string GetAttrContentByParam(int type, int64_t value);
+  // The result that waits for the player: the equipment, the operation kind and the new words.
+  // Unset reads as 0; nothing stores 0.
+  void SetTempAppraisalEquipSeries(std::optional<int64_t> series) { temp_series_ = series.value_or(0); }
+  int64_t GetTempAppraisalEquipSeries() const { return temp_series_; }
+  void SetTempAppraisalOperatorType(std::optional<int> type) { temp_operator_type_ = type.value_or(0); }
+  int GetTempAppraisalOperatorType() const { return temp_operator_type_; }
+  // True when the bag holds an item that a cost list of the table names (type 0): the numbered
+  // rows first, then the sub-tables with their own list.
+  static bool GetIsHaveAppraisalItem();
+  // The worn piece at the slot: 0 none, 1 appraised, 2 not (its first word is 0).
+  static int GetEquipIsAppraisalByEquipIndex(int equip_index);
+  static int GetAppraisalEquipRemind() { return 0; }
+  // The bag's equipment in ascending cell order.
+  static std::vector<std::shared_ptr<const ItemRecord>> GetCanAppraisalEquipList();
+  // The bag's equipment (bag order) that a wash may take: of a type with an EquipTypeCfg row,
+  // needing a circle, at least the row's circle part.
+  static std::vector<std::shared_ptr<const ItemRecord>> GetCanWashEquipList();
+  static const AppraisalEquipTypeRow* GetAppraisalEquipTypeCfgByEquipType(int item_type);
+  // Line 1 .. 5 gives smith_1 .. smith_5; no record or another line 0.
+  static int64_t GetAppraisalValByIndex(const ItemRecord* record, int line);
+  // A bag change of a cell: the record there becomes the washed equipment when its series is
+  // the one given.
+  void SetWashItemSeries(std::optional<int> grid_index, std::optional<int64_t> series);
+  const std::optional<ItemRecord>& GetTempItemSeries() const { return wash_item_; }
+  // What a wash stone (1 primary, 2 higher) costs: held, needed (1 when the row names none), gold
+  // for the needed count; nothing without a row.
+  struct WashStoneCost {
+    int64_t have = 0;
+    int64_t need = 0;
+    int64_t gold = 0;
+    friend bool operator==(const WashStoneCost&, const WashStoneCost&) = default;
+  };
+  static std::optional<WashStoneCost> GetCostConsumeNameAndNum(int stone_kind);
+  // True when the value (undivided) is the line's highest top for that type.
+  static bool GetIsMaxValue(int line, int type, int64_t value);
+  // The lines' attribute rows; null without the table.
+  static const std::vector<AppraisalLine>* GetAppraisalEquipCfg();
+  // The wash-change grid: worn pieces (ascending worn slot) then bag pieces (bag order), from
+  // position 0. Without a source: those with a line among smith_1 .. smith_4; with one: the
+  // targets it may move its lines to.
+  std::vector<ItemRecord> GetWashBagList() const;
+  std::vector<ItemRecord> GetWashBagListByType() const;
+  // Appends the record when it may take the chosen source's lines: not the source nor the
+  // target, the same item type, a type row whose level and circle parts the record's needs meet.
+  void FindCanWashChangeEquip(const ItemRecord& record, std::vector<ItemRecord>& list) const;
+  static void PushBackeInBagList(std::vector<ItemRecord>& list, const ItemRecord& record) { list.push_back(record); }
+  // The first call chooses the source, every later one the target (replacing one before) and
+  // rebuilds the preview.
+  void SetWashChangeEquip(const ItemRecord& record);
+  const std::optional<ItemRecord>& GetWashChangeEquip() const { return wash_change_equip_; }
+  const std::optional<ItemRecord>& GetNeedWashChangeEquip() const { return need_wash_change_equip_; }
+  const std::optional<ItemRecord>& GetPreViewEquip() const { return pre_view_equip_; }
+  // The target with the source's four words (0 included); unchanged while either is missing.
+  void SetPreViewEquip();
+  void InitWashChangeEquip();
+
+  // ---- transformation line (equipment_data_huashen.cpp)
+  // Position (1 .. 6) -> record; a position without one reads as level 0.
+  struct HuaShenInfo {
+    std::map<int, EQUIP_STRENGTHEN_INFO> tLevelList;
+    int level = 0;  // the suit level
+    int flag = 0;   // above 0: the appearance is displayed
+  };
+  static constexpr int kHuaShenPositions = 6;
+  void SetHuaShenLv(const HuaShenInfo& info);
+  EQUIP_STRENGTHEN_INFO GetHuaShenLv(int position) const;
+  const std::map<int, EQUIP_STRENGTHEN_INFO>& GetHuaShenList() const { return hua_shen_list_; }
+  // Null for a position or level of 0 or less, a level above the top, or past the rows.
+  static const AttrList* GetHuaShenAttrCfg(int position, int level);
+  static const HuaShenUpgradeRow* GetHuaShenEqConsume(int position, int level);
+  // (display flag, suit level) of the role's appearance word, or the stored pair without one.
+  std::pair<int, int> GetCarryIndex(std::optional<int64_t> word = std::nullopt) const;
+  // The appearance of a suit level (above 10 counts as 10); 0 for 0 and below.
+  static int GetShenHuaEffId(int suit_level);
+  // The attributes of every raised position for the role's job, summed by type.
+  AttrListF GetHuaShenTotalAttr() const;
+  // The lowest level over the stored positions; 0 for none.
+  int GetHuaShenSuitLevel() const;
+  int GetSuitNumByLevel(int level) const;
+  static const HuaShenSuitRow* GetSuitConfigAttr(int suit_level);
+  // Whether the bag covers the first material of the cost row and the active imbue positions
+  // meet its condition.
+  static bool HuaShenCostMet(const HuaShenUpgradeRow* cost, int active_imbue);
+  // Whether the open-server day has reached the table's openDay.
+  static bool IsHuaShenOpen();
 
   // ---- compose recipe model (equipment_data_compose.cpp)
   static constexpr int kComposeTabCount = 12;
@@ -292,6 +390,11 @@ class EquipmentData : public Singleton<EquipmentData> {
   std::optional<std::map<int, EQUIP_STRENGTHEN_INFO>> yuling_list_;
   std::optional<std::map<int, int>> remind_num_;
   std::map<int, int64_t> temp_appraisal_val_;
+  int64_t temp_series_ = 0;
+  int temp_operator_type_ = 0;
+  std::optional<ItemRecord> wash_item_;
+  std::optional<ItemRecord> wash_change_equip_, need_wash_change_equip_, pre_view_equip_;
+  std::map<int, EQUIP_STRENGTHEN_INFO> hua_shen_list_;
   bool isZlLvUpSuccess = false;
   int m_nSeclectDecomposeType = EQUIP_DECOMPOSE_TYPE::ALL;
   std::map<int, DecomposeRecord> m_oComposeEquip;

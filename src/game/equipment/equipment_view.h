@@ -34,6 +34,8 @@ class ListView;
 class NumberBar;
 class QianghuaRender;
 class YuLingRender;
+class HuaShenRender;
+class RoleDisplay;
 class Tabbar;
 
 class EquipmentView : public XuiBaseView {
@@ -114,6 +116,16 @@ class EquipmentView : public XuiBaseView {
   // Asks for the strengthen state; nothing calls it.
   void OpenYuLingView();
 
+  // ---- transformation panel (equipment_view_huashen.cpp)
+  // The display tick: at suit level 0 it asks for the display and stays; otherwise it flips and
+  // asks for the display or its end.
+  void OnClickCarryPets();
+  // A position cell: ignored without a record or for the selected one.
+  void OnClickHuaShenCell(BaseRender* cell);
+  // The level-up button (enabled only when the cost is met): raises the selected position.
+  void OnClickHuaShenStreng();
+  void ShowHuaShenPage(bool shown);
+
   // ---- what tests, the gallery and guides read
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   Alert* GetAddAlert() const { return addAlert.get(); }
@@ -187,12 +199,30 @@ class EquipmentView : public XuiBaseView {
     NodeRef btn_activate;
     NodeRef play_effect;
   };
+  // The transformation panel (equipment_view_huashen.cpp). The selection is 1 after each build.
+  struct HuaShenPanel {
+    HuaShenPanel();
+    ~HuaShenPanel();
+    HuaShenPanel(const HuaShenPanel&) = delete;
+    HuaShenPanel& operator=(const HuaShenPanel&) = delete;
+    int huashen_slot = 1;
+    bool isCarry = false;
+    bool enough = false;  // the selected position's next level can be paid
+    std::map<int, std::unique_ptr<HuaShenRender>> huashen_cells;
+    std::map<int, NodeRef> captions;
+    std::map<int, NodeRef> reminds;
+    std::unique_ptr<BaseCell> cost_huashen_cell;
+    std::unique_ptr<ListView> hua_sheng_cur_attr_list;
+    std::unique_ptr<ListView> hua_sheng_next_attr_list;
+    std::unique_ptr<RoleDisplay> role_info_widget;
+  };
   struct WashPanel {
     std::optional<ItemRecord> cur_wash_equip_data;  // the equipment being washed; none until shown
   };
   QianghuaTab qianghua_;
   CuiLianTab cuilian_;
   YuLingTab yuling_;
+  HuaShenPanel huashen_;
   WashPanel wash_;
 
  protected:
@@ -224,10 +254,10 @@ class EquipmentView : public XuiBaseView {
   void InitYuLingWindow();
   void FlushYuLing(const XuiFlushParam& param_t);
   void ReleaseYuLing();
-  // The transformation panel inside the imbue tab; it has no state yet.
-  void InitHuaShen() {}
-  void FlushHuaShen() {}
-  void ReleaseHuaShen() {}
+  // The transformation panel inside the imbue tab (equipment_view_huashen.cpp).
+  void InitHuaShen();
+  void FlushHuaShen();
+  void ReleaseHuaShen();
   void InitStoneWindow() {}
   void FlushStone(const XuiFlushParam& /*param_t*/) {}
   void ReleaseCallBackStone() {}

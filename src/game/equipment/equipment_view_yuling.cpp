@@ -36,13 +36,6 @@ constexpr float kFontSize = 16;
 constexpr float kAttrLineSpace = 8;
 constexpr float kNextAttrInterval = 5;
 constexpr int kWidgetZ = 100;
-constexpr int kCaptionZ = 99;
-constexpr float kCaptionDx = -16;
-constexpr float kCaptionDy = -5;
-constexpr float kCaptionW = 104;
-constexpr float kCaptionH = 24;
-constexpr float kRemindX = 65;
-constexpr float kRemindY = 65;
 constexpr int kLevelEffect = 907;
 constexpr float kLevelEffectX = 450;
 constexpr float kLevelEffectY = 420;
@@ -104,20 +97,13 @@ void EquipmentView::InitYuLingWindow() {
     if (IsCancelEquipIndex(slot)) continue;
     auto ph = ph_list.find("ph_qhcell_" + std::to_string(slot + 1));
     if (ph == ph_list.end()) continue;
-    const Rect r = ph->second;
     auto cell = std::make_unique<YuLingRender>();
-    cell->SetContentSize(cell_size);
-    cell->SetPosition(r.origin.x + (r.size.width - cell_size.width) / 2, r.origin.y + (r.size.height - cell_size.height) / 2);
-    cell->AddTo(page, kWidgetZ);
+    const YuLingRender::Marks marks = cell->PlaceOnPage(page, ph->second, cell_size);
     cell->SetRecord(RecordOf(slot));
     YuLingRender* raw = cell.get();
     XUI::AddClickEventListener(raw->GetView(), [this, raw] { OnClickYuLingCell(raw); });
-    auto caption = XUI::CreateRichText(r.origin.x + kCaptionDx, r.origin.y + kCaptionDy - kCaptionH, kCaptionW, kCaptionH);
-    t.captions[slot] = page->addChild(std::move(caption), kCaptionZ);
-    if (Node* dot = CommonFunc::CreateRemindEffect(raw->GetView(), kWidgetZ, kRemindX, kRemindY)) {
-      dot->setVisible(false);
-      t.reminds[slot] = dot;
-    }
+    t.captions[slot] = marks.caption;
+    if (marks.dot) t.reminds[slot] = marks.dot;
     t.yuling_cells[slot] = std::move(cell);
   }
   // 4. Once each: the activate button and the display effect at ph_actBtn, the material cell and

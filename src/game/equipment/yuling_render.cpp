@@ -3,14 +3,42 @@
 #include <string>
 
 #include "base/log.h"
+#include "game/common/common_func.h"
 #include "game/common/frame_time.h"
 #include "game/common/res_path.h"
 #include "game/common/res_path_anim.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/qianghua_render.h"
 #include "platform/host/animate_sprite.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/xui.h"
+
+namespace {
+constexpr int kCellZ = 100;
+constexpr int kCaptionZ = 99;
+constexpr float kCaptionDx = -16;
+constexpr float kCaptionDy = -5;
+constexpr float kCaptionW = 104;
+constexpr float kCaptionH = 24;
+constexpr float kRemindAt = 65;
+}  // namespace
 
 AnimateSprite* YuLingRender::cell_effect() const { return effect_.as<AnimateSprite>(); }
+
+YuLingRender::Marks YuLingRender::PlaceOnPage(Node* page, const Rect& r, const Size& size) {
+  Marks marks;
+  if (!page) return marks;
+  SetContentSize(size);
+  SetPosition(r.origin.x + (r.size.width - size.width) / 2, r.origin.y + (r.size.height - size.height) / 2);
+  AddTo(page, kCellZ);
+  auto caption = XUI::CreateRichText(r.origin.x + kCaptionDx, r.origin.y + kCaptionDy - kCaptionH, kCaptionW, kCaptionH);
+  marks.caption = page->addChild(std::move(caption), kCaptionZ);
+  if (Node* dot = CommonFunc::CreateRemindEffect(GetView(), kCellZ, kRemindAt, kRemindAt)) {
+    dot->setVisible(false);
+    marks.dot = dot;
+  }
+  return marks;
+}
 
 void YuLingRender::CreateChild() {
   BaseRender::CreateChild();

@@ -18,6 +18,15 @@ class YuLingRender : public BaseRender {
   ImageView* picture() const { return picture_.as<ImageView>(); }
   AnimateSprite* cell_effect() const;
 
+  // Puts the cell centred on its placeholder under the page (z 100), with its caption rich text
+  // below it (placeholder x - 16, bottom - 5; z 99) and its red dot, hidden, at (65, 65) of the
+  // cell; the dot is null when it cannot be made. The imbue and transformation pages share it.
+  struct Marks {
+    NodeRef caption;
+    NodeRef dot;
+  };
+  Marks PlaceOnPage(Node* page, const Rect& placeholder, const Size& size);
+
  protected:
   void CreateChild() override;
   void OnFlush() override;

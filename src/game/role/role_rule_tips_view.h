@@ -12,6 +12,8 @@ namespace RoleRuleTipsView {
 inline constexpr int EquipStreng = 1;
 // The workshop's temper suit rows.
 inline constexpr int EquipCuiLian = 4;
+// The workshop's transformation totals.
+inline constexpr int HuaShen = 6;
 inline constexpr int HuaShenFireSuit = 101;
 inline constexpr int HuaShenIceSuit = 102;
 inline constexpr int HuaShenThunderSuit = 103;

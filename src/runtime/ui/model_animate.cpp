@@ -73,6 +73,7 @@ RoleDisplay::RoleDisplay(Node* parent, PathFunc body, PathFunc weapon, PathFunc 
 }
 
 RoleDisplay::~RoleDisplay() {
+  huashen_.reset();
   wing_.reset();
   body_.reset();
   weapon_.reset();
@@ -107,4 +108,24 @@ void RoleDisplay::Show(const std::string& action, int direction) {
 Action* RoleDisplay::RunAction(std::unique_ptr<Action> action) {
   Node* r = root_.get();
   return r ? r->runAction(std::move(action)) : nullptr;
+}
+
+void RoleDisplay::SetRoleModel(int body_id) {
+  if (body_) body_->Show(body_id);
+}
+
+void RoleDisplay::SetHuaShenResId(int res_id, PathFunc path) {
+  Node* root = root_.get();
+  if (!root) return;
+  if (!huashen_) {
+    huashen_ = std::make_unique<ModelAnimate>(std::move(path), root);
+    huashen_->SetZOrder(3);
+  } else if (huashen_->GetModelId() == res_id) {
+    return;  // the same appearance keeps playing
+  }
+  huashen_->Show(res_id);
+}
+
+void RoleDisplay::MakeGray(bool gray) {
+  if (Node* r = root_.get()) r->setGray(gray);
 }

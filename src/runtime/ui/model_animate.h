@@ -62,8 +62,16 @@ class RoleDisplay {
   Action* RunAction(std::unique_ptr<Action> action);
   Node* GetView() const { return root_.get(); }
   ModelAnimate* GetBody() const { return body_.get(); }
+  // The role's body model alone (0 hides it), the other layers as they are.
+  void SetRoleModel(int body_id);
+  // An appearance drawn over the figure as an endless animated sprite whose sheet the path
+  // function of the first call names for the id; 0 hides it, the same id keeps it playing.
+  void SetHuaShenResId(int res_id, PathFunc path);
+  ModelAnimate* GetHuaShen() const { return huashen_.get(); }
+  // Draws the whole figure grey, or in colour again.
+  void MakeGray(bool gray);
 
  private:
   NodeRef root_;
-  std::unique_ptr<ModelAnimate> wing_, body_, weapon_;
+  std::unique_ptr<ModelAnimate> wing_, body_, weapon_, huashen_;
 };

@@ -1,5 +1,5 @@
 // The workshop with the server: every request its controller sends (the fields each sets, the
-// defaults of the ones left out, the two that send nothing, the state request at each main-role
+// defaults of the ones left out, the one that sends nothing, the state request at each main-role
 // information) and what each server message it handles does to the windows, the model and the
 // events.
 #include <gtest/gtest.h>
@@ -161,12 +161,14 @@ TEST_F(WorkshopProtocol, EverySenderSetsItsFieldsAndTheDefaultsOfTheOnesLeftOut)
   }
 }
 
-TEST_F(WorkshopProtocol, TheTransformationAndInjectionRequestsSendNothing) {
+TEST_F(WorkshopProtocol, TheTransformationSendsItsRequestAndTheInjectionNothing) {
   const size_t before = net_.sink().sent().size();
   EquipmentCtrl::SendEquipHuaShen(1, 3);
-  EquipmentCtrl::SendEquipHuaShen(2, 1);
+  EXPECT_EQ(Last<CSEquipHuaShen>(), (nlohmann::json{{"type", 1}, {"param", 3}}));
+  EquipmentCtrl::SendEquipHuaShen(2, 0);
+  EXPECT_EQ(Last<CSEquipHuaShen>(), (nlohmann::json{{"type", 2}, {"param", 0}}));
   EquipmentCtrl::SendEquipZhuLingInfoReq(1, 2, 0);
-  EXPECT_EQ(net_.sink().sent().size(), before);
+  EXPECT_EQ(net_.sink().sent().size(), before + 2);
 }
 
 TEST_F(WorkshopProtocol, EveryMainRoleInformationAsksForTheLinesOnceAClockValue) {
