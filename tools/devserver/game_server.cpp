@@ -879,6 +879,12 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
     if (role_id != s->role_id) {
       role_id = s->role_id;
       frames = EquipmentOf(role_id).Replace(lines);
+      // The gem inlay list too: {"wraithstone": [{location, smith, total_level}, ...]}.
+      if (lines.contains("wraithstone")) {
+        RoleWraithstone& gems = WraithstoneOf(role_id);
+        gems = RoleWraithstone::Starting(lines["wraithstone"]);
+        frames.push_back(gems.ListFrame());
+      }
     }
     for (const auto& f : frames) s->Send(f);
     ++sent;
