@@ -69,8 +69,12 @@ std::string Format(const char* key, const A&... args) {
   return Language::Instance ? Language::Instance->Format(kGroup, key, args...) : std::string();
 }
 
-void SetRich(Node* node, const std::string& text, float font_size) {
-  if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, font_size);
+// Lines stay centred in their width whatever they hold.
+void SetRich(Node* node, const std::string& text, float font_size, bool centred = false) {
+  auto* rich = dynamic_cast<RichText*>(node);
+  if (!rich) return;
+  RichTextUtil::ParseRichText(rich, text, font_size);
+  if (centred) XUI::RichTextSetCenter(rich);
 }
 
 Vec2 CentreOf(const Rect& r) { return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2}; }
@@ -113,7 +117,6 @@ void EquipmentView::InitStoneWindow() {
   }
   XUI::AddClickEventListener(StoneWidget("btn_total_attr"), [this] { OnClickTotalAttrBtn(); }, true);
   XUI::AddClickEventListener(StoneWidget("btn_god_wraithstone"), [this] { OnClickStoneTipsBtn(); }, true);
-  if (auto* rich = dynamic_cast<RichText*>(StoneWidget("rich_chain_act_cmd"))) XUI::RichTextSetCenter(rich);
   // 2 - 7.
   CreateWraithStoneEquip(parent);
   FlushWraithStoneCellView();
@@ -166,10 +169,8 @@ void EquipmentView::CreateWraithStoneCells(Node* parent) {
                                          ResPath::GetFCommon("img_text_bg"));
     h.text_bg = parent->addChild(std::move(bg), kWidgetZ - 1);
     auto name = XUI::CreateRichText(c.x - kNameW / 2, r.origin.y - kLineH, kNameW, kLineH);
-    XUI::RichTextSetCenter(name.get());
     h.rich_node = parent->addChild(std::move(name), kWidgetZ);
     auto second = XUI::CreateRichText(c.x - kNameW / 2, r.origin.y - 2 * kLineH, kNameW, kLineH);
-    XUI::RichTextSetCenter(second.get());
     h.rich_node_2 = parent->addChild(std::move(second), kWidgetZ);
     auto dot = XUI::CreateImageView(r.origin.x + r.size.width - kHoleDotSize / 2, r.origin.y + r.size.height - kHoleDotSize / 2,
                                     ResPath::GetFCommon("remind_bg_1"));
@@ -281,8 +282,8 @@ void EquipmentView::FlushWraithStoneCells() {
         name = gem != 0 ? Text("ShowActivie")
                         : (Language::Instance ? Language::Instance->TextAt({kGroup, "StoneName", hole}) : std::string());
       }
-      SetRich(h.rich_node.get(), name, kHoleFont);
-      SetRich(h.rich_node_2.get(), second, kHoleFont);
+      SetRich(h.rich_node.get(), name, kHoleFont, true);
+      SetRich(h.rich_node_2.get(), second, kHoleFont, true);
     }
     h.cell->SetTipParam(ViewValue::Map({{"location", t.equip_operation_index}, {"trench", hole - 1}}));
     const bool dot = !locked && gems && gems->GetIsUpdateWraithStone(t.equip_select_index, hole);
@@ -312,7 +313,7 @@ void EquipmentView::FlushStoneChain() {
   SetRich(StoneWidget("rich_cur_chain_attr"), cur, kChainFont);
   SetRich(StoneWidget("rich_next_chain_attr"), next_line, kChainFont);
   Node* hint_node = StoneWidget("rich_chain_act_cmd");
-  SetRich(hint_node, hint, kChainFont);
+  SetRich(hint_node, hint, kChainFont, true);
   if (hint_node) hint_node->setPosition(kHintX, cur.empty() || next_line.empty() ? kHintUpperY : kHintLowerY);
 }
 

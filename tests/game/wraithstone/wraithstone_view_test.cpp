@@ -161,8 +161,8 @@ TEST_F(GemTab, HolesShowTheirGemsNamesAttributesAndLocks) {
       {1, 2, "物防宝石", "", true, "btn_add"},
       {1, 3, "未激活", "", true, ""},
       {1, 7, "神威宝石", "", true, "btn_add"},
-      {1, 8, "宝石", "总等级30开启", false, ""},  // holes 7 and 8 show no attributes
-      {4, 7, "神威宝石", "总等级20开启", true, "img_stone_lock"},
+      {1, 8, "宝石", "30级开启", false, ""},  // holes 7 and 8 show no attributes
+      {4, 7, "神威宝石", "20级开启", true, "img_stone_lock"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + "." + std::to_string(c.hole));
