@@ -145,7 +145,9 @@ TEST_F(GemTab, PositionsShowTheirPictureLockAndDotAndAClosedOneCanBeSelected) {
 
 TEST_F(GemTab, HolesShowTheirGemsNamesAttributesAndLocks) {
   Wear(kPlainWorn);  // gems without conditions are active, kDef3 (level 60 or circle 2) grey
-  // Total level 25: hole 7 (from 20) open, hole 8 (from 30) closed.
+  // Total level 25: hole 7 (from 20) open, hole 8 (from 30) closed. The bag pays for the
+  // upgrades of kDef1 and kMo1.
+  Bag({{kDef1, 2}, {kMo1, 2}});
   List({{0, Pos(0, {kDef1, 0, kDef3, 0, 0, 0, 0, kMo1}, 25)}, {3, Pos(3, {0, 0, 0, 0, 0, 0, 0, 0}, 10)}});
   Open();
   const ItemConfigRecord* def1 = ItemData::Config(kDef1);
@@ -156,13 +158,14 @@ TEST_F(GemTab, HolesShowTheirGemsNamesAttributesAndLocks) {
     std::string name, second;
     bool grey;
     std::string add;  // the add image shown ("" hidden)
+    bool dot;         // an upgrade the bag pays for, on an open hole
   } cases[] = {
-      {1, 1, "宝石", def1_attr, false, ""},
-      {1, 2, "物防宝石", "", true, "btn_add"},
-      {1, 3, "未激活", "", true, ""},
-      {1, 7, "神威宝石", "", true, "btn_add"},
-      {1, 8, "宝石", "30级开启", false, ""},  // holes 7 and 8 show no attributes
-      {4, 7, "神威宝石", "20级开启", true, "img_stone_lock"},
+      {1, 1, "宝石", def1_attr, false, "", true},
+      {1, 2, "物防宝石", "", true, "btn_add", false},
+      {1, 3, "未激活", "", true, "", false},
+      {1, 7, "神威宝石", "", true, "btn_add", false},
+      {1, 8, "宝石", "30级开启", false, "", false},  // holes 7 and 8 show no attributes
+      {4, 7, "神威宝石", "20级开启", true, "img_stone_lock", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + "." + std::to_string(c.hole));
@@ -175,6 +178,7 @@ TEST_F(GemTab, HolesShowTheirGemsNamesAttributesAndLocks) {
     EXPECT_EQ(Plain(h.rich_node_2.get()), c.second);
     EXPECT_EQ(h.cell->GetView()->isGray(), c.grey);
     EXPECT_EQ(h.cell->add_image()->isVisible(), !c.add.empty());
+    EXPECT_EQ(h.img_node->isVisible(), c.dot);
     if (!c.add.empty()) {
       EXPECT_EQ(h.cell->add_image()->getTexturePath(), ResPath::GetFCommon(c.add));
     }
