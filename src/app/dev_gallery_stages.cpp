@@ -15,6 +15,7 @@
 #include "game/equipment/equipment_view.h"
 #include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_enums.h"
+#include "game/wraithstone/wraithstone_data.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "game/guild/guild_data.h"
@@ -75,8 +76,12 @@ constexpr const char* kWorkshopLines =
     R"("yuling":[{"slot":0,"strengthen_level":0},{"slot":1,"strengthen_level":3},{"slot":2,"strengthen_level":2}],)"
     R"("huashen":{"tLevelList":[{"slot":1,"strengthen_level":4},{"slot":2,"strengthen_level":3},)"
     R"({"slot":3,"strengthen_level":3},{"slot":4,"strengthen_level":5},{"slot":5,"strengthen_level":3},)"
-    R"({"slot":6,"strengthen_level":6}],"level":3,"flag":1}})";
-constexpr const char* kNoWorkshopLines = R"({"strengthen":[],"cuilian":[],"yuling":[],"huashen":{}})";
+    R"({"slot":6,"strengthen_level":6}],"level":3,"flag":1},)"
+    R"("wraithstone":[{"location":0,"smith":[4242,4246,4251,0,4260,4265,7674,0],"total_level":22},)"
+    R"({"location":1,"smith":[4241,0,0,0,0,0,0,0],"total_level":2}]})";
+constexpr const char* kNoWorkshopLines = R"({"strengthen":[],"cuilian":[],"yuling":[],"huashen":{},"wraithstone":[]})";
+// The gem tab's bag: better gems for a few holes of the weapon.
+constexpr int kGalleryGems[] = {4243, 4255, 7682};
 std::string EquipmentControl(const std::string& lines) { return "equipment?fields=" + HttpClient::UrlEncode(lines); }
 // The records of the three lines the workshop holds.
 size_t WorkshopRecords() {
@@ -85,6 +90,7 @@ size_t WorkshopRecords() {
   return m->GetStrengthList().size() + m->GetCuiLianList().size() + (m->GetYuLingList() ? m->GetYuLingList()->size() : 0) +
          m->GetHuaShenList().size();
 }
+int GemTotalLevel() { return WraithstoneData::Instance ? WraithstoneData::Instance->GetStoneTotalLevel() : -1; }
 constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
 // The rebirth window opens from circle 2; three shipped rebirth pieces fill its decompose tab.
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
@@ -159,16 +165,22 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                      return true;
                                    }};
   // The workshop's function opens only for a role of a high circle.
-  stages[ViewName::Equipment] = {
+  // The gem tab shows the inlay list the workshop control sets and a few gems of the bag.
+  GalleryStage workshop{
       .controls = {CircleLevelControl(kWorkshopCircle, kWorkshopLevel), EquipmentControl(kWorkshopLines)},
       .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), EquipmentControl(kNoWorkshopLines)},
-      .ready = [] { return RoleCircle(kWorkshopCircle) && WorkshopRecords() == 15; },
-      .restored = [] { return RoleCircle(kNewRoleCircle) && WorkshopRecords() == 0; },
+      .ready = [] {
+        return RoleCircle(kWorkshopCircle) && WorkshopRecords() == 15 && GemTotalLevel() == 3 + 2 + 2 + 1 + 1 + 1 + 2 &&
+               BagItem(kGalleryGems[2]) != nullptr;
+      },
+      .restored = [] { return RoleCircle(kNewRoleCircle) && WorkshopRecords() == 0 && GemTotalLevel() == 0; },
       // The imbue tab's transformation page, behind its join button.
       .pages = {{TabIndex::equipment_yuling, "huashen", [] {
                    if (EquipmentCtrl::Instance && EquipmentCtrl::Instance->GetView())
                      EquipmentCtrl::Instance->GetView()->ShowHuaShenPage(true);
                  }}}};
+  for (int id : kGalleryGems) workshop.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
+  stages[ViewName::Equipment] = std::move(workshop);
   // The rebirth window shows its decompose tab with three pieces of a circle-2 role (the refine
   // tab has nothing of its own yet).
   GalleryStage lunhui{.controls = {CircleLevelControl(kRebirthCircle, kRebirthLevel)},

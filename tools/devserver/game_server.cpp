@@ -894,6 +894,12 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
       role_id = s->role_id;
       frames = EquipmentOf(role_id).Replace(lines);
       for (auto& f : HuaShenOf(role_id).Replace(lines)) frames.push_back(std::move(f));
+      // The gem inlay list too: {"wraithstone": [{location, smith, total_level}, ...]}.
+      if (lines.contains("wraithstone")) {
+        RoleWraithstone& gems = WraithstoneOf(role_id);
+        gems = RoleWraithstone::Starting(lines["wraithstone"]);
+        frames.push_back(gems.ListFrame());
+      }
     }
     for (const auto& f : frames) s->Send(f);
     ++sent;

@@ -44,8 +44,9 @@
 //   GET  /dev/equipment?account=A&fields=J        replaces the workshop lines J names for the
 //                                                role A plays ({"strengthen": [records]} and
 //                                                "cuilian", "yuling" alike, "huashen": {state},
-//                                                as a scenario's "equipment") and sends their state
-//                                                -> "ok <count>"
+//                                                as a scenario's "equipment"; "wraithstone": the gem
+//                                                inlay list, as the scenario's) and sends their
+//                                                state -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

@@ -650,10 +650,7 @@ void EquipmentCtrl::OnFlushStone() { FlushEquipView(TabIndex::equipment_wraithst
 void EquipmentCtrl::FluseEquipView() { FlushEquipView(TabIndex::equipment_wraithstone, "UpdateEquipView"); }
 
 void EquipmentCtrl::OpenWraithstoneUpgrade(int type, int location, int trench, const std::vector<int64_t>& costs) {
-  int64_t sum = 0;
-  for (int64_t c : costs) sum += c;
-  DebugLog("[EquipmentCtrl] gem upgrade of ", type, " at ", location, " ", trench, " costs ", sum,
-           " gold: the workshop has no gem tab to confirm it");
+  if (view) view->OpenUpgradeAlert(type, location, trench, costs);
 }
 
 void EquipmentCtrl::FluseFeiShengUpgradeFaild() { FlushEquipView(TabIndex::equipment_qianghua, "feisheng_fail"); }

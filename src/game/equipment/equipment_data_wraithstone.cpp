@@ -3,11 +3,14 @@
 #include "game/equipment/equipment_data.h"
 #include "game/wraithstone/wraithstone_data.h"
 
-int EquipmentData::GetWraithStoneRemindByEquipIndex(int position) const {
-  const WraithstoneData* gems = WraithstoneData::Instance;
+namespace {
+
+using BagStones = std::map<int, std::map<int, int64_t>>;
+
+// The sum counts the bag once for all positions.
+int PositionRemind(const WraithstoneData* gems, int position, const BagStones& bag) {
   const MsgWraithstonPos* record = gems ? gems->GetStoneListByIndex(position) : nullptr;
   if (!record || record->smith.empty()) return 0;
-  const auto bag = WraithstoneData::GetBagStoneList();
   for (int hole = 1; hole <= static_cast<int>(record->smith.size()); ++hole) {
     if (gems->IsStoneHoleLocked(position, hole)) continue;
     const int inlaid = WraithstoneData::GetStoneLevel(record->smith[static_cast<size_t>(hole - 1)]);
@@ -19,11 +22,22 @@ int EquipmentData::GetWraithStoneRemindByEquipIndex(int position) const {
   return 0;
 }
 
+}  // namespace
+
+int EquipmentData::GetWraithStoneRemindByEquipIndex(int position) const {
+  const WraithstoneData* gems = WraithstoneData::Instance;
+  if (!gems || !gems->GetStoneListByIndex(position)) return 0;
+  return PositionRemind(gems, position, WraithstoneData::GetBagStoneList());
+}
+
 int EquipmentData::GetWraithStoneRemind() const {
+  const WraithstoneData* gems = WraithstoneData::Instance;
+  if (!gems || gems->GetWraithStoneList().empty()) return 0;
+  const BagStones bag = WraithstoneData::GetBagStoneList();
   int sum = 0;
   for (int position = STONE_EQUIP_INDEX::Weapon; position <= STONE_EQUIP_INDEX::TotalCount; ++position) {
     if (position == STONE_EQUIP_INDEX::Decoration || !WraithstoneData::IsPositionOpen(position)) continue;
-    sum += GetWraithStoneRemindByEquipIndex(position);
+    sum += PositionRemind(gems, position, bag);
   }
   return sum;
 }

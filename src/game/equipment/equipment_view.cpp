@@ -12,6 +12,7 @@
 #include "game/common/res_path.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
+#include "game/equipment/wraithstone_tab.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/tabbar.h"

@@ -37,6 +37,7 @@ class YuLingRender;
 class HuaShenRender;
 class RoleDisplay;
 class Tabbar;
+struct WraithStoneTab;
 
 class EquipmentView : public XuiBaseView {
  public:
@@ -125,6 +126,22 @@ class EquipmentView : public XuiBaseView {
   // The level-up button (enabled only when the cost is met): raises the selected position.
   void OnClickHuaShenStreng();
   void ShowHuaShenPage(bool shown);
+  // ---- gem tab (equipment_view_wraithstone.cpp)
+  // A position render's click: selects it (a closed position too) and redraws the holes.
+  void OnClickWraithStoneCellBtn(BaseRender* render);
+  // Inlays, for every hole, the bag's best gem of its kind when it beats the inlaid one; the
+  // hint OnekeyHint when nothing was sent.
+  void OnClickOnekeyBtn();
+  // The rules window with the attributes of every inlaid gem, each position's raised by its chain.
+  void OnClickTotalAttrBtn();
+  void OnClickStoneTipsBtn();
+  // A bag gem's click: its item tip with the request parameters of its hole on the selected position.
+  void OnSelectBag(BaseRender* cell, int click_kind);
+  void OnGoToCompose();
+  // The gold confirmation of a gem upgrade; dropped unless the gem tab shows.
+  void OpenUpgradeAlert(int type, int location, int trench, const std::vector<int64_t>& costs);
+  // The gem tab's state; null before its first build.
+  WraithStoneTab* GetStoneTab() const { return stone_.get(); }
 
   // ---- what tests, the gallery and guides read
   Tabbar* GetTabbar() const { return tabbar_.get(); }
@@ -258,9 +275,9 @@ class EquipmentView : public XuiBaseView {
   void InitHuaShen();
   void FlushHuaShen();
   void ReleaseHuaShen();
-  void InitStoneWindow() {}
-  void FlushStone(const XuiFlushParam& /*param_t*/) {}
-  void ReleaseCallBackStone() {}
+  void InitStoneWindow();
+  void FlushStone(const XuiFlushParam& param_t);
+  void ReleaseCallBackStone();
   void InitSoulWindow() {}
   void SoulOnFlush(const XuiFlushParam& /*param_t*/) {}
   void FlushSoulBag() {}
@@ -284,6 +301,19 @@ class EquipmentView : public XuiBaseView {
   // `close_on_cancel`.
   void OpenWashAlert(bool close_on_cancel);
   bool HasPendingWash() const;
+
+  // ---- gem tab (equipment_view_wraithstone.cpp)
+  void FlushWraithStoneCellView();
+  void FlushWraithStoneCells();
+  void FlushStoneChain();
+  void FlushStoneBag();
+  void CreateWraithStoneEquip(Node* parent);
+  void CreateWraithStoneCells(Node* parent);
+  void CreateWraithBag(Node* parent);
+  void CreateComposeBtn(Node* parent);
+  void UpdateBagChange(int change_type, std::optional<int> item_id);
+  Node* StoneWidget(const std::string& name) const;
+  std::unique_ptr<WraithStoneTab> stone_;
 
   std::unique_ptr<Tabbar> tabbar_;
   std::unique_ptr<Alert> addAlert;
