@@ -14,6 +14,7 @@
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/base_grid.h"
+#include "runtime/ui/common_cell.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/tabbar.h"
@@ -134,6 +135,7 @@ void ActivityView::BuildWidgets() {
     p.cell_count = kRewardCells;
     p.col = kRewardCols;
     p.row = kRewardRows;
+    p.itemRender = [] { return std::make_unique<CommonCell>(); };
     grid_->CreateCells(p);
     grid_->SetSelectCallBack([](BaseRender*, int) {});  // empty cells may be selected too
     if (Node* root = root_node.get()) grid_->AddTo(root, r.origin.x, r.origin.y, 1);
@@ -260,10 +262,8 @@ void ActivityView::DrawContent() {
   if (grid_) {
     std::vector<ViewValue> cells;
     if (const AwardList* awards = ActivityData::GetOneTypeActivityAwardCfg(cur_->type))
-      for (const AwardEntry& e : *awards) {
-        const int id = e.type != 0 ? ItemData::GetVirtualItemId(e.type).value_or(0) : e.id;
-        cells.push_back(ViewValue::Map({{"item_id", id}, {"num", e.count}, {"is_bind", e.bind.value_or(0)}}));
-      }
+      for (const AwardEntry& e : *awards)
+        cells.push_back(ViewValue::Map({{"type", e.type}, {"id", e.id}, {"count", e.count}, {"bind", e.bind.value_or(0)}}));
     grid_->SetDataList(cells);
   }
   if (auto* rules = dynamic_cast<RichText*>(GetWidget("rich_act_rule"))) {

@@ -12,6 +12,7 @@
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
+#include "runtime/ui/common_cell.h"
 
 namespace {
 
@@ -66,11 +67,13 @@ ItemData::ItemData() : Singleton(this, "[ItemData] Attemp to create a singleton 
       show.quality_frame = ResPath::GetCommon(Str("quality_", cfg->show_quality));
     return show;
   });
+  CommonCell::SetAwardTypeLookup([](int award_type) { return GetVirtualItemId(award_type); });
 }
 
 ItemData::~ItemData() {
   SetItemNumInBagHook(nullptr);
   BaseCell::SetItemLookup(nullptr);
+  CommonCell::SetAwardTypeLookup(nullptr);
 }
 
 void ItemData::Update(double, double) {}

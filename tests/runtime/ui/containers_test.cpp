@@ -5,6 +5,7 @@
 #include "platform/scene/sprite.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
+#include "runtime/ui/common_cell.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
@@ -262,6 +263,43 @@ TEST_F(ContainersTest, CellDrawsItsItemAndOpensTheTip) {
   EXPECT_FALSE(cell->icon()->isVisible());
   TapNode(cell->GetView());
   EXPECT_EQ(ItemTipService::Instance->GetOpenCount(), 1) << "an empty slot opened a tip";
+}
+
+TEST_F(ContainersTest, TheRewardCellShowsATypedRewardAsItsVirtualItem) {
+  CommonCell::SetAwardTypeLookup([](int type) -> std::optional<int> {
+    if (type == 2) return 90002;  // money of kind 2
+    return std::nullopt;
+  });
+  auto owned = std::make_unique<CommonCell>();
+  CommonCell* cell = owned.get();
+  cell->AddTo(&ui());
+  struct Case {
+    const char* what;
+    ViewValue row;
+    int shown;
+  };
+  const Case cases[] = {
+      {"an item record", ViewValue::Map({{"item_id", 3001}, {"num", 4}}), 3001},
+      {"an item reward", ViewValue::Map({{"type", 0}, {"id", 3002}, {"count", 2}, {"bind", 1}}), 3002},
+      {"a typed reward", ViewValue::Map({{"type", 2}, {"id", 0}, {"count", 500}}), 90002},
+      {"a type without an item", ViewValue::Map({{"type", 7}, {"id", 0}, {"count", 1}}), 0},
+  };
+  for (const Case& c : cases) {
+    cell->SetData(c.row);
+    EXPECT_EQ(cell->GetCellItem().item_id, c.shown) << c.what;
+    EXPECT_EQ(cell->icon()->isVisible(), c.shown > 0) << c.what;
+  }
+  // The row stays the cell's data as it was handed over.
+  EXPECT_EQ(cell->GetData()["type"].AsInt(), 7);
+  EXPECT_FALSE(cell->GetData().Has("item_id"));
+  cell->SetItem(3003, 6);
+  EXPECT_EQ(cell->count_label()->getString(), "6");
+  // It opens no tip of its own.
+  TapNode(cell->GetView());
+  EXPECT_EQ(ItemTipService::Instance->GetOpenCount(), 0);
+  CommonCell::SetAwardTypeLookup(nullptr);
+  cell->SetData(ViewValue::Map({{"type", 2}, {"id", 0}, {"count", 500}}));
+  EXPECT_EQ(cell->GetCellItem().item_id, 0) << "without the item model a typed reward shows empty";
 }
 
 struct UnknownRecord {
