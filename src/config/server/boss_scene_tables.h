@@ -30,11 +30,21 @@ struct WorldBossRow {
   int32_t bossId = 0;
   int32_t sceneId = 0;
   AwardList showKillAwards;  // what a kill shows as its reward
-  FIELDS(bossId, sceneId, showKillAwards)
+  AwardList showTakeAwards;  // what taking part shows
+  FIELDS(bossId, sceneId, showKillAwards, showTakeAwards)
+};
+// A reward set of a world or divine-beast boss result.
+struct BossAwardLibRow {
+  AwardList awards;
+  FIELDS(awards)
 };
 struct NewWorldBossTable {
   std::vector<WorldBossRow> bossList;
-  FIELDS(bossList)
+  int32_t buyItemId = 0;     // the item that buys a kill chance
+  int32_t recoverCount = 0;  // chances given back a day
+  std::vector<BossAwardLibRow> awardLib;
+  std::vector<int32_t> enterCircleBossScene;  // the first: the rebirth temple's hall
+  FIELDS(bossList, buyItemId, recoverCount, awardLib, enterCircleBossScene)
 };
 
 // An area: its scene and its boss ids, one per boss kind in kind order.
@@ -46,29 +56,58 @@ struct GodBeastSceneRow {
 struct GodBeastBossCfg {
   std::vector<int32_t> findPos;  // {x, y}: where the role walks to meet it
   AwardList showAwards;
-  FIELDS(findPos, showAwards)
+  int32_t bossId = 0;
+  FIELDS(findPos, showAwards, bossId)
 };
 struct GodBeastBossTable {
   std::vector<GodBeastSceneRow> sceneList;
   KeyedRows<int32_t, GodBeastBossCfg> bossIdCfg;  // by boss id
-  FIELDS(sceneList, bossIdCfg)
+  std::vector<BossAwardLibRow> awardLib;
+  int32_t dayKillCount = 0;
+  int32_t buyItemId = 0;
+  FIELDS(sceneList, bossIdCfg, awardLib, dayKillCount, buyItemId)
 };
 
 struct XunBaoBossRow {
   int32_t bossId = 0;
   int32_t bossSceneId = 0;
-  FIELDS(bossId, bossSceneId)
+  AwardList award;
+  int32_t xunBaoLimit = 0;  // treasure hunts the role must have made
+  FIELDS(bossId, bossSceneId, award, xunBaoLimit)
 };
 struct XunBaoBossTable {
   std::vector<XunBaoBossRow> bossList;
   FIELDS(bossList)
 };
 
+// An item and how many of it.
+struct BossItemCount {
+  int32_t id = 0;
+  int32_t count = 0;
+  FIELDS(id, count)
+};
+// A cross-server boss of one kind (crossBossType: 1 DaQian, 2 MoHua, 3 XianJin, 4 YueLing,
+// 5 myth, 6 ShenXiao). page: its page within the kind; countryType: its country, for the myth
+// kind the season; shwoAwards (so named in the table): what it shows as rewards; enterConsume:
+// items an entry uses up; enterHasItemId: an item that must be held (0: none); dayCount: the
+// day's fights (-1: no limit).
 struct CrossBossRow {
   int32_t bossId = 0;
   int32_t sceneId = 0;
   std::vector<int32_t> pos;  // {x, y}: the boss's tile
-  FIELDS(bossId, sceneId, pos)
+  int32_t crossBossType = 0;
+  int32_t page = 0;
+  int32_t countryType = 0;
+  int32_t fubenID = 0;
+  int32_t limitId = 0;
+  AwardList shwoAwards;
+  std::vector<BossItemCount> enterConsume;
+  int32_t enterHasItemId = 0;
+  int32_t dayCount = 0;
+  AwardList buyAwards;
+  int32_t isCrossBoss = 0;
+  FIELDS(bossId, sceneId, pos, crossBossType, page, countryType, fubenID, limitId, shwoAwards, enterConsume,
+         enterHasItemId, dayCount, buyAwards, isCrossBoss)
 };
 struct CrossBossTable {
   std::vector<CrossBossRow> BossList;
@@ -82,13 +121,16 @@ struct ZhuanShengBossRow {
   int32_t sceneId = 0;
   int32_t bossPosX = 0;
   int32_t bossPosY = 0;
-  FIELDS(bossId, sceneId, bossPosX, bossPosY)
+  AwardList showAwards;
+  FIELDS(bossId, sceneId, bossPosX, bossPosY, showAwards)
 };
 struct ZhuanShengBossTable {
   std::vector<ZhuanShengBossRow> bossList;
   int32_t mainTaskScene = 0;  // the scene and dungeon of the main task's rebirth boss
   int32_t mainTaskFuben = 0;
-  FIELDS(bossList, mainTaskScene, mainTaskFuben)
+  int32_t dayKillCount = 0;   // the day's allowance of kills
+  int32_t buyItemId = 0;      // the item that adds a chance
+  FIELDS(bossList, mainTaskScene, mainTaskFuben, dayKillCount, buyItemId)
 };
 
 // The loaded globals; null until their modules have loaded.

@@ -204,6 +204,8 @@ class GuildData : public Singleton<GuildData> {
 
   // fubenId of GuildBossConfig.
   bool IsActivityBossFubenId(int fuben_id) const;
+  // The guild boss dungeon: fubenId of GuildBossConfig, 0 before the table loaded.
+  static int GetActivityBossFubenId();
 
   // ---- depot (guild_data_depot.cpp) ----
   // Stores the depot's items in depot order.

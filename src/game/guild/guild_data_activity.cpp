@@ -11,6 +11,8 @@ bool GuildData::IsActivityBossFubenId(int fuben_id) const {
   return GuildBossConfig && GuildBossConfig->fubenId == fuben_id;
 }
 
+int GuildData::GetActivityBossFubenId() { return GuildBossConfig ? GuildBossConfig->fubenId : 0; }
+
 bool GuildData::IsActivityOpen() {
   const auto cfg = GuildBossConfig.get();
   if (!cfg || !RoleData::Instance) return false;
