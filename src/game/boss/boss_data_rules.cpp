@@ -35,7 +35,16 @@ bool TabOpen(int index, bool flag) {
   const ThreeCountriesData* t = ThreeCountries();
   return t && t->IsTabOpen(index, flag);
 }
-bool CanShow(const char* view, std::optional<int> tab = std::nullopt) {
+// The window names asked at every count, made once (the longer one would not fit a short text).
+const std::string& BossView() {
+  static const std::string name = ViewName::Boss;
+  return name;
+}
+const std::string& ThreeCountriesView() {
+  static const std::string name = ViewName::ThreeCountriesView;
+  return name;
+}
+bool CanShow(const std::string& view, std::optional<int> tab = std::nullopt) {
   return !ViewManager::Instance || ViewManager::Instance->CanShowUi(view, tab).allowed;
 }
 int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
@@ -294,7 +303,7 @@ int BossData::GetShenShouBossRemindNum() const {
 }
 
 int BossData::GetMoHuaBossRemindNum() const {
-  if (crossBossAliveStateMap.empty() || !CanShow(ViewName::ThreeCountriesView)) return 0;
+  if (crossBossAliveStateMap.empty() || !CanShow(ThreeCountriesView())) return 0;
   for (const auto& [id, info] : crossBossInfo) {
     const CrossBossRow* row = GetCrossBossConfig(id);
     if (!row || row->crossBossType != CrossBossType::MoHua) continue;
@@ -388,13 +397,13 @@ int BossData::ComputeTab(int tab) const {
   if (tab == TabIndex::Of("boss_treasure")) return GetTreasureBossRemindNum();
   if (tab == TabIndex::Of("boss_shenshou")) return GetShenShouBossRemindNum();
   if (tab == TabIndex::Of("boss_qunxiong")) {
-    if (!CanShow(ViewName::ThreeCountriesView)) return 0;
+    if (!CanShow(ThreeCountriesView())) return 0;
     for (size_t i = 1; i <= qunXiongBossInfo.size() && i <= 4; ++i)
       if (TabOpen(static_cast<int>(i), true) && GetQunXiongBossRemindNumByType(static_cast<int>(i))) return 1;
     return 0;
   }
   if (tab == TabIndex::Of("boss_daqian")) {
-    if (!CanShow(ViewName::ThreeCountriesView)) return 0;
+    if (!CanShow(ThreeCountriesView())) return 0;
     const size_t n = GetBossGroupText("DaQianBossGroup").size();
     for (size_t g = 1; g <= n; ++g)
       if (GetDaQianTabBossRemindNum(static_cast<int>(g))) return 1;
@@ -416,7 +425,7 @@ int BossData::GetRemindNum() {
   if (!remindMap) remindMap.emplace();
   int sum = 0;
   for (int tab : BossTabs()) {
-    const int value = CanShow(ViewName::Boss, tab) ? ComputeTab(tab) : 0;
+    const int value = CanShow(BossView(), tab) ? ComputeTab(tab) : 0;
     (*remindMap)[tab] = value;
     sum += value;
   }

@@ -1,7 +1,7 @@
 // The boss messages end to end: the devserver pushes each world-boss, divine-beast and history
 // sub-message and a cross-server reply, the boss model holds the same values and the boss
 // reminder is recounted; a cross-server record without a boss id is dropped with one log line
-// and the others are stored.
+// and the others are stored, and a record of the wrong kind is refused whole.
 #include <gtest/gtest.h>
 
 #include "game/boss/boss_ctrl.h"
@@ -64,6 +64,13 @@ TEST_F(BossWorld, PushedBossStateReachesTheModel) {
   // The reminder was recounted after the reply: its count is the model's.
   ASSERT_TRUE(d.remind_map());
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::Boss), d.GetRemindNum());
+
+  // A record of the wrong kind is refused with its field named; the model keeps what it held.
+  const std::string reply = Control("/dev/send?account=boss1&msg=SCCrossBossInfo&fields=" +
+                                    std::string("%7B%22bossList%22%3A%5B%7B%22bossId%22%3A241%2C%22fightNum%22%3A%22x%22%7D%5D%7D"));
+  EXPECT_NE(reply.find("bossList[0].fightNum"), std::string::npos) << reply;
+  Advance(0.5);
+  EXPECT_EQ(d.GetCrossBossFightCount(241), 2);
 }
 
 }  // namespace
