@@ -2454,29 +2454,208 @@ def gen_advance_monster_equip():
 
 
 
-# The scenes of the boss kinds, as few rows as the map and the HUD read: world bosses, the
-# god-beast valleys, the treasure bosses and the cross-server bosses with their standing tiles.
+# The boss kinds: each kind's table, the boss areas with their entry conditions, and the
+# devserver's boss list (tools/devserver/boss_list.inc) written from the same rows, so the two
+# never disagree. BOSS_MONSTERS names every boss these rows hold (StdMonster is written from it).
+BOSS_MONSTERS = {}
+
+# The cross-server kinds (crossBossType) and the boss list's kind numbers.
+CROSS_DAQIAN, CROSS_MOHUA, CROSS_XIANJIN, CROSS_YUELING, CROSS_MYTH, CROSS_SHENXIAO = 1, 2, 3, 4, 5, 6
+BOSS_KINDS = ["wild", "personal", "wing", "world", "shanhai", "shenshou", "treasure", "qunxiong", "xianyu",
+              "cross", "history", "zhuansheng"]
+
+# The challenge items of the boss tables (rows of the shipped item table).
+WORLD_BOSS_ITEM, SHENSHOU_ITEM, ZHUANSHENG_ITEM = 23, 24, 672
+QUNXIONG_ITEM, XIANYU_ITEM = 301, 303
+DIG_MAP_ITEM, DIG_MAP_ITEM2 = 308, 310
+
+WILD_GROUPS = [[250, 251], [252, 253, 254], [255, 256, 257, 258]]
+SHANHAI_GROUPS = [(621, [260, 261], 60), (622, [262, 263], 80)]
+PERSONAL_BOSSES = [  # (type, boss, dungeon, limitId, enterPoint)
+    (0, 601, 31, 0, 0), (0, 602, 32, 0, 0), (0, 603, 33, 2, 0), (1, 611, 34, 0, 0), (1, 612, 35, 0, 1200)]
+# QunXiong types 1-4 and XianYu types 5-7, two bosses a type, one dungeon each.
+QUNXIONG_BOSSES = [(t, k, 700 + 10 * t + k, 4 + 2 * (t - 1) + k) for t in range(1, 8) for k in (1, 2)]
+HISTORY_BOSSES = [(1, 801, 390), (1, 802, 391), (2, 811, 392)]
+ZS_LAYER_ROWS = 4   # rebirth boss rows on each temple floor
+ZS_LEVELS = [0, 1, 2, 3, 4, 5]  # the rebirth level each floor asks
+TREASURE_CALL_BOSS = 831
+
+
+def cross_boss_rows():
+    """(kind, boss, scene, page, countryType, dungeon, extra) of every cross-server boss."""
+    rows = [(CROSS_DAQIAN, 200, 378, 1, 1, 73, {}), (CROSS_DAQIAN, 210, 378, 1, 1, 73, {}),
+            (CROSS_DAQIAN, 220, 379, 2, 2, 73, {}), (CROSS_DAQIAN, 230, 380, 3, 3, 73, {"dayCount": -1})]
+    # MoHua: a normal and a master group of eight bosses each; one boss takes items on entry,
+    # one asks for an item held.
+    for g, scene in enumerate((381, 382)):
+        for k in range(8):
+            extra = {}
+            if g == 0 and k == 6:
+                extra["enterConsume"] = [{"id": SHENSHOU_ITEM, "count": 2}]
+            if g == 0 and k == 7:
+                extra["enterHasItemId"] = WORLD_BOSS_ITEM
+            rows.append((CROSS_MOHUA, 241 + 10 * g + k, scene, g + 1, 1, 74, extra))
+    rows += [(CROSS_XIANJIN, 261, 383, 1, 1, 75, {}), (CROSS_XIANJIN, 262, 383, 2, 1, 75, {})]
+    for g, scene in enumerate((384, 385, 386)):
+        for k in range(3):
+            rows.append((CROSS_YUELING, 271 + 3 * g + k, scene, g + 1, 1, 76, {"limitId": 1} if g == 2 else {}))
+    for season, scene in ((1, 387), (2, 387)):
+        for k in range(2):
+            rows.append((CROSS_MYTH, 281 + 2 * (season - 1) + k, scene, 1, season, 77, {}))
+    for g, scene in enumerate((388, 389)):
+        for k in range(3):
+            rows.append((CROSS_SHENXIAO, 291 + 3 * g + k, scene, g + 1, 1, 78, {}))
+    return rows
+
+
+def boss_award(i):
+    return [item(46001 + i % 10, 1, bind=1), res(4, 20000 * (1 + i % 5))]
+
+
+def boss_areas():
+    """The boss areas of TeleportSceneConfig: scene -> enterCond. Together they use every key."""
+    a = {}
+    lv = [40, 55, 70]
+    for g, scenes in enumerate(WILD_GROUPS):
+        for k, scene in enumerate(scenes):
+            cond = {"levelLimit": lv[g] + 5 * k}
+            if k == 1:
+                cond["vipLevel"] = g + 1
+            if k == 2:
+                cond["totalEquipStar"] = 10 * g
+            if k == 3:
+                cond["maxLevelLimit"] = 200
+            a[scene] = cond
+    a[35] = {"levelLimit": 50}
+    a[143] = {"levelLimit": 60, "officialPostLv": 2}
+    a[144] = {"levelLimit": 65, "wingLevel": 11}
+    a[146] = {"levelLimit": 70, "dayChargeRmb": 6, "openServerDay": 3}
+    a[100] = {"levelLimit": 60}
+    a[101] = {"levelLimit": 70, "sBHSuitLv": 2}
+    a[102] = {"levelLimit": 80, "sXWSuitLv": 2}
+    a[378] = {"levelLimit": 70, "tcOtherPoint": 100}
+    a[379] = {"levelLimit": 75, "tcWuPoint": 100, "tcShuPoint": 100, "tcWeiPoint": 100}
+    a[381] = {"levelLimit": 80, "shEquipPoint": 300}
+    for g, scene in enumerate((384, 385, 386)):
+        a[scene] = {"ymTowerFloor": 10 * g}
+    a[388] = {"freeSVip": 0}
+    a[389] = {"freeSVip": 2, "openday": 5, "levelLimit": 90}
+    for scene, zs_lv in zip(TEMPLE_FLOORS, ZS_LEVELS):
+        a[scene] = {"zhuanShengLv": zs_lv}
+    return a
+
+
 def gen_boss_scenes():
-    write("boss/NewWorldBossCfg", {"NewWorldBossCfg": {"bossList": [
-        {"bossId": b, "sceneId": s, "showKillAwards": [item(46001 + i, 1, bind=1), res(4, 50000 * (i + 1))]}
-        for i, (b, s) in enumerate([(140, 35), (150, 143), (160, 144), (170, 146)])]}})
+    named = BOSS_MONSTERS
+    dev = []  # (kind, list position, monster, scene, dungeon)
+    world = [(140, 35), (150, 143), (160, 144), (170, 146)]
+    write("boss/NewWorldBossCfg", {"NewWorldBossCfg": {
+        "bossList": [{"bossId": b, "sceneId": s, "showKillAwards": [item(46001 + i, 1, bind=1), res(4, 50000 * (i + 1))],
+                      "showTakeAwards": [res(4, 10000 * (i + 1))]} for i, (b, s) in enumerate(world)],
+        "buyItemId": WORLD_BOSS_ITEM, "recoverCount": 3,
+        "awardLib": [{"awards": boss_award(i)} for i in range(4)], "enterCircleBossScene": [565]}})
+    for i, (b, s) in enumerate(world):
+        named[b] = ["世界首领·炎魔", "世界首领·冰魔", "世界首领·雷魔", "世界首领·暗魔"][i]
+        dev.append(("world", i + 1, b, s, 0))
     # Each valley is an area with its boss kinds in order; bossIdCfg says where each stands and
     # what it shows as its reward.
     areas = [(100, [301, 302, 303]), (101, [311, 312, 313]), (102, [321, 322])]
     write("boss/GodBeastBossConfig", {"GodBeastBossConfig": {
         "sceneList": [{"sceneId": s, "bossIds": ids} for s, ids in areas],
-        "bossIdCfg": {str(b): {"findPos": [20 + 8 * k, 30 + 6 * k], "showAwards": [item(46011 + k, 1), res(5, 100 * (k + 1))]}
-                      for _, ids in areas for k, b in enumerate(ids)}}})
-    # The teleport areas of two world-boss scenes with their entry conditions (guild help rows
-    # show the first that is set and whether the role meets them).
-    write("boss/TeleportSceneConfig", {"TeleportSceneConfig": {"sceneList": {
-        "35": {"sceneId": 35, "name": "炎魔巢穴", "enterCond": {"levelLimit": 50}},
-        "143": {"sceneId": 143, "name": "冰魔洞窟", "enterCond": {"levelLimit": 70, "vipLevel": 3}}}}})
+        "bossIdCfg": {str(b): {"findPos": [20 + 8 * k, 30 + 6 * k], "showAwards": [item(46011 + k, 1), res(5, 100 * (k + 1))],
+                               "bossId": b}
+                      for _, ids in areas for k, b in enumerate(ids)},
+        "awardLib": [{"awards": boss_award(i)} for i in range(3)], "dayKillCount": 5, "buyItemId": SHENSHOU_ITEM}})
+    for a, (s, ids) in enumerate(areas):
+        for b in ids:
+            named[b] = "兽王%d" % b
+            dev.append(("shenshou", a + 1, b, s, 0))
+    treasure = [(180, 192, 0), (190, 239, 1500)]
     write("boss/XunBaoBossConfig", {"XunBaoBossConfig": {"bossList": [
-        {"bossId": 180, "bossSceneId": 192}, {"bossId": 190, "bossSceneId": 239}]}})
-    write("crossboss/CrossBossConfig", {"CrossBossConfig": {"BossList": [
-        {"bossId": 200, "sceneId": 378, "pos": [40, 52]}, {"bossId": 210, "sceneId": 378, "pos": [66, 30]},
-        {"bossId": 220, "sceneId": 379, "pos": [38, 44]}, {"bossId": 230, "sceneId": 380, "pos": [52, 60]}]}})
+        {"bossId": b, "bossSceneId": s, "award": boss_award(i), "xunBaoLimit": lim}
+        for i, (b, s, lim) in enumerate(treasure)]}})
+    for i, (b, s, _) in enumerate(treasure):
+        named[b] = ["寻宝首领·金甲", "寻宝首领·银甲"][i]
+        dev.append(("treasure", i + 1, b, s, 0))
+    cross = []
+    for i, (kind, b, s, page, country, fb, extra) in enumerate(cross_boss_rows()):
+        pos = {200: [40, 52], 210: [66, 30], 220: [38, 44], 230: [52, 60]}.get(b, [30 + 4 * (i % 8), 30 + 3 * (i % 6)])
+        row = {"bossId": b, "sceneId": s, "pos": pos, "crossBossType": kind,
+               "page": page, "countryType": country, "fubenID": fb, "limitId": extra.get("limitId", 0),
+               "shwoAwards": boss_award(i), "enterConsume": extra.get("enterConsume", []),
+               "enterHasItemId": extra.get("enterHasItemId", 0), "dayCount": extra.get("dayCount", 3),
+               "buyAwards": [res(10, 50)], "isCrossBoss": 1 if kind in (CROSS_DAQIAN, CROSS_MOHUA) else 0}
+        cross.append(row)
+        named.setdefault(b, "跨服首领%d" % b)
+        dev.append(("cross", i + 1, b, s, fb))
+    for b, n in ((200, "秘窟首领·一"), (210, "秘窟首领·二"), (220, "秘窟首领·三"), (230, "秘窟首领·四")):
+        named[b] = n
+    write("crossboss/CrossBossConfig", {"CrossBossConfig": {"BossList": cross}})
+
+    write("boss/WildBossConfig", {"WildBossConfig": {"bossList": [
+        {"sceneIds": scenes, "showAwards": [item(46001 + k, 1) for k in range(7 if g == 1 else 4)]}
+        for g, scenes in enumerate(WILD_GROUPS)]}})
+    for g, scenes in enumerate(WILD_GROUPS):
+        for k, scene in enumerate(scenes):
+            dev.append(("wild", g + 1, 0, scene, 0))
+    write("boss/PersonBossConfig", {"PersonBossConfig": {
+        "bossList": [{"personBossType": t, "bossId": b, "fubenID": fb, "limitId": lim, "enterPoint": ep,
+                      "award": boss_award(i), "bossSceneId": 8 + i, "combat": 100000 * (i + 1)}
+                     for i, (t, b, fb, lim, ep) in enumerate(PERSONAL_BOSSES)],
+        "dayEnterCount": 3, "SpeDayKillCount": [5]}})
+    for i, (t, b, fb, _, _) in enumerate(PERSONAL_BOSSES):
+        named[b] = ("个人首领%d" if t == 0 else "羽翼首领%d") % b
+        dev.append(("personal" if t == 0 else "wing", i + 1, b, 8 + i, fb))
+    write("boss/ShanhaiBossConfig", {"ShanhaiBossConfig": {
+        "bossList": [{"bossId": b, "sceneIds": scenes, "showAwards": boss_award(i), "needLevel": lv}
+                     for i, (b, scenes, lv) in enumerate(SHANHAI_GROUPS)],
+        "dayKillCount": 5, "recoverCount": 2, "bossReHpTime": 90}})
+    for i, (b, scenes, _) in enumerate(SHANHAI_GROUPS):
+        named[b] = "山海首领%d" % b
+        for scene in scenes:
+            dev.append(("shanhai", i + 1, b, scene, 0))
+    write("boss/QunXiongBossConfig", {"QunXiongBossConfig": {
+        "bossList": [{"bossType": t, "index": k, "bossId": b, "fubenID": fb, "qunXiongScore": {"value": 1000 * t + 500 * k},
+                      "award": boss_award(b)} for t, k, b, fb in QUNXIONG_BOSSES],
+        "dayEnterCount": [2, 2, 2, 2, 3, 4, 5],
+        "buyItemId": [QUNXIONG_ITEM] * 4 + [XIANYU_ITEM] * 3}})
+    for t, k, b, fb in QUNXIONG_BOSSES:
+        named[b] = ("群雄首领%d" if t <= 4 else "仙域首领%d") % b
+        dev.append(("qunxiong" if t <= 4 else "xianyu", k, b, 0, fb))
+    write("boss/HistoryBossConfig", {"HistoryBossConfig": {"bossList": [
+        {"bossType": t, "bossId": b, "sceneId": s, "showAwards": boss_award(b)} for t, b, s in HISTORY_BOSSES]}})
+    for i, (t, b, s) in enumerate(HISTORY_BOSSES):
+        named[b] = "远古首领%d" % b
+        dev.append(("history", i + 1, b, s, 0))
+    # Four rebirth-boss rows on each temple floor, each boss inside its floor's map.
+    zs = []
+    for f, scene in enumerate(TEMPLE_FLOORS):
+        for k in range(ZS_LAYER_ROWS):
+            zs.append({"bossId": 501 + ZS_LAYER_ROWS * f + k, "sceneId": scene, "bossPosX": 20 + 10 * k,
+                       "bossPosY": 24 + 6 * k, "showAwards": boss_award(f + k)})
+    write("boss/ZhuanShengBossConfig", {"ZhuanShengBossConfig": {
+        "bossList": zs, "mainTaskScene": TEMPLE_FLOORS[0], "mainTaskFuben": ZS_MAIN_TASK_FUBEN,
+        "dayKillCount": 3, "buyItemId": ZHUANSHENG_ITEM}})
+    for i, r in enumerate(zs):
+        named[r["bossId"]] = "转生首领%d" % r["bossId"]
+        dev.append(("zhuansheng", i + 1, r["bossId"], r["sceneId"], 0))
+    write("misc/TeleportSceneConfig", {"TeleportSceneConfig": {"sceneList": [
+        {"sceneId": scene, "enterCond": cond} for scene, cond in sorted(boss_areas().items())]}})
+    named[TREASURE_CALL_BOSS] = "藏宝首领"
+    write("misc/GlobalConfig", {"GlobalConfig": {
+        "ReliveLimitSceneList": {"188": True}, "nMailMaxCount": 100,
+        "ShenHuaBossBreakDunCfg": [{"id": 281, "breakPoint": 3000}, {"id": 283, "breakPoint": 5000}],
+        "MonsterIdToReboundDamageBuff": [{"id": 711, "tcHtSuitLv": 2}, {"id": 722, "tcHtSuitLv": 4}]}})
+    write_dev_boss_list(dev)
+
+
+def write_dev_boss_list(rows):
+    lines = ["// Written by tools/gen_server_tables/gen_server_tables.py from the boss tables; do not edit.",
+             "// {kind, list position, monster id (0: an area), scene id (0: the dungeon's), dungeon id (0: none)}"]
+    for kind, pos, mon, scene, fb in rows:
+        lines.append('{"%s", %d, %d, %d, %d},' % (kind, pos, mon, scene, fb))
+    path = os.path.join(ROOT, "tools/devserver/boss_list.inc")
+    write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/boss_list")
 
 # --------------------------------------------------------------------------------------------
 # FuBen: the dungeons and the tables of the dungeon layer. The devserver's dungeon list is
@@ -2676,22 +2855,10 @@ def gen_fuben():
         "actTimeRange": [[[12, 0], [12, 30]], [[20, 0], [20, 30]]], "sceneId": GUILD_ACTIVITY_SCENE,
         "monsterIdList": [GUILD_BOSS_MONSTER], "awardReview": [item(46001, 1, bind=1), res(4, 50000)],
         "guildPaoDian": {"openTime": [[[19, 30], [20, 0]]], "interval": 10}}})
-    # Several rebirth-boss layers on each temple floor, each boss inside its floor's map.
-    zs = []
-    for f, scene in enumerate(TEMPLE_FLOORS):
-        for k in range(2):
-            zs.append({"bossId": 501 + 2 * f + k, "sceneId": scene, "bossPosX": 20 + 15 * k, "bossPosY": 24 + 6 * k})
-    write("boss/ZhuanShengBossConfig", {"ZhuanShengBossConfig": {
-        "bossList": zs, "mainTaskScene": TEMPLE_FLOORS[0], "mainTaskFuben": ZS_MAIN_TASK_FUBEN}})
     # The monsters the boss and panel rows name.
-    named = {140: "世界首领·炎魔", 150: "世界首领·冰魔", 160: "世界首领·雷魔", 170: "世界首领·暗魔",
-             180: "寻宝首领·金甲", 190: "寻宝首领·银甲", 200: "秘窟首领·一", 210: "秘窟首领·二",
-             220: "秘窟首领·三", 230: "秘窟首领·四", 401: "阵营守卫·左", 402: "阵营守卫·右",
-             411: "创世守卫·甲", 412: "创世守卫·乙", 421: "神魔首领·甲", 422: "神魔首领·乙"}
-    for b in (301, 302, 303, 311, 312, 313, 321, 322):
-        named[b] = "兽王%d" % b
-    for r in zs:
-        named[r["bossId"]] = "转生首领%d" % r["bossId"]
+    named = dict(BOSS_MONSTERS)
+    named.update({401: "阵营守卫·左", 402: "阵营守卫·右", 411: "创世守卫·甲", 412: "创世守卫·乙",
+                  421: "神魔首领·甲", 422: "神魔首领·乙"})
     monsters = {"1": {"monsterType": 0, "name": "稻草人", "level": 1},
                 "2001": {"monsterType": 2, "flags": {"CanAllLootItem": True}, "name": "沃玛教主", "level": 40},
                 "2002": {"monsterType": 2, "name": "祖玛教主", "level": 50}}
@@ -2708,6 +2875,8 @@ def gen_fuben():
         "TreasureFuben": {"4001": {"keyConsume": {"id": 1077, "count": [1, 2, 3]}, "treasureLib": [
             {"item": [item(46001, 1), dict(item(46002, 1), cangbaoisdisplay=1), item(46003, 2)]}],
                                    "fubenId": 4}},
+        "NormalFuben": {str(DIG_MAP_ITEM): {"fubenId": 86}, str(DIG_MAP_ITEM2): {"fubenId": 87}},
+        "CallBoss": {"1": {"BossInfo": [{"BossId": TREASURE_CALL_BOSS}]}},
     }})
 
 

@@ -195,6 +195,10 @@ def consumable_rows():
     rows = [
         item(1, "神秘物品", 0), item(2, "残缺图纸", 0),
         item(30, "金币袋", 117, 1, dup=999), item(33, "经验珠", 113, 2, dup=999), item(34, "回城石", 117, 0, dup=999),
+        # the boss tables' challenge items and the treasure maps
+        item(23, "世界首领令", 113, 3, dup=999), item(24, "神兽令", 113, 3, dup=999), item(672, "转生首领令", 113, 3, dup=999),
+        item(301, "群雄令", 113, 3, dup=999), item(303, "仙域令", 113, 4, dup=999),
+        item(308, "藏宝图", 113, 3, dup=999), item(310, "高级藏宝图", 113, 4, dup=999),
         item(500, "初级转移石", 102, 2, dup=99), item(501, "中级转移石", 102, 3, dup=99),
         item(502, "高级转移石", 102, 4, dup=99),
         item(4801, "强化石", 102, 2, dup=999), item(4802, "淬炼石", 102, 3, dup=999),

@@ -27,10 +27,6 @@ struct ZhuanShengBossFile {
   ZhuanShengBossTable ZhuanShengBossConfig;
   FIELDS(ZhuanShengBossConfig)
 };
-struct TeleportSceneFile {
-  TeleportSceneTable TeleportSceneConfig;
-  FIELDS(TeleportSceneConfig)
-};
 
 // Stores the file's one global where its readers look.
 template <class File, class Table, class Member>
@@ -49,6 +45,4 @@ void RegisterBossSceneTables(ModuleRegistry& registry) {
   Register<CrossBossFile>(registry, server_path::kCrossBossConfig, CrossBossConfig, &CrossBossFile::CrossBossConfig);
   Register<ZhuanShengBossFile>(registry, server_path::kZhuanShengBossConfig, ZhuanShengBossConfig,
                                &ZhuanShengBossFile::ZhuanShengBossConfig);
-  Register<TeleportSceneFile>(registry, server_path::kTeleportSceneConfig, TeleportSceneConfig,
-                              &TeleportSceneFile::TeleportSceneConfig);
 }

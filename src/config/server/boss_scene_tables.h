@@ -3,7 +3,7 @@
 // boss/XunBaoBossConfig, crossboss/CrossBossConfig and boss/ZhuanShengBossConfig): which scenes
 // hold world bosses, god-beast bosses, treasure bosses, cross-server bosses and rebirth bosses,
 // where a cross-server, god-beast or rebirth boss stands and what the world and god-beast bosses
-// show as rewards, and the teleport areas' entry conditions (boss/TeleportSceneConfig). Only
+// show as rewards. Only
 // the fields the map, the HUD and the dungeon panels read; the boss features add theirs. Table globals: the boot holds their modules back until the first read.
 #include <cstdint>
 #include <memory>
@@ -26,18 +26,27 @@ inline constexpr std::string_view kGodBeastBossConfig = "boss/GodBeastBossConfig
 inline constexpr std::string_view kXunBaoBossConfig = "boss/XunBaoBossConfig";
 inline constexpr std::string_view kCrossBossConfig = "crossboss/CrossBossConfig";
 inline constexpr std::string_view kZhuanShengBossConfig = "boss/ZhuanShengBossConfig";
-inline constexpr std::string_view kTeleportSceneConfig = "boss/TeleportSceneConfig";
 }  // namespace server_path
 
 struct WorldBossRow {
   int32_t bossId = 0;
   int32_t sceneId = 0;
   AwardList showKillAwards;  // what a kill shows as its reward
-  FIELDS(bossId, sceneId, showKillAwards)
+  AwardList showTakeAwards;  // what taking part shows
+  FIELDS(bossId, sceneId, showKillAwards, showTakeAwards)
+};
+// A reward set of a world or divine-beast boss result.
+struct BossAwardLibRow {
+  AwardList awards;
+  FIELDS(awards)
 };
 struct NewWorldBossTable {
   std::vector<WorldBossRow> bossList;
-  FIELDS(bossList)
+  int32_t buyItemId = 0;     // the item that buys a kill chance
+  int32_t recoverCount = 0;  // chances given back a day
+  std::vector<BossAwardLibRow> awardLib;
+  std::vector<int32_t> enterCircleBossScene;  // the first: the rebirth temple's hall
+  FIELDS(bossList, buyItemId, recoverCount, awardLib, enterCircleBossScene)
 };
 
 // An area: its scene and its boss ids, one per boss kind in kind order.
@@ -49,29 +58,58 @@ struct GodBeastSceneRow {
 struct GodBeastBossCfg {
   std::vector<int32_t> findPos;  // {x, y}: where the role walks to meet it
   AwardList showAwards;
-  FIELDS(findPos, showAwards)
+  int32_t bossId = 0;
+  FIELDS(findPos, showAwards, bossId)
 };
 struct GodBeastBossTable {
   std::vector<GodBeastSceneRow> sceneList;
   KeyedRows<int32_t, GodBeastBossCfg> bossIdCfg;  // by boss id
-  FIELDS(sceneList, bossIdCfg)
+  std::vector<BossAwardLibRow> awardLib;
+  int32_t dayKillCount = 0;
+  int32_t buyItemId = 0;
+  FIELDS(sceneList, bossIdCfg, awardLib, dayKillCount, buyItemId)
 };
 
 struct XunBaoBossRow {
   int32_t bossId = 0;
   int32_t bossSceneId = 0;
-  FIELDS(bossId, bossSceneId)
+  AwardList award;
+  int32_t xunBaoLimit = 0;  // treasure hunts the role must have made
+  FIELDS(bossId, bossSceneId, award, xunBaoLimit)
 };
 struct XunBaoBossTable {
   std::vector<XunBaoBossRow> bossList;
   FIELDS(bossList)
 };
 
+// An item and how many of it.
+struct BossItemCount {
+  int32_t id = 0;
+  int32_t count = 0;
+  FIELDS(id, count)
+};
+// A cross-server boss of one kind (crossBossType: 1 DaQian, 2 MoHua, 3 XianJin, 4 YueLing,
+// 5 myth, 6 ShenXiao). page: its page within the kind; countryType: its country, for the myth
+// kind the season; shwoAwards (so named in the table): what it shows as rewards; enterConsume:
+// items an entry uses up; enterHasItemId: an item that must be held (0: none); dayCount: the
+// day's fights (-1: no limit).
 struct CrossBossRow {
   int32_t bossId = 0;
   int32_t sceneId = 0;
   std::vector<int32_t> pos;  // {x, y}: the boss's tile
-  FIELDS(bossId, sceneId, pos)
+  int32_t crossBossType = 0;
+  int32_t page = 0;
+  int32_t countryType = 0;
+  int32_t fubenID = 0;
+  int32_t limitId = 0;
+  AwardList shwoAwards;
+  std::vector<BossItemCount> enterConsume;
+  int32_t enterHasItemId = 0;
+  int32_t dayCount = 0;
+  AwardList buyAwards;
+  int32_t isCrossBoss = 0;
+  FIELDS(bossId, sceneId, pos, crossBossType, page, countryType, fubenID, limitId, shwoAwards, enterConsume,
+         enterHasItemId, dayCount, buyAwards, isCrossBoss)
 };
 struct CrossBossTable {
   std::vector<CrossBossRow> BossList;
@@ -85,45 +123,16 @@ struct ZhuanShengBossRow {
   int32_t sceneId = 0;
   int32_t bossPosX = 0;
   int32_t bossPosY = 0;
-  FIELDS(bossId, sceneId, bossPosX, bossPosY)
+  AwardList showAwards;
+  FIELDS(bossId, sceneId, bossPosX, bossPosY, showAwards)
 };
 struct ZhuanShengBossTable {
   std::vector<ZhuanShengBossRow> bossList;
   int32_t mainTaskScene = 0;  // the scene and dungeon of the main task's rebirth boss
   int32_t mainTaskFuben = 0;
-  FIELDS(bossList, mainTaskScene, mainTaskFuben)
-};
-
-// A teleport area's entry conditions, each absent where the area sets none.
-struct TeleportEnterCond {
-  std::optional<int32_t> levelLimit;
-  std::optional<int32_t> totalEquipStar;
-  std::optional<int32_t> maxLevelLimit;
-  std::optional<int32_t> officialPostLv;
-  std::optional<int32_t> vipLevel;
-  std::optional<int32_t> wingLevel;
-  std::optional<int32_t> sBHSuitLv;
-  std::optional<int32_t> sXWSuitLv;
-  std::optional<int32_t> dayChargeRmb;
-  std::optional<int32_t> openServerDay;
-  std::optional<int32_t> tcOtherPoint;
-  std::optional<int32_t> tcWuPoint;
-  std::optional<int32_t> tcShuPoint;
-  std::optional<int32_t> tcWeiPoint;
-  std::optional<int32_t> shEquipPoint;
-  FIELDS(levelLimit, totalEquipStar, maxLevelLimit, officialPostLv, vipLevel, wingLevel, sBHSuitLv, sXWSuitLv,
-         dayChargeRmb, openServerDay, tcOtherPoint, tcWuPoint, tcShuPoint, tcWeiPoint, shEquipPoint)
-};
-// The boss areas a teleport leads to, by scene.
-struct TeleportAreaRow {
-  int32_t sceneId = 0;
-  std::string name;
-  TeleportEnterCond enterCond;
-  FIELDS(sceneId, name, enterCond)
-};
-struct TeleportSceneTable {
-  KeyedRows<int32_t, TeleportAreaRow> sceneList;  // by scene id
-  FIELDS(sceneList)
+  int32_t dayKillCount = 0;   // the day's allowance of kills
+  int32_t buyItemId = 0;      // the item that adds a chance
+  FIELDS(bossList, mainTaskScene, mainTaskFuben, dayKillCount, buyItemId)
 };
 
 // The loaded globals; null until their modules have loaded.
@@ -132,7 +141,5 @@ inline TableGlobal<GodBeastBossTable> GodBeastBossConfig{ServerModule(server_pat
 inline TableGlobal<XunBaoBossTable> XunBaoBossConfig{ServerModule(server_path::kXunBaoBossConfig)};
 inline TableGlobal<CrossBossTable> CrossBossConfig{ServerModule(server_path::kCrossBossConfig)};
 inline TableGlobal<ZhuanShengBossTable> ZhuanShengBossConfig{ServerModule(server_path::kZhuanShengBossConfig)};
-
-inline TableGlobal<TeleportSceneTable> TeleportSceneConfig{ServerModule(server_path::kTeleportSceneConfig)};
 
 void RegisterBossSceneTables(ModuleRegistry& registry);

@@ -42,10 +42,25 @@ struct ReliveConfigTable {
   FIELDS(placeReliveConsumeZs, placeReliveCount)
 };
 
+// A myth boss's break point: id (the boss id), breakPoint.
+struct ShenHuaBossBreakDun {
+  int32_t id = 0;
+  int32_t breakPoint = 0;
+  FIELDS(id, breakPoint)
+};
+// A boss that returns damage: id (the monster id), tcHtSuitLv (the three-countries suit level it asks).
+struct ReboundDamageBuffRow {
+  int32_t id = 0;
+  int32_t tcHtSuitLv = 0;
+  FIELDS(id, tcHtSuitLv)
+};
+
 struct GlobalConfigTable {
   KeyedRows<int32_t, bool> ReliveLimitSceneList;
   int32_t nMailMaxCount = 100;
-  FIELDS(ReliveLimitSceneList, nMailMaxCount)
+  std::vector<ShenHuaBossBreakDun> ShenHuaBossBreakDunCfg;
+  std::vector<ReboundDamageBuffRow> MonsterIdToReboundDamageBuff;
+  FIELDS(ReliveLimitSceneList, nMailMaxCount, ShenHuaBossBreakDunCfg, MonsterIdToReboundDamageBuff)
 };
 
 struct WarfareFieldTable {

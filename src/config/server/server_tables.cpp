@@ -21,6 +21,7 @@
 #include "config/server/guild_tables.h"
 #include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
+#include "config/server/boss_tables.h"
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/combine_act_tables.h"
@@ -163,6 +164,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBossSceneTables(registry);
   RegisterItemShowTables(registry);
   RegisterGuideTables(registry);
+  RegisterBossTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {

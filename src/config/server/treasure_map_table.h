@@ -46,12 +46,28 @@ struct TreasureFubenRow {
   int32_t fubenId = 0;
   FIELDS(keyConsume, treasureLib, fubenId)
 };
+// A dig's dungeon, by the treasure map item that opens it.
+struct TreasureNormalFubenRow {
+  int32_t fubenId = 0;
+  FIELDS(fubenId)
+};
+struct TreasureCallBossInfo {
+  int32_t BossId = 0;
+  FIELDS(BossId)
+};
+// A boss a dig may call up: its first BossInfo entry is the boss.
+struct TreasureCallBossRow {
+  std::vector<TreasureCallBossInfo> BossInfo;
+  FIELDS(BossInfo)
+};
 struct TreasureMapTable {
   int32_t treasureHuntTimes = 0;         // digs a day
   std::vector<int32_t> vipAddHuntTimes;  // position = VIP level: extra digs
   std::vector<int32_t> boxMonsterId;     // the secret-treasure chests
   KeyedRows<int32_t, TreasureFubenRow> TreasureFuben;
-  FIELDS(treasureHuntTimes, vipAddHuntTimes, boxMonsterId, TreasureFuben)
+  KeyedRows<int32_t, TreasureNormalFubenRow> NormalFuben;
+  KeyedRows<int32_t, TreasureCallBossRow> CallBoss;
+  FIELDS(treasureHuntTimes, vipAddHuntTimes, boxMonsterId, TreasureFuben, NormalFuben, CallBoss)
 };
 
 // The loaded global; null until the module has loaded.

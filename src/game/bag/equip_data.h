@@ -186,6 +186,20 @@ class EquipData : public Singleton<EquipData> {
     return record.slot_1 != 0 || record.slot_2 != 0 || record.slot_3 != 0 || record.slot_4 != 0;
   }
 
+  // The level of a suit kind (RoleRuleTipsView), 0 for a kind without one; and whether the
+  // XianYu tab of a god-field type (2 to 4) is shown. The equipment features that own the suits
+  // and the god field store them; tests set them.
+  int GetCommonSuitLevelByType(int suit_kind) const {
+    auto it = common_suit_levels.find(suit_kind);
+    return it == common_suit_levels.end() ? 0 : it->second;
+  }
+  bool GetXianYuTabVisible(int n) const {
+    auto it = xian_yu_tab_visible.find(n);
+    return it != xian_yu_tab_visible.end() && it->second;
+  }
+  std::map<int, int> common_suit_levels;
+  std::map<int, bool> xian_yu_tab_visible;
+
   // The gem level and suit level the bag's rule tips show; the workshop keeps them current.
   int GetCurrentLevel() const { return current_level_; }
   int GetSuitEquipLevel() const { return suit_level_; }

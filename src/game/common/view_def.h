@@ -236,6 +236,8 @@ inline constexpr const char* CrossKillBossEnterView = "CrossKillBossEnterView";
 inline constexpr const char* JieBaiMemberView = "JieBaiMemberView";
 inline constexpr const char* ElementHunterView = "ElementHunterView";
 inline constexpr const char* QuickBuy = "QuickBuy";
+// The three-countries window (its QunXiong, DaQian and MoHua boss reminders gate on it).
+inline constexpr const char* ThreeCountriesView = "ThreeCountriesView";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -277,8 +279,6 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"team_near_t", 2},
     {"team_near_r", 3},
     {"boss_world", 1},
-    {"boss_shenxiao", 2},
-    {"boss_zhuansheng", 3},
     {"equipment_qianghua", 2},
     {"role_zhuansheng", 4},
     {"role_feisheng", 5},
@@ -349,6 +349,18 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"boss_history", 6},
     {"boss_daqian", 7},
     {"boss_wing", 8},
+    // The boss window's other tabs beside world 1, personal 3 and the five above (one number each).
+    {"boss_wild", 2},
+    {"boss_shenshou", 9},
+    {"boss_treasure", 10},
+    {"boss_zhuansheng", 11},
+    {"boss_xianyu", 12},
+    {"boss_xianjin", 13},
+    {"boss_mohua", 14},
+    {"boss_yueling", 15},
+    {"boss_shenxiao", 16},
+    // The myth window's boss tab.
+    {"myth_boss", 2},
     {"crossexpedition_village", 1},
     {"wing_equip_view", 4},
     {"charge_everyday", 1},

@@ -12,6 +12,7 @@ bool GuildData::IsActivityBossFubenId(int fuben_id) const {
   return GuildBossConfig && GuildBossConfig->fubenId == fuben_id;
 }
 
+
 bool GuildData::IsActivityOpen() {
   const auto cfg = GuildBossConfig.get();
   if (!cfg || !RoleData::Instance) return false;

@@ -43,12 +43,15 @@ void GuildHelpData::SetHelpList(const std::vector<GuildHelpItem>& records) {
         c.monsterName = m->name;
         c.monsterLevel = m->level;
       }
-    c.isCanHelp = BossData::IsCanEnterArea(r.sceneId);
+    const BossData* boss = BossData::Instance;
+    c.isCanHelp = !boss || boss->IsCanEnterArea(r.sceneId);
     c.sceneId = r.sceneId;
     if (ConfigManager::Instance)
       if (auto scene = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(r.sceneId)) c.sceneName = scene->name;
-    c.limitData = BossData::GetAreaEnterCond(r.sceneId);
-    if (const TeleportAreaRow* area = BossData::GetAreaInfo(r.sceneId)) c.areaInfo = *area;
+    if (boss) {
+      c.limitData = boss->GetAreaEnterCond(r.sceneId);
+      if (const TeleportSceneRow* area = boss->GetAreaInfo(r.sceneId)) c.areaInfo = *area;
+    }
     c.time = r.time;
     c.posX = r.posX;
     c.posY = r.posY;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/singleton.h"
-#include "config/server/boss_scene_tables.h"
+#include "config/server/boss_tables.h"
 #include "game/boss/boss_data.h"
 #include "protocol/guild_msg.h"
 
@@ -25,8 +25,8 @@ struct GuildHelpCall {
   bool isCanHelp = true;
   int32_t sceneId = 0;
   std::string sceneName;  // empty without the scene's table
-  AreaEnterCond limitData;
-  std::optional<TeleportAreaRow> areaInfo;
+  BossCondition limitData;
+  std::optional<TeleportSceneRow> areaInfo;
   int64_t time = 0;
   int32_t posX = 0;
   int32_t posY = 0;

@@ -71,7 +71,7 @@ void GuildHelpListCell::CreateChild() {
 }
 
 std::string GuildHelpListCell::ConditionText(const GuildHelpCall& c) {
-  const AreaEnterCond& l = c.limitData;
+  const BossCondition& l = c.limitData;
   // The first condition the area sets, in this order.
   const std::pair<const std::optional<int32_t>*, const char*> order[] = {
       {&l.equipStar, "{wordcolor;1eff00;装备%d星级}"},    {&l.maxLevelLimit, "{wordcolor;1eff00;超过%d级无法}"},

@@ -4,6 +4,7 @@
 
 #include "game/common/base_controller.h"
 #include "game/myth/myth_data.h"
+#include "game/myth/myth_view.h"
 
 struct SCMythBattleCallBack;
 
@@ -11,6 +12,7 @@ class MythCtrl : public BaseController, public Singleton<MythCtrl> {
  public:
   MythCtrl();
   std::unique_ptr<MythData> data = std::make_unique<MythData>();
+  std::unique_ptr<MythView> view = std::make_unique<MythView>();
 
  private:
   void OnSCMythBattleCallBack(const SCMythBattleCallBack& msg);

@@ -13,4 +13,13 @@ class MythData : public Singleton<MythData> {
   // The floor rows (index, awards); none before the table loaded.
   const std::vector<ShenHuaFloorRow>* GetFloorCfg() const { return ShenHuaTowerConfig ? &ShenHuaTowerConfig->floor : nullptr; }
   int curr_floor = 0;
+  // The current season, 1 to the number of seasons: the stage modulo the count, 0 read as the
+  // last season; 0 while no count is known. The myth feature fills stage and count; tests set them.
+  int GetActSeason() const {
+    if (season_count <= 0) return 0;
+    const int s = season_stage % season_count;
+    return s == 0 ? season_count : s;
+  }
+  int season_stage = 0;
+  int season_count = 0;
 };

@@ -32,6 +32,9 @@ inline constexpr int MythEraSeason5Suit1 = 145;
 inline constexpr int ShengXiaoEquipSuit1 = 151;
 inline constexpr int ShengXiaoEquipSuit2 = 152;
 inline constexpr int ShengXiaoEquipSuit3 = 153;
+// The four-saints suits: the white tiger and the black tortoise.
+inline constexpr int SiShengBHSuit = 161;
+inline constexpr int SiShengXWSuit = 162;
 
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.

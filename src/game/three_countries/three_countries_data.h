@@ -72,7 +72,14 @@ class ThreeCountriesData : public Singleton<ThreeCountriesData> {
   // refuses what the role's rank does not allow).
   bool IsCanWear(int item_id, bool /*show_tip*/ = false) const { return is_open && !refused.count(item_id); }
 
+  // A country's equipment score (the feature computes it; tests set it).
+  int GetEquipScore(int country) const {
+    auto it = equip_score.find(country);
+    return it == equip_score.end() ? 0 : it->second;
+  }
+
   bool is_open = false;
+  std::map<int, int> equip_score;        // country -> score
   std::map<int, bool> tab_open;          // country -> its tab is open
   std::map<int, std::vector<int>> worn;  // country -> item id by position
   std::map<int, bool> refused;           // item ids the rank does not allow

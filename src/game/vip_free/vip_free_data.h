@@ -12,6 +12,11 @@ class VipFreeData {
  public:
   int GetFreeVipLevel() const { return free_vip_level_; }
   void SetFreeVipLevel(int level) { free_vip_level_ = level; }
+  // The free SVIP level and the free VIP boss's dungeon (0 until the free VIP screens set them).
+  int GetFreeSVipLevel() const { return free_svip_level_; }
+  void SetFreeSVipLevel(int level) { free_svip_level_ = level; }
+  int GetFubenId() const { return fuben_id_; }
+  void SetFubenId(int fuben_id) { fuben_id_ = fuben_id; }
   // The extra share of recycle money rewards, a fraction (0.1 = 10 % more).
   double GetRecycleAddRate() const { return recycle_add_rate_; }
   void SetRecycleAddRate(double rate) { recycle_add_rate_ = rate; }
@@ -23,6 +28,8 @@ class VipFreeData {
 
  private:
   int free_vip_level_ = 0;
+  int free_svip_level_ = 0;
+  int fuben_id_ = 0;
   double recycle_add_rate_ = 0;
   int prefect_time_ = 0;
   VipBossRecord cur_vip_boss_;

@@ -24,6 +24,13 @@ class WingNewData : public Singleton<WingNewData> {
   // Wing equipment can be worn once the wing feature says so.
   bool IsOpenWingEquip() const { return wing_equip_open; }
   bool wing_equip_open = false;
+  // The wing's level and its equipment score, as the wing feature stores them (tests set them).
+  int GetWingLevel() const { return wing_level; }
+  int GetWingEquipScore() const { return wing_equip_score; }
+  // The wing stage of a level: ten levels a stage, level 1 in stage 1.
+  static int translateToJie(int level) { return level <= 0 ? 0 : (level - 1) / 10 + 1; }
+  int wing_level = 0;
+  int wing_equip_score = 0;
 
   const MagicWingRow* GetMagicWingByItemId(int item_id) const {
     auto it = magic_wings_.find(item_id);

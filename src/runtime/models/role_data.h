@@ -74,6 +74,10 @@ class RoleData : public Singleton<RoleData> {
   };
   bool IsMaskRoleHeadBar() const { return mask_role_head_bar; }
   const std::optional<HideInfo>& GetHideInfo() const { return hide_info; }
+  // The day's recharge in the server's money unit (the recharge feature stores it; tests set it).
+  int64_t GetDailyRechargeNum() const { return daily_recharge_num; }
+  int64_t daily_recharge_num = 0;
+
   bool mask_role_head_bar = false;
   std::optional<HideInfo> hide_info;
   void SetHideInfo(std::optional<HideInfo> info) { hide_info = std::move(info); }

@@ -142,6 +142,17 @@ TEST_F(ShippedText, TemplatesHoldTheConversionsTheirReadersFill) {
       {"Common", "GetAwardByDay", "%d"},
       {"Mainui", "IconClickTips", "%d"},
       {"MartialConvention", "MatchTime", "%d%d%d"},
+      // The boss area conditions, each with its number (the day's recharge: the sum, then the need).
+      {"Boss", "RoleLevelLimit", "%d"},
+      {"Boss", "MaxLevelLimit", "%d"},
+      {"Boss", "EquipStar", "%d"},
+      {"Boss", "OfficialPosLv", "%d"},
+      {"Boss", "VipLevel", "%d"},
+      {"Boss", "WingLevel", "%d"},
+      {"Boss", "BHSuitLv", "%d"},
+      {"Boss", "XWSuitLv", "%d"},
+      {"Boss", "DailyRecharge", "%d%d"},
+      {"Boss", "cannotEnter", "%d"},
   };
   for (const Case& c : cases) {
     auto e = L().Get(c.group, c.key);

@@ -74,9 +74,11 @@ TEST_F(BossStateTest, DivineBeastAreas) {
   sink().Inject(rank);
   SCShenShouBossInfo other;
   other.msgType = 5;
+  other.killCount = 2;
+  other.myHurt = 7;  // not carried by type 5
   sink().Inject(other);
   Step(0);
-  EXPECT_EQ(data().shen_shou_remind_recounts, 3);  // after every message
+  EXPECT_EQ(data().GetShenShouBossEnterNum(), std::make_pair(-2, 0)) << "no table: no day's chances";
   EXPECT_EQ(data().GetShenShouBossInfo().myHurt, 50);
   EXPECT_DOUBLE_EQ(data().GetShenShouBossRefreshTimeBySceneId(100, 2), 200);
   EXPECT_DOUBLE_EQ(data().GetShenShouBossRefreshTimeBySceneId(101, 1), 300);
@@ -97,7 +99,7 @@ TEST_F(BossStateTest, DivineBeastAreas) {
   EXPECT_EQ(data().GetShenShouBossTypeById(311), 1);
   EXPECT_EQ(data().GetShenShouBossTypeById(777), 1);  // in no area
 
-  boss->ReqShenShouBossInfo(ShenShouBossOp::ReqRank, 2);
+  boss->ReqShenShouBossInfo(BossData::ShenShouBossOp::ReqRank, 2);
   const auto sent = sink().Sent<CSShenShouBossReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(std::tie(sent[0].opType, sent[0].param1, sent[0].param2), std::make_tuple(4, 2, 0));
@@ -144,7 +146,7 @@ TEST_F(BossStateTest, RebirthLayers) {
   EXPECT_DOUBLE_EQ(data().GetZhuanShengRefreshTime(502), 7200);
   EXPECT_DOUBLE_EQ(data().GetZhuanShengRefreshTime(503), 0);
 
-  boss->ReqZhuanShengBossEnter(ZhuanShengBossOpType::ReqEnterScene);
+  boss->ReqZhuanShengBossEnter(BossData::ZhuanShengBossOpType::ReqEnterScene);
   const auto sent = sink().Sent<CSZhuanShengBossReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(std::tie(sent[0].opType, sent[0].param1), std::make_tuple(1, 0));

@@ -26,6 +26,7 @@
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "runtime/models/scene.h"
+#include "support/boss_scenes_host.h"
 #include "support/sink_net.h"
 #include "support/table_rows.h"
 #include "support/text_tables_host.h"
@@ -60,7 +61,7 @@ class FubenStage : public WindowTest {
     wire_.Connect();
     Step(kFrameSeconds);
     boss_ = std::make_unique<BossCtrl>();
-    boss_->data->world_boss_scene_ids = {kWorldBossA, kWorldBossB};
+    SetWorldBossScenes({kWorldBossA, kWorldBossB});
     kill_boss_ = std::make_unique<CrossKillBossCtrl>();
     tips_ = std::make_unique<TipsCtrl>();
     lilian_ = std::make_unique<LilianCtrl>();
@@ -76,6 +77,7 @@ class FubenStage : public WindowTest {
     stage_.reset();
     FuBen.reset();
     CampWarConfig.reset();
+    ClearBossScenes();
   }
   FubenData& data() { return *fuben_->GetData(); }
   void Record(int view_type, int state, LooseList params = {}, LooseList other = {}) {

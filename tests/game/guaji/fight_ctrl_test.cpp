@@ -1,6 +1,8 @@
 // The combat messages applied to scene objects and the attack requests with the attack queue.
 #include <gtest/gtest.h>
 
+#include "support/boss_scenes_host.h"
+
 #include "fight_host.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "game/common/alert.h"
@@ -241,7 +243,8 @@ TEST_F(FightCtrlTest, DivineBeastBossScenesAnnounceTheMonsterAttacked) {
   At(30);
   fight->DoAtkOperate(0, 0, 0, monster, 2);
   EXPECT_TRUE(ids.empty());
-  boss->data->shen_shou_scene_ids = {1};
+  ScopedBossScenes boss_scenes;
+  SetShenShouBossScenes({1});
   fight->DoAtkOperate(0, 0, 0, monster, 2);
   EXPECT_EQ(ids, std::vector<int>{1001});
 }

@@ -13,6 +13,7 @@
 #include "config/core/startup_config.h"
 #include "config/scenes/scene_modules.h"
 #include "config/server/boss_scene_tables.h"
+#include "config/server/boss_tables.h"
 #include "config/server/guild_tables.h"
 #include "config/server/relive_tables.h"
 #include "config/server/server_paths.h"
@@ -39,7 +40,7 @@ namespace {
 
 constexpr int64_t kMe = 7001;
 constexpr int kWorldBossScene = 35;   // fire demon's scene, a teleport area from level 50
-constexpr int kColdScene = 143;       // a world-boss scene whose area asks level 70 and VIP 3
+constexpr int kColdScene = 143;       // a world-boss scene whose area asks level 60 and official post 2
 constexpr int kCarnivalScene = 129;
 constexpr int kField = 1;
 constexpr int kListedFb = 41;         // listed in CanAssistFb with the value 0
@@ -49,6 +50,7 @@ class GuildHelpTest : public ItemWindowHost {
   GuildHelpTest() {
     RegisterGuildTables(registry());
     RegisterBossSceneTables(registry());
+    RegisterBossTables(registry());
     RegisterReliveTables(registry());
     for (std::string_view m : {server_path::kGuildAssistConfig, server_path::kTeleportSceneConfig,
                                server_path::kNewWorldBossCfg, server_path::kStdMonster})
@@ -207,11 +209,11 @@ TEST_F(GuildHelpTest, TheListKeepsStandingCallsByTimeAndAnEmptyOneUnmarks) {
 TEST_F(GuildHelpTest, TheConditionLineTakesTheFirstConditionSet) {
   struct Case {
     const char* what;
-    AreaEnterCond cond;
+    BossCondition cond;
     int boss;
     std::string expect;
   };
-  AreaEnterCond star_vip, max_post, vip_only, day_only, level_only, none;
+  BossCondition star_vip, max_post, vip_only, day_only, level_only, none;
   star_vip.equipStar = 30;
   star_vip.vipLevel = 3;
   max_post.maxLevelLimit = 80;
@@ -266,7 +268,7 @@ TEST_F(GuildHelpTest, RowsShowTheirCallAndWhatTheRoleMayDo) {
   EXPECT_FALSE(Shown(own, "btn_help_go")) << "no help for the own call";
 
   BaseRender* barred = Row(3);
-  EXPECT_FALSE(Shown(barred, "btn_help_go")) << "level 60 below the area's 70";
+  EXPECT_FALSE(Shown(barred, "btn_help_go")) << "the area asks an official post the role lacks";
   EXPECT_TRUE(Shown(barred, "img_help_lock"));
   EXPECT_TRUE(Shown(barred, "rich_help_cond"));
 

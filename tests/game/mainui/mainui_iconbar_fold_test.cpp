@@ -3,6 +3,8 @@
 // shields.
 #include <gtest/gtest.h>
 
+#include "support/boss_scenes_host.h"
+
 #include "config/server/fuben_activity_tables.h"
 
 #include "config/core/config_global.h"
@@ -122,16 +124,17 @@ TEST_F(IconbarFoldTest, BossScenesFoldAwayEvenTheListedViews) {
   Scene::Instance->ChangeScene(scene, 0, "");
   const Case cases[] = {
       {"a normal scene", [] {}, "Keep,OnlyHidden", "Keep,OnlyHidden"},
-      {"a world boss", [&] { BossCtrl::Instance->data->world_boss_scene_ids = {scene}; }, "", ""},
-      {"a god-beast boss", [&] { BossCtrl::Instance->data->shen_shou_scene_ids = {scene}; }, "", ""},
-      {"a treasure boss", [&] { BossCtrl::Instance->data->treasure_boss_scene_ids = {scene}; }, "", ""},
+      {"a world boss", [&] { SetWorldBossScenes({scene}); }, "", ""},
+      {"a god-beast boss", [&] { SetShenShouBossScenes({scene}); }, "", ""},
+      {"a treasure boss", [&] { SetTreasureBossScenes({scene}); }, "", ""},
       {"a cross-server kill boss",
        [&] { DemonBossConfig = std::make_shared<const DemonBossTable>(DemonBossTable{{{scene}}}); }, "", ""},
       // The re-layout does not count these scenes as boss scenes.
       {"MainViewSpHandleSceneId", [&] { Config.MainViewSpHandleSceneId = {{scene, true}}; }, "", "Keep,OnlyHidden"},
   };
+  ScopedBossScenes boss_scenes;
   for (const Case& c : cases) {
-    *BossCtrl::Instance->data = BossData{};
+    ClearBossScenes();
     DemonBossConfig.reset();
     Config.MainViewSpHandleSceneId.clear();
     c.set();

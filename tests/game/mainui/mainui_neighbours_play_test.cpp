@@ -2,6 +2,8 @@
 // the gift offer, the dungeon requests, the daily-recharge reminders and the cross-server states.
 #include <gtest/gtest.h>
 
+#include "support/boss_scenes_host.h"
+
 #include "config/server/story_trigger_tables.h"
 #include "config/tables/story_table.h"
 #include "core/story_player.h"
@@ -126,7 +128,8 @@ TEST_F(NeighboursPlayTest, DailyRechargeRemindersAddUpAndCrossServerStates) {
   EXPECT_TRUE(king.IsInKingBattleScene());
   Scene::Instance->ChangeScene(5002, 0, "");
   EXPECT_FALSE(king.IsInKingBattleScene());
-  BossCtrl::Instance->data->treasure_boss_scene_ids = {5002};
+  ScopedBossScenes boss_scenes;
+  SetTreasureBossScenes({5002});
   EXPECT_TRUE(BossCtrl::Instance->data->IsTreasureBossFuBen()) << "the current scene when none is given";
   EXPECT_FALSE(BossCtrl::Instance->data->IsTreasureBossFuBen(5001));
 }

@@ -4,6 +4,8 @@
 // scene (whose shipped areas are the fixture).
 #include <gtest/gtest.h>
 
+#include "support/boss_scenes_host.h"
+
 #include "config/core/startup_config.h"
 #include "config/scenes/scene_modules.h"
 #include "config/tables/client_tables.h"
@@ -357,7 +359,8 @@ TEST_F(SmallPartsTest, VipIconOnAnIdleMapFollowsTheGrade) {
 }
 
 TEST_F(SmallPartsTest, BackButtonInABossSceneAndOnAnIdleMap) {
-  BossCtrl::Instance->data->world_boss_scene_ids = {50};
+  ScopedBossScenes boss_scenes;
+  SetWorldBossScenes({50});
   ChangeScene(50, 1);
   GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 0, 0, 1);  // the dungeon controller's flush
   RunFrames(2);
@@ -385,8 +388,9 @@ TEST_F(SmallPartsTest, BackButtonPlacesAndNotchOffsets) {
   Settings::Set("notch_off_left", "30");
   Settings::Set("notch_off_right", "40");
   const Size screen = MainuiScreenSize();
-  BossCtrl::Instance->data->shen_shou_scene_ids = {60};
-  BossCtrl::Instance->data->world_boss_scene_ids = {50};
+  ScopedBossScenes boss_scenes;
+  SetShenShouBossScenes({60});
+  SetWorldBossScenes({50});
   Node* back = small().GetTopRightNode("img_back");
   ChangeScene(60, 1);
   small().isShowMultiGuajiIcon();
@@ -406,7 +410,8 @@ TEST_F(SmallPartsTest, BackButtonPlacesAndNotchOffsets) {
 }
 
 TEST_F(SmallPartsTest, ExpandingHidesTheBackButtonCollapsingBringsItBack) {
-  BossCtrl::Instance->data->world_boss_scene_ids = {50};
+  ScopedBossScenes boss_scenes;
+  SetWorldBossScenes({50});
   ChangeScene(50, 1);
   small().isShowMultiGuajiIcon();
   ASSERT_TRUE(CornerShown("img_back"));

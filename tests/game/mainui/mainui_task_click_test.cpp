@@ -205,7 +205,7 @@ TEST_F(TaskClick, AcceptedAndCompletedTasks) {
   Click(MakeTask(72, 2, TaskState::Complete));
   RunFrames(2);
   ASSERT_TRUE(boss->IsOpen());
-  EXPECT_EQ(boss->opened_tabs.back(), 2);
+  EXPECT_EQ(boss->opened_tabs.back(), TabIndex::Of("boss_shenxiao"));
   TaskData::special_quests[73] = {.open_view = int64_t{5}};
   Click(MakeTask(73, 2, TaskState::Complete));
   EXPECT_TRUE(LogHas("Error:task openView is not string"));

@@ -242,9 +242,11 @@ TEST_F(MapCtrlTest, CrossBossListsGainRefreshTimesAndTheBossesTheyLack) {
   CrossBossConfig = std::make_shared<const CrossBossTable>(t);
   TimeService::Instance->SyncServerTime(1'000'000);
   const double now = TimeService::Instance->GetServerMiniTime();
-  boss().SetCrossBossRefreshTime(200, now + 60);
-  boss().SetCrossBossRefreshTime(210, now + 120);
-  boss().SetCrossBossRefreshTime(220, now - 5);  // refreshed already: not added
+  MsgCrossBossState b200, b210, b220;
+  b200.bossId = 200, b200.refreshTime = now + 60;
+  b210.bossId = 210, b210.refreshTime = now + 120;
+  b220.bossId = 220, b220.refreshTime = now - 5;  // refreshed already: not added
+  boss().SetCrossBossInfo({b200, b210, b220});
 
   // Outside a cross-server boss scene the list stays as it is.
   InScene(1);

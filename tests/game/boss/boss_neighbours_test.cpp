@@ -1,0 +1,74 @@
+// What the boss rules read of the neighbouring models: the bag's lookups and counts, the item
+// kinds' numbers, the four-symbol and official post levels, and the myth season.
+#include <gtest/gtest.h>
+
+#include "game/four_inages/four_inages_data.h"
+#include "boss_model_host.h"
+
+namespace {
+
+using BossNeighboursTest = BossModelHost;
+
+TEST_F(BossNeighboursTest, TheBagAsTheBossTabsReadIt) {
+  ItemRowTable rows;
+  ItemConfigRecord ticket;
+  ticket.id = 23;
+  ticket.name = "世界首领令";
+  rows[23] = ticket;
+  StdItems = std::make_shared<const ItemRowTable>(rows);
+  auto rec = [](int id, int64_t num, int bind, int64_t series) {
+    ItemRecord r;
+    r.item_id = id;
+    r.num = num;
+    r.is_bind = bind;
+    r.series = series;
+    return r;
+  };
+  items_->SetDataList({rec(23, 2, 0, 11), rec(23, 3, 1, 12)});
+  ASSERT_NE(items_->GetOneItem(23), nullptr);
+  EXPECT_EQ(items_->GetOneItem(23)->series, 11) << "the first record of the per-id list";
+  EXPECT_EQ(items_->GetItem(23), items_->GetOneItem(23));
+  EXPECT_EQ(items_->GetOneItem(24), nullptr);
+  EXPECT_EQ(items_->GetItemNumInBagById(23), 5) << "bound and unbound together";
+  EXPECT_EQ(items_->GetItemNumInBagById(0, tagAwardType::qatMoney), 0) << "coin unset";
+  role_->SetAttr(OBJ_ATTR::ACTOR_COIN, 77);
+  EXPECT_EQ(items_->GetItemNumInBagById(0, tagAwardType::qatMoney), 77);
+  EXPECT_EQ(items_->GetItemConfig(0), nullptr);
+  EXPECT_EQ(items_->GetItemConfig(99999), nullptr);
+  EXPECT_EQ(items_->GetItemName(99999), "error");
+  EXPECT_EQ(items_->GetItemName(23), "世界首领令");
+  StdItems.reset();
+
+  const std::pair<int, int> numbers[] = {
+      {ItemType::itGodFieldEquip1, 21}, {ItemType::itGodFieldEquip2, 22}, {ItemType::itGodFieldEquip3, 23},
+      {UseCondition::ucLevel, 1},       {UseCondition::ucJob, 3},         {UseCondition::ucMinCircle, 7}};
+  for (const auto& [value, expect] : numbers) EXPECT_EQ(value, expect);
+}
+
+TEST_F(BossNeighboursTest, StandInsAnswerFromTheirStateAndZeroBeforeIt) {
+  FourInagesData four;
+  EXPECT_EQ(four.GetFourInagesLevel(FourInagesData::SystemIndex::BaiHu), 0);
+  four.levels[FourInagesData::SystemIndex::BaiHu] = 6;
+  EXPECT_EQ(four.GetFourInagesLevel(3), 6);
+  EXPECT_EQ(four.GetFourInagesLevel(FourInagesData::SystemIndex::ZhuQue), 0);
+  EXPECT_EQ((std::vector<int>{FourInagesData::SystemIndex::ZhuQue, FourInagesData::SystemIndex::QingLong,
+                              FourInagesData::SystemIndex::BaiHu, FourInagesData::SystemIndex::XuanWu}),
+            (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(guan_wei_->getGuanWeiLevel(), 0);
+
+  struct Season {
+    int stage, count, season;
+  };
+  for (const Season& s : {Season{0, 0, 0}, Season{1, 4, 1}, Season{4, 4, 4}, Season{8, 4, 4}, Season{6, 4, 2}}) {
+    myth_->data->season_stage = s.stage;
+    myth_->data->season_count = s.count;
+    EXPECT_EQ(myth_->data->GetActSeason(), s.season) << s.stage << "/" << s.count;
+  }
+  EXPECT_TRUE(awaken_->data->IsTaskTabComplete(0));
+  EXPECT_TRUE(awaken_->data->GetTabIsUnlock(0));
+  EXPECT_FALSE(awaken_->data->IsTaskTabComplete(1));
+  EXPECT_EQ(WingNewData::translateToJie(10), 1);
+  EXPECT_EQ(WingNewData::translateToJie(11), 2);
+}
+
+}  // namespace
