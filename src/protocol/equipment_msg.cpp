@@ -11,4 +11,5 @@ CLIENT_MESSAGES(equipment_msg, CSEquipStrengthenInfoReq, CSEquipStrengthen, CSEq
                 SCEquipAppraisalShiftInfo, SCReincarnationEquipComposeInfo, SCEquipDecompose,
                 SCLunHuiJingLianData, SCLunHuiJingLianResult, SCEquipSoulItemData,
                 SCEquipCuiLianResult, SCEquipYuLingResult, SCEquipSlotStrengthenInfo,
-                SCEquipSlotStrengthenResult, SCEquipCuiLianInfo, SCEquipYuLingInfo)
+                SCEquipSlotStrengthenResult, SCEquipCuiLianInfo, SCEquipYuLingInfo,
+                SCEquipRebuildInfo)

@@ -481,6 +481,7 @@ enum : uint16_t {
   SCEquipSlotStrengthenResult = 16062,
   SCEquipCuiLianInfo = 16063,
   SCEquipYuLingInfo = 16064,
+  SCEquipRebuildInfo = 16068,
 
   // equipment refinement, compose and synthesis (requests from 17001, server messages from 17051)
   CSEquipPosStrong = 17001,

@@ -44,7 +44,9 @@
 //   GET  /dev/equipment?account=A&fields=J        replaces the workshop lines J names for the
 //                                                role A plays ({"strengthen": [records]} and
 //                                                "cuilian", "yuling" alike, as a
-//                                                scenario's "equipment") and sends their state
+//                                                scenario's "equipment"; "soul_list" and
+//                                                "status_list" as a scenario's "soul_rebuild")
+//                                                and sends their state
 //                                                -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}

@@ -45,6 +45,7 @@ struct SCEquipSlotStrengthenInfo;
 struct SCEquipSlotStrengthenResult;
 struct SCEquipCuiLianInfo;
 struct SCEquipYuLingInfo;
+struct SCEquipRebuildInfo;
 
 namespace RemindName {
 // The workshop window's tab dots and the reminders its model recounts.
@@ -135,6 +136,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // flush their tab.
   void OnEquipCuiLiangthenInfo(const SCEquipCuiLianInfo& msg);
   void OnEquipYuLingInfo(const SCEquipYuLingInfo& msg);
+  // The rebuild commands' ticks: stored (the rows rebuilt), the rebuild tab redrawn, its
+  // reminder recounted.
+  void OnEquipRebuildInfo(const SCEquipRebuildInfo& msg);
 
   // The workshop window, made by the constructor and kept for the run.
   EquipmentView* GetView() const { return view.get(); }
@@ -189,6 +193,10 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
 
   // The item tip's decompose buttons: put a candidate in, take a selected record out.
   void RegisterDecomposeTipButtons();
+  // The item tip's soul buttons: put a bag soul on its position, take a worn one off.
+  void RegisterSoulTipButtons();
+  // The counters of the soul and rebuild reminders (the model's, once it exists).
+  void RegisterSoulRebuildReminds();
 
   std::unique_ptr<EquipmentView> view;
   std::unique_ptr<EquipLunHuiView> lunhui_view;
