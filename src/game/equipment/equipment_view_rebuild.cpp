@@ -231,8 +231,8 @@ void EquipmentView::SendRebuildDecompose(const std::vector<int64_t>& series) {
     const size_t to = std::min(series.size(), from + cap);
     std::vector<int64_t> batch(series.begin() + static_cast<std::ptrdiff_t>(from),
                                series.begin() + static_cast<std::ptrdiff_t>(to));
-    EquipmentCtrl::SendEquipRebuild(EquipmentData::RebuildOpType::DECOMPOSE, static_cast<int>(batch.size()),
-                                    std::move(batch));
+    const int count = static_cast<int>(batch.size());
+    EquipmentCtrl::SendEquipRebuild(EquipmentData::RebuildOpType::DECOMPOSE, count, std::move(batch));
   }
 }
 

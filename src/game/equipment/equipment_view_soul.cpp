@@ -245,7 +245,9 @@ void EquipmentView::UpdateSoulCell() {
   const int slot = t.equip_soul_operation_index;
   const int worn = model->GetSoulOf(p);
   SoulBaseCell* cell = t.soul_cell_list.get();
-  if (cell) cell->SetData(ViewValue::Map({{"item_id", worn}}));
+  // A soul the item tables do not know draws an empty cell.
+  const ItemConfigRecord* worn_cfg = worn > 0 ? ItemData::Config(worn) : nullptr;
+  if (cell) cell->SetData(ViewValue::Map({{"item_id", worn_cfg ? worn : 0}}));
   // 4. Grey without equipment at the position.
   const bool gray = EquipmentData::isSoulCellGray(slot);
   if (cell) cell->MakeGray(gray);
@@ -257,12 +259,11 @@ void EquipmentView::UpdateSoulCell() {
   // 6. The link effect.
   if (cell) cell->SetQualityEffect(linked ? effect : 0);
   // 7. The soul's name in its colour.
-  if (worn > 0 && name)
-    if (const ItemConfigRecord* cfg = ItemData::Config(worn)) {
-      name->setString(cfg->name);
-      const C3b c = Str2C3b(cfg->color);
-      name->setTextColor(Color4B{c.r, c.g, c.b, 255});
-    }
+  if (worn_cfg && name) {
+    name->setString(worn_cfg->name);
+    const C3b c = Str2C3b(worn_cfg->color);
+    name->setTextColor(Color4B{c.r, c.g, c.b, 255});
+  }
   // 8. The worn soul's tip names the slot.
   if (cell) cell->SetTipLocation(slot);
 }

@@ -85,12 +85,11 @@ TEST_F(SoulRebuildWorld, SoulsAndRebuildAgainstTheDevserver) {
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, TabIndex::equipment_soul));
   EquipmentView& view = *EquipmentCtrl::Instance->GetView();
   EquipmentView::SoulTab& soul = view.soul_;
-  const size_t infos = Received("CSSetSoulInfoReq").size();
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSSetSoulInfoReq").empty(); }));
   ASSERT_TRUE(RunUntil([&] {
     auto* first = soul.scroll_bag_soul ? dynamic_cast<BaseCell*>(soul.scroll_bag_soul->GetCell(0)) : nullptr;
     return first && first->GetCellItem().item_id == kSoul2 && RemindOf(view, TabIndex::equipment_soul) == 1;
   }));
-  EXPECT_GE(infos, 1u);
   const int64_t best_series = ItemData::Instance->GetOneItem(kSoul2)->series;
   Tap(soul.soul_cell_list->GetView());
   ASSERT_TRUE(RunUntil([&] { return !Received("CSSetSoulPickReq").empty(); }));
