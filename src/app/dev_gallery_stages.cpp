@@ -92,6 +92,25 @@ size_t WorkshopRecords() {
 }
 int GemTotalLevel() { return WraithstoneData::Instance ? WraithstoneData::Instance->GetStoneTotalLevel() : -1; }
 constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
+// The soul tab: the weapon position wears soul 3830; three more souls in the bag, two of them
+// the weapon's. The rebuild tab: level 1 with 25 chips, two circle-9 and one circle-8 piece of
+// other professions, the circle-8, 9 and 10 commands ticked.
+constexpr int kGallerySouls[] = {3838, 3846, 3831};
+constexpr const char* kSoulRebuildLines = R"({"soul_list":[3830,0,0,0,0,0,0,0,0,0,0],"status_list":[0,0,0,1,1,1]})";
+constexpr const char* kNoSoulRebuildLines = R"({"soul_list":[],"status_list":[]})";
+constexpr int kCirclePieces[] = {19092, 19093, 19082};
+std::string RebuildControl(int level, int chips) {
+  const std::string other = "{\"" + std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_EQUIP_FOUNDRY_LEVEL)) + "\":" +
+                            std::to_string(level) + ",\"" +
+                            std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_EQUIP_FOUNDRY_CHIP)) + "\":" +
+                            std::to_string(chips) + "}";
+  return "attr?attrs=%7B%7D&other_attrs=" + HttpClient::UrlEncode(other);
+}
+bool SoulRebuildStaged() {
+  const EquipmentData* m = EquipmentData::Instance;
+  return m && m->GetSoulOf(1) == 3830 && m->GetRebuildStatusList().size() == 6 && EquipmentData::GetRebuildChipNum() == 25 &&
+         BagItem(kGallerySouls[2]) != nullptr && BagItem(kCirclePieces[2]) != nullptr;
+}
 // The rebirth window opens from circle 2; three shipped rebirth pieces fill its decompose tab.
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
 constexpr int kRebirthPieces[] = {2641, 2642, 2643};
@@ -165,13 +184,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                      return true;
                                    }};
   // The workshop's function opens only for a role of a high circle.
-  // The gem tab shows the inlay list the workshop control sets and a few gems of the bag.
+  // The gem tab shows the inlay list the workshop control sets and a few gems of the bag; the
+  // soul and rebuild tabs a worn soul, bag souls, circle pieces and rebuild chips.
   GalleryStage workshop{
-      .controls = {CircleLevelControl(kWorkshopCircle, kWorkshopLevel), EquipmentControl(kWorkshopLines)},
-      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), EquipmentControl(kNoWorkshopLines)},
+      .controls = {CircleLevelControl(kWorkshopCircle, kWorkshopLevel), EquipmentControl(kWorkshopLines),
+                   EquipmentControl(kSoulRebuildLines), RebuildControl(1, 25)},
+      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), EquipmentControl(kNoWorkshopLines),
+                  EquipmentControl(kNoSoulRebuildLines), RebuildControl(0, 0)},
       .ready = [] {
         return RoleCircle(kWorkshopCircle) && WorkshopRecords() == 15 && GemTotalLevel() == 3 + 2 + 2 + 1 + 1 + 1 + 2 &&
-               BagItem(kGalleryGems[2]) != nullptr;
+               BagItem(kGalleryGems[2]) != nullptr && SoulRebuildStaged();
       },
       .restored = [] { return RoleCircle(kNewRoleCircle) && WorkshopRecords() == 0 && GemTotalLevel() == 0; },
       // The imbue tab's transformation page, behind its join button.
@@ -180,6 +202,8 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                      EquipmentCtrl::Instance->GetView()->ShowHuaShenPage(true);
                  }}}};
   for (int id : kGalleryGems) workshop.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
+  for (int id : kGallerySouls) workshop.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
+  for (int id : kCirclePieces) workshop.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
   stages[ViewName::Equipment] = std::move(workshop);
   // The rebirth window shows its decompose tab with three pieces of a circle-2 role (the refine
   // tab has nothing of its own yet).

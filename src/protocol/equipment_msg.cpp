@@ -12,4 +12,4 @@ CLIENT_MESSAGES(equipment_msg, CSEquipStrengthenInfoReq, CSEquipStrengthen, CSEq
                 SCLunHuiJingLianData, SCLunHuiJingLianResult, SCEquipSoulItemData,
                 SCEquipCuiLianResult, SCEquipYuLingResult, SCEquipSlotStrengthenInfo,
                 SCEquipSlotStrengthenResult, SCEquipCuiLianInfo, SCEquipYuLingInfo,
-                CSEquipHuaShen, SCEquipHuaShenInfo)
+                CSEquipHuaShen, SCEquipHuaShenInfo, SCEquipRebuildInfo)

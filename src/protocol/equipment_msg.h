@@ -283,10 +283,12 @@ struct SCLunHuiJingLianResult {
   FIELDS(result)
 };
 
-// The soul state changed.
+// The soul state: soul_list[p - 1] is the item id of the soul worn at position p (1 .. 11),
+// 0 for none. Sent for the info request, at login and after every pick or take.
 struct SCEquipSoulItemData {
   MSG_CLASS(SCEquipSoulItemData)
-  NO_FIELDS()
+  std::vector<int32_t> soul_list;
+  FIELDS(soul_list)
 };
 
 // The temper's answer: result 1 when it succeeded; count: entries of data_list, the tempered
@@ -358,4 +360,12 @@ struct SCEquipHuaShenInfo {
   int32_t level = 0;
   int32_t flag = 0;
   FIELDS(tLevelList, level, flag)
+};
+
+// The rebuild commands' ticks, one per command in command order: 1 ticked, anything else not.
+// Sent at login and after every toggle.
+struct SCEquipRebuildInfo {
+  MSG_CLASS(SCEquipRebuildInfo)
+  std::vector<int32_t> status_list;
+  FIELDS(status_list)
 };

@@ -506,6 +506,7 @@ enum : uint16_t {
   SCEquipCuiLianInfo = 16063,
   SCEquipYuLingInfo = 16064,
   SCEquipHuaShenInfo = 16065,
+  SCEquipRebuildInfo = 16068,
 
   // equipment refinement, compose and synthesis (requests from 17001, server messages from 17051)
   CSEquipPosStrong = 17001,

@@ -87,15 +87,16 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // popups from items the devserver gives, the lock-state dialog from a locked storage, the
   // chat window's first tab once its slide-in has ended, the tips and the ranking window from
   // what a caller hands them (the boss tips open empty), the workshop's tabs from a role of
-  // circle 10 (the gem tab with an inlay list and a few bag gems), the rebirth window's tabs from a
-  // role of circle 2 with three rebirth pieces, the guild window's member tabs from a role in guild
-  // 102, the item tip from a decompose candidate, and the guild help list from the calls scripted
-  // for a member of guild 102.
+  // circle 10 (the gem tab with an inlay list and a few bag gems, souls, circle pieces and rebuild
+  // chips), the rebirth window's tabs from a role of circle 2 with three rebirth pieces, the guild
+  // window's member tabs from a role in guild 102, the item tip from a decompose candidate, and the
+  // guild help list from the calls scripted for a member of guild 102.
   std::map<std::string, const DevGallery::Entry*> by_label;
   for (const DevGallery::Entry& e : g.entries()) by_label[DevGallery::Label(e)] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
                              "DisplayItemView", "DescCells", "FropCardTips", "CommonRank2", "BossTips2",
-                             "Equipment.2", "Equipment.3", "Equipment.4", "Equipment.5", "Equipment.5.huashen", "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
+                             "Equipment.2", "Equipment.3", "Equipment.4", "Equipment.5", "Equipment.5.huashen", "Equipment.6", "Equipment.7",
+                             "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
                              "GongratulationsChangeProf", "GuildHelpView"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;

@@ -311,6 +311,13 @@ RoleWraithstone& GameServer::WraithstoneOf(int64_t role_id) {
   return it->second;
 }
 
+RoleSoulRebuild& GameServer::SoulRebuildOf(int64_t role_id) {
+  auto it = world_.role_soul_rebuild.find(role_id);
+  if (it == world_.role_soul_rebuild.end())
+    it = world_.role_soul_rebuild.emplace(role_id, RoleSoulRebuild::Starting(scenario_.soul_rebuild)).first;
+  return it->second;
+}
+
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   auto it = world_.role_legend_road.find(role_id);
   if (it == world_.role_legend_road.end())
@@ -531,6 +538,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
     s->Send(world_.role_escort[it->role_id].CountFrame());
     for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    s->Send(SoulRebuildOf(it->role_id).SoulFrame());
+    s->Send(SoulRebuildOf(it->role_id).RebuildFrame());
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
@@ -600,6 +609,14 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : WraithstoneOf(s->role_id).Pick(f, ItemsOf(s->role_id))) s->Send(std::move(out));
   } else if (name == "CSSetWraithstonTakeReq") {
     for (auto& out : WraithstoneOf(s->role_id).Take(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSSetSoulInfoReq") {
+    s->Send(SoulRebuildOf(s->role_id).SoulFrame());
+  } else if (name == "CSSetSoulPickReq") {
+    for (auto& out : SoulRebuildOf(s->role_id).Pick(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSSetSoulTakeReq") {
+    for (auto& out : SoulRebuildOf(s->role_id).Take(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSEquipRebuildReq") {
+    for (auto& out : SoulRebuildOf(s->role_id).Rebuild(f, ItemsOf(s->role_id))) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
   } else if (name == "CSChangeProfessionReq") {
@@ -900,6 +917,7 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
         gems = RoleWraithstone::Starting(lines["wraithstone"]);
         frames.push_back(gems.ListFrame());
       }
+      for (auto& f : SoulRebuildOf(role_id).Replace(lines)) frames.push_back(std::move(f));
     }
     for (const auto& f : frames) s->Send(f);
     ++sent;

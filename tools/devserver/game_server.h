@@ -38,6 +38,7 @@
 #include "role_huashen.h"
 #include "role_wraithstone.h"
 #include "role_escort.h"
+#include "role_soul_rebuild.h"
 #include "role_tasks.h"
 #include "scenario.h"
 #include "scene_tables.h"
@@ -86,6 +87,8 @@ struct GameWorld {
   std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's cart escort (three escorts, quality 1 when new).
   std::map<int64_t, RoleEscort> role_escort;
+  // Each role's worn souls and rebuild ticks (the scenario's or none).
+  std::map<int64_t, RoleSoulRebuild> role_soul_rebuild;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
   std::map<int64_t, int64_t> guide_info;
   int64_t next_account_id = 1001;
@@ -191,6 +194,7 @@ class GameServer {
   RoleEquipment& EquipmentOf(int64_t role_id);
   RoleHuaShen& HuaShenOf(int64_t role_id);
   RoleWraithstone& WraithstoneOf(int64_t role_id);
+  RoleSoulRebuild& SoulRebuildOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();
   // The role's feature preview state at its level now.
   std::string PreviewFrame(int64_t role_id);

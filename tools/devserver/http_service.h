@@ -45,8 +45,9 @@
 //                                                role A plays ({"strengthen": [records]} and
 //                                                "cuilian", "yuling" alike, "huashen": {state},
 //                                                as a scenario's "equipment"; "wraithstone": the gem
-//                                                inlay list, as the scenario's) and sends their
-//                                                state -> "ok <count>"
+//                                                inlay list, as the scenario's; "soul_list" and
+//                                                "status_list" as a scenario's "soul_rebuild") and
+//                                                sends their state -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

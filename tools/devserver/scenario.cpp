@@ -98,6 +98,18 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
           throw std::runtime_error("wraithstone holds a record without a location");
       wraithstone = list;
     }
+    if (j.contains("soul_rebuild")) {
+      const auto& sr = j["soul_rebuild"];
+      if (!sr.is_object()) throw std::runtime_error("soul_rebuild is not an object");
+      for (const char* list : {"soul_list", "status_list"})
+        if (sr.contains(list)) {
+          if (!sr[list].is_array()) throw std::runtime_error(std::string("soul_rebuild.") + list + " is not a list");
+          for (const auto& v : sr[list])
+            if (!v.is_number_integer())
+              throw std::runtime_error(std::string("soul_rebuild.") + list + " holds a value that is not a whole number");
+        }
+      soul_rebuild = sr;
+    }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {
       const auto& list = j["replies"];

@@ -31,6 +31,8 @@
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
 // with (role_equipment.h), and "huashen": {state} its transformation line (role_huashen.h).
 // "wraithstone": [position records] every role's gem inlay starts with (role_wraithstone.h).
+// "soul_rebuild": {"soul_list": [...], "status_list": [...]} every role's worn souls and rebuild
+// ticks start with (role_soul_rebuild.h).
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -81,6 +83,7 @@ struct Scenario {
   std::optional<nlohmann::json> equip_sys;
   std::optional<nlohmann::json> equipment;
   std::optional<nlohmann::json> wraithstone;
+  std::optional<nlohmann::json> soul_rebuild;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -176,6 +176,40 @@ def refine_rows():
     return rows
 
 
+# Souls (type 127): items 3824 to 3863 in five runs of eight, one run per grade (diamondlv 1 to
+# 5); the k-th item of a run fits slot SOUL_RUN_SLOTS[k] (its ucSoul condition). The right
+# bracelet and ring wear the left ones' souls, the decoration none.
+SOUL_FIRST = 3824
+SOUL_RUN_SLOTS = (1, 2, 3, 5, 7, 9, 0, 10)
+SOUL_SLOT_NAMES = {0: "武器", 1: "衣服", 2: "头盔", 3: "项链", 5: "手镯", 7: "戒指", 9: "腰带", 10: "靴子"}
+SOUL_GRADE_COLORS = ("1cf21c", "00b0ff", "d742ff", "ff9000", "ff2828")
+
+
+def soul_rows():
+    rows = []
+    for run, color in enumerate(SOUL_GRADE_COLORS):
+        for k, slot in enumerate(SOUL_RUN_SLOTS):
+            rows.append(item(SOUL_FIRST + run * 8 + k, "%s阶%s魂" % (STEPS[run], SOUL_SLOT_NAMES[slot]), 127, 2 + run,
+                             dup=1, diamondlv=run + 1, color=color, conds=[{"cond": 15, "value": slot}]))
+    return rows
+
+
+# Base equipment of circles 5 to 10 (the rebuild's commands gather them): a weapon of circle c
+# for each profession j, id CIRCLE_PIECE_FIRST + 10 c + j, with circle, level and profession
+# conditions; a piece for another profession is always recyclable.
+CIRCLE_PIECE_FIRST = 19000
+
+
+def circle_piece_rows():
+    rows = []
+    for circle in range(5, 11):
+        for job in (1, 2, 3):
+            rows.append(item(CIRCLE_PIECE_FIRST + 10 * circle + job, "%s转·%s系武器" % (STEPS[circle - 1], ["战", "法", "道"][job - 1]),
+                             1, 3, grade=30, nGodDemonType=1, dup=1, staitcAttrs=equip_attrs(0, 5 * circle),
+                             conds=[{"cond": 1, "value": 80}, {"cond": 7, "value": circle}, {"cond": 3, "value": job}]))
+    return rows
+
+
 def single_kind_rows():
     rows = [item(2400 + t if t < 100 else 2500 + t - 100, name, t, 3, grade=20, nGodDemonType=1,
                  staitcAttrs=[{"type": HP, "value": 100 + t}]) for t, name in SINGLE_KINDS]
@@ -308,7 +342,8 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows(), key=lambda r: r["id"])
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows(),
+                 key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())
     write("scripts/config/item/StdItems", {str(r["id"]): r for r in std})

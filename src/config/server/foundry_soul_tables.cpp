@@ -59,8 +59,8 @@ AttrList ForJob(const AttrList& list, int32_t job, bool zeroed) {
 
 }  // namespace
 
-bool FoundryPieceMatches(int32_t equip_id, const ItemConfigRecord& piece) {
-  if (piece.type != ItemType::itBaseEquip || piece.tianQiLevel > 0) return false;
+bool FoundryPieceMatches(int32_t equip_id, const ItemConfigRecord& piece, bool exclude_tianqi) {
+  if (piece.type != ItemType::itBaseEquip || (exclude_tianqi && piece.tianQiLevel > 0)) return false;
   if (equip_id >= 1000) return PieceCircle(piece) == equip_id / 1000;
   return PieceCircle(piece) == 0 && PieceLevel(piece) == equip_id;
 }
@@ -119,9 +119,10 @@ bool FoundryRemind(const EquipFoundryTable& t, int32_t level, int64_t chips) {
 
 const SoulStoneRow* SoulStone(const EquipmentSoulTable& t, int32_t stone_id) {
   if (stone_id == 0) return nullptr;
+  const SoulStoneRow* found = nullptr;
   for (const SoulStoneRow& r : t.BasicAddRate)
-    if (r.itemId == stone_id) return &r;
-  return nullptr;
+    if (r.itemId == stone_id) found = &r;
+  return found;
 }
 
 SoulBasicBonus SoulBasicBonusOf(const EquipmentSoulTable& t, int32_t pos, const SoulPositions& s) {
@@ -134,24 +135,28 @@ SoulBasicBonus SoulBasicBonusOf(const EquipmentSoulTable& t, int32_t pos, const 
 }
 
 std::optional<SoulChainView> SoulChainOf(const EquipmentSoulTable& t, int32_t pos, const SoulPositions& s) {
-  for (const SoulChainRow& row : t.ChainAttrCfg) {
-    if (row.needPos.size() < 2 || row.needPos[0] != pos) continue;
-    SoulChainView v;
-    v.row = &row;
-    v.partner = row.needPos[1];
-    const int32_t mine = s.stone ? s.stone(pos) : 0;
-    const int32_t theirs = s.stone ? s.stone(v.partner) : 0;
-    v.active = mine != 0 && theirs != 0;
-    auto level_of = [&](int32_t stone) { return stone != 0 && s.stone_level ? s.stone_level(stone) : 1; };
-    v.level = level_of(mine);
-    v.partner_level = level_of(theirs);
-    for (const SoulChainLevel& l : row.LevelAttrs)
-      if (l.level == v.level) v.attrs = &l.attrs;
-    const bool both_worn = s.worn && s.worn(pos) && s.worn(v.partner);
-    v.reached = v.active && both_worn && v.level <= v.partner_level;
-    return v;
-  }
+  for (const SoulChainRow& row : t.ChainAttrCfg)
+    if (row.needPos.size() >= 2 && row.needPos[0] == pos) return SoulChainOfRow(row, s);
   return std::nullopt;
+}
+
+SoulChainView SoulChainOfRow(const SoulChainRow& row, const SoulPositions& s) {
+  SoulChainView v;
+  if (row.needPos.size() < 2) return v;
+  const int32_t pos = row.needPos[0];
+  v.row = &row;
+  v.partner = row.needPos[1];
+  const int32_t mine = s.stone ? s.stone(pos) : 0;
+  const int32_t theirs = s.stone ? s.stone(v.partner) : 0;
+  v.active = mine != 0 && theirs != 0;
+  auto level_of = [&](int32_t stone) { return stone != 0 && s.stone_level ? s.stone_level(stone) : 1; };
+  v.level = level_of(mine);
+  v.partner_level = level_of(theirs);
+  for (const SoulChainLevel& l : row.LevelAttrs)
+    if (l.level == v.level) v.attrs = &l.attrs;
+  const bool both_worn = s.worn && s.worn(pos) && s.worn(v.partner);
+  v.reached = v.active && both_worn && v.level <= v.partner_level;
+  return v;
 }
 
 int32_t SoulCellEffect(const EquipmentSoulTable& t, int32_t pos, const SoulPositions& s) {

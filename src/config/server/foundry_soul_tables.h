@@ -47,10 +47,10 @@ struct EquipFoundryTable {
   std::vector<FoundryLevelRow> LevelAttrs;         // the highest level is the number of rows
 };
 
-// Whether a bag piece counts for an equipment id: base equipment without a tianqi level of the
-// id's circle (id >= 1000) or of circle 0 and exactly the id's level. Recyclability is the bag
-// model's test and is passed to the box lookups.
-bool FoundryPieceMatches(int32_t equip_id, const ItemConfigRecord& piece);
+// Whether a bag piece counts for an equipment id: base equipment of the id's circle (id >= 1000)
+// or of circle 0 and exactly the id's level; with exclude_tianqi, none of a tianqi level above 0.
+// Recyclability is the bag model's test and is passed to the box lookups.
+bool FoundryPieceMatches(int32_t equip_id, const ItemConfigRecord& piece, bool exclude_tianqi = true);
 // For each id of box `box` (from 1), the positions in `bag` of the recyclable pieces it matches.
 std::vector<std::vector<size_t>> FoundryBoxPieces(const EquipFoundryTable& t, int32_t box, const PieceList& bag,
                                                   const std::function<bool(const ItemConfigRecord&)>& recyclable);
@@ -103,6 +103,7 @@ struct SoulPositions {
   std::function<int32_t(int32_t stone_id)> stone_level;
 };
 
+// The stone's row: the last one of its item id, as a later row overrides an earlier one.
 const SoulStoneRow* SoulStone(const EquipmentSoulTable& t, int32_t stone_id);
 
 struct SoulBasicBonus {
@@ -121,8 +122,10 @@ struct SoulChainView {
   const AttrList* attrs = nullptr;  // of the position's stone level; null without that level
   bool reached = false;      // else drawn grey
 };
-// The chain that starts at `pos`; no row: nothing.
+// The chain that starts at `pos` (its first row); no row: nothing.
 std::optional<SoulChainView> SoulChainOf(const EquipmentSoulTable& t, int32_t pos, const SoulPositions& s);
+// One chain row as the positions stand (a row with fewer than two positions: an empty view).
+SoulChainView SoulChainOfRow(const SoulChainRow& row, const SoulPositions& s);
 // The effect drawn on a position's cell: its stone's while the chain is active, else 0.
 int32_t SoulCellEffect(const EquipmentSoulTable& t, int32_t pos, const SoulPositions& s);
 

@@ -103,6 +103,8 @@ EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to cre
 
   RegisterAllProtocols();
   RegisterDecomposeTipButtons();
+  RegisterSoulTipButtons();
+  RegisterSoulRebuildReminds();
 }
 
 EquipmentCtrl::~EquipmentCtrl() {
@@ -115,6 +117,12 @@ EquipmentCtrl::~EquipmentCtrl() {
   if (ItemTipService::Instance) {
     ItemTipService::Instance->SetFromButtons(EquipTip::FROM_DECOMPOSE_PUTIN, {});
     ItemTipService::Instance->SetFromButtons(EquipTip::FROM_DECOMPOSE_PUSH, {});
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROME_BAG_SOUL, {});
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROME_EQUIP_SOUL, {});
+  }
+  if (RemindManager::Instance) {
+    RemindManager::Instance->UnRegisterCheckRemind(RemindName::EquipmentSoul);
+    RemindManager::Instance->UnRegisterCheckRemind(RemindName::EquipmentRebuild);
   }
   if (appraisal_affirm_alert) appraisal_affirm_alert->DeleteMe();
   if (lunhui_view) lunhui_view->DeleteMe();
@@ -152,6 +160,34 @@ void EquipmentCtrl::RegisterDecomposeTipButtons() {
         }}});
 }
 
+void EquipmentCtrl::RegisterSoulTipButtons() {
+  if (!ItemTipService::Instance) return;
+  auto text = [](const char* key) { return Language::Instance ? Language::Instance->Text("Soul", key) : std::string(); };
+  // The bag soul's tip carries {location, llid}; the worn soul's {location}.
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROME_BAG_SOUL, {{text("TipPutOn"), [](const ViewValue&, const ViewValue& param) {
+                                   const int location = static_cast<int>(param["location"].AsInt(-1));
+                                   const int64_t llid = param["llid"].AsInt(0);
+                                   if (location < 0 || llid == 0) return;
+                                   SendSoulPick(location, llid);
+                                 }}});
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROME_EQUIP_SOUL, {{text("TipTakeOff"), [](const ViewValue&, const ViewValue& param) {
+                                    const int location = static_cast<int>(param["location"].AsInt(-1));
+                                    if (location < 0) return;
+                                    SCGetSoulTake(location);
+                                  }}});
+}
+
+void EquipmentCtrl::RegisterSoulRebuildReminds() {
+  if (!RemindManager::Instance) return;
+  auto count = [](const std::string& name) {
+    return EquipmentData::Instance ? EquipmentData::Instance->HandleGetRemindNum(name) : 0;
+  };
+  RemindManager::Instance->RegisterCheckRemind(count, RemindName::EquipmentSoul);
+  RemindManager::Instance->RegisterCheckRemind(count, RemindName::EquipmentRebuild);
+}
+
 void EquipmentCtrl::RegisterAllProtocols() {
   // Every state line answers the one request the main role's information sends; a second firing
   // at the same clock value (a reconnection's burst) sends nothing more.
@@ -177,6 +213,7 @@ void EquipmentCtrl::RegisterAllProtocols() {
   RegisterProtocol(&EquipmentCtrl::OnEquipCuiLiangthenInfo);
   RegisterProtocol(&EquipmentCtrl::OnEquipYuLingInfo);
   RegisterProtocol(&EquipmentCtrl::OnSCHuaShenLevelInfo);
+  RegisterProtocol(&EquipmentCtrl::OnEquipRebuildInfo);
 }
 
 // ---------------------------------------------------------------------------------- requests
@@ -479,8 +516,17 @@ void EquipmentCtrl::OnLunHuiJingLianResult(const SCLunHuiJingLianResult& msg) {
   if (ViewOpen(ViewName::LunHui)) ViewManager::Instance->FlushView(ViewName::LunHui, TabIndex::equipment_lunhui_jinglian);
 }
 
-void EquipmentCtrl::OnEquipSoulItemData(const SCEquipSoulItemData&) {
+void EquipmentCtrl::OnEquipSoulItemData(const SCEquipSoulItemData& msg) {
+  if (!HasModel("soul state")) return;
+  EquipmentData::Instance->SetSoulList(std::vector<int>(msg.soul_list.begin(), msg.soul_list.end()));
   if (ViewOpen(ViewName::Equipment)) FlushEquipView(TabIndex::equipment_soul, "all");
+}
+
+void EquipmentCtrl::OnEquipRebuildInfo(const SCEquipRebuildInfo& msg) {
+  if (!HasModel("rebuild state")) return;
+  EquipmentData::Instance->SetRebuildStatusList(std::vector<int>(msg.status_list.begin(), msg.status_list.end()));
+  FlushEquipView(TabIndex::equipment_rebuild, "all");
+  Recount(RemindName::EquipmentRebuild);
 }
 
 // Both flushes of a failure merge into the tab's one pending table, so the window floats the

@@ -46,6 +46,7 @@ struct SCEquipSlotStrengthenResult;
 struct SCEquipCuiLianInfo;
 struct SCEquipYuLingInfo;
 struct SCEquipHuaShenInfo;
+struct SCEquipRebuildInfo;
 
 namespace RemindName {
 // The workshop window's tab dots and the reminders its model recounts.
@@ -140,6 +141,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // The transformation state: at most six records of positions 1 .. 6 are stored (others are
   // dropped with a log line); the imbue tab redraws while the window is open.
   void OnSCHuaShenLevelInfo(const SCEquipHuaShenInfo& msg);
+  // The rebuild commands' ticks: stored (the rows rebuilt), the rebuild tab redrawn, its
+  // reminder recounted.
+  void OnEquipRebuildInfo(const SCEquipRebuildInfo& msg);
 
   // The workshop window, made by the constructor and kept for the run.
   EquipmentView* GetView() const { return view.get(); }
@@ -194,6 +198,10 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
 
   // The item tip's decompose buttons: put a candidate in, take a selected record out.
   void RegisterDecomposeTipButtons();
+  // The item tip's soul buttons: put a bag soul on its position, take a worn one off.
+  void RegisterSoulTipButtons();
+  // The counters of the soul and rebuild reminders (the model's, once it exists).
+  void RegisterSoulRebuildReminds();
 
   std::unique_ptr<EquipmentView> view;
   std::unique_ptr<EquipLunHuiView> lunhui_view;

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "config/core/config_manager.h"
 #include "game/bag/equip_data.h"
+#include "game/common/view_def.h"
 #include "game/equipment/equipment_compose_state.h"
 #include "config/server/compose_tables.h"
 #include "runtime/models/role_data.h"
@@ -25,6 +26,7 @@ static_assert(kWornSlotOf[STRENGTH_INDEX::Decoration] == -1);
 
 EquipmentData::EquipmentData()
     : Singleton(this, "[EquipmentData] Attemp to create a singleton twice !"),
+      BaseData(ViewName::Equipment),
       compose_(std::make_unique<EquipmentComposeState>()) {}
 
 EquipmentData::~EquipmentData() = default;

@@ -26,11 +26,13 @@
 #include "config/server/appraisal_tables.h"
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/equip_pos_strong_table.h"
+#include "config/server/foundry_soul_tables.h"
 #include "config/server/strength_index.h"
 #include "config/server/yu_ling_hua_shen_table.h"
 #include "config/tables/item_tables.h"
 #include "game/common/common_data_manager.h"
 #include "game/equipment/decompose_types.h"
+#include "game/common/base_data.h"
 #include "game/equipment/equipment_enums.h"
 
 // A recipe the quick-compose popup offers for its first consumed item.
@@ -47,7 +49,7 @@ struct RebirthDecomposeRow;
 struct ComposeNode;
 struct EquipmentComposeState;
 
-class EquipmentData : public Singleton<EquipmentData> {
+class EquipmentData : public Singleton<EquipmentData>, public BaseData {
  public:
   static constexpr int Max_DECOMPOSE_COUNT = 10;       // capacity of the decompose selection
   static constexpr int Max_DECOMPOSE_BAG_COUNT = 120;  // cells of every decompose bag grid
@@ -124,9 +126,9 @@ class EquipmentData : public Singleton<EquipmentData> {
   int GetIndexPage() const { return m_nPage.value_or(1); }
   void SetOneComposeNum(int num) { m_nOneComposeNum = num; }
   int GetOneComposeNum() const { return m_nOneComposeNum.value_or(0); }
-  // Re-sorts the rebuild command list after a change of the rebuild level or chips. The rebuild
-  // line owns the list and its order; until it lands there is no list to sort.
-  void SortRebuildCmdList() {}
+  // Rebuilds the rebuild command rows from the tick states and the bag as it is now (the rows
+  // keep the commands' order; nothing is sorted). Defined with the rebuild line.
+  void SortRebuildCmdList();
 
   // ---- forge rows and the strengthen sum the bag and the HUD read
   // The forge rows: the table set here, else the shipped one through the configuration loader;
@@ -384,6 +386,99 @@ class EquipmentData : public Singleton<EquipmentData> {
   // table filtered for the role's transfer job and sex, and gathered again when either changes.
   std::optional<ShowComposeRow> GetIsShowCompose(int item_id);
 
+  // The counts of the workshop reminders the model answers (EquipmentSoul, EquipmentRebuild);
+  // 0 for any other name. Registered through BaseData::HandleGetRemindNum.
+  int GetRemindNum(const std::string& remind_name) override;
+
+  // ---- soul line (equipment_data_soul.cpp)
+  // Positions p are 1 .. 11, the slot of p is p - 1 (STRENGTH_INDEX). The soul list holds the
+  // item id of the soul worn at each position (index p - 1), 0 for none; a missing entry reads 0.
+  static constexpr int kSoulPositionCount = 11;
+  // Replaces the list (entries past the eleventh are dropped with a log line), then recounts
+  // EquipmentSoul.
+  void SetSoulList(std::vector<int> list);
+  const std::vector<int>& GetSoulLis() const { return soul_liset_; }
+  int GetSoulOf(int p) const;
+  // True when nothing is worn at the slot's worn index, or the worn piece has no item config.
+  static bool isSoulCellGray(int slot);
+  // The bag's souls that fit the slot, best (highest item id) first, each bag record once;
+  // nothing while there is no bag model.
+  static std::optional<std::vector<std::shared_ptr<const ItemRecord>>> GetBagSoulItemDataList(int slot);
+  // As above, with the right bracelet (6) and right ring (8) taking the left ones' souls.
+  static std::optional<std::vector<std::shared_ptr<const ItemRecord>>> GetSoulItemList(int slot);
+  // Whether the bag holds a soul for position p better than item_id (unset counts 0).
+  bool isSoulLvseArrow(std::optional<int> p, std::optional<int> item_id) const;
+  // With p: 1 when the bag holds a better soul for it than the worn one; without: 1 at the first
+  // position of the list for which that holds, else 0.
+  int GetSoulRemindNum(std::optional<int> p = std::nullopt) const;
+  // Whether the list has an entry for p that is below item_id (an entry of 0 is below every soul).
+  bool isSoulLvseArrowTwo(std::optional<int> p, std::optional<int> item_id) const;
+  // The basic-rate text of position p and the effect of its soul's rate row.
+  std::pair<std::string, int> GetOrdinaryPro(int p, bool isGray) const;
+  // The link text of position p and whether it is linked (it and its partner hold a soul).
+  std::pair<std::string, bool> GetConnectionPro(int p, bool isGray) const;
+  struct SoulLinkAttrs {
+    AttrList attrs;     // of the own soul's grade; empty without that grade
+    bool full = false;  // the own grade is at most the partner's
+    int grade = 1;      // the own grade
+  };
+  SoulLinkAttrs GetConnectionAttrs(const SoulChainRow& row) const;
+  // The soul's grade (its diamondlv); 1 for no soul, no config or no grade.
+  static int GetSoulGrade(int item_id);
+  const SoulStoneRow* GetBasicAddRate(int item_id);
+  struct SoulSkill {
+    int needPos = 0;                // the partner slot
+    std::map<int, AttrList> attr;   // grade -> link attributes
+  };
+  const SoulSkill* GetSoulSkillData(int slot);
+  void SetSoulSelectIndex(int p) { equip_soul_select_index_ = p; }
+  int GetSoulSelectIndex() const { return equip_soul_select_index_; }
+  // Whether the slot's link is active in the given list (both it and the partner hold a soul,
+  // whatever their grades), and then the effect of its own soul's rate row.
+  std::pair<bool, int> IsActiveSoul(int slot, const std::vector<int>& list);
+
+  // ---- rebuild line (equipment_data_rebuild.cpp)
+  // One command of the rebuild tab, built from its tick state and the bag.
+  struct RebuildCmdRow {
+    bool is_select = false;
+    std::vector<int> need_zhuan;       // the command's ids
+    std::vector<int> zhuan_num;        // pieces matched per id
+    int total_num = 0;
+    std::vector<int64_t> seriesData;   // the matched pieces, id by id
+  };
+  struct RebuildDecomposeData {
+    int totalCount = 0;
+    std::vector<int64_t> seriesData;
+    std::vector<int> num;
+  };
+  // One attribute row: the current attribute and the next level's, when there is one.
+  struct RebuildAttrRow {
+    AttrEntry attr;
+    std::optional<AttrEntry> next_attr;
+  };
+  static int GetRebuildLevel();
+  static int64_t GetRebuildChipNum();
+  // Stores the ticks (no more entries than the commands) and rebuilds the rows.
+  void SetRebuildStatusList(std::vector<int> list);
+  const std::vector<int>& GetRebuildStatusList() const { return rebuild_status_list_; }
+  static std::shared_ptr<const EquipFoundryTable> GetRebuildConfig() { return EquipFoundryConfig.shared(); }
+  const std::vector<RebuildCmdRow>& GetRebuildCmdList() const { return rebuild_cmd_list_; }
+  std::vector<RebuildCmdRow>& GetRebuildCmdList() { return rebuild_cmd_list_; }
+  // The recyclable bag pieces of command `row` (from 1); nothing for a row without ids.
+  static std::optional<RebuildDecomposeData> GetRebuildDecomposeData(int row);
+  // The chips a decompose of the ticked rows gives.
+  int64_t GetRebuildDecomposeChipNum() const;
+  static int64_t GetRebuildChipExpByID(int id);
+  static std::vector<RebuildAttrRow> GetRebuildChipAttrList();
+  // The last LevelAttrs row of the level; an empty record without one.
+  static FoundryLevelRow GetRebuildAttrData(int level);
+  static int GetRebuildMaxLevel();
+  // The series of the recyclable base pieces of an id (circle id / 1000 from 1000, else circle 0
+  // at exactly that level), in bag order; with exclude_tianqi no piece of a tianQiLevel above 0.
+  static std::vector<int64_t> GetTargetEquipList(int id, bool exclude_tianqi);
+  static bool GetTargetBagType(int item_id, int circle, int level);
+  static int GetRebuildRemindNum();
+
  private:
   std::map<int, EQUIP_STRENGTHEN_INFO> strengthen_list_;
   std::map<int, EQUIP_STRENGTHEN_INFO> cui_lian_list_;
@@ -404,6 +499,13 @@ class EquipmentData : public Singleton<EquipmentData> {
   int rebuild_level = 0;     // read by nothing: the rebuild level is a role attribute
   int rebuild_chip_num = 0;  // read by nothing: so are the chips
   int hua_shen_suit_level = 0;
+  std::vector<int> soul_liset_;
+  std::map<int, const SoulStoneRow*> soul_item_list_;
+  std::map<int, SoulSkill> soul_skilk_list_;
+  std::shared_ptr<const EquipmentSoulTable> soul_cache_table_;  // the table the two caches came from
+  int equip_soul_select_index_ = 0;
+  std::vector<int> rebuild_status_list_;
+  std::vector<RebuildCmdRow> rebuild_cmd_list_;
   int hua_shen_mode_flag = 0;
 
   std::unique_ptr<EquipmentComposeState> compose_;

@@ -29,6 +29,11 @@
 
 class Alert;
 class BaseCell;
+class BaseGrid;
+class ProgressBar;
+class RadioButton;
+class SoulBaseCell;
+class SoulEquipmentBagRender;
 class BaseRender;
 class ListView;
 class NumberBar;
@@ -236,6 +241,71 @@ class EquipmentView : public XuiBaseView {
   struct WashPanel {
     std::optional<ItemRecord> cur_wash_equip_data;  // the equipment being washed; none until shown
   };
+  // The soul tab (equipment_view_soul.cpp): made by its init, dropped by its release.
+  struct SoulTab {
+    SoulTab();
+    ~SoulTab();
+    SoulTab(const SoulTab&) = delete;
+    SoulTab& operator=(const SoulTab&) = delete;
+    int equip_soul_select_index = 1;     // the selected position p
+    int equip_soul_operation_index = 0;  // its slot, p - 1: every request's location
+    std::map<int, std::unique_ptr<SoulEquipmentBagRender>> equip_soul_cell_list;  // p -> cell
+    std::unique_ptr<SoulBaseCell> soul_cell_list;  // the worn-soul cell
+    std::unique_ptr<BaseGrid> scroll_bag_soul;
+    std::unique_ptr<RadioButton> bag_radio_soul;
+    NodeRef remind_soul;
+  };
+  // The rebuild tab (equipment_view_rebuild.cpp).
+  struct RebuildTab {
+    RebuildTab();
+    ~RebuildTab();
+    RebuildTab(const RebuildTab&) = delete;
+    RebuildTab& operator=(const RebuildTab&) = delete;
+    std::unique_ptr<ListView> attr_list;
+    std::unique_ptr<ListView> cmd_list;
+    std::unique_ptr<ProgressBar> progress;
+    std::unique_ptr<NumberBar> level_num;
+    std::unique_ptr<Alert> confirm;  // made at its first use, kept until the release
+    NodeRef ambient_effect;          // effect 58 on the page
+    NodeRef clip_effect;             // the bar's ball tail
+    NodeRef upgrade_glow;
+    bool can_upgrade = false;
+  };
+  SoulTab soul_;
+  RebuildTab rebuild_;
+
+  // ---- soul tab (equipment_view_soul.cpp)
+  void FlushSoulCompose();
+  void OnGoToSoulCompose();
+  void CreatSoulBag();
+  void BagSoulRadioHandler(int page);
+  void OnSelectSoulBag(BaseRender* cell, int click_kind);
+  void UpdateSoulCellView();
+  void CreateSoulEquip();
+  void OnClickSoulCellBtn(BaseRender* cell);
+  void addSoulCell();
+  void OnClickPutOnSoulCell(BaseRender* cell);
+  void UpdateSoulCell();
+  void UpdaEffectEquipment();
+  // Opens the bag soul's tip as a single click does; nothing calls it.
+  void SoulOneSoulClick(BaseRender* cell);
+  void OnClickSoulTipsBtn();
+
+  // ---- rebuild tab (equipment_view_rebuild.cpp)
+  void FlushRebuildView();
+  // 1 rules, 2 decompose, 3 level up.
+  void OnBtnClickHandler(int button);
+  struct RebuildDecompose {
+    int count = 0;
+    std::vector<int64_t> series;
+    bool confirm = false;  // a ticked circle-8 or circle-10 row holds pieces
+  };
+  RebuildDecompose GetDecompseData() const;
+  // Sends the pieces in requests of at most the recycle cap each.
+  static void SendRebuildDecompose(const std::vector<int64_t>& series);
+  // The bar's step: the ball tail follows the fill, hidden at a target of 0 or less, 100 or more.
+  void OnRebuildBarStep(float current, float target);
+
   QianghuaTab qianghua_;
   CuiLianTab cuilian_;
   YuLingTab yuling_;
@@ -278,13 +348,13 @@ class EquipmentView : public XuiBaseView {
   void InitStoneWindow();
   void FlushStone(const XuiFlushParam& param_t);
   void ReleaseCallBackStone();
-  void InitSoulWindow() {}
-  void SoulOnFlush(const XuiFlushParam& /*param_t*/) {}
-  void FlushSoulBag() {}
-  void ReleaseSoul() {}
-  void InitRebuildView() {}
-  void FlushRebuild(const XuiFlushParam& /*param_t*/) {}
-  void ReleaseRebuild() {}
+  void InitSoulWindow();
+  void SoulOnFlush(const XuiFlushParam& param_t);
+  void FlushSoulBag();
+  void ReleaseSoul();
+  void InitRebuildView();
+  void FlushRebuild(const XuiFlushParam& param_t);
+  void ReleaseRebuild();
   void ReleaseAppraisal() {}
   void DeleteWashChangeCallBack() {}
 

@@ -75,6 +75,17 @@ TEST(FoundryPieces, MatchByCircleOrExactLevel) {
       {7000, {.circle = 7, .tianQiLevel = 1}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(FoundryPieceMatches(c.id, *p.Add(c.piece)), c.matches) << c.id;
+  // Without the exclusion a tianqi piece counts like any other.
+  EXPECT_TRUE(FoundryPieceMatches(7000, *p.Add({.circle = 7, .tianQiLevel = 2}), false));
+}
+
+TEST(SoulStones, ALaterRowOfTheSameItemOverridesAnEarlierOne) {
+  EquipmentSoulTable t;
+  t.BasicAddRate = {{3830, 2000, 68, {}}, {3831, 3000, 69, {}}, {3830, 5000, 40, {}}};
+  ASSERT_TRUE(SoulStone(t, 3830));
+  EXPECT_EQ(SoulStone(t, 3830)->addRate, 5000);
+  EXPECT_EQ(SoulStone(t, 3831)->effect, 69);
+  EXPECT_EQ(SoulStone(t, 0), nullptr);
 }
 
 TEST_F(FoundrySoulTablesTest, ChipsOfChosenBoxes) {

@@ -192,10 +192,11 @@ TEST_F(WorkshopOwnership, ReactionsWithoutTheModelLogOnceAndDoNothing) {
 class WorkshopCtrl : public EquipmentHost {
  protected:
   WorkshopCtrl() {
-    reminds().RegisterCheckRemind([this](const std::string& n) { return ++recounts[n], 0; }, RemindName::EquipmentSoul);
-    reminds().RegisterCheckRemind([this](const std::string& n) { return ++recounts[n], 0; }, RemindName::EquipmentRebuild);
     model_ = std::make_unique<EquipmentData>();
     ctrl_ = std::make_unique<EquipmentCtrl>();
+    // After the controller: the recorders take the two counters over from the model's.
+    reminds().RegisterCheckRemind([this](const std::string& n) { return ++recounts[n], 0; }, RemindName::EquipmentSoul);
+    reminds().RegisterCheckRemind([this](const std::string& n) { return ++recounts[n], 0; }, RemindName::EquipmentRebuild);
     // After the controller: the rebirth recorder takes the name over from the controller's window.
     for (const char* name : {ViewName::LunHui, ViewName::GodEquip, ViewName::Mounts, ViewName::WingNew,
                              ViewName::GragonSoulDecomposeView, ViewName::Military, ViewName::RuneDecomposeView,
