@@ -81,6 +81,9 @@ struct Scenario {
   std::optional<nlohmann::json> equip_sys;
   std::optional<nlohmann::json> equipment;
   std::optional<nlohmann::json> wraithstone;
+  // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
+  // scenario leaves the kills to the test's /dev/send).
+  bool scripted_kills = true;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -57,7 +57,8 @@ struct GodBeastBossTable {
 struct XunBaoBossRow {
   int32_t bossId = 0;
   int32_t bossSceneId = 0;
-  FIELDS(bossId, bossSceneId)
+  int32_t fubenID = 0;  // the dungeon the boss is fought in
+  FIELDS(bossId, bossSceneId, fubenID)
 };
 struct XunBaoBossTable {
   std::vector<XunBaoBossRow> bossList;
