@@ -54,6 +54,7 @@ void DefineTuning(const std::string&, ConfigOtherRead values) {
 }  // namespace
 
 const std::vector<VipBossFailIconRow>& VipBossFailIcon() { return FailIcons(); }
+void SetVipBossFailIcon(std::vector<VipBossFailIconRow> rows) { FailIcons() = std::move(rows); }
 
 void RegisterConfigOtherModule(ModuleRegistry& registry) {
   RegisterGlobals<ConfigOtherRead>(registry, "scripts/config/config_other", DefineTuning);

@@ -17,3 +17,5 @@ struct VipBossFailIconRow {
 
 // The rows as the tuning values last loaded them; empty before.
 const std::vector<VipBossFailIconRow>& VipBossFailIcon();
+// Replaces them (the tuning values' load, and tests).
+void SetVipBossFailIcon(std::vector<VipBossFailIconRow> rows);

@@ -3,6 +3,7 @@
 // and the entry window's list, selection, texts and buttons.
 #include "fuben_stage_host.h"
 
+#include "config/core/vip_boss_fail_icon.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
@@ -190,7 +191,7 @@ TEST_F(ProgressPanel, OnlyAnotherDungeonStartsTheRebuildOver) {
   Enter(kMaterial, kMaterialScene, 2);
   Kills(5);
   ASSERT_TRUE(panel().IsPassed());
-  GoTo(47, kOther);
+  scene_.ChangeScene(47, kOther, "材料");  // the next dungeon's start flushes the open panel
   panel().Flush(0);
   RunFrames(3);
   EXPECT_FALSE(panel().IsPassed());
@@ -271,7 +272,7 @@ TEST_F(ProgressPanel, ALayoutLoadedOutsideADungeonStillWiresItsControls) {
   EXPECT_EQ(panel().GetFubenID(), 0);
   panel().OnLeave();  // does nothing while the id is 0
   EXPECT_FALSE(fuben_->GetExitFubenAlert()->IsOpen());
-  GoTo(kMaterialScene, kMaterial);
+  scene_.ChangeScene(kMaterialScene, kMaterial, "材料");
   panel().Flush(0);
   RunFrames(3);
   ASSERT_EQ(panel().GetFubenID(), kMaterial);
@@ -349,16 +350,19 @@ TEST_F(ProgressPanel, AllThreeGiftsBoughtHideTheGiftIconAndShiftTheOthers) {
     gifts.SetBuyDataByIndex(tab, 1);
   vip_->vip_free_data->SetPrefectTime(60);
   vip_->vip_free_data->SetCurVipBoss({1});
+  SetVipBossFailIcon({{"Explore", 1, "xunbao"}, {"LingLongExplore", 1, "linglong"},
+                      {"PrimordialGiftView", 1, "gift"}, {"ChargeFirst", 1, "charge"}});
   EnterVip(100, {1});
   const float x1 = W("img_fail_1")->getPositionX();
   Kills(1);
   ASSERT_TRUE(Shown("layout_fail"));
-  // Without the library hunt open, the shipped rows keep Explore, PrimordialGiftView and ChargeFirst.
+  // Without the library hunt open, the rows kept are Explore, PrimordialGiftView and ChargeFirst.
   EXPECT_TRUE(Shown("img_fail_1"));
   EXPECT_FALSE(Shown("img_fail_2")) << "the gift icon is hidden, its slot still counts";
   EXPECT_TRUE(Shown("img_fail_3"));
   EXPECT_FLOAT_EQ(W("img_fail_1")->getPositionX(), x1 + 50);
   EXPECT_EQ(dynamic_cast<ImageView*>(W("img_fail_1"))->getTexturePath(), "res/xui/mainui/icon_xunbao.png");
+  SetVipBossFailIcon({});
 }
 
 // ---- the material entry window

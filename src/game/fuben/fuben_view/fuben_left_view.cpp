@@ -549,6 +549,17 @@ void FuBenLeftView::SetAdaptation() {
 
 void FuBenLeftView::RefreshAdaptNotchPos() { SetAdaptation(); }
 
+void FuBenLeftView::CloseCallBack() {
+  // The dungeon is over for the panel: no countdown may claim or leave for it once it is closed,
+  // and a later entry into the same dungeon starts over.
+  fuben_id_ = 0;
+  passed_ = false;
+  kill_count_ = 0;
+  time_timer_.Reset();
+  exit_timer_.Reset();
+  vip_exit_timer_.Reset();
+}
+
 void FuBenLeftView::ReleaseCallBack() {
   fuben_rest_time_ = 0;
   auto_exit_time_ = kDefaultAutoExitTime;

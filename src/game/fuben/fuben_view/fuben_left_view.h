@@ -87,6 +87,7 @@ class FuBenLeftView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
   void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:

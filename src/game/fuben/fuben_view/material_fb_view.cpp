@@ -146,6 +146,13 @@ void MaterialFbView::SelectPosition(int position) {
   if (position < 1) position = 1;
   if (position > list_->GetCount()) position = list_->GetCount();
   list_->SelectIndex(position);
+  // The callback passes the selection on through FubenCtrl while the window counts as open; a
+  // selection made while it is still opening is taken here.
+  const MsgFubenEnterRecord* r = list_->GetDataList()[static_cast<size_t>(position - 1)].AsObject<MsgFubenEnterRecord>();
+  if (r && r->fuben_id != cur_fuben_id_) {
+    setIntoFubenLayoutVisible(true);
+    cur_fuben_id_ = r->fuben_id;
+  }
   FlushDetail();
   FlushButtons();
 }
