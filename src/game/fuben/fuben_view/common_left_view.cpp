@@ -245,8 +245,7 @@ void CommonLeftView::OpenTips() {
   if (row && DescTipService::Instance) DescTipService::Instance->SetContent(row->tipStr, row->title);
 }
 
-void CommonLeftView::SetAdaptation() {
-  Node* root = GetRootNode();
+void LeftViewNotch::Apply(Node* root, std::optional<float>& real_x) {
   if (!root) return;
   if (!real_x) {
     const float width = Director::Instance ? Director::Instance->GetWinSize().width : kDesignWidth;
@@ -254,6 +253,8 @@ void CommonLeftView::SetAdaptation() {
   }
   root->setPositionX(*real_x + GetAdaptNotchUIOff(Config.MainUIOffDir.Left));
 }
+
+void CommonLeftView::SetAdaptation() { LeftViewNotch::Apply(GetRootNode(), real_x); }
 
 void CommonLeftView::RefreshAdaptNotchPos() { SetAdaptation(); }
 

@@ -39,6 +39,12 @@ class LeftCellRender : public BaseCell {
 // The walk a side panel's client action orders: to tile (x, y) of the scene within range 1,
 // talking to the NPC on arrival when an NPC id above 0 is given. The end action is set before the
 // walk is ordered, since a role already in range arrives within the order itself.
+// The side panels' notch adaptation: the root's x in the 1136-wide design space, computed once
+// per panel into real_x, plus the left notch offset at every call.
+namespace LeftViewNotch {
+void Apply(Node* root, std::optional<float>& real_x);
+}  // namespace LeftViewNotch
+
 namespace LeftViewWalk {
 void WalkTo(int scene_id, int x, int y, int npc_id = 0);
 }  // namespace LeftViewWalk

@@ -1,5 +1,7 @@
 #include "game/fuben/fuben_view/fuben_left_view.h"
 
+#include "game/fuben/fuben_view/common_left_view.h"
+
 #include <algorithm>
 #include <string>
 
@@ -20,7 +22,6 @@
 #include "game/vip_free/vip_free_ctrl.h"
 #include "game/vip_free/vip_free_view.h"
 #include "config/core/vip_boss_fail_icon.h"
-#include "platform/scene/director.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/role_data.h"
@@ -32,7 +33,6 @@
 #include "runtime/view/view_manager.h"
 
 namespace {
-constexpr float kDesignWidth = 1136;
 constexpr Color3B kTextColor{0xFF, 0xE9, 0xB9};
 constexpr float kFontSize = 16;
 constexpr float kSideCellWidth = 65;
@@ -537,15 +537,7 @@ void FuBenLeftView::SetTitle() {
                                                     : "fun_ben_title_" + std::to_string(fuben_type_)));
 }
 
-void FuBenLeftView::SetAdaptation() {
-  Node* root = GetRootNode();
-  if (!root) return;
-  if (!real_x_) {
-    const float width = Director::Instance ? Director::Instance->GetWinSize().width : kDesignWidth;
-    real_x_ = width > 0 ? kDesignWidth / width * root->getPositionX() : root->getPositionX();
-  }
-  root->setPositionX(*real_x_ + GetAdaptNotchUIOff(Config.MainUIOffDir.Left));
-}
+void FuBenLeftView::SetAdaptation() { LeftViewNotch::Apply(GetRootNode(), real_x_); }
 
 void FuBenLeftView::RefreshAdaptNotchPos() { SetAdaptation(); }
 
