@@ -491,6 +491,7 @@ std::unique_ptr<BaseGrid> FuBenLeftView::MakeGrid(const std::vector<FubenAwardIt
   auto ph = ph_list.find(placeholder);
   if (rewards.empty() || !host || ph == ph_list.end()) return nullptr;
   const Rect& at = ph->second;
+  BaseCell::RegisterItemType<FubenAwardItem>();
   auto grid = std::make_unique<BaseGrid>();
   BaseGrid::CellsParam p;
   p.cell_count = static_cast<int>(rewards.size());
