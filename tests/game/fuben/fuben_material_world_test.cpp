@@ -109,9 +109,13 @@ TEST_F(MaterialWorld, TheRoadFromTheHudIconThroughThePassAndTheClaimBackToTheEnt
   EXPECT_EQ(EntriesLeft(), 1);
 
   // Fast completion puts the window in its draw state; the doubled draw returns it to normal.
+  // (With its last entry taken the selection may move to another material dungeon with entries
+  // left; the completed one selected again shows the draw buttons.)
   Click(Entry(), "btn_into1");
-  ASSERT_TRUE(RunUntil([] { return Entry().IsDrawState(); }));
+  ASSERT_TRUE(RunUntil([] { return Entry().GetPendingFastComplete() == kMaterial; }));
   EXPECT_EQ(EntriesLeft(), 0);
+  Entry().GetList()->SelectIndex(1);
+  ASSERT_TRUE(Entry().IsDrawState());
   Click(Entry(), "btn_into2");
   ASSERT_TRUE(RunUntil([] { return !Entry().IsDrawState(); }));
   EXPECT_EQ(Received("CSFastCompleteFuBenReq").back()["fields"]["operatorType"], 2);
