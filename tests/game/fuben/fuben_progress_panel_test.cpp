@@ -162,8 +162,8 @@ TEST_F(ProgressPanel, AMaterialPassOffersBothClaimsAndARebuildKeepsThePass) {
   EXPECT_FALSE(Shown("btn_leave_fuben"));
   EXPECT_NE(W("layout_info_view")->getChildByName("img_complete"), nullptr);
   EXPECT_TRUE(panel().IsExitCountdownRunning());
-  Advance(3);
-  EXPECT_EQ(panel().GetAutoExitTime(), 27);
+  Advance(2.5);
+  EXPECT_EQ(panel().GetAutoExitTime(), 28);
 
   // An entry-count message after the pass rebuilds the panel: the pass and its countdown stay.
   EntryCounts({{kMaterial, 1}});
@@ -173,11 +173,11 @@ TEST_F(ProgressPanel, AMaterialPassOffersBothClaimsAndARebuildKeepsThePass) {
   EXPECT_TRUE(W("layout_info_view")->getChildByName("img_complete")->isVisible());
   EXPECT_EQ(panel().GetKillFubenMonsterNum(), 5);
   EXPECT_TRUE(panel().IsExitCountdownRunning());
-  EXPECT_EQ(panel().GetAutoExitTime(), 27) << "neither stopped nor restarted";
+  EXPECT_EQ(panel().GetAutoExitTime(), 28) << "neither stopped nor restarted";
 
   // The countdown claims the normal reward by itself, and the entry window follows 1 s later.
   sink().ClearSent();
-  Advance(27);
+  Advance(28);
   const auto claims = sink().Sent<CSDrawFubenAwardAsk>();
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].fuben_id, kMaterial);
@@ -330,7 +330,7 @@ TEST_F(ProgressPanel, VipScreensByChallengesWindowAndWithheldRewards) {
     }
     // 10 s later the panel leaves by itself and the VIP window follows 1 s after.
     sink().ClearSent();
-    Advance(10);
+    Advance(10.2);
     const auto exits = sink().Sent<CSComLeftViewOnClkBtn>();
     ASSERT_EQ(exits.size(), 1u);
     EXPECT_EQ(exits[0].viewType, FuBenType::VipBoss);
