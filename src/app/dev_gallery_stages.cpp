@@ -39,8 +39,9 @@ constexpr int kComposeCount = 5;
 constexpr int kDrug = 561;            // in a new role's bag
 constexpr int kChooseBox = 610;       // in a new role's bag
 constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
-// The first material dungeon's first layer and its scene; the devserver's first scene.
-constexpr int kGalleryMaterialFuben = 21, kGalleryMaterialScene = 44, kGalleryHomeScene = 1;
+// The first material dungeon's first layer, played in the devserver's first scene (the layer's
+// own scene has no map file in this build).
+constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
 
 const ItemRecord* BagItem(int item_id) { return ItemData::Instance ? ItemData::Instance->GetOneItem(item_id) : nullptr; }
 
@@ -242,13 +243,13 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
     const auto list = d->GetMaterialFbList();
     return !list.empty() && list.front().rest_enter_times == 2;
   }};
-  // The progress panel shows a material layer passed: the role is moved into the layer's scene,
+  // The progress panel shows a material layer passed: the role is given the layer's dungeon id,
   // the dungeon starts and the kills reach the target; the exit takes it away again.
   auto send = [](const char* msg, const std::string& fields) {
     return std::string("send?msg=") + msg + "&fields=" + HttpClient::UrlEncode(fields);
   };
   stages[ViewName::FuBenLeftView] = {
-      .controls = {"scene?scene=" + std::to_string(kGalleryMaterialScene) + "&fb=" + std::to_string(kGalleryMaterialFuben),
+      .controls = {"scene?scene=" + std::to_string(kGalleryHomeScene) + "&fb=" + std::to_string(kGalleryMaterialFuben),
                    send("SCEnterFubenInit", R"({"fuben_id":21,"fuben_name":"材料副本","fuben_left_time":600})"),
                    send("SCIntoMaterialFBDataInfo", R"({"fuben_id":21,"fuben_type":2,"restTime":600})"),
                    send("SCFuBenKillMonsterInfo", R"({"kill_count":5})")},

@@ -288,7 +288,7 @@ TEST_F(ProgressPanel, TheVipPerfectWindowEndsAtItsThresholdExactly) {
   EXPECT_EQ(Text("rich_fuben_time"), Lang("MaterialFB", "FubenTimeText2", "00:02"));
   EXPECT_EQ(panel().GetPrefectFlag(), true);
   EXPECT_EQ(panel().SideRewardCount(), 2) << "perfect and normal rewards";
-  Advance(2);
+  Advance(2.5);  // two ticks: 240 s left, exactly the threshold
   EXPECT_EQ(dynamic_cast<ImageView*>(W("img_score"))->getTexturePath(), ResPath::GetFubenLeft("img_normal"));
   EXPECT_EQ(Text("rich_fuben_time"), Lang("MaterialFB", "FubenTimeText", "04:00"));
   EXPECT_EQ(panel().GetPrefectFlag(), false);
