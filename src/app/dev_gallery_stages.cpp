@@ -18,6 +18,8 @@
 #include "game/wraithstone/wraithstone_data.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
+#include "game/fuben/fuben_view/fuben_left_view.h"
+#include "game/vip_free/vip_free_view.h"
 #include "game/guild/guild_data.h"
 #include "game/guild_help/guild_help_ctrl.h"
 #include "game/ranking_list/common_rank2.h"
@@ -41,6 +43,9 @@ constexpr int kComposeCount = 5;
 constexpr int kDrug = 561;            // in a new role's bag
 constexpr int kChooseBox = 610;       // in a new role's bag
 constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
+// The first material dungeon's first layer, played in the devserver's first scene (the layer's
+// own scene has no map file in this build).
+constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
 
 const ItemRecord* BagItem(int item_id) { return ItemData::Instance ? ItemData::Instance->GetOneItem(item_id) : nullptr; }
 
@@ -281,6 +286,33 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                       .ready = [panel_type] { return panel_type() == ViewType::ShenWeiHuanJing; },
                                       .restored = [panel_type] { return panel_type() == 0; },
                                       .open = GalleryStage::Open::Itself};
+  // The material entry window shows the devserver's material dungeons once their entry counts
+  // (two each) have arrived.
+  stages[ViewName::MaterialFbView] = {.ready = [] {
+    FubenData* d = FubenData::Instance;
+    if (!d) return false;
+    const auto list = d->GetMaterialFbList();
+    return !list.empty() && list.front().rest_enter_times == 2;
+  }};
+  // The progress panel shows a material layer passed: the role is given the layer's dungeon id,
+  // the dungeon starts and the kills reach the target; the exit takes it away again.
+  auto send = [](const char* msg, const std::string& fields) {
+    return std::string("send?msg=") + msg + "&fields=" + HttpClient::UrlEncode(fields);
+  };
+  stages[ViewName::FuBenLeftView] = {
+      .controls = {"scene?scene=" + std::to_string(kGalleryHomeScene) + "&fb=" + std::to_string(kGalleryMaterialFuben),
+                   send("SCEnterFubenInit", R"({"fuben_id":21,"fuben_name":"材料副本","fuben_left_time":600})"),
+                   send("SCIntoMaterialFBDataInfo", R"({"fuben_id":21,"fuben_type":2,"restTime":600})"),
+                   send("SCFuBenKillMonsterInfo", R"({"kill_count":5})")},
+      .restore = {send("SCFuBenExit", "{}"), "scene?scene=" + std::to_string(kGalleryHomeScene)},
+      .ready = [] {
+        return FubenCtrl::Instance && FubenCtrl::Instance->fuben_left_view->IsOpen() &&
+               FubenCtrl::Instance->fuben_left_view->IsPassed();
+      },
+      .restored = [] { return FubenCtrl::Instance && !FubenCtrl::Instance->fuben_left_view->IsOpen(); },
+      .open = GalleryStage::Open::Itself};
+  // The VIP boss window opens empty.
+  stages[ViewName::VipFree] = {};
   // The team window asks the devserver for its team (the role as captain and one more member)
   // when it opens.
   stages[ViewName::TeamFubenTeamInfoView] = {.open = GalleryStage::Open::ByCall, .call = [] {

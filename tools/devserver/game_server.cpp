@@ -46,6 +46,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   std::unique_ptr<DevClock::Timer> clock_timer;
   std::unique_ptr<DevClock::Timer> scene_timer;
   std::unique_ptr<DevClock::Timer> piece_timer;
+  std::unique_ptr<DevClock::Timer> kill_timer;  // the scripted kills of the dungeon the role is in
   // What chat tells others of that role.
   std::string role_name;
   int sex = 0;
@@ -940,9 +941,7 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
   if (name == "CSExitTeamFubenAsk") {
     activity.LeaveTeam();
     s->Send(activity.TeamFrame(s->role_id, s->role_name));
-    std::optional<DevPlace> back = fuben.Leave();
-    s->Send(fuben.ExitFrame());
-    if (back) PlaceRole(s, *back);
+    LeaveFuben(s, fuben);
     return true;
   }
   if (name == "CSGetFubenEnterInfo") {
@@ -956,6 +955,21 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
     const DevScene* scene = world_.scenes ? world_.scenes->Get(d->scene) : nullptr;
     PlaceRole(s, {d->scene, scene ? scene->entry_x : 0, scene ? scene->entry_y : 0, d->id});
     for (auto& out : fuben.StartFrames(*d)) s->Send(std::move(out));
+    if (scenario_.scripted_kills && fuben.HasScriptedKills()) StartKillTick(s);
+    return true;
+  }
+  if (name == "CSFastCompleteFuBenReq") {
+    if (auto frame = fuben.FastComplete(f.value("fuben_id", 0), f.value("operatorType", 0))) s->Send(std::move(*frame));
+    return true;
+  }
+  if (name == "CSDrawFubenAwardAsk") {
+    LeaveFuben(s, fuben);
+    return true;
+  }
+  if (name == "CSComLeftViewOnClkBtn" && f.value("viewType", 0) == RoleFuben::kVipBossViewType &&
+      fuben.fb_id() == RoleFuben::kVipBossFuben) {
+    s->Send(fuben.VipPanelFrame(false, 0));
+    LeaveFuben(s, fuben);
     return true;
   }
   if (name == "CSTafangStartReq") {
@@ -963,12 +977,30 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
     return true;
   }
   if (name == "CSExitFubenAsk") {
-    std::optional<DevPlace> back = fuben.Leave();
-    s->Send(fuben.ExitFrame());
-    if (back) PlaceRole(s, *back);
+    LeaveFuben(s, fuben);
     return true;
   }
   return false;
+}
+
+void GameServer::LeaveFuben(const std::shared_ptr<Session>& s, RoleFuben& fuben) {
+  if (s->kill_timer) s->kill_timer->Cancel();
+  std::optional<DevPlace> back = fuben.Leave();
+  s->Send(fuben.ExitFrame());
+  if (back) PlaceRole(s, *back);
+}
+
+void GameServer::StartKillTick(const std::shared_ptr<Session>& s) {
+  if (!s->kill_timer) s->kill_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);
+  std::weak_ptr<Session> weak = s;
+  s->kill_timer->Start(RoleFuben::kKillSeconds, [this, weak] {
+    auto live = weak.lock();
+    if (!live || live->closing || live->role_id == 0) return;
+    std::vector<std::string> frames = FubenOf(live->role_id).NextKillFrames();
+    if (frames.empty()) return;
+    for (auto& out : frames) live->Send(std::move(out));
+    StartKillTick(live);
+  });
 }
 
 int GameServer::MoveTo(const std::string& account, const DevPlace& place) {

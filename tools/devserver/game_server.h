@@ -225,6 +225,10 @@ class GameServer {
   bool GuildRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   void SendMembership(int64_t role_id, const RoleGuilds::Membership& m);
   RoleFuben& FubenOf(int64_t role_id);
+  // The role leaves its dungeon (SCFuBenExit and the way back); its scripted kills stop.
+  void LeaveFuben(const std::shared_ptr<Session>& s, RoleFuben& fuben);
+  // The next scripted kill in kKillSeconds, and so on up to the dungeon's kill target.
+  void StartKillTick(const std::shared_ptr<Session>& s);
   // The guide the role's server keeps.
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // After the main role's information: the shipped asset version.

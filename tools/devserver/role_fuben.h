@@ -1,7 +1,9 @@
 #pragma once
 // A role's dungeons as the devserver keeps them: the entries left of each listed dungeon with
-// daily entries, the dungeon the role is in and where it came from. No game rules: every entry
-// with entries left is granted, and the start messages are built from the dungeon list.
+// daily entries, the dungeon the role is in and where it came from, and the kills scripted in a
+// material or personal-boss dungeon. No game rules: every entry with entries left is granted, the
+// start messages are built from the dungeon list, a fast completion takes an entry and a claim
+// ends the dungeon.
 #include <map>
 #include <optional>
 #include <string>
@@ -35,9 +37,27 @@ class RoleFuben {
   std::optional<DevPlace> Leave();
   int fb_id() const { return fb_id_; }
 
+  // CSFastCompleteFuBenReq: operator 1 takes an entry of the dungeon's main id and answers
+  // SCFastCompleteFuBenRet {main id, entries left, the completed id}; operator 2 (taking the
+  // completion's reward, once or doubled) answers {main id, entries left, 0}. Nothing (and a log
+  // line) for an unknown id or a completion without entries left.
+  std::optional<std::string> FastComplete(int fuben_id, int operator_type);
+  // The VIP boss dungeon's side-panel record: its opening on entry and its closing on the exit
+  // button.
+  static constexpr int kVipBossFuben = 88;
+  static constexpr int kVipBossViewType = 21;
+  std::string VipPanelFrame(bool open, int remain) const;
+  // Scripted kills: a material or personal-boss dungeon counts one kill every kKillSeconds up to
+  // its kill target. The next kill's frames (SCFuBenKillMonsterInfo, SCKillMonsterNum); none
+  // once the target is reached or outside such a dungeon.
+  static constexpr double kKillSeconds = 2;
+  bool HasScriptedKills() const;
+  std::vector<std::string> NextKillFrames();
+
  private:
   int RestOf(int fuben_id) const;
   std::map<int, int> used_;  // dungeon id -> entries taken
   int fb_id_ = 0;
+  int kills_ = 0;
   std::optional<DevPlace> came_from_;
 };

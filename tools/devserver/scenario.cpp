@@ -110,6 +110,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
         }
       soul_rebuild = sr;
     }
+    if (j.contains("scripted_kills")) {
+      if (!j["scripted_kills"].is_boolean()) throw std::runtime_error("scripted_kills is not true or false");
+      scripted_kills = j["scripted_kills"].get<bool>();
+    }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {
       const auto& list = j["replies"];

@@ -84,6 +84,9 @@ struct Scenario {
   std::optional<nlohmann::json> equipment;
   std::optional<nlohmann::json> wraithstone;
   std::optional<nlohmann::json> soul_rebuild;
+  // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
+  // scenario leaves the kills to the test's /dev/send).
+  bool scripted_kills = true;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -2572,7 +2572,7 @@ def gen_boss_scenes():
             dev.append(("shenshou", a + 1, b, s, 0))
     treasure = [(180, 192, 0), (190, 239, 1500)]
     write("boss/XunBaoBossConfig", {"XunBaoBossConfig": {"bossList": [
-        {"bossId": b, "bossSceneId": s, "award": boss_award(i), "xunBaoLimit": lim}
+        {"bossId": b, "bossSceneId": s, "award": boss_award(i), "xunBaoLimit": lim, **({"fubenID": 33} if b == 180 else {})}
         for i, (b, s, lim) in enumerate(treasure)]}})
     for i, (b, s, _) in enumerate(treasure):
         named[b] = ["寻宝首领·金甲", "寻宝首领·银甲"][i]
@@ -2753,8 +2753,11 @@ def fuben_rows():
         if fb_type == FB_MATERIAL:
             row["fbCompleteAddTime"] = 30
         row["enterCfg"] = {"freeTimes": 2, "consumes": [item(1076, 1)] if fid in (47, 48, 49) else []}
+        # material dungeons pass at 5 kills, the VIP boss dungeon at its one boss
+        conds = ([{"count": 5}] if fb_type == FB_MATERIAL else [{"count": 1}] if fid == VIP_BOSS_FUBEN
+                 else [{"count": 10}, {"count": 20 + fid % 3 * 5}])
         row["passCfg"] = {"awards": [item(46001, 1, bind=1), res(4, 10000 * (1 + fid % 5))],
-                          "passConds": [{"count": 10}, {"count": 20 + fid % 3 * 5}],
+                          "passConds": conds,
                           "getAwardsType": [{"type": 1, "consumes": []},
                                             {"type": 2, "consumes": [res(10, 20 + fid % 4 * 10)]}]}
         rows.append((fid, row))
@@ -2764,10 +2767,13 @@ def fuben_rows():
 def write_dev_dungeon_list(rows):
     """The devserver's dungeon list: id, scene, name, seconds of play, type, kill target."""
     lines = ["// Written by tools/gen_server_tables/gen_server_tables.py from the FuBen rows; do not edit.",
-             "// {id, scene, name, seconds of play, FubenType, kills that pass it}"]
+             "// {id, scene, name, seconds of play, FubenType, kills that pass it, main id (a material",
+             "// layer's material dungeon; the id itself for every other)}"]
+    main_of = {f: m for m, ids, _, _ in MATERIAL_MAINS for f in ids}
     for fid, r in rows:
         kills = max(c["count"] for c in r["passCfg"]["passConds"])
-        lines.append('{%d, %d, "%s", %d, %d, %d},' % (fid, r["sceneID"], r["name"], r["fbTime"], r["fbType"], kills))
+        lines.append('{%d, %d, "%s", %d, %d, %d, %d},' % (fid, r["sceneID"], r["name"], r["fbTime"], r["fbType"], kills,
+                                                         main_of.get(fid, fid)))
     path = os.path.join(ROOT, "tools/devserver/dungeon_list.inc")
     write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/dungeon_list")
 
@@ -2786,9 +2792,15 @@ def gen_fuben():
     # the common panel's rows with a template of a name and a count, a remaining-time row and rules
     timed = {"descrite": "挑战者：%s\n击杀：{wordcolor;00ff00;%d}", "paramList": ["name", "count"],
              "isShowRemainTime": True, "tipStr": "击杀怪物获得奖励", "title": "副本规则"}
+    # two buttons (the second opens the ranking dialog), pass awards and one skill button
+    timed = dict(timed, btnName=["离开", "排行"], clickBtnClient={"2": ["openView", "CommonRank"]},
+                 awards=[item(46001, 1, bind=1), res(4, 20000), res(5, 100)],
+                 skillBtn=[{"skill_id": 1, "dec": "剩余%d次", "dec2": "神威技能"}])
+    practice = {"isShowRemainTime": True, "btnName": ["离开", "下一波"],
+                "skillBtn": [{"skill_id": 60, "dec": "购买需%d元宝", "dec2": "灭霸指令"}]}
     TIMED_PANELS = {vt["ShenWeiHuanJing"]: timed,
                     vt["CollectItemTask"]: {"isShowRemainTime": True, "isHideTipsBtn": True},
-                    vt["TryPracticeFuben"]: {"isShowRemainTime": True}}
+                    vt["TryPracticeFuben"]: practice}
     write("FuBen/CommonLeftViewConfig", {"CommonLeftViewConfig": {
         "ViewType": vt,
         # the experience dungeon plays in scene 103 (the HUD shows its buttons there)
@@ -2797,6 +2809,11 @@ def gen_fuben():
                                     **TIMED_PANELS.get(n, {}))
                        for n in vt.values()},
     }})
+    # the treasure land's award sets of its dungeon and the gold its card costs
+    write("FuBen/PreciousPlaceConfig", {"PreciousPlaceConfig": {
+        "entryCfg": {"51": {"awards": [[res(4, 10000 * k)] for k in (1, 2, 3)]}}, "buyCardNeedYb": 98}})
+    write("FuBen/ChallengeFubenConfig", {"ChallengeFubenConfig": {"levelCfg": [
+        {"levelInte": [a, b], "passAwards": [res(4, 8000 * b), item(46001, 1, bind=1)]} for a, b in ((1, 10), (11, 20), (21, 30))]}})
     write("FuBen/TryPracticeFubenConfig", {"TryPracticeFubenConfig": {
         "buyFLushWaves": [{"wavesCount": w, "consum": [res(10, 20 * w)]} for w in (5, 10, 20)],
         "freeFlushWaves": 10, "maxBuyFlushWaves": 30, "flushMonsterCDTime": 15,
@@ -2903,6 +2920,8 @@ def gen_fuben_activity():
         "fodderCfg": [{"type": 4, "count": 1000 * k, "item_id": 46020 + k, "needFieldLv": 1} for k in (1, 2, 3)]}})
     write("FuBen/ShenHuaTowerConfig", {"ShenHuaTowerConfig": {"floor": [
         {"index": f, "awards": [res(4, 5000 * f)]} for f in (1, 2, 3)]}})
+    write("FuBen/YueMoTowerConfig", {"YueMoTowerConfig": {"floor": [
+        {"index": f, "awards": [res(4, 6000 * f), item(46001, f, bind=1)]} for f in (1, 2, 3)]}})
 
 
 def guide_step(view, node, **kw):

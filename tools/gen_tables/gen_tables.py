@@ -190,6 +190,8 @@ MIDDLE_ICONS = [
     ("110", "top2", 4, "TowerView", None, "TowerGroup", {}),
     ("111", "top2", 4, "WorldBossView", None, "WorldBossGroup", {}),
     ("112", "top2", 4, "AnswerView", None, "AnswerGroup", {}),
+    # the material dungeons' entry window
+    ("113", "top2", 1, "MaterialFbView", None, None, {}),
 ]
 
 

@@ -6,6 +6,7 @@
 #include "config/core/config_global.h"
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
+#include "config/core/vip_boss_fail_icon.h"
 
 ConfigOther::ConfigOther() = default;
 ConfigOther::ConfigOther(const ConfigOther&) = default;
@@ -22,6 +23,8 @@ namespace {
 // kept out of config_other.h, so that the files including the tuning values do not each build
 // the reflection of some two hundred members.
 struct ConfigOtherRead : ConfigOther {
+  // Kept apart from Config: only the VIP boss panel reads it (VipBossFailIcon()).
+  std::vector<VipBossFailIconRow> VipBossFailIcon;
   FIELDS(DefaultIdleDelay, TaskGuideLevel, AutoTaskLevel, SpecialMainTask, SpecialHandleMainTask, GetGiftTipLV,
          SkillMobDogId, IsSteadyRock, Other, AutoUseItem, CanNotAutoFight, AutoUseItemCommon, MainCitySceneId,
          SCENE_TILE_WIDTH, SCENE_TILE_HEIGHT, MainUIOffDir, ForceHide, StroyScene, MainViewSpHandleSceneId, LeftView,
@@ -35,15 +38,23 @@ struct ConfigOtherRead : ConfigOther {
          MonsterPos, llusionPos, ArtifactPos, EquipAttachSoulEffectId, InnerEffectItemId, CommonEffectPos,
          BreakShieldPos, GodRichPos, ShowFuWenEffectBySuitLv, ActiveMarAppearance, GodWeaponInnerRes,
          GodDressInnerRes, FightAtkImgOffSetXY, FightHPOffSetY, FightMonsterOffSetX, FightMonsterAttackPos,
-         AdjustArtAndNumber, ShowIconBarScene, SkillBoolConfig)
-
+         AdjustArtAndNumber, ShowIconBarScene, SkillBoolConfig, VipBossFailIcon)
 };
 
+std::vector<VipBossFailIconRow>& FailIcons() {
+  static std::vector<VipBossFailIconRow> rows;
+  return rows;
+}
+
 void DefineTuning(const std::string&, ConfigOtherRead values) {
+  FailIcons() = std::move(values.VipBossFailIcon);
   static_cast<ConfigOther&>(Config) = std::move(static_cast<ConfigOther&>(values));
 }
 
 }  // namespace
+
+const std::vector<VipBossFailIconRow>& VipBossFailIcon() { return FailIcons(); }
+void SetVipBossFailIcon(std::vector<VipBossFailIconRow> rows) { FailIcons() = std::move(rows); }
 
 void RegisterConfigOtherModule(ModuleRegistry& registry) {
   RegisterGlobals<ConfigOtherRead>(registry, "scripts/config/config_other", DefineTuning);

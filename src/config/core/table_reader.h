@@ -35,6 +35,8 @@
 
 #include "base/container_traits.h"
 #include "base/fields.h"
+#include "base/loose_value.h"
+#include "config/core/loose_row.h"
 #include "base/text.h"
 #include "config/core/keyed_rows.h"
 #include "config/core/loose_number.h"
@@ -291,9 +293,62 @@ bool ReadLooseNumber(od::value& v, T& out, Failure& f) {
   }
 }
 
+// A scalar cell of a mixed list: null, a whole number, a fraction or a text.
+inline bool ReadLooseValue(od::value& v, LooseValue& out, Failure& f) {
+  od::json_type t;
+  if (auto e = v.type().get(t)) return f.FailCode(e);
+  switch (t) {
+    case od::json_type::null:
+      out.SetNil();
+      return true;
+    case od::json_type::string: {
+      std::string_view s;
+      if (auto e = v.get_string().get(s)) return f.FailCode(e);
+      out.SetText(s);
+      return true;
+    }
+    case od::json_type::number: {
+      int64_t i;
+      if (v.get_int64().get(i) == simdjson::SUCCESS) {
+        out.SetWhole(i);
+        return true;
+      }
+      double d;
+      if (auto e = v.get_double().get(d)) return f.FailCode(e);
+      out.SetFraction(d);
+      return true;
+    }
+    default:
+      return f.FailType(v, "a number, a text or null");
+  }
+}
+
+// A mixed list whose one nested element is a list of rows (LooseRow).
+inline bool ReadLooseRow(od::value& v, LooseRow& out, Failure& f) {
+  od::array arr;
+  if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
+  for (auto el : arr) {
+    od::value item;
+    if (auto e = el.get(item)) return f.FailCode(e);
+    od::json_type t;
+    if (auto e = item.type().get(t)) return f.FailCode(e);
+    if (t == od::json_type::array) {
+      if (!Read(item, out.rows, f)) return false;
+      out.values.emplace_back();
+    } else if (!ReadLooseValue(item, out.values.emplace_back(), f)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 template <class T>
 bool Read(od::value& v, T& out, Failure& f) {
-  if constexpr (requires { T::kLooseNumber; }) {
+  if constexpr (std::is_same_v<T, LooseValue>) {
+    return ReadLooseValue(v, out, f);
+  } else if constexpr (std::is_same_v<T, LooseRow>) {
+    return ReadLooseRow(v, out, f);
+  } else if constexpr (requires { T::kLooseNumber; }) {
     return ReadLooseNumber(v, out, f);
   } else if constexpr (IsOptional<T>::value) {
     bool null = false;

@@ -75,7 +75,8 @@ struct XunBaoBossRow {
   int32_t bossSceneId = 0;
   AwardList award;
   int32_t xunBaoLimit = 0;  // treasure hunts the role must have made
-  FIELDS(bossId, bossSceneId, award, xunBaoLimit)
+  int32_t fubenID = 0;      // the dungeon the boss is fought in
+  FIELDS(bossId, bossSceneId, award, xunBaoLimit, fubenID)
 };
 struct XunBaoBossTable {
   std::vector<XunBaoBossRow> bossList;

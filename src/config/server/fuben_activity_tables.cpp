@@ -20,6 +20,7 @@ TABLE_FILE(GuildSpeedFile, GuildSpeedTable, GuildSpeedCfg)
 TABLE_FILE(ElementFubenFile, ElementFubenTable, ElementFubenConfig)
 TABLE_FILE(BabyFieldFile, BabyFieldTable, BabyFieldConfig)
 TABLE_FILE(ShenHuaTowerFile, ShenHuaTowerTable, ShenHuaTowerConfig)
+TABLE_FILE(YueMoTowerFile, ShenHuaTowerTable, YueMoTowerConfig)
 #undef TABLE_FILE
 
 template <class File, class Table, class Member>
@@ -30,10 +31,11 @@ void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table
 }
 }  // namespace
 
-const std::string_view kFubenActivityModules[9] = {
+const std::string_view kFubenActivityModules[10] = {
     server_path::kDemonBossConfig,    server_path::kCrossGuildHcWarConfig, server_path::kHcCityWarConfig,
     server_path::kSwornBrotherConfig, server_path::kWorldBossConfig,       server_path::kGuildSpeedCfg,
     server_path::kElementFubenConfig, server_path::kBabyFieldConfig,       server_path::kShenHuaTowerConfig,
+    server_path::kYueMoTowerConfig,
 };
 
 void RegisterFubenActivityTables(ModuleRegistry& registry) {
@@ -50,4 +52,5 @@ void RegisterFubenActivityTables(ModuleRegistry& registry) {
   Register<BabyFieldFile>(registry, server_path::kBabyFieldConfig, BabyFieldConfig, &BabyFieldFile::BabyFieldConfig);
   Register<ShenHuaTowerFile>(registry, server_path::kShenHuaTowerConfig, ShenHuaTowerConfig,
                              &ShenHuaTowerFile::ShenHuaTowerConfig);
+  Register<YueMoTowerFile>(registry, server_path::kYueMoTowerConfig, YueMoTowerConfig, &YueMoTowerFile::YueMoTowerConfig);
 }

@@ -9,6 +9,7 @@
 //   FuBen/ElementFubenConfig               the element-transformation dungeon's rows
 //   FuBen/BabyFieldConfig                  the baby-home field's animals and fodders
 //   FuBen/ShenHuaTowerConfig               the myth tower's floors
+//   FuBen/YueMoTowerConfig                 the moon-spirit tower's floors
 // All are table globals: their modules load on the first read.
 #include <cstdint>
 #include <string_view>
@@ -31,6 +32,7 @@ inline constexpr std::string_view kGuildSpeedCfg = "guild/GuildSpeedCfg";
 inline constexpr std::string_view kElementFubenConfig = "FuBen/ElementFubenConfig";
 inline constexpr std::string_view kBabyFieldConfig = "FuBen/BabyFieldConfig";
 inline constexpr std::string_view kShenHuaTowerConfig = "FuBen/ShenHuaTowerConfig";
+inline constexpr std::string_view kYueMoTowerConfig = "FuBen/YueMoTowerConfig";
 }  // namespace server_path
 
 struct DemonBossRow {
@@ -129,6 +131,8 @@ inline TableGlobal<GuildSpeedTable> GuildSpeedCfg{ServerModule(server_path::kGui
 inline TableGlobal<ElementFubenTable> ElementFubenConfig{ServerModule(server_path::kElementFubenConfig)};
 inline TableGlobal<BabyFieldTable> BabyFieldConfig{ServerModule(server_path::kBabyFieldConfig)};
 inline TableGlobal<ShenHuaTowerTable> ShenHuaTowerConfig{ServerModule(server_path::kShenHuaTowerConfig)};
-extern const std::string_view kFubenActivityModules[9];
+// The moon-spirit tower's floors, in the myth tower's form.
+inline TableGlobal<ShenHuaTowerTable> YueMoTowerConfig{ServerModule(server_path::kYueMoTowerConfig)};
+extern const std::string_view kFubenActivityModules[10];
 
 void RegisterFubenActivityTables(ModuleRegistry& registry);

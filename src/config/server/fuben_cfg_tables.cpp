@@ -73,6 +73,14 @@ struct challenge_fuben_cfgFile {
   ChallengeFubenTable challenge_fuben_cfg;
   FIELDS(challenge_fuben_cfg)
 };
+struct PreciousPlaceFile {
+  PreciousPlaceTable PreciousPlaceConfig;
+  FIELDS(PreciousPlaceConfig)
+};
+struct ChallengeFubenConfigFile {
+  ChallengeFubenConfigTable ChallengeFubenConfig;
+  FIELDS(ChallengeFubenConfig)
+};
 struct GuildBossFile {
   GuildBossTable GuildBossConfig;
   FIELDS(GuildBossConfig)
@@ -87,7 +95,7 @@ void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table
 }
 }  // namespace
 
-const std::string_view kFubenCfgModules[18] = {
+const std::string_view kFubenCfgModules[20] = {
     server_path::kCommonLeftViewStatusType,
     server_path::kCommonLeftViewConfig,
     server_path::kTryPracticeFubenConfig,
@@ -106,6 +114,8 @@ const std::string_view kFubenCfgModules[18] = {
     server_path::kFubenAwardCfg,
     server_path::kChallengeFubenCfg,
     server_path::kGuildBossConfig,
+    server_path::kPreciousPlaceConfig,
+    server_path::kChallengeFubenConfig,
 };
 
 std::optional<std::vector<int32_t>> ExpFbSceneIds() {
@@ -137,4 +147,6 @@ void RegisterFubenCfgTables(ModuleRegistry& registry) {
   Register<FubenAwardCfgFile>(registry, server_path::kFubenAwardCfg, FubenAwardCfg, &FubenAwardCfgFile::FubenAwardCfg);
   Register<challenge_fuben_cfgFile>(registry, server_path::kChallengeFubenCfg, challenge_fuben_cfg, &challenge_fuben_cfgFile::challenge_fuben_cfg);
   Register<GuildBossFile>(registry, server_path::kGuildBossConfig, GuildBossConfig, &GuildBossFile::GuildBossConfig);
+  Register<PreciousPlaceFile>(registry, server_path::kPreciousPlaceConfig, PreciousPlaceConfig, &PreciousPlaceFile::PreciousPlaceConfig);
+  Register<ChallengeFubenConfigFile>(registry, server_path::kChallengeFubenConfig, ChallengeFubenConfig, &ChallengeFubenConfigFile::ChallengeFubenConfig);
 }

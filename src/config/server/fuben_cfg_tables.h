@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/loose_row.h"
 #include "config/core/keyed_rows.h"
 #include "config/core/table_global.h"
 #include "config/server/server_paths.h"
@@ -50,6 +51,8 @@ inline constexpr std::string_view kGameFubenCfg = "FuBen/GameFubenCfg";
 inline constexpr std::string_view kFubenAwardCfg = "FuBen/FubenAwardCfg";
 inline constexpr std::string_view kChallengeFubenCfg = "FuBen/challenge_fuben_cfg";
 inline constexpr std::string_view kGuildBossConfig = "guild/GuildBossConfig";
+inline constexpr std::string_view kPreciousPlaceConfig = "FuBen/PreciousPlaceConfig";
+inline constexpr std::string_view kChallengeFubenConfig = "FuBen/ChallengeFubenConfig";
 }  // namespace server_path
 
 // The view types of the server-driven side panels (ViewType of CommonLeftViewConfig), as the
@@ -190,6 +193,35 @@ struct CommonLeftViewStatusTable {
   FIELDS(notOper, closeView, openView, flushView)
 };
 
+// An award of a side panel's row: an award entry with the two selectors the panel picks by.
+struct PanelAwardRow {
+  int32_t type = 0;
+  int32_t id = 0;
+  int32_t count = 0;
+  std::optional<int32_t> bind;
+  std::optional<int32_t> job;
+  std::optional<int32_t> sceneId;     // read with the row's isChangeAwardByScene
+  std::optional<int32_t> awardIndex;  // matched against the record's awardIndex
+  FIELDS(type, id, count, bind, job, sceneId, awardIndex)
+  AwardEntry Entry() const {
+    AwardEntry e;
+    e.type = type;
+    e.id = id;
+    e.count = count;
+    e.bind = bind;
+    e.job = job;
+    return e;
+  }
+};
+// A skill button of a side panel: its image number and its two texts.
+struct PanelSkillBtn {
+  int32_t skill_id = 0;
+  std::string dec;   // template whose directives take values of the record's skillParam
+  std::string dec2;  // the text of the usable states
+  bool no_grey = false;
+  FIELDS(skill_id, dec, dec2, no_grey)
+};
+
 // A side panel's row; the fields each panel reads beyond these come with that panel.
 struct CommonLeftViewRow {
   std::string descrite;              // the description template (rich text, printf directives)
@@ -200,12 +232,42 @@ struct CommonLeftViewRow {
   bool isHideTipsBtn = false;        // the common panel hides its rules button
   std::string tipStr;                // the rules window's content
   std::string title;                 // the rules window's title
-  FIELDS(descrite, btnName, sceneIdList, paramList, isShowRemainTime, isHideTipsBtn, tipStr, title)
+  // The client's own action before (or instead of) a button's event, by button index:
+  // {"findPath", scene or -1, x, y[, npc]}, {"findPathList", {{scene, -1, x, y[, npc]}, ...}},
+  // {"openView", view name}, or an entry whose third element is "DescCells".
+  KeyedRows<int32_t, LooseRow> clickBtnClient;
+  std::vector<PanelAwardRow> awards;
+  bool isChangeAwardByScene = false;
+  std::vector<PanelSkillBtn> skillBtn;
+  FIELDS(descrite, btnName, sceneIdList, paramList, isShowRemainTime, isHideTipsBtn, tipStr, title, clickBtnClient,
+         awards, isChangeAwardByScene, skillBtn)
 };
 struct CommonLeftViewConfigTable {
   KeyedRows<std::string, int32_t> ViewType;
   KeyedRows<int32_t, CommonLeftViewRow> ViewConfig;
   FIELDS(ViewType, ViewConfig)
+};
+
+// The treasure land's award sets by dungeon, and the price of its card.
+struct PreciousPlaceEntry {
+  std::vector<AwardList> awards;  // by the tip's index_list (from 1)
+  FIELDS(awards)
+};
+struct PreciousPlaceTable {
+  KeyedRows<int32_t, PreciousPlaceEntry> entryCfg;  // by dungeon id
+  int32_t buyCardNeedYb = 0;                        // the gold the card costs
+  FIELDS(entryCfg, buyCardNeedYb)
+};
+
+// The experience challenge's level bands and their pass rewards.
+struct ChallengeLevelRow {
+  std::vector<int32_t> levelInte;  // {from, to}
+  AwardList passAwards;
+  FIELDS(levelInte, passAwards)
+};
+struct ChallengeFubenConfigTable {
+  std::vector<ChallengeLevelRow> levelCfg;
+  FIELDS(levelCfg)
 };
 
 struct PracticeWavePack {
@@ -458,10 +520,12 @@ inline TableGlobal<GameFubenTable> GameFubenCfg{ServerModule(server_path::kGameF
 inline TableGlobal<std::vector<FubenTaskRow>> FubenAwardCfg{ServerModule(server_path::kFubenAwardCfg)};
 inline TableGlobal<ChallengeFubenTable> challenge_fuben_cfg{ServerModule(server_path::kChallengeFubenCfg)};
 inline TableGlobal<GuildBossTable> GuildBossConfig{ServerModule(server_path::kGuildBossConfig)};
+inline TableGlobal<PreciousPlaceTable> PreciousPlaceConfig{ServerModule(server_path::kPreciousPlaceConfig)};
+inline TableGlobal<ChallengeFubenConfigTable> ChallengeFubenConfig{ServerModule(server_path::kChallengeFubenConfig)};
 
 void RegisterFubenCfgTables(ModuleRegistry& registry);
 // The scenes of the experience dungeon's side-panel row (the HUD shows its buttons there);
 // nullopt while the table or the row is missing.
 std::optional<std::vector<int32_t>> ExpFbSceneIds();
 // Their modules, for the list of every global-table module.
-extern const std::string_view kFubenCfgModules[18];
+extern const std::string_view kFubenCfgModules[20];

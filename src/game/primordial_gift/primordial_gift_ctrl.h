@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
+
 #include "game/common/base_controller.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
+#include "game/primordial_gift/primordial_gift_data.h"
 
 class PrimordialGiftCtrl : public BaseController, public Singleton<PrimordialGiftCtrl> {
  public:
@@ -12,6 +15,7 @@ class PrimordialGiftCtrl : public BaseController, public Singleton<PrimordialGif
   // Every primordial gift is bought (the shield-gift bubble stops offering it).
   bool IsBuyAllGift() const { return buy_all_gift; }
   bool buy_all_gift = false;
+  std::unique_ptr<PrimordialGiftData> data = std::make_unique<PrimordialGiftData>();
 
  private:
   FunOpenCheck fun_open_check_{ViewName::PrimordialGiftView, [this] { return GetIsOpen(); }};

@@ -74,6 +74,8 @@ class MainRole : public WorldObj {
   int ui_effect_count = 0;
   void StartEscort() { escort_ = true; }
   void StopEscort() { escort_ = false; }
+  // Resumes the escort walk that StopEscort paused.
+  void ContinueEscort() { escort_ = true; }
   bool IsEscort() const { return escort_; }
   // A guild-help call of the role is running.
   bool IsGuildHelping() const { return guild_helping; }

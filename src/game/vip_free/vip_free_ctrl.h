@@ -4,6 +4,8 @@
 #include "game/common/base_controller.h"
 #include "game/vip_free/vip_free_data.h"
 
+class VipFreeView;
+
 class VipFreeCtrl : public BaseController, public Singleton<VipFreeCtrl> {
  public:
   VipFreeCtrl();
@@ -15,4 +17,6 @@ class VipFreeCtrl : public BaseController, public Singleton<VipFreeCtrl> {
   int show_index = 1;
   // Closes the free-VIP window.
   void CloseView();
+  // The VIP boss window (view name VipFree).
+  std::unique_ptr<VipFreeView> view;
 };

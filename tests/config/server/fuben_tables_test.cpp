@@ -28,7 +28,7 @@ namespace {
 struct DevDungeon {
   int id, scene;
   const char* name;
-  int seconds, type, kills;
+  int seconds, type, kills, main;
 };
 const DevDungeon kDevDungeons[] = {
 #include "../../../tools/devserver/dungeon_list.inc"

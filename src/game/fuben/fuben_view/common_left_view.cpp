@@ -7,6 +7,7 @@
 #include "config/core/config_global.h"
 #include "config/server/relive_tables.h"
 #include "config/text/text_tables.h"
+#include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -20,6 +21,7 @@
 #include "runtime/time_service.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/ui_services.h"
+#include "runtime/ui/list_view.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 
@@ -32,9 +34,14 @@ CommonLeftView::CommonLeftView() : XuiBaseView(ViewName::CommonLeftView) {
   zorder = -3;
   can_penetrate = true;
   isAdaptNotch = true;
+  clickTime = TimeService::DeviceWholeSeconds();
 }
 
-CommonLeftView::~CommonLeftView() { DeleteMe(); }
+CommonLeftView::~CommonLeftView() {
+  if (pop_alert) pop_alert->DeleteMe();
+  if (fuben_alert) fuben_alert->DeleteMe();
+  DeleteMe();
+}
 
 std::string CommonLeftView::FormatDescribe(std::string_view tmpl, const LooseList& params, size_t param_count) {
   if (param_count == 0 || param_count > kMaxTemplateParams) return std::string(tmpl);
@@ -105,18 +112,23 @@ void CommonLeftView::LoadCallBack(int /*index*/, int loaded_times) {
       XUI::AddClickEventListener(add, [] {
         if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::FubenLeftExepView);
       });
-    for (const char* name : {"btn_skill_1", "btn_skill_2"}) {
-      if (Node* skill = GetWidget(name)) {
+    for (int k = 1; k <= 2; ++k) {
+      if (Node* skill = GetWidget("btn_skill_" + std::to_string(k))) {
         skill->setVisible(false);
         skill->setScale(kSkillScale);
+        XUI::AddClickEventListener(skill, [this, k] { OnClickSkillBtn(k); });
       }
     }
+    const std::pair<const char*, int> buttons[] = {{"btn_1_1", 1}, {"btn_2_1", 1}, {"btn_2_2", 2}};
+    for (const auto& [name, index] : buttons)
+      if (Node* b = GetWidget(name)) XUI::AddClickEventListener(b, [this, index = index] { OnClickBtnHandler(index); }, true);
     for (const char* name : {"btn_rank", "layout_scroll_view", "layout_fuben_top"})
       if (Node* n = GetWidget(name)) n->setVisible(false);
     SetAdaptation();
   }
   // A layout built anew after a release follows the collapse flag, so arrow and info area agree.
   ApplyViewVis();
+  CreateAwardCellList();
   OnFlushData();
 }
 
@@ -131,8 +143,7 @@ void CommonLeftView::OnFlushData() {
   const CommonLeftViewRow* row = RowOf(record->viewType);
   if (!row) return;
   if (!IsFirstFlush) OnFlushDataByOnceOpen(*record, *row);
-  data = record;
-  viewType = record->viewType;
+  KeepRecord(record);
 
   if (row->isShowRemainTime && !timer_quest.pending()) {
     ExepFbRemainTime();
@@ -146,13 +157,21 @@ void CommonLeftView::OnFlushData() {
     const std::string text = FormatDescribe(row->descrite, record->params, row->paramList.size());
     RichTextUtil::ParseRichText(desc, text, experience ? 20.f : 16.f, kDescColor);
   }
+  UpdateSkillBtn(*row, *record);
+  UpdateAwards(*row, *record);
   if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_title")))
     title->loadTexture(ResPath::GetFubenLeft("fu_ben_" + std::to_string(viewType)));
 
+  UpdateButtons(*row);
   if (Node* add = GetWidget("btn_add_number")) add->setVisible(false);
   if (Node* rank = GetWidget("btn_rank"))
     rank->setVisible(IsViewType(viewType, "HolyLandInfo") || IsViewType(viewType, "SkyCityInfo") ||
                      IsViewType(viewType, "SkyCityInfoTwo"));
+}
+
+void CommonLeftView::KeepRecord(std::shared_ptr<CommonLeftViewData> record) {
+  viewType = record ? record->viewType : 0;
+  data = std::move(record);
 }
 
 void CommonLeftView::OnFlushDataByOnceOpen(const CommonLeftViewData& record, const CommonLeftViewRow& row) {
@@ -226,8 +245,7 @@ void CommonLeftView::OpenTips() {
   if (row && DescTipService::Instance) DescTipService::Instance->SetContent(row->tipStr, row->title);
 }
 
-void CommonLeftView::SetAdaptation() {
-  Node* root = GetRootNode();
+void LeftViewNotch::Apply(Node* root, std::optional<float>& real_x) {
   if (!root) return;
   if (!real_x) {
     const float width = Director::Instance ? Director::Instance->GetWinSize().width : kDesignWidth;
@@ -235,6 +253,8 @@ void CommonLeftView::SetAdaptation() {
   }
   root->setPositionX(*real_x + GetAdaptNotchUIOff(Config.MainUIOffDir.Left));
 }
+
+void CommonLeftView::SetAdaptation() { LeftViewNotch::Apply(GetRootNode(), real_x); }
 
 void CommonLeftView::RefreshAdaptNotchPos() { SetAdaptation(); }
 
@@ -267,4 +287,7 @@ void CommonLeftView::CloseCallBack() {
 void CommonLeftView::ReleaseCallBack() {
   timer_quest.Reset();
   IsFirstFlush = false;
+  award_item_list.reset();
+  cd_timer.Reset();
+  for (NodeRef& sweep : skill_sweep) sweep.reset();
 }

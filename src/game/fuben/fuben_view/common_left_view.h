@@ -1,17 +1,53 @@
 #pragma once
 // CommonLeftView: the generic side panel the server drives in dungeons and activity scenes; it draws
 // the shared side-panel record of the dungeon model with its view type's row: title, description
-// template, remaining-time row, rules button and the record's extra image. Its layout shows once
-// its nodes have loaded. Buttons, awards, skills and the type-specific modes are steps of the
-// refresh that come with their own work.
+// template, remaining-time row, rules button and the record's extra image, its one or two buttons
+// (with the client's own actions and confirmations some view types put in front of the server's
+// button event), the award cells with their two stamps, and the skill buttons with their
+// cooldown sweep, which the practice dungeon also fires by itself under auto-battle. Its layout
+// shows once its nodes have loaded. The type-specific modes are steps of the refresh that come
+// with their own work.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "base/loose_value.h"
+#include "config/server/server_rows.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/timer_quest.h"
+#include "runtime/ui/base_render.h"
+
+class Alert;
+class ListView;
+class ProgressTimer;
+class SceneObj;
+
+// The award cell of the side panels: an item cell on the common cell background that shows no
+// selection.
+class LeftCellRender : public BaseCell {
+ public:
+  LeftCellRender();
+
+ protected:
+  void CreateChild() override;
+  void CreateSelectEffect() override {}
+};
+
+// The walk a side panel's client action orders: to tile (x, y) of the scene within range 1,
+// talking to the NPC on arrival when an NPC id above 0 is given. The end action is set before the
+// walk is ordered, since a role already in range arrives within the order itself.
+// The side panels' notch adaptation: the root's x in the 1136-wide design space, computed once
+// per panel into real_x, plus the left notch offset at every call.
+namespace LeftViewNotch {
+void Apply(Node* root, std::optional<float>& real_x);
+}  // namespace LeftViewNotch
+
+namespace LeftViewWalk {
+void WalkTo(int scene_id, int x, int y, int npc_id = 0);
+}  // namespace LeftViewWalk
 
 struct CommonLeftViewData;
 struct CommonLeftViewRow;
@@ -57,6 +93,30 @@ class CommonLeftView : public XuiBaseView {
   // One tick of the remaining-time ticker (the timer calls it once a second).
   void UpdateRemainTimeText();
 
+  // ---- buttons, awards and skills (common_left_view_actions.cpp)
+  // A click on btn_1_1 or btn_2_1 (1) or btn_2_2 (2).
+  void OnClickBtnHandler(int index);
+  // A click on btn_skill_1 (1) or btn_skill_2 (2); only the practice dungeon reacts.
+  void OnClickSkillBtn(int index);
+  // The 0.01 s cooldown step of the practice dungeon's skill, with its automatic use.
+  void UpdateSkilCD();
+  static constexpr double kSkillCdStep = 0.01;
+  static constexpr int kPracticeGuideId = 23;
+  // The award cells' x by their count.
+  static float AwardListX(size_t cells);
+  // The skill template with "%d" turned into "%s", filled with `values` when it has one to four
+  // directives, else unfilled.
+  static std::string FillSkillText(std::string_view tmpl, const LooseList& values, size_t first, size_t* used);
+  Alert* GetPopAlert() const { return pop_alert.get(); }
+  Alert* GetFubenAlert() const { return fuben_alert.get(); }
+  ListView* GetAwardList() const { return award_item_list.get(); }
+  bool IsGuideStarted() const { return guide; }
+  bool IsSkillTimerRunning() const { return cd_timer.pending(); }
+  ProgressTimer* GetSkillSweep(int index) const;
+
+  // Step 4 of the refresh: the record drawn and its view type, which the clicks and the cooldown
+  // step read until the next refresh.
+  void KeepRecord(std::shared_ptr<CommonLeftViewData> record);
   int GetViewType() const { return viewType; }
   bool GetViewIsVis() const { return viewIsVis; }
   bool GetIsFirstFlush() const { return IsFirstFlush; }
@@ -73,6 +133,19 @@ class CommonLeftView : public XuiBaseView {
 
  private:
   void OnFlushDataByOnceOpen(const CommonLeftViewData& record, const CommonLeftViewRow& row);
+  void CreateAwardCellList();
+  void UpdateSkillBtn(const CommonLeftViewRow& row, const CommonLeftViewData& record);
+  void UpdateAwards(const CommonLeftViewRow& row, const CommonLeftViewData& record);
+  void ShowAwardCells(const std::vector<AwardEntry>& awards, bool by_two);
+  void UpdateButtons(const CommonLeftViewRow& row);
+  // The client action of a button: false when it ends the click.
+  bool RunClientAction(const CommonLeftViewRow& row, int index);
+  // The view-type rules: false when a rule ends the click.
+  bool RunViewTypeRule(int index);
+  void LeaveConfirm(int index);
+  Alert& PopAlert();
+  Alert& FubenAlert();
+  void FireSkill();
   void ExepFbRemainTime();
   void SetAdaptation();
   void ApplyViewVis();
@@ -86,4 +159,15 @@ class CommonLeftView : public XuiBaseView {
   std::optional<int> select_tab;
   std::optional<float> real_x;
   ScopedQuest timer_quest;
+  std::unique_ptr<Alert> pop_alert;
+  std::unique_ptr<Alert> fuben_alert;
+  std::unique_ptr<ListView> award_item_list;
+  // The tower types' floor awards, kept here instead of in the shipped row.
+  std::optional<std::vector<AwardEntry>> tower_awards;
+  bool guide = false;
+  bool guide_use = false;
+  int64_t clickTime = 0;
+  ScopedQuest cd_timer;
+  NodeRef skill_sweep[2];
+  std::vector<SceneObj*> monster_scratch;  // the cooldown step's monster list, kept to allocate once
 };
