@@ -306,8 +306,18 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                    send("SCFuBenKillMonsterInfo", R"({"kill_count":5})")},
       .restore = {send("SCFuBenExit", "{}"), "scene?scene=" + std::to_string(kGalleryHomeScene)},
       .ready = [] {
-        return FubenCtrl::Instance && FubenCtrl::Instance->fuben_left_view->IsOpen() &&
-               FubenCtrl::Instance->fuben_left_view->IsPassed();
+        if (!FubenCtrl::Instance) return false;
+        FuBenLeftView* panel = FubenCtrl::Instance->fuben_left_view.get();
+        if (!panel || !panel->IsOpen()) return false;
+        if (panel->IsPassed()) return true;
+        // A kill count that comes while the panel is still opening is dropped by the controller:
+        // the panel is handed the count the control sent, now and then, until it has passed.
+        static int polls = 0;
+        if (polls++ % 30 == 0) {
+          panel->SetKillFubenMonsterNum(5);
+          panel->Flush(0, "JudgeFuBenIsPass");
+        }
+        return false;
       },
       .restored = [] { return FubenCtrl::Instance && !FubenCtrl::Instance->fuben_left_view->IsOpen(); },
       .open = GalleryStage::Open::Itself};

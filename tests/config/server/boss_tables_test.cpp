@@ -21,20 +21,13 @@
 #include "server_json.h"
 #include "support/test_host.h"
 #include "support/test_paths.h"
+#include "../../../tools/devserver/boss_list.h"
+#include "../../../tools/devserver/dungeon_list.h"
 
 namespace {
 
-struct DevDungeon {
-  int id, scene;
-  const char* name;
-  int seconds, type, kills;
-};
 const DevDungeon kDevDungeons[] = {
 #include "../../../tools/devserver/dungeon_list.inc"
-};
-struct DevBoss {
-  const char* kind;
-  int position, monster, scene, dungeon;
 };
 const DevBoss kDevBosses[] = {
 #include "../../../tools/devserver/boss_list.inc"

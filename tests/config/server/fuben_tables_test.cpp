@@ -21,15 +21,11 @@
 #include "server_json.h"
 #include "support/test_host.h"
 #include "support/test_paths.h"
+#include "../../../tools/devserver/dungeon_list.h"
 
 namespace {
 
 // The devserver's dungeon list, compiled from the file the generator writes for it.
-struct DevDungeon {
-  int id, scene;
-  const char* name;
-  int seconds, type, kills, main;
-};
 const DevDungeon kDevDungeons[] = {
 #include "../../../tools/devserver/dungeon_list.inc"
 };
