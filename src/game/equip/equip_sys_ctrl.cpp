@@ -93,10 +93,11 @@ EquipSysCtrl::~EquipSysCtrl() {
 void EquipSysCtrl::Subscribe() {
   if (!bag_owner_ && ItemData::Instance) {
     bag_owner_ = ItemData::Instance;
-    bag_handle_ = bag_owner_->NotifyDataChangeCallBack(std::make_shared<ItemData::ChangeFn>(
+    bag_fn_ = std::make_shared<ItemData::ChangeFn>(
         [this](int type, std::optional<int> item_id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
           OnBagChange(type, item_id);
-        }));
+        });
+    bag_handle_ = bag_owner_->NotifyDataChangeCallBack(bag_fn_);
   }
   if (!worn_owner_ && EquipData::Instance) {
     worn_owner_ = EquipData::Instance;

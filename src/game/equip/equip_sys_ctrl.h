@@ -176,6 +176,8 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   std::unique_ptr<StrengthMaster> strength_master_;
   EquipSysWindow* window_ = nullptr;
   ItemData* bag_owner_ = nullptr;
+  // Held here: the bag keeps its listeners weakly.
+  std::shared_ptr<std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>, std::optional<int>)>> bag_fn_;
   CallbackHandle bag_handle_ = 0;
   EquipData* worn_owner_ = nullptr;
   CallbackHandle worn_handle_ = 0;
