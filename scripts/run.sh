@@ -13,7 +13,9 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_BUILD_TESTS=
 cmake --build "$BUILD" --target client devserver
 
 log=$(mktemp)
-"$BUILD"/tools/devserver/devserver --port 0 --http-port 0 >"$log" 2>&1 &
+# DEVSERVER_SCENARIO=FILE scripts the devserver (tools/devserver/scenario.h; examples in
+# tools/devserver/scenarios/).
+"$BUILD"/tools/devserver/devserver --port 0 --http-port 0 ${DEVSERVER_SCENARIO:+--scenario "$DEVSERVER_SCENARIO"} >"$log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
 for _ in $(seq 1 100); do

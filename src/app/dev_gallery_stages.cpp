@@ -4,6 +4,8 @@
 
 #include "config/server/fuben_cfg_tables.h"
 #include "game/bag/bag_data.h"
+#include "game/bag/equip_data.h"
+#include "game/equip/equip_sys_ctrl.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
 #include "game/common/equip_tip.h"
@@ -346,5 +348,22 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       .restored = [] { return !GuildData::IsHaveGuild(); },
       .open = GalleryStage::Open::ByCall,
       .call = [] { return ViewManager::Instance && ViewManager::Instance->Open(ViewName::GuildHelpView); }};
+  // The refinement window and its strength master popup open from level 65: the role wears a
+  // weapon beside its helmet (a scripted worn change) and holds the costs of both positions'
+  // next levels.
+  const std::string refine_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":65}");
+  const std::string new_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":" + std::to_string(kNewRoleLevel) + "}");
+  const std::string wear_weapon = "send?msg=SCWornEquipChange&fields=" +
+      HttpClient::UrlEncode(R"({"slot":0,"taken_off":0,"equip":{"item_id":11011,"num":1,"series":990001},"reason":1})");
+  const std::string take_off_weapon = "send?msg=SCWornEquipChange&fields=" + HttpClient::UrlEncode(R"({"slot":0,"taken_off":1})");
+  GalleryStage refine{.controls = {refine_level, wear_weapon, "give?item=4801&num=2", "give?item=4802&num=2"},
+                      .restore = {new_level, take_off_weapon},
+                      .ready = [] {
+                        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 &&
+                               EquipData::Instance && EquipData::Instance->GetGridData(0) && BagItem(4802);
+                      },
+                      .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0); }};
+  stages[ViewName::EquipSysView] = refine;
+  stages[ViewName::StrengthMaster] = refine;
   return stages;
 }

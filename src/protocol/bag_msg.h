@@ -249,10 +249,12 @@ struct SCWornEquipList {
 };
 
 // One worn slot changed: taken_off 1 when the slot is empty now (equip is then not read).
+// reason: 1 put on, 2 the worn piece raised in place; 0 (an older server) is read as 1.
 struct SCWornEquipChange {
   MSG_CLASS(SCWornEquipChange)
   int32_t slot = 0;
   int32_t taken_off = 0;
   MsgItemRecord equip;
-  FIELDS(slot, taken_off, equip)
+  int32_t reason = 0;
+  FIELDS(slot, taken_off, equip, reason)
 };

@@ -197,6 +197,7 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG)] = 0;
     // The legend road's icon is open for every role.
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] |= int64_t{1} << RoleLegendRoad::kIconOpenBit;
+    RoleEquipSys::StartingLevel(a, scenario_.equip_sys);
   }
   return it->second;
 }
@@ -219,7 +220,10 @@ RoleMail& GameServer::MailsOf(int64_t role_id) {
 
 RoleItems& GameServer::ItemsOf(int64_t role_id) {
   auto it = world_.role_items.find(role_id);
-  if (it == world_.role_items.end()) it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
+  if (it == world_.role_items.end()) {
+    it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
+    RoleEquipSys::StockItems(it->second, scenario_.equip_sys);
+  }
   return it->second;
 }
 

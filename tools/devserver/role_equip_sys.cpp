@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "role_items.h"
+#include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 
 namespace {
@@ -60,6 +62,34 @@ RoleEquipSys RoleEquipSys::Starting(const Shape& shape, const std::optional<nloh
   for (const auto& [p, keys] : soul.items())
     for (const auto& [k, lv] : keys.items()) r.soul[Key(p)][Key(k)] = lv.get<int>();
   return r;
+}
+
+void RoleEquipSys::StockItems(RoleItems& items, const std::optional<nlohmann::json>& scenario) {
+  if (!scenario || !scenario->is_object()) return;
+  const nlohmann::json none = nlohmann::json::array();
+  const nlohmann::json worn = scenario->value("worn", none), bag = scenario->value("bag", none);
+  for (const auto& w : worn) {
+    MsgItemRecord r;
+    r.item_id = w.value("item_id", 0);
+    r.num = 1;
+    r.is_bind = 1;
+    r.series = items.next_series++;
+    items.worn[w.value("slot", 0)] = r;
+  }
+  for (const auto& b : bag) {
+    MsgItemRecord r;
+    r.item_id = b.value("item_id", 0);
+    r.num = b.value("num", int64_t{1});
+    r.series = b.contains("series") ? b["series"].get<int64_t>() : items.next_series++;
+    r.index = static_cast<int32_t>(items.bag.size());
+    items.bag.push_back(r);
+  }
+}
+
+void RoleEquipSys::StartingLevel(std::map<int, int64_t>& attrs, const std::optional<nlohmann::json>& scenario) {
+  if (!scenario || !scenario->is_object() || !scenario->contains("level")) return;
+  const int64_t level = scenario->value("level", int64_t{0});
+  if (level > 0) attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = level;
 }
 
 std::vector<std::string> RoleEquipSys::LoginFrames() const {

@@ -5,7 +5,10 @@
 // awakening levels, demonizing levels with the suit levels, and attach-soul levels. A scenario's
 // "equip_sys" object sets any of them ({"strength": [[levels by key] by group], "suits":
 // {group: lit}, "advance": {position: [level, flag]}, "awaken": {country: [levels]}, "mohua":
-// {country: {slot: level}}, "soul": {page: {key: level}}}).
+// {country: {slot: level}}, "soul": {page: {key: level}}}). Its "worn": [{"slot", "item_id"}] and
+// "bag": [{"item_id", "num", "series"}] are pieces and materials the role starts with beside the
+// usual ones (a bag entry without "series" gets the next one; worn pieces are bound), and its
+// "level" the level a new role starts at.
 //
 // Requests raise what they name by one and answer with its state; they take no cost (a scenario
 // scripts that as a reply after the built-in answer). A request the server cannot apply (an
@@ -19,6 +22,8 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/equip_sys_msg.h"
+
+struct RoleItems;
 
 struct RoleEquipSys {
   struct Shape {
@@ -37,6 +42,10 @@ struct RoleEquipSys {
   std::map<int32_t, std::map<int32_t, int32_t>> soul;
 
   static RoleEquipSys Starting(const Shape& shape, const std::optional<nlohmann::json>& scenario);
+  // Adds the scenario's worn pieces and bag entries to a new role's items.
+  static void StockItems(RoleItems& items, const std::optional<nlohmann::json>& scenario);
+  // Sets a new role's level from the scenario's "level".
+  static void StartingLevel(std::map<int, int64_t>& attrs, const std::optional<nlohmann::json>& scenario);
   // What follows the main role's information: the strengthening levels, the suits, the
   // awakening levels and the attach-soul levels.
   std::vector<std::string> LoginFrames() const;

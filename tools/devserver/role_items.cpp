@@ -172,6 +172,7 @@ std::vector<std::string> RoleItems::Wear(int slot, std::optional<int64_t> series
     put_on->index = -1;
     worn[slot] = *put_on;
     change.equip = *put_on;
+    change.reason = 1;  // put on
   } else {
     change.taken_off = 1;
   }

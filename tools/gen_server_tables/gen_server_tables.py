@@ -1361,9 +1361,24 @@ def gen_compose():
     # A type that no compose tab shows.
     types[56].append({"titleName": "未开放", "suitIndex": 1, "items": [
         recipe(1, [item(5700, 1)], [item(5701, 1, bind=0)])]})
+    # Rebirth pieces in three grades; the limit table opens the second at level 80, the third at 60.
+    for g in range(3):
+        types[16].append({"titleName": "轮回装备%d阶" % (g + 1), "suitIndex": g + 1, "items": [
+            recipe(1, [item(1710 + g, 3)], [item(1720 + g, 1, bind=0)])]})
+    # Fly-heaven pieces: only after a job transfer.
+    types[17].append({"titleName": "飞升装备", "suitIndex": 1, "items": [
+        recipe(1, [item(1810, 3)], [item(1820, 1, bind=0)])]})
+    # Eastern Wu pieces: shown while the three-countries tab of Wu is open.
+    types[28].append({"titleName": "东吴装备", "suitIndex": 1, "items": [
+        recipe(1, [item(2910, 3)], [item(2920, 1, bind=0)])]})
     write("Equip/EquipComposite", {
         "CompositeObjType": {name: i + 1 for i, name in enumerate(COMPOSITE_TYPES)},
         "CommonCompositeCfg": types,
+        "CompositeLimitCfg": {
+            17: {"groups": {2: {"openLevel": 80}, 3: {"openLevel": 60}}},
+            18: {"hasChangeJob": 1},
+            29: {"openLevel": 1},
+        },
     })
 
 

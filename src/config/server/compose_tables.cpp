@@ -13,7 +13,8 @@ namespace {
 struct EquipCompositeFile {
   KeyedRows<std::string, int32_t> CompositeObjType;
   CommonCompositeTable CommonCompositeCfg;
-  FIELDS(CompositeObjType, CommonCompositeCfg)
+  std::optional<CompositeLimitTable> CompositeLimitCfg;
+  FIELDS(CompositeObjType, CommonCompositeCfg, CompositeLimitCfg)
 };
 
 void DefineComposite(const std::string& path, EquipCompositeFile&& f) {
@@ -21,6 +22,10 @@ void DefineComposite(const std::string& path, EquipCompositeFile&& f) {
     ErrorLog("[ServerConfig] ", path, ": ", f.CommonCompositeCfg.size(), " composite types, not ", kCompositeTypeCount);
   CompositeObjType = std::make_shared<const KeyedRows<std::string, int32_t>>(std::move(f.CompositeObjType));
   CommonCompositeCfg = std::make_shared<const CommonCompositeTable>(std::move(f.CommonCompositeCfg));
+  if (f.CompositeLimitCfg)
+    CompositeLimitCfg = std::make_shared<const CompositeLimitTable>(std::move(*f.CompositeLimitCfg));
+  else
+    CompositeLimitCfg = nullptr;
 }
 
 const std::vector<ComposeGroup>* GroupsOf(const CommonCompositeTable& t, int32_t type) { return Nth(t, type); }
@@ -67,12 +72,63 @@ ComposeRecipe ComposeRecipeForRole(const ComposeRecipe& recipe, int32_t transfer
   return r;
 }
 
-std::vector<ComposeNode> ComposeTypeNodes(const CommonCompositeTable& t, int32_t type, int32_t transfer_job,
-                                          int32_t sex, const ComposeTypeNameFn& tab_name, const ItemNameFn& item_name) {
+std::optional<int32_t> ComposeThreeCountriesTab(int32_t type) {
+  if (type >= 28 && type <= 30) return 2;
+  if (type >= 33 && type <= 35) return 3;
+  if (type >= 36 && type <= 38) return 4;
+  return std::nullopt;
+}
+
+namespace {
+
+const CompositeLimit* LimitOf(const CompositeLimitTable* limits, int32_t type) {
+  if (!limits) return nullptr;
+  auto it = limits->find(type);
+  return it == limits->end() ? nullptr : &it->second;
+}
+
+bool Below(int32_t value, const std::optional<int32_t>& need) { return need && value < *need; }
+
+template <class Limit>
+bool DaysAndLevelMet(const Limit& l, const ComposeRole& role) {
+  return !Below(role.level, l.openLevel) && !Below(role.open_days, l.openServerDay) &&
+         !Below(role.merge_days, l.mergeServerDay);
+}
+
+}  // namespace
+
+bool ComposeTypeOpen(const CompositeLimitTable* limits, int32_t type, const ComposeRole& role) {
+  const CompositeLimit* l = LimitOf(limits, type);
+  if (!l) return true;
+  if (const std::optional<int32_t> tab = ComposeThreeCountriesTab(type))
+    if (!role.three_countries_tab_open || !role.three_countries_tab_open(*tab)) return false;
+  if (!DaysAndLevelMet(*l, role)) return false;
+  return !(l->hasChangeJob && *l->hasChangeJob != 0 && role.transfer_job == 0);
+}
+
+size_t ComposeOpenGroupCount(const CompositeLimitTable* limits, int32_t type, size_t group_count,
+                             const ComposeRole& role) {
+  const CompositeLimit* l = LimitOf(limits, type);
+  if (!l) return group_count;
+  for (size_t i = 0; i < group_count; ++i) {
+    auto g = l->groups.find(static_cast<int32_t>(i + 1));
+    if (g != l->groups.end() && !DaysAndLevelMet(g->second, role)) return i;
+  }
+  return group_count;
+}
+
+std::vector<ComposeNode> ComposeTypeNodes(const CommonCompositeTable& t, int32_t type, const ComposeRole& role,
+                                          const CompositeLimitTable* limits, const ComposeTypeNameFn& tab_name,
+                                          const ItemNameFn& item_name) {
   std::vector<ComposeNode> groups;
-  const std::vector<ComposeGroup>* list = GroupsOf(t, type);
-  if (!list || list->empty()) return groups;
-  for (const ComposeGroup& g : *list) {
+  if (!ComposeTypeOpen(limits, type, role)) return groups;
+  const int32_t transfer_job = role.transfer_job, sex = role.sex;
+  static const std::vector<ComposeGroup> kNoGroups;
+  const std::vector<ComposeGroup>* found = GroupsOf(t, type);
+  const std::vector<ComposeGroup>& list = found ? *found : kNoGroups;
+  const size_t open = ComposeOpenGroupCount(limits, type, list.size(), role);
+  for (size_t gi = 0; gi < open; ++gi) {
+    const ComposeGroup& g = list[gi];
     ComposeNode group;
     group.name = g.titleName;
     group.suitIndex = g.suitIndex;

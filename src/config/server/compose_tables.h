@@ -84,6 +84,24 @@ struct ComposeGroup {
 // By composite type (from 1): the type's groups in display order.
 using CommonCompositeTable = std::vector<std::vector<ComposeGroup>>;
 
+// When a compose type, or one group of it, is shown: a missing value sets no limit.
+struct CompositeGroupLimit {
+  std::optional<int32_t> openLevel;
+  std::optional<int32_t> openServerDay;
+  std::optional<int32_t> mergeServerDay;
+  FIELDS(openLevel, openServerDay, mergeServerDay)
+};
+struct CompositeLimit {
+  std::optional<int32_t> openLevel;
+  std::optional<int32_t> openServerDay;
+  std::optional<int32_t> mergeServerDay;
+  std::optional<int32_t> hasChangeJob;  // set: hidden until the role has transferred job
+  std::map<int32_t, CompositeGroupLimit> groups;  // group number (from 1) -> that group's limit
+  FIELDS(openLevel, openServerDay, mergeServerDay, hasChangeJob, groups)
+};
+// Composite type -> its limits; a type without a row has none, as has every type without the table.
+using CompositeLimitTable = std::map<int32_t, CompositeLimit>;
+
 inline constexpr int32_t kCompositeTypeCount = 61;
 
 // ---- tabs
@@ -104,6 +122,30 @@ ComposeEntryList ComposeEntriesForRole(const ComposeEntryList& list, int32_t tra
 // A recipe as the role sees it: its consumes and awards narrowed to the role.
 ComposeRecipe ComposeRecipeForRole(const ComposeRecipe& recipe, int32_t transfer_job, int32_t sex);
 
+// What the compose trees are filtered by: the role, the server's days and the three-countries tabs.
+struct ComposeRole {
+  int32_t transfer_job = 0;
+  int32_t sex = 0;
+  int32_t level = 0;
+  int32_t open_days = 0;
+  int32_t merge_days = 0;
+  std::function<bool(int32_t tab)> three_countries_tab_open;  // unset: every tab closed
+};
+// The three ranges of types that a three-countries tab gates (2, 3 and 4): 28 to 30, 33 to 35
+// and 36 to 38; nothing for any other type.
+std::optional<int32_t> ComposeThreeCountriesTab(int32_t type);
+inline bool IsDongWuEquipTab(int32_t type) { return ComposeThreeCountriesTab(type) == 2; }
+inline bool IsShuHanEquipTab(int32_t type) { return ComposeThreeCountriesTab(type) == 3; }
+inline bool IsWeiJingEquipTab(int32_t type) { return ComposeThreeCountriesTab(type) == 4; }
+// Whether a type is shown at all: a type with a limit row is hidden while its three-countries
+// tab is closed, the role's level or the server's days are below the row's, or the row asks for
+// a job transfer the role has not made.
+bool ComposeTypeOpen(const CompositeLimitTable* limits, int32_t type, const ComposeRole& role);
+// How many of the type's first groups are shown: the walk stops at the first group whose own
+// limit is not met, so every later group stays hidden too.
+size_t ComposeOpenGroupCount(const CompositeLimitTable* limits, int32_t type, size_t group_count,
+                             const ComposeRole& role);
+
 // An accordion entry: a group (children are its recipes), a tab-name entry holding a type's
 // groups, or a recipe (with `recipe` set, narrowed to the role).
 struct ComposeNode {
@@ -116,11 +158,13 @@ struct ComposeNode {
 };
 using ComposeTypeNameFn = std::function<std::optional<std::string>(int32_t type)>;
 using ItemNameFn = std::function<std::string(int32_t item_id)>;
-// A type's groups as accordion entries named by `titleName`, one child per recipe named by its
-// product's item name (item_name(0) without a product). When tab_name gives a name for the type,
-// its groups are nested under one entry of that name. A type without groups gives no entries.
-std::vector<ComposeNode> ComposeTypeNodes(const CommonCompositeTable& t, int32_t type, int32_t transfer_job,
-                                          int32_t sex, const ComposeTypeNameFn& tab_name, const ItemNameFn& item_name);
+// A type's open groups (ComposeTypeOpen, ComposeOpenGroupCount) as accordion entries named by
+// `titleName`, one child per recipe named by its product's item name (item_name(0) without a
+// product). When tab_name gives a name for the type, its groups are nested under one entry of
+// that name, which stands even when no group is open. A closed type gives no entries.
+std::vector<ComposeNode> ComposeTypeNodes(const CommonCompositeTable& t, int32_t type, const ComposeRole& role,
+                                          const CompositeLimitTable* limits, const ComposeTypeNameFn& tab_name,
+                                          const ItemNameFn& item_name);
 
 // ---- reminders
 
@@ -182,5 +226,7 @@ std::map<int32_t, std::vector<int32_t>> ComposeItemTabs(const CommonCompositeTab
 // The loaded globals; null until their module has loaded.
 inline TableGlobal<KeyedRows<std::string, int32_t>> CompositeObjType{ServerModule(server_path::kEquipComposite)};
 inline TableGlobal<CommonCompositeTable> CommonCompositeCfg{ServerModule(server_path::kEquipComposite)};
+// Absent from a table file that ships none: no limits.
+inline TableGlobal<CompositeLimitTable> CompositeLimitCfg{ServerModule(server_path::kEquipComposite)};
 
 void RegisterComposeTables(ModuleRegistry& registry);

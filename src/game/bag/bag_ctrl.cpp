@@ -277,7 +277,8 @@ void BagCtrl::OnWornEquipList(const SCWornEquipList& msg) {
 
 void BagCtrl::OnWornEquipChange(const SCWornEquipChange& msg) {
   if (msg.taken_off) equip_data_->RemoveDataInGrid(msg.slot);
-  else if (auto r = CheckedRecord(msg.equip, "SCWornEquipChange.equip")) equip_data_->ChangeDataInGrid(*r, msg.slot);
+  else if (auto r = CheckedRecord(msg.equip, "SCWornEquipChange.equip"))
+    equip_data_->ChangeDataInGrid(*r, msg.slot, msg.reason == 0 ? WornChangeReason::PutOn : msg.reason);
 }
 
 void BagCtrl::ItemDataChangeCallback(int change_type, std::optional<int> item_id, std::optional<int> grid_index,

@@ -69,10 +69,10 @@ void EquipData::SetDataList(std::map<int, ItemRecord> list) {
   slots_.clear();
   for (auto& [slot, r] : list)
     if (r.series != 0) slots_[slot] = std::move(r);
-  listeners_.Call(-1, 0);
+  listeners_.Call(-1, 0, WornChangeReason::None);
 }
 
-void EquipData::ChangeDataInGrid(const ItemRecord& record, std::optional<int> slot) {
+void EquipData::ChangeDataInGrid(const ItemRecord& record, std::optional<int> slot, int reason) {
   std::optional<int> at;
   for (const auto& [s, r] : slots_)
     if (r.series == record.series) at = s;
@@ -89,12 +89,12 @@ void EquipData::ChangeDataInGrid(const ItemRecord& record, std::optional<int> sl
     at = s;
   }
   slots_[*at] = record;
-  listeners_.Call(*at, record.series);
+  listeners_.Call(*at, record.series, reason);
 }
 
 void EquipData::RemoveDataInGrid(int slot) {
   if (!slots_.erase(slot)) return;
-  listeners_.Call(slot, 0);
+  listeners_.Call(slot, 0, WornChangeReason::None);
 }
 
 const ItemRecord* EquipData::GetGridData(int slot) const {

@@ -97,9 +97,21 @@ struct BetterEquipResult {
   bool number_one = false;  // an equipment whose slot is empty
 };
 
+// Why a worn slot changed, as the change notification's third argument.
+struct WornChangeReason {
+  enum : int {
+    None = 0,           // a piece taken off, or the whole list replaced
+    PutOn = 1,          // a piece put on (an older server sends no reason: read as this)
+    RaisedInPlace = 2,  // the worn piece was raised where it stands
+  };
+};
+
 class EquipData : public Singleton<EquipData> {
  public:
-  using ChangeFn = CallbackList<int, int64_t>::Fn;
+  // (slot, series, reason): slot -1 and series 0 for a whole new list, series 0 for a slot
+  // emptied; reason is a WornChangeReason.
+  using ChangeFn = CallbackList<int, int64_t, int>::Fn;
+  using SlotChangeFn = std::function<void(int slot, int64_t series)>;
   EquipData();
   virtual ~EquipData();
   EquipData(const EquipData&) = delete;
@@ -124,7 +136,8 @@ class EquipData : public Singleton<EquipData> {
   void SetDataList(std::map<int, ItemRecord> list);
   // Puts the record in its worn slot: the slot that wears its series, else the one given, else
   // the slot of its config; the record worn there is replaced.
-  void ChangeDataInGrid(const ItemRecord& record, std::optional<int> slot = std::nullopt);
+  void ChangeDataInGrid(const ItemRecord& record, std::optional<int> slot = std::nullopt,
+                        int reason = WornChangeReason::PutOn);
   // Takes off what a slot wears.
   void RemoveDataInGrid(int slot);
   const ItemRecord* GetGridData(int slot) const;
@@ -208,6 +221,11 @@ class EquipData : public Singleton<EquipData> {
 
   CallbackHandle NotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { return listeners_.Add(fn); }
   CallbackHandle NotifyDataChangeCallBack(ChangeFn fn) { return listeners_.Add(std::move(fn)); }
+  // A listener that does not care why the slot changed.
+  CallbackHandle NotifyDataChangeCallBack(SlotChangeFn fn) {
+    if (!fn) return 0;
+    return listeners_.Add(ChangeFn([fn = std::move(fn)](int slot, int64_t series, int) { fn(slot, series); }));
+  }
   void UnNotifyDataChangeCallBack(CallbackHandle h) { listeners_.Remove(h); }
   void UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { listeners_.Remove(fn); }
   size_t DataChangeCallbackCount() const { return listeners_.Count(); }
@@ -218,7 +236,7 @@ class EquipData : public Singleton<EquipData> {
 
  private:
   std::map<int, ItemRecord> slots_;
-  CallbackList<int, int64_t> listeners_;
+  CallbackList<int, int64_t, int> listeners_;
   int current_level_ = 0;
   int suit_level_ = 0;
 };

@@ -7,6 +7,8 @@
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
+#include "game/equip/equip_sys_view.h"
+#include "game/equip/strength_master_view.h"
 #include "game/equipment/equipment_data.h"
 #include "protocol/equip_sys_msg.h"
 #include "runtime/event_types.h"
@@ -26,7 +28,10 @@ constexpr const char* kRefineReminds[] = {RemindName::EquipSysStrength, RemindNa
 EquipSysCtrl::EquipSysCtrl()
     : Singleton(this, "[EquipSysCtrl]:Attempt to create singleton twice!"),
       data(std::make_unique<EquipSysData>()),
-      data_compose(std::make_unique<EquipmentData>()) {
+      data_compose(std::make_unique<EquipmentData>()),
+      view_(std::make_unique<EquipSysView>()),
+      strength_master_(std::make_unique<StrengthMaster>()) {
+  window_ = view_.get();
   if (RemindManager::Instance) {
     for (const std::string& name : RemindNames())
       RemindManager::Instance->RegisterCheckRemind([this](const std::string& n) { return GetRemindNum(n); }, name);
@@ -40,6 +45,8 @@ EquipSysCtrl::EquipSysCtrl()
     ReqAdvanceInfo(EquipSysData::AdvanceOpType::Info);
     EquipMoHuaReq(1);
   });
+  // The window's gate reads the server's days: counts made before they were known were 0.
+  RegisterGlobalEvent(OtherEventType::SERVER_TIME_CHANGE, [this] { RecountAll(); });
   attr_fn_ = std::make_shared<RoleData::AttrChangeFn>([this](OBJ_ATTR key, int64_t, int64_t) { RoleDataChangeCallback(key); });
   other_attr_fn_ = std::make_shared<RoleData::OtherAttrChangeFn>(
       [this](OTHER_OBJ_ATTR key, int64_t, int64_t) { OnRoleOtherAttrChange(key); });
@@ -75,6 +82,9 @@ EquipSysCtrl::~EquipSysCtrl() {
     attr_owner_->UnNotifyOtherAttrChange(other_attr_fn_);
   }
   // Last made, first gone.
+  window_ = nullptr;
+  strength_master_.reset();
+  view_.reset();
   data_compose.reset();
   data.reset();
 }
@@ -83,10 +93,11 @@ EquipSysCtrl::~EquipSysCtrl() {
 void EquipSysCtrl::Subscribe() {
   if (!bag_owner_ && ItemData::Instance) {
     bag_owner_ = ItemData::Instance;
-    bag_handle_ = bag_owner_->NotifyDataChangeCallBack(std::make_shared<ItemData::ChangeFn>(
+    bag_fn_ = std::make_shared<ItemData::ChangeFn>(
         [this](int type, std::optional<int> item_id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
           OnBagChange(type, item_id);
-        }));
+        });
+    bag_handle_ = bag_owner_->NotifyDataChangeCallBack(bag_fn_);
   }
   if (!worn_owner_ && EquipData::Instance) {
     worn_owner_ = EquipData::Instance;
@@ -255,6 +266,8 @@ void EquipSysCtrl::OnBagChange(int change_type, std::optional<int> item_id) {
   } else {
     for (int n = 1; n <= kComposeTabs; ++n) Recount(ComposeRemindName(n));
   }
+  // The strengthening costs are bag items: any change may make a position affordable or not.
+  Recount(RemindName::EquipSysStrength);
   if (id == kAdvanceStone) Recount(RemindName::EquipSysProgress);
   if (std::find(std::begin(kSoulStones), std::end(kSoulStones), id) != std::end(kSoulStones))
     Recount(RemindName::EquipSysFuHun);
@@ -267,6 +280,10 @@ void EquipSysCtrl::OnBagChange(int change_type, std::optional<int> item_id) {
   FlushWindow(TabIndex::Of("equip_sys_progress"), "flush_item_change");
 }
 
+void EquipSysCtrl::RecountAll() {
+  for (const std::string& name : RemindNames()) Recount(name);
+}
+
 void EquipSysCtrl::EquipmentDataChangeCallback() {
   for (const char* name : kRefineReminds) Recount(name);
 }
@@ -276,6 +293,8 @@ void EquipSysCtrl::RoleDataChangeCallback(OBJ_ATTR key) {
     if (WindowOpen()) FlushWindow(TabIndex::Of("equip_sys_strengthen"));
   } else if (key == OBJ_ATTR::CREATURE_LEVEL) {
     Fire(OtherEventType::EQUIP_COMPOSE);
+    // A level-up may open the window's gate, under which every count was 0.
+    RecountAll();
   }
 }
 

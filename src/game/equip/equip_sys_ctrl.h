@@ -26,7 +26,9 @@
 #include "runtime/view/view_value.h"
 
 class EquipData;
+class EquipSysView;
 class EquipmentData;
+class StrengthMaster;
 class ItemData;
 struct SCEquipstrengthenInfo;
 struct SCEquipstrengthenResult;
@@ -106,6 +108,9 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   ~EquipSysCtrl() override;
 
   EquipmentData* GetEquipmentData() const { return data_compose.get(); }
+  // The refinement window and the strength master popup this controller made.
+  EquipSysView* GetView() const { return view_.get(); }
+  StrengthMaster* GetStrengthMaster() const { return strength_master_.get(); }
   void SetWindow(EquipSysWindow* window) { window_ = window; }
 
   // The count of one of the refinement reminders; 0 for each while the window may not show.
@@ -153,6 +158,8 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   void EquipmentDataChangeCallback();
   void RoleDataChangeCallback(OBJ_ATTR key);
   void OnRoleOtherAttrChange(OTHER_OBJ_ATTR key);
+  // Every one of the eighteen again: when the window's gate may have changed its answer.
+  void RecountAll();
 
   std::unique_ptr<EquipSysData> data;
   int curZhuang = 1;
@@ -165,8 +172,12 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   void OpenAdvanceSuccess(const SCEquipAdvanceResult& msg);
 
   std::unique_ptr<EquipmentData> data_compose;
+  std::unique_ptr<EquipSysView> view_;
+  std::unique_ptr<StrengthMaster> strength_master_;
   EquipSysWindow* window_ = nullptr;
   ItemData* bag_owner_ = nullptr;
+  // Held here: the bag keeps its listeners weakly.
+  std::shared_ptr<std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>, std::optional<int>)>> bag_fn_;
   CallbackHandle bag_handle_ = 0;
   EquipData* worn_owner_ = nullptr;
   CallbackHandle worn_handle_ = 0;

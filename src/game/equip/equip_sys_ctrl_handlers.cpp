@@ -7,6 +7,7 @@
 #include "config/tables/effect_table.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_sys_ctrl.h"
+#include "game/equip/equip_sys_view.h"
 #include "protocol/equip_sys_msg.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/view/view_manager.h"
@@ -62,7 +63,7 @@ void EquipSysCtrl::OnEquipstrengthenResult(const SCEquipstrengthenResult& msg) {
 void EquipSysCtrl::OnEquipstrengthenWaiGuang(const SCEquipPosStrongSendAppear&) {}
 
 void EquipSysCtrl::OnComposeResult(const SCComposeResult&) {
-  FlushWindow(TabIndex::Of("compose_view_equip"));
+  FlushWindow(EquipSysView::Tab::Compose);
   for (int n = 1; n <= kComposeTabs - 1; ++n) Recount("EQCOMPOSE" + std::to_string(n));
   Recount(RemindName::EquipmentQiangHuaHc);
   Recount("EQCOMPOSE" + std::to_string(kComposeTabs));

@@ -152,7 +152,7 @@ AttrShowPairs PairRows(const AttrList* current, int level, const AttrList* next)
   const AttrShowList rows = RoleAttrFormat::FormatRoleAttrStr(cur);
   const AttrShowList nexts = next ? RoleAttrFormat::FormatRoleAttrStr(Widen(*next)) : AttrShowList{};
   for (size_t i = 0; i < rows.size(); ++i) {
-    AttrShowPair p{rows[i], std::nullopt};
+    RefineAttrPair p{rows[i], std::nullopt};
     if (i < nexts.size()) p.next_attr = nexts[i];
     out.push_back(std::move(p));
   }

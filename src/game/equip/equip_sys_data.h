@@ -75,11 +75,11 @@ struct StrengthRed {
 };
 
 // A display row pair: the current attribute and the next level's at the same place.
-struct AttrShowPair {
+struct RefineAttrPair {
   AttrShowRow attr;
   std::optional<AttrShowRow> next_attr;
 };
-using AttrShowPairs = std::vector<AttrShowPair>;
+using AttrShowPairs = std::vector<RefineAttrPair>;
 
 struct AdvanceState {
   int level = 0;

@@ -182,7 +182,7 @@ AttrShowPairs EquipSysData::GetMoHuaAttrShow(int c, int s, int lv) const {
   AttrShowList next;
   if (!IsMoHuaFullLevel(c, s, lv)) next = RoleAttrFormat::FormatRoleAttrStr(WidenRows(GetCurSlotAttr(c, s, lv + 1)));
   for (size_t i = 0; i < cur.size(); ++i) {
-    AttrShowPair p{cur[i], std::nullopt};
+    RefineAttrPair p{cur[i], std::nullopt};
     if (i < next.size()) p.next_attr = next[i];
     out.push_back(std::move(p));
   }

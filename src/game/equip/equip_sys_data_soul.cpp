@@ -84,7 +84,7 @@ AttrShowPairs EquipSysData::GetAttachSoulAttrShow(int p, int key, int lv) const 
     next.push_back(BaseRow(pos, lv + 1));
   }
   for (size_t i = 0; i < cur.size(); ++i) {
-    AttrShowPair pair{cur[i], std::nullopt};
+    RefineAttrPair pair{cur[i], std::nullopt};
     if (i < next.size()) pair.next_attr = next[i];
     out.push_back(std::move(pair));
   }

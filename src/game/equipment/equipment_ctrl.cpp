@@ -85,7 +85,7 @@ EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to cre
   lunhui_view = std::make_unique<EquipLunHuiView>();
   appraisal_affirm_alert = std::make_unique<Alert>();
 
-  equip_change_ = std::make_shared<EquipData::ChangeFn>([this](int, int64_t) { OnStoneEquipChange(); });
+  equip_change_ = std::make_shared<EquipData::ChangeFn>([this](int, int64_t, int) { OnStoneEquipChange(); });
   if (EquipData::Instance) EquipData::Instance->NotifyDataChangeCallBack(equip_change_);
   bag_change_ = std::make_shared<ItemData::ChangeFn>(
       [this](int type, std::optional<int> id, std::optional<int> index, std::optional<int64_t> series,

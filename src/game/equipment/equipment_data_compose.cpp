@@ -4,6 +4,7 @@
 // offers. The recipe table is shared and never written: every build filters into the tree's own
 // copies, so a rebuild after a transfer-job or sex change shows that role's entries.
 #include <algorithm>
+#include <tuple>
 
 #include "config/server/compose_tables.h"
 #include "config/text/text_tables.h"
@@ -11,10 +12,10 @@
 #include "game/bag/item_data.h"
 #include "game/equipment/equipment_compose_state.h"
 #include "game/equipment/equipment_data.h"
-#include "game/three_countries/three_countries_ctrl.h"
 #include "game/three_countries/three_countries_data.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
+#include "runtime/models/other_data.h"
 #include "runtime/models/role_data.h"
 
 namespace {
@@ -23,6 +24,21 @@ std::pair<int, int> RoleJobAndSex() {
   if (!RoleData::Instance) return {0, 0};
   return {static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_TRANFER_JOB)),
           static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_SEX))};
+}
+
+// Read anew at every build: the role, the server's days and the three-countries tabs.
+ComposeRole CurrentComposeRole() {
+  ComposeRole r;
+  std::tie(r.transfer_job, r.sex) = RoleJobAndSex();
+  if (RoleData::Instance) r.level = static_cast<int32_t>(RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL));
+  if (OtherData::Instance) {
+    r.open_days = OtherData::Instance->GetOpenServerDays();
+    r.merge_days = OtherData::Instance->GetCombindDays(true);
+  }
+  r.three_countries_tab_open = [](int32_t tab) {
+    return ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsTabOpen(tab, true);
+  };
+  return r;
 }
 
 // The type's name in the text tables makes it a node of its own above its groups.
@@ -77,7 +93,7 @@ int EquipmentData::GetEquipFromBodyToCompose(int item_id, int award_type) {
   if (item_id == 0) config_id = ItemData::GetVirtualItemId(award_type).value_or(0);
   const ItemConfigRecord* cfg = config_id ? ItemData::Config(config_id) : nullptr;
   if (!cfg) return 0;
-  ThreeCountriesData* three = ThreeCountriesCtrl::Instance ? ThreeCountriesCtrl::Instance->data.get() : nullptr;
+  ThreeCountriesData* three = ThreeCountriesData::Instance;
   if (ItemData::IsThreeCountriesEquip(cfg) && three && three->IsOpenSys())
     return three->GetEquip(cfg->nGodDemonType / 1000, cfg->nGodDemonType % 1000) == item_id ? 1 : 0;
   if (!EquipData::Instance) return 0;
@@ -98,9 +114,10 @@ const std::vector<ComposeNode>& EquipmentData::GetAccordionInfo(int tab, bool nI
   if (!tree.empty()) return tree;
   s.item_list.erase(tab);  // the nodes of an earlier empty build are numbered again
   if (!ValidTab(tab) || !CommonCompositeCfg) return tree;
-  const auto [job, sex] = RoleJobAndSex();
+  const ComposeRole role = CurrentComposeRole();
+  const CompositeLimitTable* limits = CompositeLimitCfg.get();
   for (int32_t type : ComposeTabs()[static_cast<size_t>(tab - 1)].types)
-    for (ComposeNode& n : ComposeTypeNodes(*CommonCompositeCfg, type, job, sex, TypeTabName, ProductName))
+    for (ComposeNode& n : ComposeTypeNodes(*CommonCompositeCfg, type, role, limits, TypeTabName, ProductName))
       tree.push_back(std::move(n));
   return tree;
 }

@@ -4,6 +4,9 @@
 
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/item_data.h"
+#include "game/circles/circles_data.h"
+#include "config/text/text_tables.h"
+#include "runtime/ui/system_hint.h"
 #include "game/tips/boss_tips2_view.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/display_item_view.h"
@@ -49,6 +52,14 @@ TipsCtrl::~TipsCtrl() {
   frop_card_tips_view_.reset();
   boss_tips2_view_.reset();
   display_item_view_.reset();
+}
+
+bool TipsCtrl::ShowCircleEquipLimitTips(int circle, const std::function<void()>& restore) {
+  if (CirclesData::Instance && CirclesData::Instance->GetCircleLv() >= circle) return true;
+  if (SystemHint::Instance && Language::Instance)
+    SystemHint::Instance->FloatingTopRightText(Language::Instance->Format("Tip", "CircleEquipLimit", circle));
+  if (restore) restore();
+  return false;
 }
 
 void TipsCtrl::UseItem(int handle_type, const ItemRecord& record) {

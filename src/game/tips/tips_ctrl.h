@@ -35,6 +35,10 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   }
   // Performs a tip button's action on the bag record; HANDLE_USE uses one of it.
   void UseItem(int handle_type, const ItemRecord& record);
+  // Whether the equipment of a circle set (1 to 3) may be looked at: yes once the role's circle
+  // has reached it; otherwise a floating notice says so, restore runs (the caller's tab bar goes
+  // back to its previous entry) and the answer is no.
+  static bool ShowCircleEquipLimitTips(int circle, const std::function<void()>& restore);
 
   // The buff tip: the buffs of one group (the HUD's buff panel opens and closes it).
   void OpenBuffTip(std::vector<BuffVo> group) {

@@ -222,6 +222,77 @@ std::vector<RichRun> Parse(std::string_view s, Color3B def) {
   return runs;
 }
 
+namespace {
+
+// An element body split at its unescaped semicolons, each field kept as written (escapes included).
+std::vector<std::string> RawFields(std::string_view body) {
+  std::vector<std::string> out(1);
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (body[i] == '\\' && i + 1 < body.size() && IsEscapable(body[i + 1])) {
+      out.back().push_back(body[i]);
+      out.back().push_back(body[++i]);
+    } else if (body[i] == ';') {
+      out.emplace_back();
+    } else {
+      out.back().push_back(body[i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ReplaceRichTextColor(std::string_view s, std::string_view rrggbb) {
+  std::string out, plain;
+  auto flush = [&] {
+    if (plain.empty()) return;
+    out += "{wordcolor;" + std::string(rrggbb) + ";" + plain + "}";
+    plain.clear();
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '\\' && i + 1 < s.size() && IsEscapable(s[i + 1])) {
+      plain.push_back(c);
+      plain.push_back(s[++i]);
+      continue;
+    }
+    // A newline stays outside the wrapping so that line breaks keep working.
+    if (c == '\n') {
+      flush();
+      out.push_back(c);
+      continue;
+    }
+    size_t j = i + 1;
+    bool closed = false;
+    if (c == '{')
+      for (; j < s.size(); ++j) {
+        if (s[j] == '\\' && j + 1 < s.size() && IsEscapable(s[j + 1])) ++j;
+        else if (s[j] == '{') break;
+        else if (s[j] == '}') {
+          closed = true;
+          break;
+        }
+      }
+    if (!closed) {
+      // Not an element: shown as written, an unmatched brace escaped so the wrapping holds.
+      if (c == '{' || c == '}' || c == ';') plain.push_back('\\');
+      plain.push_back(c);
+      continue;
+    }
+    std::vector<std::string> f = RawFields(s.substr(i + 1, j - i - 1));
+    const std::string& tag = f.front();
+    if ((tag == "wordcolor" || tag == "rolename") && f.size() >= 2) f[1] = std::string(rrggbb);
+    else if (tag == "color" && f.size() >= 2) f[1] = "ff" + std::string(rrggbb);
+    flush();
+    out.push_back('{');
+    for (size_t k = 0; k < f.size(); ++k) out += (k ? ";" : "") + f[k];
+    out.push_back('}');
+    i = j;
+  }
+  flush();
+  return out;
+}
+
 void ParseRichText(RichText* node, std::string_view text, float font_size, Color3B default_color) {
   if (!node) return;
   // Text flows down from the node's top edge, which stays where the layout put it.

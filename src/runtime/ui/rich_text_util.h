@@ -43,6 +43,11 @@ std::string EscapeRichText(std::string_view player_text);
 
 std::vector<RichRun> Parse(std::string_view text, Color3B default_color);
 
+// The same markup in one colour (RRGGBB): every coloured element (wordcolor, color, rolename)
+// takes that colour and plain text is wrapped in it; the texts, the other elements and the
+// escapes stay as they were. Greys out a row whose texts carry their own colours.
+std::string ReplaceRichTextColor(std::string_view text, std::string_view rrggbb);
+
 // Replaces the node's elements with the parsed text and lays it out. Links and buttons take
 // clicks and report them to the link handler.
 void ParseRichText(RichText* node, std::string_view text, float font_size = 20, Color3B default_color = kWhite3B);

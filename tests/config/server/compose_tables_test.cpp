@@ -20,6 +20,7 @@ class ComposeTablesTest : public TestHost {
   ~ComposeTablesTest() override {
     CompositeObjType.reset();
     CommonCompositeCfg.reset();
+    CompositeLimitCfg.reset();
   }
   const CommonCompositeTable& T() { return *CommonCompositeCfg; }
   const ComposeRecipe& Recipe(int type, int group, int pos) { return T()[type - 1][group - 1].items[pos - 1]; }
@@ -32,6 +33,15 @@ std::vector<int32_t> Ids(const ComposeEntryList& list) {
   return v;
 }
 using V = std::vector<int32_t>;
+
+ComposeRole Role(int32_t transfer_job, int32_t sex, int32_t level = 0, std::set<int32_t> open_tabs = {}) {
+  ComposeRole r;
+  r.transfer_job = transfer_job;
+  r.sex = sex;
+  r.level = level;
+  r.three_countries_tab_open = [open_tabs](int32_t tab) { return open_tabs.count(tab) > 0; };
+  return r;
+}
 
 ComposeHoldings Holds(HeldAmountFn held, std::function<int64_t(int32_t, int32_t)> worn = {}, PieceList bag = {},
                       std::function<int64_t(const ComposeGodDem&)> ghost = {}) {
@@ -201,7 +211,7 @@ TEST_F(ComposeTablesTest, RecipeReminders) {
 TEST_F(ComposeTablesTest, AccordionEntries) {
   auto name = [](int32_t id) { return id ? "item" + std::to_string(id) : std::string("error"); };
   auto no_tab_name = [](int32_t) -> std::optional<std::string> { return std::nullopt; };
-  const std::vector<ComposeNode> flat = ComposeTypeNodes(T(), 1, 0, 0, no_tab_name, name);
+  const std::vector<ComposeNode> flat = ComposeTypeNodes(T(), 1, Role(0, 0), nullptr, no_tab_name, name);
   ASSERT_EQ(flat.size(), 2u);
   EXPECT_EQ(flat[0].name, "34阶首饰");
   ASSERT_EQ(flat[0].child.size(), 8u);
@@ -212,20 +222,76 @@ TEST_F(ComposeTablesTest, AccordionEntries) {
   ASSERT_TRUE(flat[1].child[0].recipe);
 
   const std::vector<ComposeNode> nested =
-      ComposeTypeNodes(T(), 1, 0, 0, [](int32_t type) -> std::optional<std::string> { return type == 1 ? "首饰" : ""; }, name);
+      ComposeTypeNodes(T(), 1, Role(0, 0), nullptr, [](int32_t type) -> std::optional<std::string> { return type == 1 ? "首饰" : ""; }, name);
   ASSERT_EQ(nested.size(), 1u);
   EXPECT_EQ(nested[0].name, "首饰");
   EXPECT_EQ(nested[0].child.size(), 2u);
 
   // The recipe children carry the recipe narrowed to the role.
-  const std::vector<ComposeNode> advance = ComposeTypeNodes(T(), 2, 1, 1, no_tab_name, name);
+  const std::vector<ComposeNode> advance = ComposeTypeNodes(T(), 2, Role(1, 1), nullptr, no_tab_name, name);
   ASSERT_EQ(advance.size(), 1u);
   EXPECT_EQ(advance[0].child[0].name, "item2102");
   EXPECT_EQ(Ids(*advance[0].child[0].recipe->consumes), (V{2001, 0}));
 
-  EXPECT_TRUE(ComposeTypeNodes(T(), 3, 0, 0, no_tab_name, name).empty()) << "a type without groups";
-  EXPECT_TRUE(ComposeTypeNodes(T(), 62, 0, 0, no_tab_name, name).empty());
-  EXPECT_TRUE(ComposeTypeNodes(T(), 0, 0, 0, no_tab_name, name).empty());
+  EXPECT_TRUE(ComposeTypeNodes(T(), 3, Role(0, 0), nullptr, no_tab_name, name).empty()) << "a type without groups";
+  EXPECT_TRUE(ComposeTypeNodes(T(), 62, Role(0, 0), nullptr, no_tab_name, name).empty());
+  EXPECT_TRUE(ComposeTypeNodes(T(), 0, Role(0, 0), nullptr, no_tab_name, name).empty());
+}
+
+TEST_F(ComposeTablesTest, LimitTableHidesTypesAndStopsTheGroupWalk) {
+  ASSERT_TRUE(CompositeLimitCfg) << "the shipped table has limits";
+  const CompositeLimitTable* limits = CompositeLimitCfg.get();
+  auto name = [](int32_t id) { return std::to_string(id); };
+  auto no_tab_name = [](int32_t) -> std::optional<std::string> { return std::nullopt; };
+  auto titled = [](int32_t) -> std::optional<std::string> { return std::string("标题"); };
+  auto titles = [](const std::vector<ComposeNode>& nodes) {
+    std::vector<std::string> v;
+    for (const ComposeNode& n : nodes) v.push_back(n.name);
+    return v;
+  };
+  using S = std::vector<std::string>;
+  // Type 17: group 2 opens at 80, group 3 at 60; a closed group hides every later one.
+  struct GroupCase {
+    int32_t level;
+    S shown;
+  };
+  for (const GroupCase& c : std::vector<GroupCase>{{1, {"轮回装备1阶"}},
+                                                   {70, {"轮回装备1阶"}},
+                                                   {80, {"轮回装备1阶", "轮回装备2阶", "轮回装备3阶"}}})
+    EXPECT_EQ(titles(ComposeTypeNodes(T(), 17, Role(0, 0, c.level), limits, no_tab_name, name)), c.shown)
+        << "level " << c.level;
+
+  // The type's row: a job transfer for 18, the Wu tab for 29; 31 has no row and stays open.
+  struct TypeCase {
+    int32_t type;
+    ComposeRole role;
+    bool open;
+  };
+  for (const TypeCase& c : std::vector<TypeCase>{{18, Role(0, 0, 100), false},
+                                                 {18, Role(2, 0, 100), true},
+                                                 {29, Role(0, 0, 100), false},
+                                                 {29, Role(0, 0, 100, {3, 4}), false},
+                                                 {29, Role(0, 0, 100, {2}), true},
+                                                 {29, Role(0, 0, 0, {2}), false},
+                                                 {31, Role(0, 0, 0), true},
+                                                 {1, Role(0, 0, 0), true}})
+    EXPECT_EQ(ComposeTypeOpen(limits, c.type, c.role), c.open) << "type " << c.type;
+  EXPECT_TRUE(ComposeTypeNodes(T(), 29, Role(0, 0, 100), limits, titled, name).empty()) << "a closed type adds nothing";
+  EXPECT_TRUE(ComposeTypeOpen(nullptr, 29, Role(0, 0, 0))) << "no table, no limits";
+  EXPECT_EQ(ComposeOpenGroupCount(nullptr, 17, 3, Role(0, 0, 0)), 3u);
+
+  // A titled type whose groups are all closed keeps its title node.
+  CompositeLimitTable locked{{17, CompositeLimit{}}};
+  locked[17].groups[1].openLevel = 50;
+  const std::vector<ComposeNode> none = ComposeTypeNodes(T(), 17, Role(0, 0, 10), &locked, titled, name);
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].name, "标题");
+  EXPECT_TRUE(none[0].child.empty());
+
+  for (int32_t type : {28, 29, 30}) EXPECT_TRUE(IsDongWuEquipTab(type)) << type;
+  EXPECT_FALSE(IsDongWuEquipTab(31));
+  EXPECT_EQ(ComposeThreeCountriesTab(35), 3);
+  EXPECT_EQ(ComposeThreeCountriesTab(36), 4);
 }
 
 TEST_F(ComposeTablesTest, QuickComposeAndRecounts) {

@@ -173,10 +173,22 @@ TEST_F(BagCtrlTest, WornRecordsAndRecordChangesFindTheirModel) {
   EXPECT_EQ(bag_changes, 1);
   ctrl().item_data().UnNotifyDataChangeCallBack(listener);
 
+  // The worn change tells its listeners why: 0 from an older server reads as put on.
+  std::vector<std::pair<int, int>> reasons;
+  const CallbackHandle worn_listener = ctrl().equip_data().NotifyDataChangeCallBack(
+      EquipData::ChangeFn([&](int slot, int64_t, int reason) { reasons.emplace_back(slot, reason); }));
   In(SCWornEquipChange{EquipIndex::Weapon, 0, M(11011, 1, 60)});
   EXPECT_EQ(ctrl().equip_data().GetGridData(EquipIndex::Weapon)->series, 60);
+  MsgItemRecord raised = M(11011, 1, 60);
+  raised.strengthen_level = 3;
+  In(SCWornEquipChange{EquipIndex::Weapon, 0, raised, WornChangeReason::RaisedInPlace});
+  EXPECT_EQ(ctrl().equip_data().GetGridData(EquipIndex::Weapon)->strengthen_level, 3);
   In(SCWornEquipChange{EquipIndex::Helmet, 1, {}});
   EXPECT_EQ(ctrl().equip_data().GetGridData(EquipIndex::Helmet), nullptr);
+  EXPECT_EQ(reasons, (std::vector<std::pair<int, int>>{{EquipIndex::Weapon, WornChangeReason::PutOn},
+                                                        {EquipIndex::Weapon, WornChangeReason::RaisedInPlace},
+                                                        {EquipIndex::Helmet, WornChangeReason::None}}));
+  ctrl().equip_data().UnNotifyDataChangeCallBack(worn_listener);
   In(SCItemConfig{});
   EXPECT_TRUE(LogHas("error : do not need itemconfig"));
 }

@@ -117,6 +117,34 @@ TEST_F(EquipComposeTest, TreesFollowTheRoleWhileTheTableStaysAsItWas) {
   EXPECT_EQ((*CommonCompositeCfg)[7][0].items[0].consumes->size(), 2u) << "the shared table is never written";
 }
 
+// Tab 5 under a limit table: the Wu types (28 to 30) wait for the Wu tab, type 31 does not; the
+// rebirth type shows its groups up to the first one the role's level keeps closed.
+TEST_F(EquipComposeTest, LimitTableGatesTypesAndGroups) {
+  auto& t = const_cast<CommonCompositeTable&>(*CommonCompositeCfg);
+  for (int type : {17, 29, 31}) t[type - 1].push_back(ComposeGroup{"组" + std::to_string(type), {}, 1, {}});
+  t[16].push_back(ComposeGroup{"二阶", {}, 2, {}});
+  t[16].push_back(ComposeGroup{"三阶", {}, 3, {}});
+  auto limits = std::make_shared<CompositeLimitTable>();
+  (*limits)[29] = CompositeLimit{};
+  (*limits)[17].groups[2].openLevel = 80;
+  (*limits)[17].groups[3].openLevel = 60;
+  CompositeLimitCfg = limits;
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 70);
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (const ComposeNode& type : m().GetAccordionInfo(5, true))
+      for (const ComposeNode& g : type.child) names.push_back(g.name);
+    return names;
+  };
+  using S = std::vector<std::string>;
+  EXPECT_EQ(shown(), (S{"组17", "组31"}));
+  three().tab_open[2] = true;
+  EXPECT_EQ(shown(), (S{"组17", "组29", "组31"}));
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
+  EXPECT_EQ(shown(), (S{"组17", "二阶", "三阶", "组29", "组31"}));
+  CompositeLimitCfg.reset();
+}
+
 TEST_F(EquipComposeTest, OffersAndListenersFollowTheRole) {
   role().SetAttr(OBJ_ATTR::ACTOR_SEX, 1);
   ASSERT_TRUE(m().GetIsShowCompose(188).has_value());

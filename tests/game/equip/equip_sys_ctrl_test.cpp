@@ -47,6 +47,11 @@ class EquipSysCtrlTest : public BagHost {
     equip_ = std::make_unique<EquipData>();
     ctrl_ = std::make_unique<EquipSysCtrl>();
     ctrl_->SetWindow(&window_);
+    // The recorders take the names over from the controller's window and popup.
+    for (RecordingView* rec : {&window_view_, &master_view_}) {
+      ViewManager::Instance->UnRegisterView(rec->GetViewName());
+      ViewManager::Instance->RegisterView(rec, rec->GetViewName());
+    }
     auto strong = std::make_shared<EquipPosStrongTable>();
     strong->EquipPos = {{0, 1, 2}, {10, 11}};
     const std::vector<ConsumeList> levels = {Cost({{RefineHost::kStone, 1}}), Cost({{RefineHost::kStone, 2}})};
@@ -173,7 +178,8 @@ TEST_F(EquipSysCtrlTest, OtherInfoMessagesFlushTheirTabs) {
             (std::vector<FlushEntry>{{ViewName::EquipSysView, 4, "all"}, {ViewName::EquipSysView, 5, "all"}}));
   log_.clear();
   ctrl_->OnComposeResult({});
-  EXPECT_EQ(Flushes(ViewName::EquipSysView), (std::vector<FlushEntry>{{ViewName::EquipSysView, 11, "all"}}));
+  EXPECT_EQ(Flushes(ViewName::EquipSysView), (std::vector<FlushEntry>{{ViewName::EquipSysView, 2, "all"}}))
+      << "the refinement window's compose tab";
   EXPECT_EQ(window_.effects, (std::vector<int>{903}));
 }
 
@@ -267,6 +273,17 @@ TEST_F(EquipSysCtrlTest, CountsAreZeroWhileTheWindowMayNotShow) {
   ASSERT_EQ(EquipSysCtrl::RemindNames().size(), 18u);
   for (const std::string& n : EquipSysCtrl::RemindNames()) EXPECT_EQ(ctrl_->GetRemindNum(n), 0) << n;
   EXPECT_EQ(ctrl_->GetEquipmentData()->GetComposeUpQiangHuaHcNum(), 0) << "no compose count stored";
+  // A stored 0 follows the gate once it opens: a level change and the server's time recount.
+  reminds_->DoRemind(RemindName::EquipSysStrength);
+  EXPECT_EQ(reminds_->GetRemind(RemindName::EquipSysStrength), 0);
+  allowed_ = true;
+  ctrl_->RoleDataChangeCallback(OBJ_ATTR::CREATURE_LEVEL);
+  EXPECT_EQ(reminds_->GetRemind(RemindName::EquipSysStrength), 1);
+  allowed_ = false;
+  reminds_->DoRemind(RemindName::EquipSysStrength);
+  allowed_ = true;
+  GlobalEventSystem::Fire(OtherEventType::SERVER_TIME_CHANGE);
+  EXPECT_EQ(reminds_->GetRemind(RemindName::EquipSysStrength), 1);
   CommonCompositeCfg.reset();
 }
 
@@ -321,7 +338,7 @@ TEST_F(EquipSysCtrlTest, BagWornAndRoleReactions) {
   int composes = 0;
   ScopedEvent on{GlobalEventSystem::Bind(OtherEventType::EQUIP_COMPOSE, [&] { ++composes; })};
   ctrl_->RoleDataChangeCallback(OBJ_ATTR::CREATURE_LEVEL);
-  EXPECT_EQ(composes, 1);
+  EXPECT_EQ(composes, 1 + EquipSysCtrl::kComposeTabs) << "its own, then each compose tab's recount";
   log_.clear();
   ctrl_->RoleDataChangeCallback(OBJ_ATTR::PROP_ACTOR_POS_STRONG_MODEL);
   EXPECT_EQ(Flushes(ViewName::EquipSysView), (std::vector<FlushEntry>{{ViewName::EquipSysView, 1, "all"}}));

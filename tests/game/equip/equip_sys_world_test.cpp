@@ -2,7 +2,7 @@
 // asks for the advance and demonizing state, the devserver's strengthening, suit, advance,
 // awakening, demonizing and attach-soul state reach the model, a strengthening request comes
 // back raised, a result for a slot no group holds changes nothing, and a reconnection asks
-// again once.
+// again once; a scripted cost after the answer takes the strengthening reminder down.
 #include <gtest/gtest.h>
 
 #include "game/bag/bag_ctrl.h"
@@ -106,6 +106,35 @@ TEST_F(EquipSysWorld, RefinementStateArrivesAndAStrengtheningComesBackRaised) {
   Advance(1);
   EXPECT_EQ(Received("CSEquipAdvanceInfoReq").size(), 2u);
   EXPECT_EQ(Received("CSMoHuaEquip").size(), 2u);
+}
+
+// The scenario's role wears the weapon (key 1, level 1) beside its usual helmet (key 3, level 0)
+// and holds 3 of the first material and 1 of the second: both next levels are paid for. The
+// strengthening's cost comes as a scripted reply after the devserver's answer.
+TEST_F(EquipSysWorld, AScriptedCostAfterTheResultTakesTheReminderDown) {
+  const char* scenario = R"({"equip_sys": {"strength": [[1, 0, 0]],
+      "worn": [{"slot": 0, "item_id": 11011}],
+      "bag": [{"item_id": 4801, "num": 3, "series": 777001}, {"item_id": 4802, "num": 1, "series": 777002}]},
+    "replies": [{"when": "CSEquipPosStrong", "match": {"opId": 1, "index": 1}, "after": true,
+      "send": [{"msg": "SCItemChangeNum", "fields": {"series": 777001, "num": 1}},
+               {"msg": "SCDeleteOneItem", "fields": {"series": 777002}}]}]})";
+  ASSERT_TRUE(EnterWorld({.account = "equip_sys2", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  EXPECT_EQ(Control("/dev/attr?account=equip_sys2&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":65}")), "ok 1");
+  ItemData& items = BagCtrl::Instance->item_data();
+  ASSERT_TRUE(RunUntil([&] {
+    return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 && items.GetItemNumInBagById(4801) == 3 &&
+           EquipData::Instance->GetGridData(EquipIndex::Weapon) != nullptr && Level(1, 0) == 1;
+  }));
+  EXPECT_EQ(RemindManager::Instance->DoRemind(RemindName::EquipSysStrength), 2) << "the weapon and the helmet";
+
+  EquipSysCtrl::sendCmd(1, 1);
+  ASSERT_TRUE(RunUntil([&] { return Level(1, 0) == 2 && items.GetItemNumInBagById(4802) == 0; }));
+  EXPECT_EQ(items.GetItemNumInBagById(4801), 1);
+  ASSERT_TRUE(RunUntil([] { return RemindManager::Instance->GetRemind(RemindName::EquipSysStrength) == 0; }))
+      << "the helmet's next level is no longer paid for";
+  EXPECT_EQ(Received("CSEquipPosStrong").size(), 1u);
 }
 
 }  // namespace

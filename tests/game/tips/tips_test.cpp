@@ -17,6 +17,9 @@
 #include "game/tips/frop_card_tips_view.h"
 #include "game/tips/item_tip_view.h"
 #include "game/tips/tips_ctrl.h"
+#include "game/circles/circles_data.h"
+#include "game/role/role_info_view.h"
+#include "runtime/ui/system_hint.h"
 #include "platform/scene/widgets.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
@@ -173,6 +176,25 @@ TEST_F(TipsTest, AGoneControllerLeavesNoCountdownNorAction) {
   EXPECT_EQ(SimpleLeft(3), -1);
   Seconds(3);
   EXPECT_EQ(ended, 0);
+}
+
+// A circle set may be looked at from that circle on; below it the caller's restore runs once
+// and a notice names the circle.
+TEST_F(TipsTest, CircleEquipmentNeedsTheRolesCircle) {
+  SystemHint hints;
+  CirclesData circles;
+  circles.SetCircleLv(2);
+  int restored = 0;
+  auto restore = [&] { ++restored; };
+  for (int circle : {1, 2}) EXPECT_TRUE(TipsCtrl::ShowCircleEquipLimitTips(circle, restore)) << circle;
+  EXPECT_EQ(restored, 0);
+  EXPECT_TRUE(hints.GetHistory().empty());
+  EXPECT_FALSE(TipsCtrl::ShowCircleEquipLimitTips(3, restore));
+  EXPECT_EQ(restored, 1);
+  ASSERT_EQ(hints.GetHistory().size(), 1u);
+  EXPECT_NE(hints.GetHistory().back().second.find('3'), std::string::npos);
+  EXPECT_FALSE(TipsCtrl::ShowCircleEquipLimitTips(3, nullptr)) << "no restore to run";
+  EXPECT_EQ(RoleInfoView::TYPE::ZS4 - RoleInfoView::TYPE::ZS1, 3);
 }
 
 TEST_F(TipsTest, TheRewardPreviewShowsTheTitleAndTheRewards) {

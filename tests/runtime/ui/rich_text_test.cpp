@@ -107,6 +107,34 @@ TEST(RichTextParseTest, EscapedPlayerTextNeverBecomesAnElement) {
   }
 }
 
+// One colour over a whole markup: what it shows parses to the same texts, every text run grey.
+TEST(RichTextParseTest, ReplacedColourKeepsTheTexts) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"强化+3", "{wordcolor;a6a6a6;强化+3}"},
+      {"{wordcolor;ff0000;红}与{color;80ffffff;白}", "{wordcolor;a6a6a6;红}{wordcolor;a6a6a6;与}{color;ffa6a6a6;白}"},
+      {"{rolename;00ff00;张\\;三}说", "{rolename;a6a6a6;张\\;三}{wordcolor;a6a6a6;说}"},
+      {"一\n二", "{wordcolor;a6a6a6;一}\n{wordcolor;a6a6a6;二}"},
+      {"{newline}a}b", "{newline}{wordcolor;a6a6a6;a\\}b}"},
+      {"", ""},
+  };
+  const Color3B grey{166, 166, 166};
+  for (const Case& c : cases) {
+    const std::string out = RichTextUtil::ReplaceRichTextColor(c.in, "a6a6a6");
+    EXPECT_EQ(out, c.out) << c.in;
+    std::string before, after;
+    for (const RichRun& r : RichTextUtil::Parse(c.in, kDef)) before += r.text;
+    for (const RichRun& r : RichTextUtil::Parse(out, kDef)) {
+      after += r.text;
+      if (r.kind == Kind::Text) {
+        EXPECT_EQ(r.color, grey) << c.in << ": " << r.text;
+      }
+    }
+    EXPECT_EQ(after, before) << c.in;
+  }
+}
+
 TEST(RichTextParseTest, InstalledLookupsNameItemsAndPaletteKeys) {
   RichTextUtil::SetItemNameLookup([](int id) -> std::optional<std::pair<std::string, Color3B>> {
     if (id == 1001) return std::pair<std::string, Color3B>{"屠龙刀", {255, 0, 255}};

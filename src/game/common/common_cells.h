@@ -1,0 +1,50 @@
+#pragma once
+// List rows many windows share, one class each for the whole client:
+// - CommonSmallCell: an item slot with "owned/needed" under it. Its record is a requirement or
+//   award row ({id, count, ...}); the owned count is the bag's (bound and unbound together, 0 for
+//   a currency row, id 0), green when it covers the count, red when not; only the owned number
+//   takes the colour. The label follows the bag only when the cell is drawn again.
+// - AttrCellequipequip: one attribute row, {attr: {type_str, value_str}, next_attr: {...}}: the
+//   current value, and the arrow with the next value while there is a next level.
+// - TipSuitCell: a suit tier row, {leftDes, strengthNum, desc: [one or two texts], baseAttrNum}.
+// None of them shows a selection highlight.
+#include "runtime/ui/base_render.h"
+
+class RichText;
+
+class CommonSmallCell : public BaseCell {
+ public:
+  static constexpr float kLabelWidth = 100, kLabelHeight = 18, kFontSize = 18;
+  // The label's markup for an owned and a needed count.
+  static std::string CountText(int64_t own, int64_t need);
+  RichText* count_text() const;
+
+ protected:
+  void CreateChild() override;
+  void FlushCallBack() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  NodeRef label_;
+};
+
+class AttrCellequipequip : public BaseRender {
+ public:
+  static constexpr float kFontSize = 16;
+
+ protected:
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+};
+
+class TipSuitCell : public BaseRender {
+ public:
+  static constexpr float kFontSize = 16;
+
+ protected:
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  std::optional<float> des1_y_;  // where the first description stands in the layout
+};

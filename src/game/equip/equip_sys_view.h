@@ -1,0 +1,203 @@
+#pragma once
+// EquipSysView: the refinement window (view name "EquipSysView"), made once by EquipSysCtrl and
+// kept for the run. One class over a frame file and one file per tab:
+// - equip_sys_view.cpp: settings and layout rows, the main bar (refine group, compose) and the
+//   sub-tab bar of the five refine tabs with the rules that hide sub-tabs, the red dots of both
+//   bars, the routing of layout loads, tab shows, flushes and releases to the tabs, the one-shot
+//   effect player the controller plays through and the guide hook;
+// - equip_sys_view_strength.cpp: the strengthen tab with its position rows;
+// - equip_sys_view_tabs.cpp: the compose, advance, awakening, demonizing and attach-soul tabs'
+//   steps, which the frame already calls.
+//
+// Tab numbers are fixed: the main bar passes its entry (1 or 2) as the tab number and the sub-tab
+// bar's entries 1 to 5 stand for tabs 1, 3, 4, 5 and 6.
+//
+// Flush keys: "all" (redraws the flushed tab), "remind" (every red dot), "select_index"
+// {selectIndex = tab} (shows that tab and moves the bars' highlights), "flush_item_change" and
+// "flush_advance" (the advance tab), "select_cps_index" {select_cps_index = {compose tab, node}}
+// (kept as the pending compose selection, applied at the next load of the compose tab).
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/common/view_def.h"
+#include "game/common/xui_base_view.h"
+#include "game/equip/equip_sys_ctrl.h"
+#include "runtime/event_system.h"
+
+class AnimateSprite;
+class BaseRender;
+class ListView;
+class NumberBar;
+class ProgressBar;
+class Tabbar;
+struct RefinePos;
+
+namespace NodeName {
+// The refinement window's advance sub-tab.
+inline constexpr const char* EquipSysViewAdvanceBtn = "EquipSysViewAdvanceBtn";
+}  // namespace NodeName
+
+class EquipSysView : public XuiBaseView, public EquipSysWindow {
+ public:
+  // The six tabs. Compose is 2 in this window (the workshop's compose tab has a number of its own).
+  struct Tab {
+    enum : int { Strengthen = 1, Compose = 2, Advance = 3, JueXing = 4, MoHua = 5, FuHun = 6 };
+  };
+  static constexpr int kTabCount = 6;
+  static constexpr int kSubTabCount = 5;
+  static constexpr float kMainBarSpace = 13;
+  static constexpr float kSubBarSpace = 5;
+  static constexpr float kMainBarX = 1010;
+  static constexpr float kMainBarY = 480;
+  // The x positions the compose tab places its two compose buttons at.
+  static constexpr float btn_pos_x[3] = {490, 650, 780};
+  // The refine tab a sub-tab entry (1 to 5) stands for, and back (0: no entry).
+  static int TabOfSubEntry(int entry);
+  static int SubEntryOfTab(int tab);
+  // The tab whose reminder it is (0: none of the six).
+  static int TabOfRemind(const std::string& remind_name);
+  // A list's row layout: a record of equip_sys_ui_cfg, sized by a placeholder of the window.
+  static LayoutRecord RowLayout(int record, const XuiPhList& phs, const char* size_ph);
+
+  EquipSysView();
+  ~EquipSysView() override;
+
+  // ---- what the controller asks (EquipSysWindow)
+  bool SetShowPlayEff(int effect_id, double x, double y, std::function<void()> on_stop) override;
+  void SetJueXingAndMoHuaVisible() override;
+
+  // ---- frame
+  void SelectTabCallback(int entry);
+  void OnHoriTabChangeHandler(int entry);
+  void ChangeRemind(const std::string& remind_name, int num);
+  std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
+
+  // ---- strengthen tab (equip_sys_view_strength.cpp)
+  void InitStrength();
+  void initVertiTabbar();
+  // The group bar's step: a refused circle group keeps the previous one.
+  void OnVertiTabChangeHandler(int group);
+  // A position row selected (by touch or by the tab).
+  void OnClickItem(BaseRender* row, int place);
+  void OnClickStrengthBtn();
+  void OnClickToggle();
+  void OnShowStrengthMasterBtn();
+  void FlushZBStrengthView();
+  void FlushStrengthMaster();
+  void updateInnerRedPoint();
+
+  // ---- what tests, the gallery and guides read
+  Tabbar* GetMainBar() const { return main_bar_.get(); }
+  Tabbar* GetHoriBar() const { return hori_bar_.get(); }
+  Tabbar* GetGroupBar() const { return verti_bar_.get(); }
+  ListView* GetPosList() const { return pos_list_.get(); }
+  ListView* GetAttrList() const { return attr_list_.get(); }
+  ListView* GetConsumeList() const { return consume_list_.get(); }
+  NumberBar* GetLevelNumber(bool next) const { return next ? next_lv_num_.get() : cur_lv_num_.get(); }
+  ProgressBar* GetSuitProgress() const { return suit_prog_.get(); }
+  AnimateSprite* GetModelEffect() const;
+  int model_effect_plays() const { return model_effect_plays_; }
+  const std::map<int, int>& GetRemindTemp() const { return remind_temp; }
+  // The tabs' steps the frame ran, in order ("InitStrength", "ShowProgressView", ...).
+  const std::vector<std::string>& steps() const { return steps_; }
+  void ClearSteps() { steps_.clear(); }
+  std::optional<std::pair<int, int>> pending_compose() const;
+  bool denyAdvanceUp = false;
+
+  // ---- shared with the attach-soul tab: the selected position
+  int caowei = 0;      // position id
+  int curZhuang = 1;   // its group
+  int curLv = 0;       // its level
+  int filtCaowei = 0;  // its position key (0: none)
+
+  // ---- strengthen tab state
+  int verti_index = 1;
+  std::vector<bool> curZhuang_RedList;  // by list place from 1 (entry 0 unused)
+  int sel_item = 0;
+  int hori_index = 1;
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OpenCallBack() override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void InitMainBar();
+  void InitHoriBar();
+  void ShowTab(int tab);
+  void FlushMainBarRemind();
+  void FlushHoriBarRemind();
+  void FlushAllRemind();
+  void RunStep(const char* name) { steps_.emplace_back(name); }
+  void RouteLoad(int tab);
+  void RouteShow(int tab);
+  void RouteFlush(const XuiFlushParam& param_t, int tab);
+  void RouteRelease();
+
+  // ---- strengthen tab (equip_sys_view_strength.cpp)
+  void ReleaseStrength();
+  void SelectPlace(int place);
+  void ScrollToPlace(int place);
+  void ApplyToggleState();
+  void PlayModelEffect();
+  void ClearPositionDetails();
+  std::vector<ViewValue> PositionRows() const;
+
+  // ---- the other tabs' steps (equip_sys_view_tabs.cpp)
+  void LoadCallBack_Compose();
+  void ApplyPendingCompose();
+  void OnFlushCompose(const XuiFlushParam& param_t);
+  void FlushComposeRemind();
+  void ReleaseCallBack_Compose();
+  void InitProgressView();
+  void ShowProgressView();
+  void UpdateAdvanceConsume();
+  void UpdateAdvanceView();
+  void UpdateAdvanceTabbarRemind();
+  void UpdateAdvanceRemind();
+  void ReleaseProgressView();
+  void InitJueXingView();
+  void ShowJueXingView();
+  void UpdateJueXingView();
+  void UpdateJueXingRemind();
+  void UpdateJueXingTabbarRemind();
+  void ReleaseJueXingView();
+  void InitMoHuaView();
+  void ShowMoHuaView();
+  void UpdateMoHuaView();
+  void UpdateMoHuaRemind();
+  void UpdateMoHuaTabbarRemind();
+  void ReleaseMoHuaView();
+  void InitAttachSoul();
+  void ShowAttachSoulView();
+  void FlushSoulView();
+  void UpdateFuHunTabbarRemind();
+  void UpdateAttachSoulRemind();
+  void ReleaseAttachSoulCallBack();
+
+  std::unique_ptr<Tabbar> main_bar_, hori_bar_;
+  std::map<int, int> remind_temp;  // tab -> last reminder count; survives releases
+  std::optional<int> cps_index_1, cps_index_2;
+  NodeRef effect_;
+  std::function<void()> animateCall;
+  ScopedEvent remind_event_;
+  std::vector<std::string> steps_;
+
+  // strengthen widgets
+  std::unique_ptr<Tabbar> verti_bar_;
+  std::unique_ptr<ListView> pos_list_, attr_list_, consume_list_;
+  std::unique_ptr<NumberBar> cur_lv_num_, next_lv_num_;
+  std::unique_ptr<ProgressBar> suit_prog_;
+  NodeRef model_effect_;
+  int model_effect_id_ = 0;
+  int model_effect_plays_ = 0;
+  bool strength_button_bound_ = false;
+  std::vector<RefinePos> equiplist;
+};
