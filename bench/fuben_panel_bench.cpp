@@ -46,7 +46,7 @@ struct PanelWorld {
     auto record = std::make_shared<CommonLeftViewData>();
     record->viewType = view_type;
     // Bought, the cooldown running far into the future, the skill on sale.
-    record->skillParam = {1, 4000000000LL, 1};
+    record->skillParam = {1, int64_t{4000000000}, 1};
     panel->KeepRecord(record);
   }
   ~PanelWorld() {
