@@ -12,7 +12,6 @@
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
-#include "runtime/models/skill_data.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -38,10 +37,7 @@ ChangeProfressionCtrl::ChangeProfressionCtrl()
     RemindManager::Instance->RegisterCheckRemind([this](const std::string&) { return GetRemind(); }, RemindName::ChangeProf);
   // A job of 0 (a role put back before its transfer) has no picture to greet it with.
   attr_fn_ = std::make_shared<RoleData::AttrChangeFn>([this](OBJ_ATTR key, int64_t value, int64_t) {
-    if (key != OBJ_ATTR::ACTOR_TRANFER_JOB) return;
-    // The new job brings its own skills: the skill bar's slots follow them.
-    if (SkillData::Instance) SkillData::Instance->InitSkillClientIndexMap();
-    if (value > 0 && gongratulations_) gongratulations_->Open();
+    if (key == OBJ_ATTR::ACTOR_TRANFER_JOB && value > 0 && gongratulations_) gongratulations_->Open();
   });
   Subscribe();
   // The role model may come after this controller.

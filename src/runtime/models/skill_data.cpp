@@ -118,15 +118,8 @@ int SkillData::GetSkillIconId(int skill_id) const {
 }
 
 int SkillData::GetSkillClientIndex(int skill_id) const {
-  if (auto it = client_index_.find(skill_id); it != client_index_.end()) return it->second;
   const SkillCfg* cfg = GetSkillCfg(skill_id);
   return cfg ? cfg->clientIndex : 0;
-}
-
-void SkillData::InitSkillClientIndexMap() {
-  client_index_.clear();
-  for (const SkillVo& s : skills_)
-    if (const SkillCfg* cfg = GetSkillCfg(s.skill_id)) client_index_[s.skill_id] = cfg->clientIndex;
 }
 
 double SkillData::GetSkillCD(int skill_id) const {

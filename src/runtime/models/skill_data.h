@@ -120,9 +120,6 @@ class SkillData : public Singleton<SkillData> {
   void SetSkillAuto(int skill_id, bool on);
   // The skill's slot on the skill bar (its config's clientIndex), 0 without a config.
   int GetSkillClientIndex(int skill_id) const;
-  // Rebuilds the map from the role's skills to their skill-bar slots, after the profession or
-  // the transfer changed which skills the role has; a skill outside the map reads its config.
-  void InitSkillClientIndexMap();
   // A skill of the main role's profession (or of every profession); false without a config.
   bool GetIsProfSkill(int skill_id) const;
   int GetSkillIconId(int skill_id) const;
@@ -158,7 +155,6 @@ class SkillData : public Singleton<SkillData> {
 
  private:
   std::vector<SkillVo> skills_;
-  std::unordered_map<int, int> client_index_;  // skill id -> skill-bar slot
   SkillGuaJiLists guaji_;
   std::unordered_map<int, bool> auto_off_;
   double global_cd_end_ = 0;
