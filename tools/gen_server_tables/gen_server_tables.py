@@ -2868,7 +2868,9 @@ def gen_fuben():
         "PrepareHall": [{"enterNpcId": 10021, "index": 1, "showSeclect": 1}, {"enterNpcId": 10022, "index": 2, "showSeclect": 0}]}})
     write("FuBen/TafangFubenCfg", {"TafangFubenCfg": {
         "fubenId": TAFANG_FUBEN, "totalExp": 2000000, "totalMonsterNum": 300, "finishTime": 900,
-        "optItems": [{"item_id": 1076 + k, "icon": "tf_item_%d" % k} for k in (1, 2, 3)]}})
+        "optItems": [{"item_id": 1076 + k, "icon": "tf_item_%d" % k} for k in (1, 2, 3)],
+        "guideList": [{"item_id": 1077, "times": 2}, {"item_id": 1078, "times": 1}],
+        "placeList": [{"x": 20, "y": 30}, {"x": 24, "y": 30}, {"x": 28, "y": 30}]}})
     write("FuBen/GuardFubenCfg", {"GuardFubenCfg": {"FubenId": GUARD_FUBEN, "extraCount": 2, "buyConsume": [res(10, 50)]}})
     write("FuBen/RideEquipFbConfig", {"RideEquipFbConfig": {"fubenId": RIDE_FUBEN}})
     write("FuBen/MaterialFbIdCfg", {"MaterialFbIdCfg": [{"fbMainId": m, "fubenIds": ids} for m, ids, _, _ in MATERIAL_MAINS]})

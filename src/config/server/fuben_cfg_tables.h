@@ -419,14 +419,32 @@ struct TafangOptItem {
   std::string icon;
   FIELDS(item_id, icon)
 };
-// The tower-defence dungeon; also its task pane's row (fubenId, totalExp).
+// The tower-defence scene's teaching: an item the player is taught to use and how many uses are
+// asked.
+struct TafangGuideEntry {
+  int32_t item_id = 0;
+  int32_t times = 0;
+  FIELDS(item_id, times)
+  bool operator==(const TafangGuideEntry&) const = default;
+};
+// A scene tile where the next item is placed.
+struct TafangPlace {
+  int32_t x = 0;
+  int32_t y = 0;
+  FIELDS(x, y)
+  bool operator==(const TafangPlace&) const = default;
+};
+// The tower-defence dungeon; also its task pane's row (fubenId, totalExp). guideList and
+// placeList seed the scene's teaching and placing lists when the dungeon starts.
 struct TafangFubenTable {
   int32_t fubenId = 0;
   int64_t totalExp = 0;
   int32_t totalMonsterNum = 0;
   int32_t finishTime = 0;  // seconds
   std::vector<TafangOptItem> optItems;
-  FIELDS(fubenId, totalExp, totalMonsterNum, finishTime, optItems)
+  std::vector<TafangGuideEntry> guideList;
+  std::vector<TafangPlace> placeList;
+  FIELDS(fubenId, totalExp, totalMonsterNum, finishTime, optItems, guideList, placeList)
 };
 
 struct GuardFubenTable {

@@ -207,7 +207,11 @@ void FubenCtrl::OnEnterFubenInit(const SCEnterFubenInit& msg) {
   data->SetFubenInfo(msg);
   SetTaskFollow();
   if (data->GetFubenType() == FubenType::Tafang) {
-    if (!tf_opt_view || !tf_opt_view->IsOpen()) OpenTfOptView();
+    // The dungeon starts: its scene's teaching and placing lists begin afresh.
+    if (!tf_opt_view || !tf_opt_view->IsOpen()) {
+      data->StartTafangScene();
+      OpenTfOptView();
+    }
     tf_opt_view->Flush();
   }
   fuben_left_view->Flush();

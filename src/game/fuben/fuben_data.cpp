@@ -141,3 +141,8 @@ const TeamFubenRow* FubenData::GetTeamFubenCfgByNpcId(int npc_id, int level) {
     if (r.index == *hall && (!select_level || r.fbLevel == level)) return &r;
   return nullptr;
 }
+
+void FubenData::StartTafangScene() {
+  tafang_guide_list = TafangFubenCfg ? TafangFubenCfg->guideList : std::vector<TafangGuideEntry>{};
+  tafang_place_list = TafangFubenCfg ? TafangFubenCfg->placeList : std::vector<TafangPlace>{};
+}

@@ -25,6 +25,7 @@
 #include "base/loose_value.h"
 #include "base/singleton.h"
 #include "config/server/fuben_activity_tables.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "config/server/server_rows.h"
 #include "config/server/treasure_map_table.h"
 #include "protocol/fuben_msg.h"
@@ -220,6 +221,7 @@ struct RankRow {
   std::string name;
   std::string guild_name;
   int64_t kill_count = 0;
+  LooseValue point;  // a score row's points
   int campID = 0;
   int64_t power = 0;
 };
@@ -279,6 +281,12 @@ class FubenData : public Singleton<FubenData> {
   std::optional<FubenCfgRow> fuben_cfg;
   LooseMap fuben_other_info;  // emptied only by InitFubenInfo
   int remain_time = 0;        // the practice dungeon's countdown
+  // The tower-defence scene's teaching list (the item taught and the uses still asked) and its
+  // placing positions: seeded from TafangFubenCfg when the dungeon starts, they shrink as items
+  // are used.
+  std::vector<TafangGuideEntry> tafang_guide_list;
+  std::vector<TafangPlace> tafang_place_list;
+  void StartTafangScene();
 
   // ---- entry counts and lookups by dungeon id (fuben_data_entry.cpp) ----
   void SetFubenEnterInfo(std::vector<MsgFubenEnterRecord> list) { fuben_enter_info = std::move(list); }

@@ -166,6 +166,7 @@ std::pair<RankOwnRecord, std::vector<RankRow>> FubenData::GetTianYuLordsRankInfo
     r.name = in.name;
     r.txt_rank_2 = LooseValue(in.name);
     r.txt_rank_3 = LooseValue(in.point);
+    r.point = LooseValue(in.point);
     rows.push_back(std::move(r));
   }
   return {RankOwnRecord{it->second.myRankInfo.myRank, it->second.myRankInfo.myPoint}, std::move(rows)};

@@ -7,6 +7,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/stand_in.h"
 #include "runtime/ui/layout_record.h"
+#include "runtime/ui/rich_text_links.h"
 
 namespace {
 
@@ -294,6 +295,10 @@ std::string ReplaceRichTextColor(std::string_view s, std::string_view rrggbb) {
 }
 
 void ParseRichText(RichText* node, std::string_view text, float font_size, Color3B default_color) {
+  ParseRichText(node, text, font_size, default_color, nullptr);
+}
+
+void ParseRichText(RichText* node, std::string_view text, float font_size, Color3B default_color, LinkHandler on_link) {
   if (!node) return;
   // Text flows down from the node's top edge, which stays where the layout put it.
   const float top = node->getPositionY() + (1 - node->getAnchorPoint().y) * node->getContentSize().height;
@@ -325,9 +330,11 @@ void ParseRichText(RichText* node, std::string_view text, float font_size, Color
     EventListenerTouchOneByOne l;
     l.swallowTouches = true;
     l.onTouchBegan = [piece](Touch& t, TouchEvent&) { return piece->hitTest(t.getLocation()); };
-    l.onTouchEnded = [piece, r](Touch& t, TouchEvent&) {
+    l.onTouchEnded = [piece, r, on_link](Touch& t, TouchEvent&) {
       if (!piece->hitTest(t.getLocation())) return;
-      if (g_link_handler)
+      if (on_link)
+        on_link(r);
+      else if (g_link_handler)
         g_link_handler(r);
       else
         DebugLog("RichTextUtil: link ", r.tag, " clicked with no handler");

@@ -208,4 +208,37 @@ TEST_F(CommonLeftPanel, TheRulesWindowAndTheSkillGuideNode) {
   EXPECT_EQ(panel().OnGetUiNode("Nothing").first, nullptr);
 }
 
+TEST_F(CommonLeftPanel, ALayoutLoadedBeforeAnyRecordMakesItsAwardListAtTheFirstValidRecord) {
+  panel().Open();
+  ASSERT_TRUE(RunUntil([&] { return W("layout_common_left_view") != nullptr; }, 5));
+  RunFrames(2);
+  EXPECT_EQ(panel().GetAwardList(), nullptr) << "no valid record at load";
+  Show(kTimed, 300, {"甲", 1});
+  EXPECT_NE(panel().GetAwardList(), nullptr);
+  EXPECT_EQ(Text("rich_descride"), "挑战者：甲 击杀：1") << "making the list ran the refresh";
+}
+
+TEST_F(CommonLeftPanel, DescriptionLinksActByTheirTypeOnly) {
+  struct Case {
+    const char* markup;
+    int type;
+  };
+  const Case cases[] = {
+      {"{btn;3;切换;0;0}", 3}, {"{btn;1;地图}", 1}, {"{onlyLink;地图;2}", 2}, {"{taskLink;任务;4}", 4},
+      {"{btn;x;非数}", 0},     {"{onlyLink;无参}", 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.markup);
+    const auto runs = RichTextUtil::Parse(k.markup, kWhite3B);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(CommonLeftView::LinkTypeOf(runs[0]), k.type);
+  }
+  Show(kTimed, 300, {"甲", 1});
+  EXPECT_EQ(panel().GetSelectTab(), 1);
+  panel().OnTaskCallBackHandle(4);
+  EXPECT_EQ(panel().GetSelectTab(), 1) << "any other type does nothing";
+  panel().OnTaskCallBackHandle(3);
+  EXPECT_EQ(panel().GetSelectTab(), 2);
+}
+
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(CommonLeftWorld, TheTowerDefenceStartsAndLeaves) {
   FubenCtrl::EnterFubenReq(TafangFubenCfg->fubenId);
   ASSERT_TRUE(RunUntil([&] { return ctrl.tf_opt_view && ctrl.tf_opt_view->GetWidget("layout_tf_start_btn"); }));
   TafangOptView& v = *ctrl.tf_opt_view;
-  ASSERT_TRUE(RunUntil([&] { return v.GetWidget("layout_tf_opt")->getChildByName("img_item_3") != nullptr; }));
+  ASSERT_TRUE(RunUntil([&] { return v.GetItemRender(2) != nullptr; })) << "one button for each of the three items";
   EXPECT_FALSE(v.GetWidget("img_start_fb")->isGray());
 
   dynamic_cast<Widget*>(v.GetWidget("layout_tf_start_btn"))->simulateClick();

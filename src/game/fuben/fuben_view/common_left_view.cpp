@@ -1,5 +1,6 @@
 #include "game/fuben/fuben_view/common_left_view.h"
 
+#include <charconv>
 #include <vector>
 
 #include "base/format.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/widgets.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
+#include "runtime/ui/rich_text_links.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/ui_services.h"
 #include "runtime/ui/list_view.h"
@@ -87,6 +89,19 @@ std::string CommonLeftView::RemainTimeLine(int view_type, int64_t remaining, int
 
 void CommonLeftView::OnTaskCallBackHandle(int link_type) {
   if ((link_type == 1 || link_type == 2) && ViewManager::Instance) ViewManager::Instance->Open(ViewName::Map);
+  // The god-demon description's second tab.
+  if (link_type == 3) select_tab = 2;
+}
+
+int CommonLeftView::LinkTypeOf(const RichRun& run) {
+  // {btn;type;label;...}: the type; {onlyLink;text;type;...} and {taskLink;text;type;...}: the
+  // first parameter after the text.
+  const size_t at = run.tag == "btn" ? 0 : 1;
+  if (at >= run.fields.size()) return 0;
+  const std::string& f = run.fields[at];
+  int value = 0;
+  auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), value);
+  return ec == std::errc() && end == f.data() + f.size() ? value : 0;
 }
 
 // ---- the window
@@ -142,6 +157,8 @@ void CommonLeftView::OnFlushData() {
   if (!record) return;
   const CommonLeftViewRow* row = RowOf(record->viewType);
   if (!row) return;
+  // A layout that loaded before any valid record makes its award list now; making it refreshes.
+  if (!award_item_list && CreateAwardCellList()) return;
   if (!IsFirstFlush) OnFlushDataByOnceOpen(*record, *row);
   KeepRecord(record);
 
@@ -155,7 +172,9 @@ void CommonLeftView::OnFlushData() {
   if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_descride"))) {
     const bool experience = IsViewType(viewType, "ExperienceFuben");
     const std::string text = FormatDescribe(row->descrite, record->params, row->paramList.size());
-    RichTextUtil::ParseRichText(desc, text, experience ? 20.f : 16.f, kDescColor);
+    RichTextUtil::ParseRichText(desc, text, experience ? 20.f : 16.f, kDescColor,
+                                [this](const RichRun& run) { OnTaskCallBackHandle(LinkTypeOf(run)); });
+    if (experience) XUI::RichTextSetCenter(desc);
   }
   UpdateSkillBtn(*row, *record);
   UpdateAwards(*row, *record);
@@ -225,8 +244,10 @@ void CommonLeftView::UpdateRemainTimeText() {
   const int scene_id = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
   // The horse race is the panel's type; the gathering task and every other text the record's.
   const int type = IsViewType(viewType, "HorseRaceReady") ? viewType : record->viewType;
-  if (auto* line = dynamic_cast<RichText*>(GetWidget("rich_remain_time")))
+  if (auto* line = dynamic_cast<RichText*>(GetWidget("rich_remain_time"))) {
     RichTextUtil::ParseRichText(line, RemainTimeLine(type, remaining, scene_id), 16.f);
+    XUI::RichTextSetCenter(line);  // the time row's text stands centred
+  }
 }
 
 void CommonLeftView::ApplyViewVis() {
@@ -288,6 +309,12 @@ void CommonLeftView::ReleaseCallBack() {
   timer_quest.Reset();
   IsFirstFlush = false;
   award_item_list.reset();
+  // The two confirmations go with the layout; the next use makes them again.
+  for (std::unique_ptr<Alert>* alert : {&pop_alert, &fuben_alert})
+    if (*alert) {
+      (*alert)->DeleteMe();
+      alert->reset();
+    }
   cd_timer.Reset();
   for (NodeRef& sweep : skill_sweep) sweep.reset();
 }

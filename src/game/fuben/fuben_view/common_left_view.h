@@ -24,6 +24,7 @@ class Alert;
 class ListView;
 class ProgressTimer;
 class SceneObj;
+struct RichRun;
 
 // The award cell of the side panels: an item cell on the common cell background that shows no
 // selection.
@@ -72,6 +73,9 @@ class CommonLeftView : public XuiBaseView {
   // A link of the description: types 1 and 2 open the scene map; 3 is the tab mode's (it selects
   // tab 2 once the panel's tabs exist); every other type does nothing.
   void OnTaskCallBackHandle(int link_type);
+  // The link type a description element carries: a button's type field, a link's first
+  // parameter; 0 (no action) for anything that is not a whole number.
+  static int LinkTypeOf(const RichRun& run);
 
   // The top countdown of nTime seconds the dungeon starts; the panel keeps the seconds (its drawing
   // comes with the panel).
@@ -133,7 +137,9 @@ class CommonLeftView : public XuiBaseView {
 
  private:
   void OnFlushDataByOnceOpen(const CommonLeftViewData& record, const CommonLeftViewRow& row);
-  void CreateAwardCellList();
+  // Makes the award list once per load when the record's view type is valid; true when it made
+  // it (which ran a refresh).
+  bool CreateAwardCellList();
   void UpdateSkillBtn(const CommonLeftViewRow& row, const CommonLeftViewData& record);
   void UpdateAwards(const CommonLeftViewRow& row, const CommonLeftViewData& record);
   void ShowAwardCells(const std::vector<AwardEntry>& awards, bool by_two);

@@ -374,14 +374,14 @@ void CommonLeftView::LeaveConfirm(int index) {
 
 float CommonLeftView::AwardListX(size_t cells) { return cells == 1 ? 175.f : cells == 2 ? 145.f : 110.f; }
 
-void CommonLeftView::CreateAwardCellList() {
-  if (award_item_list) return;
+bool CommonLeftView::CreateAwardCellList() {
+  if (award_item_list) return false;
   Node* layout = GetWidget("layout_award_item");
   auto ph = ph_list.find("ph_award_list");
-  if (!layout || ph == ph_list.end()) return;
+  if (!layout || ph == ph_list.end()) return false;
   const std::shared_ptr<CommonLeftViewData>& record = FubenData::Instance ? FubenData::Instance->GetCommonLeftViewData()
                                                                           : nullptr;
-  if (!record || !RowOf(record->viewType)) return;
+  if (!record || !RowOf(record->viewType)) return false;
   const Rect& at = ph->second;
   BaseCell::RegisterItemType<CommonFunc::AwardData>();
   award_item_list = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height,
@@ -390,6 +390,7 @@ void CommonLeftView::CreateAwardCellList() {
   award_item_list->SetItemsInterval(0);
   award_item_list->AddTo(layout, kAwardZOrder);
   OnFlushData();
+  return true;
 }
 
 void CommonLeftView::ShowAwardCells(const std::vector<AwardEntry>& awards, bool by_two) {
