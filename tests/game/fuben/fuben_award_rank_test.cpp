@@ -198,4 +198,22 @@ TEST_F(AwardRank, ScoreRowsShowTheNameWithoutItsTagThePointsAndSmallRewardCells)
   EXPECT_EQ(CommonSmallCell::CountText(0, 2), "{wordcolor;FF0000;0}/2");
 }
 
+TEST_F(AwardRank, AThresholdViewAtTheRankTabShowsBothThePlayersRewardRowAndItsRankLine) {
+  auto record = std::make_shared<CommonLeftViewData>();
+  record->viewType = ViewType::XiLingHuanJing;
+  record->params = {70};
+  data().SetCommonLeftViewData(record);
+  OpenAt(RV::XiLingHuanJing);
+  EXPECT_TRUE(TabW(1, "my_reward")->isVisible());
+  EXPECT_TRUE(TabW(1, "layer_my_rank")->isVisible());
+  EXPECT_EQ(LabelOf(TabW(1, "lbl_rank_index")), "未上榜");
+  EXPECT_EQ(LabelOf(TabW(1, "lbl_my_kill_num")), "70");
+  EXPECT_EQ(view().GetMyRewardList(1)->GetCount(), 0) << "the place has no rewards";
+  // The world boss shows the reward row and no rank line.
+  view().Close();
+  OpenAt(RV::WorldBoss);
+  EXPECT_TRUE(TabW(1, "my_reward")->isVisible());
+  EXPECT_FALSE(TabW(1, "layer_my_rank")->isVisible());
+}
+
 }  // namespace

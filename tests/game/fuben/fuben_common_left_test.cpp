@@ -4,6 +4,8 @@
 
 #include "game/fuben/fuben_view/common_left_view.h"
 #include "platform/scene/rich_text.h"
+#include "base/settings.h"
+#include "platform/scene/director.h"
 #include "protocol/fuben_msg.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/rich_text_util.h"
@@ -239,6 +241,27 @@ TEST_F(CommonLeftPanel, DescriptionLinksActByTheirTypeOnly) {
   EXPECT_EQ(panel().GetSelectTab(), 1) << "any other type does nothing";
   panel().OnTaskCallBackHandle(3);
   EXPECT_EQ(panel().GetSelectTab(), 2);
+}
+
+TEST_F(CommonLeftPanel, TheNotchOffsetAddsToTheDesignXComputedOnce) {
+  Settings::Set("notch_off_left", "30");
+  for (int width : {1136, 1280}) {
+    SCOPED_TRACE(width);
+    Director::Instance->SetScreenSize(width, 640);
+    Node root;
+    root.setPositionX(100);
+    std::optional<float> real_x;
+    LeftViewNotch::Apply(&root, real_x);
+    ASSERT_TRUE(real_x.has_value());
+    EXPECT_FLOAT_EQ(*real_x, 1136.f / static_cast<float>(width) * 100);
+    EXPECT_FLOAT_EQ(root.getPositionX(), *real_x + 30);
+    // Later adaptations keep the design x the first one computed.
+    LeftViewNotch::Apply(&root, real_x);
+    EXPECT_FLOAT_EQ(*real_x, 1136.f / static_cast<float>(width) * 100);
+    EXPECT_FLOAT_EQ(root.getPositionX(), *real_x + 30);
+  }
+  Director::Instance->SetScreenSize(1136, 640);
+  Settings::Set("notch_off_left", "0");
 }
 
 }  // namespace
