@@ -154,9 +154,6 @@ void DevGallery::BuildShots() {
     }
     if (shots_.size() > first) shots_.back().last_of_view = true;
   }
-  // Windows without a view name that a stage pictures.
-  for (const auto& [name, stage] : stages_)
-    if (stage.window && !vm->GetView(name)) shots_.push_back({name, std::nullopt, true});
   Log("[DevGallery] ", shots_.size(), " pictures of ", vm->GetViewNames().size(), " windows into ", dir_);
 }
 
@@ -174,9 +171,9 @@ void DevGallery::StartShot() {
   errors_before_ = logging::ErrorLineCount();
   frames_ = 0;
   awaiting_open_ = false;
-  const auto own = stages_.find(shot.view_name);
-  const bool stage_window = own != stages_.end() && own->second.window;
-  if (!ViewOf(shot.view_name) && !stage_window) {
+  ViewManager* vm = ViewManager::Instance;
+  BaseView* view = vm ? vm->GetView(shot.view_name) : nullptr;
+  if (!view) {
     EndShot("no longer registered");
     return;
   }
@@ -251,9 +248,9 @@ void DevGallery::OpenShot() {
   }
   const GalleryStage::Open open = stage_ ? stage_->open : GalleryStage::Open::ByGallery;
   try {
-    if (open == GalleryStage::Open::Itself && !IsShotOpen(shot.view_name)) {
+    if (open == GalleryStage::Open::Itself && !vm->IsOpen(shot.view_name)) {
       awaiting_open_ = true;
-    } else if (open == GalleryStage::Open::ByCall && !IsShotOpen(shot.view_name)) {
+    } else if (open == GalleryStage::Open::ByCall && !vm->IsOpen(shot.view_name)) {
       if (!stage_->call || !stage_->call()) {
         EndShot("could not be opened in this state");
         return;
@@ -284,19 +281,9 @@ void DevGallery::Restore() {
   state_ = State::Next;
 }
 
-BaseView* DevGallery::ViewOf(const std::string& name) const {
-  if (BaseView* view = ViewManager::Instance ? ViewManager::Instance->GetView(name) : nullptr) return view;
-  const auto stage = stages_.find(name);
-  return stage != stages_.end() && stage->second.window ? stage->second.window() : nullptr;
-}
-
-bool DevGallery::IsShotOpen(const std::string& name) const {
-  const BaseView* view = ViewOf(name);
-  return view && view->IsOpen();
-}
-
 void DevGallery::WaitLoaded() {
-  BaseView* view = ViewOf(current_.view_name);
+  ViewManager* vm = ViewManager::Instance;
+  BaseView* view = vm ? vm->GetView(current_.view_name) : nullptr;
   if (view && awaiting_open_) {
     // The world opens this one: it gets its frames to do so.
     if (!view->IsOpen()) {
@@ -391,8 +378,7 @@ void DevGallery::EndShot(std::string reason) {
   // The window closes after its last tab, and at once after an error or a refusal.
   if (!current_was_open_ && (shot.last_of_view || !current_.error.empty() || current_.file.empty())) {
     try {
-      if (ViewManager::Instance && ViewManager::Instance->GetView(shot.view_name)) ViewManager::Instance->Close(shot.view_name);
-      else if (BaseView* own = ViewOf(shot.view_name)) own->Close();
+      if (ViewManager::Instance) ViewManager::Instance->Close(shot.view_name);
     } catch (const std::exception& e) {
       if (current_.error.empty()) current_.error = std::string("threw while closing: ") + e.what();
     } catch (...) {

@@ -25,7 +25,6 @@
 
 #include "runtime/runner.h"
 
-class BaseView;
 class XuiBaseView;
 
 // What one window needs before its picture.
@@ -50,9 +49,6 @@ struct GalleryStage {
     std::function<void()> show;
   };
   std::vector<Page> pages;
-  // A window without a view name, pictured under the stage's key: the window the stage's call
-  // opened (null before it exists). The stage opens it ByCall.
-  std::function<XuiBaseView*()> window;
 };
 // The stages of the shipped windows, by view name.
 std::map<std::string, GalleryStage> DevGalleryStages();
@@ -97,9 +93,6 @@ class DevGallery : public RunObj {
 
  private:
   enum class State { WaitWorld, Settle, Next, Staging, Loading, Restoring, Done };
-  // The window a shot pictures: the registered one, or a stage's window without a view name.
-  BaseView* ViewOf(const std::string& name) const;
-  bool IsShotOpen(const std::string& name) const;
   struct Shot {
     std::string view_name;
     std::optional<int> tab;

@@ -22,7 +22,6 @@
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_view/common_award_rank_view.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
-#include "game/fuben/fuben_view/tafang_opt_view.h"
 #include "game/vip_free/vip_free_view.h"
 #include "game/guild/guild_data.h"
 #include "game/guild_help/guild_help_ctrl.h"
@@ -327,17 +326,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       .open = GalleryStage::Open::Itself};
   // The VIP boss window opens empty.
   stages[ViewName::VipFree] = {};
-  // The tower-defence options have no view name: pictured with the shipped tower-defence row's
-  // item fan, as the controller opens them.
-  stages["TafangOptView"] = {.open = GalleryStage::Open::ByCall,
-                             .call = [] {
-                               if (!FubenCtrl::Instance) return false;
-                               FubenCtrl::Instance->OpenTfOptView();
-                               return true;
-                             },
-                             .window = []() -> XuiBaseView* {
-                               return FubenCtrl::Instance ? FubenCtrl::Instance->tf_opt_view.get() : nullptr;
-                             }};
   // The shared ranking dialog shows the creator battle from the shipped tables: its kill
   // ranking (empty until the battle's ranks come), its point thresholds and its reward sets.
   stages[ViewName::CommonAwardRankView] = {.open = GalleryStage::Open::ByCall, .call = [] {

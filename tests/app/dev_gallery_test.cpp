@@ -99,7 +99,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
                              "GongratulationsChangeProf", "GuildHelpView", "MaterialFbView", "FuBenLeftView", "VipFree",
                              "EquipSysView.1", "StrengthMaster", "CommonLeftView", "TeamFubenTeamInfoView",
-                             "CommonAwardRankView.1", "CommonAwardRankView.2", "CommonAwardRankView.3", "TafangOptView"}) {
+                             "CommonAwardRankView.1", "CommonAwardRankView.2", "CommonAwardRankView.3"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
