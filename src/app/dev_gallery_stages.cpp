@@ -218,7 +218,9 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // The rebirth window opens on its refine tab (its default) with refine levels of every star
   // grade set by the workshop control, and shows its decompose tab with three pieces of a
   // circle-2 role.
-  GalleryStage lunhui{.controls = {CircleLevelControl(kRebirthCircle, kRebirthLevel), EquipmentControl(kRefineLevels)},
+  // The refine levels go first: the pieces then arrive last, and the picture and the circle's
+  // restore follow them before the bag's better-equipment check could offer a piece.
+  GalleryStage lunhui{.controls = {EquipmentControl(kRefineLevels), CircleLevelControl(kRebirthCircle, kRebirthLevel)},
                       .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), EquipmentControl(kNoRefineLevels)},
                       .ready = [] {
                         return RoleCircle(kRebirthCircle) && BagItem(kRebirthPieces[2]) != nullptr &&
