@@ -90,6 +90,9 @@ constexpr const char* kWorkshopLines =
 constexpr const char* kNoWorkshopLines = R"({"strengthen":[],"cuilian":[],"yuling":[],"huashen":{},"wraithstone":[]})";
 // The gem tab's bag: better gems for a few holes of the weapon.
 constexpr int kGalleryGems[] = {4243, 4255, 7682};
+// The rebirth refine levels of positions 1 .. 10 (a level of each star grade), and none.
+constexpr const char* kRefineLevels = R"({"jinglian":[12,5,23,0,10,3,1,8,15,2]})";
+constexpr const char* kNoRefineLevels = R"({"jinglian":[]})";
 std::string EquipmentControl(const std::string& lines) { return "equipment?fields=" + HttpClient::UrlEncode(lines); }
 // The records of the three lines the workshop holds.
 size_t WorkshopRecords() {
@@ -213,17 +216,23 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   for (int id : kGallerySouls) workshop.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
   for (int id : kCirclePieces) workshop.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
   stages[ViewName::Equipment] = std::move(workshop);
-  // The rebirth window shows its decompose tab with three pieces of a circle-2 role (the refine
-  // tab has nothing of its own yet).
-  GalleryStage lunhui{.controls = {CircleLevelControl(kRebirthCircle, kRebirthLevel)},
-                      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
-                      .ready = [] { return RoleCircle(kRebirthCircle) && BagItem(kRebirthPieces[2]) != nullptr; },
-                      .restored = [] { return RoleCircle(kNewRoleCircle); },
+  // The rebirth window opens on its refine tab (its default) with refine levels of every star
+  // grade set by the workshop control, and shows its decompose tab with three pieces of a
+  // circle-2 role.
+  // The refine levels go first: the pieces then arrive last, and the picture and the circle's
+  // restore follow them before the bag's better-equipment check could offer a piece.
+  GalleryStage lunhui{.controls = {EquipmentControl(kRefineLevels), CircleLevelControl(kRebirthCircle, kRebirthLevel)},
+                      .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), EquipmentControl(kNoRefineLevels)},
+                      .ready = [] {
+                        return RoleCircle(kRebirthCircle) && BagItem(kRebirthPieces[2]) != nullptr &&
+                               EquipmentData::Instance && EquipmentData::Instance->GetJingLianDataByIndex(1) == 12;
+                      },
+                      .restored = [] {
+                        return RoleCircle(kNewRoleCircle) && EquipmentData::Instance &&
+                               EquipmentData::Instance->GetJingLianDataByIndex(1) == 0;
+                      },
                       .open = GalleryStage::Open::ByCall,
-                      .call = [] {
-                        return ViewManager::Instance &&
-                               ViewManager::Instance->Open(ViewName::LunHui, TabIndex::equipment_lunhui_ronglian);
-                      }};
+                      .call = [] { return ViewManager::Instance && ViewManager::Instance->Open(ViewName::LunHui); }};
   for (int id : kRebirthPieces) lunhui.controls.push_back("give?item=" + std::to_string(id) + "&num=1");
   stages[ViewName::LunHui] = std::move(lunhui);
   // The activity tips popup shows the activity the server's notice names ({"nIsOpenId":4}: the

@@ -270,10 +270,12 @@ struct SCEquipDecompose {
   FIELDS(m_nResult)
 };
 
-// The rebirth refine state changed.
+// The rebirth refine state: jinglian_list[p - 1] is the refine level of position p (1 .. 10).
+// Sent at login and after every refine, after its SCLunHuiJingLianResult.
 struct SCLunHuiJingLianData {
   MSG_CLASS(SCLunHuiJingLianData)
-  NO_FIELDS()
+  std::vector<int32_t> jinglian_list;
+  FIELDS(jinglian_list)
 };
 
 // The rebirth refine's answer: result 1 when the refine succeeded.

@@ -309,6 +309,13 @@ RoleHuaShen& GameServer::HuaShenOf(int64_t role_id) {
   return it->second;
 }
 
+RoleJingLian& GameServer::JingLianOf(int64_t role_id) {
+  auto it = world_.role_jinglian.find(role_id);
+  if (it == world_.role_jinglian.end())
+    it = world_.role_jinglian.emplace(role_id, RoleJingLian::Starting(scenario_.equipment)).first;
+  return it->second;
+}
+
 RoleWraithstone& GameServer::WraithstoneOf(int64_t role_id) {
   auto it = world_.role_wraithstone.find(role_id);
   if (it == world_.role_wraithstone.end())
@@ -545,6 +552,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(SoulRebuildOf(it->role_id).SoulFrame());
     s->Send(SoulRebuildOf(it->role_id).RebuildFrame());
+    s->Send(JingLianOf(it->role_id).DataFrame());
     s->Send(PreviewFrame(it->role_id));
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
@@ -653,6 +661,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(EquipmentOf(s->role_id).CuiLian(f.value("slot", -1)));
   } else if (name == "CSEquipYuLing") {
     s->Send(EquipmentOf(s->role_id).YuLing(f.value("slot", -1)));
+  } else if (name == "CSLunhuiJingLingReq") {
+    for (auto& out : JingLianOf(s->role_id).Refine(f.value("index", 0))) s->Send(std::move(out));
   } else if (name == "CSEquipHuaShen") {
     // The state as kept: a raise or a display change is scripted by the scenario's replies.
     s->Send(HuaShenOf(s->role_id).InfoFrame());
@@ -916,6 +926,7 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
       role_id = s->role_id;
       frames = EquipmentOf(role_id).Replace(lines);
       for (auto& f : HuaShenOf(role_id).Replace(lines)) frames.push_back(std::move(f));
+      for (auto& f : JingLianOf(role_id).Replace(lines)) frames.push_back(std::move(f));
       // The gem inlay list too: {"wraithstone": [{location, smith, total_level}, ...]}.
       if (lines.contains("wraithstone")) {
         RoleWraithstone& gems = WraithstoneOf(role_id);

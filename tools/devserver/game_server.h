@@ -36,6 +36,7 @@
 #include "role_legend_road.h"
 #include "role_equipment.h"
 #include "role_huashen.h"
+#include "role_jinglian.h"
 #include "role_wraithstone.h"
 #include "role_escort.h"
 #include "role_soul_rebuild.h"
@@ -83,6 +84,8 @@ struct GameWorld {
   // Each role's equipment workshop lines (the scenario's or none).
   std::map<int64_t, RoleEquipment> role_equipment;
   std::map<int64_t, RoleHuaShen> role_huashen;
+  // Each role's rebirth refine levels (the scenario's or all 0).
+  std::map<int64_t, RoleJingLian> role_jinglian;
   // Each role's gem inlay (the scenario's records or empty positions).
   std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's cart escort (three escorts, quality 1 when new).
@@ -193,6 +196,7 @@ class GameServer {
   const RoleEquipSys::Shape& EquipSysShape();
   RoleEquipment& EquipmentOf(int64_t role_id);
   RoleHuaShen& HuaShenOf(int64_t role_id);
+  RoleJingLian& JingLianOf(int64_t role_id);
   RoleWraithstone& WraithstoneOf(int64_t role_id);
   RoleSoulRebuild& SoulRebuildOf(int64_t role_id);
   const RoleLegendRoad::Targets& LegendRoadTargets();

@@ -44,7 +44,8 @@
 //   GET  /dev/equipment?account=A&fields=J        replaces the workshop lines J names for the
 //                                                role A plays ({"strengthen": [records]} and
 //                                                "cuilian", "yuling" alike, "huashen": {state},
-//                                                as a scenario's "equipment"; "wraithstone": the gem
+//                                                "jinglian": [levels], as a scenario's
+//                                                "equipment"; "wraithstone": the gem
 //                                                inlay list, as the scenario's; "soul_list" and
 //                                                "status_list" as a scenario's "soul_rebuild") and
 //                                                sends their state -> "ok <count>"

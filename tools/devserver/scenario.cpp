@@ -88,6 +88,11 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
               throw std::runtime_error(std::string("equipment.") + line + " holds a record without a slot");
         }
       if (e.contains("huashen") && !e["huashen"].is_object()) throw std::runtime_error("equipment.huashen is not an object");
+      if (e.contains("jinglian")) {
+        if (!e["jinglian"].is_array()) throw std::runtime_error("equipment.jinglian is not a list");
+        for (const auto& level : e["jinglian"])
+          if (!level.is_number_integer()) throw std::runtime_error("equipment.jinglian holds a level that is no whole number");
+      }
       equipment = e;
     }
     if (j.contains("wraithstone")) {

@@ -29,7 +29,8 @@
 // "legend_road": [chapter records] every role's legend road starts with (role_legend_road.h).
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
-// with (role_equipment.h), and "huashen": {state} its transformation line (role_huashen.h).
+// with (role_equipment.h), "huashen": {state} its transformation line (role_huashen.h) and
+// "jinglian": [levels of refine positions 1 .. 10] its rebirth refine levels (role_jinglian.h).
 // "wraithstone": [position records] every role's gem inlay starts with (role_wraithstone.h).
 // "soul_rebuild": {"soul_list": [...], "status_list": [...]} every role's worn souls and rebuild
 // ticks start with (role_soul_rebuild.h).

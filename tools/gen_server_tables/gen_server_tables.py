@@ -2303,6 +2303,112 @@ def gen_equip_pos_inject_soul():
 
 
 # --------------------------------------------------------------------------------------------
+# Equip/RebirthEquipStrongConfig: refining the ten rebirth-equipment positions (30 levels, one
+# material and bound coin per level, a success rate per level)
+
+REBIRTH_REFINE_POSITIONS = 10
+REBIRTH_REFINE_LEVELS = 30
+REBIRTH_REFINE_STONE = 4803  # the strengthen crystal of the item tables
+# The attribute kinds of each refine position: weapon, dress, helmet, necklace, bracelets, rings,
+# girdle, shoes.
+REBIRTH_REFINE_ATTRS = [[(9, 15), (11, 15)], [(5, 150), (13, 8)], [(5, 110), (15, 8)], [(9, 10), (17, 6)],
+                        [(9, 9), (11, 9)], [(9, 9), (11, 9)], [(13, 9), (15, 9)], [(13, 9), (15, 9)],
+                        [(5, 100), (17, 5)], [(5, 90), (19, 5)]]
+
+
+def gen_rebirth_equip_strong():
+    attrs = [[attr_list([(t, v * lv) for t, v in REBIRTH_REFINE_ATTRS[p]]) for lv in range(1, REBIRTH_REFINE_LEVELS + 1)]
+             for p in range(REBIRTH_REFINE_POSITIONS)]
+    costs = [[[{"type": 0, "id": REBIRTH_REFINE_STONE, "count": 1 + (lv - 1) // 5, "needYb": 30 + 3 * lv},
+               {"type": 3, "id": 0, "count": 5000 * lv}] for lv in range(1, REBIRTH_REFINE_LEVELS + 1)]
+             for _ in range(REBIRTH_REFINE_POSITIONS)]
+    write("Equip/RebirthEquipStrongConfig", {"RebirthEquipStrongConfig": {
+        "PropList": [max(100 - 3 * lv, 10) for lv in range(0, REBIRTH_REFINE_LEVELS)],
+        "EquipPosStrongAttrCfg": attrs,
+        "EquipPosStrongConsumes": costs,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
+# The workshop's compose counts: equipment compose suits by profession, advance suits by
+# profession and sex, material, soul-vessel and gem compose suits, and the reincarnation
+# compose and advance suits (Equip/EquipComposeCountConfig: seven globals)
+
+def gen_workshop_compose():
+    def suit(title, recipes):
+        return {"titleName": title, "items": recipes}
+
+    def prod(id_):
+        return [item(id_, 1)]
+
+    equip_suits = []
+    for prof in (1, 2, 3):
+        base = 11010 + 10 * prof  # a tier of base equipment per profession
+        equip_suits.append({"items": [{"items": [
+            suit("装备合成", [
+                {"job": prof, "itemLvl": [1, 1050, 3], "awards": prod(base + 1)},
+                {"equipIdList": [11011, 11012, 11013], "needEquipCount": 2, "awards": prod(base + 2)},
+                {"itemLvl": [1001, 2050, 2], "awards": prod(base + 3)},
+            ]),
+            suit("轮回合成", [{"job": prof, "equipIdList": [2457, 2458], "needEquipCount": 1, "awards": prod(2641)}]),
+        ]}]})
+
+    def advance(prof, sex):
+        return [
+            suit("进阶", [{"consume": [item(4801, 5 + prof), item(4802, 2 + sex)], "awards": prod(2642)},
+                         {"job": prof, "consume": [item(4803, 3)], "awards": prod(2643)}]),
+            # Shown without a red dot: its second recipe is marked so.
+            suit("进阶(无提醒)", [{"consume": [item(4801, 1)], "awards": prod(2644)},
+                               {"consume": [item(4802, 1)], "remind": 0, "awards": prod(2645)}]),
+        ]
+
+    def sheng(prof, sex):
+        return [suit("圣装进阶", [{"consume": [item(4803, 2 + prof), res(4, 10000 * (1 + sex))], "awards": prod(2645)}])]
+
+    materials = [suit("材料合成", [{"consume": [item(4801, 10)], "awards": prod(4802)},
+                                  {"consume": [item(4802, 10)], "awards": prod(4803)}])]
+    vessels = [suit("魂器合成", [{"consume": [item(604, 20), res(4, 50000)], "awards": prod(4803)}])]
+    diamonds = [suit("宝石合成", [{"consume": [item(4240 + k, 3)], "awards": prod(4241 + k)} for k in range(4)])]
+
+    def cost(id_, count, **kw):
+        return dict(type=0, id=id_, count=count, **kw)
+
+    composite = [
+        {"operatorType": 1, "items": [
+            {"consumes": [[cost(4803, 5)]], "needEquipCircle": 1, "needEquipType": 57},
+            # By sex: entry 1 for sex 0, entry 2 for sex 1.
+            {"consumes": [[cost(4803, 6)], [cost(4803, 7)]], "isSex": True,
+             "needEquipCircle": 2, "needEquipType": 58},
+        ]},
+        {"operatorType": 1, "items": [
+            {"consumes": [[cost(4803, 8)]], "needEquipCircle": 2, "needEquipType": 64},
+        ]},
+    ]
+    advanced = [
+        {"operatorType": 2, "items": [
+            # By profession.
+            {"consumes": {str(p): [[cost(4803, 10), cost(2641, 1, bind=0)]] for p in (1, 2, 3)}},
+            {"consumes": {str(p): [[cost(4803, 12), cost(2642, 1, bind=0)], [cost(4803, 12), cost(2643, 1, bind=0)]]
+                          for p in (1, 2)}, "isSex": True},
+        ]},
+    ]
+    write("Equip/EquipComposeCountConfig", {
+        "EquipCompositeNew": equip_suits,
+        "EquipAdvanceClg": [[advance(p, s) for s in (0, 1)] for p in (1, 2, 3)],
+        "EquipAdvanceShengClg": [[sheng(p, s) for s in (0, 1)] for p in (1, 2, 3)],
+        "MaterialsCompositeCfg": materials,
+        "SoulVesselCompositeCfg": vessels,
+        "DiamondCompoundCfg": diamonds,
+        "ReincarnationEquipConfig": {
+            "Composite": composite,
+            "Advanced": advanced,
+            "NoCanComposeID": [2464],
+            "EquipMinCircle": 1,
+        },
+    })
+
+
+# --------------------------------------------------------------------------------------------
 # Equip/DiamondConfig: gem inlay. Eight kinds, each of its own hole; six kinds of five levels
 # (4240 ..) and two of eight (7674 ..); the upgrade rows; the hole and position openings; the
 # chain rows per position and the whole-body suit rows.
@@ -3017,6 +3123,8 @@ def main():
     gen_equip_pos_strong()
     gen_equip_refine()
     gen_equip_pos_inject_soul()
+    gen_rebirth_equip_strong()
+    gen_workshop_compose()
     gen_diamond()
     gen_map_labels()
     gen_pet_active()

@@ -4,6 +4,8 @@
 #include "config/server/actor_event_tables.h"
 #include "config/server/advance_monster_equip_table.h"
 #include "config/server/equip_pos_inject_soul_table.h"
+#include "config/server/rebirth_equip_strong_table.h"
+#include "config/server/workshop_compose_tables.h"
 #include "config/server/equip_pos_strong_table.h"
 #include "config/server/diamond_tables.h"
 #include "config/server/all_round_tower_table.h"
@@ -103,6 +105,8 @@ void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterDecomposeItemTable(registry);
   RegisterEquipPosStrongTable(registry);
   RegisterEquipPosInjectSoulTable(registry);
+  RegisterRebirthEquipStrongTable(registry);
+  RegisterWorkshopComposeTables(registry);
   RegisterDiamondTable(registry);
   RegisterAppraisalTables(registry);
   RegisterYuLingHuaShenTable(registry);
@@ -116,6 +120,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kEquipStarAttrConfig, server_path::kGmTuLongEquipCfg,    server_path::kGodEquipConfig,
     server_path::kGodEquipGodCastConfig, server_path::kDecomposeItemConfig, server_path::kEquipPosStrongConfig,
     server_path::kEquipPosInjectSoulCfg,
+    server_path::kRebirthEquipStrongConfig, server_path::kEquipComposeCountConfig,
     server_path::kDiamondConfig,
     server_path::kAppraisalEquipCfg, server_path::kAppraisalAttrTable, server_path::kYuLingHuaShenConfig,
 };

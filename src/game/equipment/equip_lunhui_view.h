@@ -3,8 +3,8 @@
 // for the run. The frame (equip_lunhui_view.cpp) owns the two-tab bar (refine, decompose), a
 // title per tab, the emptying of the shared decompose selection on every tab show and a one-shot
 // effect player; it hands each tab's build, flush and release to that tab's functions. The
-// refine tab's functions are empty until its line lands; the decompose tab
-// (equip_lunhui_view_decompose.cpp) draws the shared decompose model and forwards the player's
+// refine tab (equip_lunhui_view_jinglian.cpp) draws the workshop model's refine levels and
+// sends the refine request; the decompose tab (equip_lunhui_view_decompose.cpp) draws the shared decompose model and forwards the player's
 // actions to it and to EquipmentCtrl.
 //
 // Flushes: "all" reaches the shown tab's flush ("all" of the refine tab with the whole table);
@@ -12,15 +12,21 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/equipment/equipment_enums.h"
 
+class BaseCell;
 class BaseGrid;
 class BaseRender;
 class DownBox;
+class JinglianRender;
+class ListView;
+class NumberBar;
 class RadioButton;
 class Tabbar;
 
@@ -57,8 +63,45 @@ class EquipLunHuiView : public XuiBaseView {
   DownBox* GetDownBox() const { return DecomposeEquipDownBox.get(); }
   RadioButton* GetBagRadio() const { return bag_radio.get(); }
 
-  // The refine tab's auto-refine (cleared on closing).
+  // The refine tab's auto-refine (cleared on closing, a position change and the top level;
+  // nothing sets it).
   bool auto_strengthen = false;
+
+  // ---- refine tab (equip_lunhui_view_jinglian.cpp). The selection and the remembered level
+  // survive the tab's release, so a reopened tab shows the position last chosen.
+  static constexpr int SHOW_LunHui_EQUIP = 1;
+  struct JinglianTab {
+    JinglianTab();
+    ~JinglianTab();
+    JinglianTab(const JinglianTab&) = delete;
+    JinglianTab& operator=(const JinglianTab&) = delete;
+    int strengthen_slot = 1;                  // the selected refine position
+    std::optional<int> old_strengthen_level;  // the selected position's level at the last refresh
+    bool on_qh_action = false;                // a position change is moving its two cells
+    bool isJinglianAutoBuy = false;           // the hidden auto-buy box; no request carries it
+    std::optional<bool> materialIsEnough;     // unset until a refresh reaches the cost
+    int show_mode = SHOW_LunHui_EQUIP;
+    std::map<int, std::unique_ptr<JinglianRender>> Jinglian_cells;  // position -> its cell
+    std::unique_ptr<JinglianRender> cur_Jinglian_cell;
+    std::unique_ptr<JinglianRender> qh_act_cell1, qh_act_cell2;
+    std::unique_ptr<BaseCell> one_cell;  // the material cell
+    std::unique_ptr<ListView> Jinglian_next_attr_list;
+    std::unique_ptr<NumberBar> success_rate;
+    std::vector<NodeRef> stars;
+  };
+  const JinglianTab& GetJinglianTab() const { return jinglian_; }
+  // The refine tab's widget of that name (inside its layout); null before the layout loads.
+  Node* JinglianWidget(const std::string& name) const;
+  // The player's actions and the operations nothing in the workshop calls.
+  void OnClickJinglianCell(BaseRender* cell);
+  void OnClickQhHandler();
+  void OnClickQhOrFsTipHandler();
+  void OnClickQhAutoUse();
+  void OpenTips(int tip_type);
+  void OnGotoGetStuffHandler() { OnClickQhOrFsTipHandler(); }
+  void UpdatePosRenmind();
+  void CheckShowAutoBuy();
+  int GetCurQhIndex() const { return jinglian_.strengthen_slot; }
 
   // ---- decompose tab: the player's actions
   void OnSelectDownBoxList(int position);
@@ -78,10 +121,21 @@ class EquipLunHuiView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
-  // ---- refine tab (its line fills these)
-  void JinglianInit() {}
-  void JinglianOnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) {}
-  void JinglianDelete() {}
+  // ---- refine tab (equip_lunhui_view_jinglian.cpp)
+  void JinglianInit();
+  void JinglianOnFlush(const XuiFlushParam& param_t, int index);
+  void JinglianDelete();
+  void UpdateJinglianInfo();
+  void OnClickShowJinglianEquips();
+  void UpdateShowCells();
+  void UpdateSelectMinLevelCell();
+  void CreateEquipmentNextAttrList();
+  void CreateSuccessRotate();
+  void CreateAllJinglianCells();
+  void CreateJinglianCell(const std::string& placeholder, const EQUIP_STRENGTHEN_INFO& record, int position);
+  void CreateOneCell();
+  void CreateJinglianStar();
+  void EndJinglianSwap();
 
   // ---- decompose tab (equip_lunhui_view_decompose.cpp)
   void InitDecompose();
@@ -94,6 +148,7 @@ class EquipLunHuiView : public XuiBaseView {
   void FlushMaterials();
   void ReleaseDecompose();
 
+  JinglianTab jinglian_;
   std::unique_ptr<Tabbar> tabbar_;
   std::map<int, int> remind_temp;  // tab -> reminder count; nothing fills it
   std::unique_ptr<DownBox> DecomposeEquipDownBox;

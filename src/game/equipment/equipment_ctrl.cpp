@@ -506,7 +506,17 @@ void EquipmentCtrl::OnReincarnationEquipComposeInfo(const SCReincarnationEquipCo
 
 void EquipmentCtrl::OnEquipDecomposeInfo(const SCEquipDecompose& msg) { OnDecomposeReply(msg.m_nResult); }
 
-void EquipmentCtrl::OnLunHuiJingLianData(const SCLunHuiJingLianData&) {
+// Positions past the tenth have no refine position: they are dropped with a log line.
+void EquipmentCtrl::OnLunHuiJingLianData(const SCLunHuiJingLianData& msg) {
+  if (HasModel("refine state")) {
+    if (msg.jinglian_list.size() > static_cast<size_t>(MAX_JINGLIAN_SLOT))
+      DebugLog("[EquipmentCtrl] refine state of ", msg.jinglian_list.size(), " positions: the first ", MAX_JINGLIAN_SLOT,
+               " kept");
+    std::map<int, int> list;
+    for (size_t i = 0; i < msg.jinglian_list.size() && i < static_cast<size_t>(MAX_JINGLIAN_SLOT); ++i)
+      list[static_cast<int>(i) + 1] = msg.jinglian_list[i];
+    EquipmentData::Instance->SetJinhLianList(std::move(list));
+  }
   if (ViewOpen(ViewName::LunHui)) ViewManager::Instance->FlushView(ViewName::LunHui, TabIndex::equipment_lunhui_jinglian);
 }
 

@@ -27,6 +27,8 @@
 #include "config/server/equip_pos_inject_soul_table.h"
 #include "config/server/equip_pos_strong_table.h"
 #include "config/server/foundry_soul_tables.h"
+#include "config/server/god_equip_tables.h"
+#include "config/server/workshop_compose_tables.h"
 #include "config/server/strength_index.h"
 #include "config/server/yu_ling_hua_shen_table.h"
 #include "config/tables/item_tables.h"
@@ -34,6 +36,7 @@
 #include "game/equipment/decompose_types.h"
 #include "game/common/base_data.h"
 #include "game/equipment/equipment_enums.h"
+#include "game/god_equip/god_equip_data.h"
 
 // A recipe the quick-compose popup offers for its first consumed item.
 struct ShowComposeRow {
@@ -215,6 +218,117 @@ class EquipmentData : public Singleton<EquipmentData>, public BaseData {
   std::pair<int, const EquipCuiLianSuitRow*> GetNextCoordinatesCuiLianConfigByCurLevel(
       std::optional<int> cur_lv = std::nullopt) const;
   int GetAllCuiLianLevel() const;
+
+  // ---- rebirth refine line (equipment_data_jinglian.cpp)
+  // Refine position (1 .. MAX_JINGLIAN_SLOT) -> level; a position without an entry reads 0.
+  void SetJinhLianList(std::map<int, int> list) { jingian_list_ = std::move(list); }
+  const std::map<int, int>& GetJingLianList() const { return jingian_list_; }
+  void JingLianChange(int index, int level) { jingian_list_[index] = level; }
+  // A new record of the position's level; it carries no slot.
+  EQUIP_STRENGTHEN_INFO GetOneJingLianList(int position) const;
+  int GetJingLianDataByIndex(int index) const;
+  int GetJingLianDataByPos(int equip_pos) const { return GetJingLianDataByIndex(GetJingLianIndex(equip_pos)); }
+  static int GetJingLianIndex(int equip_pos);
+  static int GetJingLianSlotToPos(int slot);
+  static bool IsJingLianSlot(int equip_pos);
+  static bool IsJingLianType(int item_type);
+  // Null below 0, above MAX_JINGLIAN_SLOT and without a row (position or level 0 included).
+  static const AttrList* GetJingLianAttrCfg(int position, int level);
+  // Material, its count, its gold price, bound coin; all zero without a row.
+  static StrengthenCost GetJingLianConsume(int position, int level);
+  static std::optional<StrengthStar> FormatJingLianStar(std::optional<int> level);
+  // The top refine level: the length of the table's rates (0 without the table).
+  static int GetJingLianTopLevel();
+  // The rate in percent of refining from the level; 0 without an entry.
+  static int GetJingLianRate(int level);
+
+  // ---- soul injection line (equipment_data_zhuling.cpp): lookups over the table and the list;
+  // no message fills the list.
+  struct ZhuLingRecord {
+    int slot = 0;
+    int zhuling_level = 0;
+    friend bool operator==(const ZhuLingRecord&, const ZhuLingRecord&) = default;
+  };
+  // The cost of a slot's next injection level; needBindCoin only with a bound-money entry.
+  struct ZhuLingCost {
+    int itemId = 0;
+    int num = 0;
+    int needYb = 0;
+    std::optional<int> needBindCoin;
+    friend bool operator==(const ZhuLingCost&, const ZhuLingCost&) = default;
+  };
+  struct StarBand {
+    int type = STAR_TYPE::TYPE_STAR;
+    int count = 0;
+    friend bool operator==(const StarBand&, const StarBand&) = default;
+  };
+  // openLv; without the table the error notice and nothing.
+  static std::optional<int> GetZhuLingOpenLevel();
+  void SetZhuLingDataList(std::map<int, ZhuLingRecord> list) { zhuling_list_ = std::move(list); }
+  const std::map<int, ZhuLingRecord>& GetZhuLingDataList() const { return zhuling_list_; }
+  // Sets the success flag to (stored level < level), then stores the record.
+  void SetOneZhuLingData(int slot, int level);
+  bool GetZlLevelUpSuccessFlag() const { return isZlLvUpSuccess; }
+  void SetZlLevelUpSuccessFlag(bool flag) { isZlLvUpSuccess = flag; }
+  ZhuLingRecord GetZhuLingDataBySlot(int slot) const;
+  // 0 outside 0 .. 10 and without a record.
+  int GetZhuLingLevelBySlot(int slot) const;
+  // The circle needed past the slot's level; 5 past the list; nothing without needCircle.
+  std::optional<int> GetZhuLingNeedZSLevel(int slot) const;
+  // The rows of the slot and level for the role's profession, in row order; nothing outside the
+  // slots or without a row.
+  static std::optional<AttrList> GetZhuLingAttrCfg(int slot, int level);
+  std::optional<ZhuLingCost> GetZhuLingConsumsBySlot(int slot) const;
+  // (set level, set row): the lowest level over the records but the decoration's (0 without any)
+  // and the last suit row it reaches (null below the first).
+  std::pair<int, const EquipInjectSuitRow*> GetCurCoordinatesZhuLingLvConfig();
+  // The first suit row above the level (the last set level when none is given); (0, the last
+  // row) above every row, (0, null) without rows.
+  std::pair<int, const EquipInjectSuitRow*> GetNextCoordinatesZhuLingConfigByCurLevel(
+      std::optional<int> cur_lv = std::nullopt) const;
+  // The ZHULING_INDEX of a worn position (EquipIndex); 0 for the rest, the decoration included.
+  static int GetZhuLingIndex(int equip_pos);
+  static bool IsZhuLingEquip(int equip_pos) { return GetZhuLingIndex(equip_pos) > 0; }
+  static StarBand GetStartLevel(std::optional<int> level);
+
+  // ---- god-cast lookups (equipment_data_godcast.cpp), for the god-equipment window's cast
+  // screen. God slots (1 .. GodEquipNumber) index the table directly.
+  // The god-equipment model's record of the slot's worn index; level 0 without one (a slot
+  // without a worn index, or no model).
+  static GodCastStrengthRecord GetOneGoldCastStrength(int slot);
+  static const AttrList* GetGodCastStrengthenAttrCfg(int slot, int level);
+  // The cost entries themselves; null past the slots or the slot's levels.
+  static const GodEquipCostList* GetGodCastConsume(int slot, int level);
+  static const GodEquipCostList* GetGodCastMaxConsume(int slot);
+
+  // ---- compose counts and reminders (equipment_data_compose_count.cpp)
+  static WorkshopComposeSuits getEquipmentCompose_eq();
+  static WorkshopComposeSuits getEquipmentUpgrade_cfg();
+  static WorkshopComposeSuits getEquipmentUpgrade_cfg2();
+  static WorkshopComposeSuits getMaterialyCfg();
+  static WorkshopComposeSuits getHorcruxesCfg();
+  static WorkshopComposeSuits getDiamondCompoundCfg();
+  // The rows of Composite in order, then those of Advanced.
+  static std::vector<ReincarnSuitRef> getReincarnationEquipCfg();
+  // {lowest key, highest key, ...}: the bag records in the circle and level bounds.
+  static int getEQCountByLevel(const std::vector<int32_t>& range);
+  static int getEQCountByRange(const std::vector<int32_t>& id_list);
+  static int GetGhostEQCount(const std::optional<WorkshopGhostRequirement>& requirement);
+  // (bag count, need) of the first entry with an id; (0, 0) without one.
+  static std::pair<int64_t, int64_t> GetGodEQCountByConsumesList(const WorkshopComposeEntryList& consume_list);
+  static int64_t GetMinComposeCountByConsumesList(const WorkshopComposeEntryList& consume_list);
+  void SetEQComposeSuitIndex(int index) { eqComposeSuitIndex = index; }
+  std::optional<int> GetEQComposeSuitIndex() const { return eqComposeSuitIndex; }
+  void SetEQComposeTabbarIndex(int index) { eQComposeTabbarIndex = index; }
+  int GetEQComposeTabbarIndex() const { return eQComposeTabbarIndex.value_or(1); }
+  // 1 when some recipe of the compose tab can be made, else 0.
+  static int GetData(int tab_index);
+  static int GetOneSuitMind(int tab_index, const std::vector<WorkshopComposeRecipe>& recipes);
+  static std::vector<WorkshopComposeRecipe> FilterJob(const std::vector<WorkshopComposeRecipe>& recipes);
+  static int CheckIsShowCosume(const WorkshopComposeRecipe& recipe, int count);
+  void SetComposeRemind(int tab_bar_index, int position, int count) { m_tRemindFlag[tab_bar_index][position] = count; }
+  // Each bar's counts from position 1 up to its first missing position, summed.
+  int GetComposeRemind() const;
 
   // ---- gem line (equipment_data_wraithstone.cpp)
   // 1 when a hole of the position (STONE_EQUIP_INDEX) that is not locked can take a higher bag
@@ -490,7 +604,13 @@ class EquipmentData : public Singleton<EquipmentData>, public BaseData {
   std::optional<ItemRecord> wash_item_;
   std::optional<ItemRecord> wash_change_equip_, need_wash_change_equip_, pre_view_equip_;
   std::map<int, EQUIP_STRENGTHEN_INFO> hua_shen_list_;
+  std::map<int, int> jingian_list_;
+  std::map<int, ZhuLingRecord> zhuling_list_;
+  int zhuling_set_level_ = 0;  // the set level of the last GetCurCoordinatesZhuLingLvConfig
   bool isZlLvUpSuccess = false;
+  std::optional<int> eqComposeSuitIndex;
+  std::optional<int> eQComposeTabbarIndex;
+  std::map<int, std::map<int, int>> m_tRemindFlag;  // tab bar -> position -> red-dot count
   int m_nSeclectDecomposeType = EQUIP_DECOMPOSE_TYPE::ALL;
   std::map<int, DecomposeRecord> m_oComposeEquip;
   std::optional<int> m_nPage;

@@ -20,6 +20,11 @@ inline constexpr int EQUIP_WASH_ATTR_COUNT = 4;
 // Lowest level requirement of the equipment the stone panel lists.
 inline constexpr int STONE_LEVEL_LIMIT = 60;
 
+// The star band of an injection level: ten stars, then ten moons, then ten suns.
+struct STAR_TYPE {
+  enum : int { TYPE_STAR = 1, TYPE_MOON = 2, TYPE_SUN = 3 };
+};
+
 // One strengthen record: a position of a growth line and its level.
 struct EQUIP_STRENGTHEN_INFO {
   int slot = 0;
