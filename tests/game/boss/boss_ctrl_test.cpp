@@ -436,6 +436,18 @@ TEST_F(BossResultTest, TheResultWaitsForTheAutoBattleInItsDungeon) {
   EXPECT_EQ(GuajiCache::guaji_type, GuajiType::None);
 }
 
+TEST_F(BossResultTest, TheAutoBattleLoopAsksForTheResultOnlyWithoutAPendingSearch) {
+  InDungeon(kPersonalFuben);
+  Reward(kPersonalFuben, 100);
+  guaji->gj_auto_info = std::pair{3, 3};
+  guaji->OnGuaJiSpecialFb();
+  EXPECT_FALSE(boss->personalBossResultView->IsOpen()) << "a pending no-target search";
+  guaji->gj_auto_info.reset();
+  guaji->SetGuajiType(GuajiType::Auto);
+  ASSERT_TRUE(RunUntil([&] { return boss->personalBossResultView->IsOpen(); }, 3));
+  EXPECT_EQ(GuajiCache::guaji_type, GuajiType::None);
+}
+
 TEST_F(BossResultTest, ASceneChangeOrAnotherDungeonOpensNothing) {
   InDungeon(kPersonalFuben);
   Reward(kPersonalFuben, 100);
