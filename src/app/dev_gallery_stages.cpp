@@ -24,6 +24,7 @@
 #include "game/fuben/fuben_view/fuben_left_view.h"
 #include "game/vip_free/vip_free_view.h"
 #include "game/guild/guild_data.h"
+#include "game/boss/boss_ctrl.h"
 #include "game/guild_help/guild_help_ctrl.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
@@ -382,5 +383,30 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                       .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0); }};
   stages[ViewName::EquipSysView] = refine;
   stages[ViewName::StrengthMaster] = refine;
+  // The boss window at every tab: a role of level 100, which every boss tab's opening row allows,
+  // once the wild-boss counts and the cross-boss data of the four kinds asked at login are in.
+  const std::string boss_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":100}");
+  stages[ViewName::Boss] = {
+      .controls = {boss_level},
+      .restore = {new_level},
+      .ready =
+          [] {
+            if (!BossCtrl::Instance || !RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 100)
+              return false;
+            const BossData& d = *BossCtrl::Instance->data;
+            if (d.wildBossCountList.empty()) {
+              // Asked now and then until the counts have come.
+              static int polls = 0;
+              if (polls++ % 30 == 0) BossCtrl::ReqWildBossInfo(BossData::WildBossOp::ReqBossCount);
+              return false;
+            }
+            for (int kind : {BossData::CrossBossType::DaQian, BossData::CrossBossType::MoHua,
+                             BossData::CrossBossType::YueLingBoss, BossData::CrossBossType::MythBoss}) {
+              const int first = d.GetCrossBossFirstBossId(kind);
+              if (first > 0 && !d.crossBossInfo.count(first)) return false;
+            }
+            return true;
+          },
+      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
   return stages;
 }

@@ -1,4 +1,5 @@
 #include "game_server.h"
+#include "role_boss.h"
 #include "role_change_prof.h"
 #include "role_activity.h"
 #include "role_guild_help.h"
@@ -806,6 +807,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (name == "CSFitOutEquip") {
     for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
       s->Send(std::move(out));
+  } else if (auto boss = RoleBoss::Handle(name, f, world_.assets_dir)) {
+    for (auto& out : boss->frames) s->Send(std::move(out));
+    if (boss->enter_scene) {
+      const DevScene* scene = SceneTable(*boss->enter_scene);
+      PlaceRole(s, {*boss->enter_scene, scene ? scene->entry_x : 0, scene ? scene->entry_y : 0});
+    }
   } else if (FubenRequest(s, name, f)) {
   } else if (GuildRequest(s, name, f)) {
   } else if (auto answer = RoleActivity::Handle(name, f)) {

@@ -235,6 +235,13 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kXunBaoBossConfig,
              server_path::kCrossBossConfig,
              server_path::kZhuanShengBossConfig,
+             // The boss window's lists: wild areas, personal and wing bosses, ShanHai groups,
+             // QunXiong and XianYu bosses, history bosses.
+             server_path::kWildBossConfig,
+             server_path::kPersonBossConfig,
+             server_path::kShanhaiBossConfig,
+             server_path::kQunXiongBossConfig,
+             server_path::kHistoryBossConfig,
          })
       m.push_back(ServerModule(p));
     for (std::string_view p : kServiceScheduleModules) m.push_back(ServerModule(p));

@@ -1,17 +1,28 @@
 #include "game/boss/boss_ctrl.h"
 
+#include "base/log.h"
+#include "game/bag/equip_data.h"
+#include "game/boss/boss_popup_views.h"
+#include "game/boss/boss_view.h"
+#include "game/boss_bounty/boss_bounty_data.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/map/map_ctrl.h"
 #include "game/myth/myth_ctrl.h"
+#include "game/reincarnation/reincarnation_ctrl.h"
+#include "game/scene/main_role.h"
+#include "game/time/time_ctrl.h"
 #include "protocol/boss_msg.h"
-#include "protocol/map_msg.h"
+#include "runtime/event_types.h"
 #include "runtime/models/move_cache.h"
+#include "runtime/models/obj_attr.h"
 #include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
-constexpr const char* kPersonalBossResult = "PersonalBossResult";
 
 // Takes the reusable request of its class, lets `fill` set it and sends it.
 template <class Req, class Fill>
@@ -21,50 +32,159 @@ void Send(Fill fill) {
   fill(req);
   req.EncodeAndSend();
 }
+
+// Gives a popup its parameter, opening it first when it is closed, and redraws it.
+void OpenWith(XuiBaseView& popup, const ViewValue& param, bool flush = true) {
+  if (!popup.IsOpen()) popup.Open();
+  popup.SetViewParam(param);
+  if (flush) popup.Flush();
+}
+
+ViewValue KillRecord(const std::vector<MsgBossKillRecord>& records) { return ViewValue::Object(records); }
+
+bool MainRoleGuildHelping() {
+  if (!Scene::Instance) return false;
+  const auto* role = dynamic_cast<const MainRole*>(Scene::Instance->GetMainRole());
+  return role && role->IsGuildHelping();
+}
+
 }  // namespace
 
 BossCtrl::BossCtrl() : Singleton(this, "[BossCtrl]:Attempt to create singleton twice!") {
+  data = std::make_unique<BossData>();
+  view = std::make_unique<BossView>();
+  worldBossResultView = std::make_unique<WorldBossResultView>();
+  shenShouBossTipsView = std::make_unique<ShenShouBossTipsView>();
+  shenShouBossResultView = std::make_unique<ShenShouBossResultView>();
+  bossKillRecordView = std::make_unique<BossKillRecordView>();
+  bossCountdownView = std::make_unique<BossCountdownView>();
+  personalBossResultView = std::make_unique<PersonalBossResultView>();
+  bossCrossRefreshTipsView = std::make_unique<BossCrossRefreshTipsView>();
+  timer_ = GlobalTimerQuest::AddRunQuest([this] { UpdateCrossBoss(); }, kCrossCheckInterval);
   if (RemindManager::Instance)
     RemindManager::Instance->RegisterCheckRemind([this](const std::string& name) { return GetRemindNum(name).value_or(0); },
                                                  RemindName::Boss);
-  RegisterProtocol<CSWildBossReq>();
-  RegisterProtocol<CSPersonalBossReq>();
-  RegisterProtocol<CSShanHaiBossReq>();
-  RegisterProtocol<CSWorldBossReq>();
-  RegisterProtocol<CSShenShouBossReq>();
-  RegisterProtocol<CSTreasureBossReq>();
-  RegisterProtocol<CSCrossBossReq>();
-  RegisterProtocol<CSHistoryBossReq>();
-  RegisterProtocol<CSZhuanShengBossReq>();
-  RegisterProtocol(&BossCtrl::OnSCPersonalBossInfo);
-  RegisterProtocol(&BossCtrl::OnSCWildBossBossCountInfo);
-  RegisterProtocol(&BossCtrl::OnSCPersonalBossRefreshInfo);
-  RegisterProtocol(&BossCtrl::OnSCShanHaiBossCountInfo);
-  RegisterProtocol(&BossCtrl::OnSCShanHaiBossInfo);
-  RegisterProtocol(&BossCtrl::OnSCWorldBossInfo);
-  RegisterProtocol(&BossCtrl::OnSCPersonalBossFirstEnterInfo);
-  RegisterProtocol(&BossCtrl::OnSCShenShouBossInfo);
-  RegisterProtocol(&BossCtrl::OnSCTreasureBossInfo);
-  RegisterProtocol(&BossCtrl::OnSCQunXiongBossInfo);
-  RegisterProtocol(&BossCtrl::OnSCCrossBossInfo);
-  RegisterProtocol(&BossCtrl::OnSCHistoryBossInfo);
-  RegisterProtocol(&BossCtrl::OnSCZhuanShengBossInfo);
+  if (ProtocolPool::Instance && GameNet::Instance) {
+    RegisterProtocol<CSWildBossReq>();
+    RegisterProtocol<CSPersonalBossReq>();
+    RegisterProtocol<CSShanHaiBossReq>();
+    RegisterProtocol<CSWorldBossReq>();
+    RegisterProtocol<CSShenShouBossReq>();
+    RegisterProtocol<CSWorldBossBackReq>();
+    RegisterProtocol<CSTreasureBossReq>();
+    RegisterProtocol<CSCrossBossReq>();
+    RegisterProtocol<CSHistoryBossReq>();
+    RegisterProtocol<CSZhuanShengBossReq>();
+    RegisterProtocol(&BossCtrl::OnSCPersonalBossInfo);
+    RegisterProtocol(&BossCtrl::OnSCWildBossBossCountInfo);
+    RegisterProtocol(&BossCtrl::OnSCPersonalBossRefreshInfo);
+    RegisterProtocol(&BossCtrl::OnSCShanHaiBossCountInfo);
+    RegisterProtocol(&BossCtrl::OnSCShanHaiBossInfo);
+    RegisterProtocol(&BossCtrl::OnSCWorldBossInfo);
+    RegisterProtocol(&BossCtrl::OnSCPersonalBossFirstEnterInfo);
+    RegisterProtocol(&BossCtrl::OnSCShenShouBossInfo);
+    RegisterProtocol(&BossCtrl::OnSCShanHaiBossKillRecord);
+    RegisterProtocol(&BossCtrl::OnSCTreasureBossInfo);
+    RegisterProtocol(&BossCtrl::OnSCTreasureBossKillRecord);
+    RegisterProtocol(&BossCtrl::OnSCFuBenBossReward);
+    RegisterProtocol(&BossCtrl::OnSCQunXiongBossInfo);
+    RegisterProtocol(&BossCtrl::OnSCCrossBossInfo);
+    RegisterProtocol(&BossCtrl::OnSCHistoryBossInfo);
+    RegisterProtocol(&BossCtrl::OnSCZhuanShengBossInfo);
+  }
+  attr_fn_ = std::make_shared<RoleData::AttrChangeFn>([this](OBJ_ATTR key, int64_t, int64_t) { RoleDataChangeCallback(key); });
+  other_attr_fn_ = std::make_shared<RoleData::OtherAttrChangeFn>(
+      [this](OTHER_OBJ_ATTR key, int64_t, int64_t) { OtherRoleDataChangeCallback(key); });
+  Subscribe();
+  if (GlobalEventSystem::Instance) {
+    Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+    // The map reports a scene's positions once per frame clock value at most.
+    RegisterGlobalEvent(OtherEventType::SCENE_BOSS_POSITION_INFO_CHANGE, [this] { OnMapBossInfoChange(); });
+    Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int, int) {
+      if (personalBossResultView) personalBossResultView->SetViewParam(ViewValue());
+    });
+  }
 }
 
 BossCtrl::~BossCtrl() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  timer_ = 0;
   if (RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::Boss);
+  if (attr_owner_ && attr_owner_ == RoleData::Instance) {
+    attr_owner_->UnNotifyAttrChange(attr_fn_);
+    attr_owner_->UnNotifyOtherAttrChange(other_attr_fn_);
+  }
+  if (worn_owner_ && worn_owner_ == EquipData::Instance) worn_owner_->UnNotifyDataChangeCallBack(worn_handle_);
+  // Windows first (they read the model while they release), last made first gone.
+  bossCrossRefreshTipsView.reset();
+  personalBossResultView.reset();
+  bossCountdownView.reset();
+  bossKillRecordView.reset();
+  shenShouBossResultView.reset();
+  shenShouBossTipsView.reset();
+  worldBossResultView.reset();
+  view.reset();
+  data.reset();
+}
+
+// The role and worn-equipment models may come after this controller: each is joined once it
+// exists (at construction or at the role's arrival).
+void BossCtrl::Subscribe() {
+  if (!attr_owner_ && RoleData::Instance) {
+    attr_owner_ = RoleData::Instance;
+    attr_owner_->NotifyAttrChange(attr_fn_);
+    attr_owner_->NotifyOtherAttrChange(other_attr_fn_);
+  }
+  if (!worn_owner_ && EquipData::Instance) {
+    worn_owner_ = EquipData::Instance;
+    worn_handle_ = worn_owner_->NotifyDataChangeCallBack([](int, int64_t) { Recount(); });
+  }
 }
 
 std::optional<int> BossCtrl::GetRemindNum(const std::string& remind_name) {
   if (remind_name != RemindName::Boss) return std::nullopt;
-  const int n = data->GetRemindNum();
-  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Boss, 0, "remind");
+  const int n = data ? data->GetRemindNum() : 0;
+  if (view) view->Flush(0, "remind");
   return n;
 }
 
 void BossCtrl::Recount() {
   if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::Boss);
 }
+
+void BossCtrl::FlushTab(int tab) {
+  if (view) view->Flush(tab);
+}
+
+// ---------------------------------------------------------------------------------- events
+
+void BossCtrl::RoleDataChangeCallback(OBJ_ATTR key) {
+  if (key != OBJ_ATTR::CREATURE_LEVEL) return;
+  ReqTreasureBossInfo(BossData::TreasureBossOp::ReqInfo);
+  ReqPersonalBossInfo(BossData::PersonalBossOp::ReqBossTime);
+  ReqWorldBossInfo(BossData::WorldBossOp::ReqBossTime);
+  ReqShanHaiBossInfo(BossData::ShanHaiBossOp::ReqBossCount);
+  ReqShenShouBossInfo(BossData::ShenShouBossOp::ReqBossInfo);
+}
+
+void BossCtrl::OtherRoleDataChangeCallback(OTHER_OBJ_ATTR key) {
+  if (key == OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) {
+    FlushTab(TabIndex::boss_treasure);
+    Recount();
+  } else if (key == OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG) {
+    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  }
+}
+
+void BossCtrl::OnRecvMainRoleInfo() {
+  Subscribe();
+  for (int kind : {BossData::CrossBossType::DaQian, BossData::CrossBossType::MoHua, BossData::CrossBossType::YueLingBoss,
+                   BossData::CrossBossType::MythBoss})
+    ReqCrossBossInfo(BossData::CrossBossOpType::GetCrossBossData, kind);
+  ReqTreasureBossInfo(BossData::TreasureBossOp::ReqInfo);
+}
+
+// ---------------------------------------------------------------------------------- requests
 
 void BossCtrl::ReqWildBossInfo(int op_type, int param1, int param2) {
   Send<CSWildBossReq>([&](CSWildBossReq& r) { r.opType = op_type, r.param1 = param1, r.param2 = param2; });
@@ -95,70 +215,216 @@ void BossCtrl::ReqZhuanShengBossEnter(int op_type, int param1) {
   Send<CSZhuanShengBossReq>([&](CSZhuanShengBossReq& r) { r.opType = op_type, r.param1 = param1; });
 }
 
+// ---------------------------------------------------------------------------------- handlers
+
 void BossCtrl::OnSCPersonalBossInfo(const SCPersonalBossInfo& msg) {
   data->personalBossEnterCount = msg.enterCount;
   data->personalBossBuyCount = msg.buyCount;
   data->todayKillWingBoss = msg.todayKillWingBoss;
   data->todayKillYueLingBoss = msg.todayKillYueLingBoss;
+  FlushTab(TabIndex::boss_personal);
   Recount();
 }
-void BossCtrl::OnSCWildBossBossCountInfo(const SCWildBossBossCountInfo& msg) { data->wildBossCountList = msg.bossCountList; }
+
+void BossCtrl::OnSCWildBossBossCountInfo(const SCWildBossBossCountInfo& msg) {
+  data->wildBossCountList = msg.bossCountList;
+  FlushTab(TabIndex::boss_wild);
+}
+
 void BossCtrl::OnSCPersonalBossRefreshInfo(const SCPersonalBossRefreshInfo& msg) {
   data->personalBossRefreshTimeList = msg.refreshTimestamp;
+  FlushTab(TabIndex::boss_personal);
 }
+
 void BossCtrl::OnSCShanHaiBossCountInfo(const SCShanHaiBossCountInfo& msg) { data->shanHaiBossCountList = msg.bossCountList; }
+
 void BossCtrl::OnSCShanHaiBossInfo(const SCShanHaiBossInfo& msg) {
-  if (msg.msgType != 1) return;
-  data->shanHaiBossInfo = ShanHaiBossInfo{msg.killCount, msg.recoverTime, msg.recoverCount};
-  Recount();
+  if (msg.msgType == 1) {
+    data->shanHaiBossInfo = ShanHaiBossInfo{msg.killCount, msg.recoverTime, msg.recoverCount};
+    FlushTab(TabIndex::boss_shanhai);
+    Recount();
+  } else if (msg.msgType == 2) {
+    OpenWith(*bossCountdownView, ViewValue::Map({{"reward", ViewValue::Object(data->GetShanHaiBossRewardNormal(msg.bossIndex))},
+                                                {"totalTime", data->GetShanHaiBossKillTime()},
+                                                {"curTime", msg.time}}));
+  } else {
+    DebugLog("[BossCtrl] SCShanHaiBossInfo of an unknown msgType ", msg.msgType);
+  }
 }
+
+void BossCtrl::OnSCWorldBossInfo(const SCWorldBossInfo& msg) {
+  if (msg.msgType < 1 || msg.msgType > 4) {
+    DebugLog("[BossCtrl] SCWorldBossInfo of an unknown msgType ", msg.msgType);
+    return;
+  }
+  data->SetWorldBossInfo(msg);
+  switch (msg.msgType) {
+    case 1: FlushTab(TabIndex::boss_world); break;
+    case 2: Recount(); break;
+    case 3:
+      if (!MainRoleGuildHelping()) {
+        const auto [kill, take] = data->GetWorldBossTakeNum();
+        OpenWith(*worldBossResultView, ViewValue::Map({{"killNum", kill}, {"takeNum", take}}));
+      }
+      break;
+    case 4:
+      if (FubenCtrl::Instance) FubenCtrl::Instance->FlushWorldBossLeftView();
+      break;
+    default: break;
+  }
+  if (ReincarnationCtrl::Instance) ReincarnationCtrl::Instance->OnSCZSBossInfo(msg);
+}
+
 void BossCtrl::OnSCPersonalBossFirstEnterInfo(const SCPersonalBossFirstEnterInfo& msg) {
   data->personalFirstEnterInfo = msg.flagList;
 }
-void BossCtrl::OnSCTreasureBossInfo(const SCTreasureBossInfo& msg) {
-  data->treasureBossInfo = msg.bossList;
+
+void BossCtrl::OnSCShenShouBossInfo(const SCShenShouBossInfo& msg) {
+  if (msg.msgType < 1 || msg.msgType > 7) {
+    DebugLog("[BossCtrl] SCShenShouBossInfo of an unknown msgType ", msg.msgType);
+    return;
+  }
+  data->SetShenShouBossInfo(msg);
+  switch (msg.msgType) {
+    case 1:
+    case 2:
+    case 5: FlushTab(TabIndex::boss_shenshou); break;
+    case 3: OpenWith(*shenShouBossTipsView, ViewValue::Object(msg.popupInfo)); break;
+    case 4: OpenWith(*shenShouBossResultView, ViewValue::Object(msg.rewardIndex)); break;
+    case 6:
+      if (FubenCtrl::Instance) FubenCtrl::Instance->FlushShenShouBossLeftView();
+      break;
+    case 7: OpenWith(*bossKillRecordView, KillRecord(msg.killBossRecord), false); break;
+    default: break;
+  }
   Recount();
-}
-void BossCtrl::OnSCQunXiongBossInfo(const SCQunXiongBossInfo& msg) {
-  data->qunXiongBossInfo = msg.bossInfo;
-  Recount();
-}
-void BossCtrl::OnSCHistoryBossInfo(const SCHistoryBossInfo& msg) {
-  if (msg.msgType == 1) data->historyBossRefreshTimeList = msg.bossRefreshTimeList;
-  if (msg.msgType == 2) data->historyBossRemindList = msg.remindList;
 }
 
-// Each boss state refreshes the dungeon layer's panel of its scenes.
-void BossCtrl::OnSCWorldBossInfo(const SCWorldBossInfo& msg) {
-  data->SetWorldBossInfo(msg);
-  if (msg.msgType == 2) Recount();
-  if (msg.msgType == 4 && FubenCtrl::Instance) FubenCtrl::Instance->FlushWorldBossLeftView();
+void BossCtrl::OnSCShanHaiBossKillRecord(const SCShanHaiBossKillRecord& msg) {
+  OpenWith(*bossKillRecordView, KillRecord(msg.killBossRecord), false);
 }
-void BossCtrl::OnSCShenShouBossInfo(const SCShenShouBossInfo& msg) {
-  data->SetShenShouBossInfo(msg);
-  if (msg.msgType == 6 && FubenCtrl::Instance) FubenCtrl::Instance->FlushShenShouBossLeftView();
+
+void BossCtrl::OnSCTreasureBossInfo(const SCTreasureBossInfo& msg) {
+  data->treasureBossInfo = msg.bossList;
+  FlushTab(TabIndex::boss_treasure);
   Recount();
 }
+
+void BossCtrl::OnSCTreasureBossKillRecord(const SCTreasureBossKillRecord& msg) {
+  OpenWith(*bossKillRecordView, KillRecord(msg.killBossRecord), false);
+}
+
+void BossCtrl::OnSCFuBenBossReward(const SCFuBenBossReward& msg) {
+  if (!data->IsPersonalBossFuBen(msg.fubenId) && !data->IsInQunXiongBossFuBen(msg.fubenId) &&
+      !data->IsZhuanShengBossMainTaskFuBen(msg.fubenId))
+    return;
+  PersonalBossResult result;
+  result.rewardList = msg.rewardList;
+  result.killTime = TimeService::DeviceWholeSeconds();
+  result.fubenId = Scene::Instance ? Scene::Instance->GetCurFbId() : 0;
+  personalBossResultView->SetViewParam(ViewValue::Object(std::move(result)));
+}
+
+void BossCtrl::OnSCQunXiongBossInfo(const SCQunXiongBossInfo& msg) {
+  data->qunXiongBossInfo = msg.bossInfo;
+  FlushTab(TabIndex::boss_qunxiong);
+  FlushTab(TabIndex::boss_xianyu);
+  Recount();
+}
+
 void BossCtrl::OnSCCrossBossInfo(const SCCrossBossInfo& msg) {
   data->SetCrossBossInfo(msg.bossList);
-  if (msg.crossBossType == BossData::CrossBossType::MythBoss && MythCtrl::Instance)
-    MythCtrl::Instance->view->Flush(TabIndex::Of("myth_boss"));
+  switch (msg.crossBossType) {
+    case BossData::CrossBossType::DaQian: FlushTab(TabIndex::boss_daqian); break;
+    case BossData::CrossBossType::YueLingBoss: FlushTab(TabIndex::boss_yueling); break;
+    case BossData::CrossBossType::MythBoss:
+      if (MythCtrl::Instance && MythCtrl::Instance->view) MythCtrl::Instance->view->Flush(TabIndex::myth_boss);
+      break;
+    case BossData::CrossBossType::ShenXiaoBoss: FlushTab(TabIndex::boss_shenxiao); break;
+    case BossData::CrossBossType::XianJin: FlushTab(TabIndex::boss_xianjin); break;
+    default: FlushTab(TabIndex::boss_mohua); break;
+  }
   Recount();
 }
+
+void BossCtrl::OnSCHistoryBossInfo(const SCHistoryBossInfo& msg) {
+  switch (msg.msgType) {
+    case 1: data->historyBossRefreshTimeList = msg.bossRefreshTimeList; return;
+    case 2: data->historyBossRemindList = msg.remindList; return;
+    case 3:
+      OpenCrossRefreshTips(ViewValue::Map({{"bossId", msg.tipInfo.bossId}, {"crossBossType", BossData::CrossBossType::History}}));
+      return;
+    case 4: OpenWith(*bossKillRecordView, KillRecord(msg.killBossRecord), false); return;
+    case 5: {
+      const HistoryBossRow* row = data->GetHistoryBossInfo(msg.needFindBossIndex);
+      if (!row) {
+        DebugLog("[BossCtrl] no history boss at ", msg.needFindBossIndex, " to walk to");
+        return;
+      }
+      findBossInfo_ = FindBossInfo{row->bossId, row->sceneId};
+      MapCtrl::ReqMapBossInfo();
+      return;
+    }
+    default: DebugLog("[BossCtrl] SCHistoryBossInfo of an unknown msgType ", msg.msgType); return;
+  }
+}
+
 void BossCtrl::OnSCZhuanShengBossInfo(const SCZhuanShengBossInfo& msg) {
   data->kind = msg.kind;
+  if (msg.kind == 0) return;
   if (msg.kind == 1) {
     data->SetZhuanShengKillCount(msg.killCount);
     data->SetZhuanShengBuyCount(msg.buyCount);
   } else if (msg.kind == 2) {
     data->StoreFuBenBossList(msg.boss_info);
   }
-  if (msg.kind != 0 && FubenCtrl::Instance) FubenCtrl::Instance->FlushZhuanShengBossLeftView();
+  FlushTab(TabIndex::boss_zhuansheng);
+  if (FubenCtrl::Instance) FubenCtrl::Instance->FlushZhuanShengBossLeftView();
+}
+
+// ---------------------------------------------------------------------------------- watches
+
+void BossCtrl::OpenCrossRefreshTips(const ViewValue& param) { OpenWith(*bossCrossRefreshTipsView, param); }
+
+void BossCtrl::UpdateCrossBoss() {
+  if (!data) return;
+  const double now = TimeCtrl::GetServerMiniTime();
+  for (const CrossBossRow& row : data->GetCrossBossCfg()) {
+    if (data->GetCrossBossRemindState(row.bossId) != 1) continue;
+    auto flag = data->crossBossAliveStateMap.find(row.bossId);
+    if (flag == data->crossBossAliveStateMap.end()) continue;
+    const bool now_alive = data->GetCrossBossRefreshTime(row.bossId) < now;
+    if (now_alive && !flag->second)
+      OpenCrossRefreshTips(ViewValue::Map({{"bossId", row.bossId},
+                                           {"crossBossType", row.crossBossType},
+                                           {"sceneId", row.sceneId},
+                                           {"page", row.page},
+                                           {"countryType", row.countryType}}));
+    flag->second = now_alive;
+  }
+}
+
+void BossCtrl::OnMapBossInfoChange() {
+  if (!findBossInfo_) return;
+  const FindBossInfo info = *findBossInfo_;
+  findBossInfo_.reset();
+  const std::optional<MapBossEntry> pos =
+      BossBountyData::Instance ? BossBountyData::Instance->GetBossPosition(info.bossId) : std::nullopt;
+  if (!pos || !Scene::Instance || Scene::Instance->GetSceneId() != info.sceneId || !GuajiCtrl::Instance) return;
+  MoveCache::task_id = 0;
+  GuajiCtrl::Instance->ClearAllOperate();
+  GuajiCtrl::Instance->SetGuajiType(GuajiType::Monster);
+  GuajiCache::monster_id = info.bossId;
+  MoveCache::end_type = MoveEndType::FightByMonsterId;
+  MoveCache::param1 = info.bossId;
+  GuajiCtrl::Instance->MoveToPos(info.sceneId, pos->x, pos->y, 1);
 }
 
 void BossCtrl::OpenPersonalBossResultView() {
-  if (!Scene::Instance || personal_result_fuben_id == 0 || personal_result_fuben_id != Scene::Instance->GetCurFbId()) return;
-  if (ViewManager::Instance && ViewManager::Instance->IsOpen(kPersonalBossResult)) return;
+  const PersonalBossResult* result = personalBossResultView ? personalBossResultView->GetResult() : nullptr;
+  if (!result || result->fubenId == 0 || personalBossResultView->IsOpen() || !Scene::Instance ||
+      result->fubenId != Scene::Instance->GetCurFbId())
+    return;
   if (GuajiOperate::Instance) GuajiOperate::Instance->SetGuajiType(GuajiType::None);
-  if (ViewManager::Instance) ViewManager::Instance->Open(kPersonalBossResult);
+  personalBossResultView->Open();
 }

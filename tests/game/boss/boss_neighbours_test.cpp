@@ -72,3 +72,39 @@ TEST_F(BossNeighboursTest, StandInsAnswerFromTheirStateAndZeroBeforeIt) {
 }
 
 }  // namespace
+
+// The framework pieces the boss window draws with: its image folders, the monster sheet of its
+// display and the palette entries of its rows.
+#include "game/common/color_tables.h"
+#include "game/common/res_path.h"
+#include "game/common/res_path_anim.h"
+
+namespace {
+
+TEST(BossFramework, FoldersSheetsAndColours) {
+  const std::pair<std::string, std::string> paths[] = {
+      {ResPath::GetBoss("a"), "res/xui/boss/a.png"},
+      {ResPath::GetBossOffer("a"), "res/xui/boss_offer/a.png"},
+      {ResPath::GetCommon("a"), "res/xui/common/a.png"},
+      {ResPath::GetFButtonImg("a"), "res/xui/button_img/a.png"},
+      {ResPath::GetFCommon("a"), "res/xui/f_common/a.png"},
+      {ResPath::GetFGuild("a"), "res/xui/f_guild/a.png"},
+      {ResPath::GetMoHuaIcon("a"), "res/xui/mo_hua_icon/a.png"},
+      {ResPath::GetOpenServerGrowUpGift("a"), "res/xui/f_openservice_grow_up_gift/a.png"},
+      {ResPath::GetTabbar("a"), "res/xui/tabbar/a.png"},
+      {ResPath::GetTabbarBtn("a"), "res/xui/tabbarBtn/a.png"},
+      {ResPath::GetUINumber("a"), "res/xui/ui_number/a.png"},
+      {ResPath::GetWaBao("a"), "res/xui/wabao/a.png"},
+      {ResPath::GetFBigPainting("a", true), "res/xui/f_painting/a.jpg"},
+  };
+  for (const auto& [got, want] : paths) EXPECT_EQ(got, want);
+  const AnimRes sheet = ResPath::GetMonsterAnimPath(120, "stand", 4);
+  EXPECT_EQ(sheet.path, "res/monster/120/stand_4.png");
+  EXPECT_EQ(sheet.name, "monster_120_stand_4");
+  // The entries the wild tab's rows use spell their digits.
+  EXPECT_EQ(COLOR3B.COLOR_FFF7D8, (C3b{0xFF, 0xF7, 0xD8}));
+  EXPECT_EQ(COLOR3B.COLOR_9A7F5B, (C3b{0x9A, 0x7F, 0x5B}));
+  EXPECT_EQ(C3b2Str(COLOR3B.COLOR_9A7F5B), "9a7f5b");
+}
+
+}  // namespace

@@ -5,7 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
+#include "platform/net/http_client.h"
+#include "platform/scene/label.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
+#include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/list_view.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -71,6 +81,61 @@ TEST_F(BossWorld, PushedBossStateReachesTheModel) {
   EXPECT_NE(reply.find("bossList[0].fightNum"), std::string::npos) << reply;
   Advance(0.5);
   EXPECT_EQ(d.GetCrossBossFightCount(241), 2);
+}
+
+// The login road asks for the cross data of four kinds and then the treasure state; the HUD's
+// boss cell opens the wild tab with group 1's areas and counts; a pushed count redraws them; the
+// move button closes the window, asks for the area and the role enters that area's scene.
+TEST_F(BossWorld, TheWildTabFromTheHudSendsTheRoleIntoAnArea) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_wild"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  BossData& d = *BossCtrl::Instance->data;
+  std::vector<std::string> order;
+  for (const auto& r : Received()) {
+    const std::string name = r["msg"];
+    if (name == "CSCrossBossReq") order.push_back(name + " " + std::to_string(r["fields"]["param"].get<int>()));
+    if (name == "CSTreasureBossReq") order.push_back(name);
+  }
+  // The level the role arrives with asked for the treasure state before; the login's own asks start
+  // at the first cross request.
+  const auto first = std::find(order.begin(), order.end(), "CSCrossBossReq 1");
+  ASSERT_GE(order.end() - first, 5);
+  EXPECT_EQ(std::vector<std::string>(first, first + 5),
+            (std::vector<std::string>{"CSCrossBossReq 1", "CSCrossBossReq 2", "CSCrossBossReq 4", "CSCrossBossReq 5",
+                                      "CSTreasureBossReq"}));
+  ASSERT_TRUE(RunUntil([&] { return d.GetCrossBossFightCount(d.GetCrossBossFirstBossId(BossData::CrossBossType::MythBoss)) == 3; }));
+  EXPECT_EQ(d.GetCrossBossFightCount(d.GetCrossBossFirstBossId(BossData::CrossBossType::DaQian)), 3);
+  ASSERT_TRUE(RunUntil([&] { return !d.treasureBossInfo.empty(); }));
+
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=boss_wild&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":60}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 60; }));
+  MainuiCtrl::Instance->GetView()->GetIconbar()->OnClickCellBossToView();
+  BossView& view = *BossCtrl::Instance->view;
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.GetShowIndex() == TabIndex::boss_wild && view.GetWildAreaList(); }));
+  ASSERT_TRUE(RunUntil([&] { return !d.wildBossCountList.empty(); }));
+  auto num = [&](int row) {
+    BaseRender* r = view.GetWildAreaList()->GetItemAt(row);
+    auto* l = r ? dynamic_cast<Label*>(r->node_t_list["text_num"].get()) : nullptr;
+    return l ? l->getString() : std::string("<none>");
+  };
+  EXPECT_EQ(view.wildBossShowIndex, 1);
+  ASSERT_TRUE(RunUntil([&] { return num(1) == "1"; })) << num(1);
+  ASSERT_TRUE(SendMsg("SCWildBossBossCountInfo", {{"bossCountList", {{4, 6}, {1, 1, 1}, {1, 1, 1, 1}}}}));
+  ASSERT_TRUE(RunUntil([&] { return num(1) == "4" && num(2) == "6"; }));
+
+  // The first area of group 1 whose move button shows.
+  const std::vector<WildBossArea> areas = d.GetWildBossAreaList(1);
+  ASSERT_FALSE(areas.empty());
+  ASSERT_TRUE(areas[0].isFitCond);
+  BaseRender* row = view.GetWildAreaList()->GetItemAt(1);
+  ASSERT_TRUE(row && XUI::SimulateClick(row->node_t_list["btn_move"].get()));
+  ASSERT_TRUE(RunUntil([&] { return !view.IsOpen(); }));
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSWildBossReq").empty() && Received("CSWildBossReq").back()["fields"]["opType"] == 2; }));
+  const nlohmann::json sent = Received("CSWildBossReq").back()["fields"];
+  EXPECT_EQ(sent["param1"], 1);
+  EXPECT_EQ(sent["param2"], areas[0].index);
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == areas[0].sceneId; }));
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ TEST_F(IconbarLayoutTest, FunctionPanelFillsColumnsOfLineIconsFromTheRight) {
 }
 
 TEST_F(IconbarLayoutTest, TopRowsFillFromTheRightByLineAndShiftBesideTheBossCell) {
+  refused = {ViewName::Boss};
   Build(IconRows({IconRow("top2", "A", 1), IconRow("top2", "B"), IconRow("top2", "C", 2), IconRow("top2", "D", 3),
                   IconRow("top2", "E", 2)}));
-  // x = 470 - 30 - count * 72, y = 150 - 33 - (line - 1) * 76; no Boss window: no cell.
+  // x = 470 - 30 - count * 72, y = 150 - 33 - (line - 1) * 76; the Boss window refused: no cell.
   EXPECT_FALSE(bar().GetBossCell()->isVisible());
   EXPECT_EQ(At("A"), Vec2(440, 117));
   EXPECT_EQ(At("B"), Vec2(368, 117)) << "a row without line is on row 1";
@@ -53,7 +54,7 @@ TEST_F(IconbarLayoutTest, TopRowsFillFromTheRightByLineAndShiftBesideTheBossCell
   EXPECT_EQ(Icon("A")->GetContentSize(), Size(60, 60));
   EXPECT_EQ(bar().top2_layout()->getContentSize(), Size(470, 150));
   EXPECT_EQ(bar().top2_layout()->getPosition(), Vec2(570, 150));
-  Window(ViewName::Boss);
+  refused.clear();
   Relayout();
   EXPECT_TRUE(bar().GetBossCell()->isVisible());
   EXPECT_EQ(At("A"), Vec2(350, 117));
@@ -68,6 +69,7 @@ TEST_F(IconbarLayoutTest, TopRowsFillFromTheRightByLineAndShiftBesideTheBossCell
 TEST_F(IconbarLayoutTest, TopAreaOrderPutsListedViewsFirstByFallingNumber) {
   auto cfg = IconRows({IconRow("top2", "U1"), IconRow("top2", "L10"), IconRow("top2", "U2"), IconRow("top2", "L90")});
   cfg->MainUiIconOrder = {{"L10", 10}, {"L90", 90}};
+  refused = {ViewName::Boss};
   Build(cfg);
   std::vector<std::string> order;
   for (MainUiIcon* i : bar().top2_list()) order.push_back(i->GetRow()->view_name);

@@ -1,0 +1,191 @@
+#pragma once
+// BossView: the boss window (ViewName::Boss), made once by BossCtrl. One class over a frame file
+// and one file per tab:
+// - boss_view.cpp: settings and layout rows, the tab table that routes load, show, flush, jump
+//   and the one-second tick to the tabs, the group strip (TabbarTwo, groups 10 to 40), the top
+//   list of the group's open tabs, the group red dots, the shared monster display, the shared
+//   confirmation dialog, the guide nodes and the release;
+// - boss_view_wild.cpp: the field-boss tab.
+//
+// The tab table has one row per boss tab: its group, whether it has a top-list button, whether
+// the shared display shows, and its actions (build, release, flush, each second, at show with
+// the window's number, on "jump" with tab2). A tab whose actions are not built yet leaves them
+// empty and the frame skips them. A tab's jump and per-second actions run only once its build
+// has run in this load of the window.
+//
+// Flush keys: "select_index" {selectIndex = tab} (shows that tab), "remind" (top list and group
+// dots again), "jump" {tab1, tab2} (the tab's jump, delivered once tab1 is shown and built); any
+// flush of a tab index then runs that tab's flush action. Index 0 is no tab.
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/common/view_def.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/timer_quest.h"
+
+class Alert;
+class ListView;
+class ModelAnimate;
+class TabbarTwo;
+
+// The boss window's tabs by name.
+namespace TabIndex {
+inline constexpr int boss_wild = Of("boss_wild");
+inline constexpr int boss_personal = Of("boss_personal");
+inline constexpr int boss_world = Of("boss_world");
+inline constexpr int boss_wing = Of("boss_wing");
+inline constexpr int boss_yueling = Of("boss_yueling");
+inline constexpr int boss_shenxiao = Of("boss_shenxiao");
+inline constexpr int boss_shanhai = Of("boss_shanhai");
+inline constexpr int boss_shenshou = Of("boss_shenshou");
+inline constexpr int boss_treasure = Of("boss_treasure");
+inline constexpr int boss_history = Of("boss_history");
+inline constexpr int boss_zhuansheng = Of("boss_zhuansheng");
+inline constexpr int boss_qunxiong = Of("boss_qunxiong");
+inline constexpr int boss_daqian = Of("boss_daqian");
+inline constexpr int boss_mohua = Of("boss_mohua");
+inline constexpr int boss_xianyu = Of("boss_xianyu");
+inline constexpr int boss_xianjin = Of("boss_xianjin");
+inline constexpr int myth_boss = Of("myth_boss");
+}  // namespace TabIndex
+
+// Guide nodes of the boss window.
+namespace NodeName {
+inline constexpr const char* PersonalBossTab = "PersonalBossTab";
+inline constexpr const char* WildBossTab2 = "WildBossTab2";
+inline constexpr const char* WildBossTabMap2 = "WildBossTabMap2";
+}  // namespace NodeName
+
+// The shared monster display: a monster model whose placement takes the model's entry of
+// Config.MonsterPosAndScale (offset and scale) into account.
+class BossDisplay {
+ public:
+  explicit BossDisplay(Node* parent);
+  ~BossDisplay();
+  void Show(int model_id);
+  // (x, y) plus the shown model's offset, at its scale; (x, y) at scale 1 without an entry.
+  void SetAnimPosition(float x, float y);
+  void SetVisible(bool visible);
+  ModelAnimate* GetModel() const { return model_.get(); }
+
+ private:
+  std::unique_ptr<ModelAnimate> model_;
+};
+
+class BossView : public XuiBaseView {
+ public:
+  static constexpr int kGroupWild = 10, kGroupCountry = 20, kGroupThree = 30, kGroupXianYu = 40;
+  static constexpr float kTopListSpace = 6;
+  static constexpr float kDisplayX = 470, kDisplayY = 168;
+  static constexpr int kDisplayZ = -999;
+  // Layout records of the rows the lists repeat (after the window's 24 layouts).
+  static constexpr int kTopListCellLayout = 25, kWildGroupCellLayout = 26, kWildAreaCellLayout = 27;
+
+  struct TabActions {
+    std::function<void()> build, release, flush, each_second;
+    std::function<void(std::optional<int> n)> show;
+    std::function<void(int tab2)> jump;
+  };
+  struct TabRow {
+    int tab = 0;
+    int group = kGroupWild;
+    bool in_top_list = true;
+    bool shows_display = false;
+    TabActions actions;
+  };
+
+  // The group of a tab (RightTabbarMap); a tab outside it counts as group 10.
+  static int GroupOf(int tab);
+  // The tabs of a group's top list, in order, before the open check.
+  static const std::vector<int>& TopListTabs(int group);
+  // The tabs whose red dots a group's dot sums.
+  static const std::vector<int>& RemindTabs(int group);
+  // The tabs whose per-second action the tick calls, in its order.
+  static const std::array<int, 10>& TickOrder();
+  // A layout record of boss_ui_cfg as a list row, sized by a placeholder of the loaded layouts.
+  static LayoutRecord RowLayout(int record, const XuiPhList& phs, const char* size_ph);
+
+  BossView();
+  ~BossView() override;
+
+  // ---- the tab table
+  TabRow* RowOf(int tab);
+  const std::vector<TabRow>& Rows() const { return rows_; }
+  // Whether the tab's build has run in this load of the window.
+  bool IsTabBuilt(int tab) const;
+
+  // ---- frame
+  void LoadIndex(int tab);
+  void SetTopListIndex(std::optional<int> index = std::nullopt);
+  void SelectBossTabbar(int tab);
+  void UpdateRightTabbarRemind();
+  void JumpToPage(int tab1, int tab2);
+  void OnTabbarTwoSelect(int toggle);
+  void OnSecond();
+  std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
+  // The guide answer for an entry of a list (op index from 1).
+  std::pair<Node*, bool> GetUiNodeAt(const std::string& node_name, int op_index);
+  std::pair<Node*, bool> OnGetUiListNode(const std::string& node_name, const ViewValue& param) override;
+
+  // The confirmation dialog the tabs share: made on first use, deleted once at release.
+  Alert* GetAlertReward();
+  // A tab's release forgets the dialog; only the window deletes it.
+  void ForgetAlertReward() {}
+
+  BossDisplay* bossDisplay() const { return bossDisplay_.get(); }
+  TabbarTwo* GetTabbarTwo() const { return tabbarTwo_.get(); }
+  ListView* GetTopList() const { return topList_.get(); }
+  bool HasTimer() const { return timer_ != 0; }
+  int last_top_index() const { return last_top_index_; }
+  // What the release and the open steps ran, in order (for tests and the gallery).
+  const std::vector<std::string>& steps() const { return steps_; }
+  void ClearSteps() { steps_.clear(); }
+  // How often the shared dialog was deleted.
+  int alert_deletes() const { return alert_deletes_; }
+
+  // ---- wild tab (boss_view_wild.cpp)
+  void InitBossWildView();
+  void ReleaseBossWildView();
+  void SetWildBossIndex(std::optional<int> group = std::nullopt);
+  void OnWildBossListSelect(int index);
+  void OnWildBossMove(int group, int area_position);
+  int wildBossShowIndex = 1;
+  ListView* GetWildGroupList() const { return wildGroupList_.get(); }
+  ListView* GetWildAreaList() const { return wildAreaList_.get(); }
+  ListView* GetWildRewardList() const { return wildRewardList_.get(); }
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void InitTable();
+  void CreateTopList();
+  void CreateTabbarTwo();
+  void CreateDisplay();
+  void RunStep(std::string name) { steps_.push_back(std::move(name)); }
+  void StopTimer();
+
+  std::vector<TabRow> rows_;
+  std::vector<int> built_;  // tabs built in this load
+  std::unique_ptr<TabbarTwo> tabbarTwo_;
+  std::unique_ptr<ListView> topList_;
+  std::unique_ptr<BossDisplay> bossDisplay_;
+  std::unique_ptr<Alert> alertReward_;
+  bool toggle30_visible_ = false, toggle40_visible_ = false;
+  int last_top_index_ = 0;
+  QuestHandle timer_ = 0;
+  std::vector<std::string> steps_;
+  int alert_deletes_ = 0;
+
+  // wild tab
+  std::unique_ptr<ListView> wildGroupList_, wildAreaList_, wildRewardList_;
+};

@@ -1,0 +1,133 @@
+#include "role_boss.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "boss_list.h"
+#include "protocol/boss_msg.h"
+#include "runtime/net/protocol_pool.h"
+
+namespace {
+
+template <class Msg>
+std::string Frame(const Msg& msg) {
+  std::string frame;
+  ProtocolPool::EncodeFrame(msg, frame);
+  return frame;
+}
+
+size_t CountOf(const char* kind) { return DevBossesOfKind(kind).size(); }
+
+// Per list position of the kind, how many entries (areas or bosses) it has.
+std::vector<int> EntriesPerPosition(const char* kind) {
+  std::vector<int> out;
+  for (const DevBoss& b : DevBossesOfKind(kind)) {
+    if (b.position < 1) continue;
+    if (static_cast<size_t>(b.position) > out.size()) out.resize(b.position, 0);
+    ++out[b.position - 1];
+  }
+  return out;
+}
+
+std::vector<std::vector<int32_t>> OnePerEntry(const char* kind) {
+  std::vector<std::vector<int32_t>> out;
+  for (int n : EntriesPerPosition(kind)) out.emplace_back(static_cast<size_t>(n), 1);
+  return out;
+}
+
+}  // namespace
+
+std::vector<int> RoleBoss::CrossBossesOfKind(const std::string& assets_dir, int kind) {
+  static std::map<int, std::vector<int>> by_kind;
+  static bool read = false;
+  if (!read) {
+    read = true;
+    std::ifstream in(assets_dir + "/scripts/config/server/config/crossboss/CrossBossConfig.json");
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json* list = j.is_object() && j.contains("CrossBossConfig") ? &j["CrossBossConfig"]["BossList"] : nullptr;
+    if (list && list->is_array()) {
+      for (const auto& row : *list)
+        if (row.is_object()) by_kind[row.value("crossBossType", 0)].push_back(row.value("bossId", 0));
+    } else {
+      std::fprintf(stderr, "devserver: no cross boss table under %s\n", assets_dir.c_str());
+    }
+  }
+  auto it = by_kind.find(kind);
+  return it == by_kind.end() ? std::vector<int>{} : it->second;
+}
+
+std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const nlohmann::json& f, const std::string& assets_dir) {
+  static const char* kRequests[] = {"CSWildBossReq",    "CSPersonalBossReq", "CSShanHaiBossReq", "CSWorldBossReq",
+                                    "CSShenShouBossReq", "CSTreasureBossReq", "CSCrossBossReq",   "CSHistoryBossReq",
+                                    "CSZhuanShengBossReq"};
+  bool boss = false;
+  for (const char* r : kRequests) boss = boss || name == r;
+  if (!boss) return std::nullopt;
+  const int op = f.value("opType", 0);
+  Answer a;
+  if (name == "CSCrossBossReq" && op == 0) {
+    SCCrossBossInfo info;
+    info.crossBossType = f.value("param", 0);
+    for (int id : CrossBossesOfKind(assets_dir, info.crossBossType)) {
+      MsgCrossBossState s;
+      s.bossId = id;
+      s.refreshTime = 0;
+      s.fightNum = 3;
+      s.isRemind = 0;
+      info.bossList.push_back(s);
+    }
+    a.frames.push_back(Frame(info));
+  } else if (name == "CSTreasureBossReq" && op == 1) {
+    SCTreasureBossInfo info;
+    info.bossList.assign(CountOf("treasure"), MsgTreasureBossState{1, 0});
+    a.frames.push_back(Frame(info));
+  } else if (name == "CSPersonalBossReq" && op == 1) {
+    a.frames.push_back(Frame(SCPersonalBossInfo{}));
+    SCPersonalBossRefreshInfo refresh;
+    refresh.refreshTimestamp.assign(CountOf("personal"), 0);
+    a.frames.push_back(Frame(refresh));
+    SCPersonalBossFirstEnterInfo first;
+    first.flagList.assign(CountOf("personal"), 0);
+    a.frames.push_back(Frame(first));
+  } else if (name == "CSWorldBossReq" && op == 1) {
+    SCWorldBossInfo times;
+    times.msgType = 1;
+    times.bossRefreshTimeList.assign(CountOf("world"), 0);
+    a.frames.push_back(Frame(times));
+    SCWorldBossInfo counts;
+    counts.msgType = 2;
+    a.frames.push_back(Frame(counts));
+  } else if (name == "CSShanHaiBossReq" && op == 1) {
+    SCShanHaiBossCountInfo counts;
+    counts.bossCountList = OnePerEntry("shanhai");
+    a.frames.push_back(Frame(counts));
+    SCShanHaiBossInfo info;
+    info.msgType = 1;
+    a.frames.push_back(Frame(info));
+  } else if (name == "CSShenShouBossReq" && op == 2) {
+    SCShenShouBossInfo remind;
+    remind.msgType = 1;
+    a.frames.push_back(Frame(remind));
+    SCShenShouBossInfo times;
+    times.msgType = 2;
+    for (int n : EntriesPerPosition("shenshou")) times.refreshTimeList.emplace_back(static_cast<size_t>(n), 0.0);
+    a.frames.push_back(Frame(times));
+    SCShenShouBossInfo counts;
+    counts.msgType = 5;
+    a.frames.push_back(Frame(counts));
+  } else if (name == "CSWildBossReq" && op == 1) {
+    SCWildBossBossCountInfo counts;
+    counts.bossCountList = OnePerEntry("wild");
+    a.frames.push_back(Frame(counts));
+  } else if (name == "CSWildBossReq" && op == 2) {
+    const int group = f.value("param1", 0), area = f.value("param2", 0);
+    int place = 0;
+    for (const DevBoss& b : DevBossesOfKind("wild"))
+      if (b.position == group && ++place == area) a.enter_scene = b.scene;
+    if (!a.enter_scene) std::fprintf(stderr, "devserver: no wild area %d of group %d\n", area, group);
+  } else {
+    std::fprintf(stderr, "devserver: boss request %s (opType %d) accepted\n", name.c_str(), op);
+  }
+  return a;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The devserver's boss answers, from the boss list and the cross boss table, with no game rules:
+// - CSCrossBossReq {0, kind}: SCCrossBossInfo {kind, that kind's bosses with refreshTime 0,
+//   fightNum 3, isRemind 0};
+// - CSTreasureBossReq {1, 1}: SCTreasureBossInfo (one challenge left, refreshed, per boss);
+// - CSPersonalBossReq {1, 0}: SCPersonalBossInfo, SCPersonalBossRefreshInfo (zeros) and
+//   SCPersonalBossFirstEnterInfo;
+// - CSWorldBossReq {1}: SCWorldBossInfo {1} (every boss up) and {2};
+// - CSShanHaiBossReq {1}: SCShanHaiBossCountInfo and SCShanHaiBossInfo {1};
+// - CSShenShouBossReq {2}: SCShenShouBossInfo {1}, {2} and {5};
+// - CSWildBossReq {1}: SCWildBossBossCountInfo, one boss per area; {2, group, area}: the role is
+//   placed in that area's scene.
+// Every other boss request is accepted and logged. /dev/send pushes any boss message.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct RoleBoss {
+  struct Answer {
+    std::vector<std::string> frames;
+    std::optional<int> enter_scene;  // a wild area's scene to place the role in
+  };
+  // Nothing for a message that is no boss request.
+  static std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const std::string& assets_dir);
+  // The boss ids of a cross kind, in table order (read once from the cross boss table).
+  static std::vector<int> CrossBossesOfKind(const std::string& assets_dir, int kind);
+};
