@@ -365,5 +365,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                       .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0); }};
   stages[ViewName::EquipSysView] = refine;
   stages[ViewName::StrengthMaster] = refine;
+  // The compose window opens from the compose row's level 120 with the materials of tab 1's
+  // first recipe (ten of item 350), taken back after.
+  const std::string compose_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":120}");
+  stages[ViewName::EquipmentCompose] = {
+      .controls = {compose_level, "give?item=350&num=10"},
+      .restore = {new_level, "take?item=350&num=10"},
+      .ready = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 120 && ItemData::Instance &&
+               ItemData::Instance->GetItemNumInBagById(350) >= 10;
+      },
+      .restored = [] { return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(350) == 0; }};
   return stages;
 }
