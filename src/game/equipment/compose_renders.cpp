@@ -153,9 +153,11 @@ ComposeDemandCount CountComposeDemand(const ComposeDemand& entry) {
 }
 
 bool ComposeDemandConcerns(const ComposeDemand& entry, std::optional<int> changed_item) {
+  if (!changed_item) return true;  // the whole bag changed
   if (const auto* e = std::get_if<ComposeEntry>(&entry)) return changed_item && e->id == *changed_item;
   if (const auto* lvl = std::get_if<ComposeDemandItemLvl>(&entry)) {
-    if (!changed_item || lvl->itemLvl.size() < 2) return false;
+    // An item without config has no level to place in the range.
+    if (lvl->itemLvl.size() < 2 || !ItemData::Config(*changed_item)) return false;
     const int lo = lvl->itemLvl[0], hi = lvl->itemLvl[1];
     const ItemLevel need = ItemData::GetItemLevel(*changed_item);
     if (need.circle > 0) return need.circle >= lo / 1000 && need.circle <= hi / 1000;
@@ -366,7 +368,6 @@ void ComposeDemandRender::OnFlush() {
 }
 
 void ComposeDemandRender::OnItemDataChangeCallback(int /*change_type*/, std::optional<int> item_id) {
-  if (item_id && !ItemData::Config(*item_id)) return;  // nothing of an unknown item is shown
   const ComposeDemand* entry = Demand();
   if (entry && ComposeDemandConcerns(*entry, item_id)) Flush();
 }

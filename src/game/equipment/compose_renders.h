@@ -103,7 +103,8 @@ struct ComposeDemandCount {
 };
 // The counts of an entry as the slot draws them (the worn copy of the shown item counting 1).
 ComposeDemandCount CountComposeDemand(const ComposeDemand& entry);
-// Whether a bag change of this item (nothing: a change of the whole bag) concerns the entry.
+// Whether a bag change of this item concerns the entry; a change of the whole bag (no item)
+// concerns every entry.
 bool ComposeDemandConcerns(const ComposeDemand& entry, std::optional<int> changed_item);
 
 // A compose tab's tree as accordion nodes: each node's data a ComposeRowData (the node without

@@ -137,6 +137,8 @@ void EquipmentComposeView::LoadCallBack(int index, int /*loaded_times*/) {
         accordion_->SetData(ComposeAccordionTree(m->GetAccordionInfo(TabIndex::compose_common)));
     }
   OnChangeIndex(index);
+  // Counts kept before the tabs existed.
+  FlushTabRemind();
 }
 
 void EquipmentComposeView::ShowIndexCallBack(int index) { OnChangeIndex(index); }
@@ -203,7 +205,8 @@ void EquipmentComposeView::OnFlush(const XuiFlushParam& param_t, int /*index*/) 
       if (key == "qi_hun_item" && !value["jie"].AsBool(value["jie"].AsInt() != 0)) break;
       const int id = accordion_ ? accordion_->GetListID(j.path) : 0;
       if (id == 0) {
-        DebugLog("[EquipmentComposeView] jump key ", key, " names no node of compose tab ", cur_compose_tab_);
+        if (logged_jumps_.insert(key + "@" + std::to_string(cur_compose_tab_)).second)
+          DebugLog("[EquipmentComposeView] jump key ", key, " names no node of compose tab ", cur_compose_tab_);
         break;
       }
       accordion_->JumpItemByID(id);

@@ -13,6 +13,7 @@
 // the node GetListID names ("qi_hun_item" only when the flushed value has `jie` set).
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ class EquipmentComposeView : public XuiBaseView, public ComposeRowHost {
   std::unique_ptr<BaseGrid> demand_item_;
   std::unique_ptr<NumKeypad> pop_num_view_;
   std::map<int, int> remind_temp_;  // compose tab -> last count
+  std::set<std::string> logged_jumps_;  // "key@tab" of jump keys that named no node
   ScopedEvent remind_bind_;
   int cur_compose_tab_ = 0;
 };

@@ -247,7 +247,7 @@ TEST_F(ComposeScreens, SlotsCountWhatTheBagAndTheWornPieceHold) {
   const int before = slot.flushes();
   slot.OnItemDataChangeCallback(ITEM_CHANGE_TYPE::ADD, kLow);
   slot.OnItemDataChangeCallback(ITEM_CHANGE_TYPE::ADD, 999999);
-  EXPECT_EQ(slot.flushes(), before + 1) << "an item without config redraws nothing";
+  EXPECT_EQ(slot.flushes(), before + 1) << "an item without config is in no level range";
 }
 
 // ------------------------------------------------------------------------------------ page

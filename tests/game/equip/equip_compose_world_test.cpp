@@ -24,6 +24,7 @@
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/remind/remind_manager.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 
@@ -67,8 +68,8 @@ bool ComposeEffectPlayed() {
 class EquipComposeWorld : public WorldFixture {};
 
 TEST_F(EquipComposeWorld, TheIconOpensTheWindowAndTheComposeTabComposesOne) {
+  // A role that starts at level 120 is not greeted by the new role's welcome.
   ASSERT_TRUE(EnterWorld({.account = "compose_w1", .scenario = kScenario})) << failure();
-  PassWelcome();
   ItemData& items = BagCtrl::Instance->item_data();
   ASSERT_TRUE(RunUntil([&] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 120 && items.GetItemNumInBagById(kMaterial) == 10;
@@ -81,7 +82,9 @@ TEST_F(EquipComposeWorld, TheIconOpensTheWindowAndTheComposeTabComposesOne) {
   MainuiCtrl::Instance->GetView()->GetIconbar()->OnClickIcon(ComposeIcon());
   ASSERT_TRUE(RunUntil([] { return Window().IsOpen() && Window().GetTabbar() && Window().GetAccordion(); }));
   EXPECT_EQ(Window().CurComposeTab(), 1);
-  ASSERT_TRUE(RunUntil([] { return Window().GetTabbar()->GetRemindByIndex(1); }));
+  ASSERT_TRUE(RunUntil([] { return Window().GetTabbar()->GetRemindByIndex(1); }))
+      << "count " << RemindManager::Instance->GetRemind("EQCOMPOSE1") << " kept " << Window().GetRemindTemp().size()
+      << " nodes " << EquipmentData::Instance->GetAccordionInfo(1).size();
   ViewManager::Instance->Close(ViewName::EquipmentCompose);
   ASSERT_TRUE(RunUntil([] { return !Window().IsOpen(); }));
 
