@@ -375,6 +375,15 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 120 && ItemData::Instance &&
                ItemData::Instance->GetItemNumInBagById(350) >= 10;
       },
-      .restored = [] { return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(350) == 0; }};
+      // The level changes offer the bag's equipment again (the quick-equip popup): closed here,
+      // so the next window starts from a clear screen.
+      .restored = [] {
+        if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::KeyEquip)) {
+          ViewManager::Instance->Close(ViewName::KeyEquip);
+          return false;
+        }
+        return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(350) == 0 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      }};
   return stages;
 }
