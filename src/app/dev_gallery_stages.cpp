@@ -408,5 +408,25 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
             return true;
           },
       .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
+  // The compose window opens from the compose row's level 120 with the materials of tab 1's
+  // first recipe (ten of item 350), taken back after.
+  const std::string compose_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":120}");
+  stages[ViewName::EquipmentCompose] = {
+      .controls = {compose_level, "give?item=350&num=10"},
+      .restore = {new_level, "take?item=350&num=10"},
+      .ready = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 120 && ItemData::Instance &&
+               ItemData::Instance->GetItemNumInBagById(350) >= 10;
+      },
+      // The level changes offer the bag's equipment again (the quick-equip popup): closed here,
+      // so the next window starts from a clear screen.
+      .restored = [] {
+        if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::KeyEquip)) {
+          ViewManager::Instance->Close(ViewName::KeyEquip);
+          return false;
+        }
+        return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(350) == 0 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      }};
   return stages;
 }

@@ -99,10 +99,11 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Equipment.2", "Equipment.3", "Equipment.4", "Equipment.5", "Equipment.5.huashen", "Equipment.6", "Equipment.7",
                              "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
                              "GongratulationsChangeProf", "GuildHelpView", "MaterialFbView", "FuBenLeftView", "VipFree",
-                             "EquipSysView.1", "StrengthMaster", "CommonLeftView", "TeamFubenTeamInfoView",
-                             "CommonAwardRankView.1", "CommonAwardRankView.2", "CommonAwardRankView.3", "Boss.1",
-                             "Boss.2", "Boss.3", "Boss.4", "Boss.5", "Boss.6", "Boss.7", "Boss.8", "Boss.9", "Boss.10",
-                             "Boss.11", "Boss.12", "Boss.13", "Boss.14", "Boss.15", "Boss.16"}) {
+                             "EquipSysView.1", "EquipSysView.2", "StrengthMaster", "EquipmentCompose.1", "CommonLeftView",
+                             "TeamFubenTeamInfoView", "CommonAwardRankView.1", "CommonAwardRankView.2",
+                             "CommonAwardRankView.3", "Boss.1", "Boss.2", "Boss.3", "Boss.4", "Boss.5", "Boss.6",
+                             "Boss.7", "Boss.8", "Boss.9", "Boss.10", "Boss.11", "Boss.12", "Boss.13", "Boss.14",
+                             "Boss.15", "Boss.16"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

@@ -274,6 +274,18 @@ int GameServer::Give(const std::string& account, int item_id, int64_t num) {
   return ChangeItems(account, [&](RoleItems& items) { return items.AddItem(item_id, num); });
 }
 
+int GameServer::Take(const std::string& account, int item_id, int64_t num) {
+  return ChangeItems(account, [&](RoleItems& items) {
+    std::vector<std::string> frames;
+    for (int64_t k = 0; k < num; ++k) {
+      std::vector<std::string> one = items.TakeOne(item_id);
+      if (one.empty()) break;
+      for (auto& f : one) frames.push_back(std::move(f));
+    }
+    return frames;
+  });
+}
+
 const RoleCoolChat::Limits& GameServer::CoolChatLimits() {
   if (!world_.cool_chat_limits) world_.cool_chat_limits = RoleCoolChat::ReadLimits(world_.assets_dir);
   return *world_.cool_chat_limits;

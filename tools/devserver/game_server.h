@@ -152,6 +152,8 @@ class GameServer {
   int Wear(const std::string& account, int slot, std::optional<int64_t> series);
   // Adds `num` of the item to the bag of the role A plays and sends the addition.
   int Give(const std::string& account, int item_id, int64_t num);
+  // Takes up to `num` of the item out of the bag of the role A plays and sends the changes.
+  int Take(const std::string& account, int item_id, int64_t num);
   // Makes the role the account plays a member of guild `join_id` with `post` (0: a member), or
   // with no join takes it out of its guild, and sends the attribute change; -1 for an unknown
   // guild.

@@ -34,6 +34,8 @@
 //                                                -> "ok <count>"
 //   GET  /dev/give?account=A&item=I[&num=N]      adds N (1) of item I to the bag of the role A
 //                                                plays -> "ok <count>"
+//   GET  /dev/take?account=A&item=I[&num=N]      takes up to N (1) of item I out of that bag
+//                                                -> "ok <count>"
 //   GET  /dev/scene?account=A&scene=S[&fb=F][&x=X&y=Y]  moves the role A plays into scene S (in
 //                                                dungeon F), at the scene's entry tile unless
 //                                                X, Y are given -> "ok <count>"

@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
     }
     const int slot = static_cast<int>(worn_slot);
     long long give_item = 0, give_num = 1;
-    if (action == "give") {
+    if (action == "give" || action == "take") {
       if (!ParseWhole(value("item"), give_item) || give_item <= 0 || give_item > 1000000) return "error: bad item";
       if (!value("num").empty() && (!ParseWhole(value("num"), give_num) || give_num <= 0 || give_num > 1000000))
         return "error: bad num";
@@ -267,6 +267,9 @@ int main(int argc, char** argv) {
         if (action == "give")
           return "ok " + std::to_string(game->Give(account, static_cast<int>(give_item), give_num) +
                                         cross->Give(account, static_cast<int>(give_item), give_num));
+        if (action == "take")
+          return "ok " + std::to_string(game->Take(account, static_cast<int>(give_item), give_num) +
+                                        cross->Take(account, static_cast<int>(give_item), give_num));
         if (action == "scene") {
           // The role moves in the devserver's own state; the scene's entry tile unless one is given.
           const DevScene* table = game->SceneTable(static_cast<int>(to_scene));

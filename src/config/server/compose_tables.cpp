@@ -141,6 +141,7 @@ std::vector<ComposeNode> ComposeTypeNodes(const CommonCompositeTable& t, int32_t
       node.name = item_name ? item_name(node.id) : std::string();
       node.suitIndex = g.suitIndex;
       node.nType = type;
+      node.groupShowIcon = g.clientShowIcon;
       group.child.push_back(std::move(node));
     }
     groups.push_back(std::move(group));

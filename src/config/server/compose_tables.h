@@ -155,6 +155,8 @@ struct ComposeNode {
   int32_t suitIndex = 0;
   int32_t id = 0;     // the product's item id
   int32_t nType = 0;  // the composite type
+  // A recipe's display item for its itemLvl and equipIdList conditions: its group's clientShowIcon.
+  std::optional<int32_t> groupShowIcon;
 };
 using ComposeTypeNameFn = std::function<std::optional<std::string>(int32_t type)>;
 using ItemNameFn = std::function<std::string(int32_t item_id)>;

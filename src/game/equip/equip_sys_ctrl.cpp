@@ -9,6 +9,7 @@
 #include "game/common/view_def.h"
 #include "game/equip/equip_sys_view.h"
 #include "game/equip/strength_master_view.h"
+#include "game/equipment/equipment_compose_view.h"
 #include "game/equipment/equipment_data.h"
 #include "protocol/equip_sys_msg.h"
 #include "runtime/event_types.h"
@@ -30,7 +31,8 @@ EquipSysCtrl::EquipSysCtrl()
       data(std::make_unique<EquipSysData>()),
       data_compose(std::make_unique<EquipmentData>()),
       view_(std::make_unique<EquipSysView>()),
-      strength_master_(std::make_unique<StrengthMaster>()) {
+      strength_master_(std::make_unique<StrengthMaster>()),
+      compose_view(std::make_unique<EquipmentComposeView>()) {
   window_ = view_.get();
   if (RemindManager::Instance) {
     for (const std::string& name : RemindNames())
@@ -38,6 +40,7 @@ EquipSysCtrl::EquipSysCtrl()
     for (const char* name : kRefineReminds)
       RemindManager::Instance->AddRemindToGroup(RemindGroupName::EquipSysStrengthGroup, name);
     RemindManager::Instance->AddRemindToGroup(RemindGroupName::EquipSysStrengthGroup, RemindName::EquipmentQiangHuaHc);
+    for (int tab = 1; tab <= 6; ++tab) RemindManager::Instance->AddRemindToGroup(RemindGroupName::ComposeGroup, ComposeRemindName(tab));
   }
   // At most once per clock value: a role login sends its information once.
   RegisterGlobalEvent(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
@@ -83,6 +86,7 @@ EquipSysCtrl::~EquipSysCtrl() {
   }
   // Last made, first gone.
   window_ = nullptr;
+  compose_view.reset();
   strength_master_.reset();
   view_.reset();
   data_compose.reset();

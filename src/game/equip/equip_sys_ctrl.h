@@ -27,6 +27,7 @@
 
 class EquipData;
 class EquipSysView;
+class EquipmentComposeView;
 class EquipmentData;
 class StrengthMaster;
 class ItemData;
@@ -55,6 +56,8 @@ inline constexpr const char* EquipmentChooseView = "EquipmentChooseView";
 namespace RemindGroupName {
 // The HUD icon of the refinement window: the window's six tab reminders.
 inline constexpr const char* EquipSysStrengthGroup = "EquipSysStrengthGroup";
+// The HUD icon of the compose window: the reminders of the compose tabs 1 to 6 it shows dots for.
+inline constexpr const char* ComposeGroup = "ComposeGroup";
 }  // namespace RemindGroupName
 
 namespace RemindName {
@@ -111,6 +114,9 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   // The refinement window and the strength master popup this controller made.
   EquipSysView* GetView() const { return view_.get(); }
   StrengthMaster* GetStrengthMaster() const { return strength_master_.get(); }
+  // The one compose window (view name EquipmentCompose): the workshop and the collection screen
+  // open and flush it by name.
+  EquipmentComposeView* GetComposeView() const { return compose_view.get(); }
   void SetWindow(EquipSysWindow* window) { window_ = window; }
 
   // The count of one of the refinement reminders; 0 for each while the window may not show.
@@ -174,6 +180,7 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   std::unique_ptr<EquipmentData> data_compose;
   std::unique_ptr<EquipSysView> view_;
   std::unique_ptr<StrengthMaster> strength_master_;
+  std::unique_ptr<EquipmentComposeView> compose_view;
   EquipSysWindow* window_ = nullptr;
   ItemData* bag_owner_ = nullptr;
   // Held here: the bag keeps its listeners weakly.

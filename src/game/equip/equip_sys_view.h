@@ -27,10 +27,16 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/equip/equip_sys_ctrl.h"
+#include "game/equipment/compose_renders.h"
 #include "runtime/event_system.h"
 
 class AnimateSprite;
+class AccordionCustom;
+class BaseCell;
+class BaseGrid;
 class BaseRender;
+class NumKeypad;
+class ScrollTabbar;
 class ListView;
 class NumberBar;
 class ProgressBar;
@@ -42,7 +48,7 @@ namespace NodeName {
 inline constexpr const char* EquipSysViewAdvanceBtn = "EquipSysViewAdvanceBtn";
 }  // namespace NodeName
 
-class EquipSysView : public XuiBaseView, public EquipSysWindow {
+class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRowHost {
  public:
   // The six tabs. Compose is 2 in this window (the workshop's compose tab has a number of its own).
   struct Tab {
@@ -90,6 +96,30 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow {
   void FlushZBStrengthView();
   void FlushStrengthMaster();
   void updateInnerRedPoint();
+
+  // ---- compose tab (equip_sys_view_compose.cpp)
+  static constexpr int COMPOSE_MATERAIL_NUM = 4;
+  int CurComposeTab() const override { return cur_compose_tab_; }
+  bool IsComposePage() const override { return true; }
+  void OnComposeRowChosen(BaseRender* row) override;
+  // The strip's select callback: the compose tab's tree into the accordion, the panel and the
+  // recipe list emptied.
+  void OnChangeIndex(int tab);
+  // Shows a recipe node in the panel, or empties the panel for any other node or none.
+  void OnSeclectCell(BaseRender* node);
+  void OnClickOneCompose();
+  void OnClickAllCompose();
+  void SendComposeByType(const ComposeRowData& recipe, int count);
+  void ComposeChangeRemind(const std::string& remind_name, int num);
+  void FlushTabRemindCps();
+  ScrollTabbar* GetComposeStrip() const { return tabbar_cps_.get(); }
+  AccordionCustom* GetComposeAccordion() const { return accordion_.get(); }
+  ListView* GetRecipeList() const { return itemListview_.get(); }
+  BaseCell* GetComposeCell() const { return seclect_cell_.get(); }
+  BaseGrid* GetDemandGrid() const { return demand_item_.get(); }
+  NumKeypad* GetNumKeypad() const { return pop_num_view_.get(); }
+  const std::optional<ComposeRowData>& GetSelectComposeData() const { return selectComposeData; }
+  const std::map<int, int>& GetComposeRemindTemp() const { return remind_temp_cps; }
 
   // ---- what tests, the gallery and guides read
   Tabbar* GetMainBar() const { return main_bar_.get(); }
@@ -200,4 +230,18 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow {
   int model_effect_plays_ = 0;
   bool strength_button_bound_ = false;
   std::vector<RefinePos> equiplist;
+
+  // compose widgets and state
+  void ClearComposePanel();
+  ComposePanelWidgets PanelWidgets() const;
+  std::unique_ptr<ScrollTabbar> tabbar_cps_;
+  std::unique_ptr<AccordionCustom> accordion_;
+  std::unique_ptr<ListView> itemListview_;
+  std::unique_ptr<BaseCell> seclect_cell_;
+  std::unique_ptr<BaseGrid> demand_item_;
+  std::unique_ptr<NumKeypad> pop_num_view_;
+  std::optional<ComposeRowData> selectComposeData;
+  std::map<int, int> remind_temp_cps;  // compose tab -> last count; lives with the window
+  ScopedEvent composeRemindBind;
+  int cur_compose_tab_ = 1;
 };

@@ -1,25 +1,6 @@
-// The refinement window's compose, advance, awakening, demonizing and attach-soul tabs: the steps
-// the frame routes to. Their content is not built yet: each step records that it ran, and the
-// compose tab takes the pending compose selection once, at its next load.
+// The refinement window's advance, awakening, demonizing and attach-soul tabs: the steps the
+// frame routes to. Their content is not built yet: each step records that it ran.
 #include "game/equip/equip_sys_view.h"
-
-// ---------------------------------------------------------------------------------- compose
-
-void EquipSysView::LoadCallBack_Compose() { RunStep("LoadCallBack_Compose"); }
-
-void EquipSysView::ApplyPendingCompose() {
-  if (!cps_index_1 || !cps_index_2) return;
-  RunStep("ApplyPendingCompose");
-  cps_index_1.reset();
-  cps_index_2.reset();
-}
-
-void EquipSysView::OnFlushCompose(const XuiFlushParam& param_t) {
-  if (param_t.count("remind")) FlushComposeRemind();
-}
-
-void EquipSysView::FlushComposeRemind() {}
-void EquipSysView::ReleaseCallBack_Compose() {}
 
 // ---------------------------------------------------------------------------------- advance
 

@@ -50,6 +50,8 @@ struct ShowComposeRow {
 
 struct RebirthDecomposeRow;
 struct ComposeNode;
+struct ComposeEntry;
+struct ComposeGodDem;
 struct EquipmentComposeState;
 
 class EquipmentData : public Singleton<EquipmentData>, public BaseData {
@@ -494,6 +496,16 @@ class EquipmentData : public Singleton<EquipmentData>, public BaseData {
   // every tab's last count (a tab never counted adds nothing). The HUD's compose bubble reads it
   // at each OtherEventType::EQUIP_COMPOSE.
   int GetEquipComposeRemind() const;
+
+  // ---- compose counts the compose screens show (equipment_data_compose.cpp; the bag counts by
+  // level range and by id list are the workshop's getEQCountByLevel and getEQCountByRange)
+  // Bag ghost-equipment records of the entry's suit and quality.
+  static int GetGhostEQCount(const ComposeGodDem& godDemConsumes);
+  // How many composes the bag allows for a consume list: each entry's held count (a worn copy
+  // counting) divided by its count; with two or more entries the least of them, starting from
+  // and capped at 999; a single entry's quotient uncapped; an entry of count 0 sets no limit;
+  // an empty list 0.
+  static int GetMinComposeCountByConsumesList(const std::vector<ComposeEntry>& list);
 
   // The shown recipe (isShow, with a product) whose first consume is that item, as the role sees
   // the recipes; a later recipe of the same item replaces an earlier one. Gathered from the

@@ -4,10 +4,12 @@
 // offers. The recipe table is shared and never written: every build filters into the tree's own
 // copies, so a rebuild after a transfer-job or sex change shows that role's entries.
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "config/server/compose_tables.h"
 #include "config/text/text_tables.h"
+#include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/equipment/equipment_compose_state.h"
@@ -190,4 +192,26 @@ std::optional<ShowComposeRow> EquipmentData::GetIsShowCompose(int item_id) {
   auto it = show_compose_->find(item_id);
   if (it == show_compose_->end()) return std::nullopt;
   return it->second;
+}
+
+// ---- compose counts
+
+int EquipmentData::GetGhostEQCount(const ComposeGodDem& godDemConsumes) {
+  return ItemData::Instance ? ItemData::Instance->GetGhostEQBySIdxAndQuality(godDemConsumes.suitIdx, godDemConsumes.quality)
+                            : 0;
+}
+
+int EquipmentData::GetMinComposeCountByConsumesList(const std::vector<ComposeEntry>& list) {
+  constexpr int64_t kCap = 999;
+  if (list.empty()) return 0;
+  const ComposeHoldings h = BagHoldings();
+  auto quotient = [&](const ComposeEntry& e) -> std::optional<int64_t> {
+    if (e.count <= 0) return std::nullopt;
+    return (HeldToward(e.type, e.id, h.held) + h.worn(e.id, e.type)) / e.count;
+  };
+  if (list.size() == 1) return static_cast<int>(std::min<int64_t>(quotient(list.front()).value_or(kCap), INT32_MAX));
+  int64_t least = kCap;
+  for (const ComposeEntry& e : list)
+    if (const std::optional<int64_t> q = quotient(e)) least = std::min(least, *q);
+  return static_cast<int>(least);
 }

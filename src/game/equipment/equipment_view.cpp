@@ -197,9 +197,8 @@ void EquipmentView::InitEquipmentTabbar() {
                               true, images);
   tabbar_->ChangeToIndex(1);
   tabbar_->SetSpaceInterval(kTabbarSpace);
-  std::vector<int> keys;
-  for (int tab : kTabOrder) keys.push_back(10 * tab);
-  tabbar_->SetBarsPosOrder(keys);
+  // The buttons stand in their built order and answer to the tabs' TabIndex numbers.
+  tabbar_->SetTabIndexes(std::vector<int>(kTabOrder.begin(), kTabOrder.end()));
   tabbar = tabbar_.get();
 }
 

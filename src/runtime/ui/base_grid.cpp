@@ -43,6 +43,31 @@ void BaseGrid::CreateCells(const CellsParam& param) {
   RefreshOpenCells();
 }
 
+void BaseGrid::CreateCellsByPos(float w, float h, const std::vector<Vec2>& places, RenderFactory factory,
+                                const LayoutRecord* cell_layout) {
+  if (view_) return;
+  param_ = CellsParam{};
+  param_.cell_count = static_cast<int>(places.size());
+  param_.itemRender = factory;
+  pages_ = 1;
+  own_view_ = XUI::CreateScrollView(0, 0, w, h, ScrollDirection::Horizontal);
+  own_view_->setInnerContainerSize(Size(w, h));
+  view_ = own_view_.get();
+  Node* inner = own_view_->getInnerContainer();
+  for (size_t k = 0; k < places.size(); ++k) {
+    std::unique_ptr<BaseRender> cell = factory ? factory() : std::make_unique<BaseCell>();
+    if (!cell) continue;
+    if (cell_layout) cell->SetUiConfig(*cell_layout);
+    else cell->SetContentSize(Size(param_.w, param_.h));
+    cell->SetIndex(static_cast<int>(k));
+    cell->SetPosition(places[k].x, places[k].y);
+    cell->SetClickCallBack([this](BaseRender* clicked) { OnCellClick(clicked); });
+    cell->AddTo(inner);
+    cell->Flush();
+    cells_.push_back(std::move(cell));
+  }
+}
+
 void BaseGrid::RefreshOpenCells() {
   for (auto& cell : cells_)
     if (auto* bc = dynamic_cast<BaseCell*>(cell.get())) bc->MakeGray(!IsCellOpen(cell->GetIndex()));

@@ -47,6 +47,12 @@ class BaseGrid {
 
   // Makes the grid's view (placed with AddTo) and its cells; a second call does nothing.
   void CreateCells(const CellsParam& param);
+  // A one-page grid of w x h whose cells stand at given places (lower-left corners in the grid),
+  // one cell per place, counted from 0 in the order given; each is built from `cell_layout`
+  // when given (its size) and made by `factory` (BaseCell when empty). A second call does
+  // nothing.
+  void CreateCellsByPos(float w, float h, const std::vector<Vec2>& places, RenderFactory factory,
+                        const LayoutRecord* cell_layout = nullptr);
   void AddTo(Node* parent, float x, float y, int z = 0);
   ScrollView* GetView() const { return view_.as<ScrollView>(); }
 

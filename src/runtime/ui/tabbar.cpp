@@ -63,9 +63,20 @@ void RadioButton::SetToggleVisible(int index, bool visible) {
   if (Node* v = t->view.get()) v->setVisible(visible);
 }
 
-Size RadioButton::LayOut(bool vertical, Size toggle, float space) const {
+Size RadioButton::LayOut(bool vertical, Size toggle, float space, const std::vector<int>& order) const {
+  std::vector<const Toggle*> placed;
+  placed.reserve(toggles_.size());
+  std::vector<bool> taken(toggles_.size(), false);
+  for (int pos : order)
+    if (pos >= 1 && pos <= static_cast<int>(toggles_.size()) && !taken[static_cast<size_t>(pos - 1)]) {
+      taken[static_cast<size_t>(pos - 1)] = true;
+      placed.push_back(&toggles_[static_cast<size_t>(pos - 1)]);
+    }
+  for (size_t k = 0; k < toggles_.size(); ++k)
+    if (!taken[k]) placed.push_back(&toggles_[k]);
   float along = 0;
-  for (const auto& t : toggles_) {
+  for (const Toggle* tp : placed) {
+    const Toggle& t = *tp;
     Node* v = t.view.get();
     if (!v || !t.visible) continue;
     if (vertical) {
@@ -170,13 +181,24 @@ void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback s
 }
 
 void Tabbar::SetBarsPosOrder(const std::vector<int>& pos_keys) {
-  std::vector<int> tabs;
-  tabs.reserve(pos_keys.size());
-  for (int key : pos_keys) tabs.push_back(key / 10);
-  SetTabIndexes(std::move(tabs));
+  const int count = radio_.GetCount();
+  std::vector<int> keyed;
+  for (int pos = 1; pos <= count && pos <= static_cast<int>(pos_keys.size()); ++pos) keyed.push_back(pos);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [&](int a, int b) { return pos_keys[static_cast<size_t>(a - 1)] < pos_keys[static_cast<size_t>(b - 1)]; });
+  for (int pos = static_cast<int>(keyed.size()) + 1; pos <= count; ++pos) keyed.push_back(pos);
+  pos_order_ = std::move(keyed);
+  Layout();
 }
 
-void Tabbar::Layout() { OnLaidOut(radio_.LayOut(vertical_, toggle_size_, space_)); }
+std::vector<int> Tabbar::GetPlacedOrder() const {
+  if (!pos_order_.empty()) return pos_order_;
+  std::vector<int> out;
+  for (int pos = 1; pos <= radio_.GetCount(); ++pos) out.push_back(pos);
+  return out;
+}
+
+void Tabbar::Layout() { OnLaidOut(radio_.LayOut(vertical_, toggle_size_, space_, pos_order_)); }
 
 void Tabbar::SetToggleVisible(int index, bool visible) {
   const int pos = PositionOfTab(index);
@@ -238,6 +260,13 @@ void ScrollTabbar::SetViewSize(float w, float h) {
   if (auto* s = GetScrollView()) {
     s->setContentSize(view_size_);
     Layout();
+  }
+}
+
+void ScrollTabbar::jumpToRight() {
+  if (ScrollView* s = GetScrollView()) {
+    if (vertical_) s->jumpToBottom();
+    else s->jumpToRight();
   }
 }
 

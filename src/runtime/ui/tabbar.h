@@ -50,8 +50,9 @@ class RadioButton {
   Toggle* GetToggle(int index);
   void SetToggleVisible(int index, bool visible);
   // Places the visible toggles in a column (downwards) or a row, each `toggle` in size and
-  // `space` apart, and returns the extent they take.
-  Size LayOut(bool vertical, Size toggle, float space) const;
+  // `space` apart, and returns the extent they take. `order`, when not empty, lists the
+  // positions in the order they are placed (positions it leaves out follow in their own order).
+  Size LayOut(bool vertical, Size toggle, float space, const std::vector<int>& order = {}) const;
 
  private:
   std::vector<Toggle> toggles_;
@@ -77,10 +78,13 @@ class Tabbar : public FunTabbar {
   void CreateWithPathList(Node* parent, float x, float y, SelectCallback select_cb,
                           const std::vector<std::string>& bg_paths, bool vertical,
                           const std::vector<std::pair<std::string, std::string>>& images);
-  // Gives the toggles, in their built order, the tab numbers key / 10 of the position keys
-  // (10 x tab number) in the order passed: the order of the keys places the buttons, never
-  // their size.
+  // Orders the toggles by position keys: key k belongs to the toggle built k-th, and the
+  // toggles stand in rising key order (equal keys in built order); toggles without a key (the
+  // list is shorter) follow the keyed ones in their built order. The keys place the buttons
+  // only: tab numbers stay as they were (positions, or those of SetTabIndexes).
   void SetBarsPosOrder(const std::vector<int>& pos_keys);
+  // The built positions in the order they stand.
+  std::vector<int> GetPlacedOrder() const;
   // A style flag kept for the bar's owner; it changes nothing drawn.
   void setStyleVisible(bool visible) { style_visible_ = visible; }
   bool GetStyleVisible() const { return style_visible_; }
@@ -119,6 +123,7 @@ class Tabbar : public FunTabbar {
  private:
   RadioButton radio_;
   std::vector<int> tab_indexes_;
+  std::vector<int> pos_order_;  // built positions in placing order; empty: built order
   bool style_visible_ = false;
 };
 
@@ -127,6 +132,8 @@ class ScrollTabbar : public Tabbar {
   // The visible area of the bar; the toggles scroll inside it.
   void SetViewSize(float w, float h);
   ScrollView* GetScrollView() const { return view_.as<ScrollView>(); }
+  // Scrolls the toggles to their far end (right, or bottom for a column).
+  void jumpToRight();
   float space_interval_V = 0;
 
  protected:
