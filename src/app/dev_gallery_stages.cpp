@@ -124,6 +124,8 @@ constexpr int kRebirthPieces[] = {2641, 2642, 2643};
 constexpr int kGuildLevel = 40;
 // Guild help opens at level 60.
 constexpr int kGuildHelpLevel = 60;
+// Polls without the new-item popup before a stage that raised it takes its picture.
+constexpr int kKeyEquipQuietPolls = 10;
 
 }  // namespace
 
@@ -356,14 +358,53 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   const std::string wear_weapon = "send?msg=SCWornEquipChange&fields=" +
       HttpClient::UrlEncode(R"({"slot":0,"taken_off":0,"equip":{"item_id":11011,"num":1,"series":990001},"reason":1})");
   const std::string take_off_weapon = "send?msg=SCWornEquipChange&fields=" + HttpClient::UrlEncode(R"({"slot":0,"taken_off":1})");
-  GalleryStage refine{.controls = {refine_level, wear_weapon, "give?item=4801&num=2", "give?item=4802&num=2"},
+  // The advance tab also shows its material and two sacrifice candidates; the candidates are
+  // better than the worn pieces, so the new-item popup they raise is closed (and waited out)
+  // before the picture.
+  auto close_key_equip = [] {
+    static int quiet_polls = 0;
+    if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::KeyEquip)) {
+      ViewManager::Instance->Close(ViewName::KeyEquip);
+      quiet_polls = 0;
+      return false;
+    }
+    return ++quiet_polls > kKeyEquipQuietPolls;
+  };
+  GalleryStage refine{.controls = {refine_level, wear_weapon, "give?item=4801&num=2", "give?item=4802&num=2",
+                                   "give?item=107&num=2", "give?item=11901", "give?item=11902"},
                       .restore = {new_level, take_off_weapon},
-                      .ready = [] {
+                      .ready = [close_key_equip] {
                         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 &&
-                               EquipData::Instance && EquipData::Instance->GetGridData(0) && BagItem(4802);
+                               EquipData::Instance && EquipData::Instance->GetGridData(0) && BagItem(4802) &&
+                               BagItem(11902) && close_key_equip();
                       },
-                      .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0); }};
+                      .restored = [close_key_equip] {
+                        return EquipData::Instance && !EquipData::Instance->GetGridData(0) && close_key_equip();
+                      }};
   stages[ViewName::EquipSysView] = refine;
   stages[ViewName::StrengthMaster] = refine;
+  // The sacrifice picker and the success popup of the first worn base piece.
+  auto first_base_slot = [] {
+    const auto list = EquipData::Instance ? EquipData::Instance->GetCircleBaseEquipList(1) : std::vector<EquipData::CircleBaseEquip>{};
+    return list.empty() ? -1 : list.front().index;
+  };
+  GalleryStage picker = refine;
+  picker.open = GalleryStage::Open::ByCall;
+  picker.call = [first_base_slot] {
+    const int slot = first_base_slot();
+    if (slot < 0 || !EquipSysCtrl::Instance || !ViewManager::Instance) return false;
+    EquipSysCtrl::Instance->OpenEquipSelectView(slot);
+    return ViewManager::Instance->IsOpen(ViewName::AdvanceEquipSelectView);
+  };
+  stages[ViewName::AdvanceEquipSelectView] = picker;
+  GalleryStage success = refine;
+  success.open = GalleryStage::Open::ByCall;
+  success.call = [first_base_slot] {
+    const int slot = first_base_slot();
+    return slot >= 0 && ViewManager::Instance &&
+           ViewManager::Instance->Open(ViewName::AdvanceSuccessView, std::nullopt,
+                                       ViewValue::Object(AdvanceSuccessParam{slot, 1, 1u, 1}));
+  };
+  stages[ViewName::AdvanceSuccessView] = success;
   return stages;
 }

@@ -6,6 +6,7 @@
 //   bars, the routing of layout loads, tab shows, flushes and releases to the tabs, the one-shot
 //   effect player the controller plays through and the guide hook;
 // - equip_sys_view_strength.cpp: the strengthen tab with its position rows;
+// - equip_sys_view_advance.cpp: the advance tab with its position and attribute rows;
 // - equip_sys_view_tabs.cpp: the compose, advance, awakening, demonizing and attach-soul tabs'
 //   steps, which the frame already calls.
 //
@@ -30,12 +31,14 @@
 #include "runtime/event_system.h"
 
 class AnimateSprite;
+class BaseCell;
 class BaseRender;
 class ListView;
 class NumberBar;
 class ProgressBar;
 class Tabbar;
 struct RefinePos;
+struct ConsumeEntry;
 
 namespace NodeName {
 // The refinement window's advance sub-tab.
@@ -90,6 +93,29 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow {
   void FlushZBStrengthView();
   void FlushStrengthMaster();
   void updateInnerRedPoint();
+
+  // ---- advance tab (equip_sys_view_advance.cpp)
+  // The group bar's step: a refused circle group keeps the current one.
+  void UpdateEquipList(int group);
+  // Shows the list's entry at `index` (from 1; the shown one when absent).
+  void ShowProgressItem(std::optional<int> index = std::nullopt);
+  void UpgradeAdvenceLevel();
+  void OnSkipAdvanceAnimate();
+  void OpenPreview();
+  void OpenEquipSelect();
+  void UpdateAdvanceRate();
+  void UpdateAdvanceConsume(const ConsumeEntry* row);
+  Tabbar* GetAdvanceGroupBar() const { return tabbarProgressEquipType.get(); }
+  ListView* GetAdvanceList() const { return progressEquipList.get(); }
+  ListView* GetAdvanceAttrList(bool next) const { return next ? nextAttrList.get() : curAttrList.get(); }
+  NumberBar* GetRateNumber(bool extra) const { return extra ? extraRateNum.get() : curRateNum.get(); }
+  BaseCell* GetShowCell(int k) const;  // k from 1 to 3
+  BaseCell* GetConsumeCell() const { return consumeCell.get(); }
+  // The group and the position id shown (kNoAdvanceSlot: none); both survive a release.
+  static constexpr int kNoAdvanceSlot = -1;
+  int equipType = 0;
+  int advanceSlot = kNoAdvanceSlot;
+  int advanceShowIndex = 1;
 
   // ---- what tests, the gallery and guides read
   Tabbar* GetMainBar() const { return main_bar_.get(); }
@@ -200,4 +226,13 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow {
   int model_effect_plays_ = 0;
   bool strength_button_bound_ = false;
   std::vector<RefinePos> equiplist;
+
+  // advance widgets
+  void ClearAdvanceDetails();
+  std::unique_ptr<NumberBar> curRateNum, extraRateNum;
+  std::unique_ptr<ListView> curAttrList, nextAttrList, progressEquipList;
+  std::vector<std::unique_ptr<BaseCell>> showCell;
+  std::unique_ptr<BaseCell> consumeCell;
+  std::unique_ptr<Tabbar> tabbarProgressEquipType;
+  bool advance_buttons_bound_ = false;
 };

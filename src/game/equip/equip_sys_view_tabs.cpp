@@ -1,4 +1,4 @@
-// The refinement window's compose, advance, awakening, demonizing and attach-soul tabs: the steps
+// The refinement window's compose, awakening, demonizing and attach-soul tabs: the steps
 // the frame routes to. Their content is not built yet: each step records that it ran, and the
 // compose tab takes the pending compose selection once, at its next load.
 #include "game/equip/equip_sys_view.h"
@@ -20,16 +20,6 @@ void EquipSysView::OnFlushCompose(const XuiFlushParam& param_t) {
 
 void EquipSysView::FlushComposeRemind() {}
 void EquipSysView::ReleaseCallBack_Compose() {}
-
-// ---------------------------------------------------------------------------------- advance
-
-void EquipSysView::InitProgressView() { RunStep("InitProgressView"); }
-void EquipSysView::ShowProgressView() { RunStep("ShowProgressView"); }
-void EquipSysView::UpdateAdvanceConsume() { RunStep("UpdateAdvanceConsume"); }
-void EquipSysView::UpdateAdvanceView() { RunStep("UpdateAdvanceView"); }
-void EquipSysView::UpdateAdvanceTabbarRemind() {}
-void EquipSysView::UpdateAdvanceRemind() {}
-void EquipSysView::ReleaseProgressView() {}
 
 // ---------------------------------------------------------------------------------- awakening
 
