@@ -14,6 +14,7 @@
 #include "game/equip/equip_sys_data.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/ui/grid_scroll_ex.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
@@ -27,6 +28,7 @@ constexpr float kFontSize = 16;
 constexpr int kGainedKey = 1000;
 // The soul attributes whose bits the success popup counts: 1 to 6.
 constexpr uint32_t kSoulBits = 0x3F;
+const Size kTickSize(30, 30);
 
 EquipSysData* Model() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
 
@@ -90,7 +92,9 @@ class AdvanceGridCell : public BaseCell {
     const Size s = GetContentSize();
     auto frame = XUI::CreateImageViewScale9(s.width / 2, s.height / 2, s.width - 10, s.height - 10, ResPath::GetCommon("input_bg"));
     frame->setAnchorPoint(Vec2(0.5f, 0.5f));
-    auto tick = XUI::CreateImageView((s.width - 10) / 2, (s.height - 10) / 2, ResPath::GetCommon("toggle_1_select"));
+    const std::string tick_image = ResPath::GetCommon("toggle_1_select");
+    DeclareStandInSize(tick_image, kTickSize);
+    auto tick = XUI::CreateImageView((s.width - 10) / 2, (s.height - 10) / 2, tick_image);
     tick->setAnchorPoint(Vec2(0.5f, 0.5f));
     frame->addChild(std::move(tick));
     frame->setName("select_effect");

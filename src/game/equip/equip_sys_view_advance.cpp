@@ -27,6 +27,7 @@
 #include "game/tips/tips_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
@@ -40,6 +41,7 @@ constexpr int kTabLayout = 2;
 constexpr float kGroupBarSpace = 5;
 constexpr float kPosRowGap = 7;
 constexpr float kRateDigitSpace = -1;
+const Size kRateDigitSize(18, 26);
 constexpr float kConsumeFontSize = 16;
 constexpr int kShowCells = 3;
 
@@ -165,8 +167,11 @@ void EquipSysView::InitProgressView() {
   Node* area = GetWidget("layout_equip_progress");
   // The two rates: "85%" and "(+10%)".
   auto make_rate = [&](const char* digits, const char* ph_name, bool bracket) {
+    const std::string root = ResPath::GetFUINumberRoot() + digits;
+    for (const char* part : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "percent", "left", "plus", "right"})
+      DeclareStandInSize(root + part + ".png", kRateDigitSize);
     auto bar = std::make_unique<NumberBar>();
-    bar->SetRootPath(ResPath::GetFUINumberRoot() + digits);
+    bar->SetRootPath(root);
     bar->SetGravity(0);
     bar->SetSpace(kRateDigitSpace);
     bar->SetHasPercent(true);
@@ -334,7 +339,9 @@ void EquipSysView::ShowProgressItem(std::optional<int> index) {
     for (BaseRender* row : progressEquipList->GetAllItems()) row->Flush();
     progressEquipList->ChangeToIndex(at);
   }
-  for (auto& cell : showCell) cell->SetData(ItemRecord{rec->item_id, 1});
+  // The worn record itself (its tip shows the piece as worn); the id alone if it left the slot.
+  const ItemRecord* worn = EquipData::Instance ? EquipData::Instance->GetGridData(advanceSlot) : nullptr;
+  for (auto& cell : showCell) cell->SetData(worn ? *worn : ItemRecord{rec->item_id, 1});
   if (Node* bg = GetWidget("img_progress_big_bg"))
     if (auto* img = dynamic_cast<ImageView*>(bg)) img->loadTexture(ResPath::GetPainting(top ? "equip_sys_progbg_01" : "equip_sys_progbg"));
   if (Node* detail = GetWidget("layout_advence")) detail->setVisible(!top);
