@@ -129,6 +129,8 @@ constexpr int kRebirthPieces[] = {2641, 2642, 2643};
 constexpr int kGuildLevel = 40;
 // Guild help opens at level 60.
 constexpr int kGuildHelpLevel = 60;
+// Grade-21 base pieces: the advance tab's sacrifice candidates.
+constexpr int kGalleryCandidates[] = {11901, 11902};
 
 }  // namespace
 
@@ -374,15 +376,53 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   const std::string wear_weapon = "send?msg=SCWornEquipChange&fields=" +
       HttpClient::UrlEncode(R"({"slot":0,"taken_off":0,"equip":{"item_id":11011,"num":1,"series":990001},"reason":1})");
   const std::string take_off_weapon = "send?msg=SCWornEquipChange&fields=" + HttpClient::UrlEncode(R"({"slot":0,"taken_off":1})");
-  GalleryStage refine{.controls = {refine_level, wear_weapon, "give?item=4801&num=2", "give?item=4802&num=2"},
-                      .restore = {new_level, take_off_weapon},
-                      .ready = [] {
-                        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 &&
-                               EquipData::Instance && EquipData::Instance->GetGridData(0) && BagItem(4802);
-                      },
-                      .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0); }};
+  // The advance tab also shows its material and two sacrifice candidates. The candidates are
+  // better than the worn pieces: they come as pieces taken off into the bag, which raise no
+  // new-item popup over the pictures.
+  auto taken_off = [](int item_id, int series) {
+    return "send?msg=SCAddOneItemToBag&fields=" +
+           HttpClient::UrlEncode(R"({"equip":{"item_id":)" + std::to_string(item_id) + R"(,"num":1,"series":)" +
+                                 std::to_string(series) + R"(},"reason":)" + std::to_string(ItemGetType::TakeOffItem) + "}");
+  };
+  // Each stage that runs these controls adds its own two records (a series is added once).
+  auto refine_stage = [&](int series) {
+    return GalleryStage{.controls = {refine_level, wear_weapon, "give?item=4801&num=2", "give?item=4802&num=2",
+                                     "give?item=107&num=2", taken_off(kGalleryCandidates[0], series),
+                                     taken_off(kGalleryCandidates[1], series + 1)},
+                        .restore = {new_level, take_off_weapon},
+                        .ready = [series] {
+                          return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 &&
+                                 EquipData::Instance && EquipData::Instance->GetGridData(0) && BagItem(4802) &&
+                                 BagItem(107) && ItemData::Instance && ItemData::Instance->GetItemInBagBySeries(series + 1);
+                        },
+                        .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0); }};
+  };
+  const GalleryStage refine = refine_stage(990101);
   stages[ViewName::EquipSysView] = refine;
-  stages[ViewName::StrengthMaster] = refine;
+  stages[ViewName::StrengthMaster] = refine_stage(990111);
+  // The sacrifice picker and the success popup of the first worn base piece.
+  auto first_base_slot = [] {
+    const auto list = EquipData::Instance ? EquipData::Instance->GetCircleBaseEquipList(1) : std::vector<EquipData::CircleBaseEquip>{};
+    return list.empty() ? -1 : list.front().index;
+  };
+  GalleryStage picker = refine_stage(990121);
+  picker.open = GalleryStage::Open::ByCall;
+  picker.call = [first_base_slot] {
+    const int slot = first_base_slot();
+    if (slot < 0 || !EquipSysCtrl::Instance || !ViewManager::Instance) return false;
+    EquipSysCtrl::Instance->OpenEquipSelectView(slot);
+    return ViewManager::Instance->IsOpen(ViewName::AdvanceEquipSelectView);
+  };
+  stages[ViewName::AdvanceEquipSelectView] = picker;
+  GalleryStage success = refine_stage(990131);
+  success.open = GalleryStage::Open::ByCall;
+  success.call = [first_base_slot] {
+    const int slot = first_base_slot();
+    return slot >= 0 && ViewManager::Instance &&
+           ViewManager::Instance->Open(ViewName::AdvanceSuccessView, std::nullopt,
+                                       ViewValue::Object(AdvanceSuccessParam{slot, 1, 1u, 1}));
+  };
+  stages[ViewName::AdvanceSuccessView] = success;
   // The boss window at every tab: a role of level 100, which every boss tab's opening row allows,
   // once the wild-boss counts and the cross-boss data of the four kinds asked at login are in.
   const std::string boss_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":100}");

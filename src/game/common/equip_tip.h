@@ -20,6 +20,8 @@ struct EquipTip {
     FROME_EQUIP_SET_STONE = 12,
     FROM_WASH_CHANGE_PUTIN = 13,
     FROM_WASH_CHANGE_WEAR_OFF = 14,
+    // The refinement window's worn-piece and material slots: the tip only shows the item.
+    FROM_STRENGTH = 40,
   };
 };
 

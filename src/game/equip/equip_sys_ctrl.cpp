@@ -7,6 +7,7 @@
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
+#include "game/equip/advance_popups.h"
 #include "game/equip/equip_sys_view.h"
 #include "game/equip/strength_master_view.h"
 #include "game/equipment/equipment_compose_view.h"
@@ -32,7 +33,11 @@ EquipSysCtrl::EquipSysCtrl()
       data_compose(std::make_unique<EquipmentData>()),
       view_(std::make_unique<EquipSysView>()),
       strength_master_(std::make_unique<StrengthMaster>()),
-      compose_view(std::make_unique<EquipmentComposeView>()) {
+      compose_view(std::make_unique<EquipmentComposeView>()),
+      advancePreviewView(std::make_unique<AdvancePreviewView>()),
+      advanceEquipSelectView(std::make_unique<AdvanceEquipSelectView>()),
+      advanceTipsView(std::make_unique<AdvanceTipsView>()),
+      advanceSuccessView(std::make_unique<AdvanceSuccessView>()) {
   window_ = view_.get();
   if (RemindManager::Instance) {
     for (const std::string& name : RemindNames())
@@ -87,6 +92,10 @@ EquipSysCtrl::~EquipSysCtrl() {
   // Last made, first gone.
   window_ = nullptr;
   compose_view.reset();
+  advanceSuccessView.reset();
+  advanceTipsView.reset();
+  advanceEquipSelectView.reset();
+  advancePreviewView.reset();
   strength_master_.reset();
   view_.reset();
   data_compose.reset();
@@ -226,19 +235,23 @@ void EquipSysCtrl::EquipAttachSoulReq(int onType, int countryType, int slot) {
 // ---------------------------------------------------------------------------------- popups
 
 void EquipSysCtrl::OpenAdvancePreview(int slot) {
-  if (ViewManager::Instance && data)
-    ViewManager::Instance->Open(ViewName::AdvancePreviewView, std::nullopt, ViewValue::Object(data->GetAdvanceAttrList(slot)));
+  if (!advancePreviewView || !data) return;
+  advancePreviewView->SetViewParam(ViewValue::Object(data->GetAdvanceAttrList(slot)));
+  advancePreviewView->Open();
 }
 
 void EquipSysCtrl::OpenEquipSelectView(int slot) {
-  if (ViewManager::Instance && data)
-    ViewManager::Instance->Open(ViewName::AdvanceEquipSelectView, std::nullopt,
-                                ViewValue::Object(AdvanceSelectParam{data->GetBagItem(), slot}));
+  if (!ViewManager::Instance || !data) return;
+  AdvanceSelectParam param{{}, slot};
+  for (const AdvanceCandidate& c : data->GetBagItem())
+    if (c.record) param.list.push_back(*c.record);
+  ViewManager::Instance->Open(ViewName::AdvanceEquipSelectView, std::nullopt, ViewValue::Object(std::move(param)));
 }
 
 void EquipSysCtrl::OpenAdvanceTipsView(int slot, int equipType) {
-  if (ViewManager::Instance)
-    ViewManager::Instance->Open(ViewName::AdvanceTipsView, std::nullopt, ViewValue::Object(AdvanceTipsParam{slot, equipType}));
+  if (!Instance || !Instance->advanceTipsView) return;
+  Instance->advanceTipsView->SetViewParam(ViewValue::Object(AdvanceTipsParam{slot, equipType}));
+  Instance->advanceTipsView->Open();
 }
 
 void EquipSysCtrl::FlushAdvanceView() { FlushWindow(TabIndex::Of("equip_sys_progress"), "flush_advance"); }
@@ -282,6 +295,8 @@ void EquipSysCtrl::OnBagChange(int change_type, std::optional<int> item_id) {
     }
   if (WindowOpen()) FlushWindow(TabIndex::Of("equip_sys_strengthen"));
   FlushWindow(TabIndex::Of("equip_sys_progress"), "flush_item_change");
+  // A chosen sacrifice that left the bag no longer counts in the rates or the next request.
+  if (data && data->DropAdvanceItemsNotInBag()) FlushAdvanceView();
 }
 
 void EquipSysCtrl::RecountAll() {

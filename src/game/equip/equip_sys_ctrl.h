@@ -20,11 +20,16 @@
 #include <vector>
 
 #include "game/common/base_controller.h"
+#include "game/common/common_struct.h"
 #include "game/equip/equip_sys_data.h"
 #include "runtime/models/callback_list.h"
 #include "runtime/models/role_data.h"
 #include "runtime/view/view_value.h"
 
+class AdvanceEquipSelectView;
+class AdvancePreviewView;
+class AdvanceSuccessView;
+class AdvanceTipsView;
 class EquipData;
 class EquipSysView;
 class EquipmentComposeView;
@@ -42,11 +47,10 @@ struct SCEquipMoHuaInfo;
 struct SCEquipStrongSuit;
 struct SCGMAttachSoulInfo;
 
-// The refinement window's popups, opened by name with their parameters.
+// The refinement window's popups, opened by name with their parameters (the advance preview and
+// confirmation have no name: the controller opens them through its members).
 namespace ViewName {
-inline constexpr const char* AdvancePreviewView = "AdvancePreviewView";
 inline constexpr const char* AdvanceEquipSelectView = "AdvanceEquipSelectView";
-inline constexpr const char* AdvanceTipsView = "AdvanceTipsView";
 inline constexpr const char* AdvanceSuccessView = "AdvanceSuccessView";
 inline constexpr const char* EquipMoHuaTipView = "EquipMoHuaTipView";
 inline constexpr const char* StrengthMaster = "StrengthMaster";
@@ -87,7 +91,7 @@ using StrongSuitInfo = std::variant<SuitWholeList, SuitOneGroup>;
 
 // The view parameters of the advance popups (ViewValue objects).
 struct AdvanceSelectParam {
-  std::vector<AdvanceCandidate> list;
+  std::vector<ItemRecord> list;  // copies of the candidates' bag records
   int slot = 0;
 };
 struct AdvanceTipsParam {
@@ -117,6 +121,11 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   // The one compose window (view name EquipmentCompose): the workshop and the collection screen
   // open and flush it by name.
   EquipmentComposeView* GetComposeView() const { return compose_view.get(); }
+  // The advance popups, made once.
+  AdvancePreviewView* GetAdvancePreviewView() const { return advancePreviewView.get(); }
+  AdvanceEquipSelectView* GetAdvanceEquipSelectView() const { return advanceEquipSelectView.get(); }
+  AdvanceTipsView* GetAdvanceTipsView() const { return advanceTipsView.get(); }
+  AdvanceSuccessView* GetAdvanceSuccessView() const { return advanceSuccessView.get(); }
   void SetWindow(EquipSysWindow* window) { window_ = window; }
 
   // The count of one of the refinement reminders; 0 for each while the window may not show.
@@ -181,6 +190,10 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   std::unique_ptr<EquipSysView> view_;
   std::unique_ptr<StrengthMaster> strength_master_;
   std::unique_ptr<EquipmentComposeView> compose_view;
+  std::unique_ptr<AdvancePreviewView> advancePreviewView;
+  std::unique_ptr<AdvanceEquipSelectView> advanceEquipSelectView;
+  std::unique_ptr<AdvanceTipsView> advanceTipsView;
+  std::unique_ptr<AdvanceSuccessView> advanceSuccessView;
   EquipSysWindow* window_ = nullptr;
   ItemData* bag_owner_ = nullptr;
   // Held here: the bag keeps its listeners weakly.

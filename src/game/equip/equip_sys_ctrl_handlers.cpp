@@ -1,10 +1,12 @@
 // The refinement controller's message handlers: each turns its message into the model's terms,
 // updates the model, flushes the window's tab and recounts its reminder.
 #include <algorithm>
+#include <set>
 
 #include "base/log.h"
 #include "config/tables/client_tables.h"
 #include "config/tables/effect_table.h"
+#include "game/bag/equip_data.h"
 #include "game/common/view_def.h"
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/equip/equip_sys_view.h"
@@ -70,19 +72,30 @@ void EquipSysCtrl::OnComposeResult(const SCComposeResult&) {
   if (window_) window_->SetShowPlayEff(ViewEffect("ComposeSucc", 903), 0, 0, nullptr);
 }
 
+// An entry for a position no group holds is kept (and drawn nowhere); it is logged once.
 void EquipSysCtrl::OnSCEquipAdvanceInfo(const SCEquipAdvanceInfo& msg) {
   if (data) {
+    static std::set<int> logged;
+    const int first = EquipData::CircleFirstSlot(1);
+    const int last = EquipData::CircleFirstSlot(EquipSysData::kGroups) + (EquipIndex::Shoes - EquipIndex::Weapon);
     std::map<int, AdvanceState> list;
-    for (const auto& [pos, s] : msg.equipList) list[pos] = AdvanceState{std::max(s.level, 0), s.flag};
+    for (const auto& [pos, s] : msg.equipList) {
+      if ((pos < first || pos > last) && logged.insert(pos).second)
+        Log("[EquipSysCtrl] advance level for position ", pos, " that no group holds");
+      list[pos] = AdvanceState{std::max(s.level, 0), s.flag};
+    }
     data->SetAdvanceList(std::move(list));
   }
   Recount(RemindName::EquipSysProgress);
 }
 
+// A popup still open from the previous success is drawn again with the new one.
 void EquipSysCtrl::OpenAdvanceSuccess(const SCEquipAdvanceResult& msg) {
-  if (ViewManager::Instance)
-    ViewManager::Instance->Open(ViewName::AdvanceSuccessView, std::nullopt,
-                                ViewValue::Object(AdvanceSuccessParam{msg.slot, msg.level, msg.flag, msg.newAttrIdx}));
+  if (!ViewManager::Instance) return;
+  const bool was_open = ViewManager::Instance->IsOpen(ViewName::AdvanceSuccessView);
+  ViewManager::Instance->Open(ViewName::AdvanceSuccessView, std::nullopt,
+                              ViewValue::Object(AdvanceSuccessParam{msg.slot, msg.level, msg.flag, msg.newAttrIdx}));
+  if (was_open) ViewManager::Instance->FlushView(ViewName::AdvanceSuccessView, 0, "all");
 }
 
 // A success opens the popup at once when the animation is skipped or the window cannot play it

@@ -223,6 +223,8 @@ class EquipSysData : public Singleton<EquipSysData> {
   }
   std::vector<int64_t> GetAdvanceSelectEquip() const;
   void ClearAdvanceRateItem() { advanceAddRateItems.clear(); }
+  // Drops the chosen pieces whose series the bag no longer holds; whether the choice changed.
+  bool DropAdvanceItemsNotInBag();
   int GetAdvanceRemindNum();
   std::vector<AttrShowRow> GetAdvanceSoulAttrList(int pos) const;
   int AdvanceLvAll() const;

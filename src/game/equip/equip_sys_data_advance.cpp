@@ -117,6 +117,14 @@ std::vector<int64_t> EquipSysData::GetAdvanceSelectEquip() const {
   return out;
 }
 
+bool EquipSysData::DropAdvanceItemsNotInBag() {
+  const size_t before = advanceAddRateItems.size();
+  std::erase_if(advanceAddRateItems, [](const auto& entry) {
+    return !ItemData::Instance || !ItemData::Instance->GetItemInBagBySeries(entry.first);
+  });
+  return advanceAddRateItems.size() != before;
+}
+
 int EquipSysData::GetAdvanceRemindNum() {
   int64_t sum = 0;
   if (!EquipData::Instance) return 0;

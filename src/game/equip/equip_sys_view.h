@@ -6,6 +6,7 @@
 //   bars, the routing of layout loads, tab shows, flushes and releases to the tabs, the one-shot
 //   effect player the controller plays through and the guide hook;
 // - equip_sys_view_strength.cpp: the strengthen tab with its position rows;
+// - equip_sys_view_advance.cpp: the advance tab with its position and attribute rows;
 // - equip_sys_view_tabs.cpp: the compose, advance, awakening, demonizing and attach-soul tabs'
 //   steps, which the frame already calls.
 //
@@ -42,6 +43,7 @@ class NumberBar;
 class ProgressBar;
 class Tabbar;
 struct RefinePos;
+struct ConsumeEntry;
 
 namespace NodeName {
 // The refinement window's advance sub-tab.
@@ -120,6 +122,28 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRo
   NumKeypad* GetNumKeypad() const { return pop_num_view_.get(); }
   const std::optional<ComposeRowData>& GetSelectComposeData() const { return selectComposeData; }
   const std::map<int, int>& GetComposeRemindTemp() const { return remind_temp_cps; }
+  // ---- advance tab (equip_sys_view_advance.cpp)
+  // The group bar's step: a refused circle group keeps the current one.
+  void UpdateEquipList(int group);
+  // Shows the list's entry at `index` (from 1; the shown one when absent).
+  void ShowProgressItem(std::optional<int> index = std::nullopt);
+  void UpgradeAdvenceLevel();
+  void OnSkipAdvanceAnimate();
+  void OpenPreview();
+  void OpenEquipSelect();
+  void UpdateAdvanceRate();
+  void UpdateAdvanceConsume(const ConsumeEntry* row);
+  Tabbar* GetAdvanceGroupBar() const { return tabbarProgressEquipType.get(); }
+  ListView* GetAdvanceList() const { return progressEquipList.get(); }
+  ListView* GetAdvanceAttrList(bool next) const { return next ? nextAttrList.get() : curAttrList.get(); }
+  NumberBar* GetRateNumber(bool extra) const { return extra ? extraRateNum.get() : curRateNum.get(); }
+  BaseCell* GetShowCell(int k) const;  // k from 1 to 3
+  BaseCell* GetConsumeCell() const { return consumeCell.get(); }
+  // The group and the position id shown (kNoAdvanceSlot: none); both survive a release.
+  static constexpr int kNoAdvanceSlot = -1;
+  int equipType = 0;
+  int advanceSlot = kNoAdvanceSlot;
+  int advanceShowIndex = 1;
 
   // ---- what tests, the gallery and guides read
   Tabbar* GetMainBar() const { return main_bar_.get(); }
@@ -244,4 +268,12 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRo
   std::map<int, int> remind_temp_cps;  // compose tab -> last count; lives with the window
   ScopedEvent composeRemindBind;
   int cur_compose_tab_ = 1;
+  // advance widgets
+  void ClearAdvanceDetails();
+  std::unique_ptr<NumberBar> curRateNum, extraRateNum;
+  std::unique_ptr<ListView> curAttrList, nextAttrList, progressEquipList;
+  std::vector<std::unique_ptr<BaseCell>> showCell;
+  std::unique_ptr<BaseCell> consumeCell;
+  std::unique_ptr<Tabbar> tabbarProgressEquipType;
+  bool advance_buttons_bound_ = false;
 };

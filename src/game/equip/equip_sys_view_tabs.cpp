@@ -1,16 +1,6 @@
-// The refinement window's advance, awakening, demonizing and attach-soul tabs: the steps the
-// frame routes to. Their content is not built yet: each step records that it ran.
+// The refinement window's awakening, demonizing and attach-soul tabs: the steps the frame routes
+// to. Their content is not built yet: each step records that it ran.
 #include "game/equip/equip_sys_view.h"
-
-// ---------------------------------------------------------------------------------- advance
-
-void EquipSysView::InitProgressView() { RunStep("InitProgressView"); }
-void EquipSysView::ShowProgressView() { RunStep("ShowProgressView"); }
-void EquipSysView::UpdateAdvanceConsume() { RunStep("UpdateAdvanceConsume"); }
-void EquipSysView::UpdateAdvanceView() { RunStep("UpdateAdvanceView"); }
-void EquipSysView::UpdateAdvanceTabbarRemind() {}
-void EquipSysView::UpdateAdvanceRemind() {}
-void EquipSysView::ReleaseProgressView() {}
 
 // ---------------------------------------------------------------------------------- awakening
 

@@ -111,6 +111,12 @@ void NumberBar::SetHasPercent(bool on) {
   Rebuild();
 }
 
+void NumberBar::SetHasBracketPlus(bool on) {
+  if (on == bracket_plus_) return;
+  bracket_plus_ = on;
+  Rebuild();
+}
+
 void NumberBar::Rebuild() {
   Node* v = view_.get();
   if (!v) return;
@@ -118,8 +124,13 @@ void NumberBar::Rebuild() {
   float x = 0, h = 0;
   std::vector<Node*> parts;
   std::vector<std::string> images;
+  if (bracket_plus_ && !text_.empty()) {
+    images.push_back(root_ + "left.png");
+    images.push_back(root_ + "plus.png");
+  }
   for (char c : text_) images.push_back(root_ + std::string(1, c) + ".png");
   if (percent_ && !text_.empty()) images.push_back(root_ + "percent.png");
+  if (bracket_plus_ && !text_.empty()) images.push_back(root_ + "right.png");
   for (const std::string& image : images) {
     auto s = Sprite::create(image);
     s->setAnchorPoint({0, 0});

@@ -63,6 +63,10 @@ class NumberBar {
   // shown text keeps only the digits.
   void SetHasPercent(bool on);
   bool HasPercent() const { return percent_; }
+  // The digits framed as "(+85%)": "<root>left.png", "<root>plus.png", the digits (with the
+  // percent sign when set) and "<root>right.png" (an added rate).
+  void SetHasBracketPlus(bool on);
+  bool HasBracketPlus() const { return bracket_plus_; }
   float GetNumberWidth() const { return width_; }
 
  private:
@@ -74,4 +78,5 @@ class NumberBar {
   float space_ = 0, width_ = 0;
   int gravity_ = 0;
   bool percent_ = false;
+  bool bracket_plus_ = false;
 };
