@@ -19,6 +19,7 @@
 #include "config/server/func_open_award_table.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/guild_tables.h"
+#include "config/server/liveness_tables.h"
 #include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/boss_tables.h"
@@ -145,6 +146,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterFuBenTable(registry);
   RegisterFubenCfgTables(registry);
   RegisterGuildTables(registry);
+  RegisterLivenessTables(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterCoolChatTable(registry);
@@ -246,6 +248,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kGuildBossCfgNew));
     m.push_back(ServerModule(server_path::kGuildForbAreaCfg));
     m.push_back(ServerModule(server_path::kGuildAssistConfig));
+    m.push_back(ServerModule(server_path::kLivenessActivityCfg));
     m.push_back(ServerModule(server_path::kTeleportSceneConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
