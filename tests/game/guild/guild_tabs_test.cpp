@@ -579,6 +579,24 @@ TEST_F(GuildBuildTest, LevelRowsLivenessAndTheTopLevel) {
   EXPECT_EQ(Rich(W("rich_cur_attr")), attrs);
 }
 
+TEST_F(GuildBuildTest, AZeroNeedFillsTheBarAndAZeroUnitDisablesItsKind) {
+  GuildConfigTable cfg = *GuildConfig;
+  GuildLevelRow two = *GuildData::GetGuildLevelCfgBylevel(2);
+  two.needExp = 0;
+  cfg.guildLevel = KeyedRows<int32_t, GuildLevelRow>{{2, two}, {3, *GuildData::GetGuildLevelCfgBylevel(3)}};
+  cfg.global.ybLimit = 0;
+  GuildConfig = std::make_shared<const GuildConfigTable>(cfg);
+  OpenBuild(0, 1'000'000, 1'000'000);
+  EXPECT_EQ(Text("lbl_build_exp"), "2000/0");
+  EXPECT_FLOAT_EQ(dynamic_cast<LoadingBar*>(W("prog_build_exp"))->getPercent(), 100);
+  EXPECT_TRUE(DonateEnabled());
+  view().SelectDonateKind(GuildView::GUILD_DONATE_INDEX::GOLD);
+  EXPECT_EQ(view().donate_times, 0);
+  EXPECT_FALSE(DonateEnabled());
+  view().OnClickBuildDonate();
+  EXPECT_TRUE(Take<CSDonateGuildBankroll>().empty());
+}
+
 TEST_F(GuildBuildTest, FlagLevelsAndTheirTips) {
   Member(SOCIAL_MASK_DEF::GUILD_COMMON);
   struct Case {

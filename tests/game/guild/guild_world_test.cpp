@@ -401,12 +401,16 @@ TEST_F(GuildWorld, ARoleFoundsAGuildAndSeesItsMembersAndEvents) {
 TEST_F(GuildWorld, TheLeadersPagesDonationJoinRequestsAndTheGuildBoss) {
   ASSERT_TRUE(EnterWorld({.account = "guild_world_pages"})) << failure();
   ASSERT_TRUE(PassWelcome());
+  // The guild window opens from level 35.
   const std::string gold = std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_GOLD));
-  ASSERT_EQ(Control("/dev/attr?account=guild_world_pages&attrs=" + HttpClient::UrlEncode("{\"" + gold + "\":5000}")),
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=guild_world_pages&attrs=" +
+                    HttpClient::UrlEncode("{\"" + gold + "\":5000,\"" + level + "\":40}")),
             "ok 1");
   ASSERT_EQ(Control("/dev/guild?account=guild_world_pages&join=102&post=16"), "ok 1");
   ASSERT_TRUE(RunUntil([] {
     return GuildData::IsHaveGuild() && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) == 5000 &&
+           RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 40 &&
            GuildData::Instance->GetGuildGxDataList() != nullptr;
   }));
   GuildView* view = GuildCtrl::Instance->GetView();
@@ -438,7 +442,9 @@ TEST_F(GuildWorld, TheLeadersPagesDonationJoinRequestsAndTheGuildBoss) {
   view->ChangeToIndex(TabIndex::guild_join_req_list);
   ASSERT_TRUE(RunUntil([&] { return view->GetJoinReqList() && view->GetJoinReqList()->GetCount() == 2; }));
   view->OnClickJoinReq(GuildData::Instance->GetJoinReqList().front());
-  ASSERT_TRUE(RunUntil([&] { return view->GetAlert() && view->GetAlert()->IsOpen(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    return view->GetAlert() && view->GetAlert()->IsOpen() && view->GetAlert()->GetWidget("btn_alert_ok");
+  }));
   dynamic_cast<Widget*>(view->GetAlert()->GetWidget("btn_alert_ok"))->simulateClick();
   ASSERT_TRUE(RunUntil([&] { return view->GetJoinReqList()->GetCount() == 1; }));
 
