@@ -2,6 +2,8 @@
 // before their picture.
 #include "app/dev_gallery.h"
 
+#include <chrono>
+
 #include "config/server/fuben_cfg_tables.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
@@ -258,9 +260,11 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // The pao-dian panel shows itself only inside a pao-dian window: the server clock is set into
   // the shipped one (19:30 to 20:00) and set back afterwards.
   {
+    // The devserver's clock offset is from the wall clock (the client's may not be set yet).
     int64_t offset = 0;
     if (TimeService::Instance) {
-      const double now = TimeService::Instance->GetServerTime();
+      const double now = static_cast<double>(
+          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
       offset = static_cast<int64_t>(TimeService::Instance->ServerDayStart(now) + 19 * 3600 + 45 * 60 - now);
     }
     stages[ViewName::GuildActivityPDView] = {.controls = {"time?offset=" + std::to_string(offset)},
