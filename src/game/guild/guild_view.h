@@ -194,6 +194,16 @@ class GuildView : public XuiBaseView {
   // link or a button becomes its plain text, an image nothing.
   static std::string EventDisplayText(const std::string& markup);
 
+  // ---- the guild list page (guild_view_list.cpp) ----
+  static constexpr int kGuildListItemRow = 37;
+  // One step of the war countdown: the model's war times moved by `change`; with a war left
+  // the list is drawn again, else the shown tab is flushed once and the timer stops.
+  void UpdateWarTime(int change);
+  void CreateWarTimer();
+  void DeleteWarTimer();
+  bool IsWarTimerRunning() const { return war_timer_ != 0; }
+  ListView* GetGuildListView() const { return guild_list_.get(); }
+
   // ---- the information page (guild_view_info.cpp) ----
   static constexpr int PUBLISH_WORD_SIZE = 360;
   static constexpr int kHostilityItemRow = 36;
@@ -326,6 +336,9 @@ class GuildView : public XuiBaseView {
   std::unique_ptr<ListView> events_list_;
   std::unique_ptr<ListView> member_list_;
   std::unique_ptr<ListView> add_member_list_;
+  // The guild list page.
+  std::unique_ptr<ListView> guild_list_;
+  QuestHandle war_timer_ = 0;
   // The information page.
   std::unique_ptr<ProgressBar> bankroll_bar_;
   std::unique_ptr<ListView> hostility_list_;

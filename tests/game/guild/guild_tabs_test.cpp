@@ -29,6 +29,8 @@
 #include "protocol/guild_msg.h"
 #include "runtime/models/other_data.h"
 #include "runtime/time_service.h"
+#include "game/guild/guild_consts.h"
+#include "game/time/time_util.h"
 #include "runtime/ui/common_cell.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
@@ -504,6 +506,61 @@ TEST_F(GuildTabsTest, RankingPagesAskOnceAndDrawWhatArrives) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].opType, 2);
   ASSERT_TRUE(view().OnClickIntoGuildFuBen);
+}
+
+// ---------------------------------------------------------------------------------- guild list
+
+TEST_F(GuildTabsTest, GuildListCountsTheWarDownOnOneTimer) {
+  Member(SOCIAL_MASK_DEF::GUILD_COMMON);
+  ::GuildListItem own{102, "逍遥阁", 5, 3, "逍遥子"};
+  ::GuildListItem enemy{101, "青龙会", 3, 3, ""};
+  enemy.war_state = 1;
+  enemy.war_left_time = 3;
+  data().SetGuildList(0, 1, 1, {own, enemy});
+  Open(TabIndex::guild_list);
+  view().Flush(TabIndex::guild_list, "all");
+  RunFrames(2);
+  ListView* list = view().GetGuildListView();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 2);
+  EXPECT_TRUE(view().IsWarTimerRunning());
+  auto row_of = [&](const char* name) -> BaseRender* {
+    for (int i = 1; i <= list->GetCount(); ++i)
+      if (BaseRender* r = list->GetItemAt(i))
+        if (dynamic_cast<Label*>(r->node_t_list.at("lbl_list_name").get())->getString() == name) return r;
+    return nullptr;
+  };
+  auto war = [&](const char* name) { return dynamic_cast<Label*>(row_of(name)->node_t_list.at("lbl_list_war").get()); };
+  ASSERT_NE(row_of("青龙会"), nullptr);
+  EXPECT_EQ(dynamic_cast<Label*>(row_of("逍遥阁")->node_t_list.at("lbl_list_rank").get())->getString(), "1")
+      << "the own guild with its rank";
+  EXPECT_EQ(dynamic_cast<Label*>(row_of("青龙会")->node_t_list.at("lbl_list_leader").get())->getString(),
+            Language::Instance->TextAt({"Common", "NoPost"}));
+  EXPECT_TRUE(war("青龙会")->isVisible());
+  EXPECT_FALSE(war("逍遥阁")->isVisible());
+  EXPECT_FALSE(row_of("青龙会")->node_t_list.at("btn_list_war")->isVisible());
+  view().UpdateWarTime(-1);
+  EXPECT_EQ(war("青龙会")->getString(), TimeUtil::FormatSecond2Str(2));
+  // A war list during the countdown changes only the times.
+  data().UpdateGuildList({GuildWarItem{"青龙会", GUILD_RELATIONSHIP::ENEMY, 2}});
+  view().Flush(TabIndex::guild_list, "all");
+  RunFrames(2);
+  EXPECT_TRUE(view().IsWarTimerRunning());
+  view().UpdateWarTime(-1);
+  EXPECT_TRUE(war("青龙会")->isVisible());
+  view().UpdateWarTime(-1);
+  EXPECT_FALSE(view().IsWarTimerRunning()) << "no war left";
+  RunFrames(2);
+  EXPECT_FALSE(war("青龙会")->isVisible());
+}
+
+TEST_F(GuildTabsTest, GuildListWithoutAWarRunsNoTimer) {
+  Member(SOCIAL_MASK_DEF::GUILD_COMMON);
+  data().SetGuildList(0, 1, 1, {::GuildListItem{102, "逍遥阁", 5, 3, "逍遥子"}});
+  Open(TabIndex::guild_list);
+  EXPECT_FALSE(view().IsWarTimerRunning());
+  ASSERT_NE(view().GetGuildListView(), nullptr);
+  EXPECT_EQ(view().GetGuildListView()->GetCount(), 1);
 }
 
 // ---------------------------------------------------------------------------------- build
