@@ -2,6 +2,8 @@
 // before their picture.
 #include "app/dev_gallery.h"
 
+#include <chrono>
+
 #include "config/server/fuben_cfg_tables.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
@@ -25,10 +27,12 @@
 #include "game/vip_free/vip_free_view.h"
 #include "game/guild/guild_data.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/guild/guild_view.h"
 #include "game/guild_help/guild_help_ctrl.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_item_use_view.h"
+#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
@@ -242,15 +246,50 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // escort); the notice opens it.
   stages[ViewName::AcitivityTipsView] = {.controls = {"send?msg=SCActivityCallBack&fields=%7B%22nIsOpenId%22%3A4%7D"},
                                          .open = GalleryStage::Open::Itself};
-  // The guild window shows a member's tabs: the role joins guild 102 (its function opens at
-  // level 35) and leaves after the picture.
-  stages[ViewName::Guild] = {.controls = {"guild?join=102", CircleLevelControl(kNewRoleCircle, kGuildLevel)},
+  // The guild window shows a member's tabs: the role joins guild 102 as its leader (its
+  // function opens at level 35; the guild has join requests) and leaves after the picture.
+  stages[ViewName::Guild] = {.controls = {"guild?join=102&post=16", CircleLevelControl(kNewRoleCircle, kGuildLevel)},
                              .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
                              .ready = [] {
                                return GuildData::IsHaveGuild() && RoleData::Instance &&
                                       RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildLevel;
                              },
                              .restored = [] { return !GuildData::IsHaveGuild(); }};
+  // The guild boss ranking panel draws the two rankings pushed to it (the guild's and the
+  // player's own).
+  auto guild_send = [](const char* msg, const std::string& fields) {
+    return std::string("send?msg=") + msg + "&fields=" + HttpClient::UrlEncode(fields);
+  };
+  stages[ViewName::GuildActivityLeftView] = {
+      .controls = {guild_send("SCGuildBossRankInfo",
+                              R"({"nType":1,"rank":2,"damge":830000,"rankList":[{"rank":1,"name":"青龙会","damge":1200000},)"
+                              R"({"rank":2,"name":"逍遥阁","damge":830000},{"rank":4,"name":"天下会","damge":1000}]})"),
+                   guild_send("SCGuildBossRankInfo",
+                              R"({"nType":2,"rank":0,"damge":0,"rankList":[{"rank":1,"name":"逍遥子","damge":520000}]})")},
+      .ready = [] {
+        return GuildData::Instance && !GuildData::Instance->GetGuildActivityRankInfo(1).rankList.empty() &&
+               !GuildData::Instance->GetGuildActivityRankInfo(2).rankList.empty();
+      }};
+  // The pao-dian panel shows itself only inside a pao-dian window: the server clock is set into
+  // the shipped one (19:30 to 20:00) and set back afterwards.
+  {
+    // The devserver's clock offset is from the wall clock (the client's may not be set yet).
+    int64_t offset = 0;
+    if (TimeService::Instance) {
+      const double now = static_cast<double>(
+          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+      offset = static_cast<int64_t>(TimeService::Instance->ServerDayStart(now) + 19 * 3600 + 45 * 60 - now);
+    }
+    stages[ViewName::GuildActivityPDView] = {.controls = {"time?offset=" + std::to_string(offset)},
+                                             .restore = {"time?offset=0"},
+                                             .ready = [] { return GuildData::IsGuildPaoDianOpen().has_value(); },
+                                             .restored = [] { return !GuildData::IsGuildPaoDianOpen(); }};
+  }
+  // The guild boss result opens itself on the pushed challenge result.
+  stages[ViewName::GuildActivityResultView] = {
+      .controls = {guild_send("SCGuildBossChallengeInfo",
+                              R"({"nType":1,"rank":3,"damge":520000,"award_list":[{"type":0,"id":46001,"count":1,"bind":1}]})")},
+      .open = GalleryStage::Open::Itself};
   // The quick purchase shows the item and count its opener hands it.
   stages[ViewName::QuickBuy] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                   if (!ViewManager::Instance) return false;

@@ -325,7 +325,7 @@ struct SCGuildBossRankInfo {
   int32_t nType = 0;
   int32_t rank = 0;
   int64_t damge = 0;
-  std::vector<GuildActRankItem> rankList;
+  std::vector<GuildActRankRow> rankList;
   FIELDS(nType, rank, damge, rankList)
 };
 

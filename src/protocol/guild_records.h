@@ -207,7 +207,7 @@ struct GuildTeamMemberItem {
 };
 
 // ---- The guild activity's records ----
-struct GuildActRankItem {
+struct GuildActRankRow {
   int32_t rank = 0;
   std::string name;  // player text
   int64_t damge = 0;

@@ -560,6 +560,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // Then every attribute of the role; later changes follow one by one.
     const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
+    s->Send(world_.guilds.DonateFrame(it->role_id));
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
     s->Send(world_.role_escort[it->role_id].CountFrame());
     for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
@@ -918,6 +919,16 @@ bool GameServer::GuildRequest(const std::shared_ptr<Session>& s, const std::stri
   if (!answer) return false;
   for (auto& out : answer->frames) s->Send(std::move(out));
   if (answer->membership) SendMembership(s->role_id, *answer->membership);
+  // The guild boss fight: the entry, the move into the guild boss scene and the boss's state.
+  if (name == "CSGuildBossReq" && f.value("opType", 0) == RoleGuilds::kGotoFightOp) {
+    std::string frame;
+    ProtocolPool::EncodeFrame(SCGEnterFubenReq{}, frame);
+    s->Send(frame);
+    const DevScene* scene = world_.scenes ? world_.scenes->Get(RoleGuilds::kGuildBossScene) : nullptr;
+    PlaceRole(s, {RoleGuilds::kGuildBossScene, scene ? scene->entry_x : 0, scene ? scene->entry_y : 0});
+    ProtocolPool::EncodeFrame(SCGuildBossActState{1800}, frame);
+    s->Send(frame);
+  }
   return true;
 }
 

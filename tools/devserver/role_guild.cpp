@@ -82,6 +82,19 @@ RoleGuilds RoleGuilds::Starting() {
     r.num = 1;
     second.depot.push_back(r);
   }
+  // The guild boss rankings: the guilds by damage, and the players.
+  SCGuildBossRankInfo guild_rank;
+  guild_rank.nType = 1;
+  guild_rank.rank = 2;
+  guild_rank.damge = 830000;
+  guild_rank.rankList = {{1, "青龙会", 1200000}, {2, "逍遥阁", 830000}, {3, "天下会", 400000}, {4, "无名会", 1000}};
+  g.boss_ranks_[1] = guild_rank;
+  SCGuildBossRankInfo person_rank;
+  person_rank.nType = 2;
+  person_rank.rank = 0;
+  person_rank.damge = 0;
+  person_rank.rankList = {{1, "逍遥子", 520000}, {2, "无涯", 310000}};
+  g.boss_ranks_[2] = person_rank;
   g.boss_teams_[second.id] = {GuildBossTeamItem{1, second.members[0].capacity + second.members[1].capacity, 2,
                                                 second.leader_name}};
   return g;
@@ -187,6 +200,18 @@ std::vector<std::string> RoleGuilds::GuildListFrames() const {
   return frames;
 }
 
+std::string RoleGuilds::DonateFrame(int64_t role_id) const {
+  SCTodayMyDonateCount msg;
+  auto it = donations_.find(role_id);
+  if (it != donations_.end()) {
+    msg.today_donate_zs = it->second.zs;
+    msg.today_donate_jb = it->second.jb;
+  }
+  // The build tab counts in bound-coin units: every gold portion counts as one unit.
+  msg.today_donate_val = msg.today_donate_zs;
+  return Frame(msg);
+}
+
 std::string RoleGuilds::DetailFrame(int64_t role_id) const {
   SCGuildDetailedInfo msg;
   auto r = roles_.find(role_id);
@@ -240,8 +265,48 @@ std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, cons
       a.membership = Join(role, next_id_ - 1, kLeaderPost);
       a.frames.push_back(Frame(SCCreateGuildResult{1}));
     }
-  } else if (name == "CSLeaveGuild" || name == "CSDeleteGuildReq") {
+  } else if (name == "CSLeaveGuild") {
     a.membership = Leave(role.role_id);
+  } else if (name == "CSDeleteGuildReq" || name == "CSUpgradeGuild") {
+    // Only the guild's leader disbands or upgrades it.
+    auto r = roles_.find(role.role_id);
+    Guild* g = r == roles_.end() ? nullptr : Find(r->second.guild_id);
+    if (!g || r->second.post != kLeaderPost) {
+      std::fprintf(stderr, "devserver: %s refused: role %lld does not lead a guild\n", name.c_str(),
+                   static_cast<long long>(role.role_id));
+    } else if (name == "CSDeleteGuildReq") {
+      const int64_t gone = g->id;
+      for (auto it = roles_.begin(); it != roles_.end();) it = it->second.guild_id == gone ? roles_.erase(it) : std::next(it);
+      guilds_.erase(gone);
+      a.membership = Membership{};
+    } else {
+      ++g->level;
+      a.frames.push_back(DetailFrame(role.role_id));
+    }
+  } else if (name == "CSDonateGuildBankroll") {
+    const int64_t zs = f.value("donate_zs", int64_t{0}), yb = f.value("donate_yb", int64_t{0});
+    std::fprintf(stderr, "devserver: guild donation donate_zs %lld donate_yb %lld\n", static_cast<long long>(zs),
+                 static_cast<long long>(yb));
+    Donations& d = donations_[role.role_id];
+    d.zs += zs;
+    d.jb += yb;
+    a.frames.push_back(DonateFrame(role.role_id));
+  } else if (name == "CSGuildAuditingResult") {
+    if (Guild* g = Find(current)) {
+      const int64_t obj_id = f.value("obj_id", int64_t{0});
+      auto it = std::find_if(g->join_reqs.begin(), g->join_reqs.end(),
+                             [obj_id](const GuildJoinReqItem& r) { return r.obj_id == obj_id; });
+      if (it != g->join_reqs.end()) {
+        if (f.value("result", 0) == 1)
+          g->members.push_back(Member(it->role_id, it->role_name, it->level, it->prof, kCommonPost, 1, it->power));
+        g->join_reqs.erase(it);
+      }
+    }
+  } else if (name == "CSSetJoinHandle") {
+    a.frames.push_back(Frame(SCJoinHandleResult{f.value("result", 0), f.value("need_power", int64_t{0})}));
+  } else if (name == "CSGuildBossReq" && f.value("opType", 0) == kRankInfoOp) {
+    auto it = boss_ranks_.find(f.value("nType", 0));
+    if (it != boss_ranks_.end()) a.frames.push_back(Frame(it->second));
   } else if (name == "CSGetGuildDetailedInfoReq") {
     a.frames.push_back(DetailFrame(role.role_id));
   } else if (name == "CSGetGuildMemberList") {

@@ -32,6 +32,11 @@ class RoleGuilds {
   static constexpr int64_t kFirstGuild = 101;
   static constexpr int32_t kGuildsPerPage = 2;
   static constexpr int32_t kEventsPerPage = 12;
+  // The guild boss's and the pao-dian period's scene (GuildBossConfig.sceneId).
+  static constexpr int32_t kGuildBossScene = 175;
+  // The guild boss request kinds: a ranking (nType 1 guild, 2 personal), the fight.
+  static constexpr int32_t kRankInfoOp = 1;
+  static constexpr int32_t kGotoFightOp = 2;
 
   struct Guild {
     int64_t id = 0;
@@ -66,6 +71,9 @@ class RoleGuilds {
   std::optional<Membership> Join(const GuildRole& role, int64_t guild_id, int64_t post);
   Membership Leave(int64_t role_id);
   int64_t GuildOf(int64_t role_id) const;
+  // The role's donations of today (SCTodayMyDonateCount): after its information and after each
+  // donation.
+  std::string DonateFrame(int64_t role_id) const;
 
  private:
   Guild* Find(int64_t guild_id);
@@ -79,5 +87,13 @@ class RoleGuilds {
   // The guild boss teams: each guild's scripted teams, and the members of each role's own team.
   std::map<int64_t, std::vector<GuildBossTeamItem>> boss_teams_;
   std::map<int64_t, std::vector<GuildTeamMemberItem>> role_team_;
+  // Each role's donations today: gold (donate_zs) and coins (donate_yb) as sent.
+  struct Donations {
+    int64_t zs = 0;
+    int64_t jb = 0;
+  };
+  std::map<int64_t, Donations> donations_;
+  // The scripted guild boss rankings by kind.
+  std::map<int32_t, SCGuildBossRankInfo> boss_ranks_;
   int64_t next_id_ = kFirstGuild;
 };

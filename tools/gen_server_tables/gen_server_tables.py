@@ -3188,7 +3188,9 @@ def gen_story_triggers():
 
 def gen_guild():
     # Ten guild levels; the flag rises a level every five guild levels (three flag rows).
-    levels = {str(lv): {"level": lv, "needExp": 1000 * lv * lv, "maxMember": 20 + 5 * lv} for lv in range(1, 11)}
+    levels = {str(lv): {"level": lv, "needExp": 1000 * lv * lv, "maxMember": 20 + 5 * lv,
+                        "guildLevelWelfare": [{"type": 5, "value": 100 * lv}, {"type": 7, "value": 50 * lv}],
+                        "maxDepotBagCount": 350} for lv in range(1, 11)}
     upgrade = {str(lv): {"level": lv, "needGuildCoin": 50000 * lv} for lv in range(1, 10)}
     flags = [{"attrs": [{"type": 5, "value": 300 * f}, {"type": 7, "value": 150 * f}],
               "nextAttrs": [{"type": 5, "value": 300 * (f + 1)}, {"type": 7, "value": 150 * (f + 1)}]}
@@ -3196,13 +3198,16 @@ def gen_guild():
     write("guild/GuildConfig", {"GuildConfig": {
         "guildLevel": levels, "guildUpgrade": upgrade,
         "global": {"leftTimeLimit": 86400, "GuildFlagModelIdBegin": 6001, "bidCoin": 100000,
-                   "createYBExchange": 500},
+                   "createYBExchange": 500, "donateTimes": 10, "coinLimit": 10000, "ybLimit": 100},
+        "GXAward": {"guildCion": 1000, "exp": 100, "gx": 10},
         "GuildFlagBufs": flags, "guildRelation": {"warMaxCount": 3},
         "guildDepot": guild_depot(),
         "guildDonate": {"donateZs": {"dayMaxCount": 1000, "guildGxRate": 10000, "guildCoinRate": 5000},
                         "donateYubao": {"dayMaxCount": 2000000, "guildGxRate": 10, "guildCoinRate": 20}},
         "guildRed": {"gold_limite": [100, 10000], "count_limite": [5, 50]}}})
     write("guild/GuildZhenFaSysConfig", {"GuildZhenFaSysConfig": guild_formation()})
+    # The daily liveness tasks: the guild donations that count a day.
+    write("activity/LivenessActivityCfg", {"LivenessActivityCfg": {"livenessTask": {"guildjx": {"limitTimes": 5}}}})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})
     # The forbidden area: two floors, its boss first on the first one, one window after the
     # guild boss's evening window.

@@ -36,7 +36,9 @@ struct GuildLevelRow {
   int32_t level = 0;
   int64_t needExp = 0;  // experience to the next level
   int32_t maxMember = 0;
-  FIELDS(level, needExp, maxMember)
+  AttrList guildLevelWelfare;  // what the level gives every member
+  int32_t maxDepotBagCount = 0;
+  FIELDS(level, needExp, maxMember, guildLevelWelfare, maxDepotBagCount)
 };
 
 struct GuildUpgradeRow {
@@ -50,7 +52,12 @@ struct GuildGlobalCfg {
   int32_t GuildFlagModelIdBegin = 0;  // the model of the level-1 flag; a level up adds one
   int32_t bidCoin = 0;
   int32_t createYBExchange = 0;  // the gold a guild's creation costs
-  FIELDS(leftTimeLimit, GuildFlagModelIdBegin, bidCoin, createYBExchange)
+  // The build tab's donations: how many a day (in bound-coin donations), the bound coin and the
+  // gold of one.
+  int32_t donateTimes = 0;
+  int64_t coinLimit = 0;
+  int64_t ybLimit = 0;
+  FIELDS(leftTimeLimit, GuildFlagModelIdBegin, bidCoin, createYBExchange, donateTimes, coinLimit, ybLimit)
 };
 
 // One flag level's two attribute lists (the flag tips show both).
@@ -120,6 +127,15 @@ struct GuildRedCfg {
   FIELDS(gold_limite, count_limite)
 };
 
+// What one donation of the build tab brings: guild funds (the field is spelled so), guild
+// experience and the donor's contribution.
+struct GuildGxAwardCfg {
+  int64_t guildCion = 0;
+  int64_t exp = 0;
+  int64_t gx = 0;
+  FIELDS(guildCion, exp, gx)
+};
+
 struct GuildConfigTable {
   KeyedRows<int32_t, GuildLevelRow> guildLevel;  // by guild level
   KeyedRows<int32_t, GuildUpgradeRow> guildUpgrade;  // by guild level
@@ -129,7 +145,8 @@ struct GuildConfigTable {
   GuildDepotCfg guildDepot;
   GuildDonateCfg guildDonate;
   GuildRedCfg guildRed;
-  FIELDS(guildLevel, guildUpgrade, global, GuildFlagBufs, guildRelation, guildDepot, guildDonate, guildRed)
+  GuildGxAwardCfg GXAward;
+  FIELDS(guildLevel, guildUpgrade, global, GuildFlagBufs, guildRelation, guildDepot, guildDonate, guildRed, GXAward)
 };
 
 inline TableGlobal<GuildConfigTable> GuildConfig{ServerModule(server_path::kGuildConfig)};

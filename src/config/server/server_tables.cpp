@@ -21,6 +21,7 @@
 #include "config/server/func_open_award_table.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/guild_tables.h"
+#include "config/server/liveness_tables.h"
 #include "config/server/fuben_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/boss_tables.h"
@@ -150,6 +151,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterFuBenTable(registry);
   RegisterFubenCfgTables(registry);
   RegisterGuildTables(registry);
+  RegisterLivenessTables(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterCoolChatTable(registry);
@@ -258,6 +260,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kGuildBossCfgNew));
     m.push_back(ServerModule(server_path::kGuildForbAreaCfg));
     m.push_back(ServerModule(server_path::kGuildAssistConfig));
+    m.push_back(ServerModule(server_path::kLivenessActivityCfg));
     m.push_back(ServerModule(server_path::kTeleportSceneConfig));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));

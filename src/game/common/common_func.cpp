@@ -98,3 +98,5 @@ void ShowJumpAction(Node* node, float height) {
 }
 
 }  // namespace CommonAction
+
+std::string NumToStr(int64_t number) { return CommonFunc::GetNumStr(number, true); }

@@ -59,6 +59,9 @@ void ShowNotEnoughTips();
 
 }  // namespace CommonFunc
 
+// A number's display text: its short form (CommonFunc::GetNumStr with is_short).
+std::string NumToStr(int64_t number);
+
 namespace CommonAction {
 
 // Seconds of one rise (and of one fall) of the jump.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/sort_tools.h"
 #include "config/text/text_tables.h"
 #include "game/guild/guild_consts.h"
 #include "game/guild_team/guild_team_data.h"
@@ -336,4 +337,8 @@ int32_t GuildData::GetGuildFlagLevel() const {
   const int32_t floor_div = steps >= 0 ? steps / GUILD_FLAG_CFG::LEVEL_UP_STEP
                                        : -((-steps + GUILD_FLAG_CFG::LEVEL_UP_STEP - 1) / GUILD_FLAG_CFG::LEVEL_UP_STEP);
   return GUILD_FLAG_CFG::INIT_LEVEL + floor_div;
+}
+
+void GuildData::SortJoinReqList() {
+  std::stable_sort(join_req_list_.begin(), join_req_list_.end(), SortTools::KeyLowerSorter(&GuildJoinReqItem::level));
 }

@@ -130,6 +130,8 @@ class GuildData : public Singleton<GuildData> {
   void AddRedLog(const GuildRedLogItem&) {}
   void SetJoinReqList(std::vector<GuildJoinReqItem> list) { join_req_list_ = std::move(list); }
   const std::vector<GuildJoinReqItem>& GetJoinReqList() const { return join_req_list_; }
+  // The applications by level, lowest first (equal levels keep their order).
+  void SortJoinReqList();
   void SetRecruit(int32_t result, int64_t need_power) { recruit_ = GuildRecruitInfo{result, need_power}; }
   const GuildRecruitInfo& GetRecruit() const { return recruit_; }
   void SetSearchMemberList(std::vector<GuildSearchMemberItem> list) { search_member_list_ = std::move(list); }

@@ -19,12 +19,19 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/bag/item_data.h"
+#include "protocol/guild_msg.h"
 #include "protocol/guild_records.h"
 #include "runtime/models/role_data.h"
 
 class Alert;
 class BaseGrid;
+class GridScroll;
+class GulidDonateView;
 class ListView;
+class ModelAnimate;
+class NumKeypad;
+class ProgressBar;
+class RoleDisplay;
 class DownBox;
 class ScrollTabbar;
 class Tabbar;
@@ -34,6 +41,7 @@ namespace ViewName {
 inline constexpr const char* GuildActivityLeftView = "GuildActivityLeftView";
 inline constexpr const char* GuildActivityPDView = "GuildActivityPDView";
 inline constexpr const char* GuildActivityResultView = "GuildActivityResultView";
+inline constexpr const char* GuildDonateView = "GuildDonateView";
 }  // namespace ViewName
 
 class GuildView : public XuiBaseView {
@@ -186,6 +194,113 @@ class GuildView : public XuiBaseView {
   // link or a button becomes its plain text, an image nothing.
   static std::string EventDisplayText(const std::string& markup);
 
+  // ---- the guild list page (guild_view_list.cpp) ----
+  static constexpr int kGuildListItemRow = 37;
+  // One step of the war countdown: the model's war times moved by `change`; with a war left
+  // the list is drawn again, else the shown tab is flushed once and the timer stops.
+  void UpdateWarTime(int change);
+  void CreateWarTimer();
+  void DeleteWarTimer();
+  bool IsWarTimerRunning() const { return war_timer_ != 0; }
+  ListView* GetGuildListView() const { return guild_list_.get(); }
+
+  // ---- the information page (guild_view_info.cpp) ----
+  static constexpr int PUBLISH_WORD_SIZE = 360;
+  static constexpr int kHostilityItemRow = 36;
+  static constexpr int kInfoButtons = 7;
+  // The next-leader line: shown while the time it runs to lies ahead.
+  void UpdateText();
+  // The first-day rule for disband and hand-over, then the shown buttons laid out in a row.
+  void UpdateButtonPosition(const GuildInfo& guild_info);
+  // Whether information button n shows for the guild record (and the page's activity gate).
+  bool IsInfoBtnShown(int index, const GuildInfo& guild_info) const;
+  GulidDonateView* GetDonateView() const { return donate_view_.get(); }
+  ListView* GetHostilityList() const { return hostility_list_.get(); }
+  RoleDisplay* GetLeaderDisplay() const { return leader_display_.get(); }
+  ProgressBar* GetBankrollBar() const { return bankroll_bar_.get(); }
+  const std::string& GetAfficheText() const { return affiche_text_; }
+
+  // ---- the join request page (guild_view_join_req.cpp) ----
+  static constexpr int kJoinReqItemRow = 35;
+  static constexpr int64_t kMaxApplyDays = 7;
+  // Sorts the model's applications by level, lowest first, and shows them.
+  void FlushJoinReqList();
+  // 1 approves, 0 refuses every application after the question.
+  void OnClickJoinReqHandleAll(int result);
+  void OnOpenRecruit();
+  // The question about one application, its answers sending the result.
+  void OnClickJoinReq(const GuildJoinReqItem& item);
+  ListView* GetJoinReqList() const { return join_req_list_.get(); }
+  // How long ago an application was made (message time).
+  static std::string ApplyTimeText(int64_t time);
+
+  // ---- the activity page (guild_view_activity.cpp) ----
+  // A daily window: (start hour, start minute), (end hour, end minute).
+  using TimeWindow = std::vector<std::vector<int32_t>>;
+  struct GuildBossTabList {
+    static constexpr int ACT_RULE = 1, GUILD_RANK = 2, PERSON_RANK = 3;
+  };
+  struct ForbAreaBossIndex {
+    static constexpr int RULE = 1, ENTER_RULE = 2;
+  };
+  static constexpr int kActRankItemRow = 33;
+  static constexpr int kAwardColumns = 4;
+  static constexpr float kAwardRowHeight = 60;
+  // One guild-boss window as seconds from midnight.
+  struct CountdownEntry {
+    int64_t start = 0;
+    int64_t end = 0;
+  };
+  // The windows, then the first one again a day later; empty without windows.
+  static std::vector<CountdownEntry> BuildCountdownList(const std::vector<TimeWindow>& windows);
+  // Seconds to the next window's start, or nothing while a window is open (or none is left).
+  static std::optional<int64_t> CountdownSeconds(const std::vector<CountdownEntry>& list, int64_t time_of_day);
+  // "12:00-12:30、20:00-20:30".
+  static std::string WindowsText(const std::vector<TimeWindow>& windows);
+  // One ranking page of the guild boss: its widgets, list and the record it took last.
+  struct ActRankPage {
+    NodeRef own_rank, own_damage, no_rank;
+    std::unique_ptr<ListView> list;
+    std::optional<SCGuildBossRankInfo> record;
+  };
+  void SelectActivityPage(int page);
+  void SelectBossSubTab(int index);
+  void SelectForbSubTab(int index);
+  // Draws the selected ranking page, or asks for its ranking when it holds none of its kind.
+  void FlushActRank();
+  void UpdateBossCountdown();
+  int GetBossSubTab() const { return boss_sub_tab_; }
+  int GetForbSubTab() const { return forb_sub_tab_; }
+  Tabbar* GetBossTabbar() const { return boss_tabbar_.get(); }
+  Tabbar* GetForbTabbar() const { return forb_tabbar_.get(); }
+  const ActRankPage* GetActRankPage(int sub_tab) const;
+  GridScroll* GetBossAwardGrid() const { return boss_award_grid_.get(); }
+  ModelAnimate* GetBossModel() const { return boss_model_.get(); }
+
+  // ---- the build page (guild_view_build.cpp) ----
+  struct GUILD_FLAG_INDEX {
+    static constexpr int ATTR = 1, FLAG = 2;
+  };
+  struct GUILD_DONATE_INDEX {
+    static constexpr int COIN = 1, GOLD = 2;
+  };
+  // The donations a day that count for the liveness task (read once).
+  static int32_t GUILD_TIMES_LIMIT();
+  void FlushDonateSection();
+  void OnClickBuildDonate();
+  void ChangeDonateTimes(int delta);
+  void SelectDonateKind(int kind);
+  void SelectFlagPage(int page);
+  void OpenDonateKeypad();
+  void OnClickFlag();
+  // What one donation counts against the day's cap, in bound-coin units, for the kind and times.
+  static int64_t DonateCountedAmount(int kind, int64_t times);
+  NumKeypad* GetBuildKeypad() const { return build_keypad_.get(); }
+  ModelAnimate* GetFlagModel() const { return flag_model_.get(); }
+  int flag_show_index = 1;
+  int donate_show_index = 1;
+  int64_t donate_times = 0;
+
  protected:
   // tab number -> build methods / "all" redraw methods, in order.
   std::map<int, std::vector<InitFn>> init_func_list;
@@ -221,4 +336,32 @@ class GuildView : public XuiBaseView {
   std::unique_ptr<ListView> events_list_;
   std::unique_ptr<ListView> member_list_;
   std::unique_ptr<ListView> add_member_list_;
+  // The guild list page.
+  std::unique_ptr<ListView> guild_list_;
+  QuestHandle war_timer_ = 0;
+  // The information page.
+  std::unique_ptr<ProgressBar> bankroll_bar_;
+  std::unique_ptr<ListView> hostility_list_;
+  std::unique_ptr<RoleDisplay> leader_display_;
+  std::unique_ptr<GulidDonateView> donate_view_;
+  QuestHandle info_timer_ = 0;
+  std::string affiche_text_;
+  bool info_built_ = false;
+  bool info_activity_btn_ = false;
+  // The join request page.
+  std::unique_ptr<ListView> join_req_list_;
+  // The activity page.
+  std::unique_ptr<Tabbar> boss_tabbar_, forb_tabbar_;
+  std::unique_ptr<GridScroll> boss_award_grid_, forb_award_grid_;
+  std::unique_ptr<ModelAnimate> boss_model_, forb_model_;
+  std::map<int, ActRankPage> act_rank_pages_;
+  std::vector<CountdownEntry> countdown_list_;
+  QuestHandle countdown_timer_ = 0;
+  int boss_sub_tab_ = 0, forb_sub_tab_ = 0;
+  bool boss_page_built_ = false, forb_page_built_ = false;
+  bool boss_rule_filled_ = false, forb_rule_filled_ = false;
+  // The build page.
+  std::unique_ptr<Tabbar> flag_tabbar_, donate_tabbar_;
+  std::unique_ptr<ModelAnimate> flag_model_;
+  std::unique_ptr<NumKeypad> build_keypad_;
 };

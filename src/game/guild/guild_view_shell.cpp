@@ -169,8 +169,10 @@ void GuildView::ShowAlert(const std::string& text, std::function<void()> ok_fn, 
   alert_->SetLableString(text);
   alert_->SetOkFunc(std::move(ok_fn));
   alert_->SetCancelFunc(std::move(cancel_fn));
-  alert_->SetOkString(ok_label);
-  alert_->SetCancelString(cancel_label);
+  // No caption means the dialog's own: one question's captions never carry over to the next.
+  auto common = [](const char* key) { return Language::Instance ? Language::Instance->TextAt({"Common", key}) : std::string(); };
+  alert_->SetOkString(ok_label.empty() ? common("Confirm") : ok_label);
+  alert_->SetCancelString(cancel_label.empty() ? common("Cancel") : cancel_label);
   if (!alert_->IsOpen()) alert_->Open();
 }
 

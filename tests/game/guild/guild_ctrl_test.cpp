@@ -256,7 +256,7 @@ TEST_F(GuildCtrlTest, PagedListsRankingPanelAndTheRefusalSetting) {
   window.open = true;
   Deliver(SCGuildBossRankInfo{2, 1, 10, {}});
   EXPECT_EQ(window.flushes, (std::vector<std::string>{"8:all"}));
-  EXPECT_TRUE(ctrl_->GetActivityLeftView()->refreshed.empty()) << "the panel is closed";
+  EXPECT_FALSE(ctrl_->GetActivityLeftView()->IsPageBuilt(2)) << "the panel is closed";
   // With the refusal setting on, an invitation leaves nothing.
   SettingData::Instance->SetCheckBoxState(CHECK_BOX_TYPE::REFUSE_GUILD_INVITE, true);
   Deliver(SCJoinGuildInvite{101, 5, "甲", "丁", 3, 50});

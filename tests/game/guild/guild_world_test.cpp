@@ -11,10 +11,13 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "config/text/text_tables.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/guild/guild_activity_left_view.h"
 #include "game/guild/guild_activity_pd_view.h"
+#include "game/guild/guild_activity_result_view.h"
+#include "game/guild/guild_donate_view.h"
 #include "game/guild/guild_ctrl.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/guild_tables.h"
@@ -28,6 +31,7 @@
 #include "game/guild_team/guild_team_data.h"
 #include "game/guild_team/guild_team_view.h"
 #include "game/mainui/mainui_iconbar.h"
+#include "platform/scene/label.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
@@ -252,7 +256,10 @@ TEST_F(GuildWorld, TheActivitySceneOpensTheSidePanelOfTheHour) {
   // The pao-dian gains redraw the open panel.
   ASSERT_TRUE(SendMsg("SCGuildPaoDianInfo", {{"addValue", 500}, {"addCoin", 20}}));
   const int effects = Scene::Instance->GetMainRole()->GetLevelPaoDianCount();
-  ASSERT_TRUE(RunUntil([&] { return pd.refresh_count > 0; }));
+  ASSERT_TRUE(RunUntil([&] {
+    auto* exp = dynamic_cast<Label*>(pd.GetWidget("lbl_act_pd_exp"));
+    return exp && exp->getString() == "500";
+  }));
   EXPECT_GT(Scene::Instance->GetMainRole()->GetLevelPaoDianCount(), effects) << "the role's effect";
   EXPECT_EQ(Scene::Instance->GetMainRole()->GetLevelPaoDianImage(), ResPath::GetMainui("txt_bhpd"));
   EXPECT_EQ(GuildData::Instance->GetGuildPaoDianInfo(), std::make_pair(int64_t{500}, int64_t{20}));
@@ -384,3 +391,99 @@ TEST_F(GuildWorld, ARoleFoundsAGuildAndSeesItsMembersAndEvents) {
 }
 
 }  // namespace
+
+// The leader's pages on the devserver: the information tab shows its guild; two portions of gold
+// donated come back as the day's new count at the next opening; an approved applicant leaves the
+// list; at 20:10 the activity tab's rankings come from the devserver and its fight button moves
+// the role into the guild boss scene, closing the window and opening the ranking panel with the
+// devserver's ranking; a pushed result opens the result window; in the pao-dian window the panel
+// shows the gains with the HUD's gather bar and closes at the window's end.
+TEST_F(GuildWorld, TheLeadersPagesDonationJoinRequestsAndTheGuildBoss) {
+  ASSERT_TRUE(EnterWorld({.account = "guild_world_pages"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  // The guild window opens from level 35.
+  const std::string gold = std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_GOLD));
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=guild_world_pages&attrs=" +
+                    HttpClient::UrlEncode("{\"" + gold + "\":5000,\"" + level + "\":40}")),
+            "ok 1");
+  ASSERT_EQ(Control("/dev/guild?account=guild_world_pages&join=102&post=16"), "ok 1");
+  ASSERT_TRUE(RunUntil([] {
+    return GuildData::IsHaveGuild() && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) == 5000 &&
+           RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 40 &&
+           GuildData::Instance->GetGuildGxDataList() != nullptr;
+  }));
+  GuildView* view = GuildCtrl::Instance->GetView();
+  ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_info);
+  auto label = [](XuiBaseView* v, const char* name) {
+    auto* l = dynamic_cast<Label*>(v->GetWidget(name));
+    return l ? l->getString() : std::string();
+  };
+  ASSERT_TRUE(RunUntil([&] { return label(view, "lbl_info_guild_name") == "逍遥阁"; }));
+
+  // Two portions of row 1 (gold), then the next opening shows the new count.
+  view->OnClickBtn(1);
+  GulidDonateView* donate = view->GetDonateView();
+  ASSERT_NE(donate, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return donate->IsOpen() && donate->GetCell(1) != nullptr; }));
+  donate->SelectRow(1);
+  donate->ChangeCount(1);
+  donate->ChangeCount(1);
+  donate->OnClickDonate();
+  ASSERT_TRUE(RunUntil([] { return GuildData::Instance->GetGuildGxDataList()->at(0).useTimes == 2; }));
+  EXPECT_EQ(Received("CSDonateGuildBankroll").back()["fields"]["donate_zs"], 200);
+  view->OnClickBtn(1);
+  ASSERT_TRUE(RunUntil([&] {
+    return label(donate, "lbl_today_donate1") == Language::Instance->Format("Guild", "GuildTodayDonate", 2, 10);
+  }));
+  donate->Close();
+
+  // Approving one applicant shrinks the list.
+  view->ChangeToIndex(TabIndex::guild_join_req_list);
+  ASSERT_TRUE(RunUntil([&] { return view->GetJoinReqList() && view->GetJoinReqList()->GetCount() == 2; }));
+  view->OnClickJoinReq(GuildData::Instance->GetJoinReqList().front());
+  ASSERT_TRUE(RunUntil([&] {
+    return view->GetAlert() && view->GetAlert()->IsOpen() && view->GetAlert()->GetWidget("btn_alert_ok");
+  }));
+  dynamic_cast<Widget*>(view->GetAlert()->GetWidget("btn_alert_ok"))->simulateClick();
+  ASSERT_TRUE(RunUntil([&] { return view->GetJoinReqList()->GetCount() == 1; }));
+
+  // 20:10: the rankings, then the fight.
+  ASSERT_TRUE(SetServerClock(20 * 3600 + 10 * 60));
+  view->ChangeToIndex(TabIndex::guild_activity);
+  ASSERT_TRUE(RunUntil([&] { return view->GetBossTabbar() != nullptr; }));
+  view->GetBossTabbar()->SelectIndex(GuildView::GuildBossTabList::GUILD_RANK);
+  ASSERT_TRUE(RunUntil([&] {
+    const GuildView::ActRankPage* p = view->GetActRankPage(2);
+    return p && p->list && p->list->GetCount() == 4;
+  }));
+  view->GetBossTabbar()->SelectIndex(GuildView::GuildBossTabList::PERSON_RANK);
+  ASSERT_TRUE(RunUntil([&] {
+    const GuildView::ActRankPage* p = view->GetActRankPage(3);
+    return p && p->list && p->list->GetCount() == 2;
+  }));
+  dynamic_cast<Widget*>(view->GetWidget("btn_goto"))->simulateClick();
+  GuildActivityLeftView& left = *GuildCtrl::Instance->GetActivityLeftView();
+  ASSERT_TRUE(RunUntil([&] {
+    return Scene::Instance->GetSceneId() == GuildBossConfig->sceneId && !view->IsOpen() && left.IsOpen() &&
+           left.GetPageList(1) && left.GetPageList(1)->GetCount() == 4;
+  }));
+  EXPECT_EQ(label(&left, "lbl_left_rank_1"), "2");
+
+  ASSERT_TRUE(SendMsg("SCGuildBossChallengeInfo", {{"nType", 1}, {"rank", 3}, {"damge", 4200}, {"award_list", nlohmann::json::array()}}));
+  GuildActivityResultView& result = *GuildCtrl::Instance->GetActivityResultView();
+  ASSERT_TRUE(RunUntil([&] { return result.IsOpen() && label(&result, "lbl_act_result_rank") == "3"; }));
+  result.Close();
+
+  // The pao-dian window's last seconds: the panel with the HUD's bar, closed at the end.
+  const int home = 2;
+  ASSERT_TRUE(EnterScene(home));
+  ASSERT_TRUE(SetServerClock(19 * 3600 + 59 * 60 + 50));
+  ASSERT_TRUE(EnterScene(GuildBossConfig->sceneId));
+  GuildActivityPDView& pd = *GuildCtrl::Instance->GetActivityPDView();
+  ASSERT_TRUE(RunUntil([&] { return pd.IsOpen() && Bar()->IsOpen(); }));
+  ASSERT_TRUE(SendMsg("SCGuildPaoDianInfo", {{"addValue", 800}, {"addCoin", 30}}));
+  ASSERT_TRUE(RunUntil([&] { return label(&pd, "lbl_act_pd_coin") == "30"; }));
+  EXPECT_FALSE(Bar()->GetTipString().empty());
+  ASSERT_TRUE(RunUntil([&] { return !pd.IsOpen() && !Bar()->IsOpen(); }));
+}
