@@ -16,10 +16,12 @@
 // boundaries (FramedTransport), so they are decoded and dispatched by the client's own message
 // layer exactly like the devserver's.
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -59,8 +61,31 @@
 namespace {
 bool g_count_allocs = false;
 uint64_t g_allocs = 0;
+// WORLD_BENCH_ALLOC_TRACE=N prints the call stacks of the first N allocations made in counted
+// quiet frames (to stderr, as addresses: `addr2line -Cfpe <library>` names them), to find what still
+// allocates in a steady frame.
+int g_trace_left = -1;
+bool g_frame_quiet = false;
+void TraceAlloc() {
+  if (!g_frame_quiet) return;
+  if (g_trace_left < 0) {
+    const char* env = std::getenv("WORLD_BENCH_ALLOC_TRACE");
+    g_trace_left = env ? std::atoi(env) : 0;
+  }
+  if (g_trace_left == 0) return;
+  --g_trace_left;
+  g_count_allocs = false;  // backtrace itself may allocate on its first call
+  void* frames[24];
+  const int n = backtrace(frames, 24);
+  std::fputs("---- allocation in a counted frame\n", stderr);
+  backtrace_symbols_fd(frames, n, 2);
+  g_count_allocs = true;
+}
 void* CountedAlloc(std::size_t n) {
-  if (g_count_allocs) ++g_allocs;
+  if (g_count_allocs) {
+    ++g_allocs;
+    TraceAlloc();
+  }
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -211,7 +236,9 @@ class WorldBench {
       transport_->Add(task_frames_[static_cast<size_t>(tick_ / 60) % 2]);
       fed = true;
     }
+    g_frame_quiet = !fed;
     Frame();
+    g_frame_quiet = false;
     return fed;
   }
   // Queues the burst: 100 of the crowd leave, 100 new ones enter, 50 numbers start.

@@ -179,6 +179,14 @@ int32_t ActivityDaySeconds(int32_t hour, int32_t minute) {
 
 std::vector<ActivityItem> ActivityTabList(const StdActivityTable& t, int32_t type, const ActivityClock& clock) {
   std::vector<ActivityItem> items;
+  ActivityTabList(t, type, clock, items);
+  return items;
+}
+
+void ActivityTabList(const StdActivityTable& t, int32_t type, const ActivityClock& clock, std::vector<ActivityItem>& items) {
+  // Items are assigned into those of the last list: a list checked every few seconds keeps its
+  // texts' buffers.
+  size_t n = 0;
   for (const auto& [id, row] : t) {
     if (ActivityTypeOfId(id) != type) continue;
     std::optional<ActivityListing> listing = ActivityListingToday(row, clock);
@@ -186,9 +194,14 @@ std::vector<ActivityItem> ActivityTabList(const StdActivityTable& t, int32_t typ
     for (const ActivityWindow& w : *listing->windows) {
       std::optional<WindowTimes> times = TimesOf(w);
       if (!times) continue;  // the loader has logged it
-      ActivityItem item;
+      if (n == items.size()) items.emplace_back();
+      ActivityItem& item = items[n++];
       item.type = id;
-      item.time_str = Str(w[0], ":", w[1], "-", w[2], ":", w[3]);
+      item.time_str.clear();
+      for (const std::string_view piece : {std::string_view(w[0]), std::string_view(":"), std::string_view(w[1]),
+                                           std::string_view("-"), std::string_view(w[2]), std::string_view(":"),
+                                           std::string_view(w[3])})
+        item.time_str.append(piece);
       item.limitLevel = row.limitLevel;
       item.limitCircle = row.limitCircle;
       item.OpenServerDay = row.OpenServerDay;
@@ -198,11 +211,11 @@ std::vector<ActivityItem> ActivityTabList(const StdActivityTable& t, int32_t typ
       item.isNotShowOpenInfo = row.isNotShowOpenInfo;
       item.open_time = times->open_time;
       item.end_time = times->end_time;
-      items.push_back(std::move(item));
+      item.is_open = item.is_over = item.is_open_today = 0;
     }
   }
+  items.resize(n);
   SortActivityList(items, clock.now);
-  return items;
 }
 
 void SortActivityList(std::vector<ActivityItem>& items, int32_t now) {
@@ -217,7 +230,10 @@ void SortActivityList(std::vector<ActivityItem>& items, int32_t now) {
     const bool open = i.IsOpen(now);
     return std::tuple(!i.bOpenToday, !open, open ? -i.open_time : 0, !open && i.IsOver(now), open ? 0 : i.open_time);
   };
-  std::stable_sort(items.begin(), items.end(), [&](const ActivityItem& a, const ActivityItem& b) { return key(a) < key(b); });
+  // An insertion sort: stable like std::stable_sort without its buffer, and a day's list holds a
+  // few dozen items at most. Items are swapped, so their texts keep their buffers.
+  for (size_t i = 1; i < items.size(); ++i)
+    for (size_t j = i; j > 0 && key(items[j]) < key(items[j - 1]); --j) std::swap(items[j], items[j - 1]);
 }
 
 int32_t ActivityStateIndex(const ActivityItem& item, int32_t now) {

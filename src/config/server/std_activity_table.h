@@ -186,6 +186,8 @@ struct ActivityItem {
 
 // The tab's list: one item per window of every row of that tab listed today, sorted.
 std::vector<ActivityItem> ActivityTabList(const StdActivityTable& t, int32_t type, const ActivityClock& clock);
+// The same into `items`, replacing what it held.
+void ActivityTabList(const StdActivityTable& t, int32_t type, const ActivityClock& clock, std::vector<ActivityItem>& items);
 // Fills is_open, is_over and is_open_today for `now` and sorts a list for display: open today first; then open now, the latest start first; then not
 // over, the earliest start first; then over, the earliest start first. Items equal on all of
 // these keep their order (rows by id, windows in order), so every run shows the same list.

@@ -66,8 +66,8 @@ ActivityCtrl::~ActivityCtrl() {
 }
 
 int ActivityCtrl::GetActivityRemindNum(const std::string& /*remind_name*/) {
-  const int num = DailyActivityRemindNum(ActivityData::AllActivitiesOpenTimeCfg(ActivityData::activityType::CommonAct),
-                                         ActivityData::NowClock().now);
+  ActivityData::AllActivitiesOpenTimeCfg(ActivityData::activityType::CommonAct, remind_rows_);
+  const int num = DailyActivityRemindNum(remind_rows_, ActivityData::NowClock().now);
   CheckActivityChange();
   return num;
 }
@@ -81,7 +81,9 @@ void ActivityCtrl::CheckActivityChange() {
     ~Done() { flag = false; }
   } done{checking_};
 
-  const std::vector<ActivityItem> rows = ActivityData::AllActivitiesOpenTimeCfg(ActivityData::activityType::CommonAct);
+  // Its own list: held while the check runs, which no nested check refills (checking_).
+  std::vector<ActivityItem>& rows = check_rows_;
+  ActivityData::AllActivitiesOpenTimeCfg(ActivityData::activityType::CommonAct, rows);
   if (rows.empty()) {
     // No common activity today: nothing for the icon to follow. The stored current activity stays.
     ChangeActivityIcon();

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/activity/activity_data.h"
 #include "game/common/base_controller.h"
@@ -132,5 +133,9 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   ScopedQuest escort_move_;
   bool countdown_is_start_ = true;
   bool checking_ = false;
+  // The common list of the last remind count and of the last change check, refilled in place by
+  // the checks that run every few seconds.
+  std::vector<ActivityItem> remind_rows_;
+  std::vector<ActivityItem> check_rows_;
   FunOpenCheck fun_open_check_{ViewName::Activity, [this] { return IsShowActivityIcon(); }};
 };

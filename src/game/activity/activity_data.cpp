@@ -67,6 +67,14 @@ std::vector<ActivityItem> ActivityData::AllActivitiesOpenTimeCfg(int32_t kind) {
   return ActivityTabList(*StdActivityCfg, kind, NowClock());
 }
 
+void ActivityData::AllActivitiesOpenTimeCfg(int32_t kind, std::vector<ActivityItem>& rows) {
+  if (!StdActivityCfg) {
+    rows.clear();
+    return;
+  }
+  ActivityTabList(*StdActivityCfg, kind, NowClock(), rows);
+}
+
 ActivityListing ActivityData::IsTodayOpenFunc(const StdActivityRow& cfg) {
   return ActivityListingToday(cfg, NowClock()).value_or(ActivityListing{});
 }

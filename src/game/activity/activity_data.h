@@ -67,6 +67,8 @@ class ActivityData : public Singleton<ActivityData> {
   static const AwardList* GetOneTypeActivityAwardCfg(int32_t id);
   // Today's rows of one kind, one per window, sorted; built afresh at every call.
   static std::vector<ActivityItem> AllActivitiesOpenTimeCfg(int32_t kind = activityType::CommonAct);
+  // The same into `rows` (empty without the table), for the checks that run every few seconds.
+  static void AllActivitiesOpenTimeCfg(int32_t kind, std::vector<ActivityItem>& rows);
   // The open rule for today: the windows to show (null: not listed) and whether it is open today.
   static ActivityListing IsTodayOpenFunc(const StdActivityRow& cfg);
   // Fills open_time and end_time from time_str, is_open, is_over and is_open_today from the

@@ -100,6 +100,7 @@ class MainRole : public WorldObj {
 
  protected:
   AnimRes BodyAnimOf(std::string_view action) const override;
+  int64_t BodyResKey() const override { return BodyResId(prof_, sex_); }
 
  private:
   void Report(int dir);

@@ -1,10 +1,13 @@
 #include "game/scene/world_obj.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/format.h"
 #include "core/render_unit.h"
 #include "game/common/res_path.h"
 #include "platform/host/texture_cache.h"
-#include "platform/scene/actions.h"
+#include "platform/scene/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/stand_in.h"
@@ -38,6 +41,42 @@ AnimRes WorldObj::BodyAnimOf(std::string_view action) const {
   }
 }
 
+int64_t WorldObj::BodyResKey() const {
+  switch (GetType()) {
+    case SceneObjType::Monster:
+    case SceneObjType::Pet:
+    case SceneObjType::Gather:
+      return GetMonsterId();
+    case SceneObjType::Npc:
+      return GetNpcId();
+    case SceneObjType::FallItem:
+      return GetVo().item_id;
+    default:
+      return 0;
+  }
+}
+
+const AnimRes& WorldObj::BodyAnimCached(std::string_view action) {
+  const int dir = GetDirNumber();
+  const int64_t key = BodyResKey();
+  for (const ShownBody& b : shown_bodies_)
+    if (b.dir == dir && b.key == key && b.action == action) return b.res;
+  // A few actions in eight facings. The slots never move (a sheet handed out stays where it is
+  // while it is shown); past the last one the oldest is filled again.
+  static constexpr size_t kMaxShown = 32;
+  if (shown_bodies_.size() < kMaxShown) {
+    if (shown_bodies_.empty()) shown_bodies_.reserve(kMaxShown);
+    shown_bodies_.push_back(ShownBody{std::string(action), dir, key, BodyAnimOf(action)});
+    return shown_bodies_.back().res;
+  }
+  ShownBody& slot = shown_bodies_[next_shown_++ % kMaxShown];
+  slot.action.assign(action);
+  slot.dir = dir;
+  slot.key = key;
+  slot.res = BodyAnimOf(action);
+  return slot.res;
+}
+
 namespace {
 // What a missing body of the kind stands in as, and the size of that figure in world pixels
 // (a tile is 64 x 32); the figure fills the upper part, standing on the tile's centre: people
@@ -61,7 +100,7 @@ Figure FigureOf(SceneObjType type) {
 }  // namespace
 
 void WorldObj::ShowBody(std::string_view action) {
-  const AnimRes body = BodyAnimOf(action);
+  const AnimRes& body = BodyAnimCached(action);
   const Figure figure = FigureOf(GetType());
   // Only a missing body takes the size; a body with art keeps its frames' own.
   if (TextureCache::Instance) TextureCache::Instance->DeclareSize(body.path, figure.w, figure.h);
@@ -143,21 +182,79 @@ float WorldObj::GetHeight() const {
   return h > 0 ? h : SceneObj::GetHeight();
 }
 
+namespace {
+
+// The head bubble: rises from where it starts and fades in its second half, then hides and waits
+// in its object for the next one, so a bubble every few seconds allocates nothing.
+class HeadBubble final : public Sprite {
+ public:
+  // Played out by the clock: a bubble of an object away from the view (its updates wait) counts
+  // as played once its time is over, and hides at its next update.
+  bool playing() const { return isVisible() && Now() - start_ < WorldObj::kBubbleSeconds; }
+  void Play(std::string_view path, Vec2 from) {
+    if (path != getTexturePath()) {
+      DeclareStandInSize(path, Size(120, 36));
+      setTexture(path);
+    }
+    from_ = from;
+    start_ = Now();
+    Show(0);
+    setVisible(true);
+    scheduleUpdate();
+  }
+  void update(double /*dt*/) override {
+    const double elapsed = Now() - start_;
+    Show(elapsed);
+    if (elapsed >= WorldObj::kBubbleSeconds) {
+      setVisible(false);
+      unscheduleUpdate();
+    }
+  }
+
+ private:
+  static double Now() { return Director::Instance ? Director::Instance->GetTime() : 0; }
+  void Show(double elapsed) {
+    const double total = WorldObj::kBubbleSeconds, half = total / 2;
+    const double t = std::clamp(elapsed / total, 0.0, 1.0);
+    setPosition(from_.x, from_.y + static_cast<float>(WorldObj::kBubbleRise * t));
+    const double fade = elapsed <= half ? 1.0 : std::max(0.0, 1 - (elapsed - half) / half);
+    setOpacity(static_cast<uint8_t>(std::lround(255 * fade)));
+  }
+  Vec2 from_;
+  double start_ = 0;
+};
+
+const std::string& LevelBubblePath() {
+  static const std::string path = ResPath::GetMainui("txt_sjpd");
+  return path;
+}
+
+}  // namespace
+
 void WorldObj::PlayLevelPaoDianEffect(const std::string& image) {
   SceneObj::PlayLevelPaoDianEffect(image);
   // Without an image it is the new role's level bubble.
-  const std::string path = image.empty() ? ResPath::GetMainui("txt_sjpd") : image;
-  DeclareStandInSize(path, Size(120, 36));
-  auto bubble = Sprite::create(path);
-  bubble->setAnchorPoint(Vec2(0.5f, 0));
+  const std::string& path = image.empty() ? LevelBubblePath() : image;
   const Label* name = name_label();
   const float y = (name ? name->getPositionY() + name->getContentSize().height : GetHeight()) + kNameGap;
-  Node* n = draw_obj_.AttachNode(std::move(bubble), Vec2(0, y), GRQ_SCENE_OBJ, InnerLayerType::Title);
-  if (!n) return;
-  n->runAction(Sequence::make(
-      Spawn::make(MoveBy::create(kBubbleSeconds, {0, kBubbleRise}),
-                  Sequence::make(DelayTime::create(kBubbleSeconds / 2), FadeOut::create(kBubbleSeconds / 2))),
-      RemoveSelf::create()));
+  HeadBubble* bubble = nullptr;
+  for (const NodeRef& ref : bubbles_) {
+    auto* b = ref.as<HeadBubble>();
+    if (b && !b->playing()) {
+      bubble = b;
+      break;
+    }
+  }
+  if (!bubble) {
+    auto made = std::make_unique<HeadBubble>();
+    made->setAnchorPoint(Vec2(0.5f, 0));
+    made->setVisible(false);
+    bubble = static_cast<HeadBubble*>(draw_obj_.AttachNode(std::move(made), std::nullopt, GRQ_SCENE_OBJ, InnerLayerType::Title));
+    if (!bubble) return;
+    std::erase_if(bubbles_, [](const NodeRef& r) { return !r; });
+    bubbles_.emplace_back(bubble);
+  }
+  bubble->Play(path, Vec2(0, y));
 }
 
 Label* WorldObj::name_label() const { return name_.as<Label>(); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/draw_object.h"
 #include "game/common/res_path_anim.h"
@@ -40,6 +41,7 @@ class WorldObj : public SceneObj, public DrawObjOwner {
   void AddEffect(int effect_id, int effect_type, double frame_time, int loops, float scale, float offset_y) override;
   float GetHeight() const override;
   // The bubble rises from above the name and fades; a new one plays beside one still rising.
+  // A played bubble hides and is played again by the next call.
   static constexpr float kBubbleRise = 60;
   static constexpr double kBubbleSeconds = 1.2;
   void PlayLevelPaoDianEffect(const std::string& image = {}) override;
@@ -53,11 +55,27 @@ class WorldObj : public SceneObj, public DrawObjOwner {
  protected:
   // The body's sheet for an action, facing the object's direction.
   virtual AnimRes BodyAnimOf(std::string_view action) const;
+  // What BodyAnimOf reads besides the action and the facing (the monster, the NPC, the drop, the
+  // role's look): a body shown again under the same number, action and facing takes the sheet it
+  // had, with no path built.
+  virtual int64_t BodyResKey() const;
   void ShowBody(std::string_view action);
   void PlaceName();
 
   DrawObj draw_obj_;
   NodeRef name_;
+  std::vector<NodeRef> bubbles_;  // the head bubbles made so far, played or waiting
+
+ private:
+  struct ShownBody {
+    std::string action;
+    int dir = 0;
+    int64_t key = 0;
+    AnimRes res;
+  };
+  const AnimRes& BodyAnimCached(std::string_view action);
+  std::vector<ShownBody> shown_bodies_;  // the sheets of the actions and facings shown so far
+  size_t next_shown_ = 0;
 };
 
 // The drawing of an object of that kind; null for a kind that is not drawn.

@@ -16,6 +16,12 @@ std::map<std::string, AnimInfo>& Declared() {
   return m;
 }
 double DirectorNow() { return Director::Instance ? Director::Instance->GetTime() : 0; }
+// The lookup key of a declared animation, built in one buffer kept for every lookup.
+const std::string& AnimKey(std::string_view sheet, std::string_view anim) {
+  static std::string key;
+  key.assign(sheet).append("|").append(anim);
+  return key;
+}
 }  // namespace
 
 void AnimateSprite::DeclareAnimation(const std::string& sheet, const std::string& anim, int frames, Size frame_size) {
@@ -50,11 +56,12 @@ void AnimateSprite::SetAnimation(std::string_view sheet, std::string_view anim, 
   started_ = false;
   last_now_ = DirectorNow();
   if (!same) {
-    sheet_ = std::string(sheet);
-    anim_ = std::string(anim);
+    // Assigned into: another action's sheet keeps the buffers of the last one.
+    sheet_.assign(sheet);
+    anim_.assign(anim);
     Sprite::setTexture(sheet_);
     load_failed_ = sheet_.empty() || (TextureCache::Instance && TextureCache::Instance->IsFailed(sheet_));
-    auto it = Declared().find(sheet_ + "|" + anim_);
+    auto it = Declared().find(AnimKey(sheet_, anim_));
     if (it != Declared().end()) {
       frames_ = it->second.frames;
       frame_size_ = it->second.size;

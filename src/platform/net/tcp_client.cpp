@@ -2,11 +2,54 @@
 
 #include <array>
 #include <chrono>
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <asio.hpp>
+
+namespace {
+
+// The frames waiting to be written, in a ring of buffers that stay in place: the frame being
+// written is never moved while more are queued, and a written frame's buffer serves a later one,
+// so steady sending allocates nothing (a deque takes and frees blocks as its ends move).
+class SendQueue {
+ public:
+  bool empty() const { return count_ == 0; }
+  std::string& front() { return *slots_[head_]; }
+  void push(std::string_view bytes) {
+    if (count_ == slots_.size()) Grow();
+    slots_[(head_ + count_) % slots_.size()]->assign(bytes);
+    ++count_;
+  }
+  void pop() {
+    std::string& s = *slots_[head_];
+    // A big frame's buffer goes back rather than waiting for frames a tenth of its size.
+    if (s.capacity() > kKeptCapacity) std::string().swap(s);
+    else s.clear();
+    head_ = (head_ + 1) % slots_.size();
+    --count_;
+  }
+  void clear() {
+    while (count_) pop();
+    head_ = 0;
+  }
+
+ private:
+  static constexpr size_t kKeptCapacity = 4096;
+  void Grow() {
+    std::vector<std::unique_ptr<std::string>> bigger;
+    bigger.reserve(slots_.empty() ? 8 : slots_.size() * 2);
+    for (size_t i = 0; i < count_; ++i) bigger.push_back(std::move(slots_[(head_ + i) % slots_.size()]));
+    while (bigger.size() < bigger.capacity()) bigger.push_back(std::make_unique<std::string>());
+    slots_.swap(bigger);
+    head_ = 0;
+  }
+  std::vector<std::unique_ptr<std::string>> slots_;
+  size_t head_ = 0, count_ = 0;
+};
+
+}  // namespace
 
 // Handlers hold a weak reference to their connection's state and check its generation, so a
 // completion that arrives after Close or a new Connect does nothing.
@@ -17,8 +60,7 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   State state = State::kIdle;
   std::string error;
   std::string inbox;
-  std::deque<std::string> outbox;
-  std::vector<std::string> spare;  // written frames' buffers, reused by Send
+  SendQueue outbox;
   size_t outbox_bytes = 0;
   bool writing = false;
   uint64_t gen = 0;
@@ -59,11 +101,7 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
         return;
       }
       self->outbox_bytes -= self->outbox.front().size();
-      // A few small buffers are kept, so that steady sending allocates nothing.
-      static constexpr size_t kSpare = 8, kSpareCapacity = 4096;
-      if (self->spare.size() < kSpare && self->outbox.front().capacity() <= kSpareCapacity)
-        self->spare.push_back(std::move(self->outbox.front()));
-      self->outbox.pop_front();
+      self->outbox.pop();
       self->StartWrite();
     });
   }
@@ -130,13 +168,7 @@ void TcpClient::TakeReceived(std::string& out) {
 bool TcpClient::Send(std::string_view bytes) {
   auto& im = *impl_;
   if (im.state != State::kConnected) return false;
-  if (im.spare.empty()) {
-    im.outbox.emplace_back(bytes);
-  } else {
-    im.outbox.push_back(std::move(im.spare.back()));
-    im.spare.pop_back();
-    im.outbox.back().assign(bytes);
-  }
+  im.outbox.push(bytes);
   im.outbox_bytes += bytes.size();
   im.StartWrite();
   return true;

@@ -10,24 +10,26 @@ std::unique_ptr<Sprite> Sprite::create(std::string_view path) {
   return s;
 }
 
-std::string ImageLabel(std::string_view path) {
+std::string_view ImageLabel(std::string_view path) {
   auto slash = path.find_last_of('/');
   std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
   auto dot = base.rfind('.');
   if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
-  return std::string(base);
+  return base;
 }
 
+// The strings are assigned into, so that showing another image of a similar name (an animated
+// body changing its action) keeps their buffers.
 void Sprite::setTexture(std::string_view path) {
-  path_ = std::string(path);
-  setTexture(AcquireTexture(path));
+  path_.assign(path);
+  setTexture(AcquireTexture(path_));
 }
 
 void Sprite::setTexture(TexturePtr texture) {
   texture_ = std::move(texture);
   if (!texture_) texture_ = AcquireTexture("");
   if (path_.empty()) path_ = texture_->path;
-  label_ = ImageLabel(path_);
+  label_.assign(ImageLabel(path_));
   source_ = Rect(0, 0, static_cast<float>(texture_->width), static_cast<float>(texture_->height));
   setContentSize(source_.size);
 }

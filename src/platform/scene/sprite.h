@@ -49,5 +49,5 @@ class Scale9Sprite : public Sprite {
 // Appends the commands of an image drawn into `size` (9-sliced when `scale9`).
 void AppendImage(DrawList& list, const DrawCommand& base, const Texture* tex, Rect source, Size size, bool scale9,
                  Rect insets);
-// The file name without folders and extension, for placeholder labels.
-std::string ImageLabel(std::string_view path);
+// The file name without folders and extension, for placeholder labels: a part of `path`.
+std::string_view ImageLabel(std::string_view path);

@@ -129,7 +129,10 @@ void RemindManager::OnTimer() {
   // A tolerance for the clock's sums, so a period of whole ticks is met on its tick.
   constexpr double kSlack = 1e-6;
   const double now = Status::NowTime;
-  std::vector<std::string> names;
+  // The names due are copied (a count may register or drop checks) into the buffers of the last
+  // tick's, taken out while they are counted.
+  std::vector<std::string> names = std::move(due_);
+  size_t n = 0;
   for (const auto& name : check_order_) {
     auto it = checks_.find(name);
     if (it == checks_.end() || !it->second.timer) continue;
@@ -138,7 +141,9 @@ void RemindManager::OnTimer() {
       if (now + kSlack < c.next_due) continue;
       c.next_due = now + c.period;
     }
-    names.push_back(name);
+    if (n == names.size()) names.emplace_back();
+    names[n++].assign(name);
   }
-  for (const auto& name : names) DoRemind(name);
+  for (size_t i = 0; i < n; ++i) DoRemind(names[i]);
+  due_ = std::move(names);
 }

@@ -60,6 +60,7 @@ class RemindManager : public Singleton<RemindManager> {
 
   std::unordered_map<std::string, Check> checks_;
   std::vector<std::string> check_order_;  // registration order, for DoAllRemind and the timer
+  std::vector<std::string> due_;          // the timer's last due names, kept for their buffers
   std::unordered_map<std::string, int> nums_;
   std::unordered_map<std::string, std::vector<std::string>> groups_;          // group -> members
   std::unordered_map<std::string, std::vector<std::string>> groups_of_name_;  // name -> groups

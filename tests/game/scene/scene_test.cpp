@@ -177,18 +177,22 @@ TEST_F(SceneTest, LaterSceneChangesEndTheirOwnLoadingOnceTheirLoadsAreDone) {
 namespace {
 
 // The main role's bubble over its head: each call plays one above the name, which rises and
-// leaves the object when it has played; the model keeps the count and the last image.
+// hides when it has played, to be played again by a later call; the model keeps the count and
+// the last image.
 TEST_F(SceneTest, TheHeadBubblePlaysOnceAndLeaves) {
   RoleInfo(7, 1, 10, 12);
+  RunFrames(2);
+  // The camera comes to the role, whose updates then run.
+  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
   RunFrames(2);
   MainRole* role = Role();
   ASSERT_NE(role, nullptr);
   Node* core = role->draw_obj().GetCoreNode(GRQ_SCENE_OBJ);
   ASSERT_NE(core, nullptr);
-  const auto bubbles = [core] {
+  const auto bubbles = [core](bool shown_only = true) {
     int n = 0;
     for (const auto& c : core->getChildren())
-      if (c && c->getLocalZOrder() == InnerLayerType::Title) ++n;
+      if (c && c->getLocalZOrder() == InnerLayerType::Title && (c->isVisible() || !shown_only)) ++n;
     return n;
   };
   role->PlayLevelPaoDianEffect("res/xui/mainui/txt_bhpd.png");
@@ -197,7 +201,10 @@ TEST_F(SceneTest, TheHeadBubblePlaysOnceAndLeaves) {
   EXPECT_EQ(role->GetLevelPaoDianCount(), 2);
   EXPECT_EQ(role->GetLevelPaoDianImage(), "") << "the last call's image: the level bubble's own";
   RunFrames(static_cast<int>(WorldObj::kBubbleSeconds / kFrameSeconds) + 5);
-  EXPECT_EQ(bubbles(), 0) << "gone once played";
+  EXPECT_EQ(bubbles(), 0) << "hidden once played";
+  role->PlayLevelPaoDianEffect();
+  EXPECT_EQ(bubbles(), 1);
+  EXPECT_EQ(bubbles(false), 2) << "a played bubble is played again, not made anew";
 }
 
 }  // namespace
