@@ -98,7 +98,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Equipment.2", "Equipment.3", "Equipment.4", "Equipment.5", "Equipment.5.huashen", "Equipment.6", "Equipment.7",
                              "LunHui.1", "LunHui.2", "Guild.3", "Guild.4", "QuickBuy", "ItemTip",
                              "GongratulationsChangeProf", "GuildHelpView", "MaterialFbView", "FuBenLeftView", "VipFree",
-                             "EquipSysView.1", "StrengthMaster"}) {
+                             "EquipSysView.1", "StrengthMaster", "EqCompose.1"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
