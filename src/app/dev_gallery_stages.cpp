@@ -366,18 +366,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                       .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0); }};
   stages[ViewName::EquipSysView] = refine;
   stages[ViewName::StrengthMaster] = refine;
-  // The synthesis window opens from its icon's level 70 with three bound base weapons, the
+  // The synthesis window opens from its icon's level 70 with five strengthening stones, the
   // material of tab 1's second entry for every profession: its badge and the recipe rows show.
   const std::string compose_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":70}");
-  const std::string give_weapons = "send?msg=SCAddOneItemToBag&fields=" +
-      HttpClient::UrlEncode(R"({"equip":{"item_id":11011,"num":3,"is_bind":1,"series":990101},"reason":0})");
-  const std::string take_weapons = "send?msg=SCDeleteOneItem&fields=" + HttpClient::UrlEncode(R"({"series":990101})");
   stages[ViewName::EqCompose] = {
-      .controls = {compose_level, give_weapons},
-      .restore = {new_level, take_weapons},
+      .controls = {compose_level, "give?item=4801&num=5"},
+      .restore = {new_level},
       .ready = [] {
-        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 70 && BagItem(11011);
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 70 && ItemData::Instance &&
+               ItemData::Instance->GetItemNumInBagById(4801) >= 5;
       },
-      .restored = [] { return !BagItem(11011); }};
+      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 70; }};
   return stages;
 }

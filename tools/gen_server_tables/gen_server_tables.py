@@ -2297,7 +2297,7 @@ def gen_equip_synthesis():
     circle = {j: [r(19050 + j, 3, 19060 + j), r(19060 + j, 3, 19070 + j, openday=3)] for j in (1, 2, 3)}
     equip = [
         synthesis_entry(1, 19061, "转生武器", circle),
-        synthesis_entry(2, 11021, "基础武器", every_prof(r(11011, 3, 11021), r(11021, 3, 11031))),
+        synthesis_entry(2, 11021, "基础武器", every_prof(r(4801, 5, 11021), r(11021, 3, 11031))),
         # numbered 5 in the third place: never offered
         synthesis_entry(5, 11031, "精钢武器", every_prof(r(11031, 3, 11041))),
         # no list for the Taoist
