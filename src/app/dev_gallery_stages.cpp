@@ -8,6 +8,7 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/equip/equip_sys_ctrl.h"
+#include "game/equip_compose/eq_compose_ctrl.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
 #include "game/common/equip_tip.h"
@@ -507,5 +508,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(350) == 0 && RoleData::Instance &&
                RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       }};
+  // The synthesis window opens from its icon's level 70 with five strengthening stones, the
+  // material of tab 1's second entry for every profession: its badge and the recipe rows show.
+  const std::string synthesis_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":70}");
+  stages[ViewName::EqCompose] = {
+      .controls = {synthesis_level, "give?item=4801&num=5"},
+      .restore = {new_level},
+      .ready = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 70 && ItemData::Instance &&
+               ItemData::Instance->GetItemNumInBagById(4801) >= 5;
+      },
+      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 70; }};
   return stages;
 }

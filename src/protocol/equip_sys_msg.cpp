@@ -4,4 +4,4 @@
 CLIENT_MESSAGES(equip_sys_msg, CSEquipPosStrong, CSEquipAdvanceInfoReq, CSJueXingEquip, CSMoHuaEquip,
                 CSEquipGMAttachSoul, SCEquipstrengthenInfo, SCEquipstrengthenResult, SCEquipPosStrongSendAppear,
                 SCComposeResult, SCEquipAdvanceInfo, SCEquipAdvanceResult, SCEquipJueXingInfo, SCEquipMoHuaInfo,
-                SCEquipStrongSuit, SCGMAttachSoulInfo)
+                SCEquipStrongSuit, SCGMAttachSoulInfo, CSComposeEquipGem, SCComposeEquipResult)

@@ -160,3 +160,28 @@ struct CSEquipGMAttachSoul {
   int32_t n_index = 0;
   FIELDS(type, n_page, n_index)
 };
+
+// One equipment synthesis. compose_type: the recipe table's tab (1 to 4 the synthesis window,
+// 5 to 7 the hallow screens); compose_index: the entry's number in the tab; item_index: the
+// recipe's key in the entry's list for the profession stone_type; item_id: the product;
+// is_onekey_compose: 1 for a request of a one-key chain, else 0.
+struct CSComposeEquipGem {
+  MSG_CLASS(CSComposeEquipGem)
+  int32_t compose_type = 0;
+  int32_t compose_index = 0;
+  int32_t item_index = 0;
+  int32_t stone_type = 0;
+  int32_t item_id = 0;
+  int32_t is_onekey_compose = 0;
+  FIELDS(compose_type, compose_index, item_index, stone_type, item_id, is_onekey_compose)
+};
+
+// The answer to a synthesis: the product, the tab it was asked in and the server's result code.
+// The client keeps it as the last answer; the windows redraw from the bag changes instead.
+struct SCComposeEquipResult {
+  MSG_CLASS(SCComposeEquipResult)
+  int32_t item_id = 0;
+  int32_t item_type = 0;
+  int32_t result = 0;
+  FIELDS(item_id, item_type, result)
+};

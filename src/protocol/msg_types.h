@@ -524,6 +524,9 @@ enum : uint16_t {
   SCEquipMoHuaInfo = 17058,
   SCEquipStrongSuit = 17059,
   SCGMAttachSoulInfo = 17060,
+  // equipment synthesis
+  CSComposeEquipGem = 17020,
+  SCComposeEquipResult = 17070,
   // gem inlay (requests from 16031, server messages from 16071)
   CSSetWraithstonListReq = 16031,
   CSSetWraithstonTakeReq = 16032,

@@ -3,6 +3,7 @@
 #include "role_change_prof.h"
 #include "role_activity.h"
 #include "role_guild_help.h"
+#include "role_eq_compose.h"
 
 #include "dungeon_list.h"
 
@@ -830,6 +831,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (GuildRequest(s, name, f)) {
   } else if (auto answer = RoleActivity::Handle(name, f)) {
     for (auto& out : *answer) s->Send(std::move(out));
+  } else if (auto synthesis = RoleEqCompose::Handle(name, f)) {
+    for (auto& out : *synthesis) s->Send(std::move(out));
   } else if (name == "CSMaterialyCompose") {
     for (auto& out : ItemsOf(s->role_id).Compose(world_.assets_dir, f.value("composeType", 0), f.value("composeSuit", 0),
                                                  f.value("composePosIndex", 0), f.value("composeCount", 0)))

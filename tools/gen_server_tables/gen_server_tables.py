@@ -2266,6 +2266,75 @@ EQUIP_CUILIAN_STONE = 4802  # the temper stone of the item tables
 EQUIP_INJECT_LEVELS = 10
 
 
+# --------------------------------------------------------------------------------------------
+# Equipment synthesis (Equip/EquipSynthesisConfig): seven tabs of entries with their recipes by
+# profession. Tabs 1 to 4 are the synthesis window's, 5 to 7 the hallow screens'; tab 6 offers
+# its entries by sex, tab 7's products carry a UI effect.
+
+def synthesis_recipe(material, count, product, openday=1, bind=1, item_eff=None):
+    row = {"openday": openday, "consume": [{"id": material, "count": count}],
+           "award": {"id": product, "count": 1, "bind": bind}}
+    if item_eff is not None:
+        row["item_eff"] = item_eff
+    return row
+
+
+def synthesis_entry(type_, icon, name, by_prof, sex=None):
+    row = {"type": type_, "id": icon, "name": name}
+    if sex is not None:
+        row["sex"] = sex
+    row["synthesis"] = {str(p): recipes for p, recipes in by_prof.items()}
+    return row
+
+
+def every_prof(*recipes):
+    return {p: list(recipes) for p in (1, 2, 3)}
+
+
+def gen_equip_synthesis():
+    r = synthesis_recipe
+    # The circle weapons of each profession: circle c, profession j is 19000 + 10 c + j.
+    circle = {j: [r(19050 + j, 3, 19060 + j), r(19060 + j, 3, 19070 + j, openday=3)] for j in (1, 2, 3)}
+    equip = [
+        synthesis_entry(1, 19061, "转生武器", circle),
+        synthesis_entry(2, 11021, "基础武器", every_prof(r(4801, 5, 11021), r(11021, 3, 11031))),
+        # numbered 5 in the third place: never offered
+        synthesis_entry(5, 11031, "精钢武器", every_prof(r(11031, 3, 11041))),
+        # no list for the Taoist
+        synthesis_entry(4, 12021, "一转武器", {1: [r(12011, 3, 12021)], 2: [r(12011, 3, 12021)]}),
+        # every recipe opens on day 5
+        synthesis_entry(5, 12031, "一转精钢", every_prof(r(12021, 3, 12031, openday=5))),
+    ]
+    material = [
+        synthesis_entry(1, 4802, "强化精华", every_prof(r(4801, 5, 4802, bind=0))),
+        synthesis_entry(2, 4914, "高级洗炼石", every_prof(r(4913, 3, 4914, bind=0))),
+    ]
+    god = [
+        synthesis_entry(1, 2410, "神兵", every_prof(r(2409, 2, 2410))),
+        synthesis_entry(2, 2414, "神盾", every_prof(r(2413, 2, 2414, openday=2))),
+    ]
+    war = [
+        synthesis_entry(1, 2418, "屠龙", every_prof(r(26196, 10, 2418))),
+        synthesis_entry(2, 2535, "军令", {1: [r(2446, 3, 2535)], 3: [r(2446, 3, 2535)]}),
+    ]
+    god_weapon = [
+        synthesis_entry(1, 2411, "神兵·三", every_prof(r(2410, 2, 2411))),
+        synthesis_entry(2, 2412, "神兵·四", every_prof(r(2411, 2, 2412), r(2410, 5, 2412, openday=4))),
+        synthesis_entry(4, 2412, "神兵·残", every_prof(r(2409, 5, 2411))),
+    ]
+    god_armour = [
+        synthesis_entry(1, 2467, "神袍", every_prof(r(2421, 2, 2467)), sex=0),
+        synthesis_entry(2, 2466, "神披", every_prof(r(2421, 2, 2466)), sex=1),
+        synthesis_entry(3, 2467, "神袍·极", every_prof(r(2467, 3, 2466, openday=9)), sex=0),
+    ]
+    accessory = [
+        synthesis_entry(1, 2427, "神心镜", every_prof(r(2426, 2, 2427, item_eff=7001))),
+        synthesis_entry(2, 2426, "神耳坠", every_prof(r(2427, 2, 2426, item_eff=7002, openday=3))),
+    ]
+    write("Equip/EquipSynthesisConfig", {"EquipSynthesisConfig": [
+        equip, material, god, war, god_weapon, god_armour, accessory]})
+
+
 def gen_equip_pos_inject_soul():
     attrs, costs = [], []
     for slot in range(0, 11):
@@ -3125,6 +3194,7 @@ def main():
     gen_equip_pos_inject_soul()
     gen_rebirth_equip_strong()
     gen_workshop_compose()
+    gen_equip_synthesis()
     gen_diamond()
     gen_map_labels()
     gen_pet_active()

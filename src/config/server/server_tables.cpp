@@ -39,6 +39,7 @@
 #include "config/server/dragon_tower_table.h"
 #include "config/server/equip_growth_tables.h"
 #include "config/server/equip_refine_tables.h"
+#include "config/server/equip_synthesis_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/cross_totem_table.h"
 #include "config/server/fuben_activity_tables.h"
@@ -163,6 +164,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterDragonTowerTable(registry);
   RegisterEquipGrowthTables(registry);
   RegisterEquipRefineTables(registry);
+  RegisterEquipSynthesisTable(registry);
   RegisterServiceScheduleTables(registry);
   RegisterEquipWorkshopTables(registry);
   RegisterBagTables(registry);
@@ -221,6 +223,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kEliminateConfig,
              server_path::kTCEquipAwakenConfig,
              server_path::kEquipPosFuMoConfig,
+             server_path::kEquipSynthesisConfig,
              server_path::kTreasureMapCfg,
              server_path::kAdvanceMonsterEquipCfg,
              server_path::kExpJadeConfig,
