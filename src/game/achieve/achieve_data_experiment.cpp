@@ -106,7 +106,8 @@ std::vector<int> AchieveData::GetExpItemDataList() const {
   for (int pos = start; pos <= start + kPageLevels && static_cast<int>(levels.size()) < kPageLevels; ++pos) {
     const ChallengeLevelRow* row = Nth(*rows, pos);
     if (!row || row->levelInte.size() < 2) continue;
-    for (int l = row->levelInte[0]; l <= row->levelInte[1] && static_cast<int>(levels.size()) < kPageLevels; ++l) levels.push_back(l);
+    for (int64_t l = row->levelInte[0]; l <= row->levelInte[1] && static_cast<int>(levels.size()) < kPageLevels; ++l)
+      levels.push_back(static_cast<int>(l));
   }
   std::sort(levels.begin(), levels.end());
   return levels;
@@ -123,7 +124,7 @@ int AchieveData::GetExpMultipleConsume() const {
 std::vector<int> AchieveData::GetExpPassRewardList() const {
   std::vector<int> levels;
   if (nRewardLevel >= nPassLevel) return levels;
-  const int n = std::min(kMaxPassRewards, nPassLevel - nRewardLevel);
+  const int n = static_cast<int>(std::min<int64_t>(kMaxPassRewards, int64_t{nPassLevel} - nRewardLevel));
   for (int i = 1; i <= n; ++i) levels.push_back(nRewardLevel + i);
   return levels;
 }
