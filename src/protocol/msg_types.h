@@ -563,6 +563,19 @@ enum : uint16_t {
   SCRefreshQualityResultPost = 18530,
   SCEscortTodayRemainCount = 18531,
   SCEscortMonsterHandle = 18532,
+  // achievements, badges and the experience challenge
+  CSAchieveInfoReq = 18070,
+  CSAchieveRewardReq = 18071,
+  CSAchieveBadgeInfoReq = 18072,
+  CSAchieveUpgradeMedal = 18073,
+  CSExperimentReq = 18074,
+  SCAchieveInfo = 18570,
+  SCFinishOneAchieve = 18571,
+  SCAchieveFinishEventtRigger = 18572,
+  SCAchieveRewardResult = 18573,
+  SCAchieveBadgeList = 18574,
+  SCExperimentPassInfo = 18575,
+  SCExperimentInfo = 18576,
 };
 }  // namespace msg_type
 

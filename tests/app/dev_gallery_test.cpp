@@ -67,6 +67,12 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"Activity.1", "function-opening gate says no"},
     {"Activity.2", "function-opening gate says no"},
     {"Activity.3", "function-opening gate says no"},
+    // The achievement window opens from level 60; it and the liveness window, the achievement
+    // hint and the challenge level tips are the least windows until their own work fills them.
+    {"Achieve", "function-opening gate says no"},
+    {"Liveness", "draws nothing"},
+    {"AchieveHint", "draws nothing"},
+    {"ExperimentTipsView", "draws nothing"},
 };
 
 using GalleryWorld = WorldFixture;

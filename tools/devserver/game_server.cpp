@@ -344,6 +344,18 @@ RoleSoulRebuild& GameServer::SoulRebuildOf(int64_t role_id) {
   return it->second;
 }
 
+RoleAchieve& GameServer::AchieveOf(int64_t role_id) {
+  auto it = world_.role_achieve.find(role_id);
+  if (it == world_.role_achieve.end()) it = world_.role_achieve.emplace(role_id, RoleAchieve::Starting(scenario_.achieve)).first;
+  return it->second;
+}
+
+int64_t GameServer::NowMiniTime() const {
+  using namespace std::chrono;
+  const double now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + world_.clock_offset;
+  return static_cast<int64_t>((now - static_cast<double>(scenario_.clock.mini_time_epoch)) * scenario_.clock.mini_time_scale);
+}
+
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   auto it = world_.role_legend_road.find(role_id);
   if (it == world_.role_legend_road.end())
@@ -645,6 +657,12 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : SoulRebuildOf(s->role_id).Take(f, ItemsOf(s->role_id))) s->Send(std::move(out));
   } else if (name == "CSEquipRebuildReq") {
     for (auto& out : SoulRebuildOf(s->role_id).Rebuild(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSAchieveInfoReq") {
+    s->Send(AchieveOf(s->role_id).InfoFrame());
+  } else if (name == "CSAchieveRewardReq") {
+    s->Send(AchieveOf(s->role_id).Claim(f));
+  } else if (name == "CSExperimentReq") {
+    for (auto& out : AchieveOf(s->role_id).Experiment(f, NowMiniTime())) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
   } else if (name == "CSChangeProfessionReq") {

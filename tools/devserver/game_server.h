@@ -34,6 +34,7 @@
 #include "role_cool_chat.h"
 #include "role_equip_sys.h"
 #include "role_legend_road.h"
+#include "role_achieve.h"
 #include "role_equipment.h"
 #include "role_huashen.h"
 #include "role_jinglian.h"
@@ -78,6 +79,8 @@ struct GameWorld {
   std::optional<RoleCoolChat::Limits> cool_chat_limits;
   // Each role's legend road (the scenario's records or the starting set) and the table's targets.
   std::map<int64_t, RoleLegendRoad> role_legend_road;
+  // Each role's achievements and experience challenge.
+  std::map<int64_t, RoleAchieve> role_achieve;
   std::optional<RoleLegendRoad::Targets> legend_road_targets;
   std::map<int64_t, RoleEquipSys> role_equip_sys;
   std::optional<RoleEquipSys::Shape> equip_sys_shape;
@@ -194,6 +197,9 @@ class GameServer {
   RoleCoolChat& CoolChatOf(int64_t role_id);
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
+  RoleAchieve& AchieveOf(int64_t role_id);
+  // The server time in the unit of the messages' time fields.
+  int64_t NowMiniTime() const;
   RoleEquipSys& EquipSysOf(int64_t role_id);
   const RoleEquipSys::Shape& EquipSysShape();
   RoleEquipment& EquipmentOf(int64_t role_id);

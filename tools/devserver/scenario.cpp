@@ -73,6 +73,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
           throw std::runtime_error("legend_road holds a record without a chapter number");
       legend_road = list;
     }
+    if (j.contains("achieve")) {
+      if (!j["achieve"].is_object()) throw std::runtime_error("achieve is not an object");
+      achieve = j["achieve"];
+    }
     if (j.contains("equip_sys")) {
       if (!j["equip_sys"].is_object()) throw std::runtime_error("equip_sys is not an object");
       equip_sys = j["equip_sys"];

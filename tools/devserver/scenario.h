@@ -27,6 +27,7 @@
 // a role in the world gets the message again.
 // "mail_hold_back": [mail ids] are passed over by every take, as a full bag would leave them.
 // "legend_road": [chapter records] every role's legend road starts with (role_legend_road.h).
+// "achieve": {...} every role's achievements and experience challenge start with (role_achieve.h).
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
 // with (role_equipment.h), "huashen": {state} its transformation line (role_huashen.h) and
@@ -81,6 +82,7 @@ struct Scenario {
   ScenarioClock clock;
   std::set<int64_t> mail_hold_back;
   std::optional<nlohmann::json> legend_road;
+  std::optional<nlohmann::json> achieve;
   std::optional<nlohmann::json> equip_sys;
   std::optional<nlohmann::json> equipment;
   std::optional<nlohmann::json> wraithstone;

@@ -3002,8 +3002,16 @@ def gen_fuben():
     # the treasure land's award sets of its dungeon and the gold its card costs
     write("FuBen/PreciousPlaceConfig", {"PreciousPlaceConfig": {
         "entryCfg": {"51": {"awards": [[res(4, 10000 * k)] for k in (1, 2, 3)]}}, "buyCardNeedYb": 98}})
-    write("FuBen/ChallengeFubenConfig", {"ChallengeFubenConfig": {"levelCfg": [
-        {"levelInte": [a, b], "passAwards": [res(4, 8000 * b), item(46001, 1, bind=1)]} for a, b in ((1, 10), (11, 20), (21, 30))]}})
+    # The experience challenge: levels 1 to 1000, one to a row; every tenth level asks a circle, the
+    # others a role level; the multiplied claim's price rises by hundreds of levels.
+    def challenge_level(n):
+        cond = {"type": 5, "needVal": n // 100} if n % 10 == 0 else {"type": 4, "needVal": min(1 + n // 4, 300)}
+        return {"levelInte": [n, n], "enterCond": [cond], "timesAwards": [res(4, 100 * n), res(3, 10 * n)],
+                "passAwards": [res(4, 8000 * n), item(46001, 1, bind=1)]}
+    write("FuBen/ChallengeFubenConfig", {"ChallengeFubenConfig": {
+        "oneRewardTime": 300, "maxTime": 28800, "maxLevel": 1000,
+        "levelCfg": [challenge_level(n) for n in range(1, 1001)],
+        "multipleInfo": [{"levelInte": [a, a + 99], "needYb": 20 + a // 5} for a in range(1, 1000, 100)]}})
     write("FuBen/TryPracticeFubenConfig", {"TryPracticeFubenConfig": {
         "buyFLushWaves": [{"wavesCount": w, "consum": [res(10, 20 * w)]} for w in (5, 10, 20)],
         "freeFlushWaves": 10, "maxBuyFlushWaves": 30, "flushMonsterCDTime": 15,
@@ -3210,10 +3218,91 @@ def main():
     gen_legend_road()
     gen_transfer()
     gen_task()
+    gen_achieve()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
     return 1 if STALE else 0
+
+
+# --------------------------------------------------------------------------------------------
+# achieve: one returned module per achievement, the event table, the groups, the medal and the
+# experience challenge
+
+ACHIEVE_GROUPS = ["传奇之路", "登录", "成长", "降妖除魔", "副本", "强化", "宝玉", "宝石", "翅膀"]
+# Per group: four achievements {name, event id, count}; ids run on from 0, four to a group.
+ACHIEVE_ROWS = [
+    [("初入江湖", 2, 10), ("小有名气", 2, 30), ("威震一方", 2, 50), ("名动天下", 2, 80)],
+    [("初次登录", 1, 1), ("连续登录", 1, 7), ("常来常往", 1, 30), ("忠实玩家", 1, 100)],
+    [("接取任务", 4, 10), ("完成任务", 5, 50), ("任务达人", 5, 200), ("任务大师", 5, 500)],
+    [("小试牛刀", 6, 100), ("降妖能手", 6, 1000), ("除魔卫道", 97, 5000), ("斩妖王者", 111, 10)],
+    [("初探副本", 14, 1), ("副本常客", 46, 20), ("副本精英", 85, 50), ("副本王者", 85, 200)],
+    [("初次强化", 19, 1), ("强化有成", 51, 5), ("强化精通", 98, 50), ("强化宗师", 98, 100)],
+    [("宝玉初成", 103, 1), ("宝玉有成", 103, 10), ("宝玉精通", 103, 30), ("宝玉宗师", 103, 60)],
+    [("镶嵌宝石", 21, 1), ("宝石收集", 65, 10), ("宝石精通", 58, 20), ("宝石宗师", 58, 50)],
+    [("翅膀初成", 106, 1), ("翅膀进阶", 106, 5), ("翅膀精通", 106, 10), ("翅膀宗师", 106, 20)],
+]
+# Liveness tasks {name, event id, count, points, operation kind or None}, then the five prizes.
+LIVENESS_TASKS = [
+    ("多人挂机", 17, 1, 10, (1, ["MultiGuaJi"])),
+    ("日常任务", 5, 10, 10, (2, ["TaskRun"])),
+    ("击杀首领", 111, 3, 15, (2, ["Boss", 1])),
+    ("参与副本", 14, 2, 10, (2, ["FuBen"])),
+    ("强化装备", 19, 5, 10, (2, ["Equipment", 2])),
+    ("寻宝", 24, 1, 10, (2, ["TreasureStoreView"])),
+    ("参加活动", 44, 2, 15, (2, ["Activity"])),
+    ("每日登录", 1, 1, 5, None),
+]
+LIVENESS_PRIZES = [20, 40, 60, 80, 100]
+# The event rows past the atom events: one per liveness prize, its points first in params.
+ATOM_EVENTS = 113
+
+
+def gen_achieve():
+    rows = []
+    for group, achievements in enumerate(ACHIEVE_ROWS):
+        for name, event, count in achievements:
+            aid = len(rows)
+            rows.append({"id": aid, "name": name, "isDelete": False, "showPos": 0, "groupId": group,
+                         "conds": [{"eventId": event, "count": count, "params": []}],
+                         "awards": [res(4, 1000 * (group + 1)), res(5, 5 * (group + 1))],
+                         "isMultiGuaji": False})
+    # One retired achievement and one shown elsewhere: the model leaves both out.
+    rows[-1]["isDelete"] = True
+    rows[-5]["showPos"] = 1
+    for name, event, count, points, operation in LIVENESS_TASKS:
+        aid = len(rows)
+        row = {"id": aid, "name": name, "isDelete": False, "showPos": 2, "groupId": 0,
+               "conds": [{"eventId": event, "count": count, "params": [points]}],
+               "awards": [res(3, 100 * points)], "isMultiGuaji": name == "多人挂机"}
+        if name == "寻宝":
+            row["totalNum"] = 3
+        if operation:
+            row["operation"] = {"oType": operation[0], "parames": operation[1]}
+        rows.append(row)
+    for n, points in enumerate(LIVENESS_PRIZES):
+        aid = len(rows)
+        rows.append({"id": aid, "name": "活跃奖励%d" % (n + 1), "isDelete": False, "showPos": 2, "groupId": n + 1,
+                     "conds": [{"eventId": ATOM_EVENTS + n, "count": points, "params": []}],
+                     "awards": [res(4, 2000 * (n + 1)), item(46001, n + 1, bind=1)], "isMultiGuaji": False})
+    for row in rows:
+        write("achieve/achieves/achieve%d" % row["id"], [row])
+    events = [{"conds": [{"eventId": e, "count": 0, "params": []}]} for e in range(ATOM_EVENTS)]
+    events += [{"conds": [{"eventId": ATOM_EVENTS + n, "count": p, "params": [p]}]} for n, p in enumerate(LIVENESS_PRIZES)]
+    write("achieve/achieves/achieveEvent1", events, rows_per_line=True)
+    write("achieve/AchieveGroups", {"AchieveGroups": [{"name": g} for g in ACHIEVE_GROUPS]})
+    write("achieve/AchieveParam", {"AchieveParam": {"max": len(rows) - 1}})
+    # A medal of three levels of five stars: 15 steps, the last one without an upgrade.
+    steps = [{"needexp": 50 * s, "needcoin": 10000 * s, "attr": attr_list([(9, 20 * s), (11, 40 * s)])}
+             for s in range(1, 16)]
+    write("achieve/BadgeConfig", {"BadgeConfig": {
+        "starToLvl": 5, "openLvl": 1080, "leveldetail": steps,
+        "medal": [["青铜勋章", "1"], ["白银勋章", "2"], ["黄金勋章", "3"]],
+        "GotoGetStuff": ["Achieve", 1]}})
+    write("achieve/EquipStoveCfg", {"EquipStoveCfg": {"BadgeUpgrade": [{"award": item(46101 + n, 1)} for n in range(3)]}})
+    write("FuBen/ChalFBCondType", {"ChalFBCondType": {
+        "LevelType": 4, "CircleType": 5, "CapacityType": 6, "EquipQHType": 7, "WingLvType": 8,
+        "DiamondLvType": 9, "RideLvType": 10}})
 
 
 # --------------------------------------------------------------------------------------------

@@ -259,15 +259,33 @@ struct PreciousPlaceTable {
   FIELDS(entryCfg, buyCardNeedYb)
 };
 
-// The experience challenge's level bands and their pass rewards.
+// The experience challenge: its level bands with their entry conditions, the rewards given once
+// per accumulated reward and the pass rewards; the hang-up figures; the multiplied claim's price
+// by passed level.
+struct ChallengeEnterCond {
+  int32_t type = 0;  // a ChalFBCondType kind
+  int64_t needVal = 0;
+  FIELDS(type, needVal)
+};
 struct ChallengeLevelRow {
-  std::vector<int32_t> levelInte;  // {from, to}
+  std::vector<int32_t> levelInte;  // {from, to}; a row without it holds no level
+  std::vector<ChallengeEnterCond> enterCond;
+  AwardList timesAwards;
   AwardList passAwards;
-  FIELDS(levelInte, passAwards)
+  FIELDS(levelInte, enterCond, timesAwards, passAwards)
+};
+struct ChallengeMultipleRow {
+  std::vector<int32_t> levelInte;  // {from, to} of the passed level
+  int32_t needYb = 0;
+  FIELDS(levelInte, needYb)
 };
 struct ChallengeFubenConfigTable {
+  std::optional<int32_t> oneRewardTime;  // seconds of hang-up time per accumulated reward
+  std::optional<int32_t> maxTime;        // seconds: the longest hang-up time shown
+  std::optional<int32_t> maxLevel;
   std::vector<ChallengeLevelRow> levelCfg;
-  FIELDS(levelCfg)
+  std::vector<ChallengeMultipleRow> multipleInfo;
+  FIELDS(oneRewardTime, maxTime, maxLevel, levelCfg, multipleInfo)
 };
 
 struct PracticeWavePack {

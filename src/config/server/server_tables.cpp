@@ -68,6 +68,7 @@
 #include "config/server/task_tables.h"
 #include "config/server/appraisal_tables.h"
 #include "config/server/yu_ling_hua_shen_table.h"
+#include "config/server/achieve_tables.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void RegisterServiceScheduleTables(ModuleRegistry& registry) {
   RegisterTaskTables(registry);
   RegisterLegendRoadTable(registry);
   RegisterTransferTable(registry);
+  RegisterAchieveTables(registry);
 }
 
 // Their global-table modules; MapLabels takes its names from Lang.SceneName.
@@ -265,6 +267,10 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kGuildAssistConfig));
     m.push_back(ServerModule(server_path::kLivenessActivityCfg));
     m.push_back(ServerModule(server_path::kTeleportSceneConfig));
+    // The achievement tables beside the per-achievement modules, which are fetched by path.
+    for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
+                               server_path::kEquipStoveCfg, server_path::kChalFBCondType})
+      m.push_back(ServerModule(p));
     // The charge table selector comes last.
     m.push_back(ServerModule(server_path::kChargeConfigManager));
     return m;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/common/xui_base_view.h"
+#include "runtime/timer_quest.h"
 #include "runtime/ui/alert.h"
 
 class Alert : public XuiBaseView {
@@ -26,6 +27,13 @@ class Alert : public XuiBaseView {
   // A "do not remind again" check row.
   void SetShowCheckBox(bool show, const std::string& text = "");
   bool GetIsNolongerTips() const { return content_.check_on; }
+  // From each opening on, the OK caption counts the seconds down and the OK runs by itself
+  // (closing first, as a press does) when they end; a close before that stops the count.
+  // 0 or less: no automatic confirmation.
+  void SetAutoClickSure(int seconds);
+  int GetAutoClickLeft() const { return auto_left_; }
+  // Hides the dialog's close button.
+  void NoCloseButton();
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -33,9 +41,16 @@ class Alert : public XuiBaseView {
   // A flush redraws the dialog from its current texts.
   void OnFlush(const XuiFlushParam& param_t, int index) override;
   void ReleaseCallBack() override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
 
  private:
   void Refresh();
+  void AutoTick();
   AlertContent content_;
   bool bound_ = false;
+  bool no_close_ = false;
+  int auto_seconds_ = 0;
+  int auto_left_ = 0;
+  ScopedQuest auto_quest_;
 };

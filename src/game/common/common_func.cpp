@@ -8,6 +8,7 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/widgets.h"
 #include "runtime/game_math.h"
+#include "runtime/models/role_data.h"
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/ui/system_hint.h"
 
@@ -86,6 +87,8 @@ void ShowNotEnoughTips() {
   const std::string text = Language::Instance ? Language::Instance->Text("Common", "NoEnoughGold", "元宝不足") : "元宝不足";
   SystemHint::Instance->FloatingTopRightText(text);
 }
+
+int64_t CheckMoneyCount(OBJ_ATTR money_key) { return RoleData::Instance ? RoleData::Instance->GetAttr(money_key) : 0; }
 
 }  // namespace CommonFunc
 

@@ -11,6 +11,7 @@
 #include "config/server/server_rows.h"
 
 class Node;
+enum class OBJ_ATTR : int;
 
 // Kinds of effects that CommonFunc places for a feature, each an interface effect of its own.
 enum class EFFECT_TYPE_NUM { ACTIVEMAR = 1 };
@@ -53,6 +54,10 @@ std::vector<AwardData> ChangeDataListByParam(const std::vector<AwardEntry>& list
 // A number as display text: with `is_short`, the one short form of GameMath::FormatNum (plain
 // below 100 000, then whole 万, from 100 000 000 whole 亿, rounded down); else its plain digits.
 std::string GetNumStr(int64_t number, bool is_short = false);
+
+// The amount of the money whose role attribute key is given (bound coin, gold, ...); 0 without a
+// role model.
+int64_t CheckMoneyCount(OBJ_ATTR money_key);
 
 // The common notice that the role's gold is short (a floating line; the caller sends nothing).
 void ShowNotEnoughTips();

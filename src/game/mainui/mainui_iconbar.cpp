@@ -272,6 +272,8 @@ void MainUiIconbar::BuildFixedIcons(MainuiMultiLayout& root) {
   liveness_icon_ = make("23", liveness_row_);
   liveness_icon_->AddClickEventListener([this] { OnClickIcon(liveness_icon_.get()); });
   remind_icon_list["LivenessView"] = liveness_icon_.get();
+  // Its row's group (LivenessGroup): the liveness and experience-challenge reminders.
+  if (liveness_row_ && liveness_row_->remind_group) remind_icon_list[*liveness_row_->remind_group] = liveness_icon_.get();
 }
 
 void MainUiIconbar::BuildBossCell(MainuiMultiLayout& root) {

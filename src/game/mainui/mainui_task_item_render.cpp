@@ -114,7 +114,10 @@ std::string MainuiTaskItemReander::TitleText() const {
 void MainuiTaskItemReander::OnFlush() {
   TaskVo* t = GetTask();
   if (!t) return;
-  const int64_t value = t->target ? t->target->cur_value : 0;
+  int64_t value = t->target ? t->target->cur_value : 0;
+  // A task mapped to an achievement event shows that event's count: a new count redraws it.
+  if (auto it = Config.TaskToEventCfg.find(t->task_id); it != Config.TaskToEventCfg.end() && AchieveCtrl::Instance && AchieveCtrl::Instance->data)
+    value = AchieveCtrl::Instance->data->GetEventCount(it->second.eventId).counts;
   const bool sw = IsSwTask(t->task_id);
   if (!sw && t->task_id != kFullRedrawTask && t->task_id == last_id_ && t->task_state == last_state_ &&
       value == last_value_) {

@@ -177,12 +177,12 @@ TEST_F(TaskRow, DescriptionByStateAndTheHighlights) {
 
 TEST_F(TaskRow, EventCountsAndClientRows) {
   Config.TaskToEventCfg[11] = {.eventId = 70, .maxNum = 4};
-  achieve().event_counts[70] = {2};
+  achieve().achieve_id_need[70] = {2};
   // The achievement count, whatever the task's own values.
   MainuiTaskItemReander* row = Show(WithTarget(MakeTask(11, TaskType::Sub, 0), TaskTarget::Monster, 1, 9, 9));
   EXPECT_EQ(Text(row->desc()), "击杀目标(2/4)");
   EXPECT_EQ(LastColor(row->desc()), kRed);
-  achieve().event_counts[70] = {4};
+  achieve().achieve_id_need[70] = {4};
   tasks().UpdateTask(WithTarget(MakeTask(11, TaskType::Sub, 0), TaskTarget::Monster, 1, 8, 9));
   EXPECT_EQ(LastColor(Row(1)->desc()), kGreen);
   // A client-only row: its table description and the progress.

@@ -1,0 +1,137 @@
+#pragma once
+// The achievement tables (server folder "achieve"): one returned-table module per achievement,
+// "achieve/achieves/achieve" followed by the id, a list whose first row describes the
+// achievement (or a liveness task or prize); the event table "achieve/achieves/achieveEvent1"
+// (the row of event e at position e + 1); the group names, the highest id, the medal steps, the
+// medal upgrade items of the equipment stove, and our numbering of the experience challenge's
+// entry-condition kinds.
+//
+// The per-achievement modules are fetched through ConfigManager::GetServerConfig and dropped by
+// its idle sweep; whoever keeps a table keeps it valid.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/fields.h"
+#include "base/loose_value.h"
+#include "config/core/keyed_rows.h"
+#include "config/core/table_global.h"
+#include "config/core/table_list.h"
+#include "config/server/server_paths.h"
+#include "config/server/server_rows.h"
+
+class ModuleRegistry;
+
+namespace server_path {
+// Followed by the achievement id (returned-table modules).
+inline constexpr std::string_view kAchievePrefix = "achieve/achieves/achieve";
+inline constexpr std::string_view kAchieveEvent = "achieve/achieves/achieveEvent1";
+inline constexpr std::string_view kAchieveGroups = "achieve/AchieveGroups";
+inline constexpr std::string_view kAchieveParam = "achieve/AchieveParam";
+inline constexpr std::string_view kBadgeConfig = "achieve/BadgeConfig";
+inline constexpr std::string_view kEquipStoveCfg = "achieve/EquipStoveCfg";
+inline constexpr std::string_view kChalFBCondType = "FuBen/ChalFBCondType";
+}  // namespace server_path
+
+// A condition of an achievement or an event: the event counted and the count needed; an event
+// row's params carry the event's own figures (a liveness prize's points first).
+struct AchieveCond {
+  int32_t eventId = 0;
+  int32_t count = 0;
+  std::vector<int32_t> params;
+  FIELDS(eventId, count, params)
+};
+// Where a liveness task's button leads: a kind and its parameters (the liveness window reads it).
+struct AchieveOperation {
+  int32_t oType = 0;
+  std::vector<LooseValue> parames;
+  FIELDS(oType, parames)
+};
+struct AchieveRow {
+  int32_t id = 0;
+  std::string name;
+  std::optional<bool> isDelete;  // the row is used only when present and false
+  int32_t showPos = 0;           // 0 the achievement window, 2 a liveness row
+  int32_t groupId = 0;           // a group; for a liveness row 0 a task, else a prize
+  std::optional<std::vector<AchieveCond>> conds;
+  AwardList awards;
+  bool isMultiGuaji = false;     // the liveness row of the multi-player idle map
+  std::optional<int32_t> totalNum;
+  std::optional<AchieveOperation> operation;
+  FIELDS(id, name, isDelete, showPos, groupId, conds, awards, isMultiGuaji, totalNum, operation)
+};
+using AchieveTable = TableList<AchieveRow>;
+
+struct AchieveEventRow {
+  std::vector<AchieveCond> conds;
+  FIELDS(conds)
+};
+using AchieveEventTable = TableList<AchieveEventRow>;
+
+struct AchieveGroupRow {
+  std::string name;
+  FIELDS(name)
+};
+using AchieveGroupsTable = TableList<AchieveGroupRow>;
+
+struct AchieveParamTable {
+  int32_t max = 0;  // the highest achievement id
+  FIELDS(max)
+};
+
+// One medal step: the achievement points and bound coin the upgrade to the next step costs, and
+// the attributes the step gives.
+struct BadgeLevelRow {
+  int32_t needexp = 0;
+  int32_t needcoin = 0;
+  AttrList attr;
+  FIELDS(needexp, needcoin, attr)
+};
+struct BadgeConfigTable {
+  int32_t starToLvl = 0;                 // stars per medal level
+  int32_t openLvl = 0;                   // circle * 1000 + level to activate
+  std::vector<BadgeLevelRow> leveldetail;  // the steps, from 1
+  // By medal level: {name, icon}.
+  KeyedRows<int32_t, std::vector<std::string>> medal;
+  std::vector<LooseValue> GotoGetStuff;  // where the medal tab leads for points
+  FIELDS(starToLvl, openLvl, leveldetail, medal, GotoGetStuff)
+};
+
+struct BadgeUpgradeRow {
+  AwardEntry award;
+  FIELDS(award)
+};
+struct EquipStoveCfgTable {
+  std::vector<BadgeUpgradeRow> BadgeUpgrade;
+  FIELDS(BadgeUpgrade)
+};
+
+// The kinds of the experience challenge's entry conditions (each also names its text
+// Language.Liveness.ExpCmd<number>).
+struct ChalFBCondTypeTable {
+  int32_t LevelType = 0;
+  int32_t CircleType = 0;
+  int32_t CapacityType = 0;
+  int32_t EquipQHType = 0;
+  int32_t WingLvType = 0;
+  int32_t DiamondLvType = 0;
+  int32_t RideLvType = 0;
+  FIELDS(LevelType, CircleType, CapacityType, EquipQHType, WingLvType, DiamondLvType, RideLvType)
+};
+
+inline TableGlobal<AchieveGroupsTable> AchieveGroups{ServerModule(server_path::kAchieveGroups)};
+inline TableGlobal<AchieveParamTable> AchieveParam{ServerModule(server_path::kAchieveParam)};
+inline TableGlobal<BadgeConfigTable> BadgeConfig{ServerModule(server_path::kBadgeConfig)};
+inline TableGlobal<EquipStoveCfgTable> EquipStoveCfg{ServerModule(server_path::kEquipStoveCfg)};
+inline TableGlobal<ChalFBCondTypeTable> ChalFBCondType{ServerModule(server_path::kChalFBCondType)};
+
+// The path below the server root of an achievement's module.
+std::string AchievePath(int32_t achieve_id);
+// An achievement's table through ConfigManager::Instance; null without one.
+std::shared_ptr<const AchieveTable> LoadAchieveConfig(int32_t achieve_id);
+std::shared_ptr<const AchieveEventTable> LoadAchieveEventConfig();
+
+void RegisterAchieveTables(ModuleRegistry& registry);

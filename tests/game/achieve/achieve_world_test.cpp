@@ -1,0 +1,98 @@
+// Achievements in the whole program against the devserver: the state asked for after the main
+// role's information, the HUD achievement icon's dot, claims answered by the devserver until
+// nothing is claimable, an event count that the task tracker shows at once, and the next-level
+// alert of the experience challenge confirming by itself.
+#include <gtest/gtest.h>
+
+#include "config/core/config_global.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_task_item_render.h"
+#include "game/mainui/mainui_view.h"
+#include "game/common/alert.h"
+#include "platform/net/http_client.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/models/role_data.h"
+#include "runtime/ui/list_view.h"
+#include "support/world/world_fixture.h"
+
+namespace {
+
+class AchieveWorld : public WorldFixture {
+ protected:
+  static MainUiIcon* AchieveIcon() {
+    MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+    MainUiIconbar* bar = v ? v->GetIconbar() : nullptr;
+    if (!bar) return nullptr;
+    for (MainUiIcon* i : bar->top1_list())
+      if (i->GetRow() && i->GetRow()->view_name == "Achieve") return i;
+    return nullptr;
+  }
+  static std::string Desc(int task_id) {
+    ListView* l = MainuiTask::Instance ? MainuiTask::Instance->GetTaskListView() : nullptr;
+    for (int i = 1; l && i <= l->GetCount(); ++i) {
+      auto* row = dynamic_cast<MainuiTaskItemReander*>(l->GetItemAt(i));
+      if (!row || !row->GetTask() || row->GetTask()->task_id != task_id) continue;
+      std::string out;
+      for (const auto& e : row->desc()->getElements()) out += e.text;
+      return out;
+    }
+    return {};
+  }
+  static AchieveData& Data() { return *AchieveCtrl::Instance->data; }
+};
+
+TEST_F(AchieveWorld, AchievementsClaimedOnTheDevserverAndTheNextLevelAlert) {
+  ASSERT_TRUE(EnterWorld({.account = "achieve1"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSAchieveInfoReq").empty(); }));
+  EXPECT_TRUE(Received("CSExperimentReq").empty()) << "sign-in asks no challenge state";
+  // The devserver's new role: achievements 12 and 13 of group 3 and the first prize finished.
+  ASSERT_TRUE(RunUntil([] { return Data().GetAwardType(12).finish == 1; }));
+  EXPECT_EQ(Data().GetAwardType(13).finish, 1);
+  EXPECT_EQ(Data().GetEventCount(6).counts, 120);
+  EXPECT_EQ(Data().GetAchievementData(), 1);
+  EXPECT_EQ(Data().GetXYCMData(), 1);
+  EXPECT_EQ(Data().GetLivenessNum(), 1);
+
+  // The achievement window's function opens at level 60: the HUD icon shows its group's dot.
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=achieve1&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":70}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return AchieveIcon() && AchieveIcon()->GetRemindNum() > 0; }));
+
+  AchieveCtrl::Instance->SendAchieveRewardReq(12);
+  ASSERT_TRUE(RunUntil([] { return Data().GetAwardType(12).reward == 1; }));
+  EXPECT_EQ(Received("CSAchieveRewardReq").back()["fields"]["achieve_id"], 12);
+  EXPECT_GT(AchieveIcon()->GetRemindNum(), 0) << "13 still waits";
+  // A second claim of 12 is refused and changes nothing.
+  AchieveCtrl::Instance->SendAchieveRewardReq(12);
+  AchieveCtrl::Instance->SendAchieveRewardReq(13);
+  ASSERT_TRUE(RunUntil([] { return Data().GetAwardType(13).reward == 1; }));
+  ASSERT_TRUE(RunUntil([] { return AchieveIcon()->GetRemindNum() == 0; }));
+  EXPECT_EQ(Data().GetAchievementData(), 0);
+  EXPECT_EQ(Data().GetAwardType(12).reward, 1);
+
+  // An event a tracked task maps to: the tracker shows the server's count at once.
+  ASSERT_TRUE(RunUntil([] { return !Desc(1001).empty(); }));
+  Config.TaskToEventCfg[1001] = {.eventId = 30, .maxNum = 10};
+  ASSERT_TRUE(SendMsg("SCAchieveFinishEventtRigger", {{"eventid", 30}, {"achieve_count", 7}}));
+  ASSERT_TRUE(RunUntil([] { return Data().GetEventCount(30).counts == 7; })) << "the first trigger keeps the server's count";
+  ASSERT_TRUE(RunUntil([] { return Desc(1001).find("(7/10)") != std::string::npos; })) << Desc(1001);
+  Config.TaskToEventCfg.erase(1001);
+
+  // A pass: the alert offers the next level and goes on to it by itself after 5 s.
+  ASSERT_TRUE(SendMsg("SCExperimentPassInfo", {{"nPassLevel", 3}}));
+  ASSERT_TRUE(RunUntil([] { return AchieveCtrl::Instance->pop_alert && AchieveCtrl::Instance->pop_alert->IsOpen(); }));
+  EXPECT_TRUE(Received("CSExperimentReq").empty());
+  Advance(5.2);
+  ASSERT_TRUE(RunUntil([this] { return !Received("CSExperimentReq").empty(); }));
+  const auto req = Received("CSExperimentReq").back()["fields"];
+  EXPECT_EQ(req["nType"], 5);
+  EXPECT_EQ(req["nParam1"], 4);
+  EXPECT_FALSE(AchieveCtrl::Instance->pop_alert->IsOpen());
+}
+
+}  // namespace
