@@ -2848,7 +2848,8 @@ def gen_fuben():
         "HeavenLordConfig": {
             "GuildRankAwards": [{"min": a, "max": b, "awards": [res(5, 500 // b)]} for a, b in ((1, 1), (2, 5))],
             "PersonRankAwards": [{"min": a, "max": b, "awards": [res(4, 50000 // b)]} for a, b in ((1, 3), (4, 10))]},
-        "HolyLandCfg": {"RankAwards": [{"min": a, "max": b, "awards": [res(4, 30000 // b)]} for a, b in ((1, 1), (2, 10))]},
+        "HolyLandCfg": {"RankAwards": [{"min": a, "max": b, "type": 32, "awards": [res(4, 30000 // b)]}
+                                        for a, b in ((1, 1), (2, 10))]},
     }})
     write("FuBen/XiLingHuanJingConfig", {"XiLingHuanJingConfig": {
         "pointAward": [{"needPoint": p, "awards": [res(4, 20 * p)]} for p in (100, 300, 800)],

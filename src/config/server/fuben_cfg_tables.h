@@ -335,8 +335,16 @@ struct HeavenLordCfgTable {
   std::vector<RankRangeAward> PersonRankAwards;
   FIELDS(GuildRankAwards, PersonRankAwards)
 };
+// The holy-land rewards of the ranks min to max for the scene panel type `type`.
+struct HolyLandRankAward {
+  int32_t min = 0;
+  int32_t max = 0;
+  int32_t type = 0;
+  AwardList awards;
+  FIELDS(min, max, type, awards)
+};
 struct HolyLandCfgTable {
-  std::vector<RankRangeAward> RankAwards;
+  std::vector<HolyLandRankAward> RankAwards;
   FIELDS(RankAwards)
 };
 struct CrossExpeditionTable {
