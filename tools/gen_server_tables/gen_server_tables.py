@@ -2857,6 +2857,8 @@ def gen_fuben():
     write("FuBen/FreeVipBossCfg", {"FreeVipBossCfg": {"awardLib": [
         {"start": a, "last": b, "perfectAwards": [item(46001, 1, bind=1)], "normalAwards": [res(4, 10000 * b)]}
         for a, b in ((1, 3), (4, 6), (7, 10))]}})
+    write("FuBen/FatalIslandConfig", {"FatalIslandConfig": {"SceneId": 181}})
+    write("FuBen/GrabTreasureActivCfg", {"GrabTreasureActivCfg": {"nHoldingTime": 300, "sceneId": 182}})
     write("FuBen/GodDemonFubenCfg", {"GodDemonFubenCfg": {
         "sceneId": 172,
         "finishCondition": [[{"count": c, "award": [res(4, 1000 * c)]} for c in (1, 5, 10)]],

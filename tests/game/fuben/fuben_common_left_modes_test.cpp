@@ -6,6 +6,8 @@
 #include "platform/scene/rich_text.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/time_service.h"
+#include "runtime/ui/rich_text_util.h"
+#include "platform/scene/label.h"
 #include "runtime/ui/list_view.h"
 
 namespace {
@@ -15,6 +17,7 @@ using namespace fuben_stage;
 constexpr int kGodDemonScene = 172;
 constexpr int kBossA = 7001, kBossB = 7002;
 constexpr int kPanel = ViewType::GuildBoss1;  // a common panel of any scene
+constexpr int kGrabScene = 182, kFatalScene = 181, kOtherScene = 60;
 
 CommonLeftViewConfigTable GodDemonPanels() {
   CommonLeftViewConfigTable t = PanelTable();
@@ -23,6 +26,9 @@ CommonLeftViewConfigTable GodDemonPanels() {
   // The scene makes the mode: a common panel's record in the god-demon scene.
   rows[kPanel].descrite = "{wordcolor;%s;%s}%s/{wordcolor;%s;%s}%s/{wordcolor;%s;%s}%s|<%d×%d>|%d.%s Lv%d %s";
   rows[kPanel].paramList = {"a", "b", "c", "t1", "t2"};
+  rows[ViewType::GrabTreasureActInfo] = {"A%sB%dC%sD%sE%s", {}, {FubenCtrl::kAnyScene}, {"1", "2", "3", "4", "5"}};
+  rows[ViewType::FatalIslandView] = {"剩%d人 %s", {}, {FubenCtrl::kAnyScene}, {"1", "2"}};
+  rows[ViewType::BabyHouseField] = {"", {}, {FubenCtrl::kAnyScene}};
   t.ViewConfig = KeyedRows<int32_t, CommonLeftViewRow>(rows);
   return t;
 }
@@ -37,7 +43,11 @@ GodDemonFubenTable GodDemon() {
 
 class CommonLeftModes : public FubenStage {
  protected:
-  CommonLeftModes() : god_panels_(CommonLeftViewConfig, GodDemonPanels()), god_(GodDemonFubenCfg, GodDemon()) {
+  CommonLeftModes()
+      : god_panels_(CommonLeftViewConfig, GodDemonPanels()),
+        god_(GodDemonFubenCfg, GodDemon()),
+        grab_(GrabTreasureActivCfg, GrabTreasureActivTable{300, kGrabScene}),
+        fatal_(FatalIslandConfig, FatalIslandTable{kFatalScene}) {
     StdMonster = std::make_shared<const KeyedRows<int32_t, StdMonsterRow>>(
         KeyedRows<int32_t, StdMonsterRow>(std::map<int32_t, StdMonsterRow>{{kBossA, {2, {}, "魔王", 60}}}));
   }
@@ -72,6 +82,8 @@ class CommonLeftModes : public FubenStage {
 
   ScopedTable<TableGlobal<CommonLeftViewConfigTable>, CommonLeftViewConfigTable> god_panels_;
   ScopedTable<TableGlobal<GodDemonFubenTable>, GodDemonFubenTable> god_;
+  ScopedTable<TableGlobal<GrabTreasureActivTable>, GrabTreasureActivTable> grab_;
+  ScopedTable<TableGlobal<FatalIslandTable>, FatalIslandTable> fatal_;
 };
 
 TEST_F(CommonLeftModes, TheConditionTabShowsCountsColoursAndAwards) {
@@ -159,6 +171,81 @@ TEST_F(CommonLeftModes, TheTopCountdownCountsToZeroAndASecondCallReplacesIt) {
   Advance(2.5);
   EXPECT_EQ(panel().GetTopTimeText(), "1");
   EXPECT_TRUE(W("layout_fuben_top")->isVisible());
+}
+
+TEST(CommonLeftTicking, TreasureGrabEntriesCountDownInPlace) {
+  TextTablesHost texts;
+  ScopedTable<TableGlobal<GrabTreasureActivTable>, GrabTreasureActivTable> grab(GrabTreasureActivCfg, GrabTreasureActivTable{300, 1});
+  const std::string g10 = "{wordcolor;21FF21;00:10}";
+  struct Case {
+    LooseList params;
+    int64_t elapsed;
+    std::string shown;
+  };
+  const Case cases[] = {
+      // The first run of digits is seconds at the reference time, every occurrence replaced;
+      // entry 4 held 100 s of 300 shows the hold left; entry 5 stays as it is.
+      {{"剩余12秒", "无数字", "12与12", 100, "五"}, 2, "剩余" + g10 + "秒|无数字|" + g10 + "与" + g10 + "|{wordcolor;21FF21;03:18}|五"},
+      // Entry 4 at 0: not held; a server text is escaped before its digits become the clock.
+      {{"{x}5", "", "", 0, ""}, 0, RichTextUtil::EscapeRichText("{x}") + "{wordcolor;21FF21;00:05}|||未获得秘宝|"},
+      {{}, 0, "|||未获得秘宝|"},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(CommonLeftView::GrabTreasureText("%s|%d|%s|%d|%s", k.params, k.elapsed), k.shown) << k.shown;
+}
+
+TEST(CommonLeftTicking, FatalIslandShowsItsTimeClampedOrZeroSecondsWithoutIt) {
+  EXPECT_EQ(CommonLeftView::FatalIslandText("剩%d人 %s", {7, 65}, 5), "剩7人 1分0秒");
+  EXPECT_EQ(CommonLeftView::FatalIslandText("剩%d人 %s", {7, 3}, 5), "剩7人 0秒");
+  EXPECT_EQ(CommonLeftView::FatalIslandText("剩%d人 %s", {7}, 5), "剩7人 0秒");
+  EXPECT_EQ(CommonLeftView::FatalIslandText("剩%d人 %s", {}, 0), "剩0人 0秒");
+}
+
+TEST_F(CommonLeftModes, ATickingDescriptionDrawsOnlyInTheSceneItWasRegisteredIn) {
+  GoTo(kGrabScene);
+  Open(ViewType::GrabTreasureActInfo, {"剩余12秒", "甲", "乙", 0, "丙"});
+  ASSERT_TRUE(RunUntil([&] { return Desc() == "A剩余00:12秒B甲C乙D未获得秘宝E丙"; }, 5)) << Desc();
+  ASSERT_TRUE(RunUntil([&] { return Desc() == "A剩余00:10秒B甲C乙D未获得秘宝E丙"; }, 3)) << Desc();
+  EXPECT_TRUE(panel().HasTickingStep(kGrabScene));
+
+  // In another scene a plain record's description stays as drawn.
+  GoTo(kOtherScene);
+  Open(kPanel, {1, 2, 3});
+  ASSERT_TRUE(RunUntil([&] { return panel().GetViewType() == kPanel; }, 5));
+  const std::string plain = Desc();
+  Advance(2);
+  EXPECT_EQ(Desc(), plain);
+  EXPECT_TRUE(panel().HasTickingStep(kGrabScene));  // kept until the release
+  EXPECT_FALSE(panel().HasTickingStep(kOtherScene));
+}
+
+TEST_F(CommonLeftModes, FatalIslandTicksOnlyInItsScene) {
+  GoTo(kFatalScene);
+  Open(ViewType::FatalIslandView, {9, 30});
+  ASSERT_TRUE(RunUntil([&] { return Desc() == "剩9人 30秒"; }, 5)) << Desc();
+  ASSERT_TRUE(RunUntil([&] { return Desc() == "剩9人 28秒"; }, 3)) << Desc();
+}
+
+TEST_F(CommonLeftModes, AFodderClickStoresThePositionAndTheHighlightMovesAtTheNextRefresh) {
+  data().SetBabyFodderList({{{"num", LooseValue(3)}}, {{"num", LooseValue(5)}}});
+  data().SetCurBabySelectFodder(1);
+  Open(ViewType::BabyHouseField);
+  ASSERT_TRUE(RunUntil([&] { return panel().GetFodderList() && panel().GetFodderList()->GetItemAt(2); }, 5));
+  EXPECT_TRUE(W("layout_show_view")->isVisible());
+  auto cell = [&](int i) { return dynamic_cast<BabyCropsRender*>(panel().GetFodderList()->GetItemAt(i)); };
+  EXPECT_TRUE(cell(1)->select_bg()->isVisible());
+  EXPECT_FALSE(cell(2)->select_bg()->isVisible());
+  EXPECT_EQ(cell(2)->num()->getString(), "5");
+
+  dynamic_cast<Widget*>(cell(2)->icon())->simulateClick();
+  EXPECT_EQ(data().GetCurBabySelectFodder(), 2);
+  EXPECT_TRUE(cell(1)->select_bg()->isVisible());  // not before the refresh
+  Open(ViewType::BabyHouseField);
+  ASSERT_TRUE(RunUntil([&] { return cell(2) && cell(2)->select_bg()->isVisible(); }, 5));
+  EXPECT_FALSE(cell(1)->select_bg()->isVisible());
+
+  Open(kPanel);
+  ASSERT_TRUE(RunUntil([&] { return !W("layout_show_view")->isVisible(); }, 5));
 }
 
 }  // namespace

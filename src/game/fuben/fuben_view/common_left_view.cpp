@@ -140,7 +140,7 @@ void CommonLeftView::LoadCallBack(int /*index*/, int loaded_times) {
     const std::pair<const char*, int> buttons[] = {{"btn_1_1", 1}, {"btn_2_1", 1}, {"btn_2_2", 2}};
     for (const auto& [name, index] : buttons)
       if (Node* b = GetWidget(name)) XUI::AddClickEventListener(b, [this, index = index] { OnClickBtnHandler(index); }, true);
-    for (const char* name : {"btn_rank", "layout_scroll_view", "layout_fuben_top"})
+    for (const char* name : {"btn_rank", "layout_scroll_view", "layout_fuben_top", "layout_show_view"})
       if (Node* n = GetWidget(name)) n->setVisible(false);
     for (int k = 1; k <= 2; ++k)
       if (Node* tab = GetWidget("btn_tab_" + std::to_string(k))) XUI::AddClickEventListener(tab, [this, k] { OnTabClickHandler(k); });
@@ -148,6 +148,7 @@ void CommonLeftView::LoadCallBack(int /*index*/, int loaded_times) {
     SetAdaptation();
   }
   CreatePhListView();
+  CreateFodderListView();
   // A layout built anew after a release follows the collapse flag, so arrow and info area agree.
   ApplyViewVis();
   CreateAwardCellList();
@@ -185,6 +186,8 @@ void CommonLeftView::OnFlushData() {
                                 [this](const RichRun& run) { OnTaskCallBackHandle(LinkTypeOf(run)); });
     if (experience) XUI::RichTextSetCenter(desc);
   }
+  FlushCommonTimeCallBack(record, row->descrite);
+  FlushFodderData(*record);
   UpdateSkillBtn(*row, *record);
   UpdateAwards(*row, *record);
   if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_title")))
@@ -297,6 +300,8 @@ std::pair<Node*, bool> CommonLeftView::OnGetUiNode(const std::string& node_name)
 
 void CommonLeftView::OpenView() {
   select_tab = 1;
+  time_call_bacl_list.clear();
+  now_time_list.clear();
   IsFirstFlush = false;
   Open();
   OnFlushData();
@@ -327,6 +332,10 @@ void CommonLeftView::ReleaseCallBack() {
   cd_timer.Reset();
   for (NodeRef& sweep : skill_sweep) sweep.reset();
   content_list.reset();
+  fodder_list.reset();
+  common_timer.Reset();
+  time_call_bacl_list.clear();
+  now_time_list.clear();
   xycbossTimer.Reset();
   xycbossTimeNum.reset();
   // The class-level ranking window goes with the panel's release; the next ranking makes anew.

@@ -7,6 +7,7 @@
 // cooldown sweep, which the practice dungeon also fires by itself under auto-battle. Its layout
 // shows once its nodes have loaded. The type-specific modes are steps of the refresh that come
 // with their own work.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +23,10 @@
 
 class Alert;
 class CommonRank;
+class Label;
 class ListView;
 class NumberBar;
+class ImageView;
 class RichText;
 struct SCFactionBattleList;
 struct SCShengYuRanking;
@@ -58,6 +61,28 @@ void WalkTo(int scene_id, int x, int y, int npc_id = 0);
 
 struct CommonLeftViewData;
 struct CommonLeftViewRow;
+
+// A fodder cell of the baby-home field at position i: the count left, the fodder's icon and the
+// selection background; a click on the icon makes i the model's selected fodder, and the
+// highlight follows at the panel's next refresh.
+class BabyCropsRender : public BaseRender {
+ public:
+  BabyCropsRender();
+  Node* icon() const { return icon_; }
+  Node* select_bg() const { return select_bg_; }
+  Label* num() const { return num_; }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void OnSelectChange(bool is_select) override;
+  void CreateSelectEffect() override {}
+
+ private:
+  ImageView* icon_ = nullptr;
+  Node* select_bg_ = nullptr;
+  Label* num_ = nullptr;
+};
 
 // A boss row of the god-demon description's second tab, at position i of the boss list: its
 // data is the row template, filled with (i, name, level, status), the status the time left to
@@ -125,6 +150,20 @@ class CommonLeftView : public XuiBaseView {
   // a table; any other position does nothing.
   static void HuntGodDemonBoss(int position);
   ListView* GetBossList() const { return content_list.get(); }
+  // The ticking descriptions: the refresh keeps the record and the raw template, moves the
+  // scene's reference time, and registers the scene's drawing step at its first refresh there
+  // (Fatal Island in its scene, the treasure grab anywhere); a 1 s timer draws the current
+  // scene's step only.
+  void FlushCommonTimeCallBack(std::shared_ptr<CommonLeftViewData> record, const std::string& tmpl);
+  void CallBackTime();
+  bool HasTickingStep(int scene_id) const { return time_call_bacl_list.count(scene_id) > 0; }
+  // The drawing steps, `elapsed` seconds after the reference time.
+  static std::string FatalIslandText(std::string_view tmpl, const LooseList& params, int64_t elapsed);
+  static std::string GrabTreasureText(std::string_view tmpl, const LooseList& params, int64_t elapsed);
+  // The fodder list of the baby-home fields: shown for those types, filled from the model's
+  // fodder list with the model's selected position.
+  void FlushFodderData(const CommonLeftViewData& record);
+  ListView* GetFodderList() const { return fodder_list.get(); }
 
   // The panel refresh: nothing before the layout has loaded or for a record whose view type has
   // no row; else it keeps the record and redraws the description, title and remaining-time row.
@@ -193,6 +232,7 @@ class CommonLeftView : public XuiBaseView {
 
  private:
   void CreatePhListView();
+  void CreateFodderListView();
   void OnFlushDataByOnceOpen(const CommonLeftViewData& record, const CommonLeftViewRow& row);
   // Makes the award list once per load when the record's view type is valid; true when it made
   // it (which ran a refresh).
@@ -219,6 +259,13 @@ class CommonLeftView : public XuiBaseView {
   int showXybBoss = 0;
   ScopedQuest xycbossTimer;
   std::unique_ptr<NumberBar> xycbossTimeNum;
+  using TickStep = std::string (*)(std::string_view, const LooseList&, int64_t);
+  std::map<int, TickStep> time_call_bacl_list;
+  std::map<int, double> now_time_list;
+  std::shared_ptr<CommonLeftViewData> common_data;
+  std::string common_dec;
+  ScopedQuest common_timer;
+  std::unique_ptr<ListView> fodder_list;
   int viewType = 0;
   std::shared_ptr<CommonLeftViewData> data;
   bool IsFirstFlush = false;

@@ -1,5 +1,8 @@
 // The common panel's scene modes: the god-demon description with its two tabs and the boss rows,
-// and the top countdown of the guild forbidden area.
+// the top countdown of the guild forbidden area, the ticking descriptions of Fatal Island and the
+// treasure grab, and the baby-home fodder list.
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +19,12 @@
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_view/common_left_view.h"
 #include "game/time/time_util.h"
+#include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/models/scene.h"
+#include "runtime/status.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
@@ -228,3 +233,184 @@ void CommonLeftView::StartTopTimeLeft(int seconds) {
 }
 
 std::string CommonLeftView::GetTopTimeText() const { return xycbossTimeNum ? xycbossTimeNum->GetText() : std::string(); }
+
+// ---- ticking descriptions
+
+namespace {
+
+// The green clock element of a ticking value.
+std::string GreenClock(int64_t seconds) { return "{wordcolor;21FF21;" + TimeUtil::FormatSecond(seconds, 2) + "}"; }
+
+// Every "%" followed by a letter becomes "%s", so texts fill every directive.
+std::string AllText(std::string_view tmpl) {
+  std::string out;
+  out.reserve(tmpl.size());
+  for (size_t i = 0; i < tmpl.size(); ++i) {
+    out += tmpl[i];
+    if (tmpl[i] == '%' && i + 1 < tmpl.size() && std::isalpha(static_cast<unsigned char>(tmpl[i + 1]))) {
+      out += 's';
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string Fill(std::string_view tmpl, const std::vector<std::string>& values) {
+  std::vector<FmtArg> args;
+  args.reserve(values.size());
+  for (const std::string& v : values) args.emplace_back(std::string_view(v));
+  return FormatTextArgs(tmpl, args.data(), args.size());
+}
+
+}  // namespace
+
+std::string CommonLeftView::GrabTreasureText(std::string_view tmpl, const LooseList& params, int64_t elapsed) {
+  std::vector<std::string> values;
+  for (size_t i = 0; i < 5; ++i) {
+    const LooseValue* v = i < params.size() ? &params[i] : nullptr;
+    const std::string raw = !v || v->IsNil() ? std::string() : v->IsText() ? v->AsText() : std::to_string(v->AsInt());
+    // A server text is escaped first, so only the clock element is markup.
+    std::string value = RichTextUtil::EscapeRichText(raw);
+    if (i < 3) {
+      const size_t at = value.find_first_of("0123456789");
+      if (at != std::string::npos) {
+        const size_t end = value.find_first_not_of("0123456789", at);
+        const std::string run = value.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        int64_t seconds = 0;
+        for (char c : run) seconds = seconds * 10 + (c - '0');
+        const std::string clock = GreenClock(seconds - elapsed);
+        std::string replaced;
+        size_t from = 0;
+        for (size_t hit = value.find(run); hit != std::string::npos; hit = value.find(run, from)) {
+          replaced.append(value, from, hit - from);
+          replaced += clock;
+          from = hit + run.size();
+        }
+        replaced.append(value, from, std::string::npos);
+        value = std::move(replaced);
+      }
+    } else if (i == 3) {
+      const int64_t held = v && v->IsNumber() ? v->AsInt() : 0;
+      const int64_t hold = GrabTreasureActivCfg ? GrabTreasureActivCfg->nHoldingTime : 0;
+      value = held > 0 ? GreenClock(hold - held - elapsed) : LangText("Fuben", "NoGetMiBao");
+    }
+    values.push_back(std::move(value));
+  }
+  return Fill(AllText(tmpl), values);
+}
+
+std::string CommonLeftView::FatalIslandText(std::string_view tmpl, const LooseList& params, int64_t elapsed) {
+  const std::string first = params.size() > 0 && !params[0].IsNil() ? std::to_string(params[0].AsInt()) : "0";
+  std::string time = "0秒";
+  if (params.size() > 1 && !params[1].IsNil())
+    time = TimeUtil::FormatSecond2Str(std::max<int64_t>(0, params[1].AsInt() - elapsed));
+  return Fill(AllText(tmpl), {first, time});
+}
+
+void CommonLeftView::FlushCommonTimeCallBack(std::shared_ptr<CommonLeftViewData> record, const std::string& tmpl) {
+  common_data = std::move(record);
+  common_dec = tmpl;
+  const int scene = CurrentScene();
+  now_time_list[scene] = Status::NowTime;
+  if (time_call_bacl_list.count(scene)) {
+    CallBackTime();
+    return;
+  }
+  const int type = common_data ? common_data->viewType : 0;
+  if (type == ViewType::FatalIslandView && FatalIslandConfig && FatalIslandConfig->SceneId == scene) {
+    time_call_bacl_list[scene] = [](std::string_view t, const LooseList& p, int64_t e) { return FatalIslandText(t, p, e); };
+  } else if (type == ViewType::GrabTreasureActInfo) {
+    time_call_bacl_list[scene] = [](std::string_view t, const LooseList& p, int64_t e) { return GrabTreasureText(t, p, e); };
+  } else {
+    return;
+  }
+  CallBackTime();
+  if (!common_timer.pending()) common_timer = GlobalTimerQuest::AddRunQuest([this] { CallBackTime(); }, 1.0);
+}
+
+void CommonLeftView::CallBackTime() {
+  // Only the current scene's step draws: a step of a scene the player has left never draws over
+  // this one.
+  const int scene = CurrentScene();
+  auto step = time_call_bacl_list.find(scene);
+  if (step == time_call_bacl_list.end() || !common_data) return;
+  const double ref = now_time_list.count(scene) ? now_time_list[scene] : Status::NowTime;
+  const int64_t elapsed = static_cast<int64_t>(Status::NowTime - ref);
+  if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_descride")))
+    RichTextUtil::ParseRichText(desc, step->second(common_dec, common_data->params, elapsed), kRowFont, kDescColor);
+}
+
+// ---- fodder list
+
+BabyCropsRender::BabyCropsRender() = default;
+
+void BabyCropsRender::CreateChild() {
+  BaseRender::CreateChild();
+  Layout* v = GetView();
+  if (!v) return;
+  const Size s = GetContentSize();
+  auto bg = ImageView::create(ResPath::GetFCommonNewActivity("img_select_bg"));
+  bg->setName("img_select_bg");
+  bg->setPosition(Vec2(s.width / 2, s.height / 2));
+  select_bg_ = bg.get();
+  v->addChild(std::move(bg));
+  auto icon = ImageView::create("");
+  icon->setName("img_icon");
+  icon->setPosition(Vec2(s.width / 2, s.height / 2));
+  icon_ = icon.get();
+  XUI::AddClickEventListener(icon_, [this] {
+    if (FubenData::Instance) FubenData::Instance->SetCurBabySelectFodder(GetIndex());
+  });
+  v->addChild(std::move(icon));
+  auto num = Label::create("", 18);
+  num->setName("lbl_left_num");
+  num->setAnchorPoint(Vec2(0.5f, 0.5f));  // the count stands centred
+  num->setPosition(Vec2(s.width / 2, 12));
+  num_ = num.get();
+  v->addChild(std::move(num));
+}
+
+void BabyCropsRender::OnFlush() {
+  if (data_.IsNil()) return;
+  if (select_bg_) select_bg_->setVisible(IsSelect());
+  if (num_) num_->setString(std::to_string(data_.AsInt()));
+  if (icon_) icon_->loadTexture(ResPath::GetFCommonNewActivity("img_fodder_" + std::to_string(GetIndex())));
+}
+
+void BabyCropsRender::OnSelectChange(bool is_select) {
+  if (select_bg_) select_bg_->setVisible(is_select);
+}
+
+void CommonLeftView::CreateFodderListView() {
+  if (fodder_list) return;
+  Node* show = GetWidget("layout_show_view");
+  auto ph = ph_list.find("ph_fodder_list");
+  auto item = ph_list.find("ph_fodder_item");
+  if (!show || ph == ph_list.end()) return;
+  const Rect at = ph->second;
+  const Size item_size = item != ph_list.end() ? item->second.size : Size(80, 80);
+  fodder_list = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Horizontal,
+                                 [item_size] {
+                                   auto r = std::make_unique<BabyCropsRender>();
+                                   r->SetContentSize(item_size);
+                                   return r;
+                                 });
+  fodder_list->SetItemsInterval(5);
+  if (ScrollView* view = fodder_list->GetView()) view->setAnchorPoint(Vec2(0, 0));
+  fodder_list->AddTo(show, kListZOrder);
+  OnFlushData();
+}
+
+void CommonLeftView::FlushFodderData(const CommonLeftViewData& record) {
+  Node* show = GetWidget("layout_show_view");
+  const bool field = record.viewType == ViewType::BabyHouseField || record.viewType == ViewType::BabyHouseField1;
+  if (show) show->setVisible(field);
+  if (!field || !fodder_list || !FubenData::Instance) return;
+  std::vector<ViewValue> cells;
+  for (const LooseMap& f : FubenData::Instance->GetBabyFodderList()) {
+    auto num = f.find("num");
+    cells.emplace_back(num != f.end() ? num->second.AsInt() : int64_t{0});
+  }
+  fodder_list->SetDataList(std::move(cells));
+  fodder_list->SelectIndex(FubenData::Instance->GetCurBabySelectFodder());
+}
