@@ -29,6 +29,7 @@ CommonLeftViewConfigTable GodDemonPanels() {
   rows[ViewType::GrabTreasureActInfo] = {"A%sB%dC%sD%sE%s", {}, {FubenCtrl::kAnyScene}, {"1", "2", "3", "4", "5"}};
   rows[ViewType::FatalIslandView] = {"剩%d人 %s", {}, {FubenCtrl::kAnyScene}, {"1", "2"}};
   rows[ViewType::BabyHouseField] = {"", {}, {FubenCtrl::kAnyScene}};
+  rows[ViewType::GuildTreasure1] = {"", {"前往"}, {FubenCtrl::kAnyScene}};
   t.ViewConfig = KeyedRows<int32_t, CommonLeftViewRow>(rows);
   return t;
 }
@@ -246,6 +247,54 @@ TEST_F(CommonLeftModes, AFodderClickStoresThePositionAndTheHighlightMovesAtTheNe
 
   Open(kPanel);
   ASSERT_TRUE(RunUntil([&] { return !W("layout_show_view")->isVisible(); }, 5));
+}
+
+TEST_F(CommonLeftModes, TheTreasureHoldTickerCountsDownAndStopsAtTheNotHeldText) {
+  GoTo(kGrabScene);
+  Open(kPanel, {1, 2, 3});
+  ASSERT_TRUE(RunUntil([&] { return panel().GetViewType() == kPanel; }, 5));
+  auto record = [](LooseList params) {
+    MsgCommonLeftViewInfo info;
+    info.viewType = ViewType::GrabTreasureActInfo;
+    info.params = std::move(params);
+    return CommonLeftViewData::FromMessage(info, 0);
+  };
+  panel().ReFlushMiBaoTime(record({"甲", 2, 3, 298}), "%s-%d-%d:%s");
+  EXPECT_EQ(Desc(), "甲-2-3:2秒");
+  EXPECT_TRUE(panel().IsMiBaoTicking());
+  ASSERT_TRUE(RunUntil([&] { return Desc() == "甲-2-3:未获得秘宝"; }, 5)) << Desc();
+  EXPECT_FALSE(panel().IsMiBaoTicking());
+
+  panel().ReFlushMiBaoTime(record({"甲", 2, 3, 100}), "%s-%d-%d:%s");
+  EXPECT_TRUE(panel().IsMiBaoTicking());
+  panel().ReFlushMiBaoTime(record({"乙", 2, 3, 0}), "%s-%d-%d:%s");
+  EXPECT_FALSE(panel().IsMiBaoTicking());
+  EXPECT_EQ(Desc(), "乙-2-3:未获得秘宝");
+
+  // Outside the treasure-grab scene, or without a number in params[4], nothing happens.
+  GoTo(kOtherScene);
+  panel().ReFlushMiBaoTime(record({"丙", 2, 3, 100}), "%s-%d-%d:%s");
+  EXPECT_FALSE(panel().IsMiBaoTicking());
+}
+
+TEST_F(CommonLeftModes, TheSingleButtonRowPlacesTheTimeRowByType) {
+  Open(ViewType::GuildTreasure1);
+  ASSERT_TRUE(RunUntil([&] { return panel().GetViewType() == ViewType::GuildTreasure1 && W("btn_1_1"); }, 5));
+  Node* button = W("btn_1_1");
+  Node* time_row = W("layout_time_item");
+  CommonLeftViewRow row;
+  panel().SetUIPos(row);
+  // Beside the button, on its line.
+  EXPECT_GT(time_row->getPositionX(), button->getPositionX() + button->getContentSize().width - 1);
+  EXPECT_LT(time_row->getPositionY(), button->getPositionY() + button->getContentSize().height);
+
+  Open(kPanel);
+  ASSERT_TRUE(RunUntil([&] { return panel().GetViewType() == kPanel; }, 5));
+  panel().SetUIPos(row);
+  // The button centred, the time row above it.
+  const float width = W("layout_info_view")->getContentSize().width;
+  EXPECT_FLOAT_EQ(button->getPositionX() * 2 + button->getContentSize().width, width);
+  EXPECT_GE(time_row->getPositionY(), button->getPositionY() + button->getContentSize().height);
 }
 
 }  // namespace

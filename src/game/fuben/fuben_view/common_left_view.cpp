@@ -334,6 +334,7 @@ void CommonLeftView::ReleaseCallBack() {
   content_list.reset();
   fodder_list.reset();
   common_timer.Reset();
+  mibao_timer.Reset();
   time_call_bacl_list.clear();
   now_time_list.clear();
   xycbossTimer.Reset();

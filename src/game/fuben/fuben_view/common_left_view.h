@@ -164,6 +164,14 @@ class CommonLeftView : public XuiBaseView {
   // fodder list with the model's selected position.
   void FlushFodderData(const CommonLeftViewData& record);
   ListView* GetFodderList() const { return fodder_list.get(); }
+  // In the treasure-grab scene, with params[4] the seconds the treasure has been held: above 0 a
+  // 1 s ticker draws the template with params 1 to 3 and the hold time left (the not-held text
+  // once it has run out, which stops it); 0 or below stops it and draws the not-held text.
+  void ReFlushMiBaoTime(std::shared_ptr<CommonLeftViewData> record, const std::string& tmpl);
+  bool IsMiBaoTicking() const { return mibao_timer.pending(); }
+  // The single button's row: the guild speed and treasure types put the remaining-time row
+  // beside the button, every other type centres the button with the time row above it.
+  void SetUIPos(const CommonLeftViewRow& row);
 
   // The panel refresh: nothing before the layout has loaded or for a record whose view type has
   // no row; else it keeps the record and redraws the description, title and remaining-time row.
@@ -233,6 +241,7 @@ class CommonLeftView : public XuiBaseView {
  private:
   void CreatePhListView();
   void CreateFodderListView();
+  void DrawMiBaoTime();
   void OnFlushDataByOnceOpen(const CommonLeftViewData& record, const CommonLeftViewRow& row);
   // Makes the award list once per load when the record's view type is valid; true when it made
   // it (which ran a refresh).
@@ -266,6 +275,10 @@ class CommonLeftView : public XuiBaseView {
   std::string common_dec;
   ScopedQuest common_timer;
   std::unique_ptr<ListView> fodder_list;
+  std::shared_ptr<CommonLeftViewData> mibao_data;
+  std::string mibao_dec;
+  double mibao_start = 0;
+  ScopedQuest mibao_timer;
   int viewType = 0;
   std::shared_ptr<CommonLeftViewData> data;
   bool IsFirstFlush = false;

@@ -39,6 +39,7 @@ constexpr float kRowFont = 16;
 constexpr int kListZOrder = 999;
 constexpr Color3B kTabOn{0xFF, 0xFF, 0xFF};
 constexpr Color3B kTabOff{0x9A, 0x9A, 0x9A};
+constexpr float kSideGap = 6;
 
 std::string LangText(const char* section, const char* key) {
   return Language::Instance ? Language::Instance->Text(section, key) : std::string();
@@ -413,4 +414,60 @@ void CommonLeftView::FlushFodderData(const CommonLeftViewData& record) {
   }
   fodder_list->SetDataList(std::move(cells));
   fodder_list->SelectIndex(FubenData::Instance->GetCurBabySelectFodder());
+}
+
+// ---- the treasure-hold ticker and the single-button placement (offered, not called here)
+
+void CommonLeftView::ReFlushMiBaoTime(std::shared_ptr<CommonLeftViewData> record, const std::string& tmpl) {
+  if (!GrabTreasureActivCfg || CurrentScene() != GrabTreasureActivCfg->sceneId || !record) return;
+  const LooseList& p = record->params;
+  if (p.size() < 4 || !p[3].IsNumber()) return;
+  mibao_data = std::move(record);
+  mibao_dec = tmpl;
+  if (p[3].AsInt() > 0) {
+    mibao_start = Status::NowTime;
+    if (!mibao_timer.pending()) mibao_timer = GlobalTimerQuest::AddRunQuest([this] { DrawMiBaoTime(); }, 1.0);
+  } else {
+    mibao_timer.Reset();
+  }
+  DrawMiBaoTime();
+}
+
+void CommonLeftView::DrawMiBaoTime() {
+  if (!mibao_data) return;
+  const LooseList& p = mibao_data->params;
+  const int64_t held = p.size() > 3 ? p[3].AsInt() : 0;
+  const int64_t hold = GrabTreasureActivCfg ? GrabTreasureActivCfg->nHoldingTime : 0;
+  const int64_t left = hold - held - static_cast<int64_t>(Status::NowTime - mibao_start);
+  std::string hold_text = LangText("Fuben", "NoGetMiBao");
+  if (held > 0 && left >= 0) hold_text = TimeUtil::FormatSecond2Str(left);
+  if (held <= 0 || left < 0) mibao_timer.Reset();
+  std::vector<std::string> values;
+  for (size_t i = 0; i < 3; ++i) {
+    const LooseValue* v = i < p.size() ? &p[i] : nullptr;
+    values.push_back(!v || v->IsNil() ? "0" : v->IsText() ? RichTextUtil::EscapeRichText(v->AsText()) : std::to_string(v->AsInt()));
+  }
+  values.push_back(std::move(hold_text));
+  if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_descride")))
+    RichTextUtil::ParseRichText(desc, Fill(AllText(mibao_dec), values), kRowFont, kDescColor);
+}
+
+void CommonLeftView::SetUIPos(const CommonLeftViewRow& row) {
+  Node* time_row = GetWidget("layout_time_item");
+  Node* button = GetWidget("btn_1_1");
+  Node* info = GetWidget("layout_info_view");
+  if (!time_row || !button) return;
+  const float width = info ? info->getContentSize().width : 260.f;
+  const Size b = button->getContentSize();
+  const bool guild = viewType == ViewType::GuildSpeedTwoInfo || viewType == ViewType::GuildTreasure1 ||
+                     viewType == ViewType::GuildTreasure2 || (viewType == ViewType::GuildSpeedInfo && row.isShowRemainTime);
+  if (guild) {
+    // The time row beside the button, on the button's line.
+    button->setPositionX(kSideGap);
+    time_row->setPosition(kSideGap + b.width + kSideGap, button->getPositionY() + (b.height - time_row->getContentSize().height) / 2);
+  } else {
+    // The button in the middle of the row and the time row above it.
+    button->setPositionX((width - b.width) / 2);
+    time_row->setPosition(0, button->getPositionY() + b.height + kSideGap);
+  }
 }
