@@ -3031,7 +3031,8 @@ def gen_fuben():
         "HeavenLordConfig": {
             "GuildRankAwards": [{"min": a, "max": b, "awards": [res(5, 500 // b)]} for a, b in ((1, 1), (2, 5))],
             "PersonRankAwards": [{"min": a, "max": b, "awards": [res(4, 50000 // b)]} for a, b in ((1, 3), (4, 10))]},
-        "HolyLandCfg": {"RankAwards": [{"min": a, "max": b, "awards": [res(4, 30000 // b)]} for a, b in ((1, 1), (2, 10))]},
+        "HolyLandCfg": {"RankAwards": [{"min": a, "max": b, "type": 32, "awards": [res(4, 30000 // b)]}
+                                        for a, b in ((1, 1), (2, 10))]},
     }})
     write("FuBen/XiLingHuanJingConfig", {"XiLingHuanJingConfig": {
         "pointAward": [{"needPoint": p, "awards": [res(4, 20 * p)]} for p in (100, 300, 800)],
@@ -3039,6 +3040,8 @@ def gen_fuben():
     write("FuBen/FreeVipBossCfg", {"FreeVipBossCfg": {"awardLib": [
         {"start": a, "last": b, "perfectAwards": [item(46001, 1, bind=1)], "normalAwards": [res(4, 10000 * b)]}
         for a, b in ((1, 3), (4, 6), (7, 10))]}})
+    write("FuBen/FatalIslandConfig", {"FatalIslandConfig": {"SceneId": 181}})
+    write("FuBen/GrabTreasureActivCfg", {"GrabTreasureActivCfg": {"nHoldingTime": 300, "sceneId": 182}})
     write("FuBen/GodDemonFubenCfg", {"GodDemonFubenCfg": {
         "sceneId": 172,
         "finishCondition": [[{"count": c, "award": [res(4, 1000 * c)]} for c in (1, 5, 10)]],

@@ -33,6 +33,14 @@ struct GodDemonFubenCfgFile {
   GodDemonFubenTable GodDemonFubenCfg;
   FIELDS(GodDemonFubenCfg)
 };
+struct FatalIslandConfigFile {
+  FatalIslandTable FatalIslandConfig;
+  FIELDS(FatalIslandConfig)
+};
+struct GrabTreasureActivCfgFile {
+  GrabTreasureActivTable GrabTreasureActivCfg;
+  FIELDS(GrabTreasureActivCfg)
+};
 struct TeamFubenConfigFile {
   TeamFubenTable TeamFubenConfig;
   FIELDS(TeamFubenConfig)
@@ -95,7 +103,7 @@ void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table
 }
 }  // namespace
 
-const std::string_view kFubenCfgModules[20] = {
+const std::string_view kFubenCfgModules[22] = {
     server_path::kCommonLeftViewStatusType,
     server_path::kCommonLeftViewConfig,
     server_path::kTryPracticeFubenConfig,
@@ -116,6 +124,8 @@ const std::string_view kFubenCfgModules[20] = {
     server_path::kGuildBossConfig,
     server_path::kPreciousPlaceConfig,
     server_path::kChallengeFubenConfig,
+    server_path::kFatalIslandConfig,
+    server_path::kGrabTreasureActivCfg,
 };
 
 std::optional<std::vector<int32_t>> ExpFbSceneIds() {
@@ -136,6 +146,8 @@ void RegisterFubenCfgTables(ModuleRegistry& registry) {
   Register<XiLingHuanJingConfigFile>(registry, server_path::kXiLingHuanJingConfig, XiLingHuanJingConfig, &XiLingHuanJingConfigFile::XiLingHuanJingConfig);
   Register<FreeVipBossCfgFile>(registry, server_path::kFreeVipBossCfg, FreeVipBossCfg, &FreeVipBossCfgFile::FreeVipBossCfg);
   Register<GodDemonFubenCfgFile>(registry, server_path::kGodDemonFubenCfg, GodDemonFubenCfg, &GodDemonFubenCfgFile::GodDemonFubenCfg);
+  Register<FatalIslandConfigFile>(registry, server_path::kFatalIslandConfig, FatalIslandConfig, &FatalIslandConfigFile::FatalIslandConfig);
+  Register<GrabTreasureActivCfgFile>(registry, server_path::kGrabTreasureActivCfg, GrabTreasureActivCfg, &GrabTreasureActivCfgFile::GrabTreasureActivCfg);
   Register<TeamFubenConfigFile>(registry, server_path::kTeamFubenConfig, TeamFubenConfig, &TeamFubenConfigFile::TeamFubenConfig);
   Register<TafangFubenCfgFile>(registry, server_path::kTafangFubenCfg, TafangFubenCfg, &TafangFubenCfgFile::TafangFubenCfg);
   Register<GuardFubenCfgFile>(registry, server_path::kGuardFubenCfg, GuardFubenCfg, &GuardFubenCfgFile::GuardFubenCfg);

@@ -53,6 +53,8 @@ inline constexpr std::string_view kChallengeFubenCfg = "FuBen/challenge_fuben_cf
 inline constexpr std::string_view kGuildBossConfig = "guild/GuildBossConfig";
 inline constexpr std::string_view kPreciousPlaceConfig = "FuBen/PreciousPlaceConfig";
 inline constexpr std::string_view kChallengeFubenConfig = "FuBen/ChallengeFubenConfig";
+inline constexpr std::string_view kFatalIslandConfig = "FuBen/FatalIslandConfig";
+inline constexpr std::string_view kGrabTreasureActivCfg = "FuBen/GrabTreasureActivCfg";
 }  // namespace server_path
 
 // The view types of the server-driven side panels (ViewType of CommonLeftViewConfig), as the
@@ -353,8 +355,16 @@ struct HeavenLordCfgTable {
   std::vector<RankRangeAward> PersonRankAwards;
   FIELDS(GuildRankAwards, PersonRankAwards)
 };
+// The holy-land rewards of the ranks min to max for the scene panel type `type`.
+struct HolyLandRankAward {
+  int32_t min = 0;
+  int32_t max = 0;
+  int32_t type = 0;
+  AwardList awards;
+  FIELDS(min, max, type, awards)
+};
 struct HolyLandCfgTable {
-  std::vector<RankRangeAward> RankAwards;
+  std::vector<HolyLandRankAward> RankAwards;
   FIELDS(RankAwards)
 };
 struct CrossExpeditionTable {
@@ -524,6 +534,18 @@ struct GuildPaoDianCfg {
   int32_t interval = 0;  // seconds between two gains
   FIELDS(openTime, interval)
 };
+// Fatal Island's scene.
+struct FatalIslandTable {
+  int32_t SceneId = 0;
+  FIELDS(SceneId)
+};
+// The treasure grab: how long a grabbed treasure must be held, and its scene.
+struct GrabTreasureActivTable {
+  int32_t nHoldingTime = 0;  // seconds
+  int32_t sceneId = 0;
+  FIELDS(nHoldingTime, sceneId)
+};
+
 // The guild activity: the guild boss's dungeon, scene, gates and windows, and the pao-dian period
 // held in the same scene.
 struct GuildBossTable {
@@ -558,10 +580,12 @@ inline TableGlobal<ChallengeFubenTable> challenge_fuben_cfg{ServerModule(server_
 inline TableGlobal<GuildBossTable> GuildBossConfig{ServerModule(server_path::kGuildBossConfig)};
 inline TableGlobal<PreciousPlaceTable> PreciousPlaceConfig{ServerModule(server_path::kPreciousPlaceConfig)};
 inline TableGlobal<ChallengeFubenConfigTable> ChallengeFubenConfig{ServerModule(server_path::kChallengeFubenConfig)};
+inline TableGlobal<FatalIslandTable> FatalIslandConfig{ServerModule(server_path::kFatalIslandConfig)};
+inline TableGlobal<GrabTreasureActivTable> GrabTreasureActivCfg{ServerModule(server_path::kGrabTreasureActivCfg)};
 
 void RegisterFubenCfgTables(ModuleRegistry& registry);
 // The scenes of the experience dungeon's side-panel row (the HUD shows its buttons there);
 // nullopt while the table or the row is missing.
 std::optional<std::vector<int32_t>> ExpFbSceneIds();
 // Their modules, for the list of every global-table module.
-extern const std::string_view kFubenCfgModules[20];
+extern const std::string_view kFubenCfgModules[22];

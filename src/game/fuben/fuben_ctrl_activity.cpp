@@ -51,17 +51,11 @@ void FubenCtrl::OnWorldBossHurtInfo(const SCWorldBossHurtInfo& msg) {
   else act_boss_left_view->OpenView();
 }
 
-// The camp-war, xi-ling and holy-land rankings belong to the common panel's class-level ranking
-// window, which comes with that panel's rankings.
-void FubenCtrl::OnFactionBattleList(const SCFactionBattleList& msg) {
-  DebugLog("[FubenCtrl] SCFactionBattleList: ", msg.faction_battle_list.size(), " rows, not shown yet");
-}
-void FubenCtrl::OnXLHJRankList(const SCXLHJRankList& msg) {
-  DebugLog("[FubenCtrl] SCXLHJRankList: ", msg.rank_list.size(), " rows, not shown yet");
-}
-void FubenCtrl::OnShengYuRanking(const SCShengYuRanking& msg) {
-  DebugLog("[FubenCtrl] SCShengYuRanking: ", msg.ranking_list.size(), " rows, not shown yet");
-}
+// The camp-war, xi-ling and holy-land rankings go to the common panel's class-level ranking
+// window, open panel or not.
+void FubenCtrl::OnFactionBattleList(const SCFactionBattleList& msg) { CommonLeftView::OnOpenRankingList(msg); }
+void FubenCtrl::OnXLHJRankList(const SCXLHJRankList& msg) { CommonLeftView::OnOpenXLHJRankingList(msg); }
+void FubenCtrl::OnShengYuRanking(const SCShengYuRanking& msg) { CommonLeftView::OnOpenShengYuRankingList(msg); }
 
 void FubenCtrl::OnSendTreasureLand(const SCSendTreasureLand& msg) { data->SetTreasureLandInfo(msg); }
 

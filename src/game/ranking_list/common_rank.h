@@ -48,6 +48,9 @@ class CommonRank : public XuiBaseView {
 
   // What the window shows (drawn from these at each flush).
   const std::vector<CommonRankRow>& rows() const { return rows_; }
+  int64_t my_rank() const { return my_rank_; }
+  int64_t target_value() const { return target_value_; }
+  const std::vector<std::string>& name_titles() const { return name_titles_; }
   ListView* rank_list() const { return rank_list_.get(); }
 
  protected:

@@ -24,6 +24,7 @@
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/ui_services.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 
@@ -43,6 +44,7 @@ CommonLeftView::~CommonLeftView() {
   if (pop_alert) pop_alert->DeleteMe();
   if (fuben_alert) fuben_alert->DeleteMe();
   DeleteMe();
+  DeleteRankView();
 }
 
 std::string CommonLeftView::FormatDescribe(std::string_view tmpl, const LooseList& params, size_t param_count) {
@@ -90,7 +92,7 @@ std::string CommonLeftView::RemainTimeLine(int view_type, int64_t remaining, int
 void CommonLeftView::OnTaskCallBackHandle(int link_type) {
   if ((link_type == 1 || link_type == 2) && ViewManager::Instance) ViewManager::Instance->Open(ViewName::Map);
   // The god-demon description's second tab.
-  if (link_type == 3) select_tab = 2;
+  if (link_type == 3) OnTabClickHandler(2);
 }
 
 int CommonLeftView::LinkTypeOf(const RichRun& run) {
@@ -123,6 +125,7 @@ void CommonLeftView::LoadCallBack(int /*index*/, int loaded_times) {
   if (loaded_times == 1) {
     if (Node* arrow = GetWidget("img_on_off")) XUI::AddClickEventListener(arrow, [this] { ChangeViewVis(); });
     if (Node* tips = GetWidget("btn_tips")) XUI::AddClickEventListener(tips, [this] { OpenTips(); });
+    if (Node* rank = GetWidget("btn_rank")) XUI::AddClickEventListener(rank, [this] { OpenShengYuBossRank(); });
     if (Node* add = GetWidget("btn_add_number"))
       XUI::AddClickEventListener(add, [] {
         if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::FubenLeftExepView);
@@ -137,10 +140,15 @@ void CommonLeftView::LoadCallBack(int /*index*/, int loaded_times) {
     const std::pair<const char*, int> buttons[] = {{"btn_1_1", 1}, {"btn_2_1", 1}, {"btn_2_2", 2}};
     for (const auto& [name, index] : buttons)
       if (Node* b = GetWidget(name)) XUI::AddClickEventListener(b, [this, index = index] { OnClickBtnHandler(index); }, true);
-    for (const char* name : {"btn_rank", "layout_scroll_view", "layout_fuben_top"})
+    for (const char* name : {"btn_rank", "layout_scroll_view", "layout_fuben_top", "layout_show_view"})
       if (Node* n = GetWidget(name)) n->setVisible(false);
+    for (int k = 1; k <= 2; ++k)
+      if (Node* tab = GetWidget("btn_tab_" + std::to_string(k))) XUI::AddClickEventListener(tab, [this, k] { OnTabClickHandler(k); });
+    if (Node* tabs = GetWidget("layout_tab_view")) tabs->setVisible(false);
     SetAdaptation();
   }
+  CreatePhListView();
+  CreateFodderListView();
   // A layout built anew after a release follows the collapse flag, so arrow and info area agree.
   ApplyViewVis();
   CreateAwardCellList();
@@ -171,11 +179,15 @@ void CommonLeftView::OnFlushData() {
 
   if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_descride"))) {
     const bool experience = IsViewType(viewType, "ExperienceFuben");
-    const std::string text = FormatDescribe(row->descrite, record->params, row->paramList.size());
+    bool god_demon = false;
+    std::string text = UpdateDescrite(row->descrite, *record, &god_demon);
+    if (!god_demon) text = FormatDescribe(text, record->params, row->paramList.size());
     RichTextUtil::ParseRichText(desc, text, experience ? 20.f : 16.f, kDescColor,
                                 [this](const RichRun& run) { OnTaskCallBackHandle(LinkTypeOf(run)); });
     if (experience) XUI::RichTextSetCenter(desc);
   }
+  FlushCommonTimeCallBack(record, row->descrite);
+  FlushFodderData(*record);
   UpdateSkillBtn(*row, *record);
   UpdateAwards(*row, *record);
   if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_title")))
@@ -288,6 +300,8 @@ std::pair<Node*, bool> CommonLeftView::OnGetUiNode(const std::string& node_name)
 
 void CommonLeftView::OpenView() {
   select_tab = 1;
+  time_call_bacl_list.clear();
+  now_time_list.clear();
   IsFirstFlush = false;
   Open();
   OnFlushData();
@@ -317,4 +331,14 @@ void CommonLeftView::ReleaseCallBack() {
     }
   cd_timer.Reset();
   for (NodeRef& sweep : skill_sweep) sweep.reset();
+  content_list.reset();
+  fodder_list.reset();
+  common_timer.Reset();
+  mibao_timer.Reset();
+  time_call_bacl_list.clear();
+  now_time_list.clear();
+  xycbossTimer.Reset();
+  xycbossTimeNum.reset();
+  // The class-level ranking window goes with the panel's release; the next ranking makes anew.
+  DeleteRankView();
 }

@@ -7,6 +7,7 @@
 // cooldown sweep, which the practice dungeon also fires by itself under auto-battle. Its layout
 // shows once its nodes have loaded. The type-specific modes are steps of the refresh that come
 // with their own work.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,15 @@
 #include "runtime/ui/base_render.h"
 
 class Alert;
+class CommonRank;
+class Label;
 class ListView;
+class NumberBar;
+class ImageView;
+class RichText;
+struct SCFactionBattleList;
+struct SCShengYuRanking;
+struct SCXLHJRankList;
 class ProgressTimer;
 class SceneObj;
 struct RichRun;
@@ -53,6 +62,53 @@ void WalkTo(int scene_id, int x, int y, int npc_id = 0);
 struct CommonLeftViewData;
 struct CommonLeftViewRow;
 
+// A fodder cell of the baby-home field at position i: the count left, the fodder's icon and the
+// selection background; a click on the icon makes i the model's selected fodder, and the
+// highlight follows at the panel's next refresh.
+class BabyCropsRender : public BaseRender {
+ public:
+  BabyCropsRender();
+  Node* icon() const { return icon_; }
+  Node* select_bg() const { return select_bg_; }
+  Label* num() const { return num_; }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void OnSelectChange(bool is_select) override;
+  void CreateSelectEffect() override {}
+
+ private:
+  ImageView* icon_ = nullptr;
+  Node* select_bg_ = nullptr;
+  Label* num_ = nullptr;
+};
+
+// A boss row of the god-demon description's second tab, at position i of the boss list: its
+// data is the row template, filled with (i, name, level, status), the status the time left to
+// the boss's refresh or the refreshed text. It redraws every second from its creation to its
+// deletion; its links hunt the boss at the position they carry.
+class RichCellRender : public BaseRender {
+ public:
+  RichCellRender();
+  ~RichCellRender() override;
+  // The row's text for the boss at `position` (1-based) of the god-demon boss list.
+  static std::string RowText(std::string_view tmpl, int position);
+  // Seconds to the boss's refresh: params[i + 3] of a god-demon record less the time since it
+  // arrived; 0 without one.
+  static int64_t TimeLeft(int position);
+  RichText* rich() const { return rich_; }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  ScopedQuest timer_;
+  RichText* rich_ = nullptr;
+};
+
 class CommonLeftView : public XuiBaseView {
  public:
   CommonLeftView();
@@ -77,10 +133,45 @@ class CommonLeftView : public XuiBaseView {
   // parameter; 0 (no action) for anything that is not a whole number.
   static int LinkTypeOf(const RichRun& run);
 
-  // The top countdown of nTime seconds the dungeon starts; the panel keeps the seconds (its drawing
-  // comes with the panel).
-  void StartTopTimeLeft(int seconds) { top_time_left_ = seconds; }
-  int GetTopTimeLeft() const { return top_time_left_; }
+  // The top countdown: shows `seconds` in the "boss_tip_" digits at once, then one less every
+  // second, and hides the top layout when it reaches 0. A second call replaces a running one.
+  void StartTopTimeLeft(int seconds);
+  int GetTopTimeLeft() const { return showXybBoss; }
+  std::string GetTopTimeText() const;
+
+  // ---- scene modes (common_left_view_modes.cpp)
+  // The god-demon step of the refresh: in the god-demon scene the template is cut at "|"; tab 1
+  // fills the first part with each task row's colour, count text and award text, tab 2 empties it
+  // and lists one boss row per boss. *applied tells whether the text is final.
+  std::string UpdateDescrite(const std::string& tmpl, const CommonLeftViewData& record, bool* applied);
+  // The tab buttons and the description link of type 3: select the tab and refresh.
+  void OnTabClickHandler(int tab);
+  // A boss link: the boss at `position` of the god-demon boss list is hunted when its scene has
+  // a table; any other position does nothing.
+  static void HuntGodDemonBoss(int position);
+  ListView* GetBossList() const { return content_list.get(); }
+  // The ticking descriptions: the refresh keeps the record and the raw template, moves the
+  // scene's reference time, and registers the scene's drawing step at its first refresh there
+  // (Fatal Island in its scene, the treasure grab anywhere); a 1 s timer draws the current
+  // scene's step only.
+  void FlushCommonTimeCallBack(std::shared_ptr<CommonLeftViewData> record, const std::string& tmpl);
+  void CallBackTime();
+  bool HasTickingStep(int scene_id) const { return time_call_bacl_list.count(scene_id) > 0; }
+  // The drawing steps, `elapsed` seconds after the reference time.
+  static std::string FatalIslandText(std::string_view tmpl, const LooseList& params, int64_t elapsed);
+  static std::string GrabTreasureText(std::string_view tmpl, const LooseList& params, int64_t elapsed);
+  // The fodder list of the baby-home fields: shown for those types, filled from the model's
+  // fodder list with the model's selected position.
+  void FlushFodderData(const CommonLeftViewData& record);
+  ListView* GetFodderList() const { return fodder_list.get(); }
+  // In the treasure-grab scene, with params[4] the seconds the treasure has been held: above 0 a
+  // 1 s ticker draws the template with params 1 to 3 and the hold time left (the not-held text
+  // once it has run out, which stops it); 0 or below stops it and draws the not-held text.
+  void ReFlushMiBaoTime(std::shared_ptr<CommonLeftViewData> record, const std::string& tmpl);
+  bool IsMiBaoTicking() const { return mibao_timer.pending(); }
+  // The single button's row: the guild speed and treasure types put the remaining-time row
+  // beside the button, every other type centres the button with the time row above it.
+  void SetUIPos(const CommonLeftViewRow& row);
 
   // The panel refresh: nothing before the layout has loaded or for a record whose view type has
   // no row; else it keeps the record and redraws the description, title and remaining-time row.
@@ -127,6 +218,18 @@ class CommonLeftView : public XuiBaseView {
   bool IsTickerRunning() const { return timer_quest.pending(); }
   int GetSelectTab() const { return select_tab.value_or(1); }
   static constexpr const char* kUseSkillNode = "UseSkill";
+
+  // ---- rankings (common_left_view_rank.cpp)
+  // The camp-war, xi-ling and holy-land rankings, drawn in one ranking window kept by the class
+  // (the controller calls these whether or not a panel is open). The window is made at the first
+  // ranking and deleted at a panel's release, so the next ranking makes a new one.
+  static void OnOpenRankingList(const SCFactionBattleList& msg);
+  static void OnOpenXLHJRankingList(const SCXLHJRankList& msg);
+  static void OnOpenShengYuRankingList(const SCShengYuRanking& msg);
+  static CommonRank* GetRankView();
+  static void DeleteRankView();
+  // The ranking button: the sky-city ranking for the sky-city types, the holy-land one otherwise.
+  void OpenShengYuBossRank();
   static constexpr int kAddImgZOrder = 99;
 
  protected:
@@ -136,6 +239,9 @@ class CommonLeftView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
+  void CreatePhListView();
+  void CreateFodderListView();
+  void DrawMiBaoTime();
   void OnFlushDataByOnceOpen(const CommonLeftViewData& record, const CommonLeftViewRow& row);
   // Makes the award list once per load when the record's view type is valid; true when it made
   // it (which ran a refresh).
@@ -157,7 +263,22 @@ class CommonLeftView : public XuiBaseView {
   void ApplyViewVis();
   static const CommonLeftViewRow* RowOf(int view_type);
 
-  int top_time_left_ = 0;
+  std::vector<std::string> descrite_list;
+  std::unique_ptr<ListView> content_list;
+  int showXybBoss = 0;
+  ScopedQuest xycbossTimer;
+  std::unique_ptr<NumberBar> xycbossTimeNum;
+  using TickStep = std::string (*)(std::string_view, const LooseList&, int64_t);
+  std::map<int, TickStep> time_call_bacl_list;
+  std::map<int, double> now_time_list;
+  std::shared_ptr<CommonLeftViewData> common_data;
+  std::string common_dec;
+  ScopedQuest common_timer;
+  std::unique_ptr<ListView> fodder_list;
+  std::shared_ptr<CommonLeftViewData> mibao_data;
+  std::string mibao_dec;
+  double mibao_start = 0;
+  ScopedQuest mibao_timer;
   int viewType = 0;
   std::shared_ptr<CommonLeftViewData> data;
   bool IsFirstFlush = false;
