@@ -411,11 +411,15 @@ class EquipmentView : public XuiBaseView {
   void InitEquipAppraisalRuleLab();
   void DeleteWashChangeCallBack() {}
 
+
+ public:
   // ---- wash panel (equipment_view_wash.cpp)
-  // True when the selection may change; with a decision pending it asks first and says false.
+  // True when the selection may change; with a pending line it asks first and says false.
   bool isCanContinueSelect();
-  // Takes the pending values of the washed equipment (opType 2).
+  // Takes the pending values (opType 2) and empties them.
   void OnClickChange();
+  // The equipment a decision acts on: the panel's, else the pending state's; 0 for none.
+  int64_t WashDecisionSeries() const;
   // Gives them up (opType 1) and empties them.
   void GiveUpWashValues();
   void UpdateEquipWashAttrList() {}
@@ -425,6 +429,7 @@ class EquipmentView : public XuiBaseView {
   void OpenWashAlert(bool close_on_cancel);
   bool HasPendingWash() const;
 
+ private:
   // ---- gem tab (equipment_view_wraithstone.cpp)
   void FlushWraithStoneCellView();
   void FlushWraithStoneCells();
