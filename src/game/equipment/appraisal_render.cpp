@@ -31,6 +31,7 @@ void AppraisalListRender::CreateChild() {
 }
 
 void AppraisalListRender::CreateSelectEffect() {
+  if (frame_) return;  // made once; later selections show and hide it
   Layout* v = GetView();
   if (!v) {
     ErrorLog("BaseRender:CreateSelectEffect fail");

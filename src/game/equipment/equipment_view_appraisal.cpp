@@ -131,6 +131,7 @@ void EquipmentView::ReleaseAppraisal() {
   p.appra_consume_item_list.reset();
   p.appra_rule_list.reset();
   p.choice_rows.clear();
+  if (Node* link = p.select_item_btn.get()) link->removeFromParent();
   p.select_item_btn = NodeRef();
   p.affirm_alert = nullptr;  // the controller's
   p.root = NodeRef();

@@ -140,6 +140,16 @@ TEST_F(AppraisalPanelTest, SetUpBuildsElevenSlotsWithSlotZeroSelectedAndReleaseD
   EXPECT_TRUE(panel().appraisal_equip_list.at(0)->IsSelect());
   EXPECT_EQ(panel().cur_appr_equip_index, 0);
   EXPECT_EQ(panel().cur_select_item_index, 0);
+  // Moving the selection away and back keeps one select frame on the cell.
+  AppraisalListRender* first = panel().appraisal_equip_list.at(0).get();
+  view().SelectAppraisalCellCallBack(panel().appraisal_equip_list.at(3).get());
+  view().SelectAppraisalCellCallBack(first);
+  int frames = 0;
+  for (const auto& child : first->GetView()->getChildren()) frames += child->getName() == "select_effect";
+  EXPECT_EQ(frames, 1);
+  ASSERT_NE(first->frame(), nullptr);
+  EXPECT_TRUE(first->frame()->isVisible());
+  EXPECT_FALSE(panel().appraisal_equip_list.at(3)->frame()->isVisible());
   EXPECT_EQ(panel().affirm_alert, ctrl_->GetAppraisalEquipAffirmAlert()) << "borrowed from the controller";
   ASSERT_NE(panel().appra_rule_list, nullptr);
   EXPECT_GT(panel().appra_rule_list->GetCount(), 0);
