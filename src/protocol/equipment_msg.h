@@ -240,7 +240,8 @@ struct SCInlayResult {
   NO_FIELDS()
 };
 
-// An appraisal or wash was done; operatorType: 1 for a wash, else an appraisal. equip_series:
+// An appraisal or wash was done; operatorType 1 is taken for an appraisal (the appraisal panel
+// then asks whether to keep the new line; the server's numbering is still to confirm). equip_series:
 // the equipment; attr_list: its new packed attribute words by line from 1 (an appraisal writes
 // line 1 only), waiting for the player to take or give them up.
 struct SCEquipAppraisalInfo {

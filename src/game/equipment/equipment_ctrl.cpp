@@ -494,6 +494,8 @@ void EquipmentCtrl::OnEquipAppraisalInfo(const SCEquipAppraisalInfo& msg) {
     }
   }
   FlushEquipView(TabIndex::equipment_washstone, "all");
+  // An appraisal (operator type 1) asks the appraisal panel to confirm the new first line.
+  if (msg.operatorType == 1) FlushEquipView(TabIndex::equipment_appraisal, "TwoAppraisalSuccess");
 }
 
 void EquipmentCtrl::OnEquipAppraisalShiftInfo(const SCEquipAppraisalShiftInfo&) {

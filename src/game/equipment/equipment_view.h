@@ -28,6 +28,7 @@
 #include "runtime/event_system.h"
 
 class Alert;
+class AppraisalListRender;
 class BaseCell;
 class BaseGrid;
 class ProgressBar;
@@ -148,6 +149,28 @@ class EquipmentView : public XuiBaseView {
   // The gem tab's state; null before its first build.
   WraithStoneTab* GetStoneTab() const { return stone_.get(); }
 
+  // ---- appraisal panel (equipment_view_appraisal.cpp): hosted by a window that loads its
+  // layout; `root` is that layout's root and `ph` its placeholders.
+  void InitEquipAppraisalView(Node* root, const XuiPhList& ph);
+  // "equipment_change", "OneAppraisalSuccess", "TwoAppraisalSuccess", "item_config_change".
+  void FlushAppraisal(const XuiFlushParam& param_t);
+  void ReleaseAppraisal();
+  void SelectAppraisalCellCallBack(BaseRender* cell);
+  void OnClickAppraisalSelectItem();
+  void OnClickAppraisalItemViewSelectBtn();
+  void OnClickCloseAppraisalNeedItemBtn();
+  void OnClickAppraisalAutoUse();
+  // No item chosen: the notice AppraisalPlaseSelectItem; an empty slot: nothing.
+  void OnClickAppraisalBtn();
+  // The confirmation of the pending appraisal word (line 1 of the pending list).
+  void UpdateEquipAppraisalAffirmView();
+  // Takes the new attribute (opType 2) for the pending state's equipment.
+  static void AffirmUseNewAppraisalAttr();
+  void OnClickEquipAppraisalTipsBtn();
+  // The pay-with-gold flag of the request: the box is shown and ticked.
+  bool IsAppraisalAutoUse() const;
+  Node* AppraisalWidget(const std::string& name) const;
+
   // ---- what tests, the gallery and guides read
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   Alert* GetAddAlert() const { return addAlert.get(); }
@@ -238,6 +261,27 @@ class EquipmentView : public XuiBaseView {
     std::unique_ptr<ListView> hua_sheng_next_attr_list;
     std::unique_ptr<RoleDisplay> role_info_widget;
   };
+  // The appraisal panel (equipment_view_appraisal.cpp): made by its set-up, dropped by its
+  // release. The confirmation alert is the controller's, borrowed.
+  struct AppraisalPanel {
+    AppraisalPanel();
+    ~AppraisalPanel();
+    AppraisalPanel(const AppraisalPanel&) = delete;
+    AppraisalPanel& operator=(const AppraisalPanel&) = delete;
+    int cur_appr_equip_index = 0;  // the selected worn slot
+    int cur_select_item_index = 0;  // the chosen numbered row; 0 for none
+    NodeRef root;
+    XuiPhList ph;
+    std::map<int, std::unique_ptr<AppraisalListRender>> appraisal_equip_list;  // slot -> cell
+    std::unique_ptr<BaseCell> cur_appraisal_equip;
+    std::unique_ptr<BaseCell> alone_appra_consume_item;
+    std::unique_ptr<ListView> appra_consume_item_list;
+    std::unique_ptr<ListView> appra_rule_list;
+    std::vector<int> choice_rows;  // the numbered row of each choice entry, by list position - 1
+    NodeRef select_item_btn;
+    Alert* affirm_alert = nullptr;
+  };
+  AppraisalPanel appraisal_;
   struct WashPanel {
     std::optional<ItemRecord> cur_wash_equip_data;  // the equipment being washed; none until shown
   };
@@ -355,14 +399,27 @@ class EquipmentView : public XuiBaseView {
   void InitRebuildView();
   void FlushRebuild(const XuiFlushParam& param_t);
   void ReleaseRebuild();
-  void ReleaseAppraisal() {}
+  void CreateAutoBuy();
+  void UpdateAutoBuy(bool shown);
+  void UpdateEquipAppraisalList();
+  void SetAppraisalGridStyleList(BaseCell& cell, int slot);
+  void UpdateEquipAppraisalCell();
+  void SetAppraisalGridStyleCell();
+  void UpdateEquipAppraisalLab();
+  void UpdateAppraisalConsumeItemList();
+  void UpdateAppraisalConsumeItemCell();
+  void InitEquipAppraisalRuleLab();
   void DeleteWashChangeCallBack() {}
 
+
+ public:
   // ---- wash panel (equipment_view_wash.cpp)
-  // True when the selection may change; with a decision pending it asks first and says false.
+  // True when the selection may change; with a pending line it asks first and says false.
   bool isCanContinueSelect();
-  // Takes the pending values of the washed equipment (opType 2).
+  // Takes the pending values (opType 2) and empties them.
   void OnClickChange();
+  // The equipment a decision acts on: the panel's, else the pending state's; 0 for none.
+  int64_t WashDecisionSeries() const;
   // Gives them up (opType 1) and empties them.
   void GiveUpWashValues();
   void UpdateEquipWashAttrList() {}
@@ -372,6 +429,7 @@ class EquipmentView : public XuiBaseView {
   void OpenWashAlert(bool close_on_cancel);
   bool HasPendingWash() const;
 
+ private:
   // ---- gem tab (equipment_view_wraithstone.cpp)
   void FlushWraithStoneCellView();
   void FlushWraithStoneCells();

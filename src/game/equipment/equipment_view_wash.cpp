@@ -3,9 +3,10 @@
 // from the workshop model; the equipment is the panel's current one, none until a host shows
 // the panel.
 //
-// Decision: the guard asks only while the panel has a current equipment, as the close warning
-// does. Both answers act on that equipment; without one the question could change nothing and
-// would come back on every tab show.
+// The guard asks whenever the pending list holds a line, as the grids' select guard does. Both
+// answers act on the panel's equipment, else on the pending state's own equipment, so that a
+// decision can always be made and the question does not come back at every tab show. Taking the
+// values (OK) and giving them up (cancel, or closing the alert) both empty the pending list.
 #include "config/text/text_tables.h"
 #include "game/common/alert.h"
 #include "game/equipment/equipment_ctrl.h"
@@ -30,18 +31,26 @@ bool EquipmentView::HasPendingWash() const {
 }
 
 bool EquipmentView::isCanContinueSelect() {
-  if (!HasPendingWash() || !wash_.cur_wash_equip_data) return true;
+  if (!HasPendingWash()) return true;
   OpenWashAlert(false);
   return false;
 }
 
+int64_t EquipmentView::WashDecisionSeries() const {
+  if (wash_.cur_wash_equip_data) return wash_.cur_wash_equip_data->series;
+  return EquipmentData::Instance ? EquipmentData::Instance->GetTempAppraisalEquipSeries() : 0;
+}
+
 void EquipmentView::OnClickChange() {
-  if (!wash_.cur_wash_equip_data) return;
-  EquipmentCtrl::sendEquipAppraisalAttrReplace(wash_.cur_wash_equip_data->series, 2);
+  const int64_t series = WashDecisionSeries();
+  if (series == 0) return;
+  EquipmentCtrl::sendEquipAppraisalAttrReplace(series, 2);
+  if (EquipmentData::Instance) EquipmentData::Instance->SetTempAppraisalAttrVal({});
+  UpdateEquipWashAttrList();
 }
 
 void EquipmentView::GiveUpWashValues() {
-  if (wash_.cur_wash_equip_data) EquipmentCtrl::sendEquipAppraisalAttrReplace(wash_.cur_wash_equip_data->series, 1);
+  if (const int64_t series = WashDecisionSeries(); series != 0) EquipmentCtrl::sendEquipAppraisalAttrReplace(series, 1);
   if (EquipmentData::Instance) EquipmentData::Instance->SetTempAppraisalAttrVal({});
   UpdateEquipWashAttrList();
 }
@@ -59,6 +68,8 @@ void EquipmentView::OpenWashAlert(bool close_on_cancel) {
     GiveUpWashValues();
     if (close_on_cancel) Close();
   });
+  // Closing the alert keeps the old lines, as cancel does, but leaves the window as it is.
+  addAlert->SetCloseFunc([this] { GiveUpWashValues(); });
   if (!addAlert->IsOpen()) addAlert->Open();
 }
 

@@ -75,6 +75,7 @@ void BaseGrid::RefreshOpenCells() {
 
 void BaseGrid::OnCellClick(BaseRender* cell) {
   const int index = cell->GetIndex();
+  if (index != select_ && select_guard_ && !select_guard_()) return;
   int kind = CLICK_TYPE::SINGLE;
   if (index == last_click_index_ && Status::NowTime - last_click_time_ <= GridScrollEx::kDoubleClickGap) {
     kind = CLICK_TYPE::DOUBLE;

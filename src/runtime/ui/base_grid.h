@@ -79,6 +79,9 @@ class BaseGrid {
   bool IsCellOpen(int index) const { return !is_open_ || is_open_(index); }
   void RefreshOpenCells();
   void SetDoubleClickCallBack(ClickCallback fn) { click_cb_ = std::move(fn); }
+  // Asked before a click moves the selection to another cell; false keeps the selection and
+  // drops the click.
+  void SetSelectGuard(std::function<bool()> fn) { select_guard_ = std::move(fn); }
   void SetPageChangeCallBack(PageChangeCallback fn) { page_cb_ = std::move(fn); }
   void SetIsCanChangePage(bool can) { can_change_page_ = can; }
   // The grid's own turn to a page (a swipe): the page-change callback may refuse it.
@@ -96,6 +99,7 @@ class BaseGrid {
   RadioButton* radio_ = nullptr;
   std::string grid_name_;
   std::function<bool(int)> is_open_;
+  std::function<bool()> select_guard_;
   ClickCallback click_cb_;
   PageChangeCallback page_cb_;
   bool can_change_page_ = true;

@@ -205,7 +205,11 @@ void ListView::Assign(int index) {
       fresh = factory_();
       if (!fresh) return;
       if (item_config_) fresh->SetUiConfig(*item_config_);
-      fresh->SetClickCallBack([this](BaseRender* clicked) { SelectIndex(clicked->GetIndex()); });
+      fresh->SetClickCallBack([this](BaseRender* clicked) {
+        const int index = clicked->GetIndex();
+        if (index != select_index_ && select_guard_ && !select_guard_()) return;
+        SelectIndex(index);
+      });
     } else {
       return;
     }

@@ -48,6 +48,8 @@ class ListView {
   // Where a fill leaves the view: the first rows (Top) or the last (Bottom).
   void SetJumpDirection(JumpDirection d) { jump_ = d; }
   void SetSelectCallBack(SelectCallback fn) { select_cb_ = std::move(fn); }
+  // Asked before a row's click moves the selection to another row; false drops the click.
+  void SetSelectGuard(std::function<bool()> fn) { select_guard_ = std::move(fn); }
   // Selects the row and calls the select callback.
   void SelectIndex(int index);
   // Scrolls the row into view and selects it without calling back.
@@ -106,6 +108,7 @@ class ListView {
   float interval_ = 0, margin_ = 0;
   JumpDirection jump_ = Top;
   SelectCallback select_cb_;
+  std::function<bool()> select_guard_;
   int select_index_ = 0;
   Vec2 last_inner_{-1e9f, -1e9f};
   bool in_refresh_ = false;

@@ -212,8 +212,8 @@ TEST_F(WorkshopProtocol, EachServerMessageFlushesFiresOrLeavesAlone) {
     m.m_nResult = result;
     return m;
   };
-  SCEquipAppraisalInfo wash;
-  wash.operatorType = 1;
+  SCEquipAppraisalInfo appraised;
+  appraised.operatorType = 1;
   struct Case {
     const char* what;
     std::function<void()> deliver;
@@ -221,8 +221,10 @@ TEST_F(WorkshopProtocol, EachServerMessageFlushesFiresOrLeavesAlone) {
     Log expected;
   } cases[] = {
       {"inlay result", [&] { Deliver(SCInlayResult{}); }, true, true, {}},
-      {"wash", [&] { Deliver(wash); }, false, false, {{E, TabIndex::equipment_washstone, "all"}}},
-      {"appraisal", [&] { Deliver(SCEquipAppraisalInfo{}); }, true, false, {{E, TabIndex::equipment_washstone, "all"}}},
+      {"operator type 1: an appraisal, confirmed on its panel", [&] { Deliver(appraised); }, false, false,
+       {{E, TabIndex::equipment_washstone, "all"}, {E, TabIndex::equipment_appraisal, "TwoAppraisalSuccess"}}},
+      {"another operator type", [&] { Deliver(SCEquipAppraisalInfo{}); }, true, false,
+       {{E, TabIndex::equipment_washstone, "all"}}},
       {"appraisal shift", [&] { Deliver(SCEquipAppraisalShiftInfo{}); }, false, false,
        {{E, TabIndex::equipment_wash_change, "all"}}},
       {"reincarnation compose", [&] { Deliver(SCReincarnationEquipComposeInfo{}); }, false, false,
