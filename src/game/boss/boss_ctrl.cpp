@@ -34,9 +34,10 @@ void Send(Fill fill) {
 }
 
 // Gives a popup its parameter, opening it first when it is closed, and redraws it.
+// The parameter is in place before the opening, so a layout built during it reads this result.
 void OpenWith(XuiBaseView& popup, const ViewValue& param, bool flush = true) {
-  if (!popup.IsOpen()) popup.Open();
   popup.SetViewParam(param);
+  if (!popup.IsOpen()) popup.Open();
   if (flush) popup.Flush();
 }
 

@@ -1,5 +1,15 @@
 #include "game/boss/boss_popup_views.h"
 
+#include <string>
+#include <vector>
+
+#include "config/text/text_tables.h"
+#include "game/boss/boss_ctrl.h"
+#include "platform/scene/label.h"
+#include "runtime/ui/common_cell.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/xui.h"
+
 namespace {
 constexpr const char* kBossAtlas = "res/xui/boss.png";
 constexpr const char* kBossUi = "boss_ui_cfg";
@@ -10,7 +20,116 @@ WorldBossResultView::WorldBossResultView() : XuiBaseView(ViewName::WorldBossResu
   texture_path_list = {kBossAtlas};
   config_tab = {{kBossUi, 7, {0}}};
 }
-WorldBossResultView::~WorldBossResultView() { DeleteMe(); }
+WorldBossResultView::~WorldBossResultView() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  DeleteMe();
+}
+
+namespace {
+
+constexpr float kResultCellSpace = 10;
+constexpr float kHeadingFontSize = 16;
+
+std::vector<ViewValue> AwardCells(const AwardList& list) {
+  std::vector<ViewValue> cells;
+  for (const AwardEntry& e : list)
+    cells.push_back(ViewValue::Map({{"type", e.type}, {"id", e.id}, {"count", e.count}, {"bind", e.bind.value_or(0)}}));
+  return cells;
+}
+
+std::unique_ptr<ListView> RewardRow(XuiBaseView& view, const XuiPhList& phs, const char* ph_name) {
+  Node* parent = view.GetWidget("layout_boss_world_result");
+  auto ph = phs.find(ph_name);
+  if (!parent || ph == phs.end()) return nullptr;
+  const Rect r = ph->second;
+  auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
+                               [] { return std::make_unique<CommonCell>(); });
+  list->SetItemsInterval(kResultCellSpace);
+  list->AddTo(parent, 5);
+  return list;
+}
+
+}  // namespace
+
+void WorldBossResultView::LoadCallBack(int, int) {
+  if (!takeList_) takeList_ = RewardRow(*this, ph_list, "ph_take_list");
+  if (!killList_) killList_ = RewardRow(*this, ph_list, "ph_kill_list");
+  const struct {
+    const char* node;
+    const char* key;
+  } headings[] = {{"text_take_title", "TakeReward"}, {"text_kill_title", "KillReward"}};
+  for (const auto& h : headings)
+    if (auto* l = dynamic_cast<Label*>(GetWidget(h.node))) {
+      l->setString(Language::Instance ? Language::Instance->TextAt({"Boss", h.key}) : "");
+      l->setFontSize(kHeadingFontSize);
+      l->setHorizontalAlignment(TextHAlign::Center);
+    }
+  XUI::AddClickEventListener(GetWidget("btn_exit"), [this] { Leave(); });
+}
+
+// Every opening: the new parameter's rewards and a count from 10.
+void WorldBossResultView::ShowIndexCallBack(int) {
+  count_ = kCountFrom;
+  DrawRewards();
+  WriteButton();
+}
+
+void WorldBossResultView::OnFlush(const XuiFlushParam&, int) { DrawRewards(); }
+
+void WorldBossResultView::DrawRewards() {
+  const BossData* m = BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr;
+  const auto [take, kill] = m ? m->GetWorldBossResultReward() : std::pair<AwardList, AwardList>{};
+  const int take_num = view_param.IsTable() ? static_cast<int>(view_param["takeNum"].AsInt()) : 0;
+  const int kill_num = view_param.IsTable() ? static_cast<int>(view_param["killNum"].AsInt()) : 0;
+  const struct {
+    ListView* list;
+    const AwardList& awards;
+    int num;
+    const char* tips;
+  } rows[] = {{takeList_.get(), take, take_num, "text_take_tips"}, {killList_.get(), kill, kill_num, "text_kill_tips"}};
+  for (const auto& r : rows) {
+    const bool shown = r.num > 0 && !r.awards.empty();
+    if (r.list) {
+      r.list->SetDataList(shown ? AwardCells(r.awards) : std::vector<ViewValue>{});
+      if (ScrollView* v = r.list->GetView()) v->setVisible(shown);
+    }
+    if (Node* tips = GetWidget(r.tips)) tips->setVisible(!shown);
+  }
+}
+
+void WorldBossResultView::WriteButton() {
+  if (auto* btn = dynamic_cast<Button*>(GetWidget("btn_exit")))
+    btn->setTitleText(Language::Instance ? Language::Instance->Format("Boss", "Sure", count_) : "");
+}
+
+void WorldBossResultView::OpenCallBack() {
+  if (!timer_) timer_ = GlobalTimerQuest::AddRunQuest([this] { OnTick(); }, 1);
+}
+
+void WorldBossResultView::CloseCallBack() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  timer_ = 0;
+}
+
+void WorldBossResultView::OnTick() {
+  if (!GetWidget("btn_exit")) return;
+  --count_;
+  if (count_ <= 0) {
+    Leave();
+    return;
+  }
+  WriteButton();
+}
+
+void WorldBossResultView::Leave() {
+  Close();
+  BossCtrl::ReqWorldBossBack();
+}
+
+void WorldBossResultView::ReleaseCallBack() {
+  takeList_.reset();
+  killList_.reset();
+}
 
 ShenShouBossTipsView::ShenShouBossTipsView() : XuiBaseView(ViewName::ShenShouBossTipsView) {
   SetModal(true);

@@ -5,10 +5,14 @@
 // layout row; the controller hands them their data through SetViewParam and Flush and opens
 // them. What each draws is added with the boss tab it belongs to.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/common/xui_base_view.h"
 #include "protocol/boss_msg.h"
+#include "runtime/timer_quest.h"
+
+class ListView;
 
 namespace ViewName {
 inline constexpr const char* WorldBossResultView = "WorldBossResultView";
@@ -25,11 +29,35 @@ struct PersonalBossResult {
   int fubenId = 0;
 };
 
-// Registered as ViewName::WorldBossResultView.
+// Registered as ViewName::WorldBossResultView. Its parameter is {killNum, takeNum}; the rewards
+// are the model's last result. Every opening draws the result afresh and counts from 10 (also
+// when the layout of an earlier result is still held); at 0, or on its button, it closes and
+// asks the server out of the boss scene.
 class WorldBossResultView : public XuiBaseView {
  public:
+  static constexpr int kCountFrom = 10;
   WorldBossResultView();
   ~WorldBossResultView() override;
+  int count() const { return count_; }
+  ListView* GetTakeList() const { return takeList_.get(); }
+  ListView* GetKillList() const { return killList_.get(); }
+  void Leave();
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void DrawRewards();
+  void WriteButton();
+  void OnTick();
+  std::unique_ptr<ListView> takeList_, killList_;
+  int count_ = 0;
+  QuestHandle timer_ = 0;
 };
 
 // Registered as ViewName::ShenShouBossTipsView.

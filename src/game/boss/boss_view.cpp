@@ -13,6 +13,7 @@
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/common/res_path_anim.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
@@ -225,6 +226,19 @@ void BossView::InitTable() {
     }
     wildGroupList_->SelectIndex(tab2);
     if (tab2 > 9) wildGroupList_->JumpToIndex(tab2);
+  };
+  TabActions& world = RowOf(boss_world)->actions;
+  world.build = [this] { InitBossWorldView(); };
+  world.release = [this] { ReleaseBossWorldView(); };
+  world.flush = [this] { UpdateWorldBossList(); };
+  world.each_second = [this] { UpdateWorldBossTime(); };
+  world.show = [this](std::optional<int> n) { SetWorldBossIndex(n); };
+  world.jump = [this](int tab2) {
+    if (tab2 < 1 || !worldBossList_ || tab2 > worldBossList_->GetCount()) {
+      DebugLog("[BossView] a jump to world boss ", tab2, " outside the list");
+      return;
+    }
+    worldBossList_->SelectIndex(tab2);
   };
 }
 
