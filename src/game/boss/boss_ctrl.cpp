@@ -423,7 +423,7 @@ void BossCtrl::OnMapBossInfoChange() {
 
 void BossCtrl::OpenPersonalBossResultView() {
   const PersonalBossResult* result = personalBossResultView ? personalBossResultView->GetResult() : nullptr;
-  if (!result || result->fubenId == 0 || personalBossResultView->IsOpen() || !Scene::Instance ||
+  if (!result || result->fubenId == 0 || personalBossResultView->CountsAsOpen() || !Scene::Instance ||
       result->fubenId != Scene::Instance->GetCurFbId())
     return;
   if (GuajiOperate::Instance) GuajiOperate::Instance->SetGuajiType(GuajiType::None);

@@ -5,6 +5,11 @@
 
 #include "config/text/text_tables.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/time/time_util.h"
+#include "runtime/models/scene.h"
+#include "runtime/status.h"
+#include "runtime/ui/rich_text_util.h"
 #include "platform/scene/label.h"
 #include "runtime/ui/common_cell.h"
 #include "runtime/ui/list_view.h"
@@ -164,7 +169,87 @@ PersonalBossResultView::PersonalBossResultView() {
   texture_path_list = {"res/xui/fuben_left.png"};
   config_tab = {{"fuben_left_ui_cfg", 15, {0}}};
 }
-PersonalBossResultView::~PersonalBossResultView() { DeleteMe(); }
+PersonalBossResultView::~PersonalBossResultView() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  DeleteMe();
+}
+
+namespace {
+double Now() { return Status::NowTime; }
+}  // namespace
+
+bool PersonalBossResultView::CountsAsOpen() const { return IsOpen() || (leave_until_ >= 0 && Now() < leave_until_); }
+
+void PersonalBossResultView::LoadCallBack(int, int) {
+  if (!rewardList_) {
+    Node* parent = GetWidget("layout_pass_view");
+    auto ph = ph_list.find("ph_pass_award_list");
+    if (parent && ph != ph_list.end()) {
+      const Rect r = ph->second;
+      rewardList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
+                                     [] { return std::make_unique<CommonCell>(); });
+      rewardList_->SetItemsInterval(kResultCellSpace);
+      rewardList_->AddTo(parent, 5);
+    }
+  }
+  for (const char* name : {"rich_pass_tips", "rich_pass_top"})
+    if (auto* rich = dynamic_cast<RichText*>(GetWidget(name))) XUI::RichTextSetCenter(rich);
+  XUI::AddClickEventListener(GetWidget("btn_pass_sure"), [this] { Leave(); }, true);
+}
+
+// Every opening: the enter time of the dungeon record, a count from 5 and the held result.
+void PersonalBossResultView::ShowIndexCallBack(int) {
+  const FubenData* fb = FubenCtrl::Instance ? FubenCtrl::Instance->GetData() : nullptr;
+  const auto& record = fb ? const_cast<FubenData*>(fb)->GetCommonLeftViewData() : nullptr;
+  enter_time_ = record && record->scTime ? *record->scTime : 0;
+  count_ = kCountFrom;
+  std::vector<ViewValue> cells;
+  if (const PersonalBossResult* r = GetResult())
+    for (const MsgBossAward& e : r->rewardList)
+      cells.push_back(ViewValue::Map({{"type", e.type}, {"id", e.id}, {"count", e.count}, {"bind", e.bind}}));
+  if (rewardList_) rewardList_->SetDataList(std::move(cells));
+  WriteTexts();
+}
+
+void PersonalBossResultView::WriteTexts() {
+  if (!Language::Instance) return;
+  if (auto* tips = dynamic_cast<RichText*>(GetWidget("rich_pass_tips")))
+    RichTextUtil::ParseRichText(tips, Language::Instance->Format("MaterialFB", "VIPTip3", TimeUtil::FormatSecond(count_, 2)),
+                                kHeadingFontSize);
+  if (auto* top = dynamic_cast<RichText*>(GetWidget("rich_pass_top"))) {
+    const PersonalBossResult* r = GetResult();
+    const std::string text =
+        r ? Language::Instance->Format("MaterialFB", "PassTime", TimeUtil::FormatSecond(r->killTime - enter_time_, 2)) : "";
+    RichTextUtil::ParseRichText(top, text, kHeadingFontSize, Color3B{0xFF, 0xF7, 0xD8});
+  }
+}
+
+void PersonalBossResultView::OpenCallBack() {
+  leave_until_ = -1;
+  if (!timer_) timer_ = GlobalTimerQuest::AddRunQuest([this] { OnTick(); }, 1);
+}
+
+void PersonalBossResultView::OnTick() {
+  if (!GetWidget("btn_pass_sure")) return;
+  --count_;
+  WriteTexts();
+  if (count_ <= 0) Leave();
+}
+
+void PersonalBossResultView::Leave() {
+  const int fuben = Scene::Instance ? Scene::Instance->GetCurFbId() : 0;
+  Close();
+  if (FubenCtrl::Instance) FubenCtrl::Instance->ExitMaterialFubenAsk(fuben);
+  leave_until_ = Now() + kLeaveHold;
+}
+
+void PersonalBossResultView::CloseCallBack() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  timer_ = 0;
+  view_param = ViewValue();
+}
+
+void PersonalBossResultView::ReleaseCallBack() { rewardList_.reset(); }
 
 BossCrossRefreshTipsView::BossCrossRefreshTipsView() {
   texture_path_list = {kBossAtlas};

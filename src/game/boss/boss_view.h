@@ -6,7 +6,8 @@
 //   list of the group's open tabs, the group red dots, the shared monster display, the shared
 //   confirmation dialog, the guide nodes and the release;
 // - boss_view_wild.cpp: the field-boss tab;
-// - boss_view_world.cpp: the world-boss tab.
+// - boss_view_world.cpp: the world-boss tab;
+// - boss_view_personal.cpp: the personal-boss tab.
 //
 // The tab table has one row per boss tab: its group, whether it has a top-list button, whether
 // the shared display shows, and its actions (build, release, flush, each second, at show with
@@ -32,6 +33,7 @@ class Alert;
 class BaseGrid;
 class ListView;
 class ModelAnimate;
+class NumberBar;
 class TabbarTwo;
 
 // The boss window's tabs by name.
@@ -86,9 +88,11 @@ class BossView : public XuiBaseView {
   static constexpr int kDisplayZ = -999;
   // Layout records of the rows the lists repeat (after the window's 24 layouts).
   static constexpr int kTopListCellLayout = 25, kWildGroupCellLayout = 26, kWildAreaCellLayout = 27,
-                       kWorldBossCellLayout = 28;
+                       kWorldBossCellLayout = 28, kPersonalBossCellLayout = 29;
   // The world bosses' entry item.
   static constexpr int kWorldBossItem = 23;
+  // The personal bosses' entry item.
+  static constexpr int kPersonalBossItem = 24;
 
   struct TabActions {
     std::function<void()> build, release, flush, each_second;
@@ -183,6 +187,22 @@ class BossView : public XuiBaseView {
   BaseGrid* GetWorldKillGrid() const { return worldKillGrid_.get(); }
   BossDisplay* GetWorldDisplay() const { return worldDisplay_.get(); }
 
+  // ---- personal tab (boss_view_personal.cpp)
+  void InitBossPersonalView();
+  void ReleaseBossPersonalView();
+  void SetPersonalBossIndex(std::optional<int> index = std::nullopt);
+  void UpdatePersonalBossTime();
+  void UpdatePersonalBossRefreshTime();
+  void OnPersonalBossListSelect(int index);
+  void EnterToPersonalScene();
+  void JumpToShop();
+  // The jump index: the last boss that it and every boss before it are within the role's level
+  // and have their awakening stage unlocked.
+  static int PersonalBossJumpIndex();
+  int personalBossShowIndex = 1;
+  ListView* GetPersonalBossList() const { return personalBossList_.get(); }
+  BaseGrid* GetPersonalRewardGrid() const { return personalRewardGrid_.get(); }
+
  protected:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
@@ -220,4 +240,8 @@ class BossView : public XuiBaseView {
   std::unique_ptr<ListView> worldBossList_;
   std::unique_ptr<BaseGrid> worldJoinGrid_, worldKillGrid_;
   std::unique_ptr<BossDisplay> worldDisplay_;
+  // personal tab
+  std::unique_ptr<ListView> personalBossList_;
+  std::unique_ptr<NumberBar> personalCombat_;
+  std::unique_ptr<BaseGrid> personalRewardGrid_;
 };

@@ -1,4 +1,4 @@
-// The boss window's world tab and the world boss result on the headless stage: the real
+// The boss window's world and personal tabs and the world boss result on the headless stage: the real
 // controller makes both, the shipped layouts, texts and monster table build them, a world boss
 // table of three bosses (levels 20, 40 and 60, the third behind a level-200 area) fills the tab,
 // and the requests go to a message sink.
@@ -21,6 +21,7 @@
 #include "protocol/bag_msg.h"
 #include "protocol/boss_msg.h"
 #include "protocol/map_msg.h"
+#include "protocol/fuben_msg.h"
 #include "config/tables/further_tables.h"
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/base_grid.h"
@@ -284,6 +285,92 @@ TEST_F(WorldBossResult, LeavesAtTheTenthTickOnceAndASecondResultCountsAgain) {
   result().Leave();
   EXPECT_FALSE(result().IsOpen());
   EXPECT_EQ(BackSent(), 2u);
+}
+
+// Three personal bosses: the second asks awakening stage 2, the third waits 1 s; one entry a day.
+class PersonalBossTab : public WorldBossTab {
+ protected:
+  static constexpr int kFb1 = 31, kFb2 = 32, kFb3 = 33;
+  PersonalBossTab() {
+    PersonBossTable t;
+    t.bossList = {Row(kBoss20, kFb1, 0, Items({46001, 46002})), Row(kBoss40, kFb2, 2, Items({46003})), Row(kBoss60, kFb3, 0, {})};
+    t.dayEnterCount = 1;
+    PersonBossConfig = std::make_shared<const PersonBossTable>(std::move(t));
+    role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 99);
+    BossData& d = *ctrl_->data;
+    d.personalBossRefreshTimeList = {0, 0, 1};
+    d.personalFirstEnterInfo = {1, 1, 1};
+  }
+  ~PersonalBossTab() override { PersonBossConfig.reset(); }
+  static PersonBossRow Row(int boss, int fb, int limit, AwardList award) {
+    PersonBossRow r;
+    r.personBossType = 0;
+    r.bossId = boss;
+    r.fubenID = fb;
+    r.limitId = limit;
+    r.award = std::move(award);
+    return r;
+  }
+  void OpenPersonal() {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, boss_personal));
+    ASSERT_TRUE(RunUntil([&] { return view().GetShowIndex() == boss_personal && view().IsLoadedIndex(boss_personal); }, 5));
+    Step(kFrameSeconds);
+  }
+  BaseRender* Entry(int i) { return view().GetPersonalBossList()->GetItemAt(i); }
+  bool EntryShows(int i, const char* name) {
+    Node* n = Entry(i) ? Entry(i)->node_t_list[name].get() : nullptr;
+    return n && n->isVisible();
+  }
+  std::vector<CSGEnterFubenReq> Entered() { return net_.sink().Sent<CSGEnterFubenReq>(); }
+};
+
+TEST_F(PersonalBossTab, TheJumpStopsAtALockedStageAndTheEntriesShowLockAndStage) {
+  OpenPersonal();
+  EXPECT_EQ(view().personalBossShowIndex, 1) << "the second boss's stage is not unlocked";
+  ASSERT_EQ(view().GetPersonalBossList()->GetCount(), 3);
+  EXPECT_FALSE(EntryShows(1, "text_limit")) << "limitId 0 never shows the stage";
+  EXPECT_FALSE(EntryShows(1, "img_icon"));
+  EXPECT_TRUE(EntryShows(2, "text_limit"));
+  EXPECT_TRUE(EntryShows(2, "img_icon"));
+  auto* limit = dynamic_cast<Label*>(Entry(2)->node_t_list["text_limit"].get());
+  ASSERT_NE(limit, nullptr);
+  EXPECT_EQ(limit->getString(), "完成觉醒二解锁");
+  EXPECT_EQ(ShownCells(view().GetPersonalRewardGrid()), 2);
+  ASSERT_FALSE(net_.sink().Sent<CSPersonalBossReq>().empty());
+}
+
+TEST_F(PersonalBossTab, AWaitingBossCannotBeEnteredAndItsTimeRunsDownToZero) {
+  OpenPersonal();
+  view().OnPersonalBossListSelect(3);
+  view().EnterToPersonalScene();
+  EXPECT_TRUE(Entered().empty());
+  EXPECT_TRUE(view().IsOpen());
+  Advance(1.01);
+  EXPECT_EQ(ctrl_->data->GetPersonalBossRefreshTime(3), 0);
+  Advance(2.0);
+  EXPECT_EQ(ctrl_->data->GetPersonalBossRefreshTime(3), 0) << "stays at 0";
+  view().EnterToPersonalScene();
+  ASSERT_EQ(Entered().size(), 1u);
+  EXPECT_EQ(Entered()[0].fuben_id, kFb3);
+  EXPECT_FALSE(view().IsOpen()) << "entering closes the window";
+}
+
+TEST_F(PersonalBossTab, WithNoEntriesLeftAFirstEntryShowsItsTipRaisesTheButtonAndEnters) {
+  ctrl_->data->personalBossEnterCount = 1;
+  ctrl_->data->personalFirstEnterInfo = {0, 1, 1};
+  OpenPersonal();
+  Node* tip = view().GetWidget("text_first_tips");
+  Node* go = view().GetWidget("btn_goto");
+  ASSERT_TRUE(tip && go);
+  EXPECT_TRUE(tip->isVisible());
+  EXPECT_EQ(go->getPosition(), Vec2(745, 131));
+  view().OnPersonalBossListSelect(3);
+  EXPECT_FALSE(tip->isVisible());
+  EXPECT_EQ(go->getPosition(), Vec2(745, 119));
+  view().OnPersonalBossListSelect(1);
+  view().EnterToPersonalScene();
+  ASSERT_EQ(Entered().size(), 1u);
+  EXPECT_EQ(Entered()[0].fuben_id, kFb1);
 }
 
 TEST(WorldBossTime, MinuteTexts) {
