@@ -167,7 +167,7 @@ void BossView::InitBossPersonalView() {
   if (auto* cond = dynamic_cast<RichText*>(GetWidget("rich_sl_condition"))) XUI::RichTextSetCenter(cond);
   if (personalBossList_) personalBossList_->JumpToIndex(personalBossShowIndex);
   XUI::AddClickEventListener(GetWidget("btn_goto"), [this] { EnterToPersonalScene(); });
-  XUI::AddClickEventListener(GetWidget("rich_map_name"), [] { /* the label is hidden; the move does nothing */ });
+  // The map-name label stays hidden and its move does nothing, so it takes no click.
   XUI::AddClickEventListener(GetWidget("img_sl_get_item"), [this] { JumpToShop(); }, true);
 }
 
