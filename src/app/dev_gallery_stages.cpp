@@ -29,6 +29,7 @@
 #include "game/guild/guild_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/guild/guild_view.h"
+#include "game/boss/boss_popup_views.h"
 #include "game/guild_help/guild_help_ctrl.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
@@ -519,5 +520,19 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                ItemData::Instance->GetItemNumInBagById(4801) >= 5;
       },
       .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 70; }};
+  // The world boss result with its parameter in place before it opens, and rewards from the
+  // shipped award rows.
+  stages[ViewName::WorldBossResultView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                             if (!BossCtrl::Instance || !BossCtrl::Instance->worldBossResultView) return false;
+                                             SCWorldBossInfo result;
+                                             result.msgType = 3;
+                                             result.takeRewardIndex = {1};
+                                             result.killRewardIndex = {2};
+                                             BossCtrl::Instance->data->SetWorldBossInfo(result);
+                                             WorldBossResultView& v = *BossCtrl::Instance->worldBossResultView;
+                                             v.SetViewParam(ViewValue::Map({{"killNum", 1}, {"takeNum", 1}}));
+                                             v.Open();
+                                             return true;
+                                           }};
   return stages;
 }

@@ -91,6 +91,8 @@ inline constexpr EventId<int> ATTACK_OBJ_MONSTER_ID{"ATTACK_OBJ_MONSTER_ID"};
 inline constexpr EventId<> BOSSEVENT_CHANGE{"BOSSEVENT_CHANGE"};
 // The boss positions of the current scene arrived (MapData::GetBossList holds them).
 inline constexpr EventId<> SCENE_BOSS_POSITION_INFO_CHANGE{"SCENE_BOSS_POSITION_INFO_CHANGE"};
+// The boss bounty arrived anew (BossOfferData holds it).
+inline constexpr EventId<> BOUNTY_BOSS_INFO_CHANGE{"BOUNTY_BOSS_INFO_CHANGE"};
 // The party changed (TeamData holds the new one).
 inline constexpr EventId<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
 // The main role's skill list arrived, or one skill was learned or upgraded.

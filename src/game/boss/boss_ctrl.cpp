@@ -34,9 +34,10 @@ void Send(Fill fill) {
 }
 
 // Gives a popup its parameter, opening it first when it is closed, and redraws it.
+// The parameter is in place before the opening, so a layout built during it reads this result.
 void OpenWith(XuiBaseView& popup, const ViewValue& param, bool flush = true) {
-  if (!popup.IsOpen()) popup.Open();
   popup.SetViewParam(param);
+  if (!popup.IsOpen()) popup.Open();
   if (flush) popup.Flush();
 }
 
@@ -422,7 +423,7 @@ void BossCtrl::OnMapBossInfoChange() {
 
 void BossCtrl::OpenPersonalBossResultView() {
   const PersonalBossResult* result = personalBossResultView ? personalBossResultView->GetResult() : nullptr;
-  if (!result || result->fubenId == 0 || personalBossResultView->IsOpen() || !Scene::Instance ||
+  if (!result || result->fubenId == 0 || personalBossResultView->CountsAsOpen() || !Scene::Instance ||
       result->fubenId != Scene::Instance->GetCurFbId())
     return;
   if (GuajiOperate::Instance) GuajiOperate::Instance->SetGuajiType(GuajiType::None);

@@ -1,5 +1,20 @@
 #include "game/boss/boss_popup_views.h"
 
+#include <string>
+#include <vector>
+
+#include "config/text/text_tables.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/time/time_util.h"
+#include "runtime/models/scene.h"
+#include "runtime/status.h"
+#include "runtime/ui/rich_text_util.h"
+#include "platform/scene/label.h"
+#include "runtime/ui/common_cell.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/xui.h"
+
 namespace {
 constexpr const char* kBossAtlas = "res/xui/boss.png";
 constexpr const char* kBossUi = "boss_ui_cfg";
@@ -10,7 +25,116 @@ WorldBossResultView::WorldBossResultView() : XuiBaseView(ViewName::WorldBossResu
   texture_path_list = {kBossAtlas};
   config_tab = {{kBossUi, 7, {0}}};
 }
-WorldBossResultView::~WorldBossResultView() { DeleteMe(); }
+WorldBossResultView::~WorldBossResultView() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  DeleteMe();
+}
+
+namespace {
+
+constexpr float kResultCellSpace = 10;
+constexpr float kHeadingFontSize = 16;
+
+std::vector<ViewValue> AwardCells(const AwardList& list) {
+  std::vector<ViewValue> cells;
+  for (const AwardEntry& e : list)
+    cells.push_back(ViewValue::Map({{"type", e.type}, {"id", e.id}, {"count", e.count}, {"bind", e.bind.value_or(0)}}));
+  return cells;
+}
+
+std::unique_ptr<ListView> RewardRow(XuiBaseView& view, const XuiPhList& phs, const char* ph_name) {
+  Node* parent = view.GetWidget("layout_boss_world_result");
+  auto ph = phs.find(ph_name);
+  if (!parent || ph == phs.end()) return nullptr;
+  const Rect r = ph->second;
+  auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
+                               [] { return std::make_unique<CommonCell>(); });
+  list->SetItemsInterval(kResultCellSpace);
+  list->AddTo(parent, 5);
+  return list;
+}
+
+}  // namespace
+
+void WorldBossResultView::LoadCallBack(int, int) {
+  if (!takeList_) takeList_ = RewardRow(*this, ph_list, "ph_take_list");
+  if (!killList_) killList_ = RewardRow(*this, ph_list, "ph_kill_list");
+  const struct {
+    const char* node;
+    const char* key;
+  } headings[] = {{"text_take_title", "TakeReward"}, {"text_kill_title", "KillReward"}};
+  for (const auto& h : headings)
+    if (auto* l = dynamic_cast<Label*>(GetWidget(h.node))) {
+      l->setString(Language::Instance ? Language::Instance->TextAt({"Boss", h.key}) : "");
+      l->setFontSize(kHeadingFontSize);
+      l->setHorizontalAlignment(TextHAlign::Center);
+    }
+  XUI::AddClickEventListener(GetWidget("btn_exit"), [this] { Leave(); });
+}
+
+// Every opening: the new parameter's rewards and a count from 10.
+void WorldBossResultView::ShowIndexCallBack(int) {
+  count_ = kCountFrom;
+  DrawRewards();
+  WriteButton();
+}
+
+void WorldBossResultView::OnFlush(const XuiFlushParam&, int) { DrawRewards(); }
+
+void WorldBossResultView::DrawRewards() {
+  const BossData* m = BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr;
+  const auto [take, kill] = m ? m->GetWorldBossResultReward() : std::pair<AwardList, AwardList>{};
+  const int take_num = view_param.IsTable() ? static_cast<int>(view_param["takeNum"].AsInt()) : 0;
+  const int kill_num = view_param.IsTable() ? static_cast<int>(view_param["killNum"].AsInt()) : 0;
+  const struct {
+    ListView* list;
+    const AwardList& awards;
+    int num;
+    const char* tips;
+  } rows[] = {{takeList_.get(), take, take_num, "text_take_tips"}, {killList_.get(), kill, kill_num, "text_kill_tips"}};
+  for (const auto& r : rows) {
+    const bool shown = r.num > 0 && !r.awards.empty();
+    if (r.list) {
+      r.list->SetDataList(shown ? AwardCells(r.awards) : std::vector<ViewValue>{});
+      if (ScrollView* v = r.list->GetView()) v->setVisible(shown);
+    }
+    if (Node* tips = GetWidget(r.tips)) tips->setVisible(!shown);
+  }
+}
+
+void WorldBossResultView::WriteButton() {
+  if (auto* btn = dynamic_cast<Button*>(GetWidget("btn_exit")))
+    btn->setTitleText(Language::Instance ? Language::Instance->Format("Boss", "Sure", count_) : "");
+}
+
+void WorldBossResultView::OpenCallBack() {
+  if (!timer_) timer_ = GlobalTimerQuest::AddRunQuest([this] { OnTick(); }, 1);
+}
+
+void WorldBossResultView::CloseCallBack() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  timer_ = 0;
+}
+
+void WorldBossResultView::OnTick() {
+  if (!GetWidget("btn_exit")) return;
+  --count_;
+  if (count_ <= 0) {
+    Leave();
+    return;
+  }
+  WriteButton();
+}
+
+void WorldBossResultView::Leave() {
+  Close();
+  BossCtrl::ReqWorldBossBack();
+}
+
+void WorldBossResultView::ReleaseCallBack() {
+  takeList_.reset();
+  killList_.reset();
+}
 
 ShenShouBossTipsView::ShenShouBossTipsView() : XuiBaseView(ViewName::ShenShouBossTipsView) {
   SetModal(true);
@@ -45,7 +169,87 @@ PersonalBossResultView::PersonalBossResultView() {
   texture_path_list = {"res/xui/fuben_left.png"};
   config_tab = {{"fuben_left_ui_cfg", 15, {0}}};
 }
-PersonalBossResultView::~PersonalBossResultView() { DeleteMe(); }
+PersonalBossResultView::~PersonalBossResultView() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  DeleteMe();
+}
+
+namespace {
+double Now() { return Status::NowTime; }
+}  // namespace
+
+bool PersonalBossResultView::CountsAsOpen() const { return IsOpen() || (leave_until_ >= 0 && Now() < leave_until_); }
+
+void PersonalBossResultView::LoadCallBack(int, int) {
+  if (!rewardList_) {
+    Node* parent = GetWidget("layout_pass_view");
+    auto ph = ph_list.find("ph_pass_award_list");
+    if (parent && ph != ph_list.end()) {
+      const Rect r = ph->second;
+      rewardList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
+                                     [] { return std::make_unique<CommonCell>(); });
+      rewardList_->SetItemsInterval(kResultCellSpace);
+      rewardList_->AddTo(parent, 5);
+    }
+  }
+  for (const char* name : {"rich_pass_tips", "rich_pass_top"})
+    if (auto* rich = dynamic_cast<RichText*>(GetWidget(name))) XUI::RichTextSetCenter(rich);
+  XUI::AddClickEventListener(GetWidget("btn_pass_sure"), [this] { Leave(); }, true);
+}
+
+// Every opening: the enter time of the dungeon record, a count from 5 and the held result.
+void PersonalBossResultView::ShowIndexCallBack(int) {
+  const FubenData* fb = FubenCtrl::Instance ? FubenCtrl::Instance->GetData() : nullptr;
+  const auto& record = fb ? const_cast<FubenData*>(fb)->GetCommonLeftViewData() : nullptr;
+  enter_time_ = record && record->scTime ? *record->scTime : 0;
+  count_ = kCountFrom;
+  std::vector<ViewValue> cells;
+  if (const PersonalBossResult* r = GetResult())
+    for (const MsgBossAward& e : r->rewardList)
+      cells.push_back(ViewValue::Map({{"type", e.type}, {"id", e.id}, {"count", e.count}, {"bind", e.bind}}));
+  if (rewardList_) rewardList_->SetDataList(std::move(cells));
+  WriteTexts();
+}
+
+void PersonalBossResultView::WriteTexts() {
+  if (!Language::Instance) return;
+  if (auto* tips = dynamic_cast<RichText*>(GetWidget("rich_pass_tips")))
+    RichTextUtil::ParseRichText(tips, Language::Instance->Format("MaterialFB", "VIPTip3", TimeUtil::FormatSecond(count_, 2)),
+                                kHeadingFontSize);
+  if (auto* top = dynamic_cast<RichText*>(GetWidget("rich_pass_top"))) {
+    const PersonalBossResult* r = GetResult();
+    const std::string text =
+        r ? Language::Instance->Format("MaterialFB", "PassTime", TimeUtil::FormatSecond(r->killTime - enter_time_, 2)) : "";
+    RichTextUtil::ParseRichText(top, text, kHeadingFontSize, Color3B{0xFF, 0xF7, 0xD8});
+  }
+}
+
+void PersonalBossResultView::OpenCallBack() {
+  leave_until_ = -1;
+  if (!timer_) timer_ = GlobalTimerQuest::AddRunQuest([this] { OnTick(); }, 1);
+}
+
+void PersonalBossResultView::OnTick() {
+  if (!GetWidget("btn_pass_sure")) return;
+  --count_;
+  WriteTexts();
+  if (count_ <= 0) Leave();
+}
+
+void PersonalBossResultView::Leave() {
+  const int fuben = Scene::Instance ? Scene::Instance->GetCurFbId() : 0;
+  Close();
+  if (FubenCtrl::Instance) FubenCtrl::Instance->ExitMaterialFubenAsk(fuben);
+  leave_until_ = Now() + kLeaveHold;
+}
+
+void PersonalBossResultView::CloseCallBack() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  timer_ = 0;
+  view_param = ViewValue();
+}
+
+void PersonalBossResultView::ReleaseCallBack() { rewardList_.reset(); }
 
 BossCrossRefreshTipsView::BossCrossRefreshTipsView() {
   texture_path_list = {kBossAtlas};

@@ -5,10 +5,14 @@
 // layout row; the controller hands them their data through SetViewParam and Flush and opens
 // them. What each draws is added with the boss tab it belongs to.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/common/xui_base_view.h"
 #include "protocol/boss_msg.h"
+#include "runtime/timer_quest.h"
+
+class ListView;
 
 namespace ViewName {
 inline constexpr const char* WorldBossResultView = "WorldBossResultView";
@@ -25,11 +29,35 @@ struct PersonalBossResult {
   int fubenId = 0;
 };
 
-// Registered as ViewName::WorldBossResultView.
+// Registered as ViewName::WorldBossResultView. Its parameter is {killNum, takeNum}; the rewards
+// are the model's last result. Every opening draws the result afresh and counts from 10 (also
+// when the layout of an earlier result is still held); at 0, or on its button, it closes and
+// asks the server out of the boss scene.
 class WorldBossResultView : public XuiBaseView {
  public:
+  static constexpr int kCountFrom = 10;
   WorldBossResultView();
   ~WorldBossResultView() override;
+  int count() const { return count_; }
+  ListView* GetTakeList() const { return takeList_.get(); }
+  ListView* GetKillList() const { return killList_.get(); }
+  void Leave();
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void DrawRewards();
+  void WriteButton();
+  void OnTick();
+  std::unique_ptr<ListView> takeList_, killList_;
+  int count_ = 0;
+  QuestHandle timer_ = 0;
 };
 
 // Registered as ViewName::ShenShouBossTipsView.
@@ -59,12 +87,42 @@ class BossCountdownView : public XuiBaseView {
   ~BossCountdownView() override;
 };
 
+// The personal boss result: the rewards as received and the clear time (the reward's arrival
+// minus the dungeon record's scTime, 0 without a record, both TimeService::DeviceWholeSeconds).
+// Every opening counts 5 s down and draws the held result afresh (also when the layout of an
+// earlier result is still held); at 0, or on its button, it leaves the dungeon. For 2 s after a
+// leave it counts as open, so the auto-battle does not show it again while the leave is under
+// way. Closing drops the result.
 class PersonalBossResultView : public XuiBaseView {
  public:
+  static constexpr int kCountFrom = 5;
+  static constexpr double kLeaveHold = 2;
   PersonalBossResultView();
   ~PersonalBossResultView() override;
   // The pending result, or null.
   const PersonalBossResult* GetResult() const { return view_param.AsObject<PersonalBossResult>(); }
+  // Open, or within 2 s of a leave.
+  bool CountsAsOpen() const;
+  int count() const { return count_; }
+  int64_t enter_time() const { return enter_time_; }
+  ListView* GetRewardList() const { return rewardList_.get(); }
+  void Leave();
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  void WriteTexts();
+  void OnTick();
+  std::unique_ptr<ListView> rewardList_;
+  int count_ = 0;
+  int64_t enter_time_ = 0;
+  double leave_until_ = -1;
+  QuestHandle timer_ = 0;
 };
 
 class BossCrossRefreshTipsView : public XuiBaseView {

@@ -13,9 +13,11 @@
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/common/res_path_anim.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/tabbar_two.h"
 #include "runtime/ui/xui.h"
@@ -225,6 +227,32 @@ void BossView::InitTable() {
     }
     wildGroupList_->SelectIndex(tab2);
     if (tab2 > 9) wildGroupList_->JumpToIndex(tab2);
+  };
+  TabActions& personal = RowOf(boss_personal)->actions;
+  personal.build = [this] { InitBossPersonalView(); };
+  personal.release = [this] { ReleaseBossPersonalView(); };
+  personal.flush = [this] { UpdatePersonalBossRefreshTime(); };
+  personal.each_second = [this] { UpdatePersonalBossTime(); };
+  personal.show = [this](std::optional<int> n) { SetPersonalBossIndex(n); };
+  personal.jump = [this](int tab2) {
+    if (tab2 < 1 || !personalBossList_ || tab2 > personalBossList_->GetCount()) {
+      DebugLog("[BossView] a jump to personal boss ", tab2, " outside the list");
+      return;
+    }
+    personalBossList_->SelectIndex(tab2);
+  };
+  TabActions& world = RowOf(boss_world)->actions;
+  world.build = [this] { InitBossWorldView(); };
+  world.release = [this] { ReleaseBossWorldView(); };
+  world.flush = [this] { UpdateWorldBossList(); };
+  world.each_second = [this] { UpdateWorldBossTime(); };
+  world.show = [this](std::optional<int> n) { SetWorldBossIndex(n); };
+  world.jump = [this](int tab2) {
+    if (tab2 < 1 || !worldBossList_ || tab2 > worldBossList_->GetCount()) {
+      DebugLog("[BossView] a jump to world boss ", tab2, " outside the list");
+      return;
+    }
+    worldBossList_->SelectIndex(tab2);
   };
 }
 

@@ -5,7 +5,9 @@
 //   and the one-second tick to the tabs, the group strip (TabbarTwo, groups 10 to 40), the top
 //   list of the group's open tabs, the group red dots, the shared monster display, the shared
 //   confirmation dialog, the guide nodes and the release;
-// - boss_view_wild.cpp: the field-boss tab.
+// - boss_view_wild.cpp: the field-boss tab;
+// - boss_view_world.cpp: the world-boss tab;
+// - boss_view_personal.cpp: the personal-boss tab.
 //
 // The tab table has one row per boss tab: its group, whether it has a top-list button, whether
 // the shared display shows, and its actions (build, release, flush, each second, at show with
@@ -28,8 +30,10 @@
 #include "runtime/timer_quest.h"
 
 class Alert;
+class BaseGrid;
 class ListView;
 class ModelAnimate;
+class NumberBar;
 class TabbarTwo;
 
 // The boss window's tabs by name.
@@ -83,7 +87,12 @@ class BossView : public XuiBaseView {
   static constexpr float kDisplayX = 470, kDisplayY = 168;
   static constexpr int kDisplayZ = -999;
   // Layout records of the rows the lists repeat (after the window's 24 layouts).
-  static constexpr int kTopListCellLayout = 25, kWildGroupCellLayout = 26, kWildAreaCellLayout = 27;
+  static constexpr int kTopListCellLayout = 25, kWildGroupCellLayout = 26, kWildAreaCellLayout = 27,
+                       kWorldBossCellLayout = 28, kPersonalBossCellLayout = 29;
+  // The world bosses' entry item.
+  static constexpr int kWorldBossItem = 23;
+  // The personal bosses' entry item.
+  static constexpr int kPersonalBossItem = 24;
 
   struct TabActions {
     std::function<void()> build, release, flush, each_second;
@@ -158,6 +167,42 @@ class BossView : public XuiBaseView {
   ListView* GetWildAreaList() const { return wildAreaList_.get(); }
   ListView* GetWildRewardList() const { return wildRewardList_.get(); }
 
+  // ---- world tab (boss_view_world.cpp)
+  void InitBossWorldView();
+  void ReleaseBossWorldView();
+  void UpdateWorldBossList();
+  void SetWorldBossIndex(std::optional<int> index = std::nullopt);
+  void UpdateWorldBossTime();
+  void OnWorldBossListSelect(int index);
+  void EnterToWorldBossScene();
+  void OpenTips();
+  void JumpToShop2();
+  // The jump index: the last boss that it and every boss before it are at most the role's level.
+  static int WorldBossJumpIndex();
+  // The state image of a world boss entry: "lock_01", "icon_02" (waiting) or "icon_01".
+  static std::string WorldBossIconOf(int index);
+  int worldBossShowIndex = 1;
+  ListView* GetWorldBossList() const { return worldBossList_.get(); }
+  BaseGrid* GetWorldJoinGrid() const { return worldJoinGrid_.get(); }
+  BaseGrid* GetWorldKillGrid() const { return worldKillGrid_.get(); }
+  BossDisplay* GetWorldDisplay() const { return worldDisplay_.get(); }
+
+  // ---- personal tab (boss_view_personal.cpp)
+  void InitBossPersonalView();
+  void ReleaseBossPersonalView();
+  void SetPersonalBossIndex(std::optional<int> index = std::nullopt);
+  void UpdatePersonalBossTime();
+  void UpdatePersonalBossRefreshTime();
+  void OnPersonalBossListSelect(int index);
+  void EnterToPersonalScene();
+  void JumpToShop();
+  // The jump index: the last boss that it and every boss before it are within the role's level
+  // and have their awakening stage unlocked.
+  static int PersonalBossJumpIndex();
+  int personalBossShowIndex = 1;
+  ListView* GetPersonalBossList() const { return personalBossList_.get(); }
+  BaseGrid* GetPersonalRewardGrid() const { return personalRewardGrid_.get(); }
+
  protected:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
@@ -173,6 +218,9 @@ class BossView : public XuiBaseView {
   void CreateDisplay();
   void RunStep(std::string name) { steps_.push_back(std::move(name)); }
   void StopTimer();
+  void WriteWorldBossCounts();
+  // No item in the bag: close and open the shop; else the shared dialog whose OK uses one.
+  void JumpToItemShop(int item_id, const char* confirm_key);
 
   std::vector<TabRow> rows_;
   std::vector<int> built_;  // tabs built in this load
@@ -188,4 +236,12 @@ class BossView : public XuiBaseView {
 
   // wild tab
   std::unique_ptr<ListView> wildGroupList_, wildAreaList_, wildRewardList_;
+  // world tab
+  std::unique_ptr<ListView> worldBossList_;
+  std::unique_ptr<BaseGrid> worldJoinGrid_, worldKillGrid_;
+  std::unique_ptr<BossDisplay> worldDisplay_;
+  // personal tab
+  std::unique_ptr<ListView> personalBossList_;
+  std::unique_ptr<NumberBar> personalCombat_;
+  std::unique_ptr<BaseGrid> personalRewardGrid_;
 };

@@ -1,10 +1,12 @@
 #pragma once
-// ShopCtrl: the shop's model and the quick-purchase window features open by its view name.
+// ShopCtrl: the shop's model, the quick-purchase window and the shop window features open by
+// their view names.
 #include <memory>
 
 #include "game/common/base_controller.h"
 #include "game/shop/quick_buy_view.h"
 #include "game/shop/shop_data.h"
+#include "game/shop/shop_view.h"
 
 class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
  public:
@@ -12,8 +14,10 @@ class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
   ~ShopCtrl() override;
   ShopData* GetData() const { return data_.get(); }
   QuickBuyView* GetQuickBuyView() const { return quick_buy_view_.get(); }
+  ShopView* GetShopView() const { return shop_view_.get(); }
 
  private:
   std::unique_ptr<ShopData> data_;
   std::unique_ptr<QuickBuyView> quick_buy_view_ = std::make_unique<QuickBuyView>();
+  std::unique_ptr<ShopView> shop_view_ = std::make_unique<ShopView>();
 };

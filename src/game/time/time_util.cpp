@@ -18,6 +18,12 @@ std::string TimeUtil::FormatSecond2Str(int64_t seconds) {
   return FormatText("%d秒", t.s);
 }
 
+std::string TimeUtil::FormatMinStr(int64_t seconds, bool with_seconds) {
+  if (seconds < 0) seconds = 0;
+  if (!with_seconds) return FormatText("%d分", seconds / 60);
+  return FormatText("%d分%d秒", seconds / 60, seconds % 60);
+}
+
 TimeUtil::DHMS TimeUtil::Format2TableDHMS(int64_t seconds) {
   if (seconds < 0) seconds = 0;
   return {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};

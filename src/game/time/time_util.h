@@ -13,6 +13,9 @@ inline std::string FormatSecond2MS(int64_t seconds) { return FormatSecond(second
 // A long duration text of its two largest units: "1天2小时" from a day on, "3小时5分" from an
 // hour on, "4分6秒" from a minute on, else "7秒". Negative seconds count as 0 ("0秒").
 std::string FormatSecond2Str(int64_t seconds);
+// Whole minutes of a duration, "12分"; with_seconds adds the seconds left over, "12分5秒".
+// Negative seconds count as 0.
+std::string FormatMinStr(int64_t seconds, bool with_seconds = false);
 // A duration split into whole days, hours (0-23), minutes and seconds; negative counts as 0.
 struct DHMS {
   int64_t day = 0;

@@ -10,7 +10,13 @@
 #include "game/boss/boss_view.h"
 #include "game/boss_bounty/boss_bounty_ctrl.h"
 #include "core/map_data.h"
+#include "game/fuben/fuben_ctrl.h"
 #include "game/myth/myth_ctrl.h"
+#include "platform/scene/rich_text.h"
+#include "config/text/text_tables.h"
+#include "support/text_tables_host.h"
+#include "protocol/fuben_msg.h"
+#include "runtime/ui/list_view.h"
 #include "game/reincarnation/reincarnation_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "protocol/boss_msg.h"
@@ -459,6 +465,86 @@ TEST_F(BossResultTest, ASceneChangeOrAnotherDungeonOpensNothing) {
   InDungeon(77);
   boss->OpenPersonalBossResultView();
   EXPECT_FALSE(boss->personalBossResultView->IsOpen());
+}
+
+// The result window itself, with the shipped texts; the host's dungeon controller takes the
+// leave.
+class PersonalResultWindow : public BossResultTest {
+ protected:
+  PersonalResultWindow() {
+    if (!Language::Instance) texts.emplace();
+  }
+  std::optional<TextTablesHost> texts;
+  PersonalBossResultView& win() { return *boss->personalBossResultView; }
+  void OpenResult() {
+    GuajiCache::guaji_type = GuajiType::Auto;
+    boss->OpenPersonalBossResultView();
+    ASSERT_TRUE(RunUntil([&] { return win().IsOpen() && win().GetWidget("btn_pass_sure"); }, 5));
+  }
+  std::string Rich(const char* name) {
+    std::string out;
+    if (auto* r = dynamic_cast<RichText*>(win().GetWidget(name)))
+      for (const RichElement& e : r->getElements()) out += e.text;
+    return out;
+  }
+  std::vector<int> RewardIds() {
+    std::vector<int> out;
+    for (const ViewValue& v : win().GetRewardList()->GetDataList()) out.push_back(static_cast<int>(v["id"].AsInt()));
+    return out;
+  }
+};
+
+TEST_F(PersonalResultWindow, LeavesAtTheFifthTickOnceAndIsNotShownAgainForTwoSeconds) {
+  InDungeon(kPersonalFuben);
+  Reward(kPersonalFuben, 100);
+  OpenResult();
+  ASSERT_NE(win().GetRewardList(), nullptr);
+  EXPECT_EQ(RewardIds(), (std::vector<int>{100}));
+  sink().ClearSent();
+  for (int tick = 1; tick <= 4; ++tick) {
+    Advance(1.0);
+    EXPECT_TRUE(win().IsOpen()) << "tick " << tick;
+  }
+  EXPECT_TRUE(sink().Sent<CSExitFubenAsk>().empty());
+  Advance(1.0);
+  EXPECT_FALSE(win().IsOpen());
+  ASSERT_EQ(sink().Sent<CSExitFubenAsk>().size(), 1u);
+  EXPECT_EQ(sink().Sent<CSExitFubenAsk>()[0].fuben_id, kPersonalFuben);
+  EXPECT_EQ(win().GetResult(), nullptr) << "closing drops the result";
+  // A late reward before the scene change: the auto-battle does not reopen it within 2 s.
+  Reward(kPersonalFuben, 300);
+  Advance(1.0);
+  boss->OpenPersonalBossResultView();
+  EXPECT_FALSE(win().IsOpen());
+  EXPECT_TRUE(win().CountsAsOpen());
+  Advance(1.5);
+  EXPECT_FALSE(win().CountsAsOpen());
+  // Within 5 s of the close the layout is still held; the new result is drawn anyway.
+  OpenResult();
+  EXPECT_EQ(RewardIds(), (std::vector<int>{300}));
+  EXPECT_EQ(win().count(), PersonalBossResultView::kCountFrom);
+  EXPECT_EQ(sink().Sent<CSExitFubenAsk>().size(), 1u);
+}
+
+TEST_F(PersonalResultWindow, TheClearTimeCountsFromTheDungeonRecordOrFromZero) {
+  InDungeon(kPersonalFuben);
+  struct Case {
+    std::optional<int64_t> scTime;
+    const char* want;
+  } cases[] = {{100, "通关时间：01:00"}, {std::nullopt, "通关时间：02:40"}};
+  for (const Case& c : cases) {
+    FubenCtrl::Instance->GetData()->GetCommonLeftViewData()->scTime = c.scTime;
+    PersonalBossResult r;
+    r.rewardList = {MsgBossAward{0, 46001, 1, 0}, MsgBossAward{0, 46001, 1, 0}};
+    r.killTime = 160;
+    r.fubenId = kPersonalFuben;
+    win().SetViewParam(ViewValue::Object(std::move(r)));
+    OpenResult();
+    EXPECT_EQ(Rich("rich_pass_top"), c.want);
+    EXPECT_EQ(RewardIds(), (std::vector<int>{46001, 46001})) << "entries of one item are not merged";
+    win().Close();
+    Step(kFrameSeconds);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,262 @@
+// The boss window's personal-boss tab: the single-player boss dungeons with their level, lock
+// and awakening requirement; the selected boss's model (the window's shared display), its
+// requirement, reward preview, the day's remaining entries and the first-entry tip; the enter
+// button and the entry item's shortcut.
+//
+// The waiting times run down by one each second while this tab is built (the window open);
+// each build asks the server for them again.
+#include <string>
+#include <vector>
+
+#include "base/log.h"
+#include "config/server/fuben_table.h"
+#include "config/server/relive_tables.h"
+#include "config/tables/further_tables.h"
+#include "config/text/text_tables.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_view.h"
+#include "game/common/color_tables.h"
+#include "game/common/res_path.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/profession_awaken/profession_awaken_ctrl.h"
+#include "game/scene/main_role.h"
+#include "game/time/time_util.h"
+#include "platform/scene/label.h"
+#include "runtime/models/role_data.h"
+#include "runtime/models/scene.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/base_render.h"
+#include "runtime/ui/common_cell.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
+#include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/xui.h"
+
+namespace {
+
+constexpr int kRewardCells = 6, kRewardCols = 3, kRewardRows = 2;
+constexpr float kTextSize = 16;
+constexpr float kEnterX = 745, kEnterYFirst = 131, kEnterY = 119;
+
+BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+const ProfessionAwakenData* Awaken() {
+  return ProfessionAwakenCtrl::Instance ? ProfessionAwakenCtrl::Instance->data.get() : nullptr;
+}
+Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
+Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
+Node* NodeOf(XuiNodeList& nodes, const char* name) {
+  auto it = nodes.find(name);
+  return it == nodes.end() ? nullptr : it->second.get();
+}
+int64_t Level() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0; }
+int MinLevel(int fuben_id) {
+  const FuBenRow* fb = FuBenRowOf(fuben_id);
+  return fb ? fb->minLevel : 0;
+}
+std::string StageName(int limit_id) {
+  return Language::Instance ? Language::Instance->TextAt({"ProfAwaken", "TabName", limit_id}) : "";
+}
+bool StageDone(int limit_id) {
+  const ProfessionAwakenData* a = Awaken();
+  return limit_id == 0 || (a && a->IsTaskTabComplete(limit_id));
+}
+
+// A personal boss: its data is the boss index; the row and monster come from the model.
+class BossViewPersonalBossListRender : public BaseRender {
+ protected:
+  void OnFlush() override {
+    const BossData* m = Model();
+    if (!m || !data_.IsNumber()) return;
+    const auto cfgs = m->GetPersonalBossNameCfgList();
+    const int index = static_cast<int>(data_.AsInt());
+    if (index < 1 || index > static_cast<int>(cfgs.size())) return;
+    const BossNameCfg& c = cfgs[static_cast<size_t>(index - 1)];
+    const Color4B colour = Opaque4(IsSelect() ? COLOR3B.COLOR_FFE9B9 : COLOR3B.COLOR_9A7F5B);
+    if (auto* lv = dynamic_cast<Label*>(NodeOf(node_t_list, "text_lv"))) {
+      lv->setString(Language::Instance ? Language::Instance->Format("Boss", "BossLv", c.cfg ? c.cfg->level : 0) : "");
+      lv->setTextColor(colour);
+    }
+    if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_name"))) {
+      name->setString(c.cfg ? c.cfg->name : "");
+      name->setTextColor(colour);
+    }
+    const bool done = StageDone(c.limitId);
+    if (Node* lock = NodeOf(node_t_list, "img_icon")) lock->setVisible(!(Level() >= MinLevel(c.fubenId) && done));
+    if (auto* limit = dynamic_cast<Label*>(NodeOf(node_t_list, "text_limit"))) {
+      if (c.limitId > 0) limit->setString(FormatText("完成%s解锁", StageName(c.limitId)));
+      limit->setVisible(c.limitId > 0 && !done);
+    }
+    if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_bg")))
+      bg->loadTexture(ResPath::GetBoss(IsSelect() ? "boss_bg_select" : "boss_bg_normal"));
+  }
+  void CreateSelectEffect() override {}
+  void OnSelectChange(bool) override { Flush(); }
+};
+
+}  // namespace
+
+int BossView::PersonalBossJumpIndex() {
+  const BossData* m = Model();
+  if (!m) return 1;
+  const ProfessionAwakenData* a = Awaken();
+  int index = 1;
+  const auto& list = m->GetPersonalBossList();
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto cfg = BossData::GetMonsterCfg(list[i].bossId);
+    // The unlock is asked for every boss, also one without a requirement.
+    const bool unlocked = a ? a->GetTabIsUnlock(list[i].limitId) : list[i].limitId == 0;
+    if ((cfg ? cfg->level : 0) > Level() || !unlocked) break;
+    index = static_cast<int>(i) + 1;
+  }
+  return index;
+}
+
+void BossView::InitBossPersonalView() {
+  Node* parent = GetWidget("layout_boss_personal");
+  if (parent) {
+    if (auto ph = ph_list.find("ph_personal_boss_list"); !personalBossList_ && ph != ph_list.end()) {
+      const LayoutRecord row = RowLayout(kPersonalBossCellLayout, ph_list, "ph_person_boss_item");
+      const Rect r = ph->second;
+      personalBossList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
+                                           [] { return std::make_unique<BossViewPersonalBossListRender>(); }, &row);
+      personalBossList_->SetItemsInterval(0);
+      personalBossList_->SetJumpDirection(ListView::Top);
+      personalBossList_->SetSelectCallBack([this](BaseRender*, int index) { OnPersonalBossListSelect(index); });
+      personalBossList_->AddTo(parent, 10);
+    }
+    if (!personalCombat_) {
+      personalCombat_ = std::make_unique<NumberBar>();
+      personalCombat_->SetRootPath("res/xui/ui_number/boss_zhan_");
+      personalCombat_->SetSpace(-2);
+      personalCombat_->SetGravity(0);
+      personalCombat_->SetNumber(0);
+      if (auto v = personalCombat_->TakeView()) {
+        if (auto ph = ph_list.find("ph_zhanli"); ph != ph_list.end()) v->setPosition(ph->second.origin.x, ph->second.origin.y);
+        parent->addChild(std::move(v), 5);
+      }
+    }
+    if (!personalRewardGrid_) {
+      personalRewardGrid_ = std::make_unique<BaseGrid>();
+      BaseGrid::CellsParam p;
+      p.cell_count = kRewardCells;
+      p.col = kRewardCols;
+      p.row = kRewardRows;
+      p.itemRender = [] { return std::make_unique<CommonCell>(); };
+      p.show_has_data_cell = true;
+      personalRewardGrid_->CreateCells(p);
+      Rect r(0, 0, 0, 0);
+      if (auto ph = ph_list.find("ph_drop_list"); ph != ph_list.end()) r = ph->second;
+      personalRewardGrid_->AddTo(parent, r.origin.x + r.size.width / 2 - p.col * p.w / 2,
+                                 r.origin.y + r.size.height / 2 - p.row * p.h / 2, 5);
+    }
+  }
+  for (const char* hidden : {"img_combat", "txt_time"})
+    if (Node* n = GetWidget(hidden)) n->setVisible(false);
+  if (personalCombat_ && personalCombat_->GetView()) personalCombat_->GetView()->setVisible(false);
+  personalBossShowIndex = PersonalBossJumpIndex();
+  if (personalBossList_) {
+    const BossData* m = Model();
+    std::vector<ViewValue> indexes;
+    const size_t n = m ? m->GetPersonalBossList().size() : 0;
+    for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
+    personalBossList_->SetDataList(std::move(indexes));
+  }
+  SetPersonalBossIndex();
+  UpdatePersonalBossRefreshTime();
+  BossCtrl::ReqPersonalBossInfo(BossData::PersonalBossOp::ReqBossTime);
+  if (auto* cond = dynamic_cast<RichText*>(GetWidget("rich_sl_condition"))) XUI::RichTextSetCenter(cond);
+  if (personalBossList_) personalBossList_->JumpToIndex(personalBossShowIndex);
+  XUI::AddClickEventListener(GetWidget("btn_goto"), [this] { EnterToPersonalScene(); });
+  // The map-name label stays hidden and its move does nothing, so it takes no click.
+  XUI::AddClickEventListener(GetWidget("img_sl_get_item"), [this] { JumpToShop(); }, true);
+}
+
+void BossView::ReleaseBossPersonalView() {
+  personalBossList_.reset();
+  personalCombat_.reset();
+  personalRewardGrid_.reset();
+  ForgetAlertReward();
+}
+
+void BossView::SetPersonalBossIndex(std::optional<int> index) {
+  if (!personalBossList_) return;
+  const BossData* m = Model();
+  const auto& list = m->GetPersonalBossList();
+  const int i = index.value_or(personalBossShowIndex);
+  if (i < 1 || i > static_cast<int>(list.size())) {
+    DebugLog("[BossView] personal boss ", i, " outside 1 to ", list.size());
+    return;
+  }
+  personalBossShowIndex = i;
+  const PersonBossRow& row = list[static_cast<size_t>(i - 1)];
+  if (auto* need = dynamic_cast<RichText*>(GetWidget("rich_need_level"))) {
+    std::string text;
+    if (Language::Instance)
+      text = row.limitId > 0 ? Language::Instance->Format("Boss", "needLevel3", MinLevel(row.fubenID), StageName(row.limitId))
+                             : Language::Instance->Format("Boss", "needLevel2", MinLevel(row.fubenID));
+    RichTextUtil::ParseRichText(need, text, kTextSize);
+  }
+  personalBossList_->ChangeToIndex(i);
+  auto cfg = BossData::GetMonsterCfg(row.bossId);
+  if (BossDisplay* d = bossDisplay()) {
+    d->Show(cfg ? cfg->resid : 0);
+    if (auto ph = ph_list.find("ph_personal_model"); ph != ph_list.end())
+      d->SetAnimPosition(ph->second.origin.x + ph->second.size.width / 2, ph->second.origin.y + ph->second.size.height / 2);
+  }
+  if (personalCombat_) personalCombat_->SetNumber(row.combat);
+  if (Node* map = GetWidget("rich_map_name")) map->setVisible(false);
+  if (personalRewardGrid_) {
+    std::vector<ViewValue> cells;
+    for (const AwardEntry& e : m->GetPersonalBossReward(i).items)
+      cells.push_back(ViewValue::Map({{"type", e.type}, {"id", e.id}, {"count", e.count}, {"bind", e.bind.value_or(0)}}));
+    personalRewardGrid_->SetDataList(cells);
+  }
+  UpdatePersonalBossRefreshTime();
+  const bool first = m->GetPersonalBossIsFirstEnter(i);
+  if (Node* tip = GetWidget("text_first_tips")) tip->setVisible(first);
+  if (Node* go = GetWidget("btn_goto")) go->setPosition(kEnterX, first ? kEnterYFirst : kEnterY);
+  if (auto* name = dynamic_cast<Label*>(GetWidget("text_person_boss_name"))) name->setString(cfg ? cfg->name : "");
+}
+
+void BossView::UpdatePersonalBossTime() {
+  if (!personalBossList_) return;
+  BossData* m = Model();
+  if (!m) return;
+  const int n = static_cast<int>(m->GetPersonalBossList().size());
+  for (int i = 1; i <= n; ++i)
+    if (const double t = m->GetPersonalBossRefreshTime(i); t > 0) m->SetPersonalBossRefreshTime(i, t - 1);
+  UpdatePersonalBossRefreshTime();
+}
+
+void BossView::UpdatePersonalBossRefreshTime() {
+  const BossData* m = Model();
+  if (!m) return;
+  if (auto* time = dynamic_cast<Label*>(GetWidget("txt_time"))) {
+    const double wait = m->GetPersonalBossRefreshTime(personalBossShowIndex);
+    if (wait <= 0) {
+      time->setString(Language::Instance ? Language::Instance->TextAt({"Boss", "FreshEnd"}) : "");
+      time->setTextColor(Opaque4(COLOR3B.COLOR_1CF21C));
+    } else {
+      time->setString(Language::Instance ? Language::Instance->Format("Boss", "FreshTime",
+                                                                      TimeUtil::FormatMinStr(static_cast<int64_t>(wait), true))
+                                         : "");
+      time->setTextColor(Opaque4(COLOR3B.COLOR_FF3934));
+    }
+  }
+  if (auto* cond = dynamic_cast<RichText*>(GetWidget("rich_sl_condition")))
+    RichTextUtil::ParseRichText(cond, std::to_string(m->GetPersonalBossTime()), kTextSize, Rgb(COLOR3B.COLOR_FFF7D8));
+}
+
+void BossView::OnPersonalBossListSelect(int index) { SetPersonalBossIndex(index); }
+
+void BossView::EnterToPersonalScene() {
+  const BossData* m = Model();
+  if (!m || !m->IsCanEnterPersonalBoss(personalBossShowIndex)) return;
+  const int fuben = m->GetPersonalBossList()[static_cast<size_t>(personalBossShowIndex - 1)].fubenID;
+  Close();
+  if (Scene::Instance)
+    if (auto* role = dynamic_cast<MainRole*>(Scene::Instance->GetMainRole())) role->StopMove();
+  FubenCtrl::EnterFubenReq(fuben);
+}
+
+void BossView::JumpToShop() { JumpToItemShop(kPersonalBossItem, "ConfirmperTips"); }
