@@ -171,6 +171,22 @@ LayoutRecord BossView::RowLayout(int record, const XuiPhList& phs, const char* s
   return row;
 }
 
+std::unique_ptr<ListView> BossView::BossList(Node* parent, const XuiPhList& phs, const char* ph_name, int record,
+                                             const char* row_ph, std::function<std::unique_ptr<BaseRender>()> factory,
+                                             std::function<void(int)> on_select) {
+  auto ph = phs.find(ph_name);
+  if (!parent || ph == phs.end()) return nullptr;
+  const LayoutRecord row = RowLayout(record, phs, row_ph);
+  const Rect r = ph->second;
+  auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
+                               std::move(factory), &row);
+  list->SetItemsInterval(0);
+  list->SetJumpDirection(ListView::Top);
+  if (on_select) list->SetSelectCallBack([on_select = std::move(on_select)](BaseRender*, int index) { on_select(index); });
+  list->AddTo(parent, 10);
+  return list;
+}
+
 // ---------------------------------------------------------------------------------- set-up
 
 BossView::BossView() : XuiBaseView(ViewName::Boss) {

@@ -31,6 +31,7 @@
 
 class Alert;
 class BaseGrid;
+class BaseRender;
 class ListView;
 class ModelAnimate;
 class NumberBar;
@@ -117,6 +118,12 @@ class BossView : public XuiBaseView {
   static const std::array<int, 10>& TickOrder();
   // A layout record of boss_ui_cfg as a list row, sized by a placeholder of the loaded layouts.
   static LayoutRecord RowLayout(int record, const XuiPhList& phs, const char* size_ph);
+  // A boss tab's vertical list at the placeholder `ph_name` of `parent`, its rows laid out by
+  // `record` at the size of `row_ph`, no spacing, jumping to the top, calling `on_select` (when
+  // given) with the chosen row's index; null when the layouts hold no such placeholder.
+  static std::unique_ptr<ListView> BossList(Node* parent, const XuiPhList& phs, const char* ph_name, int record,
+                                            const char* row_ph, std::function<std::unique_ptr<BaseRender>()> factory,
+                                            std::function<void(int)> on_select = {});
 
   BossView();
   ~BossView() override;

@@ -114,16 +114,10 @@ int BossView::PersonalBossJumpIndex() {
 void BossView::InitBossPersonalView() {
   Node* parent = GetWidget("layout_boss_personal");
   if (parent) {
-    if (auto ph = ph_list.find("ph_personal_boss_list"); !personalBossList_ && ph != ph_list.end()) {
-      const LayoutRecord row = RowLayout(kPersonalBossCellLayout, ph_list, "ph_person_boss_item");
-      const Rect r = ph->second;
-      personalBossList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
-                                           [] { return std::make_unique<BossViewPersonalBossListRender>(); }, &row);
-      personalBossList_->SetItemsInterval(0);
-      personalBossList_->SetJumpDirection(ListView::Top);
-      personalBossList_->SetSelectCallBack([this](BaseRender*, int index) { OnPersonalBossListSelect(index); });
-      personalBossList_->AddTo(parent, 10);
-    }
+    if (!personalBossList_)
+      personalBossList_ = BossList(parent, ph_list, "ph_personal_boss_list", kPersonalBossCellLayout, "ph_person_boss_item",
+                                   [] { return std::make_unique<BossViewPersonalBossListRender>(); },
+                                   [this](int index) { OnPersonalBossListSelect(index); });
     if (!personalCombat_) {
       personalCombat_ = std::make_unique<NumberBar>();
       personalCombat_->SetRootPath("res/xui/ui_number/boss_zhan_");

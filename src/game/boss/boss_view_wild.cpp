@@ -111,25 +111,13 @@ void BossView::InitBossWildView() {
   wildBossShowIndex = 1;
   Node* parent = GetWidget("layout_boss_wild");
   if (parent) {
-    if (auto ph = ph_list.find("ph_boss_list"); !wildGroupList_ && ph != ph_list.end()) {
-      const LayoutRecord row = RowLayout(kWildGroupCellLayout, ph_list, "ph_boss_list_cell");
-      const Rect r = ph->second;
-      wildGroupList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
-                                        [] { return std::make_unique<BossViewBossListRender>(); }, &row);
-      wildGroupList_->SetItemsInterval(0);
-      wildGroupList_->SetJumpDirection(ListView::Top);
-      wildGroupList_->SetSelectCallBack([this](BaseRender*, int index) { OnWildBossListSelect(index); });
-      wildGroupList_->AddTo(parent, 10);
-    }
-    if (auto ph = ph_list.find("ph_area_list"); !wildAreaList_ && ph != ph_list.end()) {
-      const LayoutRecord row = RowLayout(kWildAreaCellLayout, ph_list, "ph_area_list_cell");
-      const Rect r = ph->second;
-      wildAreaList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
-                                       [this] { return std::make_unique<BossViewBossAreaListRender>(this); }, &row);
-      wildAreaList_->SetItemsInterval(0);
-      wildAreaList_->SetJumpDirection(ListView::Top);
-      wildAreaList_->AddTo(parent, 10);
-    }
+    if (!wildGroupList_)
+      wildGroupList_ = BossList(parent, ph_list, "ph_boss_list", kWildGroupCellLayout, "ph_boss_list_cell",
+                                [] { return std::make_unique<BossViewBossListRender>(); },
+                                [this](int index) { OnWildBossListSelect(index); });
+    if (!wildAreaList_)
+      wildAreaList_ = BossList(parent, ph_list, "ph_area_list", kWildAreaCellLayout, "ph_area_list_cell",
+                               [this] { return std::make_unique<BossViewBossAreaListRender>(this); });
     if (auto ph = ph_list.find("ph_reward_list"); !wildRewardList_ && ph != ph_list.end()) {
       const Rect r = ph->second;
       wildRewardList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,

@@ -146,16 +146,10 @@ void BossView::InitBossWorldView() {
   worldBossShowIndex = WorldBossJumpIndex();
   Node* parent = GetWidget("layout_boss_world");
   if (parent) {
-    if (auto ph = ph_list.find("ph_world_boss_list"); !worldBossList_ && ph != ph_list.end()) {
-      const LayoutRecord row = RowLayout(kWorldBossCellLayout, ph_list, "ph_world_boss_list_cell");
-      const Rect r = ph->second;
-      worldBossList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
-                                        [] { return std::make_unique<BossViewWorldBossRender>(); }, &row);
-      worldBossList_->SetItemsInterval(0);
-      worldBossList_->SetJumpDirection(ListView::Top);
-      worldBossList_->SetSelectCallBack([this](BaseRender*, int index) { OnWorldBossListSelect(index); });
-      worldBossList_->AddTo(parent, 10);
-    }
+    if (!worldBossList_)
+      worldBossList_ = BossList(parent, ph_list, "ph_world_boss_list", kWorldBossCellLayout, "ph_world_boss_list_cell",
+                                [] { return std::make_unique<BossViewWorldBossRender>(); },
+                                [this](int index) { OnWorldBossListSelect(index); });
     if (!worldJoinGrid_) worldJoinGrid_ = MakeRewardGrid(parent, ph_list, "ph_world_join_reward_list");
     if (!worldKillGrid_) worldKillGrid_ = MakeRewardGrid(parent, ph_list, "ph_world_kill_reward_list");
     if (!worldDisplay_) {
