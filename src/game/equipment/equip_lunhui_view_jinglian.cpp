@@ -22,6 +22,7 @@
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/jinglian_render.h"
+#include "game/equipment/strengthen_pane.h"
 #include "game/role/role_rule_tips_view.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
 #include "platform/scene/actions.h"
@@ -58,6 +59,11 @@ struct StarImages {
   const char* on;
 };
 constexpr StarImages kStars[] = {{"img_star_4", "img_star_3"}, {"img_yue_2", "img_yue_1"}, {"img_yang_2", "img_yang_1"}};
+
+std::string StarImage(int grade, bool lit) {
+  if (grade < 0 || grade >= static_cast<int>(std::size(kStars))) return {};
+  return ResPath::GetFCommon(lit ? kStars[grade].on : kStars[grade].off);
+}
 
 std::string Text(const char* group, const char* key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
@@ -250,50 +256,31 @@ void EquipLunHuiView::UpdateJinglianInfo() {
     t.cur_Jinglian_cell->SetIndex(position);
     t.cur_Jinglian_cell->SetRecord(record);
   }
-  // 6. Attributes now; at level 0 the next level's with every value 0.
-  const AttrList* cur = EquipmentData::GetJingLianAttrCfg(position, level);
+  // 6 - 7. Attributes now and at the next level.
   const AttrList* next = EquipmentData::GetJingLianAttrCfg(position, level + 1);
-  const AttrListF now = cur ? ToAttrListF(*cur) : RoleAttrFormat::SetZeroAttrList(next ? ToAttrListF(*next) : AttrListF{});
-  SetRich(JinglianWidget("rich_cur_attr"), RoleAttrFormat::FormatAttrContent(now));
-  // 7.
-  if (next) {
-    std::vector<ViewValue> rows;
-    for (const AttrShowRow& r : RoleAttrFormat::FormatRoleAttrStr(ToAttrListF(*next), RoleAttrFormat::RoleProf()))
-      rows.push_back(ViewValue::Map({{"type_str", r.type_str}, {"value_str", r.value_str}}));
-    if (t.Jinglian_next_attr_list) t.Jinglian_next_attr_list->SetDataList(std::move(rows));
-    SetRich(JinglianWidget("rich_next_attr"), "");
-  } else {
-    SetRich(JinglianWidget("rich_next_attr"), Text("Common", "AlreadyTopLv"));
-    if (t.Jinglian_next_attr_list) t.Jinglian_next_attr_list->SetDataList({});
-  }
+  const AttrList* cur = EquipmentData::GetJingLianAttrCfg(position, level);
+  StrengthenPane::LevelAttrs attrs = StrengthenPane::FormatLevelAttrs(cur, next);
+  SetRich(JinglianWidget("rich_cur_attr"), attrs.now);
+  if (t.Jinglian_next_attr_list) t.Jinglian_next_attr_list->SetDataList(std::move(attrs.next_rows));
+  SetRich(JinglianWidget("rich_next_attr"), next ? "" : Text("Common", "AlreadyTopLv"));
   // 8. Stars; a grade without images leaves them as they are.
-  if (const auto star = EquipmentData::FormatStrengthStar(level);
-      star && star->grade >= 0 && star->grade < static_cast<int>(std::size(kStars))) {
-    const StarImages& images = kStars[star->grade];
-    for (size_t k = 0; k < t.stars.size(); ++k)
-      if (auto* img = t.stars[k].as<ImageView>())
-        img->loadTexture(ResPath::GetFCommon(static_cast<int>(k) + 1 <= star->star ? images.on : images.off));
-  }
+  StrengthenPane::ShowStars(t.stars, level, StarImage);
   // 9.
   if (t.success_rate) t.success_rate->SetNumber(EquipmentData::GetJingLianRate(level));
   // 10 - 11. Without a cost row the cost lines keep what they showed; a material without an item
   // config is a data error that stops the refresh here, the button as it was.
   const EquipmentData::StrengthenCost cost = EquipmentData::GetJingLianConsume(position, level + 1);
   if (!cost.IsZero()) {
-    const ItemConfigRecord* item = ItemData::Instance ? ItemData::Instance->GetItemConfig(cost.item_id) : nullptr;
-    if (!item) {
+    const std::optional<StrengthenPane::CostLines> lines = StrengthenPane::FormatCost(cost);
+    if (!lines) {
       DebugLog("[EquipLunHuiView] refine cost of position ", position, " level ", level + 1, " names item ",
                cost.item_id, " without an item config");
       return;
     }
-    const int64_t held = ItemData::Instance->GetItemNumInBagById(cost.item_id);
-    const bool enough = held >= cost.count;
-    t.materialIsEnough = enough;
+    t.materialIsEnough = lines->enough;
     if (Language::Instance) {
-      SetRich(JinglianWidget("rich_need_material"),
-              Language::Instance->Format("Equipment", enough ? "NeedMaterial1" : "NeedMaterial2", item->name, held,
-                                         cost.count));
-      SetRich(JinglianWidget("rich_need_species"), Language::Instance->Format("Equipment", "NeedCoin", cost.bind_coin));
+      SetRich(JinglianWidget("rich_need_material"), lines->material);
+      SetRich(JinglianWidget("rich_need_species"), lines->coin);
     }
     if (t.one_cell) {
       ItemRecord shown;
@@ -340,25 +327,11 @@ void EquipLunHuiView::OnClickJinglianCell(BaseRender* cell) {
   }
   t.qh_act_cell1->SetIndex(old_position);
   t.qh_act_cell1->SetRecord(RecordOf(old_position));
-  t.qh_act_cell1->SetPosition(select_pos.x, select_pos.y);
-  t.qh_act_cell1->SetVisible(true);
   t.qh_act_cell2->SetIndex(new_position);
   t.qh_act_cell2->SetRecord(RecordOf(new_position));
-  t.qh_act_cell2->SetPosition(new_pos.x, new_pos.y);
-  t.qh_act_cell2->SetVisible(true);
-
-  if (Layout* v1 = t.qh_act_cell1->GetView()) {
-    NodeRef self(v1);
-    v1->stopAllActions();
-    v1->runAction(Sequence::make(MoveTo::create(kSwapSeconds, old_pos), CallFunc::create([self] {
-                                   if (Node* n = self.get()) n->setVisible(false);
-                                 })));
-  }
-  if (Layout* v2 = t.qh_act_cell2->GetView()) {
-    v2->stopAllActions();
-    // The release drops the moving cells, and their actions with them, before the window goes.
-    v2->runAction(Sequence::make(MoveTo::create(kSwapSeconds, select_pos), CallFunc::create([this] { EndJinglianSwap(); })));
-  }
+  // The release drops the moving cells, and their actions with them, before the window goes.
+  StrengthenPane::RunSwap(*t.qh_act_cell1, *t.qh_act_cell2, select_pos, new_pos, old_pos, kSwapSeconds,
+                          [this] { EndJinglianSwap(); });
 }
 
 void EquipLunHuiView::EndJinglianSwap() {

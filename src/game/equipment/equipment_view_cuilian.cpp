@@ -19,6 +19,7 @@
 #include "game/equipment/equipment_view.h"
 #include "game/equipment/qiang_hua_next_attr_item.h"
 #include "game/equipment/qianghua_render.h"
+#include "game/equipment/strengthen_pane.h"
 #include "game/other/other_ctrl.h"
 #include "game/role/role_rule_tips_view.h"
 #include "platform/scene/actions.h"
@@ -175,25 +176,18 @@ void EquipmentView::UpdateCuiLianInfo() {
     SetShowPlayEff(kLevelEffect, kLevelEffectX, kLevelEffectY);
   t.old_cl_strengthen_level = level;
   if (t.cur_cuilian_cell) t.cur_cuilian_cell->SetRecord(record);
-  // 5. Attributes now; at level 0 the next level's at 0.
-  const AttrList* cur = EquipmentData::GetCuiLianAttrCfg(slot, level);
+  // 5 - 6. Attributes now, and the next level or the top-level notice.
   const AttrList* next = EquipmentData::GetCuiLianAttrCfg(slot, level + 1);
-  const AttrListF now = cur ? ToAttrListF(*cur) : RoleAttrFormat::SetZeroAttrList(next ? ToAttrListF(*next) : AttrListF{});
-  SetRich(W("rich_cl_cur_attr"), RoleAttrFormat::FormatAttrContent(now), true);
-  // 6. The next level, or the top-level notice.
-  std::vector<ViewValue> rows;
-  if (next)
-    for (const AttrShowRow& r : RoleAttrFormat::FormatRoleAttrStr(ToAttrListF(*next), RoleAttrFormat::RoleProf()))
-      rows.push_back(ViewValue::Map({{"type_str", r.type_str}, {"value_str", r.value_str}}));
-  if (t.cuilian_next_attr_list) t.cuilian_next_attr_list->SetDataList(std::move(rows));
+  const AttrList* cur = EquipmentData::GetCuiLianAttrCfg(slot, level);
+  StrengthenPane::LevelAttrs attrs = StrengthenPane::FormatLevelAttrs(cur, next);
+  SetRich(W("rich_cl_cur_attr"), attrs.now, true);
+  if (t.cuilian_next_attr_list) t.cuilian_next_attr_list->SetDataList(std::move(attrs.next_rows));
   if (Node* tips = W("lbl_max_tips")) tips->setVisible(next == nullptr);
   // 7. Diamond stars; a grade without images leaves them as they are.
-  if (const auto star = EquipmentData::FormatStrengthStar(level); star && star->grade >= 0 && star->grade < kStarGrades) {
-    const std::string lit = ResPath::GetFCommon("img_zuan" + std::to_string(star->grade + 1) + "_1");
-    const std::string unlit = ResPath::GetFCommon("img_zuan1_2");
-    for (size_t k = 0; k < t.stars_cl.size(); ++k)
-      if (auto* img = t.stars_cl[k].as<ImageView>()) img->loadTexture(static_cast<int>(k) + 1 <= star->star ? lit : unlit);
-  }
+  StrengthenPane::ShowStars(t.stars_cl, level, [](int grade, bool lit) {
+    if (grade >= kStarGrades) return std::string();
+    return ResPath::GetFCommon(lit ? "img_zuan" + std::to_string(grade + 1) + "_1" : std::string("img_zuan1_2"));
+  });
   // 8. The success rate.
   if (t.success_cl_rate) {
     const int32_t* rate = EquipPosInjectSoulCfg ? Nth(EquipPosInjectSoulCfg->PropList, level + 1) : nullptr;
@@ -203,21 +197,16 @@ void EquipmentView::UpdateCuiLianInfo() {
   const EquipmentData::CuiLianCost cost = EquipmentData::GetCuiLianConsume(slot, level + 1);
   SetRich(W("rich_cl_circle_tips"), "", true);
   if (cost.cost.item_id != 0) {
-    const ItemConfigRecord* item = ItemData::Instance ? ItemData::Instance->GetItemConfig(cost.cost.item_id) : nullptr;
-    if (!item) {
+    const std::optional<StrengthenPane::CostLines> lines = StrengthenPane::FormatCost(cost.cost);
+    if (!lines) {
       DebugLog("[EquipmentView] temper cost of slot ", slot, " level ", level + 1, " names item ", cost.cost.item_id,
                " without an item config");
       return;
     }
-    const int64_t held = ItemData::Instance->GetItemNumInBagById(cost.cost.item_id);
-    const bool enough = held >= cost.cost.count;
-    t.materialIsCLEnough = enough;
+    t.materialIsCLEnough = lines->enough;
     if (Language::Instance) {
-      SetRich(W("rich_cl_need_material"),
-              Language::Instance->Format("Equipment", enough ? "NeedMaterial1" : "NeedMaterial2", item->name, held,
-                                         cost.cost.count),
-              false);
-      SetRich(W("rich_cl_need_species"), Language::Instance->Format("Equipment", "NeedCoin", cost.cost.bind_coin), false);
+      SetRich(W("rich_cl_need_material"), lines->material, false);
+      SetRich(W("rich_cl_need_species"), lines->coin, false);
       if (cost.circle > 0)
         SetRich(W("rich_cl_circle_tips"), Language::Instance->Format("Equipment", "CuiLianCircleTips", cost.circle), true);
     }

@@ -21,6 +21,7 @@
 #include "game/equipment/equipment_view.h"
 #include "game/equipment/qiang_hua_next_attr_item.h"
 #include "game/equipment/qianghua_render.h"
+#include "game/equipment/strengthen_pane.h"
 #include "game/other/other_ctrl.h"
 #include "game/role/role_rule_tips_view.h"
 #include "game/sys_msg/sys_msg_ctrl.h"
@@ -60,6 +61,11 @@ constexpr StarImages kStars[] = {{"img_star_4", "img_star_3"},
                                  {"img_yang_2", "img_yang_1"},
                                  {"img_yang_2", "img_yang_3"},
                                  {"img_yang_2", "img_yang_4"}};
+
+std::string StarImage(int grade, bool lit) {
+  if (grade < 0 || grade >= static_cast<int>(std::size(kStars))) return {};
+  return ResPath::GetFCommon(lit ? kStars[grade].on : kStars[grade].off);
+}
 
 std::string Text(const char* group, const char* key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
@@ -219,30 +225,15 @@ void EquipmentView::UpdateQiangHuaInfo() {
   if (t.old_strengthen_level && *t.old_strengthen_level != level) SetShowPlayEff(kLevelEffect, kLevelEffectX, kLevelEffectY);
   t.old_strengthen_level = level;
   if (t.cur_qianghua_cell) t.cur_qianghua_cell->SetRecord(record);
-  // 7. Attributes now; at level 0 the next level's with every value 0.
-  const AttrList* cur = EquipmentData::GetStrengthenAttrCfg(slot, level);
+  // 7 - 8. Attributes now and at the next level.
   const AttrList* next = EquipmentData::GetStrengthenAttrCfg(slot, level + 1);
-  const AttrListF now = cur ? ToAttrListF(*cur) : RoleAttrFormat::SetZeroAttrList(next ? ToAttrListF(*next) : AttrListF{});
-  SetRich(W("rich_cur_attr"), RoleAttrFormat::FormatAttrContent(now));
-  // 8. The next level.
-  if (next) {
-    std::vector<ViewValue> rows;
-    for (const AttrShowRow& r : RoleAttrFormat::FormatRoleAttrStr(ToAttrListF(*next), RoleAttrFormat::RoleProf()))
-      rows.push_back(ViewValue::Map({{"type_str", r.type_str}, {"value_str", r.value_str}}));
-    if (t.qianghua_next_attr_list) t.qianghua_next_attr_list->SetDataList(std::move(rows));
-    SetRich(W("rich_next_attr"), "");
-  } else {
-    SetRich(W("rich_next_attr"), Text("Common", "AlreadyTopLv"));
-    if (t.qianghua_next_attr_list) t.qianghua_next_attr_list->SetDataList({});
-  }
+  const AttrList* cur = EquipmentData::GetStrengthenAttrCfg(slot, level);
+  StrengthenPane::LevelAttrs attrs = StrengthenPane::FormatLevelAttrs(cur, next);
+  SetRich(W("rich_cur_attr"), attrs.now);
+  if (t.qianghua_next_attr_list) t.qianghua_next_attr_list->SetDataList(std::move(attrs.next_rows));
+  SetRich(W("rich_next_attr"), next ? "" : Text("Common", "AlreadyTopLv"));
   // 9. Stars; a grade without images leaves them as they are.
-  if (const auto star = EquipmentData::FormatStrengthStar(level);
-      star && star->grade >= 0 && star->grade < static_cast<int>(std::size(kStars))) {
-    const StarImages& images = kStars[star->grade];
-    for (size_t k = 0; k < t.stars.size(); ++k)
-      if (auto* img = t.stars[k].as<ImageView>())
-        img->loadTexture(ResPath::GetFCommon(static_cast<int>(k) + 1 <= star->star ? images.on : images.off));
-  }
+  StrengthenPane::ShowStars(t.stars, level, StarImage);
   // 10. The success rate of the next level.
   if (t.success_rate) {
     const int32_t* rate = EquipPosStrongConfig ? Nth(EquipPosStrongConfig->PropList, level + 1) : nullptr;
@@ -252,19 +243,16 @@ void EquipmentView::UpdateQiangHuaInfo() {
   // error that stops the refresh here.
   const EquipmentData::StrengthenCost cost = EquipmentData::GetStrengthenConsume(slot, level + 1);
   if (!cost.IsZero()) {
-    const ItemConfigRecord* item = ItemData::Instance ? ItemData::Instance->GetItemConfig(cost.item_id) : nullptr;
-    if (!item) {
+    const std::optional<StrengthenPane::CostLines> lines = StrengthenPane::FormatCost(cost);
+    if (!lines) {
       DebugLog("[EquipmentView] strengthen cost of slot ", slot, " level ", level + 1, " names item ", cost.item_id,
                " without an item config");
       return;
     }
-    const int64_t held = ItemData::Instance->GetItemNumInBagById(cost.item_id);
-    const bool enough = held >= cost.count;
-    t.materialIsEnough = enough;
+    t.materialIsEnough = lines->enough;
     if (Language::Instance) {
-      SetRich(W("rich_need_material"), Language::Instance->Format("Equipment", enough ? "NeedMaterial1" : "NeedMaterial2",
-                                                                   item->name, held, cost.count));
-      SetRich(W("rich_need_species"), Language::Instance->Format("Equipment", "NeedCoin", cost.bind_coin));
+      SetRich(W("rich_need_material"), lines->material);
+      SetRich(W("rich_need_species"), lines->coin);
     }
     if (t.one_cell) {
       ItemRecord shown;
@@ -312,25 +300,11 @@ void EquipmentView::OnClickQianghuaCell(BaseRender* cell) {
     (*act)->AddTo(total, kActCellZ);
   }
   t.qh_act_cell1->SetRecord(RecordOf(old_slot));
-  t.qh_act_cell1->SetPosition(select_pos.x, select_pos.y);
-  t.qh_act_cell1->SetVisible(true);
   t.qh_act_cell2->SetRecord(RecordOf(new_slot));
-  t.qh_act_cell2->SetPosition(new_pos.x, new_pos.y);
-  t.qh_act_cell2->SetVisible(true);
-
-  if (Layout* v1 = t.qh_act_cell1->GetView()) {
-    NodeRef self(v1);
-    v1->stopAllActions();
-    v1->runAction(Sequence::make(MoveTo::create(kSwapSeconds, old_pos), CallFunc::create([self] {
-                                   if (Node* n = self.get()) n->setVisible(false);
-                                 })));
-  }
-  if (Layout* v2 = t.qh_act_cell2->GetView()) {
-    v2->stopAllActions();
-    // The window outlives its tab's nodes: the release drops the moving cells, and their actions
-    // with them, before the window goes.
-    v2->runAction(Sequence::make(MoveTo::create(kSwapSeconds, select_pos), CallFunc::create([this] { EndQianghuaSwap(); })));
-  }
+  // The window outlives its tab's nodes: the release drops the moving cells, and their actions
+  // with them, before the window goes.
+  StrengthenPane::RunSwap(*t.qh_act_cell1, *t.qh_act_cell2, select_pos, new_pos, old_pos, kSwapSeconds,
+                          [this] { EndQianghuaSwap(); });
 }
 
 void EquipmentView::EndQianghuaSwap() {

@@ -21,8 +21,7 @@ void QianghuaRender::OnFlush() {
   const EQUIP_STRENGTHEN_INFO* r = GetRecord();
   Layout* v = GetView();
   if (!r || !v) return;
-  if (auto* pic = picture())
-    pic->loadTexture(ResPath::GetFCommon("equip_cell_" + std::to_string(EquipmentData::GetEquipIndex(r->slot))));
+  if (auto* pic = picture()) pic->loadTexture(ResPath::GetFCommon("equip_cell_" + std::to_string(PictureNumber(*r))));
   if (label_place_ == LabelPlace::None) return;
   if (!level_) {
     const Size s = v->getContentSize();
@@ -30,6 +29,10 @@ void QianghuaRender::OnFlush() {
     level_ = v->addChild(XUI::CreateText(-10, y, s.width + 20, kLabelH, TextHAlign::Center, "", label_font_, Color3B{0x1c, 0xf2, 0x1c}), 2);
   }
   if (auto* l = level_label()) l->setString("+ " + std::to_string(r->strengthen_level));
+}
+
+int QianghuaRender::PictureNumber(const EQUIP_STRENGTHEN_INFO& record) const {
+  return EquipmentData::GetEquipIndex(record.slot);
 }
 
 NodeRef QianghuaRender::AddSelectFrame(Layout* view, int z) {

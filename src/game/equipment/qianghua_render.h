@@ -38,6 +38,8 @@ class QianghuaRender : public BaseRender {
   void OnFlush() override;
   void CreateSelectEffect() override;
   void OnSelectChange(bool is_select) override;
+  // The picture number drawn for a record: its worn slot's.
+  virtual int PictureNumber(const EQUIP_STRENGTHEN_INFO& record) const;
 
  private:
   LabelPlace label_place_ = LabelPlace::None;
