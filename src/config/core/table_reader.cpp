@@ -214,8 +214,16 @@ bool RowStream::Open(const std::string& file) {
     file_size_ = size > 0 ? static_cast<size_t>(size) : 0;
   }
   if (std::fseek(fp_, 0, SEEK_SET) != 0) return false;
-  buf_.resize(kPiece + simdjson::SIMDJSON_PADDING);
+  buf_.resize(PieceFor(0) + simdjson::SIMDJSON_PADDING);
   return true;
+}
+
+// A piece is a megabyte, or the rest of a smaller file and one byte (so its end shows at the first
+// read): most tables are a few hundred bytes, and a megabyte cleared for each costs the start-up
+// more than reading them.
+size_t RowStream::PieceFor(size_t keep) const {
+  if (file_size_ == 0 || read_total_ >= file_size_) return std::max(kPiece, keep);
+  return std::max(std::min(kPiece, file_size_ - read_total_ + 1), keep);
 }
 
 bool RowStream::Fill(size_t from) {
@@ -225,7 +233,7 @@ bool RowStream::Fill(size_t from) {
   if (from > 0 && keep > 0) std::memmove(buf_.data(), buf_.data() + from, keep);
   pos_ -= from;
   end_ = keep;
-  const size_t room_wanted = std::max(kPiece, keep);
+  const size_t room_wanted = PieceFor(keep);
   if (buf_.size() < keep + room_wanted + simdjson::SIMDJSON_PADDING)
     buf_.resize(keep + room_wanted + simdjson::SIMDJSON_PADDING);
   const size_t room = buf_.size() - simdjson::SIMDJSON_PADDING - end_;

@@ -449,6 +449,7 @@ class RowStream {
 
  private:
   bool Fill(size_t from);  // keeps buf_[from..] and reads more; false when nothing more came
+  size_t PieceFor(size_t keep) const;  // how much room the next read wants beside the kept tail
   bool SkipSpace();        // false at the end of the file
   bool ScanValue(size_t& end);
   bool ScanString(size_t& at);  // `at` on the opening quote; leaves it after the closing one
