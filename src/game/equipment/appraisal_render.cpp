@@ -18,6 +18,22 @@ constexpr float kRuleFont = 16;
 constexpr float kNameFont = 18;
 constexpr float kRowW = 300, kRowH = 60;
 constexpr float kRuleW = 380, kRuleH = 26;
+// The nine-slice select frame above a cell; null (with the log line) when it cannot be made.
+NodeRef MakeSelectFrame(Layout* v) {
+  if (!v) {
+    ErrorLog("BaseRender:CreateSelectEffect fail");
+    return NodeRef();
+  }
+  const Size s = v->getContentSize();
+  auto frame = XUI::CreateImageViewScale9(0, 0, s.width, s.height, ResPath::GetCommon("img9_120"), Rect(10, 10, 10, 10));
+  if (!frame) {
+    ErrorLog("BaseRender:CreateSelectEffect fail");
+    return NodeRef();
+  }
+  frame->setName("select_effect");
+  return NodeRef(v->addChild(std::move(frame), kTopZ - 1));
+}
+
 }  // namespace
 
 void AppraisalListRender::CreateChild() {
@@ -31,20 +47,7 @@ void AppraisalListRender::CreateChild() {
 }
 
 void AppraisalListRender::CreateSelectEffect() {
-  if (frame_) return;  // made once; later selections show and hide it
-  Layout* v = GetView();
-  if (!v) {
-    ErrorLog("BaseRender:CreateSelectEffect fail");
-    return;
-  }
-  const Size s = v->getContentSize();
-  auto frame = XUI::CreateImageViewScale9(0, 0, s.width, s.height, ResPath::GetCommon("img9_120"), Rect(10, 10, 10, 10));
-  if (!frame) {
-    ErrorLog("BaseRender:CreateSelectEffect fail");
-    return;
-  }
-  frame->setName("select_effect");
-  frame_ = v->addChild(std::move(frame), kTopZ - 1);
+  if (!frame_) frame_ = MakeSelectFrame(GetView());  // made once; later selections show and hide it
 }
 
 void AppraisalListRender::OnSelectChange(bool is_select) {
@@ -103,4 +106,12 @@ void AppraisalRuleListRender::CreateChild() {
 void AppraisalRuleListRender::OnFlush() {
   if (auto* rich = dynamic_cast<RichText*>(rich_.get()))
     RichTextUtil::ParseRichText(rich, data_.IsString() ? data_.AsString() : std::string(), kRuleFont);
+}
+
+void WashListRender::CreateSelectEffect() {
+  if (!frame_) frame_ = MakeSelectFrame(GetView());
+}
+
+void WashListRender::OnSelectChange(bool is_select) {
+  if (Node* f = frame_.get()) f->setVisible(is_select);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The appraisal panel's renders: a worn-slot cell with its red dot and nine-slice select frame,
-// a row of the appraisal-item choice, and one rule line.
+// The appraisal and wash panels' renders: a worn-slot cell with its red dot and nine-slice select
+// frame, a row of the appraisal-item choice, one rule line, and the wash panel's cell.
 #include <cstdint>
 #include <memory>
 
@@ -55,4 +55,19 @@ class AppraisalRuleListRender : public BaseRender {
 
  private:
   NodeRef rich_;
+};
+
+// The cell of the wash panel's worn and bag grids: no item tip, nothing drawn of its own but
+// the nine-slice select frame.
+class WashListRender : public BaseCell {
+ public:
+  WashListRender() { SetIsShowTips(false); }
+  Node* frame() const { return frame_.get(); }
+
+ protected:
+  void CreateSelectEffect() override;
+  void OnSelectChange(bool is_select) override;
+
+ private:
+  NodeRef frame_;
 };

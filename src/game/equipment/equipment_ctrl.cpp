@@ -104,6 +104,7 @@ EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to cre
   RegisterAllProtocols();
   RegisterDecomposeTipButtons();
   RegisterSoulTipButtons();
+  RegisterWashChangeTipButtons();
   RegisterSoulRebuildReminds();
 }
 
@@ -119,6 +120,8 @@ EquipmentCtrl::~EquipmentCtrl() {
     ItemTipService::Instance->SetFromButtons(EquipTip::FROM_DECOMPOSE_PUSH, {});
     ItemTipService::Instance->SetFromButtons(EquipTip::FROME_BAG_SOUL, {});
     ItemTipService::Instance->SetFromButtons(EquipTip::FROME_EQUIP_SOUL, {});
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROM_WASH_CHANGE_PUTIN, {});
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROM_WASH_CHANGE_WEAR_OFF, {});
   }
   if (RemindManager::Instance) {
     RemindManager::Instance->UnRegisterCheckRemind(RemindName::EquipmentSoul);
@@ -177,6 +180,31 @@ void EquipmentCtrl::RegisterSoulTipButtons() {
                                     if (location < 0) return;
                                     SCGetSoulTake(location);
                                   }}});
+}
+
+void EquipmentCtrl::RegisterWashChangeTipButtons() {
+  BaseCell::RegisterItemType<ItemRecord>();
+  if (!ItemTipService::Instance) return;
+  auto text = [](const char* key) {
+    return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();
+  };
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROM_WASH_CHANGE_PUTIN, {{text("TipPutIn"), [this](const ViewValue& item, const ViewValue&) {
+                                           const auto* record = item.AsObject<ItemRecord>();
+                                           if (!record || !HasModel("wash change put-in")) return;
+                                           EquipmentData::Instance->SetWashChangeEquip(*record);
+                                           SetWashChangeEquip(*record);
+                                         }}});
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROM_WASH_CHANGE_WEAR_OFF,
+      {{text("TipTakeOut"), [this](const ViewValue& item, const ViewValue& param) {
+          const auto* record = item.AsObject<ItemRecord>();
+          if (!record || !HasModel("wash change take-off")) return;
+          const int64_t op_type = param["opType"].AsInt(0);
+          if (op_type == 1) EquipmentData::Instance->InitWashChangeEquip();
+          else if (op_type == 2) EquipmentData::Instance->ClearNeedWashChangeEquip();
+          SetWashChangeEquipWearOff(*record, param);
+        }}});
 }
 
 void EquipmentCtrl::RegisterSoulRebuildReminds() {
@@ -498,7 +526,9 @@ void EquipmentCtrl::OnEquipAppraisalInfo(const SCEquipAppraisalInfo& msg) {
   if (msg.operatorType == 1) FlushEquipView(TabIndex::equipment_appraisal, "TwoAppraisalSuccess");
 }
 
+// The lines have moved: the chosen pieces' records are old, so the choice starts again.
 void EquipmentCtrl::OnEquipAppraisalShiftInfo(const SCEquipAppraisalShiftInfo&) {
+  if (HasModel("wash change result")) EquipmentData::Instance->InitWashChangeEquip();
   FlushEquipView(TabIndex::equipment_wash_change, "all");
 }
 

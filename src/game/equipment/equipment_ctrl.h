@@ -169,7 +169,7 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   void OpenWraithstoneUpgrade(int type, int location, int trench, const std::vector<int64_t>& costs);
   // The strengthen tab, key "feisheng_fail".
   void FluseFeiShengUpgradeFaild();
-  // The wash-change panel, key "all"; what they do to the panel's choice is the panel's.
+  // The wash-change panel, key "all"; the item tip's actions change the model's choice first.
   void SetWashChangeEquip(const ItemRecord& data);
   void SetWashChangeEquipWearOff(const ItemRecord& data, const ViewValue& handle_param_t);
 
@@ -200,6 +200,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   void RegisterDecomposeTipButtons();
   // The item tip's soul buttons: put a bag soul on its position, take a worn one off.
   void RegisterSoulTipButtons();
+  // The wash-change panel's put-in (choose the piece) and take-off (opType 1 clears the whole
+  // choice, 2 the target and the preview) actions of the item tip.
+  void RegisterWashChangeTipButtons();
   // The counters of the soul and rebuild reminders (the model's, once it exists).
   void RegisterSoulRebuildReminds();
 

@@ -441,6 +441,8 @@ class EquipmentData : public Singleton<EquipmentData>, public BaseData {
   // The target with the source's four words (0 included); unchanged while either is missing.
   void SetPreViewEquip();
   void InitWashChangeEquip();
+  // Drops the target and the preview; the source stays.
+  void ClearNeedWashChangeEquip();
 
   // ---- transformation line (equipment_data_huashen.cpp)
   // Position (1 .. 6) -> record; a position without one reads as level 0.

@@ -198,3 +198,8 @@ void EquipmentData::InitWashChangeEquip() {
   need_wash_change_equip_.reset();
   pre_view_equip_.reset();
 }
+
+void EquipmentData::ClearNeedWashChangeEquip() {
+  need_wash_change_equip_.reset();
+  pre_view_equip_.reset();
+}

@@ -130,10 +130,6 @@ void EquipmentView::ReleaseCallBack() {
   ReleaseWash();
   DeleteWashChangeCallBack();
   ReleaseCallBackStone();
-  if (addAlert) {
-    addAlert->DeleteMe();
-    addAlert.reset();
-  }
   play_eff.reset();
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Equipment);
   ReleaseSoul();

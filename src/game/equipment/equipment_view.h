@@ -31,6 +31,7 @@ class Alert;
 class AppraisalListRender;
 class BaseCell;
 class BaseGrid;
+class GridScroll;
 class ProgressBar;
 class RadioButton;
 class SoulBaseCell;
@@ -282,9 +283,44 @@ class EquipmentView : public XuiBaseView {
     Alert* affirm_alert = nullptr;
   };
   AppraisalPanel appraisal_;
+  // The wash panel (equipment_view_wash.cpp): made by its set-up, dropped by its release. The
+  // selection, the chosen line and the gold tick are reset by both.
   struct WashPanel {
-    std::optional<ItemRecord> cur_wash_equip_data;  // the equipment being washed; none until shown
+    WashPanel();
+    ~WashPanel();
+    WashPanel(const WashPanel&) = delete;
+    WashPanel& operator=(const WashPanel&) = delete;
+    std::optional<ItemRecord> cur_wash_equip_data;  // the equipment being washed, worn or in the bag
+    int cur_attr_select_index = 1;                  // the line the higher stone washes
+    int SelectStone = 0;                            // the item index a wash sends
+    bool isPrimary = true, isHigher = false;
+    int useCost = 0;  // the pay-with-gold tick
+    bool isCost = false;
+    NodeRef root;
+    XuiPhList ph;
+    std::unique_ptr<BaseGrid> wash_list;  // the worn slots
+    std::vector<int> wash_slots;          // the worn slot of each cell of wash_list
+    std::unique_ptr<GridScroll> bag_grid;
+    std::unique_ptr<BaseCell> cur_wash_equip;
+    std::unique_ptr<Tabbar> WashTabbar;
+    std::unique_ptr<RadioButton> attr_ball_radio;
   };
+  // The wash-change panel (equipment_view_wash_change.cpp). The chosen pieces are the model's.
+  struct WashChangePanel {
+    WashChangePanel();
+    ~WashChangePanel();
+    WashChangePanel(const WashChangePanel&) = delete;
+    WashChangePanel& operator=(const WashChangePanel&) = delete;
+    int useWashChangeCost = 0;  // the pay-with-gold tick
+    NodeRef root;
+    XuiPhList ph;
+    std::unique_ptr<BaseGrid> WashChangeBagList;
+    std::unique_ptr<BaseCell> wash_change_old_equip;  // the source
+    std::unique_ptr<BaseCell> wash_change_new_equip;  // the target
+    std::unique_ptr<BaseCell> wash_change_pre_equip;  // the target with the source's lines
+    NodeRef desc_list_txt;
+  };
+  WashChangePanel wash_change_;
   // The soul tab (equipment_view_soul.cpp): made by its init, dropped by its release.
   struct SoulTab {
     SoulTab();
@@ -409,11 +445,32 @@ class EquipmentView : public XuiBaseView {
   void UpdateAppraisalConsumeItemList();
   void UpdateAppraisalConsumeItemCell();
   void InitEquipAppraisalRuleLab();
-  void DeleteWashChangeCallBack() {}
 
 
  public:
-  // ---- wash panel (equipment_view_wash.cpp)
+  // ---- wash panel (equipment_view_wash.cpp): hosted like the appraisal panel.
+  void InitWash(Node* root, const XuiPhList& ph);
+  // "all" redraws the grids, the selected cell and both line sets; "wash_bag_change" takes the
+  // washed bag record when it is the selection's and redraws the cell, lines and costs.
+  void FlushWash(const XuiFlushParam& param_t);
+  // TabIndex::washstone_body or TabIndex::washstone_bag.
+  void ChangeWashIndex(int index);
+  void SelectWashCellCallBack(BaseRender* cell);
+  void SelectCellCallBack(BaseRender* cell);
+  // The line words of the selection, lines 1 .. 4 (0 for a word not above 0).
+  std::array<int64_t, 4> GetWashAttrList() const;
+  void SelectCurAttrRadioHandler(int line);
+  void OnClickWash();
+  void OnClickContinueWash();
+  void OnClickPrimaryStone() { HookStateChange(); }
+  void OnClickHigherStone() { HookStateChange(); }
+  // Switches to the other stone; to the higher one only after asking the guard (whatever it says).
+  void HookStateChange();
+  void OnClickCostYB();
+  void OnClickSophistication();
+  // True while a result line shows: the accept and wash-again buttons replace the wash button.
+  bool IsInWashingView() const;
+  Node* WashWidget(const std::string& name) const;
   // True when the selection may change; with a pending line it asks first and says false.
   bool isCanContinueSelect();
   // Takes the pending values (opType 2) and empties them.
@@ -422,8 +479,23 @@ class EquipmentView : public XuiBaseView {
   int64_t WashDecisionSeries() const;
   // Gives them up (opType 1) and empties them.
   void GiveUpWashValues();
-  void UpdateEquipWashAttrList() {}
+  void UpdateEquipWashAttrList();
   void ReleaseWash();
+
+  // ---- wash-change panel (equipment_view_wash_change.cpp): hosted like the appraisal panel.
+  // The set-up and the release clear the model's choice.
+  void InitWashChange(Node* root, const XuiPhList& ph);
+  void FlushWashChangeView();
+  void DeleteWashChangeCallBack();
+  // A candidate's click: its item tip with the put-in origin; an empty cell opens nothing.
+  void SelectBagWashChangeCallBack(int origin, BaseRender* cell);
+  // A chosen piece's click: its item tip with the take-off origin and {opType}.
+  void ClickCellCallBack(int opType, BaseRender* cell);
+  // Sends the move of the source's lines onto the target once both are chosen and still held.
+  void ClickWashChange();
+  void OnClickWashChangeCostYB();
+  void ClickWashChangeDesc();
+  Node* WashChangeWidget(const std::string& name) const;
   // The wash warning: OK takes the values; cancel gives them up, and closes the window when
   // `close_on_cancel`.
   void OpenWashAlert(bool close_on_cancel);
@@ -440,6 +512,22 @@ class EquipmentView : public XuiBaseView {
   void CreateWraithBag(Node* parent);
   void CreateComposeBtn(Node* parent);
   void UpdateBagChange(int change_type, std::optional<int> item_id);
+  // ---- wash panel
+  void InitTabbar();
+  void UpdateWashList();
+  void SetWashGridStyleList(BaseCell& cell, int slot);
+  void UpdateBagGrid();
+  void UpdateWashCell();
+  void SetWashGridStyleCell();
+  void UpdateCurAttrList();
+  void FlushCostConsume();
+  void SendWash();
+  // ---- wash-change panel
+  void CreateWashChangeBagList();
+  void CreateWashChangeCell();
+  void FlushWashChangeCell();
+  void FlushWashChangeBagList();
+  void FlushWashChangeCost();
   Node* StoneWidget(const std::string& name) const;
   std::unique_ptr<WraithStoneTab> stone_;
 

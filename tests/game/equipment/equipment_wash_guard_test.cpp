@@ -111,6 +111,22 @@ TEST_F(WashGuard, ShowingAWorkshopTabRunsTheGuard) {
   EXPECT_EQ(view().GetShowIndex(), TabIndex::equipment_qianghua) << "the tab shows whatever the answer";
 }
 
+TEST_F(WashGuard, ReleasingTheWorkshopWindowReleasesThePanelsItNeverBuilt) {
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, TabIndex::equipment_qianghua));
+  ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(view().GetShowIndex()); }, 5));
+  Step(0);
+  model_->SetWashChangeEquip(ItemRecord{});
+  view().Close();
+  Step(0);
+  view().Release();
+  Step(0);
+  EXPECT_EQ(view().wash_.wash_list, nullptr);
+  EXPECT_EQ(view().wash_.cur_attr_select_index, 1);
+  EXPECT_EQ(view().wash_change_.WashChangeBagList, nullptr);
+  EXPECT_TRUE(view().appraisal_.appraisal_equip_list.empty());
+  EXPECT_TRUE(model_->GetWashChangeEquip().has_value()) << "a panel never built leaves the model's choice alone";
+}
+
 // The grids the wash panel uses move their selection only while the guard lets them.
 TEST_F(WashGuard, GridsRefuseAMoveWhileTheGuardSaysNo) {
   bool allow = false;
