@@ -15,13 +15,15 @@
 #include "game/equipment/equipment_view.h"
 #include "platform/scene/director.h"
 #include "runtime/ui/base_grid.h"
+#include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
 
 namespace {
 
 using WashWorld = WorldFixture;
 
-constexpr int kHelmetSlot = 2;  // what a new role wears
+constexpr int kHelmetSlot = 2;
+constexpr int kBetterHelmet = 11023;
 
 class WashHostView : public XuiBaseView {
  public:
@@ -56,7 +58,13 @@ TEST_F(WashWorld, WashingAWornPieceShowsTheNewLinesAndAcceptingTakesThem) {
                      std::to_string(word) + "," + std::to_string(word) + R"(]}}]}]})";
   ASSERT_TRUE(EnterWorld(options)) << failure();
   ASSERT_TRUE(PassWelcome()) << failure();
-  ASSERT_TRUE(RunUntil([] { return EquipData::Instance && EquipData::Instance->GetGridData(kHelmetSlot) != nullptr; }));
+  // The devserver hands a new role a better helmet, whose quick-wear popup would lie over the
+  // panel until the role wears it by itself.
+  ASSERT_TRUE(RunUntil([] {
+    const ItemRecord* worn = EquipData::Instance ? EquipData::Instance->GetGridData(kHelmetSlot) : nullptr;
+    return worn && worn->item_id == kBetterHelmet;
+  }));
+  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::KeyEquip); }));
   const int64_t helmet = EquipData::Instance->GetGridData(kHelmetSlot)->series;
   ASSERT_NE(EquipmentCtrl::Instance, nullptr);
   EquipmentView& view = *EquipmentCtrl::Instance->GetView();
