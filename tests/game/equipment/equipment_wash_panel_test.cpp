@@ -301,11 +301,9 @@ TEST_F(WashPanelTest, ResultLinesMarkTheChangeAndShowTheStonesLines) {
   EXPECT_TRUE(panel().isHigher);
   EXPECT_EQ(panel().SelectStone, 2);
   EXPECT_TRUE(Visible("layout_cur_attr_radio"));
-  CloseAlert();
-  model_->SetTempAppraisalAttrVal({{1, Word(5, 0, 300)}, {2, Word(21, 0, 300)}, {3, Word(27, 0, 200)}, {4, Word(151, 0, 3000)}});
+  CloseAlert();  // closed by code: the result stays pending
   view().SelectCurAttrRadioHandler(4);
   CloseAlert();
-  model_->SetTempAppraisalAttrVal({{1, Word(5, 0, 300)}, {2, Word(21, 0, 300)}, {3, Word(27, 0, 200)}, {4, Word(151, 0, 3000)}});
   FlushAll();
   EXPECT_EQ(ShownResultRows(), (std::vector<int>{4}));
   EXPECT_EQ(Mark(4), "0034.png");
