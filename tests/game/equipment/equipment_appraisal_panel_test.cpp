@@ -23,6 +23,7 @@
 #include "runtime/ui/system_hint.h"
 #include "support/sink_net.h"
 #include "support/table_rows.h"
+#include "panel_host_view.h"
 
 namespace {
 
@@ -50,22 +51,6 @@ AppraisalAttrRows AttrRows() {
 }
 
 // The host: loads record 1 of the panel table and hands its root to the workshop window's panel.
-class AppraisalHostView : public XuiBaseView {
- public:
-  explicit AppraisalHostView(EquipmentView& panel) : XuiBaseView("AppraisalPanelHost"), panel_(panel) {
-    config_tab = {{"equipment_panel_ui_cfg", 1, {0}}};
-  }
-  ~AppraisalHostView() override { DeleteMe(); }
-
- protected:
-  void LoadCallBack(int, int) override { panel_.InitEquipAppraisalView(GetWidget("layout_appraisal"), ph_list); }
-  void OnFlush(const XuiFlushParam& param_t, int) override { panel_.FlushAppraisal(param_t); }
-  void ReleaseCallBack() override { panel_.ReleaseAppraisal(); }
-
- private:
-  EquipmentView& panel_;
-};
-
 class AppraisalPanelTest : public EquipmentHost {
  protected:
   AppraisalPanelTest() {
@@ -79,7 +64,7 @@ class AppraisalPanelTest : public EquipmentHost {
     sys_msg_ = std::make_unique<SysMsgCtrl>();
     model_ = std::make_unique<EquipmentData>();
     ctrl_ = std::make_unique<EquipmentCtrl>();
-    host_ = std::make_unique<AppraisalHostView>(*ctrl_->GetView());
+    host_ = std::make_unique<PanelHostView>("AppraisalPanelHost", *ctrl_->GetView(), HostedPanel::Appraisal());
   }
   ~AppraisalPanelTest() override {
     host_.reset();
@@ -130,7 +115,7 @@ class AppraisalPanelTest : public EquipmentHost {
   std::unique_ptr<SysMsgCtrl> sys_msg_;
   std::unique_ptr<EquipmentData> model_;
   std::unique_ptr<EquipmentCtrl> ctrl_;
-  std::unique_ptr<AppraisalHostView> host_;
+  std::unique_ptr<PanelHostView> host_;
 };
 
 TEST_F(AppraisalPanelTest, SetUpBuildsElevenSlotsWithSlotZeroSelectedAndReleaseDropsEverything) {

@@ -23,36 +23,14 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
+#include "panel_host_view.h"
 
 namespace {
 
 using AppraisalWorld = WorldFixture;
 
 constexpr int kHelmetSlot = 2;  // what a new role wears
-
-class AppraisalHostView : public XuiBaseView {
- public:
-  explicit AppraisalHostView(EquipmentView& panel) : XuiBaseView("AppraisalPanelWorldHost"), panel_(panel) {
-    config_tab = {{"equipment_panel_ui_cfg", 1, {0}}};
-  }
-  ~AppraisalHostView() override { DeleteMe(); }
-
- protected:
-  void LoadCallBack(int, int) override { panel_.InitEquipAppraisalView(GetWidget("layout_appraisal"), ph_list); }
-  void OnFlush(const XuiFlushParam& param_t, int) override { panel_.FlushAppraisal(param_t); }
-  void ReleaseCallBack() override { panel_.ReleaseAppraisal(); }
-
- private:
-  EquipmentView& panel_;
-};
-
-void Tap(Node* node) {
-  ASSERT_NE(node, nullptr);
-  const Size s = node->getContentSize();
-  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, at);
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, at);
-}
 
 TEST_F(AppraisalWorld, AppraisingConfirmingAndTheGuardOnTheNextTabShow) {
   const int64_t word = (int64_t{30} << 16) | 5;
@@ -67,7 +45,7 @@ TEST_F(AppraisalWorld, AppraisingConfirmingAndTheGuardOnTheNextTabShow) {
   ASSERT_NE(EquipmentCtrl::Instance, nullptr);
   EquipmentView& view = *EquipmentCtrl::Instance->GetView();
 
-  AppraisalHostView host(view);
+  PanelHostView host("AppraisalPanelWorldHost", view, HostedPanel::Appraisal());
   host.Open();
   ASSERT_TRUE(RunUntil([&] { return host.IsLoadedIndex(host.GetShowIndex()); }));
   const EquipmentView::AppraisalPanel& panel = view.appraisal_;

@@ -21,6 +21,7 @@
 #include "runtime/models/role_data.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ using GrowthWorld = WorldFixture;
 
 constexpr int kTemperStone = 4802;
 constexpr int kSpiritStone = 4901;
-
-void Tap(Node* node) {
-  ASSERT_NE(node, nullptr);
-  const Size s = node->getContentSize();
-  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, at);
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, at);
-}
 
 bool Floats(Node* button, const std::string& text) {
   if (!button) return false;

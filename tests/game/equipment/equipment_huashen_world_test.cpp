@@ -23,20 +23,13 @@
 #include "runtime/ui/model_animate.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
 
 namespace {
 
 using HuaShenWorld = WorldFixture;
 
 constexpr int kHigherStone = 4922;  // the material of levels 6 to 10
-
-void Tap(Node* node) {
-  ASSERT_NE(node, nullptr);
-  const Size s = node->getContentSize();
-  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, at);
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, at);
-}
 
 std::string Plain(const NodeRef& node) {
   std::string out;

@@ -26,6 +26,7 @@
 #include "runtime/ui/progress_bar.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ std::string Plain(Node* node) {
   if (auto* rich = dynamic_cast<RichText*>(node))
     for (const RichElement& e : rich->getElements()) out += e.text;
   return out;
-}
-
-void Tap(Node* node) {
-  ASSERT_NE(node, nullptr);
-  const Size s = node->getContentSize();
-  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, at);
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, at);
 }
 
 int LevelEffects(const EquipmentView& view) {

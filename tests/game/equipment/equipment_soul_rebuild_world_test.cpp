@@ -24,6 +24,7 @@
 #include "runtime/ui/progress_bar.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ using SoulRebuildWorld = WorldFixture;
 constexpr int kSoul1 = 3830, kSoul2 = 3838;
 // Shipped circle-9 weapons of the three professions.
 constexpr int kCircle9Pieces[] = {19091, 19092, 19093};
-
-void Tap(Node* node) {
-  ASSERT_NE(node, nullptr);
-  const Size s = node->getContentSize();
-  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, at);
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, at);
-}
 
 std::string Plain(Node* node) {
   std::string out;

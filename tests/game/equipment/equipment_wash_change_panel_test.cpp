@@ -23,6 +23,7 @@
 #include "runtime/ui/ui_services.h"
 #include "support/sink_net.h"
 #include "support/table_rows.h"
+#include "panel_host_view.h"
 
 namespace {
 
@@ -37,22 +38,6 @@ AppraisalEquipTable Table() {
   t.AppraisalShiftConsumeCfg = AppraisalCostRow{{{0, kShiftItem, 2, 50}}};
   return t;
 }
-
-class WashChangeHostView : public XuiBaseView {
- public:
-  explicit WashChangeHostView(EquipmentView& panel) : XuiBaseView("WashChangePanelHost"), panel_(panel) {
-    config_tab = {{"equipment_panel_ui_cfg", 3, {0}}};
-  }
-  ~WashChangeHostView() override { DeleteMe(); }
-
- protected:
-  void LoadCallBack(int, int) override { panel_.InitWashChange(GetWidget("layout_wash_change"), ph_list); }
-  void OnFlush(const XuiFlushParam&, int) override { panel_.FlushWashChangeView(); }
-  void ReleaseCallBack() override { panel_.DeleteWashChangeCallBack(); }
-
- private:
-  EquipmentView& panel_;
-};
 
 // What the item tip was opened with.
 struct TipOpen {
@@ -75,7 +60,7 @@ class WashChangePanelTest : public EquipmentHost {
     BagHost::InstallTables(std::move(t));
     model_ = std::make_unique<EquipmentData>();
     ctrl_ = std::make_unique<EquipmentCtrl>();
-    host_ = std::make_unique<WashChangeHostView>(*ctrl_->GetView());
+    host_ = std::make_unique<PanelHostView>("WashChangePanelHost", *ctrl_->GetView(), HostedPanel::WashChange());
     ItemTipService::Instance->SetOpener([this](const ViewValue& item, int from, const ViewValue& param, bool) {
       const auto* r = item.AsObject<ItemRecord>();
       tips_.push_back({r ? r->series : 0, from, param, item});
@@ -140,7 +125,7 @@ class WashChangePanelTest : public EquipmentHost {
   SinkNet net_;
   std::unique_ptr<EquipmentData> model_;
   std::unique_ptr<EquipmentCtrl> ctrl_;
-  std::unique_ptr<WashChangeHostView> host_;
+  std::unique_ptr<PanelHostView> host_;
   std::vector<TipOpen> tips_;
 };
 

@@ -27,6 +27,7 @@
 #include "runtime/ui/ui_services.h"
 #include "support/sink_net.h"
 #include "support/table_rows.h"
+#include "panel_host_view.h"
 
 namespace {
 
@@ -46,22 +47,6 @@ AppraisalEquipTable Table() {
   return t;
 }
 
-class WashHostView : public XuiBaseView {
- public:
-  explicit WashHostView(EquipmentView& panel) : XuiBaseView("WashPanelHost"), panel_(panel) {
-    config_tab = {{"equipment_panel_ui_cfg", 2, {0}}};
-  }
-  ~WashHostView() override { DeleteMe(); }
-
- protected:
-  void LoadCallBack(int, int) override { panel_.InitWash(GetWidget("layout_washstone"), ph_list); }
-  void OnFlush(const XuiFlushParam& param_t, int) override { panel_.FlushWash(param_t); }
-  void ReleaseCallBack() override { panel_.ReleaseWash(); }
-
- private:
-  EquipmentView& panel_;
-};
-
 class WashPanelTest : public EquipmentHost {
  protected:
   WashPanelTest() {
@@ -79,7 +64,7 @@ class WashPanelTest : public EquipmentHost {
     sys_msg_ = std::make_unique<SysMsgCtrl>();
     model_ = std::make_unique<EquipmentData>();
     ctrl_ = std::make_unique<EquipmentCtrl>();
-    host_ = std::make_unique<WashHostView>(*ctrl_->GetView());
+    host_ = std::make_unique<PanelHostView>("WashPanelHost", *ctrl_->GetView(), HostedPanel::Wash());
   }
   ~WashPanelTest() override {
     host_.reset();
@@ -168,7 +153,7 @@ class WashPanelTest : public EquipmentHost {
   std::unique_ptr<SysMsgCtrl> sys_msg_;
   std::unique_ptr<EquipmentData> model_;
   std::unique_ptr<EquipmentCtrl> ctrl_;
-  std::unique_ptr<WashHostView> host_;
+  std::unique_ptr<PanelHostView> host_;
 };
 
 TEST_F(WashPanelTest, SetUpStartsOnTheWornPageWithNothingChosenAndReleaseResets) {

@@ -17,6 +17,8 @@
 #include "runtime/ui/base_grid.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
+#include "panel_host_view.h"
 
 namespace {
 
@@ -24,30 +26,6 @@ using WashWorld = WorldFixture;
 
 constexpr int kHelmetSlot = 2;
 constexpr int kBetterHelmet = 11023;
-
-class WashHostView : public XuiBaseView {
- public:
-  explicit WashHostView(EquipmentView& panel) : XuiBaseView("WashPanelWorldHost"), panel_(panel) {
-    config_tab = {{"equipment_panel_ui_cfg", 2, {0}}};
-  }
-  ~WashHostView() override { DeleteMe(); }
-
- protected:
-  void LoadCallBack(int, int) override { panel_.InitWash(GetWidget("layout_washstone"), ph_list); }
-  void OnFlush(const XuiFlushParam& param_t, int) override { panel_.FlushWash(param_t); }
-  void ReleaseCallBack() override { panel_.ReleaseWash(); }
-
- private:
-  EquipmentView& panel_;
-};
-
-void Tap(Node* node) {
-  ASSERT_NE(node, nullptr);
-  const Size s = node->getContentSize();
-  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, at);
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, at);
-}
 
 TEST_F(WashWorld, WashingAWornPieceShowsTheNewLinesAndAcceptingTakesThem) {
   const int64_t word = (int64_t{4000} << 16) | 5;
@@ -69,7 +47,7 @@ TEST_F(WashWorld, WashingAWornPieceShowsTheNewLinesAndAcceptingTakesThem) {
   ASSERT_NE(EquipmentCtrl::Instance, nullptr);
   EquipmentView& view = *EquipmentCtrl::Instance->GetView();
 
-  WashHostView host(view);
+  PanelHostView host("WashPanelWorldHost", view, HostedPanel::Wash());
   host.Open();
   ASSERT_TRUE(RunUntil([&] { return host.IsLoadedIndex(host.GetShowIndex()); }));
   ASSERT_NE(view.wash_.wash_list, nullptr);
