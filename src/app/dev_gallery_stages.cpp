@@ -542,10 +542,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   const auto has_bounty = [] { return BossOfferData::Instance && !BossOfferData::Instance->GetBossRewardList().empty(); };
   stages[ViewName::BossOffer] = {.ready = has_bounty};
   stages[ViewName::BossBountyView] = {.ready = has_bounty};
-  // The gift window's own state keeps it shut by its gate: opened by call.
-  stages[ViewName::PrimordialGiftView] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                                            if (!PrimordialGiftCtrl::Instance) return false;
-                                            PrimordialGiftCtrl::Instance->view->Open();
+  // The gift window's gate follows the gift's own state, which nothing sends yet: the stage
+  // lets it open for the picture and shuts it again after.
+  stages[ViewName::PrimordialGiftView] = {.ready =
+                                              [] {
+                                                if (!PrimordialGiftCtrl::Instance) return false;
+                                                PrimordialGiftCtrl::Instance->icon_open = true;
+                                                return true;
+                                              },
+                                          .restored = [] {
+                                            if (PrimordialGiftCtrl::Instance) PrimordialGiftCtrl::Instance->icon_open = false;
                                             return true;
                                           }};
   stages[ViewName::VIPLimit] = {.open = GalleryStage::Open::ByCall, .call = [] {
