@@ -118,9 +118,14 @@ void BossOfferView::DrawPage() {
     if (auto* img = dynamic_cast<ImageView*>(GetWidget("img_get"))) img->loadTexture(ResPath::GetFButtonImg(flag == 0 ? "046" : "frombossget"));
     if (Node* stamp = GetWidget("img_stamp")) stamp->setVisible(grey);
     if (bossList_) {
+      // A record with more bosses than the group's row names shows the row's number of them.
+      const size_t shown = row->bossInfo.empty() ? record->boss_states.size()
+                                                 : std::min(record->boss_states.size(), row->bossInfo.size());
       std::vector<ViewValue> cards;
-      for (const MsgBossRewardState& b : record->boss_states)
+      for (size_t i = 0; i < shown; ++i) {
+        const MsgBossRewardState& b = record->boss_states[i];
         cards.push_back(ViewValue::Map({{"boss_id", b.boss_id}, {"killed", b.killed}}));
+      }
       bossList_->SetDataList(std::move(cards));
     }
   }

@@ -209,8 +209,14 @@ TEST_F(BossOfferWindow, TheButtonStampAndCellsFollowTheAwardFlag) {
 }
 
 TEST_F(BossOfferWindow, BossCardsNameMarkAndRefuseKilledBosses) {
-  Push({Group({{kBossA, 1}, {kNoMonster, 0}, {kBossB, 0}}, 0)});
+  // Group 1's row names two bosses: a record of four shows the first two.
+  Push({Group({{kBossA, 1}, {kBossB, 0}, {kBossC, 0}, {kBossC, 0}}, 0)});
   OpenOffer();
+  EXPECT_EQ(offer().GetBossList()->GetCount(), 2);
+  Push({Group({{kBossA, 1}, {kBossB, 1}}, 2), Group({{kBossA, 1}, {kNoMonster, 0}, {kBossB, 0}}, 0)});
+  Step(kFrameSeconds);
+  offer().ChoosePage();
+  ASSERT_EQ(offer().GetPage(), 2);
   ListView* cards = offer().GetBossList();
   ASSERT_EQ(cards->GetCount(), 3);
   auto name = [&](int i) { return static_cast<Label*>(cards->GetItemAt(i)->node_t_list["lbl_boss_name"].get())->getString(); };
@@ -219,7 +225,7 @@ TEST_F(BossOfferWindow, BossCardsNameMarkAndRefuseKilledBosses) {
   EXPECT_TRUE(cards->GetItemAt(1)->node_t_list["img_killed"].get()->isVisible());
   EXPECT_FALSE(cards->GetItemAt(3)->node_t_list["img_killed"].get()->isVisible());
   auto* title = static_cast<ImageView*>(cards->GetItemAt(1)->node_t_list["img_boss_title"].get());
-  EXPECT_EQ(title->getTexturePath(), "res/xui/boss_offer/boss_offer_art1.png");
+  EXPECT_EQ(title->getTexturePath(), "res/xui/boss_offer/boss_offer_art2.png");
   auto model = [&](int i) {
     BaseRender* cell = static_cast<BossInfoRender*>(cards->GetItemAt(i))->GetModelList()->GetItemAt(1);
     return static_cast<BossCell*>(cell)->GetModel();
