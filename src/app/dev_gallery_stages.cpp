@@ -30,6 +30,9 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/guild/guild_view.h"
 #include "game/boss/boss_popup_views.h"
+#include "game/boss_offer/boss_offer_data.h"
+#include "game/primordial_gift/primordial_gift_ctrl.h"
+#include "game/vip/vip_ctrl.h"
 #include "game/guild_help/guild_help_ctrl.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/guide/guide_ctrl.h"
@@ -534,5 +537,33 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                              v.Open();
                                              return true;
                                            }};
+  // The bounty the devserver gives after the main role's information (group 1 with one boss
+  // killed) keeps the offer open: both bounty windows wait for it.
+  const auto has_bounty = [] { return BossOfferData::Instance && !BossOfferData::Instance->GetBossRewardList().empty(); };
+  stages[ViewName::BossOffer] = {.ready = has_bounty};
+  stages[ViewName::BossBountyView] = {.ready = has_bounty};
+  // The gift window's gate follows the gift's own state, which nothing sends yet: the stage
+  // lets it open for the picture and shuts it again after.
+  stages[ViewName::PrimordialGiftView] = {.ready =
+                                              [] {
+                                                if (!PrimordialGiftCtrl::Instance) return false;
+                                                PrimordialGiftCtrl::Instance->icon_open = true;
+                                                return true;
+                                              },
+                                          .restored = [] {
+                                            if (PrimordialGiftCtrl::Instance) PrimordialGiftCtrl::Instance->icon_open = false;
+                                            return true;
+                                          }};
+  stages[ViewName::VIPLimit] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                  if (!VipCtrl::Instance || !ViewManager::Instance) return false;
+                                  VipLimitParam p;
+                                  p.txt1 = "首领尚未刷新";
+                                  p.txt2 = "是否前往首领界面？";
+                                  p.btnTxtL = "前往";
+                                  p.btnTxtR = "取消";
+                                  VipCtrl::Instance->vip_limit_view->Open();
+                                  ViewManager::Instance->FlushView(ViewName::VIPLimit, 0, "param", ViewValue::Object(std::move(p)));
+                                  return true;
+                                }};
   return stages;
 }

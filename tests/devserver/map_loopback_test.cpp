@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/map_config_table.h"
+#include "protocol/boss_msg.h"
 #include "protocol/map_msg.h"
 #include "protocol/role_msg.h"
 #include "protocol/scene_msg.h"
@@ -60,15 +61,29 @@ TEST(DevserverMap, TeleportsBossPositionsAndTheWayBack) {
   EXPECT_EQ(p.Received<SCMainRoleInfo>()[3].scene_id, 2);
 }
 
-TEST(DevserverMap, BossPositionsAreEmptyForTheRolesSceneByDefault) {
+// The role's scene answers with its bounty bosses (the first scene holds group 1's two), and the
+// bounty itself follows the main role's information: group 1 with its first boss killed.
+TEST(DevserverMap, BossPositionsAreTheBountyBossesOfTheRolesScene) {
   DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer p;
   ASSERT_TRUE(p.Enter(server.game_port(), "map_b", "游侠"));
   p.Send(CSMapBossInfoReq{});
   ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCMapBossInfo>().empty(); }));
-  EXPECT_EQ(p.Received<SCMapBossInfo>()[0].sceneId, 1);
-  EXPECT_TRUE(p.Received<SCMapBossInfo>()[0].bossList.empty());
+  const SCMapBossInfo info = p.Received<SCMapBossInfo>()[0];
+  EXPECT_EQ(info.sceneId, 1);
+  ASSERT_EQ(info.bossList.size(), 2u);
+  EXPECT_EQ(info.bossList[0].bossId, 641);
+  EXPECT_EQ(info.bossList[1].bossId, 642);
+  EXPECT_EQ(info.bossList[0].y, info.bossList[1].y);
+  EXPECT_LT(info.bossList[0].x, info.bossList[1].x);
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCGetBossRewardResponse>().empty(); }));
+  const SCGetBossRewardResponse bounty = p.Received<SCGetBossRewardResponse>()[0];
+  ASSERT_GT(bounty.boss_reward_list.size(), 12u);
+  ASSERT_EQ(bounty.boss_reward_list[0].boss_states.size(), 2u);
+  EXPECT_EQ(bounty.boss_reward_list[0].boss_states[0].killed, 1);
+  EXPECT_EQ(bounty.boss_reward_list[0].boss_states[1].killed, 0);
+  EXPECT_EQ(bounty.boss_reward_list[0].award_flag, 0);
 }
 
 TEST(DevserverMap, AStepOntoADoorTakesTheRoleThrough) {

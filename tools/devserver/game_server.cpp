@@ -56,6 +56,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   int level = 0;
   int vip_grade = 0;
   DevPlace place;  // where the role stands
+  double world_boss_rank_at = -1e9;  // when the world boss ranking went last
 
   void Send(std::string frame) {
     out.push_back(std::move(frame));
@@ -246,6 +247,13 @@ void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
     auto live = weak.lock();
     if (!live || live->closing || live->role_id == 0) return;
     for (auto& out : SceneOf(live->role_id, live->prof).Tick(world_.clock->Now())) live->Send(std::move(out));
+    // The world boss fight's ranking, every few seconds while the role is in its scene.
+    if (world_.clock->Now() - live->world_boss_rank_at >= kWorldBossRankEvery) {
+      if (auto rank = RoleBoss::WorldBossRanking(live->place.scene_id, live->role_name)) {
+        live->world_boss_rank_at = world_.clock->Now();
+        live->Send(std::move(*rank));
+      }
+    }
     StartSceneTick(live);
   });
 }
@@ -589,6 +597,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(items.StorageLockFrame());
     s->Send(items.StorageMoneyFrame());
     s->Send(TasksOf(it->role_id).TaskListFrame());
+    s->Send(BossOfferOf(it->role_id).Frame());
     // The chat cosmetics: pushed, never asked for.
     s->Send(CoolChatOf(it->role_id).CoolChatFrame());
     s->Send(CoolChatOf(it->role_id).LoginEffectFrame());
@@ -928,6 +937,12 @@ constexpr DevPlace kMainCity{2, 96, 158};
 
 RoleFuben& GameServer::FubenOf(int64_t role_id) { return world_.role_fubens[role_id]; }
 
+RoleBossOffer& GameServer::BossOfferOf(int64_t role_id) {
+  auto [it, fresh] = world_.role_boss_offer.try_emplace(role_id);
+  if (fresh) it->second = RoleBossOffer::Starting(world_.assets_dir);
+  return it->second;
+}
+
 void GameServer::SendMembership(int64_t role_id, const RoleGuilds::Membership& m) {
   std::map<int, int64_t> attrs{{static_cast<int>(OBJ_ATTR::ACTOR_GUILD_ID), m.guild_id}};
   if (m.guild_id > 0) attrs[static_cast<int>(OBJ_ATTR::ACTOR_SOCIAL_MASK)] = m.post;
@@ -1062,9 +1077,11 @@ void GameServer::StartKillTick(const std::shared_ptr<Session>& s) {
   s->kill_timer->Start(RoleFuben::kKillSeconds, [this, weak] {
     auto live = weak.lock();
     if (!live || live->closing || live->role_id == 0) return;
-    std::vector<std::string> frames = FubenOf(live->role_id).NextKillFrames();
+    RoleFuben& fuben = FubenOf(live->role_id);
+    std::vector<std::string> frames = fuben.NextKillFrames();
     if (frames.empty()) return;
     for (auto& out : frames) live->Send(std::move(out));
+    if (const int cleared = fuben.PersonalBossCleared()) live->Send(RoleBoss::PersonalBossReward(world_.assets_dir, cleared));
     StartKillTick(live);
   });
 }
@@ -1119,9 +1136,15 @@ bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string
   if (name == "CSMapBossInfoReq") {
     SCMapBossInfo info;
     info.sceneId = s->place.scene_id;
+    if (const DevScene* scene = world_.scenes ? world_.scenes->Get(s->place.scene_id) : nullptr)
+      info.bossList = RoleBossOffer::Positions(world_.assets_dir, s->place.scene_id, scene->entry_x, scene->entry_y);
     std::string frame;
     ProtocolPool::EncodeFrame(info, frame);
     s->Send(frame);
+    return true;
+  }
+  if (name == "CSGetBossRewardAwardReq") {
+    for (auto& out : BossOfferOf(s->role_id).Claim(f)) s->Send(std::move(out));
     return true;
   }
   if (name == "CSWorldBossBackReq") {
@@ -1194,6 +1217,13 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
     refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, added);
     for (const auto& s : sessions)
       if (s->role_id != 0) MailsOf(s->role_id).Add(added.mail_item);
+  }
+  // A bounty sent to a role becomes its bounty.
+  if (msg == "SCGetBossRewardResponse") {
+    SCGetBossRewardResponse bounty;
+    refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, bounty);
+    for (const auto& s : sessions)
+      if (s->role_id != 0) BossOfferOf(s->role_id).Adopt(bounty);
   }
   // A task change sent to a role stays with the role's tasks.
   if (msg == "SCTaskChange") {

@@ -39,6 +39,7 @@
 #include "role_huashen.h"
 #include "role_jinglian.h"
 #include "role_wraithstone.h"
+#include "role_boss_offer.h"
 #include "role_escort.h"
 #include "role_soul_rebuild.h"
 #include "role_tasks.h"
@@ -93,6 +94,8 @@ struct GameWorld {
   std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's cart escort (three escorts, quality 1 when new).
   std::map<int64_t, RoleEscort> role_escort;
+  // Each role's boss bounty (the bounty table's groups, group 1 with one boss killed).
+  std::map<int64_t, RoleBossOffer> role_boss_offer;
   // Each role's worn souls and rebuild ticks (the scenario's or none).
   std::map<int64_t, RoleSoulRebuild> role_soul_rebuild;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
@@ -191,6 +194,7 @@ class GameServer {
   // Respawns of the role's scene, every kSceneTick seconds while the connection lasts.
   void StartSceneTick(const std::shared_ptr<Session>& s);
   static constexpr double kSceneTick = 0.25;
+  static constexpr double kWorldBossRankEvery = 3;
   RoleItems::Wallet WalletOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
   RoleMail& MailsOf(int64_t role_id);
@@ -236,6 +240,7 @@ class GameServer {
   // A guild request's answer and the membership attributes it changes; false when `name` is none.
   bool GuildRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   void SendMembership(int64_t role_id, const RoleGuilds::Membership& m);
+  RoleBossOffer& BossOfferOf(int64_t role_id);
   RoleFuben& FubenOf(int64_t role_id);
   // The role leaves its dungeon (SCFuBenExit and the way back); its scripted kills stop.
   void LeaveFuben(const std::shared_ptr<Session>& s, RoleFuben& fuben);

@@ -38,6 +38,43 @@ std::vector<std::vector<int32_t>> OnePerEntry(const char* kind) {
 
 }  // namespace
 
+std::string RoleBoss::PersonalBossReward(const std::string& assets_dir, int fuben_id) {
+  static std::map<int, std::vector<MsgBossAward>> by_fuben;
+  static bool read = false;
+  if (!read) {
+    read = true;
+    std::ifstream in(assets_dir + "/scripts/config/server/config/boss/PersonBossConfig.json");
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json* list = j.is_object() && j.contains("PersonBossConfig") ? &j["PersonBossConfig"]["bossList"] : nullptr;
+    if (list && list->is_array()) {
+      for (const auto& row : *list) {
+        if (!row.is_object() || !row.contains("award") || !row["award"].is_array()) continue;
+        auto& awards = by_fuben[row.value("fubenID", 0)];
+        for (const auto& a : row["award"])
+          if (a.is_object()) awards.push_back({a.value("type", 0), a.value("id", 0), a.value("count", 0), a.value("bind", 0)});
+      }
+    } else {
+      std::fprintf(stderr, "devserver: no personal boss table under %s\n", assets_dir.c_str());
+    }
+  }
+  SCFuBenBossReward reward;
+  reward.fubenId = fuben_id;
+  if (auto it = by_fuben.find(fuben_id); it != by_fuben.end()) reward.rewardList = it->second;
+  return Frame(reward);
+}
+
+std::optional<std::string> RoleBoss::WorldBossRanking(int scene_id, const std::string& role_name) {
+  bool world = false;
+  for (const DevBoss& b : DevBossesOfKind("world")) world = world || b.scene == scene_id;
+  if (!world) return std::nullopt;
+  SCWorldBossInfo info;
+  info.msgType = 4;
+  info.myHurt = 1200;
+  info.myRank = 2;
+  info.rankList = {MsgBossHurtRow{"战神", 5000}, MsgBossHurtRow{role_name, 1200}, MsgBossHurtRow{"路人", 300}};
+  return Frame(info);
+}
+
 std::vector<int> RoleBoss::CrossBossesOfKind(const std::string& assets_dir, int kind) {
   static std::map<int, std::vector<int>> by_kind;
   static bool read = false;
@@ -98,6 +135,11 @@ std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const 
     SCWorldBossInfo counts;
     counts.msgType = 2;
     a.frames.push_back(Frame(counts));
+  } else if (name == "CSWorldBossReq" && op == 2) {
+    const int index = f.value("param1", 0);
+    for (const DevBoss& b : DevBossesOfKind("world"))
+      if (b.position == index) a.enter_scene = b.scene;
+    if (!a.enter_scene) std::fprintf(stderr, "devserver: no world boss %d\n", index);
   } else if (name == "CSShanHaiBossReq" && op == 1) {
     SCShanHaiBossCountInfo counts;
     counts.bossCountList = OnePerEntry("shanhai");

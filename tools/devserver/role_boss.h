@@ -5,12 +5,15 @@
 // - CSTreasureBossReq {1, 1}: SCTreasureBossInfo (one challenge left, refreshed, per boss);
 // - CSPersonalBossReq {1, 0}: SCPersonalBossInfo, SCPersonalBossRefreshInfo (zeros) and
 //   SCPersonalBossFirstEnterInfo;
-// - CSWorldBossReq {1}: SCWorldBossInfo {1} (every boss up) and {2};
+// - CSWorldBossReq {1}: SCWorldBossInfo {1} (every boss up) and {2}; {2, index}: the role is
+//   placed in that world boss's scene, where it gets SCWorldBossInfo {4} (its hurt, rank 2 and a
+//   ranking of three) every few seconds while it stays;
 // - CSShanHaiBossReq {1}: SCShanHaiBossCountInfo and SCShanHaiBossInfo {1};
 // - CSShenShouBossReq {2}: SCShenShouBossInfo {1}, {2} and {5};
 // - CSWildBossReq {1}: SCWildBossBossCountInfo, one boss per area; {2, group, area}: the role is
 //   placed in that area's scene.
-// Every other boss request is accepted and logged. /dev/send pushes any boss message.
+// A personal-boss dungeon's last scripted kill is followed by SCFuBenBossReward with the row's
+// award. Every other boss request is accepted and logged. /dev/send pushes any boss message.
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +27,10 @@ struct RoleBoss {
   };
   // Nothing for a message that is no boss request.
   static std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const std::string& assets_dir);
+  // SCFuBenBossReward {the dungeon, its personal boss row's award} for a cleared dungeon.
+  static std::string PersonalBossReward(const std::string& assets_dir, int fuben_id);
+  // SCWorldBossInfo {4} for a role in a world boss's scene; nothing in any other scene.
+  static std::optional<std::string> WorldBossRanking(int scene_id, const std::string& role_name);
   // The boss ids of a cross kind, in table order (read once from the cross boss table).
   static std::vector<int> CrossBossesOfKind(const std::string& assets_dir, int kind);
 };

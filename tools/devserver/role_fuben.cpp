@@ -112,6 +112,11 @@ bool RoleFuben::HasScriptedKills() const {
   return d && (d->type == kMaterialType || d->type == kPersonalBossType);
 }
 
+int RoleFuben::PersonalBossCleared() const {
+  const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
+  return d && d->type == kPersonalBossType && kills_ >= d->kills ? fb_id_ : 0;
+}
+
 std::vector<std::string> RoleFuben::NextKillFrames() {
   const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
   if (!HasScriptedKills() || !d || kills_ >= d->kills) return {};

@@ -53,6 +53,8 @@ class RoleFuben {
   static constexpr double kKillSeconds = 2;
   bool HasScriptedKills() const;
   std::vector<std::string> NextKillFrames();
+  // A personal-boss dungeon whose last scripted kill has been made: its id, else 0.
+  int PersonalBossCleared() const;
 
  private:
   int RestOf(int fuben_id) const;

@@ -2829,6 +2829,18 @@ def gen_boss_scenes():
     for i, r in enumerate(zs):
         named[r["bossId"]] = "转生首领%d" % r["bossId"]
         dev.append(("zhuansheng", i + 1, r["bossId"], r["sceneId"], 0))
+    # The bounty: group 1 hunts two bosses of the first scene, group 2 the first two world
+    # bosses, the later groups two rebirth bosses each. Every group gives coin to everyone, an
+    # item kept bound, and one item for each profession.
+    bounty = [[(641, 1), (642, 1)], [(b, s) for b, s in world[:2]]]
+    bounty += [[(zs[2 * g]["bossId"], zs[2 * g]["sceneId"]), (zs[2 * g + 1]["bossId"], zs[2 * g + 1]["sceneId"])]
+               for g in range(len(zs) // 2 - 1)]
+    named[641], named[642] = "悬赏首领·赤炎", "悬赏首领·玄冰"
+    write("boss/BossRewardConfig", {"BossRewardConfig": {"bossList": [
+        {"awards": [res(4, 20000 * (g + 1), job=0), item(46001 + g % 10, 1, bind=1)] +
+                   [item(46004 + job, 1, bind=1, job=job) for job in (1, 2, 3)],
+         "bossInfo": [{"bossId": b, "sceneId": s} for b, s in bosses]}
+        for g, bosses in enumerate(bounty)]}})
     write("misc/TeleportSceneConfig", {"TeleportSceneConfig": {"sceneList": [
         {"sceneId": scene, "enterCond": cond} for scene, cond in sorted(boss_areas().items())]}})
     named[TREASURE_CALL_BOSS] = "藏宝首领"

@@ -296,6 +296,8 @@ FUNOPEN_MORE = {
     "boss_xianyu": ("Boss", 88, 0, 88, {"ui_type": 2, "index": "boss_xianyu", "tab_param": 3}),
     "boss_xianjin": ("Boss", 90, 0, 90, {"ui_type": 2, "index": "boss_xianjin", "tab_param": 3}),
     "ThreeCountriesView": ("ThreeCountriesView", 80, 0, 80, {}),
+    # The boss offer opens with the first level; its own state decides the rest.
+    "BossOffer": ("BossOffer", 1, 0, 1, {}),
     "Fuben": ("Fuben", 25, 0, 25, {}),
     "TreasureHunt": ("TreasureHunt", 70, 2, 70, {"merge_day": ""}),
     "CrossArenaView": ("CrossArenaView", 1001, 7, 1001, {"merge_day": 3}),

@@ -28,6 +28,11 @@ struct ZhuanShengBossFile {
   FIELDS(ZhuanShengBossConfig)
 };
 
+struct BossRewardFile {
+  BossRewardConfigTable BossRewardConfig;
+  FIELDS(BossRewardConfig)
+};
+
 // Stores the file's one global where its readers look.
 template <class File, class Table, class Member>
 void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table>& global, Member member) {
@@ -45,4 +50,5 @@ void RegisterBossSceneTables(ModuleRegistry& registry) {
   Register<CrossBossFile>(registry, server_path::kCrossBossConfig, CrossBossConfig, &CrossBossFile::CrossBossConfig);
   Register<ZhuanShengBossFile>(registry, server_path::kZhuanShengBossConfig, ZhuanShengBossConfig,
                                &ZhuanShengBossFile::ZhuanShengBossConfig);
+  Register<BossRewardFile>(registry, server_path::kBossRewardConfig, BossRewardConfig, &BossRewardFile::BossRewardConfig);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The boss kinds' scenes (modules boss/NewWorldBossCfg, boss/GodBeastBossConfig,
-// boss/XunBaoBossConfig, crossboss/CrossBossConfig and boss/ZhuanShengBossConfig): which scenes
-// hold world bosses, god-beast bosses, treasure bosses, cross-server bosses and rebirth bosses,
+// boss/XunBaoBossConfig, crossboss/CrossBossConfig, boss/ZhuanShengBossConfig and
+// boss/BossRewardConfig): which scenes hold world bosses, god-beast bosses, treasure bosses,
+// cross-server bosses, rebirth bosses and the bounty's bosses,
 // where a cross-server, god-beast or rebirth boss stands and what the world and god-beast bosses
 // show as rewards. Only
 // the fields the map, the HUD and the dungeon panels read; the boss features add theirs. Table globals: the boot holds their modules back until the first read.
@@ -26,6 +27,7 @@ inline constexpr std::string_view kGodBeastBossConfig = "boss/GodBeastBossConfig
 inline constexpr std::string_view kXunBaoBossConfig = "boss/XunBaoBossConfig";
 inline constexpr std::string_view kCrossBossConfig = "crossboss/CrossBossConfig";
 inline constexpr std::string_view kZhuanShengBossConfig = "boss/ZhuanShengBossConfig";
+inline constexpr std::string_view kBossRewardConfig = "boss/BossRewardConfig";
 }  // namespace server_path
 
 struct WorldBossRow {
@@ -136,11 +138,29 @@ struct ZhuanShengBossTable {
   FIELDS(bossList, mainTaskScene, mainTaskFuben, dayKillCount, buyItemId)
 };
 
+// The bounty: one group a row, in group order. A group's bosses by monster id with the scene
+// each lives in, and its rewards (an entry with a job is for that profession only).
+struct BossRewardBossCfg {
+  int32_t bossId = 0;
+  int32_t sceneId = 0;
+  FIELDS(bossId, sceneId)
+};
+struct BossRewardPageCfg {
+  std::vector<BossRewardBossCfg> bossInfo;
+  AwardList awards;
+  FIELDS(bossInfo, awards)
+};
+struct BossRewardConfigTable {
+  std::vector<BossRewardPageCfg> bossList;
+  FIELDS(bossList)
+};
+
 // The loaded globals; null until their modules have loaded.
 inline TableGlobal<NewWorldBossTable> NewWorldBossCfg{ServerModule(server_path::kNewWorldBossCfg)};
 inline TableGlobal<GodBeastBossTable> GodBeastBossConfig{ServerModule(server_path::kGodBeastBossConfig)};
 inline TableGlobal<XunBaoBossTable> XunBaoBossConfig{ServerModule(server_path::kXunBaoBossConfig)};
 inline TableGlobal<CrossBossTable> CrossBossConfig{ServerModule(server_path::kCrossBossConfig)};
 inline TableGlobal<ZhuanShengBossTable> ZhuanShengBossConfig{ServerModule(server_path::kZhuanShengBossConfig)};
+inline TableGlobal<BossRewardConfigTable> BossRewardConfig{ServerModule(server_path::kBossRewardConfig)};
 
 void RegisterBossSceneTables(ModuleRegistry& registry);

@@ -242,6 +242,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kXunBaoBossConfig,
              server_path::kCrossBossConfig,
              server_path::kZhuanShengBossConfig,
+             server_path::kBossRewardConfig,
              // The boss window's lists: wild areas, personal and wing bosses, ShanHai groups,
              // QunXiong and XianYu bosses, history bosses.
              server_path::kWildBossConfig,

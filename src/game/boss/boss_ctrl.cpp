@@ -411,14 +411,19 @@ void BossCtrl::OnMapBossInfoChange() {
   findBossInfo_.reset();
   const std::optional<MapBossEntry> pos =
       BossBountyData::Instance ? BossBountyData::Instance->GetBossPosition(info.bossId) : std::nullopt;
-  if (!pos || !Scene::Instance || Scene::Instance->GetSceneId() != info.sceneId || !GuajiCtrl::Instance) return;
+  if (!pos || !Scene::Instance || Scene::Instance->GetSceneId() != info.sceneId) return;
+  MoveToFightBoss(info.sceneId, info.bossId, pos->x, pos->y);
+}
+
+void BossCtrl::MoveToFightBoss(int scene_id, int boss_id, int x, int y) {
+  if (!GuajiCtrl::Instance) return;
   MoveCache::task_id = 0;
   GuajiCtrl::Instance->ClearAllOperate();
   GuajiCtrl::Instance->SetGuajiType(GuajiType::Monster);
-  GuajiCache::monster_id = info.bossId;
+  GuajiCache::monster_id = boss_id;
   MoveCache::end_type = MoveEndType::FightByMonsterId;
-  MoveCache::param1 = info.bossId;
-  GuajiCtrl::Instance->MoveToPos(info.sceneId, pos->x, pos->y, 1);
+  MoveCache::param1 = boss_id;
+  GuajiCtrl::Instance->MoveToPos(scene_id, x, y, 1);
 }
 
 void BossCtrl::OpenPersonalBossResultView() {

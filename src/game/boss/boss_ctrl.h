@@ -54,6 +54,9 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   static void ReqShenShouBossInfo(int op_type, int param1 = 0, int param2 = 0);
   // Leave the boss scene and go back (CSWorldBossBackReq).
   static void ReqWorldBossBack();
+  // Clears the pending task and orders, and walks the role to (x, y) of the scene to fight that
+  // boss there.
+  static void MoveToFightBoss(int scene_id, int boss_id, int x, int y);
   static void ReqTreasureBossInfo(int op_type, int param = 1);
   static void ReqCrossBossInfo(int op_type, int param = 0, int param2 = 0);
   static void ReqHistoryBossInfo(int op_type, int param = 0, int param2 = 0);

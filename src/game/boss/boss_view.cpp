@@ -26,8 +26,6 @@
 namespace {
 
 constexpr const char* kBossUi = "boss_ui_cfg";
-// The standing role's frame time, which the shared monster display plays at.
-constexpr double kStandFrameInterval = 0.15;
 constexpr int kDirectionDown = 4;
 // Where the group strip stands in layout_boss_common (the right edge of the panel).
 constexpr float kStripX = 905, kStripY = 90;
@@ -83,19 +81,19 @@ class BossTopListRender : public BaseRender {
   BossView* view_;
 };
 
-ModelAnimate::PathFunc MonsterSheet() {
+}  // namespace
+
+ModelAnimate::PathFunc BossView::MonsterSheet() {
   return [](int id, const std::string& action, int dir) {
     AnimRes r = ResPath::GetMonsterAnimPath(id, action, dir);
     return std::pair<std::string, std::string>(r.path, r.name);
   };
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------------- display
 
-BossDisplay::BossDisplay(Node* parent) : model_(std::make_unique<ModelAnimate>(MonsterSheet(), parent, kDirectionDown)) {
-  model_->SetFrameInterval(kStandFrameInterval);
+BossDisplay::BossDisplay(Node* parent) : model_(std::make_unique<ModelAnimate>(BossView::MonsterSheet(), parent, kDirectionDown)) {
+  model_->SetFrameInterval(BossView::kStandFrameInterval);
   model_->SetZOrder(BossView::kDisplayZ);
   model_->SetAnimPosition(BossView::kDisplayX, BossView::kDisplayY);
 }
@@ -174,9 +172,15 @@ LayoutRecord BossView::RowLayout(int record, const XuiPhList& phs, const char* s
 std::unique_ptr<ListView> BossView::BossList(Node* parent, const XuiPhList& phs, const char* ph_name, int record,
                                              const char* row_ph, std::function<std::unique_ptr<BaseRender>()> factory,
                                              std::function<void(int)> on_select) {
+  return BossList(parent, phs, ph_name, RowLayout(record, phs, row_ph), std::move(factory), std::move(on_select));
+}
+
+std::unique_ptr<ListView> BossView::BossList(Node* parent, const XuiPhList& phs, const char* ph_name,
+                                             const LayoutRecord& row,
+                                             std::function<std::unique_ptr<BaseRender>()> factory,
+                                             std::function<void(int)> on_select) {
   auto ph = phs.find(ph_name);
   if (!parent || ph == phs.end()) return nullptr;
-  const LayoutRecord row = RowLayout(record, phs, row_ph);
   const Rect r = ph->second;
   auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                std::move(factory), &row);

@@ -28,6 +28,7 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/timer_quest.h"
+#include "runtime/ui/model_animate.h"
 
 class Alert;
 class BaseGrid;
@@ -124,6 +125,14 @@ class BossView : public XuiBaseView {
   static std::unique_ptr<ListView> BossList(Node* parent, const XuiPhList& phs, const char* ph_name, int record,
                                             const char* row_ph, std::function<std::unique_ptr<BaseRender>()> factory,
                                             std::function<void(int)> on_select = {});
+  // The same with the rows laid out by `row` as given (a row of another feature's layouts).
+  static std::unique_ptr<ListView> BossList(Node* parent, const XuiPhList& phs, const char* ph_name,
+                                            const LayoutRecord& row,
+                                            std::function<std::unique_ptr<BaseRender>()> factory,
+                                            std::function<void(int)> on_select = {});
+  // The monster sheets a boss model plays, and the standing role's frame time it plays at.
+  static ModelAnimate::PathFunc MonsterSheet();
+  static constexpr double kStandFrameInterval = 0.15;
 
   BossView();
   ~BossView() override;

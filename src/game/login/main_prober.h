@@ -15,6 +15,10 @@ class MainProber {
   static constexpr int STEP_CONNECT_LOGIN_SERVER = 250;
   static constexpr int STEP_SERVER_SHOW_LIST = 220;
   static constexpr int STEP_SERVER_CREATE_ROLE_BEG = 260;
+  // The screen size the layouts are drawn for; windows pinned to a screen edge shift by the
+  // difference to the real screen.
+  static constexpr int GAME_DESIGN_WIDTH = 1136;
+  static constexpr int GAME_DESIGN_HEIGHT = 640;
 
   struct Entry {
     int step = 0;  // the step id, or the Step2 code

@@ -5,6 +5,7 @@
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
 #include "game/primordial_gift/primordial_gift_data.h"
+#include "game/primordial_gift/primordial_gift_view.h"
 
 class PrimordialGiftCtrl : public BaseController, public Singleton<PrimordialGiftCtrl> {
  public:
@@ -16,6 +17,7 @@ class PrimordialGiftCtrl : public BaseController, public Singleton<PrimordialGif
   bool IsBuyAllGift() const { return buy_all_gift; }
   bool buy_all_gift = false;
   std::unique_ptr<PrimordialGiftData> data = std::make_unique<PrimordialGiftData>();
+  std::unique_ptr<PrimordialGiftView> view = std::make_unique<PrimordialGiftView>();
 
  private:
   FunOpenCheck fun_open_check_{ViewName::PrimordialGiftView, [this] { return GetIsOpen(); }};

@@ -17,7 +17,12 @@ class TreasureStoreData : public Singleton<TreasureStoreData> {
     return it->second;
   }
   void SetMaterialLimit(int kind, int num) { limits_[kind] = num; }
+  // The bounty panel's no-hint choice as the panel closes; the store keeps it for its own
+  // reminders.
+  void setState(bool no_hint) { no_hint_ = no_hint; }
+  bool getState() const { return no_hint_; }
 
  private:
   std::map<int, int> limits_;
+  bool no_hint_ = false;
 };

@@ -383,6 +383,21 @@ TEST_F(BossWalkTest, ABossOfThisSceneIsWalkedToAndFought) {
   EXPECT_EQ(MoveCache::x, pick == 0 ? 4 : 8);
 }
 
+// The bounty panel's search walks to a boss of this scene by the same rule, killed or not.
+TEST_F(BossWalkTest, TheBountySearchWalksToAPositionOfItsBoss) {
+  bounty->data->random.Seed(5);
+  Positions({At(801, 4, 4), At(700, 6, 6), At(801, 8, 3)});
+  MoveCache::task_id = 7;
+  bounty->view->SearchBoss(801);
+  EXPECT_EQ(MoveCache::task_id, 0);
+  EXPECT_EQ(GuajiCache::guaji_type, GuajiType::Monster);
+  EXPECT_EQ(GuajiCache::monster_id, 801);
+  EXPECT_EQ(MoveCache::end_type, MoveEndType::FightByMonsterId);
+  EXPECT_EQ(MoveCache::param1, 801);
+  RandomSource same(5);
+  EXPECT_EQ(MoveCache::x, same.Range(0, 1) == 0 ? 4 : 8);
+}
+
 TEST_F(BossWalkTest, ABossElsewhereOrWithoutAPositionEndsTheWalk) {
   FindRequest(2);  // scene 9
   EXPECT_EQ(sink().Sent<CSMapBossInfoReq>().size(), 1u);

@@ -5,17 +5,23 @@
 #include <gtest/gtest.h>
 
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_popup_views.h"
 #include "game/boss/boss_view.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/boss_bounty/boss_bounty_ctrl.h"
+#include "game/boss_offer/boss_offer_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/label.h"
+#include "runtime/models/move_cache.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/xui.h"
 #include "support/world/world_fixture.h"
 
 namespace {
@@ -136,6 +142,116 @@ TEST_F(BossWorld, TheWildTabFromTheHudSendsTheRoleIntoAnArea) {
   EXPECT_EQ(sent["param1"], 1);
   EXPECT_EQ(sent["param2"], areas[0].index);
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == areas[0].sceneId; }));
+}
+
+// The devserver's bounty (group 1: its first boss killed, the second alive) opens the guide
+// panel after the scene entry; the alive boss's link walks the role to the position the
+// devserver gives for it. A pushed bounty with group 1 complete shows the link to the offer
+// window, whose button claims the group; the devserver's answer moves the window to group 2.
+TEST_F(BossWorld, TheBountyPanelWalksToItsBossAndTheOfferClaimsTheCompleteGroup) {
+  ASSERT_TRUE(EnterWorld({.account = "bounty1"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  BossBountyView& panel = *BossBountyCtrl::Instance->view;
+  ASSERT_TRUE(RunUntil([&] { return panel.IsOpen() && panel.GetList(1) && panel.GetList(1)->GetCount() == 2; }));
+  const auto [bosses, finished] = BossBountyData::Instance->GetBossList();
+  ASSERT_EQ(bosses.size(), 2u);
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(bosses[0].killed, 1);
+  EXPECT_EQ(bosses[1].killed, 0);
+  const int alive = bosses[1].boss_id;
+  ASSERT_TRUE(RunUntil([&] { return BossBountyData::Instance->GetBossPosition(alive).has_value(); }));
+  const MapBossEntry at = *BossBountyData::Instance->GetBossPosition(alive);
+  BaseRender* row = panel.GetList(1)->GetItemAt(2);
+  ASSERT_TRUE(row && XUI::SimulateClick(row->node_t_list["layout_go"].get()));
+  EXPECT_EQ(GuajiCache::monster_id, alive);
+  EXPECT_EQ(MoveCache::end_type, MoveEndType::FightByMonsterId);
+  EXPECT_EQ(MoveCache::x, at.x);
+  EXPECT_EQ(MoveCache::y, at.y);
+
+  nlohmann::json groups = nlohmann::json::array();
+  for (const MsgBossRewardPage& g : BossOfferData::Instance->GetBossRewardList()) {
+    nlohmann::json states = nlohmann::json::array();
+    for (const MsgBossRewardState& b : g.boss_states)
+      states.push_back({{"boss_id", b.boss_id}, {"killed", groups.empty() ? 1 : b.killed}});
+    groups.push_back({{"boss_states", states}, {"award_flag", groups.empty() ? 1 : g.award_flag}});
+  }
+  ASSERT_TRUE(SendMsg("SCGetBossRewardResponse", {{"boss_reward_list", groups}, {"finish_count", 0}}));
+  ASSERT_TRUE(RunUntil([&] {
+    Node* link = panel.GetWidget("layout_get_reward");
+    return link && link->isVisible() && panel.GetList(1)->GetCount() == 0;
+  }));
+  ASSERT_TRUE(XUI::SimulateClick(panel.GetWidget("layout_get_reward")));
+  BossOfferView& offer = *BossOfferCtrl::Instance->view;
+  ASSERT_TRUE(RunUntil([&] { return offer.IsOpen() && offer.IsLoaded() && offer.GetBossList(); }));
+  EXPECT_EQ(offer.GetPage(), 1);
+  ASSERT_TRUE(XUI::SimulateClick(offer.GetWidget("btn_get")));
+  ASSERT_TRUE(RunUntil([&] { return offer.GetPage() == 2; }));
+  const nlohmann::json claims = Received("CSGetBossRewardAwardReq");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0]["fields"]["boss_type"], 1);
+  EXPECT_EQ(BossOfferData::Instance->GetBossRewardList().at(0).award_flag, 2);
+}
+
+// The world tab enters the selected boss: the role stands in its scene and the devserver's
+// ranking reaches the model; a pushed result opens the result window, which ten seconds later
+// asks the way back once and the role leaves the boss scene.
+TEST_F(BossWorld, TheWorldTabEntersABossAndTheResultLeadsBack) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_world"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=boss_world&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":60}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 60; }));
+  BossData& d = *BossCtrl::Instance->data;
+  BossView& view = *BossCtrl::Instance->view;
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_world));
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.GetWorldBossList() && view.GetWorldBossList()->GetCount() > 0; }));
+  const int index = view.worldBossShowIndex;
+  const int boss_scene = d.GetWorldBossList().at(static_cast<size_t>(index - 1)).sceneId;
+  view.EnterToWorldBossScene();
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == boss_scene; }));
+  ASSERT_TRUE(RunUntil([&] {
+    Step();
+    return d.GetWorldBossInfo().myRank == 2 && d.GetWorldBossInfo().rankList.size() == 3;
+  }));
+  EXPECT_EQ(d.GetWorldBossInfo().rankList.at(0).name, "战神");
+
+  const size_t backs = Received("CSWorldBossBackReq").size();
+  ASSERT_TRUE(SendMsg("SCWorldBossInfo", {{"msgType", 3}, {"takeRewardIndex", {1}}, {"killRewardIndex", {1}}}));
+  WorldBossResultView& result = *BossCtrl::Instance->worldBossResultView;
+  ASSERT_TRUE(RunUntil([&] { return result.IsOpen() && result.GetTakeList(); }));
+  Advance(10.5);
+  ASSERT_TRUE(RunUntil([&] { return !result.IsOpen() && Scene::Instance->GetSceneId() != boss_scene; }));
+  EXPECT_EQ(Received("CSWorldBossBackReq").size(), backs + 1);
+}
+
+// The personal tab enters its first boss's dungeon; with the auto-battle on, the scripted kills
+// end in the reward, the result window shows it and five seconds later the dungeon is left.
+TEST_F(BossWorld, ThePersonalTabClearsItsDungeonAndTheResultLeaves) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_personal"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=boss_personal&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":60}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 60; }));
+  BossView& view = *BossCtrl::Instance->view;
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_personal));
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.GetPersonalBossList() && view.GetPersonalBossList()->GetCount() > 0; }));
+  view.GetPersonalBossList()->SelectIndex(1);
+  const int home = Scene::Instance->GetSceneId();
+  view.EnterToPersonalScene();
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() != 0; }));
+  const int fuben = Scene::Instance->GetCurFbId();
+  GuajiCtrl::Instance->SetGuajiType(GuajiType::Auto);
+  PersonalBossResultView& result = *BossCtrl::Instance->personalBossResultView;
+  ASSERT_TRUE(RunUntil([&] {
+    Advance(0.5);
+    return result.IsOpen() && result.GetResult();
+  }, 60));
+  EXPECT_EQ(result.GetResult()->fubenId, fuben);
+  EXPECT_FALSE(result.GetResult()->rewardList.empty());
+  const size_t exits = Received("CSExitFubenAsk").size();
+  Advance(5.5);
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == 0 && Scene::Instance->GetSceneId() == home; }));
+  EXPECT_EQ(Received("CSExitFubenAsk").size(), exits + 1);
 }
 
 }  // namespace

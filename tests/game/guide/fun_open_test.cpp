@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/text/text_tables.h"
+#include "game/boss_offer/boss_offer_data.h"
 #include "game/fei_sheng/fei_sheng_data.h"
 #include "game/guide/fun_open_checks.h"
 #include "game/guide/guide_ctrl.h"
@@ -224,6 +225,27 @@ TEST_F(WorkshopGate, TheShippedRowsOpenTheWorkshopFromCircleNineLevel999) {
     SCOPED_TRACE(testing::Message() << c.circle << "/" << c.level << " tab " << c.tab.value_or(0));
     Role(c.circle, c.level);
     EXPECT_EQ(gate().CheckFunOpen(ViewName::Equipment, c.tab, true).allowed, c.allowed);
+  }
+}
+
+// The boss offer's shipped row asks for level 1; past it the offer's own state answers: open
+// while a bounty group is left.
+using OfferGate = WorkshopGate;
+
+TEST_F(OfferGate, TheOfferPassesItsLevelRowThenAsksItsBounty) {
+  BossOfferData offer;
+  MsgBossRewardPage alive;
+  alive.boss_states = {MsgBossRewardState{641, 0}};
+  struct Case {
+    int level;
+    std::vector<MsgBossRewardPage> bounty;
+    bool allowed;
+  } cases[] = {{0, {alive}, false}, {1, {alive}, true}, {1, {}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", groups " << c.bounty.size());
+    Role(0, c.level);
+    offer.SetBossRewardList(c.bounty, 0);
+    EXPECT_EQ(gate().CheckFunOpen(ViewName::BossOffer, std::nullopt, false).allowed, c.allowed);
   }
 }
 
