@@ -475,6 +475,19 @@ TEST_F(CountriesWindow, DemonizingTopLevelShowsOnlyTheCurrentLevel) {
   EXPECT_EQ(RowLevel(view().GetMoHuaList(), 1, "text_mohua_lv"), "魔化+2");
 }
 
+TEST_F(CountriesWindow, LevelsOfPlacesNoTableKnowsAreKeptAndLoggedOnce) {
+  Open(Tab::MoHua);
+  MoHuaLevels({{1, 1}, {9, 2}});
+  MoHuaLevels({{1, 1}, {9, 3}});
+  EXPECT_EQ(model().GetMoHuaLevel(1, 9), 3);
+  EXPECT_EQ(LogCount("demonizing level for country 1 slot 9 that no suit holds"), 1u);
+  EXPECT_EQ(view().GetMoHuaList()->GetCount(), 3) << "the list shows the worn pieces only";
+  AwakenLevels({0, 0, 0, 4});
+  AwakenLevels({0, 0, 0, 5});
+  EXPECT_EQ(model().GetJueXingEquipInfo(1).size(), 4u);
+  EXPECT_EQ(LogCount("awakening levels for country 1 beyond its 3 positions"), 1u);
+}
+
 // ------------------------------------------------------------------------------------ suit tip
 
 TEST_F(CountriesWindow, SuitTipNamesTheSuitOfTheShownPiece) {
