@@ -8,6 +8,7 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/equip/equip_sys_ctrl.h"
+#include "game/three_countries/three_countries_data.h"
 #include "game/equip_compose/eq_compose_ctrl.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
@@ -441,8 +442,25 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                         },
                         .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0); }};
   };
-  const GalleryStage refine = refine_stage(990101);
+  // The awakening and demonizing tabs show once the three-countries system is open with countries
+  // 1 and 2 and two worn pieces of country 1, with materials of both tabs; the restore closes it.
+  const std::string three_open = "send?msg=SCThreeCountriesState&fields=" +
+      HttpClient::UrlEncode(R"({"is_open":true,"open_tabs":[1,2],"equip_list":{"1":{"1":{"item_id":2211,"num":1},"2":{"item_id":2212,"num":1}}}})");
+  const std::string three_closed = "send?msg=SCThreeCountriesState&fields=" + HttpClient::UrlEncode(R"({"is_open":false})");
+  auto three_ready = [] {
+    return ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsOpenSys() &&
+           ThreeCountriesData::Instance->GetEquip(1).size() == 2;
+  };
+  auto three_restored = [] { return ThreeCountriesData::Instance && !ThreeCountriesData::Instance->IsOpenSys(); };
+  GalleryStage refine = refine_stage(990101);
+  for (const char* give : {"give?item=3561&num=3", "give?item=188&num=2"}) refine.controls.emplace_back(give);
+  refine.controls.push_back(three_open);
+  refine.restore.push_back(three_closed);
+  refine.ready = [base = refine.ready, three_ready] { return base() && three_ready() && BagItem(188); };
+  refine.restored = [base = refine.restored, three_restored] { return base() && three_restored(); };
   stages[ViewName::EquipSysView] = refine;
+  stages[ViewName::EquipMoHuaTipView] = {.controls = {three_open}, .restore = {three_closed}, .ready = three_ready,
+                                         .restored = three_restored};
   stages[ViewName::StrengthMaster] = refine_stage(990111);
   // The sacrifice picker and the success popup of the first worn base piece.
   auto first_base_slot = [] {

@@ -1,8 +1,11 @@
 #pragma once
-// Special equipment sets and slot growth: requests.
+// Special equipment sets and slot growth: requests and the three-countries state.
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "base/fields.h"
+#include "protocol/bag_msg.h"
 #include "protocol/msg_types.h"
 
 // Puts on a piece of the four-saints (official seal) equipment: series is the item's instance.
@@ -50,4 +53,14 @@ struct CSGmTuLongEquipReq {
   int32_t op_type = 2;
   int32_t pos = 0;
   FIELDS(op_type, pos)
+};
+
+// The three-countries equipment system: whether it is open, the countries (1 to 4) whose tab is
+// open, and each country's worn pieces by position (from 1).
+struct SCThreeCountriesState {
+  MSG_CLASS(SCThreeCountriesState)
+  bool is_open = false;
+  std::vector<int32_t> open_tabs;
+  std::map<int32_t, std::map<int32_t, MsgItemRecord>> equip_list;
+  FIELDS(is_open, open_tabs, equip_list)
 };

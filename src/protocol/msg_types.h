@@ -288,6 +288,8 @@ enum : uint16_t {
   CSThreeCountriesReq = 10023,
   CSSecretCollectionReq = 10024,
   CSGmTuLongEquipReq = 10025,
+  // the three-countries equipment: whether it is open, its open country tabs and worn pieces
+  SCThreeCountriesState = 10051,
 
   // guild (requests from 11001, server messages from 11051)
   CSGuildHelpReq = 11001,

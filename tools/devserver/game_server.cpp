@@ -584,6 +584,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(world_.guilds.DonateFrame(it->role_id));
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
     s->Send(world_.role_escort[it->role_id].CountFrame());
+    if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(SoulRebuildOf(it->role_id).SoulFrame());
     s->Send(SoulRebuildOf(it->role_id).RebuildFrame());

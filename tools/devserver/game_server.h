@@ -33,6 +33,7 @@
 #include "role_preview.h"
 #include "role_cool_chat.h"
 #include "role_equip_sys.h"
+#include "role_three_countries.h"
 #include "role_legend_road.h"
 #include "role_achieve.h"
 #include "role_equipment.h"

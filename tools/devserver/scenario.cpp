@@ -81,6 +81,23 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       if (!j["equip_sys"].is_object()) throw std::runtime_error("equip_sys is not an object");
       equip_sys = j["equip_sys"];
     }
+    if (j.contains("three_countries")) {
+      const auto& t = j["three_countries"];
+      if (!t.is_object()) throw std::runtime_error("three_countries is not an object");
+      if (t.contains("open_tabs"))
+        for (const auto& c : t["open_tabs"])
+          if (!c.is_number_integer()) throw std::runtime_error("three_countries.open_tabs holds something else than countries");
+      if (t.contains("equip_list")) {
+        if (!t["equip_list"].is_object()) throw std::runtime_error("three_countries.equip_list is not an object");
+        for (const auto& [country, pieces] : t["equip_list"].items()) {
+          if (!pieces.is_array()) throw std::runtime_error("three_countries.equip_list." + country + " is not a list");
+          for (const auto& p : pieces)
+            if (!p.is_object() || !p.contains("slot") || !p["slot"].is_number_integer())
+              throw std::runtime_error("three_countries.equip_list." + country + " holds a piece without a slot");
+        }
+      }
+      three_countries = t;
+    }
     if (j.contains("equipment")) {
       const auto& e = j["equipment"];
       if (!e.is_object()) throw std::runtime_error("equipment is not an object");

@@ -29,6 +29,7 @@
 // "legend_road": [chapter records] every role's legend road starts with (role_legend_road.h).
 // "achieve": {...} every role's achievements and experience challenge start with (role_achieve.h).
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
+// "three_countries": {...} the three-countries state every role is told (role_three_countries.h).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
 // with (role_equipment.h), "huashen": {state} its transformation line (role_huashen.h) and
 // "jinglian": [levels of refine positions 1 .. 10] its rebirth refine levels (role_jinglian.h).
@@ -84,6 +85,7 @@ struct Scenario {
   std::optional<nlohmann::json> legend_road;
   std::optional<nlohmann::json> achieve;
   std::optional<nlohmann::json> equip_sys;
+  std::optional<nlohmann::json> three_countries;
   std::optional<nlohmann::json> equipment;
   std::optional<nlohmann::json> wraithstone;
   std::optional<nlohmann::json> soul_rebuild;

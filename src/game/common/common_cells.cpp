@@ -66,14 +66,14 @@ void AttrCellequipequip::OnFlush() {
   if (data_.IsNil()) return;
   const ViewValue& attr = data_["attr"];
   const ViewValue& next = data_["next_attr"];
-  ShowRich(RichWidget(node_t_list, "rich_attr_value"),
+  ShowRich(RichWidget(node_t_list, nodes_.value),
            "{wordcolor;FFBE5C;" + Str(attr["type_str"]) + ":} {wordcolor;FFF7D8;" + Str(attr["value_str"]) + "}",
            kFontSize, COLOR3B.COLOR_FFDF3C);
   const bool has_next = !next.IsNil();
-  ShowRich(RichWidget(node_t_list, "rich_attr_next_value"), has_next ? Str(next["value_str"]) : std::string(),
+  ShowRich(RichWidget(node_t_list, nodes_.next_value), has_next ? Str(next["value_str"]) : std::string(),
            kFontSize, COLOR3B.COLOR_27EE18);
-  if (Node* arrow = FindNode(node_t_list, "img_arrow")) arrow->setVisible(has_next);
-  if (Node* name = FindNode(node_t_list, "text_attr_name")) name->setVisible(false);
+  if (Node* arrow = FindNode(node_t_list, nodes_.arrow)) arrow->setVisible(has_next);
+  if (Node* name = FindNode(node_t_list, nodes_.name)) name->setVisible(false);
 }
 
 // ---------------------------------------------------------------------------- TipSuitCell

@@ -31,10 +31,22 @@ class CommonSmallCell : public BaseCell {
 class AttrCellequipequip : public BaseRender {
  public:
   static constexpr float kFontSize = 16;
+  // The row's widgets: a row of another layout draws the same on its own names.
+  struct Nodes {
+    const char* value;
+    const char* next_value;
+    const char* arrow;
+    const char* name;
+  };
+  AttrCellequipequip() : AttrCellequipequip(Nodes{"rich_attr_value", "rich_attr_next_value", "img_arrow", "text_attr_name"}) {}
+  explicit AttrCellequipequip(const Nodes& nodes) : nodes_(nodes) {}
 
  protected:
   void OnFlush() override;
   void CreateSelectEffect() override {}
+
+ private:
+  Nodes nodes_;
 };
 
 class TipSuitCell : public BaseRender {

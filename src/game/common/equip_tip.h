@@ -22,6 +22,10 @@ struct EquipTip {
     FROM_WASH_CHANGE_WEAR_OFF = 14,
     // The refinement window's worn-piece and material slots: the tip only shows the item.
     FROM_STRENGTH = 40,
+    // The awakening tab's two worn-piece cells (the tip's parameter {index = 1 or 2} tells them
+    // apart) and a worn-piece cell that set no origin of its own.
+    FROM_JUEXINF = 41,
+    FROM_BAG_EQUIP = 42,
   };
 };
 

@@ -8,10 +8,12 @@
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
 #include "game/equip/advance_popups.h"
+#include "game/equip/equip_mohua_tip.h"
 #include "game/equip/equip_sys_view.h"
 #include "game/equip/strength_master_view.h"
 #include "game/equipment/equipment_compose_view.h"
 #include "game/equipment/equipment_data.h"
+#include "game/three_countries/three_countries_data.h"
 #include "protocol/equip_sys_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
@@ -37,7 +39,8 @@ EquipSysCtrl::EquipSysCtrl()
       advancePreviewView(std::make_unique<AdvancePreviewView>()),
       advanceEquipSelectView(std::make_unique<AdvanceEquipSelectView>()),
       advanceTipsView(std::make_unique<AdvanceTipsView>()),
-      advanceSuccessView(std::make_unique<AdvanceSuccessView>()) {
+      advanceSuccessView(std::make_unique<AdvanceSuccessView>()),
+      mohua_tip(std::make_unique<EquipMoHuaTip>()) {
   window_ = view_.get();
   if (RemindManager::Instance) {
     for (const std::string& name : RemindNames())
@@ -91,6 +94,8 @@ EquipSysCtrl::~EquipSysCtrl() {
   }
   // Last made, first gone.
   window_ = nullptr;
+  three_sub_.reset();
+  mohua_tip.reset();
   compose_view.reset();
   advanceSuccessView.reset();
   advanceTipsView.reset();
@@ -115,6 +120,10 @@ void EquipSysCtrl::Subscribe() {
   if (!worn_owner_ && EquipData::Instance) {
     worn_owner_ = EquipData::Instance;
     worn_handle_ = worn_owner_->NotifyDataChangeCallBack([this](int, int64_t) { EquipmentDataChangeCallback(); });
+  }
+  if (ThreeCountriesData::Instance && three_owner_ != ThreeCountriesData::Instance) {
+    three_owner_ = ThreeCountriesData::Instance;
+    three_sub_ = three_owner_->NotifyChange([this] { OnThreeCountriesChange(); });
   }
   if (!attr_owner_ && RoleData::Instance) {
     attr_owner_ = RoleData::Instance;
@@ -315,6 +324,12 @@ void EquipSysCtrl::RoleDataChangeCallback(OBJ_ATTR key) {
     // A level-up may open the window's gate, under which every count was 0.
     RecountAll();
   }
+}
+
+void EquipSysCtrl::OnThreeCountriesChange() {
+  Recount(RemindName::EquipSysJueXing);
+  Recount(RemindName::EquipSysMoHua);
+  if (window_) window_->SetJueXingAndMoHuaVisible();
 }
 
 void EquipSysCtrl::OnRoleOtherAttrChange(OTHER_OBJ_ATTR key) {

@@ -31,11 +31,13 @@ class AdvancePreviewView;
 class AdvanceSuccessView;
 class AdvanceTipsView;
 class EquipData;
+class EquipMoHuaTip;
 class EquipSysView;
 class EquipmentComposeView;
 class EquipmentData;
 class StrengthMaster;
 class ItemData;
+class ThreeCountriesData;
 struct SCEquipstrengthenInfo;
 struct SCEquipstrengthenResult;
 struct SCEquipPosStrongSendAppear;
@@ -126,6 +128,8 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   AdvanceEquipSelectView* GetAdvanceEquipSelectView() const { return advanceEquipSelectView.get(); }
   AdvanceTipsView* GetAdvanceTipsView() const { return advanceTipsView.get(); }
   AdvanceSuccessView* GetAdvanceSuccessView() const { return advanceSuccessView.get(); }
+  // The demonizing suit tip (view name EquipMoHuaTipView), made once.
+  EquipMoHuaTip* GetMoHuaTip() const { return mohua_tip.get(); }
   void SetWindow(EquipSysWindow* window) { window_ = window; }
 
   // The count of one of the refinement reminders; 0 for each while the window may not show.
@@ -173,6 +177,9 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   void EquipmentDataChangeCallback();
   void RoleDataChangeCallback(OBJ_ATTR key);
   void OnRoleOtherAttrChange(OTHER_OBJ_ATTR key);
+  // The three-countries state changed: the awakening and demonizing counts again, and the
+  // window's sub-tabs shown or hidden by it.
+  void OnThreeCountriesChange();
   // Every one of the eighteen again: when the window's gate may have changed its answer.
   void RecountAll();
 
@@ -194,7 +201,10 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   std::unique_ptr<AdvanceEquipSelectView> advanceEquipSelectView;
   std::unique_ptr<AdvanceTipsView> advanceTipsView;
   std::unique_ptr<AdvanceSuccessView> advanceSuccessView;
+  std::unique_ptr<EquipMoHuaTip> mohua_tip;
   EquipSysWindow* window_ = nullptr;
+  ThreeCountriesData* three_owner_ = nullptr;
+  std::shared_ptr<std::function<void()>> three_sub_;
   ItemData* bag_owner_ = nullptr;
   // Held here: the bag keeps its listeners weakly.
   std::shared_ptr<std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>, std::optional<int>)>> bag_fn_;

@@ -127,6 +127,12 @@ void EquipSysCtrl::OnSCEquipJueXingInfo(const SCEquipJueXingInfo& msg) {
         continue;
       }
       info[c] = std::vector<int>(levels.begin(), levels.end());
+      // Levels beyond the country's awakening positions are kept and drawn nowhere.
+      static std::set<int> logged;
+      const TCEquipAwakenTable* t = data->GetJueXingCfg();
+      const size_t known = t && static_cast<size_t>(c) <= t->equipPos.size() ? t->equipPos[static_cast<size_t>(c - 1)].size() : 0;
+      if (t && levels.size() > known && logged.insert(c).second)
+        Log("[EquipSysCtrl] awakening levels for country ", c, " beyond its ", known, " positions");
     }
     data->SetJueXingInfo(std::move(info));
   }
@@ -142,7 +148,15 @@ void EquipSysCtrl::OnSCEquipMoHuaInfo(const SCEquipMoHuaInfo& msg) {
         Log("[EquipSysCtrl] demonizing levels for country ", c, " dropped");
         continue;
       }
-      for (const auto& [s, lv] : slots) info[c][s] = std::max(lv, 0);
+      for (const auto& [s, lv] : slots) {
+        info[c][s] = std::max(lv, 0);
+        // A slot of no suit is kept and drawn nowhere.
+        static std::set<std::pair<int, int>> logged;
+        const std::vector<int> qx = data->GetQunXiongPos(), sb = data->GetShenBingPos();
+        const bool known = std::find(qx.begin(), qx.end(), s) != qx.end() || std::find(sb.begin(), sb.end(), s) != sb.end();
+        if (data->GetMoHuaCfg() && !known && logged.insert({c, s}).second)
+          Log("[EquipSysCtrl] demonizing level for country ", c, " slot ", s, " that no suit holds");
+      }
     }
     data->SetMoHuaInfo(std::move(info));
     data->SetSuitLv({msg.qxSuitlv.begin(), msg.qxSuitlv.end()}, {msg.sbSuitlv.begin(), msg.sbSuitlv.end()});

@@ -7,8 +7,9 @@
 //   effect player the controller plays through and the guide hook;
 // - equip_sys_view_strength.cpp: the strengthen tab with its position rows;
 // - equip_sys_view_advance.cpp: the advance tab with its position and attribute rows;
-// - equip_sys_view_tabs.cpp: the compose, advance, awakening, demonizing and attach-soul tabs'
-//   steps, which the frame already calls.
+// - equip_sys_view_juexing.cpp and equip_sys_view_mohua.cpp: the awakening and demonizing
+//   tabs, which share the country strip and position rows of equip_sys_country_rows.h;
+// - equip_sys_view_tabs.cpp: the attach-soul tab's steps, which the frame already calls.
 //
 // Tab numbers are fixed: the main bar passes its entry (1 or 2) as the tab number and the sub-tab
 // bar's entries 1 to 5 stand for tabs 1, 3, 4, 5 and 6.
@@ -27,6 +28,7 @@
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/equip/equip_sys_country_rows.h"
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/equipment/compose_renders.h"
 #include "runtime/event_system.h"
@@ -144,6 +146,41 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRo
   int equipType = 0;
   int advanceSlot = kNoAdvanceSlot;
   int advanceShowIndex = 1;
+
+  // ---- awakening tab (equip_sys_view_juexing.cpp)
+  // The strip's step: the country's pieces while its tab is open, the first one shown.
+  void UpdateJueXingEquipList(int country);
+  // Shows the list's piece at `place` (from 1; the shown place when absent).
+  void ShowJueXingItem(std::optional<int> place = std::nullopt);
+  void OnJueXingUpgrade();
+  void OpenWenHao();
+  Tabbar* GetJueXingStrip() const { return jueXingStrip_.get(); }
+  ListView* GetJueXingList() const { return jueXingList_.get(); }
+  ListView* GetJueXingAttrList() const { return jueXingAttrList_.get(); }
+  BaseCell* GetJueXingEquipCell(int k) const;     // k 1 or 2
+  BaseCell* GetJueXingMaterialCell(int k) const;  // k 1 or 2
+  int jueXingCountry = 1;
+  int jueXingShowIndex = 1;
+  std::optional<int> jueXingSlot;  // the shown piece's slot; none while nothing is shown
+
+  // ---- demonizing tab (equip_sys_view_mohua.cpp)
+  void UpdateMoHuaEquipList(int country);
+  // The place of the cheapest raisable piece (the first place when none is), none for an empty
+  // list.
+  std::optional<int> GetMiniIndex(const std::vector<CountryPiece>& list) const;
+  void OnMoHuaJump(int place);
+  void ShowMoHuaItem(std::optional<int> place = std::nullopt);
+  void OnClickMoHuaUpgrade();
+  void OnClickMoHuaTip();
+  Tabbar* GetMoHuaStrip() const { return moHuaStrip_.get(); }
+  ListView* GetMoHuaList() const { return moHuaList_.get(); }
+  ListView* GetMoHuaAttrList() const { return moHuaAttrList_.get(); }
+  ListView* GetMoHuaConsumeList() const { return moHuaConsumeList_.get(); }
+  BaseCell* GetMoHuaCell() const { return moHuaCell_.get(); }
+  NumberBar* GetMoHuaNumber(bool next) const { return next ? moHuaNextNum_.get() : moHuaCurNum_.get(); }
+  int moHuaCountry = 1;
+  int moHuaShowIndex = 1;
+  std::optional<int> moHuaSlot;  // the shown piece's slot; none while nothing is shown
 
   // ---- what tests, the gallery and guides read
   Tabbar* GetMainBar() const { return main_bar_.get(); }
@@ -276,4 +313,20 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRo
   std::unique_ptr<BaseCell> consumeCell;
   std::unique_ptr<Tabbar> tabbarProgressEquipType;
   bool advance_buttons_bound_ = false;
+  // awakening widgets
+  void ClearJueXingDetails();
+  std::unique_ptr<Tabbar> jueXingStrip_;
+  std::unique_ptr<ListView> jueXingList_, jueXingAttrList_;
+  std::vector<std::unique_ptr<JXEquip>> jueXingEquipCells_;
+  std::vector<std::unique_ptr<BaseCell>> jueXingMaterialCells_;
+  std::vector<CountryPiece> jueXingPieces_;
+  bool juexing_buttons_bound_ = false;
+  // demonizing widgets
+  void ClearMoHuaDetails();
+  std::unique_ptr<Tabbar> moHuaStrip_;
+  std::unique_ptr<ListView> moHuaList_, moHuaAttrList_, moHuaConsumeList_;
+  std::unique_ptr<NumberBar> moHuaCurNum_, moHuaNextNum_;
+  std::unique_ptr<BaseCell> moHuaCell_;
+  std::vector<CountryPiece> moHuaPieces_;
+  bool mohua_buttons_bound_ = false;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "runtime/models/callback_list.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
 
@@ -78,6 +79,15 @@ class ThreeCountriesData : public Singleton<ThreeCountriesData> {
     return it == equip_score.end() ? 0 : it->second;
   }
 
+  // Change callbacks. The returned function is the subscription: dropping it ends it.
+  using ChangeFn = std::function<void()>;
+  [[nodiscard]] std::shared_ptr<ChangeFn> NotifyChange(ChangeFn fn) {
+    auto owned = std::make_shared<ChangeFn>(std::move(fn));
+    changed_.Add(owned);
+    return owned;
+  }
+  void FireChange() { changed_.Call(); }
+
   bool is_open = false;
   std::map<int, int> equip_score;        // country -> score
   std::map<int, bool> tab_open;          // country -> its tab is open
@@ -85,6 +95,7 @@ class ThreeCountriesData : public Singleton<ThreeCountriesData> {
   std::map<int, bool> refused;           // item ids the rank does not allow
 
  private:
+  CallbackList<> changed_;
   FunOpenCheck fun_open_check_artifact_view_{ViewName::ArtifactView, {"artifact_san_guo_view"}, [this](const std::string&, std::optional<int>) {
     return CanShowResult{IsOpenSys(), ""};
   }};

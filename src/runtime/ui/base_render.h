@@ -160,6 +160,8 @@ class BaseCell : public BaseRender {
   const CellItem& GetCellItem() const { return item_; }
   void SetIsShowTips(bool on) { show_tips_ = on; }
   void SetTipsFrom(int from) { tips_from_ = from; }
+  bool IsShowTips() const { return show_tips_; }
+  int GetTipsFrom() const { return tips_from_; }
   void SetCellBg(std::string_view path);
   void MakeGray(bool gray);
 
