@@ -97,19 +97,7 @@ class AdvanceWindow : public EquipmentHost {
     equip().ChangeDataInGrid(r, slot);
   }
   void Levels(std::map<int32_t, MsgAdvanceState> levels) { ctrl_->OnSCEquipAdvanceInfo({std::move(levels)}); }
-  // The bag: these items, one record each, series 501 on.
-  void Bag(std::vector<std::pair<int, int>> entries) {
-    std::vector<ItemRecord> list;
-    int64_t series = 500;
-    for (auto [id, n] : entries) {
-      ItemRecord r;
-      r.item_id = id;
-      r.num = n;
-      r.series = ++series;
-      list.push_back(r);
-    }
-    items().SetDataList(list);
-  }
+  void Bag(const std::vector<std::pair<int, int>>& entries) { SetBag(entries); }
   void Open() {
     ASSERT_TRUE(ViewManager::Instance->Open(ViewName::EquipSysView, Tab::Advance));
     Settle(view());

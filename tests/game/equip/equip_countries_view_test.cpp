@@ -153,17 +153,8 @@ class CountriesWindow : public EquipmentHost {
       by_pos[static_cast<size_t>(s - 1)] = Piece(s);
     }
   }
-  void Bag(std::vector<std::pair<int, int>> entries) {
-    std::vector<ItemRecord> list;
-    int64_t series = 500;
-    for (auto [id, n] : entries) {
-      ItemRecord r;
-      r.item_id = id;
-      r.num = n;
-      r.series = ++series;
-      list.push_back(r);
-    }
-    items().SetDataList(list);
+  void Bag(const std::vector<std::pair<int, int>>& entries) {
+    SetBag(entries);
     RunFrames(1);
   }
   void Open(int tab) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../bag/bag_host.h"
@@ -62,6 +63,19 @@ class EquipmentHost : public UiTestHost {
   }
 
   ItemData& items() { return *items_; }
+  // The bag: these (item, count) entries, one record each, series 501 on.
+  void SetBag(const std::vector<std::pair<int, int>>& entries) {
+    std::vector<ItemRecord> list;
+    int64_t series = 500;
+    for (auto [id, n] : entries) {
+      ItemRecord r;
+      r.item_id = id;
+      r.num = n;
+      r.series = ++series;
+      list.push_back(r);
+    }
+    items_->SetDataList(list);
+  }
   EquipData& equip() { return *equip_; }
   RoleData& role() { return *role_; }
   RemindManager& reminds() { return *reminds_; }
