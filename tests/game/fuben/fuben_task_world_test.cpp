@@ -92,7 +92,7 @@ TEST_F(TaskPanesWorld, MaterialDungeonPaneCountsKillsAndLeavesOnConfirmation) {
   ASSERT_TRUE(RunUntil([this] { return !Received("CSExitFubenAsk").empty(); }));
   EXPECT_EQ(Received("CSExitFubenAsk").back()["fields"]["fuben_id"], kMaterial);
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == home && InDungeon(0); }));
-  EXPECT_EQ(Guide(R), "team") << "the panes go with the dungeon";
+  EXPECT_TRUE(RunUntil([] { return Guide(R) == "team"; })) << "the panes go with the dungeon: " << Guide(R);
 }
 
 TEST_F(TaskPanesWorld, ChallengeDungeonRunsItsLevelsAndLeavesAfterTheLast) {
