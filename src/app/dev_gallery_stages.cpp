@@ -60,6 +60,8 @@ constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 // The first material dungeon's first layer, played in the devserver's first scene (the layer's
 // own scene has no map file in this build).
 constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
+// The practice dungeon and the waves that come free in it (freeFlushWaves of its table).
+constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
 
 const ItemRecord* BagItem(int item_id) { return ItemData::Instance ? ItemData::Instance->GetOneItem(item_id) : nullptr; }
 
@@ -383,6 +385,22 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       .open = GalleryStage::Open::Itself};
   // The VIP boss window opens empty.
   stages[ViewName::VipFree] = {};
+  // The practice dungeon's wave panel beside the common panel: the role is given the practice
+  // dungeon and its side-panel record with no wave bought yet (params[4] at the free waves), so
+  // every package shows in colour; the closing record and the exit take both away.
+  auto practice_record = [](int open_state) {
+    const std::string fields = R"({"info":{"viewType":)" + std::to_string(ViewType::TryPracticeFuben) +
+                               R"(,"openState":)" + std::to_string(open_state) + R"(,"params":[0,0,0,)" +
+                               std::to_string(kGalleryPracticeFreeWaves) + R"(],"otherParam":[1],"remainTime":600}})";
+    return "send?msg=SCCommonLeftViewInfo&fields=" + HttpClient::UrlEncode(fields);
+  };
+  stages[ViewName::FubenLeftExepView] = {
+      .controls = {"scene?scene=" + std::to_string(kGalleryHomeScene) + "&fb=" + std::to_string(kGalleryPracticeFuben),
+                   practice_record(CommonLeftViewStatusTable{}.openView)},
+      .restore = {practice_record(CommonLeftViewStatusTable{}.closeView), send("SCFuBenExit", "{}"),
+                  "scene?scene=" + std::to_string(kGalleryHomeScene)},
+      .ready = [panel_type] { return panel_type() == ViewType::TryPracticeFuben; },
+      .restored = [] { return ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::FubenLeftExepView); }};
   // The shared ranking dialog shows the creator battle from the shipped tables: its kill
   // ranking (empty until the battle's ranks come), its point thresholds and its reward sets.
   stages[ViewName::CommonAwardRankView] = {.open = GalleryStage::Open::ByCall, .call = [] {

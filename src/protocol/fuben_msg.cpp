@@ -8,4 +8,5 @@ CLIENT_MESSAGES(fuben_msg, CSEnterTaskFubenReq, CSGEnterFubenReq, CSExitFubenAsk
                 CSExitTeamFubenAsk, SCEnterFubenInit, SCFubenMonsterNum, SCFuBenEnterTimers,
                 SCFastCompleteFuBenRet, SCForceCloseCommonLeftViewRet, SCFuBenEnterInfo,
                 SCFuBenExit, SCIntoMaterialFBDataInfo, SCFuBenKillMonsterInfo, SCKillMonsterNum,
-                SCCommonLeftViewInfo, SCAutomaticFightingRet, SCFubenCountTime, SCMyTeamFuBenInfo)
+                SCCommonLeftViewInfo, SCAutomaticFightingRet, SCFubenCountTime, SCMyTeamFuBenInfo,
+                CSBraveMakingBreakthroughReq, SCStrengthFbResult)

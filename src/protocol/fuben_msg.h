@@ -265,3 +265,18 @@ struct SCMyTeamFuBenInfo {
   MsgTeamFubenRecord myTeamFuben_list;
   FIELDS(myTeamFuben_list)
 };
+
+// The challenge dungeon's request: op 3 leaves it.
+struct CSBraveMakingBreakthroughReq {
+  MSG_CLASS(CSBraveMakingBreakthroughReq)
+  int32_t op = 0;
+  FIELDS(op)
+};
+
+// A level of the challenge dungeon ended: result is a STRENFTH_FB_STATE (0 died, 1 out of time,
+// 2 the level passed, 3 the last level passed).
+struct SCStrengthFbResult {
+  MSG_CLASS(SCStrengthFbResult)
+  int32_t result = 0;
+  FIELDS(result)
+};

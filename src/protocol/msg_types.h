@@ -211,6 +211,7 @@ enum : uint16_t {
   CSMyTeamFubenInfoAsk = 6032,
   CSTeamFubenKickOutAsk = 6033,
   CSExitTeamFubenAsk = 6034,
+  CSBraveMakingBreakthroughReq = 6035,
   SCBattleBossInfo = 6051,
   SCCreatorBattleHuiChengType = 6052,
   SCEnterFubenInit = 6053,
@@ -247,6 +248,7 @@ enum : uint16_t {
   SCTianYuLordsRankInfo = 6084,
   SCMergeAttackGuide = 6085,
   SCMyTeamFuBenInfo = 6086,
+  SCStrengthFbResult = 6087,
 
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,

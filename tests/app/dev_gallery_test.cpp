@@ -113,7 +113,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Boss.7", "Boss.8", "Boss.9", "Boss.10", "Boss.11", "Boss.12", "Boss.13", "Boss.14",
                              "Boss.15", "Boss.16", "GuildActivityLeftView", "GuildActivityPDView",
                              "GuildActivityResultView", "EqCompose.1", "Shop", "WorldBossResultView",
-                             "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit"}) {
+                             "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
+                             "FubenLeftExepView"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

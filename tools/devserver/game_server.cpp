@@ -1062,7 +1062,27 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
     LeaveFuben(s, fuben);
     return true;
   }
+  if (name == "CSBraveMakingBreakthroughReq") {
+    if (f.value("op", 0) == RoleFuben::kBraveLeaveOp) LeaveFuben(s, fuben);
+    else std::fprintf(stderr, "devserver: CSBraveMakingBreakthroughReq op %d accepted\n", f.value("op", 0));
+    return true;
+  }
+  if (name == "CSBuyExepFuBenReq") {
+    if (auto frame = fuben.PracticeBuy(f.value("type", 0), f.value("index", 0))) s->Send(std::move(*frame));
+    return true;
+  }
   return false;
+}
+
+int GameServer::Kill(const std::string& account, int count) {
+  int sent = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    for (int i = 0; i < count; ++i)
+      for (auto& out : FubenOf(s->role_id).NextKillFrames()) s->Send(std::move(out));
+    ++sent;
+  }
+  return sent;
 }
 
 void GameServer::LeaveFuben(const std::shared_ptr<Session>& s, RoleFuben& fuben) {

@@ -168,6 +168,9 @@ class GameServer {
   // Replaces the workshop lines the object names for the account's role and sends their state;
   // the connections told.
   int EquipmentControl(const std::string& account, const nlohmann::json& lines);
+  // Counts `count` kills in the dungeon of the role the account plays, as its scripted kills do,
+  // and sends their frames; the connections told.
+  int Kill(const std::string& account, int count);
   // Puts the role the account plays into that scene (and dungeon) and sends its information.
   int MoveTo(const std::string& account, const DevPlace& place);
   // The scene's table, or null for a scene without one.

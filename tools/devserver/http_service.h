@@ -51,6 +51,8 @@
 //                                                inlay list, as the scenario's; "soul_list" and
 //                                                "status_list" as a scenario's "soul_rebuild") and
 //                                                sends their state -> "ok <count>"
+//   GET  /dev/kill?account=A[&num=N]             counts N (1) kills in the dungeon of the role A
+//                                                plays, as its scripted kills do -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

@@ -232,6 +232,10 @@ int main(int argc, char** argv) {
       if (!value("x").empty() && (!ParseWhole(value("x"), to_x) || to_x < 0 || to_x > 10000)) return "error: bad x";
       if (!value("y").empty() && (!ParseWhole(value("y"), to_y) || to_y < 0 || to_y > 10000)) return "error: bad y";
     }
+    long long kill_count = 1;
+    if (action == "kill" && !value("num").empty() &&
+        (!ParseWhole(value("num"), kill_count) || kill_count <= 0 || kill_count > 1000))
+      return "error: bad num";
     std::optional<int64_t> guild_join;
     long long guild_post = 0;
     if (action == "guild") {
@@ -249,7 +253,7 @@ int main(int argc, char** argv) {
     auto task = std::make_shared<std::packaged_task<std::string()>>([&, action, account, reason, target, msg, fields, attrs,
                                                                      other, killer, offset, slot, piece, give_item,
                                                                      give_num, to_scene, to_fb, to_x,
-                                                                     to_y, guild_join, guild_post]() -> std::string {
+                                                                     to_y, guild_join, guild_post, kill_count]() -> std::string {
       try {
         if (action == "time") {
           world.clock_offset = offset;
@@ -283,6 +287,7 @@ int main(int argc, char** argv) {
           if (changed < 0) return "error: unknown guild " + std::to_string(guild_join.value_or(0));
           return "ok " + std::to_string(changed);
         }
+        if (action == "kill") return "ok " + std::to_string(game->Kill(account, static_cast<int>(kill_count)));
         if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
         if (action == "equipment") {
           const nlohmann::json lines = nlohmann::json::parse(fields.empty() ? "{}" : fields);

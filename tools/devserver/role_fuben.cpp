@@ -3,15 +3,34 @@
 #include "frame.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "protocol/fuben_msg.h"
+#include "protocol/fuben_scenes_msg.h"
 #include "runtime/net/protocol_pool.h"
 
 namespace {
 constexpr int kMaterialType = 2;
 constexpr int kPersonalBossType = 3;
+constexpr int kStrengthType = 5;
 constexpr int kTafangType = 6;
-constexpr int kOpenView = 2, kCloseView = 1;  // openState of a side-panel record
+constexpr int kOpenView = 2, kCloseView = 1, kFlushView = 3;  // openState of a side-panel record
+constexpr int kOneSuccess = 2, kAllSuccess = 3;                // results of a challenge level
+
+struct ChallengeRound {
+  int kills, awards;
+};
+constexpr ChallengeRound kChallengeRounds[] = {
+#include "challenge_rounds.inc"
+};
+constexpr int kChallengeLevels = static_cast<int>(std::size(kChallengeRounds));
+
+#include "practice_waves.inc"
+
+// The challenge dungeon's extra keys: its level and the award items of the levels passed.
+LooseMap ChallengeInfo(int level, int left_award) {
+  return {{"Level", LooseValue(level)}, {"left_award_num", LooseValue(left_award)}};
+}
 
 }  // namespace
 
@@ -44,6 +63,10 @@ const DevDungeon* RoleFuben::Enter(int fuben_id, const DevPlace& from) {
   if (fb_id_ == 0) came_from_ = from;  // a dungeon entered from another keeps the first way back
   fb_id_ = fuben_id;
   kills_ = 0;
+  level_ = 1;
+  left_award_ = 0;
+  run_over_ = false;
+  waves_ = kPracticeFreeWaves;
   return d;
 }
 
@@ -53,10 +76,17 @@ std::vector<std::string> RoleFuben::EntryFrames(const DevDungeon& d) const {
 
 std::vector<std::string> RoleFuben::StartFrames(const DevDungeon& d) const {
   std::vector<std::string> out;
-  // The tower-defence dungeon runs no clock until its start request.
-  out.push_back(Frame(SCEnterFubenInit{d.id, d.name, d.type == kTafangType ? 0 : d.seconds, {}}));
+  if (d.type == kTafangType) {
+    // The tower-defence dungeon runs no clock until its start request.
+    out.push_back(Frame(SCEnterFubenInit{d.id, d.name, 0, {{"cumulative_exp", LooseValue(0)}}}));
+  } else if (d.type == kStrengthType) {
+    out.push_back(Frame(SCEnterFubenInit{d.id, d.name, d.seconds, ChallengeInfo(1, 0)}));
+  } else {
+    out.push_back(Frame(SCEnterFubenInit{d.id, d.name, d.seconds, {}}));
+  }
   if (d.type == kMaterialType) out.push_back(Frame(SCIntoMaterialFBDataInfo{d.id, kMaterialType, d.seconds}));
   if (d.id == kVipBossFuben) out.push_back(VipPanelFrame(true, d.seconds));
+  if (d.id == kPracticeFuben) out.push_back(PracticeFrame(kOpenView, 1));
   return out;
 }
 
@@ -65,7 +95,7 @@ std::string RoleFuben::ExitFrame() const { return Frame(SCFuBenExit{}); }
 std::optional<std::string> RoleFuben::TafangStartFrame() const {
   const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
   if (!d) return std::nullopt;
-  return Frame(SCEnterFubenInit{d->id, d->name, kTafangFinishSeconds, {}});
+  return Frame(SCEnterFubenInit{d->id, d->name, kTafangFinishSeconds, {{"cumulative_exp", LooseValue(0)}}});
 }
 
 std::optional<DevPlace> RoleFuben::Leave() {
@@ -109,7 +139,7 @@ std::string RoleFuben::VipPanelFrame(bool open, int remain) const {
 
 bool RoleFuben::HasScriptedKills() const {
   const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
-  return d && (d->type == kMaterialType || d->type == kPersonalBossType);
+  return d && (d->type == kMaterialType || d->type == kPersonalBossType || d->type == kStrengthType);
 }
 
 int RoleFuben::PersonalBossCleared() const {
@@ -119,7 +149,56 @@ int RoleFuben::PersonalBossCleared() const {
 
 std::vector<std::string> RoleFuben::NextKillFrames() {
   const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
-  if (!HasScriptedKills() || !d || kills_ >= d->kills) return {};
+  if (!HasScriptedKills() || !d) return {};
+  if (d->type == kStrengthType) {
+    if (run_over_ || level_ > kChallengeLevels) return {};
+    ++kills_;
+    std::vector<std::string> out{Frame(SCFubenMonsterNum{d->id, kills_})};
+    const ChallengeRound& round = kChallengeRounds[level_ - 1];
+    if (kills_ < round.kills) return out;
+    if (level_ == kChallengeLevels) {
+      run_over_ = true;
+      out.push_back(Frame(SCStrengthFbResult{kAllSuccess}));
+      return out;
+    }
+    left_award_ += round.awards;
+    ++level_;
+    kills_ = 0;
+    out.push_back(Frame(SCStrengthFbResult{kOneSuccess}));
+    out.push_back(Frame(SCEnterFubenInit{d->id, d->name, d->seconds, ChallengeInfo(level_, left_award_)}));
+    out.push_back(Frame(SCFubenMonsterNum{d->id, 0}));
+    return out;
+  }
+  if (kills_ >= d->kills) return {};
   ++kills_;
-  return {Frame(SCFuBenKillMonsterInfo{kills_}), Frame(SCKillMonsterNum{kills_})};
+  return {Frame(SCFuBenKillMonsterInfo{kills_}), Frame(SCKillMonsterNum{kills_}), Frame(SCFubenMonsterNum{d->id, kills_})};
+}
+
+std::string RoleFuben::PracticeFrame(int open_state, int start_flag) const {
+  MsgCommonLeftViewInfo info;
+  info.viewType = kPracticeViewType;
+  info.openState = open_state;
+  info.params = {0, 0, 0, waves_};
+  info.otherParam = {start_flag};
+  const DevDungeon* d = DevDungeonById(kPracticeFuben);
+  info.remainTime = d ? d->seconds : 0;
+  return Frame(SCCommonLeftViewInfo{info});
+}
+
+std::optional<std::string> RoleFuben::PracticeBuy(int type, int index) {
+  if (fb_id_ != kPracticeFuben) {
+    std::fprintf(stderr, "devserver: CSBuyExepFuBenReq outside the practice dungeon; accepted\n");
+    return std::nullopt;
+  }
+  if (type == 1) return PracticeFrame(kFlushView, 0);
+  if (type != 2) {
+    std::fprintf(stderr, "devserver: CSBuyExepFuBenReq type %d accepted\n", type);
+    return std::nullopt;
+  }
+  if (index < 1 || index > static_cast<int>(std::size(kPracticeWaves))) {
+    std::fprintf(stderr, "devserver: CSBuyExepFuBenReq package %d: no such package\n", index);
+    return std::nullopt;
+  }
+  waves_ += kPracticeWaves[index - 1];
+  return PracticeFrame(kFlushView, 1);
 }

@@ -3,7 +3,9 @@
 // daily entries, the dungeon the role is in and where it came from, and the kills scripted in a
 // material or personal-boss dungeon. No game rules: every entry with entries left is granted, the
 // start messages are built from the dungeon list, a fast completion takes an entry and a claim
-// ends the dungeon.
+// ends the dungeon. The challenge dungeon runs its levels on the kills (a level's result and the
+// next level's start at its kill count, the run's result at the last); the practice dungeon's
+// side panel counts the waves bought.
 #include <map>
 #include <optional>
 #include <string>
@@ -47,14 +49,24 @@ class RoleFuben {
   static constexpr int kVipBossFuben = 88;
   static constexpr int kVipBossViewType = 21;
   std::string VipPanelFrame(bool open, int remain) const;
-  // Scripted kills: a material or personal-boss dungeon counts one kill every kKillSeconds up to
-  // its kill target. The next kill's frames (SCFuBenKillMonsterInfo, SCKillMonsterNum); none
-  // once the target is reached or outside such a dungeon.
+  // Scripted kills: a material, personal-boss or challenge dungeon counts one kill every
+  // kKillSeconds up to its kill target (or when a test asks). The next kill's frames: in a
+  // material or personal-boss dungeon SCFuBenKillMonsterInfo, SCKillMonsterNum and
+  // SCFubenMonsterNum; in the challenge dungeon SCFubenMonsterNum and, at the level's kill count,
+  // SCStrengthFbResult {2} with the next level's SCEnterFubenInit (and a count of 0), or at the
+  // last level SCStrengthFbResult {3}. None once the target is reached or outside such a dungeon.
   static constexpr double kKillSeconds = 2;
   bool HasScriptedKills() const;
   std::vector<std::string> NextKillFrames();
   // A personal-boss dungeon whose last scripted kill has been made: its id, else 0.
   int PersonalBossCleared() const;
+
+  // CSBraveMakingBreakthroughReq: op 3 leaves the challenge dungeon.
+  static constexpr int kBraveLeaveOp = 3;
+  // CSBuyExepFuBenReq in the practice dungeon: type 2 buys package `index` (from 1), a
+  // flushView record with params[4] raised by its waves; type 1 a flushView record with
+  // otherParam[1] 0. None outside the practice dungeon or for another type or an unknown package.
+  std::optional<std::string> PracticeBuy(int type, int index);
 
  private:
   int RestOf(int fuben_id) const;
@@ -62,4 +74,11 @@ class RoleFuben {
   int fb_id_ = 0;
   int kills_ = 0;
   std::optional<DevPlace> came_from_;
+  // The challenge dungeon's level (from 1), the award items of the levels passed and the run's end.
+  int level_ = 1;
+  int left_award_ = 0;
+  bool run_over_ = false;
+  // The practice dungeon's waves refreshed so far (params[4] of its record).
+  int waves_ = 0;
+  std::string PracticeFrame(int open_state, int start_flag) const;
 };

@@ -12,7 +12,7 @@
 namespace {
 
 // The requests that are accepted without an answer of their own.
-constexpr const char* kAcceptedOnly[] = {"CSReqFengmoTaOp", "CSBuyExepFuBenReq", "CSMountEquipFbRollingDice",
+constexpr const char* kAcceptedOnly[] = {"CSReqFengmoTaOp", "CSMountEquipFbRollingDice",
                                          "CSWingGodFubenCardReq", "CSReqBabyHomeOperate"};
 
 }  // namespace

@@ -2879,6 +2879,8 @@ MATERIAL_MAINS = [(21, [21, 22, 23], [44, 45, 46], [30, 45, 60]),
 PERSONAL_BOSS = [31, 32, 33]
 STRENGTH_FUBEN, TAFANG_FUBEN = 40, 41
 RIDE_FUBEN, GUARD_FUBEN = 71, 72
+PRACTICE_FUBEN = 52          # the practice dungeon (its side panel buys monster waves)
+PRACTICE_FREE_WAVES = 10
 VIP_BOSS_FUBEN = 88
 
 # The view types of the server-driven side panels, numbered from 1; VipFreeBoss is 21 (the
@@ -2936,6 +2938,7 @@ def fuben_rows():
     for i, fid in enumerate([47, 48, 49]):
         put(fid, "神盾副本%d" % (i + 1), 13 + i, 0, minLevel=55 + 5 * i)
     put(50, "传奇之路", 16, 0, minLevel=60)
+    put(PRACTICE_FUBEN, "练功副本", PLAIN_SCENES[PRACTICE_FUBEN - 1], 0)
     put(51, "经验副本", 17, 0, minLevel=30)
     put(69, "行会宝藏", 18, FB_GUILD)
     put(70, "行会守卫", 19, FB_GUILD)
@@ -2978,6 +2981,27 @@ def write_dev_dungeon_list(rows):
                                                          main_of.get(fid, fid)))
     path = os.path.join(ROOT, "tools/devserver/dungeon_list.inc")
     write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/dungeon_list")
+
+
+def write_dev_challenge_rounds(rounds):
+    """The devserver's challenge levels: the kills that pass each level and its award count."""
+    lines = ["// Written by tools/gen_server_tables/gen_server_tables.py from challenge_fuben_cfg; do not edit.",
+             "// {kills that pass the level, award items of the level} of the challenge dungeon, first level first."]
+    lines += ["{%d, %d}," % (r["monsterCount"], r["awardItemCount"]) for r in rounds]
+    path = os.path.join(ROOT, "tools/devserver/challenge_rounds.inc")
+    write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/challenge_rounds")
+
+
+def write_dev_practice_waves(waves, view_type):
+    """The devserver's practice dungeon: its dungeon id, side-panel view type, free waves and packages."""
+    lines = ["// Written by tools/gen_server_tables/gen_server_tables.py from TryPracticeFubenConfig; do not edit.",
+             "// The practice dungeon: its id, its side panel's view type, the waves that come free and the",
+             "// waves of each package that can be bought, first package first."]
+    lines.append("constexpr int kPracticeFuben = %d, kPracticeViewType = %d, kPracticeFreeWaves = %d;" %
+                 (PRACTICE_FUBEN, view_type, PRACTICE_FREE_WAVES))
+    lines.append("constexpr int kPracticeWaves[] = {%s};" % ", ".join(str(w) for w in waves))
+    path = os.path.join(ROOT, "tools/devserver/practice_waves.inc")
+    write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/practice_waves")
 
 
 def monster(name, level, monster_type=2):
@@ -3024,10 +3048,12 @@ def gen_fuben():
         "oneRewardTime": 300, "maxTime": 28800, "maxLevel": 1000,
         "levelCfg": [challenge_level(n) for n in range(1, 1001)],
         "multipleInfo": [{"levelInte": [a, a + 99], "needYb": 20 + a // 5} for a in range(1, 1000, 100)]}})
+    practice_waves = (5, 10, 20)
     write("FuBen/TryPracticeFubenConfig", {"TryPracticeFubenConfig": {
-        "buyFLushWaves": [{"wavesCount": w, "consum": [res(10, 20 * w)]} for w in (5, 10, 20)],
-        "freeFlushWaves": 10, "maxBuyFlushWaves": 30, "flushMonsterCDTime": 15,
+        "buyFLushWaves": [{"wavesCount": w, "consum": [res(10, 20 * w)]} for w in practice_waves],
+        "freeFlushWaves": PRACTICE_FREE_WAVES, "maxBuyFlushWaves": 30, "flushMonsterCDTime": 15,
         "ThanosCmd": {"CDTime": 60, "NeedConsume": [res(10, 50)]}}})
+    write_dev_practice_waves(practice_waves, vt["TryPracticeFuben"])
     write("activity/CampWarConfig", {"CampWarConfig": {
         "sceneId": 170, "reliveNeedYb": 20,
         "refreshBoss": {"bossList": [{"entityId": 401}, {"entityId": 402}]},
@@ -3077,11 +3103,12 @@ def gen_fuben():
     write("FuBen/GameFubenCfg", {"GameFubenCfg": {"fubenList": [
         {"fubenId": f, "award": [item(46001, 1, bind=1)], "Number": 1} for f in PERSONAL_BOSS]}})
     write("FuBen/FubenAwardCfg", {"FubenAwardCfg": [
-        {"fubenId": f, "award": [res(4, 20000)], "Number": 30, "doubleConsume": {"count": 50}}
+        {"fubenId": f, "award": [res(4, 20000)], "Number": 5, "doubleConsume": {"count": 50}}
         for _, ids, _, _ in MATERIAL_MAINS for f in ids]})
+    challenge_rounds = [{"monsterCount": 10 + 5 * r, "awardItemCount": r + 1} for r in range(5)]
     write("FuBen/challenge_fuben_cfg", {"challenge_fuben_cfg": {
-        "fubenId": STRENGTH_FUBEN, "awardItemId": 1076,
-        "RoundList": [{"monsterCount": 10 + 5 * r, "awardItemCount": r + 1} for r in range(5)]}})
+        "fubenId": STRENGTH_FUBEN, "awardItemId": 1076, "RoundList": challenge_rounds}})
+    write_dev_challenge_rounds(challenge_rounds)
     write("guild/GuildBossConfig", {"GuildBossConfig": {
         "fubenId": GUILD_BOSS_FUBEN, "limitLevel": 60, "openServerDay": 3,
         "actTimeRange": [[[12, 0], [12, 30]], [[20, 0], [20, 30]]], "sceneId": GUILD_ACTIVITY_SCENE,

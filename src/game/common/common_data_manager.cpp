@@ -129,3 +129,11 @@ std::string CommonDataManager::GetSimplifiedCHNNum(int64_t num) {
   if (out.rfind("一十", 0) == 0) out.erase(0, std::string("一").size());
   return out;
 }
+
+std::unique_ptr<NumberBar> CommonDataManager::CreateLabelAtlasImage(int64_t number, const std::string& image_set) {
+  auto label = std::make_unique<NumberBar>();
+  label->SetRootPath(image_set);
+  label->SetGravity(1);
+  label->SetNumber(number);
+  return label;
+}

@@ -9,12 +9,14 @@
 //   21, 23 physical defence, 25, 27 magic defence (low and high ends): 8
 //   every other kind: 0 (it adds nothing to the score)
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/server/server_rows.h"
 #include "config/tables/item_config.h"
 #include "game/common/common_struct.h"
+#include "runtime/ui/progress_bar.h"
 
 // The attribute kinds the item popups and the equipment workshop's tables name (the server's
 // attribute numbers): the low and high ends of the attacks and defences, the all-round ends and
@@ -87,4 +89,8 @@ class CommonDataManager {
   // A number in the everyday short Chinese numerals: 1 "一", 10 "十", 12 "十二", 20 "二十",
   // 105 "一百零五", 10000 "一万"; 0 "零", a negative number with "负" before it.
   static std::string GetSimplifiedCHNNum(int64_t num);
+
+  // A digit label of an image set: the number drawn with the images "<image_set><digit>.png",
+  // centred on its origin.
+  static std::unique_ptr<NumberBar> CreateLabelAtlasImage(int64_t number, const std::string& image_set);
 };

@@ -183,10 +183,8 @@ void FubenCtrl::SendComLeftViewBtnEvent(int viewType, int btnIndex) {
 // ---- the HUD's task tracker ----
 
 void FubenCtrl::SetTaskFollow() {
-  // The task-panel record is built by the dungeon task data; until it exists the panes are empty.
   if (ViewManager::Instance)
-    ViewManager::Instance->FlushView(ViewName::MainUi, 0, "task_other_data",
-                                     ViewValue::Map({{"data", ViewValue::EmptyTable()}}));
+    ViewManager::Instance->FlushView(ViewName::MainUi, 0, "task_other_data", ViewValue::Map({{"data", data->GetTaskData()}}));
 }
 
 void FubenCtrl::CloseTaskFollow() {

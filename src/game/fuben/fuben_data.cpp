@@ -1,14 +1,18 @@
 #include "game/fuben/fuben_data.h"
 
 #include "config/server/fuben_cfg_tables.h"
+#include "game/common/alert.h"
 #include "game/scene/scene_logic.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
+#include "runtime/ui/ui_instance_mgr.h"
 
 FubenData::FubenData() : Singleton(this, "[FubenData]:Attempt to create singleton twice!") { InitFubenInfo(); }
 
 FubenData::~FubenData() {
+  if (task_alert_) task_alert_->DeleteMe();
+  task_alert_.reset();
   ys_battle_info.reset();
   myTeamFuben_list.reset();
   ClearBattleBossInfo();
@@ -57,7 +61,11 @@ void FubenData::InitFubenInfo() {
   cur_monster_num = 0;
   fuben_cfg.reset();
   fuben_other_info.clear();
+  total_award_data.reset();
   remain_time = 0;
+  // A challenge dungeon's leave that still waits belongs to the dungeon left; so does its clock.
+  strength_leave_.Reset();
+  if (UiInstanceMgr::Instance) UiInstanceMgr::Instance->RemoveCountdownView(kCornerCountdown);
   ClearBattleBossInfo();
 }
 
@@ -76,8 +84,8 @@ void FubenData::SetFubenInfo(const SCEnterFubenInit& msg) {
         fuben_cfg = row;
         break;
       }
-  // The challenge dungeon's corner countdown starts with its task pane, which comes with the
-  // dungeon panels.
+  const int left = static_cast<int>(GetFubenLeftTime());
+  if (fuben_type == FubenType::Strength && left > 0) ShowStrengthCornerCountdown(left);
 }
 
 void FubenData::SetFubenMonsterNum(const SCFubenMonsterNum& msg) {

@@ -14,6 +14,7 @@
 // record's countdown on the device clock in whole seconds (TimeService::DeviceWholeSeconds)
 // against its arrival stamp scTime.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,10 @@
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_rank_msg.h"
 #include "protocol/fuben_scenes_msg.h"
+#include "runtime/timer_quest.h"
+#include "runtime/view/view_value.h"
+
+class Alert;
 
 // The dungeon type the current scene's logic reports. Strength is the challenge dungeon, Tafang
 // the tower-defence dungeon.
@@ -59,6 +64,14 @@ struct StrengthResultRecord {
   int award_item_id = 0;
   int award_num = 0;
   int award_is_bind = 0;
+};
+
+// The challenge dungeon's reward so far: the award item, bound, with the count of the levels
+// passed and of the current one once its kills are done.
+struct StrengthAwardData {
+  int is_bind = 1;
+  int item_id = 0;
+  int64_t num = 0;
 };
 
 // The tower-defence dungeon's result: param_1 the experience gained, param_2 the experience missed.
@@ -280,6 +293,7 @@ class FubenData : public Singleton<FubenData> {
   int cur_monster_num = 0;
   std::optional<FubenCfgRow> fuben_cfg;
   LooseMap fuben_other_info;  // emptied only by InitFubenInfo
+  std::optional<StrengthAwardData> total_award_data;  // the challenge pane's, reset with the rest
   int remain_time = 0;        // the practice dungeon's countdown
   // The tower-defence scene's teaching list (the item taught and the uses still asked) and its
   // placing positions: seeded from TafangFubenCfg when the dungeon starts, they shrink as items
@@ -498,6 +512,36 @@ class FubenData : public Singleton<FubenData> {
   // The heaven-lords scene panel's three rows from the record's params.
   std::vector<RankRow> GetTianYuLordsLeftRows();
 
+  // ---- the task tracker's dungeon panes and the challenge dungeon's overlays (fuben_data_task.cpp) ----
+  // The task-panel record of the current dungeon ({pane key: pane}): the personal-boss and
+  // material, tower-defence and challenge dungeons' panes; in another dungeon, or when its
+  // builder has no configuration, the right pane's dungeon tab alone; outside dungeons empty.
+  ViewValue GetTaskData();
+  // The builders; nil without the dungeon's configuration row.
+  ViewValue GetFubenTaskData();
+  ViewValue GetTaFangTaskData();
+  ViewValue GetStrengthTaskData();
+  // The end of a challenge level (a STRENFTH_FB_STATE): counts the levels passed, replaces the
+  // corner and centre overlays by the centre notice and hands the run's result to the result
+  // window. A final result leaves the dungeon 5 s later; the leave waits until then and is
+  // cancelled by the model's reset (the dungeon's exit) and replaced by a later result.
+  void SetStrengthFbResult(int result);
+  // The challenge dungeon's centre notice: a 5 s countdown in the screen's centre on the
+  // background "fb_bg_101" with the word image, its digits moved by the offset from the centre;
+  // with leave, the leave request 5 s later (on the model's timer when there is a model).
+  static void ShowStrengthFbCountdown(const std::string& word_name, float offset_x, float offset_y, bool leave);
+  // The challenge dungeon's corner countdown over `seconds`; its digits change style when 10
+  // are shown.
+  static void ShowStrengthCornerCountdown(int seconds);
+  static constexpr const char* kCornerCountdown = "tafang_right_top";
+  static constexpr const char* kMiddleCountdown = "tafang_middle";
+  static constexpr double kStrengthLeaveDelay = 5;
+  static constexpr double kTafangResultDelay = 1;
+  // The confirmation dialog the panes' buttons share (null before the first use).
+  Alert* GetTaskAlert() const { return task_alert_.get(); }
+  bool IsStrengthLeavePending() const { return strength_leave_.pending(); }
+  bool IsTafangCheckPending() const { return tafang_check_.pending(); }
+
   // ---- stored state ----
   std::optional<MibaoFuBenRecord> mibao_fuben_info;
   std::optional<SCSendTreasureLand> treasure_info;
@@ -525,6 +569,10 @@ class FubenData : public Singleton<FubenData> {
   std::vector<RankRow> xuyuan_rank;
 
  private:
+  void OpenTaskAlert(const std::string& text, std::function<void()> ok);
+  std::unique_ptr<Alert> task_alert_;
+  ScopedQuest tafang_check_;
+  ScopedQuest strength_leave_;
   std::unordered_map<int, BattleBossInfo> battle_boss_info_;
   int hui_cheng_type_ = 0;
 };

@@ -38,6 +38,15 @@ inline constexpr const char* RIGHT = "other_task_guide_right";
 inline constexpr const char* BOTTOM = "other_task_guide_bottom";
 }  // namespace OTHER_TASK_GUIDE
 
+// Guide names of the dungeons' panes (a pane's guide_name); NUll is the dungeon tab with an
+// empty pane.
+namespace GUIDE_NAME {
+inline constexpr const char* NUll = "null";
+inline constexpr const char* FB_PERSONAL_BOSS = "fb_personal_boss";
+inline constexpr const char* FB_TAFANG = "fb_tafang";
+inline constexpr const char* FB_STRENGTH = "fb_strength";
+}  // namespace GUIDE_NAME
+
 // What the row hands the panel for the finish overlay: its title line, state text and the
 // description with its appended progress run.
 struct TaskFinishTexts {

@@ -141,7 +141,6 @@ void MainuiTask::RefreshSlot(const std::string& slot, const ViewValue& data) {
     if (bottom) size = Size(static_cast<float>(r["w"].AsNumber(kBottomSize.width)), static_cast<float>(r["h"].AsNumber(kBottomSize.height)));
     auto pane = BaseTaskGuideRender::Make(kind, size);
     pane->SetIndex(slot);
-    pane->SetIsUseStepCalc(true);
     if (const LayoutRecord* cfg = r["ui_config"].AsObject<LayoutRecord>()) pane->SetUiConfig(*cfg);
     pane->AddTo(text, 3);
     if (Layout* v = pane->GetView()) {

@@ -39,11 +39,12 @@ UiInstanceMgr::~UiInstanceMgr() {
 
 void UiInstanceMgr::CreateOneCountdownView(const std::string& name, int seconds, Vec2 pos,
                                            const std::string& image_set, std::function<void()> on_end,
-                                           std::unique_ptr<Node> frame, Vec2 digits_pos) {
+                                           std::unique_ptr<Node> frame, Vec2 digits_pos,
+                                           std::unique_ptr<NumberBar> digits) {
   RemoveCountdownView(name);
   Node* layer = UpLayer();
   if (!layer || seconds <= 0) return;
-  auto digits = std::make_unique<NumberBar>();
+  if (!digits) digits = std::make_unique<NumberBar>();
   digits->SetRootPath(image_set);
   digits->SetGravity(1);
   digits->SetNumber(seconds);
@@ -73,6 +74,7 @@ void UiInstanceMgr::Tick(const std::string& name) {
   if (it == countdowns_.end()) return;
   Countdown& c = it->second;
   if (--c.left > 0) {
+    if (c.on_tick) c.on_tick(c.left, *c.digits);
     c.digits->SetNumber(c.left);
     return;
   }
@@ -82,6 +84,15 @@ void UiInstanceMgr::Tick(const std::string& name) {
 }
 
 void UiInstanceMgr::RemoveCountdownView(const std::string& name) { countdowns_.erase(name); }
+
+void UiInstanceMgr::SetCountdownTick(const std::string& name, std::function<void(int, NumberBar&)> on_tick) {
+  if (auto it = countdowns_.find(name); it != countdowns_.end()) it->second.on_tick = std::move(on_tick);
+}
+
+NumberBar* UiInstanceMgr::GetCountdownDigits(const std::string& name) const {
+  auto it = countdowns_.find(name);
+  return it == countdowns_.end() ? nullptr : it->second.digits.get();
+}
 
 Node* UiInstanceMgr::GetCountdownFrame(const std::string& name) const {
   auto it = countdowns_.find(name);

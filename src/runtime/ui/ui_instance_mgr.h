@@ -23,10 +23,16 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
   // A countdown of whole seconds at a screen point, drawn with the digit images of
   // `image_set` (NumberBar); it removes itself at 0 and then calls `on_end`. A countdown of
   // the same name is replaced. With a frame (a background and its words), the frame stands at
-  // `pos` and the digits sit inside it at `digits_pos`; both go together.
+  // `pos` and the digits sit inside it at `digits_pos`; both go together. `digits`, when given,
+  // is the digit label the countdown counts on (its image set becomes `image_set`).
   void CreateOneCountdownView(const std::string& name, int seconds, Vec2 pos, const std::string& image_set,
                               std::function<void()> on_end = nullptr, std::unique_ptr<Node> frame = nullptr,
-                              Vec2 digits_pos = {});
+                              Vec2 digits_pos = {}, std::unique_ptr<NumberBar> digits = nullptr);
+  // Called at each tick that leaves seconds to show, with those seconds and the digits, before
+  // they are drawn; nothing for a name that does not run.
+  void SetCountdownTick(const std::string& name, std::function<void(int left, NumberBar& digits)> on_tick);
+  // The countdown's digits, or null.
+  NumberBar* GetCountdownDigits(const std::string& name) const;
   // The countdown's frame, or null (none, or no such countdown).
   Node* GetCountdownFrame(const std::string& name) const;
   void RemoveCountdownView(const std::string& name);
@@ -63,6 +69,7 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
     NodeRef frame;
     int left = 0;
     std::function<void()> on_end;
+    std::function<void(int, NumberBar&)> on_tick;
     ScopedQuest quest;
   };
   void Tick(const std::string& name);

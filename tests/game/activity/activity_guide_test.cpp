@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "activity_guide_host.h"
+#include "config/tables/item_tables.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/res_path.h"
 #include "platform/scene/label.h"
 #include "protocol/fuhuo_msg.h"
+#include "support/table_rows.h"
 #include "runtime/count_down.h"
 #include "runtime/models/task_types.h"
 #include "runtime/status.h"
@@ -189,6 +191,13 @@ TEST_F(ActivityGuide, HelpButtonOpensTheRules) {
 }
 
 TEST_F(ActivityGuide, SeclusionSumsItsGainsAndFlies) {
+  // The two items have their configurations, so their descriptions are drawn.
+  ItemConfigRecord exp, material;
+  exp.id = 37;
+  exp.name = "经验";
+  material.id = 164;
+  material.name = "材料";
+  ScopedTable item_rows(StdItems, ItemRowTable{{37, exp}, {164, material}});
   data().fly_random().Seed(7);
   MsgActData first = Rep(DAILY_ACTIVITY_TYPE::BI_GUAN);
   first.total_exp = 30000;
@@ -205,10 +214,10 @@ TEST_F(ActivityGuide, SeclusionSumsItsGainsAndFlies) {
   ASSERT_NE(rec, nullptr);
   EXPECT_EQ(rec->total_exp, 110000);
   EXPECT_EQ(rec->material, 5);
-  const std::vector<NodeRef>& names = Pane(L)->GetItemNames();
+  const std::vector<RichText*> names = Pane(L)->GetItemNames();
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_TRUE(names[0].as<Label>()->getString().ends_with("x110000")) << names[0].as<Label>()->getString();
-  EXPECT_TRUE(names[1].as<Label>()->getString().ends_with("x5"));
+  EXPECT_TRUE(guide_test::Text(names[0]).ends_with("x110000")) << guide_test::Text(names[0]);
+  EXPECT_TRUE(guide_test::Text(names[1]).ends_with("x5"));
   // A third report of more than 100000 plays three; nothing gained yet plays none.
   MsgActData big = first;
   big.total_exp = 200000;

@@ -372,7 +372,9 @@ TEST_F(FubenCtrlTest, TheTowerDefenceFinishTimer) {
   FubenCtrl::TafangStartReq();  // a second start keeps the first timer
   EXPECT_EQ(sink().Sent<CSTafangStartReq>().size(), 2u);
   Advance(10.5);
-  EXPECT_TRUE(fuben_->data->is_finish);
+  // In the dungeon the finish goes to the task panes at once, which take it for their result check.
+  EXPECT_FALSE(fuben_->data->is_finish);
+  EXPECT_TRUE(fuben_->data->IsTafangCheckPending());
   EXPECT_FALSE(FubenCtrl::TafangTimerRunning());
 
   // Leaving, the leave request and another dungeon's start each cancel it.

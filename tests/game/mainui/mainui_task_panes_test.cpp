@@ -2,6 +2,8 @@
 // other-task guide panes.
 #include <gtest/gtest.h>
 
+#include "config/tables/item_tables.h"
+#include "game/bag/item_data.h"
 #include "game/fuben/task_guide_render.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_team_item_render.h"
@@ -11,6 +13,8 @@
 #include "protocol/charge_msg.h"
 #include "protocol/task_msg.h"
 #include "runtime/count_down.h"
+#include "runtime/ui/ui_instance_mgr.h"
+#include "support/table_rows.h"
 #include "task_host.h"
 
 namespace {
@@ -255,6 +259,114 @@ TEST_F(TaskPanes, ButtonsNeedAnEvent) {
   EXPECT_TRUE(LogHas("button broken without event"));
   TapNode(pane->GetButton("leave"));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TaskPanes, TimedLinesCountFromTheirTimerWhateverItsForm) {
+  const char* R = OTHER_TASK_GUIDE::RIGHT;
+  TimeService::Instance->SyncServerTime(1'700'000'000);
+  int done = 0;
+  ViewValue zero = Line(3, "零%s", 0.0);
+  zero.Set(std::string("complete_func"), ViewValue::Object(GuidePaneFn([&done] { ++done; })));
+  ViewValue texts = ViewValue::List({Line(1, "甲%s", 30.0), Line(2, "乙%s", TimeCtrl::GetServerTime() + 30), zero});
+  Flush(R, ViewValue::Map({{"data", Record("fb_strength", ViewValue::Map({{"texts", texts}}))}}));
+  BaseTaskGuideRender* pane = Pane(R);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(Text(pane->GetLine(1)), "甲00:00:30");
+  EXPECT_EQ(Text(pane->GetLine(2)), "乙00:00:30");
+  EXPECT_EQ(Text(pane->GetLine(3)), "零00:00:00");
+  EXPECT_EQ(done, 1) << "a line already over completes at once";
+  Advance(10.3);  // ten 1 s ticks (each waits for its frame)
+  EXPECT_EQ(Text(pane->GetLine(1)), "甲00:00:20");
+  EXPECT_EQ(Text(pane->GetLine(2)), "乙00:00:20");
+  // Line n is centred (n - 0.5) lines above the bottom at x 10.
+  EXPECT_FLOAT_EQ(pane->GetLine(1)->getPositionY(), 8.5f);
+  EXPECT_FLOAT_EQ(pane->GetLine(2)->getPositionY(), 25.5f);
+  EXPECT_FLOAT_EQ(pane->GetLine(1)->getPositionX(), 10);
+  // A flush without line 1: hidden, and its countdown ends at its next tick without completing.
+  int done1 = 0;
+  ViewValue one = Line(1, "甲%s", 2.0);
+  one.Set(std::string("complete_func"), ViewValue::Object(GuidePaneFn([&done1] { ++done1; })));
+  Flush(R, ViewValue::Map({{"data", Record("fb_strength", ViewValue::Map({{"texts", ViewValue::List({one})}}))}}));
+  Flush(R, ViewValue::Map({{"data", Record("fb_strength", ViewValue::Map({{"texts", ViewValue::List({Line(2, "乙")})}}))}}));
+  EXPECT_FALSE(pane->GetLine(1)->isVisible());
+  const std::string key = std::string("other_task_countdown_1") + R;
+  Advance(1.05);
+  EXPECT_FALSE(CountDownManager::Instance->HasCountDown(key));
+  Advance(2);
+  EXPECT_EQ(done1, 0);
+}
+
+TEST_F(TaskPanes, AButtonIsMadeFromItsFirstEntry) {
+  const char* B = OTHER_TASK_GUIDE::BOTTOM;
+  UiInstanceMgr overlays;
+  std::vector<std::string> clicks;
+  auto button = [&](const char* title, double x, bool effect) {
+    ViewValue b = ViewValue::Map({{"title", title}, {"x", x},
+                                  {"event", ViewValue::Object(GuideButtonFn([&clicks, title](Node*) { clicks.push_back(title); }))}});
+    if (effect) b.Set(std::string("effect"), ViewValue::EmptyTable());
+    return ViewValue::Map({{"btns", ViewValue::Map({{"out", b}})}});
+  };
+  Flush(B, ViewValue::Map({{"data", Record("fb_strength", button("离开", 62, true))}}));
+  BaseTaskGuideRender* pane = Pane(B);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->GetSeparators().empty()) << "the bottom strip has no separators";
+  auto* out = dynamic_cast<Button*>(pane->GetButton("out"));
+  ASSERT_NE(out, nullptr);
+  EXPECT_NE(out->getChildByName("__guide_rect_effect"), nullptr);
+  Flush(B, ViewValue::Map({{"data", Record("fb_strength", button("再见", 100, false))}}));
+  EXPECT_EQ(out->getTitleText(), "离开");
+  EXPECT_FLOAT_EQ(out->getPositionX(), 62);
+  EXPECT_NE(out->getChildByName("__guide_rect_effect"), nullptr);
+  TapNode(out);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"离开"}));
+  // Data without the key hides it; with it again it shows.
+  Flush(B, ViewValue::Map({{"data", Record("fb_strength", ViewValue::Map({{"btns", ViewValue::EmptyTable()}}))}}));
+  EXPECT_FALSE(out->isVisible());
+  Flush(B, ViewValue::Map({{"data", Record("fb_strength", button("再见", 100, false))}}));
+  EXPECT_TRUE(out->isVisible());
+}
+
+TEST_F(TaskPanes, ItemCellsStackDownThePaneWithTheirDescriptions) {
+  const char* R = OTHER_TASK_GUIDE::RIGHT;
+  ItemConfigRecord token;
+  token.id = 1076;
+  token.name = "挑战令";
+  ScopedTable item_rows(StdItems, ItemRowTable{{1076, token}});
+  ScopedTable awards(tagAwardItemIdDef, AwardItemTable{{4, 65507}});
+  ASSERT_NE(ItemData::Instance->GetItemConfig(1076), nullptr);
+  auto item = [](int id, int type, int count, const char* fmt = nullptr) {
+    ViewValue v = ViewValue::Map({{"id", id}, {"type", type}, {"count", count}});
+    if (fmt) v.Set(std::string("item_desc_format"), fmt);
+    return v;
+  };
+  ViewValue items = ViewValue::List({item(1076, 0, 3), item(1076, 4, 9), item(1076, 0, 1, "本关%s"), item(1076, 0, 2)});
+  Flush(R, ViewValue::Map({{"data", Record("fb_strength", ViewValue::Map({{"items", items}}))}}));
+  BaseTaskGuideRender* pane = Pane(R);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetSeparators().size(), 2u);
+  EXPECT_FLOAT_EQ(pane->GetSeparators()[0]->getPositionY(), 17);
+  EXPECT_FLOAT_EQ(pane->GetSeparators()[1]->getPositionY(), 85);
+  const std::vector<BaseCell*> cells = pane->GetItemCells();
+  ASSERT_EQ(cells.size(), 4u);
+  const float ys[] = {68, 34, 0, -34};
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_FLOAT_EQ(cells[k]->GetView()->getPositionY(), ys[k]) << k;
+    EXPECT_FLOAT_EQ(cells[k]->GetView()->getPositionX(), 22) << k;
+    EXPECT_EQ(cells[k]->GetCellItem().num, 0) << "the cell shows no count";
+  }
+  EXPECT_NEAR(cells[0]->GetView()->getScale() * BaseCell::kSize, 22, 0.01);
+  EXPECT_EQ(cells[0]->GetCellItem().item_id, 1076);
+  EXPECT_EQ(cells[1]->GetCellItem().item_id, 65507) << "a virtual item's type shows that item";
+  const std::vector<RichText*> names = pane->GetItemNames();
+  ASSERT_EQ(names.size(), 4u);
+  const std::string name = "挑战令";
+  EXPECT_EQ(Text(names[0]), name + "x3");
+  EXPECT_EQ(Text(names[2]), "本关" + name);
+  // Fewer items later: the rest hide, the cells stay made.
+  Flush(R, ViewValue::Map({{"data", Record("fb_strength", ViewValue::Map({{"items", ViewValue::List({item(1076, 0, 5)})}}))}}));
+  ASSERT_EQ(pane->GetItemCells().size(), 1u);
+  EXPECT_EQ(pane->GetItemCells()[0], cells[0]);
+  EXPECT_EQ(Text(pane->GetItemNames()[0]), name + "x5");
 }
 
 }  // namespace
