@@ -3,10 +3,10 @@
 #include "game/boss/boss_view.h"
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "runtime/models/move_cache.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/rich_text_util.h"
@@ -69,7 +69,7 @@ std::unique_ptr<ListView> MakeList(XuiBaseView& view, const char* parent, const 
 }
 
 void WalkTo(int x, int y) {
-  if (GuajiCtrl::Instance) GuajiCtrl::Instance->MoveToPos(CurrentScene(), x, y, 1);
+  if (GuajiOperate::Instance) GuajiOperate::Instance->MoveToPos(CurrentScene(), x, y, 1);
 }
 
 void ApplyCollapse(Node* area, Node* arrow, bool shown) {
@@ -119,6 +119,34 @@ Node* AddRowLabel(BaseRender& row, const char* name, float x, float y, float w, 
 
 Node* AddRowRich(BaseRender& row, const char* name, float x, float y, float w, float h) {
   return AddTo(row, name, XUI::CreateRichText(x, y, w, h));
+}
+
+Node* AddRowTapRich(BaseRender& row, const char* name, float x, float y, float w, float h, std::function<void()> on_tap) {
+  const std::string area_name = std::string(name) + "_touch";
+  Node* area = AddTo(row, area_name.c_str(), XUI::CreateLayout(x, y, w, h));
+  if (!area) return nullptr;
+  XUI::AddClickEventListener(area, std::move(on_tap));
+  auto rich = XUI::CreateRichText(w, 0, w, h);
+  rich->setName(name);
+  Node* placed = area->addChild(std::move(rich), 1);
+  row.node_t_list[name] = NodeRef(placed);
+  return placed;
+}
+
+Node* AddRowTapLabel(BaseRender& row, const char* name, float x, float y, float w, float h, std::function<void()> on_tap) {
+  const std::string area_name = std::string(name) + "_touch";
+  Node* area = AddTo(row, area_name.c_str(), XUI::CreateLayout(x, y, w, h));
+  if (!area) return nullptr;
+  XUI::AddClickEventListener(area, std::move(on_tap));
+  auto label = XUI::CreateText(0, 0, w, h, TextHAlign::Left, "", kFontSize, kTextColor);
+  label->setName(name);
+  Node* placed = area->addChild(std::move(label), 1);
+  row.node_t_list[name] = NodeRef(placed);
+  return placed;
+}
+
+Widget* TapArea(BaseRender& row, const char* name) {
+  return dynamic_cast<Widget*>(RowWidget(row, (std::string(name) + "_touch").c_str()));
 }
 
 Node* AddRowImage(BaseRender& row, const char* name, float x, float y, const std::string& path, bool shown) {

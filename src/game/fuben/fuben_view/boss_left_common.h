@@ -13,6 +13,7 @@
 #include "runtime/ui/list_view.h"
 
 class Node;
+class Widget;
 class Tabbar;
 class XuiBaseView;
 
@@ -69,6 +70,13 @@ Node* RowWidget(BaseRender& row, const char* name);
 // A label or rich text made in a row from code (rows have no layout record of their own).
 Node* AddRowLabel(BaseRender& row, const char* name, float x, float y, float w, float h, int align = 0);
 Node* AddRowRich(BaseRender& row, const char* name, float x, float y, float w, float h);
+// A right-aligned rich text ending at x + w that takes taps: it stands in a touch area of its
+// own (`<name>_touch`), which also carries the press scale.
+Node* AddRowTapRich(BaseRender& row, const char* name, float x, float y, float w, float h, std::function<void()> on_tap);
+// A label that takes taps, in a touch area of its own (`<name>_touch`).
+Node* AddRowTapLabel(BaseRender& row, const char* name, float x, float y, float w, float h, std::function<void()> on_tap);
+// The touch area of a tap rich text or label.
+Widget* TapArea(BaseRender& row, const char* name);
 Node* AddRowImage(BaseRender& row, const char* name, float x, float y, const std::string& path, bool shown = true);
 
 // A ranking row's place: the image "icon_tm_rank_" + place for places 1 to 3 (`img_rank`),

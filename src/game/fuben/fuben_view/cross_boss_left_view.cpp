@@ -39,7 +39,7 @@ class BossListRender : public BaseRender {
                                : BossLeft::Format("Fuben", "RefreshTime2",
                                                   TimeUtil::FormatSecond(static_cast<int64_t>(remaining), 3)),
                       true);
-    if (auto* w = dynamic_cast<Widget*>(line)) w->setPressedActionEnabled(up, kUpPressScale);
+    if (Widget* area = BossLeft::TapArea(*this, "rich_refresh")) area->setPressedActionEnabled(up, kUpPressScale);
   }
 
  protected:
@@ -47,8 +47,7 @@ class BossListRender : public BaseRender {
     BaseRender::CreateChild();
     const Size s = GetContentSize();
     BossLeft::AddRowLabel(*this, "text_1", 4, 0, s.width / 2, s.height, -1);
-    Node* line = BossLeft::AddRowRich(*this, "rich_refresh", s.width - 4, 0, s.width / 2, s.height);
-    if (line) XUI::AddClickEventListener(line, [this] { OnTapLine(); });
+    BossLeft::AddRowTapRich(*this, "rich_refresh", s.width / 2 - 4, 0, s.width / 2, s.height, [this] { OnTapLine(); });
   }
   void CreateSelectEffect() override {}
   void OnFlush() override {

@@ -9,7 +9,6 @@
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_view/boss_left_common.h"
 #include "game/fuben/fuben_view/common_left_view.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/time/time_util.h"
 #include "runtime/event_types.h"
@@ -122,16 +121,16 @@ void ShenShouBossLeftView::OnGo() {
   const int scene = BossLeft::CurrentScene();
   // A scene without a boss of the chosen kind has nowhere to go.
   const std::optional<ShenShouBossPlace> place = boss ? boss->GetShenShouBossPostion(scene, tab_index_) : std::nullopt;
-  if (!place || !GuajiCtrl::Instance) return;
+  if (!place || !GuajiOperate::Instance) return;
   MoveCache::task_id = 0;
-  GuajiCtrl::Instance->ClearAllOperate();
-  GuajiCtrl::Instance->SetGuajiType(GuajiType::Monster);
+  GuajiOperate::Instance->ClearAllOperate();
+  GuajiOperate::Instance->SetGuajiType(GuajiType::Monster);
   GuajiCache::monster_id = place->bossId;
   MoveCache::end_type = MoveEndType::FightByMonsterId;
   MoveCache::param1 = place->bossId;
   const int x = place->findPos.size() > 0 ? place->findPos[0] : 0;
   const int y = place->findPos.size() > 1 ? place->findPos[1] : 0;
-  GuajiCtrl::Instance->MoveToPos(scene, x, y, 1);
+  GuajiOperate::Instance->MoveToPos(scene, x, y, 1);
 }
 
 void ShenShouBossLeftView::OnReward() {

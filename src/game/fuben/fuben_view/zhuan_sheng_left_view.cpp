@@ -53,8 +53,7 @@ class ZhuanShengBossListRender : public BaseRender {
     BaseRender::CreateChild();
     const Size s = GetContentSize();
     BossLeft::AddRowLabel(*this, "text_zs_left_1", 4, 0, s.width / 2, s.height, -1);
-    Node* line = BossLeft::AddRowRich(*this, "rich_zs_left_refresh", s.width - 4, 0, s.width / 2, s.height);
-    if (line) XUI::AddClickEventListener(line, [this] { OnTap(); });
+    BossLeft::AddRowTapRich(*this, "rich_zs_left_refresh", s.width / 2 - 4, 0, s.width / 2, s.height, [this] { OnTap(); });
   }
   void CreateSelectEffect() override {}
   void OnFlush() override { UpdateCountdown(); }
@@ -96,8 +95,8 @@ class ZhuanShengTempleListRender : public BaseRender {
   void CreateChild() override {
     BaseRender::CreateChild();
     const Size s = GetContentSize();
-    Node* name = BossLeft::AddRowLabel(*this, "text_name", 4, 0, s.width / 2, s.height, -1);
-    if (name) XUI::AddClickEventListener(name, [this] { ZhuanShengTempleLeftView::WalkToNpc(GetIndex()); });
+    BossLeft::AddRowTapLabel(*this, "text_name", 4, 0, s.width / 2, s.height,
+                             [this] { ZhuanShengTempleLeftView::WalkToNpc(GetIndex()); });
     BossLeft::AddRowLabel(*this, "text_state", s.width / 2, 0, s.width / 2 - 4, s.height, 1);
   }
   void CreateSelectEffect() override {}
