@@ -7,7 +7,11 @@
 //   SCPersonalBossFirstEnterInfo;
 // - CSWorldBossReq {1}: SCWorldBossInfo {1} (every boss up) and {2};
 // - CSShanHaiBossReq {1}: SCShanHaiBossCountInfo and SCShanHaiBossInfo {1};
-// - CSShenShouBossReq {2}: SCShenShouBossInfo {1}, {2} and {5};
+// - CSShenShouBossReq {2}: SCShenShouBossInfo {1}, {2} and {5}; {4, kind}: SCShenShouBossInfo
+//   {6} with a scripted damage ranking of that kind (the role second); {1, area}: the role is
+//   placed in that area's scene (the first area's when there is none);
+// - CSZhuanShengBossReq {1, position}: the role is placed in that boss row's floor, then
+//   SCZhuanShengBossInfo {2} lists the floor's bosses, all up;
 // - CSWildBossReq {1}: SCWildBossBossCountInfo, one boss per area; {2, group, area}: the role is
 //   placed in that area's scene.
 // Every other boss request is accepted and logged. /dev/send pushes any boss message.
@@ -20,7 +24,8 @@
 struct RoleBoss {
   struct Answer {
     std::vector<std::string> frames;
-    std::optional<int> enter_scene;  // a wild area's scene to place the role in
+    std::optional<int> enter_scene;  // a scene to place the role in
+    std::vector<std::string> after_entry;  // frames that follow the role's placing
   };
   // Nothing for a message that is no boss request.
   static std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const std::string& assets_dir);
