@@ -1,5 +1,6 @@
 #include "game/fuben/fuben_view/cross_totem_left_view.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,9 @@ void CrossTotemLeftView::Draw() {
       rows.push_back(ViewValue::Object(TotemRankRow{r.serverId, r.name, r.score}));
     rank = info.personalRankInfo.rank;
   }
-  const int64_t remaining = static_cast<int64_t>(static_cast<double>(data->GetCrossTotemEndStamp()) - BossLeft::ServerMini());
+  // Before the end time arrives (0) or once it has passed, nothing is left.
+  const int64_t remaining =
+      std::max<int64_t>(0, static_cast<int64_t>(static_cast<double>(data->GetCrossTotemEndStamp()) - BossLeft::ServerMini()));
   const std::string rank_text = rank > 0 ? std::to_string(rank) : BossLeft::Text("RankingList", "MyRanking");
   BossLeft::SetRich(GetWidget("rich_rank"), BossLeft::FormatEntry("Fuben", "textGroup2", tab_index_, 1, rank_text));
   BossLeft::SetRich(GetWidget("rich_hurt"),
