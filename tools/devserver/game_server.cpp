@@ -56,7 +56,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   int level = 0;
   int vip_grade = 0;
   DevPlace place;  // where the role stands
-  DevPlace came_from;  // the scene the role stood in before its last change of scene
+  DevPlace came_from;  // where the role stood before it went into the boss scenes
 
   void Send(std::string frame) {
     out.push_back(std::move(frame));
@@ -885,7 +885,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
 void GameServer::PlaceRole(const std::shared_ptr<Session>& s, DevPlace place) {
   RoleScene& scene = SceneOf(s->role_id, s->prof);
   const bool other_scene = scene.scene_id != place.scene_id;
-  if (other_scene && scene.scene_id != 0) s->came_from = {scene.scene_id, scene.x, scene.y, s->place.fb_id};
+  // Into a boss scene from elsewhere: the way back from the boss scenes leads there.
+  if (other_scene && scene.scene_id != 0 && !RoleBoss::IsBossScene(scene.scene_id) && RoleBoss::IsBossScene(place.scene_id))
+    s->came_from = {scene.scene_id, scene.x, scene.y, s->place.fb_id};
   s->place = place;
   if (other_scene) {
     // Another scene: what the role saw leaves; the new scene's objects follow its information.

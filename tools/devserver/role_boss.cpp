@@ -38,6 +38,13 @@ std::vector<std::vector<int32_t>> OnePerEntry(const char* kind) {
 
 }  // namespace
 
+bool RoleBoss::IsBossScene(int scene_id) {
+  if (scene_id == 0) return false;
+  for (const DevBoss& b : DevBosses())
+    if (b.scene == scene_id) return true;
+  return false;
+}
+
 std::vector<int> RoleBoss::CrossBossesOfKind(const std::string& assets_dir, int kind) {
   static std::map<int, std::vector<int>> by_kind;
   static bool read = false;

@@ -29,6 +29,8 @@ struct RoleBoss {
   };
   // Nothing for a message that is no boss request.
   static std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const std::string& assets_dir);
+  // Some boss of the boss list stands in the scene.
+  static bool IsBossScene(int scene_id);
   // The boss ids of a cross kind, in table order (read once from the cross boss table).
   static std::vector<int> CrossBossesOfKind(const std::string& assets_dir, int kind);
 };
