@@ -3,6 +3,7 @@
 #include "app/dev_gallery.h"
 
 #include <chrono>
+#include <functional>
 
 #include "config/server/fuben_cfg_tables.h"
 #include "game/bag/bag_data.h"
@@ -22,10 +23,14 @@
 #include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_enums.h"
 #include "game/wraithstone/wraithstone_data.h"
+#include "game/cross_expedition/cross_expedition_ctrl.h"
+#include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_view/common_award_rank_view.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
+#include "game/fuben/fuben_view/fuben_views.h"
+#include "runtime/ui/list_view.h"
 #include "game/vip_free/vip_free_view.h"
 #include "game/guild/guild_data.h"
 #include "game/boss/boss_ctrl.h"
@@ -601,5 +606,62 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                   ViewManager::Instance->FlushView(ViewName::VIPLimit, 0, "param", ViewValue::Object(std::move(p)));
                                   return true;
                                 }};
+  // The boss-scene side panels, pictured in the home scene: the boss scenes have no map files
+  // to load, so the role stays where it is, a pushed message fills the model and the panel is
+  // opened over it (the lists that follow the current scene show that scene's: none).
+  auto boss_stage = [send](std::vector<std::string> messages, std::function<XuiBaseView*()> panel,
+                           std::function<bool()> filled) {
+    GalleryStage stage;
+    stage.controls = std::move(messages);
+    stage.ready = std::move(filled);
+    stage.open = GalleryStage::Open::ByCall;
+    stage.call = [panel] {
+      XuiBaseView* v = FubenCtrl::Instance ? panel() : nullptr;
+      if (!v) return false;
+      if (!v->IsOpen()) v->Open();
+      v->Flush(0);
+      return true;
+    };
+    return stage;
+  };
+  auto boss_data = [] { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; };
+  stages[ViewName::CommonBossLeftView] = boss_stage(
+      {send("SCWorldBossInfo", R"({"msgType":4,"myHurt":52000,"myRank":2,"rankList":[{"name":"无双剑客","hurt":98000},)"
+                               R"({"name":"{btn;1;x}","hurt":52000},{"name":"山海游侠","hurt":7600}]})")},
+      [] { return FubenCtrl::Instance->common_boss_left_view.get(); },
+      [boss_data] { return boss_data() && boss_data()->GetWorldBossInfo().rankList.size() >= 3; });
+  // The damage ranking opens the activity panel by itself.
+  stages[ViewName::ActBossLeftView] = {
+      .controls = {send("SCWorldBossHurtInfo", R"({"myIndex":2,"myHurt":52000,"remainTime":600,"hurt_info":[)"
+                                               R"({"txt_rank_1":1,"txt_rank_2":"无双剑客","txt_rank_3":98000},)"
+                                               R"({"txt_rank_1":2,"txt_rank_2":"{btn;1;x}","txt_rank_3":52000}]})")},
+      .ready = [] {
+        ActBossLeftView* v = FubenCtrl::Instance ? FubenCtrl::Instance->act_boss_left_view.get() : nullptr;
+        return v && v->IsOpen() && v->GetRankList() && v->GetRankList()->GetCount() == 2;
+      },
+      .open = GalleryStage::Open::Itself};
+  stages[ViewName::CrossBossLeftView] = boss_stage(
+      {send("SCCrossBossInfo", R"({"crossBossType":1,"bossList":[{"bossId":200,"refreshTime":0},{"bossId":210,"refreshTime":4000000000}]})")},
+      [] { return FubenCtrl::Instance->cross_boss_left_view.get(); },
+      [boss_data] { return boss_data() && boss_data()->GetCrossBossRefreshTime(210) > 0; });
+  stages[ViewName::CrossKillBossLeftView] = boss_stage(
+      {send("SCDemonBossHandleResp", R"({"op_type":5,"infoList":{"personal":{"rank":2,"myHurt":52000,"list":[)"
+                                     R"({"serverId":3,"name":"无双剑客","hurt":98000,"star":3},{"serverId":5,"name":"{btn;1;x}","hurt":52000,"star":2},)"
+                                     R"({"serverId":3,"name":"山海游侠","hurt":7600,"star":1},{"serverId":8,"name":"路人","hurt":300,"star":0}]},)"
+                                     R"("server":{"rank":1,"myStar":6,"list":[{"serverId":3,"star":6},{"serverId":5,"star":2}]}}})")},
+      [] { return FubenCtrl::Instance->crossKillBossLeftView.get(); },
+      [] { return CrossKillBossCtrl::Instance && CrossKillBossCtrl::Instance->data->HasLeftViewData(); });
+  stages[ViewName::CrossTotemLeftView] = boss_stage(
+      {send("SCCrossTotemInfo", R"({"msgType":2,"serverRankInfo":{"rank":0,"rankList":[{"serverId":3,"score":900},{"serverId":5,"score":400}]},)"
+                                R"("personalRankInfo":{"rank":4,"rankList":[{"serverId":3,"name":"无双剑客","score":300}]}})")},
+      [] { return FubenCtrl::Instance->crossTotemLeftView.get(); },
+      [] { return CrossExpeditionCtrl::Instance && CrossExpeditionCtrl::Instance->data->crossTotemInfo.hasRankInfo; });
+  // The divine-beast panel asks for its ranking as it loads; the devserver answers it.
+  stages[ViewName::ShenShouBossLeftView] = boss_stage(
+      {}, [] { return FubenCtrl::Instance->shen_shou_boss_left_view.get(); }, [] { return true; });
+  stages[ViewName::ZhuanShengLeftView] = boss_stage(
+      {send("SCZhuanShengBossInfo", R"({"kind":2,"boss_info":[{"bossId":501,"resSpawnTime":0},{"bossId":502,"resSpawnTime":4000000000}]})")},
+      [] { return FubenCtrl::Instance->zhuan_sheng_left_view.get(); },
+      [boss_data] { return boss_data() && !boss_data()->GetZhuanShengBossInfo().empty(); });
   return stages;
 }

@@ -96,8 +96,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // circle 10 (the gem tab with an inlay list and a few bag gems, souls, circle pieces and rebuild
   // chips), the rebirth window's tabs from a role of circle 2 with three rebirth pieces, the guild
   // window's member tabs from a role in guild 102, the item tip from a decompose candidate, and the
-  // guild help list from the calls scripted for a member of guild 102, and the boss window's tabs from a
-  // role of level 100.
+  // guild help list from the calls scripted for a member of guild 102, the boss window's tabs from a
+  // role of level 100, and the boss-scene side panels over a pushed ranking.
   std::map<std::string, const DevGallery::Entry*> by_label;
   for (const DevGallery::Entry& e : g.entries()) by_label[DevGallery::Label(e)] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
@@ -114,7 +114,9 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Boss.15", "Boss.16", "GuildActivityLeftView", "GuildActivityPDView",
                              "GuildActivityResultView", "EqCompose.1", "Shop", "WorldBossResultView",
                              "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
-                             "FubenLeftExepView"}) {
+                             "FubenLeftExepView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
+                             "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
+                             "ZhuanShengLeftView"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

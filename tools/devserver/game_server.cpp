@@ -57,6 +57,7 @@ struct GameServer::Session : std::enable_shared_from_this<GameServer::Session> {
   int vip_grade = 0;
   DevPlace place;  // where the role stands
   double world_boss_rank_at = -1e9;  // when the world boss ranking went last
+  DevPlace came_from;  // where the role stood before it went into the boss scenes
 
   void Send(std::string frame) {
     out.push_back(std::move(frame));
@@ -855,6 +856,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       const DevScene* scene = SceneTable(*boss->enter_scene);
       PlaceRole(s, {*boss->enter_scene, scene ? scene->entry_x : 0, scene ? scene->entry_y : 0});
     }
+    for (auto& out : boss->after_entry) s->Send(std::move(out));
   } else if (FubenRequest(s, name, f)) {
   } else if (GuildRequest(s, name, f)) {
   } else if (auto answer = RoleActivity::Handle(name, f)) {
@@ -890,10 +892,13 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   // Everything else has no built-in answer.
 }
 
-void GameServer::PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place) {
-  s->place = place;
+void GameServer::PlaceRole(const std::shared_ptr<Session>& s, DevPlace place) {
   RoleScene& scene = SceneOf(s->role_id, s->prof);
   const bool other_scene = scene.scene_id != place.scene_id;
+  // Into a boss scene from elsewhere: the way back from the boss scenes leads there.
+  if (other_scene && scene.scene_id != 0 && !RoleBoss::IsBossScene(scene.scene_id) && RoleBoss::IsBossScene(place.scene_id))
+    s->came_from = {scene.scene_id, scene.x, scene.y, s->place.fb_id};
+  s->place = place;
   if (other_scene) {
     // Another scene: what the role saw leaves; the new scene's objects follow its information.
     for (auto& out : scene.LeaveFrames()) s->Send(std::move(out));
@@ -934,6 +939,8 @@ namespace {
 // Where the way back from a boss scene leads: the main city, on the tile the door from the first
 // scene arrives at.
 constexpr DevPlace kMainCity{2, 96, 158};
+// The activity world boss's scene and the side-panel view type of its leave button.
+constexpr int kActWorldBossScene = 35, kShenWeiHuanJingViewType = 43;
 }  // namespace
 
 RoleFuben& GameServer::FubenOf(int64_t role_id) { return world_.role_fubens[role_id]; }
@@ -1054,6 +1061,12 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
     LeaveFuben(s, fuben);
     return true;
   }
+  // The activity world boss's leave button in its scene: back where the role came from.
+  if (name == "CSComLeftViewOnClkBtn" && f.value("viewType", 0) == kShenWeiHuanJingViewType && f.value("btnIndex", 0) == 1 &&
+      s->place.scene_id == kActWorldBossScene) {
+    PlaceRole(s, s->came_from.scene_id != 0 ? s->came_from : kMainCity);
+    return true;
+  }
   if (name == "CSTafangStartReq") {
     if (auto frame = fuben.TafangStartFrame()) s->Send(std::move(*frame));
     return true;
@@ -1169,7 +1182,7 @@ bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string
     return true;
   }
   if (name == "CSWorldBossBackReq") {
-    PlaceRole(s, kMainCity);
+    PlaceRole(s, s->came_from.scene_id != 0 ? s->came_from : kMainCity);
     return true;
   }
   return false;

@@ -232,7 +232,7 @@ class GameServer {
   void SendWorldEntry(const std::shared_ptr<Session>& s);
   // The role's information with its place: what places it on entering the world and on every
   // move to another scene or tile.
-  void PlaceRole(const std::shared_ptr<Session>& s, const DevPlace& place);
+  void PlaceRole(const std::shared_ptr<Session>& s, DevPlace place);
   // The revive request: back home restores the HP (and places the role again on its tile); in
   // place costs the price of the paid count (the shipped revive table's), refused short of gold.
   void Revive(const std::shared_ptr<Session>& s, int fuhuo_type);

@@ -73,6 +73,11 @@ std::optional<std::string> RoleBoss::WorldBossRanking(int scene_id, const std::s
   info.myRank = 2;
   info.rankList = {MsgBossHurtRow{"战神", 5000}, MsgBossHurtRow{role_name, 1200}, MsgBossHurtRow{"路人", 300}};
   return Frame(info);
+bool RoleBoss::IsBossScene(int scene_id) {
+  if (scene_id == 0) return false;
+  for (const DevBoss& b : DevBosses())
+    if (b.scene == scene_id) return true;
+  return false;
 }
 
 std::vector<int> RoleBoss::CrossBossesOfKind(const std::string& assets_dir, int kind) {
@@ -158,6 +163,34 @@ std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const 
     SCShenShouBossInfo counts;
     counts.msgType = 5;
     a.frames.push_back(Frame(counts));
+  } else if (name == "CSShenShouBossReq" && op == 4) {
+    const int kind = f.value("param1", 0);
+    SCShenShouBossInfo rank;
+    rank.msgType = 6;
+    rank.myRank = 2;
+    rank.myHurt = 5000 * kind;
+    rank.rankList = {{"神兽猎手", 12000 * kind}, {"你", 5000 * kind}, {"路人", 800 * kind}};
+    a.frames.push_back(Frame(rank));
+  } else if (name == "CSShenShouBossReq" && op == 1) {
+    const std::vector<DevBoss> areas = DevBossesOfKind("shenshou");
+    const int area = f.value("param1", 0);
+    for (const DevBoss& b : areas)
+      if (b.position == area) a.enter_scene = b.scene;
+    if (!a.enter_scene && !areas.empty()) a.enter_scene = areas.front().scene;
+  } else if (name == "CSZhuanShengBossReq" && op == 1) {
+    const std::vector<DevBoss> rows = DevBossesOfKind("zhuansheng");
+    const int position = f.value("param1", 0);
+    for (const DevBoss& b : rows)
+      if (b.position == position) a.enter_scene = b.scene;
+    if (!a.enter_scene) {
+      std::fprintf(stderr, "devserver: no rebirth boss row %d\n", position);
+      return a;
+    }
+    SCZhuanShengBossInfo info;
+    info.kind = 2;
+    for (const DevBoss& b : rows)
+      if (b.scene == *a.enter_scene) info.boss_info.push_back({b.monster, 0});
+    a.after_entry.push_back(Frame(info));
   } else if (name == "CSWildBossReq" && op == 1) {
     SCWildBossBossCountInfo counts;
     counts.bossCountList = OnePerEntry("wild");

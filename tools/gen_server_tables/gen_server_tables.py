@@ -3027,12 +3027,27 @@ def gen_fuben():
     TIMED_PANELS = {vt["ShenWeiHuanJing"]: timed,
                     vt["CollectItemTask"]: {"isShowRemainTime": True, "isHideTipsBtn": True},
                     vt["TryPracticeFuben"]: practice}
+    # the activity world-boss panel's guild and heaven-lords modes: descriptions with the
+    # arguments each mode passes, in that order, and their rules
+    def act_boss(descrite, tip):
+        return {"descrite": descrite, "tipStr": tip, "title": "活动规则"}
+    ACT_BOSS_PANELS = {
+        vt["GuildSpeedInfo"]: act_boss("帮派排名：%d\n击杀数：%d\n剩余时间：%s", "最快击杀全部首领的帮派获胜"),
+        vt["GuildSpeedTwoInfo"]: act_boss("剩余首领：%d\n剩余时间：%s\n击杀时间：%d", "最快击杀全部首领的帮派获胜"),
+        vt["GuildTreasure1"]: act_boss("帮派积分：%d\n宝箱数：%d\n传送：%s\n阶段：%d\n采集：%d/%d",
+                                       "采集宝箱获得帮派积分"),
+        vt["GuildTreasure2"]: act_boss("帮派积分：%d\n宝箱数：%d\n传送：%s\n阶段：%d\n采集：%d/%d",
+                                       "采集宝箱获得帮派积分"),
+        vt["GuildDefense"]: act_boss("进度：%d%%\n已守：%d/%d\n波数：%d\n积分：%d\n击杀：%d\n剩余时间：%s",
+                                     "守住帮派领地"),
+        vt["HeavenLord"]: act_boss("积分：%d\n剩余时间：%s", "占领天域获得积分"),
+    }
     write("FuBen/CommonLeftViewConfig", {"CommonLeftViewConfig": {
         "ViewType": vt,
         # the experience dungeon plays in scene 103 (the HUD shows its buttons there)
         "ViewConfig": {str(n): dict({"descrite": "{color;ffe9b9;%s}" % "副本信息", "btnName": ["离开"] if n % 2 else []},
                                     **({"sceneIdList": [103]} if n == vt["ExpFB"] else {}),
-                                    **TIMED_PANELS.get(n, {}))
+                                    **TIMED_PANELS.get(n, {}), **ACT_BOSS_PANELS.get(n, {}))
                        for n in vt.values()},
     }})
     # the treasure land's award sets of its dungeon and the gold its card costs
@@ -3154,7 +3169,9 @@ def gen_fuben_activity():
         "topThreeAward": [[res(5, 300 // p)] for p in (1, 2, 3)],
         "fourToTenAward": [res(5, 50)], "otherAward": [res(4, 10000)]}})
     write("guild/GuildSpeedCfg", {"GuildSpeedCfg": {"RankAwardList": [
-        {"rankIndex": r, "awards": [res(5, 500 // r)]} for r in (1, 3, 10)]}})
+        {"rankIndex": r, "awards": [res(5, 500 // r)]} for r in (1, 3, 10)],
+        "BossMonster": [{"dieTime": t} for t in (60, 90, 120)]}})
+    write("guild/GuildTreasureCfg", {"GuildTreasureCfg": {"TransmitToTreasure": 10}})
     write("FuBen/ElementFubenConfig", {"ElementFubenConfig": {"enterInfo": [
         {"awardInfo": [item(46001, k)]} for k in (1, 2, 3)]}})
     write("FuBen/BabyFieldConfig", {"BabyFieldConfig": {

@@ -21,6 +21,7 @@ TABLE_FILE(ElementFubenFile, ElementFubenTable, ElementFubenConfig)
 TABLE_FILE(BabyFieldFile, BabyFieldTable, BabyFieldConfig)
 TABLE_FILE(ShenHuaTowerFile, ShenHuaTowerTable, ShenHuaTowerConfig)
 TABLE_FILE(YueMoTowerFile, ShenHuaTowerTable, YueMoTowerConfig)
+TABLE_FILE(GuildTreasureFile, GuildTreasureTable, GuildTreasureCfg)
 #undef TABLE_FILE
 
 template <class File, class Table, class Member>
@@ -31,11 +32,11 @@ void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table
 }
 }  // namespace
 
-const std::string_view kFubenActivityModules[10] = {
+const std::string_view kFubenActivityModules[11] = {
     server_path::kDemonBossConfig,    server_path::kCrossGuildHcWarConfig, server_path::kHcCityWarConfig,
     server_path::kSwornBrotherConfig, server_path::kWorldBossConfig,       server_path::kGuildSpeedCfg,
     server_path::kElementFubenConfig, server_path::kBabyFieldConfig,       server_path::kShenHuaTowerConfig,
-    server_path::kYueMoTowerConfig,
+    server_path::kYueMoTowerConfig,   server_path::kGuildTreasureCfg,
 };
 
 void RegisterFubenActivityTables(ModuleRegistry& registry) {
@@ -53,4 +54,6 @@ void RegisterFubenActivityTables(ModuleRegistry& registry) {
   Register<ShenHuaTowerFile>(registry, server_path::kShenHuaTowerConfig, ShenHuaTowerConfig,
                              &ShenHuaTowerFile::ShenHuaTowerConfig);
   Register<YueMoTowerFile>(registry, server_path::kYueMoTowerConfig, YueMoTowerConfig, &YueMoTowerFile::YueMoTowerConfig);
+  Register<GuildTreasureFile>(registry, server_path::kGuildTreasureCfg, GuildTreasureCfg,
+                              &GuildTreasureFile::GuildTreasureCfg);
 }

@@ -5,7 +5,8 @@
 //   activity/HcCityWarConfig               the city war's palace and city scenes
 //   activity/SwornBrotherConfig            the sworn-brother feast's heat rewards
 //   boss/WorldBossConfig                   the activity world boss's rewards by place
-//   guild/GuildSpeedCfg                    the guild speed ranking's rewards
+//   guild/GuildSpeedCfg                    the guild speed ranking's rewards and its bosses' times
+//   guild/GuildTreasureCfg                 the guild treasure's transfer countdown
 //   FuBen/ElementFubenConfig               the element-transformation dungeon's rows
 //   FuBen/BabyFieldConfig                  the baby-home field's animals and fodders
 //   FuBen/ShenHuaTowerConfig               the myth tower's floors
@@ -29,6 +30,7 @@ inline constexpr std::string_view kHcCityWarConfig = "activity/HcCityWarConfig";
 inline constexpr std::string_view kSwornBrotherConfig = "activity/SwornBrotherConfig";
 inline constexpr std::string_view kWorldBossConfig = "boss/WorldBossConfig";
 inline constexpr std::string_view kGuildSpeedCfg = "guild/GuildSpeedCfg";
+inline constexpr std::string_view kGuildTreasureCfg = "guild/GuildTreasureCfg";
 inline constexpr std::string_view kElementFubenConfig = "FuBen/ElementFubenConfig";
 inline constexpr std::string_view kBabyFieldConfig = "FuBen/BabyFieldConfig";
 inline constexpr std::string_view kShenHuaTowerConfig = "FuBen/ShenHuaTowerConfig";
@@ -83,9 +85,21 @@ struct GuildSpeedAwardRow {
   AwardList awards;
   FIELDS(rankIndex, awards)
 };
+// A boss of the guild speed kill, in kill order: the seconds after the last kill it appears.
+struct GuildSpeedBossRow {
+  int32_t dieTime = 0;
+  FIELDS(dieTime)
+};
 struct GuildSpeedTable {
   std::vector<GuildSpeedAwardRow> RankAwardList;
-  FIELDS(RankAwardList)
+  std::vector<GuildSpeedBossRow> BossMonster;
+  FIELDS(RankAwardList, BossMonster)
+};
+
+// The guild treasure: the seconds of the transfer countdown to the treasure.
+struct GuildTreasureTable {
+  int32_t TransmitToTreasure = 0;
+  FIELDS(TransmitToTreasure)
 };
 
 struct ElementEnterRow {
@@ -128,11 +142,12 @@ inline TableGlobal<HcCityWarTable> HcCityWarConfig{ServerModule(server_path::kHc
 inline TableGlobal<SwornBrotherTable> SwornBrotherConfig{ServerModule(server_path::kSwornBrotherConfig)};
 inline TableGlobal<WorldBossAwardTable> WorldBossConfig{ServerModule(server_path::kWorldBossConfig)};
 inline TableGlobal<GuildSpeedTable> GuildSpeedCfg{ServerModule(server_path::kGuildSpeedCfg)};
+inline TableGlobal<GuildTreasureTable> GuildTreasureCfg{ServerModule(server_path::kGuildTreasureCfg)};
 inline TableGlobal<ElementFubenTable> ElementFubenConfig{ServerModule(server_path::kElementFubenConfig)};
 inline TableGlobal<BabyFieldTable> BabyFieldConfig{ServerModule(server_path::kBabyFieldConfig)};
 inline TableGlobal<ShenHuaTowerTable> ShenHuaTowerConfig{ServerModule(server_path::kShenHuaTowerConfig)};
 // The moon-spirit tower's floors, in the myth tower's form.
 inline TableGlobal<ShenHuaTowerTable> YueMoTowerConfig{ServerModule(server_path::kYueMoTowerConfig)};
-extern const std::string_view kFubenActivityModules[10];
+extern const std::string_view kFubenActivityModules[11];
 
 void RegisterFubenActivityTables(ModuleRegistry& registry);

@@ -16,6 +16,7 @@ void CrossExpeditionCtrl::OnSCCrossTotemInfo(const SCCrossTotemInfo& msg) {
     case 2:
       data->crossTotemInfo.serverRankInfo = msg.serverRankInfo;
       data->crossTotemInfo.personalRankInfo = msg.personalRankInfo;
+      data->crossTotemInfo.hasRankInfo = true;
       // The totem popup comes with the expedition's windows; the side panel is refreshed now.
       if (FubenCtrl::Instance) FubenCtrl::Instance->FlushCrossTotemLeftView();
       break;

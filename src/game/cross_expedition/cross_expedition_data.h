@@ -13,6 +13,7 @@ struct CrossTotemRecord {
   MsgTotemServerRank serverRankInfo;
   MsgTotemPersonalRank personalRankInfo;
   int64_t actEndStamp = 0;  // server time
+  bool hasRankInfo = false;  // a ranking message has arrived
 };
 
 class CrossExpeditionData {

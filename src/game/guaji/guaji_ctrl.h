@@ -82,7 +82,7 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public Run
   void MoveToPos(int scene_id, int x, int y, int range = 0, int offset_range = 0) override;
   void MoveToObj(SceneObj* target_obj, int range = 1, int offset_range = 1);
   void FlyByIndex(int index);
-  void ClearAllOperate(bool is_change_scene = false);
+  void ClearAllOperate(bool is_change_scene = false) override;
   bool CanMoveTo() const;
   static bool CheckRange(int x, int y, int range, std::optional<int> range_type = std::nullopt);
   static int GetMainRoleDir(int x, int y);

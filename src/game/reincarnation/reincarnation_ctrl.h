@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "game/common/base_controller.h"
+#include "game/reincarnation/reincarnation_data.h"
 
 struct SCWorldBossInfo;
 
@@ -10,4 +13,5 @@ class ReincarnationCtrl : public BaseController, public Singleton<ReincarnationC
   // nothing of it yet.
   void OnSCZSBossInfo(const SCWorldBossInfo& msg);
   int zs_boss_infos_received = 0;
+  std::unique_ptr<ReincarnationData> data = std::make_unique<ReincarnationData>();
 };

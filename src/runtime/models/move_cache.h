@@ -100,6 +100,8 @@ class GuajiOperate {
   virtual ~GuajiOperate() = default;
   virtual void SetGuajiType(GuajiType guaji_type) = 0;
   virtual void MoveToPos(int scene_id, int x, int y, int range = 0, int offset_range = 0) = 0;
+  // Drops every pending operation (walks, attacks, collects) before a new order.
+  virtual void ClearAllOperate(bool /*is_change_scene*/ = false) {}
   virtual bool IsInMonsterDieDelay() const = 0;
   // The target the common attack button takes (SelectAtkTarget of the controller).
   virtual SceneObj* SelectCommonAtkTarget(bool can_select_role) = 0;
