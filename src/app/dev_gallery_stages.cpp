@@ -4,7 +4,10 @@
 
 #include <chrono>
 
+#include "config/core/config_global.h"
 #include "config/server/fuben_cfg_tables.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_view.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/equip/equip_sys_ctrl.h"
@@ -534,5 +537,23 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                              v.Open();
                                              return true;
                                            }};
+  // The achievement window from its function's level 60 (level 70), with the devserver's new-role
+  // achievements (two finished ones of group 3) that sign-in asked for.
+  const std::string achieve_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":70}");
+  stages[ViewName::Achieve] = {
+      .controls = {achieve_level},
+      .restore = {new_level},
+      .ready = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 70; },
+      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
+  // The achievement hint names one of the listed achievements; the gallery's close leaves its
+  // countdown with nothing to do.
+  stages[ViewName::AchieveHint] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                     const std::vector<int32_t>& listed = Config.AchievesHint.ListOpen;
+                                     if (listed.empty() || !AchieveCtrl::Instance || !AchieveCtrl::Instance->achieve_hint_view ||
+                                         !ViewManager::Instance)
+                                       return false;
+                                     AchieveCtrl::Instance->achieve_hint_view->SetName(listed.front());
+                                     return ViewManager::Instance->Open(ViewName::AchieveHint);
+                                   }};
   return stages;
 }

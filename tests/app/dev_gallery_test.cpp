@@ -67,11 +67,9 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"Activity.1", "function-opening gate says no"},
     {"Activity.2", "function-opening gate says no"},
     {"Activity.3", "function-opening gate says no"},
-    // The achievement window opens from level 60; it and the liveness window, the achievement
-    // hint and the challenge level tips are the least windows until their own work fills them.
-    {"Achieve", "function-opening gate says no"},
+    // The liveness window and the challenge level tips are the least windows until their own
+    // work fills them.
     {"Liveness", "draws nothing"},
-    {"AchieveHint", "draws nothing"},
     {"ExperimentTipsView", "draws nothing"},
 };
 
@@ -96,8 +94,9 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // circle 10 (the gem tab with an inlay list and a few bag gems, souls, circle pieces and rebuild
   // chips), the rebirth window's tabs from a role of circle 2 with three rebirth pieces, the guild
   // window's member tabs from a role in guild 102, the item tip from a decompose candidate, and the
-  // guild help list from the calls scripted for a member of guild 102, and the boss window's tabs from a
-  // role of level 100.
+  // guild help list from the calls scripted for a member of guild 102, the boss window's tabs from a
+  // role of level 100, the achievement window's tabs from a role of level 70 and the achievement
+  // hint by a call that names a listed achievement.
   std::map<std::string, const DevGallery::Entry*> by_label;
   for (const DevGallery::Entry& e : g.entries()) by_label[DevGallery::Label(e)] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
@@ -111,7 +110,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "CommonAwardRankView.3", "Boss.1", "Boss.2", "Boss.3", "Boss.4", "Boss.5", "Boss.6",
                              "Boss.7", "Boss.8", "Boss.9", "Boss.10", "Boss.11", "Boss.12", "Boss.13", "Boss.14",
                              "Boss.15", "Boss.16", "GuildActivityLeftView", "GuildActivityPDView",
-                             "GuildActivityResultView", "EqCompose.1", "Shop", "WorldBossResultView"}) {
+                             "GuildActivityResultView", "EqCompose.1", "Shop", "WorldBossResultView", "Achieve.1", "Achieve.2", "AchieveHint"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
