@@ -7,6 +7,7 @@
 
 #include "achieve_host.h"
 #include "config/core/config_global.h"
+#include "config/server/server_paths.h"
 #include "config/tables/funopen_table.h"
 #include "game/achieve/achieve_view.h"
 #include "game/common/view_def.h"
@@ -207,6 +208,33 @@ TEST_F(AchieveWindow, RowsShowTheirStateAndAClaimMovesTheRowDownWithItsStamp) {
   // A result for a row that is no longer listed redraws nothing wrong.
   Push(SCAchieveRewardResult{1, 99});
   EXPECT_EQ(RowIds(), (std::vector<int>{3, 5, 4}));
+}
+
+TEST_F(AchieveWindow, ARowWhoseTableIsGoneShowsNoRewardSlotsAndSaysSo) {
+  // Achievement 5's module cannot be read any more: its row still shows, without slots.
+  ConfigManager::Instance->ClearConfigByLoad(ServerModule(AchievePath(5)));
+  registry().Register(ServerModule(AchievePath(5)), [](const ModuleSource&, std::string& error) {
+    error = "gone";
+    return ModuleValue();
+  }, true);
+  ClearLog();
+  Open(TabIndex::achieve_achievement);
+  view().GetGroupTabbar()->SelectIndex(4);
+  RunFrames(1);
+  ASSERT_EQ(RowIds(), (std::vector<int>{3, 4, 5}));
+  ASSERT_NE(Row(3), nullptr);
+  EXPECT_EQ(Text(RowNode(3, "lbl_achieve_count")), "0/4");
+  int slots = 0;
+  std::function<void(Node*)> walk = [&](Node* n) {
+    for (const auto& c : n->getChildren()) {
+      if (!c) continue;
+      if (c->getName() == "img_reward_icon" && c->isVisible()) ++slots;
+      walk(c.get());
+    }
+  };
+  walk(Row(3)->GetView());
+  EXPECT_EQ(slots, 0);
+  EXPECT_TRUE(LogHas("achievement 5 has no table"));
 }
 
 TEST_F(AchieveWindow, MoreThanNineGroupsGiveNineButtonsAndTheListMakesTenRowsAStep) {

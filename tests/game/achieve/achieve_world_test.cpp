@@ -122,6 +122,25 @@ TEST_F(AchieveWorld, TheWindowFromTheHudIconActivatesTheMedalClaimsARowAndTheHin
   auto* name = dynamic_cast<Label*>(view.GetWidget("lbl_medal_level"));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->getString(), "青铜勋章 1星");
+  // With the points and bound coin of the step, the upgrade button raises it a star at a time;
+  // the fifth star's upgrade starts the next level (902 each time).
+  const std::string points = std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_ACHIEVE_VALUE));
+  const std::string coin = std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_BIND_COIN));
+  ASSERT_EQ(Control("/dev/attr?account=achieve2&attrs=" +
+                    HttpClient::UrlEncode("{\"" + points + "\":1000,\"" + coin + "\":1000000}")),
+            "ok 1");
+  for (int star = 2; star <= 6; ++star) {
+    Node* up = view.GetWidget("btn_upgrade");
+    ASSERT_TRUE(RunUntil([&] { return dynamic_cast<Widget*>(up)->isEnabled(); })) << star;
+    ASSERT_TRUE(XUI::SimulateClick(up));
+    const std::pair<int, int> want = star <= 5 ? std::pair<int, int>{1, star} : std::pair<int, int>{2, 1};
+    ASSERT_TRUE(RunUntil([&] { return Data().GetMedalLevel() == want; })) << star;
+    ASSERT_TRUE(RunUntil([&] { return view.GetLastPlayEffect() == AchieveView::kUpgradeEffect; }));
+  }
+  ASSERT_TRUE(RunUntil([&] { return name->getString() == "白银勋章 1星"; })) << name->getString();
+  // Points spent: the medal offers nothing more, so only the achievements keep the icon's dot.
+  ASSERT_EQ(Control("/dev/attr?account=achieve2&attrs=" + HttpClient::UrlEncode("{\"" + points + "\":0}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return Data().GetMedalData() == 0; }));
 
   // The achievement tab selects group 3 (button 4), where the finished ones are.
   view.GetCommonTabbar()->SelectIndex(TabIndex::achieve_achievement);
