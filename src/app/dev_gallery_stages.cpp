@@ -544,7 +544,14 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       .controls = {achieve_level},
       .restore = {new_level},
       .ready = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 70; },
-      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
+      // The level changes offer the bag's equipment again (the quick-equip popup): closed here.
+      .restored = [] {
+        if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::KeyEquip)) {
+          ViewManager::Instance->Close(ViewName::KeyEquip);
+          return false;
+        }
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      }};
   // The achievement hint names one of the listed achievements; the gallery's close leaves its
   // countdown with nothing to do.
   stages[ViewName::AchieveHint] = {.open = GalleryStage::Open::ByCall, .call = [] {
