@@ -5,7 +5,10 @@
 #include <chrono>
 #include <functional>
 
+#include "config/core/config_global.h"
 #include "config/server/fuben_cfg_tables.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_view.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/equip/equip_sys_ctrl.h"
@@ -663,5 +666,30 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       {send("SCZhuanShengBossInfo", R"({"kind":2,"boss_info":[{"bossId":501,"resSpawnTime":0},{"bossId":502,"resSpawnTime":4000000000}]})")},
       [] { return FubenCtrl::Instance->zhuan_sheng_left_view.get(); },
       [boss_data] { return boss_data() && !boss_data()->GetZhuanShengBossInfo().empty(); });
+  // The achievement window from its function's level 60 (level 70), with the devserver's new-role
+  // achievements (two finished ones of group 3) that sign-in asked for.
+  const std::string achieve_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":70}");
+  stages[ViewName::Achieve] = {
+      .controls = {achieve_level},
+      .restore = {new_level},
+      .ready = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 70; },
+      // The level changes offer the bag's equipment again (the quick-equip popup): closed here.
+      .restored = [] {
+        if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::KeyEquip)) {
+          ViewManager::Instance->Close(ViewName::KeyEquip);
+          return false;
+        }
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      }};
+  // The achievement hint names one of the listed achievements; the gallery's close leaves its
+  // countdown with nothing to do.
+  stages[ViewName::AchieveHint] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                     const std::vector<int32_t>& listed = Config.AchievesHint.ListOpen;
+                                     if (listed.empty() || !AchieveCtrl::Instance || !AchieveCtrl::Instance->achieve_hint_view ||
+                                         !ViewManager::Instance)
+                                       return false;
+                                     AchieveCtrl::Instance->achieve_hint_view->SetName(listed.front());
+                                     return ViewManager::Instance->Open(ViewName::AchieveHint);
+                                   }};
   return stages;
 }

@@ -67,11 +67,9 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"Activity.1", "function-opening gate says no"},
     {"Activity.2", "function-opening gate says no"},
     {"Activity.3", "function-opening gate says no"},
-    // The achievement window opens from level 60; it and the liveness window, the achievement
-    // hint and the challenge level tips are the least windows until their own work fills them.
-    {"Achieve", "function-opening gate says no"},
+    // The liveness window and the challenge level tips are the least windows until their own
+    // work fills them.
     {"Liveness", "draws nothing"},
-    {"AchieveHint", "draws nothing"},
     {"ExperimentTipsView", "draws nothing"},
 };
 
@@ -97,7 +95,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // chips), the rebirth window's tabs from a role of circle 2 with three rebirth pieces, the guild
   // window's member tabs from a role in guild 102, the item tip from a decompose candidate, and the
   // guild help list from the calls scripted for a member of guild 102, the boss window's tabs from a
-  // role of level 100, and the boss-scene side panels over a pushed ranking.
+  // role of level 100, the boss-scene side panels over a pushed ranking, the achievement window's
+  // tabs from a role of level 70 and the achievement hint by a call that names a listed achievement.
   std::map<std::string, const DevGallery::Entry*> by_label;
   for (const DevGallery::Entry& e : g.entries()) by_label[DevGallery::Label(e)] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
@@ -116,7 +115,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
                              "FubenLeftExepView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
-                             "ZhuanShengLeftView"}) {
+                             "ZhuanShengLeftView", "Achieve.1", "Achieve.2", "AchieveHint"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

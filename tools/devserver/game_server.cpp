@@ -672,6 +672,11 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(AchieveOf(s->role_id).InfoFrame());
   } else if (name == "CSAchieveRewardReq") {
     s->Send(AchieveOf(s->role_id).Claim(f));
+  } else if (name == "CSAchieveUpgradeMedal") {
+    const int medal_key = static_cast<int>(OBJ_ATTR::ACTOR_MEDAL_LEVEL);
+    if (!world_.medal_shape) world_.medal_shape = RoleAchieve::ReadMedalShape(world_.assets_dir);
+    if (auto next = RoleAchieve::NextMedal(world_.role_attrs[s->role_id].attrs[medal_key], *world_.medal_shape))
+      ChangeRoleAttrs(s->role_id, {{medal_key, *next}}, {});
   } else if (name == "CSExperimentReq") {
     for (auto& out : AchieveOf(s->role_id).Experiment(f, NowMiniTime())) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {

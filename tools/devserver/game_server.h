@@ -83,6 +83,7 @@ struct GameWorld {
   std::map<int64_t, RoleLegendRoad> role_legend_road;
   // Each role's achievements and experience challenge.
   std::map<int64_t, RoleAchieve> role_achieve;
+  std::optional<RoleAchieve::MedalShape> medal_shape;
   std::optional<RoleLegendRoad::Targets> legend_road_targets;
   std::map<int64_t, RoleEquipSys> role_equip_sys;
   std::optional<RoleEquipSys::Shape> equip_sys_shape;

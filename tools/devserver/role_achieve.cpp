@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "frame.h"
 #include "protocol/achieve_msg.h"
@@ -97,4 +98,29 @@ std::vector<std::string> RoleAchieve::Experiment(const nlohmann::json& fields, i
       std::fprintf(stderr, "devserver: experience challenge request {%d, %d}\n", type, param);
       return {};
   }
+}
+
+RoleAchieve::MedalShape RoleAchieve::ReadMedalShape(const std::string& assets_dir) {
+  MedalShape shape;
+  const std::string path = assets_dir + "/scripts/config/server/config/achieve/BadgeConfig.json";
+  std::ifstream in(path);
+  const nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  if (!j.is_object() || !j.contains("BadgeConfig") || !j["BadgeConfig"].is_object()) {
+    std::fprintf(stderr, "devserver: no table %s\n", path.c_str());
+    return shape;
+  }
+  const nlohmann::json& t = j["BadgeConfig"];
+  shape.star_to_lvl = t.value("starToLvl", 0);
+  if (t.contains("leveldetail") && t["leveldetail"].is_array()) shape.steps = static_cast<int>(t["leveldetail"].size());
+  return shape;
+}
+
+std::optional<int64_t> RoleAchieve::NextMedal(int64_t medal, const MedalShape& shape) {
+  if (shape.star_to_lvl <= 0 || shape.steps <= 0) return std::nullopt;
+  const int64_t level = (medal >> 16) & 0xffff, star = medal & 0xffff;
+  if (level <= 0) return int64_t{1} << 16 | 1;
+  const int64_t step = (level - 1) * shape.star_to_lvl + star;
+  if (step >= shape.steps) return std::nullopt;
+  if (star < shape.star_to_lvl) return level << 16 | (star + 1);
+  return (level + 1) << 16 | 1;
 }

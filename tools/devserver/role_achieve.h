@@ -9,7 +9,12 @@
 //   CSExperimentReq       REQ_INFO: SCExperimentInfo (nCloseType 0); REQ_GET_REWARD: rewards
 //                         accumulate from now (nCloseType 4); REQ_GET_PASS_REWARD: the reward level
 //                         rises by up to four; REQ_ENTER, REQ_FUBEN_ENTER and REQ_OUT are logged
-// The medal's level is a role attribute (ACTOR_MEDAL_LEVEL), set by the scenario's attributes.
+//   CSAchieveUpgradeMedal raises the medal (ACTOR_MEDAL_LEVEL: level << 16 | star) one step, no
+//                         cost checked: level 0 becomes level 1 star 1, a star below the stars
+//                         per level the next star, the last star the next level's star 1; at
+//                         the last step nothing changes
+// The medal's level is a role attribute, set by the scenario's attributes; the achievement
+// points (ACTOR_ACHIEVE_VALUE) too.
 // SCFinishOneAchieve, SCAchieveFinishEventtRigger and SCExperimentPassInfo come from scenarios
 // and /dev/send.
 #include <cstdint>
@@ -41,4 +46,13 @@ struct RoleAchieve {
   // unit of the messages' time fields.
   std::vector<std::string> Experiment(const nlohmann::json& fields, int64_t now_mini);
   std::string ExperimentFrame(int close_type) const;
+
+  // The medal table's shape: stars per level and the number of steps.
+  struct MedalShape {
+    int star_to_lvl = 0;
+    int steps = 0;
+  };
+  static MedalShape ReadMedalShape(const std::string& assets_dir);
+  // The medal attribute one step up; nothing at the last step or without a table.
+  static std::optional<int64_t> NextMedal(int64_t medal, const MedalShape& shape);
 };

@@ -3357,7 +3357,9 @@ def gen_achieve():
     write("achieve/BadgeConfig", {"BadgeConfig": {
         "starToLvl": 5, "openLvl": 1080, "leveldetail": steps,
         "medal": [["青铜勋章", "1"], ["白银勋章", "2"], ["黄金勋章", "3"]],
-        "GotoGetStuff": ["Achieve", 1]}})
+        # Ways to get achievement points: a name and the window it opens ("view#tab").
+        "GotoGetStuff": [{"name": "完成成就", "open": "Achieve#1"}, {"name": "挑战首领", "open": "Boss"},
+                         {"name": "活跃任务", "open": "Liveness#1"}, {"name": "装备锻造", "open": "Equipment"}]}})
     write("achieve/EquipStoveCfg", {"EquipStoveCfg": {"BadgeUpgrade": [{"award": item(46101 + n, 1)} for n in range(3)]}})
     write("FuBen/ChalFBCondType", {"ChalFBCondType": {
         "LevelType": 4, "CircleType": 5, "CapacityType": 6, "EquipQHType": 7, "WingLvType": 8,

@@ -90,13 +90,20 @@ struct BadgeLevelRow {
   AttrList attr;
   FIELDS(needexp, needcoin, attr)
 };
+// A way to get achievement points: its name and the window it opens ("view#tab"; none: the
+// entry is only shown).
+struct BadgeGotoEntry {
+  std::string name;
+  std::optional<std::string> open;
+  FIELDS(name, open)
+};
 struct BadgeConfigTable {
   int32_t starToLvl = 0;                 // stars per medal level
   int32_t openLvl = 0;                   // circle * 1000 + level to activate
   std::vector<BadgeLevelRow> leveldetail;  // the steps, from 1
   // By medal level: {name, icon}.
   KeyedRows<int32_t, std::vector<std::string>> medal;
-  std::vector<LooseValue> GotoGetStuff;  // where the medal tab leads for points
+  std::optional<std::vector<BadgeGotoEntry>> GotoGetStuff;  // where the medal tab leads for points
   FIELDS(starToLvl, openLvl, leveldetail, medal, GotoGetStuff)
 };
 

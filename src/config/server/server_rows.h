@@ -33,6 +33,7 @@ enum : int32_t {
   qatDmkjJifen = 206,
   qatHonorPoint = 207,
   qatElementFire = 208,
+  qatAchievePoint = 209,  // achievement points
 };
 }  // namespace tagAwardType
 

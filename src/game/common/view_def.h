@@ -461,4 +461,6 @@ inline constexpr const char* BagShopList1 = "BagShopList1";
 inline constexpr const char* BagTreasureHunting = "BagTreasureHunting";
 // The workshop strengthen tab's weapon cell.
 inline constexpr const char* QianghuaWeapon = "QianghuaWeapon";
+// The achievement window's medal activate button.
+inline constexpr const char* AchieveActbtn = "AchieveActbtn";
 }  // namespace NodeName

@@ -12,6 +12,7 @@ class ListView::Scroller : public ScrollView {
   ListView* owner = nullptr;
   void update(double) override {
     if (!owner) return;
+    owner->created_this_frame_ = 0;
     owner->Refresh();
     owner->RunFreshEnd();
   }
@@ -202,6 +203,8 @@ void ListView::Assign(int index) {
       fresh = std::move(pool_.back());
       pool_.pop_back();
     } else if (factory_) {
+      if (delay_create_count_ > 0 && created_this_frame_ >= delay_create_count_) return;
+      ++created_this_frame_;
       fresh = factory_();
       if (!fresh) return;
       if (item_config_) fresh->SetUiConfig(*item_config_);

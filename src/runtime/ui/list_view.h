@@ -70,6 +70,10 @@ class ListView {
   // short lists) and the rows stack by their renders' heights. A render whose height changed
   // after its flush calls RequestLayout.
   void SetVariableHeight(bool on);
+  // At most n new renders a frame (0: no limit, the default): a long first fill spreads its
+  // builds over several frames; rows still waiting for a render show nothing until then.
+  void SetDelayCreateCount(int n) { delay_create_count_ = n > 0 ? n : 0; }
+  int GetDelayCreateCount() const { return delay_create_count_; }
   // Drops every row and every render made so far (the next fill builds fresh renders).
   void RemoveAllItems();
   // Called after the inner container moved (a drag, a jump).
@@ -116,6 +120,8 @@ class ListView {
   bool variable_ = false;
   std::function<void()> scroll_cb_;
   bool in_layout_ = false;
+  int delay_create_count_ = 0;
+  int created_this_frame_ = 0;
   std::vector<float> tops_, heights_;
   void RelayoutVariable();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/label.h"
 #include "platform/scene/stand_in.h"
 #include "runtime/ui/xui.h"
 
@@ -132,7 +133,7 @@ void Tabbar::CreateWithNameList(Node* parent, float x, float y, SelectCallback s
   Node* holder = ToggleParent();
   for (size_t k = 0; k < names.size(); ++k) {
     // A toggle image without art stands in at the tab's default size, so the titles stand apart.
-    DeclareStandInSize(button_image, kDefaultToggleSize);
+    DeclareStandInSize(button_image, stand_in_size_);
     auto b = Button::create(button_image);
     toggle_size_ = b->getContentSize();
     b->setAnchorPoint({0, 0});
@@ -154,7 +155,7 @@ void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback s
   PlaceView(parent, x, y, std::move(select_cb), vertical);
   Node* holder = ToggleParent();
   for (size_t k = 0; k < bg_paths.size(); ++k) {
-    DeclareStandInSize(bg_paths[k], kDefaultToggleSize);
+    DeclareStandInSize(bg_paths[k], stand_in_size_);
     auto b = Button::create(bg_paths[k]);
     toggle_size_ = b->getContentSize();
     b->setAnchorPoint({0, 0});
@@ -221,6 +222,31 @@ void Tabbar::SetRemindByIndex(int index, bool shown, const std::string& image) {
 bool Tabbar::GetRemindByIndex(int index) {
   auto* t = radio_.GetToggle(PositionOfTab(index));
   return t && t->remind && t->remind->isVisible();
+}
+
+void Tabbar::SetRemindNumByIndex(int index, int n) {
+  auto* t = radio_.GetToggle(PositionOfTab(index));
+  auto* button = t ? t->view.as<Button>() : nullptr;
+  if (!button) return;
+  auto* badge = t->remind_num.as<Label>();
+  if (!badge) {
+    if (n <= 0) return;
+    const Size s = button->getContentSize();
+    auto made = XUI::CreateText(s.width - 30, s.height - 24, 28, 22, TextHAlign::Center, "", 16);
+    made->setName("remind_num");
+    badge = button->addChild(std::move(made), 6);
+    t->remind_num = badge;
+  }
+  badge->setString(n > 0 ? std::to_string(n) : std::string());
+  badge->setVisible(n > 0);
+}
+
+int Tabbar::GetRemindNumByIndex(int index) {
+  auto* t = radio_.GetToggle(PositionOfTab(index));
+  auto* badge = t ? t->remind_num.as<Label>() : nullptr;
+  if (!badge || !badge->isVisible()) return 0;
+  const std::string& s = badge->getString();
+  return s.empty() ? 0 : std::stoi(s);
 }
 
 void Tabbar::SetSpaceInterval(float space) {

@@ -28,6 +28,7 @@ class RadioButton {
     NodeRef view;       // the toggle's button
     NodeRef txt_title;  // its title text
     NodeRef remind;     // its red dot
+    NodeRef remind_num; // its number badge (made on first use)
     NodeRef image;      // the image that shows the selection, when not the button's own
     bool visible = true;
   };
@@ -96,8 +97,16 @@ class Tabbar : public FunTabbar {
   // Shows or hides the tab's red dot; `image`, when given, is the dot's picture.
   void SetRemindByIndex(int index, bool shown, const std::string& image = "");
   bool GetRemindByIndex(int index);
+  // Shows the number n as the tab's badge; 0 or less hides it.
+  void SetRemindNumByIndex(int index, int n);
+  // The number the badge shows; 0 while it is hidden or was never set.
+  int GetRemindNumByIndex(int index);
   void SetSpaceInterval(float space);
+  // The size the toggles stand in at when their image has no art (kDefaultToggleSize unless
+  // set); set before building.
+  void SetStandInToggleSize(Size size) { stand_in_size_ = size; }
   RadioButton& GetRadioButton() { return radio_; }
+  RadioButton::Toggle* GetToggleOfTab(int tab_index) { return radio_.GetToggle(PositionOfTab(tab_index)); }
   Node* GetView() const { return view_.get(); }
   // For guides: the toggle of a tab index and is_next (true).
   std::pair<Node*, bool> GetToggleByIndex(int tab_index);
@@ -119,6 +128,7 @@ class Tabbar : public FunTabbar {
   bool vertical_ = false;
   float space_ = 0;
   Size toggle_size_;
+  Size stand_in_size_ = kDefaultToggleSize;
 
  private:
   RadioButton radio_;
