@@ -3436,7 +3436,7 @@ GUILD_FORMATION_STONE = 1076  # an item of the shipped item tables
 
 # Monster ids of the two companions (StdMonster rows of race MARS_RACE) and the cost items of the
 # item slice (tools/gen_tables/item_tables.py companion_rows).
-MARS_MONSTERS = [(9001, "战将·赤炎"), (9002, "战将·玄冰")]
+MARS_MONSTERS = [(6801, "战将·赤炎"), (6802, "战将·玄冰")]
 MARS_RACE = 5
 COIN_ITEM = 65507  # the virtual coin item: refining costs coins
 FIGHT_GOD_ITEMS = [8721, 8722, 8723]
@@ -3451,9 +3451,9 @@ MARS_LEVELS, MARS_GRADES = 30, 3
 
 def gen_companion():
     pets = [
-        {"id": 9001, "name": "战将·赤炎", "cond": [{"type": 3, "value": 60}, {"type": 1, "value": 3}],
+        {"id": 6801, "name": "战将·赤炎", "cond": [{"type": 3, "value": 60}, {"type": 1, "value": 3}],
          "fightTimes": 3, "moneyCount": 100, "modelid": 35, "tagValue": 1, "skill": [{"id": 5001, "level": 1}]},
-        {"id": 9002, "name": "战将·玄冰", "cond": [{"type": 4, "value": 9001}, {"type": 3, "value": 70}],
+        {"id": 6802, "name": "战将·玄冰", "cond": [{"type": 4, "value": 6801}, {"type": 3, "value": 70}],
          "condFlag": 1, "fightTimes": 3, "moneyCount": 200, "modelid": 36, "tagValue": 2,
          "skill": [{"id": 5002, "level": 1}]},
     ]

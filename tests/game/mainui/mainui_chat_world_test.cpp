@@ -94,8 +94,8 @@ TEST_F(ChatBarWorld, TheCompanionSwitchAndTheHelpListAreAnsweredByTheDevserver) 
   ASSERT_TRUE(EnterWorld({.account = "chatbar2"})) << failure();
   // The companion's state comes from the companion control; a touch switches it through the
   // server.
-  const nlohmann::json mars = {{"mars_list", {{{"id", 1}, {"state", 1}, {"fight_times", 0}}}}, {"mars_level", 1}};
-  ASSERT_EQ(Control("/dev/mars?account=chatbar2&fields=" + HttpClient::UrlEncode(mars.dump())), "ok 1");
+  const nlohmann::json fields = {{"mars_list", {{{"id", 1}, {"state", 1}, {"fight_times", 0}}}}, {"mars_level", 1}};
+  ASSERT_EQ(Control("/dev/mars?account=chatbar2&fields=" + HttpClient::UrlEncode(fields.dump())), "ok 1");
   ASSERT_TRUE(RunUntil([] { return MarsCtrl::Instance->GetData()->GetLianTiLevel() == 1; }));
   Advance(0.1);  // the list's HUD flush runs at the end of its frame
   MainUiIcon* mars = bar().GetMarsIcon();

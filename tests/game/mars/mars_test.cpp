@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int kFirstMars = 9001, kSecondMars = 9002;
+constexpr int kFirstMars = 6801, kSecondMars = 6802;
 
 // A window without layout that records each flush as it is asked ("tab:key"), in order.
 class FlushLog : public XuiBaseView {

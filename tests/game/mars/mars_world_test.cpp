@@ -48,8 +48,8 @@ class MarsWorld : public WorldFixture {
 };
 
 TEST_F(MarsWorld, TheCompanionFollowsTheDevserver) {
+  // A role of level 60 gets no new role's welcome: the world is there once entered.
   ASSERT_TRUE(EnterWorld({.account = "mars1", .scenario = DevScenario()})) << failure();
-  ASSERT_TRUE(PassWelcome());
   ASSERT_FALSE(Received("CSMarsOperate").empty());
   EXPECT_EQ(Received("CSMarsOperate")[0]["fields"]["opType"], 0);
   ASSERT_TRUE(RunUntil([&] { return model().GetPetState().size() == 2; }));
@@ -61,8 +61,10 @@ TEST_F(MarsWorld, TheCompanionFollowsTheDevserver) {
   ASSERT_EQ(Mars({{"mars_list", {{{"id", 1}, {"state", 2}, {"fight_times", 0}}, {{"id", 2}, {"state", 0}, {"fight_times", 0}}}},
                   {"mars_level", 1}}),
             "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return model().GetLianTiLevel() == 1 && model().GetPetCurState() == 2; }));
+  Advance(0.1);  // the list's HUD flush runs at the end of its frame
   MainUiIcon* icon = hud().GetChat()->GetMarsIcon();
-  ASSERT_TRUE(RunUntil([&] { return icon->GetIconImg()->getTexturePath() == ResPath::GetMainui("icon_mars_on"); }));
+  EXPECT_EQ(icon->GetIconImg()->getTexturePath(), ResPath::GetMainui("icon_mars_on"));
   hud().GetChat()->OnClickMars();
   ASSERT_TRUE(RunUntil([&] { return icon->GetIconImg()->getTexturePath() == ResPath::GetMainui("icon_mars_off"); }));
   ASSERT_FALSE(Received("CSSetMarsState").empty());
@@ -76,13 +78,15 @@ TEST_F(MarsWorld, TheCompanionFollowsTheDevserver) {
 
   // The fight-god status shows the invitation; its tap brings the tip; back at 0 both go.
   ASSERT_EQ(Attr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS, 2), "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return hud().GetChat()->GetTipIcon(MAINUI_TIP_TYPE::Zhanling) != nullptr; }));
+  auto tip_icon = [&] { return hud().GetChat()->GetTipIcon(MAINUI_TIP_TYPE::Zhanling); };
+  ASSERT_TRUE(RunUntil([&] { return tip_icon() && tip_icon()->IsVisible(); }));
   MarsCtrl::Instance->OnOpenAnnexPro();
   auto* tips = dynamic_cast<RoleProTipsView*>(ViewManager::Instance->GetView(ViewName::RoleProTips));
   ASSERT_NE(tips, nullptr);
   ASSERT_TRUE(RunUntil([&] { return tips->IsOpen() && tips->GetContent().find("1200") != std::string::npos; }));
   ASSERT_EQ(Attr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS, 0), "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return hud().GetChat()->GetTipIcon(MAINUI_TIP_TYPE::Zhanling) == nullptr && !tips->IsOpen(); }));
+  ASSERT_TRUE(RunUntil([&] { return !tips->IsOpen(); })) << "the tip closes";
+  ASSERT_TRUE(RunUntil([&] { return !tip_icon()->IsVisible(); })) << "the icon goes";
 
   // A refining level that is a text is dropped by the codec; the level stays.
   ASSERT_TRUE(SendMsg("SCMarsLllusionOpInfo", {{"mars_level", 5}}));
