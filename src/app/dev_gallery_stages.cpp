@@ -50,6 +50,8 @@
 #include "runtime/view/view_manager.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
+#include "game/mars/mars_ctrl.h"
+#include "game/role/role_pro_tips_view.h"
 #include "platform/net/http_client.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
@@ -691,5 +693,22 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                      AchieveCtrl::Instance->achieve_hint_view->SetName(listed.front());
                                      return ViewManager::Instance->Open(ViewName::AchieveHint);
                                    }};
+  // The role attribute tip shows the war spirit's rows the devserver scripts: the fight-god
+  // status at 2 puts its invitation up, and the invitation's call asks for the rows.
+  auto fight_god = [](int status) {
+    return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS)) +
+                                                 "\":" + std::to_string(status) + "}");
+  };
+  stages[ViewName::RoleProTips] = {
+      .controls = {fight_god(2)},
+      .restore = {fight_god(0)},
+      .ready = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS) == 2; },
+      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS) == 0; },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (!MarsCtrl::Instance) return false;
+        MarsCtrl::Instance->OnOpenAnnexPro();
+        return true;
+      }};
   return stages;
 }

@@ -16,6 +16,7 @@
 #include "base/container_traits.h"
 #include "base/fields.h"
 #include "base/loose_value.h"
+#include "base/number_or_list.h"
 
 namespace refl {
 
@@ -41,6 +42,8 @@ nlohmann::json ToJson(const T& v) {
     if (v.IsFraction()) return nlohmann::json(v.fraction());
     if (v.IsText()) return nlohmann::json(v.text());
     return nlohmann::json(nullptr);
+  } else if constexpr (std::is_same_v<T, NumberOrList>) {
+    return v.IsList() ? nlohmann::json(v.list()) : nlohmann::json(v.number());
   } else if constexpr (IsOptional<T>::value) {
     return v ? ToJson(*v) : nlohmann::json(nullptr);
   } else if constexpr (IsVector<T>::value) {
@@ -99,6 +102,19 @@ void Scalar(const nlohmann::json& j, T& out, const std::string& path) {
     else if (j.is_number_float()) out = LooseValue(j.get<double>());
     else if (j.is_string()) out = LooseValue(j.get<std::string>());
     else FailJson(path, "nil, a number or a text", j);
+  } else if constexpr (std::is_same_v<T, NumberOrList>) {
+    if (j.is_number_integer() && !(j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX))) {
+      out.SetNumber(j.get<int64_t>());
+      return;
+    }
+    if (!j.is_array()) FailJson(path, "a whole number or a list of whole numbers", j);
+    std::vector<int64_t> list;
+    for (size_t i = 0; i < j.size(); ++i) {
+      int64_t v = 0;
+      Scalar(j[i], v, path + "[" + std::to_string(i) + "]");
+      list.push_back(v);
+    }
+    out.MutableList() = std::move(list);
   } else {
     static_assert(sizeof(T) == 0, "no JSON form for this member type");
   }

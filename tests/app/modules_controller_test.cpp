@@ -67,6 +67,16 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   while (workshop < list.size() && std::string(list[workshop].name) != "EquipmentCtrl") ++workshop;
   ASSERT_LT(workshop + 1, list.size());
   EXPECT_STREQ(list[workshop + 1].name, "WraithstoneCtrl");
+  // The companion and mount controllers stand once each, the general mount's before the current
+  // mount's.
+  auto where = [&](const char* name) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i < list.size(); ++i)
+      if (std::string(list[i].name) == name) at.push_back(i);
+    return at;
+  };
+  for (const char* name : {"MarsCtrl", "HeJiCtrl", "MountsCtrl", "ZQMountCtrl"}) EXPECT_EQ(where(name).size(), 1u) << name;
+  EXPECT_LT(where("MountsCtrl").at(0), where("ZQMountCtrl").at(0));
 
   ClearLog();
   mc.reset();

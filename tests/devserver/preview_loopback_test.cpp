@@ -1,13 +1,12 @@
 // The devserver's feature preview: the state after the role's information, new flags when the
 // level rises, a claim of a reached feature that puts its award in the bag once, and the story
-// and companion notices it takes without an answer.
+// notice it takes without an answer.
 #include <gtest/gtest.h>
 
 #include "platform/net/http_client.h"
 #include "protocol/bag_msg.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "protocol/func_open_preview_msg.h"
-#include "protocol/mars_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
@@ -54,7 +53,6 @@ TEST(DevserverPreview, StateLevelsAndClaims) {
   story.storyType = 1;
   story.operType = 1;
   p.Send(story);
-  p.Send(CSMarsOperate{});
   claim.nIndex = 99;
   p.Send(claim);
   ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCFuncOpenAward>().size() == 6; }));

@@ -202,6 +202,7 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     // The legend road's icon is open for every role.
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] |= int64_t{1} << RoleLegendRoad::kIconOpenBit;
     RoleEquipSys::StartingLevel(a, scenario_.equip_sys);
+    MarsOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
   }
   return it->second;
 }
@@ -370,6 +371,36 @@ RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   if (it == world_.role_legend_road.end())
     it = world_.role_legend_road.emplace(role_id, RoleLegendRoad::Starting(LegendRoadTargets(), scenario_.legend_road)).first;
   return it->second;
+}
+
+RoleMars& GameServer::MarsOf(int64_t role_id) {
+  auto it = world_.role_mars.find(role_id);
+  if (it == world_.role_mars.end()) it = world_.role_mars.emplace(role_id, RoleMars::Starting(scenario_.mars)).first;
+  return it->second;
+}
+
+int GameServer::MarsControl(const std::string& account, const nlohmann::json& fields) {
+  int sent = 0;
+  int64_t role_id = 0;
+  RoleMars::Merged merged;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      RoleMars& mars = MarsOf(role_id);
+      merged = mars.Merge(fields);
+      if (!merged.attrs.empty() || !merged.other_attrs.empty()) {
+        GameWorld::RoleAttrs& kept = world_.role_attrs[role_id];
+        mars.ApplyAttrs(kept.attrs, kept.other_attrs);
+        for (auto& [k, v] : merged.attrs) v = kept.attrs[k];
+        for (auto& [k, v] : merged.other_attrs) v = kept.other_attrs[k];
+      }
+    }
+    for (const auto& f : merged.frames) s->Send(f);
+    if (!merged.attrs.empty() || !merged.other_attrs.empty()) s->Send(AttrFrame(merged.attrs, merged.other_attrs));
+    ++sent;
+  }
+  return sent;
 }
 
 RoleCoolChat& GameServer::CoolChatOf(int64_t role_id) {
@@ -603,6 +634,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // The chat cosmetics: pushed, never asked for.
     s->Send(CoolChatOf(it->role_id).CoolChatFrame());
     s->Send(CoolChatOf(it->role_id).LoginEffectFrame());
+    // The companion's list and refining.
+    for (auto& out : MarsOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     StartClock(s);
     SendWorldEntry(s);
     SendGuideEntry(s);
@@ -831,15 +864,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     answer.slot = req.slot;
     ProtocolPool::EncodeFrame(answer, frame);
     s->Send(frame);
-  } else if (name == "CSSetMarsState") {
-    // The companion switches between resting (1) and fighting (2).
-    int& state = world_.mars_state[s->role_id];
-    state = state == 2 ? 1 : 2;
-    SCMarsUpdate update;
-    update.id = 1;
-    update.state = state;
-    ProtocolPool::EncodeFrame(update, frame);
-    s->Send(frame);
+  } else if (auto mars = MarsOf(s->role_id).Handle(name, f)) {
+    for (auto& out : *mars) s->Send(std::move(out));
   } else if (name == "CSFuncOpenAwardReq") {
     // A reached feature's reward goes into the bag once; the new state follows either way.
     const int64_t level = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];
@@ -847,8 +873,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     if (award && award->first > 0)
       for (auto& out : ItemsOf(s->role_id).AddItem(award->first, std::max(1, award->second))) s->Send(std::move(out));
     s->Send(PreviewFrame(s->role_id));
-  } else if (name == "CSFubenStoryOperReq" || name == "CSMarsOperate") {
-    // Story notices and companion operations are recorded; nothing answers them.
+  } else if (name == "CSFubenStoryOperReq") {
+    // Story notices are recorded; nothing answers them.
   } else if (auto help = RoleGuildHelp::Handle(name, f, world_.guilds.GuildOf(s->role_id),
                                                world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GUILD_CON)])) {
     for (auto& out : *help) s->Send(std::move(out));

@@ -39,6 +39,7 @@
 #include "role_equipment.h"
 #include "role_huashen.h"
 #include "role_jinglian.h"
+#include "role_mars.h"
 #include "role_wraithstone.h"
 #include "role_boss_offer.h"
 #include "role_escort.h"
@@ -61,7 +62,8 @@ struct GameWorld {
   };
   std::map<std::string, Account> accounts;
   std::map<int64_t, RoleAttrs> role_attrs;
-  std::map<int64_t, int> mars_state;  // role id -> the companion's state (1 resting, 2 fighting)
+  // Each role's fighting companion (the scenario's "mars" or the defaults).
+  std::map<int64_t, RoleMars> role_mars;
   // Each role's hot-key slots by key (the profession's first skills on the wheel when new).
   std::map<int64_t, std::map<std::string, HotKeyVo>> hot_keys;
   // Each role's feature preview: the features it has claimed.
@@ -172,6 +174,9 @@ class GameServer {
   // Counts `count` kills in the dungeon of the role the account plays, as its scripted kills do,
   // and sends their frames; the connections told.
   int Kill(const std::string& account, int count);
+  // Merges the companion fields into the state of the role the account plays (as a scenario's
+  // "mars") and sends the messages and attributes that carry what changed; the connections told.
+  int MarsControl(const std::string& account, const nlohmann::json& fields);
   // Puts the role the account plays into that scene (and dungeon) and sends its information.
   int MoveTo(const std::string& account, const DevPlace& place);
   // The scene's table, or null for a scene without one.
@@ -204,6 +209,7 @@ class GameServer {
   RoleTasks& TasksOf(int64_t role_id);
   RoleMail& MailsOf(int64_t role_id);
   RoleCoolChat& CoolChatOf(int64_t role_id);
+  RoleMars& MarsOf(int64_t role_id);
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
   RoleAchieve& AchieveOf(int64_t role_id);

@@ -53,6 +53,12 @@
 //                                                sends their state -> "ok <count>"
 //   GET  /dev/kill?account=A[&num=N]             counts N (1) kills in the dungeon of the role A
 //                                                plays, as its scripted kills do -> "ok <count>"
+//   GET  /dev/mars?account=A&fields=J             merges J (the keys of a scenario's "mars":
+//                                                the companion messages' fields and
+//                                                "fight_god_open", "warrior_spirit_lv",
+//                                                "fight_god_status", "level") into the companion
+//                                                of the role A plays and sends the messages and
+//                                                attributes that carry what changed -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "msg_table.h"
+#include "role_mars.h"
 
 namespace {
 std::string FromHex(const std::string& hex) {
@@ -135,6 +136,11 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
               throw std::runtime_error(std::string("soul_rebuild.") + list + " holds a value that is not a whole number");
         }
       soul_rebuild = sr;
+    }
+    if (j.contains("mars")) {
+      // Checked whole at load: a field that does not fit fails the scenario, not a later role.
+      RoleMars::Starting(j["mars"]);
+      mars = j["mars"];
     }
     if (j.contains("scripted_kills")) {
       if (!j["scripted_kills"].is_boolean()) throw std::runtime_error("scripted_kills is not true or false");

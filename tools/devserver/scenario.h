@@ -36,6 +36,7 @@
 // "wraithstone": [position records] every role's gem inlay starts with (role_wraithstone.h).
 // "soul_rebuild": {"soul_list": [...], "status_list": [...]} every role's worn souls and rebuild
 // ticks start with (role_soul_rebuild.h).
+// "mars": {...} every role's fighting companion starts with (role_mars.h).
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -89,6 +90,7 @@ struct Scenario {
   std::optional<nlohmann::json> equipment;
   std::optional<nlohmann::json> wraithstone;
   std::optional<nlohmann::json> soul_rebuild;
+  std::optional<nlohmann::json> mars;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;

@@ -3140,6 +3140,8 @@ def gen_fuben():
         monsters[str(mid)] = monster(named[mid], 30 + mid % 50)
     monsters[str(GUILD_BOSS_MONSTER)] = monster("行会首领·血魔", 60)
     monsters[str(GUILD_FORB_MONSTER)] = monster("禁地首领·石魔", 65)
+    for mid, name in MARS_MONSTERS:
+        monsters[str(mid)] = dict(monster(name, 60, 0), race=MARS_RACE)
     write("misc/StdMonster", {"StdMonster": monsters})
     gen_fuben_activity()
     write("TreasureMap/TreasureMapCfg", {"TreasureMapCfg": {
@@ -3278,6 +3280,7 @@ def main():
     gen_transfer()
     gen_task()
     gen_achieve()
+    gen_companion()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
@@ -3482,6 +3485,137 @@ def guild_formation():
 
 GUILD_FORMATION_STONE = 1076  # an item of the shipped item tables
 
+
+
+# --------------------------------------------------------------------------------------------
+# The fighting companion: companions, body refining with grades, illusions, special attributes
+# and fight-god items, skills, the holy beast with its furnaces, divine power, the war spirit,
+# life stones and the recycle and exchange panels.
+
+# Monster ids of the two companions (StdMonster rows of race MARS_RACE) and the cost items of the
+# item slice (tools/gen_tables/item_tables.py companion_rows).
+MARS_MONSTERS = [(6801, "战将·赤炎"), (6802, "战将·玄冰")]
+MARS_RACE = 5
+COIN_ITEM = 65507  # the virtual coin item: refining costs coins
+FIGHT_GOD_ITEMS = [8721, 8722, 8723]
+SPECIAL_ITEMS = [8731, 8732, 8733]
+ILLUSION_ITEMS = [8711, 8712, 8713, 8714]
+ESSENCE_ITEMS = [8741, 8742, 8743]
+SHEN_LI_ITEM, WARRIOR_SPIRIT_ITEM, LIFE_STONE_ITEM = 8751, 8752, 8753
+LIFE_STONES = [8761, 8762, 8763, 8764, 8765, 8766]
+DIZZY = 160  # the paralysis rate (aDizzyRateAdd), a fraction
+MARS_LEVELS, MARS_GRADES = 30, 3
+
+
+def gen_companion():
+    pets = [
+        {"id": 6801, "name": "战将·赤炎", "cond": [{"type": 3, "value": 60}, {"type": 1, "value": 3}],
+         "fightTimes": 3, "moneyCount": 100, "modelid": 35, "tagValue": 1, "skill": [{"id": 5001, "level": 1}]},
+        {"id": 6802, "name": "战将·玄冰", "cond": [{"type": 4, "value": 6801}, {"type": 3, "value": 70}],
+         "condFlag": 1, "fightTimes": 3, "moneyCount": 200, "modelid": 36, "tagValue": 2,
+         "skill": [{"id": 5002, "level": 1}]},
+    ]
+    write("Mars/PetConfig", {"PetConfig": pets})
+
+    def level_row(lv):
+        attrs = [{"type": 5, "value": 500 * lv}, {"type": 9, "value": 20 * lv}, {"type": 11, "value": 40 * lv}]
+        if lv >= 5:
+            attrs.append({"type": DIZZY, "value": round(0.01 * (1 + (lv - 5) // 10), 2)})
+        return {"consumes": [{"type": 4, "id": COIN_ITEM, "count": 1000 * lv}], "petAttr": attrs,
+                "nBattlePower": 300 * lv, "modelid": 35 + (lv - 1) // 10}
+
+    def illusion(k, first_item, equip_star):
+        rows = []
+        for lv in range(1, 6):
+            rows.append({"consumes": [item(first_item, lv)], "equipStar": equip_star if lv == 1 else 0,
+                         "roleAttr": [{"type": 5, "value": 200 * lv * k}], "petAttr": [{"type": 9, "value": 30 * lv * k}],
+                         "tagValue": 10 + k, "modelID": 40 + k, "modelName": "幻化·%s" % STEPS_CN[k - 1],
+                         "huanhuaBat": 500 * k})
+        return rows
+
+    body = {
+        "ExerBodyCfg": [level_row(lv) for lv in range(1, MARS_LEVELS + 1)],
+        # the third illusion is unlocked by 20 equipment stars instead of its item
+        "PetUnrealCfg": [illusion(k, ILLUSION_ITEMS[k - 1], 20 if k == 3 else 0) for k in range(1, 5)],
+        "PetSpecialAttr": [
+            {"itemId": SPECIAL_ITEMS[0], "txt": "5", "nBattlePower": 1000, "petAttr": [{"type": DIZZY, "value": 0.05}]},
+            {"itemId": SPECIAL_ITEMS[1], "txt": "3", "nBattlePower": 800, "petAttr": [{"type": 9, "value": 3}]},
+            {"itemId": SPECIAL_ITEMS[2], "txt": "4", "nBattlePower": 900, "petAttr": [{"type": 11, "value": 4}]}],
+        "UseFightGodItem": [
+            {"itemId": FIGHT_GOD_ITEMS[0], "txt": "1", "nBattlePower": 200, "attr": [{"type": DIZZY, "value": 0.01}]},
+            {"itemId": FIGHT_GOD_ITEMS[1], "txt": "1", "nBattlePower": 150, "attr": [{"type": 9, "value": 1}]},
+            {"itemId": FIGHT_GOD_ITEMS[2], "txt": "2", "nBattlePower": 150, "attr": [{"type": 11, "value": 2}]}],
+        "petExerBodyTagInfo": [{"tagValue": g, "minLv": 10 * (g - 1) + 1, "modelid": 34 + g}
+                               for g in range(1, MARS_GRADES + 1)],
+        "petTagToModelInfo": [{"tagValue": g, "modelid": 34 + g, "swingid": 0, "titleid": 0, "weaponid": 17,
+                               "roleid": 0, "name": "战将%s阶" % STEPS_CN[g - 1], "marsScale": 1}
+                              for g in range(1, MARS_GRADES + 1)] +
+                             [{"tagValue": 10 + k, "modelid": 40 + k, "swingid": 0, "titleid": 0, "weaponid": 0,
+                               "roleid": 1 if k == 4 else 0, "name": "幻化·%s" % STEPS_CN[k - 1], "marsScale": 1}
+                              for k in range(1, 5)],
+        "petActiveLevel": 60,
+        "itemMap": {str(i): k for k, i in enumerate(ILLUSION_ITEMS, start=1)},
+        "buffDesc": {str(k): "幻化%s：<font color='#36FF00'>提升战将属性</font>" % STEPS_CN[k - 1] for k in range(1, 5)},
+    }
+    write("Mars/PetExerciseBodyConfig", {"PetExerciseBodyConfig": body})
+
+    names = ["烈焰斩", "寒冰护体", "雷霆一击"]
+    upgrades = []
+    for t in range(1, 4):
+        for lv in range(1, 6):
+            upgrades.append({"skillType": t, "skillLv": lv, "petLv": 1 + (lv - 1) * 6 + (t - 1) * 2,
+                             "activeSkillId": 5100 + t if lv == 1 else 0, "activeSkillLv": lv,
+                             "petAttr": [{"type": 9, "value": 10 * lv * t}], "roleAttr": [{"type": 5, "value": 100 * lv * t}]})
+    upgrades.append({"skillType": 0, "skillLv": 0, "petLv": 0, "activeSkillId": 0, "activeSkillLv": 0,
+                     "petAttr": [], "roleAttr": []})
+    write("Mars/PetSkillConfig", {"PetSkillConfig": {
+        "SkillMaxType": 3,
+        "ClienShow": [{"skillType": t, "skillName": names[t - 1], "icon": 5100 + t} for t in range(1, 4)],
+        "UpgradeConfig": upgrades}})
+
+    furnaces = [2, 2, 3, 3, 4, 4, 5, 5, 6, 6]
+    write("Mars/HolyBeastSysConfig", {"HolyBeastSysConfig": {
+        "holyBeastMaxLevel": 10,
+        "HolyBeastBaseInfo": [{"needExp": 100 * lv, "furnaceNum": furnaces[lv - 1]} for lv in range(1, 11)],
+        "HolyBeastLevelCfg": [[{"type": 5, "value": 1000 * lv}, {"type": 21, "value": 30 * lv}] for lv in range(1, 11)],
+        "initFurnaceNum": 1,
+        "FurnaceCfg": {
+            "awardsLib": [{"lib": [{"posIndex": 1, "id": 600, "count": 1}, {"posIndex": 2, "id": ESSENCE_ITEMS[0], "count": 2}]},
+                          {"lib": [{"posIndex": 3, "id": ESSENCE_ITEMS[1], "count": 1}, {"posIndex": 4, "id": 606, "count": 1}]}],
+            "quickCompletion": {"onceTime": 600, "onceConsume": {"count": 10}},
+            "buyConsume": {"count": 50}},
+        "clientShowItemList": {str(ESSENCE_ITEMS[0]): 1, str(ESSENCE_ITEMS[1]): 2, str(ESSENCE_ITEMS[2]): 2}}})
+
+    max_levels = [5] * 12
+    write("Mars/DivineForceCfg", {"DivineForceCfg": {
+        "typeCount": 12,
+        "maxLevel": max_levels,
+        "levelCfg": [[[{"type": 5, "value": 100 * lv * p, "job": 0}] for lv in range(1, 6)] for p in range(1, 13)],
+        "consumesCfg": [[[{"id": SHEN_LI_ITEM, "count": lv + (p - 1) // 4}] for lv in range(1, 6)] for p in range(1, 13)]}})
+
+    spirit_levels = {
+        "consumes": [[dict(item(WARRIOR_SPIRIT_ITEM, lv))] for lv in range(1, 21)],
+        "fightGodAttr": [[{"type": 9, "value": 15 * lv}] for lv in range(1, 21)],
+        "actorAttr": [[{"type": 5, "value": 250 * lv}] for lv in range(1, 21)],
+        "warriorSpiritAppendSkillLevels": [{"nLevel": lv} for lv in (1, 5, 10, 15, 20)]}
+    stone_pos = [[{"attr": [{"type": 5, "value": 80 * lv * p}], "consumes": [item(LIFE_STONE_ITEM, lv)]}
+                  for lv in range(1, 21)] for p in range(1, 7)]
+    recycle_cfg = {str(kind): {str(lv): {"addMoney": 100 * lv, "addPoint": 5 * lv} for lv in range(1, 4)}
+                   for kind in range(1, 7)}
+    market = [{"index": 1, "award": [item(LIFE_STONES[0], 1)], "needPoint": 50, "limit": 2},
+              {"index": 2, "award": [item(LIFE_STONE_ITEM, 5)], "needPoint": 20, "limit": 0},
+              {"index": 3, "award": [item(600, 1)], "needPoint": 10, "limit": 5}]
+    write("Mars/WarriorSpiritConfig", {"WarriorSpiritConfig": {
+        "WarriorSpiritLevelConfig": spirit_levels,
+        "LiftStonePosConfig": stone_pos,
+        "LiftStonePosSuitConfig": [{"level": lv, "attr": [{"type": 5, "value": 500 * lv}]} for lv in (5, 10, 15, 20)],
+        "LiftStoneEquipAttrConfig": [{"itemId": i, "attr": [{"type": 5, "value": 300 * k}]}
+                                     for k, i in enumerate(LIFE_STONES, start=1)],
+        "LifeStoneEquipRecycle": {"RecycleBtn": [[1, 1], [1, 2], [1, 3]], "RecycleCfg": recycle_cfg,
+                                  "MaxEquipGrade": 3, "ItemMarket": market}}})
+
+
+STEPS_CN = ["一", "二", "三", "四", "五", "六", "七", "八", "九", "十"]
 
 
 # --------------------------------------------------------------------------------------------

@@ -225,6 +225,25 @@ def single_kind_rows():
     return rows
 
 
+def companion_rows():
+    """The companion's items: the fight-god items (8721 the first), the special-attribute items,
+    the illusion items, the holy-beast essences, the divine-power and war-spirit costs, the
+    life stones of the six body positions (type 87, one kind each, worn from level 60) and the
+    life-stone strengthening stone."""
+    rows = [item(8721, "战神令·麻痹", 102, 4, dup=99), item(8722, "战神令·破甲", 102, 4, dup=99),
+            item(8723, "战神令·暴击", 102, 4, dup=99)]
+    rows += [item(8730 + k, "战神秘典·%s" % STEPS[k - 1], 102, 5) for k in range(1, 4)]
+    rows += [item(8710 + k, "幻化丹·%s" % STEPS[k - 1], 102, 4, dup=99) for k in range(1, 5)]
+    rows += [item(8740 + k, "%s级兽魂精华" % k, 102, 1 + k, dup=999) for k in range(1, 4)]
+    rows += [item(8751, "神力石", 102, 4, dup=999), item(8752, "战灵精魄", 102, 4, dup=999),
+             item(8753, "命石强化石", 102, 4, dup=999)]
+    positions = ["首", "颈", "胸", "腰", "腿", "足"]
+    rows += [item(8760 + k, "%s部命石" % positions[k - 1], 87, 4, grade=1, nGodDemonType=k,
+                  conds=[{"cond": 1, "value": 60}], staitcAttrs=[{"type": HP, "value": 300 * k}])
+             for k in range(1, 7)]
+    return rows
+
+
 def consumable_rows():
     rows = [
         item(1, "神秘物品", 0), item(2, "残缺图纸", 0),
@@ -342,7 +361,7 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

@@ -100,7 +100,8 @@ struct StdMonsterRow {
   StdMonsterFlags flags;
   std::string name;
   int32_t level = 0;
-  FIELDS(monsterType, flags, name, level)
+  int32_t race = 0;  // the monster's race (the companions have their own)
+  FIELDS(monsterType, flags, name, level, race)
 };
 
 // The loaded globals; null until their modules have loaded.

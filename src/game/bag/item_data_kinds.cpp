@@ -9,7 +9,7 @@
 #include "game/collection/collection_data.h"
 #include "game/consign/consignment_type.h"
 #include "game/equipment/decompose_item_config.h"
-#include "game/mars/pet_exercise_body_config.h"
+#include "config/server/companion_tables.h"
 #include "game/pets/pets_data.h"
 #include "game/role/role_rule_tips_view.h"
 #include "game/title/title_item_table.h"

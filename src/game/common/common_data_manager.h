@@ -44,6 +44,8 @@ struct GAME_ATTRIBUTE_TYPE {
     EXTRA_ATTACK_MAX_ADD = 142,
     EXTRA_HP_ADD = 151,
     EXTRA_DEFENCE_ADD = 152,
+    // The paralysis rate (a fraction: 0.03 is 3%); the companion's refining rows carry it.
+    aDizzyRateAdd = 160,
   };
 };
 

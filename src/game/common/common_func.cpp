@@ -88,7 +88,12 @@ void ShowNotEnoughTips() {
   SystemHint::Instance->FloatingTopRightText(text);
 }
 
-int64_t CheckMoneyCount(OBJ_ATTR money_key) { return RoleData::Instance ? RoleData::Instance->GetAttr(money_key) : 0; }
+int64_t CheckMoneyCount(OBJ_ATTR money_key) {
+  if (!RoleData::Instance) return 0;
+  const int64_t held = RoleData::Instance->GetAttr(money_key);
+  if (money_key == OBJ_ATTR::ACTOR_COIN) return held + RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BIND_COIN);
+  return held;
+}
 
 }  // namespace CommonFunc
 

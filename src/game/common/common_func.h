@@ -56,7 +56,8 @@ std::vector<AwardData> ChangeDataListByParam(const std::vector<AwardEntry>& list
 std::string GetNumStr(int64_t number, bool is_short = false);
 
 // The amount of the money whose role attribute key is given (bound coin, gold, ...); 0 without a
-// role model.
+// role model. Coin (ACTOR_COIN) counts the coins and the bound coins together: a coin cost may
+// be paid with either (to be confirmed with the server).
 int64_t CheckMoneyCount(OBJ_ATTR money_key);
 
 // The common notice that the role's gold is short (a floating line; the caller sends nothing).

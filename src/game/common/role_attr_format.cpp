@@ -118,4 +118,12 @@ std::string GetProSubtraction(const std::string& a, const std::string& b) {
 
 int64_t RoleProf() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0; }
 
+AttrListF FliteMarsAttrByJob(const AttrListF& list, std::optional<int64_t> prof) {
+  const int64_t p = prof ? *prof : RoleProf();
+  AttrListF out;
+  for (const AttrEntryF& e : list)
+    if (!e.job || *e.job == 0 || *e.job == p) out.push_back(e);
+  return out;
+}
+
 }  // namespace RoleAttrFormat

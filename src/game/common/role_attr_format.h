@@ -58,6 +58,10 @@ AttrListF RoundAttrList(AttrListF list, int precision = 1);
 // "1.5" -> "2": "0.5"); a trailing "%" on b is kept. "" when either is not a number.
 std::string GetProSubtraction(const std::string& a, const std::string& b);
 
+// The profession's share of a companion's attributes: the records whose job is absent, 0 or the
+// profession, in order; without a profession, the role's own (RoleProf).
+AttrListF FliteMarsAttrByJob(const AttrListF& list, std::optional<int64_t> prof = std::nullopt);
+
 // The role's profession (1..3), 0 without a role.
 int64_t RoleProf();
 

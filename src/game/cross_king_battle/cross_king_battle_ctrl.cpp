@@ -5,6 +5,7 @@
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "game/scene/scene.h"
 #include "runtime/ui/role_head_cell.h"
 #include "protocol/cross_msg.h"
 #include "runtime/models/scene.h"
@@ -38,6 +39,10 @@ bool CrossKingBattleCtrl::IsInKingBattleScene() const {
 
 bool CrossKingBattleCtrl::IsIn3v3Scene() const {
   return Scene::Instance && Scene::Instance->GetSceneId() == k3v3SceneId;
+}
+
+bool CrossKingBattleCtrl::IsMarsFightRest() const {
+  return SceneCtrlEntry::GetSceneType() == k1v1ArenaSceneType || cross_server_state == CrossServerState::CrossTower;
 }
 
 void CrossKingBattleCtrl::SendCrossKingBattleReq(int op_type, int index) {

@@ -42,6 +42,11 @@ class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBat
   bool IsInKingBattleScene() const;
   // The role is in the 3v3 scene.
   bool IsIn3v3Scene() const;
+  // The companion rests whatever its state: in the one-on-one arena scene (by its scene type)
+  // and in the cross-server tower.
+  bool IsMarsFightRest() const;
+  // The scene type of the one-on-one arena (ours: the scene list names none).
+  static constexpr int k1v1ArenaSceneType = 31;
   // The one-on-one match is being sought.
   bool IsMatching() const { return is_matching; }
   // CSCrossKingBattleReq with the operation and its argument (each 0 when not given).

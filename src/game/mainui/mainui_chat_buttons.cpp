@@ -79,8 +79,8 @@ AnimateSprite* AddEffect(Node* parent, int effect_id, double frame, float x, flo
 }
 
 std::string MarsImage() {
-  const int state = MarsCtrl::Instance ? MarsCtrl::Instance->GetData()->GetPetCurState() : MarsData::kResting;
-  return ResPath::GetMainui(state == MarsData::kResting ? "icon_mars_off" : "icon_mars_on");
+  const int state = MarsCtrl::Instance ? MarsCtrl::Instance->GetData()->GetPetCurState() : Mars_state::FIGHT;
+  return ResPath::GetMainui(state == Mars_state::FIGHT ? "icon_mars_off" : "icon_mars_on");
 }
 
 }  // namespace
@@ -276,9 +276,9 @@ void MainuiChat::UpdateMarsIcon() {
   if (mar_icon) mar_icon->SetIconPath(MarsImage());
   if (!is_click_mars) return;
   is_click_mars = false;
-  const int state = MarsCtrl::Instance ? MarsCtrl::Instance->GetData()->GetPetCurState() : MarsData::kResting;
+  const int state = MarsCtrl::Instance ? MarsCtrl::Instance->GetData()->GetPetCurState() : Mars_state::FIGHT;
   if (SystemHint::Instance)
-    SystemHint::Instance->FloatingLayoutText(HudText("Mars", state == MarsData::kResting ? "MarsOnFight" : "MarsOffFight"));
+    SystemHint::Instance->FloatingLayoutText(HudText("Mars", state == Mars_state::FIGHT ? "MarsOnFight" : "MarsOffFight"));
 }
 
 // ---- the god-packet and red-packet buttons, the experience bubble

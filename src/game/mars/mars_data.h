@@ -1,36 +1,260 @@
 #pragma once
-// MarsData: the fighting companion as the server reports it: the companion list with each
-// one's state and the body-training level; and the companion form lookups of the item display.
-// The companion's window is available while its icon bit is on.
+// MarsData: the fighting companion as the server reports it, and what its screens read of it.
+//   - the roster: the companion records of the last list (id = row number in PetConfig, state,
+//     fight count), which of them are shown, their activation conditions and condition text;
+//   - the open test (the companion's icon bit) and the fight logic;
+//   - body refining: the level, its attribute rows, grade and star, battle power, the cost of the
+//     next level and the refining count of the reminder, the skills the level unlocks;
+//   - special attributes and fight-god items with the paralysis value;
+//   - appearance records and the set of items whose bag changes concern the companion;
+//   - the holy beast, its soul furnaces and divine power, the life stones (the parts the
+//     controller stores; their tabs read the rest).
+// Files: mars_data.cpp (roster, fight, refining rows, special attributes, appearance, consume
+// items), mars_data_refine.cpp (refining cost, the illusion-and-refining message, skills),
+// mars_data_holy_beast.cpp (holy beast, furnaces, divine power, life stones).
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "base/singleton.h"
+#include "config/server/companion_tables.h"
 #include "game/common/function_icon_flag.h"
+#include "game/common/role_attr_format.h"
 #include "game/common/view_def.h"
 #include "game/guide/fun_open_checks.h"
-#include "game/mars/pet_exercise_body_config.h"
 #include "protocol/mars_msg.h"
 
-class MarsData {
+// Companion states.
+namespace Mars_state {
+inline constexpr int NONE = 0;   // not activated
+inline constexpr int FIGHT = 1;  // fighting beside the player
+inline constexpr int REST = 2;   // resting
+}  // namespace Mars_state
+
+// Kinds of an activation condition.
+namespace Mars_cond_def {
+inline constexpr int LOGIN = 0;   // login days
+inline constexpr int VIP = 1;     // VIP grade
+inline constexpr int YB = 2;      // gold held
+inline constexpr int LEVEL = 3;   // role level
+inline constexpr int MARSID = 4;  // another companion activated
+}  // namespace Mars_cond_def
+
+// How a row's conditions join.
+namespace Mars_flat {
+inline constexpr int OR = 0;
+inline constexpr int AND = 1;
+}  // namespace Mars_flat
+
+// Operation codes of CSHolyBeastSysReq.
+namespace HolyBeastSysOperType {
+inline constexpr int ReqData = 1;         // ask for the state
+inline constexpr int UpHBLevel = 2;       // raise the holy beast
+inline constexpr int QuickFurnace = 3;    // finish a furnace at once
+inline constexpr int DrwaFAward = 4;      // extract a furnace's reward
+inline constexpr int UPDFLevel = 5;       // raise a divine-power position
+inline constexpr int BuyFurnaceCount = 6; // buy refining times
+inline constexpr int Abandon = 7;         // abandon a furnace's reward
+}  // namespace HolyBeastSysOperType
+
+// A special row of the main tab's attribute lists: a percentage with the fight-god item and the
+// special-attribute item it comes from.
+struct MarsSpecialAttrRow {
+  double value = 0;
+  int itemId = 0;
+  int itemId_special = 0;
+};
+// One row of the main tab's attribute lists: a display row or a special row; the row render
+// tells them apart by the kind it holds.
+using MarsAttrRow = std::variant<AttrShowRow, MarsSpecialAttrRow>;
+using MarsAttrRows = std::vector<MarsAttrRow>;
+
+// One parsed furnace text "end_time|monster_id|posIndex"; an idle furnace is all 0.
+struct MarsFurnaceRecord {
+  bool occupied = false;
+  int64_t end_time = 0;  // the server's message time unit
+  int monster_id = 0;
+  int posIndex = 0;  // 0: no reward yet
+};
+
+// One companion skill as the refining level has reached it.
+struct MarsSkillEntry {
+  int skillType = 0;
+  std::string skillName;
+  int icon = 0;
+  std::optional<bool> isActive;  // absent until an upgrade row of the type is reached
+  int skillLv = 0;
+  int needPetLv = 0;
+  int activeSkillId = 0;
+  int activeSkillLv = 0;
+  AttrList petAttr;
+  AttrList roleAttr;
+};
+
+class MarsData : public Singleton<MarsData> {
  public:
-  static constexpr int kResting = 1;
+  // The fixed consume item every companion set holds.
+  static constexpr int kFightGodConsumeItem = 8721;
+  // Special attribute 1 is paralysis; the paralysis rate's attribute kind.
+  static constexpr int kMaBiSpecialIndex = 1;
 
-  void SetMarsList(const SCMarsList& msg);
-  void UpdateMars(const SCMarsUpdate& msg);
-  // The body-training level, 0 when none.
-  int GetLianTiLevel() const { return lianti_level_; }
-  // The first companion's state, 1 when there is none.
-  int GetPetCurState() const { return list_.empty() ? kResting : list_.front().state; }
+  MarsData();
+  ~MarsData();
+
+  // ---- tables
+  static const PetConfigTable* GetPetConfig();
+  static const PetConfigRow* GetPetConfigRow(int row);
+  // True when a PetConfig row has that monster id.
+  static bool IsMars(int monster_id);
+
+  // ---- roster
   bool IsMarOpen() const { return IsFunctionIconOpen(FunctionIconFlag::FightGodOpen); }
+  void SetMarsList(const SCMarsList& msg);
+  void OnMarsUpdate(const SCMarsUpdate& msg);
+  const std::vector<MarsInfo>& GetPetState() const { return pet_data_list; }
+  // The shown companions, in stored order.
+  std::vector<MarsInfo> GetCanShowList() const;
+  std::vector<MarsInfo> GetPetData() const { return GetCanShowList(); }
+  // The first stored companion's state, 1 before any list.
+  int GetPetCurState() const { return pet_data_list.empty() ? Mars_state::FIGHT : pet_data_list.front().state; }
+  // (row number, row) of the first row with that monster id; (1, none) when none has it.
+  static std::pair<int, const PetConfigRow*> GetMarsIndexById(int monster_id);
+  MarsInfo GetMarsDataByIndex(int index) const;
+  int GetMarsStateById(int monster_id) const;
+  bool CanActive(int row) const;
+  int HasActiveMars() const;
+  std::string ShowLabelString(int row) const;
+  int GetLoginDay() const { return login_day; }
 
-  // The form that the item shows, or nothing.
+  // ---- fight
+  bool IsMarsFight() const;
+  void SendMarsFight() const;
+  // (free, price): without a shown companion (true, 0).
+  std::pair<bool, int> IsMarsFightFree() const;
+
+  // ---- body refining
+  int GetLianTiLevel() const { return lianti_level; }
+  static int GetMaxLevel();
+  const AttrListF* GetCurAttrCfg() const;
+  const AttrListF* GetNextAttrCfg() const;
+  int64_t getCurZhanShenBat() const;
+  int GetCurModelId() const;
+  int64_t GetMarsTotalBattlePower() const { return mars_battle_power.value_or(0); }
+  std::pair<int, int> GetGradeAndStar() const;
+  // (cost record of the next level, full): full from level N - 1 of N on.
+  std::pair<ConsumeEntry, bool> GetUpgradeConsume() const;
+  int MarsLianTiNum();
+  int GetMarsMainTiNum() const { return mars_main_mun; }
+  void SetMarsLllusionData(const SCMarsLllusionOpInfo& msg);
+  int GetMarsModelId();
+  const std::vector<MarsLllusionData>& GetLllusionDataList() const { return lllusion_data_list; }
+
+  // ---- skills
+  void InitPetSkillTypeCfg();
+  void UpdatePetSkillList();
+  const MarsSkillEntry* GetPetSkillList(int skill_type);
+  const std::map<int, MarsSkillEntry>& GetPetSkillList();
+
+  // ---- special attributes and fight-god items
+  static const std::vector<PetSpecialAttrRow>* GetPetSpecialAttrCfgList();
+  bool GetPetSpecialAttrState(int i) const;
+  int64_t countPetSpecialBat() const;
+  void InsertSpecialAttr(MarsAttrRows& list) const;
+  static const std::vector<UseFightGodItemRow>* getFightGodCfg();
+  static const UseFightGodItemRow* getFightGodItemCfg(int i);
+  void storeFightGodItemInfo(const SCUseFightGodItem& msg) { marsSkillList = msg.marsSkillList; }
+  const std::vector<MarsFightGodUse>& getMarsSkillList() const;
+  std::vector<int> getUseTime() const;
+  int64_t countFightItemBat() const;
+  static std::optional<int> getPetConfigMaBiIndex();
+  static double GetPetMaBiValue();
+  static double getLevelMaBi(const AttrListF& list);
+  double GetCurMaBiPercent() const;
+
+  // ---- appearance
+  static const std::vector<PetExerBodyTagRow>* GetModelCfg();
+  static const std::vector<PetModelInfoRow>* GetModelInfoCfg();
+  static int GetMarsActiveLv();
+  // The grade's tag; none when the grade table is missing, 1 for a grade without a row.
+  static std::optional<int> GetModelTagValue(int grade);
+  static PetModelInfoRow GetModelInfo(int grade);
+  // A copy of the tag's record (the default one when none has it) with isRole set.
+  static PetModelInfoRow GetModelInfoByTagValue(std::optional<int> tag);
+  // The illusion level row an item belongs to (its first level), or nothing.
   static std::optional<PetUnrealRow> GetMagicMarsDataByItemID(int item_id);
-  // The model row of the tag, else the default row; isRole set when it has a role.
-  static PetModelInfoRow GetModelInfoByTagValue(int tag);
+
+  // ---- consume items
+  // Builds the set; the first question builds it too, so the tables it reads are not loaded
+  // at start.
+  void InitConsumeItemids();
+  bool IsConsumeItemChange(int item_id);
+
+  // ---- holy beast, furnaces, divine power, life stones
+  void SetHolyBeastData(const SCHolyBeastData& msg);
+  void SetHolyBeastHaveExpVal(int64_t value) { have_exp_val = value; }
+  int GetHolyBeastHbLevel() const { return hb_level; }
+  int64_t GetHolyBeastHaveExpVal() const { return have_exp_val; }
+  int GetHolyBeastFreeTimes() const { return free_times; }
+  int GetHolyBeastHaveBuyTimes() const { return have_buy_times; }
+  const std::vector<std::string>& GetHolyBeastFurnaceList() const { return furnace_list; }
+  const std::vector<int32_t>& GetHolyBeastShenLiLevelList() const { return shen_li_level_list; }
+  // The divine-power level of a position (from 1); 0 for one the list lacks.
+  int GetShenLiLevel(int position) const;
+  // Parses one furnace text; a missing or non-numeric field reads 0 (with `log`, a line naming
+  // the text: the message's handler logs each text once).
+  static MarsFurnaceRecord ParseFurnace(const std::string& text, bool log = false);
+  const std::vector<int64_t>& GetLianHuaTime() const { return lian_hua_time; }
+  // Rebuilds the end times of the occupied furnaces, in furnace order.
+  void RebuildLianHuaTime();
+  void ClearLianHuaCount() { lian_hua_count = 0; }
+  void UpdateHunLunRemind();
+  // Recomputes the count of finished furnaces with a reward; logs each text that lacks a number.
+  void UpdateHunLunRemind2();
+  int ShowAllHunLuRed() const { return lian_hua_count + lian_hua_count_2; }
+  int GetLianHuaCount() const { return lian_hua_count; }
+  int GetLianHuaCount2() const { return lian_hua_count_2; }
+  void SetMarsLiveStoneData(const std::vector<int32_t>& list) { tLiveStoneList = list; }
+  // The life-stone level of a body position (1..6); 0 for one the list lacks.
+  int GetLiveStoneLevel(int position) const;
+
+  // ---- counts of the growth lines whose screens come later (0 until they do)
+  int MarsLllusionNum() const { return 0; }
+  int ShowShengShouRed() const { return 0; }
+  int ShowAllShenLiRed() const { return 0; }
+  int GetMarsZhanlingRenmind() const { return 0; }
+  int GetMarsLifeStoneRenmind() const { return 0; }
 
  private:
-  std::vector<MarsInfo> list_;
-  int lianti_level_ = 0;
+  bool CondHolds(const PetCondRow& c) const;
+
+  std::vector<MarsInfo> pet_data_list;
+  int login_day = 0;
+  int lianti_level = 0;
+  std::optional<int64_t> mars_battle_power;
+  std::set<int> consumeItemids;
+  bool consume_built_ = false;
+  int mars_model_id = 189;
+  std::vector<MarsLllusionData> lllusion_data_list;
+  int lllusion_cur_selected = 1;
+  int mars_main_mun = 0;
+  std::map<int, MarsSkillEntry> pet_skill_list;
+  std::map<int, std::map<int, PetSkillUpgradeRow>> pet_skill_type_cfg;
+  int hb_level = 0;
+  int64_t have_exp_val = 0;
+  int free_times = 0;
+  int total_buy_times = 0;
+  int have_buy_times = 0;
+  std::vector<std::string> furnace_list;
+  std::vector<int32_t> shen_li_level_list;
+  std::vector<int64_t> lian_hua_time;
+  int lian_hua_count = 0;
+  int lian_hua_count_2 = 0;
+  std::vector<int32_t> tLiveStoneList;
+  std::optional<std::vector<MarsFightGodUse>> marsSkillList;
   FunOpenCheck fun_open_check_{ViewName::Mars, [this] { return IsMarOpen(); }};
 };

@@ -8,6 +8,7 @@
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/common_struct.h"
+#include "game/role/role_pro_tips_view.h"
 #include "platform/host/game_map.h"
 #include "protocol/bag_msg.h"
 #include "runtime/net/protocol_pool.h"
@@ -83,7 +84,10 @@ void KeepUnder(RoleData& data, OBJ_ATTR cur, OBJ_ATTR max) {
 }
 }  // namespace
 
-RoleCtrl::RoleCtrl() : Singleton(this, "[RoleCtrl] Attemp to create a singleton twice !"), role_data_(std::make_unique<RoleData>()) {
+RoleCtrl::RoleCtrl()
+    : Singleton(this, "[RoleCtrl] Attemp to create a singleton twice !"),
+      role_data_(std::make_unique<RoleData>()),
+      pro_tips_view_(std::make_unique<RoleProTipsView>()) {
   if (ProtocolPool::Instance && GameNet::Instance) {
     RegisterProtocol(&RoleCtrl::OnMainRoleInfo);
     RegisterProtocol(&RoleCtrl::OnMainRoleAttr);

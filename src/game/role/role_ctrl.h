@@ -14,6 +14,7 @@
 #include "protocol/role_msg.h"
 
 class RoleData;
+class RoleProTipsView;
 
 class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
  public:
@@ -26,7 +27,10 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   static void SendFitOutEquip(int64_t series, int hand_pos);
   // Wears a bag piece of the plain equipment on the hand the worn-equipment model gives it.
   static void WearOneCommonEquip(const ItemRecord& record);
+  // The role attribute tip (the war spirit's rows and other attribute lists show in it).
+  RoleProTipsView* GetProTipsView() const { return pro_tips_view_.get(); }
 
  private:
   std::unique_ptr<RoleData> role_data_;
+  std::unique_ptr<RoleProTipsView> pro_tips_view_;
 };

@@ -141,6 +141,11 @@ void WorldObj::RefreshNameBoard() {
   else l->setString(GetVo().name);
 }
 
+void WorldObj::UpdatePetName() {
+  SceneObj::UpdatePetName();
+  RefreshNameBoard();
+}
+
 void WorldObj::DoAttack(int skill_id, int skill_level, int sound_id) {
   SceneObj::DoAttack(skill_id, skill_level, sound_id);
   ShowBody(kAttackAction);

@@ -33,6 +33,7 @@ class WorldObj : public SceneObj, public DrawObjOwner {
   void SetName(const std::string& name);
   // The name, and the tile after it for roles while role positions are shown.
   void RefreshNameBoard();
+  void UpdatePetName() override;
 
   void DoAttack(int skill_id, int skill_level, int sound_id) override;
   void DoSpecialMove(int x, int y, int speed) override;

@@ -165,6 +165,9 @@ class SceneObj {
   virtual void ChangeHp(int64_t delta);
   virtual void AddEffect(int effect_id, int effect_type, double frame_time, int loops, float scale, float offset_y);
   virtual float GetHeight() const { return 100; }
+  // A companion's shown name is made again from its owner and the companion's name; the
+  // drawing refreshes its name board. The model counts the calls.
+  virtual void UpdatePetName() { ++pet_name_updates; }
   virtual void OnClick() { selected_ = true; }
   virtual void CancelSelect() { selected_ = false; }
   bool IsSelected() const { return selected_; }
@@ -176,6 +179,7 @@ class SceneObj {
   float last_effect_scale = 0;
   float last_effect_offset_y = 0;
   int refresh_count_ = 0;
+  int pet_name_updates = 0;
   // Earliest frame-clock time of the next pick-up request for a drop.
   double next_pick_time = 0;
 

@@ -187,6 +187,18 @@ bool DecodeLoose(const WireHead& h, LooseValue& out, DecodeError& err) {
   }
 }
 
+bool DecodeNumberOrList(WireIn& in, const WireHead& h, NumberOrList& out, DecodeError& err) {
+  switch (h.kind) {
+    case WireKind::PosInt:
+      if (h.u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return Fail(err, "a number in range", h.kind);
+      out.SetNumber(static_cast<int64_t>(h.u));
+      return true;
+    case WireKind::NegInt: out.SetNumber(h.i); return true;
+    case WireKind::Array: return DecodeList(in, h, out.MutableList(), err);
+    default: return Fail(err, "a whole number or a list of whole numbers", h.kind);
+  }
+}
+
 bool Fail(DecodeError& err, const char* want, WireKind got) {
   err.what = std::string("expected ") + want + ", got " + KindName(got);
   return false;

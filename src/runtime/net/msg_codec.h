@@ -17,6 +17,11 @@
 // and fails the message like any other. A list of them (LooseList) and a map keyed by text
 // (LooseMap) are ordinary lists and maps, under the same size and depth limits.
 //
+// NumberOrList (base/number_or_list.h) packs as the integer or the array of integers it holds
+// and unpacks by the kind that arrives: an integer gives the number, an array of integers the
+// list (under the list limit); nil, a text or an array holding anything but integers fails the
+// message naming the field.
+//
 // Decoding reads the bytes straight into the message, with no tree of values in between, so a
 // message decoded again into the same object keeps the memory of its texts and lists and
 // allocates nothing. msgpack-cxx does the packing; its headers stay in msg_codec.cpp.
@@ -35,6 +40,7 @@
 #include "base/container_traits.h"
 #include "base/fields.h"
 #include "base/loose_value.h"
+#include "base/number_or_list.h"
 
 namespace netcodec {
 
@@ -208,6 +214,9 @@ void Encode(Packer& p, const T& v) {
     else if (v.IsFraction()) p.Double(v.fraction());
     else if (v.IsText()) p.Str(v.text());
     else p.Nil();
+  } else if constexpr (std::is_same_v<T, NumberOrList>) {
+    if (v.IsList()) Encode(p, v.list());
+    else p.Int(v.number());
   } else if constexpr (std::is_same_v<T, bool>) {
     p.Bool(v);
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
@@ -412,6 +421,9 @@ bool DecodeMap(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
 // A LooseValue from one value's header (out of line: it is the uncommon member).
 bool DecodeLoose(const WireHead& h, LooseValue& out, DecodeError& err);
 
+// A NumberOrList by the kind its header shows (out of line, as DecodeLoose).
+bool DecodeNumberOrList(WireIn& in, const WireHead& h, NumberOrList& out, DecodeError& err);
+
 // Scalars are read inline where the record names them; lists, maps and records are calls.
 template <class T>
 [[gnu::always_inline]] inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
@@ -431,6 +443,8 @@ template <class T>
     return DecodeMap(in, h, out, err);
   } else if constexpr (std::is_same_v<T, LooseValue>) {
     return DecodeLoose(h, out, err);
+  } else if constexpr (std::is_same_v<T, NumberOrList>) {
+    return DecodeNumberOrList(in, h, out, err);
   } else if constexpr (std::is_same_v<T, bool>) {
     if (h.kind != K::Bool) return Fail(err, "a boolean", h.kind);
     out = h.b;

@@ -147,3 +147,10 @@ void RemindManager::OnTimer() {
   for (size_t i = 0; i < n; ++i) DoRemind(names[i]);
   due_ = std::move(names);
 }
+
+void RemindManager::RefreshDoRemindList(const std::string& remind_name, int /*key*/, int64_t new_value,
+                                        int64_t need_count, int64_t old_value) {
+  const bool was = old_value >= need_count;
+  const bool is = new_value >= need_count;
+  if (was != is) DoRemind(remind_name);
+}

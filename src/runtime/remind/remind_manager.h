@@ -37,6 +37,12 @@ class RemindManager : public Singleton<RemindManager> {
   void UnRegisterCheckRemind(const std::string& remind_name);
   // Recounts the name; returns the new count.
   int DoRemind(const std::string& remind_name);
+  // A value that one count depends on changed from old_value to new_value: recounts the name
+  // when the change crosses need_count (old below it and new at or above it, or the reverse)
+  // and does nothing otherwise. For a count that depends on that value alone this is the same
+  // as a recount, without the recount's cost on every change.
+  void RefreshDoRemindList(const std::string& remind_name, int key, int64_t new_value, int64_t need_count,
+                           int64_t old_value);
   // Recounts every registered name (e.g. after the day changes).
   void DoAllRemind();
   int GetRemind(const std::string& remind_name) const;

@@ -9,6 +9,7 @@
 #include "platform/scene/director.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/xui.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 constexpr const char* kCircleEffect = "__guide_circle_effect";
@@ -35,6 +36,42 @@ UiInstanceMgr::UiInstanceMgr() : Singleton(this, "[UiInstanceMgr] Attemp to crea
 UiInstanceMgr::~UiInstanceMgr() {
   countdowns_.clear();
   CloseRewardBar();
+}
+
+namespace {
+
+// An interface effect played once (the sheet and animation of the game's interface effects:
+// "res/effect_ui/<id>.png", "effect_ui_<id>"; the game's path builder lies above this layer).
+std::unique_ptr<AnimateSprite> EffectOnce(int effect_id) {
+  const std::string id = std::to_string(effect_id);
+  auto eff = AnimateSprite::create();
+  eff->SetAnimation("res/effect_ui/" + id + ".png", "effect_ui_" + id, 1);
+  return eff;
+}
+
+}  // namespace
+
+void UiInstanceMgr::ShowEffectAnimFlyToMainPlace(int fly_effect_id, int arrive_effect_id, const std::string& hud_view,
+                                                 const std::string& icon_node_name) {
+  Node* layer = UpLayer();
+  Node* icon = ViewManager::Instance ? ViewManager::Instance->GetUiNode(hud_view, icon_node_name).first : nullptr;
+  if (!layer || !icon || !Director::Instance) return;
+  const Size screen = Director::Instance->GetWinSize();
+  const Size is = icon->getContentSize();
+  const Vec2 to = layer->convertToNodeSpace(icon->convertToWorldSpace({is.width / 2, is.height / 2}));
+  auto fly = EffectOnce(fly_effect_id);
+  fly->setPosition(screen.width / 2, screen.height / 2);
+  Node* node = layer->addChild(std::move(fly), 30);
+  ++fly_to_main_played_;
+  node->runAction(Sequence::make(MoveTo::create(kFlyToMainSeconds, to), CallFunc::create([layer = NodeRef(layer), to, arrive_effect_id] {
+                                   if (Node* l = layer.get()) {
+                                     auto arrive = EffectOnce(arrive_effect_id);
+                                     arrive->setPosition(to);
+                                     Node* a = l->addChild(std::move(arrive), 30);
+                                     a->runAction(Sequence::make(DelayTime::create(kFlyToMainSeconds), RemoveSelf::create()));
+                                   }
+                                 }),
+                                 RemoveSelf::create()));
 }
 
 void UiInstanceMgr::CreateOneCountdownView(const std::string& name, int seconds, Vec2 pos,

@@ -51,6 +51,15 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
   void AddRectEffect(Node* node);
   void DelRectEffect(Node* node);
 
+  // A reward flying to a HUD icon: the interface effect `fly_effect_id` plays once at the
+  // screen's centre while it moves to the icon that `icon_node_name` names in the HUD window
+  // `hud_view` (its OnGetUiNode answer), and on arrival `arrive_effect_id` plays there once.
+  // Nothing while the HUD has no such icon. Counted in fly_to_main_played.
+  static constexpr double kFlyToMainSeconds = 0.8;
+  void ShowEffectAnimFlyToMainPlace(int fly_effect_id, int arrive_effect_id, const std::string& hud_view,
+                                    const std::string& icon_node_name);
+  int fly_to_main_played() const { return fly_to_main_played_; }
+
   // The shared custom menu (the social feature installs the window that shows it).
   using MenuOpener = std::function<void(const std::vector<int>& entries, const ViewValue& record)>;
   void SetCustomMenuOpener(MenuOpener opener) { menu_opener_ = std::move(opener); }
@@ -76,4 +85,5 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
   std::map<std::string, Countdown> countdowns_;
   NodeRef reward_bar_;
   MenuOpener menu_opener_;
+  int fly_to_main_played_ = 0;
 };

@@ -204,15 +204,18 @@ TEST_F(Features, TheCompanionHintShowsOnceAfterATouch) {
   bar().OnClickMars();
   EXPECT_TRUE(sink().Sent<CSSetMarsState>().empty()) << "no body training yet";
   EXPECT_EQ(hint().GetHistory().back().second, Language::Instance->Text("Mars", "reqFightLv"));
-  Inject(SCMarsList{{{1, 1}}, 2});
+  Inject(SCMarsList{0, {{1, Mars_state::FIGHT, 0}}});
+  SCMarsLllusionOpInfo refined;
+  refined.mars_level = 2;
+  Inject(refined);
   EXPECT_EQ(hint().GetHistory().size(), hints + 1) << "an update without a touch shows nothing";
   bar().OnClickMars();
   ASSERT_EQ(sink().Sent<CSSetMarsState>().size(), 1u);
   EXPECT_EQ(sink().Sent<CSSetMarsState>()[0].id, 0);
-  Inject(SCMarsUpdate{1, 2});
+  Inject(SCMarsUpdate{1, Mars_state::REST, 0});
   EXPECT_EQ(hint().GetHistory().back().second, Language::Instance->Text("Mars", "MarsOffFight"));
   const size_t after = hint().GetHistory().size();
-  Inject(SCMarsUpdate{1, 1});
+  Inject(SCMarsUpdate{1, Mars_state::FIGHT, 0});
   EXPECT_EQ(hint().GetHistory().size(), after);
 }
 

@@ -92,8 +92,10 @@ TEST_F(ChatBarWorld, TheChatBarFollowsTheDevserver) {
 
 TEST_F(ChatBarWorld, TheCompanionSwitchAndTheHelpListAreAnsweredByTheDevserver) {
   ASSERT_TRUE(EnterWorld({.account = "chatbar2"})) << failure();
-  // The companion list comes from the send control; a touch switches it through the server.
-  ASSERT_TRUE(SendMsg("SCMarsList", {{"list", {{{"id", 1}, {"state", 1}}}}, {"liantiLevel", 1}}));
+  // The companion's state comes from the companion control; a touch switches it through the
+  // server.
+  const nlohmann::json fields = {{"mars_list", {{{"id", 1}, {"state", 1}, {"fight_times", 0}}}}, {"mars_level", 1}};
+  ASSERT_EQ(Control("/dev/mars?account=chatbar2&fields=" + HttpClient::UrlEncode(fields.dump())), "ok 1");
   ASSERT_TRUE(RunUntil([] { return MarsCtrl::Instance->GetData()->GetLianTiLevel() == 1; }));
   Advance(0.1);  // the list's HUD flush runs at the end of its frame
   MainUiIcon* mars = bar().GetMarsIcon();

@@ -1,0 +1,116 @@
+#include "role_mars.h"
+
+#include <stdexcept>
+
+#include "base/fields_json.h"
+#include "frame.h"
+#include "runtime/models/obj_attr.h"
+
+namespace {
+
+constexpr int kCompanions = 2;
+constexpr int kLiveStonePositions = 6;
+
+// Whether the object names any field of T.
+template <class T>
+bool NamesAny(const nlohmann::json& j) {
+  for (std::string_view name : T::field_names())
+    if (j.contains(std::string(name))) return true;
+  return false;
+}
+
+// Merges the fields of T that the object names into `out`; true when it named any.
+template <class T>
+bool MergeInto(const nlohmann::json& j, T& out) {
+  if (!NamesAny<T>(j)) return false;
+  refl::FromJson(j, out, "mars");
+  return true;
+}
+
+}  // namespace
+
+RoleMars RoleMars::Starting(const std::optional<nlohmann::json>& scenario) {
+  RoleMars r;
+  for (int id = 1; id <= kCompanions; ++id) r.list.mars_list.push_back({id, 0, 0});
+  r.refine.mars_level = 0;
+  r.refine.model_id = 0;
+  r.refine.lllusion_data_list.emplace();
+  r.live_stone.tLiveStoneList.assign(kLiveStonePositions, 0);
+  r.zhanling_attr.tSuitAttrLevel = {{5, 1200}, {9, 80}};
+  if (scenario) r.Merge(*scenario);
+  return r;
+}
+
+RoleMars::Merged RoleMars::Merge(const nlohmann::json& fields) {
+  if (!fields.is_object()) throw std::runtime_error("mars is not an object");
+  Merged m;
+  if (MergeInto(fields, list)) m.frames.push_back(Frame(list));
+  if (MergeInto(fields, refine)) m.frames.push_back(RefineFrame());
+  if (MergeInto(fields, fight_god)) m.frames.push_back(Frame(fight_god));
+  if (MergeInto(fields, holy_beast)) m.frames.push_back(Frame(holy_beast));
+  if (MergeInto(fields, live_stone)) m.frames.push_back(Frame(live_stone));
+  MergeInto(fields, zhanling_attr);
+  auto number = [&](const char* key, int64_t& out) {
+    if (!fields.contains(key)) return false;
+    if (!fields[key].is_number_integer()) throw std::runtime_error(std::string("mars.") + key + " is no whole number");
+    out = fields[key].get<int64_t>();
+    return true;
+  };
+  if (fields.contains("fight_god_open")) {
+    if (!fields["fight_god_open"].is_boolean()) throw std::runtime_error("mars.fight_god_open is no boolean");
+    fight_god_open = fields["fight_god_open"].get<bool>();
+    m.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] = 0;  // filled by ApplyAttrs
+  }
+  if (number("warrior_spirit_lv", warrior_spirit_lv))
+    m.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_WARRIORSPIRIT_LV)] = warrior_spirit_lv;
+  if (number("fight_god_status", fight_god_status))
+    m.attrs[static_cast<int>(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS)] = fight_god_status;
+  if (number("level", level) && level > 0) m.attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = level;
+  return m;
+}
+
+void RoleMars::ApplyAttrs(std::map<int, int64_t>& attrs, std::map<int, int64_t>& other_attrs) const {
+  const int64_t bit = int64_t{1} << kIconOpenBit;
+  int64_t& flags = other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)];
+  flags = fight_god_open ? (flags | bit) : (flags & ~bit);
+  other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_WARRIORSPIRIT_LV)] = warrior_spirit_lv;
+  attrs[static_cast<int>(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS)] = fight_god_status;
+  if (level > 0) attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = level;
+}
+
+std::string RoleMars::RefineFrame() const {
+  SCMarsLllusionOpInfo out = refine;
+  out.isUpLevel = 0;
+  return Frame(out);
+}
+
+std::vector<std::string> RoleMars::LoginFrames() const { return {Frame(list), RefineFrame()}; }
+
+std::optional<std::vector<std::string>> RoleMars::Handle(const std::string& name, const nlohmann::json& f) {
+  if (name == "CSMarsOperate") {
+    // Operation 0 asks for everything; the others (refining) are the scenario's to answer.
+    if (f.value("opType", 0) != 0) return std::vector<std::string>{};
+    return std::vector<std::string>{Frame(list), RefineFrame(), Frame(fight_god), Frame(holy_beast), Frame(live_stone)};
+  }
+  if (name == "CSGetMarsList") return std::vector<std::string>{Frame(list)};
+  if (name == "CSSetMarsState") {
+    const int id = f.value("id", -1) + 1;
+    for (MarsInfo& m : list.mars_list) {
+      if (m.id != id) continue;
+      if (m.state != 0) m.state = m.state == 1 ? 2 : 1;
+      SCMarsUpdate update;
+      update.id = m.id;
+      update.state = m.state;
+      update.fight_times = m.fight_times;
+      return std::vector<std::string>{Frame(update)};
+    }
+    return std::vector<std::string>{};
+  }
+  if (name == "CSMarsSkillUse") {
+    SCMarsSkillCdTime cd;
+    cd.cd_time = kSkillCd;
+    return std::vector<std::string>{Frame(cd)};
+  }
+  if (name == "CSMarsZhanlingAttr") return std::vector<std::string>{Frame(zhanling_attr)};
+  return std::nullopt;
+}

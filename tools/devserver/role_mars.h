@@ -1,0 +1,64 @@
+#pragma once
+// A role's fighting companion as the devserver keeps it, scripted and without game rules: the two
+// companions (not activated), the refining level, appearance, illusions and battle power, the holy
+// beast with its furnaces and divine power, the six life-stone levels, the fight-god uses and the
+// war spirit's attribute rows; and the role attributes the companion reads: the companion's icon
+// bit, the war-spirit level and the fight-god status.
+//
+// A scenario's "mars" object sets any of it for every new role, with the keys the messages name
+// their fields ("mars_list", "mars_level", "furnace_list", "tLiveStoneList", "tSuitAttrLevel",
+// ...) and "fight_god_open" (the icon bit, false by default), "warrior_spirit_lv",
+// "fight_god_status" and "level" for the attributes. /dev/mars merges the same keys into a role's
+// state.
+//
+// Answers: CSMarsOperate {0} the whole state (list, refining with isUpLevel 0, fight-god uses,
+// holy beast, life stones); CSGetMarsList the list; CSSetMarsState {id} the companion at row id + 1
+// switched between fighting (1) and resting (2), one not activated stays so; CSMarsSkillUse a
+// 10 s cooldown; CSMarsZhanlingAttr the attribute rows.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/mars_msg.h"
+
+struct RoleMars {
+  static constexpr int kSkillCd = 10;
+  // The companion's bit of ACTOR_ICON_OPEN_FLAG (the client's FunctionIconFlag::FightGodOpen).
+  static constexpr int kIconOpenBit = 1;
+
+  SCMarsList list;
+  SCMarsLllusionOpInfo refine;
+  SCHolyBeastData holy_beast;
+  SCMarsLiveStoneLevel live_stone;
+  SCUseFightGodItem fight_god;
+  SCMarsZhanlingAttr zhanling_attr;
+  bool fight_god_open = false;
+  int64_t warrior_spirit_lv = 0;
+  int64_t fight_god_status = 0;
+  int64_t level = 0;  // 0: the role's own
+
+  // What a merge changed: the frames that carry it and the attributes to send (by number).
+  struct Merged {
+    std::vector<std::string> frames;
+    std::map<int, int64_t> attrs, other_attrs;
+  };
+
+  // The defaults, then the scenario's "mars" object when it has one (throws std::runtime_error
+  // naming a field that does not fit).
+  static RoleMars Starting(const std::optional<nlohmann::json>& scenario);
+  Merged Merge(const nlohmann::json& fields);
+  // A new role's attributes as the state says (the icon bit is set or cleared).
+  void ApplyAttrs(std::map<int, int64_t>& attrs, std::map<int, int64_t>& other_attrs) const;
+
+  // After the main role's information: the list and the refining (isUpLevel 0).
+  std::vector<std::string> LoginFrames() const;
+  // The answer of a companion request; nothing for another name.
+  std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields);
+
+ private:
+  std::string RefineFrame() const;
+};
