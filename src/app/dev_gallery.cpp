@@ -277,6 +277,11 @@ void DevGallery::Restore() {
   if (!AskControls(stage_->restore)) return;
   if (!control_failed_.empty()) ErrorLog("[DevGallery] ", shots_[next_ - 1].view_name, ": ", control_failed_);
   if (control_failed_.empty() && stage_->restored && !stage_->restored() && ++frames_ < kLoadFrames) return;
+  // What the restore makes the world open by itself (the quick-equip popup after a level change
+  // offers the bag's equipment again) comes within a few frames: it is closed before the next
+  // window, so no stage leaves it to the pictures after or to the end.
+  if (++restore_settle_ < kSettleFrames) return;
+  CloseOthers();
   stage_ = nullptr;
   state_ = State::Next;
 }
@@ -396,6 +401,7 @@ void DevGallery::EndShot(std::string reason) {
     control_waiting_ = false;
     control_failed_.clear();
     frames_ = 0;
+    restore_settle_ = 0;
     state_ = State::Restoring;
   } else if (shot.last_of_view) {
     stage_ = nullptr;

@@ -57,7 +57,8 @@ class DevGallery : public RunObj {
  public:
   // Frames a window may take to open, load and flush before it is given up.
   static constexpr int kLoadFrames = 300;
-  // Frames the world has to settle after the road, before the first window.
+  // Frames the world has to settle after the road, before the first window, and after a
+  // stage's restore, before the next.
   static constexpr int kSettleFrames = 30;
 
   struct Entry {
@@ -130,6 +131,7 @@ class DevGallery : public RunObj {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the gallery
   State state_ = State::WaitWorld;
   int frames_ = 0;
+  int restore_settle_ = 0;  // frames since the restored state held
   std::vector<Shot> shots_;
   size_t next_ = 0;
   Entry current_;

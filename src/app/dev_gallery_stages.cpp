@@ -548,13 +548,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 120 && ItemData::Instance &&
                ItemData::Instance->GetItemNumInBagById(350) >= 10;
       },
-      // The level changes offer the bag's equipment again (the quick-equip popup): closed here,
-      // so the next window starts from a clear screen.
       .restored = [] {
-        if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::KeyEquip)) {
-          ViewManager::Instance->Close(ViewName::KeyEquip);
-          return false;
-        }
         return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(350) == 0 && RoleData::Instance &&
                RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       }};
@@ -675,12 +669,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       .controls = {achieve_level},
       .restore = {new_level},
       .ready = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 70; },
-      // The level changes offer the bag's equipment again (the quick-equip popup): closed here.
       .restored = [] {
-        if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::KeyEquip)) {
-          ViewManager::Instance->Close(ViewName::KeyEquip);
-          return false;
-        }
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       }};
   // The achievement hint names one of the listed achievements; the gallery's close leaves its

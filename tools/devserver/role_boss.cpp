@@ -73,6 +73,8 @@ std::optional<std::string> RoleBoss::WorldBossRanking(int scene_id, const std::s
   info.myRank = 2;
   info.rankList = {MsgBossHurtRow{"战神", 5000}, MsgBossHurtRow{role_name, 1200}, MsgBossHurtRow{"路人", 300}};
   return Frame(info);
+}
+
 bool RoleBoss::IsBossScene(int scene_id) {
   if (scene_id == 0) return false;
   for (const DevBoss& b : DevBosses())
