@@ -84,6 +84,10 @@ void CountryPosRender::SetRemindVisible(bool shown) {
   if (Node* dot = Find(node_t_list, nodes_.dot)) dot->setVisible(shown);
 }
 
+CountryPosRender::CountryPosRender(const Nodes& nodes) : nodes_(nodes) {
+  SetSelectEffectImage(ResPath::GetStrengthPath(nodes_.highlight));
+}
+
 void CountryPosRender::CreateChild() {
   BaseRender::CreateChild();
   Layout* v = GetView();
@@ -104,20 +108,6 @@ void CountryPosRender::OnFlush() {
   if (auto* name = dynamic_cast<Label*>(Find(node_t_list, nodes_.name))) name->setString(cfg ? cfg->name : std::string());
   if (auto* level = dynamic_cast<Label*>(Find(node_t_list, nodes_.level)))
     level->setString(Language::Instance ? Language::Instance->Format("EquipSys", nodes_.level_key, Level(p->slot)) : "");
-}
-
-void CountryPosRender::CreateSelectEffect() {
-  Layout* v = GetView();
-  if (!v) {
-    ErrorLog("BaseRender:CreateSelectEffect fail");
-    return;
-  }
-  const Size s = v->getContentSize();
-  highlight_ = v->addChild(XUI::CreateImageViewScale9(0, 0, s.width, s.height, ResPath::GetStrengthPath(nodes_.highlight)), 99);
-}
-
-void CountryPosRender::OnSelectChange(bool is_select) {
-  if (Node* h = highlight_.get()) h->setVisible(is_select);
 }
 
 JueXingEquipListRender::JueXingEquipListRender()

@@ -52,7 +52,7 @@ class CountryPosRender : public BaseRender {
     const char* highlight;  // newStrength image of the selection
     float cell_scale;
   };
-  explicit CountryPosRender(const Nodes& nodes) : nodes_(nodes) {}
+  explicit CountryPosRender(const Nodes& nodes);
   void SetRemindVisible(bool shown);
   bool HasRed() const { return hasRed_; }
   BaseCell* cell() const { return cell_.get(); }
@@ -62,13 +62,10 @@ class CountryPosRender : public BaseRender {
   virtual int Level(int slot) const = 0;
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override;
-  void OnSelectChange(bool is_select) override;
 
  private:
   Nodes nodes_;
   std::unique_ptr<BaseCell> cell_;
-  NodeRef highlight_;
   bool hasRed_ = false;
 };
 

@@ -65,6 +65,9 @@ void SetLabel(Node* node, const std::string& text) {
 // name, its advance level (read at the worn record's position id, as the details and the
 // requests use it) and its dot.
 class EquipListCellRender : public BaseRender {
+ public:
+  EquipListCellRender() { SetSelectEffectImage(ResPath::GetStrengthPath("select_qh")); }
+
  protected:
   void CreateChild() override {
     BaseRender::CreateChild();
@@ -99,18 +102,6 @@ class EquipListCellRender : public BaseRender {
     SetLabel(node_t_list["text_progress_name"].get(), name);
     if (cell_) cell_->SetCellBg(icon > 0 ? ResPath::GetItem(icon) : std::string());
   }
-  void CreateSelectEffect() override {
-    Layout* v = GetView();
-    if (!v) {
-      ErrorLog("BaseRender:CreateSelectEffect fail");
-      return;
-    }
-    const Size s = v->getContentSize();
-    highlight_ = v->addChild(XUI::CreateImageViewScale9(0, 0, s.width, s.height, ResPath::GetStrengthPath("select_qh")), 99);
-  }
-  void OnSelectChange(bool is_select) override {
-    if (Node* h = highlight_.get()) h->setVisible(is_select);
-  }
 
  public:
   void SetRemindVisible(bool shown) {
@@ -121,7 +112,6 @@ class EquipListCellRender : public BaseRender {
 
  private:
   std::unique_ptr<BaseCell> cell_;
-  NodeRef highlight_;
   bool hasRed_ = false;
 };
 

@@ -84,7 +84,7 @@ std::pair<std::string, int> PositionNameAndIcon(int item_type, int pos) {
 // its name, its level and its dot. Drawing writes the dot into the window's flags.
 class ItemCellRender : public BaseRender {
  public:
-  explicit ItemCellRender(EquipSysView* view) : view_(view) {}
+  explicit ItemCellRender(EquipSysView* view) : view_(view) { SetSelectEffectImage(ResPath::GetStrengthPath("select_qh")); }
 
  protected:
   void CreateChild() override {
@@ -123,23 +123,10 @@ class ItemCellRender : public BaseRender {
       view_->curZhuang_RedList[static_cast<size_t>(p->qianghuaId)] = dot;
     }
   }
-  void CreateSelectEffect() override {
-    Layout* v = GetView();
-    if (!v) {
-      ErrorLog("BaseRender:CreateSelectEffect fail");
-      return;
-    }
-    const Size s = v->getContentSize();
-    highlight_ = v->addChild(XUI::CreateImageViewScale9(0, 0, s.width, s.height, ResPath::GetStrengthPath("select_qh")), 99);
-  }
-  void OnSelectChange(bool is_select) override {
-    if (Node* h = highlight_.get()) h->setVisible(is_select);
-  }
 
  private:
   EquipSysView* view_;
   std::unique_ptr<BaseCell> cell_;
-  NodeRef highlight_;
 };
 
 // A cost as the cost cells read it.

@@ -9,12 +9,12 @@
 #include "runtime/ui/ui_services.h"
 
 namespace {
+constexpr const char* kSelectEffectImage = "res/xui/common/select_effect.png";
 std::function<std::optional<BaseCell::ItemShow>(int)> g_item_lookup;
 std::vector<std::function<std::optional<CellItem>(const ViewValue&)>>& ItemReaders() {
   static std::vector<std::function<std::optional<CellItem>(const ViewValue&)>> readers;
   return readers;
 }
-constexpr const char* kSelectEffectImage = "res/xui/common/select_effect.png";
 
 // Renders waiting for their first build, oldest first; the per-frame quest runs while any wait.
 struct StepPool {
@@ -142,7 +142,8 @@ void BaseRender::CreateSelectEffect() {
   Node* v = view_.get();
   if (!v) return;
   const Size s = v->getContentSize();
-  auto frame = XUI::CreateImageViewScale9(0, 0, s.width, s.height, kSelectEffectImage, Rect(10, 10, 10, 10));
+  auto frame = select_image_ ? XUI::CreateImageViewScale9(0, 0, s.width, s.height, select_image_->path, select_image_->cap_insets)
+                             : XUI::CreateImageViewScale9(0, 0, s.width, s.height, kSelectEffectImage, Rect(10, 10, 10, 10));
   frame->setName("select_effect");
   select_effect_ = v->addChild(std::move(frame), 99);
 }

@@ -77,6 +77,11 @@ class BaseRender {
  protected:
   virtual void CreateChild();
   virtual void OnFlush() {}
+  // The selection frame the default CreateSelectEffect makes over the whole cell (nine-slice);
+  // the common "select_effect" unless a render names its own.
+  void SetSelectEffectImage(std::string path, Rect cap_insets = {}) {
+    select_image_ = std::make_unique<SelectImage>(SelectImage{std::move(path), cap_insets});
+  }
   virtual void CreateSelectEffect();
   virtual void OnSelectChange(bool /*is_select*/) {}
   virtual void OnClick();
@@ -87,6 +92,11 @@ class BaseRender {
   std::unique_ptr<Layout> own_view_;
   NodeRef view_;
   NodeRef select_effect_;
+  struct SelectImage {
+    std::string path;
+    Rect cap_insets;
+  };
+  std::unique_ptr<SelectImage> select_image_;  // null: the common frame
   std::optional<LayoutRecord> ui_config_;
   ClickCallback click_cb_;
   int index_ = 0;
