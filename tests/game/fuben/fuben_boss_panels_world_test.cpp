@@ -55,16 +55,16 @@ class BossPanelsWorld : public WorldFixture {
   int home_ = 0;
 };
 
-TEST_F(BossPanelsWorld, TheWorldBossPanelShowsThePushedRankingAndClosesOnTheWayBack) {
+TEST_F(BossPanelsWorld, TheWorldBossPanelShowsTheScenesRankingAndClosesOnTheWayBack) {
   Enter("bosspanel1");
   GoTo(kWorldBossScene);
   CommonBossLeftView& panel = *Ctrl().common_boss_left_view;
   ASSERT_TRUE(RunUntil([&] { return panel.IsOpen() && panel.GetRankList() != nullptr; }));
-  ASSERT_TRUE(SendMsg("SCWorldBossInfo", {{"msgType", 4}, {"myHurt", 321}, {"myRank", 2},
-                                          {"rankList", {{{"name", "甲"}, {"hurt", 900}}, {{"name", "乙"}, {"hurt", 321}}}}}));
-  ASSERT_TRUE(RunUntil([&] { return panel.GetRankList()->GetCount() == 2 && RowW(panel.GetRankList(), 2, "text_name"); }));
-  EXPECT_EQ(LabelOf(panel.GetWidget("text_myhurt")), "321");
-  EXPECT_EQ(LabelOf(RowW(panel.GetRankList(), 1, "text_name")), "甲");
+  // The devserver sends the scene's ranking (three rows, the role second at 1200) every 3 s while
+  // the role stays; a pushed ranking would be overwritten by the next one.
+  ASSERT_TRUE(RunUntil([&] { return panel.GetRankList()->GetCount() == 3 && RowW(panel.GetRankList(), 3, "text_name"); }));
+  EXPECT_EQ(LabelOf(panel.GetWidget("text_myhurt")), "1200");
+  EXPECT_EQ(LabelOf(RowW(panel.GetRankList(), 1, "text_name")), "战神");
 
   BossCtrl::ReqWorldBossBack();
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == home_; }));
