@@ -94,7 +94,7 @@ std::vector<std::string> CheckEffectConfig(const EffectConfig& t) {
   for (const auto& [effect, q] : f.effectQuality)
     if (!f.effectOffsetY.count(effect)) bad.push_back(Str("pillar ", effect, " has no effectOffsetY"));
   for (const ShowEffByQuaRow& row : f.showEffByQua)
-    if (row.openDayRange.size() != 2) bad.push_back("showEffByQua row without {first, last}");
+    if (row.openDayRange.size() != 2) bad.emplace_back("showEffByQua row without {first, last}");
   for (const auto& [name, table] : {std::pair{"MainuiEffect", &t.MainuiEffect}, {"ViewEffectUI", &t.ViewEffectUI},
                                     {"SceneObjEffect", &t.SceneObjEffect}})
     for (const auto& [key, id] : *table)
