@@ -444,13 +444,24 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   if (!some) sortChildren();
   const size_t count = some ? some->size() : children_.size();
   auto child_at = [&](size_t k) { return some ? (*some)[k] : children_[k].get(); };
+  // The nodes lie apart on the heap and the visit waits on each child's first read: asking for
+  // all of them now overlaps those waits, a large share of the frame in a big scene.
+  for (size_t k = 0; k < count; ++k) {
+    const Node* c = child_at(k);
+    __builtin_prefetch(&c->visible_);
+    __builtin_prefetch(&c->z_order_);
+  }
   // This subtree's extent in this node's space: children's extents through their transforms,
   // own commands by their covered area. A hidden child whose extent is stale keeps this node
-  // from caching (it may show again anywhere).
+  // from caching (it may show again anywhere). A subtree whose extent is still valid on entry
+  // draws where it drew (nothing inside changed, or this node would have been marked), so its
+  // extent is kept rather than measured again: most of the scene, most frames.
+  const bool keep_bounds = bounds_valid_ && !some;
   Extent ext;
-  bool complete = true;
+  bool complete = !keep_bounds;
   auto visit_child = [&](Node* c) {
     c->visit(list, world, opacity, gray, child_clip);
+    if (keep_bounds) return;
     if (!c->visible_) {
       complete = complete && c->bounds_valid_;
       return;
@@ -480,6 +491,9 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   }
   for (; i < count; ++i) visit_child(child_at(i));
   drawAfterChildren(list, world, opacity);
+  // A kept extent stays as it was; a node marked while it was visited (a draw that changed
+  // something inside) stays invalid and is measured at its next visit.
+  if (keep_bounds) return;
   // A subtree that draws nothing yet is not cached, so the first thing drawn there is never
   // missed; nor is one that leaves children out (they may come into view anywhere).
   bounds_valid_ = complete && ext.any && !some;
