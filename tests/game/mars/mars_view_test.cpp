@@ -521,6 +521,27 @@ TEST_F(MarsViewTest, SkillStepsAndDescriptions) {
   EXPECT_EQ(model().GetMarsModelId(), (*PetConfig)[0].tagValue);
 }
 
+TEST_F(MarsViewTest, TheCostItemInTheBagAndTheFirstCompanionsState) {
+  auto body = std::make_shared<PetExerciseBodyTable>(*PetExerciseBodyConfig);
+  body->ExerBodyCfg[1].consumes = {{0, 561, 2, std::nullopt}};
+  body->ExerBodyCfg[2].consumes.clear();
+  PetExerciseBodyConfig = body;
+  SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
+  ItemRecord potion;
+  potion.item_id = 561;
+  potion.series = 90;
+  potion.num = 3;
+  items_->AddOneItem(potion);
+  Refine(1);
+  EXPECT_EQ(model().MarsLianTiBagNum(), 3);
+  Refine(2);
+  EXPECT_EQ(model().MarsLianTiBagNum(), 0) << "a cost without an item";
+  EXPECT_EQ(model().IsMarsMainActive(), Mars_state::FIGHT);
+  List({});
+  EXPECT_EQ(model().IsMarsMainActive(), 0) << "no companion shown";
+  EXPECT_FALSE(model().IsRemindRoleLevel());
+}
+
 TEST_F(MarsViewTest, TheSkillTipsWindow) {
   MarsSkillTips tips;
   tips.is_async_load = false;
