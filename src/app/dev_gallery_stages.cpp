@@ -699,5 +699,32 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         MarsCtrl::Instance->OnOpenAnnexPro();
         return true;
       }};
+  // The companion window from the level its row asks with the companion's bit, the first
+  // companion fighting at refining level 11 (grade 2, one star) with the paralysis special
+  // attribute active; the restore puts the bit, the companion and the level back.
+  auto mars = [](const std::string& fields) { return "mars?fields=" + HttpClient::UrlEncode(fields); };
+  const std::string special_attr = [](int on) {
+    return "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_PET_SPECIAL_ATTR)) +
+                                                 "\":" + std::to_string(on) + "}");
+  }(1);
+  const std::string no_special_attr = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_PET_SPECIAL_ATTR)) + "\":0}");
+  const GalleryStage mars_stage = {
+      .controls = {mars(R"({"level":60,"fight_god_open":true,"mars_list":[{"id":1,"state":1,"fight_times":0},)"
+                        R"({"id":2,"state":0,"fight_times":0}],"mars_level":11,"mars_battle_power":3300})"),
+                   special_attr},
+      .restore = {mars(R"({"fight_god_open":false,"mars_list":[{"id":1,"state":0,"fight_times":0},)"
+                       R"({"id":2,"state":0,"fight_times":0}],"mars_level":0,"mars_battle_power":0})"),
+                  no_special_attr, new_level},
+      .ready = [] {
+        const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
+        return m && m->IsMarOpen() && m->GetLianTiLevel() == 11 && m->GetPetSpecialAttrState(MarsData::kMaBiSpecialIndex);
+      },
+      .restored = [] {
+        const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
+        return m && !m->IsMarOpen() && m->GetLianTiLevel() == 0 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      }};
+  stages[ViewName::Mars] = mars_stage;
+  stages[ViewName::MarsAllPro] = mars_stage;
   return stages;
 }

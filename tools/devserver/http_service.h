@@ -56,7 +56,8 @@
 //   GET  /dev/mars?account=A&fields=J             merges J (the keys of a scenario's "mars":
 //                                                the companion messages' fields and
 //                                                "fight_god_open", "warrior_spirit_lv",
-//                                                "fight_god_status", "level") into the companion
+//                                                "fight_god_status", "level", "refine_top",
+//                                                "battle_power_per_level", "appearance") into the companion
 //                                                of the role A plays and sends the messages and
 //                                                attributes that carry what changed -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as

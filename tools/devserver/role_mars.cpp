@@ -66,6 +66,26 @@ RoleMars::Merged RoleMars::Merge(const nlohmann::json& fields) {
   if (number("fight_god_status", fight_god_status))
     m.attrs[static_cast<int>(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS)] = fight_god_status;
   if (number("level", level) && level > 0) m.attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = level;
+  int64_t top = refine_top;
+  if (number("refine_top", top)) {
+    if (top < 0) throw std::runtime_error("mars.refine_top is below 0");
+    refine_top = static_cast<int>(top);
+  }
+  number("battle_power_per_level", battle_power_per_level);
+  if (fields.contains("appearance")) {
+    const nlohmann::json& a = fields["appearance"];
+    if (!a.is_object()) throw std::runtime_error("mars.appearance is not an object");
+    for (const auto& [key, tag] : a.items()) {
+      if (!tag.is_number_integer()) throw std::runtime_error("mars.appearance." + key + " is no whole number");
+      int index = 0;
+      try {
+        index = std::stoi(key);
+      } catch (const std::exception&) {
+        throw std::runtime_error("mars.appearance key " + key + " is no number");
+      }
+      appearance[index] = tag.get<int>();
+    }
+  }
   return m;
 }
 
@@ -88,9 +108,34 @@ std::vector<std::string> RoleMars::LoginFrames() const { return {Frame(list), Re
 
 std::optional<std::vector<std::string>> RoleMars::Handle(const std::string& name, const nlohmann::json& f) {
   if (name == "CSMarsOperate") {
-    // Operation 0 asks for everything; the others (refining) are the scenario's to answer.
-    if (f.value("opType", 0) != 0) return std::vector<std::string>{};
-    return std::vector<std::string>{Frame(list), RefineFrame(), Frame(fight_god), Frame(holy_beast), Frame(live_stone)};
+    const int op = f.value("opType", 0);
+    if (op == 0)
+      return std::vector<std::string>{Frame(list), RefineFrame(), Frame(fight_god), Frame(holy_beast), Frame(live_stone)};
+    if (op != 1) return std::vector<std::string>{};
+    std::vector<std::string> out;
+    const int before = refine.mars_level.value_or(0);
+    const int after = before < refine_top ? before + 1 : before;
+    refine.mars_level = after;
+    refine.mars_battle_power = after * battle_power_per_level;
+    if (before == 0 && after == 1 && !list.mars_list.empty()) {
+      MarsInfo& first = list.mars_list.front();
+      first.state = 1;
+      SCMarsUpdate update;
+      update.id = first.id;
+      update.state = first.state;
+      update.fight_times = first.fight_times;
+      out.push_back(Frame(update));
+    }
+    SCMarsLllusionOpInfo answer = refine;
+    answer.isUpLevel = 1;
+    out.push_back(Frame(answer));
+    return out;
+  }
+  if (name == "CSMarsLllusionOperate") {
+    if (f.value("opType", 0) != 2) return std::vector<std::string>{};
+    auto it = appearance.find(f.value("opIndex", 0));
+    if (it != appearance.end()) refine.model_id = it->second;
+    return std::vector<std::string>{RefineFrame()};
   }
   if (name == "CSGetMarsList") return std::vector<std::string>{Frame(list)};
   if (name == "CSSetMarsState") {

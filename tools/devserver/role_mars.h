@@ -11,8 +11,15 @@
 // "fight_god_status" and "level" for the attributes. /dev/mars merges the same keys into a role's
 // state.
 //
+// Refining, charged nothing: "refine_top" (30 by default) is the highest refining level,
+// "battle_power_per_level" (300) the battle power of each level, and "appearance" maps a grade's
+// lowest level (the index of an appearance request) to the appearance tag it wears.
+//
 // Answers: CSMarsOperate {0} the whole state (list, refining with isUpLevel 0, fight-god uses,
-// holy beast, life stones); CSGetMarsList the list; CSSetMarsState {id} the companion at row id + 1
+// holy beast, life stones); CSMarsOperate {1} one refining level more up to the top (from 0 the
+// first companion starts fighting, with its SCMarsUpdate), then the refining with isUpLevel 1;
+// CSMarsLllusionOperate {2, index} the appearance the index maps to (an index without one keeps
+// the appearance), then the refining with isUpLevel 0; CSGetMarsList the list; CSSetMarsState {id} the companion at row id + 1
 // switched between fighting (1) and resting (2), one not activated stays so; CSMarsSkillUse a
 // 10 s cooldown; CSMarsZhanlingAttr the attribute rows.
 #include <cstdint>
@@ -40,6 +47,9 @@ struct RoleMars {
   int64_t warrior_spirit_lv = 0;
   int64_t fight_god_status = 0;
   int64_t level = 0;  // 0: the role's own
+  int refine_top = 30;
+  int64_t battle_power_per_level = 300;
+  std::map<int, int> appearance;  // a grade's lowest level -> its appearance tag
 
   // What a merge changed: the frames that carry it and the attributes to send (by number).
   struct Merged {

@@ -364,7 +364,15 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"crossexpedition_village", 1},
     {"wing_equip_view", 4},
     {"charge_everyday", 1},
-    {"mars_heji", 2},
+    // The companion window's tabs (the numbers of MarsCtrl's TabIndex members).
+    {"mars_main", 1},
+    {"mars_lllusion", 2},
+    {"zhan_ling", 3},
+    {"life_stone_strong", 4},
+    {"sheng_shou", 5},
+    {"hun_lu", 6},
+    {"shen_li", 7},
+    {"mars_heji", 8},
     // The guild window: the join list and creation without a guild, then the twelve member tabs.
     {"guild_join_list", 1},
     {"guild_create", 2},

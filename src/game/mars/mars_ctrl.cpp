@@ -10,6 +10,8 @@
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
+#include "game/mars/mars_view.h"
+#include "game/mars/mars_view_all_pro.h"
 #include "game/role/role_pro_tips_view.h"
 #include "protocol/mars_msg.h"
 #include "runtime/event_types.h"
@@ -46,8 +48,9 @@ MarsCtrl::MarsCtrl()
     : Singleton(this, "[ZhanjiangCtrl] Attemp to create a singleton twice !"),
       data(std::make_unique<MarsData>()),
       shop_recycle_data_(std::make_unique<CommonShopRecycleData>()) {
-  // The companion window, its divine-power tip and its all-attributes popup take their places
-  // here (window, tip, model, handlers, reminders, role, popup) as their screens come.
+  // Construction order: the window, (the divine-power tip when it comes), handlers, reminders,
+  // role bindings, the all-attributes popup.
+  view_ = std::make_unique<MarsView>();
   if (ProtocolPool::Instance && GameNet::Instance) RegisterAllProtocols();
   if (RemindManager::Instance) {
     for (const char* name : kMarsReminds)
@@ -71,9 +74,12 @@ MarsCtrl::MarsCtrl()
   if (ItemData::Instance) ItemData::Instance->NotifyDataChangeCallBack(itemdata_change_callback);
   if (EquipData::Instance) EquipData::Instance->NotifyDataChangeCallBack(equip_data_event);
   RegisterGlobalEvent(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { LoginTaskCallBack(); });
+  all_pro_view_ = std::make_unique<MarsViewAllRro>();
 }
 
 MarsCtrl::~MarsCtrl() {
+  all_pro_view_.reset();
+  view_.reset();
   if (ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(itemdata_change_callback);
   if (RoleData::Instance) {
     RoleData::Instance->UnNotifyAttrChange(role_data_event);
@@ -198,7 +204,9 @@ void MarsCtrl::ShowMainRemindImage(bool shown) {
   if (Node* img = view->GetWidget("img_remind_bg")) img->setVisible(shown);
 }
 
-void MarsCtrl::FlushMoneyColor() { FlushTab(TabIndex::mars_main, "flush_money_color"); }
+void MarsCtrl::FlushMoneyColor() {
+  if (auto* view = dynamic_cast<MarsView*>(MarsWindow())) view->FlushMoneyColor();
+}
 
 void MarsCtrl::SetShowPlayEff(int effect_id) {
   XuiBaseView* view = MarsWindow();
@@ -206,7 +214,10 @@ void MarsCtrl::SetShowPlayEff(int effect_id) {
   last_play_effect_ = effect_id;
   const Node* root = view->GetRootNode();
   const Size s = root ? root->getContentSize() : Size();
-  view->PlayUiEffect(effect_id, s.width / 2, s.height / 2);
+  if (auto* mars = dynamic_cast<MarsView*>(view))
+    mars->SetShowPlayEff(effect_id, s.width / 2, s.height / 2);
+  else
+    view->PlayUiEffect(effect_id, s.width / 2, s.height / 2);
 }
 
 void MarsCtrl::OpenShenLiTip() {

@@ -21,16 +21,19 @@
 #include "runtime/timer_quest.h"
 
 class CommonShopRecycleData;
+class MarsView;
+class MarsViewAllRro;
 
-// The companion window's tabs.
+// The companion window's tabs. A tab's number is the number of its image pair on the tab bar
+// ("mars_tab_<n>_normal"), and the bar shows them in this order.
 namespace TabIndex {
 inline constexpr int mars_main = 1;
 inline constexpr int mars_lllusion = 2;
-inline constexpr int sheng_shou = 3;
-inline constexpr int hun_lu = 4;
-inline constexpr int shen_li = 5;
-inline constexpr int zhan_ling = 6;
-inline constexpr int life_stone_strong = 7;
+inline constexpr int zhan_ling = 3;
+inline constexpr int life_stone_strong = 4;
+inline constexpr int sheng_shou = 5;
+inline constexpr int hun_lu = 6;
+inline constexpr int shen_li = 7;
 inline constexpr int mars_heji = 8;
 }  // namespace TabIndex
 
@@ -69,6 +72,8 @@ class MarsCtrl : public BaseController, public Singleton<MarsCtrl> {
   ~MarsCtrl() override;
   MarsData* GetData() const { return data.get(); }
   CommonShopRecycleData* GetShopRecycleData() const { return shop_recycle_data_.get(); }
+  MarsView* GetView() const { return view_.get(); }
+  MarsViewAllRro* GetAllProView() const { return all_pro_view_.get(); }
 
   // ---- requests (a missing argument sends 0)
   static void GetMarsList();
@@ -134,9 +139,11 @@ class MarsCtrl : public BaseController, public Singleton<MarsCtrl> {
   // The main tab's red-dot image: shown while the kept refining count is above 0 (the main tab
   // of the companion window holds it; nothing while the window is closed or lacks it).
   void ShowMainRemindImage(bool shown);
-  // The main tab redraws its coin line.
+  // The main tab redraws its coin line (only that: a coin change touches nothing else).
   static void FlushMoneyColor();
 
+  std::unique_ptr<MarsView> view_;
+  std::unique_ptr<MarsViewAllRro> all_pro_view_;
   std::unique_ptr<CommonShopRecycleData> shop_recycle_data_;
   ScopedQuest actTime_timer;
   std::shared_ptr<RoleData::AttrChangeFn> role_data_event;

@@ -96,6 +96,22 @@ struct MarsSkillEntry {
   AttrList roleAttr;
 };
 
+// A skill level as the tips read it: an entry's reached level or an upgrade row.
+struct MarsSkillStep {
+  int skillLv = 0;
+  int needPetLv = 0;  // the refining level it needs (a row's petLv)
+  int activeSkillId = 0;
+  int activeSkillLv = 0;
+  AttrList petAttr;
+  AttrList roleAttr;
+  static MarsSkillStep Of(const MarsSkillEntry& e) {
+    return {e.skillLv, e.needPetLv, e.activeSkillId, e.activeSkillLv, e.petAttr, e.roleAttr};
+  }
+  static MarsSkillStep Of(const PetSkillUpgradeRow& r) {
+    return {r.skillLv, r.petLv, r.activeSkillId, r.activeSkillLv, r.petAttr, r.roleAttr};
+  }
+};
+
 class MarsData : public Singleton<MarsData> {
  public:
   // The fixed consume item every companion set holds.
@@ -152,6 +168,11 @@ class MarsData : public Singleton<MarsData> {
   int GetMarsMainTiNum() const { return mars_main_mun; }
   void SetMarsLllusionData(const SCMarsLllusionOpInfo& msg);
   int GetMarsModelId();
+  // The bag count of the next level's cost item; 0 when the cost has no id or no count.
+  int64_t MarsLianTiBagNum() const;
+  // The first shown companion's state (Mars_state); 0 when none is shown.
+  int IsMarsMainActive() const;
+  bool IsRemindRoleLevel() const { return false; }
   const std::vector<MarsLllusionData>& GetLllusionDataList() const { return lllusion_data_list; }
 
   // ---- skills
@@ -159,6 +180,11 @@ class MarsData : public Singleton<MarsData> {
   void UpdatePetSkillList();
   const MarsSkillEntry* GetPetSkillList(int skill_type);
   const std::map<int, MarsSkillEntry>& GetPetSkillList();
+  // The next step of a skill: the next level's row for an active skill (none at its top), the
+  // entry itself for one not active, none for a type without an entry.
+  std::optional<MarsSkillStep> GetPetSkillNextCfg(int skill_type);
+  // The description of a skill step; "" without one.
+  static std::string GetPetSkillTips(const std::optional<MarsSkillStep>& step);
 
   // ---- special attributes and fight-god items
   static const std::vector<PetSpecialAttrRow>* GetPetSpecialAttrCfgList();

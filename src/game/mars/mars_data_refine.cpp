@@ -1,8 +1,38 @@
 // MarsData: the refining cost and count, the illusion-and-refining message and the skills the
 // refining level unlocks.
 #include "config/core/table_list.h"
+#include "config/text/text_tables.h"
+#include "game/bag/item_data.h"
+#include "game/common/attr_data_types.h"
 #include "game/common/common_func.h"
 #include "game/mars/mars_data.h"
+#include "runtime/models/role_data.h"
+
+namespace {
+
+std::string MarsFormat(const char* key, const std::string& a) {
+  return Language::Instance ? Language::Instance->Format("Mars", key, a) : std::string();
+}
+std::string MarsFormat(const char* key, const std::string& a, const std::string& b) {
+  return Language::Instance ? Language::Instance->Format("Mars", key, a, b) : std::string();
+}
+
+// One part of a skill's description: each display row as the plain text (name ":" value) or as
+// the rate text (name, value x 100 "%"), by the type's data kind.
+std::string SkillAttrPart(const AttrList& list, std::optional<int64_t> prof, bool only_typed, const char* rate_key,
+                          const char* plain_key) {
+  std::string out;
+  for (const AttrShowRow& row : RoleAttrFormat::FormatRoleAttrStr(RoleAttrFormat::ToAttrListF(list), prof)) {
+    if (only_typed && row.type <= 0) continue;
+    if (AttrDataTypes::Of(row.type) != AttrDataTypes::kPlainValue)
+      out += MarsFormat(rate_key, row.type_str, RoleAttrFormat::FormatAttrValue(row.value * 100) + "%");
+    else
+      out += MarsFormat(plain_key, row.type_str + ":" + row.value_str);
+  }
+  return out;
+}
+
+}  // namespace
 
 std::pair<ConsumeEntry, bool> MarsData::GetUpgradeConsume() const {
   const int top = GetMaxLevel();
@@ -37,6 +67,17 @@ int MarsData::GetMarsModelId() {
   if (mars_model_id == 0)
     if (const PetConfigRow* first = GetPetConfigRow(1)) mars_model_id = first->tagValue;
   return mars_model_id;
+}
+
+int64_t MarsData::MarsLianTiBagNum() const {
+  const ConsumeEntry cost = GetUpgradeConsume().first;
+  if (cost.id == 0 || cost.count == 0 || !ItemData::Instance) return 0;
+  return ItemData::Instance->GetItemNumInBagById(cost.id);
+}
+
+int MarsData::IsMarsMainActive() const {
+  const std::vector<MarsInfo> shown = GetPetData();
+  return shown.empty() ? 0 : shown.front().state;
 }
 
 void MarsData::InitPetSkillTypeCfg() {
@@ -83,4 +124,25 @@ const MarsSkillEntry* MarsData::GetPetSkillList(int skill_type) {
 const std::map<int, MarsSkillEntry>& MarsData::GetPetSkillList() {
   if (pet_skill_list.empty()) UpdatePetSkillList();
   return pet_skill_list;
+}
+
+std::optional<MarsSkillStep> MarsData::GetPetSkillNextCfg(int skill_type) {
+  const MarsSkillEntry* e = GetPetSkillList(skill_type);
+  if (!e) return std::nullopt;
+  if (pet_skill_type_cfg.empty()) InitPetSkillTypeCfg();
+  if (!e->isActive.value_or(false)) return MarsSkillStep::Of(*e);
+  auto type = pet_skill_type_cfg.find(skill_type);
+  if (type == pet_skill_type_cfg.end()) return std::nullopt;
+  auto next = type->second.find(e->skillLv + 1);
+  if (next == type->second.end()) return std::nullopt;
+  return MarsSkillStep::Of(next->second);
+}
+
+std::string MarsData::GetPetSkillTips(const std::optional<MarsSkillStep>& step) {
+  if (!step) return "";
+  if (step->activeSkillId > 0 && step->activeSkillLv > 0)
+    return Language::Instance ? Language::Instance->Format("Mars", "MarsSkillTips06", step->activeSkillLv) : std::string();
+  const int64_t prof = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0;
+  return SkillAttrPart(step->roleAttr, prof, true, "MarsSkillTips10", "MarsSkillTips07") + "{newline}" +
+         SkillAttrPart(step->petAttr, std::nullopt, false, "MarsSkillTips11", "MarsSkillTips08");
 }

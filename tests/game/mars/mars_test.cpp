@@ -72,6 +72,7 @@ class MarsTest : public MainuiHost {
     tips_ = std::make_unique<RoleProTipsView>();
     ViewManager::Instance->UnRegisterView(ViewName::MainUi);
     hud_ = std::make_unique<FlushLog>(ViewName::MainUi);
+    ViewManager::Instance->UnRegisterView(ViewName::Mars);
     win_ = std::make_unique<FlushLog>(ViewName::Mars);
     SetAttr(OBJ_ATTR::CREATURE_LEVEL, 60);
     SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
@@ -331,9 +332,9 @@ TEST_F(MarsTest, HandlersFlushRecountAndRefreshTheHud) {
   SCHolyBeastData hb;
   hb.hb_level = 2;
   Inject(hb);
-  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"3:all", "4:all", "5:all"}));
+  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"5:all", "6:all", "7:all"}));
   Inject(SCMarsLiveStoneLevel{{1, 2, 3}});
-  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"7:all"}));
+  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"4:all"}));
   EXPECT_EQ(model().GetLiveStoneLevel(3), 3);
   EXPECT_EQ(model().GetLiveStoneLevel(6), 0) << "a position the list lacks";
   Inject(SCMarsPromptBox{});
@@ -442,10 +443,10 @@ TEST_F(MarsTest, BagAndEquipmentReactions) {
   god.num = 1;
   items_->AddOneItem(god);
   RunFrames(2);
-  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"1:all", "4:all", "5:all"}));
+  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"1:all", "6:all", "7:all"}));
   equips_->SetDataList({});
   RunFrames(2);
-  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"6:all", "2:all"}));
+  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"3:all", "2:all"}));
 }
 
 TEST_F(MarsTest, TheFurnaceTimerRunsWhileAFurnaceRefines) {
@@ -494,7 +495,7 @@ TEST_F(MarsTest, TheCoinChangeRecountsOnlyAcrossTheCost) {
   win_->Take();
   SetAttr(OBJ_ATTR::ACTOR_COIN, 1500);
   EXPECT_EQ(reminds().GetRemind(RemindName::Mars), 0);
-  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"1:flush_money_color"}));
+  EXPECT_TRUE(win_->Take().empty()) << "the coin line is redrawn by a call, not by a flush of the tab";
   SetAttr(OBJ_ATTR::ACTOR_COIN, 2500);
   EXPECT_EQ(reminds().GetRemind(RemindName::Mars), 1) << "crossed upward";
   SetAttr(OBJ_ATTR::ACTOR_COIN, 500);
@@ -503,7 +504,7 @@ TEST_F(MarsTest, TheCoinChangeRecountsOnlyAcrossTheCost) {
   win_->Take();
   SetAttr(OBJ_ATTR::ACTOR_COIN, 900000);
   EXPECT_EQ(reminds().GetRemind(RemindName::Mars), 0) << "full: no re-check";
-  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"1:flush_money_color"})) << "the coin line still redraws";
+  EXPECT_TRUE(win_->Take().empty()) << "no flush of the tab at the top either";
 }
 
 TEST_F(MarsTest, WarSpiritCellAndTheInvitationTip) {

@@ -1,9 +1,12 @@
 // The companion against the devserver on the world fixture, with the development scenario: the
 // state asked at login, the reminders, the chat bar's companion switch, the war-spirit cell with
-// its cooldown, the war-spirit invitation with the role attribute tip, and a body the codec
-// refuses.
+// its cooldown, the war-spirit invitation with the role attribute tip, a body the codec refuses,
+// and the companion window from the HUD icon: activation, refining into grade 2 and wearing a
+// grade's appearance.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,11 +14,19 @@
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_skill_item.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mars/mars_ctrl.h"
+#include "game/mars/mars_view.h"
+#include "platform/render/software_renderer.h"
+#include "platform/scene/director.h"
+#include "platform/scene/label.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/ui/xui.h"
 #include "game/role/role_pro_tips_view.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
@@ -104,6 +115,100 @@ TEST_F(MarsWorld, WithoutTheIconBitEveryCountIsZero) {
   for (const char* name : {RemindName::Mars, RemindName::MarsLianTi, RemindName::ShengShou, RemindName::ShenLi,
                            RemindName::HunLu, RemindName::MarZhanling, RemindName::MarZhanlingUpgrade})
     EXPECT_EQ(Remind(name), 0) << name;
+}
+
+TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
+  // The scenario's role of level 60 gets no new role's welcome: the world is there once entered.
+  ASSERT_TRUE(EnterWorld({.account = "mars3", .scenario = DevScenario()})) << failure();
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  Director::Instance->SetRenderer(std::move(owned));
+  ASSERT_TRUE(RunUntil([&] { return model().IsMarOpen() && model().GetPetState().size() == 2; }));
+  int sounds = 0;
+  auto kept_hook = XuiBaseView::open_close_sound_hook;
+  XuiBaseView::open_close_sound_hook = [&] {
+    ++sounds;
+    if (kept_hook) kept_hook();
+  };
+
+  // The HUD's icon "06" shows, with the group's dot: the first companion waits for activation.
+  auto icon = [&]() -> MainUiIcon* {
+    for (MainUiIcon* i : hud().GetIconbar()->top1_list())
+      if (i->GetRow() && i->GetRow()->view_name == ViewName::Mars && i->IsVisible()) return i;
+    return nullptr;
+  };
+  ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
+  ASSERT_TRUE(RunUntil([&] { return icon() != nullptr; }));
+  ASSERT_TRUE(RunUntil([&] { return RemindManager::Instance->GetRemindGroup(RemindGroupName::MarsView) > 0; }));
+  const size_t operate_before = Received("CSMarsOperate").size();
+  hud().GetIconbar()->OnClickIcon(icon());
+  MarsView& view = *MarsCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsLoadedIndex(TabIndex::mars_main) && view.GetTabbar(); }));
+  EXPECT_EQ(sounds, 1);
+  ASSERT_TRUE(RunUntil([&] { return Received("CSMarsOperate").size() > operate_before && !Received("CSGetMarsList").empty(); }));
+  EXPECT_EQ(Received("CSMarsOperate").back()["fields"]["opType"], 0);
+  EXPECT_EQ(view.GetShowIndex(), TabIndex::mars_main);
+  EXPECT_EQ(model().GetLianTiLevel(), 0);
+  for (int tab : MarsView::kTabOrder) EXPECT_TRUE(view.GetTabbar()->GetToggleOfTab(tab)) << tab;
+  ASSERT_TRUE(RunUntil([&] { return view.GetTabbar()->GetRemindByIndex(TabIndex::mars_main); })) << "the main tab's dot";
+
+  // The refining button activates: the answer plays 901 and draws grade 1 with one star.
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_main_action")));
+  ASSERT_TRUE(RunUntil([&] { return model().GetLianTiLevel() == 1; }));
+  EXPECT_EQ(Received("CSMarsOperate").back()["fields"]["opType"], 1);
+  EXPECT_EQ(MarsCtrl::Instance->last_play_effect(), MarsCtrl::kActiveSuccEffect);
+  ASSERT_TRUE(RunUntil([&] { return model().GetPetCurState() == Mars_state::FIGHT; }));
+  auto stars = [&] {
+    int n = 0;
+    for (const NodeRef& s : view.main_.stars) n += s && s->isVisible() ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(RunUntil([&] { return stars() == 1; }));
+  EXPECT_EQ(view.main_.cur_model_page, 1);
+
+  // Ten more presses reach grade 2: the page jumps to 2 and the next-page button is disabled.
+  for (int i = 0; i < 10; ++i) {
+    const int level = model().GetLianTiLevel();
+    ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_main_action")));
+    ASSERT_TRUE(RunUntil([&] { return model().GetLianTiLevel() == level + 1; })) << level;
+    // The coins fall short after a few: the item source popup opens over the window.
+    if (auto* road = ViewManager::Instance->GetView(ViewName::CommonRoadView); road && road->IsOpen())
+      ViewManager::Instance->Close(ViewName::CommonRoadView);
+  }
+  ASSERT_TRUE(RunUntil([&] { return view.main_.cur_model_page == 2 && stars() == 1; }));
+  EXPECT_EQ(MarsCtrl::Instance->last_play_effect(), MarsCtrl::kUpLevelSuccEffect);
+  auto* next_btn = dynamic_cast<Widget*>(view.GetWidget("btn_mar_right"));
+  ASSERT_NE(next_btn, nullptr);
+  EXPECT_FALSE(next_btn->isEnabled());
+  ASSERT_TRUE(view.main_.cur_attr_list && view.main_.next_attr_list);
+  EXPECT_GT(view.main_.cur_attr_list->GetCount(), 0);
+  EXPECT_GT(view.main_.next_attr_list->GetCount(), 0);
+
+  // On page 1 the appearance button wears grade 1's look; the worn mark follows the answer.
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_mar_left")));
+  ASSERT_EQ(view.main_.cur_model_page, 1);
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_mars_app")));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSMarsLllusionOperate").empty(); }));
+  const auto wear = Received("CSMarsLllusionOperate").back()["fields"];
+  EXPECT_EQ(wear["opType"], 2);
+  EXPECT_EQ(wear["opIndex"], 1);
+  EXPECT_EQ(wear["operViewType"], 1);
+  ASSERT_TRUE(RunUntil([&] { return model().GetMarsModelId() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return view.GetWidget("img_mar_tick")->isVisible(); }));
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_mar_right")));
+  EXPECT_FALSE(view.GetWidget("img_mar_tick")->isVisible()) << "grade 2's look is not worn";
+
+  // A picture of the main tab: the bar, the stars, both lists and the cost line.
+  auto file = std::filesystem::path(::testing::TempDir()) / "mars_main_tab.png";
+  if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mars_main_tab.png";
+  Step();
+  ASSERT_TRUE(soft->SavePng(file.string()));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+  auto* coins = dynamic_cast<Label*>(view.GetWidget("lbl_coin_num"));
+  ASSERT_NE(coins, nullptr);
+  EXPECT_NE(coins->getString().find('/'), std::string::npos);
+  XuiBaseView::open_close_sound_hook = kept_hook;
 }
 
 }  // namespace

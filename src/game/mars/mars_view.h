@@ -1,0 +1,162 @@
+#pragma once
+// MarsView: the companion window (view name "Mars"), made once by MarsCtrl and kept for the run.
+// The frame (mars_view.cpp) owns the eight-tab bar with its gate registration, the tab red dots
+// (kept across releases), a title per tab, the flush dispatch by tab and the success effect; it
+// hands each tab's build, flush and release to that tab's file:
+//
+//   mars_view_main.cpp        the main tab: refining grade and stars, pages of the grades'
+//                             appearances, both attribute lists, the special slots and the cost
+//   mars_view_lllusion.cpp, mars_view_zhan_ling.cpp, mars_view_life_stone.cpp,
+//   mars_view_sheng_shou.cpp, mars_view_hun_lu.cpp, mars_view_shen_li.cpp, mars_view_heji.cpp
+//                             the other tabs: their layouts are placeholder pages for now, and
+//                             their build, flush and release do nothing
+//
+// Each tab keeps its state and widget handles in its own record (main_, lllusion_, ...), so two
+// tabs never share a field.
+//
+// Flushes: "remind" (any tab index) puts the kept counts on the bar; then the flush of the tab
+// the delivery is for runs once, whatever its keys (index 0 runs none). The joint-skill tab gets
+// the delivered keys.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/common/xui_base_view.h"
+#include "game/mars/mars_ctrl.h"
+#include "runtime/event_system.h"
+
+class ListView;
+class NumberBar;
+class RoleDisplay;
+class Tabbar;
+
+class MarsView : public XuiBaseView {
+ public:
+  // The tabs in the bar's order; each tab's number is the number of its image pair.
+  static constexpr std::array<int, 8> kTabOrder = {TabIndex::mars_main,  TabIndex::mars_lllusion,     TabIndex::zhan_ling,
+                                                   TabIndex::life_stone_strong, TabIndex::sheng_shou, TabIndex::hun_lu,
+                                                   TabIndex::shen_li,    TabIndex::mars_heji};
+  static constexpr float kTabbarX = 860;
+  static constexpr float kTabbarY = 520;
+  static constexpr int kStars = 10;
+  static constexpr int kSpecialSlots = 3;
+
+  MarsView();
+  ~MarsView() override;
+
+  // ---- frame
+  // The bar's press: shows that tab.
+  void SelectTabCallback(int index);
+  // A reminder count: kept for its tab (also across releases) and drawn by a "remind" flush.
+  // Names without a tab are ignored.
+  void MarsRemindChange(const std::string& remind_name, int num);
+  // Puts the kept counts on the bar; nothing before the bar exists.
+  void FlushTabRemind();
+  // Plays a UI effect once at (x, y) of the window; nothing before the window is built.
+  void SetShowPlayEff(int eff_id, float x, float y);
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  const std::map<int, int>& GetRemindTemp() const { return remind_temp; }
+  // How many times the bar was built and the tab list was asked for (CSGetMarsList).
+  int bar_builds() const { return bar_builds_; }
+
+  // ---- main tab (mars_view_main.cpp)
+  void InitMarsViewMain();
+  void FlushMarsMainView();
+  void ReleaseMarsViewMain();
+  // The cost text and the refining button's glow; nothing while the tab is not built.
+  void FlushMoneyColor();
+  // The refining button: the item source popup of road 5 when the coins were short at the last
+  // cost redraw, then the refining request in every case.
+  void OnClickUpgradeBadge();
+  void OnPrePage();
+  void OnNextPage();
+  // Wears the shown grade's appearance; a grade without a row sends nothing.
+  void OnMarAppearance();
+  // A special slot with nothing used and nothing active leads to the gift window.
+  void OnClickPetSkillItem(int slot);
+
+  struct MainTab {
+    MainTab();
+    ~MainTab();
+    MainTab(const MainTab&) = delete;
+    MainTab& operator=(const MainTab&) = delete;
+    bool built = false;
+    int cur_model_page = 1;  // the shown grade page
+    int cache_now_jie = 1;   // the grade at the last redraw
+    int now_jie = 1;
+    int now_star = 0;
+    bool materialIsEnough = false;  // the coins covered the cost at the last cost redraw
+    double mabi_total = 0;          // the paralysis total last drawn
+    std::unique_ptr<RoleDisplay> role_display;
+    std::unique_ptr<ListView> cur_attr_list;
+    std::unique_ptr<ListView> next_attr_list;
+    std::unique_ptr<NumberBar> battle_power;
+    std::array<std::unique_ptr<NumberBar>, kSpecialSlots> slot_numbers;
+    std::unique_ptr<NumberBar> mabi_number;
+    std::array<NodeRef, kStars> stars;
+  };
+  MainTab main_;
+
+  // The tabs whose pages come with later features: their records are still empty.
+  struct LllusionTab {};
+  struct ZhanLingTab {};
+  struct LifeStoneTab {};
+  struct ShengShouTab {};
+  struct HunLuTab {};
+  struct ShenLiTab {};
+  struct HeJiTab {};
+  LllusionTab lllusion_;
+  ZhanLingTab zhan_ling_;
+  LifeStoneTab life_stone_;
+  ShengShouTab sheng_shou_;
+  HunLuTab hun_lu_;
+  ShenLiTab shen_li_;
+  HeJiTab heji_;
+
+  // ---- the other tabs (one file each)
+  void InitMarsViewLllusion();
+  void FlushMarsViewLllusion();
+  void ReleaseMarsViewLllusion();
+  void InitMarsZhanLingView();
+  void FlushMarsZhanLingView();
+  void ReleaseMarsZhanLingView();
+  void InitMarsViewLifeStoneStrong();
+  void FlushMarsViewLifeStoneStrong();
+  void ReleaseMarsViewLifeStoneStrong();
+  void InitMarsShengShouView();
+  void FlushMarsShengShouView();
+  void ReleaseMarsShengShouView();
+  void InitMarsHunLuView();
+  void FlushMarsHunLuView();
+  void ReleaseMarsHunLuView();
+  void InitMarsShenLiView();
+  void FlushMarsShenLiView();
+  void ReleaseMarsShenLiView();
+  void InitHeJiView();
+  void OnFlushHeJiView(const XuiFlushParam& param_t);
+  void ReleaseHeJiView();
+
+ protected:
+  void OpenCallBack() override;
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  void InitMarsTabbar();
+  void InitTab(int index);
+  void FlushTab(const XuiFlushParam& param_t, int index);
+  // Main tab steps (mars_view_main.cpp).
+  void FlushMainSpecialSlots(bool has_cur_rows, double level_mabi);
+  void FlushMainPages();
+  Node* MainWidget(const std::string& name) const;
+
+  std::unique_ptr<Tabbar> tabbar_;
+  std::map<int, int> remind_temp;  // tab -> last reminder count; survives releases
+  ScopedEvent remind_event_;
+  int bar_builds_ = 0;
+};

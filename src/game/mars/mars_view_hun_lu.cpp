@@ -1,0 +1,7 @@
+// The companion window's soul furnace tab. Its page is a placeholder layout until the feature comes; its
+// build, redraw and release have nothing to do yet.
+#include "game/mars/mars_view.h"
+
+void MarsView::InitMarsHunLuView() {}
+void MarsView::FlushMarsHunLuView() {}
+void MarsView::ReleaseMarsHunLuView() {}
