@@ -20,6 +20,7 @@
 #include "game/equipment/stone_render.h"
 #include "game/wraithstone/wraithstone_ctrl.h"
 #include "panel_host_view.h"
+#include "platform/scene/label.h"
 #include "protocol/equipment_msg.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/ui_services.h"
@@ -231,6 +232,20 @@ TEST_F(StoneTest, TheTabsChooseTheirFirstEntryAndAPlaceholderChoosesNothing) {
   EXPECT_EQ(Holes(), (std::vector<int>{kKind1 + 20, kKind2 + 2, 0, 0, 0}));
   EXPECT_EQ(panel().stone_cell_list.at(1)->GetCellItem().is_bind, 1);
   EXPECT_EQ(Strip(), (std::vector<int>{kKind1 + 20, kKind2 + 2, 0, 0, 0, 0, 0, 0}));
+  // Its row: the equipment, the holes without a bind mark and the name; a padded row holds nothing.
+  auto* row = dynamic_cast<BsEquipRander*>(panel().bs_equip_list->GetItemAt(1));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->equip_cell()->GetCellItem().item_id, kGearProf2);
+  EXPECT_EQ(row->hole_cell(1)->GetCellItem().item_id, kKind1 + 20);
+  EXPECT_EQ(row->hole_cell(1)->GetCellItem().is_bind, 0);
+  EXPECT_EQ(row->hole_cell(3)->GetCellItem().item_id, 0);
+  ASSERT_NE(dynamic_cast<Label*>(row->name_label()), nullptr);
+  EXPECT_EQ(dynamic_cast<Label*>(row->name_label())->getString(), "灵石装备");
+  if (auto* padded = dynamic_cast<BsEquipRander*>(panel().bs_equip_list->GetItemAt(2))) {
+    EXPECT_FALSE(padded->HasData());
+    EXPECT_EQ(padded->equip_cell()->GetCellItem().item_id, 0);
+    EXPECT_EQ(dynamic_cast<Label*>(padded->name_label())->getString(), "");
+  }
 
   // Tab 2 (bag) has no stone equipment: its first entry is a placeholder, so nothing is chosen,
   // the holes are empty and the strip holds every stone.
