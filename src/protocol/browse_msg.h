@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "base/fields.h"
+#include "protocol/bag_msg.h"
 #include "protocol/msg_types.h"
 
 // role_name: the player asked for ("" when looked up by id); role_id: 0 when looked up by name.
@@ -18,7 +20,9 @@ struct CSGetOtherOneEquipInfo {
 };
 
 // The looked-up role. name; role_id; sex; prof: its profession; level; guild_name ("" without a
-// guild). is_online is not sent: the client sets it from the reply's kind.
+// guild); equip_list: the role's worn items, each with its worn slot in `index` (appended last,
+// so a reply without it still decodes). is_online is not sent: the client sets it from the
+// reply's kind.
 struct OtherRoleVo {
   std::string name;
   int64_t role_id = 0;
@@ -27,7 +31,8 @@ struct OtherRoleVo {
   int32_t level = 0;
   std::string guild_name;
   bool is_online = false;
-  FIELDS(name, role_id, sex, prof, level, guild_name)
+  std::vector<MsgItemRecord> equip_list;
+  FIELDS(name, role_id, sex, prof, level, guild_name, equip_list)
 };
 
 // vo: the role, which is online.

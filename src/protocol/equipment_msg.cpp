@@ -12,4 +12,5 @@ CLIENT_MESSAGES(equipment_msg, CSEquipStrengthenInfoReq, CSEquipStrengthen, CSEq
                 SCLunHuiJingLianData, SCLunHuiJingLianResult, SCEquipSoulItemData,
                 SCEquipCuiLianResult, SCEquipYuLingResult, SCEquipSlotStrengthenInfo,
                 SCEquipSlotStrengthenResult, SCEquipCuiLianInfo, SCEquipYuLingInfo,
-                CSEquipHuaShen, SCEquipHuaShenInfo, SCEquipRebuildInfo)
+                CSEquipHuaShen, SCEquipHuaShenInfo, SCEquipRebuildInfo, SCGetSetStoneList,
+                SCEquipDurabilityChange)

@@ -372,3 +372,33 @@ struct SCEquipRebuildInfo {
   std::vector<int32_t> status_list;
   FIELDS(status_list)
 };
+
+// One inlaid set stone: the stone item and its stone slot from 0 (0 .. 2).
+struct MsgSetStone {
+  int32_t item_id = 0;
+  int32_t pos = 0;
+  FIELDS(item_id, pos)
+};
+
+// The set stones of one fly-heaven slot: `location` is the worn slot minus 1, as the set-stone
+// requests count it.
+struct MsgSetStoneSlot {
+  int32_t location = 0;
+  std::vector<MsgSetStone> stones;
+  FIELDS(location, stones)
+};
+
+// The inlaid set stones of the fly-heaven slots; sent with the gem list.
+struct SCGetSetStoneList {
+  MSG_CLASS(SCGetSetStoneList)
+  std::vector<MsgSetStoneSlot> set_stone_list;
+  FIELDS(set_stone_list)
+};
+
+// A piece's durability_max changed: on fly-heaven equipment that is its spirit level.
+struct SCEquipDurabilityChange {
+  MSG_CLASS(SCEquipDurabilityChange)
+  int64_t series = 0;
+  int64_t durability_max = 0;
+  FIELDS(series, durability_max)
+};

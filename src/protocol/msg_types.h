@@ -524,6 +524,8 @@ enum : uint16_t {
   SCEquipCuiLianInfo = 16063,
   SCEquipYuLingInfo = 16064,
   SCEquipHuaShenInfo = 16065,
+  SCGetSetStoneList = 16066,
+  SCEquipDurabilityChange = 16067,
   SCEquipRebuildInfo = 16068,
 
   // equipment refinement, compose and synthesis (requests from 17001, server messages from 17051)

@@ -343,7 +343,7 @@ RoleJingLian& GameServer::JingLianOf(int64_t role_id) {
 RoleWraithstone& GameServer::WraithstoneOf(int64_t role_id) {
   auto it = world_.role_wraithstone.find(role_id);
   if (it == world_.role_wraithstone.end())
-    it = world_.role_wraithstone.emplace(role_id, RoleWraithstone::Starting(scenario_.wraithstone)).first;
+    it = world_.role_wraithstone.emplace(role_id, RoleWraithstone::Starting(scenario_.wraithstone, scenario_.set_stone)).first;
   return it->second;
 }
 
@@ -689,6 +689,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(CoolChatOf(s->role_id).ApplyLoginEffect(f, CoolChatLimits()));
   } else if (name == "CSSetWraithstonListReq") {
     s->Send(WraithstoneOf(s->role_id).ListFrame());
+    s->Send(WraithstoneOf(s->role_id).SetStoneFrame());
   } else if (name == "CSSetWraithstonPickReq") {
     for (auto& out : WraithstoneOf(s->role_id).Pick(f, ItemsOf(s->role_id))) s->Send(std::move(out));
   } else if (name == "CSSetWraithstonTakeReq") {
@@ -1035,7 +1036,9 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
       // The gem inlay list too: {"wraithstone": [{location, smith, total_level}, ...]}.
       if (lines.contains("wraithstone")) {
         RoleWraithstone& gems = WraithstoneOf(role_id);
+        std::vector<MsgSetStoneSlot> set_stones = std::move(gems.set_stones);
         gems = RoleWraithstone::Starting(lines["wraithstone"]);
+        gems.set_stones = std::move(set_stones);
         frames.push_back(gems.ListFrame());
       }
       for (auto& f : SoulRebuildOf(role_id).Replace(lines)) frames.push_back(std::move(f));

@@ -27,8 +27,18 @@ bool InRange(int location, int trench, const char* what) {
 
 }  // namespace
 
-RoleWraithstone RoleWraithstone::Starting(const std::optional<nlohmann::json>& scenario_list) {
+RoleWraithstone RoleWraithstone::Starting(const std::optional<nlohmann::json>& scenario_list,
+                                          const std::optional<nlohmann::json>& set_stone_list) {
   RoleWraithstone r;
+  if (set_stone_list && set_stone_list->is_array()) {
+    for (const auto& j : *set_stone_list) {
+      MsgSetStoneSlot slot;
+      slot.location = j.value("location", 0);
+      if (j.contains("stones") && j["stones"].is_array())
+        for (const auto& st : j["stones"]) slot.stones.push_back({st.value("item_id", 0), st.value("pos", 0)});
+      r.set_stones.push_back(std::move(slot));
+    }
+  }
   for (int location = 0; location < kPositions; ++location) {
     MsgWraithstonPos p;
     p.location = location;
@@ -51,6 +61,12 @@ RoleWraithstone RoleWraithstone::Starting(const std::optional<nlohmann::json>& s
 std::string RoleWraithstone::ListFrame() const {
   SCGetWraithstonList list;
   list.wraithston_list = positions;
+  return Frame(list);
+}
+
+std::string RoleWraithstone::SetStoneFrame() const {
+  SCGetSetStoneList list;
+  list.set_stone_list = set_stones;
   return Frame(list);
 }
 

@@ -125,6 +125,14 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
           throw std::runtime_error("wraithstone holds a record without a location");
       wraithstone = list;
     }
+    if (j.contains("set_stone")) {
+      const auto& list = j["set_stone"];
+      if (!list.is_array()) throw std::runtime_error("set_stone is not a list");
+      for (const auto& r : list)
+        if (!r.is_object() || !r.contains("location") || !r["location"].is_number_integer())
+          throw std::runtime_error("set_stone holds a record without a location");
+      set_stone = list;
+    }
     if (j.contains("soul_rebuild")) {
       const auto& sr = j["soul_rebuild"];
       if (!sr.is_object()) throw std::runtime_error("soul_rebuild is not an object");

@@ -34,6 +34,8 @@
 // with (role_equipment.h), "huashen": {state} its transformation line (role_huashen.h) and
 // "jinglian": [levels of refine positions 1 .. 10] its rebirth refine levels (role_jinglian.h).
 // "wraithstone": [position records] every role's gem inlay starts with (role_wraithstone.h).
+// "set_stone": [{location, stones: [{item_id, pos}]}] every role's inlaid set stones, sent with
+// the gem list (role_wraithstone.h).
 // "soul_rebuild": {"soul_list": [...], "status_list": [...]} every role's worn souls and rebuild
 // ticks start with (role_soul_rebuild.h).
 // "mars": {...} every role's fighting companion starts with (role_mars.h).
@@ -89,6 +91,7 @@ struct Scenario {
   std::optional<nlohmann::json> three_countries;
   std::optional<nlohmann::json> equipment;
   std::optional<nlohmann::json> wraithstone;
+  std::optional<nlohmann::json> set_stone;
   std::optional<nlohmann::json> soul_rebuild;
   std::optional<nlohmann::json> mars;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a

@@ -2533,6 +2533,20 @@ def gen_diamond():
 
 
 # --------------------------------------------------------------------------------------------
+# Equip/EquipInlayConfig: the stone panel's stones by kind and index. Kind 1 holds the three
+# professions' blocks of 15 (4401 .. 4445); kinds 2 to 5 three stones each (the item tables'
+# stone rows). Equip/SoulVesselConfig: the spirits of the eight fly-heaven positions, three
+# levels each; level L's spirit item is 4300 + 10 p + L, asks a fly-heaven level of L and
+# writes spirit level L.
+
+def gen_stones():
+    kinds = [list(range(4401, 4446))] + [[4451 + 50 * (k - 1) + i for i in range(3)] for k in range(1, 5)]
+    write("Equip/EquipInlayConfig", {"EquipInlayCfg": kinds})
+    tab = [[{"itemId": 4300 + 10 * p + lv, "flyLevel": lv, "index": lv} for lv in range(1, 4)] for p in range(1, 9)]
+    write("Equip/SoulVesselConfig", {"SoulVesselConfig": {"ItemTab": tab}})
+
+
+# --------------------------------------------------------------------------------------------
 # misc: the boss labels of the scene map
 
 def map_label(key, boss, x, y, **kw):
@@ -3265,6 +3279,7 @@ def main():
     gen_workshop_compose()
     gen_equip_synthesis()
     gen_diamond()
+    gen_stones()
     gen_map_labels()
     gen_pet_active()
     gen_head_titles()

@@ -324,6 +324,44 @@ def consumable_rows():
     return rows
 
 
+# The stone panel's stones (type 102): kind 1 in three profession blocks of 15 grades, 4401 ..
+# 4445; kinds 2 to 5 three grades each from 4451, 4501, 4551 and 4601 (Equip/EquipInlayConfig
+# lists them by kind and index).
+STONE_KIND_NAMES = ["本命", "攻击", "防御", "生命", "暴击"]
+STONE_PROF_NAMES = ["战", "法", "道"]
+
+
+def stone_kind_ids():
+    """The stone ids of kinds 1 .. 5, each by index from 1."""
+    return [list(range(4401, 4446))] + [[4451 + 50 * (k - 1) + i for i in range(3)] for k in range(1, 5)]
+
+
+# Set stones (type 126): three kinds by their first attribute, four levels each, 4701 .. 4724.
+SET_STONE_KINDS = [(4701, HP, "生命"), (4711, ATK_MAX, "攻击"), (4721, DEF_MAX, "防御")]
+# Spirit items (type 127) of the eight fly-heaven positions, three levels each: 4300 + 10 p + L
+# (Equip/SoulVesselConfig lists them by position and level).
+SPIRIT_POSITIONS = ["武器", "衣服", "头盔", "项链", "手镯", "戒指", "腰带", "靴子"]
+
+
+def stone_rows():
+    rows = []
+    for k, ids in enumerate(stone_kind_ids(), start=1):
+        for i, id_ in enumerate(ids, start=1):
+            if k == 1:
+                name = "%s系%s石·%s级" % (STONE_PROF_NAMES[(i - 1) // 15], STONE_KIND_NAMES[0], (i - 1) % 15 + 1)
+            else:
+                name = "%s石·%s级" % (STONE_KIND_NAMES[k - 1], STEPS[i - 1])
+            rows.append(item(id_, name, 102, min(1 + ((i - 1) % 15) // 3, 6), dup=99))
+    for first, attr, name in SET_STONE_KINDS:
+        for lv in range(1, 5):
+            rows.append(item(first + lv - 1, "%s仙石·%s级" % (name, STEPS[lv - 1]), 126, 2 + lv, dup=99,
+                             staitcAttrs=[{"type": attr, "value": 50 * lv}]))
+    for p, pname in enumerate(SPIRIT_POSITIONS, start=1):
+        for lv in range(1, 4):
+            rows.append(item(4300 + 10 * p + lv, "%s魂器·%s阶" % (pname, STEPS[lv - 1]), 127, 3 + lv, dup=1))
+    return rows
+
+
 def list_rows(first, shapes):
     """A dense list from `first`: one row per (type, name, sub-type) in order."""
     return [item(first + k, name, type_, 4, grade=30, nGodDemonType=sub, staitcAttrs=equip_attrs(sub % 8, 80))
@@ -361,7 +399,7 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + stone_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

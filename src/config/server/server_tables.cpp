@@ -8,6 +8,7 @@
 #include "config/server/workshop_compose_tables.h"
 #include "config/server/equip_pos_strong_table.h"
 #include "config/server/diamond_tables.h"
+#include "config/server/stone_tables.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
@@ -113,6 +114,7 @@ void RegisterEquipWorkshopTables(ModuleRegistry& registry) {
   RegisterRebirthEquipStrongTable(registry);
   RegisterWorkshopComposeTables(registry);
   RegisterDiamondTable(registry);
+  RegisterStoneTables(registry);
   RegisterAppraisalTables(registry);
   RegisterYuLingHuaShenTable(registry);
 }
@@ -126,7 +128,7 @@ constexpr std::string_view kEquipWorkshopModules[] = {
     server_path::kGodEquipGodCastConfig, server_path::kDecomposeItemConfig, server_path::kEquipPosStrongConfig,
     server_path::kEquipPosInjectSoulCfg,
     server_path::kRebirthEquipStrongConfig, server_path::kEquipComposeCountConfig,
-    server_path::kDiamondConfig,
+    server_path::kDiamondConfig, server_path::kEquipInlayConfig, server_path::kSoulVesselConfig,
     server_path::kAppraisalEquipCfg, server_path::kAppraisalAttrTable, server_path::kYuLingHuaShenConfig,
 };
 

@@ -31,6 +31,7 @@ void BrowseCtrl::Answer(OtherRoleVo vo, bool is_online) {
     return;
   }
   vo.is_online = is_online;
+  data->SetRoleInfo(vo);
   // Taken out first: a callback may ask again (a partner list refresh does) and must wait for
   // the next answer, not be called by this one.
   std::vector<RoleInfoCallback> due;

@@ -86,7 +86,7 @@ void ChatData::InsertItemTab(const ItemRecord& item, bool /*is_bag*/) {
   if (!cfg) return;
   // The item id, then its state in the order the item link's reader takes it; a field the item
   // record does not carry (flag) is 0.
-  const int64_t params[] = {item.quality,    item.strengthen_level, item.durability,   item.durability_max,
+  const int64_t params[] = {item.quality,    item.strengthen_level, item.durability,   item.durability_max.value_or(0),
                             item.num,        0,                     item.hand_pos,     item.expJadeValue,
                             item.star,       item.use_time,         item.smith_1,      item.smith_2,
                             item.smith_3,    item.smith_4,          item.smith_5,      item.lucky_value};

@@ -79,7 +79,9 @@ struct ItemRecord {
   int strengthen_level = 0;
   int star = 0;
   int64_t durability = 0;
-  int64_t durability_max = 0;
+  // Unset on a record that does not carry it (a record made here); on fly-heaven equipment it
+  // holds the spirit level, where an unset field differs from a level of 0.
+  std::optional<int64_t> durability_max;
   int hand_pos = 0;
   // Packed attributes: type in bits 0-7, sign in bits 8-15, value from bit 16.
   int64_t smith_1 = 0;

@@ -126,6 +126,7 @@ EquipmentCtrl::~EquipmentCtrl() {
   if (RemindManager::Instance) {
     RemindManager::Instance->UnRegisterCheckRemind(RemindName::EquipmentSoul);
     RemindManager::Instance->UnRegisterCheckRemind(RemindName::EquipmentRebuild);
+    RemindManager::Instance->UnRegisterCheckRemind(RemindName::Spiritual);
   }
   if (appraisal_affirm_alert) appraisal_affirm_alert->DeleteMe();
   if (lunhui_view) lunhui_view->DeleteMe();
@@ -214,6 +215,15 @@ void EquipmentCtrl::RegisterSoulRebuildReminds() {
   };
   RemindManager::Instance->RegisterCheckRemind(count, RemindName::EquipmentSoul);
   RemindManager::Instance->RegisterCheckRemind(count, RemindName::EquipmentRebuild);
+  // The spiritual reminder counts the bag as it is now: 1 when a bag spirit item composes into a
+  // worn or bag fly-heaven piece. No screen shows it yet; the spirit-level feed recounts it.
+  RemindManager::Instance->RegisterCheckRemind(
+      [](const std::string&) {
+        if (!EquipmentData::Instance) return 0;
+        EquipmentData::Instance->UpdateSpiritualBagList();
+        return EquipmentData::Instance->GetSpiritualRemindNum();
+      },
+      RemindName::Spiritual);
 }
 
 void EquipmentCtrl::RegisterAllProtocols() {
@@ -242,6 +252,7 @@ void EquipmentCtrl::RegisterAllProtocols() {
   RegisterProtocol(&EquipmentCtrl::OnEquipYuLingInfo);
   RegisterProtocol(&EquipmentCtrl::OnSCHuaShenLevelInfo);
   RegisterProtocol(&EquipmentCtrl::OnEquipRebuildInfo);
+  RegisterProtocol(&EquipmentCtrl::OnEquipDurabilityChange);
 }
 
 // ---------------------------------------------------------------------------------- requests
@@ -327,7 +338,7 @@ std::vector<MsgDecomposeRecord> EquipmentCtrl::ToDecomposeList(const std::vector
     m.strengthen_level = r.strengthen_level;
     m.star = r.star;
     m.durability = r.durability;
-    m.durability_max = r.durability_max;
+    m.durability_max = r.durability_max.value_or(0);
     m.hand_pos = r.hand_pos;
     m.smith_1 = r.smith_1;
     m.smith_2 = r.smith_2;
@@ -562,6 +573,11 @@ void EquipmentCtrl::OnEquipSoulItemData(const SCEquipSoulItemData& msg) {
   if (!HasModel("soul state")) return;
   EquipmentData::Instance->SetSoulList(std::vector<int>(msg.soul_list.begin(), msg.soul_list.end()));
   if (ViewOpen(ViewName::Equipment)) FlushEquipView(TabIndex::equipment_soul, "all");
+}
+
+void EquipmentCtrl::OnEquipDurabilityChange(const SCEquipDurabilityChange& msg) {
+  EquipmentData::UpdateSpiritualDurability(msg.series, msg.durability_max);
+  Recount(RemindName::Spiritual);
 }
 
 void EquipmentCtrl::OnEquipRebuildInfo(const SCEquipRebuildInfo& msg) {

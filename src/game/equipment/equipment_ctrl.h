@@ -47,6 +47,7 @@ struct SCEquipCuiLianInfo;
 struct SCEquipYuLingInfo;
 struct SCEquipHuaShenInfo;
 struct SCEquipRebuildInfo;
+struct SCEquipDurabilityChange;
 
 namespace RemindName {
 // The workshop window's tab dots and the reminders its model recounts.
@@ -144,6 +145,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // The rebuild commands' ticks: stored (the rows rebuilt), the rebuild tab redrawn, its
   // reminder recounted.
   void OnEquipRebuildInfo(const SCEquipRebuildInfo& msg);
+  // A piece's durability_max (a fly-heaven piece's spirit level): written into the bag record of
+  // that series, else the worn one, and the spiritual reminder recounted.
+  void OnEquipDurabilityChange(const SCEquipDurabilityChange& msg);
 
   // The workshop window, made by the constructor and kept for the run.
   EquipmentView* GetView() const { return view.get(); }
@@ -203,7 +207,7 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // The wash-change panel's put-in (choose the piece) and take-off (opType 1 clears the whole
   // choice, 2 the target and the preview) actions of the item tip.
   void RegisterWashChangeTipButtons();
-  // The counters of the soul and rebuild reminders (the model's, once it exists).
+  // The counters of the soul, rebuild and spiritual reminders (the model's, once it exists).
   void RegisterSoulRebuildReminds();
 
   std::unique_ptr<EquipmentView> view;

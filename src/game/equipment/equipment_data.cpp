@@ -27,7 +27,9 @@ static_assert(kWornSlotOf[STRENGTH_INDEX::Decoration] == -1);
 EquipmentData::EquipmentData()
     : Singleton(this, "[EquipmentData] Attemp to create a singleton twice !"),
       BaseData(ViewName::Equipment),
-      compose_(std::make_unique<EquipmentComposeState>()) {}
+      compose_(std::make_unique<EquipmentComposeState>()) {
+  InitSpiritualConfig();
+}
 
 EquipmentData::~EquipmentData() = default;
 

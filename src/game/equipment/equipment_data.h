@@ -29,6 +29,7 @@
 #include "config/server/foundry_soul_tables.h"
 #include "config/server/god_equip_tables.h"
 #include "config/server/workshop_compose_tables.h"
+#include "config/server/stone_tables.h"
 #include "config/server/strength_index.h"
 #include "config/server/yu_ling_hua_shen_table.h"
 #include "config/tables/item_tables.h"
@@ -607,6 +608,121 @@ class EquipmentData : public Singleton<EquipmentData>, public BaseData {
   static bool GetTargetBagType(int item_id, int circle, int level);
   static int GetRebuildRemindNum();
 
+  // ---- stone lists (equipment_data_stone.cpp), for the stone panel. The stone table
+  // (EquipInlayCfg) holds kinds 1 .. 5, each a list of stone ids by index from 1; kind 1 is
+  // divided by profession into blocks of 15 indexes. An entry without a record is a placeholder
+  // (an empty cell): each equipment list is filled up to kStoneEquipMin entries, the stone list
+  // to kBagStoneMin.
+  static constexpr int kStoneEquipMin = 6;
+  static constexpr int kBagStoneMin = 8;
+  static constexpr int kStoneKinds = 5;
+  static constexpr int kStoneProfBlock = 15;
+  // Bits 0 to 6 of a hole value are the stone's index within the hole's kind; the bits above are
+  // not read.
+  static constexpr int kStoneHoleIndexMask = 127;
+  using StoneEntry = std::optional<ItemRecord>;
+  // Rebuilds the three lists from the bag and the worn equipment; the host of the stone panel
+  // calls it before the panel shows and on every bag or worn change.
+  void InitStoneEquipList();
+  const std::vector<StoneEntry>& GetStoneRoleEquip() const { return stone_role_equip_; }
+  const std::vector<StoneEntry>& GetStoneBagEquip() const { return stone_bag_equip_; }
+  // Without an id, for an id without a config or an equipment of any profession: every bag stone.
+  // Otherwise the stones of that equipment's profession, in list order, padded to kBagStoneMin.
+  std::vector<StoneEntry> GetBagStoneList(std::optional<int> equip_item_id = std::nullopt) const;
+  // A stone of kind 2 .. 5, or of kind 1 at an index inside the profession's block.
+  static bool GetIsProfStone(int prof, int item_id);
+  static bool IsProfStone(int item_id);
+  // (kind, index) of the entry holding the id; (-1, -1) for an id of no kind.
+  static std::pair<int, int> GetStoneSlot(int item_id);
+  static std::optional<int> GetStoneSlotitem(int kind, int index);
+  static bool IsStone(int item_id);
+  static bool IsStoneEquip(int item_type) { return item_type == ItemType::itBaseEquip; }
+  // The grade of a stone index: its place in its block of 15 (15 for a multiple of 15).
+  static int GetStoneGrade(int index);
+  // The level requirement (the last ucLevel condition) and the profession (the last ucJob
+  // condition, 0 for any) of an item; 0 without a config or a condition.
+  static int GetItemNeedLevel(int item_id);
+  static int GetItemNeedProf(int item_id);
+  // Base equipment needing level STONE_LEVEL_LIMIT or more.
+  static bool IsStoneEquipment(int item_id);
+  // The stone in hole k (1 .. 5) of an equipment record; nothing for an empty hole or an index
+  // kind k has no id for.
+  static std::optional<int> GetHoleStone(const ItemRecord& equip, int hole);
+
+  // ---- set stones (equipment_data_wraithstone.cpp)
+  // 1 when the fly-heaven slot is active, has an empty stone slot and the bag holds a set stone
+  // for that stone slot; else 0.
+  int GetSetStoneRemindByEquipIndex(int slot) const;
+
+  // ---- spiritual equipment (equipment_data_spiritual.cpp). A fly-heaven piece (types 38 .. 45)
+  // carries its spirit level in durability_max: 0 no spirit, above 0 the spirit it holds.
+  static constexpr int kSpiritualPositions = 8;
+  struct SPIRITEQUIP_TYPE {
+    enum : int { FERSHENG = 1, HORCRUXES = 2, SPIRIT = 3 };
+  };
+  // The spirit item id -> its row (a later row of the same id replaces an earlier one).
+  void InitSpiritualConfig();
+  const std::map<int, SoulVesselRow>& GetSpiritualConfig() const { return m_tspiritualConfig; }
+  static std::optional<int> GetSpiritualTypeByItemId(const ItemRecord* record);
+  void UpdateSpiritualBagList();
+  // The compose list for TabIndex::spiritual_compose, the split list for spiritual_split.
+  std::optional<std::vector<ItemRecord>> GetSpiritualBagList(int tab_index) const;
+  const std::vector<ItemRecord>& GetSpiritualComposeBagList() const { return SpiritualBag(BagType::FeiShengAndHorcruxes); }
+  const std::vector<ItemRecord>& GetSpiritualSplistBagList() const { return SpiritualBag(BagType::Spirit); }
+  const std::vector<ItemRecord>& GetSpiritualComposeBagFisheng() const { return SpiritualBag(BagType::FeiSheng); }
+  const std::vector<ItemRecord>& GetSpiritualComposeBagHorcruxes() const { return SpiritualBag(BagType::Horcruxes); }
+  // 1 .. 8 for a fly-heaven type, else -1.
+  static int GetSpiritualPosByType(std::optional<int> item_type);
+  struct SpiritualComposePreview {
+    std::optional<ItemRecord> preview;
+    int state = MaskTag::Defalut;
+    int need_fly_level = 1;
+  };
+  static SpiritualComposePreview GetSpiritualComposePreview(const ItemRecord* piece, const ItemRecord* spirit);
+  struct SpiritualSplitPreview {
+    std::optional<ItemRecord> preview;
+    std::optional<int> spirit_item_id;  // the spirit item the split gives back
+  };
+  static SpiritualSplitPreview GetSpiritualSplitPreview(const ItemRecord* piece);
+  // The compose preview on the compose tab, the split preview on the split tab, else nothing.
+  static std::optional<ItemRecord> GetSpiritualPreviewEquip(int tab_index, const ItemRecord* piece,
+                                                            const ItemRecord* spirit);
+  // 1 when some bag spirit item composes into a worn fly-heaven piece or a bag one; else 0. Reads
+  // the bag lists of the last UpdateSpiritualBagList.
+  int GetSpiritualRemindNum() const;
+  // The first bag record of that series takes the level, else the first worn one; no match
+  // changes nothing.
+  static void UpdateSpiritualDurability(int64_t series, int64_t level);
+  static bool GetSpiritualActivation(int item_type, const ItemRecord& piece);
+  static bool GetOtherSpiritualActivation(int item_type, const ItemRecord& piece);
+
+  // ---- reincarnation compose (equipment_data_reincarn.cpp)
+  struct ReincarnationEquipOperatorType {
+    enum : int { Composite = 1 };
+  };
+  struct ReincarnCost {
+    int item_id = 0;
+    int type = 0;
+    int item_count = 0;
+    int bind = 0;
+    friend bool operator==(const ReincarnCost&, const ReincarnCost&) = default;
+  };
+  struct ReincarnCosts {
+    std::optional<ReincarnCost> item;
+    std::optional<ReincarnCost> equip;
+  };
+  // The costs of a compose position (the cost set itself) or an advance one (by profession);
+  // with isSex the set of the role's sex + 1.
+  static ReincarnCosts GetReincarnComposeConsumeData(int operator_type, const ReincarnComposePos* pos);
+  static ReincarnCosts GetReincarnComposeConsumeData(int operator_type, const ReincarnAdvancePos* pos);
+  // The circle an item needs (its first ucMinCircle condition), 0 without one.
+  static int GetItemCircle(int item_id);
+  // Counts the makeable positions over every suit and rebuilds the flags.
+  int GetReincarnComposeRemind();
+  // Kind 1: any flag; 2: a flag in the suit; 3: the position's flag; anything else 0.
+  int GetReincarnSuitRemind(int kind, int suit, int position) const;
+  const std::map<int, std::map<int, int>>& GetReincarnRemindList() const { return reincarn_remind_list; }
+
  private:
   std::map<int, EQUIP_STRENGTHEN_INFO> strengthen_list_;
   std::map<int, EQUIP_STRENGTHEN_INFO> cui_lian_list_;
@@ -641,6 +757,11 @@ class EquipmentData : public Singleton<EquipmentData>, public BaseData {
   std::vector<int> rebuild_status_list_;
   std::vector<RebuildCmdRow> rebuild_cmd_list_;
   int hua_shen_mode_flag = 0;
+  std::vector<StoneEntry> stone_bag_equip_, stone_role_equip_, bag_stone_list_;
+  std::map<int, std::map<int, int>> reincarn_remind_list;  // suit -> position -> 1
+  std::map<int, SoulVesselRow> m_tspiritualConfig;
+  std::map<int, std::vector<ItemRecord>> m_tSpiritualBag;  // BagType -> records
+  const std::vector<ItemRecord>& SpiritualBag(int type) const;
 
   std::unique_ptr<EquipmentComposeState> compose_;
   std::optional<std::map<int, ShowComposeRow>> show_compose_;

@@ -1,6 +1,8 @@
 // The workshop model's gem reminders, over the gem model's inlay and the bag's gems.
 #include "config/server/strength_index.h"
+#include "game/bag/equip_data.h"
 #include "game/equipment/equipment_data.h"
+#include "game/fei_sheng/fei_sheng_data.h"
 #include "game/wraithstone/wraithstone_data.h"
 
 namespace {
@@ -40,4 +42,15 @@ int EquipmentData::GetWraithStoneRemind() const {
     sum += PositionRemind(gems, position, bag);
   }
   return sum;
+}
+
+int EquipmentData::GetSetStoneRemindByEquipIndex(int slot) const {
+  if (!FeiShengData::Instance || !WraithstoneData::Instance) return 0;
+  if (!FeiShengData::Instance->IsFeiShengEquipPosActive(slot - EquipIndex::FeiShengEquipPosBegin)) return 0;
+  const std::map<int, MsgSetStone> inlaid = WraithstoneData::Instance->GetSetStone(slot);
+  for (const ItemRecord& stone : WraithstoneData::GetSetStoneList()) {
+    const int pos = WraithstoneData::GetSetStonePos(stone.item_id);
+    if (pos >= 0 && !inlaid.count(pos + 1)) return 1;
+  }
+  return 0;
 }

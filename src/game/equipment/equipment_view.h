@@ -8,7 +8,7 @@
 // and imbue tabs each know whether their own material suffices.
 //
 // Tabs: strengthen, temper, imbue (with the transformation panel), gems, soul and rebuild, in
-// the bar's order. The appraisal, wash and wash-change panels have no tab; the frame runs the
+// the bar's order. The appraisal, wash, wash-change, stone and set-stone panels have no tab; the frame runs the
 // wash panel's guard on each tab show and its pending-value test on closing.
 //
 // Flushes: a tab's flush function gets the whole delivered table, and only when the delivery
@@ -41,6 +41,7 @@ class ListView;
 class NumberBar;
 class QianghuaRender;
 class YuLingRender;
+class SetStoneRender;
 class HuaShenRender;
 class RoleDisplay;
 class Tabbar;
@@ -171,6 +172,73 @@ class EquipmentView : public XuiBaseView {
   // The pay-with-gold flag of the request: the box is shown and ticked.
   bool IsAppraisalAutoUse() const;
   Node* AppraisalWidget(const std::string& name) const;
+
+  // ---- stone panel (equipment_view_stone.cpp): hosted like the appraisal panel; its host's
+  // duties stand at the top of that file.
+  void StoneInit(Node* root, const XuiPhList& ph);
+  // "all" redraws the chosen equipment, its holes and the strip; "stone_eq_change" refills the
+  // equipment list of the shown tab (choosing its entry at the kept index) and the strip.
+  void StoneOnFlush(const XuiFlushParam& param_t);
+  void StoneDelete();
+  // The equipment tab (1 worn, 2 bag): another tab starts again at the first entry.
+  void StoneEquipChangeIndex(int index);
+  void SelectBsEquipItemCallBack(BaseRender* row, int index);
+  void SelectStoneItemCallBack(BaseRender* cell, int index);
+  void SelectEquipStoneCallBack(BaseRender* cell);
+  void OnClickBsTipHandler();
+  void FlushCurStoneView();
+  Node* StonePanelWidget(const std::string& name) const;
+  struct StonePanel {
+    StonePanel();
+    ~StonePanel();
+    StonePanel(const StonePanel&) = delete;
+    StonePanel& operator=(const StonePanel&) = delete;
+    int stone_eq_index = 1;    // 1 worn, 2 bag
+    int cur_stone_index = 1;   // the chosen entry of the equipment list
+    std::optional<ItemRecord> cur_stone_equip;
+    NodeRef root;
+    XuiPhList ph;
+    std::unique_ptr<Tabbar> stone_eq_tabbar;
+    std::map<int, std::unique_ptr<BaseCell>> stone_cell_list;  // hole -> cell
+    std::unique_ptr<BaseCell> cur_bs_cell;
+    std::unique_ptr<ListView> stone_list;     // the stone strip
+    std::unique_ptr<ListView> bs_equip_list;  // the equipment list
+  };
+  const StonePanel& GetStonePanel() const { return stone_panel_; }
+
+  // ---- set-stone panel (equipment_view_set_stone.cpp): hosted like the appraisal panel.
+  void InitSetStone(Node* root, const XuiPhList& ph);
+  void FlushSetStone();
+  void ReleaseSetStone();
+  // A slot render's click: an inactive slot floats SetStoneNoTips and changes nothing.
+  void OnClickSetStoneCellCallBack(BaseRender* render);
+  // A bag set stone's click: its tip {location, trench, llid}.
+  void OnClickSetStone(BaseRender* cell, int index);
+  // An inlaid stone's click: its tip {location, trench}; an empty stone slot opens nothing.
+  void OnClickSetStoneSlot(BaseRender* cell);
+  // Stone slot n (0 .. 2) of the selected slot.
+  void OnClickSetStoneUpgrade(int n);
+  void OnClickOpenSetStoneTip();
+  void CreateShopBuy();
+  void UpdateShopBuy();
+  void OnClickSetStoneBuy();
+  void OnClickSetStoneCancel();
+  Node* SetStoneWidget(const std::string& name) const;
+  struct SetStonePanel {
+    SetStonePanel();
+    ~SetStonePanel();
+    SetStonePanel(const SetStonePanel&) = delete;
+    SetStonePanel& operator=(const SetStonePanel&) = delete;
+    NodeRef root;
+    XuiPhList ph;
+    std::map<int, std::unique_ptr<SetStoneRender>> tEquip_cells_list;  // slot -> render
+    std::map<int, std::unique_ptr<BaseCell>> m_tStoneList;             // stone slot 1 .. 3 -> cell
+    NodeRef m_oSelectCell;
+    std::unique_ptr<GridScroll> scroll_stone_bag;
+    std::unique_ptr<ListView> stone_property_list;
+    std::unique_ptr<ListView> setshopListView;
+  };
+  const SetStonePanel& GetSetStonePanel() const { return set_stone_; }
 
   // ---- what tests, the gallery and guides read
   Tabbar* GetTabbar() const { return tabbar_.get(); }
@@ -530,6 +598,15 @@ class EquipmentView : public XuiBaseView {
   void FlushWashChangeCost();
   Node* StoneWidget(const std::string& name) const;
   std::unique_ptr<WraithStoneTab> stone_;
+  // ---- stone panel
+  void CreateStoneCells();
+  void CreateStonelist();
+  void CreateBsEquiplist();
+  void CreateStoneEquipTab();
+  void FlushStoneStrip();
+  ViewValue StoneTipParam(int hole) const;
+  StonePanel stone_panel_;
+  SetStonePanel set_stone_;
 
   std::unique_ptr<Tabbar> tabbar_;
   std::unique_ptr<Alert> addAlert;

@@ -64,7 +64,7 @@ void ItemTipView::FlushButtons() {
   auto ph = ph_list.find("ph_buttons");
   if (!panel || ph == ph_list.end() || !ItemTipService::Instance) return;
   const Rect r = ph->second;
-  const auto& offered = ItemTipService::Instance->GetFromButtons(from_);
+  const auto offered = OfferedButtons();
   // Right-aligned in the placeholder, the first button leftmost.
   float x = r.origin.x + r.size.width - static_cast<float>(offered.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
   for (size_t k = 0; k < offered.size(); ++k) {
@@ -80,13 +80,21 @@ void ItemTipView::FlushButtons() {
 
 void ItemTipView::OnClickButton(size_t k) {
   if (!ItemTipService::Instance) return;
-  const auto& offered = ItemTipService::Instance->GetFromButtons(from_);
+  const auto offered = OfferedButtons();
   if (k >= offered.size()) return;
   // Copied: the action may open another tip or change the origin's buttons.
   ItemTipService::FromAction action = offered[k].action;
   const ViewValue item = item_, param = param_;
   Close();
   if (action) action(item, param);
+}
+
+std::vector<ItemTipService::TipButton> ItemTipView::OfferedButtons() const {
+  std::vector<ItemTipService::TipButton> out;
+  if (!ItemTipService::Instance) return out;
+  for (const auto& b : ItemTipService::Instance->GetFromButtons(from_))
+    if (b.OfferedFor(param_)) out.push_back(b);
+  return out;
 }
 
 void ItemTipView::ReleaseCallBack() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/common/xui_base_view.h"
+#include "runtime/ui/ui_services.h"
 #include "runtime/view/view_value.h"
 
 class BaseCell;
@@ -34,6 +35,8 @@ class ItemTipView : public XuiBaseView {
 
  private:
   void FlushButtons();
+  // The origin's buttons that this tip's parameter is offered.
+  std::vector<ItemTipService::TipButton> OfferedButtons() const;
   void OnClickButton(size_t k);
 
   ViewValue item_, param_;

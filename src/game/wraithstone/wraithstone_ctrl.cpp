@@ -1,8 +1,11 @@
 #include "game/wraithstone/wraithstone_ctrl.h"
 
+#include <tuple>
+
 #include "base/log.h"
 #include "config/text/text_tables.h"
 #include "game/common/equip_tip.h"
+#include "game/common/common_struct.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/cell_item_read.h"
@@ -54,6 +57,8 @@ WraithstoneCtrl::~WraithstoneCtrl() {
   if (ItemTipService::Instance) {
     ItemTipService::Instance->SetFromButtons(EquipTip::FROME_BAG_STONE, {});
     ItemTipService::Instance->SetFromButtons(EquipTip::FROME_EQUIP_STONE, {});
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROME_BAG_SET_STONE, {});
+    ItemTipService::Instance->SetFromButtons(EquipTip::FROME_EQUIP_SET_STONE, {});
   }
   if (ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(bag_change_);
   if (RemindManager::Instance) RemindManager::Instance->UnRegisterCheckRemind(RemindName::WraithstoneView);
@@ -66,28 +71,76 @@ void WraithstoneCtrl::RegisterTipButtons() {
   auto place = [](const ViewValue& param) {
     return std::pair{static_cast<int>(param["location"].AsInt()), static_cast<int>(param["trench"].AsInt())};
   };
+  // The stone origins serve two screens: the gem tab hands {location, trench[, llid]}, the stone
+  // panel {inlay_hole_index, equip_pos, equip_series}. The stone panel's actions are offered only
+  // while it has an equipment chosen (equip_series above 0).
+  auto is_stone_panel = [](const ViewValue& param) { return param.Has(ViewValue::Key(std::string("inlay_hole_index"))); };
+  auto gem = [is_stone_panel](const ViewValue& param) { return !is_stone_panel(param); };
+  auto stone_with_equip = [is_stone_panel](const ViewValue& param) {
+    return is_stone_panel(param) && param["equip_series"].AsInt() > 0;
+  };
+  auto stone_place = [](const ViewValue& param) {
+    return std::tuple{static_cast<int>(param["inlay_hole_index"].AsInt()), static_cast<int>(param["equip_pos"].AsInt()),
+                      param["equip_series"].AsInt()};
+  };
   // A gem of none of the eight kinds has no hole: its tip comes with trench -1, which is never
   // sent to the server.
   ItemTipService::Instance->SetFromButtons(
-      EquipTip::FROME_BAG_STONE, {{text("TipInlay"), [this, place](const ViewValue& item, const ViewValue& param) {
-                                     const auto [location, trench] = place(param);
-                                     if (trench < 0) {
-                                       const int id = ReadCellItem(item).item_id;
-                                       if (kindless_logged_.insert(id).second)
-                                         DebugLog("[WraithstoneCtrl] gem ", id, " has no hole of its kind: no inlay");
-                                       return;
-                                     }
-                                     SendWraithstonPick(location, trench, param["llid"].AsInt());
-                                   }}});
+      EquipTip::FROME_BAG_STONE,
+      {{text("TipInlay"),
+        [this, place](const ViewValue& item, const ViewValue& param) {
+          const auto [location, trench] = place(param);
+          if (trench < 0) {
+            const int id = ReadCellItem(item).item_id;
+            if (kindless_logged_.insert(id).second)
+              DebugLog("[WraithstoneCtrl] gem ", id, " has no hole of its kind: no inlay");
+            return;
+          }
+          SendWraithstonPick(location, trench, param["llid"].AsInt());
+        },
+        gem},
+       {text("TipInlay"),
+        [stone_place](const ViewValue& item, const ViewValue& param) {
+          const auto [hole, equip_pos, equip_series] = stone_place(param);
+          const auto* stone = item.AsObject<ItemRecord>();
+          const int64_t gem_series = stone ? stone->series : 0;
+          if (gem_series == 0) return;
+          EquipmentCtrl::SendEquipInlayGemReq(hole, equip_pos, equip_series, gem_series);
+        },
+        stone_with_equip}});
   ItemTipService::Instance->SetFromButtons(
       EquipTip::FROME_EQUIP_STONE,
+      {{text("TipTakeOff"),
+        [place](const ViewValue&, const ViewValue& param) {
+          const auto [location, trench] = place(param);
+          SendWraithstonTake(location, trench);
+        },
+        gem},
+       {text("TipUpgrade"),
+        [place](const ViewValue&, const ViewValue& param) {
+          const auto [location, trench] = place(param);
+          SendWraithstonUpgradeIndex(ItemType::itItemDiamond, location, trench);
+        },
+        gem},
+       {text("TipTakeOff"),
+        [stone_place](const ViewValue&, const ViewValue& param) {
+          const auto [hole, equip_pos, equip_series] = stone_place(param);
+          EquipmentCtrl::SendEquipUnloadGemReq(hole, equip_pos, equip_series);
+        },
+        stone_with_equip}});
+  // The set-stone panel's tips go through the gem requests: a bag set stone {location, trench,
+  // llid} is inlaid, an inlaid one {location, trench} taken off. Both ask with owner_type 0, as
+  // the gems do.
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROME_BAG_SET_STONE, {{text("TipInlay"), [place](const ViewValue&, const ViewValue& param) {
+                                         const auto [location, trench] = place(param);
+                                         SendWraithstonPick(location, trench, param["llid"].AsInt());
+                                       }}});
+  ItemTipService::Instance->SetFromButtons(
+      EquipTip::FROME_EQUIP_SET_STONE,
       {{text("TipTakeOff"), [place](const ViewValue&, const ViewValue& param) {
           const auto [location, trench] = place(param);
           SendWraithstonTake(location, trench);
-        }},
-       {text("TipUpgrade"), [place](const ViewValue&, const ViewValue& param) {
-          const auto [location, trench] = place(param);
-          SendWraithstonUpgradeIndex(ItemType::itItemDiamond, location, trench);
         }}});
 }
 
@@ -98,6 +151,7 @@ void WraithstoneCtrl::RegisterAllProtocols() {
   RegisterProtocol(&WraithstoneCtrl::OnWraithstonPick);
   RegisterProtocol(&WraithstoneCtrl::OnWraithstonUpgrade);
   RegisterProtocol(&WraithstoneCtrl::OnWraithstonUpgradeHint);
+  RegisterProtocol(&WraithstoneCtrl::OnSetStoneList);
 }
 
 // A whole-list change names no item; a change of one item counts only when it is a gem.
@@ -113,6 +167,8 @@ void WraithstoneCtrl::OnWraithstonListInfo(const SCGetWraithstonList& protocol) 
   data->SetWraithstonList(protocol);
   FlushStone();
 }
+
+void WraithstoneCtrl::OnSetStoneList(const SCGetSetStoneList& protocol) { data->SetSetStoneList(protocol); }
 
 void WraithstoneCtrl::OnWraithstonTake(const SCGetWraithstonTake& protocol) {
   data->WraithstonTake(protocol);

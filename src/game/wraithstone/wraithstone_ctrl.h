@@ -25,6 +25,8 @@ class WraithstoneCtrl : public BaseController, public Singleton<WraithstoneCtrl>
   void OnWraithstonPick(const SCGetWraithstonPick& protocol);
   void OnWraithstonUpgrade(const SCGetWraithstonUpgrade& protocol);
   void OnWraithstonUpgradeHint(const SCGetWraithstonUpgradeHint&) {}
+  // The inlaid set stones, sent with the gem list.
+  void OnSetStoneList(const SCGetSetStoneList& protocol);
 
   // `location` is the position from 0, `trench` the hole from 0, `llid` the bag gem's series. A
   // hole below 0 is never sent (a gem of no known kind has none).
@@ -40,8 +42,10 @@ class WraithstoneCtrl : public BaseController, public Singleton<WraithstoneCtrl>
 
  private:
   void RegisterAllProtocols();
-  // The item tip's gem buttons: a bag gem {location, trench, llid} offers the inlay; an inlaid
-  // gem {location, trench} offers the take-off and the upgrade.
+  // The item tip's gem, stone and set-stone buttons: a bag gem {location, trench, llid} offers
+  // the inlay; an inlaid gem {location, trench} offers the take-off and the upgrade; a stone of
+  // the stone panel {inlay_hole_index, equip_pos, equip_series} the inlay or the take-off while an
+  // equipment is chosen; a set stone the gem inlay or take-off with its own location and trench.
   void RegisterTipButtons();
   void OnBagChange(std::optional<int> change_item_id);
   std::shared_ptr<ItemData::ChangeFn> bag_change_;

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
+#include "game/common/role_attr_format.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
@@ -40,7 +41,9 @@ void Recount(const char* name) {
 }  // namespace
 
 WraithstoneData::WraithstoneData()
-    : BaseData(ViewName::Equipment), Singleton(this, "[WraithstoneData] Attemp to create a singleton twice !") {}
+    : BaseData(ViewName::Equipment),
+      Singleton(this, "[WraithstoneData] Attemp to create a singleton twice !"),
+      set_stone_select_(EquipIndex::FeiShengEquipPosBegin) {}
 
 WraithstoneData::~WraithstoneData() = default;
 
@@ -152,6 +155,14 @@ bool WraithstoneData::IsStoneHoleLocked(int position, int hole) const {
 bool WraithstoneData::IsWraithStoneCellGray(int item_id, int location) {
   const ItemRecord* worn = EquipData::Instance ? EquipData::Instance->GetGridData(EquipmentData::GetEquipIndex(location))
                                                : nullptr;
+  return IsGrayOn(item_id, worn);
+}
+
+bool WraithstoneData::isWraithstoneCellGray(int item_id, int slot) {
+  return IsGrayOn(item_id, EquipData::Instance ? EquipData::Instance->GetGridData(slot) : nullptr);
+}
+
+bool WraithstoneData::IsGrayOn(int item_id, const ItemRecord* worn) {
   if (!worn) return true;
   const ItemConfigRecord* worn_cfg = ItemData::Config(worn->item_id);
   const ItemConfigRecord* gem_cfg = ItemData::Config(item_id);
@@ -335,4 +346,64 @@ std::map<int, std::map<int, int64_t>> WraithstoneData::GetBagStoneList() {
 int WraithstoneData::GetRemindNum(const std::string& remind_name) {
   if (remind_name != RemindName::WraithstoneView || !EquipmentData::Instance) return 0;
   return EquipmentData::Instance->GetWraithStoneRemind();
+}
+
+// ---------------------------------------------------------------------------------- set stones
+
+std::vector<ItemRecord> WraithstoneData::GetSetStoneList() {
+  std::vector<ItemRecord> out;
+  if (!ItemData::Instance) return out;
+  for (const auto& [cell, item] : ItemData::Instance->GetBagItemDataList()) {
+    const ItemConfigRecord* cfg = item ? ItemData::Config(item->item_id) : nullptr;
+    if (cfg && cfg->type == ItemType::itFairyStone) out.push_back(*item);
+  }
+  return out;
+}
+
+int WraithstoneData::GetSetStonePos(int item_id) {
+  const ItemConfigRecord* cfg = ItemData::Config(item_id);
+  if (!cfg || cfg->type != ItemType::itFairyStone || cfg->staitcAttrs.empty()) return -1;
+  for (int pos = 0; pos < SET_STONE_MAX_COUNT; ++pos)
+    if (kSetStoneKindAttrs[pos] == cfg->staitcAttrs.front().type) return pos;
+  return -1;
+}
+
+void WraithstoneData::SetSetStoneList(const SCGetSetStoneList& protocol) {
+  set_stone_list_.clear();
+  for (const MsgSetStoneSlot& slot : protocol.set_stone_list) {
+    std::vector<MsgSetStone>& stones = set_stone_list_[slot.location];
+    for (const MsgSetStone& stone : slot.stones) {
+      if (stone.pos < 0 || stone.pos >= SET_STONE_MAX_COUNT) {
+        ErrorLog("[WraithstoneData] set stone ", stone.item_id, " of location ", slot.location, " at stone slot ",
+                 stone.pos, ": dropped");
+        continue;
+      }
+      stones.push_back(stone);
+    }
+  }
+  Recount(RemindName::SetStone);
+}
+
+std::map<int, MsgSetStone> WraithstoneData::GetSetStone(int slot) const {
+  std::map<int, MsgSetStone> out;
+  auto it = set_stone_list_.find(slot - 1);
+  if (it == set_stone_list_.end()) return out;
+  for (const MsgSetStone& stone : it->second) out[stone.pos + 1] = stone;
+  return out;
+}
+
+std::vector<WraithstoneData::PropertyRow> WraithstoneData::GetSetStoneCreatePropertyLsit() const {
+  AttrListF sum;
+  for (const auto& [k, stone] : GetSetStone(set_stone_select_)) {
+    const ItemConfigRecord* cfg = ItemData::Config(stone.item_id);
+    if (!cfg) continue;
+    for (const ItemStaticAttr& a : cfg->staitcAttrs) {
+      auto at = std::find_if(sum.begin(), sum.end(), [&](const AttrEntryF& e) { return e.type == a.type; });
+      if (at == sum.end()) sum.push_back(AttrEntryF{a.type, static_cast<double>(a.value), std::nullopt});
+      else at->value += static_cast<double>(a.value);
+    }
+  }
+  std::vector<PropertyRow> rows;
+  for (const AttrShowRow& r : RoleAttrFormat::FormatRoleAttrStr(sum)) rows.push_back({r.type_str, r.value_str});
+  return rows;
 }

@@ -17,6 +17,8 @@
 #include "base/singleton.h"
 #include "config/server/diamond_tables.h"
 #include "game/common/base_data.h"
+#include "game/common/common_struct.h"
+#include "protocol/equipment_msg.h"
 #include "protocol/wraithstone_msg.h"
 
 // The holes of the eight gem kinds.
@@ -136,14 +138,45 @@ class WraithstoneData : public BaseData, public Singleton<WraithstoneData> {
   // The bag's gems by hole and level (hole -> level -> count), counted from the bag now.
   static std::map<int, std::map<int, int64_t>> GetBagStoneList();
 
+  // ---- set stones (type 126) on the fly-heaven slots (EquipIndex::FeiShengEquipPosBegin ..
+  // FeiShengEquipPosEnd), three stone slots each (pos 0 .. 2). A set stone's kind is its first
+  // static attribute's type; kSetStoneKindAttrs gives the stone slot of each kind.
+  static constexpr int kSetStoneKindAttrs[SET_STONE_MAX_COUNT] = {5, 11, 23};
+  // The selected fly-heaven slot; the first until the set-stone panel selects another.
+  int GetSetStoneSeclectIndex() const { return set_stone_select_; }
+  void SetSetStoneSeclectIndex(int slot) { set_stone_select_ = slot; }
+  // The bag's set stones, in bag order.
+  static std::vector<ItemRecord> GetSetStoneList();
+  // The stone slot (0 .. 2) the set stone goes into; -1 for an item of no set-stone kind.
+  static int GetSetStonePos(int item_id);
+  // Replaces the inlaid set stones. An entry whose pos lies outside 0 .. 2 is dropped and logged.
+  // Recounts the set-stone reminder.
+  void SetSetStoneList(const SCGetSetStoneList& protocol);
+  // The inlaid stones of a fly-heaven slot by stone slot 1 .. 3 (pos + 1); a missing entry is an
+  // empty stone slot.
+  std::map<int, MsgSetStone> GetSetStone(int slot) const;
+  // The gem rule (IsWraithStoneCellGray) on the piece worn at the fly-heaven slot.
+  static bool isWraithstoneCellGray(int item_id, int slot);
+  struct PropertyRow {
+    std::string type_str;
+    std::string value_str;
+  };
+  // The attributes of the selected slot's stones, summed by type, as display rows.
+  std::vector<PropertyRow> GetSetStoneCreatePropertyLsit() const;
+  // No button opens the set-stone shop: it has no rows.
+  static std::vector<ItemRecord> GetSetStoneShopList() { return {}; }
+
   // The workshop window's gem reminder (WraithstoneView) through the window's gate.
   int GetRemindNum(const std::string& remind_name) override;
 
  private:
   void StorePosAnswer(const MsgWraithstonPosAnswer& protocol);
+  static bool IsGrayOn(int item_id, const ItemRecord* worn);
   // Recounts the gem reminders and hands the bag's rule tips the gem and suit levels.
   void AfterChange(bool with_set_stone);
   std::map<int, int> CountLevels(bool active_only) const;
 
   std::vector<MsgWraithstonPos> wraithstone_list;
+  std::map<int, std::vector<MsgSetStone>> set_stone_list_;  // location -> stones
+  int set_stone_select_;
 };

@@ -68,9 +68,12 @@ void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& 
   }
   if (is_double_click) {
     if (auto it = from_buttons_.find(from); it != from_buttons_.end() && !it->second.empty()) {
-      FromAction action = it->second.front().action;
-      if (action) action(item, param);
-      return;
+      for (const TipButton& b : it->second) {
+        if (!b.OfferedFor(param)) continue;
+        FromAction action = b.action;
+        if (action) action(item, param);
+        return;
+      }
     }
   }
   if (opener_)

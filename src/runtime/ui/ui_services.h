@@ -56,9 +56,13 @@ class ItemTipService : public Singleton<ItemTipService> {
   // The buttons a tip of an origin offers, each a label and an action taking the record and the
   // opener's parameter; the tip window draws them. A double click on an origin with buttons runs
   // the first button's action without showing the tip. An empty list removes the origin's.
+  // `offered`, when set, decides from the opener's parameter whether the tip offers the button
+  // (one origin may serve screens that hand different parameters); unset, it is always offered.
   struct TipButton {
     std::string label;
     FromAction action;
+    std::function<bool(const ViewValue& param)> offered;
+    bool OfferedFor(const ViewValue& param) const { return !offered || offered(param); }
   };
   void SetFromButtons(int from, std::vector<TipButton> buttons);
   const std::vector<TipButton>& GetFromButtons(int from) const;

@@ -1,5 +1,6 @@
 #pragma once
-// A test window hosting one of the workshop's panels (appraisal, wash, wash change) as a window
+// A test window hosting one of the workshop's panels (appraisal, wash, wash change, stone, set
+// stone) as a window
 // of the game would: it loads the panel's record of equipment_panel_ui_cfg, hands the panel its
 // layout root and place-holders once loaded, delivers its flushes and calls its release.
 #include <string>
@@ -26,6 +27,14 @@ struct HostedPanel {
     return {3, "layout_wash_change", &EquipmentView::InitWashChange,
             [](EquipmentView& v, const XuiFlushParam&) { v.FlushWashChangeView(); },
             &EquipmentView::DeleteWashChangeCallBack};
+  }
+  static HostedPanel Stone() {
+    return {4, "layout_stone", &EquipmentView::StoneInit,
+            [](EquipmentView& v, const XuiFlushParam& p) { v.StoneOnFlush(p); }, &EquipmentView::StoneDelete};
+  }
+  static HostedPanel SetStone() {
+    return {5, "layout_set_stone", &EquipmentView::InitSetStone,
+            [](EquipmentView& v, const XuiFlushParam&) { v.FlushSetStone(); }, &EquipmentView::ReleaseSetStone};
   }
 };
 

@@ -339,3 +339,21 @@ TEST_F(ItemTipTest, AButtonClosesTheTipAndRunsOnTheRecordAndTheParameter) {
   EXPECT_EQ(ran, (std::vector<std::string>{"look:71:9", "in:72:3"}));
   EXPECT_FALSE(tip().IsOpen());
 }
+
+TEST_F(ItemTipTest, AButtonOfferedByTheParameterShowsAndRunsOnlyForIt) {
+  // One origin serving two screens: the button of each shows for that screen's parameter only.
+  auto big = [](const ViewValue& p) { return p.AsInt() >= 10; };
+  ItemTipService::Instance->SetFromButtons(
+      kPutIn, {{"小", [this](const ViewValue&, const ViewValue& p) { ran.push_back("small:" + std::to_string(p.AsInt())); },
+                [big](const ViewValue& p) { return !big(p); }},
+               {"大", [this](const ViewValue&, const ViewValue& p) { ran.push_back("big:" + std::to_string(p.AsInt())); }, big}});
+  ItemTipService::Instance->OpenItem(Item(630, 71), kPutIn, ViewValue(int64_t{12}));
+  Settle();
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"大"}));
+  tip().buttons()[0]->simulateClick();
+  // A double tap runs the first button offered for its parameter.
+  ItemTipService::Instance->OpenItem(Item(630, 72), kPutIn, ViewValue(int64_t{3}), true);
+  ItemTipService::Instance->OpenItem(Item(630, 73), kPutIn, ViewValue(int64_t{30}), true);
+  Settle();
+  EXPECT_EQ(ran, (std::vector<std::string>{"big:12", "small:3", "big:30"}));
+}

@@ -287,21 +287,28 @@ TEST_F(GemTest, TheSendersSetTheirFieldsAndNoHoleBelowZeroIsSent) {
 
 TEST_F(GemTest, TheItemTipInlaysABagGemAndTakesOffOrUpgradesAnInlaidOne) {
   using J = nlohmann::json;
-  const auto& bag_gem = ItemTipService::Instance->GetFromButtons(EquipTip::FROME_BAG_STONE);
-  const auto& inlaid = ItemTipService::Instance->GetFromButtons(EquipTip::FROME_EQUIP_STONE);
+  // The stone origins also serve the stone panel: the gem tab's parameters get the gem buttons.
+  auto offered = [](int from, const ViewValue& param) {
+    std::vector<const ItemTipService::TipButton*> out;
+    for (const auto& b : ItemTipService::Instance->GetFromButtons(from))
+      if (b.OfferedFor(param)) out.push_back(&b);
+    return out;
+  };
+  const auto bag_gem = offered(EquipTip::FROME_BAG_STONE, ViewValue::Map({{"location", 2}, {"trench", 0}, {"llid", 70001}}));
+  const auto inlaid = offered(EquipTip::FROME_EQUIP_STONE, ViewValue::Map({{"location", 2}, {"trench", 3}}));
   ASSERT_EQ(bag_gem.size(), 1u);
   ASSERT_EQ(inlaid.size(), 2u);
-  EXPECT_EQ(bag_gem[0].label, "镶嵌");
+  EXPECT_EQ(bag_gem[0]->label, "镶嵌");
   const ViewValue gem = ViewValue::Object(Rec(kDef2, 1, 0, 70001));
-  bag_gem[0].action(gem, ViewValue::Map({{"location", 2}, {"trench", 0}, {"llid", 70001}}));
+  bag_gem[0]->action(gem, ViewValue::Map({{"location", 2}, {"trench", 0}, {"llid", 70001}}));
   EXPECT_EQ(Last<CSSetWraithstonPickReq>(), (J{{"owner_type", 0}, {"location", 2}, {"trench", 0}, {"llid", 70001}}));
   // A gem of no kind comes with hole -1: nothing goes out.
   const size_t before = Sent();
-  bag_gem[0].action(ViewValue::Object(Rec(kNoKind, 1, 0, 70002)), ViewValue::Map({{"location", 2}, {"trench", -1}, {"llid", 70002}}));
+  bag_gem[0]->action(ViewValue::Object(Rec(kNoKind, 1, 0, 70002)), ViewValue::Map({{"location", 2}, {"trench", -1}, {"llid", 70002}}));
   EXPECT_EQ(Sent(), before);
-  inlaid[0].action(gem, ViewValue::Map({{"location", 2}, {"trench", 3}}));
+  inlaid[0]->action(gem, ViewValue::Map({{"location", 2}, {"trench", 3}}));
   EXPECT_EQ(Last<CSSetWraithstonTakeReq>(), (J{{"owner_type", 0}, {"location", 2}, {"trench", 3}}));
-  inlaid[1].action(gem, ViewValue::Map({{"location", 2}, {"trench", 3}}));
+  inlaid[1]->action(gem, ViewValue::Map({{"location", 2}, {"trench", 3}}));
   EXPECT_EQ(Last<CSSetWraithstonUpgrade>(), (J{{"location", 2}, {"trench", 3}})) << "no record: sent as it costs nothing";
   // The controller takes its buttons with it.
   gems_.reset();
