@@ -257,8 +257,8 @@ std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const 
     int k = 0;
     for (const DevBoss& b : DevBossesOfKind("history")) {
       (void)b;
-      times.bossRefreshTimeList.push_back(k == 0 ? 0.0 : static_cast<double>(ctx.now_mini + 300 * k));
       ++k;
+      times.bossRefreshTimeList.push_back(k % 2 == 1 ? static_cast<double>(ctx.now_mini + 300 * k) : 0.0);
     }
     a.frames.push_back(Frame(times));
     a.frames.push_back(HistoryReminds(ctx.state));

@@ -16,8 +16,8 @@
 //   SCZhuanShengBossInfo {2} lists the floor's bosses, all up;
 // - CSWildBossReq {1}: SCWildBossBossCountInfo, one boss per area; {2, group, area}: the role is
 //   placed in that area's scene;
-// - CSHistoryBossReq {2}: SCHistoryBossInfo {1} (the first history boss up, each later one
-//   reviving 5 min after the one before) and {2} with the role's reminders; {1, position}: the
+// - CSHistoryBossReq {2}: SCHistoryBossInfo {1} (the bosses at odd positions k reviving 5 k min
+//   from now, the others up) and {2} with the role's reminders; {1, position}: the
 //   role is placed in that boss's scene, then SCHistoryBossInfo {5} names the boss to find;
 //   {3, boss id, on}: the reminder is stored (1) or dropped (0), then {2} with the new list; {4}:
 //   SCHistoryBossInfo {4} with the kill records;

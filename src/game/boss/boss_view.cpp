@@ -7,6 +7,8 @@
 
 #include "base/log.h"
 #include "config/core/config_global.h"
+#include "config/core/config_manager.h"
+#include "config/scenes/scene_record.h"
 #include "config/text/text_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/boss/boss_ctrl.h"
@@ -207,6 +209,12 @@ std::unique_ptr<BaseGrid> BossView::RewardGrid(Node* parent, const XuiPhList& ph
   const Rect r = ph->second;
   grid->AddTo(parent, r.origin.x + r.size.width / 2 - p.col * p.w / 2, r.origin.y + r.size.height / 2 - p.row * p.h / 2, 100);
   return grid;
+}
+
+std::string BossView::SceneName(int scene_id) {
+  if (!ConfigManager::Instance) return "";
+  auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id);
+  return record ? record->name : "";
 }
 
 std::vector<ViewValue> BossView::GridCells(const RewardList0& list) {

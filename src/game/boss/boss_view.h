@@ -145,6 +145,8 @@ class BossView : public XuiBaseView {
   // A tab's reward preview: 6 cells, 3 columns by 2 rows, only cells with an item drawn, centred
   // in the placeholder; null when the layouts hold no such placeholder.
   static std::unique_ptr<BaseGrid> RewardGrid(Node* parent, const XuiPhList& phs, const char* ph_name);
+  // A scene's display name from its scene table; empty for a scene outside the scene list.
+  static std::string SceneName(int scene_id);
   // An award list as the grid's cells (cell 0 the list's first entry).
   static std::vector<ViewValue> GridCells(const RewardList0& list);
   // The monster sheets a boss model plays, and the standing role's frame time it plays at.

@@ -9,8 +9,7 @@
 // refresh line and the alive marks follow at the next second, the bell at the next selection.
 #include <string>
 
-#include "config/core/config_manager.h"
-#include "config/scenes/scene_record.h"
+#include "config/server/relive_tables.h"
 #include "config/tables/further_tables.h"
 #include "config/text/text_tables.h"
 #include "game/boss/boss_ctrl.h"
@@ -39,10 +38,11 @@ Node* NodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
-std::string SceneName(int scene_id) {
-  if (!ConfigManager::Instance) return "";
-  auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id);
-  return record ? record->name : "";
+// The monster's name: the monster table's, else the server's monster table's.
+std::string MonsterName(int monster_id) {
+  if (auto cfg = BossData::GetMonsterCfg(monster_id); cfg && !cfg->name.empty()) return cfg->name;
+  const StdMonsterRow* row = BossData::GetStdMonster(monster_id);
+  return row ? row->name : "";
 }
 const HistoryBossEntry* EntryOf(const ViewValue& data) { return data.AsObject<HistoryBossEntry>(); }
 
@@ -61,13 +61,7 @@ class AccordionItemRender : public AccordionCustomItemRender {
  protected:
   void OnFlush() override {
     const HistoryBossEntry* e = EntryOf(data_);
-    std::string title;
-    if (e) {
-      auto cfg = BossData::GetMonsterCfg(e->row.bossId);
-      title = cfg ? cfg->name : "";
-    } else {
-      title = data_["name"].AsString();
-    }
+    const std::string title = e ? MonsterName(e->row.bossId) : data_["name"].AsString();
     if (auto* l = dynamic_cast<Label*>(NodeOf(node_t_list, "text_title"))) {
       l->setString(title);
       l->setTextColor(Opaque4(IsSelect() ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
@@ -149,7 +143,7 @@ void BossView::SetHistoryBossContent(const HistoryBossEntry* entry) {
                                        ph->second.origin.y + ph->second.size.height / 2);
   }
   if (historyRewardGrid_) historyRewardGrid_->SetDataList(GridCells(BossData::FormatBossReward(entry->row.showAwards)));
-  if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_history_name"))) name->setString(cfg ? cfg->name : "");
+  if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_history_name"))) name->setString(MonsterName(entry->row.bossId));
   const BossCondition cond = m->GetAreaEnterCond(entry->row.sceneId);
   const std::string colour = ColorArg(m->IsCanEnterArea(cond) ? COLOR3B.GREEN : COLOR3B.RED);
   if (Language::Instance) {

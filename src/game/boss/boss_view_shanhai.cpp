@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "config/core/config_manager.h"
-#include "config/scenes/scene_record.h"
 #include "config/server/relive_tables.h"
 #include "config/tables/further_tables.h"
 #include "config/text/text_tables.h"
@@ -44,12 +42,6 @@ void SetText(XuiNodeList& nodes, const char* name, const std::string& text) {
   if (auto* l = dynamic_cast<Label*>(NodeOf(nodes, name))) l->setString(text);
 }
 int64_t Level() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0; }
-std::string SceneName(int scene_id) {
-  if (!ConfigManager::Instance) return "";
-  auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id);
-  return record ? record->name : "";
-}
-
 // A ShanHai boss: its data is the boss index.
 class BossViewShanHaiBossListRender : public BaseRender {
  protected:
@@ -91,7 +83,7 @@ class ShanHaiBossAreaListRender : public BaseRender {
     const BossData* m = Model();
     if (!a || !m) return;
     SetText(node_t_list, "text_num", std::to_string(a->bossNum));
-    SetText(node_t_list, "text_area_name", SceneName(a->sceneId));
+    SetText(node_t_list, "text_area_name", BossView::SceneName(a->sceneId));
     SetText(node_t_list, "text_boss_name", a->bossName);
     const bool fits = m->IsCanEnterArea(a->sceneId);
     if (Node* go = NodeOf(node_t_list, "btn_go")) go->setVisible(fits);

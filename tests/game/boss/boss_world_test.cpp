@@ -279,13 +279,11 @@ TEST_F(BossWorld, TheHistoryTabEntersItsFirstBossAndWalksToIt) {
   ASSERT_TRUE(view.historySelected());
   const HistoryBossEntry first = *view.historySelected();
   EXPECT_EQ(first.id, 1);
-  // The second boss revives later: its line counts down once it is selected.
-  view.GetHistoryAccordion()->JumpItemByID(3);
+  // The first boss revives later: its line counts down at the next second.
   ASSERT_TRUE(RunUntil([&] {
     auto* r = dynamic_cast<RichText*>(view.TabWidget("layout_boss_history", "rich_history_time"));
     return r && !r->getElements().empty();
   }));
-  view.GetHistoryAccordion()->JumpItemByID(2);
   ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_history", "btn_history_enter")));
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == first.row.sceneId; }));
   ASSERT_TRUE(RunUntil([&] { return !Received("CSMapBossInfoReq").empty() && GuajiCache::monster_id == first.row.bossId; }));
