@@ -166,8 +166,6 @@ BossKillRecordView::~BossKillRecordView() { DeleteMe(); }
 
 namespace {
 
-constexpr int kKillRecordCellLayout = 34;
-
 // A record row; its data is the record.
 class BossViewKillRecordRender : public BaseRender {
  protected:
@@ -196,7 +194,7 @@ void BossKillRecordView::CreateListView() {
   Node* parent = GetWidget("layout_boss_kill_record");
   auto ph = ph_list.find("ph_record_list");
   if (!parent || ph == ph_list.end()) return;
-  const LayoutRecord row = BossView::RowLayout(kKillRecordCellLayout, ph_list, "ph_record_item");
+  const LayoutRecord row = BossView::RowLayout(BossView::kKillRecordCellLayout, ph_list, "ph_record_item");
   const Rect r = ph->second;
   recordList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                  [] { return std::make_unique<BossViewKillRecordRender>(); }, &row);

@@ -100,7 +100,8 @@ class BossView : public XuiBaseView {
   // Layout records of the rows the lists repeat (after the window's 24 layouts).
   static constexpr int kTopListCellLayout = 25, kWildGroupCellLayout = 26, kWildAreaCellLayout = 27,
                        kWorldBossCellLayout = 28, kPersonalBossCellLayout = 29, kHistoryGroupCellLayout = 30,
-                       kHistoryBossCellLayout = 31, kShanHaiBossCellLayout = 32, kShanHaiAreaCellLayout = 33;
+                       kHistoryBossCellLayout = 31, kShanHaiBossCellLayout = 32, kShanHaiAreaCellLayout = 33,
+                       kKillRecordCellLayout = 34;
   // The wing bosses' rows look like the personal ones.
   static constexpr int kWingBossCellLayout = kPersonalBossCellLayout;
   // The world bosses' entry item.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../equipment/equipment_host.h"
+#include "config/core/startup_config.h"
+#include "config/scenes/scene_modules.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/boss_tables.h"
 #include "config/tables/further_tables.h"
@@ -38,7 +40,7 @@ using namespace TabIndex;
 // Monsters of the shipped table: levels 20, 40 and 60.
 constexpr int kBoss20 = 235, kBoss40 = 495, kBoss60 = 755;
 // Scene 144 asks level 200.
-constexpr int kOpenScene = 35, kOpenScene2 = 143, kClosedScene = 144;
+constexpr int kOpenScene = 35, kOpenScene2 = 143, kClosedScene = 144, kNoTableScene = 99999;
 
 AwardList Items(std::initializer_list<int> ids) {
   AwardList out;
@@ -55,6 +57,10 @@ class BossTabs : public EquipmentHost {
  protected:
   BossTabs() {
     RegisterFurtherTables(registry_);
+    // The scene list and tables (area names).
+    RegisterConfigCoreModules(registry_);
+    RegisterSceneModules(registry_);
+    registry_.Require("scripts/config/config_map");
     net_.Connect();
     Step(0);
     TimeService::Instance->SyncServerTime(1700000000);
@@ -224,7 +230,9 @@ TEST_F(HistoryTab, TheBuildGroupsTheBossesSelectsTheFirstAndAsksForTheData) {
   EXPECT_EQ(colour(), (Color3B{30, 255, 0}));
   acc().JumpItemByID(3);
   EXPECT_EQ(colour(), (Color3B{255, 40, 40}));
-  EXPECT_NE(RichOf(W("layout_boss_history", "rich_history_map")).find("刷新地图"), std::string::npos);
+  ASSERT_FALSE(BossView::SceneName(kClosedScene).empty());
+  EXPECT_NE(RichOf(W("layout_boss_history", "rich_history_map")).find("刷新地图：" + BossView::SceneName(kClosedScene)),
+            std::string::npos);
   // Enter and the record button send the row's id and nothing.
   net_.sink().ClearSent();
   view().ReqEnterHistory();
@@ -344,6 +352,7 @@ TEST_F(BossTabs, TheCountdownRestartsAtEveryMessageAndClosesFiveSecondsAfterTheL
   Step(kFrameSeconds);
   auto* prog = dynamic_cast<LoadingBar*>(bar.GetWidget("prog_bar"));
   ASSERT_NE(prog, nullptr);
+  EXPECT_EQ(bar.total(), 60);
   EXPECT_FLOAT_EQ(prog->getPercent(), 50);
   EXPECT_EQ(TextOf(bar.GetWidget("text_countdown")), "00:30");
   Advance(1.0);
@@ -393,12 +402,13 @@ TEST_F(BossTabs, ACountdownTotalOfZeroShowsAnEmptyBar) {
 
 // ------------------------------------------------------------------------------ ShanHai tab
 
-// Two bosses: the first (level 10) in an open and a closed area, the second asks level 200.
+// Two bosses: the first (level 10) in an open, a closed and a scene without a table, the second
+// asks level 200.
 class ShanHaiTab : public BossTabs {
  protected:
   ShanHaiTab() {
     ShanhaiBossTable t;
-    t.bossList = {Row(kBoss20, {kOpenScene, kClosedScene}, 10), Row(kBoss40, {kOpenScene2}, 200)};
+    t.bossList = {Row(kBoss20, {kOpenScene, kClosedScene, kNoTableScene}, 10), Row(kBoss40, {kOpenScene2}, 200)};
     t.dayKillCount = 3;
     t.recoverCount = 2;
     ShanhaiBossConfig = std::make_shared<const ShanhaiBossTable>(std::move(t));
@@ -475,9 +485,12 @@ TEST_F(ShanHaiTab, TheAreaPopupWantsTheLevelAndItsGoSendsEvenWhenItStays) {
   view().ShowShanHaiBossAreaList();
   EXPECT_TRUE(Shows(Popup()));
   ListView& areas = *view().GetShanHaiAreaList();
-  ASSERT_EQ(areas.GetCount(), 2);
+  ASSERT_EQ(areas.GetCount(), 3);
   Step(kFrameSeconds);
   EXPECT_EQ(TextOf(Child(areas.GetItemAt(1), "text_num")), "2");
+  EXPECT_FALSE(TextOf(Child(areas.GetItemAt(1), "text_area_name")).empty());
+  EXPECT_EQ(TextOf(Child(areas.GetItemAt(3), "text_area_name")), "") << "a scene without a table has no name";
+  EXPECT_EQ(TextOf(Child(areas.GetItemAt(3), "text_num")), "0") << "no count received";
   EXPECT_TRUE(Shows(Child(areas.GetItemAt(1), "btn_go")));
   EXPECT_FALSE(Shows(Child(areas.GetItemAt(1), "text_no_fit_cond")));
   EXPECT_FALSE(Shows(Child(areas.GetItemAt(2), "btn_go")));
