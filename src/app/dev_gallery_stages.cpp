@@ -514,7 +514,8 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   };
   stages[ViewName::AdvanceSuccessView] = success;
   // The boss window at every tab: a role of level 100, which every boss tab's opening row allows,
-  // once the wild-boss counts and the cross-boss data of the four kinds asked at login are in.
+  // once the wild-boss counts, the cross-boss data of the four kinds asked at login and the
+  // history bosses' refresh times and reminders are in.
   const std::string boss_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":100}");
   stages[ViewName::Boss] = {
       .controls = {boss_level},
@@ -534,6 +535,17 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                              BossData::CrossBossType::YueLingBoss, BossData::CrossBossType::MythBoss}) {
               const int first = d.GetCrossBossFirstBossId(kind);
               if (first > 0 && !d.crossBossInfo.count(first)) return false;
+            }
+            // The history tab's refresh times and reminders (the first boss's bell on), so it
+            // shows its refresh line and bell.
+            const HistoryBossRow* first_history = d.GetHistoryBossInfo(1);
+            if (first_history && (d.historyBossRefreshTimeList.empty() || !d.IsHistoryBossRemind(first_history->bossId))) {
+              static int history_polls = 0;
+              if (history_polls++ % 30 == 0) {
+                BossCtrl::ReqHistoryBossInfo(BossData::HistoryBossOpType::ReqSetRemind, first_history->bossId, 1);
+                BossCtrl::ReqHistoryBossInfo(BossData::HistoryBossOpType::ReqBossInfo);
+              }
+              return false;
             }
             return true;
           },

@@ -256,6 +256,9 @@ void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
         live->Send(std::move(*rank));
       }
     }
+    // A ShanHai area's scripted fight.
+    if (auto fight = RoleBoss::ShanHaiFight(world_.role_boss[live->role_id], live->place.scene_id, world_.clock->Now()))
+      live->Send(std::move(*fight));
     StartSceneTick(live);
   });
 }
@@ -882,7 +885,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (name == "CSFitOutEquip") {
     for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
       s->Send(std::move(out));
-  } else if (auto boss = RoleBoss::Handle(name, f, world_.assets_dir)) {
+  } else if (auto boss = RoleBoss::Handle(name, f, world_.assets_dir, BossContext(s->role_id))) {
     for (auto& out : boss->frames) s->Send(std::move(out));
     if (boss->enter_scene) {
       const DevScene* scene = SceneTable(*boss->enter_scene);
@@ -976,6 +979,31 @@ constexpr int kActWorldBossScene = 35, kShenWeiHuanJingViewType = 43;
 }  // namespace
 
 RoleFuben& GameServer::FubenOf(int64_t role_id) { return world_.role_fubens[role_id]; }
+
+// The bosses of a scene: the bounty table's and the boss list's, two tiles apart to the right of
+// the entry.
+std::vector<MapBossEntry> GameServer::ScenePositions(int scene_id, int entry_x, int entry_y) const {
+  std::vector<MapBossEntry> out = RoleBossOffer::Positions(world_.assets_dir, scene_id, entry_x, entry_y);
+  for (int monster : RoleBoss::MonstersOfScene(scene_id)) {
+    if (std::any_of(out.begin(), out.end(), [&](const MapBossEntry& e) { return e.bossId == monster; })) continue;
+    MapBossEntry e;
+    e.bossId = monster;
+    e.x = entry_x + 4 + 2 * static_cast<int>(out.size());
+    e.y = entry_y;
+    out.push_back(e);
+  }
+  return out;
+}
+
+RoleBoss::Context GameServer::BossContext(int64_t role_id) {
+  if (scenario_.boss_kill_records && !boss_kill_records_) boss_kill_records_ = RoleBoss::KillRecords(*scenario_.boss_kill_records);
+  RoleBoss::Context ctx{world_.role_boss[role_id]};
+  ctx.now_mini = NowMiniTime();
+  ctx.now = world_.clock->Now();
+  ctx.kill_records = boss_kill_records_ ? &*boss_kill_records_ : nullptr;
+  ctx.shanhai_fight_messages = scenario_.shanhai_fight_messages;
+  return ctx;
+}
 
 RoleBossOffer& GameServer::BossOfferOf(int64_t role_id) {
   auto [it, fresh] = world_.role_boss_offer.try_emplace(role_id);
@@ -1205,7 +1233,7 @@ bool GameServer::MapRequest(const std::shared_ptr<Session>& s, const std::string
     SCMapBossInfo info;
     info.sceneId = s->place.scene_id;
     if (const DevScene* scene = world_.scenes ? world_.scenes->Get(s->place.scene_id) : nullptr)
-      info.bossList = RoleBossOffer::Positions(world_.assets_dir, s->place.scene_id, scene->entry_x, scene->entry_y);
+      info.bossList = ScenePositions(s->place.scene_id, scene->entry_x, scene->entry_y);
     std::string frame;
     ProtocolPool::EncodeFrame(info, frame);
     s->Send(frame);

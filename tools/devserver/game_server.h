@@ -41,6 +41,7 @@
 #include "role_jinglian.h"
 #include "role_mars.h"
 #include "role_wraithstone.h"
+#include "role_boss.h"
 #include "role_boss_offer.h"
 #include "role_escort.h"
 #include "role_soul_rebuild.h"
@@ -100,6 +101,7 @@ struct GameWorld {
   std::map<int64_t, RoleEscort> role_escort;
   // Each role's boss bounty (the bounty table's groups, group 1 with one boss killed).
   std::map<int64_t, RoleBossOffer> role_boss_offer;
+  std::map<int64_t, RoleBoss::State> role_boss;
   // Each role's worn souls and rebuild ticks (the scenario's or none).
   std::map<int64_t, RoleSoulRebuild> role_soul_rebuild;
   // Each role's kept guide (bits 0-15 the guide, 16 and up the feature preview's entry).
@@ -215,6 +217,7 @@ class GameServer {
   RoleAchieve& AchieveOf(int64_t role_id);
   // The server time in the unit of the messages' time fields.
   int64_t NowMiniTime() const;
+  std::optional<std::vector<MsgBossKillRecord>> boss_kill_records_;  // the scenario's, read once
   RoleEquipSys& EquipSysOf(int64_t role_id);
   const RoleEquipSys::Shape& EquipSysShape();
   RoleEquipment& EquipmentOf(int64_t role_id);
@@ -252,6 +255,9 @@ class GameServer {
   bool GuildRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   void SendMembership(int64_t role_id, const RoleGuilds::Membership& m);
   RoleBossOffer& BossOfferOf(int64_t role_id);
+  // What a boss request of the role reads besides its fields.
+  RoleBoss::Context BossContext(int64_t role_id);
+  std::vector<MapBossEntry> ScenePositions(int scene_id, int entry_x, int entry_y) const;
   RoleFuben& FubenOf(int64_t role_id);
   // The role leaves its dungeon (SCFuBenExit and the way back); its scripted kills stop.
   void LeaveFuben(const std::shared_ptr<Session>& s, RoleFuben& fuben);

@@ -1,9 +1,12 @@
 #include "role_boss.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 
+#include "base/fields_json.h"
 #include "boss_list.h"
 #include "protocol/boss_msg.h"
 #include "runtime/net/protocol_pool.h"
@@ -36,7 +39,51 @@ std::vector<std::vector<int32_t>> OnePerEntry(const char* kind) {
   return out;
 }
 
+std::string HistoryReminds(const RoleBoss::State& st) {
+  SCHistoryBossInfo remind;
+  remind.msgType = 2;
+  remind.remindList = st.history_reminds;
+  return Frame(remind);
+}
+
 }  // namespace
+
+std::vector<MsgBossKillRecord> RoleBoss::KillRecords(const nlohmann::json& list) {
+  if (!list.is_array()) throw std::runtime_error("boss_kill_records is not a list");
+  std::vector<MsgBossKillRecord> out;
+  for (size_t i = 0; i < list.size(); ++i) {
+    MsgBossKillRecord r;
+    refl::FromJson(list[i], r, "boss_kill_records[" + std::to_string(i) + "]");
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::vector<MsgBossKillRecord> RoleBoss::ScriptedKillRecords() {
+  return {MsgBossKillRecord{1700000000, "{link;1;战神}", "上古遗迹", "上古魔龙", 46001},
+          MsgBossKillRecord{1700003600, "路人", "远古战场", "远古巨兽", 46002}};
+}
+
+std::optional<std::string> RoleBoss::ShanHaiFight(State& st, int scene_id, double now) {
+  if (st.shanhai_left <= 0 || scene_id != st.shanhai_scene || now < st.shanhai_next) return std::nullopt;
+  SCShanHaiBossInfo info;
+  info.msgType = 2;
+  info.bossIndex = st.shanhai_boss;
+  info.time = st.shanhai_time;
+  st.shanhai_time = std::max(0, st.shanhai_time - static_cast<int>(kShanHaiFightEvery));
+  st.shanhai_next = now + kShanHaiFightEvery;
+  --st.shanhai_left;
+  return Frame(info);
+}
+
+std::vector<int> RoleBoss::MonstersOfScene(int scene_id) {
+  std::vector<int> out;
+  for (const DevBoss& b : DevBosses())
+    if (scene_id != 0 && b.scene == scene_id && b.monster != 0 &&
+        std::find(out.begin(), out.end(), b.monster) == out.end())
+      out.push_back(b.monster);
+  return out;
+}
 
 std::string RoleBoss::PersonalBossReward(const std::string& assets_dir, int fuben_id) {
   static std::map<int, std::vector<MsgBossAward>> by_fuben;
@@ -101,7 +148,8 @@ std::vector<int> RoleBoss::CrossBossesOfKind(const std::string& assets_dir, int 
   return it == by_kind.end() ? std::vector<int>{} : it->second;
 }
 
-std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const nlohmann::json& f, const std::string& assets_dir) {
+std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const nlohmann::json& f, const std::string& assets_dir,
+                                                 const Context& ctx) {
   static const char* kRequests[] = {"CSWildBossReq",    "CSPersonalBossReq", "CSShanHaiBossReq", "CSWorldBossReq",
                                     "CSShenShouBossReq", "CSTreasureBossReq", "CSCrossBossReq",   "CSHistoryBossReq",
                                     "CSZhuanShengBossReq"};
@@ -203,6 +251,59 @@ std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const 
     for (const DevBoss& b : DevBossesOfKind("wild"))
       if (b.position == group && ++place == area) a.enter_scene = b.scene;
     if (!a.enter_scene) std::fprintf(stderr, "devserver: no wild area %d of group %d\n", area, group);
+  } else if (name == "CSHistoryBossReq" && op == 2) {
+    SCHistoryBossInfo times;
+    times.msgType = 1;
+    int k = 0;
+    for (const DevBoss& b : DevBossesOfKind("history")) {
+      (void)b;
+      ++k;
+      times.bossRefreshTimeList.push_back(k % 2 == 1 ? static_cast<double>(ctx.now_mini + 300 * k) : 0.0);
+    }
+    a.frames.push_back(Frame(times));
+    a.frames.push_back(HistoryReminds(ctx.state));
+  } else if (name == "CSHistoryBossReq" && op == 1) {
+    const int position = f.value("param1", 0);
+    for (const DevBoss& b : DevBossesOfKind("history"))
+      if (b.position == position) a.enter_scene = b.scene;
+    if (!a.enter_scene) {
+      std::fprintf(stderr, "devserver: no history boss %d\n", position);
+      return a;
+    }
+    SCHistoryBossInfo find;
+    find.msgType = 5;
+    find.needFindBossIndex = position;
+    a.after_entry.push_back(Frame(find));
+  } else if (name == "CSHistoryBossReq" && op == 3) {
+    const int boss = f.value("param1", 0);
+    auto& list = ctx.state.history_reminds;
+    std::erase(list, boss);
+    if (f.value("param2", 0) == 1) list.push_back(boss);
+    a.frames.push_back(HistoryReminds(ctx.state));
+  } else if (name == "CSHistoryBossReq" && op == 4) {
+    SCHistoryBossInfo records;
+    records.msgType = 4;
+    records.killBossRecord = ctx.kill_records ? *ctx.kill_records : ScriptedKillRecords();
+    a.frames.push_back(Frame(records));
+  } else if (name == "CSShanHaiBossReq" && op == 2) {
+    const int boss = f.value("param1", 0), area = f.value("param2", 0);
+    int place = 0;
+    for (const DevBoss& b : DevBossesOfKind("shanhai"))
+      if (b.position == boss && ++place == area) a.enter_scene = b.scene;
+    if (!a.enter_scene) {
+      std::fprintf(stderr, "devserver: no ShanHai area %d of boss %d\n", area, boss);
+      return a;
+    }
+    State& st = ctx.state;
+    st.shanhai_boss = boss;
+    st.shanhai_scene = *a.enter_scene;
+    st.shanhai_left = ctx.shanhai_fight_messages;
+    st.shanhai_time = kShanHaiFightFrom;
+    st.shanhai_next = ctx.now;
+  } else if (name == "CSShanHaiBossReq" && op == 3) {
+    SCShanHaiBossKillRecord records;
+    records.killBossRecord = ctx.kill_records ? *ctx.kill_records : ScriptedKillRecords();
+    a.frames.push_back(Frame(records));
   } else {
     std::fprintf(stderr, "devserver: boss request %s (opType %d) accepted\n", name.c_str(), op);
   }

@@ -15,7 +15,17 @@
 // - CSZhuanShengBossReq {1, position}: the role is placed in that boss row's floor, then
 //   SCZhuanShengBossInfo {2} lists the floor's bosses, all up;
 // - CSWildBossReq {1}: SCWildBossBossCountInfo, one boss per area; {2, group, area}: the role is
-//   placed in that area's scene.
+//   placed in that area's scene;
+// - CSHistoryBossReq {2}: SCHistoryBossInfo {1} (the bosses at odd positions k reviving 5 k min
+//   from now, the others up) and {2} with the role's reminders; {1, position}: the
+//   role is placed in that boss's scene, then SCHistoryBossInfo {5} names the boss to find;
+//   {3, boss id, on}: the reminder is stored (1) or dropped (0), then {2} with the new list; {4}:
+//   SCHistoryBossInfo {4} with the kill records;
+// - CSShanHaiBossReq {2, boss, area}: the role is placed in that area's scene, where a scripted
+//   fight sends SCShanHaiBossInfo {2, boss, time} every 3 s (time from 30 down by 3) for the
+//   scenario's number of messages while the role stays; {3}: SCShanHaiBossKillRecord with the
+//   kill records.
+// The kill records are the scenario's "boss_kill_records", or two scripted ones.
 // A personal-boss dungeon's last scripted kill is followed by SCFuBenBossReward with the row's
 // award. Every other boss request is accepted and logged. /dev/send pushes any boss message.
 #include <optional>
@@ -24,20 +34,50 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/boss_msg.h"
+
 struct RoleBoss {
+  // What a role keeps between boss requests.
+  struct State {
+    std::vector<int32_t> history_reminds;  // boss ids
+    // The ShanHai fight under way: its boss, scene, messages left, the next one's time and the
+    // time left it tells.
+    int shanhai_boss = 0, shanhai_scene = 0, shanhai_left = 0, shanhai_time = 0;
+    double shanhai_next = 0;
+  };
+  // What a request may read besides its fields.
+  struct Context {
+    State& state;
+    int64_t now_mini = 0;  // the server time in the messages' unit
+    double now = 0;        // the devserver clock
+    const std::vector<MsgBossKillRecord>* kill_records = nullptr;
+    int shanhai_fight_messages = 4;
+  };
+  static constexpr double kShanHaiFightEvery = 3;
+  static constexpr int kShanHaiFightFrom = 30;
+  // The kill records of a scenario's list; throws naming the field that does not fit.
+  static std::vector<MsgBossKillRecord> KillRecords(const nlohmann::json& list);
+  // The records when a scenario names none: one of them with a name holding markup.
+  static std::vector<MsgBossKillRecord> ScriptedKillRecords();
+  // The next ShanHai countdown message when one is due for a role standing in `scene_id`.
+  static std::optional<std::string> ShanHaiFight(State& state, int scene_id, double now);
+
   struct Answer {
     std::vector<std::string> frames;
     std::optional<int> enter_scene;  // a scene to place the role in
     std::vector<std::string> after_entry;  // frames that follow the role's placing
   };
   // Nothing for a message that is no boss request.
-  static std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const std::string& assets_dir);
+  static std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const std::string& assets_dir,
+                                      const Context& ctx);
   // SCFuBenBossReward {the dungeon, its personal boss row's award} for a cleared dungeon.
   static std::string PersonalBossReward(const std::string& assets_dir, int fuben_id);
   // SCWorldBossInfo {4} for a role in a world boss's scene; nothing in any other scene.
   static std::optional<std::string> WorldBossRanking(int scene_id, const std::string& role_name);
   // Some boss of the boss list stands in the scene.
   static bool IsBossScene(int scene_id);
+  // The monsters of the boss list standing in the scene (wild areas name none).
+  static std::vector<int> MonstersOfScene(int scene_id);
   // The boss ids of a cross kind, in table order (read once from the cross boss table).
   static std::vector<int> CrossBossesOfKind(const std::string& assets_dir, int kind);
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "msg_table.h"
+#include "role_boss.h"
 #include "role_mars.h"
 
 namespace {
@@ -153,6 +154,15 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("scripted_kills")) {
       if (!j["scripted_kills"].is_boolean()) throw std::runtime_error("scripted_kills is not true or false");
       scripted_kills = j["scripted_kills"].get<bool>();
+    }
+    if (j.contains("boss_kill_records")) {
+      RoleBoss::KillRecords(j["boss_kill_records"]);  // checked whole at load
+      boss_kill_records = j["boss_kill_records"];
+    }
+    if (j.contains("shanhai_fight_messages")) {
+      if (!j["shanhai_fight_messages"].is_number_integer() || j["shanhai_fight_messages"].get<int>() < 0)
+        throw std::runtime_error("shanhai_fight_messages is not a whole number of 0 or more");
+      shanhai_fight_messages = j["shanhai_fight_messages"].get<int>();
     }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {

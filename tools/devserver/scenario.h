@@ -39,6 +39,10 @@
 // "soul_rebuild": {"soul_list": [...], "status_list": [...]} every role's worn souls and rebuild
 // ticks start with (role_soul_rebuild.h).
 // "mars": {...} every role's fighting companion starts with (role_mars.h).
+// "boss_kill_records": [{time, actorName, sceneName, monName, itemId}] the history and ShanHai
+// kill records (role_boss.h; absent: two scripted records).
+// "shanhai_fight_messages": how many countdown messages a ShanHai area's scripted fight sends,
+// one every 3 s from the role's entry (absent: 4; 0: none, for tests that push their own).
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -97,6 +101,8 @@ struct Scenario {
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;
+  std::optional<nlohmann::json> boss_kill_records;
+  int shanhai_fight_messages = 4;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

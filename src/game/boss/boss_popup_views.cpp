@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "config/text/text_tables.h"
+#include "game/bag/item_data.h"
+#include "game/boss/boss_view.h"
+#include "game/guild_help/guild_help_ctrl.h"
+#include "game/time/time_ctrl.h"
+#include "game/tips/tips_ctrl.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/time/time_util.h"
@@ -157,13 +164,122 @@ BossKillRecordView::BossKillRecordView() {
 }
 BossKillRecordView::~BossKillRecordView() { DeleteMe(); }
 
+namespace {
+
+// A record row; its data is the record.
+class BossViewKillRecordRender : public BaseRender {
+ protected:
+  void OnFlush() override {
+    const MsgBossKillRecord* r = data_.AsObject<MsgBossKillRecord>();
+    auto it = node_t_list.find("rich_record");
+    auto* rich = it == node_t_list.end() ? nullptr : dynamic_cast<RichText*>(it->second.get());
+    if (r && rich) RichTextUtil::ParseRichText(rich, BossKillRecordView::RecordText(*r), BossKillRecordView::kTextSize);
+  }
+  void CreateSelectEffect() override {}
+};
+
+}  // namespace
+
+std::string BossKillRecordView::RecordText(const MsgBossKillRecord& r) {
+  using RichTextUtil::EscapeRichText;
+  const std::string when = r.time > 0 ? TimeCtrl::FormatServerTime(TimeCtrl::GetTimeStampByMiniTime(r.time), "%m-%d %H:%M") : "";
+  const ItemConfigRecord* item = ItemData::Config(r.itemId);
+  if (!Language::Instance) return "";
+  return Language::Instance->Format("Boss", "BossRecord", when, EscapeRichText(r.actorName), EscapeRichText(r.sceneName),
+                                    EscapeRichText(r.monName), EscapeRichText(item ? item->name : std::string()));
+}
+
+void BossKillRecordView::CreateListView() {
+  if (recordList_) return;
+  Node* parent = GetWidget("layout_boss_kill_record");
+  auto ph = ph_list.find("ph_record_list");
+  if (!parent || ph == ph_list.end()) return;
+  const LayoutRecord row = BossView::RowLayout(BossView::kKillRecordCellLayout, ph_list, "ph_record_item");
+  const Rect r = ph->second;
+  recordList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
+                                 [] { return std::make_unique<BossViewKillRecordRender>(); }, &row);
+  recordList_->SetItemsInterval(0);
+  recordList_->SetJumpDirection(ListView::Top);
+  recordList_->AddTo(parent, 10);
+}
+
+void BossKillRecordView::FillList() {
+  if (!recordList_) return;
+  std::vector<ViewValue> rows;
+  if (const auto* records = view_param.AsObject<std::vector<MsgBossKillRecord>>())
+    for (const MsgBossKillRecord& r : *records) rows.push_back(ViewValue::Object(r));
+  recordList_->SetDataList(std::move(rows));
+}
+
+void BossKillRecordView::LoadCallBack(int, int) {
+  CreateListView();
+  FillList();
+  XUI::AddClickEventListener(GetWidget("btn_sure"), [this] { Close(); });
+}
+
+// An opening of the held layout lists the records again; the first opening's list is drawn by
+// the load.
+void BossKillRecordView::OpenCallBack() { FillList(); }
+
+void BossKillRecordView::ReleaseCallBack() { recordList_.reset(); }
+
 // A bar over the scene: the scene keeps the touches outside it.
 BossCountdownView::BossCountdownView() {
   texture_path_list = {kBossAtlas};
   config_tab = {{kBossUi, 13, {0}}};
   can_penetrate = true;
 }
-BossCountdownView::~BossCountdownView() { DeleteMe(); }
+BossCountdownView::~BossCountdownView() {
+  StopTimer();
+  DeleteMe();
+}
+
+void BossCountdownView::LoadCallBack(int, int) {
+  if (auto* tips = dynamic_cast<RichText*>(GetWidget("rich_tips"))) {
+    RichTextUtil::ParseRichText(tips, Language::Instance ? Language::Instance->TextAt({"Boss", "KillBossTips"}) : "", kTipsSize);
+    XUI::RichTextSetCenter(tips);
+  }
+  XUI::AddClickEventListener(GetWidget("btn_help"), [] { GuildHelpCtrl::CSGuildReq(1, 0); });
+  XUI::AddClickEventListener(GetWidget("btn_reward"), [this] {
+    const AwardList* reward = view_param["reward"].AsObject<AwardList>();
+    TipsCtrl::DisplayItem(reward ? *reward : AwardList{}, Language::Instance ? Language::Instance->TextAt({"Boss", "RewardTitle"}) : "");
+  });
+}
+
+void BossCountdownView::OnFlush(const XuiFlushParam&, int) {
+  count_ = static_cast<int>(view_param["curTime"].AsNumber());
+  total_ = static_cast<int>(view_param["totalTime"].AsNumber());
+  close_count_ = kCloseAfter;
+  StopTimer();
+  DrawTime();
+  timer_ = GlobalTimerQuest::AddRunQuest([this] { OnTick(); }, 1);
+}
+
+float BossCountdownView::Percent() const {
+  if (total_ <= 0) return 0;
+  return std::clamp(static_cast<float>(count_) / static_cast<float>(total_) * 100.f, 0.f, 100.f);
+}
+
+void BossCountdownView::DrawTime() {
+  if (auto* text = dynamic_cast<Label*>(GetWidget("text_countdown"))) text->setString(TimeUtil::FormatSecond(count_, 2));
+  if (auto* bar = dynamic_cast<LoadingBar*>(GetWidget("prog_bar"))) bar->setPercent(Percent());
+}
+
+// Ticks after the bar closed (until its layout is released) change nothing shown.
+void BossCountdownView::OnTick() {
+  if (!IsOpen()) return;
+  --count_;
+  --close_count_;
+  DrawTime();
+  if (close_count_ <= 0) Close();
+}
+
+void BossCountdownView::StopTimer() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  timer_ = 0;
+}
+
+void BossCountdownView::ReleaseCallBack() { StopTimer(); }
 
 PersonalBossResultView::PersonalBossResultView() {
   texture_path_list = {"res/xui/fuben_left.png"};

@@ -6,6 +6,7 @@
 // them. What each draws is added with the boss tab it belongs to.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/common/xui_base_view.h"
@@ -74,17 +75,66 @@ class ShenShouBossResultView : public XuiBaseView {
   ~ShenShouBossResultView() override;
 };
 
-// Reached only through the controller.
+// The kill record popup of the history, treasure, ShanHai and divine-beast bosses, reached only
+// through the controller. Its parameter is the record list (std::vector<MsgBossKillRecord>).
+// Every opening while it is closed lists the parameter's records; a record message while it is
+// open leaves the shown list (the controller only sets the parameter then). A record row is
+// BossRecord with the kill time (month-day hour:minute of the server's clock; empty for a time
+// that is not positive), the killer, the scene, the boss and the dropped item's name; each of
+// the server's texts is escaped, so a name can make no link or button.
 class BossKillRecordView : public XuiBaseView {
  public:
+  static constexpr float kTextSize = 16;
   BossKillRecordView();
   ~BossKillRecordView() override;
+  ListView* GetRecordList() const { return recordList_.get(); }
+  // A record's row text.
+  static std::string RecordText(const MsgBossKillRecord& record);
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void OnFlush(const XuiFlushParam&, int) override {}
+  void ReleaseCallBack() override;
+
+ private:
+  void CreateListView();
+  void FillList();
+  std::unique_ptr<ListView> recordList_;
 };
 
+// The kill countdown bar of a ShanHai fight, reached only through the controller, which sets
+// the parameter {reward (AwardList), totalTime, curTime} and flushes it at every countdown
+// message. Each flush restarts the count from curTime, the span from totalTime and the close
+// count from 5, and a one-second timer counts all down; the bar closes itself when the close
+// count reaches 0. The bar is count / total of its width (empty for a total of 0 or less). The
+// help button calls the guild for help, the reward button shows the boss's rewards.
 class BossCountdownView : public XuiBaseView {
  public:
+  static constexpr int kCloseAfter = 5;
+  static constexpr float kTipsSize = 18;
   BossCountdownView();
   ~BossCountdownView() override;
+  int count() const { return count_; }
+  int total() const { return total_; }
+  int close_count() const { return close_count_; }
+  bool HasTimer() const { return timer_ != 0; }
+  // The bar's fill, 0 to 100.
+  float Percent() const;
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void StopTimer();
+  void DrawTime();
+  void OnTick();
+  int count_ = 0;
+  int total_ = 60;
+  int close_count_ = kCloseAfter;
+  QuestHandle timer_ = 0;
 };
 
 // The personal boss result: the rewards as received and the clear time (the reward's arrival

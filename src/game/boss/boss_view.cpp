@@ -7,14 +7,18 @@
 
 #include "base/log.h"
 #include "config/core/config_global.h"
+#include "config/core/config_manager.h"
+#include "config/scenes/scene_record.h"
 #include "config/text/text_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/common/res_path_anim.h"
+#include "runtime/ui/accordion_custom.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
+#include "runtime/ui/common_cell.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/progress_bar.h"
@@ -191,6 +195,35 @@ std::unique_ptr<ListView> BossView::BossList(Node* parent, const XuiPhList& phs,
   return list;
 }
 
+std::unique_ptr<BaseGrid> BossView::RewardGrid(Node* parent, const XuiPhList& phs, const char* ph_name) {
+  auto ph = phs.find(ph_name);
+  if (!parent || ph == phs.end()) return nullptr;
+  auto grid = std::make_unique<BaseGrid>();
+  BaseGrid::CellsParam p;
+  p.cell_count = 6;
+  p.col = 3;
+  p.row = 2;
+  p.itemRender = [] { return std::make_unique<CommonCell>(); };
+  p.show_has_data_cell = true;
+  grid->CreateCells(p);
+  const Rect r = ph->second;
+  grid->AddTo(parent, r.origin.x + r.size.width / 2 - p.col * p.w / 2, r.origin.y + r.size.height / 2 - p.row * p.h / 2, 100);
+  return grid;
+}
+
+std::string BossView::SceneName(int scene_id) {
+  if (!ConfigManager::Instance) return "";
+  auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id);
+  return record ? record->name : "";
+}
+
+std::vector<ViewValue> BossView::GridCells(const RewardList0& list) {
+  std::vector<ViewValue> cells;
+  for (const AwardEntry& e : list.items)
+    cells.push_back(ViewValue::Map({{"type", e.type}, {"id", e.id}, {"count", e.count}, {"bind", e.bind.value_or(0)}}));
+  return cells;
+}
+
 // ---------------------------------------------------------------------------------- set-up
 
 BossView::BossView() : XuiBaseView(ViewName::Boss) {
@@ -274,6 +307,39 @@ void BossView::InitTable() {
     }
     worldBossList_->SelectIndex(tab2);
   };
+  TabActions& wing = RowOf(boss_wing)->actions;
+  wing.build = [this] { InitBossWingView(); };
+  wing.release = [this] { ReleaseBossWingView(); };
+  wing.flush = [this] { UpdateWingBossRefreshTime(); };
+  wing.each_second = [this] { UpdateWingBossTime(); };
+  wing.show = [this](std::optional<int> n) { SetWingBossIndex(n); };
+  wing.jump = [this](int tab2) {
+    if (tab2 < 1 || !wingBossList_ || tab2 > wingBossList_->GetCount()) {
+      DebugLog("[BossView] a jump to wing boss ", tab2, " outside the list");
+      return;
+    }
+    wingBossList_->SelectIndex(tab2);
+  };
+  TabActions& history = RowOf(boss_history)->actions;
+  history.build = [this] { InitBossHistoryView(); };
+  history.release = [this] { ReleaseBossHistoryView(); };
+  history.each_second = [this] { UpdateHistoryBossRefreshTime(); };
+  TabActions& shanhai = RowOf(boss_shanhai)->actions;
+  shanhai.build = [this] { InitBossShanHaiView(); };
+  shanhai.release = [this] { ReleaseBossShanHaiView(); };
+  shanhai.flush = [this] { UpdateShanHaiBossKillNum(); };
+  shanhai.show = [this](std::optional<int> n) { SetShanHaiBossIndex(n); };
+  shanhai.jump = [this](int tab2) {
+    if (tab2 < 1 || !shanHaiBossList_ || tab2 > shanHaiBossList_->GetCount()) {
+      DebugLog("[BossView] a jump to ShanHai boss ", tab2, " outside the list");
+      return;
+    }
+    shanHaiBossList_->SelectIndex(tab2);
+  };
+}
+
+Node* BossView::TabWidget(const char* layout, const char* name) const {
+  return GetWidget(std::string(layout) + "." + name);
 }
 
 BossView::TabRow* BossView::RowOf(int tab) {

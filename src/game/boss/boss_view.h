@@ -7,7 +7,13 @@
 //   confirmation dialog, the guide nodes and the release;
 // - boss_view_wild.cpp: the field-boss tab;
 // - boss_view_world.cpp: the world-boss tab;
-// - boss_view_personal.cpp: the personal-boss tab.
+// - boss_view_personal.cpp: the personal-boss tab;
+// - boss_view_wing.cpp: the wing-boss tab;
+// - boss_view_history.cpp: the history-boss tab;
+// - boss_view_shanhai.cpp: the ShanHai-boss tab and its area popup.
+//
+// Tabs share widget names (btn_goto, rich_kill_num, ...): a tab reaches its own widgets as
+// "<its layout>.<name>" (TabWidget), since the plain name belongs to whichever tab loaded first.
 //
 // The tab table has one row per boss tab: its group, whether it has a top-list button, whether
 // the shared display shows, and its actions (build, release, flush, each second, at show with
@@ -25,14 +31,17 @@
 #include <string>
 #include <vector>
 
+#include "game/boss/boss_data.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/timer_quest.h"
 #include "runtime/ui/model_animate.h"
 
+class AccordionCustom;
 class Alert;
 class BaseGrid;
 class BaseRender;
+class AccordionCustomItemRender;
 class ListView;
 class ModelAnimate;
 class NumberBar;
@@ -90,7 +99,11 @@ class BossView : public XuiBaseView {
   static constexpr int kDisplayZ = -999;
   // Layout records of the rows the lists repeat (after the window's 24 layouts).
   static constexpr int kTopListCellLayout = 25, kWildGroupCellLayout = 26, kWildAreaCellLayout = 27,
-                       kWorldBossCellLayout = 28, kPersonalBossCellLayout = 29;
+                       kWorldBossCellLayout = 28, kPersonalBossCellLayout = 29, kHistoryGroupCellLayout = 30,
+                       kHistoryBossCellLayout = 31, kShanHaiBossCellLayout = 32, kShanHaiAreaCellLayout = 33,
+                       kKillRecordCellLayout = 34;
+  // The wing bosses' rows look like the personal ones.
+  static constexpr int kWingBossCellLayout = kPersonalBossCellLayout;
   // The world bosses' entry item.
   static constexpr int kWorldBossItem = 23;
   // The personal bosses' entry item.
@@ -130,6 +143,13 @@ class BossView : public XuiBaseView {
                                             const LayoutRecord& row,
                                             std::function<std::unique_ptr<BaseRender>()> factory,
                                             std::function<void(int)> on_select = {});
+  // A tab's reward preview: 6 cells, 3 columns by 2 rows, only cells with an item drawn, centred
+  // in the placeholder; null when the layouts hold no such placeholder.
+  static std::unique_ptr<BaseGrid> RewardGrid(Node* parent, const XuiPhList& phs, const char* ph_name);
+  // A scene's display name from its scene table; empty for a scene outside the scene list.
+  static std::string SceneName(int scene_id);
+  // An award list as the grid's cells (cell 0 the list's first entry).
+  static std::vector<ViewValue> GridCells(const RewardList0& list);
   // The monster sheets a boss model plays, and the standing role's frame time it plays at.
   static ModelAnimate::PathFunc MonsterSheet();
   static constexpr double kStandFrameInterval = 0.15;
@@ -155,6 +175,9 @@ class BossView : public XuiBaseView {
   // The guide answer for an entry of a list (op index from 1).
   std::pair<Node*, bool> GetUiNodeAt(const std::string& node_name, int op_index);
   std::pair<Node*, bool> OnGetUiListNode(const std::string& node_name, const ViewValue& param) override;
+
+  // A widget of one tab's layout ("<layout>.<name>"); null when that layout is not loaded.
+  Node* TabWidget(const char* layout, const char* name) const;
 
   // The confirmation dialog the tabs share: made on first use, deleted once at release.
   Alert* GetAlertReward();
@@ -219,6 +242,59 @@ class BossView : public XuiBaseView {
   ListView* GetPersonalBossList() const { return personalBossList_.get(); }
   BaseGrid* GetPersonalRewardGrid() const { return personalRewardGrid_.get(); }
 
+  // ---- wing tab (boss_view_wing.cpp)
+  void InitBossWingView();
+  void ReleaseBossWingView();
+  void SetWingBossIndex(std::optional<int> index = std::nullopt);
+  void UpdateWingBossRefreshTime();
+  void UpdateWingBossTime();
+  void OnWingBossListSelect(int index);
+  void EnterToWingScene();
+  // The map-name label is hidden; its move does nothing.
+  void MoveToWingScene() {}
+  // The jump index: the last boss that it and every boss before it are within the role's level
+  // and wing equipment score; 1 when the first is not.
+  static int GetWingBossJumpIndex();
+  void SetWingBossDisplay(int model_id);
+  int wingBossShowIndex = 1;
+  ListView* GetWingBossList() const { return wingBossList_.get(); }
+  BaseGrid* GetWingRewardGrid() const { return wingRewardGrid_.get(); }
+
+  // ---- history tab (boss_view_history.cpp)
+  void InitBossHistoryView();
+  void ReleaseBossHistoryView();
+  // The accordion's select callback for a boss row (its data is the boss's HistoryBossEntry).
+  void OnHistoryAccordionSelect(AccordionCustomItemRender* row);
+  // Draws the content of a boss (the selected one when none is given).
+  void SetHistoryBossContent(const HistoryBossEntry* entry = nullptr);
+  void UpdateHistoryBossRefreshTime();
+  void ReqEnterHistory();
+  void ReqSetHistoryRemind();
+  void ReqHistoryKillRecord();
+  AccordionCustom* GetHistoryAccordion() const { return historyAccordion_.get(); }
+  BaseGrid* GetHistoryRewardGrid() const { return historyRewardGrid_.get(); }
+  BossDisplay* GetHistoryDisplay() const { return historyDisplay_.get(); }
+  const std::optional<HistoryBossEntry>& historySelected() const { return historySelected_; }
+
+  // ---- ShanHai tab (boss_view_shanhai.cpp)
+  void InitBossShanHaiView();
+  void ReleaseBossShanHaiView();
+  void SetShanHaiBossIndex(std::optional<int> index = std::nullopt);
+  void OnShanHaiBossListSelect(int index);
+  void UpdateShanHaiBossKillNum();
+  // Shows a model in the window's shared display at the ShanHai placeholder.
+  void SetShanHaiBossDisplay(int model_id);
+  void ShowShanHaiBossAreaList();
+  void HideShanHaiBossAreaList();
+  void InitShanHaiBossAreaList();
+  void ReqShanHaiKillRecord();
+  // The go button of an area row: the area's boss position and its row.
+  void MoveToShanHaiArea(int boss_type, int area_position, int scene_id);
+  int shanHaiBossShowIndex = 1;
+  ListView* GetShanHaiBossList() const { return shanHaiBossList_.get(); }
+  BaseGrid* GetShanHaiRewardGrid() const { return shanHaiRewardList_.get(); }
+  ListView* GetShanHaiAreaList() const { return shanHaiBossAreaList_.get(); }
+
  protected:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
@@ -260,4 +336,16 @@ class BossView : public XuiBaseView {
   std::unique_ptr<ListView> personalBossList_;
   std::unique_ptr<NumberBar> personalCombat_;
   std::unique_ptr<BaseGrid> personalRewardGrid_;
+  // wing tab
+  std::unique_ptr<ListView> wingBossList_;
+  std::unique_ptr<NumberBar> wingCombat_;
+  std::unique_ptr<BaseGrid> wingRewardGrid_;
+  // history tab
+  std::unique_ptr<AccordionCustom> historyAccordion_;
+  std::unique_ptr<BaseGrid> historyRewardGrid_;
+  std::unique_ptr<BossDisplay> historyDisplay_;
+  std::optional<HistoryBossEntry> historySelected_;
+  // ShanHai tab
+  std::unique_ptr<ListView> shanHaiBossList_, shanHaiBossAreaList_;
+  std::unique_ptr<BaseGrid> shanHaiRewardList_;
 };

@@ -34,6 +34,8 @@
 
 namespace {
 
+constexpr const char* kTabLayout = "layout_boss_personal";
+
 constexpr int kRewardCells = 6, kRewardCols = 3, kRewardRows = 2;
 constexpr float kTextSize = 16;
 constexpr float kEnterX = 745, kEnterYFirst = 131, kEnterY = 119;
@@ -112,7 +114,7 @@ int BossView::PersonalBossJumpIndex() {
 }
 
 void BossView::InitBossPersonalView() {
-  Node* parent = GetWidget("layout_boss_personal");
+  Node* parent = GetWidget(kTabLayout);
   if (parent) {
     if (!personalBossList_)
       personalBossList_ = BossList(parent, ph_list, "ph_personal_boss_list", kPersonalBossCellLayout, "ph_person_boss_item",
@@ -158,11 +160,11 @@ void BossView::InitBossPersonalView() {
   SetPersonalBossIndex();
   UpdatePersonalBossRefreshTime();
   BossCtrl::ReqPersonalBossInfo(BossData::PersonalBossOp::ReqBossTime);
-  if (auto* cond = dynamic_cast<RichText*>(GetWidget("rich_sl_condition"))) XUI::RichTextSetCenter(cond);
+  if (auto* cond = dynamic_cast<RichText*>(TabWidget(kTabLayout, "rich_sl_condition"))) XUI::RichTextSetCenter(cond);
   if (personalBossList_) personalBossList_->JumpToIndex(personalBossShowIndex);
-  XUI::AddClickEventListener(GetWidget("btn_goto"), [this] { EnterToPersonalScene(); });
+  XUI::AddClickEventListener(TabWidget(kTabLayout, "btn_goto"), [this] { EnterToPersonalScene(); });
   // The map-name label stays hidden and its move does nothing, so it takes no click.
-  XUI::AddClickEventListener(GetWidget("img_sl_get_item"), [this] { JumpToShop(); }, true);
+  XUI::AddClickEventListener(TabWidget(kTabLayout, "img_sl_get_item"), [this] { JumpToShop(); }, true);
 }
 
 void BossView::ReleaseBossPersonalView() {
@@ -183,7 +185,7 @@ void BossView::SetPersonalBossIndex(std::optional<int> index) {
   }
   personalBossShowIndex = i;
   const PersonBossRow& row = list[static_cast<size_t>(i - 1)];
-  if (auto* need = dynamic_cast<RichText*>(GetWidget("rich_need_level"))) {
+  if (auto* need = dynamic_cast<RichText*>(TabWidget(kTabLayout, "rich_need_level"))) {
     std::string text;
     if (Language::Instance)
       text = row.limitId > 0 ? Language::Instance->Format("Boss", "needLevel3", MinLevel(row.fubenID), StageName(row.limitId))
@@ -198,7 +200,7 @@ void BossView::SetPersonalBossIndex(std::optional<int> index) {
       d->SetAnimPosition(ph->second.origin.x + ph->second.size.width / 2, ph->second.origin.y + ph->second.size.height / 2);
   }
   if (personalCombat_) personalCombat_->SetNumber(row.combat);
-  if (Node* map = GetWidget("rich_map_name")) map->setVisible(false);
+  if (Node* map = TabWidget(kTabLayout, "rich_map_name")) map->setVisible(false);
   if (personalRewardGrid_) {
     std::vector<ViewValue> cells;
     for (const AwardEntry& e : m->GetPersonalBossReward(i).items)
@@ -207,9 +209,9 @@ void BossView::SetPersonalBossIndex(std::optional<int> index) {
   }
   UpdatePersonalBossRefreshTime();
   const bool first = m->GetPersonalBossIsFirstEnter(i);
-  if (Node* tip = GetWidget("text_first_tips")) tip->setVisible(first);
-  if (Node* go = GetWidget("btn_goto")) go->setPosition(kEnterX, first ? kEnterYFirst : kEnterY);
-  if (auto* name = dynamic_cast<Label*>(GetWidget("text_person_boss_name"))) name->setString(cfg ? cfg->name : "");
+  if (Node* tip = TabWidget(kTabLayout, "text_first_tips")) tip->setVisible(first);
+  if (Node* go = TabWidget(kTabLayout, "btn_goto")) go->setPosition(kEnterX, first ? kEnterYFirst : kEnterY);
+  if (auto* name = dynamic_cast<Label*>(TabWidget(kTabLayout, "text_person_boss_name"))) name->setString(cfg ? cfg->name : "");
 }
 
 void BossView::UpdatePersonalBossTime() {
@@ -225,7 +227,7 @@ void BossView::UpdatePersonalBossTime() {
 void BossView::UpdatePersonalBossRefreshTime() {
   const BossData* m = Model();
   if (!m) return;
-  if (auto* time = dynamic_cast<Label*>(GetWidget("txt_time"))) {
+  if (auto* time = dynamic_cast<Label*>(TabWidget(kTabLayout, "txt_time"))) {
     const double wait = m->GetPersonalBossRefreshTime(personalBossShowIndex);
     if (wait <= 0) {
       time->setString(Language::Instance ? Language::Instance->TextAt({"Boss", "FreshEnd"}) : "");
@@ -237,7 +239,7 @@ void BossView::UpdatePersonalBossRefreshTime() {
       time->setTextColor(Opaque4(COLOR3B.COLOR_FF3934));
     }
   }
-  if (auto* cond = dynamic_cast<RichText*>(GetWidget("rich_sl_condition")))
+  if (auto* cond = dynamic_cast<RichText*>(TabWidget(kTabLayout, "rich_sl_condition")))
     RichTextUtil::ParseRichText(cond, std::to_string(m->GetPersonalBossTime()), kTextSize, Rgb(COLOR3B.COLOR_FFF7D8));
 }
 

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "base/log.h"
-#include "config/core/config_manager.h"
-#include "config/scenes/scene_record.h"
 #include "config/text/text_tables.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_view.h"
@@ -37,12 +35,6 @@ void SetText(XuiNodeList& nodes, const char* name, const std::string& text) {
 Node* NodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
-}
-
-std::string SceneName(int scene_id) {
-  if (!ConfigManager::Instance) return "";
-  auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id);
-  return record ? record->name : "";
 }
 
 // A wild group's name; selected: light text on the selected background.
@@ -78,7 +70,7 @@ class BossViewBossAreaListRender : public BaseRender {
     if (!data_.IsTable() || !m) return;
     const int scene = static_cast<int>(data_["sceneId"].AsInt());
     const bool fit = data_["isFitCond"].AsBool();
-    SetText(node_t_list, "text_name", SceneName(scene));
+    SetText(node_t_list, "text_name", BossView::SceneName(scene));
     SetText(node_t_list, "text_cond", BossData::FormatConditionStr(m->GetAreaEnterCond(scene)));
     SetText(node_t_list, "text_num",
             std::to_string(m->GetWildBossCountInfo(static_cast<int>(data_["bossType"].AsInt()),

@@ -34,6 +34,8 @@
 
 namespace {
 
+constexpr const char* kTabLayout = "layout_boss_world";
+
 constexpr int kRewardCells = 6, kRewardCols = 3, kRewardRows = 2;
 constexpr float kCountFontSize = 16;
 
@@ -144,7 +146,7 @@ int BossView::WorldBossJumpIndex() {
 
 void BossView::InitBossWorldView() {
   worldBossShowIndex = WorldBossJumpIndex();
-  Node* parent = GetWidget("layout_boss_world");
+  Node* parent = GetWidget(kTabLayout);
   if (parent) {
     if (!worldBossList_)
       worldBossList_ = BossList(parent, ph_list, "ph_world_boss_list", kWorldBossCellLayout, "ph_world_boss_list_cell",
@@ -162,9 +164,9 @@ void BossView::InitBossWorldView() {
   SetWorldBossIndex();
   for (const char* name : {"rich_recover_time", "rich_update_time"})
     if (auto* rich = dynamic_cast<RichText*>(GetWidget(name))) XUI::RichTextSetCenter(rich);
-  XUI::AddClickEventListener(GetWidget("btn_tips"), [this] { OpenTips(); });
-  XUI::AddClickEventListener(GetWidget("btn_enter"), [this] { EnterToWorldBossScene(); });
-  XUI::AddClickEventListener(GetWidget("img_sl_get_item"), [this] { JumpToShop2(); }, true);
+  XUI::AddClickEventListener(TabWidget(kTabLayout, "btn_tips"), [this] { OpenTips(); });
+  XUI::AddClickEventListener(TabWidget(kTabLayout, "btn_enter"), [this] { EnterToWorldBossScene(); });
+  XUI::AddClickEventListener(TabWidget(kTabLayout, "img_sl_get_item"), [this] { JumpToShop2(); }, true);
   if (worldBossList_) worldBossList_->JumpToIndex(worldBossShowIndex);
 }
 
@@ -209,7 +211,7 @@ void BossView::SetWorldBossIndex(std::optional<int> index) {
   if (worldKillGrid_) worldKillGrid_->SetDataList(ToCells(m->GetWorldBossKillReward(i)));
   UpdateWorldBossTime();
   WriteWorldBossCounts();
-  if (auto* recover = dynamic_cast<RichText*>(GetWidget("rich_recover_time"))) {
+  if (auto* recover = dynamic_cast<RichText*>(TabWidget(kTabLayout, "rich_recover_time"))) {
     const auto [left, time] = m->GetWorldBossRecoverCount();
     std::string text;
     if (left > 0 && time > 0 && Language::Instance)
@@ -218,12 +220,12 @@ void BossView::SetWorldBossIndex(std::optional<int> index) {
           TimeUtil::FormatMinStr(static_cast<int64_t>(time - TimeCtrl::GetServerMiniTime()), true), left);
     RichTextUtil::ParseRichText(recover, text, kCountFontSize);
   }
-  if (auto* name = dynamic_cast<Label*>(GetWidget("text_world_boss_name"))) {
+  if (auto* name = dynamic_cast<Label*>(TabWidget(kTabLayout, "text_world_boss_name"))) {
     name->setString(cfg ? cfg->name : "");
     name->setLocalZOrder(10);
   }
-  if (Node* bg = GetWidget("img_name_bg")) bg->setLocalZOrder(9);
-  if (Node* need = GetWidget("rich_need_lv")) need->setVisible(false);
+  if (Node* bg = TabWidget(kTabLayout, "img_name_bg")) bg->setLocalZOrder(9);
+  if (Node* need = TabWidget(kTabLayout, "rich_need_lv")) need->setVisible(false);
 }
 
 void BossView::WriteWorldBossCounts() {
@@ -232,9 +234,9 @@ void BossView::WriteWorldBossCounts() {
   const auto [kill, take] = m->GetWorldBossTakeNum();
   // The colour markup reads AARRGGBB.
   auto colour = [](int n) { return "ff" + std::string(n > 0 ? COLOR3B_STR.GREEN : COLOR3B_STR.RED); };
-  if (auto* t = dynamic_cast<RichText*>(GetWidget("rich_take_num")))
+  if (auto* t = dynamic_cast<RichText*>(TabWidget(kTabLayout, "rich_take_num")))
     RichTextUtil::ParseRichText(t, Language::Instance->Format("Boss", "TakeCount", colour(take), take), kCountFontSize);
-  if (auto* k = dynamic_cast<RichText*>(GetWidget("rich_kill_num")))
+  if (auto* k = dynamic_cast<RichText*>(TabWidget(kTabLayout, "rich_kill_num")))
     RichTextUtil::ParseRichText(k, Language::Instance->Format("Boss", "killCount", colour(kill), kill), kCountFontSize);
 }
 
@@ -244,7 +246,7 @@ void BossView::UpdateWorldBossTime() {
   if (!m) return;
   const double remaining = m->GetWorldBossRefreshTime(worldBossShowIndex) - TimeCtrl::GetServerMiniTime();
   WriteWorldBossCounts();
-  if (auto* refresh = dynamic_cast<RichText*>(GetWidget("rich_update_time"))) {
+  if (auto* refresh = dynamic_cast<RichText*>(TabWidget(kTabLayout, "rich_update_time"))) {
     std::string text;
     if (remaining > 0 && Language::Instance)
       text = Language::Instance->Format("Boss", "RefreshTime", "ff" + std::string(COLOR3B_STR.RED),

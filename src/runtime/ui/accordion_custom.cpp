@@ -87,6 +87,25 @@ void AccordionCustom::SetData(const std::vector<AccordionNode>& tree) {
   UpdateTreeNodePos(false);
 }
 
+std::vector<AccordionNode> AccordionCustom::TreeOf(const std::vector<ViewValue>& rows) {
+  std::vector<AccordionNode> out;
+  for (const ViewValue& row : rows) {
+    AccordionNode n;
+    n.data = row;
+    const ViewValue& child = row.IsTable() ? row["child"] : ViewValue();
+    n.child_row = child.IsNil();
+    if (child.IsTable()) {
+      std::vector<ViewValue> kids;
+      for (const auto& [key, value] : child.Entries()) kids.push_back(value);
+      n.child = TreeOf(kids);
+    }
+    out.push_back(std::move(n));
+  }
+  return out;
+}
+
+void AccordionCustom::SetData(const std::vector<ViewValue>& rows) { SetData(TreeOf(rows)); }
+
 void AccordionCustom::AddNodes(const std::vector<AccordionNode>& list, AccordionCustomItemRender* parent, int layer,
                                int branch) {
   ScrollView* sv = GetView();
@@ -94,8 +113,9 @@ void AccordionCustom::AddNodes(const std::vector<AccordionNode>& list, Accordion
     std::unique_ptr<AccordionCustomItemRender> row = factory_();
     if (!row) continue;
     AccordionCustomItemRender* r = row.get();
-    const bool leaf = layer > 1 && n.child.empty();
+    const bool leaf = n.child_row || (layer > 1 && n.child.empty());
     r->nLayer = layer;
+    r->SetIndex(parent ? static_cast<int>(parent->GetChildren().size()) + 1 : static_cast<int>(roots_.size()) + 1);
     r->SetListIndex(static_cast<int>(nodes_.size()) + 1);
     r->SetLastChild(leaf);
     r->SetParent(parent);
@@ -113,6 +133,16 @@ void AccordionCustom::AddNodes(const std::vector<AccordionNode>& list, Accordion
 
 AccordionCustomItemRender* AccordionCustom::GetTreeNode(int id) const {
   return id >= 1 && id <= static_cast<int>(nodes_.size()) ? nodes_[static_cast<size_t>(id - 1)].get() : nullptr;
+}
+
+void AccordionCustom::SelectIndex(int n) {
+  if (AccordionCustomItemRender* node = GetTreeNode(n)) SetExpandByIndex(node->GetBranch(), node->nLayer, n, false);
+}
+
+std::vector<AccordionCustomItemRender*> AccordionCustom::GetItemList() const {
+  std::vector<AccordionCustomItemRender*> out;
+  for (const auto& n : nodes_) out.push_back(n.get());
+  return out;
 }
 
 AccordionCustomItemRender* AccordionCustom::GetCurChildNode() const { return GetTreeNode(cur_child_id_); }
@@ -178,8 +208,10 @@ void AccordionCustom::JumpItemByID(int id) {
   for (AccordionWidgetItemRender* p = node->GetParent(); p; p = p->GetParent())
     path.push_back(static_cast<AccordionCustomItemRender*>(p));
   std::reverse(path.begin(), path.end());
-  for (AccordionCustomItemRender* p : path)
+  for (AccordionCustomItemRender* p : path) {
     if (!select_list.count(p->GetListIndex())) SetExpandByIndex(p->GetBranch(), p->nLayer, p->GetListIndex(), false);
+    if (!select_list.count(p->GetListIndex())) return;  // a group that refused to open
+  }
   if (node->IsLastChild() || !select_list.count(id)) SetExpandByIndex(node->GetBranch(), node->nLayer, id, false);
 }
 
@@ -197,6 +229,7 @@ void AccordionCustom::SetExpandByIndex(int branch, int layer, int id, bool is_tw
   AccordionCustomItemRender* node = GetTreeNode(id);
   if (!node) return;
   if (node->IsLastChild()) {
+    if (!node->HasData() && !node->ignore_data_to_select) return;
     if (AccordionCustomItemRender* prev = GetCurChildNode(); prev && prev != node) prev->SetSelect(false);
     node->SetSelect(true);
     cur_child_id_ = id;
@@ -212,9 +245,11 @@ void AccordionCustom::SetExpandByIndex(int branch, int layer, int id, bool is_tw
       if (p == root) return true;
     return false;
   };
+  const bool open = select_list.count(id) > 0;
+  if (!open && !node->CanSelect()) return;
   AccordionCustomItemRender* collapse = nullptr;
   AccordionCustomItemRender* expand = nullptr;
-  if (select_list.count(id)) {
+  if (open) {
     for (auto it = select_list.begin(); it != select_list.end();) {
       if (in_subtree(it->second, node)) {
         it->second->SetSelect(false);

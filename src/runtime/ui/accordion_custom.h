@@ -24,6 +24,21 @@
 //   acc.AddTo(panel);
 //   acc.SetData(tree);           // std::vector<AccordionNode>
 //   acc.JumpItemByID(acc.GetListID({2, 1}));
+//
+// The group form: SetData with a list of rows, each a table; a row with a `child` entry (a list
+// of rows) is a group row, one without is a child row, also at the first layer. A group of the
+// boss window's tabs:
+//
+//   acc.Create(x, y, w, h, [] { return std::make_unique<MyRow>(); }, 0, {group_row}, child_row);
+//   acc.SetData(std::vector<ViewValue>{ViewValue::Map({{"name", "甲"}, {"child", kids}})});
+//   acc.SetSelectCallBack(on_child);  // child rows only
+//   acc.JumpItemByID(2);              // opens the first group and selects its first child
+//
+// The numbers are the same in both forms: every row from 1 in display order, each group row
+// followed by its child rows. A group row's CanSelect is asked before it opens (a refusal keeps
+// it shut and chooses nothing); a child row without data is chosen only when the row sets
+// ignore_data_to_select. A row's GetIndex is its position in its group (a first-layer row's
+// among the first layer) and GetQueueIndex its first-layer row's position.
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +55,8 @@ class AccordionCustom;
 struct AccordionNode {
   ViewValue data;
   std::vector<AccordionNode> child;
+  // A child row even at the first layer (the group form's row without `child`).
+  bool child_row = false;
 };
 
 // What every accordion row knows of its place in the tree.
@@ -56,6 +73,7 @@ class AccordionWidgetItemRender : public BaseRender {
   AccordionWidgetItemRender* GetParent() const { return parent_; }
   void SetParent(AccordionWidgetItemRender* parent) { parent_ = parent; }
   int GetBranch() const { return branch_; }
+  int GetQueueIndex() const { return branch_; }
   void SetBranch(int branch) { branch_ = branch; }
   const std::vector<AccordionWidgetItemRender*>& GetChildren() const { return children_; }
   void AddChildNode(AccordionWidgetItemRender* child) { children_.push_back(child); }
@@ -88,6 +106,10 @@ class AccordionCustomItemRender : public AccordionWidgetItemRender {
  public:
   void SetAccordion(AccordionCustom* owner) { owner_ = owner; }
   AccordionCustom* GetAccordion() const { return owner_; }
+  // Asked before a group row opens; a row that answers false stays shut.
+  virtual bool CanSelect() { return true; }
+  // A child row without data may be chosen.
+  bool ignore_data_to_select = false;
 
  protected:
   void OnClick() override;
@@ -115,18 +137,26 @@ class AccordionCustom {
 
   // Replaces the tree: every row is made anew, all closed, nothing chosen.
   void SetData(const std::vector<AccordionNode>& tree);
+  // The group form (see the file comment).
+  void SetData(const std::vector<ViewValue>& rows);
+  // The group form's rows as a tree.
+  static std::vector<AccordionNode> TreeOf(const std::vector<ViewValue>& rows);
   void SetExpandCallBack(NodeCallback fn) { expand_cb_ = std::move(fn); }
   void SetUnExpandCallBack(NodeCallback fn) { unexpand_cb_ = std::move(fn); }
   void SetSelectCallBack(NodeCallback fn) { select_cb_ = std::move(fn); }
 
   // Opens the node's ancestors and chooses the node, as touches on them would; an unknown
-  // number does nothing.
+  // number does nothing, and so does a node under a group that refuses to open.
   void JumpItemByID(int id);
   // The node named by positions counted from 1 at each layer from the first; a position 0
   // ends the path at the node reached so far. 0 when the path names no node.
   int GetListID(const std::vector<int>& path) const;
   AccordionCustomItemRender* GetCurChildNode() const;
   AccordionCustomItemRender* GetTreeNode(int id) const;
+  // Chooses the row numbered n as a touch would (its group is not opened first).
+  void SelectIndex(int n);
+  // Every row, by number.
+  std::vector<AccordionCustomItemRender*> GetItemList() const;
   int GetNodeCount() const { return static_cast<int>(nodes_.size()); }
   // Clears the selection of the leaf rows; the current child is forgotten.
   void CancelSelectChildState();

@@ -15,6 +15,8 @@
 #include "game/mainui/mainui_view.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/accordion_custom.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
@@ -252,6 +254,104 @@ TEST_F(BossWorld, ThePersonalTabClearsItsDungeonAndTheResultLeaves) {
   Advance(5.5);
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == 0 && Scene::Instance->GetSceneId() == home; }));
   EXPECT_EQ(Received("CSExitFubenAsk").size(), exits + 1);
+}
+
+// The boss window at a tab once the role has the level for every boss.
+BossView& OpenBossTab(WorldFixture& w, const std::string& account, int tab) {
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  EXPECT_EQ(w.Control("/dev/attr?account=" + account + "&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":100}")), "ok 1");
+  EXPECT_TRUE(w.RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100; }));
+  BossView& view = *BossCtrl::Instance->view;
+  EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Boss, tab));
+  EXPECT_TRUE(w.RunUntil([&] { return view.IsOpen() && view.GetShowIndex() == tab && view.IsTabBuilt(tab); }));
+  return view;
+}
+
+// The history tab shows the devserver's refresh times and enters its first boss: in the boss's
+// scene the devserver names the boss to find, the client asks for the scene's boss positions and
+// the role walks to the boss to fight it; the record button opens the popup with the records.
+TEST_F(BossWorld, TheHistoryTabEntersItsFirstBossAndWalksToIt) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_history"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  BossView& view = OpenBossTab(*this, "boss_history", TabIndex::boss_history);
+  BossData& d = *BossCtrl::Instance->data;
+  ASSERT_TRUE(RunUntil([&] { return d.historyBossRefreshTimeList.size() >= 2; }));
+  ASSERT_TRUE(view.historySelected());
+  const HistoryBossEntry first = *view.historySelected();
+  EXPECT_EQ(first.id, 1);
+  // The first boss revives later: its line counts down at the next second.
+  ASSERT_TRUE(RunUntil([&] {
+    auto* r = dynamic_cast<RichText*>(view.TabWidget("layout_boss_history", "rich_history_time"));
+    return r && !r->getElements().empty();
+  }));
+  ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_history", "btn_history_enter")));
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == first.row.sceneId; }));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSMapBossInfoReq").empty() && GuajiCache::monster_id == first.row.bossId; }));
+  EXPECT_EQ(MoveCache::end_type, MoveEndType::FightByMonsterId);
+  EXPECT_FALSE(BossCtrl::Instance->findBossInfo());
+
+  // The record button of the boss window (the enter leaves the window open).
+  if (!view.IsOpen()) {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_history));
+  }
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsTabBuilt(TabIndex::boss_history); }));
+  ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_history", "btn_history_record")));
+  BossKillRecordView& popup = *BossCtrl::Instance->bossKillRecordView;
+  ASSERT_TRUE(RunUntil([&] { return popup.IsOpen() && popup.GetRecordList() && popup.GetRecordList()->GetCount() == 2; }));
+}
+
+// The ShanHai tab's area popup sends the role into the first area; the devserver's countdown
+// messages open the bar, whose help button calls the guild, and the bar closes five seconds after
+// the last message.
+TEST_F(BossWorld, TheShanHaiAreaFightShowsTheCountdownBarUntilItsMessagesStop) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_shanhai"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  BossView& view = OpenBossTab(*this, "boss_shanhai", TabIndex::boss_shanhai);
+  BossData& d = *BossCtrl::Instance->data;
+  ASSERT_TRUE(RunUntil([&] { return !d.shanHaiBossCountList.empty(); }));
+  ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_shan_hai", "btn_goto")));
+  Node* popup = view.GetWidget("layout_boss_area_list");
+  ASSERT_TRUE(popup && popup->isVisible());
+  ASSERT_TRUE(RunUntil([&] { return view.GetShanHaiAreaList()->GetItemAt(1) != nullptr; }));
+  BaseRender* area = view.GetShanHaiAreaList()->GetItemAt(1);
+  ASSERT_TRUE(XUI::SimulateClick(area->node_t_list["btn_go"].get()));
+  const int scene = d.GetShanHaiBossAreaList(1).at(0).sceneId;
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == scene; }));
+  const nlohmann::json sent = Received("CSShanHaiBossReq").back()["fields"];
+  EXPECT_EQ(sent["opType"], 2);
+  EXPECT_EQ(sent["param1"], 1);
+  EXPECT_EQ(sent["param2"], 1);
+
+  BossCountdownView& bar = *BossCtrl::Instance->bossCountdownView;
+  ASSERT_TRUE(RunUntil([&] { return bar.IsOpen() && bar.GetWidget("btn_help"); }));
+  EXPECT_EQ(bar.total(), d.GetShanHaiBossKillTime());
+  ASSERT_TRUE(XUI::SimulateClick(bar.GetWidget("btn_help")));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSGuildHelpReq").empty(); }));
+  EXPECT_EQ(Received("CSGuildHelpReq").back()["fields"]["opType"], 1);
+  EXPECT_EQ(Received("CSGuildHelpReq").back()["fields"]["id"], 0);
+  // Four messages 3 s apart, then five seconds: the bar closes by itself.
+  ASSERT_TRUE(RunUntil([&] {
+    Advance(0.5);
+    return bar.count() <= 21 && bar.close_count() == BossCountdownView::kCloseAfter;
+  }));
+  EXPECT_TRUE(bar.IsOpen());
+  ASSERT_TRUE(RunUntil([&] {
+    Advance(0.5);
+    return !bar.IsOpen();
+  }));
+}
+
+// The wing tab enters its first boss's dungeon.
+TEST_F(BossWorld, TheWingTabEntersItsFirstBossDungeon) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_wing"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  BossView& view = OpenBossTab(*this, "boss_wing", TabIndex::boss_wing);
+  ASSERT_TRUE(view.GetWingBossList() && view.GetWingBossList()->GetCount() > 0);
+  view.GetWingBossList()->SelectIndex(1);
+  const int fuben = BossCtrl::Instance->data->GetWingBossList().at(0).fubenID;
+  ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_wing", "btn_goto")));
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == fuben; }));
+  EXPECT_FALSE(view.IsOpen());
 }
 
 }  // namespace

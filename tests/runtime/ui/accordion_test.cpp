@@ -164,4 +164,85 @@ TEST_F(AccordionTest, AGridOfPlacesHasOneCellAtEachPlace) {
   EXPECT_EQ(grid.GetPageCount(), 1);
 }
 
+// The group form the boss tabs use: groups of rows given as tables with `name` and `child`.
+class GroupRow : public AccordionCustomItemRender {
+ public:
+  bool CanSelect() override { return GetData()["name"].AsString() != "shut"; }
+};
+
+class GroupAccordionTest : public UiTestHost {
+ protected:
+  static ViewValue Group(const std::string& name, int children) {
+    ViewValue kids = ViewValue::EmptyTable();
+    for (int i = 1; i <= children; ++i) kids.Set(static_cast<int64_t>(i), ViewValue(name + std::to_string(i)));
+    return ViewValue::Map({{"name", name}, {"child", kids}});
+  }
+  void Make(const std::vector<ViewValue>& rows) {
+    acc.Create(0, 0, 200, 400, [] { return std::make_unique<GroupRow>(); }, 0, {Row(200, 60)}, Row(200, 40));
+    acc.AddTo(&ui());
+    acc.SetSelectCallBack([this](AccordionCustomItemRender* n) { chosen.push_back(n->GetListIndex()); });
+    acc.SetData(rows);
+  }
+  AccordionCustom acc;
+  std::vector<int> chosen;
+};
+
+TEST_F(GroupAccordionTest, RowsAreNumberedInDisplayOrderAndKnowTheirGroup) {
+  Make({Group("a", 3), Group("b", 4), Group("c", 5)});
+  ASSERT_EQ(acc.GetNodeCount(), 15);
+  ASSERT_EQ(acc.GetItemList().size(), 15u);
+  struct Case {
+    int id;
+    bool child;
+    int index, queue;
+    std::string text;
+  } cases[] = {{1, false, 1, 1, "a"}, {2, true, 1, 1, "a1"}, {4, true, 3, 1, "a3"}, {5, false, 2, 2, "b"},
+               {6, true, 1, 2, "b1"}, {9, true, 4, 2, "b4"}, {10, false, 3, 3, "c"}, {15, true, 5, 3, "c5"}};
+  for (const Case& c : cases) {
+    AccordionCustomItemRender* r = acc.GetTreeNode(c.id);
+    ASSERT_NE(r, nullptr) << c.id;
+    EXPECT_EQ(r->IsLastChild(), c.child) << c.id;
+    EXPECT_EQ(r->GetIndex(), c.index) << c.id;
+    EXPECT_EQ(r->GetQueueIndex(), c.queue) << c.id;
+    const ViewValue& d = r->GetData();
+    EXPECT_EQ(c.child ? d.AsString() : d["name"].AsString(), c.text) << c.id;
+  }
+}
+
+TEST_F(GroupAccordionTest, AJumpOpensTheGroupAndSelectsTheRowAndGroupsNeverReachTheCallback) {
+  Make({Group("a", 3), Group("b", 4), Group("shut", 2)});
+  EXPECT_FALSE(acc.GetTreeNode(2)->GetView()->isVisible());
+  acc.JumpItemByID(6);
+  EXPECT_TRUE(acc.GetTreeNode(6)->GetView()->isVisible());
+  EXPECT_TRUE(acc.GetTreeNode(6)->IsSelect());
+  EXPECT_FALSE(acc.GetTreeNode(2)->GetView()->isVisible()) << "the other group is shut";
+  EXPECT_EQ(chosen, (std::vector<int>{6}));
+  acc.SelectIndex(1);  // a group row: opens, no callback
+  EXPECT_TRUE(acc.GetTreeNode(2)->GetView()->isVisible());
+  EXPECT_EQ(chosen, (std::vector<int>{6}));
+  // A group whose CanSelect refuses stays shut, and neither a touch nor a jump selects in it.
+  acc.SelectIndex(10);
+  EXPECT_FALSE(acc.GetTreeNode(11)->GetView()->isVisible());
+  EXPECT_FALSE(acc.GetTreeNode(10)->IsSelect());
+  acc.JumpItemByID(11);
+  EXPECT_FALSE(acc.GetTreeNode(11)->GetView()->isVisible());
+  EXPECT_FALSE(acc.GetTreeNode(11)->IsSelect());
+  EXPECT_EQ(chosen, (std::vector<int>{6}));
+}
+
+TEST_F(GroupAccordionTest, AFirstLayerRowWithoutChildIsAChildRowAndAnEmptyRowNeedsTheFlag) {
+  ViewValue loose = ViewValue::Map({{"name", "loose"}});
+  Make({loose, Group("a", 1), ViewValue()});
+  ASSERT_EQ(acc.GetNodeCount(), 4);
+  EXPECT_TRUE(acc.GetTreeNode(1)->IsLastChild());
+  EXPECT_FALSE(acc.GetTreeNode(2)->IsLastChild());
+  acc.SelectIndex(1);
+  EXPECT_EQ(chosen, (std::vector<int>{1}));
+  acc.SelectIndex(4);
+  EXPECT_EQ(chosen, (std::vector<int>{1})) << "a row without data is not chosen";
+  acc.GetTreeNode(4)->ignore_data_to_select = true;
+  acc.SelectIndex(4);
+  EXPECT_EQ(chosen, (std::vector<int>{1, 4}));
+}
+
 }  // namespace
