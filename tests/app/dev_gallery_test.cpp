@@ -67,10 +67,6 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"Activity.1", "function-opening gate says no"},
     {"Activity.2", "function-opening gate says no"},
     {"Activity.3", "function-opening gate says no"},
-    // The liveness window and the challenge level tips are the least windows until their own
-    // work fills them.
-    {"Liveness", "draws nothing"},
-    {"ExperimentTipsView", "draws nothing"},
 };
 
 using GalleryWorld = WorldFixture;
@@ -115,7 +111,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
                              "FubenLeftExepView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
-                             "ZhuanShengLeftView", "Achieve.1", "Achieve.2", "AchieveHint", "RoleProTips"}) {
+                             "ZhuanShengLeftView", "Achieve.1", "Achieve.2", "AchieveHint", "RoleProTips",
+                             "ExperimentTipsView"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
