@@ -14,6 +14,7 @@
 #include "game/mainui/mainui_view.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/widgets.h"
+#include "runtime/remind/remind_manager.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
@@ -45,7 +46,8 @@ TEST_F(LivenessWorld, TheHudIconOpensTheWindowWhosePagesClaimJoinAndEnter) {
   ASSERT_NE(Bar(), nullptr);
   MainUiIcon* icon = Bar()->GetLivenessIcon();
   ASSERT_NE(icon, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return icon->GetRemindNum() > 0; }));
+  // A top-row icon shows its reminder as the icon's effect.
+  ASSERT_TRUE(RunUntil([&] { return icon->IsShowIconEffect() != nullptr; }));
 
   Bar()->OnClickIcon(icon);
   LivenessView& view = View();
@@ -59,7 +61,8 @@ TEST_F(LivenessWorld, TheHudIconOpensTheWindowWhosePagesClaimJoinAndEnter) {
   EXPECT_EQ(Received("CSAchieveRewardReq").back()["fields"]["achieve_id"], 44);
   ASSERT_TRUE(RunUntil([&] { return view.GetWidget("img_liveness_got_1")->isVisible(); }));
   ASSERT_TRUE(RunUntil([&] { return !view.GetTabbar()->GetRemindByIndex(TabIndex::liveness_view); }));
-  ASSERT_TRUE(RunUntil([&] { return icon->GetRemindNum() == 0; }));
+  ASSERT_TRUE(RunUntil([&] { return RemindManager::Instance->GetRemindGroup(RemindGroupName::LivenessGroup) == 0; }));
+  ASSERT_TRUE(RunUntil([&] { return icon->IsShowIconEffect() == nullptr; }));
   EXPECT_FALSE(view.GetTierEffect(1)->isVisible());
 
   // The activity page: today's common activities, the escort among them; its join teleports to

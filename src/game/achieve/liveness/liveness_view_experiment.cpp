@@ -197,6 +197,8 @@ void LivenessView::BuildExperiment() {
   p.itemRender = [] {
     auto r = std::make_unique<ExpItemReander>();
     if (const LayoutRecord* rec = Record(kExpItemLayout)) r->SetUiConfig(*rec);
+    // Each cell holds rich text and a chest: built a few a frame.
+    r->SetIsUseStepCalc(true);
     return r;
   };
   exp_grid_->CreateCells(p);
