@@ -165,7 +165,9 @@ LivenessView::LivenessView() : XuiBaseView(ViewName::Liveness) {
                 {"activity_ui_cfg", 1, activity},  {"activity_ui_cfg", 2, activity},  {kLayoutName, 3, experiment}};
   titlePathIndex = {{TabIndex::liveness_view, ResPath::GetFTitle("liveness_title")},
                     {TabIndex::limit_liveness_view, ResPath::GetFTitle("liveness_title")},
-                    {TabIndex::hd_activity_view, ResPath::GetFTitle("activity_title")}};
+                    {TabIndex::hd_activity_view, ResPath::GetFTitle("activity_title")},
+                    // The challenge page is one of the liveness window's pages: its title.
+                    {TabIndex::experiment_view, ResPath::GetFTitle("liveness_title")}};
   // The liveness reminder is followed for the whole run, built or not.
   if (GlobalEventSystem::Instance)
     remind_event_ = ScopedEvent(GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE,
