@@ -9,6 +9,7 @@
 #include "config/server/fuben_cfg_tables.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_view.h"
+#include "game/achieve/liveness/liveness_view.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/equip/equip_sys_ctrl.h"
@@ -694,6 +695,12 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                      AchieveCtrl::Instance->achieve_hint_view->SetName(listed.front());
                                      return ViewManager::Instance->Open(ViewName::AchieveHint);
                                    }};
+  // The challenge level popup shows the chosen level: level 1, the next one of a new role.
+  stages[ViewName::ExperimentTipsView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                            if (!AchieveData::Instance || !ViewManager::Instance) return false;
+                                            AchieveData::Instance->SetExpCurBattleIndex(1);
+                                            return ViewManager::Instance->Open(ViewName::ExperimentTipsView);
+                                          }};
   // The role attribute tip shows the war spirit's rows the devserver scripts: the fight-god
   // status at 2 puts its invitation up, and the invitation's call asks for the rows.
   auto fight_god = [](int status) {

@@ -191,6 +191,9 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     a[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)] = 100;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BIND_GOLD)] = 50;
     a[static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)] = 60;
+    // The day's liveness between the second and third tiers (40, 60), and the total liveness.
+    a[static_cast<int>(OBJ_ATTR::ACTOR_ACTIVITY_EXP)] = 50;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_TOTAL_ACTIVITY)] = 320;
     // Experience as the server splits it: low and high 32-bit halves.
     a[static_cast<int>(OBJ_ATTR::ACTOR_EXP_L)] = 1250;
     a[static_cast<int>(OBJ_ATTR::ACTOR_EXP_H)] = 0;

@@ -3320,14 +3320,15 @@ ACHIEVE_ROWS = [
     [("翅膀初成", 106, 1), ("翅膀进阶", 106, 5), ("翅膀精通", 106, 10), ("翅膀宗师", 106, 20)],
 ]
 # Liveness tasks {name, event id, count, points, operation kind or None}, then the five prizes.
+# An operation is {kind, parames}: "view" opens "ViewName#tab"; "fly" teleports to "npc#scene".
 LIVENESS_TASKS = [
-    ("多人挂机", 17, 1, 10, (1, ["MultiGuaJi"])),
-    ("日常任务", 5, 10, 10, (2, ["TaskRun"])),
-    ("击杀首领", 111, 3, 15, (2, ["Boss", 1])),
-    ("参与副本", 14, 2, 10, (2, ["FuBen"])),
-    ("强化装备", 19, 5, 10, (2, ["Equipment", 2])),
-    ("寻宝", 24, 1, 10, (2, ["TreasureStoreView"])),
-    ("参加活动", 44, 2, 15, (2, ["Activity"])),
+    ("多人挂机", 17, 1, 10, ("view", "MultiGuaJi")),
+    ("日常任务", 5, 10, 10, ("view", "TaskRun")),
+    ("击杀首领", 111, 3, 15, ("view", "Boss#1")),
+    ("参与副本", 14, 2, 10, ("view", "FuBen")),
+    ("强化装备", 19, 5, 10, ("view", "Equipment#2")),
+    ("寻宝", 24, 3, 10, ("view", "TreasureStoreView")),
+    ("参加活动", 44, 2, 15, ("fly", "92#2")),
     ("每日登录", 1, 1, 5, None),
 ]
 LIVENESS_PRIZES = [20, 40, 60, 80, 100]

@@ -31,7 +31,7 @@ struct ConfigOtherRead : ConfigOther {
          NoShowBuffIcon, CRISIS_REMIND_PER, Medicine, ShowComposeLevel, ShowCardMap, ShouldShowTip,
          DailyDayShowEffect, betterGo, TaskSort, TaskTypeSort, TaskTips, TaskToEventCfg, ClientShowTaskCfg,
          NotShowTaskFinishEffect, NoAutoTask, NotCompleteNoAuto, AutoFlyTask, AutoFightScene, GetItemUseItem,
-         AchievesHint, LegendRoadFiveOpenDay, LegendRoadFiveShowIdLlis, NeedDeleteBagItem, treasureId, ItemOpenLimit,
+         AchievesHint, ShowPic, LegendRoadFiveOpenDay, LegendRoadFiveShowIdLlis, NeedDeleteBagItem, treasureId, ItemOpenLimit,
          FuBenShield, FuBen_FallItem_Need, fubenOutTip, BossBountyOpenTask, NoAutoShowBountyScene, BossRewardJump,
          RoleSlotOpenCond, FunctionIconLimit, GmMustBuy, GmMustBuyTip, GqygTiem, CrossVillageReward,
          chat_stranger_auto, EquipGetWay, EquipMythCommonRoadCfg, EquipDefaultCellIconList, MonsterPosAndScale,

@@ -230,6 +230,7 @@ struct ConfigOther {
   Flags GetItemUseItem;
   IntMap SkillBoolConfig;  // skill book item -> the skill it teaches
   config_other::AchieveHint AchievesHint;
+  IntMap ShowPic;  // liveness task id -> the number of its row picture ("bg_00<n>")
   int32_t LegendRoadFiveOpenDay = 0;
   KeyedRows<int32_t, std::vector<int32_t>> LegendRoadFiveShowIdLlis;  // profession -> item ids
 

@@ -44,10 +44,11 @@ struct AchieveCond {
   std::vector<int32_t> params;
   FIELDS(eventId, count, params)
 };
-// Where a liveness task's button leads: a kind and its parameters (the liveness window reads it).
+// Where a liveness task's go button leads: "view" opens the window that parames names
+// ("ViewName#tab"); any other kind teleports to the NPC and scene that parames names ("npc#scene").
 struct AchieveOperation {
-  int32_t oType = 0;
-  std::vector<LooseValue> parames;
+  std::string oType;
+  std::string parames;
   FIELDS(oType, parames)
 };
 struct AchieveRow {

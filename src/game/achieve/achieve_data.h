@@ -23,6 +23,7 @@
 
 #include "base/singleton.h"
 #include "config/server/achieve_tables.h"
+#include "game/common/view_def.h"
 
 struct ChallengeLevelRow;
 struct ChallengeFubenConfigTable;
@@ -34,15 +35,11 @@ struct SCAchieveRewardResult;
 struct SCAchieveBadgeList;
 struct SCExperimentInfo;
 
-// The achievement window's tabs and the liveness window's (its activity page is
-// "hd_activity_view", 2, in view_def.h).
+// The achievement window's tabs (the liveness window's are in view_def.h).
 namespace TabIndex {
 inline constexpr int achieve_achievement = 1;
 inline constexpr int achieve_medal = 2;
 inline constexpr int achieve_office = 3;
-inline constexpr int liveness_view = 1;
-inline constexpr int limit_liveness_view = 3;
-inline constexpr int experiment_view = 4;
 }  // namespace TabIndex
 
 // An achievement's flags: finished (0 or 1) and claimed (0, or the claim result that set it).

@@ -3,6 +3,8 @@
 // depends on it) and the actions of its buttons.
 struct EquipTip {
   enum : int {
+    // A tip that only shows the item (no buttons of a place).
+    FROM_NORMAL = 0,
     FROM_BAG = 1,
     FROM_BAG_ON_BAG_STORAGE = 2,
     FROM_STORAGE_ON_BAG_STORAGE = 3,

@@ -266,7 +266,12 @@ namespace TabIndex {
 inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"", 0},  // placeholder entry: the list is never empty
     {"role_intro", 1},
+    // The liveness window: the liveness page, the activity page (the HUD's activity icon opens
+    // it by this name), the limited page and the experience challenge page.
+    {"liveness_view", 1},
     {"hd_activity_view", 2},
+    {"limit_liveness_view", 3},
+    {"experiment_view", 4},
     {"profession_awaken", 3},
     {"bag_role_info", 1},
     {"bag_equip", 2},
@@ -363,6 +368,9 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"myth_boss", 2},
     {"crossexpedition_village", 1},
     {"wing_equip_view", 4},
+    // The first tabs of the wing and mount windows, which the challenge level popup opens.
+    {"wing_upgrade_view", 1},
+    {"mounts_general_view", 1},
     {"charge_everyday", 1},
     // The companion window's tabs (the numbers of MarsCtrl's TabIndex members).
     {"mars_main", 1},
@@ -442,6 +450,14 @@ inline constexpr int pets_fenjie_view = Of("pets_fenjie_view");
 inline constexpr int common_rank_1 = Of("common_rank_1");
 inline constexpr int common_rank_2 = Of("common_rank_2");
 inline constexpr int common_config_3 = Of("common_config_3");
+// The liveness window's pages and the windows its challenge popup leads to.
+inline constexpr int liveness_view = Of("liveness_view");
+inline constexpr int hd_activity_view = Of("hd_activity_view");
+inline constexpr int limit_liveness_view = Of("limit_liveness_view");
+inline constexpr int experiment_view = Of("experiment_view");
+inline constexpr int role_zhuansheng = Of("role_zhuansheng");
+inline constexpr int wing_upgrade_view = Of("wing_upgrade_view");
+inline constexpr int mounts_general_view = Of("mounts_general_view");
 // The guild window's and the guild boss team window's tabs.
 inline constexpr int guild_join_list = Of("guild_join_list");
 inline constexpr int guild_create = Of("guild_create");

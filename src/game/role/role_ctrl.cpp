@@ -8,6 +8,7 @@
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/common_struct.h"
+#include "game/common/view_def.h"
 #include "game/role/role_pro_tips_view.h"
 #include "platform/host/game_map.h"
 #include "protocol/bag_msg.h"
@@ -15,6 +16,7 @@
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/role_data.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 // The last value of each key the list names, in the order of those last values: a key listed
@@ -148,4 +150,12 @@ void RoleCtrl::WearOneCommonEquip(const ItemRecord& record) {
   int hand = 0;
   if (cfg && EquipData::Instance) hand = EquipData::Instance->GetEquipHandPos(cfg->type, cfg->useType, cfg->nGodDemonType);
   SendFitOutEquip(record.series, hand);
+}
+
+void RoleCtrl::Open(int tab) {
+  if (!ViewManager::Instance || !ViewManager::Instance->GetView(ViewName::Role)) {
+    DebugLog("[RoleCtrl] no role window to open at tab ", tab);
+    return;
+  }
+  ViewManager::Instance->Open(ViewName::Role, tab);
 }

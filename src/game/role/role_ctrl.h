@@ -27,6 +27,8 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   static void SendFitOutEquip(int64_t series, int hand_pos);
   // Wears a bag piece of the plain equipment on the hand the worn-equipment model gives it.
   static void WearOneCommonEquip(const ItemRecord& record);
+  // Opens the role window at that tab; before the role window exists, only a debug line.
+  static void Open(int tab);
   // The role attribute tip (the war spirit's rows and other attribute lists show in it).
   RoleProTipsView* GetProTipsView() const { return pro_tips_view_.get(); }
 

@@ -21,6 +21,9 @@ class TreasureStoreData : public Singleton<TreasureStoreData> {
   // reminders.
   void setState(bool no_hint) { no_hint_ = no_hint; }
   bool getState() const { return no_hint_; }
+  // The liveness task that counts treasure draws (its counts are in draws of totalNum each).
+  static constexpr int kAchieveName = 41;
+  static int GetAchieveName() { return kAchieveName; }
 
  private:
   std::map<int, int> limits_;
