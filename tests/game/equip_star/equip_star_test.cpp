@@ -117,7 +117,12 @@ class EquipStarTest : public EquipmentHost {
   }
   // A group render's widget by name (groups from 1).
   Node* GroupNode(int group, const std::string& name) {
-    BaseRender* r = view().GetStarList()->GetItemAt(group);
+    ListView& list = *view().GetStarList();
+    if (!list.GetItemAt(group)) {
+      list.JumpToIndex(group);
+      RunFrames(2);
+    }
+    BaseRender* r = list.GetItemAt(group);
     if (!r || !r->GetView()) return nullptr;
     return r->GetView()->findDescendantByName(name);
   }
