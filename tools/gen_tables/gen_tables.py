@@ -118,7 +118,7 @@ MIDDLE_ICONS = [
     ("41", "top1", None, "RuneView", None, "RuneGroup", {}),
     ("42", "top1", None, "TitleView", None, "TitleGroup", {}),
     ("43", "top1", None, "FashionView", None, "FashionGroup", {}),
-    ("44", "top1", None, "EquipStarView", None, None, {}),
+    ("114", "top1", None, "EquipStarView", None, None, {}),
     ("116", "top1", None, "EqCompose", None, "EqComposeGroup", {}),
     # the activity area
     ("50", "top2", 1, "Activity", None, "ActivityGroup", {"special": True}),
