@@ -15,6 +15,8 @@
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/three_countries/three_countries_data.h"
 #include "game/equip_compose/eq_compose_ctrl.h"
+#include "game/equip_star/equip_star_ctrl.h"
+#include "game/equip_star/equip_star_view.h"
 #include "game/bag/bag_views.h"
 #include "game/bag/item_data.h"
 #include "game/common/equip_tip.h"
@@ -127,6 +129,8 @@ size_t WorkshopRecords() {
 }
 int GemTotalLevel() { return WraithstoneData::Instance ? WraithstoneData::Instance->GetStoneTotalLevel() : -1; }
 constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
+// The shipped starred pieces: a base weapon of 5 stars and a base dress of 3.
+constexpr int kStarredPieces[] = {19501, 19502};
 // The soul tab: the weapon position wears soul 3830; three more souls in the bag, two of them
 // the weapon's. The rebuild tab: level 1 with 25 chips, two circle-9 and one circle-8 piece of
 // other professions, the circle-8, 9 and 10 commands ticked.
@@ -459,13 +463,13 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                  std::to_string(series) + R"(},"reason":)" + std::to_string(ItemGetType::TakeOffItem) + "}");
   };
   // Each stage that runs these controls adds its own two records (a series is added once).
-  auto refine_stage = [&](int series) {
+  auto refine_stage = [&](int series, int64_t level = 65) {
     return GalleryStage{.controls = {refine_level, wear_weapon, "give?item=4801&num=2", "give?item=4802&num=2",
                                      "give?item=107&num=2", taken_off(kGalleryCandidates[0], series),
                                      taken_off(kGalleryCandidates[1], series + 1)},
                         .restore = {new_level, take_off_weapon},
-                        .ready = [series] {
-                          return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 &&
+                        .ready = [series, level] {
+                          return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level &&
                                  EquipData::Instance && EquipData::Instance->GetGridData(0) && BagItem(4802) &&
                                  BagItem(107) && ItemData::Instance && ItemData::Instance->GetItemInBagBySeries(series + 1);
                         },
@@ -481,11 +485,15 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
            ThreeCountriesData::Instance->GetEquip(1).size() == 2;
   };
   auto three_restored = [] { return ThreeCountriesData::Instance && !ThreeCountriesData::Instance->IsOpenSys(); };
-  GalleryStage refine = refine_stage(990101);
+  GalleryStage refine = refine_stage(990101, 500);
   for (const char* give : {"give?item=3561&num=3", "give?item=188&num=2"}) refine.controls.emplace_back(give);
   refine.controls.push_back(three_open);
   refine.restore.push_back(three_closed);
-  refine.ready = [base = refine.ready, three_ready] { return base() && three_ready() && BagItem(188); };
+  // Level 500 on the default clock's open-server day 4 opens the attach-soul tab too.
+  refine.controls[0] = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":500}");
+  refine.ready = [base = refine.ready, three_ready] {
+    return base() && three_ready() && BagItem(188);
+  };
   refine.restored = [base = refine.restored, three_restored] { return base() && three_restored(); };
   stages[ViewName::EquipSysView] = refine;
   stages[ViewName::EquipMoHuaTipView] = {.controls = {three_open}, .restore = {three_closed}, .ready = three_ready,
@@ -514,6 +522,38 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                        ViewValue::Object(AdvanceSuccessParam{slot, 1, 1u, 1}));
   };
   stages[ViewName::AdvanceSuccessView] = success;
+  // The star window opens from level 65 (its icon's opening row) over two worn starred pieces
+  // (5 and 3 stars: the first star lit); the restore takes them off again.
+  auto wear_piece = [](int slot, int item_id, int series) {
+    return "send?msg=SCWornEquipChange&fields=" +
+           HttpClient::UrlEncode(R"({"slot":)" + std::to_string(slot) + R"(,"taken_off":0,"equip":{"item_id":)" +
+                                 std::to_string(item_id) + R"(,"num":1,"series":)" + std::to_string(series) + R"(},"reason":1})");
+  };
+  auto take_off = [](int slot) {
+    return "send?msg=SCWornEquipChange&fields=" + HttpClient::UrlEncode(R"({"slot":)" + std::to_string(slot) + R"(,"taken_off":1})");
+  };
+  stages[ViewName::EquipStarView] = {
+      .controls = {refine_level, wear_piece(0, kStarredPieces[0], 990201), wear_piece(1, kStarredPieces[1], 990202)},
+      .restore = {new_level, take_off(0), take_off(1)},
+      .ready = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 && EquipStarCtrl::Instance &&
+               EquipStarCtrl::Instance->data->GetEquipStarByType() == 8;
+      },
+      .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0) && !EquipData::Instance->GetGridData(1); }};
+  // The choose popup over the bag's equipment, opened by call as its callers do.
+  stages[ViewName::EquipmentChooseView] = {
+      .controls = {"give?item=11011", "give?item=11061"},
+      .restore = {"take?item=11011", "take?item=11061"},
+      .ready = [] { return BagItem(11011) && BagItem(11061); },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (!ItemData::Instance || !ViewManager::Instance) return false;
+        std::vector<ItemRecord> list;
+        for (const ItemPtr& p : ItemData::Instance->GetBagAllEquipList())
+          if (p) list.push_back(*p);
+        EquipSysCtrl::OpenChooseEquipView(list);
+        return ViewManager::Instance->IsOpen(ViewName::EquipmentChooseView);
+      }};
   // The boss window at every tab: a role of level 100, which every boss tab's opening row allows,
   // once the wild-boss counts, the cross-boss data of the four kinds asked at login and the
   // history bosses' refresh times and reminders are in.

@@ -271,6 +271,7 @@ enum : uint16_t {
   CSMarsOperate = 8002,
   CSMarsSkillUse = 8003,
   CSTakeOnRideEquip = 8004,
+  CSRideMountChangeAppear = 8005,
   CSGetMarsList = 8006,
   CSMarsLianTiOperate = 8007,
   CSMarsLllusionOperate = 8008,

@@ -725,6 +725,11 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const int job_key = static_cast<int>(OBJ_ATTR::ACTOR_TRANFER_JOB);
     if (auto job = RoleChangeProf::Apply(s->role_id, world_.role_attrs[s->role_id].attrs[job_key], f))
       ChangeRoleAttrs(s->role_id, {{job_key, *job}}, {});
+  } else if (name == "CSRideMountChangeAppear") {
+    // The ride appearance shown: any id, known or not, is set as asked.
+    const int64_t id = f.value("nRideAppearId", 0);
+    ChangeRoleAttrs(s->role_id,
+                    {{static_cast<int>(OBJ_ATTR::ACTOR_DEFAULT_RIDE), id}, {static_cast<int>(OBJ_ATTR::ACTOR_MOUNT_APPEARANCE), id}}, {});
   } else if (name == "CSEscortReq") {
     for (auto& out : world_.role_escort[s->role_id].Request(f)) s->Send(std::move(out));
   } else if (name == "CSStartEscort") {

@@ -118,6 +118,7 @@ MIDDLE_ICONS = [
     ("41", "top1", None, "RuneView", None, "RuneGroup", {}),
     ("42", "top1", None, "TitleView", None, "TitleGroup", {}),
     ("43", "top1", None, "FashionView", None, "FashionGroup", {}),
+    ("114", "top1", None, "EquipStarView", None, None, {}),
     ("116", "top1", None, "EqCompose", None, "EqComposeGroup", {}),
     # the activity area
     ("50", "top2", 1, "Activity", None, "ActivityGroup", {"special": True}),
@@ -268,6 +269,7 @@ FUNOPEN_MORE = {
     "PetsView": ("PetsView", 40, 0, 40, {}),
     "EquipSysView": ("EquipSysView", 65, 0, 65, {"open_day_click": 2}),
     "EqCompose": ("EqCompose", 70, 0, 70, {}),
+    "EquipStarView": ("EquipStarView", 65, 0, 65, {}),
     "LunHui": ("LunHui", 2001, 4, 2001, {}),
     "GodEquip": ("GodEquip", 1080, 3, 1080, {}),
     "WingNew": ("WingNew", 50, 0, 50, {}),

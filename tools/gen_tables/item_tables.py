@@ -210,6 +210,20 @@ def circle_piece_rows():
     return rows
 
 
+STARRED_FIRST = 19500
+
+
+def starred_rows():
+    """Base and first-circle pieces that carry stars (the star bonus counts what is worn)."""
+    rows = []
+    for k, (type_, pos, star) in enumerate([(1, 0, 5), (1, 1, 3), (2, 0, 4), (2, 1, 2)]):
+        id_ = STARRED_FIRST + k + 1
+        conds = [{"cond": 1, "value": 40}] + ([{"cond": 7, "value": 1}] if type_ > 1 else [])
+        rows.append(item(id_, "星辉" + POSITIONS[pos], type_, 4, grade=20, nGodDemonType=pos + 1, dup=1, star=star,
+                         conds=conds, staitcAttrs=equip_attrs(pos, 25 * type_)))
+    return rows
+
+
 def single_kind_rows():
     rows = [item(2400 + t if t < 100 else 2500 + t - 100, name, t, 3, grade=20, nGodDemonType=1,
                  staitcAttrs=[{"type": HP, "value": 100 + t}]) for t, name in SINGLE_KINDS]
@@ -399,7 +413,7 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + stone_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + stone_rows() + starred_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

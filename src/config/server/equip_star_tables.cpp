@@ -29,18 +29,12 @@ void DefineStar(const std::string& path, StarFile&& f) {
   EquipStarAttrConfig = std::make_shared<const EquipStarAttrTable>(std::move(f.EquipStarAttrConfig));
 }
 
-constexpr int32_t kStarTypes[] = {
-    ItemType::itBaseEquip,      ItemType::itNormalEquip1,   ItemType::itNormalEquip2,   ItemType::itNormalEquip3,
-    ItemType::itShenBingEquip1, ItemType::itShenBingEquip2, ItemType::itShenBingEquip3, ItemType::itShenBingEquip4,
-    ItemType::itQingLongItem,   ItemType::itTeJieItem,
-};
-
 }  // namespace
 
 int64_t GetEquipStarByType(const PieceList& worn) {
   int64_t total = 0;
   for (const ItemConfigRecord* p : worn)
-    if (p && std::find(std::begin(kStarTypes), std::end(kStarTypes), p->type) != std::end(kStarTypes)) total += p->star;
+    if (p && std::find(kEquipStarKinds.begin(), kEquipStarKinds.end(), p->type) != kEquipStarKinds.end()) total += p->star;
   return total;
 }
 

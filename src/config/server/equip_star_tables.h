@@ -3,6 +3,7 @@
 // switch on one more attribute row; the star skills beside them have no client reader. And the
 // GM growth equipment's attribute sets by day (Equip/GmTuLongEquipCfg), which no client code
 // reads. The worn pieces and the score function come in as arguments.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,8 +56,16 @@ struct GmTuLongEquipTable {
 
 inline constexpr int32_t kStarRowsPerCell = 8;
 
-// The total star count: the `star` of the worn pieces of base equipment, the three higher circle
-// types, the four god-weapon types, the azure-dragon type and the special-ring type.
+// The item types whose worn pieces carry stars, in the order the total walks them: base
+// equipment, the three higher circle types, the four god-weapon types, the azure-dragon type and
+// the special-ring type.
+inline constexpr std::array<int32_t, 10> kEquipStarKinds = {
+    ItemType::itBaseEquip,      ItemType::itNormalEquip1,   ItemType::itNormalEquip2,   ItemType::itNormalEquip3,
+    ItemType::itShenBingEquip1, ItemType::itShenBingEquip2, ItemType::itShenBingEquip3, ItemType::itShenBingEquip4,
+    ItemType::itQingLongItem,   ItemType::itTeJieItem,
+};
+
+// The total star count: the `star` of the pieces of the star kinds (others and nulls add nothing).
 int64_t GetEquipStarByType(const PieceList& worn);
 
 // The number of rows reached: rows whose `star` is not above the total.

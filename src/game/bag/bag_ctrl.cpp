@@ -105,10 +105,11 @@ BagCtrl::BagCtrl() : Singleton(this, "[BagCtrl] Attemp to create a singleton twi
   item_data_->SetGetItemHook([this](int item_id) { PlayAnimationOnGetItem(item_id); });
   item_data_->SetBagFullHook([this](const ItemRecord& r) { OnBagFull(r); });
   bag_data_->SetPrivilegeCheck([this] { return IsBuyPrivilege(); });
-  // The star total counts what this controller's worn model holds.
-  EquipStarData::SetWornSource([this] {
+  // The star total counts what this controller's worn model holds, kind by kind.
+  EquipStarData::SetWornSource([this](int item_type) {
     PieceList worn;
-    for (const auto& [slot, rec] : equip_data_->GetDataList()) worn.push_back(ItemData::Config(rec.item_id));
+    for (const EquipData::WornPiece& p : equip_data_->GetEquipListByType(item_type))
+      if (p.record) worn.push_back(ItemData::Config(p.record->item_id));
     return worn;
   });
   init_page = 1;

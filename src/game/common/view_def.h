@@ -238,6 +238,8 @@ inline constexpr const char* ElementHunterView = "ElementHunterView";
 inline constexpr const char* QuickBuy = "QuickBuy";
 // The three-countries window (its QunXiong, DaQian and MoHua boss reminders gate on it).
 inline constexpr const char* ThreeCountriesView = "ThreeCountriesView";
+// The special-ring set window (a later feature's; the star window's get-way rows open it).
+inline constexpr const char* TeJieFiveTaoView = "TeJieFiveTaoView";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -381,6 +383,8 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"hun_lu", 6},
     {"shen_li", 7},
     {"mars_heji", 8},
+    // The special-ring set window's one tab.
+    {"tejie_five_view", 1},
     // The guild window: the join list and creation without a guild, then the twelve member tabs.
     {"guild_join_list", 1},
     {"guild_create", 2},

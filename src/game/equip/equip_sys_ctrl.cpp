@@ -8,6 +8,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/view_def.h"
 #include "game/equip/advance_popups.h"
+#include "game/equip/equip_choose_view.h"
 #include "game/equip/equip_mohua_tip.h"
 #include "game/equip/equip_sys_view.h"
 #include "game/equip/strength_master_view.h"
@@ -40,7 +41,8 @@ EquipSysCtrl::EquipSysCtrl()
       advanceEquipSelectView(std::make_unique<AdvanceEquipSelectView>()),
       advanceTipsView(std::make_unique<AdvanceTipsView>()),
       advanceSuccessView(std::make_unique<AdvanceSuccessView>()),
-      mohua_tip(std::make_unique<EquipMoHuaTip>()) {
+      mohua_tip(std::make_unique<EquipMoHuaTip>()),
+      choose_equip_view(std::make_unique<EquipChooseView>()) {
   window_ = view_.get();
   if (RemindManager::Instance) {
     for (const std::string& name : RemindNames())
@@ -95,6 +97,7 @@ EquipSysCtrl::~EquipSysCtrl() {
   // Last made, first gone.
   window_ = nullptr;
   three_sub_.reset();
+  choose_equip_view.reset();
   mohua_tip.reset();
   compose_view.reset();
   advanceSuccessView.reset();

@@ -32,6 +32,7 @@ class AdvanceSuccessView;
 class AdvanceTipsView;
 class EquipData;
 class EquipMoHuaTip;
+class EquipChooseView;
 class EquipSysView;
 class EquipmentComposeView;
 class EquipmentData;
@@ -127,6 +128,7 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   AdvancePreviewView* GetAdvancePreviewView() const { return advancePreviewView.get(); }
   AdvanceEquipSelectView* GetAdvanceEquipSelectView() const { return advanceEquipSelectView.get(); }
   AdvanceTipsView* GetAdvanceTipsView() const { return advanceTipsView.get(); }
+  EquipChooseView* GetChooseEquipView() const { return choose_equip_view.get(); }
   AdvanceSuccessView* GetAdvanceSuccessView() const { return advanceSuccessView.get(); }
   // The demonizing suit tip (view name EquipMoHuaTipView), made once.
   EquipMoHuaTip* GetMoHuaTip() const { return mohua_tip.get(); }
@@ -202,6 +204,7 @@ class EquipSysCtrl : public BaseController, public Singleton<EquipSysCtrl> {
   std::unique_ptr<AdvanceTipsView> advanceTipsView;
   std::unique_ptr<AdvanceSuccessView> advanceSuccessView;
   std::unique_ptr<EquipMoHuaTip> mohua_tip;
+  std::unique_ptr<EquipChooseView> choose_equip_view;
   EquipSysWindow* window_ = nullptr;
   ThreeCountriesData* three_owner_ = nullptr;
   std::shared_ptr<std::function<void()>> three_sub_;

@@ -9,7 +9,7 @@
 // - equip_sys_view_advance.cpp: the advance tab with its position and attribute rows;
 // - equip_sys_view_juexing.cpp and equip_sys_view_mohua.cpp: the awakening and demonizing
 //   tabs, which share the country strip and position rows of equip_sys_country_rows.h;
-// - equip_sys_view_tabs.cpp: the attach-soul tab's steps, which the frame already calls.
+// - equip_sys_view_tabs.cpp: the attach-soul tab with its page bar and position rows.
 //
 // Tab numbers are fixed: the main bar passes its entry (1 or 2) as the tab number and the sub-tab
 // bar's entries 1 to 5 stand for tabs 1, 3, 4, 5 and 6.
@@ -182,6 +182,24 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRo
   int moHuaShowIndex = 1;
   std::optional<int> moHuaSlot;  // the shown piece's slot; none while nothing is shown
 
+  // ---- attach-soul tab (equip_sys_view_tabs.cpp)
+  // Shows a page (the current one when absent); a circle page the limit refuses keeps the current
+  // one. `first`: the tab's first showing, which selects the first position.
+  void UpdateAttachSoulEquipList(std::optional<int> page = std::nullopt, bool first = false);
+  void ShowSoulItem(BaseRender* row, int index);
+  void OnClickAttachSoul();
+  Tabbar* GetSoulPageBar() const { return tabbarAttachSoulEquipType.get(); }
+  ListView* GetSoulList() const { return attachSoulEquipList.get(); }
+  ListView* GetSoulAttrList() const { return soul_attr_list.get(); }
+  ListView* GetSoulConsumeList() const { return soul_consume_list.get(); }
+  NumberBar* GetSoulNumber(bool next) const { return next ? nextSoulNum.get() : curSoulNum.get(); }
+  int soul_effect_id() const { return soul_effect_id_; }
+  int soul_key() const { return soul_key_; }
+  // A widget of the tab's own layout row.
+  Node* SoulWidget(const std::string& name) const;
+  int soulEquipType = 1;  // the page shown; survives releases
+  int soul_item = 1;      // the list index selected
+
   // ---- what tests, the gallery and guides read
   Tabbar* GetMainBar() const { return main_bar_.get(); }
   Tabbar* GetHoriBar() const { return hori_bar_.get(); }
@@ -272,6 +290,8 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRo
   void UpdateFuHunTabbarRemind();
   void UpdateAttachSoulRemind();
   void ReleaseAttachSoulCallBack();
+  void ClearSoulDetails();
+  void showRoleSoulModel(int pos);
 
   std::unique_ptr<Tabbar> main_bar_, hori_bar_;
   std::map<int, int> remind_temp;  // tab -> last reminder count; survives releases
@@ -329,4 +349,13 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRo
   std::unique_ptr<BaseCell> moHuaCell_;
   std::vector<CountryPiece> moHuaPieces_;
   bool mohua_buttons_bound_ = false;
+  // attach-soul widgets
+  std::unique_ptr<Tabbar> tabbarAttachSoulEquipType;
+  std::unique_ptr<ListView> attachSoulEquipList, soul_attr_list, soul_consume_list;
+  std::unique_ptr<NumberBar> curSoulNum, nextSoulNum;
+  NodeRef model_soul_effect;
+  std::vector<RefinePos> soulPositions_;
+  int soul_effect_id_ = 0;
+  int soul_page_ = 1, soul_key_ = 0;  // the shown position the attach button sends for
+  bool attach_button_bound_ = false;
 };

@@ -283,7 +283,7 @@ void EquipSysView::ClearPositionDetails() {
   filtCaowei = 0;
   if (cur_lv_num_) cur_lv_num_->SetText("");
   if (next_lv_num_) next_lv_num_->SetText("");
-  for (const char* name : {"img_1", "img_next_plus"})
+  for (const char* name : {"layout_equip_sys.img_1", "layout_equip_sys.img_next_plus"})
     if (Node* n = GetWidget(name)) n->setVisible(false);
   if (attr_list_) attr_list_->SetDataList({});
   if (consume_list_) consume_list_->SetDataList({});
@@ -312,7 +312,7 @@ void EquipSysView::OnClickItem(BaseRender* /*row*/, int place) {
     next_lv_num_->SetText(has_next ? std::to_string(level + 1) : "");
     if (Node* v = next_lv_num_->GetView()) v->setVisible(has_next);
   }
-  for (const char* name : {"img_1", "img_next_plus"})
+  for (const char* name : {"layout_equip_sys.img_1", "layout_equip_sys.img_next_plus"})
     if (Node* n = GetWidget(name)) n->setVisible(has_next);
   // Attributes.
   Node* parent = GetWidget("layout_equip_sys");
@@ -336,7 +336,7 @@ void EquipSysView::OnClickItem(BaseRender* /*row*/, int place) {
     attr_list_->SetDataList(std::move(rows));
   }
   // Costs, placed by their count.
-  Node* consume_parent = GetWidget("layout_consume");
+  Node* consume_parent = GetWidget("layout_equip_sys.layout_consume");
   auto cph = ph_list.find("ph_consume_list");
   if (!consume_list_ && consume_parent && cph != ph_list.end()) {
     LayoutRecord cell;

@@ -22,6 +22,8 @@ class RoleInfoView {
   // The role window's pages that an opener names in its view parameter (`defaultView`).
   struct TYPE {
     static constexpr int SS4 = 4;
+    // The azure-dragon holy set's page (the star window's get-way opens it).
+    static constexpr int SS1 = 5;
     // The equipment sets: the base set and the three circle sets (circle = kind - ZS1).
     static constexpr int ZS1 = 1, ZS2 = 2, ZS3 = 3, ZS4 = 4;
   };

@@ -86,7 +86,7 @@ void ItemTipView::OnClickButton(size_t k) {
   ItemTipService::FromAction action = offered[k].action;
   const ViewValue item = item_, param = param_;
   Close();
-  if (action) action(item, param);
+  ItemTipService::RunAction(action, item, param);
 }
 
 std::vector<ItemTipService::TipButton> ItemTipView::OfferedButtons() const {

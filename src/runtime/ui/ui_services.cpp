@@ -55,6 +55,21 @@ const std::vector<ItemTipService::TipButton>& ItemTipService::GetFromButtons(int
   return it == from_buttons_.end() ? kNone : it->second;
 }
 
+void ItemTipService::RunAfterAction(const ViewValue& param) {
+  if (!param.IsTable()) return;
+  // Copied: the closure may close the window that holds the parameter.
+  if (const auto* func = param["func"].AsObject<AfterAction>()) {
+    AfterAction f = *func;
+    if (f) f();
+  }
+}
+
+void ItemTipService::RunAction(const FromAction& action, const ViewValue& item, const ViewValue& param) {
+  if (!action) return;
+  action(item, param);
+  RunAfterAction(param);
+}
+
 void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& param, bool is_double_click) {
   ++open_count_;
   last_item_ = item;
@@ -63,15 +78,15 @@ void ItemTipService::OpenItem(const ViewValue& item, int from, const ViewValue& 
   if (auto it = from_actions_.find(from); it != from_actions_.end()) {
     // Copied: the action may replace itself.
     FromAction action = it->second;
-    action(item, param);
+    RunAction(action, item, param);
     return;
   }
   if (is_double_click) {
     if (auto it = from_buttons_.find(from); it != from_buttons_.end() && !it->second.empty()) {
       for (const TipButton& b : it->second) {
         if (!b.OfferedFor(param)) continue;
-        FromAction action = b.action;
-        if (action) action(item, param);
+        FromAction action = b.action;  // copied, as above
+        RunAction(action, item, param);
         return;
       }
     }

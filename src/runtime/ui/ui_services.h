@@ -65,6 +65,13 @@ class ItemTipService : public Singleton<ItemTipService> {
     bool OfferedFor(const ViewValue& param) const { return !offered || offered(param); }
   };
   void SetFromButtons(int from, std::vector<TipButton> buttons);
+  // An opener's parameter table may carry `func`, a closure of this type: it runs after the
+  // player's action on the item (an origin's action or one of its buttons), so the opener can
+  // follow the action (a chooser closes itself).
+  using AfterAction = std::function<void()>;
+  static void RunAfterAction(const ViewValue& param);
+  // Runs the action, then the parameter's `func`.
+  static void RunAction(const FromAction& action, const ViewValue& item, const ViewValue& param);
   const std::vector<TipButton>& GetFromButtons(int from) const;
   void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue(), bool is_double_click = false);
   int GetOpenCount() const { return open_count_; }

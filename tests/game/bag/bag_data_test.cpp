@@ -288,7 +288,12 @@ TEST_F(BagDataTest, StarRebirthAndFreeVipConditionsReadTheirModels) {
   ItemConfigRecord piece = Row(9001, ItemType::itBaseEquip);
   ItemConfigRecord wing = Row(9002, 24);  // not a star type: its stars do not count
   wing.star = 9;
-  EquipStarData::SetWornSource([&] { return PieceList{&piece, &piece, &wing}; });
+  EquipStarData::SetWornSource([&](int type) {
+    PieceList worn;
+    for (const ItemConfigRecord* p : {&piece, &piece, &wing})
+      if (p->type == type) worn.push_back(p);
+    return worn;
+  });
   struct Case {
     const char* name;
     int piece_star, rebirth, free_vip;

@@ -48,7 +48,7 @@ class EquipSysCtrlTest : public BagHost {
     ctrl_ = std::make_unique<EquipSysCtrl>();
     ctrl_->SetWindow(&window_);
     // The recorders take the names over from the controller's window and popup.
-    for (RecordingView* rec : {&window_view_, &master_view_, &success_view_}) {
+    for (RecordingView* rec : {&window_view_, &master_view_, &success_view_, &choose_view_}) {
       ViewManager::Instance->UnRegisterView(rec->GetViewName());
       ViewManager::Instance->RegisterView(rec, rec->GetViewName());
     }
