@@ -57,6 +57,7 @@
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
+#include "runtime/models/scene.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
 // The practice dungeon and the waves that come free in it (freeFlushWaves of its table).
 constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
+// The dungeon the devserver plays in the god-demon scene.
+constexpr int kGalleryGodDemonFuben = 65;
 
 const ItemRecord* BagItem(int item_id) { return ItemData::Instance ? ItemData::Instance->GetOneItem(item_id) : nullptr; }
 
@@ -341,23 +344,30 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         if (!pop->IsOpen()) pop->Open();
         return true;
       }};
-  // The common side panel opens itself on the server's record: a template with a name (holding
-  // markup, shown as text) and a count, 125 s left; the closing record takes it away.
+  // The common side panel opens itself on the server's record. In the god-demon scene its
+  // description is the god-demon one: the three conditions (the first reached, the second at
+  // 3/5) on the description tab; the closing record and the exit take it away.
   auto panel_record = [](int open_state) {
-    const std::string fields = R"({"info":{"viewType":)" + std::to_string(ViewType::ShenWeiHuanJing) +
-                               R"(,"openState":)" + std::to_string(open_state) +
-                               R"(,"params":["{btn;1;x}",3],"remainTime":125}})";
+    const std::string fields = R"({"info":{"viewType":)" + std::to_string(ViewType::ChildDayFuben) +
+                               R"(,"openState":)" + std::to_string(open_state) + R"(,"params":[1,3,0]}})";
     return "send?msg=SCCommonLeftViewInfo&fields=" + HttpClient::UrlEncode(fields);
   };
   auto panel_type = [] {
     const FubenData* d = FubenData::Instance;
     return d && d->common_left_view_data ? d->common_left_view_data->viewType : 0;
   };
-  stages[ViewName::CommonLeftView] = {.controls = {panel_record(CommonLeftViewStatusTable{}.openView)},
-                                      .restore = {panel_record(CommonLeftViewStatusTable{}.closeView)},
-                                      .ready = [panel_type] { return panel_type() == ViewType::ShenWeiHuanJing; },
-                                      .restored = [panel_type] { return panel_type() == 0; },
-                                      .open = GalleryStage::Open::Itself};
+  auto scene_is = [](int scene) { return Scene::Instance && Scene::Instance->GetSceneId() == scene; };
+  const int god_demon_scene = GodDemonFubenCfg ? GodDemonFubenCfg->sceneId : kGalleryHomeScene;
+  stages[ViewName::CommonLeftView] = {
+      .controls = {"scene?scene=" + std::to_string(god_demon_scene) + "&fb=" + std::to_string(kGalleryGodDemonFuben),
+                   panel_record(CommonLeftViewStatusTable{}.openView)},
+      .restore = {panel_record(CommonLeftViewStatusTable{}.closeView), "send?msg=SCFuBenExit&fields=" + HttpClient::UrlEncode("{}"),
+                  "scene?scene=" + std::to_string(kGalleryHomeScene)},
+      .ready = [panel_type, scene_is, god_demon_scene] {
+        return scene_is(god_demon_scene) && panel_type() == ViewType::ChildDayFuben;
+      },
+      .restored = [panel_type, scene_is] { return scene_is(kGalleryHomeScene) && panel_type() == 0; },
+      .open = GalleryStage::Open::Itself};
   // The material entry window shows the devserver's material dungeons once their entry counts
   // (two each) have arrived.
   stages[ViewName::MaterialFbView] = {.ready = [] {
