@@ -31,6 +31,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_view/common_award_rank_view.h"
+#include "game/fuben/fuben_view/common_left_tab_view.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
 #include "game/fuben/fuben_view/fuben_views.h"
 #include "runtime/ui/list_view.h"
@@ -75,6 +76,8 @@ constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
 constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
 // The dungeon the devserver plays in the god-demon scene.
 constexpr int kGalleryGodDemonFuben = 65;
+// The dungeon the devserver plays in the creator battle's genesis scene.
+constexpr int kGalleryGenesisFuben = 64;
 
 const ItemRecord* BagItem(int item_id) { return ItemData::Instance ? ItemData::Instance->GetOneItem(item_id) : nullptr; }
 
@@ -428,6 +431,43 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                              FubenCtrl::Instance->OpenAwardRank(CommonAwardRankView::AncientCreatorBattle);
                                              return true;
                                            }};
+  // The tabbed panel in the genesis scene: a creator record of a running battle (so the panel
+  // shows its status tab); the closing record and the exit take it away.
+  auto creator_record = [](int open_state) {
+    const std::string fields = R"({"info":{"viewType":)" + std::to_string(ViewType::NvWaCreatorInfo) +
+                               R"(,"openState":)" + std::to_string(open_state) +
+                               R"(,"params":[6,0,30,1,0,0,120,80,2]}})";
+    return "send?msg=SCCommonLeftViewInfo&fields=" + HttpClient::UrlEncode(fields);
+  };
+  const int genesis_scene = CrossExpeditionConfig ? CrossExpeditionConfig->GenesisCfg.sceneId : kGalleryHomeScene;
+  stages[ViewName::CommonLeftTabView] = {
+      .controls = {"scene?scene=" + std::to_string(genesis_scene) + "&fb=" + std::to_string(kGalleryGenesisFuben),
+                   creator_record(CommonLeftViewStatusTable{}.openView)},
+      .restore = {creator_record(CommonLeftViewStatusTable{}.closeView), send("SCFuBenExit", "{}"),
+                  "scene?scene=" + std::to_string(kGalleryHomeScene)},
+      .ready = [] {
+        return FubenCtrl::Instance && FubenCtrl::Instance->common_left_tab_view->GetShownViewType() == ViewType::NvWaCreatorInfo;
+      },
+      .restored = [scene_is] {
+        return scene_is(kGalleryHomeScene) && FubenCtrl::Instance && !FubenCtrl::Instance->common_left_tab_view->IsOpen();
+      },
+      .open = GalleryStage::Open::Itself};
+  // The creator member list asks the devserver for the battle's participants when it opens: two
+  // in each camp.
+  stages[ViewName::CreatorMenberListView] = {.ready = [] {
+    const FubenData* d = FubenData::Instance;
+    return d && !d->GetCreatorMenberList1().empty() && !d->GetCreatorMenberList2().empty();
+  }};
+  // The extra reward dialog of the god-demon dungeon's first task: its awards and the price of
+  // the doubled claim, from the shipped table.
+  stages[ViewName::FubenGetTimesRewardView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+    if (!FubenCtrl::Instance || !GodDemonFubenCfg || GodDemonFubenCfg->finishCondition.empty() ||
+        GodDemonFubenCfg->finishCondition[0].empty())
+      return false;
+    FubenCtrl::Instance->OpenGetRewardView(1, GodDemonFubenCfg->finishCondition[0][0].award,
+                                           CommonLeftTabView::ExtraRewardPrice(1));
+    return true;
+  }};
   // The team window asks the devserver for its team (the role as captain and one more member)
   // when it opens.
   stages[ViewName::TeamFubenTeamInfoView] = {.open = GalleryStage::Open::ByCall, .call = [] {

@@ -113,7 +113,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Boss.15", "Boss.16", "GuildActivityLeftView", "GuildActivityPDView",
                              "GuildActivityResultView", "EqCompose.1", "Shop", "WorldBossResultView",
                              "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
-                             "FubenLeftExepView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
+                             "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
                              "ZhuanShengLeftView", "Achieve.1", "Achieve.2", "AchieveHint", "RoleProTips"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
