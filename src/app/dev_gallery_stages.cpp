@@ -452,12 +452,8 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         return scene_is(kGalleryHomeScene) && FubenCtrl::Instance && !FubenCtrl::Instance->common_left_tab_view->IsOpen();
       },
       .open = GalleryStage::Open::Itself};
-  // The creator member list asks the devserver for the battle's participants when it opens: two
-  // in each camp.
-  stages[ViewName::CreatorMenberListView] = {.ready = [] {
-    const FubenData* d = FubenData::Instance;
-    return d && !d->GetCreatorMenberList1().empty() && !d->GetCreatorMenberList2().empty();
-  }};
+  // The creator member list asks the devserver for the battle's participants when it opens.
+  stages[ViewName::CreatorMenberListView] = {};
   // The extra reward dialog of the god-demon dungeon's first task: its awards and the price of
   // the doubled claim, from the shipped table.
   stages[ViewName::FubenGetTimesRewardView] = {.open = GalleryStage::Open::ByCall, .call = [] {
