@@ -34,6 +34,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_view/common_award_rank_view.h"
+#include "game/fuben/fuben_view/common_left_tab_view.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
 #include "game/fuben/fuben_view/fuben_views.h"
 #include "runtime/ui/list_view.h"
@@ -60,6 +61,7 @@
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
+#include "runtime/models/scene.h"
 
 namespace {
 
@@ -75,6 +77,10 @@ constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
 // The practice dungeon and the waves that come free in it (freeFlushWaves of its table).
 constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
+// The dungeon the devserver plays in the god-demon scene.
+constexpr int kGalleryGodDemonFuben = 65;
+// The dungeon the devserver plays in the creator battle's genesis scene.
+constexpr int kGalleryGenesisFuben = 64;
 
 const ItemRecord* BagItem(int item_id) { return ItemData::Instance ? ItemData::Instance->GetOneItem(item_id) : nullptr; }
 
@@ -346,23 +352,30 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         if (!pop->IsOpen()) pop->Open();
         return true;
       }};
-  // The common side panel opens itself on the server's record: a template with a name (holding
-  // markup, shown as text) and a count, 125 s left; the closing record takes it away.
+  // The common side panel opens itself on the server's record. In the god-demon scene its
+  // description is the god-demon one: the three conditions (the first reached, the second at
+  // 3/5) on the description tab; the closing record and the exit take it away.
   auto panel_record = [](int open_state) {
-    const std::string fields = R"({"info":{"viewType":)" + std::to_string(ViewType::ShenWeiHuanJing) +
-                               R"(,"openState":)" + std::to_string(open_state) +
-                               R"(,"params":["{btn;1;x}",3],"remainTime":125}})";
+    const std::string fields = R"({"info":{"viewType":)" + std::to_string(ViewType::ChildDayFuben) +
+                               R"(,"openState":)" + std::to_string(open_state) + R"(,"params":[1,3,0]}})";
     return "send?msg=SCCommonLeftViewInfo&fields=" + HttpClient::UrlEncode(fields);
   };
   auto panel_type = [] {
     const FubenData* d = FubenData::Instance;
     return d && d->common_left_view_data ? d->common_left_view_data->viewType : 0;
   };
-  stages[ViewName::CommonLeftView] = {.controls = {panel_record(CommonLeftViewStatusTable{}.openView)},
-                                      .restore = {panel_record(CommonLeftViewStatusTable{}.closeView)},
-                                      .ready = [panel_type] { return panel_type() == ViewType::ShenWeiHuanJing; },
-                                      .restored = [panel_type] { return panel_type() == 0; },
-                                      .open = GalleryStage::Open::Itself};
+  auto scene_is = [](int scene) { return Scene::Instance && Scene::Instance->GetSceneId() == scene; };
+  const int god_demon_scene = GodDemonFubenCfg ? GodDemonFubenCfg->sceneId : kGalleryHomeScene;
+  stages[ViewName::CommonLeftView] = {
+      .controls = {"scene?scene=" + std::to_string(god_demon_scene) + "&fb=" + std::to_string(kGalleryGodDemonFuben),
+                   panel_record(CommonLeftViewStatusTable{}.openView)},
+      .restore = {panel_record(CommonLeftViewStatusTable{}.closeView), "send?msg=SCFuBenExit&fields=" + HttpClient::UrlEncode("{}"),
+                  "scene?scene=" + std::to_string(kGalleryHomeScene)},
+      .ready = [panel_type, scene_is, god_demon_scene] {
+        return scene_is(god_demon_scene) && panel_type() == ViewType::ChildDayFuben;
+      },
+      .restored = [panel_type, scene_is] { return scene_is(kGalleryHomeScene) && panel_type() == 0; },
+      .open = GalleryStage::Open::Itself};
   // The material entry window shows the devserver's material dungeons once their entry counts
   // (two each) have arrived.
   stages[ViewName::MaterialFbView] = {.ready = [] {
@@ -423,6 +436,39 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                              FubenCtrl::Instance->OpenAwardRank(CommonAwardRankView::AncientCreatorBattle);
                                              return true;
                                            }};
+  // The tabbed panel in the genesis scene: a creator record of a running battle (so the panel
+  // shows its status tab); the closing record and the exit take it away.
+  auto creator_record = [](int open_state) {
+    const std::string fields = R"({"info":{"viewType":)" + std::to_string(ViewType::NvWaCreatorInfo) +
+                               R"(,"openState":)" + std::to_string(open_state) +
+                               R"(,"params":[6,0,30,1,0,0,120,80,2]}})";
+    return "send?msg=SCCommonLeftViewInfo&fields=" + HttpClient::UrlEncode(fields);
+  };
+  const int genesis_scene = CrossExpeditionConfig ? CrossExpeditionConfig->GenesisCfg.sceneId : kGalleryHomeScene;
+  stages[ViewName::CommonLeftTabView] = {
+      .controls = {"scene?scene=" + std::to_string(genesis_scene) + "&fb=" + std::to_string(kGalleryGenesisFuben),
+                   creator_record(CommonLeftViewStatusTable{}.openView)},
+      .restore = {creator_record(CommonLeftViewStatusTable{}.closeView), send("SCFuBenExit", "{}"),
+                  "scene?scene=" + std::to_string(kGalleryHomeScene)},
+      .ready = [] {
+        return FubenCtrl::Instance && FubenCtrl::Instance->common_left_tab_view->GetShownViewType() == ViewType::NvWaCreatorInfo;
+      },
+      .restored = [scene_is] {
+        return scene_is(kGalleryHomeScene) && FubenCtrl::Instance && !FubenCtrl::Instance->common_left_tab_view->IsOpen();
+      },
+      .open = GalleryStage::Open::Itself};
+  // The creator member list asks the devserver for the battle's participants when it opens.
+  stages[ViewName::CreatorMenberListView] = {};
+  // The extra reward dialog of the god-demon dungeon's first task: its awards and the price of
+  // the doubled claim, from the shipped table.
+  stages[ViewName::FubenGetTimesRewardView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+    if (!FubenCtrl::Instance || !GodDemonFubenCfg || GodDemonFubenCfg->finishCondition.empty() ||
+        GodDemonFubenCfg->finishCondition[0].empty())
+      return false;
+    FubenCtrl::Instance->OpenGetRewardView(1, GodDemonFubenCfg->finishCondition[0][0].award,
+                                           CommonLeftTabView::ExtraRewardPrice(1));
+    return true;
+  }};
   // The team window asks the devserver for its team (the role as captain and one more member)
   // when it opens.
   stages[ViewName::TeamFubenTeamInfoView] = {.open = GalleryStage::Open::ByCall, .call = [] {

@@ -72,6 +72,7 @@ enum : uint16_t {
   CSFlushTaskList = 2201,
   CSNpcTalkReq = 2202,
   CSCreateTeamReq = 2203,
+  CSPowerTowerReq = 2204,
   SCTaskList = 2251,
   SCTaskChange = 2252,
   SCTeamInfo = 2253,

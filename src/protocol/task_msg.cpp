@@ -1,4 +1,5 @@
 #include "protocol/task_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(task_msg, SCTaskList, SCTaskChange, CSFlushTaskList, CSNpcTalkReq, SCTeamInfo, CSCreateTeamReq)
+CLIENT_MESSAGES(task_msg, SCTaskList, SCTaskChange, CSFlushTaskList, CSNpcTalkReq, SCTeamInfo, CSCreateTeamReq,
+                CSPowerTowerReq)

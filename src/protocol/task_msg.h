@@ -98,6 +98,14 @@ struct SCTeamInfo {
   FIELDS(team_id, leader_id, members)
 };
 
+// A request of the power tower: an operation (5: hunt the boss) and the monster it is about.
+struct CSPowerTowerReq {
+  MSG_CLASS(CSPowerTowerReq)
+  int32_t operation = 0;
+  int32_t monster_id = 0;
+  FIELDS(operation, monster_id)
+};
+
 // Asks to found a party with the main role as its captain.
 struct CSCreateTeamReq {
   MSG_CLASS(CSCreateTeamReq)

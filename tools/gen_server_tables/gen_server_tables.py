@@ -3056,12 +3056,32 @@ def gen_fuben():
                                      "守住帮派领地"),
         vt["HeavenLord"]: act_boss("积分：%d\n剩余时间：%s", "占领天域获得积分"),
     }
+    # a common panel shown in the god-demon scene takes the god-demon description: the three
+    # conditions (colour, count text, award text each), one award, one boss row, cut at "|"
+    GOD_DEMON_COMMON = {vt["ChildDayFuben"]: {
+        "descrite": "击杀1个首领：{wordcolor;%s;%s}%s\n击杀5个首领：{wordcolor;%s;%s}%s\n"
+                    "击杀10个首领：{wordcolor;%s;%s}%s\n{taskLink;查看首领;3}"
+                    "| {i;%d}×%d|{btn;%d;%s} Lv%d %s",
+        "btnName": ["离开"]}}
+    # the tabbed panel's rows: task titles cut at "|", one award, one boss row, the creator status
+    tab_common = {"btnName": ["离开"], "isShowTab": True, "isShowExitBtn": True, "isShowRemainTime": True,
+                  "itemdesc": "{i;%d}×%d", "tipStr": "完成任务获得奖励", "title": "活动规则"}
+    creator = dict(tab_common, descrite="击杀敌人 %s|占领祭坛 %s|守护神像 %s",
+                   content="我方积分：%d\n敌方积分：%d", sceneIdList=[171],
+                   clickBtnClient={"1": ["findPath", -1, 20, 30, 0], "2": ["findPath", -1, 40, 26, 10021]})
+    TAB_PANELS = {
+        vt["GodDemonFubenInfo"]: dict(tab_common, descrite="击杀1个首领 %s|击杀5个首领 %s|击杀10个首领 %s",
+                                      linkdesc="{btn;%d;%s} Lv%d %s", sceneIdList=[172]),
+        vt["NvWaCreatorInfo"]: creator, vt["FuXiCreatorInfo"]: creator,
+        vt["AllRoundCrossScene"]: dict(tab_common, descrite="我的伤害：%d\n累计奖励：%s", linkdesc="%s %s"),
+    }
     write("FuBen/CommonLeftViewConfig", {"CommonLeftViewConfig": {
         "ViewType": vt,
         # the experience dungeon plays in scene 103 (the HUD shows its buttons there)
         "ViewConfig": {str(n): dict({"descrite": "{color;ffe9b9;%s}" % "副本信息", "btnName": ["离开"] if n % 2 else []},
                                     **({"sceneIdList": [103]} if n == vt["ExpFB"] else {}),
-                                    **TIMED_PANELS.get(n, {}), **ACT_BOSS_PANELS.get(n, {}))
+                                    **TIMED_PANELS.get(n, {}), **ACT_BOSS_PANELS.get(n, {}),
+                                    **GOD_DEMON_COMMON.get(n, {}), **TAB_PANELS.get(n, {}))
                        for n in vt.values()},
     }})
     # the treasure land's award sets of its dungeon and the gold its card costs

@@ -241,8 +241,16 @@ struct CommonLeftViewRow {
   std::vector<PanelAwardRow> awards;
   bool isChangeAwardByScene = false;
   std::vector<PanelSkillBtn> skillBtn;
+  // The tabbed panel's rows: its exit button and tab bar, and the row templates of its lists (one
+  // award: item id, count; one boss row; the creator status text: two values). Its task titles
+  // are `descrite` cut at "|".
+  bool isShowExitBtn = false;
+  bool isShowTab = false;
+  std::string itemdesc;
+  std::string linkdesc;
+  std::string content;
   FIELDS(descrite, btnName, sceneIdList, paramList, isShowRemainTime, isHideTipsBtn, tipStr, title, clickBtnClient,
-         awards, isChangeAwardByScene, skillBtn)
+         awards, isChangeAwardByScene, skillBtn, isShowExitBtn, isShowTab, itemdesc, linkdesc, content)
 };
 struct CommonLeftViewConfigTable {
   KeyedRows<std::string, int32_t> ViewType;

@@ -137,3 +137,12 @@ std::unique_ptr<NumberBar> CommonDataManager::CreateLabelAtlasImage(int64_t numb
   label->SetNumber(number);
   return label;
 }
+
+std::string CommonDataManager::ConverMoney(int64_t money, int /*mode*/) {
+  // Unsigned, so the lowest sum has a magnitude too.
+  const uint64_t magnitude = money < 0 ? 0 - static_cast<uint64_t>(money) : static_cast<uint64_t>(money);
+  const char* sign = money < 0 ? "-" : "";
+  if (magnitude >= 100000000) return sign + std::to_string(magnitude / 100000000) + "亿";
+  if (magnitude >= 100000) return sign + std::to_string(magnitude / 10000) + "万";
+  return std::to_string(money);
+}

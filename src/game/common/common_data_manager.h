@@ -95,4 +95,7 @@ class CommonDataManager {
   // A digit label of an image set: the number drawn with the images "<image_set><digit>.png",
   // centred on its origin.
   static std::unique_ptr<NumberBar> CreateLabelAtlasImage(int64_t number, const std::string& image_set);
+  // A sum of money as a short text. Mode 0: as written below 100000, then in whole ten-thousands
+  // ("12万") and from 100000000 in whole hundred-millions ("3亿"); negative sums keep their sign.
+  static std::string ConverMoney(int64_t money, int mode = 0);
 };

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/log.h"
+#include "config/server/all_round_tower_table.h"
 #include "game/common/view_def.h"
 #include "protocol/task_msg.h"
 #include "runtime/view/view_manager.h"
@@ -17,6 +18,7 @@ TaskCtrl::TaskCtrl() : Singleton(this, "[TaskCtrl] Attemp to create a singleton 
   RegisterProtocol(&TaskCtrl::OnTaskChange);
   RegisterProtocol<::CSFlushTaskList>();
   RegisterProtocol<CSNpcTalkReq>();
+  RegisterProtocol<CSPowerTowerReq>();
 }
 
 TaskCtrl::~TaskCtrl() = default;
@@ -99,6 +101,24 @@ void TaskCtrl::SendNpcTalkReq(int64_t npc_obj_id, const std::string& text) {
   req.obj_id = npc_obj_id;
   req.text = text;
   req.EncodeAndSend();
+}
+
+void TaskCtrl::SendCSPowerTowerReq(int operation, int monster_id) {
+  if (!ProtocolPool::Instance) return;
+  auto& req = ProtocolPool::Instance->GetProtocol<CSPowerTowerReq>();
+  req.operation = operation;
+  req.monster_id = monster_id;
+  req.EncodeAndSend();
+}
+
+std::vector<int> TaskCtrl::GetTowerBossList() {
+  std::vector<int> out;
+  if (!AllRoundTowerConfig) return out;
+  const TowerCommonLayer& layer = AllRoundTowerConfig->CommonServerLayerConfig;
+  for (const TowerMonsterPlacement& m : layer.monsterConfig)
+    if (m.monsterId > 0) out.push_back(m.monsterId);
+  if (layer.AllRoundBossConfig.monsterId > 0) out.push_back(layer.AllRoundBossConfig.monsterId);
+  return out;
 }
 
 void TaskCtrl::CSFlushTaskList(int task_id) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/common/base_controller.h"
 #include "runtime/models/task_data.h"
@@ -38,6 +39,12 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
 
   // The role reached a task NPC: talk to its scene object with the dialogue option `text`.
   void SendNpcTalkReq(int64_t npc_obj_id, const std::string& text = "");
+  // The power tower's request: an operation and the monster it is about (CSPowerTowerReq).
+  void SendCSPowerTowerReq(int operation, int monster_id);
+  // The monsters of the shared tower layer in order (its monsters, then its boss): the rows the
+  // tabbed side panel lists there. Kept here beside the tower request, as the task model has no
+  // access to the tables.
+  static std::vector<int> GetTowerBossList();
   // Asks for the task list again (after a click that found nothing to do for the task).
   void CSFlushTaskList(int task_id = 0);
   TaskQuickPanel* GetQuickPanelHandle() { return &quick_panel_; }

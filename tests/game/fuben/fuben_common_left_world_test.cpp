@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/server/fuben_cfg_tables.h"
+#include "config/text/text_tables.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -18,7 +19,9 @@
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/view/view_manager.h"
+#include "runtime/models/move_cache.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
 
 namespace {
 
@@ -66,6 +69,72 @@ TEST_F(CommonLeftWorld, TheDungeonRecordDrawsThePanel) {
   panel.ChangeViewVis();
   ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::ShenWeiHuanJing}, {"openState", close}}}}));
   ASSERT_TRUE(RunUntil([&] { return !ViewManager::Instance->IsOpen(ViewName::CommonLeftView); }));
+}
+
+// Taps the clickable piece of a rich text that shows `text`.
+void TapRun(Node* node, const std::string& text) {
+  auto* rich = dynamic_cast<RichText*>(node);
+  ASSERT_NE(rich, nullptr);
+  int tag = 0;
+  for (const RichElement& e : rich->getElements())
+    if (e.text == text) tag = e.tag;
+  ASSERT_NE(tag, 0) << text;
+  for (const auto& child : rich->getChildren())
+    if (child->getTag() == tag) return Tap(child.get());
+  FAIL() << "no piece for " << text;
+}
+
+// In the god-demon scene a common panel's record takes the god-demon description: the
+// conditions with their counts, and on the second tab one row per boss whose name hunts it.
+TEST_F(CommonLeftWorld, InTheGodDemonSceneTheCommonPanelShowsConditionsAndBosses) {
+  const std::string scenario = R"({"replies":[{"when":"CSGEnterFubenReq","match":{"fuben_id":65},"after":true,
+      "send":[{"msg":"SCCommonLeftViewInfo","fields":{"info":{"viewType":)" +
+                               std::to_string(ViewType::ChildDayFuben) + R"(,"openState":2,"params":[1,3,0]}}}]}]})";
+  ASSERT_TRUE(EnterWorld({.account = "god_demon_common", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  CommonLeftView& panel = *FubenCtrl::Instance->common_left_view;
+  FubenCtrl::EnterFubenReq(65);
+  ASSERT_TRUE(RunUntil([&] {
+    return Scene::Instance->GetSceneId() == GodDemonFubenCfg->sceneId && panel.GetViewType() == ViewType::ChildDayFuben &&
+           !Shown(panel.GetWidget("rich_descride")).empty();
+  }));
+  const std::string finished = Language::Instance->Text("Fuben", "FinishTask");
+  const std::string desc = Shown(panel.GetWidget("rich_descride"));
+  EXPECT_NE(desc.find("击杀1个首领：" + finished), std::string::npos) << desc;
+  EXPECT_NE(desc.find("击杀5个首领：3/5"), std::string::npos) << desc;
+  EXPECT_NE(desc.find("击杀10个首领：0/10"), std::string::npos) << desc;
+  EXPECT_TRUE(panel.GetWidget("layout_tab_view")->isVisible());
+  EXPECT_FALSE(panel.GetWidget("layout_scroll_view")->isVisible());
+
+  // The description's link opens the boss tab: the text empties and one row per boss shows.
+  TapRun(panel.GetWidget("rich_descride"), "查看首领");
+  ASSERT_EQ(panel.GetSelectTab(), 2);
+  EXPECT_TRUE(Shown(panel.GetWidget("rich_descride")).empty());
+  EXPECT_TRUE(panel.GetWidget("layout_scroll_view")->isVisible());
+  auto row = [&panel](int i) -> Node* {
+    ListView* list = panel.GetBossList();
+    auto* r = list ? dynamic_cast<RichCellRender*>(list->GetItemAt(i)) : nullptr;
+    return r ? r->rich() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return !Shown(row(2)).empty(); }));
+  const std::string first = Shown(row(1));
+  EXPECT_EQ(first.rfind("神魔首领·甲 Lv", 0), 0u) << first;
+  EXPECT_NE(first.find(Language::Instance->Text("Boss", "FreshEnd")), std::string::npos) << first;
+  EXPECT_EQ(Shown(row(2)).rfind("神魔首领·乙 Lv", 0), 0u) << Shown(row(2));
+
+  // The boss's name hunts it: monster hunting, then the walk that ends in the fight.
+  TapRun(row(1), "神魔首领·甲");
+  EXPECT_EQ(GuajiCache::monster_id, GodDemonFubenCfg->bossList[0].id);
+  EXPECT_EQ(MoveCache::end_type, MoveEndType::FightByMonsterId);
+
+  // Tab 1 again; closed on tab 2, the panel comes back on tab 1.
+  Tap(panel.GetWidget("btn_tab_1"));
+  EXPECT_NE(Shown(panel.GetWidget("rich_descride")).find("3/5"), std::string::npos);
+  panel.OnTabClickHandler(2);
+  const int close = CommonLeftViewStatusType->closeView;
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", {{"info", {{"viewType", ViewType::ChildDayFuben}, {"openState", close}}}}));
+  ASSERT_TRUE(RunUntil([&] { return !ViewManager::Instance->IsOpen(ViewName::CommonLeftView); }));
+  EXPECT_EQ(panel.GetSelectTab(), 1);
 }
 
 TEST_F(CommonLeftWorld, TheTeamWindowListsTheDevserversTeam) {

@@ -67,6 +67,9 @@ void RichCellRender::CreateChild() {
   rich->setName("rich_content");
   rich->setMaxLineWidth(GetContentSize().width);
   rich->setAnchorPoint(Vec2(0, 0));
+  // The text flows down from the row's top edge, so it stays inside the row (and its links
+  // under the finger) instead of hanging into the next row.
+  rich->setPosition(0, GetContentSize().height);
   rich_ = rich.get();
   if (Layout* v = GetView()) v->addChild(std::move(rich));
 }
