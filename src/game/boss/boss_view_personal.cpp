@@ -14,6 +14,7 @@
 #include "config/tables/further_tables.h"
 #include "config/text/text_tables.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_name_row_render.h"
 #include "game/boss/boss_view.h"
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
@@ -46,10 +47,6 @@ const ProfessionAwakenData* Awaken() {
 }
 Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
 Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
-Node* NodeOf(XuiNodeList& nodes, const char* name) {
-  auto it = nodes.find(name);
-  return it == nodes.end() ? nullptr : it->second.get();
-}
 int64_t Level() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0; }
 int MinLevel(int fuben_id) {
   const FuBenRow* fb = FuBenRowOf(fuben_id);
@@ -63,36 +60,14 @@ bool StageDone(int limit_id) {
   return limit_id == 0 || (a && a->IsTaskTabComplete(limit_id));
 }
 
-// A personal boss: its data is the boss index; the row and monster come from the model.
-class BossViewPersonalBossListRender : public BaseRender {
+// A personal boss: locked behind the awakening stage its row names.
+class BossViewPersonalBossListRender : public BossNameRowRender {
  protected:
-  void OnFlush() override {
-    const BossData* m = Model();
-    if (!m || !data_.IsNumber()) return;
-    const auto cfgs = m->GetPersonalBossNameCfgList();
-    const int index = static_cast<int>(data_.AsInt());
-    if (index < 1 || index > static_cast<int>(cfgs.size())) return;
-    const BossNameCfg& c = cfgs[static_cast<size_t>(index - 1)];
-    const Color4B colour = Opaque4(IsSelect() ? COLOR3B.COLOR_FFE9B9 : COLOR3B.COLOR_9A7F5B);
-    if (auto* lv = dynamic_cast<Label*>(NodeOf(node_t_list, "text_lv"))) {
-      lv->setString(Language::Instance ? Language::Instance->Format("Boss", "BossLv", c.cfg ? c.cfg->level : 0) : "");
-      lv->setTextColor(colour);
-    }
-    if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_name"))) {
-      name->setString(c.cfg ? c.cfg->name : "");
-      name->setTextColor(colour);
-    }
-    const bool done = StageDone(c.limitId);
-    if (Node* lock = NodeOf(node_t_list, "img_icon")) lock->setVisible(!(Level() >= MinLevel(c.fubenId) && done));
-    if (auto* limit = dynamic_cast<Label*>(NodeOf(node_t_list, "text_limit"))) {
-      if (c.limitId > 0) limit->setString(FormatText("完成%s解锁", StageName(c.limitId)));
-      limit->setVisible(c.limitId > 0 && !done);
-    }
-    if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_bg")))
-      bg->loadTexture(ResPath::GetBoss(IsSelect() ? "boss_bg_select" : "boss_bg_normal"));
+  std::vector<BossNameCfg> Rows(const BossData& m) const override { return m.GetPersonalBossNameCfgList(); }
+  bool ConditionMet(const BossNameCfg& c) const override { return StageDone(c.limitId); }
+  std::string ConditionText(const BossNameCfg& c) const override {
+    return c.limitId > 0 ? FormatText("完成%s解锁", StageName(c.limitId)) : "";
   }
-  void CreateSelectEffect() override {}
-  void OnSelectChange(bool) override { Flush(); }
 };
 
 }  // namespace

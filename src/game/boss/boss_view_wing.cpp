@@ -13,6 +13,7 @@
 #include "config/tables/further_tables.h"
 #include "config/text/text_tables.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_name_row_render.h"
 #include "game/boss/boss_view.h"
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
@@ -35,12 +36,7 @@ constexpr const char* kLayout = "layout_boss_wing";
 constexpr float kTextSize = 16;
 
 BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
-Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
 Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
-Node* NodeOf(XuiNodeList& nodes, const char* name) {
-  auto it = nodes.find(name);
-  return it == nodes.end() ? nullptr : it->second.get();
-}
 int64_t Level() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0; }
 int WingScore() { return WingNewData::Instance ? WingNewData::Instance->GetWingEquipScore() : 0; }
 int MinLevel(int fuben_id) {
@@ -49,37 +45,14 @@ int MinLevel(int fuben_id) {
 }
 bool ScoreEnough(int enter_point) { return enter_point == 0 || enter_point <= WingScore(); }
 
-// A wing boss: its data is the boss index; the row and monster come from the model.
-class BossViewWingBossListRender : public BaseRender {
+// A wing boss: locked behind the wing equipment score its dungeon asks.
+class BossViewWingBossListRender : public BossNameRowRender {
  protected:
-  void OnFlush() override {
-    const BossData* m = Model();
-    if (!m || !data_.IsNumber()) return;
-    const auto cfgs = m->GetWingBossNameCfgList();
-    const int index = static_cast<int>(data_.AsInt());
-    if (index < 1 || index > static_cast<int>(cfgs.size())) return;
-    const BossNameCfg& c = cfgs[static_cast<size_t>(index - 1)];
-    const Color4B colour = Opaque4(IsSelect() ? COLOR3B.COLOR_FFE9B9 : COLOR3B.COLOR_9A7F5B);
-    if (auto* lv = dynamic_cast<Label*>(NodeOf(node_t_list, "text_lv"))) {
-      lv->setString(Language::Instance ? Language::Instance->Format("Boss", "BossLv", c.cfg ? c.cfg->level : 0) : "");
-      lv->setTextColor(colour);
-    }
-    if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_name"))) {
-      name->setString(c.cfg ? c.cfg->name : "");
-      name->setTextColor(colour);
-    }
-    const bool enough = ScoreEnough(c.enterPoint);
-    if (Node* lock = NodeOf(node_t_list, "img_icon")) lock->setVisible(!(Level() >= MinLevel(c.fubenId) && enough));
-    if (auto* limit = dynamic_cast<Label*>(NodeOf(node_t_list, "text_limit"))) {
-      if (c.enterPoint > 0 && Language::Instance)
-        limit->setString(Language::Instance->Format("Boss", "WingScoreLimit", c.enterPoint));
-      limit->setVisible(c.enterPoint > 0 && !enough);
-    }
-    if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_bg")))
-      bg->loadTexture(ResPath::GetBoss(IsSelect() ? "boss_bg_select" : "boss_bg_normal"));
+  std::vector<BossNameCfg> Rows(const BossData& m) const override { return m.GetWingBossNameCfgList(); }
+  bool ConditionMet(const BossNameCfg& c) const override { return ScoreEnough(c.enterPoint); }
+  std::string ConditionText(const BossNameCfg& c) const override {
+    return c.enterPoint > 0 && Language::Instance ? Language::Instance->Format("Boss", "WingScoreLimit", c.enterPoint) : "";
   }
-  void CreateSelectEffect() override {}
-  void OnSelectChange(bool) override { Flush(); }
 };
 
 }  // namespace

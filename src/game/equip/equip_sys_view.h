@@ -73,6 +73,9 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRo
   static int TabOfRemind(const std::string& remind_name);
   // A list's row layout: a record of equip_sys_ui_cfg, sized by a placeholder of the window.
   static LayoutRecord RowLayout(int record, const XuiPhList& phs, const char* size_ph);
+  // The rows of an attribute list of AttrCellequipequip cells: each pair's attribute and, below
+  // the top level, the next level's.
+  static std::vector<ViewValue> AttrPairRows(const AttrShowPairs& pairs);
 
   EquipSysView();
   ~EquipSysView() override;

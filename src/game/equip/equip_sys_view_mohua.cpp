@@ -45,7 +45,6 @@ Rect PhRect(const XuiPhList& phs, const char* name) {
   return it == phs.end() ? Rect(0, 0, 0, 0) : it->second;
 }
 
-ViewValue AttrRow(const AttrShowRow& r) { return ViewValue::Map({{"type_str", r.type_str}, {"value_str", r.value_str}}); }
 
 // A demonizing material as its cell reads it.
 struct MoHuaCost {
@@ -230,13 +229,7 @@ void EquipSysView::ShowMoHuaItem(std::optional<int> place) {
   for (const char* name : {"img_mohua", "img_next_plus_mohua"})
     if (Node* n = GetWidget(name)) n->setVisible(!full);
   if (moHuaAttrList_) {
-    std::vector<ViewValue> rows;
-    for (const RefineAttrPair& a : m->GetMoHuaAttrShow(moHuaCountry, piece.slot, level)) {
-      ViewValue v = ViewValue::Map({{"attr", AttrRow(a.attr)}});
-      if (a.next_attr) v.Set(std::string("next_attr"), AttrRow(*a.next_attr));
-      rows.push_back(std::move(v));
-    }
-    moHuaAttrList_->SetDataList(std::move(rows));
+    moHuaAttrList_->SetDataList(AttrPairRows(m->GetMoHuaAttrShow(moHuaCountry, piece.slot, level)));
   }
   if (moHuaConsumeList_) {
     std::vector<ViewValue> cells;

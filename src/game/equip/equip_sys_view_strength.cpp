@@ -140,6 +140,16 @@ ViewValue AttrRow(const AttrShowRow& r) { return ViewValue::Map({{"type_str", r.
 
 }  // namespace
 
+std::vector<ViewValue> EquipSysView::AttrPairRows(const AttrShowPairs& pairs) {
+  std::vector<ViewValue> rows;
+  for (const RefineAttrPair& a : pairs) {
+    ViewValue v = ViewValue::Map({{"attr", AttrRow(a.attr)}});
+    if (a.next_attr) v.Set(std::string("next_attr"), AttrRow(*a.next_attr));
+    rows.push_back(std::move(v));
+  }
+  return rows;
+}
+
 LayoutRecord EquipSysView::RowLayout(int record, const XuiPhList& phs, const char* size_ph) {
   LayoutRecord row;
   const LayoutTablePtr table = UiLayoutTables::Get("equip_sys_ui_cfg");
@@ -327,13 +337,7 @@ void EquipSysView::OnClickItem(BaseRender* /*row*/, int place) {
       attr_list_->AddTo(parent, 1);
     }
   if (attr_list_) {
-    std::vector<ViewValue> rows;
-    for (const RefineAttrPair& a : m->GetStrengthAttrShow(group, pos, level)) {
-      ViewValue v = ViewValue::Map({{"attr", AttrRow(a.attr)}});
-      if (a.next_attr) v.Set(std::string("next_attr"), AttrRow(*a.next_attr));
-      rows.push_back(std::move(v));
-    }
-    attr_list_->SetDataList(std::move(rows));
+    attr_list_->SetDataList(AttrPairRows(m->GetStrengthAttrShow(group, pos, level)));
   }
   // Costs, placed by their count.
   Node* consume_parent = GetWidget("layout_equip_sys.layout_consume");

@@ -54,7 +54,6 @@ Rect PhRect(const XuiPhList& phs, const char* name) {
   return it == phs.end() ? Rect(0, 0, 0, 0) : it->second;
 }
 
-ViewValue AttrRow(const AttrShowRow& r) { return ViewValue::Map({{"type_str", r.type_str}, {"value_str", r.value_str}}); }
 
 // An attach-soul material as the material cells read it.
 struct SoulCost {
@@ -288,13 +287,7 @@ void EquipSysView::ShowSoulItem(BaseRender* row, int index) {
     soul_attr_list->AddTo(root, 1);
   }
   if (soul_attr_list) {
-    std::vector<ViewValue> rows;
-    for (const RefineAttrPair& a : m->GetAttachSoulAttrShow(page, key, level)) {
-      ViewValue v = ViewValue::Map({{"attr", AttrRow(a.attr)}});
-      if (a.next_attr) v.Set(std::string("next_attr"), AttrRow(*a.next_attr));
-      rows.push_back(std::move(v));
-    }
-    soul_attr_list->SetDataList(std::move(rows));
+    soul_attr_list->SetDataList(AttrPairRows(m->GetAttachSoulAttrShow(page, key, level)));
   }
   // The materials, centred by their count of one to three.
   Node* consume = SoulWidget("layout_consume");
