@@ -1,4 +1,4 @@
-// Part 1 of the controllers, in creation order (see ModulesController::CreateControllers).
+// The first share of the controllers, in creation order (see ModulesController::CreateControllers).
 #include "app/modules_controller.h"
 #include "game/common/module_object.h"
 

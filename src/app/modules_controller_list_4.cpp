@@ -1,4 +1,4 @@
-// Part 4 of the controllers, in creation order (see ModulesController::CreateControllers).
+// The fourth share of the controllers, in creation order (see ModulesController::CreateControllers).
 #include "app/modules_controller.h"
 #include "game/common/module_object.h"
 

@@ -311,18 +311,23 @@ void CommonLeftTabView::LoadCallBack(int, int loaded_times) {
 }
 
 void CommonLeftTabView::CreateLists() {
-  struct Spec {
+  // Each list: where it goes, its frame and row placeholders, its row gap and its rows.
+  struct ListPlace {
     std::unique_ptr<ListView>* list;
     const char* area;
     const char* frame;
     const char* row;
     float gap;
-    int kind;
+    std::unique_ptr<BaseRender> (*make_row)();
   };
-  const Spec specs[] = {{&task_list_, "layout_task_view", "ph_task_list", "ph_task_item", 3, 0},
-                        {&boss_list_, "layout_list_view", "ph_detail_list", "ph_detail_item", 5, 1},
-                        {&rank_list_, "layout_rank_view", "ph_rank_list", "ph_rank_item", 0, 2}};
-  for (const Spec& s : specs) {
+  const ListPlace places[] = {
+      {&task_list_, "layout_task_view", "ph_task_list", "ph_task_item", 3,
+       []() -> std::unique_ptr<BaseRender> { return std::make_unique<TaskItemReander>(); }},
+      {&boss_list_, "layout_list_view", "ph_detail_list", "ph_detail_item", 5,
+       []() -> std::unique_ptr<BaseRender> { return std::make_unique<DescItemRender>(); }},
+      {&rank_list_, "layout_rank_view", "ph_rank_list", "ph_rank_item", 0,
+       []() -> std::unique_ptr<BaseRender> { return std::make_unique<RankItemRender>(); }}};
+  for (const ListPlace& s : places) {
     if (*s.list) continue;
     Node* area = GetWidget(s.area);
     auto frame = ph_list.find(s.frame);
@@ -330,13 +335,10 @@ void CommonLeftTabView::CreateLists() {
     auto row = ph_list.find(s.row);
     const Rect at = frame->second;
     const Size row_size = row != ph_list.end() ? row->second.size : Size(at.size.width, 40);
-    const int kind = s.kind;
+    auto* make_row = s.make_row;
     *s.list = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Vertical,
-                               [row_size, kind]() -> std::unique_ptr<BaseRender> {
-                                 std::unique_ptr<BaseRender> r;
-                                 if (kind == 0) r = std::make_unique<TaskItemReander>();
-                                 else if (kind == 1) r = std::make_unique<DescItemRender>();
-                                 else r = std::make_unique<RankItemRender>();
+                               [row_size, make_row] {
+                                 std::unique_ptr<BaseRender> r = make_row();
                                  r->SetContentSize(row_size);
                                  return r;
                                });
