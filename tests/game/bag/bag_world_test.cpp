@@ -304,10 +304,11 @@ TEST_F(BagWorld, RecycleTaskProgressAndWearingAndTakingOff) {
   ASSERT_TRUE(RunUntil([&] { return items.GetItemInBagBySeries(helmet) != nullptr; }));
   EXPECT_EQ(Control("/dev/wear?account=bag4&slot=x"), "error: bad slot");
 
-  // Recycling the helmet counts one towards every task.
+  // Recycling the helmet counts one towards every task. The task list and the coin come in
+  // separate messages, so both are waited for.
   BagCtrl::EquipRecycle(1, {helmet});
   ASSERT_TRUE(RunUntil([&] { return bag.GetRecycleTaskList() == std::vector<int64_t>{1, 1, 1}; }));
-  EXPECT_EQ(Coin(), 10100);
+  ASSERT_TRUE(RunUntil([] { return Coin() == 10100; })) << Coin();
 }
 
 }  // namespace
