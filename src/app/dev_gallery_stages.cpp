@@ -7,6 +7,7 @@
 
 #include "config/core/config_global.h"
 #include "config/server/fuben_cfg_tables.h"
+#include "config/server/fuben_table.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_view.h"
 #include "game/achieve/liveness/liveness_view.h"
@@ -35,6 +36,7 @@
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_view/common_award_rank_view.h"
 #include "game/fuben/fuben_view/common_left_tab_view.h"
+#include "game/fuben/fuben_view/fuben_feng_mo_ta_view.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
 #include "game/fuben/fuben_view/fuben_views.h"
 #include "runtime/ui/list_view.h"
@@ -81,6 +83,8 @@ constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
 constexpr int kGalleryGodDemonFuben = 65;
 // The dungeon the devserver plays in the creator battle's genesis scene.
 constexpr int kGalleryGenesisFuben = 64;
+// The demon-sealing tower's dungeon.
+constexpr int kGalleryFengMoTaFuben = 77;
 
 const ItemRecord* BagItem(int item_id) { return ItemData::Instance ? ItemData::Instance->GetOneItem(item_id) : nullptr; }
 
@@ -455,6 +459,30 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       },
       .restored = [scene_is] {
         return scene_is(kGalleryHomeScene) && FubenCtrl::Instance && !FubenCtrl::Instance->common_left_tab_view->IsOpen();
+      },
+      .open = GalleryStage::Open::Itself};
+  // The demon-sealing tower's panel on floor 3 with a free throw left, its dice rolling: the
+  // tower's record and a dice result; the closing record and the exit take it away.
+  auto tower_record = [](int open_state) {
+    const std::string fields = R"({"info":{"viewType":)" + std::to_string(ViewType::MonsterTowerInfo) +
+                               R"(,"openState":)" + std::to_string(open_state) +
+                               R"(,"params":[3,1],"otherParam":[0],"remainTime":1800}})";
+    return "send?msg=SCCommonLeftViewInfo&fields=" + HttpClient::UrlEncode(fields);
+  };
+  const int tower_scene = FuBen && FuBen->find(kGalleryFengMoTaFuben) != FuBen->end()
+                              ? FuBen->at(kGalleryFengMoTaFuben).sceneID
+                              : kGalleryHomeScene;
+  stages[ViewName::FubenFengMoTaView] = {
+      .controls = {"scene?scene=" + std::to_string(tower_scene) + "&fb=" + std::to_string(kGalleryFengMoTaFuben),
+                   tower_record(CommonLeftViewStatusTable{}.openView),
+                   send("SCGetFengMoTaInfo", R"({"count":4,"interlayer":0})")},
+      .restore = {tower_record(CommonLeftViewStatusTable{}.closeView), send("SCFuBenExit", "{}"),
+                  "scene?scene=" + std::to_string(kGalleryHomeScene)},
+      .ready = [] {
+        return FubenCtrl::Instance && FubenCtrl::Instance->fuben_left_feng_mo_ta->GetViewType() == ViewType::MonsterTowerInfo;
+      },
+      .restored = [scene_is] {
+        return scene_is(kGalleryHomeScene) && FubenCtrl::Instance && !FubenCtrl::Instance->fuben_left_feng_mo_ta->IsOpen();
       },
       .open = GalleryStage::Open::Itself};
   // The creator member list asks the devserver for the battle's participants when it opens.

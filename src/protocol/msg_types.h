@@ -118,6 +118,7 @@ enum : uint16_t {
   CSUseItemGift = 3026,
   CSReqSetAutoRecycleData = 3027,
   CSRecycleSettingInfo = 3028,
+  CSBuyItemFromStore = 3029,
   // the new-item popups' wear and compose requests
   CSFitOutEquip = 3051,
   CSMaterialyCompose = 3052,

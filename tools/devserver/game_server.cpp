@@ -1114,7 +1114,23 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
     const DevScene* scene = world_.scenes ? world_.scenes->Get(d->scene) : nullptr;
     PlaceRole(s, {d->scene, scene ? scene->entry_x : 0, scene ? scene->entry_y : 0, d->id});
     for (auto& out : fuben.StartFrames(*d)) s->Send(std::move(out));
+    if (d->id == RoleFengMoTa::Fuben()) s->Send(world_.role_feng_mo_ta[s->role_id].Enter(d->seconds));
     if (scenario_.scripted_kills && fuben.HasScriptedKills()) StartKillTick(s);
+    return true;
+  }
+  if (name == "CSReqFengmoTaOp") {
+    if (fuben.fb_id() != RoleFengMoTa::Fuben()) {
+      std::fprintf(stderr, "devserver: CSReqFengmoTaOp outside the tower; accepted\n");
+      return true;
+    }
+    for (auto& out : world_.role_feng_mo_ta[s->role_id].Op(f)) s->Send(std::move(out));
+    return true;
+  }
+  // The tower's exit button: the panel closes and the role goes back where it came from.
+  if (name == "CSComLeftViewOnClkBtn" && f.value("viewType", 0) == RoleFengMoTa::ViewType() &&
+      f.value("btnIndex", 0) == 1 && fuben.fb_id() == RoleFengMoTa::Fuben()) {
+    s->Send(world_.role_feng_mo_ta[s->role_id].CloseFrame());
+    LeaveFuben(s, fuben);
     return true;
   }
   if (name == "CSFastCompleteFuBenReq") {

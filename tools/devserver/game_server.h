@@ -44,6 +44,7 @@
 #include "role_boss.h"
 #include "role_boss_offer.h"
 #include "role_escort.h"
+#include "role_feng_mo_ta.h"
 #include "role_soul_rebuild.h"
 #include "role_tasks.h"
 #include "scenario.h"
@@ -126,6 +127,8 @@ struct GameWorld {
   // Each role's dungeon entries and the dungeon it is in.
   std::map<int64_t, RoleFuben> role_fubens;
   std::map<int64_t, RoleFubenActivity> role_fuben_activities;
+  // Each role's visit of the demon-sealing tower.
+  std::map<int64_t, RoleFengMoTa> role_feng_mo_ta;
   // The server's guilds and each role's membership.
   RoleGuilds guilds = RoleGuilds::Starting();
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.

@@ -12,7 +12,7 @@
 namespace {
 
 // The requests that are accepted without an answer of their own.
-constexpr const char* kAcceptedOnly[] = {"CSReqFengmoTaOp", "CSMountEquipFbRollingDice",
+constexpr const char* kAcceptedOnly[] = {"CSBuyItemFromStore", "CSMountEquipFbRollingDice",
                                          "CSWingGodFubenCardReq", "CSReqBabyHomeOperate"};
 
 }  // namespace

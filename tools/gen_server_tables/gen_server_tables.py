@@ -2896,6 +2896,9 @@ RIDE_FUBEN, GUARD_FUBEN = 71, 72
 PRACTICE_FUBEN = 52          # the practice dungeon (its side panel buys monster waves)
 PRACTICE_FREE_WAVES = 10
 VIP_BOSS_FUBEN = 88
+FENGMOTA_FUBEN = 77          # the demon-sealing tower, climbed with a dice
+FENGMOTA_DICE = 3590
+FENGMOTA_TOP_FLOOR = 20
 
 # The view types of the server-driven side panels, numbered from 1; VipFreeBoss is 21 (the
 # progress panel's VIP boss kind) and PreciousPlaceInfo 12 (the fight's treasure-place check).
@@ -2961,6 +2964,7 @@ def fuben_rows():
     put(GUILD_BOSS_FUBEN, "行会首领", 22, FB_GUILD)
     put(ZS_MAIN_TASK_FUBEN, "转生首领", TEMPLE_FLOORS[0], 0, minLevel=70)
     put(VIP_BOSS_FUBEN, "会员首领", 23, 0, fbTime=300)
+    put(FENGMOTA_FUBEN, "封魔塔", PLAIN_SCENES[FENGMOTA_FUBEN - 1], 0, fbTime=1800)
     rows = []
     for fid in range(1, 91):
         name, scene, fb_type, kw = special.get(fid, ("副本%d" % fid, PLAIN_SCENES[fid - 1], 0, {}))
@@ -3018,6 +3022,18 @@ def write_dev_practice_waves(waves, view_type):
     write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/practice_waves")
 
 
+def write_dev_feng_mo_ta(view_type, free_throws):
+    """The devserver's demon-sealing tower: its dungeon id, side-panel view type, top floor and the
+    free throws a visit starts with."""
+    lines = ["// Written by tools/gen_server_tables/gen_server_tables.py from MonsterTowerCfg; do not edit.",
+             "// The demon-sealing tower: its dungeon id, its side panel's view type, its top floor and the",
+             "// free throws a visit starts with."]
+    lines.append("constexpr int kFengMoTaFuben = %d, kFengMoTaViewType = %d, kFengMoTaTopFloor = %d, kFengMoTaFreeThrows = %d;" %
+                 (FENGMOTA_FUBEN, view_type, FENGMOTA_TOP_FLOOR, free_throws))
+    path = os.path.join(ROOT, "tools/devserver/feng_mo_ta.inc")
+    write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/feng_mo_ta")
+
+
 def monster(name, level, monster_type=2):
     return {"monsterType": monster_type, "name": name, "level": level}
 
@@ -3069,6 +3085,11 @@ def gen_fuben():
     creator = dict(tab_common, descrite="击杀敌人 %s|占领祭坛 %s|守护神像 %s",
                    content="我方积分：%d\n敌方积分：%d", sceneIdList=[171],
                    clickBtnClient={"1": ["findPath", -1, 20, 30, 0], "2": ["findPath", -1, 40, 26, 10021]})
+    # the demon-sealing tower: floor and free throws in the description, one exit button, the rules
+    TOWER_PANELS = {vt["MonsterTowerInfo"]: {
+        "descrite": "当前层数：{wordcolor;00ff00;%d}\n免费次数：{wordcolor;00ff00;%d}", "paramList": ["floor", "free"],
+        "btnName": ["离开"], "isShowRemainTime": True, "tipStr": "掷骰子前进，每5层有首领", "title": "封魔塔规则",
+        "sceneIdList": [PLAIN_SCENES[FENGMOTA_FUBEN - 1]]}}
     TAB_PANELS = {
         vt["GodDemonFubenInfo"]: dict(tab_common, descrite="击杀1个首领 %s|击杀5个首领 %s|击杀10个首领 %s",
                                       linkdesc="{btn;%d;%s} Lv%d %s", sceneIdList=[172]),
@@ -3081,7 +3102,8 @@ def gen_fuben():
         "ViewConfig": {str(n): dict({"descrite": "{color;ffe9b9;%s}" % "副本信息", "btnName": ["离开"] if n % 2 else []},
                                     **({"sceneIdList": [103]} if n == vt["ExpFB"] else {}),
                                     **TIMED_PANELS.get(n, {}), **ACT_BOSS_PANELS.get(n, {}),
-                                    **GOD_DEMON_COMMON.get(n, {}), **TAB_PANELS.get(n, {}))
+                                    **GOD_DEMON_COMMON.get(n, {}), **TAB_PANELS.get(n, {}),
+                                    **TOWER_PANELS.get(n, {}))
                        for n in vt.values()},
     }})
     # the treasure land's award sets of its dungeon and the gold its card costs
@@ -3097,6 +3119,11 @@ def gen_fuben():
         "oneRewardTime": 300, "maxTime": 28800, "maxLevel": 1000,
         "levelCfg": [challenge_level(n) for n in range(1, 1001)],
         "multipleInfo": [{"levelInte": [a, a + 99], "needYb": 20 + a // 5} for a in range(1, 1000, 100)]}})
+    write("FuBen/MonsterTowerCfg", {"MonsterTowerCfg": {
+        "normalDiceNeedItem": FENGMOTA_DICE, "diceConsumeCount": 20, "monsterTowerMaxFloor": FENGMOTA_TOP_FLOOR,
+        "Store": [{"id": 901, "item_id": FENGMOTA_DICE, "num": 1, "is_bind": 1, "price": 20},
+                  {"id": 902, "item_id": FENGMOTA_DICE, "num": 10, "is_bind": 1, "price": 180}]}})
+    write_dev_feng_mo_ta(vt["MonsterTowerInfo"], 3)
     practice_waves = (5, 10, 20)
     write("FuBen/TryPracticeFubenConfig", {"TryPracticeFubenConfig": {
         "buyFLushWaves": [{"wavesCount": w, "consum": [res(10, 20 * w)]} for w in practice_waves],

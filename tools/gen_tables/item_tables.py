@@ -287,6 +287,7 @@ def consumable_rows():
         item(620, "任务信物", 101, 1), item(630, "改名卡", 102, 3), item(631, "行会召集令", 102, 3, dup=99),
         item(632, "幻羽", 102, 4), item(633, "称号卷轴", 102, 4), item(634, "幻灵石", 102, 4), item(635, "战宠形态卡", 102, 4),
         item(1076, "召唤法师令", 102, 3, dup=99),
+        item(3590, "封魔骰子", 102, 2, dup=99),  # the demon-sealing tower's ordinary dice
         item(8153, "圣剑", 102, 5),
         item(26196, "屠龙碎片", 102, 4, dup=999),
         # the horns: big (heard across servers) and small (this server)

@@ -10,6 +10,7 @@
 #include "config/server/diamond_tables.h"
 #include "config/server/stone_tables.h"
 #include "config/server/all_round_tower_table.h"
+#include "config/server/monster_tower_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
 #include "config/server/attri_medal_tables.h"
@@ -141,6 +142,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterHeroPetTables(registry);
   RegisterCastleTreasureTables(registry);
   RegisterAllRoundTowerTable(registry);
+  RegisterMonsterTowerTable(registry);
   RegisterArtifactTables(registry);
   RegisterAscensionTables(registry);
   RegisterAttriMedalTables(registry);
@@ -199,6 +201,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kTreasureIntegralCfg,
              server_path::kUserDepotCfg,
              server_path::kAllRoundTowerConfig,
+             server_path::kMonsterTowerCfg,
              server_path::kArtifactConfig,
              server_path::kThreeCountriesFabaoCfg,
              server_path::kAscensionSysConfig,

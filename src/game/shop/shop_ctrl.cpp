@@ -1,6 +1,20 @@
 #include "game/shop/shop_ctrl.h"
 
+#include "protocol/shop_msg.h"
+#include "runtime/net/protocol_pool.h"
+
 ShopCtrl::ShopCtrl()
-    : Singleton(this, "[ShopCtrl] Attemp to create a singleton twice !"), data_(std::make_unique<ShopData>()) {}
+    : Singleton(this, "[ShopCtrl] Attemp to create a singleton twice !"), data_(std::make_unique<ShopData>()) {
+  RegisterProtocol<CSBuyItemFromStore>();
+}
 
 ShopCtrl::~ShopCtrl() = default;
+
+void ShopCtrl::BuyItemFromStore(int buy_id, int count, int item_id, int auto_use) {
+  auto& r = ProtocolPool::Instance->GetProtocol<CSBuyItemFromStore>();
+  r.buy_id = buy_id;
+  r.buy_count = count;
+  r.item_id = item_id;
+  r.auto_use = auto_use;
+  r.EncodeAndSend();
+}

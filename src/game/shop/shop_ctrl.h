@@ -16,6 +16,10 @@ class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
   QuickBuyView* GetQuickBuyView() const { return quick_buy_view_.get(); }
   ShopView* GetShopView() const { return shop_view_.get(); }
 
+  // Buys `count` of shop row `buy_id`, which sells `item_id`; `auto_use` uses them at once. The
+  // server judges money and limits: nothing is checked here.
+  static void BuyItemFromStore(int buy_id, int count, int item_id, int auto_use = 0);
+
  private:
   std::unique_ptr<ShopData> data_;
   std::unique_ptr<QuickBuyView> quick_buy_view_ = std::make_unique<QuickBuyView>();

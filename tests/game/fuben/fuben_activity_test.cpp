@@ -142,12 +142,12 @@ TEST_F(FubenActivity, TheInterruptGoesOnlyWhileAReturnRuns) {
 TEST_F(FubenActivity, TheTowerDiceReachOnlyAnOpenTowerPanel) {
   sink().Inject(SCGetFengMoTaInfo{4, 2});
   Step(kFrameSeconds);
-  EXPECT_EQ(fuben_->fuben_left_feng_mo_ta->GetDiceCount(), 0);
+  EXPECT_FALSE(fuben_->fuben_left_feng_mo_ta->IsRolling());
   fuben_->fuben_left_feng_mo_ta->Open();
   sink().Inject(SCGetFengMoTaInfo{5, 3});
   Step(kFrameSeconds);
-  EXPECT_EQ(fuben_->fuben_left_feng_mo_ta->GetDiceCount(), 5);
-  EXPECT_EQ(fuben_->fuben_left_feng_mo_ta->GetDiceInterlayer(), 3);
+  EXPECT_TRUE(fuben_->fuben_left_feng_mo_ta->IsRolling());
+  EXPECT_EQ(fuben_->fuben_left_feng_mo_ta->GetInterlayer(), 3);
 }
 
 TEST_F(FubenActivity, TheRankingDialogOpensOnTheMappedView) {

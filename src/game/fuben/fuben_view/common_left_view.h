@@ -120,6 +120,8 @@ class CommonLeftView : public XuiBaseView {
   // n the template stays as written. The one checked formatter fills it: a directive without a
   // fitting value stays as written.
   static std::string FormatDescribe(std::string_view tmpl, const LooseList& params, size_t param_count);
+  // The row of a view type within 1 .. the number of rows of ViewConfig; null outside.
+  static const CommonLeftViewRow* RowOf(int view_type);
   static constexpr size_t kMaxTemplateParams = 11;
   // The remaining-time line for `remaining` seconds: the camp-war scene's, the horse race's and
   // the gathering task's own texts, else the common one, which turns red below 120 s. The time
@@ -261,7 +263,6 @@ class CommonLeftView : public XuiBaseView {
   void ExepFbRemainTime();
   void SetAdaptation();
   void ApplyViewVis();
-  static const CommonLeftViewRow* RowOf(int view_type);
 
   std::vector<std::string> descrite_list;
   std::unique_ptr<ListView> content_list;
