@@ -120,6 +120,7 @@ bool StoryPlayer::StartStory(int story_id, std::function<void()> end_call) {
   const Story* story = list ? FindStory(*list, story_id) : nullptr;
   if (!story) return false;
   is_storing = true;
+  ++started_;
   story_id_ = story_id;
   stories_ = std::move(list);
   stroyCfg = story;
@@ -280,9 +281,11 @@ void StoryPlayer::EndStory() {
 
 void StoryPlayer::StopStory() {
   if (!is_storing) return;
+  const uint64_t stopping = started_;
   if (dialog_) dialog_->DoDialog(nullptr);
-  // A dialog that did not end the story (or none): end it here.
-  if (is_storing) EndStory();
+  // A dialog that did not end the story (or none): end it here. A story that the stopped one's
+  // end callback started meanwhile plays on.
+  if (is_storing && started_ == stopping) EndStory();
 }
 
 void StoryPlayer::RegisterCall(std::function<void()> fn) { funCallAry.push_back(std::move(fn)); }

@@ -19,6 +19,7 @@
 //
 // The player sits below the features it uses; they install what it asks of them (Services:
 // the main role's stop, the dungeon controller's story notice, the guide start) and the dialog.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -134,6 +135,9 @@ class StoryPlayer : public RunObj, public Singleton<StoryPlayer> {
   StoryDialogApi* dialog_ = nullptr;
   bool is_storing = false;
   int story_id_ = 0;
+  // Counts the stories started: a stop ends only the story it was asked for, not one that the
+  // stopped story's end callback started.
+  uint64_t started_ = 0;
   std::shared_ptr<const StoryList> stories_;  // keeps the playing story's table alive
   const Story* stroyCfg = nullptr;
   int chatId = 1;

@@ -184,6 +184,14 @@ TEST_F(StoryTest, ASecondStoryFromTheEndCallbackStartsAtOnce) {
   EXPECT_EQ(dialog_.shown.back(), "再来");
   player().StopStory();
   EXPECT_FALSE(player().GetIsStoring());
+
+  // Skipping the first story ends it alone: the second, started by its end, plays on.
+  ASSERT_TRUE(player().StartStory(1, [&] { EXPECT_TRUE(player().StartStory(2)); }));
+  player().StopStory();
+  EXPECT_TRUE(player().GetIsStoring());
+  EXPECT_EQ(player().GetStoryId(), 2);
+  player().StopStory();
+  EXPECT_FALSE(player().GetIsStoring());
 }
 
 TEST_F(StoryTest, AMovieCutsToThePlayerThenPansToItsSprites) {

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int kOpenView = 2, kCloseView = 1, kFlushView = 3;  // openState of a side-panel record
-#include "feng_mo_ta.inc"
+#include "side_panels.inc"
 }  // namespace
 
 int RoleFengMoTa::Fuben() { return kFengMoTaFuben; }

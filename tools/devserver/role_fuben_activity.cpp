@@ -15,7 +15,37 @@ namespace {
 constexpr const char* kAcceptedOnly[] = {"CSBuyItemFromStore", "CSMountEquipFbRollingDice",
                                          "CSWingGodFubenCardReq", "CSReqBabyHomeOperate"};
 
+constexpr int kFlushView = 3;  // openState of a side-panel record
+#include "side_panels.inc"
+
 }  // namespace
+
+// The creator record: each task's progress and completed count (at the task's end once its
+// reward is taken), the two scores, and the battle not yet running.
+std::string RoleFubenActivity::CreatorFrame() const {
+  MsgCommonLeftViewInfo info;
+  info.viewType = kCreatorViewType;
+  info.openState = kFlushView;
+  for (int i = 1; i <= kCreatorTasks; ++i) {
+    const bool done = creator_done_ & (1u << i);
+    info.params.push_back(LooseValue(done ? kDoneProgress : 0));
+    info.params.push_back(LooseValue(done ? kDoneProgress : 0));
+  }
+  for (int v : {0, 0, 1}) info.params.push_back(LooseValue(v));
+  return Frame(SCCommonLeftViewInfo{info});
+}
+
+// The god-demon record: the tasks' kills (params 1 to 3), the boss waits (4 to 9, none), and the
+// tasks' statuses (10 to 12, 1 once claimed).
+std::string RoleFubenActivity::GodDemonFrame() const {
+  MsgCommonLeftViewInfo info;
+  info.viewType = kGodDemonViewType;
+  info.openState = kFlushView;
+  for (int i = 1; i <= kGodDemonTasks; ++i) info.params.push_back(LooseValue((god_demon_claimed_ & (1u << i)) ? kDoneProgress : 0));
+  for (int i = 0; i < 6; ++i) info.params.push_back(LooseValue(0));
+  for (int i = 1; i <= kGodDemonTasks; ++i) info.params.push_back(LooseValue((god_demon_claimed_ & (1u << i)) ? 1 : 0));
+  return Frame(SCCommonLeftViewInfo{info});
+}
 
 std::optional<std::vector<std::string>> RoleFubenActivity::Handle(const std::string& name, const nlohmann::json& f,
                                                                   const std::string& role_name) {
@@ -47,14 +77,27 @@ std::optional<std::vector<std::string>> RoleFubenActivity::Handle(const std::str
     return std::vector<std::string>{Frame(SCSendTreasureLand{12, {2, 1}})};
   }
   if (name == "CSAncientCreatorBattleReq") {
-    if (f.value("nType", 0) != 1) {
-      std::fprintf(stderr, "devserver: CSAncientCreatorBattleReq nType %d accepted\n", f.value("nType", 0));
+    const int type = f.value("nType", 0);
+    if (type == kCreatorGetReward) {
+      // The task's reward taken: the record shows the task done.
+      const int index = f.value("nParam1", 0);
+      if (index >= 1 && index <= kCreatorTasks) creator_done_ |= 1u << index;
+      return std::vector<std::string>{CreatorFrame()};
+    }
+    if (type != 1) {
+      std::fprintf(stderr, "devserver: CSAncientCreatorBattleReq nType %d accepted\n", type);
       return std::vector<std::string>{};
     }
     SCCreatorBattleRankInfo out;
     out.tRankList = {{"女娲弟子", 1, 3, 52000}, {role_name, 1, 1, 81000}, {"伏羲门人", 2, 0, 64000},
                      {"伏羲长老", 2, 5, 99000}};
     return std::vector<std::string>{Frame(out)};
+  }
+  if (name == "CSCommonTimesRewardReq") {
+    // The god-demon task's extra reward taken: the record shows the task finished and claimed.
+    const int index = f.value("n_index", 0);
+    if (index >= 1 && index <= kGodDemonTasks) god_demon_claimed_ |= 1u << index;
+    return std::vector<std::string>{GodDemonFrame()};
   }
   if (name == "CSTianYuLordsReq") {
     SCTianYuLordsRankInfo out;

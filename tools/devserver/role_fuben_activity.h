@@ -25,6 +25,13 @@ class RoleFubenActivity {
   // Below the ids the server hands to roles (from 900001), so it never is the role itself.
   static constexpr int64_t kOtherMember = 800001;
 
+  // CSAncientCreatorBattleReq {2, task} (the task's reward taken) answers the creator record
+  // with that task done; CSCommonTimesRewardReq {task, times} the god-demon record with that
+  // task claimed. Both records are flushes of the panel shown.
+  static constexpr int kCreatorGetReward = 2, kCreatorTasks = 3, kGodDemonTasks = 3, kDoneProgress = 99;
+  std::string CreatorFrame() const;
+  std::string GodDemonFrame() const;
+
   // The guard dungeon's entries and purchases left.
   int guard_entries = 1;
   int guard_purchases = 2;
@@ -32,4 +39,6 @@ class RoleFubenActivity {
  private:
   bool kicked_ = false;
   bool left_team_ = false;
+  unsigned creator_done_ = 0;       // bit i: creator task i done
+  unsigned god_demon_claimed_ = 0;  // bit i: god-demon task i claimed
 };

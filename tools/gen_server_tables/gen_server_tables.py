@@ -3022,16 +3022,18 @@ def write_dev_practice_waves(waves, view_type):
     write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/practice_waves")
 
 
-def write_dev_feng_mo_ta(view_type, free_throws):
-    """The devserver's demon-sealing tower: its dungeon id, side-panel view type, top floor and the
-    free throws a visit starts with."""
-    lines = ["// Written by tools/gen_server_tables/gen_server_tables.py from MonsterTowerCfg; do not edit.",
+def write_dev_side_panels(vt, free_throws):
+    """The devserver's side panels it scripts: the demon-sealing tower (its dungeon id, view type,
+    top floor and the free throws a visit starts with) and the view types of the creator battle
+    and the god-demon dungeon."""
+    lines = ["// Written by tools/gen_server_tables/gen_server_tables.py from the side-panel tables; do not edit.",
              "// The demon-sealing tower: its dungeon id, its side panel's view type, its top floor and the",
-             "// free throws a visit starts with."]
+             "// free throws a visit starts with; the creator battle's and the god-demon dungeon's view types."]
     lines.append("constexpr int kFengMoTaFuben = %d, kFengMoTaViewType = %d, kFengMoTaTopFloor = %d, kFengMoTaFreeThrows = %d;" %
-                 (FENGMOTA_FUBEN, view_type, FENGMOTA_TOP_FLOOR, free_throws))
-    path = os.path.join(ROOT, "tools/devserver/feng_mo_ta.inc")
-    write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/feng_mo_ta")
+                 (FENGMOTA_FUBEN, vt["MonsterTowerInfo"], FENGMOTA_TOP_FLOOR, free_throws))
+    lines.append("constexpr int kCreatorViewType = %d, kGodDemonViewType = %d;" % (vt["NvWaCreatorInfo"], vt["GodDemonFubenInfo"]))
+    path = os.path.join(ROOT, "tools/devserver/side_panels.inc")
+    write_or_check(path, "\n".join(lines) + "\n", CHECK_ONLY, STALE, "../../../../tools/devserver/side_panels")
 
 
 def monster(name, level, monster_type=2):
@@ -3123,7 +3125,7 @@ def gen_fuben():
         "normalDiceNeedItem": FENGMOTA_DICE, "diceConsumeCount": 20, "monsterTowerMaxFloor": FENGMOTA_TOP_FLOOR,
         "Store": [{"id": 901, "item_id": FENGMOTA_DICE, "num": 1, "is_bind": 1, "price": 20},
                   {"id": 902, "item_id": FENGMOTA_DICE, "num": 10, "is_bind": 1, "price": 180}]}})
-    write_dev_feng_mo_ta(vt["MonsterTowerInfo"], 3)
+    write_dev_side_panels(vt, 3)
     practice_waves = (5, 10, 20)
     write("FuBen/TryPracticeFubenConfig", {"TryPracticeFubenConfig": {
         "buyFLushWaves": [{"wavesCount": w, "consum": [res(10, 20 * w)]} for w in practice_waves],
@@ -3466,7 +3468,11 @@ def gen_story_triggers():
         "Monster_Die_Story": {"10010": row(19, [1, 42, 40, 10002], StartGuideId=5, openView=["Role", "1"])},
         "FubenEnd_Stroy": {"1": row(20), "2": {}},
         "Scene_story": {"3": row(13), "4": row(17, [4, 20, 20, 10003])},
+        # the transformation story the server starts, with the guide that follows it
+        "Attack_Mon_Story": {"1149": row(18, StartGuideId=9)},
     })
+    # the city-war plot's entrance, outside the city
+    write("CityWar/CityWarPlotConfig", {"CityWarPlotConfig": {"outsideSceneId": 2, "enterTeleport": [30, 40]}})
 
 
 # --------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "config/server/stone_tables.h"
 #include "config/server/all_round_tower_table.h"
 #include "config/server/monster_tower_table.h"
+#include "config/server/city_war_plot_table.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
 #include "config/server/attri_medal_tables.h"
@@ -143,6 +144,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCastleTreasureTables(registry);
   RegisterAllRoundTowerTable(registry);
   RegisterMonsterTowerTable(registry);
+  RegisterCityWarPlotTable(registry);
   RegisterArtifactTables(registry);
   RegisterAscensionTables(registry);
   RegisterAttriMedalTables(registry);
@@ -202,6 +204,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kUserDepotCfg,
              server_path::kAllRoundTowerConfig,
              server_path::kMonsterTowerCfg,
+             server_path::kCityWarPlotConfig,
              server_path::kArtifactConfig,
              server_path::kThreeCountriesFabaoCfg,
              server_path::kAscensionSysConfig,

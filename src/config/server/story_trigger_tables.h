@@ -1,6 +1,7 @@
 #pragma once
 // The story trigger tables (module Story/StoryTriggerConfig): which story of STORY_LIST plays
-// when a task starts or ends, a monster dies, a dungeon ends or the role enters a scene, and
+// when a task starts or ends, a monster dies, a dungeon ends or the role enters a scene (and the
+// monster-attack stories the server starts), and
 // what follows it: a walk to a spot (endFindPath: scene id, tile x, tile y, monster id), the
 // walk's end action (a MoveEndType number), a guide, a window to open (name and tab).
 #include <cstdint>
@@ -36,7 +37,8 @@ struct StoryTriggerConfig {
   StoryTriggerTable Monster_Die_Story;  // by monster id
   StoryTriggerTable FubenEnd_Stroy;     // by dungeon id
   StoryTriggerTable Scene_story;        // by scene id
-  FIELDS(TaskStart_Stroy, TaskEnd_Stroy, Monster_Die_Story, FubenEnd_Stroy, Scene_story)
+  StoryTriggerTable Attack_Mon_Story;   // the monster-attack stories the server starts, by row id
+  FIELDS(TaskStart_Stroy, TaskEnd_Stroy, Monster_Die_Story, FubenEnd_Stroy, Scene_story, Attack_Mon_Story)
 };
 
 // The loaded global; null until its module has loaded.

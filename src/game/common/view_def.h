@@ -491,4 +491,6 @@ inline constexpr const char* BagTreasureHunting = "BagTreasureHunting";
 inline constexpr const char* QianghuaWeapon = "QianghuaWeapon";
 // The achievement window's medal activate button.
 inline constexpr const char* AchieveActbtn = "AchieveActbtn";
+// The background of the transformation icon on the skill bar.
+inline constexpr const char* HuaSheAnnex = "HuaSheAnnex";
 }  // namespace NodeName

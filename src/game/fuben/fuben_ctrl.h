@@ -79,6 +79,11 @@ struct SCIntoMaterialFBDataInfo;
 struct SCFuBenKillMonsterInfo;
 struct SCKillMonsterNum;
 struct SCFubenCountTime;
+struct SCShowMarsStory;
+struct SCStoryIndexInfo;
+struct SCMergeAttackGuide;
+struct SCAutomaticFightingRet;
+struct SCWityWarPlotInfo;
 
 // One item of a dungeon's pass reward.
 struct FubenAwardItem {
@@ -132,6 +137,23 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void CSAncientCreatorBattleReq(int nType, int nParam1 = 0);
   // Sends CSFubenStoryOperReq.
   void OnFubenStoryOperReq(int story_type = 0, int oper_type = 0, int param = 0);
+
+  // The dungeon's scripted moments (fuben_ctrl_story.cpp): the companion story pair, the
+  // transformation story, the combined-attack guide, the auto-battle switched on a second after
+  // the server's last word, and the city-war plot's walk and prompt.
+  static constexpr int kMarsStoryFirst = 3, kMarsStorySecond = 4, kMarsGuide = 101;
+  static constexpr double kMarsGuideDelay = 0.2;
+  static constexpr int kTransformStory = 18, kTransformStoryRow = 1149;
+  static constexpr double kAutoFightDelay = 1.0;
+  static constexpr int kWityAutoConfirmSeconds = 5;
+  // Sends CSShowMarsStory.
+  static void ShowMarsCallReq();
+  // Sends CSWityWarPlotFubenReq.
+  static void OnWityWarPlotFubenReq(int operType = 0);
+  // Starts the 1 s auto-battle delay after cancelling a pending one / cancels it.
+  void StartDelayTimer();
+  void CanceDelayTimer();
+  bool IsDelayPending() const { return delay_task.pending(); }
   // The progress panel's leave and claim prompt.
   Alert* GetFubenLeftViewAlret() const { return fuben_left_alert.get(); }
   // The shared leave-dungeon dialog: callers set its text and OK action before opening it.
@@ -297,6 +319,11 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
     DebugLog("[FubenCtrl] ", SC::kMsgName, " received");
   }
   void OnBattleBossInfo(const SCBattleBossInfo& msg);
+  void OnSCShowMarsStory(const SCShowMarsStory& msg);
+  void OnSCStoryIndexInfo(const SCStoryIndexInfo& msg);
+  void OnSCMergeAttackGuide(const SCMergeAttackGuide& msg);
+  void OnSCAutomaticFighting(const SCAutomaticFightingRet& msg);
+  void OnWityWarPlotInfo(const SCWityWarPlotInfo& msg);
   // The team is stored; the team window redraws it, or closes when it has no members.
   void OnMyTeamFuBenInfo(const SCMyTeamFuBenInfo& msg);
   // Closes the common panel; the record stays.
@@ -353,6 +380,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   std::vector<XuiBaseView*> objects_;
   std::unique_ptr<Alert> tips_alert_;
   std::unique_ptr<Alert> alert_wity_;
+  ScopedQuest delay_task;
+  ScopedQuest mars_guide_delay_;
   std::shared_ptr<std::function<void(int, std::optional<int>, std::optional<int>, std::optional<int64_t>,
                                      std::optional<int>)>>
       bag_cb_;

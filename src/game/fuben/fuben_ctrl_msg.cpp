@@ -61,12 +61,12 @@ void FubenCtrl::RegisterAllProtocols() {
   RegisterProtocol(&FubenCtrl::OnFactionBattleList);
   RegisterProtocol(&FubenCtrl::OnXLHJRankList);
   RegisterProtocol(&FubenCtrl::OnShengYuRanking);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCAutomaticFightingRet>);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCWityWarPlotInfo>);
+  RegisterProtocol(&FubenCtrl::OnSCAutomaticFighting);
+  RegisterProtocol(&FubenCtrl::OnWityWarPlotInfo);
   RegisterProtocol(&FubenCtrl::OnSendTreasureLand);
   RegisterProtocol(&FubenCtrl::OnGetFengMoTaInfo);
   RegisterProtocol(&FubenCtrl::OnTreasureFbInfo);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCShowMarsStory>);
+  RegisterProtocol(&FubenCtrl::OnSCShowMarsStory);
   RegisterProtocol(&FubenCtrl::OnGuildSpeedRankInfo);
   RegisterProtocol(&FubenCtrl::OnGuildtreasureInfo);
   RegisterProtocol(&FubenCtrl::OnGuildDefenseInfo);
@@ -76,11 +76,11 @@ void FubenCtrl::RegisterAllProtocols() {
   RegisterProtocol(&FubenCtrl::OnCreatorBattleRankInfo);
   RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
   RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCStoryIndexInfo>);
+  RegisterProtocol(&FubenCtrl::OnSCStoryIndexInfo);
   RegisterProtocol(&FubenCtrl::OnFkcRankInfo);
   RegisterProtocol(&FubenCtrl::OnFubenCountTime);
   RegisterProtocol(&FubenCtrl::OnTianYuLordsRankInfo);
-  RegisterProtocol(&FubenCtrl::OnNotYetHandled<SCMergeAttackGuide>);
+  RegisterProtocol(&FubenCtrl::OnSCMergeAttackGuide);
 }
 
 // ---- requests ----

@@ -4,6 +4,7 @@
 
 #include "config/server/treasure_map_table.h"
 #include "game/bag/item_data.h"
+#include "game/common/alert.h"
 #include "game/common/common_struct.h"
 #include "game/shop/quick_buy_view.h"
 #include "game/ranking_list/common_rank2.h"
@@ -148,6 +149,30 @@ TEST_F(FubenActivity, TheTowerDiceReachOnlyAnOpenTowerPanel) {
   Step(kFrameSeconds);
   EXPECT_TRUE(fuben_->fuben_left_feng_mo_ta->IsRolling());
   EXPECT_EQ(fuben_->fuben_left_feng_mo_ta->GetInterlayer(), 3);
+}
+
+TEST_F(FubenActivity, TheAutoBattleDelayStartsAgainAtEachWordAndOtherPlotTypesDoNothing) {
+  sink().Inject(SCAutomaticFightingRet{});
+  Step(kFrameSeconds);
+  EXPECT_TRUE(fuben_->IsDelayPending());
+  Step(0.5);
+  sink().Inject(SCAutomaticFightingRet{});
+  Step(kFrameSeconds);
+  Step(0.6);
+  EXPECT_TRUE(fuben_->IsDelayPending()) << "the second word starts the second anew";
+  Step(0.5);
+  EXPECT_FALSE(fuben_->IsDelayPending());
+  sink().Inject(SCWityWarPlotInfo{3});
+  Step(kFrameSeconds);
+  EXPECT_FALSE(fuben_->GetWityAlert()->IsOpen());
+  // The prompt is one dialog, made once and reused.
+  sink().Inject(SCWityWarPlotInfo{2});
+  Step(kFrameSeconds);
+  Alert* prompt = fuben_->GetWityAlert();
+  EXPECT_TRUE(prompt->IsOpen());
+  sink().Inject(SCWityWarPlotInfo{2});
+  Step(kFrameSeconds);
+  EXPECT_EQ(fuben_->GetWityAlert(), prompt);
 }
 
 TEST_F(FubenActivity, TheRankingDialogOpensOnTheMappedView) {

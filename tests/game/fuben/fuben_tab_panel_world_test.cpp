@@ -9,6 +9,7 @@
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_view/common_award_rank_view.h"
 #include "game/fuben/fuben_view/common_left_tab_view.h"
+#include "game/fuben/fuben_view/fuben_get_times_reward_view.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/models/scene.h"
 #include "runtime/ui/list_view.h"
@@ -68,6 +69,53 @@ TEST_F(TabPanelWorld, TheCreatorBattleListsItsTasksAndRanksItsParticipants) {
   Advance(0.1);
   Tap(panel.GetWidget("btn_exit"));
   ASSERT_TRUE(RunUntil([&] { return !Received("CSComLeftViewOnClkBtn").empty(); }));
+}
+
+// A finished creator task whose reward waits: its row claims it, and the devserver's record shows
+// the task done.
+TEST_F(TabPanelWorld, ACreatorTaskRewardIsClaimedFromItsRow) {
+  const std::string scenario = R"({"replies":[{"when":"CSGEnterFubenReq","match":{"fuben_id":64},"after":true,
+      "send":[{"msg":"SCCommonLeftViewInfo","fields":{"info":{"viewType":)" +
+                               std::to_string(ViewType::NvWaCreatorInfo) +
+                               R"(,"openState":2,"params":[10,0,0,0,0,0,0,0,1]}}}]}]})";
+  ASSERT_TRUE(EnterWorld({.account = "creator_claim", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  CommonLeftTabView& panel = *FubenCtrl::Instance->common_left_tab_view;
+  FubenCtrl::EnterFubenReq(64);
+  auto row = [&panel](int i) {
+    return panel.GetTaskList() ? dynamic_cast<TaskItemReander*>(panel.GetTaskList()->GetItemAt(i)) : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return row(1) && row(1)->GetShowType() == 2; }));
+  panel.OnTaskClick(1);
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSAncientCreatorBattleReq").empty(); }));
+  EXPECT_EQ(Received("CSAncientCreatorBattleReq").back()["fields"]["nType"], 2);
+  EXPECT_EQ(Received("CSAncientCreatorBattleReq").back()["fields"]["nParam1"], 1);
+  ASSERT_TRUE(RunUntil([&] { return row(1) && Shown(row(1)->title()) == "击杀敌人 已完成"; }));
+}
+
+// A finished god-demon task: its row opens the extra reward dialog, whose first button claims the
+// reward once, and the devserver's record shows the task claimed.
+TEST_F(TabPanelWorld, AGodDemonTaskRewardIsClaimedThroughTheExtraRewardDialog) {
+  const std::string scenario = R"({"replies":[{"when":"CSGEnterFubenReq","match":{"fuben_id":65},"after":true,
+      "send":[{"msg":"SCCommonLeftViewInfo","fields":{"info":{"viewType":)" +
+                               std::to_string(ViewType::GodDemonFubenInfo) +
+                               R"(,"openState":2,"params":[99,0,0,0,0,0,0,0,0,0,0,0]}}}]}]})";
+  ASSERT_TRUE(EnterWorld({.account = "god_demon_claim", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  CommonLeftTabView& panel = *FubenCtrl::Instance->common_left_tab_view;
+  FubenCtrl::EnterFubenReq(65);
+  auto row = [&panel](int i) {
+    return panel.GetTaskList() ? dynamic_cast<TaskItemReander*>(panel.GetTaskList()->GetItemAt(i)) : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return row(1) && row(1)->GetShowType() == 2; }));
+  panel.OnTaskClick(1);
+  XuiBaseView& dialog = *FubenCtrl::Instance->fuben_get_times_reward_view;
+  ASSERT_TRUE(RunUntil([&] { return dialog.IsOpen() && dialog.GetWidget("btn_first"); }));
+  Tap(dialog.GetWidget("btn_first"));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSCommonTimesRewardReq").empty(); }));
+  EXPECT_EQ(Received("CSCommonTimesRewardReq").back()["fields"]["n_index"], 1);
+  EXPECT_EQ(Received("CSCommonTimesRewardReq").back()["fields"]["n_times"], 1);
+  ASSERT_TRUE(RunUntil([&] { return row(1) && row(1)->GetShowType() == 1; }));
 }
 
 }  // namespace
