@@ -37,6 +37,9 @@
 #include "game/fuben/fuben_view/common_award_rank_view.h"
 #include "game/fuben/fuben_view/common_left_tab_view.h"
 #include "game/fuben/fuben_view/fuben_feng_mo_ta_view.h"
+#include "game/equipment/reincarnation_select_equip.h"
+#include "game/defend_sword/defend_sword_view.h"
+#include "game/defend_sword/defend_sword_ctrl.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
 #include "game/fuben/fuben_view/fuben_views.h"
 #include "runtime/ui/list_view.h"
@@ -85,6 +88,9 @@ constexpr int kGalleryGodDemonFuben = 65;
 constexpr int kGalleryGenesisFuben = 64;
 // The demon-sealing tower's dungeon.
 constexpr int kGalleryFengMoTaFuben = 77;
+// Tier 1's first flying-sword piece (the eight follow it), and a weapon of circle 5 (two jobs follow).
+constexpr int kGallerySwordPiece = 9101;
+constexpr int kGalleryCirclePiece = 19051, kGalleryCircle = 5;
 
 const ItemRecord* BagItem(int item_id) { return ItemData::Instance ? ItemData::Instance->GetOneItem(item_id) : nullptr; }
 
@@ -174,10 +180,14 @@ constexpr int kGalleryCandidates[] = {11901, 11902};
 std::map<std::string, GalleryStage> DevGalleryStages() {
   std::map<std::string, GalleryStage> stages;
   // The new-item popups open when the bag receives something worth offering.
+  // The popups open a second after the items reach the bag: the wait for the popup starts once
+  // they are there, so a slow answer of the devserver does not eat the popup's frames.
   stages[ViewName::KeyEquip] = {.controls = {"give?item=" + std::to_string(kBronzeWeapon) + "&num=1"},
+                                .ready = [] { return BagItem(kBronzeWeapon) != nullptr; },
                                 .open = GalleryStage::Open::Itself};
   stages[ViewName::ComposeEquip] = {
       .controls = {"give?item=" + std::to_string(kTransferStone) + "&num=" + std::to_string(kComposeCount)},
+      .ready = [] { return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(kTransferStone) >= kComposeCount; },
       .open = GalleryStage::Open::Itself};
   // Nothing in the world opens these two: they are shown with an item of the bag.
   stages[ViewName::ItemUse] = {.ready = [] { return BagItem(kDrug) != nullptr; },
@@ -614,6 +624,32 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                EquipStarCtrl::Instance->data->GetEquipStarByType() == 8;
       },
       .restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(0) && !EquipData::Instance->GetGridData(1); }};
+  // The flying-sword suit with tier 1 complete: its eight pieces worn, told to the client alone
+  // (given through the bag they would queue the new-item popups for the windows after it); the
+  // restore takes them off again.
+  GalleryStage sword;
+  for (int s = 0; s < DefendSwordData::EQUIP_SLOT_NUM; ++s) {
+    sword.controls.push_back(wear_piece(EquipIndex::itYuJian1Pos1 + s, kGallerySwordPiece + s, 990301 + s));
+    sword.restore.push_back(take_off(EquipIndex::itYuJian1Pos1 + s));
+  }
+  sword.ready = [] { return DefendSwordCtrl::Instance && DefendSwordCtrl::Instance->data->getCurJieEquip(1).second == 8; };
+  sword.restored = [] { return EquipData::Instance && !EquipData::Instance->GetGridData(EquipIndex::itYuJian1Pos1 + 7); };
+  stages[ViewName::DefendSwordView] = sword;
+  // The reincarnation picker over two weapons of circle 5 in the bag, opened by call as its
+  // owner would; no owner is set, so nothing would be handed over.
+  stages[ViewName::ReincarnationSelectEquip] = {
+      .controls = {"give?item=" + std::to_string(kGalleryCirclePiece), "give?item=" + std::to_string(kGalleryCirclePiece + 1)},
+      .restore = {"take?item=" + std::to_string(kGalleryCirclePiece), "take?item=" + std::to_string(kGalleryCirclePiece + 1)},
+      .ready = [] { return BagItem(kGalleryCirclePiece) && BagItem(kGalleryCirclePiece + 1); },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        ReincarnationSelectEquip* picker = EquipmentCtrl::Instance ? EquipmentCtrl::Instance->GetReincarnationSelect() : nullptr;
+        if (!picker) return false;
+        picker->setEquipTypeAndLevel(ItemType::itBaseEquip, kGalleryCircle);
+        picker->Open();
+        picker->Flush();
+        return true;
+      }};
   // The choose popup over the bag's equipment, opened by call as its callers do.
   stages[ViewName::EquipmentChooseView] = {
       .controls = {"give?item=11011", "give?item=11061"},

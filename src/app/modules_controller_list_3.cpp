@@ -34,6 +34,7 @@
 #include "game/multi_guaji/multi_gua_ji_ctrl.h"
 #include "game/equip_star/equip_star_ctrl.h"
 #include "game/equip/equip_sys_ctrl.h"
+#include "game/defend_sword/defend_sword_ctrl.h"
 #include "game/four_inages/four_inages_ctrl.h"
 #include "game/xianjian/xianjian_ctrl.h"
 #include "game/open_service_treasure/open_service_treasure_ctrl.h"
@@ -83,6 +84,7 @@ void ModulesController::CreateControllers3() {
   Add<MultiGuaJiCtrl>("MultiGuaJiCtrl");
   Add<EquipStarCtrl>("EquipStarCtrl");
   Add<EquipSysCtrl>("EquipSysCtrl");
+  Add<DefendSwordCtrl>("DefendSwordCtrl");
   Add<FourInagesCtrl>("FourInagesCtrl");
   Add<XianjianCtrl>("XianjianCtrl");
   Add<OpenServiceTreasureCtrl>("OpenServiceTreasureCtrl");

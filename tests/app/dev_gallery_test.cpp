@@ -109,7 +109,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Boss.15", "Boss.16", "GuildActivityLeftView", "GuildActivityPDView",
                              "GuildActivityResultView", "EqCompose.1", "Shop", "WorldBossResultView",
                              "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
-                             "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "FubenFengMoTaView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
+                             "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "FubenFengMoTaView", "DefendSwordView.1", "ReincarnationSelectEquip", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
                              "ZhuanShengLeftView", "Achieve.1", "Achieve.2", "AchieveHint", "RoleProTips",
                              "Mars.1", "Mars.2", "Mars.3", "Mars.4", "Mars.5", "Mars.6", "Mars.7", "Mars.8",

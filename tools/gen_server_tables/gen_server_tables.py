@@ -307,6 +307,23 @@ def placement(monster, num, range_, transport=None):
     return p
 
 
+# The flying-sword pieces (tools/gen_tables/item_tables.py): their first id and first position.
+YUJIAN_FIRST, YUJIAN_POS = 9101, 200
+
+
+def gen_suits():
+    # the suit table: the five flying-sword tiers (suit types 26 to 30), eight pieces each
+    rows = [{"suitId": 2600 + t, "suitType": 26 + t, "name": "%s阶御剑套装" % "一二三四五"[t],
+             "items": [YUJIAN_FIRST + t * 8 + s for s in range(8)],
+             "attrs": [{"type": 5, "value": 800 * (t + 1), "job": 0}, {"type": 21, "value": 60 * (t + 1), "job": 0},
+                       {"type": 23, "value": 90 * (t + 1), "job": 0}]}
+            for t in range(5)]
+    write("item/SuitConfig", {"SuitConfig": {"Suit": rows}})
+    write("item/YuJianConfig", {"YuJianConfig": {
+        "nameDown": ["集齐{wordcolor;ffdf3c;八件%s阶御剑}可御剑飞行" % "一二三四五"[t] for t in range(5)],
+        "rideConfigId": [501 + t for t in range(5)]}})
+
+
 def gen_all_round_tower():
     task_type = enum([("WeekTotalRecharge", 1), ("WeekTotalConsume", 2), ("PassLayer", 3), ("TotalLoginDay", 4),
                       ("Xunbao", 5), ("KillPlayers", 6), ("ContributeEquip", 7), ("Wabao", 8),
@@ -3292,6 +3309,7 @@ def main():
     gen_hero_pet()
     gen_castle_treasure_depot()
     gen_all_round_tower()
+    gen_suits()
     gen_artifact()
     gen_ascension()
     gen_attri_medal()

@@ -113,7 +113,7 @@ MIDDLE_ICONS = [
     ("34", "top1", None, "CollectSuitView", None, "CollectSuitGroup", {}),
     ("37", "top1", None, "EliminateView", None, "EliminateGroup", {}),
     ("38", "top1", None, "AuctionView", None, None, {}),
-    ("39", "top1", None, "FlyingSwordView", None, "FlyingSwordGroup", {}),
+    ("39", "top1", None, "DefendSwordView", None, "FlyingSwordGroup", {}),
     ("40", "top1", None, "SealView", None, "SealGroup", {}),
     ("41", "top1", None, "RuneView", None, "RuneGroup", {}),
     ("42", "top1", None, "TitleView", None, "TitleGroup", {}),

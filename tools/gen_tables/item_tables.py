@@ -51,6 +51,11 @@ EXPENSE_TYPES = {103, 104, 106, 113, 114, 115, 116, 117, 118, 120, 121}
 VIRTUAL_TYPE = 1000
 
 
+# The flying-sword pieces: their first id, their first worn position and the slot names.
+YUJIAN_FIRST, YUJIAN_POS = 9101, 200
+YUJIAN_SLOTS = ("剑身", "剑柄", "剑穗", "剑鞘", "剑魂", "剑灵", "剑心", "剑意")
+
+
 def item(id_, name, type_, quality=0, **kw):
     row = {"id": id_, "name": name, "type": type_, "showQuality": quality, "icon": id_}
     row.update(kw)
@@ -294,6 +299,14 @@ def consumable_rows():
         item(26907, "大喇叭", 102, 3, dup=99), item(26908, "小喇叭", 102, 2, dup=99),
         item(28150, "更新礼包", 102, 3),
     ]
+    # the flying-sword pieces (type 6): five tiers of eight, each worn at its own position (200 +
+    # 8 per tier + slot), and two better grades of tier 1's first two pieces
+    for tier in range(5):
+        for slot in range(8):
+            rows.append(item(YUJIAN_FIRST + tier * 8 + slot, "%s阶御剑·%s" % (STEPS[tier], YUJIAN_SLOTS[slot]), 6, 2 + tier,
+                             nGodDemonType=YUJIAN_POS + tier * 8 + slot, diamondlv=1))
+    rows += [item(YUJIAN_FIRST + 40 + slot, "精炼御剑·%s" % YUJIAN_SLOTS[slot], 6, 3, nGodDemonType=YUJIAN_POS + slot,
+                  diamondlv=2) for slot in range(2)]
     # gems (type 105): attack and defence, levels 1 to 3
     for kind, (base, name, attr) in enumerate(((700, "攻击宝石", ATK_MAX), (710, "防御宝石", DEF_MAX))):
         for lv in range(1, 4):

@@ -12,6 +12,7 @@
 #include "config/server/all_round_tower_table.h"
 #include "config/server/monster_tower_table.h"
 #include "config/server/city_war_plot_table.h"
+#include "config/server/suit_tables.h"
 #include "config/server/artifact_tables.h"
 #include "config/server/ascension_tables.h"
 #include "config/server/attri_medal_tables.h"
@@ -145,6 +146,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterAllRoundTowerTable(registry);
   RegisterMonsterTowerTable(registry);
   RegisterCityWarPlotTable(registry);
+  RegisterSuitTables(registry);
   RegisterArtifactTables(registry);
   RegisterAscensionTables(registry);
   RegisterAttriMedalTables(registry);
@@ -205,6 +207,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kAllRoundTowerConfig,
              server_path::kMonsterTowerCfg,
              server_path::kCityWarPlotConfig,
+             server_path::kSuitConfig,
+             server_path::kYuJianConfig,
              server_path::kArtifactConfig,
              server_path::kThreeCountriesFabaoCfg,
              server_path::kAscensionSysConfig,

@@ -45,6 +45,7 @@ bool EquipData::IsItemEquipType(int type) {
 }
 
 int EquipData::SlotOf(int type, int sub_type) {
+  if (type == ItemType::itYuJianItem) return sub_type;  // its nGodDemonType is its position
   if (IsPlainType(type) && sub_type >= 1 && sub_type <= 8)
     return kPlainSlot[sub_type - 1] + (type - ItemType::itBaseEquip) * 10;
   if (type == ItemType::itPetEquip) return sub_type;

@@ -28,8 +28,9 @@
 // Worn slot numbers by slot name. The four sets of the plain equipment come first (ten slots
 // each, weapon to shoes), then the pet slots and the three god-field suits, then the fly-heaven
 // set (item types 38 to 45, one slot each, in type order) and the rebirth set (types 57 to 64,
-// where the bracelet and the ring have a right-hand twin as in the plain sets). SlotOf gives
-// these numbers; every other family lies at 1000 + type * 100 + sub-type.
+// where the bracelet and the ring have a right-hand twin as in the plain sets), then the
+// flying-sword positions (a piece's nGodDemonType). SlotOf gives these numbers; every other
+// family lies at 1000 + type * 100 + sub-type.
 //
 // The plain set has no decoration slot: the workshop's eleventh base piece (its strengthen slot
 // STRENGTH_INDEX::Decoration) maps to no worn slot (EquipmentData::GetEquipIndex gives -1).
@@ -47,6 +48,9 @@ struct EquipIndex {
     FeiShengEquipPosBegin = 100, FeiShengEquipPosEnd = 107,
     itRebirthWeaponPos = 110, itRebirthDressPos, itRebirthHelmetPos, itRebirthNecklacePos, itRebirthBraceletPos,
     itRebirthBraceletRPos, itRebirthRingPos, itRebirthRingRPos, itRebirthGirdlePos, itRebirthShoesPos,
+    // The flying-sword suit: five tiers of eight positions, a flying-sword piece worn at its
+    // config's nGodDemonType.
+    itYuJian1Pos1 = 200, itYuJian2Pos1 = 208, itYuJian3Pos1 = 216, itYuJian4Pos1 = 224, itYuJian5Pos1 = 232,
   };
 };
 static_assert(EquipIndex::itRebirthShoesPos == 119);

@@ -28,6 +28,8 @@ struct EquipTip {
     // apart) and a worn-piece cell that set no origin of its own.
     FROM_JUEXINF = 41,
     FROM_BAG_EQUIP = 42,
+    // The flying-sword suit's slots: a worn piece.
+    FROM_DEFENDSWORD = 43,
   };
 };
 

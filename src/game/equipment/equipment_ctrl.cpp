@@ -7,6 +7,7 @@
 #include "config/text/text_tables.h"
 #include "game/common/equip_tip.h"
 #include "game/equipment/equip_lunhui_view.h"
+#include "game/equipment/reincarnation_select_equip.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/equipment_slots.h"
 #include "game/equipment/equipment_view.h"
@@ -83,6 +84,7 @@ std::vector<MsgEquipSlotLevel> GrowthRecords(const std::vector<MsgEquipSlotLevel
 EquipmentCtrl::EquipmentCtrl() : Singleton(this, "[EquipmentCtrl]:Attempt to create singleton twice!") {
   view = std::make_unique<EquipmentView>();
   lunhui_view = std::make_unique<EquipLunHuiView>();
+  reincarnation_select = std::make_unique<ReincarnationSelectEquip>();
   appraisal_affirm_alert = std::make_unique<Alert>();
 
   equip_change_ = std::make_shared<EquipData::ChangeFn>([this](int, int64_t, int) { OnStoneEquipChange(); });
@@ -129,6 +131,7 @@ EquipmentCtrl::~EquipmentCtrl() {
     RemindManager::Instance->UnRegisterCheckRemind(RemindName::Spiritual);
   }
   if (appraisal_affirm_alert) appraisal_affirm_alert->DeleteMe();
+  if (reincarnation_select) reincarnation_select->DeleteMe();
   if (lunhui_view) lunhui_view->DeleteMe();
   if (view) view->DeleteMe();
 }

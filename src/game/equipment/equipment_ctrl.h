@@ -63,6 +63,8 @@ inline constexpr const char* EQCOMPOSE4 = "EQCOMPOSE4";
 inline constexpr const char* EQCOMPOSE5 = "EQCOMPOSE5";
 }  // namespace RemindName
 
+class ReincarnationSelectEquip;
+
 class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
  public:
   // The one-shot effect of a rebuild level change on the workshop window.
@@ -153,6 +155,7 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   EquipmentView* GetView() const { return view.get(); }
   // The rebirth window, likewise.
   EquipLunHuiView* GetLunHuiView() const { return lunhui_view.get(); }
+  ReincarnationSelectEquip* GetReincarnationSelect() const { return reincarnation_select.get(); }
 
   // The confirm dialog the appraisal panel borrows.
   Alert* GetAppraisalEquipAffirmAlert() const { return appraisal_affirm_alert.get(); }
@@ -212,6 +215,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
 
   std::unique_ptr<EquipmentView> view;
   std::unique_ptr<EquipLunHuiView> lunhui_view;
+  // The reincarnation compose's equipment picker, made with the workshop's windows; the window
+  // that asks for a piece sets its type, circle and owner.
+  std::unique_ptr<ReincarnationSelectEquip> reincarnation_select;
   std::unique_ptr<Alert> appraisal_affirm_alert;
   std::shared_ptr<EquipData::ChangeFn> equip_change_;
   std::shared_ptr<ItemData::ChangeFn> bag_change_;

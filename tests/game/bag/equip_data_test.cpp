@@ -34,6 +34,9 @@ TEST_F(EquipDataTest, SlotsBySeriesAndConfig) {
                                                        {EquipIndex::Ring, 0}}));
   EXPECT_EQ(EquipData::SlotOf(ItemType::itNormalEquip2, 8), EquipIndex::Shoes2);
   EXPECT_EQ(EquipData::SlotOf(ItemType::itPetEquip, EquipIndex::itPetEquip1), EquipIndex::itPetEquip1);
+  // A flying-sword piece is worn at its nGodDemonType: tier 2's first slot is the ninth position.
+  EXPECT_EQ(EquipData::SlotOf(ItemType::itYuJianItem, EquipIndex::itYuJian2Pos1), 208);
+  EXPECT_EQ(EquipIndex::itYuJian2Pos1 - EquipIndex::itYuJian1Pos1 + 1, 9);
 }
 
 TEST_F(EquipDataTest, TheBetterEquipmentRule) {
