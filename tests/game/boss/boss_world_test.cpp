@@ -4,6 +4,7 @@
 // and the others are stored, and a record of the wrong kind is refused whole.
 #include <gtest/gtest.h>
 
+#include "config/tables/further_tables.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_popup_views.h"
 #include "game/boss/boss_view.h"
@@ -358,14 +359,12 @@ TEST_F(BossWorld, TheWingTabEntersItsFirstBossDungeon) {
   EXPECT_FALSE(view.IsOpen());
 }
 
-}  // namespace
-
 // The DaQian tab's bell for the first boss, which the scenario has reviving 30 s after the login:
 // once the server time has passed it the refresh popup names the boss within the controller's
-// 5 s check, its button opens the DaQian tab and the popup closes 5 s after it showed; the enter
-// button moves the role into the boss's scene, whose panel lists the scene's bosses. The MoHua
+// 5 s check, its button opens the DaQian tab and the popup closes 5 s after it showed. The MoHua
 // tab opened with 2 shows the master groups; the YueLing tab keeps the groups above the new
-// role's tower floor closed.
+// role's tower floor closed; the DaQian enter button moves the role into the boss's scene, whose
+// panel lists the scene's bosses.
 TEST_F(BossWorld, ARemindedDaQianBossComesBackAndIsEntered) {
   ASSERT_TRUE(EnterWorld({.account = "boss_cross",
                           .scenario = R"({"cross_boss_refresh": {"200": 30},
@@ -386,7 +385,10 @@ TEST_F(BossWorld, ARemindedDaQianBossComesBackAndIsEntered) {
     return !r.empty() && r.back()["fields"]["opType"] == 2;
   }));
   EXPECT_EQ(Received("CSCrossBossReq").back()["fields"]["param2"], 1);
-  EXPECT_EQ(d.GetCrossBossRemindState(200), 1);
+  // The tab's own data request may still be answered after the bell (with the reminder off); the
+  // next request reports the stored reminder.
+  BossCtrl::ReqCrossBossInfo(BossData::CrossBossOpType::GetCrossBossData, BossData::CrossBossType::DaQian);
+  ASSERT_TRUE(RunUntil([&] { return d.GetCrossBossRemindState(200) == 1; }));
   view.Close();
 
   BossCrossRefreshTipsView& popup = *BossCtrl::Instance->bossCrossRefreshTipsView;
@@ -406,15 +408,6 @@ TEST_F(BossWorld, ARemindedDaQianBossComesBackAndIsEntered) {
   Advance(5.1);
   EXPECT_FALSE(popup.IsOpen());
 
-  // The boss stays chosen over the window's release: enter it.
-  ASSERT_EQ(tab.bossId, 200);
-  Tap(view.TabWidget("layout_boss_daqian", "btn_daqian_enter"));
-  const int scene = d.GetCrossBossConfig(200)->sceneId;
-  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == scene; }));
-  CrossBossLeftView& panel = *FubenCtrl::Instance->cross_boss_left_view;
-  ASSERT_TRUE(RunUntil([&] { return panel.IsOpen() && panel.GetBossList() && panel.GetBossList()->GetCount() > 0; }));
-  EXPECT_EQ(panel.GetBossList()->GetCount(), static_cast<int>(d.GetCrossBossList(scene).size()));
-
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_mohua, ViewValue(2)));
   ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsTabBuilt(TabIndex::boss_mohua) && view.GetMoHuaAccordion(); }));
   EXPECT_EQ(view.moHuaLevel(), 2);
@@ -429,4 +422,19 @@ TEST_F(BossWorld, ARemindedDaQianBossComesBackAndIsEntered) {
   EXPECT_EQ(view.selectCurYuelingBossId, d.GetBossGroupText("YueLingBossGroup").at(0).child.at(0).bossId);
   yl.OnNodeClick(yl.GetTreeNode(second));
   EXPECT_FALSE(yl.GetTreeNode(second)->IsChildViewVisible()) << "floor 10 is above a new role's";
+
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_daqian));
+  ASSERT_TRUE(RunUntil([&] { return view.GetShowIndex() == TabIndex::boss_daqian && tab.cells[0]; }));
+  // The first layer's first boss is still chosen: enter it.
+  ASSERT_EQ(tab.bossId, 200);
+  Node* enter = view.TabWidget("layout_boss_daqian", "btn_daqian_enter");
+  ASSERT_NE(enter, nullptr);
+  ASSERT_TRUE(XUI::SimulateClick(enter));
+  const int scene = d.GetCrossBossConfig(200)->sceneId;
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == scene; })) << Received("CSCrossBossReq").dump();
+  CrossBossLeftView& panel = *FubenCtrl::Instance->cross_boss_left_view;
+  ASSERT_TRUE(RunUntil([&] { return panel.IsOpen() && panel.GetBossList() && panel.GetBossList()->GetCount() > 0; }));
+  EXPECT_EQ(panel.GetBossList()->GetCount(), static_cast<int>(d.GetCrossBossList(scene).size()));
 }
+
+}  // namespace
