@@ -36,6 +36,7 @@
 namespace {
 
 constexpr float kTextSize = 18;
+constexpr int kShopTab = 1;
 
 BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
@@ -293,8 +294,9 @@ void BossView::UseOrBuyChallengeItem(int boss_id) {
   if (!ItemData::Instance || !ItemData::Instance->GetOneItem(item_id)) {
     Close();
     if (ViewManager::Instance) {
-      ViewManager::Instance->Open(ViewName::Shop);
-      ViewManager::Instance->FlushView(ViewName::Shop, 1, "find_item", ViewValue::Map({{"item_id", item_id}}));
+      // The shop takes the flush of the tab it shows: it opens at tab 1, where the item is sought.
+      ViewManager::Instance->Open(ViewName::Shop, kShopTab);
+      ViewManager::Instance->FlushView(ViewName::Shop, kShopTab, "find_item", ViewValue::Map({{"item_id", item_id}}));
     }
     return;
   }

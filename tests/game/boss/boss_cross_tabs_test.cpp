@@ -20,7 +20,9 @@
 #include "game/boss/boss_view.h"
 #include "game/common/alert.h"
 #include "game/myth/myth_ctrl.h"
+#include "game/shop/shop_ctrl.h"
 #include "game/shop/shop_view.h"
+#include "protocol/bag_msg.h"
 #include "game/three_countries/three_countries_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/time/time_util.h"
@@ -481,6 +483,31 @@ TEST_F(CellsTab, XianJinChoosesItsFirstLayerAtEveryBuildOnceTheCellsExist) {
   EXPECT_EQ(head->getTexturePath(), "res/xui/boss/boss_icon_xj_1_2.png");
   EXPECT_FALSE(Shows(W("layout_boss_xianjin", "img_xianjin_cross"))) << "isCrossBoss 0";
   EXPECT_EQ(Sent(0).back().param, 3);
+}
+
+TEST_F(CellsTab, TheChallengeItemIsUsedFromTheBagOrLookedForInTheShop) {
+  ThreeCountriesData::Instance->tab_open[1] = true;
+  ShopCtrl shop;
+  Open(boss_daqian);
+  view().OnDaQianClickEvent(1);
+  Step(kFrameSeconds);
+  EXPECT_FALSE(view().IsOpen()) << "none in the bag: the window closes";
+  ASSERT_TRUE(shop.GetShopView()->IsOpen());
+  EXPECT_EQ(shop.GetShopView()->GetFindItemId(), kChallengeItem);
+  shop.GetShopView()->Close();
+  SetBag({{kChallengeItem, 2}});
+  Open(boss_daqian);
+  net_.sink().ClearSent();
+  view().OnDaQianClickEvent(1);
+  Alert* alert = view().GetAlertReward();
+  EXPECT_EQ(alert->GetLableString(), "是否使用一个改名卡？");
+  ASSERT_TRUE(RunUntil([&] { return alert->IsOpen() && alert->GetWidget("btn_alert_ok"); }, 5));
+  ASSERT_TRUE(XUI::SimulateClick(alert->GetWidget("btn_alert_ok")));
+  Step(kFrameSeconds);
+  const auto used = net_.sink().Sent<CSUseItemReq>();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].series, 501);
+  EXPECT_EQ(used[0].num, 1);
 }
 
 // ------------------------------------------------------------------------------ MoHua
