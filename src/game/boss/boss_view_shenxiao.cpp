@@ -115,7 +115,7 @@ void BossView::InitBossShenXiaoView() {
     shenXiaoBossDisplay_->GetModel()->SetAnimPosition(kDisplayX, kDisplayY);
   }
   BuildGroupTab(ShenXiaoTab());
-  XUI::AddClickEventListener(TabWidget(kLayout, "rich_map_name"), [this] { MoveToShenXiaoScene(); });
+  // The map-name label stays hidden and its move does nothing, so it takes no click.
   XUI::AddClickEventListener(TabWidget(kLayout, "img_sl_get_item"), [this] { JumpToShenXiaoShop(); });
   if (Node* item = TabWidget(kLayout, "img_sl_get_item")) item->setVisible(false);
 }

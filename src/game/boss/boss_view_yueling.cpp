@@ -318,7 +318,7 @@ BossView::GroupTab BossView::YueLingTab() {
 
 void BossView::InitBossYueLingView() {
   BuildGroupTab(YueLingTab());
-  XUI::AddClickEventListener(TabWidget(kLayout, "rich_map_name"), [this] { MoveToYueLingScene(); });
+  // The map-name label stays hidden and its move does nothing, so it takes no click.
   XUI::AddClickEventListener(TabWidget(kLayout, "img_sl_get_item"), [this] { JumpToYueLingShop(); });
 }
 
