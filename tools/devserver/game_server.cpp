@@ -1010,6 +1010,7 @@ RoleBoss::Context GameServer::BossContext(int64_t role_id) {
   ctx.now = world_.clock->Now();
   ctx.kill_records = boss_kill_records_ ? &*boss_kill_records_ : nullptr;
   ctx.shanhai_fight_messages = scenario_.shanhai_fight_messages;
+  ctx.cross_boss_refresh = &scenario_.cross_boss_refresh;
   return ctx;
 }
 

@@ -165,11 +165,23 @@ std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const 
       MsgCrossBossState s;
       s.bossId = id;
       s.refreshTime = 0;
+      if (ctx.cross_boss_refresh)
+        if (auto it = ctx.cross_boss_refresh->find(id); it != ctx.cross_boss_refresh->end())
+          s.refreshTime = ctx.state.cross_refresh.try_emplace(id, static_cast<double>(ctx.now_mini + it->second)).first->second;
       s.fightNum = 3;
-      s.isRemind = 0;
+      s.isRemind = ctx.state.cross_reminds.count(id) ? 1 : 0;
       info.bossList.push_back(s);
     }
     a.frames.push_back(Frame(info));
+  } else if (name == "CSCrossBossReq" && op == 1) {
+    const int boss = f.value("param", 0);
+    for (const DevBoss& b : DevBossesOfKind("cross"))
+      if (b.monster == boss) a.enter_scene = b.scene;
+    if (!a.enter_scene) std::fprintf(stderr, "devserver: no cross boss %d\n", boss);
+  } else if (name == "CSCrossBossReq" && op == 2) {
+    const int boss = f.value("param", 0);
+    if (f.value("param2", 0) == 1) ctx.state.cross_reminds.insert(boss);
+    else ctx.state.cross_reminds.erase(boss);
   } else if (name == "CSTreasureBossReq" && op == 1) {
     SCTreasureBossInfo info;
     info.bossList.assign(CountOf("treasure"), MsgTreasureBossState{1, 0});

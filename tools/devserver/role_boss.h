@@ -1,7 +1,9 @@
 #pragma once
 // The devserver's boss answers, from the boss list and the cross boss table, with no game rules:
-// - CSCrossBossReq {0, kind}: SCCrossBossInfo {kind, that kind's bosses with refreshTime 0,
-//   fightNum 3, isRemind 0};
+// - CSCrossBossReq {0, kind}: SCCrossBossInfo {kind, that kind's bosses with refreshTime 0 (or
+//   the scenario's revival, fixed at the role's first answer naming the boss), fightNum 3 and
+//   the role's reminder}; {1, boss id}: the role is placed in that boss's scene; {2, boss id,
+//   on}: the reminder is stored (1) or dropped (0), nothing answered;
 // - CSTreasureBossReq {1, 1}: SCTreasureBossInfo (one challenge left, refreshed, per boss);
 // - CSPersonalBossReq {1, 0}: SCPersonalBossInfo, SCPersonalBossRefreshInfo (zeros) and
 //   SCPersonalBossFirstEnterInfo;
@@ -28,7 +30,9 @@
 // The kill records are the scenario's "boss_kill_records", or two scripted ones.
 // A personal-boss dungeon's last scripted kill is followed by SCFuBenBossReward with the row's
 // award. Every other boss request is accepted and logged. /dev/send pushes any boss message.
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,8 @@ struct RoleBoss {
   // What a role keeps between boss requests.
   struct State {
     std::vector<int32_t> history_reminds;  // boss ids
+    std::set<int32_t> cross_reminds;       // boss ids
+    std::map<int32_t, double> cross_refresh;  // boss id -> its revival (mini time)
     // The ShanHai fight under way: its boss, scene, messages left, the next one's time and the
     // time left it tells.
     int shanhai_boss = 0, shanhai_scene = 0, shanhai_left = 0, shanhai_time = 0;
@@ -52,6 +58,7 @@ struct RoleBoss {
     double now = 0;        // the devserver clock
     const std::vector<MsgBossKillRecord>* kill_records = nullptr;
     int shanhai_fight_messages = 4;
+    const std::map<int32_t, int>* cross_boss_refresh = nullptr;  // boss id -> seconds
   };
   static constexpr double kShanHaiFightEvery = 3;
   static constexpr int kShanHaiFightFrom = 30;

@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include <cstdlib>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -163,6 +165,17 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       if (!j["shanhai_fight_messages"].is_number_integer() || j["shanhai_fight_messages"].get<int>() < 0)
         throw std::runtime_error("shanhai_fight_messages is not a whole number of 0 or more");
       shanhai_fight_messages = j["shanhai_fight_messages"].get<int>();
+    }
+    if (j.contains("cross_boss_refresh")) {
+      const auto& map = j["cross_boss_refresh"];
+      if (!map.is_object()) throw std::runtime_error("cross_boss_refresh is not an object of boss ids");
+      for (const auto& [id, seconds] : map.items()) {
+        char* end = nullptr;
+        const long boss = std::strtol(id.c_str(), &end, 10);
+        if (id.empty() || *end != '\0' || boss <= 0 || !seconds.is_number_integer() || seconds.get<int>() < 0)
+          throw std::runtime_error("cross_boss_refresh." + id + " is not a boss id with whole seconds of 0 or more");
+        cross_boss_refresh[static_cast<int32_t>(boss)] = seconds.get<int>();
+      }
     }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {

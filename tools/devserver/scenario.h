@@ -43,7 +43,10 @@
 // kill records (role_boss.h; absent: two scripted records).
 // "shanhai_fight_messages": how many countdown messages a ShanHai area's scripted fight sends,
 // one every 3 s from the role's entry (absent: 4; 0: none, for tests that push their own).
+// "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds
+// after a role's first cross-boss answer naming them (absent: every boss up).
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -103,6 +106,7 @@ struct Scenario {
   bool scripted_kills = true;
   std::optional<nlohmann::json> boss_kill_records;
   int shanhai_fight_messages = 4;
+  std::map<int32_t, int> cross_boss_refresh;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

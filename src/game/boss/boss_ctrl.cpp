@@ -334,6 +334,10 @@ void BossCtrl::OnSCQunXiongBossInfo(const SCQunXiongBossInfo& msg) {
 }
 
 void BossCtrl::OnSCCrossBossInfo(const SCCrossBossInfo& msg) {
+  if (msg.crossBossType < BossData::CrossBossType::DaQian || msg.crossBossType > BossData::CrossBossType::ShenXiaoBoss) {
+    DebugLog("[BossCtrl] SCCrossBossInfo of an unknown crossBossType ", msg.crossBossType, " dropped");
+    return;
+  }
   data->SetCrossBossInfo(msg.bossList);
   switch (msg.crossBossType) {
     case BossData::CrossBossType::DaQian: FlushTab(TabIndex::boss_daqian); break;
@@ -343,7 +347,8 @@ void BossCtrl::OnSCCrossBossInfo(const SCCrossBossInfo& msg) {
       break;
     case BossData::CrossBossType::ShenXiaoBoss: FlushTab(TabIndex::boss_shenxiao); break;
     case BossData::CrossBossType::XianJin: FlushTab(TabIndex::boss_xianjin); break;
-    default: FlushTab(TabIndex::boss_mohua); break;
+    case BossData::CrossBossType::MoHua: FlushTab(TabIndex::boss_mohua); break;
+    default: break;
   }
   Recount();
 }
@@ -353,7 +358,8 @@ void BossCtrl::OnSCHistoryBossInfo(const SCHistoryBossInfo& msg) {
     case 1: data->historyBossRefreshTimeList = msg.bossRefreshTimeList; return;
     case 2: data->historyBossRemindList = msg.remindList; return;
     case 3:
-      OpenCrossRefreshTips(ViewValue::Map({{"bossId", msg.tipInfo.bossId}, {"crossBossType", BossData::CrossBossType::History}}));
+      OpenCrossRefreshTips(ViewValue::Map(
+          {{"bossId", msg.tipInfo.bossId}, {"crossBossType", BossData::CrossBossType::History}, {"history", true}}));
       return;
     case 4: OpenWith(*bossKillRecordView, KillRecord(msg.killBossRecord), false); return;
     case 5: {

@@ -95,6 +95,23 @@ const std::vector<BossGroupText>& BossData::GetBossGroupText(const char* key) co
   return cached.rows;
 }
 
+const std::vector<BossGroupText>& BossData::GetMoHuaBossGroup(int level) const {
+  static const std::vector<BossGroupText> kNone;
+  if (level != kMoHuaNormal && level != kMoHuaMaster) return kNone;
+  TextNode::Ptr all = Language::Instance ? Language::Instance->Get("Boss", "MoHuaBossGroup") : nullptr;
+  TextNode::Ptr node = all ? all->Child(level) : nullptr;
+  const std::string key = "MoHuaBossGroup." + std::to_string(level);
+  auto it = caches_->groups.find(key);
+  if (it == caches_->groups.end()) it = caches_->groups.emplace(key, Caches::Groups{}).first;
+  Caches::Groups& cached = it->second;
+  if (!cached.parsed || cached.node != node) {
+    cached.rows = ParseGroups(node);
+    cached.node = node;
+    cached.parsed = true;
+  }
+  return cached.rows;
+}
+
 // ---- scene and dungeon tests ----
 
 namespace {

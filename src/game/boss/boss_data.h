@@ -423,8 +423,11 @@ class BossData : public Singleton<BossData> {
 
   // ---- the text groups ----
   // A group array of Language.Boss (YueLingBossGroup, ShenXiaoBossGroup, DaQianBossGroup,
-  // XianJinBossGroup, MoHuaBossGroup) as records, read again when the text table changed.
+  // XianJinBossGroup) as records, read again when the text table changed.
   const std::vector<BossGroupText>& GetBossGroupText(const char* key) const;
+  // The MoHua groups of a level (MoHuaBossGroup[level]: 1 normal, 2 master); none for another.
+  static constexpr int kMoHuaNormal = 1, kMoHuaMaster = 2;
+  const std::vector<BossGroupText>& GetMoHuaBossGroup(int level) const;
 
   // ---- scene and dungeon tests (the current scene or dungeon where left out) ----
   bool IsWorldBossFuBen(std::optional<int> scene_id = std::nullopt) const;

@@ -6,6 +6,12 @@
 #include <algorithm>
 
 #include "config/text/text_tables.h"
+#include "config/tables/further_tables.h"
+#include "core/render_unit.h"
+#include "game/common/color_tables.h"
+#include "game/login/main_prober.h"
+#include "game/myth/myth_ctrl.h"
+#include "runtime/view/view_manager.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_view.h"
 #include "game/guild_help/guild_help_ctrl.h"
@@ -372,4 +378,78 @@ BossCrossRefreshTipsView::BossCrossRefreshTipsView() {
   config_tab = {{kBossUi, 17, {0}}};
   can_penetrate = true;
 }
-BossCrossRefreshTipsView::~BossCrossRefreshTipsView() { DeleteMe(); }
+BossCrossRefreshTipsView::~BossCrossRefreshTipsView() {
+  CancelTimer();
+  DeleteMe();
+}
+
+void BossCrossRefreshTipsView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  UpdateBossName();
+  if (auto* text = dynamic_cast<RichText*>(GetWidget("rich_boss_name"))) XUI::RichTextSetCenter(text);
+  XUI::AddClickEventListener(GetWidget("btn_2"), [this] { JumpToBossView(); });
+  SetAdaptation();
+}
+
+void BossCrossRefreshTipsView::SetAdaptation() {
+  Node* root = GetRootNode();
+  if (!root || !HandleRenderUnit) return;
+  const Size screen = HandleRenderUnit->GetSize();
+  const Vec2 at = root->getPosition();
+  root->setPosition(Vec2{at.x + (screen.width - MainProber::GAME_DESIGN_WIDTH) / 2,
+                         at.y - (screen.height - MainProber::GAME_DESIGN_HEIGHT) / 2});
+}
+
+void BossCrossRefreshTipsView::OnFlush(const XuiFlushParam&, int) {
+  count_ = kShowSeconds;
+  CreateTimer();
+  UpdateBossName();
+}
+
+void BossCrossRefreshTipsView::Update() {
+  if (--count_ <= 0) Close();
+}
+
+void BossCrossRefreshTipsView::UpdateBossName() {
+  auto* text = dynamic_cast<RichText*>(GetWidget("rich_boss_name"));
+  if (!text) return;
+  auto cfg = BossData::GetMonsterCfg(static_cast<int>(view_param["bossId"].AsInt()));
+  const std::string name = cfg ? cfg->name : "";
+  RichTextUtil::ParseRichText(text, Language::Instance ? Language::Instance->Format("Boss", "BossReborn", name) : "", kTextSize,
+                              Color3B{COLOR3B.COLOR_FFE4AD.r, COLOR3B.COLOR_FFE4AD.g, COLOR3B.COLOR_FFE4AD.b});
+}
+
+int BossCrossRefreshTipsView::TabOfParam(const ViewValue& param) {
+  if (!param.IsTable()) return 0;
+  if (param["history"].AsBool()) return TabIndex::boss_history;
+  switch (static_cast<int>(param["crossBossType"].AsInt())) {
+    case BossData::CrossBossType::DaQian: return TabIndex::boss_daqian;
+    case BossData::CrossBossType::MoHua: return TabIndex::boss_mohua;
+    case BossData::CrossBossType::XianJin: return TabIndex::boss_xianjin;
+    case BossData::CrossBossType::YueLingBoss: return TabIndex::boss_yueling;
+    case BossData::CrossBossType::MythBoss: return TabIndex::myth_boss;
+    case BossData::CrossBossType::ShenXiaoBoss: return TabIndex::boss_shenxiao;
+    default: return 0;
+  }
+}
+
+void BossCrossRefreshTipsView::JumpToBossView() {
+  const int tab = TabOfParam(view_param);
+  if (tab == TabIndex::myth_boss) {
+    if (MythCtrl::Instance && MythCtrl::Instance->view) MythCtrl::Instance->view->Open(TabIndex::myth_boss);
+    return;
+  }
+  if (tab != 0 && ViewManager::Instance) ViewManager::Instance->Open(ViewName::Boss, tab);
+}
+
+void BossCrossRefreshTipsView::CreateTimer() {
+  CancelTimer();
+  timer_ = GlobalTimerQuest::AddRunQuest([this] { Update(); }, 1);
+}
+
+void BossCrossRefreshTipsView::CancelTimer() {
+  GlobalTimerQuest::CancelQuest(timer_);
+  timer_ = 0;
+}
+
+void BossCrossRefreshTipsView::ReleaseCallBack() { CancelTimer(); }

@@ -175,8 +175,34 @@ class PersonalBossResultView : public XuiBaseView {
   QuestHandle timer_ = 0;
 };
 
+// The popup telling that a reminded boss came back: "<boss> revived" and a button to the boss
+// window at the boss's tab. It lets touches through and closes 5 s after it was last filled.
+// Its parameter is {bossId, crossBossType} (a cross-boss row) or, for the server's history
+// tip, {bossId, crossBossType = History, history = true}: History and YueLingBoss share the
+// number 4, so the mark is what tells a history tip from a YueLing boss.
 class BossCrossRefreshTipsView : public XuiBaseView {
  public:
+  static constexpr int kShowSeconds = 5;
+  static constexpr float kTextSize = 16;
   BossCrossRefreshTipsView();
   ~BossCrossRefreshTipsView() override;
+  void Update();
+  void UpdateBossName();
+  void JumpToBossView();
+  // The boss window's tab the button opens for a parameter (0: none).
+  static int TabOfParam(const ViewValue& param);
+  int count() const { return count_; }
+  bool HasTimer() const { return timer_ != 0; }
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void SetAdaptation();
+  void CreateTimer();
+  void CancelTimer();
+  int count_ = 0;
+  QuestHandle timer_ = 0;
 };

@@ -324,6 +324,45 @@ void BossView::InitTable() {
   history.build = [this] { InitBossHistoryView(); };
   history.release = [this] { ReleaseBossHistoryView(); };
   history.each_second = [this] { UpdateHistoryBossRefreshTime(); };
+  TabActions& yueling = RowOf(boss_yueling)->actions;
+  yueling.build = [this] { InitBossYueLingView(); };
+  yueling.release = [this] { ReleaseBossYueLingView(); };
+  yueling.flush = [this] { UpdateYueLingBossView(); };
+  yueling.each_second = [this] { UpdateYueLingBossTime(); };
+  yueling.show = [this](std::optional<int>) { SetYueLingJumpIndex(); };
+  yueling.jump = [this](int tab2) {
+    if (yuelingBossList_) yuelingBossList_->SelectIndex(tab2);
+  };
+  TabActions& shenxiao = RowOf(boss_shenxiao)->actions;
+  shenxiao.build = [this] { InitBossShenXiaoView(); };
+  shenxiao.release = [this] { ReleaseBossShenXiaoView(); };
+  shenxiao.flush = [this] { UpdateShenXiaoBossView(); };
+  shenxiao.each_second = [this] { UpdateShenXiaoBossTime(); };
+  shenxiao.show = [this](std::optional<int>) { SetShenXiaoJumpIndex(); };
+  shenxiao.jump = [this](int tab2) {
+    if (shenXiaoBossList_) shenXiaoBossList_->SelectIndex(tab2);
+  };
+  TabActions& daqian = RowOf(boss_daqian)->actions;
+  daqian.build = [this] { InitBossDaQianView(); };
+  daqian.release = [this] { ReleaseBossDaQianView(); };
+  daqian.flush = [this] { UpdateDaQianBossView(); };
+  daqian.each_second = [this] { UpdateDaQianBossRefreshTime(); };
+  TabActions& xianjin = RowOf(boss_xianjin)->actions;
+  xianjin.build = [this] { InitBossXianJinView(); };
+  xianjin.release = [this] { ReleaseBossXianJianView(); };
+  xianjin.flush = [this] { UpdateXianJinBossView(); };
+  xianjin.each_second = [this] { UpdateXianJinBossRefreshTime(); };
+  TabActions& mohua = RowOf(boss_mohua)->actions;
+  mohua.build = [this] { InitBossMoHuaView(); };
+  mohua.release = [this] { ReleaseBossMoHuaView(); };
+  mohua.flush = [this] { UpdateMoHuaBossView(); };
+  mohua.each_second = [this] { UpdateMoHuaBossRefreshTime(); };
+  mohua.show = [this](std::optional<int> n) { OnMoHuaLevelTabbarSelect(n); };
+  mohua.jump = [this](int tab2) {
+    SetMoHuaLevel(BossData::kMoHuaNormal);
+    JumpMoHua(tab2);
+    isMoHuaFirst = false;
+  };
   TabActions& shanhai = RowOf(boss_shanhai)->actions;
   shanhai.build = [this] { InitBossShanHaiView(); };
   shanhai.release = [this] { ReleaseBossShanHaiView(); };

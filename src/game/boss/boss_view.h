@@ -10,7 +10,11 @@
 // - boss_view_personal.cpp: the personal-boss tab;
 // - boss_view_wing.cpp: the wing-boss tab;
 // - boss_view_history.cpp: the history-boss tab;
-// - boss_view_shanhai.cpp: the ShanHai-boss tab and its area popup.
+// - boss_view_shanhai.cpp: the ShanHai-boss tab and its area popup;
+// - boss_view_yueling.cpp: the YueLing tab and the scene-group accordion it shares with
+//   boss_view_shenxiao.cpp, the ShenXiao tab;
+// - boss_view_daqian.cpp: the DaQian and XianJin tabs (layers of up to four boss cells);
+// - boss_view_mohua.cpp: the MoHua tab.
 //
 // Tabs share widget names (btn_goto, rich_kill_num, ...): a tab reaches its own widgets as
 // "<its layout>.<name>" (TabWidget), since the plain name belongs to whichever tab loaded first.
@@ -42,6 +46,7 @@ class Alert;
 class BaseGrid;
 class BaseRender;
 class AccordionCustomItemRender;
+class GridScroll;
 class ListView;
 class ModelAnimate;
 class NumberBar;
@@ -101,13 +106,34 @@ class BossView : public XuiBaseView {
   static constexpr int kTopListCellLayout = 25, kWildGroupCellLayout = 26, kWildAreaCellLayout = 27,
                        kWorldBossCellLayout = 28, kPersonalBossCellLayout = 29, kHistoryGroupCellLayout = 30,
                        kHistoryBossCellLayout = 31, kShanHaiBossCellLayout = 32, kShanHaiAreaCellLayout = 33,
-                       kKillRecordCellLayout = 34;
+                       kKillRecordCellLayout = 34, kCrossGroupCellLayout = 35, kCrossBossCellLayout = 36,
+                       kCrossIconCellLayout = 37, kCrossLayerCellLayout = 38, kCrossCellLayout = 39;
   // The wing bosses' rows look like the personal ones.
   static constexpr int kWingBossCellLayout = kPersonalBossCellLayout;
   // The world bosses' entry item.
   static constexpr int kWorldBossItem = 23;
   // The personal bosses' entry item.
   static constexpr int kPersonalBossItem = 24;
+  // The YueLing bosses' challenge item.
+  static constexpr int kYueLingItem = 672;
+  // The delay of a scene-group tab's first scroll to the top.
+  static constexpr double kJumpTopDelay = 0.5;
+  // The boss cells of a DaQian or XianJin layer.
+  static constexpr int kCrossCells = 4;
+  // The boss rows of a MoHua group (the jump's row numbers count on it).
+  static constexpr int kMoHuaGroupBosses = 8;
+
+  // The state of a DaQian or XianJin tab. The widgets go with the tab's release; the layer,
+  // position and boss stay until the next layer is chosen.
+  struct CrossCellsTab {
+    std::unique_ptr<AccordionCustom> accordion;
+    std::unique_ptr<GridScroll> rewardGrid;
+    std::array<std::unique_ptr<BaseRender>, kCrossCells> cells;
+    std::optional<std::vector<int>> bossList;  // the chosen layer's bosses; none before a choice
+    int bossType = 1;
+    int position = 1;
+    int bossId = 0;
+  };
 
   struct TabActions {
     std::function<void()> build, release, flush, each_second;
@@ -153,6 +179,9 @@ class BossView : public XuiBaseView {
   // The monster sheets a boss model plays, and the standing role's frame time it plays at.
   static ModelAnimate::PathFunc MonsterSheet();
   static constexpr double kStandFrameInterval = 0.15;
+  // The text of a boss's refresh: FreshEnd (green) while it is up (refresh time not after the
+  // server clock; 0 without a record), else the time left (layout 3, red).
+  static std::pair<std::string, Color3B> CrossRefreshText(int boss_id);
 
   BossView();
   ~BossView() override;
@@ -295,6 +324,100 @@ class BossView : public XuiBaseView {
   BaseGrid* GetShanHaiRewardGrid() const { return shanHaiRewardList_.get(); }
   ListView* GetShanHaiAreaList() const { return shanHaiBossAreaList_.get(); }
 
+  // ---- YueLing tab (boss_view_yueling.cpp)
+  void InitBossYueLingView();
+  void ReleaseBossYueLingView();
+  void SetYueLingJumpIndex();
+  void UpdateYueLingBossView();
+  void UpdateYueLingBossTime();
+  void SetYueLingBossIndex(std::optional<int> boss_id = std::nullopt);
+  void OnYuelingBossListSelect(AccordionCustomItemRender* item);
+  void DelayYueLingJumpToTop();
+  void EnterToYueLingScene();
+  // The map-name label is hidden; its move does nothing.
+  void MoveToYueLingScene() {}
+  void JumpToYueLingShop();
+  int yueLingBossShowIndex = 2;
+  bool isYueLingFirst = true;
+  int selectCurYuelingBossId = 0;
+  AccordionCustom* GetYueLingBossList() const { return yuelingBossList_.get(); }
+  BaseGrid* GetYueLingRewardList() const { return yuelingRewardList_.get(); }
+  bool HasYueLingJumpTop() const { return delay_yueling_jump_top_ != 0; }
+
+  // ---- ShenXiao tab (boss_view_shenxiao.cpp)
+  void InitBossShenXiaoView();
+  void ReleaseBossShenXiaoView();
+  void SetShenXiaoJumpIndex();
+  void UpdateShenXiaoBossView();
+  void UpdateShenXiaoBossTime();
+  void SetShenXiaoBossIndex(std::optional<int> boss_id = std::nullopt);
+  void SetShenXiaoBossDisplay(int model_id);
+  void OnShenXiaoBossListSelect(AccordionCustomItemRender* item);
+  void DelayShenXiaoJumpToTop();
+  void EnterToShenXiaoScene();
+  void MoveToShenXiaoScene() {}
+  void JumpToShenXiaoShop() { JumpToYueLingShop(); }
+  // Whether a ShenXiao scene's group is locked for the player (a scene without a row is open).
+  static bool IsShenXiaoSceneLocked(int scene_id);
+  // The condition text of a ShenXiao scene (needLevel7 replaces needLevel6 when levelLimit is set).
+  static std::string ShenXiaoConditionText(int scene_id);
+  int shenXiaoBossShowIndex = 2;
+  bool isShenXiaoFirst = true;
+  int selectCurShenXiaoBossId = 0;
+  AccordionCustom* GetShenXiaoBossList() const { return shenXiaoBossList_.get(); }
+  BaseGrid* GetShenXiaoRewardList() const { return shenXiaoRewardList_.get(); }
+  BossDisplay* GetShenXiaoBossDisplay() const { return shenXiaoBossDisplay_.get(); }
+
+  // ---- DaQian and XianJin tabs (boss_view_daqian.cpp)
+  void InitBossDaQianView();
+  void ReleaseBossDaQianView();
+  void UpdateDaQianBossView();
+  void UpdateDaQianBossRefreshTime();
+  void OnDaQianClickEvent(int tag);
+  void OnDaQianAccordionSelect(AccordionCustomItemRender* row);
+  void SetDaQianBossContent(std::optional<int> position = std::nullopt);
+  void OnDaQianBossListSelect(int position);
+  void UpdateDaQianBossList();
+  void CreateDaQianBossList();
+  void ChangeDaQianBossListIndex(int position);
+  void SetDaQianAccordionData();
+  void InitBossXianJinView();
+  void ReleaseBossXianJianView();
+  void UpdateXianJinBossView();
+  void UpdateXianJinBossRefreshTime();
+  void OnXianJinClickEvent(int tag);
+  void OnXianJinAccordionSelect(AccordionCustomItemRender* row);
+  void SetXianJinBossContent(std::optional<int> position = std::nullopt);
+  void OnXianJinBossListSelect(int position);
+  void UpdateXianJinBossList();
+  void CreateXianJinBossList();
+  void ChangeXianJinBossListIndex(int position);
+  // The groups each tab shows: DaQian rows whose three-countries tab is open, XianJin rows
+  // whose XianYu type is open.
+  static std::vector<ViewValue> DaQianGroups();
+  static std::vector<ViewValue> XianJinGroups();
+  const CrossCellsTab& daqian() const { return daqian_; }
+  const CrossCellsTab& xianjin() const { return xianjin_; }
+
+  // ---- MoHua tab (boss_view_mohua.cpp)
+  void InitBossMoHuaView();
+  void ReleaseBossMoHuaView();
+  void OnMoHuaLevelTabbarSelect(std::optional<int> level);
+  void SetMoHuaLevel(std::optional<int> level = std::nullopt);
+  void JumpMoHua(int group);
+  void OnMoHuaAccordionSelect(AccordionCustomItemRender* row);
+  void SetMoHuaDisplayContent(std::optional<int> boss_id = std::nullopt);
+  void UpdateMoHuaBossView();
+  void DelayJumpToTop();
+  void UpdateMoHuaBossRefreshTime();
+  void OnMoHuaClickEvent(int tag);
+  bool isMoHuaFirst = true;
+  int moHuaLevel() const { return moHuaLevel_; }
+  int moHuaJumpId() const { return moHuaJumpId_; }
+  int moHuaSelectBossId() const { return moHuaSelectBossId_; }
+  AccordionCustom* GetMoHuaAccordion() const { return moHuaAccordion_.get(); }
+  BaseGrid* GetMoHuaRewardGrid() const { return moHuaRewardGrid_.get(); }
+
  protected:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
@@ -313,6 +436,30 @@ class BossView : public XuiBaseView {
   void WriteWorldBossCounts();
   // No item in the bag: close and open the shop; else the shared dialog whose OK uses one.
   void JumpToItemShop(int item_id, const char* confirm_key);
+  // A boss's challenge item (its first buyAwards id): in the bag, the shared dialog whose OK
+  // uses one; else the window closes and the shop opens at the item.
+  void UseOrBuyChallengeItem(int boss_id);
+  // The scene-group tabs' shared steps (boss_view_yueling.cpp).
+  struct GroupTab;
+  GroupTab YueLingTab();
+  GroupTab ShenXiaoTab();
+  void BuildGroupTab(const GroupTab& t);
+  void JumpGroupTab(const GroupTab& t);
+  void ArmGroupJumpTop(const GroupTab& t);
+  void TickGroupTab(const GroupTab& t);
+  void EnterGroupTab(const GroupTab& t);
+  void ReleaseGroupTab(const GroupTab& t);
+  void ShowGroupBoss(const GroupTab& t, int boss_id);
+  // The DaQian and XianJin tabs' shared steps (boss_view_daqian.cpp).
+  struct CellsKind;
+  CellsKind DaQianKind();
+  CellsKind XianJinKind();
+  void ChooseCrossLayer(CrossCellsTab& tab, const CellsKind& k, AccordionCustomItemRender* row);
+  void SetCrossCellsContent(CrossCellsTab& tab, const CellsKind& k, std::optional<int> position);
+  void MakeCrossCells(CrossCellsTab& tab, const CellsKind& k);
+  void FillCrossCells(CrossCellsTab& tab);
+  void TickCrossCells(CrossCellsTab& tab);
+  void ReleaseCrossCells(CrossCellsTab& tab);
 
   std::vector<TabRow> rows_;
   std::vector<int> built_;  // tabs built in this load
@@ -348,4 +495,24 @@ class BossView : public XuiBaseView {
   // ShanHai tab
   std::unique_ptr<ListView> shanHaiBossList_, shanHaiBossAreaList_;
   std::unique_ptr<BaseGrid> shanHaiRewardList_;
+  // YueLing tab
+  std::unique_ptr<AccordionCustom> yuelingBossList_;
+  std::unique_ptr<BaseGrid> yuelingRewardList_;
+  std::unique_ptr<NumberBar> yuelingCombatNum_;
+  QuestHandle delay_yueling_jump_top_ = 0;
+  // ShenXiao tab
+  std::unique_ptr<AccordionCustom> shenXiaoBossList_;
+  std::unique_ptr<BaseGrid> shenXiaoRewardList_;
+  std::unique_ptr<NumberBar> shenXiaoCombatNum_;
+  std::unique_ptr<BossDisplay> shenXiaoBossDisplay_;
+  QuestHandle delay_shenxiao_jump_top_ = 0;
+  // DaQian and XianJin tabs
+  CrossCellsTab daqian_, xianjin_;
+  // MoHua tab: the level, the jump target (a row number, kept for the run) and the boss shown
+  std::unique_ptr<AccordionCustom> moHuaAccordion_;
+  std::unique_ptr<BaseGrid> moHuaRewardGrid_;
+  int moHuaLevel_ = 1;
+  int moHuaJumpId_ = 2;
+  int moHuaSelectBossId_ = 0;
+  QuestHandle delay_mohua_jump_top_ = 0;
 };

@@ -64,9 +64,13 @@ TEST_F(BossTablesTest, TextGroupsMatchTheRows) {
   // Group array -> the cross-server kind of its tab.
   const std::pair<const char*, int> arrays[] = {{"YueLingBossGroup", 4}, {"ShenXiaoBossGroup", 6}, {"MoHuaBossGroup", 2},
                                                 {"DaQianBossGroup", 1}, {"XianJinBossGroup", 3}};
+  // MoHuaBossGroup holds a group array per level (normal, master).
+  nlohmann::json mohua_groups = nlohmann::json::array();
+  for (const auto& level : texts.at("MoHuaBossGroup"))
+    for (const auto& group : level) mohua_groups.push_back(group);
   for (const auto& [key, kind] : arrays) {
     ASSERT_TRUE(texts.contains(key)) << key;
-    for (const auto& group : texts.at(key))
+    for (const auto& group : std::string(key) == "MoHuaBossGroup" ? mohua_groups : texts.at(key))
       for (const auto& child : group.at("child")) {
         std::vector<int> ids;
         if (child.contains("bossId")) ids.push_back(child.at("bossId").get<int>());
@@ -78,9 +82,11 @@ TEST_F(BossTablesTest, TextGroupsMatchTheRows) {
         for (int id : ids) EXPECT_EQ(kind_of[id], kind) << key << ": boss " << id;
       }
   }
-  const auto& mohua = texts.at("MoHuaBossGroup");
-  ASSERT_EQ(mohua.size(), 2u) << "normal and master";
-  for (const auto& group : mohua) EXPECT_EQ(group.at("child").size(), 8u) << group.at("name");
+  ASSERT_EQ(texts.at("MoHuaBossGroup").size(), 2u) << "normal and master";
+  for (const auto& group : mohua_groups) {
+    EXPECT_EQ(group.at("child").size(), 8u) << group.at("name");
+    EXPECT_TRUE(group.contains("tab")) << group.at("name");
+  }
   for (const char* key : {"TabGroup", "QunXiongCountry"}) EXPECT_EQ(texts.at(key).size(), 4u) << key;
   EXPECT_EQ(texts.at("XianYuCountry").size(), 3u);
   EXPECT_EQ(texts.at("ShenShouSkillTips").size(), 4u);

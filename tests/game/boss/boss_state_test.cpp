@@ -107,9 +107,11 @@ TEST_F(BossStateTest, DivineBeastAreas) {
 
 TEST_F(BossStateTest, CrossBossRefreshTimesAreKeptByBoss) {
   SCCrossBossInfo first;
+  first.crossBossType = BossData::CrossBossType::DaQian;
   first.bossList = {{200, 1000}, {210, 2000}};
   sink().Inject(first);
   SCCrossBossInfo later;
+  later.crossBossType = BossData::CrossBossType::DaQian;
   later.bossList = {{210, 2500}};
   sink().Inject(later);
   Step(0);

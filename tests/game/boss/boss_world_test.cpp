@@ -4,12 +4,17 @@
 // and the others are stored, and a record of the wrong kind is refused whole.
 #include <gtest/gtest.h>
 
+#include "config/tables/further_tables.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_popup_views.h"
 #include "game/boss/boss_view.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/boss_bounty/boss_bounty_ctrl.h"
 #include "game/boss_offer/boss_offer_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_view/cross_boss_left_view.h"
+#include "game/time/time_ctrl.h"
+#include "support/world/world_tap.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
@@ -352,6 +357,84 @@ TEST_F(BossWorld, TheWingTabEntersItsFirstBossDungeon) {
   ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_wing", "btn_goto")));
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == fuben; }));
   EXPECT_FALSE(view.IsOpen());
+}
+
+// The DaQian tab's bell for the first boss, which the scenario has reviving 30 s after the login:
+// once the server time has passed it the refresh popup names the boss within the controller's
+// 5 s check, its button opens the DaQian tab and the popup closes 5 s after it showed. The MoHua
+// tab opened with 2 shows the master groups; the YueLing tab keeps the groups above the new
+// role's tower floor closed; the DaQian enter button moves the role into the boss's scene, whose
+// panel lists the scene's bosses.
+TEST_F(BossWorld, ARemindedDaQianBossComesBackAndIsEntered) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_cross",
+                          .scenario = R"({"cross_boss_refresh": {"200": 30},
+                                          "three_countries": {"is_open": true, "open_tabs": [1]}})"}))
+      << failure();
+  ASSERT_TRUE(PassWelcome());
+  BossData& d = *BossCtrl::Instance->data;
+  ASSERT_TRUE(RunUntil([&] { return d.GetCrossBossRefreshTime(200) > 0; }));
+  const double back_at = d.GetCrossBossRefreshTime(200);
+  BossView& view = OpenBossTab(*this, "boss_cross", TabIndex::boss_daqian);
+  const BossView::CrossCellsTab& tab = view.daqian();
+  ASSERT_TRUE(RunUntil([&] { return tab.cells[0] && tab.cells[0]->GetData().AsInt() == 200; }));
+  EXPECT_EQ(d.GetCrossBossRefreshTime(200), back_at) << "the revival stays where the first answer put it";
+  ASSERT_LT(TimeCtrl::GetServerMiniTime(), back_at);
+  Tap(tab.cells[0]->node_t_list["layout_bell"].get());
+  ASSERT_TRUE(RunUntil([this] {
+    const nlohmann::json r = Received("CSCrossBossReq");
+    return !r.empty() && r.back()["fields"]["opType"] == 2;
+  }));
+  EXPECT_EQ(Received("CSCrossBossReq").back()["fields"]["param2"], 1);
+  // The tab's own data request may still be answered after the bell (with the reminder off); the
+  // next request reports the stored reminder.
+  BossCtrl::ReqCrossBossInfo(BossData::CrossBossOpType::GetCrossBossData, BossData::CrossBossType::DaQian);
+  ASSERT_TRUE(RunUntil([&] { return d.GetCrossBossRemindState(200) == 1; }));
+  view.Close();
+
+  BossCrossRefreshTipsView& popup = *BossCtrl::Instance->bossCrossRefreshTipsView;
+  while (TimeCtrl::GetServerMiniTime() <= back_at) {
+    EXPECT_FALSE(popup.IsOpen());
+    Advance(1);
+  }
+  const double passed = TimeCtrl::GetServerMiniTime();
+  ASSERT_TRUE(RunUntil([&] { return popup.IsOpen() && popup.GetWidget("rich_boss_name"); }));
+  EXPECT_LE(TimeCtrl::GetServerMiniTime() - passed, 5.5);
+  std::string text;
+  for (const RichElement& e : dynamic_cast<RichText*>(popup.GetWidget("rich_boss_name"))->getElements()) text += e.text;
+  EXPECT_EQ(text, BossData::GetMonsterCfg(200)->name + "已复活");
+  Tap(popup.GetWidget("btn_2"));
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.GetShowIndex() == TabIndex::boss_daqian && view.IsTabBuilt(TabIndex::boss_daqian); }));
+  EXPECT_TRUE(popup.IsOpen());
+  Advance(5.1);
+  EXPECT_FALSE(popup.IsOpen());
+
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_mohua, ViewValue(2)));
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsTabBuilt(TabIndex::boss_mohua) && view.GetMoHuaAccordion(); }));
+  EXPECT_EQ(view.moHuaLevel(), 2);
+  auto* title = dynamic_cast<Label*>(view.GetMoHuaAccordion()->GetTreeNode(1)->node_t_list["text_title"].get());
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getString(), d.GetMoHuaBossGroup(2).at(0).name);
+
+  view.ChangeToIndex(TabIndex::boss_yueling);
+  ASSERT_TRUE(RunUntil([&] { return view.IsTabBuilt(TabIndex::boss_yueling) && view.GetYueLingBossList(); }));
+  AccordionCustom& yl = *view.GetYueLingBossList();
+  const int second = 2 + static_cast<int>(d.GetBossGroupText("YueLingBossGroup").at(0).child.size());
+  EXPECT_EQ(view.selectCurYuelingBossId, d.GetBossGroupText("YueLingBossGroup").at(0).child.at(0).bossId);
+  yl.OnNodeClick(yl.GetTreeNode(second));
+  EXPECT_FALSE(yl.GetTreeNode(second)->IsChildViewVisible()) << "floor 10 is above a new role's";
+
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_daqian));
+  ASSERT_TRUE(RunUntil([&] { return view.GetShowIndex() == TabIndex::boss_daqian && tab.cells[0]; }));
+  // The first layer's first boss is still chosen: enter it.
+  ASSERT_EQ(tab.bossId, 200);
+  Node* enter = view.TabWidget("layout_boss_daqian", "btn_daqian_enter");
+  ASSERT_NE(enter, nullptr);
+  ASSERT_TRUE(XUI::SimulateClick(enter));
+  const int scene = d.GetCrossBossConfig(200)->sceneId;
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == scene; })) << Received("CSCrossBossReq").dump();
+  CrossBossLeftView& panel = *FubenCtrl::Instance->cross_boss_left_view;
+  ASSERT_TRUE(RunUntil([&] { return panel.IsOpen() && panel.GetBossList() && panel.GetBossList()->GetCount() > 0; }));
+  EXPECT_EQ(panel.GetBossList()->GetCount(), static_cast<int>(d.GetCrossBossList(scene).size()));
 }
 
 }  // namespace
