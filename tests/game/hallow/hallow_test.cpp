@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../equipment/equipment_host.h"
 #include "config/server/achieve_tables.h"
 #include "config/server/equip_synthesis_table.h"
+#include "game/common/equip_tip.h"
 #include "game/common/res_path.h"
 #include "game/equip_compose/eq_compose_ctrl.h"
 #include "game/equip_compose/eq_compose_data.h"
@@ -28,6 +30,7 @@
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
+#include "runtime/ui/ui_services.h"
 #include "support/sink_net.h"
 
 namespace {
@@ -420,6 +423,21 @@ TEST_F(Hallow, TabDotsFollowTheRemindersAlsoWhileClosedAndTheHudGroupSumsThem) {
   // While open, a change for another tab reaches its dot at once.
   Bag({{kOre3, 3}});
   EXPECT_FALSE(Dot(3));
+}
+
+TEST_F(Hallow, TheTwoTipsShowTheirItemWithTheirOriginsAndNoComparison) {
+  std::vector<std::tuple<int64_t, int, bool>> opened;  // item, origin, not_compare
+  ItemTipService::Instance->SetOpener([&](const ViewValue& item, int from, const ViewValue& param, bool) {
+    opened.emplace_back(item["item_id"].AsInt(), from, param["not_compare"].AsBool());
+  });
+  Open(TabIndex::hallow_god_epuip);
+  view().OnModelClicked();
+  ShowTab(TabIndex::hallow_bamboo_hat);
+  view().OpenShunXingTips();  // no hat: no tip
+  Wear(2);
+  view().OpenShunXingTips();
+  EXPECT_EQ(opened, (std::vector<std::tuple<int64_t, int, bool>>{{kWeapon1, EquipTip::FROM_NORMAL, true},
+                                                                 {kHat + 1, EquipTip::FROME_BROWSE_ROLE, true}}));
 }
 
 TEST_F(Hallow, AnAnswerWithTheWindowClosedOnlyUpdatesTheStoredAnswer) {
