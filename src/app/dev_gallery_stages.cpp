@@ -726,6 +726,36 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                ItemData::Instance->GetItemNumInBagById(4801) >= 5;
       },
       .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 70; }};
+  // The hallow window opens from level 78, where its four tabs are open, with the materials of
+  // the first god-weapon recipe (two of item 2410) and a level-6 bamboo hat worn in the god-hat
+  // slot (put straight into the worn model: the devserver wears by a series the stage cannot
+  // know); the hat comes off and the material goes back after.
+  const std::string hallow_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":78}");
+  constexpr int kGalleryHat = 24006;
+  constexpr int64_t kGalleryHatSeries = 990240;
+  stages[ViewName::Hallow] = {
+      .controls = {hallow_level, "give?item=2410&num=2"},
+      .restore = {new_level, "take?item=2410&num=2"},
+      .ready =
+          [] {
+            if (!RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 78 || !ItemData::Instance ||
+                ItemData::Instance->GetItemNumInBagById(2410) < 2 || !EquipData::Instance)
+              return false;
+            if (!EquipData::Instance->GetGridData(EquipIndex::itGodHatsPos)) {
+              ItemRecord hat;
+              hat.item_id = kGalleryHat;
+              hat.num = 1;
+              hat.series = kGalleryHatSeries;
+              EquipData::Instance->ChangeDataInGrid(hat, EquipIndex::itGodHatsPos, WornChangeReason::PutOn);
+            }
+            return true;
+          },
+      .restored = [] {
+        if (EquipData::Instance && EquipData::Instance->GetGridData(EquipIndex::itGodHatsPos))
+          EquipData::Instance->RemoveDataInGrid(EquipIndex::itGodHatsPos);
+        return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(2410) == 0 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      }};
   // The world boss result with its parameter in place before it opens, and rewards from the
   // shipped award rows.
   stages[ViewName::WorldBossResultView] = {.open = GalleryStage::Open::ByCall, .call = [] {

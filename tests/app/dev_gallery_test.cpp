@@ -107,7 +107,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "CommonAwardRankView.3", "Boss.1", "Boss.2", "Boss.3", "Boss.4", "Boss.5", "Boss.6",
                              "Boss.7", "Boss.8", "Boss.9", "Boss.10", "Boss.11", "Boss.12", "Boss.13", "Boss.14",
                              "Boss.15", "Boss.16", "GuildActivityLeftView", "GuildActivityPDView",
-                             "GuildActivityResultView", "EqCompose.1", "Shop", "WorldBossResultView",
+                             "GuildActivityResultView", "EqCompose.1", "Hallow.1", "Hallow.2", "Hallow.3", "Hallow.4", "Shop", "WorldBossResultView",
                              "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
                              "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "FubenFengMoTaView", "DefendSwordView.1", "ReincarnationSelectEquip", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",

@@ -2336,7 +2336,7 @@ def gen_equip_synthesis():
     ]
     god_weapon = [
         synthesis_entry(1, 2411, "神兵·三", every_prof(r(2410, 2, 2411))),
-        synthesis_entry(2, 2412, "神兵·四", every_prof(r(2411, 2, 2412), r(2410, 5, 2412, openday=4))),
+        synthesis_entry(2, 2412, "神兵·四", every_prof(r(2411, 2, 2412), r(2411, 5, 2412, openday=4))),
         synthesis_entry(4, 2412, "神兵·残", every_prof(r(2409, 5, 2411))),
     ]
     god_armour = [
@@ -3446,7 +3446,26 @@ def gen_achieve():
         # Ways to get achievement points: a name and the window it opens ("view#tab").
         "GotoGetStuff": [{"name": "完成成就", "open": "Achieve#1"}, {"name": "挑战首领", "open": "Boss"},
                          {"name": "活跃任务", "open": "Liveness#1"}, {"name": "装备锻造", "open": "Equipment"}]}})
-    write("achieve/EquipStoveCfg", {"EquipStoveCfg": {"BadgeUpgrade": [{"award": item(46101 + n, 1)} for n in range(3)]}})
+    write("achieve/EquipStoveCfg", {"EquipStoveCfg": {
+        "BadgeUpgrade": [{"award": item(46101 + n, 1)} for n in range(3)],
+        "HatUpgrade": hat_upgrade_rows()}})
+
+
+# The bamboo hat's twelve levels: consecutive hat items from 24001 (level 12 is the top). Level 1
+# is the hat as it comes; each further level costs hat essence (item 24100), five a level up to
+# level 7 and ten after. The level effect changes with each group of six levels.
+HAT_FIRST, HAT_LEVELS, HAT_ESSENCE = 24001, 12, 24100
+
+
+def hat_upgrade_rows():
+    rows = []
+    for level in range(1, HAT_LEVELS + 1):
+        row = {"award": item(HAT_FIRST + level - 1, 1)}
+        if level > 1:
+            row["consume"] = [item(HAT_ESSENCE, 5 if level <= 7 else 10)]
+        row["effect"] = 920 + (level - 1) // 6
+        rows.append(row)
+    return rows
     write("FuBen/ChalFBCondType", {"ChalFBCondType": {
         "LevelType": 4, "CircleType": 5, "CapacityType": 6, "EquipQHType": 7, "WingLvType": 8,
         "DiamondLvType": 9, "RideLvType": 10}})

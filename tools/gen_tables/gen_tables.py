@@ -120,6 +120,7 @@ MIDDLE_ICONS = [
     ("43", "top1", None, "FashionView", None, "FashionGroup", {}),
     ("114", "top1", None, "EquipStarView", None, None, {}),
     ("116", "top1", None, "EqCompose", None, "EqComposeGroup", {}),
+    ("117", "top1", None, "Hallow", None, "HallowGroup", {}),
     # the activity area
     ("50", "top2", 1, "Activity", None, "ActivityGroup", {"special": True}),
     ("51", "top2", 1, "Liveness", None, "LivenessGroup", {"special": True}),
@@ -269,6 +270,12 @@ FUNOPEN_MORE = {
     "PetsView": ("PetsView", 40, 0, 40, {}),
     "EquipSysView": ("EquipSysView", 65, 0, 65, {"open_day_click": 2}),
     "EqCompose": ("EqCompose", 70, 0, 70, {}),
+    # The hallow window and its four tabs open one after another with the level.
+    "Hallow": ("Hallow", 75, 0, 75, {}),
+    "hallow_god_epuip": ("Hallow", 75, 0, 75, {"ui_type": 2, "index": "hallow_god_epuip", "tab_param": 1}),
+    "hallow_god_armer": ("Hallow", 76, 0, 76, {"ui_type": 2, "index": "hallow_god_armer", "tab_param": 1}),
+    "hallow_accessory": ("Hallow", 77, 0, 77, {"ui_type": 2, "index": "hallow_accessory", "tab_param": 1}),
+    "hallow_bamboo_hat": ("Hallow", 78, 0, 78, {"ui_type": 2, "index": "hallow_bamboo_hat", "tab_param": 1}),
     "EquipStarView": ("EquipStarView", 65, 0, 65, {}),
     "LunHui": ("LunHui", 2001, 4, 2001, {}),
     "GodEquip": ("GodEquip", 1080, 3, 1080, {}),

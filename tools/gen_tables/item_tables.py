@@ -229,6 +229,16 @@ def starred_rows():
     return rows
 
 
+def bamboo_hat_rows():
+    """The bamboo hat's twelve levels (item type 24, the god-hat slot): consecutive ids from 24001,
+    the score rising with the level."""
+    return [item(24000 + lv, "斗笠·%s" % (STEPS[(lv - 1) % 10] if lv <= 10 else "十" + STEPS[lv - 11]), 24,
+                 min(2 + (lv - 1) // 3, 6), grade=20, nGodDemonType=1, shape=24000 + lv,
+                 staitcAttrs=[{"type": HP, "value": 200 * lv}, {"type": DEF_MIN, "value": 10 * lv},
+                              {"type": DEF_MAX, "value": 20 * lv}])
+            for lv in range(1, 13)]
+
+
 def single_kind_rows():
     rows = [item(2400 + t if t < 100 else 2500 + t - 100, name, t, 3, grade=20, nGodDemonType=1,
                  staitcAttrs=[{"type": HP, "value": 100 + t}]) for t, name in SINGLE_KINDS]
@@ -295,6 +305,8 @@ def consumable_rows():
         item(3590, "封魔骰子", 102, 2, dup=99),  # the demon-sealing tower's ordinary dice
         item(8153, "圣剑", 102, 5),
         item(26196, "屠龙碎片", 102, 4, dup=999),
+        # the bamboo hat's upgrade material
+        item(24100, "斗笠精魄", 102, 4, dup=999),
         # the horns: big (heard across servers) and small (this server)
         item(26907, "大喇叭", 102, 3, dup=99), item(26908, "小喇叭", 102, 2, dup=99),
         item(28150, "更新礼包", 102, 3),
@@ -427,7 +439,7 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + stone_rows() + starred_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + stone_rows() + starred_rows() + bamboo_hat_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

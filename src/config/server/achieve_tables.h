@@ -3,7 +3,7 @@
 // "achieve/achieves/achieve" followed by the id, a list whose first row describes the
 // achievement (or a liveness task or prize); the event table "achieve/achieves/achieveEvent1"
 // (the row of event e at position e + 1); the group names, the highest id, the medal steps, the
-// medal upgrade items of the equipment stove, and our numbering of the experience challenge's
+// medal upgrade items and the bamboo-hat levels of the equipment stove, and our numbering of the experience challenge's
 // entry-condition kinds.
 //
 // The per-achievement modules are fetched through ConfigManager::GetServerConfig and dropped by
@@ -112,9 +112,21 @@ struct BadgeUpgradeRow {
   AwardEntry award;
   FIELDS(award)
 };
+// One bamboo-hat level (its place in the list, from 1): the hat item of the level (the levels
+// are consecutive item ids), what reaching it from the level before costs (only the first
+// element counts) and the UI effect shown with a hat of the level.
+struct HatUpgradeRow {
+  AwardEntry award;
+  std::optional<ConsumeList> consume;
+  std::optional<int32_t> effect;
+  FIELDS(award, consume, effect)
+
+  const ConsumeEntry* Material() const { return consume && !consume->empty() ? &consume->front() : nullptr; }
+};
 struct EquipStoveCfgTable {
   std::vector<BadgeUpgradeRow> BadgeUpgrade;
-  FIELDS(BadgeUpgrade)
+  std::vector<HatUpgradeRow> HatUpgrade;
+  FIELDS(BadgeUpgrade, HatUpgrade)
 };
 
 // The kinds of the experience challenge's entry conditions (each also names its text

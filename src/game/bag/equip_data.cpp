@@ -53,6 +53,7 @@ int EquipData::SlotOf(int type, int sub_type) {
     return EquipIndex::FeiShengEquipPosBegin + (type - ItemType::itFlyHeavenWeapon);
   if (type >= ItemType::itRebirthWeapon && type <= ItemType::itRebirthShoes)
     return kRebirthSlot[type - ItemType::itRebirthWeapon];
+  if (type == ItemType::itGodHats) return EquipIndex::itGodHatsPos;
   return 1000 + type * 100 + sub_type;
 }
 

@@ -27,10 +27,10 @@
 
 // Worn slot numbers by slot name. The four sets of the plain equipment come first (ten slots
 // each, weapon to shoes), then the pet slots and the three god-field suits, then the fly-heaven
-// set (item types 38 to 45, one slot each, in type order) and the rebirth set (types 57 to 64,
-// where the bracelet and the ring have a right-hand twin as in the plain sets), then the
-// flying-sword positions (a piece's nGodDemonType). SlotOf gives these numbers; every other
-// family lies at 1000 + type * 100 + sub-type.
+// set (item types 38 to 45, one slot each, in type order), the rebirth set (types 57 to 64,
+// where the bracelet and the ring have a right-hand twin as in the plain sets), the
+// flying-sword positions (a piece's nGodDemonType) and the bamboo hat. SlotOf gives these
+// numbers; every other family lies at 1000 + type * 100 + sub-type.
 //
 // The plain set has no decoration slot: the workshop's eleventh base piece (its strengthen slot
 // STRENGTH_INDEX::Decoration) maps to no worn slot (EquipmentData::GetEquipIndex gives -1).
@@ -51,6 +51,8 @@ struct EquipIndex {
     // The flying-sword suit: five tiers of eight positions, a flying-sword piece worn at its
     // config's nGodDemonType.
     itYuJian1Pos1 = 200, itYuJian2Pos1 = 208, itYuJian3Pos1 = 216, itYuJian4Pos1 = 224, itYuJian5Pos1 = 232,
+    // The bamboo hat (item type itGodHats), clear of the flying-sword positions 200 to 239.
+    itGodHatsPos = 240,
   };
 };
 static_assert(EquipIndex::itRebirthShoesPos == 119);
@@ -126,7 +128,7 @@ class EquipData : public Singleton<EquipData> {
   static bool IsItemEquipType(int type);
   // The worn slot of a config's type and sub-type: the plain sets by position (1 weapon, 2 dress,
   // 3 helmet, 4 necklace, 5 bracelet, 6 ring, 7 girdle, 8 shoes), pet equipment at its sub-type,
-  // every other family at 1000 + type * 100 + sub-type.
+  // a bamboo hat at itGodHatsPos, every other family at 1000 + type * 100 + sub-type.
   static int SlotOf(int type, int sub_type);
   // Whether a piece of that type and sub-type has a right-hand twin slot at SlotOf + 1: the
   // bracelets and rings of the plain and the rebirth sets.

@@ -28,8 +28,10 @@ struct EquipTip {
     // apart) and a worn-piece cell that set no origin of its own.
     FROM_JUEXINF = 41,
     FROM_BAG_EQUIP = 42,
+    // A piece the role wears, shown for browsing (the hallow window's bamboo hat).
+    FROME_BROWSE_ROLE = 43,
     // The flying-sword suit's slots: a worn piece.
-    FROM_DEFENDSWORD = 43,
+    FROM_DEFENDSWORD = 44,
   };
 };
 

@@ -54,6 +54,8 @@ std::string FormatAttrValue(double value) {
   return s == "-0" ? "0" : s;
 }
 
+AttrStrColors DefaultAttrStrColors() { return {Text("TypeColor", kDefaultTypeColor), Text("ValueColor", kDefaultValueColor)}; }
+
 std::string FormatAttrContent(const AttrListF& list, const std::optional<AttrStrColors>& colors) {
   const std::string type_color = colors ? colors->type_str_color : Text("TypeColor", kDefaultTypeColor);
   const std::string value_color = colors ? colors->value_str_color : Text("ValueColor", kDefaultValueColor);

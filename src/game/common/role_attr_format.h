@@ -40,6 +40,8 @@ namespace RoleAttrFormat {
 std::string AttrName(int type);
 std::string FormatAttrValue(double value);
 
+// The name and value colours of RoleAttr (their defaults when the texts have none).
+AttrStrColors DefaultAttrStrColors();
 // One rich text with a row per record; "" for an empty list.
 std::string FormatAttrContent(const AttrListF& list, const std::optional<AttrStrColors>& colors = std::nullopt);
 // Display rows, one per record, in order; with a profession only the records of that profession.

@@ -404,6 +404,11 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"guild_team_apply", 1},
     {"guild_team_player", 2},
     {"guild_team_info", 3},
+    // The hallow window: god weapon, god armour and god accessory synthesis, the bamboo hat.
+    {"hallow_god_epuip", 1},
+    {"hallow_god_armer", 2},
+    {"hallow_accessory", 3},
+    {"hallow_bamboo_hat", 4},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
