@@ -46,6 +46,10 @@ HttpService::~HttpService() { Stop(); }
 
 int HttpService::Start(int port) {
   auto& srv = *server_;
+  // One request per connection: a kept-alive connection that the server drops after its idle
+  // time can meet the client's next request on the way, which then gets no answer at all (a
+  // slow test waits longer than that idle time between two controls).
+  srv.set_keep_alive_max_count(1);
   // Scenario entries answer before the built-in routes.
   srv.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     const ScenarioHttp* h = scenario_.FindHttp(req.path);
