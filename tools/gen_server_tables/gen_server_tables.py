@@ -3208,8 +3208,13 @@ def gen_fuben_activity():
         {"rankIndex": r, "awards": [res(5, 500 // r)]} for r in (1, 3, 10)],
         "BossMonster": [{"dieTime": t} for t in (60, 90, 120)]}})
     write("guild/GuildTreasureCfg", {"GuildTreasureCfg": {"TransmitToTreasure": 10}})
+    # each row's end offers the free reward and two multiplied ones for gold
     write("FuBen/ElementFubenConfig", {"ElementFubenConfig": {"enterInfo": [
-        {"awardInfo": [item(46001, k)]} for k in (1, 2, 3)]}})
+        {"awardInfo": [{"awards": [item(46001, k * m)], "consum": [res(10, price)], "multiples": m}
+                       for m, price in ((1, 0), (2, 50), (3, 100))]} for k in (1, 2, 3)]}})
+    write("FuBen/ElementBattleConfig", {"ElementBattleConfig": {"rankCfg": [
+        {"min": a, "max": b, "awards": [res(5, 300 // a), item(46001, 1)]} for a, b in ((1, 1), (2, 3), (4, 10), (11, 9999))]}})
+    write("FuBen/WingGodFbConfig", {"WingGodFbConfig": {"fubenId": 52}})
     write("FuBen/BabyFieldConfig", {"BabyFieldConfig": {
         "cropCfg": [{"type": 10, "count": 20 * k, "item_id": 46010 + k, "needFieldLv": k} for k in (1, 2)],
         "fodderCfg": [{"type": 4, "count": 1000 * k, "item_id": 46020 + k, "needFieldLv": 1} for k in (1, 2, 3)]}})
