@@ -3038,7 +3038,13 @@ def gen_fuben():
                  skillBtn=[{"skill_id": 1, "dec": "剩余%d次", "dec2": "神威技能"}])
     practice = {"isShowRemainTime": True, "btnName": ["离开", "下一波"],
                 "skillBtn": [{"skill_id": 60, "dec": "购买需%d元宝", "dec2": "灭霸指令"}]}
-    TIMED_PANELS = {vt["ShenWeiHuanJing"]: timed,
+    # the camp war's long panel: its camp and score, the walk to the boss and the leave button
+    camp_war = {"descrite": "所属阵营：{wordcolor;00ff00;%s}\n个人积分：%d", "paramList": ["camp", "score"],
+                "isShowRemainTime": True, "btnName": ["前往首领", "离开"],
+                "clickBtnClient": {"1": ["findPath", -1, 30, 30, 0]},
+                "awards": [item(46001, 1, bind=1), res(4, 50000)],
+                "tipStr": "击杀敌对阵营玩家获得积分", "title": "阵营战规则"}
+    TIMED_PANELS = {vt["ShenWeiHuanJing"]: timed, vt["CampWar"]: camp_war,
                     vt["CollectItemTask"]: {"isShowRemainTime": True, "isHideTipsBtn": True},
                     vt["TryPracticeFuben"]: practice}
     # the activity world-boss panel's guild and heaven-lords modes: descriptions with the
