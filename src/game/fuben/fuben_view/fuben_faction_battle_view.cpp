@@ -39,11 +39,10 @@ void FubenFactionBattleView::LoadCallBack(int, int) {
   time_label_ = GetWidget("txt_faction_battle_time");
   if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_title"))) title->loadTexture(TitleImage(kind_));
   StartTick();
-  if (Node* root = GetWidget("layout_faction_battle")) {
+  // The window's root stands centred on its point: the bar's middle at the top centre.
+  if (Node* root = GetRootNode()) {
     const Size win = Director::Instance ? Director::Instance->GetWinSize() : Size(1136, 640);
-    const float h = root->getContentSize().height;
-    root->setAnchorPoint({0.5f, 0.5f});
-    root->setPosition(Vec2(win.width / 2, win.height - h / 2 + 5));
+    root->setPosition(Vec2(win.width / 2, win.height - root->getContentSize().height / 2 + 5));
   }
 }
 
