@@ -80,6 +80,8 @@ constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
 constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
 // The secret-treasure dungeon (the one the shipped treasure map row names).
 constexpr int kGalleryTreasureFuben = 4;
+// Frames the secret-treasure panel stays open in its scene before its picture.
+constexpr int kGallerySettleFrames = 30;
 // The dungeon the devserver plays in the god-demon scene.
 constexpr int kGalleryGodDemonFuben = 65;
 // The dungeon the devserver plays in the creator battle's genesis scene.
@@ -486,11 +488,23 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::MibaoFuBenLeftView] = {
       .ready = [] {
         static bool asked = false;
+        static int settled = 0;
         if (!asked && FubenCtrl::Instance) {
           asked = true;
           FubenCtrl::EnterFubenReq(kGalleryTreasureFuben);
         }
-        return ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView);
+        ViewManager* vm = ViewManager::Instance;
+        const bool inside = Scene::Instance && Scene::Instance->GetCurFbId() == kGalleryTreasureFuben && FubenData::Instance &&
+                            FubenData::Instance->GetMibaoFuBenInfo();
+        if (!vm || !inside) return false;
+        // The dungeon's scene loads after the state has come: the panel the state opened is
+        // shown again from the stored state should the load have closed it.
+        if (!vm->IsOpen(ViewName::MibaoFuBenLeftView)) {
+          settled = 0;
+          vm->Open(ViewName::MibaoFuBenLeftView);
+          return false;
+        }
+        return ++settled > kGallerySettleFrames;
       },
       .restored = [scene_is] {
         static bool asked = false;
