@@ -8,6 +8,7 @@
 #include "config/core/config_global.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/fuben_table.h"
+#include "config/server/relive_tables.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_view.h"
 #include "game/achieve/liveness/liveness_view.h"
@@ -82,6 +83,10 @@ constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
 // The practice dungeon and the waves that come free in it (freeFlushWaves of its table).
 constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
+// The secret-treasure dungeon (the one the shipped treasure map row names).
+constexpr int kGalleryTreasureFuben = 4;
+// Frames the secret-treasure panel stays open in its scene before its picture.
+constexpr int kGallerySettleFrames = 30;
 // The dungeon the devserver plays in the god-demon scene.
 constexpr int kGalleryGodDemonFuben = 65;
 // The dungeon the devserver plays in the creator battle's genesis scene.
@@ -495,6 +500,69 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         return scene_is(kGalleryHomeScene) && FubenCtrl::Instance && !FubenCtrl::Instance->fuben_left_feng_mo_ta->IsOpen();
       },
       .open = GalleryStage::Open::Itself};
+  // The camp war's long panel and faction bar: in the camp-war scene the devserver sends the
+  // camp war's record (a change of camp in 90 s); its closing record and the way back to the first
+  // scene take both away.
+  const int camp_scene = CampWarConfig ? CampWarConfig->sceneId : kGalleryHomeScene;
+  const std::string camp_close = send("SCCommonLeftViewInfo", R"({"info":{"viewType":)" + std::to_string(ViewType::CampWar) +
+                                                                  R"(,"openState":)" +
+                                                                  std::to_string(CommonLeftViewStatusTable{}.closeView) + "}}");
+  GalleryStage camp_war = {
+      .controls = {"scene?scene=" + std::to_string(camp_scene)},
+      .restore = {camp_close, "scene?scene=" + std::to_string(kGalleryHomeScene)},
+      .ready = [] {
+        return FubenCtrl::Instance && FubenCtrl::Instance->common_long_left_view->GetShownViewType() == ViewType::CampWar &&
+               FubenCtrl::Instance->fuben_faction_battle_view->IsOpen();
+      },
+      .restored = [scene_is] {
+        return scene_is(kGalleryHomeScene) && FubenCtrl::Instance && !FubenCtrl::Instance->common_long_left_view->IsOpen() &&
+               !FubenCtrl::Instance->fuben_faction_battle_view->IsOpen();
+      },
+      .open = GalleryStage::Open::Itself};
+  stages[ViewName::CommonLongLeftView] = camp_war;
+  stages[ViewName::FubenFactionBattleView] = camp_war;
+  // The secret-treasure panel: the role enters the dungeon its treasure map opens, whose state
+  // the devserver sends; leaving it (asked once the picture is taken) closes the panel.
+  stages[ViewName::MibaoFuBenLeftView] = {
+      .ready = [] {
+        static bool asked = false;
+        static int settled = 0;
+        if (!asked && FubenCtrl::Instance) {
+          asked = true;
+          FubenCtrl::EnterFubenReq(kGalleryTreasureFuben);
+        }
+        ViewManager* vm = ViewManager::Instance;
+        const bool inside = Scene::Instance && Scene::Instance->GetCurFbId() == kGalleryTreasureFuben && FubenData::Instance &&
+                            FubenData::Instance->GetMibaoFuBenInfo();
+        if (!vm || !inside) return false;
+        // The dungeon's scene loads after the state has come: the panel the state opened is
+        // shown again from the stored state should the load have closed it.
+        if (!vm->IsOpen(ViewName::MibaoFuBenLeftView)) {
+          settled = 0;
+          vm->Open(ViewName::MibaoFuBenLeftView);
+          return false;
+        }
+        return ++settled > kGallerySettleFrames;
+      },
+      .restored = [scene_is] {
+        static bool asked = false;
+        if (!asked && FubenCtrl::Instance) {
+          asked = true;
+          FubenCtrl::Instance->ExitMaterialFubenAsk(kGalleryTreasureFuben);
+        }
+        return scene_is(kGalleryHomeScene) && ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView);
+      },
+      .open = GalleryStage::Open::Itself};
+  // The reward choice of the element dungeon's first row: its free and two paid rows.
+  stages[ViewName::SpecialRewardDialogView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                                 if (!FubenData::Instance || !ViewManager::Instance) return false;
+                                                 FubenData::Instance->SetHuaShenFubenIndex(1);
+                                                 return ViewManager::Instance->Open(ViewName::SpecialRewardDialogView);
+                                               }};
+  // The summon view, which no feature opens yet: the first companion's fights left.
+  stages[ViewName::FubenCallView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                       return ViewManager::Instance && ViewManager::Instance->Open(ViewName::FubenCallView);
+                                     }};
   // The creator member list asks the devserver for the battle's participants when it opens.
   stages[ViewName::CreatorMenberListView] = {};
   // The extra reward dialog of the god-demon dungeon's first task: its awards and the price of

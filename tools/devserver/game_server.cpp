@@ -976,6 +976,8 @@ void GameServer::PlaceRole(const std::shared_ptr<Session>& s, DevPlace place) {
   s->Send(frame);
   if (other_scene)
     for (auto& out : scene.EnterFrames()) s->Send(std::move(out));
+  // The camp war's side panel plays in its scene.
+  if (other_scene && place.scene_id == RoleFuben::kCampWarScene) s->Send(RoleFuben::CampWarFrame(true));
 }
 
 namespace {
@@ -1116,6 +1118,7 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
     PlaceRole(s, {d->scene, scene ? scene->entry_x : 0, scene ? scene->entry_y : 0, d->id});
     for (auto& out : fuben.StartFrames(*d)) s->Send(std::move(out));
     if (d->id == RoleFengMoTa::Fuben()) s->Send(world_.role_feng_mo_ta[s->role_id].Enter(d->seconds));
+    if (d->id == RoleFuben::kTreasureFuben) s->Send(RoleFuben::TreasureFrame(true));
     if (scenario_.scripted_kills && fuben.HasScriptedKills()) StartKillTick(s);
     return true;
   }
@@ -1154,11 +1157,27 @@ bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::stri
     PlaceRole(s, s->came_from.scene_id != 0 ? s->came_from : kMainCity);
     return true;
   }
+  // The camp war's buttons: the panel closes and the role goes back to the first scene.
+  if (name == "CSComLeftViewOnClkBtn" && f.value("viewType", 0) == RoleFuben::kCampWarViewType &&
+      s->place.scene_id == RoleFuben::kCampWarScene) {
+    s->Send(RoleFuben::CampWarFrame(false));
+    const DevScene* first = SceneTable(RoleScene::kStartScene);
+    PlaceRole(s, {RoleScene::kStartScene, first ? first->entry_x : 0, first ? first->entry_y : 0});
+    return true;
+  }
   if (name == "CSTafangStartReq") {
     if (auto frame = fuben.TafangStartFrame()) s->Send(std::move(*frame));
+    if (fuben.InTafang()) StartTafangTick(s);
     return true;
   }
   if (name == "CSExitFubenAsk") {
+    if (fuben.fb_id() == RoleFuben::kTreasureFuben) s->Send(RoleFuben::TreasureFrame(false));
+    LeaveFuben(s, fuben);
+    return true;
+  }
+  // The reward choice at a dungeon's end: the role leaves.
+  if (name == "CSFubenResultReq") {
+    std::fprintf(stderr, "devserver: CSFubenResultReq choice %d accepted\n", f.value("nIndex", 0));
     LeaveFuben(s, fuben);
     return true;
   }
@@ -1204,6 +1223,29 @@ void GameServer::StartKillTick(const std::shared_ptr<Session>& s) {
     for (auto& out : frames) live->Send(std::move(out));
     if (const int cleared = fuben.PersonalBossCleared()) live->Send(RoleBoss::PersonalBossReward(world_.assets_dir, cleared));
     StartKillTick(live);
+  });
+}
+
+void GameServer::StartTafangTick(const std::shared_ptr<Session>& s) {
+  if (!s->kill_timer) s->kill_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);
+  std::weak_ptr<Session> weak = s;
+  s->kill_timer->Start(RoleFuben::kTafangTickSeconds, [this, weak] {
+    auto live = weak.lock();
+    if (!live || live->closing || live->role_id == 0) return;
+    RoleFuben& fuben = FubenOf(live->role_id);
+    if (auto frame = fuben.TafangTick()) {
+      live->Send(std::move(*frame));
+      StartTafangTick(live);
+      return;
+    }
+    if (!fuben.InTafang()) return;
+    // The run is over: the role leaves a few seconds after its finish time.
+    live->kill_timer->Start(RoleFuben::kTafangEndDelay, [this, weak] {
+      auto again = weak.lock();
+      if (!again || again->closing || again->role_id == 0) return;
+      RoleFuben& f = FubenOf(again->role_id);
+      if (f.InTafang()) LeaveFuben(again, f);
+    });
   });
 }
 

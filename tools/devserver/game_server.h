@@ -266,6 +266,8 @@ class GameServer {
   void LeaveFuben(const std::shared_ptr<Session>& s, RoleFuben& fuben);
   // The next scripted kill in kKillSeconds, and so on up to the dungeon's kill target.
   void StartKillTick(const std::shared_ptr<Session>& s);
+  // The tower-defence run's experience updates, then its end (RoleFuben::TafangTick).
+  void StartTafangTick(const std::shared_ptr<Session>& s);
   // The guide the role's server keeps.
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // After the main role's information: the shipped asset version.

@@ -2,6 +2,7 @@
 
 #include "frame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -67,6 +68,8 @@ const DevDungeon* RoleFuben::Enter(int fuben_id, const DevPlace& from) {
   left_award_ = 0;
   run_over_ = false;
   waves_ = kPracticeFreeWaves;
+  tafang_elapsed_ = 0;
+  tafang_exp_ = 0;
   return d;
 }
 
@@ -91,6 +94,47 @@ std::vector<std::string> RoleFuben::StartFrames(const DevDungeon& d) const {
 }
 
 std::string RoleFuben::ExitFrame() const { return Frame(SCFuBenExit{}); }
+
+std::string RoleFuben::CampWarFrame(bool open) {
+  MsgCommonLeftViewInfo info;
+  info.viewType = kCampWarViewType;
+  info.openState = open ? kOpenView : kCloseView;
+  if (open) {
+    info.params = {"青龙", 0};
+    info.otherParam = {kCampWarSeconds, 0, 0};
+    info.remainTime = kCampWarSeconds;
+  }
+  return Frame(SCCommonLeftViewInfo{info});
+}
+
+std::string RoleFuben::TreasureFrame(bool open) {
+  SCTreasureFbInfo info;
+  info.is_open_view = open ? 1 : 0;
+  if (open) {
+    info.item_list_index = 1;
+    info.item_open_num = 0;
+    info.open_item_id = kTreasureMap;
+    info.item_flag = 0;
+    info.end_time = kTreasureSeconds;
+  }
+  return Frame(info);
+}
+
+bool RoleFuben::InTafang() const {
+  const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
+  return d && d->type == kTafangType;
+}
+
+std::optional<std::string> RoleFuben::TafangTick() {
+  const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
+  // The last update comes before the finish time, so that none overtakes the client's finish.
+  const int step = static_cast<int>(kTafangTickSeconds);
+  if (!d || d->type != kTafangType || tafang_elapsed_ + step >= kTafangFinishSeconds) return std::nullopt;
+  tafang_elapsed_ += step;
+  tafang_exp_ += kTafangExpStep;
+  const int left = std::max(0, kTafangFinishSeconds - tafang_elapsed_);
+  return Frame(SCEnterFubenInit{d->id, d->name, left, {{"cumulative_exp", LooseValue(tafang_exp_)}}});
+}
 
 std::optional<std::string> RoleFuben::TafangStartFrame() const {
   const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;

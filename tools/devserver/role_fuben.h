@@ -49,6 +49,31 @@ class RoleFuben {
   static constexpr int kVipBossFuben = 88;
   static constexpr int kVipBossViewType = 21;
   std::string VipPanelFrame(bool open, int remain) const;
+  // The camp war's side-panel record, sent when the role arrives in the camp-war scene: open,
+  // with the change-camp countdown of 90 s in otherParam[1] and no boss time; closed on its
+  // button.
+  static constexpr int kCampWarScene = 170;
+  static constexpr int kCampWarViewType = 4;
+  static constexpr int kCampWarSeconds = 90;
+  static std::string CampWarFrame(bool open);
+  // The secret-treasure dungeon (the one its treasure map row names): the state sent at the
+  // start (the panel open, library 1, nothing opened, 300 s) and, on the leave request, the
+  // panel's closing.
+  static constexpr int kTreasureFuben = 4;
+  static constexpr int kTreasureMap = 4001;
+  static constexpr int kTreasureSeconds = 300;
+  static std::string TreasureFrame(bool open);
+  // The tower-defence run after its start: every kTafangTickSeconds before its finish time its
+  // experience rises by kTafangExpStep (SCEnterFubenInit with cumulative_exp and the time left);
+  // kTafangEndDelay seconds after its finish time the role leaves. None outside the
+  // tower-defence dungeon or once the finish time is reached.
+  static constexpr double kTafangTickSeconds = 5;
+  static constexpr int kTafangExpStep = 10000;
+  static constexpr int kTafangEndDelay = 3;
+  bool InTafang() const;
+  // The next tick's update; empty once the run has reached its finish time.
+  std::optional<std::string> TafangTick();
+  int tafang_elapsed() const { return tafang_elapsed_; }
   // Scripted kills: a material, personal-boss or challenge dungeon counts one kill every
   // kKillSeconds up to its kill target (or when a test asks). The next kill's frames: in a
   // material or personal-boss dungeon SCFuBenKillMonsterInfo, SCKillMonsterNum and
@@ -80,5 +105,8 @@ class RoleFuben {
   bool run_over_ = false;
   // The practice dungeon's waves refreshed so far (params[4] of its record).
   int waves_ = 0;
+  // Seconds of the tower-defence run since its start, and its experience.
+  int tafang_elapsed_ = 0;
+  int64_t tafang_exp_ = 0;
   std::string PracticeFrame(int open_state, int start_flag) const;
 };

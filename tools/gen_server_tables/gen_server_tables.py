@@ -3073,7 +3073,13 @@ def gen_fuben():
                  skillBtn=[{"skill_id": 1, "dec": "剩余%d次", "dec2": "神威技能"}])
     practice = {"isShowRemainTime": True, "btnName": ["离开", "下一波"],
                 "skillBtn": [{"skill_id": 60, "dec": "购买需%d元宝", "dec2": "灭霸指令"}]}
-    TIMED_PANELS = {vt["ShenWeiHuanJing"]: timed,
+    # the camp war's long panel: its camp and score, the walk to the boss and the leave button
+    camp_war = {"descrite": "所属阵营：{wordcolor;00ff00;%s}\n个人积分：%d", "paramList": ["camp", "score"],
+                "isShowRemainTime": True, "btnName": ["前往首领", "离开"],
+                "clickBtnClient": {"1": ["findPath", -1, 30, 30, 0]},
+                "awards": [item(46001, 1, bind=1), res(4, 50000)],
+                "tipStr": "击杀敌对阵营玩家获得积分", "title": "阵营战规则"}
+    TIMED_PANELS = {vt["ShenWeiHuanJing"]: timed, vt["CampWar"]: camp_war,
                     vt["CollectItemTask"]: {"isShowRemainTime": True, "isHideTipsBtn": True},
                     vt["TryPracticeFuben"]: practice}
     # the activity world-boss panel's guild and heaven-lords modes: descriptions with the
@@ -3254,8 +3260,13 @@ def gen_fuben_activity():
         {"rankIndex": r, "awards": [res(5, 500 // r)]} for r in (1, 3, 10)],
         "BossMonster": [{"dieTime": t} for t in (60, 90, 120)]}})
     write("guild/GuildTreasureCfg", {"GuildTreasureCfg": {"TransmitToTreasure": 10}})
+    # each row's end offers the free reward and two multiplied ones for gold
     write("FuBen/ElementFubenConfig", {"ElementFubenConfig": {"enterInfo": [
-        {"awardInfo": [item(46001, k)]} for k in (1, 2, 3)]}})
+        {"awardInfo": [{"awards": [item(46001, k * m)], "consum": [res(10, price)], "multiples": m}
+                       for m, price in ((1, 0), (2, 50), (3, 100))]} for k in (1, 2, 3)]}})
+    write("FuBen/ElementBattleConfig", {"ElementBattleConfig": {"rankCfg": [
+        {"min": a, "max": b, "awards": [res(5, 300 // a), item(46001, 1)]} for a, b in ((1, 1), (2, 3), (4, 10), (11, 9999))]}})
+    write("FuBen/WingGodFbConfig", {"WingGodFbConfig": {"fubenId": 52}})
     write("FuBen/BabyFieldConfig", {"BabyFieldConfig": {
         "cropCfg": [{"type": 10, "count": 20 * k, "item_id": 46010 + k, "needFieldLv": k} for k in (1, 2)],
         "fodderCfg": [{"type": 4, "count": 1000 * k, "item_id": 46020 + k, "needFieldLv": 1} for k in (1, 2, 3)]}})

@@ -22,6 +22,8 @@ TABLE_FILE(BabyFieldFile, BabyFieldTable, BabyFieldConfig)
 TABLE_FILE(ShenHuaTowerFile, ShenHuaTowerTable, ShenHuaTowerConfig)
 TABLE_FILE(YueMoTowerFile, ShenHuaTowerTable, YueMoTowerConfig)
 TABLE_FILE(GuildTreasureFile, GuildTreasureTable, GuildTreasureCfg)
+TABLE_FILE(ElementBattleFile, ElementBattleTable, ElementBattleConfig)
+TABLE_FILE(WingGodFbFile, WingGodFbTable, WingGodFbConfig)
 #undef TABLE_FILE
 
 template <class File, class Table, class Member>
@@ -32,11 +34,12 @@ void Register(ModuleRegistry& registry, std::string_view path, TableGlobal<Table
 }
 }  // namespace
 
-const std::string_view kFubenActivityModules[11] = {
+const std::string_view kFubenActivityModules[13] = {
     server_path::kDemonBossConfig,    server_path::kCrossGuildHcWarConfig, server_path::kHcCityWarConfig,
     server_path::kSwornBrotherConfig, server_path::kWorldBossConfig,       server_path::kGuildSpeedCfg,
     server_path::kElementFubenConfig, server_path::kBabyFieldConfig,       server_path::kShenHuaTowerConfig,
-    server_path::kYueMoTowerConfig,   server_path::kGuildTreasureCfg,
+    server_path::kYueMoTowerConfig,   server_path::kGuildTreasureCfg,      server_path::kElementBattleConfig,
+    server_path::kWingGodFbConfig,
 };
 
 void RegisterFubenActivityTables(ModuleRegistry& registry) {
@@ -56,4 +59,7 @@ void RegisterFubenActivityTables(ModuleRegistry& registry) {
   Register<YueMoTowerFile>(registry, server_path::kYueMoTowerConfig, YueMoTowerConfig, &YueMoTowerFile::YueMoTowerConfig);
   Register<GuildTreasureFile>(registry, server_path::kGuildTreasureCfg, GuildTreasureCfg,
                               &GuildTreasureFile::GuildTreasureCfg);
+  Register<ElementBattleFile>(registry, server_path::kElementBattleConfig, ElementBattleConfig,
+                              &ElementBattleFile::ElementBattleConfig);
+  Register<WingGodFbFile>(registry, server_path::kWingGodFbConfig, WingGodFbConfig, &WingGodFbFile::WingGodFbConfig);
 }

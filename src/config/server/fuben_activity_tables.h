@@ -8,6 +8,8 @@
 //   guild/GuildSpeedCfg                    the guild speed ranking's rewards and its bosses' times
 //   guild/GuildTreasureCfg                 the guild treasure's transfer countdown
 //   FuBen/ElementFubenConfig               the element-transformation dungeon's rows
+//   FuBen/ElementBattleConfig              the Yuanshu battle's rewards by rank range
+//   FuBen/WingGodFbConfig                  the wing-god trial's dungeon id
 //   FuBen/BabyFieldConfig                  the baby-home field's animals and fodders
 //   FuBen/ShenHuaTowerConfig               the myth tower's floors
 //   FuBen/YueMoTowerConfig                 the moon-spirit tower's floors
@@ -32,6 +34,8 @@ inline constexpr std::string_view kWorldBossConfig = "boss/WorldBossConfig";
 inline constexpr std::string_view kGuildSpeedCfg = "guild/GuildSpeedCfg";
 inline constexpr std::string_view kGuildTreasureCfg = "guild/GuildTreasureCfg";
 inline constexpr std::string_view kElementFubenConfig = "FuBen/ElementFubenConfig";
+inline constexpr std::string_view kElementBattleConfig = "FuBen/ElementBattleConfig";
+inline constexpr std::string_view kWingGodFbConfig = "FuBen/WingGodFbConfig";
 inline constexpr std::string_view kBabyFieldConfig = "FuBen/BabyFieldConfig";
 inline constexpr std::string_view kShenHuaTowerConfig = "FuBen/ShenHuaTowerConfig";
 inline constexpr std::string_view kYueMoTowerConfig = "FuBen/YueMoTowerConfig";
@@ -102,8 +106,16 @@ struct GuildTreasureTable {
   FIELDS(TransmitToTreasure)
 };
 
+// A reward row of the dungeon's end: its rewards, its price (the first entry's count, in gold;
+// the free row costs nothing) and the multiple the price buys.
+struct ElementRewardRow {
+  AwardList awards;
+  ConsumeList consum;
+  int32_t multiples = 1;
+  FIELDS(awards, consum, multiples)
+};
 struct ElementEnterRow {
-  AwardList awardInfo;
+  std::vector<ElementRewardRow> awardInfo;
   FIELDS(awardInfo)
 };
 struct ElementFubenTable {
@@ -148,6 +160,23 @@ inline TableGlobal<BabyFieldTable> BabyFieldConfig{ServerModule(server_path::kBa
 inline TableGlobal<ShenHuaTowerTable> ShenHuaTowerConfig{ServerModule(server_path::kShenHuaTowerConfig)};
 // The moon-spirit tower's floors, in the myth tower's form.
 inline TableGlobal<ShenHuaTowerTable> YueMoTowerConfig{ServerModule(server_path::kYueMoTowerConfig)};
-extern const std::string_view kFubenActivityModules[11];
+// A rank range of the Yuanshu battle and its rewards.
+struct ElementRankRow {
+  int32_t min = 0;
+  int32_t max = 0;
+  AwardList awards;
+  FIELDS(min, max, awards)
+};
+struct ElementBattleTable {
+  std::vector<ElementRankRow> rankCfg;
+  FIELDS(rankCfg)
+};
+struct WingGodFbTable {
+  int32_t fubenId = 0;
+  FIELDS(fubenId)
+};
+inline TableGlobal<ElementBattleTable> ElementBattleConfig{ServerModule(server_path::kElementBattleConfig)};
+inline TableGlobal<WingGodFbTable> WingGodFbConfig{ServerModule(server_path::kWingGodFbConfig)};
+extern const std::string_view kFubenActivityModules[13];
 
 void RegisterFubenActivityTables(ModuleRegistry& registry);

@@ -200,8 +200,9 @@ void FubenCtrl::TellTaskTracker() {
 // ---- handlers ----
 
 void FubenCtrl::OnEnterFubenInit(const SCEnterFubenInit& msg) {
-  // A finish timer left from another dungeon must not mark this one finished.
-  CancelTafangTimer();
+  // A finish timer left from another dungeon must not mark this one finished; the server's
+  // updates of the running dungeon (the tower defence's experience) keep it.
+  if (msg.fuben_id != data->GetFubenId()) CancelTafangTimer();
   data->SetFubenInfo(msg);
   SetTaskFollow();
   if (data->GetFubenType() == FubenType::Tafang) {

@@ -49,13 +49,6 @@ constexpr std::string_view kTabPanelTypes[] = {"GodDemonFubenInfo", "NvWaCreator
 constexpr std::string_view kCreatorTypes[] = {"NvWaCreatorInfo", "FuXiCreatorInfo"};
 constexpr std::string_view kBabyFieldTypes[] = {"BabyHouseField", "BabyHouseField1"};
 
-// The faction bar's kinds.
-namespace FubenFactionBattleViewType {
-constexpr int CampWar = 1;
-constexpr int GuildDemonFuben = 2;
-constexpr int GuildInvasion = 3;
-}  // namespace FubenFactionBattleViewType
-
 int CurrentScene() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
 
 void OpenOrFlush(XuiBaseView* panel) {
@@ -112,10 +105,14 @@ void FubenCtrl::ApplyFactionBarRule(const MsgCommonLeftViewInfo& info) {
   FubenFactionBattleView& bar = *fuben_faction_battle_view;
   const int scene = CurrentScene();
   if (CampWarConfig && CampWarConfig->sceneId != 0 && scene == CampWarConfig->sceneId && !info.otherParam.empty()) {
-    if (ParamInt(info.otherParam, 1) > 0 && !bar.IsOpen()) {
+    if (ParamInt(info.otherParam, 1) <= 0) return;
+    if (!bar.IsOpen()) {
       bar.Open();
       bar.SetOpenSceneID(scene);
       bar.SetType(FubenFactionBattleViewType::CampWar);
+    } else {
+      // An open bar whose countdown ran out ticks again for the new countdown.
+      bar.StartTick();
     }
     return;
   }

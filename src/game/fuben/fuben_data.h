@@ -414,8 +414,8 @@ class FubenData : public Singleton<FubenData> {
   void SetHuaShenFubenState(int state) { huashen_fuben_state = state; }
   int GetHuaShenFubenState() const { return huashen_fuben_state; }
   static const std::vector<ElementEnterRow>* GetHuaShenFubenCfg();
-  // awardInfo of the played row; empty without one.
-  AwardList GetHuaShenResultList() const;
+  // The reward rows of the played row; empty without one.
+  std::vector<ElementRewardRow> GetHuaShenResultList() const;
 
   void SetWingGodFuBenData(const MsgWingGodInfo& info) { tInfo = info; }
   const std::optional<MsgWingGodInfo>& GetWingGodFuBenData() const { return tInfo; }

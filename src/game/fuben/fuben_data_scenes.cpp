@@ -169,7 +169,7 @@ const std::vector<ElementEnterRow>* FubenData::GetHuaShenFubenCfg() {
   return ElementFubenConfig ? &ElementFubenConfig->enterInfo : nullptr;
 }
 
-AwardList FubenData::GetHuaShenResultList() const {
+std::vector<ElementRewardRow> FubenData::GetHuaShenResultList() const {
   const std::vector<ElementEnterRow>* rows = GetHuaShenFubenCfg();
   if (!rows || huashen_fuben_index < 1 || static_cast<size_t>(huashen_fuben_index) > rows->size()) return {};
   return (*rows)[huashen_fuben_index - 1].awardInfo;

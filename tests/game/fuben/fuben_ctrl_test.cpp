@@ -377,6 +377,14 @@ TEST_F(FubenCtrlTest, TheTowerDefenceFinishTimer) {
   EXPECT_TRUE(fuben_->data->IsTafangCheckPending());
   EXPECT_FALSE(FubenCtrl::TafangTimerRunning());
 
+  // The running dungeon's own updates keep it.
+  EnterDungeon(6, 60);
+  fuben_->data->is_finish = false;
+  FubenCtrl::TafangStartReq();
+  EnterDungeon(6, 60);
+  EXPECT_TRUE(FubenCtrl::TafangTimerRunning()) << "an update of the same dungeon";
+  FubenCtrl::OutFubenReq();
+
   // Leaving, the leave request and another dungeon's start each cancel it.
   const std::vector<std::pair<const char*, std::function<void()>>> cancels = {
       {"OutFubenReq", [] { FubenCtrl::OutFubenReq(); }},

@@ -289,7 +289,7 @@ TEST_F(CommonLeftViewTime, TheRemainingTimeLinePicksItsTextAndClock) {
       {"an hour: the clock", ViewType::XiLingHuanJing, 3600, fuben_stage::kHome, "剩余时间：{wordcolor;00ff00;60:00}"},
       {"120 s", ViewType::XiLingHuanJing, 120, fuben_stage::kHome, "剩余时间：{wordcolor;00ff00;02:00}"},
       {"119 s turns red", ViewType::XiLingHuanJing, 119, fuben_stage::kHome, "剩余时间：{wordcolor;ff0000;01:59}"},
-      {"the camp-war scene whatever the type", ViewType::CollectItemTask, 30, fuben_stage::kCampWarScene, "阵营切换：00:30"},
+      {"the camp-war scene whatever the type", ViewType::CollectItemTask, 30, fuben_stage::kCampWarScene, "{wordcolor;FFFFFF;阵营切换：00:30}"},
       {"the horse race", ViewType::HorseRaceReady, 30, fuben_stage::kHome, "比赛开始：00:30"},
       {"gathering", ViewType::CollectItemTask, 30, fuben_stage::kHome, "采集剩余：00:30"},
       {"gathering at 0", ViewType::CollectItemTask, 0, fuben_stage::kHome, "采集已结束"},

@@ -10,6 +10,8 @@
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_view/exep_left_view.h"
+#include "game/fuben/fuben_view/strength_result_view.h"
+#include "platform/scene/label.h"
 #include "game/fuben/task_guide_render.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_task.h"
@@ -134,6 +136,20 @@ TEST_F(TaskPanesWorld, ChallengeDungeonRunsItsLevelsAndLeavesAfterTheLast) {
   Kill(30);
   ASSERT_TRUE(RunUntil([&] { return overlays->HasCountdownView(FubenData::kMiddleCountdown); }));
   EXPECT_FALSE(overlays->HasCountdownView(FubenData::kCornerCountdown));
+  // The run's result: every level cleared, their count and the award.
+  StrengthResultView* result = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    result = FubenCtrl::Instance->strength_result_view.get();
+    return result && result->IsOpen() && result->GetWidget("lbl_level_num") && result->GetAwardCell();
+  }));
+  Step();
+  EXPECT_TRUE(result->GetWidget("layout_strength_success_title")->isVisible());
+  EXPECT_FALSE(result->GetWidget("layout_strength_fail_title")->isVisible());
+  auto* levels = dynamic_cast<Label*>(result->GetWidget("lbl_level_num"));
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(levels->getString(), "5关");
+  EXPECT_TRUE(result->GetAwardCell()->GetView()->isVisible());
+  EXPECT_NE(result->GetAwardCell()->GetCellItem().item_id, 0);
   Advance(4.5);
   EXPECT_TRUE(Received("CSBraveMakingBreakthroughReq").empty());
   ASSERT_TRUE(RunUntil([this] { return !Received("CSBraveMakingBreakthroughReq").empty(); }));

@@ -82,7 +82,8 @@ std::string CommonLeftView::RemainTimeLine(int view_type, int64_t remaining, int
   const Language* lang = Language::Instance;
   if (!lang) return time;
   if (CampWarConfig && CampWarConfig->sceneId != 0 && scene_id == CampWarConfig->sceneId)
-    return lang->Text("MaterialFB", "FubenChangeCampTimeText") + time;
+    // The text takes a colour and the time; the common panel keeps it white.
+    return lang->Format("MaterialFB", "FubenChangeCampTimeText", "FFFFFF", time);
   if (IsViewType(view_type, "HorseRaceReady")) return lang->Text("MaterialFB", "HorseRaceRemainTime") + time;
   if (IsViewType(view_type, "CollectItemTask"))
     return remaining > 0 ? lang->Format("Task", "CollectItemTask001", time) : lang->Text("Task", "CollectItemTask002");

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "base/loose_value.h"
+#include "config/core/keyed_rows.h"
+#include "config/core/loose_row.h"
 #include "config/server/server_rows.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/timer_quest.h"
@@ -57,6 +59,14 @@ void Apply(Node* root, std::optional<float>& real_x);
 
 namespace LeftViewWalk {
 void WalkTo(int scene_id, int x, int y, int npc_id = 0);
+
+// The client action a panel row gives button `index` (clickBtnClient), by its first element:
+// "findPath" walks to (third, fourth) in the scene of the second (-1: the current one);
+// "findPathList" walks, within the current scene, to each entry of the list that names the
+// current scene, in order (the last stays pending); "openView" only names its view in *view.
+// Both walks end on the NPC of the fifth element when it is above 0.
+enum class ClientAction { None, Walk, WalkList, OpenView, Other };
+ClientAction RunClientAction(const KeyedRows<int32_t, LooseRow>& actions, int index, std::string* view);
 }  // namespace LeftViewWalk
 
 struct CommonLeftViewData;

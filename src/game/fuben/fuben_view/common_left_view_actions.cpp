@@ -211,37 +211,57 @@ void CommonLeftView::OnClickBtnHandler(int index) {
   SendEvent(viewType, index);
 }
 
-bool CommonLeftView::RunClientAction(const CommonLeftViewRow& row, int index) {
-  auto it = row.clickBtnClient.find(index);
-  if (it == row.clickBtnClient.end()) return true;
+LeftViewWalk::ClientAction LeftViewWalk::RunClientAction(const KeyedRows<int32_t, LooseRow>& actions, int index,
+                                                         std::string* view) {
+  auto it = actions.find(index);
+  if (it == actions.end()) return ClientAction::None;
   const LooseRow& entry = it->second;
   const std::string action = ParamText(entry.values, 1);
   const int scene = CurScene();
   if (action == "findPath") {
     const int64_t target = ParamInt(entry.values, 2, -1);
-    LeftViewWalk::WalkTo(target == -1 ? scene : static_cast<int>(target), static_cast<int>(ParamInt(entry.values, 3)),
-                         static_cast<int>(ParamInt(entry.values, 4)), static_cast<int>(ParamInt(entry.values, 5)));
-    return false;
+    WalkTo(target == -1 ? scene : static_cast<int>(target), static_cast<int>(ParamInt(entry.values, 3)),
+           static_cast<int>(ParamInt(entry.values, 4)), static_cast<int>(ParamInt(entry.values, 5)));
+    return ClientAction::Walk;
   }
   if (action == "findPathList") {
     // Rows are picked by the current scene and walked within it.
     for (const LooseList& pos : entry.rows)
       if (ParamInt(pos, 1) == scene)
-        LeftViewWalk::WalkTo(scene, static_cast<int>(ParamInt(pos, 3)), static_cast<int>(ParamInt(pos, 4)),
-                             static_cast<int>(ParamInt(pos, 5)));
-    return true;
+        WalkTo(scene, static_cast<int>(ParamInt(pos, 3)), static_cast<int>(ParamInt(pos, 4)),
+               static_cast<int>(ParamInt(pos, 5)));
+    return ClientAction::WalkList;
   }
   if (action == "openView") {
-    const std::string view = ParamText(entry.values, 2);
-    if (view == "CommonRank") {
-      if (Ctrl()) Ctrl()->OpenAwardRank(FubenData::CommonBossChangeViewType(viewType), TabIndex::common_rank_2);
-      return false;
-    }
-    ViewManager* vm = ViewManager::Instance;
-    if (vm && vm->GetView(view)) vm->Open(view);
-    else ErrorLog("[CommonLeftView] openView of an unknown view: ", view);
-    return true;
+    if (view) *view = ParamText(entry.values, 2);
+    return ClientAction::OpenView;
   }
+  return ClientAction::Other;
+}
+
+bool CommonLeftView::RunClientAction(const CommonLeftViewRow& row, int index) {
+  std::string view;
+  switch (LeftViewWalk::RunClientAction(row.clickBtnClient, index, &view)) {
+    case LeftViewWalk::ClientAction::None:
+      return true;
+    case LeftViewWalk::ClientAction::Walk:
+      return false;
+    case LeftViewWalk::ClientAction::WalkList:
+      return true;
+    case LeftViewWalk::ClientAction::OpenView: {
+      if (view == "CommonRank") {
+        if (Ctrl()) Ctrl()->OpenAwardRank(FubenData::CommonBossChangeViewType(viewType), TabIndex::common_rank_2);
+        return false;
+      }
+      ViewManager* vm = ViewManager::Instance;
+      if (vm && vm->GetView(view)) vm->Open(view);
+      else ErrorLog("[CommonLeftView] openView of an unknown view: ", view);
+      return true;
+    }
+    case LeftViewWalk::ClientAction::Other:
+      break;
+  }
+  const LooseRow& entry = row.clickBtnClient.find(index)->second;
   if (ParamText(entry.values, 3) == "DescCells" && viewType == ViewTypeOf("PreciousPlaceInfo")) {
     DescCells* tip = DescCells::Instance;
     const SCSendTreasureLand* land = tip ? tip->GetTreasureLandInfo() : nullptr;

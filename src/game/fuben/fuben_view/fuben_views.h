@@ -16,6 +16,7 @@
 #include "game/fuben/fuben_view/fuben_call_view.h"
 #include "game/fuben/fuben_view/fuben_faction_battle_view.h"
 #include "game/fuben/fuben_view/fuben_feng_mo_ta_view.h"
+#include "game/fuben/fuben_view/fuben_fkc_view.h"
 #include "game/fuben/fuben_view/fuben_get_times_reward_view.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
 #include "game/fuben/fuben_view/fuben_yuanshu_battle.h"
