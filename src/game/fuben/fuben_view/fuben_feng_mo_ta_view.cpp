@@ -391,30 +391,17 @@ void FubenFengMoTaView::OnClickExitBtn(int index) {
 }
 
 bool FubenFengMoTaView::RunClientAction(const CommonLeftViewRow& row, int index) {
-  auto it = row.clickBtnClient.find(index);
-  if (it == row.clickBtnClient.end()) return true;
-  const LooseRow& entry = it->second;
-  const std::string action = ParamText(entry.values, 1);
-  const int scene = BossLeft::CurrentScene();
-  if (action == "findPath") {
-    const int64_t target = ParamInt(entry.values, 2, -1);
-    LeftViewWalk::WalkTo(target == -1 ? scene : static_cast<int>(target), static_cast<int>(ParamInt(entry.values, 3)),
-                         static_cast<int>(ParamInt(entry.values, 4)), static_cast<int>(ParamInt(entry.values, 5)));
-    return false;
+  std::string view;
+  switch (LeftViewWalk::RunClientAction(row.clickBtnClient, index, &view)) {
+    case LeftViewWalk::ClientAction::Walk:
+      return false;
+    case LeftViewWalk::ClientAction::OpenView:
+      if (view == "CommonRank") FubenCtrl::OpenFactionBattleList();
+      else if (ViewManager::Instance && ViewManager::Instance->GetView(view)) ViewManager::Instance->Open(view);
+      return true;
+    default:
+      return true;
   }
-  if (action == "findPathList") {
-    for (const LooseList& pos : entry.rows)
-      if (ParamInt(pos, 1) == scene)
-        LeftViewWalk::WalkTo(scene, static_cast<int>(ParamInt(pos, 3)), static_cast<int>(ParamInt(pos, 4)),
-                             static_cast<int>(ParamInt(pos, 5)));
-    return true;
-  }
-  if (action == "openView") {
-    const std::string view = ParamText(entry.values, 2);
-    if (view == "CommonRank") FubenCtrl::OpenFactionBattleList();
-    else if (ViewManager::Instance && ViewManager::Instance->GetView(view)) ViewManager::Instance->Open(view);
-  }
-  return true;
 }
 
 void FubenFengMoTaView::OnClickArrow() {
