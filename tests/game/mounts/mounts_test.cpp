@@ -671,10 +671,15 @@ TEST_F(MountsTest, TheItemTipAsksTheUseChecks) {
   RunFrames(2);
   EXPECT_FALSE(pill->IsOpen());
   EXPECT_EQ(uses(), 1u);
-  // Once the controller is gone its checks are too.
+  // Once the controller is gone its checks are too, and so are its attribute and bag
+  // callbacks: nothing calls into it any more.
   ctrl_.reset();
   TipsCtrl::UseItem(EquipTipHandle::HANDLE_USE, Piece(3390, 46));
   EXPECT_EQ(uses(), 1u);
+  window_->flushes.clear();
+  Ride(2);
+  Bag(3401, 1, 601);
+  EXPECT_TRUE(window_->flushes.empty());
 }
 
 TEST_F(MountsTest, AnInvitationHasItsOwnDialog) {
