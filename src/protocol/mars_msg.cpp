@@ -5,4 +5,4 @@ CLIENT_MESSAGES(mars_msg, SCMarsList, SCMarsUpdate, SCMarsLllusionOpInfo, SCMars
                 SCMarsLiveStoneLevel, SCMarsLiveStoneStoneShop, SCMarsZhanlingAttr, SCMarsSkillCdTime,
                 SCUseFightGodItem, CSGetMarsList, CSSetMarsState, CSMarsOperate, CSMarsLianTiOperate,
                 CSMarsLllusionOperate, CSHolyBeastSysReq, CSWarriorSpiritOperate, CSMarsZhanlingAttr,
-                CSMarsSkillUse, CSTakeOnRideEquip)
+                CSMarsSkillUse)

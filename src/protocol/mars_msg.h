@@ -207,9 +207,3 @@ struct CSMarsSkillUse {
   NO_FIELDS()
 };
 
-// Puts on a piece of ride equipment: nSeries is the item's instance.
-struct CSTakeOnRideEquip {
-  MSG_CLASS(CSTakeOnRideEquip)
-  int64_t nSeries = 0;
-  FIELDS(nSeries)
-};

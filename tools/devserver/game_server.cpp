@@ -206,6 +206,7 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] |= int64_t{1} << RoleLegendRoad::kIconOpenBit;
     RoleEquipSys::StartingLevel(a, scenario_.equip_sys);
     MarsOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
+    MountsOf(role.role_id).ApplyAttrs(a);
   }
   return it->second;
 }
@@ -407,6 +408,52 @@ int GameServer::MarsControl(const std::string& account, const nlohmann::json& fi
     ++sent;
   }
   return sent;
+}
+
+RoleMounts& GameServer::MountsOf(int64_t role_id) {
+  auto it = world_.role_mounts.find(role_id);
+  if (it == world_.role_mounts.end())
+    it = world_.role_mounts.emplace(role_id, RoleMounts::Starting(scenario_.mounts)).first;
+  return it->second;
+}
+
+int GameServer::MountsControl(const std::string& account, const nlohmann::json& fields) {
+  int sent = 0;
+  int64_t role_id = 0;
+  RoleMounts::Merged merged;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      merged = MountsOf(role_id).Merge(fields);
+      for (const auto& [k, v] : merged.attrs) world_.role_attrs[role_id].attrs[k] = v;
+    }
+    for (const auto& f : merged.frames) s->Send(f);
+    if (!merged.attrs.empty()) s->Send(AttrFrame(merged.attrs, {}));
+    ++sent;
+  }
+  return sent;
+}
+
+bool GameServer::MountsRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (name == "CSDoubleRideReq") {
+    // To every connection of the invited role; nothing when it is not online.
+    SCDoubleRideInvate invite;
+    invite.name = s->role_name;
+    invite.role_id = s->role_id;
+    std::string frame;
+    ProtocolPool::EncodeFrame(invite, frame);
+    const int64_t invited = f.value("role_id", int64_t{0});
+    for (const auto& w : sessions_)
+      if (auto other = w.lock(); other && !other->closing && other->role_id != 0 && other->role_id == invited)
+        other->Send(frame);
+    return true;
+  }
+  auto answer = MountsOf(s->role_id).Handle(name, f, ItemsOf(s->role_id), world_.assets_dir);
+  if (!answer) return false;
+  for (auto& out : answer->frames) s->Send(std::move(out));
+  if (!answer->attrs.empty()) ChangeRoleAttrs(s->role_id, answer->attrs, {});
+  return true;
 }
 
 RoleCoolChat& GameServer::CoolChatOf(int64_t role_id) {
@@ -642,6 +689,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(CoolChatOf(it->role_id).LoginEffectFrame());
     // The companion's list and refining.
     for (auto& out : MarsOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    // The general mount's free upgrades and the worn ride equipment.
+    for (auto& out : MountsOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     StartClock(s);
     SendWorldEntry(s);
     SendGuideEntry(s);
@@ -878,6 +927,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(frame);
   } else if (auto mars = MarsOf(s->role_id).Handle(name, f)) {
     for (auto& out : *mars) s->Send(std::move(out));
+  } else if (MountsRequest(s, name, f)) {
   } else if (name == "CSFuncOpenAwardReq") {
     // A reached feature's reward goes into the bag once; the new state follows either way.
     const int64_t level = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];

@@ -40,6 +40,7 @@
 #include "role_huashen.h"
 #include "role_jinglian.h"
 #include "role_mars.h"
+#include "role_mounts.h"
 #include "role_wraithstone.h"
 #include "role_boss.h"
 #include "role_boss_offer.h"
@@ -66,6 +67,8 @@ struct GameWorld {
   std::map<int64_t, RoleAttrs> role_attrs;
   // Each role's fighting companion (the scenario's "mars" or the defaults).
   std::map<int64_t, RoleMars> role_mars;
+  // Each role's older-mount state (the scenario's "mounts" or the defaults).
+  std::map<int64_t, RoleMounts> role_mounts;
   // Each role's hot-key slots by key (the profession's first skills on the wheel when new).
   std::map<int64_t, std::map<std::string, HotKeyVo>> hot_keys;
   // Each role's feature preview: the features it has claimed.
@@ -182,6 +185,9 @@ class GameServer {
   // Merges the companion fields into the state of the role the account plays (as a scenario's
   // "mars") and sends the messages and attributes that carry what changed; the connections told.
   int MarsControl(const std::string& account, const nlohmann::json& fields);
+  // Merges the fields (the keys of a scenario's "mounts") into the account's role's mount state
+  // and sends the messages and attributes that carry what changed; the connections told.
+  int MountsControl(const std::string& account, const nlohmann::json& fields);
   // Puts the role the account plays into that scene (and dungeon) and sends its information.
   int MoveTo(const std::string& account, const DevPlace& place);
   // The scene's table, or null for a scene without one.
@@ -215,6 +221,9 @@ class GameServer {
   RoleMail& MailsOf(int64_t role_id);
   RoleCoolChat& CoolChatOf(int64_t role_id);
   RoleMars& MarsOf(int64_t role_id);
+  RoleMounts& MountsOf(int64_t role_id);
+  // The mount requests: the role's own answers, and the invitation routed to the invited role.
+  bool MountsRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
   RoleAchieve& AchieveOf(int64_t role_id);

@@ -60,6 +60,11 @@
 //                                                "battle_power_per_level", "appearance") into the companion
 //                                                of the role A plays and sends the messages and
 //                                                attributes that carry what changed -> "ok <count>"
+//   GET  /dev/mounts?account=A&fields=J           merges J (the keys of a scenario's "mounts":
+//                                                the mount messages' fields and "ride_level",
+//                                                "mount_exp", "exp_step") into the mount state of
+//                                                the role A plays and sends the messages and
+//                                                attributes that carry what changed -> "ok <count>"
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

@@ -294,6 +294,11 @@ int main(int argc, char** argv) {
           if (!lines.is_object()) return "error: the fields are not an object";
           return "ok " + std::to_string(game->EquipmentControl(account, lines));
         }
+        if (action == "mounts") {
+          const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
+          if (!j.is_object()) return "error: the fields are not an object";
+          return "ok " + std::to_string(game->MountsControl(account, j));
+        }
         if (action == "mars") {
           const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
           if (!j.is_object()) return "error: the fields are not an object";

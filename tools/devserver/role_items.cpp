@@ -405,6 +405,33 @@ const nlohmann::json& CompositeTable(const std::string& assets_dir) {
 
 }  // namespace
 
+int RoleItems::ItemTypeOf(const std::string& assets_dir, int item_id) {
+  const auto& kinds = ItemKinds(assets_dir);
+  const auto kind = kinds.find(item_id);
+  return kind == kinds.end() ? 0 : kind->second.first;
+}
+
+std::optional<MsgItemRecord> RoleItems::TakeSeries(int64_t series, std::vector<std::string>& frames) {
+  auto it = FindSeries(bag, series);
+  if (it == bag.end()) return std::nullopt;
+  MsgItemRecord r = *it;
+  bag.erase(it);
+  Renumber(bag);
+  SCDeleteOneItem gone;
+  gone.series = series;
+  frames.push_back(Frame(gone));
+  return r;
+}
+
+std::vector<std::string> RoleItems::PutBack(MsgItemRecord record) {
+  record.index = static_cast<int32_t>(bag.size());
+  bag.push_back(record);
+  SCAddOneItemToBag added;
+  added.equip = record;
+  added.reason = 1;
+  return {Frame(added)};
+}
+
 std::vector<std::string> RoleItems::FitOut(const std::string& assets_dir, int64_t series, int hand_pos) {
   auto it = FindSeries(bag, series);
   if (it == bag.end()) {

@@ -96,6 +96,14 @@ struct RoleItems {
   // when the bag holds none.
   std::vector<std::string> TakeOne(int item_id);
 
+  // Takes the bag record of `series` out whole (a piece put on elsewhere): its SCDeleteOneItem
+  // into `frames`. None when the bag does not hold it.
+  std::optional<MsgItemRecord> TakeSeries(int64_t series, std::vector<std::string>& frames);
+  // Puts a record back into the bag as it is (a piece taken off): its SCAddOneItemToBag.
+  std::vector<std::string> PutBack(MsgItemRecord record);
+  // The item table's type of an item; 0 for an item without a row.
+  static int ItemTypeOf(const std::string& assets_dir, int item_id);
+
   // Destroys the bag records of the series (a decomposition): their SCDeleteOneItem, in the
   // order given. A series the bag does not hold is skipped with a log line.
   std::vector<std::string> Destroy(const std::vector<int64_t>& series);

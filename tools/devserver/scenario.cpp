@@ -9,6 +9,7 @@
 #include "msg_table.h"
 #include "role_boss.h"
 #include "role_mars.h"
+#include "role_mounts.h"
 
 namespace {
 std::string FromHex(const std::string& hex) {
@@ -152,6 +153,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       // Checked whole at load: a field that does not fit fails the scenario, not a later role.
       RoleMars::Starting(j["mars"]);
       mars = j["mars"];
+    }
+    if (j.contains("mounts")) {
+      RoleMounts::Starting(j["mounts"]);
+      mounts = j["mounts"];
     }
     if (j.contains("scripted_kills")) {
       if (!j["scripted_kills"].is_boolean()) throw std::runtime_error("scripted_kills is not true or false");

@@ -39,6 +39,7 @@
 // "soul_rebuild": {"soul_list": [...], "status_list": [...]} every role's worn souls and rebuild
 // ticks start with (role_soul_rebuild.h).
 // "mars": {...} every role's fighting companion starts with (role_mars.h).
+// "mounts": {...} every role's older-mount state starts with (role_mounts.h).
 // "boss_kill_records": [{time, actorName, sceneName, monName, itemId}] the history and ShanHai
 // kill records (role_boss.h; absent: two scripted records).
 // "shanhai_fight_messages": how many countdown messages a ShanHai area's scripted fight sends,
@@ -101,6 +102,7 @@ struct Scenario {
   std::optional<nlohmann::json> set_stone;
   std::optional<nlohmann::json> soul_rebuild;
   std::optional<nlohmann::json> mars;
+  std::optional<nlohmann::json> mounts;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;

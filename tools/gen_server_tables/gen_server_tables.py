@@ -3374,6 +3374,7 @@ def main():
     gen_task()
     gen_achieve()
     gen_companion()
+    gen_mounts()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
@@ -3730,6 +3731,74 @@ def gen_companion():
                                      for k, i in enumerate(LIFE_STONES, start=1)],
         "LifeStoneEquipRecycle": {"RecycleBtn": [[1, 1], [1, 2], [1, 3]], "RecycleCfg": recycle_cfg,
                                   "MaxEquipGrade": 3, "ItemMarket": market}}})
+
+
+# --------------------------------------------------------------------------------------------
+# Mounts: the general mount, skins and double ride, ride equipment and soul infusion
+
+RIDE_UP_ITEM, RIDE_ADVANCE_ITEM = 3393, 3394
+RIDE_STRENGTH_ITEM, RIDE_SOUL_ITEM = 3441, 3442
+SPEED = 49  # the mounts' movement-speed attribute
+
+
+def gen_mounts():
+    # Twelve stages of five stars; the stage mount's id is its stage number. Stage 3 has a single
+    # star entry: its bar fills to an image advance instead of stars.
+    ranks = []
+    for stage in range(1, 13):
+        stars = 1 if stage == 3 else 5
+        ranks.append({"id": stage, "needCount": 1 + stage // 4,
+                      "starOrder": [{"basePropConfig": [{"type": 5, "value": 500 * stage + 100 * star},
+                                                        {"type": 9, "value": 20 * stage + 5 * star},
+                                                        {"type": SPEED, "value": -10 * stage}],
+                                     "UpLevelOp": {"lickLimit": 100 * stage + 20 * star}}
+                                    for star in range(1, stars + 1)],
+                      "stateUp": {"consumes": [item(RIDE_ADVANCE_ITEM, stage)]}})
+    write("Ride/RideGameConfig", {"RideGameConfig": {
+        "rideRankConfig": ranks,
+        "zeroRideAttrConfig": [{"type": 5, "value": 0}, {"type": 9, "value": 0}],
+        "speedValue": -90,
+        "MagicPosConfig": {"21": {"posX": 240, "posY": 200}, "31": {"posX": 260, "posY": 190}},
+        "RideLevelUpItemCfg": {"itemId": RIDE_UP_ITEM}}})
+
+    def levels(show_icon, count, base):
+        # Level 1's consume is the skin's own item; later levels cost more of it.
+        return [{"consumes": [item(show_icon, 1 + lv // 10)],
+                 "attr": [{"type": 5, "value": base * lv}, {"type": SPEED, "value": -5 - lv}]}
+                for lv in range(1, count + 1)]
+
+    rows = [{"id": s, "name": "%s阶坐骑" % STEPS_CN[(s - 1) % 10] if s <= 10 else "%d阶坐骑" % s,
+             "shape": s, "showIcon": 0, "isIllusion": False, "isDouble": False, "belongToLevel": 1, "Level": []}
+            for s in range(1, 13)]
+    # Skins 21 to 28: group 1 (21 to 24) and group 2 (25 to 28). Skin 23 has 31 levels (one past
+    # the flag's 30), 24 only 30; 22 and 26 pay with items that the open day holds back (26's is
+    # exempt). Skin 28 is time-limited in the devserver's records.
+    for k in range(1, 9):
+        sid = 20 + k
+        count = {3: 31, 4: 30}.get(k, 10)
+        rows.append({"id": sid, "name": "幻化坐骑%s" % STEPS_CN[k - 1], "shape": sid, "showIcon": 3400 + k,
+                     "isIllusion": True, "isDouble": False, "belongToLevel": 1 if k <= 4 else 2,
+                     "Level": levels(3400 + k, count, 100 * k)})
+    # Double-ride mounts 31 to 33 (shapes 31 two riders, 33 big sheets, 34 plain).
+    for k, shape in enumerate([31, 33, 34], start=1):
+        rows.append({"id": 30 + k, "name": "双人坐骑%s" % STEPS_CN[k - 1], "shape": shape, "showIcon": 3410 + k,
+                     "isIllusion": True, "isDouble": True, "belongToLevel": 1,
+                     "Level": levels(3410 + k, 10, 150 * k)})
+    write("Ride/RideConfig", {"RideConfig": rows})
+    write("Ride/NeedShowRideAppear", {"NeedShowRideAppear": [21, 22, 23, 24, 25, 26, 27, 28]})
+
+    # Four positions of 30 strengthen levels, item and coin materials; suits at 5, 10 and 15.
+    holes = [[{"attr": [{"type": 5, "value": 50 * lv * p}, {"type": 21, "value": 3 * lv}],
+               "materials": [item(RIDE_STRENGTH_ITEM, 1 + lv // 5), res(4, 1000 * lv)]}
+              for lv in range(1, 31)] for p in range(1, 5)]
+    write("Ride/RideHoleConfig", {"RideHoleConfig": {
+        "OpenServerDays": 2, "CircleLevels": [0, 60], "HoleName": ["马铠", "缰绳", "马鞍", "马蹄铁"],
+        "Holes": holes,
+        "RideEquipSuitConfig": [{"level": lv, "attr": [{"type": 5, "value": 1000 * lv}]} for lv in (5, 10, 15)]}})
+    write("Ride/RideSoulConfig", {"RideSoulConfig": {
+        "levelCfg": [{"attr": [{"type": 5, "value": 80 * lv}, {"type": 9, "value": 4 * lv}],
+                      "consumes": [item(RIDE_SOUL_ITEM, 1 + lv // 10)]} for lv in range(1, 51)],
+        "needRideLevel": 20, "starChangeLevel": 10}})
 
 
 STEPS_CN = ["一", "二", "三", "四", "五", "六", "七", "八", "九", "十"]

@@ -762,6 +762,17 @@ def gen_map_config():
                                                            for scene, npcs in MAP_NPC_SHOW},
                                          "MapBossNameColor": MAP_BOSS_NAME_COLOR})
 
+def gen_client_ride():
+    # The look of every mount shape: the twelve stage mounts (shapes 1 to 12), the eight skins
+    # (21 to 28) and the three double-ride mounts: 31 carries two riders and has a look per
+    # rider's sex (ids 31 and 32), 33 draws from the big animation sheets at its own scale.
+    rows = {str(s): {"id": s, "isTwoRole": False} for s in list(range(1, 13)) + list(range(21, 29))}
+    rows["31"] = {"id": 31, "isTwoRole": True, "isBigAnimPath": False, "nIsNeedScale": False}
+    rows["33"] = {"id": 33, "isTwoRole": True, "isBigAnimPath": True, "nIsNeedScale": True}
+    rows["34"] = {"id": 34, "isTwoRole": False}
+    write("scripts/config/config_ride", {"ClientRideConfig": rows})
+
+
 def main():
     global CHECK_ONLY
     CHECK_ONLY = "--check" in sys.argv[1:]
@@ -777,6 +788,7 @@ def main():
     gen_small_tables()
     gen_open_link()
     gen_map_config()
+    gen_client_ride()
     gen_items(write)
     for module in STALE:
         print("out of date: assets/%s.json (run tools/gen_tables/gen_tables.py)" % module)

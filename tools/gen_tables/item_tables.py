@@ -273,6 +273,25 @@ def companion_rows():
     return rows
 
 
+def mount_rows():
+    """The mounts' items: the mount pill (3389, asks before use), the two experience pills (3390,
+    3391, refused before the general mount is active), the star item and the advance stone, the
+    items that stand for the eight skins and the three double-ride mounts, the ride-equipment
+    pieces of the four positions (types 90 to 93) in three grades, the strengthen stone and the
+    soul-infusion stone."""
+    rows = [item(3389, "坐骑丹", 102, 3, dup=999), item(3390, "坐骑经验丹", 102, 2, dup=999),
+            item(3391, "高级坐骑经验丹", 102, 3, dup=999), item(3393, "坐骑升星丹", 102, 2, dup=999),
+            item(3394, "坐骑进阶石", 102, 3, dup=999)]
+    rows += [item(3400 + k, "幻化坐骑·%s" % STEPS[k - 1], 129, 4) for k in range(1, 9)]
+    rows += [item(3410 + k, "双人坐骑·%s" % STEPS[k - 1], 129, 5) for k in range(1, 4)]
+    pieces = ["马铠", "缰绳", "马鞍", "马蹄铁"]
+    rows += [item(3420 + g * 4 + p, "%s阶%s" % (STEPS[g], pieces[p]), 90 + p, 2 + g, grade=10 * (g + 1),
+                  staitcAttrs=[{"type": HP, "value": 200 * (g + 1) + 10 * p}])
+             for g in range(3) for p in range(4)]
+    rows += [item(3441, "马具强化石", 102, 3, dup=999), item(3442, "注魂石", 102, 4, dup=999)]
+    return rows
+
+
 def consumable_rows():
     rows = [
         item(1, "神秘物品", 0), item(2, "残缺图纸", 0),
@@ -439,7 +458,7 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + stone_rows() + starred_rows() + bamboo_hat_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

@@ -48,6 +48,7 @@
 #include "config/server/cross_totem_table.h"
 #include "config/server/fuben_activity_tables.h"
 #include "config/server/companion_tables.h"
+#include "config/server/mount_tables.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
@@ -186,6 +187,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterGuideTables(registry);
   RegisterBossTables(registry);
   RegisterCompanionTables(registry);
+  RegisterMountTables(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -283,6 +285,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kLivenessActivityCfg));
     m.push_back(ServerModule(server_path::kTeleportSceneConfig));
     for (std::string_view p : kCompanionModules) m.push_back(ServerModule(p));
+    for (std::string_view p : kMountModules) m.push_back(ServerModule(p));
     // The achievement tables beside the per-achievement modules, which are fetched by path.
     for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})

@@ -123,10 +123,9 @@ InnerResConfig ItemData::GetInnerResConfig(std::optional<int> item_id) {
       SetAnim(r, ResPath::GetRoleBigAnimPath(show, kStand, down));
   } else if (type == ItemType::itMountsItem) {
     place(0, -170, 1);
-    std::optional<MagicMountRow> mount;
-    if (MountsCtrl::Instance) mount = MountsCtrl::Instance->GetData()->GetMagicDataByItemId(id);
+    const RideConfigRow* mount = MountsCtrl::Instance ? MountsCtrl::Instance->GetData()->GetMagicDataByItemId(id) : nullptr;
     if (mount) {
-      auto [res_id, big, scale] = MountsData::GetIsMountChangeByJob(mount->shape);
+      auto [res_id, big, scale] = MountsData::GetIsMountChangeByJob(mount->shape.value_or(1));
       (void)scale;
       if (big) {
         SetAnim(r, ResPath::GetMountBigAnimPath(res_id, kStand, down));

@@ -108,3 +108,5 @@ void ShowJumpAction(Node* node, float height) {
 }  // namespace CommonAction
 
 std::string NumToStr(int64_t number) { return CommonFunc::GetNumStr(number, true); }
+
+AttrList CommonFunc::ChangeDoubleMountAttr(const AttrList& list, int /*speed_type*/) { return list; }

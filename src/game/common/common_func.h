@@ -60,6 +60,11 @@ std::string GetNumStr(int64_t number, bool is_short = false);
 // be paid with either (to be confirmed with the server).
 int64_t CheckMoneyCount(OBJ_ATTR money_key);
 
+// An attribute list of a double-ride mount as its tab shows it: the list as it is. Its records of
+// `speed_type` (the movement speed) stay numbers; the tab turns them into their percentage text
+// when it draws them.
+AttrList ChangeDoubleMountAttr(const AttrList& list, int speed_type);
+
 // The common notice that the role's gold is short (a floating line; the caller sends nothing).
 void ShowNotEnoughTips();
 

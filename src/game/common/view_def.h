@@ -291,8 +291,6 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"role_feisheng", 5},
     {"role_skill_select", 6},
     {"equipment_wraithstone", 3},
-    {"mounts_qianghua_view", 2},
-    {"mounts_decompose_view", 3},
     {"boss_personal", 3},
     {"reincarnation_sys", 2},
     {"ghost_equipment_blood", 2},
@@ -373,6 +371,12 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     // The first tabs of the wing and mount windows, which the challenge level popup opens.
     {"wing_upgrade_view", 1},
     {"mounts_general_view", 1},
+    // The mount window's other tabs, numbered as its tab bar orders them.
+    {"mounts_magic_view", 2},
+    {"mounts_double_view", 3},
+    {"mounts_qianghua_view", 4},
+    {"mounts_decompose_view", 5},
+    {"mounts_zhuhun_view", 6},
     {"charge_everyday", 1},
     // The companion window's tabs (the numbers of MarsCtrl's TabIndex members).
     {"mars_main", 1},
@@ -450,6 +454,9 @@ inline constexpr int spiritual_split = Of("spiritual_split");
 inline constexpr int godequip_decompose = Of("godequip_decompose");
 inline constexpr int mounts_qianghua_view = Of("mounts_qianghua_view");
 inline constexpr int mounts_decompose_view = Of("mounts_decompose_view");
+inline constexpr int mounts_magic_view = Of("mounts_magic_view");
+inline constexpr int mounts_double_view = Of("mounts_double_view");
+inline constexpr int mounts_zhuhun_view = Of("mounts_zhuhun_view");
 inline constexpr int wing_qianghua_view = Of("wing_qianghua_view");
 inline constexpr int wing_decompose_view = Of("wing_decompose_view");
 inline constexpr int collect_decompose_view = Of("collect_decompose_view");

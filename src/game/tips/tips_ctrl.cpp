@@ -62,7 +62,29 @@ bool TipsCtrl::ShowCircleEquipLimitTips(int circle, const std::function<void()>&
   return false;
 }
 
-void TipsCtrl::UseItem(int handle_type, const ItemRecord& record) {
+ItemUseCheckHandle TipsCtrl::AddUseCheck(ItemUseCheck check) {
+  auto handle = std::make_shared<const ItemUseCheck>(std::move(check));
+  std::erase_if(use_checks_, [](const std::weak_ptr<const ItemUseCheck>& w) { return w.expired(); });
+  use_checks_.push_back(handle);
+  return handle;
+}
+
+void TipsCtrl::UseItem(int handle_type, const ItemRecord& record, const ViewValue& handle_param,
+                       const std::string& from_view) {
+  if (handle_type == EquipTipHandle::HANDLE_USE) {
+    // A copy: a check may register or drop checks while it runs.
+    const std::vector<std::weak_ptr<const ItemUseCheck>> checks = use_checks_;
+    for (const auto& weak : checks) {
+      const ItemUseCheckHandle check = weak.lock();
+      if (!check) continue;
+      if (check->IsCanUse && !check->IsCanUse(record.item_id)) return;
+      if (check->CheckIsUse && check->CheckIsUse(handle_type, record, handle_param, from_view)) return;
+    }
+  }
+  UseItemUnchecked(handle_type, record, handle_param, from_view);
+}
+
+void TipsCtrl::UseItemUnchecked(int handle_type, const ItemRecord& record, const ViewValue&, const std::string&) {
   if (handle_type == EquipTipHandle::HANDLE_USE) BagCtrl::SendUseItem(record.series);
 }
 

@@ -26,6 +26,18 @@ class FropCardTipsView;
 class ItemTipView;
 
 
+// A feature's say over the use of its items from the tip. IsCanUse false refuses the use (the
+// check shows why); CheckIsUse true means the check took the use over (a confirmation that uses
+// the item itself when the player agrees). Either may be empty.
+struct ItemUseCheck {
+  std::function<bool(int item_id)> IsCanUse;
+  std::function<bool(int handle_type, const ItemRecord& record, const ViewValue& handle_param,
+                     const std::string& from_view)>
+      CheckIsUse;
+};
+// Kept registered while the handle lives.
+using ItemUseCheckHandle = std::shared_ptr<const ItemUseCheck>;
+
 class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
  public:
   TipsCtrl();
@@ -33,8 +45,17 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue()) {
     item_tip_.OpenItem(item, from, param);
   }
-  // Performs a tip button's action on the bag record; HANDLE_USE uses one of it.
-  void UseItem(int handle_type, const ItemRecord& record);
+  // Performs a tip button's action on the bag record; HANDLE_USE uses one of it, after asking
+  // every registered use check: a refusal or a check that takes the use over skips the use.
+  static void UseItem(int handle_type, const ItemRecord& record, const ViewValue& handle_param = ViewValue(),
+                      const std::string& from_view = "");
+  // The action without asking the checks: what a check's own confirmation calls (asking again
+  // would open the same confirmation for ever).
+  static void UseItemUnchecked(int handle_type, const ItemRecord& record, const ViewValue& handle_param = ViewValue(),
+                               const std::string& from_view = "");
+  // Registers a use check, in the order of registration; the class keeps the list, so a
+  // feature may register before the controller exists.
+  [[nodiscard]] static ItemUseCheckHandle AddUseCheck(ItemUseCheck check);
   // Whether the equipment of a circle set (1 to 3) may be looked at: yes once the role's circle
   // has reached it; otherwise a floating notice says so, restore runs (the caller's tab bar goes
   // back to its previous entry) and the answer is no.
@@ -105,6 +126,7 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   std::unique_ptr<FropCardTipsView> frop_card_tips_view_;
   std::unique_ptr<DescCells> desc_cells_;
   std::unique_ptr<ItemTipView> item_tip_view_;
+  static inline std::vector<std::weak_ptr<const ItemUseCheck>> use_checks_;
   // The kinds this controller has put on the screen, cleared when it goes.
   std::vector<int> simple_kinds_, count_kinds_;
 };

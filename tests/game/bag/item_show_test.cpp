@@ -116,8 +116,15 @@ TEST_F(ItemShow, ThePreviewTakesTheFirstMatchingRowAndTheAdjustment) {
   EXPECT_EQ(mount.res_posy, -170 + 7);
   EXPECT_EQ(mount.res_scale, 0.5);
   Config.InnerEffectItemId = {};
-  mounts.GetData()->SetMagicMountList({{1, 3001, 40}});
+  RideConfigRow skin;
+  skin.id = 21;
+  skin.showIcon = 3001;
+  skin.shape = 40;
+  skin.isIllusion = true;
+  RideConfig = std::make_shared<const RideConfigTable>(RideConfigTable{skin});
+  mounts.GetData()->InitMagicCfg();
   const InnerResConfig ridden = items().GetInnerResConfig(3001);
+  RideConfig.reset();
   EXPECT_NE(ridden.anim_path, "");
   EXPECT_EQ(ridden.res_scale, 1);
   // An id without config keeps the defaults.

@@ -17,6 +17,7 @@
 #include "game/login_reward/login_reward_data.h"
 #include "game/merge_server/merge_server_ctrl.h"
 #include "game/mounts/mounts_data.h"
+#include "runtime/models/role_data.h"
 
 namespace {
 
@@ -117,9 +118,12 @@ TEST_F(FunOpenPredicates, RideEquipmentAtEachThreshold) {
   Role(2, 150);
   SetServerDays(5, 0);
   EXPECT_FALSE(open()) << "the ride-hole table is not loaded";
-  mounts.ride_hole = RideHoleLimit{5, {2, 150}};
+  RideHoleTable hole;
+  hole.OpenServerDays = 5;
+  hole.CircleLevels = {2, 150};
+  RideHoleConfig = std::make_shared<const RideHoleTable>(hole);
   EXPECT_FALSE(open()) << "the general mount is not active";
-  mounts.general_mount_level = 1;
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL, 1);
   EXPECT_TRUE(open());
   SetServerDays(4, 0);
   EXPECT_FALSE(open()) << "open-server day below";
@@ -131,6 +135,7 @@ TEST_F(FunOpenPredicates, RideEquipmentAtEachThreshold) {
   // Only the two ride tabs ask the mount model; the window itself stands on its rows.
   Role(0, 1);
   EXPECT_TRUE(Ask(ViewName::Mounts).allowed);
+  RideHoleConfig.reset();
 }
 
 TEST_F(FunOpenPredicates, MergedServerOffersCloseAndSayWhy) {

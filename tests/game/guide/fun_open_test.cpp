@@ -196,7 +196,8 @@ TEST_F(FunOpenGate, GoldIconFlagsRideLevelAndArrivalRefresh) {
   // The ride level sets both mount tabs with their rows' tab kinds: the strengthen tab hides
   // while refused (level 90 passes 80), the decompose tab is enable-only and stays shown.
   role().SetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL, 2);
-  EXPECT_EQ(mounts.calls, (std::vector<std::pair<int, bool>>{{2, true}, {3, true}}));
+  EXPECT_EQ(mounts.calls, (std::vector<std::pair<int, bool>>{{TabIndex::mounts_qianghua_view, true},
+                                                             {TabIndex::mounts_decompose_view, true}}));
   ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Mounts);
 }
 

@@ -28,6 +28,7 @@
 #include "protocol/bag_msg.h"
 #include "protocol/equip_set_msg.h"
 #include "protocol/mars_msg.h"
+#include "protocol/mounts_msg.h"
 #include "runtime/status.h"
 #include "support/text_tables_host.h"
 

@@ -15,6 +15,7 @@
 #include "game/mounts/mounts_ctrl.h"
 #include "protocol/equip_set_msg.h"
 #include "protocol/mars_msg.h"
+#include "protocol/mounts_msg.h"
 
 namespace {
 

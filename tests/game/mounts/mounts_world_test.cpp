@@ -1,0 +1,108 @@
+// The older mounts against the devserver on the world fixture, with the development scenario:
+// the state pushed and asked at login, a saddle put on as the quick-equip popup does it, a
+// strengthen result, and a double-ride invitation arriving over an open mount-pill confirmation.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/bag/item_data.h"
+#include "game/common/alert.h"
+#include "game/common/equip_tip.h"
+#include "game/mounts/mounts_ctrl.h"
+#include "game/tips/tips_ctrl.h"
+#include "platform/net/http_client.h"
+#include "platform/render/software_renderer.h"
+#include "platform/scene/director.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/rich_text_util.h"
+#include "support/test_paths.h"
+#include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
+
+namespace {
+
+std::string DevScenario() {
+  std::ifstream in(std::string(test_paths::AssetsDir()) + "/../tools/devserver/scenarios/companion_mounts.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class MountsWorld : public WorldFixture {
+ protected:
+  MountsData& model() { return *MountsCtrl::Instance->GetData(); }
+  static Widget* Button(Alert* a, const char* name) { return a ? dynamic_cast<Widget*>(a->GetWidget(name)) : nullptr; }
+};
+
+TEST_F(MountsWorld, TheMountStateFollowsTheDevserver) {
+  ASSERT_TRUE(EnterWorld({.account = "mounts1", .scenario = DevScenario()})) << failure();
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  Director::Instance->SetRenderer(std::move(owned));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSRideEquipQHInfos").empty(); }));
+  // The free counts and the worn pieces come after the role's information, the levels answer
+  // the request: each in its own message.
+  ASSERT_TRUE(RunUntil([&] {
+    return model().GetDailyFreeCount() == std::make_pair(2, 5) && model().GetOneRideGridData(1) &&
+           model().GetOneQiangHuaLevel(1) == 2 && model().GetOneQiangHuaLevel(3) == 1;
+  }));
+  EXPECT_EQ(model().GetOneRideGridData(1)->item_id, 3420);
+  EXPECT_EQ(model().GetCurMountsLevel(), 2);
+
+  // A saddle comes into the bag and goes on as the quick-equip popup sends it.
+  ASSERT_EQ(Control("/dev/give?account=" + account() + "&item=3422"), "ok 1");
+  int64_t series = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const auto& [cell, r] : ItemData::Instance->GetBagItemDataList())
+      if (r && r->item_id == 3422) series = r->series;
+    return series != 0;
+  }));
+  MountsCtrl::SendTakeOnRideEquip(series);
+  ASSERT_TRUE(RunUntil([&] {
+    return model().GetOneRideGridData(3) && ItemData::Instance->GetItemNumInBagById(3422) == 0;
+  }));
+  EXPECT_EQ(model().GetOneRideGridData(3)->series, series);
+
+  MountsCtrl::SendUpgradeRideEquip(3);
+  ASSERT_TRUE(RunUntil([&] { return model().GetOneQiangHuaLevel(3) == 2; }));
+  EXPECT_EQ(Received("CSUpgradeRideEquip").back()["fields"]["nPos"], 3);
+
+  // The mount-pill confirmation is open when an invitation with markup in its name comes.
+  ItemRecord pill;
+  pill.item_id = MountsCtrl::kMountsDanItem;
+  pill.series = 1;
+  TipsCtrl::UseItem(EquipTipHandle::HANDLE_USE, pill);
+  Alert* confirm = MountsCtrl::Instance->GetConfirmAlert();
+  ASSERT_TRUE(RunUntil([&] { return confirm && confirm->IsOpen() && Button(confirm, "btn_alert_ok"); }));
+  const std::string pill_text = confirm->GetLableString();
+  const std::string name = "{link;1;坐骑}";
+  ASSERT_TRUE(SendMsg("SCDoubleRideInvate", {{"name", name}, {"role_id", 4242}}));
+  Alert* invite = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    invite = MountsCtrl::Instance->GetInviteAlert();
+    return invite && invite->IsOpen() && Button(invite, "btn_alert_ok");
+  }));
+  EXPECT_NE(invite, confirm);
+  EXPECT_TRUE(confirm->IsOpen());
+  EXPECT_EQ(confirm->GetLableString(), pill_text);
+  EXPECT_NE(invite->GetLableString().find(RichTextUtil::EscapeRichText(name)), std::string::npos);
+  for (const RichRun& run : RichTextUtil::Parse(invite->GetLableString(), kWhite3B)) EXPECT_TRUE(run.tag.empty());
+
+  // A picture of the invitation over the pill confirmation.
+  auto file = std::filesystem::path(::testing::TempDir()) / "mounts_invitation.png";
+  if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mounts_invitation.png";
+  Step();
+  ASSERT_TRUE(soft->SavePng(file.string()));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+
+  Tap(Button(invite, "btn_alert_ok"));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSDoubleRideSureReq").empty(); }));
+  EXPECT_EQ(Received("CSDoubleRideSureReq").back()["fields"]["role_id"], 4242);
+  EXPECT_TRUE(Received("CSUseItemReq").empty()) << "the pill is not used by the invitation's OK";
+}
+
+}  // namespace

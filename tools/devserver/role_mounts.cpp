@@ -1,0 +1,133 @@
+#include "role_mounts.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "base/fields_json.h"
+#include "frame.h"
+#include "role_items.h"
+#include "runtime/models/obj_attr.h"
+
+namespace {
+
+constexpr int kFirstRideType = 90;  // item types 90 to 93 are the positions 1 to 4
+
+template <class T>
+bool NamesAny(const nlohmann::json& j) {
+  for (std::string_view name : T::field_names())
+    if (j.contains(std::string(name))) return true;
+  return false;
+}
+
+template <class T>
+bool MergeInto(const nlohmann::json& j, T& out) {
+  if (!NamesAny<T>(j)) return false;
+  refl::FromJson(j, out, "mounts");
+  return true;
+}
+
+int Attr(OBJ_ATTR k) { return static_cast<int>(k); }
+
+}  // namespace
+
+RoleMounts RoleMounts::Starting(const std::optional<nlohmann::json>& scenario) {
+  RoleMounts r;
+  r.free_count.dailyLeftCount = 3;
+  r.free_count.dailyTotalCount = 5;
+  if (scenario) r.Merge(*scenario);
+  return r;
+}
+
+RoleMounts::Merged RoleMounts::Merge(const nlohmann::json& fields) {
+  if (!fields.is_object()) throw std::runtime_error("mounts is not an object");
+  Merged m;
+  if (MergeInto(fields, free_count)) m.frames.push_back(Frame(free_count));
+  if (MergeInto(fields, worn)) m.frames.push_back(Frame(worn));
+  if (MergeInto(fields, qh)) m.frames.push_back(Frame(qh));
+  if (MergeInto(fields, zhuhun)) m.frames.push_back(Frame(zhuhun));
+  auto number = [&](const char* key, int64_t& out) {
+    if (!fields.contains(key)) return false;
+    if (!fields[key].is_number_integer()) throw std::runtime_error(std::string("mounts.") + key + " is no whole number");
+    out = fields[key].get<int64_t>();
+    return true;
+  };
+  if (number("ride_level", ride_level)) m.attrs[Attr(OBJ_ATTR::ACTOR_RIDE_LEVEL)] = ride_level;
+  if (number("mount_exp", mount_exp)) m.attrs[Attr(OBJ_ATTR::ACTOR_MOUNT_EXP)] = mount_exp;
+  number("exp_step", exp_step);
+  return m;
+}
+
+void RoleMounts::ApplyAttrs(std::map<int, int64_t>& attrs) const {
+  attrs[Attr(OBJ_ATTR::ACTOR_RIDE_LEVEL)] = ride_level;
+  attrs[Attr(OBJ_ATTR::ACTOR_MOUNT_EXP)] = mount_exp;
+}
+
+std::vector<std::string> RoleMounts::LoginFrames() const { return {Frame(free_count), Frame(worn)}; }
+
+std::optional<RoleMounts::Merged> RoleMounts::Handle(const std::string& name, const nlohmann::json& f,
+                                                     RoleItems& items, const std::string& assets_dir) {
+  Merged m;
+  if (name == "CSRideEquipQHInfos") {
+    m.frames.push_back(Frame(qh));
+  } else if (name == "CSRideEquipInfos") {
+    m.frames.push_back(Frame(worn));
+  } else if (name == "CSUpgradeGeneralMounts") {
+    if (f.value("type", 0) == 1) {
+      mount_exp += exp_step;
+      m.attrs[Attr(OBJ_ATTR::ACTOR_MOUNT_EXP)] = mount_exp;
+    } else {
+      ++ride_level;
+      if (free_count.dailyLeftCount > 0) --free_count.dailyLeftCount;
+      m.attrs[Attr(OBJ_ATTR::ACTOR_RIDE_LEVEL)] = ride_level;
+      m.frames.push_back(Frame(free_count));
+    }
+  } else if (name == "CSTakeOnRideEquip") {
+    const int64_t series = f.value("nSeries", int64_t{0});
+    std::vector<std::string> bag_frames;
+    std::optional<MsgItemRecord> piece = items.TakeSeries(series, bag_frames);
+    if (!piece) {
+      std::fprintf(stderr, "devserver: putting on series %lld that is not in the bag refused\n",
+                   static_cast<long long>(series));
+      return m;
+    }
+    const int pos = RoleItems::ItemTypeOf(assets_dir, piece->item_id) - kFirstRideType + 1;
+    if (pos < 1 || pos > 4) {
+      std::fprintf(stderr, "devserver: item %d is no ride equipment; putting on refused\n", piece->item_id);
+      items.PutBack(*piece);  // the bag keeps it (the client is told again)
+      return m;
+    }
+    m.frames = std::move(bag_frames);
+    if (auto old = worn.tRideEquipInfo.find(pos); old != worn.tRideEquipInfo.end())
+      for (auto& out : items.PutBack(old->second)) m.frames.push_back(std::move(out));
+    worn.tRideEquipInfo[pos] = *piece;
+    SCRideEquipTakeOnInfo on;
+    on.tTakeOnInfo = *piece;
+    m.frames.push_back(Frame(on));
+  } else if (name == "CSTakeOffRideEquip") {
+    const int64_t series = f.value("nSeries", int64_t{0});
+    for (auto it = worn.tRideEquipInfo.begin(); it != worn.tRideEquipInfo.end(); ++it) {
+      if (it->second.series != series) continue;
+      SCRideEquipTakeOffInfo off;
+      off.tTakeOffInfo = it->second;
+      m.frames.push_back(Frame(off));
+      for (auto& out : items.PutBack(it->second)) m.frames.push_back(std::move(out));
+      worn.tRideEquipInfo.erase(it);
+      break;
+    }
+  } else if (name == "CSUpgradeRideEquip") {
+    const int pos = f.value("nPos", 0);
+    if (pos < 1 || pos > 4) return m;
+    SCRideEquipQHResult result;
+    result.nPos = pos;
+    result.tPosQHLevel = ++qh.tQHInfo[pos];
+    m.frames.push_back(Frame(result));
+  } else if (name == "CSUpgradeRideZhuHun") {
+    ++zhuhun.nZhuhunLevel;
+    m.frames.push_back(Frame(zhuhun));
+  } else if (name == "CSDoubleRideSureReq") {
+    accepted.push_back(f.value("role_id", int64_t{0}));
+  } else {
+    return std::nullopt;
+  }
+  return m;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// A role's older-mount state as the devserver keeps it, scripted and without game rules: the
+// general mount's ride level (total stars) and experience, the free upgrades of the day, the
+// worn ride equipment by position, the strengthen levels by position and the soul-infusion level.
+// It charges nothing.
+//
+// A scenario's "mounts" object sets any of it for every new role, with the keys the messages
+// name their fields ("dailyLeftCount", "dailyTotalCount", "tRideEquipInfo", "tQHInfo",
+// "nZhuhunLevel") and "ride_level", "mount_exp" and "exp_step" (the experience one use of the
+// experience item adds, 50 by default). /dev/mounts merges the same keys into a role's state and
+// sends what changed.
+//
+// Answers: CSRideEquipQHInfos the strengthen levels; CSRideEquipInfos the worn pieces;
+// CSUpgradeGeneralMounts {0} one ride level more (a free upgrade used while one is left) as the
+// attribute ACTOR_RIDE_LEVEL, then the free counts; {1} ACTOR_MOUNT_EXP raised by exp_step;
+// CSTakeOnRideEquip {nSeries} the bag piece leaves the bag for its position (what was worn
+// there goes back), SCRideEquipTakeOnInfo; CSTakeOffRideEquip {nSeries} SCRideEquipTakeOffInfo
+// and the piece back in the bag; CSUpgradeRideEquip {nPos} the position's level + 1 and
+// SCRideEquipQHResult; CSUpgradeRideZhuHun SCRideZhuHunLevel with the level + 1;
+// CSDoubleRideSureReq is recorded. CSDoubleRideReq goes to another role: the server routes it.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/mounts_msg.h"
+
+class RoleItems;
+
+struct RoleMounts {
+  int64_t ride_level = 0;
+  int64_t mount_exp = 0;
+  int64_t exp_step = 50;
+  SCMountsDailyFreeCount free_count;
+  SCRideEquipBodyInfos worn;
+  SCRideEquipQHInfos qh;
+  SCRideZhuHunLevel zhuhun;
+  std::vector<int64_t> accepted;  // the inviters of the CSDoubleRideSureReq received
+
+  // What a merge or a request changed: the frames that carry it and the attributes to send.
+  struct Merged {
+    std::vector<std::string> frames;
+    std::map<int, int64_t> attrs;
+  };
+
+  // The defaults (3 of 5 free upgrades, the rest empty or 0), then the scenario's "mounts"
+  // object (throws std::runtime_error naming a field that does not fit).
+  static RoleMounts Starting(const std::optional<nlohmann::json>& scenario);
+  Merged Merge(const nlohmann::json& fields);
+  // A new role's attributes as the state says.
+  void ApplyAttrs(std::map<int, int64_t>& attrs) const;
+  // After the main role's information: the free counts and the worn pieces.
+  std::vector<std::string> LoginFrames() const;
+  // The answer of a mount request; nullopt for another name.
+  std::optional<Merged> Handle(const std::string& name, const nlohmann::json& fields, RoleItems& items,
+                               const std::string& assets_dir);
+};
