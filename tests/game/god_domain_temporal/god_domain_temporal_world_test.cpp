@@ -1,5 +1,5 @@
 // The contribution events and the vitality window in the whole program against the devserver:
-// the god-domain event's state from /dev/send shows its HUD icon with the red dot; the icon opens
+// the god-domain event's state from /dev/send shows its HUD icon glowing for its red dot; the icon opens
 // the event window, whose task window's milestone page offers 200 and claims it from the
 // devserver, which answers with the state that marks it claimed; a closing state takes the icon
 // away. The vitality window opened by its name lists the shipped rows at vitality 0.
@@ -38,8 +38,11 @@ TEST_F(GodDomainTemporalWorld, AnEventFromItsStateToItsClaimAndItsEnd) {
   ASSERT_TRUE(EnterWorld({.account = "god_domain_world"})) << failure();
   ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(SendMsg("SCGodFieldActInfo", {{"isOpen", 1}, {"mineGx", 450}, {"getFlagValue", 1}, {"rankList", {"甲", "乙"}}}));
-  ASSERT_TRUE(RunUntil([] { return Icon() != nullptr && Icon()->GetRemindNum() > 0; }));
+  // A top-row icon shows its red dot as the icon's glow.
+  ASSERT_TRUE(RunUntil([] { return Icon() != nullptr && Icon()->IsShowIconEffect() != nullptr; }));
 
+  // The new role's popups (a better piece, a bounty) float above windows, over the task button.
+  for (const char* popup : {"KeyEquip", "BossBountyView"}) ViewManager::Instance->Close(popup);
   Bar()->OnClickIcon(Icon());
   GodDomainTemporalView* view = GodDomainTemporalCtrl::Instance->GetView(ViewName::GodDomainTemporalView);
   ASSERT_TRUE(RunUntil([view] { return view->IsOpen() && view->GetWidget("btn_task") != nullptr; }));
