@@ -140,11 +140,18 @@ void DevGallery::BuildShots() {
   for (const std::string& name : vm->GetViewNames()) {
     const auto* xui = dynamic_cast<const XuiBaseView*>(vm->GetView(name));
     const std::vector<int> tabs = xui ? DeclaredTabs(*xui) : std::vector<int>{};
+    const auto stage = stages_.find(name);
     if (tabs.empty()) {
+      // A window without tabs may have pages too, under tab 0.
       shots_.push_back({name, std::nullopt, true});
+      if (stage == stages_.end()) continue;
+      for (const GalleryStage::Page& page : stage->second.pages) {
+        if (page.tab != 0) continue;
+        shots_.back().last_of_view = false;
+        shots_.push_back({name, std::nullopt, true, page.name});
+      }
       continue;
     }
-    const auto stage = stages_.find(name);
     const size_t first = shots_.size();
     for (int tab : tabs) {
       shots_.push_back({name, tab, false});
@@ -168,6 +175,7 @@ void DevGallery::StartShot() {
   current_.tab = shot.tab;
   current_.page = shot.page;
   page_shown_ = false;
+  page_window_.clear();
   errors_before_ = logging::ErrorLineCount();
   frames_ = 0;
   awaiting_open_ = false;
@@ -288,7 +296,7 @@ void DevGallery::Restore() {
 
 void DevGallery::WaitLoaded() {
   ViewManager* vm = ViewManager::Instance;
-  BaseView* view = vm ? vm->GetView(current_.view_name) : nullptr;
+  BaseView* view = vm ? vm->GetView(page_window_.empty() ? current_.view_name : page_window_) : nullptr;
   if (view && awaiting_open_) {
     // The world opens this one: it gets its frames to do so.
     if (!view->IsOpen()) {
@@ -329,7 +337,10 @@ void DevGallery::WaitLoaded() {
       frames_ = 0;
       if (stage_)
         for (const GalleryStage::Page& page : stage_->pages)
-          if (page.tab == tab && page.name == current_.page && page.show) page.show();
+          if (page.tab == current_.tab.value_or(0) && page.name == current_.page && page.show) {
+            page.show();
+            page_window_ = page.window;
+          }
       return;
     }
     if (current_.file.empty() && frames_ > kAfterLoad && !entering) {

@@ -43,10 +43,13 @@ struct GalleryStage {
   // Pages a tab shows after a press (the imbue tab's transformation page), each pictured after
   // the tab's own picture as "<view>.<tab>.<name>": `show` runs once the tab has loaded and
   // flushed, and the picture waits for what it flushes.
+  // A press that opens another window (an event window's task button) names it in `window`:
+  // the picture waits for that window and draws it in place of the stage's.
   struct Page {
     int tab = 0;
     std::string name;
     std::function<void()> show;
+    std::string window;
   };
   std::vector<Page> pages;
 };
@@ -128,6 +131,7 @@ class DevGallery : public RunObj {
   std::string control_failed_;
   bool awaiting_open_ = false;  // a window that opens itself has not yet
   bool page_shown_ = false;     // the current shot's page has been asked for
+  std::string page_window_;     // the window the current page opened, when it names one
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the gallery
   State state_ = State::WaitWorld;
   int frames_ = 0;

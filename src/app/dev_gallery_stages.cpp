@@ -46,6 +46,8 @@
 #include "runtime/ui/list_view.h"
 #include "game/vip_free/vip_free_view.h"
 #include "game/guild/guild_data.h"
+#include "game/god_domain_temporal/god_domain_temporal_ctrl.h"
+#include "game/god_domain_temporal/god_domain_temporal_view.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/guild/guild_view.h"
 #include "game/boss/boss_popup_views.h"
@@ -993,5 +995,29 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       }};
   stages[ViewName::Mars] = mars_stage;
   stages[ViewName::MarsAllPro] = mars_stage;
+  // The contribution events' windows exist only while their event is open: the stage sends an
+  // open state (a few task values, two ranks taken, contribution 450) and the closing one after
+  // the picture. The task window is pictured as the event window's task button opens it.
+  auto event_stage = [](const char* msg, const char* view_name, const char* task_view_name) {
+    auto send = [msg](const std::string& fields) { return std::string("send?msg=") + msg + "&fields=" + HttpClient::UrlEncode(fields); };
+    auto open = [view_name] {
+      return GodDomainTemporalCtrl::Instance && GodDomainTemporalCtrl::Instance->data->IsOpen(view_name);
+    };
+    return GalleryStage{
+        .controls = {send(R"({"isOpen":1,"taskList":[1,2,0,1,3],"rankList":["逍遥子","风清扬"],"mineGx":450})")},
+        .restore = {send(R"({"isOpen":0})")},
+        .ready = open,
+        .restored = [open] { return !open(); },
+        .pages = {{0, "task",
+                   [view_name] {
+                     if (GodDomainTemporalView* v = GodDomainTemporalCtrl::Instance ? GodDomainTemporalCtrl::Instance->GetView(view_name) : nullptr)
+                       v->OnClickTask();
+                   },
+                   task_view_name}}};
+  };
+  stages[ViewName::GodDomainTemporalView] =
+      event_stage("SCGodFieldActInfo", ViewName::GodDomainTemporalView, ViewName::GodDomainTemporalTaskView);
+  stages[ViewName::GodDomainTemporalView2] =
+      event_stage("SCGodEraInfo", ViewName::GodDomainTemporalView2, ViewName::GodDomainTemporalTaskView2);
   return stages;
 }

@@ -605,6 +605,11 @@ enum : uint16_t {
   SCRefreshQualityResultPost = 18530,
   SCEscortTodayRemainCount = 18531,
   SCEscortMonsterHandle = 18532,
+  // the time-limited contribution events
+  CSGodFieldActReq = 18040,
+  CSMythEraReq = 18041,
+  SCGodFieldActInfo = 18540,
+  SCGodEraInfo = 18541,
   // achievements, badges and the experience challenge
   CSAchieveInfoReq = 18070,
   CSAchieveRewardReq = 18071,

@@ -92,7 +92,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // window's member tabs from a role in guild 102, the item tip from a decompose candidate, and the
   // guild help list from the calls scripted for a member of guild 102, the boss window's tabs from a
   // role of level 100, the boss-scene side panels over a pushed ranking, the achievement window's
-  // tabs from a role of level 70 and the achievement hint by a call that names a listed achievement.
+  // tabs from a role of level 70, the achievement hint by a call that names a listed achievement,
+  // the two contribution events' windows and their task windows from an open state.
   std::map<std::string, const DevGallery::Entry*> by_label;
   for (const DevGallery::Entry& e : g.entries()) by_label[DevGallery::Label(e)] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
@@ -116,7 +117,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
                              "ZhuanShengLeftView", "Achieve.1", "Achieve.2", "AchieveHint", "RoleProTips",
                              "Mars.1", "Mars.2", "Mars.3", "Mars.4", "Mars.5", "Mars.6", "Mars.7", "Mars.8",
-                             "MarsAllPro", "ExperimentTipsView"}) {
+                             "MarsAllPro", "ExperimentTipsView", "GodDomainTemporalView", "GodDomainTemporalView.task",
+                             "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

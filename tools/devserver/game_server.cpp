@@ -153,7 +153,7 @@ void GameServer::OnFrame(const std::shared_ptr<Session>& s, uint16_t type, std::
     if (rep.after) BuiltIn(s, name, *fields, body);
     for (const auto& send : rep.send) {
       s->Send(send.frame);
-      KeepTaskChange(s, send.frame);
+      KeepSentState(s, send.frame);
     }
     if (rep.close) s->CloseAfterSends();
     return;
@@ -469,17 +469,22 @@ RoleTasks& GameServer::TasksOf(int64_t role_id) {
   return it->second;
 }
 
-void GameServer::KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame) {
+void GameServer::KeepSentState(const std::shared_ptr<Session>& s, const std::string& frame) {
   if (s->role_id == 0) return;
   netframe::FrameDecoder decoder;
   decoder.Append(frame);
   uint16_t type = 0;
   std::string_view body;
-  if (decoder.Next(type, body) != netframe::FrameDecoder::Result::kFrame || type != msg_type::SCTaskChange) return;
+  if (decoder.Next(type, body) != netframe::FrameDecoder::Result::kFrame) return;
+  if (type != msg_type::SCTaskChange && type != msg_type::SCGodFieldActInfo && type != msg_type::SCGodEraInfo) return;
   const MsgCodecEntry* e = table_.ByType(type);
   std::string reason;
   auto fields = e ? e->from_body(body, reason) : std::nullopt;
   if (!fields) return;
+  if (type != msg_type::SCTaskChange) {
+    world_.role_god_domain[s->role_id].Keep(std::string(e->name), *fields);
+    return;
+  }
   SCTaskChange change;
   refl::FromJson(*fields, change);
   TasksOf(s->role_id).Apply(change);
@@ -779,6 +784,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     const int64_t id = f.value("nRideAppearId", 0);
     ChangeRoleAttrs(s->role_id,
                     {{static_cast<int>(OBJ_ATTR::ACTOR_DEFAULT_RIDE), id}, {static_cast<int>(OBJ_ATTR::ACTOR_MOUNT_APPEARANCE), id}}, {});
+  } else if (name == "CSGodFieldActReq") {
+    for (auto& out : world_.role_god_domain[s->role_id].FieldActReq(f)) s->Send(std::move(out));
+  } else if (name == "CSMythEraReq") {
+    for (auto& out : world_.role_god_domain[s->role_id].MythEraReq(f)) s->Send(std::move(out));
   } else if (name == "CSEscortReq") {
     for (auto& out : world_.role_escort[s->role_id].Request(f)) s->Send(std::move(out));
   } else if (name == "CSStartEscort") {
@@ -1438,6 +1447,10 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
     for (const auto& s : sessions)
       if (s->role_id != 0) BossOfferOf(s->role_id).Adopt(bounty);
   }
+  // A contribution event's state sent to a role is the one its claims change.
+  if (msg == "SCGodFieldActInfo" || msg == "SCGodEraInfo")
+    for (const auto& s : sessions)
+      if (s->role_id != 0) world_.role_god_domain[s->role_id].Keep(msg, fields);
   // A task change sent to a role stays with the role's tasks.
   if (msg == "SCTaskChange") {
     SCTaskChange change;

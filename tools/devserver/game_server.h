@@ -46,6 +46,7 @@
 #include "role_boss_offer.h"
 #include "role_escort.h"
 #include "role_feng_mo_ta.h"
+#include "role_god_domain.h"
 #include "role_soul_rebuild.h"
 #include "role_tasks.h"
 #include "scenario.h"
@@ -103,6 +104,8 @@ struct GameWorld {
   std::map<int64_t, RoleWraithstone> role_wraithstone;
   // Each role's cart escort (three escorts, quality 1 when new).
   std::map<int64_t, RoleEscort> role_escort;
+  // Each role's contribution events (the last state sent of each).
+  std::map<int64_t, RoleGodDomain> role_god_domain;
   // Each role's boss bounty (the bounty table's groups, group 1 with one boss killed).
   std::map<int64_t, RoleBossOffer> role_boss_offer;
   std::map<int64_t, RoleBoss::State> role_boss;
@@ -240,8 +243,9 @@ class GameServer {
   const RoleLegendRoad::Targets& LegendRoadTargets();
   // The role's feature preview state at its level now.
   std::string PreviewFrame(int64_t role_id);
-  // A task change that a scenario sends to a role in the world stays with the role's tasks.
-  void KeepTaskChange(const std::shared_ptr<Session>& s, const std::string& frame);
+  // Keeps what a scenario reply sends that the role's state follows (task changes, the
+  // contribution events' states).
+  void KeepSentState(const std::shared_ptr<Session>& s, const std::string& frame);
   static std::string AttrFrame(const std::map<int, int64_t>& attrs, const std::map<int, int64_t>& other_attrs);
   std::string ServerTimeFrame() const;
   // The time message now and then periodically while the connection lasts.

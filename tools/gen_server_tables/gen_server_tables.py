@@ -3547,8 +3547,21 @@ def gen_guild():
                         "donateYubao": {"dayMaxCount": 2000000, "guildGxRate": 10, "guildCoinRate": 20}},
         "guildRed": {"gold_limite": [100, 10000], "count_limite": [5, 50]}}})
     write("guild/GuildZhenFaSysConfig", {"GuildZhenFaSysConfig": guild_formation()})
-    # The daily liveness tasks: the guild donations that count a day.
-    write("activity/LivenessActivityCfg", {"LivenessActivityCfg": {"livenessTask": {"guildjx": {"limitTimes": 5}}}})
+    # The daily vitality: its tasks by key (the guild donations that count a day among them;
+    # open_type 0 opens the window open_tag names, any other type travels to the NPC it names)
+    # and its reward rows; and the quick-transport points with their NPCs, which the vitality's
+    # NPC tasks travel by. The vitality NPC 10051 has no point: its task goes nowhere.
+    write("activity/LivenessActivityCfg", {"LivenessActivityCfg": {
+        "livenessTask": {
+            "guildjx": {"id": 1, "score": 10, "limitTimes": 5, "open_type": 0, "open_tag": "Guild#guild_build"},
+            "boss": {"id": 2, "score": 20, "limitTimes": 3, "open_type": 0, "open_tag": "Boss"},
+            "escort": {"id": 3, "score": 20, "limitTimes": 3, "open_type": 1, "open_tag": 10050},
+            "activity": {"id": 4, "score": 30, "limitTimes": 2, "open_type": 0, "open_tag": "Activity"}},
+        "livenessLevels": [
+            {"liveness": 20, "award": [item(501, 1, bind=1), item(900, 2, bind=1)]},
+            {"liveness": 40, "award": [item(502, 1, bind=1), item(900, 3, bind=1)]},
+            {"liveness": 60, "award": [item(503, 1, bind=1), item(900, 5, bind=1), item(2901, 1, bind=1)]}]}})
+    write("misc/ChuansongPoint", {"ChuansongPoint": [{"id": 1, "ncpid": 10050}, {"id": 2, "ncpid": 10060}]})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})
     # The forbidden area: two floors, its boss first on the first one, one window after the
     # guild boss's evening window.

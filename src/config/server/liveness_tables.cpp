@@ -9,6 +9,10 @@ struct LivenessActivityFile {
   LivenessActivityTable LivenessActivityCfg;
   FIELDS(LivenessActivityCfg)
 };
+struct ChuansongPointFile {
+  ChuansongPointTable ChuansongPoint;
+  FIELDS(ChuansongPoint)
+};
 }  // namespace
 
 void RegisterLivenessTables(ModuleRegistry& registry) {
@@ -17,4 +21,8 @@ void RegisterLivenessTables(ModuleRegistry& registry) {
                                           LivenessActivityCfg =
                                               std::make_shared<const LivenessActivityTable>(std::move(f.LivenessActivityCfg));
                                         });
+  RegisterGlobals<ChuansongPointFile>(registry, ServerModule(server_path::kChuansongPoint),
+                                      [](const std::string&, ChuansongPointFile&& f) {
+                                        ChuansongPoint = std::make_shared<const ChuansongPointTable>(std::move(f.ChuansongPoint));
+                                      });
 }

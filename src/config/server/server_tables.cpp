@@ -283,6 +283,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kGuildForbAreaCfg));
     m.push_back(ServerModule(server_path::kGuildAssistConfig));
     m.push_back(ServerModule(server_path::kLivenessActivityCfg));
+    m.push_back(ServerModule(server_path::kChuansongPoint));
     m.push_back(ServerModule(server_path::kTeleportSceneConfig));
     for (std::string_view p : kCompanionModules) m.push_back(ServerModule(p));
     for (std::string_view p : kMountModules) m.push_back(ServerModule(p));

@@ -167,6 +167,9 @@ inline constexpr const char* HandBookInvestView = "HandBookInvestView";
 inline constexpr const char* BaiPiaoGift = "BaiPiaoGift";
 inline constexpr const char* GodDomainTemporalView = "GodDomainTemporalView";
 inline constexpr const char* GodDomainTemporalView2 = "GodDomainTemporalView2";
+// The task windows of the two contribution events (each event window makes its own).
+inline constexpr const char* GodDomainTemporalTaskView = "GodDomainTemporalTaskView";
+inline constexpr const char* GodDomainTemporalTaskView2 = "GodDomainTemporalTaskView2";
 inline constexpr const char* WeekendActivityView = "WeekendActivityView";
 inline constexpr const char* ChangeNameGift = "ChangeNameGift";
 inline constexpr const char* BrightFireworkView = "BrightFireworkView";

@@ -1,6 +1,9 @@
 #include "game/login/main_prober.h"
 
+#include <algorithm>
+
 #include "base/log.h"
+#include "platform/scene/director.h"
 
 std::vector<MainProber::Entry>& MainProber::Entries() {
   static std::vector<Entry> entries;
@@ -27,4 +30,11 @@ void MainProber::Step2(int code, const std::string& uid, const std::string& sid,
   values.insert(values.begin(), {uid, sid});
   Entries().push_back({code, true, std::move(values)});
   if (Entries().size() > 200) Entries().erase(Entries().begin());
+}
+
+float MainProber::GetWinSizeScale() {
+  if (!Director::Instance) return 1.0f;
+  const Size win = Director::Instance->GetWinSize();
+  if (win.width <= 0 || win.height <= 0) return 1.0f;
+  return std::max(win.width / static_cast<float>(GAME_DESIGN_WIDTH), win.height / static_cast<float>(GAME_DESIGN_HEIGHT));
 }

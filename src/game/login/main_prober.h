@@ -19,6 +19,9 @@ class MainProber {
   // difference to the real screen.
   static constexpr int GAME_DESIGN_WIDTH = 1136;
   static constexpr int GAME_DESIGN_HEIGHT = 640;
+  // How much a picture drawn for the design size is scaled to cover the real screen: the larger
+  // of the two side ratios (1 without a stage or on a screen of the design size).
+  static float GetWinSizeScale();
 
   struct Entry {
     int step = 0;  // the step id, or the Step2 code

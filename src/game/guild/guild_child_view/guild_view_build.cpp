@@ -79,7 +79,10 @@ std::string LevelAttrText(const GuildLevelRow& row, bool next) {
 
 int32_t GuildView::GUILD_TIMES_LIMIT() {
   static std::optional<int32_t> limit;
-  if (!limit && LivenessActivityCfg) limit = LivenessActivityCfg->livenessTask.guildjx.limitTimes;
+  if (!limit && LivenessActivityCfg) {
+    auto it = LivenessActivityCfg->livenessTask.find("guildjx");
+    if (it != LivenessActivityCfg->livenessTask.end()) limit = it->second.limitTimes;
+  }
   return limit.value_or(0);
 }
 
