@@ -140,6 +140,8 @@ enum : uint16_t {
   SCOneItemInfoChange = 3117,
   SCWornEquipList = 3118,
   SCWornEquipChange = 3119,
+  CSBuyItemFromStore = 3120,
+  SCStoreBuyCount = 3121,
 
   // chat, voice and mail
   CSChatReq = 4001,

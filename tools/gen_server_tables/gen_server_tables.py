@@ -3465,6 +3465,16 @@ def gen_guild():
                         "donateYubao": {"dayMaxCount": 2000000, "guildGxRate": 10, "guildCoinRate": 20}},
         "guildRed": {"gold_limite": [100, 10000], "count_limite": [5, 50]}}})
     write("guild/GuildZhenFaSysConfig", {"GuildZhenFaSysConfig": guild_formation()})
+    # The store classes; class 4 is the guild shop, paid in guild contribution (kind 202).
+    def goods(id_, item_id, once, price, item_type, limit=None):
+        row = {"id": id_, "item": item_id, "buyOnceCount": once,
+               "price": [{"type": 202, "price": price, "bind": 1}], "itemType": item_type}
+        if limit is not None:
+            row["singleBuyLimit"] = limit
+        return row
+    write("item/StoreConfig", {"StoreConfig": {"4": [
+        goods(401, 561, 5, 20, 2, 10), goods(402, 603, 1, 50, 2, 5), goods(403, 604, 2, 80, 3, 3),
+        goods(404, 605, 1, 120, 1), goods(405, 701, 1, 300, 2, 2), goods(406, 711, 1, 300, 2, 2)]}})
     # The daily liveness tasks: the guild donations that count a day.
     write("activity/LivenessActivityCfg", {"LivenessActivityCfg": {"livenessTask": {"guildjx": {"limitTimes": 5}}}})
     write("guild/GuildBossCfgNew", {"GuildBossCfgNew": {"TeamMaxNum": 5}})

@@ -30,8 +30,9 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
  public:
   TipsCtrl();
   ~TipsCtrl() override;
-  void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue()) {
-    item_tip_.OpenItem(item, from, param);
+  void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue(),
+                bool is_double_click = false) {
+    item_tip_.OpenItem(item, from, param, is_double_click);
   }
   // Performs a tip button's action on the bag record; HANDLE_USE uses one of it.
   void UseItem(int handle_type, const ItemRecord& record);
