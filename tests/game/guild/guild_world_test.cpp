@@ -509,7 +509,7 @@ TEST_F(GuildWorld, EnvelopeDepotFormationShopAndWarsOnTheDevserver) {
   ASSERT_EQ(Control("/dev/attr?account=guild_world_tabs&attrs=" +
                     HttpClient::UrlEncode("{\"" + gold + "\":5000,\"" + level + "\":40,\"" + con + "\":1000}")),
             "ok 1");
-  constexpr int kPiece = 11032;  // a level-40 piece for every profession
+  constexpr int kPiece = 11062;  // a level-60 piece for every profession
   ASSERT_EQ(Control("/dev/give?account=guild_world_tabs&item=" + std::to_string(kPiece) + "&num=1"), "ok 1");
   ASSERT_EQ(Control("/dev/guild?account=guild_world_tabs&join=102&post=16"), "ok 1");
   ASSERT_TRUE(RunUntil([] {

@@ -153,7 +153,8 @@ void GuildView::InitArrayView() {
   guild_array_list = std::make_unique<BaseGrid>();
   guild_array_list->CreateCellsByPos(size.width, size.height, places, [] { return std::make_unique<GuildArrayItem>(); },
                                      table ? table->Get(kArrayItemRow) : nullptr);
-  guild_array_list->AddTo(root, 0, 0, 5);
+  // The grid spans the tab: below the tab's own widgets, so that its view takes no touch of theirs.
+  guild_array_list->AddTo(root, 0, 0, -1);
   guild_array_list->SetSelectCallBack([this](BaseRender* cell, int) { SelectArrayPos(cell); });
   // 4.
   auto ph = ph_list.find("ph_curAttr_list");
