@@ -141,6 +141,7 @@ enum : uint16_t {
   SCOneItemInfoChange = 3117,
   SCWornEquipList = 3118,
   SCWornEquipChange = 3119,
+  SCStoreBuyCount = 3120,
 
   // chat, voice and mail
   CSChatReq = 4001,

@@ -1,4 +1,4 @@
 #include "protocol/shop_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(shop_msg, CSBuyItemFromStore)
+CLIENT_MESSAGES(shop_msg, CSBuyItemFromStore, SCStoreBuyCount)

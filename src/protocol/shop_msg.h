@@ -1,5 +1,5 @@
 #pragma once
-// The shop's store purchase.
+// The shop: the store purchase of a shop row and the server's count of a row's purchases.
 #include <cstdint>
 
 #include "base/fields.h"
@@ -13,4 +13,12 @@ struct CSBuyItemFromStore {
   int32_t item_id = 0;
   int32_t auto_use = 0;
   FIELDS(buy_id, buy_count, item_id, auto_use)
+};
+
+// The role's purchases of the shop row `id` so far (buyCount).
+struct SCStoreBuyCount {
+  MSG_CLASS(SCStoreBuyCount)
+  int32_t id = 0;
+  int32_t buyCount = 0;
+  FIELDS(id, buyCount)
 };

@@ -21,6 +21,7 @@
 #include "config/tables/map_config_table.h"
 #include "protocol/guide_msg.h"
 #include "protocol/guild_msg.h"
+#include "protocol/shop_msg.h"
 #include "protocol/setting_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
@@ -944,6 +945,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     if (award && award->first > 0)
       for (auto& out : ItemsOf(s->role_id).AddItem(award->first, std::max(1, award->second))) s->Send(std::move(out));
     s->Send(PreviewFrame(s->role_id));
+  } else if (name == "CSBuyItemFromStore") {
+    BuyFromStore(s, f.value("buy_id", 0));
   } else if (name == "CSFubenStoryOperReq") {
     // Story notices are recorded; nothing answers them.
   } else if (auto help = RoleGuildHelp::Handle(name, f, world_.guilds.GuildOf(s->role_id),
@@ -1081,6 +1084,34 @@ RoleBossOffer& GameServer::BossOfferOf(int64_t role_id) {
   return it->second;
 }
 
+// One purchase of a store row, paid in guild contribution at the row's first price (read from
+// the shipped store table): the count of the role's purchases rises, then the contribution falls.
+// A row the table lacks, or a price above the contribution, is refused with a log line.
+void GameServer::BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id) {
+  static const nlohmann::json table = [this] {
+    std::ifstream in(world_.assets_dir + "/scripts/config/server/config/item/StoreConfig.json");
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    return j.is_discarded() ? nlohmann::json::object() : j;
+  }();
+  int64_t price = -1;
+  if (table.contains("StoreConfig") && table["StoreConfig"].is_object())
+    for (const auto& [shop, rows] : table["StoreConfig"].items())
+      for (const auto& row : rows)
+        if (row.value("id", 0) == row_id && row.contains("price") && !row["price"].empty())
+          price = row["price"][0].value("price", int64_t{0});
+  const int con_key = static_cast<int>(OBJ_ATTR::ACTOR_GUILD_CON);
+  const int64_t con = world_.role_attrs[s->role_id].attrs[con_key];
+  if (price < 0 || price > con) {
+    std::fprintf(stderr, "devserver: store purchase of row %d refused\n", row_id);
+    return;
+  }
+  const int32_t bought = ++world_.store_bought[s->role_id][row_id];
+  std::string frame;
+  ProtocolPool::EncodeFrame(SCStoreBuyCount{row_id, bought}, frame);
+  s->Send(frame);
+  ChangeRoleAttrs(s->role_id, {{con_key, con - price}}, {});
+}
+
 void GameServer::SendMembership(int64_t role_id, const RoleGuilds::Membership& m) {
   std::map<int, int64_t> attrs{{static_cast<int>(OBJ_ATTR::ACTOR_GUILD_ID), m.guild_id}};
   if (m.guild_id > 0) attrs[static_cast<int>(OBJ_ATTR::ACTOR_SOCIAL_MASK)] = m.post;
@@ -1089,7 +1120,34 @@ void GameServer::SendMembership(int64_t role_id, const RoleGuilds::Membership& m
 
 bool GameServer::GuildRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
   const int64_t con = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GUILD_CON)];
-  auto answer = world_.guilds.Handle(GuildRole{s->role_id, s->role_name, s->level, s->prof}, name, f, con);
+  // The depot moves and recycling reach the bag: a bag item leaves it into the depot, a depot
+  // item comes back as a new bag item, recycled pieces leave the bag.
+  if (name == "CSMoveToGuildStorageFromBag") {
+    const int64_t series = f.value("item_guid", int64_t{0});
+    RoleItems& items = ItemsOf(s->role_id);
+    auto it = std::find_if(items.bag.begin(), items.bag.end(), [series](const MsgItemRecord& r) { return r.series == series; });
+    if (it == items.bag.end() || !world_.guilds.PutInDepot(s->role_id, *it)) {
+      std::fprintf(stderr, "devserver: depot put-in of %lld refused\n", static_cast<long long>(series));
+      return true;
+    }
+    for (auto& out : items.Destroy({series})) s->Send(std::move(out));
+    std::string frame;
+    ProtocolPool::EncodeFrame(SCMoveToGuildStorageFromBag{}, frame);
+    s->Send(frame);
+    return true;
+  }
+  if (name == "CSMoveToBagFromGuildStorage") {
+    const auto taken = world_.guilds.TakeFromDepot(s->role_id, f.value("item_guid", int64_t{0}));
+    if (!taken) return true;
+    for (auto& out : ItemsOf(s->role_id).AddItem(taken->item_id, std::max<int64_t>(1, taken->num))) s->Send(std::move(out));
+    s->Send(world_.guilds.DepotFrame(s->role_id));
+    return true;
+  }
+  if (name == "CSGuildStorageEquipRecycle") {
+    for (auto& out : ItemsOf(s->role_id).Destroy(f.value("equip_t", std::vector<int64_t>{}))) s->Send(std::move(out));
+    return true;
+  }
+  auto answer = world_.guilds.Handle(GuildRole{s->role_id, s->role_name, s->level, s->prof}, name, f, con, NowMiniTime());
   if (!answer) return false;
   for (auto& out : answer->frames) s->Send(std::move(out));
   if (answer->membership) SendMembership(s->role_id, *answer->membership);

@@ -137,6 +137,8 @@ struct GameWorld {
   std::map<int64_t, RoleFengMoTa> role_feng_mo_ta;
   // The server's guilds and each role's membership.
   RoleGuilds guilds = RoleGuilds::Starting();
+  // Each role's purchases by store row.
+  std::map<int64_t, std::map<int32_t, int32_t>> store_bought;
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
   DevClock* clock = nullptr;
 };
@@ -269,6 +271,7 @@ class GameServer {
   bool FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // A guild request's answer and the membership attributes it changes; false when `name` is none.
   bool GuildRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  void BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id);
   void SendMembership(int64_t role_id, const RoleGuilds::Membership& m);
   RoleBossOffer& BossOfferOf(int64_t role_id);
   // What a boss request of the role reads besides its fields.

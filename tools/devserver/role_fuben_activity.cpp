@@ -12,7 +12,7 @@
 namespace {
 
 // The requests that are accepted without an answer of their own.
-constexpr const char* kAcceptedOnly[] = {"CSBuyItemFromStore", "CSMountEquipFbRollingDice",
+constexpr const char* kAcceptedOnly[] = {"CSMountEquipFbRollingDice",
                                          "CSWingGodFubenCardReq", "CSReqBabyHomeOperate"};
 
 constexpr int kFlushView = 3;  // openState of a side-panel record

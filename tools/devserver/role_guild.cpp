@@ -74,8 +74,11 @@ RoleGuilds RoleGuilds::Starting() {
   second.envelope.sender_name = second.leader_name;
   second.envelope.left_num = 2;
   second.envelope.id = 5001;
-  second.envelope.over_time = 1'000'000'000;
-  for (auto [series, item] : {std::pair<int64_t, int32_t>{920001, 11021}, {920002, 11022}}) {
+  second.envelope_lasts = 3600;
+  g.guilds_.at(kFirstGuild).war_state = 1;
+  second.red_logs = {GuildRedLogItem{0, second.leader_name, 5, 1000}, GuildRedLogItem{1, "无涯", 0, 180}};
+  // A mage's weapon, a piece for every profession and a warrior's weapon.
+  for (auto [series, item] : {std::pair<int64_t, int32_t>{920001, 11021}, {920002, 11022}, {920003, 11011}}) {
     MsgItemRecord r;
     r.series = series;
     r.item_id = item;
@@ -189,6 +192,7 @@ std::vector<std::string> RoleGuilds::GuildListFrames() const {
     item.guild_level = g.level;
     item.guild_member_num = static_cast<int32_t>(g.members.size());
     item.leader_name = g.leader_name;
+    item.war_state = g.war_state;
     page.list.push_back(std::move(item));
     if (static_cast<int32_t>(page.list.size()) == kGuildsPerPage) {
       frames.push_back(Frame(page));
@@ -232,8 +236,39 @@ std::string RoleGuilds::DetailFrame(int64_t role_id) const {
   return Frame(msg);
 }
 
+std::vector<int32_t>& RoleGuilds::ArrayOf(int64_t role_id) {
+  auto [it, fresh] = array_levels_.try_emplace(role_id);
+  if (fresh) it->second = {3, 10, 0, 21, 1, 0};
+  return it->second;
+}
+
+bool RoleGuilds::PutInDepot(int64_t role_id, const MsgItemRecord& item) {
+  Guild* g = Find(GuildOf(role_id));
+  if (!g) return false;
+  g->depot.push_back(item);
+  return true;
+}
+
+std::optional<MsgItemRecord> RoleGuilds::TakeFromDepot(int64_t role_id, int64_t series) {
+  Guild* g = Find(GuildOf(role_id));
+  if (!g) return std::nullopt;
+  auto it = std::find_if(g->depot.begin(), g->depot.end(), [series](const MsgItemRecord& r) { return r.series == series; });
+  if (it == g->depot.end()) return std::nullopt;
+  MsgItemRecord out = *it;
+  g->depot.erase(it);
+  return out;
+}
+
+std::string RoleGuilds::DepotFrame(int64_t role_id) const {
+  SCGuildStorageItem msg;
+  auto r = roles_.find(role_id);
+  auto g = r == roles_.end() ? guilds_.end() : guilds_.find(r->second.guild_id);
+  if (g != guilds_.end()) msg.item_list = g->second.depot;
+  return Frame(msg);
+}
+
 std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, const std::string& name,
-                                                     const nlohmann::json& f, int64_t guild_con) {
+                                                     const nlohmann::json& f, int64_t guild_con, int64_t now_mini) {
   if (!IsGuildRequest(name)) return std::nullopt;
   Answer a;
   const int64_t current = GuildOf(role.role_id);
@@ -318,16 +353,52 @@ std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, cons
     if (const Guild* g = Find(current)) msg.join_req_list = g->join_reqs;
     a.frames.push_back(Frame(msg));
   } else if (name == "CSGetGuildRedEnvelopeInfo") {
-    const Guild* g = Find(current);
+    Guild* g = Find(current);
+    if (g && g->envelope_lasts > 0) {
+      g->envelope.over_time = now_mini + g->envelope_lasts;
+      g->envelope_lasts = 0;
+    }
     a.frames.push_back(Frame(g ? g->envelope : SCGuildRedEnvelopeInfo{}));
+    if (g) a.frames.push_back(Frame(SCSentRedAllLog{g->red_logs}));
+  } else if (name == "CSSentRedEnvelope") {
+    // A new packet of the role's replaces the guild's; the client's amounts are taken as sent.
+    if (Guild* g = Find(current)) {
+      const int64_t gold = f.value("gold_num", int64_t{0});
+      const int32_t count = f.value("num", 0);
+      g->envelope.sender_name = role.name;
+      g->envelope.left_num = count;
+      g->envelope.over_time = now_mini + 60;
+      ++g->envelope.id;
+      g->envelope_lasts = 0;
+      g->red_logs.insert(g->red_logs.begin(), GuildRedLogItem{0, role.name, count, gold});
+      a.frames.push_back(Frame(g->envelope));
+      a.frames.push_back(Frame(SCSentRedAllLog{g->red_logs}));
+    }
+  } else if (name == "CSRobRedEnvelope") {
+    Guild* g = Find(current);
+    if (g && g->envelope.left_num > 0 && f.value("red_id", int64_t{0}) == g->envelope.id) {
+      --g->envelope.left_num;
+      g->red_logs.insert(g->red_logs.begin(), GuildRedLogItem{1, role.name, 0, 100});
+      a.frames.push_back(Frame(SCRobGuildEnvelopeResult{1}));
+      a.frames.push_back(Frame(SCSentRedAllLog{g->red_logs}));
+    } else {
+      a.frames.push_back(Frame(SCRobGuildEnvelopeResult{0}));
+    }
   } else if (name == "CSGetGuildStorageList") {
-    SCGuildStorageItem msg;
-    if (const Guild* g = Find(current)) msg.item_list = g->depot;
-    a.frames.push_back(Frame(msg));
-  } else if (name == "CSGetGuildArray" && f.value("nType", 0) == 1) {
+    a.frames.push_back(DepotFrame(role.role_id));
+  } else if (name == "CSClearGuildStorage" || name == "CSGuildStorageClearReq") {
+    // Setting a clearing level answers with it; the switch's request turns clearing off.
+    Guild* g = Find(current);
+    const int32_t level = name == "CSClearGuildStorage" ? f.value("clear_level", 0) : 0;
+    if (g) g->clear_id = level;
+    a.frames.push_back(Frame(SCGetGuildStorageClear{level}));
+  } else if (name == "CSGetGuildArray") {
+    std::vector<int32_t>& levels = ArrayOf(role.role_id);
     SCGuildArrayList msg;
-    msg.type = 1;
-    msg.guild_array_level_list.assign(6, 0);
+    msg.type = f.value("nType", 0) == 2 ? 2 : 1;
+    const int32_t pos = f.value("nIndex", 0);
+    if (msg.type == 2 && pos >= 1 && pos <= static_cast<int32_t>(levels.size())) ++levels[static_cast<size_t>(pos - 1)];
+    msg.guild_array_level_list = levels;
     msg.guild_con = guild_con;
     a.frames.push_back(Frame(msg));
   } else if (name == "CSGetGuildEvents") {

@@ -12,6 +12,10 @@ struct BagConfigFile {
   BagConfigTable BagConfig;
   FIELDS(BagConfig)
 };
+struct StoreConfigFile {
+  StoreConfigTable StoreConfig;
+  FIELDS(StoreConfig)
+};
 struct NPCStoreFile {
   NPCStoreTable NPCStore;
   FIELDS(NPCStore)
@@ -43,4 +47,8 @@ void RegisterBagTables(ModuleRegistry& registry) {
                                 [](const std::string&, NPCStoreFile&& f) {
                                   NPCStore = std::make_shared<const NPCStoreTable>(std::move(f.NPCStore));
                                 });
+  RegisterGlobals<StoreConfigFile>(registry, ServerModule(server_path::kStoreConfig),
+                                   [](const std::string&, StoreConfigFile&& f) {
+                                     StoreConfig = std::make_shared<const StoreConfigTable>(std::move(f.StoreConfig));
+                                   });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/keyed_rows.h"
 #include "config/core/table_global.h"
 #include "config/server/server_paths.h"
 
@@ -16,6 +17,7 @@ class ModuleRegistry;
 namespace server_path {
 inline constexpr std::string_view kBagConfig = "item/BagConfig";
 inline constexpr std::string_view kNPCStore = "item/NPCStore";
+inline constexpr std::string_view kStoreConfig = "item/StoreConfig";
 }  // namespace server_path
 
 struct BagConfigTable {
@@ -49,10 +51,33 @@ struct NPCStoreRow {
 };
 using NPCStoreTable = std::vector<NPCStoreRow>;  // by store number, from 1
 
+// One price of a store row: the currency kind, the amount and whether the goods come bound.
+struct StorePriceRow {
+  int32_t type = 0;
+  int32_t price = 0;
+  int32_t bind = 0;
+  FIELDS(type, price, bind)
+};
+// One row of a store class: the item sold, how many one purchase gives, the prices (the first is
+// the one paid), the tag kind (itemType 1 shows no limit tag) and the purchases allowed
+// (singleBuyLimit; absent or 0 for no limit).
+struct StoreRow {
+  int32_t id = 0;
+  int32_t item = 0;
+  int32_t buyOnceCount = 1;
+  std::vector<StorePriceRow> price;
+  int32_t itemType = 0;
+  std::optional<int32_t> singleBuyLimit;
+  FIELDS(id, item, buyOnceCount, price, itemType, singleBuyLimit)
+};
+// Store class -> its rows in list order.
+using StoreConfigTable = KeyedRows<int32_t, std::vector<StoreRow>>;
+
 // Cells of one storage page (rows × columns; 0 for a table without cells).
 int32_t StoragePageCells(const BagConfigTable& t);
 
 inline TableGlobal<BagConfigTable> BagConfig{ServerModule(server_path::kBagConfig)};
 inline TableGlobal<NPCStoreTable> NPCStore{ServerModule(server_path::kNPCStore)};
+inline TableGlobal<StoreConfigTable> StoreConfig{ServerModule(server_path::kStoreConfig)};
 
 void RegisterBagTables(ModuleRegistry& registry);

@@ -274,6 +274,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     for (std::string_view p : kFubenActivityModules) m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kBagConfig));
     m.push_back(ServerModule(server_path::kNPCStore));
+    m.push_back(ServerModule(server_path::kStoreConfig));
     m.push_back(ServerModule(server_path::kItemGiftConfig));
     m.push_back(ServerModule(server_path::kRandomItem));
     m.push_back(ServerModule(server_path::kSaintSwordConfig));

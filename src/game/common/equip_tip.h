@@ -22,6 +22,9 @@ struct EquipTip {
     FROME_EQUIP_SET_STONE = 12,
     FROM_WASH_CHANGE_PUTIN = 13,
     FROM_WASH_CHANGE_WEAR_OFF = 14,
+    // The guild depot tab: a bag item beside the depot (put in) and a depot item (take out).
+    FROM_BAG_ON_GUILD_STORAGE = 15,
+    FROM_STORAGE_ON_GUILD_STORAGE = 16,
     // The refinement window's worn-piece and material slots: the tip only shows the item.
     FROM_STRENGTH = 40,
     // The awakening tab's two worn-piece cells (the tip's parameter {index = 1 or 2} tells them

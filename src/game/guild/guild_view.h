@@ -30,7 +30,10 @@ class GulidDonateView;
 class ListView;
 class ModelAnimate;
 class NumKeypad;
+class NumberBar;
 class ProgressBar;
+class RadioButton;
+class BaseRender;
 class RoleDisplay;
 class DownBox;
 class ScrollTabbar;
@@ -301,6 +304,82 @@ class GuildView : public XuiBaseView {
   int donate_show_index = 1;
   int64_t donate_times = 0;
 
+  // ---- the red envelope page (guild_view_red_envelope.cpp) ----
+  static constexpr int kRedEnvelopeItemRow = 38;
+  // One run of the packet's countdown: the time left shown; at its end the timer stops and the
+  // packet is asked for again.
+  void UpdateRedEnvelopeTime();
+  void OpenGoldKeypad();
+  void OpenCountKeypad();
+  void OnClickSendRedEnvelope();
+  void OnClickRobRedEnvelope();
+  // The two amounts to send.
+  void OnFlushRobRedEnvelopeAmounts();
+  bool IsRedEnvelopeTimerRunning() const { return red_envelope_timer != 0; }
+  ListView* GetEnvelopeRecordList() const { return envelope_record_list.get(); }
+  NumKeypad* GetGoldKeypad() const { return gold_num_keypad.get(); }
+  NumKeypad* GetCountKeypad() const { return envelope_num_keypad.get(); }
+  NumberBar* GetRedEnvelopeNum() const { return red_envelope_num.get(); }
+  Node* GetRedEnvelopeHint() const { return text_name.get(); }
+  int64_t send_total_gold_num = 0;
+  int64_t send_num = 0;
+
+  // ---- the depot page (guild_view_storage.cpp) ----
+  static constexpr int kStorageCols = 7, kStorageRows = 5;
+  static constexpr int kBagGridCells = 175;
+  static constexpr const char* kStorageGridName = "GuildStorage";
+  // Depot and bag sides of the filter boxes.
+  static constexpr int kDepotSide = 0, kBagSide = 1;
+  void UpdataGuildStorageGrid();
+  // A cell of either grid clicked (the grid's name tells which).
+  void OnStorageCellClick(const BaseGrid& grid, BaseRender* cell, int click_kind);
+  // A level or profession box of a side chose its entry (position from 1).
+  void OnSelectStorageLevel(int side, int index);
+  void OnSelectStoragePro(int side, int index);
+  void OnSelectClearLevel(int index);
+  void OnClickStorageRecycle();
+  void OnClickStorageClear();
+  void OnClickStorageClearSwitch();
+  void OnClickFastExchange();
+  void OpenStorageDonateKeypad();
+  void OnClickStorageDonate();
+  // The keypad's bound: the day's coin allowance and the bind coins, both in units of 10 000.
+  static int64_t StorageDonateMax();
+  // The depot list kept by the two check boxes, for the contribution and the profession.
+  std::vector<ItemPtr> StorageCheckedList(int64_t contribution, int64_t prof) const;
+  BaseGrid* GetStorageGrid() const { return guild_storage_grid.get(); }
+  DownBox* GetStorageBox(const std::string& name) const;
+  // A widget of the depot's layout (its names are qualified: other tabs reuse some).
+  Node* StorageWidget(const char* name) const;
+  Alert* GetStorageAlert() const { return storage_alert_.get(); }
+  NumKeypad* GetStorageKeypad() const { return storage_keypad_.get(); }
+  int64_t donate_count = 0;
+  bool is_fast_exchange = false;
+  bool is_one = false;
+
+  // ---- the formation page (guild_view_array.cpp) ----
+  static constexpr int kArrayItemRow = 3;  // of guild_2_ui_cfg, as the two below
+  static constexpr int kArrayAttrItemRow = 4;
+  static constexpr int kArrayStars = 10;
+  // Stage and stars of a level: ten stars make a stage.
+  static int ArrayStage(int level);
+  static int ArrayStars(int level);
+  void SelectArrayPos(BaseRender* cell);
+  void FlushArrayRight();
+  void OnClickArrayUpgrade();
+  void OpenTips(int tip_type);
+  BaseGrid* GetArrayGrid() const { return guild_array_list.get(); }
+  ListView* GetArrayAttrList() const { return guild_array_attr_list.get(); }
+  int select_pos = 1;
+  bool first_set_data = false;
+  std::vector<int32_t> data_list;
+
+  // ---- the shop page (guild_view_shop.cpp) ----
+  static constexpr int kShopItemRow = 5;  // of guild_2_ui_cfg
+  static constexpr int kGuildShop = 4;
+  static constexpr float kShopRowHeight = 125;
+  GridScroll* GetShopGrid() const { return grid_scroll.get(); }
+
  protected:
   // tab number -> build methods / "all" redraw methods, in order.
   std::map<int, std::vector<InitFn>> init_func_list;
@@ -364,4 +443,24 @@ class GuildView : public XuiBaseView {
   std::unique_ptr<Tabbar> flag_tabbar_, donate_tabbar_;
   std::unique_ptr<ModelAnimate> flag_model_;
   std::unique_ptr<NumKeypad> build_keypad_;
+  // The red envelope page.
+  std::unique_ptr<NumKeypad> gold_num_keypad, envelope_num_keypad;
+  NodeRef btn_rob_red_envelope;
+  std::unique_ptr<ListView> envelope_record_list;
+  std::unique_ptr<NumberBar> red_envelope_num;
+  NodeRef text_name;
+  QuestHandle red_envelope_timer = 0;
+  // The depot page: its own dialog and keypad (no other tab's).
+  std::unique_ptr<BaseGrid> guild_storage_grid;
+  std::unique_ptr<RadioButton> bag_radio, guild_radio;
+  std::unique_ptr<DownBox> EquipDownBox, GuildLevelBox, GuildProBox, RcyclProBox;
+  std::unique_ptr<Alert> storage_alert_;
+  std::unique_ptr<NumKeypad> storage_keypad_;
+  // The formation page.
+  std::unique_ptr<BaseGrid> guild_array_list;
+  std::unique_ptr<ListView> guild_array_attr_list;
+  // The position of each cell of the grid, in cell order.
+  std::vector<int> array_cell_pos_;
+  // The shop page.
+  std::unique_ptr<GridScroll> grid_scroll;
 };

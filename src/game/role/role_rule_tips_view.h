@@ -35,6 +35,8 @@ inline constexpr int ShengXiaoEquipSuit3 = 153;
 // The four-saints suits: the white tiger and the black tortoise.
 inline constexpr int SiShengBHSuit = 161;
 inline constexpr int SiShengXWSuit = 162;
+// The guild formation's suit rules.
+inline constexpr int GuildArray = 171;
 
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.

@@ -5,12 +5,16 @@
 
 ShopCtrl::ShopCtrl()
     : Singleton(this, "[ShopCtrl] Attemp to create a singleton twice !"), data_(std::make_unique<ShopData>()) {
-  RegisterProtocol<CSBuyItemFromStore>();
+  if (ProtocolPool::Instance && GameNet::Instance) {
+    RegisterProtocol(&ShopCtrl::OnStoreBuyCount);
+    RegisterProtocol<CSBuyItemFromStore>();
+  }
 }
 
 ShopCtrl::~ShopCtrl() = default;
 
 void ShopCtrl::BuyItemFromStore(int buy_id, int count, int item_id, int auto_use) {
+  if (!ProtocolPool::Instance) return;
   auto& r = ProtocolPool::Instance->GetProtocol<CSBuyItemFromStore>();
   r.buy_id = buy_id;
   r.buy_count = count;
@@ -18,3 +22,5 @@ void ShopCtrl::BuyItemFromStore(int buy_id, int count, int item_id, int auto_use
   r.auto_use = auto_use;
   r.EncodeAndSend();
 }
+
+void ShopCtrl::OnStoreBuyCount(const SCStoreBuyCount& msg) { data_->SetBuyCount(msg.id, msg.buyCount); }

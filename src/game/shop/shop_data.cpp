@@ -1,9 +1,29 @@
 #include "game/shop/shop_data.h"
 
+#include "config/server/bag_tables.h"
+
 const std::vector<ShopCfgRow>& ShopData::GetShopCfg(int shop, bool /*sold_only*/) const {
   static const std::vector<ShopCfgRow> kNone;
   auto it = shops_.find(shop);
-  return it == shops_.end() ? kNone : it->second;
+  if (it != shops_.end()) return it->second;
+  if (auto made = shipped_.find(shop); made != shipped_.end()) return made->second;
+  const StoreConfigTable* table = StoreConfig.get();
+  auto found = table ? table->find(shop) : StoreConfigTable::const_iterator{};
+  if (!table || found == table->end()) return kNone;
+  const std::vector<StoreRow>* rows = &found->second;
+  std::vector<ShopCfgRow> out;
+  for (const StoreRow& r : *rows) {
+    ShopCfgRow row;
+    row.id = r.id;
+    row.item = r.item;
+    row.buyOnceCount = r.buyOnceCount;
+    for (const StorePriceRow& p : r.price) row.prices.push_back(ShopPrice{p.type, p.price, p.bind});
+    if (!row.prices.empty()) row.price = row.prices.front().price;
+    row.itemType = r.itemType;
+    row.singleBuyLimit = r.singleBuyLimit;
+    out.push_back(std::move(row));
+  }
+  return shipped_[shop] = std::move(out);
 }
 
 std::vector<ShopCfgRow> ShopData::OffersOf(int item_id) const {

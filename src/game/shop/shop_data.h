@@ -23,7 +23,15 @@ struct ShopMaterial {
   int32_t count = 0;
 };
 
-// One offer of a shop.
+// One price of an offer: the currency kind, the amount and whether the goods come bound.
+struct ShopPrice {
+  int32_t type = 0;
+  int32_t price = 0;
+  int32_t bind = 0;
+};
+
+// One offer of a shop. `price` is the amount of the first price, which the quick-buy lists show;
+// `prices` holds every price of the offer (the first is the one paid).
 struct ShopCfgRow {
   int32_t id = 0;    // the offer's number
   int32_t item = 0;  // the item sold
@@ -31,6 +39,9 @@ struct ShopCfgRow {
   int32_t buyOnceCount = 1;
   std::optional<int32_t> quickBuyType;  // QuickBuyType of the quick-buy list it belongs to
   std::vector<ShopMaterial> materials;  // filled by the quick-buy lists
+  std::vector<ShopPrice> prices;
+  int32_t itemType = 0;                 // 1: no limit tag
+  std::optional<int32_t> singleBuyLimit;  // purchases allowed; absent or 0 for no limit
 };
 
 class ShopData : public Singleton<ShopData> {
@@ -40,8 +51,9 @@ class ShopData : public Singleton<ShopData> {
 
   ShopData() : Singleton(this, "[ShopData] Attemp to create a singleton twice !") {}
 
-  // The shop's rows in list order (empty for an unknown shop). `sold_only` is kept for the
-  // mall's own filter; every row counts here.
+  // The shop's rows in list order (empty for an unknown shop): the rows set for it, or else the
+  // shipped store table's rows of that store class. `sold_only` is kept for the mall's own
+  // filter; every row counts here.
   const std::vector<ShopCfgRow>& GetShopCfg(int shop, bool sold_only = true) const;
   void SetShopCfg(int shop, std::vector<ShopCfgRow> rows) { shops_[shop] = std::move(rows); }
   // The mall's offers of one item: the back-home stones, the random stones, the medicine.
@@ -64,6 +76,8 @@ class ShopData : public Singleton<ShopData> {
  private:
   std::vector<ShopCfgRow> OffersOf(int item_id) const;
   std::map<int, std::vector<ShopCfgRow>> shops_;
+  // The store table's classes as offers, made on first use.
+  mutable std::map<int, std::vector<ShopCfgRow>> shipped_;
   std::unordered_map<int, int> buy_counts_;
   bool god_field_open_ = false;
 };

@@ -11,6 +11,15 @@ ShopView::ShopView() : XuiBaseView(ViewName::Shop) {
 
 ShopView::~ShopView() { DeleteMe(); }
 
+void ShopView::setOutLine(Label* label, bool is_outline, bool is_dark) {
+  if (!label) return;
+  if (!is_outline) {
+    label->disableEffects();
+    return;
+  }
+  label->enableOutline(is_dark ? Color4B{0, 0, 0, 255} : Color4B{80, 50, 20, 255}, 1);
+}
+
 void ShopView::LoadCallBack(int, int) { DrawItem(); }
 
 void ShopView::OnFlush(const XuiFlushParam& param, int) {

@@ -4,12 +4,16 @@
 // ({item_id}), whose name it shows; the mall's offers and purchases are not drawn here.
 #include "game/common/xui_base_view.h"
 
+class Label;
+
 class ShopView : public XuiBaseView {
  public:
   static constexpr const char* kLayout = "shop_ui_cfg";
   ShopView();
   ~ShopView() override;
   int GetFindItemId() const { return find_item_id_; }
+  // The shop's outline on a label (both flags set: the dark outline of the shop's names).
+  static void setOutLine(Label* label, bool is_outline, bool is_dark);
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

@@ -42,8 +42,9 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
  public:
   TipsCtrl();
   ~TipsCtrl() override;
-  void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue()) {
-    item_tip_.OpenItem(item, from, param);
+  void OpenItem(const ViewValue& item, int from = 0, const ViewValue& param = ViewValue(),
+                bool is_double_click = false) {
+    item_tip_.OpenItem(item, from, param, is_double_click);
   }
   // Performs a tip button's action on the bag record; HANDLE_USE uses one of it, after asking
   // every registered use check: a refusal or a check that takes the use over skips the use.

@@ -108,4 +108,10 @@ void Label::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) 
                     static_cast<uint8_t>(text_color_.b * tint.b / 255), MulOpacity(text_color_.a, opacity)};
   c.text = text_;
   c.style = &style_;
+  if (underline_) {
+    const Color4B color = c.color;
+    DrawCommand& line = addCommand(list, DrawCommand::Kind::Rect, world, opacity);
+    line.color = color;
+    line.local = Rect(0, 0, getContentSize().width, 1);
+  }
 }

@@ -36,6 +36,9 @@ class Label : public Node {
   void enableOutline(Color4B c, int size = 1);
   void enableShadow(Color4B c = {0, 0, 0, 255}, Vec2 offset = {2, -2});
   void disableEffects();
+  // A line of the text's colour under the text's box (one pixel high).
+  void enableUnderline(bool on = true) { underline_ = on; }
+  bool hasUnderline() const { return underline_; }
   const TextStyle& getStyle() const { return style_; }
   size_t getLineCount() const { return lines_; }
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
@@ -47,4 +50,5 @@ class Label : public Node {
   Color4B text_color_{255, 255, 255, 255};
   Size box_;
   size_t lines_ = 0;
+  bool underline_ = false;
 };

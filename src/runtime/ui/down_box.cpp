@@ -1,5 +1,7 @@
 #include "runtime/ui/down_box.h"
 
+#include "runtime/ui/system_hint.h"
+
 void DownBox::Create(const Rect& rect) {
   if (list_) return;
   list_ = std::make_unique<DropDownList>(0, 0, rect.size.width, rect.size.height);
@@ -13,6 +15,15 @@ void DownBox::Create(const Rect& rect) {
     const Entry entry(index, items[static_cast<size_t>(index - 1)]);
     select_cb_(&entry);
   });
+  list_->SetOpenGuard([this] {
+    if (!touch_enabled_ && !touch_tips_.empty() && SystemHint::Instance)
+      SystemHint::Instance->FloatingTopRightText(touch_tips_);
+    return touch_enabled_;
+  });
+}
+
+void DownBox::SetListPopState(bool open) {
+  if (list_) list_->SetOpen(open);
 }
 
 void DownBox::SetDataList(std::vector<std::string> texts) {

@@ -3,7 +3,8 @@
 // a placeholder rectangle (the box takes its size); SetDataList gives the entry texts,
 // SetListSelectItem shows the entry at a position (from 1) without calling back, and the choice
 // callback receives the chosen entry, whose GetIndex is its position from 1. GetView is the
-// box's node to place; DeleteMe drops the box and its callback.
+// box's node to place; DeleteMe drops the box and its callback. A box whose touches are off
+// (SetTouchEnabled (false)) keeps its list closed and floats its tips text, when it has one.
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,12 @@ class DownBox {
   void SetSelectListCallBack(SelectFn fn) { select_cb_ = std::move(fn); }
   Layout* GetView() const { return list_ ? list_->GetView() : nullptr; }
   DropDownList* GetList() const { return list_.get(); }
+  void SetTouchEnabled(bool on) { touch_enabled_ = on; }
+  bool IsTouchEnabled() const { return touch_enabled_; }
+  void SetTouchEnabledTips(std::string text) { touch_tips_ = std::move(text); }
+  // Opens or closes the entry list.
+  void SetListPopState(bool open);
+  int GetListSelectIndex() const { return GetSelectIndex(); }
   // The position shown (from 1), 0 for none.
   int GetSelectIndex() const { return list_ ? list_->GetSelectIndex() : 0; }
   void DeleteMe();
@@ -43,4 +50,6 @@ class DownBox {
   std::unique_ptr<DropDownList> list_;
   SelectFn select_cb_;
   bool quiet_ = false;  // showing an entry without calling back
+  bool touch_enabled_ = true;
+  std::string touch_tips_;
 };

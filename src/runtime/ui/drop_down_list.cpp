@@ -33,7 +33,7 @@ DropDownList::DropDownList(float x, float y, float w, float h, int rows) : w_(w)
   auto box = XUI::CreateButton(w / 2, h / 2, w, h, "", "res/xui/common/bg_dropdown.png");
   box->setAnchorPoint(Vec2(0.5f, 0.5f));
   box_ = NodeRef(own_root_->addChild(std::move(box), 1));
-  XUI::AddClickEventListener(box_.get(), [this] { SetOpen(!IsOpen()); });
+  XUI::AddClickEventListener(box_.get(), [this] { TouchBox(); });
   const float list_h = h * static_cast<float>(rows < 1 ? 1 : rows);
   list_ = ListView::Create(0, -list_h, w, list_h, ScrollDirection::Vertical,
                            [w, h] { return std::make_unique<DropDownItemRender>(w, h); });
@@ -64,6 +64,11 @@ void DropDownList::SelectIndex(int index) {
   if (auto* b = box_.as<Button>()) b->setTitleText(select_index_ ? items_[static_cast<size_t>(select_index_ - 1)] : placeholder_);
   SetOpen(false);
   if (select_cb_) select_cb_(index);
+}
+
+void DropDownList::TouchBox() {
+  if (!IsOpen() && open_guard_ && !open_guard_()) return;
+  SetOpen(!IsOpen());
 }
 
 std::string DropDownList::GetSelectText() const {

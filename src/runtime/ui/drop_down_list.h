@@ -28,6 +28,10 @@ class DropDownList {
   void SetItems(std::vector<std::string> items, std::string placeholder = "");
   const std::vector<std::string>& GetItems() const { return items_; }
   void SetSelectCallBack(SelectFn fn) { select_cb_ = std::move(fn); }
+  // Asked when a touch on the box would open the list; false keeps it closed.
+  void SetOpenGuard(std::function<bool()> fn) { open_guard_ = std::move(fn); }
+  // The box touched as a player would.
+  void TouchBox();
   // Chooses entry `index` (from 1) as a touch would: shows it, closes the list, calls back. An
   // index without an entry clears the choice and calls back with it all the same.
   void SelectIndex(int index);
@@ -45,6 +49,7 @@ class DropDownList {
   std::vector<std::string> items_;
   std::string placeholder_;
   SelectFn select_cb_;
+  std::function<bool()> open_guard_;
   int select_index_ = 0;
   float w_, h_;
 };
