@@ -316,3 +316,27 @@ void HallowView::RecountAndSort() {
     records = std::move(sorted_records);
   }
 }
+
+void HallowView::BuildScoreAndCells(Node* parent, const char* cap, const char* cell_prefix, std::unique_ptr<NumberBar>& score,
+                                    std::array<std::unique_ptr<HallowCell>, 3>& cells) {
+  score = std::make_unique<NumberBar>();
+  std::string digits = ResPath::GetMainui("num_");
+  if (digits.ends_with(".png")) digits.resize(digits.size() - 4);
+  score->SetRootPath(digits);
+  score->SetNumber(0);
+  if (auto n = score->TakeView()) {
+    Node* c = GetWidget(cap);
+    const Vec2 at = c ? Vec2{c->getPositionX() + c->getContentSize().width + 10, c->getPositionY()} : Vec2{0, 0};
+    n->setPosition(at.x, at.y);
+    parent->addChild(std::move(n), 2);
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    cells[i] = std::make_unique<HallowCell>();
+    HallowCell& cell = *cells[i];
+    cell.SetCellBg(ResPath::GetCommon("cell_unopen"));
+    auto ph = ph_list.find(std::string(cell_prefix) + std::to_string(i + 1));
+    const Vec2 at = ph != ph_list.end() ? ph->second.origin : Vec2{0, 0};
+    cell.SetPosition(at.x, at.y);
+    cell.AddTo(parent, 2);
+  }
+}

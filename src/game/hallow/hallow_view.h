@@ -138,6 +138,10 @@ class HallowView : public XuiBaseView {
   void Subscribe();
   void Unsubscribe();
   // ---- synthesis tabs
+  // The score digits right of the cap image and the three material cells at `cell_prefix` 1 to 3,
+  // under `parent`: what the synthesis and bamboo-hat tabs both build.
+  void BuildScoreAndCells(Node* parent, const char* cap, const char* cell_prefix, std::unique_ptr<NumberBar>& score,
+                          std::array<std::unique_ptr<HallowCell>, 3>& cells);
   void InitSynthesisView();
   void FlushSynthesisView(int tab);
   void DeleteSynthesisView();

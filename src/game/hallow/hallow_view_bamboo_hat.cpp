@@ -47,12 +47,6 @@ AttrListF ToAttrs(const std::vector<ItemStaticAttr>& attrs) {
   return out;
 }
 
-std::string DigitRoot() {
-  std::string root = ResPath::GetMainui("num_");
-  if (root.ends_with(".png")) root.resize(root.size() - 4);
-  return root;
-}
-
 std::unique_ptr<AnimateSprite> Effect(int id, int loops) {
   auto s = AnimateSprite::create();
   const AnimRes res = ResPath::GetEffectUiAnimPath(id);
@@ -81,24 +75,7 @@ void HallowView::InitBambooHatView() {
     lit->setVisible(false);
     star_effects_[static_cast<size_t>(i)] = layout->addChild(std::move(lit), kStarEffectZ);
   }
-  hat_score_ = std::make_unique<NumberBar>();
-  hat_score_->SetRootPath(DigitRoot());
-  hat_score_->SetNumber(0);
-  if (auto n = hat_score_->TakeView()) {
-    Node* cap = GetWidget("img_cap_1");
-    const Vec2 at = cap ? Vec2{cap->getPositionX() + cap->getContentSize().width + 10, cap->getPositionY()} : Vec2{0, 0};
-    n->setPosition(at.x, at.y);
-    layout->addChild(std::move(n), 2);
-  }
-  for (int i = 0; i < 3; ++i) {
-    hat_cells_[static_cast<size_t>(i)] = std::make_unique<HallowCell>();
-    HallowCell& c = *hat_cells_[static_cast<size_t>(i)];
-    c.SetCellBg(ResPath::GetCommon("cell_unopen"));
-    const std::string ph = "ph_item_cell_" + std::to_string(i + 1);
-    const Vec2 at = PhOrigin(ph_list, ph.c_str());
-    c.SetPosition(at.x, at.y);
-    c.AddTo(layout, 2);
-  }
+  BuildScoreAndCells(layout, "img_cap_1", "ph_item_cell_", hat_score_, hat_cells_);
   XUI::AddClickEventListener(GetWidget("btn_upgrade"), [this] { OnUpgradeClicked(); });
   if (auto ph = ph_list.find("ph_img_bg"); ph != ph_list.end()) {
     const Rect r = ph->second;

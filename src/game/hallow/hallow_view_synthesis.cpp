@@ -37,11 +37,6 @@ struct HallowCellItem {
   int is_bind = 0;
 };
 
-Vec2 PhOrigin(const XuiPhList& phs, const char* name) {
-  auto it = phs.find(name);
-  return it != phs.end() ? it->second.origin : Vec2{0, 0};
-}
-
 Color3B ItemColor(const ItemConfigRecord& cfg) {
   const C3b c = Str2C3b(cfg.color);
   return {c.r, c.g, c.b};
@@ -154,26 +149,7 @@ void HallowView::InitSynthesisView() {
     item_list_->AddTo(list_layout, 1);
   }
   if (!detail) return;
-  score_ = std::make_unique<NumberBar>();
-  std::string digits = ResPath::GetMainui("num_");
-  if (digits.ends_with(".png")) digits.resize(digits.size() - 4);
-  score_->SetRootPath(digits);
-  score_->SetNumber(0);
-  if (auto n = score_->TakeView()) {
-    Node* cap = GetWidget("img_cap_2");
-    const Vec2 at = cap ? Vec2{cap->getPositionX() + cap->getContentSize().width + 10, cap->getPositionY()} : Vec2{0, 0};
-    n->setPosition(at.x, at.y);
-    detail->addChild(std::move(n), 2);
-  }
-  for (int i = 0; i < 3; ++i) {
-    cells_[static_cast<size_t>(i)] = std::make_unique<HallowCell>();
-    HallowCell& c = *cells_[static_cast<size_t>(i)];
-    c.SetCellBg(ResPath::GetCommon("cell_unopen"));
-    const std::string ph = "ph_cell_" + std::to_string(i + 1);
-    const Vec2 at = PhOrigin(ph_list, ph.c_str());
-    c.SetPosition(at.x, at.y);
-    c.AddTo(detail, 2);
-  }
+  BuildScoreAndCells(detail, "img_cap_2", "ph_cell_", score_, cells_);
   XUI::AddClickEventListener(GetWidget("btn_compose"), [this] { OnComposeClicked(); });
   if (auto ph = ph_list.find("ph_god_equip"); ph != ph_list.end()) {
     const Rect r = ph->second;

@@ -10,10 +10,12 @@
 #include "config/server/suit_tables.h"
 #include "config/server/workshop_compose_tables.h"
 #include "game/common/alert.h"
+#include "game/common/common_data_manager.h"
 #include "game/defend_sword/defend_sword_ctrl.h"
 #include "game/defend_sword/defend_sword_view.h"
 #include "game/equipment/reincarnation_select_equip.h"
 #include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
 #include "protocol/mounts_msg.h"
 #include "runtime/ui/base_grid.h"
 #include "support/sink_net.h"
@@ -240,6 +242,33 @@ TEST_F(Picker, TheConfirmHandsTheChoiceToALiveOwnerOnce) {
   Show();
   picker_.GetGrid()->SelectCellByIndex(0);
   picker_.OnClickBtn();
+  EXPECT_FALSE(picker_.IsOpen());
+}
+
+TEST_F(Picker, AWashedPieceAsksFirstAndCancelKeepsTheChoice) {
+  ItemRecord washed = Rec(8001, 1, 0, 777);
+  washed.smith_count = 1;
+  washed.smith_1 = (int64_t{5} << 16) | 100;  // one wash word
+  items().SetDataList({washed});
+  RunFrames(2);
+  ASSERT_GT(CommonDataManager::IsWashEquip(washed), 0);
+  picker_.setEquipTypeAndLevel(kType, kCircle);
+  auto owner = std::make_shared<Owner>();
+  picker_.setOwnerObj(owner);
+  Show();
+  picker_.GetGrid()->SelectCellByIndex(0);
+  picker_.OnClickBtn();
+  Alert* ask = picker_.GetAlert();
+  ASSERT_TRUE(ask && ask->IsOpen());
+  EXPECT_TRUE(owner->got.empty());
+  // Cancel: the picker stays with its choice, and a second confirm asks again.
+  ask->Close();
+  EXPECT_TRUE(picker_.IsOpen());
+  picker_.OnClickBtn();
+  ASSERT_TRUE(RunUntil([&] { return ask->IsOpen() && ask->GetWidget("btn_alert_ok"); }, 5));
+  EXPECT_EQ(picker_.GetAlert(), ask) << "one dialog, reused";
+  dynamic_cast<Widget*>(ask->GetWidget("btn_alert_ok"))->simulateClick();
+  EXPECT_EQ(owner->got, (std::vector<int64_t>{777}));
   EXPECT_FALSE(picker_.IsOpen());
 }
 

@@ -72,6 +72,13 @@ ClientAction RunClientAction(const KeyedRows<int32_t, LooseRow>& actions, int in
 struct CommonLeftViewData;
 struct CommonLeftViewRow;
 
+// The side panels' exit buttons by the row's labels: btn_1_1 alone for one label, the pair
+// btn_2_1 and btn_2_2 for two, none for none or more; btn_1_1 and btn_2_1 carry the first label,
+// btn_2_2 the second.
+namespace LeftViewButtons {
+void Show(XuiBaseView& view, const CommonLeftViewRow& row);
+}  // namespace LeftViewButtons
+
 // A fodder cell of the baby-home field at position i: the count left, the fodder's icon and the
 // selection background; a click on the icon makes i the model's selected fodder, and the
 // highlight follows at the panel's next refresh.

@@ -183,22 +183,26 @@ Alert& CommonLeftView::FubenAlert() {
 
 // ---- buttons
 
-void CommonLeftView::UpdateButtons(const CommonLeftViewRow& row) {
+void LeftViewButtons::Show(XuiBaseView& view, const CommonLeftViewRow& row) {
   const size_t c = row.btnName.size();
-  auto show = [this](const char* name, bool on) {
-    if (Node* n = GetWidget(name)) n->setVisible(on);
+  auto show = [&view](const char* name, bool on) {
+    if (Node* n = view.GetWidget(name)) n->setVisible(on);
   };
   show("btn_1_1", c == 1);
   show("btn_2_1", c == 2);
   show("btn_2_2", c == 2);
-  auto title = [this](const char* name, const std::string& text) {
-    if (auto* b = dynamic_cast<Button*>(GetWidget(name))) b->setTitleText(text);
+  auto title = [&view](const char* name, const std::string& text) {
+    if (auto* b = dynamic_cast<Button*>(view.GetWidget(name))) b->setTitleText(text);
   };
   if (c >= 1) {
     title("btn_1_1", row.btnName[0]);
     title("btn_2_1", row.btnName[0]);
   }
   if (c >= 2) title("btn_2_2", row.btnName[1]);
+}
+
+void CommonLeftView::UpdateButtons(const CommonLeftViewRow& row) {
+  LeftViewButtons::Show(*this, row);
   const bool team_end = viewType == ViewTypeOf("TeamFubenEnd") || viewType == ViewTypeOf("TeamFubenFaBaoEnd");
   if (Node* b = GetWidget("btn_2_2")) XUI::SetButtonEffect(b, team_end);
 }

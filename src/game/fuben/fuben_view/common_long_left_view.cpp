@@ -198,23 +198,7 @@ void CommonLongLeftView::UpdateAwards(const CommonLeftViewRow& row, const Common
     }
 }
 
-void CommonLongLeftView::UpdateButtons(const CommonLeftViewRow& row) {
-  const size_t c = row.btnName.size();
-  auto show = [this](const char* name, bool on) {
-    if (Node* n = GetWidget(name)) n->setVisible(on);
-  };
-  show("btn_1_1", c == 1);
-  show("btn_2_1", c == 2);
-  show("btn_2_2", c == 2);
-  auto title = [this](const char* name, const std::string& text) {
-    if (auto* b = dynamic_cast<Button*>(GetWidget(name))) b->setTitleText(text);
-  };
-  if (c >= 1) {
-    title("btn_1_1", row.btnName[0]);
-    title("btn_2_1", row.btnName[0]);
-  }
-  if (c >= 2) title("btn_2_2", row.btnName[1]);
-}
+void CommonLongLeftView::UpdateButtons(const CommonLeftViewRow& row) { LeftViewButtons::Show(*this, row); }
 
 void CommonLongLeftView::UpdateRemainTime() {
   if (!FubenData::Instance) return;

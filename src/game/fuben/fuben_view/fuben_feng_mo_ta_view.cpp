@@ -39,7 +39,7 @@ constexpr float kCostFont = 14;
 constexpr float kDesignWidth = 1136;
 constexpr float kBlockerMargin = 1000;
 constexpr int kAddImgZ = 99;
-constexpr int kListZ = 10;
+constexpr float kShopGap = 4, kShopMargin = 2;
 constexpr int64_t kLongTimeAbove = 3600;
 constexpr Color3B kTextColor{0xFF, 0xE9, 0xB9};
 const char* const kUnnamedFloor = "封魔塔神秘之地";
@@ -177,23 +177,10 @@ void FubenFengMoTaView::LoadCallBack(int, int loaded_times) {
 }
 
 void FubenFengMoTaView::BuildShop() {
-  Node* area = GetWidget("layout_shop");
-  auto ph = ph_list.find("ph_quick_buy_list");
-  if (!area || ph == ph_list.end()) return;
-  auto row = ph_list.find("ph_quick_buy_item");
-  const Rect at = ph->second;
-  const Size row_size = row != ph_list.end() ? row->second.size : Size(at.size.width, 90);
-  shop_list_ = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Vertical,
-                                [row_size] {
-                                  auto r = std::make_unique<FengMoShopRender>();
-                                  r->SetContentSize(row_size);
-                                  return r;
-                                });
-  if (ScrollView* view = shop_list_->GetView()) view->setAnchorPoint({0, 0});
-  shop_list_->SetItemsInterval(4);
-  shop_list_->SetMargin(2);
-  shop_list_->SetJumpDirection(ListView::Top);
-  shop_list_->AddTo(area, kListZ);
+  shop_list_ = BossLeft::MakeList(*this, "layout_shop", "ph_quick_buy_list", "ph_quick_buy_item",
+                                  [] { return std::make_unique<FengMoShopRender>(); }, kShopGap);
+  if (!shop_list_) return;
+  shop_list_->SetMargin(kShopMargin);
   std::vector<ViewValue> rows;
   if (MonsterTowerCfg)
     for (const MonsterTowerStoreRow& r : MonsterTowerCfg->Store) rows.push_back(ViewValue::Object(r));
@@ -238,18 +225,7 @@ void FubenFengMoTaView::Draw() {
   SetRich(GetWidget("rich_dec"),
           CommonLeftView::FormatDescribe(row->descrite, record->params, n >= 1 && n <= kMaxTemplateParams ? n : 0));
 
-  const size_t labels = row->btnName.size();
-  SetShown(GetWidget("btn_1_1"), labels == 1);
-  SetShown(GetWidget("btn_2_1"), labels == 2);
-  SetShown(GetWidget("btn_2_2"), labels == 2);
-  auto label = [this](const char* name, const std::string& text) {
-    if (auto* b = dynamic_cast<Button*>(GetWidget(name))) b->setTitleText(text);
-  };
-  if (labels >= 1) {
-    label("btn_1_1", row->btnName[0]);
-    label("btn_2_1", row->btnName[0]);
-  }
-  if (labels >= 2) label("btn_2_2", row->btnName[1]);
+  LeftViewButtons::Show(*this, *row);
 
   // The cost of a throw: free while free throws are left, else the dice's price on top.
   const int cost = MonsterTowerCfg ? MonsterTowerCfg->diceConsumeCount : 0;
