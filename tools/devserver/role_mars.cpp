@@ -4,28 +4,13 @@
 
 #include "base/fields_json.h"
 #include "frame.h"
+#include "json_merge.h"
 #include "runtime/models/obj_attr.h"
 
 namespace {
 
 constexpr int kCompanions = 2;
 constexpr int kLiveStonePositions = 6;
-
-// Whether the object names any field of T.
-template <class T>
-bool NamesAny(const nlohmann::json& j) {
-  for (std::string_view name : T::field_names())
-    if (j.contains(std::string(name))) return true;
-  return false;
-}
-
-// Merges the fields of T that the object names into `out`; true when it named any.
-template <class T>
-bool MergeInto(const nlohmann::json& j, T& out) {
-  if (!NamesAny<T>(j)) return false;
-  refl::FromJson(j, out, "mars");
-  return true;
-}
 
 }  // namespace
 
@@ -44,12 +29,12 @@ RoleMars RoleMars::Starting(const std::optional<nlohmann::json>& scenario) {
 RoleMars::Merged RoleMars::Merge(const nlohmann::json& fields) {
   if (!fields.is_object()) throw std::runtime_error("mars is not an object");
   Merged m;
-  if (MergeInto(fields, list)) m.frames.push_back(Frame(list));
-  if (MergeInto(fields, refine)) m.frames.push_back(RefineFrame());
-  if (MergeInto(fields, fight_god)) m.frames.push_back(Frame(fight_god));
-  if (MergeInto(fields, holy_beast)) m.frames.push_back(Frame(holy_beast));
-  if (MergeInto(fields, live_stone)) m.frames.push_back(Frame(live_stone));
-  MergeInto(fields, zhanling_attr);
+  if (devserver::MergeInto(fields, list, "mars")) m.frames.push_back(Frame(list));
+  if (devserver::MergeInto(fields, refine, "mars")) m.frames.push_back(RefineFrame());
+  if (devserver::MergeInto(fields, fight_god, "mars")) m.frames.push_back(Frame(fight_god));
+  if (devserver::MergeInto(fields, holy_beast, "mars")) m.frames.push_back(Frame(holy_beast));
+  if (devserver::MergeInto(fields, live_stone, "mars")) m.frames.push_back(Frame(live_stone));
+  devserver::MergeInto(fields, zhanling_attr, "mars");
   auto number = [&](const char* key, int64_t& out) {
     if (!fields.contains(key)) return false;
     if (!fields[key].is_number_integer()) throw std::runtime_error(std::string("mars.") + key + " is no whole number");

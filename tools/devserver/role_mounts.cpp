@@ -5,26 +5,13 @@
 
 #include "base/fields_json.h"
 #include "frame.h"
+#include "json_merge.h"
 #include "role_items.h"
 #include "runtime/models/obj_attr.h"
 
 namespace {
 
 constexpr int kFirstRideType = 90;  // item types 90 to 93 are the positions 1 to 4
-
-template <class T>
-bool NamesAny(const nlohmann::json& j) {
-  for (std::string_view name : T::field_names())
-    if (j.contains(std::string(name))) return true;
-  return false;
-}
-
-template <class T>
-bool MergeInto(const nlohmann::json& j, T& out) {
-  if (!NamesAny<T>(j)) return false;
-  refl::FromJson(j, out, "mounts");
-  return true;
-}
 
 int Attr(OBJ_ATTR k) { return static_cast<int>(k); }
 
@@ -41,10 +28,10 @@ RoleMounts RoleMounts::Starting(const std::optional<nlohmann::json>& scenario) {
 RoleMounts::Merged RoleMounts::Merge(const nlohmann::json& fields) {
   if (!fields.is_object()) throw std::runtime_error("mounts is not an object");
   Merged m;
-  if (MergeInto(fields, free_count)) m.frames.push_back(Frame(free_count));
-  if (MergeInto(fields, worn)) m.frames.push_back(Frame(worn));
-  if (MergeInto(fields, qh)) m.frames.push_back(Frame(qh));
-  if (MergeInto(fields, zhuhun)) m.frames.push_back(Frame(zhuhun));
+  if (devserver::MergeInto(fields, free_count, "mounts")) m.frames.push_back(Frame(free_count));
+  if (devserver::MergeInto(fields, worn, "mounts")) m.frames.push_back(Frame(worn));
+  if (devserver::MergeInto(fields, qh, "mounts")) m.frames.push_back(Frame(qh));
+  if (devserver::MergeInto(fields, zhuhun, "mounts")) m.frames.push_back(Frame(zhuhun));
   auto number = [&](const char* key, int64_t& out) {
     if (!fields.contains(key)) return false;
     if (!fields[key].is_number_integer()) throw std::runtime_error(std::string("mounts.") + key + " is no whole number");
