@@ -524,37 +524,103 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::CommonLongLeftView] = camp_war;
   stages[ViewName::FubenFactionBattleView] = camp_war;
   // The secret-treasure panel: the role enters the dungeon its treasure map opens, whose state
-  // the devserver sends; leaving it (asked once the picture is taken) closes the panel.
-  stages[ViewName::MibaoFuBenLeftView] = {
-      .ready = [] {
-        static bool asked = false;
-        static int settled = 0;
-        if (!asked && FubenCtrl::Instance) {
-          asked = true;
-          FubenCtrl::EnterFubenReq(kGalleryTreasureFuben);
-        }
-        ViewManager* vm = ViewManager::Instance;
-        const bool inside = Scene::Instance && Scene::Instance->GetCurFbId() == kGalleryTreasureFuben && FubenData::Instance &&
-                            FubenData::Instance->GetMibaoFuBenInfo();
-        if (!vm || !inside) return false;
-        // The dungeon's scene loads after the state has come: the panel the state opened is
-        // shown again from the stored state should the load have closed it.
-        if (!vm->IsOpen(ViewName::MibaoFuBenLeftView)) {
-          settled = 0;
-          vm->Open(ViewName::MibaoFuBenLeftView);
-          return false;
-        }
-        return ++settled > kGallerySettleFrames;
-      },
-      .restored = [scene_is] {
-        static bool asked = false;
-        if (!asked && FubenCtrl::Instance) {
-          asked = true;
-          FubenCtrl::Instance->ExitMaterialFubenAsk(kGalleryTreasureFuben);
-        }
-        return scene_is(kGalleryHomeScene) && ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView);
-      },
-      .open = GalleryStage::Open::Itself};
+  // the devserver sends; leaving it (asked once the picture is taken) closes the panel. Each use
+  // of the stage keeps its own progress, so the chest preview can enter again after the panel.
+  auto treasure_stage = [scene_is] {
+    struct Progress {
+      bool entered = false;
+      bool left = false;
+      int settled = 0;
+    };
+    auto progress = std::make_shared<Progress>();
+    return GalleryStage{
+        .ready =
+            [progress] {
+              if (!progress->entered && FubenCtrl::Instance) {
+                progress->entered = true;
+                FubenCtrl::EnterFubenReq(kGalleryTreasureFuben);
+              }
+              ViewManager* vm = ViewManager::Instance;
+              const bool inside = Scene::Instance && Scene::Instance->GetCurFbId() == kGalleryTreasureFuben &&
+                                  FubenData::Instance && FubenData::Instance->GetMibaoFuBenInfo();
+              if (!vm || !inside) return false;
+              // The dungeon's scene loads after the state has come: the panel the state opened is
+              // shown again from the stored state should the load have closed it.
+              if (!vm->IsOpen(ViewName::MibaoFuBenLeftView)) {
+                progress->settled = 0;
+                vm->Open(ViewName::MibaoFuBenLeftView);
+                return false;
+              }
+              return ++progress->settled > kGallerySettleFrames;
+            },
+        .restored =
+            [progress, scene_is] {
+              if (!progress->left && FubenCtrl::Instance) {
+                progress->left = true;
+                FubenCtrl::Instance->ExitMaterialFubenAsk(kGalleryTreasureFuben);
+              }
+              return scene_is(kGalleryHomeScene) && ViewManager::Instance &&
+                     !ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView);
+            },
+        .open = GalleryStage::Open::Itself};
+  };
+  stages[ViewName::MibaoFuBenLeftView] = treasure_stage();
+  // The panel's chest preview, opened as its preview button opens it, over the dungeon's chests.
+  GalleryStage chest_preview = treasure_stage();
+  chest_preview.open = GalleryStage::Open::ByCall;
+  chest_preview.call = [] {
+    if (!FubenCtrl::Instance) return false;
+    FubenCtrl::Instance->OpenMibaoFubenShowitemView();
+    return true;
+  };
+  chest_preview.window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->mibao_fuben_showitem_view.get() : nullptr; };
+  stages["MibaoFuBenShowItemView"] = std::move(chest_preview);
+  // The Yuanshu battle's ranking: the shipped table's rows (the own place comes with a battle).
+  stages["YuanshuBattleRank"] = {.open = GalleryStage::Open::ByCall,
+                                 .call =
+                                     [] {
+                                       if (!FubenCtrl::Instance) return false;
+                                       FubenCtrl::Instance->ShowYanshuRank();
+                                       return true;
+                                     },
+                                 .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->yuanshuBattleRank.get() : nullptr; }};
+  // The challenge dungeon's result after all five levels, with its award.
+  stages["StrengthResultView"] = {
+      .open = GalleryStage::Open::ByCall,
+      .call =
+          [] {
+            if (!FubenCtrl::Instance) return false;
+            FubenCtrl::Instance->SetStrengthViewData({STRENFTH_FB_STATE::ALL_SUCCESS, 5, kTransferStone, 3, 1});
+            FubenCtrl::Instance->OpenStrengthRV();
+            return true;
+          },
+      .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->strength_result_view.get() : nullptr; }};
+  // The tower-defence result: the experience gained and what was left.
+  stages["TafangResultView"] = {.open = GalleryStage::Open::ByCall,
+                                .call =
+                                    [] {
+                                      if (!FubenCtrl::Instance) return false;
+                                      FubenCtrl::Instance->OpenTfRV({1200, 300});
+                                      return true;
+                                    },
+                                .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->tafang_result_view.get() : nullptr; }};
+  // The sky-city panel, which no feature opens: the gallery makes one with a boss dungeon's ten
+  // minutes left and keeps it while the gallery lives.
+  auto sky_city = std::make_shared<std::unique_ptr<FubenFkcView>>();
+  stages["FubenFkcView"] = {.open = GalleryStage::Open::ByCall,
+                            .call =
+                                [sky_city] {
+                                  if (!*sky_city) *sky_city = std::make_unique<FubenFkcView>();
+                                  FubenFkcView& view = **sky_city;
+                                  view.SetFubenId(kGalleryTreasureFuben);
+                                  view.SetFubenType(FuBenType::BossFuben);
+                                  view.SetViewType(ViewType::SkyCityInfo);
+                                  const int64_t now = TimeService::DeviceWholeSeconds();
+                                  view.SetRemainTime(600, now + 600);
+                                  view.Open();
+                                  return true;
+                                },
+                            .window = [sky_city] { return sky_city->get(); }};
   // The reward choice of the element dungeon's first row: its free and two paid rows.
   stages[ViewName::SpecialRewardDialogView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                                  if (!FubenData::Instance || !ViewManager::Instance) return false;

@@ -113,6 +113,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "FubenFengMoTaView", "DefendSwordView.1",
                              "ReincarnationSelectEquip",
                              "CommonLongLeftView", "FubenFactionBattleView", "MibaoFuBenLeftView", "TrialFbView",
+                             "MibaoFuBenShowItemView", "YuanshuBattleRank", "StrengthResultView", "TafangResultView",
+                             "FubenFkcView",
                              "SpecialRewardDialogView", "FubenCallView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
                              "ZhuanShengLeftView", "Achieve.1", "Achieve.2", "AchieveHint", "RoleProTips",
