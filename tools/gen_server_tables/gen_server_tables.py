@@ -3411,6 +3411,9 @@ LIVENESS_TASKS = [
     ("每日登录", 1, 1, 5, None),
 ]
 LIVENESS_PRIZES = [20, 40, 60, 80, 100]
+# A task's first award is the liveness it gives (the award kind of activity score): the row
+# shows its count, on the same scale as the prizes' thresholds.
+AWARD_ACTIVITY_SCORE = 204
 # The event rows past the atom events: one per liveness prize, its points first in params.
 ATOM_EVENTS = 113
 
@@ -3431,7 +3434,7 @@ def gen_achieve():
         aid = len(rows)
         row = {"id": aid, "name": name, "isDelete": False, "showPos": 2, "groupId": 0,
                "conds": [{"eventId": event, "count": count, "params": [points]}],
-               "awards": [res(3, 100 * points)], "isMultiGuaji": name == "多人挂机"}
+               "awards": [res(AWARD_ACTIVITY_SCORE, points)], "isMultiGuaji": name == "多人挂机"}
         if name == "寻宝":
             row["totalNum"] = 3
         if operation:
