@@ -21,6 +21,7 @@
 #include "game/fei_sheng/fei_sheng_data.h"
 #include "game/wraithstone/wraithstone_ctrl.h"
 #include "game/wraithstone/wraithstone_data.h"
+#include "platform/scene/widgets.h"
 #include "runtime/ui/layout_record.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/system_hint.h"
@@ -240,6 +241,7 @@ void EquipmentView::CreateShopBuy() {
                                          [] { return std::make_unique<BaseCell>(); });
     p.setshopListView->SetItemsInterval(kShopGap);
     p.setshopListView->SetJumpDirection(ListView::Top);
+    if (ScrollView* v = p.setshopListView->GetView()) v->setBounceEnabled(true);
     p.setshopListView->AddTo(layer, kWidgetZ);
   }
   layer->setLocalZOrder(kWidgetZ * 2);
