@@ -241,7 +241,6 @@ void EquipmentView::CreateShopBuy() {
                                          [] { return std::make_unique<BaseCell>(); });
     p.setshopListView->SetItemsInterval(kShopGap);
     p.setshopListView->SetJumpDirection(ListView::Top);
-    if (ScrollView* v = p.setshopListView->GetView()) v->setBounceEnabled(true);
     p.setshopListView->AddTo(layer, kWidgetZ);
   }
   layer->setLocalZOrder(kWidgetZ * 2);
