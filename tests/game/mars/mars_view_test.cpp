@@ -588,7 +588,7 @@ TEST_F(MarsViewTest, TheSkillTipsWindow) {
     int type;
     int level;
     bool drawn;
-  } cases[] = {{0, 0, false}, {4, 0, false}, {1, 0, true}};
+  } cases[] = {{0, 0, false}, {4, 0, false}, {1, 0, true}, {0, 0, false}};  // the last after a drawn one
   for (const Case& c : cases) {
     tips.SetSkillTips(c.type);
     tips.Open();
@@ -596,6 +596,7 @@ TEST_F(MarsViewTest, TheSkillTipsWindow) {
     auto* name = dynamic_cast<Label*>(tips.GetWidget("skill_name"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(!name->getString().empty(), c.drawn) << c.type;
+    EXPECT_EQ(!RichText_(tips.GetWidget("curr_level")).empty(), c.drawn) << c.type;
     tips.Close();
   }
   // Type 1 at level 0: not active (its level 1 needs level 1), level 0 and Cond_Wei, its need.
