@@ -14,6 +14,8 @@
 #include "config/server/companion_tables.h"
 #include "config/server/server_tables.h"
 #include "config/tables/client_tables.h"
+#include "config/tables/funopen_table.h"
+#include "config/tables/table_paths.h"
 #include "config/text/text_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
@@ -44,6 +46,7 @@
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
+#include "support/table_rows.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -59,10 +62,19 @@ std::string MarsText(const char* key) { return Language::Instance->Text("Mars", 
 
 class MarsViewTest : public MainuiHost {
  protected:
-  MarsViewTest() : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
+  // `fun_open_rows`, when given, stands for the shipped function-opening table.
+  explicit MarsViewTest(const char* fun_open_rows = nullptr)
+      : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
     RegisterClientTables(*registry_);
     RegisterServerTables(*registry_);
     RegisterUiLayoutModules(*registry_);
+    if (fun_open_rows) {
+      const std::string text = fun_open_rows;
+      registry_->Register(std::string(table_path::kAutoFolder) + std::string(table_path::kFunOpen),
+                          [text](const ModuleSource&, std::string&) {
+                            return ModuleValue::Table(std::make_shared<const FunOpenTable>(RowsFromJson<FunOpenTable>(text)));
+                          });
+    }
     config_ = std::make_unique<ConfigManager>();
     for (std::string_view p : kCompanionModules) registry_->Require(ServerModule(p));
     ConnectSink();
@@ -256,6 +268,32 @@ TEST_F(MarsViewTest, TheGateAnswersForTheCompanion) {
     EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::Mars).allowed, c.allowed) << c.what;
     EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::Mars, TabIndex::hun_lu).allowed, c.allowed) << c.what;
   }
+}
+
+// The shipped companion row and a furnace tab row above it.
+class MarsGatedTabTest : public MarsViewTest {
+ protected:
+  MarsGatedTabTest()
+      : MarsViewTest(R"({"funopen_list": {
+          "Mars": {"view_name": "Mars", "ui_type": 1, "tab_param": 1, "trigger_param": 55},
+          "hun_lu": {"view_name": "Mars", "ui_type": 2, "index": "hun_lu", "tab_param": 1, "trigger_param": 65}}})") {}
+};
+
+TEST_F(MarsGatedTabTest, ATabItsRowRefusesIsHiddenUntilTheLevelIsReached) {
+  ASSERT_TRUE(OpenAt());
+  Tabbar* bar = view().GetTabbar();
+  ASSERT_NE(bar, nullptr);
+  auto shown = [&](int tab) {
+    const auto* t = bar->GetToggleOfTab(tab);
+    return t && t->visible;
+  };
+  for (int tab : MarsView::kTabOrder) EXPECT_EQ(shown(tab), tab != TabIndex::hun_lu) << tab;
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 65);
+  RunFrames(1);
+  EXPECT_TRUE(shown(TabIndex::hun_lu));
+  // The row met but the companion bit cleared: the gate refuses the tab again.
+  RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, 0);
+  EXPECT_FALSE(ViewManager::Instance->CanShowUi(ViewName::Mars, TabIndex::hun_lu).allowed);
 }
 
 // ---------------------------------------------------------------------------------- main tab
@@ -550,7 +588,7 @@ TEST_F(MarsViewTest, TheSkillTipsWindow) {
     int type;
     int level;
     bool drawn;
-  } cases[] = {{0, 0, false}, {4, 0, false}, {1, 0, true}};
+  } cases[] = {{0, 0, false}, {4, 0, false}, {1, 0, true}, {0, 0, false}};  // the last after a drawn one
   for (const Case& c : cases) {
     tips.SetSkillTips(c.type);
     tips.Open();
@@ -558,6 +596,7 @@ TEST_F(MarsViewTest, TheSkillTipsWindow) {
     auto* name = dynamic_cast<Label*>(tips.GetWidget("skill_name"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(!name->getString().empty(), c.drawn) << c.type;
+    EXPECT_EQ(!RichText_(tips.GetWidget("curr_level")).empty(), c.drawn) << c.type;
     tips.Close();
   }
   // Type 1 at level 0: not active (its level 1 needs level 1), level 0 and Cond_Wei, its need.
