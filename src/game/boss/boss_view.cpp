@@ -15,6 +15,7 @@
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/common/res_path_anim.h"
+#include "game/time/time_ctrl.h"
 #include "runtime/ui/accordion_custom.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
@@ -215,6 +216,12 @@ std::string BossView::SceneName(int scene_id) {
   if (!ConfigManager::Instance) return "";
   auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id);
   return record ? record->name : "";
+}
+
+int64_t BossView::SecondsUntil(double mini_time) {
+  const double left = TimeCtrl::GetTimeStampByMiniTime(mini_time) - TimeCtrl::GetServerTime();
+  if (!(left > 0)) return 0;  // also NaN
+  return left >= static_cast<double>(kMaxSecondsUntil) ? kMaxSecondsUntil : static_cast<int64_t>(left);
 }
 
 std::vector<ViewValue> BossView::GridCells(const RewardList0& list) {

@@ -176,6 +176,11 @@ class BossView : public XuiBaseView {
   static std::string SceneName(int scene_id);
   // An award list as the grid's cells (cell 0 the list's first entry).
   static std::vector<ViewValue> GridCells(const RewardList0& list);
+  // Whole seconds from the server clock to a time of a boss message (server mini time): 0 for a
+  // time already reached or not a number, and never more than kMaxSecondsUntil, so a broken
+  // time from the server cannot overflow a count.
+  static int64_t SecondsUntil(double mini_time);
+  static constexpr int64_t kMaxSecondsUntil = int64_t{10} * 365 * 86400;
   // The monster sheets a boss model plays, and the standing role's frame time it plays at.
   static ModelAnimate::PathFunc MonsterSheet();
   static constexpr double kStandFrameInterval = 0.15;

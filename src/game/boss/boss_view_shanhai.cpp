@@ -184,7 +184,7 @@ void BossView::UpdateShanHaiBossKillNum() {
     std::string text;
     if (left > 0 && at > 0)
       text = Language::Instance->Format(
-          "Boss", "RecoverKillNum2", TimeUtil::FormatMinStr(static_cast<int64_t>(at - TimeCtrl::GetServerMiniTime()), true), left);
+          "Boss", "RecoverKillNum2", TimeUtil::FormatMinStr(SecondsUntil(at), true), left);
     recover->setString(text);
   }
 }

@@ -4,6 +4,7 @@
 // message sink and the clock is the test's.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +267,30 @@ TEST_F(HistoryTab, ARefreshTimeCountsDownInRedAndTheMarkComesWhenItIsReached) {
   EXPECT_TRUE(Alive(3));
 }
 
+// The line counts seconds of the server's clock whatever the message time unit, and a time the
+// server broke (far beyond any revival) shows a capped span instead of an overflowed count.
+TEST_F(HistoryTab, TheRefreshLineCountsSecondsOfTheMessageUnitAndCapsABrokenTime) {
+  TimeService::Instance->SetMiniTimeUnit(1600000000, 10);
+  Open(boss_history);
+  // Redrawn at the window's next second, which comes within the second after the message.
+  struct Case {
+    double from_now;  // message units
+    std::string shown, or_shown;
+  } cases[] = {{50, "4秒", "3秒"},
+               {1e300, "3650天0小时", "3650天0小时"},
+               {std::numeric_limits<double>::infinity(), "3650天0小时", "3650天0小时"}};
+  for (const Case& c : cases) {
+    SCHistoryBossInfo times;
+    times.msgType = 1;
+    times.bossRefreshTimeList = {TimeCtrl::GetServerMiniTime() + c.from_now};
+    Push(times);
+    Advance(1.01);
+    const std::string line = Refresh();
+    EXPECT_TRUE(line == c.shown || line == c.or_shown) << c.from_now << ": " << line;
+    EXPECT_FALSE(Alive(2)) << c.from_now;
+  }
+}
+
 TEST_F(HistoryTab, TheBellFlipsAtOnceAndShowsTheServersListAtTheNextSelection) {
   Open(boss_history);
   EXPECT_FALSE(Bell());
@@ -334,6 +359,15 @@ TEST_F(BossTabs, TheKillRecordListsEveryRecordAsTextAndKeepsItsRowsWhileOpen) {
   EXPECT_FALSE(popup.IsOpen());
 }
 
+// Times the server may send that name no kill time: the row keeps its other texts.
+TEST_F(BossTabs, AKillRecordTimeThatIsNoTimeShowsEmpty) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (double t : {0.0, -5.0, nan, inf, -inf, 1e300}) {
+    const std::string text = BossKillRecordView::RecordText({t, "乙", "山", "龙", 999999});
+    EXPECT_EQ(text, " 乙在山击杀了龙，获得") << t;
+  }
+}
+
 // ------------------------------------------------------------------------------ countdown bar
 
 TEST_F(BossTabs, TheCountdownRestartsAtEveryMessageAndClosesFiveSecondsAfterTheLast) {
@@ -398,6 +432,59 @@ TEST_F(BossTabs, ACountdownTotalOfZeroShowsAnEmptyBar) {
   ASSERT_TRUE(RunUntil([&] { return bar.IsOpen() && bar.GetWidget("prog_bar"); }, 5));
   EXPECT_EQ(bar.total(), 0);
   EXPECT_FLOAT_EQ(bar.Percent(), 0);
+}
+
+// A countdown time that is not a number counts from 0; a huge one stays a day, so the ticks and
+// the bar's ratio never overflow.
+TEST_F(BossTabs, ACountdownTimeOutOfRangeStaysWithinADay) {
+  BossCountdownView& bar = *ctrl_->bossCountdownView;
+  struct Case {
+    double time;
+    int count;
+    float percent;
+  } cases[] = {{std::numeric_limits<double>::quiet_NaN(), 0, 0}, {1e300, 86400, 100}, {-1e300, -86400, 0}};
+  for (const Case& c : cases) {
+    SCShanHaiBossInfo m;
+    m.msgType = 2;
+    m.time = c.time;
+    ctrl_->OnSCShanHaiBossInfo(m);
+    ASSERT_TRUE(RunUntil([&] { return bar.IsOpen() && bar.GetWidget("prog_bar"); }, 5));
+    Step(kFrameSeconds);
+    EXPECT_EQ(bar.count(), c.count) << c.time;
+    EXPECT_FLOAT_EQ(bar.Percent(), c.percent) << c.time;
+    Advance(1.0);
+    EXPECT_EQ(bar.count(), c.count - 1) << c.time;
+  }
+}
+
+// The frame calls a tab's updates only once it is built; called before, they draw and send
+// nothing (the window closed, then open at another tab).
+TEST_F(BossTabs, TabUpdatesBeforeTheirBuildDoNothing) {
+  auto poke = [&] {
+    view().UpdateWingBossTime();
+    view().UpdateWingBossRefreshTime();
+    view().SetWingBossIndex(1);
+    view().EnterToWingScene();
+    view().UpdateHistoryBossRefreshTime();
+    view().SetHistoryBossContent();
+    view().ReqEnterHistory();
+    view().ReqSetHistoryRemind();
+    view().UpdateShanHaiBossKillNum();
+    view().SetShanHaiBossIndex(1);
+    view().ShowShanHaiBossAreaList();
+  };
+  poke();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, boss_personal));
+  ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(boss_personal); }, 5));
+  net_.sink().ClearSent();
+  poke();
+  Step(kFrameSeconds);
+  EXPECT_TRUE(net_.sink().Sent<CSGEnterFubenReq>().empty());
+  EXPECT_TRUE(net_.sink().Sent<CSHistoryBossReq>().empty());
+  EXPECT_TRUE(net_.sink().Sent<CSShanHaiBossReq>().empty());
+  EXPECT_EQ(W("layout_boss_shan_hai", "rich_kill_num"), nullptr);
+  EXPECT_EQ(view().GetHistoryAccordion(), nullptr);
+  EXPECT_EQ(view().GetWingBossList(), nullptr);
 }
 
 // ------------------------------------------------------------------------------ ShanHai tab
