@@ -9,6 +9,8 @@
 #include "config/core/config_global.h"
 #include "config/core/config_manager.h"
 #include "config/scenes/scene_record.h"
+#include "config/server/relive_tables.h"
+#include "config/tables/further_tables.h"
 #include "config/text/text_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/boss/boss_ctrl.h"
@@ -210,6 +212,18 @@ std::unique_ptr<BaseGrid> BossView::RewardGrid(Node* parent, const XuiPhList& ph
   const Rect r = ph->second;
   grid->AddTo(parent, r.origin.x + r.size.width / 2 - p.col * p.w / 2, r.origin.y + r.size.height / 2 - p.row * p.h / 2, 100);
   return grid;
+}
+
+std::string BossView::BossName(int monster_id) {
+  if (const StdMonsterRow* row = BossData::GetStdMonster(monster_id); row && !row->name.empty()) return row->name;
+  auto cfg = BossData::GetMonsterCfg(monster_id);
+  return cfg ? cfg->name : "";
+}
+
+int BossView::BossLevel(int monster_id) {
+  if (const StdMonsterRow* row = BossData::GetStdMonster(monster_id)) return row->level;
+  auto cfg = BossData::GetMonsterCfg(monster_id);
+  return cfg ? cfg->level : 0;
 }
 
 std::string BossView::SceneName(int scene_id) {

@@ -14,6 +14,7 @@
 #include "config/scenes/scene_modules.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/boss_tables.h"
+#include "config/server/relive_tables.h"
 #include "config/tables/further_tables.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_popup_views.h"
@@ -83,6 +84,7 @@ class BossTabs : public EquipmentHost {
     PersonBossConfig.reset();
     HistoryBossConfig.reset();
     ShanhaiBossConfig.reset();
+    StdMonster.reset();
   }
   BossView& view() { return *ctrl_->view; }
   BossData& data() { return *ctrl_->data; }
@@ -106,6 +108,16 @@ class BossTabs : public EquipmentHost {
   static Node* Child(BaseRender* r, const char* name) {
     auto it = r ? r->node_t_list.find(name) : decltype(r->node_t_list.end()){};
     return r && it != r->node_t_list.end() ? it->second.get() : nullptr;
+  }
+
+  // The server's monster table naming a boss otherwise than the client's monster table does.
+  static void ServerNames(int monster_id, const char* name, int level) {
+    KeyedRows<int32_t, StdMonsterRow> monsters;
+    StdMonsterRow r;
+    r.name = name;
+    r.level = level;
+    monsters[monster_id] = r;
+    StdMonster = std::make_shared<const KeyedRows<int32_t, StdMonsterRow>>(std::move(monsters));
   }
 
   SinkNet net_;
@@ -182,6 +194,22 @@ TEST_F(WingTab, NoKillsLeftRefusesEveryBossAndANewCountShowsWithinATick) {
   }
   EXPECT_TRUE(Entered().empty());
   EXPECT_TRUE(view().IsOpen());
+}
+
+// Where the two monster tables disagree, the list and the selected boss show the same name and
+// the jump reads the level the list shows.
+TEST_F(WingTab, TheListAndTheSelectedBossShareOneMonsterName) {
+  ServerNames(kBoss20, "羽翼甲", 120);
+  Open(boss_wing);
+  EXPECT_EQ(TextOf(Child(Entry(1), "text_name")), "羽翼甲");
+  EXPECT_EQ(TextOf(Child(Entry(1), "text_lv")), "等级：120");
+  EXPECT_EQ(TextOf(W("layout_boss_wing", "text_wing_boss_name")), "羽翼甲");
+  EXPECT_EQ(TextOf(Child(Entry(2), "text_name")), BossData::GetMonsterCfg(kBoss40)->name) << "no server row: the client's";
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 119);
+  WingNewData::Instance->wing_equip_score = 600;
+  EXPECT_EQ(BossView::GetWingBossJumpIndex(), 1);
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 120);
+  EXPECT_EQ(BossView::GetWingBossJumpIndex(), 2);
 }
 
 // ------------------------------------------------------------------------------ history tab
@@ -554,6 +582,15 @@ TEST_F(ShanHaiTab, OpeningOrJumpingWithNSelectsBossN) {
   Step(kFrameSeconds);
   EXPECT_EQ(view().shanHaiBossShowIndex, 1);
   EXPECT_EQ(TextOf(W("layout_boss_shan_hai", "text_boss_name")), BossData::GetMonsterCfg(kBoss20)->name);
+}
+
+TEST_F(ShanHaiTab, TheListAndTheSelectedBossShareOneMonsterName) {
+  ServerNames(kBoss20, "山海甲", 15);
+  Open(boss_shanhai);
+  BaseRender* first = view().GetShanHaiBossList()->GetItemAt(1);
+  EXPECT_EQ(TextOf(Child(first, "text_area_name")), "山海甲");
+  EXPECT_EQ(TextOf(Child(first, "text_tips")), "等级：15");
+  EXPECT_EQ(TextOf(W("layout_boss_shan_hai", "text_boss_name")), "山海甲");
 }
 
 TEST_F(ShanHaiTab, TheAreaPopupWantsTheLevelAndItsGoSendsEvenWhenItStays) {
