@@ -90,6 +90,8 @@ class BossKillRecordView : public XuiBaseView {
   ListView* GetRecordList() const { return recordList_.get(); }
   // A record's row text.
   static std::string RecordText(const MsgBossKillRecord& record);
+  // 9999-12-31 23:59:59 UTC and later name no day the row can show.
+  static constexpr double kLastCalendarSecond = 253402300800.0;
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -121,6 +123,8 @@ class BossCountdownView : public XuiBaseView {
   bool HasTimer() const { return timer_ != 0; }
   // The bar's fill, 0 to 100.
   float Percent() const;
+  // A time of the message or the table as the bar's whole seconds.
+  static int Seconds(double value);
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

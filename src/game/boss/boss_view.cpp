@@ -9,12 +9,15 @@
 #include "config/core/config_global.h"
 #include "config/core/config_manager.h"
 #include "config/scenes/scene_record.h"
+#include "config/server/relive_tables.h"
+#include "config/tables/further_tables.h"
 #include "config/text/text_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/common/res_path_anim.h"
+#include "game/time/time_ctrl.h"
 #include "runtime/ui/accordion_custom.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
@@ -211,10 +214,28 @@ std::unique_ptr<BaseGrid> BossView::RewardGrid(Node* parent, const XuiPhList& ph
   return grid;
 }
 
+std::string BossView::BossName(int monster_id) {
+  if (const StdMonsterRow* row = BossData::GetStdMonster(monster_id); row && !row->name.empty()) return row->name;
+  auto cfg = BossData::GetMonsterCfg(monster_id);
+  return cfg ? cfg->name : "";
+}
+
+int BossView::BossLevel(int monster_id) {
+  if (const StdMonsterRow* row = BossData::GetStdMonster(monster_id)) return row->level;
+  auto cfg = BossData::GetMonsterCfg(monster_id);
+  return cfg ? cfg->level : 0;
+}
+
 std::string BossView::SceneName(int scene_id) {
   if (!ConfigManager::Instance) return "";
   auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id);
   return record ? record->name : "";
+}
+
+int64_t BossView::SecondsUntil(double mini_time) {
+  const double left = TimeCtrl::GetTimeStampByMiniTime(mini_time) - TimeCtrl::GetServerTime();
+  if (!(left > 0)) return 0;  // also NaN
+  return left >= static_cast<double>(kMaxSecondsUntil) ? kMaxSecondsUntil : static_cast<int64_t>(left);
 }
 
 std::vector<ViewValue> BossView::GridCells(const RewardList0& list) {

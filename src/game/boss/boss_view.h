@@ -172,10 +172,19 @@ class BossView : public XuiBaseView {
   // A tab's reward preview: 6 cells, 3 columns by 2 rows, only cells with an item drawn, centred
   // in the placeholder; null when the layouts hold no such placeholder.
   static std::unique_ptr<BaseGrid> RewardGrid(Node* parent, const XuiPhList& phs, const char* ph_name);
+  // A boss's name and level as the boss lists show them: the server's monster table (StdMonster)
+  // first, else the client's monster table, so a tab's rows and its selected boss agree.
+  static std::string BossName(int monster_id);
+  static int BossLevel(int monster_id);
   // A scene's display name from its scene table; empty for a scene outside the scene list.
   static std::string SceneName(int scene_id);
   // An award list as the grid's cells (cell 0 the list's first entry).
   static std::vector<ViewValue> GridCells(const RewardList0& list);
+  // Whole seconds from the server clock to a time of a boss message (server mini time): 0 for a
+  // time already reached or not a number, and never more than kMaxSecondsUntil, so a broken
+  // time from the server cannot overflow a count.
+  static int64_t SecondsUntil(double mini_time);
+  static constexpr int64_t kMaxSecondsUntil = int64_t{10} * 365 * 86400;
   // The monster sheets a boss model plays, and the standing role's frame time it plays at.
   static ModelAnimate::PathFunc MonsterSheet();
   static constexpr double kStandFrameInterval = 0.15;
