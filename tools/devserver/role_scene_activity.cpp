@@ -37,7 +37,8 @@ std::string RoleSceneActivity::ScoreFrame() const {
   return Frame(score);
 }
 
-std::vector<std::string> RoleSceneActivity::EnterFrames(int scene_id, const std::string& role_name, double now) {
+std::vector<std::string> RoleSceneActivity::EnterFrames(int scene_id, const std::string& role_name, double now,
+                                                         double mini_now) {
   if (scene_id == kYuanshuScene) {
     yuanshu_end_ = now + kYuanshuSeconds;
     yuanshu_sent_ = now;
@@ -46,7 +47,7 @@ std::vector<std::string> RoleSceneActivity::EnterFrames(int scene_id, const std:
   if (scene_id == kBabyFieldScene) {
     if (!field_made_) {
       field_made_ = true;
-      feeds_ = {MsgBabyFeedRecord{kAnimal, now + kGrowSeconds}, MsgBabyFeedRecord{kAnimal, now - 1}};
+      feeds_ = {MsgBabyFeedRecord{kAnimal, mini_now + kGrowSeconds}, MsgBabyFeedRecord{kAnimal, mini_now - 1}};
       fodders_ = {MsgBabyFodderRecord{kFodder, 5}};
     }
     MsgCommonLeftViewInfo info;
@@ -85,7 +86,7 @@ std::vector<std::string> RoleSceneActivity::Tick(int scene_id, const std::string
   return out;
 }
 
-std::optional<std::vector<std::string>> RoleSceneActivity::Handle(const std::string& name, const nlohmann::json& f, double now,
+std::optional<std::vector<std::string>> RoleSceneActivity::Handle(const std::string& name, const nlohmann::json& f, double now_mini,
                                                                   bool* leave) {
   if (name == "CSMountEquipFbRollingDice") {
     const int type = f.value("ntype", 0), index = f.value("index", 0);
@@ -103,7 +104,7 @@ std::optional<std::vector<std::string>> RoleSceneActivity::Handle(const std::str
   }
   if (name == "CSReqBabyHomeOperate") {
     const int type = f.value("nType", 0), p1 = f.value("nParam1", 0), p2 = f.value("nParam2", 0);
-    if (type == 1 && p1 == 1) feeds_.push_back(MsgBabyFeedRecord{kAnimal, now + kGrowSeconds});
+    if (type == 1 && p1 == 1) feeds_.push_back(MsgBabyFeedRecord{kAnimal, now_mini + kGrowSeconds});
     if (type == 1 && p1 == 2) {
       if (fodders_.empty()) fodders_.push_back(MsgBabyFodderRecord{kFodder, 0});
       ++fodders_.front().num;
@@ -112,7 +113,7 @@ std::optional<std::vector<std::string>> RoleSceneActivity::Handle(const std::str
     if (type == 3 && p2 >= 1 && static_cast<size_t>(p2) <= feeds_.size()) {
       if (p1 >= 1 && static_cast<size_t>(p1) <= fodders_.size() && fodders_[p1 - 1].num > 0) --fodders_[p1 - 1].num;
       MsgBabyFeedRecord& animal = feeds_[p2 - 1];
-      animal.nMatureTime = animal.nMatureTime.value_or(now) - kFeedEarlier;
+      animal.nMatureTime = animal.nMatureTime.value_or(now_mini) - kFeedEarlier;
     }
     return std::vector<std::string>{FieldFrame()};
   }

@@ -30,13 +30,14 @@ class RoleSceneActivity {
   static constexpr int kCampFlagSeconds = 900;
   static constexpr int kYuanshuSeconds = 600;
 
-  // The frames that greet the role in the scene (none for other scenes).
-  std::vector<std::string> EnterFrames(int scene_id, const std::string& role_name, double now);
+  // The frames that greet the role in the scene (none for other scenes); mini_now is the
+  // server's time in the client's mini-time unit, which the animals' maturities count in.
+  std::vector<std::string> EnterFrames(int scene_id, const std::string& role_name, double now, double mini_now);
   // The frames due at `now` while the role stands in the scene.
   std::vector<std::string> Tick(int scene_id, const std::string& role_name, double now);
   // A request of these activities; nothing when the request is not theirs. `leave` is set when
   // the role leaves its scene with the answer.
-  std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields, double now, bool* leave);
+  std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields, double mini_now, bool* leave);
 
   int dice_count() const { return dice_count_; }
 
