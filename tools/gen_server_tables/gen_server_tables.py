@@ -3297,13 +3297,13 @@ def gen_scene_activities():
     """The camp flag battle and the experience bubble activity."""
     write("activityconfig/CampFlagBattleConfig", {"CampFlagBattleConfig": {
         "activeSceneId": CAMP_FLAG_SCENE, "endScore": 1000, "flagScore": 100, "nActivityLastTime": 900,
-        "campFlag": [{"flagId": f, "flagRange": [{"pos": [20 + 15 * k, 30 + 10 * k], "radius": 6}]}
+        "campFlag": [{"flagId": f, "flagRange": [{"pos": [12 + 12 * k, 24 + 8 * k], "radius": 6}]}
                      for k, f in enumerate(CAMP_FLAGS)]}})
     write("activityconfig/AddExpActConfig", {"AddExpActConfig": {
         "activeSceneId": BUBBLE_SCENE,
-        "activeRange": [{"pos": [24, 30], "radius": 5, "multiple": 1, "show": True},
-                        {"pos": [40, 36], "radius": 4, "multiple": 2, "show": True},
-                        {"pos": [56, 22], "radius": 3, "multiple": 3, "show": True}],
+        "activeRange": [{"pos": [10, 20], "radius": 5, "multiple": 1, "show": True},
+                        {"pos": [24, 30], "radius": 4, "multiple": 2, "show": True},
+                        {"pos": [38, 40], "radius": 3, "multiple": 3, "show": True}],
         "ClientShow": [31, 32, 33]}})
 
 
