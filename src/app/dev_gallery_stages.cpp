@@ -13,6 +13,7 @@
 #include "game/achieve/achieve_view.h"
 #include "game/achieve/liveness/liveness_view.h"
 #include "game/bag/bag_data.h"
+#include "game/camp_flag/camp_flag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/three_countries/three_countries_data.h"
@@ -83,6 +84,8 @@ constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 // The first material dungeon's first layer, played in the devserver's first scene (the layer's
 // own scene has no map file in this build).
 constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
+// The Yuanshu battle's and the baby-home field's scenes on the devserver.
+constexpr int kGalleryYuanshuScene = 275, kGalleryBabyFieldScene = 276;
 // The practice dungeon and the waves that come free in it (freeFlushWaves of its table).
 constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
 // The secret-treasure dungeon (the one the shipped treasure map row names).
@@ -1085,5 +1088,50 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       event_stage("SCGodFieldActInfo", ViewName::GodDomainTemporalView, ViewName::GodDomainTemporalTaskView);
   stages[ViewName::GodDomainTemporalView2] =
       event_stage("SCGodEraInfo", ViewName::GodDomainTemporalView2, ViewName::GodDomainTemporalTaskView2);
+
+  // The scene activities: each scene's own messages come from the devserver on entry, and the way
+  // back to the first scene takes their windows away.
+  const std::string home = "scene?scene=" + std::to_string(kGalleryHomeScene);
+  auto open_loaded = [](const char* name) {
+    BaseView* v = ViewManager::Instance ? ViewManager::Instance->GetView(name) : nullptr;
+    auto* xui = dynamic_cast<XuiBaseView*>(v);
+    return xui && xui->IsOpen() && xui->IsLoaded();
+  };
+  auto closed = [scene_is](const char* name) {
+    return scene_is(kGalleryHomeScene) && ViewManager::Instance && !ViewManager::Instance->IsOpen(name);
+  };
+  // The camp flag battle's top bar and left panel, over the flags the devserver sends.
+  for (const char* name : {ViewName::CampFlag, ViewName::CampFlagLeft})
+    stages[name] = {.controls = {"scene?scene=" + std::to_string(CampFlagData::GetActSceneId())},
+                    .restore = {home},
+                    .ready = [open_loaded] { return open_loaded(ViewName::CampFlag) && open_loaded(ViewName::CampFlagLeft); },
+                    .restored = [closed] { return closed(ViewName::CampFlag) && closed(ViewName::CampFlagLeft); },
+                    .open = GalleryStage::Open::Itself};
+  // The Yuanshu battle's panel from the record the devserver sends in its scene.
+  stages[ViewName::FubenYuanshuBattle] = {
+      .controls = {"scene?scene=" + std::to_string(kGalleryYuanshuScene)},
+      .restore = {send("SCFuBenExit", "{}"), home},
+      .ready = [open_loaded] { return open_loaded(ViewName::FubenYuanshuBattle); },
+      .restored = [closed] { return closed(ViewName::FubenYuanshuBattle); },
+      .open = GalleryStage::Open::Itself};
+  // The baby-home field's strip from the field's record and animals the devserver sends.
+  stages[ViewName::BabyHomeFeedView] = {
+      .controls = {"scene?scene=" + std::to_string(kGalleryBabyFieldScene)},
+      .restore = {send("SCCommonLeftViewInfo", R"({"info":{"viewType":)" + std::to_string(ViewType::BabyHouseField) +
+                                                   R"(,"openState":)" + std::to_string(CommonLeftViewStatusTable{}.closeView) + "}}"),
+                  home},
+      .ready = [open_loaded] {
+        return open_loaded(ViewName::BabyHomeFeedView) && FubenData::Instance && !FubenData::Instance->GetBabyFeedList().empty();
+      },
+      .restored = [scene_is] { return scene_is(kGalleryHomeScene); },
+      .open = GalleryStage::Open::Itself};
+  // A top drop naming a player whose name holds markup: it shows as text.
+  stages[ViewName::BestFallView] = {
+      .controls = {send("SCBestFallInfo",
+                        R"({"item_id":46001,"str_list":{"role_name":"{btn;1;x}","scene_name":"落霞谷","monster_name":"魔王"}})")},
+      .restore = {home},
+      .ready = [open_loaded] { return open_loaded(ViewName::BestFallView); },
+      .restored = [closed] { return closed(ViewName::BestFallView); },
+      .open = GalleryStage::Open::Itself};
   return stages;
 }

@@ -67,6 +67,9 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"Activity.1", "function-opening gate says no"},
     {"Activity.2", "function-opening gate says no"},
     {"Activity.3", "function-opening gate says no"},
+    // The experience bubble's window has no layout: it draws only its markers on the scene's
+    // ground, and only in the activity's scene.
+    {"BubblePoint", "draws nothing in this state"},
 };
 
 using GalleryWorld = WorldFixture;

@@ -2910,6 +2910,11 @@ MATERIAL_MAINS = [(21, [21, 22, 23], [44, 45, 46], [30, 45, 60]),
 PERSONAL_BOSS = [31, 32, 33]
 STRENGTH_FUBEN, TAFANG_FUBEN = 40, 41
 RIDE_FUBEN, GUARD_FUBEN = 71, 72
+GOD_SHIELD_FUBEN = [47, 48, 49]
+GOD_SHIELD_TICKET = 1076     # the god-shield dungeons' entry ticket
+CAMP_FLAG_SCENE = 277        # the camp flag battle's scene
+CAMP_FLAGS = [2201, 2202, 2203]
+BUBBLE_SCENE = 278           # the experience bubble activity's scene
 PRACTICE_FUBEN = 52          # the practice dungeon (its side panel buys monster waves)
 PRACTICE_FREE_WAVES = 10
 VIP_BOSS_FUBEN = 88
@@ -3197,7 +3202,19 @@ def gen_fuben():
         "guideList": [{"item_id": 1077, "times": 2}, {"item_id": 1078, "times": 1}],
         "placeList": [{"x": 20, "y": 30}, {"x": 24, "y": 30}, {"x": 28, "y": 30}]}})
     write("FuBen/GuardFubenCfg", {"GuardFubenCfg": {"FubenId": GUARD_FUBEN, "extraCount": 2, "buyConsume": [res(10, 50)]}})
-    write("FuBen/RideEquipFbConfig", {"RideEquipFbConfig": {"fubenId": RIDE_FUBEN}})
+    # three throws, the first free; a hit of the chosen region pays more than a miss
+    write("FuBen/RideEquipFbConfig", {"RideEquipFbConfig": {
+        "fubenId": RIDE_FUBEN,
+        "consumes": [[], [res(10, 20)], [res(10, 50)]],
+        "awards": {"correct": [[item(46001, 2 * k), res(4, 20000 * k)] for k in (1, 2, 3)],
+                   "wrong": [[item(46001, k)] for k in (1, 2, 3)]},
+        "ThrowRegion": [[1, 2], [3, 4], [5, 6]]}})
+    write("FuBen/GodShieldFbConfig", {"GodShieldFbConfig": [
+        {"fubenId": fid, "showConsumes": [item(GOD_SHIELD_TICKET, 1)],
+         "showAwards": [dict(item_id=46001, num=k + 1), dict(item_id=46002, num=1)], "ticketsNeedYb": 50 * (k + 1)}
+        for k, fid in enumerate(GOD_SHIELD_FUBEN)]})
+    write("FuBen/SimpleFbCommConfig", {"SimpleFbCommConfig": {
+        str(fid): {"recommendPower": 50000 * (k + 1)} for k, fid in enumerate(GOD_SHIELD_FUBEN)}})
     write("FuBen/MaterialFbIdCfg", {"MaterialFbIdCfg": [{"fbMainId": m, "fubenIds": ids} for m, ids, _, _ in MATERIAL_MAINS]})
     write("FuBen/GuildDemonCfg", {"GuildDemonCfg": {"sceneId": 173}})
     write("FuBen/GuildInvadeCfg", {"GuildInvadeCfg": {"sceneId": 174}})
@@ -3274,6 +3291,20 @@ def gen_fuben_activity():
         {"index": f, "awards": [res(4, 5000 * f)]} for f in (1, 2, 3)]}})
     write("FuBen/YueMoTowerConfig", {"YueMoTowerConfig": {"floor": [
         {"index": f, "awards": [res(4, 6000 * f), item(46001, f, bind=1)]} for f in (1, 2, 3)]}})
+
+
+def gen_scene_activities():
+    """The camp flag battle and the experience bubble activity."""
+    write("activityconfig/CampFlagBattleConfig", {"CampFlagBattleConfig": {
+        "activeSceneId": CAMP_FLAG_SCENE, "endScore": 1000, "flagScore": 100, "nActivityLastTime": 900,
+        "campFlag": [{"flagId": f, "flagRange": [{"pos": [12 + 12 * k, 24 + 8 * k], "radius": 6}]}
+                     for k, f in enumerate(CAMP_FLAGS)]}})
+    write("activityconfig/AddExpActConfig", {"AddExpActConfig": {
+        "activeSceneId": BUBBLE_SCENE,
+        "activeRange": [{"pos": [10, 20], "radius": 5, "multiple": 1, "show": True},
+                        {"pos": [24, 30], "radius": 4, "multiple": 2, "show": True},
+                        {"pos": [38, 40], "radius": 3, "multiple": 3, "show": True}],
+        "ClientShow": [31, 32, 33]}})
 
 
 def guide_step(view, node, **kw):
@@ -3365,6 +3396,7 @@ def main():
     gen_advance_monster_equip()
     gen_boss_scenes()
     gen_fuben()
+    gen_scene_activities()
     gen_guides()
     gen_func_open_award()
     gen_story_triggers()
