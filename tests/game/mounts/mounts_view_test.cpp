@@ -226,17 +226,32 @@ TEST_F(MountsViewTest, TheSkinTabsFollowTheActivationAndTheDoubleRideOnlyANewBar
 }
 
 TEST_F(MountsViewTest, TheGateHidesStrengthenAndDecomposeUntilTheRideEquipmentOpens) {
+  // The window's own row asks level 70.
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 60);
+  EXPECT_FALSE(ViewManager::Instance->Open(ViewName::Mounts));
   Ride(6);
   SetAttr(OBJ_ATTR::CREATURE_LEVEL, 100);
   ASSERT_TRUE(OpenAt());
   EXPECT_FALSE(bar()->IsToggleVisible(TabIndex::mounts_qianghua_view)) << "open day 1";
   EXPECT_FALSE(bar()->IsToggleVisible(TabIndex::mounts_decompose_view));
-  // Open day 2 opens the ride equipment; the gate looks again when the ride level changes.
+  // Open day 2 opens the ride equipment; the gate looks again when the ride level changes, and
+  // each tab's row asks its own level (80 and 100).
   SetOpenDay(2);
-  Ride(7);
-  ASSERT_TRUE(model().IsOpenRideEquip());
-  EXPECT_TRUE(bar()->IsToggleVisible(TabIndex::mounts_qianghua_view));
-  EXPECT_TRUE(bar()->IsToggleVisible(TabIndex::mounts_decompose_view));
+  struct Case {
+    int64_t level;
+    bool qianghua, decompose;
+  } cases[] = {{70, false, false}, {80, true, false}, {100, true, true}};
+  int64_t ride = 7;
+  for (const Case& c : cases) {
+    SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
+    Ride(ride++);
+    ASSERT_TRUE(model().IsOpenRideEquip()) << c.level;
+    EXPECT_EQ(bar()->IsToggleVisible(TabIndex::mounts_qianghua_view), c.qianghua) << c.level;
+    EXPECT_EQ(bar()->IsToggleVisible(TabIndex::mounts_decompose_view), c.decompose) << c.level;
+  }
+  // The gate names the two tabs by their numbers.
+  EXPECT_EQ(TabIndex::Find("mounts_qianghua_view"), TabIndex::mounts_qianghua_view);
+  EXPECT_EQ(TabIndex::Find("mounts_decompose_view"), TabIndex::mounts_decompose_view);
 }
 
 TEST_F(MountsViewTest, TabDotsKeepTheirCountsAndIgnoreOtherNames) {
@@ -392,7 +407,7 @@ TEST_F(MountsViewTest, UpgradesSpendFreeCountsThenTheItemOrOpenTheRoad) {
   EXPECT_TRUE(Glow("btn_level_up")) << "one item in the bag, item layout";
   EXPECT_FALSE(Glow("btn_use_exp_item"));
   EXPECT_EQ(Rich(W("rich_mounts_level_up_exp_item")),
-            "消耗：" + ItemData::Config(kUpItem)->name + "（拥有1）");
+            "拥有" + ItemData::Config(kUpItem)->name + "：1");
   ASSERT_NE(view().general_.exp_item_cell, nullptr);
   EXPECT_EQ(view().general_.exp_item_cell->GetCellItem().item_id, kUpItem);
 

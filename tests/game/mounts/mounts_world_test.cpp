@@ -21,6 +21,7 @@
 #include "game/common/res_path.h"
 #include "game/other/other_ctrl.h"
 #include "runtime/models/obj_attr.h"
+#include "runtime/remind/remind_manager.h"
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/tabbar_two.h"
 #include "game/tips/tips_ctrl.h"
@@ -163,6 +164,10 @@ TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver)
   // The activation took one free upgrade: one is left.
   ASSERT_TRUE(RunUntil([&] { return model().GetDailyFreeCount().first == 1 && title() == ResPath::GetFButtonImg("018"); }));
   EXPECT_FLOAT_EQ(level_up->getPosition().x, MountsView::kCentreX);
+  // A free upgrade left lights the general tab's dot and the grid icon's group.
+  ASSERT_TRUE(RunUntil([&] { return view.GetTabbar()->GetRemindByIndex(TabIndex::mounts_general_view); }));
+  EXPECT_GT(RemindManager::Instance->GetRemindGroup(RemindGroupName::MountsGroup), 0);
+  EXPECT_GT(icon->GetRemindNum(), 0);
 
   // The last free upgrade: the button moves to the item layout.
   Tap(level_up);
