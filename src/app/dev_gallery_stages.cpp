@@ -64,6 +64,7 @@
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/mars/mars_ctrl.h"
+#include "game/mounts/mounts_ctrl.h"
 #include "game/role/role_pro_tips_view.h"
 #include "platform/net/http_client.h"
 #include "protocol/fuben_msg.h"
@@ -1064,6 +1065,30 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       }};
   stages[ViewName::Mars] = mars_stage;
   stages[ViewName::MarsAllPro] = mars_stage;
+  // The old mount window from the level its row asks (its tabs 80 and 100), with free upgrades
+  // left and the armour worn (the devserver's open day is past the ride equipment's 2). The
+  // mount is activated from the tab itself, once the window is loaded: a ride level that comes
+  // before the window's first load asks its level-up effect of a window without layout, which
+  // logs an error. The general tab is pictured before ("1") and after ("1.active") the
+  // activation; the restore puts the level and the mount state back.
+  auto mounts = [](const std::string& fields) { return "mounts?fields=" + HttpClient::UrlEncode(fields); };
+  stages[ViewName::Mounts] = {
+      .controls = {CircleLevelControl(kNewRoleCircle, 100),
+                   mounts(R"({"dailyLeftCount":3,"dailyTotalCount":5,)"
+                          R"("tRideEquipInfo":{"1":{"item_id":3420,"num":1,"series":900101}},"tQHInfo":{"1":2}})")},
+      .restore = {mounts(R"({"ride_level":0,"mount_exp":0,"dailyLeftCount":3,"dailyTotalCount":5,)"
+                         R"("tRideEquipInfo":{},"tQHInfo":{}})"),
+                  CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+      .ready = [] {
+        const MountsData* m = MountsCtrl::Instance ? MountsCtrl::Instance->GetData() : nullptr;
+        return m && RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100 &&
+               m->GetDailyFreeCount() == std::make_pair(3, 5) && m->GetOneRideGridData(1) != nullptr;
+      },
+      .restored = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL) == 0 &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      },
+      .pages = {{TabIndex::mounts_general_view, "active", [] { MountsCtrl::ReqGeneralMountsUpgrade(0); }}}};
   // The contribution events' windows exist only while their event is open: the stage sends an
   // open state (a few task values, two ranks taken, contribution 450) and the closing one after
   // the picture. The task window is pictured as the event window's task button opens it.
