@@ -808,12 +808,18 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // once the wild-boss counts, the cross-boss data of the four kinds asked at login and the
   // history bosses' refresh times and reminders are in.
   const std::string boss_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":100}");
+  // The role's draws pass the first treasure boss's limit, so its condition shows met.
+  constexpr int kGalleryDraws = 30;
+  const std::string lottery = std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES));
+  const std::string boss_draws = "attr?attrs=%7B%7D&other_attrs=" + HttpClient::UrlEncode("{\"" + lottery + "\":" + std::to_string(kGalleryDraws) + "}");
+  const std::string no_draws = "attr?attrs=%7B%7D&other_attrs=" + HttpClient::UrlEncode("{\"" + lottery + "\":0}");
   stages[ViewName::Boss] = {
-      .controls = {boss_level},
-      .restore = {new_level},
+      .controls = {boss_level, boss_draws},
+      .restore = {new_level, no_draws},
       .ready =
           [] {
-            if (!BossCtrl::Instance || !RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 100)
+            if (!BossCtrl::Instance || !RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 100 ||
+                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) != kGalleryDraws)
               return false;
             const BossData& d = *BossCtrl::Instance->data;
             if (d.wildBossCountList.empty()) {
@@ -840,7 +846,10 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
             }
             return true;
           },
-      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
+      .restored = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel &&
+               RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) == 0;
+      }};
   // The compose window opens from the compose row's level 120 with the materials of tab 1's
   // first recipe (ten of item 350), taken back after.
   const std::string compose_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":120}");
@@ -910,6 +919,19 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                              v.Open();
                                              return true;
                                            }};
+  // The divine-beast result and announcement open only from the controller: each is pushed as
+  // the message that opens it (a result of two award rows, the first valley's second boss).
+  const auto shenshou_open = [](const char* view) {
+    return [view] { return ViewManager::Instance && ViewManager::Instance->IsOpen(view); };
+  };
+  stages[ViewName::ShenShouBossResultView] = {
+      .controls = {send("SCShenShouBossInfo", R"({"msgType":4,"rewardIndex":[1,2]})")},
+      .ready = shenshou_open(ViewName::ShenShouBossResultView),
+      .open = GalleryStage::Open::Itself};
+  stages[ViewName::ShenShouBossTipsView] = {
+      .controls = {send("SCShenShouBossInfo", R"({"msgType":3,"popupInfo":{"bossId":302,"sceneIdx":1,"bossIdx":2}})")},
+      .ready = shenshou_open(ViewName::ShenShouBossTipsView),
+      .open = GalleryStage::Open::Itself};
   // The bounty the devserver gives after the main role's information (group 1 with one boss
   // killed) keeps the offer open: both bounty windows wait for it.
   const auto has_bounty = [] { return BossOfferData::Instance && !BossOfferData::Instance->GetBossRewardList().empty(); };

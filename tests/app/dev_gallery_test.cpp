@@ -112,6 +112,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Boss.7", "Boss.8", "Boss.9", "Boss.10", "Boss.11", "Boss.12", "Boss.13", "Boss.14",
                              "Boss.15", "Boss.16", "GuildActivityLeftView", "GuildActivityPDView",
                              "GuildActivityResultView", "EqCompose.1", "Hallow.1", "Hallow.2", "Hallow.3", "Hallow.4", "Shop", "WorldBossResultView",
+                             "ShenShouBossResultView", "ShenShouBossTipsView",
                              "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
                              "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "FubenFengMoTaView", "DefendSwordView.1",
                              "ReincarnationSelectEquip",

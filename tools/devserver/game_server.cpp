@@ -692,6 +692,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(items.StorageMoneyFrame());
     s->Send(TasksOf(it->role_id).TaskListFrame());
     s->Send(BossOfferOf(it->role_id).Frame());
+    s->Send(RoleBoss::ZhuanShengCounts(world_.role_boss[it->role_id]));
     // The chat cosmetics: pushed, never asked for.
     s->Send(CoolChatOf(it->role_id).CoolChatFrame());
     s->Send(CoolChatOf(it->role_id).LoginEffectFrame());

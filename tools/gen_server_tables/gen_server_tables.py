@@ -2784,16 +2784,17 @@ def gen_boss_scenes():
     write("boss/GodBeastBossConfig", {"GodBeastBossConfig": {
         "sceneList": [{"sceneId": s, "bossIds": ids} for s, ids in areas],
         "bossIdCfg": {str(b): {"findPos": [20 + 8 * k, 30 + 6 * k], "showAwards": [item(46011 + k, 1), res(5, 100 * (k + 1))],
-                               "bossId": b}
-                      for _, ids in areas for k, b in enumerate(ids)},
+                               "bossId": b, "level": 2 * k + a, "skillId": 101 + k}
+                      for a, (_, ids) in enumerate(areas) for k, b in enumerate(ids)},
         "awardLib": [{"awards": boss_award(i)} for i in range(3)], "dayKillCount": 5, "buyItemId": SHENSHOU_ITEM}})
     for a, (s, ids) in enumerate(areas):
         for b in ids:
             named[b] = "兽王%d" % b
             dev.append(("shenshou", a + 1, b, s, 0))
-    treasure = [(180, 192, 0), (190, 239, 1500)]
+    treasure = [(180, 192, 20), (190, 239, 1500)]
     write("boss/XunBaoBossConfig", {"XunBaoBossConfig": {"bossList": [
-        {"bossId": b, "bossSceneId": s, "award": boss_award(i), "xunBaoLimit": lim, **({"fubenID": 33} if b == 180 else {})}
+        {"bossId": b, "bossSceneId": s, "award": boss_award(i), "xunBaoLimit": lim, "dropRate": ["30%", "10%"][i],
+         **({"fubenID": 33} if b == 180 else {})}
         for i, (b, s, lim) in enumerate(treasure)]}})
     for i, (b, s, _) in enumerate(treasure):
         named[b] = ["寻宝首领·金甲", "寻宝首领·银甲"][i]

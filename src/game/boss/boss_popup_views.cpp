@@ -150,20 +150,6 @@ void WorldBossResultView::ReleaseCallBack() {
   killList_.reset();
 }
 
-ShenShouBossTipsView::ShenShouBossTipsView() : XuiBaseView(ViewName::ShenShouBossTipsView) {
-  SetModal(true);
-  texture_path_list = {"res/xui/f_npc_dialog.png"};
-  config_tab = {{kBossUi, 10, {0}}};
-}
-ShenShouBossTipsView::~ShenShouBossTipsView() { DeleteMe(); }
-
-ShenShouBossResultView::ShenShouBossResultView() : XuiBaseView(ViewName::ShenShouBossResultView) {
-  SetModal(true);
-  texture_path_list = {kBossAtlas};
-  config_tab = {{kBossUi, 9, {0}}};
-}
-ShenShouBossResultView::~ShenShouBossResultView() { DeleteMe(); }
-
 BossKillRecordView::BossKillRecordView() {
   SetModal(true);
   texture_path_list = {kBossAtlas};

@@ -384,6 +384,30 @@ void BossView::InitTable() {
     JumpMoHua(tab2);
     isMoHuaFirst = false;
   };
+  TabActions& treasure = RowOf(boss_treasure)->actions;
+  treasure.build = [this] { InitBossTreasureView(); };
+  treasure.release = [this] { ReleaseBossTreasureView(); };
+  treasure.flush = [this] { UpdateTreasureBossKillNum(); };
+  treasure.each_second = [this] { UpdateTreasureBossRefreshTime(); };
+  treasure.show = [this](std::optional<int> n) { SetTreasureBossIndex(n); };
+  treasure.jump = [this](int tab2) {
+    if (treasureBossList_) treasureBossList_->SelectIndex(tab2);
+  };
+  TabActions& zhuansheng = RowOf(boss_zhuansheng)->actions;
+  zhuansheng.build = [this] { InitBossZhuanShengView(); };
+  zhuansheng.release = [this] { ReleaseBossZhuanShengView(); };
+  zhuansheng.flush = [this] { UpdateZhuanShengBossKillNum(); };
+  zhuansheng.show = [this](std::optional<int> n) { SetZhuanShengBossIndex(n); };
+  zhuansheng.jump = [this](int tab2) {
+    if (zhuanShengBossList_) zhuanShengBossList_->SelectIndex(tab2);
+  };
+  TabActions& shenshou = RowOf(boss_shenshou)->actions;
+  shenshou.build = [this] { InitBossShenShouView(); };
+  shenshou.release = [this] { ReleaseBossShenShouView(); };
+  shenshou.flush = [this] { UpdateShenShouBossView(); };
+  shenshou.jump = [this](int tab2) {
+    if (shenShouBossAreaList_) shenShouBossAreaList_->SelectIndex(tab2);
+  };
   TabActions& shanhai = RowOf(boss_shanhai)->actions;
   shanhai.build = [this] { InitBossShanHaiView(); };
   shanhai.release = [this] { ReleaseBossShanHaiView(); };

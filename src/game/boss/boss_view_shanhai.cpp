@@ -145,11 +145,11 @@ void BossView::ReleaseBossShanHaiView() {
   shanHaiBossAreaList_.reset();
 }
 
-void BossView::SetShanHaiBossDisplay(int model_id) {
+void BossView::SetShanHaiBossDisplay(int model_id, const char* ph_name) {
   BossDisplay* d = bossDisplay();
   if (!d) return;
   d->Show(model_id);
-  if (auto ph = ph_list.find("ph_shan_hai_model"); ph != ph_list.end())
+  if (auto ph = ph_list.find(ph_name); ph != ph_list.end())
     d->SetAnimPosition(ph->second.origin.x + ph->second.size.width / 2, ph->second.origin.y + ph->second.size.height / 2);
 }
 
