@@ -192,6 +192,7 @@ TEST_F(SkillButtonTest, TheEnergyBall) {
 
 TEST_F(SkillButtonTest, TheRideButtonGetsOnOrOffByTheRideState) {
   // The button stays hidden (its visibility is the HUD's rule), but its tap works.
+  ConnectSink();
   Node* ride = bar().GetRideBtn();
   ASSERT_NE(ride, nullptr);
   bar().FlushRideState();
