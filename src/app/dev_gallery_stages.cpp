@@ -65,6 +65,7 @@
 #include "game/tips/tips_ctrl.h"
 #include "game/mars/mars_ctrl.h"
 #include "game/mounts/mounts_ctrl.h"
+#include "game/zq_mount/zq_mount_data.h"
 #include "game/role/role_pro_tips_view.h"
 #include "platform/net/http_client.h"
 #include "protocol/fuben_msg.h"
@@ -1111,6 +1112,21 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       },
       .pages = {{TabIndex::mounts_general_view, "active", [] { MountsCtrl::ReqGeneralMountsUpgrade(0); }}}};
+  // The current mount window from the level its row asks (the devserver's server opened days
+  // before its open day), with one owned skin at level 3 whose time limit runs; the restore puts
+  // the skins and the level back.
+  stages[ViewName::ZQMountView] = {
+      .controls = {"attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":90}"),
+                   mounts(R"({"magicData":[{"magicid":21,"magiclevel":3}],"magic_time_left":{"21":200000}})")},
+      .restore = {mounts(R"({"magicData":[]})"), new_level},
+      .ready = [] {
+        return ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::ZQMountView).allowed && ZQMountData::Instance &&
+               ZQMountData::Instance->GetMagicInfoById(21).magiclevel == 3;
+      },
+      .restored = [] {
+        return ZQMountData::Instance && ZQMountData::Instance->GetMagicInfoById(21).magiclevel == 0 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      }};
   // The contribution events' windows exist only while their event is open: the stage sends an
   // open state (a few task values, two ranks taken, contribution 450) and the closing one after
   // the picture. The task window is pictured as the event window's task button opens it.

@@ -415,8 +415,10 @@ int GameServer::MarsControl(const std::string& account, const nlohmann::json& fi
 
 RoleMounts& GameServer::MountsOf(int64_t role_id) {
   auto it = world_.role_mounts.find(role_id);
-  if (it == world_.role_mounts.end())
+  if (it == world_.role_mounts.end()) {
     it = world_.role_mounts.emplace(role_id, RoleMounts::Starting(scenario_.mounts)).first;
+    if (scenario_.mounts) it->second.MergeSkins(*scenario_.mounts, NowMiniTime(), scenario_.clock.mini_time_scale);
+  }
   return it->second;
 }
 
@@ -429,6 +431,9 @@ int GameServer::MountsControl(const std::string& account, const nlohmann::json& 
     if (role_id != s->role_id) {
       role_id = s->role_id;
       merged = MountsOf(role_id).Merge(fields);
+      RoleMounts::Merged skins = MountsOf(role_id).MergeSkins(fields, NowMiniTime(), scenario_.clock.mini_time_scale);
+      for (auto& f : skins.frames) merged.frames.push_back(std::move(f));
+      merged.attrs.merge(skins.attrs);
       for (const auto& [k, v] : merged.attrs) world_.role_attrs[role_id].attrs[k] = v;
     }
     for (const auto& f : merged.frames) s->Send(f);
@@ -455,7 +460,8 @@ bool GameServer::MountsRequest(const std::shared_ptr<Session>& s, const std::str
   auto answer = MountsOf(s->role_id).Handle(name, f, ItemsOf(s->role_id), world_.assets_dir);
   if (!answer) return false;
   for (auto& out : answer->frames) s->Send(std::move(out));
-  if (!answer->attrs.empty()) ChangeRoleAttrs(s->role_id, answer->attrs, {});
+  if (!answer->attrs.empty() || !answer->other_attrs.empty())
+    ChangeRoleAttrs(s->role_id, answer->attrs, answer->other_attrs);
   return true;
 }
 
