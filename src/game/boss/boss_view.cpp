@@ -198,6 +198,13 @@ std::unique_ptr<ListView> BossView::BossList(Node* parent, const XuiPhList& phs,
   return list;
 }
 
+std::vector<ViewValue> BossView::RowIndexes(size_t n) {
+  std::vector<ViewValue> indexes;
+  indexes.reserve(n);
+  for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
+  return indexes;
+}
+
 std::unique_ptr<BaseGrid> BossView::RewardGrid(Node* parent, const XuiPhList& phs, const char* ph_name) {
   auto ph = phs.find(ph_name);
   if (!parent || ph == phs.end()) return nullptr;

@@ -181,6 +181,8 @@ class BossView : public XuiBaseView {
   // A tab's reward preview: 6 cells, 3 columns by 2 rows, only cells with an item drawn, centred
   // in the placeholder; null when the layouts hold no such placeholder.
   static std::unique_ptr<BaseGrid> RewardGrid(Node* parent, const XuiPhList& phs, const char* ph_name);
+  // A boss list's row data: the positions 1 to n of the tab's boss list.
+  static std::vector<ViewValue> RowIndexes(size_t n);
   // A boss's name and level as the boss lists show them: the server's monster table (StdMonster)
   // first, else the client's monster table, so a tab's rows and its selected boss agree.
   static std::string BossName(int monster_id);

@@ -126,10 +126,7 @@ void BossView::InitBossPersonalView() {
   personalBossShowIndex = PersonalBossJumpIndex();
   if (personalBossList_) {
     const BossData* m = Model();
-    std::vector<ViewValue> indexes;
-    const size_t n = m ? m->GetPersonalBossList().size() : 0;
-    for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-    personalBossList_->SetDataList(std::move(indexes));
+    personalBossList_->SetDataList(RowIndexes(m ? m->GetPersonalBossList().size() : 0));
   }
   SetPersonalBossIndex();
   UpdatePersonalBossRefreshTime();

@@ -116,10 +116,7 @@ void BossView::InitBossShanHaiView() {
   InitShanHaiBossAreaList();
   if (shanHaiBossList_) {
     const BossData* m = Model();
-    std::vector<ViewValue> indexes;
-    const size_t n = m ? m->GetShanHaiBossList().size() : 0;
-    for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-    shanHaiBossList_->SetDataList(std::move(indexes));
+    shanHaiBossList_->SetDataList(RowIndexes(m ? m->GetShanHaiBossList().size() : 0));
   }
   SetShanHaiBossIndex();
   UpdateShanHaiBossKillNum();

@@ -86,10 +86,7 @@ void BossView::InitBossTreasureView() {
   }
   if (treasureBossList_) {
     const BossData* m = Model();
-    std::vector<ViewValue> indexes;
-    const size_t n = m ? m->GetTreasureBossList().size() : 0;
-    for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-    treasureBossList_->SetDataList(std::move(indexes));
+    treasureBossList_->SetDataList(RowIndexes(m ? m->GetTreasureBossList().size() : 0));
   }
   SetTreasureBossIndex();
   if (auto* kill = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_kill_num"))) XUI::RichTextSetCenter(kill);

@@ -95,10 +95,7 @@ void BossView::InitBossWingView() {
   wingBossShowIndex = GetWingBossJumpIndex();
   if (wingBossList_) {
     const BossData* m = Model();
-    std::vector<ViewValue> indexes;
-    const size_t n = m ? m->GetWingBossList().size() : 0;
-    for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-    wingBossList_->SetDataList(std::move(indexes));
+    wingBossList_->SetDataList(RowIndexes(m ? m->GetWingBossList().size() : 0));
   }
   SetWingBossIndex();
   UpdateWingBossRefreshTime();

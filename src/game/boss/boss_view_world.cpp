@@ -181,10 +181,7 @@ void BossView::ReleaseBossWorldView() {
 void BossView::UpdateWorldBossList() {
   if (!worldBossList_) return;
   const BossData* m = Model();
-  std::vector<ViewValue> indexes;
-  const size_t n = m ? m->GetWorldBossList().size() : 0;
-  for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-  worldBossList_->SetDataList(std::move(indexes));
+  worldBossList_->SetDataList(RowIndexes(m ? m->GetWorldBossList().size() : 0));
   worldBossList_->ChangeToIndex(worldBossShowIndex);
 }
 

@@ -89,10 +89,7 @@ void BossView::InitBossZhuanShengView() {
   }
   if (zhuanShengBossList_) {
     const BossData* m = Model();
-    std::vector<ViewValue> indexes;
-    const size_t n = m ? m->GetZhuanShengBossList().size() : 0;
-    for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-    zhuanShengBossList_->SetDataList(std::move(indexes));
+    zhuanShengBossList_->SetDataList(RowIndexes(m ? m->GetZhuanShengBossList().size() : 0));
   }
   SetZhuanShengBossIndex();
   UpdateZhuanShengBossKillNum();
