@@ -530,7 +530,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::FubenFactionBattleView] = camp_war;
   // The secret-treasure panel: the role enters the dungeon its treasure map opens, whose state
   // the devserver sends; leaving it (asked once the picture is taken) closes the panel. Each use
-  // of the stage keeps its own progress, so the chest preview can enter again after the panel.
+  // of the stage keeps its own progress.
   auto treasure_stage = [scene_is] {
     struct Progress {
       bool entered = false;
@@ -570,16 +570,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         .open = GalleryStage::Open::Itself};
   };
   stages[ViewName::MibaoFuBenLeftView] = treasure_stage();
-  // The panel's chest preview, opened as its preview button opens it, over the dungeon's chests.
-  GalleryStage chest_preview = treasure_stage();
-  chest_preview.open = GalleryStage::Open::ByCall;
-  chest_preview.call = [] {
-    if (!FubenCtrl::Instance) return false;
-    FubenCtrl::Instance->OpenMibaoFubenShowitemView();
-    return true;
-  };
-  chest_preview.window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->mibao_fuben_showitem_view.get() : nullptr; };
-  stages["MibaoFuBenShowItemView"] = std::move(chest_preview);
   // The Yuanshu battle's ranking: the shipped table's rows (the own place comes with a battle).
   stages["YuanshuBattleRank"] = {.open = GalleryStage::Open::ByCall,
                                  .call =
