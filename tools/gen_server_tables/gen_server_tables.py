@@ -2696,6 +2696,8 @@ PERSONAL_BOSSES = [  # (type, boss, dungeon, limitId, enterPoint)
     (0, 601, 31, 0, 0), (0, 602, 32, 0, 0), (0, 603, 33, 2, 0), (1, 611, 34, 0, 0), (1, 612, 35, 0, 1200)]
 # QunXiong types 1-4 and XianYu types 5-7, two bosses a type, one dungeon each.
 QUNXIONG_BOSSES = [(t, k, 700 + 10 * t + k, 4 + 2 * (t - 1) + k) for t in range(1, 8) for k in (1, 2)]
+FIRST_KILL_BOSSES = [(601, 1, 3), (602, 1, 3), (711, 1, 2)]  # (monster, scene, places)
+FIRST_DROP_ITEMS = [(46001, 3), (46002, 2), (46003, 1)]  # (item, places)
 HISTORY_BOSSES = [(1, 801, 390), (1, 802, 391), (2, 811, 392)]
 ZS_LAYER_ROWS = 4   # rebirth boss rows on each temple floor
 ZS_LEVELS = [0, 1, 2, 3, 4, 5]  # the rebirth level each floor asks
@@ -2844,6 +2846,13 @@ def gen_boss_scenes():
     for t, k, b, fb in QUNXIONG_BOSSES:
         named[b] = ("群雄首领%d" if t <= 4 else "仙域首领%d") % b
         dev.append(("qunxiong" if t <= 4 else "xianyu", k, b, 0, fb))
+    # The first-kill list: two personal bosses and a QunXiong boss; the first-drop list: three
+    # boss drops, the last with a single place.
+    write("boss/BossFirstKillConfig", {"BossFirstKillConfig": {
+        "BossInfo": {str(b): {"index": i + 1, "sceneid": scene, "MaxCount": places, "Award": boss_award(b)}
+                     for i, (b, scene, places) in enumerate(FIRST_KILL_BOSSES)},
+        "FirstDrop": {str(it): {"index": i + 1, "MaxCount": places, "Award": boss_award(it)}
+                      for i, (it, places) in enumerate(FIRST_DROP_ITEMS)}}})
     write("boss/HistoryBossConfig", {"HistoryBossConfig": {"bossList": [
         {"bossType": t, "bossId": b, "sceneId": s, "showAwards": boss_award(b)} for t, b, s in HISTORY_BOSSES]}})
     for i, (t, b, s) in enumerate(HISTORY_BOSSES):
@@ -3257,6 +3266,8 @@ def gen_fuben():
                                    "fubenId": 4}},
         "NormalFuben": {str(DIG_MAP_ITEM): {"fubenId": 86}, str(DIG_MAP_ITEM2): {"fubenId": 87}},
         "CallBoss": {"1": {"BossInfo": [{"BossId": TREASURE_CALL_BOSS}]}},
+        "DropItem": {str(DIG_MAP_ITEM): {"itemGroup": [item(46001, 1), item(46002, 1), res(4, 5000)]},
+                     str(DIG_MAP_ITEM2): {"itemGroup": [item(46003, 1), item(46004, 1), item(46005, 1), res(4, 20000)]}},
     }})
 
 

@@ -27,6 +27,7 @@
 #include "config/server/guild_tables.h"
 #include "config/server/liveness_tables.h"
 #include "config/server/fuben_table.h"
+#include "config/server/boss_first_kill_table.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/boss_tables.h"
 #include "config/server/castle_treasure_tables.h"
@@ -185,6 +186,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterTreasureMapTable(registry);
   RegisterAdvanceMonsterEquipTable(registry);
   RegisterBossSceneTables(registry);
+  RegisterBossFirstKillTable(registry);
   RegisterItemShowTables(registry);
   RegisterGuideTables(registry);
   RegisterBossTables(registry);
@@ -261,6 +263,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCrossBossConfig,
              server_path::kZhuanShengBossConfig,
              server_path::kBossRewardConfig,
+             server_path::kBossFirstKillConfig,
              // The boss window's lists: wild areas, personal and wing bosses, ShanHai groups,
              // QunXiong and XianYu bosses, history bosses.
              server_path::kWildBossConfig,

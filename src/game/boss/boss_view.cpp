@@ -415,6 +415,18 @@ void BossView::InitTable() {
   shenshou.jump = [this](int tab2) {
     if (shenShouBossAreaList_) shenShouBossAreaList_->SelectIndex(tab2);
   };
+  TabActions& qunxiong = RowOf(boss_qunxiong)->actions;
+  qunxiong.build = [this] { InitBossQunXiongView(); };
+  qunxiong.release = [this] { ReleaseBossQunXiongView(); };
+  qunxiong.flush = [this] { SetQunXiongBossIndex(); };
+  qunxiong.show = [this](std::optional<int> n) { ClickQunXiongType(n.value_or(1)); };
+  qunxiong.jump = [this](int tab2) { ClickQunXiongType(tab2); };
+  TabActions& xianyu = RowOf(boss_xianyu)->actions;
+  xianyu.build = [this] { InitBossXianYuView(); };
+  xianyu.release = [this] { ReleaseBossXianYuView(); };
+  xianyu.flush = [this] { SetXianYuBossIndex(); };
+  xianyu.show = [this](std::optional<int> n) { ClickXianYuType(n.value_or(2)); };
+  xianyu.jump = [this](int tab2) { ClickXianYuType(tab2); };
   TabActions& shanhai = RowOf(boss_shanhai)->actions;
   shanhai.build = [this] { InitBossShanHaiView(); };
   shanhai.release = [this] { ReleaseBossShanHaiView(); };
@@ -480,10 +492,12 @@ void BossView::ShowIndexCallBack(int index) {
     RunStep("show " + std::to_string(index));
     if (index == TabIndex::boss_world) BossCtrl::ReqWorldBossInfo(BossData::WorldBossOp::ReqBossTime);
     if (row->actions.show) {
+      // A number of 100 or more names the type n / 100; one that is not a whole hundred names
+      // no type (0), which the tab's type choice ignores.
       if (index == TabIndex::boss_qunxiong)
-        row->actions.show(n && *n >= 100 ? *n / 100 : 1);
+        row->actions.show(n && *n >= 100 ? (*n % 100 == 0 ? *n / 100 : 0) : 1);
       else if (index == TabIndex::boss_xianyu)
-        row->actions.show(n && *n >= 100 ? *n / 100 : 2);
+        row->actions.show(n && *n >= 100 ? (*n % 100 == 0 ? *n / 100 : 0) : 2);
       else
         row->actions.show(n);
     }

@@ -18,7 +18,8 @@
 // - boss_view_treasure.cpp: the treasure tab;
 // - boss_view_zhuansheng.cpp: the rebirth tab;
 // - boss_view_shenshou.cpp: the divine-beast tab (its result and tips windows are in
-//   boss_shenshou_popups.cpp).
+//   boss_shenshou_popups.cpp);
+// - boss_view_qunxiong.cpp: the QunXiong and XianYu tabs (bosses behind an equipment score).
 //
 // Tabs share widget names (btn_goto, rich_kill_num, ...): a tab reaches its own widgets as
 // "<its layout>.<name>" (TabWidget), since the plain name belongs to whichever tab loaded first.
@@ -116,6 +117,8 @@ class BossView : public XuiBaseView {
   static constexpr int kWingBossCellLayout = kPersonalBossCellLayout;
   static constexpr int kTreasureBossCellLayout = kShanHaiBossCellLayout;
   static constexpr int kZhuanShengBossCellLayout = 40, kShenShouAreaCellLayout = 41, kShenShouBossCellLayout = 42;
+  // The QunXiong and XianYu tabs' strip icon.
+  static constexpr int kQunXiongIconCellLayout = 43;
   // The divine-beast tab's boss row: its gap; the skill and entries texts' size; the refresh
   // line's box.
   static constexpr float kShenShouBossGap = 30, kShenShouTextSize = 18, kShenShouRefreshW = 450, kShenShouRefreshH = 20;
@@ -142,6 +145,18 @@ class BossView : public XuiBaseView {
     int bossType = 1;
     int position = 1;
     int bossId = 0;
+  };
+
+  // The state of a QunXiong or XianYu tab: the shown type, the shown position in its boss list
+  // and that list's length, and the tab's widgets (deleted at release).
+  struct ScoreTab {
+    int type = 1;
+    int showIndex = 1;
+    int maxIndex = 0;
+    std::unique_ptr<ListView> strip;
+    std::unique_ptr<BaseGrid> rewardGrid;
+    std::unique_ptr<NumberBar> score;
+    std::unique_ptr<BossDisplay> display;
   };
 
   struct TabActions {
@@ -499,6 +514,34 @@ class BossView : public XuiBaseView {
   ListView* GetShenShouBossList() const { return shenShouBossList_.get(); }
   ListView* GetShenShouBossRewardList() const { return shenShouBossRewardList_.get(); }
 
+  // ---- QunXiong and XianYu tabs (boss_view_qunxiong.cpp)
+  void InitBossQunXiongView();
+  void ReleaseBossQunXiongView();
+  void SetQunXiongBossIndex(std::optional<int> index = std::nullopt);
+  void ClickQunXiongType(int type);
+  void clickBoss(int direction);
+  void enterFuBen();
+  void JumpToShop1();
+  int GetCurQXBossIndex() const;
+  void UpdateQunXiongBossInfo();
+  void OnqunXiongBossListSelect(int position);
+  void InitBossXianYuView();
+  void ReleaseBossXianYuView();
+  void SetXianYuBossIndex(std::optional<int> index = std::nullopt);
+  void ClickXianYuType(int type);
+  void clickXYBoss(int direction);
+  void enterXYFuBen();
+  void JumpToXYShop1();
+  int GetCurXYBossIndex() const;
+  void UpdateXianYuBossInfo();
+  void OnXianYuBossListSelect(int position);
+  // The type the strip rows of each tab draw their icons for: the shown type of the last
+  // redraw, back to the tab's first type at release.
+  static int QunXiongStripType();
+  static int XianYuStripType();
+  const ScoreTab& qunxiong() const { return qunxiong_; }
+  const ScoreTab& xianyu() const { return xianyu_; }
+
  protected:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
@@ -534,6 +577,18 @@ class BossView : public XuiBaseView {
   void EnterGroupTab(const GroupTab& t);
   void ReleaseGroupTab(const GroupTab& t);
   void ShowGroupBoss(const GroupTab& t, int boss_id);
+  // The QunXiong and XianYu tabs' shared steps (boss_view_qunxiong.cpp).
+  struct ScoreKind;
+  static ScoreKind QunXiongKind();
+  static ScoreKind XianYuKind();
+  void BuildScoreTab(ScoreTab& tab, const ScoreKind& k);
+  void ClickScoreType(ScoreTab& tab, const ScoreKind& k, int type);
+  void RedrawScoreTab(ScoreTab& tab, const ScoreKind& k, std::optional<int> index);
+  void UpdateScoreTabInfo(ScoreTab& tab, const ScoreKind& k);
+  void MoveScoreTab(ScoreTab& tab, const ScoreKind& k, int direction);
+  void EnterScoreTab(const ScoreTab& tab, const ScoreKind& k);
+  void ReleaseScoreTab(ScoreTab& tab, const ScoreKind& k);
+  int BestScoreIndex(const ScoreTab& tab, const ScoreKind& k) const;
   // The DaQian and XianJin tabs' shared steps (boss_view_daqian.cpp).
   struct CellsKind;
   CellsKind DaQianKind();
@@ -606,6 +661,8 @@ class BossView : public XuiBaseView {
   std::unique_ptr<ListView> zhuanShengBossList_;
   std::unique_ptr<BaseGrid> zhuanShengRewardList_;
   std::unique_ptr<Alert> zs_AlertReward_;
+  // QunXiong and XianYu tabs
+  ScoreTab qunxiong_{.type = 1}, xianyu_{.type = 2};
   // divine-beast tab
   std::unique_ptr<ListView> shenShouBossAreaList_, shenShouBossList_, shenShouBossRewardList_;
 };

@@ -1,0 +1,21 @@
+#include "config/server/boss_first_kill_table.h"
+
+#include <utility>
+
+#include "config/core/table_list.h"
+#include "config/core/table_reader.h"
+
+namespace {
+struct BossFirstKillFile {
+  BossFirstKillTable BossFirstKillConfig;
+  FIELDS(BossFirstKillConfig)
+};
+}  // namespace
+
+void RegisterBossFirstKillTable(ModuleRegistry& registry) {
+  RegisterGlobals<BossFirstKillFile>(registry, ServerModule(server_path::kBossFirstKillConfig),
+                                     [](const std::string&, BossFirstKillFile&& f) {
+                                       BossFirstKillConfig =
+                                           std::make_shared<const BossFirstKillTable>(std::move(f.BossFirstKillConfig));
+                                     });
+}
