@@ -1,5 +1,6 @@
 #include "game_server.h"
 #include "role_boss.h"
+#include "role_boss_first_kill.h"
 #include "role_change_prof.h"
 #include "role_activity.h"
 #include "role_guild_help.h"
@@ -964,6 +965,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (name == "CSFitOutEquip") {
     for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
       s->Send(std::move(out));
+  } else if (auto first = RoleBossFirstKill::Handle(name, f, scenario_.boss_first_kill)) {
+    for (auto& out : *first) s->Send(std::move(out));
   } else if (auto boss = RoleBoss::Handle(name, f, world_.assets_dir, BossContext(s->role_id))) {
     for (auto& out : boss->frames) s->Send(std::move(out));
     if (boss->enter_scene) {

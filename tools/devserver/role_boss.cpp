@@ -111,6 +111,19 @@ std::string RoleBoss::PersonalBossReward(const std::string& assets_dir, int fube
     } else {
       std::fprintf(stderr, "devserver: no personal boss table under %s\n", assets_dir.c_str());
     }
+    // The QunXiong and XianYu dungeons end the same way, with their boss row's award.
+    std::ifstream qx_in(assets_dir + "/scripts/config/server/config/boss/QunXiongBossConfig.json");
+    const nlohmann::json qx = nlohmann::json::parse(qx_in, nullptr, false);
+    const nlohmann::json* rows =
+        qx.is_object() && qx.contains("QunXiongBossConfig") ? &qx["QunXiongBossConfig"]["bossList"] : nullptr;
+    if (rows && rows->is_array()) {
+      for (const auto& row : *rows) {
+        if (!row.is_object() || !row.contains("award") || !row["award"].is_array()) continue;
+        auto& awards = by_fuben[row.value("fubenID", 0)];
+        for (const auto& a : row["award"])
+          if (a.is_object()) awards.push_back({a.value("type", 0), a.value("id", 0), a.value("count", 0), a.value("bind", 0)});
+      }
+    }
   }
   SCFuBenBossReward reward;
   reward.fubenId = fuben_id;

@@ -33,8 +33,9 @@
 //   scenario's number of messages while the role stays; {3}: SCShanHaiBossKillRecord with the
 //   kill records.
 // The kill records are the scenario's "boss_kill_records", or two scripted ones.
-// A personal-boss dungeon's last scripted kill is followed by SCFuBenBossReward with the row's
-// award. Every other boss request is accepted and logged. /dev/send pushes any boss message.
+// A personal-boss, QunXiong or XianYu dungeon's last scripted kill is followed by
+// SCFuBenBossReward with the row's award. Every other boss request is accepted and logged.
+// /dev/send pushes any boss message.
 #include <map>
 #include <optional>
 #include <set>

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "boss_list.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/net/protocol_pool.h"
@@ -32,6 +33,15 @@ constexpr int kChallengeLevels = static_cast<int>(std::size(kChallengeRounds));
 LooseMap ChallengeInfo(int level, int left_award) {
   return {{"Level", LooseValue(level)}, {"left_award_num", LooseValue(left_award)}};
 }
+
+// A QunXiong or XianYu boss's dungeon: fought and cleared like a personal boss's.
+bool IsScoreBossFuben(int fuben_id) {
+  for (const char* kind : {"qunxiong", "xianyu"})
+    for (const DevBoss& b : DevBossesOfKind(kind))
+      if (b.dungeon == fuben_id) return true;
+  return false;
+}
+bool IsBossFuben(const DevDungeon& d) { return d.type == kPersonalBossType || IsScoreBossFuben(d.id); }
 
 }  // namespace
 
@@ -183,12 +193,12 @@ std::string RoleFuben::VipPanelFrame(bool open, int remain) const {
 
 bool RoleFuben::HasScriptedKills() const {
   const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
-  return d && (d->type == kMaterialType || d->type == kPersonalBossType || d->type == kStrengthType);
+  return d && (d->type == kMaterialType || IsBossFuben(*d) || d->type == kStrengthType);
 }
 
 int RoleFuben::PersonalBossCleared() const {
   const DevDungeon* d = fb_id_ != 0 ? DevDungeonById(fb_id_) : nullptr;
-  return d && d->type == kPersonalBossType && kills_ >= d->kills ? fb_id_ : 0;
+  return d && IsBossFuben(*d) && kills_ >= d->kills ? fb_id_ : 0;
 }
 
 std::vector<std::string> RoleFuben::NextKillFrames() {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/fields_json.h"
+#include "protocol/mainui_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/storage_msg.h"
 #include "runtime/net/protocol_pool.h"
@@ -217,6 +218,7 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
     const int64_t series = f.value("series", int64_t{0});
     const int64_t num = std::max<int64_t>(1, f.value("num", int64_t{1}));
     auto it = FindSeries(bag, series);
+    const bool treasure_map = it != bag.end() && (it->item_id == kTreasureMap || it->item_id == kTreasureMapHigh);
     if (it == bag.end()) {
       std::fprintf(stderr, "devserver: use of series %lld that is not in the bag refused\n", static_cast<long long>(series));
     } else if (it->num > num) {
@@ -231,6 +233,11 @@ std::optional<RoleItems::Answer> RoleItems::Handle(const std::string& name, cons
       SCDeleteOneItem msg;
       msg.series = series;
       a.frames.push_back(Frame(msg));
+    }
+    if (treasure_map) {
+      SCUseTreasureMap dig;
+      dig.useCount = ++treasure_maps_used;
+      a.frames.push_back(Frame(dig));
     }
   } else if (name == "CSMoveItemToStorageFromBag") {
     const int page = f.value("storage_id", 0);

@@ -5,7 +5,8 @@
 // of equipment, a choose-one gift, a few materials) and one worn piece. There are no game rules:
 // an item is used by lowering its count, a recycled piece simply leaves the bag, pays a fixed
 // coin and counts one towards every recycle task, a storage cell costs a fixed gold, and a
-// choose-one gift opens into the scripted reward of the chosen index.
+// choose-one gift opens into the scripted reward of the chosen index. Using a treasure map
+// (item 308 or 310) also counts one dig of the day and answers SCUseTreasureMap with that count.
 //
 // The storage lock: a password set locks the storage (state 2); the right password unlocks it
 // for now (1) until it is locked again; removing the password leaves it open (0). The devserver
@@ -46,7 +47,9 @@ struct RoleItems {
   // The choose-one gifts: by gift item id, the rewards of choices 1, 2, ... as (item id, count).
   static const std::map<int, std::vector<std::pair<int, int64_t>>>& GiftRewards();
 
+  static constexpr int kTreasureMap = 308, kTreasureMapHigh = 310;
   std::vector<MsgItemRecord> bag;
+  int treasure_maps_used = 0;  // today's digs
   std::map<int, std::vector<MsgItemRecord>> storage;  // by page, from 1
   std::map<int, MsgItemRecord> worn;                  // by worn slot
   std::vector<uint64_t> recycle_settings;             // as the client last sent them

@@ -8,6 +8,7 @@
 
 #include "msg_table.h"
 #include "role_boss.h"
+#include "role_boss_first_kill.h"
 #include "role_mars.h"
 #include "role_mounts.h"
 
@@ -174,6 +175,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("boss_kill_records")) {
       RoleBoss::KillRecords(j["boss_kill_records"]);  // checked whole at load
       boss_kill_records = j["boss_kill_records"];
+    }
+    if (j.contains("boss_first_kill")) {
+      RoleBossFirstKill::Check(j["boss_first_kill"]);
+      boss_first_kill = j["boss_first_kill"];
     }
     if (j.contains("shanhai_fight_messages")) {
       if (!j["shanhai_fight_messages"].is_number_integer() || j["shanhai_fight_messages"].get<int>() < 0)

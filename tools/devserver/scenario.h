@@ -44,6 +44,8 @@
 // treasure and divine-beast kill records (role_boss.h; absent: two scripted records).
 // "shanhai_fight_messages": how many countdown messages a ShanHai area's scripted fight sends,
 // one every 3 s from the role's entry (absent: 4; 0: none, for tests that push their own).
+// "boss_first_kill": {"kill": {"<monster id>": [names]}, "drop": {"<item id>": [names]}} the
+// takers of the first-kill and first-drop lists (role_boss_first_kill.h).
 // "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds
 // after a role's first cross-boss answer naming them (absent: every boss up).
 #include <cstdint>
@@ -107,6 +109,7 @@ struct Scenario {
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;
   std::optional<nlohmann::json> boss_kill_records;
+  std::optional<nlohmann::json> boss_first_kill;
   int shanhai_fight_messages = 4;
   std::map<int32_t, int> cross_boss_refresh;
 

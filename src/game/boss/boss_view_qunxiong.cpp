@@ -26,7 +26,6 @@
 #include "game/three_countries/three_countries_data.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
-#include "runtime/models/role_data.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
@@ -44,7 +43,6 @@ int g_qunxiong_type = kQunXiongFirstType;
 int g_xianyu_type = kXianYuFirstType;
 
 BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
-std::string BossText(const char* key) { return Language::Instance ? Language::Instance->TextAt({"Boss", key}) : ""; }
 std::string BossTextAt(const char* key, int n) {
   return Language::Instance ? Language::Instance->TextAt({"Boss", key, n}) : "";
 }
@@ -148,10 +146,8 @@ BossView::ScoreKind BossView::XianYuKind() {
   k.clickOpen = XianYuOpen;
   k.list = XianYuList;
   k.score = [](int t) { return Model() ? Model()->GetXianYuEquipScore(t) : 0; };
-  k.shownScore = [](int t) {
-    return RoleData::Instance && t >= 1 && t <= 3 ? RoleData::Instance->GetCurXYEquipScore(ItemType::itGodFieldEquip1 + (t - 1))
-                                                  : 0;
-  };
+  // The number bar shows the same god-field score the requirements are compared with.
+  k.shownScore = k.score;
   k.fightTime = [](int t) { return Model() ? Model()->GetXianYuBossFightTime(t) : 0; };
   k.buyItem = [](int t) { return BuyItemOf(BossData::XianYuServerType(t)); };
   k.dot = [](int t) { return Model() && Model()->GetXianYuBossRemindNumByType(t); };

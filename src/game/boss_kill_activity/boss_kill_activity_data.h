@@ -16,8 +16,8 @@
 
 // The growth gift window's first-kill and first-drop pages.
 namespace TabIndex {
-inline constexpr int boss_first_kill = Of("boss_first_kill");
-inline constexpr int boss_first_burst = Of("boss_first_burst");
+inline constexpr int boss_first_kill = 1;
+inline constexpr int boss_first_burst = 2;
 }  // namespace TabIndex
 
 class BossKillActivityData : public Singleton<BossKillActivityData> {

@@ -13,9 +13,12 @@
 #include "game/common/view_def.h"
 #include "protocol/boss_msg.h"
 
-// The treasure window's bounty page.
+// The treasure window and its bounty page.
+namespace ViewName {
+inline constexpr const char* OpenserviceTreasure = "OpenserviceTreasure";
+}  // namespace ViewName
 namespace TabIndex {
-inline constexpr int boss_boss_reward = Of("boss_boss_reward");
+inline constexpr int boss_boss_reward = 1;
 }  // namespace TabIndex
 
 struct StdMonsterRow;

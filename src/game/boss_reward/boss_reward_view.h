@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/boss_reward/boss_reward_data.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 

@@ -140,8 +140,6 @@ inline constexpr const char* BloodPackageView = "BloodPackageView";
 inline constexpr const char* FaBaoGift = "FaBaoGift";
 inline constexpr const char* FeiShengGift = "FeiShengGift";
 inline constexpr const char* OpenserviceGrowUpGift = "OpenserviceGrowUpGift";
-inline constexpr const char* OpenserviceTreasure = "OpenserviceTreasure";
-inline constexpr const char* DigGoldView = "DigGoldView";
 inline constexpr const char* Explore = "Explore";
 inline constexpr const char* LingLongExplore = "LingLongExplore";
 inline constexpr const char* LingLongExploreTwo = "LingLongExploreTwo";
@@ -374,11 +372,6 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"boss_mohua", 14},
     {"boss_yueling", 15},
     {"boss_shenxiao", 16},
-    // The treasure window's bounty page and the growth gift window's first-kill and first-drop
-    // pages.
-    {"boss_boss_reward", 1},
-    {"boss_first_kill", 1},
-    {"boss_first_burst", 2},
     // The myth window's boss tab.
     {"myth_boss", 2},
     {"crossexpedition_village", 1},

@@ -8,6 +8,10 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 
+namespace ViewName {
+inline constexpr const char* DigGoldView = "DigGoldView";
+}  // namespace ViewName
+
 class CommonCell;
 class ListView;
 class NumberBar;

@@ -7,7 +7,6 @@
 // really changed. Registration follows CallbackList: a shared function object registered again
 // (as a window does on every tab load) stays one registration.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,13 +77,6 @@ class RoleData : public Singleton<RoleData> {
   // The day's recharge in the server's money unit (the recharge feature stores it; tests set it).
   int64_t GetDailyRechargeNum() const { return daily_recharge_num; }
   int64_t daily_recharge_num = 0;
-  // The god-field equipment score of an item type (itGodFieldEquip1 to 3) as the role panel shows
-  // it; 0 for a type without one. The god-field feature stores it; tests set it.
-  int GetCurXYEquipScore(int item_type) const {
-    auto it = xy_equip_scores.find(item_type);
-    return it == xy_equip_scores.end() ? 0 : it->second;
-  }
-  std::map<int, int> xy_equip_scores;
 
   bool mask_role_head_bar = false;
   std::optional<HideInfo> hide_info;
