@@ -52,7 +52,9 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/guild/guild_view.h"
 #include "game/boss/boss_popup_views.h"
+#include "game/boss_kill_activity/boss_kill_activity_ctrl.h"
 #include "game/boss_offer/boss_offer_data.h"
+#include "game/dig_gold/dig_gold_ctrl.h"
 #include "game/primordial_gift/primordial_gift_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/guild_help/guild_help_ctrl.h"
@@ -928,6 +930,28 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   const auto has_bounty = [] { return BossOfferData::Instance && !BossOfferData::Instance->GetBossRewardList().empty(); };
   stages[ViewName::BossOffer] = {.ready = has_bounty};
   stages[ViewName::BossBountyView] = {.ready = has_bounty};
+  // The first-kill and first-drop pages once the devserver's takers of both lists are in.
+  stages[ViewName::OpenserviceGrowUpGift] = {.ready = [polls = 0]() mutable {
+    const BossKillActivityData* d = BossKillActivityData::Instance;
+    if (!d) return false;
+    const auto has = [d](int tab) {
+      for (int key : d->GetDataList(tab))
+        if (d->GetDataPlayerInfo(tab, key)) return true;
+      return false;
+    };
+    if (has(TabIndex::boss_first_kill) && has(TabIndex::boss_first_burst)) return true;
+    if (polls++ % 30 == 0) {
+      BossKillActivityCtrl::SendKillBossActivityInfo(BossKillActivityCtrl::kFirstKillType);
+      BossKillActivityCtrl::SendKillBossActivityInfo(BossKillActivityCtrl::kFirstDropType);
+    }
+    return false;
+  }};
+  // The dig window with a treasure map 310 in the bag, taken back after.
+  stages[ViewName::DigGoldView] = {
+      .controls = {"give?item=" + std::to_string(DigGoldData::kMapItem) + "&num=1"},
+      .restore = {"take?item=" + std::to_string(DigGoldData::kMapItem) + "&num=1"},
+      .ready = [] { return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(DigGoldData::kMapItem) >= 1; },
+      .restored = [] { return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(DigGoldData::kMapItem) == 0; }};
   // The gift window's gate follows the gift's own state, which nothing sends yet: the stage
   // lets it open for the picture and shuts it again after.
   stages[ViewName::PrimordialGiftView] = {.ready =

@@ -70,6 +70,8 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     // The experience bubble's window has no layout: it draws only its markers on the scene's
     // ground, and only in the activity's scene.
     {"BubblePoint", "draws nothing in this state"},
+    // The treasure window's stand-in only keeps the bounty page's flushes: it has no layout.
+    {"OpenserviceTreasure", "draws nothing in this state"},
 };
 
 using GalleryWorld = WorldFixture;
@@ -113,7 +115,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Boss.15", "Boss.16", "GuildActivityLeftView", "GuildActivityPDView",
                              "GuildActivityResultView", "EqCompose.1", "Hallow.1", "Hallow.2", "Hallow.3", "Hallow.4", "Shop", "WorldBossResultView",
                              "ShenShouBossResultView", "ShenShouBossTipsView",
-                             "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
+                             "BossOffer", "BossBountyView", "OpenserviceGrowUpGift", "DigGoldView", "PrimordialGiftView", "VIPLimit",
                              "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "FubenFengMoTaView", "DefendSwordView.1",
                              "ReincarnationSelectEquip",
                              "CommonLongLeftView", "FubenFactionBattleView", "MibaoFuBenLeftView", "TrialFbView",

@@ -1,5 +1,7 @@
 #include "config/server/treasure_map_table.h"
 
+#include "config/server/treasure_map_drop_table.h"
+
 #include <utility>
 
 #include "config/core/table_list.h"
@@ -9,6 +11,11 @@
 namespace {
 struct TreasureMapFile {
   TreasureMapTable TreasureMapCfg;
+  FIELDS(TreasureMapCfg)
+};
+// The same module read for its drops (the reader skips the other keys).
+struct TreasureMapDropFile {
+  TreasureMapDropTable TreasureMapCfg;
   FIELDS(TreasureMapCfg)
 };
 }  // namespace
@@ -21,8 +28,12 @@ int32_t TreasureMapTotalTimes(const TreasureMapTable& t, int32_t vip) {
 }
 
 void RegisterTreasureMapTable(ModuleRegistry& registry) {
-  RegisterGlobals<TreasureMapFile>(registry, ServerModule(server_path::kTreasureMapCfg),
-                                   [](const std::string&, TreasureMapFile&& f) {
-                                     TreasureMapCfg = std::make_shared<const TreasureMapTable>(std::move(f.TreasureMapCfg));
-                                   });
+  registry.Register(ServerModule(server_path::kTreasureMapCfg), [](const ModuleSource& src, std::string& error) -> ModuleValue {
+    TreasureMapFile f{};
+    TreasureMapDropFile drops{};
+    if (!table_reader::ReadFile(src.file, f, error) || !table_reader::ReadFile(src.file, drops, error)) return {};
+    TreasureMapCfg = std::make_shared<const TreasureMapTable>(std::move(f.TreasureMapCfg));
+    TreasureMapDropCfg = std::make_shared<const TreasureMapDropTable>(std::move(drops.TreasureMapCfg));
+    return ModuleValue::LoadedMark();
+  });
 }

@@ -60,11 +60,6 @@ struct TreasureCallBossRow {
   std::vector<TreasureCallBossInfo> BossInfo;
   FIELDS(BossInfo)
 };
-// What a dig with a treasure map item can yield.
-struct TreasureDropRow {
-  AwardList itemGroup;
-  FIELDS(itemGroup)
-};
 struct TreasureMapTable {
   int32_t treasureHuntTimes = 0;         // digs a day
   std::vector<int32_t> vipAddHuntTimes;  // position = VIP level: extra digs
@@ -72,8 +67,7 @@ struct TreasureMapTable {
   KeyedRows<int32_t, TreasureFubenRow> TreasureFuben;
   KeyedRows<int32_t, TreasureNormalFubenRow> NormalFuben;
   KeyedRows<int32_t, TreasureCallBossRow> CallBoss;
-  KeyedRows<int32_t, TreasureDropRow> DropItem;  // by map item
-  FIELDS(treasureHuntTimes, vipAddHuntTimes, boxMonsterId, TreasureFuben, NormalFuben, CallBoss, DropItem)
+  FIELDS(treasureHuntTimes, vipAddHuntTimes, boxMonsterId, TreasureFuben, NormalFuben, CallBoss)
 };
 
 // The loaded global; null until the module has loaded.

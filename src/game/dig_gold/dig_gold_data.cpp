@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/server/treasure_map_drop_table.h"
 #include "config/server/treasure_map_table.h"
 #include "game/bag/item_data.h"
 #include "game/mainui/mainui_data.h"
@@ -17,9 +18,9 @@ DigGoldData::GoldData DigGoldData::GetGoldData() const {
 }
 
 const AwardList* DigGoldData::GetCfg() const {
-  if (!TreasureMapCfg) return nullptr;
-  auto it = TreasureMapCfg->DropItem.find(GetGoldData().item_id);
-  return it == TreasureMapCfg->DropItem.end() ? nullptr : &it->second.itemGroup;
+  if (!TreasureMapDropCfg) return nullptr;
+  auto it = TreasureMapDropCfg->DropItem.find(GetGoldData().item_id);
+  return it == TreasureMapDropCfg->DropItem.end() ? nullptr : &it->second.itemGroup;
 }
 
 int DigGoldData::GetLeftWaBaoTimes() const {

@@ -14,6 +14,7 @@
 #include "../equipment/equipment_host.h"
 #include "config/server/boss_first_kill_table.h"
 #include "config/server/boss_scene_tables.h"
+#include "config/server/treasure_map_drop_table.h"
 #include "config/server/treasure_map_table.h"
 #include "game/boss_kill_activity/boss_kill_activity_ctrl.h"
 #include "game/boss_offer/boss_offer_ctrl.h"
@@ -50,6 +51,7 @@ class SideFeatures : public EquipmentHost {
     BossRewardConfig.reset();
     BossFirstKillConfig.reset();
     TreasureMapCfg.reset();
+    TreasureMapDropCfg.reset();
   }
   static Node* Child(BaseRender* r, const char* name) {
     if (!r) return nullptr;
@@ -307,14 +309,16 @@ class Dig : public SideFeatures {
     TreasureMapTable t;
     t.treasureHuntTimes = 3;
     t.vipAddHuntTimes = {0, 2};
+    t.NormalFuben[kFallback] = TreasureNormalFubenRow{86};
+    TreasureMapCfg = std::make_shared<const TreasureMapTable>(std::move(t));
+    TreasureMapDropTable drops;
     AwardEntry a;
     a.id = 46001;
     a.count = 1;
-    t.DropItem[kFallback] = TreasureDropRow{{a}};
+    drops.DropItem[kFallback] = TreasureDropRow{{a}};
     a.id = 46002;
-    t.DropItem[kMap] = TreasureDropRow{{a, a}};
-    t.NormalFuben[kFallback] = TreasureNormalFubenRow{86};
-    TreasureMapCfg = std::make_shared<const TreasureMapTable>(std::move(t));
+    drops.DropItem[kMap] = TreasureDropRow{{a, a}};
+    TreasureMapDropCfg = std::make_shared<const TreasureMapDropTable>(std::move(drops));
     mainui_ = std::make_unique<MainuiData>();
     ctrl_ = std::make_unique<DigGoldCtrl>();
   }

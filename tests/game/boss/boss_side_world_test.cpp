@@ -1,0 +1,125 @@
+// The QunXiong tab, the bounty reminders, the first-kill page and the treasure-map dig end to
+// end against the devserver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/bag/item_data.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_popup_views.h"
+#include "game/boss/boss_view.h"
+#include "game/boss_kill_activity/boss_kill_activity_ctrl.h"
+#include "game/boss_reward/boss_reward_ctrl.h"
+#include "game/dig_gold/dig_gold_ctrl.h"
+#include "game/guaji/guaji_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/three_countries/three_countries_data.h"
+#include "platform/scene/label.h"
+#include "runtime/models/scene.h"
+#include "runtime/remind/remind_manager.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
+#include "support/world/world_fixture.h"
+
+namespace {
+
+using BossSideWorld = WorldFixture;
+
+// The QunXiong tab enters its first boss's dungeon; with the auto-battle on, the scripted kills
+// end in the personal result window with the boss's rewards, and the dungeon is left after.
+TEST_F(BossSideWorld, TheQunXiongTabClearsItsFirstBossDungeon) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_qunxiong"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  if (ThreeCountriesData::Instance) ThreeCountriesData::Instance->tab_open[1] = true;
+  BossView& view = *BossCtrl::Instance->view;
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_qunxiong));
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsTabBuilt(TabIndex::boss_qunxiong) && view.qunxiong().strip; }));
+  EXPECT_EQ(view.qunxiong().type, 1);
+  EXPECT_EQ(view.qunxiong().showIndex, 1);
+  const auto first = BossCtrl::Instance->data->GetQunXiongBossInfo(1, 1);
+  ASSERT_TRUE(first.has_value());
+  const int home = Scene::Instance->GetSceneId();
+  view.enterFuBen();
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == first->row.fubenID; }));
+  GuajiCtrl::Instance->SetGuajiType(GuajiType::Auto);
+  PersonalBossResultView& result = *BossCtrl::Instance->personalBossResultView;
+  ASSERT_TRUE(RunUntil([&] {
+    Advance(0.5);
+    return result.IsOpen() && result.GetResult();
+  }, 60));
+  EXPECT_EQ(result.GetResult()->fubenId, first->row.fubenID);
+  EXPECT_EQ(result.GetResult()->rewardList.size(), first->row.award.size());
+  Advance(5.5);
+  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == 0 && Scene::Instance->GetSceneId() == home; }));
+}
+
+// A bounty with group 2 claimable makes the second bounty reminder count, and only that one.
+TEST_F(BossSideWorld, AClaimableBountyGroupCountsItsReminder) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_reward1"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  const nlohmann::json groups = {{{"boss_states", {{{"boss_id", 641}, {"killed", 1}}}}, {"award_flag", 2}},
+                                 {{"boss_states", {{{"boss_id", 642}, {"killed", 1}}}}, {"award_flag", 1}}};
+  ASSERT_TRUE(SendMsg("SCGetBossRewardResponse", {{"boss_reward_list", groups}, {"finish_count", 1}}));
+  ASSERT_TRUE(RunUntil([&] { return RemindManager::Instance->GetRemind(RemindName::BossReward[1]) == 1; }));
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BossReward[0]), 0);
+  EXPECT_EQ(BossRewardData::Instance->GetFinishCount(), 1);
+}
+
+// The first-kill page asks for its list and shows the scenario's takers.
+TEST_F(BossSideWorld, TheFirstKillPageShowsTheScenariosTakers) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_first_kill",
+                          .scenario = R"({"boss_first_kill": {"kill": {"602": ["甲", "乙"]}, "drop": {}}})"}))
+      << failure();
+  ASSERT_TRUE(PassWelcome());
+  OpenServiceTreasureView& view = *BossKillActivityCtrl::Instance->view;
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::OpenserviceGrowUpGift, TabIndex::boss_first_kill));
+  ASSERT_TRUE(RunUntil([&] {
+    return view.IsOpen() && view.GetKillList() &&
+           BossKillActivityData::Instance->GetDataPlayerInfo(TabIndex::boss_first_kill, 602) != nullptr;
+  }));
+  Step();
+  ListView* list = view.GetKillList();
+  const auto& keys = BossKillActivityData::Instance->GetDataList(TabIndex::boss_first_kill);
+  const auto at = std::find(keys.begin(), keys.end(), 602);
+  ASSERT_NE(at, keys.end());
+  BaseRender* row = list->GetItemAt(static_cast<int>(at - keys.begin()) + 1);
+  ASSERT_NE(row, nullptr);
+  std::vector<std::string> shown;
+  std::function<void(Node*)> walk = [&](Node* n) {
+    if (auto* l = dynamic_cast<Label*>(n)) shown.push_back(l->getString());
+    for (const auto& c : n->getChildren()) walk(c.get());
+  };
+  walk(row->GetView());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "甲"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "乙"), shown.end());
+  EXPECT_EQ(Received("CSKillBossActivityReq").at(0)["fields"]["bType"], 1);
+}
+
+// The dig window with map 310 in the bag uses it; the next opening shows one dig fewer.
+TEST_F(BossSideWorld, TheDigWindowUsesTheMapAndCountsTheDig) {
+  ASSERT_TRUE(EnterWorld({.account = "boss_dig"})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_EQ(Control("/dev/give?account=boss_dig&item=310&num=1"), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItemNumInBagById(DigGoldData::kMapItem) == 1; }));
+  DigGoldView& view = *DigGoldCtrl::Instance->view;
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::DigGoldView));
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.GetNumber(); }));
+  const std::string before = view.GetNumber()->GetText();
+  const int left = DigGoldData::Instance->GetLeftWaBaoTimes();
+  EXPECT_EQ(before, std::to_string(left));
+  ASSERT_GT(left, 0);
+  view.OnClickGo();
+  ASSERT_TRUE(RunUntil([&] {
+    return !view.IsOpen() && ItemData::Instance->GetItemNumInBagById(DigGoldData::kMapItem) == 0 &&
+           MainuiData::Instance->GetMibaoUseCount() == 1;
+  }));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::DigGoldView));
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.GetNumber(); }));
+  Step();
+  EXPECT_EQ(view.GetNumber()->GetText(), std::to_string(left - 1));
+}
+
+}  // namespace
