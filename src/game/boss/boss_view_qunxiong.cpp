@@ -321,7 +321,7 @@ void BossView::UpdateScoreTabInfo(ScoreTab& tab, const ScoreKind& k) {
     if (auto* limit = dynamic_cast<RichText*>(TabWidget(k.layout, ("rich_" + pre + "_limit").c_str()))) {
       const std::string text =
           Language::Instance ? Language::Instance->Format("Boss", k.limitKey, BossTextAt(k.countryKey, tab.type), need) : "";
-      RichTextUtil::ParseRichText(limit, "{color;" + std::string(can ? "00ff00" : "ff0000") + ";" + text + "}", kTextSize);
+      RichTextUtil::ParseRichText(limit, "{wordcolor;" + std::string(can ? "00ff00" : "ff0000") + ";" + text + "}", kTextSize);
     }
   }
   if (auto* count = dynamic_cast<RichText*>(TabWidget(k.layout, ("rich_" + pre + "_fight_num").c_str()))) {

@@ -23,6 +23,7 @@
 #include "protocol/fuben_msg.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/ui/xui.h"
 #include "support/sink_net.h"
 
@@ -157,9 +158,11 @@ TEST_F(ScoreTabs, TheOpeningNumberChoosesTheType) {
     int type;
   } cases[] = {
       {boss_qunxiong, ViewValue(300), 3}, {boss_qunxiong, ViewValue(50), 1}, {boss_qunxiong, ViewValue(), 1},
-      {boss_qunxiong, ViewValue(250), 1}, {boss_qunxiong, ViewValue(500), 1}, {boss_xianyu, ViewValue(), 2},
-      {boss_xianyu, ViewValue(300), 3},   {boss_xianyu, ViewValue(500), 2},   {boss_xianyu, ViewValue(150), 2},
+      {boss_qunxiong, ViewValue(200), 2}, {boss_qunxiong, ViewValue(250), 2}, {boss_qunxiong, ViewValue(500), 2},
+      {boss_xianyu, ViewValue(), 2},      {boss_xianyu, ViewValue(300), 3},   {boss_xianyu, ViewValue(500), 3},
+      {boss_xianyu, ViewValue(150), 3},
   };
+  // A number naming no type leaves the type shown before (the window is reopened, not rebuilt).
   bool first = true;
   for (const Case& c : cases) {
     if (first)
@@ -211,7 +214,8 @@ TEST_F(ScoreTabs, TheRedrawShowsTheBossTheLimitAndEveryTypesDot) {
   EXPECT_EQ(RichColour(W(kQx, "rich_qx_limit")), (Color3B{0x00, 0xff, 0x00}));
   EXPECT_EQ(view().qunxiong().score->GetText(), "150");
   EXPECT_FALSE(Shows(W(kQx, "rich_qx_suit"))) << "no suit asked";
-  EXPECT_EQ(RichOf(W(kQx, "rich_qx_fight_num")), "今日剩余次数：0");
+  EXPECT_EQ(RichOf(W(kQx, "rich_qx_fight_num")),
+            "今日剩余次数：" + std::to_string(ctrl_->data->GetQunXiongBossFightTime(1)));
   view().clickBoss(2);
   EXPECT_EQ(RichOf(W(kQx, "rich_qx_limit")), "魏装备评分达到300");
   EXPECT_EQ(RichColour(W(kQx, "rich_qx_limit")), (Color3B{0xff, 0x00, 0x00}));

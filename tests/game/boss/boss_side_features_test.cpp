@@ -162,7 +162,7 @@ TEST_F(Bounty, TheNpcTeleportAndTheClaimGoOut) {
 
 class FirstKill : public SideFeatures {
  protected:
-  static constexpr int kBossA = 601, kBossB = 602, kItemA = 46001, kItemB = 46002, kNoConfigItem = 99999;
+  static constexpr int kBossA = 601, kBossB = 602, kItemA = 630, kItemB = 561, kNoConfigItem = 99999;
   FirstKill() {
     BossFirstKillTable t;
     t.BossInfo[kBossB] = BossFirstKillRow{2, 1, 2, Awards(5)};
@@ -357,8 +357,8 @@ TEST_F(Dig, TheMapIs310UntilNoneIsLeftThen308) {
     EXPECT_EQ(d.GetCfg()->size(), c.awards);
   }
   EXPECT_EQ(DigGoldData::GetFubenId(), 86);
-  // A second model keeps the first.
-  { DigGoldData second; }
+  // A second model is refused and the first stays.
+  EXPECT_THROW({ DigGoldData second; }, SingletonTwice);
   EXPECT_EQ(DigGoldData::Instance, ctrl_->data.get());
 }
 
