@@ -56,6 +56,8 @@ void DigGoldView::LoadCallBack(int, int loaded_times) {
   Draw();
 }
 
+void DigGoldView::OpenCallBack() { Flush(); }
+
 void DigGoldView::OnFlush(const XuiFlushParam&, int) { Draw(); }
 
 void DigGoldView::ReleaseCallBack() {

@@ -33,6 +33,8 @@ class DigGoldView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
+  // Each opening draws again: the bag and the day's digs may have changed since the last one.
+  void OpenCallBack() override;
   void OnFlush(const XuiFlushParam& param_t, int index) override;
   void ReleaseCallBack() override;
 

@@ -134,7 +134,7 @@ TEST_F(Bounty, OneMessageFillsBothModelsThenTellsOnceAndFlushesTheTreasurePage) 
   ASSERT_FALSE(reward_->view->flushes().empty());
   EXPECT_EQ(reward_->view->flushes().back().first, TabIndex::boss_boss_reward);
   // The finish test counts the configured groups.
-  EXPECT_FALSE(reward_->data->IsBossRewardFinish()) << "no table: 1 >= 0 groups";
+  EXPECT_TRUE(reward_->data->IsBossRewardFinish()) << "no table: 1 >= 0 groups";
   BossRewardConfig = std::make_shared<const BossRewardConfigTable>(BossRewardConfigTable{{{}, {}, {}}});
   EXPECT_FALSE(reward_->data->IsBossRewardFinish());
   Receive({Page({1}, 2)}, 3);
@@ -190,17 +190,18 @@ class FirstKill : public SideFeatures {
     ASSERT_TRUE(RunUntil([&] { return view().GetShowIndex() == tab && view().IsLoadedIndex(tab); }, 5));
     Step(kFrameSeconds);
   }
+  // The message, then the frames of its handler and of the window's flush.
   void Kills(std::map<int32_t, std::vector<std::string>> data) {
     SCBossFirstKillInfo m;
     m.player_data = std::move(data);
     net_.sink().Inject(m);
-    Step(kFrameSeconds);
+    for (int i = 0; i < 3; ++i) Step(kFrameSeconds);
   }
   void Drops(std::map<int32_t, std::vector<std::string>> data) {
     SCBossFirstBurstInfo m;
     m.player_data = std::move(data);
     net_.sink().Inject(m);
-    Step(kFrameSeconds);
+    for (int i = 0; i < 3; ++i) Step(kFrameSeconds);
   }
   std::vector<int> Keys(ListView* list) {
     std::vector<int> out;
@@ -262,7 +263,9 @@ TEST_F(FirstKill, ThePagesShowPlacesNamesAndAlternatingBackgrounds) {
   view().b_screen = false;
 
   view().ChangeToIndex(TabIndex::boss_first_burst);
-  ASSERT_TRUE(RunUntil([&] { return view().GetShowIndex() == TabIndex::boss_first_burst; }, 5));
+  ASSERT_TRUE(RunUntil([&] {
+    return view().GetShowIndex() == TabIndex::boss_first_burst && view().IsLoadedIndex(TabIndex::boss_first_burst);
+  }, 5));
   Step(kFrameSeconds);
   EXPECT_EQ(net_.sink().Sent<CSKillBossActivityReq>().back().bType, 2);
   Drops({{kItemB, {"丁"}}});
@@ -308,7 +311,7 @@ class Dig : public SideFeatures {
   Dig() {
     TreasureMapTable t;
     t.treasureHuntTimes = 3;
-    t.vipAddHuntTimes = {0, 2};
+    t.vipAddHuntTimes = {2};  // VIP 1 adds two digs
     t.NormalFuben[kFallback] = TreasureNormalFubenRow{86};
     TreasureMapCfg = std::make_shared<const TreasureMapTable>(std::move(t));
     TreasureMapDropTable drops;
