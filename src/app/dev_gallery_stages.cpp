@@ -55,6 +55,7 @@
 #include "game/boss_kill_activity/boss_kill_activity_ctrl.h"
 #include "game/boss_offer/boss_offer_data.h"
 #include "game/dig_gold/dig_gold_ctrl.h"
+#include "game/open_service_grow_up_gift/open_service_grow_up_gift_ctrl.h"
 #include "game/primordial_gift/primordial_gift_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/guild_help/guild_help_ctrl.h"
@@ -931,7 +932,9 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::BossOffer] = {.ready = has_bounty};
   stages[ViewName::BossBountyView] = {.ready = has_bounty};
   // The first-kill and first-drop pages once the devserver's takers of both lists are in.
+  // The growth gift's own state, which opens its window, is stood in for while it is pictured.
   stages[ViewName::OpenserviceGrowUpGift] = {.ready = [polls = 0]() mutable {
+    if (OpenServiceGrowUpGiftCtrl::Instance) OpenServiceGrowUpGiftCtrl::Instance->data->is_open = true;
     const BossKillActivityData* d = BossKillActivityData::Instance;
     if (!d) return false;
     const auto has = [d](int tab) {
@@ -945,7 +948,12 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       BossKillActivityCtrl::SendKillBossActivityInfo(BossKillActivityCtrl::kFirstDropType);
     }
     return false;
-  }};
+  },
+                                             .restored = [] {
+                                               if (OpenServiceGrowUpGiftCtrl::Instance)
+                                                 OpenServiceGrowUpGiftCtrl::Instance->data->is_open = false;
+                                               return true;
+                                             }};
   // The dig window with a treasure map 310 in the bag, taken back after.
   stages[ViewName::DigGoldView] = {
       .controls = {"give?item=" + std::to_string(DigGoldData::kMapItem) + "&num=1"},

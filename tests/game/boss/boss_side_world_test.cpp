@@ -16,8 +16,11 @@
 #include "game/dig_gold/dig_gold_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/open_service_grow_up_gift/open_service_grow_up_gift_ctrl.h"
 #include "game/three_countries/three_countries_data.h"
+#include "platform/net/http_client.h"
 #include "platform/scene/label.h"
+#include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/list_view.h"
@@ -34,6 +37,9 @@ TEST_F(BossSideWorld, TheQunXiongTabClearsItsFirstBossDungeon) {
   ASSERT_TRUE(EnterWorld({.account = "boss_qunxiong"})) << failure();
   ASSERT_TRUE(PassWelcome());
   if (ThreeCountriesData::Instance) ThreeCountriesData::Instance->tab_open[1] = true;
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=boss_qunxiong&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":100}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100; }));
   BossView& view = *BossCtrl::Instance->view;
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_qunxiong));
   ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsTabBuilt(TabIndex::boss_qunxiong) && view.qunxiong().strip; }));
@@ -74,6 +80,8 @@ TEST_F(BossSideWorld, TheFirstKillPageShowsTheScenariosTakers) {
                           .scenario = R"({"boss_first_kill": {"kill": {"602": ["甲", "乙"]}, "drop": {}}})"}))
       << failure();
   ASSERT_TRUE(PassWelcome());
+  // The growth gift's own state would open its window; the test stands in for it.
+  OpenServiceGrowUpGiftCtrl::Instance->data->is_open = true;
   OpenServiceTreasureView& view = *BossKillActivityCtrl::Instance->view;
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::OpenserviceGrowUpGift, TabIndex::boss_first_kill));
   ASSERT_TRUE(RunUntil([&] {
