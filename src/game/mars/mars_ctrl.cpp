@@ -307,6 +307,7 @@ void MarsCtrl::OnSCHolyBeastData(const SCHolyBeastData& msg) {
 void MarsCtrl::OnSCMarsLiveStoneLevel(const SCMarsLiveStoneLevel& msg) {
   data->SetMarsLiveStoneData(msg.tLiveStoneList);
   FlushTab(TabIndex::life_stone_strong);
+  Recount(RemindName::MarZhanlingUpgrade);
 }
 
 void MarsCtrl::OnSCMarsLiveStoneStoneShop(const SCMarsLiveStoneStoneShop& msg) {
@@ -402,7 +403,8 @@ void MarsCtrl::ItemDataChangeCallback(int /*change_type*/, std::optional<int> ch
   if (!change_item_id || !data->IsConsumeItemChange(*change_item_id)) return;
   if (!MarsWindow()) return;
   if (ViewManager::Instance)
-    ViewManager::Instance->FlushView(ViewName::Mars, {TabIndex::mars_main, TabIndex::hun_lu, TabIndex::shen_li});
+    ViewManager::Instance->FlushView(ViewName::Mars, {TabIndex::mars_main, TabIndex::hun_lu, TabIndex::shen_li,
+                                                      TabIndex::zhan_ling, TabIndex::life_stone_strong});
   for (const char* name : {RemindName::Mars, RemindName::MarsLianTi, RemindName::ShenLi, RemindName::GuildArray,
                            RemindName::MarZhanling, RemindName::MarZhanlingUpgrade})
     Recount(name);
@@ -410,6 +412,7 @@ void MarsCtrl::ItemDataChangeCallback(int /*change_type*/, std::optional<int> ch
 
 void MarsCtrl::EquipDataChangeCallback() {
   FlushTab(TabIndex::zhan_ling);
+  FlushTab(TabIndex::life_stone_strong);
   FlushTab(TabIndex::mars_lllusion);
   Recount(RemindName::MarsLianTi);
 }
