@@ -4,6 +4,7 @@
 #include "game/common/role_attr_format.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/common_npc_panel/common_recycle_view.h"
 #include "game/common_npc_panel/common_shop_recycle_data.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -12,6 +13,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/mars/mars_view.h"
 #include "game/mars/mars_view_all_pro.h"
+#include "game/task/task_ctrl.h"
 #include "game/role/role_pro_tips_view.h"
 #include "protocol/mars_msg.h"
 #include "runtime/event_types.h"
@@ -75,9 +77,13 @@ MarsCtrl::MarsCtrl()
   if (EquipData::Instance) EquipData::Instance->NotifyDataChangeCallBack(equip_data_event);
   RegisterGlobalEvent(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { LoginTaskCallBack(); });
   all_pro_view_ = std::make_unique<MarsViewAllRro>();
+  recycle_view_ = std::make_unique<CommonRecycle>();
+  exchange_view_ = std::make_unique<CommonExChange>();
 }
 
 MarsCtrl::~MarsCtrl() {
+  exchange_view_.reset();
+  recycle_view_.reset();
   all_pro_view_.reset();
   view_.reset();
   if (ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(itemdata_change_callback);
@@ -220,6 +226,11 @@ void MarsCtrl::SetShowPlayEff(int effect_id) {
     view->PlayUiEffect(effect_id, s.width / 2, s.height / 2);
 }
 
+void MarsCtrl::OpenZhanlingRecycle() {
+  if (ViewManager::Instance)
+    ViewManager::Instance->Open(ViewName::CommonRecycle, std::nullopt, ViewValue(CommonShopRecycleData::zhanling));
+}
+
 void MarsCtrl::OpenShenLiTip() {
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ShenLiTip);
 }
@@ -313,6 +324,7 @@ void MarsCtrl::OnSCMarsLiveStoneLevel(const SCMarsLiveStoneLevel& msg) {
 void MarsCtrl::OnSCMarsLiveStoneStoneShop(const SCMarsLiveStoneStoneShop& msg) {
   shop_recycle_data_->SetZhanlingShopData(msg.shopIndexLimit);
   shop_recycle_data_->SetZhanlingShopPoint(msg.shopPoint);
+  TaskCtrl::FlushCommonExchange();
 }
 
 void MarsCtrl::OnSCMarsZhanlingAttr(const SCMarsZhanlingAttr& msg) {

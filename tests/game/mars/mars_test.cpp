@@ -535,8 +535,8 @@ TEST_F(MarsTest, WarSpiritCellAndTheInvitationTip) {
 TEST_F(MarsTest, TheShopMessageAsTheFirstMessage) {
   Inject(SCMarsLiveStoneStoneShop{{1, 0, 4, 9}, 55});
   EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopPoint(), 55);
-  EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopBought(3), 4);
-  EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopBought(9), 0);
+  EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopDataByIndex(3), 4);
+  EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopDataByIndex(9), 0);
 }
 
 TEST_F(MarsTest, UpdateMarsNameTouchesOnlyTheMainRolesCompanions) {
