@@ -76,12 +76,12 @@ using MarsAttrRow = std::variant<AttrShowRow, MarsSpecialAttrRow>;
 
 // A display row of the war-spirit and life-stone lists: the current value and the next level's
 // (none at the top).
-struct AttrShowPair {
+struct AttrShowNextRow {
   AttrShowRow attr;
   std::optional<AttrShowRow> next_attr;
 };
 // Pairs current row i with next row i (none past the end of the next rows or without them).
-std::vector<AttrShowPair> PairAttrRows(const AttrShowList& cur, const std::optional<AttrShowList>& next);
+std::vector<AttrShowNextRow> PairAttrRows(const AttrShowList& cur, const std::optional<AttrShowList>& next);
 
 // What a war-spirit skill shows at a level.
 struct ZhanlingSkillText {
@@ -285,8 +285,8 @@ class MarsData : public Singleton<MarsData> {
   // Display rows of the level's companion and role attributes: level 0 shows level 1 at zero,
   // the next level's row beside each row while the next level exists. The companion rows keep
   // the records of the role's profession.
-  static std::vector<AttrShowPair> GetWarriorSpiritFightAttrShow(int level);
-  static std::vector<AttrShowPair> GetWarriorSpiritActorAttrShow(int level);
+  static std::vector<AttrShowNextRow> GetWarriorSpiritFightAttrShow(int level);
+  static std::vector<AttrShowNextRow> GetWarriorSpiritActorAttrShow(int level);
   // (item level, kind) of an item: (-1, -1) for one that is no life stone, (-1, kind) for a
   // life stone without a level condition.
   static std::pair<int, int> GetZhanLingLifeStoneLevel(int item_id);
@@ -314,7 +314,7 @@ class MarsData : public Singleton<MarsData> {
   static int GetLifeStoneMaxLevel(int position);
   // Nothing above the position's top level.
   static const ConsumeList* GetLifeStoneStrongCost(int position, int level);
-  static std::vector<AttrShowPair> GetLifeStoneAttrShow(int position, int level);
+  static std::vector<AttrShowNextRow> GetLifeStoneAttrShow(int position, int level);
   // (current suit row, next suit row) for a level; both empty without the table.
   static std::pair<const LiftStoneSuitRow*, const LiftStoneSuitRow*> GetLifeStoneSuitConfig(int level);
   static std::optional<int> GetLifeStoneBodyIndex(int item_id);

@@ -48,7 +48,7 @@ const ConsumeList* MarsData::GetLifeStoneStrongCost(int position, int level) {
   return row ? &row->consumes : nullptr;
 }
 
-std::vector<AttrShowPair> MarsData::GetLifeStoneAttrShow(int position, int level) {
+std::vector<AttrShowNextRow> MarsData::GetLifeStoneAttrShow(int position, int level) {
   const int top = GetLifeStoneMaxLevel(position);
   if (top == 0) return {};
   const int64_t prof = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0;

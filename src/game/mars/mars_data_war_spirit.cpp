@@ -36,11 +36,11 @@ std::string Txt(std::initializer_list<TextKey> path) {
 
 }  // namespace
 
-std::vector<AttrShowPair> PairAttrRows(const AttrShowList& cur, const std::optional<AttrShowList>& next) {
-  std::vector<AttrShowPair> out;
+std::vector<AttrShowNextRow> PairAttrRows(const AttrShowList& cur, const std::optional<AttrShowList>& next) {
+  std::vector<AttrShowNextRow> out;
   out.reserve(cur.size());
   for (size_t i = 0; i < cur.size(); ++i) {
-    AttrShowPair p{cur[i], std::nullopt};
+    AttrShowNextRow p{cur[i], std::nullopt};
     if (next && i < next->size()) p.next_attr = (*next)[i];
     out.push_back(std::move(p));
   }
@@ -51,7 +51,7 @@ namespace {
 
 // The display rows of a level table: level 0 shows level 1 at zero; the next level beside it
 // while it exists. `filter` keeps a share of a list (the companion rows' profession filter).
-std::vector<AttrShowPair> LevelRows(const std::vector<AttrList>& table, int level, int max_level, bool by_job) {
+std::vector<AttrShowNextRow> LevelRows(const std::vector<AttrList>& table, int level, int max_level, bool by_job) {
   auto prepare = [by_job](const AttrList& list) {
     AttrListF f = RoleAttrFormat::ToAttrListF(list);
     return by_job ? RoleAttrFormat::FliteMarsAttrByJob(f) : f;
@@ -94,12 +94,12 @@ const AttrList* MarsData::GetWarriorSpiritActorAttr(int level) {
   return Levels() ? Nth(Levels()->actorAttr, level) : nullptr;
 }
 
-std::vector<AttrShowPair> MarsData::GetWarriorSpiritFightAttrShow(int level) {
+std::vector<AttrShowNextRow> MarsData::GetWarriorSpiritFightAttrShow(int level) {
   if (!Levels()) return {};
   return LevelRows(Levels()->fightGodAttr, level, GetWarriorSpiritMaxLevel(), true);
 }
 
-std::vector<AttrShowPair> MarsData::GetWarriorSpiritActorAttrShow(int level) {
+std::vector<AttrShowNextRow> MarsData::GetWarriorSpiritActorAttrShow(int level) {
   if (!Levels()) return {};
   return LevelRows(Levels()->actorAttr, level, GetWarriorSpiritMaxLevel(), false);
 }

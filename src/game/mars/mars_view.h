@@ -161,6 +161,9 @@ class MarsView : public XuiBaseView {
   void InitMarsZhanLingView();
   void FlushMarsZhanLingView();
   void ReleaseMarsZhanLingView();
+  // The cost line of a level: the first item of its cost with its name, "36ff00" when the bag
+  // covers the count and "ff0000" when not; the text `top_key` (of Mars) without a cost.
+  static std::string CostLine(const ConsumeList* cost, const char* top_key);
   // Skill icon n (1..3): the skill tips of that war-spirit skill at its level.
   void OnClickZhanLingSkill(int n);
   void InitMarsViewLifeStoneStrong();

@@ -24,8 +24,6 @@
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 
-std::string ZhanLingCostLine(const ConsumeList* cost, const char* top_key);
-
 namespace {
 
 constexpr const char* kPage = "layout_life_stone";
@@ -139,7 +137,7 @@ void MarsView::OnSelectLifeStone(int index) {
       t.big_cell->ClearData();
   }
   if (auto* cost = dynamic_cast<RichText*>(GetWidget("rich_cost"))) {
-    RichTextUtil::ParseRichText(cost, ZhanLingCostLine(MarsData::GetLifeStoneStrongCost(position, level + 1), "ShenLiUpgradeMax"),
+    RichTextUtil::ParseRichText(cost, CostLine(MarsData::GetLifeStoneStrongCost(position, level + 1), "ShenLiUpgradeMax"),
                                 kCostFont, ToColor(COLOR3B.COLOR_FFDF3C));
     XUI::RichTextSetCenter(cost);
   }
@@ -153,7 +151,7 @@ void MarsView::FlushLifeStoneAttrAndStars() {
   const int level = Model()->GetMarsLiveStoneBodyLevel(position);
   if (t.attr_list) {
     std::vector<ViewValue> rows;
-    for (AttrShowPair& r : MarsData::GetLifeStoneAttrShow(position, level)) rows.push_back(ViewValue::Object(std::move(r)));
+    for (AttrShowNextRow& r : MarsData::GetLifeStoneAttrShow(position, level)) rows.push_back(ViewValue::Object(std::move(r)));
     t.attr_list->SetDataList(std::move(rows));
   }
   // A level above the top shows as the top.

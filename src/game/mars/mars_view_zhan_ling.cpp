@@ -47,10 +47,10 @@ const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
   return nullptr;
 }
 
-std::vector<ViewValue> Rows(std::vector<AttrShowPair> rows) {
+std::vector<ViewValue> Rows(std::vector<AttrShowNextRow> rows) {
   std::vector<ViewValue> out;
   out.reserve(rows.size());
-  for (AttrShowPair& r : rows) out.push_back(ViewValue::Object(std::move(r)));
+  for (AttrShowNextRow& r : rows) out.push_back(ViewValue::Object(std::move(r)));
   return out;
 }
 
@@ -58,9 +58,7 @@ std::string MarsTxt(const char* key) { return Language::Instance ? Language::Ins
 
 }  // namespace
 
-// The cost line of a level's cost list, shared with the life-stone tab: the first item of the
-// list with its name, green when the bag covers it and red when not; `top_key` at the top.
-std::string ZhanLingCostLine(const ConsumeList* cost, const char* top_key) {
+std::string MarsView::CostLine(const ConsumeList* cost, const char* top_key) {
   if (!cost || cost->empty()) return MarsTxt(top_key);
   const ConsumeEntry& first = cost->front();
   const ItemConfigRecord* cfg = ItemData::Config(first.id, first.type);
@@ -160,7 +158,7 @@ void MarsView::FlushMarsZhanLingView() {
     }
   // 3. The cost of the next level.
   if (auto* cost = dynamic_cast<RichText*>(GetWidget("rich_cost"))) {
-    RichTextUtil::ParseRichText(cost, ZhanLingCostLine(MarsData::GetWarriorSpiritConsume(level + 1), "WarriorSpiritUpgradeMax"),
+    RichTextUtil::ParseRichText(cost, CostLine(MarsData::GetWarriorSpiritConsume(level + 1), "WarriorSpiritUpgradeMax"),
                                 kCostFont, ToColor(COLOR3B.COLOR_FFDF3C));
     XUI::RichTextSetCenter(cost);
   }

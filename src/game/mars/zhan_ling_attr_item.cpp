@@ -15,7 +15,7 @@ void SetText(BaseRender& r, const char* name, const std::string& text) {
 }
 
 void DrawPair(BaseRender& r, const ViewValue& data) {
-  const auto* row = data.AsObject<AttrShowPair>();
+  const auto* row = data.AsObject<AttrShowNextRow>();
   if (!row) return;
   SetText(r, "lbl_attr_name", row->attr.type_str);
   SetText(r, "lbl_cur_value", row->attr.value_str);

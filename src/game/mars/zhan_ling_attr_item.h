@@ -1,5 +1,5 @@
 #pragma once
-// The attribute rows of the war-spirit and life-stone tabs, data an AttrShowPair as an object:
+// The attribute rows of the war-spirit and life-stone tabs, data an AttrShowNextRow as an object:
 // the attribute name (left aligned), the current value and, while a next level exists, its value
 // behind an arrow (the arrow hidden and the next value empty at the top). Built from their row
 // layout (lbl_attr_name, lbl_cur_value, img_arrow, lbl_next_value); no select highlight.
