@@ -690,9 +690,7 @@ def gen_small_tables():
 
 # The open links that table commands name by id ("OpenView,<id>" in the daily activity
 # schedule): the window and its tab.
-# Link 5 opens the war-spirit recycle panel (which takes its only kind, "zhanling", without a
-# parameter).
-OPEN_LINKS = [(1, "Fuben", 1), (2, "Boss", 2), (3, "WeekendActivityView", 0), (4, "Guild", 1), (5, "CommonRecycle", 0)]
+OPEN_LINKS = [(1, "Fuben", 1), (2, "Boss", 2), (3, "WeekendActivityView", 0), (4, "Guild", 1)]
 
 
 def gen_open_link():
