@@ -66,7 +66,11 @@
 #include "runtime/view/view_manager.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
+#include "game/common_npc_panel/common_recycle_view.h"
+#include "game/common_npc_panel/common_shop_recycle_data.h"
 #include "game/mars/mars_ctrl.h"
+#include "game/mars/mars_view.h"
+#include "game/role/role_skin_skill_tips.h"
 #include "game/mounts/mounts_ctrl.h"
 #include "game/zq_mount/zq_mount_data.h"
 #include "game/role/role_pro_tips_view.h"
@@ -1092,16 +1096,22 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                                  "\":" + std::to_string(on) + "}");
   }(1);
   const std::string no_special_attr = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_PET_SPECIAL_ATTR)) + "\":0}");
+  // The war spirit at level 5 with its six life stones worn, the fourth position strengthened.
   const GalleryStage mars_stage = {
       .controls = {mars(R"({"level":60,"fight_god_open":true,"mars_list":[{"id":1,"state":1,"fight_times":0},)"
-                        R"({"id":2,"state":0,"fight_times":0}],"mars_level":11,"mars_battle_power":3300})"),
+                        R"({"id":2,"state":0,"fight_times":0}],"mars_level":11,"mars_battle_power":3300,)"
+                        R"("warrior_spirit_lv":5,"tLiveStoneList":[2,1,1,12,1,1],)"
+                        R"("life_stones_worn":[8761,8762,8763,8764,8765,8766]})"),
                    special_attr},
       .restore = {mars(R"({"fight_god_open":false,"mars_list":[{"id":1,"state":0,"fight_times":0},)"
-                       R"({"id":2,"state":0,"fight_times":0}],"mars_level":0,"mars_battle_power":0})"),
+                       R"({"id":2,"state":0,"fight_times":0}],"mars_level":0,"mars_battle_power":0,)"
+                       R"("warrior_spirit_lv":0,"tLiveStoneList":[0,0,0,0,0,0],"life_stones_worn":[0,0,0,0,0,0]})"),
                   no_special_attr, new_level},
       .ready = [] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
-        return m && m->IsMarOpen() && m->GetLianTiLevel() == 11 && m->GetPetSpecialAttrState(MarsData::kMaBiSpecialIndex);
+        return m && m->IsMarOpen() && m->GetLianTiLevel() == 11 && m->GetPetSpecialAttrState(MarsData::kMaBiSpecialIndex) &&
+               MarsData::GetWarriorSpiritLevel() == 5 && m->GetMarsLiveStoneBodyLevel(4) == 12 && EquipData::Instance &&
+               EquipData::Instance->GetGridData(EquipIndex::itWarriorSpiritPosSix);
       },
       .restored = [] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
@@ -1110,6 +1120,40 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       }};
   stages[ViewName::Mars] = mars_stage;
   stages[ViewName::MarsAllPro] = mars_stage;
+  // The war-spirit skill tips of skill 1 at its level, opened as the war-spirit tab's icon does.
+  stages["RoleSkinSkillTips"] = {.open = GalleryStage::Open::ByCall,
+                                 .call =
+                                     [] {
+                                       if (!MarsCtrl::Instance || !MarsCtrl::Instance->GetView()) return false;
+                                       MarsCtrl::Instance->GetView()->OnClickZhanLingSkill(1);
+                                       return true;
+                                     },
+                                 .window = [] {
+                                   MarsView* v = MarsCtrl::Instance ? MarsCtrl::Instance->GetView() : nullptr;
+                                   return v ? static_cast<XuiBaseView*>(v->zhan_ling_.skill_tips.get()) : nullptr;
+                                 }};
+  // The recycle panel over life stones of three levels in the bag, opened with its kind.
+  stages[ViewName::CommonRecycle] = {
+      .controls = {"give?item=8761", "give?item=8768", "give?item=8775"},
+      .restore = {"take?item=8761", "take?item=8768", "take?item=8775"},
+      .ready = [] {
+        return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(8761) > 0 &&
+               ItemData::Instance->GetItemNumInBagById(8768) > 0 && ItemData::Instance->GetItemNumInBagById(8775) > 0;
+      },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (!MarsCtrl::Instance) return false;
+        MarsCtrl::Instance->OpenZhanlingRecycle();
+        return true;
+      }};
+  // The exchange panel with points and the first row bought up to its limit.
+  stages[ViewName::CommonExChange] = {
+      .controls = {mars(R"({"shopPoint":120,"shopIndexLimit":[2,0,1]})")},
+      .restore = {mars(R"({"shopPoint":0,"shopIndexLimit":[]})")},
+      .ready = [] {
+        const CommonShopRecycleData* d = CommonShopRecycleData::Instance;
+        return d && d->GetZhanlingShopPoint() == 120;
+      }};
   // The old mount window from the level its row asks (its tabs 80 and 100), with free upgrades
   // left and the armour worn (the devserver's open day is past the ride equipment's 2). The
   // mount is activated from the tab itself, once the window is loaded: a ride level that comes

@@ -96,4 +96,37 @@ TEST(DevserverMars, TheScenarioSetsANewRolesState) {
   }));
 }
 
+TEST(DevserverMars, TheWarSpiritRequestsChangeItsStateAndChargeNothing) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"mars":{"shopPoint":7}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "mars_w", "战灵"));
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMarsList>().size() == 1; }));
+  auto op = [&](int type, NumberOrList index) {
+    CSWarriorSpiritOperate m;
+    m.nOperType = type;
+    m.nOperIndex = std::move(index);
+    p.Send(m);
+  };
+  const int lv = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_WARRIORSPIRIT_LV);
+  op(1, 0);
+  ASSERT_TRUE(p.WaitFor([&] { return AttrOf(p.Received<SCMainRoleAttr>(), lv, true) == 1; }));
+  op(1, 0);
+  ASSERT_TRUE(p.WaitFor([&] { return AttrOf(p.Received<SCMainRoleAttr>(), lv, true) == 2; }));
+  // A position outside 1..6 changes nothing; position 4 rises.
+  op(2, 7);
+  op(2, 4);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMarsLiveStoneLevel>().size() == 1; }));
+  EXPECT_EQ(p.Received<SCMarsLiveStoneLevel>()[0].tLiveStoneList, (std::vector<int32_t>{0, 0, 0, 1, 0, 0}));
+  // A bought row past the list's end grows it; a recycle of series the bag lacks earns nothing.
+  op(4, 3);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMarsLiveStoneStoneShop>().size() == 1; }));
+  EXPECT_EQ(p.Received<SCMarsLiveStoneStoneShop>()[0].shopIndexLimit, (std::vector<int32_t>{0, 0, 1}));
+  EXPECT_EQ(p.Received<SCMarsLiveStoneStoneShop>()[0].shopPoint, 7);
+  op(3, std::vector<int64_t>{987654321});
+  op(5, 0);
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMarsLiveStoneStoneShop>().size() == 3; }));
+  EXPECT_EQ(p.Received<SCMarsLiveStoneStoneShop>()[2].shopPoint, 7);
+}
+
 }  // namespace

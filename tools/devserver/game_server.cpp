@@ -394,12 +394,14 @@ int GameServer::MarsControl(const std::string& account, const nlohmann::json& fi
   int sent = 0;
   int64_t role_id = 0;
   RoleMars::Merged merged;
+  std::vector<std::string> worn_frames;
   for (const auto& s : SessionsOf(account)) {
     if (s->role_id == 0) continue;
     if (role_id != s->role_id) {
       role_id = s->role_id;
       RoleMars& mars = MarsOf(role_id);
       merged = mars.Merge(fields);
+      if (fields.contains("life_stones_worn")) worn_frames = WearLifeStones(role_id, fields["life_stones_worn"]);
       if (!merged.attrs.empty() || !merged.other_attrs.empty()) {
         GameWorld::RoleAttrs& kept = world_.role_attrs[role_id];
         mars.ApplyAttrs(kept.attrs, kept.other_attrs);
@@ -409,9 +411,34 @@ int GameServer::MarsControl(const std::string& account, const nlohmann::json& fi
     }
     for (const auto& f : merged.frames) s->Send(f);
     if (!merged.attrs.empty() || !merged.other_attrs.empty()) s->Send(AttrFrame(merged.attrs, merged.other_attrs));
+    for (const auto& f : worn_frames) s->Send(f);
     ++sent;
   }
   return sent;
+}
+
+std::vector<std::string> GameServer::WearLifeStones(int64_t role_id, const nlohmann::json& ids) {
+  // The six war-spirit slots (the client's itWarriorSpiritPosOne and the five after it): each
+  // id is given and put on; 0 takes the slot off.
+  constexpr int kFirstSlot = 250;
+  if (!ids.is_array() || ids.size() > 6) throw std::runtime_error("mars.life_stones_worn is no list of six item ids");
+  std::vector<std::string> frames;
+  RoleItems& items = ItemsOf(role_id);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (!ids[i].is_number_integer()) throw std::runtime_error("mars.life_stones_worn holds no whole number");
+    const int id = ids[i].get<int>();
+    const int slot = kFirstSlot + static_cast<int>(i);
+    std::vector<std::string> step;
+    if (id > 0) {
+      step = items.AddItem(id, 1);
+      const std::vector<std::string> on = items.Wear(slot, items.next_series - 1);
+      step.insert(step.end(), on.begin(), on.end());
+    } else if (items.worn.count(slot)) {
+      step = items.Wear(slot, std::nullopt);
+    }
+    frames.insert(frames.end(), step.begin(), step.end());
+  }
+  return frames;
 }
 
 RoleMounts& GameServer::MountsOf(int64_t role_id) {
@@ -945,6 +972,13 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     answer.slot = req.slot;
     ProtocolPool::EncodeFrame(answer, frame);
     s->Send(frame);
+  } else if (name == "CSWarriorSpiritOperate") {
+    RoleMars::SpiritAnswer a = MarsOf(s->role_id).WarriorSpirit(f, ItemsOf(s->role_id));
+    for (auto& out : a.frames) s->Send(std::move(out));
+    if (!a.other_attrs.empty()) {
+      for (const auto& [k, v] : a.other_attrs) world_.role_attrs[s->role_id].other_attrs[k] = v;
+      s->Send(AttrFrame({}, a.other_attrs));
+    }
   } else if (auto mars = MarsOf(s->role_id).Handle(name, f)) {
     for (auto& out : *mars) s->Send(std::move(out));
   } else if (MountsRequest(s, name, f)) {

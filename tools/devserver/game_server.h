@@ -229,6 +229,9 @@ class GameServer {
   RoleMail& MailsOf(int64_t role_id);
   RoleCoolChat& CoolChatOf(int64_t role_id);
   RoleMars& MarsOf(int64_t role_id);
+  // "life_stones_worn" of /dev/mars: up to six item ids put on in the war-spirit slots (0 takes
+  // a slot off); the bag and worn frames that carry it.
+  std::vector<std::string> WearLifeStones(int64_t role_id, const nlohmann::json& ids);
   RoleMounts& MountsOf(int64_t role_id);
   // The mount requests: the role's own answers, and the invitation routed to the invited role.
   bool MountsRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);

@@ -35,6 +35,7 @@ RoleMars::Merged RoleMars::Merge(const nlohmann::json& fields) {
   if (devserver::MergeInto(fields, holy_beast, "mars")) m.frames.push_back(Frame(holy_beast));
   if (devserver::MergeInto(fields, live_stone, "mars")) m.frames.push_back(Frame(live_stone));
   devserver::MergeInto(fields, zhanling_attr, "mars");
+  if (devserver::MergeInto(fields, shop, "mars")) m.frames.push_back(Frame(shop));
   auto number = [&](const char* key, int64_t& out) {
     if (!fields.contains(key)) return false;
     if (!fields[key].is_number_integer()) throw std::runtime_error(std::string("mars.") + key + " is no whole number");
@@ -57,6 +58,7 @@ RoleMars::Merged RoleMars::Merge(const nlohmann::json& fields) {
     refine_top = static_cast<int>(top);
   }
   number("battle_power_per_level", battle_power_per_level);
+  number("recycle_points", recycle_points);
   if (fields.contains("appearance")) {
     const nlohmann::json& a = fields["appearance"];
     if (!a.is_object()) throw std::runtime_error("mars.appearance is not an object");
@@ -143,4 +145,51 @@ std::optional<std::vector<std::string>> RoleMars::Handle(const std::string& name
   }
   if (name == "CSMarsZhanlingAttr") return std::vector<std::string>{Frame(zhanling_attr)};
   return std::nullopt;
+}
+
+RoleMars::SpiritAnswer RoleMars::WarriorSpirit(const nlohmann::json& f, RoleItems& items) {
+  SpiritAnswer a;
+  const int op = f.value("nOperType", 0);
+  const nlohmann::json index = f.value("nOperIndex", nlohmann::json(0));
+  const int64_t number = index.is_number_integer() ? index.get<int64_t>() : 0;
+  switch (op) {
+    case 1:
+      ++warrior_spirit_lv;
+      a.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_WARRIORSPIRIT_LV)] = warrior_spirit_lv;
+      break;
+    case 2:
+      if (number >= 1 && number <= kLiveStonePositions) {
+        if (live_stone.tLiveStoneList.size() < kLiveStonePositions) live_stone.tLiveStoneList.resize(kLiveStonePositions, 0);
+        ++live_stone.tLiveStoneList[static_cast<size_t>(number - 1)];
+        a.frames.push_back(Frame(live_stone));
+      }
+      break;
+    case 3: {
+      std::vector<int64_t> series;
+      if (index.is_array())
+        for (const auto& v : index)
+          if (v.is_number_integer()) series.push_back(v.get<int64_t>());
+      int64_t taken = 0;
+      for (int64_t s : series)
+        for (const MsgItemRecord& r : items.bag)
+          if (r.series == s) {
+            ++taken;
+            break;
+          }
+      a.frames = items.Destroy(series);
+      shop.shopPoint += taken * recycle_points;
+      a.frames.push_back(Frame(shop));
+      break;
+    }
+    case 4:
+      if (number >= 1) {
+        if (static_cast<int64_t>(shop.shopIndexLimit.size()) < number) shop.shopIndexLimit.resize(static_cast<size_t>(number), 0);
+        ++shop.shopIndexLimit[static_cast<size_t>(number - 1)];
+      }
+      a.frames.push_back(Frame(shop));
+      break;
+    case 5: a.frames.push_back(Frame(shop)); break;
+    default: break;
+  }
+  return a;
 }

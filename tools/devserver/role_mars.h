@@ -22,6 +22,14 @@
 // the appearance), then the refining with isUpLevel 0; CSGetMarsList the list; CSSetMarsState {id} the companion at row id + 1
 // switched between fighting (1) and resting (2), one not activated stays so; CSMarsSkillUse a
 // 10 s cooldown; CSMarsZhanlingAttr the attribute rows.
+//
+// The war spirit (CSWarriorSpiritOperate {nOperType, nOperIndex}, charged nothing): 1 the
+// war-spirit level + 1 (an other-attribute change); 2 the life-stone level of position
+// nOperIndex + 1 and the levels; 3 the bag pieces of the series listed leave the bag, the points
+// rise by "recycle_points" (1) for each and the shop follows; 4 one more bought of the exchange
+// row nOperIndex and the shop; 5 the shop. The scenario sets the shop with "shopIndexLimit" and
+// "shopPoint"; /dev/mars's "life_stones_worn" (up to six item ids, 0 for none) puts those
+// stones on in the six war-spirit slots.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -31,6 +39,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/mars_msg.h"
+#include "role_items.h"
 
 struct RoleMars {
   static constexpr int kSkillCd = 10;
@@ -43,6 +52,8 @@ struct RoleMars {
   SCMarsLiveStoneLevel live_stone;
   SCUseFightGodItem fight_god;
   SCMarsZhanlingAttr zhanling_attr;
+  SCMarsLiveStoneStoneShop shop;
+  int64_t recycle_points = 1;  // points for each recycled piece
   bool fight_god_open = false;
   int64_t warrior_spirit_lv = 0;
   int64_t fight_god_status = 0;
@@ -68,6 +79,12 @@ struct RoleMars {
   std::vector<std::string> LoginFrames() const;
   // The answer of a companion request; nothing for another name.
   std::optional<std::vector<std::string>> Handle(const std::string& name, const nlohmann::json& fields);
+  // The answer of CSWarriorSpiritOperate: its frames and the other attributes it changed.
+  struct SpiritAnswer {
+    std::vector<std::string> frames;
+    std::map<int, int64_t> other_attrs;
+  };
+  SpiritAnswer WarriorSpirit(const nlohmann::json& fields, RoleItems& items);
 
  private:
   std::string RefineFrame() const;

@@ -3799,7 +3799,7 @@ def gen_companion():
         "LiftStonePosSuitConfig": [{"level": lv, "attr": [{"type": 5, "value": 500 * lv}]} for lv in (5, 10, 15, 20)],
         "LiftStoneEquipAttrConfig": [{"itemId": i, "attr": [{"type": 5, "value": 300 * k}]}
                                      for k, i in enumerate(LIFE_STONES, start=1)],
-        "LifeStoneEquipRecycle": {"RecycleBtn": [[1, 1], [1, 2], [1, 3]], "RecycleCfg": recycle_cfg,
+        "LifeStoneEquipRecycle": {"RecycleBtn": [[1, 1], [2, 2], [3, 3], [1, 3]], "RecycleCfg": recycle_cfg,
                                   "MaxEquipGrade": 3, "ItemMarket": market}}})
 
 

@@ -257,7 +257,7 @@ def single_kind_rows():
 def companion_rows():
     """The companion's items: the fight-god items (8721 the first), the special-attribute items,
     the illusion items, the holy-beast essences, the divine-power and war-spirit costs, the
-    life stones of the six body positions (type 87, one kind each, worn from level 60) and the
+    life stones of the six body positions (type 87, one kind each) at item levels 1 to 3 and the
     life-stone strengthening stone."""
     rows = [item(8721, "战神令·麻痹", 102, 4, dup=99), item(8722, "战神令·破甲", 102, 4, dup=99),
             item(8723, "战神令·暴击", 102, 4, dup=99)]
@@ -268,8 +268,13 @@ def companion_rows():
              item(8753, "命石强化石", 102, 4, dup=999)]
     positions = ["首", "颈", "胸", "腰", "腿", "足"]
     rows += [item(8760 + k, "%s部命石" % positions[k - 1], 87, 4, grade=1, nGodDemonType=k,
-                  conds=[{"cond": 1, "value": 60}], staitcAttrs=[{"type": HP, "value": 300 * k}])
+                  conds=[{"cond": 1, "value": 1}], staitcAttrs=[{"type": HP, "value": 300 * k}])
              for k in range(1, 7)]
+    # The same stones at item levels 2 and 3 (8767.. and 8773..), for the recycle ranges.
+    rows += [item(8760 + 6 * (lv - 1) + k, "%s部命石·%s" % (positions[k - 1], STEPS[lv - 1]), 87, 4, grade=lv,
+                  nGodDemonType=k, conds=[{"cond": 1, "value": lv}],
+                  staitcAttrs=[{"type": HP, "value": 300 * k * lv}])
+             for lv in (2, 3) for k in range(1, 7)]
     return rows
 
 

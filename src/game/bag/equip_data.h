@@ -53,9 +53,13 @@ struct EquipIndex {
     itYuJian1Pos1 = 200, itYuJian2Pos1 = 208, itYuJian3Pos1 = 216, itYuJian4Pos1 = 224, itYuJian5Pos1 = 232,
     // The bamboo hat (item type itGodHats), clear of the flying-sword positions 200 to 239.
     itGodHatsPos = 240,
+    // The war spirit's six life-stone slots (position n at itWarriorSpiritPosOne + n - 1).
+    itWarriorSpiritPosOne = 250, itWarriorSpiritPosTwo, itWarriorSpiritPosThree, itWarriorSpiritPosFour,
+    itWarriorSpiritPosFive, itWarriorSpiritPosSix,
   };
 };
 static_assert(EquipIndex::itRebirthShoesPos == 119);
+static_assert(EquipIndex::itWarriorSpiritPosSix == 255);
 
 // Ride equipment slots: the numbers MountsData::GetRideEquipPosByItemId gives (item type - 89).
 struct RideEquipIndex {

@@ -37,6 +37,8 @@ struct EquipTip {
     FROM_DEFENDSWORD = 44,
     // The mount window's ride-equipment cells: a worn ride piece.
     FROM_MOUNTS_VIEW = 45,
+    // The war-spirit tab's life-stone cells: a worn life stone.
+    FROM_WarriorSpirit = 46,
   };
 };
 

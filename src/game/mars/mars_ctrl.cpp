@@ -4,6 +4,7 @@
 #include "game/common/role_attr_format.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/common_npc_panel/common_recycle_view.h"
 #include "game/common_npc_panel/common_shop_recycle_data.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -12,6 +13,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/mars/mars_view.h"
 #include "game/mars/mars_view_all_pro.h"
+#include "game/task/task_ctrl.h"
 #include "game/role/role_pro_tips_view.h"
 #include "protocol/mars_msg.h"
 #include "runtime/event_types.h"
@@ -75,9 +77,13 @@ MarsCtrl::MarsCtrl()
   if (EquipData::Instance) EquipData::Instance->NotifyDataChangeCallBack(equip_data_event);
   RegisterGlobalEvent(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { LoginTaskCallBack(); });
   all_pro_view_ = std::make_unique<MarsViewAllRro>();
+  recycle_view_ = std::make_unique<CommonRecycle>();
+  exchange_view_ = std::make_unique<CommonExChange>();
 }
 
 MarsCtrl::~MarsCtrl() {
+  exchange_view_.reset();
+  recycle_view_.reset();
   all_pro_view_.reset();
   view_.reset();
   if (ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(itemdata_change_callback);
@@ -220,6 +226,11 @@ void MarsCtrl::SetShowPlayEff(int effect_id) {
     view->PlayUiEffect(effect_id, s.width / 2, s.height / 2);
 }
 
+void MarsCtrl::OpenZhanlingRecycle() {
+  if (ViewManager::Instance)
+    ViewManager::Instance->Open(ViewName::CommonRecycle, std::nullopt, ViewValue(CommonShopRecycleData::zhanling));
+}
+
 void MarsCtrl::OpenShenLiTip() {
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ShenLiTip);
 }
@@ -307,11 +318,13 @@ void MarsCtrl::OnSCHolyBeastData(const SCHolyBeastData& msg) {
 void MarsCtrl::OnSCMarsLiveStoneLevel(const SCMarsLiveStoneLevel& msg) {
   data->SetMarsLiveStoneData(msg.tLiveStoneList);
   FlushTab(TabIndex::life_stone_strong);
+  Recount(RemindName::MarZhanlingUpgrade);
 }
 
 void MarsCtrl::OnSCMarsLiveStoneStoneShop(const SCMarsLiveStoneStoneShop& msg) {
   shop_recycle_data_->SetZhanlingShopData(msg.shopIndexLimit);
   shop_recycle_data_->SetZhanlingShopPoint(msg.shopPoint);
+  TaskCtrl::FlushCommonExchange();
 }
 
 void MarsCtrl::OnSCMarsZhanlingAttr(const SCMarsZhanlingAttr& msg) {
@@ -402,7 +415,8 @@ void MarsCtrl::ItemDataChangeCallback(int /*change_type*/, std::optional<int> ch
   if (!change_item_id || !data->IsConsumeItemChange(*change_item_id)) return;
   if (!MarsWindow()) return;
   if (ViewManager::Instance)
-    ViewManager::Instance->FlushView(ViewName::Mars, {TabIndex::mars_main, TabIndex::hun_lu, TabIndex::shen_li});
+    ViewManager::Instance->FlushView(ViewName::Mars, {TabIndex::mars_main, TabIndex::hun_lu, TabIndex::shen_li,
+                                                      TabIndex::zhan_ling, TabIndex::life_stone_strong});
   for (const char* name : {RemindName::Mars, RemindName::MarsLianTi, RemindName::ShenLi, RemindName::GuildArray,
                            RemindName::MarZhanling, RemindName::MarZhanlingUpgrade})
     Recount(name);
@@ -410,6 +424,7 @@ void MarsCtrl::ItemDataChangeCallback(int /*change_type*/, std::optional<int> ch
 
 void MarsCtrl::EquipDataChangeCallback() {
   FlushTab(TabIndex::zhan_ling);
+  FlushTab(TabIndex::life_stone_strong);
   FlushTab(TabIndex::mars_lllusion);
   Recount(RemindName::MarsLianTi);
 }

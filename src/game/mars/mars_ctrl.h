@@ -20,6 +20,8 @@
 #include "runtime/models/role_data.h"
 #include "runtime/timer_quest.h"
 
+class CommonExChange;
+class CommonRecycle;
 class CommonShopRecycleData;
 class MarsView;
 class MarsViewAllRro;
@@ -99,6 +101,10 @@ class MarsCtrl : public BaseController, public Singleton<MarsCtrl> {
   // Refreshes the shown name of every companion monster of the main role in the scene.
   void UpdateMarsName();
   void OpenShenLiTip();
+  // Opens the war-spirit recycle panel ("zhanling").
+  void OpenZhanlingRecycle();
+  CommonRecycle* GetRecycleView() const { return recycle_view_.get(); }
+  CommonExChange* GetExChangeView() const { return exchange_view_.get(); }
   // Plays the effect in the companion window (its centre) while it is open.
   void SetShowPlayEff(int effect_id);
   int last_play_effect() const { return last_play_effect_; }
@@ -145,6 +151,8 @@ class MarsCtrl : public BaseController, public Singleton<MarsCtrl> {
   std::unique_ptr<MarsView> view_;
   std::unique_ptr<MarsViewAllRro> all_pro_view_;
   std::unique_ptr<CommonShopRecycleData> shop_recycle_data_;
+  std::unique_ptr<CommonRecycle> recycle_view_;
+  std::unique_ptr<CommonExChange> exchange_view_;
   ScopedQuest actTime_timer;
   std::shared_ptr<RoleData::AttrChangeFn> role_data_event;
   std::shared_ptr<RoleData::OtherAttrChangeFn> role_other_data_event;

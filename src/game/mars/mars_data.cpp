@@ -379,6 +379,10 @@ void MarsData::InitConsumeItemids() {
   if (WarriorSpiritConfig)
     for (const ConsumeList& level : WarriorSpiritConfig->WarriorSpiritLevelConfig.consumes)
       for (const ConsumeEntry& e : level) consumeItemids.insert(e.id);
+  if (WarriorSpiritConfig)
+    for (const auto& position : WarriorSpiritConfig->LiftStonePosConfig)
+      for (const LiftStonePosRow& level : position)
+        if (!level.consumes.empty()) consumeItemids.insert(level.consumes.front().id);
   consumeItemids.insert(kFightGodConsumeItem);
   consume_built_ = true;
 }

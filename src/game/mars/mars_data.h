@@ -11,7 +11,8 @@
 //     controller stores; their tabs read the rest).
 // Files: mars_data.cpp (roster, fight, refining rows, special attributes, appearance, consume
 // items), mars_data_refine.cpp (refining cost, the illusion-and-refining message, skills),
-// mars_data_holy_beast.cpp (holy beast, furnaces, divine power, life stones).
+// mars_data_holy_beast.cpp (holy beast, furnaces, divine power, the stored life-stone levels),
+// mars_data_war_spirit.cpp (war spirit), mars_data_life_stone.cpp (life-stone positions).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -72,6 +73,23 @@ struct MarsSpecialAttrRow {
 // One row of the main tab's attribute lists: a display row or a special row; the row render
 // tells them apart by the kind it holds.
 using MarsAttrRow = std::variant<AttrShowRow, MarsSpecialAttrRow>;
+
+// A display row of the war-spirit and life-stone lists: the current value and the next level's
+// (none at the top).
+struct AttrShowNextRow {
+  AttrShowRow attr;
+  std::optional<AttrShowRow> next_attr;
+};
+// Pairs current row i with next row i (none past the end of the next rows or without them).
+std::vector<AttrShowNextRow> PairAttrRows(const AttrShowList& cur, const std::optional<AttrShowList>& next);
+
+// What a war-spirit skill shows at a level.
+struct ZhanlingSkillText {
+  std::string need;      // the requirement ("" past the top or before activation)
+  std::string desc;
+  bool past_top = false;
+  std::string title;
+};
 using MarsAttrRows = std::vector<MarsAttrRow>;
 
 // One parsed furnace text "end_time|monster_id|posIndex"; an idle furnace is all 0.
@@ -244,16 +262,70 @@ class MarsData : public Singleton<MarsData> {
   int ShowAllHunLuRed() const { return lian_hua_count + lian_hua_count_2; }
   int GetLianHuaCount() const { return lian_hua_count; }
   int GetLianHuaCount2() const { return lian_hua_count_2; }
-  void SetMarsLiveStoneData(const std::vector<int32_t>& list) { tLiveStoneList = list; }
+  void SetMarsLiveStoneData(const std::vector<int32_t>& list) {
+    tLiveStoneList = list;
+    live_stone_received_ = true;
+  }
   // The life-stone level of a body position (1..6); 0 for one the list lacks.
   int GetLiveStoneLevel(int position) const;
+
+  // ---- war spirit (mars_data_war_spirit.cpp)
+  // The level is the role's ACTOR_WARRIORSPIRIT_LV (0 without a role); the worn life stones are
+  // EquipData's slots itWarriorSpiritPosOne..Six. Nothing of it is kept here.
+  static int GetWarriorSpiritLevel();
+  // The number of rows of the level costs.
+  static int GetWarriorSpiritMaxLevel();
+  // Seconds of the war-spirit skill's cooldown left: ACTOR_FIGHT_GOD_APPENDAGE_CD minus the
+  // server's message time.
+  static double GetZhanLingCdTime();
+  // The cost of reaching level `level`; nothing above the top (or below 1).
+  static const ConsumeList* GetWarriorSpiritConsume(int level);
+  static const AttrList* GetWarriorSpiritFightAttr(int level);
+  static const AttrList* GetWarriorSpiritActorAttr(int level);
+  // Display rows of the level's companion and role attributes: level 0 shows level 1 at zero,
+  // the next level's row beside each row while the next level exists. The companion rows keep
+  // the records of the role's profession.
+  static std::vector<AttrShowNextRow> GetWarriorSpiritFightAttrShow(int level);
+  static std::vector<AttrShowNextRow> GetWarriorSpiritActorAttrShow(int level);
+  // (item level, kind) of an item: (-1, -1) for one that is no life stone, (-1, kind) for a
+  // life stone without a level condition.
+  static std::pair<int, int> GetZhanLingLifeStoneLevel(int item_id);
+  // The lowest item level over the six worn stones, capped at 100; an empty slot makes it 0.
+  static int GetZhanlingLifeStoneSuitLevel();
+  // Skill 1's level: the leading rows of the append-skill levels the war-spirit level reaches.
+  static int GetZhanlingSkillOneLevel();
+  // The level of a war-spirit skill type (RoleSkinSkillTips::SkillType::ZhanlingBegin + 0..2);
+  // 0 for any other type.
+  static int GetZhanlingSkillLevelByType(int skill_type);
+  // The texts of a skill at a level; nothing without a level or for a type outside the three.
+  static std::optional<ZhanlingSkillText> GetZhanlingSkillDesc(int skill_type, std::optional<int> level,
+                                                               bool is_next = false);
+  // 1 when the bag holds the next level's first cost item; 0 at the top.
+  static int GetMarsZhanlingRenmind();
+
+  // ---- life stones (mars_data_life_stone.cpp)
+  const std::vector<int32_t>& GetMarsLiveStoneData() const { return tLiveStoneList; }
+  int GetMarsLiveStoneBodyLevel(int position) const { return GetLiveStoneLevel(position); }
+  // The lowest stored position level capped at the last suit row's level; 0 before the first
+  // level message (the model holds no levels then, and no suit is complete).
+  int GetMarsLiveStoneBodySuitLevel() const;
+  static const LiftStonePosRow* GetLifeStoneRow(int position, int level);
+  static AttrList GetLifeStoneAttr(int position, int level);
+  static int GetLifeStoneMaxLevel(int position);
+  // Nothing above the position's top level.
+  static const ConsumeList* GetLifeStoneStrongCost(int position, int level);
+  static std::vector<AttrShowNextRow> GetLifeStoneAttrShow(int position, int level);
+  // (current suit row, next suit row) for a level; both empty without the table.
+  static std::pair<const LiftStoneSuitRow*, const LiftStoneSuitRow*> GetLifeStoneSuitConfig(int level);
+  static std::optional<int> GetLifeStoneBodyIndex(int item_id);
+  // (true, attributes) for an item with an attribute row, else (false, empty).
+  std::pair<bool, AttrList> GetItemMarsAttrByItemId(int item_id);
+  int GetMarsLifeStoneRenmind() const;
 
   // ---- counts of the growth lines whose screens come later (0 until they do)
   int MarsLllusionNum() const { return 0; }
   int ShowShengShouRed() const { return 0; }
   int ShowAllShenLiRed() const { return 0; }
-  int GetMarsZhanlingRenmind() const { return 0; }
-  int GetMarsLifeStoneRenmind() const { return 0; }
 
  private:
   bool CondHolds(const PetCondRow& c) const;
@@ -281,6 +353,8 @@ class MarsData : public Singleton<MarsData> {
   int lian_hua_count = 0;
   int lian_hua_count_2 = 0;
   std::vector<int32_t> tLiveStoneList;
+  bool live_stone_received_ = false;
+  std::map<int, AttrList> item_attr_cache_;  // life-stone item id -> attributes
   std::optional<std::vector<MarsFightGodUse>> marsSkillList;
   FunOpenCheck fun_open_check_{ViewName::Mars, [this] { return IsMarOpen(); }};
 };

@@ -6,7 +6,11 @@
 //
 //   mars_view_main.cpp        the main tab: refining grade and stars, pages of the grades'
 //                             appearances, both attribute lists, the special slots and the cost
-//   mars_view_lllusion.cpp, mars_view_zhan_ling.cpp, mars_view_life_stone.cpp,
+//   mars_view_zhan_ling.cpp   the war spirit: level, progress row, attributes, the six worn life
+//                             stones, the skills and the upgrade
+//   mars_view_life_stone.cpp  the six life-stone positions: selection, attributes, stars, cost
+//                             and strengthening
+//   mars_view_lllusion.cpp,
 //   mars_view_sheng_shou.cpp, mars_view_hun_lu.cpp, mars_view_shen_li.cpp, mars_view_heji.cpp
 //                             the other tabs: their layouts are placeholder pages for now, and
 //                             their build, flush and release do nothing
@@ -23,14 +27,23 @@
 #include <string>
 #include <vector>
 
+#include "game/common/common_struct.h"
 #include "game/common/xui_base_view.h"
 #include "game/mars/mars_ctrl.h"
 #include "runtime/event_system.h"
 
+class BaseCell;
+class BaseGrid;
 class ListView;
 class NumberBar;
+class RoleSkinSkillTips;
 class RoleDisplay;
 class Tabbar;
+
+// What a life-stone cell shows: a copy of the worn stone with its position's level.
+struct LifeStoneCellItem : ItemRecord {
+  int slot_strength = 0;
+};
 
 class MarsView : public XuiBaseView {
  public:
@@ -104,8 +117,31 @@ class MarsView : public XuiBaseView {
 
   // The tabs whose pages come with later features: their records are still empty.
   struct LllusionTab {};
-  struct ZhanLingTab {};
-  struct LifeStoneTab {};
+  // The war-spirit tab (mars_view_zhan_ling.cpp).
+  struct ZhanLingTab {
+    ZhanLingTab();
+    ~ZhanLingTab();
+    ZhanLingTab(const ZhanLingTab&) = delete;
+    ZhanLingTab& operator=(const ZhanLingTab&) = delete;
+    bool built = false;
+    std::unique_ptr<NumberBar> level_number;
+    std::unique_ptr<ListView> fight_attr_list;
+    std::unique_ptr<ListView> actor_attr_list;
+    std::array<std::unique_ptr<BaseCell>, 6> cells;
+    std::unique_ptr<RoleSkinSkillTips> skill_tips;  // made at the first skill tap
+  };
+  // The life-stone tab (mars_view_life_stone.cpp).
+  struct LifeStoneTab {
+    LifeStoneTab();
+    ~LifeStoneTab();
+    LifeStoneTab(const LifeStoneTab&) = delete;
+    LifeStoneTab& operator=(const LifeStoneTab&) = delete;
+    bool built = false;
+    int select_index = 0;  // the selected cell, 0..5; position = index + 1
+    std::unique_ptr<BaseGrid> equip_grid;
+    std::unique_ptr<BaseCell> big_cell;
+    std::unique_ptr<ListView> attr_list;
+  };
   struct ShengShouTab {};
   struct HunLuTab {};
   struct ShenLiTab {};
@@ -125,9 +161,20 @@ class MarsView : public XuiBaseView {
   void InitMarsZhanLingView();
   void FlushMarsZhanLingView();
   void ReleaseMarsZhanLingView();
+  // The cost line of a level: the first item of its cost with its name, "36ff00" when the bag
+  // covers the count and "ff0000" when not; the text `top_key` (of Mars) without a cost.
+  static std::string CostLine(const ConsumeList* cost, const char* top_key);
+  // Skill icon n (1..3): the skill tips of that war-spirit skill at its level.
+  void OnClickZhanLingSkill(int n);
   void InitMarsViewLifeStoneStrong();
   void FlushMarsViewLifeStoneStrong();
   void ReleaseMarsViewLifeStoneStrong();
+  // Selects life-stone cell `index` (0..5): the large cell, the cost line, the list and stars.
+  void OnSelectLifeStone(int index);
+  // The selected position's attribute list and star row.
+  void FlushLifeStoneAttrAndStars();
+  // The rule tips window (RoleRule) at that tip type.
+  void OpenTips(int tip_type);
   void InitMarsShengShouView();
   void FlushMarsShengShouView();
   void ReleaseMarsShengShouView();

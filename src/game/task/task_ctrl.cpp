@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "config/server/all_round_tower_table.h"
+#include "game/common_npc_panel/common_recycle_view.h"
 #include "game/common/view_def.h"
 #include "protocol/task_msg.h"
 #include "runtime/view/view_manager.h"
@@ -131,4 +132,9 @@ void TaskCtrl::CSFlushTaskList(int task_id) {
 void TaskCtrl::DoEveryDayExp() {
   ++every_day_exp_calls;
   DebugLog("[TaskCtrl] DoEveryDayExp");
+}
+
+void TaskCtrl::FlushCommonExchange() {
+  if (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::CommonExChange))
+    ViewManager::Instance->FlushView(ViewName::CommonExChange);
 }

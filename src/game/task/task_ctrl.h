@@ -47,6 +47,8 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   static std::vector<int> GetTowerBossList();
   // Asks for the task list again (after a click that found nothing to do for the task).
   void CSFlushTaskList(int task_id = 0);
+  // Redraws the war-spirit exchange panel (CommonExChange) while it is open.
+  static void FlushCommonExchange();
   TaskQuickPanel* GetQuickPanelHandle() { return &quick_panel_; }
 
   // A message record as the model keeps it.

@@ -443,10 +443,10 @@ TEST_F(MarsTest, BagAndEquipmentReactions) {
   god.num = 1;
   items_->AddOneItem(god);
   RunFrames(2);
-  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"1:all", "6:all", "7:all"}));
+  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"1:all", "6:all", "7:all", "3:all", "4:all"}));
   equips_->SetDataList({});
   RunFrames(2);
-  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"3:all", "2:all"}));
+  EXPECT_EQ(win_->Take(), (std::vector<std::string>{"3:all", "4:all", "2:all"}));
 }
 
 TEST_F(MarsTest, TheFurnaceTimerRunsWhileAFurnaceRefines) {
@@ -535,8 +535,8 @@ TEST_F(MarsTest, WarSpiritCellAndTheInvitationTip) {
 TEST_F(MarsTest, TheShopMessageAsTheFirstMessage) {
   Inject(SCMarsLiveStoneStoneShop{{1, 0, 4, 9}, 55});
   EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopPoint(), 55);
-  EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopBought(3), 4);
-  EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopBought(9), 0);
+  EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopDataByIndex(3), 4);
+  EXPECT_EQ(mars_->GetShopRecycleData()->GetZhanlingShopDataByIndex(9), 0);
 }
 
 TEST_F(MarsTest, UpdateMarsNameTouchesOnlyTheMainRolesCompanions) {

@@ -19,12 +19,19 @@
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_skill_item.h"
 #include "game/mainui/mainui_view.h"
+#include "game/bag/equip_data.h"
+#include "game/bag/item_data.h"
+#include "game/common_npc_panel/common_recycle_view.h"
+#include "game/common_npc_panel/common_shop_recycle_data.h"
 #include "game/mars/mars_ctrl.h"
 #include "game/mars/mars_view.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
 #include "game/role/role_pro_tips_view.h"
@@ -212,6 +219,85 @@ TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
   ASSERT_NE(coins, nullptr);
   EXPECT_NE(coins->getString().find('/'), std::string::npos);
   XuiBaseView::open_close_sound_hook = kept_hook;
+}
+
+TEST_F(MarsWorld, TheWarSpiritItsStonesAndTheTwoPanels) {
+  ASSERT_TRUE(EnterWorld({.account = "mars4", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(RunUntil([&] { return model().IsMarOpen() && model().GetPetState().size() == 2; }));
+  // Six life stones worn, spare stones of levels 1 to 3 and the war-spirit cost in the bag.
+  const int worn[6] = {8761, 8762, 8763, 8764, 8765, 8766};
+  ASSERT_EQ(Mars({{"life_stones_worn", worn}}), "ok 1");
+  for (const char* give : {"item=8767", "item=8774", "item=8775", "item=8752&num=10"})
+    ASSERT_EQ(Control("/dev/give?account=" + account() + "&" + give), "ok 1");
+  ASSERT_TRUE(RunUntil([&] {
+    return EquipData::Instance->GetGridData(EquipIndex::itWarriorSpiritPosSix) && ItemData::Instance->GetItemNumInBagById(8752) == 10;
+  }));
+  EXPECT_EQ(MarsData::GetWarriorSpiritLevel(), 1) << "the scenario's level";
+
+  // The war-spirit tab: level, stones and its dot (10 held, level 2 costs 2).
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Mars, TabIndex::zhan_ling));
+  MarsView& view = *MarsCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsLoadedIndex(TabIndex::zhan_ling) && view.zhan_ling_.level_number; }));
+  ASSERT_TRUE(RunUntil([&] { return view.zhan_ling_.level_number->GetText() == "1"; }));
+  EXPECT_EQ(view.zhan_ling_.cells[5]->GetCellItem().item_id, 8766);
+  ASSERT_TRUE(RunUntil([&] { return view.GetTabbar() && view.GetTabbar()->GetRemindByIndex(TabIndex::zhan_ling); }));
+  // The upgrade: (1, 0), the new level redraws the number and the row, and the HUD cell shows.
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_level_up")));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSWarriorSpiritOperate").empty(); }));
+  EXPECT_EQ(Received("CSWarriorSpiritOperate").back()["fields"]["nOperType"], 1);
+  EXPECT_EQ(Received("CSWarriorSpiritOperate").back()["fields"]["nOperIndex"], 0);
+  ASSERT_TRUE(RunUntil([&] { return view.zhan_ling_.level_number->GetText() == "2"; }));
+  auto* dot2 = dynamic_cast<ImageView*>(view.GetWidget("img_dot_2"));
+  ASSERT_TRUE(RunUntil([&] { return dot2->getTexturePath() == ResPath::GetFMars("energy_dot_light"); }));
+  ASSERT_TRUE(RunUntil([&] { return hud().GetSkillbar()->GetZhanlingCell()->GetMtView()->isVisible(); }));
+
+  // The life-stone tab strengthens position 4; the answer keeps it selected with one more star.
+  ViewManager::Instance->Open(ViewName::Mars, TabIndex::life_stone_strong);
+  ASSERT_TRUE(RunUntil([&] { return view.IsLoadedIndex(TabIndex::life_stone_strong) && view.life_stone_.equip_grid; }));
+  view.life_stone_.equip_grid->SelectCellByIndex(3);
+  const size_t sent = Received("CSWarriorSpiritOperate").size();
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_strong")));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSWarriorSpiritOperate").size() > sent; }));
+  EXPECT_EQ(Received("CSWarriorSpiritOperate").back()["fields"]["nOperType"], 2);
+  EXPECT_EQ(Received("CSWarriorSpiritOperate").back()["fields"]["nOperIndex"], 4);
+  ASSERT_TRUE(RunUntil([&] { return model().GetMarsLiveStoneBodyLevel(4) == 1; }));
+  auto* star1 = dynamic_cast<ImageView*>(view.GetWidget("img_star_1"));
+  ASSERT_TRUE(RunUntil([&] { return star1->getTexturePath() == ResPath::GetFCommon("img_star_3"); }));
+  EXPECT_EQ(view.life_stone_.select_index, 3);
+  ViewManager::Instance->Close(ViewName::Mars);
+
+  // The recycle panel: level buttons and totals; the level-3 button recycles its two stones.
+  MarsCtrl::Instance->OpenZhanlingRecycle();
+  CommonRecycle& panel = *MarsCtrl::Instance->GetRecycleView();
+  ASSERT_TRUE(RunUntil([&] { return panel.IsOpen() && panel.GetCycleList() && panel.GetCycleList()->GetItemAt(4); }));
+  auto rich = [](Node* n) {
+    std::string out;
+    if (auto* r = dynamic_cast<RichText*>(n))
+      for (const auto& e : r->getElements()) out += e.text;
+    return out;
+  };
+  ASSERT_TRUE(RunUntil([&] { return rich(panel.GetWidget("rich_cycle_title")) == "40"; })) << "10 + 15 + 15 points";
+  auto* level3 = dynamic_cast<CommonCycleRender*>(panel.GetCycleList()->GetItemAt(3));
+  ASSERT_EQ(level3->GetCount(), 2);
+  level3->OnClickRecycle();
+  ASSERT_TRUE(RunUntil([&] { return Received("CSWarriorSpiritOperate").back()["fields"]["nOperType"] == 3; }));
+  EXPECT_EQ(Received("CSWarriorSpiritOperate").back()["fields"]["nOperIndex"].size(), 2u);
+  ASSERT_TRUE(RunUntil([&] { return rich(panel.GetWidget("rich_cycle_title")) == "10"; })) << "the listener redrew";
+  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(8774), 0);
+
+  // The exchange link: the panel asks (5, 0) and shows the points the recycle earned.
+  ViewManager::Instance->Open(ViewName::CommonExChange);
+  CommonExChange& ex = *MarsCtrl::Instance->GetExChangeView();
+  ASSERT_TRUE(RunUntil([&] { return ex.IsOpen() && ex.GetExchangeList() && ex.GetExchangeList()->GetItemAt(1); }));
+  ASSERT_TRUE(RunUntil([&] { return Received("CSWarriorSpiritOperate").back()["fields"]["nOperType"] == 5; }));
+  ASSERT_TRUE(RunUntil([&] { return rich(ex.GetWidget("rich_has_count")) == "2"; }));
+  // The first row (limit 2) bought twice: its button disabled.
+  auto buy = [&] { return dynamic_cast<Widget*>(ex.GetExchangeList()->GetItemAt(1)->node_t_list.at("btn_time_limit_buy").get()); };
+  for (int bought = 1; bought <= 2; ++bought) {
+    dynamic_cast<CommonExChangeRender*>(ex.GetExchangeList()->GetItemAt(1))->OnClickBuy();
+    ASSERT_TRUE(RunUntil([&] { return MarsCtrl::Instance->GetShopRecycleData()->GetZhanlingShopDataByIndex(1) == bought; }));
+  }
+  ASSERT_TRUE(RunUntil([&] { return !buy()->isEnabled(); }));
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include "game/common_npc_panel/common_recycle_view.h"
+
+#include "base/log.h"
+#include "config/text/text_tables.h"
+#include "game/common/color_tables.h"
+#include "game/common/res_path.h"
+#include "game/common/res_path_ui.h"
+#include "game/common_npc_panel/common_shop_recycle_data.h"
+#include "game/mars/mars_ctrl.h"
+#include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
+#include "platform/scene/widgets.h"
+#include "runtime/ui/layout_record.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/xui.h"
+#include "runtime/view/view_manager.h"
+
+namespace {
+
+constexpr const char* kLayoutTable = "npc_dialog_ui_cfg";
+constexpr int kLayoutRecord = 8;
+constexpr int kListZ = 10;
+constexpr int kColumns = 2;
+const Color3B kLabelColor{255, 221, 67};
+
+Color3B ToColor(const C3b& c) { return Color3B{c.r, c.g, c.b}; }
+
+CommonShopRecycleData* Data() { return CommonShopRecycleData::Instance; }
+
+const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
+  if (r.name == name) return &r;
+  for (const LayoutRecord& c : r.children)
+    if (const LayoutRecord* found = FindRecord(c, name)) return found;
+  return nullptr;
+}
+
+Node* Child(BaseRender& r, const char* name) {
+  auto it = r.node_t_list.find(name);
+  return it == r.node_t_list.end() ? nullptr : it->second.get();
+}
+
+void SetRich(Node* n, const std::string& text, float size, Color3B color) {
+  if (auto* rich = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(rich, text, size, color);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------- a recycle button
+
+void CommonCycleRender::CreateChild() {
+  BaseRender::CreateChild();
+  XUI::AddClickEventListener(Child(*this, "btn_cycle"), [this] { OnClickRecycle(); });
+}
+
+void CommonCycleRender::OnFlush() {
+  const auto* range = data_.AsObject<std::vector<int32_t>>();
+  if (!range || !Data()) return;
+  std::optional<int> first, last;
+  if (range->size() >= 2) {
+    first = (*range)[0];
+    last = (*range)[1];
+  }
+  ZhanlingRecycleType r = Data()->GetZhanlingRecycleType(first, last, CommonShopRecycleData::zhanling);
+  count_ = r.nCount;
+  series_ = ViewValue::Object(std::move(r.series_list));
+  if (auto* btn = dynamic_cast<Button*>(Child(*this, "btn_cycle"))) {
+    btn->setTitleText(r.sName);
+    btn->setTitleColor(kLabelColor);
+    XUI::SetButtonEnabled(btn, count_ > 0);
+  }
+}
+
+void CommonCycleRender::OnClickRecycle() {
+  const auto* series = series_.AsObject<std::vector<int64_t>>();
+  if (count_ <= 0 || !series) return;
+  MarsCtrl::SendWarriorSpiritOperate(3, *series);
+}
+
+// ---------------------------------------------------------------------------------- the panel
+
+CommonRecycle::CommonRecycle() : XuiBaseView(ViewName::CommonRecycle) {
+  texture_path_list = {"res/xui/f_npc_dialog.png"};
+  config_tab = {{kLayoutTable, kLayoutRecord, {0}}};
+  SetModal(true);
+  is_any_click_close = true;
+}
+
+CommonRecycle::~CommonRecycle() {
+  if (ItemData::Instance && bag_listener_) ItemData::Instance->UnNotifyDataChangeCallBack(bag_listener_);
+  DeleteMe();
+}
+
+std::string CommonRecycle::PanelKind() const {
+  // An open link carries no text parameter: the panel then is the war spirit's, its only kind.
+  if (view_param.IsString() && !view_param.AsString().empty()) return view_param.AsString();
+  return CommonShopRecycleData::zhanling;
+}
+
+void CommonRecycle::LoadCallBack(int /*index*/, int loaded_times) {
+  if (loaded_times <= 1) {
+    if (Node* link_at = GetWidget("rich_open_exchange")) {
+      const std::string text = Language::Instance ? Language::Instance->Text("NpcDialog", "Exchange") : std::string();
+      auto link = RichTextUtil::CreateLinkText(text, kFontSize, ToColor(COLOR3B.COLOR_36FF00), [] {
+        if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::CommonExChange);
+      });
+      link->setName("link_exchange");
+      link_at->addChild(std::move(link), kListZ);
+    }
+    bag_listener_ = std::make_shared<ItemData::ChangeFn>(
+        [this](int type, std::optional<int> id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
+          OnBagChange(type, id);
+        });
+    if (ItemData::Instance) ItemData::Instance->NotifyDataChangeCallBack(bag_listener_);
+    if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_title"))) title->loadTexture(ResPath::GetFNpcDialog("npc_120"));
+  }
+  XUI::AddClickEventListener(GetWidget("btn_recycle_all"), [this] { OnClickRecycleAll(); });
+  XUI::AddClickEventListener(GetWidget("btn_close"), [this] { OnClickClose(); });
+  Redraw();
+  if (cycle_list_) cycle_list_->JumpToTop();
+}
+
+void CommonRecycle::OnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) { Redraw(); }
+
+void CommonRecycle::Redraw() {
+  CommonShopRecycleData* d = Data();
+  if (!d || !GetRootNode()) return;
+  ++redraws_;
+  // 1. The lists from the bag, 2. the ranges of the panel's kind.
+  d->InitZhanLingRecycleData();
+  const std::vector<std::vector<int32_t>>* ranges = CommonShopRecycleData::GetRecycleBtnCfgByType(PanelKind());
+  // 3. Recycle-all and the totals.
+  const auto [money, points] = d->GetTotalExpAndPoint();
+  XUI::SetButtonEnabled(GetWidget("btn_recycle_all"), money != 0 || points != 0);
+  SetRich(GetWidget("rich_cycle_title"), std::to_string(points), kFontSize, ToColor(COLOR3B.COLOR_36FF00));
+  SetRich(GetWidget("rich_cycle_all_exp"), std::to_string(money), kFontSize, ToColor(COLOR3B.COLOR_36FF00));
+  // 4. One button per range.
+  if (!cycle_list_) {
+    auto ph = ph_list.find("ph_cycle_list");
+    Node* page = GetWidget("layout_common_recycle");
+    if (ph == ph_list.end() || !page) {
+      ErrorLog("[CommonRecycle] the panel's layout lacks its button list");
+      return;
+    }
+    const LayoutTablePtr table = UiLayoutTables::Get(kLayoutTable);
+    const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
+    const LayoutRecord* row = record ? FindRecord(*record, "ph_cycle_item") : nullptr;
+    const Rect r = ph->second;
+    cycle_list_ = GridScroll::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, kColumns,
+                                     [] { return std::make_unique<CommonCycleRender>(); }, row);
+    cycle_list_->AddTo(page, kListZ);
+  }
+  std::vector<ViewValue> rows;
+  if (ranges)
+    for (const std::vector<int32_t>& pair : *ranges) rows.push_back(ViewValue::Object(pair));
+  cycle_list_->SetDataList(std::move(rows));
+}
+
+void CommonRecycle::OnClickRecycleAll() {
+  if (!Data()) return;
+  const ZhanlingRecycleType all =
+      Data()->GetZhanlingRecycleType(1, CommonShopRecycleData::GetZhanlingMaxEquip(), CommonShopRecycleData::zhanling);
+  if (all.series_list.empty()) return;
+  MarsCtrl::SendWarriorSpiritOperate(3, all.series_list);
+}
+
+void CommonRecycle::OnBagChange(int change_type, std::optional<int> item_id) {
+  if (change_type == ITEM_CHANGE_TYPE::LIST) {
+    Flush();
+    return;
+  }
+  const ItemConfigRecord* cfg = item_id ? ItemData::Config(*item_id) : nullptr;
+  if (cfg && cfg->type == ItemType::itWarriorSpirit) Flush();
+}
+
+void CommonRecycle::ReleaseCallBack() {
+  cycle_list_.reset();
+  if (ItemData::Instance && bag_listener_) ItemData::Instance->UnNotifyDataChangeCallBack(bag_listener_);
+  bag_listener_.reset();
+}
