@@ -3,6 +3,7 @@
 // three tabs send and the reminders they answer.
 #include "mars_view_fixture.h"
 
+#include "protocol/bag_msg.h"
 #include "runtime/timer_quest.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/ui_services.h"
@@ -204,6 +205,95 @@ TEST_F(MarsHolyBeastTest, TheHolyBeastReminder) {
     Beast(c.level, c.exp);
     EXPECT_EQ(Remind(RemindName::ShengShou), c.count) << c.level << " " << c.exp;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------- furnaces
+
+class MarsHunLuTest : public MarsHolyBeastTest {
+ protected:
+  // Opens the furnace tab and waits until its cells are built.
+  bool OpenFurnaces() {
+    if (!OpenAt(TabIndex::hun_lu)) return false;
+    return RunUntil([] { return BaseRender::StepPoolCount() == 0; }, 5);
+  }
+  size_t ReqDataSent() {
+    size_t n = 0;
+    for (const CSHolyBeastSysReq& r : sink().Sent<CSHolyBeastSysReq>()) n += r.nType == HolyBeastSysOperType::ReqData;
+    return n;
+  }
+};
+
+TEST_F(MarsHunLuTest, FurnaceRules) {
+  struct Need {
+    int position, level;
+  } needs[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}};
+  for (const Need& n : needs) EXPECT_EQ(MarsData::GetHunLuNeedLevel(n.position), n.level) << n.position;
+  EXPECT_EQ(MarsData::GetMaxHunLuCount(), 5);
+  struct Cost {
+    int64_t seconds, cost;
+  } costs[] = {{0, 0}, {1, 10}, {60, 10}, {61, 20}};
+  for (const Cost& c : costs) EXPECT_EQ(MarsData::GetQuickLianHuaCfg(c.seconds), c.cost) << c.seconds;
+  EXPECT_EQ(MarsData::GetHunLuReward(2)->id, 562) << "the first record across the libraries";
+  EXPECT_EQ(MarsData::GetHunLuReward(3)->count, 5);
+  EXPECT_FALSE(MarsData::GetHunLuReward(8));
+  EXPECT_EQ(MarsData::GetExtractConsume(), 50);
+}
+
+TEST_F(MarsHunLuTest, AnOverdueFurnaceIsAskedForOncePerEndTime) {
+  Beast(1, 0, {"1000|5|0"});
+  ASSERT_TRUE(OpenFurnaces());
+  sink().ClearSent();
+  Advance(1.1);
+  EXPECT_EQ(ReqDataSent(), 1u) << "the countdown ran out";
+  // The server still reports it refining: the redraw restarts the countdown, which runs out at
+  // once, but this end time was just asked for.
+  for (int i = 0; i < 4; ++i) {
+    Beast(1, 0, {"1000|5|0"});
+    Advance(1.1);
+  }
+  EXPECT_EQ(ReqDataSent(), 1u) << "no request a second";
+  Advance(6);
+  Beast(1, 0, {"1000|5|0"});
+  Advance(1.1);
+  EXPECT_EQ(ReqDataSent(), 2u) << "asked again after 10 s";
+  // Two overdue furnaces each ask for their own.
+  sink().ClearSent();
+  Beast(1, 0, {"1001|5|0", "1001|6|0"});
+  Advance(1.1);
+  EXPECT_EQ(ReqDataSent(), 2u);
+}
+
+TEST_F(MarsHunLuTest, OneKeyUseSendsEachMarkTwoStack) {
+  Beast(1, 0);
+  ASSERT_TRUE(OpenFurnaces());
+  SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
+  ItemRecord other;
+  other.item_id = 7002;
+  other.series = 300;
+  other.num = 2;
+  items_->AddOneItem(other);
+  sink().ClearSent();
+  ASSERT_TRUE(XUI::SimulateClick(W("btn_use_jing_hua")));
+  RunFrames(1);
+  EXPECT_TRUE(sink().Sent<CSUseItemReq>().empty()) << "a mark other than 2 is never used";
+  for (int k = 0; k < 3; ++k) {
+    ItemRecord r;
+    r.item_id = 7001;
+    r.series = 301 + k;
+    r.num = 5 + k;
+    items_->AddOneItem(r);
+  }
+  ASSERT_TRUE(XUI::SimulateClick(W("btn_use_jing_hua")));
+  RunFrames(1);
+  const std::vector<CSUseItemReq> used = sink().Sent<CSUseItemReq>();
+  ASSERT_EQ(used.size(), 3u);
+  int64_t total = 0;
+  for (const CSUseItemReq& u : used) total += u.num;
+  EXPECT_EQ(total, 5 + 6 + 7) << "whole stacks";
 }
 
 }  // namespace
