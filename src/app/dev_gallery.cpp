@@ -87,6 +87,26 @@ std::string DevGallery::Label(const Entry& e) {
   return label;
 }
 
+BaseView* DevGallery::ViewOf(const std::string& name) const {
+  BaseView* view = ViewManager::Instance ? ViewManager::Instance->GetView(name) : nullptr;
+  if (view) return view;
+  const auto stage = stages_.find(name);
+  return stage != stages_.end() && stage->second.window ? stage->second.window() : nullptr;
+}
+
+bool DevGallery::Nameless(const std::string& name) const {
+  const auto stage = stages_.find(name);
+  return stage != stages_.end() && stage->second.window && !(ViewManager::Instance && ViewManager::Instance->GetView(name));
+}
+
+void DevGallery::CloseView(const std::string& name) {
+  if (!Nameless(name)) {
+    if (ViewManager::Instance) ViewManager::Instance->Close(name);
+    return;
+  }
+  if (BaseView* view = ViewOf(name)) view->Close();
+}
+
 bool DevGallery::InWorld() const {
   if (!Scene::Instance || !Scene::Instance->GetMainRole()) return false;
   if (!HandleGameMapHandler || !HandleGameMapHandler->GetGameMap() || HandleGameMapHandler->IsMapLoading()) return false;
@@ -161,6 +181,16 @@ void DevGallery::BuildShots() {
     }
     if (shots_.size() > first) shots_.back().last_of_view = true;
   }
+  // Then the windows only their stages can reach, in name order.
+  for (const auto& [name, stage] : stages_) {
+    if (!Nameless(name)) continue;
+    shots_.push_back({name, std::nullopt, true});
+    for (const GalleryStage::Page& page : stage.pages) {
+      if (page.tab != 0) continue;
+      shots_.back().last_of_view = false;
+      shots_.push_back({name, std::nullopt, true, page.name});
+    }
+  }
   Log("[DevGallery] ", shots_.size(), " pictures of ", vm->GetViewNames().size(), " windows into ", dir_);
 }
 
@@ -179,9 +209,8 @@ void DevGallery::StartShot() {
   errors_before_ = logging::ErrorLineCount();
   frames_ = 0;
   awaiting_open_ = false;
-  ViewManager* vm = ViewManager::Instance;
-  BaseView* view = vm ? vm->GetView(shot.view_name) : nullptr;
-  if (!view) {
+  // A nameless window may not exist before its stage has made it.
+  if (!ViewOf(shot.view_name) && !Nameless(shot.view_name)) {
     EndShot("no longer registered");
     return;
   }
@@ -249,16 +278,18 @@ void DevGallery::Stage() {
 void DevGallery::OpenShot() {
   const Shot& shot = shots_[next_];
   ViewManager* vm = ViewManager::Instance;
-  const CanShowResult gate = vm->CanShowUi(shot.view_name, shot.tab);
+  const CanShowResult gate = Nameless(shot.view_name) ? CanShowResult{} : vm->CanShowUi(shot.view_name, shot.tab);
   if (!gate.allowed) {
     EndShot(gate.reason.empty() ? "the function-opening gate says no" : "the function-opening gate says no: " + gate.reason);
     return;
   }
   const GalleryStage::Open open = stage_ ? stage_->open : GalleryStage::Open::ByGallery;
+  const BaseView* shown = ViewOf(shot.view_name);
+  const bool is_open = shown && shown->IsOpen();
   try {
-    if (open == GalleryStage::Open::Itself && !vm->IsOpen(shot.view_name)) {
+    if (open == GalleryStage::Open::Itself && !is_open) {
       awaiting_open_ = true;
-    } else if (open == GalleryStage::Open::ByCall && !vm->IsOpen(shot.view_name)) {
+    } else if (open == GalleryStage::Open::ByCall && !is_open) {
       if (!stage_->call || !stage_->call()) {
         EndShot("could not be opened in this state");
         return;
@@ -295,8 +326,7 @@ void DevGallery::Restore() {
 }
 
 void DevGallery::WaitLoaded() {
-  ViewManager* vm = ViewManager::Instance;
-  BaseView* view = vm ? vm->GetView(page_window_.empty() ? current_.view_name : page_window_) : nullptr;
+  BaseView* view = ViewOf(page_window_.empty() ? current_.view_name : page_window_);
   if (view && awaiting_open_) {
     // The world opens this one: it gets its frames to do so.
     if (!view->IsOpen()) {
@@ -394,7 +424,7 @@ void DevGallery::EndShot(std::string reason) {
   // The window closes after its last tab, and at once after an error or a refusal.
   if (!current_was_open_ && (shot.last_of_view || !current_.error.empty() || current_.file.empty())) {
     try {
-      if (ViewManager::Instance) ViewManager::Instance->Close(shot.view_name);
+      CloseView(shot.view_name);
     } catch (const std::exception& e) {
       if (current_.error.empty()) current_.error = std::string("threw while closing: ") + e.what();
     } catch (...) {

@@ -25,6 +25,7 @@
 
 #include "runtime/runner.h"
 
+class BaseView;
 class XuiBaseView;
 
 // What one window needs before its picture.
@@ -40,6 +41,10 @@ struct GalleryStage {
   std::function<bool()> restored;
   Open open = Open::ByGallery;
   std::function<bool()> call;  // ByCall: opens the window; false: it could not
+  // A window the window manager knows by no name (a dialog a feature makes for itself): the stage
+  // is keyed by the window's class name, `call` opens it and `window` gives it once it exists.
+  // Such a window has no gate row and no tabs; it closes by its own Close.
+  std::function<XuiBaseView*()> window;
   // Pages a tab shows after a press (the imbue tab's transformation page), each pictured after
   // the tab's own picture as "<view>.<tab>.<name>": `show` runs once the tab has loaded and
   // flushed, and the picture waits for what it flushes.
@@ -105,6 +110,10 @@ class DevGallery : public RunObj {
   };
 
   bool InWorld() const;
+  // The window of a shot: the registered one of that name, else the one its stage gives.
+  BaseView* ViewOf(const std::string& name) const;
+  bool Nameless(const std::string& name) const;
+  void CloseView(const std::string& name);
   void BuildShots();
   void StartShot();
   void Stage();

@@ -13,6 +13,7 @@
 #include "game/achieve/achieve_view.h"
 #include "game/achieve/liveness/liveness_view.h"
 #include "game/bag/bag_data.h"
+#include "game/camp_flag/camp_flag_data.h"
 #include "game/bag/equip_data.h"
 #include "game/equip/equip_sys_ctrl.h"
 #include "game/three_countries/three_countries_data.h"
@@ -63,6 +64,8 @@
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/mars/mars_ctrl.h"
+#include "game/mounts/mounts_ctrl.h"
+#include "game/zq_mount/zq_mount_data.h"
 #include "game/role/role_pro_tips_view.h"
 #include "platform/net/http_client.h"
 #include "protocol/fuben_msg.h"
@@ -83,6 +86,8 @@ constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 // The first material dungeon's first layer, played in the devserver's first scene (the layer's
 // own scene has no map file in this build).
 constexpr int kGalleryMaterialFuben = 21, kGalleryHomeScene = 1;
+// The Yuanshu battle's and the baby-home field's scenes on the devserver.
+constexpr int kGalleryYuanshuScene = 275, kGalleryBabyFieldScene = 276;
 // The practice dungeon and the waves that come free in it (freeFlushWaves of its table).
 constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
 // The secret-treasure dungeon (the one the shipped treasure map row names).
@@ -524,37 +529,93 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::CommonLongLeftView] = camp_war;
   stages[ViewName::FubenFactionBattleView] = camp_war;
   // The secret-treasure panel: the role enters the dungeon its treasure map opens, whose state
-  // the devserver sends; leaving it (asked once the picture is taken) closes the panel.
-  stages[ViewName::MibaoFuBenLeftView] = {
-      .ready = [] {
-        static bool asked = false;
-        static int settled = 0;
-        if (!asked && FubenCtrl::Instance) {
-          asked = true;
-          FubenCtrl::EnterFubenReq(kGalleryTreasureFuben);
-        }
-        ViewManager* vm = ViewManager::Instance;
-        const bool inside = Scene::Instance && Scene::Instance->GetCurFbId() == kGalleryTreasureFuben && FubenData::Instance &&
-                            FubenData::Instance->GetMibaoFuBenInfo();
-        if (!vm || !inside) return false;
-        // The dungeon's scene loads after the state has come: the panel the state opened is
-        // shown again from the stored state should the load have closed it.
-        if (!vm->IsOpen(ViewName::MibaoFuBenLeftView)) {
-          settled = 0;
-          vm->Open(ViewName::MibaoFuBenLeftView);
-          return false;
-        }
-        return ++settled > kGallerySettleFrames;
-      },
-      .restored = [scene_is] {
-        static bool asked = false;
-        if (!asked && FubenCtrl::Instance) {
-          asked = true;
-          FubenCtrl::Instance->ExitMaterialFubenAsk(kGalleryTreasureFuben);
-        }
-        return scene_is(kGalleryHomeScene) && ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView);
-      },
-      .open = GalleryStage::Open::Itself};
+  // the devserver sends; leaving it (asked once the picture is taken) closes the panel. Each use
+  // of the stage keeps its own progress.
+  auto treasure_stage = [scene_is] {
+    struct Progress {
+      bool entered = false;
+      bool left = false;
+      int settled = 0;
+    };
+    auto progress = std::make_shared<Progress>();
+    return GalleryStage{
+        .ready =
+            [progress] {
+              if (!progress->entered && FubenCtrl::Instance) {
+                progress->entered = true;
+                FubenCtrl::EnterFubenReq(kGalleryTreasureFuben);
+              }
+              ViewManager* vm = ViewManager::Instance;
+              const bool inside = Scene::Instance && Scene::Instance->GetCurFbId() == kGalleryTreasureFuben &&
+                                  FubenData::Instance && FubenData::Instance->GetMibaoFuBenInfo();
+              if (!vm || !inside) return false;
+              // The dungeon's scene loads after the state has come: the panel the state opened is
+              // shown again from the stored state should the load have closed it.
+              if (!vm->IsOpen(ViewName::MibaoFuBenLeftView)) {
+                progress->settled = 0;
+                vm->Open(ViewName::MibaoFuBenLeftView);
+                return false;
+              }
+              return ++progress->settled > kGallerySettleFrames;
+            },
+        .restored =
+            [progress, scene_is] {
+              if (!progress->left && FubenCtrl::Instance) {
+                progress->left = true;
+                FubenCtrl::Instance->ExitMaterialFubenAsk(kGalleryTreasureFuben);
+              }
+              return scene_is(kGalleryHomeScene) && ViewManager::Instance &&
+                     !ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView);
+            },
+        .open = GalleryStage::Open::Itself};
+  };
+  stages[ViewName::MibaoFuBenLeftView] = treasure_stage();
+  // The Yuanshu battle's ranking: the shipped table's rows (the own place comes with a battle).
+  stages["YuanshuBattleRank"] = {.open = GalleryStage::Open::ByCall,
+                                 .call =
+                                     [] {
+                                       if (!FubenCtrl::Instance) return false;
+                                       FubenCtrl::Instance->ShowYanshuRank();
+                                       return true;
+                                     },
+                                 .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->yuanshuBattleRank.get() : nullptr; }};
+  // The challenge dungeon's result after all five levels, with its award.
+  stages["StrengthResultView"] = {
+      .open = GalleryStage::Open::ByCall,
+      .call =
+          [] {
+            if (!FubenCtrl::Instance) return false;
+            FubenCtrl::Instance->SetStrengthViewData({STRENFTH_FB_STATE::ALL_SUCCESS, 5, kTransferStone, 3, 1});
+            FubenCtrl::Instance->OpenStrengthRV();
+            return true;
+          },
+      .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->strength_result_view.get() : nullptr; }};
+  // The tower-defence result: the experience gained and what was left.
+  stages["TafangResultView"] = {.open = GalleryStage::Open::ByCall,
+                                .call =
+                                    [] {
+                                      if (!FubenCtrl::Instance) return false;
+                                      FubenCtrl::Instance->OpenTfRV({1200, 300});
+                                      return true;
+                                    },
+                                .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->tafang_result_view.get() : nullptr; }};
+  // The sky-city panel, which no feature opens: the gallery makes one with a boss dungeon's ten
+  // minutes left and keeps it while the gallery lives.
+  auto sky_city = std::make_shared<std::unique_ptr<FubenFkcView>>();
+  stages["FubenFkcView"] = {.open = GalleryStage::Open::ByCall,
+                            .call =
+                                [sky_city] {
+                                  if (!*sky_city) *sky_city = std::make_unique<FubenFkcView>();
+                                  FubenFkcView& view = **sky_city;
+                                  view.SetFubenId(kGalleryTreasureFuben);
+                                  view.SetFubenType(FuBenType::BossFuben);
+                                  view.SetViewType(ViewType::SkyCityInfo);
+                                  const int64_t now = TimeService::DeviceWholeSeconds();
+                                  view.SetRemainTime(600, now + 600);
+                                  view.Open();
+                                  return true;
+                                },
+                            .window = [sky_city] { return sky_city->get(); }};
   // The reward choice of the element dungeon's first row: its free and two paid rows.
   stages[ViewName::SpecialRewardDialogView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                                  if (!FubenData::Instance || !ViewManager::Instance) return false;
@@ -738,12 +799,18 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // once the wild-boss counts, the cross-boss data of the four kinds asked at login and the
   // history bosses' refresh times and reminders are in.
   const std::string boss_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":100}");
+  // The role's draws pass the first treasure boss's limit, so its condition shows met.
+  constexpr int kGalleryDraws = 30;
+  const std::string lottery = std::to_string(static_cast<int>(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES));
+  const std::string boss_draws = "attr?attrs=%7B%7D&other_attrs=" + HttpClient::UrlEncode("{\"" + lottery + "\":" + std::to_string(kGalleryDraws) + "}");
+  const std::string no_draws = "attr?attrs=%7B%7D&other_attrs=" + HttpClient::UrlEncode("{\"" + lottery + "\":0}");
   stages[ViewName::Boss] = {
-      .controls = {boss_level},
-      .restore = {new_level},
+      .controls = {boss_level, boss_draws},
+      .restore = {new_level, no_draws},
       .ready =
           [] {
-            if (!BossCtrl::Instance || !RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 100)
+            if (!BossCtrl::Instance || !RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 100 ||
+                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) != kGalleryDraws)
               return false;
             const BossData& d = *BossCtrl::Instance->data;
             if (d.wildBossCountList.empty()) {
@@ -770,7 +837,10 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
             }
             return true;
           },
-      .restored = [] { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel; }};
+      .restored = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel &&
+               RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) == 0;
+      }};
   // The compose window opens from the compose row's level 120 with the materials of tab 1's
   // first recipe (ten of item 350), taken back after.
   const std::string compose_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":120}");
@@ -840,6 +910,19 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                              v.Open();
                                              return true;
                                            }};
+  // The divine-beast result and announcement open only from the controller: each is pushed as
+  // the message that opens it (a result of two award rows, the first valley's second boss).
+  const auto shenshou_open = [](const char* view) {
+    return [view] { return ViewManager::Instance && ViewManager::Instance->IsOpen(view); };
+  };
+  stages[ViewName::ShenShouBossResultView] = {
+      .controls = {send("SCShenShouBossInfo", R"({"msgType":4,"rewardIndex":[1,2]})")},
+      .ready = shenshou_open(ViewName::ShenShouBossResultView),
+      .open = GalleryStage::Open::Itself};
+  stages[ViewName::ShenShouBossTipsView] = {
+      .controls = {send("SCShenShouBossInfo", R"({"msgType":3,"popupInfo":{"bossId":302,"sceneIdx":1,"bossIdx":2}})")},
+      .ready = shenshou_open(ViewName::ShenShouBossTipsView),
+      .open = GalleryStage::Open::Itself};
   // The bounty the devserver gives after the main role's information (group 1 with one boss
   // killed) keeps the offer open: both bounty windows wait for it.
   const auto has_bounty = [] { return BossOfferData::Instance && !BossOfferData::Instance->GetBossRewardList().empty(); };
@@ -995,6 +1078,45 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       }};
   stages[ViewName::Mars] = mars_stage;
   stages[ViewName::MarsAllPro] = mars_stage;
+  // The old mount window from the level its row asks (its tabs 80 and 100), with free upgrades
+  // left and the armour worn (the devserver's open day is past the ride equipment's 2). The
+  // mount is activated from the tab itself, once the window is loaded: a ride level that comes
+  // before the window's first load asks its level-up effect of a window without layout, which
+  // logs an error. The general tab is pictured before ("1") and after ("1.active") the
+  // activation; the restore puts the level and the mount state back.
+  auto mounts = [](const std::string& fields) { return "mounts?fields=" + HttpClient::UrlEncode(fields); };
+  stages[ViewName::Mounts] = {
+      .controls = {CircleLevelControl(kNewRoleCircle, 100),
+                   mounts(R"({"dailyLeftCount":3,"dailyTotalCount":5,)"
+                          R"("tRideEquipInfo":{"1":{"item_id":3420,"num":1,"series":900101}},"tQHInfo":{"1":2}})")},
+      .restore = {mounts(R"({"ride_level":0,"mount_exp":0,"dailyLeftCount":3,"dailyTotalCount":5,)"
+                         R"("tRideEquipInfo":{},"tQHInfo":{}})"),
+                  CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+      .ready = [] {
+        const MountsData* m = MountsCtrl::Instance ? MountsCtrl::Instance->GetData() : nullptr;
+        return m && RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100 &&
+               m->GetDailyFreeCount() == std::make_pair(3, 5) && m->GetOneRideGridData(1) != nullptr;
+      },
+      .restored = [] {
+        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL) == 0 &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      },
+      .pages = {{TabIndex::mounts_general_view, "active", [] { MountsCtrl::ReqGeneralMountsUpgrade(0); }}}};
+  // The current mount window from the level its row asks (the devserver's server opened days
+  // before its open day), with one owned skin at level 3 whose time limit runs; the restore puts
+  // the skins and the level back.
+  stages[ViewName::ZQMountView] = {
+      .controls = {"attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":90}"),
+                   mounts(R"({"magicData":[{"magicid":21,"magiclevel":3}],"magic_time_left":{"21":200000}})")},
+      .restore = {mounts(R"({"magicData":[]})"), new_level},
+      .ready = [] {
+        return ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::ZQMountView).allowed && ZQMountData::Instance &&
+               ZQMountData::Instance->GetMagicInfoById(21).magiclevel == 3;
+      },
+      .restored = [] {
+        return ZQMountData::Instance && ZQMountData::Instance->GetMagicInfoById(21).magiclevel == 0 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      }};
   // The contribution events' windows exist only while their event is open: the stage sends an
   // open state (a few task values, two ranks taken, contribution 450) and the closing one after
   // the picture. The task window is pictured as the event window's task button opens it.
@@ -1019,5 +1141,50 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       event_stage("SCGodFieldActInfo", ViewName::GodDomainTemporalView, ViewName::GodDomainTemporalTaskView);
   stages[ViewName::GodDomainTemporalView2] =
       event_stage("SCGodEraInfo", ViewName::GodDomainTemporalView2, ViewName::GodDomainTemporalTaskView2);
+
+  // The scene activities: each scene's own messages come from the devserver on entry, and the way
+  // back to the first scene takes their windows away.
+  const std::string home = "scene?scene=" + std::to_string(kGalleryHomeScene);
+  auto open_loaded = [](const char* name) {
+    BaseView* v = ViewManager::Instance ? ViewManager::Instance->GetView(name) : nullptr;
+    auto* xui = dynamic_cast<XuiBaseView*>(v);
+    return xui && xui->IsOpen() && xui->IsLoaded();
+  };
+  auto closed = [scene_is](const char* name) {
+    return scene_is(kGalleryHomeScene) && ViewManager::Instance && !ViewManager::Instance->IsOpen(name);
+  };
+  // The camp flag battle's top bar and left panel, over the flags the devserver sends.
+  for (const char* name : {ViewName::CampFlag, ViewName::CampFlagLeft})
+    stages[name] = {.controls = {"scene?scene=" + std::to_string(CampFlagData::GetActSceneId())},
+                    .restore = {home},
+                    .ready = [open_loaded] { return open_loaded(ViewName::CampFlag) && open_loaded(ViewName::CampFlagLeft); },
+                    .restored = [closed] { return closed(ViewName::CampFlag) && closed(ViewName::CampFlagLeft); },
+                    .open = GalleryStage::Open::Itself};
+  // The Yuanshu battle's panel from the record the devserver sends in its scene.
+  stages[ViewName::FubenYuanshuBattle] = {
+      .controls = {"scene?scene=" + std::to_string(kGalleryYuanshuScene)},
+      .restore = {send("SCFuBenExit", "{}"), home},
+      .ready = [open_loaded] { return open_loaded(ViewName::FubenYuanshuBattle); },
+      .restored = [closed] { return closed(ViewName::FubenYuanshuBattle); },
+      .open = GalleryStage::Open::Itself};
+  // The baby-home field's strip from the field's record and animals the devserver sends.
+  stages[ViewName::BabyHomeFeedView] = {
+      .controls = {"scene?scene=" + std::to_string(kGalleryBabyFieldScene)},
+      .restore = {send("SCCommonLeftViewInfo", R"({"info":{"viewType":)" + std::to_string(ViewType::BabyHouseField) +
+                                                   R"(,"openState":)" + std::to_string(CommonLeftViewStatusTable{}.closeView) + "}}"),
+                  home},
+      .ready = [open_loaded] {
+        return open_loaded(ViewName::BabyHomeFeedView) && FubenData::Instance && !FubenData::Instance->GetBabyFeedList().empty();
+      },
+      .restored = [scene_is] { return scene_is(kGalleryHomeScene); },
+      .open = GalleryStage::Open::Itself};
+  // A top drop naming a player whose name holds markup: it shows as text.
+  stages[ViewName::BestFallView] = {
+      .controls = {send("SCBestFallInfo",
+                        R"({"item_id":46001,"str_list":{"role_name":"{btn;1;x}","scene_name":"落霞谷","monster_name":"魔王"}})")},
+      .restore = {home},
+      .ready = [open_loaded] { return open_loaded(ViewName::BestFallView); },
+      .restored = [closed] { return closed(ViewName::BestFallView); },
+      .open = GalleryStage::Open::Itself};
   return stages;
 }

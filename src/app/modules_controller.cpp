@@ -48,7 +48,7 @@ void ModulesController::CreateObjects() {
 }
 
 void ModulesController::CreateControllers() {
-  ctrl_list.reserve(188);
+  ctrl_list.reserve(191);
   // The list runs through four files (modules_controller_list_1.cpp .. _4.cpp) in this order, so
   // no one file includes every feature's controller.
   CreateControllers1();

@@ -36,6 +36,7 @@
 #include "game/common_activity/commom_activity_tab.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/bubble_point/bubble_point_ctrl.h"
+#include "game/camp_flag/camp_flag_ctrl.h"
 #include "game/boss_illustrated/boss_illustrated_ctrl.h"
 #include "game/road_legend/road_legend_ctrl.h"
 #include "game/boss_kill_activity/boss_kill_activity_ctrl.h"
@@ -85,6 +86,7 @@ void ModulesController::CreateControllers2() {
   Add<CommomActivityTab>("CommomActivityTab");
   Add<LoginCrossCtrl>("LoginCrossCtrl");
   Add<BubblePointCtrl>("BubblePointCtrl");
+  Add<CampFlagCtrl>("CampFlagCtrl");
   Add<BossIllustratedCtrl>("BossIllustratedCtrl");
   Add<RoadLegendCtrl>("RoadLegendCtrl");
   Add<BossKillActivityCtrl>("BossKillActivityCtrl");

@@ -9,4 +9,5 @@ CLIENT_MESSAGES(fuben_msg, CSEnterTaskFubenReq, CSGEnterFubenReq, CSExitFubenAsk
                 SCFastCompleteFuBenRet, SCForceCloseCommonLeftViewRet, SCFuBenEnterInfo,
                 SCFuBenExit, SCIntoMaterialFBDataInfo, SCFuBenKillMonsterInfo, SCKillMonsterNum,
                 SCCommonLeftViewInfo, SCAutomaticFightingRet, SCFubenCountTime, SCMyTeamFuBenInfo,
-                CSBraveMakingBreakthroughReq, SCStrengthFbResult)
+                CSBraveMakingBreakthroughReq, SCStrengthFbResult, SCMountEquipFbDiceInfo,
+                SCYuanshuBattleInfo, SCBabyHomeInfo)

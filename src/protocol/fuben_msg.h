@@ -280,3 +280,55 @@ struct SCStrengthFbResult {
   int32_t result = 0;
   FIELDS(result)
 };
+
+// The mount-equipment dungeon's dice board: throw_num (the face of the throw just made, 1 to 6;
+// 0 when the report carries no new throw), count (the throws made so far). It answers every
+// CSMountEquipFbRollingDice that asks for the state or throws.
+struct SCMountEquipFbDiceInfo {
+  MSG_CLASS(SCMountEquipFbDiceInfo)
+  int32_t throw_num = 0;
+  int32_t count = 0;
+  FIELDS(throw_num, count)
+};
+
+// One row of the Yuanshu battle's points ranking.
+struct MsgYuanshuRankRow {
+  std::string name;
+  int32_t jifen = 0;
+  FIELDS(name, jifen)
+};
+
+// The Yuanshu battle: the player's place and points, the seconds left and the points ranking in
+// the order shown. It starts the battle's side panel and refreshes it.
+struct SCYuanshuBattleInfo {
+  MSG_CLASS(SCYuanshuBattleInfo)
+  int32_t my_rank = 0;
+  int32_t my_jifen = 0;
+  int32_t sy_time = 0;
+  std::vector<MsgYuanshuRankRow> rank;
+  FIELDS(my_rank, my_jifen, sy_time, rank)
+};
+
+// An animal of the baby-home field: the item that shows it and the server time (in the unit of
+// the server's mini time) at which it is mature; without one it counts as mature.
+struct MsgBabyFeedRecord {
+  int32_t nMonsterId = 0;
+  std::optional<double> nMatureTime;
+  FIELDS(nMonsterId, nMatureTime)
+};
+
+// A fodder of the baby-home field: its item and the amount held.
+struct MsgBabyFodderRecord {
+  int32_t id = 0;
+  int32_t num = 0;
+  FIELDS(id, num)
+};
+
+// The baby-home field: the animals, the fodders and the pasture's level.
+struct SCBabyHomeInfo {
+  MSG_CLASS(SCBabyHomeInfo)
+  std::vector<MsgBabyFeedRecord> tBabyFeedList;
+  std::vector<MsgBabyFodderRecord> tBabyFodderList;
+  int32_t nBabyPastureLevel = 0;
+  FIELDS(tBabyFeedList, tBabyFodderList, nBabyPastureLevel)
+};

@@ -5,4 +5,4 @@ CLIENT_MESSAGES(mounts_msg, CSUpgradeGeneralMounts, CSRideMountChangeAppear, CSM
                 CSTakeOnRideEquip, CSTakeOffRideEquip, CSUpgradeRideEquip, CSRideEquipQHInfos, CSRideEquipInfos,
                 CSUpgradeRideZhuHun, CSDoubleRideReq, CSDoubleRideSureReq, SCMountsDailyFreeCount,
                 SCRideEquipBodyInfos, SCRideEquipTakeOnInfo, SCRideEquipTakeOffInfo, SCRideEquipQHInfos,
-                SCRideEquipQHResult, SCRideZhuHunLevel, SCDoubleRideInvate)
+                SCRideEquipQHResult, SCRideZhuHunLevel, SCDoubleRideInvate, SCMagicMountsInfo, SCMagicMountsUpgrade)

@@ -6,11 +6,21 @@
 // ACTOR_MOUNT_EXP).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/fields.h"
 #include "protocol/bag_msg.h"
 #include "protocol/msg_types.h"
+
+// One skin as the skin messages carry it.
+struct MagicMountInfo {
+  int32_t magicid = 0;     // the RideConfig id
+  int32_t magiclevel = 0;  // 0: not activated
+  double magictime = -1;   // end of a time limit in the message time unit; below 0: none
+  FIELDS(magicid, magiclevel, magictime)
+};
 
 // ---- requests
 
@@ -154,4 +164,21 @@ struct SCDoubleRideInvate {
   std::string name;
   int64_t role_id = 0;
   FIELDS(name, role_id)
+};
+
+// The current mount's skins: magicData lists every skin the role holds. Without the field the message changes nothing, which an
+// empty list does not mean.
+struct SCMagicMountsInfo {
+  static constexpr uint16_t kMsgType = 8095;  // the mounts' server block (msg_type 8080-)
+  static constexpr std::string_view kMsgName = "SCMagicMountsInfo";
+  std::optional<std::vector<MagicMountInfo>> magicData;
+  FIELDS(magicData)
+};
+
+// One skin activated or levelled: magicData is its record.
+struct SCMagicMountsUpgrade {
+  static constexpr uint16_t kMsgType = 8096;  // the mounts' server block (msg_type 8080-)
+  static constexpr std::string_view kMsgName = "SCMagicMountsUpgrade";
+  std::optional<MagicMountInfo> magicData;
+  FIELDS(magicData)
 };

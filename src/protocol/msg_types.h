@@ -215,6 +215,7 @@ enum : uint16_t {
   CSTeamFubenKickOutAsk = 6033,
   CSExitTeamFubenAsk = 6034,
   CSBraveMakingBreakthroughReq = 6035,
+  CSFightFlagActRequest = 6036,
   SCBattleBossInfo = 6051,
   SCCreatorBattleHuiChengType = 6052,
   SCEnterFubenInit = 6053,
@@ -252,6 +253,14 @@ enum : uint16_t {
   SCMergeAttackGuide = 6085,
   SCMyTeamFuBenInfo = 6086,
   SCStrengthFbResult = 6087,
+  SCMountEquipFbDiceInfo = 6088,
+  SCYuanshuBattleInfo = 6089,
+  SCBabyHomeInfo = 6090,
+  SCFightFlagActLeft = 6091,
+  SCFightFlagActResult = 6092,
+  SCFightFlagActScore = 6093,
+  SCGoToExpBubblePointArea = 6094,
+  SCBestFallInfo = 6095,
 
   // recharge, offers and gift packs (requests from 7001, server messages from 7051)
   CSRefreshHeavenGoodGift = 7001,

@@ -67,6 +67,9 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"Activity.1", "function-opening gate says no"},
     {"Activity.2", "function-opening gate says no"},
     {"Activity.3", "function-opening gate says no"},
+    // The experience bubble's window has no layout: it draws only its markers on the scene's
+    // ground, and only in the activity's scene.
+    {"BubblePoint", "draws nothing in this state"},
 };
 
 using GalleryWorld = WorldFixture;
@@ -109,16 +112,20 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Boss.7", "Boss.8", "Boss.9", "Boss.10", "Boss.11", "Boss.12", "Boss.13", "Boss.14",
                              "Boss.15", "Boss.16", "GuildActivityLeftView", "GuildActivityPDView",
                              "GuildActivityResultView", "EqCompose.1", "Hallow.1", "Hallow.2", "Hallow.3", "Hallow.4", "Shop", "WorldBossResultView",
+                             "ShenShouBossResultView", "ShenShouBossTipsView",
                              "BossOffer", "BossBountyView", "PrimordialGiftView", "VIPLimit",
                              "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "FubenFengMoTaView", "DefendSwordView.1",
                              "ReincarnationSelectEquip",
                              "CommonLongLeftView", "FubenFactionBattleView", "MibaoFuBenLeftView", "TrialFbView",
+                             "YuanshuBattleRank", "StrengthResultView", "TafangResultView",
+                             "FubenFkcView",
                              "SpecialRewardDialogView", "FubenCallView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
                              "ZhuanShengLeftView", "Achieve.1", "Achieve.2", "AchieveHint", "RoleProTips",
                              "Mars.1", "Mars.2", "Mars.3", "Mars.4", "Mars.5", "Mars.6", "Mars.7", "Mars.8",
-                             "MarsAllPro", "ExperimentTipsView", "GodDomainTemporalView", "GodDomainTemporalView.task",
-                             "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree"}) {
+                             "MarsAllPro", "MountsView.1", "MountsView.1.active", "MountsView.2", "MountsView.3", "MountsView.4",
+                             "MountsView.5", "MountsView.6", "ExperimentTipsView", "GodDomainTemporalView", "GodDomainTemporalView.task",
+                             "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree", "ZQMountView.1", "ZQMountView.2"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

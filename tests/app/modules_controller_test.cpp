@@ -55,7 +55,7 @@ std::vector<std::string> DeletionOrder() { return Logged("[ModulesController] de
 TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse) {
   auto mc = std::make_unique<ModulesController>();
   const auto& list = mc->GetCtrlList();
-  ASSERT_EQ(list.size(), 190u);
+  ASSERT_EQ(list.size(), 191u);
   EXPECT_STREQ(list[0].name, "PerloadCtrl");
   EXPECT_STREQ(list[2].name, "ClientCmdCtrl");
   EXPECT_STREQ(list[3].name, "LoginController");
@@ -77,14 +77,17 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   };
   for (const char* name : {"MarsCtrl", "HeJiCtrl", "MountsCtrl", "ZQMountCtrl"}) EXPECT_EQ(where(name).size(), 1u) << name;
   EXPECT_LT(where("MountsCtrl").at(0), where("ZQMountCtrl").at(0));
+  // The camp flag battle's controller stands right after the experience bubble's.
+  ASSERT_EQ(where("CampFlagCtrl").size(), 1u);
+  EXPECT_EQ(where("CampFlagCtrl").at(0), where("BubblePointCtrl").at(0) + 1);
 
   ClearLog();
   mc.reset();
   auto order = DeletionOrder();
-  ASSERT_EQ(order.size(), 190u + 5u);
-  EXPECT_EQ(order[190], "RemindManager");
+  ASSERT_EQ(order.size(), 191u + 5u);
+  EXPECT_EQ(order[191], "RemindManager");
   EXPECT_EQ(order.front(), "MartialConventionCtrl");
-  EXPECT_EQ(order[189], "PerloadCtrl");
+  EXPECT_EQ(order[190], "PerloadCtrl");
   EXPECT_EQ(order.back(), "GameVoManager");
   EXPECT_EQ(std::find(order.begin(), order.end(), "WraithstoneCtrl") + 1, std::find(order.begin(), order.end(), "EquipmentCtrl"));
   EXPECT_EQ(MartialConventionCtrl::Instance, nullptr);
@@ -117,7 +120,7 @@ TEST_F(ModulesControllerTest, ASecondModuleControllerCreatesNothing) {
   EXPECT_EQ(LogCount("[ModulesController] attempt to create singleton twice!"), 1u);
   EXPECT_EQ(ModulesController::Instance, &first);
   EXPECT_EQ(LoginController::Instance, login);
-  EXPECT_EQ(first.GetCtrlList().size(), 190u);
+  EXPECT_EQ(first.GetCtrlList().size(), 191u);
 }
 
 TEST_F(ModulesControllerTest, StartLoginRestoresTheCrossServerFlagOnlyWhileReconnecting) {

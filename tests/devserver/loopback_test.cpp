@@ -342,3 +342,25 @@ TEST_F(Loopback, ARolesTasksComeAfterItsInformationAndFollowTalksAndScenarioChan
   EXPECT_EQ(lists[1].tasks[0].task_state, 2);
   EXPECT_EQ(lists[1].tasks[1].target[0].cur_value, 3);
 }
+
+// A scenario's set stones are read only when a role first asks for its gem list, so a stone the
+// server could not read must keep the server from starting rather than stop it in mid-test. A
+// stone slot outside 0 .. 2 is still sent: the client is the one to drop it.
+TEST(DevServerScenario, SetStonesWithoutAWholeItemAndStoneSlotKeepTheServerFromStarting) {
+  struct Case {
+    const char* stones;
+    bool starts;
+  } cases[] = {
+      {R"("stones": 5)", false},
+      {R"("stones": [5])", false},
+      {R"("stones": [{"item_id": "4711", "pos": 0}])", false},
+      {R"("stones": [{"item_id": 4711}])", false},
+      {R"("stones": [{"item_id": 4711, "pos": 7}])", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stones);
+    DevServerProcess server(test_paths::DevserverPath(),
+                            std::string(R"({"set_stone": [{"location": 99, )") + c.stones + "}]}");
+    EXPECT_EQ(server.ok(), c.starts) << server.startup_output();
+  }
+}

@@ -264,6 +264,8 @@ void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
     // A ShanHai area's scripted fight.
     if (auto fight = RoleBoss::ShanHaiFight(world_.role_boss[live->role_id], live->place.scene_id, world_.clock->Now()))
       live->Send(std::move(*fight));
+    for (auto& out : world_.role_scene_activity[live->role_id].Tick(live->place.scene_id, live->role_name, world_.clock->Now()))
+      live->Send(std::move(out));
     StartSceneTick(live);
   });
 }
@@ -413,8 +415,10 @@ int GameServer::MarsControl(const std::string& account, const nlohmann::json& fi
 
 RoleMounts& GameServer::MountsOf(int64_t role_id) {
   auto it = world_.role_mounts.find(role_id);
-  if (it == world_.role_mounts.end())
+  if (it == world_.role_mounts.end()) {
     it = world_.role_mounts.emplace(role_id, RoleMounts::Starting(scenario_.mounts)).first;
+    if (scenario_.mounts) it->second.MergeSkins(*scenario_.mounts, NowMiniTime(), scenario_.clock.mini_time_scale);
+  }
   return it->second;
 }
 
@@ -427,6 +431,9 @@ int GameServer::MountsControl(const std::string& account, const nlohmann::json& 
     if (role_id != s->role_id) {
       role_id = s->role_id;
       merged = MountsOf(role_id).Merge(fields);
+      RoleMounts::Merged skins = MountsOf(role_id).MergeSkins(fields, NowMiniTime(), scenario_.clock.mini_time_scale);
+      for (auto& f : skins.frames) merged.frames.push_back(std::move(f));
+      merged.attrs.merge(skins.attrs);
       for (const auto& [k, v] : merged.attrs) world_.role_attrs[role_id].attrs[k] = v;
     }
     for (const auto& f : merged.frames) s->Send(f);
@@ -453,7 +460,8 @@ bool GameServer::MountsRequest(const std::shared_ptr<Session>& s, const std::str
   auto answer = MountsOf(s->role_id).Handle(name, f, ItemsOf(s->role_id), world_.assets_dir);
   if (!answer) return false;
   for (auto& out : answer->frames) s->Send(std::move(out));
-  if (!answer->attrs.empty()) ChangeRoleAttrs(s->role_id, answer->attrs, {});
+  if (!answer->attrs.empty() || !answer->other_attrs.empty())
+    ChangeRoleAttrs(s->role_id, answer->attrs, answer->other_attrs);
   return true;
 }
 
@@ -690,6 +698,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(items.StorageMoneyFrame());
     s->Send(TasksOf(it->role_id).TaskListFrame());
     s->Send(BossOfferOf(it->role_id).Frame());
+    s->Send(RoleBoss::ZhuanShengCounts(world_.role_boss[it->role_id]));
     // The chat cosmetics: pushed, never asked for.
     s->Send(CoolChatOf(it->role_id).CoolChatFrame());
     s->Send(CoolChatOf(it->role_id).LoginEffectFrame());
@@ -1007,6 +1016,15 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   // Everything else has no built-in answer.
 }
 
+namespace {
+// The server's time in the unit of the client's mini time, as SCServerTime tells it.
+double MiniNow(const Scenario& scenario, int64_t clock_offset) {
+  using namespace std::chrono;
+  const double unix_now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + clock_offset;
+  return (unix_now - scenario.clock.mini_time_epoch) * scenario.clock.mini_time_scale;
+}
+}  // namespace
+
 void GameServer::PlaceRole(const std::shared_ptr<Session>& s, DevPlace place) {
   RoleScene& scene = SceneOf(s->role_id, s->prof);
   const bool other_scene = scene.scene_id != place.scene_id;
@@ -1050,6 +1068,10 @@ void GameServer::PlaceRole(const std::shared_ptr<Session>& s, DevPlace place) {
     for (auto& out : scene.EnterFrames()) s->Send(std::move(out));
   // The camp war's side panel plays in its scene.
   if (other_scene && place.scene_id == RoleFuben::kCampWarScene) s->Send(RoleFuben::CampWarFrame(true));
+  if (other_scene)
+    for (auto& out : world_.role_scene_activity[s->role_id].EnterFrames(place.scene_id, s->role_name, world_.clock->Now(),
+                                                                        MiniNow(scenario_, world_.clock_offset)))
+      s->Send(std::move(out));
 }
 
 namespace {
@@ -1216,6 +1238,17 @@ int GameServer::EquipmentControl(const std::string& account, const nlohmann::jso
 }
 
 bool GameServer::FubenRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  // The dice board, the Yuanshu battle, the baby-home field and the camp flag battle; leaving
+  // the Yuanshu or camp flag scene takes the role back to the first scene.
+  bool leave = false;
+  if (auto answer = world_.role_scene_activity[s->role_id].Handle(name, f, MiniNow(scenario_, world_.clock_offset), &leave)) {
+    for (auto& out : *answer) s->Send(std::move(out));
+    if (leave) {
+      const DevScene* first = SceneTable(RoleScene::kStartScene);
+      PlaceRole(s, {RoleScene::kStartScene, first ? first->entry_x : 0, first ? first->entry_y : 0});
+    }
+    return true;
+  }
   RoleFubenActivity& activity = world_.role_fuben_activities[s->role_id];
   if (auto answer = activity.Handle(name, f, s->role_name)) {
     for (auto& out : *answer) s->Send(std::move(out));

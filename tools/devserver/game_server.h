@@ -46,6 +46,7 @@
 #include "role_boss_offer.h"
 #include "role_escort.h"
 #include "role_feng_mo_ta.h"
+#include "role_scene_activity.h"
 #include "role_god_domain.h"
 #include "role_soul_rebuild.h"
 #include "role_tasks.h"
@@ -135,6 +136,8 @@ struct GameWorld {
   std::map<int64_t, RoleFubenActivity> role_fuben_activities;
   // Each role's visit of the demon-sealing tower.
   std::map<int64_t, RoleFengMoTa> role_feng_mo_ta;
+  // Each role's dice board, Yuanshu battle, baby-home field and camp flag battle.
+  std::map<int64_t, RoleSceneActivity> role_scene_activity;
   // The server's guilds and each role's membership.
   RoleGuilds guilds = RoleGuilds::Starting();
   // Each role's purchases by store row.

@@ -76,6 +76,14 @@ std::optional<std::string> RoleBoss::ShanHaiFight(State& st, int scene_id, doubl
   return Frame(info);
 }
 
+std::string RoleBoss::ZhuanShengCounts(const State& st) {
+  SCZhuanShengBossInfo info;
+  info.kind = 1;
+  info.killCount = st.zhuansheng_kills;
+  info.buyCount = st.zhuansheng_bought;
+  return Frame(info);
+}
+
 std::vector<int> RoleBoss::MonstersOfScene(int scene_id) {
   std::vector<int> out;
   for (const DevBoss& b : DevBosses())
@@ -186,6 +194,15 @@ std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const 
     SCTreasureBossInfo info;
     info.bossList.assign(CountOf("treasure"), MsgTreasureBossState{1, 0});
     a.frames.push_back(Frame(info));
+  } else if (name == "CSTreasureBossReq" && op == 2) {
+    SCTreasureBossKillRecord records;
+    records.killBossRecord = ctx.kill_records ? *ctx.kill_records : ScriptedKillRecords();
+    a.frames.push_back(Frame(records));
+  } else if (name == "CSTreasureBossReq" && op == 3) {
+    const int scene = f.value("param", 0);
+    for (const DevBoss& b : DevBossesOfKind("treasure"))
+      if (b.scene == scene) a.enter_scene = scene;
+    if (!a.enter_scene) std::fprintf(stderr, "devserver: no treasure boss in scene %d\n", scene);
   } else if (name == "CSPersonalBossReq" && op == 1) {
     a.frames.push_back(Frame(SCPersonalBossInfo{}));
     SCPersonalBossRefreshInfo refresh;
@@ -217,6 +234,7 @@ std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const 
   } else if (name == "CSShenShouBossReq" && op == 2) {
     SCShenShouBossInfo remind;
     remind.msgType = 1;
+    remind.remindBossList = ctx.state.shenshou_reminds;
     a.frames.push_back(Frame(remind));
     SCShenShouBossInfo times;
     times.msgType = 2;
@@ -225,6 +243,19 @@ std::optional<RoleBoss::Answer> RoleBoss::Handle(const std::string& name, const 
     SCShenShouBossInfo counts;
     counts.msgType = 5;
     a.frames.push_back(Frame(counts));
+  } else if (name == "CSShenShouBossReq" && op == 3) {
+    const int boss = f.value("param1", 0);
+    if (f.value("param2", 0) == 1) ctx.state.shenshou_reminds[boss] = 1;
+    else ctx.state.shenshou_reminds.erase(boss);
+    SCShenShouBossInfo remind;
+    remind.msgType = 1;
+    remind.remindBossList = ctx.state.shenshou_reminds;
+    a.frames.push_back(Frame(remind));
+  } else if (name == "CSShenShouBossReq" && op == 5) {
+    SCShenShouBossInfo records;
+    records.msgType = 7;
+    records.killBossRecord = ctx.kill_records ? *ctx.kill_records : ScriptedKillRecords();
+    a.frames.push_back(Frame(records));
   } else if (name == "CSShenShouBossReq" && op == 4) {
     const int kind = f.value("param1", 0);
     SCShenShouBossInfo rank;

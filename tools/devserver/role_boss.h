@@ -5,17 +5,22 @@
 //   the role's reminder}; {1, boss id}: the role is placed in that boss's scene; {2, boss id,
 //   on}: the reminder is stored (1) or dropped (0), nothing answered;
 // - CSTreasureBossReq {1, 1}: SCTreasureBossInfo (one challenge left, refreshed, per boss);
+//   {2}: SCTreasureBossKillRecord with the kill records; {3, scene}: the role is placed in that
+//   scene (a treasure boss's);
 // - CSPersonalBossReq {1, 0}: SCPersonalBossInfo, SCPersonalBossRefreshInfo (zeros) and
 //   SCPersonalBossFirstEnterInfo;
 // - CSWorldBossReq {1}: SCWorldBossInfo {1} (every boss up) and {2}; {2, index}: the role is
 //   placed in that world boss's scene, where it gets SCWorldBossInfo {4} (its hurt, rank 2 and a
 //   ranking of three) every few seconds while it stays;
 // - CSShanHaiBossReq {1}: SCShanHaiBossCountInfo and SCShanHaiBossInfo {1};
-// - CSShenShouBossReq {2}: SCShenShouBossInfo {1}, {2} and {5}; {4, kind}: SCShenShouBossInfo
+// - CSShenShouBossReq {2}: SCShenShouBossInfo {1} (the role's followed bosses), {2} and {5};
+//   {3, boss, on}: the boss is followed (1) or not (0), then {1} with the new list; {5}:
+//   SCShenShouBossInfo {7} with the kill records; {4, kind}: SCShenShouBossInfo
 //   {6} with a scripted damage ranking of that kind (the role second); {1, area}: the role is
 //   placed in that area's scene (the first area's when there is none);
 // - CSZhuanShengBossReq {1, position}: the role is placed in that boss row's floor, then
-//   SCZhuanShengBossInfo {2} lists the floor's bosses, all up;
+//   SCZhuanShengBossInfo {2} lists the floor's bosses, all up; the role's kill and bought
+//   counts come as SCZhuanShengBossInfo {1} after its information at login (ZhuanShengCounts);
 // - CSWildBossReq {1}: SCWildBossBossCountInfo, one boss per area; {2, group, area}: the role is
 //   placed in that area's scene;
 // - CSHistoryBossReq {2}: SCHistoryBossInfo {1} (the bosses at odd positions k reviving 5 k min
@@ -50,6 +55,9 @@ struct RoleBoss {
     // time left it tells.
     int shanhai_boss = 0, shanhai_scene = 0, shanhai_left = 0, shanhai_time = 0;
     double shanhai_next = 0;
+    std::map<int32_t, int32_t> shenshou_reminds;  // boss id -> 1 while followed
+    // Today's rebirth-boss kills and bought kills: one of the three a day made, one bought.
+    int zhuansheng_kills = 1, zhuansheng_bought = 1;
   };
   // What a request may read besides its fields.
   struct Context {
@@ -77,6 +85,8 @@ struct RoleBoss {
   // Nothing for a message that is no boss request.
   static std::optional<Answer> Handle(const std::string& name, const nlohmann::json& fields, const std::string& assets_dir,
                                       const Context& ctx);
+  // SCZhuanShengBossInfo {1, the role's kill count, its bought count}.
+  static std::string ZhuanShengCounts(const State& state);
   // SCFuBenBossReward {the dungeon, its personal boss row's award} for a cleared dungeon.
   static std::string PersonalBossReward(const std::string& assets_dir, int fuben_id);
   // SCWorldBossInfo {4} for a role in a world boss's scene; nothing in any other scene.

@@ -44,7 +44,38 @@ RoleMounts::Merged RoleMounts::Merge(const nlohmann::json& fields) {
   return m;
 }
 
+RoleMounts::Merged RoleMounts::MergeSkins(const nlohmann::json& fields, int64_t now_mini, double mini_scale) {
+  Merged m;
+  if (!fields.is_object()) return m;
+  bool changed = devserver::MergeInto(fields, skins, "mounts");
+  if (auto it = fields.find("magic_time_left"); it != fields.end()) {
+    if (!it->is_object()) throw std::runtime_error("mounts.magic_time_left is not an object");
+    if (!skins.magicData) skins.magicData.emplace();
+    for (const auto& [key, left] : it->items()) {
+      if (!left.is_number()) throw std::runtime_error("mounts.magic_time_left." + key + " is no number");
+      const int id = std::stoi(key);
+      const double end = static_cast<double>(now_mini) + left.get<double>() * mini_scale;
+      bool found = false;
+      for (MagicMountInfo& r : *skins.magicData)
+        if (r.magicid == id) {
+          r.magictime = end;
+          found = true;
+        }
+      if (!found) skins.magicData->push_back(MagicMountInfo{id, 0, end});
+    }
+    changed = true;
+  }
+  if (changed) m.frames.push_back(Frame(skins));
+  if (auto it = fields.find("role_level"); it != fields.end()) {
+    if (!it->is_number_integer()) throw std::runtime_error("mounts.role_level is no whole number");
+    role_level = it->get<int64_t>();
+    if (role_level > 0) m.attrs[Attr(OBJ_ATTR::CREATURE_LEVEL)] = role_level;
+  }
+  return m;
+}
+
 void RoleMounts::ApplyAttrs(std::map<int, int64_t>& attrs) const {
+  if (role_level > 0) attrs[Attr(OBJ_ATTR::CREATURE_LEVEL)] = role_level;
   attrs[Attr(OBJ_ATTR::ACTOR_RIDE_LEVEL)] = ride_level;
   attrs[Attr(OBJ_ATTR::ACTOR_MOUNT_EXP)] = mount_exp;
 }
@@ -111,6 +142,31 @@ std::optional<RoleMounts::Merged> RoleMounts::Handle(const std::string& name, co
   } else if (name == "CSUpgradeRideZhuHun") {
     ++zhuhun.nZhuhunLevel;
     m.frames.push_back(Frame(zhuhun));
+  } else if (name == "CSMagicMountsInfo") {
+    if (!skins.magicData) skins.magicData.emplace();
+    m.frames.push_back(Frame(skins));
+  } else if (name == "CSMagicMountsUpgrade") {
+    // Any id, known or not, is raised as asked; nothing is charged.
+    const int id = f.value("skinid", 0);
+    if (!skins.magicData) skins.magicData.emplace();
+    SCMagicMountsUpgrade up;
+    for (MagicMountInfo& r : *skins.magicData)
+      if (r.magicid == id) {
+        ++r.magiclevel;
+        up.magicData = r;
+        break;
+      }
+    if (!up.magicData) {
+      skins.magicData->push_back(MagicMountInfo{id, 1, -1});
+      up.magicData = skins.magicData->back();
+    }
+    m.frames.push_back(Frame(up));
+  } else if (name == "CSRideMountReq") {
+    const int op = f.value("nOpType", 0);
+    if (op != 1 && op != 2) return m;
+    const int64_t state = op == 1 ? 1 : 0;
+    m.attrs[Attr(OBJ_ATTR::ACTOR_RIDE_STATE)] = state;
+    m.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_RIDE_CLIENT_STATE)] = state;
   } else if (name == "CSDoubleRideSureReq") {
     accepted.push_back(f.value("role_id", int64_t{0}));
   } else {

@@ -18,6 +18,13 @@
 // and the piece back in the bag; CSUpgradeRideEquip {nPos} the position's level + 1 and
 // SCRideEquipQHResult; CSUpgradeRideZhuHun SCRideZhuHunLevel with the level + 1;
 // CSDoubleRideSureReq is recorded. CSDoubleRideReq goes to another role: the server routes it.
+//
+// The current mount's skins: "magicData" (the skin records as SCMagicMountsInfo carries them)
+// and "magic_time_left" {"<skin id>": seconds}, a time limit that ends that long after the state
+// is made or merged. CSMagicMountsInfo answers SCMagicMountsInfo; CSMagicMountsUpgrade {skinid}
+// raises that record's level by one (a new record at level 1) and answers SCMagicMountsUpgrade
+// with it; CSRideMountReq {nOpType 1 or 2} sets the ride state (ACTOR_RIDE_CLIENT_STATE and
+// ACTOR_RIDE_STATE) to 1 or 0. "role_level" sets the role's level.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -39,17 +46,23 @@ struct RoleMounts {
   SCRideEquipQHInfos qh;
   SCRideZhuHunLevel zhuhun;
   std::vector<int64_t> accepted;  // the inviters of the CSDoubleRideSureReq received
+  SCMagicMountsInfo skins;        // the current mount's skin records
+  int64_t role_level = 0;         // 0: the level stays as the other state sets it
 
   // What a merge or a request changed: the frames that carry it and the attributes to send.
   struct Merged {
     std::vector<std::string> frames;
     std::map<int, int64_t> attrs;
+    std::map<int, int64_t> other_attrs;
   };
 
   // The defaults (3 of 5 free upgrades, the rest empty or 0), then the scenario's "mounts"
   // object (throws std::runtime_error naming a field that does not fit).
   static RoleMounts Starting(const std::optional<nlohmann::json>& scenario);
   Merged Merge(const nlohmann::json& fields);
+  // The skin keys of a scenario or a control ("magicData", "magic_time_left", "role_level"), with
+  // the server's message time now and its units a second; the changed frames and attributes.
+  Merged MergeSkins(const nlohmann::json& fields, int64_t now_mini, double mini_scale);
   // A new role's attributes as the state says.
   void ApplyAttrs(std::map<int, int64_t>& attrs) const;
   // After the main role's information: the free counts and the worn pieces.

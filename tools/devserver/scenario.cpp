@@ -132,9 +132,18 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("set_stone")) {
       const auto& list = j["set_stone"];
       if (!list.is_array()) throw std::runtime_error("set_stone is not a list");
-      for (const auto& r : list)
+      for (const auto& r : list) {
         if (!r.is_object() || !r.contains("location") || !r["location"].is_number_integer())
           throw std::runtime_error("set_stone holds a record without a location");
+        // The stones are read when a role first asks for its gem list: refused here, a bad one
+        // would stop the server in the middle of a test instead.
+        if (!r.contains("stones")) continue;
+        if (!r["stones"].is_array()) throw std::runtime_error("set_stone.stones is not a list");
+        for (const auto& st : r["stones"])
+          if (!st.is_object() || !st.contains("item_id") || !st["item_id"].is_number_integer() ||
+              !st.contains("pos") || !st["pos"].is_number_integer())
+            throw std::runtime_error("set_stone.stones holds a stone without a whole item_id and pos");
+      }
       set_stone = list;
     }
     if (j.contains("soul_rebuild")) {

@@ -40,8 +40,8 @@
 // ticks start with (role_soul_rebuild.h).
 // "mars": {...} every role's fighting companion starts with (role_mars.h).
 // "mounts": {...} every role's older-mount state starts with (role_mounts.h).
-// "boss_kill_records": [{time, actorName, sceneName, monName, itemId}] the history and ShanHai
-// kill records (role_boss.h; absent: two scripted records).
+// "boss_kill_records": [{time, actorName, sceneName, monName, itemId}] the history, ShanHai,
+// treasure and divine-beast kill records (role_boss.h; absent: two scripted records).
 // "shanhai_fight_messages": how many countdown messages a ShanHai area's scripted fight sends,
 // one every 3 s from the role's entry (absent: 4; 0: none, for tests that push their own).
 // "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds

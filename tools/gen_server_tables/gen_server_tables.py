@@ -2784,16 +2784,17 @@ def gen_boss_scenes():
     write("boss/GodBeastBossConfig", {"GodBeastBossConfig": {
         "sceneList": [{"sceneId": s, "bossIds": ids} for s, ids in areas],
         "bossIdCfg": {str(b): {"findPos": [20 + 8 * k, 30 + 6 * k], "showAwards": [item(46011 + k, 1), res(5, 100 * (k + 1))],
-                               "bossId": b}
-                      for _, ids in areas for k, b in enumerate(ids)},
+                               "bossId": b, "level": 2 * k + a, "skillId": 101 + k}
+                      for a, (_, ids) in enumerate(areas) for k, b in enumerate(ids)},
         "awardLib": [{"awards": boss_award(i)} for i in range(3)], "dayKillCount": 5, "buyItemId": SHENSHOU_ITEM}})
     for a, (s, ids) in enumerate(areas):
         for b in ids:
             named[b] = "兽王%d" % b
             dev.append(("shenshou", a + 1, b, s, 0))
-    treasure = [(180, 192, 0), (190, 239, 1500)]
+    treasure = [(180, 192, 20), (190, 239, 1500)]
     write("boss/XunBaoBossConfig", {"XunBaoBossConfig": {"bossList": [
-        {"bossId": b, "bossSceneId": s, "award": boss_award(i), "xunBaoLimit": lim, **({"fubenID": 33} if b == 180 else {})}
+        {"bossId": b, "bossSceneId": s, "award": boss_award(i), "xunBaoLimit": lim, "dropRate": ["30%", "10%"][i],
+         **({"fubenID": 33} if b == 180 else {})}
         for i, (b, s, lim) in enumerate(treasure)]}})
     for i, (b, s, _) in enumerate(treasure):
         named[b] = ["寻宝首领·金甲", "寻宝首领·银甲"][i]
@@ -2910,6 +2911,11 @@ MATERIAL_MAINS = [(21, [21, 22, 23], [44, 45, 46], [30, 45, 60]),
 PERSONAL_BOSS = [31, 32, 33]
 STRENGTH_FUBEN, TAFANG_FUBEN = 40, 41
 RIDE_FUBEN, GUARD_FUBEN = 71, 72
+GOD_SHIELD_FUBEN = [47, 48, 49]
+GOD_SHIELD_TICKET = 1076     # the god-shield dungeons' entry ticket
+CAMP_FLAG_SCENE = 277        # the camp flag battle's scene
+CAMP_FLAGS = [2201, 2202, 2203]
+BUBBLE_SCENE = 278           # the experience bubble activity's scene
 PRACTICE_FUBEN = 52          # the practice dungeon (its side panel buys monster waves)
 PRACTICE_FREE_WAVES = 10
 VIP_BOSS_FUBEN = 88
@@ -3197,7 +3203,19 @@ def gen_fuben():
         "guideList": [{"item_id": 1077, "times": 2}, {"item_id": 1078, "times": 1}],
         "placeList": [{"x": 20, "y": 30}, {"x": 24, "y": 30}, {"x": 28, "y": 30}]}})
     write("FuBen/GuardFubenCfg", {"GuardFubenCfg": {"FubenId": GUARD_FUBEN, "extraCount": 2, "buyConsume": [res(10, 50)]}})
-    write("FuBen/RideEquipFbConfig", {"RideEquipFbConfig": {"fubenId": RIDE_FUBEN}})
+    # three throws, the first free; a hit of the chosen region pays more than a miss
+    write("FuBen/RideEquipFbConfig", {"RideEquipFbConfig": {
+        "fubenId": RIDE_FUBEN,
+        "consumes": [[], [res(10, 20)], [res(10, 50)]],
+        "awards": {"correct": [[item(46001, 2 * k), res(4, 20000 * k)] for k in (1, 2, 3)],
+                   "wrong": [[item(46001, k)] for k in (1, 2, 3)]},
+        "ThrowRegion": [[1, 2], [3, 4], [5, 6]]}})
+    write("FuBen/GodShieldFbConfig", {"GodShieldFbConfig": [
+        {"fubenId": fid, "showConsumes": [item(GOD_SHIELD_TICKET, 1)],
+         "showAwards": [dict(item_id=46001, num=k + 1), dict(item_id=46002, num=1)], "ticketsNeedYb": 50 * (k + 1)}
+        for k, fid in enumerate(GOD_SHIELD_FUBEN)]})
+    write("FuBen/SimpleFbCommConfig", {"SimpleFbCommConfig": {
+        str(fid): {"recommendPower": 50000 * (k + 1)} for k, fid in enumerate(GOD_SHIELD_FUBEN)}})
     write("FuBen/MaterialFbIdCfg", {"MaterialFbIdCfg": [{"fbMainId": m, "fubenIds": ids} for m, ids, _, _ in MATERIAL_MAINS]})
     write("FuBen/GuildDemonCfg", {"GuildDemonCfg": {"sceneId": 173}})
     write("FuBen/GuildInvadeCfg", {"GuildInvadeCfg": {"sceneId": 174}})
@@ -3274,6 +3292,20 @@ def gen_fuben_activity():
         {"index": f, "awards": [res(4, 5000 * f)]} for f in (1, 2, 3)]}})
     write("FuBen/YueMoTowerConfig", {"YueMoTowerConfig": {"floor": [
         {"index": f, "awards": [res(4, 6000 * f), item(46001, f, bind=1)]} for f in (1, 2, 3)]}})
+
+
+def gen_scene_activities():
+    """The camp flag battle and the experience bubble activity."""
+    write("activityconfig/CampFlagBattleConfig", {"CampFlagBattleConfig": {
+        "activeSceneId": CAMP_FLAG_SCENE, "endScore": 1000, "flagScore": 100, "nActivityLastTime": 900,
+        "campFlag": [{"flagId": f, "flagRange": [{"pos": [12 + 12 * k, 24 + 8 * k], "radius": 6}]}
+                     for k, f in enumerate(CAMP_FLAGS)]}})
+    write("activityconfig/AddExpActConfig", {"AddExpActConfig": {
+        "activeSceneId": BUBBLE_SCENE,
+        "activeRange": [{"pos": [10, 20], "radius": 5, "multiple": 1, "show": True},
+                        {"pos": [24, 30], "radius": 4, "multiple": 2, "show": True},
+                        {"pos": [38, 40], "radius": 3, "multiple": 3, "show": True}],
+        "ClientShow": [31, 32, 33]}})
 
 
 def guide_step(view, node, **kw):
@@ -3365,6 +3397,7 @@ def main():
     gen_advance_monster_equip()
     gen_boss_scenes()
     gen_fuben()
+    gen_scene_activities()
     gen_guides()
     gen_func_open_award()
     gen_story_triggers()
@@ -3411,6 +3444,9 @@ LIVENESS_TASKS = [
     ("每日登录", 1, 1, 5, None),
 ]
 LIVENESS_PRIZES = [20, 40, 60, 80, 100]
+# A task's first award is the liveness it gives (the award kind of activity score): the row
+# shows its count, on the same scale as the prizes' thresholds.
+AWARD_ACTIVITY_SCORE = 204
 # The event rows past the atom events: one per liveness prize, its points first in params.
 ATOM_EVENTS = 113
 
@@ -3431,7 +3467,7 @@ def gen_achieve():
         aid = len(rows)
         row = {"id": aid, "name": name, "isDelete": False, "showPos": 2, "groupId": 0,
                "conds": [{"eventId": event, "count": count, "params": [points]}],
-               "awards": [res(3, 100 * points)], "isMultiGuaji": name == "多人挂机"}
+               "awards": [res(AWARD_ACTIVITY_SCORE, points)], "isMultiGuaji": name == "多人挂机"}
         if name == "寻宝":
             row["totalNum"] = 3
         if operation:

@@ -92,7 +92,8 @@ MIDDLE_ICONS = [
     # the function grid
     ("12", "top1", None, "Skill", None, "SkillView", {}),
     ("13", "top1", None, "Guild", None, "GuildGroup", {}),
-    ("14", "top1", None, "MountsView", "mounts_qianghua_view", "MountsGroup", {}),
+    # The old mount window at its general tab (its strengthen tab waits for the ride equipment).
+    ("14", "top1", None, "MountsView", None, "MountsGroup", {}),
     ("15", "top1", None, "EquipmentCompose", None, "ComposeGroup", {}),
     ("17", "top1", None, "Forge", None, "ForgeGroup", {}),
     ("18", "top1", 2, "Shop", None, None, {}),

@@ -61,7 +61,9 @@ struct GodBeastBossCfg {
   std::vector<int32_t> findPos;  // {x, y}: where the role walks to meet it
   AwardList showAwards;
   int32_t bossId = 0;
-  FIELDS(findPos, showAwards, bossId)
+  int32_t level = 0;    // the four-symbol level the boss calls for
+  int32_t skillId = 0;  // the symbol skill its tip names
+  FIELDS(findPos, showAwards, bossId, level, skillId)
 };
 struct GodBeastBossTable {
   std::vector<GodBeastSceneRow> sceneList;
@@ -78,7 +80,8 @@ struct XunBaoBossRow {
   AwardList award;
   int32_t xunBaoLimit = 0;  // treasure hunts the role must have made
   int32_t fubenID = 0;      // the dungeon the boss is fought in
-  FIELDS(bossId, bossSceneId, award, xunBaoLimit, fubenID)
+  std::string dropRate;     // the drop rate its row shows, as written
+  FIELDS(bossId, bossSceneId, award, xunBaoLimit, fubenID, dropRate)
 };
 struct XunBaoBossTable {
   std::vector<XunBaoBossRow> bossList;

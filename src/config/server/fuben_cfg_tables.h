@@ -490,9 +490,21 @@ struct GuardFubenTable {
   FIELDS(FubenId, extraCount, buyConsume)
 };
 
+// The dice board's rewards by throw: hit rewards and miss rewards, one row per throw in throw order.
+struct RideEquipFbAwards {
+  std::vector<AwardList> correct;
+  std::vector<AwardList> wrong;
+  FIELDS(correct, wrong)
+};
+// The mount-equipment dungeon. consumes: one row per allowed throw, in throw order (an empty row
+// is a free throw; the first record's count is the cost shown); ThrowRegion: the die faces that
+// hit, for regions 1 to 3.
 struct RideEquipFbTable {
   int32_t fubenId = 0;
-  FIELDS(fubenId)
+  std::vector<ConsumeList> consumes;
+  RideEquipFbAwards awards;
+  std::vector<std::vector<int32_t>> ThrowRegion;
+  FIELDS(fubenId, consumes, awards, ThrowRegion)
 };
 
 struct MaterialFbIdRow {

@@ -47,6 +47,7 @@
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/cross_totem_table.h"
 #include "config/server/fuben_activity_tables.h"
+#include "config/server/scene_activity_tables.h"
 #include "config/server/companion_tables.h"
 #include "config/server/mount_tables.h"
 #include "config/server/hero_pet_tables.h"
@@ -163,6 +164,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterStoryTriggerTables(registry);
   RegisterFuBenTable(registry);
   RegisterFubenCfgTables(registry);
+  RegisterSceneActivityTables(registry);
   RegisterGuildTables(registry);
   RegisterLivenessTables(registry);
   RegisterCombineActTables(registry);
@@ -272,6 +274,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     for (std::string_view p : kEquipWorkshopModules) m.push_back(ServerModule(p));
     for (std::string_view p : kFubenCfgModules) m.push_back(ServerModule(p));
     for (std::string_view p : kFubenActivityModules) m.push_back(ServerModule(p));
+    for (std::string_view p : kSceneActivityModules) m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kBagConfig));
     m.push_back(ServerModule(server_path::kNPCStore));
     m.push_back(ServerModule(server_path::kStoreConfig));

@@ -4,6 +4,7 @@
 #include "config/server/relive_tables.h"
 #include "config/text/text_tables.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_view.h"
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
 #include "platform/scene/label.h"
@@ -27,11 +28,11 @@ void BossNameRowRender::OnFlush() {
   const C3b& rgb = IsSelect() ? COLOR3B.COLOR_FFE9B9 : COLOR3B.COLOR_9A7F5B;
   const Color4B colour{rgb.r, rgb.g, rgb.b, 255};
   if (auto* lv = dynamic_cast<Label*>(NodeOf(node_t_list, "text_lv"))) {
-    lv->setString(Language::Instance ? Language::Instance->Format("Boss", "BossLv", c.cfg ? c.cfg->level : 0) : "");
+    lv->setString(Language::Instance ? Language::Instance->Format("Boss", "BossLv", BossView::BossLevel(c.bossId)) : "");
     lv->setTextColor(colour);
   }
   if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_name"))) {
-    name->setString(c.cfg ? c.cfg->name : "");
+    name->setString(BossView::BossName(c.bossId));
     name->setTextColor(colour);
   }
   const bool met = ConditionMet(c);

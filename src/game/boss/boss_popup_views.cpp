@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/text/text_tables.h"
 #include "config/tables/further_tables.h"
@@ -149,20 +150,6 @@ void WorldBossResultView::ReleaseCallBack() {
   killList_.reset();
 }
 
-ShenShouBossTipsView::ShenShouBossTipsView() : XuiBaseView(ViewName::ShenShouBossTipsView) {
-  SetModal(true);
-  texture_path_list = {"res/xui/f_npc_dialog.png"};
-  config_tab = {{kBossUi, 10, {0}}};
-}
-ShenShouBossTipsView::~ShenShouBossTipsView() { DeleteMe(); }
-
-ShenShouBossResultView::ShenShouBossResultView() : XuiBaseView(ViewName::ShenShouBossResultView) {
-  SetModal(true);
-  texture_path_list = {kBossAtlas};
-  config_tab = {{kBossUi, 9, {0}}};
-}
-ShenShouBossResultView::~ShenShouBossResultView() { DeleteMe(); }
-
 BossKillRecordView::BossKillRecordView() {
   SetModal(true);
   texture_path_list = {kBossAtlas};
@@ -188,7 +175,11 @@ class BossViewKillRecordRender : public BaseRender {
 
 std::string BossKillRecordView::RecordText(const MsgBossKillRecord& r) {
   using RichTextUtil::EscapeRichText;
-  const std::string when = r.time > 0 ? TimeCtrl::FormatServerTime(TimeCtrl::GetTimeStampByMiniTime(r.time), "%m-%d %H:%M") : "";
+  // A time that is not a positive number, or names no day of the calendar, shows empty.
+  const double unix_seconds = r.time > 0 ? TimeCtrl::GetTimeStampByMiniTime(r.time) : -1;
+  const std::string when = unix_seconds >= 0 && unix_seconds < kLastCalendarSecond
+                               ? TimeCtrl::FormatServerTime(unix_seconds, "%m-%d %H:%M")
+                               : "";
   const ItemConfigRecord* item = ItemData::Config(r.itemId);
   if (!Language::Instance) return "";
   return Language::Instance->Format("Boss", "BossRecord", when, EscapeRichText(r.actorName), EscapeRichText(r.sceneName),
@@ -253,12 +244,19 @@ void BossCountdownView::LoadCallBack(int, int) {
 }
 
 void BossCountdownView::OnFlush(const XuiFlushParam&, int) {
-  count_ = static_cast<int>(view_param["curTime"].AsNumber());
-  total_ = static_cast<int>(view_param["totalTime"].AsNumber());
+  count_ = Seconds(view_param["curTime"].AsNumber());
+  total_ = Seconds(view_param["totalTime"].AsNumber());
   close_count_ = kCloseAfter;
   StopTimer();
   DrawTime();
   timer_ = GlobalTimerQuest::AddRunQuest([this] { OnTick(); }, 1);
+}
+
+// The server's time as whole seconds: not a number reads as 0, and the count stays within a day
+// either way, so the ticks and the bar's ratio never overflow.
+int BossCountdownView::Seconds(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(value, -86400.0, 86400.0));
 }
 
 float BossCountdownView::Percent() const {

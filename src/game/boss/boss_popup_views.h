@@ -61,18 +61,56 @@ class WorldBossResultView : public XuiBaseView {
   QuestHandle timer_ = 0;
 };
 
-// Registered as ViewName::ShenShouBossTipsView.
+// The announcement of a divine beast (boss_shenshou_popups.cpp), registered as
+// ViewName::ShenShouBossTipsView. Every opening names the model's latest announced boss (an
+// empty name for a boss without a monster row); go closes and asks for that boss's area and
+// place, watch flips the check mark and asks to follow it (1) or not (0). Both read the
+// announcement when pressed and send nothing before one has come (boss id 0).
 class ShenShouBossTipsView : public XuiBaseView {
  public:
+  static constexpr float kTextSize = 18;
   ShenShouBossTipsView();
   ~ShenShouBossTipsView() override;
+  void OnGoto();
+  void OnWatch();
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const XuiFlushParam&, int) override {}
 };
 
-// Registered as ViewName::ShenShouBossResultView.
+// The rewards of a divine-beast fight (boss_shenshou_popups.cpp), registered as
+// ViewName::ShenShouBossResultView; modal, a click outside leaves it. Every opening draws the
+// model's newest result (NoReward when empty) and counts from 10 (also while the layout of an
+// earlier result is still held); a one-second timer counts down while it is open and closes it
+// at 0, the exit button at once. The layout's build asks for the divine-beast state again.
 class ShenShouBossResultView : public XuiBaseView {
  public:
+  static constexpr int kCountFrom = 10;
+  static constexpr float kTextSize = 16;
+  static constexpr float kRewardGap = 10;
   ShenShouBossResultView();
   ~ShenShouBossResultView() override;
+  int count() const { return count_; }
+  bool HasTimer() const { return timer_ != 0; }
+  ListView* GetRewardList() const { return rewardList_.get(); }
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void OnFlush(const XuiFlushParam&, int) override {}
+  void ReleaseCallBack() override;
+
+ private:
+  void DrawRewards();
+  void WriteButton();
+  void OnTick();
+  std::unique_ptr<ListView> rewardList_;
+  int count_ = 0;
+  QuestHandle timer_ = 0;
 };
 
 // The kill record popup of the history, treasure, ShanHai and divine-beast bosses, reached only
@@ -90,6 +128,8 @@ class BossKillRecordView : public XuiBaseView {
   ListView* GetRecordList() const { return recordList_.get(); }
   // A record's row text.
   static std::string RecordText(const MsgBossKillRecord& record);
+  // 9999-12-31 23:59:59 UTC and later name no day the row can show.
+  static constexpr double kLastCalendarSecond = 253402300800.0;
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -121,6 +161,8 @@ class BossCountdownView : public XuiBaseView {
   bool HasTimer() const { return timer_ != 0; }
   // The bar's fill, 0 to 100.
   float Percent() const;
+  // A time of the message or the table as the bar's whole seconds.
+  static int Seconds(double value);
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;

@@ -9,12 +9,15 @@
 #include "config/core/config_global.h"
 #include "config/core/config_manager.h"
 #include "config/scenes/scene_record.h"
+#include "config/server/relive_tables.h"
+#include "config/tables/further_tables.h"
 #include "config/text/text_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/common/res_path_anim.h"
+#include "game/time/time_ctrl.h"
 #include "runtime/ui/accordion_custom.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
@@ -195,6 +198,13 @@ std::unique_ptr<ListView> BossView::BossList(Node* parent, const XuiPhList& phs,
   return list;
 }
 
+std::vector<ViewValue> BossView::RowIndexes(size_t n) {
+  std::vector<ViewValue> indexes;
+  indexes.reserve(n);
+  for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
+  return indexes;
+}
+
 std::unique_ptr<BaseGrid> BossView::RewardGrid(Node* parent, const XuiPhList& phs, const char* ph_name) {
   auto ph = phs.find(ph_name);
   if (!parent || ph == phs.end()) return nullptr;
@@ -211,10 +221,28 @@ std::unique_ptr<BaseGrid> BossView::RewardGrid(Node* parent, const XuiPhList& ph
   return grid;
 }
 
+std::string BossView::BossName(int monster_id) {
+  if (const StdMonsterRow* row = BossData::GetStdMonster(monster_id); row && !row->name.empty()) return row->name;
+  auto cfg = BossData::GetMonsterCfg(monster_id);
+  return cfg ? cfg->name : "";
+}
+
+int BossView::BossLevel(int monster_id) {
+  if (const StdMonsterRow* row = BossData::GetStdMonster(monster_id)) return row->level;
+  auto cfg = BossData::GetMonsterCfg(monster_id);
+  return cfg ? cfg->level : 0;
+}
+
 std::string BossView::SceneName(int scene_id) {
   if (!ConfigManager::Instance) return "";
   auto record = ConfigManager::Instance->GetSceneConfigAs<SceneRecord>(scene_id);
   return record ? record->name : "";
+}
+
+int64_t BossView::SecondsUntil(double mini_time) {
+  const double left = TimeCtrl::GetTimeStampByMiniTime(mini_time) - TimeCtrl::GetServerTime();
+  if (!(left > 0)) return 0;  // also NaN
+  return left >= static_cast<double>(kMaxSecondsUntil) ? kMaxSecondsUntil : static_cast<int64_t>(left);
 }
 
 std::vector<ViewValue> BossView::GridCells(const RewardList0& list) {
@@ -362,6 +390,30 @@ void BossView::InitTable() {
     SetMoHuaLevel(BossData::kMoHuaNormal);
     JumpMoHua(tab2);
     isMoHuaFirst = false;
+  };
+  TabActions& treasure = RowOf(boss_treasure)->actions;
+  treasure.build = [this] { InitBossTreasureView(); };
+  treasure.release = [this] { ReleaseBossTreasureView(); };
+  treasure.flush = [this] { UpdateTreasureBossKillNum(); };
+  treasure.each_second = [this] { UpdateTreasureBossRefreshTime(); };
+  treasure.show = [this](std::optional<int> n) { SetTreasureBossIndex(n); };
+  treasure.jump = [this](int tab2) {
+    if (treasureBossList_) treasureBossList_->SelectIndex(tab2);
+  };
+  TabActions& zhuansheng = RowOf(boss_zhuansheng)->actions;
+  zhuansheng.build = [this] { InitBossZhuanShengView(); };
+  zhuansheng.release = [this] { ReleaseBossZhuanShengView(); };
+  zhuansheng.flush = [this] { UpdateZhuanShengBossKillNum(); };
+  zhuansheng.show = [this](std::optional<int> n) { SetZhuanShengBossIndex(n); };
+  zhuansheng.jump = [this](int tab2) {
+    if (zhuanShengBossList_) zhuanShengBossList_->SelectIndex(tab2);
+  };
+  TabActions& shenshou = RowOf(boss_shenshou)->actions;
+  shenshou.build = [this] { InitBossShenShouView(); };
+  shenshou.release = [this] { ReleaseBossShenShouView(); };
+  shenshou.flush = [this] { UpdateShenShouBossView(); };
+  shenshou.jump = [this](int tab2) {
+    if (shenShouBossAreaList_) shenShouBossAreaList_->SelectIndex(tab2);
   };
   TabActions& shanhai = RowOf(boss_shanhai)->actions;
   shanhai.build = [this] { InitBossShanHaiView(); };

@@ -14,7 +14,11 @@
 // - boss_view_yueling.cpp: the YueLing tab and the scene-group accordion it shares with
 //   boss_view_shenxiao.cpp, the ShenXiao tab;
 // - boss_view_daqian.cpp: the DaQian and XianJin tabs (layers of up to four boss cells);
-// - boss_view_mohua.cpp: the MoHua tab.
+// - boss_view_mohua.cpp: the MoHua tab;
+// - boss_view_treasure.cpp: the treasure tab;
+// - boss_view_zhuansheng.cpp: the rebirth tab;
+// - boss_view_shenshou.cpp: the divine-beast tab (its result and tips windows are in
+//   boss_shenshou_popups.cpp).
 //
 // Tabs share widget names (btn_goto, rich_kill_num, ...): a tab reaches its own widgets as
 // "<its layout>.<name>" (TabWidget), since the plain name belongs to whichever tab loaded first.
@@ -108,8 +112,13 @@ class BossView : public XuiBaseView {
                        kHistoryBossCellLayout = 31, kShanHaiBossCellLayout = 32, kShanHaiAreaCellLayout = 33,
                        kKillRecordCellLayout = 34, kCrossGroupCellLayout = 35, kCrossBossCellLayout = 36,
                        kCrossIconCellLayout = 37, kCrossLayerCellLayout = 38, kCrossCellLayout = 39;
-  // The wing bosses' rows look like the personal ones.
+  // The wing bosses' rows look like the personal ones, the treasure bosses' like the ShanHai ones.
   static constexpr int kWingBossCellLayout = kPersonalBossCellLayout;
+  static constexpr int kTreasureBossCellLayout = kShanHaiBossCellLayout;
+  static constexpr int kZhuanShengBossCellLayout = 40, kShenShouAreaCellLayout = 41, kShenShouBossCellLayout = 42;
+  // The divine-beast tab's boss row: its gap; the skill and entries texts' size; the refresh
+  // line's box.
+  static constexpr float kShenShouBossGap = 30, kShenShouTextSize = 18, kShenShouRefreshW = 450, kShenShouRefreshH = 20;
   // The world bosses' entry item.
   static constexpr int kWorldBossItem = 23;
   // The personal bosses' entry item.
@@ -172,10 +181,21 @@ class BossView : public XuiBaseView {
   // A tab's reward preview: 6 cells, 3 columns by 2 rows, only cells with an item drawn, centred
   // in the placeholder; null when the layouts hold no such placeholder.
   static std::unique_ptr<BaseGrid> RewardGrid(Node* parent, const XuiPhList& phs, const char* ph_name);
+  // A boss list's row data: the positions 1 to n of the tab's boss list.
+  static std::vector<ViewValue> RowIndexes(size_t n);
+  // A boss's name and level as the boss lists show them: the server's monster table (StdMonster)
+  // first, else the client's monster table, so a tab's rows and its selected boss agree.
+  static std::string BossName(int monster_id);
+  static int BossLevel(int monster_id);
   // A scene's display name from its scene table; empty for a scene outside the scene list.
   static std::string SceneName(int scene_id);
   // An award list as the grid's cells (cell 0 the list's first entry).
   static std::vector<ViewValue> GridCells(const RewardList0& list);
+  // Whole seconds from the server clock to a time of a boss message (server mini time): 0 for a
+  // time already reached or not a number, and never more than kMaxSecondsUntil, so a broken
+  // time from the server cannot overflow a count.
+  static int64_t SecondsUntil(double mini_time);
+  static constexpr int64_t kMaxSecondsUntil = int64_t{10} * 365 * 86400;
   // The monster sheets a boss model plays, and the standing role's frame time it plays at.
   static ModelAnimate::PathFunc MonsterSheet();
   static constexpr double kStandFrameInterval = 0.15;
@@ -311,8 +331,9 @@ class BossView : public XuiBaseView {
   void SetShanHaiBossIndex(std::optional<int> index = std::nullopt);
   void OnShanHaiBossListSelect(int index);
   void UpdateShanHaiBossKillNum();
-  // Shows a model in the window's shared display at the ShanHai placeholder.
-  void SetShanHaiBossDisplay(int model_id);
+  // Shows a model in the window's shared display at a placeholder (the ShanHai one by default;
+  // the treasure tab stands it at its own).
+  void SetShanHaiBossDisplay(int model_id, const char* ph_name = "ph_shan_hai_model");
   void ShowShanHaiBossAreaList();
   void HideShanHaiBossAreaList();
   void InitShanHaiBossAreaList();
@@ -418,6 +439,66 @@ class BossView : public XuiBaseView {
   AccordionCustom* GetMoHuaAccordion() const { return moHuaAccordion_.get(); }
   BaseGrid* GetMoHuaRewardGrid() const { return moHuaRewardGrid_.get(); }
 
+  // ---- treasure tab (boss_view_treasure.cpp)
+  void InitBossTreasureView();
+  void ReleaseBossTreasureView();
+  void SetTreasureBossIndex(std::optional<int> index = std::nullopt);
+  void OnTreasureBossListSelect(int index);
+  // The challenges left and the draws needed (green when the player's draws reach them).
+  void UpdateTreasureBossKillNum();
+  void UpdateTreasureBossRefreshTime();
+  // Challenges left, then the player's draws, then the boss back; each failure is told and
+  // ends it.
+  void EnterTreasureBossScene();
+  void ReqTreasureKillRecord();
+  int treasureBossShowIndex = 1;
+  ListView* GetTreasureBossList() const { return treasureBossList_.get(); }
+  BaseGrid* GetTreasureRewardList() const { return treasureRewardList_.get(); }
+
+  // ---- rebirth tab (boss_view_zhuansheng.cpp)
+  void InitBossZhuanShengView();
+  void ReleaseBossZhuanShengView();
+  void SetZhuanShengBossIndex(std::optional<int> index = std::nullopt);
+  void OnZhuanShengBossListSelect(int index);
+  void SetZhuanShengBossDisplay(int model_id);
+  void UpdateZhuanShengBossKillNum();
+  // Allowed when the layer's rebirth level maps to a free VIP level the player has; else the
+  // top-right hint cannotEnter.
+  void EnterZhuanShengBossMap();
+  // The extra-kill item: the tab's own dialog uses one; none in the bag leads to the shop.
+  void TiaoZhuanShop();
+  int zhuanShengBossShowIndex = 1;
+  ListView* GetZhuanShengBossList() const { return zhuanShengBossList_.get(); }
+  BaseGrid* GetZhuanShengRewardList() const { return zhuanShengRewardList_.get(); }
+  Alert* GetZsAlertReward() const { return zs_AlertReward_.get(); }
+
+  // ---- divine-beast tab (boss_view_shenshou.cpp)
+  void InitBossShenShouView();
+  void ReleaseBossShenShouView();
+  void UpdateShenShouBossView();
+  // Selects an area (the current one when none is given): its condition, its bosses from the
+  // first, the entries.
+  void SetShenShouBossIndex(std::optional<int> area = std::nullopt);
+  void UpdateShenShouBossList();
+  void UpdateShenShouBossEnterNum();
+  void UpdateShenShouBossRefreshTime();
+  void OnShenShouBossAreaListSelect(int index);
+  void OnShenShouBossListSelect(int index);
+  void SetShenShouBossContent(std::optional<int> index = std::nullopt);
+  void JumpToShenShouBossScene();
+  void ReqShenShouKillRecord();
+  // Uses the divine-beast item after the shared dialog, or leads to the shop without one. The
+  // tab hides its add button, so nothing calls it.
+  void OnShenShouBossBuyCount();
+  // The four-symbol system a boss index of an area is tied to (FourInagesData::SystemIndex);
+  // 0 outside 1 to 4.
+  static int ShenShouSymbolOf(int boss_index);
+  int shenShouBossAreaIndex = 1;
+  int shenShouBossIndex = 1;
+  ListView* GetShenShouBossAreaList() const { return shenShouBossAreaList_.get(); }
+  ListView* GetShenShouBossList() const { return shenShouBossList_.get(); }
+  ListView* GetShenShouBossRewardList() const { return shenShouBossRewardList_.get(); }
+
  protected:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
@@ -434,6 +515,9 @@ class BossView : public XuiBaseView {
   void RunStep(std::string name) { steps_.push_back(std::move(name)); }
   void StopTimer();
   void WriteWorldBossCounts();
+  // No item in the bag: close, open the shop and look the item up there; else the shared
+  // dialog (ConfirmTips2 with the item's name) whose OK uses one.
+  void UseOrBuyItem(int item_id);
   // No item in the bag: close and open the shop; else the shared dialog whose OK uses one.
   void JumpToItemShop(int item_id, const char* confirm_key);
   // A boss's challenge item (its first buyAwards id): in the bag, the shared dialog whose OK
@@ -515,4 +599,13 @@ class BossView : public XuiBaseView {
   int moHuaJumpId_ = 2;
   int moHuaSelectBossId_ = 0;
   QuestHandle delay_mohua_jump_top_ = 0;
+  // treasure tab
+  std::unique_ptr<ListView> treasureBossList_;
+  std::unique_ptr<BaseGrid> treasureRewardList_;
+  // rebirth tab (its dialog is its own, deleted with the tab)
+  std::unique_ptr<ListView> zhuanShengBossList_;
+  std::unique_ptr<BaseGrid> zhuanShengRewardList_;
+  std::unique_ptr<Alert> zs_AlertReward_;
+  // divine-beast tab
+  std::unique_ptr<ListView> shenShouBossAreaList_, shenShouBossList_, shenShouBossRewardList_;
 };

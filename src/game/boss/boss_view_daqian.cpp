@@ -290,7 +290,10 @@ void BossView::UseOrBuyChallengeItem(int boss_id) {
   const BossData* m = Model();
   const CrossBossRow* row = m && boss_id ? m->GetCrossBossConfig(boss_id) : nullptr;
   if (!row || row->buyAwards.empty()) return;
-  const int item_id = row->buyAwards.front().id;
+  UseOrBuyItem(row->buyAwards.front().id);
+}
+
+void BossView::UseOrBuyItem(int item_id) {
   if (!ItemData::Instance || !ItemData::Instance->GetOneItem(item_id)) {
     Close();
     if (ViewManager::Instance) {

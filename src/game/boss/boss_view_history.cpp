@@ -166,7 +166,7 @@ void BossView::UpdateHistoryBossRefreshTime() {
     std::string text;
     if (r > 0 && Language::Instance)
       text = Language::Instance->Format("Boss", "RefreshTime", ColorArg(COLOR3B.RED),
-                                        TimeUtil::FormatSecond2Str(static_cast<int64_t>(r - TimeCtrl::GetServerMiniTime())));
+                                        TimeUtil::FormatSecond2Str(SecondsUntil(r)));
     RichTextUtil::ParseRichText(rich, text, kRefreshSize);
   }
   for (AccordionCustomItemRender* row : historyAccordion_->GetItemList())

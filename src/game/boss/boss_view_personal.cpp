@@ -79,10 +79,9 @@ int BossView::PersonalBossJumpIndex() {
   int index = 1;
   const auto& list = m->GetPersonalBossList();
   for (size_t i = 0; i < list.size(); ++i) {
-    auto cfg = BossData::GetMonsterCfg(list[i].bossId);
     // The unlock is asked for every boss, also one without a requirement.
     const bool unlocked = a ? a->GetTabIsUnlock(list[i].limitId) : list[i].limitId == 0;
-    if ((cfg ? cfg->level : 0) > Level() || !unlocked) break;
+    if (BossLevel(list[i].bossId) > Level() || !unlocked) break;
     index = static_cast<int>(i) + 1;
   }
   return index;
@@ -127,10 +126,7 @@ void BossView::InitBossPersonalView() {
   personalBossShowIndex = PersonalBossJumpIndex();
   if (personalBossList_) {
     const BossData* m = Model();
-    std::vector<ViewValue> indexes;
-    const size_t n = m ? m->GetPersonalBossList().size() : 0;
-    for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-    personalBossList_->SetDataList(std::move(indexes));
+    personalBossList_->SetDataList(RowIndexes(m ? m->GetPersonalBossList().size() : 0));
   }
   SetPersonalBossIndex();
   UpdatePersonalBossRefreshTime();
@@ -186,7 +182,7 @@ void BossView::SetPersonalBossIndex(std::optional<int> index) {
   const bool first = m->GetPersonalBossIsFirstEnter(i);
   if (Node* tip = TabWidget(kTabLayout, "text_first_tips")) tip->setVisible(first);
   if (Node* go = TabWidget(kTabLayout, "btn_goto")) go->setPosition(kEnterX, first ? kEnterYFirst : kEnterY);
-  if (auto* name = dynamic_cast<Label*>(TabWidget(kTabLayout, "text_person_boss_name"))) name->setString(cfg ? cfg->name : "");
+  if (auto* name = dynamic_cast<Label*>(TabWidget(kTabLayout, "text_person_boss_name"))) name->setString(BossName(row.bossId));
 }
 
 void BossView::UpdatePersonalBossTime() {

@@ -51,14 +51,14 @@ class BossViewShanHaiBossListRender : public BaseRender {
     const auto& list = m->GetShanHaiBossList();
     const int index = static_cast<int>(data_.AsInt());
     if (index < 1 || index > static_cast<int>(list.size())) return;
-    const StdMonsterRow* cfg = BossData::GetStdMonster(list[static_cast<size_t>(index - 1)].bossId);
+    const int boss = list[static_cast<size_t>(index - 1)].bossId;
     const Color4B colour = Opaque4(IsSelect() ? COLOR3B.COLOR_FFE9B9 : COLOR3B.COLOR_9A7F5B);
     if (auto* lv = dynamic_cast<Label*>(NodeOf(node_t_list, "text_tips"))) {
-      lv->setString(Language::Instance ? Language::Instance->Format("Boss", "BossLv", cfg ? cfg->level : 0) : "");
+      lv->setString(Language::Instance ? Language::Instance->Format("Boss", "BossLv", BossView::BossLevel(boss)) : "");
       lv->setTextColor(colour);
     }
     if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_area_name"))) {
-      name->setString(cfg ? cfg->name : "");
+      name->setString(BossView::BossName(boss));
       name->setTextColor(colour);
     }
     if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_bg")))
@@ -116,10 +116,7 @@ void BossView::InitBossShanHaiView() {
   InitShanHaiBossAreaList();
   if (shanHaiBossList_) {
     const BossData* m = Model();
-    std::vector<ViewValue> indexes;
-    const size_t n = m ? m->GetShanHaiBossList().size() : 0;
-    for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-    shanHaiBossList_->SetDataList(std::move(indexes));
+    shanHaiBossList_->SetDataList(RowIndexes(m ? m->GetShanHaiBossList().size() : 0));
   }
   SetShanHaiBossIndex();
   UpdateShanHaiBossKillNum();
@@ -145,11 +142,11 @@ void BossView::ReleaseBossShanHaiView() {
   shanHaiBossAreaList_.reset();
 }
 
-void BossView::SetShanHaiBossDisplay(int model_id) {
+void BossView::SetShanHaiBossDisplay(int model_id, const char* ph_name) {
   BossDisplay* d = bossDisplay();
   if (!d) return;
   d->Show(model_id);
-  if (auto ph = ph_list.find("ph_shan_hai_model"); ph != ph_list.end())
+  if (auto ph = ph_list.find(ph_name); ph != ph_list.end())
     d->SetAnimPosition(ph->second.origin.x + ph->second.size.width / 2, ph->second.origin.y + ph->second.size.height / 2);
 }
 
@@ -165,7 +162,7 @@ void BossView::SetShanHaiBossIndex(std::optional<int> index) {
   auto cfg = BossData::GetMonsterCfg(row.bossId);
   SetShanHaiBossDisplay(cfg ? cfg->resid : 0);
   if (shanHaiRewardList_) shanHaiRewardList_->SetDataList(GridCells(m->GetShanHaiBossReward(i)));
-  if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_boss_name"))) name->setString(cfg ? cfg->name : "");
+  if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_boss_name"))) name->setString(BossName(row.bossId));
   if (auto* cond = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_cond")))
     RichTextUtil::ParseRichText(cond, Language::Instance ? Language::Instance->Format("Boss", "needLevel2", row.needLevel) : "",
                                 kTextSize);
@@ -184,7 +181,7 @@ void BossView::UpdateShanHaiBossKillNum() {
     std::string text;
     if (left > 0 && at > 0)
       text = Language::Instance->Format(
-          "Boss", "RecoverKillNum2", TimeUtil::FormatMinStr(static_cast<int64_t>(at - TimeCtrl::GetServerMiniTime()), true), left);
+          "Boss", "RecoverKillNum2", TimeUtil::FormatMinStr(SecondsUntil(at), true), left);
     recover->setString(text);
   }
 }

@@ -63,8 +63,7 @@ int BossView::GetWingBossJumpIndex() {
   int index = 1;
   const auto& list = m->GetWingBossList();
   for (size_t i = 0; i < list.size(); ++i) {
-    auto cfg = BossData::GetMonsterCfg(list[i].bossId);
-    if ((cfg ? cfg->level : 0) > Level() || list[i].enterPoint > WingScore()) break;
+    if (BossLevel(list[i].bossId) > Level() || list[i].enterPoint > WingScore()) break;
     index = static_cast<int>(i) + 1;
   }
   return index;
@@ -96,10 +95,7 @@ void BossView::InitBossWingView() {
   wingBossShowIndex = GetWingBossJumpIndex();
   if (wingBossList_) {
     const BossData* m = Model();
-    std::vector<ViewValue> indexes;
-    const size_t n = m ? m->GetWingBossList().size() : 0;
-    for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-    wingBossList_->SetDataList(std::move(indexes));
+    wingBossList_->SetDataList(RowIndexes(m ? m->GetWingBossList().size() : 0));
   }
   SetWingBossIndex();
   UpdateWingBossRefreshTime();
@@ -148,7 +144,7 @@ void BossView::SetWingBossIndex(std::optional<int> index) {
   if (Node* map = TabWidget(kLayout, "rich_map_name")) map->setVisible(false);
   if (wingRewardGrid_) wingRewardGrid_->SetDataList(GridCells(m->GetWingBossReward(i)));
   UpdateWingBossRefreshTime();
-  if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_wing_boss_name"))) name->setString(cfg ? cfg->name : "");
+  if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_wing_boss_name"))) name->setString(BossName(row.bossId));
 }
 
 void BossView::UpdateWingBossTime() {

@@ -181,10 +181,7 @@ void BossView::ReleaseBossWorldView() {
 void BossView::UpdateWorldBossList() {
   if (!worldBossList_) return;
   const BossData* m = Model();
-  std::vector<ViewValue> indexes;
-  const size_t n = m ? m->GetWorldBossList().size() : 0;
-  for (size_t i = 1; i <= n; ++i) indexes.emplace_back(static_cast<int64_t>(i));
-  worldBossList_->SetDataList(std::move(indexes));
+  worldBossList_->SetDataList(RowIndexes(m ? m->GetWorldBossList().size() : 0));
   worldBossList_->ChangeToIndex(worldBossShowIndex);
 }
 
@@ -217,7 +214,7 @@ void BossView::SetWorldBossIndex(std::optional<int> index) {
     if (left > 0 && time > 0 && Language::Instance)
       text = Language::Instance->Format(
           "Boss", "RecoverKillNum",
-          TimeUtil::FormatMinStr(static_cast<int64_t>(time - TimeCtrl::GetServerMiniTime()), true), left);
+          TimeUtil::FormatMinStr(SecondsUntil(time), true), left);
     RichTextUtil::ParseRichText(recover, text, kCountFontSize);
   }
   if (auto* name = dynamic_cast<Label*>(TabWidget(kTabLayout, "text_world_boss_name"))) {
@@ -250,7 +247,7 @@ void BossView::UpdateWorldBossTime() {
     std::string text;
     if (remaining > 0 && Language::Instance)
       text = Language::Instance->Format("Boss", "RefreshTime", "ff" + std::string(COLOR3B_STR.RED),
-                                        TimeUtil::FormatSecond2Str(static_cast<int64_t>(remaining)));
+                                        TimeUtil::FormatSecond2Str(SecondsUntil(m->GetWorldBossRefreshTime(worldBossShowIndex))));
     RichTextUtil::ParseRichText(refresh, text, 20, Rgb(COLOR3B.RED));
   }
   for (int i = 1; i <= worldBossList_->GetCount(); ++i)

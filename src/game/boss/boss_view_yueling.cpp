@@ -169,7 +169,7 @@ std::pair<std::string, Color3B> BossView::CrossRefreshText(int boss_id) {
   const double r = m ? m->GetCrossBossRefreshTime(boss_id) : 0;
   const double now = TimeCtrl::GetServerMiniTime();
   if (r <= now) return {Language::Instance ? Language::Instance->TextAt({"Boss", "FreshEnd"}) : "", Rgb(COLOR3B.GREEN)};
-  return {TimeUtil::FormatSecond(static_cast<int64_t>(r - now), 3), Rgb(COLOR3B.RED)};
+  return {TimeUtil::FormatSecond(SecondsUntil(r), 3), Rgb(COLOR3B.RED)};
 }
 
 // ---------------------------------------------------------------------------------- shared steps

@@ -36,6 +36,10 @@ int GetEffectIdByType(EFFECT_TYPE_NUM type) {
 }
 
 Node* CreateProgClippingEffectByEffectId(EFFECT_TYPE_NUM type, Node* layout, Node* bar) {
+  return CreateProgClippingEffect(layout, bar, GetEffectIdByType(type));
+}
+
+Node* CreateProgClippingEffect(Node* layout, Node* bar, int effect_id) {
   if (!layout || !bar) return nullptr;
   auto clip = Layout::create();
   clip->setClippingEnabled(true);
@@ -51,7 +55,7 @@ Node* CreateProgClippingEffectByEffectId(EFFECT_TYPE_NUM type, Node* layout, Nod
   centre->setPosition(size.width / 2, size.height / 2);
   Node* middle = holder->addChild(std::move(centre), 1);
   auto glow = AnimateSprite::create();
-  const AnimRes res = ResPath::GetEffectUiAnimPath(GetEffectIdByType(type));
+  const AnimRes res = ResPath::GetEffectUiAnimPath(effect_id);
   glow->SetAnimation(res.path, res.name, AnimateSprite::kEndlessLoops, FrameTime::Effect);
   return middle->addChild(std::move(glow), 1);
 }

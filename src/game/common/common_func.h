@@ -25,6 +25,9 @@ int GetEffectIdByType(EFFECT_TYPE_NUM type);
 // Returns the effect (the clipping layer, which `layout` owns, owns it), or null without a
 // layout or a bar.
 Node* CreateProgClippingEffectByEffectId(EFFECT_TYPE_NUM type, Node* layout, Node* bar);
+// The bars' common head glow: the same clipped effect with an interface effect id of its own.
+inline constexpr int kProgHeadEffectId = 1001;
+Node* CreateProgClippingEffect(Node* layout, Node* bar, int effect_id = kProgHeadEffectId);
 
 // The red-dot picture's effect-free look.
 inline constexpr const char* kRemindDotImage = "remind_dot";

@@ -98,7 +98,7 @@ struct ItemRecord {
   int64_t neicun_param = 0;
   int64_t sharp = 0;
   std::optional<int> index;
-  // The stone holes of an equipment (the stone panel's): the stone item in each, 0 for none.
+  // The stone holes of an equipment (the stone panel's): bits 0-6 the stone's index in its kind.
   int slot_1 = 0;
   int slot_2 = 0;
   int slot_3 = 0;

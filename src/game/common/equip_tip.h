@@ -35,6 +35,8 @@ struct EquipTip {
     FROME_BROWSE_ROLE = 43,
     // The flying-sword suit's slots: a worn piece.
     FROM_DEFENDSWORD = 44,
+    // The mount window's ride-equipment cells: a worn ride piece.
+    FROM_MOUNTS_VIEW = 45,
   };
 };
 

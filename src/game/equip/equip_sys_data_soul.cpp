@@ -38,6 +38,12 @@ void EquipSysData::SetGmSoulInfo(const SoulInfo& info) {
     return;
   }
   const SoulOneChange& one = std::get<SoulOneChange>(info);
+  // A change for a position the page's table does not have would stand for nothing shown.
+  const std::vector<int32_t>* positions = EquipPosFuMoConfig ? Nth(EquipPosFuMoConfig->EquipPos, one.page) : nullptr;
+  if (EquipPosFuMoConfig && (!positions || !Nth(*positions, one.key))) {
+    Log("[EquipSysData] attach-soul change for page ", one.page, " key ", one.key, " dropped: the table has no such position");
+    return;
+  }
   if (!souleList) souleList.emplace();
   (*souleList)[one.page][one.key] = std::max(one.level, 0);
 }

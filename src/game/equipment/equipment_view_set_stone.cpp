@@ -21,6 +21,7 @@
 #include "game/fei_sheng/fei_sheng_data.h"
 #include "game/wraithstone/wraithstone_ctrl.h"
 #include "game/wraithstone/wraithstone_data.h"
+#include "platform/scene/widgets.h"
 #include "runtime/ui/layout_record.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/system_hint.h"

@@ -172,7 +172,7 @@ void EquipmentView::StoneEquipChangeIndex(int index) {
   StonePanel& p = stone_panel_;
   if (index != p.stone_eq_index) p.cur_stone_index = 1;
   p.stone_eq_index = index;
-  // The panel flushes itself under its tab; its host's delivery runs the refill.
+  // The refill of the panel's own flush key, run at once rather than waiting on the host's delivery.
   StoneOnFlush({{"stone_eq_change", ViewValue()}});
 }
 

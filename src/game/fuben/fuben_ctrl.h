@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/common/base_controller.h"
+#include "protocol/fuben_msg.h"
 #include "game/fuben/fuben_data.h"
 
 #include "base/log.h"
@@ -345,6 +346,13 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void OnCreatorBattleRankInfo(const SCCreatorBattleRankInfo& msg);
   void OnFkcRankInfo(const SCFkcRankInfo& msg);
   void OnTianYuLordsRankInfo(const SCTianYuLordsRankInfo& msg);
+  // The dice board's report: the board redraws (and rolls a new face) through its flush "Point".
+  void OnMountEquipFbDiceInfo(const SCMountEquipFbDiceInfo& msg);
+  // The Yuanshu battle's record: stored, then its panel opened, or flushed when open.
+  void OnYuanshuBattleInfo(const SCYuanshuBattleInfo& msg);
+  // The baby-home field: animals, fodders and pasture level stored; in the field the feed strip
+  // follows the animals; the strip, the shop and the common panel redraw.
+  void OnBabyHomeInfo(const SCBabyHomeInfo& msg);
   // The side-panel switching's steps after the state is applied.
   void ApplyFactionBarRule(const MsgCommonLeftViewInfo& info);
   void ApplyViewTypeRules(const MsgCommonLeftViewInfo& info, bool closing);

@@ -266,3 +266,44 @@ bool FubenCtrl::IsCampWarBoss(int monster_id) {
 void FubenCtrl::OnSendInterrupt() {
   if (data->GetHuiChengType() == 1) CSAncientCreatorBattleReq(CREATOR_RRQ_TYPE::REQ_INTERRUPT, 0);
 }
+
+// ---- the dice board, the Yuanshu battle and the baby-home field ----
+
+void FubenCtrl::OnMountEquipFbDiceInfo(const SCMountEquipFbDiceInfo& msg) {
+  mount_equip_fb_view->Flush(0, "Point", ViewValue::Map({{"data", ViewValue::Object(msg)}}));
+}
+
+void FubenCtrl::OnYuanshuBattleInfo(const SCYuanshuBattleInfo& msg) {
+  data->ys_battle_info = LooseMap{{"my_rank", LooseValue(msg.my_rank)},
+                                  {"my_jifen", LooseValue(msg.my_jifen)},
+                                  {"sy_time", LooseValue(msg.sy_time)}};
+  data->ys_battle_rank = msg.rank;
+  if (fubenYuanshuBattle->IsOpen()) fubenYuanshuBattle->Flush(0);
+  else fubenYuanshuBattle->Open();
+}
+
+void FubenCtrl::OnBabyHomeInfo(const SCBabyHomeInfo& msg) {
+  std::vector<LooseMap> feeds;
+  feeds.reserve(msg.tBabyFeedList.size());
+  for (const MsgBabyFeedRecord& r : msg.tBabyFeedList) {
+    LooseMap rec{{"nMonsterId", LooseValue(r.nMonsterId)}};
+    // Without a maturity the animal counts as mature (the model reads a missing time as 0).
+    if (r.nMatureTime) rec["nMatureTime"] = LooseValue(*r.nMatureTime);
+    feeds.push_back(std::move(rec));
+  }
+  std::vector<LooseMap> fodders;
+  fodders.reserve(msg.tBabyFodderList.size());
+  for (const MsgBabyFodderRecord& r : msg.tBabyFodderList)
+    fodders.push_back(LooseMap{{"id", LooseValue(r.id)}, {"num", LooseValue(r.num)}});
+  data->SetBabyFeedList(std::move(feeds));
+  data->SetBabyFodderList(std::move(fodders));
+  data->SetBabyPastureLevel(msg.nBabyPastureLevel);
+
+  const int vt = data->GetCurViewType();
+  if (vt == ViewType::BabyHouseField || vt == ViewType::BabyHouseField1) SetBabyHomeFeedViewVisible(true);
+  // The strip shows only while an animal is in it.
+  if (data->GetBabyFeedList().empty() && baby_home_feed_view->IsOpen()) baby_home_feed_view->SetVisible(false);
+  if (baby_home_feed_view->IsOpen()) baby_home_feed_view->Flush(0);
+  if (baby_home_shop_view->IsOpen()) baby_home_shop_view->Flush(0);
+  if (common_left_view->IsOpen()) common_left_view->Flush(0);
+}

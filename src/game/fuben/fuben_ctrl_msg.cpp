@@ -81,6 +81,9 @@ void FubenCtrl::RegisterAllProtocols() {
   RegisterProtocol(&FubenCtrl::OnFubenCountTime);
   RegisterProtocol(&FubenCtrl::OnTianYuLordsRankInfo);
   RegisterProtocol(&FubenCtrl::OnSCMergeAttackGuide);
+  RegisterProtocol(&FubenCtrl::OnMountEquipFbDiceInfo);
+  RegisterProtocol(&FubenCtrl::OnYuanshuBattleInfo);
+  RegisterProtocol(&FubenCtrl::OnBabyHomeInfo);
 }
 
 // ---- requests ----

@@ -550,7 +550,8 @@ class FubenData : public Singleton<FubenData> {
   int huashen_fuben_index = 0;
   int huashen_fuben_state = 0;
   std::optional<MsgWingGodInfo> tInfo;
-  std::optional<LooseMap> ys_battle_info;
+  std::optional<LooseMap> ys_battle_info;  // my_rank, my_jifen, sy_time
+  std::vector<MsgYuanshuRankRow> ys_battle_rank;  // the points ranking of the same record, in the order shown
   std::vector<LooseMap> tBabyFeedList;
   std::vector<LooseMap> tBabyFodderList;
   int nBabyPastureLevel = 0;

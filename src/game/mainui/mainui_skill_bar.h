@@ -108,6 +108,8 @@ class MainuiSkillBar : public MainuiPart {
   void OnGuajiTypeChange(GuajiType guaji_type);
   void OnChangeAutoFightEffect(bool is_visible);
   void OnClickChooseEnemy();
+  // The ride button: gets off while riding, else on.
+  void OnClickRide();
   void OnClickCommonCell();
   void UpdateHeJiSkill();
   void OnClickUseAngerSkill(int skill_id);

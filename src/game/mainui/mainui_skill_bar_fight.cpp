@@ -8,6 +8,7 @@
 #include "config/text/text_tables.h"
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_near.h"
@@ -27,6 +28,7 @@
 #include "runtime/models/move_cache.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/game_vo_manager.h"
+#include "runtime/models/role_data.h"
 #include "runtime/models/skill_data.h"
 #include "runtime/status.h"
 #include "runtime/ui/progress_bar.h"
@@ -101,6 +103,9 @@ void MainuiSkillBar::CreateFightButtons() {
     if (!alive.expired()) OnClickChooseEnemy();
   });
   ride_btn_ = AddImage(tex, ResPath::GetMainui("upRideImg"), -285, 200, 100, true, kRoundButton);
+  XUI::AddClickEventListener(ride_btn_.get(), [this, alive] {
+    if (!alive.expired()) OnClickRide();
+  });
   transform_btn_ = AddImage(shelter_layout_->TextureLayout(), ResPath::GetMainui("onTransfromImg"), -255, 380, 100, true,
                            kRoundButton);
   for (Node* n : {ride_btn_.get(), transform_btn_.get()})
@@ -217,6 +222,12 @@ void MainuiSkillBar::OnClickChooseEnemy() {
   if (!near) return;
   if (near->GetIsVisible()) near->SetIsVisible(false);
   else near->NearOpen();
+}
+
+void MainuiSkillBar::OnClickRide() {
+  // Off while riding (state 1 or more), else on.
+  const int64_t state = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_RIDE_STATE) : 0;
+  if (MainuiCtrl::Instance) MainuiCtrl::Instance->SendSetRideMode(state >= 1 ? 2 : 1);
 }
 
 void MainuiSkillBar::FlushRideState() {

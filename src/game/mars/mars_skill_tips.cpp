@@ -27,11 +27,17 @@ void MarsSkillTips::UpdateTips() {
   MarsData* m = MarsData::Instance;
   const int max_type = PetSkillConfig ? PetSkillConfig->SkillMaxType : 0;
   const MarsSkillEntry* skill = m && skill_type_ >= 1 && skill_type_ <= max_type ? m->GetPetSkillList(skill_type_) : nullptr;
+  auto rich = [this](const char* name, const std::string& s) {
+    if (auto* r = dynamic_cast<RichText*>(GetWidget(name))) RichTextUtil::ParseRichText(r, s, kFontSize);
+  };
   if (!skill) {
     if (skill_type_ != 0 && logged_type_ != skill_type_) {
       logged_type_ = skill_type_;
       DebugLog("[MarsSkillTips] no companion skill of type ", skill_type_);
     }
+    // The layout outlives a closing: what an earlier skill drew must not stand for this one.
+    if (auto* name = dynamic_cast<Label*>(GetWidget("skill_name"))) name->setString("");
+    for (const char* n : {"curr_level", "rich_curr_text", "next_level", "rich_next_text"}) rich(n, "");
     return;
   }
   const MarsSkillEntry e = *skill;  // the next step may rebuild the list
@@ -40,9 +46,6 @@ void MarsSkillTips::UpdateTips() {
   auto text = [](const char* key) { return Language::Instance ? Language::Instance->Text("Mars", key) : std::string(); };
   auto format = [](const char* key, int n) {
     return Language::Instance ? Language::Instance->Format("Mars", key, n) : std::string();
-  };
-  auto rich = [this](const char* name, const std::string& s) {
-    if (auto* r = dynamic_cast<RichText*>(GetWidget(name))) RichTextUtil::ParseRichText(r, s, kFontSize);
   };
   if (auto* name = dynamic_cast<Label*>(GetWidget("skill_name"))) name->setString(e.skillName);
   rich("curr_level", format("MarsSkillTips01", active ? e.skillLv : 0));

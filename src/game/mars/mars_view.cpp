@@ -5,6 +5,7 @@
 #include "config/text/text_tables.h"
 #include "game/common/res_path.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/wear/wear_data.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/view/view_manager.h"
@@ -191,4 +192,8 @@ void MarsView::FlushTabRemind() {
 void MarsView::SetShowPlayEff(int eff_id, float x, float y) {
   if (!GetRootNode()) return;
   PlayUiEffect(eff_id, x, y);
+}
+
+Node* MarsView::GetWearWidget(int wear_kind, int slot) const {
+  return wear_kind == WearKind::HeJiEquip ? GetHeJiWearWidget(slot) : nullptr;
 }

@@ -67,6 +67,9 @@ class MarsView : public XuiBaseView {
   void FlushTabRemind();
   // Plays a UI effect once at (x, y) of the window; nothing before the window is built.
   void SetShowPlayEff(int eff_id, float x, float y);
+  // Where a newly worn item of that kind lands: the joint-skill tab's slot for the joint-skill
+  // equipment (WearKind::HeJiEquip), nothing for any other kind.
+  Node* GetWearWidget(int wear_kind, int slot) const;
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   const std::map<int, int>& GetRemindTemp() const { return remind_temp; }
   // How many times the bar was built and the tab list was asked for (CSGetMarsList).
@@ -207,6 +210,8 @@ class MarsView : public XuiBaseView {
   void InitHeJiView();
   void OnFlushHeJiView(const XuiFlushParam& param_t);
   void ReleaseHeJiView();
+  // The slot of that joint-skill equipment position; nothing while the tab has no slots.
+  Node* GetHeJiWearWidget(int slot) const;
 
  protected:
   void OpenCallBack() override;

@@ -28,6 +28,15 @@ void MagicMountRecords::Merge(const MagicMountInfo& info) {
   records_.push_back(FromInfo(info));
 }
 
+void MagicMountRecords::MergeLevel(const MagicMountInfo& info) {
+  for (MagicMountRecord& r : records_)
+    if (r.magicid == info.magicid) {
+      r.magiclevel = info.magiclevel;
+      return;
+    }
+  records_.push_back(FromInfo(info));
+}
+
 MagicMountRecord MagicMountRecords::Get(int32_t magicid) const {
   for (const MagicMountRecord& r : records_)
     if (r.magicid == magicid) return r;

@@ -10,15 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "base/fields.h"
+#include "protocol/mounts_msg.h"  // MagicMountInfo, one skin as the skin messages carry it
 
-// One skin as a skin message carries it.
-struct MagicMountInfo {
-  int32_t magicid = 0;     // the RideConfig id
-  int32_t magiclevel = 0;  // 0: not activated
-  double magictime = -1;   // end of a time limit in the message time unit; below 0: none
-  FIELDS(magicid, magiclevel, magictime)
-};
 
 struct MagicMountRecord {
   int32_t magicid = 0;
@@ -34,6 +27,9 @@ class MagicMountRecords {
   // One record: the level (and time) of the record with that id, or the record appended.
   void Merge(const MagicMountInfo& info);
   // The record of a skin; an empty record (magicid 0, level 0, no limit) when there is none.
+  // One upgrade: the record with that id takes the new level and keeps its time limit; a skin
+  // without a record gets the whole record appended.
+  void MergeLevel(const MagicMountInfo& info);
   MagicMountRecord Get(int32_t magicid) const;
   const std::vector<MagicMountRecord>& All() const { return records_; }
 

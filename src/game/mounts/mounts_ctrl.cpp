@@ -7,6 +7,7 @@
 #include "game/bag/bag_ctrl.h"
 #include "game/common/alert.h"
 #include "game/common/xui_base_view.h"
+#include "game/mounts/mounts_view.h"
 #include "game/scene/main_role.h"
 #include "game/scene/scene.h"
 #include "protocol/mounts_msg.h"
@@ -50,8 +51,8 @@ bool ValidPosition(int32_t p) { return p >= 1 && p <= 4; }
 
 MountsCtrl::MountsCtrl()
     : Singleton(this, "[MountsCtrl] Attemp to create a singleton twice !"),
-      data(std::make_unique<MountsData>(&magic_records_)) {
-  // The window (MountsView, view name Mounts) takes its place here when it comes.
+      data(std::make_unique<MountsData>(&magic_records_)),
+      view(std::make_unique<MountsView>()) {
   role_data_event = std::make_shared<RoleData::AttrChangeFn>(
       [this](OBJ_ATTR key, int64_t value, int64_t) { RoleDataChangeCallback(key, value); });
   if (RoleData::Instance) RoleData::Instance->NotifyAttrChange(role_data_event);
@@ -63,9 +64,12 @@ MountsCtrl::MountsCtrl()
   if (ProtocolPool::Instance && GameNet::Instance) RegisterAllProtocols();
   isShowAgain = true;
   RegisterGlobalEvent(LoginEventType::RECV_MAIN_ROLE_INFO, [] { SendRideEquipQHInfos(); });
-  if (RemindManager::Instance)
+  if (RemindManager::Instance) {
     for (const char* name : kMountsReminds)
       RemindManager::Instance->RegisterCheckRemind([this](const std::string& n) { return GetRemindNum(n); }, name);
+    RemindManager::Instance->SetRemindGroup(RemindGroupName::MountsGroup,
+                                            {RemindName::MountsGeneral, RemindName::MountsMagic, RemindName::MountsZhuHun});
+  }
   use_check_ = TipsCtrl::AddUseCheck(
       {[this](int item_id) { return IsCanUse(item_id); },
        [this](int handle_type, const ItemRecord& record, const ViewValue& param, const std::string& from) {
@@ -81,6 +85,8 @@ MountsCtrl::~MountsCtrl() {
   if (RoleData::Instance) RoleData::Instance->UnNotifyAttrChange(role_data_event);
   inviteAlert.reset();
   confirmAert.reset();
+  if (view) view->DeleteMe();
+  view.reset();
   data.reset();
 }
 
@@ -273,11 +279,8 @@ void MountsCtrl::PlayEffect(int effect_id) {
 }
 
 void MountsCtrl::SetTabVisibility() {
-  XuiBaseView* view = MountsWindow();
-  if (!view || !view->tabbar) return;
   // The double-ride tab follows the activation only when the window builds its bar again.
-  view->tabbar->SetToggleVisible(TabIndex::mounts_magic_view, !data->IsMountsNoActive());
-  view->tabbar->SetToggleVisible(TabIndex::mounts_zhuhun_view, data->IsShowZhuHunTabbar());
+  if (view) view->ApplyAttrTabVisibility();
 }
 
 void MountsCtrl::DoGeneralRemind() {

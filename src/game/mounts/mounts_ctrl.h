@@ -22,6 +22,7 @@
 #include "runtime/models/role_data.h"
 
 class Alert;
+class MountsView;
 struct SCMountsDailyFreeCount;
 struct SCRideEquipBodyInfos;
 struct SCRideEquipTakeOnInfo;
@@ -39,6 +40,11 @@ inline constexpr const char* MountsZhuHun = "MountsZhuHun";
 inline constexpr const char* MountsDouble = "MountsDouble";
 }  // namespace RemindName
 
+namespace RemindGroupName {
+// The function grid's mount icon ("14") shows this group.
+inline constexpr const char* MountsGroup = "MountsGroup";
+}  // namespace RemindGroupName
+
 class MountsCtrl : public BaseController, public Singleton<MountsCtrl> {
  public:
   // The UI effects played on the mount window.
@@ -52,6 +58,7 @@ class MountsCtrl : public BaseController, public Singleton<MountsCtrl> {
   MountsCtrl();
   ~MountsCtrl() override;
   MountsData* GetData() const { return data.get(); }
+  MountsView* GetView() const { return view.get(); }
   MagicMountRecords& GetMagicMountRecords() { return magic_records_; }
 
   // ---- requests (a missing argument sends 0)
@@ -99,6 +106,7 @@ class MountsCtrl : public BaseController, public Singleton<MountsCtrl> {
 
  public:
   std::unique_ptr<MountsData> data;
+  std::unique_ptr<MountsView> view;
 
  private:
   void RegisterAllProtocols();

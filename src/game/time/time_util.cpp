@@ -24,6 +24,13 @@ std::string TimeUtil::FormatMinStr(int64_t seconds, bool with_seconds) {
   return FormatText("%d分%d秒", seconds / 60, seconds % 60);
 }
 
+std::string TimeUtil::FormatMinHasHourStr(int64_t seconds, bool with_seconds) {
+  if (seconds < 3600) return FormatMinStr(seconds, with_seconds);
+  const int64_t hours = seconds / 3600, minutes = seconds / 60 % 60;
+  if (!with_seconds) return FormatText("%d小时%d分", hours, minutes);
+  return FormatText("%d小时%d分%d秒", hours, minutes, seconds % 60);
+}
+
 TimeUtil::DHMS TimeUtil::Format2TableDHMS(int64_t seconds) {
   if (seconds < 0) seconds = 0;
   return {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};

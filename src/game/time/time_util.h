@@ -16,6 +16,9 @@ std::string FormatSecond2Str(int64_t seconds);
 // Whole minutes of a duration, "12分"; with_seconds adds the seconds left over, "12分5秒".
 // Negative seconds count as 0.
 std::string FormatMinStr(int64_t seconds, bool with_seconds = false);
+// The same with the whole hours split off from an hour on: "2小时3分", with_seconds "2小时3分5秒";
+// below an hour it is FormatMinStr's text. Negative seconds count as 0.
+std::string FormatMinHasHourStr(int64_t seconds, bool with_seconds = false);
 // A duration split into whole days, hours (0-23), minutes and seconds; negative counts as 0.
 struct DHMS {
   int64_t day = 0;

@@ -5,6 +5,7 @@
 
 namespace WearKind {
 inline constexpr int GuanYin = 1;  // the four-saints (official seal) equipment
+inline constexpr int HeJiEquip = 2;  // the companion's joint-skill equipment
 }  // namespace WearKind
 
 class WearData {

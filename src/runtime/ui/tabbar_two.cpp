@@ -23,7 +23,7 @@ void TabbarTwo::Create(Node* parent, float x, float y, SelectCallback select_cb,
   view_ = parent->addChild(std::move(holder), 10);
   radio_.SetSelectCallBack([this](int position) {
     UpdateTitles();
-    if (select_cb_) select_cb_(IndexOfPosition(position));
+    if (select_cb_) select_cb_(TabOf(position));
   });
   for (size_t k = 0; k < titles_.size(); ++k) {
     const std::string& image = button_images[std::min(k, button_images.size() - 1)];
@@ -50,9 +50,43 @@ void TabbarTwo::Create(Node* parent, float x, float y, SelectCallback select_cb,
 }
 
 int TabbarTwo::PositionOf(int tab_index) const {
-  if (tab_index <= 0 || tab_index % kIndexStep != 0) return 0;
-  const int position = tab_index / kIndexStep;
-  return position <= radio_.GetCount() ? position : 0;
+  if (tab_index <= 0) return 0;
+  for (int p = 1; p <= radio_.GetCount(); ++p)
+    if (TabOf(p) == tab_index) return p;
+  return 0;
+}
+
+int TabbarTwo::TabOf(int position) const {
+  if (position < 1) return 0;
+  if (position <= static_cast<int>(tab_indexes_.size())) return tab_indexes_[static_cast<size_t>(position - 1)];
+  return IndexOfPosition(position);
+}
+
+void TabbarTwo::SetTabIndexes(std::vector<int> tab_indexes) {
+  tab_indexes_ = std::move(tab_indexes);
+  const auto& toggles = radio_.GetToggleList();
+  for (size_t k = 0; k < toggles.size(); ++k)
+    if (Node* v = toggles[k].view.get()) v->setName("tab_" + std::to_string(TabOf(static_cast<int>(k) + 1)));
+}
+
+void TabbarTwo::SetPlaceOrder(const std::vector<int>& tab_indexes) {
+  place_order_.clear();
+  for (int tab : tab_indexes)
+    if (const int p = PositionOf(tab); p >= 1) place_order_.push_back(p);
+  Layout();
+}
+
+std::vector<int> TabbarTwo::GetPlacedTabs() const {
+  std::vector<int> out;
+  std::vector<bool> taken(static_cast<size_t>(radio_.GetCount()), false);
+  for (int p : place_order_)
+    if (!taken[static_cast<size_t>(p - 1)]) {
+      taken[static_cast<size_t>(p - 1)] = true;
+      out.push_back(TabOf(p));
+    }
+  for (int p = 1; p <= radio_.GetCount(); ++p)
+    if (!taken[static_cast<size_t>(p - 1)]) out.push_back(TabOf(p));
+  return out;
 }
 
 void TabbarTwo::UpdateTitles() {
@@ -76,7 +110,7 @@ void TabbarTwo::SelectIndex(int tab_index) {
 
 int TabbarTwo::GetCurSelectIndex() const {
   const int position = radio_.GetSelectIndex();
-  return position > 0 ? IndexOfPosition(position) : 0;
+  return position > 0 ? TabOf(position) : 0;
 }
 
 void TabbarTwo::SetToggleVisible(int tab_index, bool visible) {
@@ -91,10 +125,17 @@ bool TabbarTwo::IsToggleVisible(int tab_index) const {
   return position >= 1 && radio_.GetToggleList()[static_cast<size_t>(position - 1)].visible;
 }
 
-void TabbarTwo::SetRemindByIndex(int tab_index, bool shown) {
+void TabbarTwo::SetRemindByIndex(int tab_index, bool shown, const std::string& image) {
   const int position = PositionOf(tab_index);
   if (position < 1) return;
-  if (Node* d = radio_.GetToggleList()[static_cast<size_t>(position - 1)].remind.get()) d->setVisible(shown);
+  const RadioButton::Toggle& t = radio_.GetToggleList()[static_cast<size_t>(position - 1)];
+  Node* d = t.remind.get();
+  if (auto* img = t.remind.as<ImageView>(); img && !image.empty()) {
+    const Size keep = img->getContentSize();
+    img->loadTexture(image);
+    img->setContentSize(keep);
+  }
+  if (d) d->setVisible(shown);
 }
 
 bool TabbarTwo::GetRemindByIndex(int tab_index) const {
@@ -111,7 +152,7 @@ void TabbarTwo::SetSpaceInterval(float space) {
 
 std::vector<int> TabbarTwo::GetFunTabIndexes() const {
   std::vector<int> out;
-  for (int p = 1; p <= radio_.GetCount(); ++p) out.push_back(IndexOfPosition(p));
+  for (int p = 1; p <= radio_.GetCount(); ++p) out.push_back(TabOf(p));
   return out;
 }
 
@@ -125,4 +166,4 @@ ImageView* TabbarTwo::GetTitle(int tab_index) const {
   return position >= 1 ? title_nodes_[static_cast<size_t>(position - 1)].as<ImageView>() : nullptr;
 }
 
-void TabbarTwo::Layout() { radio_.LayOut(vertical_, toggle_size_, space_); }
+void TabbarTwo::Layout() { radio_.LayOut(vertical_, toggle_size_, space_, place_order_); }

@@ -4,6 +4,9 @@
 // title shows its normal or its selected image. A hidden toggle leaves no gap: the visible ones
 // close up. Each toggle has its own red dot.
 //
+// A bar whose tabs are numbered otherwise gives each built toggle its tab number
+// (SetTabIndexes), and may stand its toggles in an order of its own (SetPlaceOrder).
+//
 // ChangeToIndex only moves the highlight; SelectIndex acts as a tap (highlights and calls the
 // select callback with the tab index). Indexes that name no toggle are ignored. Registered with
 // ViewManager (RegsiterTabFunUi), the bar hides the tabs the function gate refuses.
@@ -42,9 +45,21 @@ class TabbarTwo : public FunTabbar {
   int GetCurSelectIndex() const;
   void SetToggleVisible(int tab_index, bool visible) override;
   bool IsToggleVisible(int tab_index) const;
-  void SetRemindByIndex(int tab_index, bool shown);
+  // `image`, when given, is the dot's picture.
+  void SetRemindByIndex(int tab_index, bool shown, const std::string& image = "");
   bool GetRemindByIndex(int tab_index) const;
   void SetSpaceInterval(float space);
+  // Tab numbers by built position (the k-th built toggle is tab tab_indexes[k-1]); positions the
+  // list does not reach keep p x 10. The toggles' node names follow ("tab_" and the number).
+  void SetTabIndexes(std::vector<int> tab_indexes);
+  // The tab numbers in the order their toggles stand; toggles the list leaves out follow in
+  // their built order.
+  void SetPlaceOrder(const std::vector<int>& tab_indexes);
+  // The tab numbers in the order their toggles stand (hidden ones included).
+  std::vector<int> GetPlacedTabs() const;
+  // A style flag kept for the bar's owner; it changes nothing drawn.
+  void setStyleVisible(bool visible) { style_visible_ = visible; }
+  bool GetStyleVisible() const { return style_visible_; }
   std::vector<int> GetFunTabIndexes() const override;
   // The toggle's button and its title image; null for an index without a toggle.
   Button* GetToggle(int tab_index) const;
@@ -56,6 +71,7 @@ class TabbarTwo : public FunTabbar {
 
  private:
   int PositionOf(int tab_index) const;
+  int TabOf(int position) const;
   void UpdateTitles();
   void Layout();
 
@@ -67,4 +83,7 @@ class TabbarTwo : public FunTabbar {
   bool vertical_ = false;
   float space_ = 0;
   Size toggle_size_;
+  std::vector<int> tab_indexes_;
+  std::vector<int> place_order_;  // built positions in placing order; empty: built order
+  bool style_visible_ = false;
 };

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "achieve_host.h"
+#include "base/log.h"
 #include "game/achieve/liveness/liveness_view.h"
 #include "game/common/alert.h"
 #include "game/common/equip_tip.h"
@@ -268,6 +269,93 @@ TEST_F(LivenessWindow, ThePreviewShowsFourRewardsUnderItsTitleAtTheCentreMovedBy
   RunFrames(2);
   EXPECT_EQ(Text(p.GetWidget("lbl_prize_title")), "魅力奖励");
   EXPECT_FALSE(p.GetGrid()->GetCell(0)->HasData()) << "no rows: an empty grid";
+}
+
+// A tier whose event is past the event table; a claim result may name an id that is no tier.
+class LivenessBadRows : public AchieveHost {
+ protected:
+  LivenessBadRows() {
+    AchieveRow daily = Task(37);
+    daily.conds = std::vector<AchieveCond>{{5, 10, {}}};
+    Tables({daily, Prize(44, AchieveHost::kAtomEvents), Prize(45, 900)}, {20});
+    logging::StartCapture();
+    Ctrl();
+    role().SetAttr(OBJ_ATTR::ACTOR_ACTIVITY_EXP, 10);
+  }
+  ~LivenessBadRows() override { logging::StopCapture(); }
+  LivenessView& view() { return *Ctrl().liveness_view; }
+
+  ItemTipService tips_;
+};
+
+TEST_F(LivenessBadRows, AMissingEventRowIsThresholdZeroAndAClaimOfNoTierOnlyRedraws) {
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Liveness, TabIndex::liveness_view));
+  RunFrames(4);
+  // The tier without an event row sorts first at 0 and is reached at once: half the bar, and a
+  // quarter more for 10 of the 20 the next tier needs.
+  EXPECT_EQ(view().GetThresholds(), (std::vector<int>{0, 20}));
+  EXPECT_EQ(Text(view().GetWidget("lbl_liveness_prize_1")), "0");
+  EXPECT_TRUE(logging::CapturedContains("tier 45 has no event row")) << "the developer hears of it";
+  EXPECT_FLOAT_EQ(view().GetBar()->GetTargetPercent(), 75);
+
+  // A claim result for an id that is no tier changes no tier and throws nothing.
+  SCAchieveRewardResult result;
+  result.result = 1;
+  result.achieve_id = 37;
+  sink().Inject(result);
+  RunFrames(3);
+  EXPECT_TRUE(view().IsOpen());
+  for (const char* got : {"img_liveness_got_1", "img_liveness_got_2"}) EXPECT_FALSE(Shown(view().GetWidget(got))) << got;
+  for (const char* btn : {"btn_liveness_prize_1", "btn_liveness_prize_2"}) EXPECT_TRUE(Enabled(view().GetWidget(btn))) << btn;
+  EXPECT_FLOAT_EQ(view().GetBar()->GetTargetPercent(), 75);
+}
+
+// Ten tasks: five rows of two, more than the list shows at once.
+class LivenessLongList : public AchieveHost {
+ protected:
+  LivenessLongList() {
+    std::vector<AchieveRow> rows;
+    for (int id = 30; id < 40; ++id) rows.push_back(Task(id));
+    rows.push_back(Prize(44, AchieveHost::kAtomEvents));
+    Tables(rows, {20});
+    Ctrl();
+  }
+  LivenessView& view() { return *Ctrl().liveness_view; }
+  // How far the list is scrolled down from its top.
+  float Down() {
+    ScrollView* sv = view().GetTaskGrid()->GetView();
+    return sv->getInnerContainerPosition().y - (sv->getContentSize().height - sv->getInnerContainer()->getContentSize().height);
+  }
+};
+
+TEST_F(LivenessLongList, OnlyTheFirstRefreshAfterTheBuildScrollsToTheTopLaterOnesKeepThePlace) {
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Liveness, TabIndex::liveness_view));
+  RunFrames(4);
+  ScrollView* sv = view().GetTaskGrid()->GetView();
+  ASSERT_GT(sv->getInnerContainer()->getContentSize().height, sv->getContentSize().height) << "the list must scroll";
+  EXPECT_FLOAT_EQ(Down(), 0);
+  sv->jumpToBottom();
+  view().GetTaskGrid()->Refresh();
+  const float down = Down();
+  ASSERT_GT(down, 0);
+
+  // A finished task and a liveness change each refresh the page while it is shown.
+  SCFinishOneAchieve done;
+  done.achieve_id = 33;
+  sink().Inject(done);
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(Down(), down) << "a finished task";
+  role().SetAttr(OBJ_ATTR::ACTOR_ACTIVITY_EXP, 15);
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(Down(), down) << "a liveness change";
+
+  // A page built again after the widgets' release starts at the top.
+  ViewManager::Instance->Close(ViewName::Liveness);
+  Advance(XuiBaseView::kReleaseDelay + 1, 0.5);
+  RunFrames(2);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Liveness, TabIndex::liveness_view));
+  RunFrames(4);
+  EXPECT_FLOAT_EQ(Down(), 0);
 }
 
 // ---- the experience challenge page

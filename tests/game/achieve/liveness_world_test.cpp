@@ -13,6 +13,7 @@
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
 #include "platform/host/animate_sprite.h"
+#include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/base_grid.h"
@@ -55,6 +56,13 @@ TEST_F(LivenessWorld, TheHudIconOpensTheWindowWhosePagesClaimJoinAndEnter) {
   ASSERT_TRUE(RunUntil([&] { return view.GetTierEffect(1) && view.GetTierEffect(1)->isVisible(); }));
   EXPECT_FLOAT_EQ(view.GetBar()->GetTargetPercent(), 50);
   EXPECT_TRUE(view.GetTabbar()->GetRemindByIndex(TabIndex::liveness_view));
+  // A shipped task shows the liveness it gives on the scale of the prizes' thresholds.
+  std::string daily_points;
+  for (int i = 1; i <= view.GetTaskGrid()->GetCount(); ++i)
+    if (BaseRender* r = view.GetTaskGrid()->GetItemAt(i))
+      if (const AchieveRow* row = r->GetData().AsObject<AchieveRow>(); row && row->name == "日常任务")
+        if (auto* l = dynamic_cast<Label*>(r->node_t_list["lbl_task_points"].get())) daily_points = l->getString();
+  EXPECT_EQ(daily_points, "10");
 
   ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_liveness_prize_1")));
   ASSERT_TRUE(RunUntil([this] { return !Received("CSAchieveRewardReq").empty(); }));

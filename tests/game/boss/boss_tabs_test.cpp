@@ -4,6 +4,7 @@
 // message sink and the clock is the test's.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "config/scenes/scene_modules.h"
 #include "config/server/boss_scene_tables.h"
 #include "config/server/boss_tables.h"
+#include "config/server/relive_tables.h"
 #include "config/tables/further_tables.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_popup_views.h"
@@ -82,6 +84,7 @@ class BossTabs : public EquipmentHost {
     PersonBossConfig.reset();
     HistoryBossConfig.reset();
     ShanhaiBossConfig.reset();
+    StdMonster.reset();
   }
   BossView& view() { return *ctrl_->view; }
   BossData& data() { return *ctrl_->data; }
@@ -105,6 +108,16 @@ class BossTabs : public EquipmentHost {
   static Node* Child(BaseRender* r, const char* name) {
     auto it = r ? r->node_t_list.find(name) : decltype(r->node_t_list.end()){};
     return r && it != r->node_t_list.end() ? it->second.get() : nullptr;
+  }
+
+  // The server's monster table naming a boss otherwise than the client's monster table does.
+  static void ServerNames(int monster_id, const char* name, int level) {
+    KeyedRows<int32_t, StdMonsterRow> monsters;
+    StdMonsterRow r;
+    r.name = name;
+    r.level = level;
+    monsters[monster_id] = r;
+    StdMonster = std::make_shared<const KeyedRows<int32_t, StdMonsterRow>>(std::move(monsters));
   }
 
   SinkNet net_;
@@ -181,6 +194,22 @@ TEST_F(WingTab, NoKillsLeftRefusesEveryBossAndANewCountShowsWithinATick) {
   }
   EXPECT_TRUE(Entered().empty());
   EXPECT_TRUE(view().IsOpen());
+}
+
+// Where the two monster tables disagree, the list and the selected boss show the same name and
+// the jump reads the level the list shows.
+TEST_F(WingTab, TheListAndTheSelectedBossShareOneMonsterName) {
+  ServerNames(kBoss20, "羽翼甲", 120);
+  Open(boss_wing);
+  EXPECT_EQ(TextOf(Child(Entry(1), "text_name")), "羽翼甲");
+  EXPECT_EQ(TextOf(Child(Entry(1), "text_lv")), "等级：120");
+  EXPECT_EQ(TextOf(W("layout_boss_wing", "text_wing_boss_name")), "羽翼甲");
+  EXPECT_EQ(TextOf(Child(Entry(2), "text_name")), BossData::GetMonsterCfg(kBoss40)->name) << "no server row: the client's";
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 119);
+  WingNewData::Instance->wing_equip_score = 600;
+  EXPECT_EQ(BossView::GetWingBossJumpIndex(), 1);
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 120);
+  EXPECT_EQ(BossView::GetWingBossJumpIndex(), 2);
 }
 
 // ------------------------------------------------------------------------------ history tab
@@ -266,6 +295,30 @@ TEST_F(HistoryTab, ARefreshTimeCountsDownInRedAndTheMarkComesWhenItIsReached) {
   EXPECT_TRUE(Alive(3));
 }
 
+// The line counts seconds of the server's clock whatever the message time unit, and a time the
+// server broke (far beyond any revival) shows a capped span instead of an overflowed count.
+TEST_F(HistoryTab, TheRefreshLineCountsSecondsOfTheMessageUnitAndCapsABrokenTime) {
+  TimeService::Instance->SetMiniTimeUnit(1600000000, 10);
+  Open(boss_history);
+  // Redrawn at the window's next second, which comes within the second after the message.
+  struct Case {
+    double from_now;  // message units
+    std::string shown, or_shown;
+  } cases[] = {{50, "4秒", "3秒"},
+               {1e300, "3650天0小时", "3650天0小时"},
+               {std::numeric_limits<double>::infinity(), "3650天0小时", "3650天0小时"}};
+  for (const Case& c : cases) {
+    SCHistoryBossInfo times;
+    times.msgType = 1;
+    times.bossRefreshTimeList = {TimeCtrl::GetServerMiniTime() + c.from_now};
+    Push(times);
+    Advance(1.01);
+    const std::string line = Refresh();
+    EXPECT_TRUE(line == c.shown || line == c.or_shown) << c.from_now << ": " << line;
+    EXPECT_FALSE(Alive(2)) << c.from_now;
+  }
+}
+
 TEST_F(HistoryTab, TheBellFlipsAtOnceAndShowsTheServersListAtTheNextSelection) {
   Open(boss_history);
   EXPECT_FALSE(Bell());
@@ -334,6 +387,15 @@ TEST_F(BossTabs, TheKillRecordListsEveryRecordAsTextAndKeepsItsRowsWhileOpen) {
   EXPECT_FALSE(popup.IsOpen());
 }
 
+// Times the server may send that name no kill time: the row keeps its other texts.
+TEST_F(BossTabs, AKillRecordTimeThatIsNoTimeShowsEmpty) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (double t : {0.0, -5.0, nan, inf, -inf, 1e300}) {
+    const std::string text = BossKillRecordView::RecordText({t, "乙", "山", "龙", 999999});
+    EXPECT_EQ(text, " 乙在山击杀了龙，获得") << t;
+  }
+}
+
 // ------------------------------------------------------------------------------ countdown bar
 
 TEST_F(BossTabs, TheCountdownRestartsAtEveryMessageAndClosesFiveSecondsAfterTheLast) {
@@ -398,6 +460,59 @@ TEST_F(BossTabs, ACountdownTotalOfZeroShowsAnEmptyBar) {
   ASSERT_TRUE(RunUntil([&] { return bar.IsOpen() && bar.GetWidget("prog_bar"); }, 5));
   EXPECT_EQ(bar.total(), 0);
   EXPECT_FLOAT_EQ(bar.Percent(), 0);
+}
+
+// A countdown time that is not a number counts from 0; a huge one stays a day, so the ticks and
+// the bar's ratio never overflow.
+TEST_F(BossTabs, ACountdownTimeOutOfRangeStaysWithinADay) {
+  BossCountdownView& bar = *ctrl_->bossCountdownView;
+  struct Case {
+    double time;
+    int count;
+    float percent;
+  } cases[] = {{std::numeric_limits<double>::quiet_NaN(), 0, 0}, {1e300, 86400, 100}, {-1e300, -86400, 0}};
+  for (const Case& c : cases) {
+    SCShanHaiBossInfo m;
+    m.msgType = 2;
+    m.time = c.time;
+    ctrl_->OnSCShanHaiBossInfo(m);
+    ASSERT_TRUE(RunUntil([&] { return bar.IsOpen() && bar.GetWidget("prog_bar"); }, 5));
+    Step(kFrameSeconds);
+    EXPECT_EQ(bar.count(), c.count) << c.time;
+    EXPECT_FLOAT_EQ(bar.Percent(), c.percent) << c.time;
+    Advance(1.0);
+    EXPECT_EQ(bar.count(), c.count - 1) << c.time;
+  }
+}
+
+// The frame calls a tab's updates only once it is built; called before, they draw and send
+// nothing (the window closed, then open at another tab).
+TEST_F(BossTabs, TabUpdatesBeforeTheirBuildDoNothing) {
+  auto poke = [&] {
+    view().UpdateWingBossTime();
+    view().UpdateWingBossRefreshTime();
+    view().SetWingBossIndex(1);
+    view().EnterToWingScene();
+    view().UpdateHistoryBossRefreshTime();
+    view().SetHistoryBossContent();
+    view().ReqEnterHistory();
+    view().ReqSetHistoryRemind();
+    view().UpdateShanHaiBossKillNum();
+    view().SetShanHaiBossIndex(1);
+    view().ShowShanHaiBossAreaList();
+  };
+  poke();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, boss_personal));
+  ASSERT_TRUE(RunUntil([&] { return view().IsLoadedIndex(boss_personal); }, 5));
+  net_.sink().ClearSent();
+  poke();
+  Step(kFrameSeconds);
+  EXPECT_TRUE(net_.sink().Sent<CSGEnterFubenReq>().empty());
+  EXPECT_TRUE(net_.sink().Sent<CSHistoryBossReq>().empty());
+  EXPECT_TRUE(net_.sink().Sent<CSShanHaiBossReq>().empty());
+  EXPECT_EQ(W("layout_boss_shan_hai", "rich_kill_num"), nullptr);
+  EXPECT_EQ(view().GetHistoryAccordion(), nullptr);
+  EXPECT_EQ(view().GetWingBossList(), nullptr);
 }
 
 // ------------------------------------------------------------------------------ ShanHai tab
@@ -467,6 +582,15 @@ TEST_F(ShanHaiTab, OpeningOrJumpingWithNSelectsBossN) {
   Step(kFrameSeconds);
   EXPECT_EQ(view().shanHaiBossShowIndex, 1);
   EXPECT_EQ(TextOf(W("layout_boss_shan_hai", "text_boss_name")), BossData::GetMonsterCfg(kBoss20)->name);
+}
+
+TEST_F(ShanHaiTab, TheListAndTheSelectedBossShareOneMonsterName) {
+  ServerNames(kBoss20, "山海甲", 15);
+  Open(boss_shanhai);
+  BaseRender* first = view().GetShanHaiBossList()->GetItemAt(1);
+  EXPECT_EQ(TextOf(Child(first, "text_area_name")), "山海甲");
+  EXPECT_EQ(TextOf(Child(first, "text_tips")), "等级：15");
+  EXPECT_EQ(TextOf(W("layout_boss_shan_hai", "text_boss_name")), "山海甲");
 }
 
 TEST_F(ShanHaiTab, TheAreaPopupWantsTheLevelAndItsGoSendsEvenWhenItStays) {

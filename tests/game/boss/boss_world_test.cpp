@@ -289,6 +289,11 @@ TEST_F(BossWorld, TheHistoryTabEntersItsFirstBossAndWalksToIt) {
     auto* r = dynamic_cast<RichText*>(view.TabWidget("layout_boss_history", "rich_history_time"));
     return r && !r->getElements().empty();
   }));
+  // The bell: the devserver keeps the reminder and sends its list back.
+  ASSERT_FALSE(d.IsHistoryBossRemind(first.row.bossId));
+  ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_history", "btn_history_remind")));
+  EXPECT_TRUE(view.TabWidget("layout_boss_history", "img_history_bell")->isVisible());
+  ASSERT_TRUE(RunUntil([&] { return d.IsHistoryBossRemind(first.row.bossId); }));
   ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_history", "btn_history_enter")));
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == first.row.sceneId; }));
   ASSERT_TRUE(RunUntil([&] { return !Received("CSMapBossInfoReq").empty() && GuajiCache::monster_id == first.row.bossId; }));
@@ -314,6 +319,12 @@ TEST_F(BossWorld, TheShanHaiAreaFightShowsTheCountdownBarUntilItsMessagesStop) {
   BossView& view = OpenBossTab(*this, "boss_shanhai", TabIndex::boss_shanhai);
   BossData& d = *BossCtrl::Instance->data;
   ASSERT_TRUE(RunUntil([&] { return !d.shanHaiBossCountList.empty(); }));
+  // The kill record button: the devserver's records in the popup, closed by its button.
+  ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_shan_hai", "btn_kill_record")));
+  BossKillRecordView& records = *BossCtrl::Instance->bossKillRecordView;
+  ASSERT_TRUE(RunUntil([&] { return records.IsOpen() && records.GetRecordList() && records.GetRecordList()->GetCount() == 2; }));
+  ASSERT_TRUE(XUI::SimulateClick(records.GetWidget("btn_sure")));
+  EXPECT_FALSE(records.IsOpen());
   ASSERT_TRUE(XUI::SimulateClick(view.TabWidget("layout_boss_shan_hai", "btn_goto")));
   Node* popup = view.GetWidget("layout_boss_area_list");
   ASSERT_TRUE(popup && popup->isVisible());

@@ -132,6 +132,7 @@ TEST_F(AttachSoulTab, LevelZeroAndTheTopLevel) {
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0]["attr"]["value_str"].AsString(), "0");
   EXPECT_EQ(rows[0]["next_attr"]["value_str"].AsString(), "100");
+  EXPECT_EQ(rows.back()["attr"]["type_str"].AsString(), "基础属性");
   EXPECT_EQ(view().GetSoulConsumeList()->GetCount(), 1);
   EXPECT_TRUE(XUI::HasButtonEffect(view().SoulWidget("btn_attachsoul")));
   EXPECT_TRUE(RowDot(1));
@@ -202,10 +203,14 @@ TEST_F(AttachSoulTab, TheButtonSendsTheShownPositionAndAnEmptyPageNothing) {
   EXPECT_EQ(view().soul_key(), 0);
   XUI::SimulateClick(view().SoulWidget("btn_attachsoul"));
   EXPECT_EQ(Sent().size(), 1u);
-  // An attach-soul change for a page the table lacks is dropped; the tab redraws what it shows.
+  // An attach-soul change for a page or a key the table lacks is dropped; the tab redraws what it
+  // shows.
   view().UpdateAttachSoulEquipList(1);
   Change(9, 1, 3);
   EXPECT_EQ(view().soulEquipType, 1);
+  EXPECT_EQ(view().GetSoulList()->GetCount(), 3);
+  Change(1, 4, 3);
+  EXPECT_EQ(ctrl_->data->GetAttachSoulLevel(1, 4), 0);
   EXPECT_EQ(view().GetSoulList()->GetCount(), 3);
 }
 

@@ -159,6 +159,17 @@ TEST_F(SetStoneTest, TheSlotsRedDotNeedsAnActiveSlotAnEmptyStoneSlotAndAFittingB
     Stones({SlotOf(kFirst, c.inlaid)});
     EXPECT_EQ(model_->GetSetStoneRemindByEquipIndex(kFirst), c.dot);
   }
+
+  // The slot renders draw it: the active slot with its dot, an inactive one with its lock only.
+  fly_.SetFeiShengEquipPosActive({0});
+  Stones({SlotOf(kFirst, {{kHpStone, 0}})});
+  OpenPanel();
+  const SetStoneRender& active = *panel().tEquip_cells_list.at(kFirst);
+  const SetStoneRender& inactive = *panel().tEquip_cells_list.at(kFirst + 1);
+  EXPECT_TRUE(active.remind()->isVisible());
+  EXPECT_FALSE(active.lock()->isVisible());
+  EXPECT_FALSE(inactive.remind()->isVisible());
+  EXPECT_TRUE(inactive.lock()->isVisible());
 }
 
 TEST_F(SetStoneTest, AnInactiveSlotFloatsItsTextAndKeepsTheSelectionAndTheDrawing) {

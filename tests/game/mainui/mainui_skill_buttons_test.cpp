@@ -5,6 +5,8 @@
 #include "game/boss_reward/boss_reward_data.h"
 #include "game/pets/pets_data.h"
 #include "game/shape_shift/shape_shift_ctrl.h"
+#include "protocol/mainui_msg.h"
+#include "runtime/ui/xui.h"
 #include "skill_bar_host.h"
 
 namespace {
@@ -186,6 +188,28 @@ TEST_F(SkillButtonTest, TheEnergyBall) {
   EXPECT_TRUE(bar().GetEnergyGlow()->isVisible());
   bar().OnClickEnergyBall();
   EXPECT_EQ(ShapeShiftCtrl::Instance->requests, (std::vector<std::pair<int, int>>{{2, ReqISFlag::USE_SOUL_SHIFT}}));
+}
+
+TEST_F(SkillButtonTest, TheRideButtonGetsOnOrOffByTheRideState) {
+  // The button stays hidden (its visibility is the HUD's rule), but its tap works.
+  ConnectSink();
+  Node* ride = bar().GetRideBtn();
+  ASSERT_NE(ride, nullptr);
+  bar().FlushRideState();
+  EXPECT_FALSE(ride->isVisible());
+  const struct {
+    int64_t state;
+    int op;
+  } cases[] = {{0, 1}, {-3, 1}, {1, 2}, {4, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    SetAttr(OBJ_ATTR::ACTOR_RIDE_STATE, c.state);
+    sink().ClearSent();
+    ASSERT_TRUE(XUI::SimulateClick(ride));
+    const auto sent = sink().Sent<CSRideMountReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].nOpType, c.op);
+  }
 }
 
 // ---- nearby list ----

@@ -13,6 +13,8 @@
 #include "config/server/companion_tables.h"
 #include "config/server/server_tables.h"
 #include "config/tables/client_tables.h"
+#include "config/tables/funopen_table.h"
+#include "config/tables/table_paths.h"
 #include "config/text/text_modules.h"
 #include "config/text/text_tables.h"
 #include "game/bag/equip_data.h"
@@ -44,6 +46,7 @@
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
+#include "support/table_rows.h"
 #include "support/test_paths.h"
 
 namespace mars_test {
@@ -59,10 +62,19 @@ inline std::string MarsText(const char* key) { return Language::Instance->Text("
 
 class MarsViewTest : public MainuiHost {
  protected:
-  MarsViewTest() : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
+  // `fun_open_rows`, when given, stands for the shipped function-opening table.
+  explicit MarsViewTest(const char* fun_open_rows = nullptr)
+      : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
     RegisterClientTables(*registry_);
     RegisterServerTables(*registry_);
     RegisterUiLayoutModules(*registry_);
+    if (fun_open_rows) {
+      const std::string text = fun_open_rows;
+      registry_->Register(std::string(table_path::kAutoFolder) + std::string(table_path::kFunOpen),
+                          [text](const ModuleSource&, std::string&) {
+                            return ModuleValue::Table(std::make_shared<const FunOpenTable>(RowsFromJson<FunOpenTable>(text)));
+                          });
+    }
     config_ = std::make_unique<ConfigManager>();
     for (std::string_view p : kCompanionModules) registry_->Require(ServerModule(p));
     // The texts again, through this registry.

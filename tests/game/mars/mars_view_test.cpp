@@ -105,6 +105,32 @@ TEST_F(MarsViewTest, TheGateAnswersForTheCompanion) {
   }
 }
 
+// The shipped companion row and a furnace tab row above it.
+class MarsGatedTabTest : public MarsViewTest {
+ protected:
+  MarsGatedTabTest()
+      : MarsViewTest(R"({"funopen_list": {
+          "Mars": {"view_name": "Mars", "ui_type": 1, "tab_param": 1, "trigger_param": 55},
+          "hun_lu": {"view_name": "Mars", "ui_type": 2, "index": "hun_lu", "tab_param": 1, "trigger_param": 65}}})") {}
+};
+
+TEST_F(MarsGatedTabTest, ATabItsRowRefusesIsHiddenUntilTheLevelIsReached) {
+  ASSERT_TRUE(OpenAt());
+  Tabbar* bar = view().GetTabbar();
+  ASSERT_NE(bar, nullptr);
+  auto shown = [&](int tab) {
+    const auto* t = bar->GetToggleOfTab(tab);
+    return t && t->visible;
+  };
+  for (int tab : MarsView::kTabOrder) EXPECT_EQ(shown(tab), tab != TabIndex::hun_lu) << tab;
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 65);
+  RunFrames(1);
+  EXPECT_TRUE(shown(TabIndex::hun_lu));
+  // The row met but the companion bit cleared: the gate refuses the tab again.
+  RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, 0);
+  EXPECT_FALSE(ViewManager::Instance->CanShowUi(ViewName::Mars, TabIndex::hun_lu).allowed);
+}
+
 // ---------------------------------------------------------------------------------- main tab
 
 TEST_F(MarsViewTest, TheMainTabAcrossTheLevels) {
@@ -397,7 +423,7 @@ TEST_F(MarsViewTest, TheSkillTipsWindow) {
     int type;
     int level;
     bool drawn;
-  } cases[] = {{0, 0, false}, {4, 0, false}, {1, 0, true}};
+  } cases[] = {{0, 0, false}, {4, 0, false}, {1, 0, true}, {0, 0, false}};  // the last after a drawn one
   for (const Case& c : cases) {
     tips.SetSkillTips(c.type);
     tips.Open();
@@ -405,6 +431,7 @@ TEST_F(MarsViewTest, TheSkillTipsWindow) {
     auto* name = dynamic_cast<Label*>(tips.GetWidget("skill_name"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(!name->getString().empty(), c.drawn) << c.type;
+    EXPECT_EQ(!RichText_(tips.GetWidget("curr_level")).empty(), c.drawn) << c.type;
     tips.Close();
   }
   // Type 1 at level 0: not active (its level 1 needs level 1), level 0 and Cond_Wei, its need.

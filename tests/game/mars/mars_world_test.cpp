@@ -149,7 +149,10 @@ TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
   EXPECT_EQ(Received("CSMarsOperate").back()["fields"]["opType"], 0);
   EXPECT_EQ(view.GetShowIndex(), TabIndex::mars_main);
   EXPECT_EQ(model().GetLianTiLevel(), 0);
-  for (int tab : MarsView::kTabOrder) EXPECT_TRUE(view.GetTabbar()->GetToggleOfTab(tab)) << tab;
+  for (int tab : MarsView::kTabOrder) {
+    const auto* toggle = view.GetTabbar()->GetToggleOfTab(tab);
+    EXPECT_TRUE(toggle && toggle->visible) << tab << ": the gate allows every tab at level 60 with the bit";
+  }
   ASSERT_TRUE(RunUntil([&] { return view.GetTabbar()->GetRemindByIndex(TabIndex::mars_main); })) << "the main tab's dot";
 
   // The refining button activates: the answer plays 901 and draws grade 1 with one star.

@@ -94,8 +94,10 @@ class MountsTest : public ItemWindowHost {
     other_ = std::make_unique<OtherData>();
     reminds_ = std::make_unique<RemindManager>();
     SetOpenDay(5);
-    window_ = std::make_unique<MountsWindow>();
+    // The recording window is made after the controller so that it, not the controller's own
+    // window, answers to the view name.
     ctrl_ = std::make_unique<MountsCtrl>();
+    window_ = std::make_unique<MountsWindow>();
   }
   ~MountsTest() override {
     ctrl_.reset();

@@ -11,7 +11,19 @@
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/equip_tip.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
+#include "game/common_road/common_road_view.h"
 #include "game/mounts/mounts_ctrl.h"
+#include "game/mounts/mounts_view.h"
+#include "game/common/res_path.h"
+#include "game/other/other_ctrl.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/remind/remind_manager.h"
+#include "runtime/ui/model_animate.h"
+#include "runtime/ui/tabbar_two.h"
 #include "game/tips/tips_ctrl.h"
 #include "platform/net/http_client.h"
 #include "platform/render/software_renderer.h"
@@ -103,6 +115,83 @@ TEST_F(MountsWorld, TheMountStateFollowsTheDevserver) {
   ASSERT_TRUE(RunUntil([&] { return !Received("CSDoubleRideSureReq").empty(); }));
   EXPECT_EQ(Received("CSDoubleRideSureReq").back()["fields"]["role_id"], 4242);
   EXPECT_TRUE(Received("CSUseItemReq").empty()) << "the pill is not used by the invitation's OK";
+}
+
+// A new role's way to the old mount window: the function grid's icon opens it at the general
+// tab; activation and the free upgrades go to the devserver and come back as ride levels and free
+// counts, and with none left and no level-up item the press opens the item's road and sends nothing.
+TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver) {
+  const std::string scenario = R"({"mounts":{"ride_level":0,"dailyLeftCount":2,"dailyTotalCount":5}})";
+  ASSERT_TRUE(EnterWorld({.account = "mounts2", .scenario = scenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  Director::Instance->SetRenderer(std::move(owned));
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=mounts2&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":70}")), "ok 1");
+  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 70; }));
+  ASSERT_TRUE(RunUntil([&] { return model().GetDailyFreeCount() == std::make_pair(2, 5); }));
+
+  MainUiIconbar* bar = MainuiCtrl::Instance->GetView()->GetIconbar();
+  ASSERT_NE(bar, nullptr);
+  MainUiIcon* icon = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    for (MainUiIcon* i : bar->top1_list())
+      if (i->GetRow() && i->GetRow()->view_name == ViewName::Mounts) icon = i;
+    return icon != nullptr;
+  }));
+  bar->OnClickIcon(icon);
+  MountsView& view = *MountsCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsLoadedIndex(TabIndex::mounts_general_view) && view.GetTabbar(); }));
+  EXPECT_EQ(view.GetShowIndex(), TabIndex::mounts_general_view);
+  ASSERT_TRUE(view.general_.act_btn);
+  EXPECT_TRUE(view.general_.act_btn->isVisible());
+  EXPECT_FALSE(view.GetTabbar()->IsToggleVisible(TabIndex::mounts_magic_view));
+  EXPECT_FALSE(view.GetTabbar()->IsToggleVisible(TabIndex::mounts_double_view));
+
+  // Activation: type 0, and the devserver's ride level 1 is stage 1 star 1.
+  Tap(view.general_.act_btn.get());
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSUpgradeGeneralMounts").empty(); }));
+  EXPECT_EQ(Received("CSUpgradeGeneralMounts").back()["fields"]["type"], 0);
+  ASSERT_TRUE(RunUntil([&] { return model().GetCurMountsLevel() == 1 && !view.general_.act_btn->isVisible(); }));
+  EXPECT_EQ(model().GetCurMountsStar(), 1);
+  EXPECT_EQ(view.general_.display->GetModelId(), 1);
+  EXPECT_TRUE(view.GetWidget("layout_prog_bar")->isVisible());
+  EXPECT_TRUE(view.GetTabbar()->IsToggleVisible(TabIndex::mounts_magic_view));
+  auto title = [&] { return view.general_.btn_title.as<ImageView>()->getTexturePath(); };
+  Widget* level_up = dynamic_cast<Widget*>(view.GetWidget("btn_level_up"));
+  ASSERT_NE(level_up, nullptr);
+  // The activation took one free upgrade: one is left.
+  ASSERT_TRUE(RunUntil([&] { return model().GetDailyFreeCount().first == 1 && title() == ResPath::GetFButtonImg("018"); }));
+  EXPECT_FLOAT_EQ(level_up->getPosition().x, MountsView::kCentreX);
+  // A free upgrade left lights the general tab's dot and the grid icon's group.
+  ASSERT_TRUE(RunUntil([&] { return view.GetTabbar()->GetRemindByIndex(TabIndex::mounts_general_view); }));
+  EXPECT_GT(RemindManager::Instance->GetRemindGroup(RemindGroupName::MountsGroup), 0);
+  EXPECT_GT(icon->GetRemindNum(), 0);
+
+  // The last free upgrade: the button moves to the item layout.
+  Tap(level_up);
+  ASSERT_TRUE(RunUntil([&] { return model().GetCurMountsStar() == 2 && model().GetDailyFreeCount().first == 0; }));
+  ASSERT_TRUE(RunUntil([&] { return title() == ResPath::GetFButtonImg("wing_upgrade"); }));
+  EXPECT_FLOAT_EQ(level_up->getPosition().x, MountsView::kLeftX);
+  EXPECT_TRUE(view.GetWidget("btn_use_exp_item")->isVisible());
+
+  // A picture of the general tab with its model, stars, bar and lists.
+  auto file = std::filesystem::path(::testing::TempDir()) / "mounts_general.png";
+  if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mounts_general.png";
+  Step();
+  ASSERT_TRUE(soft->SavePng(file.string()));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+
+  // No level-up item in the bag: the road of the item opens and nothing is sent.
+  const size_t sent = Received("CSUpgradeGeneralMounts").size();
+  Tap(level_up);
+  CommonRoadView* road = OtherCtrl::Instance->GetCommonRoadView();
+  ASSERT_TRUE(RunUntil([&] { return road && road->IsOpen(); }));
+  EXPECT_EQ(road->dataType, MountsView::kUpgradeRoad);
+  Step();
+  EXPECT_EQ(Received("CSUpgradeGeneralMounts").size(), sent);
 }
 
 }  // namespace

@@ -246,16 +246,21 @@ TEST(TimeTexts, ClockAndLongTextsOfDurations) {
     const char* style2;
     const char* long_text;
     const char* table_hms;
+    const char* min_has_hour;  // with seconds
   };
-  for (const Case& c : {Case{0, "00:00", "0秒", "00:00:00"}, Case{59, "00:59", "59秒", "00:00:59"},
-                        Case{3600, "60:00", "1小时0分", "01:00:00"}, Case{3905, "65:05", "1小时5分", "01:05:05"},
-                        Case{90061, "1501:01", "1天1小时", "25:01:01"}, Case{-5, "00:00", "0秒", "00:00:00"}}) {
+  for (const Case& c : {Case{0, "00:00", "0秒", "00:00:00", "0分0秒"}, Case{59, "00:59", "59秒", "00:00:59", "0分59秒"},
+                        Case{3600, "60:00", "1小时0分", "01:00:00", "1小时0分0秒"},
+                        Case{3905, "65:05", "1小时5分", "01:05:05", "1小时5分5秒"},
+                        Case{90061, "1501:01", "1天1小时", "25:01:01", "25小时1分1秒"},
+                        Case{-5, "00:00", "0秒", "00:00:00", "0分0秒"}}) {
     SCOPED_TRACE(c.seconds);
     EXPECT_EQ(TimeUtil::FormatSecond(c.seconds, 2), c.style2);
     EXPECT_EQ(TimeUtil::FormatSecond2MS(c.seconds), c.style2);
     EXPECT_EQ(TimeUtil::FormatSecond2Str(c.seconds), c.long_text);
     EXPECT_EQ(TimeUtil::FormatTable2HMS(TimeUtil::Format2TableDHMS(c.seconds)), c.table_hms);
+    EXPECT_EQ(TimeUtil::FormatMinHasHourStr(c.seconds, true), c.min_has_hour);
   }
+  EXPECT_EQ(TimeUtil::FormatMinHasHourStr(3905), "1小时5分");
   EXPECT_EQ(TimeUtil::Format2TableDHMS(90061), (TimeUtil::DHMS{1, 1, 1, 1}));
   EXPECT_EQ(TimeUtil::FormatSecond2Str(246), "4分6秒");
 }

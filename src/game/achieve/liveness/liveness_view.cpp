@@ -24,6 +24,7 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
+#include "platform/scene/widgets.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/common_cell.h"
@@ -358,10 +359,23 @@ void LivenessView::FlushLiveness(int tab) {
   if (task_grid_) {
     std::vector<ViewValue> rows;
     for (const AchieveRow* r : m->GetLivenessList(tab)) rows.push_back(ViewValue::Object(AchieveRow(*r)));
+    // A fill puts the list at its top; only the first refresh after the page was built may do
+    // that. The controller refreshes the page at every finished task and every liveness change,
+    // and the player's place in the list stays (kept as the distance from the top).
+    ScrollView* sv = task_grid_->GetView();
+    std::optional<float> from_top;
+    if (sv && !scroll_top_) {
+      if (const Node* inner = sv->getInnerContainer())
+        from_top = sv->getInnerContainerPosition().y - (sv->getContentSize().height - inner->getContentSize().height);
+    }
     task_grid_->SetDataList(std::move(rows));
     if (scroll_top_) {
       task_grid_->JumpToTop();
       scroll_top_ = false;
+    } else if (from_top && sv && sv->getInnerContainer()) {
+      const float top = sv->getContentSize().height - sv->getInnerContainer()->getContentSize().height;
+      sv->setInnerContainerPosition(Vec2(sv->getInnerContainerPosition().x, top + *from_top));
+      task_grid_->Refresh();
     }
   }
   Node* page = GetWidget("layout_liveness");

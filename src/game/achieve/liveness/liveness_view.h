@@ -43,8 +43,8 @@ namespace ViewName {
 inline constexpr const char* ExperimentTipsView = "ExperimentTipsView";
 }  // namespace ViewName
 
-// One liveness task of the task grid; its data is the task's row (ViewValue::Object of a
-// pointer to the AchieveRow the model keeps).
+// One liveness task of the task grid; its data is a copy of the task's row (ViewValue::Object
+// of an AchieveRow), taken at each refresh of the page.
 class LivenessItem : public BaseRender {
  public:
   void OnClickGoHandler();

@@ -1,0 +1,3 @@
+#include "game/best_fall/best_fall_data.h"
+
+BestFallData::BestFallData() : Singleton(this, "[BestFallData]:Attempt to create singleton twice!") {}

@@ -1,0 +1,188 @@
+#pragma once
+// MountsView: the older mount window (view name Mounts), made once by MountsCtrl and kept for
+// the run. One class over a frame file and one file per tab:
+//
+//   mounts_view.cpp            settings and layout rows, the base's hooks, the tab bar with its
+//                              visibility rules and gate registration, the tab red dots (kept
+//                              across releases), the flush dispatch and the release
+//   mounts_view_general.cpp    the general mount: stage, stars, experience, both attribute
+//                              lists, the model, the level-up and advance areas and the four
+//                              ride-equipment cells
+//   mounts_view_magic.cpp, mounts_view_double.cpp, mounts_view_qianghua.cpp,
+//   mounts_view_decompose.cpp, mounts_view_zhuhun.cpp
+//                              the other tabs: placeholder pages for now; their build, flush and
+//                              release do nothing yet
+//
+// Each tab keeps its state and widget handles in its own record (general_, magic_, ...), so two
+// tabs never share a field; the magic skin and double-ride tabs will each own their countdown.
+//
+// Tab numbers (TabIndex): a tab's number is the number of its bar images ("mounts_tab_<n>_...")
+// and of its entry in Language.Mounts.TabGroup. The bar places its buttons general, magic
+// skins, double ride, strengthen, decompose, soul infusion (kTabOrder).
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/common/common_struct.h"
+#include "game/common/view_def.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/event_system.h"
+
+class BaseCell;
+class BaseGrid;
+class BaseRender;
+class ListView;
+class ModelAnimate;
+class ProgressBar;
+class TabbarTwo;
+
+// Guide nodes of the mount window.
+namespace NodeName {
+inline constexpr const char* MountsActbtn = "MountsActbtn";
+}  // namespace NodeName
+
+// What a ride-equipment cell shows: a copy of the worn piece with the slot's strengthen level.
+// The model's record stays as it is.
+struct RideEquipCellItem : ItemRecord {
+  int slot_strength = 0;
+};
+
+class MountsView : public XuiBaseView {
+ public:
+  // The bar's buttons in the order they stand.
+  static constexpr std::array<int, 6> kTabOrder = {TabIndex::mounts_general_view,   TabIndex::mounts_magic_view,
+                                                   TabIndex::mounts_double_view,    TabIndex::mounts_qianghua_view,
+                                                   TabIndex::mounts_decompose_view, TabIndex::mounts_zhuhun_view};
+  static constexpr float kTabbarX = 880;
+  static constexpr float kTabbarY = 470;
+  // The UI effect of a strengthen success.
+  static constexpr int kQiangHuaSuccEffect = 907;
+  // The level-up button's two places (free upgrades centred, the item layout on the left).
+  static constexpr float kCentreX = 158.3f, kLeftX = 64.3f, kBtnY = 47.7f;
+  // The item source road of the level-up item.
+  static constexpr int kUpgradeRoad = 7;
+  // The experience bar's width: its head runs from -225 to 225 around the bar's centre.
+  static constexpr float kBarWidth = 450;
+
+  MountsView();
+  ~MountsView() override;
+
+  // ---- frame
+  void CreateTabBar();
+  // The bar's press: shows that tab.
+  void SelectTabCallback(int index);
+  // A mount reminder's count: kept for its tab (across releases too), drawn by a "remind" flush.
+  void MountsRemindChange(const std::string& remind_name, int num);
+  void FlushTabRemind();
+  // The magic skin and soul infusion buttons after a change of the ride attributes (the double
+  // ride's button follows only a new bar).
+  void ApplyAttrTabVisibility();
+  TabbarTwo* GetTabbar() const { return tabbar_.get(); }
+  const std::map<int, int>& GetRemindTemp() const { return remind_temp; }
+  // The UI effect last played on the loaded window (0: none).
+  int last_effect() const { return last_effect_; }
+
+  // ---- general tab (mounts_view_general.cpp)
+  void InitGeneralMountsView();
+  void FlushGeneralMountsView();
+  void UpdateGeneralMountsInfo();
+  void UpdateCells(bool is_list, std::optional<int> item_id, std::optional<int> index, const std::string& reason);
+  void ReleaseGeneralMounts();
+  void UpdateGeneralMountsExpItem();
+  void UpdateJinJieView();
+  // The bar's update callback: the head effect rides the fill's edge.
+  void UpdateBallTail(float current, float target);
+  void OnClickUpMountsHandler();
+  void OnClickUseExpItem();
+  void OnClickShengJie();
+  void OnClickHuanHua();
+  void OnClickOpenTip();
+  void OnClickEquipCell(BaseRender* cell);
+
+  struct GeneralTab {
+    GeneralTab();
+    ~GeneralTab();
+    GeneralTab(const GeneralTab&) = delete;
+    GeneralTab& operator=(const GeneralTab&) = delete;
+    bool built = false;
+    std::vector<NodeRef> stars;
+    int last_show_level = 0;  // the stage the model display last showed; 0 after a build
+    std::unique_ptr<ProgressBar> prog;
+    NodeRef head_effect;
+    std::unique_ptr<ModelAnimate> display;
+    std::unique_ptr<ListView> cur_attr_list;
+    std::unique_ptr<ListView> next_attr_list;
+    std::unique_ptr<BaseGrid> equip_grid;
+    std::unique_ptr<BaseCell> exp_item_cell;
+    NodeRef exp_item_cell_view;
+    NodeRef act_btn;
+    NodeRef btn_title;  // the level-up button's title image
+    int model_loads = 0;  // how many times the display was given a model (for tests)
+  };
+  GeneralTab general_;
+
+  // The tabs whose pages come with later features: their records are still empty.
+  struct MagicTab {};
+  struct DoubleTab {};
+  struct QiangHuaTab {};
+  struct DecomposeTab {};
+  struct ZhuHunTab {};
+  MagicTab magic_;
+  DoubleTab double_;
+  QiangHuaTab qianghua_;
+  DecomposeTab decompose_;
+  ZhuHunTab zhuhun_;
+
+  // ---- the other tabs (one file each)
+  void InitMagicMountsView();
+  void FlushMagicMountsView();
+  void ReleaseMagicMounts();
+  void InitDoubleMountsView();
+  void FlushDoubleMountsView();
+  void ReleaseDoubleMounts();
+  void initMountsQianghua();
+  void ShowFirstCell();
+  void UpdateQianghuaCells(bool is_list, std::optional<int> item_id, std::optional<int> index,
+                           const std::string& reason);
+  void UpdateShowData(std::optional<int> pos);
+  void ReleaseMountsQianghua();
+  void initMountsDecompose();
+  void FlushDecompose();
+  void ReleaseMountsDecompose();
+  void InitMountsZhuHun();
+  void FlushMountsZhuHun();
+  void ReleaseMountsZhuHun();
+
+  std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void InitTab(int index);
+  void FlushAll(int index);
+  void PlayEffect(int effect_id);
+  // General tab steps.
+  void UpdateActivateBtn();
+  void UpdateStarLevel();
+  void UpdateProgressBar();
+  void UpdateGeneralMountsCurAttr();
+  void UpdateGeneralMountsNextAttr();
+  void UpdateLeftUpgradeTimes();
+  void UpdateHuanHuaBtn();
+  void UpdateUpgradeBtnTitleText();
+  void CreateEqiupCells();
+  void SetEqiupCellsStype();
+  void FillEquipCell(int slot);
+
+  std::unique_ptr<TabbarTwo> tabbar_;
+  std::map<int, int> remind_temp;  // tab -> last reminder count; survives releases
+  ScopedEvent remind_event_;
+  int last_effect_ = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The top-drop notice: a player got a top-quality item from a monster (a broadcast to everyone).
+#include <cstdint>
+#include <string>
+
+#include "base/fields.h"
+#include "protocol/msg_types.h"
+
+// Who got it, where and from what. The names are players' and the server's texts: they reach
+// rich text only escaped.
+struct MsgBestFallTexts {
+  std::string role_name;
+  std::string scene_name;
+  std::string monster_name;
+  FIELDS(role_name, scene_name, monster_name)
+};
+
+// item_id: the item dropped.
+struct SCBestFallInfo {
+  MSG_CLASS(SCBestFallInfo)
+  int32_t item_id = 0;
+  MsgBestFallTexts str_list;
+  FIELDS(item_id, str_list)
+};

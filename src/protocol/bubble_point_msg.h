@@ -1,0 +1,15 @@
+#pragma once
+// The experience bubble activity: the server sends the player to an area.
+#include <cstdint>
+
+#include "base/fields.h"
+#include "protocol/msg_types.h"
+
+// Walk to the tile (posX, posY) of scene_id, across scenes when it is another one.
+struct SCGoToExpBubblePointArea {
+  MSG_CLASS(SCGoToExpBubblePointArea)
+  int32_t scene_id = 0;
+  int32_t posX = 0;
+  int32_t posY = 0;
+  FIELDS(scene_id, posX, posY)
+};

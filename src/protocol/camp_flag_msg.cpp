@@ -1,0 +1,4 @@
+#include "protocol/camp_flag_msg.h"
+#include "runtime/net/msg_registration.h"
+
+CLIENT_MESSAGES(camp_flag_msg, SCFightFlagActLeft, SCFightFlagActResult, SCFightFlagActScore, CSFightFlagActRequest)
