@@ -24,15 +24,16 @@
 // 10 s cooldown; CSMarsZhanlingAttr the attribute rows.
 //
 // The holy beast ("holy_beast_top", 10 by default, its highest level; "furnace_reward" {posIndex,
-// id, count}, by default {1, 561, 1}: what a finished furnace names and what extracting it adds
-// to the bag): CSHolyBeastSysReq {1} the state; {2} one level more up to the top with the
-// experience (and ACTOR_HOLY_BEAST_EXP) back to 0; {3, position} that furnace finished with the
-// reward's posIndex; {4, position} the furnace emptied and the reward added to the bag; {5,
-// position} that divine-power level + 1; {6} one more bought time; {7, position} the furnace
-// emptied; each answered with SCHolyBeastData. "fill_furnace" {position, seconds or end_time,
-// monster_id} puts a soul into a furnace (ending that many seconds from now, or at end_time, in
-// message time) and marks the state message is_new_add_furnace 1; "holy_beast_exp" sets the
-// experience and sends ACTOR_HOLY_BEAST_EXP.
+// id, count}, by default {1, 600, 1}, the shipped table's first reward: what a finished furnace
+// names and what extracting it adds to the bag): CSHolyBeastSysReq {1} the state; {2} one level
+// more up to the top with the experience (and ACTOR_HOLY_BEAST_EXP) back to 0; {3, position}
+// that furnace finished with the reward's posIndex; {4, position} the furnace emptied and the
+// reward added to the bag; {5, position} that divine-power level + 1; {6} one more bought time;
+// {7, position} the furnace emptied; each answered with SCHolyBeastData. "fill_furnace"
+// {position, seconds or end_time, monster_id} puts a soul into a furnace (ending that many
+// seconds from now, or at end_time, in message time) and marks the state message
+// is_new_add_furnace 1; "holy_beast_exp" sets the experience and sends ACTOR_HOLY_BEAST_EXP.
+// The state fields (hb_level, furnace_list, shen_li_level_list, ...) merge as they are named.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -45,7 +46,7 @@
 
 struct FurnaceAwardRef {
   int posIndex = 1;
-  int id = 561;
+  int id = 600;
   int count = 1;
 };
 

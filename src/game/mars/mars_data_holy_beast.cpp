@@ -109,7 +109,8 @@ AttrList MarsData::GetShengShouAttrByLevel(int level) {
   if (const AttrList* row = AtPos(t->HolyBeastLevelCfg, level)) return *row;
   AttrList zero;
   if (const AttrList* first = AtPos(t->HolyBeastLevelCfg, 1))
-    for (const AttrEntry& e : *first) zero.push_back({e.type, 0, e.job});
+    // None of the role's: every entry, shown whatever the profession (the text filters by it).
+    for (const AttrEntry& e : *first) zero.push_back({e.type, 0, std::nullopt});
   return zero;
 }
 
@@ -196,7 +197,8 @@ AttrList MarsData::GetShengLiAttrByPosLevel(int position, int level) {
   for (const AttrEntry& e : *first)
     if (e.job && *e.job == prof) zero.push_back({e.type, 0, std::nullopt});
   if (zero.empty())
-    for (const AttrEntry& e : *first) zero.push_back({e.type, 0, e.job});
+    // None of the role's: every entry, shown whatever the profession (the text filters by it).
+    for (const AttrEntry& e : *first) zero.push_back({e.type, 0, std::nullopt});
   return zero;
 }
 

@@ -199,6 +199,10 @@ class MarsView : public XuiBaseView {
   // less than kReqDataRetry seconds ago.
   void OnLianHuaTimeUp(int position, int64_t end_time);
   static constexpr double kReqDataRetry = 10;
+  // A furnace position's cell: whether its countdown runs, and its abandon confirmation (null
+  // until its abandon button was first pressed).
+  bool IsLianHuaCounting(int position) const;
+  Alert* GetLianHuaAbandonAlert(int position) const;
   void InitMarsShenLiView();
   void FlushMarsShenLiView();
   void ReleaseMarsShenLiView();

@@ -82,6 +82,7 @@ class ShengShouLianHuaCell : public BaseRender {
   ~ShengShouLianHuaCell() override { time_quest_.Reset(); }
   bool IsCounting() const { return time_quest_.pending(); }
   int64_t remaining() const { return remaining_; }
+  Alert* abandon_alert() const { return abandon_alert_.get(); }
 
  protected:
   void CreateChild() override {
@@ -363,4 +364,22 @@ void MarsView::OnLianHuaTimeUp(int position, int64_t end_time) {
   if (it != t.req_asked.end() && it->second.end_time == end_time && now - it->second.at < kReqDataRetry) return;
   t.req_asked[position] = {end_time, now};
   MarsCtrl::SendCSHolyBeastSysReq(HolyBeastSysOperType::ReqData, 0);
+}
+
+namespace {
+
+const ShengShouLianHuaCell* FurnaceCell(const BaseGrid* grid, int position) {
+  return grid ? dynamic_cast<const ShengShouLianHuaCell*>(grid->GetCell(position - 1)) : nullptr;
+}
+
+}  // namespace
+
+bool MarsView::IsLianHuaCounting(int position) const {
+  const ShengShouLianHuaCell* cell = FurnaceCell(hun_lu_.lian_hua_grid.get(), position);
+  return cell && cell->IsCounting();
+}
+
+Alert* MarsView::GetLianHuaAbandonAlert(int position) const {
+  const ShengShouLianHuaCell* cell = FurnaceCell(hun_lu_.lian_hua_grid.get(), position);
+  return cell ? cell->abandon_alert() : nullptr;
 }
