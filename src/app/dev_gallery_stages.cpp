@@ -1060,20 +1060,28 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                                  "\":" + std::to_string(on) + "}");
   }(1);
   const std::string no_special_attr = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_PET_SPECIAL_ATTR)) + "\":0}");
+  // The holy beast at level 3 with experience, its three furnaces refining for an hour (filled
+  // after the list, which the fill would otherwise lose), finished and idle, and divine power at
+  // positions 1 and 4.
   const GalleryStage mars_stage = {
       .controls = {mars(R"({"level":60,"fight_god_open":true,"mars_list":[{"id":1,"state":1,"fight_times":0},)"
-                        R"({"id":2,"state":0,"fight_times":0}],"mars_level":11,"mars_battle_power":3300})"),
-                   special_attr},
+                        R"({"id":2,"state":0,"fight_times":0}],"mars_level":11,"mars_battle_power":3300,)"
+                        R"("hb_level":3,"holy_beast_exp":250,"free_times":2,"furnace_list":["","1|0|2",""],)"
+                        R"("shen_li_level_list":[2,0,0,1]})"),
+                   mars(R"({"fill_furnace":{"position":1,"seconds":3600}})"), special_attr},
       .restore = {mars(R"({"fight_god_open":false,"mars_list":[{"id":1,"state":0,"fight_times":0},)"
-                       R"({"id":2,"state":0,"fight_times":0}],"mars_level":0,"mars_battle_power":0})"),
+                       R"({"id":2,"state":0,"fight_times":0}],"mars_level":0,"mars_battle_power":0,)"
+                       R"("hb_level":0,"holy_beast_exp":0,"free_times":0,"furnace_list":[],"shen_li_level_list":[]})"),
                   no_special_attr, new_level},
       .ready = [] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
-        return m && m->IsMarOpen() && m->GetLianTiLevel() == 11 && m->GetPetSpecialAttrState(MarsData::kMaBiSpecialIndex);
+        return m && m->IsMarOpen() && m->GetLianTiLevel() == 11 && m->GetPetSpecialAttrState(MarsData::kMaBiSpecialIndex) &&
+               m->GetHolyBeastHbLevel() == 3 && !m->GetHolyBeastFurnaceList().empty() &&
+               !m->GetHolyBeastFurnaceList()[0].empty();
       },
       .restored = [] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
-        return m && !m->IsMarOpen() && m->GetLianTiLevel() == 0 && RoleData::Instance &&
+        return m && !m->IsMarOpen() && m->GetLianTiLevel() == 0 && m->GetHolyBeastHbLevel() == 0 && RoleData::Instance &&
                RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       }};
   stages[ViewName::Mars] = mars_stage;
