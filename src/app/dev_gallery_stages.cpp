@@ -9,6 +9,7 @@
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/fuben_table.h"
 #include "config/server/relive_tables.h"
+#include "core/gamemap_helper.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_view.h"
 #include "game/achieve/liveness/liveness_view.h"
@@ -530,8 +531,13 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::FubenFactionBattleView] = camp_war;
   // The secret-treasure panel: the role enters the dungeon its treasure map opens, whose state
   // the devserver sends; leaving it (asked once the picture is taken) closes the panel. Each use
-  // of the stage keeps its own progress.
-  auto treasure_stage = [scene_is] {
+  // of the stage keeps its own progress, so the chest preview can enter again after the panel.
+  // The state may come before the dungeon's scene has loaded, and the load closes the windows
+  // of the scene left: the stage waits until the role stands in the dungeon's loaded scene.
+  const int treasure_scene = FuBen && FuBen->find(kGalleryTreasureFuben) != FuBen->end()
+                                 ? FuBen->at(kGalleryTreasureFuben).sceneID
+                                 : kGalleryHomeScene;
+  auto treasure_stage = [scene_is, treasure_scene] {
     struct Progress {
       bool entered = false;
       bool left = false;
@@ -540,13 +546,14 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
     auto progress = std::make_shared<Progress>();
     return GalleryStage{
         .ready =
-            [progress] {
+            [progress, scene_is, treasure_scene] {
               if (!progress->entered && FubenCtrl::Instance) {
                 progress->entered = true;
                 FubenCtrl::EnterFubenReq(kGalleryTreasureFuben);
               }
               ViewManager* vm = ViewManager::Instance;
               const bool inside = Scene::Instance && Scene::Instance->GetCurFbId() == kGalleryTreasureFuben &&
+                                  scene_is(treasure_scene) && HandleGameMapHandler && !HandleGameMapHandler->IsMapLoading() &&
                                   FubenData::Instance && FubenData::Instance->GetMibaoFuBenInfo();
               if (!vm || !inside) return false;
               // The dungeon's scene loads after the state has come: the panel the state opened is
@@ -570,6 +577,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         .open = GalleryStage::Open::Itself};
   };
   stages[ViewName::MibaoFuBenLeftView] = treasure_stage();
+  // The panel's chest preview, opened as its preview button opens it, over the dungeon's chests.
+  GalleryStage chest_preview = treasure_stage();
+  chest_preview.open = GalleryStage::Open::ByCall;
+  chest_preview.call = [] {
+    if (!FubenCtrl::Instance) return false;
+    FubenCtrl::Instance->OpenMibaoFubenShowitemView();
+    return true;
+  };
+  chest_preview.window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->mibao_fuben_showitem_view.get() : nullptr; };
+  stages["MibaoFuBenShowItemView"] = std::move(chest_preview);
   // The Yuanshu battle's ranking: the shipped table's rows (the own place comes with a battle).
   stages["YuanshuBattleRank"] = {.open = GalleryStage::Open::ByCall,
                                  .call =

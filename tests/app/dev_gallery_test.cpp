@@ -117,7 +117,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "FubenFengMoTaView", "DefendSwordView.1",
                              "ReincarnationSelectEquip",
                              "CommonLongLeftView", "FubenFactionBattleView", "MibaoFuBenLeftView", "TrialFbView",
-                             "YuanshuBattleRank", "StrengthResultView", "TafangResultView",
+                             "MibaoFuBenShowItemView", "YuanshuBattleRank", "StrengthResultView", "TafangResultView",
                              "FubenFkcView",
                              "SpecialRewardDialogView", "FubenCallView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
