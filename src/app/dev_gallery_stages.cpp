@@ -9,6 +9,7 @@
 #include "config/server/fuben_cfg_tables.h"
 #include "config/server/fuben_table.h"
 #include "config/server/relive_tables.h"
+#include "core/gamemap_helper.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_view.h"
 #include "game/achieve/liveness/liveness_view.h"
@@ -537,8 +538,13 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::FubenFactionBattleView] = camp_war;
   // The secret-treasure panel: the role enters the dungeon its treasure map opens, whose state
   // the devserver sends; leaving it (asked once the picture is taken) closes the panel. Each use
-  // of the stage keeps its own progress.
-  auto treasure_stage = [scene_is] {
+  // of the stage keeps its own progress, so the chest preview can enter again after the panel.
+  // The state may come before the dungeon's scene has loaded, and the load closes the windows
+  // of the scene left: the stage waits until the role stands in the dungeon's loaded scene.
+  const int treasure_scene = FuBen && FuBen->find(kGalleryTreasureFuben) != FuBen->end()
+                                 ? FuBen->at(kGalleryTreasureFuben).sceneID
+                                 : kGalleryHomeScene;
+  auto treasure_stage = [scene_is, treasure_scene] {
     struct Progress {
       bool entered = false;
       bool left = false;
@@ -547,13 +553,14 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
     auto progress = std::make_shared<Progress>();
     return GalleryStage{
         .ready =
-            [progress] {
+            [progress, scene_is, treasure_scene] {
               if (!progress->entered && FubenCtrl::Instance) {
                 progress->entered = true;
                 FubenCtrl::EnterFubenReq(kGalleryTreasureFuben);
               }
               ViewManager* vm = ViewManager::Instance;
               const bool inside = Scene::Instance && Scene::Instance->GetCurFbId() == kGalleryTreasureFuben &&
+                                  scene_is(treasure_scene) && HandleGameMapHandler && !HandleGameMapHandler->IsMapLoading() &&
                                   FubenData::Instance && FubenData::Instance->GetMibaoFuBenInfo();
               if (!vm || !inside) return false;
               // The dungeon's scene loads after the state has come: the panel the state opened is
@@ -577,6 +584,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         .open = GalleryStage::Open::Itself};
   };
   stages[ViewName::MibaoFuBenLeftView] = treasure_stage();
+  // The panel's chest preview, opened as its preview button opens it, over the dungeon's chests.
+  GalleryStage chest_preview = treasure_stage();
+  chest_preview.open = GalleryStage::Open::ByCall;
+  chest_preview.call = [] {
+    if (!FubenCtrl::Instance) return false;
+    FubenCtrl::Instance->OpenMibaoFubenShowitemView();
+    return true;
+  };
+  chest_preview.window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->mibao_fuben_showitem_view.get() : nullptr; };
+  stages["MibaoFuBenShowItemView"] = std::move(chest_preview);
   // The Yuanshu battle's ranking: the shipped table's rows (the own place comes with a battle).
   stages["YuanshuBattleRank"] = {.open = GalleryStage::Open::ByCall,
                                  .call =
@@ -1096,26 +1113,34 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                                  "\":" + std::to_string(on) + "}");
   }(1);
   const std::string no_special_attr = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_PET_SPECIAL_ATTR)) + "\":0}");
-  // The war spirit at level 5 with its six life stones worn, the fourth position strengthened.
+  // The war spirit at level 5 with its six life stones worn, the fourth position strengthened;
+  // the holy beast at level 3 with experience, its three furnaces refining for an hour (filled
+  // after the list, which the fill would otherwise lose), finished and idle, and divine power at
+  // positions 1 and 4.
   const GalleryStage mars_stage = {
       .controls = {mars(R"({"level":60,"fight_god_open":true,"mars_list":[{"id":1,"state":1,"fight_times":0},)"
                         R"({"id":2,"state":0,"fight_times":0}],"mars_level":11,"mars_battle_power":3300,)"
                         R"("warrior_spirit_lv":5,"tLiveStoneList":[2,1,1,12,1,1],)"
-                        R"("life_stones_worn":[8761,8762,8763,8764,8765,8766]})"),
-                   special_attr},
+                        R"("life_stones_worn":[8761,8762,8763,8764,8765,8766],)"
+                        R"("hb_level":3,"holy_beast_exp":250,"free_times":2,"furnace_list":["","1|0|2",""],)"
+                        R"("shen_li_level_list":[2,0,0,1]})"),
+                   mars(R"({"fill_furnace":{"position":1,"seconds":3600}})"), special_attr},
       .restore = {mars(R"({"fight_god_open":false,"mars_list":[{"id":1,"state":0,"fight_times":0},)"
                        R"({"id":2,"state":0,"fight_times":0}],"mars_level":0,"mars_battle_power":0,)"
-                       R"("warrior_spirit_lv":0,"tLiveStoneList":[0,0,0,0,0,0],"life_stones_worn":[0,0,0,0,0,0]})"),
+                       R"("warrior_spirit_lv":0,"tLiveStoneList":[0,0,0,0,0,0],"life_stones_worn":[0,0,0,0,0,0],)"
+                       R"("hb_level":0,"holy_beast_exp":0,"free_times":0,"furnace_list":[],"shen_li_level_list":[]})"),
                   no_special_attr, new_level},
       .ready = [] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
         return m && m->IsMarOpen() && m->GetLianTiLevel() == 11 && m->GetPetSpecialAttrState(MarsData::kMaBiSpecialIndex) &&
                MarsData::GetWarriorSpiritLevel() == 5 && m->GetMarsLiveStoneBodyLevel(4) == 12 && EquipData::Instance &&
-               EquipData::Instance->GetGridData(EquipIndex::itWarriorSpiritPosSix);
+               EquipData::Instance->GetGridData(EquipIndex::itWarriorSpiritPosSix) &&
+               m->GetHolyBeastHbLevel() == 3 && !m->GetHolyBeastFurnaceList().empty() &&
+               !m->GetHolyBeastFurnaceList()[0].empty();
       },
       .restored = [] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
-        return m && !m->IsMarOpen() && m->GetLianTiLevel() == 0 && RoleData::Instance &&
+        return m && !m->IsMarOpen() && m->GetLianTiLevel() == 0 && m->GetHolyBeastHbLevel() == 0 && RoleData::Instance &&
                RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       }};
   stages[ViewName::Mars] = mars_stage;

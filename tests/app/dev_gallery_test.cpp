@@ -119,13 +119,13 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "FubenLeftExepView", "CreatorMenberListView", "FubenGetTimesRewardView", "CommonLeftTabView", "FubenFengMoTaView", "DefendSwordView.1",
                              "ReincarnationSelectEquip",
                              "CommonLongLeftView", "FubenFactionBattleView", "MibaoFuBenLeftView", "TrialFbView",
-                             "YuanshuBattleRank", "StrengthResultView", "TafangResultView",
+                             "MibaoFuBenShowItemView", "YuanshuBattleRank", "StrengthResultView", "TafangResultView",
                              "FubenFkcView",
                              "SpecialRewardDialogView", "FubenCallView", "CommonBossLeftView", "ActBossLeftView", "CrossBossLeftView",
                              "CrossKillBossLeftView", "CrossTotemLeftView", "ShenShouBossLeftView",
                              "ZhuanShengLeftView", "Achieve.1", "Achieve.2", "AchieveHint", "RoleProTips",
                              "Mars.1", "Mars.2", "Mars.3", "Mars.4", "Mars.5", "Mars.6", "Mars.7", "Mars.8",
-                             "MarsAllPro", "RoleSkinSkillTips", "CommonRecycle", "CommonExChange.1", "MountsView.1", "MountsView.1.active", "MountsView.2", "MountsView.3", "MountsView.4",
+                             "MarsAllPro", "RoleSkinSkillTips", "CommonRecycle", "CommonExChange.1", "ShenLiTip", "MountsView.1", "MountsView.1.active", "MountsView.2", "MountsView.3", "MountsView.4",
                              "MountsView.5", "MountsView.6", "ExperimentTipsView", "GodDomainTemporalView", "GodDomainTemporalView.task",
                              "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree", "ZQMountView.1", "ZQMountView.2"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;

@@ -1,9 +1,10 @@
 // The devserver's fighting companion: the state after the role's information, each companion
-// request's answer, the scenario's "mars" as a new role's state with its attributes, and the
-// companion control merging fields and sending what changed.
+// request's answer, the scenario's "mars" as a new role's state with its attributes, the
+// companion control merging fields and sending what changed, and the holy beast's requests.
 #include <gtest/gtest.h>
 
 #include "platform/net/http_client.h"
+#include "protocol/bag_msg.h"
 #include "protocol/mars_msg.h"
 #include "protocol/role_msg.h"
 #include "runtime/models/obj_attr.h"
@@ -127,6 +128,84 @@ TEST(DevserverMars, TheWarSpiritRequestsChangeItsStateAndChargeNothing) {
   op(5, 0);
   ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMarsLiveStoneStoneShop>().size() == 3; }));
   EXPECT_EQ(p.Received<SCMarsLiveStoneStoneShop>()[2].shopPoint, 7);
+}
+
+TEST(DevserverMars, TheHolyBeastRequestsChangeTheState) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "mars_c", "圣兽"));
+  p.Send(CSMarsOperate{0});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCHolyBeastData>().size() == 1; }));
+  const int exp_key = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_HOLY_BEAST_EXP);
+
+  // The control fills furnace 1 thirty seconds ahead and raises the experience.
+  const std::string fields = R"({"holy_beast_top":2,"furnace_reward":{"posIndex":2,"id":562,"count":3},)"
+                             R"("fill_furnace":{"position":1,"seconds":30,"monster_id":9},"holy_beast_exp":100})";
+  ASSERT_EQ(server.Control("/dev/mars?account=mars_c&fields=" + HttpClient::UrlEncode(fields)), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] {
+    return p.Received<SCHolyBeastData>().size() == 2 && AttrOf(p.Received<SCMainRoleAttr>(), exp_key, true) == 100;
+  }));
+  const SCHolyBeastData filled = p.Received<SCHolyBeastData>()[1];
+  EXPECT_EQ(filled.is_new_add_furnace, 1);
+  EXPECT_EQ(filled.have_exp_val, 100);
+  ASSERT_EQ(filled.furnace_list.size(), 1u);
+  const std::string record = filled.furnace_list[0];
+  ASSERT_EQ(record.substr(record.find('|')), "|9|0");
+  const int64_t end = std::stoll(record.substr(0, record.find('|')));
+  EXPECT_GT(end, 0);
+
+  auto ask = [&](int type, int index) {
+    const size_t n = p.Received<SCHolyBeastData>().size();
+    p.Send(CSHolyBeastSysReq{type, index});
+    EXPECT_TRUE(p.WaitFor([&] { return p.Received<SCHolyBeastData>().size() == n + 1; })) << type << " " << index;
+    return p.Received<SCHolyBeastData>().back();
+  };
+  struct Case {
+    const char* what;
+    int type, index;
+    std::function<void(const SCHolyBeastData&)> check;
+  } cases[] = {
+      {"the state", 1, 0, [&](const SCHolyBeastData& d) { EXPECT_EQ(d.furnace_list, filled.furnace_list); }},
+      {"a level up", 2, 0,
+       [&](const SCHolyBeastData& d) {
+         EXPECT_EQ(d.hb_level, 1);
+         EXPECT_EQ(d.have_exp_val, 0);
+         EXPECT_EQ(d.is_new_add_furnace, 0);
+       }},
+      {"quick refine", 3, 1, [&](const SCHolyBeastData& d) { EXPECT_EQ(d.furnace_list[0], std::to_string(end) + "|9|2"); }},
+      {"extract", 4, 1, [&](const SCHolyBeastData& d) { EXPECT_EQ(d.furnace_list[0], ""); }},
+      {"extract of an empty furnace", 4, 1, [&](const SCHolyBeastData& d) { EXPECT_EQ(d.furnace_list[0], ""); }},
+      {"divine power 4", 5, 4, [&](const SCHolyBeastData& d) { EXPECT_EQ(d.shen_li_level_list, (std::vector<int32_t>{0, 0, 0, 1})); }},
+      {"divine power 4 again", 5, 4, [&](const SCHolyBeastData& d) { EXPECT_EQ(d.shen_li_level_list[3], 2); }},
+      {"a bought time", 6, 0,
+       [&](const SCHolyBeastData& d) {
+         EXPECT_EQ(d.have_buy_times, 1);
+         EXPECT_EQ(d.total_buy_times, 1);
+       }},
+      {"to the top", 2, 0, [&](const SCHolyBeastData& d) { EXPECT_EQ(d.hb_level, 2); }},
+      {"past the top", 2, 0, [&](const SCHolyBeastData& d) { EXPECT_EQ(d.hb_level, 2); }},
+      {"a position out of range", 7, 9, [&](const SCHolyBeastData& d) { EXPECT_EQ(d.furnace_list.size(), 1u); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.check(ask(c.type, c.index));
+  }
+  EXPECT_EQ(AttrOf(p.Received<SCMainRoleAttr>(), exp_key, true), 0) << "the level up resets the experience";
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCAddOneItemToBag>().empty(); }));
+  ASSERT_EQ(p.Received<SCAddOneItemToBag>().size(), 1u) << "one reward, for the one finished furnace";
+  EXPECT_EQ(p.Received<SCAddOneItemToBag>()[0].equip.item_id, 562);
+  EXPECT_EQ(p.Received<SCAddOneItemToBag>()[0].equip.num, 3);
+
+  // Abandon empties a filled furnace and adds nothing.
+  ASSERT_EQ(server.Control("/dev/mars?account=mars_c&fields=" + HttpClient::UrlEncode(R"({"fill_furnace":{"position":2,"end_time":5}})")),
+            "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCHolyBeastData>().back().furnace_list.size() == 2; }));
+  EXPECT_EQ(p.Received<SCHolyBeastData>().back().furnace_list[1], "5|0|0");
+  EXPECT_EQ(ask(7, 2).furnace_list[1], "");
+  EXPECT_EQ(p.Received<SCAddOneItemToBag>().size(), 1u);
+  EXPECT_EQ(server.Control("/dev/mars?account=mars_c&fields=" + HttpClient::UrlEncode(R"({"fill_furnace":{"position":0}})")).rfind("error", 0),
+            0u);
 }
 
 }  // namespace

@@ -400,7 +400,7 @@ int GameServer::MarsControl(const std::string& account, const nlohmann::json& fi
     if (role_id != s->role_id) {
       role_id = s->role_id;
       RoleMars& mars = MarsOf(role_id);
-      merged = mars.Merge(fields);
+      merged = mars.Merge(fields, NowMiniTime());
       if (fields.contains("life_stones_worn")) worn_frames = WearLifeStones(role_id, fields["life_stones_worn"]);
       if (!merged.attrs.empty() || !merged.other_attrs.empty()) {
         GameWorld::RoleAttrs& kept = world_.role_attrs[role_id];
@@ -979,6 +979,16 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       for (const auto& [k, v] : a.other_attrs) world_.role_attrs[s->role_id].other_attrs[k] = v;
       s->Send(AttrFrame({}, a.other_attrs));
     }
+  } else if (name == "CSHolyBeastSysReq") {
+    const RoleMars::HolyAnswer a = MarsOf(s->role_id).HolyBeastReq(f);
+    if (a.exp_reset) {
+      const int key = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_HOLY_BEAST_EXP);
+      world_.role_attrs[s->role_id].other_attrs[key] = 0;
+      s->Send(AttrFrame({}, {{key, 0}}));
+    }
+    if (a.reward)
+      for (auto& out : ItemsOf(s->role_id).AddItem(a.reward->first, a.reward->second)) s->Send(std::move(out));
+    s->Send(a.frame);
   } else if (auto mars = MarsOf(s->role_id).Handle(name, f)) {
     for (auto& out : *mars) s->Send(std::move(out));
   } else if (MountsRequest(s, name, f)) {

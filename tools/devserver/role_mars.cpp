@@ -26,13 +26,48 @@ RoleMars RoleMars::Starting(const std::optional<nlohmann::json>& scenario) {
   return r;
 }
 
-RoleMars::Merged RoleMars::Merge(const nlohmann::json& fields) {
+RoleMars::Merged RoleMars::Merge(const nlohmann::json& fields, int64_t now_mini) {
   if (!fields.is_object()) throw std::runtime_error("mars is not an object");
   Merged m;
+  auto whole = [](const nlohmann::json& o, const char* key, const std::string& where, int64_t fallback) {
+    if (!o.contains(key)) return fallback;
+    if (!o[key].is_number_integer()) throw std::runtime_error(where + "." + key + " is no whole number");
+    return o[key].get<int64_t>();
+  };
+  bool holy_changed = false;
+  if (fields.contains("fill_furnace")) {
+    const nlohmann::json& ff = fields["fill_furnace"];
+    if (!ff.is_object()) throw std::runtime_error("mars.fill_furnace is not an object");
+    const int64_t pos = whole(ff, "position", "mars.fill_furnace", 1);
+    if (pos < 1) throw std::runtime_error("mars.fill_furnace.position is below 1");
+    const int64_t end = ff.contains("end_time") ? whole(ff, "end_time", "mars.fill_furnace", 0)
+                                                : now_mini + whole(ff, "seconds", "mars.fill_furnace", 30);
+    const int64_t monster = whole(ff, "monster_id", "mars.fill_furnace", 0);
+    std::vector<std::string>& furnaces = holy_beast.furnace_list;
+    if (static_cast<int64_t>(furnaces.size()) < pos) furnaces.resize(static_cast<size_t>(pos));
+    furnaces[static_cast<size_t>(pos - 1)] = std::to_string(end) + "|" + std::to_string(monster) + "|0";
+    holy_changed = true;
+  }
+  if (fields.contains("holy_beast_exp")) {
+    holy_beast.have_exp_val = whole(fields, "holy_beast_exp", "mars", 0);
+    m.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_HOLY_BEAST_EXP)] = holy_beast.have_exp_val;
+  }
+  holy_beast_top = static_cast<int>(whole(fields, "holy_beast_top", "mars", holy_beast_top));
+  if (fields.contains("furnace_reward")) {
+    const nlohmann::json& fr = fields["furnace_reward"];
+    if (!fr.is_object()) throw std::runtime_error("mars.furnace_reward is not an object");
+    furnace_reward.posIndex = static_cast<int>(whole(fr, "posIndex", "mars.furnace_reward", furnace_reward.posIndex));
+    furnace_reward.id = static_cast<int>(whole(fr, "id", "mars.furnace_reward", furnace_reward.id));
+    furnace_reward.count = static_cast<int>(whole(fr, "count", "mars.furnace_reward", furnace_reward.count));
+  }
   if (devserver::MergeInto(fields, list, "mars")) m.frames.push_back(Frame(list));
   if (devserver::MergeInto(fields, refine, "mars")) m.frames.push_back(RefineFrame());
   if (devserver::MergeInto(fields, fight_god, "mars")) m.frames.push_back(Frame(fight_god));
-  if (devserver::MergeInto(fields, holy_beast, "mars")) m.frames.push_back(Frame(holy_beast));
+  if (devserver::MergeInto(fields, holy_beast, "mars") || holy_changed) {
+    SCHolyBeastData out = holy_beast;
+    out.is_new_add_furnace = holy_changed ? 1 : 0;
+    m.frames.push_back(Frame(out));
+  }
   if (devserver::MergeInto(fields, live_stone, "mars")) m.frames.push_back(Frame(live_stone));
   devserver::MergeInto(fields, zhanling_attr, "mars");
   if (devserver::MergeInto(fields, shop, "mars")) m.frames.push_back(Frame(shop));
@@ -81,6 +116,7 @@ void RoleMars::ApplyAttrs(std::map<int, int64_t>& attrs, std::map<int, int64_t>&
   int64_t& flags = other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)];
   flags = fight_god_open ? (flags | bit) : (flags & ~bit);
   other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_WARRIORSPIRIT_LV)] = warrior_spirit_lv;
+  other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_HOLY_BEAST_EXP)] = holy_beast.have_exp_val;
   attrs[static_cast<int>(OBJ_ATTR::PROP_ACTOR_FIGHT_GOD_STATUS)] = fight_god_status;
   if (level > 0) attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = level;
 }
@@ -191,5 +227,53 @@ RoleMars::SpiritAnswer RoleMars::WarriorSpirit(const nlohmann::json& f, RoleItem
     case 5: a.frames.push_back(Frame(shop)); break;
     default: break;
   }
+  return a;
+}
+
+RoleMars::HolyAnswer RoleMars::HolyBeastReq(const nlohmann::json& f) {
+  HolyAnswer a;
+  const int type = f.value("nType", 0);
+  const int index = f.value("index", 0);
+  std::vector<std::string>& furnaces = holy_beast.furnace_list;
+  auto furnace = [&]() -> std::string* {
+    return index >= 1 && index <= static_cast<int>(furnaces.size()) ? &furnaces[static_cast<size_t>(index - 1)] : nullptr;
+  };
+  switch (type) {
+    case 2:
+      if (holy_beast.hb_level < holy_beast_top) ++holy_beast.hb_level;
+      holy_beast.have_exp_val = 0;
+      a.exp_reset = true;
+      break;
+    case 3:
+      if (std::string* text = furnace(); text && !text->empty()) {
+        const size_t bar = text->rfind('|');
+        *text = (bar == std::string::npos ? *text + "|0" : text->substr(0, bar)) + "|" + std::to_string(furnace_reward.posIndex);
+      }
+      break;
+    case 4:
+      if (std::string* text = furnace(); text && !text->empty()) {
+        text->clear();
+        a.reward = std::make_pair(furnace_reward.id, furnace_reward.count);
+      }
+      break;
+    case 5:
+      if (index >= 1) {
+        std::vector<int32_t>& levels = holy_beast.shen_li_level_list;
+        if (static_cast<int>(levels.size()) < index) levels.resize(static_cast<size_t>(index), 0);
+        ++levels[static_cast<size_t>(index - 1)];
+      }
+      break;
+    case 6:
+      ++holy_beast.have_buy_times;
+      ++holy_beast.total_buy_times;
+      break;
+    case 7:
+      if (std::string* text = furnace()) text->clear();
+      break;
+    default: break;
+  }
+  SCHolyBeastData out = holy_beast;
+  out.is_new_add_furnace = 0;
+  a.frame = Frame(out);
   return a;
 }

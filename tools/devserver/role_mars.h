@@ -30,6 +30,18 @@
 // row nOperIndex and the shop; 5 the shop. The scenario sets the shop with "shopIndexLimit" and
 // "shopPoint"; /dev/mars's "life_stones_worn" (up to six item ids, 0 for none) puts those
 // stones on in the six war-spirit slots.
+//
+// The holy beast ("holy_beast_top", 10 by default, its highest level; "furnace_reward" {posIndex,
+// id, count}, by default {1, 600, 1}, the shipped table's first reward: what a finished furnace
+// names and what extracting it adds to the bag): CSHolyBeastSysReq {1} the state; {2} one level
+// more up to the top with the experience (and ACTOR_HOLY_BEAST_EXP) back to 0; {3, position}
+// that furnace finished with the reward's posIndex; {4, position} the furnace emptied and the
+// reward added to the bag; {5, position} that divine-power level + 1; {6} one more bought time;
+// {7, position} the furnace emptied; each answered with SCHolyBeastData. "fill_furnace"
+// {position, seconds or end_time, monster_id} puts a soul into a furnace (ending that many
+// seconds from now, or at end_time, in message time) and marks the state message
+// is_new_add_furnace 1; "holy_beast_exp" sets the experience and sends ACTOR_HOLY_BEAST_EXP.
+// The state fields (hb_level, furnace_list, shen_li_level_list, ...) merge as they are named.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -40,6 +52,12 @@
 
 #include "protocol/mars_msg.h"
 #include "role_items.h"
+
+struct FurnaceAwardRef {
+  int posIndex = 1;
+  int id = 600;
+  int count = 1;
+};
 
 struct RoleMars {
   static constexpr int kSkillCd = 10;
@@ -61,6 +79,8 @@ struct RoleMars {
   int refine_top = 30;
   int64_t battle_power_per_level = 300;
   std::map<int, int> appearance;  // a grade's lowest level -> its appearance tag
+  int holy_beast_top = 10;
+  FurnaceAwardRef furnace_reward;
 
   // What a merge changed: the frames that carry it and the attributes to send (by number).
   struct Merged {
@@ -71,7 +91,8 @@ struct RoleMars {
   // The defaults, then the scenario's "mars" object when it has one (throws std::runtime_error
   // naming a field that does not fit).
   static RoleMars Starting(const std::optional<nlohmann::json>& scenario);
-  Merged Merge(const nlohmann::json& fields);
+  // now_mini: the server's message time, for a furnace filled "seconds" from now.
+  Merged Merge(const nlohmann::json& fields, int64_t now_mini = 0);
   // A new role's attributes as the state says (the icon bit is set or cleared).
   void ApplyAttrs(std::map<int, int64_t>& attrs, std::map<int, int64_t>& other_attrs) const;
 
@@ -85,6 +106,15 @@ struct RoleMars {
     std::map<int, int64_t> other_attrs;
   };
   SpiritAnswer WarriorSpirit(const nlohmann::json& fields, RoleItems& items);
+
+  // A CSHolyBeastSysReq's answer: the state message, whether the experience went back to 0 and
+  // the reward to add to the bag (item id, count).
+  struct HolyAnswer {
+    std::string frame;
+    bool exp_reset = false;
+    std::optional<std::pair<int, int>> reward;
+  };
+  HolyAnswer HolyBeastReq(const nlohmann::json& fields);
 
  private:
   std::string RefineFrame() const;

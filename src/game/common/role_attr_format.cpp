@@ -120,6 +120,21 @@ std::string GetProSubtraction(const std::string& a, const std::string& b) {
 
 int64_t RoleProf() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0; }
 
+std::string FormatRoleTwoAttrContent(const AttrListF& cur, const AttrListF& next, const std::string& one_format,
+                                     const std::string& two_format, AttrProfession which) {
+  const std::optional<int64_t> prof = which.own ? std::optional<int64_t>(RoleProf()) : which.prof;
+  const AttrShowList cur_rows = FormatRoleAttrStr(cur, prof);
+  const AttrShowList next_rows = FormatRoleAttrStr(next, prof);
+  std::string out;
+  for (size_t i = 0; i < cur_rows.size(); ++i) {
+    if (i > 0) out += "\n";
+    const AttrShowRow& r = cur_rows[i];
+    out += i < next_rows.size() ? FormatText(two_format, r.type_str, r.value_str, next_rows[i].value_str)
+                                : FormatText(one_format, r.type_str, r.value_str);
+  }
+  return out;
+}
+
 AttrListF FliteMarsAttrByJob(const AttrListF& list, std::optional<int64_t> prof) {
   const int64_t p = prof ? *prof : RoleProf();
   AttrListF out;

@@ -60,6 +60,23 @@ AttrListF RoundAttrList(AttrListF list, int precision = 1);
 // "1.5" -> "2": "0.5"); a trailing "%" on b is kept. "" when either is not a number.
 std::string GetProSubtraction(const std::string& a, const std::string& b);
 
+// Which records a two-list text shows: the role's own profession (true), every record (false),
+// or the records of a given profession (a number).
+struct AttrProfession {
+  AttrProfession(bool own_role) : own(own_role) {}
+  AttrProfession(int p) : prof(p) {}
+  AttrProfession(int64_t p) : prof(p) {}
+  bool own = false;
+  std::optional<int64_t> prof;
+};
+// Current and next values in one rich text. Both lists become display rows for the chosen
+// profession; current row i is written with `two_format` (name, current value, next value) when
+// the next rows have a row i, else with `one_format` (name, current value); lines are joined by
+// "\n". Rows pair by position, not by type: a table lists a line's types in the same order at
+// every level, and an empty next list (the top level) writes every row with `one_format`.
+std::string FormatRoleTwoAttrContent(const AttrListF& cur, const AttrListF& next, const std::string& one_format,
+                                     const std::string& two_format, AttrProfession which);
+
 // The profession's share of a companion's attributes: the records whose job is absent, 0 or the
 // profession, in order; without a profession, the role's own (RoleProf).
 AttrListF FliteMarsAttrByJob(const AttrListF& list, std::optional<int64_t> prof = std::nullopt);

@@ -14,6 +14,7 @@
 #include "game/mars/mars_view.h"
 #include "game/mars/mars_view_all_pro.h"
 #include "game/task/task_ctrl.h"
+#include "game/mars/shen_li_tip_view.h"
 #include "game/role/role_pro_tips_view.h"
 #include "protocol/mars_msg.h"
 #include "runtime/event_types.h"
@@ -50,9 +51,10 @@ MarsCtrl::MarsCtrl()
     : Singleton(this, "[ZhanjiangCtrl] Attemp to create a singleton twice !"),
       data(std::make_unique<MarsData>()),
       shop_recycle_data_(std::make_unique<CommonShopRecycleData>()) {
-  // Construction order: the window, (the divine-power tip when it comes), handlers, reminders,
-  // role bindings, the all-attributes popup.
+  // Construction order: the window, the divine-power tip, handlers, reminders, role bindings,
+  // the all-attributes popup.
   view_ = std::make_unique<MarsView>();
+  shen_li_tip_ = std::make_unique<ShengLiTips>();
   if (ProtocolPool::Instance && GameNet::Instance) RegisterAllProtocols();
   if (RemindManager::Instance) {
     for (const char* name : kMarsReminds)
@@ -85,6 +87,7 @@ MarsCtrl::~MarsCtrl() {
   exchange_view_.reset();
   recycle_view_.reset();
   all_pro_view_.reset();
+  shen_li_tip_.reset();
   view_.reset();
   if (ItemData::Instance) ItemData::Instance->UnNotifyDataChangeCallBack(itemdata_change_callback);
   if (RoleData::Instance) {
@@ -233,6 +236,10 @@ void MarsCtrl::OpenZhanlingRecycle() {
 
 void MarsCtrl::OpenShenLiTip() {
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ShenLiTip);
+}
+
+void MarsCtrl::OnClickLianHunIndex(int nIndex, int64_t nConsume) {
+  if (view_) view_->OnClickLianHunIndex(nIndex, nConsume);
 }
 
 void MarsCtrl::UpdateMarsName() {

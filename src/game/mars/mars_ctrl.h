@@ -25,6 +25,7 @@ class CommonRecycle;
 class CommonShopRecycleData;
 class MarsView;
 class MarsViewAllRro;
+class ShengLiTips;
 
 // The companion window's tabs. A tab's number is the number of its image pair on the tab bar
 // ("mars_tab_<n>_normal"), and the bar shows them in this order.
@@ -76,6 +77,7 @@ class MarsCtrl : public BaseController, public Singleton<MarsCtrl> {
   CommonShopRecycleData* GetShopRecycleData() const { return shop_recycle_data_.get(); }
   MarsView* GetView() const { return view_.get(); }
   MarsViewAllRro* GetAllProView() const { return all_pro_view_.get(); }
+  ShengLiTips* GetShenLiTip() const { return shen_li_tip_.get(); }
 
   // ---- requests (a missing argument sends 0)
   static void GetMarsList();
@@ -105,6 +107,8 @@ class MarsCtrl : public BaseController, public Singleton<MarsCtrl> {
   void OpenZhanlingRecycle();
   CommonRecycle* GetRecycleView() const { return recycle_view_.get(); }
   CommonExChange* GetExChangeView() const { return exchange_view_.get(); }
+  // A furnace cell's quick-refine button: the window's confirmation of furnace nIndex (from 0).
+  void OnClickLianHunIndex(int nIndex, int64_t nConsume);
   // Plays the effect in the companion window (its centre) while it is open.
   void SetShowPlayEff(int effect_id);
   int last_play_effect() const { return last_play_effect_; }
@@ -149,6 +153,7 @@ class MarsCtrl : public BaseController, public Singleton<MarsCtrl> {
   static void FlushMoneyColor();
 
   std::unique_ptr<MarsView> view_;
+  std::unique_ptr<ShengLiTips> shen_li_tip_;
   std::unique_ptr<MarsViewAllRro> all_pro_view_;
   std::unique_ptr<CommonShopRecycleData> shop_recycle_data_;
   std::unique_ptr<CommonRecycle> recycle_view_;

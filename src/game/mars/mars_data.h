@@ -24,6 +24,7 @@
 
 #include "base/singleton.h"
 #include "config/server/companion_tables.h"
+#include "game/bag/item_data.h"
 #include "game/common/function_icon_flag.h"
 #include "game/common/role_attr_format.h"
 #include "game/common/view_def.h"
@@ -322,10 +323,44 @@ class MarsData : public Singleton<MarsData> {
   std::pair<bool, AttrList> GetItemMarsAttrByItemId(int item_id);
   int GetMarsLifeStoneRenmind() const;
 
+  // ---- holy beast rules (HolyBeastSysConfig; a missing table reads as empty)
+  static int GetMaxShengShouLevel();
+  static const HolyBeastBaseRow* GetShengShouCfgByLevel(int level);
+  // A level's attributes; level 0 has level 1's types at value 0 (same order), a level above
+  // the top none.
+  static AttrList GetShengShouAttrByLevel(int level);
+  // Furnaces owned at a level: initFurnaceNum at 0, the level's furnaceNum, 0 without a row.
+  static int GetHunLuNumByLevel(int level);
+  // The bag records of the essence items, in the bag's order.
+  static std::vector<ItemPtr> GetShengShouItemBag();
+  static bool IsOneKeyUseJingHua(int item_id);
+  // 1 when the held experience reaches the next level's need; 0 at the top.
+  int ShowShengShouRed() const;
+
+  // ---- furnace rules
+  static int GetMaxHunLuCount();
+  // The holy-beast level that opens a furnace position (from 1).
+  static int GetHunLuNeedLevel(int position);
+  bool IsActiveHunLuByPos(int position) const { return hb_level >= GetHunLuNeedLevel(position); }
+  // The first reward record of that posIndex across the libraries; none when none has it.
+  static std::optional<FurnaceAwardRow> GetHunLuReward(int posIndex);
+  // The price of finishing a furnace with that many seconds left: whole steps of onceTime.
+  static int64_t GetQuickLianHuaCfg(int64_t seconds);
+  static int GetExtractConsume();
+
+  // ---- divine power rules (DivineForceCfg)
+  static int GetShengLiTypeCount();
+  static int GetMaxShengLiLevelByPos(int position);
+  // A position's attributes at a level; level 0 has the profession's level-1 entries at value 0
+  // (all of them when none is the profession's), a level above the top none.
+  static AttrList GetShengLiAttrByPosLevel(int position, int level);
+  // The cost of rising to a level, clamped at the position's top; none without a row.
+  static const ConsumeList* GetShengLiConsumeByPosLevel(int position, int level);
+  bool ShowShenLiRedByPos(int position) const;
+  int ShowAllShenLiRed() const;
+
   // ---- counts of the growth lines whose screens come later (0 until they do)
   int MarsLllusionNum() const { return 0; }
-  int ShowShengShouRed() const { return 0; }
-  int ShowAllShenLiRed() const { return 0; }
 
  private:
   bool CondHolds(const PetCondRow& c) const;

@@ -10,8 +10,12 @@
 //                             stones, the skills and the upgrade
 //   mars_view_life_stone.cpp  the six life-stone positions: selection, attributes, stars, cost
 //                             and strengthening
-//   mars_view_lllusion.cpp,
-//   mars_view_sheng_shou.cpp, mars_view_hun_lu.cpp, mars_view_shen_li.cpp, mars_view_heji.cpp
+//   mars_view_sheng_shou.cpp  the holy beast: level, attributes, furnace count, experience bar
+//   mars_view_hun_lu.cpp      the soul furnaces: the furnace cells with their countdowns, the
+//                             refining bag, buying times and the one-key essence use
+//   mars_view_shen_li.cpp     divine power: the twelve positions, the selected one's attributes
+//                             and cost, the upgrade
+//   mars_view_lllusion.cpp, mars_view_heji.cpp
 //                             the other tabs: their layouts are placeholder pages for now, and
 //                             their build, flush and release do nothing
 //
@@ -32,13 +36,18 @@
 #include "game/mars/mars_ctrl.h"
 #include "runtime/event_system.h"
 
+class Alert;
 class BaseCell;
 class BaseGrid;
+class BaseRender;
 class ListView;
 class NumberBar;
+class ProgressBar;
+class RadioButton;
 class RoleSkinSkillTips;
 class RoleDisplay;
 class Tabbar;
+struct LayoutRecord;
 
 // What a life-stone cell shows: a copy of the worn stone with its position's level.
 struct LifeStoneCellItem : ItemRecord {
@@ -142,9 +151,51 @@ class MarsView : public XuiBaseView {
     std::unique_ptr<BaseCell> big_cell;
     std::unique_ptr<ListView> attr_list;
   };
-  struct ShengShouTab {};
-  struct HunLuTab {};
-  struct ShenLiTab {};
+  // Holy beast tab (mars_view_sheng_shou.cpp).
+  struct ShengShouTab {
+    ShengShouTab();
+    ~ShengShouTab();
+    ShengShouTab(const ShengShouTab&) = delete;
+    ShengShouTab& operator=(const ShengShouTab&) = delete;
+    bool built = false;
+    int last_level = 0;        // the level last shown; a rise above it plays the level effect
+    double bar_percent = 0;    // the value last given to the bar (above 100 when the experience is)
+    std::unique_ptr<ProgressBar> bar;
+  };
+  // Soul furnace tab (mars_view_hun_lu.cpp).
+  struct HunLuTab {
+    HunLuTab();
+    ~HunLuTab();
+    HunLuTab(const HunLuTab&) = delete;
+    HunLuTab& operator=(const HunLuTab&) = delete;
+    bool built = false;
+    std::unique_ptr<BaseGrid> lian_hua_grid;
+    std::unique_ptr<BaseGrid> lian_hua_bag;
+    std::unique_ptr<RadioButton> bag_radio;
+    std::unique_ptr<Alert> quick_alert;  // quick-refine confirmation, kept and reused
+    std::unique_ptr<Alert> buy_alert;    // buy-times confirmation, kept and reused
+    // Per furnace position: the end time of the last state request sent for it and the frame
+    // clock moment it went out. An overdue furnace the server still reports as refining is asked
+    // for once per end time, and again only after kReqDataRetry seconds.
+    struct Asked {
+      int64_t end_time = 0;
+      double at = 0;
+    };
+    std::map<int, Asked> req_asked;
+  };
+  // Divine power tab (mars_view_shen_li.cpp).
+  struct ShenLiTab {
+    ShenLiTab();
+    ~ShenLiTab();
+    ShenLiTab(const ShenLiTab&) = delete;
+    ShenLiTab& operator=(const ShenLiTab&) = delete;
+    bool built = false;
+    int select_pos = 1;
+    bool first_selected = false;
+    std::vector<int32_t> level_list;  // the list last drawn
+    std::unique_ptr<BaseGrid> grid;
+    std::unique_ptr<BaseCell> icon_cell;
+  };
   struct HeJiTab {};
   LllusionTab lllusion_;
   ZhanLingTab zhan_ling_;
@@ -178,12 +229,33 @@ class MarsView : public XuiBaseView {
   void InitMarsShengShouView();
   void FlushMarsShengShouView();
   void ReleaseMarsShengShouView();
+  void UpdateShengShouDispaly();
+  void UpdateShengShouInfo();
   void InitMarsHunLuView();
   void FlushMarsHunLuView();
   void ReleaseMarsHunLuView();
+  void FlushLianHuaList();
+  // The quick-refine confirmation of furnace `index` (from 0) at that cost; sends at once while
+  // the do-not-ask-again box is ticked.
+  void OnClickLianHunIndex(int index, int64_t cost);
+  void OnClickBuyTimes();
+  void OnClickUseJingHua();
+  // A furnace cell's countdown ran out: asks for the state unless this end time was asked for
+  // less than kReqDataRetry seconds ago.
+  void OnLianHuaTimeUp(int position, int64_t end_time);
+  static constexpr double kReqDataRetry = 10;
+  // A furnace position's cell: whether its countdown runs, and its abandon confirmation (null
+  // until its abandon button was first pressed).
+  bool IsLianHuaCounting(int position) const;
+  Alert* GetLianHuaAbandonAlert(int position) const;
   void InitMarsShenLiView();
   void FlushMarsShenLiView();
   void ReleaseMarsShenLiView();
+  void FlushLeftInfo();
+  void FlushRightInfo();
+  void SelectShenLiCellCallBack(BaseRender* cell);
+  // The layout record of a small divine-power cell; null before the layouts load.
+  const LayoutRecord* GetPhShenLiItem2() const;
   void InitHeJiView();
   void OnFlushHeJiView(const XuiFlushParam& param_t);
   void ReleaseHeJiView();

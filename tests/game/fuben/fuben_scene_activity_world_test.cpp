@@ -19,6 +19,8 @@
 #include "game/fuben/fuben_view/mount_equip_fb_view.h"
 #include "game/god_shield/god_shield_ctrl.h"
 #include "game/god_shield/god_shield_view.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/key_equip_view.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/scene.h"
@@ -44,8 +46,11 @@ TEST_F(SceneActivityWorld, TheGodShieldWindowEntersItsDungeonWithAndWithoutTicke
   GodShieldView& view = *GodShieldCtrl::Instance->GetView();
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::GodShield));
   ASSERT_TRUE(RunUntil([&] { return view.IsLoaded() && view.GetList() && view.GetList()->GetCount() == 3; }));
+  // The welcome's equipment brings the better-equipment prompt, which floats above every window
+  // in the lower right, over the enter button, until it equips by itself.
+  ASSERT_TRUE(RunUntil([] { return !GuideCtrl::Instance->GetKeyEquipView()->IsOpen(); }));
   // No ticket: the recharge is offered, the entry asked all the same.
-  view.OnClickEnter();
+  Tap(view.GetWidget("btn_enter"));
   ASSERT_TRUE(RunUntil([&] { return Received("CSGEnterFubenReq").size() == 1; }));
   EXPECT_EQ(Received("CSGEnterFubenReq")[0]["fields"]["fuben_id"], 47);
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == 47; }));

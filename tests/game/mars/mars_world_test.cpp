@@ -1,8 +1,9 @@
 // The companion against the devserver on the world fixture, with the development scenario: the
 // state asked at login, the reminders, the chat bar's companion switch, the war-spirit cell with
 // its cooldown, the war-spirit invitation with the role attribute tip, a body the codec refuses,
-// and the companion window from the HUD icon: activation, refining into grade 2 and wearing a
-// grade's appearance.
+// the companion window from the HUD icon: activation, refining into grade 2 and wearing a
+// grade's appearance; and the holy beast's level, a furnace refined, finished and extracted, and
+// a divine-power position raised.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,12 +25,17 @@
 #include "game/common_npc_panel/common_recycle_view.h"
 #include "game/common_npc_panel/common_shop_recycle_data.h"
 #include "game/mars/mars_ctrl.h"
+#include "game/bag/item_data.h"
+#include "game/common/alert.h"
 #include "game/mars/mars_view.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/base_render.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/base_grid.h"
+#include "config/text/text_tables.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
@@ -298,6 +304,109 @@ TEST_F(MarsWorld, TheWarSpiritItsStonesAndTheTwoPanels) {
     ASSERT_TRUE(RunUntil([&] { return MarsCtrl::Instance->GetShopRecycleData()->GetZhanlingShopDataByIndex(1) == bought; }));
   }
   ASSERT_TRUE(RunUntil([&] { return !buy()->isEnabled(); }));
+}
+
+TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
+  ASSERT_TRUE(EnterWorld({.account = "mars4", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(RunUntil([&] { return model().IsMarOpen() && model().GetPetState().size() == 2; }));
+  MarsView& view = *MarsCtrl::Instance->GetView();
+  auto open_at = [&](int tab) {
+    ViewManager::Instance->Open(ViewName::Mars, tab);
+    return RunUntil([&] { return view.IsOpen() && view.IsLoadedIndex(tab) && view.GetShowIndex() == tab && BaseRender::StepPoolCount() == 0; });
+  };
+  auto text = [&](Node* n) {
+    std::string out;
+    if (auto* r = dynamic_cast<RichText*>(n))
+      for (const auto& e : r->getElements()) out += e.text;
+    if (auto* l = dynamic_cast<Label*>(n)) out = l->getString();
+    return out;
+  };
+  auto holy_reqs = [&](int type) {
+    std::vector<int> indexes;
+    for (const auto& r : Received("CSHolyBeastSysReq"))
+      if (r["fields"]["nType"] == type) indexes.push_back(r["fields"]["index"].get<int>());
+    return indexes;
+  };
+
+  // Level 0 and its bar; experience up to the need lights the button and the tab's dot.
+  ASSERT_TRUE(open_at(TabIndex::sheng_shou));
+  EXPECT_EQ(text(view.GetWidget("lbl_sheng_shou_level")), "圣兽 0级");
+  EXPECT_EQ(text(view.GetWidget("rich_sheng_shou_exp")), "0/100");
+  ASSERT_NE(view.sheng_shou_.bar, nullptr);
+  EXPECT_FALSE(XUI::HasButtonEffect(view.GetWidget("btn_sheng_shou_up")));
+  ASSERT_EQ(Mars({{"holy_beast_exp", 100}, {"have_exp_val", 100}}), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return XUI::HasButtonEffect(view.GetWidget("btn_sheng_shou_up")); }));
+  ASSERT_TRUE(RunUntil([&] { return view.GetTabbar()->GetRemindByIndex(TabIndex::sheng_shou); }));
+  EXPECT_EQ(Remind(RemindName::ShengShou), 1);
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_sheng_shou_up")));
+  ASSERT_TRUE(RunUntil([&] { return text(view.GetWidget("lbl_sheng_shou_level")) == "圣兽 1级"; }));
+  EXPECT_EQ(holy_reqs(HolyBeastSysOperType::UpHBLevel), std::vector<int>{0});
+  EXPECT_EQ(MarsCtrl::Instance->last_play_effect(), 902);
+  ASSERT_TRUE(RunUntil([&] { return Remind(RemindName::ShengShou) == 0; })) << "the experience went back to 0";
+
+  // Furnace 1 filled for 30 s of server time counts down; quick refining costs one step.
+  ASSERT_EQ(Mars({{"fill_furnace", {{"position", 1}, {"seconds", 30}}}}), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return !model().GetHolyBeastFurnaceList().empty() && !model().GetHolyBeastFurnaceList()[0].empty(); }));
+  ASSERT_TRUE(open_at(TabIndex::hun_lu));
+  BaseGrid* furnaces = view.hun_lu_.lian_hua_grid.get();
+  ASSERT_NE(furnaces, nullptr);
+  auto cell_w = [&](int position, const char* name) -> Node* {
+    BaseRender* c = furnaces->GetCell(position - 1);
+    auto it = c ? c->node_t_list.find(name) : decltype(c->node_t_list.end()){};
+    return c && it != c->node_t_list.end() ? it->second.get() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return text(cell_w(1, "rich_lian_hua_desc")).find("00:00:") != std::string::npos; }));
+  const std::string first = text(cell_w(1, "rich_lian_hua_desc"));
+  ASSERT_TRUE(RunUntil([&] { return text(cell_w(1, "rich_lian_hua_desc")) != first; }, 5)) << "counting down from " << first;
+  EXPECT_TRUE(view.IsLianHuaCounting(1));
+  ASSERT_TRUE(XUI::SimulateClick(cell_w(1, "btn_quick_lian_hua")));
+  Alert* quick = view.hun_lu_.quick_alert.get();
+  ASSERT_NE(quick, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return quick->IsOpen() && quick->node_t_list.count("btn_alert_ok"); }));
+  EXPECT_EQ(quick->GetLableString(), Language::Instance->Format("Mars", "QuickLianhua", MarsData::GetQuickLianHuaCfg(29)));
+  ASSERT_TRUE(XUI::SimulateClick(quick->node_t_list.at("btn_alert_ok").get()));
+  ASSERT_TRUE(RunUntil([&] { return cell_w(1, "btn_lian_hua_extract")->isVisible(); }));
+  EXPECT_EQ(holy_reqs(HolyBeastSysOperType::QuickFurnace), std::vector<int>{1});
+  EXPECT_FALSE(view.IsLianHuaCounting(1));
+  EXPECT_NE(text(cell_w(1, "rich_lian_hua_desc")).find(ItemData::Instance->GetItemName(8741)), std::string::npos);
+  const int64_t held = ItemData::Instance->GetItemNumInBagById(8741);
+  ASSERT_TRUE(XUI::SimulateClick(cell_w(1, "btn_lian_hua_extract")));
+  ASSERT_TRUE(RunUntil([&] { return ItemData::Instance->GetItemNumInBagById(8741) == held + 2; })) << "the reward reaches the bag";
+  ASSERT_TRUE(RunUntil([&] { return cell_w(1, "btn_lian_hua_add")->isVisible(); })) << "the furnace is empty again";
+
+  // A furnace the devserver keeps refining past its end is asked for once, not every second.
+  const size_t asked = holy_reqs(HolyBeastSysOperType::ReqData).size();
+  ASSERT_EQ(Mars({{"fill_furnace", {{"position", 2}, {"end_time", 5}}}}), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return holy_reqs(HolyBeastSysOperType::ReqData).size() == asked + 1; }));
+  Advance(5);
+  ASSERT_TRUE(RunUntil([&] { return model().GetHolyBeastFurnaceList().size() >= 2; }));
+  EXPECT_EQ(holy_reqs(HolyBeastSysOperType::ReqData).size(), asked + 1);
+  ASSERT_EQ(Mars({{"furnace_list", nlohmann::json::array({"", ""})}}), "ok 1");
+
+  // Divine power: position 4 with its cost in the bag shows its dot; the upgrade draws level 1.
+  ASSERT_EQ(Mars({{"shen_li_level_list", std::vector<int>(12, 0)}}), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return model().GetHolyBeastShenLiLevelList().size() == 12; }));
+  ASSERT_EQ(Control("/dev/give?account=" + account() + "&item=8751"), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return ItemData::Instance->GetItemNumInBagById(8751) >= 1; }));
+  ASSERT_TRUE(open_at(TabIndex::shen_li));
+  BaseGrid* positions = view.shen_li_.grid.get();
+  ASSERT_NE(positions, nullptr);
+  auto pos_w = [&](int position, const char* name) -> Node* {
+    BaseRender* c = positions->GetCell(position - 1);
+    if (!c) return nullptr;
+    for (const std::string& n : {std::string(name), std::string(name) + "_s"})
+      if (auto it = c->node_t_list.find(n); it != c->node_t_list.end()) return it->second.get();
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return pos_w(4, "img_shen_li_remind") && pos_w(4, "img_shen_li_remind")->isVisible(); }));
+  EXPECT_TRUE(RunUntil([&] { return view.GetTabbar()->GetRemindByIndex(TabIndex::shen_li); }));
+  positions->SelectCellByIndex(3);
+  ASSERT_EQ(view.shen_li_.select_pos, 4);
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_shen_li_up")));
+  ASSERT_TRUE(RunUntil([&] { return model().GetShenLiLevel(4) == 1; }));
+  EXPECT_EQ(holy_reqs(HolyBeastSysOperType::UPDFLevel), std::vector<int>{4});
+  ASSERT_TRUE(RunUntil([&] { return text(pos_w(4, "rich_shen_li_level")).find("1级") != std::string::npos; }));
+  EXPECT_NE(text(view.GetWidget("rich_shen_li_name")).find("1级"), std::string::npos);
 }
 
 }  // namespace
