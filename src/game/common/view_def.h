@@ -379,12 +379,13 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     // The first tabs of the wing and mount windows, which the challenge level popup opens.
     {"wing_upgrade_view", 1},
     {"mounts_general_view", 1},
-    // The mount window's other tabs, numbered as its tab bar orders them.
+    // The mount window's other tabs, numbered as their bar images and layout rows are (the bar
+    // places its buttons in another order: general, magic, double, strengthen, decompose, soul).
     {"mounts_magic_view", 2},
-    {"mounts_double_view", 3},
-    {"mounts_qianghua_view", 4},
-    {"mounts_decompose_view", 5},
-    {"mounts_zhuhun_view", 6},
+    {"mounts_qianghua_view", 3},
+    {"mounts_decompose_view", 4},
+    {"mounts_zhuhun_view", 5},
+    {"mounts_double_view", 6},
     {"charge_everyday", 1},
     // The companion window's tabs (the numbers of MarsCtrl's TabIndex members).
     {"mars_main", 1},

@@ -16,9 +16,10 @@
 // Each tab keeps its state and widget handles in its own record (general_, magic_, ...), so two
 // tabs never share a field; the magic skin and double-ride tabs will each own their countdown.
 //
-// Tab numbers (TabIndex): a tab's number is the number of its bar images ("mounts_tab_<n>_...")
-// and of its entry in Language.Mounts.TabGroup. The bar places its buttons general, magic
-// skins, double ride, strengthen, decompose, soul infusion (kTabOrder).
+// Tab numbers (TabIndex): a tab's number is the number of its bar images ("mounts_tab_<n>_..."),
+// of its entry in Language.Mounts.TabGroup and of its "mounts_ui_cfg" record: general 1, magic
+// skins 2, strengthen 3, decompose 4, soul infusion 5, double ride 6. The bar places its
+// buttons general, magic skins, double ride, strengthen, decompose, soul infusion (kTabOrder).
 #include <array>
 #include <map>
 #include <memory>

@@ -198,9 +198,12 @@ TEST_F(MountsViewTest, TheSkinTabsFollowTheActivationAndTheDoubleRideOnlyANewBar
             (std::vector<int>{TabIndex::mounts_general_view, TabIndex::mounts_magic_view, TabIndex::mounts_double_view,
                               TabIndex::mounts_qianghua_view, TabIndex::mounts_decompose_view,
                               TabIndex::mounts_zhuhun_view}));
-  // Button n shows the images numbered n: the tab's own number.
+  // A tab's number is the number of its images and of its layout row: the bar's order differs.
+  EXPECT_EQ(bar()->GetPlacedTabs(), (std::vector<int>{1, 2, 6, 3, 4, 5}));
   EXPECT_EQ(bar()->GetTitle(TabIndex::mounts_double_view)->getTexturePath(),
-            ResPath::GetFTabbar("mounts_tab_" + std::to_string(TabIndex::mounts_double_view) + "_normal"));
+            ResPath::GetFTabbar("mounts_tab_6_normal"));
+  EXPECT_EQ(bar()->GetTitle(TabIndex::mounts_qianghua_view)->getTexturePath(),
+            ResPath::GetFTabbar("mounts_tab_3_normal"));
   EXPECT_EQ(bar()->GetCurSelectIndex(), TabIndex::mounts_general_view);
   EXPECT_TRUE(bar()->GetStyleVisible());
   EXPECT_FALSE(bar()->IsToggleVisible(TabIndex::mounts_magic_view));
@@ -410,6 +413,8 @@ TEST_F(MountsViewTest, UpgradesSpendFreeCountsThenTheItemOrOpenTheRoad) {
             "拥有" + ItemData::Config(kUpItem)->name + "：1");
   ASSERT_NE(view().general_.exp_item_cell, nullptr);
   EXPECT_EQ(view().general_.exp_item_cell->GetCellItem().item_id, kUpItem);
+  EXPECT_TRUE(view().general_.exp_item_cell->GetSkinStyle().n_vis);
+  EXPECT_FALSE(view().general_.exp_item_cell->IsLockIconVisible());
 
   // Stage 1 needs one item: enough sends; short opens road 7 and sends nothing.
   Press(W("btn_level_up"));
@@ -487,6 +492,9 @@ TEST_F(MountsViewTest, EquipmentCellsFillOneByOneAndCarryTheSlotStrengthInTheirC
   Inject(SCRideEquipTakeOnInfo{Piece(3421, 8)});
   ASSERT_TRUE(EquipCell(2)->HasData());
   EXPECT_EQ(EquipCell(2)->GetData().AsObject<RideEquipCellItem>()->slot_strength, 1);
+  EXPECT_EQ(EquipCell(2)->strength_label()->getString(), "+1");
+  EXPECT_FALSE(EquipCell(2)->slot_picture()->isVisible());
+  EXPECT_TRUE(EquipCell(3)->slot_picture()->isVisible()) << "an empty slot shows its picture";
   EXPECT_FALSE(EquipCell(3)->HasData()) << "only its own cell";
   Inject(SCRideEquipQHInfos{{{1, 5}, {2, 6}, {3, 0}, {4, 0}}});
   EXPECT_EQ(EquipCell(1)->GetData().AsObject<RideEquipCellItem>()->slot_strength, 5);
