@@ -40,11 +40,6 @@ class ModelAnimate;
 class ProgressBar;
 class TabbarTwo;
 
-// Guide nodes of the mount window.
-namespace NodeName {
-inline constexpr const char* MountsActbtn = "MountsActbtn";
-}  // namespace NodeName
-
 // What a ride-equipment cell shows: a copy of the worn piece with the slot's strengthen level.
 // The model's record stays as it is.
 struct RideEquipCellItem : ItemRecord {
