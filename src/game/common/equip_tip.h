@@ -37,6 +37,8 @@ struct EquipTip {
     FROM_DEFENDSWORD = 44,
     // The mount window's ride-equipment cells: a worn ride piece.
     FROM_MOUNTS_VIEW = 45,
+    // The mount window's strengthen tab: the selected slot's worn ride piece.
+    FROM_MOUNTS_VIEW_QH = 46,
   };
 };
 

@@ -1,5 +1,6 @@
 #include "game/common/role_attr_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -99,6 +100,33 @@ std::string CustomAttrContent(const AttrListF& list,
     if (row.empty()) continue;
     if (!out.empty()) out += '\n';
     out += row;
+  }
+  return out;
+}
+
+std::string FormatRoleTwoAttrContent(const AttrListF& cur, const AttrListF& next, const std::string& cur_label,
+                                     const std::string& next_label, bool show_next) {
+  std::vector<int> types;
+  auto add_type = [&types](int t) {
+    if (std::find(types.begin(), types.end(), t) == types.end()) types.push_back(t);
+  };
+  for (const AttrEntryF& a : cur) add_type(a.type);
+  for (const AttrEntryF& a : next) add_type(a.type);
+  auto value_of = [](const AttrListF& list, int type) -> std::optional<double> {
+    for (const AttrEntryF& a : list)
+      if (a.type == type) return a.value;
+    return std::nullopt;
+  };
+  const std::string type_color = Text("TypeColor", kDefaultTypeColor);
+  const std::string value_color = Text("ValueColor", kDefaultValueColor);
+  std::string out;
+  for (int type : types) {
+    if (!out.empty()) out += '\n';
+    out += FormatText("{wordcolor;%s;%s：}{wordcolor;%s;%s%s}", type_color, AttrName(type), value_color, cur_label,
+                      FormatAttrValue(value_of(cur, type).value_or(0)));
+    if (!show_next) continue;
+    if (std::optional<double> n = value_of(next, type))
+      out += FormatText("  {wordcolor;00FF00;%s%s}", next_label, FormatAttrValue(*n));
   }
   return out;
 }

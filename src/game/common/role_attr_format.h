@@ -54,6 +54,12 @@ AttrListF ToAttrListF(const AttrList& list);
 // empty are left out, and "" when it gives nothing.
 std::string CustomAttrContent(const AttrListF& list,
                               const std::function<std::string(const std::string&, const std::string&)>& row_format);
+// The current and next values side by side, a row per attribute type (current's order, then
+// the next list's types the current lacks): "name：" + cur_label + current value, and with
+// show_next and a next value, cur_label's partner next_label + next value in green. A type
+// missing from one list reads 0 there. "" for two empty lists.
+std::string FormatRoleTwoAttrContent(const AttrListF& cur, const AttrListF& next, const std::string& cur_label,
+                                     const std::string& next_label, bool show_next);
 // The list with every value rounded to `precision` decimal places (0: whole numbers).
 AttrListF RoundAttrList(AttrListF list, int precision = 1);
 // The gain from the value text a to the value text b, as a value text ("150" -> "200": "50";

@@ -37,6 +37,8 @@ inline constexpr int SiShengBHSuit = 161;
 inline constexpr int SiShengXWSuit = 162;
 // The guild formation's suit rules.
 inline constexpr int GuildArray = 171;
+// The ride equipment's strengthen suit rules.
+inline constexpr int RideEquipStreng = 181;
 
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.
