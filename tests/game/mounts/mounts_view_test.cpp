@@ -818,6 +818,8 @@ TEST_F(MountsTabsTest, DoubleRideLevelsStarsCostAndButtons) {
   Press(W("btn_double_upgrade"));
   EXPECT_EQ(sink().Sent<CSMagicMountsUpgrade>().back().skinid, 31);
   // The total of the worn skin, and NoPropertyText with none worn.
+  std::unique_ptr<DescTipService> desc;
+  if (!DescTipService::Instance) desc = std::make_unique<DescTipService>();
   Press(W("btn_double_attr_tips"));
   EXPECT_NE(DescTipService::Instance->GetContent(), MountsText("NoPropertyText"));
   EXPECT_EQ(DescTipService::Instance->GetTitle(), MountsText("PropertyTitle"));
@@ -881,6 +883,8 @@ TEST_F(MountsTabsTest, DecomposeFiltersOneKeyAndTheReply) {
   EXPECT_EQ(selected(), 10u);
 
   // A double tap on a bag cell asks the tip with the double-click flag.
+  std::unique_ptr<ItemTipService> tips;
+  if (!ItemTipService::Instance) tips = std::make_unique<ItemTipService>();
   view().OnSelectDecomposeType(1);
   auto* bag_cell = view().decompose_.bag->GetCell(0);
   ASSERT_TRUE(bag_cell->HasData());

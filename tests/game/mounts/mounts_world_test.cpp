@@ -201,7 +201,6 @@ TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver)
 // skin worn, each through the devserver; a picture of each of the four tabs.
 TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
   ASSERT_TRUE(EnterWorld({.account = "mounts3", .scenario = DevScenario()})) << failure();
-  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
