@@ -1180,23 +1180,33 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         return d && d->GetZhanlingShopPoint() == 120;
       }};
   // The old mount window from the level its row asks (its tabs 80 and 100), with free upgrades
-  // left and the armour worn (the devserver's open day is past the ride equipment's 2). The
-  // mount is activated from the tab itself, once the window is loaded: a ride level that comes
-  // before the window's first load asks its level-up effect of a window without layout, which
-  // logs an error. The general tab is pictured before ("1") and after ("1.active") the
-  // activation; the restore puts the level and the mount state back.
+  // left, the four ride pieces worn at strengthen levels 0, 10, 11 and 30, soul infusion at
+  // level 12, one owned double-ride skin and spare ride pieces in the bag (the devserver's open
+  // day is past the ride equipment's 2). The mount is activated from the tab itself, once the
+  // window is loaded: a ride level that comes before the window's first load asks its level-up
+  // effect of a window without layout, which logs an error. The general tab is pictured before
+  // ("1") and after ("1.active") the activation, which opens the ride equipment for the tabs
+  // after it; the restore puts the level, the mount state and the bag back.
   auto mounts = [](const std::string& fields) { return "mounts?fields=" + HttpClient::UrlEncode(fields); };
   stages[ViewName::Mounts] = {
       .controls = {CircleLevelControl(kNewRoleCircle, 100),
-                   mounts(R"({"dailyLeftCount":3,"dailyTotalCount":5,)"
-                          R"("tRideEquipInfo":{"1":{"item_id":3420,"num":1,"series":900101}},"tQHInfo":{"1":2}})")},
+                   mounts(R"({"dailyLeftCount":3,"dailyTotalCount":5,"tRideEquipInfo":{)"
+                          R"("1":{"item_id":3420,"num":1,"series":900101},"2":{"item_id":3421,"num":1,"series":900102},)"
+                          R"("3":{"item_id":3422,"num":1,"series":900103},"4":{"item_id":3423,"num":1,"series":900104}},)"
+                          R"("tQHInfo":{"1":0,"2":10,"3":11,"4":30},"nZhuhunLevel":12,)"
+                          R"("magicData":[{"magicid":31,"magiclevel":3}]})"),
+                   "give?item=3421&num=2", "give?item=3423&num=1", "give?item=3441&num=20", "give?item=3442&num=5"},
       .restore = {mounts(R"({"ride_level":0,"mount_exp":0,"dailyLeftCount":3,"dailyTotalCount":5,)"
-                         R"("tRideEquipInfo":{},"tQHInfo":{}})"),
+                         R"("tRideEquipInfo":{},"tQHInfo":{},"nZhuhunLevel":0,"magicData":[]})"),
+                  "take?item=3421&num=2", "take?item=3423&num=1", "take?item=3441&num=20", "take?item=3442&num=5",
                   CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
       .ready = [] {
         const MountsData* m = MountsCtrl::Instance ? MountsCtrl::Instance->GetData() : nullptr;
         return m && RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100 &&
-               m->GetDailyFreeCount() == std::make_pair(3, 5) && m->GetOneRideGridData(1) != nullptr;
+               m->GetDailyFreeCount() == std::make_pair(3, 5) && m->GetOneRideGridData(4) != nullptr &&
+               m->GetOneQiangHuaLevel(4) == 30 && m->GetZhuHunLevel() == 12 &&
+               MountsCtrl::Instance->GetMagicMountRecords().Get(31).magiclevel == 3 && ItemData::Instance &&
+               ItemData::Instance->GetItemNumInBagById(3421) >= 2 && ItemData::Instance->GetItemNumInBagById(3442) >= 5;
       },
       .restored = [] {
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL) == 0 &&

@@ -169,16 +169,14 @@ struct SCDoubleRideInvate {
 // The current mount's skins: magicData lists every skin the role holds. Without the field the message changes nothing, which an
 // empty list does not mean.
 struct SCMagicMountsInfo {
-  static constexpr uint16_t kMsgType = 8095;  // the mounts' server block (msg_type 8080-)
-  static constexpr std::string_view kMsgName = "SCMagicMountsInfo";
+  MSG_CLASS(SCMagicMountsInfo)
   std::optional<std::vector<MagicMountInfo>> magicData;
   FIELDS(magicData)
 };
 
 // One skin activated or levelled: magicData is its record.
 struct SCMagicMountsUpgrade {
-  static constexpr uint16_t kMsgType = 8096;  // the mounts' server block (msg_type 8080-)
-  static constexpr std::string_view kMsgName = "SCMagicMountsUpgrade";
+  MSG_CLASS(SCMagicMountsUpgrade)
   std::optional<MagicMountInfo> magicData;
   FIELDS(magicData)
 };

@@ -319,6 +319,8 @@ enum : uint16_t {
   SCRideEquipQHResult = 8085,
   SCRideZhuHunLevel = 8086,
   SCDoubleRideInvate = 8087,
+  SCMagicMountsInfo = 8095,
+  SCMagicMountsUpgrade = 8096,
 
   // scene map (requests from 9001, server messages from 9051)
   CSCommonTelePort = 9001,

@@ -39,6 +39,8 @@ struct EquipTip {
     FROM_MOUNTS_VIEW = 45,
     // The war-spirit tab's life-stone cells: a worn life stone.
     FROM_WarriorSpirit = 46,
+    // The mount window's strengthen tab: the selected slot's worn ride piece.
+    FROM_MOUNTS_VIEW_QH = 47,
   };
 };
 

@@ -1,5 +1,6 @@
 #include "game/common/role_attr_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>

@@ -379,12 +379,16 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     // The first tabs of the wing and mount windows, which the challenge level popup opens.
     {"wing_upgrade_view", 1},
     {"mounts_general_view", 1},
-    // The mount window's other tabs, numbered as its tab bar orders them.
+    // The mount window's other tabs, numbered as their bar images and layout rows are (the bar
+    // places its buttons in another order: general, magic, double, strengthen, decompose, soul).
     {"mounts_magic_view", 2},
-    {"mounts_double_view", 3},
-    {"mounts_qianghua_view", 4},
-    {"mounts_decompose_view", 5},
-    {"mounts_zhuhun_view", 6},
+    {"mounts_qianghua_view", 3},
+    {"mounts_decompose_view", 4},
+    {"mounts_zhuhun_view", 5},
+    {"mounts_double_view", 6},
+    // The current mount window's tabs, the numbers of their tab images.
+    {"zq_xianjian", 1},
+    {"zq_mount", 2},
     {"charge_everyday", 1},
     // The companion window's tabs (the numbers of MarsCtrl's TabIndex members).
     {"mars_main", 1},
@@ -482,6 +486,8 @@ inline constexpr int experiment_view = Of("experiment_view");
 inline constexpr int role_zhuansheng = Of("role_zhuansheng");
 inline constexpr int wing_upgrade_view = Of("wing_upgrade_view");
 inline constexpr int mounts_general_view = Of("mounts_general_view");
+inline constexpr int zq_xianjian = Of("zq_xianjian");
+inline constexpr int zq_mount = Of("zq_mount");
 // The guild window's and the guild boss team window's tabs.
 inline constexpr int guild_join_list = Of("guild_join_list");
 inline constexpr int guild_create = Of("guild_create");
@@ -513,4 +519,6 @@ inline constexpr const char* QianghuaWeapon = "QianghuaWeapon";
 inline constexpr const char* AchieveActbtn = "AchieveActbtn";
 // The background of the transformation icon on the skill bar.
 inline constexpr const char* HuaSheAnnex = "HuaSheAnnex";
+// The older mount window's activate button (the current mount window answers it with no node).
+inline constexpr const char* MountsActbtn = "MountsActbtn";
 }  // namespace NodeName

@@ -8,17 +8,24 @@
 //   mounts_view_general.cpp    the general mount: stage, stars, experience, both attribute
 //                              lists, the model, the level-up and advance areas and the four
 //                              ride-equipment cells
-//   mounts_view_magic.cpp, mounts_view_double.cpp, mounts_view_qianghua.cpp,
-//   mounts_view_decompose.cpp, mounts_view_zhuhun.cpp
-//                              the other tabs: placeholder pages for now; their build, flush and
-//                              release do nothing yet
+//   mounts_view_magic.cpp      the magic skin tab
+//   mounts_view_double.cpp     the double-ride skins: the paged grid, the model, stars by tier,
+//                              the countdown of a time limit, the cost, the attributes with their
+//                              gains, and the upgrade, wear and total-attribute buttons
+//   mounts_view_qianghua.cpp   ride-equipment strengthen: the four slots, the selected slot's
+//                              piece, its current and next attributes, cost and tier stars
+//   mounts_view_zhuhun.cpp     soul infusion: stars of the stage, the stage number, current and
+//                              next attributes, the cost and the infuse button
+//   mounts_view_decompose.cpp  ride-equipment decompose: the slot filter and the screen over the
+//                              workshop's shared decompose model
 //
 // Each tab keeps its state and widget handles in its own record (general_, magic_, ...), so two
-// tabs never share a field; the magic skin and double-ride tabs will each own their countdown.
+// tabs never share a field; the magic skin and double-ride tabs each own their countdown.
 //
-// Tab numbers (TabIndex): a tab's number is the number of its bar images ("mounts_tab_<n>_...")
-// and of its entry in Language.Mounts.TabGroup. The bar places its buttons general, magic
-// skins, double ride, strengthen, decompose, soul infusion (kTabOrder).
+// Tab numbers (TabIndex): a tab's number is the number of its bar images ("mounts_tab_<n>_..."),
+// of its entry in Language.Mounts.TabGroup and of its "mounts_ui_cfg" record: general 1, magic
+// skins 2, strengthen 3, decompose 4, soul infusion 5, double ride 6. The bar places its
+// buttons general, magic skins, double ride, strengthen, decompose, soul infusion (kTabOrder).
 #include <array>
 #include <map>
 #include <memory>
@@ -30,19 +37,19 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
+#include "runtime/models/role_data.h"
+#include "runtime/timer_quest.h"
 
 class BaseCell;
 class BaseGrid;
 class BaseRender;
+class DownBox;
 class ListView;
 class ModelAnimate;
 class ProgressBar;
+class RadioButton;
 class TabbarTwo;
-
-// Guide nodes of the mount window.
-namespace NodeName {
-inline constexpr const char* MountsActbtn = "MountsActbtn";
-}  // namespace NodeName
+struct MagicRideRecord;
 
 // What a ride-equipment cell shows: a copy of the worn piece with the slot's strengthen level.
 // The model's record stays as it is.
@@ -124,37 +131,105 @@ class MountsView : public XuiBaseView {
   };
   GeneralTab general_;
 
-  // The tabs whose pages come with later features: their records are still empty.
+  // The magic skin tab's page comes with its own feature: its record is still empty.
   struct MagicTab {};
-  struct DoubleTab {};
-  struct QiangHuaTab {};
-  struct DecomposeTab {};
-  struct ZhuHunTab {};
   MagicTab magic_;
-  DoubleTab double_;
-  QiangHuaTab qianghua_;
-  DecomposeTab decompose_;
-  ZhuHunTab zhuhun_;
 
-  // ---- the other tabs (one file each)
+  // ---- the magic skin tab (mounts_view_magic.cpp)
   void InitMagicMountsView();
   void FlushMagicMountsView();
   void ReleaseMagicMounts();
+
+  // ---- the double-ride tab (mounts_view_double.cpp)
+  static constexpr int kDoubleCells = 48;
+  static constexpr int kDoubleCols = 4;
+  static constexpr int kDoubleRows = 3;
   void InitDoubleMountsView();
   void FlushDoubleMountsView();
+  void FlushDoubleMountsList();
+  void SelectDoubleMountsCallback(int cell_index);
   void ReleaseDoubleMounts();
+  void OnClickDoubleUpgrade();
+  void OnClickDoubleWear();
+  void OnClickDoubleAttrTips();
+  void OnClickDoubleTips();
+  struct DoubleTab {
+    DoubleTab();
+    ~DoubleTab();
+    DoubleTab(const DoubleTab&) = delete;
+    DoubleTab& operator=(const DoubleTab&) = delete;
+    bool built = false;
+    int select_double_mounts_id = 0;
+    bool is_select_double_check = false;
+    double double_end_time = 0;  // the countdown's deadline on the frame clock
+    ScopedQuest double_mounts_timer;
+    std::unique_ptr<ModelAnimate> display;
+    std::unique_ptr<BaseGrid> grid;
+    std::unique_ptr<RadioButton> radio;
+    std::unique_ptr<ListView> attr_list;
+    NodeRef btn_title;  // the upgrade button's title image ("087" or "wing_upgrade")
+  };
+  DoubleTab double_;
+
+  // ---- the strengthen tab (mounts_view_qianghua.cpp)
   void initMountsQianghua();
   void ShowFirstCell();
   void UpdateQianghuaCells(bool is_list, std::optional<int> item_id, std::optional<int> index,
                            const std::string& reason);
+  // The details of a slot (none: the selected one), which becomes the selected slot.
   void UpdateShowData(std::optional<int> pos);
   void ReleaseMountsQianghua();
+  // A slot cell chosen: by the player's tap, or automatically (the build and each showing).
+  void OnClickQianghuaCell(int slot, bool by_player);
+  void OnClickQianghuaUpgrade();
+  struct QiangHuaTab {
+    QiangHuaTab();
+    ~QiangHuaTab();
+    QiangHuaTab(const QiangHuaTab&) = delete;
+    QiangHuaTab& operator=(const QiangHuaTab&) = delete;
+    bool built = false;
+    int select_pos = 1;
+    std::unique_ptr<BaseGrid> equip_grid;
+    std::unique_ptr<BaseCell> big_cell;
+    NodeRef big_cell_view;
+    NodeRef select_frame;
+    std::shared_ptr<RoleData::AttrChangeFn> attr_fn;
+    RoleData* attr_owner = nullptr;
+  };
+  QiangHuaTab qianghua_;
+
+  // ---- the decompose tab (mounts_view_decompose.cpp)
+  // Drop-down entry (from 1) -> the workshop's filter.
+  static const std::map<int, int>& DecomposeFilters();
   void initMountsDecompose();
   void FlushDecompose();
   void ReleaseMountsDecompose();
+  void OnSelectDecomposeType(int entry);
+  void OnClickDecomposeOneKey();
+  void OnClickDecompose();
+  struct DecomposeTab {
+    DecomposeTab();
+    ~DecomposeTab();
+    DecomposeTab(const DecomposeTab&) = delete;
+    DecomposeTab& operator=(const DecomposeTab&) = delete;
+    bool built = false;
+    std::unique_ptr<BaseGrid> bag;
+    std::unique_ptr<RadioButton> bag_radio;
+    std::unique_ptr<BaseGrid> materials;
+    std::unique_ptr<BaseGrid> selected;
+    std::unique_ptr<DownBox> down_box;
+  };
+  DecomposeTab decompose_;
+
+  // ---- the soul infusion tab (mounts_view_zhuhun.cpp)
+  static constexpr int kZhuHunEffect = 4001;  // the lit star's looping effect
   void InitMountsZhuHun();
   void FlushMountsZhuHun();
   void ReleaseMountsZhuHun();
+  struct ZhuHunTab {
+    bool built = false;
+  };
+  ZhuHunTab zhuhun_;
 
   std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
 
@@ -177,6 +252,13 @@ class MountsView : public XuiBaseView {
   void UpdateLeftUpgradeTimes();
   void UpdateHuanHuaBtn();
   void UpdateUpgradeBtnTitleText();
+  // Double-ride steps.
+  void FlushDoubleStars(const MagicRideRecord& rec);
+  void SetDoubleLimitTime();
+  void FlushDoubleConsume(const MagicRideRecord& rec);
+  void FlushDoubleAttr(const MagicRideRecord& rec);
+  // Strengthen steps.
+  void FillQianghuaCell(int slot);
   void CreateEqiupCells();
   void SetEqiupCellsStype();
   void FillEquipCell(int slot);

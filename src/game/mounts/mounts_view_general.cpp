@@ -331,6 +331,8 @@ void MountsView::UpdateGeneralMountsExpItem() {
     if (area && ph != ph_list.end()) {
       t.exp_item_cell = std::make_unique<BaseCell>();
       t.exp_item_cell->SetIsShowTips(true);
+      t.exp_item_cell->SetSkinStyle({.n_vis = true});
+      t.exp_item_cell->SetLockIconVisible(false);
       if (std::unique_ptr<Layout> v = t.exp_item_cell->TakeView()) {
         v->setAnchorPoint({0.5f, 0.5f});
         v->setScale(0.5f);
@@ -459,16 +461,9 @@ void MountsView::SetEqiupCellsStype() {
   for (int s = RideEquipIndex::itRideEquipArmor; s <= RideEquipIndex::itRideEquipShoe; ++s) {
     auto* cell = dynamic_cast<BaseCell*>(t.equip_grid->GetCell(s - RideEquipIndex::itRideEquipArmor));
     if (!cell) continue;
-    cell->SetCellBg(ResPath::GetFCommon("equip_ta_1005"));
-    // The empty slot's picture lies under the item icon.
-    if (Layout* v = cell->GetView(); v && !v->getChildByName("img_slot_bg")) {
-      const int icon = EquipData::GetEquipBg(s + 1000);
-      const Size cs = v->getContentSize();
-      auto bg = XUI::CreateImageView(cs.width / 2, cs.height / 2, ResPath::GetFCommon(std::to_string(icon)));
-      bg->setAnchorPoint({0.5f, 0.5f});
-      bg->setName("img_slot_bg");
-      v->addChild(std::move(bg), 1);
-    }
+    // The frame, and the slot's picture while nothing is worn there.
+    cell->SetSkinStyle({.bg = ResPath::GetFCommon("equip_ta_1005"),
+                        .bg_ta = ResPath::GetFCommon(std::to_string(EquipData::GetEquipBg(s + 1000)))});
   }
 }
 
@@ -476,8 +471,6 @@ void MountsView::FillEquipCell(int slot) {
   auto* cell = dynamic_cast<BaseCell*>(general_.equip_grid->GetCell(slot - RideEquipIndex::itRideEquipArmor));
   if (!cell) return;
   const ItemRecord* worn = Model()->GetOneRideGridData(slot);
-  if (Layout* v = cell->GetView())
-    if (Node* bg = v->getChildByName("img_slot_bg")) bg->setVisible(!worn);
   if (!worn) {
     cell->ClearData();
     return;

@@ -39,6 +39,8 @@ inline constexpr int SiShengXWSuit = 162;
 inline constexpr int GuildArray = 171;
 // The war spirit's life-stone position suit.
 inline constexpr int LifeStoneSuit = 181;
+// The ride equipment's strengthen suit rules.
+inline constexpr int RideEquipStreng = 182;
 
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.

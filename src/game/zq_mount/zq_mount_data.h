@@ -85,9 +85,3 @@ class ZQMountData : public Singleton<ZQMountData> {
   int magic_list_index = 1;
   int magic_need_index = 1;
 };
-
-// The current mount window's tabs, the numbers of their tab images.
-namespace TabIndex {
-inline constexpr int zq_xianjian = 1;
-inline constexpr int zq_mount = 2;
-}  // namespace TabIndex

@@ -30,11 +30,6 @@ class ModelAnimate;
 class ScrollView;
 class Tabbar;
 
-namespace NodeName {
-// The older mount window's activate button; this window has none.
-inline constexpr const char* MountsActbtn = "MountsActbtn";
-}  // namespace NodeName
-
 class ZQMountView : public XuiBaseView {
  public:
   static constexpr float kTabbarX = 860;

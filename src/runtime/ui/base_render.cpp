@@ -171,6 +171,11 @@ void BaseCell::CreateChild() {
   v->setStandIn(StandIn::Cell);
   bg_ = v->addChild(XUI::CreateImageViewScale9(0, 0, s.width, s.height, "res/xui/common/cell_bg.png"), 0);
   bg_->setStandIn(StandIn::Cell);
+  auto slot = XUI::CreateImageView(s.width / 2, s.height / 2, "");
+  slot->setAnchorPoint({0.5f, 0.5f});
+  slot->setName("img_slot_bg");
+  slot->setVisible(false);
+  bg_ta_ = v->addChild(std::move(slot), 1);
   auto icon = XUI::CreateImageView(s.width / 2, s.height / 2, "");
   icon->setAnchorPoint({0.5f, 0.5f});
   icon->setVisible(false);
@@ -186,6 +191,12 @@ void BaseCell::CreateChild() {
   bind->setContentSize(Size(20, 20));
   bind->setVisible(false);
   bind_ = v->addChild(std::move(bind), 3);
+  auto lock = XUI::CreateImageView(s.width / 2, s.height / 2, "res/xui/common/lock.png");
+  lock->setAnchorPoint({0.5f, 0.5f});
+  lock->setName("img_lock");
+  lock->setVisible(lock_visible_);
+  lock_ = v->addChild(std::move(lock), 4);
+  ApplySkinStyle();
 }
 
 void BaseCell::SetCellItem(const CellItem& item, ViewValue record) {
@@ -239,7 +250,8 @@ void BaseCell::OnFlush() {
     if (has && !frame.empty()) q->loadTexture(frame);
     q->setContentSize(GetContentSize());
   }
-  if (auto* c = count_label()) c->setString(has && item_.num > 1 ? std::to_string(item_.num) : "");
+  if (auto* p = slot_picture()) p->setVisible(!has && !skin_.bg_ta.empty());
+  if (auto* c = count_label()) c->setString(has && item_.num > 1 && !skin_.n_vis ? std::to_string(item_.num) : "");
   if (auto* s = strength_label())
     s->setString(has && item_.strengthen_level > 0 ? "+" + std::to_string(item_.strengthen_level) : "");
   if (auto* b = bind_mark()) b->setVisible(has && item_.is_bind != 0);
@@ -254,6 +266,25 @@ void BaseCell::OnClick() {
 
 void BaseCell::SetCellBg(std::string_view path) {
   if (auto* b = bg_.as<ImageView>()) b->loadTexture(path);
+}
+
+void BaseCell::SetSkinStyle(const CellSkinStyle& style) {
+  skin_ = style;
+  ApplySkinStyle();
+}
+
+void BaseCell::ApplySkinStyle() {
+  if (!skin_.bg.empty()) SetCellBg(skin_.bg);
+  if (auto* p = slot_picture()) {
+    if (!skin_.bg_ta.empty()) p->loadTexture(skin_.bg_ta);
+    p->setVisible(item_.item_id <= 0 && !skin_.bg_ta.empty());
+  }
+  if (auto* c = count_label(); c && skin_.n_vis) c->setString("");
+}
+
+void BaseCell::SetLockIconVisible(bool visible) {
+  lock_visible_ = visible;
+  if (Node* l = lock_.get()) l->setVisible(visible);
 }
 
 void BaseCell::MakeGray(bool gray) {

@@ -14,7 +14,10 @@
 //
 // BaseCell: an item slot. SetData (item record) draws the icon, quality frame, count and marks,
 // then runs FlushCallBack, a derived cell's after-draw hook; a click opens the item tip
-// (ItemTipService) unless tips are off for the cell.
+// (ItemTipService) unless tips are off for the cell. A skin style gives the slot's frame (bg),
+// the picture an empty slot shows (bg_ta) and whether the count is left off (n_vis); the lock
+// icon marks a slot that is not open yet. A record with `slot_strength` (a slot's strengthen
+// level, carried by a copy of the piece) shows that level in place of the piece's own.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -118,6 +121,13 @@ struct CellItem {
   int star = 0;
 };
 
+// How a cell dresses its slot. Empty strings keep the cell's default.
+struct CellSkinStyle {
+  std::string bg;     // the slot's frame
+  std::string bg_ta;  // the picture an empty slot shows under where the icon goes
+  bool n_vis = false;  // the count is left off (the owner shows the amount beside the cell)
+};
+
 class BaseCell : public BaseRender {
  public:
   static constexpr float kSize = 80;
@@ -161,7 +171,8 @@ class BaseCell : public BaseRender {
     else if constexpr (requires { item.bind; }) c.is_bind = static_cast<int>(item.bind);
     if constexpr (requires { item.series; }) c.series = static_cast<int64_t>(item.series);
     if constexpr (requires { item.quality; }) c.quality = static_cast<int>(item.quality);
-    if constexpr (requires { item.strengthen_level; }) c.strengthen_level = static_cast<int>(item.strengthen_level);
+    if constexpr (requires { item.slot_strength; }) c.strengthen_level = static_cast<int>(item.slot_strength);
+    else if constexpr (requires { item.strengthen_level; }) c.strengthen_level = static_cast<int>(item.strengthen_level);
     if constexpr (requires { item.star; }) c.star = static_cast<int>(item.star);
     return c;
   }
@@ -174,6 +185,12 @@ class BaseCell : public BaseRender {
   int GetTipsFrom() const { return tips_from_; }
   void SetCellBg(std::string_view path);
   void MakeGray(bool gray);
+  // The slot's frame, empty-slot picture and count rule; applied now and kept for later draws.
+  void SetSkinStyle(const CellSkinStyle& style);
+  const CellSkinStyle& GetSkinStyle() const { return skin_; }
+  // The lock icon (hidden unless asked for).
+  void SetLockIconVisible(bool visible);
+  bool IsLockIconVisible() const { return lock_visible_; }
 
   // The cell's widgets (for tests and derived cells).
   ImageView* icon() const { return icon_.as<ImageView>(); }
@@ -181,6 +198,8 @@ class BaseCell : public BaseRender {
   Label* count_label() const { return count_.as<Label>(); }
   Label* strength_label() const { return strength_.as<Label>(); }
   ImageView* bind_mark() const { return bind_.as<ImageView>(); }
+  ImageView* slot_picture() const { return bg_ta_.as<ImageView>(); }
+  ImageView* lock_icon() const { return lock_.as<ImageView>(); }
 
  protected:
   void CreateChild() override;
@@ -193,7 +212,10 @@ class BaseCell : public BaseRender {
   static void AddItemReader(std::function<std::optional<CellItem>(const ViewValue&)> reader);
   void SetCellItem(const CellItem& item, ViewValue record);
   CellItem item_;
+  void ApplySkinStyle();
   bool show_tips_ = true;
   int tips_from_ = 0;
-  NodeRef bg_, icon_, quality_, count_, strength_, bind_;
+  CellSkinStyle skin_;
+  bool lock_visible_ = false;
+  NodeRef bg_, bg_ta_, icon_, quality_, count_, strength_, bind_, lock_;
 };

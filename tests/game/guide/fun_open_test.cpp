@@ -179,7 +179,7 @@ TEST_F(FunOpenGate, LevelAndCircleRefreshTabsIconsAndFirstUnlockReminders) {
 TEST_F(FunOpenGate, GoldIconFlagsRideLevelAndArrivalRefresh) {
   Role(0, 90);
   gate();
-  RecordingTabbar mounts({2, 3});
+  RecordingTabbar mounts({3, 4});
   ViewManager::Instance->RegsiterTabFunUi(ViewName::Mounts, &mounts);
   IconPosFlushes();
   mounts.calls.clear();
@@ -196,8 +196,10 @@ TEST_F(FunOpenGate, GoldIconFlagsRideLevelAndArrivalRefresh) {
   // The ride level sets both mount tabs with their rows' tab kinds: the strengthen tab hides
   // while refused (level 90 passes 80), the decompose tab is enable-only and stays shown.
   role().SetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL, 2);
-  EXPECT_EQ(mounts.calls, (std::vector<std::pair<int, bool>>{{TabIndex::mounts_qianghua_view, true},
-                                                             {TabIndex::mounts_decompose_view, true}}));
+  // The two tabs by number: the numbers of their bar images, strengthen 3 and decompose 4.
+  EXPECT_EQ(TabIndex::mounts_qianghua_view, 3);
+  EXPECT_EQ(TabIndex::mounts_decompose_view, 4);
+  EXPECT_EQ(mounts.calls, (std::vector<std::pair<int, bool>>{{3, true}, {4, true}}));
   ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Mounts);
 }
 

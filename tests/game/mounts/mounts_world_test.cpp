@@ -11,6 +11,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/equip_tip.h"
+#include "game/equipment/equipment_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
@@ -22,6 +23,7 @@
 #include "game/other/other_ctrl.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/remind/remind_manager.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/tabbar_two.h"
 #include "game/tips/tips_ctrl.h"
@@ -192,6 +194,112 @@ TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver)
   EXPECT_EQ(road->dataType, MountsView::kUpgradeRoad);
   Step();
   EXPECT_EQ(Received("CSUpgradeGeneralMounts").size(), sent);
+}
+
+// The rest of the mount window with the development scenario: all six tabs on the bar; a
+// strengthen of slot 3, an infusion, a decompose of the spare ride pieces and the double-ride
+// skin worn, each through the devserver; a picture of each of the four tabs.
+TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
+  ASSERT_TRUE(EnterWorld({.account = "mounts3", .scenario = DevScenario()})) << failure();
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  Director::Instance->SetRenderer(std::move(owned));
+  auto mounts = [&](const std::string& fields) {
+    return Control("/dev/mounts?account=mounts3&fields=" + HttpClient::UrlEncode(fields));
+  };
+  // Level 100 for the decompose tab's row, ride level 20 for soul infusion, four pieces worn.
+  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
+  ASSERT_EQ(Control("/dev/attr?account=mounts3&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":100}")), "ok 1");
+  ASSERT_EQ(mounts(R"({"ride_level":20,"tRideEquipInfo":{"1":{"item_id":3420,"num":1,"series":900001},)"
+                   R"("2":{"item_id":3421,"num":1,"series":900002},"3":{"item_id":3422,"num":1,"series":900003},)"
+                   R"("4":{"item_id":3423,"num":1,"series":900004}},"tQHInfo":{"1":0,"2":10,"3":11,"4":30}})"),
+            "ok 1");
+  ASSERT_TRUE(RunUntil([&] {
+    return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100 && model().IsShowZhuHunTabbar() &&
+           model().GetOneRideGridData(4) && model().GetOneQiangHuaLevel(4) == 30 && model().IsOpenRideEquip() &&
+           MountsCtrl::Instance->GetMagicMountRecords().Get(31).magiclevel == 3 &&
+           ItemData::Instance->GetItemNumInBagById(3421) == 2;
+  }));
+  MountsView& view = *MountsCtrl::Instance->GetView();
+  auto picture = [&](const char* name) {
+    auto file = std::filesystem::path(::testing::TempDir()) / name;
+    if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / name;
+    Step();
+    ASSERT_TRUE(soft->SavePng(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+  };
+  auto open_tab = [&](int tab) {
+    if (view.IsOpen()) view.ChangeToIndex(tab);
+    else ViewManager::Instance->Open(ViewName::Mounts, tab);
+    return RunUntil([&] { return view.IsOpen() && view.IsLoadedIndex(tab) && view.GetShowIndex() == tab; });
+  };
+
+  // The strengthen tab: the four pieces with their levels; slot 3 strengthened on the devserver.
+  ASSERT_TRUE(open_tab(TabIndex::mounts_qianghua_view));
+  for (int tab = 1; tab <= 6; ++tab) EXPECT_TRUE(view.GetTabbar()->IsToggleVisible(tab)) << tab;
+  ASSERT_TRUE(view.qianghua_.equip_grid);
+  for (int slot = 1; slot <= 4; ++slot) {
+    auto* cell = dynamic_cast<BaseCell*>(view.qianghua_.equip_grid->GetCell(slot - 1));
+    ASSERT_TRUE(cell && cell->HasData()) << slot;
+    EXPECT_EQ(cell->GetCellItem().strengthen_level, model().GetOneQiangHuaLevel(slot)) << slot;
+  }
+  view.OnClickQianghuaCell(3, true);
+  Tap(view.GetWidget("btn_qh_upgrade"));
+  ASSERT_TRUE(RunUntil([&] { return model().GetOneQiangHuaLevel(3) == 12 && view.last_effect() == MountsView::kQiangHuaSuccEffect; }));
+  EXPECT_EQ(Received("CSUpgradeRideEquip").back()["fields"]["nPos"], 3);
+  EXPECT_EQ(view.qianghua_.select_pos, 3);
+  const auto [lit2, unlit2] = ResPath::GetFGrade(2);
+  auto lit = [&](const char* prefix, const std::string& image) {
+    int n = 0;
+    for (int i = 1; i <= 10; ++i)
+      if (auto* img = dynamic_cast<ImageView*>(view.GetWidget(prefix + std::to_string(i))); img && img->getTexturePath() == image) ++n;
+    return n;
+  };
+  EXPECT_EQ(lit("img_qh_star_", lit2), 2);
+  picture("mounts_qianghua.png");
+
+  // Soul infusion: the answer plays 901 and lights one star more.
+  ASSERT_TRUE(open_tab(TabIndex::mounts_zhuhun_view));
+  const std::string zh_lit = ResPath::GetFMounts("img_zhuling_1");
+  const int before = lit("img_zh_star_", zh_lit);
+  Tap(view.GetWidget("btn_zh_upgrade"));
+  ASSERT_TRUE(RunUntil([&] { return lit("img_zh_star_", zh_lit) == before + 1; }));
+  EXPECT_FALSE(Received("CSUpgradeRideZhuHun").empty());
+  EXPECT_EQ(MountsCtrl::Instance->last_play_effect(), MountsCtrl::kActiveSuccEffect);
+  picture("mounts_zhuhun.png");
+
+  // Decompose: the spare pieces listed, one-key fills, the devserver deletes them.
+  ASSERT_TRUE(open_tab(TabIndex::mounts_decompose_view));
+  auto bag_count = [&] {
+    int n = 0;
+    for (int i = 0; i < view.decompose_.bag->GetCellCount(); ++i)
+      if (view.decompose_.bag->GetCell(i)->HasData()) ++n;
+    return n;
+  };
+  ASSERT_TRUE(RunUntil([&] { return bag_count() == 3; }));
+  picture("mounts_decompose.png");
+  Tap(view.GetWidget("btn_onekey_decompose"));
+  ASSERT_TRUE(RunUntil([&] { return EquipmentData::Instance->GetComposeEquipemnt().size() == 3 && bag_count() == 0; }));
+  Tap(view.GetWidget("btn_decompose"));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSEquipDecompose").empty(); }));
+  const nlohmann::json list = Received("CSEquipDecompose").back()["fields"]["tDecomposeList"];
+  ASSERT_EQ(list.size(), 3u);
+  for (const auto& r : list) EXPECT_EQ(r["dec_type"], 0);
+  ASSERT_TRUE(RunUntil([&] {
+    return EquipmentData::Instance->GetComposeEquipemnt().empty() && ItemData::Instance->GetItemNumInBagById(3421) == 0 &&
+           ItemData::Instance->GetItemNumInBagById(3423) == 0;
+  }));
+  EXPECT_EQ(bag_count(), 0);
+
+  // Double ride: the owned skin with its stars; wearing it sends its id.
+  ASSERT_TRUE(open_tab(TabIndex::mounts_double_view));
+  ASSERT_TRUE(RunUntil([&] { return view.double_.select_double_mounts_id == 31; }));
+  EXPECT_EQ(lit("img_double_star_", ResPath::GetFGrade(1).first), 3);
+  picture("mounts_double.png");
+  Tap(view.GetWidget("btn_double_wear"));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSRideMountChangeAppear").empty(); }));
+  EXPECT_EQ(Received("CSRideMountChangeAppear").back()["fields"]["nRideAppearId"], 31);
 }
 
 }  // namespace

@@ -302,6 +302,43 @@ TEST_F(ContainersTest, TheRewardCellShowsATypedRewardAsItsVirtualItem) {
   EXPECT_EQ(cell->GetCellItem().item_id, 0) << "without the item model a typed reward shows empty";
 }
 
+// A copy of a worn piece that carries its slot's strengthen level.
+struct SlotPiece : BagItem {
+  int slot_strength = 0;
+};
+
+TEST_F(ContainersTest, CellSkinStyleLockIconAndSlotStrength) {
+  auto owned = std::make_unique<BaseCell>();
+  BaseCell* cell = owned.get();
+  // Styled before the first draw: kept and applied when the cell builds.
+  cell->SetSkinStyle({.bg = "res/xui/common/equip_ta_1005.png", .bg_ta = "res/xui/common/1001.png", .n_vis = true});
+  cell->AddTo(&ui());
+  cell->ClearData();
+  ASSERT_TRUE(cell->slot_picture());
+  EXPECT_TRUE(cell->slot_picture()->isVisible()) << "an empty slot shows its picture";
+  EXPECT_EQ(cell->slot_picture()->getTexturePath(), "res/xui/common/1001.png");
+  EXPECT_FALSE(cell->lock_icon()->isVisible()) << "no lock unless asked";
+  cell->SetLockIconVisible(true);
+  EXPECT_TRUE(cell->lock_icon()->isVisible());
+  cell->SetLockIconVisible(false);
+  EXPECT_FALSE(cell->lock_icon()->isVisible());
+
+  SlotPiece piece;
+  piece.item_id = 2001;
+  piece.num = 3;
+  piece.strengthen_level = 2;
+  piece.slot_strength = 11;
+  cell->SetData(piece);
+  EXPECT_FALSE(cell->slot_picture()->isVisible()) << "a filled slot hides its picture";
+  EXPECT_EQ(cell->count_label()->getString(), "") << "n_vis leaves the count off";
+  EXPECT_EQ(cell->strength_label()->getString(), "+11") << "the slot's level, not the piece's";
+  cell->SetSkinStyle({});
+  cell->SetData(piece);
+  EXPECT_EQ(cell->count_label()->getString(), "3");
+  cell->ClearData();
+  EXPECT_FALSE(cell->slot_picture()->isVisible()) << "no picture without bg_ta";
+}
+
 struct UnknownRecord {
   int item_id = 9;
 };
