@@ -1083,22 +1083,27 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // mount is activated from the tab itself, once the window is loaded: a ride level that comes
   // before the window's first load asks its level-up effect of a window without layout, which
   // logs an error. The general tab is pictured before ("1") and after ("1.active") the
-  // activation; the restore puts the level and the mount state back.
+  // activation, and the magic skin tab after it with one owned skin at level 3 whose time limit
+  // runs; the restore puts the level, the skins and the mount state back.
   auto mounts = [](const std::string& fields) { return "mounts?fields=" + HttpClient::UrlEncode(fields); };
   stages[ViewName::Mounts] = {
       .controls = {CircleLevelControl(kNewRoleCircle, 100),
                    mounts(R"({"dailyLeftCount":3,"dailyTotalCount":5,)"
-                          R"("tRideEquipInfo":{"1":{"item_id":3420,"num":1,"series":900101}},"tQHInfo":{"1":2}})")},
+                          R"("tRideEquipInfo":{"1":{"item_id":3420,"num":1,"series":900101}},"tQHInfo":{"1":2},)"
+                          R"("magicData":[{"magicid":21,"magiclevel":3}],"magic_time_left":{"21":200000}})")},
       .restore = {mounts(R"({"ride_level":0,"mount_exp":0,"dailyLeftCount":3,"dailyTotalCount":5,)"
-                         R"("tRideEquipInfo":{},"tQHInfo":{}})"),
+                         R"("tRideEquipInfo":{},"tQHInfo":{},"magicData":[]})"),
                   CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
       .ready = [] {
         const MountsData* m = MountsCtrl::Instance ? MountsCtrl::Instance->GetData() : nullptr;
         return m && RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100 &&
-               m->GetDailyFreeCount() == std::make_pair(3, 5) && m->GetOneRideGridData(1) != nullptr;
+               m->GetDailyFreeCount() == std::make_pair(3, 5) && m->GetOneRideGridData(1) != nullptr &&
+               m->GetMagicInfoById(21).magiclevel == 3;
       },
       .restored = [] {
-        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL) == 0 &&
+        const MountsData* m = MountsCtrl::Instance ? MountsCtrl::Instance->GetData() : nullptr;
+        return m && m->GetMagicInfoById(21).magiclevel == 0 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL) == 0 &&
                RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       },
       .pages = {{TabIndex::mounts_general_view, "active", [] { MountsCtrl::ReqGeneralMountsUpgrade(0); }}}};

@@ -8,7 +8,10 @@
 //   mounts_view_general.cpp    the general mount: stage, stars, experience, both attribute
 //                              lists, the model, the level-up and advance areas and the four
 //                              ride-equipment cells
-//   mounts_view_magic.cpp, mounts_view_double.cpp, mounts_view_qianghua.cpp,
+//   mounts_view_magic.cpp      the magic skins: one kind at a time in a paged grid, the chosen
+//                              skin's model, stars, cost, attributes with their gains and
+//                              countdown; activating, upgrading and wearing it
+//   mounts_view_double.cpp, mounts_view_qianghua.cpp,
 //   mounts_view_decompose.cpp, mounts_view_zhuhun.cpp
 //                              the other tabs: placeholder pages for now; their build, flush and
 //                              release do nothing yet
@@ -30,6 +33,7 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
+#include "runtime/timer_quest.h"
 
 class BaseCell;
 class BaseGrid;
@@ -37,7 +41,10 @@ class BaseRender;
 class ListView;
 class ModelAnimate;
 class ProgressBar;
+class RadioButton;
+class Tabbar;
 class TabbarTwo;
+struct MagicRideRecord;
 
 // Guide nodes of the mount window.
 namespace NodeName {
@@ -124,13 +131,38 @@ class MountsView : public XuiBaseView {
   };
   GeneralTab general_;
 
+  // ---- magic skin tab (mounts_view_magic.cpp)
+  struct MagicTab {
+    MagicTab();
+    ~MagicTab();
+    MagicTab(const MagicTab&) = delete;
+    MagicTab& operator=(const MagicTab&) = delete;
+    bool built = false;
+    int chooseID = 0;             // 0 after each build, then the last selected skin's id
+    std::optional<bool> is_wear;  // unset until a first selection in the run
+    std::unique_ptr<ModelAnimate> display;
+    std::unique_ptr<BaseGrid> grid;
+    std::unique_ptr<RadioButton> page_radio;
+    std::unique_ptr<ListView> cur_attr_list;
+    std::unique_ptr<Tabbar> kind_bar;
+    ScopedQuest countdown;
+    double end_time = 0;
+  };
+  MagicTab magic_;
+  void SelectMagicMountsCallback(int cell_index);
+  void FlushRightPanel(const MagicRideRecord& rec);
+  void OnClickMagicUpgrade();
+  void OnClickMagicWear();
+  void OnClickAttrBtn();
+  void OnClickMagicTips();
+  void ShowIndexMagicCallBack(int kind);
+  bool IsMagicCountdownRunning() const;
+
   // The tabs whose pages come with later features: their records are still empty.
-  struct MagicTab {};
   struct DoubleTab {};
   struct QiangHuaTab {};
   struct DecomposeTab {};
   struct ZhuHunTab {};
-  MagicTab magic_;
   DoubleTab double_;
   QiangHuaTab qianghua_;
   DecomposeTab decompose_;
@@ -180,6 +212,12 @@ class MountsView : public XuiBaseView {
   void CreateEqiupCells();
   void SetEqiupCellsStype();
   void FillEquipCell(int slot);
+  // Magic skin tab steps.
+  void FlushMagicMountsList();
+  void UpdateMagicCheckView();
+  void UpdateMagicCurAttr(const MagicRideRecord& rec);
+  void SetMagicLimitTime();
+  void InitMagicTabbar();
 
   std::unique_ptr<TabbarTwo> tabbar_;
   std::map<int, int> remind_temp;  // tab -> last reminder count; survives releases
