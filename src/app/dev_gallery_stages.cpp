@@ -1181,7 +1181,8 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       }};
   // The old mount window from the level its row asks (its tabs 80 and 100), with free upgrades
   // left, the four ride pieces worn at strengthen levels 0, 10, 11 and 30, soul infusion at
-  // level 12, one owned double-ride skin and spare ride pieces in the bag (the devserver's open
+  // level 12, one owned double-ride skin, one owned magic skin at level 3 whose time limit runs,
+  // and spare ride pieces in the bag (the devserver's open
   // day is past the ride equipment's 2). The mount is activated from the tab itself, once the
   // window is loaded: a ride level that comes before the window's first load asks its level-up
   // effect of a window without layout, which logs an error. The general tab is pictured before
@@ -1194,7 +1195,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                           R"("1":{"item_id":3420,"num":1,"series":900101},"2":{"item_id":3421,"num":1,"series":900102},)"
                           R"("3":{"item_id":3422,"num":1,"series":900103},"4":{"item_id":3423,"num":1,"series":900104}},)"
                           R"("tQHInfo":{"1":0,"2":10,"3":11,"4":30},"nZhuhunLevel":12,)"
-                          R"("magicData":[{"magicid":31,"magiclevel":3}]})"),
+                          R"("magicData":[{"magicid":31,"magiclevel":3},{"magicid":21,"magiclevel":3}],"magic_time_left":{"21":200000}})"),
                    "give?item=3421&num=2", "give?item=3423&num=1", "give?item=3441&num=20", "give?item=3442&num=5"},
       .restore = {mounts(R"({"ride_level":0,"mount_exp":0,"dailyLeftCount":3,"dailyTotalCount":5,)"
                          R"("tRideEquipInfo":{},"tQHInfo":{},"nZhuhunLevel":0,"magicData":[]})"),
@@ -1206,10 +1207,13 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                m->GetDailyFreeCount() == std::make_pair(3, 5) && m->GetOneRideGridData(4) != nullptr &&
                m->GetOneQiangHuaLevel(4) == 30 && m->GetZhuHunLevel() == 12 &&
                MountsCtrl::Instance->GetMagicMountRecords().Get(31).magiclevel == 3 && ItemData::Instance &&
-               ItemData::Instance->GetItemNumInBagById(3421) >= 2 && ItemData::Instance->GetItemNumInBagById(3442) >= 5;
+               ItemData::Instance->GetItemNumInBagById(3421) >= 2 && ItemData::Instance->GetItemNumInBagById(3442) >= 5 &&
+               m->GetMagicInfoById(21).magiclevel == 3;
       },
       .restored = [] {
-        return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL) == 0 &&
+        const MountsData* m = MountsCtrl::Instance ? MountsCtrl::Instance->GetData() : nullptr;
+        return m && m->GetMagicInfoById(21).magiclevel == 0 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_RIDE_LEVEL) == 0 &&
                RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
       },
       .pages = {{TabIndex::mounts_general_view, "active", [] { MountsCtrl::ReqGeneralMountsUpgrade(0); }}}};

@@ -98,6 +98,8 @@ inline constexpr EventId<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
 // The main role's skill list arrived, or one skill was learned or upgraded.
 inline constexpr EventId<> INIT_SKILL_LIST{"INIT_SKILL_LIST"};
 inline constexpr EventId<> UPGRADE_SKILL{"UPGRADE_SKILL"};
+// One slot of the worn seal-equipment list changed (GuanWeiData::getGuanYinZb holds it).
+inline constexpr EventId<> ITEM_EQUIP_CHANGE{"ITEM_EQUIP_CHANGE"};
 // Skill cooldown ends changed outside a use (the server shortened or reset them).
 inline constexpr EventId<> SKill_CD_TIME_CHANGE{"SKill_CD_TIME_CHANGE"};
 // The main role's auto-battle effect came on (true) or went off.

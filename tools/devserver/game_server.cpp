@@ -720,6 +720,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // What it wears and its recycle settings; the bag and storage come when the client asks.
     const RoleItems& items = ItemsOf(it->role_id);
     s->Send(items.WornListFrame());
+    s->Send(items.SealListFrame());
     s->Send(items.RecycleSettingFrame());
     s->Send(items.RecycleTaskFrame());
     s->Send(items.StorageLockFrame());

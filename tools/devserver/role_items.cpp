@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/fields_json.h"
+#include "protocol/equip_set_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/recycle_msg.h"
 #include "protocol/storage_msg.h"
@@ -81,6 +82,8 @@ std::string RoleItems::WornListFrame() const {
   for (const auto& [slot, equip] : worn) msg.equip_list.push_back({slot, equip});
   return Frame(msg);
 }
+
+std::string RoleItems::SealListFrame() const { return Frame(SCAllItemEquipList{seal_list}); }
 
 std::string RoleItems::RecycleSettingFrame() const {
   SCRecycleSettingInfo msg;

@@ -52,6 +52,9 @@ struct RoleItems {
   int treasure_maps_used = 0;  // today's digs
   std::map<int, std::vector<MsgItemRecord>> storage;  // by page, from 1
   std::map<int, MsgItemRecord> worn;                  // by worn slot
+  // The worn seal-equipment list: the item id in each seal slot, slot s at element s (0: empty).
+  // Sent whole after the main role's information; /dev/send changes one slot (SCItemEquipList).
+  std::vector<int32_t> seal_list;
   std::vector<uint64_t> recycle_settings;             // as the client last sent them
   std::vector<int64_t> recycle_tasks = std::vector<int64_t>(kRecycleTasks, 0);
   std::string storage_password;  // empty: none set
@@ -115,6 +118,7 @@ struct RoleItems {
   std::vector<std::string> BagListFrames() const;
   std::string StorageListFrame(int page) const;
   std::string WornListFrame() const;
+  std::string SealListFrame() const;
   std::string RecycleSettingFrame() const;
   std::string RecycleTaskFrame() const;
   std::string StorageLockFrame() const;

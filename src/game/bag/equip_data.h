@@ -97,6 +97,9 @@ struct EquipGuanWeiTypeIndex {
     ItShengXiaoEquipPos1 = 105, ItShengXiaoEquipPos4 = 108,
     ItShengXiaoEquipPos5 = 109, ItShengXiaoEquipPos8 = 112,
     ItShengXiaoEquipPos9 = 113, ItShengXiaoEquipPos12 = 116,
+    // The eight joint-skill positions, consecutive.
+    itHeJiPos1 = 117, itHeJiPos2 = 118, itHeJiPos3 = 119, itHeJiPos4 = 120,
+    itHeJiPos5 = 121, itHeJiPos6 = 122, itHeJiPos7 = 123, itHeJiPos8 = 124,
   };
 };
 

@@ -1,10 +1,25 @@
 #include "game/guan_wei/guan_wei_ctrl.h"
 
+#include "base/log.h"
 #include "game/wear/wear_data.h"
 #include "protocol/equip_set_msg.h"
+#include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
 
-GuanWeiCtrl::GuanWeiCtrl() : Singleton(this, "[GuanWeiCtrl]:Attempt to create singleton twice!") {}
+GuanWeiCtrl::GuanWeiCtrl() : Singleton(this, "[GuanWeiCtrl]:Attempt to create singleton twice!") {
+  RegisterProtocol(&GuanWeiCtrl::OnAllItemEquipList);
+  RegisterProtocol(&GuanWeiCtrl::OnItemEquipList);
+}
+
+void GuanWeiCtrl::OnAllItemEquipList(const SCAllItemEquipList& msg) { data->SetAllItemEquipList(msg.equip_list); }
+
+void GuanWeiCtrl::OnItemEquipList(const SCItemEquipList& msg) {
+  if (!data->SetItemEquip(msg.slot, msg.itemid)) {
+    DebugLog("[GuanWeiCtrl] SCItemEquipList slot ", msg.slot, " is below 0; dropped");
+    return;
+  }
+  GlobalEventSystem::Fire(OtherEventType::ITEM_EQUIP_CHANGE);
+}
 
 void GuanWeiCtrl::SendGuanYinEquipPutOnReq(const ItemRecord& record) {
   if (!WearData::CheckWear(record, WearKind::GuanYin) || !ProtocolPool::Instance) return;

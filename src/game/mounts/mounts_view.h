@@ -8,7 +8,9 @@
 //   mounts_view_general.cpp    the general mount: stage, stars, experience, both attribute
 //                              lists, the model, the level-up and advance areas and the four
 //                              ride-equipment cells
-//   mounts_view_magic.cpp      the magic skin tab
+//   mounts_view_magic.cpp      the magic skins: one kind at a time in a paged grid, the chosen
+//                              skin's model, stars, cost, attributes with their gains and
+//                              countdown; activating, upgrading and wearing it
 //   mounts_view_double.cpp     the double-ride skins: the paged grid, the model, stars by tier,
 //                              the countdown of a time limit, the cost, the attributes with their
 //                              gains, and the upgrade, wear and total-attribute buttons
@@ -48,6 +50,7 @@ class ListView;
 class ModelAnimate;
 class ProgressBar;
 class RadioButton;
+class Tabbar;
 class TabbarTwo;
 struct MagicRideRecord;
 
@@ -131,9 +134,33 @@ class MountsView : public XuiBaseView {
   };
   GeneralTab general_;
 
-  // The magic skin tab's page comes with its own feature: its record is still empty.
-  struct MagicTab {};
+  // ---- magic skin tab (mounts_view_magic.cpp)
+  struct MagicTab {
+    MagicTab();
+    ~MagicTab();
+    MagicTab(const MagicTab&) = delete;
+    MagicTab& operator=(const MagicTab&) = delete;
+    bool built = false;
+    int chooseID = 0;             // 0 after each build, then the last selected skin's id
+    std::optional<bool> is_wear;  // unset until a first selection in the run
+    std::unique_ptr<ModelAnimate> display;
+    std::unique_ptr<BaseGrid> grid;
+    std::unique_ptr<RadioButton> page_radio;
+    std::unique_ptr<ListView> cur_attr_list;
+    std::unique_ptr<Tabbar> kind_bar;
+    ScopedQuest countdown;
+    double end_time = 0;
+  };
   MagicTab magic_;
+  void SelectMagicMountsCallback(int cell_index);
+  void FlushRightPanel(const MagicRideRecord& rec);
+  void OnClickMagicUpgrade();
+  void OnClickMagicWear();
+  void OnClickAttrBtn();
+  void OnClickMagicTips();
+  void ShowIndexMagicCallBack(int kind);
+  bool IsMagicCountdownRunning() const;
+
 
   // ---- the magic skin tab (mounts_view_magic.cpp)
   void InitMagicMountsView();
@@ -262,6 +289,12 @@ class MountsView : public XuiBaseView {
   void CreateEqiupCells();
   void SetEqiupCellsStype();
   void FillEquipCell(int slot);
+  // Magic skin tab steps.
+  void FlushMagicMountsList();
+  void UpdateMagicCheckView();
+  void UpdateMagicCurAttr(const MagicRideRecord& rec);
+  void SetMagicLimitTime();
+  void InitMagicTabbar();
 
   std::unique_ptr<TabbarTwo> tabbar_;
   std::map<int, int> remind_temp;  // tab -> last reminder count; survives releases
