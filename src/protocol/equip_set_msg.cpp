@@ -2,4 +2,4 @@
 #include "runtime/net/msg_registration.h"
 
 CLIENT_MESSAGES(equip_set_msg, CSPutOnItemEquip, CSAddWingHunshiReq, CSXianjianEquipOn, CSThreeCountriesReq,
-                CSSecretCollectionReq, CSGmTuLongEquipReq, SCThreeCountriesState)
+                CSSecretCollectionReq, CSGmTuLongEquipReq, SCThreeCountriesState, SCXianjianEquipInfo)
