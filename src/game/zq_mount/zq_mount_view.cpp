@@ -56,10 +56,8 @@ void ZQMountView::ShowIndexCallBack(int index) {
 void ZQMountView::OnFlush(const XuiFlushParam& param_t, int index) {
   if (param_t.count("remind")) FlushTabRemind();
   if (!param_t.count("all")) return;
-  // "all" on index 0 is the whole window: the shown tab redraws.
-  const int tab = index == 0 ? GetShowIndex() : index;
-  if (tab == TabIndex::zq_mount) FlushMagicMountsView();
-  if (tab == TabIndex::zq_xianjian) FlushXianjian();
+  if (index == TabIndex::zq_mount) FlushMagicMountsView();
+  if (index == TabIndex::zq_xianjian) FlushXianjian();
 }
 
 void ZQMountView::ReleaseCallBack() {

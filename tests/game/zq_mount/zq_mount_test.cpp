@@ -675,11 +675,13 @@ class ZQMountXianjianTest : public ZQMountCtrlTest {
     road_ = std::make_unique<OtherCtrl>();
     SetOpenDay(5);
     xianjian_ = std::make_unique<XianjianCtrl>();
+    if (!DescTipService::Instance) tips_ = std::make_unique<DescTipService>();
     ItemRowTable items = StdItems ? *StdItems : ItemRowTable{};
     for (int id = 3451; id <= 3474; ++id) items[id] = Item(id, "仙剑");
     StdItems = std::make_shared<const ItemRowTable>(std::move(items));
   }
   ~ZQMountXianjianTest() override {
+    tips_.reset();
     xianjian_.reset();
     road_.reset();
     XianJianConfig.reset();
@@ -732,6 +734,7 @@ class ZQMountXianjianTest : public ZQMountCtrlTest {
   }
   std::unique_ptr<OtherCtrl> road_;
   std::unique_ptr<XianjianCtrl> xianjian_;
+  std::unique_ptr<DescTipService> tips_;
 };
 
 TEST_F(ZQMountXianjianTest, TheGradeShownByWornCount) {
@@ -919,8 +922,8 @@ TEST_F(ZQMountXianjianTest, RecordsOutOfRangeAreLeftOut) {
                     XianjianEquipRecord{1, 9, 1}, XianjianEquipRecord{1, 0, 1}, XianjianEquipRecord{1, 2, Piece(1, 2)}};
   Inject(msg);
   RunFrames(2);
+  EXPECT_EQ(logging::CapturedCount("SCXianjianEquipInfo: tEquipList record"), 1u);
   logging::StopCapture();
-  EXPECT_EQ(logging::CapturedCount("SCXianjianEquipInfo"), 1u);
   const XianjianData::SlotPieces one = XianjianData::Instance->EquipAry(1);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one.begin()->first, 2);
