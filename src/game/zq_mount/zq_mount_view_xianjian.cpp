@@ -18,6 +18,7 @@
 #include "game/other/other_ctrl.h"
 #include "game/xianjian/xianjian_ctrl.h"
 #include "game/xianjian/xianjian_data.h"
+#include "game/zq_mount/zq_mount_data.h"
 #include "game/zq_mount/zq_mount_renders.h"
 #include "game/zq_mount/zq_mount_view.h"
 #include "platform/scene/rich_text.h"
@@ -175,10 +176,12 @@ void ZQMountView::ReleaseXianjian() {
 }
 
 void ZQMountView::OpenCallBack() {
-  // Each opening shows grade 1; the flush also carries the one the shown tab waits for.
+  // Each opening shows grade 1. The reopened window has already drawn its shown tab by now, so
+  // the sword tab gets its own flush beside the window's (delivered once that tab is shown).
   if (!xianjian_.cells[0]) return;
   xianjian_.suitIndex = 1;
   Flush(0, "all");
+  Flush(TabIndex::zq_xianjian, "all");
 }
 
 void ZQMountView::ShowSuitEquip() {
