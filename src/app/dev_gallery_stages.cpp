@@ -73,6 +73,7 @@
 #include "game/mars/mars_view.h"
 #include "game/role/role_skin_skill_tips.h"
 #include "game/mounts/mounts_ctrl.h"
+#include "game/xianjian/xianjian_data.h"
 #include "game/zq_mount/zq_mount_data.h"
 #include "game/role/role_pro_tips_view.h"
 #include "platform/net/http_client.h"
@@ -1220,17 +1221,33 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // The current mount window from the level its row asks (the devserver's server opened days
   // before its open day), with one owned skin at level 3 whose time limit runs; the restore puts
   // the skins and the level back.
+  // The sword tab, its default, shows grade 1 with all eight pieces worn (grade 2 holds three).
+  auto sword_pieces = [](bool on) {
+    std::string list;
+    for (int grade = 1; grade <= 2; ++grade)
+      for (int slot = 1; slot <= (grade == 1 ? 8 : 3); ++slot) {
+        const int item = on ? 3451 + (grade - 1) * 8 + slot - 1 : 0;
+        if (!list.empty()) list += ",";
+        list += "{\"grade\":" + std::to_string(grade) + ",\"slot\":" + std::to_string(slot) +
+                ",\"activeItemId\":" + std::to_string(item) + "}";
+      }
+    return R"({"xianjian":{"rideId":{"1":10,"2":11,"3":12},"tEquipList":[)" + list + "]}}";
+  };
+  auto sword_count = [](int grade) {
+    return XianjianData::Instance ? static_cast<int>(XianjianData::Instance->EquipAry(grade).size()) : -1;
+  };
   stages[ViewName::ZQMountView] = {
       .controls = {"attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":90}"),
-                   mounts(R"({"magicData":[{"magicid":21,"magiclevel":3}],"magic_time_left":{"21":200000}})")},
-      .restore = {mounts(R"({"magicData":[]})"), new_level},
-      .ready = [] {
+                   mounts(R"({"magicData":[{"magicid":21,"magiclevel":3}],"magic_time_left":{"21":200000}})"),
+                   mounts(sword_pieces(true))},
+      .restore = {mounts(R"({"magicData":[]})"), mounts(sword_pieces(false)), new_level},
+      .ready = [sword_count] {
         return ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::ZQMountView).allowed && ZQMountData::Instance &&
-               ZQMountData::Instance->GetMagicInfoById(21).magiclevel == 3;
+               ZQMountData::Instance->GetMagicInfoById(21).magiclevel == 3 && sword_count(1) == 8 && sword_count(2) == 3;
       },
-      .restored = [] {
+      .restored = [sword_count] {
         return ZQMountData::Instance && ZQMountData::Instance->GetMagicInfoById(21).magiclevel == 0 && RoleData::Instance &&
-               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel && sword_count(1) == 0;
       }};
   // The contribution events' windows exist only while their event is open: the stage sends an
   // open state (a few task values, two ranks taken, contribution 450) and the closing one after

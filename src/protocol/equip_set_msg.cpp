@@ -3,4 +3,4 @@
 
 CLIENT_MESSAGES(equip_set_msg, CSPutOnItemEquip, CSAddWingHunshiReq, CSXianjianEquipOn, CSThreeCountriesReq,
                 CSSecretCollectionReq, CSGmTuLongEquipReq, SCThreeCountriesState, SCAllItemEquipList,
-                SCItemEquipList)
+                SCItemEquipList, SCXianjianEquipInfo)

@@ -41,7 +41,8 @@ struct CSAddWingHunshiReq {
   FIELDS(item_id)
 };
 
-// The flying-sword equipment: op_type 1 puts on the piece of that instance.
+// The sword equipment: op_type 0 with a grade in series makes that grade's mount the current
+// mount; op_type 1 puts on the piece of that instance.
 struct CSXianjianEquipOn {
   MSG_CLASS(CSXianjianEquipOn)
   int32_t op_type = 1;
@@ -82,4 +83,19 @@ struct SCThreeCountriesState {
   std::vector<int32_t> open_tabs;
   std::map<int32_t, std::map<int32_t, MsgItemRecord>> equip_list;
   FIELDS(is_open, open_tabs, equip_list)
+};
+
+// One worn sword piece: its grade (from 1), its slot (1 to 8) and the piece's item.
+struct XianjianEquipRecord {
+  int32_t grade = 0;
+  int32_t slot = 0;
+  int32_t activeItemId = 0;
+  FIELDS(grade, slot, activeItemId)
+};
+
+// The sword equipment: every worn piece of every grade (the whole set each time).
+struct SCXianjianEquipInfo {
+  MSG_CLASS(SCXianjianEquipInfo)
+  std::vector<XianjianEquipRecord> tEquipList;
+  FIELDS(tEquipList)
 };

@@ -340,6 +340,8 @@ enum : uint16_t {
   CSGmTuLongEquipReq = 10025,
   // the three-countries equipment: whether it is open, its open country tabs and worn pieces
   SCThreeCountriesState = 10051,
+  // the sword equipment: the whole worn set
+  SCXianjianEquipInfo = 10052,
 
   // guild (requests from 11001, server messages from 11051)
   CSGuildHelpReq = 11001,

@@ -1,6 +1,8 @@
 #include "role_mounts.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "base/fields_json.h"
@@ -14,6 +16,24 @@ namespace {
 constexpr int kFirstRideType = 90;  // item types 90 to 93 are the positions 1 to 4
 
 int Attr(OBJ_ATTR k) { return static_cast<int>(k); }
+
+// The sword equipment table's pieces: item id -> (grade, slot).
+const std::map<int, std::pair<int, int>>& XianjianPieces(const std::string& assets_dir) {
+  static const std::map<int, std::pair<int, int>> pieces = [&] {
+    std::map<int, std::pair<int, int>> out;
+    std::ifstream in(assets_dir + "/scripts/config/server/config/XianJian/XianJianConfig.json");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("XianJianConfig")) return out;
+    const nlohmann::json& cfg = doc["XianJianConfig"];
+    if (!cfg.is_object() || !cfg.contains("ItemCfg") || !cfg["ItemCfg"].is_object()) return out;
+    for (const auto& [key, row] : cfg["ItemCfg"].items()) {
+      const int k = std::atoi(key.c_str());
+      if (row.is_object()) out[row.value("activeItemId", 0)] = {k / 1000, k % 1000};
+    }
+    return out;
+  }();
+  return pieces;
+}
 
 }  // namespace
 
@@ -41,7 +61,46 @@ RoleMounts::Merged RoleMounts::Merge(const nlohmann::json& fields) {
   if (number("ride_level", ride_level)) m.attrs[Attr(OBJ_ATTR::ACTOR_RIDE_LEVEL)] = ride_level;
   if (number("mount_exp", mount_exp)) m.attrs[Attr(OBJ_ATTR::ACTOR_MOUNT_EXP)] = mount_exp;
   number("exp_step", exp_step);
+  if (MergeXianjian(fields)) m.frames.push_back(Frame(xianjian));
   return m;
+}
+
+bool RoleMounts::MergeXianjian(const nlohmann::json& fields) {
+  auto it = fields.find("xianjian");
+  if (it == fields.end()) return false;
+  if (!it->is_object()) throw std::runtime_error("mounts.xianjian is not an object");
+  if (auto rides = it->find("rideId"); rides != it->end()) {
+    if (!rides->is_object()) throw std::runtime_error("mounts.xianjian.rideId is not an object");
+    for (const auto& [grade, ride] : rides->items()) {
+      if (!ride.is_number_integer()) throw std::runtime_error("mounts.xianjian.rideId." + grade + " is no whole number");
+      xianjian_rides[std::atoi(grade.c_str())] = ride.get<int64_t>();
+    }
+  }
+  auto list = it->find("tEquipList");
+  if (list == it->end()) return false;
+  if (!list->is_array()) throw std::runtime_error("mounts.xianjian.tEquipList is not a list");
+  for (const auto& rec : *list) {
+    if (!rec.is_object()) throw std::runtime_error("mounts.xianjian.tEquipList holds a record that is not an object");
+    XianjianEquipRecord r;
+    r.grade = rec.value("grade", 0);
+    r.slot = rec.value("slot", 0);
+    r.activeItemId = rec.value("activeItemId", 0);
+    WearXianjian(r);
+  }
+  return true;
+}
+
+std::optional<XianjianEquipRecord> RoleMounts::WearXianjian(const XianjianEquipRecord& r) {
+  std::optional<XianjianEquipRecord> old;
+  auto& list = xianjian.tEquipList;
+  for (auto w = list.begin(); w != list.end(); ++w)
+    if (w->grade == r.grade && w->slot == r.slot) {
+      old = *w;
+      list.erase(w);
+      break;
+    }
+  if (r.activeItemId != 0) list.push_back(r);
+  return old;
 }
 
 RoleMounts::Merged RoleMounts::MergeSkins(const nlohmann::json& fields, int64_t now_mini, double mini_scale) {
@@ -80,7 +139,9 @@ void RoleMounts::ApplyAttrs(std::map<int, int64_t>& attrs) const {
   attrs[Attr(OBJ_ATTR::ACTOR_MOUNT_EXP)] = mount_exp;
 }
 
-std::vector<std::string> RoleMounts::LoginFrames() const { return {Frame(free_count), Frame(worn)}; }
+std::vector<std::string> RoleMounts::LoginFrames() const {
+  return {Frame(free_count), Frame(worn), Frame(xianjian)};
+}
 
 std::optional<RoleMounts::Merged> RoleMounts::Handle(const std::string& name, const nlohmann::json& f,
                                                      RoleItems& items, const std::string& assets_dir) {
@@ -167,6 +228,45 @@ std::optional<RoleMounts::Merged> RoleMounts::Handle(const std::string& name, co
     const int64_t state = op == 1 ? 1 : 0;
     m.attrs[Attr(OBJ_ATTR::ACTOR_RIDE_STATE)] = state;
     m.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_RIDE_CLIENT_STATE)] = state;
+  } else if (name == "CSXianjianEquipOn") {
+    const int op = f.value("op_type", 0);
+    const int64_t series = f.value("series", int64_t{0});
+    if (op == 0) {
+      auto ride = xianjian_rides.find(static_cast<int>(series));
+      if (ride == xianjian_rides.end()) {
+        std::fprintf(stderr, "devserver: sword grade %lld has no mount; CSXianjianEquipOn ignored\n",
+                     static_cast<long long>(series));
+        return m;
+      }
+      m.attrs[Attr(OBJ_ATTR::ACTOR_DEFAULT_RIDE)] = ride->second;
+    } else if (op == 1) {
+      std::vector<std::string> bag_frames;
+      std::optional<MsgItemRecord> piece = items.TakeSeries(series, bag_frames);
+      if (!piece) {
+        std::fprintf(stderr, "devserver: wearing sword series %lld that is not in the bag refused\n",
+                     static_cast<long long>(series));
+        return m;
+      }
+      const auto& pieces = XianjianPieces(assets_dir);
+      auto at = pieces.find(piece->item_id);
+      if (at == pieces.end()) {
+        std::fprintf(stderr, "devserver: item %d is no sword piece; wearing refused\n", piece->item_id);
+        for (auto& out : items.PutBack(*piece)) bag_frames.push_back(std::move(out));
+        m.frames = std::move(bag_frames);
+        return m;
+      }
+      m.frames = std::move(bag_frames);
+      const std::optional<XianjianEquipRecord> old =
+          WearXianjian(XianjianEquipRecord{at->second.first, at->second.second, piece->item_id});
+      if (old) {
+        MsgItemRecord back = *piece;
+        back.item_id = old->activeItemId;
+        back.num = 1;
+        back.series = piece->series + 1'000'000;  // a series of its own
+        for (auto& out : items.PutBack(back)) m.frames.push_back(std::move(out));
+      }
+      m.frames.push_back(Frame(xianjian));
+    }
   } else if (name == "CSDoubleRideSureReq") {
     accepted.push_back(f.value("role_id", int64_t{0}));
   } else {

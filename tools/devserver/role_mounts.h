@@ -25,6 +25,14 @@
 // raises that record's level by one (a new record at level 1) and answers SCMagicMountsUpgrade
 // with it; CSRideMountReq {nOpType 1 or 2} sets the ride state (ACTOR_RIDE_CLIENT_STATE and
 // ACTOR_RIDE_STATE) to 1 or 0. "role_level" sets the role's level.
+//
+// The sword equipment: "xianjian" {"tEquipList": [{grade, slot, activeItemId}], "rideId":
+// {"<grade>": ride id}} adds those worn pieces (a record replaces the one of its grade and slot;
+// activeItemId 0 takes the slot's piece off) and sets the mount each grade's box makes current.
+// SCXianjianEquipInfo (the whole worn set) follows the main role's information and every change.
+// CSXianjianEquipOn {op_type 0, series = grade} sets ACTOR_DEFAULT_RIDE to that grade's ride id
+// (nothing for a grade without one); {1, series} wears that bag piece in the grade and slot its
+// item has in the sword equipment table (the piece worn there before goes back to the bag).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,6 +41,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/equip_set_msg.h"
 #include "protocol/mounts_msg.h"
 
 class RoleItems;
@@ -48,6 +57,8 @@ struct RoleMounts {
   std::vector<int64_t> accepted;  // the inviters of the CSDoubleRideSureReq received
   SCMagicMountsInfo skins;        // the current mount's skin records
   int64_t role_level = 0;         // 0: the level stays as the other state sets it
+  SCXianjianEquipInfo xianjian;   // the worn sword pieces
+  std::map<int, int64_t> xianjian_rides;  // grade -> the mount its box makes current
 
   // What a merge or a request changed: the frames that carry it and the attributes to send.
   struct Merged {
@@ -65,9 +76,15 @@ struct RoleMounts {
   Merged MergeSkins(const nlohmann::json& fields, int64_t now_mini, double mini_scale);
   // A new role's attributes as the state says.
   void ApplyAttrs(std::map<int, int64_t>& attrs) const;
-  // After the main role's information: the free counts and the worn pieces.
+  // After the main role's information: the free counts, the worn pieces and the sword pieces.
   std::vector<std::string> LoginFrames() const;
   // The answer of a mount request; nullopt for another name.
   std::optional<Merged> Handle(const std::string& name, const nlohmann::json& fields, RoleItems& items,
                                const std::string& assets_dir);
+
+ private:
+  // Merges the "xianjian" object; true when the worn set changed.
+  bool MergeXianjian(const nlohmann::json& fields);
+  // Wears the record (replacing its grade and slot's; item 0 takes it off); the piece replaced.
+  std::optional<XianjianEquipRecord> WearXianjian(const XianjianEquipRecord& r);
 };

@@ -3419,6 +3419,7 @@ def main():
     gen_achieve()
     gen_companion()
     gen_mounts()
+    gen_xianjian()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))
@@ -3872,6 +3873,42 @@ def gen_mounts():
 
 
 STEPS_CN = ["一", "二", "三", "四", "五", "六", "七", "八", "九", "十"]
+
+
+# --------------------------------------------------------------------------------------------
+# The sword equipment: three grades of eight slots. A grade's suit names its mount (the stage
+# mounts 10 to 12 of RideConfig), the place of that mount's model, two attribute lists (the
+# whole suit's and the one of a part of it, worn from attr2NeedCount pieces; grade 2 leaves the
+# count to the client's 4) and its skills. The pieces are items 3451 on (see the item tables);
+# the last slot of grade 3 has no piece record.
+
+XIANJIAN_FIRST_ITEM = 3451
+XIANJIAN_SKILLS = {9101: ("剑气纵横", "攻击时有几率造成额外伤害"), 9102: ("御剑护体", "受到伤害时有几率减免"),
+                   9103: ("万剑归宗", "攻击时有几率召唤剑阵"), 9104: ("剑心通明", "提升暴击伤害")}
+
+
+def gen_xianjian():
+    suits = []
+    for g in range(1, 4):
+        suit = {"rideId": 9 + g, "ridePos": {"x": 200 + 10 * g, "y": 150},
+                "attr": [{"type": 5, "value": 3000 * g}, {"type": 9, "value": 120 * g}, {"type": 11, "value": 240 * g}],
+                "attr2": [{"type": 5, "value": 1000 * g}, {"type": 9, "value": 40 * g}],
+                "activeSkillList": [9100 + g, 9100 + g + 1]}
+        if g != 2:
+            suit["attr2NeedCount"] = {1: 8, 3: 6}[g]
+        suits.append(suit)
+    pieces = {}
+    for g in range(1, 4):
+        for slot in range(1, 9):
+            if (g, slot) == (3, 8):
+                continue
+            pieces[str(g * 1000 + slot)] = {"openLoadId": 2 if slot <= 4 else 5,
+                                            "activeItemId": XIANJIAN_FIRST_ITEM + (g - 1) * 8 + slot - 1}
+    write("XianJian/XianJianConfig", {"XianJianConfig": {
+        "maxGrade": 3,
+        "SkillList": {str(k): {"name": n, "desc": d} for k, (n, d) in XIANJIAN_SKILLS.items()},
+        "SuitAttrCfg": suits,
+        "ItemCfg": pieces}})
 
 
 # --------------------------------------------------------------------------------------------

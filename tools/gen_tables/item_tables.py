@@ -294,7 +294,20 @@ def mount_rows():
                   staitcAttrs=[{"type": HP, "value": 200 * (g + 1) + 10 * p}])
              for g in range(3) for p in range(4)]
     rows += [item(3441, "马具强化石", 102, 3, dup=999), item(3442, "注魂石", 102, 4, dup=999)]
+    rows += xianjian_rows()
     return rows
+
+
+# The sword equipment's pieces (type 146): three grades of eight slots, item 3451 + (grade - 1)
+# x 8 + slot - 1; the sword equipment table names them by grade and slot.
+XIANJIAN_FIRST = 3451
+XIANJIAN_SLOTS = ["剑柄", "剑格", "剑身", "剑锋", "剑穗", "剑鞘", "剑灵", "剑魄"]
+
+
+def xianjian_rows():
+    return [item(XIANJIAN_FIRST + (g - 1) * 8 + s - 1, "%s阶仙剑·%s" % (STEPS[g - 1], XIANJIAN_SLOTS[s - 1]), 146,
+                 2 + g, grade=10 * g, nGodDemonType=s, staitcAttrs=[{"type": HP, "value": 100 * g + 10 * s}])
+            for g in range(1, 4) for s in range(1, 9)]
 
 
 def consumable_rows():

@@ -51,6 +51,7 @@
 #include "config/server/scene_activity_tables.h"
 #include "config/server/companion_tables.h"
 #include "config/server/mount_tables.h"
+#include "config/server/xianjian_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
 #include "config/server/server_paths.h"
@@ -192,6 +193,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBossTables(registry);
   RegisterCompanionTables(registry);
   RegisterMountTables(registry);
+  RegisterXianJianTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -294,6 +296,7 @@ const std::vector<std::string>& ServerGlobalModules() {
     m.push_back(ServerModule(server_path::kTeleportSceneConfig));
     for (std::string_view p : kCompanionModules) m.push_back(ServerModule(p));
     for (std::string_view p : kMountModules) m.push_back(ServerModule(p));
+    m.push_back(ServerModule(server_path::kXianJianConfig));
     // The achievement tables beside the per-achievement modules, which are fetched by path.
     for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})

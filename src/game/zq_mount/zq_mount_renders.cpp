@@ -4,14 +4,24 @@
 #include "config/text/text_tables.h"
 #include "game/common/res_path.h"
 #include "game/common/role_attr_format.h"
+#include "game/xianjian/xianjian_data.h"
 #include "game/zq_mount/zq_mount_data.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/rich_text_util.h"
+#include "platform/scene/widgets.h"
 
 namespace {
 
 constexpr float kAttrFontSize = 16;
+constexpr float kSkillFontSize = 16;
+constexpr int kFullSuit = 8;
+
+// What a sword slot cell shows of a worn piece: its own copy.
+struct XianjianCellItem {
+  int item_id = 0;
+  int num = 1;
+};
 
 void ShowNode(Node* n, bool v) {
   if (n) n->setVisible(v);
@@ -76,4 +86,35 @@ void ZQMountsCurAttrItem::OnFlush() {
     if (!top) text = Language::Instance->Format("Mars", "LiantiMount", value);
   }
   if (auto* r = dynamic_cast<RichText*>(value_node)) RichTextUtil::ParseRichText(r, text, kAttrFontSize);
+}
+
+void XianjianEquipItem::SetEntry(const XianjianEquipRecord* entry) {
+  worn_ = entry != nullptr;
+  if (entry) {
+    SetData(XianjianCellItem{entry->activeItemId, 1});
+    bg_path_ = ResPath::GetCommon("img_icon_bg2");
+  } else {
+    ClearData();
+    bg_path_ = ResPath::GetXianjian("item_bg_p" + std::to_string(slot_));
+  }
+  SetCellBg(bg_path_);
+}
+
+void XianjianSuitAttrItem::OnFlush() {
+  const AttrShowRow* row = data_.AsObject<AttrShowRow>();
+  if (auto* l = dynamic_cast<Label*>(node_t_list["label_type"].get())) l->setString(row ? row->type_str + ":" : "");
+  if (auto* l = dynamic_cast<Label*>(node_t_list["label_val"].get())) l->setString(row ? row->value_str : "");
+}
+
+void XianjianSkillItem::OnFlush() {
+  const int id = static_cast<int>(data_.AsInt());
+  if (auto* icon = dynamic_cast<ImageView*>(node_t_list["skill_icon"].get())) {
+    icon->loadTexture(ResPath::GetXianjian("xj_skill_" + std::to_string(id)));
+    icon->setGray(!XianjianData::Instance || XianjianData::Instance->getActNum() < kFullSuit);
+  }
+  const XianJianSkillRow* skill = XianjianData::GetSkill(id);
+  if (auto* r = dynamic_cast<RichText*>(node_t_list["rich_skill_name"].get()))
+    RichTextUtil::ParseRichText(r, skill ? skill->name : "", kSkillFontSize);
+  if (auto* r = dynamic_cast<RichText*>(node_t_list["rich_skill_des"].get()))
+    RichTextUtil::ParseRichText(r, skill ? skill->desc : "", kSkillFontSize);
 }

@@ -6,13 +6,16 @@
 //                               across releases), the flush routing, guide nodes, the release
 //   zq_mount_view_upgrade.cpp   the upgrade tab: the skin grid, the model of the selected skin,
 //                               its stars, cost, attribute lists, countdown and the three buttons
-//   zq_mount_view_xianjian.cpp  the sword equipment tab (a placeholder page for now)
+//   zq_mount_view_xianjian.cpp  the sword equipment tab: the eight slots of the grade shown with
+//                               their names, the suit's attributes and skills, its mount, the
+//                               grade arrows and the box that makes the grade's mount current
 //
 // Tabs: zq_xianjian (1) and zq_mount (2), the numbers of their tab images. The sword tab is the
 // default; when the gate refuses it at the first load the upgrade tab becomes the default for
 // the rest of the run.
 //
 // Flushes: "remind" draws the kept counts on the bar; "all" redraws the tab it is for.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +32,7 @@ class ListView;
 class ModelAnimate;
 class ScrollView;
 class Tabbar;
+class XianjianEquipItem;
 
 class ZQMountView : public XuiBaseView {
  public:
@@ -72,13 +76,26 @@ class ZQMountView : public XuiBaseView {
   bool IsCountdownRunning() const;
 
   // ---- sword equipment tab (zq_mount_view_xianjian.cpp)
+  static constexpr int kXianjianSlots = 8;
   void InitXianjian();
   void FlushXianjian();
   void ReleaseXianjian();
+  void ShowSuitEquip();
+  // 1: the previous grade, 2: the next one, within 1 to maxGrade.
+  void OnClickSuit(int direction);
+  void OnClickBox();
+  void SelectEquipCellHandler(XianjianEquipItem* cell);
+  int GetSuitIndex() const { return xianjian_.suitIndex; }
+  // The cell of slot 1 to 8; null before the tab is built.
+  XianjianEquipItem* GetXianjianCell(int slot) const;
+  ListView* GetSuitAttrList() const { return xianjian_.attr_list.get(); }
+  ListView* GetSkillList() const { return xianjian_.skill_list.get(); }
+  ModelAnimate* GetXianjianDisplay() const { return xianjian_.display.get(); }
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
+  void OpenCallBack() override;
   void OnFlush(const XuiFlushParam& param_t, int index) override;
   void ReleaseCallBack() override;
 
@@ -104,6 +121,19 @@ class ZQMountView : public XuiBaseView {
     double end_time = 0;
   };
   UpgradeTab upgrade_;
+
+  struct XianjianTab {
+    XianjianTab();
+    ~XianjianTab();
+    XianjianTab(const XianjianTab&) = delete;
+    XianjianTab& operator=(const XianjianTab&) = delete;
+    int suitIndex = 1;
+    std::array<std::unique_ptr<XianjianEquipItem>, kXianjianSlots> cells;
+    std::unique_ptr<ListView> attr_list;
+    std::unique_ptr<ListView> skill_list;
+    std::unique_ptr<ModelAnimate> display;
+  };
+  XianjianTab xianjian_;
 
   std::unique_ptr<Tabbar> tabbar_;
   std::map<int, int> remind_temp;  // tab -> last ZQMount count; survives releases

@@ -1,7 +1,8 @@
 // The current mount against the devserver on the world fixture, with the development scenario:
 // the skins asked at login, the HUD icon's dot, the window from the icon on its sword tab, the
 // upgrade tab's list with the owned skin's stars and countdown, and a skin activated, made the
-// current mount and ridden.
+// current mount and ridden; the sword tab with the scenario's grade 1 worn whole, its box making
+// the grade's mount current and grade 2's empty slot leading to the item source popup.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,10 @@
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
+#include "game/common_road/common_road_view.h"
+#include "game/other/other_ctrl.h"
+#include "game/xianjian/xianjian_data.h"
+#include "game/zq_mount/zq_mount_renders.h"
 #include "game/zq_mount/zq_mount_ctrl.h"
 #include "game/zq_mount/zq_mount_data.h"
 #include "game/zq_mount/zq_mount_view.h"
@@ -135,6 +140,53 @@ TEST_F(ZQMountWorld, ASkinActivatedWornAndRidden) {
   ASSERT_TRUE(soft->SavePng(file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
   if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+}
+
+TEST_F(ZQMountWorld, TheSwordTabWornWholeAndItsMount) {
+  ASSERT_TRUE(EnterWorld({.account = "zqmount2", .scenario = DevScenario()})) << failure();
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  Director::Instance->SetRenderer(std::move(owned));
+  // The worn set follows the main role's information.
+  ASSERT_TRUE(RunUntil([&] { return XianjianData::Instance->EquipAry(1).size() == 8; }));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::ZQMountView));
+  ASSERT_TRUE(RunUntil([&] { return view().IsOpen() && view().IsLoadedIndex(TabIndex::zq_xianjian); }));
+  auto shown = [&](const char* name) {
+    Node* n = view().GetWidget(name);
+    return n && n->isVisible();
+  };
+  ASSERT_TRUE(RunUntil([&] { return shown("layout_box"); }));
+  EXPECT_EQ(view().GetSuitIndex(), 1);
+  EXPECT_FALSE(shown("img_xj_lock"));
+  EXPECT_FALSE(shown("hook_tick"));
+  // The box makes grade 1's mount (10) current; the tick follows the devserver's attribute.
+  ASSERT_TRUE(XUI::SimulateClick(view().GetWidget("hook_bg")));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSXianjianEquipOn").empty(); }));
+  EXPECT_EQ(Received("CSXianjianEquipOn").back()["fields"]["op_type"], 0);
+  EXPECT_EQ(Received("CSXianjianEquipOn").back()["fields"]["series"], 1);
+  ASSERT_TRUE(RunUntil([&] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_DEFAULT_RIDE) == 10; }));
+  ASSERT_TRUE(RunUntil([&] { return shown("hook_tick"); }));
+  auto file = std::filesystem::path(::testing::TempDir()) / "zq_mount_xianjian_tab.png";
+  if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "zq_mount_xianjian_tab.png";
+  Step();
+  ASSERT_TRUE(soft->SavePng(file.string()));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+
+  // Grade 2: nothing worn, the lock shows and the skill icons are grey.
+  ASSERT_TRUE(XUI::SimulateClick(view().GetWidget("arrows_right")));
+  ASSERT_TRUE(RunUntil([&] { return view().GetSuitIndex() == 2; }));
+  EXPECT_TRUE(shown("img_xj_lock"));
+  EXPECT_FALSE(shown("layout_box"));
+  ListView* skills = view().GetSkillList();
+  ASSERT_NE(skills, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return skills->GetCount() > 0 && skills->GetItemAt(1); }));
+  EXPECT_TRUE(skills->GetItemAt(1)->node_t_list["skill_icon"]->isGray());
+  // Its empty slot opens the item source popup.
+  ASSERT_TRUE(XUI::SimulateClick(view().GetXianjianCell(3)->GetView()));
+  CommonRoadView* road = OtherCtrl::Instance->GetCommonRoadView();
+  ASSERT_TRUE(RunUntil([&] { return road->IsOpen(); }));
+  EXPECT_EQ(road->showItemId, 3451 + 8 + 2);
 }
 
 }  // namespace
