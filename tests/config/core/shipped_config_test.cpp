@@ -1,7 +1,12 @@
 // The shipped start-up and configuration modules, read through their real loaders.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +120,33 @@ TEST_F(ShippedConfigTest, TuningValues) {
   EXPECT_LE(c.SCENE_TILE_WIDTH, 66);
   EXPECT_GT(c.SCENE_TILE_HEIGHT, 0);
   EXPECT_LE(c.SCENE_TILE_HEIGHT, 33);
+}
+
+// The readers keep the later of two entries with one key, so a key written twice in one object
+// (two merged edits of one text section, say) loses a text without a word. No shipped file
+// repeats a key.
+TEST(ShippedJsonFiles, NoObjectRepeatsAKey) {
+  using Event = nlohmann::json::parse_event_t;
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(test_paths::AssetsDir())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::set<std::string>> objects;
+    std::vector<std::string> repeated;
+    const nlohmann::json::parser_callback_t note = [&](int, Event event, nlohmann::json& parsed) {
+      if (event == Event::object_start) objects.emplace_back();
+      if (event == Event::object_end && !objects.empty()) objects.pop_back();
+      if (event == Event::key && !objects.empty() && !objects.back().insert(parsed.get<std::string>()).second)
+        repeated.push_back(parsed.get<std::string>());
+      return event != Event::value && event != Event::array_end && event != Event::object_end;
+    };
+    nlohmann::json::parse(text.str(), note, false);
+    EXPECT_TRUE(repeated.empty()) << entry.path() << " repeats " << repeated.front();
+    ++files;
+  }
+  EXPECT_GT(files, 100);
 }
 
 }  // namespace
