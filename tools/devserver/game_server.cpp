@@ -386,7 +386,7 @@ RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
 
 RoleMars& GameServer::MarsOf(int64_t role_id) {
   auto it = world_.role_mars.find(role_id);
-  if (it == world_.role_mars.end()) it = world_.role_mars.emplace(role_id, RoleMars::Starting(scenario_.mars)).first;
+  if (it == world_.role_mars.end()) it = world_.role_mars.emplace(role_id, RoleMars::Starting(scenario_.mars, NowMiniTime())).first;
   return it->second;
 }
 

@@ -14,7 +14,7 @@ constexpr int kLiveStonePositions = 6;
 
 }  // namespace
 
-RoleMars RoleMars::Starting(const std::optional<nlohmann::json>& scenario) {
+RoleMars RoleMars::Starting(const std::optional<nlohmann::json>& scenario, int64_t now_mini) {
   RoleMars r;
   for (int id = 1; id <= kCompanions; ++id) r.list.mars_list.push_back({id, 0, 0});
   r.refine.mars_level = 0;
@@ -22,7 +22,7 @@ RoleMars RoleMars::Starting(const std::optional<nlohmann::json>& scenario) {
   r.refine.lllusion_data_list.emplace();
   r.live_stone.tLiveStoneList.assign(kLiveStonePositions, 0);
   r.zhanling_attr.tSuitAttrLevel = {{5, 1200}, {9, 80}};
-  if (scenario) r.Merge(*scenario);
+  if (scenario) r.Merge(*scenario, now_mini);
   return r;
 }
 

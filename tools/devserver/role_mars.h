@@ -89,8 +89,9 @@ struct RoleMars {
   };
 
   // The defaults, then the scenario's "mars" object when it has one (throws std::runtime_error
-  // naming a field that does not fit).
-  static RoleMars Starting(const std::optional<nlohmann::json>& scenario);
+  // naming a field that does not fit); now_mini is the server's message time, which a furnace
+  // the scenario fills "seconds" from now counts from.
+  static RoleMars Starting(const std::optional<nlohmann::json>& scenario, int64_t now_mini = 0);
   // now_mini: the server's message time, for a furnace filled "seconds" from now.
   Merged Merge(const nlohmann::json& fields, int64_t now_mini = 0);
   // A new role's attributes as the state says (the icon bit is set or cleared).

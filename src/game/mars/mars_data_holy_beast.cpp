@@ -109,8 +109,8 @@ AttrList MarsData::GetShengShouAttrByLevel(int level) {
   if (const AttrList* row = AtPos(t->HolyBeastLevelCfg, level)) return *row;
   AttrList zero;
   if (const AttrList* first = AtPos(t->HolyBeastLevelCfg, 1))
-    // None of the role's: every entry, shown whatever the profession (the text filters by it).
-    for (const AttrEntry& e : *first) zero.push_back({e.type, 0, std::nullopt});
+    // Level 1's entries at 0, each keeping its profession, so both levels filter alike.
+    for (const AttrEntry& e : *first) zero.push_back({e.type, 0, e.job});
   return zero;
 }
 

@@ -232,6 +232,8 @@ class MarsView : public XuiBaseView {
   void UpdateShengShouDispaly();
   void UpdateShengShouInfo();
   void InitMarsHunLuView();
+  void InintLianHuaView(Node* page);  // the furnace grid
+  void CreateLianHuaBag(Node* page);  // the refining bag and its page dots
   void FlushMarsHunLuView();
   void ReleaseMarsHunLuView();
   void FlushLianHuaList();
@@ -249,6 +251,7 @@ class MarsView : public XuiBaseView {
   bool IsLianHuaCounting(int position) const;
   Alert* GetLianHuaAbandonAlert(int position) const;
   void InitMarsShenLiView();
+  void CreateShenLiCells(Node* page);
   void FlushMarsShenLiView();
   void ReleaseMarsShenLiView();
   void FlushLeftInfo();

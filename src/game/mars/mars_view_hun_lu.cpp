@@ -216,7 +216,14 @@ void MarsView::InitMarsHunLuView() {
     if (DescTipService::Instance) DescTipService::Instance->SetContent(Text("HunLuTipContent"), Text("HunLuTipTitle"));
   });
 
-  // The furnaces: 3 x 2, only cells with data shown, built a few a frame.
+  InintLianHuaView(page);
+  CreateLianHuaBag(page);
+  t.built = true;
+}
+
+// The furnaces: 3 x 2, only cells with data shown, built a few a frame.
+void MarsView::InintLianHuaView(Node* page) {
+  HunLuTab& t = hun_lu_;
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
   const LayoutRecord* cell_layout = record ? FindRecord(*record, "ph_lian_hua_cell") : nullptr;
@@ -243,7 +250,11 @@ void MarsView::InitMarsHunLuView() {
     t.lian_hua_grid->AddTo(page, ph->second.origin.x, ph->second.origin.y, kGridZ);
   }
 
-  // The refining bag: 120 cells, 4 x 6 a page; a double click on a filled cell opens its tip.
+}
+
+// The refining bag: 120 cells, 4 x 6 a page; a double click on a filled cell opens its tip.
+void MarsView::CreateLianHuaBag(Node* page) {
+  HunLuTab& t = hun_lu_;
   if (auto ph = ph_list.find("ph_lian_hua_bag"); ph != ph_list.end()) {
     t.lian_hua_bag = std::make_unique<BaseGrid>();
     BaseGrid::CellsParam p;
@@ -278,7 +289,6 @@ void MarsView::InitMarsHunLuView() {
     }
     t.lian_hua_bag->SetRadioBtn(t.bag_radio.get());
   }
-  t.built = true;
 }
 
 void MarsView::FlushMarsHunLuView() {

@@ -169,7 +169,13 @@ void MarsView::InitMarsShenLiView() {
     frame.item_id = 1;
     t.icon_cell->SetData(frame);
   }
-  // The positions at the layout's points "ph_cell_<position>".
+  CreateShenLiCells(page);
+  t.built = true;
+}
+
+// The positions at the layout's points "ph_cell_<position>".
+void MarsView::CreateShenLiCells(Node* page) {
+  ShenLiTab& t = shen_li_;
   std::vector<Vec2> places;
   std::vector<int> positions;
   for (int pos = 1; pos <= MarsData::GetShengLiTypeCount(); ++pos) {
@@ -194,7 +200,6 @@ void MarsView::InitMarsShenLiView() {
                            large ? &large_shown : nullptr);
   t.grid->AddTo(page, 0, 0, kGridZ);
   t.grid->SetSelectCallBack([this](BaseRender* cell, int) { SelectShenLiCellCallBack(cell); });
-  t.built = true;
 }
 
 void MarsView::FlushMarsShenLiView() {

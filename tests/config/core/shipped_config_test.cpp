@@ -140,9 +140,9 @@ TEST(ShippedJsonFiles, NoObjectRepeatsAKey) {
       if (event == Event::object_end && !objects.empty()) objects.pop_back();
       if (event == Event::key && !objects.empty() && !objects.back().insert(parsed.get<std::string>()).second)
         repeated.push_back(parsed.get<std::string>());
-      return event != Event::value && event != Event::array_end && event != Event::object_end;
+      return true;
     };
-    nlohmann::json::parse(text.str(), note, false);
+    EXPECT_FALSE(nlohmann::json::parse(text.str(), note, false).is_discarded()) << entry.path();
     EXPECT_TRUE(repeated.empty()) << entry.path() << " repeats " << repeated.front();
     ++files;
   }
