@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../equipment/equipment_host.h"
+#include "boss_tabs_host.h"
 #include "config/core/config_global.h"
 #include "config/core/startup_config.h"
 #include "config/scenes/scene_modules.h"
@@ -60,19 +60,9 @@ AwardList Items(std::initializer_list<int> ids) {
   return out;
 }
 
-class BeastTabs : public EquipmentHost {
+class BeastTabs : public BossTabsHost {
  protected:
   BeastTabs() {
-    RegisterFurtherTables(registry_);
-    RegisterConfigCoreModules(registry_);
-    RegisterSceneModules(registry_);
-    registry_.Require("scripts/config/config_map");
-    net_.Connect();
-    Step(0);
-    TimeService::Instance->SyncServerTime(1700000000);
-    ViewManager::Instance->RegisterCheckFunOpen(
-        [](const std::string&, std::optional<int>, bool) { return CanShowResult{true, ""}; });
-    role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 99);
     vip_ = std::make_unique<VipFreeCtrl>();
     four_ = std::make_unique<FourInagesCtrl>();
     auto skills = std::make_shared<SkillTableData>();
@@ -137,7 +127,6 @@ class BeastTabs : public EquipmentHost {
     return out;
   }
 
-  SinkNet net_;
   std::unique_ptr<VipFreeCtrl> vip_;
   std::unique_ptr<FourInagesCtrl> four_;
   std::unique_ptr<BossCtrl> ctrl_;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../equipment/equipment_host.h"
+#include "boss_tabs_host.h"
 #include "config/core/startup_config.h"
 #include "config/scenes/scene_modules.h"
 #include "config/server/boss_scene_tables.h"
@@ -78,19 +78,9 @@ MsgCrossBossState State(int boss, double refresh, int fights = 1, int remind = 0
   return s;
 }
 
-class CrossTabs : public EquipmentHost {
+class CrossTabs : public BossTabsHost {
  protected:
   CrossTabs() {
-    RegisterFurtherTables(registry_);
-    RegisterConfigCoreModules(registry_);
-    RegisterSceneModules(registry_);
-    registry_.Require("scripts/config/config_map");
-    net_.Connect();
-    Step(0);
-    TimeService::Instance->SyncServerTime(1700000000);
-    ViewManager::Instance->RegisterCheckFunOpen(
-        [](const std::string&, std::optional<int>, bool) { return CanShowResult{true, ""}; });
-    role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 99);
     yue_ling_ = std::make_unique<YueLingData>();
     vip_ = std::make_unique<VipFreeCtrl>();
     other_ = std::make_unique<OtherData>();
@@ -214,7 +204,6 @@ class CrossTabs : public EquipmentHost {
   }
   static std::string Lang(const char* key) { return Language::Instance->TextAt({"Boss", key}); }
 
-  SinkNet net_;
   std::unique_ptr<YueLingData> yue_ling_;
   std::unique_ptr<VipFreeCtrl> vip_;
   std::unique_ptr<OtherData> other_;

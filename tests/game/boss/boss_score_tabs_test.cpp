@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../equipment/equipment_host.h"
+#include "boss_tabs_host.h"
 #include "config/core/startup_config.h"
 #include "config/scenes/scene_modules.h"
 #include "config/server/boss_tables.h"
@@ -47,22 +47,12 @@ QunXiongBossRow Row(int type, int index, int boss, int fuben, int need) {
   return r;
 }
 
-class ScoreTabs : public EquipmentHost {
+class ScoreTabs : public BossTabsHost {
  protected:
   static constexpr const char* kQx = "layout_boss_qunxiong";
   static constexpr const char* kXy = "layout_boss_xianyu";
 
   ScoreTabs() {
-    RegisterFurtherTables(registry_);
-    RegisterConfigCoreModules(registry_);
-    RegisterSceneModules(registry_);
-    registry_.Require("scripts/config/config_map");
-    net_.Connect();
-    Step(0);
-    TimeService::Instance->SyncServerTime(1700000000);
-    ViewManager::Instance->RegisterCheckFunOpen(
-        [](const std::string&, std::optional<int>, bool) { return CanShowResult{true, ""}; });
-    role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 99);
     vip_ = std::make_unique<VipFreeCtrl>();
     three_ = std::make_unique<ThreeCountriesData>();
     // Countries 1 to 3 have two bosses each (country 3 asks 0 first), country 4 none; XianYu
@@ -121,7 +111,6 @@ class ScoreTabs : public EquipmentHost {
   }
   static bool Shows(Node* n) { return n && n->isVisible(); }
 
-  SinkNet net_;
   std::unique_ptr<VipFreeCtrl> vip_;
   std::unique_ptr<ThreeCountriesData> three_;
   std::unique_ptr<BossCtrl> ctrl_;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../equipment/equipment_host.h"
+#include "boss_tabs_host.h"
 #include "config/core/startup_config.h"
 #include "config/scenes/scene_modules.h"
 #include "config/server/boss_scene_tables.h"
@@ -55,23 +55,12 @@ AwardList Items(std::initializer_list<int> ids) {
   return out;
 }
 
-class BossTabs : public EquipmentHost {
+class BossTabs : public BossTabsHost {
  protected:
   BossTabs() {
-    RegisterFurtherTables(registry_);
-    // The scene list and tables (area names).
-    RegisterConfigCoreModules(registry_);
-    RegisterSceneModules(registry_);
-    registry_.Require("scripts/config/config_map");
-    net_.Connect();
-    Step(0);
-    TimeService::Instance->SyncServerTime(1700000000);
-    ViewManager::Instance->RegisterCheckFunOpen(
-        [](const std::string&, std::optional<int>, bool) { return CanShowResult{true, ""}; });
     AreaEnterCond high;
     high.levelLimit = 200;
     TeleportSceneConfig = std::make_shared<const TeleportSceneTable>(TeleportSceneTable{{TeleportSceneRow{kClosedScene, high}}});
-    role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 99);
     if (!WingNewData::Instance) wing_ = std::make_unique<WingNewData>();
     ctrl_ = std::make_unique<BossCtrl>();
     Step(0);
@@ -120,7 +109,6 @@ class BossTabs : public EquipmentHost {
     StdMonster = std::make_shared<const KeyedRows<int32_t, StdMonsterRow>>(std::move(monsters));
   }
 
-  SinkNet net_;
   std::unique_ptr<WingNewData> wing_;
   std::unique_ptr<BossCtrl> ctrl_;
 };
