@@ -768,7 +768,9 @@ TEST_F(MountsTabsTest, DoubleRideLevelsStarsCostAndButtons) {
   auto* line = view().double_.attr_list->GetDataList()[0].AsObject<DoubleAttrLine>();
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text.rfind("{wordcolor;FFBE5C;", 0), 0u) << "a six-digit colour key, no '#'";
-  EXPECT_NE(line->text.find("}: 0 "), std::string::npos) << line->text;
+  EXPECT_NE(line->text.find("}: " + Language::Instance->Format("Mars", "LiantiMinus", std::string("0"), std::string("150"))),
+            std::string::npos)
+      << line->text;
   // With the activation item: glow and dot.
   Bag(3411, 1);
   records(0);

@@ -46,6 +46,7 @@
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/ui_services.h"
 #include "runtime/ui/xui.h"
+#include "support/bag_stack.h"
 #include "support/test_paths.h"
 #include "base/log.h"
 
@@ -126,19 +127,7 @@ class ZQMountHost : public MainuiHost {
   }
   // The bag holds `num` of the item (one stack).
   void Bag(int item_id, int64_t num) {
-    const int64_t series = 9000 + item_id;
-    bool found = false;
-    for (const auto& [cell, r] : ItemData::Instance->GetBagItemDataList()) found = found || (r && r->series == series);
-    if (found) {
-      if (num == 0) ItemData::Instance->DeleteOneItem(series);
-      else ItemData::Instance->BagItemNumChange(series, num);
-    } else if (num > 0) {
-      ItemRecord r;
-      r.item_id = item_id;
-      r.num = num;
-      r.series = series;
-      ItemData::Instance->AddOneItem(r);
-    }
+    SetBagStack(item_id, num);
     RunFrames(2);
   }
   // Refused (view, tab) pairs of the function gate; tab -1: the whole window.
