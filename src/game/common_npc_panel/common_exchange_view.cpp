@@ -27,13 +27,6 @@ Color3B ToColor(const C3b& c) { return Color3B{c.r, c.g, c.b}; }
 
 CommonShopRecycleData* Data() { return CommonShopRecycleData::Instance; }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 Node* Child(BaseRender& r, const char* name) {
   auto it = r.node_t_list.find(name);
   return it == r.node_t_list.end() ? nullptr : it->second.get();
@@ -146,7 +139,7 @@ void CommonExChange::LoadCallBack(int /*index*/, int loaded_times) {
     }
     const LayoutTablePtr table = UiLayoutTables::Get(kLayoutTable);
     const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-    const LayoutRecord* row = record ? FindRecord(*record, "ph_exchange_item") : nullptr;
+    const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_exchange_item") : nullptr;
     const Rect r = ph->second;
     exchange_list_ = GridScroll::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, kColumns,
                                         [] { return std::make_unique<CommonExChangeRender>(); }, row);

@@ -61,13 +61,6 @@ void Notice(const char* key) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(EquipmentText(key));
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 }  // namespace
 
 EquipmentView::RebuildTab::RebuildTab() = default;
@@ -102,7 +95,7 @@ void EquipmentView::InitRebuildView() {
     const Rect r = ph->second;
     t.attr_list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                    [] { return std::make_unique<RebuildAttrRender>(); },
-                                   record ? FindRecord(*record, "ph_attr_item") : nullptr);
+                                   record ? FindLayoutRecord(*record, "ph_attr_item") : nullptr);
     t.attr_list->SetItemsInterval(kAttrGap);
     t.attr_list->SetJumpDirection(ListView::Bottom);
     t.attr_list->AddTo(page, kListZ);
@@ -112,7 +105,7 @@ void EquipmentView::InitRebuildView() {
     const Rect r = ph->second;
     t.cmd_list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                   [] { return std::make_unique<DecomposeCmdRender>(); },
-                                  record ? FindRecord(*record, "ph_cmd_item") : nullptr);
+                                  record ? FindLayoutRecord(*record, "ph_cmd_item") : nullptr);
     t.cmd_list->SetItemsInterval(kCmdGap);
     t.cmd_list->SetJumpDirection(ListView::Top);
     t.cmd_list->AddTo(page, kListZ);

@@ -13,13 +13,6 @@ constexpr int kLayoutRecord = 3;
 constexpr float kRowGap = 2;
 constexpr int kListZ = 10;
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 std::vector<ViewValue> Rows(const AttrListF& attrs) {
   std::vector<ViewValue> out;
   for (AttrShowRow& r : RoleAttrFormat::FormatRoleAttrStr(attrs)) out.push_back(ViewValue::Object(std::move(r)));
@@ -42,7 +35,7 @@ void MarsViewAllRro::LoadCallBack(int /*index*/, int loaded_times) {
   if (loaded_times <= 1 && page) {
     const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
     const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-    const LayoutRecord* row = record ? FindRecord(*record, "ph_all_pro_attr_item") : nullptr;
+    const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_all_pro_attr_item") : nullptr;
     auto make = [&](const char* ph_name) -> std::unique_ptr<ListView> {
       auto ph = ph_list.find(ph_name);
       if (ph == ph_list.end()) return nullptr;

@@ -59,13 +59,6 @@ void Show(Node* n, bool v) {
   if (n) n->setVisible(v);
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 MarsView* Window() { return MarsCtrl::Instance ? MarsCtrl::Instance->GetView() : nullptr; }
 
 }  // namespace
@@ -226,7 +219,7 @@ void MarsView::InintLianHuaView(Node* page) {
   HunLuTab& t = hun_lu_;
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-  const LayoutRecord* cell_layout = record ? FindRecord(*record, "ph_lian_hua_cell") : nullptr;
+  const LayoutRecord* cell_layout = record ? FindLayoutRecord(*record, "ph_lian_hua_cell") : nullptr;
   if (auto ph = ph_list.find("ph_lian_hua_list"); ph != ph_list.end()) {
     t.lian_hua_grid = std::make_unique<BaseGrid>();
     BaseGrid::CellsParam p;

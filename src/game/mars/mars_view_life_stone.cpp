@@ -37,13 +37,6 @@ constexpr float kCostFont = 18;
 
 Color3B ToColor(const C3b& c) { return Color3B{c.r, c.g, c.b}; }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 MarsData* Model() { return MarsData::Instance; }
 
 const ItemRecord* Worn(int position) {
@@ -102,7 +95,7 @@ void MarsView::InitMarsViewLifeStoneStrong() {
   // The attribute list.
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-  const LayoutRecord* row = record ? FindRecord(*record, "ph_strong_attr_item") : nullptr;
+  const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_strong_attr_item") : nullptr;
   if (auto ph = ph_list.find("ph_strong_attr_list"); ph != ph_list.end()) {
     const Rect r = ph->second;
     t.attr_list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,

@@ -50,13 +50,6 @@ std::string MarsDigits(const char* name) {
   return path;
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 ModelAnimate::PathFunc Sheet(ResPath::ModelPathFunc fn) {
   return [fn](int id, const std::string& action, int dir) {
     AnimRes r = fn(id, action, dir, 0, false);
@@ -120,7 +113,7 @@ void MarsView::InitMarsViewMain() {
   // 2. The two attribute lists.
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-  const LayoutRecord* row = record ? FindRecord(*record, "ph_attr_item") : nullptr;
+  const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_attr_item") : nullptr;
   auto make_list = [&](const char* ph_name) -> std::unique_ptr<ListView> {
     auto ph = ph_list.find(ph_name);
     if (ph == ph_list.end()) return nullptr;

@@ -69,17 +69,10 @@ void SetRich(Node* n, const std::string& text) {
   if (auto* r = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(r, text);
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 const LayoutRecord* TabRecord(const char* name) {
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-  return record ? FindRecord(*record, name) : nullptr;
+  return record ? FindLayoutRecord(*record, name) : nullptr;
 }
 
 }  // namespace

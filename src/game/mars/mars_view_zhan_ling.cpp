@@ -40,13 +40,6 @@ const Color3B kLineGrey{110, 110, 110};
 
 Color3B ToColor(const C3b& c) { return Color3B{c.r, c.g, c.b}; }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 std::vector<ViewValue> Rows(std::vector<AttrShowNextRow> rows) {
   std::vector<ViewValue> out;
   out.reserve(rows.size());
@@ -83,7 +76,7 @@ void MarsView::InitMarsZhanLingView() {
   }
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-  const LayoutRecord* row = record ? FindRecord(*record, "ph_zhan_ling_attr_item") : nullptr;
+  const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_zhan_ling_attr_item") : nullptr;
   auto make_list = [&](const char* ph_name) -> std::unique_ptr<ListView> {
     auto ph = ph_list.find(ph_name);
     if (ph == ph_list.end()) return nullptr;

@@ -65,17 +65,10 @@ void CentreRich(Node* n) {
   if (auto* rich = dynamic_cast<RichText*>(n)) XUI::RichTextSetCenter(rich);
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 const LayoutRecord* TabRecord(const char* name) {
   const LayoutTablePtr table = UiLayoutTables::Get("mounts_ui_cfg");
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-  return record ? FindRecord(*record, name) : nullptr;
+  return record ? FindLayoutRecord(*record, name) : nullptr;
 }
 
 ModelAnimate::PathFunc Sheet(ResPath::ModelPathFunc fn) {

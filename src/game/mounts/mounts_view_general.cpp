@@ -53,13 +53,6 @@ void ShowNode(Node* n, bool v) {
   if (n) n->setVisible(v);
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 void SetRich(Node* n, const std::string& text) {
   if (auto* rich = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(rich, text, kRichFont, kWhite3B);
 }
@@ -168,7 +161,7 @@ void MountsView::InitGeneralMountsView() {
   auto make_list = [&](const char* ph_name, const char* row_name, ListView::RenderFactory factory) -> std::unique_ptr<ListView> {
     auto ph = ph_list.find(ph_name);
     if (ph == ph_list.end() || !page) return nullptr;
-    const LayoutRecord* row = record ? FindRecord(*record, row_name) : nullptr;
+    const LayoutRecord* row = record ? FindLayoutRecord(*record, row_name) : nullptr;
     const Rect r = ph->second;
     auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                  std::move(factory), row);

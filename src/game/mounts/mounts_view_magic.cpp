@@ -75,17 +75,10 @@ ModelAnimate::PathFunc Sheet(ResPath::ModelPathFunc fn) {
   };
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 const LayoutRecord* CellRecord(const char* name) {
   const LayoutTablePtr table = UiLayoutTables::Get("mounts_ui_cfg");
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-  return record ? FindRecord(*record, name) : nullptr;
+  return record ? FindLayoutRecord(*record, name) : nullptr;
 }
 
 std::vector<ViewValue> AttrRows(const AttrListF& attrs) {

@@ -54,17 +54,10 @@ void SetRich(Node* n, const std::string& text) {
   if (auto* r = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(r, text, kTextSize);
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 const LayoutRecord* CellRecord(const char* name) {
   const LayoutTablePtr table = UiLayoutTables::Get("mount_zq_ui_cfg");
   const LayoutRecord* record = table ? table->Get(1) : nullptr;
-  return record ? FindRecord(*record, name) : nullptr;
+  return record ? FindLayoutRecord(*record, name) : nullptr;
 }
 
 std::vector<ViewValue> AttrRows(const AttrList& attrs) {

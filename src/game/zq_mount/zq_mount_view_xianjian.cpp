@@ -69,17 +69,10 @@ void SetArrow(Node* n, bool off) {
   if (auto* w = dynamic_cast<Widget*>(n)) w->setTouchEnabled(!off);
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 const LayoutRecord* RowRecord(const char* name) {
   const LayoutTablePtr table = UiLayoutTables::Get("xian_jian_ui_cfg");
   const LayoutRecord* record = table ? table->Get(1) : nullptr;
-  return record ? FindRecord(*record, name) : nullptr;
+  return record ? FindLayoutRecord(*record, name) : nullptr;
 }
 
 std::vector<ViewValue> AttrRows(const AttrList& attrs) {

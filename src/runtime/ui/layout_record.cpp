@@ -220,3 +220,10 @@ std::vector<std::string> UiLayoutTables::ListNames() {
   std::sort(out.begin(), out.end());
   return out;
 }
+
+const LayoutRecord* FindLayoutRecord(const LayoutRecord& r, const std::string& name) {
+  if (r.name == name) return &r;
+  for (const LayoutRecord& c : r.children)
+    if (const LayoutRecord* found = FindLayoutRecord(c, name)) return found;
+  return nullptr;
+}

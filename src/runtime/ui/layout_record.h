@@ -40,6 +40,10 @@ struct LayoutRecord {
   Rect rect() const { return Rect(x, y, w, h); }
 };
 
+// The record itself when it has that name, else the first of its tree with it (depth first);
+// null when none has it.
+const LayoutRecord* FindLayoutRecord(const LayoutRecord& r, const std::string& name);
+
 struct LayoutTable {
   std::string name;
   std::vector<LayoutRecord> records;
