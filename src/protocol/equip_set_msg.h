@@ -16,19 +16,16 @@ struct CSPutOnItemEquip {
 };
 
 // The worn seal-equipment list, whole: the item id worn in each slot of EquipGuanWeiTypeIndex,
-// slot s at element s (0: empty). The ids stand here, in this block's server range, beside the
-// request they answer.
+// slot s at element s (0: empty).
 struct SCAllItemEquipList {
-  static constexpr uint16_t kMsgType = 10052;  // special equipment sets (server messages 10051-)
-  static constexpr std::string_view kMsgName = "SCAllItemEquipList";
+  MSG_CLASS(SCAllItemEquipList)
   std::vector<int32_t> equip_list;
   FIELDS(equip_list)
 };
 
 // One slot of the worn seal-equipment list: slot counted from 0, itemid 0 = emptied.
 struct SCItemEquipList {
-  static constexpr uint16_t kMsgType = 10053;  // special equipment sets (server messages 10051-)
-  static constexpr std::string_view kMsgName = "SCItemEquipList";
+  MSG_CLASS(SCItemEquipList)
   int32_t slot = 0;
   int32_t itemid = 0;
   FIELDS(slot, itemid)

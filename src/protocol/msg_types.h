@@ -342,6 +342,9 @@ enum : uint16_t {
   SCThreeCountriesState = 10051,
   // the sword equipment: the whole worn set
   SCXianjianEquipInfo = 10052,
+  // the worn seal-equipment list: whole, and one slot
+  SCAllItemEquipList = 10053,
+  SCItemEquipList = 10054,
 
   // guild (requests from 11001, server messages from 11051)
   CSGuildHelpReq = 11001,
