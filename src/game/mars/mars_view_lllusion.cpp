@@ -322,18 +322,22 @@ void MarsView::OnLllusionPetListSelect(BaseRender* /*row*/, int i) {
   if (has_skill)
     if (auto* img = dynamic_cast<ImageView*>(skill)) img->loadTexture(skill_path);
   ShowNode(skill, has_skill);
-  // 10. The placement of the illusion's model.
-  auto pos = Config.llusionPos.find(i);
-  if (pos != Config.llusionPos.end()) {
-    const config_other::Placement& p = pos->second;
-    if (t.monster_display) {
-      t.monster_display->SetPosition(static_cast<float>(p.x), static_cast<float>(p.y));
-      t.monster_display->SetScale(static_cast<float>(p.scale));
-    }
-    if (t.role_display) {
-      t.role_display->SetPosition(static_cast<float>(p.x), static_cast<float>(p.y));
-      t.role_display->SetScale(static_cast<float>(p.scale));
-    }
+  // 10. The placement of the illusion's model; an illusion without a row stands at the tab's
+  // own spot at scale 1, so no illusion keeps the one drawn before it.
+  Vec2 at;
+  float scale = 1;
+  if (auto ph = ph_list.find("ph_lllusion_model"); ph != ph_list.end()) at = ph->second.origin;
+  if (auto pos = Config.llusionPos.find(i); pos != Config.llusionPos.end()) {
+    at = Vec2{static_cast<float>(pos->second.x), static_cast<float>(pos->second.y)};
+    scale = static_cast<float>(pos->second.scale);
+  }
+  if (t.monster_display) {
+    t.monster_display->SetPosition(at.x, at.y);
+    t.monster_display->SetScale(scale);
+  }
+  if (t.role_display) {
+    t.role_display->SetPosition(at.x, at.y);
+    t.role_display->SetScale(scale);
   }
 }
 
