@@ -168,6 +168,15 @@ int GemTotalLevel() { return WraithstoneData::Instance ? WraithstoneData::Instan
 constexpr int kNewRoleCircle = 0, kNewRoleLevel = 1;
 // The shipped starred pieces: a base weapon of 5 stars and a base dress of 3.
 constexpr int kStarredPieces[] = {19501, 19502};
+// The companion stage's worn starred pieces (5 + 3 + 8 + 6 + 4 + 2 = 28 stars) and the first
+// illusion's unlock item.
+struct GalleryWorn {
+  int slot;
+  int item_id;
+};
+constexpr GalleryWorn kGalleryStarredWorn[] = {{0, 19501}, {1, 19502}, {2, 19505}, {3, 19506}, {10, 19503}, {11, 19504}};
+constexpr int64_t kGalleryIllusionStars = 28;
+constexpr int kGalleryIllusionItem = 8711;
 // The soul tab: the weapon position wears soul 3830; three more souls in the bag, two of them
 // the weapon's. The rebuild tab: level 1 with 25 chips, two circle-9 and one circle-8 piece of
 // other professions, the circle-8, 9 and 10 commands ticked.
@@ -1117,33 +1126,46 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // The war spirit at level 5 with its six life stones worn, the fourth position strengthened;
   // the holy beast at level 3 with experience, its three furnaces refining for an hour (filled
   // after the list, which the fill would otherwise lose), finished and idle, and divine power at
-  // positions 1 and 4.
-  const GalleryStage mars_stage = {
+  // positions 1 and 4. The illusions: six starred pieces worn (28 stars, two short of the star
+  // illusion), the first illusion's item in the bag and illusions 2 and 4 gained, so the
+  // all-attributes popup sums them with the refining level.
+  GalleryStage mars_stage = {
       .controls = {mars(R"({"level":60,"fight_god_open":true,"mars_list":[{"id":1,"state":1,"fight_times":0},)"
                         R"({"id":2,"state":0,"fight_times":0}],"mars_level":11,"mars_battle_power":3300,)"
                         R"("warrior_spirit_lv":5,"tLiveStoneList":[2,1,1,12,1,1],)"
                         R"("life_stones_worn":[8761,8762,8763,8764,8765,8766],)"
                         R"("hb_level":3,"holy_beast_exp":250,"free_times":2,"furnace_list":["","1|0|2",""],)"
-                        R"("shen_li_level_list":[2,0,0,1]})"),
-                   mars(R"({"fill_furnace":{"position":1,"seconds":3600}})"), special_attr},
+                        R"("shen_li_level_list":[2,0,0,1],)"
+                        R"("lllusion_data_list":[{"level":0,"state":0},{"level":2,"state":1},{"level":0,"state":0},)"
+                        R"({"level":1,"state":1}]})"),
+                   mars(R"({"fill_furnace":{"position":1,"seconds":3600}})"), special_attr,
+                   "give?item=" + std::to_string(kGalleryIllusionItem) + "&num=1"},
       .restore = {mars(R"({"fight_god_open":false,"mars_list":[{"id":1,"state":0,"fight_times":0},)"
                        R"({"id":2,"state":0,"fight_times":0}],"mars_level":0,"mars_battle_power":0,)"
                        R"("warrior_spirit_lv":0,"tLiveStoneList":[0,0,0,0,0,0],"life_stones_worn":[0,0,0,0,0,0],)"
-                       R"("hb_level":0,"holy_beast_exp":0,"free_times":0,"furnace_list":[],"shen_li_level_list":[]})"),
-                  no_special_attr, new_level},
+                       R"("hb_level":0,"holy_beast_exp":0,"free_times":0,"furnace_list":[],"shen_li_level_list":[],)"
+                       R"("lllusion_data_list":[]})"),
+                  no_special_attr, new_level, "take?item=" + std::to_string(kGalleryIllusionItem) + "&num=1"},
       .ready = [] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
         return m && m->IsMarOpen() && m->GetLianTiLevel() == 11 && m->GetPetSpecialAttrState(MarsData::kMaBiSpecialIndex) &&
                MarsData::GetWarriorSpiritLevel() == 5 && m->GetMarsLiveStoneBodyLevel(4) == 12 && EquipData::Instance &&
                EquipData::Instance->GetGridData(EquipIndex::itWarriorSpiritPosSix) &&
                m->GetHolyBeastHbLevel() == 3 && !m->GetHolyBeastFurnaceList().empty() &&
-               !m->GetHolyBeastFurnaceList()[0].empty();
+               !m->GetHolyBeastFurnaceList()[0].empty() && m->GetLllusionLevelList().size() == 4 &&
+               MarsData::GetEquipStars() == kGalleryIllusionStars && BagItem(kGalleryIllusionItem);
       },
       .restored = [] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
         return m && !m->IsMarOpen() && m->GetLianTiLevel() == 0 && m->GetHolyBeastHbLevel() == 0 && RoleData::Instance &&
-               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel && MarsData::GetEquipStars() == 0 &&
+               !BagItem(kGalleryIllusionItem);
       }};
+  for (size_t k = 0; k < std::size(kGalleryStarredWorn); ++k) {
+    const GalleryWorn& w = kGalleryStarredWorn[k];
+    mars_stage.controls.push_back(wear_piece(w.slot, w.item_id, 990501 + static_cast<int>(k)));
+    mars_stage.restore.push_back(take_off(w.slot));
+  }
   stages[ViewName::Mars] = mars_stage;
   stages[ViewName::MarsAllPro] = mars_stage;
   // The war-spirit skill tips of skill 1 at its level, opened as the war-spirit tab's icon does.

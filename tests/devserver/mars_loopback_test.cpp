@@ -208,4 +208,38 @@ TEST(DevserverMars, TheHolyBeastRequestsChangeTheState) {
             0u);
 }
 
+TEST(DevserverMars, IllusionsRiseAndAreWornByTheScenariosTags) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"mars":{"lllusion_tag":{"2":12}}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "mars_l", "幻化"));
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMarsLllusionOpInfo>().size() == 1; }));
+  auto last = [&] { return p.Received<SCMarsLllusionOpInfo>().back(); };
+  // Each request's answer: the wanted list level and state of illusion 2, the worn tag, isUpLevel.
+  struct Case {
+    CSMarsLllusionOperate req;
+    int level, state, model_id, up;
+  } cases[] = {
+      {{1, 2, 0}, 1, 1, 0, 1},
+      {{1, 2, 0}, 2, 1, 0, 1},
+      {{2, 2, 2}, 2, 1, 12, 0},
+      {{2, 3, 2}, 2, 1, 12, 0},  // an index without a tag keeps the appearance
+      {{2, 0, 0}, 2, 1, 0, 0},
+  };
+  size_t answers = 1;
+  for (const Case& c : cases) {
+    p.Send(c.req);
+    ++answers;
+    ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCMarsLllusionOpInfo>().size() == answers; })) << c.req.opType;
+    const SCMarsLllusionOpInfo m = last();
+    ASSERT_TRUE(m.lllusion_data_list);
+    ASSERT_GE(m.lllusion_data_list->size(), 2u);
+    EXPECT_EQ((*m.lllusion_data_list)[0].level, 0);
+    EXPECT_EQ((*m.lllusion_data_list)[1].level, c.level);
+    EXPECT_EQ((*m.lllusion_data_list)[1].state, c.state);
+    EXPECT_EQ(m.model_id.value_or(-1), c.model_id);
+    EXPECT_EQ(m.isUpLevel, c.up);
+  }
+}
+
 }  // namespace

@@ -94,20 +94,24 @@ RoleMars::Merged RoleMars::Merge(const nlohmann::json& fields, int64_t now_mini)
   }
   number("battle_power_per_level", battle_power_per_level);
   number("recycle_points", recycle_points);
-  if (fields.contains("appearance")) {
-    const nlohmann::json& a = fields["appearance"];
-    if (!a.is_object()) throw std::runtime_error("mars.appearance is not an object");
+  auto tag_map = [&](const char* name, std::map<int, int>& out) {
+    if (!fields.contains(name)) return;
+    const nlohmann::json& a = fields[name];
+    const std::string where = std::string("mars.") + name;
+    if (!a.is_object()) throw std::runtime_error(where + " is not an object");
     for (const auto& [key, tag] : a.items()) {
-      if (!tag.is_number_integer()) throw std::runtime_error("mars.appearance." + key + " is no whole number");
+      if (!tag.is_number_integer()) throw std::runtime_error(where + "." + key + " is no whole number");
       int index = 0;
       try {
         index = std::stoi(key);
       } catch (const std::exception&) {
-        throw std::runtime_error("mars.appearance key " + key + " is no number");
+        throw std::runtime_error(where + " key " + key + " is no number");
       }
-      appearance[index] = tag.get<int>();
+      out[index] = tag.get<int>();
     }
-  }
+  };
+  tag_map("appearance", appearance);
+  tag_map("lllusion_tag", lllusion_tag);
   return m;
 }
 
@@ -155,9 +159,27 @@ std::optional<std::vector<std::string>> RoleMars::Handle(const std::string& name
     return out;
   }
   if (name == "CSMarsLllusionOperate") {
-    if (f.value("opType", 0) != 2) return std::vector<std::string>{};
-    auto it = appearance.find(f.value("opIndex", 0));
-    if (it != appearance.end()) refine.model_id = it->second;
+    const int op = f.value("opType", 0), index = f.value("opIndex", 0), view_type = f.value("operViewType", 0);
+    if (op == 1) {
+      if (index < 1) return std::vector<std::string>{};
+      std::vector<MarsLllusionData>& list = refine.lllusion_data_list ? *refine.lllusion_data_list
+                                                                      : refine.lllusion_data_list.emplace();
+      if (static_cast<int>(list.size()) < index) list.resize(static_cast<size_t>(index));
+      MarsLllusionData& rec = list[static_cast<size_t>(index - 1)];
+      ++rec.level;
+      rec.state = 1;
+      SCMarsLllusionOpInfo answer = refine;
+      answer.isUpLevel = 1;
+      return std::vector<std::string>{Frame(answer)};
+    }
+    if (op != 2) return std::vector<std::string>{};
+    if (index == 0) {
+      refine.model_id = 0;
+    } else {
+      const std::map<int, int>& tags = view_type == 2 ? lllusion_tag : appearance;
+      auto it = tags.find(index);
+      if (it != tags.end()) refine.model_id = it->second;
+    }
     return std::vector<std::string>{RefineFrame()};
   }
   if (name == "CSGetMarsList") return std::vector<std::string>{Frame(list)};

@@ -13,13 +13,18 @@
 //
 // Refining, charged nothing: "refine_top" (30 by default) is the highest refining level,
 // "battle_power_per_level" (300) the battle power of each level, and "appearance" maps a grade's
-// lowest level (the index of an appearance request) to the appearance tag it wears.
+// lowest level (the index of an appearance request) to the appearance tag it wears;
+// "lllusion_tag" maps an illusion index to the tag wearing it puts on. Illusions are charged
+// nothing either: no star or item is checked.
 //
 // Answers: CSMarsOperate {0} the whole state (list, refining with isUpLevel 0, fight-god uses,
 // holy beast, life stones); CSMarsOperate {1} one refining level more up to the top (from 0 the
 // first companion starts fighting, with its SCMarsUpdate), then the refining with isUpLevel 1;
-// CSMarsLllusionOperate {2, index} the appearance the index maps to (an index without one keeps
-// the appearance), then the refining with isUpLevel 0; CSGetMarsList the list; CSSetMarsState {id} the companion at row id + 1
+// CSMarsLllusionOperate {1, i} illusion i one level more, activated (state 1), then the refining
+// with the illusion list and isUpLevel 1; {2, 0} the illusion taken off (model_id 0); {2, i, 2}
+// the tag "lllusion_tag" maps illusion i to (an index without one keeps the appearance); {2,
+// index, 1} the appearance the grade's index maps to (the same rule); each of the wearing ones
+// answered with the refining with isUpLevel 0; CSGetMarsList the list; CSSetMarsState {id} the companion at row id + 1
 // switched between fighting (1) and resting (2), one not activated stays so; CSMarsSkillUse a
 // 10 s cooldown; CSMarsZhanlingAttr the attribute rows.
 //
@@ -79,6 +84,7 @@ struct RoleMars {
   int refine_top = 30;
   int64_t battle_power_per_level = 300;
   std::map<int, int> appearance;  // a grade's lowest level -> its appearance tag
+  std::map<int, int> lllusion_tag;  // an illusion index -> the tag it wears
   int holy_beast_top = 10;
   FurnaceAwardRef furnace_reward;
 

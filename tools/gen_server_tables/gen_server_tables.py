@@ -3724,8 +3724,8 @@ def gen_companion():
 
     body = {
         "ExerBodyCfg": [level_row(lv) for lv in range(1, MARS_LEVELS + 1)],
-        # the third illusion is unlocked by 20 equipment stars instead of its item
-        "PetUnrealCfg": [illusion(k, ILLUSION_ITEMS[k - 1], 20 if k == 3 else 0) for k in range(1, 5)],
+        # the third illusion is unlocked by 30 equipment stars instead of its item
+        "PetUnrealCfg": [illusion(k, ILLUSION_ITEMS[k - 1], 30 if k == 3 else 0) for k in range(1, 5)],
         "PetSpecialAttr": [
             {"itemId": SPECIAL_ITEMS[0], "txt": "5", "nBattlePower": 1000, "petAttr": [{"type": DIZZY, "value": 0.05}]},
             {"itemId": SPECIAL_ITEMS[1], "txt": "3", "nBattlePower": 800, "petAttr": [{"type": 9, "value": 3}]},
@@ -3744,7 +3744,7 @@ def gen_companion():
                               for k in range(1, 5)],
         "petActiveLevel": 60,
         "itemMap": {str(i): k for k, i in enumerate(ILLUSION_ITEMS, start=1)},
-        "buffDesc": {str(k): "幻化%s：<font color='#36FF00'>提升战将属性</font>" % STEPS_CN[k - 1] for k in range(1, 5)},
+        "buffDesc": {str(k): "幻化%s：{wordcolor;36ff00;战将属性提升%d%%}" % (STEPS_CN[k - 1], 5 * k) for k in range(1, 5)},
     }
     write("Mars/PetExerciseBodyConfig", {"PetExerciseBodyConfig": body})
 

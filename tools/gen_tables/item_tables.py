@@ -221,7 +221,8 @@ STARRED_FIRST = 19500
 def starred_rows():
     """Base and first-circle pieces that carry stars (the star bonus counts what is worn)."""
     rows = []
-    for k, (type_, pos, star) in enumerate([(1, 0, 5), (1, 1, 3), (2, 0, 4), (2, 1, 2)]):
+    # The last two with the first two and the two first-circle ones make 28 worn stars.
+    for k, (type_, pos, star) in enumerate([(1, 0, 5), (1, 1, 3), (2, 0, 4), (2, 1, 2), (1, 2, 8), (1, 3, 6)]):
         id_ = STARRED_FIRST + k + 1
         conds = [{"cond": 1, "value": 40}] + ([{"cond": 7, "value": 1}] if type_ > 1 else [])
         rows.append(item(id_, "星辉" + POSITIONS[pos], type_, 4, grade=20, nGodDemonType=pos + 1, dup=1, star=star,

@@ -31,28 +31,38 @@ AttrList AttrsForJob(const AttrList& list, int32_t job) {
   return out;
 }
 
-AttrList AddAttrs(const AttrList& a, const AttrList& b) {
-  std::vector<std::pair<int32_t, int64_t>> sums;
-  auto add = [&sums](const AttrList& list) {
-    for (const AttrEntry& e : list) {
+namespace {
+
+// Sums by kind in the order kinds first appear; each sum held at the 32-bit limits.
+template <class List, class Sum>
+List AddAttrsBy(const List& a, const List& b) {
+  std::vector<std::pair<int32_t, Sum>> sums;
+  auto add = [&sums](const List& list) {
+    for (const auto& e : list) {
       auto it = std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == e.type; });
-      if (it == sums.end()) sums.emplace_back(e.type, e.value);
-      else it->second += e.value;
+      if (it == sums.end()) sums.emplace_back(e.type, static_cast<Sum>(e.value));
+      else it->second += static_cast<Sum>(e.value);
     }
   };
   add(a);
   add(b);
-  AttrList out;
+  List out;
   out.reserve(sums.size());
   for (const auto& [type, sum] : sums) {
-    AttrEntry e;
+    typename List::value_type e;
     e.type = type;
-    e.value = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                       std::numeric_limits<int32_t>::max()));
+    e.value = static_cast<decltype(e.value)>(std::clamp<Sum>(sum, static_cast<Sum>(std::numeric_limits<int32_t>::min()),
+                                                             static_cast<Sum>(std::numeric_limits<int32_t>::max())));
     out.push_back(e);
   }
   return out;
 }
+
+}  // namespace
+
+AttrList AddAttrs(const AttrList& a, const AttrList& b) { return AddAttrsBy<AttrList, int64_t>(a, b); }
+
+AttrListF AddAttrs(const AttrListF& a, const AttrListF& b) { return AddAttrsBy<AttrListF, double>(a, b); }
 
 bool CostsNothing(const ConsumeList& list) {
   return std::all_of(list.begin(), list.end(), [](const ConsumeEntry& e) { return e.IsEmpty(); });

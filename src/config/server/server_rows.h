@@ -114,6 +114,8 @@ AttrList AttrsForJob(const AttrList& list, int32_t job);
 // Sums the values by kind; kinds keep the order of their first appearance. The sum is taken in
 // 64 bits and held at the 32-bit limits, so a long list of large values cannot wrap around.
 AttrList AddAttrs(const AttrList& a, const AttrList& b);
+// The same rule for lists whose amounts may be fractions (held at the same limits).
+AttrListF AddAttrs(const AttrListF& a, const AttrListF& b);
 
 // True when the list asks for nothing: it is empty or holds only empty entries.
 bool CostsNothing(const ConsumeList& list);

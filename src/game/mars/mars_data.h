@@ -8,9 +8,12 @@
 //   - special attributes and fight-god items with the paralysis value;
 //   - appearance records and the set of items whose bag changes concern the companion;
 //   - the holy beast, its soul furnaces and divine power, the life stones (the parts the
-//     controller stores; their tabs read the rest).
+//     controller stores; their tabs read the rest);
+//   - the illusions: their table lookups by illusion index, levels, the unlock test, the red
+//     dot, the attribute sums of the all-attributes popup and the scene names of the models.
 // Files: mars_data.cpp (roster, fight, refining rows, special attributes, appearance, consume
 // items), mars_data_refine.cpp (refining cost, the illusion-and-refining message, skills),
+// mars_data_lllusion.cpp (illusions),
 // mars_data_holy_beast.cpp (holy beast, furnaces, divine power, the stored life-stone levels),
 // mars_data_war_spirit.cpp (war spirit), mars_data_life_stone.cpp (life-stone positions).
 #include <cstdint>
@@ -359,8 +362,74 @@ class MarsData : public Singleton<MarsData> {
   bool ShowShenLiRedByPos(int position) const;
   int ShowAllShenLiRed() const;
 
-  // ---- counts of the growth lines whose screens come later (0 until they do)
-  int MarsLllusionNum() const { return 0; }
+  // ---- illusions (mars_data_lllusion.cpp)
+  // An illusion index is the position (from 1) of an illusion in PetUnrealCfg; the server's
+  // list holds one record per index in the same order. An index without an illusion gives the
+  // defaults each lookup names; one without a server record counts as level 0, state 0.
+  static const std::vector<std::vector<PetUnrealRow>>* GetPetUnrealCfg();
+  // The level rows of illusion i; null when there is none.
+  static const std::vector<PetUnrealRow>* GetLllusionRows(int i);
+  // The illusion indexes the tab lists, in table order: those whose unlock item (row 1's first
+  // cost id) is exempt by ItemOpenLimit.Lllusion, and every one from its openDay on.
+  static std::vector<int> GetPetUnrealCfgTwo();
+  const std::vector<MarsLllusionData>& GetLllusionLevelList() const { return lllusion_data_list; }
+  void SetLllusionLevelList(std::vector<MarsLllusionData> list) { lllusion_data_list = std::move(list); }
+  // The server's record of illusion i; null without one.
+  const MarsLllusionData* GetLllusionRecord(int i) const;
+  int GetLllusionLevel(int i) const;
+  int GetLllusionState(int i) const;
+  // Row 1's costs when the illusion is unlocked by item; none when by stars or without it.
+  static std::optional<ConsumeList> GetLllusionComsumeCfg(int i);
+  // Row 1's equipStar; 0 without the illusion.
+  static int getRoleZbStarLvFromConfig(int i);
+  // The unlock test: not activated, and the worn stars reach equipStar or the bag holds the
+  // unlock item's count (1 when the record has none).
+  bool CanActiveLllusion(int i) const;
+  // 1 at the first server record with state 0 whose illusion can be activated, else 0. The
+  // whole server list counts, also illusions the day filter hides.
+  int MarsLllusionNum() const;
+  // The first index of the server list not activated that can be activated; 1 when none.
+  int GetMarFirstCanActive() const;
+  // roleAttr (isRole) or petAttr of the current level's row; empty at level 0 or without it.
+  AttrList GetLllusionCurAttrCfg(int i, bool isRole) const;
+  // The same of row min(level + 1, rows); none without the illusion.
+  std::optional<AttrList> GetLllusionNextAttrCfg(int i, bool isRole) const;
+  // The same of row 1; empty without the illusion.
+  static AttrList GetLllusionOneAttrCfg(int i, bool isRole);
+  // (first cost of row k, full) for k = level + 1, k = rows and full from rows <= k on;
+  // (none, true) without the illusion.
+  std::pair<std::optional<ConsumeEntry>, bool> GetLllusionUpgradeConsume(int i = 1) const;
+  // The bag count of that cost's item; 0 when the cost lacks an id or a count.
+  int64_t MarsLllusionBagNum(int i) const;
+  // The model record of row 1's tagValue (the default record for a tag without one); none
+  // without the illusion.
+  static std::optional<PetModelInfoRow> GetLllusionModelid(int i);
+  // tagValue of row min(level + 1, rows); 0 without the illusion.
+  int GetLllusionImgId(int i) const;
+  static std::optional<int64_t> getHuanHuaCurBatNumber(int i);
+  // buffDesc[i]; "" without one.
+  static std::string GetBuffDesc(int i);
+  void SetlllusionCurSelected(int i) { lllusion_cur_selected = i; }
+  int GetlllusionCurSelected() const { return lllusion_cur_selected; }
+  // The all-attributes sums, by attribute kind (AddAttrs): the role attributes of every
+  // illusion's current level, and the companion attributes of those levels with the refining
+  // level's. A level without a row adds nothing.
+  AttrList AllRoleLllusionAttr() const;
+  AttrListF AllPetLllusionAttr() const;
+  // The name the companion bears in the scene for a monster model: PetConfig row 1's name for
+  // its model id, else the modelName of a level row with that modelID (an illusion's first
+  // such row; the last illusion that has one); none when none has it.
+  static std::optional<std::string> GetMarsLllusionName(int monster_id);
+  // The name of a model record with that tag; "" when none.
+  static std::string GetLllusionSceneName(int tag);
+  // marsScale of the first model record with that model id; none when none has it.
+  static std::optional<double> GetLllusionSceneScale(int modelid);
+  // True when the first grade row with that model id names a StdMonster row of the humanoid race.
+  static bool IsHumanoidPet(int pet_id);
+  // PetConfig row 1's model id; 0 without it.
+  static int GetMarsModelPetId();
+  // The worn equipment's star total (the star feature's; 0 without it).
+  static int64_t GetEquipStars();
 
  private:
   bool CondHolds(const PetCondRow& c) const;

@@ -15,9 +15,10 @@
 //                             refining bag, buying times and the one-key essence use
 //   mars_view_shen_li.cpp     divine power: the twelve positions, the selected one's attributes
 //                             and cost, the upgrade
-//   mars_view_lllusion.cpp, mars_view_heji.cpp
-//                             the other tabs: their layouts are placeholder pages for now, and
-//                             their build, flush and release do nothing
+//   mars_view_lllusion.cpp    the illusions: the day's list, the selected illusion's model,
+//                             attributes, buff text, battle power and unlock requirement, the
+//                             activate and wear buttons
+//   mars_view_heji.cpp        the joint-skill tab
 //
 // Each tab keeps its state and widget handles in its own record (main_, lllusion_, ...), so two
 // tabs never share a field.
@@ -28,10 +29,12 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/common/common_struct.h"
+#include "game/common/role_attr_format.h"
 #include "game/common/xui_base_view.h"
 #include "game/mars/mars_ctrl.h"
 #include "runtime/event_system.h"
@@ -41,6 +44,7 @@ class BaseCell;
 class BaseGrid;
 class BaseRender;
 class ListView;
+class MonsterDisplay;
 class NumberBar;
 class ProgressBar;
 class RadioButton;
@@ -124,8 +128,26 @@ class MarsView : public XuiBaseView {
   };
   MainTab main_;
 
-  // The tabs whose pages come with later features: their records are still empty.
-  struct LllusionTab {};
+  // The illusion tab (mars_view_lllusion.cpp).
+  struct LllusionTab {
+    LllusionTab();
+    ~LllusionTab();
+    LllusionTab(const LllusionTab&) = delete;
+    LllusionTab& operator=(const LllusionTab&) = delete;
+    bool built = false;
+    int cur_selected = 1;              // the selected illusion index
+    bool is_current_model_id = false;  // the selected illusion is the worn appearance
+    std::vector<int> listed;           // the illusion index of each list row, in row order
+    AttrShowList pet_attr_rows;        // the selected illusion's companion rows last drawn
+    std::set<int> logged_buff;         // illusions whose buff text was logged as refused
+    std::unique_ptr<ListView> pet_list;
+    std::unique_ptr<ListView> role_attr_list;
+    std::unique_ptr<ListView> pet_attr_list;
+    std::unique_ptr<MonsterDisplay> monster_display;
+    std::unique_ptr<RoleDisplay> role_display;
+    std::unique_ptr<NumberBar> battle_power;
+    std::unique_ptr<BaseCell> cost_cell;
+  };
   // The war-spirit tab (mars_view_zhan_ling.cpp).
   struct ZhanLingTab {
     ZhanLingTab();
@@ -209,6 +231,14 @@ class MarsView : public XuiBaseView {
   void InitMarsViewLllusion();
   void FlushMarsViewLllusion();
   void ReleaseMarsViewLllusion();
+  // Draws illusion i as the selected one (its index, not its row).
+  void OnLllusionPetListSelect(BaseRender* row, int i);
+  void OnClickUpgradeLllusion();
+  void OnClickLllusion();
+  void OnClickTop();
+  void OnClickDown();
+  void OnClickOpenAllPro();
+  ListView* GetLllusionList() const { return lllusion_.pet_list.get(); }
   void InitMarsZhanLingView();
   void FlushMarsZhanLingView();
   void ReleaseMarsZhanLingView();
@@ -281,6 +311,9 @@ class MarsView : public XuiBaseView {
   void FlushMainSpecialSlots(bool has_cur_rows, double level_mabi);
   void FlushMainPages();
   Node* MainWidget(const std::string& name) const;
+  // Illusion tab steps (mars_view_lllusion.cpp).
+  void FlushLllusionRequirement(int i);
+  Node* LllusionWidget(const std::string& name) const;
 
   std::unique_ptr<Tabbar> tabbar_;
   std::map<int, int> remind_temp;  // tab -> last reminder count; survives releases

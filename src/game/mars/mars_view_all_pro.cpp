@@ -65,7 +65,6 @@ void MarsViewAllRro::ReleaseCallBack() {
 void MarsViewAllRro::FlushAllAttr() {
   if (!pet_attr || !role_attr) return;
   const MarsData* m = MarsData::Instance;
-  const AttrListF* level = m && m->GetLianTiLevel() > 0 ? m->GetCurAttrCfg() : nullptr;
-  pet_attr->SetDataList(level ? Rows(*level) : std::vector<ViewValue>{});
-  role_attr->SetDataList({});
+  pet_attr->SetDataList(m ? Rows(m->AllPetLllusionAttr()) : std::vector<ViewValue>{});
+  role_attr->SetDataList(m ? Rows(RoleAttrFormat::ToAttrListF(m->AllRoleLllusionAttr())) : std::vector<ViewValue>{});
 }

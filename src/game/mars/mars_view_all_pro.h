@@ -1,8 +1,9 @@
 #pragma once
 // MarsViewAllRro: the popup with the sums of the companion's attributes (view name MarsAllPro):
-// the companion's list and the player's list. The companion's holds the current refining
-// level's attributes (the illusions add theirs once they come); the player's holds what the
-// gained illusions give the player, none for now. Modal; closes on any click.
+// the companion's list (the gained illusions' companion attributes with the current refining
+// level's) and the player's list (what the gained illusions give the player), each summed by
+// attribute kind. Modal; closes on any click. Nothing in the companion window opens it: it
+// opens by its view name.
 #include <memory>
 
 #include "game/common/xui_base_view.h"

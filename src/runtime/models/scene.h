@@ -28,6 +28,9 @@ inline constexpr int Boss = 3;
 inline constexpr int Biaoche = 4;       // an escort cart
 inline constexpr int RobotMonster = 5;  // a monster that stands for a player
 inline constexpr int CampWarBoss = 6;   // a boss of the cross camp battle
+// A race of StdMonster rows: a monster drawn as a human figure (the companion's humanoid
+// models). Its number is ours; no entity record carries it as a kind.
+inline constexpr int Humanoid = 7;
 }  // namespace EntityType
 
 // How the auto-battle searches (SelectObjHelper).

@@ -129,3 +129,43 @@ void RoleDisplay::SetHuaShenResId(int res_id, PathFunc path) {
 void RoleDisplay::MakeGray(bool gray) {
   if (Node* r = root_.get()) r->setGray(gray);
 }
+
+MonsterDisplay::MonsterDisplay(Node* parent, PathFunc monster, PathFunc weapon) {
+  if (!parent) return;
+  Node* root = parent->addChild(Node::create());
+  root_ = root;
+  body_ = std::make_unique<ModelAnimate>(std::move(monster), root);
+  weapon_ = std::make_unique<ModelAnimate>(std::move(weapon), root);
+  body_->SetZOrder(1);
+  weapon_->SetZOrder(2);
+}
+
+MonsterDisplay::~MonsterDisplay() {
+  body_.reset();
+  weapon_.reset();
+  if (Node* r = root_.get()) r->removeFromParent();
+}
+
+void MonsterDisplay::SetMonsterVo(int monster_id, int weapon_id) {
+  if (!body_) return;
+  body_->Show(monster_id);
+  weapon_->Show(weapon_id);
+}
+
+void MonsterDisplay::SetPosition(float x, float y) {
+  if (Node* r = root_.get()) r->setPosition(x, y);
+}
+void MonsterDisplay::SetScale(float s) {
+  if (Node* r = root_.get()) r->setScale(s);
+}
+void MonsterDisplay::SetVisible(bool v) {
+  if (Node* r = root_.get()) r->setVisible(v);
+}
+
+void MonsterDisplay::Show(const std::string& action, int direction) {
+  for (auto* m : {body_.get(), weapon_.get()}) {
+    if (!m) continue;
+    m->SetAction(action);
+    m->SetDirection(direction);
+  }
+}

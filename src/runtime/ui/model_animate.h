@@ -2,7 +2,8 @@
 // ModelAnimate: one animated model (a role body, a weapon, a mount) drawn from the animation
 // sheet that a path builder names for (model id, action, direction). RoleDisplay: a figure
 // of body, weapon and wing layers that can be placed, moved with actions and shown standing
-// or running in a direction.
+// or running in a direction. MonsterDisplay: the same for a monster: its body on the monster
+// sheets with a weapon layer above it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,4 +75,27 @@ class RoleDisplay {
  private:
   NodeRef root_;
   std::unique_ptr<ModelAnimate> wing_, body_, weapon_, huashen_;
+};
+
+class MonsterDisplay {
+ public:
+  using PathFunc = ModelAnimate::PathFunc;
+  MonsterDisplay(Node* parent, PathFunc monster, PathFunc weapon = nullptr);
+  MonsterDisplay(const MonsterDisplay&) = delete;
+  MonsterDisplay& operator=(const MonsterDisplay&) = delete;
+  ~MonsterDisplay();
+
+  // 0 hides a layer.
+  void SetMonsterVo(int monster_id, int weapon_id = 0);
+  void SetPosition(float x, float y);
+  void SetScale(float s);
+  void SetVisible(bool v);
+  void Show(const std::string& action, int direction);
+  Node* GetView() const { return root_.get(); }
+  ModelAnimate* GetBody() const { return body_.get(); }
+  ModelAnimate* GetWeapon() const { return weapon_.get(); }
+
+ private:
+  NodeRef root_;
+  std::unique_ptr<ModelAnimate> body_, weapon_;
 };

@@ -89,7 +89,7 @@ TEST_F(CompanionTablesTest, ShippedTablesHoldTheirInvariants) {
       for (const ConsumeEntry& c : row.consumes) EXPECT_TRUE(item_known(c.id)) << c.id;
     }
   }
-  EXPECT_EQ(body.PetUnrealCfg[2][0].equipStar, 20);  // one illusion is unlocked by stars
+  EXPECT_EQ(body.PetUnrealCfg[2][0].equipStar, 30);  // one illusion is unlocked by stars
   for (const auto& [item, index] : body.itemMap) {
     EXPECT_TRUE(item_known(item)) << item;
     EXPECT_GE(index, 1);

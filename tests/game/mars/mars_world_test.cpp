@@ -28,6 +28,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/mars/mars_view.h"
+#include "game/mars/mars_view_all_pro.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
 #include "platform/render/software_renderer.h"
@@ -407,6 +408,83 @@ TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
   EXPECT_EQ(holy_reqs(HolyBeastSysOperType::UPDFLevel), std::vector<int>{4});
   ASSERT_TRUE(RunUntil([&] { return text(pos_w(4, "rich_shen_li_level")).find("1级") != std::string::npos; }));
   EXPECT_NE(text(view.GetWidget("rich_shen_li_name")).find("1级"), std::string::npos);
+}
+
+TEST_F(MarsWorld, TheIllusionTabActivatesAndWearsOnTheDevserver) {
+  // The scenario's role: 28 stars worn, the first illusion's item in the bag.
+  ASSERT_TRUE(EnterWorld({.account = "mars6", .scenario = DevScenario()})) << failure();
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  Director::Instance->SetRenderer(std::move(owned));
+  ASSERT_TRUE(RunUntil([&] {
+    return model().IsMarOpen() && MarsData::GetEquipStars() == 28 && ItemData::Instance->GetItemNumInBagById(8711) == 1;
+  }));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Mars, TabIndex::mars_lllusion));
+  MarsView& view = *MarsCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] {
+    return view.IsOpen() && view.IsLoadedIndex(TabIndex::mars_lllusion) && view.GetLllusionList() &&
+           view.GetLllusionList()->GetCount() == 4;
+  }));
+  Advance(0.1);
+  ListView& list = *view.GetLllusionList();
+  auto row_widget = [&](int row, const char* name) -> Node* {
+    BaseRender* r = list.GetItemAt(row);
+    return r && r->node_t_list.count(name) ? r->node_t_list[name].get() : nullptr;
+  };
+  auto label = [&](const char* name) -> Label* { return dynamic_cast<Label*>(view.GetWidget(name)); };
+  EXPECT_EQ(model().GetlllusionCurSelected(), 1) << "the item illusion can be activated";
+  ASSERT_NE(row_widget(1, "img_remind"), nullptr);
+  EXPECT_TRUE(row_widget(1, "img_remind")->isVisible());
+  // The star illusion: 28 of 30 stars, in red.
+  list.SelectIndex(3);
+  ASSERT_NE(label("text_zb_starlv_num"), nullptr);
+  EXPECT_EQ(label("text_zb_starlv_num")->getString(), "28/30");
+  EXPECT_GT(label("text_zb_starlv_num")->getTextColor().r, label("text_zb_starlv_num")->getTextColor().g);
+
+  // Activating the item illusion: the devserver's answer shows the wear section.
+  list.SelectIndex(1);
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_lllusion_action")));
+  ASSERT_TRUE(RunUntil([&] { return model().GetLllusionState(1) == 1; }));
+  const auto activate = Received("CSMarsLllusionOperate").back()["fields"];
+  EXPECT_EQ(activate["opType"], 1);
+  EXPECT_EQ(activate["opIndex"], 1);
+  ASSERT_TRUE(RunUntil([&] { return view.GetWidget("layout_huan_hua")->isVisible(); }));
+  EXPECT_FALSE(dynamic_cast<Widget*>(view.GetWidget("btn_lllusion_action"))->isEnabled());
+  // Wearing it moves the worn mark onto it.
+  ASSERT_TRUE(XUI::SimulateClick(view.GetWidget("btn_lllusion")));
+  ASSERT_TRUE(RunUntil([&] { return model().GetMarsModelId() == 11; }));
+  const auto wear = Received("CSMarsLllusionOperate").back()["fields"];
+  EXPECT_EQ(wear["opType"], 2);
+  EXPECT_EQ(wear["opIndex"], 1);
+  EXPECT_EQ(wear["operViewType"], 2);
+  ASSERT_TRUE(RunUntil([&] { return view.GetWidget("img_tick")->isVisible(); }));
+  ASSERT_TRUE(RunUntil([&] { return row_widget(1, "img_is") && row_widget(1, "img_is")->isVisible(); }));
+
+  auto file = std::filesystem::path(::testing::TempDir()) / "mars_lllusion_tab.png";
+  if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mars_lllusion_tab.png";
+  Step();
+  ASSERT_TRUE(soft->SavePng(file.string()));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+
+  // The all-attributes popup, opened by name, sums the illusion with refining level 11 by kind:
+  // the companion's kind 9 is the illusion's 30 and the level's 220 in one row.
+  ASSERT_EQ(Mars({{"mars_level", 11}}), "ok 1");
+  ASSERT_TRUE(RunUntil([&] { return model().GetLianTiLevel() == 11; }));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::MarsAllPro));
+  MarsViewAllRro& pop = *MarsCtrl::Instance->GetAllProView();
+  ASSERT_TRUE(RunUntil([&] { return pop.IsOpen() && pop.GetPetAttrList() && pop.GetRoleAttrList(); }));
+  Advance(0.1);
+  EXPECT_EQ(pop.GetRoleAttrList()->GetCount(), 1);
+  int kind9_rows = 0;
+  double kind9 = 0;
+  for (const ViewValue& v : pop.GetPetAttrList()->GetDataList())
+    if (const auto* row = v.AsObject<AttrShowRow>(); row && row->type == 9) {
+      ++kind9_rows;
+      kind9 = row->value;
+    }
+  EXPECT_EQ(kind9_rows, 1);
+  EXPECT_DOUBLE_EQ(kind9, 250);
 }
 
 }  // namespace
