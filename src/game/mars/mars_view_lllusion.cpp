@@ -44,17 +44,10 @@ constexpr Color3B kBuffColor{0xFF, 0xD5, 0x55};
 
 MarsData* Model() { return MarsData::Instance; }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 const LayoutRecord* TabRecord(const char* name) {
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-  return record ? FindRecord(*record, name) : nullptr;
+  return record ? FindLayoutRecord(*record, name) : nullptr;
 }
 
 ModelAnimate::PathFunc Sheet(ResPath::ModelPathFunc fn) {
