@@ -831,7 +831,9 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       }};
   // The boss window at every tab: a role of level 100, which every boss tab's opening row allows,
   // once the wild-boss counts, the cross-boss data of the four kinds asked at login and the
-  // history bosses' refresh times and reminders are in.
+  // history bosses' refresh times and reminders are in. The XianYu group and its three types
+  // show through the worn model's god-field visibility (the god-field feature that decides it
+  // is not built), set for the picture and taken back after.
   const std::string boss_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":100}");
   // The role's draws pass the first treasure boss's limit, so its condition shows met.
   constexpr int kGalleryDraws = 30;
@@ -844,8 +846,9 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       .ready =
           [] {
             if (!BossCtrl::Instance || !RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 100 ||
-                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) != kGalleryDraws)
+                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) != kGalleryDraws || !EquipData::Instance)
               return false;
+            for (int n = 1; n <= 4; ++n) EquipData::Instance->xian_yu_tab_visible[n] = true;
             const BossData& d = *BossCtrl::Instance->data;
             if (d.wildBossCountList.empty()) {
               // Asked now and then until the counts have come.
@@ -872,6 +875,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
             return true;
           },
       .restored = [] {
+        if (EquipData::Instance) EquipData::Instance->xian_yu_tab_visible.clear();
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel &&
                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) == 0;
       }};
@@ -1149,7 +1153,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       .ready = [] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
         return m && m->IsMarOpen() && m->GetLianTiLevel() == 11 && m->GetPetSpecialAttrState(MarsData::kMaBiSpecialIndex) &&
-               MarsData::GetWarriorSpiritLevel() == 5 && m->GetMarsLiveStoneBodyLevel(4) == 12 && EquipData::Instance &&
+               MarsData::GetZhanLingLevel() == 5 && m->GetMarsLiveStoneBodyLevel(4) == 12 && EquipData::Instance &&
                EquipData::Instance->GetGridData(EquipIndex::itWarriorSpiritPosSix) &&
                m->GetHolyBeastHbLevel() == 3 && !m->GetHolyBeastFurnaceList().empty() &&
                !m->GetHolyBeastFurnaceList()[0].empty() && m->GetLllusionLevelList().size() == 4 &&

@@ -3,6 +3,8 @@
 // companion control merging fields and sending what changed, and the holy beast's requests.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/net/http_client.h"
 #include "protocol/bag_msg.h"
 #include "protocol/mars_msg.h"
@@ -77,7 +79,7 @@ TEST(DevserverMars, EachRequestIsAnswered) {
 TEST(DevserverMars, TheScenarioSetsANewRolesState) {
   DevServerProcess server(test_paths::DevserverPath(),
                           R"({"dev_accounts":true,"mars":{"level":60,"fight_god_open":true,"warrior_spirit_lv":1,
-                              "mars_level":3,"tLiveStoneList":[1,2,3,4,5,6]}})");
+                              "mars_level":3,"tLiveStoneList":[1,2,3,4,5,6],"life_stones_worn":[8761,0,8763]}})");
   ASSERT_TRUE(server.ok()) << server.startup_output();
   DevServerPeer p;
   ASSERT_TRUE(p.Enter(server.game_port(), "mars_b", "战将乙"));
@@ -87,6 +89,14 @@ TEST(DevserverMars, TheScenarioSetsANewRolesState) {
   EXPECT_EQ(AttrOf(attrs, static_cast<int>(OBJ_ATTR::CREATURE_LEVEL), false), 60);
   EXPECT_EQ(AttrOf(attrs, static_cast<int>(OTHER_OBJ_ATTR::ACTOR_WARRIORSPIRIT_LV), true), 1);
   EXPECT_EQ(AttrOf(attrs, static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG), true) & 2, 2);
+  // The scenario's life stones are worn from the start in the first and third war-spirit slots.
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCWornEquipList>().empty(); }));
+  std::map<int, int> worn;
+  const SCWornEquipList list = p.Received<SCWornEquipList>().back();
+  for (const MsgWornEquip& w : list.equip_list) worn[w.slot] = w.equip.item_id;
+  EXPECT_EQ(worn[250], 8761);
+  EXPECT_FALSE(worn.count(251));
+  EXPECT_EQ(worn[252], 8763);
   p.Send(CSMarsOperate{0});
   ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCMarsLiveStoneLevel>().empty(); }));
   EXPECT_EQ(p.Received<SCMarsLiveStoneLevel>()[0].tLiveStoneList, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));

@@ -234,6 +234,7 @@ RoleItems& GameServer::ItemsOf(int64_t role_id) {
   if (it == world_.role_items.end()) {
     it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
     RoleEquipSys::StockItems(it->second, scenario_.equip_sys);
+    RoleMars::StockLifeStones(it->second, scenario_.mars);
   }
   return it->second;
 }
@@ -420,14 +421,12 @@ int GameServer::MarsControl(const std::string& account, const nlohmann::json& fi
 std::vector<std::string> GameServer::WearLifeStones(int64_t role_id, const nlohmann::json& ids) {
   // The six war-spirit slots (the client's itWarriorSpiritPosOne and the five after it): each
   // id is given and put on; 0 takes the slot off.
-  constexpr int kFirstSlot = 250;
-  if (!ids.is_array() || ids.size() > 6) throw std::runtime_error("mars.life_stones_worn is no list of six item ids");
+  const std::vector<int> list = RoleMars::LifeStonesWorn(ids);
   std::vector<std::string> frames;
   RoleItems& items = ItemsOf(role_id);
-  for (size_t i = 0; i < ids.size(); ++i) {
-    if (!ids[i].is_number_integer()) throw std::runtime_error("mars.life_stones_worn holds no whole number");
-    const int id = ids[i].get<int>();
-    const int slot = kFirstSlot + static_cast<int>(i);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int id = list[i];
+    const int slot = RoleMars::kFirstLifeStoneSlot + static_cast<int>(i);
     std::vector<std::string> step;
     if (id > 0) {
       step = items.AddItem(id, 1);

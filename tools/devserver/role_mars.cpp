@@ -22,8 +22,36 @@ RoleMars RoleMars::Starting(const std::optional<nlohmann::json>& scenario, int64
   r.refine.lllusion_data_list.emplace();
   r.live_stone.tLiveStoneList.assign(kLiveStonePositions, 0);
   r.zhanling_attr.tSuitAttrLevel = {{5, 1200}, {9, 80}};
-  if (scenario) r.Merge(*scenario, now_mini);
+  if (scenario) {
+    r.Merge(*scenario, now_mini);
+    if (scenario->contains("life_stones_worn")) LifeStonesWorn((*scenario)["life_stones_worn"]);
+  }
   return r;
+}
+
+std::vector<int> RoleMars::LifeStonesWorn(const nlohmann::json& ids) {
+  if (!ids.is_array() || ids.size() > static_cast<size_t>(kLifeStoneSlots))
+    throw std::runtime_error("mars.life_stones_worn is no list of six item ids");
+  std::vector<int> out;
+  for (const auto& id : ids) {
+    if (!id.is_number_integer()) throw std::runtime_error("mars.life_stones_worn holds no whole number");
+    out.push_back(id.get<int>());
+  }
+  return out;
+}
+
+void RoleMars::StockLifeStones(RoleItems& items, const std::optional<nlohmann::json>& scenario) {
+  if (!scenario || !scenario->is_object() || !scenario->contains("life_stones_worn")) return;
+  const std::vector<int> ids = LifeStonesWorn((*scenario)["life_stones_worn"]);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] <= 0) continue;
+    MsgItemRecord r;
+    r.item_id = ids[i];
+    r.num = 1;
+    r.is_bind = 1;
+    r.series = items.next_series++;
+    items.worn[kFirstLifeStoneSlot + static_cast<int>(i)] = r;
+  }
 }
 
 RoleMars::Merged RoleMars::Merge(const nlohmann::json& fields, int64_t now_mini) {

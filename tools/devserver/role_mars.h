@@ -33,8 +33,9 @@
 // nOperIndex + 1 and the levels; 3 the bag pieces of the series listed leave the bag, the points
 // rise by "recycle_points" (1) for each and the shop follows; 4 one more bought of the exchange
 // row nOperIndex and the shop; 5 the shop. The scenario sets the shop with "shopIndexLimit" and
-// "shopPoint"; /dev/mars's "life_stones_worn" (up to six item ids, 0 for none) puts those
-// stones on in the six war-spirit slots.
+// "shopPoint". "life_stones_worn" (up to six item ids, 0 for none) names the stones of the six
+// war-spirit slots: a scenario's are worn by every new role from the start, /dev/mars's are put
+// on at once.
 //
 // The holy beast ("holy_beast_top", 10 by default, its highest level; "furnace_reward" {posIndex,
 // id, count}, by default {1, 600, 1}, the shipped table's first reward: what a finished furnace
@@ -66,6 +67,10 @@ struct FurnaceAwardRef {
 
 struct RoleMars {
   static constexpr int kSkillCd = 10;
+  // The worn slot of the first war-spirit position (the client's itWarriorSpiritPosOne); the
+  // other five follow it.
+  static constexpr int kFirstLifeStoneSlot = 250;
+  static constexpr int kLifeStoneSlots = 6;
   // The companion's bit of ACTOR_ICON_OPEN_FLAG (the client's FunctionIconFlag::FightGodOpen).
   static constexpr int kIconOpenBit = 1;
 
@@ -100,6 +105,11 @@ struct RoleMars {
   static RoleMars Starting(const std::optional<nlohmann::json>& scenario, int64_t now_mini = 0);
   // now_mini: the server's message time, for a furnace filled "seconds" from now.
   Merged Merge(const nlohmann::json& fields, int64_t now_mini = 0);
+  // The item ids of a "life_stones_worn" list, slot by slot (0: empty); throws
+  // std::runtime_error when it is no list of at most six whole numbers.
+  static std::vector<int> LifeStonesWorn(const nlohmann::json& ids);
+  // Puts the scenario's "life_stones_worn" into a new role's worn list (nothing without it).
+  static void StockLifeStones(RoleItems& items, const std::optional<nlohmann::json>& scenario);
   // A new role's attributes as the state says (the icon bit is set or cleared).
   void ApplyAttrs(std::map<int, int64_t>& attrs, std::map<int, int64_t>& other_attrs) const;
 

@@ -329,6 +329,9 @@ FUNOPEN_MORE = {
     "CardBookView": ("CardBookView", 1060, 4, 1060, {}),
     "AuctionView": ("AuctionView", 80, 2, 80, {}),
     "TradeView": ("TradeView", 100, 3, 100, {"open_age": 18}),
+    # The war-spirit recycle panel, opened by a main-city NPC through open link 5: open from the
+    # first level, the NPC and the life stones in the bag decide the rest.
+    "CommonRecycle": ("CommonRecycle", 1, 0, 1, {}),
 }
 
 OPEN_LIMITS = {
@@ -343,7 +346,7 @@ OPEN_LIMITS = {
 
 NAMES = {
     "Equipment": "锻造", "Role": "角色", "Achieve": "成就", "Mars": "战神", "PetsView": "宠物",
-    "Boss": "首领", "Fuben": "副本", "Guild": "行会", "Skill": "技能",
+    "Boss": "首领", "Fuben": "副本", "Guild": "行会", "Skill": "技能", "CommonRecycle": "命石回收",
 }
 
 
@@ -592,6 +595,10 @@ ACTIVITY_NPCS = [
 ]
 
 
+# The main-city NPC whose dialog links to the war-spirit recycle panel.
+RECYCLE_NPC = 20
+
+
 def gen_npc_dialog():
     dialogs = {"30": {"1": world_boss_dialog()}, "153": {"1": power_tower_dialog()}}
     for npc, title, desc in ACTIVITY_NPCS:
@@ -615,6 +622,13 @@ def gen_npc_dialog():
             rec["remain_time"] = {"txt": "剩余时间：[#4]"}
             rec["layout_view"]["remain_time"] = {"y": 100}
         dialogs[str(npc)] = {"1": rec}
+    # The main city's jeweller (scene 2) takes spare life stones: its link line opens the recycle
+    # panel through open link 5.
+    dialogs[str(RECYCLE_NPC)] = {"1": {
+        "describe": "<wordcolor color='ffd700'>多余的命石可在我这里回收，换取战灵积分。</wordcolor>",
+        "txt_transmit": [{"txt": "命石回收", "open_view": "OpenView,5"}],
+        "layout_view": {"describe": {"y": 415, "img": 1},
+                        "txt_transmit": {"x": 20, "y": 120, "font_size": 18, "space": 6, "w": 400, "h": 60}}}}
     write("scripts/config/config_npc_dialog", {
         "NpcDialogState": {"normal": 1},
         "Texture_Img": ["img_dec_1", "img_dec_2", "img_ill_1", "img_ill_2", "img_fen_ge_line"],
@@ -689,8 +703,9 @@ def gen_small_tables():
 
 
 # The open links that table commands name by id ("OpenView,<id>" in the daily activity
-# schedule): the window and its tab.
-OPEN_LINKS = [(1, "Fuben", 1), (2, "Boss", 2), (3, "WeekendActivityView", 0), (4, "Guild", 1)]
+# schedule, "OpenView,<id>" in an NPC's link lines): the window and its tab. Link 5 opens the
+# war-spirit recycle panel, which takes its only kind, "zhanling", without a parameter.
+OPEN_LINKS = [(1, "Fuben", 1), (2, "Boss", 2), (3, "WeekendActivityView", 0), (4, "Guild", 1), (5, "CommonRecycle", 0)]
 
 
 def gen_open_link():

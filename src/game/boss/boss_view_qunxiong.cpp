@@ -26,6 +26,7 @@
 #include "game/three_countries/three_countries_data.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "runtime/models/role_data.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
@@ -146,8 +147,14 @@ BossView::ScoreKind BossView::XianYuKind() {
   k.clickOpen = XianYuOpen;
   k.list = XianYuList;
   k.score = [](int t) { return Model() ? Model()->GetXianYuEquipScore(t) : 0; };
-  // The number bar shows the same god-field score the requirements are compared with.
-  k.shownScore = k.score;
+  // The number bar shows the role's god-field score of the type's item type; without one, the
+  // score the requirements are compared with.
+  k.shownScore = [](int t) {
+    if (RoleData::Instance)
+      if (std::optional<int64_t> s = RoleData::Instance->GetCurXYEquipScore(ItemType::itGodFieldEquip1 + t - 1))
+        return static_cast<int>(*s);
+    return Model() ? Model()->GetXianYuEquipScore(t) : 0;
+  };
   k.fightTime = [](int t) { return Model() ? Model()->GetXianYuBossFightTime(t) : 0; };
   k.buyItem = [](int t) { return BuyItemOf(BossData::XianYuServerType(t)); };
   k.dot = [](int t) { return Model() && Model()->GetXianYuBossRemindNumByType(t); };

@@ -74,7 +74,7 @@ AttrShowList FormatRoleAttrStr(const AttrListF& list, std::optional<int64_t> pro
   out.reserve(list.size());
   for (const AttrEntryF& a : list) {
     if (prof && !ForProf(a, *prof)) continue;
-    out.push_back(AttrShowRow{a.type, a.value, AttrName(a.type), FormatAttrValue(a.value)});
+    out.push_back(AttrShowRow{a.type, a.value, AttrName(a.type), FormatAttrValue(a.value), a.job});
   }
   return out;
 }
@@ -140,8 +140,12 @@ AttrListF FliteMarsAttrByJob(const AttrListF& list, std::optional<int64_t> prof)
   const int64_t p = prof ? *prof : RoleProf();
   AttrListF out;
   for (const AttrEntryF& e : list)
-    if (!e.job || *e.job == 0 || *e.job == p) out.push_back(e);
+    if (IsMarsAttrForJob(e.job, p)) out.push_back(e);
   return out;
+}
+
+bool IsMarsAttrForJob(std::optional<int32_t> job, std::optional<int64_t> prof) {
+  return !job || *job == 0 || *job == (prof ? *prof : RoleProf());
 }
 
 }  // namespace RoleAttrFormat

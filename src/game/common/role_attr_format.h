@@ -26,6 +26,7 @@ struct AttrShowRow {
   double value = 0;
   std::string type_str;
   std::string value_str;
+  std::optional<int32_t> job;  // the record's profession; absent or 0 for every one
 };
 using AttrShowList = std::vector<AttrShowRow>;
 
@@ -80,6 +81,8 @@ std::string FormatRoleTwoAttrContent(const AttrListF& cur, const AttrListF& next
 // The profession's share of a companion's attributes: the records whose job is absent, 0 or the
 // profession, in order; without a profession, the role's own (RoleProf).
 AttrListF FliteMarsAttrByJob(const AttrListF& list, std::optional<int64_t> prof = std::nullopt);
+// Whether a record of `job` is in that share (of the role's own profession without one).
+bool IsMarsAttrForJob(std::optional<int32_t> job, std::optional<int64_t> prof = std::nullopt);
 
 // The role's profession (1..3), 0 without a role.
 int64_t RoleProf();

@@ -248,6 +248,8 @@ inline constexpr const char* QuickBuy = "QuickBuy";
 inline constexpr const char* ThreeCountriesView = "ThreeCountriesView";
 // The special-ring set window (a later feature's; the star window's get-way rows open it).
 inline constexpr const char* TeJieFiveTaoView = "TeJieFiveTaoView";
+// The war-spirit recycle panel (src/game/common_npc_panel/): a main-city NPC's open link names it.
+inline constexpr const char* CommonRecycle = "CommonRecycle";
 
 // The names above, for callers that get a view name as data (task tables, special quests) and
 // open only what is a window of ours.
@@ -257,7 +259,7 @@ inline constexpr const char* kAll[] = {MainUi, Login, GmView, Help, CompPack, Ma
                                        CrossKingBattleEnterExitCross, RuneView, Chat, Vip, RoleRule, TaskRun,
                                        BookTaskNpcDialog, TakeonEquipsTask, Team, Guild, Wing, Equipment,
                                        TakeRedenvelopeView, TreasureStoreView, LiLianView, HeavenGoodGift,
-                                       TaskQuickPanel, GodPacket, GuildHelpView};
+                                       TaskQuickPanel, GodPacket, GuildHelpView, CommonRecycle};
 inline bool Known(std::string_view name) {
   for (const char* n : kAll)
     if (name == n) return true;

@@ -134,7 +134,9 @@ void CommonExChange::LoadCallBack(int /*index*/, int loaded_times) {
     auto ph = ph_list.find("ph_exchange_list");
     Node* page = GetWidget("layout_common_exchange");
     if (ph == ph_list.end() || !page) {
+      // The points are still shown.
       ErrorLog("[CommonExChange] the panel's layout lacks its row list");
+      FlushRows();
       return;
     }
     const LayoutTablePtr table = UiLayoutTables::Get(kLayoutTable);
@@ -150,7 +152,9 @@ void CommonExChange::LoadCallBack(int /*index*/, int loaded_times) {
 }
 
 void CommonExChange::OnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) {
-  if (exchange_list_) FlushRows();
+  // The rows when the grid exists, the points always.
+  ++flushes_;
+  FlushRows();
 }
 
 void CommonExChange::FlushRows() {

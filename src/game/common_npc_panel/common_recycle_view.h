@@ -16,14 +16,15 @@
 #include <string>
 
 #include "game/bag/item_data.h"
+#include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/ui/base_render.h"
 
 class GridScroll;
 class BaseCell;
 
+// ViewName::CommonRecycle is in view_def.h, among the windows data may open.
 namespace ViewName {
-inline constexpr const char* CommonRecycle = "CommonRecycle";
 inline constexpr const char* CommonExChange = "CommonExChange";
 }  // namespace ViewName
 
@@ -102,6 +103,7 @@ class CommonExChange : public XuiBaseView {
   CommonExChange();
   ~CommonExChange() override;
   GridScroll* GetExchangeList() const { return exchange_list_.get(); }
+  int flushes() const { return flushes_; }
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -111,4 +113,5 @@ class CommonExChange : public XuiBaseView {
  private:
   void FlushRows();
   std::unique_ptr<GridScroll> exchange_list_;
+  int flushes_ = 0;
 };

@@ -86,6 +86,9 @@ struct AttrShowNextRow {
 };
 // Pairs current row i with next row i (none past the end of the next rows or without them).
 std::vector<AttrShowNextRow> PairAttrRows(const AttrShowList& cur, const std::optional<AttrShowList>& next);
+// The profession's share of companion rows (RoleAttrFormat::FliteMarsAttrByJob's rule on each
+// row's current record; the role's own profession without one).
+std::vector<AttrShowNextRow> FliteMarsAttrByJob(std::vector<AttrShowNextRow> rows, std::optional<int64_t> prof = std::nullopt);
 
 // What a war-spirit skill shows at a level.
 struct ZhanlingSkillText {
@@ -276,19 +279,19 @@ class MarsData : public Singleton<MarsData> {
   // ---- war spirit (mars_data_war_spirit.cpp)
   // The level is the role's ACTOR_WARRIORSPIRIT_LV (0 without a role); the worn life stones are
   // EquipData's slots itWarriorSpiritPosOne..Six. Nothing of it is kept here.
-  static int GetWarriorSpiritLevel();
+  static int GetZhanLingLevel();
   // The number of rows of the level costs.
-  static int GetWarriorSpiritMaxLevel();
+  static int GetZhanLingMaxLevel();
   // Seconds of the war-spirit skill's cooldown left: ACTOR_FIGHT_GOD_APPENDAGE_CD minus the
   // server's message time.
   static double GetZhanLingCdTime();
   // The cost of reaching level `level`; nothing above the top (or below 1).
-  static const ConsumeList* GetWarriorSpiritConsume(int level);
-  static const AttrList* GetWarriorSpiritFightAttr(int level);
+  static const ConsumeList* GetWarriorSpiritLevelCost(int level);
+  static const AttrList* GetWarriorSpiritFightGodAttr(int level);
   static const AttrList* GetWarriorSpiritActorAttr(int level);
   // Display rows of the level's companion and role attributes: level 0 shows level 1 at zero,
-  // the next level's row beside each row while the next level exists. The companion rows keep
-  // the records of the role's profession.
+  // the next level's row beside each row while the next level exists. Every profession's
+  // records are kept (the tab keeps the role's with FliteMarsAttrByJob).
   static std::vector<AttrShowNextRow> GetWarriorSpiritFightAttrShow(int level);
   static std::vector<AttrShowNextRow> GetWarriorSpiritActorAttrShow(int level);
   // (item level, kind) of an item: (-1, -1) for one that is no life stone, (-1, kind) for a

@@ -47,34 +47,36 @@ std::vector<AttrShowNextRow> PairAttrRows(const AttrShowList& cur, const std::op
   return out;
 }
 
+std::vector<AttrShowNextRow> FliteMarsAttrByJob(std::vector<AttrShowNextRow> rows, std::optional<int64_t> prof) {
+  std::erase_if(rows, [&](const AttrShowNextRow& r) { return !RoleAttrFormat::IsMarsAttrForJob(r.attr.job, prof); });
+  return rows;
+}
+
 namespace {
 
 // The display rows of a level table: level 0 shows level 1 at zero; the next level beside it
-// while it exists. `filter` keeps a share of a list (the companion rows' profession filter).
-std::vector<AttrShowNextRow> LevelRows(const std::vector<AttrList>& table, int level, int max_level, bool by_job) {
-  auto prepare = [by_job](const AttrList& list) {
-    AttrListF f = RoleAttrFormat::ToAttrListF(list);
-    return by_job ? RoleAttrFormat::FliteMarsAttrByJob(f) : f;
-  };
+// while it exists.
+std::vector<AttrShowNextRow> LevelRows(const std::vector<AttrList>& table, int level, int max_level) {
   AttrListF cur;
   if (level <= 0) {
-    if (const AttrList* first = Nth(table, 1)) cur = RoleAttrFormat::SetZeroAttrList(prepare(*first));
+    if (const AttrList* first = Nth(table, 1)) cur = RoleAttrFormat::SetZeroAttrList(RoleAttrFormat::ToAttrListF(*first));
   } else if (const AttrList* row = Nth(table, std::min(level, max_level))) {
-    cur = prepare(*row);
+    cur = RoleAttrFormat::ToAttrListF(*row);
   }
   std::optional<AttrShowList> next;
   if (level + 1 <= max_level)
-    if (const AttrList* row = Nth(table, level + 1)) next = RoleAttrFormat::FormatRoleAttrStr(prepare(*row));
+    if (const AttrList* row = Nth(table, level + 1))
+      next = RoleAttrFormat::FormatRoleAttrStr(RoleAttrFormat::ToAttrListF(*row));
   return PairAttrRows(RoleAttrFormat::FormatRoleAttrStr(cur), next);
 }
 
 }  // namespace
 
-int MarsData::GetWarriorSpiritLevel() {
+int MarsData::GetZhanLingLevel() {
   return RoleData::Instance ? static_cast<int>(RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_WARRIORSPIRIT_LV)) : 0;
 }
 
-int MarsData::GetWarriorSpiritMaxLevel() { return Levels() ? static_cast<int>(Levels()->consumes.size()) : 0; }
+int MarsData::GetZhanLingMaxLevel() { return Levels() ? static_cast<int>(Levels()->consumes.size()) : 0; }
 
 double MarsData::GetZhanLingCdTime() {
   const int64_t end =
@@ -82,11 +84,11 @@ double MarsData::GetZhanLingCdTime() {
   return static_cast<double>(end) - TimeCtrl::GetServerMiniTime();
 }
 
-const ConsumeList* MarsData::GetWarriorSpiritConsume(int level) {
+const ConsumeList* MarsData::GetWarriorSpiritLevelCost(int level) {
   return Levels() ? Nth(Levels()->consumes, level) : nullptr;
 }
 
-const AttrList* MarsData::GetWarriorSpiritFightAttr(int level) {
+const AttrList* MarsData::GetWarriorSpiritFightGodAttr(int level) {
   return Levels() ? Nth(Levels()->fightGodAttr, level) : nullptr;
 }
 
@@ -96,12 +98,12 @@ const AttrList* MarsData::GetWarriorSpiritActorAttr(int level) {
 
 std::vector<AttrShowNextRow> MarsData::GetWarriorSpiritFightAttrShow(int level) {
   if (!Levels()) return {};
-  return LevelRows(Levels()->fightGodAttr, level, GetWarriorSpiritMaxLevel(), true);
+  return LevelRows(Levels()->fightGodAttr, level, GetZhanLingMaxLevel());
 }
 
 std::vector<AttrShowNextRow> MarsData::GetWarriorSpiritActorAttrShow(int level) {
   if (!Levels()) return {};
-  return LevelRows(Levels()->actorAttr, level, GetWarriorSpiritMaxLevel(), false);
+  return LevelRows(Levels()->actorAttr, level, GetZhanLingMaxLevel());
 }
 
 std::pair<int, int> MarsData::GetZhanLingLifeStoneLevel(int item_id) {
@@ -128,7 +130,7 @@ int MarsData::GetZhanlingLifeStoneSuitLevel() {
 
 int MarsData::GetZhanlingSkillOneLevel() {
   if (!Levels()) return 0;
-  const int level = GetWarriorSpiritLevel();
+  const int level = GetZhanLingLevel();
   int reached = 0;
   const auto& rows = Levels()->warriorSpiritAppendSkillLevels;
   for (size_t k = 0; k < rows.size(); ++k) {
@@ -190,7 +192,7 @@ std::optional<ZhanlingSkillText> MarsData::GetZhanlingSkillDesc(int skill_type, 
 }
 
 int MarsData::GetMarsZhanlingRenmind() {
-  const ConsumeList* cost = GetWarriorSpiritConsume(GetWarriorSpiritLevel() + 1);
+  const ConsumeList* cost = GetWarriorSpiritLevelCost(GetZhanLingLevel() + 1);
   if (!cost || cost->empty()) return 0;
   const ConsumeEntry& first = cost->front();
   const int64_t held = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(first.id) : 0;

@@ -124,9 +124,9 @@ void MarsView::InitMarsZhanLingView() {
 void MarsView::FlushMarsZhanLingView() {
   ZhanLingTab& t = zhan_ling_;
   if (!t.built) return;
-  const int level = MarsData::GetWarriorSpiritLevel();
-  // 1. The attribute lists and the worn stones.
-  if (t.fight_attr_list) t.fight_attr_list->SetDataList(Rows(MarsData::GetWarriorSpiritFightAttrShow(level)));
+  const int level = MarsData::GetZhanLingLevel();
+  // 1. The attribute lists (the companion's of the role's profession) and the worn stones.
+  if (t.fight_attr_list) t.fight_attr_list->SetDataList(Rows(FliteMarsAttrByJob(MarsData::GetWarriorSpiritFightAttrShow(level))));
   if (t.actor_attr_list) t.actor_attr_list->SetDataList(Rows(MarsData::GetWarriorSpiritActorAttrShow(level)));
   for (int n = 1; n <= kSlots; ++n) {
     BaseCell* cell = t.cells[static_cast<size_t>(n - 1)].get();
@@ -151,7 +151,7 @@ void MarsView::FlushMarsZhanLingView() {
     }
   // 3. The cost of the next level.
   if (auto* cost = dynamic_cast<RichText*>(GetWidget("rich_cost"))) {
-    RichTextUtil::ParseRichText(cost, CostLine(MarsData::GetWarriorSpiritConsume(level + 1), "WarriorSpiritUpgradeMax"),
+    RichTextUtil::ParseRichText(cost, CostLine(MarsData::GetWarriorSpiritLevelCost(level + 1), "WarriorSpiritUpgradeMax"),
                                 kCostFont, ToColor(COLOR3B.COLOR_FFDF3C));
     XUI::RichTextSetCenter(cost);
   }

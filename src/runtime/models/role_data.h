@@ -7,6 +7,7 @@
 // really changed. Registration follows CallbackList: a shared function object registered again
 // (as a window does on every tab load) stays one registration.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,14 @@ class RoleData : public Singleton<RoleData> {
   // The day's recharge in the server's money unit (the recharge feature stores it; tests set it).
   int64_t GetDailyRechargeNum() const { return daily_recharge_num; }
   int64_t daily_recharge_num = 0;
+  // The god-field equipment score of a worn kind (item type itGodFieldEquip1..3) that the XianYu
+  // boss tab shows. The god-field feature that scores it is not built: a score stored here (by
+  // tests and stages) is given, else nothing, and the tab shows the score it compares.
+  std::optional<int64_t> GetCurXYEquipScore(int item_type) const {
+    auto it = cur_xy_equip_score.find(item_type);
+    return it == cur_xy_equip_score.end() ? std::nullopt : std::optional<int64_t>(it->second);
+  }
+  std::map<int, int64_t> cur_xy_equip_score;
 
   bool mask_role_head_bar = false;
   std::optional<HideInfo> hide_info;

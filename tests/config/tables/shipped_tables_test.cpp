@@ -76,6 +76,13 @@ TEST(ShippedTables, OpenLinksByIdOnly) {
   EXPECT_EQ(GetOpenLinkCfg(links, 1)->view_name, "Fuben");
   EXPECT_EQ(GetOpenLinkCfg(links, 2)->view_index, 2);
   for (int32_t id : {0, -1, 99}) EXPECT_EQ(GetOpenLinkCfg(links, id), nullptr) << id;
+  // The main city's jeweller links to the recycle panel by its open link.
+  auto npcs = Load<NpcDialogConfig>(table_path::kNpcDialog);
+  const NpcDialogRecord* jeweller = FindNpcDialog(npcs, 20, npcs.NpcDialogState.at("normal"));
+  ASSERT_TRUE(jeweller && jeweller->txt_transmit && !jeweller->txt_transmit->empty());
+  EXPECT_EQ(jeweller->txt_transmit->front().open_view.value_or(""), "OpenView,5");
+  ASSERT_TRUE(GetOpenLinkCfg(links, 5));
+  EXPECT_EQ(GetOpenLinkCfg(links, 5)->view_name, "CommonRecycle");
 }
 
 TEST(ShippedTables, IconRowsBeginAndEndAsTheHudExpects) {

@@ -1,7 +1,8 @@
 // The boss window's QunXiong and XianYu tabs on the headless stage: the real controller makes
 // the window, the shipped layouts and texts build it, a small QunXiong table of the test fills
 // it, requests go to a message sink. The three-countries scores and open countries, the XianYu
-// types' visibility and the shown god-field score are set through their models.
+// types' visibility and the shown god-field score are set through their models (the role's
+// god-field score through RoleData's stand-in).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -254,6 +255,14 @@ TEST_F(ScoreTabs, XianYuListsItsServerTypeScoresItsOwnPiecesAndNeverShowsTheSuit
   EXPECT_EQ(view().xianyu().score->GetText(), "7") << "the worn pieces of item type 21";
   EXPECT_EQ(RichOf(W(kXy, "rich_xy_limit")), "天域装备评分达到5");
   EXPECT_EQ(RichColour(W(kXy, "rich_xy_limit")), (Color3B{0x00, 0xff, 0x00}));
+  // The role's god-field score of item type 21, once it has one, is what the bar shows; the
+  // requirement is still compared with the worn pieces' 7.
+  RoleData::Instance->cur_xy_equip_score[ItemType::itGodFieldEquip1] = 1234;
+  RoleData::Instance->cur_xy_equip_score[ItemType::itGodFieldEquip2] = 1;
+  view().ClickXianYuType(1);
+  EXPECT_EQ(view().xianyu().score->GetText(), "1234");
+  EXPECT_EQ(RichColour(W(kXy, "rich_xy_limit")), (Color3B{0x00, 0xff, 0x00}));
+  RoleData::Instance->cur_xy_equip_score.clear();
   EXPECT_FALSE(Shows(W(kXy, "rich_xy_suit")));
   EXPECT_FALSE(Shows(W(kXy, "img_xy_suit_bg")));
   EXPECT_EQ(IconOf(view().xianyu().strip->GetItemAt(1)), "res/xui/boss/boss_icon_xy_1_1.png");

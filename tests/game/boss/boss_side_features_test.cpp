@@ -21,6 +21,7 @@
 #include "game/boss_reward/boss_reward_ctrl.h"
 #include "game/dig_gold/dig_gold_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_near.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "protocol/bag_msg.h"
@@ -28,6 +29,7 @@
 #include "protocol/map_msg.h"
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
+#include "runtime/models/scene.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/common_cell.h"
 #include "runtime/ui/list_view.h"
@@ -139,6 +141,28 @@ TEST_F(Bounty, OneMessageFillsBothModelsThenTellsOnceAndFlushesTheTreasurePage) 
   EXPECT_FALSE(reward_->data->IsBossRewardFinish());
   Receive({Page({1}, 2)}, 3);
   EXPECT_TRUE(reward_->data->IsBossRewardFinish());
+}
+
+TEST_F(Bounty, TheNearListsMarkFollowsTheLastMessage) {
+  // Group 1 names boss 1 in scene 5, where a boss monster 1 stands.
+  BossRewardConfig = std::make_shared<const BossRewardConfigTable>(
+      BossRewardConfigTable{{BossRewardPageCfg{{BossRewardBossCfg{1, 5}}}}});
+  std::unique_ptr<Scene> scene;
+  if (!Scene::Instance) scene = std::make_unique<Scene>();
+  Scene::Instance->ChangeScene(5, 0, "");
+  SceneObjVo vo;
+  vo.obj_id = 9001;
+  vo.monster_id = 1;
+  vo.entity_type = EntityType::Boss;
+  vo.name = "甲";
+  SceneObj* boss = Scene::Instance->AddObj(std::make_unique<SceneObj>(SceneObjType::Monster, vo));
+  MainuiNear near(nullptr);
+  EXPECT_FALSE(near.isRewardBoss(*boss)) << "before any message";
+  Receive({Page({0}, 0)});
+  EXPECT_TRUE(near.isRewardBoss(*boss)) << "alive in its group";
+  Receive({Page({1}, 1)});
+  EXPECT_FALSE(near.isRewardBoss(*boss)) << "killed";
+  Scene::Instance->DeleteObj(9001);
 }
 
 TEST_F(Bounty, TheNpcTeleportAndTheClaimGoOut) {

@@ -15,7 +15,10 @@
 #include "game/boss_reward/boss_reward_ctrl.h"
 #include "game/dig_gold/dig_gold_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_near.h"
+#include "game/mainui/mainui_view.h"
 #include "game/open_service_grow_up_gift/open_service_grow_up_gift_ctrl.h"
 #include "game/three_countries/three_countries_data.h"
 #include "platform/net/http_client.h"
@@ -62,16 +65,37 @@ TEST_F(BossSideWorld, TheQunXiongTabClearsItsFirstBossDungeon) {
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == 0 && Scene::Instance->GetSceneId() == home; }));
 }
 
-// A bounty with group 2 claimable makes the second bounty reminder count, and only that one.
+// A bounty with group 2 claimable makes the second bounty reminder count, and only that one; a
+// boss of group 1 still alive that comes near the role is marked in the HUD's near list.
 TEST_F(BossSideWorld, AClaimableBountyGroupCountsItsReminder) {
   ASSERT_TRUE(EnterWorld({.account = "boss_reward1"})) << failure();
   ASSERT_TRUE(PassWelcome());
-  const nlohmann::json groups = {{{"boss_states", {{{"boss_id", 641}, {"killed", 1}}}}, {"award_flag", 2}},
-                                 {{"boss_states", {{{"boss_id", 642}, {"killed", 1}}}}, {"award_flag", 1}}};
+  // The shipped bounty table: group 1 holds bosses 641 and 642 of the first scene, group 2
+  // bosses 140 and 150.
+  const nlohmann::json groups = {
+      {{"boss_states", {{{"boss_id", 641}, {"killed", 1}}, {{"boss_id", 642}, {"killed", 0}}}}, {"award_flag", 0}},
+      {{"boss_states", {{{"boss_id", 140}, {"killed", 1}}, {{"boss_id", 150}, {"killed", 1}}}}, {"award_flag", 1}}};
   ASSERT_TRUE(SendMsg("SCGetBossRewardResponse", {{"boss_reward_list", groups}, {"finish_count", 1}}));
   ASSERT_TRUE(RunUntil([&] { return RemindManager::Instance->GetRemind(RemindName::BossReward[1]) == 1; }));
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BossReward[0]), 0);
   EXPECT_EQ(BossRewardData::Instance->GetFinishCount(), 1);
+
+  ASSERT_EQ(Scene::Instance->GetSceneId(), 1);
+  const auto [x, y] = Scene::Instance->GetMainRole()->GetLogicPos();
+  ASSERT_TRUE(SendMsg("SCObjEnter", {{"obj_id", 7642}, {"obj_type", static_cast<int>(SceneObjType::Monster)},
+                                     {"entity_type", EntityType::Boss}, {"monster_id", 642}, {"name", "赏金首领"},
+                                     {"pos_x", x + 2}, {"pos_y", y}, {"hp", 800}, {"max_hp", 1000}, {"level", 40}}));
+  ASSERT_TRUE(RunUntil([] { return Scene::Instance->GetObjectByObjId(7642) != nullptr; }));
+  MainuiNear& near = *MainuiCtrl::Instance->GetView()->GetNear();
+  near.NearOpen();
+  auto marked = [&] {
+    ListView* list = near.GetList();
+    for (int i = 1; list && i <= list->GetCount(); ++i)
+      if (auto* r = dynamic_cast<MainuiNearItem*>(list->GetItemAt(i)))
+        if (r->GetLabelText().find("赏金首领") != std::string::npos) return r->GetLabelText().find("(悬赏)") != std::string::npos;
+    return false;
+  };
+  ASSERT_TRUE(RunUntil(marked)) << "the alive bounty boss is marked";
 }
 
 // The first-kill page asks for its list and shows the scenario's takers.

@@ -15,6 +15,7 @@
 #include "config/tables/client_tables.h"
 #include "config/tables/table_paths.h"
 #include "config/text/text_tables.h"
+#include "game/activity/activity_data.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/equip_tip.h"
@@ -38,6 +39,7 @@
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "protocol/mars_msg.h"
+#include "runtime/time_service.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
@@ -86,12 +88,14 @@ class WarSpiritTest : public MainuiHost {
     mars_ = std::make_unique<MarsCtrl>();
     rule_ = std::make_unique<HudTestWindow>(ViewName::RoleRule);
     if (!DescTipService::Instance) desc_ = std::make_unique<DescTipService>();
+    if (!ItemTipService::Instance) item_tips_ = std::make_unique<ItemTipService>();
     SetAttr(OBJ_ATTR::CREATURE_LEVEL, 60);
     SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 100);
     RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, 2);
     Inject(SCMarsList{0, {{1, 1, 0}, {2, 0, 0}}});
   }
   ~WarSpiritTest() override {
+    item_tips_.reset();
     desc_.reset();
     rule_.reset();
     mars_.reset();
@@ -161,6 +165,14 @@ class WarSpiritTest : public MainuiHost {
     WarriorSpiritConfig = std::make_shared<const WarriorSpiritTable>(std::move(t));
   }
   std::vector<CSWarriorSpiritOperate> Spirit() { return sink().Sent<CSWarriorSpiritOperate>(); }
+  // Gives the item the level condition `level` in the item model's config of it (shipped stones
+  // stop at level 3).
+  void StoneLevel(int item_id, int level) {
+    auto* cfg = const_cast<ItemConfigRecord*>(ItemData::Config(item_id));
+    ASSERT_TRUE(cfg && cfg->conds);
+    for (ItemUseCond& c : *cfg->conds)
+      if (c.cond == UseCondition::ucLevel) c.value = level;
+  }
 
   std::unique_ptr<ModuleRegistry> registry_;
   std::unique_ptr<ConfigManager> config_;
@@ -175,6 +187,7 @@ class WarSpiritTest : public MainuiHost {
   std::unique_ptr<MarsCtrl> mars_;
   std::unique_ptr<HudTestWindow> rule_;
   std::unique_ptr<DescTipService> desc_;
+  std::unique_ptr<ItemTipService> item_tips_;
   int64_t series_ = 1000;
 };
 
@@ -199,6 +212,9 @@ TEST_F(WarSpiritTest, EveryActionSendsItsOperation) {
   CommonRecycle& panel = *mars_->GetRecycleView();
   ASSERT_TRUE(RunUntil([&] { return panel.IsOpen() && panel.GetCycleList(); }, 5));
   RunFrames(2);
+  // The totals count the stone above MaxEquipGrade too (levels 1, 2, 3).
+  EXPECT_EQ(shop().GetTotalExpAndPoint(), (std::pair<int64_t, int64_t>{100 + 200 + 300, 5 + 10 + 15}));
+  EXPECT_EQ(RichOf(panel.GetWidget("rich_cycle_title")), "30");
   // The ranges {1,1}, {2,2}, {3,3}, {1,3}: the third, then the last, then recycle-all.
   auto* third = dynamic_cast<CommonCycleRender*>(panel.GetCycleList()->GetItemAt(3));
   ASSERT_NE(third, nullptr);
@@ -238,7 +254,7 @@ TEST_F(WarSpiritTest, EveryActionSendsItsOperation) {
 
 TEST_F(WarSpiritTest, TheTabAcrossLevels) {
   ASSERT_TRUE(OpenAt(TabIndex::zhan_ling));
-  const int top = MarsData::GetWarriorSpiritMaxLevel();
+  const int top = MarsData::GetZhanLingMaxLevel();
   ASSERT_EQ(top, 20);
   struct Case {
     int level;
@@ -277,7 +293,7 @@ TEST_F(WarSpiritTest, TheTabAcrossLevels) {
     } else {
       const std::string want = Language::Instance->Format("Mars", "ZhanlingConsume", kSpiritCost,
                                                           ItemData::Config(kSpiritCost)->name, c.colour, c.level + 1);
-      EXPECT_EQ(MarsView::CostLine(MarsData::GetWarriorSpiritConsume(c.level + 1), "WarriorSpiritUpgradeMax"), want);
+      EXPECT_EQ(MarsView::CostLine(MarsData::GetWarriorSpiritLevelCost(c.level + 1), "WarriorSpiritUpgradeMax"), want);
       EXPECT_FALSE(cost.empty());
     }
     EXPECT_EQ(model().GetMarsZhanlingRenmind(), c.dot);
@@ -304,12 +320,45 @@ TEST_F(WarSpiritTest, TheTabAcrossLevels) {
   EXPECT_EQ(Spirit()[0].nOperType, 1);
 }
 
+TEST_F(WarSpiritTest, TheCompanionListKeepsTheRolesProfession) {
+  // Level 1 grants the companion one record for every profession and one for each of two.
+  EditTable([](WarriorSpiritTable& t) {
+    t.WarriorSpiritLevelConfig.fightGodAttr[0] = {{9, 15, std::nullopt}, {11, 40, 1}, {5, 300, 2}};
+    t.WarriorSpiritLevelConfig.fightGodAttr[1] = {{9, 30, std::nullopt}, {11, 80, 1}, {5, 600, 2}};
+  });
+  SetAttr(OBJ_ATTR::ACTOR_PROF, 2);
+  SpiritLevel(1);
+  EXPECT_EQ(MarsData::GetWarriorSpiritFightAttrShow(1).size(), 3u) << "the model keeps every profession's";
+  ASSERT_TRUE(OpenAt(TabIndex::zhan_ling));
+  ListView* list = view().zhan_ling_.fight_attr_list.get();
+  ASSERT_EQ(list->GetCount(), 2);
+  const auto* second = list->GetDataList()[1].AsObject<AttrShowNextRow>();
+  EXPECT_EQ(second->attr.type, 5);
+  ASSERT_TRUE(second->next_attr);
+  EXPECT_EQ(second->next_attr->value, 600) << "paired with its own next row";
+}
+
 TEST_F(WarSpiritTest, SkillsFollowTheLevelAndTheWornStones) {
   const int one = RoleSkinSkillTips::SkillType::ZhanlingBegin;
-  // The lowest item level over the six worn stones; an empty slot makes it 0.
-  Wear({Stone(1, 3), Stone(2, 1), Stone(3, 2), Stone(4, 1), Stone(5, 3), Stone(6, 2)});
-  EXPECT_EQ(MarsData::GetZhanlingLifeStoneSuitLevel(), 1);
-  EXPECT_EQ(MarsData::GetZhanlingSkillLevelByType(one + 1), 1);
+  // The lowest item level over the six worn stones, capped at 100 (kind k's first stone given
+  // the level of the case).
+  struct Worn {
+    std::vector<int> levels;
+    int want;
+  };
+  const Worn worn[] = {{{7, 3, 9, 3, 8, 12}, 3}, {{120, 130, 101, 140, 150, 160}, 100}, {{100, 100, 100, 100, 100, 100}, 100}};
+  for (const Worn& w : worn) {
+    std::vector<int> ids;
+    for (int k = 1; k <= 6; ++k) {
+      StoneLevel(Stone(k, 1), w.levels[static_cast<size_t>(k - 1)]);
+      ids.push_back(Stone(k, 1));
+    }
+    Wear(ids);
+    EXPECT_EQ(MarsData::GetZhanlingLifeStoneSuitLevel(), w.want) << w.levels[0];
+    EXPECT_EQ(MarsData::GetZhanlingSkillLevelByType(one + 1), w.want);
+    EXPECT_EQ(MarsData::GetZhanlingSkillLevelByType(one + 2), w.want);
+  }
+  // An empty slot makes it 0.
   Wear({Stone(1, 3), Stone(2, 3), 0, Stone(4, 3), Stone(5, 3), Stone(6, 3)});
   EXPECT_EQ(MarsData::GetZhanlingLifeStoneSuitLevel(), 0);
   for (int type : {one + 1, one + 2}) {
@@ -357,7 +406,14 @@ TEST_F(WarSpiritTest, CellsSkillTipsAndRules) {
   auto& cells = view().zhan_ling_.cells;
   EXPECT_EQ(cells[0]->GetCellItem().item_id, Stone(1, 1));
   EXPECT_EQ(cells[5]->GetCellItem().item_id, 0) << "an empty slot";
-  EXPECT_EQ(cells[0]->GetTipsFrom(), EquipTip::FROM_WarriorSpirit);
+  // A tap on a worn stone opens its tip from the war spirit; an empty cell opens none.
+  const int tips_before = ItemTipService::Instance->GetOpenCount();
+  TapNode(cells[0]->GetView());
+  ASSERT_EQ(ItemTipService::Instance->GetOpenCount(), tips_before + 1);
+  EXPECT_EQ(ItemTipService::Instance->GetLastFrom(), EquipTip::FROM_WarriorSpirit);
+  EXPECT_EQ(ItemTipService::Instance->GetLastItem().AsObject<ItemRecord>()->item_id, Stone(1, 1));
+  TapNode(cells[5]->GetView());
+  EXPECT_EQ(ItemTipService::Instance->GetOpenCount(), tips_before + 1);
   // Three taps: one tips window, given each skill and its level.
   view().OnClickZhanLingSkill(1);
   RoleSkinSkillTips* tips = view().zhan_ling_.skill_tips.get();
@@ -380,9 +436,16 @@ TEST_F(WarSpiritTest, CellsSkillTipsAndRules) {
 }
 
 TEST_F(WarSpiritTest, CooldownLeftFollowsTheServerClock) {
-  const double now = TimeCtrl::GetServerMiniTime();
-  RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_FIGHT_GOD_APPENDAGE_CD, static_cast<int64_t>(now) + 30);
-  EXPECT_NEAR(MarsData::GetZhanLingCdTime(), 30 - (now - static_cast<int64_t>(now)), 1e-6);
+  // Server time 1000 s with message time counted from 900 s at two units a second: 200 now.
+  TimeService::Instance->SyncServerTime(1000);
+  TimeService::Instance->SetMiniTimeUnit(900, 2);
+  ASSERT_EQ(TimeCtrl::GetServerMiniTime(), 200);
+  RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_FIGHT_GOD_APPENDAGE_CD, 230);
+  EXPECT_EQ(MarsData::GetZhanLingCdTime(), 30);
+  Advance(5);
+  EXPECT_NEAR(MarsData::GetZhanLingCdTime(), 20, 1e-6) << "ten units in five seconds";
+  Advance(20);
+  EXPECT_LE(MarsData::GetZhanLingCdTime(), 0) << "ready";
 }
 
 // ---------------------------------------------------------------------------------- life stones
@@ -428,6 +491,12 @@ TEST_F(WarSpiritTest, SelectionStarsCostsAndTheSuit) {
       n += dynamic_cast<ImageView*>(W("img_star_" + std::to_string(i)))->getTexturePath() == ResPath::GetFCommon("img_star_3");
     return n;
   };
+  // A tap on a worn stone selects its position and opens no tip.
+  const int tips_before = ItemTipService::Instance->GetOpenCount();
+  TapNode(t.equip_grid->GetCell(1)->GetView());
+  EXPECT_EQ(t.select_index, 1);
+  EXPECT_EQ(t.big_cell->GetCellItem().item_id, Stone(2, 1));
+  EXPECT_EQ(ItemTipService::Instance->GetOpenCount(), tips_before);
   // The empty position 4 selected: its own cost and attributes, strengthened by (2, 4).
   t.equip_grid->SelectCellByIndex(3);
   EXPECT_EQ(t.big_cell->GetCellItem().item_id, 0);
@@ -445,7 +514,7 @@ TEST_F(WarSpiritTest, SelectionStarsCostsAndTheSuit) {
     EXPECT_EQ(row->attr.value, MarsData::GetLifeStoneAttr(4, level).front().value);
     EXPECT_EQ(row->next_attr.has_value(), level < top);
   }
-  EXPECT_EQ(RichOf(W("rich_cost")), MarsText("ShenLiUpgradeMax"));
+  EXPECT_EQ(RichOf(W("rich_cost")), "已升至满级") << "the top text, drawn without its markup";
   EXPECT_FALSE(MarsData::GetLifeStoneStrongCost(4, top + 1)) << "above the top: no cost";
   EXPECT_EQ(model().GetMarsLiveStoneBodySuitLevel(), 1);
 
@@ -500,7 +569,10 @@ TEST_F(WarSpiritTest, RangeLabels) {
 }
 
 TEST_F(WarSpiritTest, TheRecyclePanelRedrawsFromTheBag) {
-  mars_->OpenZhanlingRecycle();
+  // Opened as the NPC's link line opens it, by open link 5 without a parameter: the war
+  // spirit's panel (its labels below).
+  ActivityData activity;
+  activity.JoinJump("OpenView,5");
   CommonRecycle& panel = *mars_->GetRecycleView();
   ASSERT_TRUE(RunUntil([&] { return panel.IsOpen() && panel.GetCycleList(); }, 5));
   RunFrames(2);
@@ -576,10 +648,17 @@ TEST_F(WarSpiritTest, TheExchangePanelLimitsAndPoints) {
   EXPECT_FALSE(buy_on(2));
   EXPECT_EQ(shop().GetZhanlingShopDataByIndex(4), 9);
 
-  // Closed: the flush reaches nothing; a new load asks again.
+  // The shop's flush reaches the open panel and not a closed one; a new load asks again.
+  int flushes = ex.flushes();
+  TaskCtrl::FlushCommonExchange();
+  RunFrames(2);
+  EXPECT_EQ(ex.flushes(), flushes + 1);
   ex.Close();
   RunFrames(2);
+  flushes = ex.flushes();
   TaskCtrl::FlushCommonExchange();
+  RunFrames(2);
+  EXPECT_EQ(ex.flushes(), flushes) << "closed: no flush";
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::CommonExChange));
   ViewManager::Instance->Open(ViewName::CommonExChange);
   RunFrames(3);

@@ -48,6 +48,7 @@
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_tap.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_F(MarsWorld, TheCompanionFollowsTheDevserver) {
   ASSERT_TRUE(RunUntil([&] { return model().GetPetState().size() == 2; }));
   EXPECT_EQ(model().GetLianTiLevel(), 0);
   ASSERT_TRUE(RunUntil([&] { return Remind(RemindName::Mars) == 1; })) << "the first companion waits for activation";
-  EXPECT_EQ(RemindManager::Instance->GetRemindGroup(RemindGroupName::MarsView), 1);
+  ASSERT_TRUE(RunUntil([&] { return Remind(RemindName::MarZhanling) == 1; })) << "the scenario's bag holds the war spirit's cost";
+  EXPECT_EQ(RemindManager::Instance->GetRemindGroup(RemindGroupName::MarsView), 2);
 
   // Activated and resting at refining level 1: the chat bar offers the fight, its tap switches.
   ASSERT_EQ(Mars({{"mars_list", {{{"id", 1}, {"state", 2}, {"fight_times", 0}}, {{"id", 2}, {"state", 0}, {"fight_times", 0}}}},
@@ -231,15 +233,12 @@ TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
 TEST_F(MarsWorld, TheWarSpiritItsStonesAndTheTwoPanels) {
   ASSERT_TRUE(EnterWorld({.account = "mars4", .scenario = DevScenario()})) << failure();
   ASSERT_TRUE(RunUntil([&] { return model().IsMarOpen() && model().GetPetState().size() == 2; }));
-  // Six life stones worn, spare stones of levels 1 to 3 and the war-spirit cost in the bag.
-  const int worn[6] = {8761, 8762, 8763, 8764, 8765, 8766};
-  ASSERT_EQ(Mars({{"life_stones_worn", worn}}), "ok 1");
-  for (const char* give : {"item=8767", "item=8774", "item=8775", "item=8752&num=10"})
-    ASSERT_EQ(Control("/dev/give?account=" + account() + "&" + give), "ok 1");
+  // The scenario's six life stones worn, spare stones of levels 2 and 3 and the war-spirit cost
+  // in the bag.
   ASSERT_TRUE(RunUntil([&] {
     return EquipData::Instance->GetGridData(EquipIndex::itWarriorSpiritPosSix) && ItemData::Instance->GetItemNumInBagById(8752) == 10;
   }));
-  EXPECT_EQ(MarsData::GetWarriorSpiritLevel(), 1) << "the scenario's level";
+  EXPECT_EQ(MarsData::GetZhanLingLevel(), 1) << "the scenario's level";
 
   // The war-spirit tab: level, stones and its dot (10 held, level 2 costs 2).
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Mars, TabIndex::zhan_ling));
@@ -293,7 +292,7 @@ TEST_F(MarsWorld, TheWarSpiritItsStonesAndTheTwoPanels) {
   EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(8774), 0);
 
   // The exchange link: the panel asks (5, 0) and shows the points the recycle earned.
-  ViewManager::Instance->Open(ViewName::CommonExChange);
+  Tap(panel.GetWidget("rich_open_exchange")->getChildByName("link_exchange"));
   CommonExChange& ex = *MarsCtrl::Instance->GetExChangeView();
   ASSERT_TRUE(RunUntil([&] { return ex.IsOpen() && ex.GetExchangeList() && ex.GetExchangeList()->GetItemAt(1); }));
   ASSERT_TRUE(RunUntil([&] { return Received("CSWarriorSpiritOperate").back()["fields"]["nOperType"] == 5; }));
