@@ -55,6 +55,8 @@ struct RoleItems {
   // The worn seal-equipment list: the item id in each seal slot, slot s at element s (0: empty).
   // Sent whole after the main role's information; /dev/send changes one slot (SCItemEquipList).
   std::vector<int32_t> seal_list;
+  // Puts the item into the seal slot, growing the list to reach it (0 empties the slot).
+  void SetSeal(int slot, int32_t item_id);
   std::vector<uint64_t> recycle_settings;             // as the client last sent them
   std::vector<int64_t> recycle_tasks = std::vector<int64_t>(kRecycleTasks, 0);
   std::string storage_password;  // empty: none set

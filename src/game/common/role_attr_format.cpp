@@ -74,7 +74,7 @@ AttrShowList FormatRoleAttrStr(const AttrListF& list, std::optional<int64_t> pro
   out.reserve(list.size());
   for (const AttrEntryF& a : list) {
     if (prof && !ForProf(a, *prof)) continue;
-    out.push_back(AttrShowRow{a.type, a.value, AttrName(a.type), FormatAttrValue(a.value)});
+    out.push_back(AttrShowRow{a.type, a.value, AttrName(a.type), FormatAttrValue(a.value), a.job});
   }
   return out;
 }

@@ -27,7 +27,7 @@ AttrListF WidenSoul(const AttrList& list) {
 // The base-attribute row of a level: the added percentage of the position's base attributes.
 AttrShowRow BaseRow(int pos, int level) {
   const int per = EquipPosFuMoConfig ? FuMoAddPer(*EquipPosFuMoConfig, pos, level) : 0;
-  return AttrShowRow{0, static_cast<double>(per), "基础属性", std::to_string(per) + "%"};
+  return AttrShowRow{0, static_cast<double>(per), "基础属性", std::to_string(per) + "%", std::nullopt};
 }
 
 }  // namespace
