@@ -69,6 +69,8 @@
 #include "game/tips/tips_ctrl.h"
 #include "game/common_npc_panel/common_recycle_view.h"
 #include "game/common_npc_panel/common_shop_recycle_data.h"
+#include "game/guan_wei/guan_wei_ctrl.h"
+#include "game/he_ji/he_ji_data.h"
 #include "game/mars/mars_ctrl.h"
 #include "game/mars/mars_view.h"
 #include "game/role/role_skin_skill_tips.h"
@@ -1127,14 +1129,31 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                                  "\":" + std::to_string(on) + "}");
   }(1);
   const std::string no_special_attr = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_PET_SPECIAL_ATTR)) + "\":0}");
+  // The joint-skill tab: the seal list with the first suit's pieces of positions 1 to 4, told to
+  // the client alone (a bag piece would queue the new-item popups for the windows after it).
+  const auto seal_list = [](bool worn) {
+    std::string list;
+    for (int slot = 0; slot <= EquipGuanWeiTypeIndex::itHeJiPos8; ++slot) {
+      const int p = HeJiData::PositionOf(slot);
+      list += (slot ? "," : "") + std::to_string(worn && p >= 1 && p <= 4 ? 15500 + p : 0);
+    }
+    return "send?msg=SCAllItemEquipList&fields=" + HttpClient::UrlEncode("{\"equip_list\":[" + list + "]}");
+  };
+  auto seal_worn = [](int position) {
+    if (!GuanWeiCtrl::Instance) return 0;
+    const std::vector<int32_t>& list = GuanWeiCtrl::Instance->data->getGuanYinZb();
+    const size_t slot = static_cast<size_t>(HeJiData::SlotOf(position));
+    return slot < list.size() ? list[slot] : 0;
+  };
   // The war spirit at level 5 with its six life stones worn, the fourth position strengthened;
   // the holy beast at level 3 with experience, its three furnaces refining for an hour (filled
   // after the list, which the fill would otherwise lose), finished and idle, and divine power at
   // positions 1 and 4. The illusions: six starred pieces worn (28 stars, two short of the star
   // illusion), the first illusion's item in the bag and illusions 2 and 4 gained, so the
-  // all-attributes popup sums them with the refining level.
+  // all-attributes popup sums them with the refining level; four joint-skill pieces in the seal
+  // slots.
   GalleryStage mars_stage = {
-      .controls = {mars(R"({"level":60,"fight_god_open":true,"mars_list":[{"id":1,"state":1,"fight_times":0},)"
+      .controls = {seal_list(true), mars(R"({"level":60,"fight_god_open":true,"mars_list":[{"id":1,"state":1,"fight_times":0},)"
                         R"({"id":2,"state":0,"fight_times":0}],"mars_level":11,"mars_battle_power":3300,)"
                         R"("warrior_spirit_lv":5,"tLiveStoneList":[2,1,1,12,1,1],)"
                         R"("life_stones_worn":[8761,8762,8763,8764,8765,8766],)"
@@ -1149,8 +1168,10 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                        R"("warrior_spirit_lv":0,"tLiveStoneList":[0,0,0,0,0,0],"life_stones_worn":[0,0,0,0,0,0],)"
                        R"("hb_level":0,"holy_beast_exp":0,"free_times":0,"furnace_list":[],"shen_li_level_list":[],)"
                        R"("lllusion_data_list":[]})"),
-                  no_special_attr, new_level, "take?item=" + std::to_string(kGalleryIllusionItem) + "&num=1"},
-      .ready = [] {
+                  no_special_attr, new_level, "take?item=" + std::to_string(kGalleryIllusionItem) + "&num=1",
+                  seal_list(false)},
+      .ready = [seal_worn] {
+        if (seal_worn(4) == 0) return false;
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
         return m && m->IsMarOpen() && m->GetLianTiLevel() == 11 && m->GetPetSpecialAttrState(MarsData::kMaBiSpecialIndex) &&
                MarsData::GetZhanLingLevel() == 5 && m->GetMarsLiveStoneBodyLevel(4) == 12 && EquipData::Instance &&
@@ -1159,9 +1180,9 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                !m->GetHolyBeastFurnaceList()[0].empty() && m->GetLllusionLevelList().size() == 4 &&
                MarsData::GetEquipStars() == kGalleryIllusionStars && BagItem(kGalleryIllusionItem);
       },
-      .restored = [] {
+      .restored = [seal_worn] {
         const MarsData* m = MarsCtrl::Instance ? MarsCtrl::Instance->GetData() : nullptr;
-        return m && !m->IsMarOpen() && m->GetLianTiLevel() == 0 && m->GetHolyBeastHbLevel() == 0 && RoleData::Instance &&
+        return seal_worn(1) == 0 && m && !m->IsMarOpen() && m->GetLianTiLevel() == 0 && m->GetHolyBeastHbLevel() == 0 && RoleData::Instance &&
                RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel && MarsData::GetEquipStars() == 0 &&
                !BagItem(kGalleryIllusionItem);
       }};

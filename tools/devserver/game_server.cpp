@@ -26,6 +26,7 @@
 #include "protocol/setting_msg.h"
 #include "protocol/mainui_msg.h"
 #include "protocol/map_msg.h"
+#include "protocol/equip_set_msg.h"
 #include "protocol/mars_msg.h"
 #include "protocol/net_msg.h"
 #include "protocol/role_msg.h"
@@ -1589,6 +1590,19 @@ int GameServer::SendMsg(const std::string& account, const std::string& msg, cons
   if (msg == "SCGodFieldActInfo" || msg == "SCGodEraInfo")
     for (const auto& s : sessions)
       if (s->role_id != 0) world_.role_god_domain[s->role_id].Keep(msg, fields);
+  // A seal list or slot sent to a role stays in its worn seal list.
+  if (msg == "SCAllItemEquipList") {
+    SCAllItemEquipList seals;
+    refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, seals);
+    for (const auto& s : sessions)
+      if (s->role_id != 0) ItemsOf(s->role_id).seal_list = seals.equip_list;
+  }
+  if (msg == "SCItemEquipList") {
+    SCItemEquipList seal;
+    refl::FromJson(fields.is_null() ? nlohmann::json::object() : fields, seal);
+    for (const auto& s : sessions)
+      if (s->role_id != 0) ItemsOf(s->role_id).SetSeal(seal.slot, seal.itemid);
+  }
   // A task change sent to a role stays with the role's tasks.
   if (msg == "SCTaskChange") {
     SCTaskChange change;

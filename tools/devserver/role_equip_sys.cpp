@@ -84,6 +84,12 @@ void RoleEquipSys::StockItems(RoleItems& items, const std::optional<nlohmann::js
     r.index = static_cast<int32_t>(items.bag.size());
     items.bag.push_back(r);
   }
+  // The worn seal pieces: {slot, item_id}; the list reaches the highest slot named.
+  for (const auto& s : scenario->value("seal_list", none)) {
+    const int slot = s.value("slot", -1);
+    if (slot < 0) continue;
+    items.SetSeal(slot, s.value("item_id", 0));
+  }
 }
 
 void RoleEquipSys::StartingLevel(std::map<int, int64_t>& attrs, const std::optional<nlohmann::json>& scenario) {

@@ -42,7 +42,8 @@ struct RoleEquipSys {
   std::map<int32_t, std::map<int32_t, int32_t>> soul;
 
   static RoleEquipSys Starting(const Shape& shape, const std::optional<nlohmann::json>& scenario);
-  // Adds the scenario's worn pieces and bag entries to a new role's items.
+  // Adds the scenario's worn pieces, bag entries and worn seal pieces ("seal_list": {slot,
+  // item_id}) to a new role's items.
   static void StockItems(RoleItems& items, const std::optional<nlohmann::json>& scenario);
   // Sets a new role's level from the scenario's "level".
   static void StartingLevel(std::map<int, int64_t>& attrs, const std::optional<nlohmann::json>& scenario);

@@ -85,6 +85,12 @@ std::string RoleItems::WornListFrame() const {
 
 std::string RoleItems::SealListFrame() const { return Frame(SCAllItemEquipList{seal_list}); }
 
+void RoleItems::SetSeal(int slot, int32_t item_id) {
+  if (slot < 0) return;
+  if (static_cast<size_t>(slot) >= seal_list.size()) seal_list.resize(static_cast<size_t>(slot) + 1, 0);
+  seal_list[static_cast<size_t>(slot)] = item_id;
+}
+
 std::string RoleItems::RecycleSettingFrame() const {
   SCRecycleSettingInfo msg;
   msg.setting_list = recycle_settings;

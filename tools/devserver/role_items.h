@@ -54,7 +54,12 @@ struct RoleItems {
   std::map<int, MsgItemRecord> worn;                  // by worn slot
   // The worn seal-equipment list: the item id in each seal slot, slot s at element s (0: empty).
   // Sent whole after the main role's information; /dev/send changes one slot (SCItemEquipList).
-  std::vector<int32_t> seal_list;
+  // A new role's list reaches every seal slot (up to the last joint-skill slot, 124), as a
+  // server's does: the client changes only slots its stored list reaches.
+  static constexpr size_t kSealSlots = 125;
+  std::vector<int32_t> seal_list = std::vector<int32_t>(kSealSlots, 0);
+  // Puts the item into the seal slot, growing the list to reach it (0 empties the slot).
+  void SetSeal(int slot, int32_t item_id);
   std::vector<uint64_t> recycle_settings;             // as the client last sent them
   std::vector<int64_t> recycle_tasks = std::vector<int64_t>(kRecycleTasks, 0);
   std::string storage_password;  // empty: none set

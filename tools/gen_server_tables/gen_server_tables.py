@@ -309,6 +309,8 @@ def placement(monster, num, range_, transport=None):
 
 # The flying-sword pieces (tools/gen_tables/item_tables.py): their first id and first position.
 YUJIAN_FIRST, YUJIAN_POS = 9101, 200
+# The joint-skill pieces (tools/gen_tables/item_tables.py): the first id.
+HEJI_FIRST = 15501
 
 
 def gen_suits():
@@ -318,6 +320,14 @@ def gen_suits():
              "attrs": [{"type": 5, "value": 800 * (t + 1), "job": 0}, {"type": 21, "value": 60 * (t + 1), "job": 0},
                        {"type": 23, "value": 90 * (t + 1), "job": 0}]}
             for t in range(5)]
+    # the joint-skill suits (suit type 191): three grades of the eight seal positions
+    # (tools/gen_tables/item_tables.py); each attribute's job is the number of active pieces it needs
+    rows += [{"suitId": 19101 + g, "suitType": 191, "name": "%s阶合击套装" % "一二三"[g],
+              "items": [HEJI_FIRST + g * 8 + p for p in range(8)],
+              "attrs": [{"type": 5, "value": 1000 * (g + 1), "job": 2}, {"type": 21, "value": 50 * (g + 1), "job": 2},
+                        {"type": 9, "value": 40 * (g + 1), "job": 4}, {"type": 11, "value": 80 * (g + 1), "job": 4},
+                        {"type": 5, "value": 4000 * (g + 1), "job": 8}]}
+             for g in range(3)]
     write("item/SuitConfig", {"SuitConfig": {"Suit": rows}})
     write("item/YuJianConfig", {"YuJianConfig": {
         "nameDown": ["集齐{wordcolor;ffdf3c;八件%s阶御剑}可御剑飞行" % "一二三四五"[t] for t in range(5)],

@@ -296,6 +296,7 @@ def mount_rows():
              for g in range(3) for p in range(4)]
     rows += [item(3441, "马具强化石", 102, 3, dup=999), item(3442, "注魂石", 102, 4, dup=999)]
     rows += xianjian_rows()
+    rows += heji_rows()
     return rows
 
 
@@ -303,6 +304,19 @@ def mount_rows():
 # x 8 + slot - 1; the sword equipment table names them by grade and slot.
 XIANJIAN_FIRST = 3451
 XIANJIAN_SLOTS = ["剑柄", "剑格", "剑身", "剑锋", "剑穗", "剑鞘", "剑灵", "剑魄"]
+
+
+# The joint-skill pieces (type 155): three suits of eight positions, item 15501 + (suit - 1) x 8 +
+# position - 1, worn in the seal slots 117 to 124 (their nGodDemonType); the suit table lists
+# them by suit. Their grade is the suit's.
+HEJI_FIRST, HEJI_SLOT = 15501, 117
+HEJI_POSITIONS = ["天罡", "地煞", "乾元", "坤灵", "震雷", "巽风", "离火", "坎水"]
+
+
+def heji_rows():
+    return [item(HEJI_FIRST + (g - 1) * 8 + p - 1, "%s阶合击·%s" % (STEPS[g - 1], HEJI_POSITIONS[p - 1]), 155,
+                 2 + g, grade=g, nGodDemonType=HEJI_SLOT + p - 1, staitcAttrs=[{"type": HP, "value": 150 * g + 10 * p}])
+            for g in range(1, 4) for p in range(1, 9)]
 
 
 def xianjian_rows():

@@ -109,6 +109,14 @@ void ShowJumpAction(Node* node, float height) {
                                                        MoveBy::create(kJumpHalfTime, Vec2(0, -height)))));
 }
 
+void ShowFadeAction(Node* node) {
+  if (!node) return;
+  node->stopAllActions();
+  node->setOpacity(255);
+  node->runAction(RepeatForever::create(
+      Sequence::make(FadeTo::create(kFadeHalfTime, kFadeLowOpacity), FadeTo::create(kFadeHalfTime, 255))));
+}
+
 }  // namespace CommonAction
 
 std::string NumToStr(int64_t number) { return CommonFunc::GetNumStr(number, true); }

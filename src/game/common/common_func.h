@@ -1,6 +1,6 @@
 #pragma once
 // CommonFunc: the common red dot, the effect clipped to a bar, the award converter, number texts
-// and the not-enough-gold notice; CommonAction: the common jump of a node. A dot is an animated sprite: the interface effect of the id
+// and the not-enough-gold notice; CommonAction: the common jump and fade of a node. A dot is an animated sprite: the interface effect of the id
 // given, or the still red-dot picture of the common folder when there is none. The caller keeps
 // the returned node (its parent owns it) and hands it back to remove it.
 #include <cstdint>
@@ -82,5 +82,12 @@ namespace CommonAction {
 inline constexpr double kJumpHalfTime = 0.5;
 // Makes the node rise by `height` and fall back, again and again.
 void ShowJumpAction(Node* node, float height);
+// Seconds of one fade out (and of one fade back in) of the fade action.
+inline constexpr double kFadeHalfTime = 0.6;
+// The faintest the fade action makes the node (of 255).
+inline constexpr uint8_t kFadeLowOpacity = 80;
+// Makes the node fade out to kFadeLowOpacity and back in, again and again; whatever the node
+// ran before is stopped, so running it twice leaves one fade.
+void ShowFadeAction(Node* node);
 
 }  // namespace CommonAction

@@ -41,6 +41,9 @@ struct EquipTip {
     FROM_WarriorSpirit = 46,
     // The mount window's strengthen tab: the selected slot's worn ride piece.
     FROM_MOUNTS_VIEW_QH = 47,
+    // The companion window's joint-skill slots: a worn seal piece (the tip's parameter carries
+    // {fromIndex = position + 1, role_attr}).
+    FROM_SI_SHENG = 48,
   };
 };
 

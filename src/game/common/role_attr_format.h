@@ -26,7 +26,9 @@ struct AttrShowRow {
   double value = 0;
   std::string type_str;
   std::string value_str;
-  std::optional<int32_t> job;  // the record's profession; absent or 0 for every one
+  // The record's job, kept as it was: a profession for most lists, the number of pieces a suit
+  // tier needs in the suit lists (which are never filtered by profession).
+  std::optional<int32_t> job;
 };
 using AttrShowList = std::vector<AttrShowRow>;
 
@@ -45,7 +47,8 @@ std::string FormatAttrValue(double value);
 AttrStrColors DefaultAttrStrColors();
 // One rich text with a row per record; "" for an empty list.
 std::string FormatAttrContent(const AttrListF& list, const std::optional<AttrStrColors>& colors = std::nullopt);
-// Display rows, one per record, in order; with a profession only the records of that profession.
+// Display rows, one per record, in order, each keeping its record's job; with a profession only
+// the records of that profession.
 AttrShowList FormatRoleAttrStr(const AttrListF& list, std::optional<int64_t> prof = std::nullopt);
 // A copy with every value 0 (the level-0 preview of level 1).
 AttrListF SetZeroAttrList(AttrListF list);

@@ -18,7 +18,8 @@
 //   mars_view_lllusion.cpp    the illusions: the day's list, the selected illusion's model,
 //                             attributes, buff text, battle power and unlock requirement, the
 //                             activate and wear buttons
-//   mars_view_heji.cpp        the joint-skill tab
+//   mars_view_heji.cpp        the joint-skill suits: the eight seal slots, the shown suit with
+//                             its pieces, grade and tiers, the joint skill and its automatic use
 //
 // Each tab keeps its state and widget handles in its own record (main_, lllusion_, ...), so two
 // tabs never share a field.
@@ -38,6 +39,7 @@
 #include "game/common/xui_base_view.h"
 #include "game/mars/mars_ctrl.h"
 #include "runtime/event_system.h"
+#include "runtime/timer_quest.h"
 
 class Alert;
 class BaseCell;
@@ -52,6 +54,9 @@ class RoleSkinSkillTips;
 class RoleDisplay;
 class Tabbar;
 struct LayoutRecord;
+namespace mars_heji {
+class SpecialEquipRender;
+}
 
 // What a life-stone cell shows: a copy of the worn stone with its position's level.
 struct LifeStoneCellItem : ItemRecord {
@@ -218,7 +223,23 @@ class MarsView : public XuiBaseView {
     std::unique_ptr<BaseGrid> grid;
     std::unique_ptr<BaseCell> icon_cell;
   };
-  struct HeJiTab {};
+  // Joint-skill tab (mars_view_heji.cpp): made at its load, deleted at release.
+  struct HeJiTab {
+    HeJiTab();
+    ~HeJiTab();
+    HeJiTab(const HeJiTab&) = delete;
+    HeJiTab& operator=(const HeJiTab&) = delete;
+    bool built = false;
+    int suit_grade = 0;           // the grade last drawn
+    bool first_complete = false;  // the first suit was complete at the last draw
+    int cell_draws = 0;           // slot and suit redraws, and art redraws, since the load
+    int art_draws = 0;
+    std::vector<std::unique_ptr<mars_heji::SpecialEquipRender>> cells;  // by position - 1
+    NodeRef effect;                       // the skill effect player
+    std::unique_ptr<ListView> suit_list;  // the shown suit's row
+    std::unique_ptr<NumberBar> suit_grade_number;
+    ScopedQuest play_btn_timer;  // shows the play button again
+  };
   LllusionTab lllusion_;
   ZhanLingTab zhan_ling_;
   LifeStoneTab life_stone_;
@@ -290,10 +311,20 @@ class MarsView : public XuiBaseView {
   // The layout record of a small divine-power cell; null before the layouts load.
   const LayoutRecord* GetPhShenLiItem2() const;
   void InitHeJiView();
+  // "cell", "add" {itemId}, "skill" and "rightUp"; other keys draw nothing.
   void OnFlushHeJiView(const XuiFlushParam& param_t);
   void ReleaseHeJiView();
-  // The slot of that joint-skill equipment position; nothing while the tab has no slots.
+  // The slot render's icon of that seal slot (itHeJiPos1..8); nothing while the tab is not built.
   Node* GetHeJiWearWidget(int slot) const;
+  void UpdateHeJiCell();
+  void UpdateHeJiSkill();
+  void FlushRightUpArtImg();
+  void ShowHeJiSkillEffect();
+  void SetHeJiSkillToggle(bool on);
+  void OnToggleHeJiSkill();
+  void ShowHeJiTips();
+  void OnClickSpecialEquipCell(int position, mars_heji::SpecialEquipRender* cell);
+  mars_heji::SpecialEquipRender* GetHeJiCell(int position) const;
 
  protected:
   void OpenCallBack() override;

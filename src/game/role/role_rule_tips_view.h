@@ -41,6 +41,8 @@ inline constexpr int GuildArray = 171;
 inline constexpr int LifeStoneSuit = 181;
 // The ride equipment's strengthen suit rules.
 inline constexpr int RideEquipStreng = 182;
+// The companion's joint-skill suits (the seal slots' eight positions).
+inline constexpr int HeJiSuit = 191;
 
 // Suit key -> the suit kind whose position names (CommonSuitTips.TypeName) a tip shows. The
 // identify-treasure groups are "IdentifyTreasure" followed by the group number.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "runtime/event_types.h"
 #include "runtime/status.h"
 
 namespace {
@@ -55,17 +56,29 @@ int SkillData::GetHeJiSkillId() { return Index().table ? Index().table->HeJiSkil
 
 void SkillData::SetSkillList(std::vector<SkillVo> skills) {
   skills_.clear();
-  for (const auto& s : skills) SetSkill(s);  // keeps ids unique
+  for (const auto& s : skills) Store(s);  // keeps ids unique
 }
 
 void SkillData::SetSkill(const SkillVo& skill) {
+  if (Store(skill)) GlobalEventSystem::Fire(OtherEventType::UPGRADE_SKILL);
+}
+
+bool SkillData::Store(const SkillVo& skill) {
   for (auto& s : skills_) {
     if (s.skill_id == skill.skill_id) {
+      const bool new_level = s.level != skill.level;
       s = skill;
-      return;
+      return new_level;
     }
   }
   skills_.push_back(skill);
+  return true;
+}
+
+bool SkillData::IsSkillMaxLevel(int skill_id) const {
+  const SkillVo* s = GetSkill(skill_id);
+  const int top = GetSkillMaxLevel(skill_id);
+  return s && top > 0 && s->level >= top;
 }
 
 const SkillVo* SkillData::GetSkill(int skill_id) const {

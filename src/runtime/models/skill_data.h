@@ -100,9 +100,16 @@ class SkillData : public Singleton<SkillData> {
   static int GetSkillMaxLevel(int skill_id);
   static int Prof3BuffSkillId();
 
+  // The whole list (the login's list); it announces nothing.
   void SetSkillList(std::vector<SkillVo> skills);
-  // Learns or updates one skill.
+  // Learns or updates one skill; a new skill or a new level fires UPGRADE_SKILL after it is
+  // stored (a cooldown-only change fires nothing).
   void SetSkill(const SkillVo& skill);
+  // The skill is learned at the highest level its config lists.
+  bool IsSkillMaxLevel(int skill_id) const;
+  // The key of the joint skill's switch in the saved automatic-skill settings (ours: a client
+  // index that no skill of the table uses).
+  static constexpr int HeJiSkillClientIndex = 10;
   const SkillVo* GetSkill(int skill_id) const;
   bool HasLearnSkill(int skill_id) const { return GetSkill(skill_id) != nullptr; }
   // Any skill learned.
@@ -154,6 +161,8 @@ class SkillData : public Singleton<SkillData> {
   static inline std::function<void(int)> use_skill_hook;
 
  private:
+  // True when the skill is new or its level changed.
+  bool Store(const SkillVo& skill);
   std::vector<SkillVo> skills_;
   SkillGuaJiLists guaji_;
   std::unordered_map<int, bool> auto_off_;
