@@ -71,13 +71,6 @@ std::string Hex(const C3b& c) {
   return out;
 }
 
-const LayoutRecord* FindRecord(const LayoutRecord& r, const std::string& name) {
-  if (r.name == name) return &r;
-  for (const LayoutRecord& c : r.children)
-    if (const LayoutRecord* found = FindRecord(c, name)) return found;
-  return nullptr;
-}
-
 std::string Txt(const char* group, const char* key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
 }
@@ -307,7 +300,7 @@ void MarsView::InitHeJiView() {
   }
   const LayoutTablePtr table = UiLayoutTables::Get(kLayoutTable);
   const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
-  const LayoutRecord* slot = record ? FindRecord(*record, kSlotRecord) : nullptr;
+  const LayoutRecord* slot = record ? FindLayoutRecord(*record, kSlotRecord) : nullptr;
   // 1. The eight slots, made at every load.
   t.cells.clear();
   for (int p = 1; p <= kPositions; ++p) {
