@@ -12,6 +12,7 @@
 #include "game/common/alert.h"
 #include "game/common/equip_tip.h"
 #include "game/equipment/equipment_data.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
@@ -60,13 +61,15 @@ TEST_F(MountsWorld, TheMountStateFollowsTheDevserver) {
   // The free counts and the worn pieces come after the role's information, the levels answer
   // the request: each in its own message.
   ASSERT_TRUE(RunUntil([&] {
-    return model().GetDailyFreeCount() == std::make_pair(2, 5) && model().GetOneRideGridData(1) &&
-           model().GetOneQiangHuaLevel(1) == 2 && model().GetOneQiangHuaLevel(3) == 1;
+    return model().GetDailyFreeCount() == std::make_pair(2, 5) && model().GetOneRideGridData(4) &&
+           model().GetOneQiangHuaLevel(2) == 10 && model().GetOneQiangHuaLevel(3) == 11;
   }));
-  EXPECT_EQ(model().GetOneRideGridData(1)->item_id, 3420);
-  EXPECT_EQ(model().GetCurMountsLevel(), 2);
+  for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(model().GetOneRideGridData(slot)->item_id, 3419 + slot) << slot;
+  EXPECT_EQ(model().GetOneQiangHuaLevel(1), 0);
+  EXPECT_EQ(model().GetCurMountsLevel(), 4) << "ride level 20: stage 4 of five stars each";
 
-  // A saddle comes into the bag and goes on as the quick-equip popup sends it.
+  // A new saddle comes into the bag and goes on as the quick-equip popup sends it: the saddle
+  // worn before goes back to the bag.
   ASSERT_EQ(Control("/dev/give?account=" + account() + "&item=3422"), "ok 1");
   int64_t series = 0;
   ASSERT_TRUE(RunUntil([&] {
@@ -76,12 +79,13 @@ TEST_F(MountsWorld, TheMountStateFollowsTheDevserver) {
   }));
   MountsCtrl::SendTakeOnRideEquip(series);
   ASSERT_TRUE(RunUntil([&] {
-    return model().GetOneRideGridData(3) && ItemData::Instance->GetItemNumInBagById(3422) == 0;
+    return model().GetOneRideGridData(3) && model().GetOneRideGridData(3)->series == series &&
+           ItemData::Instance->GetItemInBagBySeries(900003);
   }));
-  EXPECT_EQ(model().GetOneRideGridData(3)->series, series);
+  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(3422), 1) << "only the old saddle is in the bag";
 
   MountsCtrl::SendUpgradeRideEquip(3);
-  ASSERT_TRUE(RunUntil([&] { return model().GetOneQiangHuaLevel(3) == 2; }));
+  ASSERT_TRUE(RunUntil([&] { return model().GetOneQiangHuaLevel(3) == 12; }));
   EXPECT_EQ(Received("CSUpgradeRideEquip").back()["fields"]["nPos"], 3);
 
   // The mount-pill confirmation is open when an invitation with markup in its name comes.
@@ -204,22 +208,18 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
-  auto mounts = [&](const std::string& fields) {
-    return Control("/dev/mounts?account=mounts3&fields=" + HttpClient::UrlEncode(fields));
-  };
-  // Level 100 for the decompose tab's row, ride level 20 for soul infusion, four pieces worn.
-  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
-  ASSERT_EQ(Control("/dev/attr?account=mounts3&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":100}")), "ok 1");
-  ASSERT_EQ(mounts(R"({"ride_level":20,"tRideEquipInfo":{"1":{"item_id":3420,"num":1,"series":900001},)"
-                   R"("2":{"item_id":3421,"num":1,"series":900002},"3":{"item_id":3422,"num":1,"series":900003},)"
-                   R"("4":{"item_id":3423,"num":1,"series":900004}},"tQHInfo":{"1":0,"2":10,"3":11,"4":30}})"),
-            "ok 1");
+  // The scenario's state: level 100 (the decompose tab's row), ride level 20 (soul infusion),
+  // four pieces worn at strengthen levels 0, 10, 11 and 30, spare pieces and skin 31 owned.
   ASSERT_TRUE(RunUntil([&] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100 && model().IsShowZhuHunTabbar() &&
            model().GetOneRideGridData(4) && model().GetOneQiangHuaLevel(4) == 30 && model().IsOpenRideEquip() &&
            MountsCtrl::Instance->GetMagicMountRecords().Get(31).magiclevel == 3 &&
            ItemData::Instance->GetItemNumInBagById(3421) == 2;
   }));
+  // The welcome greets a role of level 1 only (PassWelcome would wait for it in vain): the
+  // scenario's role of level 100 never gets it, so the world is there once entered.
+  ASSERT_NE(GuideCtrl::Instance, nullptr);
+  EXPECT_FALSE(GuideCtrl::Instance->is_welcome_guided);
   MountsView& view = *MountsCtrl::Instance->GetView();
   auto picture = [&](const char* name) {
     auto file = std::filesystem::path(::testing::TempDir()) / name;
