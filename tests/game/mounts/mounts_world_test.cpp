@@ -27,6 +27,7 @@
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/tabbar_two.h"
+#include "runtime/ui/xui.h"
 #include "game/tips/tips_ctrl.h"
 #include "platform/net/http_client.h"
 #include "platform/render/software_renderer.h"
@@ -204,6 +205,10 @@ TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver)
 // strengthen of slot 3, an infusion, a decompose of the spare ride pieces and the double-ride
 // skin worn, each through the devserver; a picture of each of the four tabs.
 TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
+  // No PassWelcome(): the devserver's main role information carries the role list's level 1 and
+  // the scenario's attributes then say 100. The welcome opens at level 1, the rise to 100 starts
+  // the level-12 guide, and the welcome is gone without its callback, so the auto task never
+  // comes back and PassWelcome would wait in vain.
   ASSERT_TRUE(EnterWorld({.account = "mounts3", .scenario = DevScenario()})) << failure();
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
@@ -216,10 +221,6 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
            MountsCtrl::Instance->GetMagicMountRecords().Get(31).magiclevel == 3 &&
            ItemData::Instance->GetItemNumInBagById(3421) == 2;
   }));
-  // The welcome greets a role of level 1 only (PassWelcome would wait for it in vain): the
-  // scenario's role of level 100 never gets it, so the world is there once entered.
-  ASSERT_NE(GuideCtrl::Instance, nullptr);
-  EXPECT_FALSE(GuideCtrl::Instance->is_welcome_guided);
   MountsView& view = *MountsCtrl::Instance->GetView();
   auto picture = [&](const char* name) {
     auto file = std::filesystem::path(::testing::TempDir()) / name;
@@ -229,6 +230,10 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
   };
+  // The level's rise from the main role information's 1 to 100 starts the level-12 guide, whose
+  // layer takes every touch over the screen (ending it starts the next guide and the auto task,
+  // which takes the role away from the window): the presses go to the widgets themselves.
+  auto press = [&](const char* name) { ASSERT_TRUE(XUI::SimulateClick(view.GetWidget(name))) << name; };
   auto open_tab = [&](int tab) {
     if (view.IsOpen()) view.ChangeToIndex(tab);
     else ViewManager::Instance->Open(ViewName::Mounts, tab);
@@ -245,7 +250,7 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
     EXPECT_EQ(cell->GetCellItem().strengthen_level, model().GetOneQiangHuaLevel(slot)) << slot;
   }
   view.OnClickQianghuaCell(3, true);
-  Tap(view.GetWidget("btn_qh_upgrade"));
+  press("btn_qh_upgrade");
   ASSERT_TRUE(RunUntil([&] { return model().GetOneQiangHuaLevel(3) == 12 && view.last_effect() == MountsView::kQiangHuaSuccEffect; }));
   EXPECT_EQ(Received("CSUpgradeRideEquip").back()["fields"]["nPos"], 3);
   EXPECT_EQ(view.qianghua_.select_pos, 3);
@@ -263,7 +268,7 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
   ASSERT_TRUE(open_tab(TabIndex::mounts_zhuhun_view));
   const std::string zh_lit = ResPath::GetFMounts("img_zhuling_1");
   const int before = lit("img_zh_star_", zh_lit);
-  Tap(view.GetWidget("btn_zh_upgrade"));
+  press("btn_zh_upgrade");
   ASSERT_TRUE(RunUntil([&] { return lit("img_zh_star_", zh_lit) == before + 1; }));
   EXPECT_FALSE(Received("CSUpgradeRideZhuHun").empty());
   EXPECT_EQ(MountsCtrl::Instance->last_play_effect(), MountsCtrl::kActiveSuccEffect);
@@ -279,9 +284,9 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
   };
   ASSERT_TRUE(RunUntil([&] { return bag_count() == 3; }));
   picture("mounts_decompose.png");
-  Tap(view.GetWidget("btn_onekey_decompose"));
+  press("btn_onekey_decompose");
   ASSERT_TRUE(RunUntil([&] { return EquipmentData::Instance->GetComposeEquipemnt().size() == 3 && bag_count() == 0; }));
-  Tap(view.GetWidget("btn_decompose"));
+  press("btn_decompose");
   ASSERT_TRUE(RunUntil([&] { return !Received("CSEquipDecompose").empty(); }));
   const nlohmann::json list = Received("CSEquipDecompose").back()["fields"]["tDecomposeList"];
   ASSERT_EQ(list.size(), 3u);
@@ -297,7 +302,7 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
   ASSERT_TRUE(RunUntil([&] { return view.double_.select_double_mounts_id == 31; }));
   EXPECT_EQ(lit("img_double_star_", ResPath::GetFGrade(1).first), 3);
   picture("mounts_double.png");
-  Tap(view.GetWidget("btn_double_wear"));
+  press("btn_double_wear");
   ASSERT_TRUE(RunUntil([&] { return !Received("CSRideMountChangeAppear").empty(); }));
   EXPECT_EQ(Received("CSRideMountChangeAppear").back()["fields"]["nRideAppearId"], 31);
 }
