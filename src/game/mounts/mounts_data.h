@@ -45,7 +45,8 @@ struct MagicRideRecord {
 struct MountTotalAttr {
   int32_t type = 0;
   int32_t value = 0;
-  std::string value_text;  // the speed's percentage text; "" for the others
+  std::string value_text;      // the speed's percentage text; "" for the others
+  std::optional<int32_t> job;  // the table row's profession (absent or 0: every one)
 };
 
 // The value records of the ride-equipment flushes ("update_cell_general", "update_cell_qianghua").

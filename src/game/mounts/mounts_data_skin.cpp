@@ -172,7 +172,7 @@ std::vector<MountTotalAttr> MountsData::WornAttrs(const std::vector<MagicRideRec
     if (r.magiclevel <= 0 || static_cast<size_t>(r.magiclevel) > r.row->Level.size()) return {};
     std::vector<MountTotalAttr> out;
     for (const AttrEntry& e : r.row->Level[static_cast<size_t>(r.magiclevel) - 1].attr) {
-      MountTotalAttr a{e.type, e.value, {}};
+      MountTotalAttr a{e.type, e.value, {}, e.job};
       if (e.type == kSpeedAttrType) {
         char buf[48];
         std::snprintf(buf, sizeof buf, "%.2f%%", SpeedPercent(e.value));

@@ -53,6 +53,7 @@ class RadioButton;
 class Tabbar;
 class TabbarTwo;
 struct MagicRideRecord;
+struct MountTotalAttr;
 
 // What a ride-equipment cell shows: a copy of the worn piece with the slot's strengthen level.
 // The model's record stays as it is.
@@ -160,6 +161,10 @@ class MountsView : public XuiBaseView {
   void OnClickMagicTips();
   void ShowIndexMagicCallBack(int kind);
   bool IsMagicCountdownRunning() const;
+  // The attribute button's text of the magic skin and double-ride tabs: the worn skin's total
+  // for the role's profession, a row each in the attribute row format (the speed with its
+  // percentage text); "" when nothing is worn.
+  static std::string WornAttrContent(const std::vector<MountTotalAttr>& total);
 
 
   // ---- the magic skin tab (mounts_view_magic.cpp)

@@ -9,6 +9,7 @@
 #include "game/common/equip_tip.h"
 #include "game/common/res_path.h"
 #include "game/equipment/decompose_materials_reader.h"
+#include "game/equipment/equip_lunhui_view.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/equipment_enums.h"
@@ -31,8 +32,6 @@ constexpr int kSelectedCols = 5;
 constexpr int kSelectedRows = 2;
 constexpr int kGridZ = 100;
 constexpr int kDownBoxZ = 200;
-// Which grid a clicked cell belongs to (the name every decompose bag carries).
-constexpr const char* GRID_TYPE_DECOMPOSE_EQUIP = "decompose_equip";
 
 std::string MountsText(const char* key) { return Language::Instance ? Language::Instance->Text("Mounts", key) : ""; }
 
@@ -92,7 +91,8 @@ void MountsView::initMountsDecompose() {
     };
     t.bag = MakeGrid(page, ph_list, "ph_bag_list", nullptr, p);
     if (t.bag) {
-      t.bag->SetGridName(GRID_TYPE_DECOMPOSE_EQUIP);
+      // The name every decompose bag carries.
+      t.bag->SetGridName(EquipLunHuiView::GRID_TYPE_DECOMPOSE_EQUIP);
       t.bag->SetDoubleClickCallBack([](BaseRender* cell, int kind) {
         if (!cell || !cell->HasData() || !ItemTipService::Instance) return;
         ItemTipService::Instance->OpenItem(cell->GetData(), EquipTip::FROM_DECOMPOSE_PUTIN, ViewValue(),

@@ -82,19 +82,6 @@ AttrShowList Rows(const AttrList& attrs) {
   return RoleAttrFormat::FormatRoleAttrStr(RoleAttrFormat::ToAttrListF(attrs), RoleAttrFormat::RoleProf());
 }
 
-// The worn skin's total, a row each; the speed with its percentage text.
-std::string TotalText(const std::vector<MountTotalAttr>& total) {
-  const AttrStrColors colours = RoleAttrFormat::DefaultAttrStrColors();
-  std::string out;
-  for (const MountTotalAttr& a : total) {
-    if (!out.empty()) out += '\n';
-    const std::string value = a.value_text.empty() ? RoleAttrFormat::FormatAttrValue(a.value) : a.value_text;
-    out += "{wordcolor;" + colours.type_str_color + ";" + RoleAttrFormat::AttrName(a.type) + "：}{wordcolor;" +
-           colours.value_str_color + ";" + value + "}";
-  }
-  return out;
-}
-
 }  // namespace
 
 MountsView::DoubleTab::DoubleTab() = default;
@@ -363,7 +350,7 @@ void MountsView::OnClickDoubleWear() {
 
 void MountsView::OnClickDoubleAttrTips() {
   if (!Model() || !DescTipService::Instance) return;
-  const std::string text = TotalText(Model()->GetDoubleRideTotalProperty());
+  const std::string text = WornAttrContent(Model()->GetDoubleRideTotalProperty());
   const std::string content = text.empty() ? MountsText("NoPropertyText")
                                            : (Language::Instance ? Language::Instance->Format("Mounts", "PropertyText", text) : text);
   DescTipService::Instance->SetContent(content, MountsText("PropertyTitle"));

@@ -88,23 +88,29 @@ std::vector<ViewValue> AttrRows(const AttrListF& attrs) {
   return out;
 }
 
-// The popup's content: one rich row per attribute of the worn skin; the speed row shows its
-// percentage text.
-std::string WornAttrContent(const std::vector<MountTotalAttr>& attrs) {
+}  // namespace
+
+std::string MountsView::WornAttrContent(const std::vector<MountTotalAttr>& total) {
+  // The role's share first; the rows are then written as FormatAttrContent writes them, the
+  // speed's value replaced by its percentage text.
+  const int64_t prof = RoleAttrFormat::RoleProf();
+  std::vector<const MountTotalAttr*> shown;
   AttrListF list;
-  for (const MountTotalAttr& a : attrs) list.push_back(AttrEntryF{a.type, static_cast<double>(a.value)});
+  for (const MountTotalAttr& a : total) {
+    if (a.job && *a.job != 0 && *a.job != prof) continue;
+    shown.push_back(&a);
+    list.push_back(AttrEntryF{a.type, static_cast<double>(a.value), a.job});
+  }
   size_t at = 0;
   const AttrStrColors colours = RoleAttrFormat::DefaultAttrStrColors();
   return RoleAttrFormat::CustomAttrContent(list, [&](const std::string& name, const std::string& value) {
-    const MountTotalAttr& a = attrs[std::min(at++, attrs.size() - 1)];
-    const std::string shown = a.value_text.empty() ? value : a.value_text;
+    const MountTotalAttr& a = *shown[std::min(at++, shown.size() - 1)];
+    const std::string text = a.value_text.empty() ? value : a.value_text;
     return Language::Instance ? Language::Instance->Format("RoleAttr", "AttrRow", colours.type_str_color, name,
-                                                           colours.value_str_color, shown)
-                              : name + shown;
+                                                           colours.value_str_color, text)
+                              : name + text;
   });
 }
-
-}  // namespace
 
 MountsView::MagicTab::MagicTab() = default;
 MountsView::MagicTab::~MagicTab() = default;

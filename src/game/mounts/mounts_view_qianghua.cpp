@@ -35,6 +35,8 @@ constexpr int kTopTier = 2;  // levels above 30 keep the third tier's images
 constexpr float kTextSize = 18;
 constexpr float kLineGap = 12;
 constexpr const char* kEquipGrid = "equip";
+// The frame every cell draws unless its look gives another.
+constexpr const char* kDefaultCellFrame = "res/xui/common/cell_bg.png";
 
 MountsData* Model() { return MountsData::Instance; }
 
@@ -59,6 +61,18 @@ CellSkinStyle SlotStyle(int slot, bool with_bg) {
   return style;
 }
 
+// The big cell: the selected slot's piece in the slot's look, drawn without a cell background.
+class BigEquipCell : public BaseCell {
+ protected:
+  void CreateChild() override {
+    BaseCell::CreateChild();
+    if (Layout* v = GetView())
+      for (const auto& child : v->getChildren())
+        if (auto* img = dynamic_cast<ImageView*>(child.get()); img && img->getTexturePath() == kDefaultCellFrame)
+          img->setVisible(false);
+  }
+};
+
 void Fill(BaseCell* cell, int slot) {
   if (!cell) return;
   if (std::optional<RideEquipCellItem> piece = SlotPiece(slot)) cell->SetData(*piece);
@@ -80,7 +94,7 @@ void MountsView::initMountsQianghua() {
   t.select_pos = RideEquipIndex::itRideEquipArmor;
   // 2. The big cell, then the four slot cells at the layout's slot points.
   if (!t.big_cell) {
-    t.big_cell = std::make_unique<BaseCell>();
+    t.big_cell = std::make_unique<BigEquipCell>();
     t.big_cell->SetIsShowTips(false);
     if (std::unique_ptr<Layout> v = t.big_cell->TakeView()) {
       auto ph = ph_list.find("ph_qh_big_cell");

@@ -49,7 +49,8 @@ class ZQMountsCurAttrItem : public BaseRender {
 
 class XianjianEquipItem : public BaseCell {
  public:
-  explicit XianjianEquipItem(int slot) : slot_(slot) {}
+  // A tap on a slot is the tab's (an empty slot leads to its piece's source): no item tip.
+  explicit XianjianEquipItem(int slot) : slot_(slot) { SetIsShowTips(false); }
   int slot() const { return slot_; }
   // Draws the slot's worn piece, or the empty slot for null.
   void SetEntry(const XianjianEquipRecord* entry);

@@ -4,6 +4,7 @@
 // upgrades, the advance, the top, the worn appearance, the equipment cells, the model loads).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@
 #include "game/mounts/mounts_data.h"
 #include "game/mounts/mounts_view.h"
 #include "game/other/other_ctrl.h"
+#include "game/role/role_rule_tips_view.h"
+#include "game/tips/item_tip_view.h"
+#include "game/tips/tips_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
@@ -108,6 +112,9 @@ class MountsViewTest : public MainuiHost {
     other_ = std::make_unique<OtherCtrl>();
     mounts_ = std::make_unique<MountsCtrl>();
     hint_ = std::make_unique<SystemHint>();
+    // The tip controller (its item tip and rules services) before the workshop controller,
+    // which gives the decompose origins their put-in and take-out buttons.
+    tips_ = std::make_unique<TipsCtrl>();
     equipment_data_ = std::make_unique<EquipmentData>();
     equipment_ = std::make_unique<EquipmentCtrl>();
     // The window opens from level 70 (its function row), its ride equipment from 60 on day 2.
@@ -118,6 +125,7 @@ class MountsViewTest : public MainuiHost {
   ~MountsViewTest() override {
     equipment_.reset();
     equipment_data_.reset();
+    tips_.reset();
     mounts_.reset();
     hint_.reset();
     other_.reset();
@@ -203,6 +211,7 @@ class MountsViewTest : public MainuiHost {
   std::unique_ptr<OtherCtrl> other_;
   std::unique_ptr<SystemHint> hint_;
   std::unique_ptr<MountsCtrl> mounts_;
+  std::unique_ptr<TipsCtrl> tips_;
   std::unique_ptr<EquipmentData> equipment_data_;
   std::unique_ptr<EquipmentCtrl> equipment_;
   int64_t series_ = 100;
@@ -670,6 +679,59 @@ TEST_F(MountsTabsTest, StrengthenStarsDetailsAndRequests) {
   EXPECT_FALSE(Rich(W("rich_qh_attr")).empty());
 }
 
+// The player's second tap on the selected slot opens its piece's tip; the automatic selection,
+// a tap on another slot and a tap on an empty selected slot open none. The suit button opens the
+// rules at the ride-equipment page; the big cell shows the piece without a cell frame.
+TEST_F(MountsTabsTest, StrengthenTapsTheSuitRulesAndTheBigCell) {
+  OpenRideEquip();
+  HudTestWindow rule(ViewName::RoleRule);
+  Inject(SCRideEquipBodyInfos{{{1, Piece(3420, 7)}, {3, Piece(3422, 9)}}});
+  ASSERT_TRUE(OpenAt(TabIndex::mounts_qianghua_view));
+  ItemTipService& tips = *ItemTipService::Instance;
+  EXPECT_EQ(tips.GetOpenCount(), 0) << "the build's automatic selection of slot 1";
+  view().ShowFirstCell();
+  EXPECT_EQ(tips.GetOpenCount(), 0) << "each showing's automatic selection";
+  struct Tap {
+    int slot;
+    bool tip;
+  };
+  for (const Tap& t : {Tap{1, true}, Tap{3, false}, Tap{3, true}, Tap{2, false}, Tap{2, false}}) {
+    const int before = tips.GetOpenCount();
+    view().OnClickQianghuaCell(t.slot, true);
+    RunFrames(2);
+    EXPECT_EQ(view().qianghua_.select_pos, t.slot);
+    ASSERT_EQ(tips.GetOpenCount(), before + (t.tip ? 1 : 0)) << "slot " << t.slot;
+    if (!t.tip) continue;
+    EXPECT_EQ(tips.GetLastFrom(), EquipTip::FROM_MOUNTS_VIEW_QH);
+    const auto* piece = tips.GetLastItem().AsObject<ItemRecord>();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->series, model().GetOneRideGridData(t.slot)->series);
+    EXPECT_TRUE(tips_->GetItemTipView()->IsOpen());
+    tips_->GetItemTipView()->Close();
+    RunFrames(2);
+  }
+
+  Press(W("btn_qh_suit"));
+  ASSERT_TRUE(RunUntil([&] { return rule.IsOpen(); }, 5));
+  ASSERT_FALSE(rule.opened_tabs.empty());
+  EXPECT_EQ(rule.opened_tabs.back(), RoleRuleTipsView::RideEquipStreng);
+
+  // The big cell: no cell frame of its own, unlike the slot cells with theirs.
+  auto frame_shown = [](BaseCell* cell) {
+    for (const auto& child : cell->GetView()->getChildren())
+      if (auto* img = dynamic_cast<ImageView*>(child.get());
+          img && img->isVisible() && img->getTexturePath() == "res/xui/common/cell_bg.png")
+        return true;
+    return false;
+  };
+  view().OnClickQianghuaCell(1, false);
+  EXPECT_EQ(view().qianghua_.big_cell->GetCellItem().item_id, 3420);
+  EXPECT_FALSE(frame_shown(view().qianghua_.big_cell.get()));
+  BaseCell plain;
+  plain.Flush();
+  EXPECT_TRUE(frame_shown(&plain)) << "a plain cell draws the frame the big cell hides";
+}
+
 TEST_F(MountsTabsTest, StrengthenWithoutRowsLogsTheSlotAndStaysDrawable) {
   OpenRideEquip();
   ASSERT_TRUE(OpenAt(TabIndex::mounts_qianghua_view));
@@ -678,6 +740,7 @@ TEST_F(MountsTabsTest, StrengthenWithoutRowsLogsTheSlotAndStaysDrawable) {
   RideHoleConfig = std::make_shared<const RideHoleTable>(hole);
   view().OnClickQianghuaCell(2, true);
   EXPECT_EQ(view().qianghua_.select_pos, 2);
+  EXPECT_TRUE(LogHas("[MountsView:UpdateShowData] 数据报错 pos = 2"));
   EXPECT_EQ(Rich(W("rich_qh_attr")), "");
   EXPECT_EQ(Rich(W("rich_qh_consume")), "已强化至最高等级");
   // Cell flushes outside 1 to 4, or without their fields, change nothing.
@@ -839,6 +902,23 @@ TEST_F(MountsTabsTest, DoubleRideLevelsStarsCostAndButtons) {
   EXPECT_EQ(view().double_.select_double_mounts_id, shown);
 }
 
+// The attribute button's text of both skin tabs: the rows of the role's profession only, the
+// speed as its percentage text, nothing for nothing worn.
+TEST_F(MountsTabsTest, TheWornTotalShowsTheRoleProfessionAndTheSpeedText) {
+  SetAttr(OBJ_ATTR::ACTOR_PROF, 2);
+  const std::vector<MountTotalAttr> total = {{5, 100, "", std::nullopt},
+                                             {21, 3, "", 1},
+                                             {21, 6, "", 2},
+                                             {22, 9, "", 0},
+                                             {MountsData::kSpeedAttrType, -7, "1.58%", std::nullopt}};
+  const std::string text = MountsView::WornAttrContent(total);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+  for (const char* shown : {";100}", ";6}", ";9}", ";1.58%}"}) EXPECT_NE(text.find(shown), std::string::npos) << shown;
+  EXPECT_EQ(text.find(";3}"), std::string::npos) << "another profession's row";
+  EXPECT_EQ(text.find(";-7}"), std::string::npos);
+  EXPECT_EQ(MountsView::WornAttrContent({}), "");
+}
+
 TEST_F(MountsTabsTest, DecomposeFiltersOneKeyAndTheReply) {
   OpenRideEquip();
   for (int p = 0; p < 4; ++p) Bag(3420 + p, 1);
@@ -867,9 +947,20 @@ TEST_F(MountsTabsTest, DecomposeFiltersOneKeyAndTheReply) {
   }
   view().OnSelectDecomposeType(1);
 
-  // One-key fills; a full selection takes nothing more; a filter change empties it.
+  // One-key fills through the workshop controller: one fill, then the refresh of every open
+  // decompose screen (another one is open here); a full selection takes nothing more; a filter
+  // change empties it.
+  HudTestWindow other(ViewName::Military);
+  other.Open(TabIndex::military_decompose);
+  RunFrames(2);
+  ASSERT_TRUE(other.IsOpen());
+  other.flushes.clear();
   Press(W("btn_onekey_decompose"));
   EXPECT_EQ(selected(), 10u);
+  ASSERT_EQ(other.flushes.size(), 1u) << "one refresh of the other screen";
+  EXPECT_EQ(other.flushes[0].second, TabIndex::military_decompose);
+  other.Close();
+  RunFrames(2);
   EXPECT_EQ(bag_ids().size(), 2u) << "the selected pieces leave the bag grid";
   Press(W("btn_onekey_decompose"));
   EXPECT_EQ(selected(), 10u);
@@ -884,28 +975,55 @@ TEST_F(MountsTabsTest, DecomposeFiltersOneKeyAndTheReply) {
   Press(W("btn_onekey_decompose"));
   EXPECT_EQ(selected(), 10u);
 
-  // A double tap on a bag cell asks the tip with the double-click flag.
-  std::unique_ptr<ItemTipService> tips;
-  if (!ItemTipService::Instance) tips = std::make_unique<ItemTipService>();
+  // A double tap on a bag cell: the first tap opens the put-in tip, the second puts the piece
+  // in at once, without a tip.
   view().OnSelectDecomposeType(1);
-  auto* bag_cell = view().decompose_.bag->GetCell(0);
+  ASSERT_EQ(selected(), 0u);
+  BaseRender* bag_cell = view().decompose_.bag->GetCell(0);
   ASSERT_TRUE(bag_cell->HasData());
-  for (int i = 0; i < 2; ++i) dynamic_cast<Widget*>(bag_cell->GetView())->simulateClick();
-  EXPECT_EQ(ItemTipService::Instance->GetLastFrom(), EquipTip::FROM_DECOMPOSE_PUTIN);
+  const int64_t tapped = bag_cell->GetData().AsObject<DecomposeRecord>()->series;
+  ItemTipView* tip = tips_->GetItemTipView();
+  dynamic_cast<Widget*>(bag_cell->GetView())->simulateClick();
+  RunFrames(2);
+  EXPECT_TRUE(tip->IsOpen());
+  EXPECT_EQ(tip->from(), EquipTip::FROM_DECOMPOSE_PUTIN);
+  EXPECT_FALSE(ItemTipService::Instance->GetLastIsDoubleClick());
+  EXPECT_EQ(selected(), 0u) << "a single tap only shows the tip";
+  tip->Close();
+  RunFrames(2);
+  ASSERT_FALSE(tip->IsOpen());
+  dynamic_cast<Widget*>(bag_cell->GetView())->simulateClick();
+  RunFrames(2);
   EXPECT_TRUE(ItemTipService::Instance->GetLastIsDoubleClick());
+  EXPECT_FALSE(tip->IsOpen()) << "the double tap opens no tip";
+  ASSERT_EQ(selected(), 1u);
+  EXPECT_EQ(EquipmentData::Instance->GetComposeEquipemnt().begin()->second.series, tapped);
+  view().OnSelectDecomposeType(1);
 
-  // An empty selection sends an empty list; a full one its records with kind 0; the reply takes
-  // them out of the selection, and the strengthen tab hears of it.
+  // An empty selection sends an empty list (answered like any); a full one its records with kind
+  // 0; its reply takes them out of the selection, and the strengthen tab hears of it.
   Press(W("btn_decompose"));
   ASSERT_FALSE(sink().Sent<CSEquipDecompose>().empty());
   EXPECT_TRUE(sink().Sent<CSEquipDecompose>().back().tDecomposeList.empty());
+  Inject(SCEquipDecompose{1});
+  RunFrames(2);
   Press(W("btn_onekey_decompose"));
   Press(W("btn_decompose"));
   const std::vector<MsgDecomposeRecord> sent = sink().Sent<CSEquipDecompose>().back().tDecomposeList;
   ASSERT_EQ(sent.size(), 10u);
   for (const MsgDecomposeRecord& r : sent) EXPECT_EQ(r.dec_type, 0);
+  // The reply comes while the strengthen tab is shown: its selected slot is drawn again.
+  view().ChangeToIndex(TabIndex::mounts_qianghua_view);
+  RunFrames(3);
+  ASSERT_TRUE(view().IsLoadedIndex(TabIndex::mounts_qianghua_view));
+  RichTextUtil::ParseRichText(dynamic_cast<RichText*>(W("rich_qh_attr")), "", 18);
+  ASSERT_EQ(Rich(W("rich_qh_attr")), "");
   Inject(SCEquipDecompose{1});
   RunFrames(2);
+  EXPECT_FALSE(Rich(W("rich_qh_attr")).empty()) << "the reply's flush redraws the selected slot";
   EXPECT_EQ(selected(), 0u);
+  view().ChangeToIndex(TabIndex::mounts_decompose_view);
+  RunFrames(3);
+  EXPECT_EQ(bag_ids().size(), 12u) << "nothing is selected any more";
   EXPECT_TRUE(view().decompose_.materials->GetCell(0)->GetData().IsNil()) << "ride pieces have no outputs";
 }

@@ -12,6 +12,7 @@
 #include "game/common/alert.h"
 #include "game/common/equip_tip.h"
 #include "game/equipment/equipment_data.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_iconbar.h"
@@ -26,6 +27,7 @@
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/model_animate.h"
 #include "runtime/ui/tabbar_two.h"
+#include "runtime/ui/xui.h"
 #include "game/tips/tips_ctrl.h"
 #include "platform/net/http_client.h"
 #include "platform/render/software_renderer.h"
@@ -60,13 +62,15 @@ TEST_F(MountsWorld, TheMountStateFollowsTheDevserver) {
   // The free counts and the worn pieces come after the role's information, the levels answer
   // the request: each in its own message.
   ASSERT_TRUE(RunUntil([&] {
-    return model().GetDailyFreeCount() == std::make_pair(2, 5) && model().GetOneRideGridData(1) &&
-           model().GetOneQiangHuaLevel(1) == 2 && model().GetOneQiangHuaLevel(3) == 1;
+    return model().GetDailyFreeCount() == std::make_pair(2, 5) && model().GetOneRideGridData(4) &&
+           model().GetOneQiangHuaLevel(2) == 10 && model().GetOneQiangHuaLevel(3) == 11;
   }));
-  EXPECT_EQ(model().GetOneRideGridData(1)->item_id, 3420);
-  EXPECT_EQ(model().GetCurMountsLevel(), 2);
+  for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(model().GetOneRideGridData(slot)->item_id, 3419 + slot) << slot;
+  EXPECT_EQ(model().GetOneQiangHuaLevel(1), 0);
+  EXPECT_EQ(model().GetCurMountsLevel(), 4) << "ride level 20: stage 4 of five stars each";
 
-  // A saddle comes into the bag and goes on as the quick-equip popup sends it.
+  // A new saddle comes into the bag and goes on as the quick-equip popup sends it: the saddle
+  // worn before goes back to the bag.
   ASSERT_EQ(Control("/dev/give?account=" + account() + "&item=3422"), "ok 1");
   int64_t series = 0;
   ASSERT_TRUE(RunUntil([&] {
@@ -76,12 +80,13 @@ TEST_F(MountsWorld, TheMountStateFollowsTheDevserver) {
   }));
   MountsCtrl::SendTakeOnRideEquip(series);
   ASSERT_TRUE(RunUntil([&] {
-    return model().GetOneRideGridData(3) && ItemData::Instance->GetItemNumInBagById(3422) == 0;
+    return model().GetOneRideGridData(3) && model().GetOneRideGridData(3)->series == series &&
+           ItemData::Instance->GetItemInBagBySeries(900003);
   }));
-  EXPECT_EQ(model().GetOneRideGridData(3)->series, series);
+  EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(3422), 1) << "only the old saddle is in the bag";
 
   MountsCtrl::SendUpgradeRideEquip(3);
-  ASSERT_TRUE(RunUntil([&] { return model().GetOneQiangHuaLevel(3) == 2; }));
+  ASSERT_TRUE(RunUntil([&] { return model().GetOneQiangHuaLevel(3) == 12; }));
   EXPECT_EQ(Received("CSUpgradeRideEquip").back()["fields"]["nPos"], 3);
 
   // The mount-pill confirmation is open when an invitation with markup in its name comes.
@@ -200,20 +205,16 @@ TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver)
 // strengthen of slot 3, an infusion, a decompose of the spare ride pieces and the double-ride
 // skin worn, each through the devserver; a picture of each of the four tabs.
 TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
+  // No PassWelcome(): the devserver's main role information carries the role list's level 1 and
+  // the scenario's attributes then say 100. The welcome opens at level 1, the rise to 100 starts
+  // the level-12 guide, and the welcome is gone without its callback, so the auto task never
+  // comes back and PassWelcome would wait in vain.
   ASSERT_TRUE(EnterWorld({.account = "mounts3", .scenario = DevScenario()})) << failure();
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
-  auto mounts = [&](const std::string& fields) {
-    return Control("/dev/mounts?account=mounts3&fields=" + HttpClient::UrlEncode(fields));
-  };
-  // Level 100 for the decompose tab's row, ride level 20 for soul infusion, four pieces worn.
-  const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
-  ASSERT_EQ(Control("/dev/attr?account=mounts3&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":100}")), "ok 1");
-  ASSERT_EQ(mounts(R"({"ride_level":20,"tRideEquipInfo":{"1":{"item_id":3420,"num":1,"series":900001},)"
-                   R"("2":{"item_id":3421,"num":1,"series":900002},"3":{"item_id":3422,"num":1,"series":900003},)"
-                   R"("4":{"item_id":3423,"num":1,"series":900004}},"tQHInfo":{"1":0,"2":10,"3":11,"4":30}})"),
-            "ok 1");
+  // The scenario's state: level 100 (the decompose tab's row), ride level 20 (soul infusion),
+  // four pieces worn at strengthen levels 0, 10, 11 and 30, spare pieces and skin 31 owned.
   ASSERT_TRUE(RunUntil([&] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100 && model().IsShowZhuHunTabbar() &&
            model().GetOneRideGridData(4) && model().GetOneQiangHuaLevel(4) == 30 && model().IsOpenRideEquip() &&
@@ -229,6 +230,10 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
   };
+  // The level's rise from the main role information's 1 to 100 starts the level-12 guide, whose
+  // layer takes every touch over the screen (ending it starts the next guide and the auto task,
+  // which takes the role away from the window): the presses go to the widgets themselves.
+  auto press = [&](const char* name) { ASSERT_TRUE(XUI::SimulateClick(view.GetWidget(name))) << name; };
   auto open_tab = [&](int tab) {
     if (view.IsOpen()) view.ChangeToIndex(tab);
     else ViewManager::Instance->Open(ViewName::Mounts, tab);
@@ -245,7 +250,7 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
     EXPECT_EQ(cell->GetCellItem().strengthen_level, model().GetOneQiangHuaLevel(slot)) << slot;
   }
   view.OnClickQianghuaCell(3, true);
-  Tap(view.GetWidget("btn_qh_upgrade"));
+  press("btn_qh_upgrade");
   ASSERT_TRUE(RunUntil([&] { return model().GetOneQiangHuaLevel(3) == 12 && view.last_effect() == MountsView::kQiangHuaSuccEffect; }));
   EXPECT_EQ(Received("CSUpgradeRideEquip").back()["fields"]["nPos"], 3);
   EXPECT_EQ(view.qianghua_.select_pos, 3);
@@ -263,7 +268,7 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
   ASSERT_TRUE(open_tab(TabIndex::mounts_zhuhun_view));
   const std::string zh_lit = ResPath::GetFMounts("img_zhuling_1");
   const int before = lit("img_zh_star_", zh_lit);
-  Tap(view.GetWidget("btn_zh_upgrade"));
+  press("btn_zh_upgrade");
   ASSERT_TRUE(RunUntil([&] { return lit("img_zh_star_", zh_lit) == before + 1; }));
   EXPECT_FALSE(Received("CSUpgradeRideZhuHun").empty());
   EXPECT_EQ(MountsCtrl::Instance->last_play_effect(), MountsCtrl::kActiveSuccEffect);
@@ -279,9 +284,9 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
   };
   ASSERT_TRUE(RunUntil([&] { return bag_count() == 3; }));
   picture("mounts_decompose.png");
-  Tap(view.GetWidget("btn_onekey_decompose"));
+  press("btn_onekey_decompose");
   ASSERT_TRUE(RunUntil([&] { return EquipmentData::Instance->GetComposeEquipemnt().size() == 3 && bag_count() == 0; }));
-  Tap(view.GetWidget("btn_decompose"));
+  press("btn_decompose");
   ASSERT_TRUE(RunUntil([&] { return !Received("CSEquipDecompose").empty(); }));
   const nlohmann::json list = Received("CSEquipDecompose").back()["fields"]["tDecomposeList"];
   ASSERT_EQ(list.size(), 3u);
@@ -297,7 +302,7 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
   ASSERT_TRUE(RunUntil([&] { return view.double_.select_double_mounts_id == 31; }));
   EXPECT_EQ(lit("img_double_star_", ResPath::GetFGrade(1).first), 3);
   picture("mounts_double.png");
-  Tap(view.GetWidget("btn_double_wear"));
+  press("btn_double_wear");
   ASSERT_TRUE(RunUntil([&] { return !Received("CSRideMountChangeAppear").empty(); }));
   EXPECT_EQ(Received("CSRideMountChangeAppear").back()["fields"]["nRideAppearId"], 31);
 }

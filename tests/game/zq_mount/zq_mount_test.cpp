@@ -860,6 +860,15 @@ TEST_F(ZQMountXianjianTest, AnEmptySlotLeadsToItsPiecesSource) {
   EXPECT_EQ(road->showItemId, Piece(2, 3));
   road_->CloseCommonRoadView();
   RunFrames(2);
+  // A tap on a worn slot opens neither the source nor the item tip.
+  std::unique_ptr<ItemTipService> item_tips;
+  if (!ItemTipService::Instance) item_tips = std::make_unique<ItemTipService>();
+  const int tips_before = ItemTipService::Instance->GetOpenCount();
+  ASSERT_TRUE(view().GetXianjianCell(1)->IsWorn());
+  ASSERT_TRUE(XUI::SimulateClick(view().GetXianjianCell(1)->GetView()));
+  RunFrames(2);
+  EXPECT_EQ(ItemTipService::Instance->GetOpenCount(), tips_before);
+  EXPECT_FALSE(road->IsOpen());
   // A worn slot, and an empty slot without a piece record (grade 3, slot 8), open nothing.
   view().SelectEquipCellHandler(view().GetXianjianCell(1));
   Arrow(2);

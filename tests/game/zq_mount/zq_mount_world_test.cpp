@@ -74,7 +74,7 @@ class ZQMountWorld : public WorldFixture {
 
 TEST_F(ZQMountWorld, ASkinActivatedWornAndRidden) {
   ASSERT_TRUE(EnterWorld({.account = "zqmount1", .scenario = DevScenario()})) << failure();
-  // The scenario's role of level 90 gets no new role's welcome: the world is there once entered.
+  // The scenario's role of level 100 gets no new role's welcome: the world is there once entered.
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
