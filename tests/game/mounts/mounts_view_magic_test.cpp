@@ -258,7 +258,7 @@ TEST_F(MountsMagicTest, TheRightPanelByOwnershipLevelAndTop) {
   EXPECT_FALSE(Shown("img_magic_start_bag"));
   EXPECT_FALSE(Shown("img_magic_star1"));
   EXPECT_FALSE(XUI::HasButtonEffect(W("btn_magic_upgrade")));
-  EXPECT_EQ(AttrValues(), (std::vector<std::string>{"0 +400", "0.00% +1.35%"})) << "type 5 and the speed, at 0";
+  EXPECT_EQ(AttrValues(), (std::vector<std::string>{"0  +400", "0.00%  +1.35%"})) << "type 5 and the speed, at 0";
   EXPECT_NE(Rich(W("rich_magic_consume")).find("0/1"), std::string::npos) << Rich(W("rich_magic_consume"));
   Bag(3404, 1);
   EXPECT_TRUE(XUI::HasButtonEffect(W("btn_magic_upgrade")));
