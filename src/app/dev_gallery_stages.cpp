@@ -549,8 +549,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::CommonLongLeftView] = camp_war;
   stages[ViewName::FubenFactionBattleView] = camp_war;
   // The secret-treasure panel: the role enters the dungeon its treasure map opens, whose state
-  // the devserver sends; leaving it (asked once the picture is taken) closes the panel. Each use
-  // of the stage keeps its own progress, so the chest preview can enter again after the panel.
+  // the devserver sends; leaving it (asked once the picture is taken) closes the panel.
   // The state may come before the dungeon's scene has loaded, and the load closes the windows
   // of the scene left: the stage waits until the role stands in the dungeon's loaded scene.
   const int treasure_scene = FuBen && FuBen->find(kGalleryTreasureFuben) != FuBen->end()
@@ -596,16 +595,35 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
         .open = GalleryStage::Open::Itself};
   };
   stages[ViewName::MibaoFuBenLeftView] = treasure_stage();
-  // The panel's chest preview, opened as its preview button opens it, over the dungeon's chests.
-  GalleryStage chest_preview = treasure_stage();
-  chest_preview.open = GalleryStage::Open::ByCall;
-  chest_preview.call = [] {
-    if (!FubenCtrl::Instance) return false;
-    FubenCtrl::Instance->OpenMibaoFubenShowitemView();
-    return true;
+  // The panel's chest preview, opened as its preview button opens it, over the first chest
+  // library. The dungeon's state is sent without entering the dungeon: no scene load comes after
+  // it to close the panel, and with it the preview, while the preview loads.
+  auto treasure_state = [](bool open) {
+    const std::string fields =
+        open ? R"({"is_open_view":1,"item_list_index":1,"item_open_num":0,"open_item_id":4001,"item_flag":0,"end_time":300})"
+             : R"({"is_open_view":0})";
+    return "send?msg=SCTreasureFbInfo&fields=" + HttpClient::UrlEncode(fields);
   };
-  chest_preview.window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->mibao_fuben_showitem_view.get() : nullptr; };
-  stages["MibaoFuBenShowItemView"] = std::move(chest_preview);
+  auto preview_settled = std::make_shared<int>(0);
+  stages["MibaoFuBenShowItemView"] = {
+      .controls = {treasure_state(true)},
+      .restore = {treasure_state(false)},
+      .ready =
+          [preview_settled] {
+            const bool shown = ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView) &&
+                               FubenData::Instance && FubenData::Instance->GetMibaoFuBenInfo();
+            *preview_settled = shown ? *preview_settled + 1 : 0;
+            return *preview_settled > kGallerySettleFrames;
+          },
+      .restored = [] { return ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView); },
+      .open = GalleryStage::Open::ByCall,
+      .call =
+          [] {
+            if (!FubenCtrl::Instance) return false;
+            FubenCtrl::Instance->OpenMibaoFubenShowitemView();
+            return true;
+          },
+      .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->mibao_fuben_showitem_view.get() : nullptr; }};
   // The Yuanshu battle's ranking: the shipped table's rows (the own place comes with a battle).
   stages["YuanshuBattleRank"] = {.open = GalleryStage::Open::ByCall,
                                  .call =
