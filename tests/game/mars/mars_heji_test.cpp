@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../mainui/mainui_host.h"
+#include "mars_host.h"
 #include "base/log.h"
 #include "config/core/config_global.h"
 #include "config/core/config_manager.h"
@@ -110,24 +110,9 @@ bool AllIn(Node* n, const C3b& c) {
   return true;
 }
 
-class HeJiTest : public MainuiHost {
+class HeJiTest : public MarsHost {
  protected:
-  HeJiTest() : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
-    RegisterClientTables(*registry_);
-    RegisterServerTables(*registry_);
-    RegisterUiLayoutModules(*registry_);
-    config_ = std::make_unique<ConfigManager>();
-    for (std::string_view p : kCompanionModules) registry_->Require(ServerModule(p));
-    registry_->Require(std::string(table_path::kStdItems));
-    ConnectSink();
-    items_ = std::make_unique<ItemData>();
-    equips_ = std::make_unique<EquipData>();
-    cross_ = std::make_unique<CrossKingBattleCtrl>();
-    sand_ = std::make_unique<SandCitySupplyCtrl>();
-    fun_open_ = std::make_unique<FunOpen>();
-    BuildHud();
-    guide_ = std::make_unique<GuideCtrl>();
-    other_ = std::make_unique<OtherCtrl>();
+  HeJiTest() : MarsHost({.std_items = true}) {
     setting_ctrl_ = std::make_unique<SettingCtrl>();
     guan_wei_ = std::make_unique<GuanWeiCtrl>();
     mars_ = std::make_unique<MarsCtrl>();
@@ -163,20 +148,6 @@ class HeJiTest : public MainuiHost {
     mars_.reset();
     guan_wei_.reset();
     setting_ctrl_.reset();
-    other_.reset();
-    guide_.reset();
-    fun_open_.reset();
-    config_.reset();
-    sand_.reset();
-    cross_.reset();
-    equips_.reset();
-    items_.reset();
-    PetConfig.reset();
-    PetExerciseBodyConfig.reset();
-    PetSkillConfig.reset();
-    HolyBeastSysConfig.reset();
-    DivineForceCfg.reset();
-    WarriorSpiritConfig.reset();
   }
   MarsView& view() { return *mars_->GetView(); }
   Node* W(const std::string& name) { return view().GetWidget(name); }
@@ -216,15 +187,6 @@ class HeJiTest : public MainuiHost {
   }
   size_t HotKeySends() { return sink().Sent<CSChangeHotkeyReq>().size(); }
 
-  std::unique_ptr<ModuleRegistry> registry_;
-  std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<ItemData> items_;
-  std::unique_ptr<EquipData> equips_;
-  std::unique_ptr<CrossKingBattleCtrl> cross_;
-  std::unique_ptr<SandCitySupplyCtrl> sand_;
-  std::unique_ptr<FunOpen> fun_open_;
-  std::unique_ptr<GuideCtrl> guide_;
-  std::unique_ptr<OtherCtrl> other_;
   std::unique_ptr<SettingCtrl> setting_ctrl_;
   std::unique_ptr<GuanWeiCtrl> guan_wei_;
   std::unique_ptr<MarsCtrl> mars_;

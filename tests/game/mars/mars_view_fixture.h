@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../mainui/mainui_host.h"
+#include "mars_host.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/server/companion_tables.h"
@@ -60,34 +60,11 @@ inline std::string RichText_(Node* n) {
 
 inline std::string MarsText(const char* key) { return Language::Instance->Text("Mars", key); }
 
-class MarsViewTest : public MainuiHost {
+class MarsViewTest : public MarsHost {
  protected:
   // `fun_open_rows`, when given, stands for the shipped function-opening table.
   explicit MarsViewTest(const char* fun_open_rows = nullptr)
-      : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
-    RegisterClientTables(*registry_);
-    RegisterServerTables(*registry_);
-    RegisterUiLayoutModules(*registry_);
-    if (fun_open_rows) {
-      const std::string text = fun_open_rows;
-      registry_->Register(std::string(table_path::kAutoFolder) + std::string(table_path::kFunOpen),
-                          [text](const ModuleSource&, std::string&) {
-                            return ModuleValue::Table(std::make_shared<const FunOpenTable>(RowsFromJson<FunOpenTable>(text)));
-                          });
-    }
-    config_ = std::make_unique<ConfigManager>();
-    for (std::string_view p : kCompanionModules) registry_->Require(ServerModule(p));
-    // The texts again, through this registry.
-    LoadAllTextModules();
-    ConnectSink();
-    items_ = std::make_unique<ItemData>();
-    equips_ = std::make_unique<EquipData>();
-    cross_ = std::make_unique<CrossKingBattleCtrl>();
-    sand_ = std::make_unique<SandCitySupplyCtrl>();
-    fun_open_ = std::make_unique<FunOpen>();
-    BuildHud();
-    guide_ = std::make_unique<GuideCtrl>();
-    other_ = std::make_unique<OtherCtrl>();
+      : MarsHost({.fun_open_rows = fun_open_rows, .reload_texts = true}) {
     mars_ = std::make_unique<MarsCtrl>();
     gift_ = std::make_unique<HudTestWindow>(ViewName::PrimordialGiftView);
     XuiBaseView::open_close_sound_hook = [this] { ++sounds; };
@@ -101,20 +78,6 @@ class MarsViewTest : public MainuiHost {
     XuiBaseView::open_close_sound_hook = nullptr;
     gift_.reset();
     mars_.reset();
-    other_.reset();
-    guide_.reset();
-    fun_open_.reset();
-    config_.reset();
-    sand_.reset();
-    cross_.reset();
-    equips_.reset();
-    items_.reset();
-    PetConfig.reset();
-    PetExerciseBodyConfig.reset();
-    PetSkillConfig.reset();
-    HolyBeastSysConfig.reset();
-    DivineForceCfg.reset();
-    WarriorSpiritConfig.reset();
   }
   MarsData& model() { return *mars_->GetData(); }
   MarsView& view() { return *mars_->GetView(); }
@@ -161,15 +124,6 @@ class MarsViewTest : public MainuiHost {
   }
   int Remind(const char* name) { return reminds().DoRemind(name); }
 
-  std::unique_ptr<ModuleRegistry> registry_;
-  std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<ItemData> items_;
-  std::unique_ptr<EquipData> equips_;
-  std::unique_ptr<CrossKingBattleCtrl> cross_;
-  std::unique_ptr<SandCitySupplyCtrl> sand_;
-  std::unique_ptr<FunOpen> fun_open_;
-  std::unique_ptr<GuideCtrl> guide_;
-  std::unique_ptr<OtherCtrl> other_;
   std::unique_ptr<MarsCtrl> mars_;
   std::unique_ptr<HudTestWindow> gift_;
   int sounds = 0;

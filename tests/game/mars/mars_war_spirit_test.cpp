@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../mainui/mainui_host.h"
+#include "mars_host.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/server/companion_tables.h"
@@ -66,24 +66,9 @@ std::string LabelOf(Node* n) {
   return l ? l->getString() : "";
 }
 
-class WarSpiritTest : public MainuiHost {
+class WarSpiritTest : public MarsHost {
  protected:
-  WarSpiritTest() : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
-    RegisterClientTables(*registry_);
-    RegisterServerTables(*registry_);
-    RegisterUiLayoutModules(*registry_);
-    config_ = std::make_unique<ConfigManager>();
-    for (std::string_view p : kCompanionModules) registry_->Require(ServerModule(p));
-    registry_->Require(std::string(table_path::kStdItems));
-    ConnectSink();
-    items_ = std::make_unique<ItemData>();
-    equips_ = std::make_unique<EquipData>();
-    cross_ = std::make_unique<CrossKingBattleCtrl>();
-    sand_ = std::make_unique<SandCitySupplyCtrl>();
-    fun_open_ = std::make_unique<FunOpen>();
-    BuildHud();
-    guide_ = std::make_unique<GuideCtrl>();
-    other_ = std::make_unique<OtherCtrl>();
+  WarSpiritTest() : MarsHost({.std_items = true}) {
     task_ = std::make_unique<TaskCtrl>();
     mars_ = std::make_unique<MarsCtrl>();
     rule_ = std::make_unique<HudTestWindow>(ViewName::RoleRule);
@@ -100,20 +85,6 @@ class WarSpiritTest : public MainuiHost {
     rule_.reset();
     mars_.reset();
     task_.reset();
-    other_.reset();
-    guide_.reset();
-    fun_open_.reset();
-    config_.reset();
-    sand_.reset();
-    cross_.reset();
-    equips_.reset();
-    items_.reset();
-    PetConfig.reset();
-    PetExerciseBodyConfig.reset();
-    PetSkillConfig.reset();
-    HolyBeastSysConfig.reset();
-    DivineForceCfg.reset();
-    WarriorSpiritConfig.reset();
   }
   MarsData& model() { return *mars_->GetData(); }
   MarsView& view() { return *mars_->GetView(); }
@@ -174,15 +145,6 @@ class WarSpiritTest : public MainuiHost {
       if (c.cond == UseCondition::ucLevel) c.value = level;
   }
 
-  std::unique_ptr<ModuleRegistry> registry_;
-  std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<ItemData> items_;
-  std::unique_ptr<EquipData> equips_;
-  std::unique_ptr<CrossKingBattleCtrl> cross_;
-  std::unique_ptr<SandCitySupplyCtrl> sand_;
-  std::unique_ptr<FunOpen> fun_open_;
-  std::unique_ptr<GuideCtrl> guide_;
-  std::unique_ptr<OtherCtrl> other_;
   std::unique_ptr<TaskCtrl> task_;
   std::unique_ptr<MarsCtrl> mars_;
   std::unique_ptr<HudTestWindow> rule_;
