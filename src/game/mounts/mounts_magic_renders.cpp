@@ -11,6 +11,7 @@
 #include "game/mounts/mounts_data.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
+#include "runtime/ui/base_grid.h"
 #include "runtime/ui/rich_text_util.h"
 
 namespace {
@@ -101,4 +102,11 @@ void MountsMagicCurAttrItem::OnFlush() {
     }
   }
   RichTextUtil::ParseRichText(rich, value, kAttrFontSize, Rgb(COLOR4B.COLOR_9A7F5B.rgb()));
+}
+
+void ShowSkinList(BaseGrid& grid, std::vector<MagicRideRecord> list, int position) {
+  std::vector<ViewValue> cells;
+  for (MagicRideRecord& r : list) cells.push_back(ViewValue::Object(std::move(r)));
+  grid.SetDataList(cells);
+  grid.SelectCellByIndex(position - 1);
 }

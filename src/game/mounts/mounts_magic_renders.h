@@ -9,7 +9,16 @@
 // MountsMagicCurAttrItem: one attribute row of the chosen skin, data an AttrShowRow (as an
 // object): the name, and the value with the next level's gain while the chosen skin is below its
 // top. No selection frame.
+#include <vector>
+
 #include "runtime/ui/base_render.h"
+
+class BaseGrid;
+struct MagicRideRecord;
+
+// Fills a skin grid (the magic skin, double-ride and current-mount grids) with the shown list and
+// selects the cell at the list position (from 1), which runs the grid's selection.
+void ShowSkinList(BaseGrid& grid, std::vector<MagicRideRecord> list, int position);
 
 class MagicMountsItem : public BaseRender {
  public:

@@ -19,6 +19,7 @@
 #include "game/mounts/mounts_attr_item.h"
 #include "game/mounts/mounts_ctrl.h"
 #include "game/mounts/mounts_data.h"
+#include "game/mounts/mounts_magic_renders.h"
 #include "game/mounts/mounts_view.h"
 #include "game/time/time_util.h"
 #include "platform/scene/label.h"
@@ -185,10 +186,7 @@ void MountsView::FlushDoubleMountsView() { FlushDoubleMountsList(); }
 void MountsView::FlushDoubleMountsList() {
   DoubleTab& t = double_;
   if (!t.built || !t.grid || !Model()) return;
-  std::vector<ViewValue> cells;
-  for (MagicRideRecord& r : Model()->GetDoubleRideData()) cells.push_back(ViewValue::Object(std::move(r)));
-  t.grid->SetDataList(cells);
-  t.grid->SelectCellByIndex(Model()->GetDoubleRideListIndex() - 1);
+  ShowSkinList(*t.grid, Model()->GetDoubleRideData(), Model()->GetDoubleRideListIndex());
 }
 
 void MountsView::SelectDoubleMountsCallback(int cell_index) {

@@ -242,10 +242,7 @@ void MountsView::FlushMagicMountsView() { FlushMagicMountsList(); }
 void MountsView::FlushMagicMountsList() {
   MagicTab& t = magic_;
   if (!t.built || !t.grid || !Model()) return;
-  std::vector<ViewValue> cells;
-  for (MagicRideRecord& r : Model()->GetMagicTotalData()) cells.push_back(ViewValue::Object(std::move(r)));
-  t.grid->SetDataList(cells);
-  t.grid->SelectCellByIndex(Model()->GetMagicListIndex() - 1);
+  ShowSkinList(*t.grid, Model()->GetMagicTotalData(), Model()->GetMagicListIndex());
 }
 
 void MountsView::SelectMagicMountsCallback(int cell_index) {

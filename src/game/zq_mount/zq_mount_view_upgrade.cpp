@@ -12,6 +12,7 @@
 #include "game/common/res_path_anim.h"
 #include "game/common/role_attr_format.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mounts/mounts_magic_renders.h"
 #include "game/time/time_util.h"
 #include "game/zq_mount/zq_mount_ctrl.h"
 #include "game/zq_mount/zq_mount_data.h"
@@ -162,10 +163,7 @@ void ZQMountView::FlushMagicMountsView() { FlushMagicMountsList(); }
 void ZQMountView::FlushMagicMountsList() {
   UpgradeTab& t = upgrade_;
   if (!t.built || !t.grid || !Model()) return;
-  std::vector<ViewValue> cells;
-  for (MagicRideRecord& r : Model()->GetMagicTotalData()) cells.push_back(ViewValue::Object(std::move(r)));
-  t.grid->SetDataList(cells);
-  t.grid->SelectCellByIndex(Model()->GetMagicListIndex() - 1);
+  ShowSkinList(*t.grid, Model()->GetMagicTotalData(), Model()->GetMagicListIndex());
 }
 
 void ZQMountView::SelectMagicMountsCallback(int cell_index) {
