@@ -1,16 +1,26 @@
 // Data paths: the table reader on a realistic item table, a lookup in a shipped server table,
 // and the decode of a list message into a fresh or a reused message.
 //   BM_TableLoad         50,000 item rows (about 18 MB of JSON): long distinct Chinese names and
-//                        descriptions, award lists of 1-4 records, optional fields. Counters:
+//                        descriptions, award lists of 1-4 records, optional fields. The rows keep
+//                        their texts and award lists as views into the table's one store. Counters:
 //                        live_MB (the loaded table), peak_MB (the most held while
 //                        loading, the table included), file_MB.
+//   BM_TableLoadStrings  the same table into rows that hold each text in its own std::string and
+//                        the award list in a vector.
+//   BM_ScriptedTableLoad{Source,Bytecode}  (when LuaJIT is installed) the scripted client's way:
+//                        the same rows as a Lua file of table constructors, loaded and run by
+//                        LuaJIT from the source and from its bytecode (string.dump, stripped, as
+//                        `luajit -b` writes it). live_MB: what LuaJIT holds after a full
+//                        collection with the table alive, less an empty state.
 //   BM_ServerTableLookup random keys of the shipped equipment advance table (keys with gaps).
 //   BM_ListMessageDecode{Fresh,Reused}/N  a role list of N records, decoded into a new message
-//                        or into the one message the message pool keeps per type.
+//                        or into the one message the message pool keeps per type. allocs: heap
+//                        allocations per decode (the reused message's, once warm, should be 0).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,18 +28,26 @@
 #include <new>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "config/core/table_reader.h"
+#include "config/core/text_rows.h"
 #include "config/server/equip_growth_tables.h"
 #include "protocol/login_msg.h"
 #include "runtime/net/msg_codec.h"
 #include "bench_paths.h"
 
+#if defined(DATA_BENCH_LUAJIT)
+#include <lua.hpp>
+#endif
+
 namespace {
-// Heap bytes held now and at most since the last reset, for the peak-memory counter.
-std::atomic<long long> g_live{0}, g_peak{0};
+// Heap bytes held now and at most since the last reset, for the peak-memory counter, and the
+// number of allocations made.
+std::atomic<long long> g_live{0}, g_peak{0}, g_allocs{0};
 void Track(long long d) {
   long long now = g_live.fetch_add(d, std::memory_order_relaxed) + d;
   long long peak = g_peak.load(std::memory_order_relaxed);
@@ -39,6 +57,7 @@ void Track(long long d) {
 void* Alloc(std::size_t n) {
   void* p = std::malloc(n ? n : 1);
   if (!p) throw std::bad_alloc();
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
   Track(static_cast<long long>(malloc_usable_size(p)));
   return p;
 }
@@ -79,7 +98,32 @@ struct Award {
   FIELDS(id, count, bind)
 };
 
+// The item row as the client reads big tables: texts and the award list are views into the
+// table's store, and the members are laid out without padding (FIELDS keeps the file's order).
 struct ItemRow {
+  int32_t id = 0;
+  int32_t type = 0;
+  std::string_view name;
+  std::string_view desc;
+  int32_t subtype = 0;
+  int32_t level = 0;
+  int32_t quality = 0;
+  int32_t stack = 1;
+  int64_t price = 0;
+  double rate = 0;
+  int16_t job = 0;
+  int16_t sex = 0;
+  bool bind = false;
+  std::optional<int32_t> limit_time;
+  std::optional<int32_t> suit;
+  std::span<const Award> awards;
+  std::optional<std::string_view> source;
+  FIELDS(id, name, desc, type, subtype, level, quality, price, rate, stack, bind, job, sex, awards, limit_time, source,
+         suit)
+};
+
+// The row as it was: a std::string per text and a vector per award list.
+struct ItemRowStrings {
   int32_t id = 0;
   std::string name;
   std::string desc;
@@ -154,15 +198,17 @@ const std::string& TableFile() {
   return path;
 }
 
-using ItemTable = KeyedRows<int32_t, ItemRow>;
+using ItemTable = KeyedTextRows<int32_t, ItemRow>;
+using ItemTableStrings = KeyedRows<int32_t, ItemRowStrings>;
 
-void BM_TableLoad(benchmark::State& state) {
+template <class Table>
+void TableLoad(benchmark::State& state) {
   const std::string& file = TableFile();
   double live_mb = 0, peak_mb = 0;
   for (auto _ : state) {
     const long long base = g_live.load();
     g_peak.store(base);
-    auto table = std::make_shared<ItemTable>();
+    auto table = std::make_shared<Table>();
     std::string error;
     if (!table_reader::ReadFile(file, *table, error) || table->size() != kRows) state.SkipWithError(error.c_str());
     live_mb = double(g_live.load() - base) / (1 << 20);
@@ -176,7 +222,144 @@ void BM_TableLoad(benchmark::State& state) {
   state.counters["peak_MB"] = peak_mb;
   state.counters["file_MB"] = double(std::filesystem::file_size(file)) / (1 << 20);
 }
+
+void BM_TableLoad(benchmark::State& state) { TableLoad<ItemTable>(state); }
 BENCHMARK(BM_TableLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_TableLoadStrings(benchmark::State& state) { TableLoad<ItemTableStrings>(state); }
+BENCHMARK(BM_TableLoadStrings)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+#if defined(DATA_BENCH_LUAJIT)
+// The item table as a scripted client ships it: a Lua file of table constructors, one per row,
+// with the same values as the JSON file (read from it, so the two cannot drift apart). A Lua
+// function holds at most 65,536 constants, so the rows are filled by one function per 5,000.
+void AppendLuaText(std::string& out, std::string_view s) {
+  out += '"';
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      out.append(buf, static_cast<size_t>(std::snprintf(buf, sizeof buf, "\\%03d", c)));
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+}
+
+void AppendLuaNumber(std::string& out, double v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);  // the shortest text that reads back the same
+  out.append(buf, r.ptr);
+}
+
+std::string LuaSource(const ItemTableStrings& table) {
+  constexpr int kRowsPerFunction = 5000;
+  std::string lua = "local t = {}\n";
+  int n = 0;
+  for (const auto& [key, r] : table) {
+    if (n % kRowsPerFunction == 0) lua += "do local function fill()\n";
+    lua += Str("t[", key, "] = { id = ", r.id, ", name = ");
+    AppendLuaText(lua, r.name);
+    lua += ", desc = ";
+    AppendLuaText(lua, r.desc);
+    lua += Str(", type = ", r.type, ", subtype = ", r.subtype, ", level = ", r.level, ", quality = ", r.quality,
+               ", price = ", r.price, ", rate = ");
+    AppendLuaNumber(lua, r.rate);
+    lua += Str(", stack = ", r.stack, ", bind = ", r.bind, ", job = ", r.job, ", sex = ", r.sex, ", awards = {");
+    for (size_t a = 0; a < r.awards.size(); ++a) {
+      const Award& w = r.awards[a];
+      lua += Str(a ? ", " : " ", "{ id = ", w.id, ", count = ", w.count, w.bind ? ", bind = true }" : " }");
+    }
+    lua += " }";
+    if (r.limit_time) lua += Str(", limit_time = ", *r.limit_time);
+    if (r.source) {
+      lua += ", source = ";
+      AppendLuaText(lua, *r.source);
+    }
+    if (r.suit) lua += Str(", suit = ", *r.suit);
+    lua += " }\n";
+    if (++n % kRowsPerFunction == 0 || n == int(table.size())) lua += "end fill() end\n";
+  }
+  lua += "return t\n";
+  return lua;
+}
+
+struct ScriptFiles {
+  std::string source, bytecode, error;
+};
+
+const ScriptFiles& ScriptedTableFiles() {
+  static const ScriptFiles files = [] {
+    ScriptFiles f;
+    const auto dir = std::filesystem::temp_directory_path();
+    f.source = (dir / "data_bench_items.lua").string();
+    f.bytecode = (dir / "data_bench_items.luabc").string();
+    ItemTableStrings table;
+    if (!table_reader::ReadFile(TableFile(), table, f.error)) return f;
+    std::ofstream(f.source, std::ios::binary) << LuaSource(table);
+    // The bytecode as `luajit -b` writes it: string.dump of the loaded chunk, debug data stripped.
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    const char* dump = R"(
+      local src, out = ...
+      local chunk = assert(loadfile(src))
+      local f = assert(io.open(out, "wb"))
+      f:write(string.dump(chunk, true))
+      f:close())";
+    if (luaL_loadstring(L, dump) != 0) {
+      f.error = lua_tostring(L, -1);
+    } else {
+      lua_pushstring(L, f.source.c_str());
+      lua_pushstring(L, f.bytecode.c_str());
+      if (lua_pcall(L, 2, 0, 0) != 0) f.error = lua_tostring(L, -1);
+    }
+    lua_close(L);
+    return f;
+  }();
+  return files;
+}
+
+double LuaBytes(lua_State* L) {
+  lua_gc(L, LUA_GCCOLLECT, 0);
+  lua_gc(L, LUA_GCCOLLECT, 0);
+  return double(lua_gc(L, LUA_GCCOUNT, 0)) * 1024 + double(lua_gc(L, LUA_GCCOUNTB, 0));
+}
+
+void ScriptedTableLoad(benchmark::State& state, const std::string& file) {
+  const ScriptFiles& files = ScriptedTableFiles();
+  if (!files.error.empty()) {
+    state.SkipWithError(files.error.c_str());
+    return;
+  }
+  double live_mb = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    lua_State* L = luaL_newstate();
+    const double empty = LuaBytes(L);
+    state.ResumeTiming();
+    if (luaL_loadfile(L, file.c_str()) != 0 || lua_pcall(L, 0, 1, 0) != 0 || !lua_istable(L, -1)) {
+      state.SkipWithError(lua_isstring(L, -1) ? lua_tostring(L, -1) : "the chunk returned no table");
+      lua_close(L);
+      break;
+    }
+    state.PauseTiming();
+    if (live_mb == 0) live_mb = (LuaBytes(L) - empty) / (1 << 20);  // once: two full collections
+    lua_close(L);
+    state.ResumeTiming();
+  }
+  state.counters["live_MB"] = live_mb;
+  state.counters["file_MB"] = double(std::filesystem::file_size(file)) / (1 << 20);
+}
+
+void BM_ScriptedTableLoadSource(benchmark::State& state) { ScriptedTableLoad(state, ScriptedTableFiles().source); }
+BENCHMARK(BM_ScriptedTableLoadSource)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ScriptedTableLoadBytecode(benchmark::State& state) { ScriptedTableLoad(state, ScriptedTableFiles().bytecode); }
+BENCHMARK(BM_ScriptedTableLoadBytecode)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+#endif
 
 struct AdvanceFile {
   AdvanceEquipTable AdvanceEquipConfig;
@@ -223,11 +406,13 @@ std::string RoleListBody(int n) {
 void BM_ListMessageDecodeFresh(benchmark::State& state) {
   const std::string body = RoleListBody(static_cast<int>(state.range(0)));
   std::string reason;
+  const long long allocs = g_allocs.load();
   for (auto _ : state) {
     SCRoleListAck m;
     if (!netcodec::DecodeBody(body, m, reason)) state.SkipWithError(reason.c_str());
     benchmark::DoNotOptimize(m);
   }
+  state.counters["allocs"] = double(g_allocs.load() - allocs) / double(state.iterations());
 }
 BENCHMARK(BM_ListMessageDecodeFresh)->Arg(200);
 
@@ -235,10 +420,13 @@ void BM_ListMessageDecodeReused(benchmark::State& state) {
   const std::string body = RoleListBody(static_cast<int>(state.range(0)));
   std::string reason;
   SCRoleListAck m;
+  if (!netcodec::DecodeBody(body, m, reason)) state.SkipWithError(reason.c_str());  // warm
+  const long long allocs = g_allocs.load();
   for (auto _ : state) {
     if (!netcodec::DecodeBody(body, m, reason)) state.SkipWithError(reason.c_str());
     benchmark::DoNotOptimize(m);
   }
+  state.counters["allocs"] = double(g_allocs.load() - allocs) / double(state.iterations());
 }
 BENCHMARK(BM_ListMessageDecodeReused)->Arg(200);
 

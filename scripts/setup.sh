@@ -8,6 +8,8 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config clang
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the scripted-client baseline of the table benchmark
+  libluajit-5.1-dev
   # runtime libraries
   libmsgpack-cxx-dev libsimdjson-dev nlohmann-json3-dev libasio-dev
   libcurl4-openssl-dev libssl-dev libsqlite3-dev libpugixml-dev

@@ -122,6 +122,9 @@ struct ScanState {
   int depth = 0;
   bool in_text = false;
   size_t skip = 0;
+  // The 64-byte scan's carries: whether the next byte is escaped (0 or 1) and whether it is
+  // inside a text (0 or all ones).
+  uint64_t escaped = 0, in_text_bits = 0;
 };
 constexpr size_t kGoesOn = static_cast<size_t>(-1);
 
@@ -153,38 +156,93 @@ size_t ScanSpanPlain(const char* p, size_t n, ScanState& st) {
   return kGoesOn;
 }
 #if defined(__x86_64__)
-// Bit k set when byte k of the 32 at q is special (or one of the few lookalikes above).
-__attribute__((target("avx2,bmi"), always_inline)) inline uint32_t Specials32(const char* q) {
-  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
-  const __m256i hit =
-      _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\\'))),
-                      _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(~0x26))), _mm256_set1_epi8(0x59)));
-  return static_cast<uint32_t>(_mm256_movemask_epi8(hit));
+// The same scan on bit masks of 64 bytes a step, as simdjson finds its structure: the escaped
+// bytes from the runs of backslashes, the texts from the unescaped quotes by a prefix xor, and
+// the brackets outside texts. A step where fewer brackets close than are open cannot end the
+// member and only counts them; most steps are such (texts are most of a row), so the bytes are
+// walked one special byte at a time only near the member's end.
+__attribute__((target("avx2,bmi,popcnt"), always_inline)) inline uint64_t Bits64(const char* q, char c) {
+  const __m256i k = _mm256_set1_epi8(c);
+  const uint32_t lo = static_cast<uint32_t>(
+      _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), k)));
+  const uint32_t hi = static_cast<uint32_t>(
+      _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)), k)));
+  return lo | (static_cast<uint64_t>(hi) << 32);
+}
+// '[' and '{' (0x5B, 0x7B) are the only bytes that are 0x5B with 0x20 cleared; ']' and '}' the
+// only ones that are 0x5D.
+__attribute__((target("avx2,bmi,popcnt"), always_inline)) inline void Brackets64(const char* q, uint64_t& open,
+                                                                                  uint64_t& close) {
+  const __m256i fold = _mm256_set1_epi8(static_cast<char>(~0x20));
+  const __m256i a = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), fold);
+  const __m256i b = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)), fold);
+  const __m256i o = _mm256_set1_epi8(0x5B), c = _mm256_set1_epi8(0x5D);
+  open = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, o))) |
+         (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, o)))) << 32);
+  close = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, c))) |
+          (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, c)))) << 32);
 }
 
-__attribute__((target("avx2,bmi"))) size_t ScanSpanAvx2(const char* p, size_t n, ScanState& st) {
-  size_t skip_to = st.skip;
-  size_t i = 0;
-  for (; i + 64 <= n; i += 64) {
-    uint64_t mask = Specials32(p + i) | (static_cast<uint64_t>(Specials32(p + i + 32)) << 32);
-    while (mask) {
-      const size_t j = i + static_cast<size_t>(__builtin_ctzll(mask));
-      mask &= mask - 1;
-      if (size_t r = Step(p, j, st, skip_to); r != kGoesOn) return r;
+inline uint64_t PrefixXor(uint64_t x) {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
+
+// Reads 64 bytes a step, past `n` into the buffer's padding at the last step (those bytes are
+// masked off, so they change nothing).
+__attribute__((target("avx2,bmi,popcnt"))) size_t ScanSpanBits(const char* p, size_t n, ScanState& st) {
+  constexpr uint64_t kEven = 0x5555555555555555ULL;
+  for (size_t i = 0; i < n; i += 64) {
+    const size_t len = std::min<size_t>(64, n - i);
+    const uint64_t valid = len == 64 ? ~uint64_t{0} : (uint64_t{1} << len) - 1;
+    const char* q = p + i;
+    uint64_t open, close;
+    Brackets64(q, open, close);
+    const uint64_t quote = Bits64(q, '"') & valid;
+    const uint64_t slash = Bits64(q, '\\') & valid & ~st.escaped;  // an escaped backslash escapes nothing
+    // Bytes escaped by a backslash: those after the odd runs of backslashes.
+    const uint64_t follows = (slash << 1) | st.escaped;
+    const uint64_t odd_starts = slash & ~kEven & ~follows;
+    uint64_t even_runs;
+    const bool carry = __builtin_add_overflow(odd_starts, slash, &even_runs);
+    const uint64_t escaped = (kEven ^ (even_runs << 1)) & follows;
+    const uint64_t in_text = PrefixXor(quote & ~escaped) ^ st.in_text_bits;
+    open &= valid & ~in_text;
+    close &= valid & ~in_text;
+    if (len == 64) {
+      st.escaped = carry ? 1 : 0;
+      st.in_text_bits = static_cast<uint64_t>(static_cast<int64_t>(in_text) >> 63);
+    } else {
+      st.escaped = (escaped >> len) & 1;
+      st.in_text_bits = (in_text >> (len - 1)) & 1 ? ~uint64_t{0} : 0;
+    }
+    const int closes = __builtin_popcountll(close);
+    if (closes < st.depth) {
+      st.depth += __builtin_popcountll(open) - closes;
+      continue;
+    }
+    for (uint64_t both = open | close; both; both &= both - 1) {
+      const int b = __builtin_ctzll(both);
+      if ((open >> b) & 1) {
+        ++st.depth;
+      } else if (--st.depth == 0) {
+        return i + static_cast<size_t>(b) + 1;
+      }
     }
   }
-  for (size_t j = i; j < n; ++j) {
-    if (!IsSpecial(static_cast<unsigned char>(p[j]))) continue;
-    if (size_t r = Step(p, j, st, skip_to); r != kGoesOn) return r;
-  }
-  st.skip = skip_to > n ? skip_to - n : 0;
   return kGoesOn;
 }
 #endif
 size_t ScanSpan(const char* p, size_t n, ScanState& st) {
 #if defined(__x86_64__)
-  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
-  if (avx2) return ScanSpanAvx2(p, n, st);
+  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                           __builtin_cpu_supports("popcnt");
+  if (avx2) return ScanSpanBits(p, n, st);
 #endif
   return ScanSpanPlain(p, n, st);
 }
@@ -214,7 +272,7 @@ bool RowStream::Open(const std::string& file) {
     file_size_ = size > 0 ? static_cast<size_t>(size) : 0;
   }
   if (std::fseek(fp_, 0, SEEK_SET) != 0) return false;
-  buf_.resize(PieceFor(0) + simdjson::SIMDJSON_PADDING);
+  buf_.resize(PieceFor(0) + kTail);
   return true;
 }
 
@@ -228,21 +286,50 @@ size_t RowStream::PieceFor(size_t keep) const {
 
 bool RowStream::Fill(size_t from) {
   if (eof_) return false;
-  // Keep the unread tail at the front; grow when one member is larger than the buffer.
+  // Keep the unread tail at the front (with the members of an open batch and the byte before
+  // them, which the batch's text begins with); grow when that is larger than the buffer.
+  if (batching_ && mark_ != kNoMark) from = std::min(from, mark_);
+  if (from > 0) --from;
   const size_t keep = end_ - from;
   if (from > 0 && keep > 0) std::memmove(buf_.data(), buf_.data() + from, keep);
   pos_ -= from;
+  if (batching_ && mark_ != kNoMark) {
+    mark_ -= from;
+    last_end_ -= from;
+  }
   end_ = keep;
   const size_t room_wanted = PieceFor(keep);
-  if (buf_.size() < keep + room_wanted + simdjson::SIMDJSON_PADDING)
-    buf_.resize(keep + room_wanted + simdjson::SIMDJSON_PADDING);
-  const size_t room = buf_.size() - simdjson::SIMDJSON_PADDING - end_;
+  if (buf_.size() < keep + room_wanted + kTail) buf_.resize(keep + room_wanted + kTail);
+  const size_t room = buf_.size() - kTail - end_;
   const size_t got = std::fread(buf_.data() + end_, 1, room, fp_);
   end_ += got;
   read_total_ += got;
   if (got < room) eof_ = true;
-  std::memset(buf_.data() + end_, 0, simdjson::SIMDJSON_PADDING);
+  std::memset(buf_.data() + end_, 0, kTail);
   return got > 0;
+}
+
+void RowStream::BeginBatch() {
+  batching_ = true;
+  mark_ = kNoMark;
+}
+
+std::string_view RowStream::Batch() {
+  if (mark_ == kNoMark) return {};
+  buf_[mark_ - 1] = close_ == '}' ? '{' : '[';  // a byte already read: a comma, a space or the bracket
+  saved_ = buf_[last_end_];
+  buf_[last_end_] = close_;
+  return std::string_view(buf_.data() + mark_ - 1, last_end_ + 1 - (mark_ - 1));
+}
+
+size_t RowStream::BatchRoom(std::string_view batch) const {
+  return buf_.size() - static_cast<size_t>(batch.data() - buf_.data());
+}
+
+void RowStream::EndBatch() {
+  if (mark_ != kNoMark) buf_[last_end_] = saved_;
+  batching_ = false;
+  mark_ = kNoMark;
 }
 
 bool RowStream::SkipSpace() {
@@ -332,6 +419,10 @@ bool RowStream::Next(std::string_view& key, std::string_view& value) {
     if (!SkipSpace()) return false;
   }
   first_ = false;
+  if (batching_ && mark_ == kNoMark) {
+    mark_ = pos_;  // the member's first byte; the byte before it is at least the opening bracket
+    last_end_ = pos_;
+  }
   // Work from the member's first byte, which stays at pos_ (refills move it to the front).
   size_t key_begin = 0, key_len = 0;
   size_t at = pos_;
@@ -364,6 +455,7 @@ bool RowStream::Next(std::string_view& key, std::string_view& value) {
   key = std::string_view(buf_.data() + pos_ + key_begin, key_len);
   value = std::string_view(buf_.data() + value_begin, at - value_begin);
   pos_ = at;
+  last_end_ = at;
   return true;
 }
 

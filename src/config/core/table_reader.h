@@ -8,7 +8,10 @@
 //
 // Member types: bool, every integer width, float/double, std::string, structs with FIELDS,
 // std::vector, std::optional (null or absent: empty), KeyedRows / std::map / std::unordered_map
-// keyed by an integer or a text, TableList<Row>. An object's unknown keys are ignored and absent keys keep
+// keyed by an integer or a text, TableList<Row>, and in the rows of a RowsWithTexts
+// (KeyedTextRows, TextRowList: config/core/text_rows.h) std::string_view, whose text is copied,
+// unescaped, into the table's one text store, and std::span<const T> of plain records, a list
+// kept there too. An object's unknown keys are ignored and absent keys keep
 // the member's default. A JSON list read into a map keyed by integers gets the keys 1..n.
 // A value of the wrong kind or a number out of range of its member fails the whole read with
 // the field's path ("101.award[2].count": keys joined by ".", list positions from 1) and the
@@ -23,7 +26,9 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,14 +47,18 @@
 #include "config/core/loose_number.h"
 #include "config/core/module_registry.h"
 #include "config/core/table_list.h"
+#include "config/core/text_rows.h"
 
 namespace table_reader {
 
 namespace od = simdjson::ondemand;
 
-// Why a read failed: the field's path (built from the inside out) and the reason.
+// Why a read failed: the field's path (built from the inside out) and the reason. It also
+// carries where the texts of the rows being read go: the store of the innermost RowsWithTexts.
 class Failure {
  public:
+  TextStore* texts = nullptr;
+
   bool Fail(std::string reason) {
     reason_ = std::move(reason);
     return false;
@@ -76,6 +85,34 @@ template <class T> struct IsTableList : std::false_type {};
 template <class R> struct IsTableList<TableList<R>> : std::true_type {};
 template <class T> struct IsKeyedRows : std::false_type {};
 template <class K, class V> struct IsKeyedRows<KeyedRows<K, V>> : std::true_type {};
+template <class T> struct IsRowsWithTexts : std::false_type {};
+template <class R> struct IsRowsWithTexts<RowsWithTexts<R>> : std::true_type {};
+template <class T> struct IsListView : std::false_type {};
+template <class T> struct IsListView<std::span<const T>> : std::true_type {};
+
+// True when T holds a std::string_view that no RowsWithTexts within T keeps the text of: such a
+// value has nowhere to put its texts, and reading it is refused at compile time.
+template <class T>
+constexpr bool HasLooseViews();
+struct AnyLooseViews {
+  template <class... M>
+  constexpr auto operator()(M&...) const {
+    return std::bool_constant<(HasLooseViews<std::remove_cv_t<M>>() || ... || false)>{};
+  }
+};
+template <class T>
+constexpr bool HasLooseViews() {
+  if constexpr (std::is_same_v<T, std::string_view> || IsListView<T>::value) return true;
+  else if constexpr (IsRowsWithTexts<T>::value) return false;
+  else if constexpr (IsOptional<T>::value || IsVector<T>::value) return HasLooseViews<typename T::value_type>();
+  else if constexpr (IsTableList<T>::value) return HasLooseViews<std::remove_cv_t<typename decltype(T::rows)::value_type>>();
+  else if constexpr (IsMap<T>::value)
+    return HasLooseViews<std::remove_cv_t<typename T::key_type>>() || HasLooseViews<typename T::mapped_type>();
+  else if constexpr (refl::Reflected<T>) return decltype(std::declval<T&>().fields_apply(AnyLooseViews{}))::value;
+  else return false;
+}
+template <class T>
+inline constexpr bool kReadable = !HasLooseViews<T>();
 
 template <class T>
 bool Read(od::value& v, T& out, Failure& f);
@@ -212,6 +249,39 @@ bool ReadVector(od::value& v, Vec& out, Failure& f) {
       return false;
     }
   }
+  return true;
+}
+
+// A list of plain records into the table's store, exactly sized: read into slots on the stack
+// (a vector past the first 16), then copied there at once.
+template <class T>
+bool ReadListView(od::value& v, std::span<const T>& out, Failure& f) {
+  static_assert(std::is_trivially_copyable_v<T>, "a list view holds plain records");
+  od::array arr;
+  if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
+  if (!f.texts) return f.Fail("a list view outside a table that keeps its texts");
+  constexpr size_t kSmall = 16;
+  alignas(T) std::byte raw[kSmall * sizeof(T)];
+  T* const small = reinterpret_cast<T*>(raw);
+  std::vector<T> more;
+  size_t n = 0;
+  for (auto item : arr) {
+    od::value ev;
+    if (auto e = std::move(item).get(ev)) return f.FailCode(e);
+    T* slot;
+    if (n < kSmall) {
+      slot = new (small + n) T{};
+    } else {
+      if (n == kSmall) more.assign(small, small + kSmall);
+      slot = &more.emplace_back();
+    }
+    ++n;
+    if (!Read(ev, *slot, f)) {
+      f.AddIndex(n);
+      return false;
+    }
+  }
+  out = f.texts->AddList(n <= kSmall ? small : more.data(), n);
   return true;
 }
 
@@ -359,10 +429,18 @@ bool Read(od::value& v, T& out, Failure& f) {
     }
     if (!Read(v, out.emplace(), f)) return false;
     return true;
+  } else if constexpr (IsRowsWithTexts<T>::value) {
+    TextStore* outer = f.texts;
+    f.texts = &out.text_store();
+    const bool ok = Read(v, out.table(), f);
+    f.texts = outer;
+    return ok;
   } else if constexpr (refl::Reflected<T>) {
     return ReadStruct(v, out, f);
   } else if constexpr (IsTableList<T>::value) {
     return ReadVector(v, out.rows, f);
+  } else if constexpr (IsListView<T>::value) {
+    return ReadListView(v, out, f);
   } else if constexpr (IsVector<T>::value) {
     return ReadVector(v, out, f);
   } else if constexpr (IsMap<T>::value) {
@@ -386,6 +464,12 @@ bool Read(od::value& v, T& out, Failure& f) {
     if (v.get_string().get(s) != simdjson::SUCCESS) return f.FailType(v, "a text");
     out.assign(s);
     return true;
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    std::string_view s;
+    if (v.get_string().get(s) != simdjson::SUCCESS) return f.FailType(v, "a text");
+    if (!f.texts) return f.Fail("a text view outside a table that keeps its texts");
+    out = f.texts->Add(s);  // the parser's copy is overwritten by the next text
+    return true;
   } else {
     static_assert(sizeof(T) == 0, "the table reader has no form for this member type");
   }
@@ -394,6 +478,7 @@ bool Read(od::value& v, T& out, Failure& f) {
 // Reads a whole JSON text into `out`. On failure `error` names the field and the reason.
 template <class T>
 bool ReadText(const simdjson::padded_string& json, T& out, std::string& error) {
+  static_assert(kReadable<T>, "rows with std::string_view texts belong in a RowsWithTexts (KeyedTextRows, TextRowList)");
   od::parser parser;
   od::document doc;
   Failure f;
@@ -446,8 +531,25 @@ class RowStream {
   // How many members a table of `members_so_far` members over the bytes read so far would
   // have in the whole file, so the rows can be reserved once instead of growing.
   size_t EstimateMembers(size_t members_so_far) const;
+  // Bytes of the file up to the end of the last member read, and after it.
+  size_t BytesConsumed() const { return read_total_ - (end_ - pos_); }
+  size_t BytesLeft() const { return file_size_ > BytesConsumed() ? file_size_ - BytesConsumed() : 0; }
+
+  // Several members read as one text: BeginBatch, Next for each member, then Batch gives those
+  // members as one JSON object or list (an opening bracket written over the byte before the
+  // first, the closing one over the byte after the last), with simdjson's padding readable
+  // in BatchRoom bytes from its start; EndBatch puts the byte after the last back, before the
+  // next Next. Nothing read since BeginBatch is dropped by a refill meanwhile.
+  void BeginBatch();
+  std::string_view Batch();  // empty when no member was read since BeginBatch
+  size_t BatchRoom(std::string_view batch) const;
+  size_t BatchBytes() const { return mark_ == kNoMark ? 0 : last_end_ - mark_; }
+  void EndBatch();
 
  private:
+  static constexpr size_t kNoMark = static_cast<size_t>(-1);
+  // After the data: simdjson's padding and the byte a batch's closing bracket may take.
+  static constexpr size_t kTail = simdjson::SIMDJSON_PADDING + 1;
   bool Fill(size_t from);  // keeps buf_[from..] and reads more; false when nothing more came
   size_t PieceFor(size_t keep) const;  // how much room the next read wants beside the kept tail
   bool SkipSpace();        // false at the end of the file
@@ -462,6 +564,9 @@ class RowStream {
   bool done_ = false;
   bool first_ = true;
   char close_ = 0;
+  bool batching_ = false;
+  size_t mark_ = kNoMark, last_end_ = 0;  // the batch's first member and the end of its last
+  char saved_ = 0;
 };
 
 // How the last ReadFile on this thread read its file, for tests of the member-by-member path.
@@ -483,10 +588,13 @@ template <class V, class A>
 struct StreamableRows<std::vector<V, A>> : std::bool_constant<kRowIsContainer<V>> {};
 template <class R>
 struct StreamableRows<TableList<R>> : std::bool_constant<kRowIsContainer<R>> {};
+template <class R>
+struct StreamableRows<RowsWithTexts<R>> : StreamableRows<R> {};
 
 // One member's text into a row; false on any problem (the caller then reads the file whole).
+// `texts`: the store of the table's texts, for rows with text views.
 template <class Row>
-bool ReadRowText(od::parser& parser, std::string_view text, Row& row) {
+bool ReadRowText(od::parser& parser, std::string_view text, Row& row, TextStore* texts = nullptr) {
   od::document doc;
   if (parser.iterate(simdjson::padded_string_view(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING))
           .get(doc))
@@ -494,81 +602,135 @@ bool ReadRowText(od::parser& parser, std::string_view text, Row& row) {
   od::value v;
   if (doc.get_value().get(v)) return false;
   Failure f;
+  f.texts = texts;
   if (!Read(v, row, f)) return false;
   const char* rest = nullptr;
   return doc.current_location().get(rest) != simdjson::SUCCESS;  // nothing after the member
 }
 
-// The member-by-member read of a table of rows; false when the whole-text reader must decide.
+// The members of one batch (one JSON object or list, see RowStream::Batch) into the rows; `n`
+// counts the rows read so far across batches (the keys of a list read into a map).
 template <class T>
-bool ReadStreamed(const std::string& file, T& out) {
-  RowStream rows;
-  if (!rows.Open(file)) return false;
-  const char open = rows.Begin();
-  od::parser parser;
-  std::string_view key, text;
-  size_t members = 0;
-  // After the first rows, the rest is reserved from the file's size (a little over, so the
-  // vector never doubles and then shrinks, which would briefly hold the rows twice).
-  auto count = [&](auto& rows_out) {
-    if (++members == 256) rows_out.reserve(rows.EstimateMembers(members));
-  };
+bool ReadBatch(od::parser& parser, std::string_view batch, size_t room, T& out, char open, size_t members,
+               unsigned long long& n, TextStore* texts) {
+  od::document doc;
+  if (parser.iterate(simdjson::padded_string_view(batch.data(), batch.size(), room)).get(doc)) return false;
+  Failure f;
+  f.texts = texts;
+  size_t read = 0;
   if constexpr (IsTableList<T>::value || IsVector<T>::value) {
     auto& list = [&]() -> auto& {
       if constexpr (IsTableList<T>::value) return out.rows;
       else return out;
     }();
-    if (open != '[') return false;
-    list.clear();
-    while (rows.Next(key, text)) {
-      count(list);
-      if (!ReadRowText(parser, text, list.emplace_back())) return false;
+    od::array arr;
+    if (doc.get_array().get(arr)) return false;
+    for (auto item : arr) {
+      od::value v;
+      if (std::move(item).get(v) || !Read(v, list.emplace_back(), f)) return false;
+      ++read;
     }
   } else {
     using K = typename T::key_type;
-    out.clear();
     if (open == '[') {
       if constexpr (!std::is_integral_v<K>) {
         return false;
       } else {
-        unsigned long long n = 0;
-        while (rows.Next(key, text)) {
-          ++n;
-          if (n > static_cast<unsigned long long>(std::numeric_limits<K>::max())) return false;
-          if constexpr (IsKeyedRows<T>::value) {
-            count(out);
-            if (!ReadRowText(parser, text, out.AppendUnsorted(static_cast<K>(n)))) return false;
-          } else {
-            typename T::mapped_type row{};
-            if (!ReadRowText(parser, text, row)) return false;
-            out.insert_or_assign(static_cast<K>(n), std::move(row));
-          }
-        }
-      }
-    } else if (open == '{') {
-      Failure f;
-      while (rows.Next(key, text)) {
-        K k{};
-        if (!ParseKey(key, k, f)) return false;
-        if constexpr (IsKeyedRows<T>::value) {
-          count(out);
-          if (!ReadRowText(parser, text, out.AppendUnsorted(std::move(k)))) return false;
-        } else {
-          typename T::mapped_type row{};
-          if (!ReadRowText(parser, text, row)) return false;
-          out.insert_or_assign(std::move(k), std::move(row));
+        od::array arr;
+        if (doc.get_array().get(arr)) return false;
+        for (auto item : arr) {
+          od::value v;
+          if (std::move(item).get(v)) return false;
+          if (++n > static_cast<unsigned long long>(std::numeric_limits<K>::max())) return false;
+          if (!ReadRowInto(v, out, static_cast<K>(n), f)) return false;
+          ++read;
         }
       }
     } else {
-      return false;
+      od::object obj;
+      if (doc.get_object().get(obj)) return false;
+      for (auto item : obj) {
+        od::field field;
+        if (std::move(item).get(field)) return false;
+        // RowStream has refused escaped keys: the key is its raw text.
+        std::string_view key;
+        if (field.unescaped_key().get(key)) return false;
+        K k{};
+        if (!ParseKey(key, k, f) || !ReadRowInto(field.value(), out, std::move(k), f)) return false;
+        ++read;
+      }
     }
-    SealRows(out);
   }
+  const char* rest = nullptr;
+  return read == members && doc.current_location().get(rest) != simdjson::SUCCESS;
+}
+
+// The member-by-member read of a table of rows; false when the whole-text reader must decide.
+// The members are found by RowStream and parsed a batch of them at a time, so simdjson's
+// start-up per text is paid once per batch rather than once per row.
+template <class T>
+bool ReadStreamedRows(const std::string& file, T& out, TextStore* texts) {
+  constexpr size_t kBatchBytes = 128 << 10;
+  RowStream rows;
+  if (!rows.Open(file)) return false;
+  const char open = rows.Begin();
+  if (open != '{' && open != '[') return false;
+  if constexpr (IsTableList<T>::value || IsVector<T>::value) {
+    if (open != '[') return false;
+  }
+  auto& list_or_map = [&]() -> auto& {
+    if constexpr (IsTableList<T>::value) return out.rows;
+    else return out;
+  }();
+  list_or_map.clear();
+  od::parser parser;
+  std::string_view key, text;
+  size_t members = 0;
+  unsigned long long n = 0;
+  bool foreseen = false;
+  for (bool more = true; more;) {
+    rows.BeginBatch();
+    size_t in_batch = 0;
+    while (rows.BatchBytes() < kBatchBytes && (more = rows.Next(key, text))) {
+      ++in_batch;
+      // After the first rows, the rest is reserved from the file's size (a little over, so the
+      // vector never doubles and then shrinks, which would briefly hold the rows twice).
+      if (++members == 256) {
+        if constexpr (IsTableList<T>::value || IsVector<T>::value || IsKeyedRows<T>::value)
+          list_or_map.reserve(rows.EstimateMembers(members));
+      }
+    }
+    if (in_batch == 0) break;
+    const std::string_view batch = rows.Batch();
+    const bool ok = ReadBatch(parser, batch, rows.BatchRoom(batch), out, open, in_batch, n, texts);
+    rows.EndBatch();
+    if (!ok) return false;
+    // The texts still to come, from those of the file read so far, go in one block (a little
+    // short of the estimate, so it fills up and the rest takes a small one).
+    if (texts && !foreseen && members >= 256 && rows.BytesConsumed() > 0) {
+      foreseen = true;
+      texts->Expect(static_cast<size_t>(0.98 * static_cast<double>(texts->size()) *
+                                        static_cast<double>(rows.BytesLeft()) /
+                                        static_cast<double>(rows.BytesConsumed())));
+    }
+  }
+  if constexpr (!(IsTableList<T>::value || IsVector<T>::value)) SealRows(out);
   return rows.done() && rows.AtEnd();
 }
 
 template <class T>
+bool ReadStreamed(const std::string& file, T& out) {
+  if constexpr (IsRowsWithTexts<T>::value) {
+    out.text_store().clear();
+    return ReadStreamedRows(file, out.table(), &out.text_store());
+  } else {
+    return ReadStreamedRows(file, out, nullptr);
+  }
+}
+
+template <class T>
 bool ReadFile(const std::string& file, T& out, std::string& error) {
+  static_assert(kReadable<T>, "rows with std::string_view texts belong in a RowsWithTexts (KeyedTextRows, TextRowList)");
   if constexpr (StreamableRows<T>::value) {
     if (ReadStreamed(file, out)) {
       SetLastReadPath(ReadPath::Streamed);

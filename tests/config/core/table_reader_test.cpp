@@ -4,9 +4,14 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+#include "config/core/text_rows.h"
 
 namespace {
 
@@ -144,6 +149,130 @@ TEST(TableReader, BadValuesNameTheFieldAndTheReason) {
     EXPECT_FALSE(error.empty()) << c.json;
     EXPECT_NE(error.find(c.field), std::string::npos) << c.json << " -> " << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
+  }
+}
+
+// Rows that keep their texts as views into the table's text store.
+struct Note {
+  int32_t id = 0;
+  std::string_view text = "none";
+  FIELDS(id, text)
+};
+struct TextRow {
+  int32_t id = 0;
+  std::string_view name;
+  std::string_view title = "untitled";
+  std::optional<std::string_view> tip;
+  std::vector<Note> notes;
+  std::string owned;
+  std::span<const Award> picks;  // a plain list, kept in the store too
+  FIELDS(id, name, title, tip, notes, owned, picks)
+};
+using TextRows = KeyedTextRows<int32_t, TextRow>;
+
+struct FileOfTextRows {
+  TextRows rows;
+  FIELDS(rows)
+};
+
+static_assert(!std::is_copy_constructible_v<TextRows> && !std::is_copy_assignable_v<TextRows>,
+              "a copy's views would point into the other table's texts");
+
+TEST(TableReader, TextViewsLiveInTheTablesStore) {
+  TextRows table;
+  std::string error;
+  std::string many_picks;  // more than the reader holds on its stack
+  for (int i = 1; i <= 40; ++i) many_picks += (i > 1 ? ", " : "") + ("{\"id\": " + std::to_string(i) + "}");
+  // The parser and its copy of the text are gone once ReadText returns: a view into either
+  // reads freed memory, which the sanitized build reports.
+  ASSERT_TRUE(ReadJson(R"({
+    "1": {"id": 1, "name": "屠龙刀", "title": "", "tip": "a\"b\\c\n\u4e00\ud83d\ude00", "owned": "x",
+          "notes": [{"id": 7, "text": "第一"}, {"id": 8}, {"text": "tab\there"}],
+          "picks": [{"id": 5, "count": 2}, {"id": 6, "bind": true}]},
+    "2": {"id": 2, "tip": null, "picks": []},
+    "3": {"id": 3, "name": "}]{[", "tip": "", "picks": [)" + many_picks + R"(]}
+  })", table, error)) << error;
+  ASSERT_EQ(table.size(), 3u);
+  const TextRow& r = table.at(1);
+  EXPECT_EQ(r.name, "屠龙刀");
+  EXPECT_EQ(r.title, "");  // an empty text is a text, not the default
+  EXPECT_EQ(r.tip, "a\"b\\c\n一😀");
+  EXPECT_EQ(r.owned, "x");
+  ASSERT_EQ(r.notes.size(), 3u);
+  EXPECT_EQ(r.notes[0].text, "第一");
+  EXPECT_EQ(r.notes[1].text, "none");  // absent keys keep the default
+  EXPECT_EQ(r.notes[2].text, "tab\there");
+  EXPECT_EQ(table.at(2).name, "");
+  EXPECT_EQ(table.at(2).title, "untitled");
+  EXPECT_FALSE(table.at(2).tip.has_value());
+  EXPECT_EQ(table.at(3).name, "}]{[");
+  EXPECT_EQ(table.at(3).tip, "");
+  ASSERT_EQ(r.picks.size(), 2u);
+  EXPECT_EQ(r.picks[0].count, 2);
+  EXPECT_EQ(r.picks[1].count, 1);  // the record's default
+  EXPECT_TRUE(r.picks[1].bind);
+  EXPECT_TRUE(table.at(2).picks.empty());
+  ASSERT_EQ(table.at(3).picks.size(), 40u);
+  EXPECT_EQ(table.at(3).picks[39].id, 40);
+
+  // Moved, the rows keep reading the texts: the store's blocks stay where they are.
+  TextRows moved;
+  {
+    TextRows source = std::move(table);
+    moved = std::move(source);
+  }
+  EXPECT_EQ(moved.at(1).name, "屠龙刀");
+  EXPECT_EQ(moved.at(1).notes[2].text, "tab\there");
+  EXPECT_EQ(moved.at(3).picks[20].id, 21);
+
+  TextRowList<Note> list;
+  ASSERT_TRUE(ReadJson(R"([{"id": 1, "text": "一"}, {"id": 2}])", list, error)) << error;
+  EXPECT_EQ(list.Nth(1)->text, "一");
+  EXPECT_EQ(list.Nth(2)->text, "none");
+
+  // A table of views inside an ordinary value keeps its own texts.
+  FileOfTextRows file;
+  ASSERT_TRUE(ReadJson(R"({"rows": {"5": {"name": "五"}}})", file, error)) << error;
+  EXPECT_EQ(file.rows.at(5).name, "五");
+}
+
+// The same row with a std::string per text: bad input fails both alike, with the same text.
+struct StringNote {
+  int32_t id = 0;
+  std::string text = "none";
+  FIELDS(id, text)
+};
+struct StringRow {
+  int32_t id = 0;
+  std::string name;
+  std::string title = "untitled";
+  std::optional<std::string> tip;
+  std::vector<StringNote> notes;
+  std::string owned;
+  std::vector<Award> picks;
+  FIELDS(id, name, title, tip, notes, owned, picks)
+};
+
+TEST(TableReader, BadTextViewsFailAsStringsDo) {
+  const char* cases[] = {
+      R"({"1": {"name": 5}})",
+      R"({"1": {"tip": []}})",
+      R"({"1": {"notes": [{}, {"text": true}]}})",
+      R"({"1": {"picks": [{}, {"count": "3"}]}})",
+      R"({"1": {"picks": {"id": 1}}})",
+      R"({"1": {"name": "\x"}})",       // an unknown escape
+      R"({"1": {"name": "\ud800"}})",   // half a surrogate pair
+      R"({"1": {"name": "a})",
+      R"({"1": {"name": "a"}} "b")",
+  };
+  for (const char* json : cases) {
+    TextRows views;
+    std::map<int32_t, StringRow> strings;
+    std::string view_error, string_error;
+    EXPECT_FALSE(ReadJson(json, views, view_error)) << json;
+    EXPECT_FALSE(ReadJson(json, strings, string_error)) << json;
+    EXPECT_FALSE(view_error.empty()) << json;
+    EXPECT_EQ(view_error, string_error) << json;
   }
 }
 

@@ -2,12 +2,15 @@
 // reading the whole text, and the member-by-member path must really be taken for good files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "config/core/table_reader.h"
+#include "config/core/text_rows.h"
 #include "temp_assets.h"
 
 namespace {
@@ -22,6 +25,19 @@ struct Row {
 
 bool operator==(const Row& a, const Row& b) {
   return a.id == b.id && a.name == b.name && a.list == b.list && a.note == b.note;
+}
+
+// The same row keeping its texts and its list in the table's store.
+struct TextRow {
+  int32_t id = 0;
+  std::string_view name;
+  std::span<const int32_t> list;
+  std::optional<std::string_view> note;
+  FIELDS(id, name, list, note)
+};
+
+bool operator==(const TextRow& a, const TextRow& b) {
+  return a.id == b.id && a.name == b.name && std::ranges::equal(a.list, b.list) && a.note == b.note;
 }
 
 template <class T>
@@ -63,8 +79,10 @@ TEST(TableStream, GoodFilesReadAsTheWholeTextDoes) {
   for (const char* c : cases) {
     ExpectSameAsWhole<KeyedRows<int32_t, Row>>(c, true);
     ExpectSameAsWhole<std::map<int32_t, Row>>(c, true);
+    ExpectSameAsWhole<KeyedTextRows<int32_t, TextRow>>(c, true);
   }
   ExpectSameAsWhole<TableList<Row>>(R"([{"id": 1}, {"name": "\u4e00"}])", true);
+  ExpectSameAsWhole<TextRowList<TextRow>>(R"([{"id": 1}, {"name": "\u4e00"}])", true);
   ExpectSameAsWhole<KeyedRows<std::string, Row>>(R"({"金币": {"id": 5}, "a b": {}})", true);
 
   // Rows across the file's pieces, and one row larger than a piece.
@@ -73,6 +91,7 @@ TEST(TableStream, GoodFilesReadAsTheWholeTextDoes) {
                                                                     std::to_string(i) + ", \"name\": \"名字名字名字\"}");
   many += ", \"0\": {\"name\": \"" + std::string(3 << 20, 'x') + "\"}}";
   ExpectSameAsWhole<KeyedRows<int32_t, Row>>(many, true);
+  ExpectSameAsWhole<KeyedTextRows<int32_t, TextRow>>(many, true);
 
   // A backslash as the last byte of a piece read from the file: the quote it escapes comes
   // with the next piece and must not end the text.
@@ -94,7 +113,10 @@ TEST(TableStream, AnythingUnexpectedGivesTheWholeTextsAnswer) {
       R"({"1": {"id": 1} "2": {}})",              // no comma
       R"("text")",
   };
-  for (const char* c : cases) ExpectSameAsWhole<KeyedRows<int32_t, Row>>(c, false);
+  for (const char* c : cases) {
+    ExpectSameAsWhole<KeyedRows<int32_t, Row>>(c, false);
+    ExpectSameAsWhole<KeyedTextRows<int32_t, TextRow>>(c, false);
+  }
 }
 
 }  // namespace
