@@ -93,6 +93,18 @@ TEST(TableStream, GoodFilesReadAsTheWholeTextDoes) {
   ExpectSameAsWhole<KeyedRows<int32_t, Row>>(many, true);
   ExpectSameAsWhole<KeyedTextRows<int32_t, TextRow>>(many, true);
 
+  // Runs of backslashes before a quote, and brackets in texts, at every place of the 64 bytes the
+  // member scan takes a step: an escaped quote does not end a text, an escaped backslash does not
+  // escape the quote after it.
+  std::string runs = "{";
+  for (int i = 0; i < 140; ++i)
+    runs += (i ? ", " : "") + ("\"" + std::to_string(i) + "\": {\"name\": \"" + std::string(i % 67, 'x') +
+                               std::string(2 * (i % 4), '\\') + (i % 2 ? "\\\"}]" : "]}") + "\", \"list\": [" +
+                               std::to_string(i) + "], \"note\": \"" + std::string(i % 5, '\\') + std::string(i % 5, '\\') + "{\"}");
+  runs += "}";
+  ExpectSameAsWhole<KeyedRows<int32_t, Row>>(runs, true);
+  ExpectSameAsWhole<KeyedTextRows<int32_t, TextRow>>(runs, true);
+
   // A backslash as the last byte of a piece read from the file: the quote it escapes comes
   // with the next piece and must not end the text.
   const std::string head = R"({"1": {"name": ")";
