@@ -156,31 +156,23 @@ size_t ScanSpanPlain(const char* p, size_t n, ScanState& st) {
   return kGoesOn;
 }
 #if defined(__x86_64__)
-// The same scan on bit masks of 64 bytes a step, as simdjson finds its structure: the escaped
-// bytes from the runs of backslashes, the texts from the unescaped quotes by a prefix xor, and
-// the brackets outside texts. A step where fewer brackets close than are open cannot end the
-// member and only counts them; most steps are such (texts are most of a row), so the bytes are
-// walked one special byte at a time only near the member's end.
-__attribute__((target("avx2,bmi,popcnt"), always_inline)) inline uint64_t Bits64(const char* q, char c) {
-  const __m256i k = _mm256_set1_epi8(c);
-  const uint32_t lo = static_cast<uint32_t>(
-      _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), k)));
-  const uint32_t hi = static_cast<uint32_t>(
-      _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)), k)));
-  return lo | (static_cast<uint64_t>(hi) << 32);
+// The four masks of the 64 bytes at q: quotes, backslashes, opening and closing brackets ('['
+// and '{' (0x5B, 0x7B) are the only bytes that are 0x5B with 0x20 cleared; ']' and '}' the only
+// ones that are 0x5D).
+struct Masks64 {
+  uint64_t quote, slash, open, close;
+};
+__attribute__((target("avx2,bmi,popcnt"), always_inline)) inline uint64_t Mask64(__m256i a, __m256i b, __m256i k) {
+  return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, k))) |
+         (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, k)))) << 32);
 }
-// '[' and '{' (0x5B, 0x7B) are the only bytes that are 0x5B with 0x20 cleared; ']' and '}' the
-// only ones that are 0x5D.
-__attribute__((target("avx2,bmi,popcnt"), always_inline)) inline void Brackets64(const char* q, uint64_t& open,
-                                                                                  uint64_t& close) {
+__attribute__((target("avx2,bmi,popcnt"), always_inline)) inline Masks64 Classify64(const char* q) {
+  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+  const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32));
   const __m256i fold = _mm256_set1_epi8(static_cast<char>(~0x20));
-  const __m256i a = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), fold);
-  const __m256i b = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)), fold);
-  const __m256i o = _mm256_set1_epi8(0x5B), c = _mm256_set1_epi8(0x5D);
-  open = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, o))) |
-         (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, o)))) << 32);
-  close = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, c))) |
-          (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, c)))) << 32);
+  const __m256i fa = _mm256_and_si256(a, fold), fb = _mm256_and_si256(b, fold);
+  return {Mask64(a, b, _mm256_set1_epi8('"')), Mask64(a, b, _mm256_set1_epi8('\\')),
+          Mask64(fa, fb, _mm256_set1_epi8(0x5B)), Mask64(fa, fb, _mm256_set1_epi8(0x5D))};
 }
 
 inline uint64_t PrefixXor(uint64_t x) {
@@ -193,27 +185,34 @@ inline uint64_t PrefixXor(uint64_t x) {
   return x;
 }
 
-// Reads 64 bytes a step, past `n` into the buffer's padding at the last step (those bytes are
-// masked off, so they change nothing).
+// The same scan on bit masks of 64 bytes a step, as simdjson finds its structure: the escaped
+// bytes from the runs of backslashes, the texts from the unescaped quotes by a prefix xor, and
+// the brackets outside texts. A step where fewer brackets close than are open cannot end the
+// member and only counts them; most steps are such (texts are most of a row), so the bytes are
+// walked one special byte at a time only near the member's end.
+// It reads 64 bytes a step, past `n` into the buffer's padding at the last step (those bytes
+// are masked off, so they change nothing).
 __attribute__((target("avx2,bmi,popcnt"))) size_t ScanSpanBits(const char* p, size_t n, ScanState& st) {
   constexpr uint64_t kEven = 0x5555555555555555ULL;
   for (size_t i = 0; i < n; i += 64) {
     const size_t len = std::min<size_t>(64, n - i);
     const uint64_t valid = len == 64 ? ~uint64_t{0} : (uint64_t{1} << len) - 1;
-    const char* q = p + i;
-    uint64_t open, close;
-    Brackets64(q, open, close);
-    const uint64_t quote = Bits64(q, '"') & valid;
-    const uint64_t slash = Bits64(q, '\\') & valid & ~st.escaped;  // an escaped backslash escapes nothing
-    // Bytes escaped by a backslash: those after the odd runs of backslashes.
-    const uint64_t follows = (slash << 1) | st.escaped;
-    const uint64_t odd_starts = slash & ~kEven & ~follows;
-    uint64_t even_runs;
-    const bool carry = __builtin_add_overflow(odd_starts, slash, &even_runs);
-    const uint64_t escaped = (kEven ^ (even_runs << 1)) & follows;
+    const Masks64 m = Classify64(p + i);
+    const uint64_t quote = m.quote & valid;
+    uint64_t escaped = 0;
+    bool carry = false;
+    if ((m.slash & valid) | st.escaped) {  // texts seldom hold a backslash
+      const uint64_t slash = m.slash & valid & ~st.escaped;  // an escaped backslash escapes nothing
+      // Bytes escaped by a backslash: those after the odd runs of backslashes.
+      const uint64_t follows = (slash << 1) | st.escaped;
+      const uint64_t odd_starts = slash & ~kEven & ~follows;
+      uint64_t even_runs;
+      carry = __builtin_add_overflow(odd_starts, slash, &even_runs);
+      escaped = (kEven ^ (even_runs << 1)) & follows;
+    }
     const uint64_t in_text = PrefixXor(quote & ~escaped) ^ st.in_text_bits;
-    open &= valid & ~in_text;
-    close &= valid & ~in_text;
+    const uint64_t open = m.open & valid & ~in_text;
+    const uint64_t close = m.close & valid & ~in_text;
     if (len == 64) {
       st.escaped = carry ? 1 : 0;
       st.in_text_bits = static_cast<uint64_t>(static_cast<int64_t>(in_text) >> 63);
