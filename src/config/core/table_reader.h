@@ -591,23 +591,6 @@ struct StreamableRows<TableList<R>> : std::bool_constant<kRowIsContainer<R>> {};
 template <class R>
 struct StreamableRows<RowsWithTexts<R>> : StreamableRows<R> {};
 
-// One member's text into a row; false on any problem (the caller then reads the file whole).
-// `texts`: the store of the table's texts, for rows with text views.
-template <class Row>
-bool ReadRowText(od::parser& parser, std::string_view text, Row& row, TextStore* texts = nullptr) {
-  od::document doc;
-  if (parser.iterate(simdjson::padded_string_view(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING))
-          .get(doc))
-    return false;
-  od::value v;
-  if (doc.get_value().get(v)) return false;
-  Failure f;
-  f.texts = texts;
-  if (!Read(v, row, f)) return false;
-  const char* rest = nullptr;
-  return doc.current_location().get(rest) != simdjson::SUCCESS;  // nothing after the member
-}
-
 // The members of one batch (one JSON object or list, see RowStream::Batch) into the rows; `n`
 // counts the rows read so far across batches (the keys of a list read into a map).
 template <class T>
