@@ -1,6 +1,4 @@
 #include "protocol/achieve_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(achieve_msg, SCAchieveInfo, SCFinishOneAchieve, SCAchieveFinishEventtRigger, SCAchieveRewardResult,
-                SCAchieveBadgeList, SCExperimentPassInfo, SCExperimentInfo, CSAchieveInfoReq, CSAchieveRewardReq,
-                CSAchieveBadgeInfoReq, CSAchieveUpgradeMedal, CSExperimentReq)
+CLIENT_MESSAGES(achieve_msg, ACHIEVE_MESSAGES)

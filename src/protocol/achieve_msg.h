@@ -95,3 +95,11 @@ struct CSExperimentReq {
   int32_t nParam1 = 0;
   FIELDS(nType, nParam1)
 };
+
+// The messages of this header, each named once: achieve_msg.cpp registers them and achieve_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define ACHIEVE_MESSAGES(X) \
+  X(SCAchieveInfo) X(SCFinishOneAchieve) X(SCAchieveFinishEventtRigger) X(SCAchieveRewardResult) \
+  X(SCAchieveBadgeList) X(SCExperimentPassInfo) X(SCExperimentInfo) X(CSAchieveInfoReq) X(CSAchieveRewardReq) \
+  X(CSAchieveBadgeInfoReq) X(CSAchieveUpgradeMedal) X(CSExperimentReq)
+ACHIEVE_MESSAGES(MSG_CODEC_EXTERN)

@@ -135,3 +135,11 @@ struct CSContinueEscortReq {
   MSG_CLASS(CSContinueEscortReq)
   NO_FIELDS()
 };
+
+// The messages of this header, each named once: activity_msg.cpp registers them and activity_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define ACTIVITY_MESSAGES(X) \
+  X(SCActivityCallBack) X(SCLegendRoadInfo) X(CSReqLegendRoad) X(SCParticipateActivity) X(SCRefreActivityData) \
+  X(SCExitActivity) X(SCMoveToEsCarNear) X(SCQuitEscortResultPost) X(CSExitActivity) X(CSQuitEscortReq) \
+  X(CSContinueEscortReq)
+ACTIVITY_MESSAGES(MSG_CODEC_EXTERN)

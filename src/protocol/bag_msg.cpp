@@ -1,9 +1,4 @@
 #include "protocol/bag_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(bag_msg, CSUseItemReq, CSFitOutEquip, CSMaterialyCompose, CSGetBagListReq, CSItemConfigReq,
-                CSDeleteItemReq, CSDeleteLastItemReq, CSSplitItemReq, CSMergeItemReq, CSArrangeItemList,
-                CSGetExpandBagCost, CSExpandBagReq, CSFillSourceReq, CSDiscardGoldReq, CSGetCanUpEquipReq,
-                CSUsePerfectStrengthenTalisman, CSNpcShopBuy, CSUseItemGift, SCRoleBagItemList, SCItemConfig,
-                SCDeleteOneItem, SCAddOneItemToBag, SCItemChangeNum, SCMergeItemResult, SCOneItemInfoChange,
-                SCWornEquipList, SCWornEquipChange)
+CLIENT_MESSAGES(bag_msg, BAG_MESSAGES)

@@ -258,3 +258,14 @@ struct SCWornEquipChange {
   int32_t reason = 0;
   FIELDS(slot, taken_off, equip, reason)
 };
+
+// The messages of this header, each named once: bag_msg.cpp registers them and bag_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define BAG_MESSAGES(X) \
+  X(CSUseItemReq) X(CSFitOutEquip) X(CSMaterialyCompose) X(CSGetBagListReq) X(CSItemConfigReq) \
+  X(CSDeleteItemReq) X(CSDeleteLastItemReq) X(CSSplitItemReq) X(CSMergeItemReq) X(CSArrangeItemList) \
+  X(CSGetExpandBagCost) X(CSExpandBagReq) X(CSFillSourceReq) X(CSDiscardGoldReq) X(CSGetCanUpEquipReq) \
+  X(CSUsePerfectStrengthenTalisman) X(CSNpcShopBuy) X(CSUseItemGift) X(SCRoleBagItemList) X(SCItemConfig) \
+  X(SCDeleteOneItem) X(SCAddOneItemToBag) X(SCItemChangeNum) X(SCMergeItemResult) X(SCOneItemInfoChange) \
+  X(SCWornEquipList) X(SCWornEquipChange)
+BAG_MESSAGES(MSG_CODEC_EXTERN)

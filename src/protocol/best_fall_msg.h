@@ -22,3 +22,9 @@ struct SCBestFallInfo {
   MsgBestFallTexts str_list;
   FIELDS(item_id, str_list)
 };
+
+// The messages of this header, each named once: best_fall_msg.cpp registers them and best_fall_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define BEST_FALL_MESSAGES(X) \
+  X(SCBestFallInfo)
+BEST_FALL_MESSAGES(MSG_CODEC_EXTERN)

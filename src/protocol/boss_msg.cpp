@@ -1,10 +1,4 @@
 #include "protocol/boss_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(boss_msg, SCGetBossRewardResponse, CSGetBossRewardAwardReq, SCWorldBossInfo, SCShenShouBossInfo,
-                SCCrossBossInfo, SCZhuanShengBossInfo, CSShenShouBossReq, CSZhuanShengBossReq, CSWildBossReq,
-                CSPersonalBossReq, CSShanHaiBossReq, CSWorldBossReq, CSTreasureBossReq, CSCrossBossReq,
-                CSHistoryBossReq, SCPersonalBossInfo, SCWildBossBossCountInfo, SCPersonalBossRefreshInfo,
-                SCPersonalBossFirstEnterInfo, SCShanHaiBossCountInfo, SCShanHaiBossInfo, SCShanHaiBossKillRecord,
-                SCTreasureBossInfo, SCTreasureBossKillRecord, SCFuBenBossReward, SCQunXiongBossInfo,
-                SCHistoryBossInfo, SCBossFirstKillInfo, SCBossFirstBurstInfo, CSKillBossActivityReq)
+CLIENT_MESSAGES(boss_msg, BOSS_MESSAGES_1)

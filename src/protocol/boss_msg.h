@@ -363,3 +363,19 @@ struct CSKillBossActivityReq {
   int32_t bType = 0;
   FIELDS(bType)
 };
+
+// The messages of this header, each named once, in 2 parts: part k is registered by
+// boss_msg.cpp, boss_msg_2.cpp, ... and its codec compiled in boss_msg_codec.cpp, boss_msg_codec_2.cpp, ...;
+// every other user of this header only calls the codec.
+#define BOSS_MESSAGES_1(X) \
+  X(SCGetBossRewardResponse) X(CSGetBossRewardAwardReq) X(SCWorldBossInfo) X(SCShenShouBossInfo) \
+  X(SCCrossBossInfo) X(SCZhuanShengBossInfo) X(CSShenShouBossReq) X(CSZhuanShengBossReq) X(CSWildBossReq) \
+  X(CSPersonalBossReq) X(CSShanHaiBossReq) X(CSWorldBossReq) X(CSTreasureBossReq) X(CSCrossBossReq) \
+  X(CSHistoryBossReq)
+#define BOSS_MESSAGES_2(X) \
+  X(SCPersonalBossInfo) X(SCWildBossBossCountInfo) X(SCPersonalBossRefreshInfo) X(SCPersonalBossFirstEnterInfo) \
+  X(SCShanHaiBossCountInfo) X(SCShanHaiBossInfo) X(SCShanHaiBossKillRecord) X(SCTreasureBossInfo) \
+  X(SCTreasureBossKillRecord) X(SCFuBenBossReward) X(SCQunXiongBossInfo) X(SCHistoryBossInfo) \
+  X(SCBossFirstKillInfo) X(SCBossFirstBurstInfo) X(CSKillBossActivityReq)
+#define BOSS_MESSAGES(X) BOSS_MESSAGES_1(X) BOSS_MESSAGES_2(X)
+BOSS_MESSAGES(MSG_CODEC_EXTERN)

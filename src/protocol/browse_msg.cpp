@@ -1,4 +1,4 @@
 #include "protocol/browse_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(browse_msg, CSGetOtherOneEquipInfo, SCOtherRoleEquipList, SCOutlineRoleEquipList)
+CLIENT_MESSAGES(browse_msg, BROWSE_MESSAGES)

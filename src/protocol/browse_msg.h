@@ -48,3 +48,9 @@ struct SCOutlineRoleEquipList {
   OtherRoleVo vo;
   FIELDS(vo)
 };
+
+// The messages of this header, each named once: browse_msg.cpp registers them and browse_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define BROWSE_MESSAGES(X) \
+  X(CSGetOtherOneEquipInfo) X(SCOtherRoleEquipList) X(SCOutlineRoleEquipList)
+BROWSE_MESSAGES(MSG_CODEC_EXTERN)

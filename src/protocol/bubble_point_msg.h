@@ -13,3 +13,9 @@ struct SCGoToExpBubblePointArea {
   int32_t posY = 0;
   FIELDS(scene_id, posX, posY)
 };
+
+// The messages of this header, each named once: bubble_point_msg.cpp registers them and bubble_point_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define BUBBLE_POINT_MESSAGES(X) \
+  X(SCGoToExpBubblePointArea)
+BUBBLE_POINT_MESSAGES(MSG_CODEC_EXTERN)

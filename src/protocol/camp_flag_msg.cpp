@@ -1,4 +1,4 @@
 #include "protocol/camp_flag_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(camp_flag_msg, SCFightFlagActLeft, SCFightFlagActResult, SCFightFlagActScore, CSFightFlagActRequest)
+CLIENT_MESSAGES(camp_flag_msg, CAMP_FLAG_MESSAGES)

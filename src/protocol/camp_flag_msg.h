@@ -47,3 +47,9 @@ struct CSFightFlagActRequest {
   int32_t opType = 1;
   FIELDS(opType)
 };
+
+// The messages of this header, each named once: camp_flag_msg.cpp registers them and camp_flag_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define CAMP_FLAG_MESSAGES(X) \
+  X(SCFightFlagActLeft) X(SCFightFlagActResult) X(SCFightFlagActScore) X(CSFightFlagActRequest)
+CAMP_FLAG_MESSAGES(MSG_CODEC_EXTERN)

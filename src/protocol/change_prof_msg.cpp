@@ -1,4 +1,4 @@
 #include "protocol/change_prof_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(change_prof_msg, SCChangeProfessionIconInfo, SCChangeProfessionInfo, CSChangeProfessionReq)
+CLIENT_MESSAGES(change_prof_msg, CHANGE_PROF_MESSAGES)

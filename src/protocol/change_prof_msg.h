@@ -26,3 +26,9 @@ struct CSChangeProfessionReq {
   int32_t choseProfession = 0;
   FIELDS(choseProfession)
 };
+
+// The messages of this header, each named once: change_prof_msg.cpp registers them and change_prof_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define CHANGE_PROF_MESSAGES(X) \
+  X(SCChangeProfessionIconInfo) X(SCChangeProfessionInfo) X(CSChangeProfessionReq)
+CHANGE_PROF_MESSAGES(MSG_CODEC_EXTERN)

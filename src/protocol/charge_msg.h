@@ -23,3 +23,9 @@ struct CSRefreshHeavenGoodGift {
   int32_t giftGear = 0;
   FIELDS(giftSub, giftGear)
 };
+
+// The messages of this header, each named once: charge_msg.cpp registers them and charge_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define CHARGE_MESSAGES(X) \
+  X(SCHeavenGoodGiftInfo) X(CSRefreshHeavenGoodGift)
+CHARGE_MESSAGES(MSG_CODEC_EXTERN)

@@ -1,6 +1,4 @@
 #include "protocol/chat_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(chat_msg, CSChatReq, CSPrivateChatReq, CSSpeakerChatReq, CSVipFaceReq, SCChannelChatAck,
-                SCSystemTipsMsg, SCPrivateChat, SCVipFaceBroadcast, SCMonsterNearBroadcast, SCChatLevelLmt,
-                SCGuildSpeechState, SCChatSpeechState, CSGmCommandReq)
+CLIENT_MESSAGES(chat_msg, CHAT_MESSAGES)

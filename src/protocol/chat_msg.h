@@ -195,3 +195,11 @@ struct SCChatSpeechState {
   std::string guild_room_id;
   FIELDS(state, guild_room_id)
 };
+
+// The messages of this header, each named once: chat_msg.cpp registers them and chat_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define CHAT_MESSAGES(X) \
+  X(CSChatReq) X(CSPrivateChatReq) X(CSSpeakerChatReq) X(CSVipFaceReq) X(SCChannelChatAck) X(SCSystemTipsMsg) \
+  X(SCPrivateChat) X(SCVipFaceBroadcast) X(SCMonsterNearBroadcast) X(SCChatLevelLmt) X(SCGuildSpeechState) \
+  X(SCChatSpeechState) X(CSGmCommandReq)
+CHAT_MESSAGES(MSG_CODEC_EXTERN)

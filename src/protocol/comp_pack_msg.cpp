@@ -1,4 +1,4 @@
 #include "protocol/comp_pack_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(comp_pack_msg, CSCompPackGetAward, SCCompPackGetAwardRet)
+CLIENT_MESSAGES(comp_pack_msg, COMP_PACK_MESSAGES)

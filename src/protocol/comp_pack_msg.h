@@ -19,3 +19,9 @@ struct SCCompPackGetAwardRet {
   int32_t RetStat = 0;
   FIELDS(RetStat)
 };
+
+// The messages of this header, each named once: comp_pack_msg.cpp registers them and comp_pack_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define COMP_PACK_MESSAGES(X) \
+  X(CSCompPackGetAward) X(SCCompPackGetAwardRet)
+COMP_PACK_MESSAGES(MSG_CODEC_EXTERN)

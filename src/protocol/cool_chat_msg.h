@@ -64,3 +64,9 @@ struct SCLoginOtherEffectInfo {
   int32_t nActorSex = 0;
   FIELDS(nEffectWearIndex, nActorId, nActorName, nActorBattle, nActorJob, nActorSex)
 };
+
+// The messages of this header, each named once: cool_chat_msg.cpp registers them and cool_chat_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define COOL_CHAT_MESSAGES(X) \
+  X(CSCoolChatReq) X(CSLoginEffectReq) X(SCCoolChatInfo) X(SCLoginEffectInfo) X(SCLoginOtherEffectInfo)
+COOL_CHAT_MESSAGES(MSG_CODEC_EXTERN)

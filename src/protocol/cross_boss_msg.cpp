@@ -1,4 +1,4 @@
 #include "protocol/cross_boss_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(cross_boss_msg, SCDemonBossHandleResp, SCCrossTotemInfo)
+CLIENT_MESSAGES(cross_boss_msg, CROSS_BOSS_MESSAGES)

@@ -89,3 +89,9 @@ struct SCCrossTotemInfo {
   MsgTotemPersonalRank personalRankInfo;
   FIELDS(msgType, actEndStamp, serverRankInfo, personalRankInfo)
 };
+
+// The messages of this header, each named once: cross_boss_msg.cpp registers them and cross_boss_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define CROSS_BOSS_MESSAGES(X) \
+  X(SCDemonBossHandleResp) X(SCCrossTotemInfo)
+CROSS_BOSS_MESSAGES(MSG_CODEC_EXTERN)

@@ -13,3 +13,9 @@ struct CSCrossKingBattleReq {
   int32_t index = 0;
   FIELDS(opType, index)
 };
+
+// The messages of this header, each named once: cross_msg.cpp registers them and cross_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define CROSS_MESSAGES(X) \
+  X(CSCrossKingBattleReq)
+CROSS_MESSAGES(MSG_CODEC_EXTERN)

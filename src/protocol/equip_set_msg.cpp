@@ -1,6 +1,4 @@
 #include "protocol/equip_set_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(equip_set_msg, CSPutOnItemEquip, CSAddWingHunshiReq, CSXianjianEquipOn, CSThreeCountriesReq,
-                CSSecretCollectionReq, CSGmTuLongEquipReq, SCThreeCountriesState, SCAllItemEquipList,
-                SCItemEquipList, SCXianjianEquipInfo)
+CLIENT_MESSAGES(equip_set_msg, EQUIP_SET_MESSAGES)

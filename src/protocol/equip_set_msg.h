@@ -96,3 +96,11 @@ struct SCXianjianEquipInfo {
   std::vector<XianjianEquipRecord> tEquipList;
   FIELDS(tEquipList)
 };
+
+// The messages of this header, each named once: equip_set_msg.cpp registers them and equip_set_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define EQUIP_SET_MESSAGES(X) \
+  X(CSPutOnItemEquip) X(CSAddWingHunshiReq) X(CSXianjianEquipOn) X(CSThreeCountriesReq) \
+  X(CSSecretCollectionReq) X(CSGmTuLongEquipReq) X(SCThreeCountriesState) X(SCAllItemEquipList) \
+  X(SCItemEquipList) X(SCXianjianEquipInfo)
+EQUIP_SET_MESSAGES(MSG_CODEC_EXTERN)

@@ -185,3 +185,12 @@ struct SCComposeEquipResult {
   int32_t result = 0;
   FIELDS(item_id, item_type, result)
 };
+
+// The messages of this header, each named once: equip_sys_msg.cpp registers them and equip_sys_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define EQUIP_SYS_MESSAGES(X) \
+  X(CSEquipPosStrong) X(CSEquipAdvanceInfoReq) X(CSJueXingEquip) X(CSMoHuaEquip) X(CSEquipGMAttachSoul) \
+  X(SCEquipstrengthenInfo) X(SCEquipstrengthenResult) X(SCEquipPosStrongSendAppear) X(SCComposeResult) \
+  X(SCEquipAdvanceInfo) X(SCEquipAdvanceResult) X(SCEquipJueXingInfo) X(SCEquipMoHuaInfo) X(SCEquipStrongSuit) \
+  X(SCGMAttachSoulInfo) X(CSComposeEquipGem) X(SCComposeEquipResult)
+EQUIP_SYS_MESSAGES(MSG_CODEC_EXTERN)

@@ -402,3 +402,21 @@ struct SCEquipDurabilityChange {
   int64_t durability_max = 0;
   FIELDS(series, durability_max)
 };
+
+// The messages of this header, each named once, in 2 parts: part k is registered by
+// equipment_msg.cpp, equipment_msg_2.cpp, ... and its codec compiled in equipment_msg_codec.cpp, equipment_msg_codec_2.cpp, ...;
+// every other user of this header only calls the codec.
+#define EQUIPMENT_MESSAGES_1(X) \
+  X(CSEquipStrengthenInfoReq) X(CSEquipStrengthen) X(CSEquipCuiLian) X(CSEquipYuLing) X(CSEquipRebuildReq) \
+  X(CSEquipDecompose) X(CSLunhuiJingLingReq) X(CSSetSoulInfoReq) X(CSSetSoulPickReq) X(CSSetSoulTakeReq) \
+  X(CSGodEquipStrengthen) X(CSEquipInlayGemReq) X(CSEquipUnloadGemReq) X(CSEQCompose) \
+  X(CSEquipHorcruxesCompose) X(CSSetWraithstonCompound) X(CSEquipAppraisal) X(CSEquipAppraisalAttrReplace) \
+  X(CSEquipAppraisalAttrShift) X(CSReincarnEquipCompose) X(CSReincarnEquipAdvanced)
+#define EQUIPMENT_MESSAGES_2(X) \
+  X(CSEquipSpiritualCompose) X(CSEquipSpiritualSplit) X(SCInlayResult) X(SCEquipAppraisalInfo) \
+  X(SCEquipAppraisalShiftInfo) X(SCReincarnationEquipComposeInfo) X(SCEquipDecompose) X(SCLunHuiJingLianData) \
+  X(SCLunHuiJingLianResult) X(SCEquipSoulItemData) X(SCEquipCuiLianResult) X(SCEquipYuLingResult) \
+  X(SCEquipSlotStrengthenInfo) X(SCEquipSlotStrengthenResult) X(SCEquipCuiLianInfo) X(SCEquipYuLingInfo) \
+  X(CSEquipHuaShen) X(SCEquipHuaShenInfo) X(SCEquipRebuildInfo) X(SCGetSetStoneList) X(SCEquipDurabilityChange)
+#define EQUIPMENT_MESSAGES(X) EQUIPMENT_MESSAGES_1(X) EQUIPMENT_MESSAGES_2(X)
+EQUIPMENT_MESSAGES(MSG_CODEC_EXTERN)

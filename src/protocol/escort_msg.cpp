@@ -1,5 +1,4 @@
 #include "protocol/escort_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(escort_msg, SCRefreshQualityResultPost, SCEscortTodayRemainCount, SCEscortMonsterHandle, CSEscortReq,
-                CSStartEscort, CSRefreshQualityReq)
+CLIENT_MESSAGES(escort_msg, ESCORT_MESSAGES)

@@ -56,3 +56,10 @@ struct CSRefreshQualityReq {
   int32_t is_buy_token = 0;
   FIELDS(is_buy_token)
 };
+
+// The messages of this header, each named once: escort_msg.cpp registers them and escort_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define ESCORT_MESSAGES(X) \
+  X(SCRefreshQualityResultPost) X(SCEscortTodayRemainCount) X(SCEscortMonsterHandle) X(CSEscortReq) \
+  X(CSStartEscort) X(CSRefreshQualityReq)
+ESCORT_MESSAGES(MSG_CODEC_EXTERN)

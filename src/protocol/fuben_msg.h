@@ -332,3 +332,19 @@ struct SCBabyHomeInfo {
   int32_t nBabyPastureLevel = 0;
   FIELDS(tBabyFeedList, tBabyFodderList, nBabyPastureLevel)
 };
+
+// The messages of this header, each named once, in 2 parts: part k is registered by
+// fuben_msg.cpp, fuben_msg_2.cpp, ... and its codec compiled in fuben_msg_codec.cpp, fuben_msg_codec_2.cpp, ...;
+// every other user of this header only calls the codec.
+#define FUBEN_MESSAGES_1(X) \
+  X(CSEnterTaskFubenReq) X(CSGEnterFubenReq) X(CSExitFubenAsk) X(CSDrawFubenAwardAsk) \
+  X(CSRecMaterialFubenReward) X(CSFastCompleteFuBenReq) X(CSCommonTimesRewardReq) X(CSFubenResultReq) \
+  X(CSGetFubenEnterInfo) X(CSComLeftViewOnClkBtn) X(CSMyTeamFubenInfoAsk) X(CSTeamFubenKickOutAsk) \
+  X(CSExitTeamFubenAsk) X(SCEnterFubenInit) X(SCFubenMonsterNum) X(SCFuBenEnterTimers)
+#define FUBEN_MESSAGES_2(X) \
+  X(SCFastCompleteFuBenRet) X(SCForceCloseCommonLeftViewRet) X(SCFuBenEnterInfo) X(SCFuBenExit) \
+  X(SCIntoMaterialFBDataInfo) X(SCFuBenKillMonsterInfo) X(SCKillMonsterNum) X(SCCommonLeftViewInfo) \
+  X(SCAutomaticFightingRet) X(SCFubenCountTime) X(SCMyTeamFuBenInfo) X(CSBraveMakingBreakthroughReq) \
+  X(SCStrengthFbResult) X(SCMountEquipFbDiceInfo) X(SCYuanshuBattleInfo) X(SCBabyHomeInfo)
+#define FUBEN_MESSAGES(X) FUBEN_MESSAGES_1(X) FUBEN_MESSAGES_2(X)
+FUBEN_MESSAGES(MSG_CODEC_EXTERN)

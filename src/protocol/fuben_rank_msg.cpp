@@ -1,7 +1,4 @@
 #include "protocol/fuben_rank_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(fuben_rank_msg, CSFactionBattleList, CSGetXLHJRankInfo, CSShengYuRankingReq,
-                CSReqFkcRank, CSTianYuLordsReq, SCWorldBossHurtInfo, SCFactionBattleList,
-                SCXLHJRankList, SCShengYuRanking, SCGuildSpeedRankInfo, SCGuildtreasureInfo,
-                SCGuildDefenseInfo, SCCreatorBattleRankInfo, SCFkcRankInfo, SCTianYuLordsRankInfo)
+CLIENT_MESSAGES(fuben_rank_msg, FUBEN_RANK_MESSAGES)

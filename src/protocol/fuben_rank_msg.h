@@ -177,3 +177,12 @@ struct SCTianYuLordsRankInfo {
   std::vector<MsgTianYuLordsRankRow> tRankList;
   FIELDS(nRankType, myRankInfo, tRankList)
 };
+
+// The messages of this header, each named once: fuben_rank_msg.cpp registers them and fuben_rank_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define FUBEN_RANK_MESSAGES(X) \
+  X(CSFactionBattleList) X(CSGetXLHJRankInfo) X(CSShengYuRankingReq) X(CSReqFkcRank) X(CSTianYuLordsReq) \
+  X(SCWorldBossHurtInfo) X(SCFactionBattleList) X(SCXLHJRankList) X(SCShengYuRanking) X(SCGuildSpeedRankInfo) \
+  X(SCGuildtreasureInfo) X(SCGuildDefenseInfo) X(SCCreatorBattleRankInfo) X(SCFkcRankInfo) \
+  X(SCTianYuLordsRankInfo)
+FUBEN_RANK_MESSAGES(MSG_CODEC_EXTERN)

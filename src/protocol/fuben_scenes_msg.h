@@ -232,3 +232,14 @@ struct SCMergeAttackGuide {
   MSG_CLASS(SCMergeAttackGuide)
   NO_FIELDS()
 };
+
+// The messages of this header, each named once: fuben_scenes_msg.cpp registers them and fuben_scenes_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define FUBEN_SCENES_MESSAGES(X) \
+  X(CSExpFbReq) X(CSAncientCreatorBattleReq) X(CSFubenStoryOperReq) X(SCBattleBossInfo) \
+  X(SCCreatorBattleHuiChengType) X(CSGuildTreasureReq) X(CSGuildDefenseReq) X(CSExitTszc) X(CSTafangStartReq) \
+  X(CSShowMarsStory) X(CSWityWarPlotFubenReq) X(CSSendTreasureLand) X(CSReqFengmoTaOp) X(CSBuyExepFuBenReq) \
+  X(CSMountEquipFbRollingDice) X(CSGuardFuBenBuyCount) X(CSWingGodFubenCardReq) X(CSReqBabyHomeOperate) \
+  X(SCWityWarPlotInfo) X(SCSendTreasureLand) X(SCGetFengMoTaInfo) X(SCTreasureFbInfo) X(SCShowMarsStory) \
+  X(SCGuardFuBenInfo) X(SCRideFuBenInfo) X(SCWingGodInfo) X(SCStoryIndexInfo) X(SCMergeAttackGuide)
+FUBEN_SCENES_MESSAGES(MSG_CODEC_EXTERN)

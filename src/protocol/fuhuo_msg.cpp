@@ -1,4 +1,4 @@
 #include "protocol/fuhuo_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(fuhuo_msg, SCFuhuoAck, SCPlaceReliveConsumeDouble, CSFuhuoReq)
+CLIENT_MESSAGES(fuhuo_msg, FUHUO_MESSAGES)

@@ -36,3 +36,9 @@ struct CSFuhuoReq {
   int32_t fuhuo_type = 0;
   FIELDS(fuhuo_type)
 };
+
+// The messages of this header, each named once: fuhuo_msg.cpp registers them and fuhuo_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define FUHUO_MESSAGES(X) \
+  X(SCFuhuoAck) X(SCPlaceReliveConsumeDouble) X(CSFuhuoReq)
+FUHUO_MESSAGES(MSG_CODEC_EXTERN)

@@ -23,3 +23,9 @@ struct CSFuncOpenAwardReq {
   int32_t nIndex = 0;
   FIELDS(nIndex)
 };
+
+// The messages of this header, each named once: func_open_preview_msg.cpp registers them and func_open_preview_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define FUNC_OPEN_PREVIEW_MESSAGES(X) \
+  X(SCFuncOpenAward) X(CSFuncOpenAwardReq)
+FUNC_OPEN_PREVIEW_MESSAGES(MSG_CODEC_EXTERN)

@@ -44,3 +44,9 @@ struct CSGodFieldActReq : GodDomainReqFields {
 struct CSMythEraReq : GodDomainReqFields {
   MSG_CLASS(CSMythEraReq)
 };
+
+// The messages of this header, each named once: god_domain_temporal_msg.cpp registers them and god_domain_temporal_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define GOD_DOMAIN_TEMPORAL_MESSAGES(X) \
+  X(SCGodFieldActInfo) X(SCGodEraInfo) X(CSGodFieldActReq) X(CSMythEraReq)
+GOD_DOMAIN_TEMPORAL_MESSAGES(MSG_CODEC_EXTERN)

@@ -31,3 +31,9 @@ struct SCCheckAssetInfo {
   int32_t nAssetVersion = 0;
   FIELDS(nAssetVersion)
 };
+
+// The messages of this header, each named once: guide_msg.cpp registers them and guide_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define GUIDE_MESSAGES(X) \
+  X(CSGetGuideInfo) X(SCGuideInfoMsg) X(SCCheckAssetInfo)
+GUIDE_MESSAGES(MSG_CODEC_EXTERN)

@@ -711,3 +711,37 @@ struct CSGuildBossOperate {
   int64_t n_team_id = 0;
   FIELDS(n_type, n_team_id)
 };
+
+// The messages of this header, each named once, in 4 parts: part k is registered by
+// guild_msg.cpp, guild_msg_2.cpp, ... and its codec compiled in guild_msg_codec.cpp, guild_msg_codec_2.cpp, ...;
+// every other user of this header only calls the codec.
+#define GUILD_MESSAGES_1(X) \
+  X(CSGuildHelpReq) X(SCGuildHelpInfo) X(CSCreateGuildReq) X(CSSubmitJoinGuildReq) X(CSGetGuildDetailedInfoReq) \
+  X(CSGetGuildList) X(CSSetGuildAffiche) X(CSGuildBidRank) X(CSUpgradeGuild) X(CSLeaveGuild) \
+  X(CSDeleteGuildReq) X(CSGuildDeclarationWar) X(CSSetGuildRelationship) X(CSGuildLeaguesAnswer) \
+  X(CSGetGuildMemberList) X(CSJoinGuildReqInfo) X(CSGuildAuditingResult) X(CSSetJoinHandle) \
+  X(CSSearchGuildQualifiedPlayer) X(CSInviteJoinGuildReq) X(CSGuildInviteAnswer) X(CSCallGuildMember) \
+  X(CSGuildCallAnswer)
+#define GUILD_MESSAGES_2(X) \
+  X(CSGuildExpelMember) X(CSGuildPositionChange) X(CSGuildLeaderYield) X(CSGetGuildEvents) X(CSSentRedEnvelope) \
+  X(CSRobRedEnvelope) X(CSGetGuildRedEnvelopeInfo) X(CSGetGuildStorageList) X(CSMoveToGuildStorageFromBag) \
+  X(CSMoveToBagFromGuildStorage) X(CSClearGuildStorage) X(CSGuildStorageClearReq) X(CSGuildStorageEquipRecycle) \
+  X(CSDelGuildStorageItem) X(CSGetGuildStorageRecord) X(CSDonateGuildBankroll) X(CSGetGuildArray) \
+  X(CSGuildBossReq) X(CSGuildSpeechOpen) X(CSGuildSpeechClose) X(CSGuildSpeechEnter) X(CSGuildSpeechExit) \
+  X(SCGuildDetailedInfo)
+#define GUILD_MESSAGES_3(X) \
+  X(SCUpdateGuildInfo) X(SCCreateGuildResult) X(SCCurServerGuildList) X(SCGuildListUpdate) X(SCOnWarGuildList) \
+  X(SCGuildTitleResult) X(SCGEnterFubenReq) X(SCGuildMemberList) X(SCEditGuildMemberInfo) \
+  X(SCGuildMemberInfoChange) X(SCGuildPositionChange) X(SCFireSomeMemberResult) X(SCJoinGuildReqList) \
+  X(SCFeedbackSomebodyReqJoinGuild) X(SCJoinHandleResult) X(SCQualifiedInvitePlayer) X(SCJoinGuildInvite) \
+  X(SCGuildLeagueReq) X(SCOpenCallGuildMember) X(SCGuildEventList) X(SCGuildRedEnvelopeInfo) \
+  X(SCRobGuildEnvelopeResult) X(SCSentRedSingleLog)
+#define GUILD_MESSAGES_4(X) \
+  X(SCSentRedAllLog) X(SCGuildStorageItem) X(SCMoveToGuildStorageFromBag) X(SCGetGuildStorageClear) \
+  X(SCGuildDonateVal) X(SCTodayMyDonateCount) X(SCGetGuildMaxCon) X(SCGuildArrayList) X(SCGuildActivityInfo) \
+  X(SCGuildBossCount) X(SCGuildBossRankInfo) X(SCGuildBossChallengeInfo) X(SCGuildBossActState) \
+  X(SCGuildPaoDianInfo) X(SCGuildPaoDianState) X(SCGuildSpeechResult) X(CSGuildTeamInviteReq) \
+  X(CSGuildBossOperate) X(SCGuildBossTeamInfo) X(SCGuildTeamInfo) X(SCGuildTeamSuccess) X(SCGuildTeamInvite) \
+  X(SCGuildTeamInviteInfo)
+#define GUILD_MESSAGES(X) GUILD_MESSAGES_1(X) GUILD_MESSAGES_2(X) GUILD_MESSAGES_3(X) GUILD_MESSAGES_4(X)
+GUILD_MESSAGES(MSG_CODEC_EXTERN)

@@ -1,6 +1,4 @@
 #include "protocol/login_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(login_msg, CSLoginReq, CSCreateAccountReq, CSRoleListReq, CSLoginRoleReq, CSCreateRoleReq,
-                CSDelRoleReq, SCLoginFailAck, SCRoleListAck, SCCreateRoleAck, SCDelRoleAck,
-                SCDisconnectServerNotice, SCTransmitBegin)
+CLIENT_MESSAGES(login_msg, LOGIN_MESSAGES)

@@ -127,3 +127,11 @@ struct SCTransmitBegin {
   int32_t port = 0;
   FIELDS(target_server_id, ip_str, port)
 };
+
+// The messages of this header, each named once: login_msg.cpp registers them and login_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define LOGIN_MESSAGES(X) \
+  X(CSLoginReq) X(CSCreateAccountReq) X(CSRoleListReq) X(CSLoginRoleReq) X(CSCreateRoleReq) X(CSDelRoleReq) \
+  X(SCLoginFailAck) X(SCRoleListAck) X(SCCreateRoleAck) X(SCDelRoleAck) X(SCDisconnectServerNotice) \
+  X(SCTransmitBegin)
+LOGIN_MESSAGES(MSG_CODEC_EXTERN)

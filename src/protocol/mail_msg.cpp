@@ -1,5 +1,4 @@
 #include "protocol/mail_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(mail_msg, CSMailOpt, CSGetMail, CSGetAllMail, CSDeleteMail, SCMailInfo, SCAddOneMail,
-                SCDeleteMail, SCGetMainItem)
+CLIENT_MESSAGES(mail_msg, MAIL_MESSAGES)

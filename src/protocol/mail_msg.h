@@ -105,3 +105,10 @@ struct SCGetMainItem {
   std::vector<int64_t> mail_id_list;
   FIELDS(send_count, mail_id_list)
 };
+
+// The messages of this header, each named once: mail_msg.cpp registers them and mail_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define MAIL_MESSAGES(X) \
+  X(CSMailOpt) X(CSGetMail) X(CSGetAllMail) X(CSDeleteMail) X(SCMailInfo) X(SCAddOneMail) X(SCDeleteMail) \
+  X(SCGetMainItem)
+MAIL_MESSAGES(MSG_CODEC_EXTERN)

@@ -1,6 +1,4 @@
 #include "protocol/mainui_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(mainui_msg, SCPKModeChange, SCOpenOnHookGuide, SCEquipReliveRingCd, SCUseTreasureMap,
-                SCDailyRecord, SCWabao, CSSetPKMode, CSRideMountReq, CSDailyRecordReq, CSCancelDoubleRide,
-                CSWabaofly, SCGetShowExpEffect)
+CLIENT_MESSAGES(mainui_msg, MAINUI_MESSAGES)

@@ -112,3 +112,11 @@ struct SCGetShowExpEffect {
   uint32_t max_exp_h = 0;
   FIELDS(cur_exp_l, cur_exp_h, max_exp_l, max_exp_h)
 };
+
+// The messages of this header, each named once: mainui_msg.cpp registers them and mainui_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define MAINUI_MESSAGES(X) \
+  X(SCPKModeChange) X(SCOpenOnHookGuide) X(SCEquipReliveRingCd) X(SCUseTreasureMap) X(SCDailyRecord) X(SCWabao) \
+  X(CSSetPKMode) X(CSRideMountReq) X(CSDailyRecordReq) X(CSCancelDoubleRide) X(CSWabaofly) \
+  X(SCGetShowExpEffect)
+MAINUI_MESSAGES(MSG_CODEC_EXTERN)

@@ -1,5 +1,4 @@
 #include "protocol/map_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(map_msg, SCDoorConfig, SCNpcConfig, SCMapBossInfo, CSCommonTelePort, CSMapBossInfoReq,
-                CSWorldBossBackReq)
+CLIENT_MESSAGES(map_msg, MAP_MESSAGES)

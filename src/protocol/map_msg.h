@@ -76,3 +76,9 @@ struct CSWorldBossBackReq {
   MSG_CLASS(CSWorldBossBackReq)
   NO_FIELDS()
 };
+
+// The messages of this header, each named once: map_msg.cpp registers them and map_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define MAP_MESSAGES(X) \
+  X(SCDoorConfig) X(SCNpcConfig) X(SCMapBossInfo) X(CSCommonTelePort) X(CSMapBossInfoReq) X(CSWorldBossBackReq)
+MAP_MESSAGES(MSG_CODEC_EXTERN)

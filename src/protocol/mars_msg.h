@@ -207,3 +207,12 @@ struct CSMarsSkillUse {
   NO_FIELDS()
 };
 
+// The messages of this header, each named once: mars_msg.cpp registers them and mars_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define MARS_MESSAGES(X) \
+  X(SCMarsList) X(SCMarsUpdate) X(SCMarsLllusionOpInfo) X(SCMarsPromptBox) X(SCHolyBeastData) \
+  X(SCMarsLiveStoneLevel) X(SCMarsLiveStoneStoneShop) X(SCMarsZhanlingAttr) X(SCMarsSkillCdTime) \
+  X(SCUseFightGodItem) X(CSGetMarsList) X(CSSetMarsState) X(CSMarsOperate) X(CSMarsLianTiOperate) \
+  X(CSMarsLllusionOperate) X(CSHolyBeastSysReq) X(CSWarriorSpiritOperate) X(CSMarsZhanlingAttr) \
+  X(CSMarsSkillUse)
+MARS_MESSAGES(MSG_CODEC_EXTERN)

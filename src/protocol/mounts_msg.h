@@ -180,3 +180,14 @@ struct SCMagicMountsUpgrade {
   std::optional<MagicMountInfo> magicData;
   FIELDS(magicData)
 };
+
+// The messages of this header, each named once: mounts_msg.cpp registers them and mounts_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define MOUNTS_MESSAGES(X) \
+  X(CSUpgradeGeneralMounts) X(CSRideMountChangeAppear) X(CSMagicMountsInfo) X(CSMagicMountsUpgrade) \
+  X(CSTakeOnRideEquip) X(CSTakeOffRideEquip) X(CSUpgradeRideEquip) X(CSRideEquipQHInfos) X(CSRideEquipInfos) \
+  X(CSUpgradeRideZhuHun) X(CSDoubleRideReq) X(CSDoubleRideSureReq) X(SCMountsDailyFreeCount) \
+  X(SCRideEquipBodyInfos) X(SCRideEquipTakeOnInfo) X(SCRideEquipTakeOffInfo) X(SCRideEquipQHInfos) \
+  X(SCRideEquipQHResult) X(SCRideZhuHunLevel) X(SCDoubleRideInvate) X(SCMagicMountsInfo) \
+  X(SCMagicMountsUpgrade)
+MOUNTS_MESSAGES(MSG_CODEC_EXTERN)

@@ -28,6 +28,9 @@
 #include <cstdint>
 #include <string_view>
 
+// Every message header declares its messages' codec extern (MSG_CODEC_EXTERN) through this.
+#include "base/msg_codec_decl.h"
+
 namespace msg_type {
 enum : uint16_t {
   // connection

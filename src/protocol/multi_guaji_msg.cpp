@@ -1,4 +1,4 @@
 #include "protocol/multi_guaji_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(multi_guaji_msg, CSMultiGuaJiReq, SCMultiGuaJiInfo)
+CLIENT_MESSAGES(multi_guaji_msg, MULTI_GUAJI_MESSAGES)

@@ -23,3 +23,9 @@ struct SCMultiGuaJiInfo {
   int64_t exp = 0;
   FIELDS(protoType, guajiState, time, exp)
 };
+
+// The messages of this header, each named once: multi_guaji_msg.cpp registers them and multi_guaji_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define MULTI_GUAJI_MESSAGES(X) \
+  X(CSMultiGuaJiReq) X(SCMultiGuaJiInfo)
+MULTI_GUAJI_MESSAGES(MSG_CODEC_EXTERN)

@@ -11,3 +11,9 @@ struct SCMythBattleCallBack {
   int32_t curr_floor = 0;
   FIELDS(curr_floor)
 };
+
+// The messages of this header, each named once: myth_msg.cpp registers them and myth_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define MYTH_MESSAGES(X) \
+  X(SCMythBattleCallBack)
+MYTH_MESSAGES(MSG_CODEC_EXTERN)

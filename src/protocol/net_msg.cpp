@@ -1,4 +1,4 @@
 #include "protocol/net_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(net_msg, CSHeartBeat, SCServerTime, CSTestAllKinds, SCTestAllKinds)
+CLIENT_MESSAGES(net_msg, NET_MESSAGES)

@@ -78,3 +78,9 @@ struct CSTestAllKinds : TestAllKinds {
 struct SCTestAllKinds : TestAllKinds {
   MSG_CLASS(SCTestAllKinds)
 };
+
+// The messages of this header, each named once: net_msg.cpp registers them and net_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define NET_MESSAGES(X) \
+  X(CSHeartBeat) X(SCServerTime) X(CSTestAllKinds) X(SCTestAllKinds)
+NET_MESSAGES(MSG_CODEC_EXTERN)

@@ -1,7 +1,4 @@
 #include "protocol/offer_state_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(offer_state_msg, SCFabaoGiftInfoAndData, SCFeiShengGiftInfoAndData, SCDirectBuyGiftState,
-                SCBloodPackageActState, SCBaiPiaoGiftInfo, SCChangeNameGiftInfo, SCHolyAwakenInfo,
-                SCCrossRanKingState, SCLuckyTurntableInfo, SCLingLongExploreState, SCLingLongExploreTwoState,
-                SCTreasureState)
+CLIENT_MESSAGES(offer_state_msg, OFFER_STATE_MESSAGES)

@@ -91,3 +91,11 @@ struct SCTreasureState {
   int64_t endTime = 0;
   FIELDS(endTime)
 };
+
+// The messages of this header, each named once: offer_state_msg.cpp registers them and offer_state_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define OFFER_STATE_MESSAGES(X) \
+  X(SCFabaoGiftInfoAndData) X(SCFeiShengGiftInfoAndData) X(SCDirectBuyGiftState) X(SCBloodPackageActState) \
+  X(SCBaiPiaoGiftInfo) X(SCChangeNameGiftInfo) X(SCHolyAwakenInfo) X(SCCrossRanKingState) \
+  X(SCLuckyTurntableInfo) X(SCLingLongExploreState) X(SCLingLongExploreTwoState) X(SCTreasureState)
+OFFER_STATE_MESSAGES(MSG_CODEC_EXTERN)

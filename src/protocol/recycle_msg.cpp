@@ -1,5 +1,4 @@
 #include "protocol/recycle_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(recycle_msg, CSEquipRecycle, CSReqSetAutoRecycleData, CSRecycleSettingInfo,
-                SCRecycleSettingInfo, SCRecycleTaskInfo)
+CLIENT_MESSAGES(recycle_msg, RECYCLE_MESSAGES)

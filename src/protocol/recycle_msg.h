@@ -47,3 +47,10 @@ struct SCRecycleTaskInfo {
   int64_t nYbCount = 0;
   FIELDS(task_list, nYbCount)
 };
+
+// The messages of this header, each named once: recycle_msg.cpp registers them and recycle_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define RECYCLE_MESSAGES(X) \
+  X(CSEquipRecycle) X(CSReqSetAutoRecycleData) X(CSRecycleSettingInfo) X(SCRecycleSettingInfo) \
+  X(SCRecycleTaskInfo)
+RECYCLE_MESSAGES(MSG_CODEC_EXTERN)

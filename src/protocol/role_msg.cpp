@@ -1,4 +1,4 @@
 #include "protocol/role_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(role_msg, SCMainRoleInfo, SCMainRoleAttr)
+CLIENT_MESSAGES(role_msg, ROLE_MESSAGES)

@@ -45,3 +45,9 @@ struct SCMainRoleAttr {
   std::vector<RoleAttrValue> other_attrs;
   FIELDS(attrs, other_attrs)
 };
+
+// The messages of this header, each named once: role_msg.cpp registers them and role_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define ROLE_MESSAGES(X) \
+  X(SCMainRoleInfo) X(SCMainRoleAttr)
+ROLE_MESSAGES(MSG_CODEC_EXTERN)

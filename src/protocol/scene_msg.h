@@ -283,3 +283,17 @@ struct CSUpSkillReq {
   int32_t skill_id = 0;
   FIELDS(skill_id)
 };
+
+// The messages of this header, each named once, in 2 parts: part k is registered by
+// scene_msg.cpp, scene_msg_2.cpp, ... and its codec compiled in scene_msg_codec.cpp, scene_msg_codec_2.cpp, ...;
+// every other user of this header only calls the codec.
+#define SCENE_MESSAGES_1(X) \
+  X(CSObjMove) X(CSPickUpItem) X(CSQuicklyTransportReq) X(CSUseSkillReq) X(CSNearAttackReq) X(CSCollectingReq) \
+  X(SCObjEnter) X(SCObjAttrChange) X(SCObjMove) X(SCObjDead) X(SCObjLeave) X(SCSkillList) X(SCDropInfoEvent) \
+  X(SCPerformSkill) X(SCNearAtk) X(SCChangeDir) X(SCChongFeng)
+#define SCENE_MESSAGES_2(X) \
+  X(SCFindTargetSound) X(SCDogDie) X(SCAddBuff) X(SCDelBuff) X(SCDelBuffByType) X(SCUpdateBuffValue) \
+  X(SCAttackOutput) X(SCEntityBeHit) X(SCEntityShangBi) X(SCChangeDoubleHitCD) X(SCPetChangeAtkType) \
+  X(SCHitFly) X(SCChongFeng2) X(SCSuckBloodAtk) X(CSSelectObjReq) X(CSUpSkillReq)
+#define SCENE_MESSAGES(X) SCENE_MESSAGES_1(X) SCENE_MESSAGES_2(X)
+SCENE_MESSAGES(MSG_CODEC_EXTERN)

@@ -1,4 +1,4 @@
 #include "protocol/setting_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(setting_msg, SCHotKeyInfo, CSChangeHotkeyReq, SCHotKeyChange)
+CLIENT_MESSAGES(setting_msg, SETTING_MESSAGES)

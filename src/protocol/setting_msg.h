@@ -39,3 +39,9 @@ struct SCHotKeyChange {
   HotKeyVo slot;
   FIELDS(slot)
 };
+
+// The messages of this header, each named once: setting_msg.cpp registers them and setting_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define SETTING_MESSAGES(X) \
+  X(SCHotKeyInfo) X(CSChangeHotkeyReq) X(SCHotKeyChange)
+SETTING_MESSAGES(MSG_CODEC_EXTERN)

@@ -1,4 +1,4 @@
 #include "protocol/shop_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(shop_msg, CSBuyItemFromStore, SCStoreBuyCount)
+CLIENT_MESSAGES(shop_msg, SHOP_MESSAGES)

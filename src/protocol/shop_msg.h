@@ -22,3 +22,9 @@ struct SCStoreBuyCount {
   int32_t buyCount = 0;
   FIELDS(id, buyCount)
 };
+
+// The messages of this header, each named once: shop_msg.cpp registers them and shop_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define SHOP_MESSAGES(X) \
+  X(CSBuyItemFromStore) X(SCStoreBuyCount)
+SHOP_MESSAGES(MSG_CODEC_EXTERN)

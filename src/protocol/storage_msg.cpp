@@ -1,7 +1,4 @@
 #include "protocol/storage_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(storage_msg, CSStorageListReq, CSMoveItemToStorageFromBag, CSMoveItemToBagFromStorage,
-                CSRemoveStorageItem, CSStorageRentInfoReq, CSStorageLockReq, CSStorageLockTypeReq,
-                CSStorageMoneyReq, CSStorageBuyCell, SCStorageList, SCStorageAddItem, SCStorageRemoveItem,
-                SCStorageDeadline, SCStoragRentInfo, SCStoragItemNumchange, SCStoragLockType, SCStoragMoney)
+CLIENT_MESSAGES(storage_msg, STORAGE_MESSAGES)

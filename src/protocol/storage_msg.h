@@ -138,3 +138,12 @@ struct SCStoragMoney {
   int64_t coin_val = 0;
   FIELDS(gold_val, coin_val)
 };
+
+// The messages of this header, each named once: storage_msg.cpp registers them and storage_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define STORAGE_MESSAGES(X) \
+  X(CSStorageListReq) X(CSMoveItemToStorageFromBag) X(CSMoveItemToBagFromStorage) X(CSRemoveStorageItem) \
+  X(CSStorageRentInfoReq) X(CSStorageLockReq) X(CSStorageLockTypeReq) X(CSStorageMoneyReq) X(CSStorageBuyCell) \
+  X(SCStorageList) X(SCStorageAddItem) X(SCStorageRemoveItem) X(SCStorageDeadline) X(SCStoragRentInfo) \
+  X(SCStoragItemNumchange) X(SCStoragLockType) X(SCStoragMoney)
+STORAGE_MESSAGES(MSG_CODEC_EXTERN)

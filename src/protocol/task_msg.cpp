@@ -1,5 +1,4 @@
 #include "protocol/task_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(task_msg, SCTaskList, SCTaskChange, CSFlushTaskList, CSNpcTalkReq, SCTeamInfo, CSCreateTeamReq,
-                CSPowerTowerReq)
+CLIENT_MESSAGES(task_msg, TASK_MESSAGES)

@@ -111,3 +111,10 @@ struct CSCreateTeamReq {
   MSG_CLASS(CSCreateTeamReq)
   NO_FIELDS()
 };
+
+// The messages of this header, each named once: task_msg.cpp registers them and task_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define TASK_MESSAGES(X) \
+  X(SCTaskList) X(SCTaskChange) X(CSFlushTaskList) X(CSNpcTalkReq) X(SCTeamInfo) X(CSCreateTeamReq) \
+  X(CSPowerTowerReq)
+TASK_MESSAGES(MSG_CODEC_EXTERN)

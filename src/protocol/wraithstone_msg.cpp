@@ -1,6 +1,4 @@
 #include "protocol/wraithstone_msg.h"
 #include "runtime/net/msg_registration.h"
 
-CLIENT_MESSAGES(wraithstone_msg, CSSetWraithstonListReq, CSSetWraithstonTakeReq, CSSetWraithstonPickReq,
-                CSSetWraithstonUpgrade, SCGetWraithstonList, SCGetWraithstonTake, SCGetWraithstonPick,
-                SCGetWraithstonUpgrade, SCGetWraithstonUpgradeHint)
+CLIENT_MESSAGES(wraithstone_msg, WRAITHSTONE_MESSAGES)

@@ -85,3 +85,11 @@ struct SCGetWraithstonUpgradeHint {
   MSG_CLASS(SCGetWraithstonUpgradeHint)
   NO_FIELDS()
 };
+
+// The messages of this header, each named once: wraithstone_msg.cpp registers them and wraithstone_msg_codec.cpp
+// compiles their codec, which every other user of this header only calls.
+#define WRAITHSTONE_MESSAGES(X) \
+  X(CSSetWraithstonListReq) X(CSSetWraithstonTakeReq) X(CSSetWraithstonPickReq) X(CSSetWraithstonUpgrade) \
+  X(SCGetWraithstonList) X(SCGetWraithstonTake) X(SCGetWraithstonPick) X(SCGetWraithstonUpgrade) \
+  X(SCGetWraithstonUpgradeHint)
+WRAITHSTONE_MESSAGES(MSG_CODEC_EXTERN)

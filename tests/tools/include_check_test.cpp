@@ -69,15 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
               {"game/guaji/guaji_ctrl.h", "#pragma once\n"},
               {"game/chat/chat_ctrl.h", "#pragma once\n"}},
              {}},
-        // A message header's own source registers it with the codec; the header itself may not.
+        // A message header's own sources register it and compile its codec; the header itself
+        // may include neither.
         Case{"MessagesRegisterFromTheirSourcesOnly",
              {{"protocol/bag_msg.cpp", "#include \"runtime/net/msg_registration.h\"\n"},
+              {"protocol/bag_msg_codec.cpp", "#include \"runtime/net/msg_codec.h\"\n"},
               {"protocol/bag_msg.h", "#include \"runtime/net/msg_registration.h\"\n"},
+              {"protocol/chat_msg.h", "#include \"runtime/net/msg_codec.h\"\n"},
               {"protocol/chat_msg.cpp", "#include \"runtime/net/game_net.h\"\n"},
               {"runtime/net/msg_registration.h", ""},
+              {"runtime/net/msg_codec.h", ""},
               {"runtime/net/game_net.h", ""}},
              {"protocol/bag_msg.h includes runtime/net/msg_registration.h: protocol may not include runtime",
-              "protocol/chat_msg.cpp includes runtime/net/game_net.h: protocol may not include runtime"}},
+              "protocol/chat_msg.cpp includes runtime/net/game_net.h: protocol may not include runtime",
+              "protocol/chat_msg.h includes runtime/net/msg_codec.h: protocol may not include runtime"}},
         Case{"FolderInNoLayer", {{"tools/x.cpp", "#include \"base/log.h\"\n"}}, {"folder tools is in no layer"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

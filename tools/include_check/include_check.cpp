@@ -20,6 +20,7 @@ struct Layer {
 };
 
 constexpr std::string_view kMsgRegistration = "runtime/net/msg_registration.h";
+constexpr std::string_view kMsgCodec = "runtime/net/msg_codec.h";
 
 std::optional<Layer> LayerOf(const std::string& folder) {
   const std::string top = folder.substr(0, folder.find('/'));
@@ -127,8 +128,10 @@ std::vector<std::string> CheckIncludes(const fs::path& src_root) {
       const std::optional<Layer> to = LayerOf(*to_folder);
       if (!to) continue;  // not a folder of src/ (a library's own header)
       // The message headers sit below the message layer, which includes them; their own source
-      // files register them with its codec (the protocol_registry library, linked above it).
-      const bool registration = from->name == "protocol" && p.extension() == ".cpp" && include == kMsgRegistration;
+      // files register them (the protocol_registry library) and compile their codec (the
+      // protocol_codec library), both linked above it.
+      const bool registration = from->name == "protocol" && p.extension() == ".cpp" &&
+                                (include == kMsgRegistration || include == kMsgCodec);
       if (!registration && (to->rank > from->rank || (to->rank == from->rank && to->name != from->name))) {
         faults.push_back(rel + " includes " + include + ": " + from->name + " may not include " + to->name);
       }

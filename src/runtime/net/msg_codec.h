@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "base/container_traits.h"
+#include "base/msg_codec_decl.h"
 #include "base/fields.h"
 #include "base/loose_value.h"
 #include "base/number_or_list.h"
@@ -60,14 +61,6 @@ class Packer {
 
  private:
   std::string& out_;
-};
-
-struct UnpackLimits {
-  size_t max_array = 65536;
-  size_t max_map = 65536;
-  size_t max_str = 1 << 20;
-  size_t max_bin = 1 << 20;
-  size_t max_depth = 16;
 };
 
 // Decode failures collect the path of the field that did not fit, innermost first.
@@ -478,10 +471,9 @@ template <class T>
 // (anywhere in the body) before the first field that did not fit.
 std::string RefusalReason(std::string_view body, const DecodeError& err, const UnpackLimits& limits);
 
-// Whole bodies. EncodeBody appends to `out`. DecodeBody writes every field of `out` (defaults
-// for those the body lacks), keeping the memory a reused message already holds; on failure
-// `out` is left at its defaults with a readable reason ("field records[2].name: expected a
-// text, got a whole number").
+// Whole bodies, as base/msg_codec_decl.h declares them (with the default limits there). A
+// message header's list declares its messages' instantiations extern, so these are compiled for
+// a message once, in its header's <name>_msg_codec.cpp.
 template <class T>
 void EncodeBody(const T& msg, std::string& out) {
   Packer p(out);
@@ -489,7 +481,7 @@ void EncodeBody(const T& msg, std::string& out) {
 }
 
 template <class T>
-bool DecodeBody(std::string_view body, T& out, std::string& reason, const UnpackLimits& limits = {}) {
+bool DecodeBody(std::string_view body, T& out, std::string& reason, const UnpackLimits& limits) {
   static const T kDefaults{};
   if (body.empty()) {
     reason = "empty body";

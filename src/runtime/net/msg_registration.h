@@ -1,14 +1,20 @@
 #pragma once
-// Registration of one header's messages, for that header's own source file only (it
-// instantiates the codec and the JSON form of each class it names):
+// Registration of one header's messages, for that header's own source files only (they
+// instantiate the JSON form of each class they name; the codec is compiled once, in the header's
+// <name>_msg_codec.cpp, see base/msg_codec_decl.h):
 //
+//   // bag_msg.h
+//   #define BAG_MESSAGES(X) X(CSUseItemReq) X(CSGetBagListReq) X(SCRoleBagItemList)
 //   // bag_msg.cpp
 //   #include "protocol/bag_msg.h"
 //   #include "runtime/net/msg_registration.h"
-//   CLIENT_MESSAGES(bag_msg, CSUseItemReq, CSGetBagListReq, SCRoleBagItemList)
+//   CLIENT_MESSAGES(bag_msg, BAG_MESSAGES)
 //
 // The first argument is the file's name without .cpp; CMake generates the call of every
 // *_msg.cpp's registration from the file names, so a new header adds its .cpp and nothing else.
+// A header with many messages splits its list in parts, registered from <name>_msg.cpp,
+// <name>_msg_2.cpp and so on (CLIENT_MESSAGES(guild_msg_2, GUILD_MESSAGES_2)), which CMake calls
+// in that order.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,15 +49,11 @@ MsgInfo MakeMsgInfo() {
   return m;
 }
 
-template <class... T>
-void AddMessages(MsgRegistry& registry) {
-  (registry.Add(MakeMsgInfo<T>()), ...);
-}
-
 }  // namespace protocol
 
-#define CLIENT_MESSAGES(file, ...)                                           \
-  namespace protocol {                                                       \
-  void RegisterMessages_##file(MsgRegistry& registry);                       \
-  }                                                                          \
-  void protocol::RegisterMessages_##file(MsgRegistry& registry) { AddMessages<__VA_ARGS__>(registry); }
+#define CLIENT_MESSAGE_ADD(T) registry.Add(::protocol::MakeMsgInfo<T>());
+#define CLIENT_MESSAGES(file, LIST)                     \
+  namespace protocol {                                  \
+  void RegisterMessages_##file(MsgRegistry& registry); \
+  }                                                     \
+  void protocol::RegisterMessages_##file(MsgRegistry& registry) { LIST(CLIENT_MESSAGE_ADD) }

@@ -1,0 +1,5 @@
+// The codec of every cross_msg.h message, compiled here once (see base/msg_codec_decl.h).
+#include "protocol/cross_msg.h"
+#include "runtime/net/msg_codec.h"
+
+CROSS_MESSAGES(MSG_CODEC_INSTANTIATE)

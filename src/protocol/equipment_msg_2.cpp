@@ -1,0 +1,4 @@
+#include "protocol/equipment_msg.h"
+#include "runtime/net/msg_registration.h"
+
+CLIENT_MESSAGES(equipment_msg_2, EQUIPMENT_MESSAGES_2)

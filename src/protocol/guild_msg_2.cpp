@@ -1,0 +1,4 @@
+#include "protocol/guild_msg.h"
+#include "runtime/net/msg_registration.h"
+
+CLIENT_MESSAGES(guild_msg_2, GUILD_MESSAGES_2)
