@@ -28,7 +28,16 @@ void CountDownManager::AddCountDown(const std::string& key, UpdateFn update_fn, 
     if (spare_.empty()) {
       found = items_.try_emplace(key).first;
     } else {
-      ItemMap::node_type node = std::move(spare_.back());
+      // A spare whose key already has room for this one, so the key's copy allocates nothing
+      // either (short and long keys take turns with the spares).
+      size_t pick = spare_.size() - 1;
+      for (size_t i = 0; i < spare_.size(); ++i)
+        if (spare_[i].key().capacity() >= key.size()) {
+          pick = i;
+          break;
+        }
+      ItemMap::node_type node = std::move(spare_[pick]);
+      if (pick + 1 != spare_.size()) spare_[pick] = std::move(spare_.back());
       spare_.pop_back();
       node.key() = key;
       found = items_.insert(std::move(node)).position;

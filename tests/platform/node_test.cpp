@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/scene/actions.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
@@ -117,6 +122,27 @@ TEST_F(NodeTest, LabelSizeWrapsChineseTextInItsBox) {
   l->setDimensions(50, 0);
   EXPECT_EQ(l->getLineCount(), 3u);  // 你好 / 世界 / ab
   EXPECT_FLOAT_EQ(l->getContentSize().width, 50);
+}
+
+// A label measures its text without splitting it: lines and width as WrapText's lines give them.
+TEST_F(NodeTest, LabelMeasuresAsWrapTextSplits) {
+  struct Case {
+    const char* text;
+    float box_width;
+  };
+  const Case cases[] = {{"", 0},          {"ab", 0},           {"a\n", 0},          {"\n\n你", 0},
+                        {"你好\nabcdef", 0}, {"你好世界ab", 50},  {"ab\n你好世界", 30}, {"长长长长长长", 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto l = Label::create(c.text, 20);
+    l->setDimensions(c.box_width, 0);
+    const std::vector<std::string> lines = WrapText(c.text, 20, c.box_width);
+    EXPECT_EQ(l->getLineCount(), std::string_view(c.text).empty() ? 0u : lines.size());
+    float widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, EstimateTextWidth(line, 20));
+    EXPECT_FLOAT_EQ(l->getContentSize().width, c.box_width > 0 ? c.box_width : widest);
+    EXPECT_FLOAT_EQ(l->getContentSize().height, LineHeight(20) * static_cast<float>(l->getLineCount()));
+  }
 }
 
 TEST_F(NodeTest, MissingImageIsPlaceholderOfDeclaredOrDefaultSize) {

@@ -13,6 +13,7 @@
 
 class ClippingNode : public Node {
  public:
+  ClippingNode() { setVisitHook(kHookAfter, true); }
   static std::unique_ptr<ClippingNode> create(std::unique_ptr<Node> stencil = nullptr) {
     auto n = std::make_unique<ClippingNode>();
     n->setStencil(std::move(stencil));

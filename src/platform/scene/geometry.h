@@ -54,13 +54,32 @@ inline constexpr Color3B kBlack3B{0, 0, 0};
 struct AffineTransform {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  // this * o: o applied first.
-  AffineTransform concat(const AffineTransform& o) const;
+  // this * o: o applied first. Inline: the visit concatenates once per node it enters.
+  AffineTransform concat(const AffineTransform& o) const {
+    AffineTransform r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    return r;
+  }
   // The identity when the transform cannot be inverted (a zero scale).
   AffineTransform inverse() const;
   bool invertible() const;
   // Axis-aligned bounds of the transformed rectangle (0,0)-(w,h).
   Rect boundsOf(Size s) const;
-  // Axis-aligned bounds of any transformed rectangle.
-  Rect boundsOf(const Rect& r) const;
+  // Axis-aligned bounds of any transformed rectangle. The common case (scale and move only,
+  // nearly every node) inline: each axis on its own, two corners suffice.
+  Rect boundsOf(const Rect& r) const {
+    if (b != 0 || c != 0) return rotatedBoundsOf(r);
+    const float xa = a * r.minX() + tx, xb = a * r.maxX() + tx, ya = d * r.minY() + ty, yb = d * r.maxY() + ty;
+    // As std::min / std::max (NaN included), without their header.
+    const float x0 = xb < xa ? xb : xa, y0 = yb < ya ? yb : ya;
+    return Rect(x0, y0, (xa < xb ? xb : xa) - x0, (ya < yb ? yb : ya) - y0);
+  }
+
+ private:
+  Rect rotatedBoundsOf(const Rect& r) const;
 };

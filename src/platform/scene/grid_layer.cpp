@@ -20,6 +20,7 @@ GridLayer::GridLayer(Size cell, float margin)
     : cell_(Size(cell.width > 1 ? cell.width : 1, cell.height > 1 ? cell.height : 1)),
       margin_(margin > 0 ? margin : 0) {
   notifies_children_ = true;
+  setVisitHook(kHookSome, true);
 }
 
 GridLayer::~GridLayer() {

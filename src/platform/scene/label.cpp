@@ -46,6 +46,36 @@ std::vector<std::string> WrapText(std::string_view text, float font_size, float 
   return lines;
 }
 
+namespace {
+// What WrapText would make of the text, without making it: the number of lines and the widest
+// line's width (each line's characters summed in order, as EstimateTextWidth sums them).
+struct TextExtent {
+  size_t lines = 1;
+  float widest = 0;
+};
+TextExtent MeasureWrapped(std::string_view text, float font_size, float max_width) {
+  TextExtent e;
+  float w = 0;
+  Utf8ForEach(text, [&](std::string_view ch) {
+    if (ch == "\n") {
+      e.widest = std::max(e.widest, w);
+      ++e.lines;
+      w = 0;
+      return;
+    }
+    float cw = EstimateCharWidth(ch, font_size);
+    if (max_width > 0 && w > 0 && w + cw > max_width + 0.01f) {
+      e.widest = std::max(e.widest, w);
+      ++e.lines;
+      w = 0;
+    }
+    w += cw;
+  });
+  e.widest = std::max(e.widest, w);
+  return e;
+}
+}  // namespace
+
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
 std::unique_ptr<Label> Label::create(std::string_view text, float font_size, std::string_view font) {
@@ -57,7 +87,7 @@ std::unique_ptr<Label> Label::create(std::string_view text, float font_size, std
 }
 
 void Label::setString(std::string_view text) {
-  text_ = std::string(text);
+  text_.assign(text);  // in the string's own storage: a label updated each second allocates nothing
   relayout();
 }
 
@@ -91,11 +121,10 @@ void Label::disableEffects() {
 }
 
 void Label::relayout() {
-  auto lines = WrapText(text_, style_.font_size, box_.width);
-  lines_ = text_.empty() ? 0 : lines.size();
+  const TextExtent e = MeasureWrapped(text_, style_.font_size, box_.width);
+  lines_ = text_.empty() ? 0 : e.lines;
   float w = box_.width;
-  if (w <= 0)
-    for (auto& l : lines) w = std::max(w, EstimateTextWidth(l, style_.font_size));
+  if (w <= 0) w = std::max(w, e.widest);
   float h = box_.height > 0 ? box_.height : LineHeight(style_.font_size) * static_cast<float>(lines_);
   setContentSize(Size(w, h));
 }

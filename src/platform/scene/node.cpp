@@ -434,14 +434,15 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   bool gray = parent_gray || gray_;
   Rect own_clip;
   const Rect* child_clip = clip;
-  if (clipsChildren()) {
+  if ((visit_hooks_ & kHookClip) && clipsChildren()) {
     own_clip = world.boundsOf(content_size_);
     if (clip) own_clip = own_clip.intersection(*clip);
     child_clip = &own_clip;
   }
   // A node that enters only some of its children hands them over in drawing order.
-  const std::vector<Node*>* some = childrenInView();
-  if (!some) sortChildren();
+  const std::vector<Node*>* some = (visit_hooks_ & kHookSome) ? childrenInView() : nullptr;
+  // Nearly every node is in order already: no call to learn that.
+  if (!some && (holes_ || order_dirty_)) sortChildren();
   const size_t count = some ? some->size() : children_.size();
   auto child_at = [&](size_t k) { return some ? (*some)[k] : children_[k].get(); };
   // The nodes lie apart on the heap and the visit waits on each child's first read: asking for
@@ -460,7 +461,8 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   Extent ext;
   bool complete = !keep_bounds;
   auto visit_child = [&](Node* c) {
-    c->visit(list, world, opacity, gray, child_clip);
+    // A hidden child is not entered: its visit would return at once.
+    if (c->visible_) c->visit(list, world, opacity, gray, child_clip);
     if (keep_bounds) return;
     if (!c->visible_) {
       complete = complete && c->bounds_valid_;
@@ -490,7 +492,7 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     ext.add(Rect(c.local.minX() - w, c.local.minY() - w, c.local.size.width + 2 * w, c.local.size.height + 2 * w));
   }
   for (; i < count; ++i) visit_child(child_at(i));
-  drawAfterChildren(list, world, opacity);
+  if (visit_hooks_ & kHookAfter) drawAfterChildren(list, world, opacity);
   // A kept extent stays as it was; a node marked while it was visited (a draw that changed
   // something inside) stays invalid and is measured at its next visit.
   if (keep_bounds) return;

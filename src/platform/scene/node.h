@@ -171,6 +171,9 @@ class Node {
   // The children the visit and the input walk enter, in drawing order, when a node enters only
   // some of them (GridLayer); nullptr: all children.
   virtual const std::vector<Node*>* childrenInView() { return nullptr; }
+  // A subclass that overrides clipsChildren, childrenInView or drawAfterChildren says so with
+  // setVisitHook (see visit_hooks_): the visit asks only the nodes that do.
+  enum VisitHook : uint8_t { kHookClip = 1, kHookSome = 2, kHookAfter = 4 };
 
   // ---- per-frame updates of a subtree ----
   // Pauses (or resumes) the per-frame update of this node and of everything below it; nodes
@@ -222,6 +225,9 @@ class Node {
   virtual void onChildrenCleared() {}
   // For nodes whose input-relevant order changes without a tree change (see TreeVersion).
   static void bumpTreeVersion() { ++tree_version_; }
+  void setVisitHook(VisitHook hook, bool on) {
+    visit_hooks_ = static_cast<uint8_t>(on ? visit_hooks_ | hook : visit_hooks_ & ~hook);
+  }
 
  private:
   void attachChild(std::unique_ptr<Node> child, int z, int tag);
@@ -261,6 +267,10 @@ class Node {
   bool visible_ = true;
   bool update_paused_ = false;  // see setSubtreeUpdatesPaused
   bool gray_ = false;
+  // The overridables of the visit this node answers itself (VisitHook bits); for the rest the
+  // base's answers hold (no clip, all children, nothing after them), and the visit, which runs
+  // for every node drawn, spares their virtual calls.
+  uint8_t visit_hooks_ = 0;
   StandIn stand_in_ = StandIn::Auto;
   uint8_t stand_in_facing_ = 4;
   uint8_t opacity_ = 255;

@@ -89,7 +89,10 @@ class Layout : public Widget {
   bool isBackGroundColorEnabled() const { return bg_on_; }
   Color3B getBackGroundColor() const { return bg_color_; }
   uint8_t getBackGroundColorOpacity() const { return bg_opacity_; }
-  void setClippingEnabled(bool on) { clipping_ = on; }
+  void setClippingEnabled(bool on) {
+    clipping_ = on;
+    setVisitHook(kHookClip, on);
+  }
   bool isClippingEnabled() const { return clipping_; }
   bool clipsChildren() const override { return clipping_; }
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
