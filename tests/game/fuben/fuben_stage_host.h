@@ -27,8 +27,8 @@
 #include "runtime/event_types.h"
 #include "runtime/models/scene.h"
 #include "support/boss_scenes_host.h"
-#include "support/sink_net.h"
 #include "support/scoped_table.h"
+#include "support/sink_net.h"
 #include "support/text_tables_host.h"
 
 namespace fuben_stage {
