@@ -18,6 +18,7 @@ CommonLeftViewConfigTable PanelTable() {
 
 FuBenTable FubenRows(const std::string& json) { return RowsFromJson<FuBenTable>(json); }
 GodBeastBossTable GodBeastRows(const std::string& json) { return RowsFromJson<GodBeastBossTable>(json); }
+AwardItemTable AwardRows(const std::string& json) { return RowsFromJson<AwardItemTable>(json); }
 
 FubenStage::FubenStage()
     : panels_(CommonLeftViewConfig, PanelTable()),

@@ -12,6 +12,7 @@
 #include "config/server/fuben_table.h"
 #include "config/server/relive_tables.h"
 #include "core/render_unit.h"
+#include "fuben_rows.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/common/window_fixture.h"
@@ -38,10 +39,6 @@ inline constexpr int kCampWarScene = 170, kGuildDemonScene = 173, kGuildInvadeSc
 
 // The panel table the host installs: four panels, each shown in one scene or in any.
 CommonLeftViewConfigTable PanelTable();
-// Tables read from JSON text with the client's reader (a failed read fails the test), the
-// reader compiled once here for the host's files.
-FuBenTable FubenRows(const std::string& json);
-GodBeastBossTable GodBeastRows(const std::string& json);
 
 class FubenStage : public WindowTest {
  protected:
