@@ -1,7 +1,7 @@
 #pragma once
 // Dungeon tables from JSON text, read with the client's table reader (a failed read fails the
-// test). The reader is compiled once for them, in fuben_stage_host.cpp, so the test files that
-// use them do not instantiate it.
+// test). The reader is compiled once for them, in fuben_rows.cpp, so the test files that use
+// them do not instantiate it.
 #include <string>
 
 #include "config/server/boss_scene_tables.h"

@@ -1,8 +1,6 @@
 // The dungeon stage's set-up and tables, compiled once for every test file that uses the host.
 #include "fuben_stage_host.h"
 
-#include "support/table_rows.h"
-
 namespace fuben_stage {
 
 CommonLeftViewConfigTable PanelTable() {
@@ -15,10 +13,6 @@ CommonLeftViewConfigTable PanelTable() {
   rows[ViewType::GodDemonFubenInfo] = {"", {}, {}};
   return CommonLeftViewConfigTable{KeyedRows<std::string, int32_t>(names), KeyedRows<int32_t, CommonLeftViewRow>(rows)};
 }
-
-FuBenTable FubenRows(const std::string& json) { return RowsFromJson<FuBenTable>(json); }
-GodBeastBossTable GodBeastRows(const std::string& json) { return RowsFromJson<GodBeastBossTable>(json); }
-AwardItemTable AwardRows(const std::string& json) { return RowsFromJson<AwardItemTable>(json); }
 
 FubenStage::FubenStage()
     : panels_(CommonLeftViewConfig, PanelTable()),
