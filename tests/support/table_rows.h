@@ -1,10 +1,13 @@
 #pragma once
 // Small table fixtures in tests: rows read from JSON text with the client's own table reader.
+// It instantiates the reader (simdjson) for each row type in each including file: hosts read
+// their tables in their own .cpp, and a test that only sets globals includes scoped_table.h.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "config/core/table_reader.h"
+#include "support/scoped_table.h"
 
 template <class T>
 T RowsFromJson(const std::string& text) {
@@ -14,18 +17,3 @@ T RowsFromJson(const std::string& text) {
   EXPECT_TRUE(table_reader::ReadText(json, out, error)) << error;
   return out;
 }
-
-// A table global set for one scope: the value a test gives, read back as null afterwards.
-template <class Global, class T>
-class ScopedTable {
- public:
-  ScopedTable(Global& global, T value) : global_(global) { global_ = std::make_shared<const T>(std::move(value)); }
-  ~ScopedTable() { global_.reset(); }
-  ScopedTable(const ScopedTable&) = delete;
-  ScopedTable& operator=(const ScopedTable&) = delete;
-
- private:
-  Global& global_;
-};
-template <class Global, class T>
-ScopedTable(Global&, T) -> ScopedTable<Global, T>;

@@ -14,7 +14,7 @@
 #include "game/common/res_path.h"
 #include "platform/scene/label.h"
 #include "protocol/fuhuo_msg.h"
-#include "support/table_rows.h"
+#include "support/scoped_table.h"
 #include "runtime/count_down.h"
 #include "runtime/models/task_types.h"
 #include "runtime/status.h"

@@ -3,7 +3,7 @@
 // special activity), the message layer over a sink, the shipped texts and open links, and a
 // StdActivityCfg the test writes, on a server clock in a zone far from the device's. The
 // function-opening gate shows the daily activity icon exactly while the controller's flag says
-// so, as the shipped gate does.
+// so, as the shipped gate does. Its set-up is compiled once, in activity_host.cpp.
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,54 +26,23 @@ inline constexpr double kMonday = 1704067200.0 - kZone;
 inline ActivityWindow W(const char* h1, const char* m1, const char* h2, const char* m2) { return {h1, m1, h2, m2}; }
 
 // A row listed on the weekdays given (0: every day) with these windows.
-inline StdActivityRow Act(int32_t id, std::vector<std::pair<int32_t, ActivityWindows>> days) {
-  StdActivityRow r;
-  r.id = id;
-  ActivityOpenTime t;
-  for (auto& [day, windows] : days) t.weekTime[day] = std::move(windows);
-  r.tOpenTime = std::move(t);
-  return r;
-}
+StdActivityRow Act(int32_t id, std::vector<std::pair<int32_t, ActivityWindows>> days);
 
 }  // namespace activity_test
 
 class ActivityHost : public IconbarHost {
  public:
-  ActivityHost() {
-    RegisterClientTables(registry());
-    TimeService::Instance->SetServerZoneOffset(activity_test::kZone);
-    Build(IconRows({IconRow("top2", "WeekendActivityView", 1)}), {"Activity"});
-    // The gate's answer for the daily activity icon is the controller's flag.
-    ViewManager::Instance->RegisterCheckFunOpen([](const std::string& view, std::optional<int>, bool) {
-      CanShowResult r;
-      r.allowed = view != ViewName::Activity || (ActivityCtrl::Instance && ActivityCtrl::Instance->IsShowActivityIcon());
-      return r;
-    });
-  }
-  ~ActivityHost() override {
-    act_.reset();
-    StdActivityCfg.reset();
-    ActivityData::ClearCurActivity();
-  }
+  ActivityHost();
+  ~ActivityHost() override;
 
-  void SetTable(std::vector<StdActivityRow> rows) {
-    auto t = std::make_shared<StdActivityTable>();
-    for (StdActivityRow& r : rows) (*t)[r.id] = std::move(r);
-    StdActivityCfg = std::shared_ptr<const StdActivityTable>(std::move(t));
-  }
+  void SetTable(std::vector<StdActivityRow> rows);
   void MakeCtrl() { act_ = std::make_unique<ActivityCtrl>(); }
   ActivityCtrl& act() { return *act_; }
   void DropCtrl() { act_.reset(); }
 
   // The server's clock at this weekday (1 Monday .. 7 Sunday) and time of day, on this open-server
   // day and merged-server day (0: never merged).
-  void At(int weekday, int h, int m, int s = 0, int open_day = 10, int combine_day = 0) {
-    const double t = activity_test::kMonday + (weekday - 1) * 86400.0 + h * 3600 + m * 60 + s;
-    TimeService::Instance->SyncServerTime(t);
-    const double day_start = TimeService::Instance->ServerDayStart(t);
-    OtherData::Instance->SetOpenServerTime(day_start - (open_day - 1) * 86400.0);
-    OtherData::Instance->SetCombindServerTime(combine_day > 0 ? day_start - (combine_day - 1) * 86400.0 : 0);
-  }
+  void At(int weekday, int h, int m, int s = 0, int open_day = 10, int combine_day = 0);
   // One second of both clocks, one frame.
   void Tick(int seconds = 1) { Step(seconds); }
 

@@ -2,7 +2,8 @@
 // The boss model on the headless host: the role's attributes, the window gate (everything
 // allowed until a test refuses something), the outside models the boss rules read (each left
 // at its empty state for the test to set), the text tables without the shipped files, and the
-// boss model itself. Tables are installed by the test and dropped with the host.
+// boss model itself. Tables are installed by the test and dropped with the host. Its set-up is
+// compiled once, in boss_model_host.cpp.
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,88 +31,19 @@
 #include "runtime/models/role_data.h"
 #include "runtime/view/view_manager.h"
 #include "support/net_host.h"
-#include "support/table_rows.h"
 #include "support/text_tables_host.h"
 
-inline AwardEntry Award(int id, int count = 1) {
-  AwardEntry a;
-  a.id = id;
-  a.count = count;
-  return a;
-}
-inline AwardList Awards(int n, int first_id = 46001) {
-  AwardList out;
-  for (int i = 0; i < n; ++i) out.push_back(Award(first_id + i));
-  return out;
-}
-inline CrossBossRow CrossRow(int boss, int kind, int scene, int page = 1, int country = 1) {
-  CrossBossRow r;
-  r.bossId = boss;
-  r.crossBossType = kind;
-  r.sceneId = scene;
-  r.page = page;
-  r.countryType = country;
-  return r;
-}
-inline MsgCrossBossState CrossState(int boss, double refresh, int fights = 1, int remind = 0) {
-  MsgCrossBossState s;
-  s.bossId = boss;
-  s.refreshTime = refresh;
-  s.fightNum = fights;
-  s.isRemind = remind;
-  return s;
-}
+// An award of `count` of item `id`; `n` awards of the items from `first_id` on.
+AwardEntry Award(int id, int count = 1);
+AwardList Awards(int n, int first_id = 46001);
+// A cross-server boss row and a boss state as the server sends it.
+CrossBossRow CrossRow(int boss, int kind, int scene, int page = 1, int country = 1);
+MsgCrossBossState CrossState(int boss, double refresh, int fights = 1, int remind = 0);
 
 class BossModelHost : public NetHost {
  protected:
-  BossModelHost() {
-    ConnectSink();
-    views_ = std::make_unique<ViewManager>();
-    role_ = std::make_unique<RoleData>();
-    other_ = std::make_unique<OtherData>();
-    equip_ = std::make_unique<EquipData>();
-    items_ = std::make_unique<ItemData>();
-    three_ = std::make_unique<ThreeCountriesData>();
-    vip_ = std::make_unique<VipFreeCtrl>();
-    awaken_ = std::make_unique<ProfessionAwakenCtrl>();
-    myth_ = std::make_unique<MythCtrl>();
-    yue_ling_ = std::make_unique<YueLingData>();
-    wing_ = std::make_unique<WingNewData>();
-    guan_wei_ = std::make_unique<GuanWeiData>();
-    data_ = std::make_unique<BossData>();
-    views_->RegisterCheckFunOpen([this](const std::string& view, std::optional<int> tab, bool) {
-      return CanShowResult{!refuse_ || !refuse_(view, tab), ""};
-    });
-  }
-  ~BossModelHost() override {
-    data_.reset();
-    guan_wei_.reset();
-    wing_.reset();
-    yue_ling_.reset();
-    myth_.reset();
-    awaken_.reset();
-    vip_.reset();
-    three_.reset();
-    items_.reset();
-    equip_.reset();
-    other_.reset();
-    role_.reset();
-    views_.reset();
-    WildBossConfig.reset();
-    PersonBossConfig.reset();
-    ShanhaiBossConfig.reset();
-    QunXiongBossConfig.reset();
-    HistoryBossConfig.reset();
-    TeleportSceneConfig.reset();
-    NewWorldBossCfg.reset();
-    GodBeastBossConfig.reset();
-    XunBaoBossConfig.reset();
-    CrossBossConfig.reset();
-    ZhuanShengBossConfig.reset();
-    FuBen.reset();
-    GlobalConfig.reset();
-    Config.RoleSlotOpenCond = {};
-  }
+  BossModelHost();
+  ~BossModelHost() override;
   BossData& data() { return *data_; }
   void Level(int level) { role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, level); }
   // Areas: scene -> its conditions.
@@ -120,11 +52,9 @@ class BossModelHost : public NetHost {
   }
   static TeleportSceneRow Area(int scene, AreaEnterCond cond) { return TeleportSceneRow{scene, cond}; }
   void Cross(std::vector<CrossBossRow> rows) { CrossBossConfig = std::make_shared<const CrossBossTable>(CrossBossTable{std::move(rows)}); }
-  void Dungeons(const std::string& json) { FuBen = std::make_shared<const FuBenTable>(RowsFromJson<FuBenTable>(json)); }
+  void Dungeons(const std::string& json);
   // Texts of Language.Boss from a JSON object of keys.
-  void BossTexts(const std::string& json) {
-    Language::Instance->SetMembers(ReadTextJson("{\"Boss\": " + json + "}").root);
-  }
+  void BossTexts(const std::string& json);
   // A window the gate refuses: (view, tab) -> refused.
   std::function<bool(const std::string&, std::optional<int>)> refuse_;
 

@@ -20,7 +20,7 @@
 #include "runtime/event_types.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/models/scene.h"
-#include "support/table_rows.h"
+#include "support/scoped_table.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/scene.h"
 #include "runtime/ui/list_view.h"
-#include "support/table_rows.h"
+#include "support/scoped_table.h"
 
 namespace {
 

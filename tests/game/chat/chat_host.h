@@ -2,7 +2,8 @@
 // The chat's test host: the message layer over a sink, the shipped texts with small word lists
 // of our own, the window manager with a recording stand-in for the chat window, the notices,
 // the world models, the lookup and the chat controller, and recorders for what chat hands the
-// HUD (invitation icons, the horn line, CHAT_CHANGE). The main role is "我" (role id 77).
+// HUD (invitation icons, the horn line, CHAT_CHANGE). The main role is "我" (role id 77). Its
+// set-up is compiled once, in chat_host.cpp.
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,22 +43,16 @@ class RecordingChatView : public BaseView {
     std::string key;
     ViewValue value;
   };
-  void Open(std::optional<int> tab) override {
-    open_ = true;
-    opened.push_back(tab.value_or(0));
-  }
+  ~RecordingChatView() override;
+  void Open(std::optional<int> tab) override;
   void Close() override { open_ = false; }
   bool IsOpen() const override { return open_; }
-  void Flush(int tab, const std::string& key, const ViewValue& value) override { flushes.push_back({tab, key, value}); }
+  void Flush(int tab, const std::string& key, const ViewValue& value) override;
   void SetViewParam(const ViewValue&) override {}
   std::pair<Node*, bool> OnGetUiNode(const std::string&) override { return {nullptr, false}; }
   std::string GetViewName() const override { return ViewName::Chat; }
   void SetRootNodeVisible(bool) override {}
-  size_t FlushCount(const std::string& key) const {
-    size_t n = 0;
-    for (const auto& f : flushes) n += f.key == key;
-    return n;
-  }
+  size_t FlushCount(const std::string& key) const;
 
   std::vector<int> opened;
   std::vector<FlushRec> flushes;
@@ -70,38 +65,11 @@ class ChatHost : public NetHost {
  public:
   static constexpr int64_t kMyRoleId = 77;
 
-  ChatHost() {
-    UseWords({"坏蛋", "大坏蛋蛋", "骗子"});
-    views_ = std::make_unique<ViewManager>();
-    vo_.GetMainRoleVo().name = "我";
-    vo_.GetMainRoleVo().role_id = kMyRoleId;
-    ConnectSink();
-    browse_ = std::make_unique<BrowseCtrl>();
-    chat_ = std::make_unique<ChatCtrl>();
-    // The recorder stands in for the controller's chat window.
-    views_->UnRegisterView(ViewName::Chat);
-    views_->RegisterView(&chat_view, ViewName::Chat);
-    on_change_ = ScopedEvent(GlobalEventSystem::Bind(MainUIEventType::CHAT_CHANGE, [this](const MsgInfoPtr& m) { changes.push_back(m); }));
-    ChatCtrl::HudInvateTip = [this](int type, int count, std::function<void()> click) {
-      tips.push_back({type, count});
-      if (count > 0) tip_clicks[type] = std::move(click);
-    };
-    ChatCtrl::HudOpenHorn = [this](const MsgInfoPtr& m) { horns.push_back(m); };
-  }
-  ~ChatHost() override {
-    ChatCtrl::HudInvateTip = nullptr;
-    ChatCtrl::HudOpenHorn = nullptr;
-    ChatCtrl::http_get = nullptr;
-    on_change_.Reset();
-    chat_.reset();
-    browse_.reset();
-    views_.reset();
-  }
+  ChatHost();
+  ~ChatHost() override;
 
   // Replaces the chat word list with these words.
-  void UseWords(std::vector<std::string> words) {
-    texts_.tables().config_chatfilter_list = std::make_shared<const FilterWordList>(std::move(words));
-  }
+  void UseWords(std::vector<std::string> words);
   ChatData& data() { return *ChatData::Instance; }
   ChatCtrl& chat() { return *chat_; }
   // The controller goes (its model with it).
@@ -113,20 +81,10 @@ class ChatHost : public NetHost {
     (sink().Inject(msgs), ...);
     Step(kFrameSeconds);
   }
-  static SCChannelChatAck Line(int channel, std::string name, std::string content, int content_type = CHAT_CONTENT_TYPE::TEXT) {
-    SCChannelChatAck m;
-    m.channel_type = channel;
-    m.name = std::move(name);
-    m.content = std::move(content);
-    m.content_type = content_type;
-    return m;
-  }
-  std::vector<std::string> Notices() { return sys_.service().GetShownTexts(); }
-  std::string LastNotice() {
-    const auto& t = sys_.service().GetShownTexts();
-    return t.empty() ? "" : t.back();
-  }
-  std::string Text(const char* group, const char* key) { return Language::Instance->Text(group, key); }
+  static SCChannelChatAck Line(int channel, std::string name, std::string content, int content_type = CHAT_CONTENT_TYPE::TEXT);
+  std::vector<std::string> Notices();
+  std::string LastNotice();
+  std::string Text(const char* group, const char* key);
 
   struct Tip {
     int type, count;

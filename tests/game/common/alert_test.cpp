@@ -8,6 +8,7 @@
 #include "platform/scene/director.h"
 #include "runtime/ui/xui.h"
 #include "window_fixture.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 

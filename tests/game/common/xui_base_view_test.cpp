@@ -2,11 +2,14 @@
 // the HUD-hide count and the money bar.
 #include <functional>
 
+#include "base/settings.h"
 #include "config/core/config_global.h"
+#include "game/bag/item_data.h"
 #include "game/common/money_type.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "runtime/timer_quest.h"
+#include "runtime/view/view_manager.h"
 #include "window_fixture.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
+#include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
 #include "support/net_temp_dir.h"
 #include "support/sink_net.h"

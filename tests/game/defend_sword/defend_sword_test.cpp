@@ -18,8 +18,8 @@
 #include "platform/scene/widgets.h"
 #include "protocol/mounts_msg.h"
 #include "runtime/ui/base_grid.h"
+#include "support/scoped_table.h"
 #include "support/sink_net.h"
-#include "support/table_rows.h"
 
 namespace {
 

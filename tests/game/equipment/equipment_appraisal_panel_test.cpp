@@ -21,8 +21,8 @@
 #include "protocol/equipment_msg.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/system_hint.h"
+#include "support/scoped_table.h"
 #include "support/sink_net.h"
-#include "support/table_rows.h"
 #include "panel_host_view.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
 #include "protocol/equipment_msg.h"
+#include "support/scoped_table.h"
 #include "support/sink_net.h"
-#include "support/table_rows.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // item model over the bag fixture's tables plus a soul item and a bracelet, the worn model, the
 // reminder manager, and recording windows under the names the workshop flushes. The workshop
 // model is fed directly; the controller is made by the test (or by EquipSysCtrl for the model).
+// Its set-up is compiled once, in equipment_host.cpp.
 #include <memory>
 #include <string>
 #include <tuple>
@@ -31,51 +32,12 @@ class EquipmentHost : public UiTestHost {
   static constexpr int kBracelet = 11051;
   static constexpr int kRebirthRing = 16201;
 
-  EquipmentHost() : registry_(Settings::AssetsDir()) {
-    RegisterUiLayoutModules(registry_);
-    config_ = std::make_unique<ConfigManager>();
-    role_ = std::make_unique<RoleData>();
-    role_->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-    role_->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
-    BagHost::Tables t = BagHost::Fixture();
-    ItemConfigRecord soul = Row(kSoulItem, ItemType::itHorvruxes, "魂器", 3);
-    t.items[soul.id] = soul;
-    ItemConfigRecord bracelet = Row(kBracelet, ItemType::itBaseEquip, "手镯", 2);
-    bracelet.nGodDemonType = 5;
-    t.items[bracelet.id] = bracelet;
-    ItemConfigRecord ring = Row(kRebirthRing, ItemType::itRebirthRing, "轮回戒指", 2);
-    t.items[ring.id] = ring;
-    BagHost::InstallTables(std::move(t));
-    items_ = std::make_unique<ItemData>();
-    equip_ = std::make_unique<EquipData>();
-    reminds_ = std::make_unique<RemindManager>();
-  }
-  ~EquipmentHost() override {
-    reminds_.reset();
-    equip_.reset();
-    items_.reset();
-    role_.reset();
-    config_.reset();
-    StdItems.reset();
-    StdItems2.reset();
-    StdItems3.reset();
-    tagAwardItemIdDef.reset();
-  }
+  EquipmentHost();
+  ~EquipmentHost() override;
 
   ItemData& items() { return *items_; }
   // The bag: these (item, count) entries, one record each, series 501 on.
-  void SetBag(const std::vector<std::pair<int, int>>& entries) {
-    std::vector<ItemRecord> list;
-    int64_t series = 500;
-    for (auto [id, n] : entries) {
-      ItemRecord r;
-      r.item_id = id;
-      r.num = n;
-      r.series = ++series;
-      list.push_back(r);
-    }
-    items_->SetDataList(list);
-  }
+  void SetBag(const std::vector<std::pair<int, int>>& entries);
   EquipData& equip() { return *equip_; }
   RoleData& role() { return *role_; }
   RemindManager& reminds() { return *reminds_; }

@@ -26,8 +26,8 @@
 #include "runtime/time_service.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/model_animate.h"
+#include "support/scoped_table.h"
 #include "support/sink_net.h"
-#include "support/table_rows.h"
 
 namespace {
 

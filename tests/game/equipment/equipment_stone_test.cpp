@@ -24,8 +24,8 @@
 #include "protocol/equipment_msg.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/ui_services.h"
+#include "support/scoped_table.h"
 #include "support/sink_net.h"
-#include "support/table_rows.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "protocol/equipment_msg.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/ui_services.h"
+#include "support/scoped_table.h"
 #include "support/sink_net.h"
-#include "support/table_rows.h"
 #include "panel_host_view.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/ui_services.h"
+#include "support/scoped_table.h"
 #include "support/sink_net.h"
-#include "support/table_rows.h"
 #include "panel_host_view.h"
 
 namespace {

@@ -119,7 +119,7 @@ class BossPanels : public FubenStage {
     return t;
   }
   static GodBeastBossTable BeastTable() {
-    return RowsFromJson<GodBeastBossTable>(R"({"sceneList": [{"sceneId": 100, "bossIds": [301, 302, 303]}],
+    return GodBeastRows(R"({"sceneList": [{"sceneId": 100, "bossIds": [301, 302, 303]}],
       "bossIdCfg": {"301": {"findPos": [20, 30], "showAwards": [{"type": 0, "id": 46011, "count": 1}], "bossId": 301},
                     "302": {"findPos": [28, 36], "showAwards": [], "bossId": 302},
                     "303": {"findPos": [36, 40], "showAwards": [], "bossId": 303}}})");

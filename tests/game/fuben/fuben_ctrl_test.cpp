@@ -1,6 +1,8 @@
 // The dungeon controller on a headless stage: its requests with their defaults, the dungeon
 // start, counts and exit into the model and the progress panel, the tower-defence finish timer,
 // the full-screen countdown line, and what a teardown leaves behind.
+#include "fuben_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,9 +20,10 @@
 #include "platform/scene/rich_text.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
+#include "runtime/event_types.h"
 #include "runtime/models/scene.h"
+#include "runtime/view/view_manager.h"
 #include "support/sink_net.h"
-#include "support/table_rows.h"
 #include "support/text_tables_host.h"
 
 namespace {
@@ -39,7 +42,7 @@ const char* kFuBen = R"({
 class FubenCtrlTest : public WindowTest {
  protected:
   FubenCtrlTest() {
-    FuBen = std::make_shared<const FuBenTable>(RowsFromJson<FuBenTable>(kFuBen));
+    FuBen = std::make_shared<const FuBenTable>(fuben_stage::FubenRows(kFuBen));
     TafangFubenCfg = std::make_shared<const TafangFubenTable>(TafangFubenTable{6, 1000, 30, 20, {}});
     stage_ = std::make_unique<RenderUnit>();
     stage_->InitAsMainStage();
@@ -172,7 +175,7 @@ TEST_F(FubenCtrlTest, PassRewardsInTableOrderAndTheVipBossByLayer) {
   EXPECT_FALSE(fuben_->GetFuBenAwardById(-7));
   EXPECT_FALSE(fuben_->GetFuBenAwardById(404)) << "no FuBen row";
   // An item, a resource as its virtual item, a kind without one skipped, another item.
-  tagAwardItemIdDef = std::make_shared<const AwardItemTable>(RowsFromJson<AwardItemTable>(R"({"4": 65507})"));
+  tagAwardItemIdDef = std::make_shared<const AwardItemTable>(fuben_stage::AwardRows(R"({"4": 65507})"));
   EXPECT_EQ(fuben_->GetFuBenAwardById(7), (Items{{2001, 3, 1}, {65507, 5000, 0}, {2002, 1, 0}}));
 
   auto award = [](int id) { return AwardEntry{.type = 0, .id = id, .count = 1}; };

@@ -1,6 +1,8 @@
 // The dungeon model over small tables: the current dungeon and its time left, the entry counts,
 // the material layers and the material list, the trial dungeons and the opening tests, the side
 // panel's record and the team record.
+#include "fuben_rows.h"
+
 #include <gtest/gtest.h>
 
 #include "config/core/config_global.h"
@@ -13,7 +15,6 @@
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
-#include "support/table_rows.h"
 #include "support/test_host.h"
 
 namespace {
@@ -39,7 +40,7 @@ const char* kFuBen = R"({
 class FubenDataTest : public TestHost {
  protected:
   FubenDataTest() {
-    FuBen = std::make_shared<const FuBenTable>(RowsFromJson<FuBenTable>(kFuBen));
+    FuBen = std::make_shared<const FuBenTable>(fuben_stage::FubenRows(kFuBen));
     MaterialFbIdCfg = std::make_shared<const std::vector<MaterialFbIdRow>>(
         std::vector<MaterialFbIdRow>{{5, {5, 6, 7}}, {8, {8}}});
     FubenAwardCfg = std::make_shared<const std::vector<FubenTaskRow>>(std::vector<FubenTaskRow>{{5, {}, 30, {}}});

@@ -5,6 +5,7 @@
 
 #include "game/fuben/fuben_view/common_left_view.h"
 #include "runtime/ui/rich_text_util.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "runtime/time_service.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/rich_text_util.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class ProgressPanel : public FubenStage {
   ProgressPanel()
       : layers_(MaterialFbIdCfg, std::vector<MaterialFbIdRow>{{kMaterial, {21, 22, 23}}, {kOther, {24}}, {kQuick, {25}}}),
         vip_boss_(FreeVipBossCfg, FreeVipBossTable{{{1, 5, {{0, 46010, 1}}, {{0, 46011, 2}}}}}) {
-    FuBen = std::make_shared<const FuBenTable>(RowsFromJson<FuBenTable>(kRows));
+    FuBen = std::make_shared<const FuBenTable>(FubenRows(kRows));
     vip_ = std::make_unique<VipFreeCtrl>();
     SetLevel(1);
   }

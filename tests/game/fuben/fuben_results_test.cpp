@@ -16,6 +16,7 @@
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class TrialWindow : public FubenStage {
   TrialWindow()
       : guard_(GuardFubenCfg, GuardFubenTable{kGuard, 2, {{10, 0, 30}}}),
         ride_(RideEquipFbConfig, RideEquipFbTable{kRide}) {
-    FuBen = std::make_shared<const FuBenTable>(RowsFromJson<FuBenTable>(R"({
+    FuBen = std::make_shared<const FuBenTable>(FubenRows(R"({
       "71": {"sceneID": 20, "minLevel": 50, "enterCfg": {"freeTimes": 2, "consumes": [{"type": 0, "id": 1080, "count": 2}]},
              "passCfg": {"awards": [{"type": 0, "id": 46001, "count": 1}, {"type": 0, "id": 46002, "count": 1},
                                     {"type": 0, "id": 46003, "count": 1}]}},

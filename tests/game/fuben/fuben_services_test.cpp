@@ -8,7 +8,7 @@
 #include "runtime/event_system.h"
 #include "runtime/models/scene.h"
 #include "support/net_host.h"
-#include "support/table_rows.h"
+#include "support/scoped_table.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "runtime/models/scene.h"
-#include "support/table_rows.h"
+#include "support/scoped_table.h"
 #include "support/test_host.h"
 #include "support/text_tables_host.h"
 

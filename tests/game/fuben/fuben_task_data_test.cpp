@@ -43,7 +43,7 @@ class TaskData : public FubenStage {
         personal_(GameFubenCfg, GameFubenTable{{{kPersonal, {{0, 46001, 2, 0}}, 1, std::nullopt}}}),
         tafang_(TafangFubenCfg, TafangFubenTable{kTafang, 2000000, 300, 900, {}, {}, {}}),
         challenge_(challenge_fuben_cfg, ChallengeFubenTable{kStrength, 1076, {{10, 1}, {15, 2}}}) {
-    FuBen = std::make_shared<const FuBenTable>(RowsFromJson<FuBenTable>(
+    FuBen = std::make_shared<const FuBenTable>(FubenRows(
         R"({"1": {"sceneID": 4, "fbType": 1}, "21": {"sceneID": 44, "fbType": 2}, "31": {"sceneID": 8, "fbType": 3},
             "40": {"sceneID": 11, "fbType": 5}, "41": {"sceneID": 12, "fbType": 6}})"));
     TimeService::Instance->SyncServerTime(1'700'000'000);

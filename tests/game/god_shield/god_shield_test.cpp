@@ -23,7 +23,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/xui.h"
-#include "support/table_rows.h"
+#include "support/scoped_table.h"
 
 namespace {
 

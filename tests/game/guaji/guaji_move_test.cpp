@@ -4,7 +4,7 @@
 
 #include "config/server/treasure_map_table.h"
 #include "protocol/fuben_scenes_msg.h"
-#include "support/table_rows.h"
+#include "support/scoped_table.h"
 
 #include "fight_host.h"
 #include "game/sw_task/sw_task_data.h"

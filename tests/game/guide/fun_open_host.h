@@ -2,7 +2,7 @@
 // The function-opening gate on a headless stage: the managers and models it reads (role, server
 // days, time service with a settable server zone, texts, reminders, windows), the message layer
 // over a sink, a small opening table in place of the shipped one, a recording HUD window and a
-// recording tab bar.
+// recording tab bar. Its set-up is compiled once, in fun_open_host.cpp.
 #include <map>
 #include <memory>
 #include <string>
@@ -12,7 +12,6 @@
 #include "base/settings.h"
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
-#include "config/core/table_reader.h"
 #include "config/tables/client_tables.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/table_paths.h"
@@ -28,7 +27,6 @@
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/view/view_manager.h"
 #include "support/platform_host.h"
-#include "support/table_rows.h"
 #include "support/sink_net.h"
 #include "support/text_tables_host.h"
 
@@ -60,14 +58,12 @@ inline constexpr const char* kFunOpenFixture = R"({"funopen_list": {
 // A window without layout that records what reaches OnFlush.
 class FlushRecorder : public XuiBaseView {
  public:
-  explicit FlushRecorder(std::string name) : XuiBaseView(std::move(name)) { is_async_load = false; }
-  ~FlushRecorder() override { DeleteMe(); }
+  explicit FlushRecorder(std::string name);
+  ~FlushRecorder() override;
   std::vector<std::string> keys;
 
  protected:
-  void OnFlush(const XuiFlushParam& param, int) override {
-    for (const auto& [key, value] : param) keys.push_back(key);
-  }
+  void OnFlush(const XuiFlushParam& param, int) override;
 };
 
 // A tab bar that records the visibility the window manager gives its tabs.
@@ -86,45 +82,8 @@ class FunOpenHost : public PlatformTestHost {
  public:
   static constexpr double kSaturdayNoonUtc = 1700308800;  // 2023-11-18 12:00 UTC, a Saturday
 
-  explicit FunOpenHost(const char* fixture = kFunOpenFixture) : registry_(Settings::AssetsDir()) {
-    RegisterClientTables(registry_);
-    RegisterServerTables(registry_);
-    if (fixture) {
-      std::string text = fixture;
-      registry_.Register(std::string(table_path::kAutoFolder) + std::string(table_path::kFunOpen),
-                         [text](const ModuleSource&, std::string&) {
-                           return ModuleValue::Table(std::make_shared<const FunOpenTable>(RowsFromJson<FunOpenTable>(text)));
-                         });
-    }
-    config_ = std::make_unique<ConfigManager>();
-    wire_ = std::make_unique<SinkNet>();
-    sink_ = &wire_->sink();
-    wire_->Connect();
-    Step(kFrameSeconds);
-    vo_ = std::make_unique<GameVoManager>();
-    views_ = std::make_unique<ViewManager>();
-    reminds_ = std::make_unique<RemindManager>();
-    role_ = std::make_unique<RoleData>();
-    other_ = std::make_unique<OtherData>();
-    cleaner_ = std::make_unique<NodeCleaner>();
-    texts_ = std::make_unique<TextTablesHost>();
-    hud_ = std::make_unique<FlushRecorder>(ViewName::MainUi);
-    hud_->Open();
-    SetServerDays(5, 0);
-  }
-  ~FunOpenHost() override {
-    gate_.reset();
-    hud_.reset();
-    texts_.reset();
-    cleaner_.reset();
-    other_.reset();
-    role_.reset();
-    reminds_.reset();
-    views_.reset();
-    vo_.reset();
-    wire_.reset();
-    config_.reset();
-  }
+  explicit FunOpenHost(const char* fixture = kFunOpenFixture);
+  ~FunOpenHost() override;
 
   FunOpen& gate() {
     if (!gate_) gate_ = std::make_unique<FunOpen>();
@@ -142,13 +101,7 @@ class FunOpenHost : public PlatformTestHost {
     other_->SetCombindServerTime(merge_days > 0 ? now - (merge_days - 1) * 86400.0 : 0);
   }
   // The HUD's deliveries of "icon_pos" since the last call, after the frame that delivers them.
-  size_t IconPosFlushes() {
-    RunFrames(2);
-    size_t n = 0;
-    for (const std::string& k : hud_->keys) n += k == "icon_pos";
-    hud_->keys.clear();
-    return n;
-  }
+  size_t IconPosFlushes();
   RoleData& role() { return *role_; }
   RemindManager& reminds() { return *reminds_; }
   MessageSink& sink() { return *sink_; }

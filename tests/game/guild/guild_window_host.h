@@ -2,6 +2,7 @@
 // The guild windows on a headless stage: the item popups' host (message sink, shipped layouts and
 // texts, window manager, role, bag) with the server's opening day, the guild model, the boss-team
 // controller (its model and window), the boss-team size and a guild boss gate (level 60, day 1).
+// Its set-up is compiled once, in guild_window_host.cpp.
 #include <memory>
 
 #include "../common_road/item_window_host.h"
@@ -19,28 +20,8 @@ class GuildWindowHost : public ItemWindowHost {
   static constexpr int64_t kMe = 7001;
   static constexpr int kBossLevel = 60;
 
-  GuildWindowHost() {
-    role().SetAttr(OBJ_ATTR::ENTITY_ID, kMe);
-    role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 30);
-    const double now = 1'700'000'000;
-    TimeService::Instance->SyncServerTime(now);
-    other_->SetOpenServerTime(now - 3600);
-    GuildBossTable boss;
-    boss.limitLevel = kBossLevel;
-    boss.openServerDay = 1;
-    GuildBossConfig = std::make_shared<const GuildBossTable>(boss);
-    GuildBossCfgNewTable teams;
-    teams.TeamMaxNum = 5;
-    GuildBossCfgNew = std::make_shared<const GuildBossCfgNewTable>(teams);
-    guild_ = std::make_unique<GuildData>();
-    team_ = std::make_unique<GuildTeamCtrl>();
-  }
-  ~GuildWindowHost() override {
-    team_.reset();
-    guild_.reset();
-    GuildBossCfgNew.reset();
-    GuildBossConfig.reset();
-  }
+  GuildWindowHost();
+  ~GuildWindowHost() override;
 
   GuildData& guild() { return *guild_; }
   GuildTeamCtrl& team_ctrl() { return *team_; }
@@ -49,15 +30,7 @@ class GuildWindowHost : public ItemWindowHost {
   void SetGuild(int64_t guild_id) { role().SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, guild_id); }
   void SetLevel(int level) { role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, level); }
 
-  static GuildMemberInfo Member(int64_t role_id, const char* name, int online = 1, int prof = 1, int level = 50) {
-    GuildMemberInfo m;
-    m.role_id = role_id;
-    m.name = name;
-    m.is_online = online;
-    m.prof = prof;
-    m.level = level;
-    return m;
-  }
+  static GuildMemberInfo Member(int64_t role_id, const char* name, int online = 1, int prof = 1, int level = 50);
 
  private:
   std::unique_ptr<OtherData> other_ = std::make_unique<OtherData>();

@@ -14,6 +14,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "runtime/view/view_manager.h"
 #include "support/sink_net.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/server/fuben_cfg_tables.h"
-#include "support/table_rows.h"
+#include "support/scoped_table.h"
 
 #include "game/common/alert.h"
 #include "game/common/color_tables.h"

@@ -14,7 +14,7 @@
 #include "protocol/task_msg.h"
 #include "runtime/count_down.h"
 #include "runtime/ui/ui_instance_mgr.h"
-#include "support/table_rows.h"
+#include "support/scoped_table.h"
 #include "task_host.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and layout tables and the companion tables, the message sink, the bag and worn models, the
 // controllers the window's gates and roads ask (cross king, sand city, function opening, guide,
 // other) and the HUD. A fixture makes the controllers of its tab after these and resets them in
-// its own destructor, before these go.
+// its own destructor, before these go. Its set-up is compiled once, in mars_host.cpp.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +25,6 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/other/other_ctrl.h"
 #include "game/sand_city_supply/sand_city_supply_ctrl.h"
-#include "support/table_rows.h"
 #include "support/test_paths.h"
 
 class MarsHost : public MainuiHost {
@@ -35,47 +34,8 @@ class MarsHost : public MainuiHost {
     bool reload_texts = false;            // the texts again, through this registry
     bool std_items = false;               // the shipped item table
   };
-  explicit MarsHost(Options o) : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
-    RegisterClientTables(*registry_);
-    RegisterServerTables(*registry_);
-    RegisterUiLayoutModules(*registry_);
-    if (o.fun_open_rows) {
-      const std::string text = o.fun_open_rows;
-      registry_->Register(std::string(table_path::kAutoFolder) + std::string(table_path::kFunOpen),
-                          [text](const ModuleSource&, std::string&) {
-                            return ModuleValue::Table(std::make_shared<const FunOpenTable>(RowsFromJson<FunOpenTable>(text)));
-                          });
-    }
-    config_ = std::make_unique<ConfigManager>();
-    for (std::string_view p : kCompanionModules) registry_->Require(ServerModule(p));
-    if (o.reload_texts) LoadAllTextModules();
-    if (o.std_items) registry_->Require(std::string(table_path::kStdItems));
-    ConnectSink();
-    items_ = std::make_unique<ItemData>();
-    equips_ = std::make_unique<EquipData>();
-    cross_ = std::make_unique<CrossKingBattleCtrl>();
-    sand_ = std::make_unique<SandCitySupplyCtrl>();
-    fun_open_ = std::make_unique<FunOpen>();
-    BuildHud();
-    guide_ = std::make_unique<GuideCtrl>();
-    other_ = std::make_unique<OtherCtrl>();
-  }
-  ~MarsHost() override {
-    other_.reset();
-    guide_.reset();
-    fun_open_.reset();
-    config_.reset();
-    sand_.reset();
-    cross_.reset();
-    equips_.reset();
-    items_.reset();
-    PetConfig.reset();
-    PetExerciseBodyConfig.reset();
-    PetSkillConfig.reset();
-    HolyBeastSysConfig.reset();
-    DivineForceCfg.reset();
-    WarriorSpiritConfig.reset();
-  }
+  explicit MarsHost(Options o);
+  ~MarsHost() override;
 
   std::unique_ptr<ModuleRegistry> registry_;
   std::unique_ptr<ConfigManager> config_;

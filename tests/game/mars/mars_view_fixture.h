@@ -1,6 +1,7 @@
 #pragma once
 // The companion window test fixture: the real controller, model and window over the shipped
-// tables, with the HUD host, the message sink and the frame helpers the window tests share.
+// tables, with the HUD host, the message sink and the frame helpers the window tests share. Its
+// set-up is compiled once, in mars_host.cpp.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,7 +47,6 @@
 #include "runtime/ui/progress_bar.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/xui.h"
-#include "support/table_rows.h"
 #include "support/test_paths.h"
 
 namespace mars_test {
@@ -63,22 +63,8 @@ inline std::string MarsText(const char* key) { return Language::Instance->Text("
 class MarsViewTest : public MarsHost {
  protected:
   // `fun_open_rows`, when given, stands for the shipped function-opening table.
-  explicit MarsViewTest(const char* fun_open_rows = nullptr)
-      : MarsHost({.fun_open_rows = fun_open_rows, .reload_texts = true}) {
-    mars_ = std::make_unique<MarsCtrl>();
-    gift_ = std::make_unique<HudTestWindow>(ViewName::PrimordialGiftView);
-    XuiBaseView::open_close_sound_hook = [this] { ++sounds; };
-    SetAttr(OBJ_ATTR::CREATURE_LEVEL, 60);
-    SetAttr(OBJ_ATTR::ACTOR_BIND_COIN, 0);
-    SetAttr(OBJ_ATTR::ACTOR_COIN, 5000);
-    RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, 2);
-    List({{1, 1, 0}, {2, 0, 0}});
-  }
-  ~MarsViewTest() override {
-    XuiBaseView::open_close_sound_hook = nullptr;
-    gift_.reset();
-    mars_.reset();
-  }
+  explicit MarsViewTest(const char* fun_open_rows = nullptr);
+  ~MarsViewTest() override;
   MarsData& model() { return *mars_->GetData(); }
   MarsView& view() { return *mars_->GetView(); }
   void List(std::vector<MarsInfo> list) { Inject(SCMarsList{0, std::move(list)}); }

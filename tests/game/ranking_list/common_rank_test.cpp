@@ -15,6 +15,7 @@
 #include "runtime/models/scene.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/list_view.h"
+#include "runtime/view/view_manager.h"
 #include "support/sink_net.h"
 #include "support/text_tables_host.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // The gem inlay on the headless stage: small gem tables, gem items and two worn pieces in the
 // item tables, a worn model fed directly, a settable tower floor, the requests to a sink, the
-// workshop model and controller. A test makes the gem controller itself (gems_).
+// workshop model and controller. A test makes the gem controller itself (gems_). Its set-up is
+// compiled once, in gem_host.cpp.
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,83 +38,15 @@ constexpr int kIron = 604;
 constexpr int kWorn = 11021, kPlainWorn = 11022;
 constexpr int kWeapon = STONE_EQUIP_INDEX::Weapon;  // location 0
 
-inline ItemConfigRecord Gem(int id, int attr_type, std::optional<std::vector<ItemUseCond>> conds = std::nullopt) {
-  ItemConfigRecord r = Row(id, ItemType::itItemDiamond, "宝石", 2);
-  r.staitcAttrs = {{attr_type, 10}};
-  r.conds = std::move(conds);
-  return r;
-}
-
-inline MsgWraithstonPos Pos(int location, std::vector<int32_t> smith, int total_level = 0) {
-  MsgWraithstonPos p;
-  p.location = location;
-  p.smith = std::move(smith);
-  p.total_level = total_level;
-  return p;
-}
-
+ItemConfigRecord Gem(int id, int attr_type, std::optional<std::vector<ItemUseCond>> conds = std::nullopt);
+MsgWraithstonPos Pos(int location, std::vector<int32_t> smith, int total_level = 0);
 // The eleven positions, empty, with the given records in place.
-inline std::vector<MsgWraithstonPos> Positions(std::map<int, MsgWraithstonPos> records) {
-  std::vector<MsgWraithstonPos> out;
-  for (int location = 0; location < WraithstoneData::PositionCount; ++location) {
-    auto it = records.find(location);
-    out.push_back(it != records.end() ? it->second : Pos(location, std::vector<int32_t>(8, 0)));
-  }
-  return out;
-}
+std::vector<MsgWraithstonPos> Positions(std::map<int, MsgWraithstonPos> records);
 
 class GemHost : public EquipmentHost {
  protected:
-  GemHost() {
-    BagHost::Tables t = BagHost::Current();
-    const std::vector<ItemUseCond> def3_conds{{UseCondition::ucLevel, 60}, {UseCondition::ucMinCircle, 2}};
-    for (const ItemConfigRecord& g :
-         {Gem(kDef1, GemAttrType::STONE_FANGYU), Gem(kDef2, GemAttrType::STONE_FANGYU),
-          Gem(kDef3, GemAttrType::STONE_FANGYU, def3_conds), Gem(kDefTop, GemAttrType::STONE_FANGYU),
-          Gem(kMo1, GemAttrType::STONE_MONENG), Gem(kMo2, GemAttrType::STONE_MONENG), Gem(kNoKind, 11)})
-      t.items[g.id] = g;
-    ItemConfigRecord worn = Row(kWorn, ItemType::itBaseEquip, "武器", 2);
-    worn.conds = std::vector<ItemUseCond>{{UseCondition::ucLevel, 50}, {UseCondition::ucMinCircle, 2}};
-    t.items[kWorn] = worn;
-    t.items[kPlainWorn] = Row(kPlainWorn, ItemType::itBaseEquip, "木剑", 1);
-    t.items[kIron] = Row(kIron, ItemType::itFunctionItem, "黑铁矿", 1);
-    BagHost::InstallTables(std::move(t));
-    items_.reset();
-    items_ = std::make_unique<ItemData>();
-
-    saved_ = {DiamondConfig, DaimondList, DiamondUpgradeCfg};
-    auto list = std::make_shared<KeyedRows<int32_t, DaimondRow>>();
-    for (auto [id, level] : std::initializer_list<std::pair<int, int>>{{kDef1, 1}, {kDef2, 2}, {kDef3, 3}, {kDefTop, 10}, {kMo1, 1}, {kMo2, 2}})
-      (*list)[id] = DaimondRow{level, {{GemAttrType::STONE_FANGYU, 20 * level}}};
-    DaimondList = list;
-    auto up = std::make_shared<KeyedRows<int32_t, DiamondUpgradeRow>>();
-    (*up)[kDef1] = DiamondUpgradeRow{{{kDef1, 2, 20}}, true};
-    (*up)[kDef2] = DiamondUpgradeRow{{{kDef2, 2, 20}, {kIron, 5, 20}}, true};
-    (*up)[kMo1] = DiamondUpgradeRow{{{kMo1, 2, 30}}, false};
-    (*up)[kDefTop] = DiamondUpgradeRow{{{kIron, 1, 1}}, true};  // the top rule wins over a row
-    DiamondUpgradeCfg = up;
-    auto cfg = std::make_shared<DiamondTable>();
-    for (int p = 1; p <= 11; ++p) cfg->openHoleConds.push_back({p == 2 ? 10 : 0});
-    cfg->openShenWeiStone = 20;
-    cfg->openMoNengStone = 30;
-    cfg->NewderiveConfig.assign(11, {});
-    cfg->NewderiveConfig[0] = {{3, 200}, {5, 400}, {10, 1000}};
-    cfg->deriveConfig = {{1, 2}, {3, 3}};
-    DiamondConfig = cfg;
-
-    net_.Connect();
-    Step(0);
-    model_ = std::make_unique<EquipmentData>();
-    ctrl_ = std::make_unique<EquipmentCtrl>();
-  }
-  ~GemHost() override {
-    gems_.reset();
-    ctrl_.reset();
-    model_.reset();
-    DiamondConfig = std::get<0>(saved_);
-    DaimondList = std::get<1>(saved_);
-    DiamondUpgradeCfg = std::get<2>(saved_);
-  }
+  GemHost();
+  ~GemHost() override;
 
   WraithstoneData& data() { return *gems_->data; }
   void Wear(int item_id) { equip().SetDataList({{EquipmentData::GetEquipIndex(0), Rec(item_id, 1, 0, 90001)}}); }
@@ -122,18 +55,8 @@ class GemHost : public EquipmentHost {
     net_.sink().Inject(msg);
     Step(0);
   }
-  void List(std::map<int, MsgWraithstonPos> records) {
-    SCGetWraithstonList msg;
-    msg.wraithston_list = Positions(std::move(records));
-    Deliver(msg);
-  }
-  void Bag(std::vector<std::pair<int, int64_t>> stacks) {
-    std::vector<ItemRecord> list;
-    int64_t series = 600;
-    for (auto [id, num] : stacks) list.push_back(Rec(id, num, 0, ++series, static_cast<int>(list.size())));
-    items().SetDataList(list);
-    Step(0);
-  }
+  void List(std::map<int, MsgWraithstonPos> records);
+  void Bag(std::vector<std::pair<int, int64_t>> stacks);
   template <class CS>
   nlohmann::json Last() const {
     auto m = net_.sink().SentLast<CS>();

@@ -1,0 +1,74 @@
+// The mount window host's set-up, compiled once for the mount window's test files (see
+// mounts_view_host.h).
+#include "mounts_view_host.h"
+
+namespace mounts_view {
+
+MountsViewTest::MountsViewTest() : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
+  RegisterClientTables(*registry_);
+  RegisterServerTables(*registry_);
+  RegisterUiLayoutModules(*registry_);
+  config_ = std::make_unique<ConfigManager>();
+  for (std::string_view p : kMountModules) registry_->Require(ServerModule(p));
+  registry_->Require(std::string(table_path::kClientRide));
+  ConnectSink();
+  // The mount items: the level-up and advance items and the four ride-equipment pieces.
+  kept_items_ = StdItems;
+  ItemRowTable rows;
+  auto row = [&](int id, const char* name, int type) {
+    ItemConfigRecord r;
+    r.id = id;
+    r.name = name;
+    r.type = type;
+    r.showQuality = 3;
+    r.icon = id;
+    rows[id] = r;
+  };
+  row(kUpItem, "坐骑升级丹", 102);
+  row(kAdvanceItem, "坐骑进阶丹", 102);
+  for (int p = 0; p < 4; ++p) row(3420 + p, "坐骑装备", 90 + p);
+  for (int k = 1; k <= 3; ++k) row(3410 + k, "双人坐骑", 129);
+  row(kStrengthItem, "马具强化石", 102);
+  row(kSoulItem, "注魂石", 102);
+  row(kOtherEquip, "翅膀装备", 40);
+  StdItems = std::make_shared<const ItemRowTable>(std::move(rows));
+  items_ = std::make_unique<ItemData>();
+  equips_ = std::make_unique<EquipData>();
+  fun_open_ = std::make_unique<FunOpen>();
+  BuildHud();
+  guide_ = std::make_unique<GuideCtrl>();
+  other_ = std::make_unique<OtherCtrl>();
+  mounts_ = std::make_unique<MountsCtrl>();
+  hint_ = std::make_unique<SystemHint>();
+  // The tip controller (its item tip and rules services) before the workshop controller,
+  // which gives the decompose origins their put-in and take-out buttons.
+  tips_ = std::make_unique<TipsCtrl>();
+  equipment_data_ = std::make_unique<EquipmentData>();
+  equipment_ = std::make_unique<EquipmentCtrl>();
+  // The window opens from level 70 (its function row), its ride equipment from 60 on day 2.
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 70);
+  SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
+  SetOpenDay(1);
+}
+MountsViewTest::~MountsViewTest() {
+  equipment_.reset();
+  equipment_data_.reset();
+  tips_.reset();
+  mounts_.reset();
+  hint_.reset();
+  other_.reset();
+  guide_.reset();
+  fun_open_.reset();
+  equips_.reset();
+  items_.reset();
+  config_.reset();
+  StdItems = kept_items_;
+  RideGameConfig.reset();
+  RideConfig.reset();
+  NeedShowRideAppear.reset();
+  RideHoleConfig.reset();
+  RideSoulConfig.reset();
+  ClientRideConfig.reset();
+}
+
+}  // namespace mounts_view
