@@ -320,13 +320,15 @@ ProgressTimer* MainuiSkillCommonItem::GetSweep() const { return sweep_.as<Progre
 void MainuiSkillCommonItem::SetCDTime(double end_time) {
   ProgressTimer* sweep = GetSweep();
   if (sweep) sweep->setVisible(false);
+  // One key string for every call: the common attack sets its cooldown each frame of a fight, and
+  // the key is too long for a string's inline room, so a fresh one would allocate each time.
+  static const std::string key = MainuiSkillCd::kCommonKey;
   const double left = end_time - Status::NowTime;
   if (left <= 0) {
-    MainuiSkillCd::Stop(MainuiSkillCd::kCommonKey);
+    MainuiSkillCd::Stop(key);
     return;
   }
   // As for the skill cells: the callbacks hold the cell alone, the destructor ends the countdown.
-  static const std::string key = MainuiSkillCd::kCommonKey;
   MainuiSkillCd::Start(
       key, left,
       [this](double elapsed, double total) {
