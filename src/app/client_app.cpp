@@ -159,13 +159,14 @@ void ClientApp::LoadModules() {
   RegisterUiLayoutModules(*registry_);
   LoadStartupConfig(*registry_);
   // The text tables exist before the configuration list runs: the list's filter word lists and
-  // server text sections fill them. Then the client text tables, so every table a feature reads
-  // as a global exists before any controller is made; a table global (TableGlobal) the login
-  // road does not read is held back and loads on its first read.
+  // server text sections fill them. Every table a feature reads as a global exists before any
+  // controller is made, but what loads itself at its first read is held back: a table global
+  // (TableGlobal), the text tables and word lists, the scene list. The login road reads only
+  // the few it needs; the others are read when a feature first asks.
   texts_ = std::make_unique<TextTables>();
   for (const auto& path : ConfigListPaths(*registry_)) registry_->RequireOrDefer(path);
-  LoadAllTextModules();
-  // After the server text sections: some server tables take their texts while they load.
+  HoldBackTextModules(*registry_);
+  // Some server tables take their texts while they load: a held-back section loads then.
   for (const std::string& path : ServerGlobalModules()) registry_->RequireOrDefer(path);
 }
 

@@ -12,12 +12,37 @@ std::set<std::string, std::less<>>& Named() {
   static std::set<std::string, std::less<>> modules;
   return modules;
 }
+std::set<std::string, std::less<>>& Families() {
+  static std::set<std::string, std::less<>> prefixes;
+  return prefixes;
+}
+bool InFamily(std::string_view s, std::string_view prefix) {
+  return s.size() > prefix.size() && s.substr(0, prefix.size()) == prefix;
+}
 }  // namespace
 void NoteModule(std::string module) { Named().insert(std::move(module)); }
-bool NamedByGlobal(std::string_view module) { return Named().count(module) != 0; }
-void LoadHeldBack(std::string_view module) {
+void NoteFamily(std::string prefix) { Families().insert(std::move(prefix)); }
+bool NamedByGlobal(std::string_view module) {
+  if (Named().count(module) != 0) return true;
+  for (const std::string& prefix : Families())
+    if (InFamily(module, prefix)) return true;
+  return false;
+}
+bool LoadHeldBack(std::string_view module) {
   ModuleRegistry* r = ModuleRegistry::Instance;
-  if (r && r->IsDeferred(module)) r->Require(std::string(module));
+  if (!r || !r->IsDeferred(module)) return false;
+  r->Require(std::string(module));
+  return true;
+}
+bool HeldBackUnder(std::string_view prefix) {
+  ModuleRegistry* r = ModuleRegistry::Instance;
+  return held_back > 0 && r && r->AnyDeferredUnder(prefix);
+}
+void LoadHeldBackUnder(std::string_view prefix) {
+  ModuleRegistry* r = ModuleRegistry::Instance;
+  if (!r || held_back <= 0) return;
+  // Each load takes its module off the list, and a module that fails is not held back again.
+  for (const std::string& module : r->DeferredUnder(prefix)) r->Require(module);
 }
 }  // namespace table_globals
 
@@ -96,6 +121,18 @@ bool ModuleRegistry::IsLoaded(std::string_view path) const { return loaded_.find
 void ModuleRegistry::Defer(const std::string& path) {
   if (IsLoaded(path) || !deferred_.insert(path).second) return;
   ++table_globals::held_back;
+}
+
+bool ModuleRegistry::AnyDeferredUnder(std::string_view prefix) const {
+  auto it = deferred_.lower_bound(prefix);
+  return it != deferred_.end() && it->compare(0, prefix.size(), prefix) == 0;
+}
+
+std::vector<std::string> ModuleRegistry::DeferredUnder(std::string_view prefix) const {
+  std::vector<std::string> out;
+  for (auto it = deferred_.lower_bound(prefix); it != deferred_.end() && it->compare(0, prefix.size(), prefix) == 0; ++it)
+    out.push_back(*it);
+  return out;
 }
 
 bool ModuleRegistry::CanDefer(std::string_view path) const {

@@ -14,12 +14,15 @@
 //
 // The boot holds back the modules nothing reads on the way to the login window (Defer): a
 // module that yields a table is read by Require when first asked for, and one that defines
-// TableGlobal globals (config/core/table_global.h) when such a global is first read.
+// globals that load it themselves (TableGlobal in config/core/table_global.h, the text tables,
+// the scene list) when such a global is first read. A held-back file that does not read is
+// logged then, as it would have been at start.
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/singleton.h"
 #include "config/core/module_value.h"
@@ -56,8 +59,13 @@ class ModuleRegistry : public Singleton<ModuleRegistry> {
   // Holds `path` back instead of running it now; the first Require runs it.
   void Defer(const std::string& path);
   bool IsDeferred(std::string_view path) const { return deferred_.find(path) != deferred_.end(); }
-  // Whether the boot may hold `path` back: a module yielding a table, or one some TableGlobal
-  // is named after. Any other module may define plain globals that are read without asking.
+  // The held-back modules whose paths start with `prefix`, in path order.
+  bool AnyDeferredUnder(std::string_view prefix) const;
+  std::vector<std::string> DeferredUnder(std::string_view prefix) const;
+  // Whether the boot may hold `path` back: a module yielding a table, or one whose globals load
+  // it at their first read (a TableGlobal named after it, a text table, a table whose accessor
+  // asks: table_globals::NoteModule / NoteFamily). Any other module may define plain globals
+  // that are read without asking.
   bool CanDefer(std::string_view path) const;
   // Runs `path` now, or holds it back when it can wait for its first use.
   void RequireOrDefer(const std::string& path);

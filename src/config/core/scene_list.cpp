@@ -22,5 +22,7 @@ void DefineSceneList(const std::string& path, KeyedRows<int32_t, SceneListRow> r
 }  // namespace
 
 void RegisterSceneListModule(ModuleRegistry& registry) {
-  RegisterGlobals<KeyedRows<int32_t, SceneListRow>>(registry, "scripts/config/config_map", DefineSceneList);
+  // Read through FindSceneListRow only, which loads the module when the boot held it back.
+  table_globals::NoteModule(std::string(kSceneListModule));
+  RegisterGlobals<KeyedRows<int32_t, SceneListRow>>(registry, std::string(kSceneListModule), DefineSceneList);
 }

@@ -20,11 +20,23 @@
 namespace table_globals {
 // How many modules the registry holds back now; an empty global looks further only then.
 inline int held_back = 0;
-// Loads `module` when the registry holds it back (once: the mark goes as the load starts).
-void LoadHeldBack(std::string_view module);
-// Whether some TableGlobal names `module`; the boot holds back only those.
+// Loads `module` when the registry holds it back (once: the mark goes as the load starts). True
+// when it was held back, whether its load then worked or not.
+bool LoadHeldBack(std::string_view module);
+// Loads every module the registry holds back whose path starts with `prefix`.
+void LoadHeldBackUnder(std::string_view prefix);
+// Whether the registry holds back any module whose path starts with `prefix`.
+bool HeldBackUnder(std::string_view prefix);
+// Whether some global loads `module` at its first read; the boot holds back only those.
 bool NamedByGlobal(std::string_view module);
 void NoteModule(std::string module);
+// The same for a family of modules: every path that starts with `prefix`.
+void NoteFamily(std::string prefix);
+// For a global that is not a TableGlobal (a plain table its accessor reads, a text table): loads
+// its module before a read when the boot held it back.
+inline void BeforeRead(std::string_view module) {
+  if (held_back > 0) LoadHeldBack(module);
+}
 }  // namespace table_globals
 
 template <class T>

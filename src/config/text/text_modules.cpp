@@ -168,3 +168,8 @@ bool LoadAllTextModules() {
   for (const std::string& p : ShippedTextModules()) ok = LoadTextModule(p) && ok;
   return ok;
 }
+
+void HoldBackTextModules(ModuleRegistry& registry) {
+  if (!registry.HasModule(text_modules::kLanguage)) RegisterTextModules(registry);
+  for (const std::string& p : ShippedTextModules(registry.assets_root())) registry.Defer(p);
+}

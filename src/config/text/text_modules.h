@@ -49,3 +49,7 @@ std::vector<std::string> ShippedTextModules(const std::string& assets_root = {})
 // Loads them all; false when any failed (the others are still loaded). Through the registry when
 // one exists, so its records show them as loaded.
 bool LoadAllTextModules();
+// Holds every shipped text module back in `registry` (ModuleRegistry::Defer) instead: each loads
+// at the first read of its table (config/text/text_tables.h), and a file that does not read is
+// logged then. The text tables (TextTables) must exist when they are read.
+void HoldBackTextModules(ModuleRegistry& registry);

@@ -3,6 +3,31 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "config/text/filter_words.h"
+#include "config/text/text_modules.h"
+
+TextTable::TextTable(std::string module, bool sections) : module_(std::move(module)), sections_(sections) {
+  if (module_.empty()) return;
+  if (sections_) table_globals::NoteFamily(module_);
+  else table_globals::NoteModule(module_);
+}
+
+void TextTable::LoadHeldBack(std::initializer_list<TextKey> path) const {
+  if (!sections_) {
+    table_globals::LoadHeldBack(module_);
+    return;
+  }
+  // A read of a section that is there needs nothing. One that is not: first the module named
+  // after the section, then, when that did not define it (or the read is of the whole table),
+  // every section module still held back, as the table would have been after a full load.
+  const bool by_name = path.size() != 0 && !path.begin()->is_index;
+  if (by_name && root_->Child(*path.begin())) return;
+  if (!table_globals::HeldBackUnder(module_)) return;
+  if (by_name) {
+    table_globals::LoadHeldBack(Str(module_, path.begin()->name));
+    if (root_->Child(*path.begin())) return;
+  }
+  table_globals::LoadHeldBackUnder(module_);
+}
 
 std::string TextTable::TextAt(std::initializer_list<TextKey> path, std::string_view fallback) const {
   TextNode::Ptr n = FindAt(path);
@@ -39,19 +64,23 @@ void TextTable::ReplaceAll(const TextNode::Ptr& top) {
 
 // ---------------------------------------------------------------------------------------------
 
-#define TEXT_SINGLETON(T)                                                    \
-  T::T() : Singleton(this, "[" #T "] attempt to create singleton twice!") {} \
+#define TEXT_TABLE(T, ...)                                                                          \
+  T::T() : TextTable(__VA_ARGS__), Singleton(this, "[" #T "] attempt to create singleton twice!") {} \
   T::~T() = default;
 
-TEXT_SINGLETON(Language)
-TEXT_SINGLETON(ErrorInfo)
-TEXT_SINGLETON(ItemDesc)
-TEXT_SINGLETON(ItemGetWay)
-TEXT_SINGLETON(SystemNotice)
-TEXT_SINGLETON(Lang)
-TEXT_SINGLETON(TextTables)
+TEXT_TABLE(Language, std::string(text_modules::kLanguage))
+TEXT_TABLE(ErrorInfo, std::string(text_modules::kErrorCode))
+TEXT_TABLE(ItemDesc, std::string(text_modules::kItemDesc))
+TEXT_TABLE(ItemGetWay, std::string(text_modules::kItemGetWay))
+TEXT_TABLE(SystemNotice, std::string(text_modules::kSystemNotice))
+TEXT_TABLE(Lang, std::string(text_modules::kServerTextDir), /*sections=*/true)
+#undef TEXT_TABLE
 
-#undef TEXT_SINGLETON
+TextTables::TextTables()
+    : Singleton(this, "[TextTables] attempt to create singleton twice!"),
+      config_chatfilter_list(std::string(text_modules::kChatFilter)),
+      config_usernamefilter_list(std::string(text_modules::kUserNameFilter)) {}
+TextTables::~TextTables() = default;
 
 bool Language::SetPhrase(int index, std::string_view text) {
   TextNode::Ptr chat = FindAt({"Chat"});

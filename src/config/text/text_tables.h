@@ -1,8 +1,14 @@
 #pragma once
 // The global text tables: `Language` (interface texts by group and key), `ItemDesc` and
 // `ItemGetWay` (by item id), `SystemNotice` (the update notice), `ErrorInfo` (server error and
-// result numbers) and `Lang` (the server's text sections). They are loaded once at start and
-// read-only for the run; the one writable entry is the chat window's quick-phrase list.
+// result numbers) and `Lang` (the server's text sections). They are loaded once and read-only
+// for the run; the one writable entry is the chat window's quick-phrase list.
+//
+// The client's boot holds their modules back in the module registry (ModuleRegistry::Defer), and
+// a table's first read loads it: a whole table loads its one module; `Lang` loads the section
+// module named after the section that is read ("Guild" from .../Zh-CN/Guild) and, when that
+// does not define it, every section module still held back. Without a registry holding them back
+// (tests, tools) a table reads as whatever was loaded into it.
 //
 // Readers never crash on a missing entry: a missing group, key, index or id yields the fallback
 // the caller names (most often ""). Templates are filled only by FormatText, which leaves a
@@ -17,14 +23,21 @@
 
 #include "base/format.h"
 #include "base/singleton.h"
+#include "config/core/table_global.h"
 #include "config/text/text_node.h"
 
 class TextTable {
  public:
   // The whole tree as it is now. A holder keeps it valid through later reloads and edits.
-  TextNode::Ptr root() const { return root_; }
+  TextNode::Ptr root() const {
+    BeforeRead({});
+    return root_;
+  }
 
-  TextNode::Ptr FindAt(std::initializer_list<TextKey> path) const { return TextFind(root_, path); }
+  TextNode::Ptr FindAt(std::initializer_list<TextKey> path) const {
+    BeforeRead(path);
+    return TextFind(root_, path);
+  }
   std::string TextAt(std::initializer_list<TextKey> path, std::string_view fallback = "") const;
   int64_t IntAt(std::initializer_list<TextKey> path, int64_t fallback = 0) const;
   size_t CountAt(std::initializer_list<TextKey> path) const;
@@ -44,7 +57,22 @@ class TextTable {
   void ReplaceAll(const TextNode::Ptr& top);
 
  protected:
+  // `module`: the text module that fills the table, loaded by the first read when the boot held
+  // it back. `sections`: the table is filled by a family of modules, `module` being their common
+  // path, one per top-level section.
+  explicit TextTable(std::string module = {}, bool sections = false);
+
   TextNode::Ptr root_ = TextNode::MakeMap();
+
+ private:
+  // Loads what the read of `path` needs when the boot held it back (nothing otherwise).
+  void BeforeRead(std::initializer_list<TextKey> path) const {
+    if (table_globals::held_back > 0 && !module_.empty()) LoadHeldBack(path);
+  }
+  void LoadHeldBack(std::initializer_list<TextKey> path) const;
+
+  std::string module_;
+  bool sections_ = false;
 };
 
 class Language : public TextTable, public Singleton<Language> {
@@ -156,9 +184,10 @@ class TextTables : public Singleton<TextTables> {
   ItemGetWay item_get_way;
   SystemNotice system_notice;
   Lang lang;
-  // The chat and role-name word lists; shared, never copied by their readers.
-  std::shared_ptr<const FilterWordList> config_chatfilter_list;
-  std::shared_ptr<const FilterWordList> config_usernamefilter_list;
+  // The chat and role-name word lists; shared, never copied by their readers. Each loads its
+  // module at its first read when the boot held it back.
+  TableGlobal<FilterWordList> config_chatfilter_list;
+  TableGlobal<FilterWordList> config_usernamefilter_list;
   // The chat filter's exemption texts (the keys of NotFilterKey); null when no table provides
   // them, and then nothing is exempt. None ships.
   std::shared_ptr<const std::vector<std::string>> NotFilterKey;

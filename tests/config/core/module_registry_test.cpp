@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "config/core/scene_list.h"
 #include "config/core/table_global.h"
 #include "config/core/table_reader.h"
 #include "config/core/temp_assets.h"
@@ -169,6 +170,22 @@ TEST_F(ModuleRegistryTest, HeldBackModulesLoadOnTheFirstReadOfTheirGlobal) {
   // A held-back table module is simply read by its first Require.
   ASSERT_TRUE(registry.Require("scripts/config/names").is_table());
   EXPECT_FALSE(registry.IsDeferred("scripts/config/names"));
+}
+
+// The scene list is a plain table its one accessor reads: held back, the first look-up loads it.
+TEST_F(ModuleRegistryTest, AHeldBackSceneListLoadsAtItsFirstLookUp) {
+  RegisterSceneListModule(registry);
+  assets.Write(std::string(kSceneListModule), R"({"3": {"id": 3, "name": "苍云城", "res_id": 3}})");
+  Config_scenelist.clear();
+  registry.RequireOrDefer(std::string(kSceneListModule));
+  EXPECT_TRUE(registry.IsDeferred(kSceneListModule));
+  EXPECT_TRUE(Config_scenelist.empty());
+  const SceneListRow* row = FindSceneListRow(3);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->name, "苍云城");
+  EXPECT_EQ(FindSceneListRow(4), nullptr);
+  EXPECT_FALSE(registry.IsDeferred(kSceneListModule));
+  Config_scenelist.clear();
 }
 
 // A held-back module whose file is missing is tried once and logged; the global stays empty.

@@ -174,6 +174,49 @@ TEST_F(TextModuleRegistryTest, SectionModulesDefineTheirSections) {
   EXPECT_EQ(Lang::Instance->Text("GuildLang", "t002"), "新的");
 }
 
+// The boot holds the text modules back; each table's first read loads what it needs: a whole
+// table its one module, the server texts the section read (or, for a section no module is named
+// after, every section still held back). A file that does not read is logged at that read.
+TEST_F(TextModuleRegistryTest, HeldBackModulesLoadAtTheFirstReadOfTheirTable) {
+  const std::string dir(text_modules::kServerTextDir);
+  assets_.Write(std::string(text_modules::kLanguage), R"({"Common": {"A": "a"}})");
+  assets_.Write(std::string(text_modules::kErrorCode), R"({"110": )");
+  assets_.Write(std::string(text_modules::kChatFilter), R"(["坏"])");
+  assets_.Write(dir + "Guild", R"({"GuildLang": {"t001": "帮会"}})");
+  assets_.Write(dir + "Item", R"({"Item": {"k": "物品"}})");
+  assets_.Write(dir + "Misc", R"({"Misc": {"k": "杂"}})");
+  // The configuration list holds back the text modules it names like any other.
+  registry_.RequireOrDefer(dir + "Item");
+  HoldBackTextModules(registry_);
+  for (std::string_view m : {text_modules::kLanguage, text_modules::kErrorCode, text_modules::kChatFilter,
+                             text_modules::kUserNameFilter, text_modules::kItemDesc})
+    EXPECT_TRUE(registry_.IsDeferred(m)) << m;
+  for (const char* s : {"Guild", "Item", "Misc"}) EXPECT_TRUE(registry_.IsDeferred(dir + s)) << s;
+
+  EXPECT_EQ(Language::Instance->Text("Common", "A"), "a");
+  EXPECT_TRUE(registry_.IsLoaded(text_modules::kLanguage));
+  EXPECT_TRUE(registry_.IsDeferred(text_modules::kErrorCode));
+
+  EXPECT_EQ(Lang::Instance->Text("Item", "k"), "物品");
+  EXPECT_TRUE(registry_.IsDeferred(dir + "Guild"));
+  EXPECT_TRUE(registry_.IsDeferred(dir + "Misc"));
+  EXPECT_EQ(Lang::Instance->Text("GuildLang", "t001"), "帮会");
+  EXPECT_FALSE(registry_.IsDeferred(dir + "Misc"));
+  EXPECT_EQ(Lang::Instance->Text("Misc", "k"), "杂");
+
+  ASSERT_TRUE(host_.tables().config_chatfilter_list);
+  EXPECT_EQ(host_.tables().config_chatfilter_list->entries(), (std::vector<std::string>{"坏"}));
+  // The role-name list has no file here: its first read logs that, once, and it stays empty.
+  EXPECT_FALSE(host_.tables().config_usernamefilter_list);
+  EXPECT_FALSE(host_.tables().config_usernamefilter_list);
+  EXPECT_EQ(logging::CapturedCount("load of scripts/config/config_usernamefilter failed"), 1u);
+
+  EXPECT_FALSE(logging::CapturedContains("load of scripts/config/errorcode failed"));
+  EXPECT_EQ(ErrorInfo::Instance->Text(110, "?"), "?");
+  EXPECT_EQ(ErrorInfo::Instance->Text(110, "?"), "?");
+  EXPECT_EQ(logging::CapturedCount("load of scripts/config/errorcode failed"), 1u);
+}
+
 TEST_F(TextModuleRegistryTest, FailuresAreReportedAndRecordNothing) {
   assets_.Write(std::string(text_modules::kErrorCode), R"({"110": )");
   EXPECT_FALSE(registry_.Require(std::string(text_modules::kErrorCode)));
