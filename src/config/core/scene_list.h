@@ -27,7 +27,7 @@ inline KeyedRows<int32_t, SceneListRow> Config_scenelist;
 // The row of a scene id, or null (also for 0, negative ids and ids past the int range). The
 // first call loads the list when the boot held its module back.
 inline const SceneListRow* FindSceneListRow(long long scene_id) {
-  if (table_globals::held_back > 0) table_globals::LoadHeldBack(kSceneListModule);
+  table_globals::BeforeRead(kSceneListModule);
   if (scene_id < INT32_MIN || scene_id > INT32_MAX) return nullptr;
   auto it = Config_scenelist.find(static_cast<int32_t>(scene_id));
   return it == Config_scenelist.end() ? nullptr : &it->second;
