@@ -15,7 +15,7 @@ function(client_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${CLIENT_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gtest_main nlohmann_json::nlohmann_json)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest_main nlohmann_json::nlohmann_json)
   # GoogleTest's headers are the heaviest thing every test file includes (with the JSON library
   # the fixtures speak): one precompiled copy serves every test program (tests/support builds
   # it). No test uses GoogleMock, so none links it.
