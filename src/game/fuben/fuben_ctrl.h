@@ -312,6 +312,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
 
  private:
   void RegisterAllProtocols();
+  // The activity dungeons' half of the table, registered last by RegisterAllProtocols.
+  void RegisterActivityProtocols();
   void RegisterAllTeamFubenProtocals();  // fuben_ctrl_team.cpp
   // The handlers whose work comes with the dungeon panels, rankings, stories and team dungeons:
   // until then they log the message and change nothing.

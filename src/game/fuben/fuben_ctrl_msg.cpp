@@ -1,12 +1,8 @@
-// FubenCtrl's message table, its generic requests and handlers, the full-screen countdown line
-// and the tower-defence finish timer.
-#include <algorithm>
-
-#include "config/text/text_tables.h"
-#include "core/render_unit.h"
+// FubenCtrl's message table (the first half here, the activity dungeons' half in
+// fuben_ctrl_msg_activity.cpp, in the table's order), its generic handlers and the HUD's task
+// tracker they keep.
 #include "game/bag/item_data.h"
 #include "game/boss/boss_ctrl.h"
-#include "game/common/color_tables.h"
 #include "game/common/view_def.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
@@ -22,25 +18,12 @@
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_rank_msg.h"
 #include "protocol/fuben_scenes_msg.h"
-#include "runtime/models/scene.h"
 #include "runtime/time_service.h"
-#include "runtime/ui/rich_text_util.h"
-#include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
 
 MainuiView* Hud() { return MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr; }
-
-template <class CS>
-ProtocolRequest<CS>* Request() {
-  return ProtocolPool::Instance ? &ProtocolPool::Instance->GetProtocol<CS>() : nullptr;
-}
-
-NodeRef& CountLineRef() {
-  static NodeRef line;
-  return line;
-}
 
 }  // namespace
 
@@ -65,122 +48,7 @@ void FubenCtrl::RegisterAllProtocols() {
   RegisterProtocol(&FubenCtrl::OnWityWarPlotInfo);
   RegisterProtocol(&FubenCtrl::OnSendTreasureLand);
   RegisterProtocol(&FubenCtrl::OnGetFengMoTaInfo);
-  RegisterProtocol(&FubenCtrl::OnTreasureFbInfo);
-  RegisterProtocol(&FubenCtrl::OnSCShowMarsStory);
-  RegisterProtocol(&FubenCtrl::OnGuildSpeedRankInfo);
-  RegisterProtocol(&FubenCtrl::OnGuildtreasureInfo);
-  RegisterProtocol(&FubenCtrl::OnGuildDefenseInfo);
-  RegisterProtocol(&FubenCtrl::OnGuardFuBenInfo);
-  RegisterProtocol(&FubenCtrl::OnRideFuBenInfo);
-  RegisterProtocol(&FubenCtrl::OnWingGodInfo);
-  RegisterProtocol(&FubenCtrl::OnCreatorBattleRankInfo);
-  RegisterProtocol(&FubenCtrl::OnBattleBossInfo);
-  RegisterProtocol(&FubenCtrl::OnCreatorBattleHuiChengType);
-  RegisterProtocol(&FubenCtrl::OnSCStoryIndexInfo);
-  RegisterProtocol(&FubenCtrl::OnFkcRankInfo);
-  RegisterProtocol(&FubenCtrl::OnFubenCountTime);
-  RegisterProtocol(&FubenCtrl::OnTianYuLordsRankInfo);
-  RegisterProtocol(&FubenCtrl::OnSCMergeAttackGuide);
-  RegisterProtocol(&FubenCtrl::OnMountEquipFbDiceInfo);
-  RegisterProtocol(&FubenCtrl::OnYuanshuBattleInfo);
-  RegisterProtocol(&FubenCtrl::OnBabyHomeInfo);
-}
-
-// ---- requests ----
-
-void FubenCtrl::SendGuildTreasureReq() {
-  if (auto* req = Request<CSGuildTreasureReq>()) req->EncodeAndSend();
-}
-
-void FubenCtrl::SendGuildDefenseReq() {
-  if (auto* req = Request<CSGuildDefenseReq>()) req->EncodeAndSend();
-}
-
-void FubenCtrl::ExitMaterialFubenAsk(int fuben_id) {
-  if (auto* req = Request<CSExitFubenAsk>()) {
-    req->fuben_id = fuben_id;
-    req->EncodeAndSend();
-  }
-}
-
-void FubenCtrl::CSExitTszc() {
-  if (auto* req = Request<::CSExitTszc>()) req->EncodeAndSend();
-}
-
-void FubenCtrl::OutFubenReq(int) { CancelTafangTimer(); }
-
-void FubenCtrl::DrawFubenAwardAsk(int fuben_id, int draw_type) {
-  if (auto* req = Request<CSDrawFubenAwardAsk>()) {
-    req->fuben_id = fuben_id;
-    req->draw_type = draw_type;
-    req->EncodeAndSend();
-  }
-}
-
-void FubenCtrl::RecMaterialFubenReward(int reward_type) {
-  if (auto* req = Request<CSRecMaterialFubenReward>()) {
-    req->reward_type = reward_type;
-    req->EncodeAndSend();
-  }
-}
-
-void FubenCtrl::RecFubenReward(int) {}
-
-void FubenCtrl::OnFastCompleteFuBenReq(int fuben_id, int operatorType, int awardReat) {
-  if (auto* req = Request<CSFastCompleteFuBenReq>()) {
-    req->fuben_id = fuben_id;
-    req->operatorType = operatorType;
-    req->awardReat = awardReat;
-    req->EncodeAndSend();
-  }
-}
-
-void FubenCtrl::CSCommonTimesRewardReq(int nIndex, int nTimes) {
-  if (auto* req = Request<::CSCommonTimesRewardReq>()) {
-    req->n_index = nIndex;
-    req->n_times = nTimes;
-    req->EncodeAndSend();
-  }
-}
-
-void FubenCtrl::SendCSFubenResultReq(int index) {
-  if (auto* req = Request<CSFubenResultReq>()) {
-    req->nIndex = index;
-    req->EncodeAndSend();
-  }
-}
-
-void FubenCtrl::TafangStartReq() {
-  if (auto* req = Request<CSTafangStartReq>()) req->EncodeAndSend();
-  if (timer_quest_ != 0 || !GlobalTimerQuest::Instance) return;
-  const auto cfg = FubenData::FubenCfg();
-  auto rows = cfg.find(FubenType::Tafang);
-  if (rows == cfg.end() || rows->second.empty() || rows->second.front().finishTime <= 0) return;
-  timer_quest_ = GlobalTimerQuest::AddDelayTimer(
-      [] {
-        timer_quest_ = 0;
-        if (!Instance) return;
-        Instance->data->is_finish = true;
-        if (Instance->data->IsInFuben()) Instance->SetTaskFollow();
-      },
-      rows->second.front().finishTime);
-}
-
-void FubenCtrl::CancelTafangTimer() {
-  GlobalTimerQuest::CancelQuest(timer_quest_);
-  timer_quest_ = 0;
-}
-
-void FubenCtrl::GetFubenEnterInfo() {
-  if (auto* req = Request<CSGetFubenEnterInfo>()) req->EncodeAndSend();
-}
-
-void FubenCtrl::SendComLeftViewBtnEvent(int viewType, int btnIndex) {
-  if (auto* req = Request<CSComLeftViewOnClkBtn>()) {
-    req->viewType = viewType;
-    req->btnIndex = btnIndex;
-    req->EncodeAndSend();
-  }
+  RegisterActivityProtocols();
 }
 
 // ---- the HUD's task tracker ----
@@ -290,48 +158,4 @@ void FubenCtrl::OnBagChange(std::optional<int> item_id) {
   const int count = static_cast<int>(ItemData::Instance->GetItemNumInBagById(kSummonMageItemId));
   if (MainuiView* hud = Hud())
     if (MainUiIconbar* bar = hud->GetIconbar()) bar->SetExpFbSummonMageCount(count);
-}
-
-// ---- the full-screen countdown line ----
-
-void FubenCtrl::OnFubenCountTime(const SCFubenCountTime& msg) {
-  if (msg.count_time <= 0) {
-    EndCountdown();
-    return;
-  }
-  // A new count replaces the running one; the one tick keeps going.
-  count_left_ = msg.count_time;
-  if (count_tick_ == 0 && GlobalTimerQuest::Instance) count_tick_ = GlobalTimerQuest::AddRunQuest(&CountdownStep, 1);
-  CountdownStep();
-}
-
-Node* FubenCtrl::CountdownLine() { return CountLineRef().get(); }
-
-void FubenCtrl::CountdownStep() {
-  if (count_left_ <= 0) {
-    EndCountdown();
-    return;
-  }
-  NodeRef& line = CountLineRef();
-  if (!line && HandleRenderUnit) {
-    auto rich = XUI::CreateRichText(HandleRenderUnit->GetWidth() / 2, HandleRenderUnit->GetHeight() - 150, 500, 40);
-    rich->setAnchorPoint({0.5f, 0.5f});
-    line = NodeRef(HandleRenderUnit->AddUi(std::move(rich), 999, 999));
-  }
-  if (auto* rich = line.as<RichText>()) {
-    const std::string text = Language::Instance ? Language::Instance->Format("Fuben", "fkcCountDownTime", count_left_)
-                                                : std::to_string(count_left_);
-    const C3b c = COLOR3B.ORANGE;
-    RichTextUtil::ParseRichText(rich, text, 40, Color3B{c.r, c.g, c.b});
-  }
-  --count_left_;
-}
-
-void FubenCtrl::EndCountdown() {
-  GlobalTimerQuest::CancelQuest(count_tick_);
-  count_tick_ = 0;
-  count_left_ = 0;
-  NodeRef& line = CountLineRef();
-  if (Node* n = line.get()) n->removeFromParent();
-  line.reset();
 }

@@ -155,6 +155,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
 
  private:
   void RegisterAllProtocals();
+  // The two groups of server messages RegisterAllProtocals registers, in this order.
+  void RegisterMemberProtocals();
+  void RegisterActivityProtocals();
   void InitGuild();
   void OnSceneChangeComplete();
   void RoleDataChangeCallback(OBJ_ATTR key, int64_t value, int64_t old_value);
