@@ -1,0 +1,466 @@
+// The game server's built-in answers: login, the role list and the requests of a role in the
+// world that no scenario answers, tried in this order.
+#include "game_server.h"
+#include "game_server_session.h"
+#include "role_boss.h"
+#include "role_boss_first_kill.h"
+#include "role_change_prof.h"
+#include "role_activity.h"
+#include "role_guild_help.h"
+#include "role_eq_compose.h"
+
+#include "dungeon_list.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+
+#include "base/fields_json.h"
+#include "protocol/browse_msg.h"
+#include "protocol/chat_msg.h"
+#include "protocol/equipment_msg.h"
+#include "protocol/fuhuo_msg.h"
+#include "config/tables/map_config_table.h"
+#include "protocol/guide_msg.h"
+#include "protocol/guild_msg.h"
+#include "protocol/shop_msg.h"
+#include "protocol/setting_msg.h"
+#include "protocol/mainui_msg.h"
+#include "protocol/map_msg.h"
+#include "protocol/equip_set_msg.h"
+#include "protocol/mars_msg.h"
+#include "protocol/net_msg.h"
+#include "protocol/role_msg.h"
+#include "protocol/setting_msg.h"
+#include "protocol/storage_msg.h"
+#include "protocol/task_msg.h"
+#include "runtime/net/frame.h"
+#include "runtime/net/msg_codec.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/net/protocol_pool.h"
+
+void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f,
+                         std::string_view body) {
+  std::string frame;
+  if (name == "CSHeartBeat") {
+    s->Send(ServerTimeFrame());
+  } else if (name == "CSLoginReq") {
+    // Only a credential the login service issued for this account lets it in (or, in
+    // development mode, none at all).
+    const std::string account = f.value("account", "");
+    if (account.empty() || !credentials_.Check(account, f.value("session_key", ""))) {
+      SCLoginFailAck fail;
+      fail.error_code = 1;
+      ProtocolPool::EncodeFrame(fail, frame);
+      s->Send(frame);
+      return;
+    }
+    s->account = account;
+    s->Send(RoleListFrame(s->account));
+  } else if (s->account.empty()) {
+    // Nothing but the login before the login.
+    return;
+  } else if (name == "CSRoleListReq") {
+    s->Send(RoleListFrame(s->account));
+  } else if (name == "CSCreateRoleReq") {
+    // The client asks for the new role list itself once the creation is confirmed.
+    auto& acc = world_.accounts[s->account];
+    const std::string role_name = f.value("name", "");
+    SCCreateRoleAck ack;
+    const bool taken = std::any_of(world_.accounts.begin(), world_.accounts.end(), [&](const auto& a) {
+      return std::any_of(a.second.roles.begin(), a.second.roles.end(), [&](const RoleListRecord& r) { return r.role_name == role_name; });
+    });
+    if (role_name.empty()) {
+      ack.result = 1;  // INVALID_NAME
+    } else if (taken) {
+      ack.result = 4;  // NAMEINUSE
+    } else {
+      RoleListRecord r;
+      r.role_id = world_.next_role_id++;
+      r.role_name = role_name;
+      r.prof = f.value("prof", 0);
+      r.sex = f.value("sex", 0);
+      r.level = 1;
+      acc.roles.push_back(r);
+      ack.role_id = r.role_id;
+    }
+    ProtocolPool::EncodeFrame(ack, frame);
+    s->Send(frame);
+  } else if (name == "CSDelRoleReq") {
+    auto& acc = world_.accounts[s->account];
+    const int64_t id = f.value("role_id", int64_t{0});
+    std::erase_if(acc.roles, [id](const RoleListRecord& r) { return r.role_id == id; });
+    SCDelRoleAck ack;
+    ack.role_id = id;
+    ProtocolPool::EncodeFrame(ack, frame);
+    s->Send(frame);
+  } else if (name == "CSLoginRoleReq") {
+    // The role enters the world: its information, standing where it stood (first: scene 1).
+    const int64_t id = f.value("role_id", int64_t{0});
+    const auto& roles = world_.accounts[s->account].roles;
+    auto it = std::find_if(roles.begin(), roles.end(), [id](const RoleListRecord& r) { return r.role_id == id; });
+    if (it == roles.end()) {
+      std::fprintf(stderr, "devserver: role login for an unknown role %lld refused\n", static_cast<long long>(id));
+      return;
+    }
+    s->role_id = it->role_id;
+    s->role_name = it->role_name;
+    s->sex = it->sex;
+    s->prof = it->prof;
+    s->level = it->level;
+    {
+      const RoleScene& place = SceneOf(it->role_id, it->prof);
+      PlaceRole(s, {place.scene_id, place.x, place.y});
+    }
+    // The mailbox follows the main role's information.
+    s->Send(MailsOf(it->role_id).ListFrame());
+    // Then every attribute of the role; later changes follow one by one.
+    const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
+    s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
+    s->Send(world_.guilds.DonateFrame(it->role_id));
+    s->Send(LegendRoadOf(it->role_id).InfoFrame());
+    s->Send(world_.role_escort[it->role_id].CountFrame());
+    if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
+    for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    s->Send(SoulRebuildOf(it->role_id).SoulFrame());
+    s->Send(SoulRebuildOf(it->role_id).RebuildFrame());
+    s->Send(JingLianOf(it->role_id).DataFrame());
+    s->Send(PreviewFrame(it->role_id));
+    // What it wears and its recycle settings; the bag and storage come when the client asks.
+    const RoleItems& items = ItemsOf(it->role_id);
+    s->Send(items.WornListFrame());
+    s->Send(items.SealListFrame());
+    s->Send(items.RecycleSettingFrame());
+    s->Send(items.RecycleTaskFrame());
+    s->Send(items.StorageLockFrame());
+    s->Send(items.StorageMoneyFrame());
+    s->Send(TasksOf(it->role_id).TaskListFrame());
+    s->Send(BossOfferOf(it->role_id).Frame());
+    s->Send(RoleBoss::ZhuanShengCounts(world_.role_boss[it->role_id]));
+    // The chat cosmetics: pushed, never asked for.
+    s->Send(CoolChatOf(it->role_id).CoolChatFrame());
+    s->Send(CoolChatOf(it->role_id).LoginEffectFrame());
+    // The companion's list and refining.
+    for (auto& out : MarsOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    // The general mount's free upgrades and the worn ride equipment.
+    for (auto& out : MountsOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    StartClock(s);
+    SendWorldEntry(s);
+    SendGuideEntry(s);
+    // What the role sees, then its skills; respawns follow on the scene's own tick.
+    for (auto& out : SceneOf(it->role_id, it->prof).EnterFrames()) s->Send(std::move(out));
+    StartSceneTick(s);
+    GiveBetterPiece(s);
+  } else if (name == "CSDailyRecordReq") {
+    // The mask is the server's: only the clicked bit is set, whatever else the client sent.
+    auto& acc = world_.accounts[s->account];
+    const int index = f.value("index", -1);
+    if (index >= 0 && index <= 62) {
+      acc.daily_mask |= int64_t{1} << index;
+    } else {
+      std::fprintf(stderr, "devserver: daily record bit %d out of 0..62 ignored\n", index);
+    }
+    SCDailyRecord rec;
+    rec.data = acc.daily_mask;
+    ProtocolPool::EncodeFrame(rec, frame);
+    s->Send(frame);
+  } else if (name == "CSSetPKMode") {
+    SCPKModeChange mode;
+    mode.mode = f.value("mode", 0);
+    ProtocolPool::EncodeFrame(mode, frame);
+    s->Send(frame);
+  } else if (s->role_id == 0) {
+    // Chat and lookups need a role in the world.
+    return;
+  } else if (MapRequest(s, name, f) || GuideRequest(s, name, f)) {
+    return;
+  } else if (name == "CSChatReq" && f.value("content", "").rfind("@", 0) == 0 &&
+             world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
+    // GM command lines are the server's to check: below GM level 4 they are refused and go
+    // nowhere, whatever the client showed.
+    std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
+  } else if (name == "CSGmCommandReq") {
+    // The same check for the chat input's GM commands; one taken is answered with a chat-window
+    // line naming it (what a command does is no business of this server).
+    if (world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
+      std::fprintf(stderr, "devserver: GM command of role %lld refused (GM level below 4)\n", static_cast<long long>(s->role_id));
+      return;
+    }
+    SCSystemTipsMsg tip;
+    tip.tips_type = 128;  // the chat window
+    tip.content = "GM " + f.value("cmd_type", "") + ":" + f.value("cmd", "");
+    ProtocolPool::EncodeFrame(tip, frame);
+    s->Send(frame);
+  } else if (name == "CSCoolChatReq") {
+    s->Send(CoolChatOf(s->role_id).ApplyCoolChat(f, CoolChatLimits()));
+  } else if (name == "CSLoginEffectReq") {
+    s->Send(CoolChatOf(s->role_id).ApplyLoginEffect(f, CoolChatLimits()));
+  } else if (name == "CSSetWraithstonListReq") {
+    s->Send(WraithstoneOf(s->role_id).ListFrame());
+    s->Send(WraithstoneOf(s->role_id).SetStoneFrame());
+  } else if (name == "CSSetWraithstonPickReq") {
+    for (auto& out : WraithstoneOf(s->role_id).Pick(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSSetWraithstonTakeReq") {
+    for (auto& out : WraithstoneOf(s->role_id).Take(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSSetSoulInfoReq") {
+    s->Send(SoulRebuildOf(s->role_id).SoulFrame());
+  } else if (name == "CSSetSoulPickReq") {
+    for (auto& out : SoulRebuildOf(s->role_id).Pick(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSSetSoulTakeReq") {
+    for (auto& out : SoulRebuildOf(s->role_id).Take(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSEquipRebuildReq") {
+    for (auto& out : SoulRebuildOf(s->role_id).Rebuild(f, ItemsOf(s->role_id))) s->Send(std::move(out));
+  } else if (name == "CSAchieveInfoReq") {
+    s->Send(AchieveOf(s->role_id).InfoFrame());
+  } else if (name == "CSAchieveRewardReq") {
+    s->Send(AchieveOf(s->role_id).Claim(f));
+  } else if (name == "CSAchieveUpgradeMedal") {
+    const int medal_key = static_cast<int>(OBJ_ATTR::ACTOR_MEDAL_LEVEL);
+    if (!world_.medal_shape) world_.medal_shape = RoleAchieve::ReadMedalShape(world_.assets_dir);
+    if (auto next = RoleAchieve::NextMedal(world_.role_attrs[s->role_id].attrs[medal_key], *world_.medal_shape))
+      ChangeRoleAttrs(s->role_id, {{medal_key, *next}}, {});
+  } else if (name == "CSExperimentReq") {
+    for (auto& out : AchieveOf(s->role_id).Experiment(f, NowMiniTime())) s->Send(std::move(out));
+  } else if (name == "CSReqLegendRoad") {
+    for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
+  } else if (name == "CSChangeProfessionReq") {
+    const int job_key = static_cast<int>(OBJ_ATTR::ACTOR_TRANFER_JOB);
+    if (auto job = RoleChangeProf::Apply(s->role_id, world_.role_attrs[s->role_id].attrs[job_key], f))
+      ChangeRoleAttrs(s->role_id, {{job_key, *job}}, {});
+  } else if (name == "CSRideMountChangeAppear") {
+    // The ride appearance shown: any id, known or not, is set as asked.
+    const int64_t id = f.value("nRideAppearId", 0);
+    ChangeRoleAttrs(s->role_id,
+                    {{static_cast<int>(OBJ_ATTR::ACTOR_DEFAULT_RIDE), id}, {static_cast<int>(OBJ_ATTR::ACTOR_MOUNT_APPEARANCE), id}}, {});
+  } else if (name == "CSGodFieldActReq") {
+    for (auto& out : world_.role_god_domain[s->role_id].FieldActReq(f)) s->Send(std::move(out));
+  } else if (name == "CSMythEraReq") {
+    for (auto& out : world_.role_god_domain[s->role_id].MythEraReq(f)) s->Send(std::move(out));
+  } else if (name == "CSEscortReq") {
+    for (auto& out : world_.role_escort[s->role_id].Request(f)) s->Send(std::move(out));
+  } else if (name == "CSStartEscort") {
+    for (auto& out : world_.role_escort[s->role_id].Start(f)) s->Send(std::move(out));
+  } else if (name == "CSFuhuoReq") {
+    Revive(s, f.value("fuhuo_type", 0));
+  } else if (name == "CSSelectObjReq") {
+    // The server keeps the selection; nothing is answered.
+  } else if (name == "CSEquipStrengthenInfoReq") {
+    // The workshop's growth lines as kept.
+    const RoleEquipment& e = EquipmentOf(s->role_id);
+    s->Send(e.StrengthenInfoFrame());
+    s->Send(e.CuiLianInfoFrame());
+    s->Send(e.YuLingInfoFrame());
+    s->Send(HuaShenOf(s->role_id).InfoFrame());
+  } else if (name == "CSEquipStrengthen" && f.value("type", 0) == 0) {
+    s->Send(EquipmentOf(s->role_id).StrengthenInfoFrame());
+  } else if (name == "CSEquipStrengthen") {
+    s->Send(EquipmentOf(s->role_id).Strengthen(f.value("slot", -1)));
+  } else if (name == "CSEquipCuiLian" && f.value("type", 0) == 0) {
+    s->Send(EquipmentOf(s->role_id).CuiLianInfoFrame());
+  } else if (name == "CSEquipCuiLian") {
+    s->Send(EquipmentOf(s->role_id).CuiLian(f.value("slot", -1)));
+  } else if (name == "CSEquipYuLing") {
+    s->Send(EquipmentOf(s->role_id).YuLing(f.value("slot", -1)));
+  } else if (name == "CSLunhuiJingLingReq") {
+    for (auto& out : JingLianOf(s->role_id).Refine(f.value("index", 0))) s->Send(std::move(out));
+  } else if (name == "CSEquipHuaShen") {
+    // The state as kept: a raise or a display change is scripted by the scenario's replies.
+    s->Send(HuaShenOf(s->role_id).InfoFrame());
+  } else if (name == "CSEquipDecompose") {
+    // The sent pieces leave the bag and the decomposition succeeds; what it yields is not given
+    // here (a scenario reply may answer a failure instead).
+    std::vector<int64_t> series;
+    if (f.contains("tDecomposeList") && f["tDecomposeList"].is_array())
+      for (const auto& r : f["tDecomposeList"])
+        if (r.is_object()) series.push_back(r.value("series", int64_t{0}));
+    for (auto& out : ItemsOf(s->role_id).Destroy(series)) s->Send(std::move(out));
+    SCEquipDecompose reply;
+    reply.m_nResult = 1;
+    ProtocolPool::EncodeFrame(reply, frame);
+    s->Send(frame);
+  } else if (name == "CSChatReq") {
+    // Every role in the world on this server hears it, the sender too, with the content as sent.
+    SCChannelChatAck ack;
+    ack.channel_type = f.value("channel_type", 0);
+    ack.name = s->role_name;
+    ack.content = f.value("content", "");
+    ack.sex = s->sex;
+    ack.job = s->prof;
+    ack.vip_grade = s->vip_grade;
+    ack.content_type = f.value("content_type", 0);
+    ack.audio_name = f.value("audio_name", "");
+    ProtocolPool::EncodeFrame(ack, frame);
+    for (const auto& other : InWorld()) other->Send(frame);
+  } else if (name == "CSSpeakerChatReq") {
+    // A horn paid with an item takes one horn of its kind from the bag; paid with gold it is
+    // charged nothing here. Either way every role in the world hears it on SPEAKER.
+    const int kind = f.value("speaker_type", 0);
+    if (f.value("use_gold", 0) == 0) {
+      const int horn = kind == SPEAKER_TYPE::SPEAKER_TYPE_CROSS ? kBigHornItem : kSmallHornItem;
+      std::vector<std::string> taken = ItemsOf(s->role_id).TakeOne(horn);
+      if (taken.empty()) {
+        std::fprintf(stderr, "devserver: horn of role %lld refused: no item %d in the bag\n",
+                     static_cast<long long>(s->role_id), horn);
+        SCSystemTipsMsg tip;
+        tip.tips_type = 256;  // a floating notice
+        tip.content = kNoHornTip;
+        ProtocolPool::EncodeFrame(tip, frame);
+        s->Send(frame);
+        return;
+      }
+      for (auto& out : taken) s->Send(std::move(out));
+    }
+    SCChannelChatAck ack;
+    ack.channel_type = CHANNEL_TYPE::SPEAKER;
+    ack.name = s->role_name;
+    ack.content = f.value("content", "");
+    ack.sex = s->sex;
+    ack.job = s->prof;
+    ack.vip_grade = s->vip_grade;
+    ack.content_type = f.value("content_type", 0);
+    ProtocolPool::EncodeFrame(ack, frame);
+    for (const auto& other : InWorld()) other->Send(frame);
+  } else if (name == "CSPrivateChatReq") {
+    const std::string target = f.value("target_name", "");
+    SCPrivateChat line;
+    line.name = s->role_name;
+    line.content = f.value("content", "");
+    line.sex = s->sex;
+    line.content_type = f.value("content_type", 0);
+    ProtocolPool::EncodeFrame(line, frame);
+    for (const auto& other : InWorld())
+      if (other->role_name == target) other->Send(frame);
+  } else if (name == "CSGetOtherOneEquipInfo") {
+    const std::string wanted = f.value("role_name", "");
+    const int64_t wanted_id = f.value("role_id", int64_t{0});
+    auto is_wanted = [&](const std::string& n, int64_t id) { return wanted.empty() ? id == wanted_id : n == wanted; };
+    for (const auto& other : InWorld()) {
+      if (!is_wanted(other->role_name, other->role_id)) continue;
+      SCOtherRoleEquipList online;
+      online.vo = {other->role_name, other->role_id, other->sex, other->prof, other->level, "", false};
+      ProtocolPool::EncodeFrame(online, frame);
+      s->Send(frame);
+      return;
+    }
+    for (const auto& [account, acc] : world_.accounts) {
+      for (const RoleListRecord& r : acc.roles) {
+        if (!is_wanted(r.role_name, r.role_id)) continue;
+        SCOutlineRoleEquipList offline;
+        offline.vo = {r.role_name, r.role_id, r.sex, r.prof, r.level, "", false};
+        ProtocolPool::EncodeFrame(offline, frame);
+        s->Send(frame);
+        return;
+      }
+    }
+    // A name nobody has: no answer.
+  } else if (auto moved = SceneOf(s->role_id, s->prof).Handle(name, f, world_.clock->Now())) {
+    for (auto& out : moved->frames) s->Send(std::move(out));
+    if (moved->picked_item) {
+      for (auto& out : ItemsOf(s->role_id).AddItem(*moved->picked_item, 1)) s->Send(std::move(out));
+    }
+    if (moved->moved) {
+      const RoleScene& place = SceneOf(s->role_id, s->prof);
+      s->place = {place.scene_id, place.x, place.y};
+    }
+  } else if (name == "CSStorageLockReq") {
+    // The passwords are read from the message itself: the decoded fields show them masked.
+    CSStorageLockReq req;
+    std::string reason;
+    if (!netcodec::DecodeBody(body, req, reason)) return;
+    for (auto& out : ItemsOf(s->role_id).Lock(req).frames) s->Send(std::move(out));
+  } else if (auto mail_frames = MailsOf(s->role_id).Handle(name, f, ItemsOf(s->role_id), scenario_.mail_hold_back)) {
+    for (auto& out : *mail_frames) s->Send(std::move(out));
+  } else if (auto task_frames = TasksOf(s->role_id).Handle(name, f)) {
+    for (auto& out : *task_frames) s->Send(std::move(out));
+  } else if (name == "CSChangeHotkeyReq") {
+    // Kept as sent; the answer is the slot as kept.
+    CSChangeHotkeyReq req;
+    refl::FromJson(f, req);
+    if (req.slot.key.empty()) return;
+    world_.hot_keys[s->role_id][req.slot.key] = req.slot;
+    SCHotKeyChange answer;
+    answer.slot = req.slot;
+    ProtocolPool::EncodeFrame(answer, frame);
+    s->Send(frame);
+  } else if (name == "CSWarriorSpiritOperate") {
+    RoleMars::SpiritAnswer a = MarsOf(s->role_id).WarriorSpirit(f, ItemsOf(s->role_id));
+    for (auto& out : a.frames) s->Send(std::move(out));
+    if (!a.other_attrs.empty()) {
+      for (const auto& [k, v] : a.other_attrs) world_.role_attrs[s->role_id].other_attrs[k] = v;
+      s->Send(AttrFrame({}, a.other_attrs));
+    }
+  } else if (name == "CSHolyBeastSysReq") {
+    const RoleMars::HolyAnswer a = MarsOf(s->role_id).HolyBeastReq(f);
+    if (a.exp_reset) {
+      const int key = static_cast<int>(OTHER_OBJ_ATTR::ACTOR_HOLY_BEAST_EXP);
+      world_.role_attrs[s->role_id].other_attrs[key] = 0;
+      s->Send(AttrFrame({}, {{key, 0}}));
+    }
+    if (a.reward)
+      for (auto& out : ItemsOf(s->role_id).AddItem(a.reward->first, a.reward->second)) s->Send(std::move(out));
+    s->Send(a.frame);
+  } else if (auto mars = MarsOf(s->role_id).Handle(name, f)) {
+    for (auto& out : *mars) s->Send(std::move(out));
+  } else if (MountsRequest(s, name, f)) {
+  } else if (name == "CSFuncOpenAwardReq") {
+    // A reached feature's reward goes into the bag once; the new state follows either way.
+    const int64_t level = world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];
+    const auto award = world_.role_previews[s->role_id].Claim(PreviewFeatures(world_.assets_dir), f.value("nIndex", 0), level);
+    if (award && award->first > 0)
+      for (auto& out : ItemsOf(s->role_id).AddItem(award->first, std::max(1, award->second))) s->Send(std::move(out));
+    s->Send(PreviewFrame(s->role_id));
+  } else if (name == "CSBuyItemFromStore") {
+    BuyFromStore(s, f.value("buy_id", 0));
+  } else if (name == "CSFubenStoryOperReq") {
+    // Story notices are recorded; nothing answers them.
+  } else if (auto help = RoleGuildHelp::Handle(name, f, world_.guilds.GuildOf(s->role_id),
+                                               world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GUILD_CON)])) {
+    for (auto& out : *help) s->Send(std::move(out));
+  } else if (name == "CSFitOutEquip") {
+    for (auto& out : ItemsOf(s->role_id).FitOut(world_.assets_dir, f.value("series", int64_t{0}), f.value("hand_pos", 0)))
+      s->Send(std::move(out));
+  } else if (auto first = RoleBossFirstKill::Handle(name, f, scenario_.boss_first_kill)) {
+    for (auto& out : *first) s->Send(std::move(out));
+  } else if (auto boss = RoleBoss::Handle(name, f, world_.assets_dir, BossContext(s->role_id))) {
+    for (auto& out : boss->frames) s->Send(std::move(out));
+    if (boss->enter_scene) {
+      const DevScene* scene = SceneTable(*boss->enter_scene);
+      PlaceRole(s, {*boss->enter_scene, scene ? scene->entry_x : 0, scene ? scene->entry_y : 0});
+    }
+    for (auto& out : boss->after_entry) s->Send(std::move(out));
+  } else if (FubenRequest(s, name, f)) {
+  } else if (GuildRequest(s, name, f)) {
+  } else if (auto answer = RoleActivity::Handle(name, f)) {
+    for (auto& out : *answer) s->Send(std::move(out));
+  } else if (auto synthesis = RoleEqCompose::Handle(name, f)) {
+    for (auto& out : *synthesis) s->Send(std::move(out));
+  } else if (name == "CSMaterialyCompose") {
+    for (auto& out : ItemsOf(s->role_id).Compose(world_.assets_dir, f.value("composeType", 0), f.value("composeSuit", 0),
+                                                 f.value("composePosIndex", 0), f.value("composeCount", 0)))
+      s->Send(std::move(out));
+    ProtocolPool::EncodeFrame(SCComposeResult{}, frame);
+    s->Send(frame);
+  } else if (auto refine = EquipSysOf(s->role_id).Apply(
+                 name, f, EquipSysShape(),
+                 world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::PROP_ACTOR_POS_STRONG_MODEL)])) {
+    for (auto& out : refine->frames) s->Send(std::move(out));
+    if (refine->appearance)
+      ChangeRoleAttrs(s->role_id, {{static_cast<int>(OBJ_ATTR::PROP_ACTOR_POS_STRONG_MODEL), *refine->appearance}}, {});
+  } else if (auto answer = ItemsOf(s->role_id).Handle(name, f, WalletOf(s->role_id))) {
+    for (auto& out : answer->frames) s->Send(std::move(out));
+    const int coin = static_cast<int>(OBJ_ATTR::ACTOR_COIN), gold = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+    const int stall = static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT);
+    std::map<int, int64_t> changed;
+    auto& attrs = world_.role_attrs[s->role_id].attrs;
+    if (answer->coin_gain != 0) changed[coin] = attrs[coin] + answer->coin_gain;
+    if (answer->gold_gain != 0) changed[gold] = attrs[gold] + answer->gold_gain;
+    // The high 16 bits count the open storage cells; the low ones are kept.
+    if (answer->open_cells) changed[stall] = (int64_t{*answer->open_cells} << 16) | (attrs[stall] & 0xffff);
+    if (!changed.empty()) ChangeRoleAttrs(s->role_id, changed, {});
+    if (answer->auto_recycle)
+      ChangeRoleAttrs(s->role_id, {}, {{static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG), *answer->auto_recycle}});
+  }
+  // Everything else has no built-in answer.
+}

@@ -1,0 +1,372 @@
+// The game server's state of each role: its attributes, wallet, mails, items, scene and the
+// feature records it keeps, made on first use, and the controls that change them.
+#include "game_server.h"
+#include "game_server_session.h"
+#include "role_boss.h"
+#include "role_boss_first_kill.h"
+#include "role_change_prof.h"
+#include "role_activity.h"
+#include "role_guild_help.h"
+#include "role_eq_compose.h"
+
+#include "dungeon_list.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+
+#include "base/fields_json.h"
+#include "protocol/browse_msg.h"
+#include "protocol/chat_msg.h"
+#include "protocol/equipment_msg.h"
+#include "protocol/fuhuo_msg.h"
+#include "config/tables/map_config_table.h"
+#include "protocol/guide_msg.h"
+#include "protocol/guild_msg.h"
+#include "protocol/shop_msg.h"
+#include "protocol/setting_msg.h"
+#include "protocol/mainui_msg.h"
+#include "protocol/map_msg.h"
+#include "protocol/equip_set_msg.h"
+#include "protocol/mars_msg.h"
+#include "protocol/net_msg.h"
+#include "protocol/role_msg.h"
+#include "protocol/setting_msg.h"
+#include "protocol/storage_msg.h"
+#include "protocol/task_msg.h"
+#include "runtime/net/frame.h"
+#include "runtime/net/msg_codec.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/net/protocol_pool.h"
+
+GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
+  auto [it, fresh] = world_.role_attrs.try_emplace(role.role_id);
+  if (fresh) {
+    auto& a = it->second.attrs;
+    // The role's own id, as members, team leaders and chat senders name it.
+    a[static_cast<int>(OBJ_ATTR::ENTITY_ID)] = role.role_id;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = role.level;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_PROF)] = role.prof;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_SEX)] = role.sex;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_HP)] = 100;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_MAX_HP)] = 100;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_MP)] = 50;
+    a[static_cast<int>(OBJ_ATTR::CREATURE_MAX_MP)] = 50;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_COIN)] = 10000;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_BIND_COIN)] = 5000;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_GOLD)] = 100;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_BIND_GOLD)] = 50;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)] = 60;
+    // The day's liveness between the second and third tiers (40, 60), and the total liveness.
+    a[static_cast<int>(OBJ_ATTR::ACTOR_ACTIVITY_EXP)] = 50;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_TOTAL_ACTIVITY)] = 320;
+    // Experience as the server splits it: low and high 32-bit halves.
+    a[static_cast<int>(OBJ_ATTR::ACTOR_EXP_L)] = 1250;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_EXP_H)] = 0;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_MAX_EXP_L)] = 3000;
+    a[static_cast<int>(OBJ_ATTR::ACTOR_MAX_EXP_H)] = 0;
+    // The high 16 bits count the open storage cells: the first page.
+    a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = (int64_t{RoleItems::kStorageCells} << 16) | 48;
+    it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG)] = 0;
+    // The legend road's icon is open for every role.
+    it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] |= int64_t{1} << RoleLegendRoad::kIconOpenBit;
+    RoleEquipSys::StartingLevel(a, scenario_.equip_sys);
+    MarsOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
+    MountsOf(role.role_id).ApplyAttrs(a);
+  }
+  return it->second;
+}
+
+RoleItems::Wallet GameServer::WalletOf(int64_t role_id) {
+  const auto& attrs = world_.role_attrs[role_id].attrs;
+  auto get = [&](OBJ_ATTR k) {
+    auto it = attrs.find(static_cast<int>(k));
+    return it == attrs.end() ? int64_t{0} : it->second;
+  };
+  return {get(OBJ_ATTR::ACTOR_COIN), get(OBJ_ATTR::ACTOR_GOLD),
+          static_cast<int>((get(OBJ_ATTR::ACTOR_STALL_GRID_COUNT) >> 16) & 0xffff)};
+}
+
+RoleMail& GameServer::MailsOf(int64_t role_id) {
+  auto it = world_.role_mails.find(role_id);
+  if (it == world_.role_mails.end()) it = world_.role_mails.emplace(role_id, RoleMail::Starting()).first;
+  return it->second;
+}
+
+RoleItems& GameServer::ItemsOf(int64_t role_id) {
+  auto it = world_.role_items.find(role_id);
+  if (it == world_.role_items.end()) {
+    it = world_.role_items.emplace(role_id, RoleItems::Starting(role_id)).first;
+    RoleEquipSys::StockItems(it->second, scenario_.equip_sys);
+    RoleMars::StockLifeStones(it->second, scenario_.mars);
+  }
+  return it->second;
+}
+
+RoleScene& GameServer::SceneOf(int64_t role_id, int prof) {
+  auto [it, fresh] = world_.role_scenes.try_emplace(role_id);
+  if (fresh) {
+    it->second.role_obj_id = role_id;
+    it->second.prof = prof > 0 ? prof : 1;
+    it->second.Enter(world_.assets_dir, RoleScene::kStartScene);
+  }
+  return it->second;
+}
+
+void GameServer::StartSceneTick(const std::shared_ptr<Session>& s) {
+  if (!s->scene_timer) s->scene_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);
+  std::weak_ptr<Session> weak = s;
+  s->scene_timer->Start(kSceneTick, [this, weak] {
+    auto live = weak.lock();
+    if (!live || live->closing || live->role_id == 0) return;
+    for (auto& out : SceneOf(live->role_id, live->prof).Tick(world_.clock->Now())) live->Send(std::move(out));
+    // The world boss fight's ranking, every few seconds while the role is in its scene.
+    if (world_.clock->Now() - live->world_boss_rank_at >= kWorldBossRankEvery) {
+      if (auto rank = RoleBoss::WorldBossRanking(live->place.scene_id, live->role_name)) {
+        live->world_boss_rank_at = world_.clock->Now();
+        live->Send(std::move(*rank));
+      }
+    }
+    // A ShanHai area's scripted fight.
+    if (auto fight = RoleBoss::ShanHaiFight(world_.role_boss[live->role_id], live->place.scene_id, world_.clock->Now()))
+      live->Send(std::move(*fight));
+    for (auto& out : world_.role_scene_activity[live->role_id].Tick(live->place.scene_id, live->role_name, world_.clock->Now()))
+      live->Send(std::move(out));
+    StartSceneTick(live);
+  });
+}
+
+int GameServer::ChangeItems(const std::string& account, const std::function<std::vector<std::string>(RoleItems&)>& change) {
+  int sent = 0;
+  std::vector<std::string> frames;
+  int64_t role_id = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    // The role's items change once, whichever of its connections hears it.
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      frames = change(ItemsOf(role_id));
+    }
+    for (const auto& f : frames) s->Send(f);
+    ++sent;
+  }
+  return sent;
+}
+
+int GameServer::Wear(const std::string& account, int slot, std::optional<int64_t> series) {
+  return ChangeItems(account, [&](RoleItems& items) { return items.Wear(slot, series); });
+}
+
+int GameServer::Give(const std::string& account, int item_id, int64_t num) {
+  return ChangeItems(account, [&](RoleItems& items) { return items.AddItem(item_id, num); });
+}
+
+int GameServer::Take(const std::string& account, int item_id, int64_t num) {
+  return ChangeItems(account, [&](RoleItems& items) {
+    std::vector<std::string> frames;
+    for (int64_t k = 0; k < num; ++k) {
+      std::vector<std::string> one = items.TakeOne(item_id);
+      if (one.empty()) break;
+      for (auto& f : one) frames.push_back(std::move(f));
+    }
+    return frames;
+  });
+}
+
+const RoleCoolChat::Limits& GameServer::CoolChatLimits() {
+  if (!world_.cool_chat_limits) world_.cool_chat_limits = RoleCoolChat::ReadLimits(world_.assets_dir);
+  return *world_.cool_chat_limits;
+}
+
+const RoleLegendRoad::Targets& GameServer::LegendRoadTargets() {
+  if (!world_.legend_road_targets) world_.legend_road_targets = RoleLegendRoad::ReadTargets(world_.assets_dir);
+  return *world_.legend_road_targets;
+}
+
+const RoleEquipSys::Shape& GameServer::EquipSysShape() {
+  if (!world_.equip_sys_shape) world_.equip_sys_shape = RoleEquipSys::ReadShape(world_.assets_dir);
+  return *world_.equip_sys_shape;
+}
+
+RoleEquipSys& GameServer::EquipSysOf(int64_t role_id) {
+  auto it = world_.role_equip_sys.find(role_id);
+  if (it == world_.role_equip_sys.end())
+    it = world_.role_equip_sys.emplace(role_id, RoleEquipSys::Starting(EquipSysShape(), scenario_.equip_sys)).first;
+  return it->second;
+}
+
+RoleEquipment& GameServer::EquipmentOf(int64_t role_id) {
+  auto it = world_.role_equipment.find(role_id);
+  if (it == world_.role_equipment.end())
+    it = world_.role_equipment.emplace(role_id, RoleEquipment::Starting(scenario_.equipment)).first;
+  return it->second;
+}
+
+RoleHuaShen& GameServer::HuaShenOf(int64_t role_id) {
+  auto it = world_.role_huashen.find(role_id);
+  if (it == world_.role_huashen.end())
+    it = world_.role_huashen.emplace(role_id, RoleHuaShen::Starting(scenario_.equipment)).first;
+  return it->second;
+}
+
+RoleJingLian& GameServer::JingLianOf(int64_t role_id) {
+  auto it = world_.role_jinglian.find(role_id);
+  if (it == world_.role_jinglian.end())
+    it = world_.role_jinglian.emplace(role_id, RoleJingLian::Starting(scenario_.equipment)).first;
+  return it->second;
+}
+
+RoleWraithstone& GameServer::WraithstoneOf(int64_t role_id) {
+  auto it = world_.role_wraithstone.find(role_id);
+  if (it == world_.role_wraithstone.end())
+    it = world_.role_wraithstone.emplace(role_id, RoleWraithstone::Starting(scenario_.wraithstone, scenario_.set_stone)).first;
+  return it->second;
+}
+
+RoleSoulRebuild& GameServer::SoulRebuildOf(int64_t role_id) {
+  auto it = world_.role_soul_rebuild.find(role_id);
+  if (it == world_.role_soul_rebuild.end())
+    it = world_.role_soul_rebuild.emplace(role_id, RoleSoulRebuild::Starting(scenario_.soul_rebuild)).first;
+  return it->second;
+}
+
+RoleAchieve& GameServer::AchieveOf(int64_t role_id) {
+  auto it = world_.role_achieve.find(role_id);
+  if (it == world_.role_achieve.end()) it = world_.role_achieve.emplace(role_id, RoleAchieve::Starting(scenario_.achieve)).first;
+  return it->second;
+}
+
+int64_t GameServer::NowMiniTime() const {
+  using namespace std::chrono;
+  const double now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + world_.clock_offset;
+  return static_cast<int64_t>((now - static_cast<double>(scenario_.clock.mini_time_epoch)) * scenario_.clock.mini_time_scale);
+}
+
+RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
+  auto it = world_.role_legend_road.find(role_id);
+  if (it == world_.role_legend_road.end())
+    it = world_.role_legend_road.emplace(role_id, RoleLegendRoad::Starting(LegendRoadTargets(), scenario_.legend_road)).first;
+  return it->second;
+}
+
+RoleMars& GameServer::MarsOf(int64_t role_id) {
+  auto it = world_.role_mars.find(role_id);
+  if (it == world_.role_mars.end()) it = world_.role_mars.emplace(role_id, RoleMars::Starting(scenario_.mars, NowMiniTime())).first;
+  return it->second;
+}
+
+int GameServer::MarsControl(const std::string& account, const nlohmann::json& fields) {
+  int sent = 0;
+  int64_t role_id = 0;
+  RoleMars::Merged merged;
+  std::vector<std::string> worn_frames;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      RoleMars& mars = MarsOf(role_id);
+      merged = mars.Merge(fields, NowMiniTime());
+      if (fields.contains("life_stones_worn")) worn_frames = WearLifeStones(role_id, fields["life_stones_worn"]);
+      if (!merged.attrs.empty() || !merged.other_attrs.empty()) {
+        GameWorld::RoleAttrs& kept = world_.role_attrs[role_id];
+        mars.ApplyAttrs(kept.attrs, kept.other_attrs);
+        for (auto& [k, v] : merged.attrs) v = kept.attrs[k];
+        for (auto& [k, v] : merged.other_attrs) v = kept.other_attrs[k];
+      }
+    }
+    for (const auto& f : merged.frames) s->Send(f);
+    if (!merged.attrs.empty() || !merged.other_attrs.empty()) s->Send(AttrFrame(merged.attrs, merged.other_attrs));
+    for (const auto& f : worn_frames) s->Send(f);
+    ++sent;
+  }
+  return sent;
+}
+
+std::vector<std::string> GameServer::WearLifeStones(int64_t role_id, const nlohmann::json& ids) {
+  // The six war-spirit slots (the client's itWarriorSpiritPosOne and the five after it): each
+  // id is given and put on; 0 takes the slot off.
+  const std::vector<int> list = RoleMars::LifeStonesWorn(ids);
+  std::vector<std::string> frames;
+  RoleItems& items = ItemsOf(role_id);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int id = list[i];
+    const int slot = RoleMars::kFirstLifeStoneSlot + static_cast<int>(i);
+    std::vector<std::string> step;
+    if (id > 0) {
+      step = items.AddItem(id, 1);
+      const std::vector<std::string> on = items.Wear(slot, items.next_series - 1);
+      step.insert(step.end(), on.begin(), on.end());
+    } else if (items.worn.count(slot)) {
+      step = items.Wear(slot, std::nullopt);
+    }
+    frames.insert(frames.end(), step.begin(), step.end());
+  }
+  return frames;
+}
+
+RoleMounts& GameServer::MountsOf(int64_t role_id) {
+  auto it = world_.role_mounts.find(role_id);
+  if (it == world_.role_mounts.end()) {
+    it = world_.role_mounts.emplace(role_id, RoleMounts::Starting(scenario_.mounts)).first;
+    if (scenario_.mounts) it->second.MergeSkins(*scenario_.mounts, NowMiniTime(), scenario_.clock.mini_time_scale);
+  }
+  return it->second;
+}
+
+int GameServer::MountsControl(const std::string& account, const nlohmann::json& fields) {
+  int sent = 0;
+  int64_t role_id = 0;
+  RoleMounts::Merged merged;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id == 0) continue;
+    if (role_id != s->role_id) {
+      role_id = s->role_id;
+      merged = MountsOf(role_id).Merge(fields);
+      RoleMounts::Merged skins = MountsOf(role_id).MergeSkins(fields, NowMiniTime(), scenario_.clock.mini_time_scale);
+      for (auto& f : skins.frames) merged.frames.push_back(std::move(f));
+      merged.attrs.merge(skins.attrs);
+      for (const auto& [k, v] : merged.attrs) world_.role_attrs[role_id].attrs[k] = v;
+    }
+    for (const auto& f : merged.frames) s->Send(f);
+    if (!merged.attrs.empty()) s->Send(AttrFrame(merged.attrs, {}));
+    ++sent;
+  }
+  return sent;
+}
+
+bool GameServer::MountsRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (name == "CSDoubleRideReq") {
+    // To every connection of the invited role; nothing when it is not online.
+    SCDoubleRideInvate invite;
+    invite.name = s->role_name;
+    invite.role_id = s->role_id;
+    std::string frame;
+    ProtocolPool::EncodeFrame(invite, frame);
+    const int64_t invited = f.value("role_id", int64_t{0});
+    for (const auto& w : sessions_)
+      if (auto other = w.lock(); other && !other->closing && other->role_id != 0 && other->role_id == invited)
+        other->Send(frame);
+    return true;
+  }
+  auto answer = MountsOf(s->role_id).Handle(name, f, ItemsOf(s->role_id), world_.assets_dir);
+  if (!answer) return false;
+  for (auto& out : answer->frames) s->Send(std::move(out));
+  if (!answer->attrs.empty() || !answer->other_attrs.empty())
+    ChangeRoleAttrs(s->role_id, answer->attrs, answer->other_attrs);
+  return true;
+}
+
+RoleCoolChat& GameServer::CoolChatOf(int64_t role_id) {
+  auto it = world_.role_cool_chat.find(role_id);
+  if (it == world_.role_cool_chat.end())
+    it = world_.role_cool_chat.emplace(role_id, RoleCoolChat::Starting(CoolChatLimits())).first;
+  return it->second;
+}
+
+RoleTasks& GameServer::TasksOf(int64_t role_id) {
+  auto it = world_.role_tasks.find(role_id);
+  if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
+  return it->second;
+}
