@@ -27,6 +27,7 @@
 #include <asio.hpp>
 
 #include "dev_clock.h"
+#include "dev_controls.h"
 #include "game_server.h"
 #include "http_service.h"
 
@@ -35,54 +36,6 @@
 #include "scenario.h"
 
 namespace {
-bool ParseWhole(const std::string& text, long long& out) {
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(text.c_str(), &end, 10);
-  if (text.empty() || !end || *end || errno == ERANGE) return false;
-  out = v;
-  return true;
-}
-
-bool ParsePort(const char* text, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (!end || *end || v < 0 || v > 65535) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-// {"<key>": value, ...} -> key -> value; throws for anything else.
-std::map<int, int64_t> AttrMap(const std::string& text) {
-  std::map<int, int64_t> out;
-  if (text.empty()) return out;
-  const nlohmann::json j = nlohmann::json::parse(text);
-  if (!j.is_object()) throw std::runtime_error("attributes are not an object");
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!it.value().is_number_integer()) throw std::runtime_error("attribute " + it.key() + " is not a whole number");
-    out[std::stoi(it.key())] = it.value().get<int64_t>();
-  }
-  return out;
-}
-
-// Changes the attributes of every role the account plays now; returns how many roles.
-int ChangeAttrs(GameServer& game, GameServer& cross, const GameWorld& world, const std::string& account,
-                const std::string& attrs, const std::string& other) {
-  const auto a = AttrMap(attrs), o = AttrMap(other);
-  auto acc = world.accounts.find(account);
-  if (acc == world.accounts.end()) return 0;
-  int n = 0;
-  for (const RoleListRecord& r : acc->second.roles) {
-    if (!world.role_attrs.count(r.role_id)) continue;  // never entered the world
-    game.ChangeRoleAttrs(r.role_id, a, o);
-    cross.ChangeRoleAttrs(r.role_id, a, o);
-    ++n;
-  }
-  return n;
-}
-
-// A clock shift of up to a hundred years either way.
-constexpr long long kMaxClockOffset = 100LL * 366 * 86400;
 
 int Usage() {
   std::fprintf(stderr,
@@ -189,138 +142,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   HttpService http(scenario, game->port(), credentials);
-  // Controls come in on the HTTP thread and run on the game thread, which owns the connections.
-  http.SetControl([&](const std::string& action, const std::map<std::string, std::string>& params) -> std::string {
-    auto value = [&](const char* k) {
-      auto it = params.find(k);
-      return it == params.end() ? std::string() : it->second;
-    };
-    auto number = [&](const char* k, int fallback) {
-      int v = fallback;
-      const std::string t = value(k);
-      if (!t.empty() && !ParsePort(t.c_str(), v)) v = fallback;
-      return v;
-    };
-    const std::string account = value("account");
-    if (account.empty() && action != "received" && action != "time") return "error: no account";
-    const int reason = number("reason", -1), target = number("target", 0);
-    const std::string msg = value("msg"), fields = value("fields"), attrs = value("attrs"), other = value("other_attrs");
-    const std::string killer = value("killer");
-    long long offset = 0;
-    if (action == "time" && (!ParseWhole(value("offset"), offset) || offset < -kMaxClockOffset || offset > kMaxClockOffset))
-      return "error: bad offset";
-    long long worn_slot = 0, worn_series = 0;
-    std::optional<int64_t> piece;
-    if (action == "wear") {
-      if (!ParseWhole(value("slot"), worn_slot) || worn_slot < 0 || worn_slot > 1000) return "error: bad slot";
-      if (!value("series").empty()) {
-        if (!ParseWhole(value("series"), worn_series)) return "error: bad series";
-        piece = worn_series;
-      }
-    }
-    const int slot = static_cast<int>(worn_slot);
-    long long give_item = 0, give_num = 1;
-    if (action == "give" || action == "take") {
-      if (!ParseWhole(value("item"), give_item) || give_item <= 0 || give_item > 1000000) return "error: bad item";
-      if (!value("num").empty() && (!ParseWhole(value("num"), give_num) || give_num <= 0 || give_num > 1000000))
-        return "error: bad num";
-    }
-    long long to_scene = 0, to_fb = 0, to_x = -1, to_y = -1;
-    if (action == "scene") {
-      if (!ParseWhole(value("scene"), to_scene) || to_scene <= 0 || to_scene > 1000000) return "error: bad scene";
-      if (!value("fb").empty() && (!ParseWhole(value("fb"), to_fb) || to_fb < 0 || to_fb > 1000000)) return "error: bad fb";
-      if (!value("x").empty() && (!ParseWhole(value("x"), to_x) || to_x < 0 || to_x > 10000)) return "error: bad x";
-      if (!value("y").empty() && (!ParseWhole(value("y"), to_y) || to_y < 0 || to_y > 10000)) return "error: bad y";
-    }
-    long long kill_count = 1;
-    if (action == "kill" && !value("num").empty() &&
-        (!ParseWhole(value("num"), kill_count) || kill_count <= 0 || kill_count > 1000))
-      return "error: bad num";
-    std::optional<int64_t> guild_join;
-    long long guild_post = 0;
-    if (action == "guild") {
-      long long id = 0;
-      if (!value("join").empty()) {
-        if (!ParseWhole(value("join"), id) || id <= 0 || id > 1000000000) return "error: bad guild";
-        guild_join = id;
-      } else if (value("leave") != "1") {
-        return "error: join=ID or leave=1";
-      }
-      if (!value("post").empty() && (!ParseWhole(value("post"), guild_post) || guild_post < 0 || guild_post > 1 << 20))
-        return "error: bad post";
-    }
-    // Shared: a task that outlives a timed-out wait still has its state.
-    auto task = std::make_shared<std::packaged_task<std::string()>>([&, action, account, reason, target, msg, fields, attrs,
-                                                                     other, killer, offset, slot, piece, give_item,
-                                                                     give_num, to_scene, to_fb, to_x,
-                                                                     to_y, guild_join, guild_post, kill_count]() -> std::string {
-      try {
-        if (action == "time") {
-          world.clock_offset = offset;
-          return "ok " + std::to_string(game->SendServerTime() + cross->SendServerTime());
-        }
-        if (action == "drop") return "ok " + std::to_string(game->Drop(account, reason) + cross->Drop(account, reason));
-        if (action == "transmit") {
-          const int to_port = target >= 10000 ? cross->port() : game->port();
-          return "ok " + std::to_string(game->Transmit(account, target, to_port) + cross->Transmit(account, target, to_port));
-        }
-        if (action == "send") {
-          const nlohmann::json f = fields.empty() ? nlohmann::json::object() : nlohmann::json::parse(fields);
-          return "ok " + std::to_string(game->SendMsg(account, msg, f) + cross->SendMsg(account, msg, f));
-        }
-        if (action == "give")
-          return "ok " + std::to_string(game->Give(account, static_cast<int>(give_item), give_num) +
-                                        cross->Give(account, static_cast<int>(give_item), give_num));
-        if (action == "take")
-          return "ok " + std::to_string(game->Take(account, static_cast<int>(give_item), give_num) +
-                                        cross->Take(account, static_cast<int>(give_item), give_num));
-        if (action == "scene") {
-          // The role moves in the devserver's own state; the scene's entry tile unless one is given.
-          const DevScene* table = game->SceneTable(static_cast<int>(to_scene));
-          if (!table) return "error: unknown scene " + std::to_string(to_scene);
-          const DevPlace place{static_cast<int>(to_scene), to_x >= 0 ? static_cast<int>(to_x) : table->entry_x,
-                               to_y >= 0 ? static_cast<int>(to_y) : table->entry_y, static_cast<int>(to_fb)};
-          return "ok " + std::to_string(game->MoveTo(account, place));
-        }
-        if (action == "guild") {
-          const int changed = game->GuildControl(account, guild_join, guild_post);
-          if (changed < 0) return "error: unknown guild " + std::to_string(guild_join.value_or(0));
-          return "ok " + std::to_string(changed);
-        }
-        if (action == "kill") return "ok " + std::to_string(game->Kill(account, static_cast<int>(kill_count)));
-        if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));
-        if (action == "equipment") {
-          const nlohmann::json lines = nlohmann::json::parse(fields.empty() ? "{}" : fields);
-          if (!lines.is_object()) return "error: the fields are not an object";
-          return "ok " + std::to_string(game->EquipmentControl(account, lines));
-        }
-        if (action == "mounts") {
-          const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
-          if (!j.is_object()) return "error: the fields are not an object";
-          return "ok " + std::to_string(game->MountsControl(account, j));
-        }
-        if (action == "mars") {
-          const nlohmann::json j = nlohmann::json::parse(fields.empty() ? "{}" : fields);
-          if (!j.is_object()) return "error: the fields are not an object";
-          return "ok " + std::to_string(game->MarsControl(account, j));
-        }
-        if (action == "attr" && !killer.empty()) world.killer_name = killer;
-        if (action == "attr") return "ok " + std::to_string(ChangeAttrs(*game, *cross, world, account, attrs.empty() ? fields : attrs, other));
-        if (action == "received") {
-          nlohmann::json out = nlohmann::json::array();
-          for (const auto& r : world.received)
-            if (account.empty() || r.value("account", "") == account) out.push_back(r);
-          return out.dump();
-        }
-        return "error: unknown control";
-      } catch (const std::exception& e) {
-        return std::string("error: ") + e.what();
-      }
-    });
-    auto done = task->get_future();
-    asio::post(io, [task] { (*task)(); });
-    if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return "error: game side busy";
-    return done.get();
+  http.SetControl([&](const std::string& action, const std::map<std::string, std::string>& params) {
+    return RunControl(io, game.get(), cross.get(), world, action, params);
   });
   http.SetRoleCheck([&](const std::string& account, long long role_id) {
     auto task = std::make_shared<std::packaged_task<bool()>>([&world, account, role_id] {
