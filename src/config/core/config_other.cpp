@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/core/config_global.h"
+#include "config/core/config_other_read.h"
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
 #include "config/core/vip_boss_fail_icon.h"
