@@ -105,6 +105,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   std::unique_ptr<BossCrossRefreshTipsView> bossCrossRefreshTipsView;
 
  private:
+  // The requests and the handled messages (boss_ctrl_msg.cpp).
+  void RegisterAllProtocols();
   static void Recount();
   void FlushTab(int tab);
   void Subscribe();

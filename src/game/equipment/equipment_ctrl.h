@@ -195,8 +195,10 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   void OnDecomposeReply(int m_nResult);
 
  private:
-  // Registers the workshop's message handlers.
+  // Registers the workshop's message handlers (equipment_ctrl_msg.cpp).
   void RegisterAllProtocols();
+  // Counts the reminder again.
+  static void Recount(const char* remind_name);
   // Flushes a tab of the workshop window.
   static void FlushEquipView(int tab, const std::string& key);
   // True while the model exists; else logs (once per controller) that the change was ignored.
