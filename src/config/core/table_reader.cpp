@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -622,8 +623,23 @@ bool ReadLooseRow(od::value& v, LooseRow& out, Failure& f) {
 
 // --- the loops ---
 
-bool ReadFields(od::value& v, void* const* members, const std::string_view* names, const MemberReader* readers,
-                size_t count, Failure& f) {
+namespace {
+// Whether the key whose text starts at `raw` (closed by its quote; simdjson's padding makes the
+// 16 bytes after it readable) is `key`: the raw bytes, as raw_json_string::unsafe_is_equal
+// compares them.
+inline bool KeyIs(const char* raw, const FieldKey& key) {
+  const size_t n = key.name.size();
+  if (raw[n] != '"') return false;
+  if (std::endian::native != std::endian::little || n > 16) return std::memcmp(raw, key.name.data(), n) == 0;
+  uint64_t a, b;
+  std::memcpy(&a, raw, 8);
+  std::memcpy(&b, raw + 8, 8);
+  return ((a & key.mask[0]) == key.word[0]) & ((b & key.mask[1]) == key.word[1]);
+}
+}  // namespace
+
+bool ReadFields(od::value& v, void* const* members, const FieldKey* keys, const MemberReader* readers, size_t count,
+                Failure& f) {
   od::object obj;
   if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
   // Exported rows list their keys in the members' order, so the member after the last one
@@ -632,13 +648,13 @@ bool ReadFields(od::value& v, void* const* members, const std::string_view* name
   for (auto item : obj) {
     od::field field;
     if (auto e = std::move(item).get(field)) return f.FailCode(e);
-    const od::raw_json_string key = field.key();
+    const char* const key = field.key().raw();
     size_t idx = count;
-    if (guess < count && key.unsafe_is_equal(names[guess])) {
+    if (guess < count && KeyIs(key, keys[guess])) {
       idx = guess;
     } else {
       for (size_t k = 0; k < count; ++k)
-        if (key.unsafe_is_equal(names[k])) {
+        if (KeyIs(key, keys[k])) {
           idx = k;
           break;
         }
@@ -646,7 +662,7 @@ bool ReadFields(od::value& v, void* const* members, const std::string_view* name
     if (idx == count) continue;  // an unknown key is skipped
     guess = idx + 1;
     if (!readers[idx](field.value(), members[idx], f)) {
-      f.AddKey(names[idx]);
+      f.AddKey(keys[idx].name);
       return false;
     }
   }

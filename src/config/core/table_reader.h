@@ -20,6 +20,7 @@
 //   struct ItemRow { int32_t id = 0; std::string name; std::optional<int> bind; FIELDS(id, name, bind) };
 //   RegisterTable<KeyedRows<int32_t, ItemRow>>(registry, "scripts/config/auto_new/item/other_auto");
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -146,9 +147,29 @@ bool ReadLooseValue(od::value& v, LooseValue& out, Failure& f);
 bool ReadLooseRow(od::value& v, LooseRow& out, Failure& f);
 bool ReadIsNull(od::value& v, bool& null, Failure& f);
 
-// An object's members: the key names[i] is read by readers[i] into members[i].
-bool ReadFields(od::value& v, void* const* members, const std::string_view* names, const MemberReader* readers,
-                size_t count, Failure& f);
+// A member's key with its first 16 bytes as two little-endian words and their masks (the bytes
+// past its end cleared), so that the loop over an object's keys compares a key with two loads.
+struct FieldKey {
+  std::string_view name;
+  uint64_t word[2] = {0, 0};
+  uint64_t mask[2] = {0, 0};
+};
+template <size_t N>
+constexpr std::array<FieldKey, N> FieldKeys(const std::array<std::string_view, N>& names) {
+  std::array<FieldKey, N> keys{};
+  for (size_t k = 0; k < N; ++k) {
+    keys[k].name = names[k];
+    for (size_t i = 0; i < names[k].size() && i < 16; ++i) {
+      keys[k].word[i / 8] |= static_cast<uint64_t>(static_cast<unsigned char>(names[k][i])) << (8 * (i % 8));
+      keys[k].mask[i / 8] |= uint64_t{0xff} << (8 * (i % 8));
+    }
+  }
+  return keys;
+}
+
+// An object's members: the key keys[i] is read by readers[i] into members[i].
+bool ReadFields(od::value& v, void* const* members, const FieldKey* keys, const MemberReader* readers, size_t count,
+                Failure& f);
 
 // What the shared loops need of one container type: a list (std::vector) or a keyed table.
 struct ContainerOps {
@@ -243,11 +264,11 @@ inline constexpr ContainerOps kMapOps = OpsOf<Map>::Map();
 
 template <class T>
 bool ReadStruct(od::value& v, T& out, Failure& f) {
-  static constexpr auto names = T::field_names();
+  static constexpr auto keys = FieldKeys(T::field_names());
   return out.fields_apply([&](auto&... m) {
     static constexpr MemberReader readers[] = {&ReadMember<std::remove_reference_t<decltype(m)>>...};
     void* const members[] = {static_cast<void*>(&m)...};
-    return ReadFields(v, members, names.data(), readers, sizeof...(m), f);
+    return ReadFields(v, members, keys.data(), readers, sizeof...(m), f);
   });
 }
 
