@@ -624,16 +624,17 @@ bool ReadLooseRow(od::value& v, LooseRow& out, Failure& f) {
 // --- the loops ---
 
 namespace {
-// Whether the key whose text starts at `raw` (closed by its quote; simdjson's padding makes the
-// 16 bytes after it readable) is `key`: the raw bytes, as raw_json_string::unsafe_is_equal
-// compares them.
-inline bool KeyIs(const char* raw, const FieldKey& key) {
+// Whether the key `raw` is `key`, compared as raw_json_string::unsafe_is_equal compares them
+// (the raw bytes, then the closing quote). A key of up to 16 bytes is compared in two word
+// loads: simdjson's padding makes the 16 bytes from the key's start readable.
+inline bool KeyIs(const od::raw_json_string& raw, const FieldKey& key) {
   const size_t n = key.name.size();
-  if (raw[n] != '"') return false;
-  if (std::endian::native != std::endian::little || n > 16) return std::memcmp(raw, key.name.data(), n) == 0;
+  if (std::endian::native != std::endian::little || n > 16) return raw.unsafe_is_equal(key.name);
+  const char* const p = raw.raw();
+  if (p[n] != '"') return false;
   uint64_t a, b;
-  std::memcpy(&a, raw, 8);
-  std::memcpy(&b, raw + 8, 8);
+  std::memcpy(&a, p, 8);
+  std::memcpy(&b, p + 8, 8);
   return ((a & key.mask[0]) == key.word[0]) & ((b & key.mask[1]) == key.word[1]);
 }
 }  // namespace
@@ -648,7 +649,7 @@ bool ReadFields(od::value& v, void* const* members, const FieldKey* keys, const 
   for (auto item : obj) {
     od::field field;
     if (auto e = std::move(item).get(field)) return f.FailCode(e);
-    const char* const key = field.key().raw();
+    const od::raw_json_string key = field.key();
     size_t idx = count;
     if (guess < count && KeyIs(key, keys[guess])) {
       idx = guess;
