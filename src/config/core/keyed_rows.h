@@ -19,11 +19,20 @@
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base/container_traits.h"
+
+namespace keyed_rows_detail {
+// order[i] = the place of the row that sorts to place i, equal keys kept in their order: the
+// sort behind KeyedRows::Seal, compiled once (keyed_rows.cpp) for integer and text keys.
+void StableOrder(const long long* keys, size_t n, size_t* order);
+void StableOrder(const unsigned long long* keys, size_t n, size_t* order);
+void StableOrder(const std::string_view* keys, size_t n, size_t* order);
+}  // namespace keyed_rows_detail
 
 template <class K, class V>
 class KeyedRows {
@@ -164,7 +173,7 @@ class KeyedRows {
   V& AppendUnsorted(K key) { return rows_.emplace_back(std::move(key), V{}).second; }
   void Seal() {
     auto less = [](const value_type& a, const value_type& b) { return a.first < b.first; };
-    if (!std::is_sorted(rows_.begin(), rows_.end(), less)) std::stable_sort(rows_.begin(), rows_.end(), less);
+    if (!std::is_sorted(rows_.begin(), rows_.end(), less)) SortRows();
     // Drop all but the last of each run of equal keys.
     size_type out = 0;
     for (size_type i = 0; i < rows_.size(); ++i) {
@@ -195,6 +204,37 @@ class KeyedRows {
   static constexpr size_type npos = static_cast<size_type>(-1);
 
   const K& KeyAt(size_type i) const { return rows_[i].first; }
+
+  // Sorts the rows by key, equal keys in their order: the order is found on a copy of the keys
+  // by the one shared sort, then the rows are moved into place along its cycles.
+  void SortRows() {
+    using SortKey = std::conditional_t<kIntKeys, std::conditional_t<std::is_signed_v<K>, long long, unsigned long long>,
+                                       std::string_view>;
+    if constexpr (kIntKeys || std::is_convertible_v<const K&, std::string_view>) {
+      const size_type n = rows_.size();
+      std::vector<SortKey> keys;
+      keys.reserve(n);
+      for (const auto& r : rows_) keys.push_back(static_cast<SortKey>(r.first));
+      std::vector<size_type> order(n);
+      keyed_rows_detail::StableOrder(keys.data(), n, order.data());
+      for (size_type start = 0; start < n; ++start) {
+        if (order[start] == start) continue;
+        value_type held = std::move(rows_[start]);
+        size_type at = start;
+        while (order[at] != start) {
+          const size_type from = order[at];
+          rows_[at] = std::move(rows_[from]);
+          order[at] = at;
+          at = from;
+        }
+        rows_[at] = std::move(held);
+        order[at] = at;
+      }
+    } else {
+      std::stable_sort(rows_.begin(), rows_.end(),
+                       [](const value_type& a, const value_type& b) { return a.first < b.first; });
+    }
+  }
 
   template <class Q>
   size_type LowerIndex(const Q& key) const {

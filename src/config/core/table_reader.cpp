@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -468,6 +469,395 @@ size_t RowStream::EstimateMembers(size_t members_so_far) const {
 bool RowStream::AtEnd() {
   if (SkipSpace()) return false;  // something after the closing bracket
   return true;
+}
+
+// --- single values ---
+
+bool ReadBool(od::value& v, bool& out, Failure& f) {
+  if (v.get_bool().get(out) != simdjson::SUCCESS) return f.FailType(v, "true or false");
+  return true;
+}
+
+template <class T>
+bool ReadInteger(od::value& v, T& out, Failure& f) {
+  // The common case in one parse: a whole number that fits 64 bits and the member. Anything
+  // else (a fraction, a text, 2^63 and above, out of the member's range) takes the careful
+  // path below, which names the problem.
+  int64_t fast;
+  if (v.get_int64().get(fast) == simdjson::SUCCESS) {
+    if constexpr (std::is_unsigned_v<T>) {
+      if (fast >= 0 && static_cast<uint64_t>(fast) <= std::numeric_limits<T>::max()) {
+        out = static_cast<T>(fast);
+        return true;
+      }
+    } else {
+      if (fast >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+          fast <= static_cast<int64_t>(std::numeric_limits<T>::max())) {
+        out = static_cast<T>(fast);
+        return true;
+      }
+    }
+    return f.Fail(Str("number ", fast, " out of range"));
+  }
+  od::number_type nt;
+  if (v.get_number_type().get(nt) != simdjson::SUCCESS || nt == od::number_type::floating_point_number)
+    return f.FailType(v, "a whole number");
+  if (nt == od::number_type::unsigned_integer) {  // 2^63 and above
+    uint64_t u;
+    if (auto e = v.get_uint64().get(u)) return f.FailCode(e);
+    if constexpr (std::is_unsigned_v<T>) {
+      if (u <= std::numeric_limits<T>::max()) { out = static_cast<T>(u); return true; }
+    }
+    return f.Fail(Str("number ", u, " out of range"));
+  }
+  int64_t i;
+  if (auto e = v.get_int64().get(i)) return f.FailCode(e);
+  if constexpr (std::is_unsigned_v<T>) {
+    if (i < 0 || static_cast<uint64_t>(i) > std::numeric_limits<T>::max())
+      return f.Fail(Str("number ", i, " out of range"));
+  } else {
+    if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) || i > static_cast<int64_t>(std::numeric_limits<T>::max()))
+      return f.Fail(Str("number ", i, " out of range"));
+  }
+  out = static_cast<T>(i);
+  return true;
+}
+template bool ReadInteger<char>(od::value&, char&, Failure&);
+template bool ReadInteger<signed char>(od::value&, signed char&, Failure&);
+template bool ReadInteger<unsigned char>(od::value&, unsigned char&, Failure&);
+template bool ReadInteger<short>(od::value&, short&, Failure&);
+template bool ReadInteger<unsigned short>(od::value&, unsigned short&, Failure&);
+template bool ReadInteger<int>(od::value&, int&, Failure&);
+template bool ReadInteger<unsigned>(od::value&, unsigned&, Failure&);
+template bool ReadInteger<long>(od::value&, long&, Failure&);
+template bool ReadInteger<unsigned long>(od::value&, unsigned long&, Failure&);
+template bool ReadInteger<long long>(od::value&, long long&, Failure&);
+template bool ReadInteger<unsigned long long>(od::value&, unsigned long long&, Failure&);
+// The number of a LooseNumber of a fraction type takes the whole-number path too.
+template bool ReadInteger<float>(od::value&, float&, Failure&);
+template bool ReadInteger<double>(od::value&, double&, Failure&);
+
+template <class T>
+bool ReadFloating(od::value& v, T& out, Failure& f) {
+  double d;
+  if (v.get_double().get(d) != simdjson::SUCCESS) return f.FailType(v, "a number");
+  if constexpr (!std::is_same_v<T, double>) {
+    if (d > std::numeric_limits<T>::max() || d < std::numeric_limits<T>::lowest())
+      return f.Fail(Str("number ", d, " out of range"));
+  }
+  out = static_cast<T>(d);
+  return true;
+}
+template bool ReadFloating<float>(od::value&, float&, Failure&);
+template bool ReadFloating<double>(od::value&, double&, Failure&);
+template bool ReadFloating<long double>(od::value&, long double&, Failure&);
+
+bool ReadString(od::value& v, std::string& out, Failure& f) {
+  std::string_view s;
+  if (v.get_string().get(s) != simdjson::SUCCESS) return f.FailType(v, "a text");
+  out.assign(s);
+  return true;
+}
+
+bool ReadTextView(od::value& v, std::string_view& out, Failure& f) {
+  std::string_view s;
+  if (v.get_string().get(s) != simdjson::SUCCESS) return f.FailType(v, "a text");
+  if (!f.texts) return f.Fail("a text view outside a table that keeps its texts");
+  out = f.texts->Add(s);  // the parser's copy is overwritten by the next text
+  return true;
+}
+
+bool ReadIsNull(od::value& v, bool& null, Failure& f) {
+  if (auto e = v.is_null().get(null)) return f.FailCode(e);
+  return true;
+}
+
+// A scalar cell of a mixed list: null, a whole number, a fraction or a text.
+bool ReadLooseValue(od::value& v, LooseValue& out, Failure& f) {
+  od::json_type t;
+  if (auto e = v.type().get(t)) return f.FailCode(e);
+  switch (t) {
+    case od::json_type::null:
+      out.SetNil();
+      return true;
+    case od::json_type::string: {
+      std::string_view s;
+      if (auto e = v.get_string().get(s)) return f.FailCode(e);
+      out.SetText(s);
+      return true;
+    }
+    case od::json_type::number: {
+      int64_t i;
+      if (v.get_int64().get(i) == simdjson::SUCCESS) {
+        out.SetWhole(i);
+        return true;
+      }
+      double d;
+      if (auto e = v.get_double().get(d)) return f.FailCode(e);
+      out.SetFraction(d);
+      return true;
+    }
+    default:
+      return f.FailType(v, "a number, a text or null");
+  }
+}
+
+// A mixed list whose one nested element is a list of rows (LooseRow).
+bool ReadLooseRow(od::value& v, LooseRow& out, Failure& f) {
+  od::array arr;
+  if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
+  for (auto el : arr) {
+    od::value item;
+    if (auto e = el.get(item)) return f.FailCode(e);
+    od::json_type t;
+    if (auto e = item.type().get(t)) return f.FailCode(e);
+    if (t == od::json_type::array) {
+      if (!Read(item, out.rows, f)) return false;
+      out.values.emplace_back();
+    } else if (!ReadLooseValue(item, out.values.emplace_back(), f)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// --- the loops ---
+
+namespace {
+// Whether the key `raw` is `key`, compared as raw_json_string::unsafe_is_equal compares them
+// (the raw bytes, then the closing quote). A key of up to 16 bytes is compared in two word
+// loads: simdjson's padding makes the 16 bytes from the key's start readable.
+inline bool KeyIs(const od::raw_json_string& raw, const FieldKey& key) {
+  const size_t n = key.name.size();
+  if (std::endian::native != std::endian::little || n > 16) return raw.unsafe_is_equal(key.name);
+  const char* const p = raw.raw();
+  if (p[n] != '"') return false;
+  uint64_t a, b;
+  std::memcpy(&a, p, 8);
+  std::memcpy(&b, p + 8, 8);
+  return ((a & key.mask[0]) == key.word[0]) & ((b & key.mask[1]) == key.word[1]);
+}
+}  // namespace
+
+bool ReadFields(od::value& v, void* const* members, const FieldKey* keys, const MemberReader* readers, size_t count,
+                Failure& f) {
+  od::object obj;
+  if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
+  // Exported rows list their keys in the members' order, so the member after the last one
+  // matched is tried first; a key in another place is looked up among all of them.
+  size_t guess = 0;
+  for (auto item : obj) {
+    od::field field;
+    if (auto e = std::move(item).get(field)) return f.FailCode(e);
+    const od::raw_json_string key = field.key();
+    size_t idx = count;
+    if (guess < count && KeyIs(key, keys[guess])) {
+      idx = guess;
+    } else {
+      for (size_t k = 0; k < count; ++k)
+        if (KeyIs(key, keys[k])) {
+          idx = k;
+          break;
+        }
+    }
+    if (idx == count) continue;  // an unknown key is skipped
+    guess = idx + 1;
+    if (!readers[idx](field.value(), members[idx], f)) {
+      f.AddKey(keys[idx].name);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadList(od::value& v, void* list, const ContainerOps& ops, Failure& f) {
+  od::array arr;
+  if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
+  ops.clear(list);
+  size_t count = 0;
+  if (arr.count_elements().get(count) == simdjson::SUCCESS) ops.reserve(list, count);
+  size_t n = 0;
+  for (auto item : arr) {
+    ++n;
+    od::value ev;
+    if (auto e = std::move(item).get(ev)) return f.FailCode(e);
+    if (!ops.read_item(ev, ops.emplace_back(list), f)) {
+      f.AddIndex(n);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadMapWith(od::value& v, void* map, const ContainerOps& ops, Failure& f) {
+  ops.clear(map);
+  od::json_type t;
+  if (v.type().get(t) != simdjson::SUCCESS) return f.FailType(v, "an object");
+  if (ops.int_keys && t == od::json_type::array) {
+    od::array arr;
+    if (auto e = v.get_array().get(arr)) return f.FailCode(e);
+    unsigned long long n = 0;
+    for (auto item : arr) {
+      ++n;
+      od::value ev;
+      if (auto e = std::move(item).get(ev)) return f.FailCode(e);
+      if (n > ops.max_key) return f.Fail("too many rows for the key type");
+      if (!ops.read_nth(ev, map, n, f)) {
+        f.AddIndex(static_cast<size_t>(n));
+        return false;
+      }
+    }
+    if (ops.seal) ops.seal(map);
+    return true;
+  }
+  od::object obj;
+  if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
+  if (ops.reserve) {
+    size_t count = 0;
+    if (obj.count_fields().get(count) == simdjson::SUCCESS) ops.reserve(map, count);
+  }
+  for (auto item : obj) {
+    od::field field;
+    if (auto e = std::move(item).get(field)) return f.FailCode(e);
+    std::string_view key_text;
+    if (auto e = field.unescaped_key().get(key_text)) return f.FailCode(e);
+    std::string key_copy(key_text);  // the parser's string buffer is reused by the value's strings
+    const int r = ops.read_keyed(field.value(), map, key_copy, f);
+    if (r == kBadKey) return false;
+    if (r == kBadRow) {
+      f.AddKey(key_copy);
+      return false;
+    }
+  }
+  if (ops.seal) ops.seal(map);
+  return true;
+}
+
+#define TABLE_READER_MEMBER(T) template bool ReadMember<T>(od::value&, void*, Failure&);
+TABLE_READER_COMMON_MEMBERS(TABLE_READER_MEMBER)
+#undef TABLE_READER_MEMBER
+
+bool ReadWholeText(const simdjson::padded_string& json, void* out, MemberReader read, std::string& error) {
+  od::parser parser;
+  od::document doc;
+  Failure f;
+  if (auto e = parser.iterate(json).get(doc)) {
+    error = simdjson::error_message(e);
+    return false;
+  }
+  od::value root;
+  if (auto e = doc.get_value().get(root)) {
+    error = simdjson::error_message(e);
+    return false;
+  }
+  if (!read(root, out, f)) {
+    error = f.Describe();
+    return false;
+  }
+  // After the top-level value has been read, anything but the end of the text is an error.
+  const char* rest = nullptr;
+  if (doc.current_location().get(rest) == simdjson::SUCCESS) {
+    error = "unexpected content after the table";
+    return false;
+  }
+  return true;
+}
+
+bool ReadWholeFile(const std::string& file, void* out, MemberReader read, std::string& error) {
+  simdjson::padded_string json;
+  if (!LoadFile(file, json, error)) return false;
+  if (!ReadWholeText(json, out, read, error)) {
+    error = Str(file, ": ", error);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+// The members of one batch (one JSON object or list, see RowStream::Batch) into the rows; `n`
+// counts the rows read so far across batches (the keys of a list read into a map).
+bool ReadBatch(od::parser& parser, std::string_view batch, size_t room, void* out, const ContainerOps& ops, bool list,
+               char open, size_t members, unsigned long long& n, TextStore* texts) {
+  od::document doc;
+  if (parser.iterate(simdjson::padded_string_view(batch.data(), batch.size(), room)).get(doc)) return false;
+  Failure f;
+  f.texts = texts;
+  size_t read = 0;
+  if (list) {
+    od::array arr;
+    if (doc.get_array().get(arr)) return false;
+    for (auto item : arr) {
+      od::value v;
+      if (std::move(item).get(v) || !ops.read_item(v, ops.emplace_back(out), f)) return false;
+      ++read;
+    }
+  } else if (open == '[') {
+    if (!ops.int_keys) return false;
+    od::array arr;
+    if (doc.get_array().get(arr)) return false;
+    for (auto item : arr) {
+      od::value v;
+      if (std::move(item).get(v)) return false;
+      if (++n > ops.max_key) return false;
+      if (!ops.read_nth(v, out, n, f)) return false;
+      ++read;
+    }
+  } else {
+    od::object obj;
+    if (doc.get_object().get(obj)) return false;
+    for (auto item : obj) {
+      od::field field;
+      if (std::move(item).get(field)) return false;
+      // RowStream has refused escaped keys: the key is its raw text.
+      std::string_view key;
+      if (field.unescaped_key().get(key)) return false;
+      if (ops.read_keyed(field.value(), out, key, f) != kKeyed) return false;
+      ++read;
+    }
+  }
+  const char* rest = nullptr;
+  return read == members && doc.current_location().get(rest) != simdjson::SUCCESS;
+}
+}  // namespace
+
+bool ReadStreamedWith(const std::string& file, void* out, const ContainerOps& ops, bool list, TextStore* texts) {
+  constexpr size_t kBatchBytes = 128 << 10;
+  RowStream rows;
+  if (!rows.Open(file)) return false;
+  const char open = rows.Begin();
+  if (open != '{' && open != '[') return false;
+  if (list && open != '[') return false;
+  ops.clear(out);
+  od::parser parser;
+  std::string_view key, text;
+  size_t members = 0;
+  unsigned long long n = 0;
+  bool foreseen = false;
+  for (bool more = true; more;) {
+    rows.BeginBatch();
+    size_t in_batch = 0;
+    while (rows.BatchBytes() < kBatchBytes && (more = rows.Next(key, text))) {
+      ++in_batch;
+      // After the first rows, the rest is reserved from the file's size (a little over, so the
+      // vector never doubles and then shrinks, which would briefly hold the rows twice).
+      if (++members == 256 && ops.reserve) ops.reserve(out, rows.EstimateMembers(members));
+    }
+    if (in_batch == 0) break;
+    const std::string_view batch = rows.Batch();
+    const bool ok = ReadBatch(parser, batch, rows.BatchRoom(batch), out, ops, list, open, in_batch, n, texts);
+    rows.EndBatch();
+    if (!ok) return false;
+    // The texts still to come, from those of the file read so far, go in one block (a little
+    // short of the estimate, so it fills up and the rest takes a small one).
+    if (texts && !foreseen && members >= 256 && rows.BytesConsumed() > 0) {
+      foreseen = true;
+      texts->Expect(static_cast<size_t>(0.98 * static_cast<double>(texts->size()) *
+                                        static_cast<double>(rows.BytesLeft()) /
+                                        static_cast<double>(rows.BytesConsumed())));
+    }
+  }
+  if (!list && ops.seal) ops.seal(out);
+  return rows.done() && rows.AtEnd();
 }
 
 }  // namespace table_reader

@@ -20,6 +20,7 @@
 //   struct ItemRow { int32_t id = 0; std::string name; std::optional<int> bind; FIELDS(id, name, bind) };
 //   RegisterTable<KeyedRows<int32_t, ItemRow>>(registry, "scripts/config/auto_new/item/other_auto");
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -117,6 +118,80 @@ inline constexpr bool kReadable = !HasLooseViews<T>();
 template <class T>
 bool Read(od::value& v, T& out, Failure& f);
 
+// ---------------------------------------------------------------------------------------------
+// The loops of the reader (over an object's keys, a list's items, a table's rows) and the reads
+// of single values are compiled once, in table_reader.cpp. A row type reaches them through plain
+// pointers: its members' addresses and, for each member type, one reader function and for each
+// container type a few small operations (ContainerOps). So a file that registers tables compiles
+// a table of pointers per row type, not its own copy of every loop with simdjson inlined in it.
+// ---------------------------------------------------------------------------------------------
+
+// Reads a value into the object at `member`, of the type the function was made for.
+using MemberReader = bool (*)(od::value& v, void* member, Failure& f);
+
+template <class M>
+bool ReadMember(od::value& v, void* member, Failure& f) {
+  return Read(v, *static_cast<M*>(member), f);
+}
+
+// Single values.
+bool ReadBool(od::value& v, bool& out, Failure& f);
+// A whole number of the member's type (every integer type; also the numbers of LooseNumber).
+template <class T>
+bool ReadInteger(od::value& v, T& out, Failure& f);
+template <class T>
+bool ReadFloating(od::value& v, T& out, Failure& f);  // float, double, long double
+bool ReadString(od::value& v, std::string& out, Failure& f);
+bool ReadTextView(od::value& v, std::string_view& out, Failure& f);  // into f.texts
+bool ReadLooseValue(od::value& v, LooseValue& out, Failure& f);
+bool ReadLooseRow(od::value& v, LooseRow& out, Failure& f);
+bool ReadIsNull(od::value& v, bool& null, Failure& f);
+
+// A member's key with its first 16 bytes as two little-endian words and their masks (the bytes
+// past its end cleared), so that the loop over an object's keys compares a key with two loads.
+struct FieldKey {
+  std::string_view name;
+  uint64_t word[2] = {0, 0};
+  uint64_t mask[2] = {0, 0};
+};
+template <size_t N>
+constexpr std::array<FieldKey, N> FieldKeys(const std::array<std::string_view, N>& names) {
+  std::array<FieldKey, N> keys{};
+  for (size_t k = 0; k < N; ++k) {
+    keys[k].name = names[k];
+    for (size_t i = 0; i < names[k].size() && i < 16; ++i) {
+      keys[k].word[i / 8] |= static_cast<uint64_t>(static_cast<unsigned char>(names[k][i])) << (8 * (i % 8));
+      keys[k].mask[i / 8] |= uint64_t{0xff} << (8 * (i % 8));
+    }
+  }
+  return keys;
+}
+
+// An object's members: the key keys[i] is read by readers[i] into members[i].
+bool ReadFields(od::value& v, void* const* members, const FieldKey* keys, const MemberReader* readers, size_t count,
+                Failure& f);
+
+// What the shared loops need of one container type: a list (std::vector) or a keyed table.
+struct ContainerOps {
+  void (*clear)(void* c);
+  void (*reserve)(void* c, size_t n);  // null: not reserved ahead
+  void (*seal)(void* c);               // null: nothing to do after the last row
+  // Lists: a new last item and its reader.
+  void* (*emplace_back)(void* c);
+  MemberReader read_item;
+  // Keyed tables. With integer keys (int_keys), a JSON list gives the keys 1..n: read_nth puts
+  // the n-th row in; n above max_key is refused. read_keyed parses a key's text and reads its
+  // row: kKeyed (done), kBadKey (the key's failure is in f) or kBadRow (the row's).
+  bool int_keys;
+  unsigned long long max_key;
+  bool (*read_nth)(od::value& v, void* c, unsigned long long n, Failure& f);
+  int (*read_keyed)(od::value& v, void* c, std::string_view key, Failure& f);
+};
+inline constexpr int kKeyed = 0, kBadKey = 1, kBadRow = 2;
+
+bool ReadList(od::value& v, void* list, const ContainerOps& ops, Failure& f);
+bool ReadMapWith(od::value& v, void* map, const ContainerOps& ops, Failure& f);
+
 // Puts one row into a keyed container: KeyedRows appends and sorts once at the end (Seal);
 // the node-based maps insert in place, the last row of a repeated key winning.
 template <class Map>
@@ -135,51 +210,6 @@ void SealRows(Map& out) {
   if constexpr (IsKeyedRows<Map>::value) out.Seal();
 }
 
-template <class T>
-bool ReadInteger(od::value& v, T& out, Failure& f) {
-  // The common case in one parse: a whole number that fits 64 bits and the member. Anything
-  // else (a fraction, a text, 2^63 and above, out of the member's range) takes the careful
-  // path below, which names the problem.
-  int64_t fast;
-  if (v.get_int64().get(fast) == simdjson::SUCCESS) {
-    if constexpr (std::is_unsigned_v<T>) {
-      if (fast >= 0 && static_cast<uint64_t>(fast) <= std::numeric_limits<T>::max()) {
-        out = static_cast<T>(fast);
-        return true;
-      }
-    } else {
-      if (fast >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-          fast <= static_cast<int64_t>(std::numeric_limits<T>::max())) {
-        out = static_cast<T>(fast);
-        return true;
-      }
-    }
-    return f.Fail(Str("number ", fast, " out of range"));
-  }
-  od::number_type nt;
-  if (v.get_number_type().get(nt) != simdjson::SUCCESS || nt == od::number_type::floating_point_number)
-    return f.FailType(v, "a whole number");
-  if (nt == od::number_type::unsigned_integer) {  // 2^63 and above
-    uint64_t u;
-    if (auto e = v.get_uint64().get(u)) return f.FailCode(e);
-    if constexpr (std::is_unsigned_v<T>) {
-      if (u <= std::numeric_limits<T>::max()) { out = static_cast<T>(u); return true; }
-    }
-    return f.Fail(Str("number ", u, " out of range"));
-  }
-  int64_t i;
-  if (auto e = v.get_int64().get(i)) return f.FailCode(e);
-  if constexpr (std::is_unsigned_v<T>) {
-    if (i < 0 || static_cast<uint64_t>(i) > std::numeric_limits<T>::max())
-      return f.Fail(Str("number ", i, " out of range"));
-  } else {
-    if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) || i > static_cast<int64_t>(std::numeric_limits<T>::max()))
-      return f.Fail(Str("number ", i, " out of range"));
-  }
-  out = static_cast<T>(i);
-  return true;
-}
-
 template <class K>
 bool ParseKey(std::string_view text, K& key, Failure& f) {
   if constexpr (std::is_integral_v<K>) {
@@ -194,62 +224,52 @@ bool ParseKey(std::string_view text, K& key, Failure& f) {
   }
 }
 
+// The operations of one container type.
+template <class C>
+struct OpsOf {
+  static void Clear(void* c) { static_cast<C*>(c)->clear(); }
+  static void Reserve(void* c, size_t n) { static_cast<C*>(c)->reserve(n); }
+  static void Seal(void* c) { static_cast<C*>(c)->Seal(); }
+  static void* EmplaceBack(void* c) { return &static_cast<C*>(c)->emplace_back(); }
+  static bool ReadNth(od::value& v, void* c, unsigned long long n, Failure& f) {
+    return ReadRowInto(v, *static_cast<C*>(c), static_cast<typename C::key_type>(n), f);
+  }
+  static int ReadKeyed(od::value& v, void* c, std::string_view text, Failure& f) {
+    typename C::key_type key{};
+    if (!ParseKey(text, key, f)) return kBadKey;
+    return ReadRowInto(v, *static_cast<C*>(c), std::move(key), f) ? kKeyed : kBadRow;
+  }
+  static constexpr ContainerOps List() {
+    return {&Clear, &Reserve, nullptr, &EmplaceBack, &ReadMember<typename C::value_type>, false, 0, nullptr, nullptr};
+  }
+  static constexpr ContainerOps Map() {
+    using K = typename C::key_type;
+    ContainerOps ops{&Clear, nullptr, nullptr, nullptr, nullptr, false, 0, nullptr, &ReadKeyed};
+    if constexpr (IsKeyedRows<C>::value) {
+      ops.reserve = &Reserve;
+      ops.seal = &Seal;
+    }
+    if constexpr (std::is_integral_v<K>) {
+      ops.int_keys = true;
+      ops.max_key = static_cast<unsigned long long>(std::numeric_limits<K>::max());
+      ops.read_nth = &ReadNth;
+    }
+    return ops;
+  }
+};
+template <class Vec>
+inline constexpr ContainerOps kListOps = OpsOf<Vec>::List();
+template <class Map>
+inline constexpr ContainerOps kMapOps = OpsOf<Map>::Map();
+
 template <class T>
 bool ReadStruct(od::value& v, T& out, Failure& f) {
-  od::object obj;
-  if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
-  static constexpr auto names = T::field_names();
-  constexpr size_t kCount = names.size();
-  using Reader = bool (*)(od::value&, T&, Failure&);
-  static constexpr auto readers = []<size_t... I>(std::index_sequence<I...>) {
-    return std::array<Reader, kCount>{
-        +[](od::value& fv, T& row, Failure& ff) { return Read(fv, refl::Get<I>(refl::Tie(row)), ff); }...};
-  }(std::make_index_sequence<kCount>{});
-  // Exported rows list their keys in the members' order, so the member after the last one
-  // matched is tried first; a key in another place is looked up among all of them.
-  size_t guess = 0;
-  for (auto item : obj) {
-    od::field field;
-    if (auto e = std::move(item).get(field)) return f.FailCode(e);
-    const od::raw_json_string key = field.key();
-    size_t idx = kCount;
-    if (guess < kCount && key.unsafe_is_equal(names[guess])) {
-      idx = guess;
-    } else {
-      for (size_t k = 0; k < kCount; ++k)
-        if (key.unsafe_is_equal(names[k])) {
-          idx = k;
-          break;
-        }
-    }
-    if (idx == kCount) continue;  // an unknown key is skipped
-    guess = idx + 1;
-    if (!readers[idx](field.value(), out, f)) {
-      f.AddKey(names[idx]);
-      return false;
-    }
-  }
-  return true;
-}
-
-template <class Vec>
-bool ReadVector(od::value& v, Vec& out, Failure& f) {
-  od::array arr;
-  if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
-  out.clear();
-  size_t count = 0;
-  if (arr.count_elements().get(count) == simdjson::SUCCESS) out.reserve(count);
-  size_t n = 0;
-  for (auto item : arr) {
-    ++n;
-    od::value ev;
-    if (auto e = std::move(item).get(ev)) return f.FailCode(e);
-    if (!Read(ev, out.emplace_back(), f)) {
-      f.AddIndex(n);
-      return false;
-    }
-  }
-  return true;
+  static constexpr auto keys = FieldKeys(T::field_names());
+  return out.fields_apply([&](auto&... m) {
+    static constexpr MemberReader readers[] = {&ReadMember<std::remove_reference_t<decltype(m)>>...};
+    void* const members[] = {static_cast<void*>(&m)...};
+    return ReadFields(v, members, keys.data(), readers, sizeof...(m), f);
+  });
 }
 
 // A list of plain records into the table's store, exactly sized: read into slots on the stack
@@ -285,55 +305,6 @@ bool ReadListView(od::value& v, std::span<const T>& out, Failure& f) {
   return true;
 }
 
-template <class Map>
-bool ReadMap(od::value& v, Map& out, Failure& f) {
-  using K = typename Map::key_type;
-  out.clear();
-  od::json_type t;
-  if (v.type().get(t) != simdjson::SUCCESS) return f.FailType(v, "an object");
-  if constexpr (std::is_integral_v<K>) {
-    if (t == od::json_type::array) {
-      od::array arr;
-      if (auto e = v.get_array().get(arr)) return f.FailCode(e);
-      long long n = 0;
-      for (auto item : arr) {
-        ++n;
-        od::value ev;
-        if (auto e = std::move(item).get(ev)) return f.FailCode(e);
-        if (static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<K>::max()))
-          return f.Fail("too many rows for the key type");
-        if (!ReadRowInto(ev, out, static_cast<K>(n), f)) {
-          f.AddIndex(static_cast<size_t>(n));
-          return false;
-        }
-      }
-      SealRows(out);
-      return true;
-    }
-  }
-  od::object obj;
-  if (v.get_object().get(obj) != simdjson::SUCCESS) return f.FailType(v, "an object");
-  if constexpr (IsKeyedRows<Map>::value) {
-    size_t count = 0;
-    if (obj.count_fields().get(count) == simdjson::SUCCESS) out.reserve(count);
-  }
-  for (auto item : obj) {
-    od::field field;
-    if (auto e = std::move(item).get(field)) return f.FailCode(e);
-    std::string_view key_text;
-    if (auto e = field.unescaped_key().get(key_text)) return f.FailCode(e);
-    K key{};
-    std::string key_copy(key_text);  // the parser's string buffer is reused by the value's strings
-    if (!ParseKey(key_copy, key, f)) return false;
-    if (!ReadRowInto(field.value(), out, std::move(key), f)) {
-      f.AddKey(key_copy);
-      return false;
-    }
-  }
-  SealRows(out);
-  return true;
-}
-
 template <class T>
 bool ReadLooseNumber(od::value& v, T& out, Failure& f) {
   od::json_type t;
@@ -363,55 +334,6 @@ bool ReadLooseNumber(od::value& v, T& out, Failure& f) {
   }
 }
 
-// A scalar cell of a mixed list: null, a whole number, a fraction or a text.
-inline bool ReadLooseValue(od::value& v, LooseValue& out, Failure& f) {
-  od::json_type t;
-  if (auto e = v.type().get(t)) return f.FailCode(e);
-  switch (t) {
-    case od::json_type::null:
-      out.SetNil();
-      return true;
-    case od::json_type::string: {
-      std::string_view s;
-      if (auto e = v.get_string().get(s)) return f.FailCode(e);
-      out.SetText(s);
-      return true;
-    }
-    case od::json_type::number: {
-      int64_t i;
-      if (v.get_int64().get(i) == simdjson::SUCCESS) {
-        out.SetWhole(i);
-        return true;
-      }
-      double d;
-      if (auto e = v.get_double().get(d)) return f.FailCode(e);
-      out.SetFraction(d);
-      return true;
-    }
-    default:
-      return f.FailType(v, "a number, a text or null");
-  }
-}
-
-// A mixed list whose one nested element is a list of rows (LooseRow).
-inline bool ReadLooseRow(od::value& v, LooseRow& out, Failure& f) {
-  od::array arr;
-  if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
-  for (auto el : arr) {
-    od::value item;
-    if (auto e = el.get(item)) return f.FailCode(e);
-    od::json_type t;
-    if (auto e = item.type().get(t)) return f.FailCode(e);
-    if (t == od::json_type::array) {
-      if (!Read(item, out.rows, f)) return false;
-      out.values.emplace_back();
-    } else if (!ReadLooseValue(item, out.values.emplace_back(), f)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 template <class T>
 bool Read(od::value& v, T& out, Failure& f) {
   if constexpr (std::is_same_v<T, LooseValue>) {
@@ -422,13 +344,12 @@ bool Read(od::value& v, T& out, Failure& f) {
     return ReadLooseNumber(v, out, f);
   } else if constexpr (IsOptional<T>::value) {
     bool null = false;
-    if (auto e = v.is_null().get(null)) return f.FailCode(e);
+    if (!ReadIsNull(v, null, f)) return false;
     if (null) {
       out.reset();
       return true;
     }
-    if (!Read(v, out.emplace(), f)) return false;
-    return true;
+    return Read(v, out.emplace(), f);
   } else if constexpr (IsRowsWithTexts<T>::value) {
     TextStore* outer = f.texts;
     f.texts = &out.text_store();
@@ -438,70 +359,50 @@ bool Read(od::value& v, T& out, Failure& f) {
   } else if constexpr (refl::Reflected<T>) {
     return ReadStruct(v, out, f);
   } else if constexpr (IsTableList<T>::value) {
-    return ReadVector(v, out.rows, f);
+    return ReadList(v, &out.rows, kListOps<decltype(out.rows)>, f);
   } else if constexpr (IsListView<T>::value) {
     return ReadListView(v, out, f);
   } else if constexpr (IsVector<T>::value) {
-    return ReadVector(v, out, f);
+    return ReadList(v, &out, kListOps<T>, f);
   } else if constexpr (IsMap<T>::value) {
-    return ReadMap(v, out, f);
+    return ReadMapWith(v, &out, kMapOps<T>, f);
   } else if constexpr (std::is_same_v<T, bool>) {
-    if (v.get_bool().get(out) != simdjson::SUCCESS) return f.FailType(v, "true or false");
-    return true;
+    return ReadBool(v, out, f);
   } else if constexpr (std::is_integral_v<T>) {
     return ReadInteger(v, out, f);
   } else if constexpr (std::is_floating_point_v<T>) {
-    double d;
-    if (v.get_double().get(d) != simdjson::SUCCESS) return f.FailType(v, "a number");
-    if constexpr (!std::is_same_v<T, double>) {
-      if (d > std::numeric_limits<T>::max() || d < std::numeric_limits<T>::lowest())
-        return f.Fail(Str("number ", d, " out of range"));
-    }
-    out = static_cast<T>(d);
-    return true;
+    return ReadFloating(v, out, f);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    std::string_view s;
-    if (v.get_string().get(s) != simdjson::SUCCESS) return f.FailType(v, "a text");
-    out.assign(s);
-    return true;
+    return ReadString(v, out, f);
   } else if constexpr (std::is_same_v<T, std::string_view>) {
-    std::string_view s;
-    if (v.get_string().get(s) != simdjson::SUCCESS) return f.FailType(v, "a text");
-    if (!f.texts) return f.Fail("a text view outside a table that keeps its texts");
-    out = f.texts->Add(s);  // the parser's copy is overwritten by the next text
-    return true;
+    return ReadTextView(v, out, f);
   } else {
     static_assert(sizeof(T) == 0, "the table reader has no form for this member type");
   }
 }
 
+// The readers of the commonest member types are compiled once, in table_reader.cpp.
+#define TABLE_READER_COMMON_MEMBERS(X)                                                            \
+  X(bool) X(int8_t) X(uint8_t) X(int16_t) X(uint16_t) X(int32_t) X(uint32_t) X(int64_t) X(uint64_t) \
+  X(float) X(double) X(std::string) X(std::string_view) X(LooseValue) X(LooseRow)                 \
+  X(std::optional<bool>) X(std::optional<int32_t>) X(std::optional<int64_t>) X(std::optional<double>) \
+  X(std::optional<std::string>) X(std::optional<std::string_view>)                               \
+  X(std::vector<int32_t>) X(std::vector<int64_t>) X(std::vector<double>) X(std::vector<std::string>) \
+  X(std::vector<std::vector<int32_t>>) X(std::vector<LooseValue>) X(std::vector<std::vector<LooseValue>>) \
+  X(std::optional<std::vector<int32_t>>)
+#define TABLE_READER_EXTERN_MEMBER(T) extern template bool ReadMember<T>(od::value&, void*, Failure&);
+TABLE_READER_COMMON_MEMBERS(TABLE_READER_EXTERN_MEMBER)
+#undef TABLE_READER_EXTERN_MEMBER
+
+// Reads a whole JSON text into the object at `out` with `read`. On failure `error` names the
+// field and the reason.
+bool ReadWholeText(const simdjson::padded_string& json, void* out, MemberReader read, std::string& error);
+
 // Reads a whole JSON text into `out`. On failure `error` names the field and the reason.
 template <class T>
 bool ReadText(const simdjson::padded_string& json, T& out, std::string& error) {
   static_assert(kReadable<T>, "rows with std::string_view texts belong in a RowsWithTexts (KeyedTextRows, TextRowList)");
-  od::parser parser;
-  od::document doc;
-  Failure f;
-  if (auto e = parser.iterate(json).get(doc)) {
-    error = simdjson::error_message(e);
-    return false;
-  }
-  od::value root;
-  if (auto e = doc.get_value().get(root)) {
-    error = simdjson::error_message(e);
-    return false;
-  }
-  if (!Read(root, out, f)) {
-    error = f.Describe();
-    return false;
-  }
-  // After the top-level value has been read, anything but the end of the text is an error.
-  const char* rest = nullptr;
-  if (doc.current_location().get(rest) == simdjson::SUCCESS) {
-    error = "unexpected content after the table";
-    return false;
-  }
-  return true;
+  return ReadWholeText(json, &out, &ReadMember<T>, error);
 }
 
 bool LoadFile(const std::string& file, simdjson::padded_string& out, std::string& error);
@@ -591,114 +492,21 @@ struct StreamableRows<TableList<R>> : std::bool_constant<kRowIsContainer<R>> {};
 template <class R>
 struct StreamableRows<RowsWithTexts<R>> : StreamableRows<R> {};
 
-// The members of one batch (one JSON object or list, see RowStream::Batch) into the rows; `n`
-// counts the rows read so far across batches (the keys of a list read into a map).
-template <class T>
-bool ReadBatch(od::parser& parser, std::string_view batch, size_t room, T& out, char open, size_t members,
-               unsigned long long& n, TextStore* texts) {
-  od::document doc;
-  if (parser.iterate(simdjson::padded_string_view(batch.data(), batch.size(), room)).get(doc)) return false;
-  Failure f;
-  f.texts = texts;
-  size_t read = 0;
-  if constexpr (IsTableList<T>::value || IsVector<T>::value) {
-    auto& list = [&]() -> auto& {
-      if constexpr (IsTableList<T>::value) return out.rows;
-      else return out;
-    }();
-    od::array arr;
-    if (doc.get_array().get(arr)) return false;
-    for (auto item : arr) {
-      od::value v;
-      if (std::move(item).get(v) || !Read(v, list.emplace_back(), f)) return false;
-      ++read;
-    }
-  } else {
-    using K = typename T::key_type;
-    if (open == '[') {
-      if constexpr (!std::is_integral_v<K>) {
-        return false;
-      } else {
-        od::array arr;
-        if (doc.get_array().get(arr)) return false;
-        for (auto item : arr) {
-          od::value v;
-          if (std::move(item).get(v)) return false;
-          if (++n > static_cast<unsigned long long>(std::numeric_limits<K>::max())) return false;
-          if (!ReadRowInto(v, out, static_cast<K>(n), f)) return false;
-          ++read;
-        }
-      }
-    } else {
-      od::object obj;
-      if (doc.get_object().get(obj)) return false;
-      for (auto item : obj) {
-        od::field field;
-        if (std::move(item).get(field)) return false;
-        // RowStream has refused escaped keys: the key is its raw text.
-        std::string_view key;
-        if (field.unescaped_key().get(key)) return false;
-        K k{};
-        if (!ParseKey(key, k, f) || !ReadRowInto(field.value(), out, std::move(k), f)) return false;
-        ++read;
-      }
-    }
-  }
-  const char* rest = nullptr;
-  return read == members && doc.current_location().get(rest) != simdjson::SUCCESS;
-}
+// The member-by-member read of a table of rows (`rows`: the list or the keyed table itself, a
+// TableList's vector); false when the whole-text reader must decide. The members are found by
+// RowStream and parsed a batch of them at a time, so simdjson's start-up per text is paid once
+// per batch rather than once per row.
+bool ReadStreamedWith(const std::string& file, void* rows, const ContainerOps& ops, bool list, TextStore* texts);
 
-// The member-by-member read of a table of rows; false when the whole-text reader must decide.
-// The members are found by RowStream and parsed a batch of them at a time, so simdjson's
-// start-up per text is paid once per batch rather than once per row.
 template <class T>
 bool ReadStreamedRows(const std::string& file, T& out, TextStore* texts) {
-  constexpr size_t kBatchBytes = 128 << 10;
-  RowStream rows;
-  if (!rows.Open(file)) return false;
-  const char open = rows.Begin();
-  if (open != '{' && open != '[') return false;
-  if constexpr (IsTableList<T>::value || IsVector<T>::value) {
-    if (open != '[') return false;
+  if constexpr (IsTableList<T>::value) {
+    return ReadStreamedWith(file, &out.rows, kListOps<decltype(out.rows)>, true, texts);
+  } else if constexpr (IsVector<T>::value) {
+    return ReadStreamedWith(file, &out, kListOps<T>, true, texts);
+  } else {
+    return ReadStreamedWith(file, &out, kMapOps<T>, false, texts);
   }
-  auto& list_or_map = [&]() -> auto& {
-    if constexpr (IsTableList<T>::value) return out.rows;
-    else return out;
-  }();
-  list_or_map.clear();
-  od::parser parser;
-  std::string_view key, text;
-  size_t members = 0;
-  unsigned long long n = 0;
-  bool foreseen = false;
-  for (bool more = true; more;) {
-    rows.BeginBatch();
-    size_t in_batch = 0;
-    while (rows.BatchBytes() < kBatchBytes && (more = rows.Next(key, text))) {
-      ++in_batch;
-      // After the first rows, the rest is reserved from the file's size (a little over, so the
-      // vector never doubles and then shrinks, which would briefly hold the rows twice).
-      if (++members == 256) {
-        if constexpr (IsTableList<T>::value || IsVector<T>::value || IsKeyedRows<T>::value)
-          list_or_map.reserve(rows.EstimateMembers(members));
-      }
-    }
-    if (in_batch == 0) break;
-    const std::string_view batch = rows.Batch();
-    const bool ok = ReadBatch(parser, batch, rows.BatchRoom(batch), out, open, in_batch, n, texts);
-    rows.EndBatch();
-    if (!ok) return false;
-    // The texts still to come, from those of the file read so far, go in one block (a little
-    // short of the estimate, so it fills up and the rest takes a small one).
-    if (texts && !foreseen && members >= 256 && rows.BytesConsumed() > 0) {
-      foreseen = true;
-      texts->Expect(static_cast<size_t>(0.98 * static_cast<double>(texts->size()) *
-                                        static_cast<double>(rows.BytesLeft()) /
-                                        static_cast<double>(rows.BytesConsumed())));
-    }
-  }
-  if constexpr (!(IsTableList<T>::value || IsVector<T>::value)) SealRows(out);
-  return rows.done() && rows.AtEnd();
 }
 
 template <class T>
@@ -710,6 +518,9 @@ bool ReadStreamed(const std::string& file, T& out) {
     return ReadStreamedRows(file, out, nullptr);
   }
 }
+
+// Loads `file` and reads it whole into the object at `out` with `read`; the error names the file.
+bool ReadWholeFile(const std::string& file, void* out, MemberReader read, std::string& error);
 
 template <class T>
 bool ReadFile(const std::string& file, T& out, std::string& error) {
@@ -724,13 +535,7 @@ bool ReadFile(const std::string& file, T& out, std::string& error) {
   } else {
     SetLastReadPath(ReadPath::Whole);
   }
-  simdjson::padded_string json;
-  if (!LoadFile(file, json, error)) return false;
-  if (!ReadText(json, out, error)) {
-    error = Str(file, ": ", error);
-    return false;
-  }
-  return true;
+  return ReadWholeFile(file, &out, &ReadMember<T>, error);
 }
 
 }  // namespace table_reader

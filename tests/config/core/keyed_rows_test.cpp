@@ -97,4 +97,26 @@ TEST(KeyedRows, ReaderSortsFileOrderAndTheLastRepeatWins) {
   EXPECT_EQ(flat, (std::map<int32_t, std::string>{{1, "x"}, {2, "y"}}));
 }
 
+// Rows appended out of order are sorted by key as the key type orders them (text, negative
+// numbers, unsigned numbers past 2^63), the last row of a repeated key winning.
+template <class K>
+void ExpectSealedLikeAMap(const std::vector<std::pair<K, int>>& appended) {
+  KeyedRows<K, int> rows;
+  std::map<K, int> expected;
+  for (const auto& [k, v] : appended) {
+    rows.AppendUnsorted(k) = v;
+    expected.insert_or_assign(k, v);
+  }
+  rows.Seal();
+  EXPECT_EQ(rows, expected);
+  for (const auto& [k, v] : expected) EXPECT_EQ(rows.at(k), v);
+}
+
+TEST(KeyedRows, SealSortsEveryKeyKind) {
+  ExpectSealedLikeAMap<std::string>({{"pear", 1}, {"apple", 2}, {"fig", 3}, {"apple", 4}, {"banana", 5}, {"", 6}});
+  ExpectSealedLikeAMap<int64_t>({{7, 1}, {-5, 2}, {-100, 3}, {0, 4}, {7, 5}, {INT64_MIN, 6}, {3, 7}});
+  ExpectSealedLikeAMap<uint64_t>({{(1ull << 63) + 1, 1}, {2, 2}, {0, 3}, {UINT64_MAX, 4}, {2, 5}, {1ull << 63, 6}});
+  ExpectSealedLikeAMap<int32_t>({{2, 1}, {3, 2}, {4, 3}, {5, 4}, {1, 5}});  // one cycle through every row
+}
+
 }  // namespace

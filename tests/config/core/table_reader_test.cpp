@@ -93,6 +93,29 @@ TEST(TableReader, ReadsEveryMemberKind) {
   EXPECT_FLOAT_EQ(defaults.scale, 1.0f);
 }
 
+// Member names that share their first 8 or 16 bytes (the reader compares keys by words of 8):
+// a key matches a member only as a whole, in any order, and near misses are unknown keys.
+struct SharedPrefixes {
+  int32_t a = 0, ab = 0, abcdefgh = 0, abcdefghi = 0, abcdefghijklmnop = 0, abcdefghijklmnopq = 0;
+  FIELDS(a, ab, abcdefgh, abcdefghi, abcdefghijklmnop, abcdefghijklmnopq)
+};
+
+TEST(TableReader, KeysMatchWholeMemberNames) {
+  SharedPrefixes row;
+  std::string error;
+  ASSERT_TRUE(ReadJson(R"({"abcdefghijklmnopq": 6, "abcdefghijklmno": 90, "abcdefghi": 4, "abc": 91, "ab": 2,
+                           "abcdefghijklmnop": 5, "abcdefg": 92, "abcdefgh": 3, "a": 1,
+                           "abcdefghijklmnopqr": 93, "b": 94, "": 95})",
+                       row, error))
+      << error;
+  EXPECT_EQ(row.a, 1);
+  EXPECT_EQ(row.ab, 2);
+  EXPECT_EQ(row.abcdefgh, 3);
+  EXPECT_EQ(row.abcdefghi, 4);
+  EXPECT_EQ(row.abcdefghijklmnop, 5);
+  EXPECT_EQ(row.abcdefghijklmnopq, 6);
+}
+
 TEST(TableReader, ListsCountFromOne) {
   TableList<Award> list;
   std::string error;
