@@ -2,6 +2,8 @@
 // that uses them (see new_item_host.h).
 #include "new_item_host.h"
 
+#include "game/mounts/mounts_ctrl.h"
+
 FakeEquipData::~FakeEquipData() = default;
 BetterEquipResult FakeEquipData::GetIsBetterEquip(const ItemRecord& record) const {
   auto it = answers.find(record.item_id);

@@ -20,7 +20,6 @@
 #include "game/guide/key_equip_view.h"
 #include "game/guide/key_item_use_view.h"
 #include "game/guide/one_use_item_view.h"
-#include "game/mounts/mounts_ctrl.h"
 #include "game/secret_collection/secret_collection_ctrl.h"
 #include "game/three_countries/three_countries_ctrl.h"
 #include "game/vip/vip_ctrl.h"
@@ -32,6 +31,8 @@
 #include "protocol/mounts_msg.h"
 #include "runtime/status.h"
 #include "support/text_tables_host.h"
+
+class MountsCtrl;
 
 // Answers GetIsBetterEquip from the test's table; items not in it get the model's own answer.
 class FakeEquipData : public EquipData {
