@@ -150,3 +150,35 @@ void NewItemHost::Better(int item_id, int worn) {
   }
   equip->answers[item_id] = r;
 }
+
+void NewItemTest::SetUp() {
+  role_data->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  Enter(5);
+  guide->is_auto_task = false;
+  guide->tOpenEquipViewInfoList.clear();
+  guide->nDelayOpenEquipViewTime = 0;
+  sink().ClearSent();
+}
+
+void NewItemTest::AddQuiet(int item_id, int64_t series) {
+  AddItem(item_id, series);
+  guide->tOpenEquipViewInfoList.clear();
+  guide->nDelayOpenEquipViewTime = 0;
+  guide->new_equip_cfg.clear();
+}
+
+void NewItemTest::Offer(int item_id, int64_t series) {
+  AddQuiet(item_id, series);
+  guide->CheckKeyEquipViewOpen(series);
+}
+
+void NewItemTest::ClosePopups() {
+  popup().Close();
+  quick_use().Close();
+  compose().Close();
+  Advance(0.3);
+  guide->new_equip_cfg.clear();
+  guide->tOpenEquipViewInfoList.clear();
+  guide->nDelayOpenEquipViewTime = 0;
+  sink().ClearSent();
+}

@@ -113,3 +113,15 @@ class NewItemHost : public GuideHost {
   EquipData* real_equip_ = nullptr;
   ConfigGlobal saved_config_;
 };
+
+// The host as the new-item tests use it: the role in scene 5 with a 40-cell bag, the automatic
+// task off, the queues and the sent messages empty.
+class NewItemTest : public NewItemHost {
+ protected:
+  void SetUp() override;
+  // Puts the record in the bag, out of the queues, for a test that hands it on itself.
+  void AddQuiet(int item_id, int64_t series);
+  // Puts the record in the bag and has the controller examine it.
+  void Offer(int item_id, int64_t series);
+  void ClosePopups();
+};
