@@ -1,13 +1,11 @@
 // The bag controller over the message sink: the bag list in pages, the storage messages, the
-// senders with their defaults, the recycle settings of a new role, automatic recycling and the
-// get-item fly queue.
+// recycle settings of a new role, automatic recycling and the get-item fly queue (its senders are
+// in bag_ctrl_senders_test.cpp).
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
-#include "bag_host.h"
-#include "base/fields_json.h"
+#include "bag_ctrl_host.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
@@ -16,7 +14,6 @@
 #include "game/vip/vip_ctrl.h"
 #include "runtime/remind/remind_manager.h"
 #include "runtime/ui/system_hint.h"
-#include "support/net_host.h"
 
 namespace {
 
@@ -28,67 +25,6 @@ MsgItemRecord M(int item_id, int64_t num, int64_t series, int index = -1) {
   m.index = index;
   return m;
 }
-
-class BagCtrlTest : public NetHost {
- protected:
-  BagCtrlTest() {
-    ConnectSink();
-    views_ = std::make_unique<ViewManager>();
-    role_ = std::make_unique<RoleData>();
-    role_->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-    role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 10);
-    BagHost::InstallTables(BagHost::Fixture());
-    BagConfigTable bag;
-    bag.nDepotPages = 3;
-    bag.nDepotRow = 1;
-    bag.nDepotCol = 2;
-    bag.nDepotCoinMax = 1000;
-    bag.nDepotYbMax = 500;
-    BagConfig = std::make_shared<const BagConfigTable>(bag);
-    EquipRecycleSetTable set;
-    RecycleAreaRow area;
-    area.page = 1;
-    area.area = 1;
-    area.itemTypeList = std::vector<int32_t>{ItemType::itBaseEquip};
-    set.SettingAreaCfg = {area};
-    set.SettingListCfg = {RecycleBoxRow{10101, "1-10", {1, 10}, 0, {}}, RecycleBoxRow{10102, "11-20", {11, 20}, 0, {}}};
-    EquipRecycleSetConfig = std::make_shared<const EquipRecycleSetTable>(set);
-    EquipRecycleTable rec;
-    rec.maxRecycleCount = 999;
-    rec.RecycleList = {RecycleListRow{{ItemType::itBaseEquip}, "NorEquipGradeList"}};
-    rec.grade_lists["NorEquipGradeList"][10] = RecycleGradeRow{10, 4, 500, 0};
-    rec.family_of_type[ItemType::itBaseEquip] = "NorEquipGradeList";
-    EquipRecycleConfig = std::make_shared<const EquipRecycleTable>(rec);
-    ctrl_ = std::make_unique<BagCtrl>();
-    bag_view_ = std::make_unique<FlushRecorder>(ViewName::Bag);
-  }
-  ~BagCtrlTest() override {
-    bag_view_.reset();
-    ctrl_.reset();
-    role_.reset();
-    views_.reset();
-    BagConfig.reset();
-    EquipRecycleSetConfig.reset();
-    EquipRecycleConfig.reset();
-    StdItems.reset();
-    StdItems2.reset();
-    StdItems3.reset();
-    tagAwardItemIdDef.reset();
-  }
-  template <class SC>
-  void In(SC msg) {
-    sink().Inject(std::move(msg));
-    Step(0);
-  }
-  BagCtrl& ctrl() { return *ctrl_; }
-  BagData& data() { return ctrl_->bag_data(); }
-
-  TextTablesHost texts_;
-  std::unique_ptr<ViewManager> views_;
-  std::unique_ptr<RoleData> role_;
-  std::unique_ptr<BagCtrl> ctrl_;
-  std::unique_ptr<FlushRecorder> bag_view_;
-};
 
 TEST_F(BagCtrlTest, BagListInPagesBecomesTheBagAtTheLastPage) {
   In(SCRoleBagItemList{1, 2, {M(561, 5, 1, 0), M(630, 1, 2, 1)}});
@@ -249,155 +185,6 @@ TEST_F(BagCtrlTest, StorageLockFlushesBothDialogsAndRefusesUnknownStates) {
   In(SCStorageDeadline{});
   In(SCStoragRentInfo{});
   EXPECT_EQ(data().GetStorageLockType(), 2);
-}
-
-TEST_F(BagCtrlTest, SendersFillTheirDefaults) {
-  BagCtrl::SendUseItem(77);
-  BagCtrl::OnCSUseItemGift(610, 2);
-  BagCtrl::SendBuyBagShopItem(561);
-  BagCtrl::SendStorageRecoveryLockReq();
-  BagCtrl::SendStorageChangeLockReq("old-secret", "new-secret");
-  Step(0);
-  ASSERT_EQ(sink().Sent<CSUseItemReq>().size(), 1u);
-  const CSUseItemReq use = sink().Sent<CSUseItemReq>()[0];
-  EXPECT_EQ(use.series, 77);
-  EXPECT_EQ(use.is_hero, 0);
-  EXPECT_EQ(use.num, 1);
-  EXPECT_EQ(use.target_role_name, "");
-  EXPECT_EQ(use.param, 0);
-  EXPECT_EQ(sink().Sent<CSUseItemGift>()[0].nCount, 1);
-  EXPECT_EQ(sink().Sent<CSNpcShopBuy>()[0].item_count, 1);
-  EXPECT_EQ(sink().Sent<CSNpcShopBuy>()[0].npc_stord_id, 1);
-  const auto& locks = sink().Sent<CSStorageLockReq>();
-  ASSERT_EQ(locks.size(), 2u);
-  EXPECT_EQ(locks[0].req_type, 2);
-  EXPECT_EQ(locks[0].password, "");
-  EXPECT_EQ(locks[1].req_type, 4);
-  EXPECT_EQ(locks[1].password, "old-secret");
-  EXPECT_EQ(locks[1].n_password, "new-secret");
-  // The dump masks both passwords, and no log line carries them.
-  const std::string dump = refl::ToJson(locks[1]).dump();
-  EXPECT_EQ(dump.find("secret"), std::string::npos);
-  EXPECT_FALSE(LogHas("old-secret"));
-  EXPECT_FALSE(LogHas("new-secret"));
-}
-
-// Every sender, sent twice: first with every argument set, then with only the required ones,
-// so a field the second call leaves to its default cannot keep the first call's value (the
-// requests are reused between sends).
-TEST_F(BagCtrlTest, EverySenderFillsEachFieldAndItsDefaultsOnEverySend) {
-  using nlohmann::json;
-  struct Case {
-    const char* name;
-    uint16_t type;
-    std::function<void()> full, plain;  // `plain` is the send whose message is checked
-    std::function<json(const MessageSink&)> last;
-    json want;
-  };
-  auto last = []<class T>(T*) {
-    return std::function<json(const MessageSink&)>([](const MessageSink& s) {
-      auto m = s.SentLast<T>();
-      return m ? refl::ToJson(*m) : json();
-    });
-  };
-  auto none = [] {};
-#define BAG_CASE(label, T, full, plain, ...) \
-  Case { label, T::kMsgType, full, plain, last(static_cast<T*>(nullptr)), json(__VA_ARGS__) }
-  const std::vector<Case> cases = {
-      BAG_CASE("use", CSUseItemReq, [] { BagCtrl::SendUseItem(5, 1, 9, "x", 3); }, [] { BagCtrl::SendUseItem(77); },
-               {{"series", 77}, {"is_hero", 0}, {"num", 1}, {"target_role_name", ""}, {"param", 0}}),
-      BAG_CASE("bag list", CSGetBagListReq, none, [] { BagCtrl::SendGetBagListReq(); }, json::object()),
-      BAG_CASE("item config", CSItemConfigReq, [] { BagCtrl::SendItemConfigReq({1, 2, 3}); },
-               [] { BagCtrl::SendItemConfigReq({561}); }, {{"count", 1}, {"item_list", {561}}}),
-      BAG_CASE("delete", CSDeleteItemReq, [] { BagCtrl::SendDeleteItem(1); }, [] { BagCtrl::SendDeleteItem(8); }, {{"series", 8}}),
-      BAG_CASE("delete last", CSDeleteLastItemReq, [] { BagCtrl::SendDeleteLastItem(1, 4); },
-               [] { BagCtrl::SendDeleteLastItem(561, 0); }, {{"n_parm_1", 561}, {"n_parm_2", 0}}),
-      BAG_CASE("split", CSSplitItemReq, [] { BagCtrl::SendSplitItem(1, 2); }, [] { BagCtrl::SendSplitItem(8, 3); },
-               {{"series", 8}, {"split_num", 3}}),
-      BAG_CASE("merge", CSMergeItemReq, [] { BagCtrl::SendMergeItem(1, 2); }, [] { BagCtrl::SendMergeItem(8, 9); },
-               {{"source_series", 8}, {"target_series", 9}}),
-      BAG_CASE("tidy", CSArrangeItemList, [] { BagCtrl::OnArrangeItemList(5); }, [] { BagCtrl::OnArrangeItemList(); },
-               json::object()),
-      BAG_CASE("expand cost", CSGetExpandBagCost, [] { BagCtrl::SendGetExpandBagCost(9); },
-               [] { BagCtrl::SendGetExpandBagCost(5); }, {{"expand_num", 5}}),
-      BAG_CASE("expand", CSExpandBagReq, [] { BagCtrl::SendExpandBagReq(9); }, [] { BagCtrl::SendExpandBagReq(5); },
-               {{"expand_num", 5}}),
-      BAG_CASE("fill", CSFillSourceReq, [] { BagCtrl::SendFillSourceReq(1, 2); }, [] { BagCtrl::SendFillSourceReq(8, 9); },
-               {{"drugs_series", 8}, {"source_series", 9}}),
-      BAG_CASE("discard gold", CSDiscardGoldReq, [] { BagCtrl::SendDiscardGoldReq(1); },
-               [] { BagCtrl::SendDiscardGoldReq(500); }, {{"num", 500}}),
-      BAG_CASE("better equips", CSGetCanUpEquipReq, none, [] { BagCtrl::SendGetCanUpEquipReq(); }, json::object()),
-      BAG_CASE("talisman", CSUsePerfectStrengthenTalisman, [] { BagCtrl::SendUsePerfectStrengthenTalisman(1, 2, 3); },
-               [] { BagCtrl::SendUsePerfectStrengthenTalisman(8, 9, 0); },
-               {{"equip_series", 8}, {"talisman_series", 9}, {"equip_pos", 0}}),
-      BAG_CASE("bag shop", CSNpcShopBuy, none, [] { BagCtrl::SendBuyBagShopItem(561); },
-               {{"item_id", 561}, {"item_count", 1}, {"npc_stord_id", 1}}),
-      BAG_CASE("storage list", CSStorageListReq, [] { BagCtrl::SendStorageListReq(3); },
-               [] { BagCtrl::SendStorageListReq(2); }, {{"storage_id", 2}}),
-      BAG_CASE("to storage", CSMoveItemToStorageFromBag, [] { BagCtrl::SendMoveItemToStorageFromBag(3, 1); },
-               [] { BagCtrl::SendMoveItemToStorageFromBag(2, 8); }, {{"storage_id", 2}, {"item_series", 8}}),
-      BAG_CASE("to bag", CSMoveItemToBagFromStorage, [] { BagCtrl::SendMoveItemToBagFromStorage(3, 1); },
-               [] { BagCtrl::SendMoveItemToBagFromStorage(2, 8); }, {{"storage_id", 2}, {"item_series", 8}}),
-      BAG_CASE("remove stored", CSRemoveStorageItem, [] { BagCtrl::SendRemoveStorageItem(3, 1); },
-               [] { BagCtrl::SendRemoveStorageItem(2, 8); }, {{"storage_id", 2}, {"item_series", 8}}),
-      BAG_CASE("rent info", CSStorageRentInfoReq, none, [] { BagCtrl::SendStorageRentInfoReq(); }, json::object()),
-      BAG_CASE("lock state", CSStorageLockTypeReq, none, [] { BagCtrl::SendStorageLockTypeReq(); }, json::object()),
-      BAG_CASE("storage money", CSStorageMoneyReq, [] { BagCtrl::SendStorageMoneyReq(1, 1, 9); },
-               [] { BagCtrl::SendStorageMoneyReq(2, 3, 40); }, {{"type", 2}, {"money_type", 3}, {"money_num", 40}}),
-      BAG_CASE("buy cells", CSStorageBuyCell, [] { BagCtrl::SendStorageBuyCell(9); }, [] { BagCtrl::SendStorageBuyCell(4); },
-               {{"cell_id", 4}}),
-      BAG_CASE("recycle", CSEquipRecycle, [] { BagCtrl::EquipRecycle(3, {1, 2, 3}); },
-               [] { BagCtrl::EquipRecycle(2, {7, 8, 9}); }, {{"recycle_count", 2}, {"equip_t", {7, 8}}}),
-      BAG_CASE("empty recycle", CSEquipRecycle, [] { BagCtrl::EquipRecycle(3, {1, 2, 3}); },
-               [] { BagCtrl::EquipRecycle(0, {}); }, {{"recycle_count", 0}, {"equip_t", json::array()}}),
-      BAG_CASE("gift", CSUseItemGift, [] { BagCtrl::OnCSUseItemGift(1, 1, 5); }, [] { BagCtrl::OnCSUseItemGift(610, 2); },
-               {{"item_id", 610}, {"index", 2}, {"nCount", 1}}),
-      BAG_CASE("auto recycle", CSReqSetAutoRecycleData, [] { BagCtrl::SendSetRecycleData(9); },
-               [] { BagCtrl::SendSetRecycleData(0); }, {{"value", 0}}),
-      BAG_CASE("settings", CSRecycleSettingInfo, [] { BagCtrl::CSRecycleSettingInfo({1, 2, 3}); },
-               [] { BagCtrl::CSRecycleSettingInfo({uint64_t{1} << 40}); },
-               {{"setting_count", 1}, {"setting_data", {uint64_t{1} << 40}}}),
-  };
-#undef BAG_CASE
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.full();
-    sink().ClearSent();
-    c.plain();
-    Step(0);
-    ASSERT_EQ(sink().sent().size(), 1u);
-    EXPECT_EQ(sink().sent()[0].type, c.type);
-    EXPECT_EQ(c.last(sink()), c.want);
-  }
-
-  // The lock request and its five wrappers: the operation and the two passwords, an unused one
-  // empty (read from the decoded request: its dump is masked).
-  struct LockCase {
-    const char* name;
-    std::function<void()> send;
-    int req_type;
-    const char *password, *n_password;
-  };
-  const std::vector<LockCase> locks = {
-      {"plain", [] { BagCtrl::SendStorageLockReq(2); }, 2, "", ""},
-      {"unlock", [] { BagCtrl::SendStorageTempUnlockReq("p1"); }, 1, "p1", ""},
-      {"lock again", [] { BagCtrl::SendStorageRecoveryLockReq(); }, 2, "", ""},
-      {"set", [] { BagCtrl::SendStorageSetLockReq("p3"); }, 3, "p3", ""},
-      {"change", [] { BagCtrl::SendStorageChangeLockReq("p4", "n4"); }, 4, "p4", "n4"},
-      {"remove", [] { BagCtrl::SendStorageDelLockReq("p5"); }, 5, "p5", ""},
-  };
-  for (const LockCase& c : locks) {
-    SCOPED_TRACE(c.name);
-    BagCtrl::SendStorageLockReq(4, "old", "new");
-    sink().ClearSent();
-    c.send();
-    Step(0);
-    const auto sent = sink().SentLast<CSStorageLockReq>();
-    ASSERT_TRUE(sent.has_value());
-    EXPECT_EQ(sent->req_type, c.req_type);
-    EXPECT_EQ(sent->password, c.password);
-    EXPECT_EQ(sent->n_password, c.n_password);
-  }
 }
 
 TEST_F(BagCtrlTest, RecycleGoesOutInRequestsOfAtMostTheCap) {

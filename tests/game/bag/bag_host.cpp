@@ -1,8 +1,14 @@
-// The bag host's set-up, its recorder and its item tables, compiled once for every test file
-// that uses the host (see bag_host.h).
+// The bag host's set-up, its recorder and its item tables, and the bag controller host's set-up,
+// compiled once for every test file that uses either host (see bag_host.h and bag_ctrl_host.h).
 #include "bag_host.h"
 
 #include <tuple>
+
+#include "bag_ctrl_host.h"
+#include "config/core/config_global.h"
+#include "config/server/bag_tables.h"
+#include "config/server/equip_recycle_tables.h"
+#include "game/bag/bag_views.h"
 
 FlushRecorder::FlushRecorder(std::string name) : name_(std::move(name)) { ViewManager::Instance->RegisterView(this, name_); }
 FlushRecorder::~FlushRecorder() { ViewManager::Instance->UnRegisterView(name_, this); }
@@ -117,4 +123,50 @@ std::vector<int> BagHost::GridIds() const {
   std::vector<int> out;
   for (const auto& [cell, p] : items_->GetBagItemDataList()) out.push_back(p->item_id);
   return out;
+}
+
+BagCtrlTest::BagCtrlTest() {
+  ConnectSink();
+  views_ = std::make_unique<ViewManager>();
+  role_ = std::make_unique<RoleData>();
+  role_->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 10);
+  BagHost::InstallTables(BagHost::Fixture());
+  BagConfigTable bag;
+  bag.nDepotPages = 3;
+  bag.nDepotRow = 1;
+  bag.nDepotCol = 2;
+  bag.nDepotCoinMax = 1000;
+  bag.nDepotYbMax = 500;
+  BagConfig = std::make_shared<const BagConfigTable>(bag);
+  EquipRecycleSetTable set;
+  RecycleAreaRow area;
+  area.page = 1;
+  area.area = 1;
+  area.itemTypeList = std::vector<int32_t>{ItemType::itBaseEquip};
+  set.SettingAreaCfg = {area};
+  set.SettingListCfg = {RecycleBoxRow{10101, "1-10", {1, 10}, 0, {}}, RecycleBoxRow{10102, "11-20", {11, 20}, 0, {}}};
+  EquipRecycleSetConfig = std::make_shared<const EquipRecycleSetTable>(set);
+  EquipRecycleTable rec;
+  rec.maxRecycleCount = 999;
+  rec.RecycleList = {RecycleListRow{{ItemType::itBaseEquip}, "NorEquipGradeList"}};
+  rec.grade_lists["NorEquipGradeList"][10] = RecycleGradeRow{10, 4, 500, 0};
+  rec.family_of_type[ItemType::itBaseEquip] = "NorEquipGradeList";
+  EquipRecycleConfig = std::make_shared<const EquipRecycleTable>(rec);
+  ctrl_ = std::make_unique<BagCtrl>();
+  bag_view_ = std::make_unique<FlushRecorder>(ViewName::Bag);
+}
+
+BagCtrlTest::~BagCtrlTest() {
+  bag_view_.reset();
+  ctrl_.reset();
+  role_.reset();
+  views_.reset();
+  BagConfig.reset();
+  EquipRecycleSetConfig.reset();
+  EquipRecycleConfig.reset();
+  StdItems.reset();
+  StdItems2.reset();
+  StdItems3.reset();
+  tagAwardItemIdDef.reset();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fight_host.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/common/ui_layout_modules.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_popup_views.h"

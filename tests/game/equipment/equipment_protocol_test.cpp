@@ -19,6 +19,7 @@
 #include "runtime/event_system.h"
 #include "runtime/event_types.h"
 #include "support/sink_net.h"
+#include "support/sent_fields.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ class WorkshopProtocol : public EquipmentHost {
   // The fields of the last request of the class, as JSON; null when none was sent.
   template <class CS>
   nlohmann::json Last() const {
-    auto m = net_.sink().SentLast<CS>();
-    return m ? refl::ToJson(*m) : nlohmann::json();
+    return SentLastFields<CS>(net_.sink());
   }
 
   SinkNet net_;
@@ -80,77 +80,77 @@ TEST_F(WorkshopProtocol, EverySenderSetsItsFieldsAndTheDefaultsOfTheOnesLeftOut)
   struct Case {
     const char* what;
     std::function<void()> send;
-    std::function<J()> read;
+    uint16_t type;  // of the request read back
     J fields;
   } cases[] = {
       {"state of every line", [] { EquipmentCtrl::SendEquipStrengthenInfoReq(); },
-       [this] { return Last<CSEquipStrengthenInfoReq>(); }, J::array()},
+       CSEquipStrengthenInfoReq::kMsgType, J::array()},
       {"strengthen of the worn weapon with auto-buy", [&] { EquipmentCtrl::SendEquipStrengthen(1, weapon, 1); },
-       [this] { return Last<CSEquipStrengthen>(); }, {{"type", 1}, {"slot", weapon}, {"is_use_gold", 1}}},
+       CSEquipStrengthen::kMsgType, {{"type", 1}, {"slot", weapon}, {"is_use_gold", 1}}},
       {"strengthen state", [] { EquipmentCtrl::SendEquipStrengthen(0, 0, 0); },
-       [this] { return Last<CSEquipStrengthen>(); }, {{"type", 0}, {"slot", 0}, {"is_use_gold", 0}}},
+       CSEquipStrengthen::kMsgType, {{"type", 0}, {"slot", 0}, {"is_use_gold", 0}}},
       {"temper of the worn shoes", [&] { EquipmentCtrl::SendEquipCuiLian(1, shoes); },
-       [this] { return Last<CSEquipCuiLian>(); }, {{"type", 1}, {"slot", shoes}}},
+       CSEquipCuiLian::kMsgType, {{"type", 1}, {"slot", shoes}}},
       {"imbue of the worn shoes", [&] { EquipmentCtrl::SendEquipYuLing(shoes); },
-       [this] { return Last<CSEquipYuLing>(); }, {{"slot", shoes}}},
+       CSEquipYuLing::kMsgType, {{"slot", shoes}}},
       {"rebuild decompose", [] { EquipmentCtrl::SendEquipRebuild(3, 2, std::vector<int64_t>{501, 502}); },
-       [this] { return Last<CSEquipRebuildReq>(); }, {{"nType", 3}, {"nParam", 2}, {"nData", {501, 502}}}},
+       CSEquipRebuildReq::kMsgType, {{"nType", 3}, {"nParam", 2}, {"nData", {501, 502}}}},
       {"rebuild upgrade alone", [] { EquipmentCtrl::SendEquipRebuild(EquipmentData::RebuildOpType::UPGRADE); },
-       [this] { return Last<CSEquipRebuildReq>(); }, {{"nType", 1}, {"nParam", 0}, {"nData", J::array()}}},
+       CSEquipRebuildReq::kMsgType, {{"nType", 1}, {"nParam", 0}, {"nData", J::array()}}},
       {"rebuild row selection", [] { EquipmentCtrl::SendEquipRebuild(2, 4); },
-       [this] { return Last<CSEquipRebuildReq>(); }, {{"nType", 2}, {"nParam", 4}, {"nData", J::array()}}},
+       CSEquipRebuildReq::kMsgType, {{"nType", 2}, {"nParam", 4}, {"nData", J::array()}}},
       {"decompose", [&] { EquipmentCtrl::SendDecompose({rec}); },
-       [this] { return Last<CSEquipDecompose>(); }, {{"tDecomposeList", {refl::ToJson(rec)}}}},
+       CSEquipDecompose::kMsgType, {{"tDecomposeList", {refl::ToJson(rec)}}}},
       {"rebirth refine", [] { EquipmentCtrl::CSLunhuiJingLingReq(7); },
-       [this] { return Last<CSLunhuiJingLingReq>(); }, {{"index", 7}}},
-      {"soul state", [] { EquipmentCtrl::SendSoulInfo(); }, [this] { return Last<CSSetSoulInfoReq>(); }, J::array()},
+       CSLunhuiJingLingReq::kMsgType, {{"index", 7}}},
+      {"soul state", [] { EquipmentCtrl::SendSoulInfo(); }, CSSetSoulInfoReq::kMsgType, J::array()},
       {"soul put on", [] { EquipmentCtrl::SendSoulPick(3, 9000000001); },
-       [this] { return Last<CSSetSoulPickReq>(); }, {{"location", 3}, {"llid", 9000000001}}},
+       CSSetSoulPickReq::kMsgType, {{"location", 3}, {"llid", 9000000001}}},
       {"soul take off", [] { EquipmentCtrl::SCGetSoulTake(11); },
-       [this] { return Last<CSSetSoulTakeReq>(); }, {{"location", 11}}},
+       CSSetSoulTakeReq::kMsgType, {{"location", 11}}},
       {"god-cast is always type 1", [] { EquipmentCtrl::SendGodEquipCastReq(5); },
-       [this] { return Last<CSGodEquipStrengthen>(); }, {{"type", 1}, {"index", 5}}},
+       CSGodEquipStrengthen::kMsgType, {{"type", 1}, {"index", 5}}},
       {"gem inlay", [] { EquipmentCtrl::SendEquipInlayGemReq(2, 0, 701, 702); },
-       [this] { return Last<CSEquipInlayGemReq>(); },
+       CSEquipInlayGemReq::kMsgType,
        {{"inlay_hole_index", 2}, {"equip_pos", 0}, {"equip_series", 701}, {"gem_series", 702}}},
       {"gem unload", [] { EquipmentCtrl::SendEquipUnloadGemReq(1, 10, 703); },
-       [this] { return Last<CSEquipUnloadGemReq>(); }, {{"inlay_hole_index", 1}, {"equip_pos", 10}, {"equip_series", 703}}},
+       CSEquipUnloadGemReq::kMsgType, {{"inlay_hole_index", 1}, {"equip_pos", 10}, {"equip_series", 703}}},
       {"equipment compose", [] { EquipmentCtrl::sendCompose(4, 2, 6); },
-       [this] { return Last<CSEQCompose>(); }, {{"composeType", 4}, {"composeSuit", 2}, {"composeIndex", 6}}},
+       CSEQCompose::kMsgType, {{"composeType", 4}, {"composeSuit", 2}, {"composeIndex", 6}}},
       {"material compose", [] { EquipmentCtrl::SendCommonCompose(3, 1, 2, 5); },
-       [this] { return Last<CSMaterialyCompose>(); },
+       CSMaterialyCompose::kMsgType,
        {{"composeType", 3}, {"composeSuit", 1}, {"composePosIndex", 2}, {"composeCount", 5}}},
       {"soul vessel compose", [] { EquipmentCtrl::sendHorcruxesCount(2, 3, 4); },
-       [this] { return Last<CSEquipHorcruxesCompose>(); }, {{"suitIndex", 2}, {"index", 3}, {"count", 4}}},
+       CSEquipHorcruxesCompose::kMsgType, {{"suitIndex", 2}, {"index", 3}, {"count", 4}}},
       {"gem compose with a count", [] { EquipmentCtrl::sendWraithstoneCompose(1, 2, 3, 9); },
-       [this] { return Last<CSSetWraithstonCompound>(); }, {{"type", 1}, {"suit", 2}, {"index", 3}, {"count", 9}}},
+       CSSetWraithstonCompound::kMsgType, {{"type", 1}, {"suit", 2}, {"index", 3}, {"count", 9}}},
       {"gem compose without a count", [] { EquipmentCtrl::sendWraithstoneCompose(1, 2, 3); },
-       [this] { return Last<CSSetWraithstonCompound>(); }, {{"type", 1}, {"suit", 2}, {"index", 3}, {"count", 1}}},
+       CSSetWraithstonCompound::kMsgType, {{"type", 1}, {"suit", 2}, {"index", 3}, {"count", 1}}},
       {"wash of line 2 with gold", [] { EquipmentCtrl::sendEquipAppraisal(6, 2, 1, 801); },
-       [this] { return Last<CSEquipAppraisal>(); },
+       CSEquipAppraisal::kMsgType,
        {{"item_index", 6}, {"appr_index", 2}, {"is_use_gold", 1}, {"equip_series", 801}}},
       {"appraisal with the defaults", [] { EquipmentCtrl::sendEquipAppraisal(6, std::nullopt, std::nullopt, 802); },
-       [this] { return Last<CSEquipAppraisal>(); },
+       CSEquipAppraisal::kMsgType,
        {{"item_index", 6}, {"appr_index", 0}, {"is_use_gold", 0}, {"equip_series", 802}}},
       {"wash values taken", [] { EquipmentCtrl::sendEquipAppraisalAttrReplace(803, 2); },
-       [this] { return Last<CSEquipAppraisalAttrReplace>(); }, {{"equip_series", 803}, {"opType", 2}}},
+       CSEquipAppraisalAttrReplace::kMsgType, {{"equip_series", 803}, {"opType", 2}}},
       {"appraisal shift", [] { EquipmentCtrl::sendEquipAppraisalAttrShift(804, 805, 1); },
-       [this] { return Last<CSEquipAppraisalAttrShift>(); },
+       CSEquipAppraisalAttrShift::kMsgType,
        {{"target_series", 804}, {"original_series", 805}, {"is_use_gold", 1}}},
       {"reincarnation compose", [] { EquipmentCtrl::sendReincarnEquipCompose(806, 2, 3); },
-       [this] { return Last<CSReincarnEquipCompose>(); }, {{"equip_series", 806}, {"suit_index", 2}, {"pos_index", 3}}},
+       CSReincarnEquipCompose::kMsgType, {{"equip_series", 806}, {"suit_index", 2}, {"pos_index", 3}}},
       {"reincarnation advance", [] { EquipmentCtrl::sendReincarnEquipAdvanced(4, 5); },
-       [this] { return Last<CSReincarnEquipAdvanced>(); }, {{"suit_index", 4}, {"pos_index", 5}}},
+       CSReincarnEquipAdvanced::kMsgType, {{"suit_index", 4}, {"pos_index", 5}}},
       {"spiritual compose", [] { EquipmentCtrl::SendEquipSpiritualCompose(807, 808); },
-       [this] { return Last<CSEquipSpiritualCompose>(); }, {{"oneSeries", 807}, {"twoSeries", 808}}},
+       CSEquipSpiritualCompose::kMsgType, {{"oneSeries", 807}, {"twoSeries", 808}}},
       {"spiritual split", [] { EquipmentCtrl::SendEquipSpiritualSplit(809); },
-       [this] { return Last<CSEquipSpiritualSplit>(); }, {{"series", 809}}},
+       CSEquipSpiritualSplit::kMsgType, {{"series", 809}}},
   };
   for (const Case& c : cases) {
     const size_t before = net_.sink().sent().size();
     c.send();
     EXPECT_EQ(net_.sink().sent().size(), before + 1) << c.what;
-    J fields = c.read();
+    J fields = SentLastFields(net_.sink(), c.type);
     // A message without fields reads as an empty object or array, whichever the dump makes.
     if (c.fields.is_array() && c.fields.empty()) {
       EXPECT_FALSE(fields.is_null()) << c.what;

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/fields_json.h"
 #include "config/text/text_tables.h"
 #include "equipment_host.h"
 #include "game/common/equip_tip.h"
@@ -29,6 +28,7 @@
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/ui_services.h"
 #include "support/sink_net.h"
+#include "support/sent_fields.h"
 
 namespace {
 
@@ -98,8 +98,7 @@ class SetStoneTest : public EquipmentHost {
   int CellItem(int k) { return panel().m_tStoneList.at(k)->GetCellItem().item_id; }
   template <class CS>
   nlohmann::json Last() const {
-    auto m = net_.sink().SentLast<CS>();
-    return m ? refl::ToJson(*m) : nlohmann::json();
+    return SentLastFields<CS>(net_.sink());
   }
 
   SinkNet net_;

@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/fields_json.h"
 #include "config/server/stone_tables.h"
 #include "equipment_host.h"
 #include "game/common/equip_tip.h"
@@ -26,6 +25,7 @@
 #include "runtime/ui/ui_services.h"
 #include "support/scoped_table.h"
 #include "support/sink_net.h"
+#include "support/sent_fields.h"
 
 namespace {
 
@@ -130,8 +130,7 @@ class StoneTest : public EquipmentHost {
   }
   template <class CS>
   nlohmann::json Last() const {
-    auto m = net_.sink().SentLast<CS>();
-    return m ? refl::ToJson(*m) : nlohmann::json();
+    return SentLastFields<CS>(net_.sink());
   }
 
   ScopedTable<decltype(EquipInlayCfg), EquipInlayTable> table_{EquipInlayCfg, StoneTable()};

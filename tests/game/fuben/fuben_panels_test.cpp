@@ -2,6 +2,8 @@
 // the record each state leaves, the rules some view types carry, and what a scene change opens,
 // refreshes and closes.
 #include "fuben_stage_host.h"
+#include "game/lilian/lilian_ctrl.h"
+#include "game/tips/boss_tips2_view.h"
 
 #include "game/fuben/fuben_view/common_left_view.h"
 #include "runtime/ui/rich_text_util.h"

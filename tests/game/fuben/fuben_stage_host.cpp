@@ -1,6 +1,10 @@
 // The dungeon stage's set-up and tables, compiled once for every test file that uses the host.
 #include "fuben_stage_host.h"
 
+#include "game/boss/boss_ctrl.h"
+#include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
+#include "game/lilian/lilian_ctrl.h"
+
 namespace fuben_stage {
 
 CommonLeftViewConfigTable PanelTable() {

@@ -13,15 +13,11 @@
 #include "config/server/relive_tables.h"
 #include "core/render_unit.h"
 #include "fuben_rows.h"
-#include "game/boss/boss_ctrl.h"
 #include "game/common/view_def.h"
 #include "game/common/window_fixture.h"
-#include "game/cross_kill_boss/cross_kill_boss_ctrl.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_view/fuben_views.h"
-#include "game/lilian/lilian_ctrl.h"
 #include "game/login/sdk_manager.h"
-#include "game/tips/boss_tips2_view.h"
 #include "game/tips/tips_ctrl.h"
 #include "protocol/fuben_msg.h"
 #include "runtime/event_system.h"
@@ -31,6 +27,12 @@
 #include "support/scoped_table.h"
 #include "support/sink_net.h"
 #include "support/text_tables_host.h"
+
+// Controllers the stage owns for the dungeon controller's sake; a test that drives one includes
+// its header.
+class BossCtrl;
+class CrossKillBossCtrl;
+class LilianCtrl;
 
 namespace fuben_stage {
 

@@ -4,6 +4,9 @@
 #include "support/boss_scenes_host.h"
 
 #include "fight_host.h"
+#include "game/audio/audio_manager.h"
+#include "game/fight/fight_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
 #include "config/server/fuben_cfg_tables.h"
 #include "game/common/alert.h"
 

@@ -7,6 +7,11 @@
 
 #include "base/random.h"
 #include "config/tables/client_tables.h"
+#include "game/audio/audio_manager.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/fight/fight_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "core/gamemap_helper.h"
 #include "runtime/event_types.h"
 #include "runtime/status.h"

@@ -15,11 +15,6 @@
 #include "config/scenes/scene_modules.h"
 #include "config/tables/guaji_table.h"
 #include "core/core_host.h"
-#include "game/boss/boss_ctrl.h"
-#include "game/audio/audio_manager.h"
-#include "game/fight/fight_ctrl.h"
-#include "game/fuben/fuben_ctrl.h"
-#include "game/guaji/guaji_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/main_role.h"
@@ -33,6 +28,14 @@
 #include "runtime/net/message_sink.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/view/view_manager.h"
+
+// The controllers the host owns that only some of its tests drive: each test file includes the
+// headers of those it uses.
+class AudioManager;
+class BossCtrl;
+class FightCtrl;
+class FubenCtrl;
+class GuajiCtrl;
 
 // Skills of the fixture's table.
 namespace fx {

@@ -5,6 +5,7 @@
 
 #include "config/core/config_global.h"
 #include "fight_host.h"
+#include "game/guaji/guaji_ctrl.h"
 
 namespace {
 

@@ -7,6 +7,10 @@
 #include "support/scoped_table.h"
 
 #include "fight_host.h"
+#include "game/audio/audio_manager.h"
+#include "game/fight/fight_ctrl.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "game/sw_task/sw_task_data.h"
 #include "protocol/task_msg.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fight_host.h"
+#include "game/guaji/guaji_ctrl.h"
 
 namespace {
 

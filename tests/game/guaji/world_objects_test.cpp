@@ -10,6 +10,7 @@
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
 #include "fight_host.h"
+#include "game/guaji/guaji_ctrl.h"
 #include "platform/scene/label.h"
 
 namespace {

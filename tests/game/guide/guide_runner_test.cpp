@@ -2,6 +2,7 @@
 // forwarded to the real widget, chains, Together guides, the wait limit and the pause.
 #include <gtest/gtest.h>
 
+#include "game/guaji/guaji_ctrl.h"
 #include "guide_host.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // that uses them (see new_item_host.h).
 #include "new_item_host.h"
 
+#include "game/mounts/mounts_ctrl.h"
+
 FakeEquipData::~FakeEquipData() = default;
 BetterEquipResult FakeEquipData::GetIsBetterEquip(const ItemRecord& record) const {
   auto it = answers.find(record.item_id);
@@ -147,4 +149,36 @@ void NewItemHost::Better(int item_id, int worn) {
     r.number_one = true;
   }
   equip->answers[item_id] = r;
+}
+
+void NewItemTest::SetUp() {
+  role_data->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  Enter(5);
+  guide->is_auto_task = false;
+  guide->tOpenEquipViewInfoList.clear();
+  guide->nDelayOpenEquipViewTime = 0;
+  sink().ClearSent();
+}
+
+void NewItemTest::AddQuiet(int item_id, int64_t series) {
+  AddItem(item_id, series);
+  guide->tOpenEquipViewInfoList.clear();
+  guide->nDelayOpenEquipViewTime = 0;
+  guide->new_equip_cfg.clear();
+}
+
+void NewItemTest::Offer(int item_id, int64_t series) {
+  AddQuiet(item_id, series);
+  guide->CheckKeyEquipViewOpen(series);
+}
+
+void NewItemTest::ClosePopups() {
+  popup().Close();
+  quick_use().Close();
+  compose().Close();
+  Advance(0.3);
+  guide->new_equip_cfg.clear();
+  guide->tOpenEquipViewInfoList.clear();
+  guide->nDelayOpenEquipViewTime = 0;
+  sink().ClearSent();
 }

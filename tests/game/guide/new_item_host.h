@@ -20,7 +20,6 @@
 #include "game/guide/key_equip_view.h"
 #include "game/guide/key_item_use_view.h"
 #include "game/guide/one_use_item_view.h"
-#include "game/mounts/mounts_ctrl.h"
 #include "game/secret_collection/secret_collection_ctrl.h"
 #include "game/three_countries/three_countries_ctrl.h"
 #include "game/vip/vip_ctrl.h"
@@ -32,6 +31,8 @@
 #include "protocol/mounts_msg.h"
 #include "runtime/status.h"
 #include "support/text_tables_host.h"
+
+class MountsCtrl;
 
 // Answers GetIsBetterEquip from the test's table; items not in it get the model's own answer.
 class FakeEquipData : public EquipData {
@@ -111,4 +112,16 @@ class NewItemHost : public GuideHost {
  private:
   EquipData* real_equip_ = nullptr;
   ConfigGlobal saved_config_;
+};
+
+// The host as the new-item tests use it: the role in scene 5 with a 40-cell bag, the automatic
+// task off, the queues and the sent messages empty.
+class NewItemTest : public NewItemHost {
+ protected:
+  void SetUp() override;
+  // Puts the record in the bag, out of the queues, for a test that hands it on itself.
+  void AddQuiet(int item_id, int64_t series);
+  // Puts the record in the bag and has the controller examine it.
+  void Offer(int item_id, int64_t series);
+  void ClosePopups();
 };

@@ -14,6 +14,7 @@
 #include "head_bar_host.h"
 #include "protocol/guild_msg.h"
 #include "runtime/ui/role_head_cell.h"
+#include "runtime/ui/avatar_manager.h"
 
 namespace {
 

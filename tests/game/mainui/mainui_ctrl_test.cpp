@@ -7,6 +7,7 @@
 #include "game/scene/scene.h"
 #include "mainui_host.h"
 #include "platform/scene/input.h"
+#include "game/login_cross/login_cross_ctrl.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "config/server/advance_monster_equip_table.h"
 #include "config/server/treasure_map_table.h"
 #include "mainui_host.h"
+#include "game/treasure_store/treasure_store_data.h"
 
 namespace {
 

@@ -2,6 +2,14 @@
 // host (see mainui_host.h).
 #include "mainui_host.h"
 
+#include "game/cool_chat/cool_chat_data.h"
+#include "game/login_cross/login_cross_ctrl.h"
+#include "game/setting/setting_data.h"
+#include "game/treasure_store/treasure_store_data.h"
+#include "runtime/ui/avatar_manager.h"
+#include "runtime/ui/node_cleaner.h"
+#include "runtime/models/skill_data.h"
+
 template class Rec<MainuiSkillBar>;
 template class Rec<MainUiIconbar>;
 template class Rec<MainuiHeadBar>;

@@ -14,24 +14,27 @@
 #include "config/core/config_global.h"
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
-#include "game/cool_chat/cool_chat_data.h"
-#include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/scene.h"
-#include "game/setting/setting_data.h"
-#include "game/treasure_store/treasure_store_data.h"
 #include "runtime/event_types.h"
 #include "runtime/models/game_vo_manager.h"
 #include "runtime/models/scene.h"
-#include "runtime/models/skill_data.h"
 #include "runtime/remind/remind_manager.h"
-#include "runtime/ui/avatar_manager.h"
-#include "runtime/ui/node_cleaner.h"
 #include "runtime/view/view_manager.h"
 #include "support/platform_host.h"
-#include "support/text_tables_host.h"
 #include "support/sink_net.h"
+#include "support/text_tables_host.h"
+
+// What the host owns and sets up in mainui_host.cpp without its tests reaching it here: a test
+// that uses one includes its header.
+class AvatarManager;
+class CoolChatData;
+class LoginCrossCtrl;
+class NodeCleaner;
+class SettingData;
+class SkillData;
+class TreasureStoreData;
 
 inline std::string B(bool b) { return b ? "true" : "false"; }
 

@@ -5,6 +5,9 @@
 #include "game/mainui/gather_bar.h"
 #include "mainui_host.h"
 #include "platform/scene/label.h"
+#include "game/cool_chat/cool_chat_data.h"
+#include "game/setting/setting_data.h"
+#include "runtime/models/skill_data.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "protocol/mainui_msg.h"
 #include "runtime/ui/xui.h"
 #include "skill_bar_host.h"
+#include "runtime/models/skill_data.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "game/xinfa/xinfa_ctrl.h"
 #include "skill_bar_host.h"
+#include "runtime/models/skill_data.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "protocol/scene_msg.h"
 #include "runtime/models/team_data.h"
 #include "runtime/ui/xui.h"
+#include "runtime/ui/avatar_manager.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "game/sw_task/sw_task_ctrl.h"
 #include "runtime/ui/system_hint.h"
 #include "task_host.h"
+#include "game/login_cross/login_cross_ctrl.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "mainui_host.h"
 #include "runtime/models/entity_state.h"
+#include "runtime/models/skill_data.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/shape_shift/shape_shift_ctrl.h"
 #include "game/xinfa/xinfa_ctrl.h"
+#include "runtime/models/skill_data.h"
 
 SkillBarHost::SkillBarHost() : registry_(Settings::AssetsDir()) {
   RegisterUiLayoutModules(registry_);

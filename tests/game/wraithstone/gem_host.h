@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "../equipment/equipment_host.h"
-#include "base/fields_json.h"
 #include "config/server/diamond_tables.h"
 #include "config/server/strength_index.h"
 #include "game/equipment/equipment_ctrl.h"
@@ -25,6 +24,7 @@
 #include "protocol/wraithstone_msg.h"
 #include "runtime/ui/system_hint.h"
 #include "support/sink_net.h"
+#include "support/sent_fields.h"
 
 namespace gem_host {
 
@@ -59,8 +59,7 @@ class GemHost : public EquipmentHost {
   void Bag(std::vector<std::pair<int, int64_t>> stacks);
   template <class CS>
   nlohmann::json Last() const {
-    auto m = net_.sink().SentLast<CS>();
-    return m ? refl::ToJson(*m) : nlohmann::json();
+    return SentLastFields<CS>(net_.sink());
   }
   size_t Sent() const { return net_.sink().sent().size(); }
   std::vector<std::string> Floated() const {
