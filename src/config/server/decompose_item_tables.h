@@ -14,6 +14,8 @@
 
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -55,7 +57,7 @@ struct DecomposeItemTable {
   KeyedRows<int32_t, DecomposeAwardRow> GodEquipItemDecomposeCfg;  // item id -> its row
 };
 
-inline std::shared_ptr<const DecomposeItemTable> DecomposeItemConfig;
+inline TableGlobal<DecomposeItemTable> DecomposeItemConfig{ServerModule(server_path::kDecomposeItemConfig)};
 
 // Reads the module's JSON text (an object holding "DecomposeItemConfig"). A wing, military or
 // rune value that is neither an award list nor an object with `awards` fails the read with its

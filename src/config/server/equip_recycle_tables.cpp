@@ -70,6 +70,8 @@ void IndexFamilies(const std::string& path, EquipRecycleTable& t) {
 
 ModuleValue LoadRecycleConfig(const ModuleSource& src, std::string& error) {
   using namespace table_reader;
+  // The older module assigns the global first, as in the load list (when the boot held it back).
+  table_globals::BeforeRead(ServerModule(server_path::kEquipRecycle));
   EquipRecycleTable t;
   bool ok = ReadFileWith(src.file, error, [&t](od::value& root, Failure& f) {
     return ReadObjectFields(root, f, [&](std::string_view key, od::value& v) {
@@ -201,6 +203,8 @@ RecycleBoxAt RecycleBoxAtPosition(const EquipRecycleSetTable& t, int32_t page, i
 }
 
 void RegisterEquipRecycleTables(ModuleRegistry& registry) {
+  // Only the recycle table's load reads the older module: the boot may hold it back.
+  table_globals::NoteModule(ServerModule(server_path::kEquipRecycle));
   RegisterGlobals<OldRecycleFile>(registry, ServerModule(server_path::kEquipRecycle), DefineOldRecycle);
   registry.Register(ServerModule(server_path::kEquipRecycleConfig), LoadRecycleConfig);
   RegisterGlobals<RecycleSetFile>(registry, ServerModule(server_path::kEquipRecycleSetConfig),

@@ -8,7 +8,8 @@
 // Two modules assign EquipRecycleConfig, each as a whole table: Equip/EquipRecycle (an older
 // table: openLvl, maxRecycleCount and the expTable rows) and Equip/EquipRecycleConfig (the
 // recycle table every reader uses). The later load replaces the earlier; the load list has the
-// older one first, so the global ends as the recycle table.
+// older one first, so the global ends as the recycle table. Held back at boot, the global's first
+// read loads the recycle table, whose load runs the older module first.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -186,7 +187,7 @@ struct RecycleBoxAt {
 RecycleBoxAt RecycleBoxAtPosition(const EquipRecycleSetTable& t, int32_t page, int32_t position);
 
 // The loaded globals; null until their module has loaded.
-inline std::shared_ptr<const EquipRecycleTable> EquipRecycleConfig;
+inline TableGlobal<EquipRecycleTable> EquipRecycleConfig{ServerModule(server_path::kEquipRecycleConfig)};
 inline TableGlobal<EquipRecycleSetTable> EquipRecycleSetConfig{ServerModule(server_path::kEquipRecycleSetConfig)};
 
 void RegisterEquipRecycleTables(ModuleRegistry& registry);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -38,6 +40,6 @@ struct ExpJadeTable {
 };
 
 // The loaded global; null until its module has loaded.
-inline std::shared_ptr<const ExpJadeTable> ExpJadeConfig;
+inline TableGlobal<ExpJadeTable> ExpJadeConfig{ServerModule(server_path::kExpJadeConfig)};
 
 void RegisterExpJadeTable(ModuleRegistry& registry);

@@ -14,6 +14,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -62,7 +64,7 @@ struct FuBenRow {
 using FuBenTable = KeyedRows<int32_t, FuBenRow>;
 
 // The loaded global; null until its module has loaded.
-inline std::shared_ptr<const FuBenTable> FuBen;
+inline TableGlobal<FuBenTable> FuBen{ServerModule(server_path::kFuBenConfig)};
 
 // The row of a dungeon id, or null.
 const FuBenRow* FuBenRowOf(int32_t fuben_id);

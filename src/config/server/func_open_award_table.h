@@ -10,6 +10,8 @@
 
 #include "base/fields.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -32,6 +34,6 @@ struct FuncOpenAwardCfg {
 };
 
 // The loaded global; null until its module has loaded.
-inline std::shared_ptr<const FuncOpenAwardCfg> FuncOpenAwardConfig;
+inline TableGlobal<FuncOpenAwardCfg> FuncOpenAwardConfig{ServerModule(server_path::kFuncOpenAwardCfg)};
 
 void RegisterFuncOpenAwardTable(ModuleRegistry& registry);

@@ -13,6 +13,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -37,9 +39,9 @@ struct SaintSwordTable {
 };
 
 // The loaded globals; null until their module has loaded (read as empty).
-inline std::shared_ptr<const ItemGiftTable> ItemGiftConfig;
-inline std::shared_ptr<const RandomItemTable> RandomItem;
-inline std::shared_ptr<const SaintSwordTable> SaintSwordConfig;
+inline TableGlobal<ItemGiftTable> ItemGiftConfig{ServerModule(server_path::kItemGiftConfig)};
+inline TableGlobal<RandomItemTable> RandomItem{ServerModule(server_path::kRandomItem)};
+inline TableGlobal<SaintSwordTable> SaintSwordConfig{ServerModule(server_path::kSaintSwordConfig)};
 
 // The rewards of a choose-one gift; null when the item is no such gift.
 const std::vector<AwardEntry>* ItemGiftRewards(int32_t item_id);

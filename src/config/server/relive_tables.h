@@ -18,6 +18,8 @@
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
 #include "config/server/server_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -105,10 +107,10 @@ struct StdMonsterRow {
 };
 
 // The loaded globals; null until their modules have loaded.
-inline std::shared_ptr<const ReliveConfigTable> ReliveConfig;
-inline std::shared_ptr<const GlobalConfigTable> GlobalConfig;
-inline std::shared_ptr<const WarfareFieldTable> WarfareFieldCfg;
-inline std::shared_ptr<const CampWarTable> CampWarConfig;
-inline std::shared_ptr<const KeyedRows<int32_t, StdMonsterRow>> StdMonster;
+inline TableGlobal<ReliveConfigTable> ReliveConfig{ServerModule(server_path::kReliveConfig)};
+inline TableGlobal<GlobalConfigTable> GlobalConfig{ServerModule(server_path::kGlobalConfig)};
+inline TableGlobal<WarfareFieldTable> WarfareFieldCfg{ServerModule(server_path::kWarfareFieldCfg)};
+inline TableGlobal<CampWarTable> CampWarConfig{ServerModule(server_path::kCampWarConfig)};
+inline TableGlobal<KeyedRows<int32_t, StdMonsterRow>> StdMonster{ServerModule(server_path::kStdMonster)};
 
 void RegisterReliveTables(ModuleRegistry& registry);

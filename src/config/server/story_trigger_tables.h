@@ -13,6 +13,8 @@
 
 #include "base/fields.h"
 #include "config/core/keyed_rows.h"
+#include "config/core/table_global.h"
+#include "config/server/server_paths.h"
 
 class ModuleRegistry;
 
@@ -42,6 +44,6 @@ struct StoryTriggerConfig {
 };
 
 // The loaded global; null until its module has loaded.
-inline std::shared_ptr<const StoryTriggerConfig> StoryTriggerTables;
+inline TableGlobal<StoryTriggerConfig> StoryTriggerTables{ServerModule(server_path::kStoryTriggerConfig)};
 
 void RegisterStoryTriggerTables(ModuleRegistry& registry);

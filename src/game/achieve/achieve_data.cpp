@@ -27,9 +27,7 @@ int AchieveData::MaxAcheve() { return AchieveParam ? AchieveParam->max : -1; }
 
 int AchieveData::Group() { return AchieveGroups ? static_cast<int>(AchieveGroups->size()) : 0; }
 
-AchieveData::AchieveData() : Singleton(this, "[AchieveData] attempt to create singleton twice!") {
-  SetTotalConfigAchieveData();
-}
+AchieveData::AchieveData() : Singleton(this, "[AchieveData] attempt to create singleton twice!") {}
 
 AchieveData::~AchieveData() = default;
 
@@ -51,6 +49,7 @@ std::optional<int> AchieveData::GetEquipIndex(int tab_index) {
 }
 
 void AchieveData::SetTotalConfigAchieveData() {
+  config_read_ = true;
   const int max_id = MaxAcheve();
   const int groups = Group();
   tables_.clear();
@@ -102,6 +101,7 @@ void AchieveData::SetAchieveData(const SCAchieveInfo& msg) {
     DebugLog("[AchieveData] SCAchieveInfo without flags and counts: nothing changed");
     return;
   }
+  EnsureConfig();
   const int max_id = MaxAcheve();
   if (msg.reward_flag_t) {
     const std::vector<uint32_t>& flags = *msg.reward_flag_t;
@@ -129,6 +129,7 @@ void AchieveData::SetAchieveData(const SCAchieveInfo& msg) {
 }
 
 int AchieveData::RecountGroup(int group) {
+  EnsureConfig();
   if (group < 0 || static_cast<size_t>(group) >= achieve_data.size()) return 0;
   std::vector<AchieveRecord>& list = achieve_data[static_cast<size_t>(group)];
   int claimable = 0;
@@ -144,6 +145,7 @@ int AchieveData::RecountGroup(int group) {
 }
 
 void AchieveData::RecountOne(int achieve_id) {
+  EnsureConfig();
   auto it = total_group.find(achieve_id);
   if (it == total_group.end()) return;
   const int group = it->second.group;
@@ -156,6 +158,7 @@ void AchieveData::RecountOne(int achieve_id) {
 }
 
 bool AchieveData::IsKnownId(int achieve_id) const {
+  EnsureConfig();
   return achieve_id >= 0 && static_cast<size_t>(achieve_id) < has_table_.size() && has_table_[static_cast<size_t>(achieve_id)];
 }
 
@@ -207,11 +210,13 @@ std::vector<std::string> AchieveData::GetAchieveNameList() const {
 }
 
 const std::vector<AchieveRecord>& AchieveData::GetAchieveListData(int group) const {
+  EnsureConfig();
   if (group < 0 || static_cast<size_t>(group) >= achieve_data.size()) return kNoRecords;
   return achieve_data[static_cast<size_t>(group)];
 }
 
 const std::vector<std::shared_ptr<const AchieveTable>>& AchieveData::GetGroupData(int group) const {
+  EnsureConfig();
   if (group < 0 || static_cast<size_t>(group) >= single_group_config.size()) return kNoTables;
   return single_group_config[static_cast<size_t>(group)];
 }
@@ -233,6 +238,7 @@ void AchieveData::SetTabbarIndex(std::optional<int> achieve_id) {
     return;
   }
   // Group 0 is the one the window shows anyway: it is not searched.
+  EnsureConfig();
   for (size_t g = 1; g < achieve_data.size(); ++g)
     for (const AchieveRecord& r : achieve_data[g])
       if (r.index_id == *achieve_id) {

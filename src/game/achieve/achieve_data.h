@@ -2,9 +2,10 @@
 // AchieveData: the achievement model, which also keeps the liveness tasks and prizes (achievement
 // rows the liveness window shows) and the experience challenge's state.
 //
-// Built once with the controller: one pass over the achievement tables 0 to MaxAcheve makes the
-// group lists, the liveness task list and the prize list (by the points each prize needs). The
-// model keeps the tables it read, so ConfigManager dropping them when idle changes nothing here.
+// Built once, at the first call that needs them (not with the controller: the boot reads no
+// achievement table): one pass over the achievement tables 0 to MaxAcheve makes the group lists,
+// the liveness task list and the prize list (by the points each prize needs). The model keeps
+// the tables it read, so ConfigManager dropping them when idle changes nothing here.
 // The server's full state fills the flags and counts and sorts every group; single messages
 // change one achievement or one count, and recount and re-sort its group alone.
 //
@@ -95,6 +96,7 @@ class AchieveData : public Singleton<AchieveData> {
   static std::optional<int> GetEquipIndex(int tab_index);
 
   // ---- the appliers
+  // Builds the lists from the achievement tables as they are now (again when called again).
   void SetTotalConfigAchieveData();
   void SetAchieveData(const SCAchieveInfo& msg);
   void SetSuccessData(const SCFinishOneAchieve& msg);
@@ -133,6 +135,8 @@ class AchieveData : public Singleton<AchieveData> {
   // ---- liveness
   // The task rows in display order (sorted in place); empty for the limited tab.
   const std::vector<const AchieveRow*>& GetLivenessList(int tab_index);
+  // The prize rows by the points each needs.
+  const std::vector<const AchieveRow*>& GetLivenessPrizeList() const;
   // 1 when a prize is claimable.
   int GetLivenessNum() const;
   // The points a prize row needs (the first of its event row's first condition's params).
@@ -181,14 +185,9 @@ class AchieveData : public Singleton<AchieveData> {
   // ---- state
   std::unordered_map<int, AchieveFlag> reward_flag_t;
   std::unordered_map<int, AchieveEventCount> achieve_id_need;
-  std::vector<std::vector<AchieveRecord>> achieve_data;  // by group
-  std::vector<std::vector<std::shared_ptr<const AchieveTable>>> single_group_config;  // by group
-  std::unordered_map<int, AchieveGroupOf> total_group;
   // By group; empty until the first full state.
   std::vector<int> data_number_tab;
   std::vector<int> data_index_tab;
-  std::vector<const AchieveRow*> active_list;
-  std::vector<const AchieveRow*> active_prize;
   std::vector<int32_t> badge_list;
   int32_t badge_id = 0;
   int nPassLevel = 0;
@@ -202,9 +201,21 @@ class AchieveData : public Singleton<AchieveData> {
   // Copies the flags into the group's records, counts its claimable ones and sorts it.
   int RecountGroup(int group);
   void RecountOne(int achieve_id);
-  // An id from 0 to MaxAcheve whose table had a row at construction.
+  // An id from 0 to MaxAcheve whose table had a row when the lists were built.
   bool IsKnownId(int achieve_id) const;
-  // The tables read at construction, kept alive for the rows pointed at above.
+  // Builds the lists below at the first call that reads them. The model itself is never const:
+  // the lists are what its tables say, so a const reader may build them.
+  void EnsureConfig() const {
+    if (!config_read_) const_cast<AchieveData*>(this)->SetTotalConfigAchieveData();
+  }
+
+  bool config_read_ = false;
+  std::vector<std::vector<AchieveRecord>> achieve_data;  // by group
+  std::vector<std::vector<std::shared_ptr<const AchieveTable>>> single_group_config;  // by group
+  std::unordered_map<int, AchieveGroupOf> total_group;
+  std::vector<const AchieveRow*> active_list;
+  std::vector<const AchieveRow*> active_prize;
+  // The tables the lists were built from, kept alive for the rows pointed at above.
   std::vector<std::shared_ptr<const AchieveTable>> tables_;
   std::shared_ptr<const AchieveEventTable> event_table_;
   std::vector<bool> has_table_;  // by id

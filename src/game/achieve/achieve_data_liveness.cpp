@@ -5,6 +5,7 @@
 #include "game/achieve/achieve_data.h"
 
 int AchieveData::GetPrizeNeedPoints(const AchieveRow& row) const {
+  EnsureConfig();
   if (!event_table_ || !row.conds || row.conds->empty()) return 0;
   const AchieveEventRow* ev = event_table_->Nth(static_cast<long long>(row.conds->front().eventId) + 1);
   if (!ev || ev->conds.empty()) return 0;
@@ -15,6 +16,7 @@ int AchieveData::GetPrizeNeedPoints(const AchieveRow& row) const {
 const std::vector<const AchieveRow*>& AchieveData::GetLivenessList(int tab_index) {
   static const std::vector<const AchieveRow*> kNone;
   if (tab_index == TabIndex::limit_liveness_view) return kNone;
+  EnsureConfig();
   // Not claimed first, then unfinished before finished, then id: unlike the achievement groups,
   // unfinished tasks come before the ones waiting to be claimed.
   auto key = [this](const AchieveRow* r) {
@@ -34,7 +36,13 @@ const std::vector<const AchieveRow*>& AchieveData::GetLivenessList(int tab_index
   return active_list;
 }
 
+const std::vector<const AchieveRow*>& AchieveData::GetLivenessPrizeList() const {
+  EnsureConfig();
+  return active_prize;
+}
+
 int AchieveData::GetLivenessNum() const {
+  EnsureConfig();
   for (const AchieveRow* r : active_prize) {
     const AchieveFlag f = GetAwardType(r->id);
     if (f.finish == 1 && f.reward == 0) return 1;

@@ -41,9 +41,6 @@ int StroagePageCount() { return BagConfig ? std::max(1, StoragePageCells(*BagCon
 
 BagData::BagData() : Singleton(this, "[BagData] Attemp to create a singleton twice !") {
   storage_list.resize(static_cast<size_t>(BagConfig ? std::max(1, BagConfig->nDepotPages) : 1));
-  InitRecycleEquipAwardData();
-  InitRecycleSettingAreaData();
-  InitRecycleSettingData();
 }
 
 BagData::~BagData() = default;

@@ -140,7 +140,10 @@ class BagData : public Singleton<BagData> {
   void InitRecycleSettingAreaData();
   void InitRecycleSettingData();
   const RecycleAreaRow* GetSettingAreaCfg(int page, int area) const;
-  const SettingPageData& GetSettingPageData() const { return recycle_setting_data; }
+  const SettingPageData& GetSettingPageData() const {
+    EnsureRecycleCfg();
+    return recycle_setting_data;
+  }
   int GetMaxPage() const;
   std::pair<const RecycleAreaRow*, const AreaData::Box*> GetSettingDataByParm(int page, int position) const;
   const RecycleGradeRow* GetRecycleRewardInfo(const ItemConfigRecord* cfg) const;
@@ -223,6 +226,10 @@ class BagData : public Singleton<BagData> {
   std::vector<QueueEntry> record_list;
   ScopedQuest delayTimer;
   std::function<bool()> privilege_check_;
+  // Builds the recycle side's lists (the three Init functions above) at the first call that reads
+  // them: the boot reads no recycle table.
+  void EnsureRecycleCfg() const;
+  bool recycle_cfg_read_ = false;
   // The tables the recycle side was built from (kept alive while they are read).
   std::shared_ptr<const EquipRecycleTable> recycle_cfg_;
   std::shared_ptr<const EquipRecycleSetTable> recycle_set_cfg_;

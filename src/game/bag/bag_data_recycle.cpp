@@ -37,6 +37,17 @@ struct BagData::Touched {
   std::set<int> keys;
 };
 
+void BagData::EnsureRecycleCfg() const {
+  if (recycle_cfg_read_) return;
+  // The model itself is never const: the recycle lists are what its tables say, so a const
+  // reader may build them.
+  auto* self = const_cast<BagData*>(this);
+  self->recycle_cfg_read_ = true;
+  self->InitRecycleEquipAwardData();
+  self->InitRecycleSettingAreaData();
+  self->InitRecycleSettingData();
+}
+
 void BagData::InitRecycleEquipAwardData() {
   recycle_cfg_ = EquipRecycleConfig;
   recycle_equip_data.clear();
@@ -66,6 +77,7 @@ void BagData::InitRecycleSettingData() {
 }
 
 const RecycleAreaRow* BagData::GetSettingAreaCfg(int page, int area) const {
+  EnsureRecycleCfg();
   auto p = setting_area_data.find(page);
   if (p == setting_area_data.end()) return nullptr;
   auto a = p->second.find(area);
@@ -73,11 +85,13 @@ const RecycleAreaRow* BagData::GetSettingAreaCfg(int page, int area) const {
 }
 
 int BagData::GetMaxPage() const {
+  EnsureRecycleCfg();
   return recycle_set_cfg_ ? RecycleSettingPages(*recycle_set_cfg_) : 0;
 }
 
 std::pair<const RecycleAreaRow*, const BagData::AreaData::Box*> BagData::GetSettingDataByParm(int page,
                                                                                              int position) const {
+  EnsureRecycleCfg();
   auto p = recycle_setting_data.find(page);
   if (p == recycle_setting_data.end()) return {nullptr, nullptr};
   for (const auto& [area, data] : p->second)
@@ -87,11 +101,13 @@ std::pair<const RecycleAreaRow*, const BagData::AreaData::Box*> BagData::GetSett
 }
 
 const RecycleGradeRow* BagData::GetRecycleRewardInfo(const ItemConfigRecord* cfg) const {
+  EnsureRecycleCfg();
   if (!cfg || !recycle_cfg_) return nullptr;
   return RecycleYield(*recycle_cfg_, *cfg);
 }
 
 bool BagData::IsRecycleItem(int item_id) const {
+  EnsureRecycleCfg();
   const ItemConfigRecord* cfg = ItemData::Config(item_id);
   return cfg && recycle_equip_data.count(cfg->type);
 }
@@ -309,6 +325,7 @@ BagData::RecycleLists BagData::GetRecycleBagListData() {
 }
 
 void BagData::IntegrationHandleJudge(HandleJudgeType kind) {
+  EnsureRecycleCfg();
   // Both answers are asked once per item id within one pass.
   std::unordered_map<int, bool> better_of, judged;
   auto better = [&](const ItemRecord& r) {

@@ -178,7 +178,8 @@ void LoginView::InitAllListView() {
   Node* parent = GetWidget("layout_all");
   auto ph = ph_list.find("ph_server_all");
   if (!parent || ph == ph_list.end()) return;
-  LayoutTablePtr table = UiLayoutTables::Get(kLayoutName);
+  // The cell's record is in the window's own layout table, read with the window's records.
+  const LayoutTablePtr& table = config_tab.front().table;
   const LayoutRecord* cell = table ? table->Get(kCellLayoutIndex) : nullptr;
   const Rect at = ph->second;
   all_server_list_ = GridScroll::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, 2,

@@ -21,9 +21,7 @@ AttrList WithoutSpeed(const AttrList& list) {
 }  // namespace
 
 MountsData::MountsData(const MagicMountRecords* records)
-    : Singleton(this, "[MountsData] Attemp to create a singleton twice !"), records_(records) {
-  InitMagicCfg();
-}
+    : Singleton(this, "[MountsData] Attemp to create a singleton twice !"), records_(records) {}
 
 MountsData::~MountsData() = default;
 

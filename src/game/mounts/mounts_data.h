@@ -129,6 +129,8 @@ class MountsData : public Singleton<MountsData> {
   int64_t GetCurMountsShape() const;
 
   // ---- skins and double ride
+  // Builds the skin lists from the ride tables as they are now; the first call that reads them
+  // builds them otherwise (the boot reads no ride table).
   void InitMagicCfg();
   // The page list; the full list ending with the end marker when full is true.
   std::vector<MagicRideRecord> GetMagicTotalData(bool full = false);
@@ -142,7 +144,10 @@ class MountsData : public Singleton<MountsData> {
   std::vector<MountTotalAttr> GetTotalProperty();
   // The skin or double-ride row whose item is item_id, or none.
   const RideConfigRow* GetMagicDataByItemId(int item_id) const;
-  const std::vector<int32_t>& GetMountItemConsumesList() const { return consumesList; }
+  const std::vector<int32_t>& GetMountItemConsumesList() const {
+    EnsureMagicCfg();
+    return consumesList;
+  }
   int GetMagicListIndex() const { return magic_list_index; }
   void SetMagicListIndex(int position) { magic_list_index = position; }
   int GetMagicNeedIndex() const { return magic_need_index; }
@@ -204,6 +209,12 @@ class MountsData : public Singleton<MountsData> {
   int dailyLeftCount = 0;
   int dailyTotalCount = 0;
   bool is_img_advanced = false;
+  // The model itself is never const: the lists are what the ride tables say, so a const reader
+  // may build them.
+  void EnsureMagicCfg() const {
+    if (!magic_cfg_read_) const_cast<MountsData*>(this)->InitMagicCfg();
+  }
+  bool magic_cfg_read_ = false;
   RowList magicCfg;
   RowList doubleRideCfg;
   RowList tTotalMagicRide;

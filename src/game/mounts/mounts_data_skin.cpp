@@ -25,6 +25,7 @@ const config_other::OpenLimit* MountsOpenLimit() { return &Config.ItemOpenLimit.
 }  // namespace
 
 void MountsData::InitMagicCfg() {
+  magic_cfg_read_ = true;
   magicCfg.clear();
   tTotalMagicRide.clear();
   doubleRideCfg.clear();
@@ -90,11 +91,13 @@ std::vector<MagicRideRecord> MountsData::BuildList(const RowList& rows, std::vec
 }
 
 std::vector<MagicRideRecord> MountsData::GetMagicTotalData(bool full) {
+  EnsureMagicCfg();
   std::vector<MagicRideRecord> page = BuildList(magicCfg, magic_full_);
   return full ? magic_full_ : page;
 }
 
 std::vector<MagicRideRecord> MountsData::GetDoubleRideData(bool full) {
+  EnsureMagicCfg();
   std::vector<MagicRideRecord> page = BuildList(doubleRideCfg, double_full_);
   return full ? double_full_ : page;
 }
@@ -189,6 +192,7 @@ std::vector<MountTotalAttr> MountsData::GetTotalProperty() { return WornAttrs(Ge
 std::vector<MountTotalAttr> MountsData::GetDoubleRideTotalProperty() { return WornAttrs(GetDoubleRideData(true)); }
 
 const RideConfigRow* MountsData::GetMagicDataByItemId(int item_id) const {
+  EnsureMagicCfg();
   for (const RideConfigRow* r : tTotalMagicRide)
     if (r->showIcon == item_id) return r;
   return nullptr;

@@ -29,7 +29,10 @@ const RideLevelRow* LevelRow(const RideConfigRow* row, int level) {
 }  // namespace
 
 ZQMountData::ZQMountData(MagicMountRecords* records)
-    : Singleton(this, "[ZQMountData] Attemp to create a singleton twice !"), records_(records) {
+    : Singleton(this, "[ZQMountData] Attemp to create a singleton twice !"), records_(records) {}
+
+void ZQMountData::BuildLists() {
+  lists_built_ = true;
   if (!RideConfig) return;
   std::vector<const RideConfigRow*> candidates;
   for (const RideConfigRow& r : *RideConfig) {
@@ -88,6 +91,7 @@ std::vector<MagicRideRecord> ZQMountData::GetMagicTotalData(bool whole) const {
   const config_other::OpenLimit& limit = Config.ItemOpenLimit.Mounts;
   const int64_t worn = GetCurMountsID();
   std::vector<MagicRideRecord> out;
+  EnsureLists();
   out.reserve(magicCfg.size());
   for (const RideConfigRow* row : magicCfg) {
     const MagicMountRecord info = GetMagicInfoById(row->id);

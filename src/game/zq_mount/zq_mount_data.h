@@ -58,8 +58,14 @@ class ZQMountData : public Singleton<ZQMountData> {
   int GetMountsMagicRemindNum() const;
   // 1 when a shown skin has that showIcon and is active.
   int IsActive(int item_id) const;
-  const std::vector<int32_t>& GetMountItemConsumesList() const { return consumesList; }
-  bool IsWatchedItem(int item_id) const { return watched_.contains(item_id); }
+  const std::vector<int32_t>& GetMountItemConsumesList() const {
+    EnsureLists();
+    return consumesList;
+  }
+  bool IsWatchedItem(int item_id) const {
+    EnsureLists();
+    return watched_.contains(item_id);
+  }
   int GetMagicListIndex() const { return magic_list_index; }
   void SetMagicListIndex(int position) { magic_list_index = position; }
   int GetMagicNeedIndex() const { return magic_need_index; }
@@ -77,7 +83,15 @@ class ZQMountData : public Singleton<ZQMountData> {
   // One developer line per skin id that has no RideConfig row.
   void CheckKnown(int32_t magicid);
 
+  // The lists below, from the ride tables at the first call that reads them (the boot reads no
+  // ride table). The model itself is never const, so a const reader may build them.
+  void BuildLists();
+  void EnsureLists() const {
+    if (!lists_built_) const_cast<ZQMountData*>(this)->BuildLists();
+  }
+
   MagicMountRecords* records_;
+  bool lists_built_ = false;
   std::vector<const RideConfigRow*> magicCfg;  // the skins in display order
   std::vector<int32_t> consumesList;           // the first-level cost items of every row
   std::set<int32_t> watched_;                  // the same items, once each

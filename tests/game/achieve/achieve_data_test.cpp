@@ -141,8 +141,8 @@ TEST_F(AchieveModel, LivenessTasksListUnfinishedFirstAndTheIdleMapRowsInFront) {
     EXPECT_EQ(Ids(m.GetLivenessList(TabIndex::liveness_view)), c.order) << c.what << ": a second call keeps it";
     EXPECT_TRUE(m.GetLivenessList(TabIndex::limit_liveness_view).empty());
     // The prizes by the points they need (11 at 20, 10 at 40); a finished task does not count.
-    EXPECT_EQ(Ids(m.active_prize), (std::vector<int>{11, 10}));
-    EXPECT_EQ(m.GetPrizeNeedPoints(*m.active_prize.front()), 20);
+    EXPECT_EQ(Ids(m.GetLivenessPrizeList()), (std::vector<int>{11, 10}));
+    EXPECT_EQ(m.GetPrizeNeedPoints(*m.GetLivenessPrizeList().front()), 20);
     EXPECT_EQ(m.GetLivenessNum(), 0);
     m.SetSuccessData({10, 0});
     EXPECT_EQ(m.GetLivenessNum(), 1);

@@ -76,9 +76,9 @@ TEST_F(ShippedAchieveTables, EveryAchievementHasItsFieldsAndTheModelUsesThem) {
   EXPECT_GE(with_operation, 6);
 
   AchieveData model;
-  EXPECT_EQ(model.active_list.size(), 8u);
+  EXPECT_EQ(model.GetLivenessList(TabIndex::liveness_view).size(), 8u);
   std::vector<int> points;
-  for (const AchieveRow* p : model.active_prize) points.push_back(model.GetPrizeNeedPoints(*p));
+  for (const AchieveRow* p : model.GetLivenessPrizeList()) points.push_back(model.GetPrizeNeedPoints(*p));
   EXPECT_EQ(points, (std::vector<int>{20, 40, 60, 80, 100}));
   size_t listed = 0;
   for (int g = 0; g <= AchieveData::Group(); ++g) listed += model.GetAchieveListData(g).size();

@@ -211,7 +211,9 @@ TEST_F(AchieveWindow, RowsShowTheirStateAndAClaimMovesTheRowDownWithItsStamp) {
 }
 
 TEST_F(AchieveWindow, ARowWhoseTableIsGoneShowsNoRewardSlotsAndSaysSo) {
-  // Achievement 5's module cannot be read any more: its row still shows, without slots.
+  // Achievement 5's module cannot be read any more after the model built its lists from it (at
+  // their first read): its row still shows, without slots.
+  ASSERT_EQ(model().GetAchieveListData(3).size(), 3u);
   ConfigManager::Instance->ClearConfigByLoad(ServerModule(AchievePath(5)));
   registry().Register(ServerModule(AchievePath(5)), [](const ModuleSource&, std::string& error) {
     error = "gone";

@@ -308,10 +308,10 @@ void LivenessView::BuildLiveness() {
 
   AchieveData* m = Model();
   const std::shared_ptr<const AchieveEventTable> events = AchieveData::GetAchieveEventConfig();
-  const size_t n = m ? std::min<size_t>(m->active_prize.size(), kTierSlots) : 0;
+  const size_t n = m ? std::min<size_t>(m->GetLivenessPrizeList().size(), kTierSlots) : 0;
   thresholds_.assign(n, 0);
   for (size_t i = 0; i < n; ++i) {
-    const AchieveRow* row = m->active_prize[i];
+    const AchieveRow* row = m->GetLivenessPrizeList()[i];
     const int tier = static_cast<int>(i + 1);
     const int item_id = row->awards.empty() ? 0 : row->awards.front().id;
     const ItemConfigRecord* cfg = ItemData::Config(item_id);
@@ -379,10 +379,10 @@ void LivenessView::FlushLiveness(int tab) {
     }
   }
   Node* page = GetWidget("layout_liveness");
-  const size_t n = std::min<size_t>(m->active_prize.size(), kTierSlots);
+  const size_t n = std::min<size_t>(m->GetLivenessPrizeList().size(), kTierSlots);
   if (tier_effects_.size() < n) tier_effects_.resize(n);
   for (size_t i = 0; i < n; ++i) {
-    const AchieveFlag f = m->GetAwardType(m->active_prize[i]->id);
+    const AchieveFlag f = m->GetAwardType(m->GetLivenessPrizeList()[i]->id);
     const std::string tier = std::to_string(i + 1);
     Node* btn = GetWidget("btn_liveness_prize_" + tier);
     XUI::SetButtonEnabled(btn, f.reward == 0);
@@ -418,8 +418,8 @@ AnimateSprite* LivenessView::GetTierEffect(int tier) const {
 
 void LivenessView::OnClickTier(int tier) {
   AchieveData* m = Model();
-  if (!m || tier < 1 || tier > static_cast<int>(m->active_prize.size())) return;
-  const AchieveRow* row = m->active_prize[static_cast<size_t>(tier - 1)];
+  if (!m || tier < 1 || tier > static_cast<int>(m->GetLivenessPrizeList().size())) return;
+  const AchieveRow* row = m->GetLivenessPrizeList()[static_cast<size_t>(tier - 1)];
   const AchieveFlag f = m->GetAwardType(row->id);
   if (f.finish == 1 && f.reward == 0) {
     if (AchieveCtrl::Instance) AchieveCtrl::Instance->SendAchieveRewardReq(row->id);
