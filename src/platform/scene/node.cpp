@@ -280,8 +280,14 @@ void Node::setLocalZOrder(int z) {
 
 void Node::setDrawCache(bool on) {
   if (on == (draw_cache_ != nullptr)) return;
-  if (on) draw_cache_ = std::make_unique<DrawCache>();
-  else draw_cache_.reset();
+  if (on) {
+    draw_cache_ = std::make_unique<DrawCache>();
+    // Room for a small subtree's commands now, so that keeping them, often in a later frame
+    // that received nothing, allocates nothing.
+    draw_cache_->commands.reserve(4);
+  } else {
+    draw_cache_.reset();
+  }
 }
 
 void Node::sortChildren() {
