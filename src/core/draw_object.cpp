@@ -79,6 +79,9 @@ DrawObj::Group& DrawObj::EnsureGroup(int group) {
     break;
   }
   auto node = Node::create();
+  // A standing object draws the same frame after frame: its layers are replayed from the
+  // group node's kept commands until one of them changes (an animation step, a new name).
+  node->setDrawCache(true);
   node->setPosition(pos_);
   if (rotation_ != DEF_ROTATION) node->setRotation(rotation_);
   // The scene-object group's visibility is applied to its children, so its core node itself is

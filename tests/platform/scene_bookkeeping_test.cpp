@@ -1,11 +1,16 @@
 // The scene's bookkeeping under changes made while it is being walked: per-node update slots,
-// children taken from the middle, the cached touch order and off-screen culling.
+// children taken from the middle, the cached touch order, off-screen culling and the panels'
+// kept draw commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/widgets.h"
 #include "support/platform_host.h"
 
 namespace {
@@ -232,6 +237,152 @@ TEST_F(SceneBookkeepingTest, OffScreenSubtreesAreSkippedAndComeBackWhenTheyMoveI
   EXPECT_EQ(CommandsOf(director()), base - 1);
   inner->setContentSize({400, 10});
   EXPECT_EQ(CommandsOf(director()), base);
+}
+
+// ---- kept draw commands ----
+
+// Counts its draws: a panel that replays its kept commands does not draw its children.
+struct CountingBox : Node {
+  int draws = 0;
+  void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override {
+    ++draws;
+    addCommand(list, DrawCommand::Kind::Rect, world, opacity);
+  }
+};
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+  const AffineTransform &x = a.xf, &y = b.xf;
+  return a.kind == b.kind && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty &&
+         a.local == b.local && a.color == b.color && a.texture == b.texture && a.source == b.source &&
+         a.flip_x == b.flip_x && a.gray == b.gray && a.text == b.text && a.node == b.node && a.style == b.style &&
+         a.from == b.from && a.to == b.to && a.line_width == b.line_width && a.clipped == b.clipped &&
+         a.clip == b.clip && a.stencil_inverted == b.stencil_inverted && a.stencil_alpha == b.stencil_alpha;
+}
+
+void SetCaches(Node& n, bool on) {
+  if (n.hasDrawCache() != on && dynamic_cast<Layout*>(&n)) n.setDrawCache(on);
+  for (const auto& c : n.getChildren())
+    if (c) SetCaches(*c, on);
+}
+
+// A HUD-like panel: a layout row with a text, an image, a button, a bar and a counting box, and
+// a hidden layout beside it.
+struct Panel {
+  Layout* root = nullptr;
+  Layout* row = nullptr;
+  Layout* hidden = nullptr;
+  Label* text = nullptr;
+  Label* hidden_text = nullptr;
+  Sprite* image = nullptr;
+  Button* button = nullptr;
+  LoadingBar* bar = nullptr;
+  CountingBox* box = nullptr;
+};
+
+Panel MakePanel(Node& parent) {
+  Panel p;
+  p.root = parent.addChild(Layout::create());
+  p.root->setAnchorPoint({0, 0});
+  p.root->setContentSize({400, 200});
+  p.root->setPosition(50, 50);
+  p.row = p.root->addChild(Layout::create());
+  p.row->setAnchorPoint({0, 0});
+  p.row->setContentSize({300, 60});
+  p.row->setPosition(10, 10);
+  p.text = p.row->addChild(Label::create("hp 100", 18));
+  p.text->setPosition(40, 20);
+  p.image = p.row->addChild(Sprite::create("icon"));
+  p.image->setPosition(120, 30);
+  p.button = p.row->addChild(Button::create("btn_a", "btn_b"));
+  p.button->setPosition(200, 30);
+  p.bar = p.row->addChild(LoadingBar::create("bar", 40));
+  p.bar->setPosition(250, 30);
+  p.box = p.row->addChild(std::make_unique<CountingBox>());
+  p.box->setContentSize({10, 10});
+  p.hidden = p.root->addChild(Layout::create());
+  p.hidden->setContentSize({100, 40});
+  p.hidden->setVisible(false);
+  p.hidden_text = p.hidden->addChild(Label::create("later", 18));
+  return p;
+}
+
+TEST_F(SceneBookkeepingTest, KeptPanelCommandsAreWhatAFullWalkDrawsAfterEveryKindOfChange) {
+  const struct {
+    const char* what;
+    std::function<void(Panel&)> change;
+  } cases[] = {
+      {"nothing", [](Panel&) {}},
+      {"a text", [](Panel& p) { p.text->setString("hp 99"); }},
+      {"a text colour", [](Panel& p) { p.text->setTextColor({255, 0, 0, 255}); }},
+      {"an outline", [](Panel& p) { p.text->enableOutline({0, 0, 0, 255}, 2); }},
+      {"the row's opacity", [](Panel& p) { p.row->setOpacity(100); }},
+      {"an image's colour", [](Panel& p) { p.image->setColor({0, 255, 0}); }},
+      {"grey", [](Panel& p) { p.row->setGray(true); }},
+      {"a flip", [](Panel& p) { p.image->setFlippedX(true); }},
+      {"a hidden text", [](Panel& p) { p.text->setVisible(false); }},
+      {"a layout shown", [](Panel& p) { p.hidden->setVisible(true); }},
+      {"a text changed while hidden, then shown", [](Panel& p) {
+         p.hidden_text->setString("now");
+         p.hidden->setVisible(true);
+       }},
+      {"an order", [](Panel& p) { p.text->setLocalZOrder(5); }},
+      {"a child taken", [](Panel& p) { p.image->removeFromParent(); }},
+      {"a child added", [](Panel& p) { p.row->addChild(Label::create("new", 18))->setPosition(5, 5); }},
+      {"a deep move", [](Panel& p) { p.box->setPosition(30, 5); }},
+      {"a bar's percentage", [](Panel& p) { p.bar->setPercent(75); }},
+      {"a disabled button", [](Panel& p) { p.button->setEnabled(false); }},
+      {"a new image", [](Panel& p) { p.image->setTexture("icon_big"); }},
+      {"the panel's parent moved", [](Panel& p) { p.root->getParent()->setPositionX(p.root->getParent()->getPositionX() + 20); }},
+      {"the row clipped", [](Panel& p) { p.row->setClippingEnabled(true); }},
+      {"a background", [](Panel& p) { p.root->setBackGroundColor({10, 20, 30}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Two equal panels in one place, one keeping its commands and one walked every time; both
+    // see the same changes, and each visit must draw the same for both.
+    Node* kept_holder = ui().addChild(Node::create());
+    Node* walked_holder = ui().addChild(Node::create());
+    Panel kept = MakePanel(*kept_holder);
+    Panel walked = MakePanel(*walked_holder);
+    SetCaches(*walked_holder, false);
+    auto commands_of = [](const DrawList& list, const Node* holder) {
+      std::vector<DrawCommand> out;
+      for (const DrawCommand& d : list.commands)
+        if (d.node && (d.node == holder || holder->isAncestorOf(d.node))) out.push_back(d);
+      return out;
+    };
+    auto compare = [&](const char* when) {
+      const DrawList& list = director().Visit();
+      // Every command comes from a node still in the scene (a replay never shows a taken one).
+      std::vector<const Node*> live;
+      std::function<void(const Node&)> collect = [&](const Node& n) {
+        live.push_back(&n);
+        for (const auto& k : n.getChildren())
+          if (k) collect(*k);
+      };
+      collect(*director().GetScene());
+      for (const DrawCommand& d : list.commands)
+        EXPECT_NE(std::find(live.begin(), live.end(), d.node), live.end()) << when << ": a command of a node gone";
+      const std::vector<DrawCommand> a = commands_of(list, kept_holder), b = commands_of(list, walked_holder);
+      ASSERT_EQ(a.size(), b.size()) << when;
+      for (size_t i = 0; i < a.size(); ++i) {
+        DrawCommand x = a[i];
+        // The twin's nodes and styles are its own; everything else must be the same.
+        x.node = b[i].node;
+        x.style = b[i].style;
+        EXPECT_TRUE(SameCommand(x, b[i])) << when << ", command " << i;
+      }
+    };
+    for (int i = 0; i < 3; ++i) compare("before");
+    // The first visit finds the panel new, the second keeps its commands, the third replays them.
+    EXPECT_EQ(kept.box->draws, 2);
+    EXPECT_EQ(walked.box->draws, 3);
+    c.change(kept);
+    c.change(walked);
+    for (int round = 0; round < 3; ++round) compare("after");
+    kept_holder->removeFromParent();
+    walked_holder->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -227,9 +227,26 @@ void MainuiChat::UpdateWorldChatContent(const std::shared_ptr<msg_info>& /*msg*/
   const std::vector<MsgInfoPtr>& list = all->msg_list;
   // The list keeps the array by address: the preview's own array lives as long as the list.
   std::vector<MsgInfoPtr>& shown = preview_list_;
-  if (list.size() > static_cast<size_t>(Chat_Count)) shown.assign(list.end() - Chat_Count, list.end());
-  else shown = list;
-  ChatView::UpdateContentListView(chat_list_.get(), &shown, all->unread_num, false);
+  const size_t from = list.size() > static_cast<size_t>(Chat_Count) ? list.size() - Chat_Count : 0;
+  // A new line pushes the oldest out: the renders of the lines still shown move up with them,
+  // so only the new line is laid out (each render shows the record at its place either way).
+  size_t shift = 0;
+  if (!shown.empty() && static_cast<size_t>(chat_list_->GetCount()) == shown.size()) {
+    for (size_t k = 1; k < shown.size() && shift == 0; ++k) {
+      const size_t kept = shown.size() - k;
+      if (list.size() - from < kept) continue;
+      bool same = true;
+      for (size_t i = 0; i < kept && same; ++i) same = shown[k + i] && shown[k + i] == list[from + i];
+      if (same) shift = k;
+    }
+  }
+  shown.assign(list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
+  if (shift > 0) {
+    chat_list_->MoveFrontToLast(static_cast<int>(shift));
+    ChatView::UpdateContentListView(chat_list_.get(), &shown, 0, false);
+  } else {
+    ChatView::UpdateContentListView(chat_list_.get(), &shown, all->unread_num, false);
+  }
   OnChatItemFlush();
 }
 

@@ -19,6 +19,8 @@ GameMap* GameMap::Create(GameScene& scene) {
   auto m = std::make_unique<GameMap>();
   m->setAnchorPoint({0, 0});
   m->setName("game_map");
+  // The tiles drawn follow the camera and what has loaded: never replayed from a cache.
+  m->setVisitHook(kHookLive, true);
   return scene.AddToRenderGroup(std::move(m), GRQ_MAP);
 }
 

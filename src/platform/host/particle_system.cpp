@@ -113,7 +113,8 @@ ParticleConfig LoadParticleConfig(const std::string& path) {
   return c;
 }
 
-ParticleSystem::ParticleSystem() = default;
+// The particles move every frame: a subtree holding a system is never replayed from a cache.
+ParticleSystem::ParticleSystem() { setVisitHook(kHookLive, true); }
 ParticleSystem::~ParticleSystem() = default;
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& path) {

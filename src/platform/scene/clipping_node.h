@@ -21,10 +21,16 @@ class ClippingNode : public Node {
   }
   void setStencil(std::unique_ptr<Node> stencil);
   Node* getStencil() const { return stencil_.get(); }
-  void setInverted(bool on) { inverted_ = on; }
+  void setInverted(bool on) {
+    inverted_ = on;
+    markDrawDirty();
+  }
   bool isInverted() const { return inverted_; }
   // 0..1 of the stencil pixel's alpha.
-  void setAlphaThreshold(float t) { alpha_threshold_ = t; }
+  void setAlphaThreshold(float t) {
+    alpha_threshold_ = t;
+    markDrawDirty();
+  }
   float getAlphaThreshold() const { return alpha_threshold_; }
 
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;

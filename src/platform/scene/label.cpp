@@ -96,7 +96,10 @@ void Label::setFontSize(float s) {
   relayout();
 }
 
-void Label::setFontName(std::string_view font) { style_.font_path = std::string(font); }
+void Label::setFontName(std::string_view font) {
+  style_.font_path = std::string(font);
+  markDrawDirty();
+}
 
 void Label::setDimensions(float w, float h) {
   box_ = Size(std::max(0.f, w), std::max(0.f, h));
@@ -107,17 +110,20 @@ void Label::enableOutline(Color4B c, int size) {
   style_.outline = true;
   style_.outline_color = c;
   style_.outline_size = std::max(1, size);
+  markDrawDirty();
 }
 
 void Label::enableShadow(Color4B c, Vec2 offset) {
   style_.shadow = true;
   style_.shadow_color = c;
   style_.shadow_offset = offset;
+  markDrawDirty();
 }
 
 void Label::disableEffects() {
   style_.outline = false;
   style_.shadow = false;
+  markDrawDirty();
 }
 
 void Label::relayout() {

@@ -25,10 +25,20 @@ class Label : public Node {
   void setFontSize(float s);
   float getFontSize() const { return style_.font_size; }
   void setFontName(std::string_view font);
-  void setTextColor(Color4B c) { text_color_ = c; }
+  void setTextColor(Color4B c) {
+    if (c == text_color_) return;
+    text_color_ = c;
+    markDrawDirty();
+  }
   Color4B getTextColor() const { return text_color_; }
-  void setHorizontalAlignment(TextHAlign a) { style_.h_align = a; }
-  void setVerticalAlignment(TextVAlign a) { style_.v_align = a; }
+  void setHorizontalAlignment(TextHAlign a) {
+    style_.h_align = a;
+    markDrawDirty();
+  }
+  void setVerticalAlignment(TextVAlign a) {
+    style_.v_align = a;
+    markDrawDirty();
+  }
   TextHAlign getHorizontalAlignment() const { return style_.h_align; }
   // The box the text is laid out in; 0 in a dimension means "fit the text".
   void setDimensions(float w, float h);
@@ -37,7 +47,10 @@ class Label : public Node {
   void enableShadow(Color4B c = {0, 0, 0, 255}, Vec2 offset = {2, -2});
   void disableEffects();
   // A line of the text's colour under the text's box (one pixel high).
-  void enableUnderline(bool on = true) { underline_ = on; }
+  void enableUnderline(bool on = true) {
+    underline_ = on;
+    markDrawDirty();
+  }
   bool hasUnderline() const { return underline_; }
   const TextStyle& getStyle() const { return style_; }
   size_t getLineCount() const { return lines_; }

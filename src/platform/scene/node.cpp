@@ -7,6 +7,20 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/director.h"
 
+// The commands a subtree appended at its last visit and what they were drawn with.
+struct Node::DrawCache {
+  bool valid = false;
+  AffineTransform world;
+  uint8_t opacity = 0;
+  bool gray = false;
+  bool clipped = false;
+  bool on_screen = false;
+  bool cull = false;
+  Rect clip;
+  Rect view;
+  std::vector<DrawCommand> commands;
+};
+
 namespace {
 uint64_t g_arrival = 0;
 constexpr float kPi = 3.14159265358979f;
@@ -218,6 +232,7 @@ void Node::setContentSize(Size s) {
 }
 
 void Node::markBoundsDirty() {
+  markDrawDirty();
   for (Node* n = this; n && n->bounds_valid_; n = n->parent_) n->bounds_valid_ = false;
 }
 void Node::setScaleX(float s) {
@@ -256,9 +271,22 @@ void Node::setLocalZOrder(int z) {
   arrival_ = ++g_arrival;
   if (listener_nodes_) ++tree_version_;
   if (parent_) {
+    parent_->markDrawDirty();
     parent_->order_dirty_ = true;
     ++parent_->order_changes_;
     if (parent_->notifies_children_) parent_->onChildReordered(this);
+  }
+}
+
+void Node::setDrawCache(bool on) {
+  if (on == (draw_cache_ != nullptr)) return;
+  if (on) {
+    draw_cache_ = std::make_unique<DrawCache>();
+    // Room for a small subtree's commands now, so that keeping them, often in a later frame
+    // that received nothing, allocates nothing.
+    draw_cache_->commands.reserve(4);
+  } else {
+    draw_cache_.reset();
   }
 }
 
@@ -432,6 +460,26 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   }
   uint8_t opacity = MulOpacity(opacity_, parent_opacity);
   bool gray = parent_gray || gray_;
+  if (draw_cache_ && !draw_dirty_ && draw_cache_->valid) {
+    // Nothing inside changed since the commands were kept: drawn in the same place, with the
+    // same opacity, grey, clip and view, the subtree would append exactly them again.
+    const DrawCache& k = *draw_cache_;
+    const AffineTransform& w = k.world;
+    if (w.a == world.a && w.b == world.b && w.c == world.c && w.d == world.d && w.tx == world.tx &&
+        w.ty == world.ty && k.opacity == opacity && k.gray == gray && k.clipped == (clip != nullptr) &&
+        (!clip || k.clip == *clip) && k.on_screen == g_subtree_on_screen && k.cull == list.cull &&
+        (!list.cull || k.view == list.view)) {
+      list.commands.insert(list.commands.end(), k.commands.begin(), k.commands.end());
+      return;
+    }
+  }
+  const size_t first_cmd = list.commands.size();
+  const bool draw_was_clean = !draw_dirty_;
+  // Cleared on entry: a change made while the subtree is visited marks this node again.
+  draw_dirty_ = false;
+  // A visible child left dirty (not entered: off the screen), a live node or children left out
+  // keep this subtree from counting as clean.
+  bool subtree_dirty = (visit_hooks_ & kHookLive) != 0;
   Rect own_clip;
   const Rect* child_clip = clip;
   if ((visit_hooks_ & kHookClip) && clipsChildren()) {
@@ -462,7 +510,10 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   bool complete = !keep_bounds;
   auto visit_child = [&](Node* c) {
     // A hidden child is not entered: its visit would return at once.
-    if (c->visible_) c->visit(list, world, opacity, gray, child_clip);
+    if (c->visible_) {
+      c->visit(list, world, opacity, gray, child_clip);
+      subtree_dirty = subtree_dirty || c->draw_dirty_;
+    }
     if (keep_bounds) return;
     if (!c->visible_) {
       complete = complete && c->bounds_valid_;
@@ -493,6 +544,26 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   }
   for (; i < count; ++i) visit_child(child_at(i));
   if (visit_hooks_ & kHookAfter) drawAfterChildren(list, world, opacity);
+  if (subtree_dirty || some) {
+    draw_dirty_ = true;
+  } else if (draw_cache_ && !draw_dirty_) {
+    // Kept only from a visit that found the subtree as it was at the visit before: that visit
+    // measured every extent that can be measured, so what culling leaves out (by those extents)
+    // is what it leaves out at every visit until something inside changes.
+    DrawCache& k = *draw_cache_;
+    k.valid = draw_was_clean;
+    if (k.valid) {
+      k.world = world;
+      k.opacity = opacity;
+      k.gray = gray;
+      k.clipped = clip != nullptr;
+      if (clip) k.clip = *clip;
+      k.on_screen = g_subtree_on_screen;
+      k.cull = list.cull;
+      k.view = list.view;
+      k.commands.assign(list.commands.begin() + static_cast<std::ptrdiff_t>(first_cmd), list.commands.end());
+    }
+  }
   // A kept extent stays as it was; a node marked while it was visited (a draw that changed
   // something inside) stays invalid and is measured at its next visit.
   if (keep_bounds) return;

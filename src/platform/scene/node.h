@@ -112,14 +112,26 @@ class Node {
   bool isVisible() const { return visible_; }
   // True when this node and every ancestor are visible.
   bool isVisibleInTree() const;
-  void setOpacity(uint8_t o) { opacity_ = o; }
+  void setOpacity(uint8_t o) {
+    if (o == opacity_) return;
+    opacity_ = o;
+    markDrawDirty();
+  }
   uint8_t getOpacity() const { return opacity_; }
   // Own opacity times every ancestor's (opacity cascades to children).
   uint8_t getDisplayedOpacity() const;
-  void setColor(Color3B c) { color_ = c; }
+  void setColor(Color3B c) {
+    if (c == color_) return;
+    color_ = c;
+    markDrawDirty();
+  }
   Color3B getColor() const { return color_; }
   // Draws this node and its children in grey.
-  void setGray(bool on) { gray_ = on; }
+  void setGray(bool on) {
+    if (on == gray_) return;
+    gray_ = on;
+    markDrawDirty();
+  }
   bool isGray() const { return gray_; }
   void setLocalZOrder(int z);
   int getLocalZOrder() const { return z_order_; }
@@ -131,9 +143,15 @@ class Node {
   const std::string& getName() const { return name_; }
   // What a missing image of this node stands for (Auto: its kind and path decide), and for a
   // figure the direction it faces (0 up, clockwise to 7). Nothing reads them for real images.
-  void setStandIn(StandIn kind) { stand_in_ = kind; }
+  void setStandIn(StandIn kind) {
+    stand_in_ = kind;
+    markDrawDirty();
+  }
   StandIn getStandIn() const { return stand_in_; }
-  void setStandInFacing(int dir) { stand_in_facing_ = static_cast<uint8_t>(dir & 7); }
+  void setStandInFacing(int dir) {
+    stand_in_facing_ = static_cast<uint8_t>(dir & 7);
+    markDrawDirty();
+  }
   int getStandInFacing() const { return stand_in_facing_; }
 
   // ---- space conversion ----
@@ -172,8 +190,19 @@ class Node {
   // some of them (GridLayer); nullptr: all children.
   virtual const std::vector<Node*>* childrenInView() { return nullptr; }
   // A subclass that overrides clipsChildren, childrenInView or drawAfterChildren says so with
-  // setVisitHook (see visit_hooks_): the visit asks only the nodes that do.
-  enum VisitHook : uint8_t { kHookClip = 1, kHookSome = 2, kHookAfter = 4 };
+  // setVisitHook (see visit_hooks_): the visit asks only the nodes that do. kHookLive: what the
+  // node draws changes from frame to frame without it saying so (markDrawDirty), so no cached
+  // commands of a subtree that holds it are replayed (see setDrawCache).
+  enum VisitHook : uint8_t { kHookClip = 1, kHookSome = 2, kHookAfter = 4, kHookLive = 8 };
+
+  // ---- cached drawing ----
+  // A node with a draw cache keeps the commands its subtree appended at its last visit and, while
+  // nothing inside changed since (see markDrawDirty) and the node is visited with the same
+  // transform, opacity, grey, clip and view, appends them again instead of walking the subtree.
+  // Pays for subtrees that stay still (the HUD's panels): a subtree that changes every frame
+  // only copies its commands once more.
+  void setDrawCache(bool on);
+  bool hasDrawCache() const { return draw_cache_ != nullptr; }
 
   // ---- per-frame updates of a subtree ----
   // Pauses (or resumes) the per-frame update of this node and of everything below it; nodes
@@ -210,6 +239,14 @@ class Node {
   // late-loaded image): the cached bounds of it and its ancestors are recomputed at the next
   // visit, so culling never hides something that moved onto the screen.
   void markBoundsDirty();
+  // What this node draws changed (a colour, a text, an image, a state) or its place among its
+  // siblings: no cached commands of it or of an ancestor are replayed until they are drawn anew.
+  // markBoundsDirty implies it.
+  void markDrawDirty() {
+    draw_dirty_ = true;
+    // The first step always goes up: a hidden node may be dirty with its ancestors clean.
+    for (Node* n = parent_; n && !n->draw_dirty_; n = n->parent_) n->draw_dirty_ = true;
+  }
   // A command with this node's transform, opacity and clip filled in.
   DrawCommand& addCommand(DrawList& list, DrawCommand::Kind kind, const AffineTransform& world, uint8_t opacity);
   const Rect* current_clip_ = nullptr;  // valid during draw()
@@ -278,6 +315,11 @@ class Node {
   int z_order_ = 0;
   uint64_t arrival_ = 0;
   int tag_ = kInvalidTag;
+  // Something in this subtree may draw differently than at its last visit. A node clean after
+  // a visit has every visible child clean, so marking stops at the first dirty ancestor.
+  bool draw_dirty_ = true;
+  struct DrawCache;
+  std::unique_ptr<DrawCache> draw_cache_;
   std::string name_;
   mutable bool xf_dirty_ = true;
   mutable AffineTransform local_xf_;

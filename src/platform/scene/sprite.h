@@ -20,7 +20,11 @@ class Sprite : public Node {
   // The part of the image to show, in image pixels from its top-left; becomes the content size.
   void setTextureRect(Rect r);
   Rect getTextureRect() const { return source_; }
-  void setFlippedX(bool f) { flip_x_ = f; }
+  void setFlippedX(bool f) {
+    if (f == flip_x_) return;
+    flip_x_ = f;
+    markDrawDirty();
+  }
   bool isFlippedX() const { return flip_x_; }
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
 
@@ -37,7 +41,10 @@ class Scale9Sprite : public Sprite {
   static std::unique_ptr<Scale9Sprite> create(std::string_view path, Rect cap_insets = {});
   // The centre part in image pixels (x, y from the top-left, width, height); the corners keep
   // their size and the edges stretch. An empty rectangle splits the image in three equal parts.
-  void setCapInsets(Rect r) { insets_ = r; }
+  void setCapInsets(Rect r) {
+    insets_ = r;
+    markDrawDirty();
+  }
   Rect getCapInsets() const { return insets_; }
   void setPreferredSize(Size s) { setContentSize(s); }
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;

@@ -42,6 +42,7 @@ void Widget::setSwallowTouches(bool on) {
 }
 
 void Widget::setEnabled(bool on) {
+  if (on != enabled_) markDrawDirty();
   enabled_ = on;
   if (!on && pressed_) cancelPress();
 }
@@ -57,6 +58,7 @@ void Widget::setPressed(bool on) {
   if (pressed_ == on) return;
   pressed_ = on;
   highlighted_ = on;
+  markDrawDirty();
   if (press_scale_on_) {
     if (on) {
       saved_sx_ = getScaleX();
@@ -156,6 +158,7 @@ void ImageView::loadTexture(std::string_view path) {
   path_ = std::string(path);
   label_ = ImageLabel(path);
   texture_ = AcquireTexture(path);
+  markDrawDirty();
   // A 9-slice image keeps the size it was given, which it stretches its texture to; any other
   // image (or a 9-slice one that has no size yet) takes its texture's size.
   if (!scale9_ || getContentSize().width <= 0 || getContentSize().height <= 0)
@@ -191,6 +194,7 @@ void Button::loadTextures(std::string_view normal, std::string_view pressed, std
   pressed_ = pressed.empty() ? nullptr : AcquireTexture(pressed);
   disabled_ = disabled.empty() ? nullptr : AcquireTexture(disabled);
   label_ = ImageLabel(normal);
+  markDrawDirty();
   // As an image: a 9-slice button keeps the size it was given.
   const bool sized = scale9_ && getContentSize().width > 0 && getContentSize().height > 0;
   if (normal_ && !sized) setContentSize(Size(static_cast<float>(normal_->width), static_cast<float>(normal_->height)));
@@ -525,7 +529,12 @@ void LoadingBar::loadTexture(std::string_view path) {
   setContentSize(Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height)));
 }
 
-void LoadingBar::setPercent(float p) { percent_ = std::clamp(p, 0.f, 100.f); }
+void LoadingBar::setPercent(float p) {
+  const float clamped = std::clamp(p, 0.f, 100.f);
+  if (clamped == percent_) return;
+  percent_ = clamped;
+  markDrawDirty();
+}
 
 void LoadingBar::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) {
   Size s = getContentSize();

@@ -79,19 +79,30 @@ class Widget : public Node {
 
 class Layout : public Widget {
  public:
+  // Panels and windows are layouts and mostly stand still: each keeps its drawn commands
+  // (Node::setDrawCache).
+  Layout() { setDrawCache(true); }
   static std::unique_ptr<Layout> create() { return std::make_unique<Layout>(); }
-  void setBackGroundColorEnabled(bool on) { bg_on_ = on; }
+  void setBackGroundColorEnabled(bool on) {
+    bg_on_ = on;
+    markDrawDirty();
+  }
   void setBackGroundColor(Color3B c) {
     bg_color_ = c;
     bg_on_ = true;
+    markDrawDirty();
   }
-  void setBackGroundColorOpacity(uint8_t o) { bg_opacity_ = o; }
+  void setBackGroundColorOpacity(uint8_t o) {
+    bg_opacity_ = o;
+    markDrawDirty();
+  }
   bool isBackGroundColorEnabled() const { return bg_on_; }
   Color3B getBackGroundColor() const { return bg_color_; }
   uint8_t getBackGroundColorOpacity() const { return bg_opacity_; }
   void setClippingEnabled(bool on) {
     clipping_ = on;
     setVisitHook(kHookClip, on);
+    markDrawDirty();
   }
   bool isClippingEnabled() const { return clipping_; }
   bool clipsChildren() const override { return clipping_; }
@@ -111,11 +122,15 @@ class ImageView : public Widget {
   void loadTexture(std::string_view path);
   const std::string& getTexturePath() const { return path_; }
   const Texture* getTexture() const { return texture_.get(); }
-  void setScale9Enabled(bool on) { scale9_ = on; }
+  void setScale9Enabled(bool on) {
+    scale9_ = on;
+    markDrawDirty();
+  }
   bool isScale9Enabled() const { return scale9_; }
   void setCapInsets(Rect r) {
     insets_ = r;
     scale9_ = true;
+    markDrawDirty();
   }
   Rect getCapInsets() const { return insets_; }
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
@@ -134,10 +149,14 @@ class Button : public Widget {
                                         std::string_view disabled = "");
   void loadTextures(std::string_view normal, std::string_view pressed = "", std::string_view disabled = "");
   const std::string& getNormalTexturePath() const { return normal_path_; }
-  void setScale9Enabled(bool on) { scale9_ = on; }
+  void setScale9Enabled(bool on) {
+    scale9_ = on;
+    markDrawDirty();
+  }
   void setCapInsets(Rect r) {
     insets_ = r;
     scale9_ = true;
+    markDrawDirty();
   }
   void setTitleText(std::string_view text);
   std::string getTitleText() const;
@@ -318,7 +337,10 @@ class LoadingBar : public Widget {
   // Clamped to 0..100.
   void setPercent(float p);
   float getPercent() const { return percent_; }
-  void setDirection(Direction d) { direction_ = d; }
+  void setDirection(Direction d) {
+    direction_ = d;
+    markDrawDirty();
+  }
   Direction getDirection() const { return direction_; }
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
 
