@@ -71,8 +71,9 @@ AchieveWorld& World() {
 void BM_AchieveModelBuild(benchmark::State& state) {
   World();
   for (auto _ : state) {
+    // The model builds its lists at the first read.
     AchieveData model;
-    benchmark::DoNotOptimize(model.achieve_data.data());
+    benchmark::DoNotOptimize(model.GetAchieveListData(1).data());
   }
 }
 BENCHMARK(BM_AchieveModelBuild)->Unit(benchmark::kMillisecond);
