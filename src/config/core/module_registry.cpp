@@ -21,6 +21,16 @@ bool InFamily(std::string_view s, std::string_view prefix) {
 }
 }  // namespace
 void NoteModule(std::string module) { Named().insert(std::move(module)); }
+
+Slot::Slot(std::string module) : module_(std::move(module)) { NoteModule(module_); }
+Slot::Slot(const Slot& o) = default;
+Slot& Slot::operator=(const Slot& o) {
+  value_ = o.value_;
+  return *this;
+}
+Slot::~Slot() = default;
+void Slot::Set(std::shared_ptr<const void> v) { value_ = std::move(v); }
+void Slot::Reset() { value_.reset(); }
 void NoteFamily(std::string prefix) { Families().insert(std::move(prefix)); }
 bool NamedByGlobal(std::string_view module) {
   if (Named().count(module) != 0) return true;

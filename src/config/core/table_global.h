@@ -37,47 +37,60 @@ void NoteFamily(std::string prefix);
 inline void BeforeRead(std::string_view module) {
   if (held_back > 0) LoadHeldBack(module);
 }
+
+// What a global holds whatever its table's type: the table, behind a shared_ptr<const void>,
+// and the module it is named after. Its construction, copies and destruction are compiled once
+// (module_registry.cpp): a table header defines a dozen globals, and while they were all of the
+// template every file that included one compiled each global's constructor and destructor again.
+class Slot {
+ public:
+  Slot() noexcept = default;  // constant-initialised: a global of no module is set before any start code runs
+  explicit Slot(std::string module);  // notes the module (NoteModule)
+  Slot(const Slot& o);
+  Slot& operator=(const Slot& o);  // the value only: the module a global is named after never changes
+  ~Slot();
+
+  const std::string& module() const { return module_; }
+
+ protected:
+  const void* Get() const {
+    Ensure();
+    return value_.get();
+  }
+  void Ensure() const {
+    if (!value_ && held_back > 0 && !module_.empty()) LoadHeldBack(module_);
+  }
+  void Set(std::shared_ptr<const void> v);
+  void Reset();
+
+  std::shared_ptr<const void> value_;
+
+ private:
+  std::string module_;
+};
 }  // namespace table_globals
 
 template <class T>
-class TableGlobal {
+class TableGlobal : public table_globals::Slot {
  public:
   using element_type = const T;
 
   TableGlobal() = default;
-  explicit TableGlobal(std::string module) : module_(std::move(module)) { table_globals::NoteModule(module_); }
-  TableGlobal(const TableGlobal&) = default;
-  TableGlobal& operator=(const TableGlobal& o) {
-    value_ = o.value_;  // the module a global is named after never changes
-    return *this;
-  }
+  explicit TableGlobal(std::string module) : Slot(std::move(module)) {}
   TableGlobal& operator=(std::shared_ptr<const T> v) {
-    value_ = std::move(v);
+    Set(std::move(v));
     return *this;
   }
-  void reset() { value_.reset(); }
+  void reset() { Reset(); }
 
-  const T* get() const {
-    Ensure();
-    return value_.get();
-  }
+  const T* get() const { return static_cast<const T*>(Get()); }
   const T& operator*() const { return *get(); }
   const T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
   operator std::shared_ptr<const T>() const { return shared(); }
-  const std::shared_ptr<const T>& shared() const {
+  std::shared_ptr<const T> shared() const {
     Ensure();
-    return value_;
+    return std::static_pointer_cast<const T>(value_);
   }
   friend bool operator==(const TableGlobal& g, std::nullptr_t) { return g.get() == nullptr; }
-
-  const std::string& module() const { return module_; }
-
- private:
-  void Ensure() const {
-    if (!value_ && table_globals::held_back > 0 && !module_.empty()) table_globals::LoadHeldBack(module_);
-  }
-
-  std::shared_ptr<const T> value_;
-  std::string module_;
 };

@@ -14,6 +14,6 @@ inline constexpr std::string_view kChargeConfigManager = "vip/ChargeConfigManage
 inline constexpr std::string_view kChargeConfigName = "/ChargeConfig";
 }  // namespace server_path
 
-inline std::string ServerModule(std::string_view below_root) {
-  return std::string(server_path::kRoot) + std::string(below_root);
-}
+// kRoot followed by `below_root`. Out of line: the table headers name a module by it for each of
+// their globals, and inline its string building was compiled into every file that included one.
+std::string ServerModule(std::string_view below_root);

@@ -198,3 +198,13 @@ int EquipData::GetEquipBg(int slot) {
   auto it = Config.EquipDefaultCellIconList.find(slot);
   return it == Config.EquipDefaultCellIconList.end() ? 0 : it->second;
 }
+
+CallbackHandle EquipData::NotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { return listeners_.Add(fn); }
+CallbackHandle EquipData::NotifyDataChangeCallBack(ChangeFn fn) { return listeners_.Add(std::move(fn)); }
+CallbackHandle EquipData::NotifyDataChangeCallBack(SlotChangeFn fn) {
+  if (!fn) return 0;
+  return listeners_.Add(ChangeFn([fn = std::move(fn)](int slot, int64_t series, int) { fn(slot, series); }));
+}
+void EquipData::UnNotifyDataChangeCallBack(CallbackHandle h) { listeners_.Remove(h); }
+void EquipData::UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { listeners_.Remove(fn); }
+size_t EquipData::DataChangeCallbackCount() const { return listeners_.Count(); }

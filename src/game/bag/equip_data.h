@@ -232,16 +232,15 @@ class EquipData : public Singleton<EquipData> {
   void SetCurrentLevel(int level) { current_level_ = level; }
   void SetSuitEquipLevel(int level) { suit_level_ = level; }
 
-  CallbackHandle NotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { return listeners_.Add(fn); }
-  CallbackHandle NotifyDataChangeCallBack(ChangeFn fn) { return listeners_.Add(std::move(fn)); }
+  // The registration functions are defined in the source file, so the callback list's code is
+  // compiled there once and not in every file that registers a callback.
+  CallbackHandle NotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn);
+  CallbackHandle NotifyDataChangeCallBack(ChangeFn fn);
   // A listener that does not care why the slot changed.
-  CallbackHandle NotifyDataChangeCallBack(SlotChangeFn fn) {
-    if (!fn) return 0;
-    return listeners_.Add(ChangeFn([fn = std::move(fn)](int slot, int64_t series, int) { fn(slot, series); }));
-  }
-  void UnNotifyDataChangeCallBack(CallbackHandle h) { listeners_.Remove(h); }
-  void UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { listeners_.Remove(fn); }
-  size_t DataChangeCallbackCount() const { return listeners_.Count(); }
+  CallbackHandle NotifyDataChangeCallBack(SlotChangeFn fn);
+  void UnNotifyDataChangeCallBack(CallbackHandle h);
+  void UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn);
+  size_t DataChangeCallbackCount() const;
 
   // Told of a soul-injection change (no slot: the whole state; a slot: one raise). Worn records
   // carry nothing of the injection line, so there is nothing to update.

@@ -385,3 +385,10 @@ std::map<int, ItemPtr> ItemData::GetStorgeItemDataList() const {
     if (p->index && *p->index >= COMMON_CONSTS::MAX_BAG_COUNT) out[*p->index - COMMON_CONSTS::MAX_BAG_COUNT] = p;
   return out;
 }
+
+CallbackHandle ItemData::NotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { return callbacks_.Add(fn); }
+void ItemData::UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) {
+  if (fn) callbacks_.Remove(fn);
+}
+void ItemData::UnNotifyDataChangeCallBack(CallbackHandle h) { callbacks_.Remove(h); }
+size_t ItemData::DataChangeCallbackCount() const { return callbacks_.Count(); }

@@ -205,12 +205,12 @@ class ItemData : public RunObj, public Singleton<ItemData> {
   // ---- change notifier
   // Registration by the shared function object: the same object twice is one registration,
   // and once its owner drops it it is never called again.
-  CallbackHandle NotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) { return callbacks_.Add(fn); }
-  void UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) {
-    if (fn) callbacks_.Remove(fn);
-  }
-  void UnNotifyDataChangeCallBack(CallbackHandle h) { callbacks_.Remove(h); }
-  size_t DataChangeCallbackCount() const { return callbacks_.Count(); }
+  // The registration functions are defined in the source file, so the callback list's code is
+  // compiled there once and not in every file that registers a callback.
+  CallbackHandle NotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn);
+  void UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn);
+  void UnNotifyDataChangeCallBack(CallbackHandle h);
+  size_t DataChangeCallbackCount() const;
   void NoticeItemChange(int change_type, std::optional<int> item_id = std::nullopt,
                         std::optional<int> cell = std::nullopt, std::optional<int64_t> series = std::nullopt,
                         std::optional<int> reason = std::nullopt);

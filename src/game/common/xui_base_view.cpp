@@ -502,6 +502,10 @@ void XuiBaseView::PlayOpenAciton() {
 
 // ---- guides ----
 
+void XuiBaseView::SetViewParam(const ViewValue& param) { view_param = param; }
+
+std::string XuiBaseView::GetViewName() const { return view_name; }
+
 std::pair<Node*, bool> XuiBaseView::OnGetUiNode(const std::string& node_name) {
   if (!is_popup) return {nullptr, false};
   if (tabbar) {

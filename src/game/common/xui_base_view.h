@@ -120,9 +120,11 @@ class XuiBaseView : public BaseView {
   void Close() override;
   bool IsOpen() const override { return is_popup; }
   void Flush(int index, const std::string& key, const ViewValue& value) override;
-  void SetViewParam(const ViewValue& param) override { view_param = param; }
+  // Out of line: every window's own table of virtual functions names the ones it inherits, so an
+  // inline body here was compiled again in each window's file.
+  void SetViewParam(const ViewValue& param) override;
   std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
-  std::string GetViewName() const override { return view_name; }
+  std::string GetViewName() const override;
   bool IsHideMainUI() const override { return hideMainUI; }
   bool IsAllwaysShowUI() const override { return isAllwaysShowUI; }
   void SetRootNodeVisible(bool visible) override;

@@ -34,3 +34,14 @@ bool RoleData::HasBuffGroup(int buff_group) {
   const SceneObj* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
   return role && role->HasBuffByGroup(buff_group);
 }
+
+AttrNotifyHandle RoleData::NotifyAttrChange(const std::shared_ptr<AttrChangeFn>& fn) { return attr_.Add(fn); }
+AttrNotifyHandle RoleData::NotifyAttrChange(AttrChangeFn fn) { return attr_.Add(std::move(fn)); }
+void RoleData::UnNotifyAttrChange(AttrNotifyHandle h) { attr_.Remove(h); }
+void RoleData::UnNotifyAttrChange(const std::shared_ptr<AttrChangeFn>& fn) { attr_.Remove(fn); }
+AttrNotifyHandle RoleData::NotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn) { return other_.Add(fn); }
+AttrNotifyHandle RoleData::NotifyOtherAttrChange(OtherAttrChangeFn fn) { return other_.Add(std::move(fn)); }
+void RoleData::UnNotifyOtherAttrChange(AttrNotifyHandle h) { other_.Remove(h); }
+void RoleData::UnNotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn) { other_.Remove(fn); }
+size_t RoleData::AttrCallbackCount() const { return attr_.Count(); }
+size_t RoleData::OtherAttrCallbackCount() const { return other_.Count(); }

@@ -54,18 +54,20 @@ class RoleData : public Singleton<RoleData> {
   void SetAttr(OBJ_ATTR key, int64_t value);
   void SetOtherAttr(OTHER_OBJ_ATTR key, int64_t value);
 
-  AttrNotifyHandle NotifyAttrChange(const std::shared_ptr<AttrChangeFn>& fn) { return attr_.Add(fn); }
-  AttrNotifyHandle NotifyAttrChange(AttrChangeFn fn) { return attr_.Add(std::move(fn)); }
-  void UnNotifyAttrChange(AttrNotifyHandle h) { attr_.Remove(h); }
-  void UnNotifyAttrChange(const std::shared_ptr<AttrChangeFn>& fn) { attr_.Remove(fn); }
-  AttrNotifyHandle NotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn) { return other_.Add(fn); }
-  AttrNotifyHandle NotifyOtherAttrChange(OtherAttrChangeFn fn) { return other_.Add(std::move(fn)); }
-  void UnNotifyOtherAttrChange(AttrNotifyHandle h) { other_.Remove(h); }
-  void UnNotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn) { other_.Remove(fn); }
+  // The registration functions are defined in the source file, so the callback list's code is
+  // compiled there once and not in every file that registers a callback.
+  AttrNotifyHandle NotifyAttrChange(const std::shared_ptr<AttrChangeFn>& fn);
+  AttrNotifyHandle NotifyAttrChange(AttrChangeFn fn);
+  void UnNotifyAttrChange(AttrNotifyHandle h);
+  void UnNotifyAttrChange(const std::shared_ptr<AttrChangeFn>& fn);
+  AttrNotifyHandle NotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn);
+  AttrNotifyHandle NotifyOtherAttrChange(OtherAttrChangeFn fn);
+  void UnNotifyOtherAttrChange(AttrNotifyHandle h);
+  void UnNotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn);
   // Whether the main role in the scene carries a buff of that group (no scene or role: false).
   static bool HasBuffGroup(int buff_group);
-  size_t AttrCallbackCount() const { return attr_.Count(); }
-  size_t OtherAttrCallbackCount() const { return other_.Count(); }
+  size_t AttrCallbackCount() const;
+  size_t OtherAttrCallbackCount() const;
 
   // Scenes that hide who the other roles are: the target head is masked, or shows the stand-in
   // name and level (each where set) instead of the role's own.

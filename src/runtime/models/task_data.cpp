@@ -75,3 +75,9 @@ QuestViewValue TaskData::GetSpecialQuestsOpenView(int task_id) {
   auto it = special_quests.find(task_id);
   return it == special_quests.end() ? QuestViewValue{} : it->second.open_view;
 }
+
+CallbackHandle TaskData::ListenerTaskChange(const std::shared_ptr<ChangeFn>& fn) { return listeners_.Add(fn); }
+CallbackHandle TaskData::ListenerTaskChange(ChangeFn fn) { return listeners_.Add(std::move(fn)); }
+void TaskData::UnListenerTaskChange(CallbackHandle h) { listeners_.Remove(h); }
+void TaskData::UnListenerTaskChange(const std::shared_ptr<ChangeFn>& fn) { listeners_.Remove(fn); }
+void TaskData::Notify(const std::string& reason, int task_id, std::optional<int> state) { listeners_.Call(reason, task_id, state); }

@@ -102,10 +102,12 @@ class TaskData : public Singleton<TaskData> {
   // Whether the latest change made the task complete.
   bool GetTaskIsJustComplete(int task_id) const { return just_complete_ != 0 && just_complete_ == task_id; }
 
-  CallbackHandle ListenerTaskChange(const std::shared_ptr<ChangeFn>& fn) { return listeners_.Add(fn); }
-  CallbackHandle ListenerTaskChange(ChangeFn fn) { return listeners_.Add(std::move(fn)); }
-  void UnListenerTaskChange(CallbackHandle h) { listeners_.Remove(h); }
-  void UnListenerTaskChange(const std::shared_ptr<ChangeFn>& fn) { listeners_.Remove(fn); }
+  // The registration functions are defined in the source file, so the callback list's code is
+  // compiled there once and not in every file that registers a callback.
+  CallbackHandle ListenerTaskChange(const std::shared_ptr<ChangeFn>& fn);
+  CallbackHandle ListenerTaskChange(ChangeFn fn);
+  void UnListenerTaskChange(CallbackHandle h);
+  void UnListenerTaskChange(const std::shared_ptr<ChangeFn>& fn);
 
   // ---- class functions ----
   // Special quests: pinned to the top of the tracker, or naming the window a click opens. The
@@ -124,7 +126,7 @@ class TaskData : public Singleton<TaskData> {
   static TaskList HideChuMoTaskView(TaskList list) { return list; }
 
  private:
-  void Notify(const std::string& reason, int task_id, std::optional<int> state) { listeners_.Call(reason, task_id, state); }
+  void Notify(const std::string& reason, int task_id, std::optional<int> state);
   static TaskList Build(std::vector<TaskVo> tasks);
 
   TaskList tasks_, accept_, local_;

@@ -6,6 +6,24 @@ const std::string kEmpty;
 const ViewValue::Table kNoEntries;
 }  // namespace
 
+ViewValue::ViewValue(bool v) : v_(v) {}
+ViewValue::ViewValue(int v) : v_(static_cast<int64_t>(v)) {}
+ViewValue::ViewValue(int64_t v) : v_(v) {}
+ViewValue::ViewValue(double v) : v_(v) {}
+ViewValue::ViewValue(const char* v) : v_(std::string(v ? v : "")) {}
+ViewValue::ViewValue(std::string v) : v_(std::move(v)) {}
+ViewValue::ViewValue(const ViewValue& o) = default;
+ViewValue::ViewValue(ViewValue&& o) noexcept = default;
+ViewValue& ViewValue::operator=(const ViewValue& o) = default;
+ViewValue& ViewValue::operator=(ViewValue&& o) noexcept = default;
+ViewValue::~ViewValue() = default;
+
+ViewValue ViewValue::FromAny(std::any value) {
+  ViewValue r;
+  r.v_ = std::move(value);
+  return r;
+}
+
 ViewValue::ViewValue(Table t) {
   // Keys stay unique: a later duplicate replaces the earlier entry.
   Table clean;

@@ -26,14 +26,22 @@ class ViewValue {
   using Entry = std::pair<Key, ViewValue>;
   using Table = std::vector<Entry>;  // insertion order; keys unique
 
+  // The constructors, copies and the destructor are defined in the source file: inline, every
+  // window's file compiled the variant's copy, move and destroy (one branch per kind, the table's
+  // recursion and std::any) again, the largest code a window's file held after its own.
   ViewValue() = default;  // nil
-  ViewValue(bool v) : v_(v) {}
-  ViewValue(int v) : v_(static_cast<int64_t>(v)) {}
-  ViewValue(int64_t v) : v_(v) {}
-  ViewValue(double v) : v_(v) {}
-  ViewValue(const char* v) : v_(std::string(v ? v : "")) {}
-  ViewValue(std::string v) : v_(std::move(v)) {}
+  ViewValue(bool v);
+  ViewValue(int v);
+  ViewValue(int64_t v);
+  ViewValue(double v);
+  ViewValue(const char* v);
+  ViewValue(std::string v);
   ViewValue(Table t);
+  ViewValue(const ViewValue& o);
+  ViewValue(ViewValue&& o) noexcept;
+  ViewValue& operator=(const ViewValue& o);
+  ViewValue& operator=(ViewValue&& o) noexcept;
+  ~ViewValue();
 
   // A table whose entries are keyed 1..n in order.
   static ViewValue List(std::initializer_list<ViewValue> items);
@@ -41,9 +49,7 @@ class ViewValue {
   static ViewValue EmptyTable() { return ViewValue(Table{}); }
   template <class T>
   static ViewValue Object(T value) {
-    ViewValue r;
-    r.v_ = std::any(std::move(value));
-    return r;
+    return FromAny(std::any(std::move(value)));
   }
 
   bool IsNil() const { return v_.index() == 0; }
@@ -83,5 +89,7 @@ class ViewValue {
   bool operator==(const ViewValue& o) const;
 
  private:
+  static ViewValue FromAny(std::any value);
+
   std::variant<std::monostate, bool, int64_t, double, std::string, Table, std::any> v_;
 };
