@@ -41,6 +41,16 @@
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 
+namespace {
+// A role's state of one feature, made from the scenario at the first request that reads it.
+template <class States, class Make>
+typename States::mapped_type& StateOf(States& states, int64_t role_id, Make make) {
+  auto it = states.find(role_id);
+  if (it == states.end()) it = states.emplace(role_id, make()).first;
+  return it->second;
+}
+}  // namespace
+
 GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
   auto [it, fresh] = world_.role_attrs.try_emplace(role.role_id);
   if (fresh) {
@@ -90,9 +100,7 @@ RoleItems::Wallet GameServer::WalletOf(int64_t role_id) {
 }
 
 RoleMail& GameServer::MailsOf(int64_t role_id) {
-  auto it = world_.role_mails.find(role_id);
-  if (it == world_.role_mails.end()) it = world_.role_mails.emplace(role_id, RoleMail::Starting()).first;
-  return it->second;
+  return StateOf(world_.role_mails, role_id, [&] { return RoleMail::Starting(); });
 }
 
 RoleItems& GameServer::ItemsOf(int64_t role_id) {
@@ -191,51 +199,32 @@ const RoleEquipSys::Shape& GameServer::EquipSysShape() {
 }
 
 RoleEquipSys& GameServer::EquipSysOf(int64_t role_id) {
-  auto it = world_.role_equip_sys.find(role_id);
-  if (it == world_.role_equip_sys.end())
-    it = world_.role_equip_sys.emplace(role_id, RoleEquipSys::Starting(EquipSysShape(), scenario_.equip_sys)).first;
-  return it->second;
+  return StateOf(world_.role_equip_sys, role_id, [&] { return RoleEquipSys::Starting(EquipSysShape(), scenario_.equip_sys); });
 }
 
 RoleEquipment& GameServer::EquipmentOf(int64_t role_id) {
-  auto it = world_.role_equipment.find(role_id);
-  if (it == world_.role_equipment.end())
-    it = world_.role_equipment.emplace(role_id, RoleEquipment::Starting(scenario_.equipment)).first;
-  return it->second;
+  return StateOf(world_.role_equipment, role_id, [&] { return RoleEquipment::Starting(scenario_.equipment); });
 }
 
 RoleHuaShen& GameServer::HuaShenOf(int64_t role_id) {
-  auto it = world_.role_huashen.find(role_id);
-  if (it == world_.role_huashen.end())
-    it = world_.role_huashen.emplace(role_id, RoleHuaShen::Starting(scenario_.equipment)).first;
-  return it->second;
+  return StateOf(world_.role_huashen, role_id, [&] { return RoleHuaShen::Starting(scenario_.equipment); });
 }
 
 RoleJingLian& GameServer::JingLianOf(int64_t role_id) {
-  auto it = world_.role_jinglian.find(role_id);
-  if (it == world_.role_jinglian.end())
-    it = world_.role_jinglian.emplace(role_id, RoleJingLian::Starting(scenario_.equipment)).first;
-  return it->second;
+  return StateOf(world_.role_jinglian, role_id, [&] { return RoleJingLian::Starting(scenario_.equipment); });
 }
 
 RoleWraithstone& GameServer::WraithstoneOf(int64_t role_id) {
-  auto it = world_.role_wraithstone.find(role_id);
-  if (it == world_.role_wraithstone.end())
-    it = world_.role_wraithstone.emplace(role_id, RoleWraithstone::Starting(scenario_.wraithstone, scenario_.set_stone)).first;
-  return it->second;
+  return StateOf(world_.role_wraithstone, role_id,
+                 [&] { return RoleWraithstone::Starting(scenario_.wraithstone, scenario_.set_stone); });
 }
 
 RoleSoulRebuild& GameServer::SoulRebuildOf(int64_t role_id) {
-  auto it = world_.role_soul_rebuild.find(role_id);
-  if (it == world_.role_soul_rebuild.end())
-    it = world_.role_soul_rebuild.emplace(role_id, RoleSoulRebuild::Starting(scenario_.soul_rebuild)).first;
-  return it->second;
+  return StateOf(world_.role_soul_rebuild, role_id, [&] { return RoleSoulRebuild::Starting(scenario_.soul_rebuild); });
 }
 
 RoleAchieve& GameServer::AchieveOf(int64_t role_id) {
-  auto it = world_.role_achieve.find(role_id);
-  if (it == world_.role_achieve.end()) it = world_.role_achieve.emplace(role_id, RoleAchieve::Starting(scenario_.achieve)).first;
-  return it->second;
+  return StateOf(world_.role_achieve, role_id, [&] { return RoleAchieve::Starting(scenario_.achieve); });
 }
 
 int64_t GameServer::NowMiniTime() const {
@@ -245,16 +234,12 @@ int64_t GameServer::NowMiniTime() const {
 }
 
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
-  auto it = world_.role_legend_road.find(role_id);
-  if (it == world_.role_legend_road.end())
-    it = world_.role_legend_road.emplace(role_id, RoleLegendRoad::Starting(LegendRoadTargets(), scenario_.legend_road)).first;
-  return it->second;
+  return StateOf(world_.role_legend_road, role_id,
+                 [&] { return RoleLegendRoad::Starting(LegendRoadTargets(), scenario_.legend_road); });
 }
 
 RoleMars& GameServer::MarsOf(int64_t role_id) {
-  auto it = world_.role_mars.find(role_id);
-  if (it == world_.role_mars.end()) it = world_.role_mars.emplace(role_id, RoleMars::Starting(scenario_.mars, NowMiniTime())).first;
-  return it->second;
+  return StateOf(world_.role_mars, role_id, [&] { return RoleMars::Starting(scenario_.mars, NowMiniTime()); });
 }
 
 int GameServer::MarsControl(const std::string& account, const nlohmann::json& fields) {
@@ -359,14 +344,9 @@ bool GameServer::MountsRequest(const std::shared_ptr<Session>& s, const std::str
 }
 
 RoleCoolChat& GameServer::CoolChatOf(int64_t role_id) {
-  auto it = world_.role_cool_chat.find(role_id);
-  if (it == world_.role_cool_chat.end())
-    it = world_.role_cool_chat.emplace(role_id, RoleCoolChat::Starting(CoolChatLimits())).first;
-  return it->second;
+  return StateOf(world_.role_cool_chat, role_id, [&] { return RoleCoolChat::Starting(CoolChatLimits()); });
 }
 
 RoleTasks& GameServer::TasksOf(int64_t role_id) {
-  auto it = world_.role_tasks.find(role_id);
-  if (it == world_.role_tasks.end()) it = world_.role_tasks.emplace(role_id, RoleTasks::Starting()).first;
-  return it->second;
+  return StateOf(world_.role_tasks, role_id, [&] { return RoleTasks::Starting(); });
 }
