@@ -66,8 +66,11 @@ TEST_F(FengMoTaWorld, AThrowRollsClimbsAFloorAndTheExitLeavesTheTower) {
   ASSERT_TRUE(RunUntil([&] { return Ops(*this).size() == 4; }));
   EXPECT_EQ(Ops(*this)[3], std::make_pair(1, 0));
 
-  // The exit asks, then the devserver closes the panel and takes the role back.
+  // The exit asks, then the devserver closes the panel and takes the role back. The throw's roll
+  // blocks the panel's buttons until its face is shown: the exit is tapped after it.
+  ASSERT_TRUE(RunUntil([&] { return panel.IsRolling(); }));
   Advance(3);
+  ASSERT_TRUE(RunUntil([&] { return !panel.IsRolling(); }));
   Tap(panel.GetWidget("btn_1_1"));
   ASSERT_TRUE(RunUntil([&] { return AlertReady(panel.GetExitAlert()); }));
   Tap(panel.GetExitAlert()->GetWidget("btn_alert_ok"));
