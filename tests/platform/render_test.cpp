@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/host/image_source.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/clipping_node.h"
@@ -9,6 +7,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
+#include "support/net_temp_dir.h"
 #include "support/platform_host.h"
 
 namespace {
@@ -43,14 +42,15 @@ TEST_F(RenderTest, SnapshotShowsTheRedBoxWhereItIsAndReadableText) {
       if ((soft->PixelAt(x, y) >> 8) != 0) ++lit;
   EXPECT_GT(lit, 50) << "the text region is empty";
 
-  auto file = std::filesystem::temp_directory_path() / "platform_render_test.png";
-  ASSERT_TRUE(soft->SavePng(file.string()));
+  // A folder of this run's own: the suite runs its programs side by side.
+  TempDir dir;
+  const std::string file = dir.path() + "/snapshot.png";
+  ASSERT_TRUE(soft->SavePng(file));
   ImageData back;
   std::string reason;
-  ASSERT_TRUE(DecodePngFile(file.string(), back, reason)) << reason;
+  ASSERT_TRUE(DecodePngFile(file, back, reason)) << reason;
   EXPECT_EQ(back.width, 320);
   EXPECT_EQ(back.height, 200);
-  std::filesystem::remove(file);
 }
 
 TEST_F(RenderTest, ClippingOpacityAndPlaceholderBoxes) {
