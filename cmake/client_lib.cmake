@@ -16,6 +16,9 @@ function(client_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${CLIENT_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest_main nlohmann_json::nlohmann_json)
+  if(TARGET sanitized_startup_libs)
+    target_link_libraries(${name} PRIVATE sanitized_startup_libs)
+  endif()
   # GoogleTest's headers are the heaviest thing every test file includes (with the JSON library
   # the fixtures speak): one precompiled copy serves every test program (tests/support builds
   # it). No test uses GoogleMock, so none links it.
