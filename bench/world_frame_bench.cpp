@@ -6,9 +6,12 @@
 //
 // BM_WorldFrame times one steady frame after 120 warm-up frames and counts the heap
 // allocations made inside the timed frames (a replaced global operator new): allocs_per_frame
-// over every frame, quiet_allocs_per_frame over the frames that received nothing from the
-// benchmark, and quiet_frames_allocating, the share of those frames that allocated at all (the
-// ones in which the auto-battle attacks send a request and start the skill cooldowns).
+// over every frame; quiet_allocs_per_frame over the quiet frames, which received nothing at all
+// (neither the benchmark's messages nor the devserver's), and quiet_frames_allocating, the share
+// of those that allocated at all (among them the ones in which the auto-battle attacks send a
+// request and start the skill cooldowns); reply_frames, the share of frames that received only
+// the devserver's answers (the shown attack of the main role), and reply_frames_allocating, the
+// share of those that allocated.
 // BM_WorldFrameBurst times a frame in which 100 objects enter the view, 100 leave and 50
 // floating numbers start.
 //
@@ -62,29 +65,41 @@ namespace {
 bool g_count_allocs = false;
 uint64_t g_allocs = 0;
 // WORLD_BENCH_ALLOC_TRACE=N prints the call stacks of the first N allocations made in counted
-// quiet frames (to stderr, as addresses: `addr2line -Cfpe <library>` names them), to find what still
-// allocates in a steady frame.
-int g_trace_left = -1;
-bool g_frame_quiet = false;
-void TraceAlloc() {
-  if (!g_frame_quiet) return;
-  if (g_trace_left < 0) {
-    const char* env = std::getenv("WORLD_BENCH_ALLOC_TRACE");
-    g_trace_left = env ? std::atoi(env) : 0;
-  }
-  if (g_trace_left == 0) return;
-  --g_trace_left;
+// quiet frames, WORLD_BENCH_ALLOC_TRACE_REPLY=N those in frames that received only the
+// devserver's answers (to stderr, as addresses: `addr2line -Cfpe <binary>` names them), to find
+// what still allocates in a steady frame. Whether a frame received anything is known only after
+// its network poll, so a frame's stacks are kept and printed once the frame has ended.
+constexpr int kStackDepth = 24;
+constexpr int kStacksPerFrame = 16;
+struct Stack {
+  void* frames[kStackDepth];
+  int depth;
+};
+Stack g_stacks[kStacksPerFrame];
+int g_stack_count = 0;
+bool g_tracing = false;  // some frame kind is traced: keep the stacks of the counted frames
+void KeepStack() {
+  if (!g_tracing || g_stack_count == kStacksPerFrame) return;
   g_count_allocs = false;  // backtrace itself may allocate on its first call
-  void* frames[24];
-  const int n = backtrace(frames, 24);
-  std::fputs("---- allocation in a counted frame\n", stderr);
-  backtrace_symbols_fd(frames, n, 2);
+  Stack& s = g_stacks[g_stack_count++];
+  s.depth = backtrace(s.frames, kStackDepth);
   g_count_allocs = true;
+}
+void PrintStacks(const char* kind, int& left) {
+  for (int i = 0; i < g_stack_count && left > 0; ++i, --left) {
+    std::fprintf(stderr, "---- allocation in a %s frame\n", kind);
+    backtrace_symbols_fd(g_stacks[i].frames, g_stacks[i].depth, 2);
+  }
+  g_stack_count = 0;
+}
+int TraceCount(const char* env) {
+  const char* v = std::getenv(env);
+  return v ? std::atoi(v) : 0;
 }
 void* CountedAlloc(std::size_t n) {
   if (g_count_allocs) {
     ++g_allocs;
-    TraceAlloc();
+    KeepStack();
   }
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
@@ -138,6 +153,8 @@ class FramedTransport final : public NetTransport {
     }
     out.append(pending_, 0, whole);
     pending_.erase(0, whole);
+    took_server_ |= whole > 0;
+    took_added_ |= !extra_.empty();
     out += extra_;
     extra_.clear();
   }
@@ -149,6 +166,12 @@ class FramedTransport final : public NetTransport {
   }
   // Received by the client in the next frame's dispatch, after what the server sent.
   void Add(std::string_view frame) { extra_ += frame; }
+  // What the client took since the last call: the server's frames, frames added here.
+  std::pair<bool, bool> TakeWhatArrived() {
+    const std::pair<bool, bool> r{took_server_, took_added_};
+    took_server_ = took_added_ = false;
+    return r;
+  }
   template <class T>
   static std::string Encode(const T& msg) {
     std::string frame;
@@ -160,7 +183,12 @@ class FramedTransport final : public NetTransport {
   TcpTransport tcp_;
   std::string pending_;
   std::string extra_;
+  bool took_server_ = false;
+  bool took_added_ = false;
 };
+
+// What a steady frame received.
+enum class Received { Nothing, ServerOnly, Messages };
 
 class WorldBench {
  public:
@@ -219,27 +247,18 @@ class WorldBench {
   }
   // The timed frame of the burst, out of line for a profiler as SteadyFrame.
   [[gnu::noinline]] void BurstFrame() { Frame(); }
-  // One frame of the steady load; true when the frame received something of it. Out of line,
-  // so a profiler can count the frames and what they cost (valgrind --toggle-collect).
-  [[gnu::noinline]] bool SteadyFrame() {
+  // One frame of the steady load; says what the frame received: nothing, only the devserver's
+  // answers, or (also) messages of the load. Out of line, so a profiler can count the frames and
+  // what they cost (valgrind --toggle-collect).
+  [[gnu::noinline]] Received SteadyFrame() {
     ++tick_;
-    bool fed = false;
-    if (tick_ % 3 == 0) {
-      transport_->Add(hit_frames_[static_cast<size_t>(tick_ / 3) % hit_frames_.size()]);
-      fed = true;
-    }
-    if (tick_ % 6 == 0) {
-      transport_->Add(chat_frame_);
-      fed = true;
-    }
-    if (tick_ % 60 == 0) {
-      transport_->Add(task_frames_[static_cast<size_t>(tick_ / 60) % 2]);
-      fed = true;
-    }
-    g_frame_quiet = !fed;
+    if (tick_ % 3 == 0) transport_->Add(hit_frames_[static_cast<size_t>(tick_ / 3) % hit_frames_.size()]);
+    if (tick_ % 6 == 0) transport_->Add(chat_frame_);
+    if (tick_ % 60 == 0) transport_->Add(task_frames_[static_cast<size_t>(tick_ / 60) % 2]);
+    transport_->TakeWhatArrived();
     Frame();
-    g_frame_quiet = false;
-    return fed;
+    const auto [server, added] = transport_->TakeWhatArrived();
+    return added ? Received::Messages : server ? Received::ServerOnly : Received::Nothing;
   }
   // Queues the burst: 100 of the crowd leave, 100 new ones enter, 50 numbers start.
   void QueueBurst() {
@@ -420,24 +439,40 @@ void BM_WorldFrame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 120; ++i) w.SteadyFrame();
-  uint64_t frames = 0, quiet = 0, quiet_allocs = 0, quiet_allocating = 0;
+  int trace_quiet = TraceCount("WORLD_BENCH_ALLOC_TRACE");
+  int trace_reply = TraceCount("WORLD_BENCH_ALLOC_TRACE_REPLY");
+  g_tracing = trace_quiet > 0 || trace_reply > 0;
+  uint64_t frames = 0, quiet = 0, quiet_allocs = 0, quiet_allocating = 0, replies = 0, replies_allocating = 0;
   g_allocs = 0;
   for (auto _ : state) {
     const uint64_t before = g_allocs;
     g_count_allocs = true;
-    const bool fed = w.SteadyFrame();
+    const Received got = w.SteadyFrame();
     g_count_allocs = false;
     ++frames;
-    if (!fed) {
+    const bool allocated = g_allocs != before;
+    if (got == Received::Nothing) {
       ++quiet;
       quiet_allocs += g_allocs - before;
-      if (g_allocs != before) ++quiet_allocating;
+      if (allocated) ++quiet_allocating;
+      PrintStacks("quiet", trace_quiet);
+    } else if (got == Received::ServerOnly) {
+      ++replies;
+      if (allocated) ++replies_allocating;
+      PrintStacks("reply", trace_reply);
     }
+    g_stack_count = 0;
   }
+  g_tracing = false;
+  const auto share = [](uint64_t part, uint64_t whole) {
+    return whole ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+  };
   state.counters["objects"] = w.objects();
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocs) / static_cast<double>(frames);
-  state.counters["quiet_allocs_per_frame"] = quiet ? static_cast<double>(quiet_allocs) / static_cast<double>(quiet) : 0;
-  state.counters["quiet_frames_allocating"] = quiet ? static_cast<double>(quiet_allocating) / static_cast<double>(quiet) : 0;
+  state.counters["allocs_per_frame"] = share(g_allocs, frames);
+  state.counters["quiet_allocs_per_frame"] = share(quiet_allocs, quiet);
+  state.counters["quiet_frames_allocating"] = share(quiet_allocating, quiet);
+  state.counters["reply_frames"] = share(replies, frames);
+  state.counters["reply_frames_allocating"] = share(replies_allocating, replies);
   state.counters["live_texts"] = FightText::LiveCount();
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);

@@ -8,7 +8,14 @@
 #include "runtime/status.h"
 #include "runtime/time_service.h"
 
-CountDownManager::CountDownManager() : Singleton(this, "[CountDownManager] Attempt to create a singleton twice!") {}
+namespace {
+constexpr size_t kMaxSpare = 32;
+}  // namespace
+
+// The spares' list is made at its full size, so the first countdowns to end do not grow it.
+CountDownManager::CountDownManager() : Singleton(this, "[CountDownManager] Attempt to create a singleton twice!") {
+  spare_.reserve(kMaxSpare);
+}
 
 CountDownManager::~CountDownManager() {
   items_.clear();
@@ -60,7 +67,6 @@ void CountDownManager::Release(ItemMap::iterator it) {
   ItemMap::node_type node = items_.extract(it);
   Item old = std::move(node.mapped());
   node.mapped() = Item{};
-  static constexpr size_t kMaxSpare = 32;
   if (spare_.size() < kMaxSpare) spare_.push_back(std::move(node));
   // `old` goes last: its callbacks' captures may end other countdowns.
 }

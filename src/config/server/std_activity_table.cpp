@@ -195,6 +195,10 @@ void ActivityTabList(const StdActivityTable& t, int32_t type, const ActivityCloc
       std::optional<WindowTimes> times = TimesOf(w);
       if (!times) continue;  // the loader has logged it
       if (n == items.size()) items.emplace_back();
+      // The last list was sorted: the item that held this row then is brought back to this
+      // place, so its copies of the row's day lists are assigned into their own storage.
+      for (size_t k = n + 1; k < items.size() && items[n].type != id; ++k)
+        if (items[k].type == id) std::swap(items[n], items[k]);
       ActivityItem& item = items[n++];
       item.type = id;
       item.time_str.clear();

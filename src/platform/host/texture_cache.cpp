@@ -7,7 +7,7 @@
 TextureCache::TextureCache(std::unique_ptr<ImageSource> source)
     : Singleton(this, "[TextureCache] Attemp to create a singleton twice !"), source_(std::move(source)) {
   SetTextureProvider([this](std::string_view path) { return addImage(path); });
-  SetStandInSizeDeclarer([this](std::string_view path, int w, int h) { DeclareSize(std::string(path), w, h); });
+  SetStandInSizeDeclarer([this](std::string_view path, int w, int h) { DeclareSize(path, w, h); });
 }
 
 TextureCache::~TextureCache() {
@@ -47,9 +47,12 @@ TexturePtr TextureCache::find(std::string_view path) const {
   return it == textures_.end() ? nullptr : it->second;
 }
 
-void TextureCache::DeclareSize(const std::string& path, int w, int h) {
+// Bodies and widgets declare their sizes each time they are shown: a path declared before is
+// looked up as it is, and only a new one is copied.
+void TextureCache::DeclareSize(std::string_view path, int w, int h) {
   if (w <= 0 || h <= 0) return;
-  declared_[path] = {w, h};
+  if (auto d = declared_.find(path); d != declared_.end()) d->second = {w, h};
+  else declared_.emplace(std::string(path), std::pair{w, h});
   // A placeholder made before the size was known (a preload) takes it for whoever asks next.
   auto it = textures_.find(path);
   if (it != textures_.end() && it->second->placeholder) {

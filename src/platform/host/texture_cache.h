@@ -23,7 +23,7 @@ class TextureCache : public Singleton<TextureCache> {
   TexturePtr find(std::string_view path) const;
   // The size a placeholder of this path gets (layouts know the sizes of their images, scene
   // objects the sizes their bodies stand in at); a placeholder already made takes it too.
-  void DeclareSize(const std::string& path, int w, int h);
+  void DeclareSize(std::string_view path, int w, int h);
   // True when the last read of this path failed (the loader reports the load as failed).
   bool IsFailed(std::string_view path) const;
 

@@ -28,7 +28,9 @@ class SendQueue {
     if (s.capacity() > kKeptCapacity) std::string().swap(s);
     else s.clear();
     head_ = (head_ + 1) % slots_.size();
-    --count_;
+    // Emptied, it starts again at its first slot: one frame at a time (the steady case) keeps
+    // using one warm buffer instead of walking into slots that never held a frame.
+    if (--count_ == 0) head_ = 0;
   }
   void clear() {
     while (count_) pop();

@@ -76,6 +76,7 @@ std::vector<SceneObj*> Scene::GetObjListByType(SceneObjType type) const {
 
 void Scene::GetObjListByType(SceneObjType type, std::vector<SceneObj*>& out) const {
   out.clear();
+  out.reserve(order_.size());
   for (int64_t id : order_) {
     SceneObj* o = objs_.at(id).get();
     if (o->GetType() == type) out.push_back(o);

@@ -22,7 +22,7 @@ void RemindManager::RegisterCheckRemind(CheckRemindFn fn, const std::string& rem
   }
   if (!checks_.count(remind_name)) check_order_.push_back(remind_name);
   const double period = timer_period > kTimerCheckInterval ? timer_period : kTimerCheckInterval;
-  checks_[remind_name] = Check{std::move(fn), is_timer_check, period, Status::NowTime + period};
+  checks_[remind_name] = Check{std::make_shared<const CheckRemindFn>(std::move(fn)), is_timer_check, period, Status::NowTime + period};
   UpdateTimer();
 }
 
@@ -38,21 +38,23 @@ int RemindManager::DoRemind(const std::string& remind_name) {
     DebugLog("RemindManager:DoRemind no counter for ", remind_name);
     return GetRemind(remind_name);
   }
-  if (counting_.count(remind_name)) {
+  const auto counting_end = counting_.begin() + static_cast<std::ptrdiff_t>(counting_n_);
+  if (std::find(counting_.begin(), counting_end, remind_name) != counting_end) {
     ErrorLog("RemindManager:DoRemind recount of ", remind_name, " while it counts");
     return GetRemind(remind_name);
   }
-  counting_.insert(remind_name);
-  // Copy: the counter may re-register or unregister itself.
-  CheckRemindFn fn = it->second.fn;
+  if (counting_n_ == counting_.size()) counting_.emplace_back();
+  counting_[counting_n_++].assign(remind_name);
+  // Held: the counter may re-register or unregister itself.
+  const std::shared_ptr<const CheckRemindFn> fn = it->second.fn;
   int num = 0;
   try {
-    num = fn(remind_name);
+    num = (*fn)(remind_name);
   } catch (...) {
-    counting_.erase(remind_name);
+    --counting_n_;
     throw;
   }
-  counting_.erase(remind_name);
+  --counting_n_;
   SetRemindNum(remind_name, num);
   return num;
 }

@@ -13,6 +13,7 @@
 // - A counter that calls DoRemind for its own name while it counts is not re-entered (logged).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -54,7 +55,9 @@ class RemindManager : public Singleton<RemindManager> {
 
  private:
   struct Check {
-    CheckRemindFn fn;
+    // Shared, so a count holds its counter (which may re-register or unregister itself) without
+    // copying its captures.
+    std::shared_ptr<const CheckRemindFn> fn;
     bool timer = false;
     double period = kTimerCheckInterval;
     double next_due = 0;  // frame clock of the next timed recount, for a period above the tick
@@ -71,6 +74,10 @@ class RemindManager : public Singleton<RemindManager> {
   std::unordered_map<std::string, std::vector<std::string>> groups_;          // group -> members
   std::unordered_map<std::string, std::vector<std::string>> groups_of_name_;  // name -> groups
   std::unordered_map<std::string, int> group_nums_;  // last fired sums
-  std::unordered_set<std::string> counting_;
+  // The names being counted now (nested counts) are the first counting_n_ of counting_: copies
+  // (a counter may drop the text it was called with) assigned into texts that keep their
+  // storage, so a count allocates nothing for the guard.
+  std::vector<std::string> counting_;
+  size_t counting_n_ = 0;
   ScopedQuest timer_;
 };

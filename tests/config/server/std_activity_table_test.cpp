@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "base/text.h"
 #include "config/core/scene_list.h"
@@ -289,7 +290,7 @@ TEST_F(StdActivityTableTest, OrderOfATab) {
   // Rows by id, windows in order; "x" rows are listed on another weekday (not open today).
   auto t = RowsFromJson<StdActivityTable>(R"({
     "1": {"id": 1, "tOpenTime": {"weekTime": {"0": [["10", "00", "12", "00"]]}}},
-    "2": {"id": 2, "tOpenTime": {"weekTime": {"0": [["11", "00", "13", "00"]]}}},
+    "2": {"id": 2, "OpenServerDay": [1, -1], "tOpenTime": {"weekTime": {"0": [["11", "00", "13", "00"]]}}},
     "3": {"id": 3, "tOpenTime": {"weekTime": {"0": [["15", "00", "16", "00"], ["8", "00", "9", "00"]]}}},
     "4": {"id": 4, "tOpenTime": {"weekTime": {"0": [["14", "00", "14", "30"]]}}},
     "5": {"id": 5, "isShowAll": 1, "tOpenTime": {"weekTime": {"3": [["11", "30", "12", "30"]]}}},
@@ -307,8 +308,20 @@ TEST_F(StdActivityTableTest, OrderOfATab) {
       // 6:00: nothing has started or ended.
       {6 * kHour, {7, 3, 1, 2, 4, 6, 3, 5}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Ids(ActivityTabList(t, activityType::CommonAct, Clock(1, 0, 1, c.now))), c.order) << c.now;
+  // A list refilled in place (the reminder's, every few seconds) comes out as a new one would,
+  // whatever order the last fill left its items in.
+  auto rows = [](const std::vector<ActivityItem>& items) {
+    std::vector<std::tuple<int32_t, std::string, std::optional<std::vector<int32_t>>>> out;
+    for (const ActivityItem& i : items) out.emplace_back(i.type, i.time_str, i.OpenServerDay);
+    return out;
+  };
+  std::vector<ActivityItem> kept;
+  for (const Case& c : cases) {
+    const std::vector<ActivityItem> fresh = ActivityTabList(t, activityType::CommonAct, Clock(1, 0, 1, c.now));
+    EXPECT_EQ(Ids(fresh), c.order) << c.now;
+    ActivityTabList(t, activityType::CommonAct, Clock(1, 0, 1, c.now), kept);
+    EXPECT_EQ(rows(kept), rows(fresh)) << "refilled at " << c.now;
+  }
 }
 
 TEST_F(StdActivityTableTest, TextsRedDotAndIcon) {
