@@ -1,7 +1,7 @@
 #pragma once
 // Achievements, badges and the experience challenge.
 //
-// Their range (msg_types.h, the daily activities' 18000s) gives requests from 18070 and server
+// Their range (the daily activities' 18000s) gives requests from 18070 and server
 // messages from 18570.
 #include <cstdint>
 #include <optional>
@@ -10,6 +10,25 @@
 
 #include "base/fields.h"
 #include "protocol/msg_types.h"
+
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // achievements, badges and the experience challenge
+  CSAchieveInfoReq = 18070,
+  CSAchieveRewardReq = 18071,
+  CSAchieveBadgeInfoReq = 18072,
+  CSAchieveUpgradeMedal = 18073,
+  CSExperimentReq = 18074,
+  SCAchieveInfo = 18570,
+  SCFinishOneAchieve = 18571,
+  SCAchieveFinishEventtRigger = 18572,
+  SCAchieveRewardResult = 18573,
+  SCAchieveBadgeList = 18574,
+  SCExperimentPassInfo = 18575,
+  SCExperimentInfo = 18576,
+};
+}  // namespace msg_type
 
 // One event's progress count.
 struct MsgAchieveEventCount {

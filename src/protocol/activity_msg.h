@@ -2,7 +2,7 @@
 // Daily activities: the server's notice that an activity has opened, which the client shows as
 // the activity tips popup; the legend road's chapter records and its claim request.
 //
-// Their range (msg_types.h) gives requests from 18001 and server messages from 18501.
+// Their range (the 18000s) gives requests from 18001 and server messages from 18501.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +12,26 @@
 #include "base/fields.h"
 #include "base/loose_value.h"
 #include "protocol/msg_types.h"
+
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // daily activities
+  SCActivityCallBack = 18501,
+  // legend road
+  CSReqLegendRoad = 18001,
+  SCLegendRoadInfo = 18502,
+  // in-activity guide
+  CSExitActivity = 18002,
+  CSQuitEscortReq = 18003,
+  CSContinueEscortReq = 18004,
+  SCParticipateActivity = 18503,
+  SCRefreActivityData = 18504,
+  SCExitActivity = 18505,
+  SCMoveToEsCarNear = 18506,
+  SCQuitEscortResultPost = 18507,
+};
+}  // namespace msg_type
 
 // nIsOpenId: the id of the activity that opened (its StdActivityCfg row); 0 or an id without a
 // row opens the popup on an empty record, a negative id closes it.

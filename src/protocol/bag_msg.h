@@ -10,6 +10,41 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // items, bag and storage
+  CSUseItemReq = 3001,
+  CSGetBagListReq = 3002,
+  CSItemConfigReq = 3003,
+  CSDeleteItemReq = 3004,
+  CSDeleteLastItemReq = 3005,
+  CSSplitItemReq = 3006,
+  CSMergeItemReq = 3007,
+  CSArrangeItemList = 3008,
+  CSGetExpandBagCost = 3009,
+  CSExpandBagReq = 3010,
+  CSFillSourceReq = 3011,
+  CSDiscardGoldReq = 3012,
+  CSGetCanUpEquipReq = 3013,
+  CSUsePerfectStrengthenTalisman = 3014,
+  CSNpcShopBuy = 3015,
+  CSUseItemGift = 3026,
+  // the new-item popups' wear and compose requests
+  CSFitOutEquip = 3051,
+  CSMaterialyCompose = 3052,
+  SCRoleBagItemList = 3101,
+  SCItemConfig = 3102,
+  SCDeleteOneItem = 3103,
+  SCAddOneItemToBag = 3104,
+  SCItemChangeNum = 3105,
+  SCMergeItemResult = 3106,
+  SCOneItemInfoChange = 3117,
+  SCWornEquipList = 3118,
+  SCWornEquipChange = 3119,
+};
+}  // namespace msg_type
+
 // One bag, storage or worn item as the server sends it. series: the item instance id; index: the
 // server slot (-1 when the item holds none); smith_1..5: packed attributes (type in bits 0-7,
 // sign in bits 8-15, value from bit 16). The client's item record takes every field.

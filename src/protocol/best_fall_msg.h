@@ -6,6 +6,13 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  SCBestFallInfo = 6095,
+};
+}  // namespace msg_type
+
 // Who got it, where and from what. The names are players' and the server's texts: they reach
 // rich text only escaped.
 struct MsgBestFallTexts {

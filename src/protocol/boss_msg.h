@@ -14,6 +14,43 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // bosses (requests from 13001, server messages from 13051)
+  CSShenShouBossReq = 13001,
+  CSZhuanShengBossReq = 13002,
+  SCGetBossRewardResponse = 13051,
+  SCWorldBossInfo = 13052,
+  SCShenShouBossInfo = 13053,
+  SCCrossBossInfo = 13054,
+  SCZhuanShengBossInfo = 13055,
+  CSWildBossReq = 13003,
+  CSPersonalBossReq = 13004,
+  CSShanHaiBossReq = 13005,
+  CSWorldBossReq = 13006,
+  CSTreasureBossReq = 13007,
+  CSCrossBossReq = 13008,
+  CSHistoryBossReq = 13009,
+  CSGetBossRewardAwardReq = 13010,
+  CSKillBossActivityReq = 13011,
+  SCPersonalBossInfo = 13056,
+  SCWildBossBossCountInfo = 13057,
+  SCPersonalBossRefreshInfo = 13058,
+  SCShanHaiBossCountInfo = 13059,
+  SCShanHaiBossInfo = 13060,
+  SCPersonalBossFirstEnterInfo = 13061,
+  SCShanHaiBossKillRecord = 13062,
+  SCTreasureBossInfo = 13063,
+  SCTreasureBossKillRecord = 13064,
+  SCFuBenBossReward = 13065,
+  SCQunXiongBossInfo = 13066,
+  SCHistoryBossInfo = 13067,
+  SCBossFirstKillInfo = 13068,
+  SCBossFirstBurstInfo = 13069,
+};
+}  // namespace msg_type
+
 // One bounty boss: boss_id, killed (0 while not killed).
 struct MsgBossRewardState {
   int32_t boss_id = 0;

@@ -11,6 +11,16 @@
 #include "protocol/bag_msg.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // trading and player lookup
+  CSGetOtherOneEquipInfo = 5001,
+  SCOtherRoleEquipList = 5051,
+  SCOutlineRoleEquipList = 5052,
+};
+}  // namespace msg_type
+
 // role_name: the player asked for ("" when looked up by id); role_id: 0 when looked up by name.
 struct CSGetOtherOneEquipInfo {
   MSG_CLASS(CSGetOtherOneEquipInfo)

@@ -5,6 +5,13 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  SCGoToExpBubblePointArea = 6094,
+};
+}  // namespace msg_type
+
 // Walk to the tile (posX, posY) of scene_id, across scenes when it is another one.
 struct SCGoToExpBubblePointArea {
   MSG_CLASS(SCGoToExpBubblePointArea)

@@ -8,6 +8,16 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  CSFightFlagActRequest = 6036,
+  SCFightFlagActLeft = 6091,
+  SCFightFlagActResult = 6092,
+  SCFightFlagActScore = 6093,
+};
+}  // namespace msg_type
+
 // One flag: flagId (the flag's monster id), blueScore (the blue camp's capture points on it),
 // owner (the camp that holds it: 0 nobody, 1 blue, 2 red). A field the server leaves out stays
 // absent.

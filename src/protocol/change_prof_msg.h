@@ -8,6 +8,16 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // profession transfer
+  CSChangeProfessionReq = 18020,
+  SCChangeProfessionIconInfo = 18520,
+  SCChangeProfessionInfo = 18521,
+};
+}  // namespace msg_type
+
 // Pushed by the server: 1 while the transfer is offered.
 struct SCChangeProfessionIconInfo {
   MSG_CLASS(SCChangeProfessionIconInfo)

@@ -5,6 +5,15 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // recharge, offers and gift packs (requests from 7001, server messages from 7051)
+  CSRefreshHeavenGoodGift = 7001,
+  SCHeavenGoodGiftInfo = 7051,
+};
+}  // namespace msg_type
+
 // The gift offer now: flag 1 while it is open; expireTime, when it ends, in the server's time
 // unit; giftSub and giftGear, which offer and which of its tiers is shown.
 struct SCHeavenGoodGiftInfo {

@@ -11,6 +11,27 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // chat, voice and mail
+  CSChatReq = 4001,
+  CSPrivateChatReq = 4002,
+  CSVipFaceReq = 4003,
+  CSGmCommandReq = 4004,
+  SCChannelChatAck = 4051,
+  SCSystemTipsMsg = 4052,
+  SCPrivateChat = 4053,
+  SCVipFaceBroadcast = 4054,
+  SCMonsterNearBroadcast = 4055,
+  SCChatLevelLmt = 4056,
+  SCGuildSpeechState = 4057,
+  SCChatSpeechState = 4058,
+  // the horn
+  CSSpeakerChatReq = 4240,
+};
+}  // namespace msg_type
+
 // Chat channel ids: the server's, and ALL, the client's own aggregate of every stored line but
 // horn lines.
 namespace CHANNEL_TYPE {

@@ -7,6 +7,15 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // full-package reward (from the top of the range down)
+  CSCompPackGetAward = 1999,
+  SCCompPackGetAwardRet = 1998,
+};
+}  // namespace msg_type
+
 // Claims the reward; no fields.
 struct CSCompPackGetAward {
   MSG_CLASS(CSCompPackGetAward)

@@ -10,6 +10,18 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // chat cosmetics
+  CSCoolChatReq = 4141,
+  CSLoginEffectReq = 4142,
+  SCCoolChatInfo = 4191,
+  SCLoginEffectInfo = 4192,
+  SCLoginOtherEffectInfo = 4193,
+};
+}  // namespace msg_type
+
 // n_type: 1 activate or raise head frame row n_parm_1; 2 the same for bubble row n_parm_1;
 // 3 raise the emoji level; 4 wear row n_parm_2 of kind n_parm_1 (1 head frame, 2 bubble);
 // 5 take off the worn one of kind n_parm_1. Unused parameters are 0.

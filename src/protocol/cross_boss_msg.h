@@ -9,6 +9,14 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  SCDemonBossHandleResp = 14051,
+  SCCrossTotemInfo = 14052,
+};
+}  // namespace msg_type
+
 // op_type of SCDemonBossHandleResp: the kind of data infoList carries.
 namespace DemonBossHandleReqType {
 inline constexpr int LeftView = 5;

@@ -5,6 +5,14 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // cross-server play (requests from 14001, server messages from 14051)
+  CSCrossKingBattleReq = 14001,
+};
+}  // namespace msg_type
+
 // The cross-server king battle's requests: opType names the operation (5: cancel the running
 // one-on-one match), index its argument; an unused one is 0.
 struct CSCrossKingBattleReq {

@@ -8,6 +8,27 @@
 #include "protocol/bag_msg.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // special equipment sets and slot growth (requests from 10001, server messages from 10051)
+  CSPutOnItemEquip = 10001,
+  // the quick-equip popup's wear requests of the special systems
+  CSAddWingHunshiReq = 10021,
+  CSXianjianEquipOn = 10022,
+  CSThreeCountriesReq = 10023,
+  CSSecretCollectionReq = 10024,
+  CSGmTuLongEquipReq = 10025,
+  // the three-countries equipment: whether it is open, its open country tabs and worn pieces
+  SCThreeCountriesState = 10051,
+  // the sword equipment: the whole worn set
+  SCXianjianEquipInfo = 10052,
+  // the worn seal-equipment list: whole, and one slot
+  SCAllItemEquipList = 10053,
+  SCItemEquipList = 10054,
+};
+}  // namespace msg_type
+
 // Puts on a piece of the four-saints (official seal) equipment: series is the item's instance.
 struct CSPutOnItemEquip {
   MSG_CLASS(CSPutOnItemEquip)

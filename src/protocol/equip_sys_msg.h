@@ -12,6 +12,31 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // equipment refinement, compose and synthesis (requests from 17001, server messages from 17051)
+  CSEquipPosStrong = 17001,
+  CSEquipAdvanceInfoReq = 17002,
+  CSJueXingEquip = 17003,
+  CSMoHuaEquip = 17004,
+  CSEquipGMAttachSoul = 17005,
+  SCEquipstrengthenInfo = 17051,
+  SCEquipstrengthenResult = 17052,
+  SCEquipPosStrongSendAppear = 17053,
+  SCComposeResult = 17054,
+  SCEquipAdvanceInfo = 17055,
+  SCEquipAdvanceResult = 17056,
+  SCEquipJueXingInfo = 17057,
+  SCEquipMoHuaInfo = 17058,
+  SCEquipStrongSuit = 17059,
+  SCGMAttachSoulInfo = 17060,
+  // equipment synthesis
+  CSComposeEquipGem = 17020,
+  SCComposeEquipResult = 17070,
+};
+}  // namespace msg_type
+
 // One position's strengthening level: `slot` is the position id.
 struct MsgStrengthPos {
   int32_t slot = 0;

@@ -17,6 +17,55 @@
 #include "protocol/bag_msg.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // equipment workshop and gems (requests from 16001, server messages from 16051)
+  CSEquipStrengthenInfoReq = 16001,
+  CSEquipStrengthen = 16002,
+  CSEquipCuiLian = 16003,
+  CSEquipYuLing = 16004,
+  CSEquipRebuildReq = 16005,
+  CSEquipDecompose = 16006,
+  CSLunhuiJingLingReq = 16007,
+  CSSetSoulInfoReq = 16008,
+  CSSetSoulPickReq = 16009,
+  CSSetSoulTakeReq = 16010,
+  CSGodEquipStrengthen = 16011,
+  CSEquipInlayGemReq = 16012,
+  CSEquipUnloadGemReq = 16013,
+  CSEQCompose = 16014,
+  CSEquipHorcruxesCompose = 16015,
+  CSSetWraithstonCompound = 16016,
+  CSEquipAppraisal = 16017,
+  CSEquipAppraisalAttrReplace = 16018,
+  CSEquipAppraisalAttrShift = 16019,
+  CSReincarnEquipCompose = 16020,
+  CSReincarnEquipAdvanced = 16021,
+  CSEquipSpiritualCompose = 16022,
+  CSEquipSpiritualSplit = 16023,
+  CSEquipHuaShen = 16024,
+  SCInlayResult = 16051,
+  SCEquipAppraisalInfo = 16052,
+  SCEquipAppraisalShiftInfo = 16053,
+  SCReincarnationEquipComposeInfo = 16054,
+  SCEquipDecompose = 16055,
+  SCLunHuiJingLianData = 16056,
+  SCLunHuiJingLianResult = 16057,
+  SCEquipSoulItemData = 16058,
+  SCEquipCuiLianResult = 16059,
+  SCEquipYuLingResult = 16060,
+  SCEquipSlotStrengthenInfo = 16061,
+  SCEquipSlotStrengthenResult = 16062,
+  SCEquipCuiLianInfo = 16063,
+  SCEquipYuLingInfo = 16064,
+  SCEquipHuaShenInfo = 16065,
+  SCGetSetStoneList = 16066,
+  SCEquipDurabilityChange = 16067,
+  SCEquipRebuildInfo = 16068,
+};
+}  // namespace msg_type
+
 // One position of a growth line: its strengthen slot (0 .. 10), its level and the experience
 // gathered towards the next level.
 struct MsgEquipSlotLevel {

@@ -10,6 +10,19 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // cart escort
+  CSEscortReq = 18030,
+  CSStartEscort = 18031,
+  CSRefreshQualityReq = 18032,
+  SCRefreshQualityResultPost = 18530,
+  SCEscortTodayRemainCount = 18531,
+  SCEscortMonsterHandle = 18532,
+};
+}  // namespace msg_type
+
 // The result of a quality refresh: the cart's quality now and the refreshes made today.
 struct SCRefreshQualityResultPost {
   MSG_CLASS(SCRefreshQualityResultPost)

@@ -13,6 +13,44 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  CSEnterTaskFubenReq = 6002,
+  CSGEnterFubenReq = 6005,
+  CSExitFubenAsk = 6008,
+  CSDrawFubenAwardAsk = 6010,
+  CSRecMaterialFubenReward = 6011,
+  CSFastCompleteFuBenReq = 6012,
+  CSCommonTimesRewardReq = 6013,
+  CSFubenResultReq = 6014,
+  CSGetFubenEnterInfo = 6015,
+  CSComLeftViewOnClkBtn = 6016,
+  CSMyTeamFubenInfoAsk = 6032,
+  CSTeamFubenKickOutAsk = 6033,
+  CSExitTeamFubenAsk = 6034,
+  CSBraveMakingBreakthroughReq = 6035,
+  SCEnterFubenInit = 6053,
+  SCFubenMonsterNum = 6054,
+  SCFuBenEnterTimers = 6055,
+  SCFastCompleteFuBenRet = 6056,
+  SCForceCloseCommonLeftViewRet = 6057,
+  SCFuBenEnterInfo = 6058,
+  SCFuBenExit = 6059,
+  SCIntoMaterialFBDataInfo = 6060,
+  SCFuBenKillMonsterInfo = 6061,
+  SCKillMonsterNum = 6062,
+  SCCommonLeftViewInfo = 6063,
+  SCAutomaticFightingRet = 6068,
+  SCFubenCountTime = 6083,
+  SCMyTeamFuBenInfo = 6086,
+  SCStrengthFbResult = 6087,
+  SCMountEquipFbDiceInfo = 6088,
+  SCYuanshuBattleInfo = 6089,
+  SCBabyHomeInfo = 6090,
+};
+}  // namespace msg_type
+
 // taskId: the task whose dungeon the role enters.
 struct CSEnterTaskFubenReq {
   MSG_CLASS(CSEnterTaskFubenReq)

@@ -12,6 +12,27 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  CSFactionBattleList = 6020,
+  CSGetXLHJRankInfo = 6021,
+  CSShengYuRankingReq = 6023,
+  CSReqFkcRank = 6024,
+  CSTianYuLordsReq = 6030,
+  SCWorldBossHurtInfo = 6064,
+  SCFactionBattleList = 6065,
+  SCXLHJRankList = 6066,
+  SCShengYuRanking = 6067,
+  SCGuildSpeedRankInfo = 6074,
+  SCGuildtreasureInfo = 6075,
+  SCGuildDefenseInfo = 6076,
+  SCCreatorBattleRankInfo = 6080,
+  SCFkcRankInfo = 6082,
+  SCTianYuLordsRankInfo = 6084,
+};
+}  // namespace msg_type
+
 // Ask for the camp-war ranking.
 struct CSFactionBattleList {
   MSG_CLASS(CSFactionBattleList)

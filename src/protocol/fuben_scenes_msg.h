@@ -13,6 +13,41 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // dungeons (requests from 6001, server messages from 6051)
+  CSExpFbReq = 6001,
+  CSAncientCreatorBattleReq = 6003,
+  CSFubenStoryOperReq = 6004,
+  CSGuildTreasureReq = 6006,
+  CSGuildDefenseReq = 6007,
+  CSExitTszc = 6009,
+  CSTafangStartReq = 6017,
+  CSShowMarsStory = 6018,
+  CSWityWarPlotFubenReq = 6019,
+  CSSendTreasureLand = 6022,
+  CSReqFengmoTaOp = 6025,
+  CSBuyExepFuBenReq = 6026,
+  CSMountEquipFbRollingDice = 6027,
+  CSGuardFuBenBuyCount = 6028,
+  CSWingGodFubenCardReq = 6029,
+  CSReqBabyHomeOperate = 6031,
+  SCBattleBossInfo = 6051,
+  SCCreatorBattleHuiChengType = 6052,
+  SCWityWarPlotInfo = 6069,
+  SCSendTreasureLand = 6070,
+  SCGetFengMoTaInfo = 6071,
+  SCTreasureFbInfo = 6072,
+  SCShowMarsStory = 6073,
+  SCGuardFuBenInfo = 6077,
+  SCRideFuBenInfo = 6078,
+  SCWingGodInfo = 6079,
+  SCStoryIndexInfo = 6081,
+  SCMergeAttackGuide = 6085,
+};
+}  // namespace msg_type
+
 // request_type: 0 buy a summon, 1 summon the mage, 3 flush the monsters; index: the entry the
 // request is for (1 for the experience dungeon's buttons).
 struct CSExpFbReq {

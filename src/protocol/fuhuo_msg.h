@@ -7,6 +7,15 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  CSFuhuoReq = 12020,
+  SCFuhuoAck = 12190,
+  SCPlaceReliveConsumeDouble = 12191,
+};
+}  // namespace msg_type
+
 // The revive kinds of CSFuhuoReq.
 namespace REALIVE_TYPE {
 inline constexpr int32_t REALIVE_TYPE_BACK_HOME = 1;  // at the scene's revive point, free

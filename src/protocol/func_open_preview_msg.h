@@ -7,6 +7,15 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // feature preview (from 2401 up, requests first; server messages from 2451)
+  CSFuncOpenAwardReq = 2401,
+  SCFuncOpenAward = 2451,
+};
+}  // namespace msg_type
+
 // nState: above 0 while the preview runs, 0 once it has ended. tFlag: one flag per feature of
 // the preview list, in list order (0 not reached, 1 reached and claimable, 2 claimed); a feature
 // past the end of the list counts as 0.

@@ -10,6 +10,17 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // the time-limited contribution events
+  CSGodFieldActReq = 18040,
+  CSMythEraReq = 18041,
+  SCGodFieldActInfo = 18540,
+  SCGodEraInfo = 18541,
+};
+}  // namespace msg_type
+
 // An event's state: `isOpen` 1 while it runs (any other value: closed), `taskList` the progress
 // of each task row by its position, `rankList` the names of the top contributors by rank (an
 // empty name is a vacant rank), `mineGx` the player's own contribution, `getFlagValue` the

@@ -6,6 +6,16 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // guides (from 2301 up, requests first; server messages from 2351)
+  CSGetGuideInfo = 2301,
+  SCGuideInfoMsg = 2351,
+  SCCheckAssetInfo = 2352,
+};
+}  // namespace msg_type
+
 // op_type 0 asks for SCGuideInfoMsg; op_type 1 saves: flag 0 the running guide's id (0: none),
 // flag 1 the feature preview's entry id, in value.
 struct CSGetGuideInfo {

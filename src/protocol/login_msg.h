@@ -10,6 +10,25 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // login road
+  CSLoginReq = 1001,
+  CSCreateAccountReq = 1002,
+  CSRoleListReq = 1003,
+  CSLoginRoleReq = 1004,
+  CSCreateRoleReq = 1005,
+  CSDelRoleReq = 1006,
+  SCLoginFailAck = 1051,
+  SCRoleListAck = 1052,
+  SCCreateRoleAck = 1053,
+  SCDelRoleAck = 1054,
+  SCDisconnectServerNotice = 1055,
+  SCTransmitBegin = 1056,
+};
+}  // namespace msg_type
+
 // account: the account's platform name; password: MD5 (32 lowercase hex) of the placeholder
 // password; server_span_id: the chosen server; server_id: the player's own server; line_id: line;
 // session_key: the sign-in credential the login service issued with the verification (its

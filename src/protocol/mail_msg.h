@@ -10,6 +10,21 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // mail
+  CSMailOpt = 4041,
+  CSGetMail = 4042,
+  CSGetAllMail = 4043,
+  CSDeleteMail = 4044,
+  SCMailInfo = 4091,
+  SCAddOneMail = 4092,
+  SCDeleteMail = 4093,
+  SCGetMainItem = 4094,
+};
+}  // namespace msg_type
+
 // One attachment. id: the item id (0 or absent: no item); type: 0 an item, any other value an
 // award type (a currency and the like) shown through the item that stands for it; count; bind:
 // 1 when bound.

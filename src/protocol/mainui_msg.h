@@ -10,6 +10,25 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // main HUD (from 2101 up, requests first)
+  CSSetPKMode = 2101,
+  CSRideMountReq = 2102,
+  CSDailyRecordReq = 2103,
+  CSCancelDoubleRide = 2104,
+  CSWabaofly = 2105,
+  SCPKModeChange = 2151,
+  SCOpenOnHookGuide = 2152,
+  SCEquipReliveRingCd = 2153,
+  SCUseTreasureMap = 2154,
+  SCDailyRecord = 2155,
+  SCWabao = 2156,
+  SCGetShowExpEffect = 2157,
+};
+}  // namespace msg_type
+
 // mode: the role's attack mode now in force.
 struct SCPKModeChange {
   MSG_CLASS(SCPKModeChange)

@@ -10,6 +10,19 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // scene map (requests from 9001, server messages from 9051)
+  CSCommonTelePort = 9001,
+  CSMapBossInfoReq = 9002,
+  CSWorldBossBackReq = 9003,
+  SCDoorConfig = 9051,
+  SCNpcConfig = 9052,
+  SCMapBossInfo = 9053,
+};
+}  // namespace msg_type
+
 // The server's door list of a scene; the client takes doors from the scene tables instead.
 struct SCDoorConfig {
   MSG_CLASS(SCDoorConfig)

@@ -12,6 +12,32 @@
 #include "base/number_or_list.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // companion and mounts (requests from 8001, server messages from 8051)
+  CSSetMarsState = 8001,
+  CSMarsOperate = 8002,
+  CSMarsSkillUse = 8003,
+  CSGetMarsList = 8006,
+  CSMarsLianTiOperate = 8007,
+  CSMarsLllusionOperate = 8008,
+  CSHolyBeastSysReq = 8009,
+  CSWarriorSpiritOperate = 8010,
+  CSMarsZhanlingAttr = 8011,
+  SCMarsList = 8051,
+  SCMarsUpdate = 8052,
+  SCMarsLllusionOpInfo = 8053,
+  SCMarsPromptBox = 8054,
+  SCHolyBeastData = 8055,
+  SCMarsLiveStoneLevel = 8056,
+  SCMarsLiveStoneStoneShop = 8057,
+  SCMarsZhanlingAttr = 8058,
+  SCMarsSkillCdTime = 8059,
+  SCUseFightGodItem = 8060,
+};
+}  // namespace msg_type
+
 // One companion: id is its row number in the companion table (from 1); state 0 not activated,
 // 1 fighting, 2 resting; fight_times the calls into fight so far (set against the row's free
 // calls).

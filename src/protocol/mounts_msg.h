@@ -14,6 +14,35 @@
 #include "protocol/bag_msg.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  CSTakeOnRideEquip = 8004,
+  CSRideMountChangeAppear = 8005,
+  // the mounts' requests from 8030, their server messages from 8080
+  CSUpgradeGeneralMounts = 8030,
+  CSMagicMountsInfo = 8031,
+  CSMagicMountsUpgrade = 8032,
+  CSTakeOffRideEquip = 8033,
+  CSUpgradeRideEquip = 8034,
+  CSRideEquipQHInfos = 8035,
+  CSRideEquipInfos = 8036,
+  CSUpgradeRideZhuHun = 8037,
+  CSDoubleRideReq = 8038,
+  CSDoubleRideSureReq = 8039,
+  SCMountsDailyFreeCount = 8080,
+  SCRideEquipBodyInfos = 8081,
+  SCRideEquipTakeOnInfo = 8082,
+  SCRideEquipTakeOffInfo = 8083,
+  SCRideEquipQHInfos = 8084,
+  SCRideEquipQHResult = 8085,
+  SCRideZhuHunLevel = 8086,
+  SCDoubleRideInvate = 8087,
+  SCMagicMountsInfo = 8095,
+  SCMagicMountsUpgrade = 8096,
+};
+}  // namespace msg_type
+
 // One skin as the skin messages carry it.
 struct MagicMountInfo {
   int32_t magicid = 0;     // the RideConfig id

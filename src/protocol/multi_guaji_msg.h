@@ -5,6 +5,15 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // idle farming (requests from 15001, server messages from 15051)
+  CSMultiGuaJiReq = 15001,
+  SCMultiGuaJiInfo = 15051,
+};
+}  // namespace msg_type
+
 // opType: 1 enter an idle map, 3 change the idle point, 4 leave the idle map.
 struct CSMultiGuaJiReq {
   MSG_CLASS(CSMultiGuaJiReq)

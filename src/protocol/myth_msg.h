@@ -5,6 +5,14 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // myth tower
+  SCMythBattleCallBack = 15052,
+};
+}  // namespace msg_type
+
 // curr_floor: the floor the player stands on after the battle.
 struct SCMythBattleCallBack {
   MSG_CLASS(SCMythBattleCallBack)

@@ -9,6 +9,17 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // connection
+  CSHeartBeat = 1,
+  SCServerTime = 2,
+  CSTestAllKinds = 900,
+  SCTestAllKinds = 901,
+};
+}  // namespace msg_type
+
 // Client heartbeat; the server answers with SCServerTime.
 // client_time: the client's frame clock in seconds when sent.
 struct CSHeartBeat {

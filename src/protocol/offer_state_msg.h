@@ -7,6 +7,24 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  SCFabaoGiftInfoAndData = 7052,
+  SCFeiShengGiftInfoAndData = 7053,
+  SCDirectBuyGiftState = 7054,
+  SCBloodPackageActState = 7055,
+  SCBaiPiaoGiftInfo = 7056,
+  SCChangeNameGiftInfo = 7057,
+  SCHolyAwakenInfo = 7058,
+  SCCrossRanKingState = 7059,
+  SCLuckyTurntableInfo = 7060,
+  SCLingLongExploreState = 7061,
+  SCLingLongExploreTwoState = 7062,
+  SCTreasureState = 7063,
+};
+}  // namespace msg_type
+
 // The magic-treasure gift pack: nState above 0 while it is offered.
 struct SCFabaoGiftInfoAndData {
   MSG_CLASS(SCFabaoGiftInfoAndData)

@@ -10,6 +10,17 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  CSEquipRecycle = 3025,
+  CSReqSetAutoRecycleData = 3027,
+  CSRecycleSettingInfo = 3028,
+  SCRecycleTaskInfo = 3115,
+  SCRecycleSettingInfo = 3116,
+};
+}  // namespace msg_type
+
 // Recycles the items of equip_t (series); recycle_count: the number of them.
 struct CSEquipRecycle {
   MSG_CLASS(CSEquipRecycle)

@@ -10,6 +10,15 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // main HUD and role
+  SCMainRoleInfo = 2001,
+  SCMainRoleAttr = 2002,
+};
+}  // namespace msg_type
+
 // role_id, obj_id: the role and its object in the scene; name; scene_id: the scene it stands in;
 // pos_x, pos_y: its tile; level, prof, sex: its looks and level; fb_id: the dungeon it is in (0
 // outside dungeons; appended last, so a peer without it still decodes).

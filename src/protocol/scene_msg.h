@@ -15,6 +15,47 @@
 #include "protocol/msg_types.h"
 #include "protocol/role_msg.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // scene objects and combat (requests from 12001, scene messages from 12101, combat messages
+  // from 12151)
+  CSObjMove = 12001,
+  CSPickUpItem = 12002,
+  CSQuicklyTransportReq = 12003,
+  CSUseSkillReq = 12004,
+  CSNearAttackReq = 12005,
+  CSCollectingReq = 12006,
+  CSSelectObjReq = 12021,
+  CSUpSkillReq = 12041,
+  SCObjEnter = 12101,
+  SCObjAttrChange = 12102,
+  SCObjMove = 12103,
+  SCObjDead = 12104,
+  SCObjLeave = 12105,
+  SCSkillList = 12106,
+  SCDropInfoEvent = 12107,
+  SCPerformSkill = 12151,
+  SCNearAtk = 12152,
+  SCChangeDir = 12153,
+  SCChongFeng = 12154,
+  SCFindTargetSound = 12155,
+  SCDogDie = 12156,
+  SCAddBuff = 12157,
+  SCDelBuff = 12158,
+  SCDelBuffByType = 12159,
+  SCUpdateBuffValue = 12160,
+  SCAttackOutput = 12161,
+  SCEntityBeHit = 12162,
+  SCEntityShangBi = 12163,
+  SCChangeDoubleHitCD = 12164,
+  SCPetChangeAtkType = 12165,
+  SCHitFly = 12166,
+  SCChongFeng2 = 12167,
+  SCSuckBloodAtk = 12168,
+};
+}  // namespace msg_type
+
 // ---- requests ----
 
 // The main role stands on a new tile of its walk: pos_x, pos_y, and the direction it faces.

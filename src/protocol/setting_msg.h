@@ -8,6 +8,16 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // the player's settings (from 2701 up, requests first)
+  CSChangeHotkeyReq = 2701,
+  SCHotKeyInfo = 2751,
+  SCHotKeyChange = 2752,
+};
+}  // namespace msg_type
+
 // One slot: key, the slot's name (HOT_KEY, game/setting/setting_data.h); type, what a bar slot
 // holds (SKILL_BAR_TYPE; 0 for slots that carry a plain number); value, the skill or item id of
 // a bar slot, else the slot's number. A bar slot with value 0 is empty.

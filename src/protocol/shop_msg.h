@@ -5,6 +5,14 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  CSBuyItemFromStore = 3029,
+  SCStoreBuyCount = 3120,
+};
+}  // namespace msg_type
+
 // Buys buy_count of shop row buy_id, which sells item_id; auto_use 1 uses the bought items at once.
 struct CSBuyItemFromStore {
   MSG_CLASS(CSBuyItemFromStore)

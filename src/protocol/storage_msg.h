@@ -11,6 +11,29 @@
 #include "protocol/bag_msg.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  CSStorageListReq = 3016,
+  CSMoveItemToStorageFromBag = 3017,
+  CSMoveItemToBagFromStorage = 3018,
+  CSRemoveStorageItem = 3019,
+  CSStorageRentInfoReq = 3020,
+  CSStorageLockReq = 3021,
+  CSStorageLockTypeReq = 3022,
+  CSStorageMoneyReq = 3023,
+  CSStorageBuyCell = 3024,
+  SCStorageList = 3107,
+  SCStorageAddItem = 3108,
+  SCStorageRemoveItem = 3109,
+  SCStorageDeadline = 3110,
+  SCStoragRentInfo = 3111,
+  SCStoragItemNumchange = 3112,
+  SCStoragLockType = 3113,
+  SCStoragMoney = 3114,
+};
+}  // namespace msg_type
+
 // ---- requests ----
 
 // Asks for storage page storage_id (from 1).

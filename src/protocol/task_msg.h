@@ -8,6 +8,20 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // task tracker, tasks and party (from 2201 up, requests first)
+  CSFlushTaskList = 2201,
+  CSNpcTalkReq = 2202,
+  CSCreateTeamReq = 2203,
+  CSPowerTowerReq = 2204,
+  SCTaskList = 2251,
+  SCTaskChange = 2252,
+  SCTeamInfo = 2253,
+};
+}  // namespace msg_type
+
 struct TaskTargetInfo {
   int32_t target_type = 0;
   int32_t id = 0;

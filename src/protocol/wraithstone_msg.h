@@ -8,6 +8,22 @@
 #include "base/fields.h"
 #include "protocol/msg_types.h"
 
+// This header's type numbers (the ranges of the feature areas: README.md, development).
+namespace msg_type {
+enum : uint16_t {
+  // gem inlay (requests from 16031, server messages from 16071)
+  CSSetWraithstonListReq = 16031,
+  CSSetWraithstonTakeReq = 16032,
+  CSSetWraithstonPickReq = 16033,
+  CSSetWraithstonUpgrade = 16034,
+  SCGetWraithstonList = 16071,
+  SCGetWraithstonTake = 16072,
+  SCGetWraithstonPick = 16073,
+  SCGetWraithstonUpgrade = 16074,
+  SCGetWraithstonUpgradeHint = 16075,
+};
+}  // namespace msg_type
+
 // One position's inlay: the eight gem item ids in hole order (0: empty) and the position's total
 // gem level as the server counts it (holes 7 and 8 open against it).
 struct MsgWraithstonPos {

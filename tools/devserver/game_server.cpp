@@ -21,6 +21,7 @@
 #include "protocol/equipment_msg.h"
 #include "protocol/fuhuo_msg.h"
 #include "config/tables/map_config_table.h"
+#include "protocol/god_domain_temporal_msg.h"
 #include "protocol/guide_msg.h"
 #include "protocol/guild_msg.h"
 #include "protocol/shop_msg.h"

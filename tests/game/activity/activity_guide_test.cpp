@@ -13,6 +13,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/res_path.h"
 #include "platform/scene/label.h"
+#include "protocol/activity_msg.h"
 #include "protocol/fuhuo_msg.h"
 #include "support/scoped_table.h"
 #include "runtime/count_down.h"

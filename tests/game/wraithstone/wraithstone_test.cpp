@@ -12,6 +12,7 @@
 #include "../equipment/recording_view.h"
 #include "game/common/equip_tip.h"
 #include "gem_host.h"
+#include "protocol/wraithstone_msg.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/ui_services.h"
 

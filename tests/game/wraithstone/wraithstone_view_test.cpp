@@ -20,6 +20,7 @@
 #include "gem_host.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
+#include "protocol/wraithstone_msg.h"
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/cell_item_read.h"
 #include "runtime/ui/grid_scroll_ex.h"
