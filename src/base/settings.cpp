@@ -15,10 +15,22 @@ std::map<std::string, std::string, std::less<>>& Values() {
   return v;
 }
 
-std::string EnvName(std::string_view key) {
-  std::string n = "CLIENT_";
-  for (char c : key) n.push_back(std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(static_cast<unsigned char>(c)) : '_');
-  return n;
+// The environment's override of the key: CLIENT_<KEY>, the name built on the stack for the
+// keys of the file (all short).
+const char* EnvValue(std::string_view key) {
+  constexpr std::string_view kPrefix = "CLIENT_";
+  char stack[96];
+  std::string heap;
+  char* name = stack;
+  if (kPrefix.size() + key.size() + 1 > sizeof stack) {
+    heap.resize(kPrefix.size() + key.size());
+    name = heap.data();
+  }
+  char* out = name;
+  for (char c : kPrefix) *out++ = c;
+  for (char c : key) *out++ = std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : '_';
+  *out = 0;
+  return std::getenv(name);
 }
 }  // namespace
 
@@ -42,18 +54,23 @@ bool Settings::Load(const std::string& path) {
     else if (v.is_number()) Values()[it.key()] = v.dump();
     else ErrorLog("[Settings] ", path, ": value of ", it.key(), " is not a text, number or switch");
   }
+  ++version_;
   return true;
 }
 
 void Settings::Reset(std::map<std::string, std::string> values) {
   Values().clear();
   for (auto& [k, v] : values) Values()[k] = v;
+  ++version_;
 }
 
-void Settings::Set(const std::string& key, const std::string& value) { Values()[key] = value; }
+void Settings::Set(const std::string& key, const std::string& value) {
+  Values()[key] = value;
+  ++version_;
+}
 
 std::optional<std::string> Settings::Find(std::string_view key) {
-  if (const char* env = std::getenv(EnvName(key).c_str())) return std::string(env);
+  if (const char* env = EnvValue(key)) return std::string(env);
   auto it = Values().find(key);
   if (it == Values().end()) return std::nullopt;
   return it->second;

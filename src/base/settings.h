@@ -3,6 +3,7 @@
 // assets/settings.json (a flat JSON object) and each can be overridden from the environment as
 // CLIENT_<KEY> with the key in upper case ("data_dir" -> CLIENT_DATA_DIR). Values are never
 // logged: some of them are secrets.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,4 +25,32 @@ class Settings {
 
   // Where shipped data lives: CLIENT_ASSETS_DIR, else "assets" next to the working directory.
   static std::string AssetsDir();
+
+  // Moves on every Load, Reset and Set (never 0). A reader that looks a setting up often (once
+  // a message) keeps the value and reads it again only when this moved (see SettingInt).
+  static uint64_t Version() { return version_; }
+
+ private:
+  static inline uint64_t version_ = 1;
+};
+
+// An integer setting kept by its reader: the lookup (the environment, then the file) runs at the
+// first Get and again only after the settings changed. A variable of the environment set later
+// by the program itself is seen from the next change of the settings on. The key is a literal.
+class SettingInt {
+ public:
+  SettingInt(std::string_view key, long long fallback) : key_(key), fallback_(fallback) {}
+  long long Get() {
+    if (version_ != Settings::Version()) {
+      value_ = Settings::GetInt(key_, fallback_);
+      version_ = Settings::Version();
+    }
+    return value_;
+  }
+
+ private:
+  std::string_view key_;
+  long long fallback_;
+  long long value_ = 0;
+  uint64_t version_ = 0;
 };

@@ -100,4 +100,20 @@ TEST(Settings, EnvironmentOverridesTheFile) {
   EXPECT_EQ(Settings::GetInt("max_tries", 1), 1);
   Settings::Reset();
 }
+
+TEST(Settings, AKeptSettingFollowsEveryChange) {
+  Settings::Reset({{"max_tries", "4"}});
+  SettingInt tries("max_tries", 1);
+  EXPECT_EQ(tries.Get(), 4);
+  Settings::Set("max_tries", "5");
+  EXPECT_EQ(tries.Get(), 5);
+  Settings::Set("max_tries", "many");
+  EXPECT_EQ(tries.Get(), 1) << "not a number: the fallback";
+  setenv("CLIENT_MAX_TRIES", "7", 1);
+  Settings::Reset({{"max_tries", "4"}});
+  EXPECT_EQ(tries.Get(), 7) << "the environment still overrides the file";
+  unsetenv("CLIENT_MAX_TRIES");
+  Settings::Reset();
+  EXPECT_EQ(tries.Get(), 1) << "gone from the file";
+}
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/fight/fight_text.h"
 
+#include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "base/log.h"
 #include "config/core/config_global.h"
@@ -29,6 +31,25 @@ bool In(int v, std::initializer_list<int> list) {
 }
 
 GameScene* CoreScene() { return HandleRenderUnit ? HandleRenderUnit->GetCoreScene() : GameScene::Instance; }
+
+// The paths a text shows are functions of the hit kind and the digit set alone: each is built
+// once and kept (a few dozen kinds, a dozen digit sets).
+const std::string& ImagePathOf(int atk_type) {
+  static std::unordered_map<int, std::string> paths;
+  auto it = paths.find(atk_type);
+  if (it == paths.end()) {
+    const std::string name = FightText::ImageName(atk_type);
+    it = paths.emplace(atk_type, name.empty() ? std::string() : ResPath::GetFightResPath(name)).first;
+  }
+  return it->second;
+}
+
+const std::string& DigitRootOf(const std::string& digit_set) {
+  static std::unordered_map<std::string, std::string> roots;
+  auto it = roots.find(digit_set);
+  if (it == roots.end()) it = roots.emplace(digit_set, ResPath::GetFightRoot(digit_set)).first;
+  return it->second;
+}
 
 }  // namespace
 
@@ -171,10 +192,10 @@ void FightText::SetInfo(double x, double y, int64_t chg, int t, bool hit_me, std
   }
   Node* img = image_.get();
   float num_x = 0;
-  const std::string name = ImageName(t);
-  if (!name.empty()) {
+  const std::string& image_path = ImagePathOf(t);
+  if (!image_path.empty()) {
     img->setScale(t == AtkedLockHp ? 1.5f : 1.01f);
-    static_cast<ImageView*>(img)->loadTexture(ResPath::GetFightResPath(name));
+    static_cast<ImageView*>(img)->loadTexture(image_path);
     img->setVisible(true);
     num_x = img->getContentSize().width;
     auto it = Config.FightAtkImgOffSetXY.find(t);
@@ -183,13 +204,18 @@ void FightText::SetInfo(double x, double y, int64_t chg, int t, bool hit_me, std
     img->setVisible(false);
   }
   digit_set_ = DigitSet(t, chg, atk_obj_type);
-  number_->SetRootPath(ResPath::GetFightRoot(digit_set_));
+  number_->SetRootPath(DigitRootOf(digit_set_));
   if (Node* view = number_->GetView()) {
     if (chg != 0) {
       auto it = Config.FightHPOffSetY.find(t);
       view->setPosition(num_x, it != Config.FightHPOffSetY.end() ? it->second : 0);
-      const std::string digits = std::to_string(chg < 0 ? -chg : chg);
-      number_->SetText(HasSign(t) ? (chg < 0 ? "-" : "+") + digits : digits);
+      // The sign (for the kinds that show one) and the digits, in a buffer on the stack.
+      char text[24];
+      char* end = text;
+      if (HasSign(t)) *end++ = chg < 0 ? '-' : '+';
+      const uint64_t magnitude = chg < 0 ? 0 - static_cast<uint64_t>(chg) : static_cast<uint64_t>(chg);
+      end = std::to_chars(end, text + sizeof text, magnitude).ptr;
+      number_->SetText(std::string(text, end));
       view->setVisible(true);
     } else {
       view->setVisible(false);

@@ -214,7 +214,8 @@ void SceneCtrlEntry::OnObjEnter(const SCObjEnter& msg) {
   }
   // A flood of objects from the server would cost every frame more: past the limit, entries
   // are refused, with one line for the whole burst.
-  const long long limit = Settings::GetInt("scene_obj_limit", kDefaultObjLimit);
+  static SettingInt obj_limit("scene_obj_limit", kDefaultObjLimit);  // looked up again only after a change
+  const long long limit = obj_limit.Get();
   if (static_cast<long long>(scene.ObjCount()) >= limit) {
     if (!refusing_flood_)
       ErrorLog("[Scene] SCObjEnter: object ", msg.obj_id, " refused, ", limit,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "base/format.h"
 #include "core/render_unit.h"
@@ -56,6 +58,26 @@ int64_t WorldObj::BodyResKey() const {
   }
 }
 
+namespace {
+// The sheets of the bodies shown so far in the run, by kind, body key, facing and action: a
+// sheet's path is a function of those alone (ResPath builds it from them), so each is built once
+// for every object that shows it.
+using BodySheetKey = std::tuple<int, int64_t, int, std::string>;
+std::map<BodySheetKey, AnimRes, std::less<>>& BodySheets() {
+  static std::map<BodySheetKey, AnimRes, std::less<>> sheets;
+  return sheets;
+}
+}  // namespace
+
+const AnimRes& WorldObj::BodySheetOf(std::string_view action, int dir, int64_t key) const {
+  auto& sheets = BodySheets();
+  const auto wanted = std::make_tuple(static_cast<int>(GetType()), key, dir, action);
+  auto it = sheets.find(wanted);
+  if (it == sheets.end())
+    it = sheets.emplace(BodySheetKey(static_cast<int>(GetType()), key, dir, std::string(action)), BodyAnimOf(action)).first;
+  return it->second;
+}
+
 const AnimRes& WorldObj::BodyAnimCached(std::string_view action) {
   const int dir = GetDirNumber();
   const int64_t key = BodyResKey();
@@ -65,15 +87,14 @@ const AnimRes& WorldObj::BodyAnimCached(std::string_view action) {
   // while it is shown); past the last one the oldest is filled again.
   static constexpr size_t kMaxShown = 32;
   if (shown_bodies_.size() < kMaxShown) {
-    if (shown_bodies_.empty()) shown_bodies_.reserve(kMaxShown);
-    shown_bodies_.push_back(ShownBody{std::string(action), dir, key, BodyAnimOf(action)});
+    shown_bodies_.push_back(ShownBody{std::string(action), dir, key, BodySheetOf(action, dir, key)});
     return shown_bodies_.back().res;
   }
   ShownBody& slot = shown_bodies_[next_shown_++ % kMaxShown];
   slot.action.assign(action);
   slot.dir = dir;
   slot.key = key;
-  slot.res = BodyAnimOf(action);
+  slot.res = BodySheetOf(action, dir, key);
   return slot.res;
 }
 

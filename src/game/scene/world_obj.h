@@ -6,6 +6,7 @@
 // Ours rather than the system's: the actions shown ("stand", "attack", "hurt") and the name
 // board that, while GlobalData::is_show_role_pos is on (the console's "pos"), shows a role's
 // tile after its name as "名字(x,y)".
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,7 +76,11 @@ class WorldObj : public SceneObj, public DrawObjOwner {
     AnimRes res;
   };
   const AnimRes& BodyAnimCached(std::string_view action);
-  std::vector<ShownBody> shown_bodies_;  // the sheets of the actions and facings shown so far
+  // BodyAnimOf through the run's sheets of every object (see BodyResKey).
+  const AnimRes& BodySheetOf(std::string_view action, int dir, int64_t key) const;
+  // The sheets of the actions and facings shown so far; a deque, so a sheet handed out stays
+  // where it is while later ones are added, with no block of every slot made up front.
+  std::deque<ShownBody> shown_bodies_;
   size_t next_shown_ = 0;
 };
 

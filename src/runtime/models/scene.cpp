@@ -47,7 +47,8 @@ void Scene::DeleteObj(int64_t obj_id) {
   auto it = objs_.find(obj_id);
   if (it == objs_.end()) return;
   objs_.erase(it);
-  std::erase(order_, obj_id);
+  // Each id is in the order once (AddObj adds it only for an id not yet in sight).
+  if (auto at = std::find(order_.begin(), order_.end(), obj_id); at != order_.end()) order_.erase(at);
   if (main_role_id_ == obj_id) main_role_id_ = 0;
 }
 

@@ -122,25 +122,29 @@ void NumberBar::Rebuild() {
   if (!v) return;
   v->removeAllChildren();
   float x = 0, h = 0;
-  std::vector<Node*> parts;
-  std::vector<std::string> images;
-  if (bracket_plus_ && !text_.empty()) {
-    images.push_back(root_ + "left.png");
-    images.push_back(root_ + "plus.png");
-  }
-  for (char c : text_) images.push_back(root_ + std::string(1, c) + ".png");
-  if (percent_ && !text_.empty()) images.push_back(root_ + "percent.png");
-  if (bracket_plus_ && !text_.empty()) images.push_back(root_ + "right.png");
-  for (const std::string& image : images) {
+  // Each part's image path is built in one buffer: "<root><part>.png".
+  std::string image;
+  auto add = [&](std::string_view part) {
+    image.assign(root_).append(part).append(".png");
     auto s = Sprite::create(image);
     s->setAnchorPoint({0, 0});
     s->setPosition(x, 0);
     x += s->getContentSize().width + space_;
     h = std::max(h, s->getContentSize().height);
-    parts.push_back(v->addChild(std::move(s)));
+    v->addChild(std::move(s));
+  };
+  const bool framed = bracket_plus_ && !text_.empty();
+  if (framed) {
+    add("left");
+    add("plus");
   }
+  for (const char& c : text_) add(std::string_view(&c, 1));
+  if (percent_ && !text_.empty()) add("percent");
+  if (framed) add("right");
   width_ = text_.empty() ? 0 : x - space_;
   const float shift = gravity_ == 1 ? -width_ / 2 : gravity_ == 2 ? -width_ : 0;
-  for (Node* p : parts) p->setPositionX(p->getPositionX() + shift);
+  // The parts are the view's only children, in the order they were added.
+  if (shift != 0)
+    for (const auto& p : v->getChildren()) p->setPositionX(p->getPositionX() + shift);
   v->setContentSize(Size(width_, h));
 }
