@@ -16,6 +16,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/common/xui_base_view.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/guild_help/guild_help_ctrl.h"
 #include "game/legend_road/legend_road_ctrl.h"
 #include "game/login/login_controller.h"
@@ -231,9 +232,16 @@ TEST_F(ClientWorld, ALostConnectionStopsTheWalkingRole) {
   ASSERT_TRUE(PassWelcome());
   auto* role = dynamic_cast<MainRole*>(Scene::Instance->GetMainRole());
   ASSERT_NE(role, nullptr);
-  ASSERT_TRUE(role->DoMoveOperate(80, 150, 0, nullptr));
-  Advance(0.5);
-  ASSERT_TRUE(role->IsMoveIng());
+  // The automatic battle stops; an answer to its last attack that comes in late still shows the
+  // attack and takes the role off its walk, so the walk is given again until the role is on its
+  // way, two tiles out.
+  GuideCtrl::Instance->StopAllGuajiOperate();
+  const auto [sx, sy] = role->GetFightPos();
+  ASSERT_TRUE(RunUntil([&] {
+    if (!role->IsMoveIng()) EXPECT_TRUE(role->DoMoveOperate(80, 150, 0, nullptr));
+    const auto [x, y] = role->GetFightPos();
+    return role->IsMoveIng() && TileDistance(sx, sy, x, y) >= 2;
+  }));
   EXPECT_EQ(Control("/dev/drop?account=world_stop"), "ok 1");
   ASSERT_TRUE(RunUntil([] { return LoginController::Instance->GetDisconnectAlert() && LoginController::Instance->GetDisconnectAlert()->IsOpen(); }));
   EXPECT_FALSE(role->IsMoveIng());
