@@ -96,7 +96,6 @@ std::vector<Vec2> Tremor() {
 StoryPlayer::StoryPlayer() : Singleton(this, "[Story] attempt to create singleton twice!") {
   shake_frequency = kDefaultShakeStep;
   shake_strength = 1;
-  Stories();
   if (Runner::Instance) Runner::Instance->AddRunObj(this, kRunnerPriority);
 }
 

@@ -1,5 +1,7 @@
 #include "config/core/table_reader.h"
 
+#include "config/core/table_tree.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
@@ -858,6 +860,158 @@ bool ReadStreamedWith(const std::string& file, void* out, const ContainerOps& op
   }
   if (!list && ops.seal) ops.seal(out);
   return rows.done() && rows.AtEnd();
+}
+
+// --- the walk of a text of any shape ---
+
+namespace {
+// Stops at the first failure: a parse error goes to `error`; a refusal is the sink's own.
+struct TreeWalker {
+  TreeSink& sink;
+  std::string& error;
+  bool stopped = false;
+
+  bool Fail(simdjson::error_code e) {
+    error = simdjson::error_message(e);
+    return false;
+  }
+  bool Give(bool ok) {
+    if (!ok) stopped = true;
+    return ok;
+  }
+
+  // A value or the document itself, when that is a single number: a whole number within int64
+  // is one, anything else (a fraction, a whole number past int64) a double.
+  template <class V>
+  bool Number(V& v) {
+    od::number_type nt;
+    if (auto e = v.get_number_type().get(nt)) return Fail(e);
+    if (nt == od::number_type::signed_integer) {
+      int64_t i;
+      if (v.get_int64().get(i) == simdjson::SUCCESS) return Give(sink.Int(i));
+    } else if (nt == od::number_type::unsigned_integer) {
+      uint64_t u;
+      if (v.get_uint64().get(u) == simdjson::SUCCESS) return Give(sink.Number(static_cast<double>(u)));
+    }
+    double d;
+    if (auto e = v.get_double().get(d)) return Fail(e);
+    return Give(sink.Number(d));
+  }
+
+  template <class V>
+  bool Scalar(V& v, od::json_type t) {
+    switch (t) {
+      case od::json_type::string: {
+        std::string_view s;
+        if (auto e = v.get_string().get(s)) return Fail(e);
+        return Give(sink.Text(s));
+      }
+      case od::json_type::number:
+        return Number(v);
+      case od::json_type::boolean: {
+        bool b;
+        if (auto e = v.get_bool().get(b)) return Fail(e);
+        return Give(sink.Bool(b));
+      }
+      case od::json_type::null: {
+        bool null = false;
+        if (auto e = v.is_null().get(null)) return Fail(e);
+        if (!null) return Fail(simdjson::N_ATOM_ERROR);
+        return Give(sink.Null());
+      }
+      default:
+        return Fail(simdjson::INCORRECT_TYPE);
+    }
+  }
+
+  bool Value(od::value& v) {
+    od::json_type t;
+    if (auto e = v.type().get(t)) return Fail(e);
+    if (t == od::json_type::object) {
+      od::object obj;
+      if (auto e = v.get_object().get(obj)) return Fail(e);
+      return Map(obj);
+    }
+    if (t == od::json_type::array) {
+      od::array arr;
+      if (auto e = v.get_array().get(arr)) return Fail(e);
+      return List(arr);
+    }
+    return Scalar(v, t);
+  }
+
+  bool Map(od::object& obj) {
+    if (!Give(sink.BeginMap())) return false;
+    for (auto item : obj) {
+      od::field field;
+      if (auto e = std::move(item).get(field)) return Fail(e);
+      std::string_view key;
+      if (auto e = field.unescaped_key().get(key)) return Fail(e);
+      if (!Give(sink.Key(key)) || !Value(field.value())) return false;
+    }
+    return Give(sink.EndMap());
+  }
+
+  bool List(od::array& arr) {
+    if (!Give(sink.BeginList())) return false;
+    for (auto item : arr) {
+      od::value v;
+      if (auto e = std::move(item).get(v)) return Fail(e);
+      if (!Value(v)) return false;
+    }
+    return Give(sink.EndList());
+  }
+};
+
+TreeWalk WalkTree(simdjson::padded_string_view json, TreeSink& sink, std::string& error) {
+  od::parser parser;
+  od::document doc;
+  if (auto e = parser.iterate(json).get(doc)) {
+    error = simdjson::error_message(e);
+    return TreeWalk::NotJson;
+  }
+  TreeWalker w{sink, error};
+  od::json_type t;
+  bool ok = false;
+  if (auto e = doc.type().get(t)) {
+    ok = w.Fail(e);
+  } else if (t == od::json_type::object) {
+    od::object obj;
+    if (auto e = doc.get_object().get(obj)) ok = w.Fail(e);
+    else ok = w.Map(obj);
+  } else if (t == od::json_type::array) {
+    od::array arr;
+    if (auto e = doc.get_array().get(arr)) ok = w.Fail(e);
+    else ok = w.List(arr);
+  } else {
+    ok = w.Scalar(doc, t);
+  }
+  if (!ok) return w.stopped ? TreeWalk::Stopped : TreeWalk::NotJson;
+  const char* rest = nullptr;
+  if (doc.current_location().get(rest) == simdjson::SUCCESS) {
+    error = "unexpected content after the table";
+    return TreeWalk::NotJson;
+  }
+  return TreeWalk::Done;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
+TreeWalk WalkTreeText(std::string_view json, TreeSink& sink, std::string& error) {
+  if (json.substr(0, kByteOrderMark.size()) == kByteOrderMark) json.remove_prefix(kByteOrderMark.size());
+  simdjson::padded_string text(json);
+  return WalkTree(text, sink, error);
+}
+
+TreeWalk WalkTreeFile(const std::string& file, TreeSink& sink, std::string& error) {
+  simdjson::padded_string text;
+  if (!LoadFile(file, text, error)) return TreeWalk::Unreadable;
+  const std::string_view all(text.data(), text.size());
+  const size_t skip = all.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+  return WalkTree(simdjson::padded_string_view(text.data() + skip, text.size() - skip,
+                                               text.size() - skip + simdjson::SIMDJSON_PADDING),
+                  sink, error);
 }
 
 }  // namespace table_reader

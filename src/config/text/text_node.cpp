@@ -147,14 +147,14 @@ void TextNode::Set(const TextKey& key, Ptr child) {
     else indexed_.erase(key.index);
     return;
   }
+  auto it = named_.lower_bound(key.name);
+  const bool found = it != named_.end() && it->first == key.name;
   if (!child) {
-    auto it = named_.find(key.name);
-    if (it != named_.end()) named_.erase(it);
+    if (found) named_.erase(it);
     return;
   }
-  auto it = named_.find(key.name);
-  if (it != named_.end()) it->second = std::move(child);
-  else named_.emplace(std::string(key.name), std::move(child));
+  if (found) it->second = std::move(child);
+  else named_.emplace_hint(it, std::string(key.name), std::move(child));
 }
 
 TextNode::Mutable TextNode::ShallowCopy() const {

@@ -1,44 +1,31 @@
 #include "config/text/text_reader.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "base/text.h"
+#include "config/core/table_tree.h"
 
 namespace {
 
-using json = nlohmann::json;
-
-// Builds the tree straight from the parser's events, so no second DOM is held and the rule for
-// repeated keys is ours (later wins) rather than a side effect of a DOM's insert.
-class TreeBuilder {
+// Builds the tree straight from the table reader's walk, so no second DOM is held and the rule
+// for repeated keys is ours (later wins) rather than a side effect of a DOM's insert.
+class TreeBuilder final : public table_reader::TreeSink {
  public:
   static constexpr size_t kMaxDepth = 64;
 
-  bool null() { return Attach(nullptr); }
-  bool boolean(bool v) { return Attach(TextNode::MakeBool(v)); }
-  bool number_integer(json::number_integer_t v) { return Attach(TextNode::MakeInt(v)); }
-  bool number_unsigned(json::number_unsigned_t v) {
-    if (v > static_cast<json::number_unsigned_t>(INT64_MAX)) return Attach(TextNode::MakeNumber(static_cast<double>(v)));
-    return Attach(TextNode::MakeInt(static_cast<int64_t>(v)));
-  }
-  bool number_float(json::number_float_t v, const json::string_t&) { return Attach(TextNode::MakeNumber(v)); }
-  bool string(json::string_t& v) { return Attach(TextNode::MakeText(std::move(v))); }
-  bool binary(json::binary_t&) { return Fail("binary values are not text"); }
-  bool start_object(std::size_t) { return Open(false); }
-  bool key(json::string_t& k) {
-    stack_.back().key = std::move(k);
+  bool Null() override { return Attach(nullptr); }
+  bool Bool(bool v) override { return Attach(TextNode::MakeBool(v)); }
+  bool Int(int64_t v) override { return Attach(TextNode::MakeInt(v)); }
+  bool Number(double v) override { return Attach(TextNode::MakeNumber(v)); }
+  bool Text(std::string_view v) override { return Attach(TextNode::MakeText(std::string(v))); }
+  bool BeginMap() override { return Open(false); }
+  bool Key(std::string_view k) override {
+    stack_.back().key.assign(k);
     return true;
   }
-  bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(true); }
-  bool end_array() { return Close(); }
-  bool parse_error(std::size_t pos, const std::string&, const nlohmann::detail::exception& ex) {
-    if (error_.empty()) error_ = Str("at byte ", pos, ": ", ex.what());
-    return false;
-  }
+  bool EndMap() override { return Close(); }
+  bool BeginList() override { return Open(true); }
+  bool EndList() override { return Close(); }
 
   TextNode::Ptr root() const { return root_; }
   const std::string& error() const { return error_; }
@@ -88,24 +75,26 @@ class TreeBuilder {
   std::string error_;
 };
 
+TextReadResult Result(table_reader::TreeWalk walk, const TreeBuilder& b, std::string error) {
+  using table_reader::TreeWalk;
+  if (walk == TreeWalk::Done && b.root()) return {b.root(), {}};
+  if (walk == TreeWalk::Stopped && !b.error().empty()) return {nullptr, b.error()};
+  return {nullptr, error.empty() ? std::string("not readable") : std::move(error)};
+}
+
 }  // namespace
 
 TextReadResult ReadTextJson(std::string_view text) {
   TreeBuilder b;
-  bool ok = false;
-  try {
-    ok = json::sax_parse(text.begin(), text.end(), &b);
-  } catch (const std::exception& e) {
-    return {nullptr, e.what()};
-  }
-  if (!ok || !b.root()) return {nullptr, b.error().empty() ? std::string("not readable") : b.error()};
-  return {b.root(), {}};
+  std::string error;
+  const table_reader::TreeWalk walk = table_reader::WalkTreeText(text, b, error);
+  return Result(walk, b, std::move(error));
 }
 
 TextReadResult ReadTextFile(const std::string& file_path) {
-  std::ifstream in(file_path, std::ios::binary);
-  if (!in) return {nullptr, "file not found"};
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ReadTextJson(ss.str());
+  TreeBuilder b;
+  std::string error;
+  const table_reader::TreeWalk walk = table_reader::WalkTreeFile(file_path, b, error);
+  if (walk == table_reader::TreeWalk::Unreadable) return {nullptr, "file not found"};
+  return Result(walk, b, std::move(error));
 }

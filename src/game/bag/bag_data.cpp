@@ -39,8 +39,11 @@ const ItemConfigRecord* ConfigOf(int item_id) { return ItemData::Config(item_id)
 
 int StroagePageCount() { return BagConfig ? std::max(1, StoragePageCells(*BagConfig)) : 1; }
 
-BagData::BagData() : Singleton(this, "[BagData] Attemp to create a singleton twice !") {
-  storage_list.resize(static_cast<size_t>(BagConfig ? std::max(1, BagConfig->nDepotPages) : 1));
+BagData::BagData() : Singleton(this, "[BagData] Attemp to create a singleton twice !") {}
+
+std::vector<BagData::Page>& BagData::Pages() const {
+  if (storage_list.empty()) storage_list.resize(static_cast<size_t>(BagConfig ? std::max(1, BagConfig->nDepotPages) : 1));
+  return storage_list;
 }
 
 BagData::~BagData() = default;
@@ -49,12 +52,12 @@ BagData::~BagData() = default;
 
 BagData::Page* BagData::StoragePage(int page) {
   if (page < 1 || page > DepotPages()) return nullptr;
-  return &storage_list[static_cast<size_t>(page - 1)];
+  return &Pages()[static_cast<size_t>(page - 1)];
 }
 
 const ItemRecord* BagData::StorageCell(int page, int cell) const {
   if (page < 1 || page > DepotPages()) return nullptr;
-  const Page& p = storage_list[static_cast<size_t>(page - 1)];
+  const Page& p = Pages()[static_cast<size_t>(page - 1)];
   auto it = p.find(cell);
   return it == p.end() ? nullptr : &it->second;
 }
@@ -75,7 +78,7 @@ void BagData::AddStorageList(int storage_id, const std::vector<ItemRecord>& reco
 }
 
 void BagData::SortStorageList() {
-  for (Page& page : storage_list) {
+  for (Page& page : Pages()) {
     std::map<int, ItemPtr> in;
     for (const auto& [cell, rec] : page) in[cell] = std::make_shared<const ItemRecord>(rec);
     std::map<int, ItemPtr> sorted = ItemData::GetItemSortByItemTable(in, 1, false);
@@ -107,7 +110,7 @@ int BagData::GetStorageItemChangeCountIndex(int page, int64_t series, int64_t nu
 
 int BagData::GetStorageItemIndexBySeries(int page, int64_t series) const {
   if (page < 1 || page > DepotPages()) return -1;
-  for (const auto& [cell, rec] : storage_list[static_cast<size_t>(page - 1)])
+  for (const auto& [cell, rec] : Pages()[static_cast<size_t>(page - 1)])
     if (rec.series == series) return cell;
   return -1;
 }
@@ -118,13 +121,13 @@ std::map<int, const ItemRecord*> BagData::GetStorageList() const {
   std::map<int, const ItemRecord*> all;
   const int cells = StroagePageCount();
   for (int p = 1; p <= DepotPages(); ++p)
-    for (const auto& [cell, rec] : storage_list[static_cast<size_t>(p - 1)]) all[(p - 1) * cells + (cell - 1)] = &rec;
+    for (const auto& [cell, rec] : Pages()[static_cast<size_t>(p - 1)]) all[(p - 1) * cells + (cell - 1)] = &rec;
   return all;
 }
 
 int BagData::GetOneEmptyCellOfPage(int page) const {
   if (page < 1 || page > DepotPages()) return -1;
-  const Page& p = storage_list[static_cast<size_t>(page - 1)];
+  const Page& p = Pages()[static_cast<size_t>(page - 1)];
   for (int c = 1; c <= StroagePageCount(); ++c)
     if (!p.count(c)) return c;
   return -1;

@@ -72,7 +72,7 @@ class BagData : public Singleton<BagData> {
   BagData& operator=(const BagData&) = delete;
 
   // ---- storage pages
-  int DepotPages() const { return static_cast<int>(storage_list.size()); }
+  int DepotPages() const { return static_cast<int>(Pages().size()); }
   void AddStorageList(int storage_id, const std::vector<ItemRecord>& records);
   void SortStorageList();
   void AddOneStorageItem(int storage_id, const ItemRecord& item, int cell);
@@ -195,7 +195,10 @@ class BagData : public Singleton<BagData> {
   Page* StoragePage(int page);
 
   // storage and settings
-  std::vector<Page> storage_list;
+  // The storage pages, as many as BagConfig's depot pages: sized at their first use, so the boot
+  // does not read the table.
+  std::vector<Page>& Pages() const;
+  mutable std::vector<Page> storage_list;
   int storage_cur_page_index = 1;
   int storage_lock_type = LOCKSTATEID::NOT_LOCKED;
   int64_t storage_gold_num = 0;

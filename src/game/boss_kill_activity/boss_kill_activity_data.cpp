@@ -24,13 +24,17 @@ std::vector<int> KeysByIndex(const Rows& rows) {
 }  // namespace
 
 BossKillActivityData::BossKillActivityData()
-    : Singleton(this, "[BossKillActivityData] Attemp to create a singleton twice !") {
+    : Singleton(this, "[BossKillActivityData] Attemp to create a singleton twice !") {}
+
+void BossKillActivityData::BuildLists() const {
+  lists_built_ = true;
   if (!BossFirstKillConfig) return;
   kill_list_ = KeysByIndex(BossFirstKillConfig->BossInfo);
   drop_list_ = KeysByIndex(BossFirstKillConfig->FirstDrop);
 }
 
 const std::vector<int>& BossKillActivityData::GetDataList(int tab) const {
+  if (!lists_built_) BuildLists();
   return tab == TabIndex::boss_first_kill ? kill_list_ : drop_list_;
 }
 

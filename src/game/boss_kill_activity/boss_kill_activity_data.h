@@ -1,7 +1,7 @@
 #pragma once
 // BossKillActivityData: the first-kill and first-drop lists. The display lists come once from
-// BossFirstKillConfig (each position holds its row's key: the boss's monster id, or the dropped
-// item's id); the takers are the player_data of the last message of each kind, the names of
+// BossFirstKillConfig, at their first read (each position holds its row's key: the boss's monster
+// id, or the dropped item's id); the takers are the player_data of the last message of each kind, the names of
 // the players who took a place, by entry key. A key without a configuration row is kept and
 // drawn by nobody.
 #include <map>
@@ -48,6 +48,9 @@ class BossKillActivityData : public Singleton<BossKillActivityData> {
   void SetFirstDropData(PlayerData data) { drop_data_ = std::move(data); }
 
  private:
-  std::vector<int> kill_list_, drop_list_;
+  // Built by the first GetDataList, so the boot does not read the table.
+  void BuildLists() const;
+  mutable bool lists_built_ = false;
+  mutable std::vector<int> kill_list_, drop_list_;
   PlayerData kill_data_, drop_data_;
 };

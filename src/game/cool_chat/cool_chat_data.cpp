@@ -61,7 +61,6 @@ CoolChatData::CoolChatData() : Singleton(this, "[CoolChatData] Attemp to create 
         CheckRemindNum(type, id);
       });
   if (ItemData::Instance) item_change_handle_ = ItemData::Instance->NotifyDataChangeCallBack(item_change_);
-  InitConsumesIdList();
 }
 
 CoolChatData::~CoolChatData() {
@@ -72,6 +71,7 @@ CoolChatData::~CoolChatData() {
 }
 
 void CoolChatData::InitConsumesIdList() {
+  consumes_indexed_ = true;
   nConsHeadIdList.clear();
   nConsBuddleIdList.clear();
   // Every row with costs names its level-1 item; a later row sharing the item takes it over.
@@ -87,10 +87,6 @@ void CoolChatData::InitConsumesIdList() {
   login_effect_cfg_ = LoginEffectConfig;
   if (login_effect_cfg_)
     for (const LoginEffectLevelRow& r : login_effect_cfg_->LevelConfig) nLoginEffectLvCfg.emplace(r.index, &r);
-  nHeadRedList.clear();
-  nBuddleRedList.clear();
-  loginEffectInfo.clear();
-  nLoginEffectRedList.clear();
 }
 
 // ---- storing
@@ -110,6 +106,7 @@ void CoolChatData::SetCoolChatData(const SCCoolChatInfo& msg) {
 }
 
 void CoolChatData::SetLoginEffectData(const SCLoginEffectInfo& msg) {
+  if (!consumes_indexed_) InitConsumesIdList();
   nEffectWearIndex = msg.nEffectWearIndex;
   loginEffectInfo.clear();
   const std::vector<LoginEffectRow> none;
@@ -320,6 +317,7 @@ void CoolChatData::SetCoolChatRedList() {
 
 void CoolChatData::CheckRemindNum(int /*change_type*/, std::optional<int> item_id) {
   if (!nDLTXConsIdList || !item_id) return;
+  if (!consumes_indexed_) InitConsumesIdList();
   if (auto it = nConsHeadIdList.find(*item_id); it != nConsHeadIdList.end()) {
     nHeadRedList[it->second] = GetCoolChatRedByIndex(1, it->second);
     if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::CoolChatHeadIcon);

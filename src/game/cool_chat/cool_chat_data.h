@@ -87,6 +87,8 @@ class CoolChatData : public Singleton<CoolChatData> {
   // ---- storing
   void SetCoolChatData(const SCCoolChatInfo& msg);
   void SetLoginEffectData(const SCLoginEffectInfo& msg);
+  // The cost items' rows and the login effects' levels, from the tables; built by the first
+  // message or bag change that needs them, so the boot does not read the tables.
   void InitConsumesIdList();
   void ResetLEConsumesIdList();
 
@@ -184,6 +186,7 @@ class CoolChatData : public Singleton<CoolChatData> {
   uint32_t nCoodChatEmojiGroupData = 0;
   std::optional<int> nEffectWearIndex;
   std::vector<LoginEffectEntry> loginEffectInfo;
+  bool consumes_indexed_ = false;
   std::map<int, int> nConsHeadIdList, nConsBuddleIdList;  // item id -> row
   std::map<int, bool> nHeadRedList, nBuddleRedList;
   std::map<int, const LoginEffectLevelRow*> nLoginEffectLvCfg;

@@ -27,9 +27,7 @@ static_assert(kWornSlotOf[STRENGTH_INDEX::Decoration] == -1);
 EquipmentData::EquipmentData()
     : Singleton(this, "[EquipmentData] Attemp to create a singleton twice !"),
       BaseData(ViewName::Equipment),
-      compose_(std::make_unique<EquipmentComposeState>()) {
-  InitSpiritualConfig();
-}
+      compose_(std::make_unique<EquipmentComposeState>()) {}
 
 EquipmentData::~EquipmentData() = default;
 

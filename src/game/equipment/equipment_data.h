@@ -660,9 +660,13 @@ class EquipmentData : public Singleton<EquipmentData>, public BaseData {
   struct SPIRITEQUIP_TYPE {
     enum : int { FERSHENG = 1, HORCRUXES = 2, SPIRIT = 3 };
   };
-  // The spirit item id -> its row (a later row of the same id replaces an earlier one).
-  void InitSpiritualConfig();
-  const std::map<int, SoulVesselRow>& GetSpiritualConfig() const { return m_tspiritualConfig; }
+  // The spirit item id -> its row (a later row of the same id replaces an earlier one); built
+  // from SoulVesselConfig at the first read, so the boot does not read the table.
+  void InitSpiritualConfig() const;
+  const std::map<int, SoulVesselRow>& GetSpiritualConfig() const {
+    if (!spiritual_config_built_) InitSpiritualConfig();
+    return m_tspiritualConfig;
+  }
   static std::optional<int> GetSpiritualTypeByItemId(const ItemRecord* record);
   void UpdateSpiritualBagList();
   // The compose list for TabIndex::spiritual_compose, the split list for spiritual_split.
@@ -759,7 +763,8 @@ class EquipmentData : public Singleton<EquipmentData>, public BaseData {
   int hua_shen_mode_flag = 0;
   std::vector<StoneEntry> stone_bag_equip_, stone_role_equip_, bag_stone_list_;
   std::map<int, std::map<int, int>> reincarn_remind_list;  // suit -> position -> 1
-  std::map<int, SoulVesselRow> m_tspiritualConfig;
+  mutable bool spiritual_config_built_ = false;
+  mutable std::map<int, SoulVesselRow> m_tspiritualConfig;
   std::map<int, std::vector<ItemRecord>> m_tSpiritualBag;  // BagType -> records
   const std::vector<ItemRecord>& SpiritualBag(int type) const;
 

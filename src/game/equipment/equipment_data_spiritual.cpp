@@ -49,7 +49,8 @@ bool Lit(int item_type, const ItemRecord& piece, Lookup worn) {
 
 }  // namespace
 
-void EquipmentData::InitSpiritualConfig() {
+void EquipmentData::InitSpiritualConfig() const {
+  spiritual_config_built_ = true;
   m_tspiritualConfig.clear();
   const auto table = SoulVesselConfig.get();
   if (!table) return;

@@ -141,7 +141,8 @@ bool FubenData::IsbuyNum(int index) {
 // ---- battle camp ----
 
 std::pair<bool, std::vector<int>> FubenData::GetIsInCrossBattleCamp() const {
-  if (!Scene::Instance || !CrossExpeditionConfig) return {false, {}};
+  // Outside every scene (scene 0, as at start) the role is in no camp: the table is not read.
+  if (!Scene::Instance || Scene::Instance->GetSceneId() == 0 || !CrossExpeditionConfig) return {false, {}};
   const GenesisCfgTable& g = CrossExpeditionConfig->GenesisCfg;
   if (g.sceneId == 0 || Scene::Instance->GetSceneId() != g.sceneId) return {false, {}};
   std::vector<int> ids;

@@ -92,7 +92,6 @@ FunOpen::FunOpen() {
     other_handle_ = RoleData::Instance->NotifyOtherAttrChange(
         [this](OTHER_OBJ_ATTR key, int64_t value, int64_t old_value) { OnOtherAttrChange(key, value, old_value); });
   }
-  LoadRows();
   npc_dialog_check_ = FunOpenCheck(ViewName::NpcDialog, [] { return true; });
   open_server_gift_check_ = FunOpenCheck(ViewName::OpenServerGiftView, [] { return false; });
   main_role_event_ = ScopedEvent(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { FlushIconPos(); }));
@@ -107,8 +106,9 @@ FunOpen::~FunOpen() {
   if (ViewManager::Instance) ViewManager::Instance->RegisterCheckFunOpen(nullptr);
 }
 
-void FunOpen::LoadRows() {
+void FunOpen::LoadRows() const {
   if (!ConfigManager::Instance) return;
+  rows_pending_ = false;
   table_ = ConfigManager::Instance->GetAutoConfig(table_path::kFunOpen).As<FunOpenTable>();
   if (!table_) {
     ErrorLog("[FunOpen] no funopen_auto: every window is decided by its own table entry");
@@ -133,6 +133,7 @@ void FunOpen::LoadRows() {
 }
 
 CanShowResult FunOpen::CheckFunOpen(const std::string& view_name, std::optional<int> tab_index, bool is_open) const {
+  EnsureRows();
   auto it = rows_by_view_.find(view_name);
   if (it != rows_by_view_.end()) {
     const FunOpenState s = CurrentFunOpenState();
@@ -158,6 +159,7 @@ const std::string& FunOpen::RowRefusalText(const IndexedRow& row, const FunOpenR
 }
 
 std::optional<bool> FunOpen::CheckFunOpenByKey(std::string_view row_key) const {
+  EnsureRows();
   if (!table_) return std::nullopt;
   return CheckFunOpenKey(*table_, row_key, CurrentFunOpenState());
 }
@@ -185,6 +187,7 @@ void FunOpen::OnOtherAttrChange(OTHER_OBJ_ATTR key, int64_t, int64_t) {
 }
 
 void FunOpen::OnLevelOrCircle() {
+  EnsureRows();
   if (!table_) return;
   const FunOpenState s = CurrentFunOpenState();
   bool flush = false;
@@ -208,6 +211,7 @@ void FunOpen::OnLevelOrCircle() {
 }
 
 void FunOpen::SetMountTabVisible(const char* row_key) {
+  EnsureRows();
   if (!table_ || !ViewManager::Instance) return;
   auto it = table_->funopen_list.find(row_key);
   std::optional<int> tab = TabIndex::Find(row_key);

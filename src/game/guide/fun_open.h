@@ -62,7 +62,11 @@ class FunOpen {
     };
     mutable std::vector<Text> texts;
   };
-  void LoadRows();
+  // The table is read and indexed at the first check that needs it, so the boot does not read it.
+  void EnsureRows() const {
+    if (rows_pending_) LoadRows();
+  }
+  void LoadRows() const;
   // FunOpenRefusalText with the text templates kept: a HUD relayout refuses many rows, and the
   // same few templates would be looked up again for each.
   std::string RefusalText(const FunOpenRefusal& refusal) const;
@@ -71,9 +75,10 @@ class FunOpen {
   void SetMountTabVisible(const char* row_key);
   static void FlushIconPos();
 
-  std::shared_ptr<const FunOpenTable> table_;
+  mutable bool rows_pending_ = true;
+  mutable std::shared_ptr<const FunOpenTable> table_;
   // The rows of each window, tab rows with their tab resolved once at load, in key order.
-  std::unordered_map<std::string, std::vector<IndexedRow>> rows_by_view_;
+  mutable std::unordered_map<std::string, std::vector<IndexedRow>> rows_by_view_;
   std::unordered_set<std::string> remind_once_;
   struct CachedTemplate {
     std::string group, key, text;

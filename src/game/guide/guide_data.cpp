@@ -14,7 +14,7 @@ std::shared_ptr<const FunctionGuideConfig> ReadRows() {
 
 }  // namespace
 
-GuideData::GuideData() : GuideData(ReadRows()) {}
+GuideData::GuideData() : Singleton(this, "[GuideData] attempt to create singleton twice!"), rows_pending_(true) {}
 
 GuideData::GuideData(std::shared_ptr<const FunctionGuideConfig> rows)
     : Singleton(this, "[GuideData] attempt to create singleton twice!"), rows_(std::move(rows)) {
@@ -23,7 +23,13 @@ GuideData::GuideData(std::shared_ptr<const FunctionGuideConfig> rows)
 
 GuideData::~GuideData() = default;
 
-void GuideData::Index() {
+void GuideData::ReadShippedRows() const {
+  rows_pending_ = false;
+  rows_ = ReadRows();
+  Index();
+}
+
+void GuideData::Index() const {
   if (!rows_) {
     ErrorLog("[GuideData] no guide rows: ", server_path::kFunctionGuide);
     return;
@@ -50,11 +56,13 @@ void GuideData::Index() {
 }
 
 const FunctionGuideCfg* GuideData::GetGuideCfgById(int id) const {
+  EnsureRows();
   auto it = by_id_.find(id);
   return it == by_id_.end() ? nullptr : it->second;
 }
 
 const FunctionGuideCfg* GuideData::GetGuideCfgByViewName(const std::string& view_name) const {
+  EnsureRows();
   for (const FunctionGuideCfg* row : ordered_)
     if (row->needOpenView && *row->needOpenView == view_name) return row;
   return nullptr;

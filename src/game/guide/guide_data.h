@@ -67,7 +67,8 @@ inline constexpr const char* TurnRound = "turn_round";
 
 class GuideData : public Singleton<GuideData> {
  public:
-  // Reads the rows through ConfigManager::Instance (none: no rows).
+  // Reads the rows through ConfigManager::Instance (none: no rows) at the first read of them, so
+  // the boot does not read the table.
   GuideData();
   // The given rows instead of the shipped ones (tests).
   explicit GuideData(std::shared_ptr<const FunctionGuideConfig> rows);
@@ -76,16 +77,27 @@ class GuideData : public Singleton<GuideData> {
   GuideData& operator=(const GuideData&) = delete;
 
   // Every usable row by id.
-  const std::unordered_map<int, const FunctionGuideCfg*>& GetGuideCfg() const { return by_id_; }
+  const std::unordered_map<int, const FunctionGuideCfg*>& GetGuideCfg() const {
+    EnsureRows();
+    return by_id_;
+  }
   const FunctionGuideCfg* GetGuideCfgById(int id) const;
   // The first usable row, in table order, whose needOpenView is the window.
   const FunctionGuideCfg* GetGuideCfgByViewName(const std::string& view_name) const;
   // Every usable row in table order.
-  const std::vector<const FunctionGuideCfg*>& GetGuideRows() const { return ordered_; }
+  const std::vector<const FunctionGuideCfg*>& GetGuideRows() const {
+    EnsureRows();
+    return ordered_;
+  }
 
  private:
-  void Index();
-  std::shared_ptr<const FunctionGuideConfig> rows_;  // kept: the loader may drop its copy
-  std::unordered_map<int, const FunctionGuideCfg*> by_id_;
-  std::vector<const FunctionGuideCfg*> ordered_;
+  void EnsureRows() const {
+    if (rows_pending_) ReadShippedRows();
+  }
+  void ReadShippedRows() const;
+  void Index() const;
+  mutable bool rows_pending_ = false;  // the shipped rows are still to be read
+  mutable std::shared_ptr<const FunctionGuideConfig> rows_;  // kept: the loader may drop its copy
+  mutable std::unordered_map<int, const FunctionGuideCfg*> by_id_;
+  mutable std::vector<const FunctionGuideCfg*> ordered_;
 };

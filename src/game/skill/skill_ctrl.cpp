@@ -13,7 +13,7 @@
 
 SkillCtrl::SkillCtrl() : Singleton(this, "[SkillCtrl] attempt to create singleton twice!") {
   if (!SkillData::Instance) data = std::make_unique<SkillData>();
-  SkillData::SetConfig(GetSkillTable());
+  SkillData::SetConfigSource([] { return GetSkillTable(); });
   RegisterProtocol(&SkillCtrl::OnSkillList);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnMainRoleInfo(); });
 }

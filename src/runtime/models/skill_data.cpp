@@ -1,6 +1,7 @@
 #include "runtime/models/skill_data.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/log.h"
 #include "runtime/event_types.h"
@@ -10,9 +11,19 @@ namespace {
 struct ConfigIndex {
   std::shared_ptr<const SkillTableData> table;
   std::unordered_map<int, const SkillCfg*> by_id;
+  std::function<std::shared_ptr<const SkillTableData>()> load;  // the table's source until its first read
 };
-ConfigIndex& Index() {
+ConfigIndex& Raw() {
   static ConfigIndex index;
+  return index;
+}
+ConfigIndex& Index() {
+  ConfigIndex& index = Raw();
+  if (index.load) {
+    auto load = std::move(index.load);
+    index.load = nullptr;
+    SkillData::SetConfig(load());
+  }
   return index;
 }
 }  // namespace
@@ -22,11 +33,17 @@ SkillData::SkillData() : Singleton(this, "[SkillData] Attempt to create a single
 SkillData::~SkillData() = default;
 
 void SkillData::SetConfig(std::shared_ptr<const SkillTableData> table) {
-  ConfigIndex& index = Index();
+  ConfigIndex& index = Raw();
+  index.load = nullptr;
   index.by_id.clear();
   index.table = std::move(table);
   if (!index.table) return;
   for (const SkillCfg& cfg : index.table->skills) index.by_id[cfg.id] = &cfg;
+}
+
+void SkillData::SetConfigSource(std::function<std::shared_ptr<const SkillTableData>()> load) {
+  SetConfig(nullptr);
+  Raw().load = std::move(load);
 }
 
 const SkillCfg* SkillData::GetSkillCfg(int skill_id) {

@@ -93,6 +93,9 @@ class SkillData : public Singleton<SkillData> {
 
   // The skill table; nothing before it was handed in.
   static void SetConfig(std::shared_ptr<const SkillTableData> table);
+  // Where the table comes from: `load` runs at the first read of the table, so the boot does not
+  // read it. A SetConfig meanwhile replaces it.
+  static void SetConfigSource(std::function<std::shared_ptr<const SkillTableData>()> load);
   static const SkillCfg* GetSkillCfg(int skill_id);
   // The skill's row of that level; null without a config or such a level.
   static const SkillLvCfg* GetSkillLvCfg(int skill_id, int level);

@@ -41,8 +41,28 @@ TEST(TextReader, KindsAndListsFromOne) {
   EXPECT_EQ(root->Find({"nested", "1", "x"})->text(), "y");
 }
 
+TEST(TextReader, TextsAndNumbersAsWritten) {
+  auto root = Read("\xEF\xBB\xBF" R"({"esc": "a\"b\\c\/d\n\t\u4e2d\ud83d\ude00", "fmt": "%s得到%d个%%",
+    "max": 9223372036854775807, "min": -9223372036854775808, "past": 9223372036854775808,
+    "exp": 1e2, "frac": -0.5, "off": false})");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->Child("esc")->text(), "a\"b\\c/d\n\t\xE4\xB8\xAD\xF0\x9F\x98\x80");
+  EXPECT_EQ(root->Child("fmt")->text(), "%s得到%d个%%");
+  EXPECT_EQ(root->Child("max")->Int(), INT64_MAX);
+  EXPECT_EQ(root->Child("min")->Int(), INT64_MIN);
+  // Past int64 a whole number is a fraction's double, as the text tables always read it.
+  EXPECT_DOUBLE_EQ(root->Child("past")->Number(), 9223372036854775808.0);
+  EXPECT_EQ(root->Child("exp")->Int(), 100);
+  EXPECT_DOUBLE_EQ(root->Child("frac")->Number(), -0.5);
+  EXPECT_FALSE(root->Child("off")->Flag(true));
+  // A document of one value is that value; a lone null is an empty table.
+  EXPECT_EQ(Read(R"("only")")->text(), "only");
+  EXPECT_EQ(Read("null")->Size(), 0u);
+}
+
 TEST(TextReader, BadInputIsAnErrorNotATree) {
-  const char* bad[] = {"", "{", R"({"a": })", R"({"a": "b"} trailing)", "\xff\xfe"};
+  const char* bad[] = {"",     "{",          R"({"a": })", R"({"a": "b"} trailing)", "\xff\xfe",
+                       "[1,]", "{\"a\": \"x\ny\"}", R"(["\ud800"])", R"("a" "b")",  "[1] 2"};
   for (const char* b : bad) {
     TextReadResult r = ReadTextJson(b);
     EXPECT_EQ(r.root, nullptr) << b;

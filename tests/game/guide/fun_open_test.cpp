@@ -131,13 +131,13 @@ TEST_F(FunOpenGate, TabConditionsAndPassedThroughReasons) {
 
 TEST_F(FunOpenGate, BadRowsAreLoggedAndMatchNothing) {
   Role(0, 10);
-  gate();
-  EXPECT_TRUE(LogHas("BadTab: no tab named \"no_such_tab\""));
-  EXPECT_TRUE(LogHas("BadWeek: open_week day 7"));
+  // The table is read at the first check that needs it, and its bad rows are logged then.
   for (int day = 0; day < 7; ++day) {
     SetServerDays(5, 0, kSaturdayNoonUtc + day * 86400.0);
     EXPECT_FALSE(gate().CheckFunOpen("Week7", std::nullopt, false).allowed) << day;
   }
+  EXPECT_TRUE(LogHas("BadTab: no tab named \"no_such_tab\""));
+  EXPECT_TRUE(LogHas("BadWeek: open_week day 7"));
   EXPECT_TRUE(gate().CheckFunOpen("Broken", 1, true).allowed);
 }
 
