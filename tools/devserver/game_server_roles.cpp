@@ -2,42 +2,15 @@
 // feature records it keeps, made on first use, and the controls that change them.
 #include "game_server.h"
 #include "game_server_session.h"
-#include "role_boss.h"
-#include "role_boss_first_kill.h"
-#include "role_change_prof.h"
-#include "role_activity.h"
-#include "role_guild_help.h"
-#include "role_eq_compose.h"
 
-#include "dungeon_list.h"
-
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <deque>
-#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "base/fields_json.h"
-#include "protocol/browse_msg.h"
-#include "protocol/chat_msg.h"
-#include "protocol/equipment_msg.h"
-#include "protocol/fuhuo_msg.h"
-#include "config/tables/map_config_table.h"
-#include "protocol/guide_msg.h"
-#include "protocol/guild_msg.h"
-#include "protocol/shop_msg.h"
-#include "protocol/setting_msg.h"
-#include "protocol/mainui_msg.h"
-#include "protocol/map_msg.h"
-#include "protocol/equip_set_msg.h"
-#include "protocol/mars_msg.h"
-#include "protocol/net_msg.h"
-#include "protocol/role_msg.h"
-#include "protocol/setting_msg.h"
-#include "protocol/storage_msg.h"
-#include "protocol/task_msg.h"
-#include "runtime/net/frame.h"
-#include "runtime/net/msg_codec.h"
+#include "protocol/mounts_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
 

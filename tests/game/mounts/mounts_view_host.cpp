@@ -2,6 +2,30 @@
 // mounts_view_host.h).
 #include "mounts_view_host.h"
 
+#include <string_view>
+
+#include "config/core/config_manager.h"
+#include "config/core/module_registry.h"
+#include "config/server/mount_tables.h"
+#include "config/server/server_tables.h"
+#include "config/tables/client_tables.h"
+#include "game/bag/equip_data.h"
+#include "game/bag/item_data.h"
+#include "game/common/ui_layout_modules.h"
+#include "game/common_road/common_road_view.h"
+#include "game/equipment/equipment_ctrl.h"
+#include "game/equipment/equipment_data.h"
+#include "game/guide/fun_open.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/other/other_ctrl.h"
+#include "game/tips/tips_ctrl.h"
+#include "runtime/models/other_data.h"
+#include "runtime/time_service.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/system_hint.h"
+#include "runtime/ui/xui.h"
+#include "support/test_paths.h"
+
 namespace mounts_view {
 
 MountsViewTest::MountsViewTest() : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
@@ -69,6 +93,30 @@ MountsViewTest::~MountsViewTest() {
   RideHoleConfig.reset();
   RideSoulConfig.reset();
   ClientRideConfig.reset();
+}
+
+void MountsViewTest::SetOpenDay(int day) {
+  const double now = 1'700'000'000;
+  TimeService::Instance->SyncServerTime(now);
+  other_->data()->SetOpenServerTime(now - (day - 1) * kDay - 10);
+}
+
+int64_t MountsViewTest::Bag(int item_id, int64_t num) {
+  ItemRecord r;
+  r.item_id = item_id;
+  r.num = num;
+  r.series = ++series_;
+  ItemData::Instance->AddOneItem(r);
+  RunFrames(2);
+  return r.series;
+}
+
+bool MountsViewTest::Glow(const char* name) { return XUI::HasButtonEffect(W(name)); }
+
+bool MountsViewTest::RoadOpen() { return other_->GetCommonRoadView() && other_->GetCommonRoadView()->IsOpen(); }
+
+BaseCell* MountsViewTest::EquipCell(int slot) {
+  return view().general_.equip_grid ? dynamic_cast<BaseCell*>(view().general_.equip_grid->GetCell(slot - 1)) : nullptr;
 }
 
 }  // namespace mounts_view

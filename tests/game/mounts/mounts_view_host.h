@@ -1,57 +1,36 @@
 #pragma once
 // The mount window with the real controller, model and window over the shipped mount tables and
 // the HUD host: what the frame, general-tab and other-tab tests share. Its set-up is compiled
-// once, in mounts_view_host.cpp.
+// once, in mounts_view_host.cpp; what it owns but its tests only sometimes reach is declared
+// here, and a test that reaches one includes its header.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "../mainui/mainui_host.h"
-#include "config/core/config_manager.h"
-#include "config/core/module_registry.h"
-#include "config/server/mount_tables.h"
-#include "config/server/server_tables.h"
-#include "config/tables/client_tables.h"
-#include "config/text/text_tables.h"
-#include "game/bag/equip_data.h"
-#include "game/bag/item_data.h"
-#include "game/common/equip_tip.h"
-#include "game/common/res_path.h"
-#include "game/common/role_attr_format.h"
-#include "game/common/ui_layout_modules.h"
-#include "game/common_road/common_road_view.h"
-#include "game/equipment/equipment_ctrl.h"
-#include "game/equipment/equipment_data.h"
-#include "game/guide/fun_open.h"
-#include "game/guide/guide_ctrl.h"
-#include "game/mounts/mounts_attr_item.h"
+#include "config/tables/item_tables.h"
 #include "game/mounts/mounts_ctrl.h"
 #include "game/mounts/mounts_data.h"
 #include "game/mounts/mounts_view.h"
-#include "game/other/other_ctrl.h"
-#include "game/role/role_rule_tips_view.h"
-#include "game/tips/item_tip_view.h"
-#include "game/tips/tips_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
-#include "protocol/equipment_msg.h"
 #include "protocol/mounts_msg.h"
-#include "runtime/event_types.h"
-#include "runtime/models/other_data.h"
-#include "runtime/time_service.h"
-#include "runtime/ui/base_grid.h"
-#include "runtime/ui/list_view.h"
-#include "runtime/ui/system_hint.h"
-#include "runtime/ui/model_animate.h"
-#include "runtime/ui/rich_text_util.h"
-#include "runtime/ui/tabbar_two.h"
-#include "runtime/ui/ui_services.h"
-#include "runtime/ui/xui.h"
-#include "support/test_paths.h"
+
+class BaseCell;
+class ConfigManager;
+class EquipData;
+class EquipmentCtrl;
+class EquipmentData;
+class FunOpen;
+class GuideCtrl;
+class ItemData;
+class ModuleRegistry;
+class OtherCtrl;
+class SystemHint;
+class TabbarTwo;
+class TipsCtrl;
 
 namespace mounts_view {
 
@@ -78,11 +57,7 @@ class MountsViewTest : public MainuiHost {
  protected:
   MountsViewTest();
   ~MountsViewTest() override;
-  void SetOpenDay(int day) {
-    const double now = 1'700'000'000;
-    TimeService::Instance->SyncServerTime(now);
-    other_->data()->SetOpenServerTime(now - (day - 1) * kDay - 10);
-  }
+  void SetOpenDay(int day);
   MountsData& model() { return *mounts_->GetData(); }
   MountsView& view() { return *mounts_->GetView(); }
   TabbarTwo* bar() { return view().GetTabbar(); }
@@ -92,15 +67,8 @@ class MountsViewTest : public MainuiHost {
     RunFrames(2);
   }
   void Free(int left, int total) { Inject(SCMountsDailyFreeCount{left, total}); }
-  int64_t Bag(int item_id, int64_t num) {
-    ItemRecord r;
-    r.item_id = item_id;
-    r.num = num;
-    r.series = ++series_;
-    ItemData::Instance->AddOneItem(r);
-    RunFrames(2);
-    return r.series;
-  }
+  // Puts `num` of the item in the bag as a new stack; its series.
+  int64_t Bag(int item_id, int64_t num);
   bool OpenAt(int tab = TabIndex::mounts_general_view) {
     if (!ViewManager::Instance->Open(ViewName::Mounts, tab)) return false;
     if (!RunUntil([&] { return view().IsOpen() && view().IsLoadedIndex(tab); }, 5)) return false;
@@ -118,7 +86,7 @@ class MountsViewTest : public MainuiHost {
     auto* t = view().general_.btn_title.as<ImageView>();
     return t ? t->getTexturePath() : "";
   }
-  bool Glow(const char* name) { return XUI::HasButtonEffect(W(name)); }
+  bool Glow(const char* name);
   void Press(Node* n) {
     auto* w = dynamic_cast<Widget*>(n);
     ASSERT_NE(w, nullptr);
@@ -126,10 +94,8 @@ class MountsViewTest : public MainuiHost {
     RunFrames(2);
   }
   size_t Upgrades() { return sink().Sent<CSUpgradeGeneralMounts>().size(); }
-  bool RoadOpen() { return other_->GetCommonRoadView() && other_->GetCommonRoadView()->IsOpen(); }
-  BaseCell* EquipCell(int slot) {
-    return view().general_.equip_grid ? dynamic_cast<BaseCell*>(view().general_.equip_grid->GetCell(slot - 1)) : nullptr;
-  }
+  bool RoadOpen();
+  BaseCell* EquipCell(int slot);
   static MsgItemRecord Piece(int item_id, int64_t series) {
     MsgItemRecord r;
     r.item_id = item_id;

@@ -1,6 +1,32 @@
 // The mount window's other tabs: strengthening, soul infusion, the double ride, the worn total and
 // decomposing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/server/mount_tables.h"
+#include "config/text/text_tables.h"
+#include "game/bag/item_data.h"
+#include "game/common/equip_tip.h"
+#include "game/common/res_path.h"
+#include "game/common/role_attr_format.h"
+#include "game/equipment/equipment_data.h"
+#include "game/mounts/mounts_attr_item.h"
 #include "mounts_view_host.h"
+#include "game/role/role_rule_tips_view.h"
+#include "game/tips/item_tip_view.h"
+#include "game/tips/tips_ctrl.h"
+#include "protocol/equipment_msg.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/model_animate.h"
+#include "runtime/ui/rich_text_util.h"
+#include "runtime/ui/system_hint.h"
+#include "runtime/ui/tabbar_two.h"
+#include "runtime/ui/ui_services.h"
+#include "runtime/ui/xui.h"
 
 namespace {
 

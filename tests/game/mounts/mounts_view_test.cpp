@@ -1,7 +1,27 @@
 // The mount window's frame bar (which tabs show when, the gate's two tabs, the red dots, the flush
 // routing, the guide node) and the general tab across the ride levels (activation, free and item
 // upgrades, the advance, the top, the worn appearance, the equipment cells, the model loads).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/server/mount_tables.h"
+#include "config/text/text_tables.h"
+#include "game/bag/item_data.h"
+#include "game/common/equip_tip.h"
+#include "game/common/res_path.h"
+#include "game/common_road/common_road_view.h"
 #include "mounts_view_host.h"
+#include "game/other/other_ctrl.h"
+#include "runtime/event_types.h"
+#include "runtime/ui/base_grid.h"
+#include "runtime/ui/list_view.h"
+#include "runtime/ui/model_animate.h"
+#include "runtime/ui/system_hint.h"
+#include "runtime/ui/tabbar_two.h"
+#include "runtime/ui/xui.h"
 
 namespace {
 
