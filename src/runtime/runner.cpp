@@ -26,6 +26,8 @@ void Runner::AddRunObj(RunObj* obj, int priority) {
   entries_.insert(pos, e);
 }
 
+bool Runner::IsRunning(RunObj* obj) const { return members_.count(obj) > 0; }
+
 void Runner::RemoveRunObj(RunObj* obj) {
   if (!obj || members_.erase(obj) == 0) return;
   for (auto* list : {&entries_, &pending_}) {

@@ -26,7 +26,7 @@ class Runner : public Singleton<Runner> {
 
   void AddRunObj(RunObj* obj, int priority);
   void RemoveRunObj(RunObj* obj);
-  bool IsRunning(RunObj* obj) const { return members_.count(obj) > 0; }
+  bool IsRunning(RunObj* obj) const;
   size_t Count() const { return members_.size(); }
 
   void Update(double now_time, double elapse_time);

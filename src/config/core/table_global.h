@@ -11,6 +11,10 @@
 // already or one that failed) reads as whatever was last written, exactly like the shared_ptr.
 // A module is held back only when some TableGlobal names it, so a table declared as a plain
 // shared_ptr global keeps being read at start.
+//
+// A table's header declares its globals `extern` and the table's source file defines them: an
+// inline global in the header had every file that included it run (and compile) the global's
+// construction, its module path and its destruction at start.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -40,8 +44,7 @@ inline void BeforeRead(std::string_view module) {
 
 // What a global holds whatever its table's type: the table, behind a shared_ptr<const void>,
 // and the module it is named after. Its construction, copies and destruction are compiled once
-// (module_registry.cpp): a table header defines a dozen globals, and while they were all of the
-// template every file that included one compiled each global's constructor and destructor again.
+// (module_registry.cpp), not again for each table type.
 class Slot {
  public:
   Slot() noexcept = default;  // constant-initialised: a global of no module is set before any start code runs

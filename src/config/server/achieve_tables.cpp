@@ -5,6 +5,13 @@
 #include "config/core/config_manager.h"
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<AchieveGroupsTable> AchieveGroups{ServerModule(server_path::kAchieveGroups)};
+TableGlobal<AchieveParamTable> AchieveParam{ServerModule(server_path::kAchieveParam)};
+TableGlobal<BadgeConfigTable> BadgeConfig{ServerModule(server_path::kBadgeConfig)};
+TableGlobal<EquipStoveCfgTable> EquipStoveCfg{ServerModule(server_path::kEquipStoveCfg)};
+TableGlobal<ChalFBCondTypeTable> ChalFBCondType{ServerModule(server_path::kChalFBCondType)};
+
 namespace {
 struct AchieveGroupsFile {
   std::vector<AchieveGroupRow> AchieveGroups;

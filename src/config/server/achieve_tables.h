@@ -142,11 +142,11 @@ struct ChalFBCondTypeTable {
   FIELDS(LevelType, CircleType, CapacityType, EquipQHType, WingLvType, DiamondLvType, RideLvType)
 };
 
-inline TableGlobal<AchieveGroupsTable> AchieveGroups{ServerModule(server_path::kAchieveGroups)};
-inline TableGlobal<AchieveParamTable> AchieveParam{ServerModule(server_path::kAchieveParam)};
-inline TableGlobal<BadgeConfigTable> BadgeConfig{ServerModule(server_path::kBadgeConfig)};
-inline TableGlobal<EquipStoveCfgTable> EquipStoveCfg{ServerModule(server_path::kEquipStoveCfg)};
-inline TableGlobal<ChalFBCondTypeTable> ChalFBCondType{ServerModule(server_path::kChalFBCondType)};
+extern TableGlobal<AchieveGroupsTable> AchieveGroups;
+extern TableGlobal<AchieveParamTable> AchieveParam;
+extern TableGlobal<BadgeConfigTable> BadgeConfig;
+extern TableGlobal<EquipStoveCfgTable> EquipStoveCfg;
+extern TableGlobal<ChalFBCondTypeTable> ChalFBCondType;
 
 // The path below the server root of an achievement's module.
 std::string AchievePath(int32_t achieve_id);

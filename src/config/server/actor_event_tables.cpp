@@ -8,6 +8,13 @@
 #include "config/server/server_paths.h"
 #include "config/server/lang_ref.h"
 
+// The globals the header declares.
+TableGlobal<AcceptQuestTable> AcceptQuestCfg{ServerModule(server_path::kAcceptQuestCfg)};
+TableGlobal<ExChangeCircleTable> ExChangeCircle{ServerModule(server_path::kExChangeCircle)};
+TableGlobal<ExchangeAwardTable> ExchangeAward{ServerModule(server_path::kExChangeStarBeads)};
+TableGlobal<ItemConvertExpTable> ItemConvertExpCfg{ServerModule(server_path::kItemConvertExpCfg)};
+TableGlobal<MailInfoTable> mailInfoCfg{ServerModule(server_path::kMailInfoCfg)};
+
 namespace {
 
 struct AcceptQuestFile {

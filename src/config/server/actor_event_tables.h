@@ -106,11 +106,11 @@ struct MailInfoRow {
 using MailInfoTable = std::vector<MailInfoRow>;
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<AcceptQuestTable> AcceptQuestCfg{ServerModule(server_path::kAcceptQuestCfg)};
-inline TableGlobal<ExChangeCircleTable> ExChangeCircle{ServerModule(server_path::kExChangeCircle)};
-inline TableGlobal<ExchangeAwardTable> ExchangeAward{ServerModule(server_path::kExChangeStarBeads)};
-inline TableGlobal<ItemConvertExpTable> ItemConvertExpCfg{ServerModule(server_path::kItemConvertExpCfg)};
-inline TableGlobal<MailInfoTable> mailInfoCfg{ServerModule(server_path::kMailInfoCfg)};
+extern TableGlobal<AcceptQuestTable> AcceptQuestCfg;
+extern TableGlobal<ExChangeCircleTable> ExChangeCircle;
+extern TableGlobal<ExchangeAwardTable> ExchangeAward;
+extern TableGlobal<ItemConvertExpTable> ItemConvertExpCfg;
+extern TableGlobal<MailInfoTable> mailInfoCfg;
 
 // The quest chain of a dungeon; null for a dungeon without one (or before the table loaded).
 const AcceptQuestRow* QuestChainOfFuben(int32_t fuben_id);

@@ -5,6 +5,10 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<std::vector<AdvanceMonsterEquipRow>> AdvanceMonsterEquipCfg{
+    ServerModule(server_path::kAdvanceMonsterEquipCfg)};
+
 namespace {
 struct AdvanceMonsterEquipFile {
   std::vector<AdvanceMonsterEquipRow> AdvanceMonsterEquipCfg;

@@ -26,6 +26,6 @@ struct AdvanceMonsterEquipRow {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<std::vector<AdvanceMonsterEquipRow>> AdvanceMonsterEquipCfg{ServerModule(server_path::kAdvanceMonsterEquipCfg)};
+extern TableGlobal<std::vector<AdvanceMonsterEquipRow>> AdvanceMonsterEquipCfg;
 
 void RegisterAdvanceMonsterEquipTable(ModuleRegistry& registry);

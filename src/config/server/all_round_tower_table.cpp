@@ -6,6 +6,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<AllRoundTowerTable> AllRoundTowerConfig{ServerModule(server_path::kAllRoundTowerConfig)};
+
 namespace {
 
 struct AllRoundTowerFile {

@@ -110,7 +110,7 @@ struct AllRoundTowerTable {
 };
 
 // The loaded global; null until the module has loaded (and for a build without it).
-inline TableGlobal<AllRoundTowerTable> AllRoundTowerConfig{ServerModule(server_path::kAllRoundTowerConfig)};
+extern TableGlobal<AllRoundTowerTable> AllRoundTowerConfig;
 
 // True when the table exists and `scene_id` is the shared top layer's scene: only there does the
 // dungeon side panel fill its tower views.

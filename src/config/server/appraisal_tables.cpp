@@ -8,6 +8,10 @@
 #include "config/core/table_reader.h"
 #include "config/server/mixed_table.h"
 
+// The globals the header declares.
+TableGlobal<AppraisalEquipTable> AppraisalEquipCfg{ServerModule(server_path::kAppraisalEquipCfg)};
+TableGlobal<AppraisalAttrRows> AppraisalAttrTable{ServerModule(server_path::kAppraisalAttrTable)};
+
 namespace {
 
 struct AppraisalAttrFile {

@@ -95,7 +95,7 @@ struct AppraisalAttrRow {
 };
 using AppraisalAttrRows = KeyedRows<int32_t, AppraisalAttrRow>;
 
-inline TableGlobal<AppraisalEquipTable> AppraisalEquipCfg{ServerModule(server_path::kAppraisalEquipCfg)};
-inline TableGlobal<AppraisalAttrRows> AppraisalAttrTable{ServerModule(server_path::kAppraisalAttrTable)};
+extern TableGlobal<AppraisalEquipTable> AppraisalEquipCfg;
+extern TableGlobal<AppraisalAttrRows> AppraisalAttrTable;
 
 void RegisterAppraisalTables(ModuleRegistry& registry);

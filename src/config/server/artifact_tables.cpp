@@ -7,6 +7,10 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<ArtifactTable> ArtifactConfig{ServerModule(server_path::kArtifactConfig)};
+TableGlobal<ThreeCountriesFabaoTable> ThreeCountriesFabaoCfg{ServerModule(server_path::kThreeCountriesFabaoCfg)};
+
 namespace {
 
 struct ArtifactFile {

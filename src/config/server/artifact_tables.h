@@ -140,7 +140,7 @@ bool FabaoRemind(const FabaoMap& map, int32_t page, int32_t treasure, int32_t le
                  const std::function<int64_t(int32_t item_id)>& bag_count, int64_t page_score);
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<ArtifactTable> ArtifactConfig{ServerModule(server_path::kArtifactConfig)};
-inline TableGlobal<ThreeCountriesFabaoTable> ThreeCountriesFabaoCfg{ServerModule(server_path::kThreeCountriesFabaoCfg)};
+extern TableGlobal<ArtifactTable> ArtifactConfig;
+extern TableGlobal<ThreeCountriesFabaoTable> ThreeCountriesFabaoCfg;
 
 void RegisterArtifactTables(ModuleRegistry& registry);

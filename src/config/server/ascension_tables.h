@@ -77,7 +77,7 @@ struct AscensionSysTable {
 using AscensionPropTable = TableList<AttrList>;
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<AscensionSysTable> AscensionSysConfig{ServerModule(server_path::kAscensionSysConfig)};
+extern TableGlobal<AscensionSysTable> AscensionSysConfig;
 
 // The upgrade band of `level`; null at the top level (no band) or before the table loaded.
 const AscensionUpgradeRow* AscensionUpgradeOf(int32_t level);

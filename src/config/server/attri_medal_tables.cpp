@@ -7,6 +7,11 @@
 #include "config/server/lang_ref.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<AttriPlusTable> SlotPlusCfg{ServerModule(server_path::kSlotPlusConfig)};
+TableGlobal<AttriPlusTable> StonePlusCfg{ServerModule(server_path::kStonePlusConfig)};
+TableGlobal<AvatarMedalTable> AvatarMedalConfig{ServerModule(server_path::kAvatarMedalConfig)};
+
 namespace {
 
 struct AttriPlusFileRow {

@@ -55,9 +55,9 @@ struct AvatarMedalTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<AttriPlusTable> SlotPlusCfg{ServerModule(server_path::kSlotPlusConfig)};
-inline TableGlobal<AttriPlusTable> StonePlusCfg{ServerModule(server_path::kStonePlusConfig)};
-inline TableGlobal<AvatarMedalTable> AvatarMedalConfig{ServerModule(server_path::kAvatarMedalConfig)};
+extern TableGlobal<AttriPlusTable> SlotPlusCfg;
+extern TableGlobal<AttriPlusTable> StonePlusCfg;
+extern TableGlobal<AvatarMedalTable> AvatarMedalConfig;
 
 // The gem bonus level whose rule data the bag's gem tip shows at the current level `level`:
 // level 1 at 0, the top level (the number of rows) at the top or above, else level + 1.

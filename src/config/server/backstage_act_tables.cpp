@@ -9,6 +9,10 @@
 #include "config/server/common_def.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<BackstageAct1Table> BackstageAct1Config{ServerModule(server_path::kBackstageAct1Config)};
+TableGlobal<BackstageAct4Table> BackstageAct4Config{ServerModule(server_path::kBackstageAct4Config)};
+
 namespace {
 
 struct BackstageAct1File {

@@ -109,8 +109,8 @@ struct BackstageAct4Table {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<BackstageAct1Table> BackstageAct1Config{ServerModule(server_path::kBackstageAct1Config)};
-inline TableGlobal<BackstageAct4Table> BackstageAct4Config{ServerModule(server_path::kBackstageAct4Config)};
+extern TableGlobal<BackstageAct1Table> BackstageAct1Config;
+extern TableGlobal<BackstageAct4Table> BackstageAct4Config;
 
 // ---- what the activity pages compute
 

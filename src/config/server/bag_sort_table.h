@@ -23,7 +23,7 @@ struct BagSortOrder {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<BagSortOrder> BagSortTable{ServerModule(server_path::kBagSortTable)};
+extern TableGlobal<BagSortOrder> BagSortTable;
 
 // The sort key of an item: the position of its id (from 1); nothing for an id not in the list.
 std::optional<int32_t> BagSortPosition(int32_t item_id);

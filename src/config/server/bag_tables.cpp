@@ -6,6 +6,11 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<BagConfigTable> BagConfig{ServerModule(server_path::kBagConfig)};
+TableGlobal<NPCStoreTable> NPCStore{ServerModule(server_path::kNPCStore)};
+TableGlobal<StoreConfigTable> StoreConfig{ServerModule(server_path::kStoreConfig)};
+
 namespace {
 
 struct BagConfigFile {

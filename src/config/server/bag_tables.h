@@ -76,8 +76,8 @@ using StoreConfigTable = KeyedRows<int32_t, std::vector<StoreRow>>;
 // Cells of one storage page (rows × columns; 0 for a table without cells).
 int32_t StoragePageCells(const BagConfigTable& t);
 
-inline TableGlobal<BagConfigTable> BagConfig{ServerModule(server_path::kBagConfig)};
-inline TableGlobal<NPCStoreTable> NPCStore{ServerModule(server_path::kNPCStore)};
-inline TableGlobal<StoreConfigTable> StoreConfig{ServerModule(server_path::kStoreConfig)};
+extern TableGlobal<BagConfigTable> BagConfig;
+extern TableGlobal<NPCStoreTable> NPCStore;
+extern TableGlobal<StoreConfigTable> StoreConfig;
 
 void RegisterBagTables(ModuleRegistry& registry);

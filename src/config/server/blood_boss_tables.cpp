@@ -6,6 +6,10 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<BloodVesselTable> BloodVesselConfig{ServerModule(server_path::kBloodVesselConfig)};
+TableGlobal<BossillustrateTable> BossillustrateConfig{ServerModule(server_path::kBossillustrateConfig)};
+
 namespace {
 
 struct BloodVesselFile {

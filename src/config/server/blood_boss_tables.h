@@ -79,8 +79,8 @@ struct BossillustrateTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<BloodVesselTable> BloodVesselConfig{ServerModule(server_path::kBloodVesselConfig)};
-inline TableGlobal<BossillustrateTable> BossillustrateConfig{ServerModule(server_path::kBossillustrateConfig)};
+extern TableGlobal<BloodVesselTable> BloodVesselConfig;
+extern TableGlobal<BossillustrateTable> BossillustrateConfig;
 
 // ---- what the blood-vessel tab computes
 

@@ -5,6 +5,9 @@
 #include "config/core/table_list.h"
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<BossFirstKillTable> BossFirstKillConfig{ServerModule(server_path::kBossFirstKillConfig)};
+
 namespace {
 struct BossFirstKillFile {
   BossFirstKillTable BossFirstKillConfig;

@@ -37,6 +37,6 @@ struct BossFirstKillTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<BossFirstKillTable> BossFirstKillConfig{ServerModule(server_path::kBossFirstKillConfig)};
+extern TableGlobal<BossFirstKillTable> BossFirstKillConfig;
 
 void RegisterBossFirstKillTable(ModuleRegistry& registry);

@@ -5,6 +5,14 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<NewWorldBossTable> NewWorldBossCfg{ServerModule(server_path::kNewWorldBossCfg)};
+TableGlobal<GodBeastBossTable> GodBeastBossConfig{ServerModule(server_path::kGodBeastBossConfig)};
+TableGlobal<XunBaoBossTable> XunBaoBossConfig{ServerModule(server_path::kXunBaoBossConfig)};
+TableGlobal<CrossBossTable> CrossBossConfig{ServerModule(server_path::kCrossBossConfig)};
+TableGlobal<ZhuanShengBossTable> ZhuanShengBossConfig{ServerModule(server_path::kZhuanShengBossConfig)};
+TableGlobal<BossRewardConfigTable> BossRewardConfig{ServerModule(server_path::kBossRewardConfig)};
+
 namespace {
 struct NewWorldBossFile {
   NewWorldBossTable NewWorldBossCfg;

@@ -159,11 +159,11 @@ struct BossRewardConfigTable {
 };
 
 // The loaded globals; null until their modules have loaded.
-inline TableGlobal<NewWorldBossTable> NewWorldBossCfg{ServerModule(server_path::kNewWorldBossCfg)};
-inline TableGlobal<GodBeastBossTable> GodBeastBossConfig{ServerModule(server_path::kGodBeastBossConfig)};
-inline TableGlobal<XunBaoBossTable> XunBaoBossConfig{ServerModule(server_path::kXunBaoBossConfig)};
-inline TableGlobal<CrossBossTable> CrossBossConfig{ServerModule(server_path::kCrossBossConfig)};
-inline TableGlobal<ZhuanShengBossTable> ZhuanShengBossConfig{ServerModule(server_path::kZhuanShengBossConfig)};
-inline TableGlobal<BossRewardConfigTable> BossRewardConfig{ServerModule(server_path::kBossRewardConfig)};
+extern TableGlobal<NewWorldBossTable> NewWorldBossCfg;
+extern TableGlobal<GodBeastBossTable> GodBeastBossConfig;
+extern TableGlobal<XunBaoBossTable> XunBaoBossConfig;
+extern TableGlobal<CrossBossTable> CrossBossConfig;
+extern TableGlobal<ZhuanShengBossTable> ZhuanShengBossConfig;
+extern TableGlobal<BossRewardConfigTable> BossRewardConfig;
 
 void RegisterBossSceneTables(ModuleRegistry& registry);

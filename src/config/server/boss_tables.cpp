@@ -4,6 +4,14 @@
 
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<WildBossTable> WildBossConfig{ServerModule(server_path::kWildBossConfig)};
+TableGlobal<PersonBossTable> PersonBossConfig{ServerModule(server_path::kPersonBossConfig)};
+TableGlobal<ShanhaiBossTable> ShanhaiBossConfig{ServerModule(server_path::kShanhaiBossConfig)};
+TableGlobal<QunXiongBossTable> QunXiongBossConfig{ServerModule(server_path::kQunXiongBossConfig)};
+TableGlobal<HistoryBossTable> HistoryBossConfig{ServerModule(server_path::kHistoryBossConfig)};
+TableGlobal<TeleportSceneTable> TeleportSceneConfig{ServerModule(server_path::kTeleportSceneConfig)};
+
 namespace {
 struct WildBossFile {
   WildBossTable WildBossConfig;

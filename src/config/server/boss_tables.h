@@ -132,11 +132,11 @@ struct TeleportSceneTable {
 };
 
 // The loaded globals; null until their modules have loaded.
-inline TableGlobal<WildBossTable> WildBossConfig{ServerModule(server_path::kWildBossConfig)};
-inline TableGlobal<PersonBossTable> PersonBossConfig{ServerModule(server_path::kPersonBossConfig)};
-inline TableGlobal<ShanhaiBossTable> ShanhaiBossConfig{ServerModule(server_path::kShanhaiBossConfig)};
-inline TableGlobal<QunXiongBossTable> QunXiongBossConfig{ServerModule(server_path::kQunXiongBossConfig)};
-inline TableGlobal<HistoryBossTable> HistoryBossConfig{ServerModule(server_path::kHistoryBossConfig)};
-inline TableGlobal<TeleportSceneTable> TeleportSceneConfig{ServerModule(server_path::kTeleportSceneConfig)};
+extern TableGlobal<WildBossTable> WildBossConfig;
+extern TableGlobal<PersonBossTable> PersonBossConfig;
+extern TableGlobal<ShanhaiBossTable> ShanhaiBossConfig;
+extern TableGlobal<QunXiongBossTable> QunXiongBossConfig;
+extern TableGlobal<HistoryBossTable> HistoryBossConfig;
+extern TableGlobal<TeleportSceneTable> TeleportSceneConfig;
 
 void RegisterBossTables(ModuleRegistry& registry);

@@ -7,6 +7,11 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<TvkAwardTable> TvkAward{ServerModule(server_path::kTvkAwardConfig)};
+TableGlobal<TreasureIntegralTable> TreasureIntegral{ServerModule(server_path::kTreasureIntegralCfg)};
+TableGlobal<UserDepotTable> UserDepotCfg{ServerModule(server_path::kUserDepotCfg)};
+
 namespace {
 
 struct TvkAwardFile {

@@ -114,8 +114,8 @@ struct UserDepotTable {
 int64_t StorageCellsPrice(const UserDepotTable& table, int32_t open_cells, int32_t chosen_cell, int32_t page_cells);
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<TvkAwardTable> TvkAward{ServerModule(server_path::kTvkAwardConfig)};
-inline TableGlobal<TreasureIntegralTable> TreasureIntegral{ServerModule(server_path::kTreasureIntegralCfg)};
-inline TableGlobal<UserDepotTable> UserDepotCfg{ServerModule(server_path::kUserDepotCfg)};
+extern TableGlobal<TvkAwardTable> TvkAward;
+extern TableGlobal<TreasureIntegralTable> TreasureIntegral;
+extern TableGlobal<UserDepotTable> UserDepotCfg;
 
 void RegisterCastleTreasureTables(ModuleRegistry& registry);

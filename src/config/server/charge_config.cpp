@@ -8,6 +8,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<ChargeConfigTable> ChargeConfig{ServerModule(server_path::kChargeConfigManager)};
+
 namespace {
 
 struct ChargeConfigFile {

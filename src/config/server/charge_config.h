@@ -26,7 +26,7 @@ struct ChargeRow {
 using ChargeConfigTable = std::vector<ChargeRow>;
 
 // The charge table last loaded; null until one has loaded. A later load replaces it whole.
-inline TableGlobal<ChargeConfigTable> ChargeConfig{ServerModule(server_path::kChargeConfigManager)};
+extern TableGlobal<ChargeConfigTable> ChargeConfig;
 
 // "scripts/config/server/config/vip/<channel>/ChargeConfig", or nothing for a channel word that
 // is not a plain folder name (letters, digits, '_' and '-'): the channel comes from the build's

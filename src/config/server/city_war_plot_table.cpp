@@ -6,6 +6,9 @@
 
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<CityWarPlotTable> CityWarPlotConfig{ServerModule(server_path::kCityWarPlotConfig)};
+
 namespace {
 struct CityWarPlotFile {
   CityWarPlotTable CityWarPlotConfig;

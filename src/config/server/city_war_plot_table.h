@@ -23,6 +23,6 @@ struct CityWarPlotTable {
 };
 
 // The loaded global; null until the module has loaded (and for a build without it).
-inline TableGlobal<CityWarPlotTable> CityWarPlotConfig{ServerModule(server_path::kCityWarPlotConfig)};
+extern TableGlobal<CityWarPlotTable> CityWarPlotConfig;
 
 void RegisterCityWarPlotTable(ModuleRegistry& registry);

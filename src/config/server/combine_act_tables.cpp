@@ -9,6 +9,9 @@
 #include "config/server/common_def.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<CombineActTable> CombineActConfig{ServerModule(server_path::kCombineActConfig)};
+
 namespace {
 
 struct CombineActFile {

@@ -115,7 +115,7 @@ struct CombineActLib {
 using CombineActLibModule = std::vector<CombineActLib>;
 
 // The loaded selector; null until the module has loaded.
-inline TableGlobal<CombineActTable> CombineActConfig{ServerModule(server_path::kCombineActConfig)};
+extern TableGlobal<CombineActTable> CombineActConfig;
 
 // The library for a merged server count: 1, unless rows of LibIndex hold the count (the last
 // such row wins).

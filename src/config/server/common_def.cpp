@@ -8,6 +8,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<CommonDefTable> CommonDef{ServerModule(server_path::kCommonDef)};
+
 CommonDefTable BuiltCommonDef() {
   CommonDefTable t;
   t.NOT_ENOUGH = NOT_ENOUGH;

@@ -101,7 +101,7 @@ struct CommonDefTable {
 };
 
 // The loaded module; null until it has loaded.
-inline TableGlobal<CommonDefTable> CommonDef{ServerModule(server_path::kCommonDef)};
+extern TableGlobal<CommonDefTable> CommonDef;
 
 // The values this client is built with, in the module's form.
 CommonDefTable BuiltCommonDef();

@@ -7,6 +7,14 @@
 #include "base/log.h"
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<PetConfigTable> PetConfig{ServerModule(server_path::kPetConfig)};
+TableGlobal<PetExerciseBodyTable> PetExerciseBodyConfig{ServerModule(server_path::kPetExerciseBodyConfig)};
+TableGlobal<PetSkillTable> PetSkillConfig{ServerModule(server_path::kPetSkillConfig)};
+TableGlobal<HolyBeastSysTable> HolyBeastSysConfig{ServerModule(server_path::kHolyBeastSysConfig)};
+TableGlobal<DivineForceTable> DivineForceCfg{ServerModule(server_path::kDivineForceCfg)};
+TableGlobal<WarriorSpiritTable> WarriorSpiritConfig{ServerModule(server_path::kWarriorSpiritConfig)};
+
 namespace {
 
 struct PetConfigFile {

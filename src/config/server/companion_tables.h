@@ -272,12 +272,12 @@ struct WarriorSpiritTable {
 };
 
 // The loaded globals; null until their modules have loaded.
-inline TableGlobal<PetConfigTable> PetConfig{ServerModule(server_path::kPetConfig)};
-inline TableGlobal<PetExerciseBodyTable> PetExerciseBodyConfig{ServerModule(server_path::kPetExerciseBodyConfig)};
-inline TableGlobal<PetSkillTable> PetSkillConfig{ServerModule(server_path::kPetSkillConfig)};
-inline TableGlobal<HolyBeastSysTable> HolyBeastSysConfig{ServerModule(server_path::kHolyBeastSysConfig)};
-inline TableGlobal<DivineForceTable> DivineForceCfg{ServerModule(server_path::kDivineForceCfg)};
-inline TableGlobal<WarriorSpiritTable> WarriorSpiritConfig{ServerModule(server_path::kWarriorSpiritConfig)};
+extern TableGlobal<PetConfigTable> PetConfig;
+extern TableGlobal<PetExerciseBodyTable> PetExerciseBodyConfig;
+extern TableGlobal<PetSkillTable> PetSkillConfig;
+extern TableGlobal<HolyBeastSysTable> HolyBeastSysConfig;
+extern TableGlobal<DivineForceTable> DivineForceCfg;
+extern TableGlobal<WarriorSpiritTable> WarriorSpiritConfig;
 
 // A number written as text ("5", "0.5"); 0 for a text that is no number.
 bool ParseTxtNumber(std::string_view text, double& out);

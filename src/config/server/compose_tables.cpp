@@ -8,6 +8,11 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<KeyedRows<std::string, int32_t>> CompositeObjType{ServerModule(server_path::kEquipComposite)};
+TableGlobal<CommonCompositeTable> CommonCompositeCfg{ServerModule(server_path::kEquipComposite)};
+TableGlobal<CompositeLimitTable> CompositeLimitCfg{ServerModule(server_path::kEquipComposite)};
+
 namespace {
 
 struct EquipCompositeFile {

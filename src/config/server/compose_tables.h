@@ -226,9 +226,9 @@ inline bool ComposeQuickOfferShown(const ComposeQuickOffer& o, int64_t held_with
 std::map<int32_t, std::vector<int32_t>> ComposeItemTabs(const CommonCompositeTable& t);
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<KeyedRows<std::string, int32_t>> CompositeObjType{ServerModule(server_path::kEquipComposite)};
-inline TableGlobal<CommonCompositeTable> CommonCompositeCfg{ServerModule(server_path::kEquipComposite)};
+extern TableGlobal<KeyedRows<std::string, int32_t>> CompositeObjType;
+extern TableGlobal<CommonCompositeTable> CommonCompositeCfg;
 // Absent from a table file that ships none: no limits.
-inline TableGlobal<CompositeLimitTable> CompositeLimitCfg{ServerModule(server_path::kEquipComposite)};
+extern TableGlobal<CompositeLimitTable> CompositeLimitCfg;
 
 void RegisterComposeTables(ModuleRegistry& registry);

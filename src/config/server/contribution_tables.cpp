@@ -11,6 +11,11 @@
 #include "config/server/server_paths.h"
 #include "config/text/text_tables.h"
 
+// The globals the header declares.
+TableGlobal<ContributionTable> OpenAwakenConfig{ServerModule(server_path::kOpenAwakenConfig)};
+TableGlobal<ContributionTable> GodFieldActConfig{ServerModule(server_path::kGodFieldActConfig)};
+TableGlobal<ContributionTable> OpenSHAwakenConfig{ServerModule(server_path::kOpenSHAwakenConfig)};
+
 namespace {
 
 struct OpenAwakenFile {

@@ -63,9 +63,9 @@ struct ContributionTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<ContributionTable> OpenAwakenConfig{ServerModule(server_path::kOpenAwakenConfig)};
-inline TableGlobal<ContributionTable> GodFieldActConfig{ServerModule(server_path::kGodFieldActConfig)};
-inline TableGlobal<ContributionTable> OpenSHAwakenConfig{ServerModule(server_path::kOpenSHAwakenConfig)};
+extern TableGlobal<ContributionTable> OpenAwakenConfig;
+extern TableGlobal<ContributionTable> GodFieldActConfig;
+extern TableGlobal<ContributionTable> OpenSHAwakenConfig;
 
 // What an event's state message carries (isOpen 1 while the event runs).
 struct ContributionState {

@@ -7,6 +7,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<CoolChatTable> CoolChatConfig{ServerModule(server_path::kCoolChatConfig)};
+
 namespace {
 
 struct CoolChatFile {

@@ -64,7 +64,7 @@ struct CoolChatTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<CoolChatTable> CoolChatConfig{ServerModule(server_path::kCoolChatConfig)};
+extern TableGlobal<CoolChatTable> CoolChatConfig;
 
 // Item id -> entry index (from 1): the first consume entry of level 1 names the item that
 // levels the entry.

@@ -5,6 +5,10 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<CreationLotusTable> CreationLotusConfig{ServerModule(server_path::kCreationLotusConfig)};
+TableGlobal<CreationLotusFubenTable> CreationLotusFubenConfig{ServerModule(server_path::kCreationLotusFubenConfig)};
+
 namespace {
 
 struct CreationLotusFile {

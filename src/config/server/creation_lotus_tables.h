@@ -58,7 +58,7 @@ struct CreationLotusFubenTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<CreationLotusTable> CreationLotusConfig{ServerModule(server_path::kCreationLotusConfig)};
-inline TableGlobal<CreationLotusFubenTable> CreationLotusFubenConfig{ServerModule(server_path::kCreationLotusFubenConfig)};
+extern TableGlobal<CreationLotusTable> CreationLotusConfig;
+extern TableGlobal<CreationLotusFubenTable> CreationLotusFubenConfig;
 
 void RegisterCreationLotusTables(ModuleRegistry& registry);

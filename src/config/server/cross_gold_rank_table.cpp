@@ -7,6 +7,9 @@
 #include "config/server/common_def.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<CrossGoldRankActTable> CrossGoldRankActConfig{ServerModule(server_path::kCrossGoldRankActConfig)};
+
 namespace {
 
 struct CrossGoldRankFile {

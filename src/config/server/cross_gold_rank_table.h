@@ -119,7 +119,7 @@ struct CrossGoldRankActTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<CrossGoldRankActTable> CrossGoldRankActConfig{ServerModule(server_path::kCrossGoldRankActConfig)};
+extern TableGlobal<CrossGoldRankActTable> CrossGoldRankActConfig;
 
 // ---- what the carnival computes (states are CAN_AWARD, NOT_ENOUGH or HAD_GET_AWARD)
 

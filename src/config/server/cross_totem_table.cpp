@@ -2,6 +2,9 @@
 
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<CrossTotemTable> CrossTotemConfig{ServerModule(server_path::kCrossTotemConfig)};
+
 namespace {
 struct CrossTotemFile {
   CrossTotemTable CrossTotemConfig;

@@ -22,6 +22,6 @@ struct CrossTotemTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<CrossTotemTable> CrossTotemConfig{ServerModule(server_path::kCrossTotemConfig)};
+extern TableGlobal<CrossTotemTable> CrossTotemConfig;
 
 void RegisterCrossTotemTable(ModuleRegistry& registry);

@@ -36,7 +36,7 @@ struct DailyPrayerTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<DailyPrayerTable> DailyPrayerConfig{ServerModule(server_path::kDailyPrayerConfig)};
+extern TableGlobal<DailyPrayerTable> DailyPrayerConfig;
 
 // Prayers a day at a VIP level: the plain limit without VIP, the VIP list's entry otherwise
 // (its last entry above the list).

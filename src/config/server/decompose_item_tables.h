@@ -57,7 +57,7 @@ struct DecomposeItemTable {
   KeyedRows<int32_t, DecomposeAwardRow> GodEquipItemDecomposeCfg;  // item id -> its row
 };
 
-inline TableGlobal<DecomposeItemTable> DecomposeItemConfig{ServerModule(server_path::kDecomposeItemConfig)};
+extern TableGlobal<DecomposeItemTable> DecomposeItemConfig;
 
 // Reads the module's JSON text (an object holding "DecomposeItemConfig"). A wing, military or
 // rune value that is neither an award list nor an object with `awards` fails the read with its

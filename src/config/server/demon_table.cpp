@@ -6,6 +6,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<DemonTable> DemonCfg{ServerModule(server_path::kDemonCfg)};
+
 namespace {
 
 struct DemonFile {

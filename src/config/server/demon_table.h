@@ -52,7 +52,7 @@ struct DemonTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<DemonTable> DemonCfg{ServerModule(server_path::kDemonCfg)};
+extern TableGlobal<DemonTable> DemonCfg;
 
 // The cost of the level after `level`: row level + 1's consume; null at the top level.
 const DemonLevelRow* DemonNextLevel(const DemonTable& t, int32_t level);

@@ -6,6 +6,11 @@
 #include "config/core/table_list.h"
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<DiamondTable> DiamondConfig{ServerModule(server_path::kDiamondConfig)};
+TableGlobal<KeyedRows<int32_t, DaimondRow>> DaimondList{ServerModule(server_path::kDiamondConfig)};
+TableGlobal<KeyedRows<int32_t, DiamondUpgradeRow>> DiamondUpgradeCfg{ServerModule(server_path::kDiamondConfig)};
+
 namespace {
 
 struct DiamondFile {

@@ -62,8 +62,8 @@ struct DiamondUpgradeRow {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<DiamondTable> DiamondConfig{ServerModule(server_path::kDiamondConfig)};
-inline TableGlobal<KeyedRows<int32_t, DaimondRow>> DaimondList{ServerModule(server_path::kDiamondConfig)};
-inline TableGlobal<KeyedRows<int32_t, DiamondUpgradeRow>> DiamondUpgradeCfg{ServerModule(server_path::kDiamondConfig)};
+extern TableGlobal<DiamondTable> DiamondConfig;
+extern TableGlobal<KeyedRows<int32_t, DaimondRow>> DaimondList;
+extern TableGlobal<KeyedRows<int32_t, DiamondUpgradeRow>> DiamondUpgradeCfg;
 
 void RegisterDiamondTable(ModuleRegistry& registry);

@@ -47,7 +47,7 @@ struct DragonBallSystemTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<DragonBallSystemTable> DragonBallSystemConfig{ServerModule(server_path::kDragonBallSystemConfig)};
+extern TableGlobal<DragonBallSystemTable> DragonBallSystemConfig;
 
 // The cost of raising ball b (from 1) from `level` to level + 1; null at the top.
 const ConsumeList* DragonBallUpgradeCost(const DragonBallSystemTable& t, int32_t ball, int32_t level);

@@ -7,6 +7,11 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<KeyedRows<std::string, int32_t>> DragonEquipModelEnum{ServerModule(server_path::kDragonSoulEquipCfg)};
+TableGlobal<DragonSoulEquipTable> DragonSoulEquipCfg{ServerModule(server_path::kDragonSoulEquipCfg)};
+TableGlobal<DragonShopTable> DragonShopCfg{ServerModule(server_path::kDragonShopCfg)};
+
 namespace {
 
 struct DragonSoulEquipFile {

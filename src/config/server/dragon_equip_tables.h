@@ -69,9 +69,9 @@ struct DragonShopTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<KeyedRows<std::string, int32_t>> DragonEquipModelEnum{ServerModule(server_path::kDragonSoulEquipCfg)};
-inline TableGlobal<DragonSoulEquipTable> DragonSoulEquipCfg{ServerModule(server_path::kDragonSoulEquipCfg)};
-inline TableGlobal<DragonShopTable> DragonShopCfg{ServerModule(server_path::kDragonShopCfg)};
+extern TableGlobal<KeyedRows<std::string, int32_t>> DragonEquipModelEnum;
+extern TableGlobal<DragonSoulEquipTable> DragonSoulEquipCfg;
+extern TableGlobal<DragonShopTable> DragonShopCfg;
 
 // The first position item's id; position p's item is this + p - 1.
 inline constexpr int32_t kDragonFirstPositionItem = 5301;

@@ -6,6 +6,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<DragonSoulTowerTable> DragonSoulTowerConfig{ServerModule(server_path::kDragonSoulTowerConfig)};
+
 namespace {
 
 struct DragonTowerFile {

@@ -60,7 +60,7 @@ struct DragonSoulTowerTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<DragonSoulTowerTable> DragonSoulTowerConfig{ServerModule(server_path::kDragonSoulTowerConfig)};
+extern TableGlobal<DragonSoulTowerTable> DragonSoulTowerConfig;
 
 // The gold that doubling the pass reward of `floor` (from 1) costs, as the confirmation quotes
 // it: that floor's own price (the first floor's for a floor without a row); 0 without rows.

@@ -8,6 +8,11 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<AdvanceEquipTable> AdvanceEquipConfig{ServerModule(server_path::kAdvanceEquipConfig)};
+TableGlobal<DemonizeEquipTable> DemonizeEquipCfg{ServerModule(server_path::kDemonizeEquipCfg)};
+TableGlobal<EliminateTable> EliminateConfig{ServerModule(server_path::kEliminateConfig)};
+
 namespace {
 
 struct AdvanceFile {

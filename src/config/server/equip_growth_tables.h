@@ -165,8 +165,8 @@ int64_t EliminateFightPower(const EliminateTable& t, int32_t level, const std::f
 bool EliminateRemind(const EliminateTable& t, int32_t level, bool window_allowed, int64_t held);
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<AdvanceEquipTable> AdvanceEquipConfig{ServerModule(server_path::kAdvanceEquipConfig)};
-inline TableGlobal<DemonizeEquipTable> DemonizeEquipCfg{ServerModule(server_path::kDemonizeEquipCfg)};
-inline TableGlobal<EliminateTable> EliminateConfig{ServerModule(server_path::kEliminateConfig)};
+extern TableGlobal<AdvanceEquipTable> AdvanceEquipConfig;
+extern TableGlobal<DemonizeEquipTable> DemonizeEquipCfg;
+extern TableGlobal<EliminateTable> EliminateConfig;
 
 void RegisterEquipGrowthTables(ModuleRegistry& registry);

@@ -59,6 +59,6 @@ struct EquipPosInjectSoulTable {
 };
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<EquipPosInjectSoulTable> EquipPosInjectSoulCfg{ServerModule(server_path::kEquipPosInjectSoulCfg)};
+extern TableGlobal<EquipPosInjectSoulTable> EquipPosInjectSoulCfg;
 
 void RegisterEquipPosInjectSoulTable(ModuleRegistry& registry);

@@ -8,6 +8,10 @@
 #include "config/core/table_reader.h"
 #include "config/server/named_members.h"
 
+// The globals the header declares.
+TableGlobal<EquipPosStrongTable> EquipPosStrongConfig{ServerModule(server_path::kEquipPosStrongConfig)};
+TableGlobal<EquipSlotStrongTable> EquipSlotStrongCfg{ServerModule(server_path::kEquipPosStrongConfig)};
+
 namespace {
 
 struct EquipPosStrongFile {

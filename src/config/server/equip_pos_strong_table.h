@@ -98,7 +98,7 @@ struct EquipSlotStrongTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<EquipPosStrongTable> EquipPosStrongConfig{ServerModule(server_path::kEquipPosStrongConfig)};
-inline TableGlobal<EquipSlotStrongTable> EquipSlotStrongCfg{ServerModule(server_path::kEquipPosStrongConfig)};
+extern TableGlobal<EquipPosStrongTable> EquipPosStrongConfig;
+extern TableGlobal<EquipSlotStrongTable> EquipSlotStrongCfg;
 
 void RegisterEquipPosStrongTable(ModuleRegistry& registry);

@@ -14,6 +14,10 @@
 #include "config/server/server_rows.h"
 #include "config/tables/item_config.h"
 
+// The globals the header declares.
+TableGlobal<EquipRecycleTable> EquipRecycleConfig{ServerModule(server_path::kEquipRecycleConfig)};
+TableGlobal<EquipRecycleSetTable> EquipRecycleSetConfig{ServerModule(server_path::kEquipRecycleSetConfig)};
+
 namespace {
 
 struct OldExpFileRow {

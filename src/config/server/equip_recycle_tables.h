@@ -187,7 +187,7 @@ struct RecycleBoxAt {
 RecycleBoxAt RecycleBoxAtPosition(const EquipRecycleSetTable& t, int32_t page, int32_t position);
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<EquipRecycleTable> EquipRecycleConfig{ServerModule(server_path::kEquipRecycleConfig)};
-inline TableGlobal<EquipRecycleSetTable> EquipRecycleSetConfig{ServerModule(server_path::kEquipRecycleSetConfig)};
+extern TableGlobal<EquipRecycleTable> EquipRecycleConfig;
+extern TableGlobal<EquipRecycleSetTable> EquipRecycleSetConfig;
 
 void RegisterEquipRecycleTables(ModuleRegistry& registry);

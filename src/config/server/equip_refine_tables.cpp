@@ -7,6 +7,10 @@
 #include "config/core/table_reader.h"
 #include "config/server/named_members.h"
 
+// The globals the header declares.
+TableGlobal<TCEquipAwakenTable> TCEquipAwakenConfig{ServerModule(server_path::kTCEquipAwakenConfig)};
+TableGlobal<EquipPosFuMoTable> EquipPosFuMoConfig{ServerModule(server_path::kEquipPosFuMoConfig)};
+
 namespace {
 
 struct AwakenFile {

@@ -84,7 +84,7 @@ inline constexpr int32_t PackPosLevel(int32_t pos, int32_t level) { return pos *
 int32_t FuMoAddPer(const EquipPosFuMoTable& t, int32_t pos, int32_t level);
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<TCEquipAwakenTable> TCEquipAwakenConfig{ServerModule(server_path::kTCEquipAwakenConfig)};
-inline TableGlobal<EquipPosFuMoTable> EquipPosFuMoConfig{ServerModule(server_path::kEquipPosFuMoConfig)};
+extern TableGlobal<TCEquipAwakenTable> TCEquipAwakenConfig;
+extern TableGlobal<EquipPosFuMoTable> EquipPosFuMoConfig;
 
 void RegisterEquipRefineTables(ModuleRegistry& registry);

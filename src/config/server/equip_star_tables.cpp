@@ -8,6 +8,10 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<EquipStarAttrTable> EquipStarAttrConfig{ServerModule(server_path::kEquipStarAttrConfig)};
+TableGlobal<GmTuLongEquipTable> GmTuLongEquipCfg{ServerModule(server_path::kGmTuLongEquipCfg)};
+
 namespace {
 
 struct StarFile {

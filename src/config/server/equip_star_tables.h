@@ -93,7 +93,7 @@ StarBonus StarTotalBonus(const EquipStarAttrTable& t, int64_t total);
 int64_t StarCombatScore(const EquipStarAttrTable& t, int64_t total, const std::function<double(const AttrList&)>& score);
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<EquipStarAttrTable> EquipStarAttrConfig{ServerModule(server_path::kEquipStarAttrConfig)};
-inline TableGlobal<GmTuLongEquipTable> GmTuLongEquipCfg{ServerModule(server_path::kGmTuLongEquipCfg)};
+extern TableGlobal<EquipStarAttrTable> EquipStarAttrConfig;
+extern TableGlobal<GmTuLongEquipTable> GmTuLongEquipCfg;
 
 void RegisterEquipStarTables(ModuleRegistry& registry);

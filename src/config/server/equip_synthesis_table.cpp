@@ -7,6 +7,9 @@
 #include "config/core/table_list.h"
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<EquipSynthesisTable> EquipSynthesisConfig{ServerModule(server_path::kEquipSynthesisConfig)};
+
 namespace {
 
 struct EquipSynthesisFile {

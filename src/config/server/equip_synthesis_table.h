@@ -72,6 +72,6 @@ const std::vector<SynthesisEntry>* SynthesisTab(const EquipSynthesisTable& t, in
 // "tab.entry.profession.key" of every row that is no recipe, in table order.
 std::vector<std::string> SynthesisNonRecipes(const EquipSynthesisTable& t);
 
-inline TableGlobal<EquipSynthesisTable> EquipSynthesisConfig{ServerModule(server_path::kEquipSynthesisConfig)};
+extern TableGlobal<EquipSynthesisTable> EquipSynthesisConfig;
 
 void RegisterEquipSynthesisTable(ModuleRegistry& registry);

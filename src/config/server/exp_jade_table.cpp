@@ -5,6 +5,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<ExpJadeTable> ExpJadeConfig{ServerModule(server_path::kExpJadeConfig)};
+
 namespace {
 
 struct ExpJadeFile {

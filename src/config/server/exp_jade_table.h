@@ -40,6 +40,6 @@ struct ExpJadeTable {
 };
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<ExpJadeTable> ExpJadeConfig{ServerModule(server_path::kExpJadeConfig)};
+extern TableGlobal<ExpJadeTable> ExpJadeConfig;
 
 void RegisterExpJadeTable(ModuleRegistry& registry);

@@ -8,6 +8,10 @@
 #include "config/server/positional_row.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<EquipFoundryTable> EquipFoundryConfig{ServerModule(server_path::kEquipFoundryConfig)};
+TableGlobal<EquipmentSoulTable> EquipmentSoulConfig{ServerModule(server_path::kEquipmentSoulConfig)};
+
 namespace {
 
 struct FoundryFileTable {

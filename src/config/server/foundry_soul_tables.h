@@ -130,7 +130,7 @@ SoulChainView SoulChainOfRow(const SoulChainRow& row, const SoulPositions& s);
 int32_t SoulCellEffect(const EquipmentSoulTable& t, int32_t pos, const SoulPositions& s);
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<EquipFoundryTable> EquipFoundryConfig{ServerModule(server_path::kEquipFoundryConfig)};
-inline TableGlobal<EquipmentSoulTable> EquipmentSoulConfig{ServerModule(server_path::kEquipmentSoulConfig)};
+extern TableGlobal<EquipFoundryTable> EquipFoundryConfig;
+extern TableGlobal<EquipmentSoulTable> EquipmentSoulConfig;
 
 void RegisterFoundrySoulTables(ModuleRegistry& registry);

@@ -4,6 +4,21 @@
 
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<DemonBossTable> DemonBossConfig{ServerModule(server_path::kDemonBossConfig)};
+TableGlobal<CrossGuildHcWarTable> CrossGuildHcWarConfig{ServerModule(server_path::kCrossGuildHcWarConfig)};
+TableGlobal<HcCityWarTable> HcCityWarConfig{ServerModule(server_path::kHcCityWarConfig)};
+TableGlobal<SwornBrotherTable> SwornBrotherConfig{ServerModule(server_path::kSwornBrotherConfig)};
+TableGlobal<WorldBossAwardTable> WorldBossConfig{ServerModule(server_path::kWorldBossConfig)};
+TableGlobal<GuildSpeedTable> GuildSpeedCfg{ServerModule(server_path::kGuildSpeedCfg)};
+TableGlobal<GuildTreasureTable> GuildTreasureCfg{ServerModule(server_path::kGuildTreasureCfg)};
+TableGlobal<ElementFubenTable> ElementFubenConfig{ServerModule(server_path::kElementFubenConfig)};
+TableGlobal<BabyFieldTable> BabyFieldConfig{ServerModule(server_path::kBabyFieldConfig)};
+TableGlobal<ShenHuaTowerTable> ShenHuaTowerConfig{ServerModule(server_path::kShenHuaTowerConfig)};
+TableGlobal<ShenHuaTowerTable> YueMoTowerConfig{ServerModule(server_path::kYueMoTowerConfig)};
+TableGlobal<ElementBattleTable> ElementBattleConfig{ServerModule(server_path::kElementBattleConfig)};
+TableGlobal<WingGodFbTable> WingGodFbConfig{ServerModule(server_path::kWingGodFbConfig)};
+
 namespace {
 // A module's file: its one table under the table's name.
 #define TABLE_FILE(File, Table, Name) \

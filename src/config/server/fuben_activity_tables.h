@@ -148,18 +148,18 @@ struct ShenHuaTowerTable {
   FIELDS(floor)
 };
 
-inline TableGlobal<DemonBossTable> DemonBossConfig{ServerModule(server_path::kDemonBossConfig)};
-inline TableGlobal<CrossGuildHcWarTable> CrossGuildHcWarConfig{ServerModule(server_path::kCrossGuildHcWarConfig)};
-inline TableGlobal<HcCityWarTable> HcCityWarConfig{ServerModule(server_path::kHcCityWarConfig)};
-inline TableGlobal<SwornBrotherTable> SwornBrotherConfig{ServerModule(server_path::kSwornBrotherConfig)};
-inline TableGlobal<WorldBossAwardTable> WorldBossConfig{ServerModule(server_path::kWorldBossConfig)};
-inline TableGlobal<GuildSpeedTable> GuildSpeedCfg{ServerModule(server_path::kGuildSpeedCfg)};
-inline TableGlobal<GuildTreasureTable> GuildTreasureCfg{ServerModule(server_path::kGuildTreasureCfg)};
-inline TableGlobal<ElementFubenTable> ElementFubenConfig{ServerModule(server_path::kElementFubenConfig)};
-inline TableGlobal<BabyFieldTable> BabyFieldConfig{ServerModule(server_path::kBabyFieldConfig)};
-inline TableGlobal<ShenHuaTowerTable> ShenHuaTowerConfig{ServerModule(server_path::kShenHuaTowerConfig)};
+extern TableGlobal<DemonBossTable> DemonBossConfig;
+extern TableGlobal<CrossGuildHcWarTable> CrossGuildHcWarConfig;
+extern TableGlobal<HcCityWarTable> HcCityWarConfig;
+extern TableGlobal<SwornBrotherTable> SwornBrotherConfig;
+extern TableGlobal<WorldBossAwardTable> WorldBossConfig;
+extern TableGlobal<GuildSpeedTable> GuildSpeedCfg;
+extern TableGlobal<GuildTreasureTable> GuildTreasureCfg;
+extern TableGlobal<ElementFubenTable> ElementFubenConfig;
+extern TableGlobal<BabyFieldTable> BabyFieldConfig;
+extern TableGlobal<ShenHuaTowerTable> ShenHuaTowerConfig;
 // The moon-spirit tower's floors, in the myth tower's form.
-inline TableGlobal<ShenHuaTowerTable> YueMoTowerConfig{ServerModule(server_path::kYueMoTowerConfig)};
+extern TableGlobal<ShenHuaTowerTable> YueMoTowerConfig;
 // A rank range of the Yuanshu battle and its rewards.
 struct ElementRankRow {
   int32_t min = 0;
@@ -175,8 +175,8 @@ struct WingGodFbTable {
   int32_t fubenId = 0;
   FIELDS(fubenId)
 };
-inline TableGlobal<ElementBattleTable> ElementBattleConfig{ServerModule(server_path::kElementBattleConfig)};
-inline TableGlobal<WingGodFbTable> WingGodFbConfig{ServerModule(server_path::kWingGodFbConfig)};
+extern TableGlobal<ElementBattleTable> ElementBattleConfig;
+extern TableGlobal<WingGodFbTable> WingGodFbConfig;
 extern const std::string_view kFubenActivityModules[13];
 
 void RegisterFubenActivityTables(ModuleRegistry& registry);

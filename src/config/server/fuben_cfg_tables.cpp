@@ -4,6 +4,30 @@
 
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<CommonLeftViewStatusTable> CommonLeftViewStatusType{ServerModule(server_path::kCommonLeftViewStatusType)};
+TableGlobal<CommonLeftViewConfigTable> CommonLeftViewConfig{ServerModule(server_path::kCommonLeftViewConfig)};
+TableGlobal<TryPracticeFubenTable> TryPracticeFubenConfig{ServerModule(server_path::kTryPracticeFubenConfig)};
+TableGlobal<CrossExpeditionTable> CrossExpeditionConfig{ServerModule(server_path::kCrossExpeditionConfig)};
+TableGlobal<XiLingHuanJingTable> XiLingHuanJingConfig{ServerModule(server_path::kXiLingHuanJingConfig)};
+TableGlobal<FreeVipBossTable> FreeVipBossCfg{ServerModule(server_path::kFreeVipBossCfg)};
+TableGlobal<GodDemonFubenTable> GodDemonFubenCfg{ServerModule(server_path::kGodDemonFubenCfg)};
+TableGlobal<TeamFubenTable> TeamFubenConfig{ServerModule(server_path::kTeamFubenConfig)};
+TableGlobal<TafangFubenTable> TafangFubenCfg{ServerModule(server_path::kTafangFubenCfg)};
+TableGlobal<GuardFubenTable> GuardFubenCfg{ServerModule(server_path::kGuardFubenCfg)};
+TableGlobal<RideEquipFbTable> RideEquipFbConfig{ServerModule(server_path::kRideEquipFbConfig)};
+TableGlobal<std::vector<MaterialFbIdRow>> MaterialFbIdCfg{ServerModule(server_path::kMaterialFbIdCfg)};
+TableGlobal<SceneIdTable> GuildDemonCfg{ServerModule(server_path::kGuildDemonCfg)};
+TableGlobal<SceneIdTable> GuildInvadeCfg{ServerModule(server_path::kGuildInvadeCfg)};
+TableGlobal<GameFubenTable> GameFubenCfg{ServerModule(server_path::kGameFubenCfg)};
+TableGlobal<std::vector<FubenTaskRow>> FubenAwardCfg{ServerModule(server_path::kFubenAwardCfg)};
+TableGlobal<ChallengeFubenTable> challenge_fuben_cfg{ServerModule(server_path::kChallengeFubenCfg)};
+TableGlobal<GuildBossTable> GuildBossConfig{ServerModule(server_path::kGuildBossConfig)};
+TableGlobal<PreciousPlaceTable> PreciousPlaceConfig{ServerModule(server_path::kPreciousPlaceConfig)};
+TableGlobal<ChallengeFubenConfigTable> ChallengeFubenConfig{ServerModule(server_path::kChallengeFubenConfig)};
+TableGlobal<FatalIslandTable> FatalIslandConfig{ServerModule(server_path::kFatalIslandConfig)};
+TableGlobal<GrabTreasureActivTable> GrabTreasureActivCfg{ServerModule(server_path::kGrabTreasureActivCfg)};
+
 namespace {
 struct CommonLeftViewStatusTypeFile {
   CommonLeftViewStatusTable CommonLeftViewStatusType;

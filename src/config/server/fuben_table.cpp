@@ -5,6 +5,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<FuBenTable> FuBen{ServerModule(server_path::kFuBenConfig)};
+
 namespace {
 
 struct FuBenFile {

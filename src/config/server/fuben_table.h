@@ -64,7 +64,7 @@ struct FuBenRow {
 using FuBenTable = KeyedRows<int32_t, FuBenRow>;
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<FuBenTable> FuBen{ServerModule(server_path::kFuBenConfig)};
+extern TableGlobal<FuBenTable> FuBen;
 
 // The row of a dungeon id, or null.
 const FuBenRow* FuBenRowOf(int32_t fuben_id);

@@ -5,6 +5,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<FuncOpenAwardCfg> FuncOpenAwardConfig{ServerModule(server_path::kFuncOpenAwardCfg)};
+
 namespace {
 
 struct FuncOpenAwardFile {

@@ -34,6 +34,6 @@ struct FuncOpenAwardCfg {
 };
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<FuncOpenAwardCfg> FuncOpenAwardConfig{ServerModule(server_path::kFuncOpenAwardCfg)};
+extern TableGlobal<FuncOpenAwardCfg> FuncOpenAwardConfig;
 
 void RegisterFuncOpenAwardTable(ModuleRegistry& registry);

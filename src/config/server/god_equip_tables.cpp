@@ -8,6 +8,14 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<KeyedRows<int32_t, GodEquipEffectPos>> GodEquipPosConfig{ServerModule(server_path::kGodEquipConfig)};
+TableGlobal<KeyedRows<std::string, int32_t>> GodEquipModelEnum{ServerModule(server_path::kGodEquipConfig)};
+TableGlobal<std::vector<int32_t>> GodEquipEffectID{ServerModule(server_path::kGodEquipConfig)};
+TableGlobal<std::vector<int32_t>> GodEquipNotShowModelID{ServerModule(server_path::kGodEquipConfig)};
+TableGlobal<GodEquipTable> GodEquipConfig{ServerModule(server_path::kGodEquipConfig)};
+TableGlobal<GodEquipGodCastTable> GodEquipGodCastConfig{ServerModule(server_path::kGodEquipGodCastConfig)};
+
 namespace {
 
 struct GodEquipFile {

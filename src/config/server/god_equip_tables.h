@@ -179,11 +179,11 @@ enum class GodEquipAppearance { Weapon, Cloth };
 GodEquipAppearance GodEquipAppearanceOf(const KeyedRows<std::string, int32_t>& model_enum, int32_t index);
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<KeyedRows<int32_t, GodEquipEffectPos>> GodEquipPosConfig{ServerModule(server_path::kGodEquipConfig)};
-inline TableGlobal<KeyedRows<std::string, int32_t>> GodEquipModelEnum{ServerModule(server_path::kGodEquipConfig)};
-inline TableGlobal<std::vector<int32_t>> GodEquipEffectID{ServerModule(server_path::kGodEquipConfig)};
-inline TableGlobal<std::vector<int32_t>> GodEquipNotShowModelID{ServerModule(server_path::kGodEquipConfig)};
-inline TableGlobal<GodEquipTable> GodEquipConfig{ServerModule(server_path::kGodEquipConfig)};
-inline TableGlobal<GodEquipGodCastTable> GodEquipGodCastConfig{ServerModule(server_path::kGodEquipGodCastConfig)};
+extern TableGlobal<KeyedRows<int32_t, GodEquipEffectPos>> GodEquipPosConfig;
+extern TableGlobal<KeyedRows<std::string, int32_t>> GodEquipModelEnum;
+extern TableGlobal<std::vector<int32_t>> GodEquipEffectID;
+extern TableGlobal<std::vector<int32_t>> GodEquipNotShowModelID;
+extern TableGlobal<GodEquipTable> GodEquipConfig;
+extern TableGlobal<GodEquipGodCastTable> GodEquipGodCastConfig;
 
 void RegisterGodEquipTables(ModuleRegistry& registry);

@@ -4,6 +4,13 @@
 
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<GuildConfigTable> GuildConfig{ServerModule(server_path::kGuildConfig)};
+TableGlobal<GuildZhenFaSysTable> GuildZhenFaSysConfig{ServerModule(server_path::kGuildZhenFaSysConfig)};
+TableGlobal<GuildBossCfgNewTable> GuildBossCfgNew{ServerModule(server_path::kGuildBossCfgNew)};
+TableGlobal<GuildForbAreaTable> GuildForbAreaCfg{ServerModule(server_path::kGuildForbAreaCfg)};
+TableGlobal<GuildAssistTable> GuildAssistConfig{ServerModule(server_path::kGuildAssistConfig)};
+
 namespace {
 struct GuildConfigFile {
   GuildConfigTable GuildConfig;

@@ -149,7 +149,7 @@ struct GuildConfigTable {
   FIELDS(guildLevel, guildUpgrade, global, GuildFlagBufs, guildRelation, guildDepot, guildDonate, guildRed, GXAward)
 };
 
-inline TableGlobal<GuildConfigTable> GuildConfig{ServerModule(server_path::kGuildConfig)};
+extern TableGlobal<GuildConfigTable> GuildConfig;
 
 // The cost of reaching a formation level: the first consume entry (type 55 guild contribution,
 // else `count` of the item `id` from the bag).
@@ -172,7 +172,7 @@ struct GuildZhenFaSysTable {
   FIELDS(ZhenFaAttrCfg, ZhenFaConsumes, ZhenFaSuitAttrCfg)
 };
 
-inline TableGlobal<GuildZhenFaSysTable> GuildZhenFaSysConfig{ServerModule(server_path::kGuildZhenFaSysConfig)};
+extern TableGlobal<GuildZhenFaSysTable> GuildZhenFaSysConfig;
 
 // The guild boss teams: the largest size of a team.
 struct GuildBossCfgNewTable {
@@ -180,7 +180,7 @@ struct GuildBossCfgNewTable {
   FIELDS(TeamMaxNum)
 };
 
-inline TableGlobal<GuildBossCfgNewTable> GuildBossCfgNew{ServerModule(server_path::kGuildBossCfgNew)};
+extern TableGlobal<GuildBossCfgNewTable> GuildBossCfgNew;
 
 // The forbidden area: floors in order, each with its monsters in order (the boss is the first
 // floor's first), the daily windows and the rewards shown.
@@ -199,7 +199,7 @@ struct GuildForbAreaTable {
   FIELDS(floor, actTimeRange, clientShowAward)
 };
 
-inline TableGlobal<GuildForbAreaTable> GuildForbAreaCfg{ServerModule(server_path::kGuildForbAreaCfg)};
+extern TableGlobal<GuildForbAreaTable> GuildForbAreaCfg;
 
 // Guild help. A dungeon listed in CanAssistFb allows the call whatever its value.
 struct GuildAssistTable {
@@ -210,6 +210,6 @@ struct GuildAssistTable {
   FIELDS(openlevel, CanAssistFb, defaultAssisGx, guildGxLimit)
 };
 
-inline TableGlobal<GuildAssistTable> GuildAssistConfig{ServerModule(server_path::kGuildAssistConfig)};
+extern TableGlobal<GuildAssistTable> GuildAssistConfig;
 
 void RegisterGuildTables(ModuleRegistry& registry);

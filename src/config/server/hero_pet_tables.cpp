@@ -7,6 +7,11 @@
 #include "config/server/mixed_table.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<HeroListTable> HeroListConfig{ServerModule(server_path::kHeroEventCfg)};
+TableGlobal<HeroExerciseTable> HeroExerciseCfg{ServerModule(server_path::kHeroExerciseCfg)};
+TableGlobal<PetCofigTable> PetCofig{ServerModule(server_path::kPetEventCfg)};
+
 namespace {
 
 struct HeroListFile {

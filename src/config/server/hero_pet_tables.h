@@ -86,9 +86,9 @@ struct PetCofigTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<HeroListTable> HeroListConfig{ServerModule(server_path::kHeroEventCfg)};
-inline TableGlobal<HeroExerciseTable> HeroExerciseCfg{ServerModule(server_path::kHeroExerciseCfg)};
-inline TableGlobal<PetCofigTable> PetCofig{ServerModule(server_path::kPetEventCfg)};  // spelt as the server names it
+extern TableGlobal<HeroListTable> HeroListConfig;
+extern TableGlobal<HeroExerciseTable> HeroExerciseCfg;
+extern TableGlobal<PetCofigTable> PetCofig;  // spelt as the server names it
 
 // The upgrade step of a hero form; null for a form outside the line.
 const HeroUpgradeRow* HeroUpgradeOf(int32_t currid);

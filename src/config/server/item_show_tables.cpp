@@ -5,6 +5,11 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<ItemGiftTable> ItemGiftConfig{ServerModule(server_path::kItemGiftConfig)};
+TableGlobal<RandomItemTable> RandomItem{ServerModule(server_path::kRandomItem)};
+TableGlobal<SaintSwordTable> SaintSwordConfig{ServerModule(server_path::kSaintSwordConfig)};
+
 namespace {
 
 struct ItemGiftFile {

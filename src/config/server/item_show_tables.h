@@ -39,9 +39,9 @@ struct SaintSwordTable {
 };
 
 // The loaded globals; null until their module has loaded (read as empty).
-inline TableGlobal<ItemGiftTable> ItemGiftConfig{ServerModule(server_path::kItemGiftConfig)};
-inline TableGlobal<RandomItemTable> RandomItem{ServerModule(server_path::kRandomItem)};
-inline TableGlobal<SaintSwordTable> SaintSwordConfig{ServerModule(server_path::kSaintSwordConfig)};
+extern TableGlobal<ItemGiftTable> ItemGiftConfig;
+extern TableGlobal<RandomItemTable> RandomItem;
+extern TableGlobal<SaintSwordTable> SaintSwordConfig;
 
 // The rewards of a choose-one gift; null when the item is no such gift.
 const std::vector<AwardEntry>* ItemGiftRewards(int32_t item_id);

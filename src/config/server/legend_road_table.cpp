@@ -5,6 +5,9 @@
 
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<LegendaryRoadTable> LegendaryRoadConfig{ServerModule(server_path::kLegendaryRoadConfig)};
+
 namespace {
 struct LegendaryRoadFile {
   LegendaryRoadTable LegendaryRoadConfig;

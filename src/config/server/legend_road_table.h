@@ -44,6 +44,6 @@ struct LegendaryRoadTable {
 };
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<LegendaryRoadTable> LegendaryRoadConfig{ServerModule(server_path::kLegendaryRoadConfig)};
+extern TableGlobal<LegendaryRoadTable> LegendaryRoadConfig;
 
 void RegisterLegendRoadTable(ModuleRegistry& registry);

@@ -4,6 +4,10 @@
 
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<LivenessActivityTable> LivenessActivityCfg{ServerModule(server_path::kLivenessActivityCfg)};
+TableGlobal<ChuansongPointTable> ChuansongPoint{ServerModule(server_path::kChuansongPoint)};
+
 namespace {
 struct LivenessActivityFile {
   LivenessActivityTable LivenessActivityCfg;

@@ -53,7 +53,7 @@ struct LivenessActivityTable {
   FIELDS(livenessTask, livenessLevels)
 };
 
-inline TableGlobal<LivenessActivityTable> LivenessActivityCfg{ServerModule(server_path::kLivenessActivityCfg)};
+extern TableGlobal<LivenessActivityTable> LivenessActivityCfg;
 
 // A quick-transport point (`id`, what the quick-transport request sends) and its NPC.
 struct ChuansongPointRow {
@@ -62,6 +62,6 @@ struct ChuansongPointRow {
   FIELDS(id, ncpid)
 };
 using ChuansongPointTable = std::vector<ChuansongPointRow>;
-inline TableGlobal<ChuansongPointTable> ChuansongPoint{ServerModule(server_path::kChuansongPoint)};
+extern TableGlobal<ChuansongPointTable> ChuansongPoint;
 
 void RegisterLivenessTables(ModuleRegistry& registry);

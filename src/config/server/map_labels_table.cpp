@@ -9,6 +9,9 @@
 #include "config/server/lang_ref.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<MapLabelsTable> MapLabels{ServerModule(server_path::kMapLabels)};
+
 namespace {
 
 struct MapLabelFileRow {

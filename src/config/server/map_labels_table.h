@@ -41,7 +41,7 @@ struct MapLabelScene {
 using MapLabelsTable = std::vector<MapLabelScene>;  // at most one entry per scene
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<MapLabelsTable> MapLabels{ServerModule(server_path::kMapLabels)};
+extern TableGlobal<MapLabelsTable> MapLabels;
 
 // Whether a label applies on an open-server day: always without limitDay, else within its days.
 bool MapLabelAppliesOn(const MapLabel& l, int32_t open_server_day);

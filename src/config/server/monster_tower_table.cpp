@@ -6,6 +6,9 @@
 
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<MonsterTowerTable> MonsterTowerCfg{ServerModule(server_path::kMonsterTowerCfg)};
+
 namespace {
 struct MonsterTowerFile {
   MonsterTowerTable MonsterTowerCfg;

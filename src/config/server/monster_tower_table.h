@@ -34,6 +34,6 @@ struct MonsterTowerTable {
 };
 
 // The loaded global; null until the module has loaded (and for a build without it).
-inline TableGlobal<MonsterTowerTable> MonsterTowerCfg{ServerModule(server_path::kMonsterTowerCfg)};
+extern TableGlobal<MonsterTowerTable> MonsterTowerCfg;
 
 void RegisterMonsterTowerTable(ModuleRegistry& registry);

@@ -5,6 +5,14 @@
 
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<RideGameTable> RideGameConfig{ServerModule(server_path::kRideGameConfig)};
+TableGlobal<RideConfigTable> RideConfig{ServerModule(server_path::kRideConfig)};
+TableGlobal<NeedShowRideAppearTable> NeedShowRideAppear{ServerModule(server_path::kNeedShowRideAppear)};
+TableGlobal<RideHoleTable> RideHoleConfig{ServerModule(server_path::kRideHoleConfig)};
+TableGlobal<RideSoulTable> RideSoulConfig{ServerModule(server_path::kRideSoulConfig)};
+TableGlobal<ClientRideTable> ClientRideConfig{std::string(table_path::kClientRide)};
+
 namespace {
 
 struct RideGameFile {

@@ -148,12 +148,12 @@ struct ClientRideRow {
 using ClientRideTable = KeyedRows<int32_t, ClientRideRow>;  // by shape
 
 // The loaded globals; null until their modules have loaded.
-inline TableGlobal<RideGameTable> RideGameConfig{ServerModule(server_path::kRideGameConfig)};
-inline TableGlobal<RideConfigTable> RideConfig{ServerModule(server_path::kRideConfig)};
-inline TableGlobal<NeedShowRideAppearTable> NeedShowRideAppear{ServerModule(server_path::kNeedShowRideAppear)};
-inline TableGlobal<RideHoleTable> RideHoleConfig{ServerModule(server_path::kRideHoleConfig)};
-inline TableGlobal<RideSoulTable> RideSoulConfig{ServerModule(server_path::kRideSoulConfig)};
-inline TableGlobal<ClientRideTable> ClientRideConfig{std::string(table_path::kClientRide)};
+extern TableGlobal<RideGameTable> RideGameConfig;
+extern TableGlobal<RideConfigTable> RideConfig;
+extern TableGlobal<NeedShowRideAppearTable> NeedShowRideAppear;
+extern TableGlobal<RideHoleTable> RideHoleConfig;
+extern TableGlobal<RideSoulTable> RideSoulConfig;
+extern TableGlobal<ClientRideTable> ClientRideConfig;
 
 void RegisterMountTables(ModuleRegistry& registry);
 // The mount modules (server ones), for the list of global modules.

@@ -5,6 +5,12 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<HongNiangTable> HongNiangCfg{ServerModule(server_path::kHongNiangCfg)};
+TableGlobal<MayaShenDianTable> MayaShenDianCfg{ServerModule(server_path::kMayaShenDianCfg)};
+TableGlobal<XiuXianGuaJiTable> XiuXianGuaJiCfg{ServerModule(server_path::kXiuXianGuaJiCfg)};
+TableGlobal<ZhuanShengShenDianTable> ZhuanShengShenDianCfg{ServerModule(server_path::kZhuanShengShenDianCfg)};
+
 namespace {
 
 struct HongNiangFile {

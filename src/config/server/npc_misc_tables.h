@@ -99,10 +99,10 @@ struct ZhuanShengShenDianTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<HongNiangTable> HongNiangCfg{ServerModule(server_path::kHongNiangCfg)};
-inline TableGlobal<MayaShenDianTable> MayaShenDianCfg{ServerModule(server_path::kMayaShenDianCfg)};
-inline TableGlobal<XiuXianGuaJiTable> XiuXianGuaJiCfg{ServerModule(server_path::kXiuXianGuaJiCfg)};
-inline TableGlobal<ZhuanShengShenDianTable> ZhuanShengShenDianCfg{ServerModule(server_path::kZhuanShengShenDianCfg)};
+extern TableGlobal<HongNiangTable> HongNiangCfg;
+extern TableGlobal<MayaShenDianTable> MayaShenDianCfg;
+extern TableGlobal<XiuXianGuaJiTable> XiuXianGuaJiCfg;
+extern TableGlobal<ZhuanShengShenDianTable> ZhuanShengShenDianCfg;
 
 // The rebirth temple floor that a rebirth count enters; null outside every floor's range.
 const ZhuanShengSceneRow* RebirthTempleFloor(const ZhuanShengShenDianTable& t, int32_t circle);

@@ -5,6 +5,11 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<NpcTeleportTable> NpcTeleportConfig{ServerModule(server_path::kNpcTeleportConfig)};
+TableGlobal<MainTaskSceneIdList> MainTaskSceneIds{ServerModule(server_path::kNpcTeleportConfig)};
+TableGlobal<NpcTeleSceneIdTable> NpcTeleSceneIdList{ServerModule(server_path::kNpcTeleportConfig)};
+
 namespace {
 
 struct NpcTeleportFile {

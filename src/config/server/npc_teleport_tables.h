@@ -43,9 +43,9 @@ using MainTaskSceneIdList = std::vector<int32_t>;
 using NpcTeleSceneIdTable = KeyedRows<int32_t, int32_t>;  // NPC id -> dungeon id
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<NpcTeleportTable> NpcTeleportConfig{ServerModule(server_path::kNpcTeleportConfig)};
-inline TableGlobal<MainTaskSceneIdList> MainTaskSceneIds{ServerModule(server_path::kNpcTeleportConfig)};
-inline TableGlobal<NpcTeleSceneIdTable> NpcTeleSceneIdList{ServerModule(server_path::kNpcTeleportConfig)};
+extern TableGlobal<NpcTeleportTable> NpcTeleportConfig;
+extern TableGlobal<MainTaskSceneIdList> MainTaskSceneIds;
+extern TableGlobal<NpcTeleSceneIdTable> NpcTeleSceneIdList;
 
 // The task tracker: a click on a special main task does nothing more while the player is inside
 // one of the NPCs' dungeons (current dungeon id above 0 and a value of the table; keys not read).

@@ -5,6 +5,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<PetActiveTable> PetActiveCfg{ServerModule(server_path::kPetActiveCfg)};
+
 namespace {
 
 struct PetActiveFile {

@@ -29,6 +29,6 @@ struct PetActiveStage {
 using PetActiveTable = std::vector<PetActiveStage>;  // in stage order
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<PetActiveTable> PetActiveCfg{ServerModule(server_path::kPetActiveCfg)};
+extern TableGlobal<PetActiveTable> PetActiveCfg;
 
 void RegisterPetActiveTable(ModuleRegistry& registry);

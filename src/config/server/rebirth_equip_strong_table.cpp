@@ -6,6 +6,9 @@
 #include "config/core/table_list.h"
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<RebirthEquipStrongTable> RebirthEquipStrongConfig{ServerModule(server_path::kRebirthEquipStrongConfig)};
+
 namespace {
 
 struct RebirthEquipStrongFile {

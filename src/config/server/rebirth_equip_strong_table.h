@@ -29,7 +29,6 @@ struct RebirthEquipStrongTable {
 };
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<RebirthEquipStrongTable> RebirthEquipStrongConfig{
-    ServerModule(server_path::kRebirthEquipStrongConfig)};
+extern TableGlobal<RebirthEquipStrongTable> RebirthEquipStrongConfig;
 
 void RegisterRebirthEquipStrongTable(ModuleRegistry& registry);

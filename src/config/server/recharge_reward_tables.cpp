@@ -6,6 +6,12 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<KeyedRows<std::string, int32_t>> ContinueRechargeDrawType{
+    ServerModule(server_path::kContinueRechargeConfig)};
+TableGlobal<ContinueRechargeTable> ContinueRechargeCfg{ServerModule(server_path::kContinueRechargeConfig)};
+TableGlobal<CumulativeChargeTable> CumulativeChargeCfg{ServerModule(server_path::kCumulativeChargeCfg)};
+
 namespace {
 
 struct ContinueRechargeFile {

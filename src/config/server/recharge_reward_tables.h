@@ -61,9 +61,9 @@ struct CumulativeChargeTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<KeyedRows<std::string, int32_t>> ContinueRechargeDrawType{ServerModule(server_path::kContinueRechargeConfig)};
-inline TableGlobal<ContinueRechargeTable> ContinueRechargeCfg{ServerModule(server_path::kContinueRechargeConfig)};
-inline TableGlobal<CumulativeChargeTable> CumulativeChargeCfg{ServerModule(server_path::kCumulativeChargeCfg)};
+extern TableGlobal<KeyedRows<std::string, int32_t>> ContinueRechargeDrawType;
+extern TableGlobal<ContinueRechargeTable> ContinueRechargeCfg;
+extern TableGlobal<CumulativeChargeTable> CumulativeChargeCfg;
 
 // ---- continuous recharge (states: the server's ContinueRechargeDrawType values by grade and day)
 

@@ -5,6 +5,13 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<ReliveConfigTable> ReliveConfig{ServerModule(server_path::kReliveConfig)};
+TableGlobal<GlobalConfigTable> GlobalConfig{ServerModule(server_path::kGlobalConfig)};
+TableGlobal<WarfareFieldTable> WarfareFieldCfg{ServerModule(server_path::kWarfareFieldCfg)};
+TableGlobal<CampWarTable> CampWarConfig{ServerModule(server_path::kCampWarConfig)};
+TableGlobal<KeyedRows<int32_t, StdMonsterRow>> StdMonster{ServerModule(server_path::kStdMonster)};
+
 namespace {
 
 struct ReliveFile {

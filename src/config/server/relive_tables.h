@@ -107,10 +107,10 @@ struct StdMonsterRow {
 };
 
 // The loaded globals; null until their modules have loaded.
-inline TableGlobal<ReliveConfigTable> ReliveConfig{ServerModule(server_path::kReliveConfig)};
-inline TableGlobal<GlobalConfigTable> GlobalConfig{ServerModule(server_path::kGlobalConfig)};
-inline TableGlobal<WarfareFieldTable> WarfareFieldCfg{ServerModule(server_path::kWarfareFieldCfg)};
-inline TableGlobal<CampWarTable> CampWarConfig{ServerModule(server_path::kCampWarConfig)};
-inline TableGlobal<KeyedRows<int32_t, StdMonsterRow>> StdMonster{ServerModule(server_path::kStdMonster)};
+extern TableGlobal<ReliveConfigTable> ReliveConfig;
+extern TableGlobal<GlobalConfigTable> GlobalConfig;
+extern TableGlobal<WarfareFieldTable> WarfareFieldCfg;
+extern TableGlobal<CampWarTable> CampWarConfig;
+extern TableGlobal<KeyedRows<int32_t, StdMonsterRow>> StdMonster;
 
 void RegisterReliveTables(ModuleRegistry& registry);

@@ -4,6 +4,12 @@
 
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<std::vector<GodShieldFbRow>> GodShieldFbConfig{ServerModule(server_path::kGodShieldFbConfig)};
+TableGlobal<SimpleFbCommTable> SimpleFbCommConfig{ServerModule(server_path::kSimpleFbCommConfig)};
+TableGlobal<CampFlagBattleTable> CampFlagBattleConfig{ServerModule(server_path::kCampFlagBattleConfig)};
+TableGlobal<AddExpActTable> AddExpActConfig{ServerModule(server_path::kAddExpActConfig)};
+
 namespace {
 struct GodShieldFbFile {
   std::vector<GodShieldFbRow> GodShieldFbConfig;

@@ -81,10 +81,10 @@ struct AddExpActTable {
   FIELDS(activeSceneId, activeRange, ClientShow)
 };
 
-inline TableGlobal<std::vector<GodShieldFbRow>> GodShieldFbConfig{ServerModule(server_path::kGodShieldFbConfig)};
-inline TableGlobal<SimpleFbCommTable> SimpleFbCommConfig{ServerModule(server_path::kSimpleFbCommConfig)};
-inline TableGlobal<CampFlagBattleTable> CampFlagBattleConfig{ServerModule(server_path::kCampFlagBattleConfig)};
-inline TableGlobal<AddExpActTable> AddExpActConfig{ServerModule(server_path::kAddExpActConfig)};
+extern TableGlobal<std::vector<GodShieldFbRow>> GodShieldFbConfig;
+extern TableGlobal<SimpleFbCommTable> SimpleFbCommConfig;
+extern TableGlobal<CampFlagBattleTable> CampFlagBattleConfig;
+extern TableGlobal<AddExpActTable> AddExpActConfig;
 
 void RegisterSceneActivityTables(ModuleRegistry& registry);
 // Their modules, for the list of every global-table module.

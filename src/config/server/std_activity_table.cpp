@@ -13,6 +13,10 @@
 #include "config/text/text_tables.h"
 #include "runtime/time_service.h"
 
+// The globals the header declares.
+TableGlobal<StdActivityTable> StdActivityCfg{ServerModule(server_path::kStdActivityCfg)};
+TableGlobal<ActivityPanelTable> ActivityPanel{ServerModule(server_path::kActivityPanelCfg)};
+
 namespace {
 
 struct StdActivityFile {

@@ -128,8 +128,8 @@ struct ActivityPanelRow {
 using ActivityPanelTable = KeyedRows<int32_t, ActivityPanelRow>;
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<StdActivityTable> StdActivityCfg{ServerModule(server_path::kStdActivityCfg)};
-inline TableGlobal<ActivityPanelTable> ActivityPanel{ServerModule(server_path::kActivityPanelCfg)};
+extern TableGlobal<StdActivityTable> StdActivityCfg;
+extern TableGlobal<ActivityPanelTable> ActivityPanel;
 
 // ---- the moment
 

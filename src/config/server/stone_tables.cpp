@@ -6,6 +6,10 @@
 #include "config/core/table_list.h"
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<EquipInlayTable> EquipInlayCfg{ServerModule(server_path::kEquipInlayConfig)};
+TableGlobal<SoulVesselTable> SoulVesselConfig{ServerModule(server_path::kSoulVesselConfig)};
+
 namespace {
 
 struct EquipInlayFile {

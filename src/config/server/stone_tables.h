@@ -40,7 +40,7 @@ struct SoulVesselTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<EquipInlayTable> EquipInlayCfg{ServerModule(server_path::kEquipInlayConfig)};
-inline TableGlobal<SoulVesselTable> SoulVesselConfig{ServerModule(server_path::kSoulVesselConfig)};
+extern TableGlobal<EquipInlayTable> EquipInlayCfg;
+extern TableGlobal<SoulVesselTable> SoulVesselConfig;
 
 void RegisterStoneTables(ModuleRegistry& registry);

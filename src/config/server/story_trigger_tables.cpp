@@ -5,6 +5,9 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<StoryTriggerConfig> StoryTriggerTables{ServerModule(server_path::kStoryTriggerConfig)};
+
 void RegisterStoryTriggerTables(ModuleRegistry& registry) {
   RegisterGlobals<StoryTriggerConfig>(registry, ServerModule(server_path::kStoryTriggerConfig),
                                       [](const std::string&, StoryTriggerConfig&& t) {

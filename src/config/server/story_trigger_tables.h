@@ -44,6 +44,6 @@ struct StoryTriggerConfig {
 };
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<StoryTriggerConfig> StoryTriggerTables{ServerModule(server_path::kStoryTriggerConfig)};
+extern TableGlobal<StoryTriggerConfig> StoryTriggerTables;
 
 void RegisterStoryTriggerTables(ModuleRegistry& registry);

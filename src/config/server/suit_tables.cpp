@@ -6,6 +6,10 @@
 
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<SuitConfigTable> SuitConfig{ServerModule(server_path::kSuitConfig)};
+TableGlobal<YuJianTable> YuJianConfig{ServerModule(server_path::kYuJianConfig)};
+
 namespace {
 struct SuitConfigFile {
   SuitConfigTable SuitConfig;

@@ -41,7 +41,7 @@ struct YuJianTable {
 };
 
 // The loaded globals; null until their modules have loaded (and for a build without them).
-inline TableGlobal<SuitConfigTable> SuitConfig{ServerModule(server_path::kSuitConfig)};
-inline TableGlobal<YuJianTable> YuJianConfig{ServerModule(server_path::kYuJianConfig)};
+extern TableGlobal<SuitConfigTable> SuitConfig;
+extern TableGlobal<YuJianTable> YuJianConfig;
 
 void RegisterSuitTables(ModuleRegistry& registry);

@@ -5,6 +5,11 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The globals the header declares.
+TableGlobal<TaskOpenTable> taskOpenConfig{ServerModule(server_path::kTaskConfig)};
+TableGlobal<SpecialMainTaskTable> SpecialMainTaskCfg{ServerModule(server_path::kTaskConfig)};
+TableGlobal<EscortCfg> EscortConfig{ServerModule(server_path::kTaskConfig)};
+
 namespace {
 
 struct TaskConfigFile {

@@ -55,8 +55,8 @@ struct EscortCfg {
 using TaskOpenTable = KeyedRows<int32_t, TaskOpenRow>;     // task id -> action
 using SpecialMainTaskTable = KeyedRows<int32_t, int32_t>;  // task id -> dungeon id
 
-inline TableGlobal<TaskOpenTable> taskOpenConfig{ServerModule(server_path::kTaskConfig)};
-inline TableGlobal<SpecialMainTaskTable> SpecialMainTaskCfg{ServerModule(server_path::kTaskConfig)};
-inline TableGlobal<EscortCfg> EscortConfig{ServerModule(server_path::kTaskConfig)};
+extern TableGlobal<TaskOpenTable> taskOpenConfig;
+extern TableGlobal<SpecialMainTaskTable> SpecialMainTaskCfg;
+extern TableGlobal<EscortCfg> EscortConfig;
 
 void RegisterTaskTables(ModuleRegistry& registry);

@@ -5,6 +5,9 @@
 
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<TransferTable> TransferConfig{ServerModule(server_path::kTransferConfig)};
+
 namespace {
 struct TransferFile {
   TransferTable TransferConfig;

@@ -25,6 +25,6 @@ struct TransferTable {
 };
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<TransferTable> TransferConfig{ServerModule(server_path::kTransferConfig)};
+extern TableGlobal<TransferTable> TransferConfig;
 
 void RegisterTransferTable(ModuleRegistry& registry);

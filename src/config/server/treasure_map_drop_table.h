@@ -21,4 +21,4 @@ struct TreasureMapDropTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<TreasureMapDropTable> TreasureMapDropCfg{ServerModule(server_path::kTreasureMapCfg)};
+extern TableGlobal<TreasureMapDropTable> TreasureMapDropCfg;

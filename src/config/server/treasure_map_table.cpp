@@ -8,6 +8,12 @@
 #include "config/core/table_reader.h"
 #include "config/server/server_paths.h"
 
+// The global the header declares.
+TableGlobal<TreasureMapTable> TreasureMapCfg{ServerModule(server_path::kTreasureMapCfg)};
+
+// The global treasure_map_drop_table.h declares.
+TableGlobal<TreasureMapDropTable> TreasureMapDropCfg{ServerModule(server_path::kTreasureMapCfg)};
+
 namespace {
 struct TreasureMapFile {
   TreasureMapTable TreasureMapCfg;

@@ -71,7 +71,7 @@ struct TreasureMapTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<TreasureMapTable> TreasureMapCfg{ServerModule(server_path::kTreasureMapCfg)};
+extern TableGlobal<TreasureMapTable> TreasureMapCfg;
 
 // Digs a day at a VIP level: the base count, plus the level's extra (none at level 0 or past
 // the list).

@@ -6,6 +6,15 @@
 #include "config/core/table_list.h"
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<std::vector<EquipCompositeProfRow>> EquipCompositeNew{ServerModule(server_path::kEquipComposeCountConfig)};
+TableGlobal<EquipAdvanceTable> EquipAdvanceClg{ServerModule(server_path::kEquipComposeCountConfig)};
+TableGlobal<EquipAdvanceTable> EquipAdvanceShengClg{ServerModule(server_path::kEquipComposeCountConfig)};
+TableGlobal<WorkshopComposeSuits> MaterialsCompositeCfg{ServerModule(server_path::kEquipComposeCountConfig)};
+TableGlobal<WorkshopComposeSuits> SoulVesselCompositeCfg{ServerModule(server_path::kEquipComposeCountConfig)};
+TableGlobal<WorkshopComposeSuits> DiamondCompoundCfg{ServerModule(server_path::kEquipComposeCountConfig)};
+TableGlobal<ReincarnationEquipTable> ReincarnationEquipConfig{ServerModule(server_path::kEquipComposeCountConfig)};
+
 namespace {
 
 struct WorkshopComposeFile {

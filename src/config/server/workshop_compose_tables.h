@@ -127,14 +127,12 @@ struct ReincarnSuitRef {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<std::vector<EquipCompositeProfRow>> EquipCompositeNew{
-    ServerModule(server_path::kEquipComposeCountConfig)};
-inline TableGlobal<EquipAdvanceTable> EquipAdvanceClg{ServerModule(server_path::kEquipComposeCountConfig)};
-inline TableGlobal<EquipAdvanceTable> EquipAdvanceShengClg{ServerModule(server_path::kEquipComposeCountConfig)};
-inline TableGlobal<WorkshopComposeSuits> MaterialsCompositeCfg{ServerModule(server_path::kEquipComposeCountConfig)};
-inline TableGlobal<WorkshopComposeSuits> SoulVesselCompositeCfg{ServerModule(server_path::kEquipComposeCountConfig)};
-inline TableGlobal<WorkshopComposeSuits> DiamondCompoundCfg{ServerModule(server_path::kEquipComposeCountConfig)};
-inline TableGlobal<ReincarnationEquipTable> ReincarnationEquipConfig{
-    ServerModule(server_path::kEquipComposeCountConfig)};
+extern TableGlobal<std::vector<EquipCompositeProfRow>> EquipCompositeNew;
+extern TableGlobal<EquipAdvanceTable> EquipAdvanceClg;
+extern TableGlobal<EquipAdvanceTable> EquipAdvanceShengClg;
+extern TableGlobal<WorkshopComposeSuits> MaterialsCompositeCfg;
+extern TableGlobal<WorkshopComposeSuits> SoulVesselCompositeCfg;
+extern TableGlobal<WorkshopComposeSuits> DiamondCompoundCfg;
+extern TableGlobal<ReincarnationEquipTable> ReincarnationEquipConfig;
 
 void RegisterWorkshopComposeTables(ModuleRegistry& registry);

@@ -5,6 +5,9 @@
 
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<XianJianTable> XianJianConfig{ServerModule(server_path::kXianJianConfig)};
+
 namespace {
 
 struct XianJianFile {

@@ -58,6 +58,6 @@ inline constexpr int32_t kXianJianSlots = 8;
 inline constexpr int32_t kXianJianDefaultNeedCount = 4;
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<XianJianTable> XianJianConfig{ServerModule(server_path::kXianJianConfig)};
+extern TableGlobal<XianJianTable> XianJianConfig;
 
 void RegisterXianJianTable(ModuleRegistry& registry);

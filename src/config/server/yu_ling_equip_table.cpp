@@ -7,6 +7,9 @@
 #include "config/server/server_paths.h"
 #include "config/server/strength_index.h"
 
+// The global the header declares.
+TableGlobal<YuLingEquipTable> YuLingEquipConfig{ServerModule(server_path::kYuLingEquipConfig)};
+
 namespace {
 
 struct YuLingEquipFile {

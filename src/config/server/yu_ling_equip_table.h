@@ -48,7 +48,7 @@ struct YuLingEquipTable {
 };
 
 // The loaded global; null until its module has loaded.
-inline TableGlobal<YuLingEquipTable> YuLingEquipConfig{ServerModule(server_path::kYuLingEquipConfig)};
+extern TableGlobal<YuLingEquipTable> YuLingEquipConfig;
 
 inline constexpr int32_t kYuLingTopLevel = 10;
 // The animation a transformation-panel cell uses when the table has no entry for its level.

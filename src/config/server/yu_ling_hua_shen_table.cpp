@@ -6,6 +6,9 @@
 
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<YuLingHuaShenTable> YuLingHuaShenConfig{ServerModule(server_path::kYuLingHuaShenConfig)};
+
 namespace {
 
 struct YuLingHuaShenFile {

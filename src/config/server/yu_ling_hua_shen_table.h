@@ -45,6 +45,6 @@ struct YuLingHuaShenTable {
   FIELDS(openDay, levelConfig, upgradeConfig, suitConfig)
 };
 
-inline TableGlobal<YuLingHuaShenTable> YuLingHuaShenConfig{ServerModule(server_path::kYuLingHuaShenConfig)};
+extern TableGlobal<YuLingHuaShenTable> YuLingHuaShenConfig;
 
 void RegisterYuLingHuaShenTable(ModuleRegistry& registry);

@@ -7,6 +7,13 @@
 #include "config/core/table_list.h"
 #include "config/core/table_reader.h"
 
+// The globals the header declares.
+TableGlobal<ItemRowTable> StdItems{std::string(table_path::kStdItems)};
+TableGlobal<ItemRowList> StdItems2{std::string(table_path::kStdItems2)};
+TableGlobal<ItemRowList> StdItems3{std::string(table_path::kStdItems3)};
+TableGlobal<AwardItemTable> tagAwardItemIdDef{std::string(table_path::kAwardItemIdDef)};
+TableGlobal<IdentyTreasureTable> IdentyTreasureCfg{std::string(table_path::kIdentyTreasureCfg)};
+
 namespace {
 
 // A dense list's row for an id at or above its first id; null past its end.

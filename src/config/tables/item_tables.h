@@ -76,11 +76,11 @@ struct EquipForgeTable {
 };
 
 // The loaded globals; null until their module has loaded.
-inline TableGlobal<ItemRowTable> StdItems{std::string(table_path::kStdItems)};
-inline TableGlobal<ItemRowList> StdItems2{std::string(table_path::kStdItems2)};
-inline TableGlobal<ItemRowList> StdItems3{std::string(table_path::kStdItems3)};
-inline TableGlobal<AwardItemTable> tagAwardItemIdDef{std::string(table_path::kAwardItemIdDef)};
-inline TableGlobal<IdentyTreasureTable> IdentyTreasureCfg{std::string(table_path::kIdentyTreasureCfg)};
+extern TableGlobal<ItemRowTable> StdItems;
+extern TableGlobal<ItemRowList> StdItems2;
+extern TableGlobal<ItemRowList> StdItems3;
+extern TableGlobal<AwardItemTable> tagAwardItemIdDef;
+extern TableGlobal<IdentyTreasureTable> IdentyTreasureCfg;
 
 // The table row of an item id (the table chosen by the first ids of StdItems2 and StdItems3, a
 // list by position); null for an id no table holds, also when the tables are not loaded.

@@ -5,6 +5,9 @@
 
 #include "config/core/table_reader.h"
 
+// The global the header declares.
+TableGlobal<LoginEffectTable> LoginEffectConfig{std::string(table_path::kLoginEffect)};
+
 namespace {
 struct LoginEffectFile {
   LoginEffectTable LoginEffectConfig;

@@ -53,6 +53,6 @@ struct LoginEffectTable {
 };
 
 // The loaded global; null until the module has loaded.
-inline TableGlobal<LoginEffectTable> LoginEffectConfig{std::string(table_path::kLoginEffect)};
+extern TableGlobal<LoginEffectTable> LoginEffectConfig;
 
 void RegisterLoginEffectTable(ModuleRegistry& registry);

@@ -392,3 +392,10 @@ void ItemData::UnNotifyDataChangeCallBack(const std::shared_ptr<ChangeFn>& fn) {
 }
 void ItemData::UnNotifyDataChangeCallBack(CallbackHandle h) { callbacks_.Remove(h); }
 size_t ItemData::DataChangeCallbackCount() const { return callbacks_.Count(); }
+
+// Out of line: the whole game includes this header, and inline each setter compiled its
+// function's, pointer's or map's assignment again in every file.
+void ItemData::SetGetItemHook(std::function<void(int item_id)> hook) { get_item_hook_ = std::move(hook); }
+void ItemData::SetBagFullHook(std::function<void(const ItemRecord&)> hook) { bag_full_hook_ = std::move(hook); }
+void ItemData::SetEffectConfig(std::shared_ptr<const EffectConfig> cfg) { effect_cfg_ = std::move(cfg); }
+void ItemData::InitBagStoneList() { stone_list.clear(); }

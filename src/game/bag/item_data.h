@@ -150,8 +150,8 @@ class ItemData : public RunObj, public Singleton<ItemData> {
 
   // The bag controller's answers: the gain animation of an item id, and a record that found no
   // free cell. Unset, they do nothing.
-  void SetGetItemHook(std::function<void(int item_id)> hook) { get_item_hook_ = std::move(hook); }
-  void SetBagFullHook(std::function<void(const ItemRecord&)> hook) { bag_full_hook_ = std::move(hook); }
+  void SetGetItemHook(std::function<void(int item_id)> hook);
+  void SetBagFullHook(std::function<void(const ItemRecord&)> hook);
 
   // ---- readers (live records; callers must not change them)
   const std::map<int, ItemPtr>& GetBagItemDataList() const { return grid_data_list; }
@@ -290,7 +290,7 @@ class ItemData : public RunObj, public Singleton<ItemData> {
   };
   const std::optional<FallEffectThreshold>& fall_item_eff_qua_show() const { return fall_item_eff_qua_show_; }
   // The effect table the pillar rule reads: the shipped one, taken at first use, unless set.
-  void SetEffectConfig(std::shared_ptr<const EffectConfig> cfg) { effect_cfg_ = std::move(cfg); }
+  void SetEffectConfig(std::shared_ptr<const EffectConfig> cfg);
 
   // ---- kinds (an id without config belongs to no kind)
   static bool GetIsEquip(int item_id);
@@ -441,7 +441,7 @@ class ItemData : public RunObj, public Singleton<ItemData> {
   bool GetIsHaveWashAttrByItemId(int item_id) const;
   static std::vector<ItemPtr> GetPanaceaItems() { return {}; }
   // Upkeep, called by the writers.
-  void InitBagStoneList() { stone_list.clear(); }
+  void InitBagStoneList();
   void InitBagRuneList();
   void InitBagRuneIdentifyList();
   void ChangeBagStoneListByItemID(int, int64_t, std::string_view) {}

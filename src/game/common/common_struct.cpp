@@ -1,5 +1,7 @@
 #include "game/common/common_struct.h"
 
+std::string COMMON_CONSTS::FONT = "res/fonts/simhei.ttf";
+
 namespace CommonStruct {
 
 namespace {

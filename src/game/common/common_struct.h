@@ -39,7 +39,7 @@ inline constexpr int ZORDER_GUIDE = 8000;
 // 60 units the edit box keeps (a unit is up to 3 bytes, a face or item token some 20).
 inline constexpr size_t MAX_CHAT_MSG_LEN = 512;
 // The font of texts created from now on (the colour-test window switches it).
-inline std::string FONT = "res/fonts/simhei.ttf";
+extern std::string FONT;  // common_struct.cpp: no start code in each includer
 }  // namespace COMMON_CONSTS
 
 struct AttributeRecord {

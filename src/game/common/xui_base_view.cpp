@@ -21,6 +21,13 @@
 #include "runtime/view/view_manager.h"
 #include "game/common/view_def.h"
 
+std::vector<std::string> OpenViewList;
+std::function<void()> XuiBaseView::open_close_sound_hook;
+
+void XuiBaseView::PlayOpenCloseSound() {
+  if (open_close_sound_hook) open_close_sound_hook();
+}
+
 namespace {
 
 XuiBaseView::AddUiFn& AddUiHook() {
@@ -54,14 +61,14 @@ float GetAdaptNotchUIOff(int dir) {
   return 0;
 }
 
-XuiBaseView::XuiBaseView(std::string name) {
+XuiBaseView::XuiBaseView(std::string name) : life_(std::make_shared<char>()) {
   Init();
   if (name.empty()) return;
   view_name = std::move(name);
   if (ViewManager::Instance) ViewManager::Instance->RegisterView(this, view_name);
 }
 
-XuiBaseView::XuiBaseView(std::vector<std::string> names) {
+XuiBaseView::XuiBaseView(std::vector<std::string> names) : life_(std::make_shared<char>()) {
   Init();
   view_name_list = std::move(names);
   if (!ViewManager::Instance) return;

@@ -66,7 +66,7 @@ enum class XuiLoadState { Loading = 1, Loaded = 2 };
 float GetAdaptNotchUIOff(int dir);
 
 // Globals kept for the window manager; no operation of the base reads or writes them.
-inline std::vector<std::string> OpenViewList;
+extern std::vector<std::string> OpenViewList;
 inline int FULL_SCREEN_UI_OPEN_FLAG = 0;
 
 // One element of config_tab: {table name, record index, tab list[, show[, show once loaded]]}.
@@ -229,10 +229,8 @@ class XuiBaseView : public BaseView {
 
   // The window open/close sound, for windows that play it. The sound manager installs the hook
   // while it lives (windows sit below it and cannot name it); without it nothing plays.
-  static inline std::function<void()> open_close_sound_hook;
-  static void PlayOpenCloseSound() {
-    if (open_close_sound_hook) open_close_sound_hook();
-  }
+  static std::function<void()> open_close_sound_hook;
+  static void PlayOpenCloseSound();
 
   // ---- data (a derived constructor sets these) ----
   OpenMode open_mode = OpenMode::OpenOnly;
@@ -303,8 +301,9 @@ class XuiBaseView : public BaseView {
   void RegisterRoleAttrEvents();
   void UnRegisterRoleAttrEvents();
 
-  // Weak handles to this token tell a late callback that the window is gone.
-  std::shared_ptr<char> life_ = std::make_shared<char>();
+  // Weak handles to this token tell a late callback that the window is gone (made by the
+  // constructors).
+  std::shared_ptr<char> life_;
   bool config_failed_ = false;       // a failed read of the layout rows is not repeated
   bool hide_count_raised_ = false;   // this window holds one raise of the HUD-hide count
   bool close_btn_wired_ = false;

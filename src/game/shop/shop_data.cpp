@@ -2,6 +2,18 @@
 
 #include "config/server/bag_tables.h"
 
+ShopData::ShopData() : Singleton(this, "[ShopData] Attemp to create a singleton twice !") {}
+
+void ShopData::SetShopCfg(int shop, std::vector<ShopCfgRow> rows) { shops_[shop] = std::move(rows); }
+std::vector<ShopCfgRow> ShopData::GetBackHomeCfg() const { return OffersOf(StoneShop::BACK_HOME); }
+std::vector<ShopCfgRow> ShopData::GetRandomCfg() const { return OffersOf(StoneShop::RANDOM_STONE); }
+std::vector<ShopCfgRow> ShopData::GetMedicineCfg() const { return OffersOf(StoneShop::MEDICINE); }
+void ShopData::SetBuyCountData(std::unordered_map<int, int> counts) { buy_counts_ = std::move(counts); }
+void ShopData::SetBuyCount(int row_id, int count) { buy_counts_[row_id] = count; }
+std::string ShopData::GetMoneyTypeIcon(int money_type) {
+  return "res/xui/common/money_" + std::to_string(money_type) + ".png";
+}
+
 const std::vector<ShopCfgRow>& ShopData::GetShopCfg(int shop, bool /*sold_only*/) const {
   static const std::vector<ShopCfgRow> kNone;
   auto it = shops_.find(shop);

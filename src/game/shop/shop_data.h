@@ -2,6 +2,10 @@
 // ShopData: the mall's offers by shop number, as the quick-buy lists read them, and what the
 // role has bought, by shop row id, as the server reports it. The mall's window and messages fill
 // the rows; until then a shop holds what was set (none at start).
+//
+// Every file of a feature includes this header (the bag's item model and the precompiled header
+// do): the members that copy or insert rows are defined in shop_data.cpp, so the map and vector
+// code they need is compiled there once and not again in each of those files.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -49,29 +53,27 @@ class ShopData : public Singleton<ShopData> {
   // The mall shop whose offers make the quick-buy lists.
   static constexpr int kMallShop = 2;
 
-  ShopData() : Singleton(this, "[ShopData] Attemp to create a singleton twice !") {}
+  ShopData();
 
   // The shop's rows in list order (empty for an unknown shop): the rows set for it, or else the
   // shipped store table's rows of that store class. `sold_only` is kept for the mall's own
   // filter; every row counts here.
   const std::vector<ShopCfgRow>& GetShopCfg(int shop, bool sold_only = true) const;
-  void SetShopCfg(int shop, std::vector<ShopCfgRow> rows) { shops_[shop] = std::move(rows); }
+  void SetShopCfg(int shop, std::vector<ShopCfgRow> rows);
   // The mall's offers of one item: the back-home stones, the random stones, the medicine.
-  std::vector<ShopCfgRow> GetBackHomeCfg() const { return OffersOf(StoneShop::BACK_HOME); }
-  std::vector<ShopCfgRow> GetRandomCfg() const { return OffersOf(StoneShop::RANDOM_STONE); }
-  std::vector<ShopCfgRow> GetMedicineCfg() const { return OffersOf(StoneShop::MEDICINE); }
+  std::vector<ShopCfgRow> GetBackHomeCfg() const;
+  std::vector<ShopCfgRow> GetRandomCfg() const;
+  std::vector<ShopCfgRow> GetMedicineCfg() const;
 
-  void SetBuyCountData(std::unordered_map<int, int> counts) { buy_counts_ = std::move(counts); }
-  void SetBuyCount(int row_id, int count) { buy_counts_[row_id] = count; }
+  void SetBuyCountData(std::unordered_map<int, int> counts);
+  void SetBuyCount(int row_id, int count);
   const std::unordered_map<int, int>& GetBuyCountData() const { return buy_counts_; }
   int GetBuyCount(int row_id) const;  // 0 when never bought
   // The god-field shop is open (closed until the shop's state says otherwise).
   bool IsGodFieldOpen() const { return god_field_open_; }
   void SetGodFieldOpen(bool open) { god_field_open_ = open; }
   // The icon of a currency kind (a money type number), from the common image folder.
-  static std::string GetMoneyTypeIcon(int money_type) {
-    return "res/xui/common/money_" + std::to_string(money_type) + ".png";
-  }
+  static std::string GetMoneyTypeIcon(int money_type);
 
  private:
   std::vector<ShopCfgRow> OffersOf(int item_id) const;

@@ -166,3 +166,6 @@ void AnimateSprite::update(double) {
     emit(AnimateEventType::Update, f);
   }
 }
+
+void AnimateSprite::SetEventListener(Listener l) { listener_ = std::move(l); }
+void AnimateSprite::SetEndCallback(std::function<void(AnimateSprite*)> fn) { end_cb_ = std::move(fn); }

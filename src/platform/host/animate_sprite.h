@@ -39,9 +39,9 @@ class AnimateSprite : public Sprite {
                     double seconds_per_frame = 0.1, bool flip = false);
   // Shows one still image (e.g. a single frame of a loaded sheet) and stops any animation.
   void SetTexture(std::string_view path);
-  void SetEventListener(Listener l) { listener_ = std::move(l); }
+  void SetEventListener(Listener l);
   // Called once when a finite animation ends (after the Stop event).
-  void SetEndCallback(std::function<void(AnimateSprite*)> fn) { end_cb_ = std::move(fn); }
+  void SetEndCallback(std::function<void(AnimateSprite*)> fn);
   void SetPauseOnLastFrame(bool on) { pause_last_ = on; }
   void SetAutoRemove(bool on) { auto_remove_ = on; }
   // Moves the animation on by `seconds` at once (events follow on the next step).

@@ -49,6 +49,8 @@ void ActionInstant::update(double) {
 
 // ---- move / scale / rotate / fade ----
 
+std::unique_ptr<MoveBy> MoveBy::create(double d, Vec2 delta) { return std::make_unique<MoveBy>(d, delta); }
+std::unique_ptr<Action> MoveBy::clone() const { return create(duration_, delta_); }
 void MoveBy::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   FiniteTimeAction::startWithTarget(target, std::move(run));
   start_ = previous_ = target->getPosition();
@@ -64,11 +66,15 @@ void MoveBy::update(double t) {
   previous_ = p;
 }
 
+std::unique_ptr<MoveTo> MoveTo::create(double d, Vec2 to) { return std::make_unique<MoveTo>(d, to); }
+std::unique_ptr<Action> MoveTo::clone() const { return create(duration_, to_); }
 void MoveTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   MoveBy::startWithTarget(target, std::move(run));
   delta_ = to_ - target->getPosition();
 }
 
+std::unique_ptr<BezierBy> BezierBy::create(double d, const BezierConfig& c) { return std::make_unique<BezierBy>(d, c); }
+std::unique_ptr<Action> BezierBy::clone() const { return create(duration_, config_); }
 Vec2 BezierBy::PointAt(Vec2 from, Vec2 c1, Vec2 c2, Vec2 to, double t) {
   const double u = 1 - t;
   const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
@@ -89,12 +95,17 @@ void BezierBy::update(double t) {
   previous_ = p;
 }
 
+std::unique_ptr<BezierTo> BezierTo::create(double d, const BezierConfig& c) { return std::make_unique<BezierTo>(d, c); }
+std::unique_ptr<Action> BezierTo::clone() const { return create(duration_, to_); }
 void BezierTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   BezierBy::startWithTarget(target, std::move(run));
   const Vec2 from = target->getPosition();
   config_ = {to_.controlPoint_1 - from, to_.controlPoint_2 - from, to_.endPosition - from};
 }
 
+std::unique_ptr<ScaleTo> ScaleTo::create(double d, float s) { return std::make_unique<ScaleTo>(d, s, s); }
+std::unique_ptr<ScaleTo> ScaleTo::create(double d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy); }
+std::unique_ptr<Action> ScaleTo::clone() const { return create(duration_, end_x_, end_y_); }
 void ScaleTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   FiniteTimeAction::startWithTarget(target, std::move(run));
   start_x_ = target->getScaleX();
@@ -108,12 +119,17 @@ void ScaleTo::update(double t) {
   target_->setScaleY(start_y_ + delta_y_ * static_cast<float>(t));
 }
 
+std::unique_ptr<ScaleBy> ScaleBy::create(double d, float s) { return std::make_unique<ScaleBy>(d, s, s); }
+std::unique_ptr<ScaleBy> ScaleBy::create(double d, float sx, float sy) { return std::make_unique<ScaleBy>(d, sx, sy); }
+std::unique_ptr<Action> ScaleBy::clone() const { return create(duration_, by_x_, by_y_); }
 void ScaleBy::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   ScaleTo::startWithTarget(target, std::move(run));
   delta_x_ = start_x_ * by_x_ - start_x_;
   delta_y_ = start_y_ * by_y_ - start_y_;
 }
 
+std::unique_ptr<RotateTo> RotateTo::create(double d, float deg) { return std::make_unique<RotateTo>(d, deg); }
+std::unique_ptr<Action> RotateTo::clone() const { return create(duration_, end_); }
 void RotateTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   FiniteTimeAction::startWithTarget(target, std::move(run));
   start_ = std::fmod(target->getRotation(), 360.0f);
@@ -124,12 +140,16 @@ void RotateTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
 
 void RotateTo::update(double t) { target_->setRotation(start_ + delta_ * static_cast<float>(t)); }
 
+std::unique_ptr<RotateBy> RotateBy::create(double d, float deg) { return std::make_unique<RotateBy>(d, deg); }
+std::unique_ptr<Action> RotateBy::clone() const { return create(duration_, end_); }
 void RotateBy::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   FiniteTimeAction::startWithTarget(target, std::move(run));
   start_ = target->getRotation();
   delta_ = end_;
 }
 
+std::unique_ptr<FadeTo> FadeTo::create(double d, uint8_t to) { return std::make_unique<FadeTo>(d, to); }
+std::unique_ptr<Action> FadeTo::clone() const { return create(duration_, to_); }
 void FadeTo::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   FiniteTimeAction::startWithTarget(target, std::move(run));
   from_ = target->getOpacity();
@@ -140,13 +160,26 @@ void FadeTo::update(double t) {
   target_->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))));
 }
 
+std::unique_ptr<DelayTime> DelayTime::create(double d) { return std::make_unique<DelayTime>(d); }
+std::unique_ptr<Action> DelayTime::clone() const { return create(duration_); }
+
 // ---- instants ----
 
+std::unique_ptr<CallFunc> CallFunc::create(std::function<void()> fn) {
+  return std::make_unique<CallFunc>(std::move(fn));
+}
+std::unique_ptr<Action> CallFunc::clone() const { return create(fn_); }
 void CallFunc::execute() {
   if (fn_) fn_();
 }
+std::unique_ptr<Show> Show::create() { return std::make_unique<Show>(); }
+std::unique_ptr<Action> Show::clone() const { return create(); }
 void Show::execute() { target_->setVisible(true); }
+std::unique_ptr<Hide> Hide::create() { return std::make_unique<Hide>(); }
+std::unique_ptr<Action> Hide::clone() const { return create(); }
 void Hide::execute() { target_->setVisible(false); }
+std::unique_ptr<RemoveSelf> RemoveSelf::create() { return std::make_unique<RemoveSelf>(); }
+std::unique_ptr<Action> RemoveSelf::clone() const { return create(); }
 void RemoveSelf::execute() {
   if (Director::Instance) Director::Instance->RemoveNodeLater(target_);
 }
@@ -175,6 +208,9 @@ ActionList DropNull(ActionList l) {
 }
 }  // namespace
 
+std::unique_ptr<Sequence> Sequence::create(ActionList actions) {
+  return std::make_unique<Sequence>(std::move(actions));
+}
 Sequence::Sequence(ActionList actions) : FiniteTimeAction(SumDurations(actions)), actions_(DropNull(std::move(actions))) {
   double s = 0;
   for (auto& a : actions_) {
@@ -220,6 +256,7 @@ void Sequence::stop() {
   if (current_ < actions_.size() && current_started_) actions_[current_]->stop();
 }
 
+std::unique_ptr<Spawn> Spawn::create(ActionList actions) { return std::make_unique<Spawn>(std::move(actions)); }
 Spawn::Spawn(ActionList actions) : FiniteTimeAction(MaxDuration(actions)), actions_(DropNull(std::move(actions))) {
   // Made here, where the action is made anyway, so a start in a later frame allocates nothing.
   finished_.assign(actions_.size(), false);
@@ -253,6 +290,10 @@ void Spawn::stop() {
     if (!finished_[i]) actions_[i]->stop();
 }
 
+std::unique_ptr<Repeat> Repeat::create(std::unique_ptr<Action> inner, unsigned times) {
+  return std::make_unique<Repeat>(std::move(inner), times);
+}
+std::unique_ptr<Action> Repeat::clone() const { return create(inner_->clone(), times_); }
 Repeat::Repeat(std::unique_ptr<Action> inner, unsigned times)
     : FiniteTimeAction(inner ? inner->getDuration() * times : 0), inner_(std::move(inner)), times_(times) {}
 
@@ -281,6 +322,10 @@ void Repeat::stop() {
   if (inner_ && done_ < times_) inner_->stop();
 }
 
+std::unique_ptr<RepeatForever> RepeatForever::create(std::unique_ptr<Action> inner) {
+  return std::make_unique<RepeatForever>(std::move(inner));
+}
+std::unique_ptr<Action> RepeatForever::clone() const { return create(inner_->clone()); }
 void RepeatForever::startWithTarget(Node* target, std::shared_ptr<ActionRun> run) {
   Action::startWithTarget(target, std::move(run));
   if (inner_) inner_->startWithTarget(target, run_);
@@ -304,6 +349,10 @@ void RepeatForever::step(double dt) {
   }
 }
 
+std::unique_ptr<Ease> Ease::create(std::unique_ptr<Action> inner, EaseKind kind, float rate) {
+  return std::make_unique<Ease>(std::move(inner), kind, rate);
+}
+std::unique_ptr<Action> Ease::clone() const { return create(inner_->clone(), kind_, rate_); }
 Ease::Ease(std::unique_ptr<Action> inner, EaseKind kind, float rate)
     : FiniteTimeAction(inner ? inner->getDuration() : 0), inner_(std::move(inner)), kind_(kind), rate_(rate) {}
 

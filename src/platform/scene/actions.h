@@ -5,6 +5,9 @@
 // Every action reports its progress through update(t) with t from 0 to 1; composites map their
 // own t onto their children, so easing works on any action. An action run by runAction starts at
 // the Director's current time: the first step after it covers only the time since then.
+//
+// The actions' create and clone are defined in actions.cpp: a hundred files include this header,
+// and with the bodies here each of them compiled every action's make_unique again.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,8 +76,8 @@ class ActionInstant : public FiniteTimeAction {
 class MoveBy : public FiniteTimeAction {
  public:
   MoveBy(double d, Vec2 delta) : FiniteTimeAction(d), delta_(delta) {}
-  static std::unique_ptr<MoveBy> create(double d, Vec2 delta) { return std::make_unique<MoveBy>(d, delta); }
-  std::unique_ptr<Action> clone() const override { return create(duration_, delta_); }
+  static std::unique_ptr<MoveBy> create(double d, Vec2 delta);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
   void update(double t) override;
 
@@ -84,8 +87,8 @@ class MoveBy : public FiniteTimeAction {
 class MoveTo : public MoveBy {
  public:
   MoveTo(double d, Vec2 to) : MoveBy(d, {}), to_(to) {}
-  static std::unique_ptr<MoveTo> create(double d, Vec2 to) { return std::make_unique<MoveTo>(d, to); }
-  std::unique_ptr<Action> clone() const override { return create(duration_, to_); }
+  static std::unique_ptr<MoveTo> create(double d, Vec2 to);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
 
  private:
@@ -103,8 +106,8 @@ struct BezierConfig {
 class BezierBy : public FiniteTimeAction {
  public:
   BezierBy(double d, const BezierConfig& c) : FiniteTimeAction(d), config_(c) {}
-  static std::unique_ptr<BezierBy> create(double d, const BezierConfig& c) { return std::make_unique<BezierBy>(d, c); }
-  std::unique_ptr<Action> clone() const override { return create(duration_, config_); }
+  static std::unique_ptr<BezierBy> create(double d, const BezierConfig& c);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
   void update(double t) override;
   // The point at t (0..1) of the cubic curve from `from` through c1 and c2 to `to`.
@@ -117,8 +120,8 @@ class BezierBy : public FiniteTimeAction {
 class BezierTo : public BezierBy {
  public:
   BezierTo(double d, const BezierConfig& c) : BezierBy(d, c), to_(c) {}
-  static std::unique_ptr<BezierTo> create(double d, const BezierConfig& c) { return std::make_unique<BezierTo>(d, c); }
-  std::unique_ptr<Action> clone() const override { return create(duration_, to_); }
+  static std::unique_ptr<BezierTo> create(double d, const BezierConfig& c);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
 
  private:
@@ -128,9 +131,9 @@ class BezierTo : public BezierBy {
 class ScaleTo : public FiniteTimeAction {
  public:
   ScaleTo(double d, float sx, float sy) : FiniteTimeAction(d), end_x_(sx), end_y_(sy) {}
-  static std::unique_ptr<ScaleTo> create(double d, float s) { return std::make_unique<ScaleTo>(d, s, s); }
-  static std::unique_ptr<ScaleTo> create(double d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy); }
-  std::unique_ptr<Action> clone() const override { return create(duration_, end_x_, end_y_); }
+  static std::unique_ptr<ScaleTo> create(double d, float s);
+  static std::unique_ptr<ScaleTo> create(double d, float sx, float sy);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
   void update(double t) override;
 
@@ -140,9 +143,9 @@ class ScaleTo : public FiniteTimeAction {
 class ScaleBy : public ScaleTo {
  public:
   ScaleBy(double d, float sx, float sy) : ScaleTo(d, sx, sy), by_x_(sx), by_y_(sy) {}
-  static std::unique_ptr<ScaleBy> create(double d, float s) { return std::make_unique<ScaleBy>(d, s, s); }
-  static std::unique_ptr<ScaleBy> create(double d, float sx, float sy) { return std::make_unique<ScaleBy>(d, sx, sy); }
-  std::unique_ptr<Action> clone() const override { return create(duration_, by_x_, by_y_); }
+  static std::unique_ptr<ScaleBy> create(double d, float s);
+  static std::unique_ptr<ScaleBy> create(double d, float sx, float sy);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
 
  private:
@@ -152,8 +155,8 @@ class ScaleBy : public ScaleTo {
 class RotateTo : public FiniteTimeAction {
  public:
   RotateTo(double d, float deg) : FiniteTimeAction(d), end_(deg) {}
-  static std::unique_ptr<RotateTo> create(double d, float deg) { return std::make_unique<RotateTo>(d, deg); }
-  std::unique_ptr<Action> clone() const override { return create(duration_, end_); }
+  static std::unique_ptr<RotateTo> create(double d, float deg);
+  std::unique_ptr<Action> clone() const override;
   // Turns the short way round.
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
   void update(double t) override;
@@ -164,16 +167,16 @@ class RotateTo : public FiniteTimeAction {
 class RotateBy : public RotateTo {
  public:
   RotateBy(double d, float deg) : RotateTo(d, deg) {}
-  static std::unique_ptr<RotateBy> create(double d, float deg) { return std::make_unique<RotateBy>(d, deg); }
-  std::unique_ptr<Action> clone() const override { return create(duration_, end_); }
+  static std::unique_ptr<RotateBy> create(double d, float deg);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
 };
 
 class FadeTo : public FiniteTimeAction {
  public:
   FadeTo(double d, uint8_t to) : FiniteTimeAction(d), to_(to) {}
-  static std::unique_ptr<FadeTo> create(double d, uint8_t to) { return std::make_unique<FadeTo>(d, to); }
-  std::unique_ptr<Action> clone() const override { return create(duration_, to_); }
+  static std::unique_ptr<FadeTo> create(double d, uint8_t to);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
   void update(double t) override;
 
@@ -190,15 +193,15 @@ struct FadeOut {
 class DelayTime : public FiniteTimeAction {
  public:
   explicit DelayTime(double d) : FiniteTimeAction(d) {}
-  static std::unique_ptr<DelayTime> create(double d) { return std::make_unique<DelayTime>(d); }
-  std::unique_ptr<Action> clone() const override { return create(duration_); }
+  static std::unique_ptr<DelayTime> create(double d);
+  std::unique_ptr<Action> clone() const override;
 };
 
 class CallFunc : public ActionInstant {
  public:
   explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
-  static std::unique_ptr<CallFunc> create(std::function<void()> fn) { return std::make_unique<CallFunc>(std::move(fn)); }
-  std::unique_ptr<Action> clone() const override { return create(fn_); }
+  static std::unique_ptr<CallFunc> create(std::function<void()> fn);
+  std::unique_ptr<Action> clone() const override;
 
  protected:
   void execute() override;
@@ -209,16 +212,16 @@ class CallFunc : public ActionInstant {
 
 class Show : public ActionInstant {
  public:
-  static std::unique_ptr<Show> create() { return std::make_unique<Show>(); }
-  std::unique_ptr<Action> clone() const override { return create(); }
+  static std::unique_ptr<Show> create();
+  std::unique_ptr<Action> clone() const override;
 
  protected:
   void execute() override;
 };
 class Hide : public ActionInstant {
  public:
-  static std::unique_ptr<Hide> create() { return std::make_unique<Hide>(); }
-  std::unique_ptr<Action> clone() const override { return create(); }
+  static std::unique_ptr<Hide> create();
+  std::unique_ptr<Action> clone() const override;
 
  protected:
   void execute() override;
@@ -227,8 +230,8 @@ class Hide : public ActionInstant {
 // the action step, so nothing steps a destroyed node.
 class RemoveSelf : public ActionInstant {
  public:
-  static std::unique_ptr<RemoveSelf> create() { return std::make_unique<RemoveSelf>(); }
-  std::unique_ptr<Action> clone() const override { return create(); }
+  static std::unique_ptr<RemoveSelf> create();
+  std::unique_ptr<Action> clone() const override;
 
  protected:
   void execute() override;
@@ -246,7 +249,7 @@ ActionList MakeActionList(std::unique_ptr<A>... a) {
 class Sequence : public FiniteTimeAction {
  public:
   explicit Sequence(ActionList actions);
-  static std::unique_ptr<Sequence> create(ActionList actions) { return std::make_unique<Sequence>(std::move(actions)); }
+  static std::unique_ptr<Sequence> create(ActionList actions);
   template <class... A>
   static std::unique_ptr<Sequence> make(std::unique_ptr<A>... a) {
     return create(MakeActionList(std::move(a)...));
@@ -266,7 +269,7 @@ class Sequence : public FiniteTimeAction {
 class Spawn : public FiniteTimeAction {
  public:
   explicit Spawn(ActionList actions);
-  static std::unique_ptr<Spawn> create(ActionList actions) { return std::make_unique<Spawn>(std::move(actions)); }
+  static std::unique_ptr<Spawn> create(ActionList actions);
   template <class... A>
   static std::unique_ptr<Spawn> make(std::unique_ptr<A>... a) {
     return create(MakeActionList(std::move(a)...));
@@ -284,10 +287,8 @@ class Spawn : public FiniteTimeAction {
 class Repeat : public FiniteTimeAction {
  public:
   Repeat(std::unique_ptr<Action> inner, unsigned times);
-  static std::unique_ptr<Repeat> create(std::unique_ptr<Action> inner, unsigned times) {
-    return std::make_unique<Repeat>(std::move(inner), times);
-  }
-  std::unique_ptr<Action> clone() const override { return create(inner_->clone(), times_); }
+  static std::unique_ptr<Repeat> create(std::unique_ptr<Action> inner, unsigned times);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
   void update(double t) override;
   void stop() override;
@@ -301,10 +302,8 @@ class Repeat : public FiniteTimeAction {
 class RepeatForever : public Action {
  public:
   explicit RepeatForever(std::unique_ptr<Action> inner) : inner_(std::move(inner)) {}
-  static std::unique_ptr<RepeatForever> create(std::unique_ptr<Action> inner) {
-    return std::make_unique<RepeatForever>(std::move(inner));
-  }
-  std::unique_ptr<Action> clone() const override { return create(inner_->clone()); }
+  static std::unique_ptr<RepeatForever> create(std::unique_ptr<Action> inner);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
   void step(double dt) override;
   bool isDone() const override { return false; }
@@ -320,10 +319,8 @@ enum class EaseKind { In, Out, InOut, SineIn, SineOut, SineInOut, BackOut };
 class Ease : public FiniteTimeAction {
  public:
   Ease(std::unique_ptr<Action> inner, EaseKind kind, float rate = 2);
-  static std::unique_ptr<Ease> create(std::unique_ptr<Action> inner, EaseKind kind, float rate = 2) {
-    return std::make_unique<Ease>(std::move(inner), kind, rate);
-  }
-  std::unique_ptr<Action> clone() const override { return create(inner_->clone(), kind_, rate_); }
+  static std::unique_ptr<Ease> create(std::unique_ptr<Action> inner, EaseKind kind, float rate = 2);
+  std::unique_ptr<Action> clone() const override;
   void startWithTarget(Node* target, std::shared_ptr<ActionRun> run) override;
   void update(double t) override;
   void stop() override { inner_->stop(); }

@@ -3,6 +3,12 @@
 #include <cmath>
 #include <utility>
 
+std::unique_ptr<ClippingNode> ClippingNode::create(std::unique_ptr<Node> stencil) {
+  auto n = std::make_unique<ClippingNode>();
+  n->setStencil(std::move(stencil));
+  return n;
+}
+
 void ClippingNode::setStencil(std::unique_ptr<Node> stencil) {
   stencil_ = std::move(stencil);
   markBoundsDirty();

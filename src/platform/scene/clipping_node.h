@@ -14,11 +14,7 @@
 class ClippingNode : public Node {
  public:
   ClippingNode() { setVisitHook(kHookAfter, true); }
-  static std::unique_ptr<ClippingNode> create(std::unique_ptr<Node> stencil = nullptr) {
-    auto n = std::make_unique<ClippingNode>();
-    n->setStencil(std::move(stencil));
-    return n;
-  }
+  static std::unique_ptr<ClippingNode> create(std::unique_ptr<Node> stencil = nullptr);
   void setStencil(std::unique_ptr<Node> stencil);
   Node* getStencil() const { return stencil_.get(); }
   void setInverted(bool on) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+std::unique_ptr<DrawNode> DrawNode::create() { return std::make_unique<DrawNode>(); }
+
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4B color) {
   items_.push_back({false, from, to, radius * 2, color});
   markBoundsDirty();

@@ -7,7 +7,7 @@
 
 class DrawNode : public Node {
  public:
-  static std::unique_ptr<DrawNode> create() { return std::make_unique<DrawNode>(); }
+  static std::unique_ptr<DrawNode> create();
   void drawSegment(Vec2 from, Vec2 to, float radius, Color4B color);
   void drawLine(Vec2 from, Vec2 to, Color4B color) { drawSegment(from, to, 0.5f, color); }
   void drawSolidRect(Vec2 origin, Vec2 dest, Color4B color);

@@ -16,6 +16,10 @@ int ToCell(float v, float size) {
 }
 }  // namespace
 
+std::unique_ptr<GridLayer> GridLayer::create(Size cell, float margin) {
+  return std::make_unique<GridLayer>(cell, margin);
+}
+
 GridLayer::GridLayer(Size cell, float margin)
     : cell_(Size(cell.width > 1 ? cell.width : 1, cell.height > 1 ? cell.height : 1)),
       margin_(margin > 0 ? margin : 0) {

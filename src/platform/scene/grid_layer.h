@@ -25,7 +25,7 @@ class GridLayer : public Node {
  public:
   GridLayer(Size cell, float margin);
   ~GridLayer() override;
-  static std::unique_ptr<GridLayer> create(Size cell, float margin) { return std::make_unique<GridLayer>(cell, margin); }
+  static std::unique_ptr<GridLayer> create(Size cell, float margin);
 
   void SetView(const Rect& view);
   Size GetCellSize() const { return cell_; }

@@ -35,6 +35,8 @@ NodeRef::NodeRef(Node* n) {
 
 Node::Node() : life_(std::make_shared<char>(0)), arrival_(++g_arrival) {}
 
+std::unique_ptr<Node> Node::create() { return std::make_unique<Node>(); }
+
 Node::~Node() {
   life_.reset();  // handles read as empty from here on, also while the children go
   // Children go first, in reverse order of their creation, each telling the Director itself.

@@ -54,7 +54,7 @@ class Node {
   virtual ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
-  static std::unique_ptr<Node> create() { return std::make_unique<Node>(); }
+  static std::unique_ptr<Node> create();
 
   // ---- tree ----
   template <class T>

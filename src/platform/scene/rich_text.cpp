@@ -64,6 +64,8 @@ void InlineNodeHome::Return(std::unique_ptr<Node> node) {
 
 RichText::RichText() { setAnchorPoint({0.5f, 0.5f}); }
 
+std::unique_ptr<RichText> RichText::create() { return std::make_unique<RichText>(); }
+
 RichText::~RichText() { ReturnLentNodes(); }
 
 void RichText::ReturnLentNode(const RichElement& e) {

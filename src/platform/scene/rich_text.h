@@ -60,7 +60,7 @@ class RichText : public Node {
  public:
   RichText();
   ~RichText() override;
-  static std::unique_ptr<RichText> create() { return std::make_unique<RichText>(); }
+  static std::unique_ptr<RichText> create();
   void pushBackElement(RichElement e);
   void insertElement(RichElement e, size_t index);
   void removeElement(size_t index);

@@ -13,6 +13,9 @@ Widget::Widget() { setAnchorPoint({0.5f, 0.5f}); }
 // The focused edit box is held by a NodeRef, which empties by itself when the box goes.
 Widget::~Widget() = default;
 
+void Widget::addTouchEventListener(TouchCallback fn) { touch_cb_ = std::move(fn); }
+void Widget::addClickEventListener(ClickCallback fn) { click_cb_ = std::move(fn); }
+
 void Widget::setTouchEnabled(bool on) {
   if (on == isTouchEnabled()) return;
   if (!Director::Instance) return;
@@ -138,6 +141,9 @@ ScrollView* Widget::findScrollParent() const {
 
 // ---- Layout ----
 
+Layout::~Layout() = default;
+std::unique_ptr<Layout> Layout::create() { return std::make_unique<Layout>(); }
+
 void Layout::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) {
   if (!bg_on_) return;
   DrawCommand& c = addCommand(list, DrawCommand::Kind::Rect, world, opacity);
@@ -147,6 +153,7 @@ void Layout::draw(DrawList& list, const AffineTransform& world, uint8_t opacity)
 // ---- ImageView ----
 
 ImageView::ImageView() = default;
+ImageView::~ImageView() = default;
 
 std::unique_ptr<ImageView> ImageView::create(std::string_view path) {
   auto v = std::make_unique<ImageView>();
@@ -176,6 +183,8 @@ void ImageView::draw(DrawList& list, const AffineTransform& world, uint8_t opaci
 }
 
 // ---- Button ----
+
+Button::~Button() = default;
 
 Button::Button() {
   auto t = Label::create("", 20);
@@ -226,6 +235,10 @@ void Button::draw(DrawList& list, const AffineTransform& world, uint8_t opacity)
 }
 
 // ---- ScrollView ----
+
+std::unique_ptr<ScrollView> ScrollView::create() { return std::make_unique<ScrollView>(); }
+
+ScrollView::~ScrollView() = default;
 
 ScrollView::ScrollView() {
   setClippingEnabled(true);
@@ -295,6 +308,8 @@ void ScrollView::continueTakenTouch(Touch& t) { dragBy(t.getDelta()); }
 // ---- ItemListView ----
 
 ItemListView::ItemListView() = default;
+
+std::unique_ptr<ItemListView> ItemListView::create() { return std::make_unique<ItemListView>(); }
 ItemListView::~ItemListView() {
   if (update_scheduled_) unscheduleUpdate();
 }
@@ -375,6 +390,8 @@ long ItemListView::getIndex(const Node* item) const {
   return -1;
 }
 
+void ItemListView::addEventListener(EventListener fn) { listener_fn_ = std::move(fn); }
+
 void ItemListView::doLayout() {
   layout_requested_ = false;
   bool vertical = getDirection() != ScrollDirection::Horizontal;
@@ -409,6 +426,8 @@ void ItemListView::doLayout() {
 namespace {
 NodeRef g_focused;
 }
+
+EditBox::~EditBox() = default;
 
 EditBox::EditBox() {
   auto l = Label::create("", 20);
@@ -499,6 +518,8 @@ void EditBox::detachWithIME() {
 }
 EditBox* EditBox::GetFocused() { return g_focused.as<EditBox>(); }
 
+void EditBox::registerScriptEditBoxHandler(EditHandler handler) { edit_handler_ = std::move(handler); }
+
 void EditBox::finishEditing() {
   detachWithIME();
   // The handler may change the text or remove the box; nothing here runs after it.
@@ -514,6 +535,8 @@ void EditBox::onTouchEndedW(Touch& t, bool cancelled) {
 }
 
 // ---- LoadingBar ----
+
+LoadingBar::~LoadingBar() = default;
 
 std::unique_ptr<LoadingBar> LoadingBar::create(std::string_view path, float percent) {
   auto b = std::make_unique<LoadingBar>();

@@ -4,6 +4,10 @@
 // LoadingBar. A widget's touch listener is attached to its node, so widgets are served in
 // scene-graph order, front-most first; a widget claims a touch that begins inside it (and inside
 // every clipping ancestor) and, by default, swallows it.
+//
+// The widgets' destructors, creators and callback setters are defined in widgets.cpp: most of the
+// game includes this header, and an implicit destructor or a std::function assignment here was
+// compiled again in each file that destroys a widget or merely includes the header.
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,9 +39,9 @@ class Widget : public Node {
     press_scale_ = scale;
   }
   bool isPressedActionEnabled() const { return press_scale_on_; }
-  void addTouchEventListener(TouchCallback fn) { touch_cb_ = std::move(fn); }
+  void addTouchEventListener(TouchCallback fn);
   // Called when a touch that began on the widget ends on it.
-  void addClickEventListener(ClickCallback fn) { click_cb_ = std::move(fn); }
+  void addClickEventListener(ClickCallback fn);
   // Runs the click binding as a tap would (code that clicks for the player, as a guide jump).
   void simulateClick() {
     if (click_cb_ && enabled_) click_cb_(this);
@@ -82,7 +86,8 @@ class Layout : public Widget {
   // Panels and windows are layouts and mostly stand still: each keeps its drawn commands
   // (Node::setDrawCache).
   Layout() { setDrawCache(true); }
-  static std::unique_ptr<Layout> create() { return std::make_unique<Layout>(); }
+  ~Layout() override;
+  static std::unique_ptr<Layout> create();
   void setBackGroundColorEnabled(bool on) {
     bg_on_ = on;
     markDrawDirty();
@@ -118,6 +123,7 @@ class Layout : public Widget {
 class ImageView : public Widget {
  public:
   ImageView();
+  ~ImageView() override;
   static std::unique_ptr<ImageView> create(std::string_view path = "");
   void loadTexture(std::string_view path);
   const std::string& getTexturePath() const { return path_; }
@@ -145,6 +151,7 @@ class ImageView : public Widget {
 class Button : public Widget {
  public:
   Button();
+  ~Button() override;
   static std::unique_ptr<Button> create(std::string_view normal = "", std::string_view pressed = "",
                                         std::string_view disabled = "");
   void loadTextures(std::string_view normal, std::string_view pressed = "", std::string_view disabled = "");
@@ -183,7 +190,8 @@ class ScrollView : public Layout {
  public:
   static constexpr float kScrollThreshold = 10;
   ScrollView();
-  static std::unique_ptr<ScrollView> create() { return std::make_unique<ScrollView>(); }
+  ~ScrollView() override;
+  static std::unique_ptr<ScrollView> create();
   void setDirection(ScrollDirection d) { direction_ = d; }
   ScrollDirection getDirection() const { return direction_; }
   Layout* getInnerContainer() const { return inner_; }
@@ -228,7 +236,7 @@ class ItemListView : public ScrollView {
 
   ItemListView();
   ~ItemListView() override;
-  static std::unique_ptr<ItemListView> create() { return std::make_unique<ItemListView>(); }
+  static std::unique_ptr<ItemListView> create();
   Node* pushBackCustomItem(std::unique_ptr<Node> item);
   Node* insertCustomItem(std::unique_ptr<Node> item, size_t index);
   void removeItem(size_t index);
@@ -257,7 +265,7 @@ class ItemListView : public ScrollView {
   void setBounceEnabled(bool on) { bounce_ = on; }
   bool isBounceEnabled() const { return bounce_; }
   // One listener; a second call replaces the first.
-  void addEventListener(EventListener fn) { listener_fn_ = std::move(fn); }
+  void addEventListener(EventListener fn);
   // Inserting items lays the list out at once unless turned off (a caller that adds many items
   // lays out once at the end).
   void setAutoLayout(bool on) { auto_layout_ = on; }
@@ -287,6 +295,7 @@ class EditBox : public Widget {
  public:
   enum class InputFlag { Normal, Password };
   EditBox();
+  ~EditBox() override;
   static std::unique_ptr<EditBox> create(Size size, float font_size = 20);
   // Cut to the maximum length in characters.
   void setText(std::string_view text);
@@ -310,7 +319,7 @@ class EditBox : public Widget {
   static EditBox* GetFocused();
   // The edit events: (box, "return") when the player finishes the edit (the Enter key ends it).
   using EditHandler = std::function<void(EditBox*, const std::string& e_type)>;
-  void registerScriptEditBoxHandler(EditHandler handler) { edit_handler_ = std::move(handler); }
+  void registerScriptEditBoxHandler(EditHandler handler);
   // The player ends the edit: the box gives up the keyboard and sends "return".
   void finishEditing();
   void setContentSize(Size s) override;
@@ -331,6 +340,7 @@ class EditBox : public Widget {
 class LoadingBar : public Widget {
  public:
   enum class Direction { LEFT, RIGHT };  // the side the bar grows from
+  ~LoadingBar() override;
   static std::unique_ptr<LoadingBar> create(std::string_view path = "", float percent = 0);
   void loadTexture(std::string_view path);
   const std::string& getTexturePath() const { return path_; }

@@ -45,3 +45,9 @@ void RoleData::UnNotifyOtherAttrChange(AttrNotifyHandle h) { other_.Remove(h); }
 void RoleData::UnNotifyOtherAttrChange(const std::shared_ptr<OtherAttrChangeFn>& fn) { other_.Remove(fn); }
 size_t RoleData::AttrCallbackCount() const { return attr_.Count(); }
 size_t RoleData::OtherAttrCallbackCount() const { return other_.Count(); }
+
+void RoleData::SetHideInfo(std::optional<HideInfo> info) { hide_info = std::move(info); }
+std::optional<int64_t> RoleData::GetCurXYEquipScore(int item_type) const {
+  auto it = cur_xy_equip_score.find(item_type);
+  return it == cur_xy_equip_score.end() ? std::nullopt : std::optional<int64_t>(it->second);
+}

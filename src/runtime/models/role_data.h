@@ -83,15 +83,12 @@ class RoleData : public Singleton<RoleData> {
   // The god-field equipment score of a worn kind (item type itGodFieldEquip1..3) that the XianYu
   // boss tab shows. The god-field feature that scores it is not built: a score stored here (by
   // tests and stages) is given, else nothing, and the tab shows the score it compares.
-  std::optional<int64_t> GetCurXYEquipScore(int item_type) const {
-    auto it = cur_xy_equip_score.find(item_type);
-    return it == cur_xy_equip_score.end() ? std::nullopt : std::optional<int64_t>(it->second);
-  }
+  std::optional<int64_t> GetCurXYEquipScore(int item_type) const;
   std::map<int, int64_t> cur_xy_equip_score;
 
   bool mask_role_head_bar = false;
   std::optional<HideInfo> hide_info;
-  void SetHideInfo(std::optional<HideInfo> info) { hide_info = std::move(info); }
+  void SetHideInfo(std::optional<HideInfo> info);
 
   // The main role's record: GameVoManager's when it exists, else one of RoleData's own.
   MainRoleVo& role_vo();

@@ -245,3 +245,5 @@ void GameNet::OnCrossLogoutCdOver() {
   if (cross_logout_fn_) cross_logout_fn_();
   else Log("[GameNet] cross logout countdown over; nothing set to follow it");
 }
+
+void GameNet::SetCrossLogoutCdOverFunc(std::function<void()> fn) { cross_logout_fn_ = std::move(fn); }

@@ -83,7 +83,7 @@ class GameNet : public Singleton<GameNet> {
   // What the cross-server transfer screen calls when its countdown ends; the login road sets
   // what follows (a cross login or the return home).
   void OnCrossLogoutCdOver();
-  void SetCrossLogoutCdOverFunc(std::function<void()> fn) { cross_logout_fn_ = std::move(fn); }
+  void SetCrossLogoutCdOverFunc(std::function<void()> fn);
 
   // The stage work; the program's loop calls them through the hooks added in the constructor.
   void NetPoll();

@@ -138,6 +138,12 @@ void BaseRender::SetSelect(bool is_select) {
   OnSelectChange(is_select);
 }
 
+void BaseRender::SetClickCallBack(ClickCallback fn) { click_cb_ = std::move(fn); }
+
+void BaseRender::SetSelectEffectImage(std::string path, Rect cap_insets) {
+  select_image_ = std::make_unique<SelectImage>(SelectImage{std::move(path), cap_insets});
+}
+
 void BaseRender::CreateSelectEffect() {
   Node* v = view_.get();
   if (!v) return;

@@ -60,7 +60,7 @@ class BaseRender {
   int GetIndex() const { return index_; }
   void SetSelect(bool is_select);
   bool IsSelect() const { return is_select_; }
-  void SetClickCallBack(ClickCallback fn) { click_cb_ = std::move(fn); }
+  void SetClickCallBack(ClickCallback fn);
   bool IsCreated() const { return created_; }
   // Deferred first build through the step pool; turning it off builds a waiting render now.
   void SetIsUseStepCalc(bool on);
@@ -82,9 +82,7 @@ class BaseRender {
   virtual void OnFlush() {}
   // The selection frame the default CreateSelectEffect makes over the whole cell (nine-slice);
   // the common "select_effect" unless a render names its own.
-  void SetSelectEffectImage(std::string path, Rect cap_insets = {}) {
-    select_image_ = std::make_unique<SelectImage>(SelectImage{std::move(path), cap_insets});
-  }
+  void SetSelectEffectImage(std::string path, Rect cap_insets = {});
   virtual void CreateSelectEffect();
   virtual void OnSelectChange(bool /*is_select*/) {}
   virtual void OnClick();

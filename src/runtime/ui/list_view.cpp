@@ -49,6 +49,17 @@ ListView::ListView(ScrollDirection dir, RenderFactory factory, const LayoutRecor
   own_view_->scheduleUpdate();
 }
 
+// Out of line: the list header is included by every window with a list, and inline these
+// compiled the callbacks' assignments and the scroll view's destruction in each of them.
+std::unique_ptr<ScrollView> ListView::TakeView() { return std::move(own_view_); }
+void ListView::SetSelectCallBack(SelectCallback fn) { select_cb_ = std::move(fn); }
+void ListView::SetSelectGuard(std::function<bool()> fn) { select_guard_ = std::move(fn); }
+void ListView::SetScrollCallBack(std::function<void()> fn) { scroll_cb_ = std::move(fn); }
+
+GridScroll::GridScroll(int columns, RenderFactory factory, const LayoutRecord* item_config)
+    : ListView(ScrollDirection::Vertical, std::move(factory), item_config, columns) {}
+GridScroll::~GridScroll() = default;
+
 ListView::~ListView() {
   if (auto* s = dynamic_cast<Scroller*>(view_.get())) s->owner = nullptr;
   shown_.clear();

@@ -36,7 +36,7 @@ class ListView {
   ScrollView* GetView() const { return view_.as<ScrollView>(); }
   // Places the list under `parent` (the parent owns the widget from then on).
   void AddTo(Node* parent, int z = 0);
-  std::unique_ptr<ScrollView> TakeView() { return std::move(own_view_); }
+  std::unique_ptr<ScrollView> TakeView();
 
   void SetDataList(std::vector<ViewValue> list);
   const std::vector<ViewValue>& GetDataList() const { return data_; }
@@ -47,9 +47,9 @@ class ListView {
   void SetMargin(float margin);
   // Where a fill leaves the view: the first rows (Top) or the last (Bottom).
   void SetJumpDirection(JumpDirection d) { jump_ = d; }
-  void SetSelectCallBack(SelectCallback fn) { select_cb_ = std::move(fn); }
+  void SetSelectCallBack(SelectCallback fn);
   // Asked before a row's click moves the selection to another row; false drops the click.
-  void SetSelectGuard(std::function<bool()> fn) { select_guard_ = std::move(fn); }
+  void SetSelectGuard(std::function<bool()> fn);
   // Selects the row and calls the select callback.
   void SelectIndex(int index);
   // Scrolls the row into view and selects it without calling back.
@@ -77,7 +77,7 @@ class ListView {
   // Drops every row and every render made so far (the next fill builds fresh renders).
   void RemoveAllItems();
   // Called after the inner container moved (a drag, a jump).
-  void SetScrollCallBack(std::function<void()> fn) { scroll_cb_ = std::move(fn); }
+  void SetScrollCallBack(std::function<void()> fn);
   void RequestLayout();
   // A row's top edge below the top of the inner container (variable heights; else by index).
   float GetItemTop(int index) const;
@@ -130,7 +130,7 @@ class GridScroll : public ListView {
  public:
   static std::unique_ptr<GridScroll> Create(float x, float y, float w, float h, int columns, RenderFactory factory,
                                             const LayoutRecord* item_config = nullptr);
-  GridScroll(int columns, RenderFactory factory, const LayoutRecord* item_config)
-      : ListView(ScrollDirection::Vertical, std::move(factory), item_config, columns) {}
+  GridScroll(int columns, RenderFactory factory, const LayoutRecord* item_config);
+  ~GridScroll() override;
   int GetColumns() const { return columns_; }
 };

@@ -9,6 +9,8 @@
 #include "runtime/ui/layout_record.h"
 #include "runtime/ui/rich_text_links.h"
 
+std::string RichTextUtil::openViewType;
+
 namespace {
 
 constexpr int kMaxStars = 20;  // a bad table or message never makes thousands of images

@@ -65,6 +65,6 @@ void SetPaletteLookup(std::function<std::optional<Color3B>(std::string_view key)
 void SetItemNameLookup(std::function<std::optional<std::pair<std::string, Color3B>>(int item_id)> lookup);
 
 // A chat link's request to open a view, read and cleared by the window it names.
-inline std::string openViewType;
+extern std::string openViewType;
 
 }  // namespace RichTextUtil

@@ -250,3 +250,15 @@ bool ViewManager::OpenViewByViewId(int view_id) {
   }
   return Open(it->second);
 }
+
+// Out of line: every window's file includes the window manager's header, and inline each of these
+// compiled its map's or function's code again there.
+void ViewManager::RegisterViewId(int view_id, const std::string& view_name) { view_ids_[view_id] = view_name; }
+void ViewManager::RegisterCheckFunOpen(CheckFunOpen checker) { check_fun_open_ = std::move(checker); }
+void ViewManager::SetRefusalNotice(std::function<void(const std::string&)> notice) {
+  refusal_notice_ = std::move(notice);
+}
+FunTabbar* ViewManager::GetTabFunUi(const std::string& view_name) const {
+  auto it = tabbars_.find(view_name);
+  return it == tabbars_.end() ? nullptr : it->second;
+}

@@ -71,7 +71,7 @@ class ViewManager : public Singleton<ViewManager> {
   bool IsOpen(const std::string& view_name) const;
   // Windows by the view ids that item rows name (`openId`): the features register their ids; an
   // id nobody registered opens nothing and is logged.
-  void RegisterViewId(int view_id, const std::string& view_name) { view_ids_[view_id] = view_name; }
+  void RegisterViewId(int view_id, const std::string& view_name);
   bool OpenViewByViewId(int view_id);
   void FlushView(const std::string& view_name, int tab_index = 0, const std::string& key = "all",
                  const ViewValue& value = ViewValue::List({"all"}));
@@ -85,16 +85,13 @@ class ViewManager : public Singleton<ViewManager> {
   std::vector<std::string> GetOpenViewList() const;
 
   // The function-opening gate.
-  void RegisterCheckFunOpen(CheckFunOpen checker) { check_fun_open_ = std::move(checker); }
+  void RegisterCheckFunOpen(CheckFunOpen checker);
   // Where Open shows the reason of a refusal; none installed: the refusal is silent.
-  void SetRefusalNotice(std::function<void(const std::string&)> notice) { refusal_notice_ = std::move(notice); }
+  void SetRefusalNotice(std::function<void(const std::string&)> notice);
   CanShowResult CanShowUi(const std::string& view_name, std::optional<int> tab_index = std::nullopt) const;
   void RegsiterTabFunUi(const std::string& view_name, FunTabbar* tabbar);
   // The bar registered under the window's name; null when none is.
-  FunTabbar* GetTabFunUi(const std::string& view_name) const {
-    auto it = tabbars_.find(view_name);
-    return it == tabbars_.end() ? nullptr : it->second;
-  }
+  FunTabbar* GetTabFunUi(const std::string& view_name) const;
   void UnRegsiterTabFunUi(const std::string& view_name);
   // The gate's word that a tab's function may have opened: re-applies it to a registered bar.
   void SetFunOpenTabVisible(const std::string& view_name, int tab_index, int tab_param);

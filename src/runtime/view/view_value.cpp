@@ -6,6 +6,7 @@ const std::string kEmpty;
 const ViewValue::Table kNoEntries;
 }  // namespace
 
+ViewValue::ViewValue() = default;
 ViewValue::ViewValue(bool v) : v_(v) {}
 ViewValue::ViewValue(int v) : v_(static_cast<int64_t>(v)) {}
 ViewValue::ViewValue(int64_t v) : v_(v) {}
@@ -40,6 +41,12 @@ ViewValue::ViewValue(Table t) {
   }
   v_ = std::move(clean);
 }
+
+ViewValue ViewValue::EmptyTable() { return ViewValue(Table{}); }
+
+const ViewValue& ViewValue::operator[](const char* name) const { return Get(Key(std::string(name))); }
+const ViewValue& ViewValue::operator[](const std::string& name) const { return Get(Key(name)); }
+const ViewValue& ViewValue::operator[](int64_t pos) const { return Get(Key(pos)); }
 
 ViewValue ViewValue::List(std::initializer_list<ViewValue> items) {
   Table t;

@@ -29,7 +29,7 @@ class ViewValue {
   // The constructors, copies and the destructor are defined in the source file: inline, every
   // window's file compiled the variant's copy, move and destroy (one branch per kind, the table's
   // recursion and std::any) again, the largest code a window's file held after its own.
-  ViewValue() = default;  // nil
+  ViewValue();  // nil
   ViewValue(bool v);
   ViewValue(int v);
   ViewValue(int64_t v);
@@ -46,7 +46,7 @@ class ViewValue {
   // A table whose entries are keyed 1..n in order.
   static ViewValue List(std::initializer_list<ViewValue> items);
   static ViewValue Map(std::initializer_list<std::pair<std::string, ViewValue>> items);
-  static ViewValue EmptyTable() { return ViewValue(Table{}); }
+  static ViewValue EmptyTable();
   template <class T>
   static ViewValue Object(T value) {
     return FromAny(std::any(std::move(value)));
@@ -73,9 +73,10 @@ class ViewValue {
 
   // Table access. Get of a missing key, or on a value that is not a table, is nil.
   const ViewValue& Get(const Key& key) const;
-  const ViewValue& operator[](const char* name) const { return Get(Key(std::string(name))); }
-  const ViewValue& operator[](const std::string& name) const { return Get(Key(name)); }
-  const ViewValue& operator[](int64_t pos) const { return Get(Key(pos)); }
+  // Out of line, as the constructors: each builds and destroys a Key.
+  const ViewValue& operator[](const char* name) const;
+  const ViewValue& operator[](const std::string& name) const;
+  const ViewValue& operator[](int64_t pos) const;
   bool Has(const Key& key) const { return !Get(key).IsNil(); }
   // Turns a non-table into an empty table first.
   void Set(const Key& key, ViewValue value);
