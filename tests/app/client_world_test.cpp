@@ -238,7 +238,9 @@ TEST_F(ClientWorld, ALostConnectionStopsTheWalkingRole) {
   GuideCtrl::Instance->StopAllGuajiOperate();
   const auto [sx, sy] = role->GetFightPos();
   ASSERT_TRUE(RunUntil([&] {
-    if (!role->IsMoveIng()) EXPECT_TRUE(role->DoMoveOperate(80, 150, 0, nullptr));
+    if (!role->IsMoveIng()) {
+      EXPECT_TRUE(role->DoMoveOperate(80, 150, 0, nullptr));
+    }
     const auto [x, y] = role->GetFightPos();
     return role->IsMoveIng() && TileDistance(sx, sy, x, y) >= 2;
   }));
