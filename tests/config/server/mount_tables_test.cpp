@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "config/server/mount_tables.h"
-#include "config/server/server_paths.h"
 #include "server_json.h"
+#include "support/mount_tables.h"
 #include "support/test_host.h"
 
 namespace {
@@ -22,18 +23,11 @@ class MountTablesTest : public TestHost {
  protected:
   void SetUp() override {
     registry_ = ShippedServerRegistry();
-    for (std::string_view p : kMountModules) ASSERT_TRUE(registry_->Require(ServerModule(p)).is_loaded_mark()) << p;
-    ASSERT_TRUE(registry_->Require(std::string(table_path::kClientRide)).is_loaded_mark());
-  }
-  ~MountTablesTest() override {
-    RideGameConfig.reset();
-    RideConfig.reset();
-    NeedShowRideAppear.reset();
-    RideHoleConfig.reset();
-    RideSoulConfig.reset();
-    ClientRideConfig.reset();
+    tables_.emplace(*registry_);
+    ASSERT_TRUE(tables_->missing().empty()) << tables_->missing().front();
   }
   std::unique_ptr<ModuleRegistry> registry_;
+  std::optional<MountTables> tables_;
 };
 
 TEST_F(MountTablesTest, ShippedTablesHoldTheirInvariants) {

@@ -12,7 +12,6 @@
 #include "../common_road/item_window_host.h"
 #include "config/core/config_global.h"
 #include "config/server/mount_tables.h"
-#include "config/server/server_paths.h"
 #include "game/common/alert.h"
 #include "game/common/common_func.h"
 #include "game/common/equip_tip.h"
@@ -27,6 +26,7 @@
 #include "runtime/status.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/rich_text_util.h"
+#include "support/mount_tables.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -71,11 +71,8 @@ ItemConfigRecord Typed(int id, int type) {
 
 class MountsTest : public ItemWindowHost {
  protected:
-  MountsTest() {
-    RegisterMountTables(registry());
-    for (std::string_view p : kMountModules)
-      if (!registry().Require(ServerModule(p)).is_loaded_mark()) ADD_FAILURE() << p;
-    if (!registry().Require(std::string(table_path::kClientRide)).is_loaded_mark()) ADD_FAILURE() << "client ride";
+  MountsTest() : tables_(registry()) {
+    for (const std::string& m : tables_.missing()) ADD_FAILURE() << m;
     ItemRowTable items;
     for (int id : {3389, 3390, 3391, 3393, 3394, 3441, 3442}) items[id] = Typed(id, 102);
     for (int id = 3401; id <= 3413; ++id) items[id] = Typed(id, 129);
@@ -85,7 +82,6 @@ class MountsTest : public ItemWindowHost {
     StdItems = std::make_shared<const ItemRowTable>(std::move(items));
     // The shipped open limit of the skins: every skin's item exempt but skin 22's, shown from
     // the open day 3.
-    kept_limit_ = Config.ItemOpenLimit.Mounts;
     Config.ItemOpenLimit.Mounts.openDay = 3;
     Config.ItemOpenLimit.Mounts.exclude = {};
     for (int id : {3401, 3403, 3404, 3405, 3406, 3407, 3408, 3411, 3412, 3413})
@@ -104,13 +100,6 @@ class MountsTest : public ItemWindowHost {
     window_.reset();
     reminds_.reset();
     other_.reset();
-    Config.ItemOpenLimit.Mounts = kept_limit_;
-    RideGameConfig.reset();
-    RideConfig.reset();
-    NeedShowRideAppear.reset();
-    RideHoleConfig.reset();
-    RideSoulConfig.reset();
-    ClientRideConfig.reset();
   }
   void SetOpenDay(int day) {
     const double now = 1'700'000'000;
@@ -171,7 +160,7 @@ class MountsTest : public ItemWindowHost {
     b->simulateClick();
   }
 
-  config_other::OpenLimit kept_limit_;
+  MountTables tables_;
   std::unique_ptr<OtherData> other_;
   std::unique_ptr<RemindManager> reminds_;
   std::unique_ptr<MountsWindow> window_;

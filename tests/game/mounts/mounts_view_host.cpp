@@ -2,16 +2,8 @@
 // mounts_view_host.h).
 #include "mounts_view_host.h"
 
-#include <string_view>
-
-#include "config/core/config_manager.h"
-#include "config/core/module_registry.h"
-#include "config/server/mount_tables.h"
-#include "config/server/server_tables.h"
-#include "config/tables/client_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
-#include "game/common/ui_layout_modules.h"
 #include "game/common_road/common_road_view.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
@@ -24,17 +16,10 @@
 #include "runtime/ui/base_grid.h"
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/xui.h"
-#include "support/test_paths.h"
 
 namespace mounts_view {
 
-MountsViewTest::MountsViewTest() : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
-  RegisterClientTables(*registry_);
-  RegisterServerTables(*registry_);
-  RegisterUiLayoutModules(*registry_);
-  config_ = std::make_unique<ConfigManager>();
-  for (std::string_view p : kMountModules) registry_->Require(ServerModule(p));
-  registry_->Require(std::string(table_path::kClientRide));
+MountsViewTest::MountsViewTest() {
   ConnectSink();
   // The mount items: the level-up and advance items and the four ride-equipment pieces.
   kept_items_ = StdItems;
@@ -85,14 +70,7 @@ MountsViewTest::~MountsViewTest() {
   fun_open_.reset();
   equips_.reset();
   items_.reset();
-  config_.reset();
   StdItems = kept_items_;
-  RideGameConfig.reset();
-  RideConfig.reset();
-  NeedShowRideAppear.reset();
-  RideHoleConfig.reset();
-  RideSoulConfig.reset();
-  ClientRideConfig.reset();
 }
 
 void MountsViewTest::SetOpenDay(int day) {

@@ -17,16 +17,15 @@
 #include "platform/scene/rich_text.h"
 #include "platform/scene/widgets.h"
 #include "protocol/mounts_msg.h"
+#include "support/mount_tables.h"
 
 class BaseCell;
-class ConfigManager;
 class EquipData;
 class EquipmentCtrl;
 class EquipmentData;
 class FunOpen;
 class GuideCtrl;
 class ItemData;
-class ModuleRegistry;
 class OtherCtrl;
 class SystemHint;
 class TabbarTwo;
@@ -103,8 +102,7 @@ class MountsViewTest : public MainuiHost {
     return r;
   }
 
-  std::unique_ptr<ModuleRegistry> registry_;
-  std::unique_ptr<ConfigManager> config_;
+  MountTables tables_;
   decltype(StdItems) kept_items_;
   std::unique_ptr<ItemData> items_;
   std::unique_ptr<EquipData> equips_;

@@ -10,17 +10,11 @@
 
 #include "../mainui/mainui_host.h"
 #include "config/core/config_global.h"
-#include "config/core/config_manager.h"
-#include "config/core/module_registry.h"
-#include "config/server/mount_tables.h"
-#include "config/server/server_tables.h"
-#include "config/tables/client_tables.h"
 #include "config/text/text_tables.h"
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/res_path.h"
 #include "game/common/res_path_ui.h"
-#include "game/common/ui_layout_modules.h"
 #include "game/guide/fun_open.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mounts/mounts_ctrl.h"
@@ -42,7 +36,7 @@
 #include "runtime/ui/ui_services.h"
 #include "runtime/ui/xui.h"
 #include "support/bag_stack.h"
-#include "support/test_paths.h"
+#include "support/mount_tables.h"
 
 namespace {
 
@@ -71,13 +65,7 @@ MagicMountInfo Rec(int id, int level, double time = -1) { return MagicMountInfo{
 
 class MountsMagicTest : public MainuiHost {
  protected:
-  MountsMagicTest() : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
-    RegisterClientTables(*registry_);
-    RegisterServerTables(*registry_);
-    RegisterUiLayoutModules(*registry_);
-    config_ = std::make_unique<ConfigManager>();
-    for (std::string_view p : kMountModules) registry_->Require(ServerModule(p));
-    registry_->Require(std::string(table_path::kClientRide));
+  MountsMagicTest() {
     ConnectSink();
     kept_items_ = StdItems;
     ItemRowTable rows;
@@ -91,7 +79,6 @@ class MountsMagicTest : public MainuiHost {
     }
     StdItems = std::make_shared<const ItemRowTable>(std::move(rows));
     // Skin 22's item (3402) is held back before the open day 3; every other skin's is exempt.
-    kept_limit_ = Config.ItemOpenLimit.Mounts;
     Config.ItemOpenLimit.Mounts.openDay = 3;
     Config.ItemOpenLimit.Mounts.exclude = {};
     for (int id : {3401, 3403, 3404, 3405, 3406, 3407, 3408}) Config.ItemOpenLimit.Mounts.exclude[id] = true;
@@ -122,15 +109,7 @@ class MountsMagicTest : public MainuiHost {
     fun_open_.reset();
     equips_.reset();
     items_.reset();
-    config_.reset();
     StdItems = kept_items_;
-    Config.ItemOpenLimit.Mounts = kept_limit_;
-    RideGameConfig.reset();
-    RideConfig.reset();
-    NeedShowRideAppear.reset();
-    RideHoleConfig.reset();
-    RideSoulConfig.reset();
-    ClientRideConfig.reset();
   }
   void SetOpenDay(int day) {
     TimeService::Instance->SyncServerTime(kNow);
@@ -186,10 +165,8 @@ class MountsMagicTest : public MainuiHost {
     return sink().Sent<CSRideMountChangeAppear>().empty() ? -1 : sink().Sent<CSRideMountChangeAppear>().back().nRideAppearId;
   }
 
-  std::unique_ptr<ModuleRegistry> registry_;
-  std::unique_ptr<ConfigManager> config_;
+  MountTables tables_;
   decltype(StdItems) kept_items_;
-  config_other::OpenLimit kept_limit_;
   std::unique_ptr<ItemData> items_;
   std::unique_ptr<EquipData> equips_;
   std::unique_ptr<FunOpen> fun_open_;

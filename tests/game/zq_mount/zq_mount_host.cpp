@@ -2,23 +2,15 @@
 #include "zq_mount_host.h"
 
 #include <optional>
-#include <string_view>
 
 #include "config/core/config_global.h"
-#include "config/core/config_manager.h"
-#include "config/core/module_registry.h"
-#include "config/server/mount_tables.h"
-#include "config/server/server_tables.h"
-#include "config/tables/client_tables.h"
 #include "game/bag/item_data.h"
-#include "game/common/ui_layout_modules.h"
 #include "game/mounts/mounts_ctrl.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/models/other_data.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 #include "support/bag_stack.h"
-#include "support/test_paths.h"
 
 namespace zq_mount_test {
 
@@ -44,18 +36,11 @@ std::vector<std::pair<int, int>> Pairs(const AttrList& list) {
   return out;
 }
 
-ZQMountHost::ZQMountHost() : registry_(std::make_unique<ModuleRegistry>(std::string(test_paths::AssetsDir()))) {
-  RegisterClientTables(*registry_);
-  RegisterServerTables(*registry_);
-  RegisterUiLayoutModules(*registry_);
-  config_ = std::make_unique<ConfigManager>();
-  for (std::string_view p : kMountModules) registry_->Require(ServerModule(p));
-  registry_->Require(std::string(table_path::kClientRide));
+ZQMountHost::ZQMountHost() {
   ItemRowTable items;
   for (int id = 3401; id <= 3413; ++id) items[id] = Item(id, "幻化丹");
   StdItems = std::make_shared<const ItemRowTable>(std::move(items));
   // The shipped limit: every skin's item exempt but skin 22's (item 3402), from the open day 3.
-  kept_limit_ = Config.ItemOpenLimit.Mounts;
   Config.ItemOpenLimit.Mounts.openDay = 3;
   Config.ItemOpenLimit.Mounts.exclude = {};
   for (int id : {3401, 3403, 3404, 3405, 3406, 3407, 3408, 3411, 3412, 3413}) Config.ItemOpenLimit.Mounts.exclude[id] = true;
@@ -74,15 +59,7 @@ ZQMountHost::~ZQMountHost() {
   ViewManager::Instance->RegisterCheckFunOpen(nullptr);
   other_.reset();
   items_.reset();
-  config_.reset();
-  Config.ItemOpenLimit.Mounts = kept_limit_;
   StdItems.reset();
-  RideGameConfig.reset();
-  RideConfig.reset();
-  NeedShowRideAppear.reset();
-  RideHoleConfig.reset();
-  RideSoulConfig.reset();
-  ClientRideConfig.reset();
 }
 
 void ZQMountHost::SetOpenDay(int day) {

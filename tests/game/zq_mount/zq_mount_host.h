@@ -11,17 +11,15 @@
 #include <vector>
 
 #include "../mainui/mainui_host.h"
-#include "config/core/config_other.h"
 #include "config/tables/item_tables.h"
 #include "game/zq_mount/zq_mount_ctrl.h"
 #include "game/zq_mount/zq_mount_data.h"
 #include "game/zq_mount/zq_mount_view.h"
 #include "platform/scene/label.h"
 #include "protocol/mounts_msg.h"
+#include "support/mount_tables.h"
 
-class ConfigManager;
 class ItemData;
-class ModuleRegistry;
 class MountsCtrl;
 class OtherData;
 
@@ -45,11 +43,9 @@ class ZQMountHost : public MainuiHost {
   void Bag(int item_id, int64_t num);
   // Refused (view, tab) pairs of the function gate; tab -1: the whole window.
   std::set<std::pair<std::string, int>> refused_;
-  std::unique_ptr<ModuleRegistry> registry_;
-  std::unique_ptr<ConfigManager> config_;
+  MountTables tables_;
   std::unique_ptr<ItemData> items_;
   std::unique_ptr<OtherData> other_;
-  config_other::OpenLimit kept_limit_;
 };
 
 class ZQMountCtrlTest : public ZQMountHost {

@@ -42,7 +42,7 @@ using zq_mount_test::Rec;
 class ZQMountXianjianTest : public ZQMountCtrlTest {
  protected:
   ZQMountXianjianTest() {
-    registry_->Require(ServerModule(server_path::kXianJianConfig));
+    tables_.registry().Require(ServerModule(server_path::kXianJianConfig));
     other_.reset();  // the item source feature brings its own
     road_ = std::make_unique<OtherCtrl>();
     SetOpenDay(5);
