@@ -66,6 +66,9 @@ TEST_F(MapWorld, QuickTeleportToTheMainCityAndItsBosses) {
   EXPECT_EQ(sent[0]["fields"]["param_value_2"], 2);
   EXPECT_EQ(MapData::Instance->GetDoorList(2).size(), 5u);
 
+  // The client asks for the bosses' positions once on its own after the teleport: that answer
+  // (the scenario's list) is in before the request this test makes is counted.
+  ASSERT_TRUE(RunUntil([] { return !MapData::Instance->GetBossList().empty(); }));
   int fired = 0;
   ScopedEvent on(GlobalEventSystem::Bind(OtherEventType::SCENE_BOSS_POSITION_INFO_CHANGE, [&] { ++fired; }));
   MapCtrl::ReqMapBossInfo();
