@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake ninja-build g++ ccache pkg-config clang
+  cmake ninja-build g++ ccache pkg-config clang mold
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the scripted-client baseline of the table benchmark
