@@ -21,8 +21,12 @@ function(client_test name)
   endif()
   # GoogleTest's headers are the heaviest thing every test file includes (with the JSON library
   # the fixtures speak): one precompiled copy serves every test program (tests/support builds
-  # it). No test uses GoogleMock, so none links it.
-  target_precompile_headers(${name} REUSE_FROM test_pch)
+  # it). A test folder whose files share heavier headers names a larger copy in CLIENT_TEST_PCH
+  # (tests/game and tests/config set theirs). No test uses GoogleMock, so none links it.
+  if(NOT CLIENT_TEST_PCH)
+    set(CLIENT_TEST_PCH test_pch)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${CLIENT_TEST_PCH})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
