@@ -33,7 +33,7 @@
 #include "runtime/view/view_manager.h"
 
 namespace {
-constexpr Color3B kTextColor{0xFF, 0xE9, 0xB9};
+constexpr Color3B kLeftTextColor{0xFF, 0xE9, 0xB9};
 constexpr float kFontSize = 16;
 constexpr float kSideCellWidth = 65;
 constexpr float kPassCellWidth = 70;
@@ -52,9 +52,9 @@ std::string LangFmt(const char* section, const char* key, A&&... args) {
   return Language::Instance ? Language::Instance->Format(section, key, std::forward<A>(args)...) : std::string(key);
 }
 
-void SetRich(Node* node, const std::string& text, bool centre = false) {
+void SetLeftRich(Node* node, const std::string& text, bool centre = false) {
   if (auto* rich = dynamic_cast<RichText*>(node)) {
-    RichTextUtil::ParseRichText(rich, text, kFontSize, kTextColor);
+    RichTextUtil::ParseRichText(rich, text, kFontSize, kLeftTextColor);
     if (centre) XUI::RichTextSetCenter(rich);
   }
 }
@@ -234,7 +234,7 @@ void FuBenLeftView::RefreshKillText() {
   } else if (fuben_type_ != FuBenType::MaterialFuBen) {
     other = exact;
   }
-  SetRich(GetWidget("rich_tips"), LangFmt("MaterialFB", kills == need ? exact : other, kills, need));
+  SetLeftRich(GetWidget("rich_tips"), LangFmt("MaterialFB", kills == need ? exact : other, kills, need));
 }
 
 void FuBenLeftView::OnTimeTick() {
@@ -254,7 +254,7 @@ void FuBenLeftView::OnTimeTick() {
     }
   }
   if (t < 0) t = 0;
-  SetRich(GetWidget("rich_fuben_time"), LangFmt("MaterialFB", key, TimeUtil::FormatSecond(t, 2)));
+  SetLeftRich(GetWidget("rich_fuben_time"), LangFmt("MaterialFB", key, TimeUtil::FormatSecond(t, 2)));
 }
 
 // ---- the pass
@@ -303,7 +303,7 @@ void FuBenLeftView::JudgeFuBenIsPass() {
 void FuBenLeftView::OnExitCountdown() {
   time_timer_.Reset();
   --auto_exit_time_;
-  SetRich(GetWidget("rich_fuben_time"),
+  SetLeftRich(GetWidget("rich_fuben_time"),
           LangFmt("MaterialFB", "AutoLeavrFubenTimeText", TimeUtil::FormatSecond(std::max(auto_exit_time_, 0), 2)));
   if (auto_exit_time_ <= 0 && fuben_id_ > 0) {
     exit_timer_.Reset();
@@ -316,7 +316,7 @@ void FuBenLeftView::OnExitCountdown() {
 void FuBenLeftView::ShowPassScreen() {
   ShowScreens(true, false);
   const bool perfect = bPrefectTime_.value_or(false);
-  SetRich(GetWidget("rich_pass_top"), LangText("MaterialFB", perfect ? "VIPTip0" : "VIPTip1"), true);
+  SetLeftRich(GetWidget("rich_pass_top"), LangText("MaterialFB", perfect ? "VIPTip0" : "VIPTip1"), true);
   vip_auto_exit_time_ = Now() + kVipAutoExitTime;
   std::vector<FubenAwardItem> rewards;
   const FubenData* model = FubenData::Instance;
@@ -340,10 +340,10 @@ void FuBenLeftView::OnVipExitCountdown() {
   const int64_t left = std::max<int64_t>(vip_auto_exit_time_ - Now(), 0);
   if (left == 0) OnVipExit();
   const std::string time = TimeUtil::FormatSecond(left, 2);
-  SetRich(GetWidget("rich_pass_tips"), LangFmt("MaterialFB", "VIPTip3", time), true);
-  SetRich(GetWidget("rich_fuben_time"), LangFmt("MaterialFB", "AutoLeavrFubenTimeText", time));
+  SetLeftRich(GetWidget("rich_pass_tips"), LangFmt("MaterialFB", "VIPTip3", time), true);
+  SetLeftRich(GetWidget("rich_fuben_time"), LangFmt("MaterialFB", "AutoLeavrFubenTimeText", time));
   const size_t colon = time.find(':');
-  SetRich(GetWidget("rich_btn_tip"),
+  SetLeftRich(GetWidget("rich_btn_tip"),
           LangFmt("MaterialFB", "VIPTip6", colon == std::string::npos ? time : time.substr(colon + 1)));
 }
 
