@@ -45,7 +45,7 @@ Node* NodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
-std::string BossText(const char* key) { return Language::Instance ? Language::Instance->TextAt({"Boss", key}) : ""; }
+std::string DaqianBossText(const char* key) { return Language::Instance ? Language::Instance->TextAt({"Boss", key}) : ""; }
 
 // A row of the DaQian or XianJin accordion: groups on "btn_015_*", layers on "btn_016_*";
 // DaQian groups carry the dot of their three-countries tab's bosses.
@@ -239,7 +239,7 @@ void BossView::SetCrossCellsContent(CrossCellsTab& tab, const CellsKind& k, std:
   const std::string layout = k.layout;
   auto widget = [&](const std::string& name) { return TabWidget(layout.c_str(), name.c_str()); };
   if (auto* fight = dynamic_cast<RichText*>(widget("rich_" + prefix + "_fight"))) {
-    const std::string text = row->dayCount >= 0 ? std::to_string(m->GetCrossBossFightCount(tab.bossId)) : BossText("NoTimeLimit");
+    const std::string text = row->dayCount >= 0 ? std::to_string(m->GetCrossBossFightCount(tab.bossId)) : DaqianBossText("NoTimeLimit");
     RichTextUtil::ParseRichText(fight, text, kTextSize, Rgb(COLOR3B.COLOR_FFE4AD));
   }
   if (auto* cond = dynamic_cast<RichText*>(widget("rich_" + prefix + "_cond"))) {

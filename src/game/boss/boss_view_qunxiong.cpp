@@ -47,7 +47,7 @@ BossData* QunxiongModel() { return BossCtrl::Instance ? BossCtrl::Instance->data
 std::string BossTextAt(const char* key, int n) {
   return Language::Instance ? Language::Instance->TextAt({"Boss", key, n}) : "";
 }
-bool CountryOpen(int t, bool quiet) { return ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsTabOpen(t, quiet); }
+bool QunxiongCountryOpen(int t, bool quiet) { return ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsTabOpen(t, quiet); }
 bool XianYuOpen(int t) { return EquipData::Instance && EquipData::Instance->GetXianYuTabVisible(t + 1); }
 std::vector<QunXiongBossEntry> QunXiongList(int t) {
   const BossData* m = QunxiongModel();
@@ -128,8 +128,8 @@ BossView::ScoreKind BossView::QunXiongKind() {
   ScoreKind k{"layout_boss_qunxiong", "qx", 4, kQunXiongFirstType, "btn_sanguo_", "img_sanguo_select",
               "img_sanguo_remind", "QunXiongBossLimitStr", "QunXiongCountry", "img_qunxiong_tip_", true,
               &g_qunxiong_type, {}, {}, {}, {}, {}, {}, {}, {}};
-  k.buttonOpen = [](int t) { return CountryOpen(t, true); };
-  k.clickOpen = [](int t) { return CountryOpen(t, false); };
+  k.buttonOpen = [](int t) { return QunxiongCountryOpen(t, true); };
+  k.clickOpen = [](int t) { return QunxiongCountryOpen(t, false); };
   k.list = QunXiongList;
   k.score = [](int t) { return QunxiongModel() ? QunxiongModel()->GetQunXiongEquipScore(t) : 0; };
   k.shownScore = k.score;

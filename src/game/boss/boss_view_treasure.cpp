@@ -35,7 +35,7 @@ constexpr float kTextSize = 16;
 
 BossData* TreasureModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
-Node* NodeOf(XuiNodeList& nodes, const char* name) {
+Node* TreasureNodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
@@ -56,15 +56,15 @@ class BossViewTreasureBossListRender : public BaseRender {
     const XunBaoBossRow& row = list[static_cast<size_t>(index - 1)];
     auto cfg = BossData::GetMonsterCfg(row.bossId);
     const Color4B colour = Opaque4(IsSelect() ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B);
-    if (auto* tips = dynamic_cast<Label*>(NodeOf(node_t_list, "text_tips"))) {
+    if (auto* tips = dynamic_cast<Label*>(TreasureNodeOf(node_t_list, "text_tips"))) {
       tips->setString(Language::Instance ? Language::Instance->Format("Boss", "dropPR", row.dropRate) : "");
       tips->setTextColor(colour);
     }
-    if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_area_name"))) {
+    if (auto* name = dynamic_cast<Label*>(TreasureNodeOf(node_t_list, "text_area_name"))) {
       name->setString(cfg ? cfg->name : "");
       name->setTextColor(colour);
     }
-    if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_bg")))
+    if (auto* bg = dynamic_cast<ImageView*>(TreasureNodeOf(node_t_list, "img_bg")))
       bg->loadTexture(ResPath::GetBoss(IsSelect() ? "boss_bg_select" : "boss_bg_normal"));
   }
   void CreateSelectEffect() override {}

@@ -54,7 +54,7 @@ std::string SkillBarFightTxt(std::string_view group, std::string_view key) {
   return Language::Instance ? Language::Instance->Text(group, std::string(key)) : std::string();
 }
 
-void TopRightHint(const std::string& text) {
+void SkillBarFightTopRightHint(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(text);
 }
 
@@ -146,14 +146,14 @@ void MainuiSkillBar::OnTouchCommonCell(TouchEventType event_type, const Touch& t
 void MainuiSkillBar::OnClickCommonCell() {
   MainRole* role = SkillBarFightRole();
   if (role && role->IsCanNotUseSkill()) {
-    TopRightHint(SkillBarFightTxt("Role", "CanNotUseSkill"));
+    SkillBarFightTopRightHint(SkillBarFightTxt("Role", "CanNotUseSkill"));
     return;
   }
   common_cell_->PlayExteriorEffect();
   if (MainuiData::Instance) MainuiData::Instance->SetAreaSkillId(0);
   SceneObj* target = GuajiOperate::Instance ? GuajiOperate::Instance->SelectCommonAtkTarget(true) : nullptr;
   if (!target) {
-    TopRightHint(SkillBarFightTxt("Mainui", "NotAttackTarget"));
+    SkillBarFightTopRightHint(SkillBarFightTxt("Mainui", "NotAttackTarget"));
     return;
   }
   if (common_cell_->IsInCD()) return;
@@ -344,7 +344,7 @@ void MainuiSkillBar::UpdateHeJiSkill() {
 
 void MainuiSkillBar::OnClickUseAngerSkill(int skill_id) {
   if (!SkillData::Instance || !SkillData::Instance->IsLeranSkill(skill_id)) {
-    TopRightHint(SkillBarFightTxt("Role", "NeedHeJiSuit"));
+    SkillBarFightTopRightHint(SkillBarFightTxt("Role", "NeedHeJiSuit"));
     return;
   }
   OnUseSkill(skill_id);

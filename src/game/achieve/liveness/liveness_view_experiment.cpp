@@ -40,7 +40,7 @@ AchieveData* ExperimentModel() { return AchieveData::Instance; }
 
 Color3B ExperimentRgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
-std::string Txt(const char* key) { return Language::Instance ? Language::Instance->Text("Liveness", key) : std::string(); }
+std::string ExperimentTxt(const char* key) { return Language::Instance ? Language::Instance->Text("Liveness", key) : std::string(); }
 
 template <class... A>
 std::string Fmt(const std::string& key, const A&... args) {
@@ -182,7 +182,7 @@ void LivenessView::BuildExperiment() {
   if (auto* pass = dynamic_cast<Label*>(GetWidget("lbl_exp_pass_level"))) pass->setHorizontalAlignment(TextHAlign::Right);
   if (auto* none = dynamic_cast<Label*>(GetWidget("lbl_exp_no_pass_reward"))) {
     none->setHorizontalAlignment(TextHAlign::Center);
-    none->setString(Txt("ExpNoPassReward"));
+    none->setString(ExperimentTxt("ExpNoPassReward"));
   }
 
   const Rect grid_at = ExperimentPlaceOf(ph_list, "ph_exp_grid", Rect(70, 190, 720, 290));
@@ -335,7 +335,7 @@ void LivenessView::OnClickCollect(bool triple) {
       if (AchieveCtrl::Instance) AchieveCtrl::Instance->SendExperimentReq(AchieveData::Exp_OpType::REQ_GET_REWARD, collect_triple_ ? 1 : 0);
     });
   }
-  collect_alert_->SetLableString(Txt(triple ? "ExpThreeAlert" : "ExpFreeAlert"));
+  collect_alert_->SetLableString(ExperimentTxt(triple ? "ExpThreeAlert" : "ExpFreeAlert"));
   collect_alert_->SetCancelString(Language::Instance ? Language::Instance->Text("Common", "Cancel") : std::string());
   collect_alert_->SetOkString(Language::Instance ? Language::Instance->Text("Common", "Confirm") : std::string());
   collect_alert_->SetShowCheckBox(false);
@@ -343,7 +343,7 @@ void LivenessView::OnClickCollect(bool triple) {
 }
 
 void LivenessView::OnClickRule() {
-  if (DescTipService::Instance) DescTipService::Instance->SetContent(Txt("TipContent"), Txt("TipTitle"));
+  if (DescTipService::Instance) DescTipService::Instance->SetContent(ExperimentTxt("TipContent"), ExperimentTxt("TipTitle"));
 }
 
 // ---------------------------------------------------------------------------------- level popup
@@ -438,11 +438,11 @@ void ExperimentTipsView::OnClickChallenge() {
         return;
       }
     }
-    Float(Txt("ExpNoEnter"));
+    Float(ExperimentTxt("ExpNoEnter"));
     return;
   }
   if (level <= passed) {
-    Float(Txt("ExpCompelete"));
+    Float(ExperimentTxt("ExpCompelete"));
     return;
   }
   if (level > passed + 1) {

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr Color3B kDescColor{0xFF, 0xE9, 0xB9};
+constexpr Color3B kCommonLeftModesDescColor{0xFF, 0xE9, 0xB9};
 constexpr float kRowFont = 16;
 constexpr int kListZOrder = 999;
 constexpr Color3B kTabOn{0xFF, 0xFF, 0xFF};
@@ -103,7 +103,7 @@ std::string RichCellRender::RowText(std::string_view tmpl, int position) {
 
 void RichCellRender::OnFlush() {
   if (!rich_ || !data_.IsString()) return;
-  RichTextUtil::ParseRichText(rich_, RowText(data_.AsString(), GetIndex()), kRowFont, kDescColor,
+  RichTextUtil::ParseRichText(rich_, RowText(data_.AsString(), GetIndex()), kRowFont, kCommonLeftModesDescColor,
                               [](const RichRun& run) { CommonLeftView::HuntGodDemonBoss(CommonLeftView::LinkTypeOf(run)); });
 }
 
@@ -341,7 +341,7 @@ void CommonLeftView::CallBackTime() {
   const double ref = now_time_list.count(scene) ? now_time_list[scene] : Status::NowTime;
   const int64_t elapsed = static_cast<int64_t>(Status::NowTime - ref);
   if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_descride")))
-    RichTextUtil::ParseRichText(desc, step->second(common_dec, common_data->params, elapsed), kRowFont, kDescColor);
+    RichTextUtil::ParseRichText(desc, step->second(common_dec, common_data->params, elapsed), kRowFont, kCommonLeftModesDescColor);
 }
 
 // ---- fodder list
@@ -452,7 +452,7 @@ void CommonLeftView::DrawMiBaoTime() {
   }
   values.push_back(std::move(hold_text));
   if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_descride")))
-    RichTextUtil::ParseRichText(desc, Fill(AllText(mibao_dec), values), kRowFont, kDescColor);
+    RichTextUtil::ParseRichText(desc, Fill(AllText(mibao_dec), values), kRowFont, kCommonLeftModesDescColor);
 }
 
 void CommonLeftView::SetUIPos(const CommonLeftViewRow& row) {

@@ -59,7 +59,7 @@ void SetLeftRich(Node* node, const std::string& text, bool centre = false) {
   }
 }
 
-void SetShown(Node* node, bool visible) {
+void SetLeftShown(Node* node, bool visible) {
   if (node) node->setVisible(visible);
 }
 
@@ -146,8 +146,8 @@ void FuBenLeftView::WireControls() {
 void FuBenLeftView::OpenCallBack() { ShowScreens(false, false); }
 
 void FuBenLeftView::ShowScreens(bool pass, bool fail) {
-  SetShown(GetWidget("layout_pass"), pass);
-  SetShown(GetWidget("layout_fail"), fail);
+  SetLeftShown(GetWidget("layout_pass"), pass);
+  SetLeftShown(GetWidget("layout_fail"), fail);
 }
 
 void FuBenLeftView::OnFlush(const XuiFlushParam& param_t, int /*index*/) {
@@ -186,10 +186,10 @@ void FuBenLeftView::InitView() {
 
   if (Node* badge = GetWidget("img_score")) badge->setLocalZOrder(10);
   if (!keep_pass) {
-    SetShown(GetWidget("btn_common_draw"), false);
-    SetShown(GetWidget("btn_gold_draw"), false);
-    SetShown(GetWidget("btn_leave_fuben"), true);
-    SetShown(complete_stamp_.get(), false);
+    SetLeftShown(GetWidget("btn_common_draw"), false);
+    SetLeftShown(GetWidget("btn_gold_draw"), false);
+    SetLeftShown(GetWidget("btn_leave_fuben"), true);
+    SetLeftShown(complete_stamp_.get(), false);
   }
   const int keep_exit_time = auto_exit_time_;
   SetFubenID(fb_id);
@@ -201,12 +201,12 @@ void FuBenLeftView::InitView() {
     bPrefectTime_.reset();
   }
   RefreshKillText();
-  SetShown(GetWidget("img_score"), fuben_type_ == FuBenType::VipBoss);
+  SetLeftShown(GetWidget("img_score"), fuben_type_ == FuBenType::VipBoss);
   if (fuben_id_ > 0) {
     if (fuben_type_ == FuBenType::VipBoss) nPrefectTime_ = model->GetVipBossPrefectTime(fuben_id_);
     SetRestTimeFromRecord();
   }
-  SetShown(GetWidget("img_reward_bg"), fuben_type_ != FuBenType::BossFuben);
+  SetLeftShown(GetWidget("img_reward_bg"), fuben_type_ != FuBenType::BossFuben);
   if (!keep_pass) {
     time_timer_ = GlobalTimerQuest::AddRunQuest([this] { OnTimeTick(); }, 1.0);
     OnTimeTick();
@@ -274,17 +274,17 @@ void FuBenLeftView::JudgeFuBenIsPass() {
   }
   passed_ = true;
   Node* common = GetWidget("btn_common_draw");
-  SetShown(common, true);
-  SetShown(GetWidget("btn_leave_fuben"), false);
+  SetLeftShown(common, true);
+  SetLeftShown(GetWidget("btn_leave_fuben"), false);
   if (fuben_type_ == FuBenType::MaterialFuBen) {
-    SetShown(GetWidget("btn_gold_draw"), true);
+    SetLeftShown(GetWidget("btn_gold_draw"), true);
     if (common) common->setPositionX(kPairLeftX);
   } else if (fuben_type_ == FuBenType::BossFuben) {
-    SetShown(common, false);
-    SetShown(GetWidget("btn_gold_draw"), false);
-    SetShown(GetWidget("btn_leave_fuben"), true);
+    SetLeftShown(common, false);
+    SetLeftShown(GetWidget("btn_gold_draw"), false);
+    SetLeftShown(GetWidget("btn_leave_fuben"), true);
   } else {
-    SetShown(GetWidget("btn_gold_draw"), false);
+    SetLeftShown(GetWidget("btn_gold_draw"), false);
     if (common) common->setPositionX(kSingleX);
   }
   if (!exit_timer_.pending()) exit_timer_ = GlobalTimerQuest::AddRunQuest([this] { OnExitCountdown(); }, 1.0);
@@ -297,7 +297,7 @@ void FuBenLeftView::JudgeFuBenIsPass() {
       complete_stamp_ = NodeRef(info->addChild(std::move(stamp), kStampZOrder));
     }
   }
-  SetShown(complete_stamp_.get(), true);
+  SetLeftShown(complete_stamp_.get(), true);
 }
 
 void FuBenLeftView::OnExitCountdown() {
@@ -525,7 +525,7 @@ int FuBenLeftView::PassRewardCount() const { return pass_grid_ ? pass_grid_->Get
 
 void FuBenLeftView::ChangeViewVis() {
   viewIsVis_ = !viewIsVis_;
-  SetShown(GetWidget("layout_info_view"), viewIsVis_);
+  SetLeftShown(GetWidget("layout_info_view"), viewIsVis_);
   if (Node* arrow = GetWidget("img_on_off")) arrow->setScaleX(viewIsVis_ ? 1.f : -1.f);
 }
 
