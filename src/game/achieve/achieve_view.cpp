@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kLayout = "achieve_ui_cfg";
+constexpr const char* kAchieveLayout = "achieve_ui_cfg";
 
 // The reminders the window listens to, with the flush key each one requests; the first nine are
 // the group buttons 1 to 9.
@@ -152,7 +152,7 @@ class AchieveRender : public BaseRender {
     const size_t n = row ? row->awards.size() : 0;
     Layout* v = GetView();
     const Rect place = PlaceOf(ph_list, "ph_rewards", Rect(16, 8, 434, 38));
-    const LayoutTablePtr layouts = UiLayoutTables::Get(kLayout);
+    const LayoutTablePtr layouts = UiLayoutTables::Get(kAchieveLayout);
     const LayoutRecord* slot_layout = layouts ? layouts->Get(AchieveView::kRewardLayout) : nullptr;
     for (size_t k = slots_.size(); k < n && v; ++k) {
       auto slot = std::make_unique<AchieveRewardRender>();
@@ -184,9 +184,9 @@ AchieveView::AchieveView() : XuiBaseView(ViewName::Achieve) {
   const std::vector<int> both = {TabIndex::achieve_achievement, TabIndex::achieve_medal};
   const std::vector<int> achievement = {TabIndex::achieve_achievement};
   const std::vector<int> medal = {TabIndex::achieve_medal};
-  config_tab = {{"common_new_ui_cfg", 1, both}, {"common_new_ui_cfg", 2, both}, {kLayout, 1, both},
-                {kLayout, 2, achievement},      {kLayout, 3, medal},           {kLayout, 4, medal},
-                {kLayout, 5, medal}};
+  config_tab = {{"common_new_ui_cfg", 1, both}, {"common_new_ui_cfg", 2, both}, {kAchieveLayout, 1, both},
+                {kAchieveLayout, 2, achievement},      {kAchieveLayout, 3, medal},           {kAchieveLayout, 4, medal},
+                {kAchieveLayout, 5, medal}};
   titlePathIndex = {{TabIndex::achieve_achievement, ResPath::GetFTitle("achieve_title")},
                     {TabIndex::achieve_medal, ResPath::GetFTitle("achieve_title2")}};
   // The reminders arrive for the window's whole life, built or not.
@@ -423,7 +423,7 @@ void AchieveView::CreateAchiveList() {
   Node* panel = GetWidget("layout_achievement");
   if (!panel || achieve_list_) return;
   const Rect at = PlaceOf(ph_list, "ph_achieve_list", Rect(239, 34, 730, 484));
-  const LayoutTablePtr layouts = UiLayoutTables::Get(kLayout);
+  const LayoutTablePtr layouts = UiLayoutTables::Get(kAchieveLayout);
   achieve_list_ = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Vertical,
                                    [this] { return std::make_unique<AchieveRender>(this); },
                                    layouts ? layouts->Get(kItemLayout) : nullptr);

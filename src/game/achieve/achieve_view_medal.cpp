@@ -31,16 +31,16 @@
 
 namespace {
 
-constexpr const char* kLayout = "achieve_ui_cfg";
+constexpr const char* kAchieveViewMedalLayout = "achieve_ui_cfg";
 // Where the change effects play: over the medal (window root space).
 constexpr float kPlayEffX = 210, kPlayEffY = 355;
 constexpr float kStarSize = 40;
 
 std::string Txt(const char* key) { return Language::Instance ? Language::Instance->Text("Achieve", key) : std::string(); }
 
-int64_t Attr(OBJ_ATTR key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
+int64_t AchieveViewMedalAttr(OBJ_ATTR key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
-void SetImage(Node* node, const std::string& path) {
+void SetAchieveViewMedalImage(Node* node, const std::string& path) {
   auto* img = dynamic_cast<ImageView*>(node);
   if (!img) return;
   const Size keep = img->getContentSize();
@@ -135,7 +135,7 @@ void AchieveView::MedalInit() {
   if (Node* goto_layout = GetWidget("layout_medal_goto"); goto_layout && !goto_grid_) {
     auto it = ph_list.find("ph_goto_grid");
     const Rect at = it != ph_list.end() ? it->second : Rect(416, 36, 420, 100);
-    const LayoutTablePtr layouts = UiLayoutTables::Get(kLayout);
+    const LayoutTablePtr layouts = UiLayoutTables::Get(kAchieveViewMedalLayout);
     LayoutRecord item;
     if (const LayoutRecord* r = layouts ? layouts->Get(kGotoLayout) : nullptr) item = *r;
     item.h = kGotoRowHeight;
@@ -201,7 +201,7 @@ void AchieveView::MedalOnFlush() {
       const std::string medal_name = in_table ? AchieveData::GetMedalName(level) : std::string();
       name->setString(Language::Instance ? Language::Instance->Format("Achieve", "MedalTipsName", medal_name, star) : medal_name);
     }
-    const int64_t points = Attr(OBJ_ATTR::ACTOR_ACHIEVE_VALUE);
+    const int64_t points = AchieveViewMedalAttr(OBJ_ATTR::ACTOR_ACHIEVE_VALUE);
     const int64_t need = cur ? cur->needexp : 0;
     // A step that needs no points is reached.
     const float percent = need > 0 ? static_cast<float>(static_cast<double>(points) * 100 / static_cast<double>(need)) : 100.f;
@@ -209,11 +209,11 @@ void AchieveView::MedalOnFlush() {
       text->setString(Language::Instance ? Language::Instance->Format("Achieve", "SocietyView", points, need) : std::string());
     if (medal_bar_) medal_bar_->SetPercent(percent, true);
     XUI::SetButtonEffect(GetWidget("btn_upgrade"), percent >= 100 && next);
-    for (int i = 1; i <= kStars; ++i) SetImage(GetStar(i), ResPath::GetCommon(i <= star ? "img_star_3" : "img_star_4"));
-    SetImage(GetWidget("img_medal_level"), ResPath::GetFCompose("level_" + std::to_string(level)));
+    for (int i = 1; i <= kStars; ++i) SetAchieveViewMedalImage(GetStar(i), ResPath::GetCommon(i <= star ? "img_star_3" : "img_star_4"));
+    SetAchieveViewMedalImage(GetWidget("img_medal_level"), ResPath::GetFCompose("level_" + std::to_string(level)));
     const std::string picture = ResPath::GetFAchievePath("achieve_" + std::to_string(level));
     if (auto* img = medal_img_.as<ImageView>()) {
-      SetImage(img, picture);
+      SetAchieveViewMedalImage(img, picture);
     } else if (Node* cell = GetWidget("layout_medal_cell")) {
       const Size s = cell->getContentSize();
       DeclareStandInSize(picture, Size(160, 160));
@@ -244,7 +244,7 @@ void AchieveView::MedalChangeView() {
     if (Node* mark = GetWidget("img_upgrade_remind")) mark->setVisible(false);
     return;
   }
-  XUI::SetButtonEnabled(up, cur->needexp <= Attr(OBJ_ATTR::ACTOR_ACHIEVE_VALUE) &&
+  XUI::SetButtonEnabled(up, cur->needexp <= AchieveViewMedalAttr(OBJ_ATTR::ACTOR_ACHIEVE_VALUE) &&
                                 cur->needcoin <= CommonFunc::CheckMoneyCount(OBJ_ATTR::ACTOR_BIND_COIN));
 }
 

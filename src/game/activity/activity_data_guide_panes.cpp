@@ -25,10 +25,10 @@
 
 namespace {
 
-std::string Txt(std::string_view group, std::string_view key) {
+std::string GuidePanesTxt(std::string_view group, std::string_view key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
 }
-std::string Act(std::string_view key) { return Txt("Activity", key); }
+std::string Act(std::string_view key) { return GuidePanesTxt("Activity", key); }
 
 // A text table's entries keyed 1..n, added in order.
 class Rows {
@@ -56,7 +56,7 @@ ViewValue TimerLine(int line, const std::string& content, double seconds, GuideP
 // A template whose first %s takes the colour and whose second the render's countdown.
 std::string Coloured(const std::string& tmpl) { return FormatText(tmpl, ActivityData::kTimeColour, "%s"); }
 
-ViewValue LeftTime(int line, double seconds) { return TimerLine(line, Coloured(Txt("Fuben", "LeftTime")), seconds); }
+ViewValue LeftTime(int line, double seconds) { return TimerLine(line, Coloured(GuidePanesTxt("Fuben", "LeftTime")), seconds); }
 
 int32_t VirtualItem(int32_t type) { return ItemData::GetVirtualItemId(type).value_or(0); }
 
@@ -292,7 +292,7 @@ void ActivityData::OnHangHui(const MsgActData& data) {
   if (!cfg) return;
   const int64_t level = ParamInt(data.params, 1, 1);
   Rows texts;
-  texts.Add(Line(6, FormatText(Txt("Fuben", "LevelNumber"), Num(level))))
+  texts.Add(Line(6, FormatText(GuidePanesTxt("Fuben", "LevelNumber"), Num(level))))
       .Add(LeftTime(1, static_cast<double>(ParamInt(data.params, 2, 0))));
   auto awards = cfg->awards.find(static_cast<int32_t>(level));
   ViewValue items = awards == cfg->awards.end() ? ViewValue::EmptyTable() : Items(awards->second);

@@ -3,8 +3,7 @@
 // kit: Stop does nothing and CancelRecord cancels nothing ("false").
 #include <string>
 
-// Builds with the chat-voice kit set this; this one has none.
-inline constexpr bool NEW_USE_CHAT_SDK = false;
+#include "config/core/startup_config.h"  // NEW_USE_CHAT_SDK: whether the channel has the kit
 
 class AudioSdkManager {
  public:

@@ -13,7 +13,7 @@
 
 namespace {
 
-int64_t Attr(OBJ_ATTR key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
+int64_t ItemCondAttr(OBJ_ATTR key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
 // The models of other features the conditions read; 0 while a model is not there.
 int64_t EquipStarTotal() { return EquipStarCtrl::Instance ? EquipStarCtrl::Instance->data->GetEquipStarByType() : 0; }
@@ -33,12 +33,12 @@ bool ItemData::IsEnoughEquipCond(int item_id) {
   for (const auto& c : *cfg->conds) {
     const int64_t v = c.value;
     switch (c.cond) {
-      case UseCondition::ucLevel: if (Attr(OBJ_ATTR::CREATURE_LEVEL) < v) return false; break;
-      case UseCondition::ucGender: if (v != Attr(OBJ_ATTR::ACTOR_SEX)) return false; break;
-      case UseCondition::ucJob: if (v != 0 && v != Attr(OBJ_ATTR::ACTOR_PROF)) return false; break;
-      case UseCondition::ucMinCircle: if (Attr(OBJ_ATTR::ACTOR_CIRCLE) < v) return false; break;
+      case UseCondition::ucLevel: if (ItemCondAttr(OBJ_ATTR::CREATURE_LEVEL) < v) return false; break;
+      case UseCondition::ucGender: if (v != ItemCondAttr(OBJ_ATTR::ACTOR_SEX)) return false; break;
+      case UseCondition::ucJob: if (v != 0 && v != ItemCondAttr(OBJ_ATTR::ACTOR_PROF)) return false; break;
+      case UseCondition::ucMinCircle: if (ItemCondAttr(OBJ_ATTR::ACTOR_CIRCLE) < v) return false; break;
       case UseCondition::ucEquipStar: if (EquipStarTotal() < v) return false; break;
-      case UseCondition::ucMinFlyHeaven: if (Attr(OBJ_ATTR::ACTOR_FLY_HEAVEN) < v) return false; break;
+      case UseCondition::ucMinFlyHeaven: if (ItemCondAttr(OBJ_ATTR::ACTOR_FLY_HEAVEN) < v) return false; break;
       case UseCondition::ucMinRebirthLv: if (RebirthLevel() < v) return false; break;
       case UseCondition::ucFreeCostVip: if (FreeVipLevel() < v) return false; break;
       default: break;
@@ -53,8 +53,8 @@ bool ItemData::IsEnoughUseCond(const ItemRecord* record) {
   if (cfg->type == ItemType::itLittleElementRune && cfg->tianQiLevel >= 3 && cfg->tianQiLevel <= 6)
     return record->smith_1 != 0;
   for (const auto& c : *cfg->conds) {
-    if (c.cond == UseCondition::ucGender && c.value != Attr(OBJ_ATTR::ACTOR_SEX)) return false;
-    if (c.cond == UseCondition::ucJob && c.value != 0 && c.value != Attr(OBJ_ATTR::ACTOR_PROF)) return false;
+    if (c.cond == UseCondition::ucGender && c.value != ItemCondAttr(OBJ_ATTR::ACTOR_SEX)) return false;
+    if (c.cond == UseCondition::ucJob && c.value != 0 && c.value != ItemCondAttr(OBJ_ATTR::ACTOR_PROF)) return false;
   }
   return true;
 }
@@ -77,8 +77,8 @@ bool ItemData::GetIsCanRecycle(int item_id) {
   const ItemConfigRecord* cfg = Config(item_id);
   if (!cfg || cfg->type < 1 || cfg->type > ItemType::equipMaxType) return false;
   for (const auto& c : CondsOf(*cfg)) {
-    if (c.cond == UseCondition::ucGender && c.value != 2 && c.value != Attr(OBJ_ATTR::ACTOR_SEX)) return true;
-    if (c.cond == UseCondition::ucJob && c.value != 0 && c.value != Attr(OBJ_ATTR::ACTOR_PROF)) return true;
+    if (c.cond == UseCondition::ucGender && c.value != 2 && c.value != ItemCondAttr(OBJ_ATTR::ACTOR_SEX)) return true;
+    if (c.cond == UseCondition::ucJob && c.value != 0 && c.value != ItemCondAttr(OBJ_ATTR::ACTOR_PROF)) return true;
   }
   const int64_t score = CommonDataManager::GetAttrSetScore(cfg->staitcAttrs);
   const ItemRecord* worn = EquipData::Instance ? EquipData::Instance->GetEquipByType(cfg->type, cfg->nGodDemonType) : nullptr;

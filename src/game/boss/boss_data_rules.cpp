@@ -36,7 +36,7 @@ bool TabOpen(int index, bool flag) {
   return t && t->IsTabOpen(index, flag);
 }
 // The window names asked at every count, made once (the longer one would not fit a short text).
-const std::string& BossView() {
+const std::string& BossViewName() {
   static const std::string name = ViewName::Boss;
   return name;
 }
@@ -425,7 +425,7 @@ int BossData::GetRemindNum() {
   if (!remindMap) remindMap.emplace();
   int sum = 0;
   for (int tab : BossTabs()) {
-    const int value = CanShow(BossView(), tab) ? ComputeTab(tab) : 0;
+    const int value = CanShow(BossViewName(), tab) ? ComputeTab(tab) : 0;
     (*remindMap)[tab] = value;
     sum += value;
   }

@@ -19,12 +19,12 @@
 namespace {
 // The entry at a position from 1 of a list, or null.
 template <class T>
-const T* At(const std::vector<T>& list, int index) {
+const T* StateAt(const std::vector<T>& list, int index) {
   return index >= 1 && static_cast<size_t>(index) <= list.size() ? &list[index - 1] : nullptr;
 }
 template <class T>
 T ValueAt(const std::vector<T>& list, int index) {
-  const T* v = At(list, index);
+  const T* v = StateAt(list, index);
   return v ? *v : T{};
 }
 // A row's award list in the grid's form; empty without the row.
@@ -75,7 +75,7 @@ const std::vector<WildBossRow>& BossData::GetWildBossList() const { return WildB
 
 std::vector<WildBossArea> BossData::GetWildBossAreaList(int group_index) const {
   std::vector<WildBossArea> out;
-  const WildBossRow* group = At(GetWildBossList(), group_index);
+  const WildBossRow* group = StateAt(GetWildBossList(), group_index);
   if (!group) return out;
   for (size_t i = 0; i < group->sceneIds.size(); ++i) {
     const int scene = group->sceneIds[i];
@@ -89,7 +89,7 @@ std::vector<WildBossArea> BossData::GetWildBossAreaList(int group_index) const {
 }
 
 AwardList BossData::GetWildBossAreaRewardList(int group_index) const {
-  const WildBossRow* group = At(GetWildBossList(), group_index);
+  const WildBossRow* group = StateAt(GetWildBossList(), group_index);
   if (!group) return {};
   AwardList out = group->showAwards;
   if (out.size() > 5) out.resize(5);
@@ -97,7 +97,7 @@ AwardList BossData::GetWildBossAreaRewardList(int group_index) const {
 }
 
 int BossData::GetWildBossCountInfo(int group_index, int area_position) const {
-  const auto* counts = At(wildBossCountList, group_index);
+  const auto* counts = StateAt(wildBossCountList, group_index);
   return counts ? ValueAt(*counts, area_position) : 0;
 }
 
@@ -132,10 +132,10 @@ std::vector<BossNameCfg> BossData::GetPersonalBossNameCfgList() const { return N
 std::vector<BossNameCfg> BossData::GetWingBossNameCfgList() const { return NameCfgsOf(GetWingBossList(), true); }
 
 RewardList0 BossData::GetPersonalBossReward(int index) const {
-  return Reward0(At(GetPersonalBossList(), index), &PersonBossRow::award);
+  return Reward0(StateAt(GetPersonalBossList(), index), &PersonBossRow::award);
 }
 RewardList0 BossData::GetWingBossReward(int index) const {
-  return Reward0(At(GetWingBossList(), index), &PersonBossRow::award);
+  return Reward0(StateAt(GetWingBossList(), index), &PersonBossRow::award);
 }
 
 int BossData::GetPersonalBossTime() const {
@@ -157,7 +157,7 @@ void BossData::SetPersonalBossRefreshTime(int index, double seconds) {
 }
 
 bool BossData::GetPersonalBossIsFirstEnter(int index) const {
-  const int32_t* flag = At(personalFirstEnterInfo, index);
+  const int32_t* flag = StateAt(personalFirstEnterInfo, index);
   return flag && *flag == 0;  // a missing entry counts as 1: used
 }
 
@@ -229,10 +229,10 @@ std::vector<BossNameCfg> BossData::GetYueLingBossNameCfgList() const {
 }
 
 RewardList0 BossData::GetMythBossReward(int index) const {
-  return Reward0(At(GetMythBossList(), index), &CrossBossRow::shwoAwards);
+  return Reward0(StateAt(GetMythBossList(), index), &CrossBossRow::shwoAwards);
 }
 RewardList0 BossData::GetYueLingBossReward(int index) const {
-  return Reward0(At(GetYueLingBossList(), index), &CrossBossRow::shwoAwards);
+  return Reward0(StateAt(GetYueLingBossList(), index), &CrossBossRow::shwoAwards);
 }
 RewardList0 BossData::GetCrossBossReward(int boss_id) const {
   return Reward0(GetCrossBossConfig(boss_id), &CrossBossRow::shwoAwards);
@@ -276,15 +276,15 @@ const std::vector<ShanhaiBossRow>& BossData::GetShanHaiBossList() const {
 }
 RewardList0 BossData::GetShanHaiBossReward(int index) const { return FormatBossReward(GetShanHaiBossRewardNormal(index)); }
 AwardList BossData::GetShanHaiBossRewardNormal(int index) const {
-  const ShanhaiBossRow* r = At(GetShanHaiBossList(), index);
+  const ShanhaiBossRow* r = StateAt(GetShanHaiBossList(), index);
   return r ? r->showAwards : AwardList{};
 }
 
 std::vector<ShanHaiBossArea> BossData::GetShanHaiBossAreaList(int group_index) const {
   std::vector<ShanHaiBossArea> out;
-  const ShanhaiBossRow* group = At(GetShanHaiBossList(), group_index);
+  const ShanhaiBossRow* group = StateAt(GetShanHaiBossList(), group_index);
   if (!group) return out;
-  const auto* counts = At(shanHaiBossCountList, group_index);
+  const auto* counts = StateAt(shanHaiBossCountList, group_index);
   const std::string name = MonsterName(group->bossId);
   for (size_t i = 0; i < group->sceneIds.size(); ++i)
     out.push_back({group_index, group->sceneIds[i], name, counts ? ValueAt(*counts, static_cast<int>(i + 1)) : 0});
@@ -337,10 +337,10 @@ void BossData::SetWorldBossInfo(const SCWorldBossInfo& msg) {
 int BossData::GetWorldBossItemId() const { return NewWorldBossCfg ? NewWorldBossCfg->buyItemId : 0; }
 
 RewardList0 BossData::GetWorldBossTakeReward(int index) const {
-  return Reward0(At(GetWorldBossList(), index), &WorldBossRow::showTakeAwards);
+  return Reward0(StateAt(GetWorldBossList(), index), &WorldBossRow::showTakeAwards);
 }
 RewardList0 BossData::GetWorldBossKillReward(int index) const {
-  return Reward0(At(GetWorldBossList(), index), &WorldBossRow::showKillAwards);
+  return Reward0(StateAt(GetWorldBossList(), index), &WorldBossRow::showKillAwards);
 }
 
 AwardList BossData::GetWorldBossKillRewardBySceneId(int scene_id) const {
@@ -355,7 +355,7 @@ AwardList LibAwards(const std::vector<BossAwardLibRow>* lib, const std::vector<i
   AwardList out;
   if (!lib) return out;
   for (int32_t i : indexes)
-    if (const BossAwardLibRow* row = At(*lib, i)) out.insert(out.end(), row->awards.begin(), row->awards.end());
+    if (const BossAwardLibRow* row = StateAt(*lib, i)) out.insert(out.end(), row->awards.begin(), row->awards.end());
   return out;
 }
 }  // namespace
@@ -404,14 +404,14 @@ int ShenShouArea(int scene_id) {
 const GodBeastBossCfg* BossData::GetShenShouBossCfgBySceneId(int scene_id, int boss_position) const {
   const int area = ShenShouArea(scene_id);
   if (area == 0) return nullptr;
-  const int32_t* id = At(GodBeastBossConfig->sceneList[area - 1].bossIds, boss_position);
+  const int32_t* id = StateAt(GodBeastBossConfig->sceneList[area - 1].bossIds, boss_position);
   return id ? GetShenShouBossCfg(*id) : nullptr;
 }
 
 std::optional<ShenShouBossPlace> BossData::GetShenShouBossPostion(int scene_id, int boss_position) const {
   const int area = ShenShouArea(scene_id);
   if (area == 0) return std::nullopt;
-  const int32_t* id = At(GodBeastBossConfig->sceneList[area - 1].bossIds, boss_position);
+  const int32_t* id = StateAt(GodBeastBossConfig->sceneList[area - 1].bossIds, boss_position);
   const GodBeastBossCfg* cfg = id ? GetShenShouBossCfg(*id) : nullptr;
   if (!cfg) return std::nullopt;
   return ShenShouBossPlace{cfg->findPos, *id};
@@ -456,7 +456,7 @@ bool BossData::GetShenShouBossIsRemind(int boss_id) const {
 }
 
 double BossData::GetShenShouBossRefreshTime(int area_index, int boss_position) const {
-  const auto* area = At(shenShouBossInfo.refreshTimeList, area_index);
+  const auto* area = StateAt(shenShouBossInfo.refreshTimeList, area_index);
   return area ? ValueAt(*area, boss_position) : 0;
 }
 
@@ -481,14 +481,14 @@ const std::vector<XunBaoBossRow>& BossData::GetTreasureBossList() const {
   return XunBaoBossConfig ? XunBaoBossConfig->bossList : kNoTreasure;
 }
 RewardList0 BossData::GetTreasureBossReward(int index) const {
-  return Reward0(At(GetTreasureBossList(), index), &XunBaoBossRow::award);
+  return Reward0(StateAt(GetTreasureBossList(), index), &XunBaoBossRow::award);
 }
 int BossData::GetTreasureBossChallengeCount(int index) const {
-  const MsgTreasureBossState* s = At(treasureBossInfo, index);
+  const MsgTreasureBossState* s = StateAt(treasureBossInfo, index);
   return s ? s->challengeCount : 0;
 }
 double BossData::GetTreasureBossRefreshTime(int index) const {
-  const MsgTreasureBossState* s = At(treasureBossInfo, index);
+  const MsgTreasureBossState* s = StateAt(treasureBossInfo, index);
   return s ? s->refreshTime : 0;
 }
 int64_t BossData::GetTreasureNum() const {
@@ -526,7 +526,7 @@ std::vector<QunXiongBossEntry> QunXiongRowsOfType(int server_type, bool with_sui
 
 int FightTime(const std::vector<MsgQunXiongBossState>& info, int server_type) {
   const int day = QunXiongBossConfig ? ValueAt(QunXiongBossConfig->dayEnterCount, server_type) : 0;
-  const MsgQunXiongBossState* s = At(info, server_type);
+  const MsgQunXiongBossState* s = StateAt(info, server_type);
   return day - (s ? s->enterCount : 0) + (s ? s->buyCount : 0);
 }
 }  // namespace
@@ -536,12 +536,12 @@ std::vector<QunXiongBossEntry> BossData::GetXianYuBossList(int t) const { return
 
 std::optional<QunXiongBossEntry> BossData::GetQunXiongBossInfo(int t, int index) const {
   const auto list = GetQunXiongBossList(t);
-  const QunXiongBossEntry* e = At(list, index);
+  const QunXiongBossEntry* e = StateAt(list, index);
   return e ? std::optional<QunXiongBossEntry>(*e) : std::nullopt;
 }
 std::optional<QunXiongBossEntry> BossData::GetXianYuBossInfo(int t, int index) const {
   const auto list = GetXianYuBossList(t);
-  const QunXiongBossEntry* e = At(list, index);
+  const QunXiongBossEntry* e = StateAt(list, index);
   return e ? std::optional<QunXiongBossEntry>(*e) : std::nullopt;
 }
 RewardList0 BossData::GetQunXiongBossReward(int t, int index) const {
@@ -594,7 +594,7 @@ std::vector<HistoryBossGroup> BossData::GetHistoryBossUIData() const {
 }
 
 const HistoryBossRow* BossData::GetHistoryBossInfo(int index) const {
-  return HistoryBossConfig ? At(HistoryBossConfig->bossList, index) : nullptr;
+  return HistoryBossConfig ? StateAt(HistoryBossConfig->bossList, index) : nullptr;
 }
 double BossData::GetHisoryBossRefreshTime(int index) const { return ValueAt(historyBossRefreshTimeList, index); }
 bool BossData::IsHistoryBossRemind(int boss_id) const {
@@ -614,7 +614,7 @@ std::vector<ZhuanShengBossRow> BossData::GetZhuanShengBossLeftList(int scene_id)
   return out;
 }
 RewardList0 BossData::GetZhuanShengBossReward(int index) const {
-  return Reward0(At(GetZhuanShengBossList(), index), &ZhuanShengBossRow::showAwards);
+  return Reward0(StateAt(GetZhuanShengBossList(), index), &ZhuanShengBossRow::showAwards);
 }
 int BossData::GetZhuanShengBossTodayKillNum() const { return ZhuanShengBossConfig ? ZhuanShengBossConfig->dayKillCount : 0; }
 double BossData::GetZhuanShengRefreshTime(int boss_id) const {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kBossUi = "boss_ui_cfg";
+constexpr const char* kShenshouPopupsBossUi = "boss_ui_cfg";
 
 BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 std::string BossText(const char* key) { return Language::Instance ? Language::Instance->Text("Boss", key) : ""; }
@@ -33,7 +33,7 @@ ShenShouBossResultView::ShenShouBossResultView() : XuiBaseView(ViewName::ShenSho
   SetModal(true);
   is_any_click_close = false;
   texture_path_list = {"res/xui/boss.png"};
-  config_tab = {{kBossUi, 9, {0}}};
+  config_tab = {{kShenshouPopupsBossUi, 9, {0}}};
 }
 
 ShenShouBossResultView::~ShenShouBossResultView() {
@@ -104,7 +104,7 @@ void ShenShouBossResultView::ReleaseCallBack() { rewardList_.reset(); }
 ShenShouBossTipsView::ShenShouBossTipsView() : XuiBaseView(ViewName::ShenShouBossTipsView) {
   SetModal(true);
   texture_path_list = {"res/xui/f_npc_dialog.png"};
-  config_tab = {{kBossUi, 10, {0}}};
+  config_tab = {{kShenshouPopupsBossUi, 10, {0}}};
 }
 
 ShenShouBossTipsView::~ShenShouBossTipsView() { DeleteMe(); }

@@ -32,12 +32,12 @@
 
 namespace {
 
-constexpr const char* kBossUi = "boss_ui_cfg";
+constexpr const char* kBossBossUi = "boss_ui_cfg";
 constexpr int kDirectionDown = 4;
 // Where the group strip stands in layout_boss_common (the right edge of the panel).
 constexpr float kStripX = 905, kStripY = 90;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+BossData* BossModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 
 bool CanShow(const std::string& view, std::optional<int> tab = std::nullopt) {
   return !ViewManager::Instance || ViewManager::Instance->CanShowUi(view, tab).allowed;
@@ -77,7 +77,7 @@ class BossTopListRender : public BaseRender {
     if (auto* title = dynamic_cast<ImageView*>(node_t_list["img_title"].get()))
       title->loadTexture(ResPath::GetTabbar("boss_top_tab_" + std::to_string(tab) + state));
     if (Node* dot = node_t_list["img_remind"].get()) {
-      const BossData* m = Model();
+      const BossData* m = BossModel();
       dot->setVisible(m && m->GetRemindNumByTabIndex(tab) > 0);
     }
   }
@@ -166,7 +166,7 @@ const std::array<int, 10>& BossView::TickOrder() {
 
 LayoutRecord BossView::RowLayout(int record, const XuiPhList& phs, const char* size_ph) {
   LayoutRecord row;
-  const LayoutTablePtr table = UiLayoutTables::Get(kBossUi);
+  const LayoutTablePtr table = UiLayoutTables::Get(kBossBossUi);
   if (const LayoutRecord* r = table ? table->Get(record) : nullptr) row = *r;
   row.kind = "layout";
   if (auto it = phs.find(size_ph); it != phs.end()) {
@@ -267,15 +267,15 @@ BossView::BossView() : XuiBaseView(ViewName::Boss) {
   is_async_load = true;
   const std::vector<int> all = {0};
   config_tab = {{"common_new_ui_cfg", 1, all},       {"common_new_ui_cfg", 2, all},
-                {kBossUi, 2, {boss_wild}},           {kBossUi, 3, {boss_personal}},
-                {kBossUi, 4, {boss_world}},          {kBossUi, 5, {boss_shanhai}},
-                {kBossUi, 8, {boss_shenshou}},       {kBossUi, 12, {boss_treasure}},
-                {kBossUi, 14, {boss_qunxiong}},      {kBossUi, 15, {boss_daqian}},
-                {kBossUi, 16, {boss_mohua}},         {kBossUi, 18, {boss_history}},
-                {kBossUi, 19, {boss_zhuansheng}},    {kBossUi, 20, {boss_xianyu}},
-                {kBossUi, 21, {boss_xianjin}},       {kBossUi, 22, {boss_wing}},
-                {kBossUi, 23, {boss_yueling}},       {kBossUi, 24, {boss_shenxiao}},
-                {kBossUi, 1, all},                   {kBossUi, 6, {boss_shanhai}, false}};
+                {kBossBossUi, 2, {boss_wild}},           {kBossBossUi, 3, {boss_personal}},
+                {kBossBossUi, 4, {boss_world}},          {kBossBossUi, 5, {boss_shanhai}},
+                {kBossBossUi, 8, {boss_shenshou}},       {kBossBossUi, 12, {boss_treasure}},
+                {kBossBossUi, 14, {boss_qunxiong}},      {kBossBossUi, 15, {boss_daqian}},
+                {kBossBossUi, 16, {boss_mohua}},         {kBossBossUi, 18, {boss_history}},
+                {kBossBossUi, 19, {boss_zhuansheng}},    {kBossBossUi, 20, {boss_xianyu}},
+                {kBossBossUi, 21, {boss_xianjin}},       {kBossBossUi, 22, {boss_wing}},
+                {kBossBossUi, 23, {boss_yueling}},       {kBossBossUi, 24, {boss_shenxiao}},
+                {kBossBossUi, 1, all},                   {kBossBossUi, 6, {boss_shanhai}, false}};
   InitTable();
 }
 
@@ -651,7 +651,7 @@ void BossView::SelectBossTabbar(int tab) {
 
 void BossView::UpdateRightTabbarRemind() {
   if (!tabbarTwo_) return;
-  const BossData* m = Model();
+  const BossData* m = BossModel();
   for (int group : {kGroupWild, kGroupCountry, kGroupThree, kGroupXianYu}) {
     int sum = 0;
     if (m)

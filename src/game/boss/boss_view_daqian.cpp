@@ -38,14 +38,14 @@ namespace {
 constexpr float kTextSize = 18;
 constexpr int kShopTab = 1;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+BossData* DaqianModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
 Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
 Node* NodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
-std::string BossText(const char* key) { return Language::Instance ? Language::Instance->TextAt({"Boss", key}) : ""; }
+std::string DaqianBossText(const char* key) { return Language::Instance ? Language::Instance->TextAt({"Boss", key}) : ""; }
 
 // A row of the DaQian or XianJin accordion: groups on "btn_015_*", layers on "btn_016_*";
 // DaQian groups carry the dot of their three-countries tab's bosses.
@@ -59,7 +59,7 @@ class CrossLayerItemRender : public AccordionCustomItemRender {
     if (auto* title = dynamic_cast<Label*>(NodeOf(node_t_list, "text_title"))) title->setString(data_["name"].AsString());
     OnSelectChange(IsSelect());
     const BossGroupText* g = GroupOfRow(data_);
-    const BossData* m = Model();
+    const BossData* m = DaqianModel();
     if (group_dot_ && g && g->index > 0) SetRemind(m && m->GetDaQianTabBossRemindNum(g->index));
   }
   void OnSelectChange(bool selected) override {
@@ -95,7 +95,7 @@ class CrossBossCellRender : public BaseRender {
     Node* mark = NodeOf(node_t_list, "img_refreshed");
     auto* time = dynamic_cast<Label*>(NodeOf(node_t_list, "text_time"));
     const int boss = BossId();
-    const BossData* m = Model();
+    const BossData* m = DaqianModel();
     const double r = boss && m ? m->GetCrossBossRefreshTime(boss) : 0;
     const bool up = r <= TimeCtrl::GetServerMiniTime();
     if (mark) mark->setVisible(up);
@@ -107,12 +107,12 @@ class CrossBossCellRender : public BaseRender {
   // The bell: flips, stores the new state and asks the server to remind (1) or not (0).
   void OnClickToggle() {
     const int boss = BossId();
-    const BossData* m = Model();
+    const BossData* m = DaqianModel();
     if (!boss || !m || !m->GetCrossBossConfig(boss)) return;
     Node* bell = NodeOf(node_t_list, "img_bell");
     const bool was_on = bell && bell->isVisible();
     if (bell) bell->setVisible(!was_on);
-    if (BossData* d = Model()) d->SetCrossBossRemindState(boss, !was_on);
+    if (BossData* d = DaqianModel()) d->SetCrossBossRemindState(boss, !was_on);
     BossCtrl::ReqCrossBossInfo(BossData::CrossBossOpType::ReliveRemind, boss, was_on ? 0 : 1);
   }
 
@@ -136,7 +136,7 @@ class CrossBossCellRender : public BaseRender {
       if (Node* mark = NodeOf(node_t_list, "img_refreshed")) mark->setVisible(true);
       return;
     }
-    const BossData* m = Model();
+    const BossData* m = DaqianModel();
     if (name) name->setString(BossMonsterName(boss));
     if (head) {
       head->setVisible(true);
@@ -187,7 +187,7 @@ BossView::CellsKind BossView::DaQianKind() { return {"layout_boss_daqian", "daqi
 BossView::CellsKind BossView::XianJinKind() { return {"layout_boss_xianjin", "xianjin", BossData::CrossBossType::XianJin, false}; }
 
 std::vector<ViewValue> BossView::DaQianGroups() {
-  const BossData* m = Model();
+  const BossData* m = DaqianModel();
   if (!m) return {};
   std::vector<BossGroupText> open;
   const auto& all = m->GetBossGroupText("DaQianBossGroup");
@@ -197,7 +197,7 @@ std::vector<ViewValue> BossView::DaQianGroups() {
 }
 
 std::vector<ViewValue> BossView::XianJinGroups() {
-  const BossData* m = Model();
+  const BossData* m = DaqianModel();
   if (!m) return {};
   std::vector<BossGroupText> open;
   const auto& all = m->GetBossGroupText("XianJinBossGroup");
@@ -232,14 +232,14 @@ void BossView::SetCrossCellsContent(CrossCellsTab& tab, const CellsKind& k, std:
   tab.bossId = p >= 1 && p <= static_cast<int>(tab.bossList->size()) ? (*tab.bossList)[static_cast<size_t>(p - 1)] : 0;
   for (int c = 1; c <= kCrossCells; ++c)
     if (BaseRender* cell = tab.cells[static_cast<size_t>(c - 1)].get()) cell->SetSelect(c == p);
-  const BossData* m = Model();
+  const BossData* m = DaqianModel();
   const CrossBossRow* row = m ? m->GetCrossBossConfig(tab.bossId) : nullptr;
   if (!row) return;
   const std::string prefix = k.prefix;
   const std::string layout = k.layout;
   auto widget = [&](const std::string& name) { return TabWidget(layout.c_str(), name.c_str()); };
   if (auto* fight = dynamic_cast<RichText*>(widget("rich_" + prefix + "_fight"))) {
-    const std::string text = row->dayCount >= 0 ? std::to_string(m->GetCrossBossFightCount(tab.bossId)) : BossText("NoTimeLimit");
+    const std::string text = row->dayCount >= 0 ? std::to_string(m->GetCrossBossFightCount(tab.bossId)) : DaqianBossText("NoTimeLimit");
     RichTextUtil::ParseRichText(fight, text, kTextSize, Rgb(COLOR3B.COLOR_FFE4AD));
   }
   if (auto* cond = dynamic_cast<RichText*>(widget("rich_" + prefix + "_cond"))) {
@@ -287,7 +287,7 @@ void BossView::ReleaseCrossCells(CrossCellsTab& tab) {
 }
 
 void BossView::UseOrBuyChallengeItem(int boss_id) {
-  const BossData* m = Model();
+  const BossData* m = DaqianModel();
   const CrossBossRow* row = m && boss_id ? m->GetCrossBossConfig(boss_id) : nullptr;
   if (!row || row->buyAwards.empty()) return;
   UseOrBuyItem(row->buyAwards.front().id);

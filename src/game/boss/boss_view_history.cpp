@@ -27,14 +27,14 @@
 namespace {
 
 constexpr const char* kLayout = "layout_boss_history";
-constexpr float kTextSize = 16, kRefreshSize = 18;
+constexpr float kHistoryTextSize = 16, kRefreshSize = 18;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
-Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
-Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
+BossData* HistoryModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+Color4B HistoryOpaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
+Color3B HistoryRgb(const C3b& c) { return {c.r, c.g, c.b}; }
 // The rich-text colour argument of a palette colour (opaque AARRGGBB).
 std::string ColorArg(const C3b& c) { return "ff" + C3b2Str(c); }
-Node* NodeOf(XuiNodeList& nodes, const char* name) {
+Node* HistoryNodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
@@ -48,13 +48,13 @@ const HistoryBossEntry* EntryOf(const ViewValue& data) { return data.AsObject<Hi
 
 // A row of the history accordion: a group row shows its kind's name, a boss row its monster's
 // name and, while the boss is alive, its mark.
-class AccordionItemRender : public AccordionCustomItemRender {
+class HistoryAccordionItemRender : public AccordionCustomItemRender {
  public:
   void UpdateAlive() {
     const HistoryBossEntry* e = EntryOf(data_);
-    Node* mark = NodeOf(node_t_list, "img_alive");
+    Node* mark = HistoryNodeOf(node_t_list, "img_alive");
     if (!mark) return;
-    const BossData* m = Model();
+    const BossData* m = HistoryModel();
     mark->setVisible(e && m && m->GetHisoryBossRefreshTime(e->id) <= TimeCtrl::GetServerMiniTime());
   }
 
@@ -62,13 +62,13 @@ class AccordionItemRender : public AccordionCustomItemRender {
   void OnFlush() override {
     const HistoryBossEntry* e = EntryOf(data_);
     const std::string title = e ? MonsterName(e->row.bossId) : data_["name"].AsString();
-    if (auto* l = dynamic_cast<Label*>(NodeOf(node_t_list, "text_title"))) {
+    if (auto* l = dynamic_cast<Label*>(HistoryNodeOf(node_t_list, "text_title"))) {
       l->setString(title);
-      l->setTextColor(Opaque4(IsSelect() ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
+      l->setTextColor(HistoryOpaque4(IsSelect() ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
     }
     const char* image = IsLastChild() ? (IsSelect() ? "btn_028_select" : "btn_028_normal")
                                       : (IsSelect() ? "btn_015_select" : "btn_015_normal");
-    if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_bg"))) bg->loadTexture(ResPath::GetTabbarBtn(image));
+    if (auto* bg = dynamic_cast<ImageView*>(HistoryNodeOf(node_t_list, "img_bg"))) bg->loadTexture(ResPath::GetTabbarBtn(image));
     UpdateAlive();
   }
   void CreateSelectEffect() override {}
@@ -91,13 +91,13 @@ void BossView::InitBossHistoryView() {
         const Rect r = ph->second;
         historyAccordion_ = std::make_unique<AccordionCustom>();
         historyAccordion_->Create(r.origin.x, r.origin.y, r.size.width, r.size.height,
-                                  [] { return std::make_unique<AccordionItemRender>(); }, 0,
+                                  [] { return std::make_unique<HistoryAccordionItemRender>(); }, 0,
                                   {RowLayout(kHistoryGroupCellLayout, ph_list, "ph_history_group_item")},
                                   RowLayout(kHistoryBossCellLayout, ph_list, "ph_history_boss_item"));
         historyAccordion_->AddTo(parent, 999);
         historyAccordion_->SetSelectCallBack([this](AccordionCustomItemRender* row) { OnHistoryAccordionSelect(row); });
         std::vector<ViewValue> groups;
-        if (const BossData* m = Model())
+        if (const BossData* m = HistoryModel())
           for (const HistoryBossGroup& g : m->GetHistoryBossUIData()) {
             ViewValue kids = ViewValue::EmptyTable();
             int64_t k = 0;
@@ -133,7 +133,7 @@ void BossView::OnHistoryAccordionSelect(AccordionCustomItemRender* row) {
 
 void BossView::SetHistoryBossContent(const HistoryBossEntry* entry) {
   if (!entry) entry = historySelected_ ? &*historySelected_ : nullptr;
-  const BossData* m = Model();
+  const BossData* m = HistoryModel();
   if (!entry || !m) return;
   auto cfg = BossData::GetMonsterCfg(entry->row.bossId);
   if (historyDisplay_) {
@@ -149,17 +149,17 @@ void BossView::SetHistoryBossContent(const HistoryBossEntry* entry) {
   if (Language::Instance) {
     if (auto* rich = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_history_cond")))
       RichTextUtil::ParseRichText(rich, Language::Instance->Format("Boss", "EnterCond2", colour, BossData::FormatConditionStr(cond)),
-                                  kTextSize);
+                                  kHistoryTextSize);
     if (auto* rich = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_history_map")))
       RichTextUtil::ParseRichText(rich, Language::Instance->Format("Boss", "RefreshMap", colour, SceneName(entry->row.sceneId)),
-                                  kTextSize, Rgb(COLOR3B.COLOR_FFE4AD));
+                                  kHistoryTextSize, HistoryRgb(COLOR3B.COLOR_FFE4AD));
   }
   if (Node* bell = TabWidget(kLayout, "img_history_bell")) bell->setVisible(m->IsHistoryBossRemind(entry->row.bossId));
   UpdateHistoryBossRefreshTime();
 }
 
 void BossView::UpdateHistoryBossRefreshTime() {
-  const BossData* m = Model();
+  const BossData* m = HistoryModel();
   if (!historySelected_ || !historyAccordion_ || !m) return;
   const double r = m->GetHisoryBossRefreshTime(historySelected_->id);
   if (auto* rich = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_history_time"))) {
@@ -170,7 +170,7 @@ void BossView::UpdateHistoryBossRefreshTime() {
     RichTextUtil::ParseRichText(rich, text, kRefreshSize);
   }
   for (AccordionCustomItemRender* row : historyAccordion_->GetItemList())
-    if (auto* r2 = dynamic_cast<AccordionItemRender*>(row)) r2->UpdateAlive();
+    if (auto* r2 = dynamic_cast<HistoryAccordionItemRender*>(row)) r2->UpdateAlive();
 }
 
 void BossView::ReqEnterHistory() {

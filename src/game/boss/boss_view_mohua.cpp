@@ -32,16 +32,16 @@
 
 namespace {
 
-constexpr const char* kLayout = "layout_boss_mohua";
-constexpr float kTextSize = 18;
+constexpr const char* kMohuaLayout = "layout_boss_mohua";
+constexpr float kMohuaTextSize = 18;
 constexpr float kRemindX = 15, kRemindBelowTop = 12;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
-Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
-Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
+BossData* MohuaModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+Color4B MohuaOpaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
+Color3B MohuaRgb(const C3b& c) { return {c.r, c.g, c.b}; }
 // The rich-text colour argument of a palette colour (opaque AARRGGBB).
 std::string Hex(const C3b& c) { return "ff" + C3b2Str(c); }
-Node* NodeOf(XuiNodeList& nodes, const char* name) {
+Node* MohuaNodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
@@ -57,7 +57,7 @@ int64_t InBag(int item_id) { return ItemData::Instance ? ItemData::Instance->Get
 class MoHuaAccordionItemRender : public AccordionCustomItemRender {
  public:
   void UpdateTime() {
-    auto* time = dynamic_cast<Label*>(NodeOf(node_t_list, "text_time"));
+    auto* time = dynamic_cast<Label*>(MohuaNodeOf(node_t_list, "text_time"));
     if (!time || !HasData() || GroupOfRow(data_)) return;
     const auto [text, colour] = BossView::CrossRefreshText(static_cast<int>(data_["bossId"].AsInt()));
     time->setString(text);
@@ -76,9 +76,9 @@ class MoHuaAccordionItemRender : public AccordionCustomItemRender {
   void OnFlush() override {
     if (!HasData()) return;
     if (const BossGroupText* g = GroupOfRow(data_)) {
-      if (auto* title = dynamic_cast<Label*>(NodeOf(node_t_list, "text_title"))) title->setString(g->name);
+      if (auto* title = dynamic_cast<Label*>(MohuaNodeOf(node_t_list, "text_title"))) title->setString(g->name);
       OnSelectChange(IsSelect());
-      const BossData* m = Model();
+      const BossData* m = MohuaModel();
       SetRemind(m && m->GetChildrenRed(*g), kRemindX, GetHeight() - kRemindBelowTop);
       return;
     }
@@ -86,17 +86,17 @@ class MoHuaAccordionItemRender : public AccordionCustomItemRender {
     const std::string icon = position >= 1 && position <= 4
                                  ? "mohua_icon_fuyong" + std::to_string(position)
                                  : "mohua_icon_" + std::to_string(GetQueueIndex()) + "_" + std::to_string(position);
-    LoadRowImage(NodeOf(node_t_list, "img_icon"), ResPath::GetMoHuaIcon(icon));
-    if (auto* title = dynamic_cast<Label*>(NodeOf(node_t_list, "text_title")))
+    LoadRowImage(MohuaNodeOf(node_t_list, "img_icon"), ResPath::GetMoHuaIcon(icon));
+    if (auto* title = dynamic_cast<Label*>(MohuaNodeOf(node_t_list, "text_title")))
       title->setString(BossMonsterName(static_cast<int>(data_["bossId"].AsInt())));
     UpdateTime();
   }
   void OnSelectChange(bool selected) override {
     if (Node* effect = effect_.get()) effect->setVisible(selected);
     if (!GroupOfRow(data_)) return;
-    if (auto* title = dynamic_cast<Label*>(NodeOf(node_t_list, "text_title")))
-      title->setTextColor(Opaque4(selected ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
-    LoadRowImage(NodeOf(node_t_list, "img9_item"), ResPath::GetTabbarBtn(selected ? "btn_015_select" : "btn_015_normal"));
+    if (auto* title = dynamic_cast<Label*>(MohuaNodeOf(node_t_list, "text_title")))
+      title->setTextColor(MohuaOpaque4(selected ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
+    LoadRowImage(MohuaNodeOf(node_t_list, "img9_item"), ResPath::GetTabbarBtn(selected ? "btn_015_select" : "btn_015_normal"));
   }
   void CreateSelectEffect() override {
     if (!HasData() || GroupOfRow(data_) || effect_) return;
@@ -111,7 +111,7 @@ class MoHuaAccordionItemRender : public AccordionCustomItemRender {
 
 void BossView::InitBossMoHuaView() {
   isMoHuaFirst = true;
-  Node* parent = GetWidget(kLayout);
+  Node* parent = GetWidget(kMohuaLayout);
   if (parent) {
     if (!moHuaAccordion_)
       if (auto ph = ph_list.find("ph_mohua_list"); ph != ph_list.end()) {
@@ -129,10 +129,10 @@ void BossView::InitBossMoHuaView() {
   moHuaLevel_ = BossData::kMoHuaNormal;
   SetMoHuaLevel(moHuaLevel_);
   for (const char* name : {"rich_mohua_title", "rich_mohua_entry", "rich_mohua_fight"})
-    if (auto* rich = dynamic_cast<RichText*>(TabWidget(kLayout, name))) XUI::RichTextSetCenter(rich);
-  XUI::AddClickEventListener(TabWidget(kLayout, "btn_mohua_enter"), [this] { OnMoHuaClickEvent(1); });
-  XUI::AddClickEventListener(TabWidget(kLayout, "btn_mohua_remind"), [this] { OnMoHuaClickEvent(2); });
-  XUI::AddClickEventListener(TabWidget(kLayout, "img_mohua_item"), [this] { OnMoHuaClickEvent(3); });
+    if (auto* rich = dynamic_cast<RichText*>(TabWidget(kMohuaLayout, name))) XUI::RichTextSetCenter(rich);
+  XUI::AddClickEventListener(TabWidget(kMohuaLayout, "btn_mohua_enter"), [this] { OnMoHuaClickEvent(1); });
+  XUI::AddClickEventListener(TabWidget(kMohuaLayout, "btn_mohua_remind"), [this] { OnMoHuaClickEvent(2); });
+  XUI::AddClickEventListener(TabWidget(kMohuaLayout, "img_mohua_item"), [this] { OnMoHuaClickEvent(3); });
   BossCtrl::ReqCrossBossInfo(BossData::CrossBossOpType::GetCrossBossData, BossData::CrossBossType::MoHua);
 }
 
@@ -149,7 +149,7 @@ void BossView::OnMoHuaLevelTabbarSelect(std::optional<int> level) { SetMoHuaLeve
 
 void BossView::SetMoHuaLevel(std::optional<int> level) {
   if (level) moHuaLevel_ = *level;
-  const BossData* m = Model();
+  const BossData* m = MohuaModel();
   if (!moHuaAccordion_ || !m) return;
   moHuaAccordion_->SetData(BossGroupRows(m->GetMoHuaBossGroup(moHuaLevel_)));
   moHuaAccordion_->JumpItemByID(moHuaJumpId_);
@@ -167,14 +167,14 @@ void BossView::OnMoHuaAccordionSelect(AccordionCustomItemRender* row) {
 
 void BossView::SetMoHuaDisplayContent(std::optional<int> boss_id) {
   if (boss_id) moHuaSelectBossId_ = *boss_id;
-  const BossData* m = Model();
+  const BossData* m = MohuaModel();
   const CrossBossRow* row = m ? m->GetCrossBossConfig(moHuaSelectBossId_) : nullptr;
   if (!row) return;
   auto cfg = BossData::GetMonsterCfg(moHuaSelectBossId_);
-  if (auto* title = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_mohua_title")))
+  if (auto* title = dynamic_cast<RichText*>(TabWidget(kMohuaLayout, "rich_mohua_title")))
     RichTextUtil::ParseRichText(title, Language::Instance ? Language::Instance->Format("Boss", "BossName", cfg ? cfg->name : "", cfg ? cfg->level : 0) : "",
-                                kTextSize);
-  if (auto* entry = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_mohua_entry"))) {
+                                kMohuaTextSize);
+  if (auto* entry = dynamic_cast<RichText*>(TabWidget(kMohuaLayout, "rich_mohua_entry"))) {
     std::string text;
     C3b colour = COLOR3B.COLOR_FFE4AD;
     if (!row->enterConsume.empty()) {
@@ -194,7 +194,7 @@ void BossView::SetMoHuaDisplayContent(std::optional<int> boss_id) {
       colour = m->IsCanEnterArea(c) ? COLOR3B.GREEN : COLOR3B.RED;
       text = BossData::FormatConditionStr(c);
     }
-    RichTextUtil::ParseRichText(entry, text, kTextSize, Rgb(colour));
+    RichTextUtil::ParseRichText(entry, text, kMohuaTextSize, MohuaRgb(colour));
   }
   if (BossDisplay* display = bossDisplay()) {
     display->Show(cfg ? cfg->resid : 0);
@@ -202,12 +202,12 @@ void BossView::SetMoHuaDisplayContent(std::optional<int> boss_id) {
       display->SetAnimPosition(ph->second.origin.x + ph->second.size.width / 2, ph->second.origin.y + ph->second.size.height / 2);
   }
   if (moHuaRewardGrid_) moHuaRewardGrid_->SetDataList(GridCells(m->GetCrossBossReward(moHuaSelectBossId_)));
-  if (Node* bell = TabWidget(kLayout, "img_mohua_bell")) bell->setVisible(m->GetCrossBossRemindState(moHuaSelectBossId_) == 1);
-  if (Node* item = TabWidget(kLayout, "img_mohua_item")) item->setVisible(row->dayCount >= 0);
-  if (auto* fight = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_mohua_fight"))) {
+  if (Node* bell = TabWidget(kMohuaLayout, "img_mohua_bell")) bell->setVisible(m->GetCrossBossRemindState(moHuaSelectBossId_) == 1);
+  if (Node* item = TabWidget(kMohuaLayout, "img_mohua_item")) item->setVisible(row->dayCount >= 0);
+  if (auto* fight = dynamic_cast<RichText*>(TabWidget(kMohuaLayout, "rich_mohua_fight"))) {
     const std::string text = row->dayCount >= 0 ? std::to_string(m->GetCrossBossFightCount(moHuaSelectBossId_))
                                                 : (Language::Instance ? Language::Instance->TextAt({"Boss", "NoTimeLimit"}) : "");
-    RichTextUtil::ParseRichText(fight, text, kTextSize, Rgb(COLOR3B.COLOR_FFE4AD));
+    RichTextUtil::ParseRichText(fight, text, kMohuaTextSize, MohuaRgb(COLOR3B.COLOR_FFE4AD));
   }
 }
 
@@ -236,13 +236,13 @@ void BossView::UpdateMoHuaBossRefreshTime() {
 }
 
 void BossView::OnMoHuaClickEvent(int tag) {
-  BossData* m = Model();
+  BossData* m = MohuaModel();
   if (!m || moHuaSelectBossId_ == 0) return;
   switch (tag) {
     case 1: BossCtrl::ReqCrossBossInfo(BossData::CrossBossOpType::EnterCrossBoss, moHuaSelectBossId_); return;
     case 2: {
       if (!m->GetCrossBossConfig(moHuaSelectBossId_)) return;
-      Node* bell = TabWidget(kLayout, "img_mohua_bell");
+      Node* bell = TabWidget(kMohuaLayout, "img_mohua_bell");
       const bool was_on = bell && bell->isVisible();
       if (bell) bell->setVisible(!was_on);
       m->SetCrossBossRemindState(moHuaSelectBossId_, !was_on);

@@ -36,25 +36,25 @@
 
 namespace {
 
-constexpr float kTextSize = 16, kNameSize = 18;
+constexpr float kQunxiongTextSize = 16, kNameSize = 18;
 constexpr int kQunXiongFirstType = 1, kXianYuFirstType = 2;
 
 // The type each tab's strip rows draw for (see QunXiongStripType).
 int g_qunxiong_type = kQunXiongFirstType;
 int g_xianyu_type = kXianYuFirstType;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+BossData* QunxiongModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 std::string BossTextAt(const char* key, int n) {
   return Language::Instance ? Language::Instance->TextAt({"Boss", key, n}) : "";
 }
-bool CountryOpen(int t, bool quiet) { return ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsTabOpen(t, quiet); }
+bool QunxiongCountryOpen(int t, bool quiet) { return ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsTabOpen(t, quiet); }
 bool XianYuOpen(int t) { return EquipData::Instance && EquipData::Instance->GetXianYuTabVisible(t + 1); }
 std::vector<QunXiongBossEntry> QunXiongList(int t) {
-  const BossData* m = Model();
+  const BossData* m = QunxiongModel();
   return m ? m->GetQunXiongBossList(t) : std::vector<QunXiongBossEntry>{};
 }
 std::vector<QunXiongBossEntry> XianYuList(int t) {
-  const BossData* m = Model();
+  const BossData* m = QunxiongModel();
   return m ? m->GetXianYuBossList(t) : std::vector<QunXiongBossEntry>{};
 }
 // The challenge item of a server boss type; 0 past the table's list.
@@ -128,14 +128,14 @@ BossView::ScoreKind BossView::QunXiongKind() {
   ScoreKind k{"layout_boss_qunxiong", "qx", 4, kQunXiongFirstType, "btn_sanguo_", "img_sanguo_select",
               "img_sanguo_remind", "QunXiongBossLimitStr", "QunXiongCountry", "img_qunxiong_tip_", true,
               &g_qunxiong_type, {}, {}, {}, {}, {}, {}, {}, {}};
-  k.buttonOpen = [](int t) { return CountryOpen(t, true); };
-  k.clickOpen = [](int t) { return CountryOpen(t, false); };
+  k.buttonOpen = [](int t) { return QunxiongCountryOpen(t, true); };
+  k.clickOpen = [](int t) { return QunxiongCountryOpen(t, false); };
   k.list = QunXiongList;
-  k.score = [](int t) { return Model() ? Model()->GetQunXiongEquipScore(t) : 0; };
+  k.score = [](int t) { return QunxiongModel() ? QunxiongModel()->GetQunXiongEquipScore(t) : 0; };
   k.shownScore = k.score;
-  k.fightTime = [](int t) { return Model() ? Model()->GetQunXiongBossFightTime(t) : 0; };
+  k.fightTime = [](int t) { return QunxiongModel() ? QunxiongModel()->GetQunXiongBossFightTime(t) : 0; };
   k.buyItem = [](int t) { return BuyItemOf(t); };
-  k.dot = [](int t) { return Model() && Model()->GetQunXiongBossRemindNumByType(t); };
+  k.dot = [](int t) { return QunxiongModel() && QunxiongModel()->GetQunXiongBossRemindNumByType(t); };
   return k;
 }
 
@@ -146,18 +146,18 @@ BossView::ScoreKind BossView::XianYuKind() {
   k.buttonOpen = XianYuOpen;
   k.clickOpen = XianYuOpen;
   k.list = XianYuList;
-  k.score = [](int t) { return Model() ? Model()->GetXianYuEquipScore(t) : 0; };
+  k.score = [](int t) { return QunxiongModel() ? QunxiongModel()->GetXianYuEquipScore(t) : 0; };
   // The number bar shows the role's god-field score of the type's item type; without one, the
   // score the requirements are compared with.
   k.shownScore = [](int t) {
     if (RoleData::Instance)
       if (std::optional<int64_t> s = RoleData::Instance->GetCurXYEquipScore(ItemType::itGodFieldEquip1 + t - 1))
         return static_cast<int>(*s);
-    return Model() ? Model()->GetXianYuEquipScore(t) : 0;
+    return QunxiongModel() ? QunxiongModel()->GetXianYuEquipScore(t) : 0;
   };
-  k.fightTime = [](int t) { return Model() ? Model()->GetXianYuBossFightTime(t) : 0; };
+  k.fightTime = [](int t) { return QunxiongModel() ? QunxiongModel()->GetXianYuBossFightTime(t) : 0; };
   k.buyItem = [](int t) { return BuyItemOf(BossData::XianYuServerType(t)); };
-  k.dot = [](int t) { return Model() && Model()->GetXianYuBossRemindNumByType(t); };
+  k.dot = [](int t) { return QunxiongModel() && QunxiongModel()->GetXianYuBossRemindNumByType(t); };
   return k;
 }
 
@@ -320,7 +320,7 @@ void BossView::UpdateScoreTabInfo(ScoreTab& tab, const ScoreKind& k) {
         RichTextUtil::ParseRichText(note,
                                     Language::Instance->Format("Boss", "QunXiongLimit", boss->needEquipJS,
                                                                BossTextAt("SuitList", tab.type)),
-                                    kTextSize);
+                                    kQunxiongTextSize);
         XUI::RichTextSetCenter(note);
       }
     }
@@ -328,12 +328,12 @@ void BossView::UpdateScoreTabInfo(ScoreTab& tab, const ScoreKind& k) {
     if (auto* limit = dynamic_cast<RichText*>(TabWidget(k.layout, ("rich_" + pre + "_limit").c_str()))) {
       const std::string text =
           Language::Instance ? Language::Instance->Format("Boss", k.limitKey, BossTextAt(k.countryKey, tab.type), need) : "";
-      RichTextUtil::ParseRichText(limit, "{wordcolor;" + std::string(can ? "00ff00" : "ff0000") + ";" + text + "}", kTextSize);
+      RichTextUtil::ParseRichText(limit, "{wordcolor;" + std::string(can ? "00ff00" : "ff0000") + ";" + text + "}", kQunxiongTextSize);
     }
   }
   if (auto* count = dynamic_cast<RichText*>(TabWidget(k.layout, ("rich_" + pre + "_fight_num").c_str()))) {
     RichTextUtil::ParseRichText(
-        count, Language::Instance ? Language::Instance->Format("Boss", "TodayKillNum", k.fightTime(tab.type)) : "", kTextSize);
+        count, Language::Instance ? Language::Instance->Format("Boss", "TodayKillNum", k.fightTime(tab.type)) : "", kQunxiongTextSize);
     XUI::RichTextSetCenter(count);
   }
   if (auto* tip = dynamic_cast<ImageView*>(TabWidget(k.layout, ("img_" + pre + "_score_tip").c_str())))

@@ -30,10 +30,10 @@ namespace {
 
 constexpr const char* kLayout = "layout_boss_shan_hai";
 constexpr const char* kPopup = "layout_boss_area_list";
-constexpr float kTextSize = 16;
+constexpr float kShanhaiTextSize = 16;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
-Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
+BossData* ShanhaiModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+Color4B ShanhaiOpaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
 Node* NodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
@@ -41,18 +41,18 @@ Node* NodeOf(XuiNodeList& nodes, const char* name) {
 void SetText(XuiNodeList& nodes, const char* name, const std::string& text) {
   if (auto* l = dynamic_cast<Label*>(NodeOf(nodes, name))) l->setString(text);
 }
-int64_t Level() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0; }
+int64_t ShanhaiLevel() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0; }
 // A ShanHai boss: its data is the boss index.
 class BossViewShanHaiBossListRender : public BaseRender {
  protected:
   void OnFlush() override {
-    const BossData* m = Model();
+    const BossData* m = ShanhaiModel();
     if (!m || !data_.IsNumber()) return;
     const auto& list = m->GetShanHaiBossList();
     const int index = static_cast<int>(data_.AsInt());
     if (index < 1 || index > static_cast<int>(list.size())) return;
     const int boss = list[static_cast<size_t>(index - 1)].bossId;
-    const Color4B colour = Opaque4(IsSelect() ? COLOR3B.COLOR_FFE9B9 : COLOR3B.COLOR_9A7F5B);
+    const Color4B colour = ShanhaiOpaque4(IsSelect() ? COLOR3B.COLOR_FFE9B9 : COLOR3B.COLOR_9A7F5B);
     if (auto* lv = dynamic_cast<Label*>(NodeOf(node_t_list, "text_tips"))) {
       lv->setString(Language::Instance ? Language::Instance->Format("Boss", "BossLv", BossView::BossLevel(boss)) : "");
       lv->setTextColor(colour);
@@ -80,7 +80,7 @@ class ShanHaiBossAreaListRender : public BaseRender {
   }
   void OnFlush() override {
     const ShanHaiBossArea* a = data_.AsObject<ShanHaiBossArea>();
-    const BossData* m = Model();
+    const BossData* m = ShanhaiModel();
     if (!a || !m) return;
     SetText(node_t_list, "text_num", std::to_string(a->bossNum));
     SetText(node_t_list, "text_area_name", BossView::SceneName(a->sceneId));
@@ -115,7 +115,7 @@ void BossView::InitBossShanHaiView() {
   }
   InitShanHaiBossAreaList();
   if (shanHaiBossList_) {
-    const BossData* m = Model();
+    const BossData* m = ShanhaiModel();
     shanHaiBossList_->SetDataList(RowIndexes(m ? m->GetShanHaiBossList().size() : 0));
   }
   SetShanHaiBossIndex();
@@ -152,7 +152,7 @@ void BossView::SetShanHaiBossDisplay(int model_id, const char* ph_name) {
 
 void BossView::SetShanHaiBossIndex(std::optional<int> index) {
   if (!shanHaiBossList_) return;
-  const BossData* m = Model();
+  const BossData* m = ShanhaiModel();
   const auto& list = m->GetShanHaiBossList();
   const int i = index.value_or(shanHaiBossShowIndex);
   if (i < 1 || i > static_cast<int>(list.size())) return;
@@ -165,16 +165,16 @@ void BossView::SetShanHaiBossIndex(std::optional<int> index) {
   if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_boss_name"))) name->setString(BossName(row.bossId));
   if (auto* cond = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_cond")))
     RichTextUtil::ParseRichText(cond, Language::Instance ? Language::Instance->Format("Boss", "needLevel2", row.needLevel) : "",
-                                kTextSize);
+                                kShanhaiTextSize);
 }
 
 void BossView::OnShanHaiBossListSelect(int index) { SetShanHaiBossIndex(index); }
 
 void BossView::UpdateShanHaiBossKillNum() {
-  const BossData* m = Model();
+  const BossData* m = ShanhaiModel();
   if (!m || !Language::Instance) return;
   if (auto* kill = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_kill_num")))
-    RichTextUtil::ParseRichText(kill, Language::Instance->Format("Boss", "TodayKillNum", m->GetShanHaiBossTodayKillNum()), kTextSize);
+    RichTextUtil::ParseRichText(kill, Language::Instance->Format("Boss", "TodayKillNum", m->GetShanHaiBossTodayKillNum()), kShanhaiTextSize);
   if (auto* recover = dynamic_cast<Label*>(TabWidget(kLayout, "text_recover_time"))) {
     const int left = m->GetShanHaiBossTodayRecoverCount();
     const double at = m->GetShanHaiBossTodayRecoverTime();
@@ -187,11 +187,11 @@ void BossView::UpdateShanHaiBossKillNum() {
 }
 
 void BossView::ShowShanHaiBossAreaList() {
-  const BossData* m = Model();
+  const BossData* m = ShanhaiModel();
   if (!m) return;
   const auto& list = m->GetShanHaiBossList();
   if (shanHaiBossShowIndex < 1 || shanHaiBossShowIndex > static_cast<int>(list.size())) return;
-  if (Level() < list[static_cast<size_t>(shanHaiBossShowIndex - 1)].needLevel) {
+  if (ShanhaiLevel() < list[static_cast<size_t>(shanHaiBossShowIndex - 1)].needLevel) {
     if (SystemHint::Instance && Language::Instance)
       SystemHint::Instance->FloatingLayoutText(Language::Instance->TextAt({"Boss", "LevelNoFit"}));
     return;
@@ -209,7 +209,7 @@ void BossView::HideShanHaiBossAreaList() {
 }
 
 void BossView::MoveToShanHaiArea(int boss_type, int area_position, int scene_id) {
-  const BossData* m = Model();
+  const BossData* m = ShanhaiModel();
   if (m && m->IsCanEnterArea(scene_id) && m->GetShanHaiBossTodayKillNum() > 0) Close();
   BossCtrl::ReqShanHaiBossInfo(BossData::ShanHaiBossOp::ReqEnterScene, boss_type, area_position);
 }

@@ -30,17 +30,17 @@
 
 namespace {
 
-constexpr const char* kLayout = "layout_boss_shen_shou";
+constexpr const char* kShenshouLayout = "layout_boss_shen_shou";
 constexpr float kRewardGap = 10;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
-Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
-Node* NodeOf(XuiNodeList& nodes, const char* name) {
+BossData* ShenshouModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+Color4B ShenshouOpaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
+Node* ShenshouNodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
 const GodBeastSceneRow* AreaOf(int area) {
-  const BossData* m = Model();
+  const BossData* m = ShenshouModel();
   if (!m) return nullptr;
   const auto& list = m->GetShenShouBossAreaList();
   return area >= 1 && area <= static_cast<int>(list.size()) ? &list[static_cast<size_t>(area - 1)] : nullptr;
@@ -58,7 +58,7 @@ class BossViewShenShouBossAreaRender : public BaseRender {
   }
   void OnFlush() override {
     if (!data_.IsNumber()) return;
-    if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_area_name")))
+    if (auto* name = dynamic_cast<Label*>(ShenshouNodeOf(node_t_list, "text_area_name")))
       name->setString(BossView::SceneName(static_cast<int>(data_.AsInt())));
     DrawLook();
   }
@@ -67,9 +67,9 @@ class BossViewShenShouBossAreaRender : public BaseRender {
 
  private:
   void DrawLook() {
-    if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_area_name")))
-      name->setTextColor(Opaque4(IsSelect() ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
-    if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_bg")))
+    if (auto* name = dynamic_cast<Label*>(ShenshouNodeOf(node_t_list, "text_area_name")))
+      name->setTextColor(ShenshouOpaque4(IsSelect() ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
+    if (auto* bg = dynamic_cast<ImageView*>(ShenshouNodeOf(node_t_list, "img_bg")))
       bg->loadTexture(ResPath::GetBoss(IsSelect() ? "boss_bg_select" : "boss_bg_normal"));
   }
 };
@@ -82,7 +82,7 @@ class BossViewShenShouBossRender : public BaseRender {
   // the kept one is drawn again.
   void UpdateTime(std::optional<double> time = std::nullopt) {
     if (time) refreshTimeStamp = *time;
-    auto* text = dynamic_cast<Label*>(NodeOf(node_t_list, "text_update_time"));
+    auto* text = dynamic_cast<Label*>(ShenshouNodeOf(node_t_list, "text_update_time"));
     if (text && Language::Instance) text->setString(Language::Instance->Text("Boss", refreshTimeStamp > 0 ? "NotFlush" : "FreshEnd"));
   }
   double refreshTimeStamp = 0;
@@ -90,33 +90,33 @@ class BossViewShenShouBossRender : public BaseRender {
  protected:
   void CreateChild() override {
     BaseRender::CreateChild();
-    if (Node* select = NodeOf(node_t_list, "img_select")) select->setVisible(IsSelect());
+    if (Node* select = ShenshouNodeOf(node_t_list, "img_select")) select->setVisible(IsSelect());
     UpdateTime();
-    Node* toggle = NodeOf(node_t_list, "img_nor");
+    Node* toggle = ShenshouNodeOf(node_t_list, "img_nor");
     if (auto* w = dynamic_cast<Widget*>(toggle)) w->setSwallowTouches(true);
     XUI::AddClickEventListener(toggle, [this] { OnToggle(); });
   }
   void OnFlush() override {
     if (!data_.IsNumber()) return;
-    const BossData* m = Model();
+    const BossData* m = ShenshouModel();
     const int boss_id = static_cast<int>(data_.AsInt());
-    if (Node* mark = NodeOf(node_t_list, "img_click")) mark->setVisible(m && m->GetShenShouBossIsRemind(boss_id));
+    if (Node* mark = ShenshouNodeOf(node_t_list, "img_click")) mark->setVisible(m && m->GetShenShouBossIsRemind(boss_id));
     const int area = view_ ? view_->shenShouBossAreaIndex : 1;
-    if (auto* look = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_1")))
+    if (auto* look = dynamic_cast<ImageView*>(ShenshouNodeOf(node_t_list, "img_1")))
       look->loadTexture(ResPath::GetBoss(FormatText("icon_%d_%d", area, GetIndex())));
-    if (auto* head = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_head")))
+    if (auto* head = dynamic_cast<ImageView*>(ShenshouNodeOf(node_t_list, "img_head")))
       head->loadTexture(ResPath::GetBoss(FormatText("icon_head_%d", GetIndex())));
     UpdateTime();
   }
   void CreateSelectEffect() override {}
   void OnSelectChange(bool selected) override {
-    if (Node* select = NodeOf(node_t_list, "img_select")) select->setVisible(selected);
+    if (Node* select = ShenshouNodeOf(node_t_list, "img_select")) select->setVisible(selected);
   }
 
  private:
   // The mark flips at once; the model's follow list changes when the server answers.
   void OnToggle() {
-    Node* mark = NodeOf(node_t_list, "img_click");
+    Node* mark = ShenshouNodeOf(node_t_list, "img_click");
     if (!mark || !data_.IsNumber()) return;
     const bool was_shown = mark->isVisible();
     mark->setVisible(!was_shown);
@@ -140,7 +140,7 @@ int BossView::ShenShouSymbolOf(int boss_index) {
 
 void BossView::InitBossShenShouView() {
   shenShouBossAreaIndex = 1;
-  if (Node* parent = GetWidget(kLayout)) {
+  if (Node* parent = GetWidget(kShenshouLayout)) {
     if (!shenShouBossAreaList_) {
       shenShouBossAreaList_ =
           BossList(parent, ph_list, "ph_shen_shou_area_list", kShenShouAreaCellLayout, "ph_shen_shou_area_list_cell",
@@ -168,17 +168,17 @@ void BossView::InitBossShenShouView() {
   }
   if (shenShouBossAreaList_) {
     std::vector<ViewValue> areas;
-    if (const BossData* m = Model())
+    if (const BossData* m = ShenshouModel())
       for (const GodBeastSceneRow& a : m->GetShenShouBossAreaList()) areas.emplace_back(a.sceneId);
     shenShouBossAreaList_->SetDataList(std::move(areas));
   }
   SetShenShouBossIndex();
   for (const char* centred : {"rich_enter_num", "rich_skill_tips"})
-    if (auto* rich = dynamic_cast<RichText*>(TabWidget(kLayout, centred))) XUI::RichTextSetCenter(rich);
+    if (auto* rich = dynamic_cast<RichText*>(TabWidget(kShenshouLayout, centred))) XUI::RichTextSetCenter(rich);
   BossCtrl::ReqShenShouBossInfo(BossData::ShenShouBossOp::ReqBossInfo);
-  XUI::AddClickEventListener(TabWidget(kLayout, "btn_goto"), [this] { JumpToShenShouBossScene(); });
-  XUI::AddClickEventListener(TabWidget(kLayout, "btn_record"), [this] { ReqShenShouKillRecord(); });
-  if (Node* add = TabWidget(kLayout, "btn_add")) add->setVisible(false);
+  XUI::AddClickEventListener(TabWidget(kShenshouLayout, "btn_goto"), [this] { JumpToShenShouBossScene(); });
+  XUI::AddClickEventListener(TabWidget(kShenshouLayout, "btn_record"), [this] { ReqShenShouKillRecord(); });
+  if (Node* add = TabWidget(kShenshouLayout, "btn_add")) add->setVisible(false);
 }
 
 void BossView::ReleaseBossShenShouView() {
@@ -194,13 +194,13 @@ void BossView::UpdateShenShouBossView() {
 }
 
 void BossView::SetShenShouBossIndex(std::optional<int> area) {
-  const BossData* m = Model();
+  const BossData* m = ShenshouModel();
   const int a = area.value_or(shenShouBossAreaIndex);
   const GodBeastSceneRow* row = AreaOf(a);
   if (!m || !row) return;
   shenShouBossAreaIndex = a;
   const BossCondition cond = m->GetAreaEnterCond(row->sceneId);
-  if (auto* rich = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_enter_cond")); rich && Language::Instance)
+  if (auto* rich = dynamic_cast<RichText*>(TabWidget(kShenshouLayout, "rich_enter_cond")); rich && Language::Instance)
     RichTextUtil::ParseRichText(rich,
                                 Language::Instance->Format("Boss", "EnterCond", m->IsCanEnterArea(cond) ? Green() : Red(),
                                                            BossData::FormatConditionStr(cond)),
@@ -222,14 +222,14 @@ void BossView::UpdateShenShouBossList() {
 }
 
 void BossView::SetShenShouBossContent(std::optional<int> index) {
-  const BossData* m = Model();
+  const BossData* m = ShenshouModel();
   const GodBeastSceneRow* area = AreaOf(shenShouBossAreaIndex);
   if (!m || !area) return;
   const int i = index.value_or(shenShouBossIndex);
   shenShouBossIndex = i;
   const int boss_id = i >= 1 && i <= static_cast<int>(area->bossIds.size()) ? area->bossIds[static_cast<size_t>(i - 1)] : 0;
   const GodBeastBossCfg* cfg = boss_id ? m->GetShenShouBossCfg(boss_id) : nullptr;
-  if (auto* tips = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_skill_tips"))) {
+  if (auto* tips = dynamic_cast<RichText*>(TabWidget(kShenshouLayout, "rich_skill_tips"))) {
     std::string text;
     if (cfg && Language::Instance) {
       const int symbol = FourInagesCtrl::Instance && FourInagesCtrl::Instance->data
@@ -246,12 +246,12 @@ void BossView::SetShenShouBossContent(std::optional<int> index) {
   if (shenShouBossList_) shenShouBossList_->ChangeToIndex(i);
   if (shenShouBossRewardList_)
     shenShouBossRewardList_->SetDataList(cfg ? GridCells(RewardList0{cfg->showAwards}) : std::vector<ViewValue>{});
-  if (auto* go = dynamic_cast<Button*>(TabWidget(kLayout, "btn_goto"))) go->loadTextures(ResPath::GetBoss("btn_tz_0" + std::to_string(i)));
+  if (auto* go = dynamic_cast<Button*>(TabWidget(kShenshouLayout, "btn_goto"))) go->loadTextures(ResPath::GetBoss("btn_tz_0" + std::to_string(i)));
 }
 
 void BossView::UpdateShenShouBossEnterNum() {
-  const BossData* m = Model();
-  auto* rich = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_enter_num"));
+  const BossData* m = ShenshouModel();
+  auto* rich = dynamic_cast<RichText*>(TabWidget(kShenshouLayout, "rich_enter_num"));
   if (!m || !rich || !Language::Instance) return;
   const auto [left, total] = m->GetShenShouBossEnterNum();
   RichTextUtil::ParseRichText(rich, Language::Instance->Format("Boss", "ShenShouBossEnter", left > 0 ? Green() : Red(), left, total),
@@ -259,9 +259,9 @@ void BossView::UpdateShenShouBossEnterNum() {
 }
 
 void BossView::UpdateShenShouBossRefreshTime() {
-  const BossData* m = Model();
+  const BossData* m = ShenshouModel();
   if (!m) return;
-  if (auto* line = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_update_time")); line && Language::Instance) {
+  if (auto* line = dynamic_cast<RichText*>(TabWidget(kShenshouLayout, "rich_update_time")); line && Language::Instance) {
     const std::string rule = Language::Instance->Text("Boss", shenShouBossAreaIndex <= 2 ? "FreshTips" : "FreshTips2");
     line->setMaxLineWidth(kShenShouRefreshW);
     line->setContentSize(Size{kShenShouRefreshW, kShenShouRefreshH});
@@ -284,6 +284,6 @@ void BossView::JumpToShenShouBossScene() {
 void BossView::ReqShenShouKillRecord() { BossCtrl::ReqShenShouBossInfo(BossData::ShenShouBossOp::ReqKillRecord); }
 
 void BossView::OnShenShouBossBuyCount() {
-  const BossData* m = Model();
+  const BossData* m = ShenshouModel();
   if (m) UseOrBuyItem(m->GetShenShouBossBuyItemId());
 }

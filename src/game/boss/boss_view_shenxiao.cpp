@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kLayout = "layout_boss_shenxiao";
+constexpr const char* kShenxiaoLayout = "layout_boss_shenxiao";
 constexpr float kIconScale = 0.6f;
 constexpr float kDisplayX = 470, kDisplayY = 168;
 
@@ -80,7 +80,7 @@ std::string BossView::ShenXiaoConditionText(int scene_id) {
 }
 
 BossView::GroupTab BossView::ShenXiaoTab() {
-  return GroupTab{kLayout,
+  return GroupTab{kShenxiaoLayout,
                   "ph_shenxiao_boss_list",
                   "ph_shenxiao_boss_item_1",
                   "ph_shenxiao_boss_item_2",
@@ -109,15 +109,15 @@ BossView::GroupTab BossView::ShenXiaoTab() {
 
 void BossView::InitBossShenXiaoView() {
   // The display comes first: the build's default selection shows its boss in it.
-  if (Node* parent = GetWidget(kLayout); parent && !shenXiaoBossDisplay_) {
+  if (Node* parent = GetWidget(kShenxiaoLayout); parent && !shenXiaoBossDisplay_) {
     shenXiaoBossDisplay_ = std::make_unique<BossDisplay>(parent);
     shenXiaoBossDisplay_->GetModel()->SetZOrder(1);
     shenXiaoBossDisplay_->GetModel()->SetAnimPosition(kDisplayX, kDisplayY);
   }
   BuildGroupTab(ShenXiaoTab());
   // The map-name label stays hidden and its move does nothing, so it takes no click.
-  XUI::AddClickEventListener(TabWidget(kLayout, "img_sl_get_item"), [this] { JumpToShenXiaoShop(); });
-  if (Node* item = TabWidget(kLayout, "img_sl_get_item")) item->setVisible(false);
+  XUI::AddClickEventListener(TabWidget(kShenxiaoLayout, "img_sl_get_item"), [this] { JumpToShenXiaoShop(); });
+  if (Node* item = TabWidget(kShenxiaoLayout, "img_sl_get_item")) item->setVisible(false);
 }
 
 void BossView::ReleaseBossShenXiaoView() { ReleaseGroupTab(ShenXiaoTab()); }

@@ -30,12 +30,12 @@
 
 namespace {
 
-constexpr const char* kLayout = "layout_boss_treasure";
+constexpr const char* kTreasureLayout = "layout_boss_treasure";
 constexpr float kTextSize = 16;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+BossData* TreasureModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
-Node* NodeOf(XuiNodeList& nodes, const char* name) {
+Node* TreasureNodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
@@ -48,7 +48,7 @@ void ErrorRemind(const char* key) {
 class BossViewTreasureBossListRender : public BaseRender {
  protected:
   void OnFlush() override {
-    const BossData* m = Model();
+    const BossData* m = TreasureModel();
     if (!m || !data_.IsNumber()) return;
     const auto& list = m->GetTreasureBossList();
     const int index = static_cast<int>(data_.AsInt());
@@ -56,15 +56,15 @@ class BossViewTreasureBossListRender : public BaseRender {
     const XunBaoBossRow& row = list[static_cast<size_t>(index - 1)];
     auto cfg = BossData::GetMonsterCfg(row.bossId);
     const Color4B colour = Opaque4(IsSelect() ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B);
-    if (auto* tips = dynamic_cast<Label*>(NodeOf(node_t_list, "text_tips"))) {
+    if (auto* tips = dynamic_cast<Label*>(TreasureNodeOf(node_t_list, "text_tips"))) {
       tips->setString(Language::Instance ? Language::Instance->Format("Boss", "dropPR", row.dropRate) : "");
       tips->setTextColor(colour);
     }
-    if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_area_name"))) {
+    if (auto* name = dynamic_cast<Label*>(TreasureNodeOf(node_t_list, "text_area_name"))) {
       name->setString(cfg ? cfg->name : "");
       name->setTextColor(colour);
     }
-    if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_bg")))
+    if (auto* bg = dynamic_cast<ImageView*>(TreasureNodeOf(node_t_list, "img_bg")))
       bg->loadTexture(ResPath::GetBoss(IsSelect() ? "boss_bg_select" : "boss_bg_normal"));
   }
   void CreateSelectEffect() override {}
@@ -75,7 +75,7 @@ class BossViewTreasureBossListRender : public BaseRender {
 
 void BossView::InitBossTreasureView() {
   treasureBossShowIndex = 1;
-  if (Node* parent = GetWidget(kLayout)) {
+  if (Node* parent = GetWidget(kTreasureLayout)) {
     if (!treasureBossList_) {
       treasureBossList_ = BossList(parent, ph_list, "ph_treasure_boss_list", kTreasureBossCellLayout, "ph_treasure_boss_item",
                                    [] { return std::make_unique<BossViewTreasureBossListRender>(); },
@@ -85,14 +85,14 @@ void BossView::InitBossTreasureView() {
     if (!treasureRewardList_) treasureRewardList_ = RewardGrid(parent, ph_list, "ph_treasure_drop_list");
   }
   if (treasureBossList_) {
-    const BossData* m = Model();
+    const BossData* m = TreasureModel();
     treasureBossList_->SetDataList(RowIndexes(m ? m->GetTreasureBossList().size() : 0));
   }
   SetTreasureBossIndex();
-  if (auto* kill = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_kill_num"))) XUI::RichTextSetCenter(kill);
+  if (auto* kill = dynamic_cast<RichText*>(TabWidget(kTreasureLayout, "rich_kill_num"))) XUI::RichTextSetCenter(kill);
   BossCtrl::ReqTreasureBossInfo(BossData::TreasureBossOp::ReqInfo);
-  XUI::AddClickEventListener(TabWidget(kLayout, "btn_goto"), [this] { EnterTreasureBossScene(); });
-  XUI::AddClickEventListener(TabWidget(kLayout, "btn_kill_record"), [this] { ReqTreasureKillRecord(); });
+  XUI::AddClickEventListener(TabWidget(kTreasureLayout, "btn_goto"), [this] { EnterTreasureBossScene(); });
+  XUI::AddClickEventListener(TabWidget(kTreasureLayout, "btn_kill_record"), [this] { ReqTreasureKillRecord(); });
 }
 
 void BossView::ReleaseBossTreasureView() {
@@ -101,7 +101,7 @@ void BossView::ReleaseBossTreasureView() {
 }
 
 void BossView::SetTreasureBossIndex(std::optional<int> index) {
-  const BossData* m = Model();
+  const BossData* m = TreasureModel();
   if (!treasureBossList_ || !m) return;
   const auto& list = m->GetTreasureBossList();
   const int i = index.value_or(treasureBossShowIndex);
@@ -111,7 +111,7 @@ void BossView::SetTreasureBossIndex(std::optional<int> index) {
   auto cfg = BossData::GetMonsterCfg(list[static_cast<size_t>(i - 1)].bossId);
   SetShanHaiBossDisplay(cfg ? cfg->resid : 0, "ph_treasure_model");
   if (treasureRewardList_) treasureRewardList_->SetDataList(GridCells(m->GetTreasureBossReward(i)));
-  if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_boss_name"))) name->setString(cfg ? cfg->name : "");
+  if (auto* name = dynamic_cast<Label*>(TabWidget(kTreasureLayout, "text_boss_name"))) name->setString(cfg ? cfg->name : "");
   UpdateTreasureBossKillNum();
   UpdateTreasureBossRefreshTime();
 }
@@ -119,15 +119,15 @@ void BossView::SetTreasureBossIndex(std::optional<int> index) {
 void BossView::OnTreasureBossListSelect(int index) { SetTreasureBossIndex(index); }
 
 void BossView::UpdateTreasureBossKillNum() {
-  const BossData* m = Model();
+  const BossData* m = TreasureModel();
   if (!m || !Language::Instance) return;
   const auto& list = m->GetTreasureBossList();
   if (treasureBossShowIndex < 1 || treasureBossShowIndex > static_cast<int>(list.size())) return;
   const XunBaoBossRow& row = list[static_cast<size_t>(treasureBossShowIndex - 1)];
-  if (auto* kill = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_kill_num")))
+  if (auto* kill = dynamic_cast<RichText*>(TabWidget(kTreasureLayout, "rich_kill_num")))
     RichTextUtil::ParseRichText(
         kill, Language::Instance->Format("Boss", "TodayKillNum", m->GetTreasureBossChallengeCount(treasureBossShowIndex)), kTextSize);
-  if (auto* cond = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_cond"))) {
+  if (auto* cond = dynamic_cast<RichText*>(TabWidget(kTreasureLayout, "rich_cond"))) {
     // The markup's colour argument is opaque AARRGGBB.
     const std::string colour = "ff" + std::string(row.xunBaoLimit <= m->GetTreasureNum() ? COLOR3B_STR.GREEN : COLOR3B_STR.RED);
     RichTextUtil::ParseRichText(cond, Language::Instance->Format("Boss", "TreasureNum", colour, row.xunBaoLimit), kTextSize);
@@ -137,8 +137,8 @@ void BossView::UpdateTreasureBossKillNum() {
 // A refresh time above 0 stays red even once passed: only a message setting it to 0 turns the
 // text to FreshEnd.
 void BossView::UpdateTreasureBossRefreshTime() {
-  const BossData* m = Model();
-  auto* text = dynamic_cast<Label*>(TabWidget(kLayout, "text_recover_time"));
+  const BossData* m = TreasureModel();
+  auto* text = dynamic_cast<Label*>(TabWidget(kTreasureLayout, "text_recover_time"));
   if (!m || !text) return;
   const double r = m->GetTreasureBossRefreshTime(treasureBossShowIndex);
   if (r > 0) {
@@ -151,7 +151,7 @@ void BossView::UpdateTreasureBossRefreshTime() {
 }
 
 void BossView::EnterTreasureBossScene() {
-  const BossData* m = Model();
+  const BossData* m = TreasureModel();
   if (!m) return;
   const auto& list = m->GetTreasureBossList();
   if (treasureBossShowIndex < 1 || treasureBossShowIndex > static_cast<int>(list.size())) return;

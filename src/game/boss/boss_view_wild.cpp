@@ -23,16 +23,16 @@ namespace {
 
 constexpr float kRewardSpace = 5;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+BossData* WildModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 
-Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
+Color4B WildOpaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
 
 void SetText(XuiNodeList& nodes, const char* name, const std::string& text) {
   auto it = nodes.find(name);
   if (auto* l = it == nodes.end() ? nullptr : dynamic_cast<Label*>(it->second.get())) l->setString(text);
 }
 
-Node* NodeOf(XuiNodeList& nodes, const char* name) {
+Node* WildNodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
@@ -42,9 +42,9 @@ class BossViewBossListRender : public BaseRender {
  protected:
   void OnFlush() override {
     SetText(node_t_list, "lbl_boss_name", data_.AsString());
-    if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "lbl_boss_name")))
-      name->setTextColor(Opaque4(IsSelect() ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
-    if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img9_bg")))
+    if (auto* name = dynamic_cast<Label*>(WildNodeOf(node_t_list, "lbl_boss_name")))
+      name->setTextColor(WildOpaque4(IsSelect() ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
+    if (auto* bg = dynamic_cast<ImageView*>(WildNodeOf(node_t_list, "img9_bg")))
       bg->loadTexture(ResPath::GetTabbarBtn(IsSelect() ? "btn_015_select" : "btn_015_normal"));
   }
   void CreateSelectEffect() override {}
@@ -59,14 +59,14 @@ class BossViewBossAreaListRender : public BaseRender {
  protected:
   void CreateChild() override {
     BaseRender::CreateChild();
-    if (Node* move = NodeOf(node_t_list, "btn_move"))
+    if (Node* move = WildNodeOf(node_t_list, "btn_move"))
       XUI::AddClickEventListener(move, [this] {
         if (view_ && data_.IsTable())
           view_->OnWildBossMove(static_cast<int>(data_["bossType"].AsInt()), static_cast<int>(data_["index"].AsInt()));
       });
   }
   void OnFlush() override {
-    const BossData* m = Model();
+    const BossData* m = WildModel();
     if (!data_.IsTable() || !m) return;
     const int scene = static_cast<int>(data_["sceneId"].AsInt());
     const bool fit = data_["isFitCond"].AsBool();
@@ -75,8 +75,8 @@ class BossViewBossAreaListRender : public BaseRender {
     SetText(node_t_list, "text_num",
             std::to_string(m->GetWildBossCountInfo(static_cast<int>(data_["bossType"].AsInt()),
                                                    static_cast<int>(data_["index"].AsInt()))));
-    if (Node* limit = NodeOf(node_t_list, "text_limit")) limit->setVisible(!fit);
-    if (Node* move = NodeOf(node_t_list, "btn_move")) move->setVisible(fit);
+    if (Node* limit = WildNodeOf(node_t_list, "text_limit")) limit->setVisible(!fit);
+    if (Node* move = WildNodeOf(node_t_list, "btn_move")) move->setVisible(fit);
   }
   void CreateSelectEffect() override {}
 
@@ -85,7 +85,7 @@ class BossViewBossAreaListRender : public BaseRender {
 };
 
 int WildGroupCount() {
-  const BossData* m = Model();
+  const BossData* m = WildModel();
   return m ? static_cast<int>(m->GetWildBossList().size()) : 0;
 }
 
@@ -138,7 +138,7 @@ void BossView::SetWildBossIndex(std::optional<int> group) {
   }
   wildBossShowIndex = g;
   wildGroupList_->ChangeToIndex(g);
-  const BossData* m = Model();
+  const BossData* m = WildModel();
   std::vector<ViewValue> areas;
   std::vector<ViewValue> rewards;
   if (m) {

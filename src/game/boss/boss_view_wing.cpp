@@ -32,10 +32,10 @@
 
 namespace {
 
-constexpr const char* kLayout = "layout_boss_wing";
-constexpr float kTextSize = 16;
+constexpr const char* kWingLayout = "layout_boss_wing";
+constexpr float kWingTextSize = 16;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+BossData* WingModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
 int64_t Level() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0; }
 int WingScore() { return WingNewData::Instance ? WingNewData::Instance->GetWingEquipScore() : 0; }
@@ -58,7 +58,7 @@ class BossViewWingBossListRender : public BossNameRowRender {
 }  // namespace
 
 int BossView::GetWingBossJumpIndex() {
-  const BossData* m = Model();
+  const BossData* m = WingModel();
   if (!m) return 1;
   int index = 1;
   const auto& list = m->GetWingBossList();
@@ -70,7 +70,7 @@ int BossView::GetWingBossJumpIndex() {
 }
 
 void BossView::InitBossWingView() {
-  Node* parent = GetWidget(kLayout);
+  Node* parent = GetWidget(kWingLayout);
   if (parent) {
     if (!wingBossList_)
       wingBossList_ = BossList(parent, ph_list, "ph_wing_boss_list", kWingBossCellLayout, "ph_wing_boss_item",
@@ -90,20 +90,20 @@ void BossView::InitBossWingView() {
     if (!wingRewardGrid_) wingRewardGrid_ = RewardGrid(parent, ph_list, "ph_wing_drop_list");
   }
   for (const char* hidden : {"img_combat", "txt_time"})
-    if (Node* n = TabWidget(kLayout, hidden)) n->setVisible(false);
+    if (Node* n = TabWidget(kWingLayout, hidden)) n->setVisible(false);
   if (wingCombat_ && wingCombat_->GetView()) wingCombat_->GetView()->setVisible(false);
   wingBossShowIndex = GetWingBossJumpIndex();
   if (wingBossList_) {
-    const BossData* m = Model();
+    const BossData* m = WingModel();
     wingBossList_->SetDataList(RowIndexes(m ? m->GetWingBossList().size() : 0));
   }
   SetWingBossIndex();
   UpdateWingBossRefreshTime();
   BossCtrl::ReqPersonalBossInfo(BossData::PersonalBossOp::ReqBossTime);
-  if (auto* cond = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_sl_condition"))) XUI::RichTextSetCenter(cond);
+  if (auto* cond = dynamic_cast<RichText*>(TabWidget(kWingLayout, "rich_sl_condition"))) XUI::RichTextSetCenter(cond);
   if (wingBossList_) wingBossList_->JumpToIndex(wingBossShowIndex);
-  if (Node* item = TabWidget(kLayout, "img_sl_get_item")) item->setVisible(false);
-  XUI::AddClickEventListener(TabWidget(kLayout, "btn_goto"), [this] { EnterToWingScene(); });
+  if (Node* item = TabWidget(kWingLayout, "img_sl_get_item")) item->setVisible(false);
+  XUI::AddClickEventListener(TabWidget(kWingLayout, "btn_goto"), [this] { EnterToWingScene(); });
   // The map-name label stays hidden and its move does nothing, so it takes no click.
 }
 
@@ -124,27 +124,27 @@ void BossView::SetWingBossDisplay(int model_id) {
 
 void BossView::SetWingBossIndex(std::optional<int> index) {
   if (!wingBossList_) return;
-  const BossData* m = Model();
+  const BossData* m = WingModel();
   const auto& list = m->GetWingBossList();
   const int i = index.value_or(wingBossShowIndex);
   if (i < 1 || i > static_cast<int>(list.size())) return;
   wingBossShowIndex = i;
   const PersonBossRow& row = list[static_cast<size_t>(i - 1)];
-  if (auto* need = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_need_level"))) {
+  if (auto* need = dynamic_cast<RichText*>(TabWidget(kWingLayout, "rich_need_level"))) {
     std::string text;
     if (Language::Instance)
       text = row.enterPoint > 0 ? Language::Instance->Format("Boss", "needLevel4", MinLevel(row.fubenID), row.enterPoint)
                                 : Language::Instance->Format("Boss", "needLevel2", MinLevel(row.fubenID));
-    RichTextUtil::ParseRichText(need, text, kTextSize);
+    RichTextUtil::ParseRichText(need, text, kWingTextSize);
   }
   wingBossList_->ChangeToIndex(i);
   auto cfg = BossData::GetMonsterCfg(row.bossId);
   SetWingBossDisplay(cfg ? cfg->resid : 0);
   if (wingCombat_) wingCombat_->SetNumber(row.combat);
-  if (Node* map = TabWidget(kLayout, "rich_map_name")) map->setVisible(false);
+  if (Node* map = TabWidget(kWingLayout, "rich_map_name")) map->setVisible(false);
   if (wingRewardGrid_) wingRewardGrid_->SetDataList(GridCells(m->GetWingBossReward(i)));
   UpdateWingBossRefreshTime();
-  if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_wing_boss_name"))) name->setString(BossName(row.bossId));
+  if (auto* name = dynamic_cast<Label*>(TabWidget(kWingLayout, "text_wing_boss_name"))) name->setString(BossName(row.bossId));
 }
 
 void BossView::UpdateWingBossTime() {
@@ -152,16 +152,16 @@ void BossView::UpdateWingBossTime() {
 }
 
 void BossView::UpdateWingBossRefreshTime() {
-  const BossData* m = Model();
+  const BossData* m = WingModel();
   if (!m) return;
-  if (auto* cond = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_sl_condition")))
-    RichTextUtil::ParseRichText(cond, std::to_string(m->GetWingBossTime()), kTextSize, Rgb(COLOR3B.COLOR_FFF7D8));
+  if (auto* cond = dynamic_cast<RichText*>(TabWidget(kWingLayout, "rich_sl_condition")))
+    RichTextUtil::ParseRichText(cond, std::to_string(m->GetWingBossTime()), kWingTextSize, Rgb(COLOR3B.COLOR_FFF7D8));
 }
 
 void BossView::OnWingBossListSelect(int index) { SetWingBossIndex(index); }
 
 void BossView::EnterToWingScene() {
-  const BossData* m = Model();
+  const BossData* m = WingModel();
   if (!m || !m->IsCanEnterWingBoss(wingBossShowIndex)) return;
   const int fuben = m->GetWingBossList()[static_cast<size_t>(wingBossShowIndex - 1)].fubenID;
   Close();

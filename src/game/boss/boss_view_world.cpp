@@ -42,7 +42,7 @@ constexpr float kCountFontSize = 16;
 BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 
 Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
-Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
+Color3B WorldRgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
 Node* NodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
@@ -248,7 +248,7 @@ void BossView::UpdateWorldBossTime() {
     if (remaining > 0 && Language::Instance)
       text = Language::Instance->Format("Boss", "RefreshTime", "ff" + std::string(COLOR3B_STR.RED),
                                         TimeUtil::FormatSecond2Str(SecondsUntil(m->GetWorldBossRefreshTime(worldBossShowIndex))));
-    RichTextUtil::ParseRichText(refresh, text, 20, Rgb(COLOR3B.RED));
+    RichTextUtil::ParseRichText(refresh, text, 20, WorldRgb(COLOR3B.RED));
   }
   for (int i = 1; i <= worldBossList_->GetCount(); ++i)
     if (auto* r = dynamic_cast<BossViewWorldBossRender*>(worldBossList_->GetItemAt(i))) r->UpdateIcon();

@@ -39,12 +39,12 @@ constexpr const char* kLayout = "layout_boss_yueling";
 constexpr float kTextSize = 16;
 constexpr float kRemindX = 15, kRemindBelowTop = 12;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
-Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
-Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
+BossData* YuelingModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+Color4B YuelingOpaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
+Color3B YuelingRgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
 int TowerFloorOf(int scene_id) {
-  const BossData* m = Model();
+  const BossData* m = YuelingModel();
   const TeleportSceneRow* area = m ? m->GetAreaInfo(scene_id) : nullptr;
   return area ? area->enterCond.ymTowerFloor.value_or(0) : 0;
 }
@@ -127,7 +127,7 @@ void BossGroupItemRender::FlushParent() {
   OnSelectChange(IsSelect());
   if (auto* title = dynamic_cast<Label*>(NodeNamed("text_title"))) title->setString(g->name);
   locked_ = Locked(g->sceneId);
-  const BossData* m = Model();
+  const BossData* m = YuelingModel();
   SetRemind(m && m->GetChildrenRed(*g), kRemindX, GetHeight() - kRemindBelowTop);
 }
 
@@ -136,7 +136,7 @@ void BossGroupItemRender::OnSelectChange(bool selected) {
   Node* bg = NodeNamed("img9_item");
   if (!bg) return;
   if (auto* title = dynamic_cast<Label*>(NodeNamed("text_title")))
-    title->setTextColor(Opaque4(selected ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
+    title->setTextColor(YuelingOpaque4(selected ? COLOR3B.COLOR_FFF7D8 : COLOR3B.COLOR_9A7F5B));
   LoadRowImage(bg, ResPath::GetTabbarBtn(selected ? "btn_015_select" : "btn_015_normal"));
 }
 
@@ -165,11 +165,11 @@ bool BossGroupItemRender::CanSelect() {
 }
 
 std::pair<std::string, Color3B> BossView::CrossRefreshText(int boss_id) {
-  const BossData* m = Model();
+  const BossData* m = YuelingModel();
   const double r = m ? m->GetCrossBossRefreshTime(boss_id) : 0;
   const double now = TimeCtrl::GetServerMiniTime();
-  if (r <= now) return {Language::Instance ? Language::Instance->TextAt({"Boss", "FreshEnd"}) : "", Rgb(COLOR3B.GREEN)};
-  return {TimeUtil::FormatSecond(SecondsUntil(r), 3), Rgb(COLOR3B.RED)};
+  if (r <= now) return {Language::Instance ? Language::Instance->TextAt({"Boss", "FreshEnd"}) : "", YuelingRgb(COLOR3B.GREEN)};
+  return {TimeUtil::FormatSecond(SecondsUntil(r), 3), YuelingRgb(COLOR3B.RED)};
 }
 
 // ---------------------------------------------------------------------------------- shared steps
@@ -215,7 +215,7 @@ void BossView::BuildGroupTab(const GroupTab& t) {
 
 void BossView::JumpGroupTab(const GroupTab& t) {
   AccordionCustom* list = t.list->get();
-  const BossData* m = Model();
+  const BossData* m = YuelingModel();
   if (!list || !m) return;
   list->SetData(BossGroupRows(m->GetBossGroupText(t.group_key)));
   list->JumpItemByID(*t.show_index);
@@ -245,7 +245,7 @@ void BossView::TickGroupTab(const GroupTab& t) {
 
 void BossView::ShowGroupBoss(const GroupTab& t, int boss_id) {
   *t.selected = boss_id;
-  const BossData* m = Model();
+  const BossData* m = YuelingModel();
   if (!m) return;
   const CrossBossRow* row = m->GetCrossBossConfig(boss_id);
   const int scene = row ? row->sceneId : 0;
@@ -261,7 +261,7 @@ void BossView::ShowGroupBoss(const GroupTab& t, int boss_id) {
   if (Node* map = TabWidget(t.layout, "rich_map_name")) map->setVisible(false);
   if (*t.rewards) (*t.rewards)->SetDataList(GridCells(m->GetCrossBossReward(boss_id)));
   if (auto* cond = dynamic_cast<RichText*>(TabWidget(t.layout, "rich_sl_condition")))
-    RichTextUtil::ParseRichText(cond, std::to_string(m->GetYueLingBossTime(boss_id)), kTextSize, Rgb(COLOR3B.COLOR_FFF7D8));
+    RichTextUtil::ParseRichText(cond, std::to_string(m->GetYueLingBossTime(boss_id)), kTextSize, YuelingRgb(COLOR3B.COLOR_FFF7D8));
   if (auto* name = dynamic_cast<Label*>(TabWidget(t.layout, "text_yueling_boss_name"))) name->setString(cfg ? cfg->name : "");
 }
 
@@ -305,7 +305,7 @@ BossView::GroupTab BossView::YueLingTab() {
                   nullptr,
                   [] { return std::make_unique<YueLingAccordionItemRender>(); },
                   [] {
-                    const BossData* m = Model();
+                    const BossData* m = YuelingModel();
                     return m ? m->GetYueLingBossSelMaxItem() : 2;
                   },
                   [this](AccordionCustomItemRender* item) { OnYuelingBossListSelect(item); },

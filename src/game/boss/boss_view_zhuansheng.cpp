@@ -30,13 +30,13 @@
 
 namespace {
 
-constexpr const char* kLayout = "layout_boss_zhuansheng";
-constexpr float kTextSize = 16;
+constexpr const char* kZhuanshengLayout = "layout_boss_zhuansheng";
+constexpr float kZhuanshengTextSize = 16;
 constexpr int kShopTab = 1;
 
-BossData* Model() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
-Color4B Opaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
-Node* NodeOf(XuiNodeList& nodes, const char* name) {
+BossData* ZhuanshengModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
+Color4B ZhuanshengOpaque4(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
+Node* ZhuanshengNodeOf(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
   return it == nodes.end() ? nullptr : it->second.get();
 }
@@ -51,22 +51,22 @@ int RebirthLevelOf(const BossData& m, int index) {
 class BossViewZhuanShengBossListRender : public BaseRender {
  protected:
   void OnFlush() override {
-    const BossData* m = Model();
+    const BossData* m = ZhuanshengModel();
     if (!m || !data_.IsNumber()) return;
     const auto& list = m->GetZhuanShengBossList();
     const int index = static_cast<int>(data_.AsInt());
     if (index < 1 || index > static_cast<int>(list.size())) return;
     auto cfg = BossData::GetMonsterCfg(list[static_cast<size_t>(index - 1)].bossId);
-    const Color4B colour = Opaque4(IsSelect() ? COLOR3B.COLOR_FFE9B9 : COLOR3B.COLOR_9A7F5B);
-    if (auto* lv = dynamic_cast<Label*>(NodeOf(node_t_list, "text_tips_zhuan_sheng"))) {
+    const Color4B colour = ZhuanshengOpaque4(IsSelect() ? COLOR3B.COLOR_FFE9B9 : COLOR3B.COLOR_9A7F5B);
+    if (auto* lv = dynamic_cast<Label*>(ZhuanshengNodeOf(node_t_list, "text_tips_zhuan_sheng"))) {
       lv->setString(Language::Instance ? Language::Instance->Format("Boss", "BossLv", cfg ? cfg->level : 0) : "");
       lv->setTextColor(colour);
     }
-    if (auto* name = dynamic_cast<Label*>(NodeOf(node_t_list, "text_zhuan_sheng_area_name"))) {
+    if (auto* name = dynamic_cast<Label*>(ZhuanshengNodeOf(node_t_list, "text_zhuan_sheng_area_name"))) {
       name->setString(cfg ? cfg->name : "");
       name->setTextColor(colour);
     }
-    if (auto* bg = dynamic_cast<ImageView*>(NodeOf(node_t_list, "img_bg")))
+    if (auto* bg = dynamic_cast<ImageView*>(ZhuanshengNodeOf(node_t_list, "img_bg")))
       bg->loadTexture(ResPath::GetBoss(IsSelect() ? "boss_bg_select" : "boss_bg_normal"));
   }
   void CreateSelectEffect() override {}
@@ -77,7 +77,7 @@ class BossViewZhuanShengBossListRender : public BaseRender {
 
 void BossView::InitBossZhuanShengView() {
   zhuanShengBossShowIndex = 1;
-  if (Node* parent = GetWidget(kLayout)) {
+  if (Node* parent = GetWidget(kZhuanshengLayout)) {
     if (!zhuanShengBossList_) {
       zhuanShengBossList_ = BossList(parent, ph_list, "ph_zhuan_sheng_boss_list", kZhuanShengBossCellLayout,
                                      "ph_zhuan_sheng_boss_item",
@@ -88,14 +88,14 @@ void BossView::InitBossZhuanShengView() {
     if (!zhuanShengRewardList_) zhuanShengRewardList_ = RewardGrid(parent, ph_list, "ph_zhuan_sheng_drop_list");
   }
   if (zhuanShengBossList_) {
-    const BossData* m = Model();
+    const BossData* m = ZhuanshengModel();
     zhuanShengBossList_->SetDataList(RowIndexes(m ? m->GetZhuanShengBossList().size() : 0));
   }
   SetZhuanShengBossIndex();
   UpdateZhuanShengBossKillNum();
-  if (auto* kill = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_kill_num_zhuan_sheng"))) XUI::RichTextSetCenter(kill);
-  XUI::AddClickEventListener(TabWidget(kLayout, "btn_zhuan_sheng_goto"), [this] { EnterZhuanShengBossMap(); });
-  XUI::AddClickEventListener(TabWidget(kLayout, "img_zs_buy_item"), [this] { TiaoZhuanShop(); });
+  if (auto* kill = dynamic_cast<RichText*>(TabWidget(kZhuanshengLayout, "rich_kill_num_zhuan_sheng"))) XUI::RichTextSetCenter(kill);
+  XUI::AddClickEventListener(TabWidget(kZhuanshengLayout, "btn_zhuan_sheng_goto"), [this] { EnterZhuanShengBossMap(); });
+  XUI::AddClickEventListener(TabWidget(kZhuanshengLayout, "img_zs_buy_item"), [this] { TiaoZhuanShop(); });
 }
 
 void BossView::ReleaseBossZhuanShengView() {
@@ -116,7 +116,7 @@ void BossView::SetZhuanShengBossDisplay(int model_id) {
 }
 
 void BossView::SetZhuanShengBossIndex(std::optional<int> index) {
-  const BossData* m = Model();
+  const BossData* m = ZhuanshengModel();
   if (!zhuanShengBossList_ || !m) return;
   const auto& list = m->GetZhuanShengBossList();
   const int i = index.value_or(zhuanShengBossShowIndex);
@@ -126,27 +126,27 @@ void BossView::SetZhuanShengBossIndex(std::optional<int> index) {
   auto cfg = BossData::GetMonsterCfg(list[static_cast<size_t>(i - 1)].bossId);
   SetZhuanShengBossDisplay(cfg ? cfg->resid : 0);
   if (zhuanShengRewardList_) zhuanShengRewardList_->SetDataList(GridCells(m->GetZhuanShengBossReward(i)));
-  if (auto* name = dynamic_cast<Label*>(TabWidget(kLayout, "text_zhuan_sheng_name"))) name->setString(cfg ? cfg->name : "");
+  if (auto* name = dynamic_cast<Label*>(TabWidget(kZhuanshengLayout, "text_zhuan_sheng_name"))) name->setString(cfg ? cfg->name : "");
   // A layer whose scene row names no rebirth level leaves the condition as it was.
   const TeleportSceneRow* area = m->GetEnterReq(i);
   if (area && area->enterCond.zhuanShengLv && Language::Instance)
-    if (auto* cond = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_cond_zhuan_sheng")))
+    if (auto* cond = dynamic_cast<RichText*>(TabWidget(kZhuanshengLayout, "rich_cond_zhuan_sheng")))
       RichTextUtil::ParseRichText(cond, Language::Instance->Format("Boss", "circle_needLevel", *area->enterCond.zhuanShengLv),
-                                  kTextSize);
+                                  kZhuanshengTextSize);
 }
 
 void BossView::OnZhuanShengBossListSelect(int index) { SetZhuanShengBossIndex(index); }
 
 void BossView::UpdateZhuanShengBossKillNum() {
-  const BossData* m = Model();
+  const BossData* m = ZhuanshengModel();
   if (!m || !Language::Instance) return;
   const int left = m->GetZhuanShengBossTodayKillNum() + m->GetZhuanShengBuyCount() - m->GetZhuanShengKillCount();
-  if (auto* kill = dynamic_cast<RichText*>(TabWidget(kLayout, "rich_kill_num_zhuan_sheng")))
-    RichTextUtil::ParseRichText(kill, Language::Instance->Format("Boss", "TodayKillNum", left), kTextSize);
+  if (auto* kill = dynamic_cast<RichText*>(TabWidget(kZhuanshengLayout, "rich_kill_num_zhuan_sheng")))
+    RichTextUtil::ParseRichText(kill, Language::Instance->Format("Boss", "TodayKillNum", left), kZhuanshengTextSize);
 }
 
 void BossView::EnterZhuanShengBossMap() {
-  const BossData* m = Model();
+  const BossData* m = ZhuanshengModel();
   if (!m) return;
   const int rebirth = RebirthLevelOf(*m, zhuanShengBossShowIndex);
   const std::optional<int> needed = BossData::ZhuanShengToVip(rebirth);
@@ -160,7 +160,7 @@ void BossView::EnterZhuanShengBossMap() {
 }
 
 void BossView::TiaoZhuanShop() {
-  const BossData* m = Model();
+  const BossData* m = ZhuanshengModel();
   const int item_id = m ? m->GetShopItem() : 0;
   if (!ItemData::Instance || !ItemData::Instance->GetOneItem(item_id)) {
     Close();

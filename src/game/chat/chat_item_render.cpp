@@ -13,8 +13,8 @@
 namespace {
 
 const std::string kVip = "{wordcolor;ffff00;(vip)}";
-const std::string kSaid = "{wordcolor;e6dfb9;您对}";
-const std::string kSaidEnd = "{wordcolor;e6dfb9;说}";
+const std::string kItemRenderSaid = "{wordcolor;e6dfb9;您对}";
+const std::string kItemRenderSaidEnd = "{wordcolor;e6dfb9;说}";
 
 std::string Mark(const msg_info& m) { return "{channel_img;" + std::to_string(m.channel_type) + "}"; }
 std::string Role(std::string_view colour, std::string_view name) {
@@ -33,7 +33,7 @@ RichText* ChatItemRender::rich_content() const { return content_.as<RichText>();
 
 std::string ChatItemRender::NameLine(const msg_info& m) {
   const bool vip = HasVip(m);
-  if (m.to_name) return Mark(m) + " " + kSaid + Role("00ff00", *m.to_name) + (vip ? kVip : "") + kSaidEnd;
+  if (m.to_name) return Mark(m) + " " + kItemRenderSaid + Role("00ff00", *m.to_name) + (vip ? kVip : "") + kItemRenderSaidEnd;
   if (m.isMy.value_or(false) && !m.name.empty())
     return vip ? Role("e6dfb9", m.name) + kVip + Mark(m) : Role("e6dfb9", m.name) + " " + Mark(m) + " ";
   if (!m.name.empty()) return Mark(m) + " " + Role("e6dfb9", m.name) + (vip ? kVip : ":");
@@ -42,7 +42,7 @@ std::string ChatItemRender::NameLine(const msg_info& m) {
 
 std::string ChatItemRender::AudioTitle(const msg_info& m) {
   const bool vip = HasVip(m);
-  if (m.to_name) return Mark(m) + " " + kSaid + Role("00ff00", *m.to_name) + (vip ? kVip : "") + kSaidEnd + ":";
+  if (m.to_name) return Mark(m) + " " + kItemRenderSaid + Role("00ff00", *m.to_name) + (vip ? kVip : "") + kItemRenderSaidEnd + ":";
   if (!m.name.empty() || vip) return Mark(m) + " " + Role("e6dfb9", m.name) + (vip ? kVip : "") + ":";
   return Mark(m);
 }

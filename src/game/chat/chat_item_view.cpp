@@ -10,10 +10,10 @@
 #include "runtime/ui/ui_services.h"
 
 namespace {
-constexpr const char* kLayoutName = "chat_ui_cfg";
-constexpr int kLayoutIndex = 3;
+constexpr const char* kItemLayoutName = "chat_ui_cfg";
+constexpr int kItemLayoutIndex = 3;
 // Where the picker stands: above the chat window's input row.
-constexpr Vec2 kPlace{120, 80};
+constexpr Vec2 kItemPlace{120, 80};
 }  // namespace
 
 // ---- ChatItemGrid ----
@@ -103,7 +103,7 @@ void ChatItemGrid::SelectCellCallBack(BaseRender* cell) {
 
 ChatItemView::ChatItemView() {
   texture_path_list = {"res/xui/chat.png"};
-  config_tab.emplace_back(kLayoutName, kLayoutIndex, std::vector<int>{0});
+  config_tab.emplace_back(kItemLayoutName, kItemLayoutIndex, std::vector<int>{0});
   is_any_click_close = true;
   def_index = 1;
   // One subscription per picker: registering the same function object again adds nothing.
@@ -144,7 +144,7 @@ void ChatItemView::LoadCallBack(int /*index*/, int /*loaded_times*/) {
   });
   if (BaseGrid* g = item_grid_.GetGrid()) g->SetRadioBtn(page_radio_.get());
   if (ItemData::Instance) ItemData::Instance->NotifyDataChangeCallBack(on_change_);
-  root->setPosition(kPlace);
+  root->setPosition(kItemPlace);
 }
 
 void ChatItemView::ShowIndexCallBack(int index) {

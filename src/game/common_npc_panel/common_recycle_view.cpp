@@ -18,17 +18,17 @@
 
 namespace {
 
-constexpr const char* kLayoutTable = "npc_dialog_ui_cfg";
-constexpr int kLayoutRecord = 8;
-constexpr int kListZ = 10;
-constexpr int kColumns = 2;
+constexpr const char* kRecycleLayoutTable = "npc_dialog_ui_cfg";
+constexpr int kRecycleLayoutRecord = 8;
+constexpr int kRecycleListZ = 10;
+constexpr int kRecycleColumns = 2;
 const Color3B kLabelColor{255, 221, 67};
 
-Color3B ToColor(const C3b& c) { return Color3B{c.r, c.g, c.b}; }
+Color3B ToRecycleColor(const C3b& c) { return Color3B{c.r, c.g, c.b}; }
 
-CommonShopRecycleData* Data() { return CommonShopRecycleData::Instance; }
+CommonShopRecycleData* RecycleData() { return CommonShopRecycleData::Instance; }
 
-Node* Child(BaseRender& r, const char* name) {
+Node* RecycleChild(BaseRender& r, const char* name) {
   auto it = r.node_t_list.find(name);
   return it == r.node_t_list.end() ? nullptr : it->second.get();
 }
@@ -43,21 +43,21 @@ void SetRich(Node* n, const std::string& text, float size, Color3B color) {
 
 void CommonCycleRender::CreateChild() {
   BaseRender::CreateChild();
-  XUI::AddClickEventListener(Child(*this, "btn_cycle"), [this] { OnClickRecycle(); });
+  XUI::AddClickEventListener(RecycleChild(*this, "btn_cycle"), [this] { OnClickRecycle(); });
 }
 
 void CommonCycleRender::OnFlush() {
   const auto* range = data_.AsObject<std::vector<int32_t>>();
-  if (!range || !Data()) return;
+  if (!range || !RecycleData()) return;
   std::optional<int> first, last;
   if (range->size() >= 2) {
     first = (*range)[0];
     last = (*range)[1];
   }
-  ZhanlingRecycleType r = Data()->GetZhanlingRecycleType(first, last, CommonShopRecycleData::zhanling);
+  ZhanlingRecycleType r = RecycleData()->GetZhanlingRecycleType(first, last, CommonShopRecycleData::zhanling);
   count_ = r.nCount;
   series_ = ViewValue::Object(std::move(r.series_list));
-  if (auto* btn = dynamic_cast<Button*>(Child(*this, "btn_cycle"))) {
+  if (auto* btn = dynamic_cast<Button*>(RecycleChild(*this, "btn_cycle"))) {
     btn->setTitleText(r.sName);
     btn->setTitleColor(kLabelColor);
     XUI::SetButtonEnabled(btn, count_ > 0);
@@ -74,7 +74,7 @@ void CommonCycleRender::OnClickRecycle() {
 
 CommonRecycle::CommonRecycle() : XuiBaseView(ViewName::CommonRecycle) {
   texture_path_list = {"res/xui/f_npc_dialog.png"};
-  config_tab = {{kLayoutTable, kLayoutRecord, {0}}};
+  config_tab = {{kRecycleLayoutTable, kRecycleLayoutRecord, {0}}};
   SetModal(true);
   is_any_click_close = true;
 }
@@ -94,11 +94,11 @@ void CommonRecycle::LoadCallBack(int /*index*/, int loaded_times) {
   if (loaded_times <= 1) {
     if (Node* link_at = GetWidget("rich_open_exchange")) {
       const std::string text = Language::Instance ? Language::Instance->Text("NpcDialog", "Exchange") : std::string();
-      auto link = RichTextUtil::CreateLinkText(text, kFontSize, ToColor(COLOR3B.COLOR_36FF00), [] {
+      auto link = RichTextUtil::CreateLinkText(text, kFontSize, ToRecycleColor(COLOR3B.COLOR_36FF00), [] {
         if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::CommonExChange);
       });
       link->setName("link_exchange");
-      link_at->addChild(std::move(link), kListZ);
+      link_at->addChild(std::move(link), kRecycleListZ);
     }
     bag_listener_ = std::make_shared<ItemData::ChangeFn>(
         [this](int type, std::optional<int> id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {
@@ -116,7 +116,7 @@ void CommonRecycle::LoadCallBack(int /*index*/, int loaded_times) {
 void CommonRecycle::OnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) { Redraw(); }
 
 void CommonRecycle::Redraw() {
-  CommonShopRecycleData* d = Data();
+  CommonShopRecycleData* d = RecycleData();
   if (!d || !GetRootNode()) return;
   ++redraws_;
   // 1. The lists from the bag, 2. the ranges of the panel's kind.
@@ -125,8 +125,8 @@ void CommonRecycle::Redraw() {
   // 3. Recycle-all and the totals.
   const auto [money, points] = d->GetTotalExpAndPoint();
   XUI::SetButtonEnabled(GetWidget("btn_recycle_all"), money != 0 || points != 0);
-  SetRich(GetWidget("rich_cycle_title"), std::to_string(points), kFontSize, ToColor(COLOR3B.COLOR_36FF00));
-  SetRich(GetWidget("rich_cycle_all_exp"), std::to_string(money), kFontSize, ToColor(COLOR3B.COLOR_36FF00));
+  SetRich(GetWidget("rich_cycle_title"), std::to_string(points), kFontSize, ToRecycleColor(COLOR3B.COLOR_36FF00));
+  SetRich(GetWidget("rich_cycle_all_exp"), std::to_string(money), kFontSize, ToRecycleColor(COLOR3B.COLOR_36FF00));
   // 4. One button per range.
   if (!cycle_list_) {
     auto ph = ph_list.find("ph_cycle_list");
@@ -135,13 +135,13 @@ void CommonRecycle::Redraw() {
       ErrorLog("[CommonRecycle] the panel's layout lacks its button list");
       return;
     }
-    const LayoutTablePtr table = UiLayoutTables::Get(kLayoutTable);
-    const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
+    const LayoutTablePtr table = UiLayoutTables::Get(kRecycleLayoutTable);
+    const LayoutRecord* record = table ? table->Get(kRecycleLayoutRecord) : nullptr;
     const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_cycle_item") : nullptr;
     const Rect r = ph->second;
-    cycle_list_ = GridScroll::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, kColumns,
+    cycle_list_ = GridScroll::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, kRecycleColumns,
                                      [] { return std::make_unique<CommonCycleRender>(); }, row);
-    cycle_list_->AddTo(page, kListZ);
+    cycle_list_->AddTo(page, kRecycleListZ);
   }
   std::vector<ViewValue> rows;
   if (ranges)
@@ -150,9 +150,9 @@ void CommonRecycle::Redraw() {
 }
 
 void CommonRecycle::OnClickRecycleAll() {
-  if (!Data()) return;
+  if (!RecycleData()) return;
   const ZhanlingRecycleType all =
-      Data()->GetZhanlingRecycleType(1, CommonShopRecycleData::GetZhanlingMaxEquip(), CommonShopRecycleData::zhanling);
+      RecycleData()->GetZhanlingRecycleType(1, CommonShopRecycleData::GetZhanlingMaxEquip(), CommonShopRecycleData::zhanling);
   if (all.series_list.empty()) return;
   MarsCtrl::SendWarriorSpiritOperate(3, all.series_list);
 }

@@ -44,7 +44,7 @@ const ConsumeList* CostOf(const CoolChatEntry* row, int level) { return row ? Nt
 
 int64_t BagCount(int item_id) { return ItemNumInBag(item_id); }
 
-int64_t RoleAttr(OBJ_ATTR key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
+int64_t CoolChatDataRoleAttr(OBJ_ATTR key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
 }  // namespace
 
@@ -182,7 +182,7 @@ int CoolChatData::getBubbleActiveType(int row) {
 AttrShowPair CoolChatData::RowAttrShow(const CoolChatEntry* row, int level) const {
   AttrShowPair out;
   if (!row) return out;
-  const int64_t job = RoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB);
+  const int64_t job = CoolChatDataRoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB);
   const auto [cur, next] = CoolChatLevelAttrs(*row, level);
   out.cur = RoleAttrFormat::FormatRoleAttrStr(cur, job);
   if (level + 1 <= static_cast<int>(row->attr.size())) out.next = RoleAttrFormat::FormatRoleAttrStr(next, job);
@@ -237,7 +237,7 @@ int CoolChatData::getEmojiMaxLevel() {
 
 AttrShowPair CoolChatData::getEmojiAttrShow(int level) const {
   AttrShowPair out;
-  const int64_t job = RoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB);
+  const int64_t job = CoolChatDataRoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB);
   if (level > 0) out.cur = RoleAttrFormat::FormatRoleAttrStr(getEmojiAttr(level), job);
   if (level + 1 <= getEmojiMaxLevel()) out.next = RoleAttrFormat::FormatRoleAttrStr(getEmojiAttr(level + 1), job);
   return out;
@@ -266,7 +266,7 @@ AttrShowPair CoolChatData::getDLTXAttrShow(int position) const {
   AttrShowPair out;
   const LoginEffectEntry* e = Nth(loginEffectInfo, position);
   if (!e) return out;
-  const int64_t job = RoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB);
+  const int64_t job = CoolChatDataRoleAttr(OBJ_ATTR::ACTOR_TRANFER_JOB);
   const int type = e->row.effectType;
   out.cur = RoleAttrFormat::FormatRoleAttrStr(
       e->curLv <= 0 ? RoleAttrFormat::SetZeroAttrList(getDLTXAttr(type, 1)) : getDLTXAttr(type, e->curLv), job);

@@ -20,7 +20,7 @@ constexpr float kRowGap = 5;
 constexpr float kNameFontSize = 12;
 constexpr float kRowFontSize = 16;
 
-EquipSysData* Model() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
+EquipSysData* MohuaTipModel() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
 
 std::string EquipSysText(const char* key, const std::string& text, int64_t value) {
   return Language::Instance ? Language::Instance->Format("EquipSys", key, text, value) : text;
@@ -109,7 +109,7 @@ void EquipMoHuaTip::LoadCallBack(int /*index*/, int /*loaded_times*/) {
 void EquipMoHuaTip::ShowIndexCallBack(int /*index*/) {
   for (RichText* n : names_)
     if (n) RichTextUtil::ParseRichText(n, "", kNameFontSize);
-  EquipSysData* m = Model();
+  EquipSysData* m = MohuaTipModel();
   if (!m) return;
   const int country = m->GetMoHuaCountry();
   const int slot = m->GetCurSlot();

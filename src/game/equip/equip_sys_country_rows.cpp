@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kStripSpace = 5;
 
-EquipSysData* Model() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
+EquipSysData* SysCountryRowsModel() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
 
 Node* Find(XuiNodeList& nodes, const char* name) {
   auto it = nodes.find(name);
@@ -115,7 +115,7 @@ JueXingEquipListRender::JueXingEquipListRender()
                         "JueXingLevel", "for_juexing", 1.0f}) {}
 
 int JueXingEquipListRender::Level(int slot) const {
-  const EquipSysData* m = Model();
+  const EquipSysData* m = SysCountryRowsModel();
   return m ? m->GetJueXingLevel(m->GetCurCountryType(), slot) : 0;
 }
 
@@ -124,6 +124,6 @@ MoHuaEquipListRender::MoHuaEquipListRender()
                         "select_qh", 0.8f}) {}
 
 int MoHuaEquipListRender::Level(int slot) const {
-  const EquipSysData* m = Model();
+  const EquipSysData* m = SysCountryRowsModel();
   return m ? m->GetMoHuaLevel(m->GetMoHuaCountry(), slot) : 0;
 }

@@ -45,7 +45,7 @@ const Size kRateDigitSize(18, 26);
 constexpr float kConsumeFontSize = 16;
 constexpr int kShowCells = 3;
 
-EquipSysData* Model() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
+EquipSysData* SysAdvanceModel() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
 
 template <class... A>
 std::string EquipSysFormat(const char* key, const A&... args) {
@@ -83,7 +83,7 @@ class EquipListCellRender : public BaseRender {
   }
   void OnFlush() override {
     const EquipData::CircleBaseEquip* p = data_.AsObject<EquipData::CircleBaseEquip>();
-    EquipSysData* m = Model();
+    EquipSysData* m = SysAdvanceModel();
     if (!p || !m) return;
     SetLabel(node_t_list["text_progress__lv"].get(), EquipSysFormat("AdvanceLevel", m->GetAdvenceLevel(p->index)));
     const ItemConfigRecord* cfg = ItemData::Config(p->item_id);
@@ -185,7 +185,7 @@ void EquipSysView::InitProgressView() {
   if (!curAttrList && detail) curAttrList = make_attrs("ph_progress_cur_attr");
   if (!nextAttrList && detail) nextAttrList = make_attrs("ph_progress_next_attr");
   // The chosen sacrifices count from this load on.
-  if (EquipSysData* m = Model()) m->ClearAdvanceRateItem();
+  if (EquipSysData* m = SysAdvanceModel()) m->ClearAdvanceRateItem();
   // The worn piece twice in the details and once in the top-level area, then the material.
   if (showCell.empty()) {
     const char* places[kShowCells] = {"ph_progress_show_cell_1", "ph_progress_show_cell_2", "ph_progress_show_cell_3"};
@@ -239,7 +239,7 @@ void EquipSysView::InitProgressView() {
     tabbarProgressEquipType->ChangeToIndex(1);
   }
   if (auto* count = dynamic_cast<RichText*>(GetWidget("rich_consume_num"))) XUI::RichTextSetCenter(count);
-  if (Node* tick = GetWidget("img_progress_click")) tick->setVisible(Model() && Model()->isSkipAdvanceAnimate);
+  if (Node* tick = GetWidget("img_progress_click")) tick->setVisible(SysAdvanceModel() && SysAdvanceModel()->isSkipAdvanceAnimate);
   if (!advance_buttons_bound_) {
     advance_buttons_bound_ = true;
     XUI::AddClickEventListener(GetWidget("btn_progress_up"), [this] { UpgradeAdvenceLevel(); }, true);
@@ -304,7 +304,7 @@ void EquipSysView::ClearAdvanceDetails() {
 // ---------------------------------------------------------------------------------- position
 
 void EquipSysView::ShowProgressItem(std::optional<int> index) {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysAdvanceModel();
   const int at = index.value_or(advanceShowIndex);
   const std::vector<ViewValue> rows = progressEquipList ? progressEquipList->GetDataList() : std::vector<ViewValue>{};
   const EquipData::CircleBaseEquip* rec =
@@ -345,7 +345,7 @@ void EquipSysView::UpdateAdvanceView() {
 }
 
 void EquipSysView::UpdateAdvanceRate() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysAdvanceModel();
   if (!m) return;
   if (curRateNum) curRateNum->SetNumber(m->GetAdvanceBaseRate(advanceSlot));
   if (extraRateNum) extraRateNum->SetNumber(m->GetAdvanceExtraRate(advanceSlot));
@@ -357,7 +357,7 @@ void EquipSysView::UpdateAdvanceConsume() {
 }
 
 void EquipSysView::UpdateAdvanceConsume(const ConsumeEntry* row) {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysAdvanceModel();
   if (!row && m && advanceSlot >= 0) row = m->GetAdvanceConsume(equipType, m->GetAdvenceLevel(advanceSlot) + 1);
   if (!row) return;
   const int64_t owned = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(row->id) : 0;
@@ -379,7 +379,7 @@ void EquipSysView::UpdateAdvanceConsume(const ConsumeEntry* row) {
 // ---------------------------------------------------------------------------------- buttons
 
 void EquipSysView::UpgradeAdvenceLevel() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysAdvanceModel();
   if (denyAdvanceUp || !m || advanceSlot < 0 || !EquipSysCtrl::Instance) return;
   if (m->isShowAdvanceTips && m->GetAdvanceBaseRate(advanceSlot) + m->GetAdvanceExtraRate(advanceSlot) < 100) {
     EquipSysCtrl::OpenAdvanceTipsView(advanceSlot, equipType);
@@ -392,7 +392,7 @@ void EquipSysView::OnSkipAdvanceAnimate() {
   Node* tick = GetWidget("img_progress_click");
   if (!tick) return;
   tick->setVisible(!tick->isVisible());
-  if (EquipSysData* m = Model()) m->isSkipAdvanceAnimate = tick->isVisible();
+  if (EquipSysData* m = SysAdvanceModel()) m->isSkipAdvanceAnimate = tick->isVisible();
 }
 
 void EquipSysView::OpenPreview() {
@@ -406,13 +406,13 @@ void EquipSysView::OpenEquipSelect() {
 // ---------------------------------------------------------------------------------- dots
 
 void EquipSysView::UpdateAdvanceTabbarRemind() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysAdvanceModel();
   if (!tabbarProgressEquipType || !m) return;
   for (const auto& [group, mask] : m->advanceRemindMap) tabbarProgressEquipType->SetRemindByIndex(group, mask > 0);
 }
 
 void EquipSysView::UpdateAdvanceRemind() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysAdvanceModel();
   if (!tabbarProgressEquipType || !m) return;
   UpdateAdvanceTabbarRemind();
   auto it = m->advanceRemindMap.find(equipType);

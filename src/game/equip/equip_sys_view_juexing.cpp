@@ -30,14 +30,14 @@
 
 namespace {
 
-constexpr int kTabLayout = 7;
-constexpr float kPosRowGap = 7;
+constexpr int kSysJuexingTabLayout = 7;
+constexpr float kSysJuexingPosRowGap = 7;
 constexpr float kFontSize = 16;
 constexpr int kMaterials = 2;
 
-EquipSysData* Model() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
+EquipSysData* SysJuexingModel() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
 
-Rect PhRect(const XuiPhList& phs, const char* name) {
+Rect SysJuexingPhRect(const XuiPhList& phs, const char* name) {
   auto it = phs.find(name);
   return it == phs.end() ? Rect(0, 0, 0, 0) : it->second;
 }
@@ -128,8 +128,8 @@ void EquipSysView::InitJueXingView() {
   Node* root = GetWidget("layout_equip_juexing");
   if (!root) return;
   if (!jueXingAttrList_) {
-    const LayoutRecord row = AdvanceRowLayout(kTabLayout, "ph_juexign_cell_attr");
-    const Rect r = PhRect(ph_list, "ph_juexing_attr");
+    const LayoutRecord row = AdvanceRowLayout(kSysJuexingTabLayout, "ph_juexign_cell_attr");
+    const Rect r = SysJuexingPhRect(ph_list, "ph_juexing_attr");
     jueXingAttrList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                         [] { return std::make_unique<JueXingAttrRender>(); }, &row);
     jueXingAttrList_->SetItemsInterval(0);
@@ -141,7 +141,7 @@ void EquipSysView::InitJueXingView() {
       auto cell = std::make_unique<JXEquip>();
       cell->SetTipParam(k);
       cell->SetTipsFrom(EquipTip::FROM_JUEXINF);
-      const Rect r = PhRect(ph_list, k == 1 ? "ph_juexing_item1" : "ph_juexing_item2");
+      const Rect r = SysJuexingPhRect(ph_list, k == 1 ? "ph_juexing_item1" : "ph_juexing_item2");
       cell->SetPosition(r.origin.x, r.origin.y);
       cell->AddTo(root, 1);
       cell->ClearData();
@@ -151,7 +151,7 @@ void EquipSysView::InitJueXingView() {
   if (jueXingMaterialCells_.empty()) {
     for (int k = 1; k <= kMaterials; ++k) {
       auto cell = std::make_unique<BaseCell>();
-      const Rect r = PhRect(ph_list, k == 1 ? "ph_juexing_material1" : "ph_juexing_material2");
+      const Rect r = SysJuexingPhRect(ph_list, k == 1 ? "ph_juexing_material1" : "ph_juexing_material2");
       cell->SetPosition(r.origin.x, r.origin.y);
       cell->AddTo(root, 1);
       cell->ClearData();
@@ -162,14 +162,14 @@ void EquipSysView::InitJueXingView() {
     if (Node* lock = GetWidget("img_juexing_lock")) lock->setLocalZOrder(2);
   }
   if (!jueXingStrip_)
-    jueXingStrip_ = country_rows::MakeCountryStrip(root, PhRect(ph_list, "ph_juexing_type_list"),
+    jueXingStrip_ = country_rows::MakeCountryStrip(root, SysJuexingPhRect(ph_list, "ph_juexing_type_list"),
                                                    [this](int c) { UpdateJueXingEquipList(c); });
   if (!jueXingList_) {
-    const LayoutRecord row = AdvanceRowLayout(kTabLayout, "ph_juexing_slot_cell");
-    const Rect r = PhRect(ph_list, "ph_juexing_slot_list");
+    const LayoutRecord row = AdvanceRowLayout(kSysJuexingTabLayout, "ph_juexing_slot_cell");
+    const Rect r = SysJuexingPhRect(ph_list, "ph_juexing_slot_list");
     jueXingList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                     [] { return std::make_unique<JueXingEquipListRender>(); }, &row);
-    jueXingList_->SetItemsInterval(kPosRowGap);
+    jueXingList_->SetItemsInterval(kSysJuexingPosRowGap);
     jueXingList_->SetJumpDirection(ListView::Top);
     jueXingList_->SetSelectCallBack([this](BaseRender*, int place) { ShowJueXingItem(place); });
     jueXingList_->AddTo(root, 1);
@@ -192,7 +192,7 @@ void EquipSysView::ShowJueXingView() {
 
 void EquipSysView::UpdateJueXingEquipList(int country) {
   jueXingCountry = country;
-  if (EquipSysData* m = Model()) m->SetCurCountryType(country);
+  if (EquipSysData* m = SysJuexingModel()) m->SetCurCountryType(country);
   const bool open = ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsTabOpen(country);
   jueXingPieces_ = open ? country_rows::CountryPieces(country) : std::vector<CountryPiece>{};
   if (jueXingStrip_) jueXingStrip_->ChangeToIndex(country);
@@ -220,7 +220,7 @@ void EquipSysView::ClearJueXingDetails() {
 // ---------------------------------------------------------------------------------- position
 
 void EquipSysView::ShowJueXingItem(std::optional<int> place) {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysJuexingModel();
   const int at = place.value_or(jueXingShowIndex);
   if (!m || at < 1 || at > static_cast<int>(jueXingPieces_.size())) return;
   CountryPiece& piece = jueXingPieces_[static_cast<size_t>(at - 1)];
@@ -274,7 +274,7 @@ void EquipSysView::UpdateJueXingView() {
 // ---------------------------------------------------------------------------------- buttons
 
 void EquipSysView::OnJueXingUpgrade() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysJuexingModel();
   if (!m || !jueXingSlot) return;
   EquipSysCtrl::ReqJueXingUpgrade(jueXingCountry, m->GetKeyBuyCaoWei(jueXingCountry, *jueXingSlot));
 }
@@ -288,7 +288,7 @@ void EquipSysView::OpenWenHao() {
 // ---------------------------------------------------------------------------------- dots
 
 void EquipSysView::UpdateJueXingRemind() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysJuexingModel();
   if (!jueXingStrip_ || !m || m->jueXingRed.empty()) return;
   UpdateJueXingTabbarRemind();
   auto it = m->jueXingRed.find(m->GetCurCountryType());
@@ -296,7 +296,7 @@ void EquipSysView::UpdateJueXingRemind() {
 }
 
 void EquipSysView::UpdateJueXingTabbarRemind() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysJuexingModel();
   if (jueXingStrip_ && m && !m->jueXingRed.empty()) country_rows::ApplyCountryDots(*jueXingStrip_, m->jueXingRed);
 }
 

@@ -31,16 +31,16 @@
 
 namespace {
 
-constexpr int kTabLayout = 8;
-constexpr float kPosRowGap = 7;
+constexpr int kSysMohuaTabLayout = 8;
+constexpr float kSysMohuaPosRowGap = 7;
 constexpr float kAttrRowGap = 5;
 constexpr float kLevelDigitSpace = -8;
 constexpr int kScrollTopPlaces = 5;
 constexpr int kCenteredMaterials = 3;
 
-EquipSysData* Model() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
+EquipSysData* SysMohuaModel() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
 
-Rect PhRect(const XuiPhList& phs, const char* name) {
+Rect SysMohuaPhRect(const XuiPhList& phs, const char* name) {
   auto it = phs.find(name);
   return it == phs.end() ? Rect(0, 0, 0, 0) : it->second;
 }
@@ -87,7 +87,7 @@ void EquipSysView::InitMoHuaView() {
       bar->SetRootPath(ResPath::GetUINumber("strengthqh"));
       bar->SetGravity(1);
       bar->SetSpace(kLevelDigitSpace);
-      const Rect r = PhRect(ph_list, ph_name);
+      const Rect r = SysMohuaPhRect(ph_list, ph_name);
       if (Node* v = level->addChild(bar->TakeView())) v->setPosition(r.origin.x + r.size.width / 2, r.origin.y);
       return bar;
     };
@@ -95,8 +95,8 @@ void EquipSysView::InitMoHuaView() {
     moHuaNextNum_ = make("ph_mohua_next_level");
   }
   if (!moHuaAttrList_) {
-    const LayoutRecord row = AdvanceRowLayout(kTabLayout, "ph_mohua_attr_cell");
-    const Rect r = PhRect(ph_list, "ph_attr_list_mohua");
+    const LayoutRecord row = AdvanceRowLayout(kSysMohuaTabLayout, "ph_mohua_attr_cell");
+    const Rect r = SysMohuaPhRect(ph_list, "ph_attr_list_mohua");
     moHuaAttrList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                       [] { return std::make_unique<AttrCellMoHuaEquip>(); }, &row);
     moHuaAttrList_->SetItemsInterval(kAttrRowGap);
@@ -106,10 +106,10 @@ void EquipSysView::InitMoHuaView() {
   if (Node* consume = GetWidget("layout_mohua_consume"); consume && !moHuaConsumeList_) {
     LayoutRecord cell;
     cell.kind = "layout";
-    const Rect slot = PhRect(ph_list, "ph_mohua_slot");
+    const Rect slot = SysMohuaPhRect(ph_list, "ph_mohua_slot");
     cell.w = slot.size.width > 0 ? slot.size.width : BaseCell::kSize;
     cell.h = slot.size.height > 0 ? slot.size.height : BaseCell::kSize;
-    const Rect r = PhRect(ph_list, "ph_mohua_consume_list");
+    const Rect r = SysMohuaPhRect(ph_list, "ph_mohua_consume_list");
     moHuaConsumeList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Horizontal,
                                          [] { return std::make_unique<CommonMoHuaSmallCell>(); }, &cell);
     moHuaConsumeList_->SetItemsInterval(0);
@@ -119,21 +119,21 @@ void EquipSysView::InitMoHuaView() {
   }
   if (!moHuaCell_) {
     moHuaCell_ = std::make_unique<BaseCell>();
-    const Rect r = PhRect(ph_list, "ph_mohua_middle");
+    const Rect r = SysMohuaPhRect(ph_list, "ph_mohua_middle");
     moHuaCell_->SetPosition(r.origin.x, r.origin.y);
     moHuaCell_->AddTo(root, 1);
     moHuaCell_->ClearData();
     BaseCell::RegisterItemType<CountryPiece>();
   }
   if (!moHuaStrip_)
-    moHuaStrip_ = country_rows::MakeCountryStrip(root, PhRect(ph_list, "ph_zb_mohua_type_list"),
+    moHuaStrip_ = country_rows::MakeCountryStrip(root, SysMohuaPhRect(ph_list, "ph_zb_mohua_type_list"),
                                                  [this](int c) { UpdateMoHuaEquipList(c); });
   if (!moHuaList_) {
-    const LayoutRecord row = AdvanceRowLayout(kTabLayout, "ph_equipmohua_slot_cell");
-    const Rect r = PhRect(ph_list, "ph_equipmohua_slot_list");
+    const LayoutRecord row = AdvanceRowLayout(kSysMohuaTabLayout, "ph_equipmohua_slot_cell");
+    const Rect r = SysMohuaPhRect(ph_list, "ph_equipmohua_slot_list");
     moHuaList_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                   [] { return std::make_unique<MoHuaEquipListRender>(); }, &row);
-    moHuaList_->SetItemsInterval(kPosRowGap);
+    moHuaList_->SetItemsInterval(kSysMohuaPosRowGap);
     moHuaList_->SetJumpDirection(ListView::Top);
     moHuaList_->SetSelectCallBack([this](BaseRender*, int place) { ShowMoHuaItem(place); });
     moHuaList_->AddTo(root, 1);
@@ -155,7 +155,7 @@ void EquipSysView::ShowMoHuaView() {
 void EquipSysView::UpdateMoHuaEquipList(int country) {
   if (!moHuaList_) return;
   moHuaCountry = country;
-  if (EquipSysData* m = Model()) m->SetMoHuaCountryType(country);
+  if (EquipSysData* m = SysMohuaModel()) m->SetMoHuaCountryType(country);
   // Country 1 lists its pieces without asking its tab.
   const bool listed = country == ThreeCountriesData::ThreeCountriesType::QunXiong ||
                       (ThreeCountriesData::Instance && ThreeCountriesData::Instance->IsTabOpen(country));
@@ -184,7 +184,7 @@ void EquipSysView::ClearMoHuaDetails() {
 }
 
 std::optional<int> EquipSysView::GetMiniIndex(const std::vector<CountryPiece>& list) const {
-  const EquipSysData* m = Model();
+  const EquipSysData* m = SysMohuaModel();
   if (list.empty()) return std::nullopt;
   if (!m) return 1;
   std::optional<int> best;
@@ -210,7 +210,7 @@ void EquipSysView::OnMoHuaJump(int place) {
 // ---------------------------------------------------------------------------------- position
 
 void EquipSysView::ShowMoHuaItem(std::optional<int> place) {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysMohuaModel();
   const int at = place.value_or(moHuaShowIndex);
   if (!m || at < 1 || at > static_cast<int>(moHuaPieces_.size())) return;
   CountryPiece& piece = moHuaPieces_[static_cast<size_t>(at - 1)];
@@ -239,7 +239,7 @@ void EquipSysView::ShowMoHuaItem(std::optional<int> place) {
     const size_t n = cells.size();
     if (n >= 1 && n <= static_cast<size_t>(kCenteredMaterials))
       if (Node* v = moHuaConsumeList_->GetView()) {
-        const Rect r = PhRect(ph_list, "ph_mohua_consume_list");
+        const Rect r = SysMohuaPhRect(ph_list, "ph_mohua_consume_list");
         v->setPositionX(r.origin.x + (r.size.width - static_cast<float>(n) * moHuaConsumeList_->GetItemSize().width) / 2);
       }
     moHuaConsumeList_->SetDataList(std::move(cells));
@@ -278,7 +278,7 @@ void EquipSysView::OnClickMoHuaTip() {
 // ---------------------------------------------------------------------------------- dots
 
 void EquipSysView::UpdateMoHuaRemind() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysMohuaModel();
   if (!moHuaStrip_ || !m || m->mohuaRemindMap.empty()) return;
   UpdateMoHuaTabbarRemind();
   auto it = m->mohuaRemindMap.find(m->GetMoHuaCountry());
@@ -287,7 +287,7 @@ void EquipSysView::UpdateMoHuaRemind() {
 }
 
 void EquipSysView::UpdateMoHuaTabbarRemind() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysMohuaModel();
   if (moHuaStrip_ && m && !m->mohuaRemindMap.empty()) country_rows::ApplyCountryDots(*moHuaStrip_, m->mohuaRemindMap);
 }
 

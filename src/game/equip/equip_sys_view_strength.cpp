@@ -35,13 +35,13 @@ namespace {
 
 constexpr float kGroupBarSpace = 5;
 constexpr float kPosRowGap = 7;
-constexpr float kAttrRowGap = 5;
-constexpr float kLevelDigitSpace = -5;
+constexpr float kSysStrengthAttrRowGap = 5;
+constexpr float kSysStrengthLevelDigitSpace = -5;
 constexpr float kSuitFontSize = 14;
 constexpr float kCondFontSize = 18;
 constexpr double kSuitFillSeconds = 1.5;
 constexpr double kModelFrameSeconds = 0.2;
-constexpr int kScrollTopPlaces = 5;
+constexpr int kSysStrengthScrollTopPlaces = 5;
 constexpr int kRowLayout = 14, kAttrRowLayout = 15;
 
 EquipSysData* Model() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
@@ -178,7 +178,7 @@ void EquipSysView::InitStrength() {
       auto bar = std::make_unique<NumberBar>();
       bar->SetRootPath(ResPath::GetUINumber("strengthqh"));
       bar->SetGravity(1);
-      bar->SetSpace(kLevelDigitSpace);
+      bar->SetSpace(kSysStrengthLevelDigitSpace);
       Node* v = level->addChild(bar->TakeView());
       if (auto ph = ph_list.find(ph_name); ph != ph_list.end() && v) v->setPosition(ph->second.origin);
       return bar;
@@ -282,7 +282,7 @@ void EquipSysView::SelectPlace(int place) {
 
 void EquipSysView::ScrollToPlace(int place) {
   if (!pos_list_) return;
-  if (place <= kScrollTopPlaces) pos_list_->JumpToTop();
+  if (place <= kSysStrengthScrollTopPlaces) pos_list_->JumpToTop();
   else pos_list_->JumpToIndex(place);
 }
 
@@ -332,7 +332,7 @@ void EquipSysView::OnClickItem(BaseRender* /*row*/, int place) {
       const Rect r = ph->second;
       attr_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                     [] { return std::make_unique<AttrCellequipequip>(); }, &row);
-      attr_list_->SetItemsInterval(kAttrRowGap);
+      attr_list_->SetItemsInterval(kSysStrengthAttrRowGap);
       attr_list_->SetJumpDirection(ListView::Top);
       attr_list_->AddTo(parent, 1);
     }

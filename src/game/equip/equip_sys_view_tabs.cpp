@@ -38,16 +38,16 @@ namespace {
 
 constexpr const char* kRoot = "layout_equip_attach_soul";
 constexpr int kPosRowLayout = 14;
-constexpr int kAttrRowLayout = 15;
-constexpr float kPosRowGap = 7;
-constexpr float kAttrRowGap = 5;
+constexpr int kSysTabsAttrRowLayout = 15;
+constexpr float kSysTabsPosRowGap = 7;
+constexpr float kSysTabsAttrRowGap = 5;
 constexpr float kPageBarSpace = 5;
-constexpr float kLevelDigitSpace = -5;
+constexpr float kSysTabsLevelDigitSpace = -5;
 constexpr float kEffectFrameSeconds = 0.2f;
 constexpr float kDesFontSize = 14;
 constexpr int kPlacedMaterials = 3;
 
-EquipSysData* Model() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
+EquipSysData* SysTabsModel() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
 
 Rect PhRect(const XuiPhList& phs, const char* name) {
   auto it = phs.find(name);
@@ -88,7 +88,7 @@ class SoulPosRender : public BaseRender {
   }
   void OnFlush() override {
     const RefinePos* p = data_.AsObject<RefinePos>();
-    EquipSysData* m = Model();
+    EquipSysData* m = SysTabsModel();
     if (!p || !m || !view_) return;
     const int page = view_->soulEquipType;
     const int key = PositionKey(*m, page, p->pos);
@@ -141,7 +141,7 @@ void EquipSysView::InitAttachSoul() {
       auto bar = std::make_unique<NumberBar>();
       bar->SetRootPath(ResPath::GetUINumber("strengthqh"));
       bar->SetGravity(1);
-      bar->SetSpace(kLevelDigitSpace);
+      bar->SetSpace(kSysTabsLevelDigitSpace);
       const Rect r = PhRect(ph_list, ph_name);
       if (Node* v = level->addChild(bar->TakeView())) v->setPosition(r.origin.x + r.size.width / 2, r.origin.y);
       return bar;
@@ -155,7 +155,7 @@ void EquipSysView::InitAttachSoul() {
     const Rect r = PhRect(ph_list, "ph_equip_soul_slot_list");
     attachSoulEquipList = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                            [this] { return std::make_unique<SoulPosRender>(this); }, &row);
-    attachSoulEquipList->SetItemsInterval(kPosRowGap);
+    attachSoulEquipList->SetItemsInterval(kSysTabsPosRowGap);
     attachSoulEquipList->SetJumpDirection(ListView::Top);
     attachSoulEquipList->SetSelectCallBack([this](BaseRender* r, int index) { ShowSoulItem(r, index); });
     attachSoulEquipList->AddTo(root, 1);
@@ -198,7 +198,7 @@ void EquipSysView::FlushSoulView() {
 // ---------------------------------------------------------------------------------- page
 
 void EquipSysView::UpdateAttachSoulEquipList(std::optional<int> page_arg, bool first) {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysTabsModel();
   if (!m || !attachSoulEquipList) return;
   const int page = page_arg.value_or(soulEquipType);
   if (page >= RoleInfoView::TYPE::ZS2 && page <= RoleInfoView::TYPE::ZS4) {
@@ -247,7 +247,7 @@ void EquipSysView::ClearSoulDetails() {
 // ---------------------------------------------------------------------------------- position
 
 void EquipSysView::ShowSoulItem(BaseRender* row, int index) {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysTabsModel();
   // The list selects before its rows are made: the record then comes from its data.
   const RefinePos* rec = row ? row->GetData().AsObject<RefinePos>() : nullptr;
   if (!rec && index >= 1 && index <= static_cast<int>(soulPositions_.size())) rec = &soulPositions_[static_cast<size_t>(index - 1)];
@@ -278,11 +278,11 @@ void EquipSysView::ShowSoulItem(BaseRender* row, int index) {
   // The attribute rows.
   Node* root = GetWidget(kRoot);
   if (!soul_attr_list && root) {
-    const LayoutRecord attr_row = RowLayout(kAttrRowLayout, ph_list, "ph_soul_attr_cell");
+    const LayoutRecord attr_row = RowLayout(kSysTabsAttrRowLayout, ph_list, "ph_soul_attr_cell");
     const Rect r = PhRect(ph_list, "ph_soul_attr_list");
     soul_attr_list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                       [] { return std::make_unique<AttrCellequipequip>(); }, &attr_row);
-    soul_attr_list->SetItemsInterval(kAttrRowGap);
+    soul_attr_list->SetItemsInterval(kSysTabsAttrRowGap);
     soul_attr_list->SetJumpDirection(ListView::Top);
     soul_attr_list->AddTo(root, 1);
   }
@@ -359,7 +359,7 @@ void EquipSysView::OnClickAttachSoul() {
 void EquipSysView::UpdateFuHunTabbarRemind() { UpdateAttachSoulRemind(); }
 
 void EquipSysView::UpdateAttachSoulRemind() {
-  EquipSysData* m = Model();
+  EquipSysData* m = SysTabsModel();
   if (!tabbarAttachSoulEquipType || !m) return;
   for (int page = 1; page <= 4; ++page)
     tabbarAttachSoulEquipType->SetRemindByIndex(page, m->GetFuHunPageRemindNum(page).first > 0);

@@ -22,11 +22,11 @@ constexpr float kTopFontSize = 20;
 constexpr float kRowFontSize = 20;
 constexpr float kLevelFontSize = 16;
 constexpr float kRowGap = 5;
-constexpr int kRowLayout = 16;
+constexpr int kStrengthMasterRowLayout = 16;
 constexpr const char* kGrey = "a6a6a6";
 
-EquipSysData* Model() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
-int CurrentGroup() { return EquipSysCtrl::Instance && EquipSysCtrl::Instance->curZhuang > 0 ? EquipSysCtrl::Instance->curZhuang : 1; }
+EquipSysData* StrengthMasterModel() { return EquipSysCtrl::Instance ? EquipSysCtrl::Instance->data.get() : nullptr; }
+int CurrentStrengthMasterGroup() { return EquipSysCtrl::Instance && EquipSysCtrl::Instance->curZhuang > 0 ? EquipSysCtrl::Instance->curZhuang : 1; }
 
 Color3B ToColor(C3b c) { return Color3B{c.r, c.g, c.b}; }
 
@@ -61,9 +61,9 @@ class MasterEquipItem : public BaseCell {
     auto* label = label_.as<RichText>();
     if (!label) return;
     int level = 0;
-    EquipSysData* m = Model();
+    EquipSysData* m = StrengthMasterModel();
     if (item_id_ > 0 && ItemData::Config(item_id_) && m)
-      if (const StrengthPosRecord* r = m->getCurStrengthLv(CurrentGroup(), pos_)) level = r->strengthen_level;
+      if (const StrengthPosRecord* r = m->getCurStrengthLv(CurrentStrengthMasterGroup(), pos_)) level = r->strengthen_level;
     RichTextUtil::ParseRichText(label, "+" + std::to_string(level), kLevelFontSize, ToColor(COLOR3B.COLOR_FFF7D8));
     XUI::RichTextSetCenter(label);
   }
@@ -153,7 +153,7 @@ void StrengthMaster::LoadCallBack(int /*index*/, int /*loaded_times*/) {
   Node* list_parent = GetWidget("layout_strength_master");
   auto ph = ph_list.find("ph_listView_tip");
   if (!step_list_ && list_parent && ph != ph_list.end()) {
-    const LayoutRecord row = EquipSysView::RowLayout(kRowLayout, ph_list, "ph_tip_cell");
+    const LayoutRecord row = EquipSysView::RowLayout(kStrengthMasterRowLayout, ph_list, "ph_tip_cell");
     const Rect r = ph->second;
     step_list_ = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                   [] { return std::make_unique<MasterSuitCell>(); }, &row);
@@ -168,9 +168,9 @@ void StrengthMaster::LoadCallBack(int /*index*/, int /*loaded_times*/) {
 }
 
 void StrengthMaster::OnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) {
-  EquipSysData* m = Model();
+  EquipSysData* m = StrengthMasterModel();
   if (!m) return;
-  const int g = CurrentGroup();
+  const int g = CurrentStrengthMasterGroup();
   // 1. The cells: the god-field group's list, else the group's worn items in slot order.
   std::vector<std::pair<int, int>> entries;  // item id, position id
   if (g == SpecialFive) {
@@ -216,7 +216,7 @@ void StrengthMaster::OnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) {
   if (Node* light = GetWidget("btn_lightup")) light->setVisible(can_light);
 }
 
-void StrengthMaster::OnClickLightUp() { EquipSysCtrl::SendLightUp(CurrentGroup()); }
+void StrengthMaster::OnClickLightUp() { EquipSysCtrl::SendLightUp(CurrentStrengthMasterGroup()); }
 
 void StrengthMaster::ReleaseCallBack() {
   cells_.clear();

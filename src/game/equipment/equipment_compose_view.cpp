@@ -28,7 +28,7 @@ LayoutRecord ComposeRow(int record, const XuiPhList& phs, const char* size_ph) {
   return row;
 }
 
-std::string RemindName(int tab) { return "EQCOMPOSE" + std::to_string(tab); }
+std::string ComposeRemindName(int tab) { return "EQCOMPOSE" + std::to_string(tab); }
 
 }  // namespace
 
@@ -182,7 +182,7 @@ void EquipmentComposeView::OnClickAllCompose() {
 
 void EquipmentComposeView::ComposeChangeRemind(const std::string& remind_name, int num) {
   for (int t = 1; t <= kRemindTabs; ++t)
-    if (remind_name == RemindName(t)) {
+    if (remind_name == ComposeRemindName(t)) {
       remind_temp_[t] = num;
       Flush(0, "remind");
       return;

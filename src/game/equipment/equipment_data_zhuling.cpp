@@ -19,7 +19,7 @@ constexpr int kSetLevelSentinel = 100000;
 // The circle asked past the end of needCircle.
 constexpr int kCircleBeyondList = 5;
 
-bool IsSlot(int slot) { return slot >= 0 && slot <= MAX_STRENGTHEN_SLOT; }
+bool IsZhulingSlot(int slot) { return slot >= 0 && slot <= MAX_STRENGTHEN_SLOT; }
 
 int RoleProfession() {
   return RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF)) : 0;
@@ -46,7 +46,7 @@ EquipmentData::ZhuLingRecord EquipmentData::GetZhuLingDataBySlot(int slot) const
 }
 
 int EquipmentData::GetZhuLingLevelBySlot(int slot) const {
-  return IsSlot(slot) ? GetZhuLingDataBySlot(slot).zhuling_level : 0;
+  return IsZhulingSlot(slot) ? GetZhuLingDataBySlot(slot).zhuling_level : 0;
 }
 
 // The circle list is read whole: a table without one answers nothing, one too short the fixed
@@ -58,7 +58,7 @@ std::optional<int> EquipmentData::GetZhuLingNeedZSLevel(int slot) const {
 }
 
 std::optional<AttrList> EquipmentData::GetZhuLingAttrCfg(int slot, int level) {
-  if (!IsSlot(slot) || !EquipPosInjectSoulCfg) return std::nullopt;
+  if (!IsZhulingSlot(slot) || !EquipPosInjectSoulCfg) return std::nullopt;
   const std::vector<AttrList>* levels = Nth(EquipPosInjectSoulCfg->attr, slot + 1);
   const AttrList* rows = levels ? Nth(*levels, level) : nullptr;
   if (!rows) return std::nullopt;
@@ -70,7 +70,7 @@ std::optional<AttrList> EquipmentData::GetZhuLingAttrCfg(int slot, int level) {
 }
 
 std::optional<EquipmentData::ZhuLingCost> EquipmentData::GetZhuLingConsumsBySlot(int slot) const {
-  if (!IsSlot(slot) || !EquipPosInjectSoulCfg) return std::nullopt;
+  if (!IsZhulingSlot(slot) || !EquipPosInjectSoulCfg) return std::nullopt;
   ZhuLingCost c;
   const std::vector<EquipStrongCost>* levels = Nth(EquipPosInjectSoulCfg->consumes, slot + 1);
   const EquipStrongCost* entries = levels ? Nth(*levels, GetZhuLingLevelBySlot(slot) + 1) : nullptr;

@@ -38,7 +38,7 @@ constexpr int kPopupZ = 300;
 constexpr float kAutoUseFont = 16, kPromptFont = 20, kLabFont = 18;
 constexpr int64_t kShownCountFrom = 9999;
 
-std::string EquipmentText(const char* key) {
+std::string AppraisalEquipmentText(const char* key) {
   return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();
 }
 
@@ -80,11 +80,11 @@ void EquipmentView::InitEquipAppraisalView(Node* root, const XuiPhList& ph) {
   if (Node* n = AppraisalWidget("layout_appr_explain")) n->setVisible(false);
   if (auto* rich = dynamic_cast<RichText*>(AppraisalWidget("rich_appr_attr"))) XUI::RichTextSetCenter(rich);
   // 3. Texts.
-  SetRich(AppraisalWidget("rich_app_auto"), EquipmentText("AppraisalAutoUseTip"), kAutoUseFont);
-  SetRich(AppraisalWidget("rich_select_equip"), EquipmentText("AppraisalSelectEquip"), kPromptFont);
+  SetRich(AppraisalWidget("rich_app_auto"), AppraisalEquipmentText("AppraisalAutoUseTip"), kAutoUseFont);
+  SetRich(AppraisalWidget("rich_select_equip"), AppraisalEquipmentText("AppraisalSelectEquip"), kPromptFont);
   // 4. The link text that opens the item choice.
   if (Node* right = AppraisalWidget("layout_right_appraisal"); right && !p.select_item_btn) {
-    auto link = RichTextUtil::CreateLinkText(EquipmentText("AppraisalSelectItem"), kPromptFont, kWhite3B,
+    auto link = RichTextUtil::CreateLinkText(AppraisalEquipmentText("AppraisalSelectItem"), kPromptFont, kWhite3B,
                                              [this] { OnClickAppraisalSelectItem(); });
     link->setName("select_item_btn");
     const Size s = right->getContentSize();
@@ -237,7 +237,7 @@ void EquipmentView::SetAppraisalGridStyleCell() {
 }
 
 void EquipmentView::UpdateEquipAppraisalLab() {
-  std::string text = EquipmentText("NotAppraisalLab");
+  std::string text = AppraisalEquipmentText("NotAppraisalLab");
   if (const ItemRecord* r = WornAt(appraisal_.cur_appr_equip_index)) {
     const EquipmentData::AppraisalWord w = EquipmentData::GetAppraisalAttrByNumberVal(r->smith_1);
     if (w.type != 0 && w.value != 0) text = EquipmentData::GetAttrContentByParam(w.type, w.value);
@@ -358,7 +358,7 @@ void EquipmentView::InitEquipAppraisalRuleLab() {
 void EquipmentView::OnClickAppraisalBtn() {
   const AppraisalPanel& p = appraisal_;
   if (p.cur_select_item_index == 0) {
-    if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(EquipmentText("AppraisalPlaseSelectItem"));
+    if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(AppraisalEquipmentText("AppraisalPlaseSelectItem"));
     return;
   }
   const ItemRecord* worn = WornAt(p.cur_appr_equip_index);
@@ -383,7 +383,7 @@ void EquipmentView::UpdateEquipAppraisalAffirmView() {
   if (!alert) return;
   alert->SetOkFunc([] { AffirmUseNewAppraisalAttr(); });
   alert->SetLableString(Language::Instance ? Language::Instance->Format("Equipment", "IsAffirmUseNewAttr", text) : text);
-  alert->SetShowCheckBox(true, EquipmentText("AppraisalAlreatLab"));
+  alert->SetShowCheckBox(true, AppraisalEquipmentText("AppraisalAlreatLab"));
   alert->Open();
 }
 
@@ -394,5 +394,5 @@ void EquipmentView::AffirmUseNewAppraisalAttr() {
 
 void EquipmentView::OnClickEquipAppraisalTipsBtn() {
   if (DescTipService::Instance)
-    DescTipService::Instance->SetContent(EquipmentText("AppraisalTipsContent"), EquipmentText("AppraisalTipsTitle"));
+    DescTipService::Instance->SetContent(AppraisalEquipmentText("AppraisalTipsContent"), AppraisalEquipmentText("AppraisalTipsTitle"));
 }

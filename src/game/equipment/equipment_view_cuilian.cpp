@@ -61,7 +61,7 @@ EQUIP_STRENGTHEN_INFO RecordOf(int slot) {
 
 int TopLevel() { return EquipPosInjectSoulCfg ? static_cast<int>(EquipPosInjectSoulCfg->PropList.size()) : 0; }
 
-void SetRich(Node* node, const std::string& text, bool centre) {
+void SetCuilianRich(Node* node, const std::string& text, bool centre) {
   if (auto* rich = dynamic_cast<RichText*>(node)) {
     RichTextUtil::ParseRichText(rich, text, kAttrFontSize);
     if (centre) XUI::RichTextSetCenter(rich);
@@ -180,7 +180,7 @@ void EquipmentView::UpdateCuiLianInfo() {
   const AttrList* next = EquipmentData::GetCuiLianAttrCfg(slot, level + 1);
   const AttrList* cur = EquipmentData::GetCuiLianAttrCfg(slot, level);
   StrengthenPane::LevelAttrs attrs = StrengthenPane::FormatLevelAttrs(cur, next);
-  SetRich(W("rich_cl_cur_attr"), attrs.now, true);
+  SetCuilianRich(W("rich_cl_cur_attr"), attrs.now, true);
   if (t.cuilian_next_attr_list) t.cuilian_next_attr_list->SetDataList(std::move(attrs.next_rows));
   if (Node* tips = W("lbl_max_tips")) tips->setVisible(next == nullptr);
   // 7. Diamond stars; a grade without images leaves them as they are.
@@ -195,7 +195,7 @@ void EquipmentView::UpdateCuiLianInfo() {
   }
   // 9 - 10. The cost; kept without a row, stopped (a data error) for a material without config.
   const EquipmentData::CuiLianCost cost = EquipmentData::GetCuiLianConsume(slot, level + 1);
-  SetRich(W("rich_cl_circle_tips"), "", true);
+  SetCuilianRich(W("rich_cl_circle_tips"), "", true);
   if (cost.cost.item_id != 0) {
     const std::optional<StrengthenPane::CostLines> lines = StrengthenPane::FormatCost(cost.cost);
     if (!lines) {
@@ -205,10 +205,10 @@ void EquipmentView::UpdateCuiLianInfo() {
     }
     t.materialIsCLEnough = lines->enough;
     if (Language::Instance) {
-      SetRich(W("rich_cl_need_material"), lines->material, false);
-      SetRich(W("rich_cl_need_species"), lines->coin, false);
+      SetCuilianRich(W("rich_cl_need_material"), lines->material, false);
+      SetCuilianRich(W("rich_cl_need_species"), lines->coin, false);
       if (cost.circle > 0)
-        SetRich(W("rich_cl_circle_tips"), Language::Instance->Format("Equipment", "CuiLianCircleTips", cost.circle), true);
+        SetCuilianRich(W("rich_cl_circle_tips"), Language::Instance->Format("Equipment", "CuiLianCircleTips", cost.circle), true);
     }
     if (t.one_cl_cell) {
       ItemRecord shown;

@@ -32,14 +32,14 @@
 
 namespace {
 
-constexpr const char* kRoot = "layout_yuling_tab";
+constexpr const char* kHuashenRoot = "layout_yuling_tab";
 constexpr int kAttrRowLayout = 2;  // the attribute row of equipment_new_ui_cfg
 constexpr float kTextSize = 18;
 constexpr float kAttrSize = 16;
 constexpr float kLineSpace = 8;
 constexpr float kListGap = 1;
 constexpr float kCurListLeft = 360;  // the current list stands this far left of the next list
-constexpr int kWidgetZ = 100;
+constexpr int kHuashenWidgetZ = 100;
 constexpr int kFigureZ = 98;
 constexpr float kFigureDrop = 50;
 constexpr float kTopSuitShift = 10;  // the top suit's appearance stands this much to the right
@@ -47,11 +47,11 @@ constexpr float kCostCellScale = 0.5f;
 constexpr const char* kShort = "FF0000";
 constexpr const char* kMet = "00FF00";
 
-std::string Text(const char* group, const char* key) {
+std::string HuashenText(const char* group, const char* key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
 }
 
-Color3B Rgb(C3b c) { return Color3B{c.r, c.g, c.b}; }
+Color3B HuashenRgb(C3b c) { return Color3B{c.r, c.g, c.b}; }
 
 std::string Hex(C3b c) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -63,11 +63,11 @@ std::string Hex(C3b c) {
   return out;
 }
 
-void SetRich(Node* node, const std::string& text, float size, Color3B color) {
+void SetHuashenRich(Node* node, const std::string& text, float size, Color3B color) {
   if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, size, color);
 }
 
-EQUIP_STRENGTHEN_INFO RecordOf(int position) {
+EQUIP_STRENGTHEN_INFO HuashenRecordOf(int position) {
   if (EquipmentData::Instance) return EquipmentData::Instance->GetHuaShenLv(position);
   EQUIP_STRENGTHEN_INFO r;
   r.slot = position;
@@ -108,7 +108,7 @@ EquipmentView::HuaShenPanel::~HuaShenPanel() = default;
 
 void EquipmentView::InitHuaShen() {
   HuaShenPanel& t = huashen_;
-  auto W = [this](const std::string& name) { return GetWidget(std::string(kRoot) + "." + name); };
+  auto W = [this](const std::string& name) { return GetWidget(std::string(kHuashenRoot) + "." + name); };
   Node* page = W("layout_huashen");
   if (!page) {
     ErrorLog("[EquipmentView] the transformation page is missing");
@@ -122,7 +122,7 @@ void EquipmentView::InitHuaShen() {
   XUI::AddClickEventListener(W("btn_huashen_back"), [this] { ShowHuaShenPage(false); });
   XUI::AddClickEventListener(W("btn_hs_explain"), [] {
     if (DescTipService::Instance)
-      DescTipService::Instance->SetContent(Text("Equipment", "HuashenDetail"), Text("Equipment", "HuashenTitle"));
+      DescTipService::Instance->SetContent(HuashenText("Equipment", "HuashenDetail"), HuashenText("Equipment", "HuashenTitle"));
   });
   XUI::AddClickEventListener(W("btn_total_attr"), [] {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::RoleRule, RoleRuleTipsView::HuaShen);
@@ -140,7 +140,7 @@ void EquipmentView::InitHuaShen() {
     t.cost_huashen_cell = std::make_unique<BaseCell>();
     t.cost_huashen_cell->SetPosition(r.origin.x + (r.size.width - BaseCell::kSize * kCostCellScale) / 2,
                                      r.origin.y + (r.size.height - BaseCell::kSize * kCostCellScale) / 2);
-    t.cost_huashen_cell->AddTo(page, kWidgetZ);
+    t.cost_huashen_cell->AddTo(page, kHuashenWidgetZ);
     if (Layout* v = t.cost_huashen_cell->GetView()) v->setScale(kCostCellScale);
   }
   // 4.
@@ -155,7 +155,7 @@ void EquipmentView::InitHuaShen() {
     if (ph == ph_list.end()) continue;
     auto cell = std::make_unique<HuaShenRender>();
     const YuLingRender::Marks marks = cell->PlaceOnPage(page, ph->second, cell_size);
-    cell->SetRecord(RecordOf(p));
+    cell->SetRecord(HuashenRecordOf(p));
     HuaShenRender* raw = cell.get();
     XUI::AddClickEventListener(raw->GetView(), [this, raw] { OnClickHuaShenCell(raw); });
     t.captions[p] = marks.caption;
@@ -175,7 +175,7 @@ void EquipmentView::InitHuaShen() {
     for (ListView* list : {t.hua_sheng_next_attr_list.get(), t.hua_sheng_cur_attr_list.get()}) {
       list->SetItemsInterval(kListGap);
       list->SetJumpDirection(ListView::Top);
-      list->AddTo(page, kWidgetZ);
+      list->AddTo(page, kHuashenWidgetZ);
     }
   }
   // 6.
@@ -190,33 +190,33 @@ void EquipmentView::InitHuaShen() {
 }
 
 void EquipmentView::ShowHuaShenPage(bool shown) {
-  auto W = [this](const std::string& name) { return GetWidget(std::string(kRoot) + "." + name); };
+  auto W = [this](const std::string& name) { return GetWidget(std::string(kHuashenRoot) + "." + name); };
   if (Node* n = W("layout_huashen")) n->setVisible(shown);
   if (Node* n = W("layout_yuling")) n->setVisible(!shown);
 }
 
 void EquipmentView::FlushHuaShen() {
   HuaShenPanel& t = huashen_;
-  auto W = [this](const std::string& name) { return GetWidget(std::string(kRoot) + "." + name); };
+  auto W = [this](const std::string& name) { return GetWidget(std::string(kHuashenRoot) + "." + name); };
   if (!W("layout_huashen") || !EquipmentData::Instance) return;
   const EquipmentData& m = *EquipmentData::Instance;
-  const Color3B green = Rgb(COLOR4B.COLOR_27EE18.rgb());
-  const Color3B note = Rgb(COLOR3B.COLOR_FFE9B9);
+  const Color3B green = HuashenRgb(COLOR4B.COLOR_27EE18.rgb());
+  const Color3B note = HuashenRgb(COLOR3B.COLOR_FFE9B9);
   // 1.
   const int act = m.GetYuLingActCount();
   // 2.
   for (auto& [p, cell] : t.huashen_cells) {
-    const EQUIP_STRENGTHEN_INFO r = RecordOf(p);
+    const EQUIP_STRENGTHEN_INFO r = HuashenRecordOf(p);
     cell->SetRecord(r);
     cell->SetSelect(p == t.huashen_slot);
     if (auto it = t.captions.find(p); it != t.captions.end())
-      SetRich(it->second.get(), "lv" + std::to_string(r.strengthen_level), kTextSize, green);
+      SetHuashenRich(it->second.get(), "lv" + std::to_string(r.strengthen_level), kTextSize, green);
     if (auto dot = t.reminds.find(p); dot != t.reminds.end() && dot->second)
       dot->second->setVisible(EquipmentData::HuaShenCostMet(EquipmentData::GetHuaShenEqConsume(p, r.strengthen_level + 1), act));
   }
   // 3.
   const int slot = t.huashen_slot;
-  const int level = RecordOf(slot).strengthen_level;
+  const int level = HuashenRecordOf(slot).strengthen_level;
   std::vector<ViewValue> cur_rows;
   if (level > 0) {
     if (const AttrList* cur = EquipmentData::GetHuaShenAttrCfg(slot, level))
@@ -230,17 +230,17 @@ void EquipmentView::FlushHuaShen() {
                                          {"value_str", "{wordcolor;" + value_color + ";" + r.value_str + "}"}}));
   }
   if (t.hua_sheng_cur_attr_list) t.hua_sheng_cur_attr_list->SetDataList(std::move(cur_rows));
-  SetRich(W("rich_hs_cur_attr"), "", kAttrSize, green);
+  SetHuashenRich(W("rich_hs_cur_attr"), "", kAttrSize, green);
   // 4.
   const AttrList* next = EquipmentData::GetHuaShenAttrCfg(slot, level + 1);
   if (t.hua_sheng_next_attr_list)
     t.hua_sheng_next_attr_list->SetDataList(
         next ? Rows(RoleAttrFormat::FormatRoleAttrStr(RoleAttrFormat::ToAttrListF(*next), RoleAttrFormat::RoleProf()))
              : std::vector<ViewValue>{});
-  SetRich(W("rich_hs_next_attr"), next ? "" : Text("Common", "AlreadyTopLv"), kAttrSize, green);
+  SetHuashenRich(W("rich_hs_next_attr"), next ? "" : HuashenText("Common", "AlreadyTopLv"), kAttrSize, green);
   // 5.
   bool enough = false;
-  SetRich(W("rich_hs_up_tips"), "", kTextSize, note);
+  SetHuashenRich(W("rich_hs_up_tips"), "", kTextSize, note);
   if (Node* n = W("rich_hs_up_tips")) n->setVisible(false);
   if (Node* n = W("img_hs_up_tips_bg")) n->setVisible(false);
   const HuaShenUpgradeRow* cost = EquipmentData::GetHuaShenEqConsume(slot, level + 1);
@@ -254,18 +254,18 @@ void EquipmentView::FlushHuaShen() {
       shown.item_id = first->id;
       if (t.cost_huashen_cell) t.cost_huashen_cell->SetData(shown);
       if (Language::Instance)
-        SetRich(W("rich_hs_need_material"),
+        SetHuashenRich(W("rich_hs_need_material"),
                 Language::Instance->Format("Equipment", "ConsumeDescThree", config->name, have < first->count ? kShort : kMet,
                                            have, first->count),
                 kTextSize, note);
       enough = have >= first->count;
     } else {
       // A row that names no material known to the item tables cannot be paid.
-      SetRich(W("rich_hs_need_material"), "", kTextSize, note);
+      SetHuashenRich(W("rich_hs_need_material"), "", kTextSize, note);
     }
     if (cost->cond > 0) {
       if (Language::Instance)
-        SetRich(W("rich_hs_up_tips"),
+        SetHuashenRich(W("rich_hs_up_tips"),
                 Language::Instance->Format("Equipment", "ConsumeDescUp", act < cost->cond ? kShort : kMet, act, cost->cond),
                 kTextSize, note);
       if (Node* n = W("rich_hs_up_tips")) n->setVisible(true);
@@ -274,7 +274,7 @@ void EquipmentView::FlushHuaShen() {
     }
   } else {
     if (t.cost_huashen_cell) t.cost_huashen_cell->SetVisible(false);
-    SetRich(W("rich_hs_need_material"), Text("Equipment", "HuaShenMaxLevel"), kTextSize, note);
+    SetHuashenRich(W("rich_hs_need_material"), HuashenText("Equipment", "HuaShenMaxLevel"), kTextSize, note);
   }
   // 6.
   t.enough = enough;
@@ -310,7 +310,7 @@ void EquipmentView::OnClickCarryPets() {
     return;
   }
   t.isCarry = !t.isCarry;
-  if (Node* tick = GetWidget(std::string(kRoot) + ".img_exhibition_is_check")) tick->setVisible(t.isCarry);
+  if (Node* tick = GetWidget(std::string(kHuashenRoot) + ".img_exhibition_is_check")) tick->setVisible(t.isCarry);
   EquipmentCtrl::SendEquipHuaShen(2, t.isCarry ? 1 : 0);
 }
 

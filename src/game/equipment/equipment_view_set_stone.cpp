@@ -37,7 +37,7 @@ constexpr float kPropertyGap = 2, kPropertyMargin = 5;
 constexpr float kShopGap = 5;
 constexpr int kPropertyRowRecord = 7;
 
-std::string EquipmentText(const char* key) {
+std::string SetStoneEquipmentText(const char* key) {
   return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();
 }
 
@@ -193,7 +193,7 @@ void EquipmentView::OnClickSetStoneCellCallBack(BaseRender* render) {
   if (!render) return;
   const int slot = render->GetIndex();
   if (!SlotActive(slot)) {
-    if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(EquipmentText("SetStoneNoTips"));
+    if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(SetStoneEquipmentText("SetStoneNoTips"));
     return;
   }
   if (WraithstoneData::Instance) WraithstoneData::Instance->SetSetStoneSeclectIndex(slot);
@@ -228,7 +228,7 @@ void EquipmentView::OnClickSetStoneUpgrade(int n) {
 
 void EquipmentView::OnClickOpenSetStoneTip() {
   if (DescTipService::Instance)
-    DescTipService::Instance->SetContent(EquipmentText("SetStoneTips"), EquipmentText("SetStoneTitle"));
+    DescTipService::Instance->SetContent(SetStoneEquipmentText("SetStoneTips"), SetStoneEquipmentText("SetStoneTitle"));
 }
 
 void EquipmentView::CreateShopBuy() {

@@ -29,11 +29,11 @@
 
 namespace {
 
-constexpr const char* kRoot = "layout_ly007";
+constexpr const char* kSoulRoot = "layout_ly007";
 constexpr int kGridCells = 90;
 constexpr int kGridCols = 3;
 constexpr int kGridRows = 6;
-constexpr int kWidgetZ = 100;
+constexpr int kSoulWidgetZ = 100;
 constexpr float kTextSize = 16;
 constexpr float kPageDot = 30;
 constexpr float kRemindX = 120;
@@ -41,7 +41,7 @@ constexpr float kRemindY = 42;
 
 std::string SoulText(const char* key) { return Language::Instance ? Language::Instance->Text("Soul", key) : std::string(); }
 
-void SetRich(Node* node, const std::string& text) {
+void SetSoulRich(Node* node, const std::string& text) {
   if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, kTextSize, kWhite3B);
 }
 
@@ -53,7 +53,7 @@ EquipmentView::SoulTab::~SoulTab() = default;
 void EquipmentView::InitSoulWindow() {
   SoulTab& t = soul_;
   BaseCell::RegisterItemType<ItemRecord>();
-  if (!GetWidget(kRoot)) {
+  if (!GetWidget(kSoulRoot)) {
     ErrorLog("[EquipmentView] the soul tab's layout is missing");
     return;
   }
@@ -70,7 +70,7 @@ void EquipmentView::InitSoulWindow() {
   addSoulCell();
   UpdateSoulCell();
   // 4. Buttons.
-  auto W = [this](const std::string& name) { return GetWidget(std::string(kRoot) + "." + name); };
+  auto W = [this](const std::string& name) { return GetWidget(std::string(kSoulRoot) + "." + name); };
   XUI::AddClickEventListener(W("btn_god_soul"), [this] { OnClickSoulTipsBtn(); });
   XUI::AddClickEventListener(W("btn_compose"), [this] { OnGoToSoulCompose(); });
   // 5. The compose mark.
@@ -78,7 +78,7 @@ void EquipmentView::InitSoulWindow() {
 }
 
 void EquipmentView::SoulOnFlush(const XuiFlushParam& param_t) {
-  if (!param_t.count("all") || !GetWidget(kRoot)) return;
+  if (!param_t.count("all") || !GetWidget(kSoulRoot)) return;
   UpdateSoulCell();
   UpdateSoulCellView();
   UpdaEffectEquipment();
@@ -96,10 +96,10 @@ void EquipmentView::FlushSoulBag() {
 
 void EquipmentView::FlushSoulCompose() {
   SoulTab& t = soul_;
-  Node* btn = GetWidget(std::string(kRoot) + ".btn_compose");
+  Node* btn = GetWidget(std::string(kSoulRoot) + ".btn_compose");
   if (!btn) return;
   if (!t.remind_soul) {
-    if (Node* dot = CommonFunc::CreateRemindEffect(btn, kWidgetZ, kRemindX, kRemindY)) t.remind_soul = NodeRef(dot);
+    if (Node* dot = CommonFunc::CreateRemindEffect(btn, kSoulWidgetZ, kRemindX, kRemindY)) t.remind_soul = NodeRef(dot);
   }
   if (Node* dot = t.remind_soul.get()) dot->setVisible(soul_remind > 0);
 }
@@ -113,7 +113,7 @@ void EquipmentView::OnGoToSoulCompose() {
 void EquipmentView::CreatSoulBag() {
   SoulTab& t = soul_;
   if (t.scroll_bag_soul) return;
-  Node* page = GetWidget(kRoot);
+  Node* page = GetWidget(kSoulRoot);
   auto ph = ph_list.find("ph_scroll_list");
   if (!page || ph == ph_list.end()) return;
   t.scroll_bag_soul = std::make_unique<BaseGrid>();
@@ -127,11 +127,11 @@ void EquipmentView::CreatSoulBag() {
   p.start_index = 1;
   p.itemRender = [] { return std::make_unique<SoulBagCell>(); };
   t.scroll_bag_soul->CreateCells(p);
-  t.scroll_bag_soul->AddTo(page, ph->second.origin.x, ph->second.origin.y, kWidgetZ);
+  t.scroll_bag_soul->AddTo(page, ph->second.origin.x, ph->second.origin.y, kSoulWidgetZ);
   t.scroll_bag_soul->SetDoubleClickCallBack([this](BaseRender* cell, int kind) { OnSelectSoulBag(cell, kind); });
 
   t.bag_radio_soul = std::make_unique<RadioButton>();
-  Node* dots = GetWidget(std::string(kRoot) + ".layout_bag_grid_page");
+  Node* dots = GetWidget(std::string(kSoulRoot) + ".layout_bag_grid_page");
   const int pages = t.scroll_bag_soul->GetPageCount();
   const float left = dots ? (dots->getContentSize().width - kPageDot * static_cast<float>(pages)) / 2 : 0;
   for (int k = 1; k <= pages && dots; ++k) {
@@ -163,7 +163,7 @@ void EquipmentView::SoulOneSoulClick(BaseRender* cell) { OnSelectSoulBag(cell, C
 void EquipmentView::CreateSoulEquip() {
   SoulTab& t = soul_;
   if (!t.equip_soul_cell_list.empty()) return;
-  Node* page = GetWidget(kRoot);
+  Node* page = GetWidget(kSoulRoot);
   if (!page) return;
   for (int p = 1; p <= EquipmentData::kSoulPositionCount; ++p) {
     auto ph = ph_list.find("ph_soul_cell_" + std::to_string(p));
@@ -172,7 +172,7 @@ void EquipmentView::CreateSoulEquip() {
     cell->SetContentSize(ph->second.size);
     cell->SetPosition(ph->second.origin.x, ph->second.origin.y);
     cell->SetIndex(p);
-    cell->AddTo(page, kWidgetZ);
+    cell->AddTo(page, kSoulWidgetZ);
     cell->SetClickCallBack([this](BaseRender* c) { OnClickSoulCellBtn(c); });
     // The decoration has a soul entry but no cell to show.
     if (p - 1 == STRENGTH_INDEX::Decoration) cell->SetVisible(false);
@@ -195,7 +195,7 @@ void EquipmentView::OnClickSoulCellBtn(BaseRender* cell) {
   t.equip_soul_select_index = p;
   if (EquipmentData::Instance) EquipmentData::Instance->SetSoulSelectIndex(p);
   cell->SetSelect(true);
-  if (auto* home = dynamic_cast<ImageView*>(GetWidget(std::string(kRoot) + ".img_soul_home")))
+  if (auto* home = dynamic_cast<ImageView*>(GetWidget(std::string(kSoulRoot) + ".img_soul_home")))
     home->loadTexture(ResPath::GetFCommon("equip_cell_" + std::to_string(p - 1)));
   for (auto& [q, other] : t.equip_soul_cell_list)
     if (q != p) other->SetSelect(false);
@@ -206,14 +206,14 @@ void EquipmentView::OnClickSoulCellBtn(BaseRender* cell) {
 void EquipmentView::addSoulCell() {
   SoulTab& t = soul_;
   if (t.soul_cell_list) return;
-  Node* page = GetWidget(kRoot);
+  Node* page = GetWidget(kSoulRoot);
   auto ph = ph_list.find("ph_item_bg_1");
   if (!page || ph == ph_list.end()) return;
   t.soul_cell_list = std::make_unique<SoulBaseCell>();
   const Rect r = ph->second;
   t.soul_cell_list->SetPosition(r.origin.x + (r.size.width - BaseCell::kSize) / 2,
                                 r.origin.y + (r.size.height - BaseCell::kSize) / 2);
-  t.soul_cell_list->AddTo(page, kWidgetZ);
+  t.soul_cell_list->AddTo(page, kSoulWidgetZ);
   t.soul_cell_list->SetClickCallBack([this](BaseRender* c) { OnClickPutOnSoulCell(c); });
   t.soul_cell_list->SetData(ViewValue::Map({}));
 }
@@ -233,7 +233,7 @@ void EquipmentView::UpdateSoulCell() {
   SoulTab& t = soul_;
   EquipmentData* model = EquipmentData::Instance;
   if (!model) return;
-  auto W = [this](const std::string& name) { return GetWidget(std::string(kRoot) + "." + name); };
+  auto W = [this](const std::string& name) { return GetWidget(std::string(kSoulRoot) + "." + name); };
   // 1. The fitting bag souls, best first.
   FlushSoulBag();
   // 2. Without a soul list the worn part keeps what it shows.
@@ -253,9 +253,9 @@ void EquipmentView::UpdateSoulCell() {
   if (cell) cell->MakeGray(gray);
   // 5. The two texts.
   const auto [ordinary, effect] = model->GetOrdinaryPro(p, gray);
-  SetRich(W("rich_ordinary"), ordinary);
+  SetSoulRich(W("rich_ordinary"), ordinary);
   const auto [connection, linked] = model->GetConnectionPro(p, gray);
-  SetRich(W("rich_connection"), connection);
+  SetSoulRich(W("rich_connection"), connection);
   // 6. The link effect.
   if (cell) cell->SetQualityEffect(linked ? effect : 0);
   // 7. The soul's name in its colour.

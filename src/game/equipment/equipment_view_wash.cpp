@@ -40,13 +40,13 @@ namespace {
 constexpr int kSlotCount = 11;  // worn slots 0 .. 10
 constexpr int kLines = EQUIP_WASH_ATTR_COUNT;
 constexpr int kPrimaryLines = 3;  // a primary-stone wash shows lines 1 .. 3
-constexpr int kWidgetZ = 100;
+constexpr int kWashWidgetZ = 100;
 constexpr int kBagColumns = 2;
 constexpr float kBagRowH = 75;
 constexpr float kCostFont = 18, kLineFont = 18;
 constexpr const char* kNoSelectionNotice = "请选择需要洗练的装备";
 
-std::string EquipmentText(const char* key) {
+std::string WashEquipmentText(const char* key) {
   return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();
 }
 
@@ -234,7 +234,7 @@ void EquipmentView::UpdateWashList() {
     p.wash_list = std::make_unique<BaseGrid>();
     p.wash_list->CreateCellsByPos(s.width, s.height, places, [] { return std::make_unique<WashListRender>(); });
     p.wash_list->SetGridName("equip");
-    p.wash_list->AddTo(page, 0, 0, kWidgetZ);
+    p.wash_list->AddTo(page, 0, 0, kWashWidgetZ);
     for (size_t k = 0; k < p.wash_slots.size(); ++k)
       if (auto* cell = dynamic_cast<BaseCell*>(p.wash_list->GetCell(static_cast<int>(k))))
         SetWashGridStyleList(*cell, p.wash_slots[k]);
@@ -274,7 +274,7 @@ void EquipmentView::UpdateBagGrid() {
     });
     p.bag_grid->SetSelectGuard([this] { return isCanContinueSelect(); });
     p.bag_grid->SetSelectCallBack([this](BaseRender* cell, int) { SelectCellCallBack(cell); });
-    p.bag_grid->AddTo(page, kWidgetZ);
+    p.bag_grid->AddTo(page, kWashWidgetZ);
   }
   std::vector<ViewValue> list;
   for (const auto& item : EquipmentData::GetCanWashEquipList())
@@ -314,7 +314,7 @@ void EquipmentView::UpdateWashCell() {
     if (ph == p.ph.end()) return;
     p.cur_wash_equip = std::make_unique<WashListRender>();
     p.cur_wash_equip->SetPosition(ph->second.origin.x, ph->second.origin.y);
-    p.cur_wash_equip->AddTo(page, kWidgetZ);
+    p.cur_wash_equip->AddTo(page, kWashWidgetZ);
     SetWashGridStyleCell();
   }
   // A worn piece is drawn as it is worn now.
@@ -352,7 +352,7 @@ void EquipmentView::UpdateCurAttrList() {
       const Rect r = ph->second;
       auto btn = XUI::CreateButton(r.origin.x, r.origin.y, r.size.width, r.size.height, "", ResPath::GetCommon("023"));
       btn->setName("toggle_line_" + std::to_string(line));
-      auto* b = static_cast<Button*>(holder->addChild(std::move(btn), kWidgetZ));
+      auto* b = static_cast<Button*>(holder->addChild(std::move(btn), kWashWidgetZ));
       p.attr_ball_radio->AddToggle(b, nullptr, nullptr, ResPath::GetCommon("023"), ResPath::GetCommon("024"));
     }
     p.attr_ball_radio->SetSelectCallBack([this](int line) { SelectCurAttrRadioHandler(line); });
@@ -400,7 +400,7 @@ void EquipmentView::UpdateEquipWashAttrList() {
       img->loadTexture(ResPath::GetCommon(old.value > now.value ? "0035" : "0034"));
     Show(mark, old.value != now.value);
     std::string text = EquipmentData::GetAttrContentByParam(now.type, now.value);
-    if (EquipmentData::GetIsMaxValue(line, now.type, now.value)) text += EquipmentText("Max");
+    if (EquipmentData::GetIsMaxValue(line, now.type, now.value)) text += WashEquipmentText("Max");
     SetRich(RowRich(row, "lbl_appr_attr"), text, kLineFont);
     any = true;
     row->setVisible(p.isHigher ? line == p.cur_attr_select_index : line <= kPrimaryLines);
@@ -469,7 +469,7 @@ void EquipmentView::OnClickCostYB() {
 
 void EquipmentView::OnClickSophistication() {
   if (DescTipService::Instance)
-    DescTipService::Instance->SetContent(EquipmentText("WashStoneContent"), EquipmentText("WashStoneTitle"));
+    DescTipService::Instance->SetContent(WashEquipmentText("WashStoneContent"), WashEquipmentText("WashStoneTitle"));
 }
 
 void EquipmentView::FlushCostConsume() {
@@ -486,7 +486,7 @@ void EquipmentView::FlushCostConsume() {
     if (cost) text = Language::Instance->Format("Equipment", cost->have < cost->need ? s.short_of : s.enough, cost->have, cost->need);
     SetRich(WashWidget(s.node), text, kCostFont);
   }
-  SetRich(WashWidget("rich_costYb"), EquipmentText("CostYB"), kCostFont);
+  SetRich(WashWidget("rich_costYb"), WashEquipmentText("CostYB"), kCostFont);
 }
 
 // ---------------------------------------------------------------------------------- the guard
@@ -527,9 +527,9 @@ void EquipmentView::GiveUpWashValues() {
 void EquipmentView::OpenWashAlert(bool close_on_cancel) {
   if (!addAlert) {
     addAlert = std::make_unique<Alert>();
-    addAlert->SetLableString(EquipmentText("WashRemindTips"));
-    addAlert->SetOkString(EquipmentText("WashRemindOKStr"));
-    addAlert->SetCancelString(EquipmentText("WashRemindCancelStr"));
+    addAlert->SetLableString(WashEquipmentText("WashRemindTips"));
+    addAlert->SetOkString(WashEquipmentText("WashRemindOKStr"));
+    addAlert->SetCancelString(WashEquipmentText("WashRemindCancelStr"));
   }
   // The alert lives no longer than the window (the release deletes it), so `this` outlives it.
   addAlert->SetOkFunc([this] { OnClickChange(); });

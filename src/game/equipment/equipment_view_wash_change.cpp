@@ -34,16 +34,16 @@
 
 namespace {
 
-constexpr int kWidgetZ = 100;
+constexpr int kWashChangeWidgetZ = 100;
 constexpr int kColumns = 3, kRows = 3;
 constexpr float kDescWidth = 230, kDescPad = 10;
-constexpr float kDescFont = 16, kCostFont = 18, kCostYbFont = 16;
+constexpr float kDescFont = 16, kWashChangeCostFont = 18, kCostYbFont = 16;
 
-std::string EquipmentText(const char* key) {
+std::string WashChangeEquipmentText(const char* key) {
   return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();
 }
 
-void SetRich(Node* node, const std::string& text, float size, Color3B color = kWhite3B) {
+void SetWashChangeRich(Node* node, const std::string& text, float size, Color3B color = kWhite3B) {
   if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, size, color);
 }
 
@@ -93,7 +93,7 @@ void EquipmentView::InitWashChange(Node* root, const XuiPhList& ph) {
     auto text = XUI::CreateRichText(0, 0, kDescWidth, 0);
     text->setName("desc_list_txt");
     text->setMaxLineWidth(kDescWidth);
-    RichTextUtil::ParseRichText(text.get(), EquipmentText("WashChangeDesc"), kDescFont, Rgb(COLOR3B.COLOR_FFF7D8));
+    RichTextUtil::ParseRichText(text.get(), WashChangeEquipmentText("WashChangeDesc"), kDescFont, Rgb(COLOR3B.COLOR_FFF7D8));
     text->formatText();
     const Size view = scroll->getContentSize();
     const float inner_h = std::max(text->getContentSize().height, view.height) + kDescPad;
@@ -126,7 +126,7 @@ void EquipmentView::CreateWashChangeBagList() {
   p.WashChangeBagList->CreateCells(param);
   p.WashChangeBagList->SetSelectCallBack(
       [this](BaseRender* cell, int) { SelectBagWashChangeCallBack(EquipTip::FROM_WASH_CHANGE_PUTIN, cell); });
-  p.WashChangeBagList->AddTo(page, r.origin.x, r.origin.y, kWidgetZ);
+  p.WashChangeBagList->AddTo(page, r.origin.x, r.origin.y, kWashChangeWidgetZ);
 }
 
 void EquipmentView::CreateWashChangeCell() {
@@ -149,7 +149,7 @@ void EquipmentView::CreateWashChangeCell() {
     // The click opens the take-off tip with its opType; the cell's own tip would open a second.
     cell->SetIsShowTips(false);
     cell->SetPosition(r.origin.x + (r.size.width - BaseCell::kSize) / 2, r.origin.y + (r.size.height - BaseCell::kSize) / 2);
-    cell->AddTo(page, kWidgetZ);
+    cell->AddTo(page, kWashChangeWidgetZ);
     cell->SetCellBg(ResPath::GetCommon("052"));
     cell->SetClickCallBack([this, op = c.op_type](BaseRender* clicked) { ClickCellCallBack(op, clicked); });
     *c.cell = std::move(cell);
@@ -181,9 +181,9 @@ void EquipmentView::FlushWashChangeCell() {
   }
   const bool chosen = m && m->GetWashChangeEquip().has_value();
   Node* heading = WashChangeWidget("equip_wash_change_name");
-  const std::string text = EquipmentText(chosen ? "WashChangeBagName2" : "WashChangeBagName1");
+  const std::string text = WashChangeEquipmentText(chosen ? "WashChangeBagName2" : "WashChangeBagName1");
   if (auto* label = dynamic_cast<Label*>(heading)) label->setString(text);
-  else SetRich(heading, text, kCostFont);
+  else SetWashChangeRich(heading, text, kWashChangeCostFont);
 }
 
 void EquipmentView::FlushWashChangeBagList() {
@@ -212,10 +212,10 @@ void EquipmentView::FlushWashChangeCost() {
   }
   auto* cost = dynamic_cast<RichText*>(WashChangeWidget("rich_wash_change_cost"));
   if (cost) {
-    RichTextUtil::ParseRichText(cost, Language::Instance->Format("Equipment", "WashChange", count), kCostFont);
+    RichTextUtil::ParseRichText(cost, Language::Instance->Format("Equipment", "WashChange", count), kWashChangeCostFont);
     XUI::RichTextSetCenter(cost);
   }
-  SetRich(WashChangeWidget("rich_wash_change_costYb"), EquipmentText("WashChangeUseCostYB"), kCostYbFont);
+  SetWashChangeRich(WashChangeWidget("rich_wash_change_costYb"), WashChangeEquipmentText("WashChangeUseCostYB"), kCostYbFont);
 }
 
 void EquipmentView::SelectBagWashChangeCallBack(int origin, BaseRender* cell) {
@@ -254,7 +254,7 @@ void EquipmentView::OnClickWashChangeCostYB() {
 
 void EquipmentView::ClickWashChangeDesc() {
   if (DescTipService::Instance)
-    DescTipService::Instance->SetContent(EquipmentText("WashChangeDetail"), EquipmentText("WashChangeTitle"));
+    DescTipService::Instance->SetContent(WashChangeEquipmentText("WashChangeDetail"), WashChangeEquipmentText("WashChangeTitle"));
 }
 
 void EquipmentView::DeleteWashChangeCallBack() {

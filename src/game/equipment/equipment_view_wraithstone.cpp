@@ -43,7 +43,7 @@ constexpr const char* kGroup = "WraithStone";
 constexpr int kBagCells = 60;
 constexpr int kBagCols = 6;
 constexpr int kBagRows = 2;
-constexpr int kWidgetZ = 100;
+constexpr int kWraithstoneWidgetZ = 100;
 constexpr float kOnekeyScale = 0.8f;
 constexpr float kHoleFont = 16;
 constexpr float kChainFont = 18;
@@ -70,7 +70,7 @@ std::string Format(const char* key, const A&... args) {
 }
 
 // Lines stay centred in their width whatever they hold.
-void SetRich(Node* node, const std::string& text, float font_size, bool centred = false) {
+void SetWraithstoneRich(Node* node, const std::string& text, float font_size, bool centred = false) {
   auto* rich = dynamic_cast<RichText*>(node);
   if (!rich) return;
   RichTextUtil::ParseRichText(rich, text, font_size);
@@ -143,7 +143,7 @@ void EquipmentView::CreateWraithStoneEquip(Node* parent) {
     const Vec2 c = CentreOf(ph->second);
     render->SetPosition(c.x - WraithStoneRender::kSize / 2, c.y - WraithStoneRender::kSize / 2);
     render->SetIndex(position);
-    render->AddTo(parent, kWidgetZ);
+    render->AddTo(parent, kWraithstoneWidgetZ);
     render->SetClickCallBack([this](BaseRender* r) { OnClickWraithStoneCellBtn(r); });
     if (position == STONE_EQUIP_INDEX::Decoration) render->SetVisible(false);
     t.equip_cell_list[position] = std::move(render);
@@ -162,22 +162,22 @@ void EquipmentView::CreateWraithStoneCells(Node* parent) {
     h.cell->SetContentSize(r.size);
     h.cell->SetPosition(r.origin.x, r.origin.y);
     h.cell->SetIndex(hole);
-    h.cell->AddTo(parent, kWidgetZ);
+    h.cell->AddTo(parent, kWraithstoneWidgetZ);
     if (hole > 6) h.cell->SetCellBg(ResPath::GetFCommon("equip_ta_1005"));
     if (ImageView* bind = h.cell->bind_mark()) bind->setVisible(false);
     auto bg = XUI::CreateImageViewScale9(c.x - kNameW / 2, r.origin.y - kTextBgH, kNameW, kTextBgH,
                                          ResPath::GetFCommon("img_text_bg"));
-    h.text_bg = parent->addChild(std::move(bg), kWidgetZ - 1);
+    h.text_bg = parent->addChild(std::move(bg), kWraithstoneWidgetZ - 1);
     auto name = XUI::CreateRichText(c.x - kNameW / 2, r.origin.y - kLineH, kNameW, kLineH);
-    h.rich_node = parent->addChild(std::move(name), kWidgetZ);
+    h.rich_node = parent->addChild(std::move(name), kWraithstoneWidgetZ);
     auto second = XUI::CreateRichText(c.x - kNameW / 2, r.origin.y - 2 * kLineH, kNameW, kLineH);
-    h.rich_node_2 = parent->addChild(std::move(second), kWidgetZ);
+    h.rich_node_2 = parent->addChild(std::move(second), kWraithstoneWidgetZ);
     auto dot = XUI::CreateImageView(r.origin.x + r.size.width - kHoleDotSize / 2, r.origin.y + r.size.height - kHoleDotSize / 2,
                                     ResPath::GetFCommon("remind_bg_1"));
     dot->setAnchorPoint({0.5f, 0.5f});
     dot->setContentSize(Size(kHoleDotSize, kHoleDotSize));
     dot->setVisible(false);
-    h.img_node = parent->addChild(std::move(dot), kWidgetZ + 1);
+    h.img_node = parent->addChild(std::move(dot), kWraithstoneWidgetZ + 1);
     t.wraithstone_cell_list[hole] = std::move(h);
   }
 }
@@ -197,7 +197,7 @@ void EquipmentView::CreateWraithBag(Node* parent) {
   p.start_index = 1;
   p.itemRender = [] { return std::make_unique<CommonCell>(); };
   t.scroll_bag->CreateCells(p);
-  t.scroll_bag->AddTo(parent, ph->second.origin.x, ph->second.origin.y, kWidgetZ);
+  t.scroll_bag->AddTo(parent, ph->second.origin.x, ph->second.origin.y, kWraithstoneWidgetZ);
   t.scroll_bag->SetDoubleClickCallBack([this](BaseRender* cell, int kind) { OnSelectBag(cell, kind); });
   t.bag_radio = std::make_unique<RadioButton>();
   Node* dots = StoneWidget("layout_bag_grid_page");
@@ -222,7 +222,7 @@ void EquipmentView::CreateComposeBtn(Node* parent) {
                                            [this] { OnGoToCompose(); });
   link->setName("btn_compose");
   link->setPosition(ph->second.origin.x, ph->second.origin.y);
-  stone_->btn_compose = parent->addChild(std::move(link), kWidgetZ);
+  stone_->btn_compose = parent->addChild(std::move(link), kWraithstoneWidgetZ);
 }
 
 // ---------------------------------------------------------------------------------- flushes
@@ -282,8 +282,8 @@ void EquipmentView::FlushWraithStoneCells() {
         name = gem != 0 ? Text("ShowActivie")
                         : (Language::Instance ? Language::Instance->TextAt({kGroup, "StoneName", hole}) : std::string());
       }
-      SetRich(h.rich_node.get(), name, kHoleFont, true);
-      SetRich(h.rich_node_2.get(), second, kHoleFont, true);
+      SetWraithstoneRich(h.rich_node.get(), name, kHoleFont, true);
+      SetWraithstoneRich(h.rich_node_2.get(), second, kHoleFont, true);
     }
     h.cell->SetTipParam(ViewValue::Map({{"location", t.equip_operation_index}, {"trench", hole - 1}}));
     const bool dot = !locked && gems && gems->GetIsUpdateWraithStone(t.equip_select_index, hole);
@@ -310,10 +310,10 @@ void EquipmentView::FlushStoneChain() {
       hint = Text("ChainMaxLevel");
     }
   }
-  SetRich(StoneWidget("rich_cur_chain_attr"), cur, kChainFont);
-  SetRich(StoneWidget("rich_next_chain_attr"), next_line, kChainFont);
+  SetWraithstoneRich(StoneWidget("rich_cur_chain_attr"), cur, kChainFont);
+  SetWraithstoneRich(StoneWidget("rich_next_chain_attr"), next_line, kChainFont);
   Node* hint_node = StoneWidget("rich_chain_act_cmd");
-  SetRich(hint_node, hint, kChainFont, true);
+  SetWraithstoneRich(hint_node, hint, kChainFont, true);
   if (hint_node) hint_node->setPosition(kHintX, cur.empty() || next_line.empty() ? kHintUpperY : kHintLowerY);
 }
 

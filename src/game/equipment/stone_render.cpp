@@ -19,12 +19,12 @@ constexpr int kTopZ = 100;
 constexpr float kPropertyFont = 16;
 constexpr float kDotSize = 20;
 
-Node* Child(BaseRender& r, const std::string& name) {
+Node* StoneRenderChild(BaseRender& r, const std::string& name) {
   auto it = r.node_t_list.find(name);
   return it == r.node_t_list.end() ? nullptr : it->second.get();
 }
 
-void SetRich(Node* node, const std::string& text) {
+void SetStoneRenderRich(Node* node, const std::string& text) {
   if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, kPropertyFont);
 }
 
@@ -146,6 +146,6 @@ void SetStoneRender::OnFlush() {
 
 void StonePropertyItem::OnFlush() {
   if (!data_.IsTable()) return;
-  SetRich(Child(*this, "rich_value_1"), data_["type_str"].AsString() + ": ");
-  SetRich(Child(*this, "rich_value_2"), "{wordcolor;fff7d8;" + data_["value_str"].AsString() + "}");
+  SetStoneRenderRich(StoneRenderChild(*this, "rich_value_1"), data_["type_str"].AsString() + ": ");
+  SetStoneRenderRich(StoneRenderChild(*this, "rich_value_2"), "{wordcolor;fff7d8;" + data_["value_str"].AsString() + "}");
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string Txt(std::initializer_list<TextKey> path) {
+std::string EscortViewTxt(std::initializer_list<TextKey> path) {
   return Language::Instance ? Language::Instance->TextAt(path) : std::string();
 }
 
@@ -52,7 +52,7 @@ void EscortView::LoadCallBack(int /*index*/, int loaded_times) {
     };
     bind("btn_rule", [] {
       if (DescTipService::Instance)
-        DescTipService::Instance->SetContent(Txt({"Escort", "DetailContent"}), Txt({"Escort", "TipTitle"}));
+        DescTipService::Instance->SetContent(EscortViewTxt({"Escort", "DetailContent"}), EscortViewTxt({"Escort", "TipTitle"}));
     });
     bind("btn_max_refresh", [] { EscortCtrl::OnCSEscortReq(EscortData::EscortReq::RefreshEscort, EscortData::RefreshType::MaxLevel); });
     bind("btn_refresh", [] { EscortCtrl::OnCSEscortReq(EscortData::EscortReq::RefreshEscort, EscortData::RefreshType::Normal); });
@@ -124,9 +124,9 @@ void EscortView::OnClickStart() {
     return;
   }
   Alert& alert = data->GetStartAlert();
-  alert.SetLableString(Txt({"Escort", "ConfirmDlgContent"}));
-  alert.SetOkString(Txt({"Common", "Confirm"}));
-  alert.SetCancelString(Txt({"Common", "Cancel"}));
+  alert.SetLableString(EscortViewTxt({"Escort", "ConfirmDlgContent"}));
+  alert.SetOkString(EscortViewTxt({"Common", "Confirm"}));
+  alert.SetCancelString(EscortViewTxt({"Common", "Cancel"}));
   alert.SetShowCheckBox(true);
   // The quality selected when the player confirms, which a refresh may have changed meanwhile.
   alert.SetOkFunc([] {

@@ -26,7 +26,7 @@
 
 namespace {
 
-MainuiView* Hud() { return MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr; }
+MainuiView* PanelsHud() { return MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr; }
 
 // The view type the table gives a name; 0 (no view type) when it names none.
 int VT(std::string_view name) {
@@ -132,7 +132,7 @@ void FubenCtrl::ApplyFactionBarRule(const MsgCommonLeftViewInfo& info) {
 
 void FubenCtrl::ApplyViewTypeRules(const MsgCommonLeftViewInfo& info, bool closing) {
   const int vt = info.viewType;
-  MainuiView* hud = Hud();
+  MainuiView* hud = PanelsHud();
   if (Is(vt, "ExpFB") && HasParam(info.params, 2)) {
     if (hud)
       if (MainUiIconbar* bar = hud->GetIconbar()) bar->SetStartSummonMageBtnTouch(ParamInt(info.params, 2) <= 0);

@@ -22,9 +22,9 @@ std::string Txt(std::initializer_list<TextKey> path) {
   return Language::Instance ? Language::Instance->TextAt(path) : std::string();
 }
 
-GodDomainTemporalData* Model() { return GodDomainTemporalCtrl::Instance ? GodDomainTemporalCtrl::Instance->data.get() : nullptr; }
+GodDomainTemporalData* GodDomainTemporalViewModel() { return GodDomainTemporalCtrl::Instance ? GodDomainTemporalCtrl::Instance->data.get() : nullptr; }
 
-Rect PlaceOf(const XuiPhList& ph, const std::string& name, Rect fallback) {
+Rect GodDomainTemporalViewPlaceOf(const XuiPhList& ph, const std::string& name, Rect fallback) {
   auto it = ph.find(name);
   return it == ph.end() ? fallback : it->second;
 }
@@ -72,11 +72,11 @@ void GodDomainTemporalView::LoadCallBack(int /*index*/, int loaded_times) {
 }
 
 void GodDomainTemporalView::BuildRanks() {
-  GodDomainTemporalData* data = Model();
+  GodDomainTemporalData* data = GodDomainTemporalViewModel();
   Node* panel = GetWidget("layout_god_domain");
   if (!data || !panel) return;
   for (int rank = 1; rank <= data->GetRankAwardsNum(view_name); ++rank) {
-    const Rect at = PlaceOf(ph_list, "ph_rank_cells_" + std::to_string(rank), Rect(300, 420.0f - 110 * rank, 420, 90));
+    const Rect at = GodDomainTemporalViewPlaceOf(ph_list, "ph_rank_cells_" + std::to_string(rank), Rect(300, 420.0f - 110 * rank, 420, 90));
     auto list = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Horizontal,
                                  [] { return std::make_unique<CommonCell>(); });
     list->SetItemsInterval(kCellGap);
@@ -102,7 +102,7 @@ void GodDomainTemporalView::SetTaskRemind(int num) {
 void GodDomainTemporalView::OpenCallBack() { Flush(); }
 
 void GodDomainTemporalView::OnFlush(const XuiFlushParam& /*param*/, int /*index*/) {
-  GodDomainTemporalData* data = Model();
+  GodDomainTemporalData* data = GodDomainTemporalViewModel();
   const GodInfoData* record = data ? data->GetGodInfoDataByViewName(view_name) : nullptr;
   const int ranks = data ? data->GetRankAwardsNum(view_name) : 0;
   // Names are other players' text: plain labels, never markup.

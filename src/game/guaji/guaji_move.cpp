@@ -22,8 +22,8 @@
 #include "runtime/models/skill_data.h"
 
 namespace {
-Scene* TheScene() { return Scene::Instance; }
-SceneObj* Present(int64_t id) { return FindSceneObj(id); }
+Scene* MoveTheScene() { return Scene::Instance; }
+SceneObj* MovePresent(int64_t id) { return FindSceneObj(id); }
 int CurScene() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
 }  // namespace
 
@@ -44,7 +44,7 @@ bool GuajiCtrl::CanMoveTo() const {
 }
 
 bool GuajiCtrl::CheckRange(int x, int y, int range, std::optional<int> range_type) {
-  const SceneObj* role = TheScene() ? TheScene()->GetMainRole() : nullptr;
+  const SceneObj* role = MoveTheScene() ? MoveTheScene()->GetMainRole() : nullptr;
   if (!role) return false;
   auto [sx, sy] = role->GetFightPos();
   if (sx == x && sy == y && MoveCache::end_type == MoveEndType::Fight) {
@@ -59,7 +59,7 @@ bool GuajiCtrl::CheckRange(int x, int y, int range, std::optional<int> range_typ
 }
 
 int GuajiCtrl::GetMainRoleDir(int x, int y) {
-  const SceneObj* role = TheScene() ? TheScene()->GetMainRole() : nullptr;
+  const SceneObj* role = MoveTheScene() ? MoveTheScene()->GetMainRole() : nullptr;
   if (!role) return 0;
   auto [sx, sy] = role->GetFightPos();
   if (sx == x && sy == y) return role->GetDirNumber();
@@ -173,7 +173,7 @@ void GuajiCtrl::MoveHelper(int x, int y, int range) {
 
 void GuajiCtrl::OnArrive() {
   if (MoveCache::is_valid && MoveCache::move_type == MoveType::Obj) {
-    SceneObj* target = Present(MoveCache::target_obj_id);
+    SceneObj* target = MovePresent(MoveCache::target_obj_id);
     if (target && CanMoveTo()) {
       auto [x, y] = target->GetFightPos();
       if (!CheckRange(x, y, MoveCache::range + MoveCache::offset_range)) {
@@ -189,7 +189,7 @@ void GuajiCtrl::OnArrive() {
     }
   }
   if (AtkCache::is_valid) {
-    if (SceneObj* target = Present(AtkCache::target_obj_id)) {
+    if (SceneObj* target = MovePresent(AtkCache::target_obj_id)) {
       auto [x, y] = target->GetFightPos();
       if (!CheckRange(x, y, AtkCache::range + AtkCache::offset_range)) {
         MoveToObj(target, AtkCache::range, AtkCache::offset_range);
@@ -212,9 +212,9 @@ void GuajiCtrl::OnOperate() {
   MoveCache::is_valid = false;
   const MoveEndType end = MoveCache::end_type;
   MoveCache::end_type = MoveEndType::Normal;
-  Scene* scene = TheScene();
+  Scene* scene = MoveTheScene();
   MainRole* role = Role();
-  SceneObj* move_target = Present(MoveCache::target_obj_id);
+  SceneObj* move_target = MovePresent(MoveCache::target_obj_id);
   switch (end) {
     case MoveEndType::Normal:
       break;
@@ -231,7 +231,7 @@ void GuajiCtrl::OnOperate() {
         }
         break;
       }
-      SceneObj* target = Present(AtkCache::target_obj_id);
+      SceneObj* target = MovePresent(AtkCache::target_obj_id);
       if (!target || !scene) break;
       auto [x, y] = target->GetFightPos();
       if (scene->IsGather(target)) {
@@ -329,7 +329,7 @@ void GuajiCtrl::UpdateAtk(double) {
   MoveCache::end_type = MoveEndType::Fight;
   if (CheckHasUseSelfSkill()) return;
   if (AtkCache::target_obj_id != INVALID_OBJID) {
-    SceneObj* target = Present(AtkCache::target_obj_id);
+    SceneObj* target = MovePresent(AtkCache::target_obj_id);
     if (!target || (target->GetType() == SceneObjType::Monster && target->IsDead())) {
       AtkCache::is_valid = false;
       MoveCache::is_valid = false;
@@ -382,8 +382,8 @@ void GuajiCtrl::DelayArrive() {
 }
 
 void GuajiCtrl::OnMoveEnd() {
-  if (GuajiCache::guaji_type == GuajiType::Auto || !TheScene()) return;
-  auto [drop, callback] = TheScene()->SelectOwnPosFallItem();
+  if (GuajiCache::guaji_type == GuajiType::Auto || !MoveTheScene()) return;
+  auto [drop, callback] = MoveTheScene()->SelectOwnPosFallItem();
   if (!drop) return;
   const int64_t id = drop->GetVo().obj_id;
   delay_pick_.Reset();

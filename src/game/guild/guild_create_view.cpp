@@ -2,6 +2,7 @@
 // The name is sent as typed (the server judges it); an empty name floats a hint and sends
 // nothing. The window stays open after sending: the controller closes it when the role's guild
 // changes.
+#include "game/guild/guild_child_view/guild_page_util.h"
 #include "game/guild/guild_create_view.h"
 
 #include "config/text/text_tables.h"
@@ -12,10 +13,9 @@
 #include "runtime/ui/system_hint.h"
 #include "runtime/ui/xui.h"
 
+using namespace guild_page;
+
 namespace {
-std::string GuildText(const char* key) {
-  return Language::Instance ? Language::Instance->TextAt({"Guild", key}) : std::string();
-}
 }  // namespace
 
 GuildCreateView::GuildCreateView() : XuiBaseView("") {

@@ -29,7 +29,7 @@ std::string GuildTextAt(const TextKey& key, const TextKey& index) {
   return Language::Instance ? Language::Instance->TextAt({"Guild", key, index}) : "";
 }
 template <class... A>
-std::string GuildFormat(const TextKey& key, const A&... args) {
+std::string GuildFormatAt(const TextKey& key, const A&... args) {
   return Language::Instance ? Language::Instance->Format("Guild", key, args...) : "";
 }
 
@@ -238,7 +238,7 @@ void GuildCtrl::OnClickGuildInviteTip() {
   queue.erase(queue.begin());
   CheckGuildInviteTip();
   Alert& alert = MakeAlert(invite_alert_);
-  alert.SetLableString(GuildFormat("InviteAlert", rec.cur_member_num, Escape(rec.guild_name),
+  alert.SetLableString(GuildFormatAt("InviteAlert", rec.cur_member_num, Escape(rec.guild_name),
                                    Escape(rec.role_name)));
   alert.SetOkFunc([rec] { GuildInviteAnswer(1, rec.guild_id, rec.obj_id); });
   alert.SetCancelFunc([rec] { GuildInviteAnswer(0, rec.guild_id, rec.obj_id); });
@@ -257,7 +257,7 @@ void GuildCtrl::OnClickGuildLeagueTip() {
   queue.erase(queue.begin());
   CheckGuildLeagueTip();
   Alert& alert = MakeAlert(league_req_alert_);
-  alert.SetLableString(GuildFormat("LeagueAlert", rec.cur_member_num, Escape(rec.guild_name),
+  alert.SetLableString(GuildFormatAt("LeagueAlert", rec.cur_member_num, Escape(rec.guild_name),
                                    Escape(rec.role_name)));
   alert.SetOkFunc([rec] { GuildLeaguesAnswer(1, rec.guild_id, rec.role_id); });
   alert.SetCancelFunc([rec] { GuildLeaguesAnswer(2, rec.guild_id, rec.role_id); });
@@ -280,7 +280,7 @@ void GuildCtrl::OnClickCallGuildMemberTip() {
   Alert& alert = MakeAlert(call_alert_);
   alert.SetIsAnyClickClose(false);
   const std::string place = std::to_string(rec.x) + ":" + std::to_string(rec.y);
-  alert.SetLableString(GuildFormat("CallAlert", Escape(rec.role_name), GuildTextAt("CallObject", rec.call_type),
+  alert.SetLableString(GuildFormatAt("CallAlert", Escape(rec.role_name), GuildTextAt("CallObject", rec.call_type),
                                    Escape(rec.scene_name), place));
   alert.SetOkFunc([rec] { GuildCallAnswer(rec.scene_id, rec.x, rec.y); });
   alert.SetCancelFunc({});
@@ -302,7 +302,7 @@ std::string GuildCtrl::MaxConText(int64_t max_con) {
 
 void GuildCtrl::OpenMaxConAlert(int64_t max_con) {
   Alert& alert = MakeAlert(max_con_alert_);
-  alert.SetLableString(GuildFormat("GuildMaxConTips", MaxConText(max_con)));
+  alert.SetLableString(GuildFormatAt("GuildMaxConTips", MaxConText(max_con)));
   alert.SetShowCheckBox(true);
   alert.SetOkFunc({});  // the button closes the alert
   alert.SetCancelString(Language::Instance ? Language::Instance->Text("Common", "Cancel") : "");

@@ -28,7 +28,7 @@ constexpr const char* kLayout = "hallow_ui_cfg";
 constexpr int kRowLayout = 5;
 constexpr float kRowGap = 10;
 constexpr int kModelDirection = 4;  // facing down
-constexpr Color3B kRed3B{255, 40, 40};
+constexpr Color3B kSynthesisRed3B{255, 40, 40};
 
 // What a cell shows: an item, one unit, unbound unless said.
 struct HallowCellItem {
@@ -42,7 +42,7 @@ Color3B ItemColor(const ItemConfigRecord& cfg) {
   return {c.r, c.g, c.b};
 }
 
-AttrListF ToAttrs(const std::vector<ItemStaticAttr>& attrs) {
+AttrListF ToSynthesisAttrs(const std::vector<ItemStaticAttr>& attrs) {
   AttrListF out;
   out.reserve(attrs.size());
   for (const ItemStaticAttr& a : attrs) out.push_back({a.type, static_cast<double>(a.value), std::nullopt});
@@ -202,7 +202,7 @@ void HallowView::OnSelectCallback1(BaseRender* /*render*/, int position) {
   if (!cfg) return;
   if (score_) score_->SetNumber(CommonDataManager::GetAttrSetScore(cfg->staitcAttrs));
   if (auto* rich = dynamic_cast<RichText*>(GetWidget("rich_attr_add")))
-    RichTextUtil::ParseRichText(rich, RoleAttrFormat::FormatAttrContent(ToAttrs(cfg->staitcAttrs)), kTextSize);
+    RichTextUtil::ParseRichText(rich, RoleAttrFormat::FormatAttrContent(ToSynthesisAttrs(cfg->staitcAttrs)), kTextSize);
   if (name) {
     const Color3B c = ItemColor(*cfg);
     name->setTextColor(Color4B{c.r, c.g, c.b, 255});
@@ -232,7 +232,7 @@ void HallowView::OnSelectCallback1(BaseRender* /*render*/, int position) {
   cell->SetData(HallowCellItem{rec.consume.item_id, 1, 0});
   const int64_t have = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(rec.consume.item_id) : 0;
   const bool enough = rec.consume.item_count > 0 && have >= rec.consume.item_count;
-  cell->SetRightBottomText(std::to_string(have) + "/" + std::to_string(rec.consume.item_count), enough ? kWhite3B : kRed3B);
+  cell->SetRightBottomText(std::to_string(have) + "/" + std::to_string(rec.consume.item_count), enough ? kWhite3B : kSynthesisRed3B);
   XUI::SetButtonEnabled(GetWidget("btn_compose"), enough);
 }
 

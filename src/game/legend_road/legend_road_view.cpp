@@ -22,13 +22,13 @@
 
 namespace {
 
-LegendRoadData* Model() { return LegendRoadData::Instance; }
+LegendRoadData* LegendRoadModel() { return LegendRoadData::Instance; }
 
 std::string Txt(std::initializer_list<TextKey> path) {
   return Language::Instance ? Language::Instance->TextAt(path) : std::string();
 }
 
-void Float(const std::string& text) {
+void LegendRoadFloat(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingLayoutText(text);
 }
 
@@ -52,7 +52,7 @@ LegendRoadView::LegendRoadView() : XuiBaseView(ViewName::LegendRoad) {
 LegendRoadView::~LegendRoadView() { DeleteMe(); }
 
 void LegendRoadView::Open(std::optional<int> /*index*/) {
-  cur_chapter = Model() ? Model()->GetCurChapter() : 1;
+  cur_chapter = LegendRoadModel() ? LegendRoadModel()->GetCurChapter() : 1;
   XuiBaseView::Open(LegendRoadData::GetTabIndex(cur_chapter) * TabbarTwo::kIndexStep);
 }
 
@@ -114,44 +114,44 @@ void LegendRoadView::BuildLists() {
     chapter_list_->SetJumpDirection(ListView::Top);
     chapter_list_->SetSelectCallBack([this](BaseRender* r, int position) { ChapterSelectCallback(r, position); });
     chapter_list_->AddTo(special, 5);
-    if (Model()) {
+    if (LegendRoadModel()) {
       std::vector<ViewValue> cards;
-      for (const LegendRoadChapterEntry& e : Model()->GetSpecialChapterList()) cards.push_back(ViewValue::Object(e));
+      for (const LegendRoadChapterEntry& e : LegendRoadModel()->GetSpecialChapterList()) cards.push_back(ViewValue::Object(e));
       chapter_list_->SetDataList(std::move(cards));
     }
   }
 }
 
 void LegendRoadView::UpdateTabbarVisible() {
-  if (!tabbar_ || !Model()) return;
-  const int t = LegendRoadData::GetTabIndex(Model()->GetCurChapter());
+  if (!tabbar_ || !LegendRoadModel()) return;
+  const int t = LegendRoadData::GetTabIndex(LegendRoadModel()->GetCurChapter());
   for (int i = 1; i <= kTabCount; ++i) tabbar_->SetToggleVisible(i * TabbarTwo::kIndexStep, i <= t);
-  tabbar_->SetToggleVisible(kSkillTab, Model()->IsShowFive());
+  tabbar_->SetToggleVisible(kSkillTab, LegendRoadModel()->IsShowFive());
 }
 
 void LegendRoadView::RefreshTabbarRemind() {
-  if (!tabbar_ || !Model()) return;
+  if (!tabbar_ || !LegendRoadModel()) return;
   for (int i = 1; i <= kTabCount; ++i)
-    tabbar_->SetRemindByIndex(i * TabbarTwo::kIndexStep, Model()->GetChapterRemindNum(i) > 0);
+    tabbar_->SetRemindByIndex(i * TabbarTwo::kIndexStep, LegendRoadModel()->GetChapterRemindNum(i) > 0);
 }
 
 void LegendRoadView::ShowIndexCallBack(int index) {
-  if (!tabbar_ || !Model()) return;
+  if (!tabbar_ || !LegendRoadModel()) return;
   tabbar_->ChangeToIndex(index);
   cur_chapter = index == kSkillTab ? 10 : index / TabbarTwo::kIndexStep;
   if (chapter_list_ && (index == kSpecialTab || index == kSkillTab)) {
     std::vector<ViewValue> cards;
     int select = 0;
     if (index == kSpecialTab) {
-      for (const LegendRoadChapterEntry& e : Model()->GetSpecialChapterList()) cards.push_back(ViewValue::Object(e));
+      for (const LegendRoadChapterEntry& e : LegendRoadModel()->GetSpecialChapterList()) cards.push_back(ViewValue::Object(e));
       chapter_list_->SetItemsInterval(kCardGap);
-      select = Model()->GetCurChapter() - 3;
+      select = LegendRoadModel()->GetCurChapter() - 3;
     } else {
-      for (const LegendRoadChapterEntry& e : Model()->GetSkillList()) cards.push_back(ViewValue::Object(e));
+      for (const LegendRoadChapterEntry& e : LegendRoadModel()->GetSkillList()) cards.push_back(ViewValue::Object(e));
       chapter_list_->SetItemsInterval(kSkillCardGap);
       int chapter = 10;
       for (int c = 10; c <= 12; ++c) {
-        if (!Model()->IsCompleteChapter(c)) {
+        if (!LegendRoadModel()->IsCompleteChapter(c)) {
           chapter = c;
           break;
         }
@@ -167,16 +167,16 @@ void LegendRoadView::ShowIndexCallBack(int index) {
 
 void LegendRoadView::ChapterSelectCallback(BaseRender* /*render*/, int position) {
   // The card's data by its position: a card scrolled out of view has no render.
-  if (!chapter_list_ || !Model() || position < 1 || position > chapter_list_->GetCount()) return;
+  if (!chapter_list_ || !LegendRoadModel() || position < 1 || position > chapter_list_->GetCount()) return;
   const LegendRoadChapterEntry* e = chapter_list_->GetDataList()[static_cast<size_t>(position - 1)].AsObject<LegendRoadChapterEntry>();
   if (!e) return;
-  if (Model()->IsUnlock(e->index)) {
+  if (LegendRoadModel()->IsUnlock(e->index)) {
     DisplayChapter(e->index);
     return;
   }
   const int back = show_index == kSkillTab ? cur_chapter - 9 : cur_chapter - 3;
   if (back != position && chapter_list_) chapter_list_->ChangeToIndex(back);
-  Float(Txt({"LegendRoad", "NeedCompletePre"}));
+  LegendRoadFloat(Txt({"LegendRoad", "NeedCompletePre"}));
 }
 
 void LegendRoadView::SetImage(const char* name, const std::string& path) {
@@ -188,7 +188,7 @@ void LegendRoadView::SetVisibleOf(const char* name, bool visible) {
 }
 
 void LegendRoadView::DisplayChapter(int chapter) {
-  LegendRoadData* d = Model();
+  LegendRoadData* d = LegendRoadModel();
   if (!d) return;
   cur_chapter = chapter;
   SetVisibleOf("layout_normal", chapter <= 3);
@@ -263,14 +263,14 @@ void LegendRoadView::ShowModel(int chapter) {
 }
 
 void LegendRoadView::GetChapterReward() {
-  LegendRoadData* d = Model();
+  LegendRoadData* d = LegendRoadModel();
   if (!d) return;
   if (cur_chapter == LegendRoadData::kTransferChapter) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChangeProfression);
     return;
   }
   if (!d->IsCompleteChapter(cur_chapter)) {
-    Float(Txt({"LegendRoad", "GetTips", cur_chapter}));
+    LegendRoadFloat(Txt({"LegendRoad", "GetTips", cur_chapter}));
     return;
   }
   if (LegendRoadCtrl::Instance) LegendRoadCtrl::Instance->ReqGetReward(LegendRoadData::GetRewardType::ChapterReward, cur_chapter);

@@ -22,7 +22,7 @@
 #include "runtime/ui/system_hint.h"
 
 namespace {
-std::string MailText(const char* key) { return Language::Instance ? Language::Instance->Text("Mail", key) : ""; }
+std::string MailViewMailText(const char* key) { return Language::Instance ? Language::Instance->Text("Mail", key) : ""; }
 
 void FloatingTopRight(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(text);
@@ -206,7 +206,7 @@ void MailView::OnClickTake() {
   MailItemInfo* mail = ActionMail();
   if (!mail || MailEventType::IsNotice(mail->mail_type)) return;
   if (mail->reward_count <= 0) {
-    FloatingTopRight(MailText("please_choose_hasGift"));
+    FloatingTopRight(MailViewMailText("please_choose_hasGift"));
     return;
   }
   // The mail shows as taken only once the server's answer names it.
@@ -229,7 +229,7 @@ void MailView::OnClickDelete() {
       break;
     case DeleteWay::Confirm:
       if (!alert_) alert_ = std::make_unique<Alert>();
-      alert_->SetLableString(MailText("sure_delect"));
+      alert_->SetLableString(MailViewMailText("sure_delect"));
       alert_->SetOkFunc([this, alive = std::weak_ptr<int>(alive_), id] {
         if (alive.expired() || !MailCtrl::Instance) return;
         delete_list_ = {id};
@@ -253,7 +253,7 @@ void MailView::OnClickDeleteAll() {
       default: break;
     }
   }
-  if (kept_for_gift) FloatingTopRight(MailText("can_not_delete"));
+  if (kept_for_gift) FloatingTopRight(MailViewMailText("can_not_delete"));
   MailCtrl::Instance->SendDeleteMailReq(delete_list_);
 }
 

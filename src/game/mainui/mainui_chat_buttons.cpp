@@ -56,7 +56,7 @@ const char* const kFuncControlGroup = "FuncControl";
 const char* const kRoleViewGroup = "RoleView";
 const char* const kTianYuShenJiaGroup = "TianYuShenJiaGroup";
 
-std::string HudText(std::string_view group, std::string_view key) {
+std::string ChatButtonsHudText(std::string_view group, std::string_view key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
 }
 
@@ -252,7 +252,7 @@ void MainuiChat::OnEquipComposeTips() {
   if (level <= Config.ShowComposeLevel) {
     if (!compose_tips) {
       compose_tips = std::make_unique<FloatTips>();
-      compose_tips->Create(btn_mainui_control.get(), HudText("Mainui", "EquipComposeTips"), false, true);
+      compose_tips->Create(btn_mainui_control.get(), ChatButtonsHudText("Mainui", "EquipComposeTips"), false, true);
     }
     compose_tips->SetVisible(EquipmentData::Instance && EquipmentData::Instance->GetEquipComposeRemind() > 0);
   } else if (compose_tips) {
@@ -265,7 +265,7 @@ void MainuiChat::OnEquipComposeTips() {
 void MainuiChat::OnClickMars() {
   const int lianti = MarsCtrl::Instance ? MarsCtrl::Instance->GetData()->GetLianTiLevel() : 0;
   if (lianti <= 0) {
-    if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(HudText("Mars", "reqFightLv"));
+    if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(ChatButtonsHudText("Mars", "reqFightLv"));
     return;
   }
   is_click_mars = true;
@@ -278,7 +278,7 @@ void MainuiChat::UpdateMarsIcon() {
   is_click_mars = false;
   const int state = MarsCtrl::Instance ? MarsCtrl::Instance->GetData()->GetPetCurState() : Mars_state::FIGHT;
   if (SystemHint::Instance)
-    SystemHint::Instance->FloatingLayoutText(HudText("Mars", state == Mars_state::FIGHT ? "MarsOnFight" : "MarsOffFight"));
+    SystemHint::Instance->FloatingLayoutText(ChatButtonsHudText("Mars", state == Mars_state::FIGHT ? "MarsOnFight" : "MarsOffFight"));
 }
 
 // ---- the god-packet and red-packet buttons, the experience bubble

@@ -42,9 +42,9 @@ constexpr float kEntryY = -34;
 constexpr float kEntrySize = 70;
 constexpr int kMarkZ = 999;
 
-bool InCrossServer() { return LoginCrossCtrl::Instance && LoginCrossCtrl::Instance->IsInCrossServer(); }
+bool HeadBarVipInCrossServer() { return LoginCrossCtrl::Instance && LoginCrossCtrl::Instance->IsInCrossServer(); }
 
-void ShowNode(Node* node, bool visible) {
+void ShowHeadBarVipNode(Node* node, bool visible) {
   if (node) node->setVisible(visible);
 }
 
@@ -131,11 +131,11 @@ void MainuiHeadBar::BuildVipEntries() {
 
 // ---- visibility rules ----
 
-void MainuiHeadBar::SetVipVisible(std::optional<bool> b) { ShowNode(VipIcon(), b.value_or(false) && !InCrossServer()); }
+void MainuiHeadBar::SetVipVisible(std::optional<bool> b) { ShowHeadBarVipNode(VipIcon(), b.value_or(false) && !HeadBarVipInCrossServer()); }
 
 void MainuiHeadBar::flushVip() { SetVipVisible(IsFunctionIconOpen(FunctionIconFlag::MonthCard)); }
 
-void MainuiHeadBar::SetFreeVipShow(std::optional<bool> b) { ShowNode(VipCard(), b.value_or(false) && !InCrossServer()); }
+void MainuiHeadBar::SetFreeVipShow(std::optional<bool> b) { ShowHeadBarVipNode(VipCard(), b.value_or(false) && !HeadBarVipInCrossServer()); }
 
 void MainuiHeadBar::FulshFreeVip() {
   if (!ConfigManager::Instance || !RoleData::Instance) return;
@@ -148,19 +148,19 @@ void MainuiHeadBar::FulshFreeVip() {
 
 void MainuiHeadBar::SetSuperStarVisible(std::optional<bool> b) {
   const bool open = SuperLuckyStarData::Instance && SuperLuckyStarData::Instance->IsOpen();
-  const bool show = open && b.value_or(false) && !InCrossServer();
-  ShowNode(SuperLuckyStar(), show);
+  const bool show = open && b.value_or(false) && !HeadBarVipInCrossServer();
+  ShowHeadBarVipNode(SuperLuckyStar(), show);
   if (Node* vip = VipIcon()) vip->setPositionX(show ? kVipFar : kVipNear);
 }
 
 void MainuiHeadBar::OnRefreshChargeFirst() {
   const bool open = ChargeFirstCtrl::Instance && ChargeFirstCtrl::Instance->GetData().IsChargeFirstOpen();
-  ShowNode(FirstCharge(), open);
+  ShowHeadBarVipNode(FirstCharge(), open);
 }
 
 void MainuiHeadBar::SetFirstChargeVisible(bool b) {
   const bool open = ChargeFirstCtrl::Instance && ChargeFirstCtrl::Instance->GetData().IsChargeFirstOpen();
-  ShowNode(FirstCharge(), open && b && !InCrossServer());
+  ShowHeadBarVipNode(FirstCharge(), open && b && !HeadBarVipInCrossServer());
 }
 
 // ---- animations ----
@@ -207,7 +207,7 @@ void MainuiHeadBar::ResetShowState() {
 
 void MainuiHeadBar::SetForceHideView(bool force_hide) {
   if (mt_layout_mainrole_bottom) mt_layout_mainrole_bottom->setVisible(!force_hide);
-  ShowNode(SuperLuckyStar(), !force_hide);
+  ShowHeadBarVipNode(SuperLuckyStar(), !force_hide);
 }
 
 void MainuiHeadBar::SetFubenShieldVisibleThree(bool is_visible) {
@@ -281,7 +281,7 @@ void MainuiHeadBar::HeadbarRemindGroupChange(const std::string& group_name, int 
   }
   if (group_name == kVipFreeGroup) {
     if (!icon_effect.get()) icon_effect = CommonFunc::CreateRemindEffect(VipCard(), kMarkZ, 60, 50);
-    ShowNode(icon_effect.get(), num > 0);
+    ShowHeadBarVipNode(icon_effect.get(), num > 0);
   }
 }
 

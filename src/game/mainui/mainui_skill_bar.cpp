@@ -37,7 +37,7 @@ void TopRightHint(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(text);
 }
 
-std::string Txt(std::string_view group, std::string_view key) {
+std::string SkillBarTxt(std::string_view group, std::string_view key) {
   return Language::Instance ? Language::Instance->Text(group, std::string(key)) : std::string();
 }
 
@@ -337,7 +337,7 @@ void MainuiSkillBar::OnClickSkillCell(MainuiSkillItem* cell) {
 int MainuiSkillBar::OnUseSkill(int skill_id) {
   MainRole* role = Role();
   if (role && role->IsCanNotUseSkill()) {
-    TopRightHint(Txt("Role", "CanNotUseSkill"));
+    TopRightHint(SkillBarTxt("Role", "CanNotUseSkill"));
     return -1;
   }
   SkillData* skills = SkillData::Instance;

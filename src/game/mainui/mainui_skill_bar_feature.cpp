@@ -56,7 +56,7 @@ constexpr double kDigCheck = 0.1;
 constexpr int kDigChecks = 20;
 constexpr int kSystemEffectZ = 4000;  // ZORDER_SYSTEM_EFFECT
 
-MainRole* Role() { return SceneCtrlEntry::Instance ? SceneCtrlEntry::Instance->GetMainRole() : nullptr; }
+MainRole* SkillBarFeatureRole() { return SceneCtrlEntry::Instance ? SceneCtrlEntry::Instance->GetMainRole() : nullptr; }
 
 std::string Txt(std::string_view group, std::string_view key) {
   return Language::Instance ? Language::Instance->Text(group, std::string(key)) : std::string();
@@ -195,7 +195,7 @@ void MainuiSkillBar::LoadingBarComplete() {
   SetHuiChengVisible(false);
   FubenData* fb = Fuben();
   if (!fb || fb->GetHuiChengType() == 0) return;
-  if (MainRole* role = Role()) role->AddEffectCallbackFunc(kHuiChengEffect, 1);
+  if (MainRole* role = SkillBarFeatureRole()) role->AddEffectCallbackFunc(kHuiChengEffect, 1);
   fb->SetHuiChengType(0);
 }
 
@@ -204,7 +204,7 @@ void MainuiSkillBar::SetCarryOutCdTime(double seconds) {
 }
 
 void MainuiSkillBar::OnTouchHuiChengCell() {
-  if (MainRole* role = Role()) role->StopMove(false, false);
+  if (MainRole* role = SkillBarFeatureRole()) role->StopMove(false, false);
   if (FubenCtrl::Instance) FubenCtrl::Instance->CSAncientCreatorBattleReq(CREATOR_RRQ_TYPE::REQ_RETURN_SERVER, 0);
 }
 
@@ -325,7 +325,7 @@ void MainuiSkillBar::OnClickZhGo() {
     return;
   }
   if (!cellInfo) return;
-  MainRole* role = Role();
+  MainRole* role = SkillBarFeatureRole();
   if (role) role->StopMove();
   if (GuajiOperate::Instance) GuajiOperate::Instance->MoveToPos(cellInfo->sceneId, cellInfo->x, cellInfo->y, range);
   if (role) role->PlayAutoFindPathEffect(true);
@@ -358,7 +358,7 @@ void MainuiSkillBar::OnClickZhGoTz() {
 // ---- the dig ----
 
 bool MainuiSkillBar::InTreasureReach() const {
-  MainRole* role = Role();
+  MainRole* role = SkillBarFeatureRole();
   if (!cellInfo || !role || !Scene::Instance) return false;
   if (cellInfo->sceneId != Scene::Instance->GetSceneId()) return false;
   const auto [x, y] = role->GetLogicPos();

@@ -44,17 +44,17 @@ constexpr Size kRoundButton{64, 64};
 constexpr Size kBallFace{70, 70};
 constexpr Size kLockBadge{32, 32};
 
-Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
+Color3B SkillBarFightRgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
 constexpr double kEffectFrame = 0.17;
 
-MainRole* Role() { return SceneCtrlEntry::Instance ? SceneCtrlEntry::Instance->GetMainRole() : nullptr; }
+MainRole* SkillBarFightRole() { return SceneCtrlEntry::Instance ? SceneCtrlEntry::Instance->GetMainRole() : nullptr; }
 
-std::string Txt(std::string_view group, std::string_view key) {
+std::string SkillBarFightTxt(std::string_view group, std::string_view key) {
   return Language::Instance ? Language::Instance->Text(group, std::string(key)) : std::string();
 }
 
-void TopRightHint(const std::string& text) {
+void SkillBarFightTopRightHint(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(text);
 }
 
@@ -69,7 +69,7 @@ AnimateSprite* AddUiEffect(Node* parent, int effect_id, float x, float y, int z 
 }
 
 // `stand_in` is the size the picture fills, for a picture without art (none: a marker).
-Node* AddImage(Node* parent, std::string_view path, float x, float y, int z = 0, bool touch = false,
+Node* AddSkillBarFightImage(Node* parent, std::string_view path, float x, float y, int z = 0, bool touch = false,
                Size stand_in = {}) {
   if (!parent) return nullptr;
   if (stand_in.width > 0) DeclareStandInSize(path, stand_in);
@@ -90,7 +90,7 @@ void MainuiSkillBar::CreateFightButtons() {
   const MainuiIconConfig* cfg = MainuiData::Instance ? MainuiData::Instance->IconConfig() : nullptr;
   const float offset = cfg ? static_cast<float>(cfg->MainViewAreaInfo.top1.Top1ShowOffsetX) : 0;
   std::weak_ptr<char> alive = life_;
-  auto_fight_btn_ = AddImage(tex, ResPath::GetMainui("img_0016"), -offset, 282, 100, true, kRoundButton);
+  auto_fight_btn_ = AddSkillBarFightImage(tex, ResPath::GetMainui("img_0016"), -offset, 282, 100, true, kRoundButton);
   XUI::AddClickEventListener(auto_fight_btn_.get(), [this, alive] {
     if (!alive.expired()) OnClickAutoFight();
   });
@@ -98,15 +98,15 @@ void MainuiSkillBar::CreateFightButtons() {
     e->setVisible(false);
     auto_fight_effect_ = e;
   }
-  choose_emy_btn_ = AddImage(tex, ResPath::GetMainui("choose_emy"), -37, 28, 110, true, kRoundButton);
+  choose_emy_btn_ = AddSkillBarFightImage(tex, ResPath::GetMainui("choose_emy"), -37, 28, 110, true, kRoundButton);
   XUI::AddClickEventListener(choose_emy_btn_.get(), [this, alive] {
     if (!alive.expired()) OnClickChooseEnemy();
   });
-  ride_btn_ = AddImage(tex, ResPath::GetMainui("upRideImg"), -285, 200, 100, true, kRoundButton);
+  ride_btn_ = AddSkillBarFightImage(tex, ResPath::GetMainui("upRideImg"), -285, 200, 100, true, kRoundButton);
   XUI::AddClickEventListener(ride_btn_.get(), [this, alive] {
     if (!alive.expired()) OnClickRide();
   });
-  transform_btn_ = AddImage(shelter_layout_->TextureLayout(), ResPath::GetMainui("onTransfromImg"), -255, 380, 100, true,
+  transform_btn_ = AddSkillBarFightImage(shelter_layout_->TextureLayout(), ResPath::GetMainui("onTransfromImg"), -255, 380, 100, true,
                            kRoundButton);
   for (Node* n : {ride_btn_.get(), transform_btn_.get()})
     if (n) n->setVisible(false);
@@ -144,16 +144,16 @@ void MainuiSkillBar::OnTouchCommonCell(TouchEventType event_type, const Touch& t
 }
 
 void MainuiSkillBar::OnClickCommonCell() {
-  MainRole* role = Role();
+  MainRole* role = SkillBarFightRole();
   if (role && role->IsCanNotUseSkill()) {
-    TopRightHint(Txt("Role", "CanNotUseSkill"));
+    SkillBarFightTopRightHint(SkillBarFightTxt("Role", "CanNotUseSkill"));
     return;
   }
   common_cell_->PlayExteriorEffect();
   if (MainuiData::Instance) MainuiData::Instance->SetAreaSkillId(0);
   SceneObj* target = GuajiOperate::Instance ? GuajiOperate::Instance->SelectCommonAtkTarget(true) : nullptr;
   if (!target) {
-    TopRightHint(Txt("Mainui", "NotAttackTarget"));
+    SkillBarFightTopRightHint(SkillBarFightTxt("Mainui", "NotAttackTarget"));
     return;
   }
   if (common_cell_->IsInCD()) return;
@@ -163,7 +163,7 @@ void MainuiSkillBar::OnClickCommonCell() {
 
 SceneObj* MainuiSkillBar::SelectObj(SceneObjType obj_type, SelectType select_type) {
   Scene* scene = Scene::Instance;
-  MainRole* role = Role();
+  MainRole* role = SkillBarFightRole();
   if (!scene || !role) return nullptr;
   const auto [rx, ry] = role->GetFightPos();
   std::vector<std::pair<int, SceneObj*>> passing;
@@ -193,7 +193,7 @@ SceneObj* MainuiSkillBar::SelectObj(SceneObjType obj_type, SelectType select_typ
 // ---- auto-battle button ----
 
 void MainuiSkillBar::OnClickAutoFight() {
-  if (MainRole* role = Role()) role->StopMove();
+  if (MainRole* role = SkillBarFightRole()) role->StopMove();
   if (GuajiCache::guaji_type != GuajiType::Auto && GuajiOperate::Instance)
     GuajiOperate::Instance->SetGuajiType(GuajiType::Auto);
 }
@@ -251,13 +251,13 @@ void MainuiSkillBar::CreateHeJiBall() {
   Layout* tex = heji_layout_->TextureLayout();
   Layout* eff = heji_layout_->EffectLayout();
   const int icon_id = SkillData::Instance ? SkillData::Instance->GetSkillIconId(heji_skill_id_) : 0;
-  heji_icon_ = AddImage(tex, ResPath::GetSkillIcon("skill_00" + std::to_string(icon_id)), 45, 40, 10, true, kBallFace);
+  heji_icon_ = AddSkillBarFightImage(tex, ResPath::GetSkillIcon("skill_00" + std::to_string(icon_id)), 45, 40, 10, true, kBallFace);
   std::weak_ptr<char> alive = life_;
   XUI::AddClickEventListener(heji_icon_.get(), [this, alive] {
     if (!alive.expired()) OnClickUseAngerSkill(heji_skill_id_);
   });
-  heji_lock_ = AddImage(tex, ResPath::GetMainui("img_heji_suo"), 45, 40, 10, false, kLockBadge);
-  heji_silence_ = AddImage(tex, ResPath::GetMainui("img_silence"), 45, 40, 10, false, kLockBadge);
+  heji_lock_ = AddSkillBarFightImage(tex, ResPath::GetMainui("img_heji_suo"), 45, 40, 10, false, kLockBadge);
+  heji_silence_ = AddSkillBarFightImage(tex, ResPath::GetMainui("img_silence"), 45, 40, 10, false, kLockBadge);
   if (Node* s = heji_silence_.get()) s->setVisible(false);
   if (eff) {
     auto sweep = ProgressTimer::create(ResPath::GetMainui("skill_mask"));
@@ -276,7 +276,7 @@ void MainuiSkillBar::CreateHeJiBall() {
     bg->setRotation(90);
     auto text = XUI::CreateRichText(100, 40, 185, 24);
     text->setRotation(90);
-    XUI::RichTextAddText(text.get(), Txt("Mainui", "HeJiTips"), 18, Rgb(COLOR3B.GREEN));
+    XUI::RichTextAddText(text.get(), SkillBarFightTxt("Mainui", "HeJiTips"), 18, SkillBarFightRgb(COLOR3B.GREEN));
     XUI::RichTextSetCenter(text.get());
     arrow->addChild(std::move(bg));
     arrow->addChild(std::move(text));
@@ -344,7 +344,7 @@ void MainuiSkillBar::UpdateHeJiSkill() {
 
 void MainuiSkillBar::OnClickUseAngerSkill(int skill_id) {
   if (!SkillData::Instance || !SkillData::Instance->IsLeranSkill(skill_id)) {
-    TopRightHint(Txt("Role", "NeedHeJiSuit"));
+    SkillBarFightTopRightHint(SkillBarFightTxt("Role", "NeedHeJiSuit"));
     return;
   }
   OnUseSkill(skill_id);
@@ -377,10 +377,10 @@ void MainuiSkillBar::CreateEnergyBall() {
   energy_ball_ = MainuiMultiLayout::CreateMultiLayout(-300, 45, {0.5f, 0.5f}, {70, 70}, mt_layout_skill_.get(), 11);
   Layout* tex = energy_ball_->TextureLayout();
   Layout* eff = energy_ball_->EffectLayout();
-  AddImage(tex, ResPath::GetMainui("img_eneryball_frame"), 35, 31, 0, false, kBallFace);
-  AddImage(tex, ResPath::GetMainui("img_eneryball_zhao"), 35, 35);
-  AddImage(tex, ResPath::GetMainui("img_eneryball_txt"), 35, 5, 202);
-  energy_lock_ = AddImage(tex, ResPath::GetMainui("lock_01"), 35, 35, 203);
+  AddSkillBarFightImage(tex, ResPath::GetMainui("img_eneryball_frame"), 35, 31, 0, false, kBallFace);
+  AddSkillBarFightImage(tex, ResPath::GetMainui("img_eneryball_zhao"), 35, 35);
+  AddSkillBarFightImage(tex, ResPath::GetMainui("img_eneryball_txt"), 35, 5, 202);
+  energy_lock_ = AddSkillBarFightImage(tex, ResPath::GetMainui("lock_01"), 35, 35, 203);
   // The fill stands for the stencil of the flowing effect: a clip of the ball's size holds it.
   auto clip = XUI::CreateLayout(0, 0, 70, 70);
   clip->setClippingEnabled(true);

@@ -51,7 +51,7 @@ constexpr Size kCellIcon{46, 46};
 constexpr Size kAttackFace{120, 120};
 
 // `stand_in` is the size the picture fills, for a picture without art (none: a marker).
-Node* AddImage(Layout* layer, std::string_view path, float x, float y, int z, float scale = 1, Size stand_in = {}) {
+Node* AddSkillItemImage(Layout* layer, std::string_view path, float x, float y, int z, float scale = 1, Size stand_in = {}) {
   if (!layer) return nullptr;
   if (stand_in.width > 0) DeclareStandInSize(path, stand_in);
   auto img = ImageView::create(path);
@@ -95,9 +95,9 @@ MainuiSkillItem::MainuiSkillItem(const MainuiMultiLayout* parent, int index, flo
     : mt_view_(CellLayout(parent, kSize, {0.5f, 0.5f})), index_(index), cd_scale_(cd_scale), scale_(scale) {
   mt_view_->setScale(scale_);
   Layout* tex = mt_view_->TextureLayout();
-  icon_ = AddImage(tex, ResPath::GetMainui("img_double_clik"), 29, 27, 30, 1, kCellIcon);
-  frame_ = AddImage(tex, ResPath::GetMainui("img_0022"), 29, 27, 20, 1, kCellFrame);
-  silence_ = AddImage(tex, ResPath::GetMainui("img_silence"), 29, 27, 30, 1, kCellIcon);
+  icon_ = AddSkillItemImage(tex, ResPath::GetMainui("img_double_clik"), 29, 27, 30, 1, kCellIcon);
+  frame_ = AddSkillItemImage(tex, ResPath::GetMainui("img_0022"), 29, 27, 20, 1, kCellFrame);
+  silence_ = AddSkillItemImage(tex, ResPath::GetMainui("img_silence"), 29, 27, 30, 1, kCellIcon);
   if (Node* s = silence_.get()) s->setVisible(false);
   if (Layout* text = mt_view_->TextLayout()) {
     auto label = Label::create("", 20);
@@ -293,13 +293,13 @@ MainuiSkillCommonItem::MainuiSkillCommonItem(const MainuiMultiLayout* parent, in
     : mt_view_(MainuiMultiLayout::CreateMultiLayout(0, 0, {1, 0}, {kSize, kSize}, parent, zorder)) {
   Layout* tex = mt_view_->TextureLayout();
   sweep_ = AddSweep(mt_view_->EffectLayout(), ResPath::GetMainui("skill_mask"), kCentre.x, kCentre.y, 0, 1.5f);
-  AddImage(tex, ResPath::GetMainui("img_003"), kCentre.x, kCentre.y, 0, 1, kAttackFace);
-  if (Node* bg = AddImage(tex, ResPath::GetMainui("img_002"), kSize, 0, -1, 1, Size(kSize, kSize)))
+  AddSkillItemImage(tex, ResPath::GetMainui("img_003"), kCentre.x, kCentre.y, 0, 1, kAttackFace);
+  if (Node* bg = AddSkillItemImage(tex, ResPath::GetMainui("img_002"), kSize, 0, -1, 1, Size(kSize, kSize)))
     bg->setAnchorPoint({1, 0});
-  if (Node* btn = AddImage(tex, ResPath::GetMainui("img_0019"), kSize, 0, 0)) btn->setAnchorPoint({1, 0});
+  if (Node* btn = AddSkillItemImage(tex, ResPath::GetMainui("img_0019"), kSize, 0, 0)) btn->setAnchorPoint({1, 0});
   if (Layout* eff = mt_view_->EffectLayout()) {
-    streak_ = AddImage(eff, ResPath::GetMainui("common_up_effect"), 95, 90, 1);
-    glow_ = AddImage(eff, ResPath::GetMainui("common_inside_effect"), kCentre.x, kCentre.y, 1);
+    streak_ = AddSkillItemImage(eff, ResPath::GetMainui("common_up_effect"), 95, 90, 1);
+    glow_ = AddSkillItemImage(eff, ResPath::GetMainui("common_inside_effect"), kCentre.x, kCentre.y, 1);
     if (Node* s = streak_.get()) s->setVisible(false);
     if (Node* g = glow_.get()) g->setVisible(false);
   }
@@ -357,7 +357,7 @@ void MainuiSkillCommonItem::StopInsideEffect() {
 void MainuiSkillCommonItem::PlayExteriorEffect() {
   Layout* eff = mt_view_->EffectLayout();
   if (!eff) return;
-  Node* ring = AddImage(eff, ResPath::GetMainui("common_exterior_effect"), kCentre.x, kCentre.y, 2, 0.83f);
+  Node* ring = AddSkillItemImage(eff, ResPath::GetMainui("common_exterior_effect"), kCentre.x, kCentre.y, 2, 0.83f);
   if (!ring) return;
   ring->setName("exterior");
   ring->runAction(Sequence::make(ScaleTo::create(0.3, 1.f), RemoveSelf::create()));
@@ -390,10 +390,10 @@ void MainuiSkillCommonItem::PlayDownEffect() { PlayStreak({100, 80}, 200); }
 HuiChengSkillItem::HuiChengSkillItem(const MainuiMultiLayout* parent, int index)
     : mt_view_(CellLayout(parent, kSize, {0.5f, 0.5f})), index_(index) {
   Layout* tex = mt_view_->TextureLayout();
-  icon_ = AddImage(tex, ResPath::GetMainui("img_0030"), 29, 32, 30, 0.9f, kCellIcon);
+  icon_ = AddSkillItemImage(tex, ResPath::GetMainui("img_0030"), 29, 32, 30, 0.9f, kCellIcon);
   sweep_ = AddSweep(mt_view_->EffectLayout(), ResPath::GetMainui("img_0021"), 29, 32, 40, 1);
-  AddImage(tex, ResPath::GetMainui("img_0022"), 29, 27, 20, 1, kCellFrame);
-  caption_ = AddImage(tex, ResPath::GetMainui("img_0031"), 32, 11, 40, 0.8f);
+  AddSkillItemImage(tex, ResPath::GetMainui("img_0022"), 29, 27, 20, 1, kCellFrame);
+  caption_ = AddSkillItemImage(tex, ResPath::GetMainui("img_0031"), 32, 11, 40, 0.8f);
 }
 
 HuiChengSkillItem::~HuiChengSkillItem() {

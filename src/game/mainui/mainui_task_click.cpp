@@ -94,7 +94,7 @@ void FlyToNpc(const TaskNpcVo& npc) {
 }
 
 int CurFbId() { return Scene::Instance ? Scene::Instance->GetCurFbId() : 0; }
-int CurSceneId() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
+int CurTaskClickSceneId() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
 
 // The "SpecialFlyNpc" click of a client-only row.
 void SpecialFlyNpc(const TaskVo& task) {
@@ -148,7 +148,7 @@ bool TargetAction(TaskVo& task) {
     case TaskTarget::RedPacket: OpenView(ViewName::TakeRedenvelopeView); return true;
     case TaskTarget::qtZhuanShengBoss: {
       const bool in_scene = BossCtrl::Instance && BossCtrl::Instance->data &&
-                            BossCtrl::Instance->data->IsInZhuanShengBossMainTaskFuBen(CurSceneId());
+                            BossCtrl::Instance->data->IsInZhuanShengBossMainTaskFuBen(CurTaskClickSceneId());
       if (!in_scene) boss("boss_zhuansheng");
       return true;
     }

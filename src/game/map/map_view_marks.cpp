@@ -15,7 +15,7 @@
 #include "runtime/models/team_data.h"
 
 namespace {
-int CurrentSceneId() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
+int CurrentMarksSceneId() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
 }  // namespace
 
 template <class R>
@@ -48,7 +48,7 @@ R& MapView::MarkAt(MarkList<R>& list, int64_t key, int z, Fn&& make) {
 void MapView::FlushNpcMarks() {
   if (!map_area()) return;
   MarkPass pass(npc_marks_);
-  const int scene_id = CurrentSceneId();
+  const int scene_id = CurrentMarksSceneId();
   const std::vector<SceneNpc> npcs = MapData::GetNpcList(scene_id);
   auto cfg = GetMapConfig();
   const MapNpcShowRow* show = nullptr;
@@ -72,7 +72,7 @@ void MapView::FlushDoorMarks() {
   if (!map_area()) return;
   MarkPass pass(door_marks_);
   if (!MapData::Instance) return;
-  const std::vector<SceneDoor>& doors = MapData::Instance->GetDoorList(CurrentSceneId());
+  const std::vector<SceneDoor>& doors = MapData::Instance->GetDoorList(CurrentMarksSceneId());
   for (size_t i = 0; i < doors.size(); ++i) {
     const SceneDoor& d = doors[i];
     MarkAt(door_marks_, static_cast<int64_t>(i), kDoorZ, [this] { return std::make_unique<MapDoorRender>(this); })
@@ -136,7 +136,7 @@ void MapView::FlushTeamMarks() {
   if (!map_area()) return;
   MarkPass pass(team_marks_);
   if (!TeamData::Instance) return;
-  const int scene_id = CurrentSceneId();
+  const int scene_id = CurrentMarksSceneId();
   const std::vector<TeamMemberVo>& members = TeamData::Instance->GetMemberList();
   for (size_t i = 0; i < members.size(); ++i) {
     const TeamMemberVo& m = members[i];

@@ -45,7 +45,7 @@ namespace {
 
 constexpr const char* kPage = "layout_heji";
 constexpr const char* kLayoutTable = "role_new_ui_cfg";
-constexpr int kLayoutRecord = 9;
+constexpr int kHejiLayoutRecord = 9;
 constexpr const char* kSlotRecord = "ph_heji_item";
 constexpr int kPositions = HeJiData::kPositions;
 constexpr int kCellZ = 10;
@@ -299,7 +299,7 @@ void MarsView::InitHeJiView() {
     return;
   }
   const LayoutTablePtr table = UiLayoutTables::Get(kLayoutTable);
-  const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
+  const LayoutRecord* record = table ? table->Get(kHejiLayoutRecord) : nullptr;
   const LayoutRecord* slot = record ? FindLayoutRecord(*record, kSlotRecord) : nullptr;
   // 1. The eight slots, made at every load.
   t.cells.clear();

@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr const char* kPage = "layout_life_stone";
+constexpr const char* kLifeStonePage = "layout_life_stone";
 constexpr const char* kEquipGrid = "equip";
-constexpr int kLayoutRecord = 10;
+constexpr int kLifeStoneLayoutRecord = 10;
 constexpr int kPositions = 6;
 constexpr int kStars = 10;
 constexpr int kListZ = 10;
@@ -59,7 +59,7 @@ MarsView::LifeStoneTab::~LifeStoneTab() = default;
 
 void MarsView::InitMarsViewLifeStoneStrong() {
   LifeStoneTab& t = life_stone_;
-  Node* page = GetWidget(kPage);
+  Node* page = GetWidget(kLifeStonePage);
   Node* equip = GetWidget("layout_equip");
   if (!page || !equip) {
     ErrorLog("[MarsView] the life-stone tab's layout is missing");
@@ -94,7 +94,7 @@ void MarsView::InitMarsViewLifeStoneStrong() {
   }
   // The attribute list.
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
-  const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
+  const LayoutRecord* record = table ? table->Get(kLifeStoneLayoutRecord) : nullptr;
   const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_strong_attr_item") : nullptr;
   if (auto ph = ph_list.find("ph_strong_attr_list"); ph != ph_list.end()) {
     const Rect r = ph->second;

@@ -30,11 +30,11 @@
 
 namespace {
 
-constexpr const char* kPage = "layout_lllusion";
-constexpr int kLayoutRecord = 2;
-constexpr float kAttrGap = 2;
+constexpr const char* kLllusionPage = "layout_lllusion";
+constexpr int kLllusionLayoutRecord = 2;
+constexpr float kLllusionAttrGap = 2;
 constexpr float kRowGap = 10;
-constexpr int kListZ = 10;
+constexpr int kLllusionListZ = 10;
 constexpr int kModelZ = 5;
 constexpr int kNumberZ = 20;
 // The list shows three rows; the arrows show only when there are more.
@@ -42,11 +42,11 @@ constexpr size_t kRowsInView = 3;
 constexpr float kBuffFontSize = 18;
 constexpr Color3B kBuffColor{0xFF, 0xD5, 0x55};
 
-MarsData* Model() { return MarsData::Instance; }
+MarsData* LllusionModel() { return MarsData::Instance; }
 
 const LayoutRecord* TabRecord(const char* name) {
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
-  const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
+  const LayoutRecord* record = table ? table->Get(kLllusionLayoutRecord) : nullptr;
   return record ? FindLayoutRecord(*record, name) : nullptr;
 }
 
@@ -106,12 +106,12 @@ std::vector<ViewValue> AttrRows(const AttrShowList& rows) {
 MarsView::LllusionTab::LllusionTab() = default;
 MarsView::LllusionTab::~LllusionTab() = default;
 
-Node* MarsView::LllusionWidget(const std::string& name) const { return GetWidget(std::string(kPage) + "." + name); }
+Node* MarsView::LllusionWidget(const std::string& name) const { return GetWidget(std::string(kLllusionPage) + "." + name); }
 
 void MarsView::InitMarsViewLllusion() {
   LllusionTab& t = lllusion_;
-  Node* page = GetWidget(kPage);
-  if (!page || !Model()) {
+  Node* page = GetWidget(kLllusionPage);
+  if (!page || !LllusionModel()) {
     ErrorLog("[MarsView] the illusion tab's layout is missing");
     return;
   }
@@ -120,7 +120,7 @@ void MarsView::InitMarsViewLllusion() {
   const std::vector<int> listed = MarsData::GetPetUnrealCfgTwo();
   t.cur_selected = listed.empty() ? 1 : listed.front();
   for (int i : listed)
-    if (Model()->CanActiveLllusion(i)) {
+    if (LllusionModel()->CanActiveLllusion(i)) {
       t.cur_selected = i;
       break;
     }
@@ -132,9 +132,9 @@ void MarsView::InitMarsViewLllusion() {
     const Rect r = ph->second;
     auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                  [] { return std::make_unique<LllusionAttrItem>(); }, attr_row);
-    list->SetItemsInterval(kAttrGap);
+    list->SetItemsInterval(kLllusionAttrGap);
     list->SetJumpDirection(ListView::Top);
-    list->AddTo(page, kListZ);
+    list->AddTo(page, kLllusionListZ);
     return list;
   };
   t.pet_attr_list = make_attr_list("ph_lllusion_pet_attr");
@@ -173,7 +173,7 @@ void MarsView::InitMarsViewLllusion() {
       v->setScale(0.5f);
       v->setPosition(ph->second.origin.x, ph->second.origin.y);
       v->setName("cell_lllusion_cost");
-      cost_area->addChild(std::move(v), kListZ);
+      cost_area->addChild(std::move(v), kLllusionListZ);
     }
   }
   // 5. The controls.
@@ -195,7 +195,7 @@ void MarsView::InitMarsViewLllusion() {
       if (row_number >= 1 && row_number <= static_cast<int>(rows.size()))
         OnLllusionPetListSelect(row, rows[static_cast<size_t>(row_number - 1)]);
     });
-    t.pet_list->AddTo(page, kListZ);
+    t.pet_list->AddTo(page, kLllusionListZ);
   }
   // 7. The empty prompts start empty; the all-attributes control stays hidden.
   for (const char* name : {"lbl_prompt_1", "lbl_prompt_2"})
@@ -206,7 +206,7 @@ void MarsView::InitMarsViewLllusion() {
 
 void MarsView::ReleaseMarsViewLllusion() {
   LllusionTab& t = lllusion_;
-  if (Model()) Model()->SetlllusionCurSelected(1);
+  if (LllusionModel()) LllusionModel()->SetlllusionCurSelected(1);
   t.built = false;
   t.cur_selected = 1;
   t.is_current_model_id = false;
@@ -223,7 +223,7 @@ void MarsView::ReleaseMarsViewLllusion() {
 
 void MarsView::FlushMarsViewLllusion() {
   LllusionTab& t = lllusion_;
-  if (!t.built || !Model() || !t.pet_list) return;
+  if (!t.built || !LllusionModel() || !t.pet_list) return;
   // 1. The day's illusions; the arrows above three rows.
   t.listed = MarsData::GetPetUnrealCfgTwo();
   std::vector<ViewValue> rows;
@@ -260,7 +260,7 @@ void MarsView::FlushMarsViewLllusion() {
 
 void MarsView::OnLllusionPetListSelect(BaseRender* /*row*/, int i) {
   LllusionTab& t = lllusion_;
-  MarsData* m = Model();
+  MarsData* m = LllusionModel();
   if (!t.built || !m) return;
   // 1. The selection.
   t.cur_selected = i;
@@ -336,7 +336,7 @@ void MarsView::OnLllusionPetListSelect(BaseRender* /*row*/, int i) {
 
 void MarsView::FlushLllusionRequirement(int i) {
   LllusionTab& t = lllusion_;
-  MarsData& m = *Model();
+  MarsData& m = *LllusionModel();
   Node* cost_area = LllusionWidget("layout_cost_item");
   Node* stars_text = LllusionWidget("text_zb_starlv_num");
   Node* stars_label = LllusionWidget("label_role_starlv_des");

@@ -29,11 +29,11 @@
 
 namespace {
 
-constexpr const char* kPage = "layout_mars_main";
-constexpr int kLayoutRecord = 1;
-constexpr float kAttrGap = 2;
-constexpr int kListZ = 10;
-constexpr int kNumberZ = 20;
+constexpr const char* kMainPage = "layout_mars_main";
+constexpr int kMainLayoutRecord = 1;
+constexpr float kMainAttrGap = 2;
+constexpr int kMainListZ = 10;
+constexpr int kMainNumberZ = 20;
 constexpr float kStarSpace = 34;
 // The road of the item source popup that tells where coins come from.
 constexpr int kCoinRoad = 5;
@@ -41,7 +41,7 @@ constexpr int kCoinRoad = 5;
 constexpr int kGiftTabs[MarsView::kSpecialSlots] = {TabIndex::primordial_gift_mabi, TabIndex::primordial_gift_gongsu,
                                                     TabIndex::primordial_gift_zhenshang};
 
-MarsData* Model() { return MarsData::Instance; }
+MarsData* MainModel() { return MarsData::Instance; }
 
 // A digit image root inside the companion folder ("res/xui/f_mars/<name>").
 std::string MarsDigits(const char* name) {
@@ -50,14 +50,14 @@ std::string MarsDigits(const char* name) {
   return path;
 }
 
-ModelAnimate::PathFunc Sheet(ResPath::ModelPathFunc fn) {
+ModelAnimate::PathFunc MainSheet(ResPath::ModelPathFunc fn) {
   return [fn](int id, const std::string& action, int dir) {
     AnimRes r = fn(id, action, dir, 0, false);
     return std::pair<std::string, std::string>(r.path, r.name);
   };
 }
 
-void ShowNode(Node* n, bool v) {
+void ShowMainNode(Node* n, bool v) {
   if (n) n->setVisible(v);
 }
 
@@ -73,7 +73,7 @@ std::unique_ptr<NumberBar> MakeNumber(Node* parent, const Rect& at, const std::s
   bar->SetGravity(gravity);
   if (std::unique_ptr<Node> v = bar->TakeView()) {
     v->setPosition(at.origin.x, at.origin.y);
-    if (parent) parent->addChild(std::move(v), kNumberZ);
+    if (parent) parent->addChild(std::move(v), kMainNumberZ);
   }
   return bar;
 }
@@ -99,20 +99,20 @@ Node* MarsView::MainWidget(const std::string& name) const { return GetWidget(nam
 
 void MarsView::InitMarsViewMain() {
   MainTab& t = main_;
-  Node* page = GetWidget(kPage);
-  if (!page || !Model()) {
+  Node* page = GetWidget(kMainPage);
+  if (!page || !MainModel()) {
     ErrorLog("[MarsView] the main tab's layout is missing");
     return;
   }
   // 1. The page and the remembered grade start at the current grade.
-  const auto [grade, star] = Model()->GetGradeAndStar();
+  const auto [grade, star] = MainModel()->GetGradeAndStar();
   t.cur_model_page = grade;
   t.cache_now_jie = grade;
   t.now_jie = grade;
   t.now_star = star;
   // 2. The two attribute lists.
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
-  const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
+  const LayoutRecord* record = table ? table->Get(kMainLayoutRecord) : nullptr;
   const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_attr_item") : nullptr;
   auto make_list = [&](const char* ph_name) -> std::unique_ptr<ListView> {
     auto ph = ph_list.find(ph_name);
@@ -120,17 +120,17 @@ void MarsView::InitMarsViewMain() {
     const Rect r = ph->second;
     auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                  [] { return std::make_unique<PetAttrItem>(); }, row);
-    list->SetItemsInterval(kAttrGap);
+    list->SetItemsInterval(kMainAttrGap);
     list->SetJumpDirection(ListView::Top);
-    list->AddTo(page, kListZ);
+    list->AddTo(page, kMainListZ);
     return list;
   };
   t.cur_attr_list = make_list("ph_cur_attr_list");
   t.next_attr_list = make_list("ph_next_attr_list");
   // 3. The figure of the shown grade.
   if (auto ph = ph_list.find("ph_role_display"); ph != ph_list.end()) {
-    t.role_display = std::make_unique<RoleDisplay>(page, Sheet(&ResPath::GetRoleAnimPath), Sheet(&ResPath::GetWuqiAnimPath),
-                                                   Sheet(&ResPath::GetChibangAnimPath));
+    t.role_display = std::make_unique<RoleDisplay>(page, MainSheet(&ResPath::GetRoleAnimPath), MainSheet(&ResPath::GetWuqiAnimPath),
+                                                   MainSheet(&ResPath::GetChibangAnimPath));
     t.role_display->SetPosition(ph->second.origin.x, ph->second.origin.y);
   }
   // 4. The battle power, left-aligned.
@@ -161,7 +161,7 @@ void MarsView::InitMarsViewMain() {
       auto star_img = XUI::CreateImageView(ph->second.origin.x + i * kStarSpace, ph->second.origin.y, ResPath::GetFMars("mar_star"));
       star_img->setName("img_star" + std::to_string(i + 1));
       star_img->setVisible(false);
-      t.stars[static_cast<size_t>(i)] = page->addChild(std::move(star_img), kNumberZ);
+      t.stars[static_cast<size_t>(i)] = page->addChild(std::move(star_img), kMainNumberZ);
     }
 }
 
@@ -180,8 +180,8 @@ void MarsView::ReleaseMarsViewMain() {
 
 void MarsView::FlushMarsMainView() {
   MainTab& t = main_;
-  if (!t.built || !Model()) return;
-  MarsData& m = *Model();
+  if (!t.built || !MainModel()) return;
+  MarsData& m = *MainModel();
   // 1. The top level hides the refining controls and shows its mark.
   const int level = m.GetLianTiLevel();
   const int top = MarsData::GetMaxLevel();
@@ -190,8 +190,8 @@ void MarsView::FlushMarsMainView() {
     img->setVisible(at_top);
     if (at_top) img->loadTexture(ResPath::GetFMars("mar_yimanji"));
   }
-  ShowNode(GetWidget("btn_main_action"), !at_top);
-  for (const char* name : {"lbl_cost", "lbl_coin_num", "img_coin"}) ShowNode(GetWidget(name), !at_top);
+  ShowMainNode(GetWidget("btn_main_action"), !at_top);
+  for (const char* name : {"lbl_cost", "lbl_coin_num", "img_coin"}) ShowMainNode(GetWidget(name), !at_top);
   // 2. The battle power the server sent.
   if (t.battle_power) t.battle_power->SetNumber(m.GetMarsTotalBattlePower());
   // 3. and 4. The current level's rows (none at level 0) and the next level's.
@@ -214,7 +214,7 @@ void MarsView::FlushMarsMainView() {
   const auto [grade, star] = m.GetGradeAndStar();
   t.now_jie = grade;
   t.now_star = star;
-  for (int i = 0; i < kStars; ++i) ShowNode(t.stars[static_cast<size_t>(i)].get(), i < star);
+  for (int i = 0; i < kStars; ++i) ShowMainNode(t.stars[static_cast<size_t>(i)].get(), i < star);
   // 8. The page controls.
   FlushMainPages();
   // 9. A grade rise shows the new grade's page.
@@ -227,7 +227,7 @@ void MarsView::FlushMarsMainView() {
 
 void MarsView::FlushMainSpecialSlots(bool has_cur_rows, double level_mabi) {
   MainTab& t = main_;
-  const MarsData& m = *Model();
+  const MarsData& m = *MainModel();
   double mabi_sum = 0;
   for (int j = 1; j <= kSpecialSlots; ++j) {
     // Slot j's parts carry its number: img_skill_icon<j>, img_greenPlus<j>, img_plus<j>.
@@ -238,9 +238,9 @@ void MarsView::FlushMainSpecialSlots(bool has_cur_rows, double level_mabi) {
     NumberBar* num = t.slot_numbers[static_cast<size_t>(j - 1)].get();
     auto show = [&](bool on) {
       if (icon) icon->setGray(!on);
-      ShowNode(green, on);
-      ShowNode(plus, on);
-      if (num) ShowNode(num->GetView(), on);
+      ShowMainNode(green, on);
+      ShowMainNode(plus, on);
+      if (num) ShowMainNode(num->GetView(), on);
     };
     // The fight-god part.
     show(false);
@@ -268,14 +268,14 @@ void MarsView::FlushMainSpecialSlots(bool has_cur_rows, double level_mabi) {
   if (supply && supply->IsBuffWorking()) total += supply->GetBuffWorkingNum();
   t.mabi_total = total;
   if (t.mabi_number) t.mabi_number->SetText(RoleAttrFormat::FormatAttrValue(total));
-  ShowNode(GetWidget("img_baifenhao"), true);
+  ShowMainNode(GetWidget("img_baifenhao"), true);
 }
 
 void MarsView::FlushMoneyColor() {
   MainTab& t = main_;
-  if (!t.built || !Model()) return;
+  if (!t.built || !MainModel()) return;
   const int64_t coins = CommonFunc::CheckMoneyCount(OBJ_ATTR::ACTOR_COIN);
-  const int64_t cost = Model()->GetUpgradeConsume().first.count;
+  const int64_t cost = MainModel()->GetUpgradeConsume().first.count;
   t.materialIsEnough = coins >= cost;
   if (auto* txt = dynamic_cast<Label*>(GetWidget("lbl_coin_num"))) {
     txt->setString(std::to_string(coins) + "/" + std::to_string(cost));
@@ -298,7 +298,7 @@ void MarsView::FlushMainPages() {
   // The worn mark compares the worn appearance with the page's grade tag: tags need not be the
   // grade numbers.
   const std::optional<int> tag = MarsData::GetModelTagValue(p);
-  ShowNode(GetWidget("img_mar_tick"), tag && Model()->GetMarsModelId() == *tag);
+  ShowMainNode(GetWidget("img_mar_tick"), tag && MainModel()->GetMarsModelId() == *tag);
   const PetModelInfoRow look = MarsData::GetModelInfo(p);
   if (t.role_display) t.role_display->SetRoleVo(look.modelid, look.weaponid, look.swingid);
   if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_grade_title")))
@@ -333,8 +333,8 @@ void MarsView::OnMarAppearance() {
 }
 
 void MarsView::OnClickPetSkillItem(int slot) {
-  if (slot < 1 || slot > kSpecialSlots || !Model()) return;
-  if (Model()->GetPetSpecialAttrState(slot) || UseCount(*Model(), slot) > 0) return;
+  if (slot < 1 || slot > kSpecialSlots || !MainModel()) return;
+  if (MainModel()->GetPetSpecialAttrState(slot) || UseCount(*MainModel(), slot) > 0) return;
   Close();
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::PrimordialGiftView, kGiftTabs[slot - 1]);
 }

@@ -17,16 +17,16 @@
 
 namespace {
 
-constexpr const char* kPage = "layout_sheng_shou";
+constexpr const char* kShengShouPage = "layout_sheng_shou";
 // The level effect played on a rise seen after the tab was built.
 constexpr int kUpLevelSucc2 = 902;
 constexpr double kBarSeconds = 1.5;
 
-std::string Text(std::string_view group, const char* key) {
+std::string ShengShouText(std::string_view group, const char* key) {
   return Language::Instance ? Language::Instance->Text(group, key) : std::string();
 }
 
-void SetRich(Node* n, const std::string& text) {
+void SetShengShouRich(Node* n, const std::string& text) {
   if (auto* r = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(r, text);
 }
 
@@ -37,7 +37,7 @@ MarsView::ShengShouTab::~ShengShouTab() = default;
 
 void MarsView::InitMarsShengShouView() {
   ShengShouTab& t = sheng_shou_;
-  if (!GetWidget(kPage) || !MarsData::Instance) {
+  if (!GetWidget(kShengShouPage) || !MarsData::Instance) {
     ErrorLog("[MarsView] the holy beast tab's layout is missing");
     return;
   }
@@ -47,9 +47,9 @@ void MarsView::InitMarsShengShouView() {
                              [] { MarsCtrl::SendCSHolyBeastSysReq(HolyBeastSysOperType::UpHBLevel, 0); });
   XUI::AddClickEventListener(GetWidget("btn_sheng_shou_tip"), [] {
     if (DescTipService::Instance)
-      DescTipService::Instance->SetContent(Text("Mars", "ShengShouTipContent"), Text("Mars", "ShengShouTipTitle"));
+      DescTipService::Instance->SetContent(ShengShouText("Mars", "ShengShouTipContent"), ShengShouText("Mars", "ShengShouTipTitle"));
   });
-  SetRich(GetWidget("rich_sheng_shou_desc"), Text("Mars", "Desc"));
+  SetShengShouRich(GetWidget("rich_sheng_shou_desc"), ShengShouText("Mars", "Desc"));
   t.bar = std::make_unique<ProgressBar>();
   t.bar->SetView(dynamic_cast<LoadingBar*>(GetWidget("prog_sheng_shou")));
   t.bar->SetTotalTime(kBarSeconds);
@@ -86,22 +86,22 @@ void MarsView::UpdateShengShouInfo() {
   const int level = m.GetHolyBeastHbLevel();
   const int top = MarsData::GetMaxShengShouLevel();
   const bool at_top = level >= top;
-  const std::string one = Text("Mounts", "QHConsume1");
-  const std::string two = Text("Mounts", "QHConsume2");
+  const std::string one = ShengShouText("Mounts", "QHConsume1");
+  const std::string two = ShengShouText("Mounts", "QHConsume2");
   std::string attrs = RoleAttrFormat::FormatRoleTwoAttrContent(
       RoleAttrFormat::ToAttrListF(MarsData::GetShengShouAttrByLevel(level)),
       RoleAttrFormat::ToAttrListF(MarsData::GetShengShouAttrByLevel(level + 1)), one, two, true);
-  const std::string count_name = Text("Mars", "HunLuCount");
+  const std::string count_name = ShengShouText("Mars", "HunLuCount");
   const std::string furnaces = at_top ? FormatText(one, count_name, MarsData::GetHunLuNumByLevel(level))
                                       : FormatText(two, count_name, MarsData::GetHunLuNumByLevel(level),
                                                    MarsData::GetHunLuNumByLevel(level + 1));
   attrs += "\n" + furnaces;
-  SetRich(GetWidget("rich_sheng_shou_attr"), attrs);
+  SetShengShouRich(GetWidget("rich_sheng_shou_attr"), attrs);
 
   Node* label = GetWidget("rich_sheng_shou_exp");
   Node* up = GetWidget("btn_sheng_shou_up");
   if (at_top) {
-    SetRich(label, Text("Compose", "Top_level"));
+    SetShengShouRich(label, ShengShouText("Compose", "Top_level"));
     t.bar_percent = 100;
     if (t.bar) t.bar->SetPercent(100, true);
     XUI::SetButtonEffect(up, false);
@@ -110,7 +110,7 @@ void MarsView::UpdateShengShouInfo() {
   const HolyBeastBaseRow* next = MarsData::GetShengShouCfgByLevel(level + 1);
   const int64_t need = next ? next->needExp : 0;
   const int64_t exp = m.GetHolyBeastHaveExpVal();
-  SetRich(label, FormatText("%s/%s", exp, need));
+  SetShengShouRich(label, FormatText("%s/%s", exp, need));
   // The bar takes 100 x experience / need as it is, above 100 too; it draws at most full.
   t.bar_percent = need > 0 ? 100.0 * static_cast<double>(exp) / static_cast<double>(need) : 100;
   if (!next) DebugLog("[MarsView] HolyBeastBaseInfo has no row for level ", level + 1);

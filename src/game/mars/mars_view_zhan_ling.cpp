@@ -26,15 +26,15 @@
 
 namespace {
 
-constexpr const char* kPage = "layout_zhan_ling";
-constexpr int kLayoutRecord = 9;
+constexpr const char* kZhanLingPage = "layout_zhan_ling";
+constexpr int kZhanLingLayoutRecord = 9;
 constexpr int kSlots = 6;
 constexpr int kDots = 10;
 constexpr int kListZ = 10;
 constexpr int kNumberZ = 20;
 constexpr float kCostFont = 18;
 constexpr float kDigitOverlap = -4;
-constexpr const char* kEnough = "36ff00";
+constexpr const char* kZhanLingEnough = "36ff00";
 constexpr const char* kShort = "ff0000";
 const Color3B kLineGrey{110, 110, 110};
 
@@ -58,7 +58,7 @@ std::string MarsView::CostLine(const ConsumeList* cost, const char* top_key) {
   const int64_t held = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(first.id) : 0;
   if (!Language::Instance) return {};
   return Language::Instance->Format("Mars", "ZhanlingConsume", first.id, cfg ? cfg->name : std::string(),
-                                    held >= first.count ? kEnough : kShort, first.count);
+                                    held >= first.count ? kZhanLingEnough : kShort, first.count);
 }
 
 // How many dots of the run of ten the level lights: 10, 20, ... light all ten, 11 lights one.
@@ -69,13 +69,13 @@ MarsView::ZhanLingTab::~ZhanLingTab() = default;
 
 void MarsView::InitMarsZhanLingView() {
   ZhanLingTab& t = zhan_ling_;
-  Node* page = GetWidget(kPage);
+  Node* page = GetWidget(kZhanLingPage);
   if (!page) {
     ErrorLog("[MarsView] the war-spirit tab's layout is missing");
     return;
   }
   const LayoutTablePtr table = UiLayoutTables::Get("mars_ui_cfg");
-  const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
+  const LayoutRecord* record = table ? table->Get(kZhanLingLayoutRecord) : nullptr;
   const LayoutRecord* row = record ? FindLayoutRecord(*record, "ph_zhan_ling_attr_item") : nullptr;
   auto make_list = [&](const char* ph_name) -> std::unique_ptr<ListView> {
     auto ph = ph_list.find(ph_name);

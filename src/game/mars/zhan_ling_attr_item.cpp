@@ -5,13 +5,13 @@
 
 namespace {
 
-Node* Child(BaseRender& r, const char* name) {
+Node* ZhanLingAttrItemChild(BaseRender& r, const char* name) {
   auto it = r.node_t_list.find(name);
   return it == r.node_t_list.end() ? nullptr : it->second.get();
 }
 
 void SetText(BaseRender& r, const char* name, const std::string& text) {
-  if (auto* l = dynamic_cast<Label*>(Child(r, name))) l->setString(text);
+  if (auto* l = dynamic_cast<Label*>(ZhanLingAttrItemChild(r, name))) l->setString(text);
 }
 
 void DrawPair(BaseRender& r, const ViewValue& data) {
@@ -20,7 +20,7 @@ void DrawPair(BaseRender& r, const ViewValue& data) {
   SetText(r, "lbl_attr_name", row->attr.type_str);
   SetText(r, "lbl_cur_value", row->attr.value_str);
   SetText(r, "lbl_next_value", row->next_attr ? row->next_attr->value_str : std::string());
-  if (Node* arrow = Child(r, "img_arrow")) arrow->setVisible(row->next_attr.has_value());
+  if (Node* arrow = ZhanLingAttrItemChild(r, "img_arrow")) arrow->setVisible(row->next_attr.has_value());
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ constexpr float kTimeFont = 18;
 constexpr float kConsumeFont = 16;
 constexpr float kBigSheetScale = 0.7f;
 
-MountsData* Model() { return MountsData::Instance; }
+MountsData* DoubleModel() { return MountsData::Instance; }
 
-std::string MountsText(const char* key) { return Language::Instance ? Language::Instance->Text("Mounts", key) : ""; }
+std::string DoubleMountsText(const char* key) { return Language::Instance ? Language::Instance->Text("Mounts", key) : ""; }
 
 Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
@@ -91,7 +91,7 @@ MountsView::DoubleTab::~DoubleTab() = default;
 void MountsView::InitDoubleMountsView() {
   DoubleTab& t = double_;
   Node* page = GetWidget("layout_mounts_double");
-  if (!page || !Model()) return;
+  if (!page || !DoubleModel()) return;
   // 1.
   t.select_double_mounts_id = 0;
   // 2. The buttons where the layout has them; the note, the centred lines, the painting.
@@ -106,7 +106,7 @@ void MountsView::InitDoubleMountsView() {
     title->setName("img_double_upgrade_title");
     t.btn_title = btn->addChild(std::move(title), 2);
   }
-  SetRich(GetWidget("rich_double_max"), MountsText("MaxLevelStarAttrTip"), kNoteFont, Rgb(COLOR3B.OLIVE));
+  SetRich(GetWidget("rich_double_max"), DoubleMountsText("MaxLevelStarAttrTip"), kNoteFont, Rgb(COLOR3B.OLIVE));
   CentreRich(GetWidget("rich_double_max"));
   CentreRich(GetWidget("rich_double_consume"));
   CentreRich(GetWidget("rich_double_time"));
@@ -185,13 +185,13 @@ void MountsView::FlushDoubleMountsView() { FlushDoubleMountsList(); }
 
 void MountsView::FlushDoubleMountsList() {
   DoubleTab& t = double_;
-  if (!t.built || !t.grid || !Model()) return;
-  ShowSkinList(*t.grid, Model()->GetDoubleRideData(), Model()->GetDoubleRideListIndex());
+  if (!t.built || !t.grid || !DoubleModel()) return;
+  ShowSkinList(*t.grid, DoubleModel()->GetDoubleRideData(), DoubleModel()->GetDoubleRideListIndex());
 }
 
 void MountsView::SelectDoubleMountsCallback(int cell_index) {
   DoubleTab& t = double_;
-  MountsData* m = Model();
+  MountsData* m = DoubleModel();
   if (!t.grid || !m) return;
   // 1. An empty cell changes nothing.
   BaseRender* cell = t.grid->GetCell(cell_index);
@@ -306,7 +306,7 @@ void MountsView::FlushDoubleConsume(const MagicRideRecord& rec) {
 
 void MountsView::FlushDoubleAttr(const MagicRideRecord& rec) {
   DoubleTab& t = double_;
-  MountsData* m = Model();
+  MountsData* m = DoubleModel();
   if (!t.attr_list || !m) return;
   // 1. The current level's rows; a skin not owned shows the next level's at 0.
   AttrShowList rows = Rows(m->GetCurDoubleRideAttrCfg(rec));
@@ -343,18 +343,18 @@ void MountsView::OnClickDoubleWear() {
     return;
   }
   // Taking the double-ride skin off puts the general mount's skin back.
-  if (Model()) MountsCtrl::ReqChangeMountsSkin(Model()->GetSkinId());
+  if (DoubleModel()) MountsCtrl::ReqChangeMountsSkin(DoubleModel()->GetSkinId());
 }
 
 void MountsView::OnClickDoubleAttrTips() {
-  if (!Model() || !DescTipService::Instance) return;
-  const std::string text = WornAttrContent(Model()->GetDoubleRideTotalProperty());
-  const std::string content = text.empty() ? MountsText("NoPropertyText")
+  if (!DoubleModel() || !DescTipService::Instance) return;
+  const std::string text = WornAttrContent(DoubleModel()->GetDoubleRideTotalProperty());
+  const std::string content = text.empty() ? DoubleMountsText("NoPropertyText")
                                            : (Language::Instance ? Language::Instance->Format("Mounts", "PropertyText", text) : text);
-  DescTipService::Instance->SetContent(content, MountsText("PropertyTitle"));
+  DescTipService::Instance->SetContent(content, DoubleMountsText("PropertyTitle"));
 }
 
 void MountsView::OnClickDoubleTips() {
   if (DescTipService::Instance)
-    DescTipService::Instance->SetContent(MountsText("DoubleMountsTipContent"), MountsText("DoubleMountsTipTitle"));
+    DescTipService::Instance->SetContent(DoubleMountsText("DoubleMountsTipContent"), DoubleMountsText("DoubleMountsTipTitle"));
 }

@@ -36,28 +36,28 @@
 
 namespace {
 
-constexpr int kLayoutRecord = 1;
-constexpr int kListZ = 10;
-constexpr int kStars = 5;
-constexpr float kAttrGap = 2;
+constexpr int kGeneralLayoutRecord = 1;
+constexpr int kGeneralListZ = 10;
+constexpr int kGeneralStars = 5;
+constexpr float kGeneralAttrGap = 2;
 constexpr double kBarFillTime = 1.5;
 constexpr int kModelDown = 4;
 constexpr float kRichFont = 18;
 constexpr const char* kEquipGrid = "equip";
 
-MountsData* Model() { return MountsData::Instance; }
+MountsData* GeneralModel() { return MountsData::Instance; }
 
-std::string MountsText(const char* key) { return Language::Instance ? Language::Instance->Text("Mounts", key) : ""; }
+std::string GeneralMountsText(const char* key) { return Language::Instance ? Language::Instance->Text("Mounts", key) : ""; }
 
-void ShowNode(Node* n, bool v) {
+void ShowGeneralNode(Node* n, bool v) {
   if (n) n->setVisible(v);
 }
 
-void SetRich(Node* n, const std::string& text) {
+void SetGeneralRich(Node* n, const std::string& text) {
   if (auto* rich = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(rich, text, kRichFont, kWhite3B);
 }
 
-void CentreRich(Node* n) {
+void GeneralCentreRich(Node* n) {
   if (auto* rich = dynamic_cast<RichText*>(n)) XUI::RichTextSetCenter(rich);
 }
 
@@ -92,12 +92,12 @@ MountsView::GeneralTab::~GeneralTab() = default;
 
 void MountsView::InitGeneralMountsView() {
   GeneralTab& t = general_;
-  if (!Model()) return;
+  if (!GeneralModel()) return;
   // 1.
   t.stars.clear();
   t.last_show_level = 0;
-  ShowNode(GetWidget("btn_left"), false);
-  ShowNode(GetWidget("btn_right"), false);
+  ShowGeneralNode(GetWidget("btn_left"), false);
+  ShowGeneralNode(GetWidget("btn_right"), false);
   // 2. The activation button is the tab's own.
   if (Node* page = GetWidget("layout_mounts_view"); page && !t.act_btn) {
     const Size s = page->getContentSize();
@@ -105,7 +105,7 @@ void MountsView::InitGeneralMountsView() {
     auto btn = XUI::CreateButton(s.width / 2, s.height / 2 - 60, 160, 56, "", img, img);
     btn->setAnchorPoint({0.5f, 0.5f});
     btn->setName("btn_mounts_activate");
-    t.act_btn = page->addChild(std::move(btn), kListZ + 5);
+    t.act_btn = page->addChild(std::move(btn), kGeneralListZ + 5);
     XUI::AddClickEventListener(t.act_btn.get(), [this] { OnClickUpMountsHandler(); }, true);
   }
   // 3.
@@ -122,19 +122,19 @@ void MountsView::InitGeneralMountsView() {
     t.btn_title = btn->addChild(std::move(title), 2);
   }
   // 4.
-  SetRich(GetWidget("rich_reach_max_level_star_left"), "");
-  CentreRich(GetWidget("rich_reach_max_level_star_left"));
+  SetGeneralRich(GetWidget("rich_reach_max_level_star_left"), "");
+  GeneralCentreRich(GetWidget("rich_reach_max_level_star_left"));
   if (auto* speed = dynamic_cast<Label*>(GetWidget("lbl_speed"))) {
-    const std::variant<int, std::string> v = Model()->GetSpeedAttrCfg();
+    const std::variant<int, std::string> v = GeneralModel()->GetSpeedAttrCfg();
     speed->setString(v.index() == 1 ? std::get<1>(v) : std::to_string(std::get<0>(v)));
   }
-  for (int i = 1; i <= kStars; ++i) t.stars.emplace_back(GetWidget("img_star_" + std::to_string(i)));
+  for (int i = 1; i <= kGeneralStars; ++i) t.stars.emplace_back(GetWidget("img_star_" + std::to_string(i)));
   if (auto* lbl = dynamic_cast<Label*>(GetWidget("lbl_mounts_prog"))) {
     lbl->enableOutline(Color4B{0, 0, 0, 255}, XUI::outline_size);
-    lbl->setLocalZOrder(kListZ + 10);
+    lbl->setLocalZOrder(kGeneralListZ + 10);
   }
-  SetRich(GetWidget("rich_shengjie_consume"), "");
-  CentreRich(GetWidget("rich_shengjie_consume"));
+  SetGeneralRich(GetWidget("rich_shengjie_consume"), "");
+  GeneralCentreRich(GetWidget("rich_shengjie_consume"));
   // 5. The bar and its head, the model display, the two lists.
   if (auto* bar = dynamic_cast<LoadingBar*>(GetWidget("prog9_mounts"))) {
     t.prog = std::make_unique<ProgressBar>();
@@ -156,7 +156,7 @@ void MountsView::InitGeneralMountsView() {
     t.display->SetAnimPosition(0, 0);
   }
   const LayoutTablePtr table = UiLayoutTables::Get("mounts_ui_cfg");
-  const LayoutRecord* record = table ? table->Get(kLayoutRecord) : nullptr;
+  const LayoutRecord* record = table ? table->Get(kGeneralLayoutRecord) : nullptr;
   Node* page = GetWidget("layout_mounts_view");
   auto make_list = [&](const char* ph_name, const char* row_name, ListView::RenderFactory factory) -> std::unique_ptr<ListView> {
     auto ph = ph_list.find(ph_name);
@@ -165,9 +165,9 @@ void MountsView::InitGeneralMountsView() {
     const Rect r = ph->second;
     auto list = ListView::Create(r.origin.x, r.origin.y, r.size.width, r.size.height, ScrollDirection::Vertical,
                                  std::move(factory), row);
-    list->SetItemsInterval(kAttrGap);
+    list->SetItemsInterval(kGeneralAttrGap);
     list->SetJumpDirection(ListView::Top);
-    list->AddTo(page, kListZ);
+    list->AddTo(page, kGeneralListZ);
     return list;
   };
   t.cur_attr_list = make_list("ph_curAttr_list", "ph_mounts_curAttr", [] { return std::make_unique<MountsCurAttrItem>(); });
@@ -177,7 +177,7 @@ void MountsView::InitGeneralMountsView() {
   // 6.
   UpdateGeneralMountsInfo();
   // 7.
-  ShowNode(GetWidget("layout_check_view"), false);
+  ShowGeneralNode(GetWidget("layout_check_view"), false);
   CreateEqiupCells();
 }
 
@@ -202,14 +202,14 @@ void MountsView::ReleaseGeneralMounts() {
 // ---------------------------------------------------------------------------------- refresh
 
 void MountsView::FlushGeneralMountsView() {
-  if (!general_.built || !Model()) return;
+  if (!general_.built || !GeneralModel()) return;
   UpdateGeneralMountsInfo();
   if (general_.equip_grid)
-    if (Node* v = general_.equip_grid->GetView()) v->setVisible(Model()->IsOpenRideEquip());
+    if (Node* v = general_.equip_grid->GetView()) v->setVisible(GeneralModel()->IsOpenRideEquip());
 }
 
 void MountsView::UpdateGeneralMountsInfo() {
-  if (!general_.built || !Model()) return;
+  if (!general_.built || !GeneralModel()) return;
   UpdateActivateBtn();
   UpdateStarLevel();
   UpdateProgressBar();
@@ -220,27 +220,27 @@ void MountsView::UpdateGeneralMountsInfo() {
   UpdateJinJieView();
   UpdateHuanHuaBtn();
   UpdateUpgradeBtnTitleText();
-  ShowNode(GetWidget("layout_check_view"), false);
+  ShowGeneralNode(GetWidget("layout_check_view"), false);
 }
 
-void MountsView::UpdateActivateBtn() { ShowNode(general_.act_btn.get(), Model()->IsMountsNoActive()); }
+void MountsView::UpdateActivateBtn() { ShowGeneralNode(general_.act_btn.get(), GeneralModel()->IsMountsNoActive()); }
 
 void MountsView::UpdateStarLevel() {
-  MountsData& m = *Model();
+  MountsData& m = *GeneralModel();
   Node* row = GetWidget("layout_mounts_star");
   if (m.IsMountsNoActive()) {
-    ShowNode(row, false);
+    ShowGeneralNode(row, false);
     return;
   }
   const bool shown = m.IslayoutStar();
-  ShowNode(row, shown);
+  ShowGeneralNode(row, shown);
   if (!shown) return;
   const int star = m.GetCurMountsStar();
-  for (size_t i = 0; i < general_.stars.size(); ++i) ShowNode(general_.stars[i].get(), static_cast<int>(i) + 1 <= star);
+  for (size_t i = 0; i < general_.stars.size(); ++i) ShowGeneralNode(general_.stars[i].get(), static_cast<int>(i) + 1 <= star);
 }
 
 void MountsView::UpdateProgressBar() {
-  const auto [percent, cur, need] = Model()->GetCurPercent();
+  const auto [percent, cur, need] = GeneralModel()->GetCurPercent();
   if (general_.prog) general_.prog->SetPercent(static_cast<float>(percent), true);
   if (auto* lbl = dynamic_cast<Label*>(GetWidget("lbl_mounts_prog")))
     lbl->setString(Language::Instance ? Language::Instance->Format("Mounts", "ExpLabel", cur, need) : "");
@@ -248,7 +248,7 @@ void MountsView::UpdateProgressBar() {
 
 void MountsView::UpdateGeneralMountsCurAttr() {
   GeneralTab& t = general_;
-  MountsData& m = *Model();
+  MountsData& m = *GeneralModel();
   const auto [attrs, mount_id] = m.GetCurMountsCfgs();
   if (t.cur_attr_list) t.cur_attr_list->SetDataList(AttrRows(attrs));
   const bool active = !m.IsMountsNoActive();
@@ -273,51 +273,51 @@ void MountsView::UpdateGeneralMountsCurAttr() {
         img->loadTexture(ResPath::GetFUINumber("mounts_num_" + std::to_string(stage)));
     }
   } else if (name) {
-    name->setString(MountsText("NoActiveLabel"));
+    name->setString(GeneralMountsText("NoActiveLabel"));
   }
   if (t.display) t.display->SetVisible(active);
-  ShowNode(GetWidget("layout_equip"), active);
-  ShowNode(GetWidget("img_mounts_cur_lv"), active);
-  ShowNode(GetWidget("img_mounts_cur_bg"), active);
+  ShowGeneralNode(GetWidget("layout_equip"), active);
+  ShowGeneralNode(GetWidget("img_mounts_cur_lv"), active);
+  ShowGeneralNode(GetWidget("img_mounts_cur_bg"), active);
 }
 
 void MountsView::UpdateGeneralMountsNextAttr() {
   GeneralTab& t = general_;
-  MountsData& m = *Model();
+  MountsData& m = *GeneralModel();
   const bool top = m.IsMaxLevelStar();
   const bool advance = m.IsShowJinJieView();
   const bool inactive = m.IsMountsNoActive();
-  if (t.next_attr_list) ShowNode(t.next_attr_list->GetView(), !top);
+  if (t.next_attr_list) ShowGeneralNode(t.next_attr_list->GetView(), !top);
   Node* top_text = GetWidget("rich_reach_max_level_star_left");
-  ShowNode(top_text, top);
+  ShowGeneralNode(top_text, top);
   if (top) {
-    SetRich(top_text, MountsText("MaxLevelStarAttrTip"));
-    CentreRich(top_text);
+    SetGeneralRich(top_text, GeneralMountsText("MaxLevelStarAttrTip"));
+    GeneralCentreRich(top_text);
   }
-  if (!top && inactive) ShowNode(GetWidget("layout_mounts_star"), false);
-  ShowNode(GetWidget("layout_mounts_level_up_view"), top || (!advance && !inactive));
-  ShowNode(GetWidget("layout_prog_bar"), !top && !inactive);
-  ShowNode(GetWidget("lbl_speed"), !inactive);
+  if (!top && inactive) ShowGeneralNode(GetWidget("layout_mounts_star"), false);
+  ShowGeneralNode(GetWidget("layout_mounts_level_up_view"), top || (!advance && !inactive));
+  ShowGeneralNode(GetWidget("layout_prog_bar"), !top && !inactive);
+  ShowGeneralNode(GetWidget("lbl_speed"), !inactive);
   if (top) {
     if (t.prog) t.prog->SetPercent(100);
-    if (auto* lbl = dynamic_cast<Label*>(GetWidget("lbl_mounts_prog"))) lbl->setString(MountsText("MaxLv"));
+    if (auto* lbl = dynamic_cast<Label*>(GetWidget("lbl_mounts_prog"))) lbl->setString(GeneralMountsText("MaxLv"));
   }
   if (auto* cond = dynamic_cast<Label*>(GetWidget("txt_condition")))
-    cond->setString(top ? MountsText("MaxLevelStarAttrTip") : "");
+    cond->setString(top ? GeneralMountsText("MaxLevelStarAttrTip") : "");
   if (t.next_attr_list) t.next_attr_list->SetDataList(AttrRows(m.GetNextMountsCfg()));
 }
 
 void MountsView::UpdateGeneralMountsExpItem() {
   GeneralTab& t = general_;
-  if (!t.built || !Model()) return;
-  MountsData& m = *Model();
+  if (!t.built || !GeneralModel()) return;
+  MountsData& m = *GeneralModel();
   Node* text = GetWidget("rich_mounts_level_up_exp_item");
   const std::optional<RideLevelUpItemRow> consume = m.GetUpgradeConsume();
   if (!text || !consume) return;
   const int item_id = consume->itemId;
   const int64_t have = BagCount(item_id);
   if (const ItemConfigRecord* cfg = ItemData::Config(item_id))
-    SetRich(text, Language::Instance ? Language::Instance->Format("Mounts", "MountsExpItem", cfg->name, have) : "");
+    SetGeneralRich(text, Language::Instance ? Language::Instance->Format("Mounts", "MountsExpItem", cfg->name, have) : "");
   if (!t.exp_item_cell) {
     Node* area = GetWidget("layout_mounts_level_up_view");
     auto ph = ph_list.find("ph_consume_item_icon");
@@ -331,7 +331,7 @@ void MountsView::UpdateGeneralMountsExpItem() {
         v->setScale(0.5f);
         v->setPosition(ph->second.origin.x + ph->second.size.width / 2, ph->second.origin.y + ph->second.size.height / 2);
         v->setName("cell_consume_item");
-        t.exp_item_cell_view = area->addChild(std::move(v), kListZ);
+        t.exp_item_cell_view = area->addChild(std::move(v), kGeneralListZ);
       }
     }
   }
@@ -344,16 +344,16 @@ void MountsView::UpdateGeneralMountsExpItem() {
 
 void MountsView::UpdateLeftUpgradeTimes() {
   Node* text = GetWidget("rich_left_upgrade_times");
-  const auto [left, total] = Model()->GetDailyFreeCount();
-  SetRich(text, Language::Instance ? Language::Instance->Format("Mounts", "LeftUpgradeTimesForFree", left, total) : "");
-  CentreRich(text);
+  const auto [left, total] = GeneralModel()->GetDailyFreeCount();
+  SetGeneralRich(text, Language::Instance ? Language::Instance->Format("Mounts", "LeftUpgradeTimesForFree", left, total) : "");
+  GeneralCentreRich(text);
 }
 
 void MountsView::UpdateJinJieView() {
-  if (!general_.built || !Model()) return;
-  MountsData& m = *Model();
+  if (!general_.built || !GeneralModel()) return;
+  MountsData& m = *GeneralModel();
   const bool shown = m.IsShowJinJieView();
-  ShowNode(GetWidget("layout_shengjie"), shown);
+  ShowGeneralNode(GetWidget("layout_shengjie"), shown);
   if (!shown) return;
   const std::optional<ConsumeEntry> consume = m.GetShengJieConsume();
   if (!consume) return;
@@ -363,55 +363,55 @@ void MountsView::UpdateJinJieView() {
     if (!cfg) return;
     const int64_t have = BagCount(consume->id);
     const char* colour = have < consume->count ? "FF0000" : "00FF00";
-    SetRich(text, Language::Instance ? Language::Instance->Format("Mounts", "ShengJieConsume", consume->id, cfg->name,
+    SetGeneralRich(text, Language::Instance ? Language::Instance->Format("Mounts", "ShengJieConsume", consume->id, cfg->name,
                                                                  colour, have, consume->count)
                                      : "");
   } else {
-    SetRich(text, MountsText("NoJinJieConsumeText"));
+    SetGeneralRich(text, GeneralMountsText("NoJinJieConsumeText"));
   }
-  CentreRich(text);
+  GeneralCentreRich(text);
 }
 
 void MountsView::UpdateHuanHuaBtn() {
-  const bool worn = Model()->IsShowingWear();
+  const bool worn = GeneralModel()->IsShowingWear();
   if (auto* btn = dynamic_cast<Button*>(GetWidget("btn_huanhua"))) {
     btn->setGray(worn);
     btn->setTouchEnabled(!worn);
   }
-  ShowNode(GetWidget("img_is_check"), worn);
+  ShowGeneralNode(GetWidget("img_is_check"), worn);
 }
 
 void MountsView::UpdateUpgradeBtnTitleText() {
   GeneralTab& t = general_;
-  MountsData& m = *Model();
+  MountsData& m = *GeneralModel();
   const bool top = m.IsMaxLevelStar();
   Node* btn = GetWidget("btn_level_up");
   Node* use = GetWidget("btn_use_exp_item");
   auto* title = t.btn_title.as<ImageView>();
   auto item_parts = [&](bool shown) {
-    ShowNode(GetWidget("rich_mounts_level_up_exp_item"), shown);
-    ShowNode(t.exp_item_cell_view.get(), shown);
-    ShowNode(GetWidget("lbl_have"), shown);
+    ShowGeneralNode(GetWidget("rich_mounts_level_up_exp_item"), shown);
+    ShowGeneralNode(t.exp_item_cell_view.get(), shown);
+    ShowGeneralNode(GetWidget("lbl_have"), shown);
   };
   if (m.IsHasDailyLeftCount() && !top) {
     if (title) title->loadTexture(ResPath::GetFButtonImg("018"));
     if (btn) btn->setPosition(kCentreX, kBtnY);
     XUI::SetButtonEffect(btn, true);
-    ShowNode(GetWidget("rich_left_upgrade_times"), true);
-    ShowNode(use, false);
+    ShowGeneralNode(GetWidget("rich_left_upgrade_times"), true);
+    ShowGeneralNode(use, false);
     item_parts(false);
   } else {
     if (title) title->loadTexture(ResPath::GetFButtonImg("wing_upgrade"));
     if (btn) btn->setPosition(kLeftX, kBtnY);
-    ShowNode(GetWidget("rich_left_upgrade_times"), false);
-    ShowNode(use, true);
+    ShowGeneralNode(GetWidget("rich_left_upgrade_times"), false);
+    ShowGeneralNode(use, true);
     XUI::SetButtonEffect(use, false);
     item_parts(!top);
   }
   if (m.isImgAdvanced()) {
     if (title) title->loadTexture(ResPath::GetFButtonImg("086"));
     if (btn) btn->setPosition(kCentreX, kBtnY);
-    ShowNode(use, false);
+    ShowGeneralNode(use, false);
     XUI::SetButtonEffect(use, false);
   }
 }
@@ -442,7 +442,7 @@ void MountsView::CreateEqiupCells() {
     return cell;
   });
   t.equip_grid->SetGridName(kEquipGrid);
-  t.equip_grid->AddTo(layout, 0, 0, kListZ);
+  t.equip_grid->AddTo(layout, 0, 0, kGeneralListZ);
   t.equip_grid->SetSelectCallBack([this](BaseRender* cell, int) { OnClickEquipCell(cell); });
   SetEqiupCellsStype();
   UpdateCells(true, std::nullopt, std::nullopt, "list");
@@ -463,7 +463,7 @@ void MountsView::SetEqiupCellsStype() {
 void MountsView::FillEquipCell(int slot) {
   auto* cell = dynamic_cast<BaseCell*>(general_.equip_grid->GetCell(slot - RideEquipIndex::itRideEquipArmor));
   if (!cell) return;
-  const ItemRecord* worn = Model()->GetOneRideGridData(slot);
+  const ItemRecord* worn = GeneralModel()->GetOneRideGridData(slot);
   if (!worn) {
     cell->ClearData();
     return;
@@ -471,12 +471,12 @@ void MountsView::FillEquipCell(int slot) {
   // The cell's copy carries the slot's strengthen level; the model's record stays as it is.
   RideEquipCellItem copy;
   static_cast<ItemRecord&>(copy) = *worn;
-  copy.slot_strength = Model()->GetOneQiangHuaLevel(slot);
+  copy.slot_strength = GeneralModel()->GetOneQiangHuaLevel(slot);
   cell->SetData(copy);
 }
 
 void MountsView::UpdateCells(bool is_list, std::optional<int>, std::optional<int> index, const std::string&) {
-  if (!general_.equip_grid || !Model()) return;
+  if (!general_.equip_grid || !GeneralModel()) return;
   if (is_list) {
     for (int s = RideEquipIndex::itRideEquipArmor; s <= RideEquipIndex::itRideEquipShoe; ++s) FillEquipCell(s);
     return;
@@ -492,13 +492,13 @@ void MountsView::OnClickEquipCell(BaseRender* cell) {
       TipsCtrl::Instance->OpenItem(ViewValue::Object(static_cast<const ItemRecord&>(*rec)), EquipTip::FROM_MOUNTS_VIEW);
     return;
   }
-  if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(MountsText("NoEquipTips"));
+  if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(GeneralMountsText("NoEquipTips"));
 }
 
 // ---------------------------------------------------------------------------------- handlers
 
 void MountsView::OnClickUpMountsHandler() {
-  MountsData* m = Model();
+  MountsData* m = GeneralModel();
   if (!m) return;
   if (const std::optional<RideLevelUpItemRow> consume = m->GetUpgradeConsume();
       consume && m->GetDailyFreeCount().first <= 0 && BagCount(consume->itemId) < m->GetUplevelDanNum()) {
@@ -513,10 +513,10 @@ void MountsView::OnClickUseExpItem() { MountsCtrl::ReqGeneralMountsUpgrade(1); }
 void MountsView::OnClickShengJie() { MountsCtrl::ReqGeneralMountsUpgrade(0); }
 
 void MountsView::OnClickHuanHua() {
-  if (Model()) MountsCtrl::ReqChangeMountsSkin(Model()->GetSkinId());
+  if (GeneralModel()) MountsCtrl::ReqChangeMountsSkin(GeneralModel()->GetSkinId());
 }
 
 void MountsView::OnClickOpenTip() {
-  if (DescTipService::Instance) DescTipService::Instance->SetContent(MountsText("GeneralMountsTipContent"),
-                                                                     MountsText("GeneralMountsTipTitle"));
+  if (DescTipService::Instance) DescTipService::Instance->SetContent(GeneralMountsText("GeneralMountsTipContent"),
+                                                                     GeneralMountsText("GeneralMountsTipTitle"));
 }

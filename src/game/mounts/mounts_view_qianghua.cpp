@@ -29,28 +29,28 @@
 
 namespace {
 
-constexpr int kListZ = 10;
+constexpr int kQianghuaListZ = 10;
 constexpr int kStars = 10;
 constexpr int kTopTier = 2;  // levels above 30 keep the third tier's images
-constexpr float kTextSize = 18;
+constexpr float kQianghuaTextSize = 18;
 constexpr float kLineGap = 12;
 constexpr const char* kEquipGrid = "equip";
 // The frame every cell draws unless its look gives another.
 constexpr const char* kDefaultCellFrame = "res/xui/common/cell_bg.png";
 
-MountsData* Model() { return MountsData::Instance; }
+MountsData* QianghuaModel() { return MountsData::Instance; }
 
-std::string MountsText(const char* key) { return Language::Instance ? Language::Instance->Text("Mounts", key) : ""; }
+std::string QianghuaMountsText(const char* key) { return Language::Instance ? Language::Instance->Text("Mounts", key) : ""; }
 
 bool ValidSlot(int slot) { return slot >= RideEquipIndex::itRideEquipArmor && slot <= RideEquipIndex::itRideEquipShoe; }
 
 // The cell's copy of the worn piece with the slot's level; the model's record stays as it is.
 std::optional<RideEquipCellItem> SlotPiece(int slot) {
-  const ItemRecord* worn = Model() ? Model()->GetOneRideGridData(slot) : nullptr;
+  const ItemRecord* worn = QianghuaModel() ? QianghuaModel()->GetOneRideGridData(slot) : nullptr;
   if (!worn) return std::nullopt;
   RideEquipCellItem copy;
   static_cast<ItemRecord&>(copy) = *worn;
-  copy.slot_strength = Model()->GetOneQiangHuaLevel(slot);
+  copy.slot_strength = QianghuaModel()->GetOneQiangHuaLevel(slot);
   return copy;
 }
 
@@ -89,7 +89,7 @@ MountsView::QiangHuaTab::~QiangHuaTab() {
 void MountsView::initMountsQianghua() {
   QiangHuaTab& t = qianghua_;
   Node* page = GetWidget("layout_mounts_qianghua");
-  if (!page || !Model()) return;
+  if (!page || !QianghuaModel()) return;
   // 1.
   t.select_pos = RideEquipIndex::itRideEquipArmor;
   // 2. The big cell, then the four slot cells at the layout's slot points.
@@ -100,7 +100,7 @@ void MountsView::initMountsQianghua() {
       auto ph = ph_list.find("ph_qh_big_cell");
       if (ph != ph_list.end()) v->setPosition(ph->second.origin.x, ph->second.origin.y);
       v->setName("cell_qh_big");
-      t.big_cell_view = page->addChild(std::move(v), kListZ);
+      t.big_cell_view = page->addChild(std::move(v), kQianghuaListZ);
     }
   }
   if (!t.equip_grid) {
@@ -123,7 +123,7 @@ void MountsView::initMountsQianghua() {
       return cell;
     });
     t.equip_grid->SetGridName(kEquipGrid);
-    t.equip_grid->AddTo(page, low.x, low.y, kListZ);
+    t.equip_grid->AddTo(page, low.x, low.y, kQianghuaListZ);
     // The click callback runs for the player's taps only (after the grid moved its selection).
     t.equip_grid->SetDoubleClickCallBack(
         [this](BaseRender* cell, int) { OnClickQianghuaCell(cell ? cell->GetIndex() + 1 : 0, true); });
@@ -143,7 +143,7 @@ void MountsView::initMountsQianghua() {
   if (Node* tips = GetWidget("btn_qh_tips"))
     XUI::AddClickEventListener(tips, [] {
       if (DescTipService::Instance)
-        DescTipService::Instance->SetContent(MountsText("QHMountsTipContent"), MountsText("QHMountsTipTitle"));
+        DescTipService::Instance->SetContent(QianghuaMountsText("QHMountsTipContent"), QianghuaMountsText("QHMountsTipTitle"));
     });
   // 7. Money changes redraw the details (the cost line reads the bag and the purse).
   if (RoleData::Instance && !t.attr_fn) {
@@ -172,7 +172,7 @@ void MountsView::ShowFirstCell() {
 }
 
 void MountsView::UpdateQianghuaCells(bool is_list, std::optional<int>, std::optional<int> index, const std::string&) {
-  if (!qianghua_.equip_grid || !Model()) return;
+  if (!qianghua_.equip_grid || !QianghuaModel()) return;
   if (is_list) {
     for (int s = RideEquipIndex::itRideEquipArmor; s <= RideEquipIndex::itRideEquipShoe; ++s) FillQianghuaCell(s);
     return;
@@ -186,21 +186,21 @@ void MountsView::FillQianghuaCell(int slot) {
 
 void MountsView::OnClickQianghuaCell(int slot, bool by_player) {
   QiangHuaTab& t = qianghua_;
-  if (!ValidSlot(slot) || !Model()) return;
-  const ItemRecord* worn = Model()->GetOneRideGridData(slot);
+  if (!ValidSlot(slot) || !QianghuaModel()) return;
+  const ItemRecord* worn = QianghuaModel()->GetOneRideGridData(slot);
   if (slot == t.select_pos) {
     // A second tap on the selected slot opens its piece's tip.
     if (by_player && worn && TipsCtrl::Instance)
       TipsCtrl::Instance->OpenItem(ViewValue::Object(*worn), EquipTip::FROM_MOUNTS_VIEW_QH);
   } else if (!worn && SystemHint::Instance) {
-    SystemHint::Instance->FloatingTopRightText(MountsText("NoEquipTips"));
+    SystemHint::Instance->FloatingTopRightText(QianghuaMountsText("NoEquipTips"));
   }
   UpdateShowData(slot);
 }
 
 void MountsView::UpdateShowData(std::optional<int> pos) {
   QiangHuaTab& t = qianghua_;
-  MountsData* m = Model();
+  MountsData* m = QianghuaModel();
   if (!t.built || !t.equip_grid || !m) return;
   const int slot = pos.value_or(t.select_pos);
   // 1.
@@ -235,9 +235,9 @@ void MountsView::UpdateShowData(std::optional<int> pos) {
   // 6.
   if (auto* rich = dynamic_cast<RichText*>(GetWidget("rich_qh_attr"))) {
     RichTextUtil::ParseRichText(rich,
-                                RoleAttrFormat::FormatRoleTwoAttrContent(cur_attr, next_attr, MountsText("QHConsume1"),
-                                                                         MountsText("QHConsume2"), true),
-                                kTextSize);
+                                RoleAttrFormat::FormatRoleTwoAttrContent(cur_attr, next_attr, QianghuaMountsText("QHConsume1"),
+                                                                         QianghuaMountsText("QHConsume2"), true),
+                                kQianghuaTextSize);
     rich->setVerticalSpace(kLineGap);
   }
   // 7. The item of the cost (money lines are left out), or the top.
@@ -253,10 +253,10 @@ void MountsView::UpdateShowData(std::optional<int> pos) {
                                              have >= material->count ? "fdecba" : "ff4800", have, material->count);
     }
   } else {
-    consume = MountsText("QHUpgradeMax");
+    consume = QianghuaMountsText("QHUpgradeMax");
   }
   if (auto* rich = dynamic_cast<RichText*>(GetWidget("rich_qh_consume"))) {
-    RichTextUtil::ParseRichText(rich, consume, kTextSize);
+    RichTextUtil::ParseRichText(rich, consume, kQianghuaTextSize);
     XUI::RichTextSetCenter(rich);
   }
   // 8. The stars: a level above 0 that divides by 10 is the previous tier's ten.
@@ -274,9 +274,9 @@ void MountsView::UpdateShowData(std::optional<int> pos) {
 
 void MountsView::OnClickQianghuaUpgrade() {
   const int slot = qianghua_.select_pos;
-  if (slot <= 0 || !Model()) return;
-  if (!Model()->GetOneRideGridData(slot)) {
-    if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(MountsText("NoQHTips"));
+  if (slot <= 0 || !QianghuaModel()) return;
+  if (!QianghuaModel()->GetOneRideGridData(slot)) {
+    if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(QianghuaMountsText("NoQHTips"));
     return;
   }
   MountsCtrl::SendUpgradeRideEquip(slot);

@@ -25,7 +25,7 @@ constexpr float kAttrFont = 18;
 constexpr float kConsumeFont = 16;
 constexpr int kNumberStages = 10;  // stages up to this one have "mounts_num_" images
 
-Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
+Color3B ZhuhunRgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
 std::string Hex(const C3b& c) {
   char buf[8];
@@ -33,11 +33,11 @@ std::string Hex(const C3b& c) {
   return buf;
 }
 
-void SetRich(Node* n, const std::string& text, float size) {
-  if (auto* rich = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(rich, text, size, Rgb(COLOR3B.OLIVE));
+void SetZhuhunRich(Node* n, const std::string& text, float size) {
+  if (auto* rich = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(rich, text, size, ZhuhunRgb(COLOR3B.OLIVE));
 }
 
-void CentreRich(Node* n) {
+void ZhuhunCentreRich(Node* n) {
   if (auto* rich = dynamic_cast<RichText*>(n)) XUI::RichTextSetCenter(rich);
 }
 
@@ -51,7 +51,7 @@ std::string AttrText(const AttrList& attrs, bool zero, const C3b& value_colour) 
 
 void MountsView::InitMountsZhuHun() {
   for (const char* name : {"rich_zh_consume", "rich_zh_cur_attr", "rich_zh_next_attr", "rich_zh_max"})
-    CentreRich(GetWidget(name));
+    ZhuhunCentreRich(GetWidget(name));
   XUI::AddClickEventListener(GetWidget("btn_zh_upgrade"), [] { MountsCtrl::SendUpgradeRideZhuHun(); });
   zhuhun_.built = true;
   FlushMountsZhuHun();
@@ -80,10 +80,10 @@ void MountsView::FlushMountsZhuHun() {
       if (auto* img = dynamic_cast<ImageView*>(star)) img->loadTexture(ResPath::GetFMounts("img_zhuling_1"));
       XUI::SetButtonEffect(star, true, kZhuHunEffect);
     }
-    SetRich(GetWidget("rich_zh_cur_attr"), AttrText(row->attr, false, COLOR3B.COLOR_FFFBF3), kAttrFont);
+    SetZhuhunRich(GetWidget("rich_zh_cur_attr"), AttrText(row->attr, false, COLOR3B.COLOR_FFFBF3), kAttrFont);
   } else {
     const RideSoulLevelRow* first = MountsData::GetRideZhuHunCfg(1);
-    SetRich(GetWidget("rich_zh_cur_attr"), first ? AttrText(first->attr, true, COLOR3B.COLOR_FFFBF3) : "", kAttrFont);
+    SetZhuhunRich(GetWidget("rich_zh_cur_attr"), first ? AttrText(first->attr, true, COLOR3B.COLOR_FFFBF3) : "", kAttrFont);
   }
   // 5. The stage: L / starChangeLevel rounded up, at least 1.
   const int stage = std::max(1, (level + per_stage - 1) / per_stage);
@@ -92,21 +92,21 @@ void MountsView::FlushMountsZhuHun() {
   // 6. and 7. The next level, or the top.
   const RideSoulLevelRow* next = MountsData::GetRideZhuHunCfg(level + 1);
   if (!next) {
-    SetRich(GetWidget("rich_zh_max"), Language::Instance ? Language::Instance->Text("Circle", "MaxLv") : "", kAttrFont);
-    SetRich(GetWidget("rich_zh_next_attr"), "", kAttrFont);
-    SetRich(GetWidget("rich_zh_consume"), "", kConsumeFont);
+    SetZhuhunRich(GetWidget("rich_zh_max"), Language::Instance ? Language::Instance->Text("Circle", "MaxLv") : "", kAttrFont);
+    SetZhuhunRich(GetWidget("rich_zh_next_attr"), "", kAttrFont);
+    SetZhuhunRich(GetWidget("rich_zh_consume"), "", kConsumeFont);
     return;
   }
-  SetRich(GetWidget("rich_zh_next_attr"), AttrText(next->attr, false, COLOR3B.GREEN), kAttrFont);
-  SetRich(GetWidget("rich_zh_max"), "", kAttrFont);
+  SetZhuhunRich(GetWidget("rich_zh_next_attr"), AttrText(next->attr, false, COLOR3B.GREEN), kAttrFont);
+  SetZhuhunRich(GetWidget("rich_zh_max"), "", kAttrFont);
   if (next->consumes.empty()) {
-    SetRich(GetWidget("rich_zh_consume"), "", kConsumeFont);
+    SetZhuhunRich(GetWidget("rich_zh_consume"), "", kConsumeFont);
     return;
   }
   const ConsumeEntry& cost = next->consumes.front();
   const int64_t have = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(cost.id) : 0;
   const char* colour = have < cost.count ? "FF0000" : "00FF00";
-  SetRich(GetWidget("rich_zh_consume"),
+  SetZhuhunRich(GetWidget("rich_zh_consume"),
           Language::Instance ? Language::Instance->Format("Mounts", "ZhuhunConsume", cost.id, colour, have, cost.count)
                              : "",
           kConsumeFont);

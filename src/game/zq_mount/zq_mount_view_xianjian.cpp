@@ -32,34 +32,34 @@
 
 namespace {
 
-constexpr float kTextSize = 18;
+constexpr float kXianjianTextSize = 18;
 constexpr float kRowGap = 2;
 constexpr int kCellZ = 20;
-constexpr int kListZ = 10;
-constexpr int kDisplayZ = 5;
+constexpr int kXianjianListZ = 10;
+constexpr int kXianjianDisplayZ = 5;
 constexpr int kFullSuit = 8;
 constexpr int kLineBreakAfter = 4;
 constexpr const char* kWornColour = "36ff00";
 constexpr const char* kEmptyColour = "a6a6a6";
 constexpr const char* kNameGap = "      ";  // six spaces
 
-XianjianData* Model() { return XianjianData::Instance; }
+XianjianData* XianjianModel() { return XianjianData::Instance; }
 
 std::string XianjianText(const char* key) { return Language::Instance ? Language::Instance->Text("Xianjian", key) : ""; }
 
-ModelAnimate::PathFunc Sheet(ResPath::ModelPathFunc fn) {
+ModelAnimate::PathFunc XianjianSheet(ResPath::ModelPathFunc fn) {
   return [fn](int id, const std::string& action, int dir) {
     AnimRes r = fn(id, action, dir, 0, false);
     return std::pair<std::string, std::string>(r.path, r.name);
   };
 }
 
-void ShowNode(Node* n, bool v) {
+void ShowXianjianNode(Node* n, bool v) {
   if (n) n->setVisible(v);
 }
 
-void SetRich(Node* n, const std::string& text) {
-  if (auto* r = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(r, text, kTextSize);
+void SetXianjianRich(Node* n, const std::string& text) {
+  if (auto* r = dynamic_cast<RichText*>(n)) RichTextUtil::ParseRichText(r, text, kXianjianTextSize);
 }
 
 // Grey and untouchable, or normal.
@@ -75,7 +75,7 @@ const LayoutRecord* RowRecord(const char* name) {
   return record ? FindLayoutRecord(*record, name) : nullptr;
 }
 
-std::vector<ViewValue> AttrRows(const AttrList& attrs) {
+std::vector<ViewValue> XianjianAttrRows(const AttrList& attrs) {
   const int64_t prof = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0;
   std::vector<ViewValue> out;
   for (AttrShowRow& r : RoleAttrFormat::FormatRoleAttrStr(RoleAttrFormat::ToAttrListF(attrs), prof))
@@ -123,7 +123,7 @@ void ZQMountView::InitXianjian() {
     cell->AddTo(holder, kCellZ);
     t.cells[static_cast<size_t>(i) - 1] = std::move(cell);
   }
-  ShowNode(GetWidget("layout_box"), false);
+  ShowXianjianNode(GetWidget("layout_box"), false);
   XUI::AddClickEventListener(GetWidget("arrows_left"), [this] { OnClickSuit(1); }, true);
   XUI::AddClickEventListener(GetWidget("arrows_right"), [this] { OnClickSuit(2); }, true);
   XUI::AddClickEventListener(GetWidget("hook_bg"), [this] { OnClickBox(); }, true);
@@ -139,15 +139,15 @@ void ZQMountView::InitXianjian() {
                                  factory, RowRecord(row_name));
     list->SetItemsInterval(kRowGap);
     list->SetJumpDirection(ListView::Top);
-    list->AddTo(holder, kListZ);
+    list->AddTo(holder, kXianjianListZ);
     return list;
   };
   t.attr_list = make_list("ph_suit_attr", "ph_suit_attr_item", [] { return std::make_unique<XianjianSuitAttrItem>(); });
   t.skill_list = make_list("ph_skill", "ph_skill_item", [] { return std::make_unique<XianjianSkillItem>(); });
   // The grade's mount, on the big sheets facing down.
   if (Node* eff = GetWidget("layout_eff")) {
-    t.display = std::make_unique<ModelAnimate>(Sheet(&ResPath::GetMountBigAnimPath), eff, GameMath::DirDown);
-    t.display->SetZOrder(kDisplayZ);
+    t.display = std::make_unique<ModelAnimate>(XianjianSheet(&ResPath::GetMountBigAnimPath), eff, GameMath::DirDown);
+    t.display->SetZOrder(kXianjianDisplayZ);
   }
   if (Node* name = GetWidget("rich_suit_name")) {
     // Centred: the title grows both ways from the middle of its box.
@@ -179,7 +179,7 @@ void ZQMountView::OpenCallBack() {
 
 void ZQMountView::ShowSuitEquip() {
   XianjianTab& t = xianjian_;
-  XianjianData* m = Model();
+  XianjianData* m = XianjianModel();
   if (!t.cells[0] || !m) return;
   const int grade = t.suitIndex;
   const XianjianData::SlotPieces pieces = m->EquipAry(grade);
@@ -199,12 +199,12 @@ void ZQMountView::ShowSuitEquip() {
   const int top = XianjianData::MaxGrade();
   SetArrow(GetWidget("arrows_left"), grade <= 1);
   SetArrow(GetWidget("arrows_right"), grade >= top);
-  ShowNode(GetWidget("layout_box"), worn >= kFullSuit);
+  ShowXianjianNode(GetWidget("layout_box"), worn >= kFullSuit);
   m->storeActNum(worn);
   const XianJianSuitRow* suit = XianjianData::SuitAttrCfg(grade);
   const int64_t current = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_DEFAULT_RIDE) : 0;
-  ShowNode(GetWidget("hook_tick"), suit && suit->rideId == current);
-  SetRich(GetWidget("rich_suit_post"), line);
+  ShowXianjianNode(GetWidget("hook_tick"), suit && suit->rideId == current);
+  SetXianjianRich(GetWidget("rich_suit_post"), line);
   if (t.display && suit) {
     const RideConfigRow* ride = RideRow(suit->rideId);
     if (ride && ride->shape) {
@@ -218,14 +218,14 @@ void ZQMountView::ShowSuitEquip() {
   if (suit) {
     const int needed = suit->attr2NeedCount.value_or(kXianJianDefaultNeedCount);
     const bool whole = worn >= needed;
-    rows = AttrRows(whole ? suit->attr : suit->attr2);
+    rows = XianjianAttrRows(whole ? suit->attr : suit->attr2);
     if (Language::Instance) title = Language::Instance->Format("Xianjian", whole ? "jieName" : "jieName2", grade, worn);
     for (int id : suit->activeSkillList) skills.emplace_back(id);
   }
-  SetRich(GetWidget("rich_suit_name"), title);
+  SetXianjianRich(GetWidget("rich_suit_name"), title);
   if (t.attr_list) t.attr_list->SetDataList(std::move(rows));
   if (t.skill_list) t.skill_list->SetDataList(std::move(skills));
-  ShowNode(GetWidget("img_xj_lock"), worn < kFullSuit);
+  ShowXianjianNode(GetWidget("img_xj_lock"), worn < kFullSuit);
   if (auto* img = dynamic_cast<ImageView*>(GetWidget("img_jie")))
     img->loadTexture(ResPath::GetXianjian("img_jie_" + std::to_string(grade)));
 }

@@ -27,7 +27,7 @@ constexpr int kCommonCategory = 1;
 
 Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
-Rect PlaceOf(const XuiPhList& ph, const char* name, Rect fallback) {
+Rect ActivityPlaceOf(const XuiPhList& ph, const char* name, Rect fallback) {
   auto it = ph.find(name);
   return it == ph.end() ? fallback : it->second;
 }
@@ -39,7 +39,7 @@ void LivenessView::BuildActivity() {
   if (!refresh_.pending()) ArmRefresh();
   Node* root = GetRootNode();
   if (!root) return;
-  const Rect list_at = PlaceOf(ph_list, "ph_act_list", Rect(20, 20, 480, 440));
+  const Rect list_at = ActivityPlaceOf(ph_list, "ph_act_list", Rect(20, 20, 480, 440));
   act_list_ = ListView::Create(list_at.origin.x, list_at.origin.y, list_at.size.width, list_at.size.height,
                                ScrollDirection::Vertical, [] { return std::make_unique<ActTypeRender>(); });
   act_list_->SetItemsInterval(1);
@@ -47,7 +47,7 @@ void LivenessView::BuildActivity() {
   act_list_->SetSelectCallBack([this](BaseRender*, int index) { OnSelectActivity(index); });
   act_list_->AddTo(root, 1);
 
-  const Rect grid_at = PlaceOf(ph_list, "ph_act_reward", Rect(540, 260, 280, 160));
+  const Rect grid_at = ActivityPlaceOf(ph_list, "ph_act_reward", Rect(540, 260, 280, 160));
   act_grid_ = std::make_unique<BaseGrid>();
   BaseGrid::CellsParam p;
   p.cell_count = kRewardCells;

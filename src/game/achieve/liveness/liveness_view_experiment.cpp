@@ -36,11 +36,11 @@ namespace {
 constexpr float kTextSize = 18;
 constexpr float kCellW = 144, kCellH = 290;
 
-AchieveData* Model() { return AchieveData::Instance; }
+AchieveData* ExperimentModel() { return AchieveData::Instance; }
 
-Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
+Color3B ExperimentRgb(const C3b& c) { return {c.r, c.g, c.b}; }
 
-std::string Txt(const char* key) { return Language::Instance ? Language::Instance->Text("Liveness", key) : std::string(); }
+std::string ExperimentTxt(const char* key) { return Language::Instance ? Language::Instance->Text("Liveness", key) : std::string(); }
 
 template <class... A>
 std::string Fmt(const std::string& key, const A&... args) {
@@ -51,13 +51,13 @@ void Float(const std::string& text) {
   if (SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(text);
 }
 
-const LayoutRecord* Record(int index) {
+const LayoutRecord* ExperimentRecord(int index) {
   static LayoutTablePtr table;
   table = UiLayoutTables::Get(LivenessView::kLayoutName);
   return table ? table->Get(index) : nullptr;
 }
 
-Rect PlaceOf(const XuiPhList& ph, const char* name, Rect fallback) {
+Rect ExperimentPlaceOf(const XuiPhList& ph, const char* name, Rect fallback) {
   auto it = ph.find(name);
   return it == ph.end() ? fallback : it->second;
 }
@@ -111,7 +111,7 @@ void ExpItemReander::OnFlush() {
     return;
   }
   v->setVisible(true);
-  const int passed = Model() ? Model()->GetExpPassLevel() : 0;
+  const int passed = ExperimentModel() ? ExperimentModel()->GetExpPassLevel() : 0;
   const bool even = level % 2 == 0;
   const float rise = even ? kEvenRise : 0;
   for (const auto& [name, at] : base_pos_)
@@ -182,10 +182,10 @@ void LivenessView::BuildExperiment() {
   if (auto* pass = dynamic_cast<Label*>(GetWidget("lbl_exp_pass_level"))) pass->setHorizontalAlignment(TextHAlign::Right);
   if (auto* none = dynamic_cast<Label*>(GetWidget("lbl_exp_no_pass_reward"))) {
     none->setHorizontalAlignment(TextHAlign::Center);
-    none->setString(Txt("ExpNoPassReward"));
+    none->setString(ExperimentTxt("ExpNoPassReward"));
   }
 
-  const Rect grid_at = PlaceOf(ph_list, "ph_exp_grid", Rect(70, 190, 720, 290));
+  const Rect grid_at = ExperimentPlaceOf(ph_list, "ph_exp_grid", Rect(70, 190, 720, 290));
   exp_grid_ = std::make_unique<BaseGrid>();
   BaseGrid::CellsParam p;
   p.cell_count = MAX_PAGE * PAGE_NUM;
@@ -196,7 +196,7 @@ void LivenessView::BuildExperiment() {
   p.start_index = 1;
   p.itemRender = [] {
     auto r = std::make_unique<ExpItemReander>();
-    if (const LayoutRecord* rec = Record(kExpItemLayout)) r->SetUiConfig(*rec);
+    if (const LayoutRecord* rec = ExperimentRecord(kExpItemLayout)) r->SetUiConfig(*rec);
     // Each cell holds rich text and a chest: built a few a frame.
     r->SetIsUseStepCalc(true);
     return r;
@@ -204,8 +204,8 @@ void LivenessView::BuildExperiment() {
   exp_grid_->CreateCells(p);
   exp_grid_->SetSelectCallBack([](BaseRender* cell, int) {
     const int64_t* lv = cell ? cell->GetData().AsObject<int64_t>() : nullptr;
-    if (!lv || *lv <= 0 || !Model()) return;
-    Model()->SetExpCurBattleIndex(static_cast<int>(*lv));
+    if (!lv || *lv <= 0 || !ExperimentModel()) return;
+    ExperimentModel()->SetExpCurBattleIndex(static_cast<int>(*lv));
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ExperimentTipsView);
   });
   exp_grid_->SetPageChangeCallBack([this](BaseGrid*, int page_no, int) {
@@ -214,7 +214,7 @@ void LivenessView::BuildExperiment() {
   });
   exp_grid_->AddTo(page, grid_at.origin.x, grid_at.origin.y, 1);
 
-  const Rect reward_at = PlaceOf(ph_list, "ph_exp_reward", Rect(460, 80, 360, 80));
+  const Rect reward_at = ExperimentPlaceOf(ph_list, "ph_exp_reward", Rect(460, 80, 360, 80));
   exp_reward_grid_ = std::make_unique<BaseGrid>();
   BaseGrid::CellsParam rp;
   rp.cell_count = kExpRewardCells;
@@ -225,10 +225,10 @@ void LivenessView::BuildExperiment() {
   exp_reward_grid_->CreateCells(rp);
   exp_reward_grid_->AddTo(page, reward_at.origin.x, reward_at.origin.y, 1);
 
-  const Rect pass_at = PlaceOf(ph_list, "ph_exp_pass_list", Rect(40, 95, 400, 65));
+  const Rect pass_at = ExperimentPlaceOf(ph_list, "ph_exp_pass_list", Rect(40, 95, 400, 65));
   pass_list_ = ListView::Create(pass_at.origin.x, pass_at.origin.y, pass_at.size.width, pass_at.size.height,
                                 ScrollDirection::Horizontal, [] { return std::make_unique<PassRewardReander>(); },
-                                Record(kPassRewardLayout));
+                                ExperimentRecord(kPassRewardLayout));
   pass_list_->SetItemsInterval(kPassRewardSpace);
   pass_list_->SetSelectCallBack([](BaseRender* r, int) {
     if (r && r->GetData().AsObject<int64_t>() && AchieveCtrl::Instance)
@@ -250,7 +250,7 @@ void LivenessView::ReleaseExperiment() {
 }
 
 void LivenessView::FlushExperiment() {
-  AchieveData* m = Model();
+  AchieveData* m = ExperimentModel();
   if (!m) return;
   const int passed = m->GetExpPassLevel();
   if (exp_grid_) {
@@ -301,12 +301,12 @@ void LivenessView::FlushExperiment() {
     hangup = Fmt("ExpHangupTime", hours, minutes, m->GetExpRewardTimes() * 100.0 / AchieveData::kMaxRewardTimes);
   }
   if (auto* rt = dynamic_cast<RichText*>(GetWidget("rich_exp_hangup")))
-    RichTextUtil::ParseRichText(rt, hangup, kTextSize, Rgb(COLOR3B.COLOR_36FF00));
+    RichTextUtil::ParseRichText(rt, hangup, kTextSize, ExperimentRgb(COLOR3B.COLOR_36FF00));
   SetArrows();
 }
 
 void LivenessView::SetArrows() {
-  const int count = Model() ? static_cast<int>(Model()->GetExpItemDataList().size()) : 0;
+  const int count = ExperimentModel() ? static_cast<int>(ExperimentModel()->GetExpItemDataList().size()) : 0;
   if (Node* left = GetWidget("btn_exp_left")) left->setVisible(exp_grid_ && exp_page_ != 1);
   if (Node* right = GetWidget("btn_exp_right")) right->setVisible(exp_grid_ && exp_page_ != MAX_PAGE && count > PAGE_NUM);
 }
@@ -324,7 +324,7 @@ void LivenessView::OnClickArrow(bool right) {
 }
 
 void LivenessView::OnClickCollect(bool triple) {
-  if (!Model() || Model()->GetExpPassLevel() <= 0) {
+  if (!ExperimentModel() || ExperimentModel()->GetExpPassLevel() <= 0) {
     Float(Fmt("ExpNotOpen", 1));
     return;
   }
@@ -335,7 +335,7 @@ void LivenessView::OnClickCollect(bool triple) {
       if (AchieveCtrl::Instance) AchieveCtrl::Instance->SendExperimentReq(AchieveData::Exp_OpType::REQ_GET_REWARD, collect_triple_ ? 1 : 0);
     });
   }
-  collect_alert_->SetLableString(Txt(triple ? "ExpThreeAlert" : "ExpFreeAlert"));
+  collect_alert_->SetLableString(ExperimentTxt(triple ? "ExpThreeAlert" : "ExpFreeAlert"));
   collect_alert_->SetCancelString(Language::Instance ? Language::Instance->Text("Common", "Cancel") : std::string());
   collect_alert_->SetOkString(Language::Instance ? Language::Instance->Text("Common", "Confirm") : std::string());
   collect_alert_->SetShowCheckBox(false);
@@ -343,7 +343,7 @@ void LivenessView::OnClickCollect(bool triple) {
 }
 
 void LivenessView::OnClickRule() {
-  if (DescTipService::Instance) DescTipService::Instance->SetContent(Txt("TipContent"), Txt("TipTitle"));
+  if (DescTipService::Instance) DescTipService::Instance->SetContent(ExperimentTxt("TipContent"), ExperimentTxt("TipTitle"));
 }
 
 // ---------------------------------------------------------------------------------- level popup
@@ -363,7 +363,7 @@ void ExperimentTipsView::LoadCallBack(int /*index*/, int loaded_times) {
   if (auto* title = dynamic_cast<Label*>(GetWidget("lbl_exp_tip_title"))) title->setHorizontalAlignment(TextHAlign::Center);
   XUI::AddClickEventListener(GetWidget("btn_exp_challenge"), [this] { OnClickChallenge(); });
   if (Node* page = GetWidget("layout_exp_tips"); page && !reward_list_) {
-    const Rect at = PlaceOf(ph_list, "ph_exp_tip_reward", Rect(40, 85, 400, 85));
+    const Rect at = ExperimentPlaceOf(ph_list, "ph_exp_tip_reward", Rect(40, 85, 400, 85));
     reward_list_ = ListView::Create(at.origin.x, at.origin.y, at.size.width, at.size.height, ScrollDirection::Horizontal,
                                     [] { return std::make_unique<CommonCell>(); });
     reward_list_->SetItemsInterval(LivenessView::kPassRewardSpace);
@@ -386,7 +386,7 @@ void ExperimentTipsView::OnFlush(const XuiFlushParam&, int) { Refresh(); }
 void ExperimentTipsView::ReleaseCallBack() { reward_list_.reset(); }
 
 void ExperimentTipsView::Refresh() {
-  const int level = Model() ? Model()->GetExpCurBattleIndex() : 0;
+  const int level = ExperimentModel() ? ExperimentModel()->GetExpCurBattleIndex() : 0;
   const ChallengeLevelRow* row = AchieveData::GetExpLevelCfg(level).first;
   std::string text;
   AwardList rewards;
@@ -406,7 +406,7 @@ void ExperimentTipsView::Refresh() {
 }
 
 void ExperimentTipsView::OnClickChallenge() {
-  AchieveData* m = Model();
+  AchieveData* m = ExperimentModel();
   if (!m) return;
   const int level = m->GetExpCurBattleIndex();
   const int passed = m->GetExpPassLevel();
@@ -438,11 +438,11 @@ void ExperimentTipsView::OnClickChallenge() {
         return;
       }
     }
-    Float(Txt("ExpNoEnter"));
+    Float(ExperimentTxt("ExpNoEnter"));
     return;
   }
   if (level <= passed) {
-    Float(Txt("ExpCompelete"));
+    Float(ExperimentTxt("ExpCompelete"));
     return;
   }
   if (level > passed + 1) {

@@ -47,7 +47,7 @@ constexpr float kFont = 16;
 constexpr float kDesignWidth = 1136;
 constexpr int kClaimEffect = 57;
 constexpr int kEffectZ = 101;
-constexpr int kListZ = 10;
+constexpr int kCommonLeftTabListZ = 10;
 constexpr int64_t kShortTimeBelow = 120;
 constexpr int64_t kLongTimeAbove = 3600;
 constexpr Color3B kRowColor{0xFF, 0xE9, 0xB9};
@@ -69,7 +69,7 @@ bool Is(int view_type, const char* name) {
 bool IsCreator(int view_type) { return Is(view_type, "NvWaCreatorInfo") || Is(view_type, "FuXiCreatorInfo"); }
 
 // The row of a view type within 1 .. the number of rows; null outside.
-const CommonLeftViewRow* RowOf(int view_type) {
+const CommonLeftViewRow* CommonLeftTabRowOf(int view_type) {
   if (view_type <= 0 || !CommonLeftViewConfig) return nullptr;
   const auto& rows = CommonLeftViewConfig->ViewConfig;
   if (static_cast<size_t>(view_type) > rows.size()) return nullptr;
@@ -345,7 +345,7 @@ void CommonLeftTabView::CreateLists() {
     if (ScrollView* view = (*s.list)->GetView()) view->setAnchorPoint({0, 0});
     (*s.list)->SetItemsInterval(s.gap);
     (*s.list)->SetJumpDirection(ListView::Top);
-    (*s.list)->AddTo(area, kListZ);
+    (*s.list)->AddTo(area, kCommonLeftTabListZ);
   }
   if (task_list_)
     task_list_->SetSelectCallBack([this](BaseRender* r, int index) {
@@ -394,7 +394,7 @@ void CommonLeftTabView::OnClickCampReward() {
 }
 
 void CommonLeftTabView::OnClickTips() {
-  const CommonLeftViewRow* row = shown_view_type_ ? RowOf(shown_view_type_) : nullptr;
+  const CommonLeftViewRow* row = shown_view_type_ ? CommonLeftTabRowOf(shown_view_type_) : nullptr;
   if (row && DescTipService::Instance) DescTipService::Instance->SetContent(row->tipStr, row->title);
 }
 
@@ -427,7 +427,7 @@ void CommonLeftTabView::OnTaskClick(int index) {
   if (show == 1 && SystemHint::Instance) SystemHint::Instance->FloatingTopRightText(Txt("TaskTips"));
   if (show == 2 && FubenCtrl::Instance) FubenCtrl::Instance->CSAncientCreatorBattleReq(CREATOR_RRQ_TYPE::REQ_GET_REWARD, index);
   if (show != 0 || index == 3) return;
-  const CommonLeftViewRow* cfg = RowOf(shown_view_type_);
+  const CommonLeftViewRow* cfg = CommonLeftTabRowOf(shown_view_type_);
   if (!cfg) return;
   auto it = cfg->clickBtnClient.find(index);
   if (it == cfg->clickBtnClient.end()) return;
@@ -448,7 +448,7 @@ void CommonLeftTabView::Redraw() {
   if (!GetWidget("layout_left_tab_view")) return;
   const auto record = Record();
   const int view_type = record ? record->viewType : 0;
-  const CommonLeftViewRow* row = RowOf(view_type);
+  const CommonLeftViewRow* row = CommonLeftTabRowOf(view_type);
   if (!exit_tips_done_ && row) {
     SetShown(GetWidget("btn_exit"), row->isShowExitBtn);
     if (row->isHideTipsBtn) SetShown(GetWidget("img_tips"), false);
@@ -495,7 +495,7 @@ void CommonLeftTabView::DrawTabs() {
 }
 
 void CommonLeftTabView::DrawContent() {
-  const CommonLeftViewRow* row = RowOf(shown_view_type_);
+  const CommonLeftViewRow* row = CommonLeftTabRowOf(shown_view_type_);
   if (!row) return;
   SetShown(GetWidget("layout_tab_list_view"), row->isShowTab);
   SetShown(GetWidget("rich_remain_time"), false);
@@ -512,7 +512,7 @@ void CommonLeftTabView::DrawContent() {
 }
 
 bool CommonLeftTabView::FillGodDemon(bool& task, bool& boss) {
-  const CommonLeftViewRow* row = RowOf(shown_view_type_);
+  const CommonLeftViewRow* row = CommonLeftTabRowOf(shown_view_type_);
   const auto record = Record();
   if (!GodDemonFubenCfg || !row || !record) return false;
   if (select_tab_ == 1 && !row->descrite.empty()) {
@@ -553,7 +553,7 @@ bool CommonLeftTabView::FillGodDemon(bool& task, bool& boss) {
 }
 
 bool CommonLeftTabView::FillCreator(bool& task) {
-  const CommonLeftViewRow* row = RowOf(shown_view_type_);
+  const CommonLeftViewRow* row = CommonLeftTabRowOf(shown_view_type_);
   const auto record = Record();
   if (!CrossExpeditionConfig || !row || !record) return false;
   const int64_t state = ParamInt(record->params, 9);
@@ -604,7 +604,7 @@ bool CommonLeftTabView::FillCreator(bool& task) {
 }
 
 bool CommonLeftTabView::FillTower(bool& boss, bool& rank) {
-  const CommonLeftViewRow* row = RowOf(shown_view_type_);
+  const CommonLeftViewRow* row = CommonLeftTabRowOf(shown_view_type_);
   const auto record = Record();
   if (!row || !record) return false;
   if (select_tab_ == 2) {

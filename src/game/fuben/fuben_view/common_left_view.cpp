@@ -110,7 +110,7 @@ int CommonLeftView::LinkTypeOf(const RichRun& run) {
 // ---- the window
 
 namespace {
-constexpr float kDesignWidth = 1136;
+constexpr float kCommonLeftDesignWidth = 1136;
 constexpr Color3B kDescColor{0xFF, 0xE9, 0xB9};
 constexpr float kSkillScale = 0.8f;
 }  // namespace
@@ -282,8 +282,8 @@ void CommonLeftView::OpenTips() {
 void LeftViewNotch::Apply(Node* root, std::optional<float>& real_x) {
   if (!root) return;
   if (!real_x) {
-    const float width = Director::Instance ? Director::Instance->GetWinSize().width : kDesignWidth;
-    real_x = width > 0 ? kDesignWidth / width * root->getPositionX() : root->getPositionX();
+    const float width = Director::Instance ? Director::Instance->GetWinSize().width : kCommonLeftDesignWidth;
+    real_x = width > 0 ? kCommonLeftDesignWidth / width * root->getPositionX() : root->getPositionX();
   }
   root->setPositionX(*real_x + GetAdaptNotchUIOff(Config.MainUIOffDir.Left));
 }

@@ -34,14 +34,14 @@
 
 namespace {
 
-constexpr Color3B kDescColor{0xFF, 0xE9, 0xB9};
+constexpr Color3B kCommonLeftModesDescColor{0xFF, 0xE9, 0xB9};
 constexpr float kRowFont = 16;
 constexpr int kListZOrder = 999;
 constexpr Color3B kTabOn{0xFF, 0xFF, 0xFF};
 constexpr Color3B kTabOff{0x9A, 0x9A, 0x9A};
 constexpr float kSideGap = 6;
 
-std::string LangText(const char* section, const char* key) {
+std::string CommonLeftModesLangText(const char* section, const char* key) {
   return Language::Instance ? Language::Instance->Text(section, key) : std::string();
 }
 
@@ -95,7 +95,7 @@ std::string RichCellRender::RowText(std::string_view tmpl, int position) {
   }
   const int64_t left = TimeLeft(position);
   const std::string color = left > 0 ? "FF4800" : "40E119";
-  const std::string status = left > 0 ? TimeUtil::FormatTable2HMS(TimeUtil::Format2TableDHMS(left)) : LangText("Boss", "FreshEnd");
+  const std::string status = left > 0 ? TimeUtil::FormatTable2HMS(TimeUtil::Format2TableDHMS(left)) : CommonLeftModesLangText("Boss", "FreshEnd");
   const std::string shown = "{wordcolor;" + color + ";" + status + "}";
   const std::string escaped = RichTextUtil::EscapeRichText(name);
   return FormatText(tmpl, position, std::string_view(escaped), level, std::string_view(shown));
@@ -103,7 +103,7 @@ std::string RichCellRender::RowText(std::string_view tmpl, int position) {
 
 void RichCellRender::OnFlush() {
   if (!rich_ || !data_.IsString()) return;
-  RichTextUtil::ParseRichText(rich_, RowText(data_.AsString(), GetIndex()), kRowFont, kDescColor,
+  RichTextUtil::ParseRichText(rich_, RowText(data_.AsString(), GetIndex()), kRowFont, kCommonLeftModesDescColor,
                               [](const RichRun& run) { CommonLeftView::HuntGodDemonBoss(CommonLeftView::LinkTypeOf(run)); });
 }
 
@@ -155,7 +155,7 @@ std::string CommonLeftView::UpdateDescrite(const std::string& tmpl, const Common
           if (task->award[a].id > 0) award += FormatText(award_tmpl, task->award[a].id, task->award[a].count);
       const bool done = have >= need;
       texts.push_back(done ? "36FF00" : "FFE9B9");
-      texts.push_back(done ? LangText("Fuben", "FinishTask") : std::to_string(have) + "/" + std::to_string(need));
+      texts.push_back(done ? CommonLeftModesLangText("Fuben", "FinishTask") : std::to_string(have) + "/" + std::to_string(need));
       texts.push_back(std::move(award));
     }
     std::vector<FmtArg> args(texts.begin(), texts.end());
@@ -296,7 +296,7 @@ std::string CommonLeftView::GrabTreasureText(std::string_view tmpl, const LooseL
     } else if (i == 3) {
       const int64_t held = v && v->IsNumber() ? v->AsInt() : 0;
       const int64_t hold = GrabTreasureActivCfg ? GrabTreasureActivCfg->nHoldingTime : 0;
-      value = held > 0 ? GreenClock(hold - held - elapsed) : LangText("Fuben", "NoGetMiBao");
+      value = held > 0 ? GreenClock(hold - held - elapsed) : CommonLeftModesLangText("Fuben", "NoGetMiBao");
     }
     values.push_back(std::move(value));
   }
@@ -341,7 +341,7 @@ void CommonLeftView::CallBackTime() {
   const double ref = now_time_list.count(scene) ? now_time_list[scene] : Status::NowTime;
   const int64_t elapsed = static_cast<int64_t>(Status::NowTime - ref);
   if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_descride")))
-    RichTextUtil::ParseRichText(desc, step->second(common_dec, common_data->params, elapsed), kRowFont, kDescColor);
+    RichTextUtil::ParseRichText(desc, step->second(common_dec, common_data->params, elapsed), kRowFont, kCommonLeftModesDescColor);
 }
 
 // ---- fodder list
@@ -442,7 +442,7 @@ void CommonLeftView::DrawMiBaoTime() {
   const int64_t held = p.size() > 3 ? p[3].AsInt() : 0;
   const int64_t hold = GrabTreasureActivCfg ? GrabTreasureActivCfg->nHoldingTime : 0;
   const int64_t left = hold - held - static_cast<int64_t>(Status::NowTime - mibao_start);
-  std::string hold_text = LangText("Fuben", "NoGetMiBao");
+  std::string hold_text = CommonLeftModesLangText("Fuben", "NoGetMiBao");
   if (held > 0 && left >= 0) hold_text = TimeUtil::FormatSecond2Str(left);
   if (held <= 0 || left < 0) mibao_timer.Reset();
   std::vector<std::string> values;
@@ -452,7 +452,7 @@ void CommonLeftView::DrawMiBaoTime() {
   }
   values.push_back(std::move(hold_text));
   if (auto* desc = dynamic_cast<RichText*>(GetWidget("rich_descride")))
-    RichTextUtil::ParseRichText(desc, Fill(AllText(mibao_dec), values), kRowFont, kDescColor);
+    RichTextUtil::ParseRichText(desc, Fill(AllText(mibao_dec), values), kRowFont, kCommonLeftModesDescColor);
 }
 
 void CommonLeftView::SetUIPos(const CommonLeftViewRow& row) {

@@ -29,9 +29,9 @@
 
 namespace {
 
-constexpr Color3B kDescColor{0xFF, 0xE9, 0xB9};
+constexpr Color3B kCommonLongLeftDescColor{0xFF, 0xE9, 0xB9};
 constexpr float kFont = 16;
-constexpr int kAwardZOrder = 99;
+constexpr int kCommonLongLeftAwardZOrder = 99;
 constexpr int kMarkZOrder = 100;
 
 const CommonLeftViewRow* RowOf(int view_type) {
@@ -40,7 +40,7 @@ const CommonLeftViewRow* RowOf(int view_type) {
   return it == CommonLeftViewConfig->ViewConfig.end() ? nullptr : &it->second;
 }
 
-int CurScene() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
+int CurCommonLongLeftScene() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
 
 bool InCampWar(int scene_id) { return CampWarConfig && CampWarConfig->sceneId != 0 && scene_id == CampWarConfig->sceneId; }
 
@@ -51,7 +51,7 @@ std::string Txt(const char* section, const char* key) {
 void SetRich(Node* node, const std::string& text, bool centred) {
   auto* rich = dynamic_cast<RichText*>(node);
   if (!rich) return;
-  RichTextUtil::ParseRichText(rich, text, kFont, kDescColor);
+  RichTextUtil::ParseRichText(rich, text, kFont, kCommonLongLeftDescColor);
   if (centred) XUI::RichTextSetCenter(rich);
 }
 
@@ -118,7 +118,7 @@ void CommonLongLeftView::LoadCallBack(int, int) {
                                    [] { return std::make_unique<LeftCellRender>(); });
     award_list_->SetMargin(2);
     award_list_->SetItemsInterval(0);
-    award_list_->AddTo(award_area, kAwardZOrder);
+    award_list_->AddTo(award_area, kCommonLongLeftAwardZOrder);
   }
   OnFlushData();
   LeftViewNotch::Apply(GetRootNode(), real_x);
@@ -139,7 +139,7 @@ void CommonLongLeftView::FirstFill(const CommonLeftViewData& record, const Commo
       const float y = static_cast<float>(ParamInt(record.addImg, 3));
       img->setPosition(Vec2(x, y));
       img->setName("img_add");
-      body->addChild(std::move(img), kAwardZOrder);
+      body->addChild(std::move(img), kCommonLongLeftAwardZOrder);
     }
   }
   if (Node* tips = GetWidget("btn_tips")) tips->setVisible(!row.isHideTipsBtn);
@@ -176,7 +176,7 @@ void CommonLongLeftView::UpdateAwards(const CommonLeftViewRow& row, const Common
     if (area) area->setVisible(false);
   } else if (award_list_) {
     if (area) area->setVisible(true);
-    const int scene = CurScene();
+    const int scene = CurCommonLongLeftScene();
     std::vector<AwardEntry> chosen;
     for (const PanelAwardRow& a : row.awards) {
       if (row.isChangeAwardByScene) {
@@ -207,7 +207,7 @@ void CommonLongLeftView::UpdateRemainTime() {
   const int64_t now = TimeService::DeviceWholeSeconds();
   const int64_t remaining = record->remainTime - (now - record->scTime.value_or(now));
   if (remaining <= 0) timer_quest.Reset();
-  SetRich(GetWidget("rich_remain_time"), RemainTimeText(remaining, *record, CurScene()), true);
+  SetRich(GetWidget("rich_remain_time"), RemainTimeText(remaining, *record, CurCommonLongLeftScene()), true);
   if (!record->otherParam.empty()) {
     const double boss = record->otherParam.back().IsNil() ? 0 : record->otherParam.back().AsNumber();
     SetRich(GetWidget("rich_boss_time"), BossTimeText(boss, TimeCtrl::GetServerMiniTime()), true);

@@ -21,7 +21,7 @@ struct TotemRankRow {
   int64_t score = 0;
 };
 
-class RankItemRender : public BaseRender {
+class CrossTotemLeftRankItemRender : public BaseRender {
  protected:
   void CreateChild() override {
     BaseRender::CreateChild();
@@ -41,7 +41,7 @@ class RankItemRender : public BaseRender {
   }
 };
 
-const CrossExpeditionData* Data() {
+const CrossExpeditionData* CrossTotemLeftData() {
   return CrossExpeditionCtrl::Instance ? CrossExpeditionCtrl::Instance->data.get() : nullptr;
 }
 
@@ -61,7 +61,7 @@ void CrossTotemLeftView::LoadCallBack(int /*index*/, int loaded_times) {
   if (loaded_times != 1) return;
   tab_index_ = 1;
   list_ = BossLeft::MakeList(*this, "layout_cross_totem_left_view", "ph_player_list", "ph_player_list_cell",
-                             [] { return std::make_unique<RankItemRender>(); });
+                             [] { return std::make_unique<CrossTotemLeftRankItemRender>(); });
   tabbar_ = BossLeft::MakeImageTabs(*this, "layout_cross_totem_left", "ph_tabbar", BossLeft::List("Fuben", "TMTabbarGroup").size(),
                                     ResPath::GetTabbarBtn("kftm_boss_tab_0"), ResPath::GetTabbarBtn("kftm_boss_tab_01"),
                                     [this](int tab) { SelectTab(tab); });
@@ -80,7 +80,7 @@ void CrossTotemLeftView::SelectTab(int tab) {
 void CrossTotemLeftView::Draw() {
   BossLeft::SetLabel(GetWidget("text_2"), BossLeft::TextEntry("Fuben", "CrossTotemTitle", tab_index_, 1));
   BossLeft::SetLabel(GetWidget("text_3"), BossLeft::TextEntry("Fuben", "CrossTotemTitle", tab_index_, 2));
-  const CrossExpeditionData* data = Data();
+  const CrossExpeditionData* data = CrossTotemLeftData();
   if (!list_ || !data || !data->crossTotemInfo.hasRankInfo) return;
   const CrossTotemRecord& info = data->crossTotemInfo;
   std::vector<ViewValue> rows;

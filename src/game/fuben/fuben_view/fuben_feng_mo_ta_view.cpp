@@ -44,7 +44,7 @@ constexpr int64_t kLongTimeAbove = 3600;
 constexpr Color3B kTextColor{0xFF, 0xE9, 0xB9};
 const char* const kUnnamedFloor = "封魔塔神秘之地";
 
-std::string Txt(std::string_view section, std::string_view key) { return BossLeft::Text(section, key); }
+std::string FengMoTaTxt(std::string_view section, std::string_view key) { return BossLeft::Text(section, key); }
 
 std::shared_ptr<CommonLeftViewData> Record() {
   return FubenData::Instance ? FubenData::Instance->GetCommonLeftViewData() : nullptr;
@@ -233,10 +233,10 @@ void FubenFengMoTaView::Draw() {
   int shown_cost = cost;
   if (record->params.size() >= 2) {
     if (ParamInt(record->params, 2) <= 0) {
-      cost_text = Txt("Fuben", "MoneyCount");
+      cost_text = FengMoTaTxt("Fuben", "MoneyCount");
       shown_cost = cost + (MonsterTowerCfg && !MonsterTowerCfg->Store.empty() ? MonsterTowerCfg->Store.front().price : 0);
     } else {
-      cost_text = Txt("Fuben", "FreeCount");
+      cost_text = FengMoTaTxt("Fuben", "FreeCount");
     }
   }
   SetRich(GetWidget("txt_time"), cost_text, kCostFont);
@@ -285,7 +285,7 @@ void FubenFengMoTaView::CallCheck(int type, int index) {
     return;
   }
   if (!call_alert_) call_alert_ = std::make_unique<Alert>();
-  call_alert_->SetLableString(Txt("FengMoTower", "sIsNeedCallMonster"));
+  call_alert_->SetLableString(FengMoTaTxt("FengMoTower", "sIsNeedCallMonster"));
   call_alert_->SetOkString(BossLeft::ListEntry("FengMoTower", "tIsNeedCallMonster", 1));
   call_alert_->SetCancelString(BossLeft::ListEntry("FengMoTower", "tIsNeedCallMonster", 2));
   call_alert_->SetOkFunc([type, index] { FubenCtrl::SendFengMoTaOp(type, index); });
@@ -356,9 +356,9 @@ void FubenFengMoTaView::OnClickExitBtn(int index) {
   if (row && !RunClientAction(*row, index)) return;
   if (index != 1) return;
   if (!exit_alert_) exit_alert_ = std::make_unique<Alert>();
-  exit_alert_->SetLableString(Txt("Fuben", "CommonExitFuben"));
-  exit_alert_->SetOkString(Txt("Common", "Confirm"));
-  exit_alert_->SetCancelString(Txt("Common", "Cancel"));
+  exit_alert_->SetLableString(FengMoTaTxt("Fuben", "CommonExitFuben"));
+  exit_alert_->SetOkString(FengMoTaTxt("Common", "Confirm"));
+  exit_alert_->SetCancelString(FengMoTaTxt("Common", "Cancel"));
   const int vt = view_type_;
   exit_alert_->SetOkFunc([vt] {
     if (FubenCtrl::Instance) FubenCtrl::Instance->SendComLeftViewBtnEvent(vt, 1);

@@ -17,9 +17,9 @@
 #include "runtime/ui/xui.h"
 
 namespace {
-constexpr Color3B kTextColor{0xFF, 0xE9, 0xB9};
-void SetRich(Node* node, const std::string& text) {
-  if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, 16.f, kTextColor);
+constexpr Color3B kFkcTextColor{0xFF, 0xE9, 0xB9};
+void SetFkcRich(Node* node, const std::string& text) {
+  if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, 16.f, kFkcTextColor);
 }
 }  // namespace
 
@@ -50,7 +50,7 @@ void FubenFkcView::LoadCallBack(int, int) {
     else if (fuben_type_ == FuBenType::MaterialFuBen) title->setScale(0.8f);
   }
   const std::string time = TimeUtil::FormatSecond(remain_time_, 2);
-  SetRich(GetWidget("rich_fuben_time"),
+  SetFkcRich(GetWidget("rich_fuben_time"),
           Language::Instance ? Language::Instance->Format("MaterialFB", "FubenTimeText", time) : time);
   tick_ = GlobalTimerQuest::AddRunQuest([this] { UpdateTime(); }, 1.0);
   if (Node* arrow = GetWidget("img_on_off")) {
@@ -60,12 +60,12 @@ void FubenFkcView::LoadCallBack(int, int) {
   if (Node* b = GetWidget("btn_1")) XUI::AddClickEventListener(b, [] {});
   if (Node* b = GetWidget("btn_2")) XUI::AddClickEventListener(b, [this] { OpenPointsRank(); });
   if (Node* b = GetWidget("btn_rank")) XUI::AddClickEventListener(b, [this] { OpenKillRank(); });
-  SetRich(GetWidget("rich_des"), Language::Instance ? Language::Instance->Text("Fuben", "babyfkcT") : std::string());
+  SetFkcRich(GetWidget("rich_des"), Language::Instance ? Language::Instance->Text("Fuben", "babyfkcT") : std::string());
 }
 
 void FubenFkcView::UpdateTime() {
   --remain_time_;
-  SetRich(GetWidget("rich_fuben_time"), TimeLine(due_time_, TimeService::DeviceWholeSeconds()));
+  SetFkcRich(GetWidget("rich_fuben_time"), TimeLine(due_time_, TimeService::DeviceWholeSeconds()));
 }
 
 void FubenFkcView::ChangeViewVis() {

@@ -17,7 +17,7 @@
 #include "runtime/ui/xui.h"
 
 namespace {
-constexpr float kFont = 18;
+constexpr float kGetTimesRewardFont = 18;
 constexpr float kAwardGap = 50;
 constexpr int kListZ = 10;
 Color3B Rgb(const C3b& c) { return {c.r, c.g, c.b}; }
@@ -52,7 +52,7 @@ void FubenGetTimesRewardView::LoadCallBack(int, int loaded_times) {
   if (loaded_times == 1) {
     if (auto* tips = dynamic_cast<RichText*>(GetWidget("rich_tips"))) {
       RichTextUtil::ParseRichText(tips, Language::Instance ? Language::Instance->Text("Fuben", "GetRewardTips") : "",
-                                  kFont, Rgb(COLOR3B.OLIVE));
+                                  kGetTimesRewardFont, Rgb(COLOR3B.OLIVE));
       XUI::RichTextSetCenter(tips);
     }
     if (Node* b = GetWidget("btn_first")) XUI::AddClickEventListener(b, [this] { OnClickTake(1); });
@@ -88,7 +88,7 @@ void FubenGetTimesRewardView::Draw() {
     award_list_->SetDataList(std::move(cells));
   }
   if (auto* num = dynamic_cast<RichText*>(GetWidget("rich_num"))) {
-    RichTextUtil::ParseRichText(num, std::to_string(price_), kFont, Rgb(COLOR3B.OLIVE));
+    RichTextUtil::ParseRichText(num, std::to_string(price_), kGetTimesRewardFont, Rgb(COLOR3B.OLIVE));
     XUI::RichTextSetCenter(num);
   }
 }

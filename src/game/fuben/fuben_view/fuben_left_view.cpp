@@ -33,7 +33,7 @@
 #include "runtime/view/view_manager.h"
 
 namespace {
-constexpr Color3B kTextColor{0xFF, 0xE9, 0xB9};
+constexpr Color3B kLeftTextColor{0xFF, 0xE9, 0xB9};
 constexpr float kFontSize = 16;
 constexpr float kSideCellWidth = 65;
 constexpr float kPassCellWidth = 70;
@@ -52,14 +52,14 @@ std::string LangFmt(const char* section, const char* key, A&&... args) {
   return Language::Instance ? Language::Instance->Format(section, key, std::forward<A>(args)...) : std::string(key);
 }
 
-void SetRich(Node* node, const std::string& text, bool centre = false) {
+void SetLeftRich(Node* node, const std::string& text, bool centre = false) {
   if (auto* rich = dynamic_cast<RichText*>(node)) {
-    RichTextUtil::ParseRichText(rich, text, kFontSize, kTextColor);
+    RichTextUtil::ParseRichText(rich, text, kFontSize, kLeftTextColor);
     if (centre) XUI::RichTextSetCenter(rich);
   }
 }
 
-void SetShown(Node* node, bool visible) {
+void SetLeftShown(Node* node, bool visible) {
   if (node) node->setVisible(visible);
 }
 
@@ -146,8 +146,8 @@ void FuBenLeftView::WireControls() {
 void FuBenLeftView::OpenCallBack() { ShowScreens(false, false); }
 
 void FuBenLeftView::ShowScreens(bool pass, bool fail) {
-  SetShown(GetWidget("layout_pass"), pass);
-  SetShown(GetWidget("layout_fail"), fail);
+  SetLeftShown(GetWidget("layout_pass"), pass);
+  SetLeftShown(GetWidget("layout_fail"), fail);
 }
 
 void FuBenLeftView::OnFlush(const XuiFlushParam& param_t, int /*index*/) {
@@ -186,10 +186,10 @@ void FuBenLeftView::InitView() {
 
   if (Node* badge = GetWidget("img_score")) badge->setLocalZOrder(10);
   if (!keep_pass) {
-    SetShown(GetWidget("btn_common_draw"), false);
-    SetShown(GetWidget("btn_gold_draw"), false);
-    SetShown(GetWidget("btn_leave_fuben"), true);
-    SetShown(complete_stamp_.get(), false);
+    SetLeftShown(GetWidget("btn_common_draw"), false);
+    SetLeftShown(GetWidget("btn_gold_draw"), false);
+    SetLeftShown(GetWidget("btn_leave_fuben"), true);
+    SetLeftShown(complete_stamp_.get(), false);
   }
   const int keep_exit_time = auto_exit_time_;
   SetFubenID(fb_id);
@@ -201,12 +201,12 @@ void FuBenLeftView::InitView() {
     bPrefectTime_.reset();
   }
   RefreshKillText();
-  SetShown(GetWidget("img_score"), fuben_type_ == FuBenType::VipBoss);
+  SetLeftShown(GetWidget("img_score"), fuben_type_ == FuBenType::VipBoss);
   if (fuben_id_ > 0) {
     if (fuben_type_ == FuBenType::VipBoss) nPrefectTime_ = model->GetVipBossPrefectTime(fuben_id_);
     SetRestTimeFromRecord();
   }
-  SetShown(GetWidget("img_reward_bg"), fuben_type_ != FuBenType::BossFuben);
+  SetLeftShown(GetWidget("img_reward_bg"), fuben_type_ != FuBenType::BossFuben);
   if (!keep_pass) {
     time_timer_ = GlobalTimerQuest::AddRunQuest([this] { OnTimeTick(); }, 1.0);
     OnTimeTick();
@@ -234,7 +234,7 @@ void FuBenLeftView::RefreshKillText() {
   } else if (fuben_type_ != FuBenType::MaterialFuBen) {
     other = exact;
   }
-  SetRich(GetWidget("rich_tips"), LangFmt("MaterialFB", kills == need ? exact : other, kills, need));
+  SetLeftRich(GetWidget("rich_tips"), LangFmt("MaterialFB", kills == need ? exact : other, kills, need));
 }
 
 void FuBenLeftView::OnTimeTick() {
@@ -254,7 +254,7 @@ void FuBenLeftView::OnTimeTick() {
     }
   }
   if (t < 0) t = 0;
-  SetRich(GetWidget("rich_fuben_time"), LangFmt("MaterialFB", key, TimeUtil::FormatSecond(t, 2)));
+  SetLeftRich(GetWidget("rich_fuben_time"), LangFmt("MaterialFB", key, TimeUtil::FormatSecond(t, 2)));
 }
 
 // ---- the pass
@@ -274,17 +274,17 @@ void FuBenLeftView::JudgeFuBenIsPass() {
   }
   passed_ = true;
   Node* common = GetWidget("btn_common_draw");
-  SetShown(common, true);
-  SetShown(GetWidget("btn_leave_fuben"), false);
+  SetLeftShown(common, true);
+  SetLeftShown(GetWidget("btn_leave_fuben"), false);
   if (fuben_type_ == FuBenType::MaterialFuBen) {
-    SetShown(GetWidget("btn_gold_draw"), true);
+    SetLeftShown(GetWidget("btn_gold_draw"), true);
     if (common) common->setPositionX(kPairLeftX);
   } else if (fuben_type_ == FuBenType::BossFuben) {
-    SetShown(common, false);
-    SetShown(GetWidget("btn_gold_draw"), false);
-    SetShown(GetWidget("btn_leave_fuben"), true);
+    SetLeftShown(common, false);
+    SetLeftShown(GetWidget("btn_gold_draw"), false);
+    SetLeftShown(GetWidget("btn_leave_fuben"), true);
   } else {
-    SetShown(GetWidget("btn_gold_draw"), false);
+    SetLeftShown(GetWidget("btn_gold_draw"), false);
     if (common) common->setPositionX(kSingleX);
   }
   if (!exit_timer_.pending()) exit_timer_ = GlobalTimerQuest::AddRunQuest([this] { OnExitCountdown(); }, 1.0);
@@ -297,13 +297,13 @@ void FuBenLeftView::JudgeFuBenIsPass() {
       complete_stamp_ = NodeRef(info->addChild(std::move(stamp), kStampZOrder));
     }
   }
-  SetShown(complete_stamp_.get(), true);
+  SetLeftShown(complete_stamp_.get(), true);
 }
 
 void FuBenLeftView::OnExitCountdown() {
   time_timer_.Reset();
   --auto_exit_time_;
-  SetRich(GetWidget("rich_fuben_time"),
+  SetLeftRich(GetWidget("rich_fuben_time"),
           LangFmt("MaterialFB", "AutoLeavrFubenTimeText", TimeUtil::FormatSecond(std::max(auto_exit_time_, 0), 2)));
   if (auto_exit_time_ <= 0 && fuben_id_ > 0) {
     exit_timer_.Reset();
@@ -316,7 +316,7 @@ void FuBenLeftView::OnExitCountdown() {
 void FuBenLeftView::ShowPassScreen() {
   ShowScreens(true, false);
   const bool perfect = bPrefectTime_.value_or(false);
-  SetRich(GetWidget("rich_pass_top"), LangText("MaterialFB", perfect ? "VIPTip0" : "VIPTip1"), true);
+  SetLeftRich(GetWidget("rich_pass_top"), LangText("MaterialFB", perfect ? "VIPTip0" : "VIPTip1"), true);
   vip_auto_exit_time_ = Now() + kVipAutoExitTime;
   std::vector<FubenAwardItem> rewards;
   const FubenData* model = FubenData::Instance;
@@ -340,10 +340,10 @@ void FuBenLeftView::OnVipExitCountdown() {
   const int64_t left = std::max<int64_t>(vip_auto_exit_time_ - Now(), 0);
   if (left == 0) OnVipExit();
   const std::string time = TimeUtil::FormatSecond(left, 2);
-  SetRich(GetWidget("rich_pass_tips"), LangFmt("MaterialFB", "VIPTip3", time), true);
-  SetRich(GetWidget("rich_fuben_time"), LangFmt("MaterialFB", "AutoLeavrFubenTimeText", time));
+  SetLeftRich(GetWidget("rich_pass_tips"), LangFmt("MaterialFB", "VIPTip3", time), true);
+  SetLeftRich(GetWidget("rich_fuben_time"), LangFmt("MaterialFB", "AutoLeavrFubenTimeText", time));
   const size_t colon = time.find(':');
-  SetRich(GetWidget("rich_btn_tip"),
+  SetLeftRich(GetWidget("rich_btn_tip"),
           LangFmt("MaterialFB", "VIPTip6", colon == std::string::npos ? time : time.substr(colon + 1)));
 }
 
@@ -525,7 +525,7 @@ int FuBenLeftView::PassRewardCount() const { return pass_grid_ ? pass_grid_->Get
 
 void FuBenLeftView::ChangeViewVis() {
   viewIsVis_ = !viewIsVis_;
-  SetShown(GetWidget("layout_info_view"), viewIsVis_);
+  SetLeftShown(GetWidget("layout_info_view"), viewIsVis_);
   if (Node* arrow = GetWidget("img_on_off")) arrow->setScaleX(viewIsVis_ ? 1.f : -1.f);
 }
 

@@ -20,12 +20,12 @@
 #include "runtime/ui/xui.h"
 
 namespace {
-constexpr Color3B kTextColor{0xFF, 0xE9, 0xB9};
+constexpr Color3B kMibaoLeftTextColor{0xFF, 0xE9, 0xB9};
 constexpr int kKeyCellZ = 100;
 constexpr float kOpenerAt = 0.72f;
 
 void SetRich(Node* node, const std::string& text) {
-  if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, 16.f, kTextColor);
+  if (auto* rich = dynamic_cast<RichText*>(node)) RichTextUtil::ParseRichText(rich, text, 16.f, kMibaoLeftTextColor);
 }
 
 std::string Txt(const char* section, const char* key) {

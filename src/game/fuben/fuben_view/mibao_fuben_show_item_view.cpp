@@ -15,7 +15,7 @@
 #include "runtime/ui/xui.h"
 
 namespace {
-constexpr Color3B kTextColor{0xFF, 0xE9, 0xB9};
+constexpr Color3B kMibaoShowItemTextColor{0xFF, 0xE9, 0xB9};
 constexpr int kMarkZ = 20;
 }  // namespace
 
@@ -122,7 +122,7 @@ void MibaoFuBenShowItemView::OnFlush(const XuiFlushParam&, int) {
   std::string tips;
   if (const std::optional<int> need = model->GetMibaoFBKeyConsumeNum(); need && Language::Instance)
     tips = Language::Instance->Format("MibaoFBText", "RichShowItemText", *need);
-  if (auto* rich = dynamic_cast<RichText*>(GetWidget("rich_tips"))) RichTextUtil::ParseRichText(rich, tips, 16.f, kTextColor);
+  if (auto* rich = dynamic_cast<RichText*>(GetWidget("rich_tips"))) RichTextUtil::ParseRichText(rich, tips, 16.f, kMibaoShowItemTextColor);
 }
 
 void MibaoFuBenShowItemView::OnClickBuy() {

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr float kRowFont = 18;
-constexpr float kRowGap = 3;
+constexpr float kTrialFbRowGap = 3;
 constexpr float kCell = 60, kCellGap = 50;
 constexpr Color3B kTextColor{0xFF, 0xE9, 0xB9};
 
@@ -128,7 +128,7 @@ void TrialFbView::LoadCallBack(int, int) {
                                r->SetContentSize(row_size);
                                return r;
                              });
-    list_->SetItemsInterval(kRowGap);
+    list_->SetItemsInterval(kTrialFbRowGap);
     list_->SetJumpDirection(ListView::Top);
     list_->SetSelectCallBack([this](BaseRender*, int index) {
       if (index > 0 && index != place_) Select(index);

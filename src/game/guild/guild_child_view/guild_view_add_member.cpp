@@ -3,6 +3,7 @@
 // server judges the search and the invitation; names are player text drawn as plain labels.
 #include "config/text/text_tables.h"
 #include "game/common/color_tables.h"
+#include "game/guild/guild_child_view/guild_page_util.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
@@ -11,12 +12,10 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/xui.h"
 
+using namespace guild_page;
+
 namespace {
 
-Node* Part(const BaseRender& r, const char* name) {
-  auto it = r.node_t_list.find(name);
-  return it == r.node_t_list.end() ? nullptr : it->second.get();
-}
 void SetText(const BaseRender& r, const char* name, const std::string& text) {
   if (auto* l = dynamic_cast<Label*>(Part(r, name))) l->setString(text);
 }

@@ -28,7 +28,7 @@ using namespace guild_page;
 
 namespace {
 
-constexpr float kBarSpace = 15;
+constexpr float kBuildBarSpace = 15;
 constexpr float kFlagBelow = 100;
 constexpr int kFlagFacing = 0;  // up
 constexpr float kFlagScale = 2;
@@ -116,14 +116,14 @@ void GuildView::InitBuildView() {
   };
   const Vec2 flag_at = place("ph_flag_tabbar", {20, 340});
   flag_tabbar_ = std::make_unique<Tabbar>();
-  flag_tabbar_->SetSpaceInterval(kBarSpace);
+  flag_tabbar_->SetSpaceInterval(kBuildBarSpace);
   flag_tabbar_->CreateWithNameList(panel, flag_at.x, flag_at.y, [this](int i) { SelectFlagPage(i); },
                                    names("FlagTabGroup"), false, ResPath::GetCommon("toggle_104"));
   flag_tabbar_->ChangeToIndex(GUILD_FLAG_INDEX::ATTR);
   flag_tabbar_->SetToggleVisible(GUILD_FLAG_INDEX::FLAG, false);
   const Vec2 donate_at = place("ph_donate_tabbar", {20, 110});
   donate_tabbar_ = std::make_unique<Tabbar>();
-  donate_tabbar_->SetSpaceInterval(kBarSpace);
+  donate_tabbar_->SetSpaceInterval(kBuildBarSpace);
   donate_tabbar_->CreateWithNameList(panel, donate_at.x, donate_at.y, [this](int i) { SelectDonateKind(i); },
                                      names("DonateTabGroup"), false, ResPath::GetCommon("toggle_104"));
   donate_tabbar_->ChangeToIndex(GUILD_DONATE_INDEX::COIN);

@@ -6,6 +6,7 @@
 
 #include "config/text/text_tables.h"
 #include "game/common/color_tables.h"
+#include "game/guild/guild_child_view/guild_page_util.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
@@ -16,14 +17,12 @@
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/xui.h"
 
+using namespace guild_page;
+
 namespace {
 
 constexpr float kEventFontSize = 18;
 
-Node* Part(const BaseRender& r, const char* name) {
-  auto it = r.node_t_list.find(name);
-  return it == r.node_t_list.end() ? nullptr : it->second.get();
-}
 
 std::string Hex(Color3B c) {
   char buf[8];

@@ -4,6 +4,7 @@
 // window. The client judges neither the cooldown nor the room: the server does.
 #include "config/text/text_tables.h"
 #include "game/common/color_tables.h"
+#include "game/guild/guild_child_view/guild_page_util.h"
 #include "game/guild/guild_create_view.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
@@ -16,16 +17,11 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/xui.h"
 
+using namespace guild_page;
+
 namespace {
 
-std::string GuildText(const char* key) {
-  return Language::Instance ? Language::Instance->TextAt({"Guild", key}) : std::string();
-}
 
-Node* Part(const BaseRender& r, const char* name) {
-  auto it = r.node_t_list.find(name);
-  return it == r.node_t_list.end() ? nullptr : it->second.get();
-}
 Label* LabelOf(const BaseRender& r, const char* name) { return dynamic_cast<Label*>(Part(r, name)); }
 Color4B Opaque(const C3b& c) { return Color4B{c.r, c.g, c.b, 255}; }
 

@@ -10,6 +10,7 @@
 #include "game/chat/chat_data.h"
 #include "game/common/color_tables.h"
 #include "game/common/view_def.h"
+#include "game/guild/guild_child_view/guild_page_util.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
 #include "game/time/time_ctrl.h"
@@ -24,18 +25,13 @@
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 
+using namespace guild_page;
+
 namespace {
 
 constexpr float kStateFontSize = 18;
 constexpr int64_t kMaxOfflineDays = 7;
 
-std::string GuildText(const char* key) {
-  return Language::Instance ? Language::Instance->TextAt({"Guild", key}) : std::string();
-}
-Node* Part(const BaseRender& r, const char* name) {
-  auto it = r.node_t_list.find(name);
-  return it == r.node_t_list.end() ? nullptr : it->second.get();
-}
 void SetText(const BaseRender& r, const char* name, const std::string& text, std::optional<Color4B> color = {}) {
   if (auto* l = dynamic_cast<Label*>(Part(r, name))) {
     l->setString(text);

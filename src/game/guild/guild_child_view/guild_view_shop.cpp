@@ -27,7 +27,7 @@ constexpr int kColumns = 3;
 constexpr float kHeadingFontSize = 20;
 constexpr float kLeftFontSize = 18;
 
-std::string Hex(const C3b& c) {
+std::string ShopHex(const C3b& c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02x%02x%02x", c.r, c.g, c.b);
   return buf;
@@ -110,7 +110,7 @@ void GuildView::InitShop() {
   grid_scroll->AddTo(root, 5);
   // 2.
   SetRich(GetWidget("rich_t"),
-          "{wordcolor;" + Hex(COLOR3B.COLOR_36FF00) + ";" + RichTextUtil::EscapeRichText(GuildText("ShopT")) + "}",
+          "{wordcolor;" + ShopHex(COLOR3B.COLOR_36FF00) + ";" + RichTextUtil::EscapeRichText(GuildText("ShopT")) + "}",
           kHeadingFontSize);
   isOne = false;
 }
