@@ -43,6 +43,14 @@
 #include "base/loose_value.h"
 #include "base/number_or_list.h"
 
+// The reads a record's fields make most are inlined where the record names them, when optimising:
+// without optimisation (the sanitized build) each stays one function, shared by every record.
+#if defined(__OPTIMIZE__)
+#define NETCODEC_INLINE [[gnu::always_inline]]
+#else
+#define NETCODEC_INLINE
+#endif
+
 namespace netcodec {
 
 // Appends MessagePack to a text buffer.
@@ -108,7 +116,7 @@ class WireIn {
   // Reads the next value's header; a Str / Bin / Ext is consumed whole, an Array / Map only up
   // to its first element (the caller reads the elements inside Enter / Leave). The forms a
   // message mostly holds are read here, inline; the rest in Long.
-  [[gnu::always_inline]] bool Head(WireHead& h) {
+  NETCODEC_INLINE bool Head(WireHead& h) {
     if (p_ == end_) return Break(Broken::Truncated);
     const uint8_t c = *p_++;
     if (c <= 0x7f) {
@@ -157,7 +165,7 @@ class WireIn {
     return false;
   }
   template <class U>
-  [[gnu::always_inline]] U Load() {  // big-endian, the bytes already checked
+  NETCODEC_INLINE U Load() {  // big-endian, the bytes already checked
     U v;
     std::memcpy(&v, p_, sizeof v);
     p_ += sizeof v;
@@ -166,7 +174,7 @@ class WireIn {
     else if constexpr (sizeof(U) == 8) v = __builtin_bswap64(v);
     return v;
   }
-  [[gnu::always_inline]] bool Bytes(WireHead& h, WireKind k, uint32_t n) {
+  NETCODEC_INLINE bool Bytes(WireHead& h, WireKind k, uint32_t n) {
     if (left() < n) return Break(Broken::Truncated);
     if (k == WireKind::Str && n > lim_.max_str) return Break(Broken::StrSize);
     if (k == WireKind::Bin && n > lim_.max_bin) return Break(Broken::BinSize);
@@ -176,7 +184,7 @@ class WireIn {
     p_ += n;
     return true;
   }
-  [[gnu::always_inline]] bool Container(WireHead& h, WireKind k, uint32_t n) {
+  NETCODEC_INLINE bool Container(WireHead& h, WireKind k, uint32_t n) {
     if (k == WireKind::Array && n > lim_.max_array) return Break(Broken::ArraySize);
     if (k == WireKind::Map && n > lim_.max_map) return Break(Broken::MapSize);
     if (open_ >= lim_.max_depth) return Break(Broken::Depth);
@@ -242,7 +250,7 @@ bool Fail(DecodeError& err, const char* want, WireKind got);
 std::string PathPart(const char* open, uint32_t i, const char* close);
 
 template <class T>
-[[gnu::always_inline]] inline bool DecodeInt(const WireHead& h, T& out, DecodeError& err) {
+NETCODEC_INLINE inline bool DecodeInt(const WireHead& h, T& out, DecodeError& err) {
   if (h.kind == WireKind::PosInt) {
     if (h.u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return Fail(err, "a number in range", h.kind);
     out = static_cast<T>(h.u);
@@ -261,9 +269,9 @@ template <class T>
 }
 
 template <class T>
-[[gnu::always_inline]] inline bool Decode(WireIn& in, T& out, DecodeError& err);
+NETCODEC_INLINE inline bool Decode(WireIn& in, T& out, DecodeError& err);
 template <class T>
-[[gnu::always_inline]] inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err);
+NETCODEC_INLINE inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err);
 
 // Puts `out` back to `def` (its defaults) keeping the memory its texts and lists hold, so a
 // message decoded again and again into the same object stops allocating.
@@ -419,7 +427,7 @@ bool DecodeNumberOrList(WireIn& in, const WireHead& h, NumberOrList& out, Decode
 
 // Scalars are read inline where the record names them; lists, maps and records are calls.
 template <class T>
-[[gnu::always_inline]] inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
+NETCODEC_INLINE inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
   using K = WireKind;
   if constexpr (refl::IsOptional<T>::value) {
     if (h.kind == K::Nil) {
@@ -461,7 +469,7 @@ template <class T>
 }
 
 template <class T>
-[[gnu::always_inline]] inline bool Decode(WireIn& in, T& out, DecodeError& err) {
+NETCODEC_INLINE inline bool Decode(WireIn& in, T& out, DecodeError& err) {
   WireHead h;
   if (!in.Head(h)) return false;
   return DecodeAfterHead(in, h, out, err);

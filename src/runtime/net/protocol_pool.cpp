@@ -14,9 +14,10 @@ int ProtocolPool::Refuse(std::string_view name, uint16_t type, std::string_view 
   return -1;
 }
 
-void ProtocolPool::Put(uint16_t type, std::unique_ptr<EntryBase> e) {
+void ProtocolPool::Put(uint16_t type, EntryBase* e) {
+  std::unique_ptr<EntryBase> owned(e);
   if (entries_.size() <= type) entries_.resize(size_t(type) + 1);
-  entries_[type] = std::move(e);
+  entries_[type] = std::move(owned);
 }
 
 void ProtocolPool::PatchFrame(std::string& frame, uint16_t type) {

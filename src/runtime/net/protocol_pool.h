@@ -45,7 +45,7 @@ class ProtocolPool : public Singleton<ProtocolPool> {
       if (entries_[type]->tag == Tag<T>()) return type;
       return Refuse(T::kMsgName, type, entries_[type]->name);
     }
-    Put(type, std::make_unique<Entry<T>>());
+    Put(type, new Entry<T>());
     return type;
   }
 
@@ -60,9 +60,8 @@ class ProtocolPool : public Singleton<ProtocolPool> {
       orphan = ProtocolRequest<T>{};
       return orphan;
     }
-    if (!entry->request) entry->request = std::make_unique<ProtocolRequest<T>>();
-    *entry->request = ProtocolRequest<T>{};
-    return *entry->request;
+    entry->request = ProtocolRequest<T>{};
+    return entry->request;
   }
 
   // Encodes a frame (header + body) into `out` (replacing its contents).
@@ -105,10 +104,13 @@ class ProtocolPool : public Singleton<ProtocolPool> {
     virtual ~EntryBase() = default;
     virtual const void* Decode(std::string_view body, std::string& reason) = 0;
   };
+  // Per class only what it needs: the decoded message and the request object, held in place, with
+  // no smart pointer of its own (each std::unique_ptr<X> compiles a dozen functions for X, in
+  // every file that registers a class).
   template <class T>
   struct Entry final : EntryBase {
     T msg;
-    std::unique_ptr<ProtocolRequest<T>> request;
+    ProtocolRequest<T> request;
     Entry() {
       tag = Tag<T>();
       name = T::kMsgName;
@@ -119,7 +121,7 @@ class ProtocolPool : public Singleton<ProtocolPool> {
   };
 
   int Refuse(std::string_view name, uint16_t type, std::string_view holder);
-  void Put(uint16_t type, std::unique_ptr<EntryBase> e);
+  void Put(uint16_t type, EntryBase* e);  // takes ownership
   static void PatchFrame(std::string& frame, uint16_t type);
   bool SendEncoded(int net_id, uint16_t type, std::string_view name);
 
