@@ -35,14 +35,14 @@ void CountDownManager::AddCountDown(const std::string& key, UpdateFn update_fn, 
     if (spare_.empty()) {
       found = items_.try_emplace(key).first;
     } else {
-      // A spare whose key already has room for this one, so the key's copy allocates nothing
-      // either (short and long keys take turns with the spares).
-      size_t pick = spare_.size() - 1;
-      for (size_t i = 0; i < spare_.size(); ++i)
-        if (spare_[i].key().capacity() >= key.size()) {
-          pick = i;
-          break;
-        }
+      // The spare whose key has the least room that still holds this one, so the key's copy
+      // allocates nothing, and the spares with long keys stay for the long keys.
+      size_t pick = spare_.size();
+      for (size_t i = 0; i < spare_.size(); ++i) {
+        const size_t room = spare_[i].key().capacity();
+        if (room >= key.size() && (pick == spare_.size() || room < spare_[pick].key().capacity())) pick = i;
+      }
+      if (pick == spare_.size()) pick = spare_.size() - 1;
       ItemMap::node_type node = std::move(spare_[pick]);
       if (pick + 1 != spare_.size()) spare_[pick] = std::move(spare_.back());
       spare_.pop_back();
@@ -69,6 +69,20 @@ void CountDownManager::Release(ItemMap::iterator it) {
   node.mapped() = Item{};
   if (spare_.size() < kMaxSpare) spare_.push_back(std::move(node));
   // `old` goes last: its callbacks' captures may end other countdowns.
+}
+
+void CountDownManager::Reserve(const std::string& key) {
+  if (spare_.size() >= kMaxSpare) return;
+  // A node made in a map of its own: the key may be running here already.
+  ItemMap maker;
+  spare_.push_back(maker.extract(maker.try_emplace(key).first));
+  FitTable();
+}
+
+void CountDownManager::FitTable() {
+  const size_t all = items_.size() + spare_.size();
+  // Only ever grows: a smaller reserve may shrink the buckets.
+  if (static_cast<float>(all) > static_cast<float>(items_.bucket_count()) * items_.max_load_factor()) items_.reserve(all);
 }
 
 void CountDownManager::RemoveCountDown(const std::string& key) {

@@ -30,6 +30,11 @@ class CountDownManager : public Singleton<CountDownManager> {
                     double total_time, double interval_s = 1);
   // Stops without calling the completion.
   void RemoveCountDown(const std::string& key);
+  // Keeps storage for one more countdown running at once under `key` (or a key no longer than
+  // it), so that starting it later allocates nothing: a spare whose key has that length and room
+  // in the table. For owners that start a countdown in the middle of a frame (a skill cooldown at
+  // each attack); they reserve when they are made. Nothing is started.
+  void Reserve(const std::string& key);
   bool HasCountDown(const std::string& key) const { return items_.count(key) > 0; }
   // Seconds left, 0 when there is no such countdown.
   double GetRemainTime(const std::string& key) const;
@@ -55,6 +60,8 @@ class CountDownManager : public Singleton<CountDownManager> {
   // Ends the countdown without its completion and keeps its storage for the next one, so that
   // countdowns restarted at a steady rate (the skill cooldowns) allocate nothing.
   void Release(ItemMap::iterator it);
+  // The table holds every countdown there is storage for without growing its buckets.
+  void FitTable();
 
   ItemMap items_;
   std::vector<ItemMap::node_type> spare_;

@@ -1,11 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "runtime/count_down.h"
 #include "runtime/time_service.h"
+#include "runtime/timer_quest.h"
 #include "support/test_host.h"
+
+// Heap allocations made while `g_counting` is on, for the reserved countdowns' test.
+namespace {
+bool g_counting = false;
+int g_allocs = 0;
+void* CountedAlloc(std::size_t n) noexcept {
+  if (g_counting) ++g_allocs;
+  return std::malloc(n ? n : 1);
+}
+void* CountedAllocOrThrow(std::size_t n) {
+  if (void* p = CountedAlloc(n)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+void* operator new(std::size_t n) { return CountedAllocOrThrow(n); }
+void* operator new[](std::size_t n) { return CountedAllocOrThrow(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,6 +115,48 @@ TEST_F(CountDown, OneStartedOnTheFrameClockOutlivesTheFirstServerSync) {
   EXPECT_NEAR(CountDownManager::Instance->GetRemainTime("restart"), 1, 1e-6);
   Advance(2);
   EXPECT_EQ(done, 1);
+}
+
+// Reserving makes storage only: no countdown starts, a running one under the key keeps running,
+// and one started later under the key runs like any other.
+TEST_F(CountDown, ReservingStartsNothingAndLeavesARunningCountdownAlone) {
+  CountDownManager& m = *CountDownManager::Instance;
+  int run_done = 0, idle_done = 0;
+  m.AddCountDown("run", nullptr, [&] { ++run_done; }, Now() + 2, 2, 1);
+  m.Reserve("run");
+  m.Reserve("idle");
+  EXPECT_FALSE(m.HasCountDown("idle"));
+  EXPECT_DOUBLE_EQ(m.GetRemainTime("run"), 2);
+  Advance(3);
+  EXPECT_EQ(run_done, 1);
+  EXPECT_FALSE(m.HasCountDown("run"));
+  m.AddCountDown("idle", nullptr, [&] { ++idle_done; }, Now() + 1, 1, 1);
+  EXPECT_FALSE(m.HasCountDown("run"));
+  Advance(2);
+  EXPECT_EQ(idle_done, 1);
+  EXPECT_EQ(run_done, 1);
+}
+
+// The skill bar's cells reserve their keys when they are made, then start their cooldowns in
+// the middle of a fight: the first start of each, all running at once, allocates nothing (no
+// node, no key copy, no growth of the table), whatever the order of short and long keys.
+TEST_F(CountDown, CountdownsUnderReservedKeysStartWithoutAllocating) {
+  CountDownManager& m = *CountDownManager::Instance;
+  const std::vector<std::string> keys = {"a_key_longer_than_inline_room", "k1", "k2", "k3", "k4",
+                                         "another_long_countdown_key", "k5", "k6", "k7", "k8"};
+  // The timers' own storage first (what is counted is the manager's): nodes and heap room for as
+  // many quests, the cancelled ones gone from the heap at the next frame.
+  std::vector<QuestHandle> quests;
+  for (size_t i = 0; i < keys.size(); ++i) quests.push_back(GlobalTimerQuest::AddDelayTimer([] {}, 0));
+  for (QuestHandle q : quests) GlobalTimerQuest::CancelQuest(q);
+  Step(kFrameSeconds);
+  for (const std::string& k : keys) m.Reserve(k);
+  g_allocs = 0;
+  g_counting = true;
+  for (auto k = keys.rbegin(); k != keys.rend(); ++k) m.AddCountDown(*k, nullptr, nullptr, Now() + 1, 1, 0.05);
+  g_counting = false;
+  EXPECT_EQ(g_allocs, 0);
+  for (const std::string& k : keys) EXPECT_TRUE(m.HasCountDown(k)) << k;
 }
 
 TEST_F(CountDown, RemainingTimeTexts) {

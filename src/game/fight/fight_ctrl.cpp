@@ -73,9 +73,11 @@ FightCtrl::FightCtrl() : Singleton(this, "[FightCtrl] attempt to create singleto
   RegisterProtocol(&FightCtrl::OnHitFly);
   RegisterProtocol(&FightCtrl::OnChongFeng2);
   RegisterProtocol(&FightCtrl::OnSuckBloodAtk);
-  RegisterProtocol<CSUseSkillReq>();
-  RegisterProtocol<CSNearAttackReq>();
-  RegisterProtocol<CSCollectingReq>();
+  // The requests are registered with their objects made: the auto-battle's first attack sends
+  // from the middle of a frame, which then allocates nothing for it.
+  ProtocolPool::Instance->GetProtocol<CSUseSkillReq>();
+  ProtocolPool::Instance->GetProtocol<CSNearAttackReq>();
+  ProtocolPool::Instance->GetProtocol<CSCollectingReq>();
 }
 
 FightCtrl::~FightCtrl() {

@@ -286,9 +286,9 @@ SceneObj* GuajiCtrl::SelectAtkTarget(bool can_select_role, std::optional<int> di
     if (!(distance_limit && *distance_limit > 0) || CheckRange(x, y, *distance_limit, range_type)) return selected;
   }
   auto [rx, ry] = role->GetFightPos();
-  auto [target, dis] = scene->SelectObjHelper(scene->GetMonsterList(), rx, ry, limit, SelectType::Enemy);
+  auto [target, dis] = scene->SelectObjHelper(SceneObjType::Monster, rx, ry, limit, SelectType::Enemy);
   if (can_select_role) {
-    auto [r, rdis] = scene->SelectObjHelper(scene->GetRoleList(), rx, ry, dis, SelectType::Enemy);
+    auto [r, rdis] = scene->SelectObjHelper(SceneObjType::Role, rx, ry, dis, SelectType::Enemy);
     if (r) target = r;
   }
   if (target) Fire(ObjectEventType::BE_SELECT, target, std::string("select"));

@@ -141,8 +141,6 @@ class GuajiCtrl : public BaseController, public Singleton<GuajiCtrl>, public Run
   void TalkToNpc(int64_t obj_id);
   MainRole* Role() const;
 
-  // The monsters in sight, for the skill choice of every attack step (kept, so a step allocates nothing).
-  mutable std::vector<SceneObj*> monsters_scratch_;
   std::vector<uint8_t> roam_reach_;
   std::vector<int> roam_queue_;
   bool roam_reach_ready_ = false;

@@ -134,25 +134,23 @@ std::tuple<int, int, int> GetGuaJiSkillByTarget(SceneObj* target) {
 
 int GuajiCtrl::GetTargetAroundMonsterCount(SceneObj* target, int tx, int ty, int dir) const {
   if (!Scene::Instance) return 1;
-  std::vector<SceneObj*>& monsters = monsters_scratch_;
-  Scene::Instance->GetObjListByType(SceneObjType::Monster, monsters);
-  if (monsters.empty()) return 1;
   const SceneObj* role = Scene::Instance->GetMainRole();
   const int64_t pet = role ? role->GetAttr("pet_obj_id") : 0;
-  for (SceneObj* m : monsters) {
-    if (m == target || m->IsRealDead() || m->IsPet() || m->IsTombstoneMonster()) continue;
-    if (pet != 0 && m->GetObjId() == pet) continue;
+  // Another monster next to the target (one the role's swing from `dir` would not miss).
+  const SceneObj* other = Scene::Instance->FindObj(SceneObjType::Monster, [&](const SceneObj* m) {
+    if (m == target || m->IsRealDead() || m->IsPet() || m->IsTombstoneMonster()) return false;
+    if (pet != 0 && m->GetObjId() == pet) return false;
     auto [mx, my] = m->GetFightPos();
-    if (mx < tx - 2 || mx > tx + 2 || my < ty - 2 || my > ty + 2) continue;
-    if (dir < 0) return 2;
+    if (mx < tx - 2 || mx > tx + 2 || my < ty - 2 || my > ty + 2) return false;
+    if (dir < 0) return true;
     bool banned = false;
     if (guaji_cfg && dir + 1 >= 1 && static_cast<size_t>(dir + 1) <= guaji_cfg->BAN_YUE_NO_ATK_POINT_LIST.size()) {
       for (const auto& off : guaji_cfg->BAN_YUE_NO_ATK_POINT_LIST[dir])
         if (off.size() >= 2 && off[0] == mx - tx && off[1] == my - ty) banned = true;
     }
-    if (!banned) return 2;
-  }
-  return 1;
+    return !banned;
+  });
+  return other ? 2 : 1;
 }
 
 void GuajiCtrl::DoAttackTarget(SceneObj* target) {
@@ -171,14 +169,13 @@ void GuajiCtrl::DoAttackTarget(SceneObj* target) {
 }
 
 bool GuajiCtrl::IsMultiTarget(int x, int y, int range) {
-  if (!Scene::Instance) return false;
+  Scene* scene = Scene::Instance;
+  if (!scene) return false;
   int count = 0;
-  for (const auto& list : {Scene::Instance->GetMonsterList(), Scene::Instance->GetRoleList()}) {
-    for (SceneObj* o : list) {
-      if (!Scene::Instance->IsEnemy(o)) continue;
-      auto [ox, oy] = o->GetFightPos();
-      if (std::abs(ox - x) <= range && std::abs(oy - y) <= range && ++count >= 2) return true;
-    }
-  }
-  return false;
+  const auto second_enemy = [&](const SceneObj* o) {
+    if (!scene->IsEnemy(o)) return false;
+    auto [ox, oy] = o->GetFightPos();
+    return std::abs(ox - x) <= range && std::abs(oy - y) <= range && ++count >= 2;
+  };
+  return scene->FindObj(SceneObjType::Monster, second_enemy) || scene->FindObj(SceneObjType::Role, second_enemy);
 }

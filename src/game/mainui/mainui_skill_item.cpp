@@ -37,6 +37,10 @@ void Stop(const std::string& key) {
   if (CountDownManager::Instance) CountDownManager::Instance->RemoveCountDown(key);
 }
 
+void Reserve(const std::string& key) {
+  if (CountDownManager::Instance) CountDownManager::Instance->Reserve(key);
+}
+
 }  // namespace MainuiSkillCd
 
 namespace {
@@ -92,7 +96,11 @@ float Percent(double elapsed, double total) {
 // ---- MainuiSkillItem ----
 
 MainuiSkillItem::MainuiSkillItem(const MainuiMultiLayout* parent, int index, float cd_scale, float scale)
-    : mt_view_(CellLayout(parent, kSize, {0.5f, 0.5f})), index_(index), cd_scale_(cd_scale), scale_(scale) {
+    : mt_view_(CellLayout(parent, kSize, {0.5f, 0.5f})),
+      index_(index),
+      cd_key_(MainuiSkillCd::CellKey(index)),
+      cd_scale_(cd_scale),
+      scale_(scale) {
   mt_view_->setScale(scale_);
   Layout* tex = mt_view_->TextureLayout();
   icon_ = AddSkillItemImage(tex, ResPath::GetMainui("img_double_clik"), 29, 27, 30, 1, kCellIcon);
@@ -118,11 +126,12 @@ MainuiSkillItem::MainuiSkillItem(const MainuiMultiLayout* parent, int index, flo
       if (!alive.expired()) SkillAutoChangeCallBack(key, value);
     });
   }
+  MainuiSkillCd::Reserve(cd_key_);
 }
 
 MainuiSkillItem::~MainuiSkillItem() {
   GlobalEventSystem::UnBind(auto_binding_);
-  MainuiSkillCd::Stop(MainuiSkillCd::CellKey(index_));
+  MainuiSkillCd::Stop(cd_key_);
   if (mt_view_) mt_view_->removeFromParent();
 }
 
@@ -221,7 +230,7 @@ void MainuiSkillItem::ApplyCd(double end_time) {
   if (!m_bGuajiState) return;
   ProgressTimer* sweep = GetSweep();
   const double left = end_time - Status::NowTime;
-  const std::string key = MainuiSkillCd::CellKey(index_);
+  const std::string& key = cd_key_;
   if (end_time > 0 && left > 0) {
     if (sweep) {
       sweep->setVisible(true);
@@ -308,10 +317,11 @@ MainuiSkillCommonItem::MainuiSkillCommonItem(const MainuiMultiLayout* parent, in
     area->setName("common_touch");
     touch_ = tex->addChild(std::move(area), 100);
   }
+  MainuiSkillCd::Reserve(cd_key_);
 }
 
 MainuiSkillCommonItem::~MainuiSkillCommonItem() {
-  MainuiSkillCd::Stop(MainuiSkillCd::kCommonKey);
+  MainuiSkillCd::Stop(cd_key_);
   if (mt_view_) mt_view_->removeFromParent();
 }
 
@@ -320,9 +330,7 @@ ProgressTimer* MainuiSkillCommonItem::GetSweep() const { return sweep_.as<Progre
 void MainuiSkillCommonItem::SetCDTime(double end_time) {
   ProgressTimer* sweep = GetSweep();
   if (sweep) sweep->setVisible(false);
-  // One key string for every call: the common attack sets its cooldown each frame of a fight, and
-  // the key is too long for a string's inline room, so a fresh one would allocate each time.
-  static const std::string key = MainuiSkillCd::kCommonKey;
+  const std::string& key = cd_key_;
   const double left = end_time - Status::NowTime;
   if (left <= 0) {
     MainuiSkillCd::Stop(key);

@@ -30,6 +30,9 @@ inline constexpr const char* kHeJiKey = "heji_skill_cd";
 void Start(const std::string& key, double seconds, std::function<void(double, double)> tick,
            std::function<void()> done);
 void Stop(const std::string& key);
+// Keeps the storage of the countdown under `key`, so that the first cooldown of a cell, in the
+// middle of a fight, allocates nothing; a cell reserves its key when it is made.
+void Reserve(const std::string& key);
 }  // namespace MainuiSkillCd
 
 class MainuiSkillItem {
@@ -78,6 +81,9 @@ class MainuiSkillItem {
   void ApplyCd(double end_time);
   std::unique_ptr<MainuiMultiLayout> mt_view_;
   int index_;
+  // The cell's countdown key, made once: an inner-art cell's is too long for a string's inline
+  // room, and the cooldown restarts at every attack.
+  std::string cd_key_;
   float angle_ = 0;
   std::optional<ShortCutRecord> data_;
   double cd_end_time_ = 0;
@@ -120,6 +126,9 @@ class MainuiSkillCommonItem {
  private:
   void PlayStreak(Vec2 pos, float rotation);
   std::unique_ptr<MainuiMultiLayout> mt_view_;
+  // The countdown key, made once: it is too long for a string's inline room, and the common
+  // attack sets its cooldown each frame of a fight.
+  std::string cd_key_ = MainuiSkillCd::kCommonKey;
   NodeRef sweep_, streak_, glow_, touch_;
 };
 

@@ -203,17 +203,29 @@ std::pair<SceneObj*, int> Scene::SelectObjHelper(const std::vector<SceneObj*>& l
                                                  SelectType type) const {
   SceneObj* best = nullptr;
   int best_dis = limit;
-  for (SceneObj* o : list) {
-    if (type == SelectType::Enemy && !IsEnemy(o)) continue;
-    auto [ox, oy] = o->GetFightPos();
-    const int d = TileDistance(x, y, ox, oy);
-    if (d > limit) continue;
-    if (!best || d < best_dis) {
-      best = o;
-      best_dis = d;
-    }
-  }
+  for (SceneObj* o : list) Nearer(o, x, y, limit, type, best, best_dis);
   return {best, best ? best_dis : limit};
+}
+
+std::pair<SceneObj*, int> Scene::SelectObjHelper(SceneObjType of, int x, int y, int limit, SelectType type) const {
+  SceneObj* best = nullptr;
+  int best_dis = limit;
+  FindObj(of, [&](SceneObj* o) {
+    Nearer(o, x, y, limit, type, best, best_dis);
+    return false;
+  });
+  return {best, best ? best_dis : limit};
+}
+
+void Scene::Nearer(SceneObj* o, int x, int y, int limit, SelectType type, SceneObj*& best, int& best_dis) const {
+  if (type == SelectType::Enemy && !IsEnemy(o)) return;
+  auto [ox, oy] = o->GetFightPos();
+  const int d = TileDistance(x, y, ox, oy);
+  if (d > limit) return;
+  if (!best || d < best_dis) {
+    best = o;
+    best_dis = d;
+  }
 }
 
 SceneObj* Scene::SelectMinDisMonster(int monster_id, int limit) const {

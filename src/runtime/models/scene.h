@@ -246,6 +246,19 @@ class Scene : public Singleton<Scene> {
   // The nearest object of the list within limit of (x, y): (object or null, its distance or limit).
   std::pair<SceneObj*, int> SelectObjHelper(const std::vector<SceneObj*>& list, int x, int y, int limit,
                                             SelectType type) const;
+  // The same over the objects of a type, without a list (the auto-battle picks a target in the
+  // middle of a frame).
+  std::pair<SceneObj*, int> SelectObjHelper(SceneObjType of, int x, int y, int limit, SelectType type) const;
+  // The first object of the type, in arrival order, for which `pred` is true, or null; walks the
+  // objects in place, so `pred` must neither add nor delete objects.
+  template <class Pred>
+  SceneObj* FindObj(SceneObjType type, Pred&& pred) const {
+    for (int64_t id : order_) {
+      SceneObj* o = objs_.at(id).get();
+      if (o->GetType() == type && pred(o)) return o;
+    }
+    return nullptr;
+  }
   // The nearest living monster of that config id within limit of the main role.
   SceneObj* SelectMinDisMonster(int monster_id, int limit) const;
   struct BossPos {
@@ -282,5 +295,7 @@ class Scene : public Singleton<Scene> {
   std::string scene_name_;
   std::unordered_map<int64_t, std::unique_ptr<SceneObj>> objs_;
   std::vector<int64_t> order_;  // arrival order, so lists come out stable
+  // One object of SelectObjHelper: becomes `best` when it qualifies and is nearer.
+  void Nearer(SceneObj* o, int x, int y, int limit, SelectType type, SceneObj*& best, int& best_dis) const;
   int64_t main_role_id_ = 0;
 };
