@@ -102,8 +102,10 @@ void EquipmentCtrl::RegisterDecomposeTipButtons() {
   // one yet.
   BaseCell::RegisterItemType<DecomposeRecord>();
   if (!ItemTipService::Instance) return;
+  // The labels are read when a tip first draws them: the text tables load at their first read.
   auto text = [](const char* key) {
-    return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();
+    return ItemTipService::TipLabel(
+        [key] { return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string(); });
   };
   ItemTipService::Instance->SetFromButtons(
       EquipTip::FROM_DECOMPOSE_PUTIN,
@@ -130,7 +132,10 @@ void EquipmentCtrl::RegisterDecomposeTipButtons() {
 
 void EquipmentCtrl::RegisterSoulTipButtons() {
   if (!ItemTipService::Instance) return;
-  auto text = [](const char* key) { return Language::Instance ? Language::Instance->Text("Soul", key) : std::string(); };
+  auto text = [](const char* key) {
+    return ItemTipService::TipLabel(
+        [key] { return Language::Instance ? Language::Instance->Text("Soul", key) : std::string(); });
+  };
   // The bag soul's tip carries {location, llid}; the worn soul's {location}.
   ItemTipService::Instance->SetFromButtons(
       EquipTip::FROME_BAG_SOUL, {{text("TipPutOn"), [](const ViewValue&, const ViewValue& param) {
@@ -150,8 +155,10 @@ void EquipmentCtrl::RegisterSoulTipButtons() {
 void EquipmentCtrl::RegisterWashChangeTipButtons() {
   BaseCell::RegisterItemType<ItemRecord>();
   if (!ItemTipService::Instance) return;
+  // The labels are read when a tip first draws them: the text tables load at their first read.
   auto text = [](const char* key) {
-    return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string();
+    return ItemTipService::TipLabel(
+        [key] { return Language::Instance ? Language::Instance->Text("Equipment", key) : std::string(); });
   };
   ItemTipService::Instance->SetFromButtons(
       EquipTip::FROM_WASH_CHANGE_PUTIN, {{text("TipPutIn"), [this](const ViewValue& item, const ViewValue&) {

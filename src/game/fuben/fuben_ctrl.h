@@ -157,8 +157,9 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   bool IsDelayPending() const { return delay_task.pending(); }
   // The progress panel's leave and claim prompt.
   Alert* GetFubenLeftViewAlret() const { return fuben_left_alert.get(); }
-  // The shared leave-dungeon dialog: callers set its text and OK action before opening it.
-  Alert* GetExitFubenAlert() const { return exit_fuben_alert.get(); }
+  // The shared leave-dungeon dialog: callers set its text and OK action before opening it. Its
+  // default text is read at the first call, not when the controller is made.
+  Alert* GetExitFubenAlert() const;
   // The combat code's gold prompt (made on first use).
   Alert* GetTipsAlert();
   // The city-war plot prompt (made on first use).
@@ -283,6 +284,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   std::unique_ptr<MibaoFuBenLeftView> mibao_fuben_left_view;
   std::unique_ptr<MibaoFuBenShowItemView> mibao_fuben_showitem_view;
   std::unique_ptr<Alert> exit_fuben_alert;
+  // exit_fuben_alert's default text is still to be read (GetExitFubenAlert reads it).
+  mutable bool exit_alert_text_pending_ = false;
   std::unique_ptr<CommonAwardRankView> common_award_rank_view;
   std::unique_ptr<MountEquipFBView> mount_equip_fb_view;
   std::unique_ptr<TrialFbView> trial_fb_view;

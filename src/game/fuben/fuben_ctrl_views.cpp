@@ -33,7 +33,7 @@ void FubenCtrl::CreateObjects() {
   mibao_fuben_left_view = Make<MibaoFuBenLeftView>();
   mibao_fuben_showitem_view = Make<MibaoFuBenShowItemView>();
   exit_fuben_alert = Make<Alert>();
-  if (Language::Instance) exit_fuben_alert->SetLableString(Language::Instance->Text("Fuben", "ExitFubenAlert"));
+  exit_alert_text_pending_ = Language::Instance != nullptr;
   common_award_rank_view = Make<CommonAwardRankView>();
   mount_equip_fb_view = Make<MountEquipFBView>();
   trial_fb_view = Make<TrialFbView>();
@@ -64,6 +64,14 @@ FubenCtrl::~FubenCtrl() {
   if (tips_alert_) tips_alert_->DeleteMe();
   if (alert_wity_) alert_wity_->DeleteMe();
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->DeleteMe();
+}
+
+Alert* FubenCtrl::GetExitFubenAlert() const {
+  if (exit_alert_text_pending_ && exit_fuben_alert) {
+    exit_alert_text_pending_ = false;
+    if (Language::Instance) exit_fuben_alert->SetLableString(Language::Instance->Text("Fuben", "ExitFubenAlert"));
+  }
+  return exit_fuben_alert.get();
 }
 
 Alert* FubenCtrl::GetTipsAlert() {

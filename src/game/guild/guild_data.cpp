@@ -36,7 +36,7 @@ GuildData::GuildData() : Singleton(this, "[GuildData]:Attempt to create singleto
 bool GuildData::IsHaveGuild() { return RoleAttr(OBJ_ATTR::ACTOR_GUILD_ID) > 0; }
 
 void GuildData::InitGuildData() {
-  guild_info_ = CreateGuildInfo();
+  ResetGuildInfo();
   apply_cd_ = 0;
   guild_list_.clear();
   events_list_.clear();
@@ -62,16 +62,35 @@ void GuildData::InitGuildData() {
   today_donate_jb = 0;
 }
 
-GuildInfo GuildData::CreateGuildInfo() {
+GuildInfo GuildData::BlankGuildInfo() {
   GuildInfo info;
   info.self_position = SOCIAL_MASK_DEF::GUILD_COMMON;
-  info.private_affiche = Language::Instance ? Language::Instance->Text("Guild", "Nothing") : std::string();
   info.leader_arms_id = 1;
   info.leader_clothes_id = 1;
   return info;
 }
 
+GuildInfo GuildData::CreateGuildInfo() {
+  GuildInfo info = BlankGuildInfo();
+  info.private_affiche = Language::Instance ? Language::Instance->Text("Guild", "Nothing") : std::string();
+  return info;
+}
+
+void GuildData::ResetGuildInfo() {
+  guild_info_ = BlankGuildInfo();
+  affiche_pending_ = Language::Instance != nullptr;
+}
+
+const GuildInfo& GuildData::GetGuildInfo() const {
+  if (affiche_pending_) {
+    affiche_pending_ = false;
+    if (Language::Instance) guild_info_.private_affiche = Language::Instance->Text("Guild", "Nothing");
+  }
+  return guild_info_;
+}
+
 void GuildData::SetGuildInfo(std::optional<GuildInfo> info, int32_t is_join_guild) {
+  affiche_pending_ = false;
   guild_info_ = info ? std::move(*info) : CreateGuildInfo();
   guild_info_.is_join_guild = is_join_guild;
 }

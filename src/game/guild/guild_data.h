@@ -71,7 +71,9 @@ class GuildData : public Singleton<GuildData> {
   static GuildInfo CreateGuildInfo();
   // Stores `info`, or a default record when the message carried none, then its is_join_guild.
   void SetGuildInfo(std::optional<GuildInfo> info, int32_t is_join_guild);
-  const GuildInfo& GetGuildInfo() const { return guild_info_; }
+  // The default record's notice text is read at the first look at the record, not when the
+  // data is made (so the language texts are not loaded at start-up for it).
+  const GuildInfo& GetGuildInfo() const;
   int32_t GetGuild() const { return guild_info_.cur_guild_level; }
   const std::string& GetGuildName() const { return guild_info_.guild_name; }
   // The daily donation message writes the guild record's today_donate_val.
@@ -295,7 +297,13 @@ class GuildData : public Singleton<GuildData> {
  private:
   void AfterMemberChange();
 
-  GuildInfo guild_info_ = CreateGuildInfo();
+  // The default record without its notice text; ResetGuildInfo marks the text to be read.
+  static GuildInfo BlankGuildInfo();
+  void ResetGuildInfo();
+
+  mutable GuildInfo guild_info_ = BlankGuildInfo();
+  // The default record's notice text is still to be read (GetGuildInfo reads it).
+  mutable bool affiche_pending_ = false;
   int64_t apply_cd_ = 0;
   std::vector<GuildListItem> guild_list_;
   std::map<int32_t, std::vector<GuildEventItem>> events_list_;

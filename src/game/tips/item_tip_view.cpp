@@ -68,7 +68,7 @@ void ItemTipView::FlushButtons() {
   // Right-aligned in the placeholder, the first button leftmost.
   float x = r.origin.x + r.size.width - static_cast<float>(offered.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
   for (size_t k = 0; k < offered.size(); ++k) {
-    auto btn = XUI::CreateButton(x, r.origin.y, kButtonWidth, r.size.height, offered[k].label,
+    auto btn = XUI::CreateButton(x, r.origin.y, kButtonWidth, r.size.height, offered[k].label.Text(),
                                  ResPath::GetCommon("btn_103"));
     btn->setName("btn_tip_action" + std::to_string(k + 1));
     auto* b = static_cast<Button*>(panel->addChild(std::move(btn), 10));

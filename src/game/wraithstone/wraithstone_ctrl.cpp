@@ -67,7 +67,11 @@ WraithstoneCtrl::~WraithstoneCtrl() {
 
 void WraithstoneCtrl::RegisterTipButtons() {
   if (!ItemTipService::Instance) return;
-  auto text = [](const char* key) { return Language::Instance ? Language::Instance->Text("WraithStone", key) : std::string(); };
+  // The labels are read when a tip first draws them: the text tables load at their first read.
+  auto text = [](const char* key) {
+    return ItemTipService::TipLabel(
+        [key] { return Language::Instance ? Language::Instance->Text("WraithStone", key) : std::string(); });
+  };
   auto place = [](const ViewValue& param) {
     return std::pair{static_cast<int>(param["location"].AsInt()), static_cast<int>(param["trench"].AsInt())};
   };

@@ -58,8 +58,21 @@ class ItemTipService : public Singleton<ItemTipService> {
   // the first button's action without showing the tip. An empty list removes the origin's.
   // `offered`, when set, decides from the opener's parameter whether the tip offers the button
   // (one origin may serve screens that hand different parameters); unset, it is always offered.
+  // A button's text: fixed, or read when the tip draws the button, so an origin that takes its
+  // labels from the text tables registers its buttons without loading those tables.
+  class TipLabel {
+   public:
+    TipLabel(std::string text) : text_(std::move(text)) {}
+    TipLabel(const char* text) : text_(text) {}
+    explicit TipLabel(std::function<std::string()> read) : read_(std::move(read)) {}
+    std::string Text() const { return read_ ? read_() : text_; }
+
+   private:
+    std::string text_;
+    std::function<std::string()> read_;
+  };
   struct TipButton {
-    std::string label;
+    TipLabel label;
     FromAction action;
     std::function<bool(const ViewValue& param)> offered;
     bool OfferedFor(const ViewValue& param) const { return !offered || offered(param); }

@@ -299,7 +299,7 @@ TEST_F(GemTest, TheItemTipInlaysABagGemAndTakesOffOrUpgradesAnInlaidOne) {
   const auto inlaid = offered(EquipTip::FROME_EQUIP_STONE, ViewValue::Map({{"location", 2}, {"trench", 3}}));
   ASSERT_EQ(bag_gem.size(), 1u);
   ASSERT_EQ(inlaid.size(), 2u);
-  EXPECT_EQ(bag_gem[0]->label, "镶嵌");
+  EXPECT_EQ(bag_gem[0]->label.Text(), "镶嵌");
   const ViewValue gem = ViewValue::Object(Rec(kDef2, 1, 0, 70001));
   bag_gem[0]->action(gem, ViewValue::Map({{"location", 2}, {"trench", 0}, {"llid", 70001}}));
   EXPECT_EQ(Last<CSSetWraithstonPickReq>(), (J{{"owner_type", 0}, {"location", 2}, {"trench", 0}, {"llid", 70001}}));
