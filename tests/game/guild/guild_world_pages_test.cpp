@@ -154,6 +154,9 @@ TEST_F(GuildWorld, EnvelopeDepotFormationShopAndWarsOnTheDevserver) {
     return GuildData::IsHaveGuild() && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_CON) == 1000 &&
            RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 40 && ItemData::Instance->GetItemNumInBagById(kPiece) == 1;
   }));
+  // Level 40 brings a tip for each function reached; the next of them would come up over the
+  // guild window and take a tap meant for it.
+  ASSERT_TRUE(PassFuncOpenTips());
   GuildView* view = GuildCtrl::Instance->GetView();
   auto label = [&](const char* name) {
     auto* l = dynamic_cast<Label*>(view->GetWidget(name));
