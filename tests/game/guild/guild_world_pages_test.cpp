@@ -195,6 +195,8 @@ TEST_F(GuildWorld, EnvelopeDepotFormationShopAndWarsOnTheDevserver) {
     return nullptr;
   };
   ASSERT_TRUE(RunUntil([&] { return cell_of(view->bag_grid.get(), kPiece) && cell_of(view->GetStorageGrid(), 11021); }));
+  // Longer than a function-opening tip's countdown: no tip comes up over the window meanwhile.
+  Advance(4);
   Tap(view->StorageWidget("btn_click_appea"));
   ASSERT_TRUE(view->is_fast_exchange);
   Tap(cell_of(view->bag_grid.get(), kPiece)->GetView());
