@@ -137,6 +137,78 @@ TEST_F(GameNetDispatch, HandlersAddedOrRemovedDuringADispatch) {
   EXPECT_EQ(net().OperateCount(type), 2u);
 }
 
+namespace {
+// One message class per type number: the ends of the range and both sides of a table page edge.
+template <uint16_t N>
+struct Probe {
+  static constexpr uint16_t kMsgType = N;
+  static constexpr std::string_view kMsgName = "Probe";
+  int32_t x = 0;
+  FIELDS(x)
+};
+}  // namespace
+
+TEST_F(GameNetDispatch, HandlersOfLowAndHighTypesReachOnlyTheirOwnMessages) {
+  std::vector<std::string> calls;
+  std::vector<MsgOperateHandle> handles;
+  auto add = [&]<uint16_t N>(Probe<N>) {
+    ASSERT_EQ(pool().Register<Probe<N>>(), N);
+    for (const char* who : {"a", "b"})
+      handles.push_back(net().RegisterMsgOperate<Probe<N>>(N, [&calls, who](const Probe<N>& m) {
+        calls.push_back(std::to_string(N) + who + std::to_string(m.x));
+      }));
+  };
+  add(Probe<1>{});
+  add(Probe<63>{});
+  add(Probe<64>{});
+  add(Probe<0xFFFF>{});
+  EXPECT_EQ(pool().NameOf(0xFFFF), "Probe");
+  EXPECT_FALSE(pool().IsRegistered(0xFFFE));
+  EXPECT_FALSE(pool().IsRegistered(65));
+  EXPECT_EQ(net().OperateCount(65), 0u);
+  EXPECT_EQ(net().OperateCount(0x10000), 0u);
+  ConnectSink();
+  sink().Inject(Probe<0xFFFF>{7});
+  sink().Inject(Probe<1>{8});
+  sink().Inject(Probe<64>{9});
+  Step(kFrameSeconds);
+  EXPECT_EQ(calls, (std::vector<std::string>{"65535a7", "65535b7", "1a8", "1b8", "64a9", "64b9"}));
+
+  // Removing one handler leaves its neighbour and every other type's handlers; a handle that
+  // was removed already, or was never given, changes nothing.
+  net().UnRegisterMsgOperate(handles[0]);
+  net().UnRegisterMsgOperate(handles[0]);
+  net().UnRegisterMsgOperate(0);
+  net().UnRegisterMsgOperate(63);
+  net().UnRegisterMsgOperate(handles.back() + (1u << 16));
+  EXPECT_EQ(net().OperateCount(1), 1u);
+  EXPECT_EQ(net().OperateCount(63), 2u);
+  EXPECT_EQ(net().OperateCount(0xFFFF), 2u);
+  calls.clear();
+  sink().Inject(Probe<1>{1});
+  sink().Inject(Probe<63>{2});
+  Step(kFrameSeconds);
+  EXPECT_EQ(calls, (std::vector<std::string>{"1b1", "63a2", "63b2"}));
+}
+
+TEST_F(GameNetDispatch, AHandlerRemovedDuringADispatchOfAnotherTypeIsNotCalledAfterwards) {
+  ASSERT_EQ(pool().Register<Probe<1>>(), 1);
+  ASSERT_EQ(pool().Register<Probe<0xFFFF>>(), 0xFFFF);
+  std::vector<std::string> calls;
+  MsgOperateHandle high = net().RegisterMsgOperate<Probe<0xFFFF>>(0xFFFF, [&](const Probe<0xFFFF>&) { calls.push_back("high"); });
+  net().RegisterMsgOperate<Probe<0xFFFF>>(0xFFFF, [&](const Probe<0xFFFF>&) { calls.push_back("high2"); });
+  net().RegisterMsgOperate<Probe<1>>(1, [&](const Probe<1>&) {
+    calls.push_back("low");
+    net().UnRegisterMsgOperate(high);
+  });
+  ConnectSink();
+  sink().Inject(Probe<1>{});
+  sink().Inject(Probe<0xFFFF>{});
+  Step(kFrameSeconds);
+  EXPECT_EQ(calls, (std::vector<std::string>{"low", "high2"}));
+  EXPECT_EQ(net().OperateCount(0xFFFF), 1u);
+}
+
 TEST_F(GameNetDispatch, BadInputIsLoggedAndTheNextFrameIsReadNormally) {
   const int type = pool().Register<SCLoginFailAck>();
   std::vector<int> codes;

@@ -128,13 +128,15 @@ void GameNet::DispatchOne(uint16_t type, std::string_view body) {
     ErrorLog("[GameNet] ", pool->NameOf(type), " dropped: ", reason);
     return;
   }
-  if (type >= operates_.size()) return;
+  TypeOperates* ops = operates_.Find(type);  // stays put while handlers add or remove handlers
+  if (!ops) return;
   ++dispatch_depth_;
   const uint64_t gen = generation_;
-  // Only the handlers present now; one added meanwhile waits for the next message.
-  const size_t n = operates_[type].list.size();
+  // Only the handlers present now; one added meanwhile waits for the next message. The list
+  // may grow (and move) inside a handler, so each one is read by index.
+  const size_t n = ops->list.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<Operate> op = operates_[type].list[i];
+    std::shared_ptr<Operate> op = ops->list[i];
     if (!op->alive) continue;
     try {
       op->fn(msg);
@@ -147,11 +149,9 @@ void GameNet::DispatchOne(uint16_t type, std::string_view body) {
   }
   --dispatch_depth_;
   if (dispatch_depth_ == 0) {
-    if (operates_dirty_) {
-      for (auto& t : operates_)
-        std::erase_if(t.list, [](const auto& o) { return !o->alive; });
-      operates_dirty_ = false;
-    }
+    for (uint16_t t : dirty_types_)
+      std::erase_if(operates_.At(t).list, [](const auto& o) { return !o->alive; });
+    dirty_types_.clear();
     FlushDeferred();
   }
 }
@@ -216,28 +216,32 @@ MsgOperateHandle GameNet::AddOperate(int type, const void* tag, std::string_view
     ErrorLog("[GameNet] RegisterMsgOperate ", name, ": type ", type, " is not registered for this class");
     return 0;
   }
-  if (operates_.size() <= size_t(type)) operates_.resize(size_t(type) + 1);
-  const MsgOperateHandle h = next_handle_++;
-  operates_[type].list.push_back(std::make_shared<Operate>(Operate{h, std::move(fn), true}));
-  handle_types_.emplace_back(h, static_cast<uint16_t>(type));
+  const MsgOperateHandle h = (next_serial_++ << 16) | static_cast<MsgOperateHandle>(type);
+  operates_.At(static_cast<uint16_t>(type)).list.push_back(std::make_shared<Operate>(Operate{h, std::move(fn), true}));
   return h;
 }
 
 void GameNet::UnRegisterMsgOperate(MsgOperateHandle h) {
-  auto it = std::find_if(handle_types_.begin(), handle_types_.end(), [h](const auto& p) { return p.first == h; });
-  if (it == handle_types_.end()) return;
-  auto& list = operates_[it->second].list;
-  handle_types_.erase(it);
-  for (auto& op : list)
-    if (op->handle == h) op->alive = false;
-  if (dispatch_depth_ > 0) operates_dirty_ = true;
-  else std::erase_if(list, [](const auto& o) { return !o->alive; });
+  const auto type = static_cast<uint16_t>(h & 0xFFFF);
+  TypeOperates* ops = h > 0xFFFF ? operates_.Find(type) : nullptr;
+  if (!ops) return;
+  bool found = false;
+  for (auto& op : ops->list)
+    if (op->handle == h && op->alive) {
+      op->alive = false;
+      found = true;
+    }
+  if (!found) return;
+  if (dispatch_depth_ > 0) dirty_types_.push_back(type);
+  else std::erase_if(ops->list, [](const auto& o) { return !o->alive; });
 }
 
 size_t GameNet::OperateCount(int type) const {
-  if (type <= 0 || size_t(type) >= operates_.size()) return 0;
+  if (type <= 0 || type > 0xFFFF) return 0;
+  const TypeOperates* ops = operates_.Find(static_cast<uint16_t>(type));
+  if (!ops) return 0;
   size_t n = 0;
-  for (const auto& op : operates_[type].list) n += op->alive;
+  for (const auto& op : ops->list) n += op->alive;
   return n;
 }
 

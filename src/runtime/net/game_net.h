@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "base/type_table.h"
 #include "runtime/net/frame.h"
 #include "runtime/net/net_transport.h"
 #include "runtime/net/protocol_pool.h"
@@ -126,11 +127,11 @@ class GameNet : public Singleton<GameNet> {
   std::string recv_buf_;
   netframe::FrameDecoder decoder_;
 
-  std::vector<TypeOperates> operates_;  // by type
-  std::vector<std::pair<MsgOperateHandle, uint16_t>> handle_types_;
-  MsgOperateHandle next_handle_ = 1;
+  // Handlers by type. A handle is (serial << 16) | type, so removal finds its list directly.
+  TypeTable<TypeOperates> operates_;
+  MsgOperateHandle next_serial_ = 1;
   int dispatch_depth_ = 0;
-  bool operates_dirty_ = false;
+  std::vector<uint16_t> dirty_types_;  // types with handlers removed during a dispatch
   std::vector<std::function<void()>> deferred_;
   std::function<void()> cross_logout_fn_;
   std::vector<int> hooks_;

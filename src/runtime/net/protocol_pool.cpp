@@ -15,9 +15,7 @@ int ProtocolPool::Refuse(std::string_view name, uint16_t type, std::string_view 
 }
 
 void ProtocolPool::Put(uint16_t type, EntryBase* e) {
-  std::unique_ptr<EntryBase> owned(e);
-  if (entries_.size() <= type) entries_.resize(size_t(type) + 1);
-  entries_[type] = std::move(owned);
+  entries_.At(type).reset(e);
 }
 
 void ProtocolPool::PatchFrame(std::string& frame, uint16_t type) {
@@ -39,15 +37,16 @@ bool ProtocolPool::SendEncoded(int net_id, uint16_t type, std::string_view name)
 }
 
 const void* ProtocolPool::Decode(uint16_t type, std::string_view body, std::string& reason) {
-  if (!IsRegistered(type)) {
+  EntryBase* e = Find(type);
+  if (!e) {
     reason = "unknown message type";
     return nullptr;
   }
-  return entries_[type]->Decode(body, reason);
+  return e->Decode(body, reason);
 }
 
 size_t ProtocolPool::RegisteredCount() const {
   size_t n = 0;
-  for (const auto& e : entries_) n += e != nullptr;
+  entries_.ForEach([&n](uint16_t, const std::unique_ptr<EntryBase>& e) { n += e != nullptr; });
   return n;
 }

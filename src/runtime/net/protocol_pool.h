@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "base/type_table.h"
 #include "runtime/net/msg_codec.h"
 
 class ProtocolPool;
@@ -41,9 +42,9 @@ class ProtocolPool : public Singleton<ProtocolPool> {
   int Register() {
     const uint16_t type = T::kMsgType;
     if (type == 0) return Refuse(T::kMsgName, type, "type 0 is not a message type");
-    if (type < entries_.size() && entries_[type]) {
-      if (entries_[type]->tag == Tag<T>()) return type;
-      return Refuse(T::kMsgName, type, entries_[type]->name);
+    if (const EntryBase* held = Find(type)) {
+      if (held->tag == Tag<T>()) return type;
+      return Refuse(T::kMsgName, type, held->name);
     }
     Put(type, new Entry<T>());
     return type;
@@ -52,7 +53,7 @@ class ProtocolPool : public Singleton<ProtocolPool> {
   template <class T>
   ProtocolRequest<T>& GetProtocol() {
     int type = Register<T>();
-    auto* entry = type > 0 ? static_cast<Entry<T>*>(entries_[type].get()) : nullptr;
+    auto* entry = type > 0 ? static_cast<Entry<T>*>(Find(static_cast<uint16_t>(type))) : nullptr;
     if (!entry) {
       // A refused class still gets a request object so callers never hold nothing; its sends
       // fail with the refusal logged.
@@ -79,16 +80,22 @@ class ProtocolPool : public Singleton<ProtocolPool> {
     return SendEncoded(net_id, T::kMsgType, T::kMsgName);
   }
 
-  bool IsRegistered(uint16_t type) const { return type < entries_.size() && entries_[type] != nullptr; }
+  bool IsRegistered(uint16_t type) const { return Find(type) != nullptr; }
   // The class name of a registered type, or "" when none.
-  std::string_view NameOf(uint16_t type) const { return IsRegistered(type) ? entries_[type]->name : std::string_view(); }
+  std::string_view NameOf(uint16_t type) const {
+    const EntryBase* e = Find(type);
+    return e ? e->name : std::string_view();
+  }
   // The identity of class T, compared with TagOf to check a handler's class against a type.
   template <class T>
   static const void* Tag() {
     static const char tag = 0;
     return &tag;
   }
-  const void* TagOf(uint16_t type) const { return IsRegistered(type) ? entries_[type]->tag : nullptr; }
+  const void* TagOf(uint16_t type) const {
+    const EntryBase* e = Find(type);
+    return e ? e->tag : nullptr;
+  }
 
   // Decodes `body` of a registered `type` into the type's reusable message object and returns
   // it; nullptr with `reason` when the body does not decode. The object stays valid until the
@@ -120,12 +127,16 @@ class ProtocolPool : public Singleton<ProtocolPool> {
     }
   };
 
+  EntryBase* Find(uint16_t type) const {
+    const auto* slot = entries_.Find(type);
+    return slot ? slot->get() : nullptr;
+  }
   int Refuse(std::string_view name, uint16_t type, std::string_view holder);
   void Put(uint16_t type, EntryBase* e);  // takes ownership
   static void PatchFrame(std::string& frame, uint16_t type);
   bool SendEncoded(int net_id, uint16_t type, std::string_view name);
 
-  std::vector<std::unique_ptr<EntryBase>> entries_;
+  TypeTable<std::unique_ptr<EntryBase>> entries_;  // by type
   std::string send_buf_;
 };
 

@@ -3,16 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
+#include <simdjson.h>
 #include <sstream>
 
 #include "base/log.h"
 #include "base/settings.h"
 
 namespace {
-
-using json = nlohmann::json;
 
 const std::set<std::string, std::less<>> kKinds = {"layout", "image", "scale9", "text",     "rich_text", "button",
                                                     "scroll", "list",  "edit",   "progress", "anim",      "ph"};
@@ -35,18 +33,41 @@ bool ReadHexBytes(std::string_view hex, uint8_t* out, size_t n) {
   return true;
 }
 
-float Num(const json& j, const char* key, float def) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<float>() : def;
+using simdjson::dom::element;
+using simdjson::dom::object;
+
+bool Find(const object& j, std::string_view key, element& out) { return j.at_key(key).get(out) == simdjson::SUCCESS; }
+float Num(const object& j, std::string_view key, float def) {
+  double d = 0;
+  element e;
+  return Find(j, key, e) && e.is_number() && e.get_double().get(d) == simdjson::SUCCESS ? static_cast<float>(d) : def;
 }
-std::string Text(const json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+std::string Text(const object& j, std::string_view key) {
+  std::string_view s;
+  element e;
+  return Find(j, key, e) && e.get_string().get(s) == simdjson::SUCCESS ? std::string(s) : std::string();
+}
+// A list of exactly `n` numbers.
+bool Numbers(const element& e, size_t n, float* out) {
+  simdjson::dom::array a;
+  if (e.get_array().get(a) != simdjson::SUCCESS || a.size() != n) return false;
+  size_t i = 0;
+  for (element v : a) {
+    double d = 0;
+    if (!v.is_number() || v.get_double().get(d) != simdjson::SUCCESS) return false;
+    out[i++] = static_cast<float>(d);
+  }
+  return true;
+}
+bool Flag(const object& j, std::string_view key, bool& out) {
+  element e;
+  return Find(j, key, e) && e.get_bool().get(out) == simdjson::SUCCESS;
 }
 
-bool ReadRecord(const json& j, LayoutRecord& r, std::set<std::string>& names, const std::string& where,
+bool ReadRecord(const element& je, LayoutRecord& r, std::set<std::string>& names, const std::string& where,
                 std::string& error) {
-  if (!j.is_object()) {
+  object j;
+  if (je.get_object().get(j) != simdjson::SUCCESS) {
     error = where + ": a record is not an object";
     return false;
   }
@@ -65,24 +86,27 @@ bool ReadRecord(const json& j, LayoutRecord& r, std::set<std::string>& names, co
   r.y = Num(j, "y", 0);
   r.w = Num(j, "w", 0);
   r.h = Num(j, "h", 0);
-  if (auto it = j.find("anchor"); it != j.end()) {
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+  element e;
+  if (Find(j, "anchor", e)) {
+    float v[2];
+    if (!Numbers(e, 2, v)) {
       error = at + ": anchor must be [x, y]";
       return false;
     }
-    r.anchor = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
+    r.anchor = Vec2(v[0], v[1]);
   }
   r.z = static_cast<int>(Num(j, "z", 0));
-  if (auto it = j.find("visible"); it != j.end() && it->is_boolean()) r.visible = it->get<bool>();
-  if (auto it = j.find("touch"); it != j.end() && it->is_boolean()) r.touch = it->get<bool>();
+  Flag(j, "visible", r.visible);
+  if (bool b = false; Flag(j, "touch", b)) r.touch = b;
   r.text = Text(j, "text");
   r.image = Text(j, "image");
   r.image_pressed = Text(j, "image_pressed");
   r.image_disabled = Text(j, "image_disabled");
   r.font_size = Num(j, "font_size", 20);
   for (auto [key, dst] : {std::pair{"color", &r.color}, std::pair{"bg_color", &r.bg_color}}) {
-    if (auto it = j.find(key); it != j.end()) {
-      auto c = it->is_string() ? ParseColor3B(it->get<std::string>()) : std::nullopt;
+    if (Find(j, key, e)) {
+      std::string_view hex;
+      auto c = e.get_string().get(hex) == simdjson::SUCCESS ? ParseColor3B(hex) : std::nullopt;
       if (!c) {
         error = at + ": " + key + " must be RRGGBB";
         return false;
@@ -90,18 +114,17 @@ bool ReadRecord(const json& j, LayoutRecord& r, std::set<std::string>& names, co
       *dst = *c;
     }
   }
-  if (auto it = j.find("cap_insets"); it != j.end()) {
-    bool ok = it->is_array() && it->size() == 4;
-    for (size_t i = 0; ok && i < 4; ++i) ok = (*it)[i].is_number();
-    if (!ok) {
+  if (Find(j, "cap_insets", e)) {
+    float v[4];
+    if (!Numbers(e, 4, v)) {
       error = at + ": cap_insets must be [x, y, w, h]";
       return false;
     }
-    r.cap_insets = Rect((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
+    r.cap_insets = Rect(v[0], v[1], v[2], v[3]);
   }
   r.align = Text(j, "align");
   r.opacity = static_cast<int>(Num(j, "opacity", 255));
-  r.clip = j.value("clip", false);
+  Flag(j, "clip", r.clip);
   r.direction = Text(j, "direction");
   r.percent = Num(j, "percent", 0);
   r.max_length = static_cast<int>(Num(j, "max_length", 0));
@@ -109,12 +132,14 @@ bool ReadRecord(const json& j, LayoutRecord& r, std::set<std::string>& names, co
   r.password = Text(j, "input") == "password";
   r.sheet = Text(j, "sheet");
   r.anim = Text(j, "anim");
-  if (auto it = j.find("children"); it != j.end()) {
-    if (!it->is_array()) {
+  if (Find(j, "children", e)) {
+    simdjson::dom::array children;
+    if (e.get_array().get(children) != simdjson::SUCCESS) {
       error = at + ": children must be a list";
       return false;
     }
-    for (const auto& c : *it) {
+    r.children.reserve(children.size());
+    for (element c : children) {
       LayoutRecord child;
       if (!ReadRecord(c, child, names, at, error)) return false;
       r.children.push_back(std::move(child));
@@ -152,22 +177,26 @@ const LayoutRecord* LayoutTable::Get(int index) const {
 }
 
 LayoutTablePtr ParseLayoutTable(std::string name, std::string_view text, std::string& error) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
+  simdjson::dom::parser parser;
+  element doc;
+  if (parser.parse(text.data(), text.size()).get(doc) != simdjson::SUCCESS) {
     error = name + ": not valid JSON";
     return nullptr;
   }
-  if (!j.is_array()) {
+  simdjson::dom::array rows;
+  if (doc.get_array().get(rows) != simdjson::SUCCESS) {
     error = name + ": a layout table is a list of records";
     return nullptr;
   }
   auto table = std::make_shared<LayoutTable>();
   table->name = name;
-  for (size_t i = 0; i < j.size(); ++i) {
+  table->records.reserve(rows.size());
+  size_t i = 0;
+  for (element row : rows) {
     // Names are unique per record tree (one layout row); rows may reuse each other's names.
     std::set<std::string> names;
     LayoutRecord r;
-    if (!ReadRecord(j[i], r, names, name + "[" + std::to_string(i + 1) + "]", error)) return nullptr;
+    if (!ReadRecord(row, r, names, name + "[" + std::to_string(++i) + "]", error)) return nullptr;
     table->records.push_back(std::move(r));
   }
   return table;

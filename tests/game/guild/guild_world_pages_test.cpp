@@ -154,6 +154,9 @@ TEST_F(GuildWorld, EnvelopeDepotFormationShopAndWarsOnTheDevserver) {
     return GuildData::IsHaveGuild() && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_CON) == 1000 &&
            RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 40 && ItemData::Instance->GetItemNumInBagById(kPiece) == 1;
   }));
+  // Level 40 brings a tip for each function reached; the next of them would come up over the
+  // guild window and take a tap meant for it.
+  ASSERT_TRUE(PassFuncOpenTips());
   GuildView* view = GuildCtrl::Instance->GetView();
   auto label = [&](const char* name) {
     auto* l = dynamic_cast<Label*>(view->GetWidget(name));
@@ -192,6 +195,8 @@ TEST_F(GuildWorld, EnvelopeDepotFormationShopAndWarsOnTheDevserver) {
     return nullptr;
   };
   ASSERT_TRUE(RunUntil([&] { return cell_of(view->bag_grid.get(), kPiece) && cell_of(view->GetStorageGrid(), 11021); }));
+  // Longer than a function-opening tip's countdown: no tip comes up over the window meanwhile.
+  Advance(4);
   Tap(view->StorageWidget("btn_click_appea"));
   ASSERT_TRUE(view->is_fast_exchange);
   Tap(cell_of(view->bag_grid.get(), kPiece)->GetView());

@@ -47,6 +47,54 @@ TEST(LayoutTableTest, RefusesMalformedTablesWithTheReason) {
   EXPECT_EQ(table->Get(3), nullptr);
 }
 
+TEST(LayoutTableTest, ReadsEveryFieldAndDefaultsWhatIsMissingOrOfAnotherType) {
+  const char* json = R"([
+    {"kind":"edit","name":"e","x":1,"y":2.5,"w":-3,"h":4e1,"anchor":[0.5,1],"z":7,"visible":false,"touch":true,
+     "text":"\u4f60\"x","image":"a.png","image_pressed":"b.png","image_disabled":"c.png","font_size":18,
+     "color":"#FF2828","bg_color":"102030","cap_insets":[1,2,3,4],"align":"center","opacity":128,"clip":true,
+     "direction":"horizontal","percent":42.5,"max_length":12,"placeholder":"name","input":"password",
+     "sheet":"s.plist","anim":"run","extra":{"ignored":[1,2]}},
+    {"kind":"text","name":"d","x":"1","visible":"no","touch":1,"clip":1,"text":5,"font_size":null,"input":"plain"}
+  ])";
+  std::string error;
+  auto table = ParseLayoutTable("t", json, error);
+  ASSERT_TRUE(table) << error;
+  const LayoutRecord& e = *table->Get(1);
+  EXPECT_EQ(e.kind, "edit");
+  EXPECT_EQ(e.rect(), Rect(1, 2.5f, -3, 40));
+  EXPECT_EQ(e.anchor, Vec2(0.5f, 1));
+  EXPECT_EQ(e.z, 7);
+  EXPECT_FALSE(e.visible);
+  EXPECT_EQ(e.touch, true);
+  EXPECT_EQ(e.text, "你\"x");
+  EXPECT_EQ(e.image + e.image_pressed + e.image_disabled, "a.pngb.pngc.png");
+  EXPECT_EQ(e.font_size, 18);
+  ASSERT_TRUE(e.color && e.bg_color && e.cap_insets);
+  EXPECT_EQ(e.color->r + e.color->g + e.color->b, 0xFF + 0x28 + 0x28);
+  EXPECT_EQ(e.bg_color->b, 0x30);
+  EXPECT_EQ(*e.cap_insets, Rect(1, 2, 3, 4));
+  EXPECT_EQ(e.align, "center");
+  EXPECT_EQ(e.opacity, 128);
+  EXPECT_TRUE(e.clip);
+  EXPECT_EQ(e.direction, "horizontal");
+  EXPECT_EQ(e.percent, 42.5f);
+  EXPECT_EQ(e.max_length, 12);
+  EXPECT_EQ(e.placeholder, "name");
+  EXPECT_TRUE(e.password);
+  EXPECT_EQ(e.sheet + "/" + e.anim, "s.plist/run");
+
+  const LayoutRecord& d = *table->Get(2);
+  EXPECT_EQ(d.x, 0);
+  EXPECT_TRUE(d.visible);
+  EXPECT_FALSE(d.touch.has_value());
+  EXPECT_FALSE(d.clip);
+  EXPECT_EQ(d.text, "");
+  EXPECT_EQ(d.font_size, 20);
+  EXPECT_EQ(d.opacity, 255);
+  EXPECT_FALSE(d.color || d.cap_insets);
+  EXPECT_FALSE(d.password);
+}
+
 TEST_F(LayoutTest, TableNamesCannotLeaveTheLayoutFolder) {
   EXPECT_EQ(UiLayoutTables::Get("../settings"), nullptr);
   EXPECT_EQ(UiLayoutTables::Get("sub/x"), nullptr);

@@ -7,6 +7,9 @@
 #include "base/log.h"
 #include "core/render_unit.h"
 #include "core/gamemap_helper.h"
+#include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/func_open_preview/func_open_preview_data.h"
+#include "game/func_open_preview/func_open_preview_view_tip.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/login/global_config.h"
 #include "game/scene/scene.h"
@@ -14,9 +17,11 @@
 #include "platform/sdk/channel_kit.h"
 #include "runtime/main_loop.h"
 #include "runtime/models/move_cache.h"
+#include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
 #include "support/test_paths.h"
+#include "support/world/world_tap.h"
 
 WorldFixture::WorldFixture() {
   logging::StartCapture();
@@ -91,6 +96,25 @@ bool WorldFixture::PassWelcome() {
     return false;
   GuideCtrl::Instance->is_auto_task = false;
   return true;
+}
+
+bool WorldFixture::PassFuncOpenTips() {
+  FuncOpenPreviewCtrl* ctrl = FuncOpenPreviewCtrl::Instance;
+  if (!ctrl || !ctrl->GetTipView() || !RoleData::Instance) return false;
+  FuncOpenPreviewViewTip* tip = ctrl->GetTipView();
+  int tapped = 0;  // one tap for each tip: a tap that another window took is not repeated
+  return RunUntil([&] {
+    if (tip->IsOpen()) {
+      Node* panel = tip->GetWidget("layout_func_open");
+      if (panel && tip->GetFuncId() != tapped) {
+        tapped = tip->GetFuncId();
+        Tap(panel);
+      }
+      return false;
+    }
+    const FuncOpenAwardEntry* next = ctrl->GetData()->GetNextGuideCfg().first;
+    return !next || next->needLevel > RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL);
+  });
 }
 
 bool WorldFixture::EnterWorld(const WorldOptions& options, double wall_seconds) {

@@ -57,6 +57,12 @@ class WorldFixture : public ::testing::Test {
   // Frames until a new role's welcome has passed (its window closed, the automatic main task
   // armed), then stops that task, so that it does not take over the test's own walk or fight.
   bool PassWelcome();
+  // Frames until the function-opening tips that a raise of the role's level brings have passed:
+  // a jump of many levels queues one tip per function reached, each coming up (to the front of
+  // the windows) as the one before it closes. Each is tapped away as a player would; one that
+  // does not take the tap closes by its own countdown. After it no tip comes up over a window
+  // the test presses, until the level rises again.
+  bool PassFuncOpenTips();
   const std::string& failure() const { return failure_; }
 
   // One frame after moving the client's clock, and the devserver's, on by `seconds`.
