@@ -40,6 +40,7 @@ BossView& OpenBossTab(WorldFixture& w, const std::string& account, int tab) {
   const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
   EXPECT_EQ(w.Control("/dev/attr?account=" + account + "&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":100}")), "ok 1");
   EXPECT_TRUE(w.RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100; }));
+  EXPECT_TRUE(w.PassFuncOpenTips());
   BossView& view = *BossCtrl::Instance->view;
   EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Boss, tab));
   EXPECT_TRUE(w.RunUntil([&] { return view.IsOpen() && view.GetShowIndex() == tab && view.IsTabBuilt(tab); }));

@@ -61,6 +61,7 @@ TEST_F(GrowthWorld, TemperingAndImbuingAgainstTheDevserver) {
   EXPECT_EQ(Control("/dev/give?account=growth1&item=" + std::to_string(kTemperStone) + "&num=5"), "ok 1");
   EXPECT_EQ(Control("/dev/give?account=growth1&item=" + std::to_string(kSpiritStone) + "&num=5"), "ok 1");
   ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 85; }));
+  ASSERT_TRUE(PassFuncOpenTips());
 
   // The temper tab shows the devserver's levels.
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, TabIndex::equipment_cuilian));

@@ -67,6 +67,7 @@ TEST_F(HuaShenWorld, RaisingAPositionAndDisplayingTheAppearance) {
   EXPECT_EQ(Control("/dev/attr?account=huashen1&attrs=" + HttpClient::UrlEncode(attrs)), "ok 1");
   EXPECT_EQ(Control("/dev/give?account=huashen1&item=" + std::to_string(kHigherStone) + "&num=1"), "ok 1");
   ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 85; }));
+  ASSERT_TRUE(PassFuncOpenTips());
   EXPECT_EQ(EquipmentData::Instance->GetYuLingActCount(), 2);
 
   // The imbue tab shows the join button (the devserver's server opened days ago); the page

@@ -73,6 +73,7 @@ TEST_F(StrengthenWorld, TheTabShowsTheServersLevelsAndStrengthensFailsOrAsksForM
   EXPECT_EQ(Control("/dev/attr?account=qianghua1&attrs=" + HttpClient::UrlEncode(attrs)), "ok 1");
   EXPECT_EQ(Control("/dev/give?account=qianghua1&item=" + std::to_string(kStone) + "&num=2"), "ok 1");
   ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BIND_COIN) == 100000; }));
+  ASSERT_TRUE(PassFuncOpenTips());
 
   // As the task tracker opens it.
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, TabIndex::equipment_qianghua));

@@ -73,6 +73,7 @@ TEST_F(SoulRebuildWorld, SoulsAndRebuildAgainstTheDevserver) {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 150 && ItemData::Instance->GetOneItem(kSoul2) &&
            ItemData::Instance->GetOneItem(kCircle9Pieces[2]);
   }));
+  ASSERT_TRUE(PassFuncOpenTips());
 
   // The soul tab: the weapon's souls, best first, and the tab's dot.
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, TabIndex::equipment_soul));
