@@ -162,6 +162,7 @@ class KeyedRows {
     rows_.clear();
     keys_.clear();
     dense_ = false;
+    appended_out_of_order_ = false;
   }
   void reserve(size_type n) {
     rows_.reserve(n);
@@ -170,8 +171,23 @@ class KeyedRows {
 
   // The reader's bulk path: rows appended in any order, then one Seal() sorts them by key and
   // keeps the last row of a repeated key (as repeated assignment would).
-  V& AppendUnsorted(K key) { return rows_.emplace_back(std::move(key), V{}).second; }
+  V& AppendUnsorted(K key) {
+    // A table file lists its rows in key order: noted here, while the last row is at hand, and
+    // with the integer keys collected on the way, such rows are sealed as they stand.
+    if (!rows_.empty() && !(rows_.back().first < key)) appended_out_of_order_ = true;
+    if constexpr (kIntKeys) keys_.push_back(key);
+    return rows_.emplace_back(std::move(key), V{}).second;
+  }
   void Seal() {
+    if constexpr (kIntKeys) {
+      if (!appended_out_of_order_ && keys_.size() == rows_.size()) {
+        if (rows_.capacity() > rows_.size() + rows_.size() / 8 + 16) rows_.shrink_to_fit();
+        keys_.shrink_to_fit();
+        UpdateDense();
+        return;
+      }
+    }
+    appended_out_of_order_ = false;
     auto less = [](const value_type& a, const value_type& b) { return a.first < b.first; };
     if (!std::is_sorted(rows_.begin(), rows_.end(), less)) SortRows();
     // Drop all but the last of each run of equal keys.
@@ -321,6 +337,7 @@ class KeyedRows {
   std::vector<value_type> rows_;
   std::vector<std::conditional_t<kIntKeys, K, char>> keys_;  // integer keys only; empty otherwise
   bool dense_ = false;
+  bool appended_out_of_order_ = false;  // since the last Seal
 };
 
 namespace refl {

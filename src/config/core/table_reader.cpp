@@ -609,8 +609,8 @@ bool ReadLooseRow(od::value& v, LooseRow& out, Failure& f) {
   od::array arr;
   if (v.get_array().get(arr) != simdjson::SUCCESS) return f.FailType(v, "a list");
   for (auto el : arr) {
-    od::value item;
-    if (auto e = el.get(item)) return f.FailCode(e);
+    if (auto e = el.error()) return f.FailCode(e);
+    od::value& item = el.value_unsafe();
     od::json_type t;
     if (auto e = item.type().get(t)) return f.FailCode(e);
     if (t == od::json_type::array) {
@@ -649,8 +649,10 @@ bool ReadFields(od::value& v, void* const* members, const FieldKey* keys, const 
   // matched is tried first; a key in another place is looked up among all of them.
   size_t guess = 0;
   for (auto item : obj) {
-    od::field field;
-    if (auto e = std::move(item).get(field)) return f.FailCode(e);
+    // The field is used where the iteration made it: moving it out with get() copies it through
+    // the stack in a way that stalls every member's read (a fifth of a big table's load).
+    if (auto e = item.error()) return f.FailCode(e);
+    od::field& field = item.value_unsafe();
     const od::raw_json_string key = field.key();
     size_t idx = count;
     if (guess < count && KeyIs(key, keys[guess])) {
@@ -681,8 +683,8 @@ bool ReadList(od::value& v, void* list, const ContainerOps& ops, Failure& f) {
   size_t n = 0;
   for (auto item : arr) {
     ++n;
-    od::value ev;
-    if (auto e = std::move(item).get(ev)) return f.FailCode(e);
+    if (auto e = item.error()) return f.FailCode(e);
+    od::value& ev = item.value_unsafe();
     if (!ops.read_item(ev, ops.emplace_back(list), f)) {
       f.AddIndex(n);
       return false;
@@ -701,8 +703,8 @@ bool ReadMapWith(od::value& v, void* map, const ContainerOps& ops, Failure& f) {
     unsigned long long n = 0;
     for (auto item : arr) {
       ++n;
-      od::value ev;
-      if (auto e = std::move(item).get(ev)) return f.FailCode(e);
+      if (auto e = item.error()) return f.FailCode(e);
+      od::value& ev = item.value_unsafe();
       if (n > ops.max_key) return f.Fail("too many rows for the key type");
       if (!ops.read_nth(ev, map, n, f)) {
         f.AddIndex(static_cast<size_t>(n));
@@ -719,8 +721,8 @@ bool ReadMapWith(od::value& v, void* map, const ContainerOps& ops, Failure& f) {
     if (obj.count_fields().get(count) == simdjson::SUCCESS) ops.reserve(map, count);
   }
   for (auto item : obj) {
-    od::field field;
-    if (auto e = std::move(item).get(field)) return f.FailCode(e);
+    if (auto e = item.error()) return f.FailCode(e);
+    od::field& field = item.value_unsafe();
     std::string_view key_text;
     if (auto e = field.unescaped_key().get(key_text)) return f.FailCode(e);
     std::string key_copy(key_text);  // the parser's string buffer is reused by the value's strings
@@ -789,8 +791,9 @@ bool ReadBatch(od::parser& parser, std::string_view batch, size_t room, void* ou
     od::array arr;
     if (doc.get_array().get(arr)) return false;
     for (auto item : arr) {
-      od::value v;
-      if (std::move(item).get(v) || !ops.read_item(v, ops.emplace_back(out), f)) return false;
+      if (item.error()) return false;
+      od::value& v = item.value_unsafe();
+      if (!ops.read_item(v, ops.emplace_back(out), f)) return false;
       ++read;
     }
   } else if (open == '[') {
@@ -798,8 +801,8 @@ bool ReadBatch(od::parser& parser, std::string_view batch, size_t room, void* ou
     od::array arr;
     if (doc.get_array().get(arr)) return false;
     for (auto item : arr) {
-      od::value v;
-      if (std::move(item).get(v)) return false;
+      if (item.error()) return false;
+      od::value& v = item.value_unsafe();
       if (++n > ops.max_key) return false;
       if (!ops.read_nth(v, out, n, f)) return false;
       ++read;
@@ -808,8 +811,8 @@ bool ReadBatch(od::parser& parser, std::string_view batch, size_t room, void* ou
     od::object obj;
     if (doc.get_object().get(obj)) return false;
     for (auto item : obj) {
-      od::field field;
-      if (std::move(item).get(field)) return false;
+      if (item.error()) return false;
+      od::field& field = item.value_unsafe();
       // RowStream has refused escaped keys: the key is its raw text.
       std::string_view key;
       if (field.unescaped_key().get(key)) return false;
@@ -943,8 +946,8 @@ struct TreeWalker {
   bool Map(od::object& obj) {
     if (!Give(sink.BeginMap())) return false;
     for (auto item : obj) {
-      od::field field;
-      if (auto e = std::move(item).get(field)) return Fail(e);
+      if (auto e = item.error()) return Fail(e);
+      od::field& field = item.value_unsafe();
       std::string_view key;
       if (auto e = field.unescaped_key().get(key)) return Fail(e);
       if (!Give(sink.Key(key)) || !Value(field.value())) return false;
@@ -955,8 +958,8 @@ struct TreeWalker {
   bool List(od::array& arr) {
     if (!Give(sink.BeginList())) return false;
     for (auto item : arr) {
-      od::value v;
-      if (auto e = std::move(item).get(v)) return Fail(e);
+      if (auto e = item.error()) return Fail(e);
+      od::value& v = item.value_unsafe();
       if (!Value(v)) return false;
     }
     return Give(sink.EndList());

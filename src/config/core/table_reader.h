@@ -286,8 +286,8 @@ bool ReadListView(od::value& v, std::span<const T>& out, Failure& f) {
   std::vector<T> more;
   size_t n = 0;
   for (auto item : arr) {
-    od::value ev;
-    if (auto e = std::move(item).get(ev)) return f.FailCode(e);
+    if (auto e = item.error()) return f.FailCode(e);
+    od::value& ev = item.value_unsafe();
     T* slot;
     if (n < kSmall) {
       slot = new (small + n) T{};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -117,6 +118,24 @@ TEST(KeyedRows, SealSortsEveryKeyKind) {
   ExpectSealedLikeAMap<int64_t>({{7, 1}, {-5, 2}, {-100, 3}, {0, 4}, {7, 5}, {INT64_MIN, 6}, {3, 7}});
   ExpectSealedLikeAMap<uint64_t>({{(1ull << 63) + 1, 1}, {2, 2}, {0, 3}, {UINT64_MAX, 4}, {2, 5}, {1ull << 63, 6}});
   ExpectSealedLikeAMap<int32_t>({{2, 1}, {3, 2}, {4, 3}, {5, 4}, {1, 5}});  // one cycle through every row
+  // Rows in key order but for their end: a repeated last key, a last key out of place.
+  ExpectSealedLikeAMap<int32_t>({{1, 1}, {2, 2}, {2, 3}});
+  ExpectSealedLikeAMap<int32_t>({{1, 1}, {3, 2}, {2, 3}});
+  ExpectSealedLikeAMap<std::string>({{"a", 1}, {"b", 2}, {"b", 3}});
+}
+
+TEST(KeyedRows, RowsAppendedInOrderAreFoundWithAndWithoutGaps) {
+  for (const std::vector<int32_t>& keys : {std::vector<int32_t>{1, 2, 3, 4}, {-2, 0, 5, 9}, {7}}) {
+    KeyedRows<int32_t, int> rows;
+    for (int32_t k : keys) rows.AppendUnsorted(k) = k * 10;
+    rows.Seal();
+    ASSERT_EQ(rows.size(), keys.size());
+    for (int32_t k : keys) EXPECT_EQ(rows.at(k), k * 10) << k;
+    for (int32_t k = keys.front() - 1; k <= keys.back() + 1; ++k) {
+      const bool listed = std::find(keys.begin(), keys.end(), k) != keys.end();
+      EXPECT_EQ(rows.contains(k), listed) << k;
+    }
+  }
 }
 
 }  // namespace
