@@ -11,9 +11,51 @@ function(client_library name)
 endfunction()
 
 # client_test(name SOURCES... DEPS...): one GoogleTest executable, registered with CTest.
+# A test program compiles its files in unity groups. Each test file pays the same floor on its
+# own (the precompiled header read, GoogleTest's, the JSON library's and the standard library's
+# templates instantiated and compiled again at -O0 under the sanitizers): a group pays it once.
+# A group holds the program's files in list order up to client_test_unity_bytes of source; a
+# file of client_test_unity_alone bytes or more compiles alone. A test file's compile takes about
+# half a gigabyte before its first test and some 12 MB more per kilobyte of test code, and the
+# heaviest files already come near the gigabyte a compile job may take (and half a minute under
+# a full build's load): a group weighs about as much as one file of its summed size. A group's
+# files share one translation unit, so the internal names (anonymous namespaces, fixtures, file
+# constants) of two files of one program that meet in a group are named after their file.
+set(client_test_unity_bytes 16000)
+set(client_test_unity_alone 10000)
 function(client_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  set(groups "")
+  set(g 0)
+  set(load 0)
+  foreach(f ${ARG_SOURCES})
+    get_filename_component(path ${f} ABSOLUTE)
+    file(SIZE ${path} bytes)
+    if(bytes GREATER_EQUAL client_test_unity_alone)
+      continue()
+    endif()
+    math(EXPR together "${load} + ${bytes}")
+    if(load EQUAL 0 OR together GREATER client_test_unity_bytes)
+      math(EXPR g "${g} + 1")
+      set(together ${bytes})
+      list(APPEND groups ${g})
+    endif()
+    set(load ${together})
+    list(APPEND group_${g} ${path})
+  endforeach()
+  set(unity_sources "")
+  foreach(g ${groups})
+    list(LENGTH group_${g} n)
+    if(n GREATER 1)
+      client_unity_file(u ${name}_${g} SOURCES ${group_${g}})
+      # The files in a group are included, so GCC takes their fixtures in anonymous namespaces
+      # for types of a header that every file including it sees differently; each is only ever
+      # included here.
+      set_source_files_properties(${u} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+      list(APPEND unity_sources ${u})
+    endif()
+  endforeach()
+  add_executable(${name} ${ARG_SOURCES} ${unity_sources})
   target_compile_options(${name} PRIVATE ${CLIENT_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest_main nlohmann_json::nlohmann_json)
   if(TARGET sanitized_startup_libs)
@@ -33,7 +75,7 @@ endfunction()
 
 # client_unity_file(out group SOURCES...): writes <build>/unity/<group>.cpp, which includes the
 # given sources in order, marks them as not compiled on their own, and returns the file's path in
-# `out`. The includes are named by their path below src/ (on every library's include path), not
+# `out`. The includes are named by their path from src/ (on every library's include path), not
 # by an absolute path as CMake's own unity files are, so the unity file reads the same in every
 # checkout and ccache serves a clean checkout elsewhere too. The file is rewritten only when the
 # group changes.

@@ -10,11 +10,11 @@ namespace {
 
 // A base constructed before the singleton part, as BaseController is for controllers: a refused
 // second object must give back what that base took.
-struct Holder {
+struct SingletonHolder {
   std::unique_ptr<std::string> held = std::make_unique<std::string>("held");
 };
 
-class Thing : public Holder, public Singleton<Thing> {
+class Thing : public SingletonHolder, public Singleton<Thing> {
  public:
   Thing() : Singleton(this, "[Thing] attempt to create singleton twice!") { ++built; }
   int built = 0;

@@ -18,7 +18,7 @@ struct Loose {
   FIELDS(one, list, keyed)
 };
 
-std::string Body(const auto& msg) {
+std::string LooseValueBody(const auto& msg) {
   std::string out;
   netcodec::EncodeBody(msg, out);
   return out;
@@ -92,7 +92,7 @@ TEST(LooseValue, RoundTripsOnTheWire) {
               {"none", LooseValue()}};
   Loose out;
   std::string reason;
-  ASSERT_TRUE(netcodec::DecodeBody(Body(in), out, reason)) << reason;
+  ASSERT_TRUE(netcodec::DecodeBody(LooseValueBody(in), out, reason)) << reason;
   EXPECT_EQ(out.one, in.one);
   EXPECT_EQ(out.list, in.list);
   EXPECT_EQ(out.keyed, in.keyed);
@@ -123,8 +123,8 @@ TEST(LooseValue, MapDecodedOverAnEarlierOneEndsAsAFreshDecode) {
     before.keyed = c.before;
     after.keyed = c.after;
     std::string reason;
-    ASSERT_TRUE(netcodec::DecodeBody(Body(before), out, reason)) << c.name << ": " << reason;
-    ASSERT_TRUE(netcodec::DecodeBody(Body(after), out, reason)) << c.name << ": " << reason;
+    ASSERT_TRUE(netcodec::DecodeBody(LooseValueBody(before), out, reason)) << c.name << ": " << reason;
+    ASSERT_TRUE(netcodec::DecodeBody(LooseValueBody(after), out, reason)) << c.name << ": " << reason;
     EXPECT_EQ(out.keyed, c.after) << c.name;
   }
 
@@ -132,9 +132,9 @@ TEST(LooseValue, MapDecodedOverAnEarlierOneEndsAsAFreshDecode) {
   same.keyed = abc;
   Loose out;
   std::string reason;
-  ASSERT_TRUE(netcodec::DecodeBody(Body(same), out, reason));
+  ASSERT_TRUE(netcodec::DecodeBody(LooseValueBody(same), out, reason));
   const char* text = out.keyed.at("b").text().data();
-  ASSERT_TRUE(netcodec::DecodeBody(Body(same), out, reason));
+  ASSERT_TRUE(netcodec::DecodeBody(LooseValueBody(same), out, reason));
   EXPECT_EQ(out.keyed.at("b").text().data(), text);
 
   // Keys out of order and a key twice, as another packer may write them: the later one wins.
@@ -182,9 +182,9 @@ TEST(LooseValue, WrongKindsAndHostileSizesDropTheMessage) {
     std::string body;
     const char* reason_part;
   } cases[] = {
-      {"boolean", Body(BoolFirst{}), "field one: expected nil, a number or a text, got a boolean"},
-      {"list", Body(ListFirst{}), "field one: expected nil, a number or a text, got a list"},
-      {"beyond 64-bit", Body(HugeUnsigned{}), "field one: expected a number in range"},
+      {"boolean", LooseValueBody(BoolFirst{}), "field one: expected nil, a number or a text, got a boolean"},
+      {"list", LooseValueBody(ListFirst{}), "field one: expected nil, a number or a text, got a list"},
+      {"beyond 64-bit", LooseValueBody(HugeUnsigned{}), "field one: expected a number in range"},
       {"hostile map length", hostile_map, "size over the limit (map size overflow)"},
       {"map cut short", cut_map, "truncated"},
   };

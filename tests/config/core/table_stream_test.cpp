@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Row {
+struct StreamRow {
   int32_t id = 0;
   std::string name;
   std::vector<int32_t> list;
@@ -23,12 +23,12 @@ struct Row {
   FIELDS(id, name, list, note)
 };
 
-bool operator==(const Row& a, const Row& b) {
+bool operator==(const StreamRow& a, const StreamRow& b) {
   return a.id == b.id && a.name == b.name && a.list == b.list && a.note == b.note;
 }
 
 // The same row keeping its texts and its list in the table's store.
-struct TextRow {
+struct StreamTextRow {
   int32_t id = 0;
   std::string_view name;
   std::span<const int32_t> list;
@@ -36,7 +36,7 @@ struct TextRow {
   FIELDS(id, name, list, note)
 };
 
-bool operator==(const TextRow& a, const TextRow& b) {
+bool operator==(const StreamTextRow& a, const StreamTextRow& b) {
   return a.id == b.id && a.name == b.name && std::ranges::equal(a.list, b.list) && a.note == b.note;
 }
 
@@ -77,21 +77,21 @@ TEST(TableStream, GoodFilesReadAsTheWholeTextDoes) {
       R"([{"id": 10}, {"id": 20, "note": null}])",  // a list gets the keys 1..n
   };
   for (const char* c : cases) {
-    ExpectSameAsWhole<KeyedRows<int32_t, Row>>(c, true);
-    ExpectSameAsWhole<std::map<int32_t, Row>>(c, true);
-    ExpectSameAsWhole<KeyedTextRows<int32_t, TextRow>>(c, true);
+    ExpectSameAsWhole<KeyedRows<int32_t, StreamRow>>(c, true);
+    ExpectSameAsWhole<std::map<int32_t, StreamRow>>(c, true);
+    ExpectSameAsWhole<KeyedTextRows<int32_t, StreamTextRow>>(c, true);
   }
-  ExpectSameAsWhole<TableList<Row>>(R"([{"id": 1}, {"name": "\u4e00"}])", true);
-  ExpectSameAsWhole<TextRowList<TextRow>>(R"([{"id": 1}, {"name": "\u4e00"}])", true);
-  ExpectSameAsWhole<KeyedRows<std::string, Row>>(R"({"金币": {"id": 5}, "a b": {}})", true);
+  ExpectSameAsWhole<TableList<StreamRow>>(R"([{"id": 1}, {"name": "\u4e00"}])", true);
+  ExpectSameAsWhole<TextRowList<StreamTextRow>>(R"([{"id": 1}, {"name": "\u4e00"}])", true);
+  ExpectSameAsWhole<KeyedRows<std::string, StreamRow>>(R"({"金币": {"id": 5}, "a b": {}})", true);
 
   // Rows across the file's pieces, and one row larger than a piece.
   std::string many = "{";
   for (int i = 1; i <= 30000; ++i) many += (i > 1 ? ",\n" : "") + ("\"" + std::to_string(i) + "\": {\"id\": " +
                                                                     std::to_string(i) + ", \"name\": \"名字名字名字\"}");
   many += ", \"0\": {\"name\": \"" + std::string(3 << 20, 'x') + "\"}}";
-  ExpectSameAsWhole<KeyedRows<int32_t, Row>>(many, true);
-  ExpectSameAsWhole<KeyedTextRows<int32_t, TextRow>>(many, true);
+  ExpectSameAsWhole<KeyedRows<int32_t, StreamRow>>(many, true);
+  ExpectSameAsWhole<KeyedTextRows<int32_t, StreamTextRow>>(many, true);
 
   // Runs of backslashes before a quote, and brackets in texts, at every place of the 64 bytes the
   // member scan takes a step: an escaped quote does not end a text, an escaped backslash does not
@@ -102,15 +102,15 @@ TEST(TableStream, GoodFilesReadAsTheWholeTextDoes) {
                                std::string(2 * (i % 4), '\\') + (i % 2 ? "\\\"}]" : "]}") + "\", \"list\": [" +
                                std::to_string(i) + "], \"note\": \"" + std::string(i % 5, '\\') + std::string(i % 5, '\\') + "{\"}");
   runs += "}";
-  ExpectSameAsWhole<KeyedRows<int32_t, Row>>(runs, true);
-  ExpectSameAsWhole<KeyedTextRows<int32_t, TextRow>>(runs, true);
+  ExpectSameAsWhole<KeyedRows<int32_t, StreamRow>>(runs, true);
+  ExpectSameAsWhole<KeyedTextRows<int32_t, StreamTextRow>>(runs, true);
 
   // A backslash as the last byte of a piece read from the file: the quote it escapes comes
   // with the next piece and must not end the text.
   const std::string head = R"({"1": {"name": ")";
   std::string edge = head + std::string((1 << 20) - 1 - head.size(), 'x') + R"(\"}", "note": "}"}})";
   ASSERT_EQ(edge[(1 << 20) - 1], '\\');
-  ExpectSameAsWhole<KeyedRows<int32_t, Row>>(edge, true);
+  ExpectSameAsWhole<KeyedRows<int32_t, StreamRow>>(edge, true);
 }
 
 TEST(TableStream, AnythingUnexpectedGivesTheWholeTextsAnswer) {
@@ -126,8 +126,8 @@ TEST(TableStream, AnythingUnexpectedGivesTheWholeTextsAnswer) {
       R"("text")",
   };
   for (const char* c : cases) {
-    ExpectSameAsWhole<KeyedRows<int32_t, Row>>(c, false);
-    ExpectSameAsWhole<KeyedTextRows<int32_t, TextRow>>(c, false);
+    ExpectSameAsWhole<KeyedRows<int32_t, StreamRow>>(c, false);
+    ExpectSameAsWhole<KeyedTextRows<int32_t, StreamTextRow>>(c, false);
   }
 }
 

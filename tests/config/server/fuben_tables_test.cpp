@@ -26,7 +26,7 @@
 namespace {
 
 // The devserver's dungeon list, compiled from the file the generator writes for it.
-const DevDungeon kDevDungeons[] = {
+const DevDungeon kFubenDevDungeons[] = {
 #include "../../../tools/devserver/dungeon_list.inc"
 };
 
@@ -192,8 +192,8 @@ TEST_F(FubenTablesTest, TheOtherDungeonTablesNameRowsThatExist) {
 }
 
 TEST_F(FubenTablesTest, DevserverDungeonListIsTheRows) {
-  ASSERT_EQ(std::size(kDevDungeons), FuBen->size());
-  for (const DevDungeon& d : kDevDungeons) {
+  ASSERT_EQ(std::size(kFubenDevDungeons), FuBen->size());
+  for (const DevDungeon& d : kFubenDevDungeons) {
     const FuBenRow* row = FuBenRowOf(d.id);
     ASSERT_NE(row, nullptr) << d.id;
     EXPECT_EQ(d.scene, row->sceneID) << d.id;

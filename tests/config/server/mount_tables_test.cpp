@@ -14,7 +14,7 @@
 
 namespace {
 
-nlohmann::json ReadAsset(const std::string& path) {
+nlohmann::json ReadMountAsset(const std::string& path) {
   std::ifstream in(std::string(test_paths::AssetsDir()) + "/" + path);
   return nlohmann::json::parse(in);
 }
@@ -31,9 +31,9 @@ class MountTablesTest : public TestHost {
 };
 
 TEST_F(MountTablesTest, ShippedTablesHoldTheirInvariants) {
-  const nlohmann::json std_items = ReadAsset("scripts/config/item/StdItems.json");
-  const nlohmann::json award_items = ReadAsset("scripts/config/item/tagAwardItemIdDef.json");
-  const nlohmann::json language = ReadAsset("scripts/config/language/language.json");
+  const nlohmann::json std_items = ReadMountAsset("scripts/config/item/StdItems.json");
+  const nlohmann::json award_items = ReadMountAsset("scripts/config/item/tagAwardItemIdDef.json");
+  const nlohmann::json language = ReadMountAsset("scripts/config/language/language.json");
   std::set<int> items;
   for (const auto& [k, v] : std_items.items()) items.insert(std::stoi(k));
   // A resource cost shows as the virtual item of its kind.

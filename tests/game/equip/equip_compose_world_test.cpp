@@ -33,10 +33,10 @@ namespace {
 // Tab 1's first recipe of the shipped table: ten of item 350 make one 351 (type 5, suit 1,
 // position 1).
 constexpr int kMaterial = 350;
-constexpr const char* kScenario = R"({"equip_sys": {"level": 120,
+constexpr const char* kComposeScenario = R"({"equip_sys": {"level": 120,
     "bag": [{"item_id": 350, "num": 10, "series": 777201}]}})";
 
-EquipSysView& View() { return *EquipSysCtrl::Instance->GetView(); }
+EquipSysView& ComposeView() { return *EquipSysCtrl::Instance->GetView(); }
 EquipmentComposeView& Window() { return *EquipSysCtrl::Instance->GetComposeView(); }
 
 MainUiIcon* ComposeIcon() {
@@ -48,7 +48,7 @@ MainUiIcon* ComposeIcon() {
 }
 
 std::string SlotText(int k) {
-  BaseGrid* grid = View().GetDemandGrid();
+  BaseGrid* grid = ComposeView().GetDemandGrid();
   BaseRender* slot = grid ? grid->GetCell(k) : nullptr;
   std::string s;
   if (auto* r = slot ? dynamic_cast<RichText*>(slot->node_t_list["rich_need_num"].get()) : nullptr)
@@ -57,7 +57,7 @@ std::string SlotText(int k) {
 }
 
 bool ComposeEffectPlayed() {
-  Node* root = View().GetRootNode();
+  Node* root = ComposeView().GetRootNode();
   if (!root) return false;
   const AnimRes res = ResPath::GetEffectUiAnimPath(903);
   for (const auto& child : root->getChildren())
@@ -69,7 +69,7 @@ class EquipComposeWorld : public WorldFixture {};
 
 TEST_F(EquipComposeWorld, TheIconOpensTheWindowAndTheComposeTabComposesOne) {
   // A role that starts at level 120 is not greeted by the new role's welcome.
-  ASSERT_TRUE(EnterWorld({.account = "compose_w1", .scenario = kScenario})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = "compose_w1", .scenario = kComposeScenario})) << failure();
   ItemData& items = BagCtrl::Instance->item_data();
   ASSERT_TRUE(RunUntil([&] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 120 && items.GetItemNumInBagById(kMaterial) == 10;
@@ -90,18 +90,18 @@ TEST_F(EquipComposeWorld, TheIconOpensTheWindowAndTheComposeTabComposesOne) {
 
   // Main entry 2 of the refinement window shows the compose tab.
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::EquipSysView));
-  ASSERT_TRUE(RunUntil([] { return View().IsOpen() && View().GetMainBar(); }));
-  View().SelectTabCallback(2);
-  ASSERT_TRUE(RunUntil([] { return View().GetShowIndex() == EquipSysView::Tab::Compose && View().GetComposeStrip(); }));
-  ScrollTabbar* strip = View().GetComposeStrip();
+  ASSERT_TRUE(RunUntil([] { return ComposeView().IsOpen() && ComposeView().GetMainBar(); }));
+  ComposeView().SelectTabCallback(2);
+  ASSERT_TRUE(RunUntil([] { return ComposeView().GetShowIndex() == EquipSysView::Tab::Compose && ComposeView().GetComposeStrip(); }));
+  ScrollTabbar* strip = ComposeView().GetComposeStrip();
   ASSERT_TRUE(RunUntil([&] { return strip->GetRemindByIndex(1); }));
 
   // A tab, a group and a recipe fill the panel from the bag.
   strip->SelectIndex(1);
-  AccordionCustom* acc = View().GetComposeAccordion();
+  AccordionCustom* acc = ComposeView().GetComposeAccordion();
   acc->SetExpandByIndex(1, 1, 1, false);
   acc->SetExpandByIndex(1, 2, 2, false);
-  ListView* list = View().GetRecipeList();
+  ListView* list = ComposeView().GetRecipeList();
   ASSERT_TRUE(RunUntil([&] { return list->GetCount() > 0 && list->GetItemAt(1); }));
   list->SelectIndex(1);
   ASSERT_TRUE(RunUntil([] { return SlotText(0) == "10/10"; })) << SlotText(0);
@@ -110,7 +110,7 @@ TEST_F(EquipComposeWorld, TheIconOpensTheWindowAndTheComposeTabComposesOne) {
   EXPECT_TRUE(row->IsRemindShown());
 
   // One compose: the request, the answer's bag change, the effect and the recounts.
-  View().OnClickOneCompose();
+  ComposeView().OnClickOneCompose();
   ASSERT_TRUE(RunUntil([&] { return !Received("CSMaterialyCompose").empty(); }));
   const auto fields = Received("CSMaterialyCompose").back()["fields"];
   EXPECT_EQ(fields["composeType"], 5);
@@ -122,8 +122,8 @@ TEST_F(EquipComposeWorld, TheIconOpensTheWindowAndTheComposeTabComposesOne) {
   ASSERT_TRUE(RunUntil([] { return SlotText(0) == "0/10"; })) << SlotText(0);
   ASSERT_TRUE(RunUntil([&] { return !row->IsRemindShown(); }));
   ASSERT_TRUE(RunUntil([&] {
-    auto it = View().GetComposeRemindTemp().find(1);
-    return it != View().GetComposeRemindTemp().end() && strip->GetRemindByIndex(1) == (it->second > 0);
+    auto it = ComposeView().GetComposeRemindTemp().find(1);
+    return it != ComposeView().GetComposeRemindTemp().end() && strip->GetRemindByIndex(1) == (it->second > 0);
   }));
 }
 

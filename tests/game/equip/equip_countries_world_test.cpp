@@ -26,16 +26,16 @@ using Tab = EquipSysView::Tab;
 
 // Slot 1 is at demonizing level 1 (level 2 costs two stones), slot 2 at 0 (level 1 costs one):
 // the one stone pays for slot 2 only. Five awakening stones pay for slot 1's first awakening.
-constexpr const char* kScenario = R"({
+constexpr const char* kCountriesScenario = R"({
   "equip_sys": {"level": 65, "mohua": {"1": {"1": 1}},
                 "bag": [{"item_id": 3561, "num": 5}, {"item_id": 188, "num": 1}]},
   "three_countries": {"is_open": true, "open_tabs": [1, 2],
                       "equip_list": {"1": [{"slot": 1, "item_id": 2211}, {"slot": 2, "item_id": 2212}]}}})";
 
-EquipSysView& View() { return *EquipSysCtrl::Instance->GetView(); }
-EquipSysData& Model() { return *EquipSysCtrl::Instance->data; }
+EquipSysView& CountriesView() { return *EquipSysCtrl::Instance->GetView(); }
+EquipSysData& CountriesModel() { return *EquipSysCtrl::Instance->data; }
 bool SubTabShown(int entry) {
-  Tabbar* bar = View().GetHoriBar();
+  Tabbar* bar = CountriesView().GetHoriBar();
   Node* toggle = bar ? bar->GetToggleByIndex(entry).first : nullptr;
   return toggle && toggle->isVisible();
 }
@@ -50,17 +50,17 @@ class EquipCountriesWorld : public WorldFixture {
  protected:
   void OpenRefine(int tab) {
     ASSERT_TRUE(ViewManager::Instance->Open(ViewName::EquipSysView, tab));
-    ASSERT_TRUE(RunUntil([&] { return View().IsOpen() && View().IsLoadedIndex(tab) && View().GetShowIndex() == tab; }));
+    ASSERT_TRUE(RunUntil([&] { return CountriesView().IsOpen() && CountriesView().IsLoadedIndex(tab) && CountriesView().GetShowIndex() == tab; }));
     Advance(0.1);
   }
 };
 
 TEST_F(EquipCountriesWorld, APieceIsAwakenedAndOneDemonized) {
-  ASSERT_TRUE(EnterWorld({.account = "countries1", .scenario = kScenario})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = "countries1", .scenario = kCountriesScenario})) << failure();
   ItemData& items = BagCtrl::Instance->item_data();
   ASSERT_TRUE(RunUntil([&] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 && items.GetItemNumInBagById(188) == 1 &&
-           ThreeCountriesData::Instance->IsOpenSys() && Model().GetMoHuaInfo(1).count(1);
+           ThreeCountriesData::Instance->IsOpenSys() && CountriesModel().GetMoHuaInfo(1).count(1);
   }));
 
   OpenRefine(Tab::Strengthen);
@@ -68,36 +68,36 @@ TEST_F(EquipCountriesWorld, APieceIsAwakenedAndOneDemonized) {
   EXPECT_TRUE(SubTabShown(4));
 
   // Awakening: country 1's two pieces; the first one is awakened and stays shown.
-  View().GetHoriBar()->SelectIndex(3);
-  ASSERT_TRUE(RunUntil([] { return View().GetShowIndex() == Tab::JueXing && View().GetJueXingList() &&
-                                   View().GetJueXingList()->GetCount() == 2; }));
+  CountriesView().GetHoriBar()->SelectIndex(3);
+  ASSERT_TRUE(RunUntil([] { return CountriesView().GetShowIndex() == Tab::JueXing && CountriesView().GetJueXingList() &&
+                                   CountriesView().GetJueXingList()->GetCount() == 2; }));
   Advance(0.1);
-  EXPECT_EQ(View().jueXingSlot, 1);
-  View().OnJueXingUpgrade();
-  ASSERT_TRUE(RunUntil([] { return Model().GetJueXingLevel(1, 1) == 1; }));
+  EXPECT_EQ(CountriesView().jueXingSlot, 1);
+  CountriesView().OnJueXingUpgrade();
+  ASSERT_TRUE(RunUntil([] { return CountriesModel().GetJueXingLevel(1, 1) == 1; }));
   const auto awaken = Received("CSJueXingEquip").back()["fields"];
   EXPECT_EQ(awaken["equipType"], 1);
   EXPECT_EQ(awaken["nIndex"], 1);
   Advance(0.1);
-  EXPECT_EQ(View().jueXingShowIndex, 1);
-  EXPECT_EQ(View().GetJueXingList()->GetSelectIndex(), 1);
+  EXPECT_EQ(CountriesView().jueXingShowIndex, 1);
+  EXPECT_EQ(CountriesView().GetJueXingList()->GetSelectIndex(), 1);
 
   // Demonizing: the affordable slot 2 is shown; after its answer the first piece again.
-  View().GetHoriBar()->SelectIndex(4);
-  ASSERT_TRUE(RunUntil([] { return View().GetShowIndex() == Tab::MoHua && View().GetMoHuaList() &&
-                                   View().GetMoHuaList()->GetCount() == 2; }));
+  CountriesView().GetHoriBar()->SelectIndex(4);
+  ASSERT_TRUE(RunUntil([] { return CountriesView().GetShowIndex() == Tab::MoHua && CountriesView().GetMoHuaList() &&
+                                   CountriesView().GetMoHuaList()->GetCount() == 2; }));
   Advance(0.1);
-  EXPECT_EQ(View().moHuaShowIndex, 2);
-  View().OnClickMoHuaUpgrade();
-  ASSERT_TRUE(RunUntil([] { return Model().GetMoHuaLevel(1, 2) == 1; }));
+  EXPECT_EQ(CountriesView().moHuaShowIndex, 2);
+  CountriesView().OnClickMoHuaUpgrade();
+  ASSERT_TRUE(RunUntil([] { return CountriesModel().GetMoHuaLevel(1, 2) == 1; }));
   const auto mohua = Received("CSMoHuaEquip").back()["fields"];
   EXPECT_EQ(mohua["onType"], 2);
   EXPECT_EQ(mohua["countryType"], 1);
   EXPECT_EQ(mohua["slot"], 2);
-  ASSERT_TRUE(RunUntil([] { return View().moHuaShowIndex == 1; })) << "nothing affordable now: the first piece";
+  ASSERT_TRUE(RunUntil([] { return CountriesView().moHuaShowIndex == 1; })) << "nothing affordable now: the first piece";
 
   // The suit tip: the QunXiong suit, slot 2 at its new level in green.
-  View().OnClickMoHuaTip();
+  CountriesView().OnClickMoHuaTip();
   EquipMoHuaTip& tip = *EquipSysCtrl::Instance->GetMoHuaTip();
   ASSERT_TRUE(RunUntil([&] { return tip.IsOpen() && tip.GetName(2) && !Text(tip.GetName(2)).empty(); }));
   EXPECT_NE(Text(tip.GetName(2)).find("+1"), std::string::npos) << Text(tip.GetName(2));

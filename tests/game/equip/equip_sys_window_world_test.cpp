@@ -36,7 +36,7 @@ namespace {
 // A role of the icon's level 65 wears the weapon (key 1) beside its usual helmet (key 3), both at
 // level 0, and holds two of each first-level material: both are affordable. Each strengthening
 // pays one of each.
-constexpr const char* kScenario = R"({"equip_sys": {
+constexpr const char* kSysWindowScenario = R"({"equip_sys": {
     "level": 65,
     "worn": [{"slot": 0, "item_id": 11011}],
     "bag": [{"item_id": 4801, "num": 2, "series": 777101}, {"item_id": 4802, "num": 2, "series": 777102}]},
@@ -49,9 +49,9 @@ constexpr const char* kScenario = R"({"equip_sys": {
               {"msg": "SCDeleteOneItem", "fields": {"series": 777102}}]}]})";
 
 EquipSysView& View() { return *EquipSysCtrl::Instance->GetView(); }
-EquipSysData& Model() { return *EquipSysCtrl::Instance->data; }
+EquipSysData& SysWindowModel() { return *EquipSysCtrl::Instance->data; }
 int Level(int slot) {
-  const StrengthPosRecord* r = Model().getCurStrengthLv(1, slot);
+  const StrengthPosRecord* r = SysWindowModel().getCurStrengthLv(1, slot);
   return r ? r->strengthen_level : -1;
 }
 MainUiIcon* RefineIcon() {
@@ -70,14 +70,14 @@ class EquipSysWindowWorld : public WorldFixture {};
 
 TEST_F(EquipSysWindowWorld, TheHudIconOpensTheStrengthenTabAndAPositionIsStrengthened) {
   // A role that starts at level 65 is not greeted by the new role's welcome.
-  ASSERT_TRUE(EnterWorld({.account = "equip_win1", .scenario = kScenario})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = "equip_win1", .scenario = kSysWindowScenario})) << failure();
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
   ItemData& items = BagCtrl::Instance->item_data();
   ASSERT_TRUE(RunUntil([&] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 && items.GetItemNumInBagById(4801) == 2 &&
-           EquipData::Instance->GetGridData(EquipIndex::Weapon) && Model().strengthList.size() == 4;
+           EquipData::Instance->GetGridData(EquipIndex::Weapon) && SysWindowModel().strengthList.size() == 4;
   }));
 
   // The HUD's icon with its dot; a click opens the strengthen tab at the weapon. (The counts of
@@ -131,7 +131,7 @@ TEST_F(EquipSysWindowWorld, TheHudIconOpensTheStrengthenTabAndAPositionIsStrengt
   master.OnClickLightUp();
   ASSERT_TRUE(RunUntil([&] { return Received("CSEquipPosStrong").size() == suits_before + 1; }));
   EXPECT_EQ(Received("CSEquipPosStrong").back()["fields"]["opId"], 3);
-  ASSERT_TRUE(RunUntil([] { return Model().GetSuitList()[1] == 1; }));
+  ASSERT_TRUE(RunUntil([] { return SysWindowModel().GetSuitList()[1] == 1; }));
   EXPECT_TRUE(master.IsOpen());
 }
 

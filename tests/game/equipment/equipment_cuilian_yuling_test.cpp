@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr int kStone = EquipmentHost::kSoulItem;
+constexpr int kCuilianYulingStone = EquipmentHost::kSoulItem;
 constexpr int kOther = EquipmentHost::kBracelet;
 
-EquipStrongCostEntry Material(int id, int count, std::optional<int> need_yb = std::nullopt) { return {0, id, count, need_yb}; }
-EquipStrongCostEntry BindMoney(int count) { return {tagAwardType::qatBindMoney, 0, count, std::nullopt}; }
+EquipStrongCostEntry CuilianYulingMaterial(int id, int count, std::optional<int> need_yb = std::nullopt) { return {0, id, count, need_yb}; }
+EquipStrongCostEntry CuilianYulingBindMoney(int count) { return {tagAwardType::qatBindMoney, 0, count, std::nullopt}; }
 
 // Slots 0 .. 10 of three temper levels: level l costs l stones (gold 3 l) and 100 l coin; slot 1
 // puts the coin first, slot 2 has two materials, slot 3 only coin; slot 0's level 2 asks circle 3.
@@ -35,15 +35,15 @@ std::shared_ptr<const EquipPosInjectSoulTable> TemperTable() {
     std::vector<EquipCuiLianCost> costs;
     for (int lv = 1; lv <= 3; ++lv) {
       attrs.push_back({AttrEntry{5, 10 * lv, {}}});
-      costs.push_back({{Material(kStone, lv, 3 * lv), BindMoney(100 * lv)}, std::nullopt});
+      costs.push_back({{CuilianYulingMaterial(kCuilianYulingStone, lv, 3 * lv), CuilianYulingBindMoney(100 * lv)}, std::nullopt});
     }
     t.EquipPosCuiLianAttrCfg.push_back(attrs);
     t.EquipPosCuiLianConsumes.push_back(costs);
   }
   t.EquipPosCuiLianConsumes[0][1].circle = 3;
-  t.EquipPosCuiLianConsumes[1][0].consume = {BindMoney(100), Material(kStone, 1, 3)};
-  t.EquipPosCuiLianConsumes[2][0].consume = {Material(kStone, 1), Material(kOther, 4, 9), BindMoney(50)};
-  t.EquipPosCuiLianConsumes[3][0].consume = {BindMoney(300)};
+  t.EquipPosCuiLianConsumes[1][0].consume = {CuilianYulingBindMoney(100), CuilianYulingMaterial(kCuilianYulingStone, 1, 3)};
+  t.EquipPosCuiLianConsumes[2][0].consume = {CuilianYulingMaterial(kCuilianYulingStone, 1), CuilianYulingMaterial(kOther, 4, 9), CuilianYulingBindMoney(50)};
+  t.EquipPosCuiLianConsumes[3][0].consume = {CuilianYulingBindMoney(300)};
   t.EquiPosCuiLianSuitAttrCfg = {{2, {AttrEntry{5, 1, {}}}}, {5, {AttrEntry{5, 2, {}}}}};
   t.PropList = {90, 80, 70};
   return std::make_shared<const EquipPosInjectSoulTable>(std::move(t));
@@ -63,7 +63,7 @@ std::shared_ptr<const YuLingEquipTable> ImbueTable() {
     if (slot != 4)
       for (int lv = 1; lv <= 3; ++lv) {
         attrs.push_back({AttrEntry{9, 5 * lv, {}}});
-        costs.push_back({ConsumeEntry{0, kStone, lv, {}}});
+        costs.push_back({ConsumeEntry{0, kCuilianYulingStone, lv, {}}});
       }
     t.YuLingEquipAttrCfg.push_back(attrs);
     t.YuLingEquipconsumes.push_back(costs);
@@ -98,9 +98,9 @@ TEST_F(GrowthLines, TheTemperCostRecordTakesTheLaterEntryOfEachKindAndTheRowsCir
     int slot, level;
     C cost;
   } cases[] = {
-      {"material first", 0, 1, {{kStone, 1, 3, 100}, 0}},
-      {"a level asking a circle", 0, 2, {{kStone, 2, 6, 200}, 3}},
-      {"bound coin first", 1, 1, {{kStone, 1, 3, 100}, 0}},
+      {"material first", 0, 1, {{kCuilianYulingStone, 1, 3, 100}, 0}},
+      {"a level asking a circle", 0, 2, {{kCuilianYulingStone, 2, 6, 200}, 3}},
+      {"bound coin first", 1, 1, {{kCuilianYulingStone, 1, 3, 100}, 0}},
       {"two materials: the later", 2, 1, {{kOther, 4, 9, 50}, 0}},
       {"bound coin alone", 3, 1, {{0, 0, 0, 300}, 0}},
       {"level 0 has no row", 0, 0, {}},
@@ -144,7 +144,7 @@ TEST_F(GrowthLines, TheImbueStateIsAbsentUntilStoredAndItsLookupsFollowTheTable)
   EXPECT_EQ(model.GetOneYuLingLvByEquipIndex(2), 0);
 
   const std::pair<int, int> none{0, 0};
-  EXPECT_EQ(EquipmentData::GetYuLingConsume(0, 2), std::make_pair(kStone, 2));
+  EXPECT_EQ(EquipmentData::GetYuLingConsume(0, 2), std::make_pair(kCuilianYulingStone, 2));
   EXPECT_EQ(EquipmentData::GetYuLingConsume(3, 1), none) << "bound money";
   EXPECT_EQ(EquipmentData::GetYuLingConsume(0, 4), none) << "past the levels";
   EXPECT_EQ(EquipmentData::GetYuLingConsume(11, 1), none) << "past the rows";
@@ -169,7 +169,7 @@ TEST_F(GrowthLines, TheImbueStateIsAbsentUntilStoredAndItsLookupsFollowTheTable)
 }
 
 TEST_F(GrowthLines, TheImbueReminderLightsForTheFirstAffordablePositionOnly) {
-  items().SetDataList({Rec(kStone, 9, 0, 1)});
+  items().SetDataList({Rec(kCuilianYulingStone, 9, 0, 1)});
   EXPECT_EQ(model.GetYuLingRemindNum(), 0) << "no state";
   struct Case {
     const char* what;
@@ -188,7 +188,7 @@ TEST_F(GrowthLines, TheImbueReminderLightsForTheFirstAffordablePositionOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     model.SetYuLingList(Records(c.levels));
-    items().SetDataList({Rec(kStone, c.held, 0, 1)});
+    items().SetDataList({Rec(kCuilianYulingStone, c.held, 0, 1)});
     EXPECT_EQ(model.GetYuLingRemindNum(), c.count);
   }
 }

@@ -36,7 +36,7 @@ using RefineWorld = WorldFixture;
 
 constexpr int kBetterHelmet = 11023;
 
-std::string Plain(Node* node) {
+std::string JinglianPlain(Node* node) {
   std::string out;
   if (auto* rich = dynamic_cast<RichText*>(node))
     for (const RichElement& e : rich->getElements()) out += e.text;
@@ -104,7 +104,7 @@ TEST_F(RefineWorld, TheRefineTabShowsTheServersLevelsAndRefinesPositionThree) {
   EXPECT_EQ(tab.stars[1].as<ImageView>()->getTexturePath(), ResPath::GetFCommon("img_yue_2"));
   EXPECT_EQ(tab.success_rate->GetText(), std::to_string(EquipmentData::GetJingLianRate(11)));
   const EquipmentData::StrengthenCost cost = EquipmentData::GetJingLianConsume(1, 12);
-  EXPECT_EQ(Plain(view.JinglianWidget("rich_need_species")), "消耗绑金：" + std::to_string(cost.bind_coin));
+  EXPECT_EQ(JinglianPlain(view.JinglianWidget("rich_need_species")), "消耗绑金：" + std::to_string(cost.bind_coin));
 
   // Position 3, then the refine button.
   view.OnClickJinglianCell(tab.Jinglian_cells.at(3).get());

@@ -44,7 +44,7 @@ ItemConfigRecord SetStone(int id, int attr, int value) {
 
 MsgSetStoneSlot SlotOf(int slot, std::vector<MsgSetStone> stones) { return {slot - 1, std::move(stones)}; }
 
-struct TipOpen {
+struct SetStoneTipOpen {
   int from = 0;
   ViewValue item;
   ViewValue param;
@@ -107,7 +107,7 @@ class SetStoneTest : public EquipmentHost {
   std::unique_ptr<EquipmentCtrl> ctrl_;
   std::unique_ptr<WraithstoneCtrl> gems_;
   std::unique_ptr<PanelHostView> host_;
-  std::vector<TipOpen> tips_;
+  std::vector<SetStoneTipOpen> tips_;
 };
 
 TEST_F(SetStoneTest, TheModelSharePlacesStonesByKindAndDropsEntriesOutsideTheThreeSlots) {

@@ -24,8 +24,8 @@ namespace {
 
 using WashWorld = WorldFixture;
 
-constexpr int kHelmetSlot = 2;
-constexpr int kBetterHelmet = 11023;
+constexpr int kWashHelmetSlot = 2;
+constexpr int kWashBetterHelmet = 11023;
 
 TEST_F(WashWorld, WashingAWornPieceShowsTheNewLinesAndAcceptingTakesThem) {
   const int64_t word = (int64_t{4000} << 16) | 5;
@@ -39,11 +39,11 @@ TEST_F(WashWorld, WashingAWornPieceShowsTheNewLinesAndAcceptingTakesThem) {
   // The devserver hands a new role a better helmet, whose quick-wear popup would lie over the
   // panel until the role wears it by itself.
   ASSERT_TRUE(RunUntil([] {
-    const ItemRecord* worn = EquipData::Instance ? EquipData::Instance->GetGridData(kHelmetSlot) : nullptr;
-    return worn && worn->item_id == kBetterHelmet;
+    const ItemRecord* worn = EquipData::Instance ? EquipData::Instance->GetGridData(kWashHelmetSlot) : nullptr;
+    return worn && worn->item_id == kWashBetterHelmet;
   }));
   ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::KeyEquip); }));
-  const int64_t helmet = EquipData::Instance->GetGridData(kHelmetSlot)->series;
+  const int64_t helmet = EquipData::Instance->GetGridData(kWashHelmetSlot)->series;
   ASSERT_NE(EquipmentCtrl::Instance, nullptr);
   EquipmentView& view = *EquipmentCtrl::Instance->GetView();
 
@@ -51,7 +51,7 @@ TEST_F(WashWorld, WashingAWornPieceShowsTheNewLinesAndAcceptingTakesThem) {
   host.Open();
   ASSERT_TRUE(RunUntil([&] { return host.IsLoadedIndex(host.GetShowIndex()); }));
   ASSERT_NE(view.wash_.wash_list, nullptr);
-  Tap(view.wash_.wash_list->GetCell(kHelmetSlot)->GetView());
+  Tap(view.wash_.wash_list->GetCell(kWashHelmetSlot)->GetView());
   ASSERT_TRUE(view.wash_.cur_wash_equip_data.has_value());
   Tap(view.WashWidget("btn_wash"));
   ASSERT_TRUE(RunUntil([&] { return !Received("CSEquipAppraisal").empty(); }));

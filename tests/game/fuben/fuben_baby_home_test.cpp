@@ -36,7 +36,7 @@ BabyFieldTable Field() {
   return t;
 }
 
-std::string TextOf(Node* n) {
+std::string BabyHomeTextOf(Node* n) {
   std::string out;
   if (auto* rich = dynamic_cast<RichText*>(n))
     for (const RichElement& e : rich->getElements()) out += e.text;
@@ -92,13 +92,13 @@ TEST_F(BabyHome, AMaturityWithinTheSecondIsGrowingWhenFilledAndMatureOnTheNextSe
   WaitFeed();
   ASSERT_TRUE(Card(1) && Card(2));
   EXPECT_EQ(Card(1)->GetStatus(), 1);
-  EXPECT_EQ(TextOf(Card(1)->GetWidget("btn_feed")), Language::Instance->TextAt({"Fuben", "BabyFeedOptName", int64_t{1}}));
+  EXPECT_EQ(BabyHomeTextOf(Card(1)->GetWidget("btn_feed")), Language::Instance->TextAt({"Fuben", "BabyFeedOptName", int64_t{1}}));
   // A record without a maturity counts as mature.
   EXPECT_EQ(Card(2)->GetStatus(), 2);
   Advance(1.05);
   EXPECT_EQ(Card(1)->GetStatus(), 2);
-  EXPECT_EQ(TextOf(Card(1)->GetWidget("rich_left_time")), Language::Instance->Text("Fuben", "BabyPigMature"));
-  EXPECT_EQ(TextOf(Card(1)->GetWidget("btn_feed")), Language::Instance->TextAt({"Fuben", "BabyFeedOptName", int64_t{2}}));
+  EXPECT_EQ(BabyHomeTextOf(Card(1)->GetWidget("rich_left_time")), Language::Instance->Text("Fuben", "BabyPigMature"));
+  EXPECT_EQ(BabyHomeTextOf(Card(1)->GetWidget("btn_feed")), Language::Instance->TextAt({"Fuben", "BabyFeedOptName", int64_t{2}}));
 }
 
 TEST_F(BabyHome, AMaturityMoreThanADayAwayShowsOnlyTheTimeWithinTheDay) {
@@ -107,8 +107,8 @@ TEST_F(BabyHome, AMaturityMoreThanADayAwayShowsOnlyTheTimeWithinTheDay) {
   // for the frames before it.
   Info({MsgBabyFeedRecord{kPig, TimeService::Instance->GetServerMiniTime() + 86400 + 2 * 3600 + 3 * 60 + 4 + 1.5}});
   WaitFeed();
-  ASSERT_TRUE(RunUntil([&] { return !TextOf(Card(1)->GetWidget("rich_left_time")).empty(); }, 5));
-  EXPECT_EQ(TextOf(Card(1)->GetWidget("rich_left_time")), Language::Instance->Format("Fuben", "BabyFeedRemainTime", 2, 3, 4));
+  ASSERT_TRUE(RunUntil([&] { return !BabyHomeTextOf(Card(1)->GetWidget("rich_left_time")).empty(); }, 5));
+  EXPECT_EQ(BabyHomeTextOf(Card(1)->GetWidget("rich_left_time")), Language::Instance->Format("Fuben", "BabyFeedRemainTime", 2, 3, 4));
 }
 
 TEST_F(BabyHome, TheCardsButtonFeedsAGrowingAnimalAndActsOnAMatureOne) {
@@ -147,8 +147,8 @@ TEST_F(BabyHome, AShopRowAboveThePastureLevelIsLockedAndStillSends) {
   ASSERT_TRUE(pig && cow);
   EXPECT_FALSE(pig->GetWidget("img_stone_lock")->isVisible());
   EXPECT_TRUE(cow->GetWidget("img_stone_lock")->isVisible());
-  EXPECT_EQ(TextOf(cow->GetWidget("lbl_opt_name")), Language::Instance->TextAt({"Fuben", "BabyShopOptName", int64_t{1}}));
-  EXPECT_EQ(TextOf(cow->GetWidget("rich_consume_num")), Language::Instance->Format("Fuben", "BabyConsTip", 10, 40));
+  EXPECT_EQ(BabyHomeTextOf(cow->GetWidget("lbl_opt_name")), Language::Instance->TextAt({"Fuben", "BabyShopOptName", int64_t{1}}));
+  EXPECT_EQ(BabyHomeTextOf(cow->GetWidget("rich_consume_num")), Language::Instance->Format("Fuben", "BabyConsTip", 10, 40));
   cow->OnClickOpt();
   EXPECT_EQ(Ops(), (std::vector<std::tuple<int, int, int>>{{1, 1, 2}}));
   // A higher pasture level unlocks it on the next record.

@@ -41,7 +41,7 @@ std::shared_ptr<const ItemRowTable> Names() {
   return std::make_shared<const ItemRowTable>(std::move(items));
 }
 
-std::string TextOf(Node* n) {
+std::string DiceBoardTextOf(Node* n) {
   std::string out;
   if (auto* rich = dynamic_cast<RichText*>(n))
     for (const RichElement& e : rich->getElements()) out += e.text;
@@ -103,13 +103,13 @@ TEST_F(DiceBoard, EachShowingAsksForTheBoardAndTheAnswerRedrawsItWithoutARoll) {
   EXPECT_FALSE(view().IsRolling());
   EXPECT_FALSE(Visible("img_dice"));
   // One throw made: two left in green, the second row's cost and rewards.
-  EXPECT_NE(TextOf(W("txt_remain_time")).find("2"), std::string::npos);
+  EXPECT_NE(DiceBoardTextOf(W("txt_remain_time")).find("2"), std::string::npos);
   EXPECT_EQ(ColourOf(W("txt_remain_time"), "2"), (Color3B{0x28, 0xee, 0x18}));
   EXPECT_TRUE(Visible("txt_need_gold_2"));
-  EXPECT_EQ(TextOf(W("txt_need_gold_2")), "20");
+  EXPECT_EQ(DiceBoardTextOf(W("txt_need_gold_2")), "20");
   // Two award records join with nothing between them.
-  EXPECT_NE(TextOf(W("rich_describe1")).find("灵石X2矿石X5"), std::string::npos) << TextOf(W("rich_describe1"));
-  EXPECT_NE(TextOf(W("rich_describe2")).find("矿石X2"), std::string::npos);
+  EXPECT_NE(DiceBoardTextOf(W("rich_describe1")).find("灵石X2矿石X5"), std::string::npos) << DiceBoardTextOf(W("rich_describe1"));
+  EXPECT_NE(DiceBoardTextOf(W("rich_describe2")).find("矿石X2"), std::string::npos);
 
   view().Close();
   RunFrames(2);
@@ -139,12 +139,12 @@ TEST_F(DiceBoard, TheCostAndTheRewardsFollowTheCountToTheEndAndPastIt) {
     EXPECT_EQ(Visible("txt_need_gold_2"), c.cost_shown);
     EXPECT_EQ(Visible("item_yaoshi_2"), c.cost_shown);
     if (c.cost_shown) {
-      EXPECT_EQ(TextOf(W("txt_need_gold_2")), c.cost);
+      EXPECT_EQ(DiceBoardTextOf(W("txt_need_gold_2")), c.cost);
     }
-    EXPECT_NE(TextOf(W("txt_remain_time")).find(c.left), std::string::npos) << TextOf(W("txt_remain_time"));
+    EXPECT_NE(DiceBoardTextOf(W("txt_remain_time")).find(c.left), std::string::npos) << DiceBoardTextOf(W("txt_remain_time"));
     const Color3B colour = c.red ? Color3B{0xff, 0x3c, 0x3c} : Color3B{0x28, 0xee, 0x18};
     EXPECT_EQ(ColourOf(W("txt_remain_time"), c.left), colour);
-    EXPECT_NE(TextOf(W("rich_describe1")).find(c.hit), std::string::npos) << TextOf(W("rich_describe1"));
+    EXPECT_NE(DiceBoardTextOf(W("rich_describe1")).find(c.hit), std::string::npos) << DiceBoardTextOf(W("rich_describe1"));
   }
 }
 

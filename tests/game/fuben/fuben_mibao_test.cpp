@@ -20,7 +20,7 @@ using namespace fuben_stage;
 
 constexpr int kMap = 4001, kKey = 1077, kTreasureScene = 7;
 
-std::string TextOf(Node* node) {
+std::string MibaoTextOf(Node* node) {
   std::string out;
   if (auto* rich = dynamic_cast<RichText*>(node))
     for (const RichElement& e : rich->getElements()) out += e.text;
@@ -77,7 +77,7 @@ TEST_F(SecretTreasure, KeyCountOpeningsAndTime) {
   Keys(1, 1);
   State(1, 0, 0, 3);
   EXPECT_EQ(KeyText(), "免费") << "the first chest needs none";
-  EXPECT_EQ(TextOf(panel().GetWidget("rich_tips")), "剩余开启次数：10");
+  EXPECT_EQ(MibaoTextOf(panel().GetWidget("rich_tips")), "剩余开启次数：10");
   State(1, 1, 0, 3);
   EXPECT_EQ(KeyText(), "1/2");
   // A bag change of another item leaves the count (the bag, refilled without a word, holds 4
@@ -91,15 +91,15 @@ TEST_F(SecretTreasure, KeyCountOpeningsAndTime) {
   EXPECT_EQ(KeyText(), "5/2");
 
   Advance(1.5);
-  EXPECT_EQ(TextOf(panel().GetWidget("rich_fuben_time")), "剩余时间：00:00:02");
+  EXPECT_EQ(MibaoTextOf(panel().GetWidget("rich_fuben_time")), "剩余时间：00:00:02");
   Advance(5.0);
   EXPECT_EQ(panel().GetRemainSeconds(), 0) << "the counter reaches 0 at the last tick";
   EXPECT_FALSE(panel().IsCounting());
-  EXPECT_EQ(TextOf(panel().GetWidget("rich_fuben_time")), "剩余时间：00:00:00");
+  EXPECT_EQ(MibaoTextOf(panel().GetWidget("rich_fuben_time")), "剩余时间：00:00:00");
 
   // A new state restarts the count from its own end time.
   State(1, 12, 0, 40);
-  EXPECT_EQ(TextOf(panel().GetWidget("rich_tips")), "剩余开启次数：0");
+  EXPECT_EQ(MibaoTextOf(panel().GetWidget("rich_tips")), "剩余开启次数：0");
   EXPECT_EQ(panel().GetRemainSeconds(), 40);
   EXPECT_EQ(KeyText(), "--") << "past the last configured opening";
 }
@@ -167,7 +167,7 @@ TEST_F(SecretTreasure, ThePreviewGreysTakenChestsAndHidesTheOpener) {
     EXPECT_EQ(c->IsQualityEffectOn(), !s.taken) << s.slot;
     EXPECT_EQ(c->GetTakenMark() != nullptr && c->GetTakenMark()->isVisible(), s.taken) << s.slot;
   }
-  EXPECT_EQ(TextOf(preview().GetWidget("rich_tips")), "开启下一个宝箱需要钥匙：2");
+  EXPECT_EQ(MibaoTextOf(preview().GetWidget("rich_tips")), "开启下一个宝箱需要钥匙：2");
 
   // A new library: the flags went back to 0, grey and mark go.
   sink().Inject(SCTreasureFbInfo{1, 1, 0, kMap, 0, 30});

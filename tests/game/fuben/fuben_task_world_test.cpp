@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* R = OTHER_TASK_GUIDE::RIGHT;
 constexpr const char* B = OTHER_TASK_GUIDE::BOTTOM;
-constexpr int kMaterial = 21, kStrength = 40, kTafang = 41, kPractice = 52;
+constexpr int kTaskMaterial = 21, kStrength = 40, kTafang = 41, kPractice = 52;
 
 class TaskPanesWorld : public WorldFixture {
  protected:
@@ -76,8 +76,8 @@ class TaskPanesWorld : public WorldFixture {
 TEST_F(TaskPanesWorld, MaterialDungeonPaneCountsKillsAndLeavesOnConfirmation) {
   EnterTheWorld("taskpane1");
   const int home = Scene::Instance->GetSceneId();
-  FubenCtrl::EnterFubenReq(kMaterial);
-  ASSERT_TRUE(RunUntil([] { return InDungeon(kMaterial) && Guide(R) == "fb_personal_boss" && !Line(R, 6).empty(); }));
+  FubenCtrl::EnterFubenReq(kTaskMaterial);
+  ASSERT_TRUE(RunUntil([] { return InDungeon(kTaskMaterial) && Guide(R) == "fb_personal_boss" && !Line(R, 6).empty(); }));
   Tracker()->OnClickRight();
   EXPECT_EQ(Line(R, 6), "击杀怪物：0/5");
   EXPECT_EQ(Line(R, 1).rfind("剩余时间：", 0), 0u) << Line(R, 1);
@@ -92,7 +92,7 @@ TEST_F(TaskPanesWorld, MaterialDungeonPaneCountsKillsAndLeavesOnConfirmation) {
   Step();
   AnswerOk();
   ASSERT_TRUE(RunUntil([this] { return !Received("CSExitFubenAsk").empty(); }));
-  EXPECT_EQ(Received("CSExitFubenAsk").back()["fields"]["fuben_id"], kMaterial);
+  EXPECT_EQ(Received("CSExitFubenAsk").back()["fields"]["fuben_id"], kTaskMaterial);
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == home && InDungeon(0); }));
   EXPECT_TRUE(RunUntil([] { return Guide(R) == "team"; })) << "the panes go with the dungeon: " << Guide(R);
 }

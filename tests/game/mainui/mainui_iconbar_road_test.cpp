@@ -19,7 +19,7 @@ std::string EffectOf(Node* n) {
   auto* s = dynamic_cast<AnimateSprite*>(n);
   return s ? s->GetAnimName() : "none";
 }
-std::string Effect(int id) { return ResPath::GetEffectUiAnimPath(id).name; }
+std::string IconbarRoadEffect(int id) { return ResPath::GetEffectUiAnimPath(id).name; }
 
 class IconbarRoadTest : public IconbarHost {
  protected:
@@ -76,8 +76,8 @@ TEST_F(IconbarRoadTest, LegendRoadChaptersChangeTheirLooks) {
     SetChapters(c.chapter - 1);
     ViewManager::Instance->FlushView(ViewName::MainUi, 0, "update_change_prof_task", ViewValue::Map({{"curTaskNum", 1}}));
     RunFrames(2);
-    EXPECT_EQ(EffectOf(bar().GetLegendChapterEffect()), Effect(c.chapter_effect)) << c.chapter;
-    EXPECT_EQ(EffectOf(bar().GetLegendFigureEffect()), Effect(c.figure_effect)) << c.chapter;
+    EXPECT_EQ(EffectOf(bar().GetLegendChapterEffect()), IconbarRoadEffect(c.chapter_effect)) << c.chapter;
+    EXPECT_EQ(EffectOf(bar().GetLegendFigureEffect()), IconbarRoadEffect(c.figure_effect)) << c.chapter;
     EXPECT_EQ(bar().GetLegendFigureEffect()->isVisible(), c.figure) << c.chapter;
     EXPECT_EQ(bar().GetLegendMonster()->isVisible(), c.monster) << c.chapter;
     EXPECT_FLOAT_EQ(bar().GetLegendFigureEffect()->getScale(), c.scale) << c.chapter;
