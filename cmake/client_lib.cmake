@@ -51,7 +51,9 @@ function(client_test name)
       # The files in a group are included, so GCC takes their fixtures in anonymous namespaces
       # for types of a header that every file including it sees differently; each is only ever
       # included here.
-      set_source_files_properties(${u} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        set_source_files_properties(${u} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+      endif()
       list(APPEND unity_sources ${u})
     endif()
   endforeach()

@@ -75,8 +75,8 @@ void AddWorldStages(GalleryStages& stages) {
   // The boss-scene side panels, pictured in the home scene: the boss scenes have no map files
   // to load, so the role stays where it is, a pushed message fills the model and the panel is
   // opened over it (the lists that follow the current scene show that scene's: none).
-  auto boss_stage = [send](std::vector<std::string> messages, std::function<XuiBaseView*()> panel,
-                           std::function<bool()> filled) {
+  auto boss_stage = [](std::vector<std::string> messages, std::function<XuiBaseView*()> panel,
+                       std::function<bool()> filled) {
     GalleryStage stage;
     stage.controls = std::move(messages);
     stage.ready = std::move(filled);

@@ -236,7 +236,8 @@ TEST_F(ClientWorld, ALostConnectionStopsTheWalkingRole) {
   // attack and takes the role off its walk, so the walk is given again until the role is on its
   // way, two tiles out.
   GuideCtrl::Instance->StopAllGuajiOperate();
-  const auto [sx, sy] = role->GetFightPos();
+  const std::pair<int, int> start = role->GetFightPos();
+  const int sx = start.first, sy = start.second;
   ASSERT_TRUE(RunUntil([&] {
     if (!role->IsMoveIng()) {
       EXPECT_TRUE(role->DoMoveOperate(80, 150, 0, nullptr));

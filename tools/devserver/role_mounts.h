@@ -44,7 +44,7 @@
 #include "protocol/equip_set_msg.h"
 #include "protocol/mounts_msg.h"
 
-class RoleItems;
+struct RoleItems;
 
 struct RoleMounts {
   int64_t ride_level = 0;

@@ -66,7 +66,9 @@ std::string WindowText(const ActivityWindow& w) {
 // Drops the windows that cannot be read, naming each; the rest of the row stays.
 void DropBadWindows(const std::string& path, int32_t id, std::string_view table,
                     KeyedRows<int32_t, ActivityWindows>& days) {
-  for (auto& [day, windows] : days) {
+  for (auto& entry : days) {
+    const int32_t day = entry.first;
+    auto& windows = entry.second;
     size_t n = 0;
     std::erase_if(windows, [&](const ActivityWindow& w) {
       ++n;

@@ -92,7 +92,7 @@ void ActivityCtrl::OnSCMoveToEsCarNear(const SCMoveToEsCarNear& msg) {
   // A later call replaces the waiting one: one walk, to the last place, after the last call.
   const int scene_id = msg.scene_id, x = msg.pos_x, y = msg.pos_y;
   escort_move_ = ScopedQuest(GlobalTimerQuest::AddDelayTimer(
-      [this, scene_id, x, y] {
+      [scene_id, x, y] {
         MoveCache::end_type = MoveEndType::OtherOpt;
         MoveCache::param1_fn = [] { ClickEscortTask(); };
         if (GuajiCtrl::Instance) GuajiCtrl::Instance->MoveToPos(scene_id, x, y, kEscortMoveRange);

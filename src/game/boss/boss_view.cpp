@@ -256,6 +256,8 @@ std::vector<ViewValue> BossView::GridCells(const RewardList0& list) {
 
 BossView::BossView() : XuiBaseView(ViewName::Boss) {
   using namespace TabIndex;
+  qunxiong_.type = 1;
+  xianyu_.type = 2;
   def_index = boss_wild;
   SetModal(true);
   is_any_click_close = true;

@@ -661,8 +661,8 @@ class BossView : public XuiBaseView {
   std::unique_ptr<ListView> zhuanShengBossList_;
   std::unique_ptr<BaseGrid> zhuanShengRewardList_;
   std::unique_ptr<Alert> zs_AlertReward_;
-  // QunXiong and XianYu tabs
-  ScoreTab qunxiong_{.type = 1}, xianyu_{.type = 2};
+  // QunXiong and XianYu tabs (types 1 and 2, set by the constructor)
+  ScoreTab qunxiong_, xianyu_;
   // divine-beast tab
   std::unique_ptr<ListView> shenShouBossAreaList_, shenShouBossList_, shenShouBossRewardList_;
 };

@@ -80,5 +80,4 @@ class ChatItemView : public XuiBaseView {
   ChatItemGrid item_grid_;
   std::unique_ptr<RadioButton> page_radio_;
   std::shared_ptr<ItemData::ChangeFn> on_change_;
-  CallbackHandle change_handle_{};
 };

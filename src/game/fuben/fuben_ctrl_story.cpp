@@ -78,7 +78,7 @@ void FubenCtrl::OnSCAutomaticFighting(const SCAutomaticFightingRet&) { StartDela
 void FubenCtrl::StartDelayTimer() {
   CanceDelayTimer();
   delay_task = GlobalTimerQuest::AddDelayTimer(
-      [this] {
+      [] {
         if (MainRole* role = SceneCtrlEntry::Instance ? SceneCtrlEntry::Instance->GetMainRole() : nullptr) role->StopMove();
         // The auto-battle refuses a dead role by itself.
         if (GuajiCtrl::Instance) GuajiCtrl::Instance->SetGuajiType(GuajiType::Auto);

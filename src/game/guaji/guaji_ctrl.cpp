@@ -319,7 +319,7 @@ std::pair<int, int> RoamOffset(int dir) {
 // blocked border, so the fill itself needs no bounds tests.
 bool GuajiCtrl::RoamReachable(int x, int y) {
   if (!gj_auto_info) return false;
-  const auto [ax, ay] = *gj_auto_info;
+  const int ax = gj_auto_info->first, ay = gj_auto_info->second;
   if (x == ax && y == ay) return false;
   if (std::abs(x - ax) > kRoamReach || std::abs(y - ay) > kRoamReach) return false;
   constexpr int side = 2 * kRoamReach + 3;  // the square and its border

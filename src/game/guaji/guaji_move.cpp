@@ -383,7 +383,8 @@ void GuajiCtrl::DelayArrive() {
 
 void GuajiCtrl::OnMoveEnd() {
   if (GuajiCache::guaji_type == GuajiType::Auto || !MoveTheScene()) return;
-  auto [drop, callback] = MoveTheScene()->SelectOwnPosFallItem();
+  auto [drop, picked] = MoveTheScene()->SelectOwnPosFallItem();
+  auto callback = std::move(picked);
   if (!drop) return;
   const int64_t id = drop->GetVo().obj_id;
   delay_pick_.Reset();

@@ -178,7 +178,7 @@ void LoginController::OnDisconnectGameServer(int disconnect_reason) {
       };
       cd->AddCountDown(
           kRestartCountDown, [step](double, double) { step(); },
-          [this, alive, step, ok] {
+          [alive, step, ok] {
             if (alive.expired()) return;
             step();
             ok();

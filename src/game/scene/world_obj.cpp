@@ -63,8 +63,19 @@ namespace {
 // sheet's path is a function of those alone (ResPath builds it from them), so each is built once
 // for every object that shows it.
 using BodySheetKey = std::tuple<int, int64_t, int, std::string>;
-std::map<BodySheetKey, AnimRes, std::less<>>& BodySheets() {
-  static std::map<BodySheetKey, AnimRes, std::less<>> sheets;
+using BodySheetLookup = std::tuple<int, int64_t, int, std::string_view>;
+// Orders stored keys and lookups alike, so a lookup by a view of the action builds no string.
+struct BodySheetLess {
+  using is_transparent = void;
+  template <class A>
+  static BodySheetLookup View(const A& k) {
+    return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)};
+  }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+};
+std::map<BodySheetKey, AnimRes, BodySheetLess>& BodySheets() {
+  static std::map<BodySheetKey, AnimRes, BodySheetLess> sheets;
   return sheets;
 }
 }  // namespace

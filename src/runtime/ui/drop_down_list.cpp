@@ -27,7 +27,7 @@ class DropDownItemRender : public BaseRender {
 
 }  // namespace
 
-DropDownList::DropDownList(float x, float y, float w, float h, int rows) : w_(w), h_(h) {
+DropDownList::DropDownList(float x, float y, float w, float h, int rows) {
   own_root_ = XUI::CreateLayout(x, y, w, h);
   root_ = NodeRef(own_root_.get());
   auto box = XUI::CreateButton(w / 2, h / 2, w, h, "", "res/xui/common/bg_dropdown.png");

@@ -51,5 +51,4 @@ class DropDownList {
   SelectFn select_cb_;
   std::function<bool()> open_guard_;
   int select_index_ = 0;
-  float w_, h_;
 };

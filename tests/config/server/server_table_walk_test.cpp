@@ -64,8 +64,9 @@ TEST(ServerTableWalk, AwardAndConsumeKindsAreKnown) {
   const std::set<int64_t> currencies = {MoneyType::BindCoin, MoneyType::Coin, MoneyType::BindYuanbao, MoneyType::Yuanbao};
   size_t entries = 0, prices = 0;
   std::set<int64_t> seen;
-  for (const auto& [module, content] : ShippedServerFiles()) {
-    Walk(content, [&](const std::string& key, const json& v) {
+  for (const auto& file : ShippedServerFiles()) {
+    const std::string& module = file.first;
+    Walk(file.second, [&](const std::string& key, const json& v) {
       // An award or consume entry: an object with a whole-number type and count.
       if (!v.is_object() || !v.contains("type") || !v.contains("count")) return;
       if (!v["type"].is_number_integer() || !v["count"].is_number_integer()) return;
@@ -101,8 +102,9 @@ TEST(ServerTableWalk, SceneIdsAreInTheSceneList) {
   };
   std::map<std::string, std::set<int64_t>> dangling;
   std::set<std::string> naming;
-  for (const auto& [module, content] : ShippedServerFiles()) {
-    Walk(content, [&](const std::string& key, const json& v) {
+  for (const auto& file : ShippedServerFiles()) {
+    const std::string& module = file.first;
+    Walk(file.second, [&](const std::string& key, const json& v) {
       if (!v.is_number_integer()) return;
       std::string k = key;
       for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

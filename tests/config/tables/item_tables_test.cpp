@@ -56,7 +56,7 @@ TEST(ItemTables, NothingLoadedFindsNothing) {
 }
 
 TEST(ItemTables, ShippedTablesKeepTheirInvariants) {
-  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
+  ModuleRegistry registry{std::string(test_paths::AssetsDir())};
   RegisterClientTables(registry);
   for (std::string_view m : {table_path::kStdItems, table_path::kStdItems2, table_path::kStdItems3,
                              table_path::kAwardItemIdDef, table_path::kIdentyTreasureCfg})

@@ -286,7 +286,7 @@ namespace {
 
 TEST(ClientTables, HandKeptTablesThroughTheRegistry) {
   EXPECT_EQ(GetEffectConfig(), nullptr);  // no registry: nothing, no crash
-  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
+  ModuleRegistry registry{std::string(test_paths::AssetsDir())};
   RegisterClientTables(registry);
   auto icons = GetMainuiIconConfig();
   ASSERT_NE(icons, nullptr);

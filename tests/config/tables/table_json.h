@@ -15,7 +15,7 @@
 // assets/<module>.json of the shipped tables, as the registry loads it; throws when it does not.
 template <class T>
 T ShippedTable(const std::string& module) {
-  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
+  ModuleRegistry registry{std::string(test_paths::AssetsDir())};
   RegisterClientTables(registry);
   std::shared_ptr<const T> t = registry.Require(module).template As<T>();
   if (!t) throw std::runtime_error("shipped table " + module + " did not load (see the log)");
@@ -27,7 +27,7 @@ T ShippedTable(const std::string& module) {
 
 // The story module defines STORY_LIST and yields the loaded mark.
 inline StoryList ShippedStoryList() {
-  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
+  ModuleRegistry registry{std::string(test_paths::AssetsDir())};
   RegisterClientTables(registry);
   STORY_LIST.reset();
   ModuleValue v = registry.Require(std::string(table_path::kAutoFolder) + std::string(table_path::kStory));

@@ -190,7 +190,7 @@ namespace {
 // The shipped tables fix the virtual items: the award map names the shared constants' ids, and
 // each of them is a virtual item row.
 TEST(ShippedVirtualItems, TheAwardMapAndTheConstantsAgree) {
-  ModuleRegistry registry(std::string(test_paths::AssetsDir()));
+  ModuleRegistry registry{std::string(test_paths::AssetsDir())};
   RegisterItemTables(registry);
   for (std::string_view m : {table_path::kStdItems, table_path::kStdItems2, table_path::kStdItems3,
                              table_path::kAwardItemIdDef})

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kSoulStone = 2929, kSoulJade = 2930, kSoulGem = 3565;
-constexpr int kAttachSoulWeapon = 11011, kBracelet = EquipmentHost::kBracelet, kAttachSoulRing = 11061;
+constexpr int kAttachSoulWeapon = 11011, kAttachSoulRing = 11061;
 using Tab = EquipSysView::Tab;
 
 ConsumeList Cost(std::initializer_list<std::pair<int, int>> items) {
@@ -64,7 +64,7 @@ class AttachSoulTab : public EquipmentHost {
     for (int id : {kSoulStone, kSoulJade, kSoulGem}) t.items[id] = Row(id, ItemType::itFunctionItem, "魂石");
     BagHost::InstallTables(std::move(t));
     EquipPosFuMoConfig = SoulTable();
-    for (auto [slot, id] : {std::pair{0, kAttachSoulWeapon}, {4, kBracelet}, {6, kAttachSoulRing}}) {
+    for (auto [slot, id] : {std::pair{0, kAttachSoulWeapon}, {4, EquipmentHost::kBracelet}, {6, kAttachSoulRing}}) {
       ItemRecord r;
       r.item_id = id;
       r.num = 1;

@@ -48,7 +48,7 @@ TEST_F(GuajiWorld, AutoBattleKillsTheMonstersPicksUpTheDropsAndRoams) {
   ASSERT_NE(role, nullptr);
   EXPECT_NE(role->body(), nullptr) << "the role is drawn";
   EXPECT_FALSE(Scene::Instance->GetNpcList().empty()) << "the scene table's NPCs";
-  ASSERT_TRUE(RunUntil([this] { return BagCtrl::Instance->item_data().GetBagItemDataList().size() >= 5; }));
+  ASSERT_TRUE(RunUntil([] { return BagCtrl::Instance->item_data().GetBagItemDataList().size() >= 5; }));
   const int64_t ore_before = OreCount();
   // The new role's welcome window pauses the battle while it shows; it goes first.
   // The automatic main task would walk the role to its first NPC instead of the monsters.

@@ -21,7 +21,7 @@ std::string Text(const RichText* r) {
 }
 Color3B LastColor(const RichText* r) { return r && !r->getElements().empty() ? r->getElements().back().color : Color3B{}; }
 
-constexpr Color3B kGreen{64, 225, 25}, kRed{255, 40, 40}, kGrey{217, 217, 217};
+constexpr Color3B kGreen{64, 225, 25}, kRed{255, 40, 40};
 
 class TaskRow : public TaskHost {
  protected:

@@ -154,8 +154,8 @@ TEST_F(MapWorld, TheMapWindowShowsTheFirstSceneAndATapWalksThere) {
   const Vec2 at = view->map_area()->convertToWorldSpace(local);
   Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, at);
   Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, at);
-  const auto [cx, cy] = std::apply([](int, int x, int y) { return std::make_pair(x, y); },
-                                   MapData::Instance->GetClickLayoutPosition());
+  const std::tuple<int, int, int> click = MapData::Instance->GetClickLayoutPosition();
+  const int cx = std::get<1>(click), cy = std::get<2>(click);
   EXPECT_NEAR(cx, rx + 10, 1);
   EXPECT_NEAR(cy, ry, 1);
   auto* role = dynamic_cast<MainRole*>(Scene::Instance->GetMainRole());

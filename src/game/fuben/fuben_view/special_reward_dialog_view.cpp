@@ -68,7 +68,7 @@ class ResultItemReander : public BaseRender {
   }
 
  private:
-  void OnClick() {
+  void OnClick() override {
     const ElementRewardRow* row = data_.AsObject<ElementRewardRow>();
     const int place = GetIndex();
     const int price = row ? PriceOf(*row) : 0;
