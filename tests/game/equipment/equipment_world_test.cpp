@@ -20,6 +20,7 @@
 #include "game/equipment/equipment_data.h"
 #include "game/equipment/equipment_view.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/func_open_preview/func_open_preview_view_tip.h"
 #include "game/login/login_controller.h"
 #include "platform/net/http_client.h"
@@ -158,15 +159,15 @@ TEST_F(EquipmentWorld, TheWorkshopOpensForCircleTenLevel150FollowsTheCoinsAndClo
   ASSERT_TRUE(RunUntil([&] { return view.GetTabDelivery(TabIndex::equipment_qianghua)->count > deliveries; }));
 
   // A touch on the backdrop, outside the frame, closes it. Level 150 queued the function-opening
-  // tips: each comes up in front when the one before is confirmed (after its countdown here), so
-  // the touch goes in while none is up. A confirmed tip turns the HUD to its function view, and a
-  // touch at the bottom left does not reach the backdrop then: the touch is at the top right.
+  // tips: each comes up in front when the one before is confirmed (after its countdown here), and
+  // a confirmed one starts its function's guide, whose layer takes every touch but its target's.
+  // The touch goes in while no tip is up, a guide that is up skipped as its skip button does.
   FuncOpenPreviewViewTip* tip = FuncOpenPreviewCtrl::Instance->GetTipView();
   ASSERT_NE(tip, nullptr);
   ASSERT_TRUE(RunUntil([&] { return !tip->IsOpen(); }));
-  const Vec2 corner(Director::Instance->GetWinSize().width - 2, Director::Instance->GetWinSize().height - 2);
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, corner);
-  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, corner);
+  if (GuideCtrl::Instance->IsFuncGuideing()) GuideCtrl::Instance->EndGuide();
+  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Began, 0, Vec2(2, 2));
+  Director::Instance->GetEventDispatcher().DispatchTouch(TouchPhase::Ended, 0, Vec2(2, 2));
   ASSERT_TRUE(RunUntil([&] { return !view.IsOpen(); }));
   EXPECT_EQ(app().ExitStatus(), 0);
 }
