@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -241,6 +242,8 @@ class GameServer {
   // The server time in the unit of the messages' time fields.
   int64_t NowMiniTime() const;
   std::optional<std::vector<MsgBossKillRecord>> boss_kill_records_;  // the scenario's, read once
+  // The festival requests already logged as unanswered, one line per class.
+  std::set<std::string> festival_unanswered_;
   RoleEquipSys& EquipSysOf(int64_t role_id);
   const RoleEquipSys::Shape& EquipSysShape();
   RoleEquipment& EquipmentOf(int64_t role_id);

@@ -16,11 +16,14 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <set>
 
 #include "base/fields_json.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/equipment_msg.h"
+#include "protocol/festival_msg.h"
+#include "protocol/hund_red_activity_msg.h"
 #include "protocol/fuhuo_msg.h"
 #include "config/tables/map_config_table.h"
 #include "protocol/guide_msg.h"
@@ -40,6 +43,19 @@
 #include "runtime/net/msg_codec.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
+
+namespace {
+
+// The festival windows' requests (and the hundred-server celebration's, which one of them sends):
+// decoded and kept in the received list, but no festival state is scripted, so none is answered.
+bool IsFestivalRequest(const std::string& name) {
+#define FESTIVAL_REQUEST_NAME(T) #T,
+  static const std::set<std::string> kNames = {FESTIVAL_MESSAGES(FESTIVAL_REQUEST_NAME) "CSHunRedActReq"};
+#undef FESTIVAL_REQUEST_NAME
+  return kNames.count(name) > 0;
+}
+
+}  // namespace
 
 void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f,
                          std::string_view body) {
@@ -62,6 +78,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->account.empty()) {
     // Nothing but the login before the login.
     return;
+  } else if (IsFestivalRequest(name)) {
+    if (festival_unanswered_.insert(name).second)
+      std::fprintf(stderr, "devserver: %s has no built-in answer\n", name.c_str());
   } else if (name == "CSRoleListReq") {
     s->Send(RoleListFrame(s->account));
   } else if (name == "CSCreateRoleReq") {
