@@ -1,11 +1,10 @@
 #pragma once
 // The festival host windows' requests: one class per host window, each carrying the window's
 // server type and two numbers (the page's action and its count, a slot, a tier...). The
-// festival controller's request road fills and sends them (CommonNewActivityCtrl::
-// SendActivityProtocol); the hundred-server celebration's window sends the hundred-server
-// activity's own request (hund_red_activity_msg.h), and the trailer and celebration windows
-// send none. The festival area holds 19000 - 19999: requests from 19001, server messages 50
-// above them.
+// festival controller's one request road fills and sends them; the hundred-server
+// celebration's window sends the hundred-server activity's own request
+// (hund_red_activity_msg.h), and the trailer and celebration windows send none. The festival
+// area holds 19000 - 19999: requests from 19001, server messages 50 above them.
 #include <cstdint>
 
 #include "base/fields.h"

@@ -30,6 +30,7 @@
 #include "game/common_new_activity/festival_page_kinds.h"
 #include "game/common_new_activity/wheel_draw_config.h"
 #include "game/guide/fun_open_checks.h"
+#include "protocol/festival_records.h"
 #include "runtime/view/view_value.h"
 
 class CommonNewActivityData : public Singleton<CommonNewActivityData> {
@@ -233,8 +234,9 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
   static SlotList GetCommonMarbleAwardList(const WheelDrawConfig* sever_config, const std::vector<std::string>& index_list,
                                            std::optional<int> nNum);
 
-  // The card-flip page's reward table, built on its first use and kept for the store's life.
-  KindValuePtr flop_reward_list;
+  // The card-flip page's reward table, built by its page record's builder on first use (the
+  // builders see a const store) and kept for the store's life.
+  mutable KindValuePtr flop_reward_list;
 
   const FestivalPageKinds& kinds() const { return *kinds_; }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "protocol/festival_records.h"
+#include "config/server/server_rows.h"
 
 // One slot of a slot library: `index` its place on the wheel (1 to 8 on the eight-slot wheels),
 // `pos` its place in its library, `LibID` the library's id (read from a library's first entry),
@@ -39,7 +39,7 @@ struct WheelSlotLibs {
 // `personal` the fallback and searched ones.
 struct WheelDrawConfig {
   int64_t onceValue = 0;
-  std::vector<FestivalRewardItem> clientShowAward;
+  std::vector<AwardEntry> clientShowAward;
   WheelSlotLibs server;
   WheelSlotLibs personal;
   FIELDS(onceValue, clientShowAward, server, personal)
