@@ -10,6 +10,7 @@
 #include "role_eq_compose.h"
 
 #include "dungeon_list.h"
+#include "frame.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +40,7 @@
 #include "protocol/setting_msg.h"
 #include "protocol/storage_msg.h"
 #include "protocol/task_msg.h"
+#include "protocol/yue_ling_msg.h"
 #include "runtime/net/frame.h"
 #include "runtime/net/msg_codec.h"
 #include "runtime/models/obj_attr.h"
@@ -142,6 +144,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
     s->Send(world_.role_escort[it->role_id].CountFrame());
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
+    if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
     for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(SoulRebuildOf(it->role_id).SoulFrame());
     s->Send(SoulRebuildOf(it->role_id).RebuildFrame());
