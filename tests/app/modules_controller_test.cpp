@@ -80,6 +80,14 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   // The camp flag battle's controller stands right after the experience bubble's.
   ASSERT_EQ(where("CampFlagCtrl").size(), 1u);
   EXPECT_EQ(where("CampFlagCtrl").at(0), where("BubblePointCtrl").at(0) + 1);
+  // The nine controllers of the special sets and growth tracks, once each and in this order.
+  const std::vector<std::string> growth = {"GodEquipCtrl",   "GhostEquipmentCtrl", "MagicWeaponCtrl",
+                                           "GoldenBodyCtrl", "CollectionCtrl",     "ArtifactCtrl",
+                                           "FourInagesCtrl", "ChopKillCtrl",       "GuanWeiCtrl"};
+  for (size_t i = 0; i < growth.size(); ++i) {
+    ASSERT_EQ(where(growth[i].c_str()).size(), 1u) << growth[i];
+    if (i > 0) EXPECT_LT(where(growth[i - 1].c_str()).at(0), where(growth[i].c_str()).at(0)) << growth[i];
+  }
 
   ClearLog();
   mc.reset();
@@ -90,6 +98,9 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   EXPECT_EQ(order[190], "PerloadCtrl");
   EXPECT_EQ(order.back(), "GameVoManager");
   EXPECT_EQ(std::find(order.begin(), order.end(), "WraithstoneCtrl") + 1, std::find(order.begin(), order.end(), "EquipmentCtrl"));
+  for (size_t i = 1; i < growth.size(); ++i)
+    EXPECT_LT(std::find(order.begin(), order.end(), growth[i]), std::find(order.begin(), order.end(), growth[i - 1]))
+        << growth[i] << " goes before " << growth[i - 1];
   EXPECT_EQ(MartialConventionCtrl::Instance, nullptr);
   EXPECT_EQ(GameVoManager::Instance, nullptr);
   EXPECT_EQ(ModulesController::Instance, nullptr);

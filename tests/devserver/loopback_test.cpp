@@ -385,3 +385,26 @@ TEST(DevServerScenario, ATowerFloorOrCountryScoreThatDoesNotFitKeepsTheServerFro
     EXPECT_EQ(server.ok(), c.starts) << server.startup_output();
   }
 }
+
+// A new role's starting attributes and the server's opening day are read when a role first
+// logs in or the time is sent: a key or value that does not fit keeps the server from starting.
+TEST(DevServerScenario, StartingAttributesOrAnOpeningDayThatDoNotFitKeepTheServerFromStarting) {
+  struct Case {
+    const char* scenario;
+    bool starts;
+  } cases[] = {
+      {R"({"role_attrs": {"attrs": {"1": 100}, "other_attrs": {"6": 500}}})", true},
+      {R"({"role_attrs": {"attrs": {"level": 100}}})", false},
+      {R"({"role_attrs": {"attrs": {"1": "100"}}})", false},
+      {R"({"role_attrs": {"attrs": [100]}})", false},
+      {R"({"role_attrs": [1]})", false},
+      {R"({"clock": {"open_server_day": 7}})", true},
+      {R"({"clock": {"open_server_day": 0}})", false},
+      {R"({"clock": {"open_server_day": 7, "open_server_time": 1700000000}})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    DevServerProcess server(test_paths::DevserverPath(), c.scenario);
+    EXPECT_EQ(server.ok(), c.starts) << server.startup_output();
+  }
+}

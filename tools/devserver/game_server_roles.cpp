@@ -58,6 +58,8 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     RoleEquipSys::StartingLevel(a, scenario_.equip_sys);
     MarsOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
     MountsOf(role.role_id).ApplyAttrs(a);
+    for (const auto& [k, v] : scenario_.role_attrs.attrs) a[k] = v;
+    for (const auto& [k, v] : scenario_.role_attrs.other_attrs) it->second.other_attrs[k] = v;
   }
   return it->second;
 }

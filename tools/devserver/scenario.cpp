@@ -58,6 +58,12 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       const auto& c = j["clock"];
       if (!c.is_object()) throw std::runtime_error("clock is not an object");
       if (c.contains("open_server_time")) clock.open_server_time = c["open_server_time"].get<int64_t>();
+      if (c.contains("open_server_day")) {
+        if (!c["open_server_day"].is_number_integer() || c["open_server_day"].get<int64_t>() < 1 ||
+            c.contains("open_server_time"))
+          throw std::runtime_error("clock.open_server_day is not a day from 1 on beside no open_server_time");
+        clock.open_server_day = c["open_server_day"].get<int64_t>();
+      }
       clock.combind_server_time = c.value("combind_server_time", int64_t{0});
       clock.zone_offset = c.value("zone_offset", clock.zone_offset);
       clock.mini_time_epoch = c.value("mini_time_epoch", int64_t{0});
@@ -205,6 +211,22 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
         if (id.empty() || *end != '\0' || boss <= 0 || !seconds.is_number_integer() || seconds.get<int>() < 0)
           throw std::runtime_error("cross_boss_refresh." + id + " is not a boss id with whole seconds of 0 or more");
         cross_boss_refresh[static_cast<int32_t>(boss)] = seconds.get<int>();
+      }
+    }
+    if (j.contains("role_attrs")) {
+      const auto& r = j["role_attrs"];
+      if (!r.is_object()) throw std::runtime_error("role_attrs is not an object");
+      for (const auto& [part, out] : {std::pair<const char*, std::map<int, int64_t>*>{"attrs", &role_attrs.attrs},
+                                      std::pair<const char*, std::map<int, int64_t>*>{"other_attrs", &role_attrs.other_attrs}}) {
+        if (!r.contains(part)) continue;
+        if (!r[part].is_object()) throw std::runtime_error(std::string("role_attrs.") + part + " is not an object of keys");
+        for (const auto& [key, value] : r[part].items()) {
+          char* end = nullptr;
+          const long k = std::strtol(key.c_str(), &end, 10);
+          if (key.empty() || *end != '\0' || k < 0 || k > 10000 || !value.is_number_integer())
+            throw std::runtime_error(std::string("role_attrs.") + part + "." + key + " is not a key number with a whole value");
+          (*out)[static_cast<int>(k)] = value.get<int64_t>();
+        }
       }
     }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");

@@ -11,6 +11,8 @@
 //   "dev_accounts": true,
 //   "clock": {"open_server_time": 1700000000, "combind_server_time": 0, "zone_offset": 28800,
 //             "mini_time_epoch": 0, "mini_time_scale": 1, "every_s": 60}
+//   (or "open_server_day": 7 in place of "open_server_time": the devserver starts on that day of
+//   the server's life, day 1 being the opening day)
 // }
 //
 // A send entry is {"msg", "fields"} or {"raw_hex": "..."} (bytes as they go on the wire, for
@@ -50,6 +52,9 @@
 // takers of the first-kill and first-drop lists (role_boss_first_kill.h).
 // "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds
 // after a role's first cross-boss answer naming them (absent: every boss up).
+// "role_attrs": {"attrs": {"<OBJ_ATTR key number>": value}, "other_attrs": {"<OTHER_OBJ_ATTR key
+// number>": value}} attributes every new role starts with, over the built-in ones and those the
+// other sections set (the numbers /dev/attr takes).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -81,6 +86,7 @@ struct ScenarioHttp {
 
 struct ScenarioClock {
   std::optional<int64_t> open_server_time;
+  std::optional<int64_t> open_server_day;  // the day of the server's life at the devserver's start
   int64_t combind_server_time = 0;
   int32_t zone_offset = 8 * 3600;
   int64_t mini_time_epoch = 0;
@@ -115,6 +121,9 @@ struct Scenario {
   int shanhai_fight_messages = 4;
   std::optional<int> yue_ling_floor;
   std::map<int32_t, int> cross_boss_refresh;
+  struct RoleAttrs {
+    std::map<int, int64_t> attrs, other_attrs;
+  } role_attrs;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -78,6 +78,8 @@
 #include "config/server/appraisal_tables.h"
 #include "config/server/yu_ling_hua_shen_table.h"
 #include "config/server/achieve_tables.h"
+#include "config/server/equip_valuation_table.h"
+#include "config/server/star_palace_table.h"
 
 namespace {
 
@@ -194,6 +196,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCompanionTables(registry);
   RegisterMountTables(registry);
   RegisterXianJianTable(registry);
+  RegisterStarPalaceTable(registry);
+  RegisterEquipValuationTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -297,6 +301,8 @@ const std::vector<std::string>& ServerGlobalModules() {
     for (std::string_view p : kCompanionModules) m.push_back(ServerModule(p));
     for (std::string_view p : kMountModules) m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kXianJianConfig));
+    m.push_back(ServerModule(server_path::kStarPalaceCfg));
+    m.push_back(ServerModule(server_path::kEquipValuation));
     // The achievement tables beside the per-achievement modules, which are fetched by path.
     for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})
