@@ -1,6 +1,7 @@
 // The growth tracks' development scenario against the devserver: the god and the moved set-2
-// positions worn side by side, the seal in the first seal slot, the tracks' currencies, and a god
-// dress put on from the bag reaching its god position with the change notification naming it.
+// positions worn side by side, the seal in the first seal slot, the tracks' currencies, a god
+// dress put on from the bag reaching its god position with the change notification naming it,
+// and plain pieces of the moved sets put on by the wear request.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/guan_wei/guan_wei_ctrl.h"
+#include "game/role/role_ctrl.h"
 #include "runtime/models/other_data.h"
 #include "runtime/models/role_data.h"
 #include "support/test_paths.h"
@@ -29,6 +31,7 @@ std::string ShippedScenario() {
 }
 
 constexpr int kGodWeapon = 5311, kGodDress = 5321, kSet2Weapon = 12011, kSeal = 2549;
+constexpr int kSpareSet2Weapon = 12021, kSet3Ring = 13016;
 
 class GrowthWorld : public WorldFixture {};
 
@@ -79,6 +82,17 @@ TEST_F(GrowthWorld, TheScenarioWearsTheGodAndTheSet2PiecesSideBySide) {
   EXPECT_EQ(equip.GetGridData(EquipIndex::itGodDressPos)->item_id, kGodDress);
   EXPECT_EQ(equip.GetGridData(EquipIndex::itGodWeaponPos)->item_id, kGodWeapon) << "the weapon stays";
   equip.UnNotifyDataChangeCallBack(h);
+
+  // Plain pieces put on by the wear request go to their sets' slots: the second set's weapon in
+  // place of the worn one, the third set's ring on the right hand.
+  RoleCtrl::SendFitOutEquip(items.GetOneItem(kSpareSet2Weapon)->series, 0);
+  RoleCtrl::SendFitOutEquip(items.GetOneItem(kSet3Ring)->series, 1);
+  ASSERT_TRUE(RunUntil([&] {
+    const ItemRecord* weapon = equip.GetGridData(EquipIndex::Weapon1);
+    return weapon && weapon->item_id == kSpareSet2Weapon && equip.GetGridData(EquipIndex::RingR2);
+  }));
+  EXPECT_EQ(equip.GetGridData(EquipIndex::RingR2)->item_id, kSet3Ring);
+  EXPECT_EQ(equip.GetGridData(EquipIndex::itGodWeaponPos)->item_id, kGodWeapon);
 }
 
 }  // namespace

@@ -495,6 +495,7 @@ TEST_F(XuiBaseViewTest, ItemNumForItemIdZeroReadsTheCurrencies) {
       {tagAwardType::qatBabySkillPoint, 7},  {tagAwardType::qatDmkjJifen, 8},
       {tagAwardType::qatHonorPoint, 9},      {tagAwardType::qatElementFire, 10},
       {tagAwardType::qatBindMoney, 0},       {tagAwardType::qatExp, 0},
+      {9999, 0},  // a kind the map does not know
   };
   for (const auto& [type, amount] : cases) EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(0, type), amount) << type;
   EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(0), 0);
