@@ -28,6 +28,8 @@ CrossKingBattleCtrl* King() { return CrossKingBattleCtrl::Instance; }
 // seconds): the stages are made before the world is entered, so the machine's clock stands for
 // the server's.
 std::string Ahead(int seconds) { return std::to_string(static_cast<long long>(std::time(nullptr)) + seconds); }
+// Far enough ahead to outlast the whole gallery before this stage (minutes under the sanitizers).
+constexpr int kOffLineLead = 1800;
 
 }  // namespace
 
@@ -39,7 +41,7 @@ void AddCrossStages(GalleryStages& stages) {
   const std::string personal = send("SCCrossKingBattlePersonalInfo",
                                     R"({"my_ranking_info":[{"my_integral":1200,"my_rank":3},{"my_integral":300,"my_rank":0},)"
                                     R"({"my_integral":0,"my_rank":0}],"dailyCount":2,"my_history_list":[{"result":1,"nMatchIndex":1}]})");
-  const std::string rival = send("SCCrossKingBattleMatchRivalInfo", R"({"rival_info":{"pk_end_time":)" + Ahead(600) + "}}");
+  const std::string rival = send("SCCrossKingBattleMatchRivalInfo", R"({"rival_info":{"pk_end_time":)" + Ahead(kOffLineLead) + "}}");
   const std::string no_rival = send("SCCrossKingBattleMatchRivalInfo", R"({"rival_info":{"pk_end_time":0}})");
   const std::string result = send("SCCrossKingBattleMatchInfo", R"({"match_info":{"sctype":3,"result":1,"job":2,"targetName":"跨服对手"}})");
   auto has_record = [] { return King() && King()->GetData()->GetMyRankingInfo().size() == 3; };
@@ -73,7 +75,7 @@ void AddCrossStages(GalleryStages& stages) {
   // column and shows the exit button; the rival's offline deadline starts the countdown panel.
   stages[kCrossKingBattleHud] = {
       .controls = {"scene?scene=" + std::to_string(kGalleryArenaScene),
-                   send("SCCrossKingBattleOfflineTime", R"({"off_line_time":)" + Ahead(90) + "}")},
+                   send("SCCrossKingBattleOfflineTime", R"({"off_line_time":)" + Ahead(kOffLineLead) + "}")},
       .restore = {home},
       .ready =
           [] {
