@@ -10,6 +10,7 @@
 #include "role_boss.h"
 #include "role_boss_first_kill.h"
 #include "role_mars.h"
+#include "role_cross_king_battle.h"
 #include "role_mounts.h"
 
 namespace {
@@ -169,6 +170,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       // Checked whole at load: a field that does not fit fails the scenario, not a later role.
       RoleMars::Starting(j["mars"]);
       mars = j["mars"];
+    }
+    if (j.contains("arena")) {
+      RoleCrossKingBattle::Starting(j["arena"]);
+      arena = j["arena"];
     }
     if (j.contains("mounts")) {
       RoleMounts::Starting(j["mounts"]);

@@ -50,6 +50,7 @@
 // takers of the first-kill and first-drop lists (role_boss_first_kill.h).
 // "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds
 // after a role's first cross-boss answer naming them (absent: every boss up).
+// "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -107,6 +108,7 @@ struct Scenario {
   std::optional<nlohmann::json> soul_rebuild;
   std::optional<nlohmann::json> mars;
   std::optional<nlohmann::json> mounts;
+  std::optional<nlohmann::json> arena;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;
