@@ -16,6 +16,8 @@ struct Node::DrawCache {
   bool clipped = false;
   bool on_screen = false;
   bool cull = false;
+  // Some command is clipped by a node inside the subtree (its clip moves with the subtree).
+  bool inner_clip = false;
   Rect clip;
   Rect view;
   std::vector<DrawCommand> commands;
@@ -467,12 +469,26 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     // same opacity, grey, clip and view, the subtree would append exactly them again.
     const DrawCache& k = *draw_cache_;
     const AffineTransform& w = k.world;
-    if (w.a == world.a && w.b == world.b && w.c == world.c && w.d == world.d && w.tx == world.tx &&
-        w.ty == world.ty && k.opacity == opacity && k.gray == gray && k.clipped == (clip != nullptr) &&
-        (!clip || k.clip == *clip) && k.on_screen == g_subtree_on_screen && k.cull == list.cull &&
+    if (w.a == world.a && w.b == world.b && w.c == world.c && w.d == world.d && k.opacity == opacity &&
+        k.gray == gray && k.clipped == (clip != nullptr) && (!clip || k.clip == *clip) && k.cull == list.cull &&
         (!list.cull || k.view == list.view)) {
-      list.commands.insert(list.commands.end(), k.commands.begin(), k.commands.end());
-      return;
+      if (w.tx == world.tx && w.ty == world.ty && k.on_screen == g_subtree_on_screen) {
+        list.commands.insert(list.commands.end(), k.commands.begin(), k.commands.end());
+        return;
+      }
+      // Moved only (a walking scene object): every command moves with it. Wholly on the screen
+      // then and now, culling left nothing out either time; a clip from inside the subtree
+      // moves along, one from outside stays (the two mix only under an outer clip).
+      if (k.on_screen && g_subtree_on_screen && (!clip || !k.inner_clip)) {
+        const float dx = world.tx - w.tx, dy = world.ty - w.ty;
+        for (const DrawCommand& kept : k.commands) {
+          DrawCommand& c = list.commands.emplace_back(kept);
+          c.xf.tx += dx;
+          c.xf.ty += dy;
+          if (c.clipped && !clip) c.clip.origin = Vec2(c.clip.origin.x + dx, c.clip.origin.y + dy);
+        }
+        return;
+      }
     }
   }
   const size_t first_cmd = list.commands.size();
@@ -564,6 +580,8 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
       k.cull = list.cull;
       k.view = list.view;
       k.commands.assign(list.commands.begin() + static_cast<std::ptrdiff_t>(first_cmd), list.commands.end());
+      k.inner_clip = std::any_of(k.commands.begin(), k.commands.end(),
+                                 [clip](const DrawCommand& c) { return c.clipped && (!clip || !(c.clip == *clip)); });
     }
   }
   // A kept extent stays as it was; a node marked while it was visited (a draw that changed

@@ -229,9 +229,11 @@ class Node {
   // Scratch of the input dispatcher: this node's place in drawing order at its last walk.
   uint64_t dispatch_stamp_ = 0;
   uint32_t dispatch_order_ = 0;
-  // Scratch of a GridLayer parent: the cell this child is filed in and its slot there.
+  // Scratch of a GridLayer parent: the cell this child is filed in (its column and row, and the
+  // cell's list itself, so a move within it needs no lookup) and its slot there.
   int32_t grid_cx_ = 0, grid_cy_ = 0;
   uint32_t grid_slot_ = 0;
+  void* grid_cell_ = nullptr;
   const std::shared_ptr<char>& lifeToken() const { return life_; }
 
  protected:
