@@ -519,8 +519,9 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     __builtin_prefetch(&c->z_order_);
   }
   // This subtree's extent in this node's space: children's extents through their transforms,
-  // own commands by their covered area. A hidden child whose extent is stale keeps this node
-  // from caching (it may show again anywhere). A subtree whose extent is still valid on entry
+  // own commands by their covered area. A hidden child counts for nothing (showing it marks
+  // this node, see setVisible), so a scene object's hidden layers leave its extent usable. A
+  // subtree whose extent is still valid on entry
   // draws where it drew (nothing inside changed, or this node would have been marked), so its
   // extent is kept rather than measured again: most of the scene, most frames.
   const bool keep_bounds = bounds_valid_ && !some;
@@ -532,11 +533,7 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
       c->visit(list, world, opacity, gray, child_clip);
       subtree_dirty = subtree_dirty || c->draw_dirty_;
     }
-    if (keep_bounds) return;
-    if (!c->visible_) {
-      complete = complete && c->bounds_valid_;
-      return;
-    }
+    if (keep_bounds || !c->visible_) return;
     if (!c->bounds_valid_) {
       complete = false;
       return;

@@ -108,6 +108,8 @@ class Node {
     visible_ = v;
     if (listener_nodes_) ++tree_version_;
     markBoundsDirty();
+    // A hidden child is left out of its parent's extent, whatever its own state.
+    parentBoundsDirty();
   }
   bool isVisible() const { return visible_; }
   // True when this node and every ancestor are visible.
@@ -296,7 +298,8 @@ class Node {
   bool order_dirty_ = false;
   // The area everything in this subtree drew at its last visit, in this node's space. Valid
   // until something inside changes (see markBoundsDirty); an invalid node's ancestors are
-  // invalid too, so marking stops at the first one already marked.
+  // invalid too, up to a hidden node (left out of its parent's extent until it shows again), so
+  // marking stops at the first one already marked.
   bool bounds_valid_ = false;
   Rect sub_bounds_;
   Vec2 position_;
