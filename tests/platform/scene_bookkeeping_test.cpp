@@ -375,10 +375,13 @@ TEST_F(SceneBookkeepingTest, KeptPanelCommandsAreWhatAFullWalkDrawsAfterEveryKin
     Panel kept = MakePanel(*kept_holder);
     Panel walked = MakePanel(*walked_holder);
     SetCaches(*walked_holder, false);
-    auto compare = [&](const char* when) { ExpectSameDrawing(director().Visit(), *director().GetScene(), kept_holder, walked_holder, when); };
+    auto compare = [&](const char* when) {
+      ExpectSameDrawing(director().Visit(), *director().GetScene(), kept_holder, walked_holder, when);
+    };
     for (int i = 0; i < 3; ++i) compare("before");
-    // The first visit finds the panel new, the second keeps its commands, the third replays them.
-    EXPECT_EQ(kept.box->draws, 2);
+    // The first visit draws the panel new and keeps its commands (culling left nothing of it
+    // out), the next two replay them.
+    EXPECT_EQ(kept.box->draws, 1);
     EXPECT_EQ(walked.box->draws, 3);
     c.change(kept);
     c.change(walked);

@@ -143,7 +143,8 @@ void AnimateSprite::update(double) {
   }
   // dt counts from SetAnimation (last_now_ is set there), so no time before it is played.
   if (dt > 0) elapsed_ += dt;
-  long long step = static_cast<long long>(std::floor(elapsed_ / spf_ + 1e-9));
+  // Never negative, so truncating is rounding down (without a library call, every frame).
+  long long step = static_cast<long long>(elapsed_ / spf_ + 1e-9);
   long long total = static_cast<long long>(frames_) * loops_;
   bool endless = loops_ >= kEndlessLoops;
   if (!endless && step >= total) {
