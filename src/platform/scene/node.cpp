@@ -32,7 +32,7 @@ struct CullReach {
     if (o.any) add(Rect(o.max_left + dx, o.max_bottom + dy, o.min_right - o.max_left, o.min_top - o.max_bottom));
   }
   // Nothing was left out, and moved by (dx, dy) nothing would be.
-  bool keepsAll(const Rect& view, float dx, float dy) const {
+  [[gnu::always_inline]] bool keepsAll(const Rect& view, float dx, float dy) const {
     return !culled && (!any || (min_right + dx >= view.minX() && max_left + dx <= view.maxX() &&
                                 min_top + dy >= view.minY() && max_bottom + dy <= view.maxY()));
   }
@@ -354,8 +354,8 @@ void Node::sortChildren() {
   reindexChildren();
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
-  if (xf_dirty_ && rotation_ == 0) {
+void Node::updateLocalTransform() const {
+  if (rotation_ == 0) {
     // Unrotated (nearly every node): the general form below with its cosine 1 and sine 0.
     AffineTransform t;
     t.a = scale_x_;
@@ -364,23 +364,21 @@ AffineTransform Node::getNodeToParentTransform() const {
     t.ty = position_.y - t.d * (anchor_.y * content_size_.height);
     local_xf_ = t;
     xf_dirty_ = false;
+    return;
   }
-  if (xf_dirty_) {
-    float rad = -rotation_ * kPi / 180.0f;
-    float cs = std::cos(rad);
-    float sn = std::sin(rad);
-    AffineTransform t;
-    t.a = cs * scale_x_;
-    t.b = sn * scale_x_;
-    t.c = -sn * scale_y_;
-    t.d = cs * scale_y_;
-    float ax = anchor_.x * content_size_.width, ay = anchor_.y * content_size_.height;
-    t.tx = position_.x - (t.a * ax + t.c * ay);
-    t.ty = position_.y - (t.b * ax + t.d * ay);
-    local_xf_ = t;
-    xf_dirty_ = false;
-  }
-  return local_xf_;
+  float rad = -rotation_ * kPi / 180.0f;
+  float cs = std::cos(rad);
+  float sn = std::sin(rad);
+  AffineTransform t;
+  t.a = cs * scale_x_;
+  t.b = sn * scale_x_;
+  t.c = -sn * scale_y_;
+  t.d = cs * scale_y_;
+  float ax = anchor_.x * content_size_.width, ay = anchor_.y * content_size_.height;
+  t.tx = position_.x - (t.a * ax + t.c * ay);
+  t.ty = position_.y - (t.b * ax + t.d * ay);
+  local_xf_ = t;
+  xf_dirty_ = false;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -529,7 +527,7 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   if (!visible_) return;
   // A node's local transform, with no call where it is up to date (nearly every node).
   auto local_of = [](const Node* n) -> const AffineTransform& {
-    if (n->xf_dirty_) n->getNodeToParentTransform();
+    if (n->xf_dirty_) n->updateLocalTransform();
     return n->local_xf_;
   };
   AffineTransform world = parent_world.concat(local_of(this));
@@ -547,7 +545,7 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     if (Inside(r, list.view)) g_subtree_on_screen = on_screen.entered = true;
   }
   // A walk of the subtree being gathered tests this node by its extent after this visit.
-  auto note_extent = [&] {
+  auto note_extent = [&]() __attribute__((always_inline)) {
     if (outer_reach && list.cull && bounds_valid_) outer_reach->add(world.boundsOf(sub_bounds_));
   };
   uint8_t opacity = MulOpacity(opacity_, parent_opacity);

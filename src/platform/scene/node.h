@@ -157,7 +157,10 @@ class Node {
   int getStandInFacing() const { return stand_in_facing_; }
 
   // ---- space conversion ----
-  AffineTransform getNodeToParentTransform() const;
+  AffineTransform getNodeToParentTransform() const {
+    if (xf_dirty_) updateLocalTransform();
+    return local_xf_;
+  }
   AffineTransform getNodeToWorldTransform() const;
   Vec2 convertToNodeSpace(Vec2 world) const;
   Vec2 convertToWorldSpace(Vec2 local) const;
@@ -326,6 +329,8 @@ class Node {
   struct DrawCache;
   std::unique_ptr<DrawCache> draw_cache_;
   std::string name_;
+  // Brings local_xf_ up to date with the position, anchor, size, scale and rotation.
+  void updateLocalTransform() const;
   mutable bool xf_dirty_ = true;
   mutable AffineTransform local_xf_;
 };
