@@ -637,9 +637,9 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   // This subtree's extent in this node's space: children's extents through their transforms,
   // own commands by their covered area. A hidden child counts for nothing (showing it marks
   // this node, see setVisible), so a scene object's hidden layers leave its extent usable. A
-  // subtree whose extent is still valid on entry
-  // draws where it drew (nothing inside changed, or this node would have been marked), so its
-  // extent is kept rather than measured again: most of the scene, most frames.
+  // subtree whose extent is still valid on entry draws where it drew (nothing inside changed,
+  // or this node would have been marked), so its extent is kept rather than measured again:
+  // most of the scene, most frames.
   const bool keep_bounds = bounds_valid_ && !some;
   Extent ext;
   bool complete = !keep_bounds;

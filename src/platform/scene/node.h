@@ -203,9 +203,9 @@ class Node {
   // ---- cached drawing ----
   // A node with a draw cache keeps the commands its subtree appended at its last visit and, while
   // nothing inside changed since (see markDrawDirty) and the node is visited with the same
-  // transform, opacity, grey, clip and view, appends them again instead of walking the subtree.
-  // Pays for subtrees that stay still (the HUD's panels): a subtree that changes every frame
-  // only copies its commands once more.
+  // transform (or one only moved, where culling leaves nothing out), opacity, grey, clip and view,
+  // appends them again (moved along) instead of walking the subtree. Pays for subtrees that stay
+  // still or only move (panels, scene objects): one that changes every frame copies them again.
   void setDrawCache(bool on);
   bool hasDrawCache() const { return draw_cache_ != nullptr; }
 
