@@ -222,6 +222,9 @@ bool SoftwareRenderer::SavePng(const std::string& file) const {
   img.width = static_cast<png_uint_32>(w_);
   img.height = static_cast<png_uint_32>(h_);
   img.format = PNG_FORMAT_RGBA;
+  // The quick compression: a gallery writes hundreds of pictures, each some five times faster
+  // for a file a few times larger (the same pixels).
+  img.flags |= PNG_IMAGE_FLAG_FAST;
   if (!png_image_write_to_file(&img, file.c_str(), 0, px_.data(), 0, nullptr)) {
     ErrorLog("[SoftwareRenderer] cannot write ", file, ": ", img.message);
     png_image_free(&img);
