@@ -8,8 +8,18 @@
 #include "config/core/module_registry.h"
 #include "config/server/server_paths.h"
 
+std::shared_ptr<const ActServerTable> ActServerTable::FromJson(std::string name, const nlohmann::ordered_json& global,
+                                                               std::string& error) {
+  return Read(std::move(name), global, error);
+}
+
 std::shared_ptr<const ActServerTable> ActServerTable::FromJson(std::string name, const nlohmann::json& global,
                                                                std::string& error) {
+  return Read(std::move(name), global, error);
+}
+
+template <class Json>
+std::shared_ptr<const ActServerTable> ActServerTable::Read(std::string name, const Json& global, std::string& error) {
   if (!global.is_object()) {
     error = name + ": the table is not an object";
     return nullptr;
@@ -35,7 +45,7 @@ std::shared_ptr<const ActServerTable> ActServerTable::FromJson(std::string name,
 }
 
 std::shared_ptr<const ActServerTable> ActServerTable::ReadModule(std::string_view text, std::string& error) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
   if (j.is_discarded()) {
     error = "not JSON";
     return nullptr;

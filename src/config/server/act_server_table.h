@@ -46,6 +46,8 @@ class ActServerTable {
   // The top-level members of the table's global: `name` is the global's name.
   static std::shared_ptr<const ActServerTable> FromJson(std::string name, const nlohmann::json& global,
                                                         std::string& error);
+  static std::shared_ptr<const ActServerTable> FromJson(std::string name, const nlohmann::ordered_json& global,
+                                                        std::string& error);
   // The module file's text, {"<Name>": {...}}.
   static std::shared_ptr<const ActServerTable> ReadModule(std::string_view text, std::string& error);
 
@@ -60,6 +62,10 @@ class ActServerTable {
   ListRead ReadList(std::string_view key, ListReader reader) const;
 
  private:
+  // The members of a global, in the order its JSON holds them.
+  template <class Json>
+  static std::shared_ptr<const ActServerTable> Read(std::string name, const Json& global, std::string& error);
+
   std::string name_;
   std::vector<std::pair<std::string, int64_t>> type_keys_;  // in the table's order
   std::map<std::string, std::string, std::less<>> lists_;   // key -> JSON text

@@ -133,7 +133,7 @@ int64_t CommonOTActivityData::GetCountdown(const std::string& view_name, std::op
     if (!record) return 0;
     const OtKindRow* kind = KindOf(*record);
     const int64_t entry_end = kind && kind->end_time_of ? kind->end_time_of(record->act_data).value_or(0) : 0;
-    return std::max<int64_t>(0, SecondsUntilMini(entry_end));
+    return std::clamp<int64_t>(SecondsUntilMini(entry_end), 0, base);
   }
   if (!view->HasSubActOpenDay() || static_cast<size_t>(tab) > view->ui_cfg.size()) return base;
   const OtTabRow& row = view->ui_cfg[static_cast<size_t>(tab) - 1];
@@ -150,7 +150,8 @@ int64_t CommonOTActivityData::GetCountdown(const std::string& view_name, std::op
   const bool synced = TimeService::Instance && TimeService::Instance->HasServerTime();
   const int64_t now = synced ? static_cast<int64_t>(std::floor(TimeCtrl::GetServerTime())) : 0;
   const int64_t today_end = synced ? CommonFunc::GetNowDayTimeEnd(TimeCtrl::GetServerTime()) : 0;
-  return SubActCountdown(*pairs, k, GetOpenDay(view_name), now, today_end, now + base);
+  // A tab never outlasts its view: an activity that has ended shows 0 on every tab.
+  return std::min(base, SubActCountdown(*pairs, k, GetOpenDay(view_name), now, today_end, now + base));
 }
 
 void CommonOTActivityData::SetOpenDay(const std::string& view_name, int32_t day) { actOpenDayAry[view_name] = day; }
