@@ -58,6 +58,13 @@ std::shared_ptr<const void> ReadConfigList(std::string_view json, std::string& e
   if (!table_reader::ReadText(text, c, error)) return nullptr;
   return std::make_shared<const Config>(std::move(c));
 }
+
+// A whole-number member of an entry, given or not.
+template <class T, class M>
+std::optional<T> Whole(const M& member) {
+  if constexpr (requires { member.has_value(); }) return member ? std::optional<T>(static_cast<T>(*member)) : std::nullopt;
+  else return static_cast<T>(member);
+}
 }  // namespace ot_kinds_detail
 
 // Fills the typed columns of kind `id` (entry, config, builder and its steps), once.
@@ -81,25 +88,15 @@ bool RegisterOtKindTypes(OtPageKinds& kinds, int id, std::string_view by, OtKind
         return e ? e->nGear : std::nullopt;
       };
       if constexpr (requires(const Entry& e) { e.endTime; }) {
-        row.end_time_of = [](const KindValuePtr& v) -> std::optional<int64_t> {
+        row.end_time_of = [](const KindValuePtr& v) {
           const Entry* e = v.As<Entry>();
-          if (!e) return std::nullopt;
-          if constexpr (requires { e->endTime.has_value(); }) {
-            return e->endTime ? std::optional<int64_t>(*e->endTime) : std::nullopt;
-          } else {
-            return static_cast<int64_t>(e->endTime);
-          }
+          return e ? ot_kinds_detail::Whole<int64_t>(e->endTime) : std::nullopt;
         };
       }
       if constexpr (requires(const Entry& e) { e.monsterFlag; }) {
-        row.monster_flag_of = [](const KindValuePtr& v) -> std::optional<int32_t> {
+        row.monster_flag_of = [](const KindValuePtr& v) {
           const Entry* e = v.As<Entry>();
-          if (!e) return std::nullopt;
-          if constexpr (requires { e->monsterFlag.has_value(); }) {
-            return e->monsterFlag ? std::optional<int32_t>(*e->monsterFlag) : std::nullopt;
-          } else {
-            return static_cast<int32_t>(e->monsterFlag);
-          }
+          return e ? ot_kinds_detail::Whole<int32_t>(e->monsterFlag) : std::nullopt;
         };
       }
     }

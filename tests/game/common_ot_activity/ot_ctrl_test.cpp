@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr const char* kC28 = "CommonNewActivityView28";
-constexpr const char* kC29 = "CommonNewActivityView29";
-constexpr const char* kC31 = "CommonNewActivityView31";
-constexpr const char* kC34 = "CommonNewActivityView34";
-constexpr const char* kC35 = "CommonNewActivityView35";
 
 class OtCtrl : public OtHost {
  protected:
@@ -35,7 +30,7 @@ TEST_F(OtCtrl, RequestsGoOutThroughTheViewsClass) {
   ctrl().SendActivityProtocol("CommonNewActivityView30", 2, 5);
   EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView30>(sink()),
             (nlohmann::json{{"act_type", 2}, {"param1", 5}, {"param2", 0}}));
-  ctrl().SendActivityProtocol(kC35, 0);
+  ctrl().SendActivityProtocol(kView35, 0);
   EXPECT_EQ(SentLastFields<CSReqCommonNewActivityView35>(sink()),
             (nlohmann::json{{"act_type", 0}, {"param1", 0}, {"param2", 0}}));
   ctrl().SendActivityProtocol("CommonNewActivityView27", 1, 1, 1);  // a festival view: no class here
@@ -57,16 +52,16 @@ TEST_F(OtCtrl, AnInfoBuildsTheActTypesItsSelectorNamesInDispatchOrder) {
   all.nOpenDay = 4;
   for (int32_t a : acts) all.tData[a] = Entry({.value = a});
   In(all);
-  auto builds = Builds(kC28, acts);
+  auto builds = Builds(kView28, acts);
   ASSERT_EQ(builds.size(), 6u);
   for (int32_t a = 2; a <= 6; ++a) EXPECT_EQ(builds[a], builds[a - 1] + 1) << "built in dispatch order";
-  EXPECT_EQ(data().GetOpenDay(kC28), 4);
+  EXPECT_EQ(data().GetOpenDay(kView28), 4);
 
   SCOTCommonNewActivityView28_Info one = all;
   one.nType = 3;
   one.nOpenDay = 5;
   In(one);
-  auto again = Builds(kC28, acts);
+  auto again = Builds(kView28, acts);
   for (int32_t a : acts) EXPECT_EQ(again[a] != builds[a], a == 3) << "selector 3 rebuilds act type 3 alone, act " << a;
 
   // A selector that names no act type changes the open day alone; an act type the message lacks
@@ -75,13 +70,13 @@ TEST_F(OtCtrl, AnInfoBuildsTheActTypesItsSelectorNamesInDispatchOrder) {
   none.nType = 42;
   none.nOpenDay = 6;
   In(none);
-  EXPECT_EQ(Builds(kC28, acts), again);
-  EXPECT_EQ(data().GetOpenDay(kC28), 6);
+  EXPECT_EQ(Builds(kView28, acts), again);
+  EXPECT_EQ(data().GetOpenDay(kView28), 6);
   SCOTCommonNewActivityView28_Info lacking;
   lacking.nType = 2;
   In(lacking);
-  ASSERT_TRUE(data().GetActivityInfoByActType(kC28, 2));
-  EXPECT_FALSE(data().GetActivityInfoByActType(kC28, 2)->act_data);
+  ASSERT_TRUE(data().GetActivityInfoByActType(kView28, 2));
+  EXPECT_FALSE(data().GetActivityInfoByActType(kView28, 2)->act_data);
 }
 
 TEST_F(OtCtrl, TheGearGoesIntoTheStarredEntriesOnly) {
@@ -93,7 +88,7 @@ TEST_F(OtCtrl, TheGearGoesIntoTheStarredEntriesOnly) {
   for (int32_t a = 1; a <= 17; ++a) m.tData[a] = Entry({.value = a});
   In(m);
   for (int32_t a = 1; a <= 17; ++a) {
-    auto r = data().GetActivityInfoByActType(kC29, a);
+    auto r = data().GetActivityInfoByActType(kView29, a);
     ASSERT_TRUE(r) << a;
     ASSERT_TRUE(r->Entry<OtFxEntry>()) << a;
     EXPECT_EQ(r->Entry<OtFxEntry>()->nGear, a == 10 ? std::nullopt : std::optional<int32_t>(2))
@@ -110,8 +105,8 @@ TEST_F(OtCtrl, ViewsReadTheirOwnSelectorAndOpenDay) {
   spring.nOpenDay = 5;
   spring.tData[1] = Entry({});
   In(spring);
-  EXPECT_EQ(data().GetOpenDay(kC34), 0);
-  EXPECT_TRUE(data().GetActivityInfoByActType(kC34, 1));
+  EXPECT_EQ(data().GetOpenDay(kView34), 0);
+  EXPECT_TRUE(data().GetActivityInfoByActType(kView34, 1));
 
   // View 35 is selected by act_type; its nType means nothing.
   SCServerRevelryInfo revelry;
@@ -120,9 +115,9 @@ TEST_F(OtCtrl, ViewsReadTheirOwnSelectorAndOpenDay) {
   revelry.nOpenDay = 2;
   for (int32_t a = 1; a <= 6; ++a) revelry.tData[a] = Entry({.value = a});
   In(revelry);
-  for (int32_t a = 1; a <= 6; ++a) EXPECT_EQ(data().GetActivityInfoByActType(kC35, a) != nullptr, a == 2) << a;
-  EXPECT_EQ(data().GetOpenDay(kC35), 2);
-  EXPECT_EQ(data().GetActivityInfoByActType(kC35, 2)->Entry<OtFxEntry>()->nGear, std::nullopt) << "no gear sent";
+  for (int32_t a = 1; a <= 6; ++a) EXPECT_EQ(data().GetActivityInfoByActType(kView35, a) != nullptr, a == 2) << a;
+  EXPECT_EQ(data().GetOpenDay(kView35), 2);
+  EXPECT_EQ(data().GetActivityInfoByActType(kView35, 2)->Entry<OtFxEntry>()->nGear, std::nullopt) << "no gear sent";
 }
 
 TEST_F(OtCtrl, AMultiDrawOpensThePopupWithTheDrawnRows) {
@@ -131,7 +126,7 @@ TEST_F(OtCtrl, AMultiDrawOpensThePopupWithTheDrawnRows) {
   nlohmann::json rows = nlohmann::json::array();
   for (int i = 1; i <= 8; ++i)
     rows.push_back({{"index", i}, {"awards", {{{"type", 0}, {"id", 1000 + i}, {"count", i}}}}});
-  table_override[kC31] = Table(nlohmann::json{{"gatheringGiftConfig",
+  table_override[kView31] = Table(nlohmann::json{{"gatheringGiftConfig",
                                                {{"OnlineAwardType", 1}, {"dailyRechargeType", 2},
                                                 {"CumulativeConsumeType", 3}, {"CondTurntableType", 4},
                                                 {"flushMonType", 5}, {"payScore", 100}, {"OnlineAwardCfg", nlohmann::json::array()},
@@ -149,7 +144,7 @@ TEST_F(OtCtrl, AMultiDrawOpensThePopupWithTheDrawnRows) {
   OtFxEntry e;
   e.records = {"ab"};
   const RawRecord raw = Entry(e);
-  data().ReceiveEntry(kC31, 4, &raw, std::nullopt);
+  data().ReceiveEntry(kView31, 4, &raw, std::nullopt);
   In(draw);
   const auto& reward = ctrl().GetTipsView()->GetRewardData();
   ASSERT_TRUE(reward);
@@ -157,7 +152,7 @@ TEST_F(OtCtrl, AMultiDrawOpensThePopupWithTheDrawnRows) {
   EXPECT_EQ(reward->count, (std::vector<int64_t>{3, 3}));
   EXPECT_EQ(reward->res1, "btn_draw_once");
   EXPECT_EQ(reward->res10, "btn_draw_ten");
-  EXPECT_EQ(reward->view_name, kC31);
+  EXPECT_EQ(reward->view_name, kView31);
   EXPECT_EQ(reward->act_type, 4);
   EXPECT_EQ(reward->effect, (std::map<int32_t, int32_t>{{2, 7}})) << "the record's effects";
 
@@ -169,7 +164,7 @@ TEST_F(OtCtrl, AMultiDrawOpensThePopupWithTheDrawnRows) {
 }
 
 TEST_F(OtCtrl, FestivalTurntableRecordsAreStoredAndFlushView29) {
-  OtFlushWindow& window = Window(kC29);
+  OtFlushWindow& window = Window(kView29);
   const int before = window.deliveries;
   In(SCFestitalTurnTableInfo{});
   RunFrames(2);
@@ -210,8 +205,8 @@ TEST_F(OtCtrl, ConstructionRegistersEveryMessageAndDestructionUndoesIt) {
 
   // The counters registered for the run go with the model.
   const RawRecord empty = Bytes("90");
-  data().ReceiveEntry(kC29, 10, &empty, std::nullopt);
-  EXPECT_EQ(reminds().GetRemindGroupMembers(kC29).size(), 1u);
+  data().ReceiveEntry(kView29, 10, &empty, std::nullopt);
+  EXPECT_EQ(reminds().GetRemindGroupMembers(kView29).size(), 1u);
   const std::string name = "CommonNewActivityView29_12_10";
   EXPECT_EQ(reminds().GetRemind(name), 0);
   DropCtrl();

@@ -9,9 +9,6 @@
 #include "config/server/backstage_act_tables.h"
 #include "config/server/combine_act_tables.h"
 #include "config/server/server_paths.h"
-#include "config/server/server_tables.h"
-#include "config/tables/client_tables.h"
-#include "config/tables/funopen_table.h"
 #include "config/tables/table_paths.h"
 #include "game/time/time_ctrl.h"
 #include "game/common/view_def.h"
@@ -49,49 +46,30 @@ void OtFlushWindow::OnFlush(const XuiFlushParam& param, int) {
   for (const auto& [key, value] : param) keys.push_back(key);
 }
 
-OtHost::OtHost() : registry_(Settings::AssetsDir()) {
-  RegisterClientTables(registry_);
-  RegisterServerTables(registry_);
+namespace {
+// The one opening row the tests read: view 30 opens at level 60.
+constexpr const char* kOtFunOpen = R"({"funopen_list": {
+  "CommonNewActivityView30": {"view_name": "CommonNewActivityView30", "ui_type": 1, "trigger_param": 60}}})";
+}  // namespace
+
+OtHost::OtHost() : FunOpenHost(kOtFunOpen) {
   // The landed typed tables of views 28 and 30 and the merged-server selector, as the client's
   // boot reads them on first use.
   for (std::string_view path : {server_path::kBackstageAct1Config, server_path::kBackstageAct4Config, server_path::kCombineActConfig})
-    EXPECT_TRUE(registry_.Require(ServerModule(path))) << path;
-  config_ = std::make_unique<ConfigManager>();
-  wire_ = std::make_unique<SinkNet>();
-  wire_->Connect();
-  Step(kFrameSeconds);
-  vo_ = std::make_unique<GameVoManager>();
-  views_ = std::make_unique<ViewManager>();
-  reminds_ = std::make_unique<RemindManager>();
-  role_ = std::make_unique<RoleData>();
-  other_ = std::make_unique<OtherData>();
-  cleaner_ = std::make_unique<NodeCleaner>();
-  texts_ = std::make_unique<TextTablesHost>();
+    EXPECT_TRUE(ModuleRegistry::Instance->Require(ServerModule(path))) << path;
+  gate();
   hints_ = std::make_unique<SystemHint>();
-  hud_ = std::make_unique<OtFlushWindow>(ViewName::MainUi);
-  hud_->Open();
   kinds_ = std::make_unique<OtPageKinds>();
   RegisterOtKindNames(*kinds_);
   kinds_->MarkComplete();
   ctrl_ = std::make_unique<CommonOTActivityCtrl>();
-  TimeService::Instance->SyncServerTime(1700308800);  // 2023-11-18 12:00 UTC, 20:00 in the server's zone
-  Role(60);
+  Level(60);
 }
 
 OtHost::~OtHost() {
   ctrl_.reset();
   windows_.clear();
-  hud_.reset();
   hints_.reset();
-  texts_.reset();
-  cleaner_.reset();
-  other_.reset();
-  role_.reset();
-  reminds_.reset();
-  views_.reset();
-  vo_.reset();
-  wire_.reset();
-  config_.reset();
   BackstageAct1Config.reset();
   BackstageAct4Config.reset();
   CombineActConfig.reset();
@@ -173,17 +151,6 @@ RawRecord OtHost::Bytes(const std::string& hex) {
   RawRecord r;
   EXPECT_TRUE(raw_record::FromHex(hex, r.bytes)) << hex;
   return r;
-}
-
-void OtHost::FunOpenRow(const std::string& view_name, int level) {
-  const std::string path = std::string(table_path::kAutoFolder) + std::string(table_path::kFunOpen);
-  const std::string text = nlohmann::json{{"funopen_list",
-                                           {{view_name, {{"view_name", view_name}, {"ui_type", 1}, {"trigger_param", level}}}}}}
-                               .dump();
-  registry_.Register(path, [text](const ModuleSource&, std::string&) {
-    return ModuleValue::Table(std::make_shared<const FunOpenTable>(RowsFromJson<FunOpenTable>(text)));
-  });
-  ConfigManager::Instance->ClearConfigByLoad(path);
 }
 
 void OtHost::State(const std::string& view_name, int32_t nState, int64_t seconds, std::optional<int32_t> rank) {

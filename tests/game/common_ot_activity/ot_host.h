@@ -1,9 +1,9 @@
 #pragma once
-// The operation framework on a headless stage: the shipped tables (server tables, page
-// configuration, opening table), the managers the model reads (windows, reminders, role, server
-// days, texts, floating hints), the message layer over a sink, the controller with its model,
-// and a kinds table of the shipped kinds whose columns the tests fill with small fixture types.
-// Its set-up is compiled once, in ot_host.cpp.
+// The operation framework on the function-opening gate's stage (the managers the model reads,
+// the message layer over a sink, the gate over an opening table whose one row opens view 30 at
+// level 60, the HUD recorder), with the shipped server tables and page configuration, floating
+// hints, the controller with its model, and a kinds table of the shipped kinds whose columns the
+// tests fill with small fixture types. Its set-up is compiled once, in ot_host.cpp.
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "../guide/fun_open_host.h"
 #include "base/fields.h"
-#include "config/core/config_manager.h"
-#include "config/core/module_registry.h"
 #include "config/server/act_server_table.h"
 #include "config/tables/ot_activity_cfg_table.h"
 #include "game/common/xui_base_view.h"
@@ -22,17 +21,7 @@
 #include "game/common_ot_activity/ot_page_cfg.h"
 #include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/time/time_ctrl.h"
-#include "runtime/models/game_vo_manager.h"
-#include "runtime/models/other_data.h"
-#include "runtime/models/role_data.h"
-#include "runtime/net/message_sink.h"
-#include "runtime/remind/remind_manager.h"
-#include "runtime/ui/node_cleaner.h"
 #include "runtime/ui/system_hint.h"
-#include "runtime/view/view_manager.h"
-#include "support/platform_host.h"
-#include "support/sink_net.h"
-#include "support/text_tables_host.h"
 
 // The fixture entry of the tests' kinds: a progress value against the config's targets, the
 // rows taken, an end time, a boss flag and a list of texts (a field of each wire kind).
@@ -71,7 +60,17 @@ class OtFlushWindow : public XuiBaseView {
   void OnFlush(const XuiFlushParam& param, int) override;
 };
 
-class OtHost : public PlatformTestHost {
+// The host views' names, as the tests write them.
+inline constexpr const char* kView28 = "CommonNewActivityView28";
+inline constexpr const char* kView29 = "CommonNewActivityView29";
+inline constexpr const char* kView30 = "CommonNewActivityView30";
+inline constexpr const char* kView31 = "CommonNewActivityView31";
+inline constexpr const char* kView32 = "CommonNewActivityView32";
+inline constexpr const char* kView33 = "CommonNewActivityView33";
+inline constexpr const char* kView34 = "CommonNewActivityView34";
+inline constexpr const char* kView35 = "CommonNewActivityView35";
+
+class OtHost : public FunOpenHost {
  public:
   OtHost();
   ~OtHost() override;
@@ -102,9 +101,7 @@ class OtHost : public PlatformTestHost {
     sink().Inject(msg);
     Step(0);
   }
-  void Role(int level) { role_->SetAttr(OBJ_ATTR::CREATURE_LEVEL, level); }
-  // An opening table holding one row for `view_name` that opens at `level`.
-  void FunOpenRow(const std::string& view_name, int level);
+  void Level(int level) { Role(0, level); }
   // The server's State of a view: open (nState 1) or not, ending `seconds` from now.
   void State(const std::string& view_name, int32_t nState, int64_t seconds = 86400, std::optional<int32_t> rank = {});
 
@@ -114,30 +111,14 @@ class OtHost : public PlatformTestHost {
   void MakeCtrl() { ctrl_ = std::make_unique<CommonOTActivityCtrl>(); }
   CommonOTActivityData& data() { return *ctrl_->data; }
   OtPageKinds& kinds() { return *kinds_; }
-  MessageSink& sink() { return wire_->sink(); }
-  RoleData& role() { return *role_; }
-  RemindManager& reminds() { return *reminds_; }
   const std::vector<std::string>& errors() const { return errors_; }
-  // The HUD's recorded flush keys (the window under ViewName::MainUi).
-  OtFlushWindow& hud() { return *hud_; }
   // A recording window under a host view's name, made on first use.
   OtFlushWindow& Window(const std::string& view_name);
 
   std::map<std::string, std::shared_ptr<const ActServerTable>> table_override;  // by view name
 
  private:
-  ModuleRegistry registry_;
-  std::unique_ptr<ConfigManager> config_;
-  std::unique_ptr<SinkNet> wire_;
-  std::unique_ptr<GameVoManager> vo_;
-  std::unique_ptr<ViewManager> views_;
-  std::unique_ptr<RemindManager> reminds_;
-  std::unique_ptr<RoleData> role_;
-  std::unique_ptr<OtherData> other_;
-  std::unique_ptr<NodeCleaner> cleaner_;
-  std::unique_ptr<TextTablesHost> texts_;
   std::unique_ptr<SystemHint> hints_;
-  std::unique_ptr<OtFlushWindow> hud_;
   std::map<std::string, std::unique_ptr<OtFlushWindow>> windows_;
   std::unique_ptr<OtPageKinds> kinds_;
   std::unique_ptr<CommonOTActivityCtrl> ctrl_;

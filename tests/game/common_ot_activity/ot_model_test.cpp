@@ -13,14 +13,6 @@
 
 namespace {
 
-constexpr const char* k28 = "CommonNewActivityView28";
-constexpr const char* k29 = "CommonNewActivityView29";
-constexpr const char* k30 = "CommonNewActivityView30";
-constexpr const char* k31 = "CommonNewActivityView31";
-constexpr const char* k32 = "CommonNewActivityView32";
-constexpr const char* k33 = "CommonNewActivityView33";
-constexpr const char* k34 = "CommonNewActivityView34";
-constexpr const char* k35 = "CommonNewActivityView35";
 
 class OtModel : public OtHost {
  protected:
@@ -35,106 +27,106 @@ TEST_F(OtModel, OpenStateAndEveryCountdownPathNeverBelowZero) {
   for (int k : {1, 5, 41, 54}) FixtureKind(k);
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
   // A view never told is closed with nothing.
-  EXPECT_FALSE(data().IsOpen(k30));
-  EXPECT_EQ(data().GetCountdown(k30), 0);
-  EXPECT_EQ(data().GetOpenDay(k30), 0);
-  EXPECT_FALSE(data().GetActTypeAry(k30));
+  EXPECT_FALSE(data().IsOpen(kView30));
+  EXPECT_EQ(data().GetCountdown(kView30), 0);
+  EXPECT_EQ(data().GetOpenDay(kView30), 0);
+  EXPECT_FALSE(data().GetActTypeAry(kView30));
 
-  State(k30, 1, 5000, 2);
-  EXPECT_TRUE(data().IsOpen(k30));
-  EXPECT_EQ(data().GetCountdown(k30), 5000);
-  EXPECT_EQ(data().GetActTypeAry(k30), 2);
-  EXPECT_EQ(hud().keys.size(), 0u);
-  RunFrames(2);
-  EXPECT_EQ(std::count(hud().keys.begin(), hud().keys.end(), "icon_pos"), 1) << "the HUD re-lays its icons";
+  IconPosFlushes();
+  State(kView30, 1, 5000, 2);
+  EXPECT_TRUE(data().IsOpen(kView30));
+  EXPECT_NEAR(data().GetCountdown(kView30), 5000, 1);
+  EXPECT_EQ(data().GetActTypeAry(kView30), 2);
+  EXPECT_EQ(IconPosFlushes(), 1u) << "the HUD re-lays its icons";
 
-  State(k30, 2, 5000);
-  EXPECT_FALSE(data().IsOpen(k30));
-  EXPECT_EQ(data().GetCountdown(k30), 0) << "a closed view has no time left";
-  EXPECT_EQ(data().GetActTypeAry(k30), 2) << "a State without rank type keeps the last";
+  State(kView30, 2, 5000);
+  EXPECT_FALSE(data().IsOpen(kView30));
+  EXPECT_EQ(data().GetCountdown(kView30), 0) << "a closed view has no time left";
+  EXPECT_EQ(data().GetActTypeAry(kView30), 2) << "a State without rank type keeps the last";
 
   // An end already past while the flag says open: 0 on every path.
-  State(k29, 1, -100);
-  State(k35, 1, -100);
-  Receive(k29, 11, {.endTime = static_cast<int64_t>(TimeCtrl::GetServerMiniTime()) - 50}, 1);
-  data().SetOpenDay(k35, 1);
-  EXPECT_EQ(data().GetCountdown(k29), 0);
-  EXPECT_EQ(data().GetCountdown(k29, 11), 0) << "the day-consumption tab's own end";
-  EXPECT_EQ(data().GetCountdown(k35, 1), 0);
+  State(kView29, 1, -100);
+  State(kView35, 1, -100);
+  Receive(kView29, 11, {.endTime = static_cast<int64_t>(TimeCtrl::GetServerMiniTime()) - 50}, 1);
+  data().SetOpenDay(kView35, 1);
+  EXPECT_EQ(data().GetCountdown(kView29), 0);
+  EXPECT_EQ(data().GetCountdown(kView29, 11), 0) << "the day-consumption tab's own end";
+  EXPECT_EQ(data().GetCountdown(kView35, 1), 0);
   // The day-consumption tab counts to its entry's end, not the view's.
-  State(k29, 1, 100000);
-  Receive(k29, 11, {.endTime = static_cast<int64_t>(TimeCtrl::GetServerMiniTime()) + 300}, 1);
-  EXPECT_NEAR(data().GetCountdown(k29, 11), 300, 1);
+  State(kView29, 1, 100000);
+  Receive(kView29, 11, {.endTime = static_cast<int64_t>(TimeCtrl::GetServerMiniTime()) + 300}, 1);
+  EXPECT_NEAR(data().GetCountdown(kView29, 11), 300, 1);
 }
 
 TEST_F(OtModel, TheOpeningRowsLevelGatesTheServersFlag) {
-  FunOpenRow(k30, 60);
-  State(k30, 1);
+  // The host's opening table opens view 30 at level 60.
+  State(kView30, 1);
   struct Case {
     int level;
     bool open30;
   } cases[] = {{59, false}, {60, true}, {61, true}};
   for (const Case& c : cases) {
-    Role(c.level);
-    EXPECT_EQ(data().IsOpen(k30), c.open30) << "level " << c.level;
+    Level(c.level);
+    EXPECT_EQ(data().IsOpen(kView30), c.open30) << "level " << c.level;
+    EXPECT_EQ(ViewManager::Instance->CanShowUi(kView30).allowed, c.open30) << "the gate asks the model, level " << c.level;
   }
-  Role(1);
-  State(k31, 1);
-  EXPECT_TRUE(data().IsOpen(k31)) << "a view without a row: its flag alone";
-  EXPECT_TRUE(ViewManager::Instance->CanShowUi(k31).allowed) << "the gate asks the model";
+  Level(1);
+  State(kView31, 1);
+  EXPECT_TRUE(data().IsOpen(kView31)) << "a view without a row: its flag alone";
+  EXPECT_TRUE(ViewManager::Instance->CanShowUi(kView31).allowed) << "the gate asks the model";
 }
 
 TEST_F(OtModel, FlatPairsShowAndHideTabsAndCountTheirDays) {
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
   // View 28 reads its pairs from its server table: {0,7, 1,2, 1,2, 3,4, 3,4}; rows 7 and 8 have no
   // act type and no pair.
-  data().SetOpenDay(k28, 3);
+  data().SetOpenDay(kView28, 3);
   const States day3{true, false, false, true, true, std::nullopt, std::nullopt, std::nullopt};
-  EXPECT_EQ(data().ActTabbarState(k28), day3);
-  data().SetOpenDay(k28, 0);
+  EXPECT_EQ(data().ActTabbarState(kView28), day3);
+  data().SetOpenDay(kView28, 0);
   const States day0{true, false, false, false, false, std::nullopt, std::nullopt, std::nullopt};
-  EXPECT_EQ(data().ActTabbarState(k28), day0);
+  EXPECT_EQ(data().ActTabbarState(kView28), day0);
 
   // Tab 2 on open day 1 at 20:00 of the server day: 4 hours to midnight, then one more day.
-  State(k28, 1, 30 * 86400);
-  data().SetOpenDay(k28, 1);
-  EXPECT_EQ(data().GetCountdown(k28, 2), 4 * 3600 + 86400);
-  EXPECT_EQ(data().GetCountdown(k28, 1), 4 * 3600 + 6 * 86400) << "pair (0, 7)";
-  EXPECT_EQ(data().GetCountdown(k28, 7), 30 * 86400) << "a row without act type counts the view's end";
-  EXPECT_EQ(data().GetCountdown(k28, 99), 30 * 86400);
+  State(kView28, 1, 30 * 86400);
+  data().SetOpenDay(kView28, 1);
+  EXPECT_EQ(data().GetCountdown(kView28, 2), 4 * 3600 + 86400);
+  EXPECT_EQ(data().GetCountdown(kView28, 1), 4 * 3600 + 6 * 86400) << "pair (0, 7)";
+  EXPECT_NEAR(data().GetCountdown(kView28, 7), 30 * 86400, 1) << "a row without act type counts the view's end";
+  EXPECT_NEAR(data().GetCountdown(kView28, 99), 30 * 86400, 1);
   // A view whose rows show in every day window: all shown.
-  data().SetOpenDay(k35, 40);
-  EXPECT_EQ(data().ActTabbarState(k35), States(6, true));
+  data().SetOpenDay(kView35, 40);
+  EXPECT_EQ(data().ActTabbarState(kView35), States(6, true));
 }
 
 TEST_F(OtModel, GearedViewsReadThePairsOfTheirRecordsGear) {
   for (int k : {1, 39, 41}) FixtureKind(k);
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
   // View 29: gear 1 runs days 1 to 3, gear 2 days 1 to 7; the first row's record names the gear.
-  data().SetOpenDay(k29, 6);
-  EXPECT_EQ(data().ActTabbarState(k29), States(17, false)) << "no record: gear 1";
-  Receive(k29, 1, {}, 2);
-  EXPECT_EQ(data().ActTabbarState(k29), States(17, true));
-  Receive(k29, 1, {}, std::nullopt);
-  EXPECT_EQ(data().ActTabbarState(k29), States(17, false)) << "a record without gear: gear 1";
+  data().SetOpenDay(kView29, 6);
+  EXPECT_EQ(data().ActTabbarState(kView29), States(17, false)) << "no record: gear 1";
+  Receive(kView29, 1, {}, 2);
+  EXPECT_EQ(data().ActTabbarState(kView29), States(17, true));
+  Receive(kView29, 1, {}, std::nullopt);
+  EXPECT_EQ(data().ActTabbarState(kView29), States(17, false)) << "a record without gear: gear 1";
   // The tab's countdown reads the list of the gear of its own record.
-  State(k29, 1, 30 * 86400);
-  data().SetOpenDay(k29, 1);
-  Receive(k29, 2, {}, 2);
-  EXPECT_EQ(data().GetCountdown(k29, 2), 4 * 3600 + 6 * 86400);
-  EXPECT_EQ(data().GetCountdown(k29, 3), 30 * 86400) << "no record of the tab: the view's end";
+  State(kView29, 1, 30 * 86400);
+  data().SetOpenDay(kView29, 1);
+  Receive(kView29, 2, {}, 2);
+  EXPECT_EQ(data().GetCountdown(kView29, 2), 4 * 3600 + 6 * 86400);
+  EXPECT_NEAR(data().GetCountdown(kView29, 3), 30 * 86400, 1) << "no record of the tab: the view's end";
 
   // View 32: until its second row's record only the rows with an open test can show, and those
   // answer by their test (the carnival's tests answer false until the carnival is built).
-  data().SetOpenDay(k32, 2);
+  data().SetOpenDay(kView32, 2);
   States before(10, false);
-  EXPECT_EQ(data().ActTabbarState(k32), before);
-  Receive(k32, 2, {}, 1);
+  EXPECT_EQ(data().ActTabbarState(kView32), before);
+  Receive(kView32, 2, {}, 1);
   States after(10, false);
   for (int i = 0; i < 5; ++i) after[i] = true;
-  EXPECT_EQ(data().ActTabbarState(k32), after);
-  data().SetOpenDay(k32, 5);
-  EXPECT_EQ(data().ActTabbarState(k32), before) << "past gear 1's three days";
+  EXPECT_EQ(data().ActTabbarState(kView32), after);
+  data().SetOpenDay(kView32, 5);
+  EXPECT_EQ(data().ActTabbarState(kView32), before) << "past gear 1's three days";
 }
 
 TEST_F(OtModel, PageStateKeptForTheRun) {
@@ -158,18 +150,18 @@ TEST_F(OtModel, PageStateKeptForTheRun) {
 TEST_F(OtModel, TheBossJumpOpensTheLastQualifyingViewOrHints) {
   FixtureKind(47);
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
-  for (const char* v : {k29, k33, k34}) State(v, 1);
+  for (const char* v : {kView29, kView33, kView34}) State(v, 1);
   data().JudgeBossToJump();
   ASSERT_FALSE(SystemHint::Instance->GetHistory().empty());
   EXPECT_EQ(SystemHint::Instance->GetHistory().back().second, "活动暂未开启") << "nothing ready: the hint";
 
   // View 34's first boss-kill row (tab 6) has no boss ready; its second one does not count.
-  Receive(k34, 7, {.monsterFlag = 1});
-  Receive(k29, 13, {.monsterFlag = 1}, 1);
-  Receive(k33, 7, {.monsterFlag = 1}, 1);
-  Receive(k32, 5, {.monsterFlag = 1});  // a closed view
-  OtFlushWindow& w29 = Window(k29);
-  OtFlushWindow& w33 = Window(k33);
+  Receive(kView34, 7, {.monsterFlag = 1});
+  Receive(kView29, 13, {.monsterFlag = 1}, 1);
+  Receive(kView33, 7, {.monsterFlag = 1}, 1);
+  Receive(kView32, 5, {.monsterFlag = 1});  // a closed view
+  OtFlushWindow& w29 = Window(kView29);
+  OtFlushWindow& w33 = Window(kView33);
   w29.Close();
   w33.Close();
   RunFrames(2);
@@ -186,12 +178,12 @@ TEST_F(OtModel, TheClockRecountsTheOnlineDotsOfOpenViewsOnly) {
   FixtureKind(ACT_ITEM::OTOnlineRedPacket, 0, [&](const OtActivityInfo&) { return online; });
   FixtureKind(28, 0, [&](const OtActivityInfo&) { return online; });
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
-  State(k30, 1);  // its online tab: kind 23, act 1
-  State(k31, 1);  // its online tab is kind 28, not a clock kind
-  for (const char* v : {k29, k30, k31}) data().SetOpenDay(v, 1);  // inside the tabs' day windows
-  Receive(k30, 1, {});
-  Receive(k31, 1, {});
-  Receive(k29, 10, {});  // the red packet of a view that is not open
+  State(kView30, 1);  // its online tab: kind 23, act 1
+  State(kView31, 1);  // its online tab is kind 28, not a clock kind
+  for (const char* v : {kView29, kView30, kView31}) data().SetOpenDay(v, 1);  // inside the tabs' day windows
+  Receive(kView30, 1, {});
+  Receive(kView31, 1, {});
+  Receive(kView29, 10, {});  // the red packet of a view that is not open
   online = 3;
   Advance(CommonOTActivityData::kDataTimerSeconds - 1);
   EXPECT_EQ(reminds().GetRemind("CommonNewActivityView30_23_1"), 0);

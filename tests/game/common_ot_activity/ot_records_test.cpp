@@ -13,23 +13,18 @@
 
 namespace {
 
-constexpr const char* kV28 = "CommonNewActivityView28";
-constexpr const char* kV29 = "CommonNewActivityView29";
-constexpr const char* kV30 = "CommonNewActivityView30";
-constexpr const char* kV31 = "CommonNewActivityView31";
-constexpr const char* kV35 = "CommonNewActivityView35";
 
 // View 29 with three rows of the target list, all over the same two targets: act types 1 and 2
 // gated by their position, act type 3 by tab 1; gear 1 runs days 1 to 3 on tab 1, days 5 to 7 on
 // tab 2 (tab 3 has no pair). View 31 with flat pairs, view 30 without day windows.
 const std::map<std::string, std::string> kFixtureViews = {
-    {kV29, R"({"SubActOpenDayByGear": {"1": [1, 3, 5, 7]}, "ui_cfg": [
+    {kView29, R"({"SubActOpenDayByGear": {"1": [1, 3, 5, 7]}, "ui_cfg": [
        {"viewID": 2, "actType": "DayLoginType", "act_cfg": "DayLoginCfg", "ui_cfg": "ot_activity_ui_cfg", "ui_cfg_id": 7},
        {"viewID": 2, "actType": "CumulativeRechargeType", "act_cfg": "DayLoginCfg", "ui_cfg": "ot_activity_ui_cfg", "ui_cfg_id": 7},
        {"viewID": 2, "actType": "DayRechargeType", "act_cfg": "DayLoginCfg", "tabIndex": 1, "ui_cfg": "ot_activity_ui_cfg", "ui_cfg_id": 7}]})"},
-    {kV31, R"({"SubActOpenDay": [1, 3, 5, 7], "ui_cfg": [
+    {kView31, R"({"SubActOpenDay": [1, 3, 5, 7], "ui_cfg": [
        {"viewID": 2, "actType": "OnlineAwardType", "ui_cfg": "ot_activity_ui_cfg", "ui_cfg_id": 7}]})"},
-    {kV30, R"({"ui_cfg": [
+    {kView30, R"({"ui_cfg": [
        {"viewID": 2, "actType": "OnlineAwardType", "act_cfg": "OnlineAwardCfg", "ui_cfg": "ot_activity_ui_cfg", "ui_cfg_id": 7},
        {"viewID": 24, "actType": "TimelimitDiscountType", "ui_cfg": "ot_activity_ui_cfg", "ui_cfg_id": 7}]})"},
 };
@@ -42,7 +37,7 @@ class OtRecords : public OtHost {
   void UseFixture() {
     FixtureKind(2);
     FixtureKind(24);
-    table_override[kV29] = ShippedTableWith("OSFestivalCelConfig", kView29Lists);
+    table_override[kView29] = ShippedTableWith("OSFestivalCelConfig", kView29Lists);
     auto raw = FixtureConfig(kFixtureViews);
     ASSERT_TRUE(UsePageConfig(&raw)) << testing::PrintToString(errors());
   }
@@ -55,27 +50,27 @@ class OtRecords : public OtHost {
 
 TEST_F(OtRecords, TheFirstEntryRegistersItsDotInTheViewsGroupAndLaterOnesRecount) {
   UseFixture();
-  OtFlushWindow& window = Window(kV29);
+  OtFlushWindow& window = Window(kView29);
   const int before = window.deliveries;
-  data().SetOpenDay(kV29, 2);
-  EXPECT_TRUE(Group(kV29).empty()) << "no dot before the first entry";
-  ASSERT_TRUE(Receive(kV29, 1, {.value = 10}, 1));
+  data().SetOpenDay(kView29, 2);
+  EXPECT_TRUE(Group(kView29).empty()) << "no dot before the first entry";
+  ASSERT_TRUE(Receive(kView29, 1, {.value = 10}, 1));
   const std::string name = "CommonNewActivityView29_2_1";
-  EXPECT_EQ(Group(kV29), std::vector<std::string>{name});
+  EXPECT_EQ(Group(kView29), std::vector<std::string>{name});
   EXPECT_EQ(reminds().GetRemind(name), 1) << "recounted at once: one target reached";
-  EXPECT_EQ(reminds().GetRemindGroup(kV29), 1);
+  EXPECT_EQ(reminds().GetRemindGroup(kView29), 1);
   RunFrames(2);
   EXPECT_EQ(window.deliveries, before + 1) << "the host window redraws";
 
-  ASSERT_TRUE(Receive(kV29, 1, {.value = 25}, 1));
-  EXPECT_EQ(Group(kV29), std::vector<std::string>{name}) << "registered once for the run";
+  ASSERT_TRUE(Receive(kView29, 1, {.value = 25}, 1));
+  EXPECT_EQ(Group(kView29), std::vector<std::string>{name}) << "registered once for the run";
   EXPECT_EQ(reminds().GetRemind(name), 2);
   RunFrames(2);
   EXPECT_EQ(window.deliveries, before + 2);
 
-  const OtActivityInfoPtr r = data().GetActivityInfoByActType(kV29, 1);
+  const OtActivityInfoPtr r = data().GetActivityInfoByActType(kView29, 1);
   ASSERT_TRUE(r);
-  EXPECT_EQ(r->view_name, kV29);
+  EXPECT_EQ(r->view_name, kView29);
   EXPECT_EQ(r->view_type, 2);
   EXPECT_EQ(r->act_type, 1);
   ASSERT_TRUE(r->Entry<OtFxEntry>());
@@ -85,24 +80,24 @@ TEST_F(OtRecords, TheFirstEntryRegistersItsDotInTheViewsGroupAndLaterOnesRecount
   EXPECT_EQ(r->Config<OtFxConfig>()->size(), 2u);
   EXPECT_EQ(r->Fields<OtFxFields>()->claimable, 2);
   EXPECT_EQ(r->Fields<OtFxEntry>(), nullptr) << "another type reads nothing";
-  EXPECT_EQ(data().GetActivityInfo(kV29, 1), r);
+  EXPECT_EQ(data().GetActivityInfo(kView29, 1), r);
 
   // An act type that no row names: nothing stored, no dot.
-  EXPECT_TRUE(Receive(kV29, 9, {.value = 99}));
-  EXPECT_FALSE(data().GetActivityInfoByActType(kV29, 9));
-  EXPECT_EQ(Group(kV29).size(), 1u);
+  EXPECT_TRUE(Receive(kView29, 9, {.value = 99}));
+  EXPECT_FALSE(data().GetActivityInfoByActType(kView29, 9));
+  EXPECT_EQ(Group(kView29).size(), 1u);
 }
 
 TEST_F(OtRecords, DotsAreGatedByTheTabIndexOrThePositionOfTheActType) {
   FixtureKind(2);
   FixtureKind(24, 0, [](const OtActivityInfo&) { return std::nullopt; });
-  table_override[kV29] = ShippedTableWith("OSFestivalCelConfig", kView29Lists);
+  table_override[kView29] = ShippedTableWith("OSFestivalCelConfig", kView29Lists);
   auto raw = FixtureConfig(kFixtureViews);
   ASSERT_TRUE(UsePageConfig(&raw)) << testing::PrintToString(errors());
-  data().SetOpenDay(kV29, 2);
-  for (int act : {1, 2, 3}) ASSERT_TRUE(Receive(kV29, act, {.value = 20}, 1));
+  data().SetOpenDay(kView29, 2);
+  for (int act : {1, 2, 3}) ASSERT_TRUE(Receive(kView29, act, {.value = 20}, 1));
   // View 30's online rows wait 1800 and 3600 s (the shipped table): both reached.
-  ASSERT_TRUE(Receive(kV30, 1, {.value = 4000}));
+  ASSERT_TRUE(Receive(kView30, 1, {.value = 4000}));
   struct Case {
     std::string name;
     std::optional<int> count;
@@ -124,12 +119,12 @@ TEST_F(OtRecords, DotsAreGatedByTheTabIndexOrThePositionOfTheActType) {
     EXPECT_EQ(data().GetRemindNum(c.name), c.count.value_or(0)) << c.name;
   }
   // Tab 2's count comes once the open day moves into its window, and tab 1's goes.
-  data().SetOpenDay(kV29, 6);
+  data().SetOpenDay(kView29, 6);
   EXPECT_EQ(data().CountRemind("CommonNewActivityView29_2_2"), 2);
   EXPECT_EQ(data().CountRemind("CommonNewActivityView29_2_1"), 0);
   EXPECT_EQ(data().CountRemind("CommonNewActivityView29_2_3"), 0);
   // A counter's nothing is 0 at the manager.
-  ASSERT_TRUE(Receive(kV30, 2, {.value = 20}));
+  ASSERT_TRUE(Receive(kView30, 2, {.value = 20}));
   EXPECT_EQ(data().CountRemind("CommonNewActivityView30_24_2"), std::nullopt);
   EXPECT_EQ(reminds().GetRemind("CommonNewActivityView30_24_2"), 0);
 }
@@ -141,7 +136,7 @@ TEST_F(OtRecords, KindsWithoutTypesHoldTheFrameworksFieldsOnly) {
     const char* view;
     int32_t act;
     int32_t kind;
-  } cases[] = {{kV29, 10, 12}, {kV29, 13, 47}, {kV31, 3, 27}, {kV31, 1, 28}};
+  } cases[] = {{kView29, 10, 12}, {kView29, 13, 47}, {kView31, 3, 27}, {kView31, 1, 28}};
   ClearLog();
   for (const Case& c : cases) {
     const RawRecord empty = Bytes("93010203");
@@ -164,13 +159,13 @@ TEST_F(OtRecords, KindsWithoutTypesHoldTheFrameworksFieldsOnly) {
 
 TEST_F(OtRecords, ARebuildSharesTheStoredEntryAndBuildsFreshFields) {
   FixtureKind(52);
-  table_override[kV29] = ShippedTableWith("OSFestivalCelConfig", kView29Lists);
+  table_override[kView29] = ShippedTableWith("OSFestivalCelConfig", kView29Lists);
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
-  ASSERT_TRUE(Receive(kV29, 16, {.value = 3}, 2));
-  const OtActivityInfoPtr first = data().GetActivityInfoByActType(kV29, 16);
+  ASSERT_TRUE(Receive(kView29, 16, {.value = 3}, 2));
+  const OtActivityInfoPtr first = data().GetActivityInfoByActType(kView29, 16);
   ASSERT_TRUE(first);
-  data().SetActivityInfo(kV29, 16, first->act_data);
-  const OtActivityInfoPtr again = data().GetActivityInfoByActType(kV29, 16);
+  data().SetActivityInfo(kView29, 16, first->act_data);
+  const OtActivityInfoPtr again = data().GetActivityInfoByActType(kView29, 16);
   ASSERT_NE(again, first) << "replaced whole";
   EXPECT_TRUE(again->act_data.SameValue(first->act_data)) << "the same entry, never written into";
   EXPECT_EQ(again->Entry<OtFxEntry>()->value, 3);
@@ -214,19 +209,19 @@ TEST_F(OtRecords, EntriesAreDecodedIntoTheirKindsTypeOrRefusedAlone) {
     m.nType = 0;
     for (int act = 1; act <= 6; ++act) m.tData[act] = Entry({.value = 100 + act});
     m.tData[2] = Bytes(c.hex);
-    const OtActivityInfoPtr before1 = data().GetActivityInfoByActType(kV28, 1);
-    const OtActivityInfoPtr before2 = data().GetActivityInfoByActType(kV28, 2);
+    const OtActivityInfoPtr before1 = data().GetActivityInfoByActType(kView28, 1);
+    const OtActivityInfoPtr before2 = data().GetActivityInfoByActType(kView28, 2);
     const int count_before = reminds().GetRemind("CommonNewActivityView28_2_2");
     ClearLog();
     In(m);
-    const OtActivityInfoPtr after2 = data().GetActivityInfoByActType(kV28, 2);
+    const OtActivityInfoPtr after2 = data().GetActivityInfoByActType(kView28, 2);
     if (c.stored) {
       EXPECT_NE(after2, before2) << c.name;
       EXPECT_FALSE(LogHas("operation entry refused")) << c.name;
     } else if (std::string(c.name) == "nested too deep") {
       // Past the body's depth limit: the codec drops the whole message, so nothing changes.
       EXPECT_EQ(after2, before2) << c.name;
-      EXPECT_EQ(data().GetActivityInfoByActType(kV28, 1), before1) << c.name << ": nor its neighbours";
+      EXPECT_EQ(data().GetActivityInfoByActType(kView28, 1), before1) << c.name << ": nor its neighbours";
       EXPECT_TRUE(LogHas(c.reason)) << c.name;
     } else {
       EXPECT_EQ(after2, before2) << c.name << ": the refused act type keeps its record";
@@ -235,7 +230,7 @@ TEST_F(OtRecords, EntriesAreDecodedIntoTheirKindsTypeOrRefusedAlone) {
           << c.name;
       EXPECT_EQ(LogCount("operation entry refused"), 1u) << c.name;
       for (int act : {1, 3, 4, 5, 6})
-        EXPECT_EQ(data().GetActivityInfoByActType(kV28, act)->Entry<OtFxEntry>()->value, 100 + act)
+        EXPECT_EQ(data().GetActivityInfoByActType(kView28, act)->Entry<OtFxEntry>()->value, 100 + act)
             << c.name << ": its neighbours stored, act " << act;
     }
   }
@@ -245,31 +240,31 @@ TEST_F(OtRecords, EntriesAreDecodedIntoTheirKindsTypeOrRefusedAlone) {
 
 TEST_F(OtRecords, TheDiceBoardsOwnDieRebuildsItInEveryView) {
   FixtureKind(52, kOtRecountOnBag);
-  table_override[kV29] = ShippedTableWith("OSFestivalCelConfig", kView29Lists);
-  table_override[kV35] = ShippedTableWith("ServerRevelryConfig", R"({"LuckyRichManCfg": [{"index": 1, "dice": [8001]}]})");
+  table_override[kView29] = ShippedTableWith("OSFestivalCelConfig", kView29Lists);
+  table_override[kView35] = ShippedTableWith("ServerRevelryConfig", R"({"LuckyRichManCfg": [{"index": 1, "dice": [8001]}]})");
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
 
   // The shipped die without a record in view 29: its record is built from an empty entry.
   ctrl().OnItemChangeCallBack(3, 399, 1, 7, std::nullopt);
-  const OtActivityInfoPtr built = data().GetActivityInfoByActType(kV29, 16);
+  const OtActivityInfoPtr built = data().GetActivityInfoByActType(kView29, 16);
   ASSERT_TRUE(built);
   ASSERT_TRUE(built->Entry<OtFxEntry>());
   EXPECT_EQ(built->Entry<OtFxEntry>()->value, 0);
-  EXPECT_FALSE(data().GetActivityInfoByActType(kV35, 5)) << "view 35 has no shipped die";
+  EXPECT_FALSE(data().GetActivityInfoByActType(kView35, 5)) << "view 35 has no shipped die";
 
-  ASSERT_TRUE(Receive(kV29, 16, {.value = 4}, 1));
-  ASSERT_TRUE(Receive(kV35, 5, {.value = 6}, 1));
+  ASSERT_TRUE(Receive(kView29, 16, {.value = 4}, 1));
+  ASSERT_TRUE(Receive(kView35, 5, {.value = 6}, 1));
   struct Case {
     int item;
     bool view29;
     bool view35;
   } cases[] = {{399, true, false}, {8001, false, true}, {1234, false, false}};
   for (const Case& c : cases) {
-    const OtActivityInfoPtr r29 = data().GetActivityInfoByActType(kV29, 16);
-    const OtActivityInfoPtr r35 = data().GetActivityInfoByActType(kV35, 5);
+    const OtActivityInfoPtr r29 = data().GetActivityInfoByActType(kView29, 16);
+    const OtActivityInfoPtr r35 = data().GetActivityInfoByActType(kView35, 5);
     ctrl().OnItemChangeCallBack(3, c.item, 1, 7, std::nullopt);
-    const OtActivityInfoPtr n29 = data().GetActivityInfoByActType(kV29, 16);
-    const OtActivityInfoPtr n35 = data().GetActivityInfoByActType(kV35, 5);
+    const OtActivityInfoPtr n29 = data().GetActivityInfoByActType(kView29, 16);
+    const OtActivityInfoPtr n35 = data().GetActivityInfoByActType(kView35, 5);
     EXPECT_EQ(n29 != r29, c.view29) << "item " << c.item;
     EXPECT_EQ(n35 != r35, c.view35) << "item " << c.item;
     EXPECT_TRUE(n29->act_data.SameValue(r29->act_data)) << "a rebuild keeps the entry";
@@ -286,8 +281,8 @@ TEST_F(OtRecords, BagAndGoldChangesRecountTheKindsThatFollowThemOncePerFrame) {
   });
   auto raw = FixtureConfig(kFixtureViews);
   ASSERT_TRUE(UsePageConfig(&raw)) << testing::PrintToString(errors());
-  ASSERT_TRUE(Receive(kV30, 1, {}));
-  ASSERT_TRUE(Receive(kV30, 2, {}));
+  ASSERT_TRUE(Receive(kView30, 1, {}));
+  ASSERT_TRUE(Receive(kView30, 2, {}));
   gold = 2;
   bag = 5;
   bag_counts = 0;
@@ -307,7 +302,7 @@ TEST_F(OtRecords, BagAndGoldChangesRecountTheKindsThatFollowThemOncePerFrame) {
 TEST_F(OtRecords, AFloodOfInfosInOneFrameRedrawsOnceAndKeepsTheLastRecords) {
   for (int k : {1, 2, 37, 24, 38, 6}) FixtureKind(k);
   ASSERT_TRUE(UsePageConfig()) << testing::PrintToString(errors());
-  OtFlushWindow& window = Window(kV28);
+  OtFlushWindow& window = Window(kView28);
   const int before = window.deliveries;
   ClearLog();
   for (int i = 1; i <= 500; ++i) {
@@ -318,7 +313,7 @@ TEST_F(OtRecords, AFloodOfInfosInOneFrameRedrawsOnceAndKeepsTheLastRecords) {
   }
   Step(0);
   for (int act = 1; act <= 6; ++act)
-    EXPECT_EQ(data().GetActivityInfoByActType(kV28, act)->Entry<OtFxEntry>()->value, 500) << act;
+    EXPECT_EQ(data().GetActivityInfoByActType(kView28, act)->Entry<OtFxEntry>()->value, 500) << act;
   RunFrames(2);
   EXPECT_EQ(window.deliveries, before + 1) << "one redraw for the frame";
   EXPECT_EQ(std::count_if(logging::Captured().begin(), logging::Captured().end(),
