@@ -161,7 +161,9 @@ void BM_OtInfoOfView29(benchmark::State& state) {
     w.net->NetPoll();
     w.net->Dispatch();
   }
-  benchmark::DoNotOptimize(w.ctrl->data->GetActivityInfoByActType("CommonNewActivityView29", 17));
+  // The Info reached the model: its last entry stored, decoded into the bench type.
+  auto last = w.ctrl->data->GetActivityInfoByActType("CommonNewActivityView29", 17);
+  state.counters["stored"] = last && last->Entry<BenchEntry>() ? 1 : 0;
 }
 BENCHMARK(BM_OtInfoOfView29)->Unit(benchmark::kMicrosecond);
 

@@ -201,6 +201,14 @@ std::shared_ptr<const OtPageConfig> OtPageConfig::LoadShipped() {
   auto cfg = Resolve(*raw, OtPageKinds::Shipped(), [](const OtHostView& h) { return h.table ? h.table() : nullptr; },
                      errors);
   for (const std::string& e : errors) ErrorLog("CommonOTActivityCfg: " + e);
+  if (!cfg) return cfg;
+  // Rows whose kind has no page yet are kept; their tabs show no page until it comes.
+  std::string waiting;
+  for (int id : cfg->kinds().Ids()) {
+    const OtKindRow* kind = cfg->kinds().Find(id);
+    if (!kind->make_page) waiting += (waiting.empty() ? "" : ", ") + std::to_string(id);
+  }
+  if (!waiting.empty()) Log("CommonOTActivityCfg: page kinds without a page yet: " + waiting);
   return cfg;
 }
 
