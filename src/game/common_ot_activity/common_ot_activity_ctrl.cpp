@@ -151,9 +151,16 @@ void CommonOTActivityCtrl::HandleInfo(const OtHostView& host, const InfoFields& 
 void CommonOTActivityCtrl::OnSCTurntableMultiDrawInfo(const SCTurntableMultiDrawInfo& msg) {
   const OtPageConfig* cfg = data->page_config();
   const OtMultiDraw* draw = cfg ? cfg->MultiDraw(msg.nType) : nullptr;
-  if (!draw) return;
+  if (!draw) {
+    ErrorLog("operation multi-draw ignored: kind " + std::to_string(msg.nType) + " is not a multi-draw kind");
+    return;
+  }
   OtActivityInfoPtr record = data->GetActivityInfoByActType(draw->viewName, draw->actType);
-  if (!record) return;
+  if (!record) {
+    ErrorLog("operation multi-draw ignored: kind " + std::to_string(msg.nType) + " and no record of " + draw->viewName +
+             " act " + std::to_string(draw->actType));
+    return;
+  }
   OtItemTipsView::RewardData reward;
   for (const auto& [id, count] : data->MultiDrawAwards(*draw, msg.tItems)) {
     reward.item_ids.push_back(id);
@@ -169,7 +176,10 @@ void CommonOTActivityCtrl::OnSCTurntableMultiDrawInfo(const SCTurntableMultiDraw
 }
 
 void CommonOTActivityCtrl::OnSCFestitalTurnTableInfo(const SCFestitalTurnTableInfo& msg) {
-  if (msg.info.empty() && !msg.record) return;  // an empty message carries nothing to show
+  if (msg.info.empty() && !msg.record) {
+    Log("festival turntable records: an empty message, nothing stored");
+    return;
+  }
   data->SetFestitalRecord(msg);
   FlushView("all");
 }

@@ -138,8 +138,10 @@ TEST_F(OtCtrl, AMultiDrawOpensThePopupWithTheDrawnRows) {
   SCTurntableMultiDrawInfo draw;
   draw.nType = 1;
   draw.tItems = {3, 3, 9};
+  ClearLog();
   In(draw);
   EXPECT_FALSE(ctrl().GetTipsView()->GetRewardData()) << "no record of the draw yet: ignored";
+  EXPECT_TRUE(LogHas("operation multi-draw ignored: kind 1 and no record of CommonNewActivityView31 act 4"));
 
   OtFxEntry e;
   e.records = {"ab"};
@@ -161,6 +163,7 @@ TEST_F(OtCtrl, AMultiDrawOpensThePopupWithTheDrawnRows) {
   unknown.tItems = {1};
   In(unknown);
   EXPECT_EQ(ctrl().GetTipsView()->GetRewardData()->item_ids.size(), 2u) << "a kind without entry: ignored";
+  EXPECT_TRUE(LogHas("operation multi-draw ignored: kind 77 is not a multi-draw kind"));
 }
 
 TEST_F(OtCtrl, FestivalTurntableRecordsAreStoredAndFlushView29) {
