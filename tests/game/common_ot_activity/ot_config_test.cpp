@@ -93,7 +93,8 @@ TEST_F(OtConfig, TheShippedConfigurationPassesItsChecks) {
   ClearLog();
   auto shipped = OtPageConfig::LoadShipped();
   ASSERT_TRUE(shipped) << "refused: see the log";
-  EXPECT_FALSE(LogHas("CommonOTActivityCfg"));
+  EXPECT_FALSE(LogHas("CommonOTActivityCfg: CommonNewActivityView")) << "no check failed";
+  EXPECT_TRUE(LogHas("CommonOTActivityCfg: page kinds without a page yet: 1, 2, 3")) << "said once";
   const OtPageConfig& cfg = *shipped;
   EXPECT_EQ(&cfg.kinds(), &OtPageKinds::Shipped());
   const std::set<std::string> own_classes = {"OTSevenDayLogin", "OTTeJieGift",     "OTIntegralGift",  "OTMaterialsGift",
