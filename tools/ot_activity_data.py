@@ -13,8 +13,8 @@ OWN_KINDS = {
     "OtCustomTitleView": 109, "OtShowRewardView": 110, "OTSecretEquipView": 111, "TeHuiGiftView": 112,
 }
 
-# The layout entry of each page class in the pages' layout table (ours; the page issues fix
-# their layout records): its order in the page list, after the host window's own entry 1.
+# The layout entry of each page class in the pages' layout table (ours, until each page
+# ships its layout records): its order in the page list, after the host window's own entry 1.
 PAGE_CLASS_ORDER = [
     "LoginAwardsView", "CondTurntableRender", "OTTouZiView", "OTLiBaoView", "LoginChargeAwardsView",
     "TotalRechargeView", "Recharge3DayView", "DialView", "DialRYView", "MagicPasswordView", "ShopEverydayView",

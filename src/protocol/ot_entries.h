@@ -19,7 +19,7 @@
 
 #include "base/fields.h"
 
-// (kind id, entry type) of every kind with an entry type; each kind's issue adds its line.
+// (kind id, entry type) of every kind with an entry type; a kind's entry type adds its line.
 #define OT_ENTRY_KINDS(X)
 
 // The entry type of a page kind; void for a kind without one.

@@ -2,8 +2,8 @@
 // The operation framework's page kinds: one row per page kind id (the `viewID` of a tab row),
 // holding everything that differs by kind — the server entry type and its decoder, the config
 // type, the record builder, the red-dot counter, the page class — so that the framework reads a
-// column where it would otherwise branch on a kind id. A kind is added with its name; the issue
-// that builds a kind fills its columns, each once, from the registration function of its file
+// column where it would otherwise branch on a kind id. A kind is added with its name; the file
+// that builds a kind fills its columns, each once, from its registration function
 // (RegisterOtKindTypes, RegisterOtCounter, RegisterOtPage of ot_page_kinds_typed.h), and
 // ot_page_kinds.cpp calls those functions from one list, the only place that names them all.
 //
