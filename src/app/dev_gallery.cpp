@@ -220,6 +220,7 @@ void DevGallery::StartShot() {
   const auto stage = stages_.find(shot.view_name);
   const bool first_tab = next_ == 0 || shots_[next_ - 1].view_name != shot.view_name;
   stage_ = stage != stages_.end() ? &stage->second : nullptr;
+  if (stage_ && stage_->keep_open) current_was_open_ = true;
   if (stage_ && first_tab) {
     control_next_ = 0;
     control_waiting_ = false;

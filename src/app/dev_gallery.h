@@ -45,6 +45,9 @@ struct GalleryStage {
   // is keyed by the window's class name, `call` opens it and `window` gives it once it exists.
   // Such a window has no gate row and no tabs; it closes by its own Close.
   std::function<XuiBaseView*()> window;
+  // The window stays open after its picture and is not opened for it (the HUD, which a stage
+  // pictures in another state).
+  bool keep_open = false;
   // Pages a tab shows after a press (the imbue tab's transformation page), each pictured after
   // the tab's own picture as "<view>.<tab>.<name>": `show` runs once the tab has loaded and
   // flushed, and the picture waits for what it flushes.

@@ -130,13 +130,14 @@ bool CommonOTActivityData::ReceiveEntry(const std::string& view_name, int32_t ac
   } else {
     // Without an entry type the bytes must still have the shape of every entry.
     fits = netcodec::IsRecordShape(raw->bytes, reason);
-    if (fits && untyped_kinds_logged_.insert(kind.id).second)
-      Log("operation entries of kind " + std::to_string(kind.id) + " (" + kind.name +
+    if (fits && untyped_kinds_logged_.insert(row->viewID).second)
+      Log("operation entries of kind " + std::to_string(row->viewID) + " (" +
+          std::string(page_config()->kinds().Name(row->viewID)) +
           ") have no entry type yet: their records carry the framework's fields only");
   }
   if (!fits) {
     ErrorLog("operation entry refused: " + view_name + " act " + std::to_string(act_type) + " kind " +
-             std::to_string(kind.id) + ": " + reason);
+             std::to_string(row->viewID) + ": " + reason);
     return false;
   }
   SetActivityInfo(view_name, act_type, std::move(entry), true);

@@ -79,14 +79,37 @@ constexpr RegisterKinds kRegistrations[] = {
 
 }  // namespace
 
+void OtKindRow::Fill(const OtKindRow& part, KindColumnFill& f) {
+  f.Column("page_class", page_class, part.page_class);
+  f.Column("clock_recount", clock_recount, part.clock_recount);
+  f.Column("boss_jump", boss_jump, part.boss_jump);
+  f.Column("entry", entry, part.entry);
+  f.Column("decode", decode, part.decode);
+  f.Column("empty_entry", empty_entry, part.empty_entry);
+  f.Column("gear_of", gear_of, part.gear_of);
+  f.Column("end_time_of", end_time_of, part.end_time_of);
+  f.Column("monster_flag_of", monster_flag_of, part.monster_flag_of);
+  f.Column("config", config, part.config);
+  f.Column("read_config", read_config, part.read_config);
+  f.Column("build", build, part.build);
+  f.Column("on_stored", on_stored, part.on_stored);
+  f.Column("draw_effect", draw_effect, part.draw_effect);
+  f.Column("rebuild_items", rebuild_items, part.rebuild_items);
+  f.Column("entry_is_record", entry_is_record, part.entry_is_record);
+  f.Column("count", count, part.count);
+  f.Column("recount_on", recount_on, part.recount_on);
+  f.Column("make_page", make_page, part.make_page);
+}
+
 void RegisterOtKindNames(OtPageKinds& kinds) {
+  static constexpr std::string_view kBy = "RegisterOtKindNames";
   for (const KindName& k : kKinds) {
-    if (!kinds.Add(k.id, k.name, "RegisterOtKindNames")) continue;
-    kinds.FillColumn(k.id, "framework", "RegisterOtKindNames", [&](OtKindRow& row) {
-      row.page_class = k.page_class;
-      row.clock_recount = k.id == ACT_ITEM::OnLineAward || k.id == ACT_ITEM::OTOnlineRedPacket;
-      row.boss_jump = k.id == ACT_ITEM::BOSSKillAct;
-    });
+    if (!kinds.Declare(k.id, k.name, kBy)) continue;
+    kinds.Fill(k.id,
+               {.page_class = k.page_class,
+                .clock_recount = k.id == ACT_ITEM::OnLineAward || k.id == ACT_ITEM::OTOnlineRedPacket,
+                .boss_jump = k.id == ACT_ITEM::BOSSKillAct},
+               kBy);
   }
 }
 

@@ -80,16 +80,14 @@ struct OtBuildArgs {
 enum OtRecountOn : uint32_t { kOtRecountOnBag = 1u, kOtRecountOnGold = 2u };
 
 struct OtKindRow {
-  int id = 0;
-  std::string name;        // the ACT_ITEM member name where there is one
-  std::string page_class;  // the page class of ACT_ITEM [id]
+  const char* page_class = nullptr;  // the page class of ACT_ITEM [id]
 
   // What the framework itself reads of a kind (set with its name).
   bool clock_recount = false;  // its dot follows the clock: recounted every 180 s
   bool boss_jump = false;      // the boss-kill tab that JudgeBossToJump opens
 
   // ---- the typed columns (RegisterOtKindTypes)
-  std::string entry_type;  // empty: no entry type yet
+  KindType entry;  // unset: no entry type yet
   // The entry from its bytes, with the gear written into it when given, completed by the
   // kind's step on receipt; none with the codec's reason when the bytes do not fit.
   std::function<KindValuePtr(const RawRecord&, std::optional<int32_t> gear, std::string& reason)> decode;
@@ -97,7 +95,7 @@ struct OtKindRow {
   std::function<std::optional<int32_t>(const KindValuePtr&)> gear_of;
   std::function<std::optional<int64_t>(const KindValuePtr&)> end_time_of;      // entries with endTime
   std::function<std::optional<int32_t>(const KindValuePtr&)> monster_flag_of;  // entries with monsterFlag
-  std::string config_type;  // empty: no config type yet
+  KindType config;  // unset: no config type yet
   // The config list `key` of `table` read into the config type (once per loaded table); none with
   // the reason given the first time when it does not read.
   std::function<KindValuePtr(const std::shared_ptr<const ActServerTable>& table, std::string_view key,
@@ -121,6 +119,8 @@ struct OtKindRow {
 
   // ---- the page (RegisterOtPage): a page for (view name, tab index, row)
   std::function<std::unique_ptr<CommonOTActivityBaseRender>(const std::string&, int, const OtTabRow&)> make_page;
+
+  void Fill(const OtKindRow& part, KindColumnFill& f);
 };
 
 class OtPageKinds : public KindRegistry<OtKindRow> {

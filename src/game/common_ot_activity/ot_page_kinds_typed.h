@@ -14,7 +14,6 @@
 // compile here.
 #include <concepts>
 #include <map>
-#include <typeinfo>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,66 +70,66 @@ std::optional<T> Whole(const M& member) {
 template <class Entry, class Config = OtNone, class Fields = OtNone>
   requires OtEntryType<Entry>
 bool RegisterOtKindTypes(OtPageKinds& kinds, int id, std::string_view by, OtKindTypes<Entry, Config, Fields> t) {
-  return kinds.FillColumn(id, "types", by, [&](OtKindRow& row) {
-    if constexpr (!std::is_same_v<Entry, OtNone>) {
-      row.entry_type = typeid(Entry).name();
-      row.decode = [on_receive = t.on_receive](const RawRecord& raw, std::optional<int32_t> gear,
-                                               std::string& reason) -> KindValuePtr {
-        auto e = std::make_shared<Entry>();
-        if (!netcodec::DecodeRecord(raw, *e, reason)) return {};
-        if (gear) e->nGear = gear;
-        if (on_receive) on_receive(*e);
-        return KindValuePtr::Of<Entry>(std::move(e));
-      };
-      row.empty_entry = [] { return KindValuePtr::Make<Entry>(Entry{}); };
-      row.gear_of = [](const KindValuePtr& v) -> std::optional<int32_t> {
+  OtKindRow row;
+  if constexpr (!std::is_same_v<Entry, OtNone>) {
+    row.entry = KindType::Of<Entry>();
+    row.decode = [on_receive = t.on_receive](const RawRecord& raw, std::optional<int32_t> gear,
+                                             std::string& reason) -> KindValuePtr {
+      auto e = std::make_shared<Entry>();
+      if (!netcodec::DecodeRecord(raw, *e, reason)) return {};
+      if (gear) e->nGear = gear;
+      if (on_receive) on_receive(*e);
+      return KindValuePtr::Share<Entry>(std::move(e));
+    };
+    row.empty_entry = [] { return KindValuePtr::Make<Entry>(Entry{}); };
+    row.gear_of = [](const KindValuePtr& v) -> std::optional<int32_t> {
+      const Entry* e = v.As<Entry>();
+      return e ? e->nGear : std::nullopt;
+    };
+    if constexpr (requires(const Entry& e) { e.endTime; }) {
+      row.end_time_of = [](const KindValuePtr& v) {
         const Entry* e = v.As<Entry>();
-        return e ? e->nGear : std::nullopt;
-      };
-      if constexpr (requires(const Entry& e) { e.endTime; }) {
-        row.end_time_of = [](const KindValuePtr& v) {
-          const Entry* e = v.As<Entry>();
-          return e ? ot_kinds_detail::Whole<int64_t>(e->endTime) : std::nullopt;
-        };
-      }
-      if constexpr (requires(const Entry& e) { e.monsterFlag; }) {
-        row.monster_flag_of = [](const KindValuePtr& v) {
-          const Entry* e = v.As<Entry>();
-          return e ? ot_kinds_detail::Whole<int32_t>(e->monsterFlag) : std::nullopt;
-        };
-      }
-    }
-    if constexpr (!std::is_same_v<Config, OtNone>) {
-      row.config_type = typeid(Config).name();
-      row.read_config = [](const std::shared_ptr<const ActServerTable>& table, std::string_view key,
-                           std::optional<std::string>& first_error) -> KindValuePtr {
-        ActServerTable::ListRead r = table->ReadList(key, &ot_kinds_detail::ReadConfigList<Config>);
-        first_error = std::move(r.error);
-        if (!r.value) return {};
-        return KindValuePtr::Within<Config>(table, static_cast<const Config*>(r.value.get()));
+        return e ? ot_kinds_detail::Whole<int64_t>(e->endTime) : std::nullopt;
       };
     }
-    if (t.build) {
-      row.build = [build = t.build](const OtBuildArgs& a, const KindValuePtr& entry,
-                                    const KindValuePtr& config) -> KindValuePtr {
-        const Entry* e = nullptr;
-        const Config* c = nullptr;
-        if constexpr (!std::is_same_v<Entry, OtNone>) e = entry.As<Entry>();
-        if constexpr (!std::is_same_v<Config, OtNone>) c = config.As<Config>();
-        std::optional<Fields> f = build(a, e, c);
-        return f ? KindValuePtr::Make<Fields>(std::move(*f)) : KindValuePtr();
+    if constexpr (requires(const Entry& e) { e.monsterFlag; }) {
+      row.monster_flag_of = [](const KindValuePtr& v) {
+        const Entry* e = v.As<Entry>();
+        return e ? ot_kinds_detail::Whole<int32_t>(e->monsterFlag) : std::nullopt;
       };
     }
-    if constexpr (requires(const Fields& f) { std::map<int32_t, int32_t>(f.effect); }) {
-      row.draw_effect = [](const OtActivityInfo& record) {
-        const Fields* f = record.Fields<Fields>();
-        return f ? std::map<int32_t, int32_t>(f->effect) : std::map<int32_t, int32_t>();
-      };
-    }
-    if (t.on_stored) row.on_stored = t.on_stored;
-    if (t.rebuild_items) row.rebuild_items = t.rebuild_items;
-    row.entry_is_record = t.entry_is_record;
-  });
+  }
+  if constexpr (!std::is_same_v<Config, OtNone>) {
+    row.config = KindType::Of<Config>();
+    row.read_config = [](const std::shared_ptr<const ActServerTable>& table, std::string_view key,
+                         std::optional<std::string>& first_error) -> KindValuePtr {
+      ActServerTable::ListRead r = table->ReadList(key, &ot_kinds_detail::ReadConfigList<Config>);
+      first_error = std::move(r.error);
+      if (!r.value) return {};
+      return KindValuePtr::Share(std::shared_ptr<const Config>(table, static_cast<const Config*>(r.value.get())));
+    };
+  }
+  if (t.build) {
+    row.build = [build = t.build](const OtBuildArgs& a, const KindValuePtr& entry,
+                                  const KindValuePtr& config) -> KindValuePtr {
+      const Entry* e = nullptr;
+      const Config* c = nullptr;
+      if constexpr (!std::is_same_v<Entry, OtNone>) e = entry.As<Entry>();
+      if constexpr (!std::is_same_v<Config, OtNone>) c = config.As<Config>();
+      std::optional<Fields> f = build(a, e, c);
+      return f ? KindValuePtr::Make<Fields>(std::move(*f)) : KindValuePtr();
+    };
+  }
+  if constexpr (requires(const Fields& f) { std::map<int32_t, int32_t>(f.effect); }) {
+    row.draw_effect = [](const OtActivityInfo& record) {
+      const Fields* f = record.Fields<Fields>();
+      return f ? std::map<int32_t, int32_t>(f->effect) : std::map<int32_t, int32_t>();
+    };
+  }
+  if (t.on_stored) row.on_stored = t.on_stored;
+  if (t.rebuild_items) row.rebuild_items = t.rebuild_items;
+  row.entry_is_record = t.entry_is_record;
+  return kinds.Fill(id, row, by);
 }
 
 // The shipped form: the kind's entry type is the one protocol/ot_entries.h lists for it.
@@ -149,15 +148,17 @@ bool RegisterOtKind(OtPageKinds& kinds, std::string_view by,
 inline bool RegisterOtCounter(OtPageKinds& kinds, int id, std::string_view by,
                               std::function<std::optional<int>(const OtActivityInfo&, const std::string&)> count,
                               uint32_t recount_on = 0) {
-  return kinds.FillColumn(id, "count", by, [&](OtKindRow& row) {
-    row.count = std::move(count);
-    row.recount_on = recount_on;
-  });
+  OtKindRow row;
+  row.count = std::move(count);
+  row.recount_on = recount_on;
+  return kinds.Fill(id, row, by);
 }
 
 // Fills the page factory of kind `id`.
 inline bool RegisterOtPage(
     OtPageKinds& kinds, int id, std::string_view by,
     std::function<std::unique_ptr<CommonOTActivityBaseRender>(const std::string&, int, const OtTabRow&)> make) {
-  return kinds.FillColumn(id, "page", by, [&](OtKindRow& row) { row.make_page = std::move(make); });
+  OtKindRow row;
+  row.make_page = std::move(make);
+  return kinds.Fill(id, row, by);
 }

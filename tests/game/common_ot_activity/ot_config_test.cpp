@@ -45,33 +45,36 @@ TEST_F(OtConfig, EveryPageKindIsRegisteredOnceWithItsName) {
   } named[] = {{ACT_ITEM::OnLineAward, "OnLineAward"},       {ACT_ITEM::OTOnlineRedPacket, "OTOnlineRedPacket"},
                {ACT_ITEM::BOSSKillAct, "BOSSKillAct"},       {ACT_ITEM::TotalRechargeRank, "TotalRechargeRank"},
                {ACT_ITEM::TotalConsumeRank, "TotalConsumeRank"}, {ACT_ITEM::TotalRechargeView2, "TotalRechargeView2"}};
-  for (const Named& n : named) EXPECT_EQ(kinds.Find(n.id)->name, n.name);
-  EXPECT_EQ(kinds.Find(ACT_ITEM::TotalRechargeView2)->page_class, "TotalConsumeView") << "a target list";
-  EXPECT_EQ(kinds.Find(52)->page_class, "RichLuckyManRender");
+  for (const Named& n : named) EXPECT_EQ(kinds.Name(n.id), n.name);
+  EXPECT_STREQ(kinds.Find(ACT_ITEM::TotalRechargeView2)->page_class, "TotalConsumeView") << "a target list";
+  EXPECT_STREQ(kinds.Find(52)->page_class, "RichLuckyManRender");
   EXPECT_TRUE(kinds.Find(23)->clock_recount && kinds.Find(12)->clock_recount && !kinds.Find(28)->clock_recount);
   EXPECT_TRUE(kinds.Find(47)->boss_jump);
   std::set<std::string> names;
-  for (int id : kinds.Ids()) names.insert(kinds.Find(id)->name);
+  for (int id : kinds.Ids()) names.insert(std::string(kinds.Name(id)));
   EXPECT_EQ(names.size(), kinds.size()) << "names are distinct";
 }
 
 TEST_F(OtConfig, AKindTwiceOrAColumnTwiceIsRefusedNamingBoth) {
   OtPageKinds kinds;
-  EXPECT_TRUE(kinds.Add(51, "MarbleBoard", "RegisterDrawKinds"));
+  EXPECT_TRUE(kinds.Declare(51, "MarbleBoard", "RegisterDrawKinds"));
   ClearLog();
-  EXPECT_FALSE(kinds.Add(51, "Marble", "RegisterOtherKinds"));
-  EXPECT_TRUE(LogHas("operation page kinds: kind 51 registered twice: MarbleBoard by RegisterDrawKinds, Marble by "
-                     "RegisterOtherKinds refused"));
-  EXPECT_EQ(kinds.Find(51)->name, "MarbleBoard");
+  EXPECT_FALSE(kinds.Declare(51, "Marble", "RegisterOtherKinds"));
+  EXPECT_TRUE(LogHas("[operation page kinds] kind number 51 used twice: MarbleBoard (by RegisterDrawKinds) and "
+                     "Marble (by RegisterOtherKinds)"));
+  EXPECT_EQ(kinds.Name(51), "MarbleBoard");
   auto count = [](const OtActivityInfo&, const std::string&) -> std::optional<int> { return 1; };
   EXPECT_TRUE(RegisterOtCounter(kinds, 51, "RegisterOtCounters", count));
   EXPECT_FALSE(RegisterOtCounter(kinds, 51, "RegisterMarblePage", count));
-  EXPECT_TRUE(LogHas("column count of kind 51 (MarbleBoard) filled twice: by RegisterOtCounters, then by RegisterMarblePage"));
+  EXPECT_TRUE(LogHas("[operation page kinds] kind MarbleBoard (51): count (by RegisterOtCounters) filled twice, "
+                     "then by RegisterMarblePage"));
   EXPECT_FALSE(RegisterOtCounter(kinds, 60, "RegisterOtCounters", count));
-  EXPECT_TRUE(LogHas("column count of unknown kind 60"));
+  EXPECT_TRUE(LogHas("kind number 60 filled before it is declared (by RegisterOtCounters)"));
   EXPECT_TRUE((RegisterOtKindTypes<OtFxEntry, OtFxConfig>(kinds, 51, "RegisterDrawKinds", {})));
   EXPECT_FALSE((RegisterOtKindTypes<OtFxEntry>(kinds, 51, "RegisterDiceKinds", {})));
-  EXPECT_EQ(kinds.FilledBy(51, "types"), "RegisterDrawKinds");
+  EXPECT_TRUE(LogHas("decode (by RegisterDrawKinds)")) << "the second decoder names the first";
+  EXPECT_EQ(kinds.FilledBy(51, "decode"), "RegisterDrawKinds");
+  EXPECT_EQ(kinds.FilledBy(51, "count"), "RegisterOtCounters");
 
   // The typed value a reader takes back: its own type only.
   KindValuePtr v = KindValuePtr::Make(OtFxEntry{.value = 3});
@@ -80,7 +83,7 @@ TEST_F(OtConfig, AKindTwiceOrAColumnTwiceIsRefusedNamingBoth) {
   EXPECT_EQ(v.As<OtFxRow>(), nullptr);
   EXPECT_EQ(KindValuePtr().As<OtFxEntry>(), nullptr);
   auto owner = std::make_shared<const OtFxConfig>(OtFxConfig{{1, 10, {}}});
-  KindValuePtr inside = KindValuePtr::Within(std::shared_ptr<const void>(owner), &owner->front());
+  KindValuePtr inside = KindValuePtr::Share(std::shared_ptr<const OtFxRow>(owner, &owner->front()));
   std::weak_ptr<const OtFxConfig> weak = owner;
   owner.reset();
   ASSERT_FALSE(weak.expired()) << "what a value lives in stays alive with it";

@@ -167,7 +167,7 @@ TEST_F(OtRecords, ARebuildSharesTheStoredEntryAndBuildsFreshFields) {
   data().SetActivityInfo(kView29, 16, first->act_data);
   const OtActivityInfoPtr again = data().GetActivityInfoByActType(kView29, 16);
   ASSERT_NE(again, first) << "replaced whole";
-  EXPECT_TRUE(again->act_data.SameValue(first->act_data)) << "the same entry, never written into";
+  EXPECT_TRUE(again->act_data.SameAs(first->act_data)) << "the same entry, never written into";
   EXPECT_EQ(again->Entry<OtFxEntry>()->value, 3);
   EXPECT_GT(again->Fields<OtFxFields>()->builds, first->Fields<OtFxFields>()->builds) << "fresh builder fields";
   EXPECT_GT(again->entry_number, first->entry_number);
@@ -267,7 +267,7 @@ TEST_F(OtRecords, TheDiceBoardsOwnDieRebuildsItInEveryView) {
     const OtActivityInfoPtr n35 = data().GetActivityInfoByActType(kView35, 5);
     EXPECT_EQ(n29 != r29, c.view29) << "item " << c.item;
     EXPECT_EQ(n35 != r35, c.view35) << "item " << c.item;
-    EXPECT_TRUE(n29->act_data.SameValue(r29->act_data)) << "a rebuild keeps the entry";
+    EXPECT_TRUE(n29->act_data.SameAs(r29->act_data)) << "a rebuild keeps the entry";
     EXPECT_EQ(n35->Entry<OtFxEntry>()->value, 6);
   }
 }
