@@ -10,7 +10,9 @@
 #include "role_boss.h"
 #include "role_boss_first_kill.h"
 #include "role_mars.h"
+#include "role_cross_king_battle.h"
 #include "role_mounts.h"
+#include "role_ot_activity.h"
 
 namespace {
 std::string FromHex(const std::string& hex) {
@@ -176,6 +178,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       RoleMars::Starting(j["mars"]);
       mars = j["mars"];
     }
+    if (j.contains("arena")) {
+      RoleCrossKingBattle::Starting(j["arena"]);
+      arena = j["arena"];
+    }
     if (j.contains("mounts")) {
       RoleMounts::Starting(j["mounts"]);
       mounts = j["mounts"];
@@ -228,6 +234,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
           (*out)[static_cast<int>(k)] = value.get<int64_t>();
         }
       }
+    }
+    if (j.contains("operation")) {
+      RoleOtActivity::Read(j["operation"], table, "");  // checked whole at load
+      operation = j["operation"];
     }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {

@@ -55,6 +55,10 @@
 // "role_attrs": {"attrs": {"<OBJ_ATTR key number>": value}, "other_attrs": {"<OTHER_OBJ_ATTR key
 // number>": value}} attributes every new role starts with, over the built-in ones and those the
 // other sections set (the numbers /dev/attr takes).
+// "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
+// "operation": {"views", "replies", "festival_records"} the operation activities' host views every
+// role is told of, the answers to their requests and the festival turntable's records
+// (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -113,6 +117,7 @@ struct Scenario {
   std::optional<nlohmann::json> soul_rebuild;
   std::optional<nlohmann::json> mars;
   std::optional<nlohmann::json> mounts;
+  std::optional<nlohmann::json> arena;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;
@@ -124,6 +129,7 @@ struct Scenario {
   struct RoleAttrs {
     std::map<int, int64_t> attrs, other_attrs;
   } role_attrs;
+  std::optional<nlohmann::json> operation;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);
