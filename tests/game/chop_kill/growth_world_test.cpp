@@ -33,9 +33,9 @@ std::string ShippedScenario() {
 constexpr int kGodWeapon = 5311, kGodDress = 5321, kSet2Weapon = 12011, kSeal = 2549;
 constexpr int kSpareSet2Weapon = 12021, kSet3Ring = 13016;
 
-class GrowthWorld : public WorldFixture {};
+class GrowthTracksWorld : public WorldFixture {};
 
-TEST_F(GrowthWorld, TheScenarioWearsTheGodAndTheSet2PiecesSideBySide) {
+TEST_F(GrowthTracksWorld, TheScenarioWearsTheGodAndTheSet2PiecesSideBySide) {
   const std::string scenario = ShippedScenario();
   ASSERT_FALSE(scenario.empty());
   ASSERT_TRUE(EnterWorld({.account = "growth1", .scenario = scenario})) << failure();
