@@ -11,6 +11,7 @@
 #include "game/login/global_config.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
+#include "runtime/ui/progress_bar.h"
 #include "support/text_tables_host.h"
 
 namespace {
@@ -69,8 +70,13 @@ TEST_F(TransferScreen, EachDirectionShowsItsTipOverTheChosenBackground) {
     auto* version = dynamic_cast<Label*>(screen().GetWidget("lbl_version"));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->getString(), "v.1.3.12");
+    // The bar is set full at once and fills in a second.
     auto* bar = dynamic_cast<LoadingBar*>(screen().GetWidget("loading_bar"));
     ASSERT_NE(bar, nullptr);
+    ASSERT_NE(screen().GetBar(), nullptr);
+    EXPECT_FLOAT_EQ(screen().GetBar()->GetTargetPercent(), 100);
+    EXPECT_LT(bar->getPercent(), 100);
+    Advance(CrossKingBattleEnterExitCrossView::kBarSeconds + 0.1);
     EXPECT_FLOAT_EQ(bar->getPercent(), 100);
     EXPECT_EQ(!result.IsOpen(), c.result_closed);
 
