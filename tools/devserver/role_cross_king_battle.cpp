@@ -63,6 +63,8 @@ RoleCrossKingBattle RoleCrossKingBattle::Starting(const std::optional<nlohmann::
   r.result = WholeOr(j, "result", r.result);
   r.fight_seconds = WholeOr(j, "fight_seconds", r.fight_seconds);
   if (r.fight_seconds < 0) throw std::runtime_error("arena.fight_seconds is below 0");
+  r.match_seconds = WholeOr(j, "match_seconds", r.match_seconds);
+  if (r.match_seconds < 0) throw std::runtime_error("arena.match_seconds is below 0");
   r.circle = WholeOr(j, "circle", 0);
   r.level = WholeOr(j, "level", 0);
   return r;

@@ -17,6 +17,9 @@
 //   "result"                 the scripted fight's result (1 won)
 //   "fight_seconds"          seconds on the cross server after which the fight ends with that
 //                            result (0: never by itself; the test decides with /dev/send)
+//   "match_seconds"          seconds a queued role waits for its match before the hop to the
+//                            cross server (0: the hop follows the answer at once); a cancel
+//                            meanwhile keeps the role home
 // A field of another kind throws std::runtime_error naming it.
 #include <cstdint>
 #include <map>
@@ -37,6 +40,7 @@ struct RoleCrossKingBattle {
   std::string rival_name = "跨服对手";
   int32_t result = 1;
   int32_t fight_seconds = 0;
+  int32_t match_seconds = 0;
   int64_t circle = 0;
   int64_t level = 0;
 

@@ -117,7 +117,10 @@ void CrossKingBattleView::FlushMatchView() {
       auto* button = dynamic_cast<Button*>(GetWidget(AreaWidget("btn_match_", i)));
       if (!button) continue;
       const bool is_pending_area = pending && i == match_index;
+      // The button keeps the layout's size whatever the picture's.
+      const Size size = button->getContentSize();
       button->loadTextures(ResPath::GetFCrossKingBattle(is_pending_area ? "btn_cancel_match" : "btn_match"));
+      button->setContentSize(size);
       button->setTitleText(KingText(is_pending_area ? "CancelMatch" : "StartMatch"));
       XUI::SetButtonEnabled(button, pending ? is_pending_area : r.minCapacity <= power);
       if (is_pending_area) pending_button = button;

@@ -88,6 +88,32 @@ TEST_F(TransferScreen, EachDirectionShowsItsTipOverTheChosenBackground) {
   }
 }
 
+TEST_F(TransferScreen, TheLogoTheVersionAndNodesThatWentAreMadeOnOpening) {
+  auto image = [&](const char* name) {
+    auto* img = dynamic_cast<ImageView*>(screen().GetWidget(name));
+    return img ? img->getTexturePath() : std::string();
+  };
+  GLOBAL_CONFIG.assets_version.clear();
+  king.OpenEnterExitCrossView(1);
+  EXPECT_EQ(image("img_logo"), "res/xui/painting/loading_bg_first.png");
+  EXPECT_EQ(image("img_loading_frame"), "res/xui/login/loading.png");
+  auto* version = dynamic_cast<Label*>(screen().GetWidget("lbl_version"));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->getString(), "") << "no assets version, no label text";
+  // A node gone while the screen stood is made again by the next opening.
+  screen().GetWidget("img_logo")->removeFromParent();
+  king.CloseEnterExitCrossView();
+  auto adapter = AgentAdapter::MakeDevAdapter();
+  adapter->GetLogoResName = []() -> std::optional<std::string> { return std::string("res/channel/logo.png"); };
+  AgentAdapter::Install(std::move(adapter));
+  king.OpenEnterExitCrossView(2);
+  EXPECT_EQ(image("img_logo"), "res/channel/logo.png");
+  EXPECT_EQ(Tip(), Language::Instance->Text("CrossKingBattle", "ExitCenterServer"));
+  // A type of neither direction shows no tip.
+  screen().SetType(3);
+  EXPECT_EQ(Tip(), "");
+}
+
 TEST_F(TransferScreen, ItIsModalAndTakesEveryTouch) {
   RecView under("Under");
   under.is_async_load = false;
