@@ -113,7 +113,7 @@ TEST(DevserverCross, AQueuedRoleWaitsForItsMatchAndACancelKeepsItHome) {
 
 TEST(DevserverCross, AnArenaScenarioThatDoesNotFitIsRefused) {
   for (const char* bad : {R"({"arena":{"fight_seconds":"soon"}})", R"({"arena":{"rival":{"name":7}}})", R"({"arena":[1]})",
-                          R"({"arena":{"match_seconds":-1}})"}) {
+                          R"({"arena":{"match_seconds":-1}})", R"({"arena":{"battle_power":"strong"}})"}) {
     DevServerProcess server(test_paths::DevserverPath(), bad);
     EXPECT_FALSE(server.ok()) << bad;
   }

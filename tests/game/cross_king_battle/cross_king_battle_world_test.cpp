@@ -30,7 +30,6 @@
 #include "game/mainui/mainui_task.h"
 #include "game/mainui/mainui_view.h"
 #include "game/time/time_ctrl.h"
-#include "platform/net/http_client.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/progress_bar.h"
@@ -155,10 +154,8 @@ TEST_F(CrossKingBattleWorld, AMatchHopsIntoTheArenaAndItsExitBringsTheRoleHome) 
 TEST_F(CrossKingBattleWorld, AWholeMatchFromTheArenaIconToTheReturnHome) {
   ASSERT_TRUE(EnterWorld({.account = "arena2", .scenario = CrossScenario()})) << failure();
   const int home_scene = Scene::Instance->GetSceneId();
-  // The top area asks for a battle power of a million.
-  const std::string power = "{\"" + std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_BATTLE_POWER)) + "\":2000000}";
-  ASSERT_EQ(Control("/dev/attr?account=" + HttpClient::UrlEncode(account()) + "&attrs=" + HttpClient::UrlEncode(power)).rfind("ok", 0), 0u);
-  ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER) == 2000000; }));
+  // The scenario's role has the battle power of the top area (a million).
+  ASSERT_GE(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER), 1000000);
   ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(PassFuncOpenTips());
   // The new role's popups float above the windows: the better helmet's quick wear, left alone,
@@ -232,11 +229,13 @@ TEST_F(CrossKingBattleWorld, AWholeMatchFromTheArenaIconToTheReturnHome) {
     return !count_down.IsOpen();
   }, 40)) << "the count-down";
   ASSERT_FALSE(counts.empty());
-  // The rival's end came with the cross login, about when the entrance began: about 5 s are left.
+  // The rival's end came with the cross login, about when the entrance began: about 5 s are
+  // left. Each second shows the seconds to the start by the server's clock, which the client
+  // follows as the devserver's time messages come (a late one may skip a number).
   EXPECT_GE(counts.front(), 4);
   EXPECT_LE(counts.front(), 6);
-  for (size_t i = 1; i < counts.size(); ++i) EXPECT_EQ(counts[i], counts[i - 1] - 1);
-  EXPECT_EQ(counts.back(), 1);
+  for (size_t i = 1; i < counts.size(); ++i) EXPECT_LT(counts[i], counts[i - 1]);
+  EXPECT_GE(counts.back(), 1);
   EXPECT_TRUE(started) << "the start image";
   CrossKingBattleTopView& top = *King().GetTopView();
   ASSERT_TRUE(RunUntil([&] { return top.IsOpen() && !top.GetTimeText().empty(); })) << "the timer bar";
