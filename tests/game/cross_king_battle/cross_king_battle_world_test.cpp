@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "app/client_app.h"
-#include "game/bag/equip_data.h"
 #include "config/text/text_tables.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
@@ -49,9 +48,6 @@ std::string CrossScenario() {
   text << in.rdbuf();
   return text.str();
 }
-
-// The better helmet the devserver hands a new role.
-constexpr int kBetterHelmet = 11023;
 
 CrossKingBattleCtrl& King() { return *CrossKingBattleCtrl::Instance; }
 MainuiView& Hud() { return *MainuiCtrl::Instance->GetView(); }
@@ -160,13 +156,7 @@ TEST_F(CrossKingBattleWorld, AWholeMatchFromTheArenaIconToTheReturnHome) {
   ASSERT_TRUE(PassFuncOpenTips());
   // The new role's popups float above the windows: the better helmet's quick wear, left alone,
   // wears it; the bounty's panel is put away.
-  ASSERT_TRUE(RunUntil([] {
-    if (!EquipData::Instance) return false;
-    for (const auto& [slot, rec] : EquipData::Instance->GetDataList())
-      if (rec.item_id == kBetterHelmet) return true;
-    return false;
-  }));
-  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::KeyEquip); }));
+  ASSERT_TRUE(PassBetterHelmet());
   ViewManager::Instance->Close("BossBountyView");
 
   // The arena icon opens the arena window at its match tab, with the devserver's record.
