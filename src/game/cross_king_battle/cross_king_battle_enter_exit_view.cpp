@@ -22,6 +22,9 @@ constexpr Color3B kTipColor{225, 232, 225};
 // The layers of the screen's nodes, bottom to top.
 constexpr int kBgZ = 0, kLogoZ = 2, kVersionZ = 5, kFrameZ = 996, kOverlayZ = 997, kBarZ = 998, kTipZ = 1000;
 constexpr float kLogoTop = 110, kLogoLeftOfCentre = 220;
+// The sizes the pictures are drawn at, whatever their own: the logo, the bar's frame and the bar
+// with its overlay.
+constexpr Size kLogoSize{360, 150}, kFrameSize{640, 34}, kBarSize{620, 22};
 }  // namespace
 
 CrossKingBattleEnterExitCrossView::CrossKingBattleEnterExitCrossView()
@@ -74,21 +77,25 @@ void CrossKingBattleEnterExitCrossView::BuildNodes() {
   if (missing("img_logo")) {
     auto logo = XUI::CreateImageView(screen.width / 2 - kLogoLeftOfCentre, screen.height - kLogoTop, GetLogoPath());
     logo->setAnchorPoint(Vec2(0.5f, 0.5f));
+    logo->setContentSize(kLogoSize);
     node_t_list["img_logo"] = root->addChild(std::move(logo), kLogoZ);
   }
   if (missing("img_loading_frame")) {
     auto frame = XUI::CreateImageView(screen.width / 2, kBarY, ResPath::GetLogin("loading"));
     frame->setAnchorPoint(Vec2(0.5f, 0.5f));
+    frame->setContentSize(kFrameSize);
     node_t_list["img_loading_frame"] = root->addChild(std::move(frame), kFrameZ);
   }
   if (missing("img_loading_up")) {
     auto up = XUI::CreateImageView(screen.width / 2, kBarY, ResPath::GetLogin("loading_up"));
     up->setAnchorPoint(Vec2(0.5f, 0.5f));
+    up->setContentSize(kBarSize);
     node_t_list["img_loading_up"] = root->addChild(std::move(up), kOverlayZ);
   }
   if (missing("loading_bar")) {
     auto bar = XUI::CreateLoadingBar(screen.width / 2, kBarY, ResPath::GetLogin("loading_progress"), 0);
     bar->setAnchorPoint(Vec2(0.5f, 0.5f));
+    bar->setContentSize(kBarSize);
     LoadingBar* placed = root->addChild(std::move(bar), kBarZ);
     node_t_list["loading_bar"] = placed;
     bar_ = std::make_unique<ProgressBar>();

@@ -22,7 +22,12 @@ void RoleInfoRender::OnFlush() {
   const KingBattleFighterCard* card = data_.AsObject<KingBattleFighterCard>();
   if (!card) return;
   if (auto it = node_t_list.find("img_head"); it != node_t_list.end())
-    if (auto* head = it->second.as<ImageView>()) head->loadTexture(HeadPath(*card));
+    if (auto* head = it->second.as<ImageView>()) {
+      // The head keeps the card's size whatever the picture's.
+      const Size size = head->getContentSize();
+      head->loadTexture(HeadPath(*card));
+      head->setContentSize(size);
+    }
   if (auto it = node_t_list.find("rich_name"); it != node_t_list.end())
     if (auto* name = it->second.as<RichText>()) {
       RichTextUtil::ParseRichText(name, NameText(*card), 20);
