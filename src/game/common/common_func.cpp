@@ -129,6 +129,16 @@ void ShowFadeAction(Node* node) {
       Sequence::make(FadeTo::create(kFadeHalfTime, kFadeLowOpacity), FadeTo::create(kFadeHalfTime, 255))));
 }
 
+void ShowOpenMatchAction(Node* node, float offset, double duration, std::function<void()> on_end) {
+  if (!node) return;
+  const Vec2 place = node->getPosition();
+  node->stopAllActions();
+  node->setPosition(place.x, place.y + offset);
+  auto move = Ease::create(MoveTo::create(duration, place), EaseKind::Out);
+  if (on_end) node->runAction(Sequence::make(std::move(move), CallFunc::create(std::move(on_end))));
+  else node->runAction(std::move(move));
+}
+
 }  // namespace CommonAction
 
 std::string NumToStr(int64_t number) { return CommonFunc::GetNumStr(number, true); }

@@ -5,7 +5,7 @@
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
-#include "game/cross_king_battle/cross_king_battle_view.h"
+#include "game/cross_king_battle/cross_king_battle_least_views.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"

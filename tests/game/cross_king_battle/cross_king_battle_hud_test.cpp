@@ -419,7 +419,7 @@ TEST_F(KingBattleHud, TheArenasWindowsAreRegisteredWithTheirLayouts) {
     ViewManager::Instance->Close(name);
     RunFrames(1);
   }
-  LayoutTablePtr layouts = UiLayoutTables::Get(CrossKingBattleView::kLayout);
+  LayoutTablePtr layouts = UiLayoutTables::Get(king_battle_view::kLayout);
   ASSERT_TRUE(layouts);
   EXPECT_EQ(layouts->records.size(), 14u) << "a root for every index the windows name";
   EXPECT_FALSE(LogHas("LoadUiConfig fail"));

@@ -7,6 +7,8 @@
 #include "base/log.h"
 #include "core/render_unit.h"
 #include "core/gamemap_helper.h"
+#include "game/bag/equip_data.h"
+#include "game/common/view_def.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"
 #include "game/func_open_preview/func_open_preview_data.h"
 #include "game/func_open_preview/func_open_preview_view_tip.h"
@@ -20,6 +22,7 @@
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
+#include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_tap.h"
 
@@ -96,6 +99,16 @@ bool WorldFixture::PassWelcome() {
     return false;
   GuideCtrl::Instance->is_auto_task = false;
   return true;
+}
+
+bool WorldFixture::PassBetterHelmet() {
+  constexpr int kBetterHelmet = 11023;
+  return RunUntil([] {
+    if (!EquipData::Instance) return false;
+    for (const auto& [slot, rec] : EquipData::Instance->GetDataList())
+      if (rec.item_id == kBetterHelmet) return true;
+    return false;
+  }) && RunUntil([] { return ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::KeyEquip); });
 }
 
 bool WorldFixture::PassFuncOpenTips() {

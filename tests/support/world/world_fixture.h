@@ -63,6 +63,9 @@ class WorldFixture : public ::testing::Test {
   // does not take the tap closes by its own countdown. After it no tip comes up over a window
   // the test presses, until the level rises again.
   bool PassFuncOpenTips();
+  // Frames until the better helmet the devserver hands a new role is worn (its quick-wear popup,
+  // left alone, wears it) and that popup has closed, so it lies over no window the test presses.
+  bool PassBetterHelmet();
   const std::string& failure() const { return failure_; }
 
   // One frame after moving the client's clock, and the devserver's, on by `seconds`.
