@@ -127,7 +127,8 @@ struct GameWorld {
   int32_t auto_fuhuo_time = 10;
   // Each role's paid in-place revives, which set the next price.
   std::map<int64_t, int> paid_revives;
-  // When the devserver started (Unix seconds): the default opening time counts from it.
+  // The servers' clock when the devserver started (Unix seconds): the default opening time counts
+  // from it.
   int64_t started_at = 0;
   // Where roles are placed by teleports and doors.
   std::unique_ptr<SceneTables> scenes;
@@ -215,6 +216,8 @@ class GameServer {
   void Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
+  // The level the role's attributes hold (the role list's record keeps the level it was made with).
+  int64_t RoleLevel(const RoleListRecord& role);
   // Applies `change` once to the items of each role the account plays and sends its frames to
   // every connection of that role; the number of connections reached.
   int ChangeItems(const std::string& account, const std::function<std::vector<std::string>(RoleItems&)>& change);
