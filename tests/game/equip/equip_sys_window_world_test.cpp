@@ -69,8 +69,8 @@ bool RowDot(int place) {
 class EquipSysWindowWorld : public WorldFixture {};
 
 TEST_F(EquipSysWindowWorld, TheHudIconOpensTheStrengthenTabAndAPositionIsStrengthened) {
-  // A role that starts at level 65 is not greeted by the new role's welcome.
   ASSERT_TRUE(EnterWorld({.account = "equip_win1", .scenario = kSysWindowScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));

@@ -44,8 +44,8 @@ constexpr int kFifthPiece = 15505;  // the first suit's piece of position 5
 class HeJiWorld : public WorldFixture {};
 
 TEST_F(HeJiWorld, TheJointSkillTabFollowsTheDevserver) {
-  // The scenario's role of level 60 gets no new role's welcome: the world is there once entered.
   ASSERT_TRUE(EnterWorld({.account = "heji1", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));

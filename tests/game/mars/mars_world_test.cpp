@@ -74,8 +74,8 @@ class MarsWorld : public WorldFixture {
 };
 
 TEST_F(MarsWorld, TheCompanionFollowsTheDevserver) {
-  // A role of level 60 gets no new role's welcome: the world is there once entered.
   ASSERT_TRUE(EnterWorld({.account = "mars1", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ASSERT_FALSE(Received("CSMarsOperate").empty());
   EXPECT_EQ(Received("CSMarsOperate")[0]["fields"]["opType"], 0);
   ASSERT_TRUE(RunUntil([&] { return model().GetPetState().size() == 2; }));
@@ -134,8 +134,8 @@ TEST_F(MarsWorld, WithoutTheIconBitEveryCountIsZero) {
 }
 
 TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
-  // The scenario's role of level 60 gets no new role's welcome: the world is there once entered.
   ASSERT_TRUE(EnterWorld({.account = "mars3", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -232,6 +232,7 @@ TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
 
 TEST_F(MarsWorld, TheWarSpiritItsStonesAndTheTwoPanels) {
   ASSERT_TRUE(EnterWorld({.account = "mars4", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(RunUntil([&] { return model().IsMarOpen() && model().GetPetState().size() == 2; }));
   // The scenario's six life stones worn, spare stones of levels 2 and 3 and the war-spirit cost
   // in the bag.
@@ -308,6 +309,7 @@ TEST_F(MarsWorld, TheWarSpiritItsStonesAndTheTwoPanels) {
 
 TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
   ASSERT_TRUE(EnterWorld({.account = "mars4", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(RunUntil([&] { return model().IsMarOpen() && model().GetPetState().size() == 2; }));
   MarsView& view = *MarsCtrl::Instance->GetView();
   auto open_at = [&](int tab) {
@@ -412,6 +414,7 @@ TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
 TEST_F(MarsWorld, TheIllusionTabActivatesAndWearsOnTheDevserver) {
   // The scenario's role: 28 stars worn, the first illusion's item in the bag.
   ASSERT_TRUE(EnterWorld({.account = "mars6", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));

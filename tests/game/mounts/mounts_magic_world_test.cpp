@@ -51,6 +51,7 @@ class MountsMagicWorld : public WorldFixture {
 
 TEST_F(MountsMagicWorld, TheOwnedSkinUpgradesAndIsWornOnTheDevserver) {
   ASSERT_TRUE(EnterWorld({.account = "mountsmagic1", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));

@@ -55,6 +55,7 @@ class MountsWorld : public WorldFixture {
 
 TEST_F(MountsWorld, TheMountStateFollowsTheDevserver) {
   ASSERT_TRUE(EnterWorld({.account = "mounts1", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -205,11 +206,8 @@ TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver)
 // strengthen of slot 3, an infusion, a decompose of the spare ride pieces and the double-ride
 // skin worn, each through the devserver; a picture of each of the four tabs.
 TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
-  // No PassWelcome(): the devserver's main role information carries the role list's level 1 and
-  // the scenario's attributes then say 100. The welcome opens at level 1, the rise to 100 starts
-  // the level-12 guide, and the welcome is gone without its callback, so the auto task never
-  // comes back and PassWelcome would wait in vain.
   ASSERT_TRUE(EnterWorld({.account = "mounts3", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));

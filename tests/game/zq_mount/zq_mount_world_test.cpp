@@ -74,7 +74,7 @@ class ZQMountWorld : public WorldFixture {
 
 TEST_F(ZQMountWorld, ASkinActivatedWornAndRidden) {
   ASSERT_TRUE(EnterWorld({.account = "zqmount1", .scenario = DevScenario()})) << failure();
-  // The scenario's role of level 100 gets no new role's welcome: the world is there once entered.
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -144,6 +144,7 @@ TEST_F(ZQMountWorld, ASkinActivatedWornAndRidden) {
 
 TEST_F(ZQMountWorld, TheSwordTabWornWholeAndItsMount) {
   ASSERT_TRUE(EnterWorld({.account = "zqmount2", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));

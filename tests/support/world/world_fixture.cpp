@@ -11,6 +11,7 @@
 #include "game/func_open_preview/func_open_preview_data.h"
 #include "game/func_open_preview/func_open_preview_view_tip.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/welcome_view.h"
 #include "game/login/global_config.h"
 #include "game/scene/scene.h"
 #include "platform/net/http_client.h"
@@ -44,7 +45,15 @@ void WorldFixture::SetEnv(const std::string& name, const std::string& value) {
 
 bool WorldFixture::Boot(const WorldOptions& options) {
   account_ = options.account;
-  server_ = std::make_unique<DevServerProcess>(test_paths::DevserverPath(), options.scenario);
+  nlohmann::json scenario = nlohmann::json::parse(options.scenario, nullptr, false);
+  if (!scenario.is_object()) {
+    failure_ = "the scenario is not a JSON object: " + options.scenario;
+    return false;
+  }
+  if (!scenario.contains("clock")) scenario["clock"] = nlohmann::json::object();
+  if (scenario["clock"].is_object() && !scenario["clock"].contains("time_of_day"))
+    scenario["clock"]["time_of_day"] = kQuietTimeOfDay;
+  server_ = std::make_unique<DevServerProcess>(test_paths::DevserverPath(), scenario.dump());
   if (!server_->ok()) {
     failure_ = "devserver did not start: " + server_->startup_output();
     return false;
@@ -92,7 +101,13 @@ bool WorldFixture::InWorld() const {
 }
 
 bool WorldFixture::PassWelcome() {
-  if (!RunUntil([] { return GuideCtrl::Instance && GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }))
+  if (!RunUntil([] {
+        GuideCtrl* guide = GuideCtrl::Instance;
+        const int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
+        if (!guide || level <= 0 || !guide->is_auto_task) return false;
+        // Level 1 is welcomed, and the automatic task is armed again when the window closes.
+        return level != 1 || (guide->is_welcome_guided && !guide->GetWelcomeView()->IsOpen());
+      }))
     return false;
   GuideCtrl::Instance->is_auto_task = false;
   return true;
@@ -149,6 +164,15 @@ bool WorldFixture::RunUntil(const std::function<bool()>& done, double wall_secon
   while (!done()) {
     if (std::chrono::steady_clock::now() > give_up) return false;
     Step(kFrameSeconds);
+  }
+  return true;
+}
+
+bool WorldFixture::Await(const std::function<bool()>& done, double wall_seconds) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    Step(0);
   }
   return true;
 }
