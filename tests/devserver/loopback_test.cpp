@@ -140,8 +140,8 @@ TEST_F(Loopback, BadFramesFromTheServerAreSurvivedAndItsCloseIsNormal) {
 }
 
 // "time_of_day" starts the servers' clock at that second of today in the server's zone, whatever
-// the machine's hour; the default opening day counts from that start. A second outside the day
-// is refused at start.
+// the machine's hour; the default opening day counts from that start, and the clock control
+// without an offset goes back to it. A second outside the day is refused at start.
 TEST(DevserverClock, TheTimeOfDayPinsTheServersHour) {
   constexpr int64_t kZone = -18000, kTimeOfDay = 16 * 3600 + 30 * 60;
   DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"clock":{"zone_offset":-18000,"time_of_day":59400}})");
@@ -156,6 +156,15 @@ TEST(DevserverClock, TheTimeOfDayPinsTheServersHour) {
   EXPECT_LT(second_of_day(t.server_time), kTimeOfDay + 60);
   EXPECT_LE(t.server_time - t.open_server_time, 3 * 86400 + 60);
   EXPECT_GE(t.server_time - t.open_server_time, 3 * 86400);
+  // A control's offset is from the machine's clock; without one the clock goes back to the pin.
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  ASSERT_EQ(server.Control("/dev/time?offset=0"), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCServerTime>().size() == 2; }));
+  EXPECT_LE(std::abs(p.Received<SCServerTime>()[1].server_time - now), 60);
+  ASSERT_EQ(server.Control("/dev/time"), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCServerTime>().size() == 3; }));
+  EXPECT_GE(second_of_day(p.Received<SCServerTime>()[2].server_time), kTimeOfDay);
+  EXPECT_LT(second_of_day(p.Received<SCServerTime>()[2].server_time), kTimeOfDay + 60);
 
   DevServerProcess refused(test_paths::DevserverPath(), R"({"clock":{"time_of_day":86400}})");
   EXPECT_FALSE(refused.ok());

@@ -119,8 +119,10 @@ struct GameWorld {
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
   static constexpr size_t kMaxReceived = 5000;
   std::vector<nlohmann::json> received;
-  // Seconds added to the machine's clock in what the servers report.
+  // Seconds added to the machine's clock in what the servers report, and the offset they started
+  // with (the scenario's time of day; else 0).
   int64_t clock_offset = 0;
+  int64_t start_clock_offset = 0;
   // The death notice that goes out when a role's HP is set to 0: the killer's name (the
   // development control's "killer" changes it) and the seconds until the automatic revive.
   std::string killer_name = "野狼";

@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
     const int64_t zone = scenario.clock.zone_offset;
     const int64_t day_start = (machine_now + zone) / 86400 * 86400 - zone;
     world.clock_offset = day_start + *scenario.clock.time_of_day - machine_now;
+    world.start_clock_offset = world.clock_offset;
   }
   world.started_at = machine_now + world.clock_offset;
   std::unique_ptr<GameServer> game, cross;

@@ -80,7 +80,7 @@ TEST_F(EquipStarWorld, TheHudIconOpensTheStarWindowOverTheWornStars) {
   ASSERT_NE(first_bg, nullptr);
   EXPECT_EQ(first_bg->getTexturePath(), "res/xui/equip_star/bg_03.png");
 
-  auto file = std::filesystem::path(::testing::TempDir()) / "equip_star.png";
+  auto file = std::filesystem::path(data_dir()) / "equip_star.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "equip_star.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));

@@ -99,7 +99,7 @@ TEST_F(HeJiWorld, TheJointSkillTabFollowsTheDevserver) {
   EXPECT_FALSE(view.GetHeJiCell(5)->GetAddMark()->isVisible()) << "a worn slot shows no mark";
 
   // A picture of the tab: the slots, the suit row, the skill and the art.
-  auto file = std::filesystem::path(::testing::TempDir()) / "mars_heji_tab.png";
+  auto file = std::filesystem::path(data_dir()) / "mars_heji_tab.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mars_heji_tab.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));

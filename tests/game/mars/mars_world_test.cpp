@@ -218,7 +218,7 @@ TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
   EXPECT_FALSE(view.GetWidget("img_mar_tick")->isVisible()) << "grade 2's look is not worn";
 
   // A picture of the main tab: the bar, the stars, both lists and the cost line.
-  auto file = std::filesystem::path(::testing::TempDir()) / "mars_main_tab.png";
+  auto file = std::filesystem::path(data_dir()) / "mars_main_tab.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mars_main_tab.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));
@@ -462,7 +462,7 @@ TEST_F(MarsWorld, TheIllusionTabActivatesAndWearsOnTheDevserver) {
   ASSERT_TRUE(RunUntil([&] { return view.GetWidget("img_tick")->isVisible(); }));
   ASSERT_TRUE(RunUntil([&] { return row_widget(1, "img_is") && row_widget(1, "img_is")->isVisible(); }));
 
-  auto file = std::filesystem::path(::testing::TempDir()) / "mars_lllusion_tab.png";
+  auto file = std::filesystem::path(data_dir()) / "mars_lllusion_tab.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mars_lllusion_tab.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));

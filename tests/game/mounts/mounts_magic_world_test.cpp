@@ -85,7 +85,7 @@ TEST_F(MountsMagicWorld, TheOwnedSkinUpgradesAndIsWornOnTheDevserver) {
   EXPECT_TRUE(cell->node_t_list["img_wear"]->isVisible());
 
   // A picture of the tab with the worn skin, its stars and countdown.
-  auto file = std::filesystem::path(::testing::TempDir()) / "mounts_magic.png";
+  auto file = std::filesystem::path(data_dir()) / "mounts_magic.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mounts_magic.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));

@@ -110,7 +110,7 @@ bool WorldFixture::PassWelcome() {
       }))
     return false;
   GuideCtrl::Instance->is_auto_task = false;
-  return true;
+  return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 1 || PassFuncOpenTips();
 }
 
 bool WorldFixture::PassFuncOpenTips() {

@@ -65,9 +65,11 @@ class WorldFixture : public ::testing::Test {
   // Whether the world is entered now: the auto-login road is done, the main role is in the
   // scene's object layer and the map is out of its loading state.
   bool InWorld() const;
-  // Frames until the role's welcome has passed as a player's passes (a new role's window shows
-  // and closes; a role above level 1 gets none) and the automatic main task is armed, then stops
-  // that task, so that it does not take over the test's own walk or fight.
+  // Frames until the role's welcome has passed as a player's passes, then stops the automatic
+  // main task, so that it does not take over the test's own walk or fight. A new role's window
+  // shows and closes (which arms that task); a role that enters above level 1 gets none, but a
+  // function-opening tip for each function it has reached, which are passed as PassFuncOpenTips
+  // passes them.
   bool PassWelcome();
   // Frames until the function-opening tips that a raise of the role's level brings have passed:
   // a jump of many levels queues one tip per function reached, each coming up (to the front of
