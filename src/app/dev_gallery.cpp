@@ -311,6 +311,9 @@ void DevGallery::OpenShot() {
         EndShot("could not be opened in this state");
         return;
       }
+      // A call that asks the devserver for what the window shows opens it when the answer comes.
+      const BaseView* called = ViewOf(shot.view_name);
+      awaiting_open_ = !called || !called->IsOpen();
     } else if (!current_was_open_ || shot.tab) {
       if (!vm->Open(shot.view_name, shot.tab)) {
         EndShot("refused to open");
@@ -355,9 +358,10 @@ void DevGallery::Restore() {
 
 void DevGallery::WaitLoaded() {
   BaseView* view = ViewOf(page_window_.empty() ? current_.view_name : page_window_);
-  if (view && awaiting_open_) {
-    // The world opens this one: it gets its time to do so.
-    if (!view->IsOpen()) {
+  if (awaiting_open_) {
+    // The world opens this one (a window the world makes may not exist before): it gets its time
+    // to do so.
+    if (!view || !view->IsOpen()) {
       if (TimedOut()) EndShot("the world did not open it");
       return;
     }

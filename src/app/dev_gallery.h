@@ -43,7 +43,9 @@ struct GalleryStage {
   // window waits.
   std::function<bool()> restored;
   Open open = Open::ByGallery;
-  std::function<bool()> call;  // ByCall: opens the window; false: it could not
+  // ByCall: opens the window, or asks for what opens it (the window is then awaited); false: it
+  // could not.
+  std::function<bool()> call;
   // A window the window manager knows by no name (a dialog a feature makes for itself): the stage
   // is keyed by the window's class name, `call` opens it and `window` gives it once it exists.
   // Such a window has no gate row and no tabs; it closes by its own Close.

@@ -40,6 +40,7 @@ TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed)
   EXPECT_GT(root->getPositionY() - root->getContentSize().height / 2, MainuiChat::height) << "above the chat bar";
   // Left alone for 5 s it wears the helmet.
   Advance(4.5);
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSFitOutEquip").empty());
   ASSERT_TRUE(RunUntil([&] { return !Received("CSFitOutEquip").empty(); }));
   ASSERT_TRUE(RunUntil([] { return !InBag(kBetterHelmet); })) << "the helmet left the bag";
@@ -66,6 +67,7 @@ TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed)
   EXPECT_EQ(compose->GetRow().targetId, 501);
   // Left alone it composes once at zero.
   Advance(4.5);
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSMaterialyCompose").empty());
   Advance(0.7);
   ASSERT_TRUE(RunUntil([&] { return !Received("CSMaterialyCompose").empty(); })) << "open: " << compose->IsOpen();

@@ -1,5 +1,7 @@
 #include "support/world/world_fixture.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/client_app.h"
@@ -14,9 +16,13 @@
 #include "game/guide/welcome_view.h"
 #include "game/login/global_config.h"
 #include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
 #include "platform/net/http_client.h"
 #include "platform/sdk/channel_kit.h"
+#include "protocol/net_msg.h"
 #include "runtime/main_loop.h"
+#include "runtime/net/game_net.h"
+#include "runtime/net/protocol_pool.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
@@ -175,6 +181,26 @@ bool WorldFixture::Await(const std::function<bool()>& done, double wall_seconds)
     Step(0);
   }
   return true;
+}
+
+bool WorldFixture::SetServerClock(int64_t seconds_of_day) {
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const int64_t target =
+      static_cast<int64_t>(TimeService::Instance->ServerDayStart(static_cast<double>(now))) + seconds_of_day;
+  if (Control("/dev/time?offset=" + std::to_string(target - now)).rfind("ok", 0) != 0) return false;
+  return Await([&] {
+    return std::abs(TimeService::Instance->ServerSecondsOfDay(TimeCtrl::GetServerTime()) - seconds_of_day) <= 2;
+  });
+}
+
+bool WorldFixture::Sync(double wall_seconds) {
+  if (!GameNet::Instance || !ProtocolPool::Instance) return false;
+  int answers = 0;
+  ScopedMsgOperate on_time(GameNet::Instance->RegisterMsgOperate<SCServerTime>(msg_type::SCServerTime,
+                                                                               [&](const SCServerTime&) { ++answers; }));
+  if (!ProtocolPool::Instance->GetProtocol<CSHeartBeat>().EncodeAndSend()) return false;
+  return Await([&] { return answers > 0; }, wall_seconds);
 }
 
 std::string WorldFixture::Control(const std::string& path_and_query) { return server_->Control(path_and_query); }

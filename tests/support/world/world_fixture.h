@@ -79,6 +79,11 @@ class WorldFixture : public ::testing::Test {
   bool PassFuncOpenTips();
   const std::string& failure() const { return failure_; }
 
+  // The servers' clock reads `seconds_of_day` of today in the server's zone (the /dev/time
+  // control); true once the client has taken the time message, awaited with the clocks held, so
+  // that the client's timers keep their phase however long the message takes.
+  bool SetServerClock(int64_t seconds_of_day);
+
   // One frame after moving the client's clock, and the devserver's, on by `seconds`.
   void Step(double seconds = kFrameSeconds);
   // Frames of kFrameSeconds until `seconds` of the client's clock have passed.
@@ -89,6 +94,10 @@ class WorldFixture : public ::testing::Test {
   // time. For what the devserver sends in answer to a request or a control: no timer of the
   // client's or the devserver's runs meanwhile.
   bool Await(const std::function<bool()>& done, double wall_seconds = kWallWait);
+  // Await until the devserver has answered a heartbeat sent now. It answers in order, so every
+  // request the client sent before has reached it: a check that something was not sent reads
+  // Received() after this, not after a count of frames.
+  bool Sync(double wall_seconds = kWallWait);
 
   // The devserver's HTTP answer to a GET of `path_and_query` (an error's text too; "no answer"
   // when none came). No frame runs while it waits.
