@@ -99,11 +99,15 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   ModulesController mc;
   FakeHud hud;
   ViewManager::Instance->RegisterView(&hud, ViewName::MainUi);
-  CommonNewActivityData* before_a = &CommonNewActivityCtrl::Instance->GetData();
+  const std::string festival = ViewName::CommonNewActivityView1;
+  CommonNewActivityCtrl::Instance->GetData().SetCommonNewActivityGobalData(festival, "kept", 1);
   ChargeFirstData* before_b = &ChargeFirstCtrl::Instance->GetData();
   ClearLog();
   mc.ResetCtrAry();
-  EXPECT_NE(&CommonNewActivityCtrl::Instance->GetData(), before_a);
+  // The festival store goes before its successor is made (it is a single instance), so the new
+  // one may take the old one's place: what it holds tells them apart.
+  EXPECT_EQ(CommonNewActivityCtrl::Instance->GetData().GetCommonNewActivityGobalData(festival), nullptr);
+  EXPECT_EQ(CommonNewActivityData::Instance, &CommonNewActivityCtrl::Instance->GetData());
   EXPECT_NE(&ChargeFirstCtrl::Instance->GetData(), before_b);
   EXPECT_EQ(Logged("[ModulesController] reset "), (std::vector<std::string>{"CommonNewActivityCtrl", "ChargeFirstCtrl"}));
   EXPECT_EQ(hud.keys, (std::vector<std::string>{"icon_pos"}));

@@ -58,6 +58,7 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     RoleEquipSys::StartingLevel(a, scenario_.equip_sys);
     MarsOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
     MountsOf(role.role_id).ApplyAttrs(a);
+    CrossKingBattleOf(role.role_id).ApplyAttrs(a);
   }
   return it->second;
 }

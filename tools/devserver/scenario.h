@@ -33,6 +33,8 @@
 // "achieve": {...} every role's achievements and experience challenge start with (role_achieve.h).
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
 // "three_countries": {...} the three-countries state every role is told (role_three_countries.h).
+// "yue_ling_floor": the YueLing tower floor every role is told it has reached after its main
+// information (absent: nothing is told, the client's floor stays 0).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
 // with (role_equipment.h), "huashen": {state} its transformation line (role_huashen.h) and
 // "jinglian": [levels of refine positions 1 .. 10] its rebirth refine levels (role_jinglian.h).
@@ -52,6 +54,7 @@
 // "better_piece": false hands a new role no better piece of its own accord.
 // "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds
 // after a role's first cross-boss answer naming them (absent: every boss up).
+// "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -110,6 +113,7 @@ struct Scenario {
   std::optional<nlohmann::json> soul_rebuild;
   std::optional<nlohmann::json> mars;
   std::optional<nlohmann::json> mounts;
+  std::optional<nlohmann::json> arena;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;
@@ -119,6 +123,7 @@ struct Scenario {
   std::optional<nlohmann::json> boss_kill_records;
   std::optional<nlohmann::json> boss_first_kill;
   int shanhai_fight_messages = 4;
+  std::optional<int> yue_ling_floor;
   std::map<int32_t, int> cross_boss_refresh;
 
   // False with `error` naming the place that does not fit.

@@ -2898,7 +2898,8 @@ def gen_boss_scenes():
     write("misc/GlobalConfig", {"GlobalConfig": {
         "ReliveLimitSceneList": {"188": True}, "nMailMaxCount": 100,
         "ShenHuaBossBreakDunCfg": [{"id": 281, "breakPoint": 3000}, {"id": 283, "breakPoint": 5000}],
-        "MonsterIdToReboundDamageBuff": [{"id": 711, "tcHtSuitLv": 2}, {"id": 722, "tcHtSuitLv": 4}]}})
+        "MonsterIdToReboundDamageBuff": [{"id": 711, "tcHtSuitLv": 2}, {"id": 722, "tcHtSuitLv": 4}],
+        "Cross1v1ContiueTime": CROSS_1V1_FIGHT, "Cross3v3ContiueTime": 300}})
     write_dev_boss_list(dev)
 
 
@@ -3181,7 +3182,7 @@ def gen_fuben():
         "ThanosCmd": {"CDTime": 60, "NeedConsume": [res(10, 50)]}}})
     write_dev_practice_waves(practice_waves, vt["TryPracticeFuben"])
     write("activity/CampWarConfig", {"CampWarConfig": {
-        "sceneId": 170, "reliveNeedYb": 20,
+        "sceneId": 173, "reliveNeedYb": 20,
         "refreshBoss": {"bossList": [{"entityId": 401}, {"entityId": 402}]},
         "topTenAward": [[item(46001, 1, bind=1), res(4, 100000 - 8000 * r)] for r in range(10)]}})
     write("CrossExpedition/CrossExpeditionConfig", {"CrossExpeditionConfig": {
@@ -3189,6 +3190,7 @@ def gen_fuben():
                        "taskCfg": [{"targetVal": t, "taskCnt": 1, "awards": [res(4, 1000 * t)]} for t in (10, 30)],
                        "pointAwardCfg": [{"point": p, "awards": [res(4, 10 * p)]} for p in (100, 300, 600)],
                        "RankAwards": [item(46001, 1)], "loseAwards": [res(4, 20000)],
+                       "winAwards": [item(46001, 2, bind=1), res(4, 50000)],
                        "clientShowKillCfg": [[res(4, 5000)], [res(4, 10000)]]},
         "SkyCityCfg": {"pointAwardCfg": [{"point": p, "awards": [res(5, p // 10)]} for p in (200, 500)],
                        "rankAwardCfg": [{"max": m, "awards": [res(5, 1000 // m)]} for m in (1, 3, 10)]},
@@ -3197,6 +3199,7 @@ def gen_fuben():
             "PersonRankAwards": [{"min": a, "max": b, "awards": [res(4, 50000 // b)]} for a, b in ((1, 3), (4, 10))]},
         "HolyLandCfg": {"RankAwards": [{"min": a, "max": b, "type": 32, "awards": [res(4, 30000 // b)]}
                                         for a, b in ((1, 1), (2, 10))]},
+        "CommonExitScene": {"sceneId": 114},
     }})
     write("FuBen/XiLingHuanJingConfig", {"XiLingHuanJingConfig": {
         "pointAward": [{"needPoint": p, "awards": [res(4, 20 * p)]} for p in (100, 300, 800)],
@@ -3425,6 +3428,7 @@ def main():
     gen_guild()
     gen_legend_road()
     gen_transfer()
+    gen_cross()
     gen_task()
     gen_achieve()
     gen_companion()
@@ -3971,6 +3975,30 @@ def gen_legend_road():
     write("LegendaryRoad/LegendaryRoadConfig", {"LegendaryRoadConfig": {
         "allTaskConfig": chapters, "taskType": enum(LEGEND_TASK_TYPES)}})
 
+
+
+# --------------------------------------------------------------------------------------------
+# Cross-server play: the one-on-one arena and the elimination tournament's match window
+
+# The length of an arena fight (GlobalConfig, in the server's message time unit).
+CROSS_1V1_FIGHT = 180
+
+
+def gen_cross():
+    # Three areas of rising battle power; area 1's rewarded ranks reach past 32, where the ranking
+    # stops. Ranks from 1 earn more; only the first area's score limit is read.
+    bands = [[(1, 1), (2, 3), (4, 10), (11, 50)], [(1, 1), (2, 10)], [(1, 3), (4, 20)]]
+    rewards = [[{"minPost": a, "maxPost": b, "award": [item(46001, 4 - min(k, 3), bind=1), res(4, 100000 // b * (area + 1))]}
+                for k, (a, b) in enumerate(area_bands)] for area, area_bands in enumerate(bands)]
+    write("Cross/Cross1v1Cfg", {"Cross1v1Cfg": {
+        "SceneId": 170,
+        "battleList": [{"minCapacity": c, "rankLimitPoint": 1000} if i == 0 else {"minCapacity": c}
+                       for i, c in enumerate((10000, 200000, 1000000))],
+        "openMatchTime": [10, 0, 1, 22, 0],
+        "rankPostReward": rewards,
+        "CountDownTime": 10, "MaxFreeRewardTimes": 5, "maxMatchTime": 300}})
+    write("Cross/Cross1V1EliminateConfig", {"Cross1V1EliminateConfig": {
+        "maxRound": 5, "openTime": [20, 0], "closeTime": [20, 30], "readyTime": 3}})
 
 
 # --------------------------------------------------------------------------------------------

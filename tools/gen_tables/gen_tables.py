@@ -658,6 +658,11 @@ def gen_monster():
         if i == 755:
             row.update(level=60, scale=1.1)
         rows[str(i)] = blank_to_absent(row)
+    # The camp flag battle's three flags (CampFlagBattleConfig's flagId), which stand and are
+    # captured, never struck down.
+    for flag in (2201, 2202, 2203):
+        rows[str(flag)] = {"id": flag, "type": 0, "name": "战旗", "monsterai": 0, "level": 1, "scale": 1,
+                           "resid": 1000, "hp_show_bar": 0, "is_attacked": 0, "dietype": 0}
     write("scripts/config/auto_new/monster_auto", {"monster_list": rows})
 
 

@@ -47,6 +47,7 @@
 #include "config/server/equip_synthesis_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/cross_totem_table.h"
+#include "config/server/cross_king_battle_tables.h"
 #include "config/server/fuben_activity_tables.h"
 #include "config/server/scene_activity_tables.h"
 #include "config/server/companion_tables.h"
@@ -157,6 +158,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBackstageActTables(registry);
   RegisterCrossGoldRankTable(registry);
   RegisterCrossTotemTable(registry);
+  RegisterCrossKingBattleTables(registry);
   RegisterFubenActivityTables(registry);
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
@@ -227,6 +229,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kBackstageAct4Config,
              server_path::kCrossGoldRankActConfig,
              server_path::kCrossTotemConfig,
+             server_path::kCross1v1Cfg,
+             server_path::kCross1V1EliminateConfig,
              server_path::kBagSortTable,
              server_path::kBloodVesselConfig,
              server_path::kBossillustrateConfig,
