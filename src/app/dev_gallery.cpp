@@ -61,7 +61,7 @@ bool IsBlank(const std::vector<uint8_t>& rgba) {
 }  // namespace
 
 DevGallery::DevGallery(std::string dir, std::string account)
-    : dir_(std::move(dir)), account_(std::move(account)), stages_(DevGalleryStages()) {
+    : dir_(std::move(dir)), account_(std::move(account)) {
   Runner::Instance->AddRunObj(this, 9);
 }
 
@@ -169,6 +169,11 @@ void DevGallery::Update(double now_time, double) {
 void DevGallery::BuildShots() {
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
+  // The shipped stages are made in the world: the times they send follow the server's clock as
+  // the client has it, whatever the machine's clock reads. A stage a test set stays.
+  std::map<std::string, GalleryStage> stages = DevGalleryStages();
+  for (auto& [name, stage] : stages_) stages[name] = std::move(stage);
+  stages_ = std::move(stages);
   ViewManager* vm = ViewManager::Instance;
   if (!vm) return;
   kept_open_ = vm->GetOpenViewList();

@@ -107,7 +107,7 @@ class DevGallery : public RunObj {
   static std::string PictureName(const std::string& view_name, std::optional<int> tab, const std::string& page = {});
   // "<view>", "<view>.<tab>" or "<view>.<tab>.<page>".
   static std::string Label(const Entry& e);
-  // Replaces the stage of one window (tests).
+  // Replaces the stage of one window (tests); it stands in for the shipped one.
   void SetStage(const std::string& view_name, GalleryStage stage) { stages_[view_name] = std::move(stage); }
 
  private:

@@ -311,7 +311,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // the shipped one (19:30 to 20:00) and set back afterwards to the clock the devserver started
   // with.
   {
-    // The devserver's clock offset is from the wall clock (the client's may not be set yet).
+    // The clock control's offset is from the machine's clock.
     int64_t offset = 0;
     if (TimeService::Instance) {
       const double now = static_cast<double>(
