@@ -43,6 +43,7 @@
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
 #include "role_mounts.h"
+#include "role_ot_activity.h"
 #include "role_wraithstone.h"
 #include "role_boss.h"
 #include "role_boss_offer.h"
@@ -152,6 +153,9 @@ struct GameWorld {
   std::map<int64_t, RoleSceneActivity> role_scene_activity;
   // The server's guilds and each role's membership.
   RoleGuilds guilds = RoleGuilds::Starting();
+  // Each role's operation activities (the scenario's section, read once, or the default one).
+  std::map<int64_t, RoleOtActivity> role_ot_activity;
+  std::optional<RoleOtActivity::Section> ot_section;
   // Each role's purchases by store row.
   std::map<int64_t, std::map<int32_t, int32_t>> store_bought;
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
@@ -252,6 +256,8 @@ class GameServer {
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
   RoleAchieve& AchieveOf(int64_t role_id);
+  RoleOtActivity& OtActivityOf(int64_t role_id);
+  const RoleOtActivity::Section& OtSection();
   // The server time in the unit of the messages' time fields.
   int64_t NowMiniTime() const;
   std::optional<std::vector<MsgBossKillRecord>> boss_kill_records_;  // the scenario's, read once

@@ -212,6 +212,15 @@ int64_t GameServer::NowMiniTime() const {
   return static_cast<int64_t>((now - static_cast<double>(scenario_.clock.mini_time_epoch)) * scenario_.clock.mini_time_scale);
 }
 
+const RoleOtActivity::Section& GameServer::OtSection() {
+  if (!world_.ot_section) world_.ot_section = RoleOtActivity::Read(scenario_.operation, table_, world_.assets_dir);
+  return *world_.ot_section;
+}
+
+RoleOtActivity& GameServer::OtActivityOf(int64_t role_id) {
+  return StateOf(world_.role_ot_activity, role_id, [&] { return RoleOtActivity::Starting(OtSection()); });
+}
+
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   return StateOf(world_.role_legend_road, role_id,
                  [&] { return RoleLegendRoad::Starting(LegendRoadTargets(), scenario_.legend_road); });

@@ -55,6 +55,9 @@
 // "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds
 // after a role's first cross-boss answer naming them (absent: every boss up).
 // "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
+// "operation": {"views", "replies", "festival_records"} the operation activities' host views every
+// role is told of, the answers to their requests and the festival turntable's records
+// (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -125,6 +128,7 @@ struct Scenario {
   int shanhai_fight_messages = 4;
   std::optional<int> yue_ling_floor;
   std::map<int32_t, int> cross_boss_refresh;
+  std::optional<nlohmann::json> operation;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);
