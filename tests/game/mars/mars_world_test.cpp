@@ -346,10 +346,12 @@ TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
   EXPECT_EQ(MarsCtrl::Instance->last_play_effect(), 902);
   ASSERT_TRUE(RunUntil([&] { return Remind(RemindName::ShengShou) == 0; })) << "the experience went back to 0";
 
-  // Furnace 1 filled for 30 s of server time counts down; quick refining costs one step.
-  ASSERT_EQ(Mars({{"fill_furnace", {{"position", 1}, {"seconds", 30}}}}), "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return !model().GetHolyBeastFurnaceList().empty() && !model().GetHolyBeastFurnaceList()[0].empty(); }));
+  // Furnace 1 filled for 30 s of server time counts down; quick refining costs one step. The
+  // tab is open before the fill, and its answer is awaited with the clocks held, so the 30 s
+  // are not spent while the tab loads or the answer travels.
   ASSERT_TRUE(open_at(TabIndex::hun_lu));
+  ASSERT_EQ(Mars({{"fill_furnace", {{"position", 1}, {"seconds", 30}}}}), "ok 1");
+  ASSERT_TRUE(Await([&] { return !model().GetHolyBeastFurnaceList().empty() && !model().GetHolyBeastFurnaceList()[0].empty(); }));
   BaseGrid* furnaces = view.hun_lu_.lian_hua_grid.get();
   ASSERT_NE(furnaces, nullptr);
   auto cell_w = [&](int position, const char* name) -> Node* {
@@ -357,7 +359,7 @@ TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
     auto it = c ? c->node_t_list.find(name) : decltype(c->node_t_list.end()){};
     return c && it != c->node_t_list.end() ? it->second.get() : nullptr;
   };
-  ASSERT_TRUE(RunUntil([&] { return text(cell_w(1, "rich_lian_hua_desc")).find("00:00:") != std::string::npos; }));
+  ASSERT_TRUE(Await([&] { return text(cell_w(1, "rich_lian_hua_desc")).find("00:00:") != std::string::npos; }));
   const std::string first = text(cell_w(1, "rich_lian_hua_desc"));
   ASSERT_TRUE(RunUntil([&] { return text(cell_w(1, "rich_lian_hua_desc")) != first; }, 5)) << "counting down from " << first;
   EXPECT_TRUE(view.IsLianHuaCounting(1));
