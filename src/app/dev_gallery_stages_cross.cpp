@@ -23,6 +23,7 @@
 #include "protocol/cross_msg.h"
 #include "runtime/ui/progress_bar.h"
 #include "runtime/models/scene.h"
+#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
@@ -35,10 +36,15 @@ constexpr int kGalleryArenaScene = 170;
 
 CrossKingBattleCtrl* King() { return CrossKingBattleCtrl::Instance; }
 
-// A moment `seconds` ahead in the message time unit of the devserver's default clock (Unix
-// seconds): the stages are made before the world is entered, so the machine's clock stands for
-// the server's.
-std::string Ahead(int seconds) { return std::to_string(static_cast<long long>(std::time(nullptr)) + seconds); }
+// A moment `seconds` ahead on the server's clock, in the message time unit of the devserver's
+// default clock (Unix seconds). The stages are made in the world, where the client has the
+// server's clock (a scenario or a control may set it hours off the machine's).
+std::string Ahead(int seconds) {
+  const double now = TimeService::Instance && TimeService::Instance->HasServerTime()
+                         ? TimeService::Instance->GetServerTime()
+                         : static_cast<double>(std::time(nullptr));
+  return std::to_string(static_cast<long long>(now) + seconds);
+}
 // Far enough ahead to outlast the whole gallery before this stage (minutes under the sanitizers).
 constexpr int kOffLineLead = 1800;
 // The fight's length (the shipped Cross1v1ContiueTime) less its count-down (CountDownTime) and

@@ -15,6 +15,7 @@
 #include "protocol/task_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/tcp_transport.h"
+#include "support/devserver_peer.h"
 #include "support/net_devserver.h"
 #include "support/net_host.h"
 #include "support/test_paths.h"
@@ -136,6 +137,37 @@ TEST_F(Loopback, BadFramesFromTheServerAreSurvivedAndItsCloseIsNormal) {
   EXPECT_EQ(disconnected_, std::vector<int>{GameNet::DISCONNECT_REASON_NORMAL});
   EXPECT_TRUE(LogHas("unknown message type 9999"));
   EXPECT_TRUE(LogHas("SCServerTime dropped: field server_time: expected a whole number, got a text"));
+}
+
+// "time_of_day" starts the servers' clock at that second of today in the server's zone, whatever
+// the machine's hour; the default opening day counts from that start, and the clock control
+// without an offset goes back to it. A second outside the day is refused at start.
+TEST(DevserverClock, TheTimeOfDayPinsTheServersHour) {
+  constexpr int64_t kZone = -18000, kTimeOfDay = 16 * 3600 + 30 * 60;
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"clock":{"zone_offset":-18000,"time_of_day":59400}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "pinned", "守时"));
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCServerTime>().empty(); }));
+  const SCServerTime t = p.Received<SCServerTime>()[0];
+  auto second_of_day = [&](int64_t unix_time) { return ((unix_time + kZone) % 86400 + 86400) % 86400; };
+  // The road took less than a minute of the machine's clock.
+  EXPECT_GE(second_of_day(t.server_time), kTimeOfDay);
+  EXPECT_LT(second_of_day(t.server_time), kTimeOfDay + 60);
+  EXPECT_LE(t.server_time - t.open_server_time, 3 * 86400 + 60);
+  EXPECT_GE(t.server_time - t.open_server_time, 3 * 86400);
+  // A control's offset is from the machine's clock; without one the clock goes back to the pin.
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  ASSERT_EQ(server.Control("/dev/time?offset=0"), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCServerTime>().size() == 2; }));
+  EXPECT_LE(std::abs(p.Received<SCServerTime>()[1].server_time - now), 60);
+  ASSERT_EQ(server.Control("/dev/time"), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCServerTime>().size() == 3; }));
+  EXPECT_GE(second_of_day(p.Received<SCServerTime>()[2].server_time), kTimeOfDay);
+  EXPECT_LT(second_of_day(p.Received<SCServerTime>()[2].server_time), kTimeOfDay + 60);
+
+  DevServerProcess refused(test_paths::DevserverPath(), R"({"clock":{"time_of_day":86400}})");
+  EXPECT_FALSE(refused.ok());
 }
 
 TEST_F(Loopback, ConnectToAPortWithoutListenerFailsWithinTheLimit) {

@@ -82,9 +82,13 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
   const int reason = number("reason", -1), target = number("target", 0);
   const std::string msg = value("msg"), fields = value("fields"), attrs = value("attrs"), other = value("other_attrs");
   const std::string killer = value("killer");
-  long long offset = 0;
-  if (action == "time" && (!ParseWhole(value("offset"), offset) || offset < -kMaxClockOffset || offset > kMaxClockOffset))
-    return "error: bad offset";
+  // The clock's offset; none: back to the clock the devserver started with.
+  std::optional<long long> offset;
+  if (action == "time" && !value("offset").empty()) {
+    long long o = 0;
+    if (!ParseWhole(value("offset"), o) || o < -kMaxClockOffset || o > kMaxClockOffset) return "error: bad offset";
+    offset = o;
+  }
   long long worn_slot = 0, worn_series = 0;
   std::optional<int64_t> piece;
   if (action == "wear") {
@@ -133,7 +137,7 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
                                                                    to_y, guild_join, guild_post, kill_count]() -> std::string {
     try {
       if (action == "time") {
-        world.clock_offset = offset;
+        world.clock_offset = offset ? *offset : world.start_clock_offset;
         return "ok " + std::to_string(game->SendServerTime() + cross->SendServerTime());
       }
       if (action == "drop") return "ok " + std::to_string(game->Drop(account, reason) + cross->Drop(account, reason));

@@ -122,15 +122,18 @@ struct GameWorld {
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
   static constexpr size_t kMaxReceived = 5000;
   std::vector<nlohmann::json> received;
-  // Seconds added to the machine's clock in what the servers report.
+  // Seconds added to the machine's clock in what the servers report, and the offset they started
+  // with (the scenario's time of day; else 0).
   int64_t clock_offset = 0;
+  int64_t start_clock_offset = 0;
   // The death notice that goes out when a role's HP is set to 0: the killer's name (the
   // development control's "killer" changes it) and the seconds until the automatic revive.
   std::string killer_name = "野狼";
   int32_t auto_fuhuo_time = 10;
   // Each role's paid in-place revives, which set the next price.
   std::map<int64_t, int> paid_revives;
-  // When the devserver started (Unix seconds): the default opening time counts from it.
+  // The servers' clock when the devserver started (Unix seconds): the default opening time counts
+  // from it.
   int64_t started_at = 0;
   // Each role's cross-server arena (the scenario's "arena" or the defaults).
   std::map<int64_t, RoleCrossKingBattle> role_cross_king_battle;
@@ -228,6 +231,8 @@ class GameServer {
   void Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
+  // The level the role's attributes hold (the role list's record keeps the level it was made with).
+  int64_t RoleLevel(const RoleListRecord& role);
   // Applies `change` once to the items of each role the account plays and sends its frames to
   // every connection of that role; the number of connections reached.
   int ChangeItems(const std::string& account, const std::function<std::vector<std::string>(RoleItems&)>& change);

@@ -130,7 +130,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->role_name = it->role_name;
     s->sex = it->sex;
     s->prof = it->prof;
-    s->level = it->level;
+    // The attributes first: the main role's information carries their level.
+    const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
+    s->level = static_cast<int>(RoleLevel(*it));
     if (std::optional<DevPlace> hop = CrossLoginPlace(s)) {
       PlaceRole(s, *hop);
     } else {
@@ -140,7 +142,6 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // The mailbox follows the main role's information.
     s->Send(MailsOf(it->role_id).ListFrame());
     // Then every attribute of the role; later changes follow one by one.
-    const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
     s->Send(world_.guilds.DonateFrame(it->role_id));
     s->Send(LegendRoadOf(it->role_id).InfoFrame());

@@ -65,6 +65,11 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
   return it->second;
 }
 
+int64_t GameServer::RoleLevel(const RoleListRecord& role) {
+  const int64_t level = AttrsOf(role).attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];
+  return level > 0 ? level : role.level;
+}
+
 RoleItems::Wallet GameServer::WalletOf(int64_t role_id) {
   const auto& attrs = world_.role_attrs[role_id].attrs;
   auto get = [&](OBJ_ATTR k) {

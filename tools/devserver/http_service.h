@@ -18,8 +18,10 @@
 //                                                and above: the cross port; else home) -> "ok <count>"
 //   GET  /dev/time?offset=S                      the servers' clock reads S seconds off the
 //                                                machine's (S may be negative; a later call sets
-//                                                it anew); every role in the world gets the time
-//                                                message at once -> "ok <count>"
+//                                                it anew; without offset it goes back to the clock
+//                                                the devserver started with: the scenario's time
+//                                                of day, else the machine's); every role in the
+//                                                world gets the time message at once -> "ok <count>"
 //   GET  /dev/send?account=A&msg=NAME&fields=J   sends the message NAME with the JSON fields J
 //   POST /dev/send?account=A&msg=NAME (body J)   (named as in a scenario) to A's connections
 //                                                -> "ok <count>"

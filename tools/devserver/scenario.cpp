@@ -72,6 +72,11 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       clock.mini_time_scale = c.value("mini_time_scale", 1.0);
       clock.every_s = c.value("every_s", clock.every_s);
       if (!(clock.every_s > 0)) throw std::runtime_error("clock.every_s is not above 0");
+      if (c.contains("time_of_day")) {
+        if (!c["time_of_day"].is_number_integer() || c["time_of_day"].get<int64_t>() < 0 || c["time_of_day"].get<int64_t>() >= 86400)
+          throw std::runtime_error("clock.time_of_day is not a whole second of the day (0 to 86399)");
+        clock.time_of_day = c["time_of_day"].get<int64_t>();
+      }
     }
     if (j.contains("mail_hold_back")) {
       for (const auto& id : j["mail_hold_back"]) {
@@ -189,6 +194,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("scripted_kills")) {
       if (!j["scripted_kills"].is_boolean()) throw std::runtime_error("scripted_kills is not true or false");
       scripted_kills = j["scripted_kills"].get<bool>();
+    }
+    if (j.contains("better_piece")) {
+      if (!j["better_piece"].is_boolean()) throw std::runtime_error("better_piece is not true or false");
+      better_piece = j["better_piece"].get<bool>();
     }
     if (j.contains("boss_kill_records")) {
       RoleBoss::KillRecords(j["boss_kill_records"]);  // checked whole at load

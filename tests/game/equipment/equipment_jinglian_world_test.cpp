@@ -75,6 +75,7 @@ TEST_F(RefineWorld, TheRefineTabShowsTheServersLevelsAndRefinesPositionThree) {
       if (i->GetRow()->view_name == ViewName::LunHui && i->GetRow()->res == "163" && i->IsVisible()) icon = i;
     return icon != nullptr;
   }));
+  ASSERT_TRUE(Sync());
   const size_t info_before = Received("CSEquipStrengthen").size();
   MainuiCtrl::Instance->GetView()->GetIconbar()->OnClickIcon(icon);
   EquipLunHuiView& view = *EquipmentCtrl::Instance->GetLunHuiView();
