@@ -7,7 +7,7 @@ draw when the window closes. Host view 28, the festival celebration, stands as t
 
 A page type has one layout wherever it stands; the layouts named here are the records of the
 shipped layout tables (common_activity_ui_cfg and its two siblings), placeholders until each page
-ships its own.
+ships its own. No page atlas ships, so views 1 to 27 list none.
 """
 import re
 
@@ -203,7 +203,6 @@ def gen_festival(write):
             dec, res = desc[page]
             rows.append({"ui": list(layouts[page]), "ActType": page, "TabRes": tab_res(res), "dec": dec})
         table["CommonNewActivityView%d" % view] = {
-            "xui": [],
             "ui_cfg": rows,
             "def_tab": 1,
             "titles": {str(t): "res/xui/title/%s_title.png" % theme for t in range(1, len(pages) + 1)},

@@ -2,7 +2,7 @@
 // The festival host views' page table (module scripts/config/common_new_activity/act_cfg): per
 // host view name, what stands at each tab of its window and how the window dresses it.
 //
-//   xui         the atlases every page of the view loads before it builds;
+//   xui         the atlases every page of the view loads before it builds (absent: none);
 //   ui_cfg      the tabs in order, each a row:
 //                 ui        {layout table name, layout index}: the page's layout,
 //                 ActType   the page type, by its name (a member of the festival page types),
@@ -51,7 +51,7 @@ struct FestivalCloseStop {
 };
 
 struct FestivalActEntry {
-  std::vector<std::string> xui;
+  std::optional<std::vector<std::string>> xui;
   std::vector<FestivalActRow> ui_cfg;
   int32_t def_tab = 1;
   std::unordered_map<int32_t, std::string> titles;

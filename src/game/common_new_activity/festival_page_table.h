@@ -47,7 +47,7 @@ struct FestivalViewPages {
   std::vector<int> des_vis;                                 // by tab: 0 hides the tab
   std::vector<std::pair<int, FestivalTitleVis>> title_vis;  // page type -> header
   std::vector<FestivalLayoutRow> load_cfg;                  // by tab: each row for its tab alone
-  std::optional<std::vector<std::string>> load_texture;     // the view's atlases
+  std::optional<std::vector<std::string>> load_texture;     // the view's atlases, when it lists them
   std::vector<FestivalStop> close_stop;
 };
 
