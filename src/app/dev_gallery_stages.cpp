@@ -385,5 +385,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddDungeonStages(stages);
   AddEquipmentStages(stages);
   AddWorldStages(stages);
+  AddFestivalStages(stages);
   return stages;
 }
