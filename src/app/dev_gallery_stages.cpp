@@ -386,5 +386,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddEquipmentStages(stages);
   AddWorldStages(stages);
   AddFestivalStages(stages);
+  AddCrossStages(stages);
   return stages;
 }

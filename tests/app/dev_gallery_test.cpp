@@ -18,6 +18,7 @@
 #include "app/client_app.h"
 #include "app/dev_gallery.h"
 #include "game/bag/bag_data.h"
+#include "game/common_new_activity/festival_host_views.h"
 #include "game/equipment/equipment_data.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/view/view_manager.h"
@@ -72,7 +73,19 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"BubblePoint", "draws nothing in this state"},
     // The treasure window's stand-in only keeps the bounty page's flushes: it has no layout.
     {"OpenserviceTreasure", "draws nothing in this state"},
+    // The arena's count-down hands over to the fight timer bar as soon as it opens, until its
+    // count comes with the arena's entry screens.
+    {"CrossKingBattleCountDown", "does not stay open"},
 };
+
+// The festival host views 1 - 27 open only by their state message, which the devserver sends
+// for no festival yet.
+const MayGiveAReason kFestivalClosed = {"CommonNewActivityView", "function-opening gate says no"};
+bool IsFestivalHostView(const std::string& label) {
+  for (int view = 1; view <= 27; ++view)
+    if (label == FestivalViewName(view)) return true;
+  return false;
+}
 
 using GalleryWorld = WorldFixture;
 
@@ -127,7 +140,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Mars.1", "Mars.2", "Mars.3", "Mars.4", "Mars.5", "Mars.6", "Mars.7", "Mars.8",
                              "MarsAllPro", "RoleSkinSkillTips", "CommonRecycle", "CommonExChange.1", "ShenLiTip", "MountsView.1", "MountsView.1.active", "MountsView.2", "MountsView.3", "MountsView.4",
                              "MountsView.5", "MountsView.6", "ExperimentTipsView", "GodDomainTemporalView", "GodDomainTemporalView.task",
-                             "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree", "ZQMountView.1", "ZQMountView.2"}) {
+                             "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree", "ZQMountView.1", "ZQMountView.2",
+                             "CrossKingBattle.1", "CrossKingBattleResult", "CrossKingBattleHud"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
@@ -158,6 +172,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
     const MayGiveAReason* allowed = nullptr;
     for (const MayGiveAReason& m : kMayGiveAReason)
       if (label == m.label) allowed = &m;
+    if (IsFestivalHostView(label)) allowed = &kFestivalClosed;
     if (e.file.empty()) {
       EXPECT_FALSE(e.reason.empty()) << label;
       if (!allowed) {
