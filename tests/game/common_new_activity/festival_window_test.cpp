@@ -298,23 +298,23 @@ TEST_F(FestivalWindow, TheFlushKeysReachTheShownPageAllFirstAndTheDrawKeysOnlyIt
   EXPECT_TRUE(window().GetTabbar()->GetRemindByIndex(6));
   EXPECT_FALSE(window().GetTabbar()->GetRemindByIndex(4));
 
-  // The draw keys reach only the kinds that take them: not a consumption ranking, nor a shop.
-  ASSERT_TRUE(Open(6, 3));
-  FakePage* rank = Page(6, 3);
-  flush("trunTable", ViewValue::Map({{"nIndex", 2}}));
-  flush("openTurnTable", ViewValue::Map({{"nOpenAwards", ViewValue::Object(KindValuePtr::Make(won))}}));
-  RunFrames(2);
-  EXPECT_TRUE(rank->turns.empty());
-  EXPECT_EQ(rank->awards, 0);
+  // The draw keys reach only the kinds that take them: a consumption ranking neither, the
+  // fishing page the popup but no turn.
+  struct DrawKeys {
+    int view, tab;
+    size_t turns;
+    int awards;
+  };
+  for (const DrawKeys& c : {DrawKeys{6, 3, 0, 0}, DrawKeys{7, 2, 0, 1}}) {
+    ASSERT_TRUE(Open(c.view, c.tab));
+    FakePage* page = Page(c.view, c.tab);
+    flush("trunTable", ViewValue::Map({{"nIndex", 2}}));
+    flush("openTurnTable", ViewValue::Map({{"nOpenAwards", ViewValue::Object(KindValuePtr::Make(won))}}));
+    RunFrames(2);
+    EXPECT_EQ(page->turns.size(), c.turns) << c.view;
+    EXPECT_EQ(page->awards, c.awards) << c.view;
+  }
   EXPECT_EQ(wheel->turns.size(), 2u);
-  // The fishing page takes the popup but turns no wheel.
-  ASSERT_TRUE(Open(7, 2));
-  FakePage* fishing = Page(7, 2);
-  flush("trunTable", ViewValue::Map({{"nIndex", 2}}));
-  flush("openTurnTable", ViewValue::Map({{"nOpenAwards", ViewValue::Object(KindValuePtr::Make(won))}}));
-  RunFrames(2);
-  EXPECT_TRUE(fishing->turns.empty());
-  EXPECT_EQ(fishing->awards, 1);
 }
 
 TEST_F(FestivalWindow, ClosingStopsTheDrawOfThePageTheTableNamesForTheCurrentTabOnly) {
