@@ -130,8 +130,10 @@ class BenchPage : public CommonActivityRender {
   BenchPage(std::string_view view, int type, int tab, std::vector<FestivalLayoutRow> rows, bool ticks)
       : CommonActivityRender(view, type, tab, std::move(rows)), ticks_(ticks) {}
   ~BenchPage() override { DeleteMe(); }
+  static inline int64_t updates = 0;  // the ticking pages' Updates, to show the tick ran
   void Update() override {
     if (!ticks_ || !label_) return;
+    ++updates;
     --left_;
     label_->setString(std::to_string(left_));
   }
@@ -155,7 +157,7 @@ class BenchPage : public CommonActivityRender {
 FestivalPageRecord BuildEntry(const FestivalCall& call, const FestivalNone*, const FestivalNone*) {
   return KindValuePtr::Make(call.entry);
 }
-// Five page types tick: with four tabs of one each over 27 views, twenty pages.
+// Five page types tick; the first twenty host views show one of them.
 constexpr int kTicking[] = {Tab::OnlineAward, Tab::GiftDiscount, Tab::ShopDiscount, Tab::MidAutumnFoodBox, Tab::GiveFlower};
 bool Ticks(int type) {
   for (int t : kTicking)
@@ -195,12 +197,12 @@ struct WindowWorld {
     RegisterConfigCoreModules(registry);
     RegisterUiLayoutModules(registry);
     config = std::make_unique<ConfigManager>();
-    // Every view: one ticking page type and three others, each page type with a fake page.
+    // Every view: four page types, a ticking one first in the first twenty; each a fake page.
     const int others[] = {Tab::DailyRecharge, Tab::DailyConsume, Tab::LoginAward, Tab::ContinueCharge,
                           Tab::DailyTotalRecharge, Tab::ModelShow, Tab::CollectWord, Tab::FindTreasure};
     std::vector<std::vector<int>> lists;
     for (int v = 0; v < 27; ++v) {
-      std::vector<int> types = {kTicking[v % 5]};
+      std::vector<int> types = {v < 20 ? kTicking[v % 5] : others[(v + 3) % 8]};
       for (int k = 0; k < 3; ++k) types.push_back(others[(v + k) % 8]);
       lists.push_back(types);
     }
@@ -243,11 +245,14 @@ void BM_TickAndRedrawWithEveryPageAlive(benchmark::State& state) {
     state.SkipWithError("the pages were not all made");
     return;
   }
+  const int64_t before = BenchPage::updates;
   for (auto _ : state) {
     w.ctrl->FlushView();
     w.Frames(1, 1.0);  // a second on: the tick is due
   }
   state.counters["pages"] = window.PageCount();
+  state.counters["updates_per_frame"] =
+      static_cast<double>(BenchPage::updates - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TickAndRedrawWithEveryPageAlive)->Unit(benchmark::kMicrosecond);
 
