@@ -393,6 +393,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddDungeonStages(stages);
   AddEquipmentStages(stages);
   AddWorldStages(stages);
+  AddFestivalStages(stages);
   AddCrossStages(stages);
   return stages;
 }

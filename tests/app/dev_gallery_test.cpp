@@ -18,6 +18,7 @@
 #include "app/client_app.h"
 #include "app/dev_gallery.h"
 #include "game/bag/bag_data.h"
+#include "game/common_new_activity/festival_host_views.h"
 #include "game/equipment/equipment_data.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/view/view_manager.h"
@@ -73,6 +74,15 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     // The treasure window's stand-in only keeps the bounty page's flushes: it has no layout.
     {"OpenserviceTreasure", "draws nothing in this state"},
 };
+
+// The festival host views 1 - 27 open only by their state message, which the devserver sends
+// for no festival yet.
+const MayGiveAReason kFestivalClosed = {"CommonNewActivityView", "function-opening gate says no"};
+bool IsFestivalHostView(const std::string& label) {
+  for (int view = 1; view <= 27; ++view)
+    if (label == FestivalViewName(view)) return true;
+  return false;
+}
 
 using GalleryWorld = WorldFixture;
 
@@ -162,6 +172,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
     const MayGiveAReason* allowed = nullptr;
     for (const MayGiveAReason& m : kMayGiveAReason)
       if (label == m.label) allowed = &m;
+    if (IsFestivalHostView(label)) allowed = &kFestivalClosed;
     if (e.file.empty()) {
       EXPECT_FALSE(e.reason.empty()) << label;
       if (!allowed) {

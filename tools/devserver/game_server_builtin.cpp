@@ -23,6 +23,7 @@
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/equipment_msg.h"
+#include "protocol/explore_msg.h"
 #include "protocol/festival_msg.h"
 #include "protocol/hund_red_activity_msg.h"
 #include "protocol/fuhuo_msg.h"
@@ -48,11 +49,14 @@
 
 namespace {
 
-// The festival windows' requests (and the hundred-server celebration's, which one of them sends):
-// decoded and kept in the received list, but no festival state is scripted, so none is answered.
+// The festival windows' requests, the hundred-server celebration's (which one of them sends) and
+// the treasure hunt's front page, which every festival window asks for: decoded and kept in the
+// received list, but no festival or hunt state is scripted, so none is answered.
 bool IsFestivalRequest(const std::string& name) {
 #define FESTIVAL_REQUEST_NAME(T) #T,
-  static const std::set<std::string> kNames = {FESTIVAL_MESSAGES(FESTIVAL_REQUEST_NAME) "CSHunRedActReq"};
+  static const std::set<std::string> kNames = {FESTIVAL_MESSAGES(FESTIVAL_REQUEST_NAME)
+                                                   HUND_RED_ACTIVITY_MESSAGES(FESTIVAL_REQUEST_NAME)
+                                                       EXPLORE_MESSAGES(FESTIVAL_REQUEST_NAME)};
 #undef FESTIVAL_REQUEST_NAME
   return kNames.count(name) > 0;
 }

@@ -148,6 +148,7 @@ inline constexpr const char* FaBaoGift = "FaBaoGift";
 inline constexpr const char* FeiShengGift = "FeiShengGift";
 inline constexpr const char* OpenserviceGrowUpGift = "OpenserviceGrowUpGift";
 inline constexpr const char* Explore = "Explore";
+inline constexpr const char* ExploreRune = "ExploreRune";
 inline constexpr const char* LingLongExplore = "LingLongExplore";
 inline constexpr const char* LingLongExploreTwo = "LingLongExploreTwo";
 inline constexpr const char* TurnTableThree = "TurnTableThree";

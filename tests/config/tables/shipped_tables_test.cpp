@@ -6,6 +6,7 @@
 #include <set>
 
 #include "config/tables/effect_table.h"
+#include "config/tables/festival_act_cfg_table.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/further_tables.h"
 #include "config/tables/helper_table.h"
@@ -51,6 +52,7 @@ TEST(ShippedTables, AllLoadAndKeepTheirInvariants) {
       {"config_effect", [] { return CheckEffectConfig(Load<EffectConfig>(table_path::kEffect)); }},
       {"config_decoration", [] { return CheckDecorationConfig(Load<DecorationConfig>(table_path::kDecoration)); }},
       {"config_npc_dialog", [] { return CheckNpcDialogConfig(Load<NpcDialogConfig>(table_path::kNpcDialog)); }},
+      {"act_cfg", [] { return festival_act_cfg::Check(Load<FestivalActCfg>(table_path::kFestivalActCfg)); }},
       {"config_openlink",
        [] {
          // Every link opens a window that the function-opening gate knows.
