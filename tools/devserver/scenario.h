@@ -51,6 +51,10 @@
 // "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds
 // after a role's first cross-boss answer naming them (absent: every boss up).
 // "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
+// "first_charge": {fields of SCFirstChargeInformation} and "charge_state": {nEndTime, nState}
+// every role's first recharge and charge-again offer start with (role_recharge.h); "on_charge":
+// [send entries] what the devserver sends after each /dev/charge, once the first-recharge record
+// has gone out (the recharge-driven states of other offers).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -109,6 +113,9 @@ struct Scenario {
   std::optional<nlohmann::json> mars;
   std::optional<nlohmann::json> mounts;
   std::optional<nlohmann::json> arena;
+  std::optional<nlohmann::json> first_charge;
+  std::optional<nlohmann::json> charge_state;
+  std::vector<ScenarioSend> on_charge;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;

@@ -55,6 +55,7 @@
 #include "config/server/xianjian_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
+#include "config/server/first_charge_table.h"
 #include "config/server/server_paths.h"
 #include "config/server/story_trigger_tables.h"
 #include "config/server/npc_misc_tables.h"
@@ -173,6 +174,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterLivenessTables(registry);
   RegisterCombineActTables(registry);
   RegisterRechargeRewardTables(registry);
+  RegisterFirstChargeTable(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
   RegisterDailyPrayerTable(registry);
@@ -237,6 +239,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCombineActConfig,
              server_path::kContinueRechargeConfig,
              server_path::kCumulativeChargeCfg,
+             server_path::kFirstChargeConfig,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,

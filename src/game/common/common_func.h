@@ -71,6 +71,10 @@ AttrList ChangeDoubleMountAttr(const AttrList& list, int speed_type);
 // The common notice that the role's gold is short (a floating line; the caller sends nothing).
 void ShowNotEnoughTips();
 
+// The recharge store: ViewName::Vip at TabIndex::vip_Charge. Every "recharge" button that leads
+// to the store opens it through here.
+void OpenChargeView();
+
 }  // namespace CommonFunc
 
 // A number's display text: its short form (CommonFunc::GetNumStr with is_short).

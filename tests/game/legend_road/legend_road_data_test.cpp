@@ -292,7 +292,7 @@ TEST_F(LegendRoadJumps, EveryTaskOfTheRoadLeadsWhereItsRowSays) {
 
 TEST_F(LegendRoadJumps, JudgedJumpsTakeTheFirstAllowedWindowThatExists) {
   EXPECT_EQ(LegendRoadData::JudgeViewToJump(2), ViewName::ChargeFirst) << "no first recharge yet";
-  charge_->GetData().charge_flag = 1;
+  charge_->GetData().nChargeFlags = 1;
   EXPECT_EQ(LegendRoadData::JudgeViewToJump(2), ViewName::LuckyTurntableView);
   Refuse(ViewName::LuckyTurntableView);
   windows_.erase(ViewName::LingLongExplore);  // a window this client does not have

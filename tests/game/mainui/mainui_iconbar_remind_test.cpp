@@ -9,6 +9,7 @@
 #include "game/be_god_cloth/be_god_cloth_ctrl.h"
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/legend_road/legend_road_ctrl.h"
+#include "protocol/charge_msg.h"
 
 namespace {
 
@@ -64,7 +65,16 @@ TEST_F(IconbarRemindTest, TopAreaIconsAnimateInsteadOfADot) {
 
 TEST_F(IconbarRemindTest, TheSecondEffectFollowsItsGroupsRule) {
   BuildRows();
-  ChargeFirstData& first = ChargeFirstCtrl::Instance->GetData();
+  auto first = [] () -> ChargeFirstData& { return ChargeFirstCtrl::Instance->GetData(); };
+  // Recharged today, the first day award not taken: the model counts it.
+  auto first_award = [&] {
+    ChargeFirstCtrl::Instance->ReSetData();
+    SetOpenDays(1);
+    SCFirstChargeInformation info;
+    info.nChargeFlags = 1;
+    info.nChargeOpenDay = 1;
+    first().SetChargeInfo(info);
+  };
   BeGodClothData& cloth = *BeGodClothCtrl::Instance->data;
   struct Case {
     const char* what;
@@ -75,14 +85,9 @@ TEST_F(IconbarRemindTest, TheSecondEffectFollowsItsGroupsRule) {
   };
   const Case cases[] = {
       {"first charge, first login, nothing to take", "ChargeFirstView", "ChargeFirst",
-       [&] { first = ChargeFirstData{}; }, false},
-      {"first charge seen", "ChargeFirstView", "ChargeFirst", [&] { first.is_first_login = 0; }, true},
-      {"first charge award", "ChargeFirstView", "ChargeFirst",
-       [&] {
-         first = ChargeFirstData{};
-         first.day_award_can_take = {true};
-       },
-       true},
+       [&] { ChargeFirstCtrl::Instance->ReSetData(); }, false},
+      {"first charge seen", "ChargeFirstView", "ChargeFirst", [&] { first().SetIsFirstLogin(0); }, true},
+      {"first charge award", "ChargeFirstView", "ChargeFirst", first_award, true},
       {"cloth seen, nothing to take", "BeGodClothGroup", "BeGodCloth", [&] { cloth.is_first_login = 0; }, false},
       {"cloth awards, not seen", "BeGodClothGroup", "BeGodCloth",
        [&] {
