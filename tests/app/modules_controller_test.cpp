@@ -12,6 +12,7 @@
 #include "game/common/module_object.h"
 #include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
+#include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/login/login_controller.h"
 #include "game/martial_convention/martial_convention_ctrl.h"
 #include "platform/device/device_store.h"
@@ -77,6 +78,9 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   };
   for (const char* name : {"MarsCtrl", "HeJiCtrl", "MountsCtrl", "ZQMountCtrl"}) EXPECT_EQ(where(name).size(), 1u) << name;
   EXPECT_LT(where("MountsCtrl").at(0), where("ZQMountCtrl").at(0));
+  // The operation activities' controller comes after the festival framework's, once.
+  ASSERT_EQ(where("CommonOTActivityCtrl").size(), 1u);
+  EXPECT_LT(where("CommonNewActivityCtrl").at(0), where("CommonOTActivityCtrl").at(0));
   // The camp flag battle's controller stands right after the experience bubble's.
   ASSERT_EQ(where("CampFlagCtrl").size(), 1u);
   EXPECT_EQ(where("CampFlagCtrl").at(0), where("BubblePointCtrl").at(0) + 1);
@@ -104,6 +108,7 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   // A first recharge made: the reset's fresh model must not keep it.
   ChargeFirstCtrl::Instance->GetData().nChargeFlags = 2;
   ChargeFirstCtrl::Instance->view_closed_once = true;
+  CommonOTActivityData* operation = CommonOTActivityCtrl::Instance->data.get();
   ClearLog();
   mc.ResetCtrAry();
   // The festival store goes before its successor is made (it is a single instance), so the new
@@ -117,6 +122,8 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   EXPECT_TRUE(ChargeFirstCtrl::Instance->view_closed_once) << "the controller's closed-once flag survives a reset";
   for (const auto& l : logging::Captured()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
   EXPECT_EQ(Logged("[ModulesController] reset "), (std::vector<std::string>{"CommonNewActivityCtrl", "ChargeFirstCtrl"}));
+  // The operation activities keep their records over a reconnection: not on the list.
+  EXPECT_EQ(CommonOTActivityCtrl::Instance->data.get(), operation);
   EXPECT_EQ(hud.keys, (std::vector<std::string>{"icon_pos"}));
   mc.ResetCtrAry();
   EXPECT_EQ(hud.keys.size(), 2u);

@@ -50,6 +50,8 @@ GameServer::GameServer(asio::io_context& io, int port, int server_id, GameWorld&
       server_id_(server_id),
       world_(world) {
   port_ = acceptor_.local_endpoint().port();
+  // Read before any role logs in: a role's entry answers at once, with no file read on its way.
+  OtSection();
   Accept();
 }
 
@@ -206,7 +208,7 @@ std::string GameServer::ServerTimeFrame() const {
   SCServerTime t;
   t.server_time_ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + world_.clock_offset * 1000;
   t.server_time = t.server_time_ms / 1000;
-  t.open_server_time = c.open_server_time.value_or(world_.started_at - 3 * 86400);
+  t.open_server_time = OpenServerTime();
   t.combind_server_time = c.combind_server_time;
   t.zone_offset = c.zone_offset;
   t.mini_time_epoch = c.mini_time_epoch;

@@ -43,6 +43,7 @@
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
 #include "role_mounts.h"
+#include "role_ot_activity.h"
 #include "role_recharge.h"
 #include "role_wraithstone.h"
 #include "role_boss.h"
@@ -152,6 +153,9 @@ struct GameWorld {
   std::map<int64_t, RoleSceneActivity> role_scene_activity;
   // The server's guilds and each role's membership.
   RoleGuilds guilds = RoleGuilds::Starting();
+  // Each role's operation activities (the scenario's section, read once, or the default one).
+  std::map<int64_t, RoleOtActivity> role_ot_activity;
+  std::optional<RoleOtActivity::Section> ot_section;
   // Each role's purchases by store row.
   std::map<int64_t, std::map<int32_t, int32_t>> store_bought;
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
@@ -256,7 +260,11 @@ class GameServer {
   RoleRecharge& RechargeOf(int64_t role_id);
   // The open-server day now (from 1), as the client counts it from the time message.
   int OpenServerDay() const;
+  // The server's opening moment in Unix seconds: the scenario's, else three days before the start.
+  int64_t OpenServerTime() const;
   RoleAchieve& AchieveOf(int64_t role_id);
+  RoleOtActivity& OtActivityOf(int64_t role_id);
+  const RoleOtActivity::Section& OtSection();
   // The server time in the unit of the messages' time fields.
   int64_t NowMiniTime() const;
   std::optional<std::vector<MsgBossKillRecord>> boss_kill_records_;  // the scenario's, read once

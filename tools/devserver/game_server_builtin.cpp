@@ -172,6 +172,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : MarsOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     // The general mount's free upgrades and the worn ride equipment.
     for (auto& out : MountsOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    // The operation activities' open states.
+    for (auto& out : OtActivityOf(it->role_id).StateFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
+      s->Send(std::move(out));
     SendCrossLoginFrames(s);
     StartClock(s);
     SendWorldEntry(s);
@@ -203,6 +206,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     return;
   } else if (MapRequest(s, name, f) || GuideRequest(s, name, f) || CrossRequest(s, name, f)) {
     return;
+  } else if (auto ot = OtActivityOf(s->role_id).Handle(name, f, OtSection())) {
+    for (auto& out : *ot) s->Send(std::move(out));
   } else if (name == "CSChatReq" && f.value("content", "").rfind("@", 0) == 0 &&
              world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
     // GM command lines are the server's to check: below GM level 4 they are refused and go

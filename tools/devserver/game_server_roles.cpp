@@ -209,6 +209,15 @@ int64_t GameServer::NowMiniTime() const {
   return static_cast<int64_t>((now - static_cast<double>(scenario_.clock.mini_time_epoch)) * scenario_.clock.mini_time_scale);
 }
 
+const RoleOtActivity::Section& GameServer::OtSection() {
+  if (!world_.ot_section) world_.ot_section = RoleOtActivity::Read(scenario_.operation, table_, world_.assets_dir);
+  return *world_.ot_section;
+}
+
+RoleOtActivity& GameServer::OtActivityOf(int64_t role_id) {
+  return StateOf(world_.role_ot_activity, role_id, [&] { return RoleOtActivity::Starting(OtSection()); });
+}
+
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   return StateOf(world_.role_legend_road, role_id,
                  [&] { return RoleLegendRoad::Starting(LegendRoadTargets(), scenario_.legend_road); });
@@ -219,11 +228,15 @@ RoleRecharge& GameServer::RechargeOf(int64_t role_id) {
                  [&] { return RoleRecharge::Starting(scenario_.first_charge, scenario_.charge_state); });
 }
 
+int64_t GameServer::OpenServerTime() const {
+  return scenario_.clock.open_server_time.value_or(world_.started_at - 3 * 86400);
+}
+
 int GameServer::OpenServerDay() const {
   using namespace std::chrono;
   const auto& c = scenario_.clock;
   const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + world_.clock_offset;
-  const int64_t open = c.open_server_time.value_or(world_.started_at - 3 * 86400);
+  const int64_t open = OpenServerTime();
   auto day = [&](int64_t t) { return static_cast<int64_t>(std::floor((static_cast<double>(t) + c.zone_offset) / 86400.0)); };
   if (open <= 0 || now < open) return 0;
   return static_cast<int>(day(now) - day(open)) + 1;

@@ -12,6 +12,7 @@
 #include "role_mars.h"
 #include "role_cross_king_battle.h"
 #include "role_mounts.h"
+#include "role_ot_activity.h"
 #include "role_recharge.h"
 
 namespace {
@@ -218,6 +219,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
           throw std::runtime_error("cross_boss_refresh." + id + " is not a boss id with whole seconds of 0 or more");
         cross_boss_refresh[static_cast<int32_t>(boss)] = seconds.get<int>();
       }
+    }
+    if (j.contains("operation")) {
+      RoleOtActivity::Read(j["operation"], table, "");  // checked whole at load
+      operation = j["operation"];
     }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {

@@ -55,6 +55,9 @@
 // every role's first recharge and charge-again offer start with (role_recharge.h); "on_charge":
 // [send entries] what the devserver sends after each /dev/charge, once the first-recharge record
 // has gone out (the recharge-driven states of other offers).
+// "operation": {"views", "replies", "festival_records"} the operation activities' host views every
+// role is told of, the answers to their requests and the festival turntable's records
+// (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -124,6 +127,7 @@ struct Scenario {
   int shanhai_fight_messages = 4;
   std::optional<int> yue_ling_floor;
   std::map<int32_t, int> cross_boss_refresh;
+  std::optional<nlohmann::json> operation;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

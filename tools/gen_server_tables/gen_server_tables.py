@@ -21,6 +21,7 @@ import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from gen_common import write_or_check  # noqa: E402
+import ot_activity_data  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -679,6 +680,37 @@ def gen_backstage():
         "ConsumeRankCfg": threshold_rows([(64800, a) for a in consume_rank], rank=True),
         "SubActOpenDay": [0, 7, 1, 2, 1, 2, 3, 4, 3, 4],
     }})
+
+
+# --------------------------------------------------------------------------------------------
+# OTActivity: the server tables of the operation host views 29 and 31 to 35 (views 28 and 30 read
+# the BackstageAct tables above), read by the client's generic activity-table loader: every
+# act-type key its dispatch list names, numbered 1, 2, ... in dispatch order, and every list a
+# tab row names, empty until its page kind ships content.
+
+OT_TABLE_EXTRAS = {
+    "gatheringGiftConfig": {"payScore": 100},  # points per draw of the view's turntable
+}
+
+
+def ot_activity_table(view):
+    table, keys = ot_activity_data.table_of(view)
+    out = {k: n for n, k in enumerate(keys, start=1)}
+    out.update(OT_TABLE_EXTRAS.get(table, {}))
+    for k in ot_activity_data.list_keys_of(view):
+        out[k] = []
+    return table, out
+
+
+def gen_ot_activity():
+    for view in (29, 31, 32, 33, 34, 35):
+        table, content = ot_activity_table(view)
+        # NewYearActConfig is read by the spring-festival pages too: their fireworks lists are
+        # buyFireworkCfg and fireworkRankCfg, which its tab rows name here as well.
+        write("OTActivity/" + table, {table: content})
+    # The tree-planting page's milestones and its points per draw.
+    write("OTActivity/LabourDayActConfig", {"LabourDayActConfig": {
+        "gashponDrawScroe": 100, "gashaponTargetCfg": []}})
 
 
 # --------------------------------------------------------------------------------------------
@@ -3415,6 +3447,7 @@ def main():
     gen_ascension()
     gen_attri_medal()
     gen_backstage()
+    gen_ot_activity()
     gen_cross_gold_rank()
     gen_bag_sort()
     gen_blood_boss()

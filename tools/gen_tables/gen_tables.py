@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from gen_common import write_or_check  # noqa: E402
 from item_tables import gen_items  # noqa: E402
+from ot_activity_cfg import gen_ot_activity_cfg  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -811,6 +812,7 @@ def main():
     gen_map_config()
     gen_client_ride()
     gen_items(write)
+    gen_ot_activity_cfg(write)
     for module in STALE:
         print("out of date: assets/%s.json (run tools/gen_tables/gen_tables.py)" % module)
     return 1 if STALE else 0

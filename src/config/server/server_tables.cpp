@@ -33,6 +33,7 @@
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/combine_act_tables.h"
+#include "config/server/act_server_table.h"
 #include "config/server/common_def.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/item_show_tables.h"
@@ -173,6 +174,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterGuildTables(registry);
   RegisterLivenessTables(registry);
   RegisterCombineActTables(registry);
+  RegisterActServerTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterFirstChargeTable(registry);
   RegisterCoolChatTable(registry);

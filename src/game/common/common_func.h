@@ -75,6 +75,10 @@ void ShowNotEnoughTips();
 // to the store opens it through here.
 void OpenChargeView();
 
+// The end of the server day that holds the Unix time `unix_seconds`: the first second of the next
+// server day (its midnight in the server's zone), the one end of a day every countdown uses.
+int64_t GetNowDayTimeEnd(double unix_seconds);
+
 }  // namespace CommonFunc
 
 // A number's display text: its short form (CommonFunc::GetNumStr with is_short).

@@ -10,7 +10,12 @@
 //   if (const PageKind* k = kinds.Find(5)) ...
 //
 // A second declaration of an id or a name, and a fill of a column that is already filled, are
-// refused with an error line naming both sides; the table keeps what it had.
+// refused with an error line naming both sides; the table keeps what it had. A declaration or a
+// fill may name who makes it (its registration function): the error lines then name both
+// registrants too, so two features that claim the same kind are found at start.
+//
+//   kinds.Declare(51, "MarbleBoard", "RegisterDrawKinds");
+//   kinds.Fill(51, PageKind{.count = ...}, "RegisterOtCounters");
 //
 // The row type lists its columns once, for fills:
 //   void Fill(const PageKind& part, KindColumnFill& f) { f.Column("count", count, part.count); ... }
@@ -21,6 +26,7 @@
 // another type. A function written for another kind's types does not compile into the row.
 #include <concepts>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +53,11 @@ class KindColumnFill {
       return;
     }
     into = from;
+    set_.push_back(name);
   }
   const std::vector<const char*>& clashes() const { return clashes_; }
+  // The columns this fill set.
+  const std::vector<const char*>& set() const { return set_; }
 
  private:
   template <class C>
@@ -62,6 +71,7 @@ class KindColumnFill {
     }
   }
   std::vector<const char*> clashes_;
+  std::vector<const char*> set_;
 };
 
 template <class Row>
@@ -69,28 +79,32 @@ class KindRegistry {
  public:
   explicit KindRegistry(std::string table_name) : table_(std::move(table_name)) {}
 
-  // Declares kind `id` named `name`; false (logged) when either is declared already.
-  bool Declare(int id, std::string name) {
+  // Declares kind `id` named `name`, by `by` when given; false (logged) when either is declared
+  // already.
+  bool Declare(int id, std::string name, std::string_view by = {}) {
     if (auto it = by_id_.find(id); it != by_id_.end()) {
-      ErrorLog("[", table_, "] kind number ", id, " used twice: ", kinds_[it->second].name, " and ", name);
+      const Kind& k = kinds_[it->second];
+      ErrorLog("[", table_, "] kind number ", id, " used twice: ", k.name, By(k.declared_by), " and ", name, By(by));
       return false;
     }
     if (auto it = by_name_.find(name); it != by_name_.end()) {
-      ErrorLog("[", table_, "] kind ", name, " declared twice: ", kinds_[it->second].id, " and ", id);
+      const Kind& k = kinds_[it->second];
+      ErrorLog("[", table_, "] kind ", name, " declared twice: ", k.id, By(k.declared_by), " and ", id, By(by));
       return false;
     }
     by_id_.emplace(id, kinds_.size());
     by_name_.emplace(name, kinds_.size());
-    kinds_.push_back({id, std::move(name), Row{}});
+    kinds_.push_back({id, std::move(name), Row{}, std::string(by), {}});
     return true;
   }
 
-  // Fills the columns that `part` sets into kind `id`. Nothing is filled, and an error line
-  // names the columns, when the kind is not declared or one of them is filled already.
-  bool Fill(int id, const Row& part) {
+  // Fills the columns that `part` sets into kind `id`, by `by` when given. Nothing is filled,
+  // and an error line names the columns (and who filled them), when the kind is not declared
+  // or one of them is filled already.
+  bool Fill(int id, const Row& part, std::string_view by = {}) {
     auto it = by_id_.find(id);
     if (it == by_id_.end()) {
-      ErrorLog("[", table_, "] kind number ", id, " filled before it is declared");
+      ErrorLog("[", table_, "] kind number ", id, " filled before it is declared", By(by));
       return false;
     }
     Kind& kind = kinds_[it->second];
@@ -99,12 +113,28 @@ class KindRegistry {
     merged.Fill(part, fill);
     if (!fill.clashes().empty()) {
       std::string names;
-      for (const char* c : fill.clashes()) names += (names.empty() ? "" : ", ") + std::string(c);
-      ErrorLog("[", table_, "] kind ", kind.name, " (", id, "): ", names, " filled twice");
+      for (const char* c : fill.clashes()) {
+        names += (names.empty() ? "" : ", ") + std::string(c);
+        if (auto f = kind.filled_by.find(c); f != kind.filled_by.end()) names += By(f->second);
+      }
+      ErrorLog("[", table_, "] kind ", kind.name, " (", id, "): ", names, " filled twice",
+               by.empty() ? std::string() : ", then by " + std::string(by));
       return false;
     }
     kind.row = std::move(merged);
+    if (!by.empty()) {
+      for (const char* c : fill.set()) kind.filled_by.emplace(c, std::string(by));
+    }
     return true;
+  }
+
+  // Who filled column `column` of kind `id`; empty when nobody named did.
+  std::string_view FilledBy(int id, std::string_view column) const {
+    auto it = by_id_.find(id);
+    if (it == by_id_.end()) return {};
+    const Kind& kind = kinds_[it->second];
+    auto f = kind.filled_by.find(column);
+    return f == kind.filled_by.end() ? std::string_view{} : std::string_view(f->second);
   }
 
   const Row* Find(int id) const {
@@ -136,7 +166,10 @@ class KindRegistry {
     int id = 0;
     std::string name;
     Row row;
+    std::string declared_by;
+    std::map<std::string, std::string, std::less<>> filled_by;  // column -> who filled it
   };
+  static std::string By(std::string_view who) { return who.empty() ? std::string() : " (by " + std::string(who) + ")"; }
   std::string table_;
   std::vector<Kind> kinds_;
   std::unordered_map<int, size_t> by_id_;

@@ -23,3 +23,15 @@ namespace ComTemplateActConfig {
 inline constexpr int NotDraw = 1;
 inline constexpr int AlreadyDraw = 2;
 }  // namespace ComTemplateActConfig
+
+// ---- operation activities and recharge pages ----
+
+namespace GameEnum {
+// A row's state as the pages read it: not reached yet, reached and claimable, claimed.
+inline constexpr int COMMON_UNRECEIVED = 0;
+inline constexpr int COMMON_RECEIVED = 1;
+inline constexpr int COMMON_ALREADYRECEIVED = 2;
+// The server's flag of a row it has paid out (ours: distinct from the three above, which the same
+// flag field also carries).
+inline constexpr int COMMON_SERVER_ALREADYRECEIVED = 3;
+}  // namespace GameEnum

@@ -24,11 +24,13 @@ class IconbarRemindTest : public IconbarHost {
     rune.remind_group2 = "RuneView";
     FunIconCfg notice = WithGroup(IconRow("top3", "Notice"), "NoticeGroup");
     notice.remind = true;
+    FunIconCfg child = WithGroup(IconRow("top1", "UnderNew"), "Shared");
+    child.parent = "New";
     Build(IconRows({WithGroup(IconRow("top1", "F1"), "F1Group"), WithGroup(IconRow("top2", "A", 1), "AGroup"),
                     WithGroup(IconRow("top2", "ChargeFirst", 1), "ChargeFirstView"),
                     WithGroup(IconRow("top2", "BeGodCloth", 1), "BeGodClothGroup"), rune,
                     WithGroup(IconRow("top3", "Mail"), "MailGroup"), notice,
-                    WithGroup(IconRow("top1", "Old"), "Shared"), WithGroup(IconRow("top1", "New"), "Shared")}));
+                    WithGroup(IconRow("top1", "Old"), "Shared"), WithGroup(IconRow("top1", "New"), "Shared"), child}));
   }
 };
 
@@ -39,10 +41,12 @@ TEST_F(IconbarRemindTest, PlainAreasShowTheCountAsADot) {
   EXPECT_EQ(Icon("F1")->IsShowIconEffect(), nullptr);
   FireGroup("F1Group", 0);
   EXPECT_EQ(Icon("F1")->GetRemindDot(), nullptr);
-  // Two rows of one group: the later icon shows it.
+  // Two rows of one group: the later icon shows it; an icon shown under another never takes it.
   FireGroup("Shared", 1);
   EXPECT_EQ(Icon("Old")->GetRemindDot(), nullptr);
   EXPECT_NE(Icon("New")->GetRemindDot(), nullptr);
+  ASSERT_NE(Icon("UnderNew"), nullptr);
+  EXPECT_EQ(Icon("UnderNew")->GetRemindDot(), nullptr);
   FireGroup("NoGroupAnywhere", 4);  // no icon: nothing happens
 }
 
