@@ -3,9 +3,11 @@
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/charge_first/charge_first_view.h"
 #include "game/common/res_path.h"
+#include "platform/scene/stand_in.h"
 
 namespace {
 constexpr float kDotInset = 12;
+constexpr float kDotSize = 22;
 }  // namespace
 
 bool GearsItem::DayRemind(int page, int day) {
@@ -22,13 +24,20 @@ void GearsItem::CreateChild() {
   Layout* v = GetView();
   if (!v) return;
   v->setContentSize(kSize);
+  // Without art the day's pictures stand in at the item's size.
+  for (int day = 1; day <= ChargeFirstData::TOTAL_DAY; ++day) {
+    DeclareStandInSize(ResPath::GetCharge("charge_item_normal_" + std::to_string(day)), kSize);
+    DeclareStandInSize(ResPath::GetCharge("charge_item_select_" + std::to_string(day)), kSize);
+  }
   auto button = XUI::CreateImageView(kSize.width / 2, kSize.height / 2, ResPath::GetCharge("charge_item_normal_1"));
   button->setAnchorPoint({0.5f, 0.5f});
   button->setContentSize(kSize);
   img_button_ = v->addChild(std::move(button));
   auto name = XUI::CreateText(0, 0, kSize.width, kSize.height, TextHAlign::Center, "", 22);
   lbl_name_ = v->addChild(std::move(name), 1);
-  auto dot = XUI::CreateImageView(kSize.width - kDotInset, kSize.height - kDotInset, ResPath::GetCommon("remind_bg_1"));
+  const std::string dot_path = ResPath::GetFCommon("remind_bg_1");
+  DeclareStandInSize(dot_path, Size(kDotSize, kDotSize));
+  auto dot = XUI::CreateImageView(kSize.width - kDotInset, kSize.height - kDotInset, dot_path);
   dot->setAnchorPoint({0.5f, 0.5f});
   dot->setVisible(false);
   dot->setName("img_remind");

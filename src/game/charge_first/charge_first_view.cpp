@@ -9,6 +9,7 @@
 #include "game/common/view_def.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/actions.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/game_math.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
@@ -24,7 +25,16 @@ constexpr float kFloatHeight = 10;
 constexpr double kFloatHalf = 1;
 constexpr float kDayOverlap = -2;
 constexpr float kRmbSpace = -3;
-constexpr float kModelFoot = 40;
+// Without art the showcase stands in at these sizes (a model stands on its foot point).
+constexpr Size kEffectSize(150, 150);
+constexpr Size kModelSize(110, 140);
+constexpr Size kHeadSize(100, 100);
+constexpr Size kFrameSize(124, 124);
+constexpr Size kBubbleSize(180, 70);
+constexpr Size kPicSize(110, 110);
+constexpr Size kNoticeSize(200, 240);
+constexpr Size kClaimSize(140, 60);
+constexpr float kModelFoot = -20;
 constexpr int kShowZ = 5;
 constexpr const char* kStand = "stand";
 constexpr const char* kClaimImage = "btn_lqjl";
@@ -39,6 +49,7 @@ void PlayEffect(Node* node, int id, float scale = 1) {
   auto* s = dynamic_cast<AnimateSprite*>(node);
   if (!s) return;
   const AnimRes r = ResPath::GetEffectUiAnimPath(id);
+  DeclareStandInSize(r.path, kEffectSize);
   s->SetAnimation(r.path, r.name, AnimateSprite::kEndlessLoops, kEffectFrame);
   s->setScale(scale);
   s->setVisible(true);
@@ -47,14 +58,16 @@ void PlayEffect(Node* node, int id, float scale = 1) {
 void PlayModel(Node* node, const AnimRes& r, float scale) {
   auto* s = dynamic_cast<AnimateSprite*>(node);
   if (!s) return;
+  DeclareStandInSize(r.path, kModelSize);
   s->SetAnimation(r.path, r.name, AnimateSprite::kEndlessLoops, kEffectFrame);
   s->setScale(scale);
   s->setVisible(true);
 }
 
-void ShowImage(Node* node, const std::string& path) {
+void ShowImage(Node* node, const std::string& path, Size size) {
   auto* img = dynamic_cast<ImageView*>(node);
   if (!img) return;
+  DeclareStandInSize(path, size);
   img->loadTexture(path);
   img->setVisible(true);
 }
@@ -184,13 +197,15 @@ void ChargeFirstView::CreateShowcase() {
   const Rect right = PhRect(ph_list, "ph_wuqi", Rect(540, 170, 280, 290));
   const Vec2 lc(left.origin.x + left.size.width / 2, left.origin.y + left.size.height / 2);
   const Vec2 rc(right.origin.x + right.size.width / 2, right.origin.y + right.size.height / 2);
-  auto sprite = [](Node* parent, Vec2 at, int z = 0) {
+  auto sprite = [](Node* parent, Vec2 at, int z = 0, Vec2 anchor = {0.5f, 0.5f}) {
     auto s = AnimateSprite::create();
+    s->setAnchorPoint(anchor);
     s->setPosition(at);
     s->setVisible(false);
     return NodeRef(parent->addChild(std::move(s), z));
   };
-  auto image = [](Node* parent, Vec2 at, const std::string& path, int z = 0) {
+  auto image = [](Node* parent, Vec2 at, const std::string& path, Size size, int z = 0) {
+    DeclareStandInSize(path, size);
     auto img = XUI::CreateImageView(at.x, at.y, path);
     img->setAnchorPoint({0.5f, 0.5f});
     img->setVisible(false);
@@ -202,16 +217,20 @@ void ChargeFirstView::CreateShowcase() {
   Node* rf = right_float_.get();
   Node* lf = left_float_.get();
   right_effect_ = sprite(rf, rc);
-  right_head_ = image(rf, rc, ResPath::GetFCoolChat("big_head_icon_zs_1"));
-  right_bubble_ = image(rf, rc, ResPath::GetFCoolChat("bubble_zs_1"));
-  right_pic_ = image(rf, rc, ResPath::GetMainui("legend_road_ico_1"));
-  head_frame_ = image(rf, rc, ResPath::GetFCoolChat("big_head_icon_6"), 1);
-  bubble_frame_ = image(rf, rc, ResPath::GetFCoolChat("cool_chat_bubble_6"), 1);
-  right_monster_ = sprite(root, {rc.x, right.origin.y + kModelFoot}, kShowZ);
-  right_cloth_ = sprite(root, {rc.x, right.origin.y + kModelFoot + 50}, kShowZ);
-  left_monster_ = sprite(root, {lc.x, left.origin.y + kModelFoot}, kShowZ);
-  left_weapon_ = sprite(root, {lc.x + 100, left.origin.y + kModelFoot}, kShowZ);
-  left_cloth_ = sprite(root, {lc.x, left.origin.y + kModelFoot + 100}, kShowZ);
+  right_head_ = image(rf, rc, ResPath::GetFCoolChat("big_head_icon_zs_1"), kHeadSize);
+  right_bubble_ = image(rf, rc, ResPath::GetFCoolChat("bubble_zs_1"), kBubbleSize);
+  right_pic_ = image(rf, rc, ResPath::GetMainui("legend_road_ico_1"), kPicSize);
+  head_frame_ = image(rf, rc, ResPath::GetFCoolChat("big_head_icon_6"), kFrameSize, 1);
+  bubble_frame_ = image(rf, rc, ResPath::GetFCoolChat("cool_chat_bubble_6"), kBubbleSize, 1);
+  // A frame is its border alone: the head or bubble shows through it.
+  for (const NodeRef* f : {&head_frame_, &bubble_frame_})
+    if (Node* node = f->get()) node->setStandIn(StandIn::Frame);
+  const Vec2 foot(0.5f, 0);
+  right_monster_ = sprite(root, {rc.x, right.origin.y + kModelFoot}, kShowZ, foot);
+  right_cloth_ = sprite(root, {rc.x, right.origin.y + kModelFoot + 50}, kShowZ, foot);
+  left_monster_ = sprite(root, {lc.x, left.origin.y + kModelFoot}, kShowZ, foot);
+  left_weapon_ = sprite(root, {lc.x + 100, left.origin.y + kModelFoot}, kShowZ, foot);
+  left_cloth_ = sprite(root, {lc.x, left.origin.y + kModelFoot + 100}, kShowZ, foot);
   left_effect_ = sprite(lf, lc);
   Float(rf);
   Float(lf);
@@ -311,7 +330,12 @@ void ChargeFirstView::SetClaimButton(bool shown, bool enabled, bool press_scale,
   btn->setVisible(shown);
   XUI::SetButtonEnabled(btn, enabled);
   btn->setPressedActionEnabled(press_scale);
-  btn->loadTextures(ResPath::GetFButtonImg(image));
+  const std::string path = ResPath::GetFButtonImg(image);
+  DeclareStandInSize(path, kClaimSize);
+  btn->loadTextures(path);
+  // The caption the button's picture carries ("claim the award" or "claimed").
+  if (Language::Instance)
+    btn->setTitleText(Language::Instance->Text("Common", image == std::string_view(kClaimedImage) ? "YiLingQu" : "LingQuJiangLi"));
 }
 
 void ChargeFirstView::FlushTabRemind() {
@@ -324,6 +348,7 @@ void ChargeFirstView::FlushTabRemind() {
 
 void ChargeFirstView::SetNotice(const std::string& name) {
   notice_ = ResPath::GetCharge(name);
+  DeclareStandInSize(notice_, kNoticeSize);
   if (auto* img = dynamic_cast<ImageView*>(GetWidget("notice_img"))) img->loadTexture(notice_);
 }
 
@@ -367,19 +392,19 @@ void ChargeFirstView::DrawShowcase(int day) {
         marks.insert(kA);
         break;
       case T::TypeHead:
-        ShowImage(right_head_.get(), ResPath::GetFCoolChat("big_head_icon_zs_" + n));
+        ShowImage(right_head_.get(), ResPath::GetFCoolChat("big_head_icon_zs_" + n), kHeadSize);
         if (Node* f = head_frame_.get()) f->setVisible(true);
         if (Node* f = bubble_frame_.get()) f->setVisible(false);
         marks.insert(kB);
         break;
       case T::TypeBubble:
-        ShowImage(right_bubble_.get(), ResPath::GetFCoolChat("bubble_zs_" + n));
+        ShowImage(right_bubble_.get(), ResPath::GetFCoolChat("bubble_zs_" + n), kBubbleSize);
         if (Node* f = bubble_frame_.get()) f->setVisible(true);
         if (Node* f = head_frame_.get()) f->setVisible(false);
         marks.insert(kB);
         break;
       case T::TypePic:
-        ShowImage(right_pic_.get(), ResPath::GetMainui("legend_road_ico_" + n));
+        ShowImage(right_pic_.get(), ResPath::GetMainui("legend_road_ico_" + n), kPicSize);
         marks.insert(kB);
         break;
       case T::TypeMonster:
