@@ -73,6 +73,13 @@ TEST_F(ChargeFirstWorld, ARechargeAndAClaimWalkedOnTheDevserver) {
 
   // The devserver's store takes 6 yuan.
   const int64_t gold = RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD);
+  // What the store cannot have taken is refused, and changes nothing (the gold below rises by
+  // the 6 yuan alone).
+  for (const char* bad : {"account=charge_first1&yuan=0", "account=charge_first1&yuan=100001", "account=charge_first1&yuan=6.5",
+                          "account=charge_first1&yuan=x", "account=charge_first1", "account=nobody&yuan=6", "yuan=6"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(Control(std::string("/dev/charge?") + bad).rfind("error", 0), 0u);
+  }
   ASSERT_EQ(Control("/dev/charge?account=charge_first1&yuan=6"), "ok 1");
   ASSERT_TRUE(RunUntil([] { return Data().GetChargeFlags() == 1; }));
   ASSERT_TRUE(RunUntil([gold] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) == gold + 600; }));
