@@ -395,5 +395,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddWorldStages(stages);
   AddFestivalStages(stages);
   AddCrossStages(stages);
+  AddRechargeStages(stages);
   return stages;
 }

@@ -19,6 +19,7 @@ void AddEquipmentStages(GalleryStages& stages);
 void AddWorldStages(GalleryStages& stages);
 void AddFestivalStages(GalleryStages& stages);
 void AddCrossStages(GalleryStages& stages);
+void AddRechargeStages(GalleryStages& stages);
 
 // Items of the shipped item table.
 constexpr int kTransferStone = 500;   // five compose into one higher stone

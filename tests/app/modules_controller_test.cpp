@@ -116,7 +116,9 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   ViewManager::Instance->RegisterView(&hud, ViewName::MainUi);
   const std::string festival = ViewName::CommonNewActivityView1;
   CommonNewActivityCtrl::Instance->GetData().SetCommonNewActivityGobalData(festival, "kept", 1);
-  ChargeFirstData* before_b = &ChargeFirstCtrl::Instance->GetData();
+  // A first recharge made: the reset's fresh model must not keep it.
+  ChargeFirstCtrl::Instance->GetData().nChargeFlags = 2;
+  ChargeFirstCtrl::Instance->view_closed_once = true;
   CommonOTActivityData* operation = CommonOTActivityCtrl::Instance->data.get();
   ClearLog();
   mc.ResetCtrAry();
@@ -124,7 +126,12 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   // one may take the old one's place: what it holds tells them apart.
   EXPECT_EQ(CommonNewActivityCtrl::Instance->GetData().GetCommonNewActivityGobalData(festival), nullptr);
   EXPECT_EQ(CommonNewActivityData::Instance, &CommonNewActivityCtrl::Instance->GetData());
-  EXPECT_NE(&ChargeFirstCtrl::Instance->GetData(), before_b);
+  // The first-recharge model too goes before its successor is made, so no "created twice" line.
+  EXPECT_EQ(ChargeFirstData::Instance, &ChargeFirstCtrl::Instance->GetData());
+  EXPECT_EQ(ChargeFirstData::Instance->GetChargeFlags(), 0);
+  EXPECT_TRUE(ChargeFirstData::Instance->GetFirstChargeIconOpen());
+  EXPECT_TRUE(ChargeFirstCtrl::Instance->view_closed_once) << "the controller's closed-once flag survives a reset";
+  for (const auto& l : logging::Captured()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
   EXPECT_EQ(Logged("[ModulesController] reset "), (std::vector<std::string>{"CommonNewActivityCtrl", "ChargeFirstCtrl"}));
   // The operation activities keep their records over a reconnection: not on the list.
   EXPECT_EQ(CommonOTActivityCtrl::Instance->data.get(), operation);

@@ -211,8 +211,7 @@ std::string GameServer::ServerTimeFrame() const {
   SCServerTime t;
   t.server_time_ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + world_.clock_offset * 1000;
   t.server_time = t.server_time_ms / 1000;
-  // Without a scenario's word the server opened three days before the devserver started.
-  t.open_server_time = c.open_server_time.value_or(world_.started_at - (c.open_server_day.value_or(4) - 1) * 86400);
+  t.open_server_time = OpenServerTime();
   t.combind_server_time = c.combind_server_time;
   t.zone_offset = c.zone_offset;
   t.mini_time_epoch = c.mini_time_epoch;

@@ -149,6 +149,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
     s->Send(world_.guilds.DonateFrame(it->role_id));
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
+    s->Send(RechargeOf(it->role_id).InfoFrame());
+    s->Send(RechargeOf(it->role_id).StateFrame());
     s->Send(world_.role_escort[it->role_id].CountFrame());
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
@@ -258,6 +260,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       ChangeRoleAttrs(s->role_id, {{medal_key, *next}}, {});
   } else if (name == "CSExperimentReq") {
     for (auto& out : AchieveOf(s->role_id).Experiment(f, NowMiniTime())) s->Send(std::move(out));
+  } else if (name == "CSGetFirstChargeGiftReq" || name == "CSReqGetOne" || name == "CSSendSetChargeMode") {
+    for (auto& out : RechargeOf(s->role_id).Apply(name, f)) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
   } else if (name == "CSChangeProfessionReq") {

@@ -13,6 +13,7 @@
 #include "role_cross_king_battle.h"
 #include "role_mounts.h"
 #include "role_ot_activity.h"
+#include "role_recharge.h"
 
 namespace {
 std::string FromHex(const std::string& hex) {
@@ -187,6 +188,12 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       RoleCrossKingBattle::Starting(j["arena"]);
       arena = j["arena"];
     }
+    if (j.contains("first_charge") || j.contains("charge_state")) {
+      if (j.contains("first_charge")) first_charge = j["first_charge"];
+      if (j.contains("charge_state")) charge_state = j["charge_state"];
+      RoleRecharge::Starting(first_charge, charge_state);  // checked whole at load
+    }
+    if (j.contains("on_charge")) on_charge = ReadSends(j["on_charge"], table, "on_charge");
     if (j.contains("mounts")) {
       RoleMounts::Starting(j["mounts"]);
       mounts = j["mounts"];

@@ -60,6 +60,10 @@
 // number>": value}} attributes every new role starts with, over the built-in ones and those the
 // other sections set (the numbers /dev/attr takes).
 // "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
+// "first_charge": {fields of SCFirstChargeInformation} and "charge_state": {nEndTime, nState}
+// every role's first recharge and charge-again offer start with (role_recharge.h); "on_charge":
+// [send entries] what the devserver sends after each /dev/charge, once the first-recharge record
+// has gone out (the recharge-driven states of other offers).
 // "operation": {"views", "replies", "festival_records"} the operation activities' host views every
 // role is told of, the answers to their requests and the festival turntable's records
 // (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
@@ -123,6 +127,9 @@ struct Scenario {
   std::optional<nlohmann::json> mars;
   std::optional<nlohmann::json> mounts;
   std::optional<nlohmann::json> arena;
+  std::optional<nlohmann::json> first_charge;
+  std::optional<nlohmann::json> charge_state;
+  std::vector<ScenarioSend> on_charge;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;

@@ -966,6 +966,40 @@ def gen_recharge_rewards():
 
 
 # --------------------------------------------------------------------------------------------
+# FirstCharge: the first recharge's three day awards, the two further gears and each day's showcase
+
+# The showcase kinds (the client's ChargeFirstData::SHOW_TYPE).
+SHOW_EFFECT, SHOW_MONSTER, SHOW_PIC, SHOW_HEAD, SHOW_BUBBLE, SHOW_WEAPON, SHOW_CLOTH = range(1, 8)
+
+
+def bound(text):
+    """Award lists written "id×count, ...": bound items."""
+    out = []
+    for part in text.split(", "):
+        id_, count = part.split("×")
+        out.append(item(int(id_), int(count), bind=1))
+    return out
+
+
+def gen_first_charge():
+    days = ["11041×1, 701×5, 107×10, 600×2",
+            "11042×1, 711×5, 605×5, 634×3, 30×5",
+            "11043×1, 702×2, 712×2, 610×1, 632×10, 23×2"]
+    # Further gear 1 opens at 30 yuan recharged, gear 2 at 98 (charge_count counts gold units).
+    gears = [(3000, ["701×10, 107×20, 600×3", "711×10, 605×10, 30×10", "702×3, 712×3, 610×1"]),
+             (9800, ["703×1, 107×50, 600×5", "713×1, 605×20, 634×10", "11051×1, 11052×1, 610×2"])]
+    # Each day's showcase: the left side's [id, kind], then the right side's.
+    show = [[[6101, SHOW_CLOTH], [6, SHOW_HEAD]],
+            [[20001, SHOW_MONSTER], [6102, SHOW_CLOTH]],
+            [[532, SHOW_EFFECT], [20002, SHOW_MONSTER]]]
+    write("FirstCharge/FirstChargeConfig", {"FirstChargeConfig": {
+        "awards": [bound(d) for d in days],
+        "rechargeAwards": [[{"needValue": need, "awards": bound(d)} for d in gear_days] for need, gear_days in gears],
+        "show_effect": show,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # CoolChat
 
 COOL_CHAT_LEVELS = 10
@@ -3485,6 +3519,7 @@ def main():
     gen_blood_boss()
     gen_combine_act()
     gen_recharge_rewards()
+    gen_first_charge()
     gen_cool_chat()
     gen_creation_lotus()
     gen_daily_prayer()

@@ -127,7 +127,7 @@ MIDDLE_ICONS = [
     # the activity area
     ("50", "top2", 1, "Activity", None, "ActivityGroup", {"special": True}),
     ("51", "top2", 1, "Liveness", None, "LivenessGroup", {"special": True}),
-    ("44", "top2", 1, "ChargeFirst", None, "ChargeFirstGroup", {}),
+    ("44", "top2", 1, "ChargeFirst", None, "ChargeFirstView", {}),
     ("283", "top2", 1, "MustBuyView", None, "MustBuyGroup", {}),
     ("45", "top2", 1, "Welfare", None, "WelfareGroup", {}),
     ("46", "top2", 1, "Boss", "boss_personal", "BossGroup", {"remind_group2": "BossTip"}),
@@ -183,7 +183,7 @@ MIDDLE_ICONS = [
     ("97", "top4", None, "RoleHeadView", None, None, {}),
     ("99", "top4", None, "BuffView", None, None, {}),
     # icons shown under another icon
-    ("100", "top2", 2, "ChargeFirstSecond", None, "ChargeFirstGroup", {"parent": "ChargeFirst"}),
+    ("100", "top2", 2, "ChargeFirstSecond", None, "ChargeFirstView", {"parent": "ChargeFirst"}),
     ("101", "top2", 3, "CrossArenaShop", None, None, {"parent": "CrossArenaView"}),
     ("102", "top1", None, "ExpJadeView", None, "ExpJadeGroup", {}),
     ("103", "top1", None, "RecycleView", None, "RecycleGroup", {}),

@@ -56,6 +56,7 @@
 #include "config/server/xianjian_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
+#include "config/server/first_charge_table.h"
 #include "config/server/server_paths.h"
 #include "config/server/story_trigger_tables.h"
 #include "config/server/npc_misc_tables.h"
@@ -177,6 +178,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCombineActTables(registry);
   RegisterActServerTables(registry);
   RegisterRechargeRewardTables(registry);
+  RegisterFirstChargeTable(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
   RegisterDailyPrayerTable(registry);
@@ -243,6 +245,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCombineActConfig,
              server_path::kContinueRechargeConfig,
              server_path::kCumulativeChargeCfg,
+             server_path::kFirstChargeConfig,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,

@@ -6,6 +6,7 @@
 #include "config/text/text_tables.h"
 #include "game/common/frame_time.h"
 #include "game/common/res_path.h"
+#include "game/common/view_def.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/widgets.h"
@@ -14,6 +15,7 @@
 #include "runtime/time_service.h"
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/ui/system_hint.h"
+#include "runtime/view/view_manager.h"
 
 namespace CommonFunc {
 
@@ -93,6 +95,10 @@ void ShowNotEnoughTips() {
   if (!SystemHint::Instance) return;
   const std::string text = Language::Instance ? Language::Instance->Text("Common", "NoEnoughGold", "元宝不足") : "元宝不足";
   SystemHint::Instance->FloatingTopRightText(text);
+}
+
+void OpenChargeView() {
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_Charge);
 }
 
 int64_t GetNowDayTimeEnd(double unix_seconds) {

@@ -72,6 +72,10 @@ AttrList ChangeDoubleMountAttr(const AttrList& list, int speed_type);
 // The common notice that the role's gold is short (a floating line; the caller sends nothing).
 void ShowNotEnoughTips();
 
+// The recharge store: ViewName::Vip at TabIndex::vip_Charge. Every "recharge" button that leads
+// to the store opens it through here.
+void OpenChargeView();
+
 // The end of the server day that holds the Unix time `unix_seconds`: the first second of the next
 // server day (its midnight in the server's zone), the one end of a day every countdown uses.
 int64_t GetNowDayTimeEnd(double unix_seconds);

@@ -3,7 +3,7 @@
 // candidates, and the two reminder counts with their per-group marks.
 #include <gtest/gtest.h>
 
-#include "game/equip/refine_bits.h"
+#include "base/bits.h"
 #include "refine_host.h"
 
 namespace {
@@ -232,8 +232,8 @@ TEST_F(RefineAdvanceTest, CandidatesAreBaseCirclePiecesOfGrade21AndAboveByGrade)
 }
 
 TEST_F(RefineAdvanceTest, SoulAttributesFollowTheFlagBits) {
-  data().UpdateAdvenceLevel(0, 1, refine_bits::SetBitByIndex(refine_bits::SetBitByIndex(
-                                      refine_bits::SetBitByIndex(0, 1, true), 2, true), 5, true));
+  data().UpdateAdvenceLevel(0, 1, bit::SetBitByIndex(bit::SetBitByIndex(
+                                      bit::SetBitByIndex(0, 1, true), 2, true), 5, true));
   std::vector<int> flags;
   for (const AdvanceSoulShow& s : data().GetAdvanceAttrList(0)) flags.push_back(s.flag);
   EXPECT_EQ(flags, (std::vector<int>{1, 1, 0, 0, 1, 0}));
@@ -251,8 +251,8 @@ TEST_F(RefineAdvanceTest, CountIsTheSumOfTheGroupMasks) {
   EXPECT_EQ(data().advanceRemindMap[2], 3u);
   data().UpdateAdvenceLevel(EquipIndex::Weapon1, 1, 0);  // now needs 2 stones
   EXPECT_EQ(data().GetAdvanceRemindNum(), 1 + 2);
-  EXPECT_EQ(refine_bits::GetBitByIndex(data().advanceRemindMap[2], 1), 0);
-  EXPECT_EQ(refine_bits::GetBitByIndex(data().advanceRemindMap[2], 2), 1);
+  EXPECT_EQ(bit::GetBitByIndex(data().advanceRemindMap[2], 1), 0);
+  EXPECT_EQ(bit::GetBitByIndex(data().advanceRemindMap[2], 2), 1);
 }
 
 TEST(RefineBits, OneBasedBitsRoundTripAndOutOfRangeIsIgnored) {
@@ -262,10 +262,10 @@ TEST(RefineBits, OneBasedBitsRoundTripAndOutOfRangeIsIgnored) {
   };
   for (const Case& c : std::vector<Case>{{1, 1u}, {2, 2u}, {32, 0x80000000u}, {0, 0u}, {33, 0u}, {-1, 0u}}) {
     SCOPED_TRACE(c.index);
-    const uint32_t set = refine_bits::SetBitByIndex(0, c.index, true);
+    const uint32_t set = bit::SetBitByIndex(0, c.index, true);
     EXPECT_EQ(set, c.mask);
-    EXPECT_EQ(refine_bits::GetBitByIndex(set, c.index), c.mask ? 1 : 0);
-    EXPECT_EQ(refine_bits::SetBitByIndex(set, c.index, false), 0u);
+    EXPECT_EQ(bit::GetBitByIndex(set, c.index), c.mask ? 1 : 0);
+    EXPECT_EQ(bit::SetBitByIndex(set, c.index, false), 0u);
   }
 }
 
