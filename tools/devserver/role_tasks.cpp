@@ -1,6 +1,7 @@
 #include "role_tasks.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "runtime/net/protocol_pool.h"
 
@@ -55,7 +56,7 @@ std::optional<std::vector<std::string>> RoleTasks::Handle(const std::string& nam
   if (name == "CSFlushTaskList") return std::vector<std::string>{TaskListFrame()};
   if (name != "CSNpcTalkReq") return std::nullopt;
   // The talk completes the talk target of the NPC talked to (by the NPC's id, which the
-  // devserver's scenes use as the NPC object's id), else the first open talk target.
+  // devserver's scenes use as the NPC object's id).
   const int64_t obj_id = fields.value("obj_id", int64_t{0});
   auto open_talk = [](const TaskInfo& t) {
     return !t.target.empty() && t.target.front().target_type == kTargetDialog && t.task_state != kStateComplete;
@@ -63,8 +64,17 @@ std::optional<std::vector<std::string>> RoleTasks::Handle(const std::string& nam
   auto it = std::find_if(tasks.begin(), tasks.end(), [&](const TaskInfo& t) {
     return open_talk(t) && (t.target.front().id == obj_id || (!t.npc.empty() && t.npc.front().id == obj_id));
   });
-  if (it == tasks.end()) it = std::find_if(tasks.begin(), tasks.end(), open_talk);
-  if (it == tasks.end()) return std::vector<std::string>{};
+  if (it == tasks.end()) {
+    // Another NPC's first talk opens its dialog; a dialog button's talk is the client's choice,
+    // which this server only keeps among the received requests.
+    if (!fields.value("text", std::string()).empty() || obj_id <= 0 || obj_id > INT32_MAX) return std::vector<std::string>{};
+    SCOpenNpcDialog dialog;
+    dialog.obj_id = obj_id;
+    dialog.npc_id = static_cast<int32_t>(obj_id);
+    std::string frame;
+    ProtocolPool::EncodeFrame(dialog, frame);
+    return std::vector<std::string>{frame};
+  }
   TaskTargetInfo& g = it->target.front();
   g.cur_value = g.target_value;
   it->task_state = kStateComplete;
