@@ -10,11 +10,13 @@
 #include "base/log_errors.h"
 #include "base/settings.h"
 #include "core/gamemap_helper.h"
+#include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/guide/guide_ctrl.h"
 #include "platform/net/http_client.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/director.h"
+#include "platform/scene/input.h"
 #include "runtime/main_loop.h"
 #include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
@@ -44,6 +46,26 @@ std::vector<int> DeclaredTabs(const XuiBaseView& view) {
     for (int t : row.tabs)
       if (t > 0) tabs.insert(t);
   return {tabs.begin(), tabs.end()};
+}
+
+// Whether a player can touch the node: it and every parent shown, its centre on the screen.
+bool OnScreen(const Node* node) {
+  if (!node || !Director::Instance) return false;
+  for (const Node* n = node; n; n = n->getParent())
+    if (!n->isVisible()) return false;
+  const Size s = node->getContentSize();
+  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
+  return at.x >= 0 && at.y >= 0 && at.x <= Director::Instance->GetScreenWidth() &&
+         at.y <= Director::Instance->GetScreenHeight();
+}
+
+// A finger's tap in the middle of the node, through the stage's touch dispatch.
+void TapCentre(const Node* node) {
+  const Size s = node->getContentSize();
+  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
+  EventDispatcher& d = Director::Instance->GetEventDispatcher();
+  d.DispatchTouch(TouchPhase::Began, 0, at);
+  d.DispatchTouch(TouchPhase::Ended, 0, at);
 }
 
 bool IsBlank(const std::vector<uint8_t>& rgba) {
@@ -138,6 +160,9 @@ void DevGallery::Update(double, double) {
       return;
     case State::Staging:
       Stage();
+      return;
+    case State::Reaching:
+      Reach();
       return;
     case State::Loading:
       WaitLoaded();
@@ -286,6 +311,9 @@ void DevGallery::OpenShot() {
   const GalleryStage::Open open = stage_ ? stage_->open : GalleryStage::Open::ByGallery;
   const BaseView* shown = ViewOf(shot.view_name);
   const bool is_open = shown && shown->IsOpen();
+  if (current_was_open_) current_.way = kOpenFromStart;
+  else if (open == GalleryStage::Open::Itself) current_.way = kOpenedByWorld;
+  else current_.way = kOpenedByName;
   try {
     if (open == GalleryStage::Open::Itself && !is_open) {
       awaiting_open_ = true;
@@ -294,11 +322,96 @@ void DevGallery::OpenShot() {
         EndShot("could not be opened in this state");
         return;
       }
+    } else if (open == GalleryStage::Open::ByGallery && !current_was_open_ && !Nameless(shot.view_name)) {
+      // The player's way first; Reach opens by name when it does not get there.
+      reach_taps_ = 0;
+      reach_wait_ = 0;
+      tab_tapped_ = false;
+      if (!is_open) reached_view_.clear();
+      state_ = State::Reaching;
+      Reach();
+      return;
     } else if (!current_was_open_ || shot.tab) {
       if (!vm->Open(shot.view_name, shot.tab)) {
         EndShot("refused to open");
         return;
       }
+    }
+  } catch (const std::exception& e) {
+    current_.error = std::string("threw while opening: ") + e.what();
+    EndShot("threw while opening");
+    return;
+  } catch (...) {
+    current_.error = "threw while opening";
+    EndShot("threw while opening");
+    return;
+  }
+  state_ = State::Loading;
+}
+
+void DevGallery::Reach() {
+  const Shot& shot = shots_[next_];
+  ViewManager* vm = ViewManager::Instance;
+  auto* xui = dynamic_cast<XuiBaseView*>(ViewOf(shot.view_name));
+  if (!vm || !xui || !Director::Instance) {
+    OpenByName();
+    return;
+  }
+  if (reach_wait_ > 0) {
+    --reach_wait_;
+    return;
+  }
+  try {
+    if (xui->IsOpen()) {
+      // Opened by the gallery's own taps now, or reached so for an earlier tab.
+      if (xui->WasOpenedByTap() && reach_taps_ > 0) reached_view_ = shot.view_name;
+      const bool window_reached = reached_view_ == shot.view_name;
+      if (!shot.tab || xui->GetShowIndex() == *shot.tab) {
+        if (!window_reached) {
+          OpenByName();
+          return;
+        }
+        current_.way = kReachedByTaps;
+        state_ = State::Loading;
+        return;
+      }
+      Node* toggle = tab_tapped_ ? nullptr : xui->GetTabToggle(*shot.tab);
+      if (!window_reached || !OnScreen(toggle)) {
+        OpenByName();
+        return;
+      }
+      tab_tapped_ = true;
+      TapCentre(toggle);
+      reach_wait_ = 1;
+      return;
+    }
+    if (reach_taps_ >= kReachTaps) {
+      OpenByName();
+      return;
+    }
+    const auto [node, next] = vm->GetUiNode(ViewName::MainUi, shot.view_name);
+    (void)next;
+    if (!OnScreen(node)) {
+      OpenByName();
+      return;
+    }
+    ++reach_taps_;
+    TapCentre(node);
+    reach_wait_ = kReachSettleFrames;
+  } catch (const std::exception& e) {
+    current_.error = std::string("threw while tapping its way: ") + e.what();
+    EndShot("threw while opening");
+  }
+}
+
+void DevGallery::OpenByName() {
+  const Shot& shot = shots_[next_];
+  current_.way = kOpenedByName;
+  reached_view_.clear();
+  try {
+    if (!ViewManager::Instance->Open(shot.view_name, shot.tab)) {
+      EndShot("refused to open");
+      return;
     }
   } catch (const std::exception& e) {
     current_.error = std::string("threw while opening: ") + e.what();
@@ -483,7 +596,7 @@ bool DevGallery::WriteIndex() const {
   if (!out) return false;
   out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Window gallery</title>\n"
          "<style>body{font-family:sans-serif;background:#222;color:#ddd}figure{display:inline-block;margin:8px}"
-         "img{width:568px;border:1px solid #555}.note{color:#f88}</style></head><body>\n"
+         "img{width:568px;border:1px solid #555}.note{color:#f88}.way{color:#8c8}</style></head><body>\n"
          "<h1>Window gallery</h1>\n";
   out << "<h2>Pictures</h2>\n";
   for (const Entry& e : entries_) {
@@ -491,6 +604,8 @@ bool DevGallery::WriteIndex() const {
     const std::string label = Label(e);
     out << "<figure><img src=\"" << HtmlEscape(e.file) << "\" alt=\"" << HtmlEscape(label) << "\"><figcaption>"
         << HtmlEscape(label);
+    if (!e.way.empty())
+      out << " <span class=\"" << (e.way == kOpenedByName ? "note" : "way") << "\">" << HtmlEscape(e.way) << "</span>";
     if (!e.error.empty()) out << " <span class=\"note\">error: " << HtmlEscape(e.error) << "</span>";
     out << "</figcaption></figure>\n";
   }

@@ -282,14 +282,12 @@ void AddDungeonStages(GalleryStages& stages) {
                                       return true;
                                     },
                                 .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->tafang_result_view.get() : nullptr; }};
-  // The sky-city panel, which no feature opens: the gallery makes one with a boss dungeon's ten
-  // minutes left and keeps it while the gallery lives.
-  auto sky_city = std::make_shared<std::unique_ptr<FubenFkcView>>();
+  // The sky-city panel as a sky-city record opens it: a boss dungeon's ten minutes left.
   stages["FubenFkcView"] = {.open = GalleryStage::Open::ByCall,
                             .call =
-                                [sky_city] {
-                                  if (!*sky_city) *sky_city = std::make_unique<FubenFkcView>();
-                                  FubenFkcView& view = **sky_city;
+                                [] {
+                                  if (!FubenCtrl::Instance) return false;
+                                  FubenFkcView& view = *FubenCtrl::Instance->fuben_fkc_view;
                                   view.SetFubenId(kGalleryTreasureFuben);
                                   view.SetFubenType(FuBenType::BossFuben);
                                   view.SetViewType(ViewType::SkyCityInfo);
@@ -298,14 +296,14 @@ void AddDungeonStages(GalleryStages& stages) {
                                   view.Open();
                                   return true;
                                 },
-                            .window = [sky_city] { return sky_city->get(); }};
+                            .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->fuben_fkc_view.get() : nullptr; }};
   // The reward choice of the element dungeon's first row: its free and two paid rows.
   stages[ViewName::SpecialRewardDialogView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                                  if (!FubenData::Instance || !ViewManager::Instance) return false;
                                                  FubenData::Instance->SetHuaShenFubenIndex(1);
                                                  return ViewManager::Instance->Open(ViewName::SpecialRewardDialogView);
                                                }};
-  // The summon view, which no feature opens yet: the first companion's fights left.
+  // The summon view as a dungeon brings it up: the first companion's fights left.
   stages[ViewName::FubenCallView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                        return ViewManager::Instance && ViewManager::Instance->Open(ViewName::FubenCallView);
                                      }};

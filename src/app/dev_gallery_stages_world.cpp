@@ -38,7 +38,10 @@
 #include "game/mars/mars_view.h"
 #include "game/mounts/mounts_ctrl.h"
 #include "game/role/role_pro_tips_view.h"
+#include "game/reincarnation/reincarnation_ctrl.h"
 #include "game/role/role_skin_skill_tips.h"
+#include "game/task/npc_dialog_view.h"
+#include "game/task/task_ctrl.h"
 #include "game/xianjian/xianjian_data.h"
 #include "game/zq_mount/zq_mount_data.h"
 #include "platform/net/http_client.h"
@@ -63,6 +66,7 @@ struct GalleryWorn {
 constexpr GalleryWorn kGalleryStarredWorn[] = {{0, 19501}, {1, 19502}, {2, 19505}, {3, 19506}, {10, 19503}, {11, 19504}};
 constexpr int64_t kGalleryIllusionStars = 28;
 constexpr int kGalleryIllusionItem = 8711;
+constexpr int kJewellerNpc = 20;  // the main city's jeweller: a description and the recycle link
 
 }  // namespace
 
@@ -129,6 +133,27 @@ void AddWorldStages(GalleryStages& stages) {
       {send("SCZhuanShengBossInfo", R"({"kind":2,"boss_info":[{"bossId":501,"resSpawnTime":0},{"bossId":502,"resSpawnTime":4000000000}]})")},
       [] { return FubenCtrl::Instance->zhuan_sheng_left_view.get(); },
       [boss_data] { return boss_data() && !boss_data()->GetZhuanShengBossInfo().empty(); });
+  // The rebirth temple's hall panel, as the hall's scene opens it: the rebirth model's bosses of
+  // the first two tiers, the second respawning.
+  {
+    GalleryStage temple = boss_stage(
+        {}, [] { return FubenCtrl::Instance->zhuan_shen_temple_left_view.get(); }, [] { return true; });
+    temple.call = [] {
+      if (!FubenCtrl::Instance || !ReincarnationCtrl::Instance) return false;
+      ReincarnationCtrl::Instance->data->SetZSBossList({{501, 0}, {505, 4000000000.0}});
+      FubenCtrl::Instance->zhuan_shen_temple_left_view->Open();
+      FubenCtrl::Instance->FlushZhuanShenTempleLeftView();
+      return true;
+    };
+    temple.window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->zhuan_shen_temple_left_view.get() : nullptr; };
+    stages["ZhuanShengTempleLeftView"] = std::move(temple);
+  }
+  // The NPC dialog as the jeweller's talk opens it: its description and its recycle link.
+  stages[ViewName::NpcDialog] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                   if (!TaskCtrl::Instance || !ViewManager::Instance) return false;
+                                   TaskCtrl::Instance->GetNpcDialogView()->SetData(0, kJewellerNpc, 1, {});
+                                   return ViewManager::Instance->Open(ViewName::NpcDialog);
+                                 }};
   // The achievement window from its function's level 60 (level 70), with the devserver's new-role
   // achievements (two finished ones of group 3) that sign-in asked for.
   const std::string achieve_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":70}");

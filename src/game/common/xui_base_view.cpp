@@ -130,6 +130,7 @@ void XuiBaseView::DeleteMe() {
 // ---- opening ----
 
 void XuiBaseView::Open(std::optional<int> index) {
+  opened_by_tap_ = Director::Instance && Director::Instance->GetEventDispatcher().IsDispatchingTouch();
   ChangeLoadCfg();
   if (hideMainUI && !is_popup) RaiseHideCount();
   if (open_mode == OpenMode::OpenToggle) {
@@ -512,6 +513,12 @@ void XuiBaseView::PlayOpenAciton() {
 void XuiBaseView::SetViewParam(const ViewValue& param) { view_param = param; }
 
 std::string XuiBaseView::GetViewName() const { return view_name; }
+
+Node* XuiBaseView::GetTabToggle(int tab_index) const {
+  if (!tabbar) return nullptr;
+  const RadioButton::Toggle* toggle = tabbar->GetToggleOfTab(tab_index);
+  return toggle && toggle->visible ? toggle->view.get() : nullptr;
+}
 
 std::pair<Node*, bool> XuiBaseView::OnGetUiNode(const std::string& node_name) {
   if (!is_popup) return {nullptr, false};

@@ -89,7 +89,11 @@ void NpcDialogView::LoadCallBack(int /*index*/, int loaded_times) {
   if (loaded_times <= 1) XUI::AddClickEventListener(GetWidget("btn_close"), [this] { Close(); });
 }
 
-void NpcDialogView::OpenCallBack() { PlayOpenCloseSound(); }
+void NpcDialogView::OpenCallBack() {
+  PlayOpenCloseSound();
+  // The layers are drawn once the layout is there: the flush waits for it.
+  Flush();
+}
 
 void NpcDialogView::OnFlush(const XuiFlushParam& /*param_t*/, int /*index*/) { Redraw(); }
 
