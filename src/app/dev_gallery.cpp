@@ -13,6 +13,7 @@
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_view.h"
 #include "platform/net/http_client.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/director.h"
@@ -359,6 +360,13 @@ void DevGallery::Reach() {
   }
   if (reach_wait_ > 0) {
     --reach_wait_;
+    return;
+  }
+  // A guide's layer takes every touch but its target's: the gallery skips it, as a player may.
+  if (GuideCtrl::Instance && GuideCtrl::Instance->GetView() &&
+      (GuideCtrl::Instance->IsFuncGuideing() || GuideCtrl::Instance->GetView()->IsOpen())) {
+    GuideCtrl::Instance->GetView()->EndGuide();
+    reach_wait_ = 1;
     return;
   }
   try {

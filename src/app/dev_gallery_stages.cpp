@@ -157,6 +157,7 @@ bool SoulRebuildStaged() {
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
 constexpr int kRebirthPieces[] = {2641, 2642, 2643};
 constexpr int kGuildLevel = 40;
+constexpr int kDungeonEntryLevel = 60;  // the god-shield (55) and trial (50) entries open below it
 
 }  // namespace
 
@@ -374,6 +375,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       },
       .restored = [panel_type, scene_is] { return scene_is(kGalleryHomeScene) && panel_type() == 0; },
       .open = GalleryStage::Open::Itself};
+  // The god-shield and trial entry windows from their functions' level.
+  for (const char* view : {ViewName::GodShield, ViewName::TrialFbView})
+    stages[view] = {.controls = {CircleLevelControl(kNewRoleCircle, kDungeonEntryLevel)},
+                    .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                    .ready = [] {
+                      return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kDungeonEntryLevel;
+                    },
+                    .restored = [] {
+                      return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+                    }};
   // The material entry window shows the devserver's material dungeons once their entry counts
   // (two each) have arrived.
   stages[ViewName::MaterialFbView] = {.ready = [] {
