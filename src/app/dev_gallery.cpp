@@ -333,10 +333,8 @@ void DevGallery::OpenShot() {
       Reach();
       return;
     } else if (!current_was_open_ || shot.tab) {
-      if (!vm->Open(shot.view_name, shot.tab)) {
-        EndShot("refused to open");
-        return;
-      }
+      OpenByName();
+      return;
     }
   } catch (const std::exception& e) {
     current_.error = std::string("threw while opening: ") + e.what();
@@ -414,7 +412,7 @@ void DevGallery::Reach() {
 
 void DevGallery::OpenByName() {
   const Shot& shot = shots_[next_];
-  current_.way = kOpenedByName;
+  if (!current_was_open_) current_.way = kOpenedByName;
   reached_view_.clear();
   try {
     if (!ViewManager::Instance->Open(shot.view_name, shot.tab)) {

@@ -6,20 +6,17 @@
 // level raised past the function tips it brings, and the server clock at a time of day.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
 #include <string>
 
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_view.h"
 #include "game/login/agent_adapter.h"
 #include "platform/device/platform_adapter.h"
-#include "game/time/time_ctrl.h"
 #include "platform/net/http_client.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
-#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
+#include "support/world/world_clock.h"
 #include "support/world/world_fixture.h"
 #include "support/world/world_tap.h"
 
@@ -59,15 +56,5 @@ class ReachWorld : public WorldFixture {
     Step();  // the overlay goes at the frame's end
   }
   static bool Open(const char* view_name) { return ViewManager::Instance->IsOpen(view_name); }
-  // The devserver's clock at `seconds_of_day` of today in the server's zone, taken by the client.
-  bool SetServerClock(int64_t seconds_of_day) {
-    using namespace std::chrono;
-    const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    const int64_t target =
-        static_cast<int64_t>(TimeService::Instance->ServerDayStart(static_cast<double>(now))) + seconds_of_day;
-    if (Control("/dev/time?offset=" + std::to_string(target - now)).rfind("ok", 0) != 0) return false;
-    return RunUntil([&] {
-      return std::abs(TimeService::Instance->ServerSecondsOfDay(TimeCtrl::GetServerTime()) - seconds_of_day) <= 2;
-    });
-  }
+  bool SetServerClock(int64_t seconds_of_day) { return SetServerClockAt(*this, seconds_of_day); }
 };

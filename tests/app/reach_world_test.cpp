@@ -81,7 +81,9 @@ TEST_F(ReachWorld, TheGuildsHiddenTabsTheBossTeamAndTheHelpListComeFromButtons) 
   const std::pair<const char*, int> hidden_tabs[] = {{"btn_info_build", TabIndex::guild_build},
                                                      {"btn_info_storage", TabIndex::guild_storage},
                                                      {"btn_info_array", TabIndex::guild_array}};
-  for (const auto& [button, tab] : hidden_tabs) {
+  for (const auto& hidden : hidden_tabs) {
+    const char* button = hidden.first;
+    const int tab = hidden.second;
     SCOPED_TRACE(button);
     EXPECT_EQ(strip(tab), nullptr) << "the strip hides the tab";
     ASSERT_TRUE(RunUntil([&] { return shows(TabIndex::guild_info); }));
@@ -136,12 +138,14 @@ TEST_F(ReachWorld, TheWorkshopPanelsComeFromTheirTabsOfTheWindowTheTrackerOpens)
                                                 {TabIndex::equipment_wash_change, "layout_wash_change"},
                                                 {TabIndex::equipment_stone, "layout_stone"},
                                                 {TabIndex::equipment_set_stone, "layout_set_stone"}};
-  for (const auto& [tab, root] : panels) {
+  for (const auto& panel : panels) {
+    const int tab = panel.first;
+    const char* root = panel.second;
     SCOPED_TRACE(root);
     Node* toggle = view.GetTabToggle(tab);
     ASSERT_NE(toggle, nullptr) << "the panel's tab shows in the bar";
     Tap(toggle);
-    ASSERT_TRUE(RunUntil([&, tab = tab, root = root] {
+    ASSERT_TRUE(RunUntil([&] {
       return view.GetShowIndex() == tab && view.IsLoadedIndex(tab) && view.GetWidget(root) && view.GetWidget(root)->isVisible();
     }));
   }

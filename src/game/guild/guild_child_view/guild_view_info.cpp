@@ -65,9 +65,9 @@ void GuildView::InitInfoView() {
   const std::pair<const char*, int> tab_buttons[] = {{"btn_info_build", TabIndex::guild_build},
                                                      {"btn_info_storage", TabIndex::guild_storage},
                                                      {"btn_info_array", TabIndex::guild_array}};
-  for (const auto& [name, tab] : tab_buttons)
-    if (Node* b = GetWidget(name))
-      XUI::AddClickEventListener(b, [tab] {
+  for (const auto& button : tab_buttons)
+    if (Node* b = GetWidget(button.first))
+      XUI::AddClickEventListener(b, [tab = button.second] {
         if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Guild, tab);
       }, true);
   LayoutTablePtr table = UiLayoutTables::Get("guild_ui_cfg");
