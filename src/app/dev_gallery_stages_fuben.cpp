@@ -282,12 +282,14 @@ void AddDungeonStages(GalleryStages& stages) {
                                       return true;
                                     },
                                 .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->tafang_result_view.get() : nullptr; }};
-  // The sky-city panel as a sky-city record opens it: a boss dungeon's ten minutes left.
+  // The sky-city panel, which no feature opens: the gallery makes one with a boss dungeon's ten
+  // minutes left and keeps it while the gallery lives.
+  auto sky_city = std::make_shared<std::unique_ptr<FubenFkcView>>();
   stages["FubenFkcView"] = {.open = GalleryStage::Open::ByCall,
                             .call =
-                                [] {
-                                  if (!FubenCtrl::Instance) return false;
-                                  FubenFkcView& view = *FubenCtrl::Instance->fuben_fkc_view;
+                                [sky_city] {
+                                  if (!*sky_city) *sky_city = std::make_unique<FubenFkcView>();
+                                  FubenFkcView& view = **sky_city;
                                   view.SetFubenId(kGalleryTreasureFuben);
                                   view.SetFubenType(FuBenType::BossFuben);
                                   view.SetViewType(ViewType::SkyCityInfo);
@@ -296,7 +298,7 @@ void AddDungeonStages(GalleryStages& stages) {
                                   view.Open();
                                   return true;
                                 },
-                            .window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->fuben_fkc_view.get() : nullptr; }};
+                            .window = [sky_city] { return sky_city->get(); }};
   // The reward choice of the element dungeon's first row: its free and two paid rows.
   stages[ViewName::SpecialRewardDialogView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                                  if (!FubenData::Instance || !ViewManager::Instance) return false;

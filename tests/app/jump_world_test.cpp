@@ -18,8 +18,7 @@ using JumpWorld = ReachWorld;
 // A role that may open the guild window (level 40); each jump once, a jump to nothing twice.
 TEST_F(JumpWorld, EachFormOfJumpThroughTheRunner) {
   ASSERT_TRUE(EnterWorld({.account = "jump_runner"})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   RaiseLevel(40);
   struct Case {
     const char* text;

@@ -44,7 +44,8 @@ class ReachDungeonWorld : public ReachWorld {
     ASSERT_TRUE(RunUntil([&] { return view.IsLoaded() && view.GetWidget("btn_enter") && view.GetList() &&
                                       view.GetList()->GetCount() > 0; }));
     Tap(view.GetWidget("btn_enter"));
-    ASSERT_TRUE(RunUntil([] { return CurFb() == 47; })) << "the first row's dungeon";
+    ASSERT_TRUE(RunUntil([] { return CurFb() == 47; }))
+        << "the first row's dungeon; " << Received("CSGEnterFubenReq").size() << " asked; " << OpenViews();
     if (!close_entry) return;
     // The entry window stays over the dungeon: a tap beside it closes it.
     const Size screen = Director::Instance->GetWinSize();
@@ -55,8 +56,7 @@ class ReachDungeonWorld : public ReachWorld {
 
 TEST_F(ReachDungeonWorld, TheGodShieldAndTrialWindowsComeFromTheirHudIcons) {
   ASSERT_TRUE(EnterWorld({.account = "reach_icons"})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   EXPECT_FALSE(TapHudWayTo(*this, ViewName::GodShield)) << "below its opening level the icon stays hidden";
   RaiseLevel(60);
   ASSERT_TRUE(TapHudWayTo(*this, ViewName::GodShield));
@@ -68,8 +68,7 @@ TEST_F(ReachDungeonWorld, TheGodShieldAndTrialWindowsComeFromTheirHudIcons) {
 // board, which leaving the dungeon takes away again.
 TEST_F(ReachDungeonWorld, TheDiceBoardComesUpInTheMountEquipmentDungeon) {
   ASSERT_TRUE(EnterWorld({.account = "reach_dice"})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   RaiseLevel(60);
   ASSERT_TRUE(TapHudWayTo(*this, ViewName::TrialFbView));
   TrialFbView& trial = *FubenCtrl::Instance->trial_fb_view;
@@ -77,7 +76,8 @@ TEST_F(ReachDungeonWorld, TheDiceBoardComesUpInTheMountEquipmentDungeon) {
   ASSERT_EQ(trial.GetFuBenId(), RideEquipFbConfig->fubenId);
   Tap(trial.GetWidget("btn_into2"));
   MountEquipFBView& board = *FubenCtrl::Instance->mount_equip_fb_view;
-  ASSERT_TRUE(RunUntil([&] { return CurFb() == RideEquipFbConfig->fubenId && board.IsOpen(); }));
+  ASSERT_TRUE(RunUntil([&] { return CurFb() == RideEquipFbConfig->fubenId && board.IsOpen(); }))
+      << Received("CSGEnterFubenReq").size() << " asked; " << OpenViews();
   EXPECT_FALSE(board.WasOpenedByTap()) << "the dungeon's arrival brings it up, not a tap";
   ASSERT_TRUE(RunUntil([this] { return !Received("CSMountEquipFbRollingDice").empty(); })) << "its state asked";
 }
@@ -90,8 +90,7 @@ TEST_F(ReachDungeonWorld, TheSummonViewComesUpInADungeonWhileTheCompanionRests) 
                                                    "mars_list": [{"id": 1, "state": 2, "fight_times": 0},
                                                                  {"id": 2, "state": 0, "fight_times": 0}]}})"}))
       << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   ASSERT_TRUE(RunUntil([] { return MarsData::Instance && !MarsData::Instance->GetPetData().empty(); }));
   RaiseLevel(60);
   EnterFirstGodShieldDungeon();
@@ -103,25 +102,19 @@ TEST_F(ReachDungeonWorld, TheSummonViewComesUpInADungeonWhileTheCompanionRests) 
   EXPECT_FALSE(summon.IsOpen());
 }
 
-// The server's sky-city record and the element dungeon's record of a finished run, sent when
-// the role enters a god-shield dungeon: the sky-city panel with the dungeon's time, then the
-// reward choice of the row played.
-TEST_F(ReachDungeonWorld, TheSkyCityPanelAndTheElementRewardChoiceFollowTheirRecords) {
-  const std::string sky_city = R"({"msg": "SCCommonLeftViewInfo", "fields": {"info": {"viewType": 44, "openState": 2, "remainTime": 600}}})";
+// The element dungeon's record of a finished run, sent when the role enters a god-shield
+// dungeon, brings up the reward choice of the row played.
+TEST_F(ReachDungeonWorld, TheElementRewardChoiceFollowsTheRecordOfAFinishedRun) {
   const std::string element_over =
       R"({"msg": "SCCommonLeftViewInfo", "fields": {"info": {"viewType": 34, "openState": 3, "params": [2, 1]}}})";
   ASSERT_TRUE(EnterWorld({.account = "reach_records",
-                          .scenario = R"({"replies": [{"when": "CSGEnterFubenReq", "after": true, "send": [)" + sky_city +
-                                      "," + element_over + "]}]}"}))
+                          .scenario = R"({"replies": [{"when": "CSGEnterFubenReq", "after": true, "send": [)" +
+                                      element_over + "]}]}"}))
       << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   RaiseLevel(60);
   // The reward choice comes up over the entry window at once; it closes by a choice only.
   EnterFirstGodShieldDungeon(false);
-  FubenFkcView& panel = *FubenCtrl::Instance->fuben_fkc_view;
-  ASSERT_TRUE(RunUntil([&] { return panel.IsOpen() && panel.GetRemainTime() > 0; }));
-  EXPECT_LE(panel.GetRemainTime(), 600);
   ASSERT_TRUE(RunUntil([] { return Open(ViewName::SpecialRewardDialogView); }));
   EXPECT_EQ(FubenCtrl::Instance->data->GetHuaShenFubenIndex(), 2);
   SpecialRewardDialogView& choice = *FubenCtrl::Instance->special_reward_dialog_view;
@@ -132,8 +125,7 @@ TEST_F(ReachDungeonWorld, TheSkyCityPanelAndTheElementRewardChoiceFollowTheirRec
 // temple's hall, where the hall's panel comes up.
 TEST_F(ReachDungeonWorld, TheRebirthTempleHallPanelComesUpThroughTheMapsTeleport) {
   ASSERT_TRUE(EnterWorld({.account = "reach_temple"})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   ASSERT_TRUE(TapHudWayTo(*this, ViewName::Map));
   auto* map = dynamic_cast<MapView*>(ViewManager::Instance->GetView(ViewName::Map));
   ASSERT_NE(map, nullptr);

@@ -62,8 +62,7 @@ namespace {
 // the activity tab, the help list from the chat bar's button.
 TEST_F(ReachWorld, TheGuildsHiddenTabsTheBossTeamAndTheHelpListComeFromButtons) {
   ASSERT_TRUE(EnterWorld({.account = "reach_guild"})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   MainuiChat* chat = MainuiCtrl::Instance->GetView()->GetChat();
   ASSERT_NE(chat, nullptr);
   RaiseLevel(60);
@@ -117,8 +116,7 @@ TEST_F(ReachWorld, TheGuildsHiddenTabsTheBossTeamAndTheHelpListComeFromButtons) 
 // tabs, each tapped in turn loads its panel.
 TEST_F(ReachWorld, TheWorkshopPanelsComeFromTheirTabsOfTheWindowTheTrackerOpens) {
   ASSERT_TRUE(EnterWorld({.account = "reach_workshop"})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 10);
   RaiseLevel(200);
   // A task of strengthening equipment: the tracker's click leads to the workshop.
@@ -132,7 +130,7 @@ TEST_F(ReachWorld, TheWorkshopPanelsComeFromTheirTabsOfTheWindowTheTrackerOpens)
   ASSERT_TRUE(RunUntil([&] { return tracker->GetItemByTaskId(3001).first != nullptr; }));
   Tap(tracker->GetItemByTaskId(3001).first);
   EquipmentView& view = *EquipmentCtrl::Instance->GetView();
-  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsLoadedIndex(TabIndex::equipment_qianghua); }));
+  ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsLoadedIndex(TabIndex::equipment_qianghua); })) << OpenViews();
   const std::pair<int, const char*> panels[] = {{TabIndex::equipment_appraisal, "layout_appraisal"},
                                                 {TabIndex::equipment_washstone, "layout_washstone"},
                                                 {TabIndex::equipment_wash_change, "layout_wash_change"},
@@ -147,7 +145,7 @@ TEST_F(ReachWorld, TheWorkshopPanelsComeFromTheirTabsOfTheWindowTheTrackerOpens)
     Tap(toggle);
     ASSERT_TRUE(RunUntil([&] {
       return view.GetShowIndex() == tab && view.IsLoadedIndex(tab) && view.GetWidget(root) && view.GetWidget(root)->isVisible();
-    }));
+    })) << OpenViews();
   }
   EXPECT_NE(view.StonePanelWidget("layout_stone_tabbar"), nullptr) << "the stone panel was set up";
   EXPECT_FALSE(view.GetSetStonePanel().tEquip_cells_list.empty()) << "the set-stone panel was set up";
@@ -157,8 +155,7 @@ TEST_F(ReachWorld, TheWorkshopPanelsComeFromTheirTabsOfTheWindowTheTrackerOpens)
 // The role may open the guild window (level 40), which the carnival's join leads to.
 TEST_F(ReachWorld, TheActivityWindowComesFromTheReminderBeforeAnActivityStarts) {
   ASSERT_TRUE(EnterWorld({.account = "reach_activity"})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   RaiseLevel(40);
   EXPECT_FALSE(Open(ViewName::ActOpenRemind));
   ASSERT_TRUE(SetServerClock((11 * 60 + 28) * 60));
@@ -194,8 +191,7 @@ TEST_F(ReachWorld, TheActivityWindowComesFromTheReminderBeforeAnActivityStarts) 
 // page from the window's tab.
 TEST_F(ReachWorld, TheDigWindowAndTheFirstKillAndDropPagesComeFromTheirHudIcons) {
   ASSERT_TRUE(EnterWorld({.account = "reach_icons2"})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   RaiseLevel(40);
   ASSERT_TRUE(TapHudWayTo(*this, ViewName::DigGoldView));
   ViewManager::Instance->Close(ViewName::DigGoldView);
@@ -216,8 +212,7 @@ TEST_F(ReachWorld, TheDigWindowAndTheFirstKillAndDropPagesComeFromTheirHudIcons)
 // runner, and the panel's link the exchange panel.
 TEST_F(ReachWorld, TheJewellersDialogLineOpensTheRecyclePanelAndItsLinkTheExchange) {
   ASSERT_TRUE(EnterWorld({.account = "reach_jeweller"})) << failure();
-  ASSERT_TRUE(PassWelcome());
-  CloseGuides();
+  SettleNewRole();
   ASSERT_TRUE(TapHudWayTo(*this, ViewName::Map));
   auto* map = dynamic_cast<MapView*>(ViewManager::Instance->GetView(ViewName::Map));
   ASSERT_TRUE(RunUntil([&] { return map->IsLoaded() && !map->quick_buttons().empty(); }));

@@ -55,7 +55,6 @@ class SpecialRewardDialogView;
 class CrossBossLeftView;
 class ZhuanShengLeftView;
 class ZhuanShengTempleLeftView;
-class FubenFkcView;
 class FubenYuanshuBattle;
 class YuanshuBattleRank;
 class CrossKillBossLeftView;
@@ -312,10 +311,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   std::unique_ptr<CommonRank2> commonRank2;
   std::unique_ptr<BabyHomeShopView> baby_home_shop_view;
   std::unique_ptr<BabyHomeFeedView> baby_home_feed_view;
-  // The rebirth temple's hall panel (opened in the hall's scene) and the sky-city panel (the
-  // sky-city records' panel); neither has a view name.
+  // The rebirth temple's hall panel, opened in the hall's scene; it has no view name.
   std::unique_ptr<ZhuanShengTempleLeftView> zhuan_shen_temple_left_view;
-  std::unique_ptr<FubenFkcView> fuben_fkc_view;
   // Made on first use.
   std::unique_ptr<StrengthResultView> strength_result_view;
   std::unique_ptr<TafangResultView> tafang_result_view;

@@ -48,7 +48,6 @@ constexpr std::string_view kTabPanelTypes[] = {"GodDemonFubenInfo", "NvWaCreator
                                                "AllRoundCrossScene"};
 constexpr std::string_view kCreatorTypes[] = {"NvWaCreatorInfo", "FuXiCreatorInfo"};
 constexpr std::string_view kBabyFieldTypes[] = {"BabyHouseField", "BabyHouseField1"};
-constexpr std::string_view kSkyCityTypes[] = {"SkyCityInfo", "SkyCityInfoTwo"};
 
 int CurrentScene() { return Scene::Instance ? Scene::Instance->GetSceneId() : 0; }
 
@@ -68,7 +67,6 @@ XuiBaseView* FubenCtrl::LeftViewOf(int view_type) const {
   if (Is(view_type, "MonsterTowerInfo")) return fuben_left_feng_mo_ta.get();
   if (IsAny(view_type, kTabPanelTypes)) return common_left_tab_view.get();
   if (Is(view_type, "VipFreeBoss")) return fuben_left_view.get();
-  if (IsAny(view_type, kSkyCityTypes)) return fuben_fkc_view.get();
   return common_left_view.get();
 }
 
@@ -96,15 +94,6 @@ void FubenCtrl::OnSCCommonLeftViewInfo(const SCCommonLeftViewInfo& msg) {
   } else {
     // The record is stored before the panel opens so its first refresh reads it.
     data->SetCommonLeftViewData(CommonLeftViewData::FromMessage(info, arrival));
-    if (panel == fuben_fkc_view.get()) {
-      // The sky-city panel keeps its own copy of what it shows: the dungeon it stands in, that
-      // dungeon's kind, the time left and when, on the device clock, it runs out.
-      const int fb = Scene::Instance ? Scene::Instance->GetCurFbId() : 0;
-      fuben_fkc_view->SetFubenId(fb);
-      fuben_fkc_view->SetFubenType(data->GetFubenType());
-      fuben_fkc_view->SetViewType(info.viewType);
-      fuben_fkc_view->SetRemainTime(info.remainTime, arrival + info.remainTime);
-    }
     panel->Open();
     panel->Flush(0);
     ApplyFactionBarRule(info);

@@ -51,7 +51,6 @@ void FubenCtrl::CreateObjects() {
   baby_home_shop_view = Make<BabyHomeShopView>();
   baby_home_feed_view = Make<BabyHomeFeedView>();
   zhuan_shen_temple_left_view = Make<ZhuanShengTempleLeftView>();
-  fuben_fkc_view = Make<FubenFkcView>();
 }
 
 FubenCtrl::~FubenCtrl() {

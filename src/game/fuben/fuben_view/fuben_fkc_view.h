@@ -3,9 +3,8 @@
 // (counted against its due time on the device clock, never below 0) and two ranking buttons,
 // the points ranking (the shared reward and ranking dialog on its second tab) and the kill
 // ranking (a ranking window of its own, made at the first click and kept). Nothing builds its
-// layout until it has a dungeon id or a remaining time above 0. FubenCtrl makes one and opens it
-// for the server's sky-city panel records (SkyCityInfo, SkyCityInfoTwo), setting its state
-// through its setters first.
+// layout until it has a dungeon id or a remaining time above 0. No feature opens it yet; its
+// state is set through its setters.
 #include <memory>
 
 #include "game/common/xui_base_view.h"
