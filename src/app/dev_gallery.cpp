@@ -50,11 +50,16 @@ std::vector<int> DeclaredTabs(const XuiBaseView& view) {
   return {tabs.begin(), tabs.end()};
 }
 
-// Whether a player can touch the node: it and every parent shown, its centre on the screen.
-bool OnScreen(const Node* node) {
-  if (!node || !Director::Instance) return false;
+// Whether the node and every parent are shown, wherever it stands.
+bool Shown(const Node* node) {
   for (const Node* n = node; n; n = n->getParent())
     if (!n->isVisible()) return false;
+  return node != nullptr;
+}
+
+// Whether a player can touch the node: it and every parent shown, its centre on the screen.
+bool OnScreen(const Node* node) {
+  if (!Shown(node) || !Director::Instance) return false;
   const Size s = node->getContentSize();
   const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
   return at.x >= 0 && at.y >= 0 && at.x <= Director::Instance->GetScreenWidth() &&
@@ -317,7 +322,10 @@ void DevGallery::OpenShot() {
   const bool is_open = shown && shown->IsOpen();
   if (current_was_open_) current_.way = kOpenFromStart;
   else if (open == GalleryStage::Open::Itself) current_.way = kOpenedByWorld;
-  else current_.way = kOpenedByName;
+  else {
+    current_.way = kOpenedByName;
+    if (open == GalleryStage::Open::ByCall) current_.way_why = "its stage opens it by a call";
+  }
   try {
     if (open == GalleryStage::Open::Itself && !is_open) {
       awaiting_open_ = true;
@@ -331,12 +339,16 @@ void DevGallery::OpenShot() {
       reach_taps_ = 0;
       reach_wait_ = 0;
       tab_tapped_ = false;
+      way_step_ = 0;
+      way_step_taps_ = 0;
+      on_tab_way_ = false;
+      way_deadline_ = std::chrono::steady_clock::now() + kWayStepTime;
       if (!is_open) reached_view_.clear();
       state_ = State::Reaching;
       Reach();
       return;
     } else if (!current_was_open_ || shot.tab) {
-      OpenByName();
+      OpenByName("not sought by taps");
       return;
     }
   } catch (const std::exception& e) {
@@ -356,7 +368,7 @@ void DevGallery::Reach() {
   ViewManager* vm = ViewManager::Instance;
   auto* xui = dynamic_cast<XuiBaseView*>(ViewOf(shot.view_name));
   if (!vm || !xui || !Director::Instance) {
-    OpenByName();
+    OpenByName("no window to tap to");
     return;
   }
   if (reach_wait_ > 0) {
@@ -377,16 +389,28 @@ void DevGallery::Reach() {
       const bool window_reached = reached_view_ == shot.view_name;
       if (!shot.tab || xui->GetShowIndex() == *shot.tab) {
         if (!window_reached) {
-          OpenByName();
+          OpenByName(xui->WasOpenedByTap() ? "it was open before the taps" : "it opened without a tap");
           return;
         }
         current_.way = kReachedByTaps;
         state_ = State::Loading;
         return;
       }
+      const std::vector<GalleryStage::Tap>* tab_way = nullptr;
+      if (stage_)
+        if (const auto it = stage_->tab_ways.find(*shot.tab); it != stage_->tab_ways.end()) tab_way = &it->second;
+      if (window_reached && tab_way) {
+        if (!on_tab_way_) {  // the window's own way, when it had one, is behind
+          on_tab_way_ = true;
+          way_step_ = 0;
+          way_deadline_ = std::chrono::steady_clock::now() + kWayStepTime;
+        }
+        if (!ReachByWay(*tab_way)) OpenByName(way_why_);
+        return;
+      }
       Node* toggle = tab_tapped_ ? nullptr : xui->GetTabToggle(*shot.tab);
       if (!window_reached || !OnScreen(toggle)) {
-        OpenByName();
+        OpenByName(!window_reached ? "the window was not reached by taps" : "its tab has no toggle on the strip");
         return;
       }
       tab_tapped_ = true;
@@ -394,14 +418,21 @@ void DevGallery::Reach() {
       reach_wait_ = 1;
       return;
     }
+    if (stage_ && !stage_->way.empty()) {
+      if (!ReachByWay(stage_->way)) OpenByName(way_why_);
+      return;
+    }
     if (reach_taps_ >= kReachTaps) {
-      OpenByName();
+      OpenByName("the HUD's taps did not open it");
       return;
     }
     const auto [node, next] = vm->GetUiNode(ViewName::MainUi, shot.view_name);
     (void)next;
     if (!OnScreen(node)) {
-      OpenByName();
+      // An icon the HUD has not shown yet (it lays its icons out after a level change) gets its
+      // time; one shown beside the screen (the function icons of the normal layout) is no way.
+      if (node && !Shown(node) && std::chrono::steady_clock::now() < way_deadline_) return;
+      OpenByName(!node ? "no HUD way leads to it" : Shown(node) ? "its HUD icon stands beside the screen" : "its HUD icon stays hidden");
       return;
     }
     ++reach_taps_;
@@ -413,9 +444,53 @@ void DevGallery::Reach() {
   }
 }
 
-void DevGallery::OpenByName() {
+bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
+  const auto now = std::chrono::steady_clock::now();
+  if (way_step_ >= way.size()) {  // the last tap's answer may come late
+    way_why_ = "the last tap of its way did not open it";
+    return now < way_deadline_;
+  }
+  const GalleryStage::Tap& step = way[way_step_];
+  ViewManager& vm = *ViewManager::Instance;
+  auto next_step = [&] {
+    ++way_step_;
+    way_step_taps_ = 0;
+    way_deadline_ = now + kWayStepTime;
+  };
+  if (!step.hud.empty()) {
+    if (vm.IsOpen(step.hud)) {
+      next_step();
+      return true;
+    }
+    Node* icon = vm.GetUiNode(ViewName::MainUi, step.hud).first;
+    if (way_step_taps_ >= kReachTaps || !OnScreen(icon)) {
+      way_why_ = "the HUD did not lead to " + step.hud;
+      return false;
+    }
+    ++way_step_taps_;
+    ++reach_taps_;
+    TapCentre(icon);
+    reach_wait_ = kReachSettleFrames;
+    return true;
+  }
+  Node* node = step.node ? step.node() : nullptr;
+  if (!OnScreen(node)) {
+    way_why_ = "step " + std::to_string(way_step_ + 1) + " of its way did not show";
+    return now < way_deadline_;
+  }
+  ++reach_taps_;
+  TapCentre(node);
+  reach_wait_ = 1;
+  next_step();
+  return true;
+}
+
+void DevGallery::OpenByName(const std::string& why) {
   const Shot& shot = shots_[next_];
-  if (!current_was_open_) current_.way = kOpenedByName;
+  if (!current_was_open_) {
+    current_.way = kOpenedByName;
+    current_.way_why = why;
+  }
   reached_view_.clear();
   try {
     if (!ViewManager::Instance->Open(shot.view_name, shot.tab)) {
@@ -621,7 +696,8 @@ bool DevGallery::WriteIndex() const {
     out << "<figure><img src=\"" << HtmlEscape(e.file) << "\" alt=\"" << HtmlEscape(label) << "\"><figcaption>"
         << HtmlEscape(label);
     if (!e.way.empty())
-      out << " <span class=\"" << (e.way == kOpenedByName ? "note" : "way") << "\">" << HtmlEscape(e.way) << "</span>";
+      out << " <span class=\"" << (e.way == kOpenedByName ? "note" : "way") << "\">" << HtmlEscape(e.way)
+          << (e.way_why.empty() ? "" : ": " + HtmlEscape(e.way_why)) << "</span>";
     if (!e.error.empty()) out << " <span class=\"note\">error: " << HtmlEscape(e.error) << "</span>";
     out << "</figcaption></figure>\n";
   }

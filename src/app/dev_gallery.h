@@ -36,6 +36,7 @@
 #include "runtime/runner.h"
 
 class BaseView;
+class Node;
 class XuiBaseView;
 
 // What one window needs before its picture.
@@ -70,6 +71,18 @@ struct GalleryStage {
     std::string window;
   };
   std::vector<Page> pages;
+  // The player's way to a window no HUD icon leads to: taps in order. A step with `hud` taps the
+  // HUD's way to that window (its icon, or first what unfolds it) until it is open; a step with
+  // `node` taps the node it gives once that node shows (a button of the window the step before
+  // opened, a line of its list). The window is "reached by taps" when the last tap opened it.
+  struct Tap {
+    std::string hud;
+    std::function<Node*()> node;
+  };
+  std::vector<Tap> way;
+  // The same for a tab that has no toggle on the window's strip: taps in the open window (a
+  // button that shows the tab, or first the toggle of the tab that carries that button).
+  std::map<int, std::vector<Tap>> tab_ways;
 };
 // The stages of the shipped windows, by view name.
 std::map<std::string, GalleryStage> DevGalleryStages();
@@ -91,6 +104,7 @@ class DevGallery : public RunObj {
     std::string error;   // the error the window logged or threw while it opened
     std::string page;    // a stage's page of the tab; empty: the tab itself
     std::string way;     // how the window came up ("reached by taps", "opened by name", ...)
+    std::string way_why;  // for one opened by name: where the player's way stopped
   };
   static constexpr const char* kReachedByTaps = "reached by taps";
   static constexpr const char* kOpenedByName = "opened by name";
@@ -100,6 +114,10 @@ class DevGallery : public RunObj {
   // each (an unfolding panel moves in).
   static constexpr int kReachTaps = 4;
   static constexpr int kReachSettleFrames = 40;
+  // Wall-clock time a step of a stage's way waits for its node to show, and the last step for
+  // its window to open (a window the step before opened loads; a server's answer comes).
+  // The same bounds the wait for a HUD icon that is not shown yet.
+  static constexpr std::chrono::seconds kWayStepTime{20};
 
   // `account` is the signed-in account the devserver's controls act on.
   explicit DevGallery(std::string dir, std::string account = "gallery");
@@ -145,7 +163,10 @@ class DevGallery : public RunObj {
   void OpenShot();
   // One step of the player's way to the shot's window; then the window is reached or opened by name.
   void Reach();
-  void OpenByName();
+  // One step of a way of the stage; false when it gives up (a node that never shows, a last tap
+  // that brought nothing).
+  bool ReachByWay(const std::vector<GalleryStage::Tap>& way);
+  void OpenByName(const std::string& why);
   // Asks the devserver's control (a path after ".../dev/"); the reply comes in a later frame.
   void AskControl(const std::string& control);
   void WaitLoaded();
@@ -168,6 +189,11 @@ class DevGallery : public RunObj {
   int reach_taps_ = 0;          // taps given on the way to the current shot's window
   int reach_wait_ = 0;          // frames still to let pass after the last tap
   bool tab_tapped_ = false;     // the current shot's tab toggle has been tapped
+  size_t way_step_ = 0;         // the next step of the stage's way
+  int way_step_taps_ = 0;       // HUD taps given for that step
+  bool on_tab_way_ = false;     // the steps are the tab's way, no longer the window's
+  std::string way_why_;         // where the stage's way stopped, when it did
+  std::chrono::steady_clock::time_point way_deadline_;  // when that step gives up
   std::string reached_view_;    // the window whose last opening came from the gallery's taps
   std::string page_window_;     // the window the current page opened, when it names one
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the gallery

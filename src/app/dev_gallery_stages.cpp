@@ -25,6 +25,7 @@
 #include "game/fuben/fuben_view/material_fb_view.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_item_use_view.h"
+#include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
 #include "game/ranking_list/common_rank2.h"
@@ -157,6 +158,20 @@ bool SoulRebuildStaged() {
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
 constexpr int kRebirthPieces[] = {2641, 2642, 2643};
 constexpr int kGuildLevel = 40;
+constexpr int kGuildBossLevel = 60;
+
+// In the open guild window: the toggle of a tab, or a button of that tab once it shows.
+Node* GuildWindowNode(int tab, const char* button) {
+  GuildView* view = GuildCtrl::Instance ? GuildCtrl::Instance->GetView() : nullptr;
+  if (!view || !view->IsOpen()) return nullptr;
+  if (!button) return view->GetTabToggle(tab);
+  return view->GetShowIndex() == tab && view->IsLoadedIndex(tab) ? view->GetWidget(button) : nullptr;
+}
+// A guild tab the strip does not show: the tab that carries its button, then the button.
+std::vector<GalleryStage::Tap> GuildTabWay(int carrier, const char* button) {
+  return {{.node = [carrier] { return GuildWindowNode(carrier, nullptr); }},
+          {.node = [carrier, button] { return GuildWindowNode(carrier, button); }}};
+}
 constexpr int kDungeonEntryLevel = 60;  // the god-shield (55) and trial (50) entries open below it
 
 }  // namespace
@@ -285,7 +300,23 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                return GuildData::IsHaveGuild() && RoleData::Instance &&
                                       RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildLevel;
                              },
-                             .restored = [] { return !GuildData::IsHaveGuild(); }};
+                             .restored = [] { return !GuildData::IsHaveGuild(); },
+                             .tab_ways = {{TabIndex::guild_build, GuildTabWay(TabIndex::guild_info, "btn_info_build")},
+                                          {TabIndex::guild_storage, GuildTabWay(TabIndex::guild_info, "btn_info_storage")},
+                                          {TabIndex::guild_array, GuildTabWay(TabIndex::guild_info, "btn_info_array")},
+                                          {TabIndex::guild_add_member, GuildTabWay(TabIndex::guild_member, "btn_member_add")}}};
+  // The guild boss team window from the activity tab's team button, which a leader sees at the
+  // guild boss's level.
+  stages[ViewName::GuildTeam] = {.controls = {"guild?join=102&post=16", CircleLevelControl(kNewRoleCircle, kGuildBossLevel)},
+                                 .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                                 .ready = [] {
+                                   return GuildData::IsHaveGuild() && RoleData::Instance &&
+                                          RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildBossLevel;
+                                 },
+                                 .restored = [] { return !GuildData::IsHaveGuild(); },
+                                 .way = {{.hud = ViewName::Guild},
+                                         {.node = [] { return GuildWindowNode(TabIndex::guild_activity, nullptr); }},
+                                         {.node = [] { return GuildWindowNode(TabIndex::guild_activity, "btn_boss_team"); }}}};
   // The guild boss ranking panel draws the two rankings pushed to it (the guild's and the
   // player's own).
   auto guild_send = [](const char* msg, const std::string& fields) {
