@@ -167,6 +167,16 @@ Node* GuildWindowNode(int tab, const char* button) {
   if (!button) return view->GetTabToggle(tab);
   return view->GetShowIndex() == tab && view->IsLoadedIndex(tab) ? view->GetWidget(button) : nullptr;
 }
+// The leader of guild 102 at a level, who leaves the guild and goes back to the new role's level
+// after the picture.
+GalleryStage GuildLeaderStage(int level) {
+  return {.controls = {"guild?join=102&post=16", CircleLevelControl(kNewRoleCircle, level)},
+          .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+          .ready = [level] {
+            return GuildData::IsHaveGuild() && RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level;
+          },
+          .restored = [] { return !GuildData::IsHaveGuild(); }};
+}
 // A guild tab the strip does not show: the tab that carries its button, then the button.
 std::vector<GalleryStage::Tap> GuildTabWay(int carrier, const char* button) {
   return {{.node = [carrier] { return GuildWindowNode(carrier, nullptr); }},
@@ -293,30 +303,21 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::AcitivityTipsView] = {.controls = {"send?msg=SCActivityCallBack&fields=%7B%22nIsOpenId%22%3A4%7D"},
                                          .open = GalleryStage::Open::Itself};
   // The guild window shows a member's tabs: the role joins guild 102 as its leader (its
-  // function opens at level 35; the guild has join requests) and leaves after the picture.
-  stages[ViewName::Guild] = {.controls = {"guild?join=102&post=16", CircleLevelControl(kNewRoleCircle, kGuildLevel)},
-                             .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
-                             .ready = [] {
-                               return GuildData::IsHaveGuild() && RoleData::Instance &&
-                                      RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildLevel;
-                             },
-                             .restored = [] { return !GuildData::IsHaveGuild(); },
-                             .tab_ways = {{TabIndex::guild_build, GuildTabWay(TabIndex::guild_info, "btn_info_build")},
-                                          {TabIndex::guild_storage, GuildTabWay(TabIndex::guild_info, "btn_info_storage")},
-                                          {TabIndex::guild_array, GuildTabWay(TabIndex::guild_info, "btn_info_array")},
-                                          {TabIndex::guild_add_member, GuildTabWay(TabIndex::guild_member, "btn_member_add")}}};
+  // function opens at level 35; the guild has join requests) and leaves after the picture; the
+  // tabs its strip does not show come from the buttons of the tabs that carry them.
+  GalleryStage guild = GuildLeaderStage(kGuildLevel);
+  guild.tab_ways = {{TabIndex::guild_build, GuildTabWay(TabIndex::guild_info, "btn_info_build")},
+                    {TabIndex::guild_storage, GuildTabWay(TabIndex::guild_info, "btn_info_storage")},
+                    {TabIndex::guild_array, GuildTabWay(TabIndex::guild_info, "btn_info_array")},
+                    {TabIndex::guild_add_member, GuildTabWay(TabIndex::guild_member, "btn_member_add")}};
+  stages[ViewName::Guild] = std::move(guild);
   // The guild boss team window from the activity tab's team button, which a leader sees at the
   // guild boss's level.
-  stages[ViewName::GuildTeam] = {.controls = {"guild?join=102&post=16", CircleLevelControl(kNewRoleCircle, kGuildBossLevel)},
-                                 .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
-                                 .ready = [] {
-                                   return GuildData::IsHaveGuild() && RoleData::Instance &&
-                                          RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildBossLevel;
-                                 },
-                                 .restored = [] { return !GuildData::IsHaveGuild(); },
-                                 .way = {{.hud = ViewName::Guild},
-                                         {.node = [] { return GuildWindowNode(TabIndex::guild_activity, nullptr); }},
-                                         {.node = [] { return GuildWindowNode(TabIndex::guild_activity, "btn_boss_team"); }}}};
+  GalleryStage team = GuildLeaderStage(kGuildBossLevel);
+  team.way = {{.hud = ViewName::Guild},
+              {.node = [] { return GuildWindowNode(TabIndex::guild_activity, nullptr); }},
+              {.node = [] { return GuildWindowNode(TabIndex::guild_activity, "btn_boss_team"); }}};
+  stages[ViewName::GuildTeam] = std::move(team);
   // The guild boss ranking panel draws the two rankings pushed to it (the guild's and the
   // player's own).
   auto guild_send = [](const char* msg, const std::string& fields) {
