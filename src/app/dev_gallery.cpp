@@ -326,13 +326,14 @@ void DevGallery::OpenShot() {
     current_.way = kOpenedByName;
     if (open == GalleryStage::Open::ByCall) current_.way_why = "its stage opens it by a call";
   }
-  try {
+  bool loading = true;
+  const bool opened = Guarded([&] {
     if (open == GalleryStage::Open::Itself && !is_open) {
       awaiting_open_ = true;
     } else if (open == GalleryStage::Open::ByCall && !is_open) {
       if (!stage_->call || !stage_->call()) {
         EndShot("could not be opened in this state");
-        return;
+        loading = false;
       }
     } else if (open == GalleryStage::Open::ByGallery && !current_was_open_ && !Nameless(shot.view_name)) {
       // The player's way first; Reach opens by name when it does not get there.
@@ -345,22 +346,27 @@ void DevGallery::OpenShot() {
       way_deadline_ = std::chrono::steady_clock::now() + kWayStepTime;
       if (!is_open) reached_view_.clear();
       state_ = State::Reaching;
+      loading = false;
       Reach();
-      return;
     } else if (!current_was_open_ || shot.tab) {
+      loading = false;
       OpenByName("not sought by taps");
-      return;
     }
+  });
+  if (opened && loading) state_ = State::Loading;
+}
+
+bool DevGallery::Guarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
   } catch (const std::exception& e) {
     current_.error = std::string("threw while opening: ") + e.what();
-    EndShot("threw while opening");
-    return;
   } catch (...) {
     current_.error = "threw while opening";
-    EndShot("threw while opening");
-    return;
   }
-  state_ = State::Loading;
+  EndShot("threw while opening");
+  return false;
 }
 
 void DevGallery::Reach() {
@@ -492,18 +498,10 @@ void DevGallery::OpenByName(const std::string& why) {
     current_.way_why = why;
   }
   reached_view_.clear();
-  try {
-    if (!ViewManager::Instance->Open(shot.view_name, shot.tab)) {
-      EndShot("refused to open");
-      return;
-    }
-  } catch (const std::exception& e) {
-    current_.error = std::string("threw while opening: ") + e.what();
-    EndShot("threw while opening");
-    return;
-  } catch (...) {
-    current_.error = "threw while opening";
-    EndShot("threw while opening");
+  bool refused = false;
+  if (!Guarded([&] { refused = !ViewManager::Instance->Open(shot.view_name, shot.tab); })) return;
+  if (refused) {
+    EndShot("refused to open");
     return;
   }
   state_ = State::Loading;

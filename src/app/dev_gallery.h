@@ -167,6 +167,8 @@ class DevGallery : public RunObj {
   // that brought nothing).
   bool ReachByWay(const std::vector<GalleryStage::Tap>& way);
   void OpenByName(const std::string& why);
+  // Runs one opening step; a throw ends the shot with what it threw (false then).
+  bool Guarded(const std::function<void()>& step);
   // Asks the devserver's control (a path after ".../dev/"); the reply comes in a later frame.
   void AskControl(const std::string& control);
   void WaitLoaded();
