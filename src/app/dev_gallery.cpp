@@ -11,11 +11,14 @@
 #include "base/log_errors.h"
 #include "base/settings.h"
 #include "core/gamemap_helper.h"
+#include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_view.h"
 #include "platform/net/http_client.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/director.h"
+#include "platform/scene/input.h"
 #include "runtime/main_loop.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/models/role_data.h"
@@ -48,6 +51,31 @@ std::vector<int> DeclaredTabs(const XuiBaseView& view) {
     for (int t : row.tabs)
       if (t > 0) tabs.insert(t);
   return {tabs.begin(), tabs.end()};
+}
+
+// Whether the node and every parent are shown, wherever it stands.
+bool Shown(const Node* node) {
+  for (const Node* n = node; n; n = n->getParent())
+    if (!n->isVisible()) return false;
+  return node != nullptr;
+}
+
+// Whether a player can touch the node: it and every parent shown, its centre on the screen.
+bool OnScreen(const Node* node) {
+  if (!Shown(node) || !Director::Instance) return false;
+  const Size s = node->getContentSize();
+  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
+  return at.x >= 0 && at.y >= 0 && at.x <= Director::Instance->GetScreenWidth() &&
+         at.y <= Director::Instance->GetScreenHeight();
+}
+
+// A finger's tap in the middle of the node, through the stage's touch dispatch.
+void TapCentre(const Node* node) {
+  const Size s = node->getContentSize();
+  const Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
+  EventDispatcher& d = Director::Instance->GetEventDispatcher();
+  d.DispatchTouch(TouchPhase::Began, 0, at);
+  d.DispatchTouch(TouchPhase::Ended, 0, at);
 }
 
 bool IsBlank(const std::vector<uint8_t>& rgba) {
@@ -154,6 +182,9 @@ void DevGallery::Update(double now_time, double) {
       return;
     case State::Staging:
       Stage();
+      return;
+    case State::Reaching:
+      Reach();
       return;
     case State::Loading:
       WaitLoaded();
@@ -311,36 +342,203 @@ void DevGallery::OpenShot() {
   const GalleryStage::Open open = stage_ ? stage_->open : GalleryStage::Open::ByGallery;
   const BaseView* shown = ViewOf(shot.view_name);
   const bool is_open = shown && shown->IsOpen();
-  try {
+  if (current_was_open_) current_.way = kOpenFromStart;
+  else if (open == GalleryStage::Open::Itself) current_.way = kOpenedByWorld;
+  else {
+    current_.way = kOpenedByName;
+    if (open == GalleryStage::Open::ByCall) current_.way_why = "its stage opens it by a call";
+  }
+  bool loading = true;
+  const bool opened = Guarded([&] {
     if (open == GalleryStage::Open::Itself && !is_open) {
       awaiting_open_ = true;
     } else if (open == GalleryStage::Open::ByCall && !is_open) {
       if (!stage_->call || !stage_->call()) {
         EndShot("could not be opened in this state");
-        return;
+        loading = false;
       }
-      // A call that asks the devserver for what the window shows opens it when the answer comes.
-      const BaseView* called = ViewOf(shot.view_name);
-      awaiting_open_ = !called || !called->IsOpen();
+      if (loading) {
+        // A call that asks the devserver for what the window shows opens it when the answer comes.
+        const BaseView* called = ViewOf(shot.view_name);
+        awaiting_open_ = !called || !called->IsOpen();
+      }
+    } else if (open == GalleryStage::Open::ByGallery && !current_was_open_ && !Nameless(shot.view_name)) {
+      // The player's way first; Reach opens by name when it does not get there.
+      reach_taps_ = 0;
+      reach_wait_ = 0;
+      tab_tapped_ = false;
+      way_step_ = 0;
+      way_step_taps_ = 0;
+      on_tab_way_ = false;
+      way_deadline_ = std::chrono::steady_clock::now() + kWayStepTime;
+      if (!is_open) reached_view_.clear();
+      state_ = State::Reaching;
+      loading = false;
+      Reach();
     } else if (!current_was_open_ || shot.tab) {
-      if (!vm->Open(shot.view_name, shot.tab)) {
-        EndShot("refused to open");
-        return;
-      }
+      loading = false;
+      OpenByName("not sought by taps");
     }
-  } catch (const std::exception& e) {
-    current_.error = std::string("threw while opening: ") + e.what();
-    EndShot("threw while opening");
-    return;
-  } catch (...) {
-    current_.error = "threw while opening";
-    EndShot("threw while opening");
-    return;
-  }
+  });
+  if (opened && loading) BeginLoading();
+}
+
+void DevGallery::BeginLoading() {
   frames_ = 0;
   shown_at_ = Status::NowTime;
   StartWait();
   state_ = State::Loading;
+}
+
+bool DevGallery::Guarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    current_.error = std::string("threw while opening: ") + e.what();
+  } catch (...) {
+    current_.error = "threw while opening";
+  }
+  EndShot("threw while opening");
+  return false;
+}
+
+void DevGallery::Reach() {
+  const Shot& shot = shots_[next_];
+  ViewManager* vm = ViewManager::Instance;
+  auto* xui = dynamic_cast<XuiBaseView*>(ViewOf(shot.view_name));
+  if (!vm || !xui || !Director::Instance) {
+    OpenByName("no window to tap to");
+    return;
+  }
+  if (reach_wait_ > 0) {
+    --reach_wait_;
+    return;
+  }
+  // A guide's layer takes every touch but its target's: the gallery skips it, as a player may.
+  if (GuideCtrl::Instance && GuideCtrl::Instance->GetView() &&
+      (GuideCtrl::Instance->IsFuncGuideing() || GuideCtrl::Instance->GetView()->IsOpen())) {
+    GuideCtrl::Instance->GetView()->EndGuide();
+    reach_wait_ = 1;
+    return;
+  }
+  try {
+    if (xui->IsOpen()) {
+      // Opened by the gallery's own taps now, or reached so for an earlier tab.
+      if (xui->WasOpenedByTap() && reach_taps_ > 0) reached_view_ = shot.view_name;
+      const bool window_reached = reached_view_ == shot.view_name;
+      if (!shot.tab || xui->GetShowIndex() == *shot.tab) {
+        if (!window_reached) {
+          OpenByName(xui->WasOpenedByTap() ? "it was open before the taps" : "it opened without a tap");
+          return;
+        }
+        current_.way = kReachedByTaps;
+        BeginLoading();
+        return;
+      }
+      const std::vector<GalleryStage::Tap>* tab_way = nullptr;
+      if (stage_)
+        if (const auto it = stage_->tab_ways.find(*shot.tab); it != stage_->tab_ways.end()) tab_way = &it->second;
+      if (window_reached && tab_way) {
+        if (!on_tab_way_) {  // the window's own way, when it had one, is behind
+          on_tab_way_ = true;
+          way_step_ = 0;
+          way_deadline_ = std::chrono::steady_clock::now() + kWayStepTime;
+        }
+        if (!ReachByWay(*tab_way)) OpenByName(way_why_);
+        return;
+      }
+      Node* toggle = tab_tapped_ ? nullptr : xui->GetTabToggle(*shot.tab);
+      if (!window_reached || !OnScreen(toggle)) {
+        OpenByName(!window_reached ? "the window was not reached by taps" : "its tab has no toggle on the strip");
+        return;
+      }
+      tab_tapped_ = true;
+      TapCentre(toggle);
+      reach_wait_ = 1;
+      return;
+    }
+    if (stage_ && !stage_->way.empty()) {
+      if (!ReachByWay(stage_->way)) OpenByName(way_why_);
+      return;
+    }
+    if (reach_taps_ >= kReachTaps) {
+      OpenByName("the HUD's taps did not open it");
+      return;
+    }
+    const auto [node, next] = vm->GetUiNode(ViewName::MainUi, shot.view_name);
+    (void)next;
+    if (!OnScreen(node)) {
+      // An icon the HUD has not shown yet (it lays its icons out after a level change) gets its
+      // time; one shown beside the screen (the function icons of the normal layout) is no way.
+      if (node && !Shown(node) && std::chrono::steady_clock::now() < way_deadline_) return;
+      OpenByName(!node ? "no HUD way leads to it" : Shown(node) ? "its HUD icon stands beside the screen" : "its HUD icon stays hidden");
+      return;
+    }
+    ++reach_taps_;
+    TapCentre(node);
+    reach_wait_ = kReachSettleFrames;
+  } catch (const std::exception& e) {
+    current_.error = std::string("threw while tapping its way: ") + e.what();
+    EndShot("threw while opening");
+  }
+}
+
+bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
+  const auto now = std::chrono::steady_clock::now();
+  if (way_step_ >= way.size()) {  // the last tap's answer may come late
+    way_why_ = "the last tap of its way did not open it";
+    return now < way_deadline_;
+  }
+  const GalleryStage::Tap& step = way[way_step_];
+  ViewManager& vm = *ViewManager::Instance;
+  auto next_step = [&] {
+    ++way_step_;
+    way_step_taps_ = 0;
+    way_deadline_ = now + kWayStepTime;
+  };
+  if (!step.hud.empty()) {
+    if (vm.IsOpen(step.hud)) {
+      next_step();
+      return true;
+    }
+    Node* icon = vm.GetUiNode(ViewName::MainUi, step.hud).first;
+    if (way_step_taps_ >= kReachTaps || !OnScreen(icon)) {
+      way_why_ = "the HUD did not lead to " + step.hud;
+      return false;
+    }
+    ++way_step_taps_;
+    ++reach_taps_;
+    TapCentre(icon);
+    reach_wait_ = kReachSettleFrames;
+    return true;
+  }
+  Node* node = step.node ? step.node() : nullptr;
+  if (!OnScreen(node)) {
+    way_why_ = "step " + std::to_string(way_step_ + 1) + " of its way did not show";
+    return now < way_deadline_;
+  }
+  ++reach_taps_;
+  TapCentre(node);
+  reach_wait_ = 1;
+  next_step();
+  return true;
+}
+
+void DevGallery::OpenByName(const std::string& why) {
+  const Shot& shot = shots_[next_];
+  if (!current_was_open_) {
+    current_.way = kOpenedByName;
+    current_.way_why = why;
+  }
+  reached_view_.clear();
+  bool refused = false;
+  if (!Guarded([&] { refused = !ViewManager::Instance->Open(shot.view_name, shot.tab); })) return;
+  if (refused) {
+    EndShot("refused to open");
+    return;
+  }
+  BeginLoading();
 }
 
 void DevGallery::Restore() {
@@ -534,7 +732,7 @@ bool DevGallery::WriteIndex() const {
   if (!out) return false;
   out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Window gallery</title>\n"
          "<style>body{font-family:sans-serif;background:#222;color:#ddd}figure{display:inline-block;margin:8px}"
-         "img{width:568px;border:1px solid #555}.note{color:#f88}</style></head><body>\n"
+         "img{width:568px;border:1px solid #555}.note{color:#f88}.way{color:#8c8}</style></head><body>\n"
          "<h1>Window gallery</h1>\n";
   out << "<h2>Pictures</h2>\n";
   for (const Entry& e : entries_) {
@@ -542,6 +740,9 @@ bool DevGallery::WriteIndex() const {
     const std::string label = Label(e);
     out << "<figure><img src=\"" << HtmlEscape(e.file) << "\" alt=\"" << HtmlEscape(label) << "\"><figcaption>"
         << HtmlEscape(label);
+    if (!e.way.empty())
+      out << " <span class=\"" << (e.way == kOpenedByName ? "note" : "way") << "\">" << HtmlEscape(e.way)
+          << (e.way_why.empty() ? "" : ": " + HtmlEscape(e.way_why)) << "</span>";
     if (!e.error.empty()) out << " <span class=\"note\">error: " << HtmlEscape(e.error) << "</span>";
     out << "</figcaption></figure>\n";
   }

@@ -16,6 +16,15 @@
 // A window that needs more of the world than a new role has gets it from its stage (below)
 // first: the devserver's development controls give the items or send the state it shows, and
 // a window that only the world opens (a new item's popup) is awaited rather than opened.
+//
+// Each picture says how its window came up. The gallery first tries the player's way: it taps,
+// through the stage's touch dispatch, the HUD node that leads to the window (the guides' lookup:
+// the window's HUD icon, or first the button that unfolds the icons), up to a few taps, and for a
+// tab of an open window that tab's toggle. A window that opened from those taps (the window
+// records whether a touch was being handed out when it opened) at the picture's tab is "reached
+// by taps"; otherwise the gallery opens it by name and the picture says "opened by name". A
+// window the world opens is "opened by the world", one open before the gallery began "open from
+// the start". So the index shows which windows a player cannot reach from the HUD alone.
 #include <chrono>
 #include <functional>
 #include <map>
@@ -27,6 +36,7 @@
 #include "runtime/runner.h"
 
 class BaseView;
+class Node;
 class XuiBaseView;
 
 // What one window needs before its picture.
@@ -65,6 +75,18 @@ struct GalleryStage {
     std::string window;
   };
   std::vector<Page> pages;
+  // The player's way to a window no HUD icon leads to: taps in order. A step with `hud` taps the
+  // HUD's way to that window (its icon, or first what unfolds it) until it is open; a step with
+  // `node` taps the node it gives once that node shows (a button of the window the step before
+  // opened, a line of its list). The window is "reached by taps" when the last tap opened it.
+  struct Tap {
+    std::string hud;
+    std::function<Node*()> node;
+  };
+  std::vector<Tap> way;
+  // The same for a tab that has no toggle on the window's strip: taps in the open window (a
+  // button that shows the tab, or first the toggle of the tab that carries that button).
+  std::map<int, std::vector<Tap>> tab_ways;
 };
 // The stages of the shipped windows, by view name.
 std::map<std::string, GalleryStage> DevGalleryStages();
@@ -87,7 +109,21 @@ class DevGallery : public RunObj {
     std::string reason;  // why there is no picture
     std::string error;   // the error the window logged or threw while it opened
     std::string page;    // a stage's page of the tab; empty: the tab itself
+    std::string way;     // how the window came up ("reached by taps", "opened by name", ...)
+    std::string way_why;  // for one opened by name: where the player's way stopped
   };
+  static constexpr const char* kReachedByTaps = "reached by taps";
+  static constexpr const char* kOpenedByName = "opened by name";
+  static constexpr const char* kOpenedByWorld = "opened by the world";
+  static constexpr const char* kOpenFromStart = "open from the start";
+  // Taps the gallery gives the HUD on the way to one window, and the frames it lets pass after
+  // each (an unfolding panel moves in).
+  static constexpr int kReachTaps = 4;
+  static constexpr int kReachSettleFrames = 40;
+  // Wall-clock time a step of a stage's way waits for its node to show, and the last step for
+  // its window to open (a window the step before opened loads; a server's answer comes).
+  // The same bounds the wait for a HUD icon that is not shown yet.
+  static constexpr std::chrono::seconds kWayStepTime{20};
 
   // `account` is the signed-in account the devserver's controls act on.
   explicit DevGallery(std::string dir, std::string account = "gallery");
@@ -111,7 +147,7 @@ class DevGallery : public RunObj {
   void SetStage(const std::string& view_name, GalleryStage stage) { stages_[view_name] = std::move(stage); }
 
  private:
-  enum class State { WaitWorld, Settle, Next, Staging, Loading, Restoring, Done };
+  enum class State { WaitWorld, Settle, Next, Staging, Reaching, Loading, Restoring, Done };
   struct Shot {
     std::string view_name;
     std::optional<int> tab;
@@ -134,6 +170,16 @@ class DevGallery : public RunObj {
   // Asks the stage's controls in turn; true once all have answered.
   bool AskControls(const std::vector<std::string>& controls);
   void OpenShot();
+  // One step of the player's way to the shot's window; then the window is reached or opened by name.
+  void Reach();
+  // One step of a way of the stage; false when it gives up (a node that never shows, a last tap
+  // that brought nothing).
+  bool ReachByWay(const std::vector<GalleryStage::Tap>& way);
+  void OpenByName(const std::string& why);
+  // The window is up (or on its way): its wait for what it shows begins.
+  void BeginLoading();
+  // Runs one opening step; a throw ends the shot with what it threw (false then).
+  bool Guarded(const std::function<void()>& step);
   // Asks the devserver's control (a path after ".../dev/"); the reply comes in a later frame.
   void AskControl(const std::string& control);
   void WaitLoaded();
@@ -153,6 +199,15 @@ class DevGallery : public RunObj {
   std::string control_failed_;
   bool awaiting_open_ = false;  // a window that opens itself has not yet
   bool page_shown_ = false;     // the current shot's page has been asked for
+  int reach_taps_ = 0;          // taps given on the way to the current shot's window
+  int reach_wait_ = 0;          // frames still to let pass after the last tap
+  bool tab_tapped_ = false;     // the current shot's tab toggle has been tapped
+  size_t way_step_ = 0;         // the next step of the stage's way
+  int way_step_taps_ = 0;       // HUD taps given for that step
+  bool on_tab_way_ = false;     // the steps are the tab's way, no longer the window's
+  std::string way_why_;         // where the stage's way stopped, when it did
+  std::chrono::steady_clock::time_point way_deadline_;  // when that step gives up
+  std::string reached_view_;    // the window whose last opening came from the gallery's taps
   std::string page_window_;     // the window the current page opened, when it names one
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the gallery
   State state_ = State::WaitWorld;

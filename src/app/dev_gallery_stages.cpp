@@ -26,6 +26,7 @@
 #include "game/fuben/fuben_view/material_fb_view.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/key_item_use_view.h"
+#include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
 #include "game/ranking_list/common_rank2.h"
@@ -158,6 +159,31 @@ bool SoulRebuildStaged() {
 constexpr int kRebirthCircle = 2, kRebirthLevel = 80;
 constexpr int kRebirthPieces[] = {2641, 2642, 2643};
 constexpr int kGuildLevel = 40;
+constexpr int kGuildBossLevel = 60;
+
+// In the open guild window: the toggle of a tab, or a button of that tab once it shows.
+Node* GuildWindowNode(int tab, const char* button) {
+  GuildView* view = GuildCtrl::Instance ? GuildCtrl::Instance->GetView() : nullptr;
+  if (!view || !view->IsOpen()) return nullptr;
+  if (!button) return view->GetTabToggle(tab);
+  return view->GetShowIndex() == tab && view->IsLoadedIndex(tab) ? view->GetWidget(button) : nullptr;
+}
+// The leader of guild 102 at a level, who leaves the guild and goes back to the new role's level
+// after the picture.
+GalleryStage GuildLeaderStage(int level) {
+  return {.controls = {"guild?join=102&post=16", CircleLevelControl(kNewRoleCircle, level)},
+          .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+          .ready = [level] {
+            return GuildData::IsHaveGuild() && RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level;
+          },
+          .restored = [] { return !GuildData::IsHaveGuild(); }};
+}
+// A guild tab the strip does not show: the tab that carries its button, then the button.
+std::vector<GalleryStage::Tap> GuildTabWay(int carrier, const char* button) {
+  return {{.node = [carrier] { return GuildWindowNode(carrier, nullptr); }},
+          {.node = [carrier, button] { return GuildWindowNode(carrier, button); }}};
+}
+constexpr int kDungeonEntryLevel = 60;  // the god-shield (55) and trial (50) entries open below it
 
 }  // namespace
 
@@ -284,14 +310,21 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::AcitivityTipsView] = {.controls = {"send?msg=SCActivityCallBack&fields=%7B%22nIsOpenId%22%3A4%7D"},
                                          .open = GalleryStage::Open::Itself};
   // The guild window shows a member's tabs: the role joins guild 102 as its leader (its
-  // function opens at level 35; the guild has join requests) and leaves after the picture.
-  stages[ViewName::Guild] = {.controls = {"guild?join=102&post=16", CircleLevelControl(kNewRoleCircle, kGuildLevel)},
-                             .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
-                             .ready = [] {
-                               return GuildData::IsHaveGuild() && RoleData::Instance &&
-                                      RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildLevel;
-                             },
-                             .restored = [] { return !GuildData::IsHaveGuild(); }};
+  // function opens at level 35; the guild has join requests) and leaves after the picture; the
+  // tabs its strip does not show come from the buttons of the tabs that carry them.
+  GalleryStage guild = GuildLeaderStage(kGuildLevel);
+  guild.tab_ways = {{TabIndex::guild_build, GuildTabWay(TabIndex::guild_info, "btn_info_build")},
+                    {TabIndex::guild_storage, GuildTabWay(TabIndex::guild_info, "btn_info_storage")},
+                    {TabIndex::guild_array, GuildTabWay(TabIndex::guild_info, "btn_info_array")},
+                    {TabIndex::guild_add_member, GuildTabWay(TabIndex::guild_member, "btn_member_add")}};
+  stages[ViewName::Guild] = std::move(guild);
+  // The guild boss team window from the activity tab's team button, which a leader sees at the
+  // guild boss's level.
+  GalleryStage team = GuildLeaderStage(kGuildBossLevel);
+  team.way = {{.hud = ViewName::Guild},
+              {.node = [] { return GuildWindowNode(TabIndex::guild_activity, nullptr); }},
+              {.node = [] { return GuildWindowNode(TabIndex::guild_activity, "btn_boss_team"); }}};
+  stages[ViewName::GuildTeam] = std::move(team);
   // The guild boss ranking panel draws the two rankings pushed to it (the guild's and the
   // player's own).
   auto guild_send = [](const char* msg, const std::string& fields) {
@@ -382,6 +415,16 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       },
       .restored = [panel_type, scene_is] { return scene_is(kGalleryHomeScene) && panel_type() == 0; },
       .open = GalleryStage::Open::Itself};
+  // The god-shield and trial entry windows from their functions' level.
+  for (const char* view : {ViewName::GodShield, ViewName::TrialFbView})
+    stages[view] = {.controls = {CircleLevelControl(kNewRoleCircle, kDungeonEntryLevel)},
+                    .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                    .ready = [] {
+                      return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kDungeonEntryLevel;
+                    },
+                    .restored = [] {
+                      return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+                    }};
   // The material entry window shows the devserver's material dungeons once their entry counts
   // (two each) have arrived.
   stages[ViewName::MaterialFbView] = {.ready = [] {

@@ -331,12 +331,20 @@ void AddEquipmentStages(GalleryStages& stages) {
                                                  OpenServiceGrowUpGiftCtrl::Instance->data->is_open = false;
                                                return true;
                                              }};
-  // The dig window with a treasure map 310 in the bag, taken back after.
+  // The dig window from its function's level, with a treasure map 310 in the bag, both taken back
+  // after.
+  constexpr int kDigLevel = 40;
   stages[ViewName::DigGoldView] = {
-      .controls = {"give?item=" + std::to_string(DigGoldData::kMapItem) + "&num=1"},
-      .restore = {"take?item=" + std::to_string(DigGoldData::kMapItem) + "&num=1"},
-      .ready = [] { return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(DigGoldData::kMapItem) >= 1; },
-      .restored = [] { return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(DigGoldData::kMapItem) == 0; }};
+      .controls = {"give?item=" + std::to_string(DigGoldData::kMapItem) + "&num=1", CircleLevelControl(kNewRoleCircle, kDigLevel)},
+      .restore = {"take?item=" + std::to_string(DigGoldData::kMapItem) + "&num=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+      .ready = [] {
+        return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(DigGoldData::kMapItem) >= 1 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kDigLevel;
+      },
+      .restored = [] {
+        return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(DigGoldData::kMapItem) == 0 && RoleData::Instance &&
+               RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel;
+      }};
   // The gift window's gate follows the gift's own state, which nothing sends yet: the stage
   // lets it open for the picture and shuts it again after.
   stages[ViewName::PrimordialGiftView] = {.ready =

@@ -29,6 +29,11 @@
 #include "game/fuben/fuben_view/yuanshu_battle_rank.h"
 #include "game/guild/guild_data.h"
 #include "game/guild_help/guild_help_ctrl.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon.h"
+#include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_view.h"
 #include "game/vip_free/vip_free_view.h"
 #include "platform/net/http_client.h"
 #include "protocol/fuben_msg.h"
@@ -317,7 +322,7 @@ void AddDungeonStages(GalleryStages& stages) {
                                                  FubenData::Instance->SetHuaShenFubenIndex(1);
                                                  return ViewManager::Instance->Open(ViewName::SpecialRewardDialogView);
                                                }};
-  // The summon view, which no feature opens yet: the first companion's fights left.
+  // The summon view as a dungeon brings it up: the first companion's fights left.
   stages[ViewName::FubenCallView] = {.open = GalleryStage::Open::ByCall, .call = [] {
                                        return ViewManager::Instance && ViewManager::Instance->Open(ViewName::FubenCallView);
                                      }};
@@ -354,8 +359,13 @@ void AddDungeonStages(GalleryStages& stages) {
             return false;
           },
       .restored = [] { return !GuildData::IsHaveGuild(); },
-      .open = GalleryStage::Open::ByCall,
-      .call = [] { return ViewManager::Instance && ViewManager::Instance->Open(ViewName::GuildHelpView); }};
+      // The chat bar's help button, which shows for a member at the help level.
+      .way = {{.node = []() -> Node* {
+        MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+        MainuiChat* chat = hud ? hud->GetChat() : nullptr;
+        MainUiIcon* help = chat ? chat->GetGuildHelpIcon() : nullptr;
+        return help && help->GetView() ? help->GetView()->TextureLayout() : nullptr;
+      }}}};
 }
 
 }  // namespace dev_gallery_stages

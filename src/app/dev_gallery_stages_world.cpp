@@ -1,6 +1,7 @@
 // The gallery's world stages: the boss scenes' panels, achievements, the companion, mounts,
 // swords and the scene activities.
 #include <string>
+#include <vector>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "config/core/config_global.h"
@@ -38,7 +39,11 @@
 #include "game/mars/mars_view.h"
 #include "game/mounts/mounts_ctrl.h"
 #include "game/role/role_pro_tips_view.h"
+#include "game/reincarnation/reincarnation_ctrl.h"
 #include "game/role/role_skin_skill_tips.h"
+#include "game/scene/world_obj.h"
+#include "game/task/npc_dialog_view.h"
+#include "game/task/task_ctrl.h"
 #include "game/xianjian/xianjian_data.h"
 #include "game/zq_mount/zq_mount_data.h"
 #include "platform/net/http_client.h"
@@ -52,6 +57,20 @@ namespace dev_gallery_stages {
 
 namespace {
 
+// The main city's jeweller, whose dialog line opens the war-spirit recycle panel.
+constexpr int kJewellerScene = 2, kJeweller = 20, kJewellerX = 60, kJewellerY = 113;
+// His figure once the role stands in his city with him in sight.
+Node* JewellerBody() {
+  if (!SceneIs(kJewellerScene)) return nullptr;
+  auto* jeweller = dynamic_cast<WorldObj*>(Scene::Instance->GetNpcByNpcId(kJeweller));
+  return jeweller ? jeweller->body() : nullptr;
+}
+// The link line of his dialog, once the devserver has opened it after the talk.
+Node* JewellerLine() {
+  NpcDialogView* dialog = TaskCtrl::Instance ? TaskCtrl::Instance->GetNpcDialogView() : nullptr;
+  return dialog && dialog->IsOpen() && dialog->GetNpcId() == kJeweller ? dialog->LayerNode("txt_transmit_1") : nullptr;
+}
+
 // The Yuanshu battle's and the baby-home field's scenes on the devserver.
 constexpr int kGalleryYuanshuScene = 275, kGalleryBabyFieldScene = 276;
 // The companion stage's worn starred pieces (5 + 3 + 8 + 6 + 4 + 2 = 28 stars) and the first
@@ -63,6 +82,7 @@ struct GalleryWorn {
 constexpr GalleryWorn kGalleryStarredWorn[] = {{0, 19501}, {1, 19502}, {2, 19505}, {3, 19506}, {10, 19503}, {11, 19504}};
 constexpr int64_t kGalleryIllusionStars = 28;
 constexpr int kGalleryIllusionItem = 8711;
+constexpr int kJewellerNpc = 20;  // the main city's jeweller: a description and the recycle link
 
 }  // namespace
 
@@ -129,6 +149,27 @@ void AddWorldStages(GalleryStages& stages) {
       {send("SCZhuanShengBossInfo", R"({"kind":2,"boss_info":[{"bossId":501,"resSpawnTime":0},{"bossId":502,"resSpawnTime":4000000000}]})")},
       [] { return FubenCtrl::Instance->zhuan_sheng_left_view.get(); },
       [boss_data] { return boss_data() && !boss_data()->GetZhuanShengBossInfo().empty(); });
+  // The rebirth temple's hall panel, as the hall's scene opens it: the rebirth model's bosses of
+  // the first two tiers, the second respawning.
+  {
+    GalleryStage temple = boss_stage(
+        {}, [] { return FubenCtrl::Instance->zhuan_shen_temple_left_view.get(); }, [] { return true; });
+    temple.call = [] {
+      if (!FubenCtrl::Instance || !ReincarnationCtrl::Instance) return false;
+      ReincarnationCtrl::Instance->data->SetZSBossList({{501, 0}, {505, 4000000000.0}});
+      FubenCtrl::Instance->zhuan_shen_temple_left_view->Open();
+      FubenCtrl::Instance->FlushZhuanShenTempleLeftView();
+      return true;
+    };
+    temple.window = [] { return FubenCtrl::Instance ? FubenCtrl::Instance->zhuan_shen_temple_left_view.get() : nullptr; };
+    stages["ZhuanShengTempleLeftView"] = std::move(temple);
+  }
+  // The NPC dialog as the jeweller's talk opens it: its description and its recycle link.
+  stages[ViewName::NpcDialog] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                   if (!TaskCtrl::Instance || !ViewManager::Instance) return false;
+                                   TaskCtrl::Instance->GetNpcDialogView()->SetData(0, kJewellerNpc, 1, {});
+                                   return ViewManager::Instance->Open(ViewName::NpcDialog);
+                                 }};
   // The achievement window from its function's level 60 (level 70), with the devserver's new-role
   // achievements (two finished ones of group 3) that sign-in asked for.
   const std::string achieve_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":70}");
@@ -257,28 +298,38 @@ void AddWorldStages(GalleryStages& stages) {
                                    MarsView* v = MarsCtrl::Instance ? MarsCtrl::Instance->GetView() : nullptr;
                                    return v ? static_cast<XuiBaseView*>(v->zhan_ling_.skill_tips.get()) : nullptr;
                                  }};
-  // The recycle panel over life stones of three levels in the bag, opened with its kind.
+  // The recycle panel over life stones of three levels in the bag, reached the player's way: the
+  // role stands by the main city's jeweller, a tap on him talks, and his dialog's line opens it.
+  // The exchange panel, with points and the first row bought up to its limit, comes from the
+  // recycle panel's link. Both go back to the first scene after.
+  const std::string home_scene = "scene?scene=" + std::to_string(kGalleryHomeScene);
+  const std::string by_jeweller = "scene?scene=" + std::to_string(kJewellerScene) + "&x=" + std::to_string(kJewellerX + 2) +
+                                  "&y=" + std::to_string(kJewellerY);
+  const std::vector<GalleryStage::Tap> to_recycle = {{.node = JewellerBody}, {.node = JewellerLine}};
   stages[ViewName::CommonRecycle] = {
-      .controls = {"give?item=8761", "give?item=8768", "give?item=8775"},
-      .restore = {"take?item=8761", "take?item=8768", "take?item=8775"},
+      .controls = {"give?item=8761", "give?item=8768", "give?item=8775", by_jeweller},
+      .restore = {"take?item=8761", "take?item=8768", "take?item=8775", home_scene},
       .ready = [] {
         return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(8761) > 0 &&
-               ItemData::Instance->GetItemNumInBagById(8768) > 0 && ItemData::Instance->GetItemNumInBagById(8775) > 0;
+               ItemData::Instance->GetItemNumInBagById(8768) > 0 && ItemData::Instance->GetItemNumInBagById(8775) > 0 &&
+               JewellerBody();
       },
-      .open = GalleryStage::Open::ByCall,
-      .call = [] {
-        if (!MarsCtrl::Instance) return false;
-        MarsCtrl::Instance->OpenZhanlingRecycle();
-        return true;
-      }};
-  // The exchange panel with points and the first row bought up to its limit.
-  stages[ViewName::CommonExChange] = {
-      .controls = {mars(R"({"shopPoint":120,"shopIndexLimit":[2,0,1]})")},
-      .restore = {mars(R"({"shopPoint":0,"shopIndexLimit":[]})")},
-      .ready = [] {
-        const CommonShopRecycleData* d = CommonShopRecycleData::Instance;
-        return d && d->GetZhanlingShopPoint() == 120;
-      }};
+      .restored = [] { return SceneIs(kGalleryHomeScene); },
+      .way = to_recycle};
+  GalleryStage exchange{.controls = {mars(R"({"shopPoint":120,"shopIndexLimit":[2,0,1]})"), by_jeweller},
+                        .restore = {mars(R"({"shopPoint":0,"shopIndexLimit":[]})"), home_scene},
+                        .ready = [] {
+                          const CommonShopRecycleData* d = CommonShopRecycleData::Instance;
+                          return d && d->GetZhanlingShopPoint() == 120 && JewellerBody();
+                        },
+                        .restored = [] { return SceneIs(kGalleryHomeScene); },
+                        .way = to_recycle};
+  exchange.way.push_back({.node = [] () -> Node* {
+    auto* recycle = ViewManager::Instance ? dynamic_cast<CommonRecycle*>(ViewManager::Instance->GetView(ViewName::CommonRecycle)) : nullptr;
+    Node* line = recycle && recycle->IsOpen() ? recycle->GetWidget("rich_open_exchange") : nullptr;
+    return line ? line->getChildByName("link_exchange") : nullptr;
+  }});
+  stages[ViewName::CommonExChange] = std::move(exchange);
   // The old mount window from the level its row asks (its tabs 80 and 100), with free upgrades
   // left, the four ride pieces worn at strengthen levels 0, 10, 11 and 30, soul infusion at
   // level 12, one owned double-ride skin, one owned magic skin at level 3 whose time limit runs,

@@ -1,6 +1,6 @@
 #pragma once
 // Tasks and the party: the task list and one task's change, the task-list request, the NPC talk
-// request, and the party the main role is in.
+// request with the NPC dialog it opens, and the party the main role is in.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@ enum : uint16_t {
   SCTaskList = 2251,
   SCTaskChange = 2252,
   SCTeamInfo = 2253,
+  SCOpenNpcDialog = 2254,
 };
 }  // namespace msg_type
 
@@ -120,6 +121,18 @@ struct CSPowerTowerReq {
   FIELDS(operation, monster_id)
 };
 
+// The server opens an NPC's dialog after a talk: obj_id the NPC's scene object, npc_id the NPC,
+// state the dialog's state (NpcDialogState of the NPC dialog table, normal 1), params the values
+// the dialog's texts name by position ("[#1]" the first).
+struct SCOpenNpcDialog {
+  MSG_CLASS(SCOpenNpcDialog)
+  int64_t obj_id = 0;
+  int32_t npc_id = 0;
+  int32_t state = 1;
+  std::vector<std::string> params;
+  FIELDS(obj_id, npc_id, state, params)
+};
+
 // Asks to found a party with the main role as its captain.
 struct CSCreateTeamReq {
   MSG_CLASS(CSCreateTeamReq)
@@ -130,5 +143,5 @@ struct CSCreateTeamReq {
 // compiles their codec, which every other user of this header only calls.
 #define TASK_MESSAGES(X) \
   X(SCTaskList) X(SCTaskChange) X(CSFlushTaskList) X(CSNpcTalkReq) X(SCTeamInfo) X(CSCreateTeamReq) \
-  X(CSPowerTowerReq)
+  X(CSPowerTowerReq) X(SCOpenNpcDialog)
 TASK_MESSAGES(MSG_CODEC_EXTERN)

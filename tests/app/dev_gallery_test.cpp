@@ -145,6 +145,14 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
+  // The player's ways the gallery follows: HUD icons that show only after the stage's level
+  // change, the chat bar's help button, and the jeweller's dialog line and the recycle panel's
+  // link; a way that breaks leaves its window "opened by name" with where it stopped.
+  for (const char* tapped : {"GodShield", "TrialFbView", "OpenserviceGrowUpGift", "GuildHelpView", "CommonRecycle",
+                             "CommonExChange.1", "Map"}) {
+    ASSERT_TRUE(by_label.count(tapped)) << tapped;
+    EXPECT_EQ(by_label[tapped]->way, DevGallery::kReachedByTaps) << tapped << ": " << by_label[tapped]->way_why;
+  }
   ASSERT_TRUE(by_label.count("GalleryBadStageView"));
   EXPECT_TRUE(by_label["GalleryBadStageView"]->file.empty());
   EXPECT_NE(by_label["GalleryBadStageView"]->reason.find("give failed"), std::string::npos) << by_label["GalleryBadStageView"]->reason;

@@ -251,6 +251,9 @@ class GameServer {
   static constexpr double kWorldBossRankEvery = 3;
   RoleItems::Wallet WalletOf(int64_t role_id);
   RoleTasks& TasksOf(int64_t role_id);
+  // A talk request's fields with the NPC the talked-to scene object stands for ("npc_id"); other
+  // requests' fields as they are.
+  nlohmann::json NpcTalkFields(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f);
   RoleMail& MailsOf(int64_t role_id);
   RoleCoolChat& CoolChatOf(int64_t role_id);
   RoleMars& MarsOf(int64_t role_id);

@@ -411,7 +411,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : ItemsOf(s->role_id).Lock(req).frames) s->Send(std::move(out));
   } else if (auto mail_frames = MailsOf(s->role_id).Handle(name, f, ItemsOf(s->role_id), scenario_.mail_hold_back)) {
     for (auto& out : *mail_frames) s->Send(std::move(out));
-  } else if (auto task_frames = TasksOf(s->role_id).Handle(name, f)) {
+  } else if (auto task_frames = TasksOf(s->role_id).Handle(name, NpcTalkFields(s, name, f))) {
     for (auto& out : *task_frames) s->Send(std::move(out));
   } else if (name == "CSChangeHotkeyReq") {
     // Kept as sent; the answer is the slot as kept.

@@ -383,6 +383,15 @@ RoleCoolChat& GameServer::CoolChatOf(int64_t role_id) {
   return StateOf(world_.role_cool_chat, role_id, [&] { return RoleCoolChat::Starting(CoolChatLimits()); });
 }
 
+nlohmann::json GameServer::NpcTalkFields(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (name != "CSNpcTalkReq") return f;
+  nlohmann::json out = f;
+  const RoleScene& scene = SceneOf(s->role_id, s->prof);
+  auto it = scene.objs.find(f.value("obj_id", int64_t{0}));
+  if (it != scene.objs.end() && it->second.npc_id > 0) out["npc_id"] = it->second.npc_id;
+  return out;
+}
+
 RoleTasks& GameServer::TasksOf(int64_t role_id) {
   return StateOf(world_.role_tasks, role_id, [&] { return RoleTasks::Starting(); });
 }

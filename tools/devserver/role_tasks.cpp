@@ -1,6 +1,7 @@
 #include "role_tasks.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "runtime/net/protocol_pool.h"
 
@@ -54,17 +55,27 @@ void RoleTasks::Apply(const SCTaskChange& change) {
 std::optional<std::vector<std::string>> RoleTasks::Handle(const std::string& name, const nlohmann::json& fields) {
   if (name == "CSFlushTaskList") return std::vector<std::string>{TaskListFrame()};
   if (name != "CSNpcTalkReq") return std::nullopt;
-  // The talk completes the talk target of the NPC talked to (by the NPC's id, which the
-  // devserver's scenes use as the NPC object's id), else the first open talk target.
+  // The talk completes the talk target of the NPC talked to: the NPC the scene object stands for
+  // ("npc_id", which the server adds), else the object id itself.
   const int64_t obj_id = fields.value("obj_id", int64_t{0});
+  const int64_t npc_id = fields.value("npc_id", obj_id);
   auto open_talk = [](const TaskInfo& t) {
     return !t.target.empty() && t.target.front().target_type == kTargetDialog && t.task_state != kStateComplete;
   };
   auto it = std::find_if(tasks.begin(), tasks.end(), [&](const TaskInfo& t) {
-    return open_talk(t) && (t.target.front().id == obj_id || (!t.npc.empty() && t.npc.front().id == obj_id));
+    return open_talk(t) && (t.target.front().id == npc_id || (!t.npc.empty() && t.npc.front().id == npc_id));
   });
-  if (it == tasks.end()) it = std::find_if(tasks.begin(), tasks.end(), open_talk);
-  if (it == tasks.end()) return std::vector<std::string>{};
+  if (it == tasks.end()) {
+    // Another NPC's first talk opens its dialog; a dialog button's talk is the client's choice,
+    // which this server only keeps among the received requests.
+    if (!fields.value("text", std::string()).empty() || npc_id <= 0 || npc_id > INT32_MAX) return std::vector<std::string>{};
+    SCOpenNpcDialog dialog;
+    dialog.obj_id = obj_id;
+    dialog.npc_id = static_cast<int32_t>(npc_id);
+    std::string frame;
+    ProtocolPool::EncodeFrame(dialog, frame);
+    return std::vector<std::string>{frame};
+  }
   TaskTargetInfo& g = it->target.front();
   g.cur_value = g.target_value;
   it->task_state = kStateComplete;

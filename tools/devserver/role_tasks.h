@@ -1,8 +1,11 @@
 #pragma once
 // A role's tasks as the devserver keeps them. A new role starts with its first main task (task
 // 2: talk to NPC 7 in scene 1) and a side task with a counted monster target. No game rules: a
-// talk request completes the talk target it names, a task change sent through the development
-// controls (SCTaskChange) is kept, so the next task-list answer shows it.
+// talk request completes the talk target it names; a first talk to an NPC that no open talk
+// target names opens that NPC's dialog (SCOpenNpcDialog, state 1, no values: the client shows it
+// when its dialog table has the NPC); a talk with a text (a dialog button's function) is only
+// kept among the received requests. A task change sent through the development controls
+// (SCTaskChange) is kept, so the next task-list answer shows it.
 #include <optional>
 #include <string>
 #include <vector>

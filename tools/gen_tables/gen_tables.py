@@ -190,14 +190,19 @@ MIDDLE_ICONS = [
     ("104", "top1", None, "StorageView", None, None, {}),
     ("105", "top1", None, "TradeView", None, None, {}),
     ("106", "top1", None, "ProfessionTransferView", None, "ProfessionTransferGroup", {}),
-    ("107", "top2", 5, "TreasureMapView", None, "TreasureMapGroup", {}),
+    # the treasure-map dig window
+    ("107", "top2", 5, "DigGoldView", None, None, {}),
     ("108", "top2", 5, "BountyView", None, "BountyGroup", {}),
-    ("109", "top2", 5, "FirstKillView", None, "FirstKillGroup", {}),
+    # the growth gift's first-kill and first-drop pages
+    ("109", "top2", 5, "OpenserviceGrowUpGift", None, None, {}),
     ("110", "top2", 4, "TowerView", None, "TowerGroup", {}),
     ("111", "top2", 4, "WorldBossView", None, "WorldBossGroup", {}),
     ("112", "top2", 4, "AnswerView", None, "AnswerGroup", {}),
     # the material dungeons' entry window
     ("113", "top2", 1, "MaterialFbView", None, None, {}),
+    # the god-shield dungeons' and the trial dungeons' entry windows
+    ("310", "top2", 1, "GodShield", None, "GodShieldGroup", {}),
+    ("311", "top2", 1, "TrialFbView", None, None, {}),
 ]
 
 
@@ -334,6 +339,10 @@ FUNOPEN_MORE = {
     # The war-spirit recycle panel, opened by a main-city NPC through open link 5: open from the
     # first level, the NPC and the life stones in the bag decide the rest.
     "CommonRecycle": ("CommonRecycle", 1, 0, 1, {}),
+    # The dungeon entry windows and the dig window open below their dungeons' own levels.
+    "GodShield": ("GodShield", 55, 0, 55, {}),
+    "TrialFbView": ("TrialFbView", 50, 0, 50, {}),
+    "DigGoldView": ("DigGoldView", 30, 0, 30, {}),
 }
 
 OPEN_LIMITS = {
@@ -349,6 +358,7 @@ OPEN_LIMITS = {
 NAMES = {
     "Equipment": "锻造", "Role": "角色", "Achieve": "成就", "Mars": "战神", "PetsView": "宠物",
     "Boss": "首领", "Fuben": "副本", "Guild": "行会", "Skill": "技能", "CommonRecycle": "命石回收",
+    "GodShield": "神盾副本", "TrialFbView": "试炼副本", "DigGoldView": "挖宝",
 }
 
 
@@ -543,12 +553,12 @@ def world_boss_dialog():
                      (3, (13001, 13002, 13003))):
         items += [{"id": i, "job": job, "effect": 41} for i in ids]
     items += [{"id": 28150, "effect": 41}, {"id": 28151, "effect": 41}]
-    rules = ["1.等级达到<wordcolor color='00ff00'>[#2]</wordcolor>级可参与",
-             "2.每日<wordcolor color='00ff00'>12:00-12:30</wordcolor>、<wordcolor color='00ff00'>20:00-20:30</wordcolor>开启",
+    rules = ["1.等级达到{wordcolor;00ff00;[#2]}级可参与",
+             "2.每日{wordcolor;00ff00;12:00-12:30}、{wordcolor;00ff00;20:00-20:30}开启",
              "3.按伤害排名发放奖励，奖励通过邮件发放",
              "4.最后一击可获得额外奖励",
              "5.活动期间不可使用回城卷轴"]
-    return {"describe": "<wordcolor color='ffd700'>世界首领降临，众勇士合力讨伐！</wordcolor>",
+    return {"describe": "{wordcolor;ffd700;世界首领降临，众勇士合力讨伐！}",
             "illustration": "\n".join(rules),
             "item_show": items,
             "btn_show": [{"btn_txt": "进入地图", "funcName": "[#1]"}],
@@ -604,7 +614,7 @@ RECYCLE_NPC = 20
 def gen_npc_dialog():
     dialogs = {"30": {"1": world_boss_dialog()}, "153": {"1": power_tower_dialog()}}
     for npc, title, desc in ACTIVITY_NPCS:
-        rec = {"describe": "<wordcolor color='ffd700'>%s</wordcolor>" % desc,
+        rec = {"describe": "{wordcolor;ffd700;%s}" % desc,
                "illustration": "1.等级达到[#2]级可参与\n2.活动时间：[#3]\n3.奖励通过邮件发放",
                "item_show": [{"id": 28150 + npc % 7, "effect": 41}],
                "btn_show": [{"btn_txt": "进入", "funcName": "[#1]"}],
@@ -627,7 +637,7 @@ def gen_npc_dialog():
     # The main city's jeweller (scene 2) takes spare life stones: its link line opens the recycle
     # panel through open link 5.
     dialogs[str(RECYCLE_NPC)] = {"1": {
-        "describe": "<wordcolor color='ffd700'>多余的命石可在我这里回收，换取战灵积分。</wordcolor>",
+        "describe": "{wordcolor;ffd700;多余的命石可在我这里回收，换取战灵积分。}",
         "txt_transmit": [{"txt": "命石回收", "open_view": "OpenView,5"}],
         "layout_view": {"describe": {"y": 415, "img": 1},
                         "txt_transmit": {"x": 20, "y": 120, "font_size": 18, "space": 6, "w": 400, "h": 60}}}}
@@ -752,6 +762,7 @@ QUICK_TRANSMISSION = [
     (1, 12, 2, None, None, None),      # 23: the main city's storage keeper
     (4, None, None, 34, None, None),
     (1, 14, 2, None, None, None),      # 25: the main city's smith
+    (1, 234, 565, None, None, "转生神殿"),  # 26: the rebirth temple's hall, by its first tier's envoy
 ]
 QUICK_TRANSMISSION_TWO = [(1, 10, 2, None, None, None), (3, None, None, 602, None, None)]
 

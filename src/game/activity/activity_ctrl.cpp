@@ -42,6 +42,8 @@ ActivityCtrl::ActivityCtrl() : Singleton(this, "[ActivityCtrl] attempt to create
   if (ProtocolPool::Instance && GameNet::Instance) RegisterProtocol(&ActivityCtrl::OnSCActivityCallBack);
   RegisterGuide();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { GetActivityRemindNum(RemindName::DailyActivity); });
+  // Inside a dungeon the reminder gives way; back outside it comes again while the start nears.
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int, int) { UpdateOpenRemind(); });
   if (RemindManager::Instance) {
     RemindManager::Instance->RegisterCheckRemind([this](const std::string& name) { return GetActivityRemindNum(name); },
                                                  RemindName::DailyActivity, true, kRemindPeriod);
@@ -112,6 +114,16 @@ void ActivityCtrl::CheckActivityChange() {
     }
   }
   CheckSpecialIcons();
+  UpdateOpenRemind();
+}
+
+void ActivityCtrl::UpdateOpenRemind() {
+  if (!ViewManager::Instance || !open_remind_view_) return;
+  const bool coming = !check_rows_.empty() && ActivityData::getCountDown().has_value() &&
+                      ViewManager::Instance->CanShowUi(ViewName::ActOpenRemind).allowed;
+  const bool open = ViewManager::Instance->IsOpen(ViewName::ActOpenRemind);
+  if (coming && !open) ViewManager::Instance->Open(ViewName::ActOpenRemind);
+  else if (!coming && open) ViewManager::Instance->Close(ViewName::ActOpenRemind);
 }
 
 void ActivityCtrl::DealWithActivityChange(const ActivityItem& row, int32_t state, std::optional<int32_t> seconds) {

@@ -120,6 +120,9 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   void StopCountDown();
   void SetIconText(const std::string& text, bool is_start_colour);
   void CheckSpecialIcons();
+  // Opens the activity-opening reminder while an activity of today starts within the icon's
+  // countdown and the gate allows it (not inside a dungeon); closes it otherwise.
+  void UpdateOpenRemind();
   static MainUiIcon* DailyIcon();
   void RegisterGuide();
   // The arrival at the escort car: the day task of the escort NPC is clicked.

@@ -44,6 +44,18 @@ bool ReadDecimal(std::string_view s, int32_t& out) {
 
 ActivityData::ActivityData() : Singleton(this, "[ActivityData]:Attempt to create singleton twice!") {}
 
+void ActivityData::LogMissingOnce(const std::string& what, std::string_view text) {
+  if (!missing_logged_.insert(what).second) return;
+  ErrorLog("[ActivityData] join command \"", text, "\": ", what);
+}
+
+const OpenLinkRow* ActivityData::ResolveOpenLink(int32_t link_id, std::string_view text) {
+  std::shared_ptr<const OpenLinkConfig> links = GetOpenLinkConfig();
+  const OpenLinkRow* link = links ? GetOpenLinkCfg(*links, link_id) : nullptr;
+  if (!link) LogMissingOnce("no open link " + std::to_string(link_id), text);
+  return link;
+}
+
 ActivityClock ActivityData::NowClock() {
   const int32_t open_day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   const int32_t combine_day = OtherData::Instance ? OtherData::Instance->GetCombindDays() : 0;
@@ -138,12 +150,8 @@ void ActivityData::JoinJump(std::string_view text) {
   using Form = ActivityDelivery::Form;
   switch (d->form) {
     case Form::OpenView: {
-      std::shared_ptr<const OpenLinkConfig> links = GetOpenLinkConfig();
-      const OpenLinkRow* link = links ? GetOpenLinkCfg(*links, d->numbers[0]) : nullptr;
-      if (!link || !ViewManager::Instance) {
-        DebugLog("[ActivityData] join command \"", text, "\": no open link ", d->numbers[0]);
-        return;
-      }
+      const OpenLinkRow* link = ResolveOpenLink(d->numbers[0], text);
+      if (!link || !ViewManager::Instance) return;
       ViewManager::Instance->Open(link->view_name, link->view_index);
       if (d->numbers.size() > 1)
         ViewManager::Instance->FlushView(link->view_name, link->view_index, "param", ViewValue::List({d->numbers[1]}));
@@ -161,7 +169,7 @@ void ActivityData::JoinJump(std::string_view text) {
     case Form::JumpFunc: {
       auto it = JumpFuncs().find(d->func);
       if (it == JumpFuncs().end()) {
-        DebugLog("[ActivityData] join command \"", text, "\": no join operation \"", d->func, "\"");
+        LogMissingOnce("no join operation \"" + d->func + "\" is registered", text);
         return;
       }
       // A copy: the operation may register or drop join operations.
@@ -179,12 +187,8 @@ void ActivityData::TipsJoinJump(std::string_view text) {
     JoinJump(text);
     return;
   }
-  std::shared_ptr<const OpenLinkConfig> links = GetOpenLinkConfig();
-  const OpenLinkRow* link = links ? GetOpenLinkCfg(*links, d->numbers[0]) : nullptr;
-  if (!link || !ViewManager::Instance) {
-    DebugLog("[ActivityData] tips join \"", text, "\": no open link ", d->numbers[0]);
-    return;
-  }
+  const OpenLinkRow* link = ResolveOpenLink(d->numbers[0], text);
+  if (!link || !ViewManager::Instance) return;
   ViewManager::Instance->Open(link->view_name, link->view_index);
   if (d->numbers.size() > 1)
     ViewManager::Instance->FlushView(link->view_name, 0, "param", ViewValue::List({d->numbers[1]}));

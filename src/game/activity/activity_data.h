@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "config/server/std_activity_table.h"
 #include "protocol/activity_msg.h"
 #include "runtime/view/view_value.h"
+
+struct OpenLinkRow;
 
 class Alert;
 
@@ -206,6 +209,12 @@ class ActivityData : public Singleton<ActivityData> {
   std::map<int32_t, ActInfo> act_info;
 
  private:
+  // A table that names a link or a join operation the client does not have is a fault between the
+  // tables and the code that an operator must see, once per name while this model lives.
+  void LogMissingOnce(const std::string& what, std::string_view text);
+  const OpenLinkRow* ResolveOpenLink(int32_t link_id, std::string_view text);
+
   std::unique_ptr<Alert> alert_;
+  std::unordered_set<std::string> missing_logged_;
   RandomSource fly_random_{static_cast<uint64_t>(RandomSource::Shared().Range(1, INT32_MAX))};
 };

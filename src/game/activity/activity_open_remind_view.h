@@ -1,9 +1,9 @@
 #pragma once
 // ActivityOpenRemindView: the small animated panel near the screen's top-right corner that opens
 // the activity window when tapped, under ViewName.ActOpenRemind (layout "activity_ui_cfg" 3,
-// beneath ordinary windows). It shows no data of its own: every flush does nothing. Nothing of
-// the daily activities opens it; it is reached by its name (the function-opening gate refuses it
-// inside dungeons).
+// beneath ordinary windows). It shows no data of its own: every flush does nothing. The daily
+// activity controller opens it while the HUD icon counts down to the start of the coming
+// activity and closes it otherwise (the function-opening gate refuses it inside dungeons).
 #include "game/common/xui_base_view.h"
 
 class ActivityOpenRemindView : public XuiBaseView {

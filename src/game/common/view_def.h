@@ -337,7 +337,9 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"equip_view_mohua", 5},
     {"equip_view_fuhun", 6},
     {"WraitStone", 3},
-    // The workshop window's tabs beside strengthen (2) and gems (3), then its panels without a tab.
+    // The workshop window's tabs beside strengthen (2) and gems (3), the compose screen its
+    // refreshes reach (no tab), its panel tabs (appraisal, wash, wash change, stone) with the wash
+    // panel's own pages, and the set-stone panel's tab.
     {"equipment_cuilian", 4},
     {"equipment_yuling", 5},
     {"equipment_soul", 6},
@@ -349,6 +351,7 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"equipment_stone", 12},
     {"washstone_body", 13},
     {"washstone_bag", 14},
+    {"equipment_set_stone", 15},
     // The rebirth window: refining and decomposing.
     {"equipment_lunhui_jinglian", 1},
     {"equipment_lunhui_ronglian", 2},
@@ -484,6 +487,7 @@ inline constexpr int equipment_appraisal = Of("equipment_appraisal");
 inline constexpr int equipment_washstone = Of("equipment_washstone");
 inline constexpr int equipment_wash_change = Of("equipment_wash_change");
 inline constexpr int equipment_stone = Of("equipment_stone");
+inline constexpr int equipment_set_stone = Of("equipment_set_stone");
 inline constexpr int washstone_body = Of("washstone_body");
 inline constexpr int washstone_bag = Of("washstone_bag");
 inline constexpr int equipment_lunhui_jinglian = Of("equipment_lunhui_jinglian");

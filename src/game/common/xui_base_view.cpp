@@ -130,6 +130,7 @@ void XuiBaseView::DeleteMe() {
 // ---- opening ----
 
 void XuiBaseView::Open(std::optional<int> index) {
+  opened_by_tap_ = Director::Instance && Director::Instance->GetEventDispatcher().IsDispatchingTouch();
   ChangeLoadCfg();
   if (hideMainUI && !is_popup) RaiseHideCount();
   if (open_mode == OpenMode::OpenToggle) {
@@ -523,6 +524,12 @@ void XuiBaseView::SetOpenName(const std::string& name) {
 bool XuiBaseView::IsShownAs(const std::string& name) const { return view_name_list.empty() || name == view_name; }
 
 std::string XuiBaseView::GetViewName() const { return view_name; }
+
+Node* XuiBaseView::GetTabToggle(int tab_index) const {
+  if (!tabbar) return nullptr;
+  const RadioButton::Toggle* toggle = tabbar->GetToggleOfTab(tab_index);
+  return toggle && toggle->visible ? toggle->view.get() : nullptr;
+}
 
 std::pair<Node*, bool> XuiBaseView::OnGetUiNode(const std::string& node_name) {
   if (!is_popup) return {nullptr, false};

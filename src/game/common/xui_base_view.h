@@ -119,6 +119,11 @@ class XuiBaseView : public BaseView {
   void Open(std::optional<int> index = std::nullopt) override;
   void Close() override;
   bool IsOpen() const override { return is_popup; }
+  // Whether the last Open ran while a touch was handed out: a player's tap, through whatever
+  // handlers, opened the window (the gallery's index tells those from windows opened by name).
+  bool WasOpenedByTap() const { return opened_by_tap_; }
+  // The toggle of a tab in the window's tab bar; null without a bar or a visible toggle.
+  Node* GetTabToggle(int tab_index) const;
   void Flush(int index, const std::string& key, const ViewValue& value) override;
   // Out of line: every window's own table of virtual functions names the ones it inherits, so an
   // inline body here was compiled again in each window's file.
@@ -242,6 +247,7 @@ class XuiBaseView : public BaseView {
   CloseMode close_mode = CloseMode::CloseDestroy;
   bool is_async_load = true;
   int zorder = 0;
+  bool opened_by_tap_ = false;
   bool can_penetrate = false;
   bool is_modal = false;
   int background_opacity = 76;

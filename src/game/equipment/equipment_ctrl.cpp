@@ -208,6 +208,17 @@ void EquipmentCtrl::OnStoneEquipChange() {
   FlushEquipView(TabIndex::equipment_compose, "all");
   FlushEquipView(TabIndex::equipment_appraisal, "equipment_change");
   FlushEquipView(TabIndex::equipment_washstone, "all");
+  RefreshStonePanels();
+}
+
+void EquipmentCtrl::RefreshStonePanels() {
+  // The stone tab lists the stone equipment of the bag and the worn list as they are now; its
+  // show lists them afresh, so only a shown tab needs them again.
+  if (view && view->IsOpen() && view->GetShowIndex() == TabIndex::equipment_stone) {
+    EquipmentData::Instance->InitStoneEquipList();
+    FlushEquipView(TabIndex::equipment_stone, "stone_eq_change");
+  }
+  FlushEquipView(TabIndex::equipment_set_stone, "all");
 }
 
 void EquipmentCtrl::OnBagChange(int, std::optional<int> change_item_id, std::optional<int> change_item_index,
@@ -218,6 +229,7 @@ void EquipmentCtrl::OnBagChange(int, std::optional<int> change_item_id, std::opt
   FlushEquipView(TabIndex::equipment_compose, "all");
   OnFlushStone();
   FlushEquipView(TabIndex::equipment_washstone, "wash_bag_change");
+  RefreshStonePanels();
   // Only the changed item decides: a whole-list change names none and touches no soul key.
   if (change_item_id && ItemData::GetIsSpiritHorvruxes(*change_item_id)) {
     FlushEquipView(TabIndex::equipment_soul, "soul_bag_change");

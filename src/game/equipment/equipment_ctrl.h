@@ -162,6 +162,8 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
 
   // ---- change reactions
   void OnStoneEquipChange();
+  // The stone and set-stone tabs after a bag or worn change.
+  void RefreshStonePanels();
   void OnBagChange(int change_type, std::optional<int> change_item_id, std::optional<int> change_item_index,
                    std::optional<int64_t> series, std::optional<int> reason);
   void RoleDataChangeCallback(OBJ_ATTR key, int64_t value);

@@ -41,7 +41,8 @@ EquipmentView::EquipmentView() : XuiBaseView(ViewName::Equipment) {
                        "res/xui/f_military.png"};
   SetModal(true);
   is_any_click_close = true;
-  const std::vector<int> every(kTabOrder.begin(), kTabOrder.end());
+  std::vector<int> every(kTabOrder.begin(), kTabOrder.end());
+  every.insert(every.end(), kPanelTabOrder.begin(), kPanelTabOrder.end());
   config_tab = {{"common_new_ui_cfg", 1, every},
                 {"common_new_ui_cfg", 2, every},
                 {"equipment_new_ui_cfg", 1, {TabIndex::equipment_qianghua}},
@@ -50,12 +51,20 @@ EquipmentView::EquipmentView() : XuiBaseView(ViewName::Equipment) {
                 {"equipment_new_ui_cfg", 12, {TabIndex::equipment_cuilian}},
                 {"equipment_new_ui_cfg", 13, {TabIndex::equipment_yuling}},
                 {"equipment_new_ui_cfg", 14, {TabIndex::equipment_rebuild}}};
+  // The panels' layouts are the records of equipment_panel_ui_cfg in the panel tabs' order.
+  for (size_t i = 0; i < kPanelTabOrder.size(); ++i)
+    config_tab.push_back({"equipment_panel_ui_cfg", static_cast<int>(i) + 1, {kPanelTabOrder[i]}});
   titlePathIndex = {{TabIndex::equipment_qianghua, ResPath::GetFTitle("qianghua_title")},
                     {TabIndex::equipment_cuilian, ResPath::GetFTitle("cui_lian_title")},
                     {TabIndex::equipment_yuling, ResPath::GetFTitle("yuling_title")},
                     {TabIndex::equipment_wraithstone, ResPath::GetFTitle("wraithstone_title")},
                     {TabIndex::equipment_soul, ResPath::GetFTitle("fuhun_title")},
-                    {TabIndex::equipment_rebuild, ResPath::GetFTitle("rebuild_title")}};
+                    {TabIndex::equipment_rebuild, ResPath::GetFTitle("rebuild_title")},
+                    {TabIndex::equipment_appraisal, ResPath::GetFTitle("appraisal_title")},
+                    {TabIndex::equipment_washstone, ResPath::GetFTitle("washstone_title")},
+                    {TabIndex::equipment_wash_change, ResPath::GetFTitle("wash_change_title")},
+                    {TabIndex::equipment_stone, ResPath::GetFTitle("stone_title")},
+                    {TabIndex::equipment_set_stone, ResPath::GetFTitle("set_stone_title")}};
   // The counts arrive for the window's whole life, built or not; the dots are drawn from them.
   if (GlobalEventSystem::Instance)
     remind_event_ = ScopedEvent(GlobalEventSystem::Bind(
@@ -92,6 +101,10 @@ void EquipmentView::ShowIndexCallBack(int index) {
   } else if (index == TabIndex::equipment_rebuild) {
     if (EquipmentData::Instance) EquipmentData::Instance->SortRebuildCmdList();
     Flush(index, "all");
+  } else if (index == TabIndex::equipment_stone) {
+    // The stone lists are the bag's and the worn equipment's as they are now.
+    if (EquipmentData::Instance) EquipmentData::Instance->InitStoneEquipList();
+    Flush(index, "stone_eq_change");
   }
   Flush(index, "all");
 }
@@ -108,6 +121,7 @@ void EquipmentView::CloseCallBack() {
 // follows; then the frame's own keys in the order "soul_bag_change", "remind", "cuilian_fail".
 // "zhuling" and unknown keys do nothing here.
 void EquipmentView::OnFlush(const XuiFlushParam& param_t, int index) {
+  if (IsPanelTab(index)) FlushPanelTab(param_t, index);
   if (param_t.count("all")) {
     FlushTab(param_t, index);
     FlushTabStatus();
@@ -129,6 +143,8 @@ void EquipmentView::ReleaseCallBack() {
   ReleaseAppraisal();
   ReleaseWash();
   DeleteWashChangeCallBack();
+  StoneDelete();
+  ReleaseSetStone();
   ReleaseCallBackStone();
   play_eff.reset();
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Equipment);
@@ -149,6 +165,30 @@ void EquipmentView::InitTab(int index) {
     case TabIndex::equipment_wraithstone: InitStoneWindow(); return;
     case TabIndex::equipment_soul: InitSoulWindow(); return;
     case TabIndex::equipment_rebuild: InitRebuildView(); return;
+    case TabIndex::equipment_appraisal: InitEquipAppraisalView(GetWidget("layout_appraisal"), ph_list); return;
+    case TabIndex::equipment_washstone: InitWash(GetWidget("layout_washstone"), ph_list); return;
+    case TabIndex::equipment_wash_change: InitWashChange(GetWidget("layout_wash_change"), ph_list); return;
+    case TabIndex::equipment_stone: StoneInit(GetWidget("layout_stone"), ph_list); return;
+    case TabIndex::equipment_set_stone: InitSetStone(GetWidget("layout_set_stone"), ph_list); return;
+    default: return;
+  }
+}
+
+bool EquipmentView::IsPanelTab(int index) {
+  return std::find(kPanelTabOrder.begin(), kPanelTabOrder.end(), index) != kPanelTabOrder.end();
+}
+
+void EquipmentView::FlushPanelTab(const XuiFlushParam& param_t, int index) {
+  TabDelivery& d = tab_deliveries_[index];
+  ++d.count;
+  d.keys.clear();
+  for (const auto& [key, value] : param_t) d.keys.push_back(key);
+  switch (index) {
+    case TabIndex::equipment_appraisal: FlushAppraisal(param_t); return;
+    case TabIndex::equipment_washstone: FlushWash(param_t); return;
+    case TabIndex::equipment_wash_change: FlushWashChangeView(); return;
+    case TabIndex::equipment_stone: StoneOnFlush(param_t); return;
+    case TabIndex::equipment_set_stone: FlushSetStone(); return;
     default: return;
   }
 }
@@ -182,7 +222,7 @@ void EquipmentView::InitEquipmentTabbar() {
   if (tabbar_ || !root) return;
   std::vector<std::string> backgrounds;
   std::vector<std::pair<std::string, std::string>> images;
-  for (size_t i = 1; i <= kTabOrder.size(); ++i) {
+  for (size_t i = 1; i <= kTabOrder.size() + kPanelTabOrder.size(); ++i) {
     const std::string n = "equipment_tab_" + std::to_string(i);
     images.emplace_back(ResPath::GetFTabbar(n + "_normal"), ResPath::GetFTabbar(n + "_select"));
     backgrounds.push_back(ResPath::GetTabbarBtn("btn_001"));
@@ -194,7 +234,9 @@ void EquipmentView::InitEquipmentTabbar() {
   tabbar_->ChangeToIndex(1);
   tabbar_->SetSpaceInterval(kTabbarSpace);
   // The buttons stand in their built order and answer to the tabs' TabIndex numbers.
-  tabbar_->SetTabIndexes(std::vector<int>(kTabOrder.begin(), kTabOrder.end()));
+  std::vector<int> tabs(kTabOrder.begin(), kTabOrder.end());
+  tabs.insert(tabs.end(), kPanelTabOrder.begin(), kPanelTabOrder.end());
+  tabbar_->SetTabIndexes(std::move(tabs));
   tabbar = tabbar_.get();
 }
 

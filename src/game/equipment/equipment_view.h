@@ -7,13 +7,17 @@
 // and widget handles in its own record, so that two tabs never share a field: the strengthen
 // and imbue tabs each know whether their own material suffices.
 //
-// Tabs: strengthen, temper, imbue (with the transformation panel), gems, soul and rebuild, in
-// the bar's order. The appraisal, wash, wash-change, stone and set-stone panels have no tab; the frame runs the
-// wash panel's guard on each tab show and its pending-value test on closing.
+// Tabs: strengthen, temper, imbue (with the transformation panel), gems, soul and rebuild, then
+// the tabs that host the appraisal, wash, wash-change, stone and set-stone panels, in the bar's
+// order. A panel tab loads the panel's layout, hands it to the panel's set-up, delivers every
+// flush of its index to the panel whatever the keys, and runs the panel's release with the
+// window's; the stone tab lists the stone equipment again each time it shows. The frame runs
+// the wash panel's guard on each tab show and its pending-value test on closing.
 //
 // Flushes: a tab's flush function gets the whole delivered table, and only when the delivery
 // holds "all"; so a tab's own key ("strengthen_change", "UpdateEquipView") takes effect only
-// together with "all". The frame itself handles "soul_bag_change", "remind" and "cuilian_fail".
+// together with "all". A panel tab's flush gets every delivery (the panels answer keys of their
+// own). The frame itself handles "soul_bag_change", "remind" and "cuilian_fail".
 #include <array>
 #include <map>
 #include <memory>
@@ -49,13 +53,18 @@ struct WraithStoneTab;
 
 class EquipmentView : public XuiBaseView {
  public:
-  // The tabs in the bar's order.
+  // The tabs in the bar's order: the workshop's own, then the tabs that host its panels.
   static constexpr std::array<int, 6> kTabOrder = {TabIndex::equipment_qianghua, TabIndex::equipment_cuilian,
                                                    TabIndex::equipment_yuling,   TabIndex::equipment_wraithstone,
                                                    TabIndex::equipment_soul,     TabIndex::equipment_rebuild};
+  static constexpr std::array<int, 5> kPanelTabOrder = {TabIndex::equipment_appraisal, TabIndex::equipment_washstone,
+                                                        TabIndex::equipment_wash_change, TabIndex::equipment_stone,
+                                                        TabIndex::equipment_set_stone};
+  static bool IsPanelTab(int index);
+  // The eleven tabs stand in one column down the window's right side.
   static constexpr float kTabbarX = 870;
-  static constexpr float kTabbarY = 471;
-  static constexpr float kTabbarSpace = 13;
+  static constexpr float kTabbarY = 596;
+  static constexpr float kTabbarSpace = 4;
   // Where the temper failure floats over the temper button.
   static constexpr float kCuiLianFailX = 80;
   static constexpr float kCuiLianFailY = 30;
@@ -472,6 +481,7 @@ class EquipmentView : public XuiBaseView {
   // The tab's build, "all" flush and release.
   void InitTab(int index);
   void FlushTab(const XuiFlushParam& param_t, int index);
+  void FlushPanelTab(const XuiFlushParam& param_t, int index);
 
   // ---- tabs (each tab's file fills its functions)
   void QianghuaInit();

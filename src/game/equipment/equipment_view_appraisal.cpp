@@ -89,8 +89,8 @@ void EquipmentView::InitEquipAppraisalView(Node* root, const XuiPhList& ph) {
     link->setName("select_item_btn");
     const Size s = right->getContentSize();
     link->setPosition(Vec2(s.width / 2, s.height / 2));
+    // The link's own touch listener runs the choice; it is a rich text, not a widget.
     p.select_item_btn = NodeRef(right->addChild(std::move(link), kWidgetZ));
-    XUI::AddClickEventListener(p.select_item_btn.get(), [this] { OnClickAppraisalSelectItem(); }, true);
   }
   // 5. Buttons.
   XUI::AddClickEventListener(AppraisalWidget("btn_select_appr_item"), [this] { OnClickAppraisalItemViewSelectBtn(); });

@@ -58,7 +58,10 @@ FubenCtrl::FubenCtrl() : Singleton(this, "[FubenCtrl]:Attempt to create singleto
   }
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [] { GetFubenEnterInfo(); });
   Bind(OtherEventType::PASS_DAY, [] { GetFubenEnterInfo(); });
-  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int, int) { OnSceneLoadingQuite(); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int, int) {
+    OnSceneLoadingQuite();
+    OpenDungeonWindows();
+  });
   if (ItemData::Instance) {
     bag_cb_ = std::make_shared<ItemData::ChangeFn>(
         [this](int, std::optional<int> item_id, std::optional<int>, std::optional<int64_t>, std::optional<int>) {

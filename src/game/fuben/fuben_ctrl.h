@@ -54,6 +54,7 @@ class CreatorMenberListView;
 class SpecialRewardDialogView;
 class CrossBossLeftView;
 class ZhuanShengLeftView;
+class ZhuanShengTempleLeftView;
 class FubenYuanshuBattle;
 class YuanshuBattleRank;
 class CrossKillBossLeftView;
@@ -189,7 +190,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   void FlushZhuanShengBossLeftView();
   void FlushCrossKillBossLeftView();
   void FlushCrossTotemLeftView();
-  void FlushZhuanShenTempleLeftView() {}
+  void FlushZhuanShenTempleLeftView();
   // The side panel of a view type: the long, tower, tab and VIP free boss panels for their types
   // (looked up by name in ViewType), the common panel for every other.
   XuiBaseView* LeftViewOf(int view_type) const;
@@ -255,6 +256,13 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   // first; then the boss-scene panels, the activity world boss, the HUD's idle controls, the
   // progress panel, the common panels, the faction bar and the windows that never outlive a scene.
   void OnSceneLoadingQuite();
+  // After the scene hook, the windows a dungeon brings up by itself: the dice board in the
+  // mount-equipment dungeon (closed on leaving it), and the summon view in any dungeon while the
+  // first companion rests with fights left.
+  void OpenDungeonWindows();
+  // The element dungeon's panel record names the row played (params[1]) and the run's state
+  // (params[2], 1 when the run is over); the end of a run opens the reward choice of that row.
+  static constexpr int kHuaShenRunOver = 1;
 
   // The full-screen countdown line: the node while it shows, the count it shows next.
   static Node* CountdownLine();
@@ -303,6 +311,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl> {
   std::unique_ptr<CommonRank2> commonRank2;
   std::unique_ptr<BabyHomeShopView> baby_home_shop_view;
   std::unique_ptr<BabyHomeFeedView> baby_home_feed_view;
+  // The rebirth temple's hall panel, opened in the hall's scene; it has no view name.
+  std::unique_ptr<ZhuanShengTempleLeftView> zhuan_shen_temple_left_view;
   // Made on first use.
   std::unique_ptr<StrengthResultView> strength_result_view;
   std::unique_ptr<TafangResultView> tafang_result_view;

@@ -158,6 +158,13 @@ void FubenCtrl::ApplyViewTypeRules(const MsgCommonLeftViewInfo& info, bool closi
   if (hud)
     if (MainuiSkillBar* bar = hud->GetSkillbar()) bar->SetHuiChengCellVisible(creator && !closing);
 
+  if (Is(vt, "HuaShenFuben") && !closing && HasParam(info.params, 1)) {
+    data->SetHuaShenFubenIndex(static_cast<int>(ParamInt(info.params, 1)));
+    const int state = HasParam(info.params, 2) ? static_cast<int>(ParamInt(info.params, 2)) : 0;
+    const bool ended = state == kHuaShenRunOver && data->GetHuaShenFubenState() != kHuaShenRunOver;
+    data->SetHuaShenFubenState(state);
+    if (ended && ViewManager::Instance) ViewManager::Instance->Open(ViewName::SpecialRewardDialogView);
+  }
   if (!closing && Is(vt, "ChildDayFuben")) CloseByName(ViewName::CommonNewActivityView15);
   if (!closing && Is(vt, "ElHunterFuben")) CloseByName(ViewName::ElementHunterView);
 
@@ -183,6 +190,19 @@ void FubenCtrl::FlushShenShouBossLeftView() { shen_shou_boss_left_view->Flush(0)
 void FubenCtrl::FlushZhuanShengBossLeftView() { zhuan_sheng_left_view->Flush(0); }
 void FubenCtrl::FlushCrossKillBossLeftView() { crossKillBossLeftView->Flush(0); }
 void FubenCtrl::FlushCrossTotemLeftView() { crossTotemLeftView->Flush(0); }
+void FubenCtrl::FlushZhuanShenTempleLeftView() { zhuan_shen_temple_left_view->Flush(0); }
+
+void FubenCtrl::OpenDungeonWindows() {
+  const int fb = Scene::Instance ? Scene::Instance->GetCurFbId() : 0;
+  const int dice_fb = RideEquipFbConfig ? RideEquipFbConfig->fubenId : 0;
+  if (dice_fb > 0 && fb == dice_fb) {
+    if (!mount_equip_fb_view->IsOpen()) OpenMountEquipView();
+  } else if (mount_equip_fb_view->IsOpen()) {
+    mount_equip_fb_view->Close();
+  }
+  if (fb > 0 && FuBenCallView::CountLeft() > 0 && !FuBenCallView::FirstCompanionFights() && !fuben_call_view->IsOpen())
+    fuben_call_view->Open();
+}
 
 void FubenCtrl::OnSceneLoadingQuite() {
   // A reconnection that lands outside every dungeon while the model still counts as in one.
@@ -199,6 +219,7 @@ void FubenCtrl::OnSceneLoadingQuite() {
   const bool kill_boss = CrossKillBossCtrl::Instance && CrossKillBossCtrl::Instance->data->IsCrossKillBossFuBen(scene);
   const BossRow rows[] = {
       {boss && boss->IsZhuanShengBossFuBen(scene), zhuan_sheng_left_view.get(), ViewName::Boss},
+      {boss && boss->IsZhuanShengTempleFuBen(scene), zhuan_shen_temple_left_view.get(), nullptr},
       {boss && boss->IsWorldBossFuBen(scene), common_boss_left_view.get(), ViewName::Boss},
       {boss && boss->IsShenShouBossFuBen(scene), shen_shou_boss_left_view.get(), ViewName::Boss},
       {boss && boss->IsCrossBossFuBen(scene), cross_boss_left_view.get(), ViewName::Boss},

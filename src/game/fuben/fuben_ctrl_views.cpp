@@ -50,6 +50,7 @@ void FubenCtrl::CreateObjects() {
   commonRank2 = Make<CommonRank2>(ViewName::CommonRank2);
   baby_home_shop_view = Make<BabyHomeShopView>();
   baby_home_feed_view = Make<BabyHomeFeedView>();
+  zhuan_shen_temple_left_view = Make<ZhuanShengTempleLeftView>();
 }
 
 FubenCtrl::~FubenCtrl() {

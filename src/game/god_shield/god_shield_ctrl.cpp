@@ -10,8 +10,11 @@
 GodShieldCtrl::GodShieldCtrl() : Singleton(this, "[GodShieldCtrl]:Attempt to create singleton twice!") {
   data_ = std::make_unique<GodShieldData>();
   view_ = std::make_unique<GodShieldView>();
-  if (RemindManager::Instance)
+  if (RemindManager::Instance) {
     RemindManager::Instance->RegisterCheckRemind([this](const std::string& n) { return GetRemindNum(n); }, RemindName::GodShield);
+    // The HUD icon of the entry window shows the dot by this group.
+    RemindManager::Instance->AddRemindToGroup(RemindGroupName::GodShieldGroup, RemindName::GodShield);
+  }
   // The bag model may come after this controller; a role's login finds it there.
   RegisterGlobalEvent(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { Subscribe(); });
   Subscribe();

@@ -12,6 +12,9 @@ struct GodShieldFbRow;
 namespace RemindName {
 inline constexpr const char* GodShield = "GodShield";
 }  // namespace RemindName
+namespace RemindGroupName {
+inline constexpr const char* GodShieldGroup = "GodShieldGroup";
+}  // namespace RemindGroupName
 
 class GodShieldData : public Singleton<GodShieldData> {
  public:

@@ -57,6 +57,11 @@ GuildCtrl::GuildCtrl() : Singleton(this, "[GuildCtrl]:Attempt to create singleto
     RoleData::Instance->NotifyAttrChange(role_data_event_);
   }
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { InitGuild(); });
+  // The guild carnival joins through the guild window's activity tab; a role without a guild
+  // finds the join list there (the window's membership guard).
+  guild_activity_jump_ = ActivityData::RegisterJumpFunc("GuildActivity", [] {
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_activity);
+  });
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int, int) { OnSceneChangeComplete(); });
   if (RemindManager::Instance) {
     // The join request, formation and red envelope counters are registered too: without them
@@ -110,6 +115,8 @@ void GuildCtrl::RoleDataChangeCallback(OBJ_ATTR key, int64_t value, int64_t) {
   if (key == OBJ_ATTR::ACTOR_GUILD_ID) {
     CreateViewClose();
     view_->SetTabVisible();
+    // The HUD's guild entries (the chat bar's guild-help button) follow the membership.
+    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "icon_pos");
     if (value > 0)
       GetAllGuildInfo();
     else

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "game/activity/activity_data.h"
 #include "game/common/base_controller.h"
 #include "game/guild/guild_data.h"
 #include "runtime/models/role_data.h"
@@ -218,4 +219,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<Alert> call_alert_;
   std::unique_ptr<Alert> max_con_alert_;
   std::shared_ptr<RoleData::AttrChangeFn> role_data_event_;
+  // "jumpFunc,GuildActivity" of the daily schedule (the guild carnival's join).
+  ActivityData::JumpFuncRegistration guild_activity_jump_;
 };

@@ -286,6 +286,11 @@ void MainuiChat::UpdateMarsIcon() {
 void MainuiChat::OnRefreshIcon() {
   if (tianYuShenJiaIcon)
     tianYuShenJiaIcon->SetVisible(ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::GodPacket).allowed);
+  // The guild-help button is the way into the help list: it shows while the role has a guild to
+  // call and guild help is open to its level.
+  if (guild_help_icon)
+    guild_help_icon->SetVisible(RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) > 0 &&
+                                GuildHelpCtrl::IsGuildHelpOpen());
   const int64_t level = RoleLevel();
   if (level > 0) {
     if (Node* mark = paoDianIcon.get())

@@ -473,6 +473,9 @@ std::pair<Node*, bool> MainuiView::OnGetUiNode(const std::string& node_name) {
   if (mainui_skillbar && (r = mainui_skillbar->OnGetUiNode(node_name)).first) return r;
   if (mainui_chat && (r = mainui_chat->OnGetUiNode(node_name)).first) return r;
   if (mainui_headbar && (r = mainui_headbar->OnGetUiNode(node_name)).first) return r;
+  // The scene corner at the top right opens the map window.
+  if (node_name == ViewName::Map && mainui_smallparts)
+    if (Node* corner = mainui_smallparts->GetTopRightNode("img_001")) return {corner, true};
   return {nullptr, false};
 }
 

@@ -26,6 +26,7 @@
 #include "platform/host/resource_loader.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/draw_node.h"
+#include "platform/scene/input.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/xui.h"
 #include "runtime/models/game_vo_manager.h"
@@ -55,6 +56,9 @@ SceneCtrlEntry::SceneCtrlEntry() : Singleton(this, "[Scene] attempt to create si
     HandleGameMapHandler->SetLoadingCheck([] { return PerloadCtrl::Instance && PerloadCtrl::Instance->GetIsLoading(); });
   on_pos_change_ = ScopedEvent(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE,
                                                        [this](int x, int y) { OnMainRolePosChange(x, y); }));
+  on_world_touch_ = ScopedEvent(GlobalEventSystem::Bind(LayerEventType::TOUCH_ENDED, [this](Touch* t, TouchEvent*) {
+    if (t) OnWorldTouchEnded(*t);
+  }));
   RegisterProtocol(&SceneCtrlEntry::OnObjEnter);
   RegisterProtocol(&SceneCtrlEntry::OnObjAttrChange);
   RegisterProtocol(&SceneCtrlEntry::OnObjMove);
@@ -73,6 +77,40 @@ SceneCtrlEntry::~SceneCtrlEntry() {
 }
 
 MainRole* SceneCtrlEntry::GetMainRole() const { return dynamic_cast<MainRole*>(scene.GetMainRole()); }
+
+SceneObj* SceneCtrlEntry::ObjAtScreenPoint(Vec2 at) const {
+  // Of the figures under the point, the one standing in front (the lowest on the screen) wins,
+  // as it is drawn over the others.
+  SceneObj* hit = nullptr;
+  float front = 0;
+  for (SceneObjType type : {SceneObjType::Npc, SceneObjType::Monster, SceneObjType::FallItem}) {
+    for (SceneObj* obj : scene.GetObjListByType(type)) {
+      const auto* w = dynamic_cast<const WorldObj*>(obj);
+      const Node* b = w ? w->body() : nullptr;
+      if (!b || !b->isVisible() || obj->IsDead()) continue;
+      const Size size = b->getContentSize();
+      const Vec2 lo = b->convertToWorldSpace({0, 0});
+      const Vec2 hi = b->convertToWorldSpace({size.width, size.height});
+      if (at.x < std::min(lo.x, hi.x) || at.x > std::max(lo.x, hi.x) || at.y < std::min(lo.y, hi.y) ||
+          at.y > std::max(lo.y, hi.y))
+        continue;
+      const float foot = std::min(lo.y, hi.y);
+      if (!hit || foot < front) {
+        hit = obj;
+        front = foot;
+      }
+    }
+  }
+  return hit;
+}
+
+void SceneCtrlEntry::OnWorldTouchEnded(const Touch& touch) {
+  if (!world_shown_ || !scene.GetMainRole()) return;
+  const Vec2 moved = touch.getLocation() - touch.getStartLocation();
+  if (std::abs(moved.x) > kTapSlop || std::abs(moved.y) > kTapSlop) return;
+  if (SceneObj* obj = ObjAtScreenPoint(touch.getLocation()))
+    GlobalEventSystem::Fire(ObjectEventType::BE_SELECT, obj, std::string("scene"));
+}
 
 void SceneCtrlEntry::OnMainRoleInfo() {
   if (!GameVoManager::Instance) return;

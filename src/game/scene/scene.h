@@ -50,6 +50,7 @@
 
 class MainRole;
 class WorldObj;
+struct Touch;
 
 namespace SceneEventType {
 // The main role crossed into an area whose attributes differ from the last area's: (the new
@@ -113,6 +114,14 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   // lies inside the largest map there can be (so it still makes pixels that fit).
   bool InsideMap(int x, int y) const;
 
+  // A tap on the world that no widget took, at a screen point: the NPC, monster or drop whose
+  // figure stands under it is selected as the player's choice (BE_SELECT "scene": an NPC is
+  // walked to and talked to, a monster fought, a drop picked up). A tap on nothing does nothing.
+  // Null when nothing stands there.
+  SceneObj* ObjAtScreenPoint(Vec2 at) const;
+  // A touch that moved further than this between its start and its end is a drag, not a tap.
+  static constexpr float kTapSlop = 20;
+
  private:
   void OnMainRoleInfo();
   void OnObjEnter(const SCObjEnter& msg);
@@ -137,7 +146,9 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
     bool loaded = false;
   };
   std::vector<ImageLoad> images_;
-  ScopedEvent on_main_role_, on_loading_quit_, on_pos_change_;
+  void OnWorldTouchEnded(const Touch& touch);
+
+  ScopedEvent on_main_role_, on_loading_quit_, on_pos_change_, on_world_touch_;
   int fly_effects_played_ = 0;
   bool world_shown_ = false;         // the loading screen of the first scene has closed
   bool refusing_flood_ = false;      // entries past the object limit are being refused

@@ -7,6 +7,7 @@
 #include "config/server/all_round_tower_table.h"
 #include "game/common_npc_panel/common_recycle_view.h"
 #include "game/common/view_def.h"
+#include "game/task/npc_dialog_view.h"
 #include "protocol/task_msg.h"
 #include "runtime/view/view_manager.h"
 
@@ -15,14 +16,26 @@ void TaskQuickPanel::Open() {
 }
 
 TaskCtrl::TaskCtrl() : Singleton(this, "[TaskCtrl] Attemp to create a singleton twice !") {
+  npc_dialog_view_ = std::make_unique<NpcDialogView>();
   RegisterProtocol(&TaskCtrl::OnTaskList);
   RegisterProtocol(&TaskCtrl::OnTaskChange);
+  RegisterProtocol(&TaskCtrl::OnOpenNpcDialog);
   RegisterProtocol<::CSFlushTaskList>();
   RegisterProtocol<CSNpcTalkReq>();
   RegisterProtocol<CSPowerTowerReq>();
 }
 
 TaskCtrl::~TaskCtrl() = default;
+
+void TaskCtrl::OnOpenNpcDialog(const SCOpenNpcDialog& msg) {
+  npc_dialog_view_->SetData(msg.obj_id, msg.npc_id, msg.state, msg.params);
+  if (!npc_dialog_view_->Record()) {
+    DebugLog("[TaskCtrl] NPC ", msg.npc_id, " has no dialog for state ", msg.state);
+    return;
+  }
+  if (ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::NpcDialog))
+    ViewManager::Instance->Open(ViewName::NpcDialog);
+}
 
 TaskVo TaskCtrl::ToTaskVo(const TaskInfo& info) {
   TaskVo t;

@@ -1,7 +1,8 @@
 #pragma once
 // TaskCtrl: the task feature's controller. It fills TaskData from the task messages (the list
 // and one task's change, each firing the model's reasons), sends the task-list request and the
-// NPC talk request, and hands out the task quick panel that some task clicks open.
+// NPC talk request, opens the NPC dialog the server answers a talk with (SCOpenNpcDialog, the
+// window NpcDialogView), and hands out the task quick panel that some task clicks open.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@
 
 struct SCTaskList;
 struct SCTaskChange;
+struct SCOpenNpcDialog;
 struct TaskInfo;
+class NpcDialogView;
 
 // The small panel a task click opens for tasks that are done through the bag or the equipment
 // (its data type says which); it opens as the window TaskQuickPanel.
@@ -36,6 +39,10 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
 
   void OnTaskList(const SCTaskList& msg);
   void OnTaskChange(const SCTaskChange& msg);
+  // An NPC's dialog: shown when the NPC dialog table has the NPC's record for the state, else
+  // nothing opens.
+  void OnOpenNpcDialog(const SCOpenNpcDialog& msg);
+  NpcDialogView* GetNpcDialogView() const { return npc_dialog_view_.get(); }
 
   // The role reached a task NPC: talk to its scene object with the dialogue option `text`.
   void SendNpcTalkReq(int64_t npc_obj_id, const std::string& text = "");
@@ -76,6 +83,7 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
 
  private:
   std::unique_ptr<TaskData> data_ = std::make_unique<TaskData>();
+  std::unique_ptr<NpcDialogView> npc_dialog_view_;
   TaskQuickPanel quick_panel_;
   ComNpcView com_npc_view_;
   std::function<void()> com_npc_btn_;

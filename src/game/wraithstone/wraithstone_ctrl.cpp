@@ -6,10 +6,12 @@
 #include "config/text/text_tables.h"
 #include "game/common/equip_tip.h"
 #include "game/common/common_struct.h"
+#include "game/common/view_def.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/cell_item_read.h"
 #include "runtime/ui/ui_services.h"
+#include "runtime/view/view_manager.h"
 #include "runtime/event_types.h"
 #include "runtime/net/protocol_pool.h"
 #include "runtime/remind/remind_manager.h"
@@ -172,7 +174,11 @@ void WraithstoneCtrl::OnWraithstonListInfo(const SCGetWraithstonList& protocol) 
   FlushStone();
 }
 
-void WraithstoneCtrl::OnSetStoneList(const SCGetSetStoneList& protocol) { data->SetSetStoneList(protocol); }
+void WraithstoneCtrl::OnSetStoneList(const SCGetSetStoneList& protocol) {
+  data->SetSetStoneList(protocol);
+  // The workshop's set-stone tab shows the inlaid set stones.
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Equipment, TabIndex::equipment_set_stone);
+}
 
 void WraithstoneCtrl::OnWraithstonTake(const SCGetWraithstonTake& protocol) {
   data->WraithstonTake(protocol);

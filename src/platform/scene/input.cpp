@@ -183,6 +183,11 @@ std::vector<EventDispatcher::ListenerPtr> EventDispatcher::build_order(Kind kind
 }
 
 void EventDispatcher::DispatchTouch(TouchPhase phase, int touch_id, Vec2 location) {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(touch_depth_);
   TouchEvent ev;
   ev.phase = phase;
   if (phase == TouchPhase::Began) {

@@ -97,6 +97,8 @@ class EventDispatcher {
 
   // Input entry points (the window backend and tests). `location` is in screen points.
   void DispatchTouch(TouchPhase phase, int touch_id, Vec2 location);
+  // Whether a touch is being handed out now: what a handler does then, a player's touch did.
+  bool IsDispatchingTouch() const { return touch_depth_ > 0; }
   void DispatchKey(int key_code, bool pressed);
   // Cancels every touch in progress (e.g. the window lost focus).
   void CancelAllTouches();
@@ -137,6 +139,7 @@ class EventDispatcher {
   Order ordered(Kind kind, bool visible_only);
   std::vector<ListenerPtr> build_order(Kind kind, bool visible_only);
   void prune();
+  int touch_depth_ = 0;
 
   struct OrderCache {
     uint64_t tree = 0, listeners = 0;

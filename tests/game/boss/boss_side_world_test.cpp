@@ -30,6 +30,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_role.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ TEST_F(BossSideWorld, TheFirstKillPageShowsTheScenariosTakers) {
 TEST_F(BossSideWorld, TheDigWindowUsesTheMapAndCountsTheDig) {
   ASSERT_TRUE(EnterWorld({.account = "boss_dig"})) << failure();
   ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(RaiseLevel(*this, 30)) << "the window's opening level";
   ASSERT_EQ(Control("/dev/give?account=boss_dig&item=310&num=1"), "ok 1");
   ASSERT_TRUE(RunUntil([] { return ItemData::Instance->GetItemNumInBagById(DigGoldData::kMapItem) == 1; }));
   DigGoldView& view = *DigGoldCtrl::Instance->view;

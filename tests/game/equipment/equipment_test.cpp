@@ -233,9 +233,11 @@ class WorkshopCtrl : public EquipmentHost {
 using Flushes = std::vector<std::pair<int, std::string>>;
 
 TEST_F(WorkshopCtrl, BagChangesFlushTheirTabsAndOnlyASoulTouchesTheSoulTab) {
+  // The stone tab lists again only while it shows; the set-stone tab takes every change.
   const Flushes common = {{TabIndex::equipment_compose, "all"},
                           {TabIndex::equipment_wraithstone, "all"},
-                          {TabIndex::equipment_washstone, "wash_bag_change"}};
+                          {TabIndex::equipment_washstone, "wash_bag_change"},
+                          {TabIndex::equipment_set_stone, "all"}};
   Flushes soul = common;
   soul.emplace_back(TabIndex::equipment_soul, "soul_bag_change");
   struct Case {
@@ -261,11 +263,12 @@ TEST_F(WorkshopCtrl, BagChangesFlushTheirTabsAndOnlyASoulTouchesTheSoulTab) {
   EXPECT_EQ(TakeWorkshop(), soul);
 }
 
-TEST_F(WorkshopCtrl, WornChangesFlushThreeTabLessIndexes) {
+TEST_F(WorkshopCtrl, WornChangesFlushTheComposeIndexAndThePanelTabs) {
   equip().ChangeDataInGrid(Rec(kBracelet, 1, 0, 7));
   EXPECT_EQ(TakeWorkshop(), (Flushes{{TabIndex::equipment_compose, "all"},
                                      {TabIndex::equipment_appraisal, "equipment_change"},
-                                     {TabIndex::equipment_washstone, "all"}}));
+                                     {TabIndex::equipment_washstone, "all"},
+                                     {TabIndex::equipment_set_stone, "all"}}));
 }
 
 TEST_F(WorkshopCtrl, RoleAttributesFlushTheirTabsAndTheLevelFiresComposeOnce) {

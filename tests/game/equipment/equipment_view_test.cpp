@@ -97,15 +97,19 @@ TEST_F(WorkshopWindow, OpeningWithoutATabShowsTheStrengthenTabUnderItsBarAndTitl
   EXPECT_EQ(view().titleImg.as<ImageView>()->getTexturePath(), ResPath::GetFTitle("qianghua_title"));
   EXPECT_EQ(Deliveries(TabIndex::equipment_qianghua), 1);
 
-  // Six toggles at (870, 471), addressed by the tabs' numbers in the bar's order; the keys'
-  // order, never their size, places them (strengthen 2 before temper 4 before gems 3).
+  // Eleven toggles at (870, 596), addressed by the tabs' numbers in the bar's order: the six
+  // equipment tabs (the keys' order, never their size, places them: strengthen 2 before temper 4
+  // before gems 3), then the five panel tabs.
   ASSERT_NE(view().GetTabbar(), nullptr);
-  EXPECT_EQ(bar().GetView()->getPosition(), Vec2(870, 471));
-  EXPECT_EQ(bar().GetFunTabIndexes(), (std::vector<int>{TabIndex::equipment_qianghua, TabIndex::equipment_cuilian,
-                                                          TabIndex::equipment_yuling, TabIndex::equipment_wraithstone,
-                                                          TabIndex::equipment_soul, TabIndex::equipment_rebuild}));
+  EXPECT_EQ(bar().GetView()->getPosition(), Vec2(870, 596));
+  EXPECT_EQ(bar().GetFunTabIndexes(),
+            (std::vector<int>{TabIndex::equipment_qianghua, TabIndex::equipment_cuilian, TabIndex::equipment_yuling,
+                              TabIndex::equipment_wraithstone, TabIndex::equipment_soul, TabIndex::equipment_rebuild,
+                              TabIndex::equipment_appraisal, TabIndex::equipment_washstone,
+                              TabIndex::equipment_wash_change, TabIndex::equipment_stone,
+                              TabIndex::equipment_set_stone}));
   const auto& toggles = bar().GetRadioButton().GetToggleList();
-  ASSERT_EQ(toggles.size(), 6u);
+  ASSERT_EQ(toggles.size(), 11u);
   for (size_t k = 0; k < toggles.size(); ++k) {
     SCOPED_TRACE(k + 1);
     EXPECT_EQ(toggles[k].view.as<Button>()->getNormalTexturePath(), ResPath::GetTabbarBtn("btn_001"));

@@ -151,7 +151,7 @@ TEST_F(EquipmentWorld, TheWorkshopOpensForCircleTenLevel150FollowsTheCoinsAndClo
   EXPECT_TRUE(view.IsOpen());
   EXPECT_TRUE(view.IsModal());
   ASSERT_NE(view.GetTabbar(), nullptr);
-  EXPECT_EQ(view.GetTabbar()->GetRadioButton().GetCount(), 6);
+  EXPECT_EQ(view.GetTabbar()->GetRadioButton().GetCount(), 11) << "six equipment tabs and five panel tabs";
   EXPECT_NE(view.GetTabbar()->GetToggleByIndex(TabIndex::equipment_yuling).first, nullptr) << "the imbue tab";
   EXPECT_EQ(view.GetTabbar()->GetCurSelectIndex(), TabIndex::equipment_qianghua);
   ASSERT_NE(view.titleImg.as<ImageView>(), nullptr);

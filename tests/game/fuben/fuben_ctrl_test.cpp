@@ -103,7 +103,7 @@ TEST_F(FubenCtrlTest, EveryWindowIsMadeOnceInOrderAndOpensAndClosesCleanly) {
       "CommonAwardRankView", "MountEquipFBView", "TrialFbView", "CommonLeftTabView", "FubenGetTimesRewardView",
       "CreatorMenberListView", "SpecialRewardDialogView", "CrossBossLeftView", "ZhuanShengLeftView",
       "FubenYuanshuBattle", "", "CrossKillBossLeftView", "CrossTotemLeftView", "CommonRank2", "BabyHomeShopView",
-      "BabyHomeFeedView"};
+      "BabyHomeFeedView", ""};
   std::vector<std::string> made;
   for (XuiBaseView* v : fuben_->Objects()) made.push_back(v->GetViewName());
   EXPECT_EQ(made, expected);

@@ -29,6 +29,7 @@
 #include "runtime/ui/list_view.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_role.h"
 #include "support/world/world_tap.h"
 
 namespace {
@@ -43,7 +44,8 @@ bool GoTo(SceneActivityWorld& w, int scene) {
 
 TEST_F(SceneActivityWorld, TheGodShieldWindowEntersItsDungeonWithAndWithoutTickets) {
   ASSERT_TRUE(EnterWorld({.account = "godshield1"})) << failure();
-  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(SettleNewRole(*this));
+  ASSERT_TRUE(RaiseLevel(*this, 55)) << "the window's opening level";
   GodShieldView& view = *GodShieldCtrl::Instance->GetView();
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::GodShield));
   ASSERT_TRUE(RunUntil([&] { return view.IsLoaded() && view.GetList() && view.GetList()->GetCount() == 3; }));

@@ -28,6 +28,12 @@ int FuBenCallView::CountLeft() {
   return std::max(0, fights - shown.front().fight_times);
 }
 
+bool FuBenCallView::FirstCompanionFights() {
+  if (!MarsData::Instance) return false;
+  const std::vector<MarsInfo> shown = MarsData::Instance->GetPetData();
+  return !shown.empty() && shown.front().state == Mars_state::FIGHT;
+}
+
 void FuBenCallView::LoadCallBack(int, int) {
   if (Node* call = GetWidget("btn_call")) XUI::AddClickEventListener(call, [this] { OnClickCall(); }, false);
   DrawCount();

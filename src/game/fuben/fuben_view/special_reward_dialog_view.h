@@ -3,8 +3,8 @@
 // Its rows are the played row's reward rows: the first is free and sent at once, the others cost
 // gold, multiply the reward and are confirmed first; too little gold shows the not-enough tip and
 // sends nothing. Each opening gives 30 s, after which the free choice is sent and the dialog
-// closes. A row without a price counts as free; the server judges the choice. Nothing in the
-// client opens it yet: the feature that runs the dungeon opens it by its view name.
+// closes. A row without a price counts as free; the server judges the choice. FubenCtrl opens it
+// by its view name when the element dungeon's panel record reports the run over.
 #include <memory>
 
 #include "game/common/xui_base_view.h"

@@ -33,7 +33,7 @@ class ZhuanShengLeftView : public XuiBaseView {
 
 // ZhuanShengTempleLeftView: the side panel of the rebirth temple's hall, the same look without
 // buttons: the temple's bosses with their respawn state; a tap on a name walks to the hall's NPC
-// of that tier. No module of the client opens it yet (the controller's hook for it is empty).
+// of that tier. FubenCtrl makes one and opens it in the hall's scene (the scene hook).
 class ZhuanShengTempleLeftView : public XuiBaseView {
  public:
   ZhuanShengTempleLeftView();

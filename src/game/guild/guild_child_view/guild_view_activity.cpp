@@ -17,6 +17,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
+#include "game/guild_team/guild_team_ctrl.h"
 #include "game/time/time_util.h"
 #include "config/tables/further_tables.h"
 #include "config/server/relive_tables.h"
@@ -178,6 +179,11 @@ void GuildView::SelectActivityPage(int page) {
     boss_model_->Show(MonsterModel(BossMonsterId()));
     if (Node* go = GetWidget("btn_goto"))
       XUI::AddClickEventListener(go, [] { GuildCtrl::CSGuildBossReq(GuildData::GOTO_FIGHT, 0); }, true);
+    // The boss is fought in teams: the team window's list of the guild's teams.
+    if (Node* team = GetWidget("btn_boss_team"))
+      XUI::AddClickEventListener(team, [] {
+        if (GuildTeamCtrl::Instance) GuildTeamCtrl::Instance->OpenTeamList();
+      }, true);
     countdown_list_ = BuildCountdownList(GuildData::GetActivityOpenInfo());
     UpdateBossCountdown();
     countdown_timer_ = GlobalTimerQuest::AddRunQuest([this] { UpdateBossCountdown(); }, 1);

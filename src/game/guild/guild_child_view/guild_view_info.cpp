@@ -1,12 +1,14 @@
 // The guild window's information tab: the guild's name, head count, level and funds towards the
 // next level with the upgrade button, the player's post and contribution, the leader's name and
-// figure, the next-leader countdown, the guilds at war with this one, and seven buttons (donate,
-// disband, leave, upgrade, hand over, events, guild activity). A button acts only while its
+// figure, the next-leader countdown, the guilds at war with this one, seven buttons (donate,
+// disband, leave, upgrade, hand over, events, guild activity) and the ways into the build, depot
+// and formation tabs, which the strip does not show. A button acts only while its
 // visibility rule holds for the guild record, also when the shell presses it for a view
 // parameter: a member who is not the leader never reaches the disband question. Guild and
 // leader names are plain labels.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "game/common/res_path_anim.h"
 #include "game/guild/guild_child_view/guild_page_util.h"
@@ -58,6 +60,16 @@ void GuildView::InitInfoView() {
     if (Node* b = GetWidget(InfoButton(n))) XUI::AddClickEventListener(b, [this, n] { OnClickBtn(n); }, true);
   info_activity_btn_ = GuildData::IsActivityOpen();
   if (Node* b = GetWidget(InfoButton(7))) b->setVisible(info_activity_btn_);
+  // The tabs the strip never shows are reached from here: the guild's build, its depot and its
+  // formation.
+  const std::pair<const char*, int> tab_buttons[] = {{"btn_info_build", TabIndex::guild_build},
+                                                     {"btn_info_storage", TabIndex::guild_storage},
+                                                     {"btn_info_array", TabIndex::guild_array}};
+  for (const auto& button : tab_buttons)
+    if (Node* b = GetWidget(button.first))
+      XUI::AddClickEventListener(b, [tab = button.second] {
+        if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Guild, tab);
+      }, true);
   LayoutTablePtr table = UiLayoutTables::Get("guild_ui_cfg");
   auto ph = ph_list.find("ph_hostility_list");
   const Rect at = ph != ph_list.end() ? ph->second : Rect(560, 90, 200, 230);

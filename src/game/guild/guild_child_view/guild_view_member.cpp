@@ -113,6 +113,11 @@ void GuildView::InitMemberView() {
   member_list_->SetItemsInterval(2);
   member_list_->AddTo(panel, 5);
   if (Node* chat = GetWidget("btn_member_chat")) XUI::AddClickEventListener(chat, [this] { OnClickOpenChat(); }, true);
+  // The add-member tab has no toggle in the strip: the member list leads to it.
+  if (Node* add = GetWidget("btn_member_add"))
+    XUI::AddClickEventListener(add, [] {
+      if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_add_member);
+    }, true);
 }
 
 void GuildView::OnFlushMemberView(const XuiFlushParam&) {
