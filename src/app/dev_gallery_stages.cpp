@@ -12,7 +12,12 @@
 #include "game/bag/item_data.h"
 #include "game/change_profressional/change_profression_ctrl.h"
 #include "game/change_profressional/gongratulations_change_prof.h"
+#include "config/core/config_manager.h"
+#include "config/tables/story_table.h"
+#include "config/tables/table_paths.h"
 #include "game/common/equip_tip.h"
+#include "game/common_road/common_road_view.h"
+#include "game/guide/story_dialog.h"
 #include "game/common/view_def.h"
 #include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_ctrl.h"
@@ -27,6 +32,7 @@
 #include "game/guide/key_item_use_view.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
+#include "game/guild_team/guild_team_data.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
@@ -86,6 +92,9 @@ constexpr int kBronzeWeapon = 11021;  // a weapon for the empty weapon slot: the
 constexpr int kComposeCount = 5;
 constexpr int kDrug = 561;            // in a new role's bag
 constexpr int kChooseBox = 610;       // in a new role's bag
+constexpr int kStrengthEssence = 4801;  // the strengthening material
+constexpr int kStrengthRoad = 2;        // its ways of getting (CommonRoadConfig)
+constexpr int kTrialLevel = 60;         // above both trial dungeons' entry levels
 constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 // The dungeon the devserver plays in the god-demon scene.
 constexpr int kGalleryGodDemonFuben = 65;
@@ -285,6 +294,18 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                                       RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kGuildLevel;
                              },
                              .restored = [] { return !GuildData::IsHaveGuild(); }};
+  // The guild boss team window shows the guild's teams and members to a member of guild 102; its
+  // members tab the team the server says the role is in (a leader and one member).
+  stages[ViewName::GuildTeam] = {
+      .controls = {"guild?join=102&post=16", CircleLevelControl(kNewRoleCircle, kGuildLevel),
+                   SendControl("SCGuildTeamInfo", R"({"team_info_list":[)"
+                                                  R"({"n_member_id":900101,"n_member_job":1,"n_member_num":52,"s_member_name":"逍遥子","n_leader_id":900101},)"
+                                                  R"({"n_member_id":900102,"n_member_job":2,"n_member_num":47,"s_member_name":"青衫客","n_leader_id":900101}]})")},
+      .restore = {"guild?leave=1", CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+      .ready = [] {
+        return GuildData::IsHaveGuild() && GuildTeamData::Instance && GuildTeamData::Instance->GetTeamNumberList().size() == 2;
+      },
+      .restored = [] { return !GuildData::IsHaveGuild(); }};
   // The guild boss ranking panel draws the two rankings pushed to it (the guild's and the
   // player's own).
   auto guild_send = [](const char* msg, const std::string& fields) {
@@ -382,6 +403,38 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
     const auto list = d->GetMaterialFbList();
     return !list.empty() && list.front().rest_enter_times == 2;
   }};
+  // The mall as a shortcut opens it: looking for an item (the strengthen essence).
+  stages[ViewName::Shop] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                              if (!ViewManager::Instance || !ViewManager::Instance->Open(ViewName::Shop)) return false;
+                              ViewManager::Instance->FlushView(ViewName::Shop, 0, "find_item",
+                                                               ViewValue::Map({{"item_id", kStrengthEssence}}));
+                              return true;
+                            }};
+  // The item source popup as a growth window opens it for a material the player lacks.
+  stages[ViewName::CommonRoadView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                        auto* road = ViewManager::Instance ? dynamic_cast<CommonRoadView*>(
+                                                                                 ViewManager::Instance->GetView(ViewName::CommonRoadView))
+                                                                           : nullptr;
+                                        if (!road) return false;
+                                        road->SetDataType(kStrengthRoad, std::nullopt, kStrengthEssence);
+                                        return ViewManager::Instance->Open(ViewName::CommonRoadView);
+                                      }};
+  // A story's first line, as the story player shows it.
+  stages[ViewName::StoryDialog] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                     if (!StoryDialog::Instance || !ConfigManager::Instance) return false;
+                                     if (!STORY_LIST) ConfigManager::Instance->GetAutoConfig(table_path::kStory);
+                                     if (!STORY_LIST || STORY_LIST->begin() == STORY_LIST->end()) return false;
+                                     const Story& story = STORY_LIST->begin()->second;
+                                     if (story.lines.empty()) return false;
+                                     StoryDialog::Instance->Open();
+                                     StoryDialog::Instance->DoDialog(&story.lines.front());
+                                     return true;
+                                   }};
+  // The trial dungeons list the rows the role's level reaches: a role of circle 1, level 60.
+  stages[ViewName::TrialFbView] = {.controls = {CircleLevelControl(1, kTrialLevel)},
+                                   .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                                   .ready = [] { return FubenData::Instance && !FubenData::Instance->GetTrialFbViewFbList().empty(); },
+                                   .restored = [] { return RoleCircle(kNewRoleCircle); }};
   AddDungeonStages(stages);
   AddEquipmentStages(stages);
   AddWorldStages(stages);

@@ -7,6 +7,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,9 +18,11 @@
 
 #include "app/client_app.h"
 #include "app/dev_gallery.h"
+#include "app/dev_gallery_figures.h"
 #include "game/bag/bag_data.h"
 #include "game/equipment/equipment_data.h"
 #include "game/common/xui_base_view.h"
+#include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/net_temp_dir.h"
 #include "support/world/world_fixture.h"
@@ -72,6 +75,17 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"BubblePoint", "draws nothing in this state"},
     // The treasure window's stand-in only keeps the bounty page's flushes: it has no layout.
     {"OpenserviceTreasure", "draws nothing in this state"},
+};
+
+// The pictures whose figures may be above 0 (texts that wrap past their lines, lie outside the
+// window or lie under another node), each with the reason its window draws it so. Any other
+// picture with figures fails the test, so a window that had none and now has some is seen; one
+// of these that has none any more is reported, so that the list shrinks with it.
+struct MayHaveFigures {
+  const char* label;
+  const char* reason;
+};
+const std::vector<MayHaveFigures> kMayHaveFigures = {
 };
 
 using GalleryWorld = WorldFixture;
@@ -169,6 +183,15 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
       EXPECT_EQ(allowed, nullptr) << label << " is pictured now: drop it from the windows that give a reason";
       EXPECT_EQ(e.file, DevGallery::PictureName(e.view_name, e.tab, e.page));
       EXPECT_TRUE(ShowsSomething(dir + "/" + e.file)) << label << " drew a blank picture";
+      EXPECT_GT(e.figures.texts, 0) << label << " draws no text at all";
+      const bool may = std::any_of(kMayHaveFigures.begin(), kMayHaveFigures.end(),
+                                   [&](const MayHaveFigures& m) { return label == m.label; });
+      std::string notes;
+      for (const std::string& n : e.figures.notes) notes += "; " + n;
+      if (e.figures.marked() && !may)
+        ADD_FAILURE() << label << " has texts that wrap (" << e.figures.wrapped << "), lie outside the window ("
+                      << e.figures.outside << ") or lie under another node (" << e.figures.covered << ")" << notes;
+      if (!e.figures.marked() && may) ADD_FAILURE() << label << " has no figures now: drop it from kMayHaveFigures";
     }
   }
   // Every registered window, the ones registered after the boot included.
@@ -188,6 +211,11 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
     EXPECT_NE(html.str().find(">" + e.view_name), std::string::npos) << e.view_name;
     if (!e.file.empty()) {
       EXPECT_NE(html.str().find("src=\"" + e.file + "\""), std::string::npos) << e.file;
+      // Each picture carries its figures, and a picture with figures is marked.
+      const size_t at = html.str().find("src=\"" + e.file + "\"");
+      const size_t figure = html.str().rfind("<figure", at);
+      EXPECT_EQ(html.str().compare(figure, 22, "<figure class=\"marked\"") == 0, e.figures.marked()) << e.file;
+      EXPECT_NE(html.str().find(std::to_string(e.figures.texts) + " texts: wrapped", at), std::string::npos) << e.file;
     }
   }
 
@@ -197,6 +225,41 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
     EXPECT_TRUE(ViewManager::Instance->GetView(name)->IsKeepOnCloseAll()) << name << " left open";
   broken->DeleteMe();
   bad_stage->DeleteMe();
+}
+
+// The figures of one picture from what its window draws: a text past the lines its box holds,
+// one beyond the window, one under a button drawn after it; an outline or a panel over a text
+// (drawn as its outline) and a text its list scrolled away count for nothing.
+TEST(GalleryFigures, CountTheTextsThatWrapLieOutsideOrLieUnderAnotherNode) {
+  auto root = Node::create();
+  root->setContentSize(Size(400, 300));
+  auto text = [&](float x, float y, float w, float h, const char* s) {
+    return root->addChild(XUI::CreateText(x, y, w, h, TextHAlign::Left, s, 16));
+  };
+  text(10, 10, 200, 24, "战力：123456789");                     // one line, runs on: fine
+  text(10, 40, 40, 60, "经验经验经验经验经验经验经验经验");  // three lines' box, more lines
+  text(-60, 100, 100, 24, "出界");                                // beyond the window's left edge
+  text(100, 200, 120, 24, "被遮住");
+  Button* over = root->addChild(XUI::CreateButton(90, 190, 160, 60, "", "res/xui/common/btn_common.png"));
+  text(300, 200, 80, 24, "选中");
+  root->addChild(XUI::CreateImageViewScale9(290, 190, 100, 60, "res/xui/common/img_select.png"));
+  text(300, 130, 80, 24, "框里");
+  root->addChild(XUI::CreateImageViewScale9(290, 120, 100, 60, "res/xui/common/img9_bg.png"));
+  Layout* list = root->addChild(XUI::CreateLayout(200, 10, 100, 60));
+  list->setClippingEnabled(true);
+  list->addChild(XUI::CreateText(0, 200, 100, 24, TextHAlign::Left, "滚走了", 16));
+  (void)over;
+
+  DrawList draw;
+  root->visit(draw, AffineTransform{}, 255, false, nullptr);
+  const GalleryFigures f = MeasureGalleryFigures(draw, Rect(0, 0, 400, 300), Rect(0, 0, 400, 300));
+  EXPECT_EQ(f.texts, 6);
+  EXPECT_EQ(f.wrapped, 1);
+  EXPECT_EQ(f.outside, 1);
+  EXPECT_EQ(f.covered, 1);
+  EXPECT_TRUE(f.marked());
+  ASSERT_FALSE(f.notes.empty());
+  EXPECT_NE(f.notes.front().find("经验"), std::string::npos) << f.notes.front();
 }
 
 TEST(GalleryPictureName, KeepsTheFileInsideTheFolder) {

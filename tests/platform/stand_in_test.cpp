@@ -171,7 +171,9 @@ TEST_F(StandInTest, MarkersEffectFramesAndNamesOnlyForReview) {
   auto marker = ImageView::create("res/xui/mainui/img_0026.png");
   EXPECT_EQ(marker->getContentSize(), Size(kStandInMarkerSize, kStandInMarkerSize));
   // A 9-slice image or button keeps the size it was given when its image changes (a bag cell
-  // changes its background after it is laid out); a plain image takes the new image's size.
+  // changes its background after it is laid out); a plain image takes the new image's size when
+  // that size is known, and keeps its own for a missing image nobody gave a size (it stands in
+  // at the size of the image it replaces).
   auto cell_bg = ImageView::create("res/xui/common/cell_bg.png");
   cell_bg->setCapInsets(Rect(10, 10, 10, 10));
   cell_bg->setContentSize(Size(80, 80));
@@ -184,7 +186,10 @@ TEST_F(StandInTest, MarkersEffectFramesAndNamesOnlyForReview) {
   EXPECT_EQ(wide->getContentSize(), Size(140, 50));
   marker->setContentSize(Size(80, 80));
   marker->loadTexture("res/xui/mainui/img_0027.png");
-  EXPECT_EQ(marker->getContentSize(), Size(kStandInMarkerSize, kStandInMarkerSize));
+  EXPECT_EQ(marker->getContentSize(), Size(80, 80));
+  textures().DeclareSize("res/xui/mainui/img_0028.png", 30, 20);
+  marker->loadTexture("res/xui/mainui/img_0028.png");
+  EXPECT_EQ(marker->getContentSize(), Size(30, 20));
   textures().DeclareSize("res/effect/15.png", 60, 60);
   auto effect = AnimateSprite::create("res/effect/15.png", "effect_15");
   effect->setPosition(50, 60);

@@ -369,8 +369,27 @@ void XuiBaseView::CreateUI(int index) {
   loadstate_list[index] = XuiLoadState::Loaded;
   loadstate_list[0] = XuiLoadState::Loaded;
   WireDefaultClose();
+  MarkRowOverlays();
   ++loaded_times;
   LoadCallBack(index, loaded_times);
+}
+
+// Rows are drawn in their order: a panel of a later row over the texts and widgets of an earlier
+// row that shows with it (a frame of the shared part laid over the pages) is a border or a veil.
+void XuiBaseView::MarkRowOverlays() {
+  auto together = [](const XuiLayoutRow& a, const XuiLayoutRow& b) {
+    for (int t : a.tabs)
+      if (t == 0 || IsValidIndex(b.tabs, t)) return true;
+    return false;
+  };
+  for (size_t i = 1; i < config_tab.size(); ++i) {
+    Node* upper = config_tab[i].node.get();
+    if (!upper) continue;
+    std::vector<const Node*> lower;
+    for (size_t j = 0; j < i; ++j)
+      if (const Node* n = config_tab[j].node.get(); n && together(config_tab[i], config_tab[j])) lower.push_back(n);
+    XUI::MarkPanelsOverContent(upper, lower);
+  }
 }
 
 void XuiBaseView::AsyncLoadPlist(int index) {
@@ -449,6 +468,7 @@ void XuiBaseView::asyncLoadComplete() {
   async_task_count = 0;
   loading_index.reset();
   WireDefaultClose();
+  MarkRowOverlays();
   ++loaded_times;
   LoadCallBack(tab.value_or(0), loaded_times);
   if (!root_node) return;  // LoadCallBack released the window
@@ -542,4 +562,18 @@ void XuiBaseView::UnRegisterRoleAttrEvents() {
 Node* XuiBaseView::GetWidget(const std::string& name) const {
   auto it = node_t_list.find(name);
   return it == node_t_list.end() ? nullptr : it->second.get();
+}
+
+Node* XuiBaseView::GetPageNode(int index) const {
+  // A row of every tab (0, or each tab the window names) is the frame, not a page.
+  std::vector<int> tabs;
+  for (const XuiLayoutRow& row : config_tab)
+    for (int t : row.tabs)
+      if (t != 0 && std::find(tabs.begin(), tabs.end(), t) == tabs.end()) tabs.push_back(t);
+  for (const XuiLayoutRow& row : config_tab) {
+    const auto has = [&row](int t) { return std::find(row.tabs.begin(), row.tabs.end(), t) != row.tabs.end(); };
+    if (has(0) || !has(index) || std::all_of(tabs.begin(), tabs.end(), has)) continue;
+    if (Node* n = row.node.get()) return n;
+  }
+  return nullptr;
 }

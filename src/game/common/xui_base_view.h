@@ -152,6 +152,11 @@ class XuiBaseView : public BaseView {
   Node* GetRealRootNode() const { return real_root_node.get(); }
   // A widget of the loaded layouts by its name; nullptr when none has it.
   Node* GetWidget(const std::string& name) const;
+  // The page of a tab: the root widget of the first built row that belongs to that tab and not
+  // to every tab (by 0 or by naming each of the window's tabs); nullptr when the tab has none
+  // (yet). A tab's code puts the widgets it makes
+  // on its page, so that they show and hide with it: a tabbed window draws its current page only.
+  Node* GetPageNode(int index) const;
   int GetLocalZOrder() const;
   // Windows that declare it are re-placed for the notch (RefreshAdaptNotchPos) each time they
   // become visible.
@@ -295,6 +300,7 @@ class XuiBaseView : public BaseView {
   void OnAsyncLoadFinish(size_t row, XuiTreeEntry& tree);
   void asyncLoadComplete();
   void WireDefaultClose();
+  void MarkRowOverlays();
   bool FirstRowIs(const char* name, int index) const;
   void RaiseHideCount();
   void GiveBackHideCount();

@@ -1,8 +1,10 @@
 // XuiBaseView: the top title of the common window frame, the money bar, interface effects and
 // the fit to the visible area.
+#include <algorithm>
 #include <string>
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "game/common/color_tables.h"
 #include "game/common/item_num_hook.h"
 #include "game/common/frame_time.h"
@@ -12,6 +14,7 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 
 namespace {
@@ -28,7 +31,17 @@ Size ScreenSize() {
   return Size(1136, 640);
 }
 
+// A title image without art stands in as a banner in the top bar with its words, as wide as
+// they need (the words the art carries, from the stand-in captions).
+constexpr float kTitleStandInHeight = 46, kTitleCharWidth = 30, kTitleMargin = 40, kTitleMinWidth = 110;
+
+void DeclareTitle(const std::string& path) {
+  const float chars = static_cast<float>(Utf8Len(StandInCaptionOf(path)));
+  DeclareStandInSize(path, Size(std::max(kTitleMinWidth, chars * kTitleCharWidth + kTitleMargin), kTitleStandInHeight));
+}
+
 std::unique_ptr<ImageView> MakeTitleImage(const std::string& path, Vec2 at) {
+  DeclareTitle(path);
   auto img = ImageView::create(path);
   img->setAnchorPoint({0.5f, 0.5f});
   img->setPosition(at);
@@ -61,7 +74,10 @@ void XuiBaseView::CreateTopTitle() {
     const Vec2 at = FirstRowIs("common_new_ui_cfg", 4) ? kTitlePosFullFrame : kTitlePos;
     titleImg = top->addChild(MakeTitleImage(titlePath, at));
   }
-  if (auto* img = titleImg.as<ImageView>(); img && !titlePath.empty()) img->loadTexture(titlePath);
+  if (auto* img = titleImg.as<ImageView>(); img && !titlePath.empty()) {
+    DeclareTitle(titlePath);
+    img->loadTexture(titlePath);
+  }
 }
 
 void XuiBaseView::changeTopTitle(int index, std::optional<Vec2> pos) {
@@ -71,6 +87,7 @@ void XuiBaseView::changeTopTitle(int index, std::optional<Vec2> pos) {
   if (auto* img = titleImg.as<ImageView>(); img && !titlePathIndex.empty()) {
     auto it = titlePathIndex.find(index);
     if (it != titlePathIndex.end()) {
+      DeclareTitle(it->second);
       img->loadTexture(it->second);
     } else if (index != 0) {
       ErrorLog("标签页的图片设置有问题", view_name);

@@ -75,6 +75,7 @@ void EquipmentComposeView::LoadCallBack(int index, int /*loaded_times*/) {
       backgrounds.push_back(ResPath::GetTabbarBtn("btn_001"));
     }
     tabbar_ = std::make_unique<Tabbar>();
+    tabbar_->SetStandInToggleSize(kBarToggleSize);
     tabbar_->CreateWithPathList(root, kBarX, kBarY, [this](int tab) { ChangeToIndex(tab); }, backgrounds, true, images);
     tabbar_->SetSpaceInterval(kBarSpace);
     tabbar_->ChangeToIndex(1);

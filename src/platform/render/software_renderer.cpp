@@ -158,7 +158,9 @@ void SoftwareRenderer::drawText(const DrawCommand& c) {
     AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});
     box = at.boundsOf(c.local.size);
   }
-  int wrap = static_cast<int>(box.size.width);
+  // Texts come broken into their lines (a label wraps its own text): nothing wraps here, so a
+  // text drawn is the text measured.
+  const int wrap = 0;
   std::string text(c.text);
   auto place = [&](const TextImage& img, Vec2 offset, Color4B color) {
     float left = c.style->h_align == TextHAlign::Left    ? box.minX()

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/render/software_renderer.h"
+#include "platform/scene/label.h"
 #include "platform/scene/stand_in.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/widgets.h"
@@ -36,6 +37,12 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
   const float u = (x - cx) / rx, v = (y - cy) / ry;
   return u * u + v * v <= 1;
 }
+// The picture of a toggle's selected state ("..._select.png").
+bool Selected(std::string_view path) {
+  const size_t dot = path.rfind('.');
+  const std::string_view stem = dot == std::string_view::npos ? path : path.substr(0, dot);
+  return stem.size() > 7 && (stem.substr(stem.size() - 7) == "_select" || stem.substr(stem.size() - 4) == "_sel");
+}
 // Distance to the nearest edge of (0,0)-(w,h), for borders drawn inside the shape.
 float EdgeDist(float x, float y, float w, float h) { return std::min({x, y, w - x, h - y}); }
 
@@ -60,11 +67,18 @@ void SoftwareRenderer::shade(const DrawCommand& c, Shade&& fn) {
     }
 }
 
-void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
-  const Texture* t = c.texture;
+void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
+  const Texture* t = cmd.texture;
   const std::string_view path = t ? std::string_view(t->path) : std::string_view();
-  const StandIn kind = ChooseStandIn(c.node, path);
-  const Color4B hue = StandInHue(c.text.empty() ? path : c.text);
+  StandIn kind = ChooseStandIn(cmd.node, path);
+  if (kind == StandIn::Veil) return;
+  // A panel laid over content is a frame or a veil in its art: its outline, never a fill.
+  if ((kind == StandIn::Panel || kind == StandIn::Unknown || kind == StandIn::Cell) && StandsOverContent(cmd.node))
+    kind = StandIn::Frame;
+  const Color4B hue = StandInHue(cmd.text.empty() ? path : cmd.text);
+  // A marker nobody gave a size stands in at the size of the face or cell it sits on.
+  DrawCommand c = cmd;
+  c.local = StandInArea(cmd.node, t, cmd.local);
   const float w = c.local.size.width, h = c.local.size.height;
   if (w <= 0 || h <= 0) return;
   const float small = std::min(w, h);
@@ -87,13 +101,62 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
       });
       break;
     }
+    case StandIn::Close: {
+      // A round face with a close mark: two strokes corner to corner.
+      const float side = small, bx = (w - side) / 2, by = (h - side) / 2, rad = side / 2;
+      const float stroke = std::max(1.5f, side / 12), inset = side * 0.3f;
+      const Color4B face{120, 44, 40, 255}, rim{220, 180, 150, 255}, mark{244, 236, 224, 255};
+      shade(c, [&](float x, float y) {
+        const float u = x - bx, v = y - by, dx = u - rad, dy = v - rad, d2 = dx * dx + dy * dy;
+        if (d2 > rad * rad) return kNone;
+        if (d2 > (rad - 1.5f) * (rad - 1.5f)) return rim;
+        if (u >= inset && u <= side - inset && v >= inset && v <= side - inset &&
+            (std::fabs(u - v) < stroke * 1.41f || std::fabs(u + v - side) < stroke * 1.41f))
+          return mark;
+        return face;
+      });
+      break;
+    }
+    case StandIn::Title: {
+      // A ribbon the title's words stand on.
+      const Color4B fill = WithAlpha(Scale(hue, 0.55f), 200), edge = Lift(hue, 60);
+      shade(c, [&](float x, float y) {
+        if (!InRounded(x, y, w, h, std::min(h / 2, 10.f))) return kNone;
+        return y < 1.5f || y >= h - 1.5f ? edge : fill;
+      });
+      break;
+    }
+    case StandIn::Veil:
+      break;
+    case StandIn::Dot: {
+      const float cx = w / 2, cy = h / 2, rad = small / 2;
+      shade(c, [&](float x, float y) {
+        const float dx = x - cx, dy = y - cy, d2 = dx * dx + dy * dy;
+        if (d2 > rad * rad) return kNone;
+        return d2 > (rad - 1.5f) * (rad - 1.5f) ? Color4B{250, 220, 200, 255} : Color4B{214, 40, 32, 255};
+      });
+      break;
+    }
+    case StandIn::Symbol:
+      break;
+    case StandIn::Face:
+      // The words alone (below): the button or tab under it is the shape. A selected face is
+      // framed, so the selection shows without its art.
+      if (Selected(path)) {
+        const Color4B edge{255, 214, 120, 230};
+        shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < 1.5f ? edge : kNone; });
+      }
+      break;
     case StandIn::Tab: {
-      const Color4B light = Lift(hue, 36), dark = Scale(hue, 0.5f);
+      // The selected tab stands out: lighter, with a golden rim.
+      const bool sel = Selected(path);
+      const Color4B fill = sel ? Lift(hue, 30) : Scale(hue, 0.8f);
+      const Color4B light = Lift(fill, 36), rim = sel ? Color4B{236, 196, 110, 255} : Scale(hue, 0.5f);
       const float r = std::clamp(small / 3, 1.f, 10.f);
       shade(c, [&](float x, float y) {
         if (!InRounded(x, y, w, h, r, true)) return kNone;
-        if (!InRounded(x - 1, y, w - 2, h - 1, std::max(0.5f, r - 1), true)) return dark;
-        return y >= h - 3 ? light : hue;
+        if (!InRounded(x - 1, y, w - 2, h - 1, std::max(0.5f, r - 1), true)) return rim;
+        return y >= h - 3 ? light : fill;
       });
       break;
     }
@@ -131,7 +194,7 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
     }
     case StandIn::Frame: {
       const Color4B frame = Lift(hue, 60);
-      const float bw = std::max(1.f, small / 24);
+      const float bw = std::clamp(small / 24, 1.f, 3.f);
       shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < bw ? frame : kNone; });
       break;
     }
@@ -200,6 +263,10 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
       });
       break;
   }
+  static thread_local std::string scratch;
+  const std::string_view words = StandInWords(kind, cmd.node, t, cmd.caption, scratch);
+  if (!words.empty())
+    drawWords(c, words, kind == StandIn::Title || (kind == StandIn::Face && Selected(path)) || kind == StandIn::Symbol);
   if (ShowImageNames() && !c.text.empty() && h >= 12 && w >= 20) {
     // For review: the image's name small in the top-left corner, inside the stand-in.
     static const TextStyle kLabelStyle = [] {
@@ -220,6 +287,60 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
     label.clipped = true;
     drawText(label);
   }
+}
+
+void SoftwareRenderer::drawWords(const DrawCommand& c, std::string_view words, bool title) {
+  const float w = c.local.size.width, h = c.local.size.height;
+  if (w < 8 || h < 8) return;
+  size_t chars = 0;
+  bool wide = true;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const auto b = static_cast<unsigned char>(words[i]);
+    if ((b & 0xC0) != 0x80) ++chars;
+    if (b < 0x80) wide = false;
+  }
+  // A tall, narrow face (a side tab) stacks its few wide characters one under another, two to a
+  // line when one to a line would make them too small.
+  const bool stacked = wide && chars >= 2 && chars <= 8 && h > w * 1.2f;
+  static thread_local std::string column;
+  std::string_view text = words;
+  float size = 0;
+  if (stacked) {
+    const size_t per_line = chars >= 4 && (h - 6) / (static_cast<float>(chars) * 1.25f) < w * 0.42f ? 2 : 1;
+    const size_t lines = (chars + per_line - 1) / per_line;
+    column.clear();
+    size_t n = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+      if ((static_cast<unsigned char>(words[i]) & 0xC0) != 0x80) {
+        if (n > 0 && n % per_line == 0) column.push_back('\n');
+        ++n;
+      }
+      column.push_back(words[i]);
+    }
+    text = column;
+    size = std::min((w - 4) / static_cast<float>(per_line) * 0.92f, (h - 6) / (static_cast<float>(lines) * 1.25f));
+  } else {
+    size = std::min(h * (title ? 0.62f : 0.5f), title ? 30.f : 22.f);
+    const float width = EstimateTextWidth(words, size);
+    if (width > w - 6 && width > 0) size = std::floor(size * (w - 6) / width);
+  }
+  if (size < 8) return;
+  TextStyle style;
+  style.font_size = std::floor(size);
+  style.h_align = TextHAlign::Center;
+  style.v_align = TextVAlign::Center;
+  style.shadow = true;
+  style.shadow_color = Color4B{0, 0, 0, 170};
+  style.shadow_offset = Vec2(1, -1);
+  DrawCommand label = c;
+  label.kind = DrawCommand::Kind::Text;
+  label.style = &style;
+  label.text = text;
+  label.color = title ? Color4B{255, 224, 150, c.color.a} : Color4B{242, 238, 226, c.color.a};
+  const Rect box = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y}).boundsOf(c.local.size);
+  label.clip = c.clipped ? c.clip.intersection(box) : box;
+  label.clipped = true;
+  drawText(label);
 }
 
 void SoftwareRenderer::drawFigure(const DrawCommand& c, StandIn kind) {

@@ -198,6 +198,7 @@ void BaseCell::CreateChild() {
   bind->setVisible(false);
   bind_ = v->addChild(std::move(bind), 3);
   auto lock = XUI::CreateImageView(s.width / 2, s.height / 2, "res/xui/common/lock.png");
+  lock->setContentSize(Size(kMarkSize, kMarkSize));
   lock->setAnchorPoint({0.5f, 0.5f});
   lock->setName("img_lock");
   lock->setVisible(lock_visible_);
@@ -245,7 +246,9 @@ void BaseCell::OnFlush() {
     if (has) {
       ic->loadTexture(show && !show->icon.empty() ? show->icon
                                                   : "res/xui/item/" + std::to_string(item_.item_id) + ".png");
-      ic->setContentSize(Size(kSize - 16, kSize - 16));
+      // The icon fills the slot inside its frame, whatever the slot's size.
+      const Size s = GetContentSize();
+      ic->setContentSize(Size(s.width - 16, s.height - 16));
     }
   }
   std::string frame;
@@ -282,7 +285,12 @@ void BaseCell::SetSkinStyle(const CellSkinStyle& style) {
 void BaseCell::ApplySkinStyle() {
   if (!skin_.bg.empty()) SetCellBg(skin_.bg);
   if (auto* p = slot_picture()) {
-    if (!skin_.bg_ta.empty()) p->loadTexture(skin_.bg_ta);
+    if (!skin_.bg_ta.empty()) {
+      // The empty slot's picture fills the slot as the item's icon would.
+      p->loadTexture(skin_.bg_ta);
+      const Size s = GetContentSize();
+      p->setContentSize(Size(s.width - 16, s.height - 16));
+    }
     p->setVisible(item_.item_id <= 0 && !skin_.bg_ta.empty());
   }
   if (auto* c = count_label(); c && skin_.n_vis) c->setString("");

@@ -1,6 +1,9 @@
 #include "runtime/ui/chinese_bar.h"
 
+#include <algorithm>
+
 #include "base/strings.h"
+#include "platform/scene/texture.h"
 #include "platform/scene/widgets.h"
 
 ChineseBar::ChineseBar() : own_(Node::create()) {}
@@ -47,6 +50,21 @@ void ChineseBar::Rebuild() {
   if (!v) return;
   v->removeAllChildren();
   float x = 0, h = 0;
+  if (!text_.empty()) {
+    const size_t n = std::min(text_.size(), Utf8CharBytes(static_cast<unsigned char>(text_[0])));
+    const std::string first = root_ + text_.substr(0, n) + ".png";
+    if (AcquireTexture(first)->placeholder) {
+      // The character images have no art: the line in the normal font.
+      auto l = Label::create(text_, 22);
+      l->setTextColor(Color4B{255, 228, 150, 255});
+      l->enableOutline(Color4B{40, 24, 8, 255});
+      l->setAnchorPoint(Vec2(0, 0));
+      v->setContentSize(l->getContentSize());
+      v->addChild(std::move(l));
+      SetGravity(gravity_);
+      return;
+    }
+  }
   Utf8ForEach(text_, [&](std::string_view ch) {
     auto img = ImageView::create(root_ + std::string(ch) + ".png");
     img->setAnchorPoint(Vec2(0, 0));

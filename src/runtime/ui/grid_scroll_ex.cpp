@@ -35,12 +35,16 @@ void GridScrollEx::AddTo(Node* parent, float x, float y, int z) {
   parent->addChild(std::move(own_view_), z);
 }
 
+// Rows are never lower than their cells: a cell taller than the row it was given would reach
+// over the row above it, and the first row over the top of the view.
+float GridScrollEx::RowPitch() const { return std::max(param_.row_height, cell_height_); }
+
 int GridScrollEx::GetRowCount() const { return (param_.max_count + param_.columns - 1) / param_.columns; }
 
 void GridScrollEx::LayoutInner() {
   ScrollView* v = GetView();
   if (!v) return;
-  v->setInnerContainerSize(Size(param_.w, std::max(param_.h, GetRowCount() * param_.row_height)));
+  v->setInnerContainerSize(Size(param_.w, std::max(param_.h, GetRowCount() * RowPitch())));
   for (size_t i = 0; i < cells_.size(); ++i) Place(*cells_[i], static_cast<int>(i));
 }
 
@@ -50,9 +54,10 @@ void GridScrollEx::Place(BaseRender& cell, int index) const {
   const float inner_h = v->getInnerContainerSize().height;
   const int c = index % param_.columns, r = index / param_.columns;
   const Size s = cell.GetContentSize();
+  const float pitch = RowPitch();
   // Centred in its slot; rows from the top.
   cell.SetPosition(c * param_.cell_width + (param_.cell_width - s.width) / 2,
-                   inner_h - (r + 1) * param_.row_height + (param_.row_height - s.height) / 2);
+                   inner_h - (r + 1) * pitch + (pitch - s.height) / 2);
 }
 
 void GridScrollEx::BuildSome(int n) {
@@ -78,8 +83,15 @@ void GridScrollEx::BuildCell(int index) {
   cell->SetClickCallBack([this](BaseRender* clicked) { OnCellClick(clicked); });
   cell->AddTo(v->getInnerContainer());
   Draw(*cell, index);
-  Place(*cell, index);
   cells_.push_back(std::move(cell));
+  if (const float h = cells_.back()->GetContentSize().height; h > cell_height_) {
+    cell_height_ = h;
+    if (h > param_.row_height) {
+      LayoutInner();
+      return;
+    }
+  }
+  Place(*cells_.back(), index);
 }
 
 void GridScrollEx::Draw(BaseRender& cell, int index) {

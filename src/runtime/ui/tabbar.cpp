@@ -150,7 +150,8 @@ void Tabbar::CreateWithNameList(Node* parent, float x, float y, SelectCallback s
 
 void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback select_cb,
                                 const std::vector<std::string>& bg_paths, bool vertical,
-                                const std::vector<std::pair<std::string, std::string>>& images) {
+                                const std::vector<std::pair<std::string, std::string>>& images,
+                                const std::vector<std::string>& names) {
   if (!parent || view_) return;
   PlaceView(parent, x, y, std::move(select_cb), vertical);
   Node* holder = ToggleParent();
@@ -172,7 +173,10 @@ void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback s
       auto img = XUI::CreateImageView(toggle_size_.width / 2, toggle_size_.height / 2, normal);
       img->setAnchorPoint({0.5F, 0.5F});
       img->setName("img_tab");
+      if (k < names.size()) img->setStandInCaption(names[k]);
       picture = b->addChild(std::move(img), 1);
+    } else if (k < names.size()) {
+      b->setStandInCaption(names[k]);
     }
     Node* d = AddRemindDot(b.get());
     Button* placed = holder->addChild(std::move(b));

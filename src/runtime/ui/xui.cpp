@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/timer_quest.h"
 #include "runtime/ui/rich_text_util.h"
 
@@ -243,7 +244,9 @@ std::unique_ptr<Node> CreateWidget(const LayoutRecord& r) {
   } else if (r.kind == "scale9") {
     n = CreateImageViewScale9(r.x, r.y, r.w, r.h, r.image, r.cap_insets.value_or(Rect()));
   } else if (r.kind == "text") {
-    n = CreateText(r.x, r.y, r.w, r.h, AlignOf(r.align), r.text, r.font_size, color);
+    auto text = CreateText(r.x, r.y, r.w, r.h, AlignOf(r.align), r.text, r.font_size, color);
+    if (r.overflow == "shrink") text->setOverflow(Label::Overflow::Shrink);
+    n = std::move(text);
   } else if (r.kind == "rich_text") {
     auto rich = CreateRichText(r.x, r.y, r.w, r.h);
     if (!r.text.empty()) RichTextUtil::ParseRichText(rich.get(), r.text, r.font_size, color);
@@ -397,6 +400,57 @@ std::unique_ptr<Node> cloneUINode(const Node* node) {
   for (const auto& child : node->getChildren())
     if (child) c->addChild(cloneUINode(child.get()));
   return c;
+}
+
+namespace {
+
+bool IsLeafContent(const Node& n) {
+  return dynamic_cast<const Label*>(&n) || dynamic_cast<const RichText*>(&n) || dynamic_cast<const Button*>(&n) ||
+         dynamic_cast<const EditBox*>(&n) || dynamic_cast<const LoadingBar*>(&n);
+}
+
+void CollectContent(const Node& n, std::vector<Rect>& out) {
+  for (const auto& c : n.getChildren()) {
+    if (!c->isVisible()) continue;
+    const Size s = c->getContentSize();
+    if (IsLeafContent(*c) && s.width > 1 && s.height > 1) out.push_back(c->getNodeToWorldTransform().boundsOf(s));
+    CollectContent(*c, out);
+  }
+}
+
+int MarkOver(Node& n, const std::vector<Rect>& content) {
+  int marked = 0;
+  for (const auto& c : n.getChildren()) {
+    if (!c->isVisible()) continue;
+    marked += MarkOver(*c, content);
+    auto* img = dynamic_cast<ImageView*>(c.get());
+    if (!img || img->getStandIn() != StandIn::Auto) continue;
+    bool leaf = true;
+    for (const auto& g : img->getChildren()) leaf = leaf && !g->isVisible();
+    if (!leaf) continue;
+    const StandIn kind = ChooseStandIn(img, img->getTexturePath());
+    if (kind != StandIn::Panel && kind != StandIn::Unknown && kind != StandIn::Cell) continue;
+    const Rect box = img->getNodeToWorldTransform().boundsOf(img->getContentSize());
+    for (const Rect& r : content) {
+      const Rect over = r.intersection(box);
+      if (!over.empty() && over.size.width * over.size.height >= 0.25f * r.size.width * r.size.height) {
+        img->setStandIn(StandIn::Frame);
+        ++marked;
+        break;
+      }
+    }
+  }
+  return marked;
+}
+
+}  // namespace
+
+int MarkPanelsOverContent(Node* upper, const std::vector<const Node*>& lower) {
+  if (!upper || lower.empty()) return 0;
+  std::vector<Rect> content;
+  for (const Node* n : lower)
+    if (n) CollectContent(*n, content);
+  return content.empty() ? 0 : MarkOver(*upper, content);
 }
 
 bool SimulateClick(Node* node) {

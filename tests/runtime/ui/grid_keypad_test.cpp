@@ -32,8 +32,9 @@ TEST_F(GridKeypadTest, ScrollGridBuildsInStepsLaysRowsAndTellsDoubleClicks) {
   ASSERT_TRUE(grid.IsAllBuilt());
   EXPECT_EQ(grid.GetBuiltCount(), 42);
   EXPECT_EQ(built_calls, 1);
-  // Cell 7 starts the second row, one row height below cell 1.
-  EXPECT_FLOAT_EQ(grid.GetCell(0)->GetView()->getPositionY() - grid.GetCell(6)->GetView()->getPositionY(), 65);
+  // Cell 7 starts the second row, one row below cell 1: rows are never lower than their cells
+  // (the cells are 80 high, the rows were asked 65).
+  EXPECT_FLOAT_EQ(grid.GetCell(0)->GetView()->getPositionY() - grid.GetCell(6)->GetView()->getPositionY(), BaseCell::kSize);
   EXPECT_FLOAT_EQ(grid.GetCell(6)->GetView()->getPositionX(), grid.GetCell(0)->GetView()->getPositionX());
 
   std::vector<int> kinds;

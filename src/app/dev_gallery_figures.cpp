@@ -1,0 +1,141 @@
+#include "app/dev_gallery_figures.h"
+
+#include <algorithm>
+
+#include "platform/scene/label.h"
+#include "platform/scene/stand_in.h"
+
+namespace {
+
+constexpr size_t kMaxNotes = 4;
+// A text counts as covered when this share of its glyphs' box lies under what another node
+// draws after it, as outside when this many points of it stand beyond the window or the screen.
+constexpr float kCoveredShare = 0.2f;
+constexpr float kOutsideSlack = 2;
+// A filled panel at this opacity or more hides what it is drawn over.
+constexpr uint8_t kHidingAlpha = 48;
+
+float Area(const Rect& r) { return r.empty() ? 0 : r.size.width * r.size.height; }
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.minX() >= outer.minX() - kOutsideSlack && inner.minY() >= outer.minY() - kOutsideSlack &&
+         inner.maxX() <= outer.maxX() + kOutsideSlack && inner.maxY() <= outer.maxY() + kOutsideSlack;
+}
+
+// The screen area a command paints, within its clip.
+Rect Painted(const DrawCommand& c) {
+  const AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});
+  Rect r = at.boundsOf(c.local.size);
+  if (c.clipped) r = r.intersection(c.clip);
+  return r;
+}
+
+// The box of a label's glyphs on the screen: its lines, placed in its box as the backends place them.
+Rect GlyphBox(const DrawCommand& c, const Label& label) {
+  const Size box = label.getContentSize();
+  const float tw = std::min(label.getTextWidth(), std::max(box.width, label.getTextWidth()));
+  const float th = LineHeight(label.getStyle().font_size) * static_cast<float>(label.getLineCount());
+  const TextStyle& s = label.getStyle();
+  const float x = s.h_align == TextHAlign::Left ? 0 : s.h_align == TextHAlign::Right ? box.width - tw : (box.width - tw) / 2;
+  const float y = s.v_align == TextVAlign::Top ? box.height - th : s.v_align == TextVAlign::Bottom ? 0 : (box.height - th) / 2;
+  return c.xf.boundsOf(Rect(x, y, tw, th));
+}
+
+// Whether the command hides what lies under it: a text, a filled panel, an image or a stand-in
+// that fills its area. Outlines (frames, effect frames) and faint fills do not.
+bool Hides(const DrawCommand& c) {
+  switch (c.kind) {
+    case DrawCommand::Kind::Text: return c.color.a >= kHidingAlpha;
+    case DrawCommand::Kind::Rect: return c.color.a >= kHidingAlpha && c.local.size.height > 1 && c.local.size.width > 1;
+    case DrawCommand::Kind::Image: {
+      if (c.color.a < kHidingAlpha) return false;
+      const Texture* t = c.texture;
+      if (t && !t->placeholder && !t->rgba.empty()) return true;
+      const StandIn kind = ChooseStandIn(c.node, t ? std::string_view(t->path) : std::string_view());
+      if (kind == StandIn::Frame || kind == StandIn::EffectFrame || kind == StandIn::Veil || kind == StandIn::Symbol ||
+          kind == StandIn::Face)
+        return false;
+      // Drawn as its outline (platform/scene/stand_in.h).
+      return !((kind == StandIn::Panel || kind == StandIn::Unknown || kind == StandIn::Cell) && StandsOverContent(c.node));
+    }
+    default: return false;
+  }
+}
+
+bool Within(const Node* node, const Node* ancestor) {
+  for (const Node* n = node; n; n = n->getParent())
+    if (n == ancestor) return true;
+  return false;
+}
+
+std::string Short(std::string_view text) {
+  std::string out;
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size() && chars < 16; ++i) {
+    const char ch = text[i];
+    out.push_back(ch == '\n' ? ' ' : ch);
+    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++chars;
+  }
+  // Complete the last character.
+  for (size_t i = out.size(); i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; ++i)
+    out.push_back(text[i]);
+  return out;
+}
+
+std::string NameOf(const DrawCommand& c) {
+  if (c.kind == DrawCommand::Kind::Text) return "\"" + Short(c.text) + "\"";
+  if (c.node && !c.node->getName().empty()) return c.node->getName();
+  if (!c.text.empty()) return std::string(c.text);
+  return c.kind == DrawCommand::Kind::Rect ? "a filled panel" : "an image";
+}
+
+}  // namespace
+
+GalleryFigures MeasureGalleryFigures(const DrawList& list, Rect window, Rect screen) {
+  GalleryFigures f;
+  const std::vector<DrawCommand>& cmds = list.commands;
+  auto note = [&](std::string text) {
+    if (f.notes.size() < kMaxNotes) f.notes.push_back(std::move(text));
+  };
+  for (size_t i = 0; i < cmds.size(); ++i) {
+    const DrawCommand& c = cmds[i];
+    if (c.kind != DrawCommand::Kind::Text || c.text.empty() || c.color.a == 0) continue;
+    const auto* label = dynamic_cast<const Label*>(c.node);
+    if (!label) continue;
+    const Rect glyphs = GlyphBox(c, *label);
+    const Rect shown = c.clipped ? glyphs.intersection(c.clip) : glyphs;
+    // A text its clipping view hides wholly (a list row scrolled away) is not on the picture.
+    if (shown.empty()) continue;
+    ++f.texts;
+    const size_t capacity = label->getLineCapacity();
+    if (capacity > 0 && label->getLineCount() > capacity) {
+      ++f.wrapped;
+      note("wrapped: \"" + Short(label->getString()) + "\"");
+    }
+    if (!Inside(glyphs, screen) || !Inside(glyphs, window) || Area(shown) + 1 < Area(glyphs) * 0.98f) {
+      ++f.outside;
+      note("outside: \"" + Short(label->getString()) + "\"");
+    }
+    for (size_t j = i + 1; j < cmds.size(); ++j) {
+      const DrawCommand& o = cmds[j];
+      if (o.node == c.node || !Hides(o)) continue;
+      // What the label itself holds (an underline, a child) belongs to it.
+      if (Within(o.node, c.node)) continue;
+      const Rect over = (o.kind == DrawCommand::Kind::Text && o.node
+                             ? (dynamic_cast<const Label*>(o.node) ? GlyphBox(o, *static_cast<const Label*>(o.node)) : Painted(o))
+                             : Painted(o))
+                            .intersection(shown);
+      if (o.kind == DrawCommand::Kind::Text && o.clipped) {
+        // The covering text's own clip.
+        const Rect clipped_over = over.intersection(o.clip);
+        if (Area(clipped_over) < Area(shown) * kCoveredShare) continue;
+      } else if (Area(over) < Area(shown) * kCoveredShare) {
+        continue;
+      }
+      ++f.covered;
+      note("covered: \"" + Short(label->getString()) + "\" by " + NameOf(o));
+      break;
+    }
+  }
+  return f;
+}
