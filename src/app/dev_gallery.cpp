@@ -399,10 +399,13 @@ void DevGallery::Capture(XuiBaseView* view) {
   list.view = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
   const Node* parent = root->getParent();
   root->visit(list, parent ? parent->getNodeToWorldTransform() : AffineTransform{}, 255, false, nullptr);
-  // The window's own box; a window that lets touches through to the world (the HUD) is the
-  // whole screen.
+  // The window's own box; a window that lets touches through to the world (the HUD), or one
+  // without a layout that builds its widgets on a root of no size (a popup list), is the screen.
   const Node* content = view->GetRootNode() ? view->GetRootNode() : root;
-  const Rect window = view->can_penetrate ? list.view : content->getNodeToWorldTransform().boundsOf(content->getContentSize());
+  const Size own = content->getContentSize();
+  const Rect window = view->can_penetrate || own.width <= 0 || own.height <= 0
+                          ? list.view
+                          : content->getNodeToWorldTransform().boundsOf(own);
   current_.figures = MeasureGalleryFigures(list, window, list.view);
   SoftwareRenderer renderer;
   renderer.Render(list, w, h);

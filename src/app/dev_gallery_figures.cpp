@@ -4,6 +4,7 @@
 
 #include "platform/scene/label.h"
 #include "platform/scene/stand_in.h"
+#include "platform/scene/widgets.h"
 
 namespace {
 
@@ -12,8 +13,14 @@ constexpr size_t kMaxNotes = 4;
 // draws after it, as outside when this many points of it stand beyond the window or the screen.
 constexpr float kCoveredShare = 0.2f;
 constexpr float kOutsideSlack = 2;
-// A filled panel at this opacity or more hides what it is drawn over.
-constexpr uint8_t kHidingAlpha = 48;
+// A filled panel at this opacity or more hides what it is drawn over; a fainter one dims it (a
+// locked group's shade) and leaves it readable.
+constexpr uint8_t kHidingAlpha = 128;
+// A page's background over this share of a text hides the text wholly (the page hides the part
+// of the window under it): the text is not on the picture.
+constexpr float kHiddenShare = 0.95f;
+// Where a figure's feet stand in its area, from the bottom (and its shadow just under them).
+constexpr float kFigureFeet = 0.4f;
 
 float Area(const Rect& r) { return r.empty() ? 0 : r.size.width * r.size.height; }
 
@@ -22,10 +29,22 @@ bool Inside(const Rect& inner, const Rect& outer) {
          inner.maxX() <= outer.maxX() + kOutsideSlack && inner.maxY() <= outer.maxY() + kOutsideSlack;
 }
 
-// The screen area a command paints, within its clip.
+bool IsFigure(StandIn kind) {
+  return kind == StandIn::MainRoleFigure || kind == StandIn::RoleFigure || kind == StandIn::NpcFigure ||
+         kind == StandIn::MonsterFigure;
+}
+
+// The screen area a command paints, within its clip. A figure without art stands on the middle
+// of its area (its feet on the tile's centre): it paints the upper part only.
 Rect Painted(const DrawCommand& c) {
-  const AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});
-  Rect r = at.boundsOf(c.local.size);
+  Rect local = c.local;
+  if (c.kind == DrawCommand::Kind::Image && c.texture && c.texture->placeholder &&
+      IsFigure(ChooseStandIn(c.node, c.texture->path))) {
+    local.origin.y += local.size.height * kFigureFeet;
+    local.size.height *= 1 - kFigureFeet;
+  }
+  const AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, local.origin.x, local.origin.y});
+  Rect r = at.boundsOf(local.size);
   if (c.clipped) r = r.intersection(c.clip);
   return r;
 }
@@ -60,6 +79,28 @@ bool Hides(const DrawCommand& c) {
     }
     default: return false;
   }
+}
+
+// A widget's face (a button, a tab, a cell, an icon) over a text covers it; only a page's
+// background (a panel or a filled layout) over all of it hides it.
+bool IsWidgetFace(const DrawCommand& c) {
+  if (c.kind != DrawCommand::Kind::Image) return false;
+  const Texture* t = c.texture;
+  const StandIn kind = ChooseStandIn(c.node, t ? std::string_view(t->path) : std::string_view());
+  return kind != StandIn::Panel && kind != StandIn::Unknown;
+}
+
+// Whether the scrolling view that clips a node has been scrolled on from its start (a chat list
+// jumped to its newest line): the rows it cuts at the top or the left are rows scrolled by.
+bool ScrolledOn(const Node* node) {
+  for (const Node* n = node ? node->getParent() : nullptr; n; n = n->getParent()) {
+    const auto* sv = dynamic_cast<const ScrollView*>(n);
+    if (!sv) continue;
+    const Vec2 at = sv->getInnerContainerPosition();
+    const Size inner = sv->getInnerContainerSize();
+    return at.y + inner.height > sv->getContentSize().height + 1 || at.x < -1;
+  }
+  return false;
 }
 
 bool Within(const Node* node, const Node* ancestor) {
@@ -106,35 +147,41 @@ GalleryFigures MeasureGalleryFigures(const DrawList& list, Rect window, Rect scr
     const Rect shown = c.clipped ? glyphs.intersection(c.clip) : glyphs;
     // A text its clipping view hides wholly (a list row scrolled away) is not on the picture.
     if (shown.empty()) continue;
+    // What lies over it: the first node drawn after it that covers enough of it. A page's opaque
+    // background over all of it hides it as a page hides the part under it: not on the picture.
+    const DrawCommand* over_it = nullptr;
+    bool hidden = false;
+    for (size_t j = i + 1; j < cmds.size() && !hidden; ++j) {
+      const DrawCommand& o = cmds[j];
+      if (o.node == c.node || !Hides(o)) continue;
+      // What the label itself holds (an underline, a child) belongs to it.
+      if (Within(o.node, c.node)) continue;
+      const auto* other = o.kind == DrawCommand::Kind::Text ? dynamic_cast<const Label*>(o.node) : nullptr;
+      Rect over = (other ? GlyphBox(o, *other) : Painted(o)).intersection(shown);
+      if (o.kind == DrawCommand::Kind::Text && o.clipped) over = over.intersection(o.clip);
+      if (Area(over) < Area(shown) * kCoveredShare) continue;
+      if (o.kind != DrawCommand::Kind::Text && !IsWidgetFace(o) && Area(over) >= Area(shown) * kHiddenShare) hidden = true;
+      if (!over_it) over_it = &o;
+    }
+    if (hidden) continue;
     ++f.texts;
     const size_t capacity = label->getLineCapacity();
     if (capacity > 0 && label->getLineCount() > capacity) {
       ++f.wrapped;
       note("wrapped: \"" + Short(label->getString()) + "\"");
     }
-    if (!Inside(glyphs, screen) || !Inside(glyphs, window) || Area(shown) + 1 < Area(glyphs) * 0.98f) {
+    // A list shows its rows from its top (or its left): a row its view cuts at the top or the left
+    // starts before the view, one cut at the bottom or the right goes on where it scrolls.
+    const bool cut_before =
+        c.clipped && (glyphs.maxY() > c.clip.maxY() + kOutsideSlack || glyphs.minX() < c.clip.minX() - kOutsideSlack) &&
+        !ScrolledOn(c.node);
+    if (!Inside(glyphs, screen) || !Inside(glyphs, window) || cut_before) {
       ++f.outside;
       note("outside: \"" + Short(label->getString()) + "\"");
     }
-    for (size_t j = i + 1; j < cmds.size(); ++j) {
-      const DrawCommand& o = cmds[j];
-      if (o.node == c.node || !Hides(o)) continue;
-      // What the label itself holds (an underline, a child) belongs to it.
-      if (Within(o.node, c.node)) continue;
-      const Rect over = (o.kind == DrawCommand::Kind::Text && o.node
-                             ? (dynamic_cast<const Label*>(o.node) ? GlyphBox(o, *static_cast<const Label*>(o.node)) : Painted(o))
-                             : Painted(o))
-                            .intersection(shown);
-      if (o.kind == DrawCommand::Kind::Text && o.clipped) {
-        // The covering text's own clip.
-        const Rect clipped_over = over.intersection(o.clip);
-        if (Area(clipped_over) < Area(shown) * kCoveredShare) continue;
-      } else if (Area(over) < Area(shown) * kCoveredShare) {
-        continue;
-      }
+    if (over_it) {
       ++f.covered;
-      note("covered: \"" + Short(label->getString()) + "\" by " + NameOf(o));
-      break;
+      note("covered: \"" + Short(label->getString()) + "\" by " + NameOf(*over_it));
     }
   }
   return f;

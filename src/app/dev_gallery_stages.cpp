@@ -16,9 +16,9 @@
 #include "config/tables/story_table.h"
 #include "config/tables/table_paths.h"
 #include "game/common/equip_tip.h"
-#include "game/common_road/common_road_view.h"
 #include "game/guide/story_dialog.h"
 #include "game/common/view_def.h"
+#include "game/other/other_ctrl.h"
 #include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
@@ -412,12 +412,9 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                             }};
   // The item source popup as a growth window opens it for a material the player lacks.
   stages[ViewName::CommonRoadView] = {.open = GalleryStage::Open::ByCall, .call = [] {
-                                        auto* road = ViewManager::Instance ? dynamic_cast<CommonRoadView*>(
-                                                                                 ViewManager::Instance->GetView(ViewName::CommonRoadView))
-                                                                           : nullptr;
-                                        if (!road) return false;
-                                        road->SetDataType(kStrengthRoad, std::nullopt, kStrengthEssence);
-                                        return ViewManager::Instance->Open(ViewName::CommonRoadView);
+                                        if (!OtherCtrl::Instance) return false;
+                                        OtherCtrl::Instance->OpenCommonRoadView(kStrengthRoad, std::nullopt, kStrengthEssence);
+                                        return true;
                                       }};
   // A story's first line, as the story player shows it.
   stages[ViewName::StoryDialog] = {.open = GalleryStage::Open::ByCall, .call = [] {

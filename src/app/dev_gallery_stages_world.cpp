@@ -34,6 +34,9 @@
 #include "game/god_domain_temporal/god_domain_temporal_view.h"
 #include "game/guan_wei/guan_wei_ctrl.h"
 #include "game/he_ji/he_ji_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_view.h"
 #include "game/mars/mars_ctrl.h"
 #include "game/mars/mars_view.h"
 #include "game/mounts/mounts_ctrl.h"
@@ -67,6 +70,27 @@ constexpr int kGalleryIllusionItem = 8711;
 }  // namespace
 
 void AddWorldStages(GalleryStages& stages) {
+  // The HUD as a player finds it in the world: in its normal view, the chat bar and the skill bar
+  // in their places (a window before it may have left the function icons out, which slide them
+  // away; the swap is set at once, its slide stopped).
+  stages[ViewName::MainUi] = {.ready = [] {
+    MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+    if (v && v->IsBuilt()) v->SetFunctionVisible(false);
+    return true;
+  }};
+  // The gift reminder popup lists the reminders of three features whose windows may show.
+  stages[ViewName::MainuiGetGiftTip] = {
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        MainuiData* data = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetData() : nullptr;
+        const MainuiIconConfig* cfg = data ? data->IconConfig() : nullptr;
+        if (!cfg || !ViewManager::Instance) return false;
+        for (const auto& [name, row] : cfg->GetGiftTipRemind) {
+          data->SetGfitTip(name, 1);
+          if (data->GetGiftTip().size() >= 3) break;
+        }
+        return !data->GetGiftTip().empty() && ViewManager::Instance->Open(ViewName::MainuiGetGiftTip);
+      }};
   const auto send = &SendControl;
   const auto scene_is = &SceneIs;
   const std::string new_level = LevelControl(kNewRoleLevel);

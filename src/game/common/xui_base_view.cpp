@@ -376,6 +376,7 @@ void XuiBaseView::CreateUI(int index) {
 
 // Rows are drawn in their order: a panel of a later row over the texts and widgets of an earlier
 // row that shows with it (a frame of the shared part laid over the pages) is a border or a veil.
+// A page's own background over the shared part is what hides that part while the page shows.
 void XuiBaseView::MarkRowOverlays() {
   auto together = [](const XuiLayoutRow& a, const XuiLayoutRow& b) {
     for (int t : a.tabs)
@@ -386,8 +387,12 @@ void XuiBaseView::MarkRowOverlays() {
     Node* upper = config_tab[i].node.get();
     if (!upper) continue;
     std::vector<const Node*> lower;
-    for (size_t j = 0; j < i; ++j)
-      if (const Node* n = config_tab[j].node.get(); n && together(config_tab[i], config_tab[j])) lower.push_back(n);
+    for (size_t j = 0; j < i; ++j) {
+      const Node* n = config_tab[j].node.get();
+      if (!n || !together(config_tab[i], config_tab[j])) continue;
+      if (IsSharedRow(config_tab[j]) && !IsSharedRow(config_tab[i])) continue;  // a page over the shared part
+      lower.push_back(n);
+    }
     XUI::MarkPanelsOverContent(upper, lower);
   }
 }
@@ -564,15 +569,19 @@ Node* XuiBaseView::GetWidget(const std::string& name) const {
   return it == node_t_list.end() ? nullptr : it->second.get();
 }
 
+bool XuiBaseView::IsSharedRow(const XuiLayoutRow& row) const {
+  const auto has = [&row](int t) { return std::find(row.tabs.begin(), row.tabs.end(), t) != row.tabs.end(); };
+  if (has(0)) return true;
+  for (const XuiLayoutRow& other : config_tab)
+    for (int t : other.tabs)
+      if (t != 0 && !has(t)) return false;
+  return true;
+}
+
 Node* XuiBaseView::GetPageNode(int index) const {
-  // A row of every tab (0, or each tab the window names) is the frame, not a page.
-  std::vector<int> tabs;
-  for (const XuiLayoutRow& row : config_tab)
-    for (int t : row.tabs)
-      if (t != 0 && std::find(tabs.begin(), tabs.end(), t) == tabs.end()) tabs.push_back(t);
+  // A row of every tab is the frame or the shared part, not a page.
   for (const XuiLayoutRow& row : config_tab) {
-    const auto has = [&row](int t) { return std::find(row.tabs.begin(), row.tabs.end(), t) != row.tabs.end(); };
-    if (has(0) || !has(index) || std::all_of(tabs.begin(), tabs.end(), has)) continue;
+    if (IsSharedRow(row) || std::find(row.tabs.begin(), row.tabs.end(), index) == row.tabs.end()) continue;
     if (Node* n = row.node.get()) return n;
   }
   return nullptr;

@@ -157,6 +157,8 @@ class XuiBaseView : public BaseView {
   // (yet). A tab's code puts the widgets it makes
   // on its page, so that they show and hide with it: a tabbed window draws its current page only.
   Node* GetPageNode(int index) const;
+  // A row of every tab (0, or each tab the window names): the frame or the part all tabs share.
+  bool IsSharedRow(const XuiLayoutRow& row) const;
   int GetLocalZOrder() const;
   // Windows that declare it are re-placed for the notch (RefreshAdaptNotchPos) each time they
   // become visible.

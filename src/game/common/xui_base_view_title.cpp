@@ -43,6 +43,7 @@ void DeclareTitle(const std::string& path) {
 std::unique_ptr<ImageView> MakeTitleImage(const std::string& path, Vec2 at) {
   DeclareTitle(path);
   auto img = ImageView::create(path);
+  img->setStandIn(StandIn::Title);  // whatever its file is called
   img->setAnchorPoint({0.5f, 0.5f});
   img->setPosition(at);
   return img;

@@ -408,6 +408,15 @@ void ShowComposePanel(const ComposePanelWidgets& w, const ComposeRowData* d, con
   place(w.one, r != nullptr, two ? pos_x[2] : pos_x[1], "065");
 }
 
+void TurnComposeDividers(Node* divider_3, Node* divider_4) {
+  for (Node* img : {divider_3, divider_4}) {
+    if (!img) continue;
+    img->setPosition(img->getPosition() + Vec2(img->getContentSize().width / 2, img->getContentSize().height / 2));
+    img->setAnchorPoint({0.5f, 0.5f});
+    img->setRotation(180);
+  }
+}
+
 void PrepareComposeButtons(Button* one, Button* all) {
   for (Button* b : {one, all}) {
     if (!b) continue;

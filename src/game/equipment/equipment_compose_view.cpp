@@ -90,8 +90,7 @@ void EquipmentComposeView::LoadCallBack(int index, int /*loaded_times*/) {
       one->addClickEventListener([this](Widget*) { OnClickOneCompose(); });
     if (auto* all = dynamic_cast<Button*>(GetWidget("btn_all")))
       all->addClickEventListener([this](Widget*) { OnClickAllCompose(); });
-    for (const char* name : {"img_item_bg_3", "img_item_bg_4"})
-      if (Node* img = GetWidget(name)) img->setRotation(180);
+    TurnComposeDividers(GetWidget("img_item_bg_3"), GetWidget("img_item_bg_4"));
     if (Node* strip = GetWidget("scroll_tabbar_cps")) strip->setVisible(false);
   }
   if (!demand_item_ && panel) {

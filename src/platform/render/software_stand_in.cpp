@@ -228,7 +228,8 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
         const float kx = il + ir > w && il + ir > 0 ? w / (il + ir) : 1, ky = it + ib > h && it + ib > 0 ? h / (it + ib) : 1;
         il *= kx, ir *= kx, it *= ky, ib *= ky;
       }
-      const Color4B fill = WithAlpha(Scale(hue, 0.6f), 235), border = Lift(hue, 30), guide = WithAlpha(Lift(hue, 50), 60);
+      // Opaque, as a page's background is where its art is: what lies under the page stays hidden.
+      const Color4B fill = Scale(hue, 0.6f), border = Lift(hue, 30), guide = WithAlpha(Lift(hue, 50), 60);
       shade(c, [&](float x, float y) {
         if (EdgeDist(x, y, w, h) < 1) return border;
         if (scale9 && ((il >= 3 && std::fabs(x - il) < 0.5f) || (ir >= 3 && std::fabs(x - (w - ir)) < 0.5f) ||
@@ -247,6 +248,9 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
       });
       break;
     case StandIn::EffectFrame:
+      // An effect without frames of a size of its own (a glow put on a button) is no mark of
+      // its own: a marker-sized outline would read as a stray square.
+      if (w <= kStandInMarkerSize && h <= kStandInMarkerSize) break;
       shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < 1 ? Color4B{255, 255, 255, 40} : kNone; });
       break;
     case StandIn::MainRoleFigure:
@@ -399,6 +403,9 @@ void SoftwareRenderer::drawFigure(const DrawCommand& c, StandIn kind) {
   static constexpr float kDirs[8][2] = {{0, 1}, {0.71f, 0.71f}, {1, 0}, {0.71f, -0.71f},
                                         {0, -1}, {-0.71f, -0.71f}, {-1, 0}, {-0.71f, 0.71f}};
   const int dir = c.node->getStandInFacing();
+  // Facing the viewer (4, as a window's model display stands) the figure shows its front: a
+  // tick down over what lies below it would read as a stray line.
+  if (dir == 4) return;
   const float len = w * 0.5f;
   const Vec2 from(c.local.origin.x + cx, c.local.origin.y + base + fh * 0.06f);
   const Vec2 to(from.x + kDirs[dir][0] * len, from.y + kDirs[dir][1] * len * 0.6f);

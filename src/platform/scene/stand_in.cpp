@@ -66,6 +66,12 @@ std::string_view SymbolOf(std::string_view name) {
   return {};
 }
 
+bool MarksASelection(std::string_view name) {
+  const bool marks = Has(name, "select") || Has(name, "seclect") || Has(name, "glow") || Has(name, "highlight") ||
+                     Has(name, "xuanzhong") || Has(name, "choose") || Has(name, "kuang");
+  return marks && !Ends(name, "_bg") && !Has(name, "_bg_");
+}
+
 // The kind a path names, or Auto when its folder and name say nothing.
 StandIn FromPath(std::string_view path) {
   const std::string_view all(path);
@@ -91,10 +97,9 @@ StandIn FromPath(std::string_view path) {
   if (!SymbolOf(name).empty()) return StandIn::Symbol;
   // Masks and veils dim or tint what is under them; without their art they show nothing.
   if (Has(name, "mask") || Has(name, "zhezhao") || Has(name, "veil")) return StandIn::Veil;
-  // Selections, glows and highlights are outlines around what they mark.
-  if (Has(name, "select") || Has(name, "seclect") || Has(name, "glow") || Has(name, "highlight") ||
-      Has(name, "xuanzhong") || Has(name, "choose") || Has(name, "kuang"))
-    return StandIn::Frame;
+  // Selections, glows and highlights are outlines around what they mark (a background named
+  // after its window, "img9_choose_bg", is a background all the same).
+  if (MarksASelection(name)) return StandIn::Frame;
   if (Has(folder, "/title") || Ends(name, "_title") || Starts(name, "title_")) return StandIn::Title;
   if (Has(name, "tab") || Starts(name, "toggle_page")) return StandIn::Tab;
   if (Has(name, "check") || Has(name, "tick") || Has(name, "hook") || Has(name, "radio") || Starts(name, "toggle"))
@@ -128,9 +133,7 @@ StandIn FromNodeName(std::string_view name) {
   if (name.empty()) return StandIn::Auto;
   if (Has(name, "close")) return StandIn::Close;
   if (Has(name, "mask") || Has(name, "zhezhao") || Has(name, "veil")) return StandIn::Veil;
-  if (Has(name, "select") || Has(name, "seclect") || Has(name, "choose") || Has(name, "xuanzhong") ||
-      Has(name, "glow") || Has(name, "highlight") || Has(name, "kuang"))
-    return StandIn::Frame;
+  if (MarksASelection(name)) return StandIn::Frame;
   if (Has(name, "remind") || Has(name, "red_dot") || Has(name, "red_point")) return StandIn::Dot;
   if (!SymbolOf(name).empty()) return StandIn::Symbol;
   return StandIn::Auto;
@@ -140,14 +143,21 @@ StandIn ChooseStandIn(const Node* node, std::string_view path) {
   if (!node) return StandInOfPath(path);
   if (node->getStandIn() != StandIn::Auto) return node->getStandIn();
   StandIn by_path = FromPath(path);
-  if (by_path == StandIn::Auto || by_path == StandIn::Unknown || by_path == StandIn::Panel) {
+  // The widget's name tells where its image's says little, and a selection laid over a card
+  // ("img_select" of "pet_cell_select") is its outline, not a second card.
+  if (by_path == StandIn::Auto || by_path == StandIn::Unknown || by_path == StandIn::Panel || by_path == StandIn::Cell) {
     const StandIn by_name = FromNodeName(node->getName());
-    if (by_name != StandIn::Auto && (by_name != StandIn::Close || dynamic_cast<const Button*>(node))) by_path = by_name;
+    if (by_name != StandIn::Auto && (by_name != StandIn::Close || dynamic_cast<const Button*>(node)) &&
+        (by_path != StandIn::Cell || by_name == StandIn::Frame))
+      by_path = by_name;
   }
   if (dynamic_cast<const LoadingBar*>(node)) return StandIn::Bar;
   if (dynamic_cast<const Button*>(node)) {
-    // A tab, a check box and a close button are buttons too; their images say which.
-    if (by_path == StandIn::Tab || by_path == StandIn::CheckBox || by_path == StandIn::Close) return by_path;
+    // A tab, a check box and a close button are buttons too; their images say which. A button
+    // whose art is an item's icon (a prize to touch) is that icon.
+    if (by_path == StandIn::Tab || by_path == StandIn::CheckBox || by_path == StandIn::Close ||
+        (by_path == StandIn::Icon && Has(path, "/item/")))
+      return by_path;
     return StandIn::Button;
   }
   // A picture on a button or a tab is its face: the words its art carries (an icon stays an icon).

@@ -190,6 +190,8 @@ void BaseCell::CreateChild() {
   q->setVisible(false);
   quality_ = v->addChild(std::move(q), 2);
   count_ = v->addChild(XUI::CreateText(4, 2, s.width - 8, 22, TextHAlign::Right, "", 18), 3);
+  // A count wider than a small cell takes a smaller size rather than run out of the cell.
+  if (auto* count = count_.as<Label>()) count->setOverflow(Label::Overflow::Shrink);
   strength_ = v->addChild(XUI::CreateText(4, s.height - 24, s.width - 8, 22, TextHAlign::Left, "", 16,
                                           Color3B{0, 255, 0}),
                           3);

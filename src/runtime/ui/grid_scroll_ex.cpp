@@ -35,9 +35,9 @@ void GridScrollEx::AddTo(Node* parent, float x, float y, int z) {
   parent->addChild(std::move(own_view_), z);
 }
 
-// Rows are never lower than their cells: a cell taller than the row it was given would reach
-// over the row above it, and the first row over the top of the view.
-float GridScrollEx::RowPitch() const { return std::max(param_.row_height, cell_height_); }
+// Rows keep the height they were given: a cell is scaled to its slot (FitCell), and a grid
+// given no row height takes its cells' height.
+float GridScrollEx::RowPitch() const { return param_.row_height > 0 ? param_.row_height : cell_height_; }
 
 int GridScrollEx::GetRowCount() const { return (param_.max_count + param_.columns - 1) / param_.columns; }
 
@@ -53,7 +53,9 @@ void GridScrollEx::Place(BaseRender& cell, int index) const {
   if (!v) return;
   const float inner_h = v->getInnerContainerSize().height;
   const int c = index % param_.columns, r = index / param_.columns;
-  const Size s = cell.GetContentSize();
+  const Node* view = cell.GetView();
+  const float scale = view ? view->getScaleX() : 1;
+  const Size s(cell.GetContentSize().width * scale, cell.GetContentSize().height * scale);
   const float pitch = RowPitch();
   // Centred in its slot; rows from the top.
   cell.SetPosition(c * param_.cell_width + (param_.cell_width - s.width) / 2,
@@ -84,9 +86,16 @@ void GridScrollEx::BuildCell(int index) {
   cell->AddTo(v->getInnerContainer());
   Draw(*cell, index);
   cells_.push_back(std::move(cell));
-  if (const float h = cells_.back()->GetContentSize().height; h > cell_height_) {
+  // A cell larger than its slot (the column's width by the row's height) is scaled down to it,
+  // so that neighbouring cells never overlap and the first row shows whole.
+  const Size s = cells_.back()->GetContentSize();
+  float fit = 1;
+  if (s.width > param_.cell_width + 0.5f && s.width > 0) fit = param_.cell_width / s.width;
+  if (param_.row_height > 0 && s.height * fit > param_.row_height + 0.5f) fit = param_.row_height / s.height;
+  if (Node* view = cells_.back()->GetView(); view && fit < 1) view->setScale(fit);
+  if (const float h = s.height * fit; h > cell_height_) {
     cell_height_ = h;
-    if (h > param_.row_height) {
+    if (param_.row_height <= 0) {
       LayoutInner();
       return;
     }

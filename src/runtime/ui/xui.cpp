@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kEffectName = "__xui_button_effect";
+constexpr const char* kEditFieldImage = "res/xui/f_common/img9_edit_bg.png";
 
 template <class T>
 std::unique_ptr<T> Placed(std::unique_ptr<T> n, float x, float y, float w, float h) {
@@ -249,6 +250,8 @@ std::unique_ptr<Node> CreateWidget(const LayoutRecord& r) {
     n = std::move(text);
   } else if (r.kind == "rich_text") {
     auto rich = CreateRichText(r.x, r.y, r.w, r.h);
+    // A layout's rich text fills its box from the top, as the layout lays it out.
+    rich->setBoxHeight(r.h);
     if (!r.text.empty()) RichTextUtil::ParseRichText(rich.get(), r.text, r.font_size, color);
     n = std::move(rich);
   } else if (r.kind == "button") {
@@ -265,6 +268,10 @@ std::unique_ptr<Node> CreateWidget(const LayoutRecord& r) {
     n = CreateListView(r.x, r.y, r.w, r.h, dir);
   } else if (r.kind == "edit") {
     auto e = CreateEditBox(r.x, r.y, r.w, r.h, r.font_size, r.placeholder);
+    // The field the player types into: an edit box's 9-slice frame under its text.
+    auto field = CreateImageViewScale9(0, 0, r.w, r.h, r.image.empty() ? kEditFieldImage : r.image);
+    field->setName("img9_edit_field");
+    e->addChild(std::move(field), -1);
     if (r.max_length > 0) e->setMaxLength(r.max_length);
     if (r.password) e->setInputFlag(EditBox::InputFlag::Password);
     if (!r.text.empty()) e->setText(r.text);

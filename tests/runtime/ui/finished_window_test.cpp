@@ -3,6 +3,7 @@
 // over content draw no fill, and scrolling containers show their first item whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -151,6 +152,14 @@ TEST_F(FinishedWindowTest, AFaceWithoutArtShowsItsCaption) {
     EXPECT_TRUE(StandInWords(ChooseStandIn(b, b->getNormalTexturePath()), b, nullptr, b->getStandInCaption(), scratch).empty());
   }
   EXPECT_EQ(words, (std::vector<std::string>{"强化", "淬炼"}));
+  // A bar of named toggles whose image's name reads as a check box's: its toggles are tabs.
+  Tabbar named;
+  named.CreateWithNameList(&ui(), 20, 200, nullptr, {"绑金捐献", "元宝捐献"}, false, "res/xui/common/toggle_104.png");
+  for (const RadioButton::Toggle& t : named.GetRadioButton().GetToggleList()) {
+    const auto* b = t.view.as<Button>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(ChooseStandIn(b, b->getNormalTexturePath()), StandIn::Tab);
+  }
 
   struct Case {
     const char* what;
@@ -287,29 +296,41 @@ TEST_F(FinishedWindowTest, AScrollViewsFirstCellIsWhole) {
   EXPECT_LE(cell.maxY(), shown.maxY() + 0.5f) << "the first cell reaches over the strip's top";
   EXPECT_NEAR(cell.size.height, 60, 0.5f);
 
-  // A grid whose rows were given lower than its cells keeps each row as tall as its cells.
-  GridScrollEx grid;
-  GridScrollEx::Param p;
-  p.w = 240;
-  p.h = 150;
-  p.columns = 3;
-  p.row_height = 60;  // lower than a cell
-  p.max_count = 9;
-  p.step = 0;
-  grid.Create(p);
-  grid.AddTo(&ui(), 20, 20);
-  const ScrollView* g = grid.GetView();
-  const Rect grid_shown = g->getNodeToWorldTransform().boundsOf(g->getContentSize());
-  g = grid.GetView();
-  const BaseRender* top = grid.GetCell(0);
-  ASSERT_NE(top, nullptr);
-  const Rect top_cell = top->GetView()->getNodeToWorldTransform().boundsOf(top->GetContentSize());
-  EXPECT_LE(top_cell.maxY(), grid_shown.maxY() + 0.5f) << "the first row starts above the view";
-  EXPECT_FLOAT_EQ(g->getInnerContainerSize().height, 3 * BaseCell::kSize);
-  const BaseRender* below = grid.GetCell(3);
-  ASSERT_NE(below, nullptr);
-  EXPECT_LE(below->GetView()->getPositionY() + below->GetContentSize().height, top->GetView()->getPositionY() + 0.5f)
-      << "the second row reaches into the first";
+  // A grid's cells larger than their slots (the column's width by the row's height) are scaled
+  // down to them: the rows keep their height, neighbours never overlap, the first row is whole.
+  struct GridCase {
+    const char* what;
+    int columns;
+    float row_height, fit;
+  };
+  for (const GridCase& c : {GridCase{"rows lower than the cells", 3, 60, 60},
+                            GridCase{"columns narrower than the cells", 4, 80, 60},
+                            GridCase{"slots as large as the cells", 3, 80, 80}}) {
+    SCOPED_TRACE(c.what);
+    GridScrollEx grid;
+    GridScrollEx::Param p;
+    p.w = 240;
+    p.h = 150;
+    p.columns = c.columns;
+    p.row_height = c.row_height;
+    p.max_count = 8;
+    p.step = 0;
+    grid.Create(p);
+    grid.AddTo(&ui(), 20, 20);
+    const ScrollView* g = grid.GetView();
+    const Rect grid_shown = g->getNodeToWorldTransform().boundsOf(g->getContentSize());
+    const auto shown = [&grid](int k) {
+      const BaseRender* r = grid.GetCell(k);
+      return r ? r->GetView()->getNodeToWorldTransform().boundsOf(r->GetContentSize()) : Rect();
+    };
+    const Rect top = shown(0), next = shown(1), below = shown(c.columns);
+    EXPECT_NEAR(top.size.width, c.fit, 0.5f);
+    EXPECT_NEAR(top.size.height, c.fit, 0.5f);
+    EXPECT_LE(top.maxY(), grid_shown.maxY() + 0.5f) << "the first row starts above the view";
+    EXPECT_LE(top.maxX(), next.minX() + 0.5f) << "a cell reaches over its neighbour";
+    EXPECT_LE(below.maxY(), top.minY() + 0.5f) << "the second row reaches into the first";
+    EXPECT_FLOAT_EQ(g->getInnerContainerSize().height, std::max(p.h, grid.GetRowCount() * c.row_height));
+  }
 }
 
 }  // namespace

@@ -32,9 +32,8 @@ TEST_F(GridKeypadTest, ScrollGridBuildsInStepsLaysRowsAndTellsDoubleClicks) {
   ASSERT_TRUE(grid.IsAllBuilt());
   EXPECT_EQ(grid.GetBuiltCount(), 42);
   EXPECT_EQ(built_calls, 1);
-  // Cell 7 starts the second row, one row below cell 1: rows are never lower than their cells
-  // (the cells are 80 high, the rows were asked 65).
-  EXPECT_FLOAT_EQ(grid.GetCell(0)->GetView()->getPositionY() - grid.GetCell(6)->GetView()->getPositionY(), BaseCell::kSize);
+  // Cell 7 starts the second row, one row height below cell 1.
+  EXPECT_FLOAT_EQ(grid.GetCell(0)->GetView()->getPositionY() - grid.GetCell(6)->GetView()->getPositionY(), 65);
   EXPECT_FLOAT_EQ(grid.GetCell(6)->GetView()->getPositionX(), grid.GetCell(0)->GetView()->getPositionX());
 
   std::vector<int> kinds;
@@ -151,6 +150,12 @@ TEST_F(GridKeypadTest, ADownBoxShowsItsEntriesAndHandsTheChosenOneWithItsPositio
   box->SetListSelectItem(1);  // shown, not a choice
   EXPECT_EQ(box->GetSelectIndex(), 1);
   EXPECT_TRUE(chosen.empty());
+  // No row remembered (0) or one past the list leaves the shown entry, not an empty face.
+  for (int none : {0, 3}) {
+    box->SetListSelectItem(none);
+    EXPECT_EQ(box->GetSelectIndex(), 1) << none;
+    EXPECT_EQ(box->GetList()->GetSelectText(), "全部") << none;
+  }
   ASSERT_NE(box->GetView(), nullptr);
   EXPECT_EQ(box->GetView()->getContentSize(), Size(200, 40));
   box->GetList()->AddTo(&ui(), 200);

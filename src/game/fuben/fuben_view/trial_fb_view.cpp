@@ -14,6 +14,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
@@ -71,8 +72,13 @@ class TrialFuBenlListRender : public BaseRender {
       DrawRich(info_.get(), "", kRowFont);
       return;
     }
-    if (auto* bg = dynamic_cast<ImageView*>(bg_.get()))
-      bg->loadTexture(ResPath::GetFubenLeft("material_fb_item_" + std::to_string(r->fuben_id)));
+    if (auto* bg = dynamic_cast<ImageView*>(bg_.get())) {
+      // The dungeon's picture fills the row; without its art it says the dungeon's name.
+      const std::string picture = ResPath::GetFubenLeft("material_fb_item_" + std::to_string(r->fuben_id));
+      DeclareStandInSize(picture, GetContentSize());
+      bg->setStandInCaption(FuBenRowOf(r->fuben_id)->name);
+      bg->loadTexture(picture);
+    }
     DrawRich(info_.get(), Fmt("MaterialFB", "MaterialFbInfoText", TrialFbView::CountText(r->rest_enter_times.value_or(0))),
              kRowFont);
   }
