@@ -311,8 +311,8 @@ class WorldBench {
     switch (slot % 3) {
       case 0:
         m.obj_type = static_cast<int>(SceneObjType::Monster);
-        m.monster_id = slot % 2 ? 1001 : 1002;
-        m.name = slot % 2 ? "稻草人" : "野狼";
+        m.monster_id = slot % 2 ? 1 : 4;  // the shipped table's scarecrow and wolf
+        m.name = slot % 2 ? "稻草人" : "狼";
         m.hp = m.max_hp = 1'000'000'000;
         m.level = 1;
         break;

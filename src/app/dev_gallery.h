@@ -18,6 +18,7 @@
 // A window that needs more of the world than a new role has gets it from its stage (below)
 // first: the devserver's development controls give the items or send the state it shows, and
 // a window that only the world opens (a new item's popup) is awaited rather than opened.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +49,9 @@ struct GalleryStage {
   // is keyed by the window's class name, `call` opens it and `window` gives it once it exists.
   // Such a window has no gate row and no tabs; it closes by its own Close.
   std::function<XuiBaseView*()> window;
+  // The window stays open after its picture and is not opened for it (the HUD, which a stage
+  // pictures in another state).
+  bool keep_open = false;
   // Pages a tab shows after a press (the imbue tab's transformation page), each pictured after
   // the tab's own picture as "<view>.<tab>.<name>": `show` runs once the tab has loaded and
   // flushed, and the picture waits for what it flushes.
@@ -159,4 +163,7 @@ class DevGallery : public RunObj {
   int hide_before_ = 0;
   int hide_after_ = 0;
   bool index_written_ = false;
+  // Wall-clock times of the gallery's making and of its first picture, for the figure at its end.
+  std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point first_shot_ = created_;
 };

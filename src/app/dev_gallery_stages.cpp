@@ -435,5 +435,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddDungeonStages(stages);
   AddEquipmentStages(stages);
   AddWorldStages(stages);
+  AddCrossStages(stages);
   return stages;
 }

@@ -176,9 +176,8 @@ void AddEquipmentStages(GalleryStages& stages) {
       }};
   // The boss window at every tab: a role of level 100, which every boss tab's opening row allows,
   // once the wild-boss counts, the cross-boss data of the four kinds asked at login and the
-  // history bosses' refresh times and reminders are in. The XianYu group and its three types
-  // show through the worn model's god-field visibility (the god-field feature that decides it
-  // is not built), set for the picture and taken back after.
+  // history bosses' refresh times and reminders are in (the XianYu group opens with its tab's
+  // row).
   const std::string boss_level = "attr?attrs=" + HttpClient::UrlEncode("{\"" + std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)) + "\":100}");
   // The role's draws pass the first treasure boss's limit, so its condition shows met.
   constexpr int kGalleryDraws = 30;
@@ -191,9 +190,8 @@ void AddEquipmentStages(GalleryStages& stages) {
       .ready =
           [] {
             if (!BossCtrl::Instance || !RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) != 100 ||
-                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) != kGalleryDraws || !EquipData::Instance)
+                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) != kGalleryDraws)
               return false;
-            for (int n = 1; n <= 4; ++n) EquipData::Instance->xian_yu_tab_visible[n] = true;
             const BossData& d = *BossCtrl::Instance->data;
             if (d.wildBossCountList.empty()) {
               // Asked now and then until the counts have come.
@@ -220,7 +218,6 @@ void AddEquipmentStages(GalleryStages& stages) {
             return true;
           },
       .restored = [] {
-        if (EquipData::Instance) EquipData::Instance->xian_yu_tab_visible.clear();
         return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == kNewRoleLevel &&
                RoleData::Instance->GetOtherAttr(OTHER_OBJ_ATTR::ACTOR_LOTTERY_TIMES) == 0;
       }};

@@ -17,6 +17,7 @@ using GalleryStages = std::map<std::string, GalleryStage>;
 void AddDungeonStages(GalleryStages& stages);
 void AddEquipmentStages(GalleryStages& stages);
 void AddWorldStages(GalleryStages& stages);
+void AddCrossStages(GalleryStages& stages);
 
 // Items of the shipped item table.
 constexpr int kTransferStone = 500;   // five compose into one higher stone

@@ -17,6 +17,7 @@
 #include "base/fields.h"
 #include "base/loose_value.h"
 #include "base/number_or_list.h"
+#include "base/raw_record.h"
 
 namespace refl {
 
@@ -44,6 +45,8 @@ nlohmann::json ToJson(const T& v) {
     return nlohmann::json(nullptr);
   } else if constexpr (std::is_same_v<T, NumberOrList>) {
     return v.IsList() ? nlohmann::json(v.list()) : nlohmann::json(v.number());
+  } else if constexpr (std::is_same_v<T, RawRecord>) {
+    return nlohmann::json{{"raw_hex", raw_record::ToHex(v.bytes)}};
   } else if constexpr (IsOptional<T>::value) {
     return v ? ToJson(*v) : nlohmann::json(nullptr);
   } else if constexpr (IsVector<T>::value) {
@@ -68,6 +71,8 @@ void FromJson(const nlohmann::json& j, T& out, const std::string& path = "");
 
 namespace detail {
 [[noreturn]] void FailJson(const std::string& path, const char* want, const nlohmann::json& got);
+// {"raw_hex": ...} or {"kind": K, "fields": {...}} through the kind's registered encoder.
+void RawRecordFromJson(const nlohmann::json& j, RawRecord& out, const std::string& path);
 
 template <class T>
 void Scalar(const nlohmann::json& j, T& out, const std::string& path) {
@@ -102,6 +107,8 @@ void Scalar(const nlohmann::json& j, T& out, const std::string& path) {
     else if (j.is_number_float()) out = LooseValue(j.get<double>());
     else if (j.is_string()) out = LooseValue(j.get<std::string>());
     else FailJson(path, "nil, a number or a text", j);
+  } else if constexpr (std::is_same_v<T, RawRecord>) {
+    RawRecordFromJson(j, out, path);
   } else if constexpr (std::is_same_v<T, NumberOrList>) {
     if (j.is_number_integer() && !(j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX))) {
       out.SetNumber(j.get<int64_t>());

@@ -94,13 +94,15 @@ struct CSGmTuLongEquipReq {
 };
 
 // The three-countries equipment system: whether it is open, the countries (1 to 4) whose tab is
-// open, and each country's worn pieces by position (from 1).
+// open, each country's worn pieces by position (from 1), and each country's equipment score
+// (the score the QunXiong bosses of that country ask for; a country not listed scores 0).
 struct SCThreeCountriesState {
   MSG_CLASS(SCThreeCountriesState)
   bool is_open = false;
   std::vector<int32_t> open_tabs;
   std::map<int32_t, std::map<int32_t, MsgItemRecord>> equip_list;
-  FIELDS(is_open, open_tabs, equip_list)
+  std::map<int32_t, int32_t> equip_score;
+  FIELDS(is_open, open_tabs, equip_list, equip_score)
 };
 
 // One worn sword piece: its grade (from 1), its slot (1 to 8) and the piece's item.

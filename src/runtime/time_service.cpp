@@ -77,6 +77,22 @@ TimeService::Calendar TimeService::ServerCalendar(double t) const {
   return c;
 }
 
+bool TimeService::IsCalendarTime(const Calendar& c) {
+  using namespace std::chrono;
+  if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31) return false;
+  const year_month_day ymd{year{c.year}, month{static_cast<unsigned>(c.month)}, day{static_cast<unsigned>(c.day)}};
+  return ymd.ok() && c.hour >= 0 && c.hour < 24 && c.minute >= 0 && c.minute < 60 && c.second >= 0 && c.second < 60;
+}
+
+std::optional<double> TimeService::ServerUnixTime(const Calendar& c) const {
+  using namespace std::chrono;
+  if (!IsCalendarTime(c)) return std::nullopt;
+  const year_month_day ymd{year{c.year}, month{static_cast<unsigned>(c.month)}, day{static_cast<unsigned>(c.day)}};
+  const int64_t day_number = sys_days{ymd}.time_since_epoch().count();
+  const int64_t wall = day_number * 86400 + int64_t{c.hour} * 3600 + int64_t{c.minute} * 60 + c.second;
+  return static_cast<double>(wall - zone_offset_);
+}
+
 void TimeService::SetDeviceClock(double unix_seconds, int zone_seconds_east) {
   device_set_ = true;
   device_at_set_ = unix_seconds;

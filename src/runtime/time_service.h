@@ -4,6 +4,7 @@
 // server's time zone. Calendar rules (weekdays, day changes, open-server days) use the server's
 // zone through these helpers, never the device's.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/singleton.h"
@@ -44,6 +45,11 @@ class TimeService : public Singleton<TimeService> {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
   };
   Calendar ServerCalendar(double unix_seconds) const;
+  // The way back: the Unix time at which the server's wall clock reads `wall`; nothing for a
+  // date-time that does not exist (month 13, day 0, February 30, hour 24, ...).
+  std::optional<double> ServerUnixTime(const Calendar& wall) const;
+  // Whether `wall` names a date-time that exists.
+  static bool IsCalendarTime(const Calendar& wall);
   // strftime text of the server's wall clock at a Unix time ("%Y-%m-%d %X").
   std::string FormatServerTime(double unix_seconds, const char* format) const;
 

@@ -75,6 +75,9 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"BubblePoint", "draws nothing in this state"},
     // The treasure window's stand-in only keeps the bounty page's flushes: it has no layout.
     {"OpenserviceTreasure", "draws nothing in this state"},
+    // The arena's count-down hands over to the fight timer bar as soon as it opens, until its
+    // count comes with the arena's entry screens.
+    {"CrossKingBattleCountDown", "does not stay open"},
 };
 
 // The pictures whose figures may be above 0 (texts that wrap past their lines, lie outside the
@@ -146,7 +149,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "Mars.1", "Mars.2", "Mars.3", "Mars.4", "Mars.5", "Mars.6", "Mars.7", "Mars.8",
                              "MarsAllPro", "RoleSkinSkillTips", "CommonRecycle", "CommonExChange.1", "ShenLiTip", "MountsView.1", "MountsView.1.active", "MountsView.2", "MountsView.3", "MountsView.4",
                              "MountsView.5", "MountsView.6", "ExperimentTipsView", "GodDomainTemporalView", "GodDomainTemporalView.task",
-                             "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree", "ZQMountView.1", "ZQMountView.2"}) {
+                             "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree", "ZQMountView.1", "ZQMountView.2",
+                             "CrossKingBattle.1", "CrossKingBattleResult", "CrossKingBattleHud"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }

@@ -12,6 +12,7 @@
 #include "game/common/module_object.h"
 #include "game/common/view_def.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
+#include "game/common_ot_activity/common_ot_activity_ctrl.h"
 #include "game/login/login_controller.h"
 #include "game/martial_convention/martial_convention_ctrl.h"
 #include "platform/device/device_store.h"
@@ -77,6 +78,9 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   };
   for (const char* name : {"MarsCtrl", "HeJiCtrl", "MountsCtrl", "ZQMountCtrl"}) EXPECT_EQ(where(name).size(), 1u) << name;
   EXPECT_LT(where("MountsCtrl").at(0), where("ZQMountCtrl").at(0));
+  // The operation activities' controller comes after the festival framework's, once.
+  ASSERT_EQ(where("CommonOTActivityCtrl").size(), 1u);
+  EXPECT_LT(where("CommonNewActivityCtrl").at(0), where("CommonOTActivityCtrl").at(0));
   // The camp flag battle's controller stands right after the experience bubble's.
   ASSERT_EQ(where("CampFlagCtrl").size(), 1u);
   EXPECT_EQ(where("CampFlagCtrl").at(0), where("BubblePointCtrl").at(0) + 1);
@@ -99,13 +103,20 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   ModulesController mc;
   FakeHud hud;
   ViewManager::Instance->RegisterView(&hud, ViewName::MainUi);
-  CommonNewActivityData* before_a = &CommonNewActivityCtrl::Instance->GetData();
+  const std::string festival = ViewName::CommonNewActivityView1;
+  CommonNewActivityCtrl::Instance->GetData().SetCommonNewActivityGobalData(festival, "kept", 1);
   ChargeFirstData* before_b = &ChargeFirstCtrl::Instance->GetData();
+  CommonOTActivityData* operation = CommonOTActivityCtrl::Instance->data.get();
   ClearLog();
   mc.ResetCtrAry();
-  EXPECT_NE(&CommonNewActivityCtrl::Instance->GetData(), before_a);
+  // The festival store goes before its successor is made (it is a single instance), so the new
+  // one may take the old one's place: what it holds tells them apart.
+  EXPECT_EQ(CommonNewActivityCtrl::Instance->GetData().GetCommonNewActivityGobalData(festival), nullptr);
+  EXPECT_EQ(CommonNewActivityData::Instance, &CommonNewActivityCtrl::Instance->GetData());
   EXPECT_NE(&ChargeFirstCtrl::Instance->GetData(), before_b);
   EXPECT_EQ(Logged("[ModulesController] reset "), (std::vector<std::string>{"CommonNewActivityCtrl", "ChargeFirstCtrl"}));
+  // The operation activities keep their records over a reconnection: not on the list.
+  EXPECT_EQ(CommonOTActivityCtrl::Instance->data.get(), operation);
   EXPECT_EQ(hud.keys, (std::vector<std::string>{"icon_pos"}));
   mc.ResetCtrAry();
   EXPECT_EQ(hud.keys.size(), 2u);

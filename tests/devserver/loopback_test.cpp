@@ -364,3 +364,24 @@ TEST(DevServerScenario, SetStonesWithoutAWholeItemAndStoneSlotKeepTheServerFromS
     EXPECT_EQ(server.ok(), c.starts) << server.startup_output();
   }
 }
+
+// The tower floor and the countries' scores are read when a role logs in: a value that does not
+// fit keeps the server from starting instead of stopping it at the first login.
+TEST(DevServerScenario, ATowerFloorOrCountryScoreThatDoesNotFitKeepsTheServerFromStarting) {
+  struct Case {
+    const char* scenario;
+    bool starts;
+  } cases[] = {
+      {R"({"yue_ling_floor": 10})", true},
+      {R"({"yue_ling_floor": -1})", false},
+      {R"({"yue_ling_floor": "10"})", false},
+      {R"({"three_countries": {"equip_score": {"1": 1800}}})", true},
+      {R"({"three_countries": {"equip_score": [1800]}})", false},
+      {R"({"three_countries": {"equip_score": {"1": "1800"}}})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    DevServerProcess server(test_paths::DevserverPath(), c.scenario);
+    EXPECT_EQ(server.ok(), c.starts) << server.startup_output();
+  }
+}

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kScarecrow = 1001;
+constexpr int kScarecrow = 1;
 constexpr int kBetterPiece = 11023;
 
 TEST(DevserverScene, AttacksRespawnsAndTheBetterPieceFollowTheSteppedClock) {

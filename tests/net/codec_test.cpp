@@ -303,6 +303,16 @@ TEST(ProtocolPoolRegistry, EveryMessageRegistersUnderItsOwnNumber) {
   EXPECT_NE(messages.ByName("CSUseItemReq"), nullptr);
   EXPECT_NE(messages.ByName("SCTaskChange"), nullptr);
   EXPECT_EQ(messages.ByName("NoSuchMessage"), nullptr);
+  // The cross-server area: the arena's requests from 14001, its server messages after the two of
+  // the cross-server bosses' header.
+  const std::pair<const char*, int> cross[] = {{"CSCrossKingBattleReq", 14001},         {"CSBattlefieldReq", 14002},
+                                               {"SCDemonBossHandleResp", 14051},        {"SCCrossTotemInfo", 14052},
+                                               {"SCCrossKingBattleRankingInfo", 14053}, {"SCCrossKingBattleOfflineTime", 14058},
+                                               {"SCBattlefieldActState", 14059},        {"SCCreatorBattleResultInfo", 14062}};
+  for (const auto& [name, type] : cross) {
+    ASSERT_NE(messages.ByName(name), nullptr) << name;
+    EXPECT_EQ(messages.ByName(name)->type, type) << name;
+  }
 }
 
 // The registry refuses a second class under a taken number or a taken name, naming both.

@@ -25,24 +25,38 @@ bool DevServerPeer::WaitFor(const std::function<bool()>& done, double wall_secon
   return true;
 }
 
-bool DevServerPeer::Enter(int port, const std::string& account, const std::string& role_name) {
+bool DevServerPeer::SignIn(int port, const std::string& account, int64_t& account_id) {
   tcp_.Connect("127.0.0.1", port);
   if (!WaitFor([&] { return tcp_.state() == TcpClient::State::kConnected; })) return false;
   CSLoginReq login;
   login.account = account;
   Send(login);
   if (!WaitFor([&] { return !Received<SCRoleListAck>().empty(); })) return false;
-  const int64_t account_id = Received<SCRoleListAck>().back().account_id;
+  account_id = Received<SCRoleListAck>().back().account_id;
+  return true;
+}
+
+bool DevServerPeer::EnterRole(int64_t account_id, int64_t role_id) {
+  CSLoginRoleReq enter;
+  enter.account_id = account_id;
+  enter.role_id = role_id_ = role_id;
+  Send(enter);
+  return WaitFor([&] { return !Received<SCMainRoleInfo>().empty(); });
+}
+
+bool DevServerPeer::EnterAs(int port, const std::string& account, int64_t role_id) {
+  int64_t account_id = 0;
+  return SignIn(port, account, account_id) && EnterRole(account_id, role_id);
+}
+
+bool DevServerPeer::Enter(int port, const std::string& account, const std::string& role_name) {
+  int64_t account_id = 0;
+  if (!SignIn(port, account, account_id)) return false;
   CSCreateRoleReq create;
   create.name = role_name;
   create.prof = 1;  // new roles start in the first profession, as the client creates them
   Send(create);
   if (!WaitFor([&] { return !Received<SCCreateRoleAck>().empty(); })) return false;
-  role_id_ = Received<SCCreateRoleAck>().back().role_id;
-  if (role_id_ == 0) return false;
-  CSLoginRoleReq enter;
-  enter.account_id = account_id;
-  enter.role_id = role_id_;
-  Send(enter);
-  return WaitFor([&] { return !Received<SCMainRoleInfo>().empty(); });
+  const int64_t role_id = Received<SCCreateRoleAck>().back().role_id;
+  return role_id != 0 && EnterRole(account_id, role_id);
 }

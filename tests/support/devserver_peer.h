@@ -24,6 +24,9 @@ class DevServerPeer {
   // Connects, signs in as `account`, creates `role_name` and enters the world with it; false
   // when any step got no answer within 10 s of real time.
   bool Enter(int port, const std::string& account, const std::string& role_name);
+  // Connects, signs in as `account` and enters the world with its role `role_id` (as the client
+  // does after a hop to another game port).
+  bool EnterAs(int port, const std::string& account, int64_t role_id);
   int64_t role_id() const { return role_id_; }
 
   template <class T>
@@ -50,6 +53,9 @@ class DevServerPeer {
   }
 
  private:
+  // Connects and signs in as `account`; the role list's account id.
+  bool SignIn(int port, const std::string& account, int64_t& account_id);
+  bool EnterRole(int64_t account_id, int64_t role_id);
   TcpClient tcp_;
   netframe::FrameDecoder decoder_;
   std::vector<std::pair<uint16_t, std::string>> frames_;

@@ -50,6 +50,8 @@ GameServer::GameServer(asio::io_context& io, int port, int server_id, GameWorld&
       server_id_(server_id),
       world_(world) {
   port_ = acceptor_.local_endpoint().port();
+  // Read before any role logs in: a role's entry answers at once, with no file read on its way.
+  OtSection();
   Accept();
 }
 

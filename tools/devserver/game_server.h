@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,9 @@
 #include "role_huashen.h"
 #include "role_jinglian.h"
 #include "role_mars.h"
+#include "role_cross_king_battle.h"
 #include "role_mounts.h"
+#include "role_ot_activity.h"
 #include "role_wraithstone.h"
 #include "role_boss.h"
 #include "role_boss_offer.h"
@@ -129,6 +132,13 @@ struct GameWorld {
   std::map<int64_t, int> paid_revives;
   // When the devserver started (Unix seconds): the default opening time counts from it.
   int64_t started_at = 0;
+  // Each role's cross-server arena (the scenario's "arena" or the defaults).
+  std::map<int64_t, RoleCrossKingBattle> role_cross_king_battle;
+  // Where the next hop to the cross server leads each account, and where its role left home.
+  std::map<std::string, CrossDestination> cross_destinations;
+  // The two game ports: the home server's and the cross server's (id 10000).
+  int home_port = 0;
+  int cross_port = 0;
   // Where roles are placed by teleports and doors.
   std::unique_ptr<SceneTables> scenes;
   // Each role's dungeon entries and the dungeon it is in.
@@ -140,6 +150,9 @@ struct GameWorld {
   std::map<int64_t, RoleSceneActivity> role_scene_activity;
   // The server's guilds and each role's membership.
   RoleGuilds guilds = RoleGuilds::Starting();
+  // Each role's operation activities (the scenario's section, read once, or the default one).
+  std::map<int64_t, RoleOtActivity> role_ot_activity;
+  std::optional<RoleOtActivity::Section> ot_section;
   // Each role's purchases by store row.
   std::map<int64_t, std::map<int32_t, int32_t>> store_bought;
   // What the servers' timers and pacing read (dev_clock.h); never null once the servers run.
@@ -238,9 +251,13 @@ class GameServer {
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
   RoleAchieve& AchieveOf(int64_t role_id);
+  RoleOtActivity& OtActivityOf(int64_t role_id);
+  const RoleOtActivity::Section& OtSection();
   // The server time in the unit of the messages' time fields.
   int64_t NowMiniTime() const;
   std::optional<std::vector<MsgBossKillRecord>> boss_kill_records_;  // the scenario's, read once
+  // The festival requests already logged as unanswered, one line per class.
+  std::set<std::string> festival_unanswered_;
   RoleEquipSys& EquipSysOf(int64_t role_id);
   const RoleEquipSys::Shape& EquipSysShape();
   RoleEquipment& EquipmentOf(int64_t role_id);
@@ -290,6 +307,16 @@ class GameServer {
   void StartKillTick(const std::shared_ptr<Session>& s);
   // The tower-defence run's experience updates, then its end (RoleFuben::TafangTick).
   void StartTafangTick(const std::shared_ptr<Session>& s);
+  // The arena's and the battlefield's requests (game_server_cross.cpp).
+  bool CrossRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
+  RoleCrossKingBattle& CrossKingBattleOf(int64_t role_id);
+  bool IsCrossServer() const { return server_id_ >= 10000; }
+  // Where a role logging in here stands: a cross destination's scene on the cross server, the
+  // place it left at home after a hop back, else nothing (its own scene). Drops a finished trip.
+  std::optional<DevPlace> CrossLoginPlace(const std::shared_ptr<Session>& s);
+  // What a role that logged in here hears of the arena: at home its open states; on the cross
+  // server in the arena the rival and, when scripted, the fight's end.
+  void SendCrossLoginFrames(const std::shared_ptr<Session>& s);
   // The guide the role's server keeps.
   bool GuideRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // After the main role's information: the shipped asset version.

@@ -10,17 +10,21 @@
 #include "role_eq_compose.h"
 
 #include "dungeon_list.h"
+#include "frame.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <set>
 
 #include "base/fields_json.h"
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/equipment_msg.h"
+#include "protocol/festival_msg.h"
+#include "protocol/hund_red_activity_msg.h"
 #include "protocol/fuhuo_msg.h"
 #include "config/tables/map_config_table.h"
 #include "protocol/guide_msg.h"
@@ -36,10 +40,24 @@
 #include "protocol/setting_msg.h"
 #include "protocol/storage_msg.h"
 #include "protocol/task_msg.h"
+#include "protocol/yue_ling_msg.h"
 #include "runtime/net/frame.h"
 #include "runtime/net/msg_codec.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
+
+namespace {
+
+// The festival windows' requests (and the hundred-server celebration's, which one of them sends):
+// decoded and kept in the received list, but no festival state is scripted, so none is answered.
+bool IsFestivalRequest(const std::string& name) {
+#define FESTIVAL_REQUEST_NAME(T) #T,
+  static const std::set<std::string> kNames = {FESTIVAL_MESSAGES(FESTIVAL_REQUEST_NAME) "CSHunRedActReq"};
+#undef FESTIVAL_REQUEST_NAME
+  return kNames.count(name) > 0;
+}
+
+}  // namespace
 
 void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f,
                          std::string_view body) {
@@ -62,6 +80,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->account.empty()) {
     // Nothing but the login before the login.
     return;
+  } else if (IsFestivalRequest(name)) {
+    if (festival_unanswered_.insert(name).second)
+      std::fprintf(stderr, "devserver: %s has no built-in answer\n", name.c_str());
   } else if (name == "CSRoleListReq") {
     s->Send(RoleListFrame(s->account));
   } else if (name == "CSCreateRoleReq") {
@@ -110,7 +131,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->sex = it->sex;
     s->prof = it->prof;
     s->level = it->level;
-    {
+    if (std::optional<DevPlace> hop = CrossLoginPlace(s)) {
+      PlaceRole(s, *hop);
+    } else {
       const RoleScene& place = SceneOf(it->role_id, it->prof);
       PlaceRole(s, {place.scene_id, place.x, place.y});
     }
@@ -123,6 +146,7 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
     s->Send(world_.role_escort[it->role_id].CountFrame());
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
+    if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
     for (auto& out : EquipSysOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     s->Send(SoulRebuildOf(it->role_id).SoulFrame());
     s->Send(SoulRebuildOf(it->role_id).RebuildFrame());
@@ -146,6 +170,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     for (auto& out : MarsOf(it->role_id).LoginFrames()) s->Send(std::move(out));
     // The general mount's free upgrades and the worn ride equipment.
     for (auto& out : MountsOf(it->role_id).LoginFrames()) s->Send(std::move(out));
+    // The operation activities' open states.
+    for (auto& out : OtActivityOf(it->role_id).StateFrames(NowMiniTime(), scenario_.clock.mini_time_scale))
+      s->Send(std::move(out));
+    SendCrossLoginFrames(s);
     StartClock(s);
     SendWorldEntry(s);
     SendGuideEntry(s);
@@ -174,8 +202,10 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
   } else if (s->role_id == 0) {
     // Chat and lookups need a role in the world.
     return;
-  } else if (MapRequest(s, name, f) || GuideRequest(s, name, f)) {
+  } else if (MapRequest(s, name, f) || GuideRequest(s, name, f) || CrossRequest(s, name, f)) {
     return;
+  } else if (auto ot = OtActivityOf(s->role_id).Handle(name, f, OtSection())) {
+    for (auto& out : *ot) s->Send(std::move(out));
   } else if (name == "CSChatReq" && f.value("content", "").rfind("@", 0) == 0 &&
              world_.role_attrs[s->role_id].attrs[static_cast<int>(OBJ_ATTR::ACTOR_GM_LEVEL)] < 4) {
     // GM command lines are the server's to check: below GM level 4 they are refused and go

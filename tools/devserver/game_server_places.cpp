@@ -148,6 +148,19 @@ RoleBossOffer& GameServer::BossOfferOf(int64_t role_id) {
 // the shipped store table): the count of the role's purchases rises, then the contribution falls.
 // A row the table lacks, or a price above the contribution, is refused with a log line.
 void GameServer::BuyFromStore(const std::shared_ptr<Session>& s, int32_t row_id) {
+  // The tower's quick shop: the row's count of its item for its price in gold.
+  if (const auto tower = RoleFengMoTa::StoreRow(world_.assets_dir, row_id)) {
+    const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+    const int64_t gold = world_.role_attrs[s->role_id].attrs[gold_key];
+    if (tower->price < 0 || tower->price > gold || tower->num <= 0) {
+      std::fprintf(stderr, "devserver: tower quick-shop row %d refused (price %d, %lld gold)\n", row_id, tower->price,
+                   static_cast<long long>(gold));
+      return;
+    }
+    for (auto& out : ItemsOf(s->role_id).AddItem(tower->item_id, tower->num)) s->Send(std::move(out));
+    ChangeRoleAttrs(s->role_id, {{gold_key, gold - tower->price}}, {});
+    return;
+  }
   static const nlohmann::json table = [this] {
     std::ifstream in(world_.assets_dir + "/scripts/config/server/config/item/StoreConfig.json");
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);

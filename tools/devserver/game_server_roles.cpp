@@ -58,6 +58,7 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     RoleEquipSys::StartingLevel(a, scenario_.equip_sys);
     MarsOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
     MountsOf(role.role_id).ApplyAttrs(a);
+    CrossKingBattleOf(role.role_id).ApplyAttrs(a);
   }
   return it->second;
 }
@@ -204,6 +205,15 @@ int64_t GameServer::NowMiniTime() const {
   using namespace std::chrono;
   const double now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0 + world_.clock_offset;
   return static_cast<int64_t>((now - static_cast<double>(scenario_.clock.mini_time_epoch)) * scenario_.clock.mini_time_scale);
+}
+
+const RoleOtActivity::Section& GameServer::OtSection() {
+  if (!world_.ot_section) world_.ot_section = RoleOtActivity::Read(scenario_.operation, table_, world_.assets_dir);
+  return *world_.ot_section;
+}
+
+RoleOtActivity& GameServer::OtActivityOf(int64_t role_id) {
+  return StateOf(world_.role_ot_activity, role_id, [&] { return RoleOtActivity::Starting(OtSection()); });
 }
 
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {

@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "devserver: cannot listen on cross port %d: %s\n", cross_port, e.what());
     return 1;
   }
+  world.home_port = game->port();
+  world.cross_port = cross->port();
   HttpService http(scenario, game->port(), credentials);
   http.SetControl([&](const std::string& action, const std::map<std::string, std::string>& params) {
     return RunControl(io, game.get(), cross.get(), world, action, params);

@@ -1,6 +1,7 @@
 #include "role_feng_mo_ta.h"
 
 #include "frame.h"
+#include "server_table.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,17 @@ constexpr int kOpenView = 2, kCloseView = 1, kFlushView = 3;  // openState of a 
 
 int RoleFengMoTa::Fuben() { return kFengMoTaFuben; }
 int RoleFengMoTa::ViewType() { return kFengMoTaViewType; }
+
+std::optional<MonsterTowerStoreRow> RoleFengMoTa::StoreRow(const std::string& assets_dir, int row_id) {
+  static const std::vector<MonsterTowerStoreRow> rows = [&] {
+    MonsterTowerTable table;
+    devserver::ReadServerTable(assets_dir, server_path::kMonsterTowerCfg, "MonsterTowerCfg", table);
+    return table.Store;
+  }();
+  for (const MonsterTowerStoreRow& r : rows)
+    if (r.id == row_id) return r;
+  return std::nullopt;
+}
 
 std::string RoleFengMoTa::Record(int open_state) const {
   MsgCommonLeftViewInfo info;

@@ -52,7 +52,7 @@ class RoleFuben {
   // The camp war's side-panel record, sent when the role arrives in the camp-war scene: open,
   // with the change-camp countdown of 90 s in otherParam[1] and no boss time; closed on its
   // button.
-  static constexpr int kCampWarScene = 170;
+  static constexpr int kCampWarScene = 173;
   static constexpr int kCampWarViewType = 4;
   static constexpr int kCampWarSeconds = 90;
   static std::string CampWarFrame(bool open);

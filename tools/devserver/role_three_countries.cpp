@@ -18,6 +18,8 @@ std::optional<SCThreeCountriesState> RoleThreeCountries::Starting(const std::opt
       r.is_bind = 1;
       s.equip_list[std::atoi(country.c_str())][p.value("slot", 0)] = r;
     }
+  const nlohmann::json scores = scenario->value("equip_score", nlohmann::json::object());
+  for (const auto& [country, score] : scores.items()) s.equip_score[std::atoi(country.c_str())] = score.get<int32_t>();
   return s;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The three-countries equipment state the devserver tells every role after its main
 // information, scripted by a scenario's "three_countries" object and without game rules:
-// {"is_open": bool, "open_tabs": [countries], "equip_list": {country: [{"slot", "item_id"}]}}.
+// {"is_open": bool, "open_tabs": [countries], "equip_list": {country: [{"slot", "item_id"}]},
+//  "equip_score": {country: score}}.
 // A scenario without it sends nothing, so the system stays closed; /dev/send with
 // SCThreeCountriesState changes it later.
 #include <optional>

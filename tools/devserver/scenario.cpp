@@ -10,7 +10,9 @@
 #include "role_boss.h"
 #include "role_boss_first_kill.h"
 #include "role_mars.h"
+#include "role_cross_king_battle.h"
 #include "role_mounts.h"
+#include "role_ot_activity.h"
 
 namespace {
 std::string FromHex(const std::string& hex) {
@@ -102,6 +104,12 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
               throw std::runtime_error("three_countries.equip_list." + country + " holds a piece without a slot");
         }
       }
+      if (t.contains("equip_score")) {
+        if (!t["equip_score"].is_object()) throw std::runtime_error("three_countries.equip_score is not an object of countries");
+        for (const auto& [country, score] : t["equip_score"].items())
+          if (!score.is_number_integer())
+            throw std::runtime_error("three_countries.equip_score." + country + " is not a whole number");
+      }
       three_countries = t;
     }
     if (j.contains("equipment")) {
@@ -164,6 +172,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       RoleMars::Starting(j["mars"]);
       mars = j["mars"];
     }
+    if (j.contains("arena")) {
+      RoleCrossKingBattle::Starting(j["arena"]);
+      arena = j["arena"];
+    }
     if (j.contains("mounts")) {
       RoleMounts::Starting(j["mounts"]);
       mounts = j["mounts"];
@@ -180,6 +192,11 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       RoleBossFirstKill::Check(j["boss_first_kill"]);
       boss_first_kill = j["boss_first_kill"];
     }
+    if (j.contains("yue_ling_floor")) {
+      if (!j["yue_ling_floor"].is_number_integer() || j["yue_ling_floor"].get<int>() < 0)
+        throw std::runtime_error("yue_ling_floor is not a whole number of 0 or more");
+      yue_ling_floor = j["yue_ling_floor"].get<int>();
+    }
     if (j.contains("shanhai_fight_messages")) {
       if (!j["shanhai_fight_messages"].is_number_integer() || j["shanhai_fight_messages"].get<int>() < 0)
         throw std::runtime_error("shanhai_fight_messages is not a whole number of 0 or more");
@@ -195,6 +212,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
           throw std::runtime_error("cross_boss_refresh." + id + " is not a boss id with whole seconds of 0 or more");
         cross_boss_refresh[static_cast<int32_t>(boss)] = seconds.get<int>();
       }
+    }
+    if (j.contains("operation")) {
+      RoleOtActivity::Read(j["operation"], table, "");  // checked whole at load
+      operation = j["operation"];
     }
     if (j.contains("on_connect")) on_connect = ReadSends(j["on_connect"], table, "on_connect");
     if (j.contains("replies")) {

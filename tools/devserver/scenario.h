@@ -30,6 +30,8 @@
 // "achieve": {...} every role's achievements and experience challenge start with (role_achieve.h).
 // "equip_sys": {...} the refinement state every role starts with (role_equip_sys.h).
 // "three_countries": {...} the three-countries state every role is told (role_three_countries.h).
+// "yue_ling_floor": the YueLing tower floor every role is told it has reached after its main
+// information (absent: nothing is told, the client's floor stays 0).
 // "equipment": {"strengthen" | "cuilian" | "yuling": [records]} every role's workshop lines start
 // with (role_equipment.h), "huashen": {state} its transformation line (role_huashen.h) and
 // "jinglian": [levels of refine positions 1 .. 10] its rebirth refine levels (role_jinglian.h).
@@ -48,6 +50,10 @@
 // takers of the first-kill and first-drop lists (role_boss_first_kill.h).
 // "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds
 // after a role's first cross-boss answer naming them (absent: every boss up).
+// "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
+// "operation": {"views", "replies", "festival_records"} the operation activities' host views every
+// role is told of, the answers to their requests and the festival turntable's records
+// (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -105,13 +111,16 @@ struct Scenario {
   std::optional<nlohmann::json> soul_rebuild;
   std::optional<nlohmann::json> mars;
   std::optional<nlohmann::json> mounts;
+  std::optional<nlohmann::json> arena;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;
   std::optional<nlohmann::json> boss_kill_records;
   std::optional<nlohmann::json> boss_first_kill;
   int shanhai_fight_messages = 4;
+  std::optional<int> yue_ling_floor;
   std::map<int32_t, int> cross_boss_refresh;
+  std::optional<nlohmann::json> operation;
 
   // False with `error` naming the place that does not fit.
   bool Load(const std::string& path, const MsgTable& table, std::string& error);

@@ -1,12 +1,16 @@
 #include "scene_state.h"
 
 #include "frame.h"
+#include "server_table.h"
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "config/server/scene_activity_tables.h"
 #include "protocol/scene_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/protocol_pool.h"
@@ -21,12 +25,38 @@ struct Script {
   int64_t hp;
   bool respawns;
 };
-// The scripted monsters of scene 1, a few tiles from the entry point.
+// The scripted monsters of scene 1, a few tiles from the entry point: monsters of the shipped
+// monster table, so the client knows them.
 constexpr Script kScene1Monsters[] = {
-    {1001, "稻草人", 14, 12, 300, true},
-    {1001, "稻草人", 16, 8, 300, false},
-    {1002, "野狼", 13, 16, 480, false},
+    {1, "稻草人", 14, 12, 300, true},
+    {1, "稻草人", 16, 8, 300, false},
+    {4, "狼", 13, 16, 480, false},
 };
+
+// The camp flag battle's flags: monsters of the battle's table (CampFlagBattleConfig), each at
+// the centre of its first range, in the battle's scene. Read once; an unreadable table has none,
+// and a row without a place is left out.
+struct CampFlags {
+  int scene_id = 0;
+  std::vector<Script> flags;
+};
+const CampFlags& CampFlagsOf(const std::string& assets_dir) {
+  static const CampFlags flags = [&] {
+    CampFlags out;
+    CampFlagBattleTable table;
+    if (!devserver::ReadServerTable(assets_dir, server_path::kCampFlagBattleConfig, "CampFlagBattleConfig", table)) return out;
+    out.scene_id = table.activeSceneId;
+    for (const CampFlagRow& row : table.campFlag) {
+      if (row.flagRange.empty() || row.flagRange[0].pos.size() < 2) {
+        std::fprintf(stderr, "devserver: camp flag %d has no place; left out\n", row.flagId);
+        continue;
+      }
+      out.flags.push_back({row.flagId, "战旗", row.flagRange[0].pos[0], row.flagRange[0].pos[1], 100000, true});
+    }
+    return out;
+  }();
+  return flags;
+}
 }  // namespace
 
 void RoleScene::Enter(const std::string& assets_dir, int scene) {
@@ -51,8 +81,10 @@ void RoleScene::Enter(const std::string& assets_dir, int scene) {
   } else {
     std::fprintf(stderr, "devserver: no scene table for scene %d (%s)\n", scene, path.c_str());
   }
-  if (scene != kStartScene) return;
-  for (const Script& s : kScene1Monsters) {
+  std::vector<Script> monsters;
+  if (scene == kStartScene) monsters.assign(std::begin(kScene1Monsters), std::end(kScene1Monsters));
+  if (const CampFlags& camp = CampFlagsOf(assets_dir); scene == camp.scene_id) monsters = camp.flags;
+  for (const Script& s : monsters) {
     Obj o;
     o.obj_id = next_obj_id++;
     o.obj_type = kMonster;

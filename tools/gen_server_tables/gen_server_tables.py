@@ -21,6 +21,7 @@ import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from gen_common import write_or_check  # noqa: E402
+import ot_activity_data  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -679,6 +680,37 @@ def gen_backstage():
         "ConsumeRankCfg": threshold_rows([(64800, a) for a in consume_rank], rank=True),
         "SubActOpenDay": [0, 7, 1, 2, 1, 2, 3, 4, 3, 4],
     }})
+
+
+# --------------------------------------------------------------------------------------------
+# OTActivity: the server tables of the operation host views 29 and 31 to 35 (views 28 and 30 read
+# the BackstageAct tables above), read by the client's generic activity-table loader: every
+# act-type key its dispatch list names, numbered 1, 2, ... in dispatch order, and every list a
+# tab row names, empty until its page kind ships content.
+
+OT_TABLE_EXTRAS = {
+    "gatheringGiftConfig": {"payScore": 100},  # points per draw of the view's turntable
+}
+
+
+def ot_activity_table(view):
+    table, keys = ot_activity_data.table_of(view)
+    out = {k: n for n, k in enumerate(keys, start=1)}
+    out.update(OT_TABLE_EXTRAS.get(table, {}))
+    for k in ot_activity_data.list_keys_of(view):
+        out[k] = []
+    return table, out
+
+
+def gen_ot_activity():
+    for view in (29, 31, 32, 33, 34, 35):
+        table, content = ot_activity_table(view)
+        # NewYearActConfig is read by the spring-festival pages too: their fireworks lists are
+        # buyFireworkCfg and fireworkRankCfg, which its tab rows name here as well.
+        write("OTActivity/" + table, {table: content})
+    # The tree-planting page's milestones and its points per draw.
+    write("OTActivity/LabourDayActConfig", {"LabourDayActConfig": {
+        "gashponDrawScroe": 100, "gashaponTargetCfg": []}})
 
 
 # --------------------------------------------------------------------------------------------
@@ -2898,7 +2930,8 @@ def gen_boss_scenes():
     write("misc/GlobalConfig", {"GlobalConfig": {
         "ReliveLimitSceneList": {"188": True}, "nMailMaxCount": 100,
         "ShenHuaBossBreakDunCfg": [{"id": 281, "breakPoint": 3000}, {"id": 283, "breakPoint": 5000}],
-        "MonsterIdToReboundDamageBuff": [{"id": 711, "tcHtSuitLv": 2}, {"id": 722, "tcHtSuitLv": 4}]}})
+        "MonsterIdToReboundDamageBuff": [{"id": 711, "tcHtSuitLv": 2}, {"id": 722, "tcHtSuitLv": 4}],
+        "Cross1v1ContiueTime": CROSS_1V1_FIGHT, "Cross3v3ContiueTime": 300}})
     write_dev_boss_list(dev)
 
 
@@ -3186,7 +3219,7 @@ def gen_fuben():
         "ThanosCmd": {"CDTime": 60, "NeedConsume": [res(10, 50)]}}})
     write_dev_practice_waves(practice_waves, vt["TryPracticeFuben"])
     write("activity/CampWarConfig", {"CampWarConfig": {
-        "sceneId": 170, "reliveNeedYb": 20,
+        "sceneId": 173, "reliveNeedYb": 20,
         "refreshBoss": {"bossList": [{"entityId": 401}, {"entityId": 402}]},
         "topTenAward": [[item(46001, 1, bind=1), res(4, 100000 - 8000 * r)] for r in range(10)]}})
     write("CrossExpedition/CrossExpeditionConfig", {"CrossExpeditionConfig": {
@@ -3194,6 +3227,7 @@ def gen_fuben():
                        "taskCfg": [{"targetVal": t, "taskCnt": 1, "awards": [res(4, 1000 * t)]} for t in (10, 30)],
                        "pointAwardCfg": [{"point": p, "awards": [res(4, 10 * p)]} for p in (100, 300, 600)],
                        "RankAwards": [item(46001, 1)], "loseAwards": [res(4, 20000)],
+                       "winAwards": [item(46001, 2, bind=1), res(4, 50000)],
                        "clientShowKillCfg": [[res(4, 5000)], [res(4, 10000)]]},
         "SkyCityCfg": {"pointAwardCfg": [{"point": p, "awards": [res(5, p // 10)]} for p in (200, 500)],
                        "rankAwardCfg": [{"max": m, "awards": [res(5, 1000 // m)]} for m in (1, 3, 10)]},
@@ -3202,6 +3236,7 @@ def gen_fuben():
             "PersonRankAwards": [{"min": a, "max": b, "awards": [res(4, 50000 // b)]} for a, b in ((1, 3), (4, 10))]},
         "HolyLandCfg": {"RankAwards": [{"min": a, "max": b, "type": 32, "awards": [res(4, 30000 // b)]}
                                         for a, b in ((1, 1), (2, 10))]},
+        "CommonExitScene": {"sceneId": 114},
     }})
     write("FuBen/XiLingHuanJingConfig", {"XiLingHuanJingConfig": {
         "pointAward": [{"needPoint": p, "awards": [res(4, 20 * p)]} for p in (100, 300, 800)],
@@ -3384,6 +3419,7 @@ def main():
     gen_ascension()
     gen_attri_medal()
     gen_backstage()
+    gen_ot_activity()
     gen_cross_gold_rank()
     gen_bag_sort()
     gen_blood_boss()
@@ -3431,6 +3467,7 @@ def main():
     gen_guild()
     gen_legend_road()
     gen_transfer()
+    gen_cross()
     gen_task()
     gen_achieve()
     gen_companion()
@@ -3977,6 +4014,30 @@ def gen_legend_road():
     write("LegendaryRoad/LegendaryRoadConfig", {"LegendaryRoadConfig": {
         "allTaskConfig": chapters, "taskType": enum(LEGEND_TASK_TYPES)}})
 
+
+
+# --------------------------------------------------------------------------------------------
+# Cross-server play: the one-on-one arena and the elimination tournament's match window
+
+# The length of an arena fight (GlobalConfig, in the server's message time unit).
+CROSS_1V1_FIGHT = 180
+
+
+def gen_cross():
+    # Three areas of rising battle power; area 1's rewarded ranks reach past 32, where the ranking
+    # stops. Ranks from 1 earn more; only the first area's score limit is read.
+    bands = [[(1, 1), (2, 3), (4, 10), (11, 50)], [(1, 1), (2, 10)], [(1, 3), (4, 20)]]
+    rewards = [[{"minPost": a, "maxPost": b, "award": [item(46001, 4 - min(k, 3), bind=1), res(4, 100000 // b * (area + 1))]}
+                for k, (a, b) in enumerate(area_bands)] for area, area_bands in enumerate(bands)]
+    write("Cross/Cross1v1Cfg", {"Cross1v1Cfg": {
+        "SceneId": 170,
+        "battleList": [{"minCapacity": c, "rankLimitPoint": 1000} if i == 0 else {"minCapacity": c}
+                       for i, c in enumerate((10000, 200000, 1000000))],
+        "openMatchTime": [10, 0, 1, 22, 0],
+        "rankPostReward": rewards,
+        "CountDownTime": 10, "MaxFreeRewardTimes": 5, "maxMatchTime": 300}})
+    write("Cross/Cross1V1EliminateConfig", {"Cross1V1EliminateConfig": {
+        "maxRound": 5, "openTime": [20, 0], "closeTime": [20, 30], "readyTime": 3}})
 
 
 # --------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from gen_common import write_or_check  # noqa: E402
 from item_tables import gen_items  # noqa: E402
+from ot_activity_cfg import gen_ot_activity_cfg  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -658,6 +659,11 @@ def gen_monster():
         if i == 755:
             row.update(level=60, scale=1.1)
         rows[str(i)] = blank_to_absent(row)
+    # The camp flag battle's three flags (CampFlagBattleConfig's flagId), which stand and are
+    # captured, never struck down.
+    for flag in (2201, 2202, 2203):
+        rows[str(flag)] = {"id": flag, "type": 0, "name": "战旗", "monsterai": 0, "level": 1, "scale": 1,
+                           "resid": 1000, "hp_show_bar": 0, "is_attacked": 0, "dietype": 0}
     write("scripts/config/auto_new/monster_auto", {"monster_list": rows})
 
 
@@ -806,6 +812,7 @@ def main():
     gen_map_config()
     gen_client_ride()
     gen_items(write)
+    gen_ot_activity_cfg(write)
     for module in STALE:
         print("out of date: assets/%s.json (run tools/gen_tables/gen_tables.py)" % module)
     return 1 if STALE else 0

@@ -3,11 +3,14 @@
 
 #include <string>
 
+#include "base/log.h"
+
 #include "config/core/config_global.h"
 #include "config/core/config_other_read.h"
 #include "config/core/module_registry.h"
 #include "config/core/table_reader.h"
 #include "config/core/vip_boss_fail_icon.h"
+#include "runtime/time_service.h"
 
 ConfigOther::ConfigOther() = default;
 ConfigOther::ConfigOther(const ConfigOther&) = default;
@@ -47,7 +50,18 @@ std::vector<VipBossFailIconRow>& FailIcons() {
   return rows;
 }
 
+TimeService::Calendar WallClockOf(const config_other::DateTime& t) {
+  return {t.year, t.month, t.day, t.hour, t.min, t.sec};
+}
+
 void DefineTuning(const std::string&, ConfigOtherRead values) {
+  // The festival trailer's period is read as the server's wall clock; one that names no
+  // date-time gives no period, said once here rather than at every day change.
+  const config_other::Period& trailer = values.GqygTiem;
+  if (!TimeService::IsCalendarTime(WallClockOf(trailer.begin_t)) || !TimeService::IsCalendarTime(WallClockOf(trailer.end_t)))
+    ErrorLog("[config_other] GqygTiem names a date-time that does not exist (", trailer.begin_t.year, "-",
+             trailer.begin_t.month, "-", trailer.begin_t.day, " to ", trailer.end_t.year, "-", trailer.end_t.month, "-",
+             trailer.end_t.day, "): the festival trailer has no period");
   FailIcons() = std::move(values.VipBossFailIcon);
   static_cast<ConfigOther&>(Config) = std::move(static_cast<ConfigOther&>(values));
 }

@@ -340,7 +340,8 @@ struct GenesisCfgTable {
   AwardList RankAwards;
   AwardList loseAwards;
   std::vector<AwardList> clientShowKillCfg;
-  FIELDS(sceneId, bossList, taskCfg, pointAwardCfg, RankAwards, loseAwards, clientShowKillCfg)
+  AwardList winAwards;  // the creator battle's reward lists of the winning and the losing camp
+  FIELDS(sceneId, bossList, taskCfg, pointAwardCfg, RankAwards, loseAwards, clientShowKillCfg, winAwards)
 };
 struct RankUpToAward {
   int32_t max = 0;  // the last rank of the row
@@ -375,12 +376,18 @@ struct HolyLandCfgTable {
   std::vector<HolyLandRankAward> RankAwards;
   FIELDS(RankAwards)
 };
+// The cross-server battlefield's scene.
+struct CommonExitSceneRow {
+  int32_t sceneId = 0;
+  FIELDS(sceneId)
+};
 struct CrossExpeditionTable {
   GenesisCfgTable GenesisCfg;
   SkyCityCfgTable SkyCityCfg;
   HeavenLordCfgTable HeavenLordConfig;
   HolyLandCfgTable HolyLandCfg;
-  FIELDS(GenesisCfg, SkyCityCfg, HeavenLordConfig, HolyLandCfg)
+  CommonExitSceneRow CommonExitScene;
+  FIELDS(GenesisCfg, SkyCityCfg, HeavenLordConfig, HolyLandCfg, CommonExitScene)
 };
 
 struct NeedPointAward {

@@ -3,7 +3,8 @@
 //   misc/ReliveConfig   in-place revive prices by paid count, and the revives allowed by
 //                       open-server day ranges
 //   misc/GlobalConfig   ReliveLimitSceneList: scenes whose death tip shows no countdown;
-//                       nMailMaxCount: the mailbox size the mail window shows (display only)
+//                       nMailMaxCount: the mailbox size the mail window shows (display only);
+//                       the arena's and the three-versus-three fight's lengths
 //   activity/WarfareFieldCfg, activity/CampWarConfig   the warfare field's and the camp war's
 //                       scenes (and the camp war's revive price)
 //   misc/StdMonster     monster rows by id: their kind, loot flags, name and level
@@ -62,7 +63,11 @@ struct GlobalConfigTable {
   int32_t nMailMaxCount = 100;
   std::vector<ShenHuaBossBreakDun> ShenHuaBossBreakDunCfg;
   std::vector<ReboundDamageBuffRow> MonsterIdToReboundDamageBuff;
-  FIELDS(ReliveLimitSceneList, nMailMaxCount, ShenHuaBossBreakDunCfg, MonsterIdToReboundDamageBuff)
+  // The length of an arena and of a three-versus-three fight, in the server's message time unit.
+  int32_t Cross1v1ContiueTime = 0;
+  int32_t Cross3v3ContiueTime = 0;
+  FIELDS(ReliveLimitSceneList, nMailMaxCount, ShenHuaBossBreakDunCfg, MonsterIdToReboundDamageBuff, Cross1v1ContiueTime,
+         Cross3v3ContiueTime)
 };
 
 struct WarfareFieldTable {

@@ -33,6 +33,7 @@
 #include "config/server/castle_treasure_tables.h"
 #include "config/server/charge_config.h"
 #include "config/server/combine_act_tables.h"
+#include "config/server/act_server_table.h"
 #include "config/server/common_def.h"
 #include "config/server/cool_chat_table.h"
 #include "config/server/item_show_tables.h"
@@ -47,6 +48,7 @@
 #include "config/server/equip_synthesis_table.h"
 #include "config/server/cross_gold_rank_table.h"
 #include "config/server/cross_totem_table.h"
+#include "config/server/cross_king_battle_tables.h"
 #include "config/server/fuben_activity_tables.h"
 #include "config/server/scene_activity_tables.h"
 #include "config/server/companion_tables.h"
@@ -157,6 +159,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterBackstageActTables(registry);
   RegisterCrossGoldRankTable(registry);
   RegisterCrossTotemTable(registry);
+  RegisterCrossKingBattleTables(registry);
   RegisterFubenActivityTables(registry);
   RegisterBagSortTable(registry);
   RegisterBloodBossTables(registry);
@@ -170,6 +173,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterGuildTables(registry);
   RegisterLivenessTables(registry);
   RegisterCombineActTables(registry);
+  RegisterActServerTables(registry);
   RegisterRechargeRewardTables(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
@@ -227,6 +231,8 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kBackstageAct4Config,
              server_path::kCrossGoldRankActConfig,
              server_path::kCrossTotemConfig,
+             server_path::kCross1v1Cfg,
+             server_path::kCross1V1EliminateConfig,
              server_path::kBagSortTable,
              server_path::kBloodVesselConfig,
              server_path::kBossillustrateConfig,

@@ -18,6 +18,7 @@
 #include "config/tables/map_config_table.h"
 #include "config/tables/npc_dialog_table.h"
 #include "config/tables/open_link_table.h"
+#include "config/tables/ot_activity_cfg_table.h"
 #include "config/tables/randname_table.h"
 #include "config/tables/scene_area_table.h"
 #include "config/tables/skill_table.h"
@@ -46,6 +47,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterEffectTables(registry);
   RegisterNpcDialogTable(registry);
   RegisterOpenLinkTable(registry);
+  RegisterCommonOTActivityCfgTable(registry);
   RegisterItemTables(registry);
   RegisterLoginEffectTable(registry);
   RegisterGuajiTable(registry);

@@ -45,8 +45,7 @@ struct GuajiConfig {
   std::vector<std::vector<std::vector<int32_t>>> BAN_YUE_NO_ATK_POINT_LIST;
   int32_t COLLECT_MONSTER_ID = 0;
   MultiGuajiCfg MultiGuajiConfig;
-  int32_t Cross1v1SceneId = 0;  // SceneId of Cross1v1Cfg
-  FIELDS(autoFightConfig, NpcEffect, BAN_YUE_NO_ATK_POINT_LIST, COLLECT_MONSTER_ID, MultiGuajiConfig, Cross1v1SceneId)
+  FIELDS(autoFightConfig, NpcEffect, BAN_YUE_NO_ATK_POINT_LIST, COLLECT_MONSTER_ID, MultiGuajiConfig)
 };
 
 // Nothing when the module is missing or does not read.

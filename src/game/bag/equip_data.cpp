@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "config/core/config_global.h"
 #include "game/bag/item_data.h"
+#include "game/common/view_def.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
 
@@ -25,6 +27,13 @@ static_assert(EquipIndex::FeiShengEquipPosEnd - EquipIndex::FeiShengEquipPosBegi
 EquipData::EquipData() : Singleton(this, "[EquipData] Attempt to create a singleton twice!") {}
 
 EquipData::~EquipData() = default;
+
+bool EquipData::GetXianYuTabVisible(int n) {
+  if (n < 1 || n > 4 || !ViewManager::Instance) return false;
+  // No feature of the client opens a god-field type on its own (the god-field equipment is worn
+  // and scored, nothing more), so the types follow the group.
+  return ViewManager::Instance->CanShowUi(ViewName::Boss, TabIndex::Of("boss_xianyu")).allowed;
+}
 
 bool EquipData::IsItemEquipType(int type) {
   if (type >= ItemType::itBaseEquip && type <= ItemType::equipMaxType) return true;

@@ -212,19 +212,17 @@ class EquipData : public Singleton<EquipData> {
     return record.slot_1 != 0 || record.slot_2 != 0 || record.slot_3 != 0 || record.slot_4 != 0;
   }
 
-  // The level of a suit kind (RoleRuleTipsView), 0 for a kind without one; and whether the
-  // XianYu tab of a god-field type (2 to 4) is shown. The equipment features that own the suits
-  // and the god field store them; tests set them.
+  // The level of a suit kind (RoleRuleTipsView), 0 for a kind without one. The equipment
+  // features that own the suits store them; tests set them.
   int GetCommonSuitLevelByType(int suit_kind) const {
     auto it = common_suit_levels.find(suit_kind);
     return it == common_suit_levels.end() ? 0 : it->second;
   }
-  bool GetXianYuTabVisible(int n) const {
-    auto it = xian_yu_tab_visible.find(n);
-    return it != xian_yu_tab_visible.end() && it->second;
-  }
   std::map<int, int> common_suit_levels;
-  std::map<int, bool> xian_yu_tab_visible;
+  // Whether the XianYu group of the boss window (n 1) or its god-field type n - 1 (n 2 to 4) is
+  // open: the group opens with the boss window's XianYu tab (the function-opening gate's row of
+  // boss_xianyu), and its three types with it. Any other n is closed.
+  static bool GetXianYuTabVisible(int n);
 
   // The gem level and suit level the bag's rule tips show; the workshop keeps them current.
   int GetCurrentLevel() const { return current_level_; }

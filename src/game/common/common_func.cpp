@@ -1,5 +1,7 @@
 #include "game/common/common_func.h"
 
+#include <cmath>
+
 #include "config/tables/item_tables.h"
 #include "config/text/text_tables.h"
 #include "game/common/frame_time.h"
@@ -9,6 +11,7 @@
 #include "platform/scene/widgets.h"
 #include "runtime/game_math.h"
 #include "runtime/models/role_data.h"
+#include "runtime/time_service.h"
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/ui/system_hint.h"
 
@@ -90,6 +93,15 @@ void ShowNotEnoughTips() {
   if (!SystemHint::Instance) return;
   const std::string text = Language::Instance ? Language::Instance->Text("Common", "NoEnoughGold", "元宝不足") : "元宝不足";
   SystemHint::Instance->FloatingTopRightText(text);
+}
+
+int64_t GetNowDayTimeEnd(double unix_seconds) {
+  constexpr int64_t kDay = 86400;
+  if (TimeService::Instance) return static_cast<int64_t>(TimeService::Instance->ServerDayStart(unix_seconds)) + kDay;
+  // No time service: the server's default zone (China, 8 h east).
+  constexpr int64_t kZone = 8 * 3600;
+  const int64_t local = static_cast<int64_t>(std::floor(unix_seconds)) + kZone;
+  return (local - ((local % kDay) + kDay) % kDay) - kZone + kDay;
 }
 
 int64_t CheckMoneyCount(OBJ_ATTR money_key) {

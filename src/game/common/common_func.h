@@ -71,6 +71,10 @@ AttrList ChangeDoubleMountAttr(const AttrList& list, int speed_type);
 // The common notice that the role's gold is short (a floating line; the caller sends nothing).
 void ShowNotEnoughTips();
 
+// The end of the server day that holds the Unix time `unix_seconds`: the first second of the next
+// server day (its midnight in the server's zone), the one end of a day every countdown uses.
+int64_t GetNowDayTimeEnd(double unix_seconds);
+
 }  // namespace CommonFunc
 
 // A number's display text: its short form (CommonFunc::GetNumStr with is_short).

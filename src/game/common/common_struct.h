@@ -35,6 +35,9 @@ inline constexpr int ZORDER_SYSTEM_EFFECT = 9000;
 inline constexpr int PANEL_MAX_ZORDER = 7000;
 // The guide arrows' layer, above every window; screen effects lie just below it.
 inline constexpr int ZORDER_GUIDE = 8000;
+// Screen-wide effects that play over the HUD (z-order -2) and under every window (0 and up),
+// the recharge windows among them: the festival fireworks.
+inline constexpr int ZORDER_RECHARGE_UNDER = -1;
 // A chat text of this many bytes or more is refused before it is formatted: well above the
 // 60 units the edit box keeps (a unit is up to 3 bytes, a face or item token some 20).
 inline constexpr size_t MAX_CHAT_MSG_LEN = 512;

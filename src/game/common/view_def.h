@@ -60,6 +60,13 @@ inline constexpr const char* CampFlagLeft = "CampFlagLeft";
 inline constexpr const char* CrossKingBattle = "CrossKingBattle";
 inline constexpr const char* CrossKingBattleResult = "CrossKingBattleResult";
 inline constexpr const char* CrossKingBattleEnterExitCross = "CrossKingBattleEnterExitCross";
+inline constexpr const char* CrossKingBattleLoading = "CrossKingBattleLoading";
+inline constexpr const char* CrossKingBattleRanking = "CrossKingBattleRanking";
+inline constexpr const char* CrossKingBattleBaoXiang = "CrossKingBattleBaoXiang";
+inline constexpr const char* CrossKingBattleCountDown = "CrossKingBattleCountDown";
+inline constexpr const char* CrossKingBattleTop = "CrossKingBattleTop";
+inline constexpr const char* CrossKingBattleHistory = "CrossKingBattleHistory";
+inline constexpr const char* CreatorResultView = "CreatorResultView";
 inline constexpr const char* RuneView = "RuneView";
 inline constexpr const char* Chat = "Chat";
 inline constexpr const char* Vip = "Vip";
@@ -427,6 +434,15 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"hallow_god_armer", 2},
     {"hallow_accessory", 3},
     {"hallow_bamboo_hat", 4},
+    // The cross-server arena window: the match, score shop, ranking reward, three-versus-three,
+    // battlefield, military rank and power tower tabs.
+    {"cross_king_battle_match", 1},
+    {"cross_king_shop", 2},
+    {"cross_king_rank", 3},
+    {"cross_three_vs_three", 4},
+    {"cruss_battlefield", 5},
+    {"cross_military_rank", 6},
+    {"cross_power_tower", 7},
 };
 inline constexpr std::optional<int> Find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -508,6 +524,13 @@ inline constexpr int guild_shop = Of("guild_shop");
 inline constexpr int guild_team_apply = Of("guild_team_apply");
 inline constexpr int guild_team_player = Of("guild_team_player");
 inline constexpr int guild_team_info = Of("guild_team_info");
+inline constexpr int cross_king_battle_match = Of("cross_king_battle_match");
+inline constexpr int cross_king_shop = Of("cross_king_shop");
+inline constexpr int cross_king_rank = Of("cross_king_rank");
+inline constexpr int cross_three_vs_three = Of("cross_three_vs_three");
+inline constexpr int cruss_battlefield = Of("cruss_battlefield");
+inline constexpr int cross_military_rank = Of("cross_military_rank");
+inline constexpr int cross_power_tower = Of("cross_power_tower");
 }  // namespace TabIndex
 
 // Names of nodes that guides look for, beyond the windows' own widget names.

@@ -1,16 +1,80 @@
 #pragma once
+// CommonNewActivityCtrl: the one controller of the festival activities. It owns the page store,
+// sends every festival request through one road (SendActivityProtocol), flushes the one host
+// window that serves the 27 festival host windows, answers the festival red dots, re-evaluates
+// the festival trailer period on every day change and server-time jump, and plays the fireworks
+// show.
+//
+// Reset (a reconnection): the store is dropped and a new, empty one made (the store is a single
+// instance, so the old one goes first); the trailer period is then evaluated for the new store
+// at once, since the clock sync after a reconnection does not jump and would leave the trailer
+// hidden until the next server midnight. The red-dot registrations stay and read the new store.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "base/random.h"
 #include "game/common/base_controller.h"
+#include "game/common/module_object.h"
 #include "game/common_new_activity/common_new_activity_data.h"
 
 class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewActivityCtrl>, public Resettable {
  public:
-  CommonNewActivityCtrl();
-  // Drops the model and starts again from an empty one.
-  void ReSetData() override { data_ = std::make_unique<CommonNewActivityData>(); }
-  CommonNewActivityData& GetData() { return *data_; }
+  // A fireworks burst: shown this long after the call, per burst number (from 1) ...
+  static constexpr double kBurstStep = 0.16;
+  // ... and removed this long after it was shown.
+  static constexpr double kBurstLife = 3;
+  static constexpr int kBursts = 12;
+  // The scene where the festival's stored fireworks go off.
+  static constexpr int kFireworksScene = 2;
+
+  explicit CommonNewActivityCtrl(const FestivalPageKinds& kinds = FestivalPageKinds::Shipped());
+  ~CommonNewActivityCtrl() override;
+
+  // The one request of every festival page: the host window's request class with the page's
+  // server type and two numbers (0 when not given). Nothing is sent, and nothing reported, for
+  // a window without a request class or page-type map, or a page type the map does not name.
+  void SendActivityProtocol(std::string_view view_name, int page_type, std::optional<int> param1 = std::nullopt,
+                            std::optional<int> param2 = std::nullopt);
+  // The request a selection of this page's tab sends, when its kind has one.
+  void SendTabRequest(std::string_view view_name, int page_type);
+  // Flushes the host window (tab 0); without a key, "all".
+  void FlushView(const std::string& key, const ViewValue& value);
+  void FlushView() { FlushView("all", ViewValue::List({"all"})); }
+  // The count of a festival red dot "<window name>_<page type>": the store's count while the
+  // window's page list is known; nothing for any other name.
+  std::optional<int> GetRemindNum(const std::string& remind_name) const;
+  // Recounts the treasure-arrival red dot of every host window that has one.
+  void DoRemindZhenBaoCome();
+  // Asks the server again for the draw pages of windows 9 and 20, while they are open.
+  void SendRefreshProtocol(std::string_view view_name);
+  // The fireworks show, only in the festival's scene.
+  void NationalDayFireworks();
+  // The fireworks show: 12 bursts at 12 of 16 spots round the screen's centre; one at a time,
+  // and none while skill effects are hidden.
+  void ShowFireworksEffect();
+  bool IsShowEffecting() const { return isShowEffecting; }
+  // The trailer flag from the trailer period (read in the server's zone); the HUD re-lays its
+  // icons when it changes.
+  void CelebratePassDayCallBack();
+  void ReSetData() override;
+
+  CommonNewActivityData& GetData() { return *data; }
+  const std::vector<std::string>& ViewList() const { return viewList; }
+  // The fireworks' spot choice; tests seed it.
+  RandomSource& fireworks_random() { return fireworks_random_; }
 
  private:
-  std::unique_ptr<CommonNewActivityData> data_ = std::make_unique<CommonNewActivityData>();
+  void RegisterAllProtocols();
+
+  std::vector<std::string> viewList;
+  std::unique_ptr<CommonNewActivityData> data;
+  const FestivalPageKinds* kinds_;
+  bool isShowEffecting = false;
+  RandomSource fireworks_random_;
+  // Lets a burst's timer tell whether the controller that started it still exists.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

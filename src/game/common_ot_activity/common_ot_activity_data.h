@@ -1,27 +1,171 @@
 #pragma once
-// CommonOTActivityData: the operation activities' host windows 28 to 35. A window is open while
-// the server's open state of that window is 1 and, where the opening table has a row keyed by the
-// window's view name, the role has reached that row's level. Window 32 also opens while some
-// login-day reward or some celebration gift type is unclaimed.
+// CommonOTActivityData: the model of the operation activities' host views 28 to 35. Per host
+// view it keeps the open flag, the end time, the open day and the rank type the server pushes,
+// and per host view and act type the activity-info record of the sub-activity, built by the
+// page kind of its tab (ot_page_kinds.h) and counted by one red dot. It answers the
+// function-opening gate for views 28 to 35 (and the fireworks window, which opens with view 34),
+// how long a tab has left, which tabs are inside their day windows, and keeps the little page
+// state that outlives a page (the festival turntable's records, the skip switch, the tabs seen).
+//
+// One class over several files: the core here (common_ot_activity_data.cpp), the records and red
+// dots (common_ot_activity_records.cpp); the builders, the counters and the carnival's extras
+// come in their own files. Nothing resets the model during a run: what it holds changes only as
+// new messages arrive.
+//
+// The page configuration is read at the first need (the kinds are complete by then); tests
+// install their own with SetPageConfig.
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "base/singleton.h"
+#include "game/common_ot_activity/ot_page_cfg.h"
+#include "game/common_ot_activity/ot_page_kinds.h"
 #include "game/guide/fun_open_checks.h"
+#include "protocol/ot_activity_msg.h"
+#include "runtime/timer_quest.h"
 
-class CommonOTActivityData {
+// The open state of a host view as its State message carries it.
+struct OtState {
+  int32_t nState = 0;
+  int64_t nEndTime = 0;
+  std::optional<int32_t> rankType;
+};
+
+class CommonOTActivityData : public Singleton<CommonOTActivityData> {
  public:
+  // Every 180 s the dots that follow the clock are recounted.
+  static constexpr double kDataTimerSeconds = 180;
+
   CommonOTActivityData();
+  ~CommonOTActivityData();
+  CommonOTActivityData(const CommonOTActivityData&) = delete;
+  CommonOTActivityData& operator=(const CommonOTActivityData&) = delete;
+
+  // ---- open state, countdowns, open days (the core)
+  // Stores the open flag (nState 1), the end time and the rank type when given, then has the
+  // HUD re-lay its icons.
+  void SetActivityState(const std::string& view_name, const OtState& state);
+  void SetIsOpen(const std::string& view_name, int32_t nState);
+  // View 32 asks the carnival's rule; the others their flag and their opening row's level.
   bool IsOpen(const std::string& view_name) const;
+  // The carnival view's rule: its flag and level, or a carnival reward still to take.
+  bool IsSpActOpen() const;
+  void SetCountdown(const std::string& view_name, int64_t end_time);
+  // Seconds left, never below 0; without a tab the view's own end counts.
+  int64_t GetCountdown(const std::string& view_name, std::optional<int32_t> tab_index = std::nullopt) const;
+  void SetOpenDay(const std::string& view_name, int32_t day);
+  int32_t GetOpenDay(const std::string& view_name) const;
+  void SetActTypeAry(const std::string& view_name, int32_t rank_type);
+  std::optional<int32_t> GetActTypeAry(const std::string& view_name) const;
+  // By tab position from 1 (element 0 is tab 1): shown, hidden, or absent (the tab keeps its
+  // visibility). Empty for a view without day windows.
+  std::vector<std::optional<bool>> ActTabbarState(const std::string& view_name) const;
+  void SetFestitalRecord(const SCFestitalTurnTableInfo& msg);
+  const std::vector<FestitalTurnTableRecord>& GetFestitalInfo() const { return festital_info; }
+  int32_t GetFestitalrecord() const { return festital_record.value_or(1); }
+  bool GetIsSkipAni() const { return isSkipAni; }
+  void SetIsSkipAni(bool flag) { isSkipAni = flag; }
+  void SetLoginRemind(const std::string& red_name, bool flag) { loginRemind[red_name] = flag; }
+  std::optional<bool> GetLoginRemind(const std::string& red_name) const;
+  // Opens the host window at a boss-kill tab whose boss is ready, else shows the hint.
+  void JudgeBossToJump();
+
+  // ---- records and red dots (common_ot_activity_records.cpp)
+  // The tab row of the first row of the view that carries the act type; null for none.
+  const OtTabRow* GetUICfg(const std::string& view_name, int32_t act_type) const;
+  OtActivityInfoPtr GetActivityInfo(const std::string& view_name, int32_t tab_index) const;
+  OtActivityInfoPtr GetActivityInfoByActType(const std::string& view_name, int32_t act_type) const;
+  // Builds the record of (view, act type) from the entry (typed, or none) through its tab's
+  // page kind, stores it whole, registers its red dot on first sight, recounts it and flushes
+  // the host window. `received`: the entry came in a message now (not a rebuild), so the kind's
+  // after-store step runs.
+  void SetActivityInfo(const std::string& view_name, int32_t act_type, KindValuePtr entry, bool received = false);
+  // One entry of an Info message: decoded into the entry type of the act type's page kind (the
+  // gear written into it when given), then stored. An act type without a row is ignored; a
+  // wrong-shaped entry is refused with one error line and leaves the stored record as it was.
+  // False when the entry was refused.
+  bool ReceiveEntry(const std::string& view_name, int32_t act_type, const RawRecord* raw, std::optional<int32_t> gear);
+  // The count of a red-dot name "<view>_<kind>_<act type>"; 0 for anything else.
+  int GetRemindNum(const std::string& red_name) const;
+  // The same, with none where the counter counts nothing (none is 0 at the manager).
+  std::optional<int> CountRemind(const std::string& red_name) const;
+  // A bag item changed: rebuilds the records whose die it is (see common_ot_activity_records.cpp).
+  void OnItemChange(int32_t item_id);
+  // The bag or the gold changed: the dots that follow it are recounted, once per name per frame.
+  void OnRecountTrigger(uint32_t trigger);
+  // The first award (item id, count) of each drawn row of a multi-draw kind, in draw order; an
+  // index without a row is skipped (common_ot_activity_draw.cpp).
+  std::vector<std::pair<int32_t, int64_t>> MultiDrawAwards(const OtMultiDraw& draw,
+                                                           const std::vector<int32_t>& items) const;
+  // The generated red-dot name of a record's sub-activity.
+  static std::string RemindName(const std::string& view_name, int32_t kind, int32_t act_type);
+
+  // ---- the configuration
+  // The page configuration (read at the first call); null when it does not resolve.
+  const OtPageConfig* page_config() const;
+  void SetPageConfig(std::shared_ptr<const OtPageConfig> cfg) {
+    page_cfg_ = std::move(cfg);
+    page_cfg_read_ = true;
+  }
+  const OtViewCfg* ViewCfg(const std::string& view_name) const;
+
   // The open-server carnival's boss map: teleport 28 leads to scene 129.
   static constexpr int BossKillMapInfo[2] = {28, 129};
   static bool IsSpActBoss(int scene_id) { return scene_id == BossKillMapInfo[1]; }
 
-  std::unordered_map<std::string, int> open_state;  // view name -> last reported state
-  bool login_reward_unclaimed = false;               // window 32
-  bool celebration_gift_unclaimed = false;           // window 32
+  // Stand-ins that keep view 32 open while a carnival reward is left, until the carnival's own
+  // model takes their place (the gate's tests set them).
+  bool login_reward_unclaimed = false;
+  bool celebration_gift_unclaimed = false;
 
  private:
+  // The red dot of one sub-activity; its name is formed only where RemindManager needs it.
+  struct RemindKey {
+    std::string view_name;
+    int32_t kind = 0;
+    int32_t act_type = 0;
+    friend bool operator==(const RemindKey&, const RemindKey&) = default;
+  };
+  struct RemindKeyHash {
+    size_t operator()(const RemindKey& k) const;
+  };
+
   bool OpenByState(const std::string& view_name) const;
+  // The page kind of a record (its view_type) in the configuration's kinds table.
+  const OtKindRow* KindOf(const OtActivityInfo& record) const;
+  // The gear of a record's entry, when it has one.
+  std::optional<int32_t> GearOf(const OtActivityInfoPtr& record) const;
+  bool TabShown(const OtActivityInfo& record) const;
+  void RegisterRemind(const RemindKey& key, const std::string& name);
+  void UpdateFunc();
+  void RecountPending();
+  // The config of a row, read through its kind from the view's server table; none when the kind
+  // has no config type or the list does not read (logged once).
+  KindValuePtr RowConfig(const OtViewCfg& view, const OtTabRow& row) const;
+
+  std::unordered_map<std::string, bool> IsOpenList;
+  std::unordered_map<std::string, int64_t> countdownArt;
+  std::unordered_map<std::string, int32_t> actOpenDayAry;
+  std::unordered_map<std::string, int32_t> actTypeAry;
+  std::unordered_map<std::string, std::unordered_map<int32_t, OtActivityInfoPtr>> all_activity_info;
+  std::unordered_map<std::string, bool> loginRemind;
+  std::vector<FestitalTurnTableRecord> festital_info;
+  std::optional<int32_t> festital_record;
+  bool isSkipAni = false;
+
+  uint64_t entry_numbers_ = 0;
+  std::unordered_set<RemindKey, RemindKeyHash> registered_;
+  std::vector<std::string> registered_names_;  // to unregister at destruction
+  std::unordered_set<int32_t> untyped_kinds_logged_;
+  uint32_t pending_triggers_ = 0;
+  ScopedQuest recount_quest_;
+  ScopedQuest data_timer_;
+  mutable std::shared_ptr<const OtPageConfig> page_cfg_;
+  mutable bool page_cfg_read_ = false;
   std::vector<FunOpenCheck> fun_open_checks_;
 };

@@ -7,6 +7,7 @@
 #include "core/render_unit.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/login/agent_adapter.h"
 #include "game/login/global_config.h"
 #include "platform/scene/label.h"
@@ -76,8 +77,9 @@ void CrossKingBattleEnterExitCrossView::LoadCallBack(int, int) {
   node_t_list["lbl_tip"] = root->addChild(std::move(tip), 1000);
 }
 
-void CrossKingBattleEnterExitCrossView::SetShowType(int show_type) {
+void CrossKingBattleEnterExitCrossView::SetType(int show_type) {
   show_type_ = show_type;
+  if (show_type == kShowExit && CrossKingBattleCtrl::Instance) CrossKingBattleCtrl::Instance->CloseResultView();
   ShowTip();
 }
 

@@ -21,8 +21,8 @@ class CrossKingBattleEnterExitCrossView : public XuiBaseView {
   ~CrossKingBattleEnterExitCrossView() override;
 
   // Also while the screen shows (a hop back that starts before the screen of the hop there
-  // closed).
-  void SetShowType(int show_type);
+  // closed). The return (type 2) closes a fight's result window still open.
+  void SetType(int show_type);
   int GetShowType() const { return show_type_; }
 
   // The full-screen background: the channel's own when its adapter names one, else the

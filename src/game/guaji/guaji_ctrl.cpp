@@ -12,6 +12,7 @@
 #include "core/gamemap_helper.h"
 #include "core/story_player.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_data.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -278,7 +279,8 @@ SceneObj* GuajiCtrl::SelectAtkTarget(bool can_select_role, std::optional<int> di
   MainRole* role = Role();
   if (!scene || !role) return nullptr;
   const int limit = distance_limit.value_or(COMMON_CONSTS::SELECT_OBJ_DISTANCE);
-  const int arena = guaji_cfg ? guaji_cfg->Cross1v1SceneId : 0;
+  // In the arena the rival is the target.
+  const int arena = CrossKingBattleData::GetKingBattleSceneId();
   if (arena != 0 && scene->GetSceneId() == arena) can_select_role = true;
   SceneObj* selected = Present(GuajiCache::target_obj_id);
   if (selected && scene->IsEnemy(selected)) {

@@ -1,6 +1,7 @@
 #include "game/guan_wei/guan_wei_ctrl.h"
 
 #include "base/log.h"
+#include "game/equip_star/equip_star_ctrl.h"
 #include "game/wear/wear_data.h"
 #include "protocol/equip_set_msg.h"
 #include "runtime/event_types.h"
@@ -11,7 +12,11 @@ GuanWeiCtrl::GuanWeiCtrl() : Singleton(this, "[GuanWeiCtrl]:Attempt to create si
   RegisterProtocol(&GuanWeiCtrl::OnItemEquipList);
 }
 
-void GuanWeiCtrl::OnAllItemEquipList(const SCAllItemEquipList& msg) { data->SetAllItemEquipList(msg.equip_list); }
+void GuanWeiCtrl::OnAllItemEquipList(const SCAllItemEquipList& msg) {
+  data->SetAllItemEquipList(msg.equip_list);
+  // The star total is recorded again with every whole list, once the list is stored.
+  EquipStarCtrl::UpdateEquipStar();
+}
 
 void GuanWeiCtrl::OnItemEquipList(const SCItemEquipList& msg) {
   if (!data->SetItemEquip(msg.slot, msg.itemid)) {

@@ -1,6 +1,7 @@
 #pragma once
 // GuanWeiCtrl: the official rank and its seals (the four-saints equipment). It keeps the worn
-// seal-equipment list in its model from the two seal messages: a whole list replaces it quietly;
+// seal-equipment list in its model from the two seal messages: a whole list replaces it quietly
+// and has the equipment star feature record its total (EquipStarCtrl::UpdateEquipStar);
 // a one-slot change is stored and then announced with ITEM_EQUIP_CHANGE (also for a slot the
 // stored list does not reach, which changes no entry). A slot below 0 is logged and dropped.
 #include "game/common/base_controller.h"

@@ -10,6 +10,7 @@
 #include "config/core/scene_list.h"
 #include "config/scenes/scene_record.h"
 #include "config/server/fuben_table.h"
+#include "config/server/relive_tables.h"
 #include "config/tables/further_tables.h"
 #include "config/tables/table_paths.h"
 #include "core/core_consts.h"
@@ -247,10 +248,26 @@ void SceneCtrlEntry::OnObjEnter(const SCObjEnter& msg) {
              msg.level, ") taken as (", vo.hp, ", ", vo.max_hp, ", ", vo.level, ")");
   vo.owner_obj_id = msg.owner_obj_id;
   vo.item_id = msg.item_id;
+  if (type == SceneObjType::Monster || type == SceneObjType::Pet || type == SceneObjType::Gather)
+    CheckMonsterId(msg.obj_id, msg.monster_id);
   SceneObj* obj = scene.AddObj(MakeWorldObj(type, std::move(vo)));
   if (!obj) return;
   if (auto* w = dynamic_cast<WorldObj*>(obj); w && GlobalData::is_show_role_pos) w->RefreshNameBoard();
   Fire(ObjectEventType::OBJ_CREATE, obj);
+}
+
+void SceneCtrlEntry::CheckMonsterId(int64_t obj_id, int32_t monster_id) {
+  if (checked_monster_ids_.count(monster_id)) return;
+  if (checked_monster_ids_.size() >= kMaxCheckedMonsterIds) return;
+  checked_monster_ids_.insert(monster_id);
+  if (StdMonster && StdMonster->count(monster_id)) return;
+  if (ConfigManager::Instance)
+    if (auto table = ConfigManager::Instance->GetAutoConfig(table_path::kMonster).As<MonsterTable>();
+        table && table->monster_list.count(monster_id))
+      return;
+  ErrorLog("[Scene] object ", obj_id, " entered with monster id ", monster_id,
+           ", which no monster table knows (the server's tables differ from the client's); drawn with the default "
+           "figure, further objects of this id without a line");
 }
 
 void SceneCtrlEntry::OnObjAttrChange(const SCObjAttrChange& msg) {

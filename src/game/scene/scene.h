@@ -25,13 +25,17 @@
 // above 0 again (MAIN_ROLE_RELIVE). An object message with an unknown kind, an id already in
 // sight or a tile outside the map, and a change of an object not in sight, are logged and
 // dropped. Past the setting `scene_obj_limit` objects in sight, entries are refused: the first
-// refusal of a burst is logged, the rest of it is not (the burst ends when an entry is taken). Each frame the main role's walk moves on (Runner, priority 3, before the
-// auto-battle's 4).
+// refusal of a burst is logged, the rest of it is not (the burst ends when an entry is taken).
+// A monster, pet or gather object whose monster id neither the client's monster table nor the
+// server's (StdMonster) knows is drawn with the default figure and its id logged, once per id
+// in the run (a server and a client shipped with different tables). Each frame the main role's
+// walk moves on (Runner, priority 3, before the auto-battle's 4).
 //
 // The scene's requests live here, as messages sit above the model: ScenePickItem asks for a drop
 // and SendQuicklyTransportReq for a quick teleport.
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "config/tables/scene_area_table.h"
@@ -121,6 +125,8 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   // A main role's tile outside the loaded map, with a line: the role already on this map keeps
   // its tile; one entering it stands on the nearest edge tile.
   void KeepMainRoleOnMap(bool entering);
+  // Logs, the first time in the run, a monster id that no monster table knows.
+  void CheckMonsterId(int64_t obj_id, int32_t monster_id);
   void EnterScene(int scene_id, int fb_id = 0);
   void ReleaseImages();
   std::vector<std::string> FirstViewMapPieces(int scene_id) const;
@@ -135,6 +141,9 @@ class SceneCtrlEntry : public BaseController, public Singleton<SceneCtrlEntry>, 
   int fly_effects_played_ = 0;
   bool world_shown_ = false;         // the loading screen of the first scene has closed
   bool refusing_flood_ = false;      // entries past the object limit are being refused
+  // The monster ids already looked up; bounded, so a server naming ever new ids cannot grow it.
+  static constexpr size_t kMaxCheckedMonsterIds = 4096;
+  std::unordered_set<int32_t> checked_monster_ids_;
   bool ending_own_loading_ = false;  // a later change waits for its loads to end its loading
   // The area of the last position, kept alive with its table.
   std::shared_ptr<const SceneAreaEntry> area_entry_;

@@ -2,8 +2,10 @@
 
 #include "base/log.h"
 #include "game/bag/item_data.h"
+#include "game/boss/boss_data.h"
 #include "protocol/equip_set_msg.h"
 #include "runtime/net/protocol_pool.h"
+#include "runtime/remind/remind_manager.h"
 
 namespace {
 
@@ -55,5 +57,15 @@ void ThreeCountriesCtrl::OnSCThreeCountriesState(const SCThreeCountriesState& ms
       by_pos[static_cast<size_t>(pos - 1)] = record.item_id;
     }
   }
+  data->equip_score.clear();
+  for (const auto& [c, score] : msg.equip_score) {
+    if (!KnownCountry(c) || score < 0) {
+      Log("[ThreeCountriesCtrl] equipment score ", score, " of country ", c, " dropped");
+      continue;
+    }
+    data->equip_score[c] = score;
+  }
   data->FireChange();
+  // The QunXiong bosses' reminder counts the open countries and their scores.
+  if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::Boss);
 }

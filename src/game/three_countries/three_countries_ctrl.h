@@ -12,9 +12,10 @@ class ThreeCountriesCtrl : public BaseController, public Singleton<ThreeCountrie
   ThreeCountriesCtrl();
   // The three-countries request (op_type 1: put on the piece of that instance).
   static void CSThreeCountriesReq(int op_type, int64_t series);
-  // The server's state: replaces the model's open flag, open tabs and worn pieces, then fires
-  // its change. A country outside 1 to 4 and a worn record whose item has no config are logged
-  // and left out; the rest is kept.
+  // The server's state: replaces the model's open flag, open tabs, worn pieces and equipment
+  // scores, fires its change and has the boss reminder recounted. A country outside 1 to 4, a
+  // worn record whose item has no config and a score below 0 are logged and left out; the rest
+  // is kept.
   void OnSCThreeCountriesState(const SCThreeCountriesState& msg);
   std::unique_ptr<ThreeCountriesData> data = std::make_unique<ThreeCountriesData>();
 };

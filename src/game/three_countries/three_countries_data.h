@@ -1,9 +1,10 @@
 #pragma once
 // ThreeCountriesData: the three-countries equipment system: whether it is available (the artifact
-// tab and the duke window), which country tabs are open, and the pieces each country wears. The
-// state is off and empty until the feature's own state handling sets it; the function-opening
-// gate asks IsOpenSys for its window, and the refinement and compose models read the tabs and
-// the worn pieces.
+// tab and the duke window), which country tabs are open, the pieces each country wears and each
+// country's equipment score. The state is off and empty until the server's state message
+// (ThreeCountriesCtrl) sets it; the function-opening gate asks IsOpenSys for its window, the
+// refinement and compose models read the tabs and the worn pieces, and the QunXiong bosses the
+// scores.
 //
 // A country's positions are numbered from 1. Positions 1 to 10 are the first part (the
 // QunXiong pieces), 11 and 12 the third (the ShenBing pieces); any higher position is the
@@ -73,7 +74,8 @@ class ThreeCountriesData : public Singleton<ThreeCountriesData> {
   // refuses what the role's rank does not allow).
   bool IsCanWear(int item_id, bool /*show_tip*/ = false) const { return is_open && !refused.count(item_id); }
 
-  // A country's equipment score (the feature computes it; tests set it).
+  // A country's equipment score, as the server's state tells it (0 before it and for a country
+  // it does not list).
   int GetEquipScore(int country) const {
     auto it = equip_score.find(country);
     return it == equip_score.end() ? 0 : it->second;
@@ -89,7 +91,7 @@ class ThreeCountriesData : public Singleton<ThreeCountriesData> {
   void FireChange() { changed_.Call(); }
 
   bool is_open = false;
-  std::map<int, int> equip_score;        // country -> score
+  std::map<int, int> equip_score;        // country -> equipment score
   std::map<int, bool> tab_open;          // country -> its tab is open
   std::map<int, std::vector<int>> worn;  // country -> item id by position
   std::map<int, bool> refused;           // item ids the rank does not allow

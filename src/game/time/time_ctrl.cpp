@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "game/common/common_func.h"
 #include "runtime/event_types.h"
 #include "runtime/models/other_data.h"
 
@@ -83,6 +84,8 @@ double TimeCtrl::GetServerMiniTime() { return TimeService::Instance ? TimeServic
 double TimeCtrl::GetTimeStampByMiniTime(double mini_time) {
   return TimeService::Instance ? TimeService::Instance->MiniToUnix(mini_time) : mini_time;
 }
+
+int64_t TimeCtrl::GetDailyEndStartTime() { return CommonFunc::GetNowDayTimeEnd(GetServerTime()); }
 
 TimeCtrl::ServerTimeFormat TimeCtrl::GetServerTimeFormat() {
   const TimeService* ts = TimeService::Instance;

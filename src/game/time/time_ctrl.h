@@ -37,6 +37,9 @@ class TimeCtrl : public BaseController, public RunObj, public Singleton<TimeCtrl
   static double GetServerMiniTime();
   // A message time field as Unix seconds.
   static double GetTimeStampByMiniTime(double mini_time);
+  // The end of the current server day (CommonFunc::GetNowDayTimeEnd of the server time): the
+  // first second of the next server day.
+  static int64_t GetDailyEndStartTime();
   // The server's wall clock now.
   static ServerTimeFormat GetServerTimeFormat();
   // A Unix time as text of the server's wall clock (strftime format, e.g. "%Y-%m-%d %X").

@@ -1,6 +1,6 @@
 #pragma once
-// The YueLing tower's model, as far as other features read it: the tower floor the player stands
-// on (0 until the tower feature sets it) and the tower's floor rows.
+// The YueLing tower's model, as far as other features read it: the tower floor the player has
+// reached (0 until the server's tower message, YueLingCtrl) and the tower's floor rows.
 #include <vector>
 
 #include "base/singleton.h"

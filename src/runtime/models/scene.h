@@ -283,12 +283,18 @@ class Scene : public Singleton<Scene> {
   // The player's setting that hides the other roles of the scene.
   bool is_pingbi_other_role = false;
 
+  // The player's setting that hides skill effects (screen-wide effects such as the festival
+  // fireworks are left out while it is on); the settings feature sets it.
+  void SetIsShieldSkillEffect(bool on) { is_shield_skill_effect_ = on; }
+  bool GetIsShieldSkillEffect() const { return is_shield_skill_effect_; }
+
   // Temporary wing hiding, switched on when texture memory runs short.
   void SetTempPingBiChibang(bool on) { temp_pingbi_chibang_ = on; }
   bool IsTempPingBiChibang() const { return temp_pingbi_chibang_; }
 
  private:
   bool temp_pingbi_chibang_ = false;
+  bool is_shield_skill_effect_ = false;
   int scene_id_ = 0;
   int fb_id_ = 0;
   double auto_fight_end_time_ = 0;

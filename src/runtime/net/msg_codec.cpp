@@ -172,6 +172,33 @@ std::string RefusalReason(std::string_view body, const DecodeError& err, const U
   return "not MessagePack";
 }
 
+bool DecodeRaw(WireIn& in, RawRecord& out, DecodeError&) {
+  const char* start = in.pos();
+  if (!in.Skip()) return false;  // RefusalReason says why, from the whole body
+  out.bytes.assign(start, in.pos());
+  return true;
+}
+
+bool IsRecordShape(std::string_view bytes, std::string& reason, const UnpackLimits& limits) {
+  WireIn whole(bytes, limits);
+  if (!whole.Skip()) {
+    reason = BrokenReason(whole.why());
+    return false;
+  }
+  if (whole.left() != 0) {
+    reason = "trailing bytes after the record (" + std::to_string(whole.left()) + ")";
+    return false;
+  }
+  WireIn first(bytes, limits);
+  WireHead h;
+  first.Head(h);
+  if (h.kind != WireKind::Array) {
+    reason = std::string("expected a record (array), got ") + KindName(h.kind);
+    return false;
+  }
+  return true;
+}
+
 bool DecodeLoose(const WireHead& h, LooseValue& out, DecodeError& err) {
   switch (h.kind) {
     case WireKind::Nil: out.SetNil(); return true;

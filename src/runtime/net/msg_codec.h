@@ -22,6 +22,10 @@
 // list (under the list limit); nil, a text or an array holding anything but integers fails the
 // message naming the field.
 //
+// RawRecord (base/raw_record.h) packs as the bytes it holds, unchanged, and unpacks as a copy of
+// the bytes of one whole value, checked against the body's limits like the rest of the body
+// (sizes, and nesting counted from the body's top); DecodeRecord later reads them into a type.
+//
 // Decoding reads the bytes straight into the message, with no tree of values in between, so a
 // message decoded again into the same object keeps the memory of its texts and lists and
 // allocates nothing. msgpack-cxx does the packing; its headers stay in msg_codec.cpp.
@@ -42,6 +46,7 @@
 #include "base/fields.h"
 #include "base/loose_value.h"
 #include "base/number_or_list.h"
+#include "base/raw_record.h"
 
 // The reads a record's fields make most are inlined where the record names them, when optimising:
 // without optimisation (the sanitized build) each stays one function, shared by every record.
@@ -66,6 +71,8 @@ class Packer {
   void Array(uint32_t n);
   void Map(uint32_t n);
   void Nil();
+  // Bytes that are already MessagePack (a RawRecord's).
+  void Raw(std::string_view bytes) { out_.append(bytes); }
 
  private:
   std::string& out_;
@@ -112,6 +119,8 @@ class WireIn {
   bool broken() const { return broken_ != Broken::None; }
   Broken why() const { return broken_; }
   size_t left() const { return static_cast<size_t>(end_ - p_); }
+  // Where the next value starts.
+  const char* pos() const { return reinterpret_cast<const char*>(p_); }
 
   // Reads the next value's header; a Str / Bin / Ext is consumed whole, an Array / Map only up
   // to its first element (the caller reads the elements inside Enter / Leave). The forms a
@@ -218,6 +227,9 @@ void Encode(Packer& p, const T& v) {
   } else if constexpr (std::is_same_v<T, NumberOrList>) {
     if (v.IsList()) Encode(p, v.list());
     else p.Int(v.number());
+  } else if constexpr (std::is_same_v<T, RawRecord>) {
+    if (v.bytes.empty()) p.Nil();  // a record never filled: still one value
+    else p.Raw(v.bytes);
   } else if constexpr (std::is_same_v<T, bool>) {
     p.Bool(v);
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
@@ -425,6 +437,10 @@ bool DecodeLoose(const WireHead& h, LooseValue& out, DecodeError& err);
 // A NumberOrList by the kind its header shows (out of line, as DecodeLoose).
 bool DecodeNumberOrList(WireIn& in, const WireHead& h, NumberOrList& out, DecodeError& err);
 
+// A RawRecord: the next whole value's bytes (read before its header, so not through
+// DecodeAfterHead).
+bool DecodeRaw(WireIn& in, RawRecord& out, DecodeError& err);
+
 // Scalars are read inline where the record names them; lists, maps and records are calls.
 template <class T>
 NETCODEC_INLINE inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& out, DecodeError& err) {
@@ -446,6 +462,9 @@ NETCODEC_INLINE inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& ou
     return DecodeLoose(h, out, err);
   } else if constexpr (std::is_same_v<T, NumberOrList>) {
     return DecodeNumberOrList(in, h, out, err);
+  } else if constexpr (std::is_same_v<T, RawRecord>) {
+    static_assert(sizeof(T) == 0, "a RawRecord is read whole through Decode: it cannot be optional or a map key");
+    return false;
   } else if constexpr (std::is_same_v<T, bool>) {
     if (h.kind != K::Bool) return Fail(err, "a boolean", h.kind);
     out = h.b;
@@ -470,9 +489,13 @@ NETCODEC_INLINE inline bool DecodeAfterHead(WireIn& in, const WireHead& h, T& ou
 
 template <class T>
 NETCODEC_INLINE inline bool Decode(WireIn& in, T& out, DecodeError& err) {
-  WireHead h;
-  if (!in.Head(h)) return false;
-  return DecodeAfterHead(in, h, out, err);
+  if constexpr (std::is_same_v<T, RawRecord>) {
+    return DecodeRaw(in, out, err);
+  } else {
+    WireHead h;
+    if (!in.Head(h)) return false;
+    return DecodeAfterHead(in, h, out, err);
+  }
 }
 
 // The reason a body that did not decode into `T` is refused: a problem of the bytes themselves
@@ -504,5 +527,16 @@ bool DecodeBody(std::string_view body, T& out, std::string& reason, const Unpack
   reason = RefusalReason(body, err, limits);
   return false;
 }
+
+// The bytes of a RawRecord read into the record type T, with the same rules and limits as a
+// body (a FIELDS record in array form, nothing after it); false with `reason` as DecodeBody
+// gives it, `out` then left at its defaults.
+template <class T>
+bool DecodeRecord(const RawRecord& raw, T& out, std::string& reason, const UnpackLimits& limits = {}) {
+  return DecodeBody(std::string_view(raw.bytes), out, reason, limits);
+}
+// Whether the bytes are one array within the limits (the shape of every record), for a record
+// whose type is not known here; false with the reason.
+bool IsRecordShape(std::string_view bytes, std::string& reason, const UnpackLimits& limits = {});
 
 }  // namespace netcodec

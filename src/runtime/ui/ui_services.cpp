@@ -108,3 +108,9 @@ void DescTipService::SetContent(const std::string& content, const std::string& t
   else
     DebugLog("DescTipService: no rules window installed");
 }
+
+void DescTipService::Close() {
+  content_.clear();
+  title_.clear();
+  if (closer_) closer_();
+}

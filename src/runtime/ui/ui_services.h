@@ -105,16 +105,25 @@ class ItemTipService : public Singleton<ItemTipService> {
 class DescTipService : public Singleton<DescTipService> {
  public:
   using Opener = std::function<void(const std::string& content, const std::string& title)>;
+  using Closer = std::function<void()>;
   DescTipService();
   ~DescTipService();
   DescTipService(const DescTipService&) = delete;
   DescTipService& operator=(const DescTipService&) = delete;
-  void SetOpener(Opener opener) { opener_ = std::move(opener); }
+  // The rules window's installer gives both: the opener shows a text, the closer closes what it
+  // shows.
+  void SetOpener(Opener opener, Closer closer = {}) {
+    opener_ = std::move(opener);
+    closer_ = std::move(closer);
+  }
   void SetContent(const std::string& content, const std::string& title = "");
+  // Forgets the text it holds and closes the rules window.
+  void Close();
   const std::string& GetContent() const { return content_; }
   const std::string& GetTitle() const { return title_; }
 
  private:
   Opener opener_;
+  Closer closer_;
   std::string content_, title_;
 };

@@ -250,7 +250,8 @@ TEST(ShippedTables, WorldBossDialog) {
 
 TEST(ShippedTables, FurtherTables) {
   auto m = Load<MonsterTable>(Auto(table_path::kMonster));
-  EXPECT_EQ(m.monster_list.size(), 755u);
+  EXPECT_EQ(m.monster_list.size(), 758u) << "755 monsters and the camp flag battle's three flags";
+  for (int flag : {2201, 2202, 2203}) EXPECT_EQ(m.monster_list.at(flag).name, "战旗");
   EXPECT_EQ(m.monster_list.at(755).level, 60);
   EXPECT_DOUBLE_EQ(m.monster_list.at(755).scale, 1.1);
   EXPECT_FALSE(m.monster_list.at(1).attack_sound);

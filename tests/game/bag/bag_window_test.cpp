@@ -275,7 +275,7 @@ TEST_F(BagWindowTest, ChangesOutsideTheToggleRebuildCountChangesPatchOneCell) {
 
 TEST_F(BagWindowTest, RecycleAndStorageButtonsAreRefusedOnTheBattlefield) {
   OpenBag();
-  cross().cross_server_state = CrossServerState::Battlefield;
+  cross().GetData()->SetCrossServerState(CrossServerState::Battlefield);
   TapNode(W("btn_huishou"));
   TapNode(W("btn_storage"));
   Settle();
@@ -284,7 +284,7 @@ TEST_F(BagWindowTest, RecycleAndStorageButtonsAreRefusedOnTheBattlefield) {
   const std::string refusal = Language::Instance->Text("CrossKingBattle", "NotOpenRoleNewViewTip2");
   ASSERT_EQ(Notices().size(), 2u);
   EXPECT_EQ(Notices()[0], refusal);
-  cross().cross_server_state = CrossServerState::None;
+  cross().GetData()->SetCrossServerState(CrossServerState::None);
   TapNode(W("btn_storage"));
   Settle();
   EXPECT_EQ(view().GetShowIndex(), BagTab::bag_storage);

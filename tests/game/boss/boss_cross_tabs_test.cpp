@@ -27,10 +27,11 @@
 #include "game/time/time_ctrl.h"
 #include "game/time/time_util.h"
 #include "game/vip_free/vip_free_ctrl.h"
-#include "game/yue_ling/yue_ling_data.h"
+#include "game/yue_ling/yue_ling_ctrl.h"
 #include "platform/scene/label.h"
 #include "platform/scene/rich_text.h"
 #include "protocol/boss_msg.h"
+#include "protocol/yue_ling_msg.h"
 #include "runtime/models/other_data.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/accordion_custom.h"
@@ -81,7 +82,7 @@ MsgCrossBossState State(int boss, double refresh, int fights = 1, int remind = 0
 class CrossTabs : public BossTabsHost {
  protected:
   CrossTabs() {
-    yue_ling_ = std::make_unique<YueLingData>();
+    yue_ling_ = std::make_unique<YueLingCtrl>();
     vip_ = std::make_unique<VipFreeCtrl>();
     other_ = std::make_unique<OtherData>();
     three_ = std::make_unique<ThreeCountriesData>();
@@ -204,7 +205,7 @@ class CrossTabs : public BossTabsHost {
   }
   static std::string Lang(const char* key) { return Language::Instance->TextAt({"Boss", key}); }
 
-  std::unique_ptr<YueLingData> yue_ling_;
+  std::unique_ptr<YueLingCtrl> yue_ling_;
   std::unique_ptr<VipFreeCtrl> vip_;
   std::unique_ptr<OtherData> other_;
   std::unique_ptr<ThreeCountriesData> three_;
@@ -254,8 +255,16 @@ TEST_F(YueLingTab, AGroupAboveTheTowerFloorStaysShutWithItsHint) {
   EXPECT_EQ(Hints().back(), "月灵塔10层开启");
   EXPECT_FALSE(acc().GetTreeNode(4)->IsChildViewVisible());
   EXPECT_EQ(view().selectCurYuelingBossId, kYl1) << "nothing selected";
-  // The floor reached opens the group; the default follows the furthest open group at the next build.
-  YueLingData::Instance->SetCurrTowerFloor(10);
+  // The tower's message tells the floor reached (one below 0 is refused); the floor opens the
+  // group, and the default follows the furthest open group at the next build.
+  net_.sink().Inject(SCYueLingTowerInfo{-3});
+  Step(kFrameSeconds);
+  EXPECT_TRUE(LogHas("SCYueLingTowerInfo floor -3 is below 0; the floor stays 0"));
+  acc().OnNodeClick(acc().GetTreeNode(4));
+  EXPECT_FALSE(acc().GetTreeNode(4)->IsChildViewVisible());
+  net_.sink().Inject(SCYueLingTowerInfo{10});
+  Step(kFrameSeconds);
+  ASSERT_EQ(YueLingData::Instance->GetCurrTowerFloor(), 10);
   acc().OnNodeClick(acc().GetTreeNode(4));
   EXPECT_TRUE(acc().GetTreeNode(4)->IsChildViewVisible());
   EXPECT_EQ(data().GetYueLingBossSelMaxItem(), 5);
@@ -456,13 +465,16 @@ TEST_F(CellsTab, GroupsFollowTheOpenCountriesAndXianYuTypes) {
   ThreeCountriesData::Instance->tab_open[2] = true;
   ASSERT_EQ(BossView::DaQianGroups().size(), 1u);
   EXPECT_EQ(BossView::DaQianGroups()[0]["name"].AsString(), "蜀国");
+  // The XianJin groups open with the XianYu tab's opening row.
+  ViewManager::Instance->RegisterCheckFunOpen([](const std::string& view, std::optional<int> tab, bool) {
+    return CanShowResult{!(view == ViewName::Boss && tab == boss_xianyu), ""};
+  });
   EXPECT_TRUE(BossView::XianJinGroups().empty());
-  equip().xian_yu_tab_visible[2] = true;
+  ViewManager::Instance->RegisterCheckFunOpen([](const std::string&, std::optional<int>, bool) { return CanShowResult{true, ""}; });
   EXPECT_EQ(BossView::XianJinGroups().size(), 1u);
 }
 
 TEST_F(CellsTab, XianJinChoosesItsFirstLayerAtEveryBuildOnceTheCellsExist) {
-  equip().xian_yu_tab_visible[2] = true;
   Open(boss_xianjin);
   const BossView::CrossCellsTab& t = view().xianjin();
   EXPECT_EQ(BossOf(Cell(t, 1)), kXj1) << "filled at the build";

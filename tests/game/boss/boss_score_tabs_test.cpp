@@ -1,8 +1,8 @@
 // The boss window's QunXiong and XianYu tabs on the headless stage: the real controller makes
 // the window, the shipped layouts and texts build it, a small QunXiong table of the test fills
-// it, requests go to a message sink. The three-countries scores and open countries, the XianYu
-// types' visibility and the shown god-field score are set through their models (the role's
-// god-field score through RoleData's stand-in).
+// it, requests go to a message sink. The three-countries scores and open countries and the shown
+// god-field score are set through their models (the role's god-field score through RoleData's
+// stand-in); the XianYu types open with the gate's answer for the XianYu tab.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -68,7 +68,6 @@ class ScoreTabs : public BossTabsHost {
     t.buyItemId = {901, 902, 903, 904, 905, 906, 907};
     QunXiongBossConfig = std::make_shared<const QunXiongBossTable>(std::move(t));
     for (int c = 1; c <= 3; ++c) three_->tab_open[c] = true;
-    for (int n = 1; n <= 4; ++n) equip().xian_yu_tab_visible[n] = true;
     ctrl_ = std::make_unique<BossCtrl>();
     Step(0);
     net_.sink().ClearSent();
@@ -266,8 +265,10 @@ TEST_F(ScoreTabs, XianYuListsItsServerTypeScoresItsOwnPiecesAndNeverShowsTheSuit
   EXPECT_FALSE(Shows(W(kXy, "rich_xy_suit")));
   EXPECT_FALSE(Shows(W(kXy, "img_xy_suit_bg")));
   EXPECT_EQ(IconOf(view().xianyu().strip->GetItemAt(1)), "res/xui/boss/boss_icon_xy_1_1.png");
-  // A type hidden by the god field cannot be chosen.
-  equip().xian_yu_tab_visible[4] = false;
+  // The types open with the XianYu tab's opening row: refused, no type can be chosen.
+  ViewManager::Instance->RegisterCheckFunOpen([](const std::string& view, std::optional<int> tab, bool) {
+    return CanShowResult{!(view == ViewName::Boss && tab == boss_xianyu), ""};
+  });
   view().ClickXianYuType(3);
   EXPECT_EQ(view().xianyu().type, 1);
 }

@@ -23,6 +23,7 @@
 #include "game/three_countries/three_countries_data.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
@@ -34,12 +35,15 @@ namespace {
 
 using BossSideWorld = WorldFixture;
 
-// The QunXiong tab enters its first boss's dungeon; with the auto-battle on, the scripted kills
-// end in the personal result window with the boss's rewards, and the dungeon is left after.
+// The three-countries state the devserver sends opens country 1 with its equipment score,
+// which the QunXiong tab shows and compares; the tab enters its first boss's dungeon; with the
+// auto-battle on, the scripted kills end in the personal result window with the boss's rewards,
+// and the dungeon is left after.
 TEST_F(BossSideWorld, TheQunXiongTabClearsItsFirstBossDungeon) {
   ASSERT_TRUE(EnterWorld({.account = "boss_qunxiong"})) << failure();
   ASSERT_TRUE(PassWelcome());
-  if (ThreeCountriesData::Instance) ThreeCountriesData::Instance->tab_open[1] = true;
+  ASSERT_TRUE(SendMsg("SCThreeCountriesState", {{"is_open", true}, {"open_tabs", {1}}, {"equip_score", {{"1", 1500}}}}));
+  ASSERT_TRUE(RunUntil([] { return ThreeCountriesData::Instance && ThreeCountriesData::Instance->GetEquipScore(1) == 1500; }));
   const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
   ASSERT_EQ(Control("/dev/attr?account=boss_qunxiong&attrs=" + HttpClient::UrlEncode("{\"" + level + "\":100}")), "ok 1");
   ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 100; }));
@@ -47,9 +51,21 @@ TEST_F(BossSideWorld, TheQunXiongTabClearsItsFirstBossDungeon) {
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_qunxiong));
   ASSERT_TRUE(RunUntil([&] { return view.IsOpen() && view.IsTabBuilt(TabIndex::boss_qunxiong) && view.qunxiong().strip; }));
   EXPECT_EQ(view.qunxiong().type, 1);
-  EXPECT_EQ(view.qunxiong().showIndex, 1);
   const auto first = BossCtrl::Instance->data->GetQunXiongBossInfo(1, 1);
-  ASSERT_TRUE(first.has_value());
+  const auto second = BossCtrl::Instance->data->GetQunXiongBossInfo(1, 2);
+  ASSERT_TRUE(first.has_value() && second.has_value());
+  ASSERT_GE(1500, first->row.qunXiongScore.value);
+  ASSERT_LT(1500, second->row.qunXiongScore.value);
+  EXPECT_EQ(view.qunxiong().showIndex, 1) << "the highest requirement the score meets";
+  EXPECT_EQ(view.qunxiong().score->GetText(), "1500");
+  // The first boss's requirement is met: its line is green.
+  auto* limit = dynamic_cast<RichText*>(view.TabWidget("layout_boss_qunxiong", "rich_qx_limit"));
+  ASSERT_NE(limit, nullptr);
+  for (const RichElement& e : limit->getElements()) {
+    if (e.type == RichElement::Type::Text) {
+      EXPECT_EQ(e.color, (Color3B{0x00, 0xff, 0x00}));
+    }
+  }
   const int home = Scene::Instance->GetSceneId();
   view.enterFuBen();
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetCurFbId() == first->row.fubenID; }));

@@ -217,6 +217,7 @@ TEST_F(BossWindow, GroupsAndTopListFollowTheShownTab) {
 
 TEST_F(BossWindow, Toggles30And40KeepTheirLoadTimeVisibility) {
   Refuse(ViewName::ThreeCountriesView, -1);
+  Refuse(ViewName::Boss, boss_xianyu);  // the XianYu group opens with its tab
   Open(std::nullopt);
   TabbarTwo& strip = *view().GetTabbarTwo();
   EXPECT_TRUE(strip.IsToggleVisible(10));
@@ -224,7 +225,6 @@ TEST_F(BossWindow, Toggles30And40KeepTheirLoadTimeVisibility) {
   EXPECT_FALSE(strip.IsToggleVisible(30));
   EXPECT_FALSE(strip.IsToggleVisible(40));
   refused_.clear();
-  equip().xian_yu_tab_visible[1] = true;
   view().Flush(0, "remind");
   ViewManager::Instance->SetFunOpenTabVisible(ViewName::Boss, 30, 1);
   Step(kFrameSeconds);

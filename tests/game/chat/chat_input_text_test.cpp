@@ -129,7 +129,7 @@ TEST_F(ChatInputTextTest, PrivateLinesGoToThePartnerAndBattlefieldLinesToWorld) 
   ASSERT_EQ(sink().Sent<CSPrivateChatReq>().size(), 1u);
 
   CrossKingBattleCtrl cross;
-  cross.cross_server_state = CrossServerState::Battlefield;
+  cross.GetData()->SetCrossServerState(CrossServerState::Battlefield);
   EXPECT_EQ(ChatMsgInput::SendText(CHANNEL_TYPE::NEAR, 0, "", "near"), Outcome::Sent);
   Step(kFrameSeconds);
   EXPECT_EQ(SentChat(), (std::vector<std::string>{"10:near"}));
@@ -145,7 +145,7 @@ TEST_F(ChatInputTextTest, TheRowCleansWhatWasTakenAndCoolsItsOwnChannel) {
 
   // In the battlefield a camp line goes to WORLD, and the cooldown is the camp's.
   CrossKingBattleCtrl cross;
-  cross.cross_server_state = CrossServerState::Battlefield;
+  cross.GetData()->SetCrossServerState(CrossServerState::Battlefield);
   row.SetChannel(CHANNEL_TYPE::CAMP);
   edit->setText("camp");
   row.SendTextMsg();
@@ -155,7 +155,7 @@ TEST_F(ChatInputTextTest, TheRowCleansWhatWasTakenAndCoolsItsOwnChannel) {
   EXPECT_EQ(SentChat(), (std::vector<std::string>{"10:camp"}));
   EXPECT_GT(data().GetChannelCdEndTime(CHANNEL_TYPE::CAMP), Now());
   EXPECT_LE(data().GetChannelCdEndTime(CHANNEL_TYPE::WORLD), Now());
-  cross.cross_server_state = CrossServerState::None;
+  cross.GetData()->SetCrossServerState(CrossServerState::None);
 
   // A second line within the cooldown stays in the box; a refused one too.
   edit->setText("again");

@@ -146,7 +146,7 @@ TEST_F(ChatRenders, AnEmojiShowsItsAnimationAndTheHeadGroupButNoBubble) {
 
 TEST_F(ChatRenders, InsideTheBattlefieldEveryMessageTakesItsPrefix) {
   CrossKingBattleCtrl king;
-  king.cross_server_state = CrossServerState::CrossTower;
+  king.GetData()->SetCrossServerState(CrossServerState::CrossTower);
   Render().SetData(Msg(1, CHANNEL_TYPE::WORLD, "甲", "hi"));
   EXPECT_EQ(Render().title_markup, "[战场] {rolename;e6dfb9;甲}:");
   Render().SetData(Msg(2, CHANNEL_TYPE::SYSTEM, "", "x"));

@@ -106,11 +106,11 @@ TEST_F(ChatViewTest, TheHudOpensTheLastTabShown) {
 }
 
 TEST_F(ChatViewTest, InTheBattlefieldOnlyTheFirstTabShowsUntilTheNextOpeningAfterIt) {
-  king_->cross_server_state = CrossServerState::Battlefield;
+  king_->GetData()->SetCrossServerState(CrossServerState::Battlefield);
   Open(ChatViewIndex::All);
   EXPECT_TRUE(TabShown(1));
   for (int t = 2; t <= 8; ++t) EXPECT_FALSE(TabShown(t)) << t;
-  king_->cross_server_state = CrossServerState::None;
+  king_->GetData()->SetCrossServerState(CrossServerState::None);
   win().ChangeToIndex(ChatViewIndex::All);
   EXPECT_FALSE(TabShown(3)) << "the pass runs once per opening";
   ViewManager::Instance->Close(ViewName::Chat);

@@ -113,8 +113,11 @@ TEST_F(TransferScreen, ItIsModalAndTakesEveryTouch) {
 // The cross-server state tests that chat and the map read.
 #include "config/server/cross_totem_table.h"
 #include "game/cross_expedition/cross_expedition_data.h"
+#include "support/test_host.h"
 
-TEST(CrossState, TheBattlefieldAndTheTotems) {
+using CrossState = TestHost;
+
+TEST_F(CrossState, TheBattlefieldAndTheTotems) {
   const struct {
     CrossServerState state;
     bool in_battlefield;
@@ -122,7 +125,7 @@ TEST(CrossState, TheBattlefieldAndTheTotems) {
                 {CrossServerState::Battlefield, true}, {CrossServerState::CrossTower, true}};
   for (const auto& s : states) {
     CrossKingBattleCtrl ctrl;
-    ctrl.cross_server_state = s.state;
+    ctrl.GetData()->SetCrossServerState(s.state);
     EXPECT_EQ(ctrl.IsInBattlefieldScene(), s.in_battlefield) << static_cast<int>(s.state);
   }
   TableGlobal<CrossTotemTable> saved = CrossTotemConfig;

@@ -589,6 +589,7 @@ TEST_F(ThreeCountriesFeed, TheStateKeepsItsGoodPartsAndShowsTheSubTabsAtOnce) {
   piece.item_id = Piece(1);
   unknown.item_id = 99999;  // no config
   msg.equip_list = {{1, {{1, piece}, {2, unknown}}}, {9, {{1, piece}}}};
+  msg.equip_score = {{1, 1800}, {2, -5}, {9, 100}};
   three_ctrl_->OnSCThreeCountriesState(msg);
   RunFrames(2);
   ThreeCountriesData& data = *three_ctrl_->data;
@@ -597,13 +598,18 @@ TEST_F(ThreeCountriesFeed, TheStateKeepsItsGoodPartsAndShowsTheSubTabsAtOnce) {
   EXPECT_FALSE(data.IsTabOpen(7));
   EXPECT_EQ(data.GetEquip(1), (std::map<int, int>{{1, Piece(1)}})) << "the piece without config is left out";
   EXPECT_TRUE(data.GetEquip(9).empty());
+  EXPECT_EQ(data.GetEquipScore(1), 1800);
+  EXPECT_EQ(data.GetEquipScore(2), 0) << "a score below 0 is left out";
+  EXPECT_EQ(data.GetEquipScore(9), 0);
   EXPECT_TRUE(SubTabShown(3)) << "shown without reopening the window";
   EXPECT_TRUE(SubTabShown(4));
   EXPECT_EQ(ctrl_->data->jueXingRed[1].size(), 1u) << "the awakening count ran with the new pieces";
 
   msg.is_open = false;
+  msg.equip_score.clear();
   three_ctrl_->OnSCThreeCountriesState(msg);
   RunFrames(2);
+  EXPECT_EQ(data.GetEquipScore(1), 0) << "each state replaces the scores";
   EXPECT_FALSE(SubTabShown(3));
   EXPECT_FALSE(SubTabShown(4));
 }

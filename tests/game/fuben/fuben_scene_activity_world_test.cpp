@@ -10,6 +10,7 @@
 #include "game/camp_flag/camp_flag_ctrl.h"
 #include "game/camp_flag/camp_flag_data.h"
 #include "game/camp_flag/camp_flag_left_view.h"
+#include "game/camp_flag/camp_flag_monster.h"
 #include "game/camp_flag/camp_flag_view.h"
 #include "game/common/alert.h"
 #include "game/fuben/fuben_ctrl.h"
@@ -103,7 +104,7 @@ TEST_F(SceneActivityWorld, TheBabyHomeStripShowsTheAnimalsAndAFeedUpdatesIt) {
   EXPECT_EQ(FubenData::Instance->GetBabyFodderList()[0].at("num").AsInt(), 4);
 }
 
-TEST_F(SceneActivityWorld, TheCampFlagSceneOpensBothWindowsTheBarsFollowAndTheExitBringsTheRoleBack) {
+TEST_F(SceneActivityWorld, TheCampFlagSceneOpensBothWindowsItsFlagsStandTheBarsFollowAndTheExitBringsTheRoleBack) {
   ASSERT_TRUE(EnterWorld({.account = "campflag1"})) << failure();
   ASSERT_TRUE(PassWelcome());
   const int home = Scene::Instance->GetSceneId();
@@ -111,12 +112,26 @@ TEST_F(SceneActivityWorld, TheCampFlagSceneOpensBothWindowsTheBarsFollowAndTheEx
   ASSERT_TRUE(GoTo(*this, CampFlagData::GetActSceneId()));
   ASSERT_TRUE(RunUntil([&] { return ctrl.GetView()->IsOpen() && ctrl.GetLeftView()->IsOpen() && ctrl.GetView()->GetFlagList(); }));
   ASSERT_TRUE(RunUntil([&] { return ctrl.GetView()->GetFlagList()->GetCount() == 3; }));
+  // The devserver's flag monsters stand in the scene, each with its capture bar, and the client's
+  // monster table knows them.
+  ASSERT_TRUE(RunUntil([&] { return ctrl.GetFlagProgressCount() == 3; }));
+  ASSERT_TRUE(CampFlagBattleConfig);
+  for (const CampFlagRow& flag : CampFlagBattleConfig->campFlag) {
+    EXPECT_NE(ctrl.GetFlagProgress(flag.flagId), nullptr) << flag.flagId;
+    EXPECT_FALSE(LogHas("entered with monster id " + std::to_string(flag.flagId))) << flag.flagId;
+  }
   const int first = ctrl.GetData()->GetFlagsInfos()[0].blueScore;
   ASSERT_TRUE(RunUntil([&] { return ctrl.GetData()->GetFlagsInfos()[0].blueScore != first; }));
+  // The bar over the first flag follows the score.
+  const CampFlagInfo now = ctrl.GetData()->GetFlagsInfos()[0];
+  auto* bar = dynamic_cast<CampFlagMonster*>(ctrl.GetFlagProgress(now.flagId));
+  ASSERT_TRUE(bar && bar->GetFlagData());
+  EXPECT_EQ(bar->GetFlagData()->blueScore, now.blueScore);
   ASSERT_TRUE(RunUntil([&] { return ctrl.GetLeftView()->GetWidget("btn_exit"); }));
   Tap(ctrl.GetLeftView()->GetWidget("btn_exit"));
   ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetSceneId() == home; }));
   ASSERT_TRUE(RunUntil([&] { return !ctrl.GetView()->IsOpen() && !ctrl.GetLeftView()->IsOpen(); }));
+  EXPECT_EQ(ctrl.GetFlagProgressCount(), 0u) << "the flags left with the scene";
   EXPECT_EQ(ctrl.GetData()->GetActResultFlag(), TYPE_CAMP_FLAG_RESULT::RESULT_WIN);
   EXPECT_EQ(Received("CSFightFlagActRequest").back()["fields"]["opType"], 2);
 }

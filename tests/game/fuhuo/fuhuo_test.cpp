@@ -24,6 +24,7 @@
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
 #include "runtime/ui/ui_instance_mgr.h"
+#include "support/cross_arena.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class Fuhuo : public ItemWindowHost {
     other_ = std::make_unique<OtherData>();
     cross_ = std::make_unique<LoginCrossCtrl>();
     king_ = std::make_unique<CrossKingBattleCtrl>();
-    king_->king_battle_scene_id = kArena;
+    Cross1v1Cfg = std::make_shared<const Cross1v1CfgTable>(ArenaCfg(kArena));
     kill_boss_ = std::make_unique<CrossKillBossCtrl>();
     DemonBossConfig = std::make_shared<const DemonBossTable>(DemonBossTable{{{kDemonBoss}, {kCampWar + 1000}}});
     activity_ = std::make_unique<ActivityData>();
@@ -66,6 +67,7 @@ class Fuhuo : public ItemWindowHost {
     activity_.reset();
     kill_boss_.reset();
     king_.reset();
+    Cross1v1Cfg.reset();
     cross_.reset();
     other_.reset();
     scene_.reset();
@@ -285,12 +287,12 @@ TEST_F(Fuhuo, TheCampBattleShowsItsOwnCountdown) {
 TEST_F(Fuhuo, TheCrossServerArenaShowsNothingAndAMatchIsCancelledFirst) {
   vo_->GetUserVo().plat_server_id = 10001;
   king_->is_matching = true;
-  Enter(kArena);
+  LoadScene(kArena);
   Die();
   EXPECT_FALSE(view().IsOpen());
   EXPECT_TRUE(sink().Sent<CSCrossKingBattleReq>().empty());
   role().SetAttr(OBJ_ATTR::CREATURE_HP, 100);
-  Enter(1);
+  LoadScene(1);
   Die();
   auto cancels = sink().Sent<CSCrossKingBattleReq>();
   ASSERT_EQ(cancels.size(), 1u);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fight_host.h"
+#include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/guaji/guaji_ctrl.h"
+#include "support/cross_arena.h"
 
 namespace {
 
@@ -144,6 +146,20 @@ TEST_F(GuajiSkillTest, SkillChecksOfTheSelectionByButton) {
   EXPECT_TRUE(GuajiCtrl::IsMultiTarget(6, 5, 1) == false);
   Add(703, SceneObjType::Monster, 7, 5);
   EXPECT_TRUE(GuajiCtrl::IsMultiTarget(6, 5, 1));
+}
+
+// Other roles are enemies only in the arena's scene, which the arena's table names.
+TEST_F(GuajiSkillTest, AnEnemyRoleIsSelectedInTheArenaAndNowhereElse) {
+  constexpr int kArena = 170;
+  ScopedArenaScene arena(kArena);
+  CrossKingBattleCtrl king;
+  for (int scene_id : {kArena, 1}) {
+    SCOPED_TRACE(scene_id);
+    EnterAs(1, 5, 5, scene_id);
+    SceneObj* rival = Add(701, SceneObjType::Role, 6, 5);
+    ASSERT_NE(rival, nullptr);
+    EXPECT_EQ(guaji->SelectAtkTarget(false), scene_id == kArena ? rival : nullptr);
+  }
 }
 
 }  // namespace

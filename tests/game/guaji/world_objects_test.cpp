@@ -1,5 +1,5 @@
 // The world the fight reads: objects entering, changing and leaving through the scene messages,
-// bad object messages, the main role's walk with its events, reports and camera, and the
+// bad object messages, monster ids no table knows, the main role's walk with its events, reports and camera, and the
 // console's role positions.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/settings.h"
+#include "config/server/relive_tables.h"
 #include "core/core_consts.h"
 #include "core/gamemap_helper.h"
 #include "fight_host.h"
@@ -76,6 +77,32 @@ TEST_F(WorldObjectsTest, BadObjectMessagesAreLoggedAndDropped) {
   EXPECT_TRUE(seen.empty());
   EXPECT_EQ(scene().ObjCount(), 2u);
   EXPECT_EQ(scene().GetObjectByObjId(12)->GetFightPos(), std::make_pair(7, 7));
+}
+
+TEST_F(WorldObjectsTest, AMonsterIdNoTableKnowsIsLoggedOncePerIdAndTheObjectStillShows) {
+  // 2001 stands only in the server's monster table, 1 only in the client's.
+  StdMonster = std::make_shared<const KeyedRows<int32_t, StdMonsterRow>>(
+      KeyedRows<int32_t, StdMonsterRow>{{2001, StdMonsterRow{MONSTER_TYPE::BOSS, {}}}});
+  auto line = [](int id) { return "entered with monster id " + std::to_string(id) + ", which no monster table knows"; };
+  struct Case {
+    int64_t obj_id;
+    SceneObjType type;
+    int monster_id;
+    size_t lines_of_id;  // lines naming the id after the entry
+  } cases[] = {
+      {31, SceneObjType::Monster, 1, 0},    {32, SceneObjType::Monster, 2001, 0}, {33, SceneObjType::Monster, 987654, 1},
+      {34, SceneObjType::Monster, 987654, 1}, {35, SceneObjType::Pet, 987655, 1},  {36, SceneObjType::Gather, 987656, 1},
+      {37, SceneObjType::Npc, 987657, 0},   {38, SceneObjType::Monster, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.obj_id);
+    SCObjEnter m{c.obj_id, static_cast<int32_t>(c.type), 0, c.monster_id, 0, 0, "x", 7, 7, 0, 100, 100, 1, 0, 0};
+    Inject(m);
+    EXPECT_NE(scene().GetObjectByObjId(c.obj_id), nullptr) << "shown all the same";
+    EXPECT_EQ(LogCount(line(c.monster_id)), c.lines_of_id);
+  }
+  EXPECT_TRUE(LogHas("object 33 entered with monster id 987654")) << "the first object of the id is named";
+  StdMonster.reset();
 }
 
 TEST_F(WorldObjectsTest, AnObjectFloodPastTheLimitIsRefusedWithOneLinePerBurst) {

@@ -1,5 +1,5 @@
-// The worn seal-equipment list of the official-post model, kept from the two seal messages, and
-// the joint-skill positions read from it.
+// The worn seal-equipment list of the official-post model, kept from the two seal messages, the
+// joint-skill positions read from it, and the star total recorded at every whole list.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +8,7 @@
 #include "../common_road/item_window_host.h"
 #include "config/tables/item_config.h"
 #include "game/bag/equip_data.h"
+#include "game/equip_star/equip_star_ctrl.h"
 #include "game/guan_wei/guan_wei_ctrl.h"
 #include "protocol/equip_set_msg.h"
 #include "runtime/event_types.h"
@@ -75,6 +76,26 @@ TEST_F(SealListTest, TheJointSkillPositionsReadTheirEightSlotsFromOne) {
   list[EquipGuanWeiTypeIndex::itHeJiPos4] = 15504;
   Send(SCAllItemEquipList{list});
   EXPECT_EQ(HeJi(), (std::map<int, int32_t>{{1, 15501}, {2, 0}, {3, 0}, {4, 15504}, {5, 0}, {6, 0}, {7, 0}, {8, 0}}));
+}
+
+TEST_F(SealListTest, EveryWholeListRecordsTheStarTotalOfTheMoment) {
+  // The worn pieces as the star model reads them: one base piece whose stars the test sets.
+  ItemConfigRecord piece = ItemRow(11011, "装备", 2);
+  piece.type = ItemType::itBaseEquip;
+  EquipStarData::SetWornSource([&piece](int type) {
+    return type == ItemType::itBaseEquip ? PieceList{&piece} : PieceList{};
+  });
+  EquipStarCtrl stars;
+  piece.star = 4;
+  std::vector<int32_t> list(EquipGuanWeiTypeIndex::itHeJiPos8 + 1, 0);
+  Send(SCItemEquipList{EquipGuanWeiTypeIndex::itHeJiPos1, 15501});
+  EXPECT_EQ(stars.data->lastEquipStar, 0) << "a one-slot change records nothing";
+  Send(SCAllItemEquipList{list});
+  EXPECT_EQ(stars.data->lastEquipStar, 4);
+  piece.star = 9;
+  Send(SCAllItemEquipList{list});
+  EXPECT_EQ(stars.data->lastEquipStar, 9);
+  EquipStarData::SetWornSource(nullptr);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(FunOpenPredicates, ModelsAnswerByTheirState) {
       {"blood tab without its table", [&] { return Ask(ViewName::GhostEquipment, blood_tab).allowed; }, true},
       {"operation window 30: state 0", [&] { return Ask("CommonNewActivityView30").allowed; }, false},
       {"window 30: open, its row's level 50 reached", [&] {
-         ot.open_state["CommonNewActivityView30"] = 1;
+         ot.SetIsOpen("CommonNewActivityView30", 1);
          return ot.IsOpen("CommonNewActivityView30");
        }, true},
       {"window 30: open, level below its row", [&] {
@@ -89,7 +89,7 @@ TEST_F(FunOpenPredicates, ModelsAnswerByTheirState) {
        }, false},
       {"window 31: open without a row, any level", [&] {
          Role(0, 1);
-         ot.open_state["CommonNewActivityView31"] = 1;
+         ot.SetIsOpen("CommonNewActivityView31", 1);
          const bool open = Ask("CommonNewActivityView31").allowed;
          Role(0, 60);
          return open;
@@ -105,7 +105,7 @@ TEST_F(FunOpenPredicates, ModelsAnswerByTheirState) {
   CanShowResult r = Ask(ViewName::BrightFireworkView);
   EXPECT_FALSE(r.allowed);
   EXPECT_EQ(r.reason, "春节期间开启活动，敬请期待!");
-  ot.open_state["CommonNewActivityView34"] = 1;
+  ot.SetIsOpen("CommonNewActivityView34", 1);
   r = Ask(ViewName::BrightFireworkView);
   EXPECT_TRUE(r.allowed);
   EXPECT_EQ(r.reason, "春节期间开启活动，敬请期待!");

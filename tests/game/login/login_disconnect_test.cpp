@@ -268,6 +268,36 @@ TEST_F(LoginDisconnect, HopOrderTargetsDecideTheDirection) {
   }
 }
 
+// The order of a hop, both ways: the connection drops for the hop (the disconnect event with the
+// hop's reason, which the host hears first) before the transfer screen opens, and the screen
+// closes only after the end of its 5 s countdown has handed over to the connection layer.
+TEST_F(LoginDisconnect, AHopDropsTheConnectionThenShowsTheScreenUntilTheCountdownHandsOver) {
+  for (int target : {10000, 100}) {
+    SCOPED_TRACE(target);
+    if (!net().IsGameServerConnected()) ConnectSink();
+    const size_t drops_before = disconnected_events().size();
+    std::vector<std::string> order;
+    ScopedEvent screen(GlobalEventSystem::Bind(MainUIEventType::VIEW_OFF, [&](const std::string& name, bool open) {
+      if (name != ViewName::CrossKingBattleEnterExitCross) return;
+      if (!open) {
+        order.push_back("screen closed");
+        return;
+      }
+      const bool dropped = disconnected_events().size() == drops_before + 1 &&
+                           disconnected_events().back() == GameNet::DISCONNECT_REASON_CROSS && !net().IsGameServerConnected();
+      order.push_back("screen " + std::to_string(transfer().GetShowType()) + (dropped ? " after the hop's disconnect" : ""));
+    }));
+    Transmit(target);
+    net().SetCrossLogoutCdOverFunc([&] { order.push_back(transfer().IsOpen() ? "handed over, screen up" : "handed over"); });
+    Advance(Auto_ReStart_Time - 0.1);
+    EXPECT_TRUE(transfer().IsOpen());
+    Advance(0.2);
+    const std::string type = target >= 10000 ? "1" : "2";
+    EXPECT_EQ(order, (std::vector<std::string>{"screen " + type + " after the hop's disconnect", "handed over, screen up",
+                                               "screen closed"}));
+  }
+}
+
 TEST_F(LoginDisconnect, HopInAndBackHome) {
   Transmit(10000, 9100);
   EXPECT_EQ(cross->original_server_id, 7);

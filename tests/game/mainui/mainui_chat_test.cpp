@@ -10,6 +10,7 @@
 #include "game/mainui/mainui_chat_head.h"
 #include "platform/scene/rich_text.h"
 #include "runtime/ui/tip_widgets.h"
+#include "support/cross_arena.h"
 
 namespace {
 
@@ -100,10 +101,10 @@ TEST_F(ChatBar, ThePreviewRowForms) {
   };
   for (const Case& c : cases) EXPECT_EQ(ChatItemMainUIRender2::BuildText(*c.msg), c.text) << c.text;
   // In the cross-server battlefield every row carries the battlefield's label.
-  king().cross_server_state = CrossServerState::Battlefield;
+  king().GetData()->SetCrossServerState(CrossServerState::Battlefield);
   EXPECT_EQ(ChatItemMainUIRender2::BuildText(*cases[0].msg), "[战场] {rolename;ffdf3c;甲}:hi");
   EXPECT_EQ(ChatItemMainUIRender2::BuildText(*cases[1].msg), "[战场] 开服了");
-  king().cross_server_state = CrossServerState::None;
+  king().GetData()->SetCrossServerState(CrossServerState::None);
 
   // A horn row sits behind its effect, 25 pixels in; others 10.
   ChatItemMainUIRender2 row(nullptr, 200);
@@ -184,8 +185,9 @@ TEST_F(ChatBar, TheBagBadgeAndTipFollowTheFreeCells) {
     EXPECT_EQ(open, c.tip) << c.used;
   }
   // In the one-on-one arena the tip closes instead of opening.
-  king().king_battle_scene_id = 777;
-  Scene::Instance->ChangeScene(777, 0, "");
+  ScopedArenaScene arena(777);
+  king();
+  LoadScene(777);
   FillBag(10, 10);
   EXPECT_EQ(Badge(bar().GetBagButton()), "满");
   EXPECT_FALSE(bar().GetBagFullTip()->IsOpen());

@@ -72,7 +72,7 @@ TEST_F(IconbarFoldTest, EveryRequestSetsOrClearsTheHiddenFlag) {
   bar().HideIconBar();
   EXPECT_TRUE(bar().is_active_hide) << "a fold of a folded bar still sets hidden";
   // In the cross-server battlefield an unfold changes nothing but hidden.
-  CrossKingBattleCtrl::Instance->cross_server_state = CrossServerState::Battlefield;
+  CrossKingBattleCtrl::Instance->GetData()->SetCrossServerState(CrossServerState::Battlefield);
   log.Take();
   bar().ShowIconBar(false);
   EXPECT_FALSE(bar().is_active_hide);

@@ -17,6 +17,7 @@
 #include "protocol/charge_msg.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
+#include "support/cross_arena.h"
 
 namespace {
 
@@ -119,15 +120,17 @@ TEST_F(NeighboursPlayTest, DailyRechargeRemindersAddUpAndCrossServerStates) {
   };
   for (Case c : {Case{CrossServerState::None, false}, Case{CrossServerState::KingBattle, false},
                  Case{CrossServerState::Battlefield, true}, Case{CrossServerState::CrossTower, true}}) {
-    king.cross_server_state = c.state;
+    king.GetData()->SetCrossServerState(c.state);
     EXPECT_EQ(king.IsInBattlefieldScene(), c.battlefield);
   }
   EXPECT_FALSE(king.IsInKingBattleScene()) << "no scene known";
-  king.king_battle_scene_id = 5001;
-  Scene::Instance->ChangeScene(5001, 0, "");
-  EXPECT_TRUE(king.IsInKingBattleScene());
-  Scene::Instance->ChangeScene(5002, 0, "");
-  EXPECT_FALSE(king.IsInKingBattleScene());
+  {
+    ScopedArenaScene arena(5001);
+    LoadScene(5001);
+    EXPECT_TRUE(king.IsInKingBattleScene());
+    LoadScene(5002);
+    EXPECT_FALSE(king.IsInKingBattleScene());
+  }
   ScopedBossScenes boss_scenes;
   SetTreasureBossScenes({5002});
   EXPECT_TRUE(BossCtrl::Instance->data->IsTreasureBossFuBen()) << "the current scene when none is given";

@@ -5,6 +5,7 @@
 #include "game/bag/item_data.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "skill_bar_host.h"
+#include "support/cross_arena.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ TEST_F(SkillCellTest, AnEmptyCellsDoubleTapOpensTheSkillAssignmentOnce) {
   // In the king-battle and 3v3 scenes the double tap shows the notice and opens nothing.
   role_view->Close();
   RunFrames(3);
-  Scene::Instance->ChangeScene(CrossKingBattleCtrl::k3v3SceneId, 0, "");
   king();
+  LoadScene(CrossKingBattleCtrl::k3v3SceneId);
   Step(1);
   cell.OnClick();
   Step(0.1);

@@ -243,7 +243,7 @@ TEST_F(TaskPanel, CollapseExpandAndShields) {
   EXPECT_TRUE(panel().panel()->isVisible());
   // The task tab is refused on a cross-server battlefield.
   panel().OnClickTeam();
-  king().cross_server_state = CrossServerState::Battlefield;
+  king().GetData()->SetCrossServerState(CrossServerState::Battlefield);
   panel().OnClickTask();
   EXPECT_FALSE(panel().IsTaskListVisible());
   EXPECT_EQ(SystemHint::Instance->GetShownCount(), 1u);

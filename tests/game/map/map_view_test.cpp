@@ -297,7 +297,7 @@ TEST_F(MapViewTest, QuickButtonsHideInTheBattlefield) {
   ASSERT_FALSE(buttons.empty());
   EXPECT_EQ(buttons[0]->getPosition(), Vec2(775, 462));
   for (Node* b : buttons) EXPECT_TRUE(b->isVisible());
-  cross.cross_server_state = CrossServerState::Battlefield;
+  cross.GetData()->SetCrossServerState(CrossServerState::Battlefield);
   Rebuild();
   for (Node* b : view->quick_buttons()) EXPECT_FALSE(b->isVisible());
 }

@@ -214,9 +214,9 @@ TEST_F(MarsTest, FightLogic) {
   List({{1, Mars_state::FIGHT, 2}, {2, 0, 0}});
   EXPECT_EQ(model().IsMarsFightFree(), std::make_pair(true, 0));
   EXPECT_TRUE(model().IsMarsFight());
-  cross_->cross_server_state = CrossServerState::CrossTower;
+  cross_->GetData()->SetCrossServerState(CrossServerState::CrossTower);
   EXPECT_FALSE(model().IsMarsFight()) << "the cross-server tower rests the companion";
-  cross_->cross_server_state = CrossServerState::None;
+  cross_->GetData()->SetCrossServerState(CrossServerState::None);
   model().SendMarsFight();
   ASSERT_EQ(sink().Sent<CSSetMarsState>().size(), 1u);
   EXPECT_EQ(sink().Sent<CSSetMarsState>()[0].id, 0);
@@ -630,7 +630,7 @@ TEST_F(MarsTest, TheCompanionRestsInTheArenaAndTheTower) {
                {"the cross tower", CrossServerState::CrossTower, true},
                {"the battlefield", CrossServerState::Battlefield, false}};
   for (const Case& c : cases) {
-    cross_->cross_server_state = c.state;
+    cross_->GetData()->SetCrossServerState(c.state);
     EXPECT_EQ(cross_->IsMarsFightRest(), c.rest) << c.what;
   }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "game/common/common_func.h"
 #include "game/gm/gm_view.h"
 #include "game/help/help_ctrl.h"
 #include "game/other/other_ctrl.h"
@@ -220,6 +221,25 @@ TEST_F(TimeCtrlTest, MiniTimeIsTheUnitOfTheMessagesTimeFields) {
     EXPECT_NEAR(TimeCtrl::GetTimeStampByMiniTime(end_field) - TimeCtrl::GetServerTime(), 30, 1e-6);
     Advance(2);
     EXPECT_NEAR(end_field - TimeCtrl::GetServerMiniTime(), 28 * c.scale, 1e-3 * c.scale);
+  }
+}
+
+TEST_F(TimeCtrlTest, TheDaysEndIsTheNextServerMidnight) {
+  // 2024-03-05 00:00 UTC is 08:00 in China and 19:00 of the day before at UTC-5.
+  struct Case {
+    int zone;
+    double at;
+    double end;
+  } cases[] = {
+      {8 * 3600, kMar5Utc, kMar5Utc + 16 * kHour},
+      {8 * 3600, kMar5Utc + 16 * kHour - 1, kMar5Utc + 16 * kHour},
+      {8 * 3600, kMar5Utc + 16 * kHour, kMar5Utc + 16 * kHour + kDay},  // midnight opens the next day
+      {-5 * 3600, kMar5Utc, kMar5Utc + 5 * kHour},
+  };
+  for (const Case& c : cases) {
+    Send(Msg(c.at, c.zone));
+    EXPECT_EQ(CommonFunc::GetNowDayTimeEnd(c.at), static_cast<int64_t>(c.end)) << c.at << " zone " << c.zone;
+    EXPECT_EQ(TimeCtrl::GetDailyEndStartTime(), static_cast<int64_t>(c.end)) << c.at << " zone " << c.zone;
   }
 }
 

@@ -1,0 +1,146 @@
+#pragma once
+// The festival page kinds: one row per page type (a member of CommonNewActivityData::
+// CommonTabType), and the only dispatch on page types there is. Every place where a festival
+// rule holds "for these page types" reads a column of this table:
+//
+//   record      the kind's server sub-record type (protocol/festival_records.h), or none for a
+//               page that only shows config;
+//   config      the kind's config type (the rows its host window hands the store);
+//   build       (call, record or null, config or null) -> the page record, or nothing;
+//   count       (call, record or null, config or null) -> the red-dot count;
+//   spin        (call, record, config) -> the won slot when the record answers a draw (the
+//               window turns its wheel there), or nothing; `spin_goes_on` when such a record is
+//               stored all the same;
+//   popup       (call, record, config) -> the awards of a collect answer, or empty when there
+//               are none to show;
+//   after_store (call, record, config): run after the record is stored (the fireworks);
+//   page_class, make_page: the page class and its factory;
+//   takes_trun_table, takes_open_turn_table: whether the shown page of the kind takes the
+//               window's wheel-turn and award-popup flushes;
+//   tab_request: the request a selection of the kind's tab sends.
+//
+// Each group of kinds registers its rows in one function (festival_page_kinds.cpp lists them
+// all). The typed columns are filled through FillFestivalKind<Record, Config>, which ties them
+// to the kind's types: a function written for another kind's record does not compile into the
+// row, and a record of another type reaches a column as null.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "game/common/kind_registry.h"
+
+class CommonNewActivityData;
+class CommonActivityRender;
+struct FestivalLayoutRow;
+
+// A stored server sub-record, a stored config, a built page record: shared and immutable.
+using FestivalRecordPtr = KindValuePtr;
+using FestivalConfigPtr = KindValuePtr;
+using FestivalPageRecord = KindValuePtr;
+
+// What every column gets beside the kind's record and config.
+struct FestivalCall {
+  std::string_view view_name;
+  int page_type = 0;
+  // The number of the stored entry the call reads (0 for a record that is not stored).
+  uint64_t entry = 0;
+  const CommonNewActivityData* store = nullptr;
+};
+
+// The request of a tab selection, through the controller's request road.
+struct FestivalTabRequest {
+  enum class Form {
+    OwnType,         // (view, the page type): the page's own sub-activity
+    WholeView,       // (view, 0): every sub-activity of the window
+    WholeViewNaming, // (view, 0, the page type): the window remaps it to its server type
+    WholeViewServer, // (view, 0, the page's server type in that window)
+  };
+  Form form = Form::OwnType;
+  int only_view = 0;  // the one host window where it is sent; 0: any
+  friend bool operator==(const FestivalTabRequest&, const FestivalTabRequest&) = default;
+};
+
+struct FestivalPageKind {
+  using Value = const KindValuePtr&;
+  KindType record;
+  KindType config;
+  std::function<FestivalPageRecord(const FestivalCall&, Value, Value)> build;
+  std::function<int(const FestivalCall&, Value, Value)> count;
+  std::function<std::optional<int>(const FestivalCall&, Value, Value)> spin;
+  bool spin_goes_on = false;
+  std::function<KindValuePtr(const FestivalCall&, Value, Value)> popup;
+  std::function<void(const FestivalCall&, Value, Value)> after_store;
+  const char* page_class = nullptr;
+  std::function<std::unique_ptr<CommonActivityRender>(std::string_view view_name, int page_type, int tab_index,
+                                                      const std::vector<FestivalLayoutRow>& rows)>
+      make_page;
+  bool takes_trun_table = false;
+  bool takes_open_turn_table = false;
+  std::optional<FestivalTabRequest> tab_request;
+
+  void Fill(const FestivalPageKind& part, KindColumnFill& f);
+};
+
+class FestivalPageKinds : public KindRegistry<FestivalPageKind> {
+ public:
+  FestivalPageKinds() : KindRegistry("festival page kinds") {}
+  // Every shipped kind, built on first use.
+  static const FestivalPageKinds& Shipped();
+};
+
+// Marks a kind that has no record, or no config.
+struct FestivalNone {};
+
+// The typed columns of one kind.
+template <class Record, class Config>
+struct FestivalKindColumns {
+  using Call = const FestivalCall&;
+  FestivalPageRecord (*build)(Call, const Record*, const Config*) = nullptr;
+  int (*count)(Call, const Record*, const Config*) = nullptr;
+  std::optional<int> (*spin)(Call, const Record*, const Config*) = nullptr;
+  bool spin_goes_on = false;
+  KindValuePtr (*popup)(Call, const Record*, const Config*) = nullptr;
+  void (*after_store)(Call, const Record*, const Config*) = nullptr;
+};
+
+template <class Record, class Config>
+bool FillFestivalKind(FestivalPageKinds& kinds, int page_type, const FestivalKindColumns<Record, Config>& typed) {
+  using Typed = KindTyped<Record, Config>;
+  FestivalPageKind row;
+  if constexpr (!std::is_same_v<Record, FestivalNone>) row.record = KindType::Of<Record>();
+  if constexpr (!std::is_same_v<Config, FestivalNone>) row.config = KindType::Of<Config>();
+  row.build = Typed::Erase(typed.build);
+  row.count = Typed::Erase(typed.count);
+  row.spin = Typed::Erase(typed.spin);
+  row.spin_goes_on = typed.spin_goes_on;
+  row.popup = Typed::Erase(typed.popup);
+  row.after_store = Typed::Erase(typed.after_store);
+  return kinds.Fill(page_type, row);
+}
+
+// Declares page type `Name` under its CommonTabType member name.
+#define FESTIVAL_PAGE_TYPE(kinds, Name) (kinds).Declare(CommonNewActivityData::CommonTabType::Name, #Name)
+
+// The groups of kinds, each in its own file.
+void RegisterRechargeTargetKinds(FestivalPageKinds& kinds);
+void RegisterLoginTaskKinds(FestivalPageKinds& kinds);
+void RegisterLevelKinds(FestivalPageKinds& kinds);
+void RegisterShopEventKinds(FestivalPageKinds& kinds);
+void RegisterWheelKinds(FestivalPageKinds& kinds);
+void RegisterFishingKinds(FestivalPageKinds& kinds);
+void RegisterHuntKinds(FestivalPageKinds& kinds);
+void RegisterRebateWheelKinds(FestivalPageKinds& kinds);
+void RegisterTreasureArrivalKinds(FestivalPageKinds& kinds);
+void RegisterDiceKinds(FestivalPageKinds& kinds);
+void RegisterDragonBoatKinds(FestivalPageKinds& kinds);
+void RegisterRedEnvelopeKinds(FestivalPageKinds& kinds);
+void RegisterRechargeRebateKinds(FestivalPageKinds& kinds);
+void RegisterFlipEggTreeKinds(FestivalPageKinds& kinds);
+void RegisterCloudPurchaseKinds(FestivalPageKinds& kinds);
+void RegisterChristmasHalloweenKinds(FestivalPageKinds& kinds);
+// Every group above, in one list.
+void RegisterFestivalPageKinds(FestivalPageKinds& kinds);

@@ -1,0 +1,71 @@
+#pragma once
+// The operation framework's host views, as data: one row per host view 28 to 35 with what
+// differs between them — its messages, its server table with the act types an Info message
+// dispatches (in order, the geared ones starred), how its Info names the changed act type,
+// whether it reads the open day, and which of the written-once rules its tab day windows and
+// countdowns follow. The rules themselves live in the model; no code names a host view.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ActServerTable;
+
+// Which field of an Info message names the changed act type (0: all).
+enum class OtSelector { nType, act_type };
+
+// How a view's tab day windows are read (ActTabbarState).
+enum class OtTabRule {
+  Plain,          // pair i of the flat list for tab i
+  FirstRowGear,   // pair i for tab i, in the list of the gear of the first row's record
+  SecondRowGear,  // pair k for act type k, in the list of the gear of the second row's record;
+                  // rows with an open test answer by it
+  AllShown,       // every tab shown
+};
+
+// Which pair list a tab's countdown reads (GetCountdown).
+enum class OtCountdownRule {
+  Flat,           // pair k of the flat list for act type k
+  OwnRecordGear,  // pair k in the list of the gear of the tab's own record
+};
+
+struct OtDispatchKey {
+  const char* key;  // an act-type key of the view's server table
+  bool geared;      // the entry gets the message's gear
+};
+
+// The shipped die of the dice board and the act type whose record a bag change of it builds
+// when the view holds none yet.
+struct OtDieRebuild {
+  int32_t item_id;
+  const char* act_key;
+};
+
+struct OtHostView {
+  const char* view_name;
+  int position;  // in the controller's window list, from 1
+  const char* server_table;
+  const char* state_msg;
+  const char* info_msg;
+  const char* request_msg;
+  std::vector<OtDispatchKey> dispatch;
+  bool reads_open_day;
+  OtSelector selector;
+  OtTabRule tab_rule;
+  OtCountdownRule countdown_rule;
+  // The act type whose tab counts down to its own entry's endTime (a day-long sub-activity).
+  const char* day_consume_key = nullptr;
+  std::optional<OtDieRebuild> die;
+  // The view's server table as loaded now; null when it cannot be had.
+  std::shared_ptr<const ActServerTable> (*table)() = nullptr;
+  // The open-server carnival's view: its own rule decides whether it is open.
+  bool carnival = false;
+  // The window that the draw builders' spin results and the festival turntable's records reach.
+  bool turntable_window = false;
+};
+
+// The eight host views in window-list order.
+const std::vector<OtHostView>& OtHostViews();
+const OtHostView* FindOtHostView(std::string_view view_name);

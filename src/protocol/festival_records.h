@@ -1,0 +1,145 @@
+#pragma once
+// The sub-records of the festival pages: what a host window's info message carries for one
+// sub-activity, under its server type. Each page kind reads its own record type (the festival
+// page kinds table names it); the client and the devserver share them. A record is the server's
+// answer as it came: the client never writes into one.
+//
+// Absent fields read as their defaults (0, empty) unless the page tells absence apart, where the
+// field is optional.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+
+// A reward as the server lists it: `type` the reward kind (an item, a currency), `id` the item,
+// `count`, `bind` 1 for a bound item.
+struct FestivalRewardItem {
+  int32_t type = 0;
+  int32_t id = 0;
+  int64_t count = 0;
+  int32_t bind = 0;
+  FIELDS(type, id, count, bind)
+};
+
+// A wheel's record (the recharge wheel, the bento wheel, the marble board):
+// - `surplusCount` draws left; `awardString` the won slot indexes joined by "|" in the order
+//   won, the latest draw's last; `records` the server-wide log, each "name|reward text|quality";
+// - `val` above 0 when the record answers a draw: `m_nIndex` (library id) and `m_nPos` (place in
+//   the library) name the won slot;
+// - `type` above 0 when the record answers a collect: the rewards just granted, which are the
+//   last `type` entries of `awardString`.
+struct FestivalWheelRecord {
+  int32_t surplusCount = 0;
+  std::optional<std::string> awardString;
+  std::vector<std::string> records;
+  int32_t val = 0;
+  int32_t m_nIndex = 0;
+  int32_t m_nPos = 0;
+  std::optional<int32_t> type;
+  FIELDS(surplusCount, awardString, records, val, m_nIndex, m_nPos, type)
+};
+
+// One line of the consumption wheel's server log.
+struct FestivalConsumeWheelLog {
+  std::string role_name;
+  int32_t item_id = 0;
+  int64_t count = 0;
+  FIELDS(role_name, item_id, count)
+};
+// The consumption wheel's record: `surplusCount` draws left, `m_nIndex` above 0 the won slot of
+// a draw (the slot index itself), `roleAry` the server log. Its rewards come in a message of
+// their own.
+struct FestivalConsumeWheelRecord {
+  int32_t surplusCount = 0;
+  int32_t m_nIndex = 0;
+  std::vector<FestivalConsumeWheelLog> roleAry;
+  FIELDS(surplusCount, m_nIndex, roleAry)
+};
+
+// The lantern draw's record: `xi_qi_zhi` the joy value, `lantern_list` the lanterns lit (only
+// whether there are any counts), `type` above 0 on a collect answer with `awardString` as on
+// the wheels.
+struct FestivalLanternRecord {
+  int64_t xi_qi_zhi = 0;
+  std::vector<int32_t> lantern_list;
+  std::optional<int32_t> type;
+  std::optional<std::string> awardString;
+  FIELDS(xi_qi_zhi, lantern_list, type, awardString)
+};
+
+// The fishing page's record: the wheel's fields that it reads (casts left, won slots, log,
+// collect count) plus `nFishTimes` (a cast count) and `sDaRenOwner` (the best angler's name).
+struct FestivalFishingRecord {
+  int32_t surplusCount = 0;
+  std::optional<std::string> awardString;
+  std::vector<std::string> records;
+  std::optional<int32_t> type;
+  int32_t nFishTimes = 0;
+  std::string sDaRenOwner;
+  FIELDS(surplusCount, awardString, records, type, nFishTimes, sDaRenOwner)
+};
+
+// One line of the limited hunt's server records.
+struct FestivalXunbaoLog {
+  std::string sName;
+  int32_t nItemID = 0;
+  int64_t nItemNum = 0;
+  FIELDS(sName, nItemID, nItemNum)
+};
+// The limited hunt wheel's record: `tFlagLists` per slot (2: drawn), `nResetTimes` the board
+// resets used, `nIndex` above 0 the won slot of a draw, `tServerRecords` the server's draws.
+struct FestivalLimitXunbaoRecord {
+  std::vector<int32_t> tFlagLists;
+  int32_t nResetTimes = 0;
+  int32_t nIndex = 0;
+  std::vector<FestivalXunbaoLog> tServerRecords;
+  FIELDS(tFlagLists, nResetTimes, nIndex, tServerRecords)
+};
+
+// A draw of the rebate wheel: the grade and the slot in it, and for the server's list the
+// player's name.
+struct FestivalRebateDraw {
+  int32_t grade = 0;
+  int32_t index = 0;
+  std::string name;
+  FIELDS(grade, index, name)
+};
+// The rebate wheel's record: `nGrade` the player's grade (from 1), `tFlagLists` per slot of the
+// grade, `tMyRecords` the player's draws, `tRecords` the server's; `val` above 0 on a draw
+// answer, with `m_nIndex` the won slot.
+struct FestivalYuanbaoRebateRecord {
+  int32_t nGrade = 0;
+  std::vector<int32_t> tFlagLists;
+  std::vector<FestivalRebateDraw> tMyRecords;
+  std::vector<FestivalRebateDraw> tRecords;
+  int32_t val = 0;
+  int32_t m_nIndex = 0;
+  FIELDS(nGrade, tFlagLists, tMyRecords, tRecords, val, m_nIndex)
+};
+
+// One line of the egg page's server log, "name|egg|reward".
+struct FestivalEggLog {
+  std::string content;
+  FIELDS(content)
+};
+// The egg smashing record: the hammers held (`nGoldCount`, `nRedCount`, `nColorCount`), the
+// server log `serverInfo`; on a smash answer `type` above 0, `chooseIndex` the hammer kind of
+// the smash and `showReward` the rewards won.
+struct FestivalSmashedTggRecord {
+  int32_t nGoldCount = 0;
+  int32_t nRedCount = 0;
+  int32_t nColorCount = 0;
+  std::vector<FestivalEggLog> serverInfo;
+  std::optional<int32_t> type;
+  int32_t chooseIndex = 0;
+  std::vector<FestivalRewardItem> showReward;
+  FIELDS(nGoldCount, nRedCount, nColorCount, serverInfo, type, chooseIndex, showReward)
+};
+
+// The fireworks page's record: `nIsFireworks` above 0 when the fireworks go off over the city.
+struct FestivalFireworksRecord {
+  std::optional<int32_t> nIsFireworks;
+  FIELDS(nIsFireworks)
+};

@@ -1,0 +1,115 @@
+// The game server's cross-server arena and battlefield: the arena's requests (ranking, record,
+// match, cancel, leaving), the hop to the cross server that a match leads to and back, where a
+// role logging in after a hop stands, and the scripted fight on the cross server. No game rules:
+// every match is granted at once, the fight ends when the scenario or the test says.
+#include <chrono>
+#include <cstdio>
+
+#include "game_server.h"
+#include "game_server_session.h"
+#include "protocol/cross_msg.h"
+
+namespace {
+// Where a role put into the arena scene stands.
+constexpr int kArenaX = 20, kArenaY = 20;
+constexpr int kHomeServerId = 1, kCrossServerId = 10000;
+}  // namespace
+
+RoleCrossKingBattle& GameServer::CrossKingBattleOf(int64_t role_id) {
+  auto it = world_.role_cross_king_battle.find(role_id);
+  if (it == world_.role_cross_king_battle.end())
+    it = world_.role_cross_king_battle.emplace(role_id, RoleCrossKingBattle::Starting(scenario_.arena)).first;
+  return it->second;
+}
+
+bool GameServer::CrossRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& f) {
+  if (name == "CSBattlefieldReq") {
+    const int op = f.value("opType", 0);
+    if (op == 2 && IsCrossServer()) {
+      // Out of the battlefield: home.
+      Transmit(s->account, kHomeServerId, world_.home_port);
+    } else {
+      std::fprintf(stderr, "devserver: battlefield request %d of role %lld logged\n", op, static_cast<long long>(s->role_id));
+    }
+    return true;
+  }
+  if (name != "CSCrossKingBattleReq") return false;
+  RoleCrossKingBattle& arena = CrossKingBattleOf(s->role_id);
+  const int op = f.value("opType", 0);
+  const int index = f.value("index", 0);
+  switch (op) {
+    case 1:
+      s->Send(arena.RankingFrame(index));
+      break;
+    case 2:
+      s->Send(arena.PersonalFrame());
+      break;
+    case 3:
+      if (!IsCrossServer()) {
+        std::fprintf(stderr, "devserver: arena exit of role %lld at home ignored\n", static_cast<long long>(s->role_id));
+        break;
+      }
+      if (auto it = world_.cross_destinations.find(s->account); it != world_.cross_destinations.end()) it->second.returning = true;
+      if (s->arena_timer) s->arena_timer->Cancel();
+      Transmit(s->account, kHomeServerId, world_.home_port);
+      break;
+    case 4: {
+      if (IsCrossServer()) {
+        s->Send(RoleCrossKingBattle::MatchFrame(1, 5));  // refused: already on the cross server
+        break;
+      }
+      // Queued and matched at once: the role goes to the arena on the cross server.
+      s->Send(RoleCrossKingBattle::MatchFrame(1, 0));
+      CrossDestination d;
+      d.scene_id = DevArenaSceneId(world_.assets_dir);
+      d.home_scene_id = s->place.scene_id;
+      d.home_x = s->place.x;
+      d.home_y = s->place.y;
+      d.home_fb_id = s->place.fb_id;
+      world_.cross_destinations[s->account] = d;
+      Transmit(s->account, kCrossServerId, world_.cross_port);
+      break;
+    }
+    case 5:
+      s->Send(RoleCrossKingBattle::MatchFrame(2, 0));
+      if (!IsCrossServer()) world_.cross_destinations.erase(s->account);
+      break;
+    default:
+      std::fprintf(stderr, "devserver: arena request %d of role %lld logged\n", op, static_cast<long long>(s->role_id));
+      break;
+  }
+  return true;
+}
+
+std::optional<DevPlace> GameServer::CrossLoginPlace(const std::shared_ptr<Session>& s) {
+  auto it = world_.cross_destinations.find(s->account);
+  if (it == world_.cross_destinations.end()) return std::nullopt;
+  const CrossDestination& d = it->second;
+  if (IsCrossServer()) {
+    if (d.returning) return std::nullopt;
+    return DevPlace{d.scene_id, kArenaX, kArenaY, 0};
+  }
+  // Back home: where the role left, and the trip is over.
+  const DevPlace home{d.home_scene_id, d.home_x, d.home_y, d.home_fb_id};
+  world_.cross_destinations.erase(it);
+  return home.scene_id != 0 ? std::optional(home) : std::nullopt;
+}
+
+void GameServer::SendCrossLoginFrames(const std::shared_ptr<Session>& s) {
+  RoleCrossKingBattle& arena = CrossKingBattleOf(s->role_id);
+  if (!IsCrossServer()) {
+    for (auto& out : arena.HomeLoginFrames()) s->Send(std::move(out));
+    return;
+  }
+  auto it = world_.cross_destinations.find(s->account);
+  if (it == world_.cross_destinations.end() || it->second.returning) return;
+  s->Send(RoleCrossKingBattle::RivalFrame(NowMiniTime() + DevArenaFightLength(world_.assets_dir)));
+  if (arena.fight_seconds <= 0) return;
+  if (!s->arena_timer) s->arena_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);
+  std::weak_ptr<Session> weak = s;
+  s->arena_timer->Start(arena.fight_seconds, [this, weak] {
+    auto live = weak.lock();
+    if (!live || live->closing || live->role_id == 0) return;
+    live->Send(CrossKingBattleOf(live->role_id).FightEndFrame());
+  });
+}

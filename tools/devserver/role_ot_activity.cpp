@@ -1,0 +1,254 @@
+#include "role_ot_activity.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "base/fields_json.h"
+#include "frame.h"
+#include "msg_table.h"
+#include "protocol/ot_activity_msg.h"
+
+namespace {
+
+// What the devserver sends for each host view, and where its act types are numbered.
+struct ViewMessages {
+  const char* view;
+  const char* request;
+  const char* server_table;  // module below the server tables' root
+  std::string (*state)(const RoleOtActivity::View& v, int64_t end_mini);
+  std::string (*info)(const RoleOtActivity::View& v, int32_t selector, const std::map<int32_t, RawRecord>& entries);
+};
+
+template <class State>
+std::string StateFrame(const RoleOtActivity::View& v, int64_t end_mini) {
+  State s;
+  s.nState = v.nState;
+  s.nEndTime = end_mini;
+  s.rankType = v.rankType;
+  return Frame(s);
+}
+
+template <class Info>
+std::string InfoFrame(const RoleOtActivity::View& v, int32_t selector, const std::map<int32_t, RawRecord>& entries) {
+  Info m;
+  if constexpr (requires { m.act_type; }) m.act_type = selector;
+  else m.nType = selector;
+  m.tData = entries;
+  m.nOpenDay = v.open_day;
+  m.nGear = v.gear;
+  return Frame(m);
+}
+
+#define OT_VIEW(n, table)                                                                              \
+  {"CommonNewActivityView" #n, "CSReqCommonNewActivityView" #n, table,                                 \
+   &StateFrame<SCOTCommonNewActivityView##n##_State>, &InfoFrame<SCOTCommonNewActivityView##n##_Info>}
+const ViewMessages kViews[] = {
+    OT_VIEW(28, "BackstageAct/BackstageAct4Config"),
+    OT_VIEW(29, "OTActivity/OSFestivalCelConfig"),
+    OT_VIEW(30, "BackstageAct/BackstageAct1Config"),
+    OT_VIEW(31, "OTActivity/gatheringGiftConfig"),
+    OT_VIEW(32, "OTActivity/OSCelActivityConfig"),
+    OT_VIEW(33, "OTActivity/CombineServerActConfig"),
+    OT_VIEW(34, "OTActivity/NewYearActConfig"),
+    {"CommonNewActivityView35", "CSReqCommonNewActivityView35", "OTActivity/ServerRevelryConfig",
+     &StateFrame<SCServerRevelryState>, &InfoFrame<SCServerRevelryInfo>},
+};
+#undef OT_VIEW
+
+const ViewMessages* ViewOf(const std::string& view) {
+  for (const ViewMessages& v : kViews)
+    if (view == v.view) return &v;
+  return nullptr;
+}
+const ViewMessages* RequestOf(const std::string& request) {
+  for (const ViewMessages& v : kViews)
+    if (request == v.request) return &v;
+  return nullptr;
+}
+
+int32_t WholeKey(const std::string& key, const std::string& where) {
+  size_t used = 0;
+  int32_t n = 0;
+  try {
+    n = std::stoi(key, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != key.size() || key.empty()) throw std::runtime_error(where + "." + key + " is not an act type");
+  return n;
+}
+
+std::optional<int32_t> OptionalInt(const nlohmann::json& j, const char* key, const std::string& where) {
+  if (!j.contains(key)) return std::nullopt;
+  if (!j[key].is_number_integer()) throw std::runtime_error(where + "." + key + " is not a whole number");
+  return j[key].get<int32_t>();
+}
+
+std::map<int32_t, RawRecord> ReadEntries(const nlohmann::json& j, const std::string& where) {
+  std::map<int32_t, RawRecord> out;
+  if (!j.is_object()) throw std::runtime_error(where + " is not an object of act types");
+  for (const auto& [key, value] : j.items()) {
+    RawRecord r;
+    try {
+      refl::FromJson(value, r, where + "." + key);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(e.what());
+    }
+    out[WholeKey(key, where)] = std::move(r);
+  }
+  return out;
+}
+
+// The act types a shipped server table names: its whole-number keys that name a type.
+std::vector<int32_t> ShippedActTypes(const std::string& assets_dir, const std::string& module) {
+  std::ifstream in(assets_dir + "/scripts/config/server/config/" + module + ".json");
+  std::vector<int32_t> out;
+  if (!in) return out;
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!j.is_object() || j.empty() || !j.begin()->is_object()) return out;
+  for (const auto& [key, value] : j.begin()->items()) {
+    const bool names_type = key.size() > 4 && key.compare(key.size() - 4, 4, "Type") == 0;
+    if (names_type && value.is_number_integer()) out.push_back(value.get<int32_t>());
+  }
+  return out;
+}
+
+}  // namespace
+
+RoleOtActivity::Section RoleOtActivity::Read(const std::optional<nlohmann::json>& section, const MsgTable& table,
+                                             const std::string& assets_dir) {
+  Section out;
+  if (!section) {
+    // Every view open for three days on open day 1 with gear 1, an empty entry per act type.
+    for (const ViewMessages& vm : kViews) {
+      View v;
+      v.open_day = 1;
+      v.gear = 1;
+      for (int32_t act : ShippedActTypes(assets_dir, vm.server_table)) v.entries[act] = RawRecord{std::string(1, '\x90')};
+      out.views[vm.view] = std::move(v);
+    }
+    out.festival_records = {{"info", {{{"name", "路人"}, {"itemId", 1001}}, {{"name", "战神"}, {"itemId", 1002}}}},
+                            {"record", 1}};
+    return out;
+  }
+  const nlohmann::json& s = *section;
+  if (!s.is_object()) throw std::runtime_error("operation is not an object");
+  if (s.contains("views")) {
+    if (!s["views"].is_object()) throw std::runtime_error("operation.views is not an object of view names");
+    for (const auto& [name, j] : s["views"].items()) {
+      const std::string where = "operation.views." + name;
+      if (!ViewOf(name)) throw std::runtime_error(where + " is not an operation host view");
+      if (!j.is_object()) throw std::runtime_error(where + " is not an object");
+      View v;
+      v.nState = OptionalInt(j, "nState", where).value_or(1);
+      if (j.contains("end_s")) {
+        if (!j["end_s"].is_number_integer()) throw std::runtime_error(where + ".end_s is not whole seconds");
+        v.end_s = j["end_s"].get<int64_t>();
+      }
+      v.rankType = OptionalInt(j, "rankType", where);
+      v.open_day = OptionalInt(j, "open_day", where);
+      v.gear = OptionalInt(j, "gear", where);
+      if (j.contains("entries")) v.entries = ReadEntries(j["entries"], where + ".entries");
+      out.views[name] = std::move(v);
+    }
+  }
+  if (s.contains("replies")) {
+    if (!s["replies"].is_array()) throw std::runtime_error("operation.replies is not a list");
+    for (size_t i = 0; i < s["replies"].size(); ++i) {
+      const nlohmann::json& j = s["replies"][i];
+      const std::string where = "operation.replies[" + std::to_string(i) + "]";
+      if (!j.is_object() || !j.contains("view") || !j["view"].is_string() || !ViewOf(j["view"].get<std::string>()))
+        throw std::runtime_error(where + " names no operation host view");
+      Reply r;
+      r.view = j["view"].get<std::string>();
+      r.act_type = OptionalInt(j, "act_type", where).value_or(0);
+      r.param1 = OptionalInt(j, "param1", where);
+      r.param2 = OptionalInt(j, "param2", where);
+      if (j.contains("entries")) r.entries = ReadEntries(j["entries"], where + ".entries");
+      if (j.contains("send")) {
+        if (!j["send"].is_array()) throw std::runtime_error(where + ".send is not a list");
+        for (size_t k = 0; k < j["send"].size(); ++k) {
+          const nlohmann::json& m = j["send"][k];
+          const std::string at = where + ".send[" + std::to_string(k) + "]";
+          const MsgCodecEntry* e = m.is_object() ? table.ByName(m.value("msg", "")) : nullptr;
+          if (!e) throw std::runtime_error(at + " names no message");
+          try {
+            r.send.push_back(e->to_frame(m.value("fields", nlohmann::json::object())));
+          } catch (const std::exception& ex) {
+            throw std::runtime_error(at + ": " + ex.what());
+          }
+        }
+      }
+      out.replies.push_back(std::move(r));
+    }
+  }
+  if (s.contains("festival_records")) {
+    SCFestitalTurnTableInfo check;
+    try {
+      refl::FromJson(s["festival_records"], check);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(std::string("operation.festival_records: ") + e.what());
+    }
+    out.festival_records = s["festival_records"];
+  }
+  return out;
+}
+
+RoleOtActivity RoleOtActivity::Starting(const Section& section) {
+  RoleOtActivity r;
+  r.views = section.views;
+  return r;
+}
+
+std::vector<std::string> RoleOtActivity::StateFrames(int64_t now_mini, double mini_per_second) const {
+  std::vector<std::string> out;
+  for (const ViewMessages& vm : kViews) {
+    auto it = views.find(vm.view);
+    if (it == views.end()) continue;
+    const int64_t end = now_mini + static_cast<int64_t>(std::llround(static_cast<double>(it->second.end_s) * mini_per_second));
+    out.push_back(vm.state(it->second, end));
+  }
+  return out;
+}
+
+std::optional<std::vector<std::string>> RoleOtActivity::Handle(const std::string& name, const nlohmann::json& f,
+                                                               const Section& section) {
+  if (name == "CSFestitalTurnTableReq") {
+    SCFestitalTurnTableInfo info;
+    refl::FromJson(section.festival_records, info);
+    return std::vector<std::string>{Frame(info)};
+  }
+  const ViewMessages* vm = RequestOf(name);
+  if (!vm) return std::nullopt;
+  std::vector<std::string> out;
+  const int32_t act = f.value("act_type", 0);
+  auto held_view = views.find(vm->view);
+  if (held_view == views.end()) {
+    // A view the role was never told of: an Info without entries.
+    out.push_back(vm->info(View{}, act, {}));
+    return out;
+  }
+  View& view = held_view->second;
+  if (act == 0) {
+    out.push_back(vm->info(view, 0, view.entries));
+    return out;
+  }
+  const int32_t p1 = f.value("param1", 0), p2 = f.value("param2", 0);
+  for (const Reply& r : section.replies) {
+    if (r.view != vm->view || r.act_type != act || (r.param1 && *r.param1 != p1) || (r.param2 && *r.param2 != p2)) continue;
+    for (const auto& [type, entry] : r.entries) {
+      view.entries[type] = entry;
+      out.push_back(vm->info(view, type, {{type, entry}}));
+    }
+    out.insert(out.end(), r.send.begin(), r.send.end());
+    return out;
+  }
+  std::map<int32_t, RawRecord> held;
+  if (auto it = view.entries.find(act); it != view.entries.end()) held.emplace(*it);
+  out.push_back(vm->info(view, act, held));
+  return out;
+}

@@ -1,0 +1,157 @@
+"""The operation activities' host views as the table generators write them: each view's server
+table with its act-type keys (numbered 1, 2, ... in the order the client dispatches them), and
+its tab rows of the page configuration. gen_server_tables writes the server tables (every
+act-type key, and every list key a tab row names, as an empty list until its page kind ships
+content); gen_tables writes the page configuration `CommonOTActivityCfg`."""
+
+# Page kind ids: those with a builder or a red-dot counter are fixed; the others are ours, from
+# 101 up (the client's kinds table, src/game/common_ot_activity/ot_page_kinds.cpp, registers
+# the same ids).
+OWN_KINDS = {
+    "OTSevenDayLogin": 101, "OTIntegralGift": 102, "OTTeJieGift": 103, "OTMaterialsGift": 104,
+    "BOSSFirstKillAct": 105, "OTBossView": 106, "OTXunBaoActView": 107, "MonsterComeView": 108,
+    "OtCustomTitleView": 109, "OtShowRewardView": 110, "OTSecretEquipView": 111, "TeHuiGiftView": 112,
+}
+
+# The layout entry of each page class in the pages' layout table (ours, until each page
+# ships its layout records): its order in the page list, after the host window's own entry 1.
+PAGE_CLASS_ORDER = [
+    "LoginAwardsView", "CondTurntableRender", "OTTouZiView", "OTLiBaoView", "LoginChargeAwardsView",
+    "TotalRechargeView", "Recharge3DayView", "DialView", "DialRYView", "MagicPasswordView", "ShopEverydayView",
+    "OTBossView", "OTXunBaoActView", "AthleticsRankView", "OtSingleRechargeView", "OtRechargeRankView",
+    "OtTehuiGiftView", "OtDiscountLimit", "OtLuckTreasureView", "OtOnlineView", "TotalConsumeView",
+    "OtLuckFuDaiView", "OtActivityYbRebateView", "TeHuiGiftView", "WishSkyView", "HappyAchievementView",
+    "PlantingTreesGiftView", "MonsterComeView", "ContinueChargeView", "OtCustomTitleView", "OtShowRewardView",
+    "KoiSendBlessView", "TreasureGiftView", "CollectWordView", "FestitalTurnTableView", "OTTotalRank",
+    "OTOnlineRedPacketView", "OTSevenDayLogin", "OTTeJieGift", "OTIntegralGift", "OTMaterialsGift",
+    "BOSSFirstKillAct", "BOSSKillAct", "OTGoFishingRender", "OTSecretEquipView", "MultiStageCharge",
+    "MarbleRender", "RichLuckyManRender", "OtLanternRender", "OtDailyChargeRender",
+]
+
+# The page class of each kind with a builder or counter (the target lists take one of two).
+KIND_CLASS = {
+    1: "LoginAwardsView", 2: "TotalRechargeView", 3: "Recharge3DayView", 4: "DialView", 5: "MagicPasswordView",
+    6: "ShopEverydayView", 9: "LoginChargeAwardsView", 10: "OTTouZiView", 11: "OTLiBaoView",
+    12: "OTOnlineRedPacketView", 13: "AthleticsRankView", 14: "OtSingleRechargeView", 15: "TotalConsumeView",
+    17: "WishSkyView", 18: "OtRechargeRankView", 19: "OtTehuiGiftView", 20: "OtDiscountLimit",
+    21: "OtLuckTreasureView", 23: "OtOnlineView", 24: "TotalConsumeView", 25: "OtLuckFuDaiView",
+    26: "OtActivityYbRebateView", 27: "PlantingTreesGiftView", 28: "HappyAchievementView", 30: "ContinueChargeView",
+    33: "KoiSendBlessView", 34: "TreasureGiftView", 35: "CollectWordView", 36: "DialRYView", 37: "OTTotalRank",
+    38: "OTTotalRank", 39: "TotalRechargeView", 40: "CondTurntableRender", 41: "TotalConsumeView",
+    42: "FestitalTurnTableView", 47: "BOSSKillAct", 49: "OTGoFishingRender", 51: "MarbleRender",
+    52: "RichLuckyManRender", 53: "OtLanternRender", 54: "OtDailyChargeRender", 55: "MultiStageCharge",
+}
+KIND_CLASS.update({v: k for k, v in OWN_KINDS.items()})
+
+# (view number, server table, act-type keys in dispatch order). Views 28 and 30 read the landed
+# typed tables BackstageAct4Config and BackstageAct1Config, which gen_server_tables writes
+# elsewhere; their keys are listed here for the tab rows.
+SERVER_TABLES = [
+    (28, "BackstageAct4Config", ["DayLoginType", "CumulativeRechargeType", "RechargeRankType",
+                                 "CumulativeConsumeType", "ConsumeRankType", "LimitedBuyShopType"]),
+    (29, "OSFestivalCelConfig", ["DayLoginType", "CumulativeRechargeType", "DayRechargeType", "RechargeRankType",
+                                 "CumulativeConsumeType", "ConsumeRankType", "DayRechargeAwardType", "CelInvestType",
+                                 "TreasureGiftType", "RedPacketType", "DayConsumeType", "TurntableType",
+                                 "BossInvadeType", "HappyMarbleType", "DiamondRepayType", "LuckyRichManType",
+                                 "FlowerLanternLibType"]),
+    (30, "BackstageAct1Config", ["OnlineAwardType", "TimelimitDiscountType", "DiscountGiftType", "YBRebateType",
+                                 "CondTurntableType"]),
+    (31, "gatheringGiftConfig", ["OnlineAwardType", "dailyRechargeType", "CumulativeConsumeType",
+                                 "CondTurntableType", "flushMonType"]),
+    (32, "OSCelActivityConfig", ["CumulativeRechargeType", "DayRechargeType", "RechargeRankType", "RedPacketType",
+                                 "BossInvadeType"]),
+    (33, "CombineServerActConfig", ["DayLoginType", "CumulativeRechargeType", "DayRechargeType",
+                                    "RechargeRankType", "CumulativeConsumeType", "ConsumeRankType",
+                                    "BossInvadeType", "SecretEquipType", "RechargeTurntableType",
+                                    "TreasureGiftType", "lianxuReType", "RechargeTurnTable2Type"]),
+    (34, "NewYearActConfig", ["dayLoginType", "dayReType", "jiZhiType", "leijiReType", "leijiCoType",
+                              "flushMonType", "buyFireworkType", "fireworkRankType"]),
+    (35, "ServerRevelryConfig", ["DayLoginType", "CumulativeRechargeType", "CumulativeConsumeType",
+                                 "DayRechargeAwardType", "LuckyRichManType", "FlowerLanternLibType"]),
+]
+TYPED_TABLE_LISTS = {
+    "BackstageAct4Config": {"DayLoginCfg", "CumulativeRechargeCfg", "RechargeRankCfg", "CumulativeConsumeCfg",
+                            "ConsumeRankCfg"},
+    "BackstageAct1Config": {"OnlineAwardCfg", "TimelimitDiscountCfg", "DiscountGiftCfg", "YBRebateCfg",
+                            "CondTurntableCfg"},
+}
+
+
+def table_of(view):
+    for number, table, keys in SERVER_TABLES:
+        if number == view:
+            return table, keys
+    raise KeyError(view)
+
+
+def list_key(view, act_key):
+    """The list a tab row of that act type names: its key with "Cfg" for "Type" (a typed table
+    names only the lists it has)."""
+    key = act_key[:-len("Type")] + "Cfg"
+    table, _ = table_of(view)
+    if table in TYPED_TABLE_LISTS and key not in TYPED_TABLE_LISTS[table]:
+        return None
+    return key
+
+
+def kind(k):
+    return OWN_KINDS.get(k, k) if isinstance(k, str) else k
+
+
+# Tab rows: (act-type key or None, page kind, extra fields). Rows with an act type stand in the
+# view's dispatch order where the view needs it (view 29: act type k on tab k).
+TAB_ROWS = {
+    28: [("DayLoginType", 1, {}), ("CumulativeRechargeType", 2, {}), ("RechargeRankType", 37, {}),
+         ("CumulativeConsumeType", 24, {}), ("ConsumeRankType", 38, {}), ("LimitedBuyShopType", 6, {}),
+         (None, "OTBossView", {"topBgID": 0}), (None, "OTXunBaoActView", {"topBgID": 0})],
+    29: [("DayLoginType", 1, {}), ("CumulativeRechargeType", 39, {}), ("DayRechargeType", 41, {}),
+         ("RechargeRankType", 18, {}), ("CumulativeConsumeType", 24, {}), ("ConsumeRankType", 38, {}),
+         ("DayRechargeAwardType", 9, {}), ("CelInvestType", 10, {}), ("TreasureGiftType", 34, {}),
+         ("RedPacketType", 12, {}), ("DayConsumeType", 41, {}), ("TurntableType", 42, {"showType": 1}),
+         ("BossInvadeType", 47, {}), ("HappyMarbleType", 51, {}), ("DiamondRepayType", 21, {}),
+         ("LuckyRichManType", 52, {}), ("FlowerLanternLibType", 53, {})],
+    30: [("OnlineAwardType", 23, {}), ("TimelimitDiscountType", 20, {}), ("DiscountGiftType", 19, {}),
+         ("YBRebateType", 26, {}), ("CondTurntableType", 40, {})],
+    31: [("OnlineAwardType", 28, {}), ("dailyRechargeType", 54, {}), ("CumulativeConsumeType", 27, {}),
+         ("CondTurntableType", 36, {}), ("flushMonType", "MonsterComeView", {})],
+    32: [("CumulativeRechargeType", 39, {}), ("DayRechargeType", 39, {}), ("RechargeRankType", 37, {}),
+         ("RedPacketType", 25, {}), ("BossInvadeType", 47, {}),
+         (None, "OTIntegralGift", {"spActType": 1, "isOpenFunc": "CelGiftLeft1"}),
+         (None, "OTTeJieGift", {"spActType": 2, "isOpenFunc": "CelGiftLeft2"}),
+         (None, "OTMaterialsGift", {"spActType": 3, "isOpenFunc": "CelGiftLeft3"}),
+         (None, "BOSSFirstKillAct", {"remindName": "BossFirstKill", "isOpenFunc": "FirstKillLeft"}),
+         (None, "OTSevenDayLogin", {"remindName": "LoginReward", "isOpenFunc": "LoginRewardLeft"})],
+    33: [("DayLoginType", 1, {}), ("CumulativeRechargeType", 39, {}), ("DayRechargeType", 55, {}),
+         ("RechargeRankType", 17, {}), ("CumulativeConsumeType", 3, {}), ("ConsumeRankType", 33, {}),
+         ("BossInvadeType", 47, {}), ("SecretEquipType", "OTSecretEquipView", {}),
+         ("RechargeTurntableType", 42, {"showType": 2}), ("TreasureGiftType", 34, {}), ("lianxuReType", 30, {}),
+         ("RechargeTurnTable2Type", 49, {}), (None, "TeHuiGiftView", {})],
+    34: [("dayLoginType", 1, {}), ("dayReType", 54, {}), ("jiZhiType", 35, {}), ("leijiReType", 11, {}),
+         ("leijiCoType", 4, {}), ("flushMonType", 47, {}), ("buyFireworkType", 47, {}),
+         ("fireworkRankType", 13, {}), (None, "OtCustomTitleView", {}), (None, "OtShowRewardView", {})],
+    35: [("DayLoginType", 1, {}), ("CumulativeRechargeType", 14, {}), ("CumulativeConsumeType", 5, {}),
+         ("DayRechargeAwardType", 9, {}), ("LuckyRichManType", 52, {}), ("FlowerLanternLibType", 53, {})],
+}
+
+# The multi-draw kinds (ours): the dial with a show list, the lucky bag, the wish draw.
+MULTI_DRAWS = [
+    (1, 31, "CondTurntableType"),
+    (2, 32, "RedPacketType"),
+    (3, 33, "RechargeRankType"),
+]
+
+
+def list_keys_of(view):
+    """Every list a tab row or a multi-draw of the view names."""
+    keys = []
+    for act_key, _, _ in TAB_ROWS[view]:
+        if act_key:
+            k = list_key(view, act_key)
+            if k and k not in keys:
+                keys.append(k)
+    for _, v, act_key in MULTI_DRAWS:
+        if v == view:
+            k = list_key(view, act_key)
+            if k not in keys:
+                keys.append(k)
+    return keys
