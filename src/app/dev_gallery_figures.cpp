@@ -138,32 +138,70 @@ GalleryFigures MeasureGalleryFigures(const DrawList& list, Rect window, Rect scr
   auto note = [&](std::string text) {
     if (f.notes.size() < kMaxNotes) f.notes.push_back(std::move(text));
   };
+  // What lies over the text of command i shown at `shown`: the first node drawn after it that
+  // covers enough of it. A page's opaque background over all of it hides it as a page hides the
+  // part under it: not on the picture (`hidden`).
+  struct Over {
+    const DrawCommand* by = nullptr;
+    bool hidden = false;
+  };
+  // `words`: the words of a stand-in, which any opaque node laid over all of them hides (a tab
+  // row over the frame's title banner: the banner is not on the picture).
+  auto over_text = [&](size_t i, const Rect& shown, bool words = false) {
+    Over result;
+    const DrawCommand& c = cmds[i];
+    for (size_t j = i + 1; j < cmds.size() && !result.hidden; ++j) {
+      const DrawCommand& o = cmds[j];
+      if (o.node == c.node || !Hides(o)) continue;
+      // What the node itself holds (an underline, a child) belongs to it.
+      if (Within(o.node, c.node)) continue;
+      const auto* other = o.kind == DrawCommand::Kind::Text ? dynamic_cast<const Label*>(o.node) : nullptr;
+      Rect over = (other ? GlyphBox(o, *other) : Painted(o)).intersection(shown);
+      if (o.kind == DrawCommand::Kind::Text && o.clipped) over = over.intersection(o.clip);
+      if (Area(over) < Area(shown) * kCoveredShare) continue;
+      if (o.kind != DrawCommand::Kind::Text && (words || !IsWidgetFace(o)) && Area(over) >= Area(shown) * kHiddenShare)
+        result.hidden = true;
+      if (!result.by) result.by = &o;
+    }
+    return result;
+  };
+  std::string scratch;
   for (size_t i = 0; i < cmds.size(); ++i) {
     const DrawCommand& c = cmds[i];
-    if (c.kind != DrawCommand::Kind::Text || c.text.empty() || c.color.a == 0) continue;
+    if (c.color.a == 0) continue;
+    // The words a stand-in carries (a title banner's, a tab's face) are texts of the window too:
+    // another node drawn over them covers them.
+    if (c.kind == DrawCommand::Kind::Image && c.texture && c.texture->placeholder) {
+      const StandIn kind = ChooseStandIn(c.node, c.texture->path);
+      // A sign (an arrow, a plus) is a mark, not words.
+      if (kind == StandIn::Symbol) continue;
+      const std::string_view words = StandInWords(kind, c.node, c.texture, c.caption, scratch);
+      if (words.empty()) continue;
+      const Rect area = StandInArea(c.node, c.texture, c.local);
+      const StandInWordsFit fit = FitStandInWords(area.size, words, StandInWordsLarge(kind, c.texture->path));
+      if (fit.font_size <= 0) continue;
+      const AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, area.origin.x, area.origin.y});
+      Rect shown = at.boundsOf(fit.box);
+      if (c.clipped) shown = shown.intersection(c.clip);
+      if (shown.empty()) continue;
+      const Over over = over_text(i, shown, true);
+      if (over.hidden) continue;
+      ++f.texts;
+      if (over.by) {
+        ++f.covered;
+        note("covered: \"" + Short(words) + "\" by " + NameOf(*over.by));
+      }
+      continue;
+    }
+    if (c.kind != DrawCommand::Kind::Text || c.text.empty()) continue;
     const auto* label = dynamic_cast<const Label*>(c.node);
     if (!label) continue;
     const Rect glyphs = GlyphBox(c, *label);
     const Rect shown = c.clipped ? glyphs.intersection(c.clip) : glyphs;
     // A text its clipping view hides wholly (a list row scrolled away) is not on the picture.
     if (shown.empty()) continue;
-    // What lies over it: the first node drawn after it that covers enough of it. A page's opaque
-    // background over all of it hides it as a page hides the part under it: not on the picture.
-    const DrawCommand* over_it = nullptr;
-    bool hidden = false;
-    for (size_t j = i + 1; j < cmds.size() && !hidden; ++j) {
-      const DrawCommand& o = cmds[j];
-      if (o.node == c.node || !Hides(o)) continue;
-      // What the label itself holds (an underline, a child) belongs to it.
-      if (Within(o.node, c.node)) continue;
-      const auto* other = o.kind == DrawCommand::Kind::Text ? dynamic_cast<const Label*>(o.node) : nullptr;
-      Rect over = (other ? GlyphBox(o, *other) : Painted(o)).intersection(shown);
-      if (o.kind == DrawCommand::Kind::Text && o.clipped) over = over.intersection(o.clip);
-      if (Area(over) < Area(shown) * kCoveredShare) continue;
-      if (o.kind != DrawCommand::Kind::Text && !IsWidgetFace(o) && Area(over) >= Area(shown) * kHiddenShare) hidden = true;
-      if (!over_it) over_it = &o;
-    }
-    if (hidden) continue;
+    const Over over = over_text(i, shown);
+    if (over.hidden) continue;
     ++f.texts;
     const size_t capacity = label->getLineCapacity();
     if (capacity > 0 && label->getLineCount() > capacity) {
@@ -179,9 +217,9 @@ GalleryFigures MeasureGalleryFigures(const DrawList& list, Rect window, Rect scr
       ++f.outside;
       note("outside: \"" + Short(label->getString()) + "\"");
     }
-    if (over_it) {
+    if (over.by) {
       ++f.covered;
-      note("covered: \"" + Short(label->getString()) + "\" by " + NameOf(*over_it));
+      note("covered: \"" + Short(label->getString()) + "\" by " + NameOf(*over.by));
     }
   }
   return f;

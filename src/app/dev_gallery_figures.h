@@ -1,8 +1,9 @@
 #pragma once
-// The gallery's figures of one picture: of the texts the window draws, how many wrapped past the
-// lines their box holds, how many lie outside the window or the screen (or start before the view
-// that clips them: cut at its top or its left), and how many another node covers (a text, an
-// image or a filled panel drawn after it over its glyphs). A finished window has none; the index
+// The gallery's figures of one picture: of the texts the window draws (its labels, and the words
+// its stand-ins carry: a title's, a tab's face), how many wrapped past the lines their box holds,
+// how many lie outside the window or the screen (or start before the view that clips them: cut
+// at its top or its left), and how many another node covers (a text, an image or a filled panel
+// drawn after it over its glyphs). A finished window has none; the index
 // marks a picture that has some and names a few of the texts.
 #include <string>
 #include <vector>

@@ -22,6 +22,7 @@
 #include "game/bag/bag_data.h"
 #include "game/equipment/equipment_data.h"
 #include "game/common/xui_base_view.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/net_temp_dir.h"
@@ -246,7 +247,7 @@ TEST(GalleryFigures, CountTheTextsThatWrapLieOutsideOrLieUnderAnotherNode) {
     return root->addChild(XUI::CreateText(x, y, w, h, TextHAlign::Left, s, 16));
   };
   text(10, 10, 200, 24, "战力：123456789");                     // one line, runs on: fine
-  text(10, 40, 40, 60, "经验经验经验经验经验经验经验经验");  // three lines' box, more lines
+  text(10, 150, 40, 60, "经验经验经验经验");  // three lines' box, four lines (clear of the rest)
   text(-60, 100, 100, 24, "出界");                                // beyond the window's left edge
   text(100, 200, 120, 24, "被遮住");
   Button* over = root->addChild(XUI::CreateButton(90, 190, 160, 60, "", "res/xui/common/btn_common.png"));
@@ -273,13 +274,41 @@ TEST(GalleryFigures, CountTheTextsThatWrapLieOutsideOrLieUnderAnotherNode) {
   DrawList draw;
   root->visit(draw, AffineTransform{}, 255, false, nullptr);
   const GalleryFigures f = MeasureGalleryFigures(draw, Rect(0, 0, 400, 300), Rect(0, 0, 400, 300));
-  EXPECT_EQ(f.texts, 8);
-  EXPECT_EQ(f.wrapped, 1);
-  EXPECT_EQ(f.outside, 2);
-  EXPECT_EQ(f.covered, 1);
+  const std::string notes = ::testing::PrintToString(f.notes);
+  EXPECT_EQ(f.texts, 8) << notes;
+  EXPECT_EQ(f.wrapped, 1) << notes;
+  EXPECT_EQ(f.outside, 2) << notes;
+  EXPECT_EQ(f.covered, 1) << notes;
   EXPECT_TRUE(f.marked());
   ASSERT_FALSE(f.notes.empty());
   EXPECT_NE(f.notes.front().find("经验"), std::string::npos) << f.notes.front();
+}
+
+// The words a stand-in carries (a title banner's) are texts of the picture: a text printed over
+// them covers them, one beside them does not, and a widget laid over all of them hides them (a
+// tab row over the frame's title: the title is not on the picture).
+TEST(GalleryFigures, CountTheWordsOfAStandInThatAnotherNodeCovers) {
+  auto root = Node::create();
+  root->setContentSize(Size(400, 300));
+  auto banner = [&](float x, const char* words) {
+    ImageView* img = root->addChild(XUI::CreateImageViewScale9(x, 240, 120, 46, "res/xui/title/banner.png"));
+    img->setStandIn(StandIn::Title);
+    img->setStandInCaption(words);
+  };
+  banner(10, "坐骑");
+  root->addChild(XUI::CreateText(40, 250, 120, 24, TextHAlign::Left, "坐骑未激活", 20));
+  banner(140, "行会");
+  root->addChild(XUI::CreateText(140, 200, 120, 24, TextHAlign::Left, "行会列表", 20));
+  banner(270, "首领");
+  root->addChild(XUI::CreateButton(265, 236, 130, 56, "", "res/xui/common/btn_common.png"));
+
+  DrawList draw;
+  root->visit(draw, AffineTransform{}, 255, false, nullptr);
+  const GalleryFigures f = MeasureGalleryFigures(draw, Rect(0, 0, 400, 300), Rect(0, 0, 400, 300));
+  EXPECT_EQ(f.texts, 4);
+  EXPECT_EQ(f.covered, 1);
+  ASSERT_EQ(f.notes.size(), 1u);
+  EXPECT_NE(f.notes.front().find("坐骑"), std::string::npos) << f.notes.front();
 }
 
 TEST(GalleryPictureName, KeepsTheFileInsideTheFolder) {

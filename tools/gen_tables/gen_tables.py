@@ -387,7 +387,7 @@ def line(actor, action, **kw):
 
 
 def speech(name, text, colour="ffd700"):
-    return ("<wordcolor color='%s'>%s</wordcolor>\n<wordcolor color='ffffff'>%s</wordcolor>"
+    return ("{wordcolor;%s;%s}\n{wordcolor;ffffff;%s}"
             % (colour, name, text))
 
 
@@ -417,7 +417,7 @@ def gen_story():
     # A line that names its speaker, one with its own pace and one with an effect.
     stories["1"]["lines"][1]["cd_time"] = 3
     stories["2"]["lines"][0]["name"] = "比奇守卫"
-    stories["2"]["lines"][0]["action"] = "<wordcolor color='ffffff'>前方就是比奇城，城外怪物横行，务必小心。</wordcolor>"
+    stories["2"]["lines"][0]["action"] = "{wordcolor;ffffff;前方就是比奇城，城外怪物横行，务必小心。}"
     stories["5"]["lines"][0]["effectId"] = 301
     stories["13"] = {
         "isMovies": True,
@@ -428,7 +428,7 @@ def gen_story():
         "lines": [
             line("-1##1", speech("我", "那是……传说中的魔龙？"), camera_tag=-1),
             line("4##2", speech("魔龙", "千年了，终于有人来唤醒我。"), camera_tag=1, cd_time=4),
-            line(None, "<wordcolor color='ffffff'>一阵狂风卷过山谷。</wordcolor>", camera_tag=2),
+            line(None, "{wordcolor;ffffff;一阵狂风卷过山谷。}", camera_tag=2),
         ],
     }
     write("scripts/config/auto_new/story_auto", {"STORY_LIST": stories})
@@ -542,12 +542,12 @@ def world_boss_dialog():
                      (3, (13001, 13002, 13003))):
         items += [{"id": i, "job": job, "effect": 41} for i in ids]
     items += [{"id": 28150, "effect": 41}, {"id": 28151, "effect": 41}]
-    rules = ["1.等级达到<wordcolor color='00ff00'>[#2]</wordcolor>级可参与",
-             "2.每日<wordcolor color='00ff00'>12:00-12:30</wordcolor>、<wordcolor color='00ff00'>20:00-20:30</wordcolor>开启",
+    rules = ["1.等级达到{wordcolor;00ff00;[#2]}级可参与",
+             "2.每日{wordcolor;00ff00;12:00-12:30}、{wordcolor;00ff00;20:00-20:30}开启",
              "3.按伤害排名发放奖励，奖励通过邮件发放",
              "4.最后一击可获得额外奖励",
              "5.活动期间不可使用回城卷轴"]
-    return {"describe": "<wordcolor color='ffd700'>世界首领降临，众勇士合力讨伐！</wordcolor>",
+    return {"describe": "{wordcolor;ffd700;世界首领降临，众勇士合力讨伐！}",
             "illustration": "\n".join(rules),
             "item_show": items,
             "btn_show": [{"btn_txt": "进入地图", "funcName": "[#1]"}],
@@ -603,7 +603,7 @@ RECYCLE_NPC = 20
 def gen_npc_dialog():
     dialogs = {"30": {"1": world_boss_dialog()}, "153": {"1": power_tower_dialog()}}
     for npc, title, desc in ACTIVITY_NPCS:
-        rec = {"describe": "<wordcolor color='ffd700'>%s</wordcolor>" % desc,
+        rec = {"describe": "{wordcolor;ffd700;%s}" % desc,
                "illustration": "1.等级达到[#2]级可参与\n2.活动时间：[#3]\n3.奖励通过邮件发放",
                "item_show": [{"id": 28150 + npc % 7, "effect": 41}],
                "btn_show": [{"btn_txt": "进入", "funcName": "[#1]"}],
@@ -626,7 +626,7 @@ def gen_npc_dialog():
     # The main city's jeweller (scene 2) takes spare life stones: its link line opens the recycle
     # panel through open link 5.
     dialogs[str(RECYCLE_NPC)] = {"1": {
-        "describe": "<wordcolor color='ffd700'>多余的命石可在我这里回收，换取战灵积分。</wordcolor>",
+        "describe": "{wordcolor;ffd700;多余的命石可在我这里回收，换取战灵积分。}",
         "txt_transmit": [{"txt": "命石回收", "open_view": "OpenView,5"}],
         "layout_view": {"describe": {"y": 415, "img": 1},
                         "txt_transmit": {"x": 20, "y": 120, "font_size": 18, "space": 6, "w": 400, "h": 60}}}}

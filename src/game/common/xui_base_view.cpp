@@ -181,6 +181,7 @@ void XuiBaseView::ShowIndex(std::optional<int> index, bool is_force) {
   if (IsLoadedIndex(idx)) {
     LoadNodeBack(idx);
     ShowIndexCallBack(idx);
+    HideTitleUnderPage();
     FlushIndex(idx);
   }
 }
@@ -481,6 +482,7 @@ void XuiBaseView::asyncLoadComplete() {
   if (tab && *tab == show_index) {
     LoadNodeBack(*tab);
     ShowIndexCallBack(*tab);
+    HideTitleUnderPage();
     FlushIndex(*tab);
   }
   if (next_load_index) {

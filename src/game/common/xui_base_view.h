@@ -303,6 +303,9 @@ class XuiBaseView : public BaseView {
   void asyncLoadComplete();
   void WireDefaultClose();
   void MarkRowOverlays();
+  // The frame's title banner hides while a widget of the shown page lies over it (a tab row that
+  // starts under it, a page's cells), and shows again when none does.
+  void HideTitleUnderPage();
   bool FirstRowIs(const char* name, int index) const;
   void RaiseHideCount();
   void GiveBackHideCount();

@@ -99,6 +99,41 @@ void XuiBaseView::changeTopTitle(int index, std::optional<Vec2> pos) {
     if (top && it != titlePathIndex.end()) titleImg = top->addChild(MakeTitleImage(it->second, kTitlePos), kTitleZOrder);
   }
   if (Node* img = titleImg.get()) img->setPosition(at);
+  HideTitleUnderPage();
+}
+
+namespace {
+
+// A widget the player sees over the title's place: a button or tab, a text, or an image smaller
+// than a page's background (a cell, an icon, a picture). Backgrounds and bare layouts are not.
+bool CoversTitle(const Node& n, const Rect& title) {
+  const Size s = n.getContentSize();
+  if (s.width <= 1 || s.height <= 1) return false;
+  const bool widget = dynamic_cast<const Button*>(&n) || dynamic_cast<const Label*>(&n) ||
+                      (dynamic_cast<const ImageView*>(&n) && s.width * s.height < 4 * title.size.width * title.size.height);
+  if (!widget) return false;
+  const Rect over = n.getNodeToWorldTransform().boundsOf(s).intersection(title);
+  return !over.empty() && over.size.width * over.size.height >= 0.2f * title.size.width * title.size.height;
+}
+
+bool AnyCovers(const Node& n, const Node* skip, const Rect& title) {
+  for (const auto& c : n.getChildren()) {
+    if (c.get() == skip || !c->isVisible()) continue;
+    if (CoversTitle(*c, title) || AnyCovers(*c, skip, title)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void XuiBaseView::HideTitleUnderPage() {
+  Node* title = titleImg.get();
+  Node* top = title ? title->getParent() : nullptr;
+  Node* root = root_node.get();
+  if (!title || !top || !root) return;
+  const Rect box = title->getNodeToWorldTransform().boundsOf(title->getContentSize());
+  // The frame's own top bar (its close button, its money) stands beside the title, not over it.
+  title->setVisible(!AnyCovers(*root, top, box));
 }
 
 void XuiBaseView::SetTabbarUpImgPositionY(float y) {

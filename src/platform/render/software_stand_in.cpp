@@ -41,11 +41,6 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
   return u * u + v * v <= 1;
 }
 // The picture of a toggle's selected state ("..._select.png").
-bool Selected(std::string_view path) {
-  const size_t dot = path.rfind('.');
-  const std::string_view stem = dot == std::string_view::npos ? path : path.substr(0, dot);
-  return stem.size() > 7 && (stem.substr(stem.size() - 7) == "_select" || stem.substr(stem.size() - 4) == "_sel");
-}
 // Distance to the nearest edge of (0,0)-(w,h), for borders drawn inside the shape.
 float EdgeDist(float x, float y, float w, float h) { return std::min(std::min(x, y), std::min(w - x, h - y)); }
 
@@ -138,14 +133,14 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
     case StandIn::Face:
       // The words alone (below): the button or tab under it is the shape. A selected face is
       // framed, so the selection shows without its art.
-      if (Selected(path)) {
+      if (IsSelectedImage(path)) {
         const Color4B edge{255, 214, 120, 230};
         shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < 1.5f ? edge : kNone; });
       }
       break;
     case StandIn::Tab: {
       // The selected tab stands out: lighter, with a golden rim.
-      const bool sel = Selected(path);
+      const bool sel = IsSelectedImage(path);
       const Color4B fill = sel ? Lift(hue, 30) : Scale(hue, 0.8f);
       const Color4B light = Lift(fill, 36), rim = sel ? Color4B{236, 196, 110, 255} : Scale(hue, 0.5f);
       const float r = std::clamp(small / 3, 1.f, 10.f);
@@ -266,7 +261,7 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
   static thread_local std::string scratch;
   const std::string_view words = StandInWords(kind, cmd.node, t, cmd.caption, scratch);
   if (!words.empty())
-    drawWords(c, words, kind == StandIn::Title || (kind == StandIn::Face && Selected(path)) || kind == StandIn::Symbol);
+    drawWords(c, words, StandInWordsLarge(kind, path));
   if (ShowImageNames() && !c.text.empty() && h >= 12 && w >= 20) {
     // For review: the image's name small in the top-left corner, inside the stand-in.
     static const TextStyle kLabelStyle = [] {
@@ -290,43 +285,12 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
 }
 
 void SoftwareRenderer::drawWords(const DrawCommand& c, std::string_view words, bool title) {
-  const float w = c.local.size.width, h = c.local.size.height;
-  if (w < 8 || h < 8) return;
-  size_t chars = 0;
-  bool wide = true;
-  for (size_t i = 0; i < words.size(); ++i) {
-    const auto b = static_cast<unsigned char>(words[i]);
-    if ((b & 0xC0) != 0x80) ++chars;
-    if (b < 0x80) wide = false;
-  }
-  // A tall, narrow face (a side tab) stacks its few wide characters one under another, two to a
-  // line when one to a line would make them too small.
-  const bool stacked = wide && chars >= 2 && chars <= 8 && h > w * 1.2f;
-  static thread_local std::string column;
-  std::string_view text = words;
-  float size = 0;
-  if (stacked) {
-    const size_t per_line = chars >= 4 && (h - 6) / (static_cast<float>(chars) * 1.25f) < w * 0.42f ? 2 : 1;
-    const size_t lines = (chars + per_line - 1) / per_line;
-    column.clear();
-    size_t n = 0;
-    for (size_t i = 0; i < words.size(); ++i) {
-      if ((static_cast<unsigned char>(words[i]) & 0xC0) != 0x80) {
-        if (n > 0 && n % per_line == 0) column.push_back('\n');
-        ++n;
-      }
-      column.push_back(words[i]);
-    }
-    text = column;
-    size = std::min((w - 4) / static_cast<float>(per_line) * 0.92f, (h - 6) / (static_cast<float>(lines) * 1.25f));
-  } else {
-    size = std::min(h * (title ? 0.62f : 0.5f), title ? 30.f : 22.f);
-    const float width = EstimateTextWidth(words, size);
-    if (width > w - 6 && width > 0) size = std::floor(size * (w - 6) / width);
-  }
-  if (size < 8) return;
+  static thread_local StandInWordsFit fit;
+  fit = FitStandInWords(c.local.size, words, title);
+  if (fit.font_size <= 0) return;
+  const std::string_view text = fit.text;
   TextStyle style;
-  style.font_size = std::floor(size);
+  style.font_size = fit.font_size;
   style.h_align = TextHAlign::Center;
   style.v_align = TextVAlign::Center;
   style.shadow = true;

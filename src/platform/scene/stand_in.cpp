@@ -381,3 +381,58 @@ Rect StandInArea(const Node* node, const Texture* texture, Rect local) {
 
 void SetShowImageNames(bool on) { g_show_names = on; }
 bool ShowImageNames() { return g_show_names; }
+
+bool IsSelectedImage(std::string_view path) {
+  const size_t dot = path.rfind('.');
+  const std::string_view stem = dot == std::string_view::npos ? path : path.substr(0, dot);
+  return stem.size() > 7 && (stem.substr(stem.size() - 7) == "_select" || stem.substr(stem.size() - 4) == "_sel");
+}
+
+bool StandInWordsLarge(StandIn kind, std::string_view path) {
+  return kind == StandIn::Title || (kind == StandIn::Face && IsSelectedImage(path)) || kind == StandIn::Symbol;
+}
+
+StandInWordsFit FitStandInWords(Size area, std::string_view words, bool large) {
+  StandInWordsFit fit;
+  const float w = area.width, h = area.height;
+  if (w < 8 || h < 8 || words.empty()) return fit;
+  size_t chars = 0;
+  bool wide = true;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const auto b = static_cast<unsigned char>(words[i]);
+    if ((b & 0xC0) != 0x80) ++chars;
+    if (b < 0x80) wide = false;
+  }
+  // A tall, narrow face (a side tab) stacks its few wide characters one under another, two to a
+  // line when one to a line would make them too small.
+  const bool stacked = wide && chars >= 2 && chars <= 8 && h > w * 1.2f;
+  float size = 0;
+  size_t lines = 1, per_line = chars;
+  if (stacked) {
+    per_line = chars >= 4 && (h - 6) / (static_cast<float>(chars) * 1.25f) < w * 0.42f ? 2 : 1;
+    lines = (chars + per_line - 1) / per_line;
+    size_t n = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+      if ((static_cast<unsigned char>(words[i]) & 0xC0) != 0x80) {
+        if (n > 0 && n % per_line == 0) fit.text.push_back('\n');
+        ++n;
+      }
+      fit.text.push_back(words[i]);
+    }
+    size = std::min((w - 4) / static_cast<float>(per_line) * 0.92f, (h - 6) / (static_cast<float>(lines) * 1.25f));
+  } else {
+    fit.text.assign(words);
+    size = std::min(h * (large ? 0.62f : 0.5f), large ? 30.f : 22.f);
+    const float width = EstimateTextWidth(words, size);
+    if (width > w - 6 && width > 0) size = std::floor(size * (w - 6) / width);
+  }
+  if (size < 8) {
+    fit.text.clear();
+    return fit;
+  }
+  fit.font_size = std::floor(size);
+  const float tw = stacked ? fit.font_size * static_cast<float>(per_line) : EstimateTextWidth(words, fit.font_size);
+  const float th = LineHeight(fit.font_size) * static_cast<float>(lines);
+  fit.box = Rect((w - std::min(tw, w)) / 2, (h - std::min(th, h)) / 2, std::min(tw, w), std::min(th, h));
+  return fit;
+}

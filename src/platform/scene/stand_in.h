@@ -48,6 +48,20 @@ std::string_view StandInCaptionOf(std::string_view path);
 // a short form of its image's name. Empty: no words.
 std::string_view StandInWords(StandIn kind, const Node* node, const Texture* texture, std::string_view node_caption,
                               std::string& scratch);
+// How a stand-in's words are drawn in its area: the text (broken into lines where a tall, narrow
+// face stacks its few wide characters one under another), its font size, and the box of its
+// lines, centred in the area. A large stand-in (a title, a selected face, a sign) takes larger
+// words. A font size of 0: the area is too small to carry words.
+struct StandInWordsFit {
+  std::string text;
+  float font_size = 0;
+  Rect box;
+};
+StandInWordsFit FitStandInWords(Size area, std::string_view words, bool large);
+// Whether an image's name is its selected state ("tab_select.png", "btn_sel.png").
+bool IsSelectedImage(std::string_view path);
+// Whether a stand-in of `kind` draws its words large (FitStandInWords).
+bool StandInWordsLarge(StandIn kind, std::string_view path);
 // "res/xui/tabbar/mounts_tab_2_normal.png" -> "mounts tab 2": the name without its folder,
 // extension and state suffix, underscores as spaces.
 void ShortImageName(std::string_view path, std::string& out);

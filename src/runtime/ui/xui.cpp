@@ -247,6 +247,9 @@ std::unique_ptr<Node> CreateWidget(const LayoutRecord& r) {
   } else if (r.kind == "text") {
     auto text = CreateText(r.x, r.y, r.w, r.h, AlignOf(r.align), r.text, r.font_size, color);
     if (r.overflow == "shrink") text->setOverflow(Label::Overflow::Shrink);
+    // A box of one line's height holds its line in its middle (a caption on a button's face, a
+    // value beside its name); a box of several lines fills from its top.
+    if (text->isSingleLine()) text->setVerticalAlignment(TextVAlign::Center);
     n = std::move(text);
   } else if (r.kind == "rich_text") {
     auto rich = CreateRichText(r.x, r.y, r.w, r.h);

@@ -512,6 +512,21 @@ TEST_F(XuiBaseViewTest, TitleOfTheCommonFrame) {
   EXPECT_EQ(v->titleImg->getParent(), v->node_t_list.at("layout_common_top").get());
   EXPECT_EQ(v->titleImg->getPosition(), Vec2(214, 560));
 
+  // A page's widget over the title's place (a tab row that starts under it) hides the title while
+  // that page shows; the frame's own close button beside it does not.
+  EXPECT_TRUE(v->titleImg->isVisible());
+  const Vec2 at = v->GetRootNode()->convertToNodeSpace(
+      v->titleImg->getParent()->getNodeToWorldTransform().apply(v->titleImg->getPosition()));
+  auto tab = Button::create("res/xui/tabbar/tab_1_normal.png");
+  tab->setContentSize(Size(120, 44));
+  tab->setPosition(at);
+  Node* placed = v->GetRootNode()->addChild(std::move(tab));
+  v->ShowIndex(0, true);
+  EXPECT_FALSE(v->titleImg->isVisible());
+  placed->setPosition(at + Vec2(400, -200));
+  v->ShowIndex(0, true);
+  EXPECT_TRUE(v->titleImg->isVisible());
+
   auto early = std::make_unique<RecView>("Early");
   early->CreateTopTitle();
   EXPECT_TRUE(LogHas("CreateTopTitle失败,请在loadcallback后创建"));

@@ -88,6 +88,17 @@ TEST_F(FinishedWindowTest, ALabelOfOneLineNeverWrapsAndOneOfSeveralWrapsAtItsWid
   EXPECT_LE(fitted->getTextWidth(), 100);
   EXPECT_FLOAT_EQ(fitted->getFontSize(), 20) << "the size asked for stays";
 
+  // A layout's text whose box holds one line sits in the box's middle (a caption laid on a
+  // button's face), one whose box holds several fills it from the top.
+  for (const auto& [h, v_align] : {std::pair{54, TextVAlign::Center}, std::pair{90, TextVAlign::Top}}) {
+    SCOPED_TRACE(h);
+    auto text = XUI::CreateWidget(Record(R"([{"kind":"text","name":"lbl","text":"确定","font_size":22,"x":0,"y":0,"w":140,"h":)" +
+                                         std::to_string(h) + "}]"));
+    auto* label = dynamic_cast<Label*>(text.get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getStyle().v_align, v_align);
+  }
+
   // Drawn, the long value of a one-line box stands on one line: no glyph below its first line.
   SoftwareRenderer* soft = Soft();
   if (!soft) GTEST_SKIP() << "no font here";

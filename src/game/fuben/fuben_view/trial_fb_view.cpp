@@ -62,7 +62,7 @@ class TrialFuBenlListRender : public BaseRender {
     bg->setAnchorPoint({0, 0});
     bg->setName("img_bg");
     bg_ = NodeRef(view->addChild(std::move(bg)));
-    auto rich = XUI::CreateRichText(130, 40, 160, 26);
+    auto rich = XUI::CreateRichText(130, 24, 160, 26);
     rich->setName("rich_fb_info");
     info_ = NodeRef(view->addChild(std::move(rich), 2));
   }
