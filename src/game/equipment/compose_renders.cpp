@@ -320,6 +320,8 @@ void ComposeDemandRender::CreateChild() {
   BaseRender::CreateChild();
   need_cell_ = std::make_unique<BaseCell>();
   CentreCellOn(*need_cell_, ph_list, "ph_need_cell", GetView(), 10);
+  // The lock of a slot without a demand lies on the slot's cell, not under it.
+  if (Node* lock = Find(node_t_list, "img_lock")) lock->setLocalZOrder(11);
   if (!bag_owner_ && ItemData::Instance) {
     bag_owner_ = ItemData::Instance;
     bag_fn_ = std::make_shared<ItemData::ChangeFn>(
