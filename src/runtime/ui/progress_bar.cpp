@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/director.h"
+#include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/texture.h"
 
@@ -131,21 +132,22 @@ void NumberBar::Rebuild() {
   // Each part's image path is built in one buffer: "<root><part>.png".
   std::string image;
   auto path = [&](std::string_view part) -> const std::string& { return image.assign(root_).append(part).append(".png"); };
-  if (!text_.empty() && AcquireTexture(path(std::string_view(&text_[0], 1)))->placeholder) {
-    // The digit images have no art: the number in the normal font, the way the art would read.
-    std::string shown = framed ? "(+" + text_ : text_;
-    if (percent_) shown += "%";
-    if (framed) shown += ")";
-    auto l = Label::create(shown, font_size_);
-    l->setTextColor(Color4B{255, 228, 150, 255});
-    l->enableOutline(Color4B{40, 24, 8, 255});
-    l->setAnchorPoint({0, 0});
-    width_ = l->getContentSize().width;
-    h = l->getContentSize().height;
-    v->addChild(std::move(l));
-  } else {
+  // Without the digit images' art each part still stands in its place (the images the number is
+  // made of), drawn as its character in the normal font, the way the art would read.
+  const bool no_art = !text_.empty() && AcquireTexture(path(std::string_view(&text_[0], 1)))->placeholder;
+  {
     auto add = [&](std::string_view part) {
       auto s = Sprite::create(path(part));
+      if (no_art) {
+        const std::string_view glyph = part == "left" ? "(" : part == "plus" ? "+" : part == "percent" ? "%" : part == "right" ? ")" : part;
+        auto l = Label::create(glyph, font_size_);
+        l->setTextColor(Color4B{255, 228, 150, 255});
+        l->enableOutline(Color4B{40, 24, 8, 255});
+        l->setAnchorPoint({0, 0});
+        s->setStandIn(StandIn::Veil);
+        s->setContentSize(l->getContentSize());
+        s->addChild(std::move(l));
+      }
       s->setAnchorPoint({0, 0});
       s->setPosition(x, 0);
       x += s->getContentSize().width + space_;

@@ -12,6 +12,7 @@
 #include "platform/host/image_source.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
 #include "platform/scene/stand_in.h"
 #include "platform/scene/texture.h"
 #include "platform/scene/widgets.h"
@@ -117,11 +118,25 @@ TEST_F(FinishedWindowTest, ABitmapFontWithoutArtDrawsItsDigitsInTheNormalFont) {
   bar.SetRootPath("res/xui/ui_number/finished_");
   bar.SetHasPercent(true);
   bar.SetNumber(1234);
-  ASSERT_EQ(bar.GetView()->getChildrenCount(), 1u);
-  auto* digits = dynamic_cast<const Label*>(bar.GetView()->getChildren().front().get());
-  ASSERT_NE(digits, nullptr) << "digit stand-ins in place of the number";
-  EXPECT_EQ(digits->getString(), "1234%");
-  EXPECT_FLOAT_EQ(bar.GetNumberWidth(), digits->getContentSize().width);
+  // Each part keeps its image (the one its art would be) and draws as its character, the parts
+  // side by side as wide as their characters.
+  auto glyphs = [](const Node* view) {
+    std::string shown;
+    float width = 0;
+    for (const auto& part : view->getChildren()) {
+      EXPECT_EQ(part->getStandIn(), StandIn::Veil) << "the missing image itself draws nothing";
+      const auto* l = part->getChildren().empty() ? nullptr : dynamic_cast<const Label*>(part->getChildren().front().get());
+      if (!l) return std::pair{std::string("a part without its character"), 0.f};
+      shown += l->getString();
+      width += l->getContentSize().width;
+    }
+    return std::pair{shown, width};
+  };
+  ASSERT_EQ(bar.GetView()->getChildrenCount(), 5u);
+  EXPECT_EQ(dynamic_cast<const Sprite*>(bar.GetView()->getChildren().front().get())->getTexturePath(),
+            "res/xui/ui_number/finished_1.png");
+  EXPECT_EQ(glyphs(bar.GetView()).first, "1234%");
+  EXPECT_FLOAT_EQ(bar.GetNumberWidth(), glyphs(bar.GetView()).second);
 
   // With the digits' art the number is drawn from it.
   for (const char* d : {"7", "percent"}) images().Add(std::string("res/xui/ui_number/art_") + d + ".png", 14, 20, true);
@@ -136,10 +151,8 @@ TEST_F(FinishedWindowTest, ABitmapFontWithoutArtDrawsItsDigitsInTheNormalFont) {
   line.SetRootPathEx("res/xui/art_font/");
   line.SetString("战力");
   Node* view = line.AddTo(ui());
-  ASSERT_EQ(view->getChildrenCount(), 1u);
-  auto* words = dynamic_cast<const Label*>(view->getChildren().front().get());
-  ASSERT_NE(words, nullptr);
-  EXPECT_EQ(words->getString(), "战力");
+  ASSERT_EQ(view->getChildrenCount(), 2u) << "one image per character";
+  EXPECT_EQ(glyphs(view).first, "战力");
 }
 
 TEST_F(FinishedWindowTest, AFaceWithoutArtShowsItsCaption) {
