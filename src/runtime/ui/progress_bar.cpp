@@ -135,6 +135,8 @@ void NumberBar::Rebuild() {
   // Without the digit images' art each part still stands in its place (the images the number is
   // made of), drawn as its character in the normal font, the way the art would read.
   const bool no_art = !text_.empty() && AcquireTexture(path(std::string_view(&text_[0], 1)))->placeholder;
+  // The art's spacing may overlap its digits' margins; characters of the normal font have none.
+  const float gap = no_art ? std::max(space_, 0.f) : space_;
   {
     auto add = [&](std::string_view part) {
       auto s = Sprite::create(path(part));
@@ -150,7 +152,7 @@ void NumberBar::Rebuild() {
       }
       s->setAnchorPoint({0, 0});
       s->setPosition(x, 0);
-      x += s->getContentSize().width + space_;
+      x += s->getContentSize().width + gap;
       h = std::max(h, s->getContentSize().height);
       v->addChild(std::move(s));
     };
@@ -161,7 +163,7 @@ void NumberBar::Rebuild() {
     for (const char& c : text_) add(std::string_view(&c, 1));
     if (percent_ && !text_.empty()) add("percent");
     if (framed) add("right");
-    width_ = text_.empty() ? 0 : x - space_;
+    width_ = text_.empty() ? 0 : x - gap;
   }
   const float shift = gravity_ == 1 ? -width_ / 2 : gravity_ == 2 ? -width_ : 0;
   // The parts are the view's only children, in the order they were added.
