@@ -635,12 +635,20 @@ void DevGallery::Capture(XuiBaseView* view) {
     current_.reason = "has no root to draw";
     return;
   }
+  // Not culled: a text off the screen counts in the figures (the renderer draws only the screen).
   DrawList list;
-  list.cull = true;
   const int w = Director::Instance->GetScreenWidth(), h = Director::Instance->GetScreenHeight();
   list.view = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
   const Node* parent = root->getParent();
   root->visit(list, parent ? parent->getNodeToWorldTransform() : AffineTransform{}, 255, false, nullptr);
+  // The window's own box; a window that lets touches through to the world (the HUD), or one
+  // without a layout that builds its widgets on a root of no size (a popup list), is the screen.
+  const Node* content = view->GetRootNode() ? view->GetRootNode() : root;
+  const Size own = content->getContentSize();
+  const Rect window = view->can_penetrate || own.width <= 0 || own.height <= 0
+                          ? list.view
+                          : content->getNodeToWorldTransform().boundsOf(own);
+  current_.figures = MeasureGalleryFigures(list, window, list.view);
   SoftwareRenderer renderer;
   renderer.Render(list, w, h);
   const std::string file = PictureName(current_.view_name, current_.tab, current_.page);
@@ -732,19 +740,32 @@ bool DevGallery::WriteIndex() const {
   if (!out) return false;
   out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Window gallery</title>\n"
          "<style>body{font-family:sans-serif;background:#222;color:#ddd}figure{display:inline-block;margin:8px}"
-         "img{width:568px;border:1px solid #555}.note{color:#f88}.way{color:#8c8}</style></head><body>\n"
+         "img{width:568px;border:1px solid #555}.note{color:#f88}.way{color:#8c8}.marked img{border:2px solid #f44}"
+         "figcaption{max-width:568px}.figures{color:#999;font-size:small}.marked .figures{color:#f88}</style></head><body>\n"
          "<h1>Window gallery</h1>\n";
-  out << "<h2>Pictures</h2>\n";
+  std::vector<std::string> marked;
+  for (const Entry& e : entries_)
+    if (!e.file.empty() && e.figures.marked()) marked.push_back(Label(e));
+  out << "<p class=\"figures\">Figures of each picture: the share of its texts that wrapped past their lines, that lie "
+         "outside the window, and that another node covers. Marked: "
+      << marked.size();
+  for (size_t i = 0; i < marked.size(); ++i) out << (i ? ", " : ": ") << HtmlEscape(marked[i]);
+  out << "</p>\n<h2>Pictures</h2>\n";
+  auto share = [](int n, int of) { return std::to_string(of > 0 ? (n * 100 + of - 1) / of : 0) + "%"; };
   for (const Entry& e : entries_) {
     if (e.file.empty()) continue;
     const std::string label = Label(e);
-    out << "<figure><img src=\"" << HtmlEscape(e.file) << "\" alt=\"" << HtmlEscape(label) << "\"><figcaption>"
-        << HtmlEscape(label);
+    const GalleryFigures& f = e.figures;
+    out << "<figure" << (f.marked() ? " class=\"marked\"" : "") << "><img src=\"" << HtmlEscape(e.file) << "\" alt=\""
+        << HtmlEscape(label) << "\"><figcaption>" << HtmlEscape(label);
     if (!e.way.empty())
       out << " <span class=\"" << (e.way == kOpenedByName ? "note" : "way") << "\">" << HtmlEscape(e.way)
           << (e.way_why.empty() ? "" : ": " + HtmlEscape(e.way_why)) << "</span>";
     if (!e.error.empty()) out << " <span class=\"note\">error: " << HtmlEscape(e.error) << "</span>";
-    out << "</figcaption></figure>\n";
+    out << "<br><span class=\"figures\">" << f.texts << " texts: wrapped " << share(f.wrapped, f.texts) << ", outside "
+        << share(f.outside, f.texts) << ", covered " << share(f.covered, f.texts);
+    for (const std::string& n : f.notes) out << "<br>" << HtmlEscape(n);
+    out << "</span></figcaption></figure>\n";
   }
   out << "<h2>Without a picture</h2>\n<ul>\n";
   for (const Entry& e : entries_) {

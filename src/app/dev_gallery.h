@@ -3,7 +3,9 @@
 // brought the role into the world, it opens every window registered with ViewManager in turn
 // (each tab of a tabbed window in turn), lets it load and receive its flushes, draws the window
 // alone into DIR/<view name>[.<tab>].png, closes it, and ends with DIR/index.html, which shows
-// every picture under its name and lists the windows that gave no picture with the reason.
+// every picture under its name and lists the windows that gave no picture with the reason. Each
+// picture carries its figures: the shares of its texts that wrapped, that lie outside the window
+// and that another node covers; the index marks a picture whose figures are not all 0.
 //
 // A window the function-opening gate refuses, one that does not stay open (it needs a dungeon
 // scene or a state this world does not have), one that does not finish loading and one that
@@ -33,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dev_gallery_figures.h"
 #include "runtime/runner.h"
 
 class BaseView;
@@ -111,6 +114,7 @@ class DevGallery : public RunObj {
     std::string page;    // a stage's page of the tab; empty: the tab itself
     std::string way;     // how the window came up ("reached by taps", "opened by name", ...)
     std::string way_why;  // for one opened by name: where the player's way stopped
+    GalleryFigures figures;  // of the picture's texts (dev_gallery_figures.h)
   };
   static constexpr const char* kReachedByTaps = "reached by taps";
   static constexpr const char* kOpenedByName = "opened by name";

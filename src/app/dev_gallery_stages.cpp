@@ -13,8 +13,13 @@
 #include "game/bag/item_data.h"
 #include "game/change_profressional/change_profression_ctrl.h"
 #include "game/change_profressional/gongratulations_change_prof.h"
+#include "config/core/config_manager.h"
+#include "config/tables/story_table.h"
+#include "config/tables/table_paths.h"
 #include "game/common/equip_tip.h"
+#include "game/guide/story_dialog.h"
 #include "game/common/view_def.h"
+#include "game/other/other_ctrl.h"
 #include "game/equipment/decompose_types.h"
 #include "game/equipment/equipment_ctrl.h"
 #include "game/equipment/equipment_data.h"
@@ -29,6 +34,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
+#include "game/guild_team/guild_team_data.h"
 #include "game/ranking_list/common_rank2.h"
 #include "game/tips/desc_cells.h"
 #include "game/tips/tips_ctrl.h"
@@ -88,6 +94,9 @@ constexpr int kBronzeWeapon = 11021;  // a weapon for the empty weapon slot: the
 constexpr int kComposeCount = 5;
 constexpr int kDrug = 561;            // in a new role's bag
 constexpr int kChooseBox = 610;       // in a new role's bag
+constexpr int kStrengthEssence = 4801;  // the strengthening material
+constexpr int kStrengthRoad = 2;        // its ways of getting (CommonRoadConfig)
+constexpr int kTrialLevel = 60;         // above both trial dungeons' entry levels
 constexpr int kLockedStorage = 2, kNoStoragePassword = 0;
 // The dungeon the devserver plays in the god-demon scene.
 constexpr int kGalleryGodDemonFuben = 65;
@@ -320,7 +329,15 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   stages[ViewName::Guild] = std::move(guild);
   // The guild boss team window from the activity tab's team button, which a leader sees at the
   // guild boss's level.
+  // The window shows the guild's teams and members the server pushes (a leader and one member).
   GalleryStage team = GuildLeaderStage(kGuildBossLevel);
+  team.controls.push_back(
+      SendControl("SCGuildTeamInfo", R"({"team_info_list":[)"
+                                     R"({"n_member_id":900101,"n_member_job":1,"n_member_num":52,"s_member_name":"逍遥子","n_leader_id":900101},)"
+                                     R"({"n_member_id":900102,"n_member_job":2,"n_member_num":47,"s_member_name":"青衫客","n_leader_id":900101}]})"));
+  team.ready = [ready = team.ready] {
+    return ready() && GuildTeamData::Instance && GuildTeamData::Instance->GetTeamNumberList().size() == 2;
+  };
   team.way = {{.hud = ViewName::Guild},
               {.node = [] { return GuildWindowNode(TabIndex::guild_activity, nullptr); }},
               {.node = [] { return GuildWindowNode(TabIndex::guild_activity, "btn_boss_team"); }}};
@@ -433,6 +450,35 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
     const auto list = d->GetMaterialFbList();
     return !list.empty() && list.front().rest_enter_times == 2;
   }};
+  // The mall as a shortcut opens it: looking for an item (the strengthen essence).
+  stages[ViewName::Shop] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                              if (!ViewManager::Instance || !ViewManager::Instance->Open(ViewName::Shop)) return false;
+                              ViewManager::Instance->FlushView(ViewName::Shop, 0, "find_item",
+                                                               ViewValue::Map({{"item_id", kStrengthEssence}}));
+                              return true;
+                            }};
+  // The item source popup as a growth window opens it for a material the player lacks.
+  stages[ViewName::CommonRoadView] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                        if (!OtherCtrl::Instance) return false;
+                                        OtherCtrl::Instance->OpenCommonRoadView(kStrengthRoad, std::nullopt, kStrengthEssence);
+                                        return true;
+                                      }};
+  // A story's first line, as the story player shows it.
+  stages[ViewName::StoryDialog] = {.open = GalleryStage::Open::ByCall, .call = [] {
+                                     if (!StoryDialog::Instance || !ConfigManager::Instance) return false;
+                                     if (!STORY_LIST) ConfigManager::Instance->GetAutoConfig(table_path::kStory);
+                                     if (!STORY_LIST || STORY_LIST->begin() == STORY_LIST->end()) return false;
+                                     const Story& story = STORY_LIST->begin()->second;
+                                     if (story.lines.empty()) return false;
+                                     StoryDialog::Instance->Open();
+                                     StoryDialog::Instance->DoDialog(&story.lines.front());
+                                     return true;
+                                   }};
+  // The trial dungeons list the rows the role's level reaches: a role of circle 1, level 60.
+  stages[ViewName::TrialFbView] = {.controls = {CircleLevelControl(1, kTrialLevel)},
+                                   .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel)},
+                                   .ready = [] { return FubenData::Instance && !FubenData::Instance->GetTrialFbViewFbList().empty(); },
+                                   .restored = [] { return RoleCircle(kNewRoleCircle); }};
   AddDungeonStages(stages);
   AddEquipmentStages(stages);
   AddWorldStages(stages);

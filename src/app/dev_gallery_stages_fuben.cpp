@@ -36,6 +36,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/vip_free/vip_free_view.h"
 #include "platform/net/http_client.h"
+#include "platform/scene/label.h"
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/models/scene.h"
@@ -194,7 +195,14 @@ void AddDungeonStages(GalleryStages& stages) {
       },
       .open = GalleryStage::Open::Itself};
   stages[ViewName::CommonLongLeftView] = camp_war;
-  stages[ViewName::FubenFactionBattleView] = camp_war;
+  // The bar's countdown shows from its first tick, a second after it opened.
+  GalleryStage faction_bar = camp_war;
+  faction_bar.ready = [ready = camp_war.ready] {
+    if (!ready()) return false;
+    const auto* time = dynamic_cast<const Label*>(FubenCtrl::Instance->fuben_faction_battle_view->GetWidget("txt_faction_battle_time"));
+    return time && !time->getString().empty();
+  };
+  stages[ViewName::FubenFactionBattleView] = faction_bar;
   // The secret-treasure panel: the role enters the dungeon its treasure map opens, whose state
   // the devserver sends; leaving it (asked once the picture is taken) closes the panel.
   // The state may come before the dungeon's scene has loaded, and the load closes the windows

@@ -35,6 +35,9 @@
 #include "game/god_domain_temporal/god_domain_temporal_view.h"
 #include "game/guan_wei/guan_wei_ctrl.h"
 #include "game/he_ji/he_ji_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_view.h"
 #include "game/mars/mars_ctrl.h"
 #include "game/mars/mars_view.h"
 #include "game/mounts/mounts_ctrl.h"
@@ -87,6 +90,27 @@ constexpr int kJewellerNpc = 20;  // the main city's jeweller: a description and
 }  // namespace
 
 void AddWorldStages(GalleryStages& stages) {
+  // The HUD as a player finds it in the world: in its normal view, the chat bar and the skill bar
+  // in their places (a window before it may have left the function icons out, which slide them
+  // away; the swap is set at once, its slide stopped).
+  stages[ViewName::MainUi] = {.ready = [] {
+    MainuiView* v = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+    if (v && v->IsBuilt()) v->SetFunctionVisible(false);
+    return true;
+  }};
+  // The gift reminder popup lists the reminders of three features whose windows may show.
+  stages[ViewName::MainuiGetGiftTip] = {
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        MainuiData* data = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetData() : nullptr;
+        const MainuiIconConfig* cfg = data ? data->IconConfig() : nullptr;
+        if (!cfg || !ViewManager::Instance) return false;
+        for (const auto& [name, row] : cfg->GetGiftTipRemind) {
+          data->SetGfitTip(name, 1);
+          if (data->GetGiftTip().size() >= 3) break;
+        }
+        return !data->GetGiftTip().empty() && ViewManager::Instance->Open(ViewName::MainuiGetGiftTip);
+      }};
   const auto send = &SendControl;
   const auto scene_is = &SceneIs;
   const std::string new_level = LevelControl(kNewRoleLevel);
@@ -113,14 +137,14 @@ void AddWorldStages(GalleryStages& stages) {
   auto boss_data = [] { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; };
   stages[ViewName::CommonBossLeftView] = boss_stage(
       {send("SCWorldBossInfo", R"({"msgType":4,"myHurt":52000,"myRank":2,"rankList":[{"name":"无双剑客","hurt":98000},)"
-                               R"({"name":"{btn;1;x}","hurt":52000},{"name":"山海游侠","hurt":7600}]})")},
+                               R"({"name":"月下独酌","hurt":52000},{"name":"山海游侠","hurt":7600}]})")},
       [] { return FubenCtrl::Instance->common_boss_left_view.get(); },
       [boss_data] { return boss_data() && boss_data()->GetWorldBossInfo().rankList.size() >= 3; });
   // The damage ranking opens the activity panel by itself.
   stages[ViewName::ActBossLeftView] = {
       .controls = {send("SCWorldBossHurtInfo", R"({"myIndex":2,"myHurt":52000,"remainTime":600,"hurt_info":[)"
                                                R"({"txt_rank_1":1,"txt_rank_2":"无双剑客","txt_rank_3":98000},)"
-                                               R"({"txt_rank_1":2,"txt_rank_2":"{btn;1;x}","txt_rank_3":52000}]})")},
+                                               R"({"txt_rank_1":2,"txt_rank_2":"月下独酌","txt_rank_3":52000}]})")},
       .ready = [] {
         ActBossLeftView* v = FubenCtrl::Instance ? FubenCtrl::Instance->act_boss_left_view.get() : nullptr;
         return v && v->IsOpen() && v->GetRankList() && v->GetRankList()->GetCount() == 2;
@@ -132,7 +156,7 @@ void AddWorldStages(GalleryStages& stages) {
       [boss_data] { return boss_data() && boss_data()->GetCrossBossRefreshTime(210) > 0; });
   stages[ViewName::CrossKillBossLeftView] = boss_stage(
       {send("SCDemonBossHandleResp", R"({"op_type":5,"infoList":{"personal":{"rank":2,"myHurt":52000,"list":[)"
-                                     R"({"serverId":3,"name":"无双剑客","hurt":98000,"star":3},{"serverId":5,"name":"{btn;1;x}","hurt":52000,"star":2},)"
+                                     R"({"serverId":3,"name":"无双剑客","hurt":98000,"star":3},{"serverId":5,"name":"月下独酌","hurt":52000,"star":2},)"
                                      R"({"serverId":3,"name":"山海游侠","hurt":7600,"star":1},{"serverId":8,"name":"路人","hurt":300,"star":0}]},)"
                                      R"("server":{"rank":1,"myStar":6,"list":[{"serverId":3,"star":6},{"serverId":5,"star":2}]}}})")},
       [] { return FubenCtrl::Instance->crossKillBossLeftView.get(); },
@@ -460,10 +484,10 @@ void AddWorldStages(GalleryStages& stages) {
       },
       .restored = [scene_is] { return scene_is(kGalleryHomeScene); },
       .open = GalleryStage::Open::Itself};
-  // A top drop naming a player whose name holds markup: it shows as text.
+  // A top drop of a weapon of the item tables, naming the player who dropped it.
   stages[ViewName::BestFallView] = {
       .controls = {send("SCBestFallInfo",
-                        R"({"item_id":46001,"str_list":{"role_name":"{btn;1;x}","scene_name":"落霞谷","monster_name":"魔王"}})")},
+                        R"({"item_id":11021,"str_list":{"role_name":"月下独酌","scene_name":"落霞谷","monster_name":"魔王"}})")},
       .restore = {home},
       .ready = [open_loaded] { return open_loaded(ViewName::BestFallView); },
       .restored = [closed] { return closed(ViewName::BestFallView); },

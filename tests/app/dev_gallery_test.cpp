@@ -7,6 +7,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,10 +18,13 @@
 
 #include "app/client_app.h"
 #include "app/dev_gallery.h"
+#include "app/dev_gallery_figures.h"
 #include "game/bag/bag_data.h"
 #include "game/common_new_activity/festival_host_views.h"
 #include "game/equipment/equipment_data.h"
 #include "game/common/xui_base_view.h"
+#include "platform/scene/stand_in.h"
+#include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/net_temp_dir.h"
 #include "support/world/world_fixture.h"
@@ -83,6 +87,22 @@ bool IsFestivalHostView(const std::string& label) {
     if (label == FestivalViewName(view)) return true;
   return false;
 }
+
+// The pictures whose figures may be above 0 (texts that wrap past their lines, lie outside the
+// window or lie under another node), each with the reason its window draws it so. Any other
+// picture with figures fails the test, so a window that had none and now has some is seen; one
+// of these that has none any more is reported, so that the list shrinks with it.
+struct MayHaveFigures {
+  const char* label;
+  const char* reason;
+};
+const std::vector<MayHaveFigures> kMayHaveFigures = {
+    // The developer window puts its test text bar at (500, 400), on the item picker's second box.
+    {"GmView", "the test text bar over the item list box"},
+    // The map writes each NPC's name at its place on the scaled scene: the first village's NPCs
+    // stand a few tiles apart, so their names overlap.
+    {"Map", "NPC names at their places on the scaled map"},
+};
 
 using GalleryWorld = WorldFixture;
 
@@ -192,6 +212,14 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
       EXPECT_EQ(allowed, nullptr) << label << " is pictured now: drop it from the windows that give a reason";
       EXPECT_EQ(e.file, DevGallery::PictureName(e.view_name, e.tab, e.page));
       EXPECT_TRUE(ShowsSomething(dir + "/" + e.file)) << label << " drew a blank picture";
+      const bool may = std::any_of(kMayHaveFigures.begin(), kMayHaveFigures.end(),
+                                   [&](const MayHaveFigures& m) { return label == m.label; });
+      std::string notes;
+      for (const std::string& n : e.figures.notes) notes += "; " + n;
+      if (e.figures.marked() && !may)
+        ADD_FAILURE() << label << " has texts that wrap (" << e.figures.wrapped << "), lie outside the window ("
+                      << e.figures.outside << ") or lie under another node (" << e.figures.covered << ")" << notes;
+      if (!e.figures.marked() && may) ADD_FAILURE() << label << " has no figures now: drop it from kMayHaveFigures";
     }
   }
   // Every registered window, the ones registered after the boot included.
@@ -211,6 +239,11 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
     EXPECT_NE(html.str().find(">" + e.view_name), std::string::npos) << e.view_name;
     if (!e.file.empty()) {
       EXPECT_NE(html.str().find("src=\"" + e.file + "\""), std::string::npos) << e.file;
+      // Each picture carries its figures, and a picture with figures is marked.
+      const size_t at = html.str().find("src=\"" + e.file + "\"");
+      const size_t figure = html.str().rfind("<figure", at);
+      EXPECT_EQ(html.str().compare(figure, 22, "<figure class=\"marked\"") == 0, e.figures.marked()) << e.file;
+      EXPECT_NE(html.str().find(std::to_string(e.figures.texts) + " texts: wrapped", at), std::string::npos) << e.file;
     }
   }
 
@@ -220,6 +253,81 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
     EXPECT_TRUE(ViewManager::Instance->GetView(name)->IsKeepOnCloseAll()) << name << " left open";
   broken->DeleteMe();
   bad_stage->DeleteMe();
+}
+
+// The figures of one picture from what its window draws: a text past the lines its box holds,
+// one beyond the window, one under a button drawn after it; an outline or a panel over a text
+// (drawn as its outline) count for nothing, a text its list scrolled away or a page laid over it
+// hides is not on the picture, and a row cut at the top of a list counts only at the list's start.
+TEST(GalleryFigures, CountTheTextsThatWrapLieOutsideOrLieUnderAnotherNode) {
+  auto root = Node::create();
+  root->setContentSize(Size(400, 300));
+  auto text = [&](float x, float y, float w, float h, const char* s) {
+    return root->addChild(XUI::CreateText(x, y, w, h, TextHAlign::Left, s, 16));
+  };
+  text(10, 10, 200, 24, "战力：123456789");                     // one line, runs on: fine
+  text(10, 150, 40, 60, "经验经验经验经验");  // three lines' box, four lines (clear of the rest)
+  text(-60, 100, 100, 24, "出界");                                // beyond the window's left edge
+  text(100, 200, 120, 24, "被遮住");
+  Button* over = root->addChild(XUI::CreateButton(90, 190, 160, 60, "", "res/xui/common/btn_common.png"));
+  text(300, 200, 80, 24, "选中");
+  root->addChild(XUI::CreateImageViewScale9(290, 190, 100, 60, "res/xui/common/img_select.png"));
+  text(300, 130, 80, 24, "框里");
+  root->addChild(XUI::CreateImageViewScale9(290, 120, 100, 60, "res/xui/common/img9_bg.png"));
+  text(300, 60, 80, 24, "页下");
+  Layout* page = root->addChild(XUI::CreateLayout(280, 40, 110, 70));
+  page->addChild(XUI::CreateImageViewScale9(0, 0, 110, 70, "res/xui/common/img9_bg.png"));
+  Layout* list = root->addChild(XUI::CreateLayout(200, 10, 100, 60));
+  list->setClippingEnabled(true);
+  list->addChild(XUI::CreateText(0, 200, 100, 24, TextHAlign::Left, "滚走了", 16));
+  (void)over;
+  // Two scrolling lists with a row their view cuts at its top: one at its start (a row that
+  // starts above the view: outside), one scrolled on to its end (a row scrolled by: fine).
+  for (const bool scrolled : {false, true}) {
+    ScrollView* sv = root->addChild(XUI::CreateScrollView(scrolled ? 150 : 10, 262, 100, 36, ScrollDirection::Vertical));
+    sv->setInnerContainerSize(Size(100, 100));
+    sv->setInnerContainerPosition(Vec2(0, scrolled ? 0 : 36 - 100));
+    sv->getInnerContainer()->addChild(XUI::CreateText(0, scrolled ? 16 : 80, 100, 24, TextHAlign::Left, "半行", 16));
+  }
+
+  DrawList draw;
+  root->visit(draw, AffineTransform{}, 255, false, nullptr);
+  const GalleryFigures f = MeasureGalleryFigures(draw, Rect(0, 0, 400, 300), Rect(0, 0, 400, 300));
+  const std::string notes = ::testing::PrintToString(f.notes);
+  EXPECT_EQ(f.texts, 8) << notes;
+  EXPECT_EQ(f.wrapped, 1) << notes;
+  EXPECT_EQ(f.outside, 2) << notes;
+  EXPECT_EQ(f.covered, 1) << notes;
+  EXPECT_TRUE(f.marked());
+  ASSERT_FALSE(f.notes.empty());
+  EXPECT_NE(f.notes.front().find("经验"), std::string::npos) << f.notes.front();
+}
+
+// The words a stand-in carries (a title banner's) are texts of the picture: a text printed over
+// them covers them, one beside them does not, and a widget laid over all of them hides them (a
+// tab row over the frame's title: the title is not on the picture).
+TEST(GalleryFigures, CountTheWordsOfAStandInThatAnotherNodeCovers) {
+  auto root = Node::create();
+  root->setContentSize(Size(400, 300));
+  auto banner = [&](float x, const char* words) {
+    ImageView* img = root->addChild(XUI::CreateImageViewScale9(x, 240, 120, 46, "res/xui/title/banner.png"));
+    img->setStandIn(StandIn::Title);
+    img->setStandInCaption(words);
+  };
+  banner(10, "坐骑");
+  root->addChild(XUI::CreateText(40, 250, 120, 24, TextHAlign::Left, "坐骑未激活", 20));
+  banner(140, "行会");
+  root->addChild(XUI::CreateText(140, 200, 120, 24, TextHAlign::Left, "行会列表", 20));
+  banner(270, "首领");
+  root->addChild(XUI::CreateButton(265, 236, 130, 56, "", "res/xui/common/btn_common.png"));
+
+  DrawList draw;
+  root->visit(draw, AffineTransform{}, 255, false, nullptr);
+  const GalleryFigures f = MeasureGalleryFigures(draw, Rect(0, 0, 400, 300), Rect(0, 0, 400, 300));
+  EXPECT_EQ(f.texts, 4);
+  EXPECT_EQ(f.covered, 1);
+  ASSERT_EQ(f.notes.size(), 1u);
+  EXPECT_NE(f.notes.front().find("坐骑"), std::string::npos) << f.notes.front();
 }
 
 TEST(GalleryPictureName, KeepsTheFileInsideTheFolder) {

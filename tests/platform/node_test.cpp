@@ -118,7 +118,8 @@ TEST_F(NodeTest, AddChildRefusesCycles) {
 
 TEST_F(NodeTest, LabelSizeWrapsChineseTextInItsBox) {
   auto l = Label::create("你好世界ab", 20);
-  EXPECT_FLOAT_EQ(l->getContentSize().width, 4 * 20 + 2 * 10);
+  // a and b as wide as in the default font (0.53 and 0.59 of the size, up to whole points).
+  EXPECT_FLOAT_EQ(l->getContentSize().width, 4 * 20 + 11 + 12);
   l->setDimensions(50, 0);
   EXPECT_EQ(l->getLineCount(), 3u);  // 你好 / 世界 / ab
   EXPECT_FLOAT_EQ(l->getContentSize().width, 50);

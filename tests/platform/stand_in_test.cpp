@@ -42,9 +42,21 @@ TEST_F(StandInTest, TheKindComesFromTheNodeAndElseFromThePath) {
     s->setStandIn(k);
     return s;
   };
+  auto named = [](const char* p, const char* name) {
+    auto s = Scale9Sprite::create(p);
+    s->setName(name);
+    return s;
+  };
   Case cases[] = {
+      {"selection named over a card's image", named("res/xui/f_mars/pet_cell_select.png", "img_select"),
+       "res/xui/f_mars/pet_cell_select.png", StandIn::Frame},
+      {"background named after its window", named("res/xui/common/img9_bg.png", "img9_choose_bg"),
+       "res/xui/common/img9_bg.png", StandIn::Panel},
       {"button", Button::create("res/xui/common/btn_106.png"), "res/xui/common/btn_106.png", StandIn::Button},
       {"button with an opaque name", Button::create("res/xui/mainui/img_0026.png"), "res/xui/mainui/img_0026.png",
+       StandIn::Button},
+      {"button of an item's icon", Button::create("res/xui/item/1001.png"), "res/xui/item/1001.png", StandIn::Icon},
+      {"button of an icon by name", Button::create("res/xui/mainui/icon_boss.png"), "res/xui/mainui/icon_boss.png",
        StandIn::Button},
       {"tab button", Button::create("res/xui/common/toggle_tab.png"), "res/xui/common/toggle_tab.png", StandIn::Tab},
       {"check box button", Button::create("res/xui/common/btn_check_bg.png"), "res/xui/common/btn_check_bg.png",
@@ -171,7 +183,9 @@ TEST_F(StandInTest, MarkersEffectFramesAndNamesOnlyForReview) {
   auto marker = ImageView::create("res/xui/mainui/img_0026.png");
   EXPECT_EQ(marker->getContentSize(), Size(kStandInMarkerSize, kStandInMarkerSize));
   // A 9-slice image or button keeps the size it was given when its image changes (a bag cell
-  // changes its background after it is laid out); a plain image takes the new image's size.
+  // changes its background after it is laid out); a plain image takes the new image's size when
+  // that size is known, and keeps its own for a missing image nobody gave a size (it stands in
+  // at the size of the image it replaces).
   auto cell_bg = ImageView::create("res/xui/common/cell_bg.png");
   cell_bg->setCapInsets(Rect(10, 10, 10, 10));
   cell_bg->setContentSize(Size(80, 80));
@@ -184,11 +198,18 @@ TEST_F(StandInTest, MarkersEffectFramesAndNamesOnlyForReview) {
   EXPECT_EQ(wide->getContentSize(), Size(140, 50));
   marker->setContentSize(Size(80, 80));
   marker->loadTexture("res/xui/mainui/img_0027.png");
-  EXPECT_EQ(marker->getContentSize(), Size(kStandInMarkerSize, kStandInMarkerSize));
+  EXPECT_EQ(marker->getContentSize(), Size(80, 80));
+  textures().DeclareSize("res/xui/mainui/img_0028.png", 30, 20);
+  marker->loadTexture("res/xui/mainui/img_0028.png");
+  EXPECT_EQ(marker->getContentSize(), Size(30, 20));
   textures().DeclareSize("res/effect/15.png", 60, 60);
   auto effect = AnimateSprite::create("res/effect/15.png", "effect_15");
   effect->setPosition(50, 60);
   ui().addChild(std::move(effect));
+  // An effect nobody sized (a glow put on a button) draws no marker of its own.
+  auto glow = AnimateSprite::create("res/effect/16.png", "effect_16");
+  glow->setPosition(10, 60);
+  ui().addChild(std::move(glow));
   textures().DeclareSize("res/xui/mainui/task_bg.png", 100, 60);
   auto panel = ImageView::create("res/xui/mainui/task_bg.png");
   panel->setAnchorPoint({0, 0});
@@ -199,6 +220,8 @@ TEST_F(StandInTest, MarkersEffectFramesAndNamesOnlyForReview) {
   const uint32_t edge = soft->PixelAt(20, 60);
   EXPECT_NE(edge, 0x000000FFu) << "an effect frame shows its outline";
   EXPECT_LT(edge >> 24, 0x40u) << "the outline is faint";
+  for (int y = 53; y <= 67; ++y)
+    for (int x = 3; x <= 17; ++x) ASSERT_EQ(soft->PixelAt(x, y), 0x000000FFu) << "an unsized effect marks " << x << "," << y;
 
   auto lit = [&] {
     const uint32_t fill = soft->PixelAt(150, 40);

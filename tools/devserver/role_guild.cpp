@@ -63,7 +63,8 @@ RoleGuilds RoleGuilds::Starting() {
     guild.members.push_back(Member(member_id++, s.leader, 80, 1, kLeaderPost, 1, 90000));
     guild.members.push_back(Member(member_id++, s.members[0], 60, 2, kCommonPost, 1, 40000));
     guild.members.push_back(Member(member_id++, s.members[1], 55, 3, kCommonPost, 0, 30000));  // offline
-    guild.events.push_back({"{wordcolor;ffff00;" + std::string(s.leader) + "}创建了帮会", 1000});
+    // Its time is the devserver's clock when the event is first told (time 0 until then).
+    guild.events.push_back({"{wordcolor;ffff00;" + std::string(s.leader) + "}创建了帮会", 0});
     g.guilds_.emplace(guild.id, std::move(guild));
   }
   // Guild 102 has two join requests, a red envelope of its leader with two parts left, two
@@ -295,7 +296,7 @@ std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, cons
       guild.name = f.value("guild_name", std::string());
       guild.level = 1;
       guild.leader_name = role.name;
-      guild.events.push_back({"{wordcolor;ffff00;" + Markup(role.name) + "}创建了帮会", 2000});
+      guild.events.push_back({"{wordcolor;ffff00;" + Markup(role.name) + "}创建了帮会", now_mini});
       guilds_.emplace(guild.id, std::move(guild));
       a.membership = Join(role, next_id_ - 1, kLeaderPost);
       a.frames.push_back(Frame(SCCreateGuildResult{1}));
@@ -404,9 +405,12 @@ std::optional<RoleGuilds::Answer> RoleGuilds::Handle(const GuildRole& role, cons
   } else if (name == "CSGetGuildEvents") {
     SCGuildEventList msg;
     msg.page_index = f.value("page_index", 1);
-    if (const Guild* g = Find(current)) {
+    if (Guild* g = Find(current)) {
       const size_t from = static_cast<size_t>(std::max(0, msg.page_index - 1)) * kEventsPerPage;
-      for (size_t i = from; i < g->events.size() && i < from + kEventsPerPage; ++i) msg.record_list.push_back(g->events[i]);
+      for (size_t i = from; i < g->events.size() && i < from + kEventsPerPage; ++i) {
+        if (g->events[i].time == 0) g->events[i].time = now_mini;
+        msg.record_list.push_back(g->events[i]);
+      }
     }
     a.frames.push_back(Frame(msg));
   } else if (name == "CSGuildBossOperate") {

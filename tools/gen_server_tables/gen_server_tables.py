@@ -3061,6 +3061,9 @@ ZS_MAIN_TASK_FUBEN = 85      # the rebirth boss of the main task
 MATERIAL_MAINS = [(21, [21, 22, 23], [44, 45, 46], [30, 45, 60]),
                   (24, [24, 25, 26], [47, 48, 44], [35, 50, 65])]
 PERSONAL_BOSS = [31, 32, 33]
+# The wing bosses' dungeons: their entry levels are what the boss window's wing tab shows.
+WING_BOSS_FUBENS = [(34, "羽翼首领一", 100), (35, "羽翼首领二", 120)]
+RIDE_STONE = 3441  # 马具强化石
 STRENGTH_FUBEN, TAFANG_FUBEN = 40, 41
 RIDE_FUBEN, GUARD_FUBEN = 71, 72
 GOD_SHIELD_FUBEN = [47, 48, 49]
@@ -3125,6 +3128,8 @@ def fuben_rows():
                 openServer=2 if main == 24 else 0)
     for i, fid in enumerate(PERSONAL_BOSS):
         put(fid, "个人首领%d" % (i + 1), 8 + i, FB_PERSONAL_BOSS, minLevel=40 + 10 * i)
+    for fid, name, lv in WING_BOSS_FUBENS:
+        put(fid, name, PLAIN_SCENES[fid - 1], 0, minLevel=lv)
     put(STRENGTH_FUBEN, "挑战副本", 11, FB_STRENGTH, minLevel=45)
     put(TAFANG_FUBEN, "塔防副本", 12, FB_TAFANG, minLevel=50)
     for i, fid in enumerate([47, 48, 49]):
@@ -3357,12 +3362,13 @@ def gen_fuben():
         "guideList": [{"item_id": 1077, "times": 2}, {"item_id": 1078, "times": 1}],
         "placeList": [{"x": 20, "y": 30}, {"x": 24, "y": 30}, {"x": 28, "y": 30}]}})
     write("FuBen/GuardFubenCfg", {"GuardFubenCfg": {"FubenId": GUARD_FUBEN, "extraCount": 2, "buyConsume": [res(10, 50)]}})
-    # three throws, the first free; a hit of the chosen region pays more than a miss
+    # three throws, the first free; a hit of the chosen region pays more than a miss, in ride
+    # equipment strengthen stones (an item of the shipped item table, whose name the board shows)
     write("FuBen/RideEquipFbConfig", {"RideEquipFbConfig": {
         "fubenId": RIDE_FUBEN,
         "consumes": [[], [res(10, 20)], [res(10, 50)]],
-        "awards": {"correct": [[item(46001, 2 * k), res(4, 20000 * k)] for k in (1, 2, 3)],
-                   "wrong": [[item(46001, k)] for k in (1, 2, 3)]},
+        "awards": {"correct": [[item(RIDE_STONE, 2 * k), res(4, 20000 * k)] for k in (1, 2, 3)],
+                   "wrong": [[item(RIDE_STONE, k)] for k in (1, 2, 3)]},
         "ThrowRegion": [[1, 2], [3, 4], [5, 6]]}})
     write("FuBen/GodShieldFbConfig", {"GodShieldFbConfig": [
         {"fubenId": fid, "showConsumes": [item(GOD_SHIELD_TICKET, 1)],

@@ -398,7 +398,7 @@ def line(actor, action, **kw):
 
 
 def speech(name, text, colour="ffd700"):
-    return ("<wordcolor color='%s'>%s</wordcolor>\n<wordcolor color='ffffff'>%s</wordcolor>"
+    return ("{wordcolor;%s;%s}\n{wordcolor;ffffff;%s}"
             % (colour, name, text))
 
 
@@ -428,7 +428,7 @@ def gen_story():
     # A line that names its speaker, one with its own pace and one with an effect.
     stories["1"]["lines"][1]["cd_time"] = 3
     stories["2"]["lines"][0]["name"] = "比奇守卫"
-    stories["2"]["lines"][0]["action"] = "<wordcolor color='ffffff'>前方就是比奇城，城外怪物横行，务必小心。</wordcolor>"
+    stories["2"]["lines"][0]["action"] = "{wordcolor;ffffff;前方就是比奇城，城外怪物横行，务必小心。}"
     stories["5"]["lines"][0]["effectId"] = 301
     stories["13"] = {
         "isMovies": True,
@@ -439,7 +439,7 @@ def gen_story():
         "lines": [
             line("-1##1", speech("我", "那是……传说中的魔龙？"), camera_tag=-1),
             line("4##2", speech("魔龙", "千年了，终于有人来唤醒我。"), camera_tag=1, cd_time=4),
-            line(None, "<wordcolor color='ffffff'>一阵狂风卷过山谷。</wordcolor>", camera_tag=2),
+            line(None, "{wordcolor;ffffff;一阵狂风卷过山谷。}", camera_tag=2),
         ],
     }
     write("scripts/config/auto_new/story_auto", {"STORY_LIST": stories})

@@ -388,6 +388,10 @@ def consumable_rows():
         # the horns: big (heard across servers) and small (this server)
         item(26907, "大喇叭", 102, 3, dup=99), item(26908, "小喇叭", 102, 2, dup=99),
         item(28150, "更新礼包", 102, 3),
+        # the chat's head frames, bubbles and face pack
+        item(5622, "青云头像框", 102, 3, dup=999), item(5623, "烈焰头像框", 102, 3, dup=999),
+        item(5624, "尊贵头像框", 102, 3, dup=999), item(5630, "清风气泡", 102, 3, dup=999),
+        item(5631, "尊贵气泡", 102, 3, dup=999), item(5640, "表情礼包", 102, 3, dup=999),
     ]
     # the flying-sword pieces (type 6): five tiers of eight, each worn at its own position (200 +
     # 8 per tier + slot), and two better grades of tier 1's first two pieces

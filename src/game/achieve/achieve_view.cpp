@@ -356,7 +356,9 @@ void AchieveView::InitCommonTabbar() {
   const Size s = root->getContentSize();
   common_tabbar_ = std::make_unique<Tabbar>();
   common_tabbar_->SetSpaceInterval(kTabSpace);
-  common_tabbar_->CreateWithPathList(root, s.width - 4, s.height - 90, [this](int tab) { ChangeToIndex(tab); }, bgs, true,
+  // The rail hangs from the frame's right edge, beside the pages.
+  common_tabbar_->SetStandInToggleSize(kSideTabToggleSize);
+  common_tabbar_->CreateWithPathList(root, s.width, s.height - 90, [this](int tab) { ChangeToIndex(tab); }, bgs, true,
                                      images);
   common_tabbar_->SetSpaceInterval(kTabSpace);
   common_tabbar_->ChangeToIndex(1);

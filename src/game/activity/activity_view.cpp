@@ -161,7 +161,7 @@ void ActivityView::BuildWidgets() {
     if (Node* root = root_node.get()) {
       const Size size = root->getContentSize();
       tabbar_->CreateWithPathList(
-          root, 40, size.height - 80, [this](int tab) { ChangeToIndex(tab); }, bgs, false, images);
+          root, 40, size.height - 80, [this](int tab) { ChangeToIndex(tab); }, bgs, false, images, names);
       tabbar_->SetSpaceInterval(kTabSpace);
       tabbar = tabbar_.get();
     }

@@ -13,6 +13,7 @@
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
 #include "runtime/ui/common_cell.h"
+#include "runtime/ui/rich_text_util.h"
 
 namespace {
 
@@ -68,12 +69,20 @@ ItemData::ItemData() : Singleton(this, "[ItemData] Attemp to create a singleton 
     return show;
   });
   CommonCell::SetAwardTypeLookup([](int award_type) { return GetVirtualItemId(award_type); });
+  // Item links in rich texts ("{i;id}") show the item's name in its colour, not its id.
+  RichTextUtil::SetItemNameLookup([](int item_id) -> std::optional<std::pair<std::string, Color3B>> {
+    const ItemConfigRecord* cfg = Config(item_id);
+    if (!cfg || !Instance) return std::nullopt;
+    const C3b c = Instance->GetItemColor(item_id);
+    return std::make_pair(cfg->name, Color3B{c.r, c.g, c.b});
+  });
 }
 
 ItemData::~ItemData() {
   SetItemNumInBagHook(nullptr);
   BaseCell::SetItemLookup(nullptr);
   CommonCell::SetAwardTypeLookup(nullptr);
+  RichTextUtil::SetItemNameLookup(nullptr);
 }
 
 void ItemData::Update(double, double) {}

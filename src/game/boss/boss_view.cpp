@@ -35,7 +35,9 @@ namespace {
 constexpr const char* kBossBossUi = "boss_ui_cfg";
 constexpr int kDirectionDown = 4;
 // Where the group strip stands in layout_boss_common (the right edge of the panel).
-constexpr float kStripX = 905, kStripY = 90;
+// The group strip stands in the frame's right margin beside the pages, from their top down.
+constexpr float kStripX = 902, kStripY = 530;
+constexpr Size kStripToggleSize{86, 48};
 
 BossData* BossModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 
@@ -597,6 +599,7 @@ void BossView::CreateTabbarTwo() {
       titles.push_back({ResPath::GetTabbar(base + "_normal"), ResPath::GetTabbar(base + "_select")});
     }
   auto strip = std::make_unique<BossGroupStrip>();
+  strip->SetStandInToggleSize(kStripToggleSize);
   strip->Create(parent, kStripX, kStripY, [this](int toggle) { OnTabbarTwoSelect(toggle); },
                 {ResPath::GetTabbarBtn("btn_001")}, titles, true);
   strip->ChangeToIndex(kGroupWild);

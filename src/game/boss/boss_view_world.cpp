@@ -5,6 +5,7 @@
 //
 // The position in BossData::GetWorldBossList is the boss index of every request and lookup.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -110,10 +111,13 @@ std::unique_ptr<BaseGrid> MakeRewardGrid(Node* parent, const XuiPhList& phs, con
   p.row = kRewardRows;
   p.itemRender = [] { return std::make_unique<CommonCell>(); };
   p.show_has_data_cell = true;
+  Rect r(0, 0, 0, 0);
+  if (auto it = phs.find(ph_name); it != phs.end()) r = it->second;
+  // The cells fit the place the layout gives the grid (two rows of three in a strip of reward).
+  if (r.size.width > 0 && r.size.height > 0)
+    p.w = p.h = std::floor(std::min({BaseCell::kSize, r.size.width / static_cast<float>(p.col), r.size.height / static_cast<float>(p.row)}));
   grid->CreateCells(p);
   if (parent) {
-    Rect r(0, 0, 0, 0);
-    if (auto it = phs.find(ph_name); it != phs.end()) r = it->second;
     const float cx = r.origin.x + r.size.width / 2, cy = r.origin.y + r.size.height / 2;
     grid->AddTo(parent, cx - p.col * p.w / 2, cy - p.row * p.h / 2, 5);
   }

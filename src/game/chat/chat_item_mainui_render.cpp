@@ -11,6 +11,7 @@
 #include "game/cool_chat/cool_chat_data.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/ui/rich_text_util.h"
 #include "runtime/ui/xui.h"
 
@@ -22,6 +23,7 @@ constexpr float kCompactEmojiH = 70;
 constexpr float kCompactMinH = 20;
 constexpr Vec2 kHeadPos{50, 60};
 constexpr Vec2 kJobMarkPos{52, 60};
+constexpr Size kHeadSize{76, 76}, kPortraitSize{60, 60}, kJobMarkSize{24, 24};
 constexpr Vec2 kEmojiPos{170, 30};
 constexpr Rect kBubbleInsets{41, 11, 48, 13};
 
@@ -92,14 +94,26 @@ void ChatItemMainUIRender::FlushChatBubble() {
   const msg_info& m = *msg_;
   if (m.coolChatHeadId) {
     const std::string h = std::to_string(*m.coolChatHeadId);
-    if (ImageView* f = EnsureImage(head_frame_, 1, false)) f->loadTexture(ResPath::GetFCoolChat("head_icon_bg_" + h));
+    // Without their art the head's pictures stand in at the head's size: its frame, the portrait
+    // in it, the job mark, and the ornament drawn round it (an outline, never over the face).
+    auto load = [](ImageView* img, const std::string& path, Size size) {
+      DeclareStandInSize(path, size);
+      img->loadTexture(path);
+    };
+    if (ImageView* f = EnsureImage(head_frame_, 1, false)) load(f, ResPath::GetFCoolChat("head_icon_bg_" + h), kHeadSize);
     if (!m.name.empty()) {
       const std::string portrait = "small_" + std::to_string(m.job.value_or(0)) + "_" + std::to_string(m.sex);
-      if (ImageView* p = EnsureImage(role_head_, 2, false)) p->loadTexture(ResPath::GetFRoleHead(portrait));
+      if (ImageView* p = EnsureImage(role_head_, 2, false)) {
+        p->setStandIn(StandIn::Icon);
+        load(p, ResPath::GetFRoleHead(portrait), kPortraitSize);
+      }
       if (ImageView* j = EnsureImage(job_mark_, 2, false))
-        j->loadTexture(ResPath::GetChat("img_jb_" + std::to_string(m.job.value_or(0))));
+        load(j, ResPath::GetChat("img_jb_" + std::to_string(m.job.value_or(0))), kJobMarkSize);
     }
-    if (ImageView* o = EnsureImage(head_ornament_, 3, false)) o->loadTexture(ResPath::GetFCoolChat("small_head_zs_" + h));
+    if (ImageView* o = EnsureImage(head_ornament_, 3, false)) {
+      o->setStandIn(StandIn::Frame);
+      load(o, ResPath::GetFCoolChat("small_head_zs_" + h), kHeadSize);
+    }
   }
   if (m.coolChatBubbleId) {
     if (ImageView* b = EnsureImage(bubble_, -2, true)) {

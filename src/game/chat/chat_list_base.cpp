@@ -20,8 +20,16 @@ ItemListView* ChatListCore::Create(float x, float y, float w, float h) {
   return GetView();
 }
 
+// A render drawn a step after the refresh (step calculation) grows then: a list that follows
+// the newest message (not pressed, not locked) keeps showing it whole.
 void ChatListCore::OnItemHeightChange() {
-  if (ItemListView* v = GetView()) v->requestDoLayout();
+  ItemListView* v = GetView();
+  if (!v) return;
+  if (!is_pressed && !is_suoping) {
+    RefreshJumpToBottom();
+    return;
+  }
+  v->requestDoLayout();
 }
 
 void ChatListCore::ListEventCallback(ItemListView* /*sender*/, XuiListEventType event_type, int /*index*/) {

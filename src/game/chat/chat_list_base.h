@@ -64,7 +64,8 @@ class ChatListCore {
   }
   bool IsSuoping() const { return is_suoping; }
   bool IsPressed() const { return is_pressed; }
-  // A render's height changed: the widget re-lays at its next layout pass.
+  // A render's height changed: a list that follows the newest message jumps to it again, else
+  // the widget re-lays at its next layout pass.
   void OnItemHeightChange();
   void ListEventCallback(ItemListView* sender, XuiListEventType event_type, int index);
   // Re-lays now and shows the newest message.

@@ -131,6 +131,7 @@ void ChatView::CreateTabbar() {
   tabbar_ = std::make_unique<Tabbar>();
   const std::vector<std::string> names = Language::Instance ? Language::Instance->List("Chat", "TabGroup")
                                                             : std::vector<std::string>{};
+  tabbar_->SetStandInToggleSize(kTabStandInSize);
   tabbar_->CreateWithNameList(root, kTabInset, PanelHeight() - kTabInset, [this](int tab) { ChangeToIndex(tab); },
                               names, true, ResPath::GetCommon("btn_004"));
   tabbar_->ChangeToIndex(tab_index);

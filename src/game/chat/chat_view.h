@@ -49,6 +49,8 @@ class ChatView : public XuiBaseView {
   static constexpr double kSlideTime = 0.4;
   static constexpr float kTabSpace = 10;
   static constexpr float kTabInset = 14;
+  // Without art the channel tabs stand in at the width of the rail they stand on.
+  static constexpr Size kTabStandInSize{92, 48};
   static constexpr int kInputZ = 100;
   static constexpr int kCoolChatEffect = 36;
   static constexpr Vec2 kCoolChatEffectPos{50, 60};

@@ -182,6 +182,7 @@ void XuiBaseView::ShowIndex(std::optional<int> index, bool is_force) {
   if (IsLoadedIndex(idx)) {
     LoadNodeBack(idx);
     ShowIndexCallBack(idx);
+    HideTitleUnderPage();
     FlushIndex(idx);
   }
 }
@@ -370,8 +371,32 @@ void XuiBaseView::CreateUI(int index) {
   loadstate_list[index] = XuiLoadState::Loaded;
   loadstate_list[0] = XuiLoadState::Loaded;
   WireDefaultClose();
+  MarkRowOverlays();
   ++loaded_times;
   LoadCallBack(index, loaded_times);
+}
+
+// Rows are drawn in their order: a panel of a later row over the texts and widgets of an earlier
+// row that shows with it (a frame of the shared part laid over the pages) is a border or a veil.
+// A page's own background over the shared part is what hides that part while the page shows.
+void XuiBaseView::MarkRowOverlays() {
+  auto together = [](const XuiLayoutRow& a, const XuiLayoutRow& b) {
+    for (int t : a.tabs)
+      if (t == 0 || IsValidIndex(b.tabs, t)) return true;
+    return false;
+  };
+  for (size_t i = 1; i < config_tab.size(); ++i) {
+    Node* upper = config_tab[i].node.get();
+    if (!upper) continue;
+    std::vector<const Node*> lower;
+    for (size_t j = 0; j < i; ++j) {
+      const Node* n = config_tab[j].node.get();
+      if (!n || !together(config_tab[i], config_tab[j])) continue;
+      if (IsSharedRow(config_tab[j]) && !IsSharedRow(config_tab[i])) continue;  // a page over the shared part
+      lower.push_back(n);
+    }
+    XUI::MarkPanelsOverContent(upper, lower);
+  }
 }
 
 void XuiBaseView::AsyncLoadPlist(int index) {
@@ -450,6 +475,7 @@ void XuiBaseView::asyncLoadComplete() {
   async_task_count = 0;
   loading_index.reset();
   WireDefaultClose();
+  MarkRowOverlays();
   ++loaded_times;
   LoadCallBack(tab.value_or(0), loaded_times);
   if (!root_node) return;  // LoadCallBack released the window
@@ -457,6 +483,7 @@ void XuiBaseView::asyncLoadComplete() {
   if (tab && *tab == show_index) {
     LoadNodeBack(*tab);
     ShowIndexCallBack(*tab);
+    HideTitleUnderPage();
     FlushIndex(*tab);
   }
   if (next_load_index) {
@@ -560,4 +587,22 @@ void XuiBaseView::UnRegisterRoleAttrEvents() {
 Node* XuiBaseView::GetWidget(const std::string& name) const {
   auto it = node_t_list.find(name);
   return it == node_t_list.end() ? nullptr : it->second.get();
+}
+
+bool XuiBaseView::IsSharedRow(const XuiLayoutRow& row) const {
+  const auto has = [&row](int t) { return std::find(row.tabs.begin(), row.tabs.end(), t) != row.tabs.end(); };
+  if (has(0)) return true;
+  for (const XuiLayoutRow& other : config_tab)
+    for (int t : other.tabs)
+      if (t != 0 && !has(t)) return false;
+  return true;
+}
+
+Node* XuiBaseView::GetPageNode(int index) const {
+  // A row of every tab is the frame or the shared part, not a page.
+  for (const XuiLayoutRow& row : config_tab) {
+    if (IsSharedRow(row) || std::find(row.tabs.begin(), row.tabs.end(), index) == row.tabs.end()) continue;
+    if (Node* n = row.node.get()) return n;
+  }
+  return nullptr;
 }

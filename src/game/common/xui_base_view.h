@@ -162,6 +162,13 @@ class XuiBaseView : public BaseView {
   Node* GetRealRootNode() const { return real_root_node.get(); }
   // A widget of the loaded layouts by its name; nullptr when none has it.
   Node* GetWidget(const std::string& name) const;
+  // The page of a tab: the root widget of the first built row that belongs to that tab and not
+  // to every tab (by 0 or by naming each of the window's tabs); nullptr when the tab has none
+  // (yet). A tab's code puts the widgets it makes
+  // on its page, so that they show and hide with it: a tabbed window draws its current page only.
+  Node* GetPageNode(int index) const;
+  // A row of every tab (0, or each tab the window names): the frame or the part all tabs share.
+  bool IsSharedRow(const XuiLayoutRow& row) const;
   int GetLocalZOrder() const;
   // Windows that declare it are re-placed for the notch (RefreshAdaptNotchPos) each time they
   // become visible.
@@ -306,6 +313,10 @@ class XuiBaseView : public BaseView {
   void OnAsyncLoadFinish(size_t row, XuiTreeEntry& tree);
   void asyncLoadComplete();
   void WireDefaultClose();
+  void MarkRowOverlays();
+  // The frame's title banner hides while a widget of the shown page lies over it (a tab row that
+  // starts under it, a page's cells), and shows again when none does.
+  void HideTitleUnderPage();
   bool FirstRowIs(const char* name, int index) const;
   void RaiseHideCount();
   void GiveBackHideCount();

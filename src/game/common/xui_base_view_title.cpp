@@ -1,8 +1,10 @@
 // XuiBaseView: the top title of the common window frame, the money bar, interface effects and
 // the fit to the visible area.
+#include <algorithm>
 #include <string>
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "game/common/color_tables.h"
 #include "game/common/item_num_hook.h"
 #include "game/common/frame_time.h"
@@ -12,6 +14,7 @@
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/director.h"
 #include "platform/scene/label.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 
 namespace {
@@ -28,8 +31,19 @@ Size ScreenSize() {
   return Size(1136, 640);
 }
 
+// A title image without art stands in as a banner in the top bar with its words, as wide as
+// they need (the words the art carries, from the stand-in captions).
+constexpr float kTitleStandInHeight = 46, kTitleCharWidth = 30, kTitleMargin = 40, kTitleMinWidth = 110;
+
+void DeclareTitle(const std::string& path) {
+  const float chars = static_cast<float>(Utf8Len(StandInCaptionOf(path)));
+  DeclareStandInSize(path, Size(std::max(kTitleMinWidth, chars * kTitleCharWidth + kTitleMargin), kTitleStandInHeight));
+}
+
 std::unique_ptr<ImageView> MakeTitleImage(const std::string& path, Vec2 at) {
+  DeclareTitle(path);
   auto img = ImageView::create(path);
+  img->setStandIn(StandIn::Title);  // whatever its file is called
   img->setAnchorPoint({0.5f, 0.5f});
   img->setPosition(at);
   return img;
@@ -61,7 +75,10 @@ void XuiBaseView::CreateTopTitle() {
     const Vec2 at = FirstRowIs("common_new_ui_cfg", 4) ? kTitlePosFullFrame : kTitlePos;
     titleImg = top->addChild(MakeTitleImage(titlePath, at));
   }
-  if (auto* img = titleImg.as<ImageView>(); img && !titlePath.empty()) img->loadTexture(titlePath);
+  if (auto* img = titleImg.as<ImageView>(); img && !titlePath.empty()) {
+    DeclareTitle(titlePath);
+    img->loadTexture(titlePath);
+  }
 }
 
 void XuiBaseView::changeTopTitle(int index, std::optional<Vec2> pos) {
@@ -71,6 +88,7 @@ void XuiBaseView::changeTopTitle(int index, std::optional<Vec2> pos) {
   if (auto* img = titleImg.as<ImageView>(); img && !titlePathIndex.empty()) {
     auto it = titlePathIndex.find(index);
     if (it != titlePathIndex.end()) {
+      DeclareTitle(it->second);
       img->loadTexture(it->second);
     } else if (index != 0) {
       ErrorLog("标签页的图片设置有问题", view_name);
@@ -81,6 +99,41 @@ void XuiBaseView::changeTopTitle(int index, std::optional<Vec2> pos) {
     if (top && it != titlePathIndex.end()) titleImg = top->addChild(MakeTitleImage(it->second, kTitlePos), kTitleZOrder);
   }
   if (Node* img = titleImg.get()) img->setPosition(at);
+  HideTitleUnderPage();
+}
+
+namespace {
+
+// A widget the player sees over the title's place: a button or tab, a text, or an image smaller
+// than a page's background (a cell, an icon, a picture). Backgrounds and bare layouts are not.
+bool CoversTitle(const Node& n, const Rect& title) {
+  const Size s = n.getContentSize();
+  if (s.width <= 1 || s.height <= 1) return false;
+  const bool widget = dynamic_cast<const Button*>(&n) || dynamic_cast<const Label*>(&n) ||
+                      (dynamic_cast<const ImageView*>(&n) && s.width * s.height < 4 * title.size.width * title.size.height);
+  if (!widget) return false;
+  const Rect over = n.getNodeToWorldTransform().boundsOf(s).intersection(title);
+  return !over.empty() && over.size.width * over.size.height >= 0.2f * title.size.width * title.size.height;
+}
+
+bool AnyCovers(const Node& n, const Node* skip, const Rect& title) {
+  for (const auto& c : n.getChildren()) {
+    if (c.get() == skip || !c->isVisible()) continue;
+    if (CoversTitle(*c, title) || AnyCovers(*c, skip, title)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void XuiBaseView::HideTitleUnderPage() {
+  Node* title = titleImg.get();
+  Node* top = title ? title->getParent() : nullptr;
+  Node* root = root_node.get();
+  if (!title || !top || !root) return;
+  const Rect box = title->getNodeToWorldTransform().boundsOf(title->getContentSize());
+  // The frame's own top bar (its close button, its money) stands beside the title, not over it.
+  title->setVisible(!AnyCovers(*root, top, box));
 }
 
 void XuiBaseView::SetTabbarUpImgPositionY(float y) {

@@ -54,8 +54,10 @@ std::unique_ptr<Tabbar> MakeCountryStrip(Node* parent, const Rect& place, std::f
     backgrounds.push_back(ResPath::GetStrengthPath("equip_juexing_1_normal"));
   }
   auto strip = std::make_unique<Tabbar>();
+  const std::vector<std::string> names =
+      Language::Instance ? Language::Instance->ListAt({"EquipSys", "EquipJueXingTypeGroup"}) : std::vector<std::string>{};
   strip->CreateWithPathList(parent, place.origin.x, place.origin.y + place.size.height, std::move(on_country),
-                            backgrounds, true, images);
+                            backgrounds, true, images, names);
   strip->SetSpaceInterval(kStripSpace);
   strip->ChangeToIndex(1);
   return strip;

@@ -234,6 +234,7 @@ void EquipSysView::InitMainBar() {
   }
   main_bar_ = std::make_unique<Tabbar>();
   main_bar_->setStyleVisible(true);
+  main_bar_->SetStandInToggleSize(kSideTabToggleSize);
   main_bar_->CreateWithPathList(root, kMainBarX, kMainBarY, [this](int entry) { SelectTabCallback(entry); },
                                 backgrounds, true, images);
   main_bar_->SetSpaceInterval(kMainBarSpace);
@@ -254,7 +255,8 @@ void EquipSysView::InitHoriBar() {
   }
   hori_bar_ = std::make_unique<Tabbar>();
   hori_bar_->CreateWithPathList(root, ph->second.origin.x, ph->second.origin.y,
-                                [this](int entry) { OnHoriTabChangeHandler(entry); }, backgrounds, false, images);
+                                [this](int entry) { OnHoriTabChangeHandler(entry); }, backgrounds, false, images,
+                                Language::Instance ? Language::Instance->ListAt({"EquipSys", "TabbarHoriGroup"}) : std::vector<std::string>{});
   hori_bar_->SetSpaceInterval(kSubBarSpace);
   hori_bar_->ChangeToIndex(1);
   OnHoriTabChangeHandler(1);

@@ -62,7 +62,8 @@ class EquipSysView : public XuiBaseView, public EquipSysWindow, public ComposeRo
   static constexpr int kSubTabCount = 5;
   static constexpr float kMainBarSpace = 13;
   static constexpr float kSubBarSpace = 5;
-  static constexpr float kMainBarX = 1010;
+  // The main bar hangs from the frame's right edge (the pages take the frame's width).
+  static constexpr float kMainBarX = 1000;
   static constexpr float kMainBarY = 480;
   // The x positions the compose tab places its two compose buttons at.
   static constexpr float btn_pos_x[3] = {490, 650, 780};

@@ -234,7 +234,8 @@ void EquipSysView::InitProgressView() {
     const Rect r = PhRect(ph_list, "ph_progress_type_list");
     tabbarProgressEquipType = std::make_unique<Tabbar>();
     tabbarProgressEquipType->CreateWithPathList(area, r.origin.x, r.origin.y + r.size.height,
-                                                [this](int g) { UpdateEquipList(g); }, backgrounds, true, images);
+                                                [this](int g) { UpdateEquipList(g); }, backgrounds, true, images,
+                                                Language::Instance ? Language::Instance->ListAt({"EquipSys", "EquipTypeGroup"}) : std::vector<std::string>{});
     tabbarProgressEquipType->SetSpaceInterval(kGroupBarSpace);
     tabbarProgressEquipType->ChangeToIndex(1);
   }

@@ -153,8 +153,7 @@ void EquipSysView::LoadCallBack_Compose() {
   if (GlobalEventSystem::Instance)
     composeRemindBind = ScopedEvent(GlobalEventSystem::Bind(
         OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int num) { ComposeChangeRemind(name, num); }));
-  for (const char* name : {"img_item_bg_3", "img_item_bg_4"})
-    if (Node* img = GetWidget(name)) img->setRotation(180);
+  TurnComposeDividers(GetWidget("img_item_bg_3"), GetWidget("img_item_bg_4"));
 
   if (!demand_item_) {
     std::vector<Vec2> places;

@@ -204,7 +204,8 @@ void EquipSysView::initVertiTabbar() {
     }
     verti_bar_ = std::make_unique<Tabbar>();
     verti_bar_->CreateWithPathList(parent, ph->second.origin.x, ph->second.origin.y + ph->second.size.height,
-                                   [this](int g) { OnVertiTabChangeHandler(g); }, backgrounds, true, images);
+                                   [this](int g) { OnVertiTabChangeHandler(g); }, backgrounds, true, images,
+                                   Language::Instance ? Language::Instance->ListAt({"EquipSys", "EquipTypeGroup"}) : std::vector<std::string>{});
     verti_bar_->SetSpaceInterval(kGroupBarSpace);
   }
   verti_index = 1;

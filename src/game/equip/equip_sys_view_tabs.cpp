@@ -174,7 +174,7 @@ void EquipSysView::InitAttachSoul() {
     tabbarAttachSoulEquipType = std::make_unique<Tabbar>();
     tabbarAttachSoulEquipType->CreateWithPathList(root, ph.origin.x, ph.origin.y + ph.size.height,
                                                   [this](int page) { UpdateAttachSoulEquipList(page); }, backgrounds, true,
-                                                  images);
+                                                  images, Language::Instance ? Language::Instance->ListAt({"EquipSys", "EquipTypeGroup"}) : std::vector<std::string>{});
     tabbarAttachSoulEquipType->SetSpaceInterval(kPageBarSpace);
     tabbarAttachSoulEquipType->ChangeToIndex(1);
     UpdateAttachSoulEquipList(1, true);

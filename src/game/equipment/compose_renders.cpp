@@ -320,6 +320,8 @@ void ComposeDemandRender::CreateChild() {
   BaseRender::CreateChild();
   need_cell_ = std::make_unique<BaseCell>();
   CentreCellOn(*need_cell_, ph_list, "ph_need_cell", GetView(), 10);
+  // The lock of a slot without a demand lies on the slot's cell, not under it.
+  if (Node* lock = Find(node_t_list, "img_lock")) lock->setLocalZOrder(11);
   if (!bag_owner_ && ItemData::Instance) {
     bag_owner_ = ItemData::Instance;
     bag_fn_ = std::make_shared<ItemData::ChangeFn>(
@@ -406,6 +408,15 @@ void ShowComposePanel(const ComposePanelWidgets& w, const ComposeRowData* d, con
   const bool two = r && r->isDouble.value_or(0) > 0;
   place(w.all, two, pos_x[0], "066");
   place(w.one, r != nullptr, two ? pos_x[2] : pos_x[1], "065");
+}
+
+void TurnComposeDividers(Node* divider_3, Node* divider_4) {
+  for (Node* img : {divider_3, divider_4}) {
+    if (!img) continue;
+    img->setPosition(img->getPosition() + Vec2(img->getContentSize().width / 2, img->getContentSize().height / 2));
+    img->setAnchorPoint({0.5f, 0.5f});
+    img->setRotation(180);
+  }
 }
 
 void PrepareComposeButtons(Button* one, Button* all) {

@@ -136,6 +136,9 @@ void ShowComposePanel(const ComposePanelWidgets& w, const ComposeRowData* recipe
 // Gives each compose button its image child "btn_img" (a layout tree holds a name once, so the
 // two buttons' images are made here), hides both and sets their press scale.
 void PrepareComposeButtons(Button* one, Button* all);
+// Turns the panel's two divider images ("img_item_bg_3", "img_item_bg_4") end for end about
+// their middles (the layout anchors them at a corner), as the compose panel draws them.
+void TurnComposeDividers(Node* divider_3, Node* divider_4);
 // Sends one compose request of the recipe, `count` times (nothing for a count of 0 or less).
 void SendCompose(const ComposeRowData& recipe, int count);
 // Composing several: asks the bag how many composes its consume list allows; one or none sends

@@ -75,6 +75,7 @@ void EquipmentComposeView::LoadCallBack(int index, int /*loaded_times*/) {
       backgrounds.push_back(ResPath::GetTabbarBtn("btn_001"));
     }
     tabbar_ = std::make_unique<Tabbar>();
+    tabbar_->SetStandInToggleSize(kBarToggleSize);
     tabbar_->CreateWithPathList(root, kBarX, kBarY, [this](int tab) { ChangeToIndex(tab); }, backgrounds, true, images);
     tabbar_->SetSpaceInterval(kBarSpace);
     tabbar_->ChangeToIndex(1);
@@ -89,8 +90,7 @@ void EquipmentComposeView::LoadCallBack(int index, int /*loaded_times*/) {
       one->addClickEventListener([this](Widget*) { OnClickOneCompose(); });
     if (auto* all = dynamic_cast<Button*>(GetWidget("btn_all")))
       all->addClickEventListener([this](Widget*) { OnClickAllCompose(); });
-    for (const char* name : {"img_item_bg_3", "img_item_bg_4"})
-      if (Node* img = GetWidget(name)) img->setRotation(180);
+    TurnComposeDividers(GetWidget("img_item_bg_3"), GetWidget("img_item_bg_4"));
     if (Node* strip = GetWidget("scroll_tabbar_cps")) strip->setVisible(false);
   }
   if (!demand_item_ && panel) {

@@ -33,7 +33,10 @@ class EquipmentComposeView : public XuiBaseView, public ComposeRowHost {
   static constexpr int kTabCount = 7;
   static constexpr int kRemindTabs = 6;
   static constexpr int kRebuiltTabs = 4;
-  static constexpr float kBarX = 1010, kBarY = 480, kBarSpace = 13;
+  // The bar hangs from the frame's right edge (the pages take the frame's width), its seven
+  // tabs short enough to stand inside the frame's height.
+  static constexpr float kBarX = 1000, kBarY = 600, kBarSpace = 13;
+  static constexpr Size kBarToggleSize{56, 70};
   static constexpr float btn_pos_x[3] = {408, 551, 690};
   struct JumpKey {
     const char* key;

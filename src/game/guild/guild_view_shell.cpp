@@ -44,13 +44,16 @@ void GuildView::InitTabbar() {
   Node* parent = GetWidget(kStripParent);
   if (!parent) parent = root;
   auto ph = ph_list.find(kStripPlace);
-  const Vec2 at = ph != ph_list.end() ? ph->second.origin : Vec2{20, 540};
+  // The strip fills its place: its lower-left corner and its size.
+  const Rect place = ph != ph_list.end() ? ph->second : Rect(20, 80, 160, 440);
+  const Vec2 at = place.origin;
   std::vector<std::string> names;
   for (int p = 1; p <= kTabCount; ++p)
     names.push_back(Language::Instance ? Language::Instance->TextAt({"Guild", "TabGroup", p}) : std::string());
   tabbar_ = std::make_unique<ScrollTabbar>();
   tabbar_->space_interval_V = kStripSpace;
   tabbar_->SetSpaceInterval(tabbar_->space_interval_V);
+  tabbar_->SetViewSize(place.size.width, place.size.height);
   tabbar_->CreateWithNameList(parent, at.x, at.y, [this](int index) { SelectTabCallback(index); }, names, true,
                               ResPath::GetTabbarBtn("btn_001"));
   tabbar = tabbar_.get();

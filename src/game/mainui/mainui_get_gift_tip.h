@@ -39,8 +39,10 @@ class MainuiGetGiftTip : public XuiBaseView {
   static constexpr float kRowStep = 44.8f;
   static constexpr float kInterval = 5;
   static constexpr float kMargin = 2;
-  // The list's base line inside the popup (the shift of a short list is added to it).
-  static constexpr float kListBaseY = 0;
+  // The list's base line inside the popup (the shift of a short list is added to it): the list's
+  // top stands at the top of a one-row background, and each further row, which grows the
+  // background by half a row upwards, lifts the list by about as much.
+  static constexpr float kListBaseY = (kRowHeight + kBgPad) / 2 - kListHeight / 2;
 
   MainuiGetGiftTip();
   ~MainuiGetGiftTip() override;

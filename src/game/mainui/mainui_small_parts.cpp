@@ -30,7 +30,8 @@ constexpr float kExpBgHeight = 10;
 constexpr float kExpBarHeight = 7;
 constexpr float kExpDescEnd = 20;     // the amount ends this far right of the centre
 constexpr float kExpPercentStart = 24;  // the percentage starts this far right of the centre
-constexpr float kExpTextY = 2;
+// The texts sit on the bar, clear of the chat box that stands 10 px above the screen bottom.
+constexpr float kExpTextY = -2;
 constexpr int kLowFpsZ = 100;
 
 bool MapLoadingOpen() {

@@ -164,8 +164,10 @@ void MarsView::InitMarsTabbar() {
   }
   tabbar_ = std::make_unique<Tabbar>();
   tabbar_->setStyleVisible(true);
+  const std::vector<std::string> names =
+      Language::Instance ? Language::Instance->List("Mars", "TabGroup") : std::vector<std::string>{};
   tabbar_->CreateWithPathList(root, kTabbarX, kTabbarY, [this](int index) { SelectTabCallback(index); }, backgrounds,
-                              true, images);
+                              true, images, names);
   tabbar_->SetBarsPosOrder(keys);
   tabbar_->ChangeToIndex(1);
   tabbar = tabbar_.get();

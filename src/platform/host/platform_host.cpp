@@ -1,12 +1,39 @@
 #include "platform/host/platform_host.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unordered_map>
+
 #include "base/log.h"
 #include "base/settings.h"
+#include "platform/scene/stand_in.h"
+
+namespace {
+// The words of the art that does not ship (titles, tab and button faces), by image path: the
+// stand-ins show them. A missing file means none; a bad one is logged and means none.
+void LoadStandInCaptions(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
+  if (!j.is_object()) {
+    ErrorLog("[PlatformHost] ", file, " is not an object of image paths and captions");
+    return;
+  }
+  std::unordered_map<std::string, std::string> captions;
+  for (const auto& [path, caption] : j.items())
+    if (caption.is_string()) captions.emplace(path, caption.get<std::string>());
+  SetStandInCaptions(std::move(captions));
+}
+}  // namespace
 
 PlatformHost::PlatformHost(int w, int h, std::unique_ptr<ImageSource> images)
     : Singleton(this, "[PlatformHost] Attemp to create a singleton twice !") {
   director_ = std::make_unique<Director>();
   director_->SetScreenSize(w, h);
+  LoadStandInCaptions(Settings::AssetsDir() + "/stand_in_captions.json");
   if (!images) images = std::make_unique<FileImageSource>(Settings::AssetsDir());
   textures_ = std::make_unique<TextureCache>(std::move(images));
   loader_ = std::make_unique<HostResourceLoader>(*textures_);
@@ -23,6 +50,7 @@ PlatformHost::~PlatformHost() {
   loader_.reset();
   textures_.reset();
   director_.reset();
+  SetStandInCaptions({});
 }
 
 void PlatformHost::Step(double elapse_seconds) {

@@ -35,7 +35,9 @@ TexturePtr TextureCache::addImage(std::string_view path) {
     auto d = declared_.find(path);
     t->width = d != declared_.end() ? d->second.first : kDefaultPlaceholderSize;
     t->height = d != declared_.end() ? d->second.second : kDefaultPlaceholderSize;
+    t->sized = d != declared_.end();
     t->placeholder = true;
+    t->caption = std::string(StandInCaptionOf(t->path));
     ++placeholders_;
   }
   textures_.emplace(t->path, t);
@@ -58,6 +60,7 @@ void TextureCache::DeclareSize(std::string_view path, int w, int h) {
   if (it != textures_.end() && it->second->placeholder) {
     it->second->width = w;
     it->second->height = h;
+    it->second->sized = true;
   }
 }
 

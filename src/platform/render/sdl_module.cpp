@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,8 +33,10 @@ void FontClose(void* f) { TTF_CloseFont(static_cast<TTF_Font*>(f)); }
 int TextRender(void* font, const char* text, int wrap_width, int* w, int* h, uint8_t** alpha) {
   auto* f = static_cast<TTF_Font*>(font);
   SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = wrap_width > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text, white, static_cast<Uint32>(wrap_width))
-                                  : TTF_RenderUTF8_Blended(f, text, white);
+  // Wrapped with no width breaks at the text's own line feeds only.
+  const bool lines = wrap_width > 0 || std::strchr(text, '\n') != nullptr;
+  SDL_Surface* s = lines ? TTF_RenderUTF8_Blended_Wrapped(f, text, white, static_cast<Uint32>(std::max(0, wrap_width)))
+                         : TTF_RenderUTF8_Blended(f, text, white);
   if (!s) return 0;
   SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);

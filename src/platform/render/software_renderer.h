@@ -55,6 +55,8 @@ class SoftwareRenderer : public Renderer {
   void drawImage(const DrawCommand& c);
   void drawStandIn(const DrawCommand& c);
   void drawFigure(const DrawCommand& c, StandIn kind);
+  // A stand-in's words, centred on its area and fitted to it (a title's larger and golden).
+  void drawWords(const DrawCommand& c, std::string_view words, bool title);
   // Colours every pixel of the command's area that `fn(x, y)` (node space from the area's lower
   // left corner) gives a visible colour, with the command's opacity, grey state and clip.
   template <class Shade>

@@ -6,6 +6,7 @@
 
 #include "platform/render/software_pixels.h"
 #include "platform/render/software_renderer.h"
+#include "platform/scene/label.h"
 #include "platform/scene/stand_in.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/widgets.h"
@@ -39,6 +40,7 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
   const float u = (x - cx) / rx, v = (y - cy) / ry;
   return u * u + v * v <= 1;
 }
+// The picture of a toggle's selected state ("..._select.png").
 // Distance to the nearest edge of (0,0)-(w,h), for borders drawn inside the shape.
 float EdgeDist(float x, float y, float w, float h) { return std::min(std::min(x, y), std::min(w - x, h - y)); }
 
@@ -55,11 +57,18 @@ void SoftwareRenderer::shade(const DrawCommand& c, Shade&& fn) {
   });
 }
 
-void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
-  const Texture* t = c.texture;
+void SoftwareRenderer::drawStandIn(const DrawCommand& cmd) {
+  const Texture* t = cmd.texture;
   const std::string_view path = t ? std::string_view(t->path) : std::string_view();
-  const StandIn kind = ChooseStandIn(c.node, path);
-  const Color4B hue = StandInHue(c.text.empty() ? path : c.text);
+  StandIn kind = ChooseStandIn(cmd.node, path);
+  if (kind == StandIn::Veil) return;
+  // A panel laid over content is a frame or a veil in its art: its outline, never a fill.
+  if ((kind == StandIn::Panel || kind == StandIn::Unknown || kind == StandIn::Cell) && StandsOverContent(cmd.node))
+    kind = StandIn::Frame;
+  const Color4B hue = StandInHue(cmd.text.empty() ? path : cmd.text);
+  // A marker nobody gave a size stands in at the size of the face or cell it sits on.
+  DrawCommand c = cmd;
+  c.local = StandInArea(cmd.node, t, cmd.local);
   const float w = c.local.size.width, h = c.local.size.height;
   if (w <= 0 || h <= 0) return;
   const float small = std::min(w, h);
@@ -83,13 +92,62 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
       });
       break;
     }
+    case StandIn::Close: {
+      // A round face with a close mark: two strokes corner to corner.
+      const float side = small, bx = (w - side) / 2, by = (h - side) / 2, rad = side / 2;
+      const float stroke = std::max(1.5f, side / 12), inset = side * 0.3f;
+      const Color4B face{120, 44, 40, 255}, rim{220, 180, 150, 255}, mark{244, 236, 224, 255};
+      shade(c, [&](float x, float y) {
+        const float u = x - bx, v = y - by, dx = u - rad, dy = v - rad, d2 = dx * dx + dy * dy;
+        if (d2 > rad * rad) return kNone;
+        if (d2 > (rad - 1.5f) * (rad - 1.5f)) return rim;
+        if (u >= inset && u <= side - inset && v >= inset && v <= side - inset &&
+            (std::fabs(u - v) < stroke * 1.41f || std::fabs(u + v - side) < stroke * 1.41f))
+          return mark;
+        return face;
+      });
+      break;
+    }
+    case StandIn::Title: {
+      // A ribbon the title's words stand on.
+      const Color4B fill = WithAlpha(Scale(hue, 0.55f), 200), edge = Lift(hue, 60);
+      shade(c, [&](float x, float y) {
+        if (!InRounded(x, y, w, h, std::min(h / 2, 10.f))) return kNone;
+        return y < 1.5f || y >= h - 1.5f ? edge : fill;
+      });
+      break;
+    }
+    case StandIn::Veil:
+      break;
+    case StandIn::Dot: {
+      const float cx = w / 2, cy = h / 2, rad = small / 2;
+      shade(c, [&](float x, float y) {
+        const float dx = x - cx, dy = y - cy, d2 = dx * dx + dy * dy;
+        if (d2 > rad * rad) return kNone;
+        return d2 > (rad - 1.5f) * (rad - 1.5f) ? Color4B{250, 220, 200, 255} : Color4B{214, 40, 32, 255};
+      });
+      break;
+    }
+    case StandIn::Symbol:
+      break;
+    case StandIn::Face:
+      // The words alone (below): the button or tab under it is the shape. A selected face is
+      // framed, so the selection shows without its art.
+      if (IsSelectedImage(path)) {
+        const Color4B edge{255, 214, 120, 230};
+        shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < 1.5f ? edge : kNone; });
+      }
+      break;
     case StandIn::Tab: {
-      const Color4B light = Lift(hue, 36), dark = Scale(hue, 0.5f);
+      // The selected tab stands out: lighter, with a golden rim.
+      const bool sel = IsSelectedImage(path);
+      const Color4B fill = sel ? Lift(hue, 30) : Scale(hue, 0.8f);
+      const Color4B light = Lift(fill, 36), rim = sel ? Color4B{236, 196, 110, 255} : Scale(hue, 0.5f);
       const float r = std::clamp(small / 3, 1.f, 10.f);
       shade(c, [&](float x, float y) {
         if (!InRounded(x, y, w, h, r, true)) return kNone;
-        if (!InRounded(x - 1, y, w - 2, h - 1, std::max(0.5f, r - 1), true)) return dark;
-        return y >= h - 3 ? light : hue;
+        if (!InRounded(x - 1, y, w - 2, h - 1, std::max(0.5f, r - 1), true)) return rim;
+        return y >= h - 3 ? light : fill;
       });
       break;
     }
@@ -127,7 +185,7 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
     }
     case StandIn::Frame: {
       const Color4B frame = Lift(hue, 60);
-      const float bw = std::max(1.f, small / 24);
+      const float bw = std::clamp(small / 24, 1.f, 3.f);
       shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < bw ? frame : kNone; });
       break;
     }
@@ -161,7 +219,8 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
         const float kx = il + ir > w && il + ir > 0 ? w / (il + ir) : 1, ky = it + ib > h && it + ib > 0 ? h / (it + ib) : 1;
         il *= kx, ir *= kx, it *= ky, ib *= ky;
       }
-      const Color4B fill = WithAlpha(Scale(hue, 0.6f), 235), border = Lift(hue, 30), guide = WithAlpha(Lift(hue, 50), 60);
+      // Opaque, as a page's background is where its art is: what lies under the page stays hidden.
+      const Color4B fill = Scale(hue, 0.6f), border = Lift(hue, 30), guide = WithAlpha(Lift(hue, 50), 60);
       shade(c, [&](float x, float y) {
         if (EdgeDist(x, y, w, h) < 1) return border;
         if (scale9 && ((il >= 3 && std::fabs(x - il) < 0.5f) || (ir >= 3 && std::fabs(x - (w - ir)) < 0.5f) ||
@@ -180,6 +239,9 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
       });
       break;
     case StandIn::EffectFrame:
+      // An effect without frames of a size of its own (a glow put on a button) is no mark of
+      // its own: a marker-sized outline would read as a stray square.
+      if (w <= kStandInMarkerSize && h <= kStandInMarkerSize) break;
       shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < 1 ? Color4B{255, 255, 255, 40} : kNone; });
       break;
     case StandIn::MainRoleFigure:
@@ -196,6 +258,10 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
       break;
     }
   }
+  static thread_local std::string scratch;
+  const std::string_view words = StandInWords(kind, cmd.node, t, cmd.caption, scratch);
+  if (!words.empty())
+    drawWords(c, words, StandInWordsLarge(kind, path));
   if (ShowImageNames() && !c.text.empty() && h >= 12 && w >= 20) {
     // For review: the image's name small in the top-left corner, inside the stand-in.
     static const TextStyle kLabelStyle = [] {
@@ -216,6 +282,29 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
     label.clipped = true;
     drawText(label);
   }
+}
+
+void SoftwareRenderer::drawWords(const DrawCommand& c, std::string_view words, bool title) {
+  static thread_local StandInWordsFit fit;
+  fit = FitStandInWords(c.local.size, words, title);
+  if (fit.font_size <= 0) return;
+  const std::string_view text = fit.text;
+  TextStyle style;
+  style.font_size = fit.font_size;
+  style.h_align = TextHAlign::Center;
+  style.v_align = TextVAlign::Center;
+  style.shadow = true;
+  style.shadow_color = Color4B{0, 0, 0, 170};
+  style.shadow_offset = Vec2(1, -1);
+  DrawCommand label = c;
+  label.kind = DrawCommand::Kind::Text;
+  label.style = &style;
+  label.text = text;
+  label.color = title ? Color4B{255, 224, 150, c.color.a} : Color4B{242, 238, 226, c.color.a};
+  const Rect box = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y}).boundsOf(c.local.size);
+  label.clip = c.clipped ? c.clip.intersection(box) : box;
+  label.clipped = true;
+  drawText(label);
 }
 
 void SoftwareRenderer::drawFigure(const DrawCommand& c, StandIn kind) {
@@ -274,6 +363,9 @@ void SoftwareRenderer::drawFigure(const DrawCommand& c, StandIn kind) {
   static constexpr float kDirs[8][2] = {{0, 1}, {0.71f, 0.71f}, {1, 0}, {0.71f, -0.71f},
                                         {0, -1}, {-0.71f, -0.71f}, {-1, 0}, {-0.71f, 0.71f}};
   const int dir = c.node->getStandInFacing();
+  // Facing the viewer (4, as a window's model display stands) the figure shows its front: a
+  // tick down over what lies below it would read as a stray line.
+  if (dir == 4) return;
   const float len = w * 0.5f;
   const Vec2 from(c.local.origin.x + cx, c.local.origin.y + base + fh * 0.06f);
   const Vec2 to(from.x + kDirs[dir][0] * len, from.y + kDirs[dir][1] * len * 0.6f);

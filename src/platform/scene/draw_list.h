@@ -40,6 +40,7 @@ struct DrawCommand {
   bool flip_x = false;
   bool gray = false;
   std::string_view text;         // Text, or the name of a missing image
+  std::string_view caption;      // Image: the words a missing image's stand-in shows (its node's)
   // The node that drew the command: what a missing image stands for (a button, a bar at its
   // percentage, ...) is read from it when the backend draws its stand-in.
   const Node* node = nullptr;

@@ -5,10 +5,26 @@
 
 #include "base/strings.h"
 
+namespace {
+// Advances of the printable ASCII characters (space to '~') in the default font, in hundredths of
+// the font size. Wide characters (CJK, full-width punctuation) are one font size.
+constexpr uint8_t kNarrowAdvance[95] = {
+    26, 27, 40, 65, 55, 83, 70, 23, 30, 30, 55, 55, 25, 32, 27, 37,
+    55, 55, 55, 55, 55, 55, 55, 55, 55, 55, 27, 27, 55, 55, 55, 43,
+    87, 61, 62, 60, 68, 53, 49, 69, 70, 34, 27, 58, 49, 87, 73, 74,
+    58, 74, 59, 52, 52, 70, 57, 88, 55, 53, 54, 30, 37, 30, 53, 41,
+    58, 53, 59, 46, 59, 54, 33, 52, 59, 26, 26, 50, 26, 90, 59, 58,
+    59, 59, 40, 45, 34, 59, 48, 75, 50, 49, 44, 35, 55, 35, 55,
+};
+}  // namespace
+
 float EstimateCharWidth(std::string_view ch, float font_size) {
   if (ch.empty()) return 0;
-  unsigned char c = static_cast<unsigned char>(ch[0]);
-  return c < 0x80 ? font_size * 0.5f : font_size;
+  const auto c = static_cast<unsigned char>(ch[0]);
+  if (c >= 0x80) return font_size;
+  if (c < 0x20 || c > 0x7e) return font_size * 0.5f;
+  // Rounded up as the font's hinting rounds each glyph's advance to whole pixels.
+  return std::ceil(font_size * static_cast<float>(kNarrowAdvance[c - 0x20]) / 100.f - 0.05f);
 }
 
 float EstimateTextWidth(std::string_view text, float font_size) {
@@ -80,20 +96,32 @@ Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
 std::unique_ptr<Label> Label::create(std::string_view text, float font_size, std::string_view font) {
   auto l = std::make_unique<Label>();
-  l->style_.font_size = font_size > 0 ? font_size : 20;
+  l->font_size_ = l->style_.font_size = font_size > 0 ? font_size : 20;
   l->style_.font_path = std::string(font);
   l->setString(text);
   return l;
 }
 
 void Label::setString(std::string_view text) {
+  if (text == text_) return;
   text_.assign(text);  // in the string's own storage: a label updated each second allocates nothing
   relayout();
 }
 
 void Label::setFontSize(float s) {
-  style_.font_size = s > 0 ? s : 1;
+  font_size_ = s > 0 ? s : 1;
   relayout();
+}
+
+void Label::setOverflow(Overflow o) {
+  if (o == overflow_) return;
+  overflow_ = o;
+  relayout();
+}
+
+size_t Label::getLineCapacity() const {
+  if (box_.height <= 0) return 0;
+  return std::max<size_t>(1, static_cast<size_t>(box_.height / LineHeight(font_size_) + 0.01f));
 }
 
 void Label::setFontName(std::string_view font) {
@@ -127,12 +155,50 @@ void Label::disableEffects() {
 }
 
 void Label::relayout() {
-  const TextExtent e = MeasureWrapped(text_, style_.font_size, box_.width);
+  single_line_ = getLineCapacity() == 1;
+  const float wrap_width = single_line_ ? 0 : box_.width;
+  style_.font_size = font_size_;
+  TextExtent e = MeasureWrapped(text_, style_.font_size, wrap_width);
+  if (single_line_ && overflow_ == Overflow::Shrink && box_.width > 0 && e.widest > box_.width) {
+    // The size that fits the box, in whole steps down to half the asked size.
+    const float floor_size = std::max(1.f, std::floor(font_size_ / 2));
+    float size = std::floor(font_size_ * box_.width / e.widest);
+    for (; size > floor_size; size -= 1) {
+      e = MeasureWrapped(text_, size, 0);
+      if (e.widest <= box_.width) break;
+    }
+    style_.font_size = std::max(size, floor_size);
+    e = MeasureWrapped(text_, style_.font_size, 0);
+  }
   lines_ = text_.empty() ? 0 : e.lines;
+  text_width_ = e.widest;
+  // The drawn text carries the breaks the wrapping made, so the backends never wrap on their own.
+  shown_.clear();
+  if (wrap_width > 0 && e.lines > 1) {
+    float w = 0;
+    size_t breaks = 0;
+    Utf8ForEach(text_, [&](std::string_view ch) {
+      if (ch == "\n") {
+        shown_.append(ch);
+        w = 0;
+        return;
+      }
+      const float cw = EstimateCharWidth(ch, style_.font_size);
+      if (w > 0 && w + cw > wrap_width + 0.01f) {
+        shown_.push_back('\n');
+        ++breaks;
+        w = 0;
+      }
+      shown_.append(ch);
+      w += cw;
+    });
+    if (breaks == 0) shown_.clear();
+  }
   float w = box_.width;
   if (w <= 0) w = std::max(w, e.widest);
   float h = box_.height > 0 ? box_.height : LineHeight(style_.font_size) * static_cast<float>(lines_);
   setContentSize(Size(w, h));
+  markDrawDirty();
 }
 
 void Label::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) {
@@ -141,7 +207,7 @@ void Label::draw(DrawList& list, const AffineTransform& world, uint8_t opacity) 
   Color3B tint = getColor();
   c.color = Color4B{static_cast<uint8_t>(text_color_.r * tint.r / 255), static_cast<uint8_t>(text_color_.g * tint.g / 255),
                     static_cast<uint8_t>(text_color_.b * tint.b / 255), MulOpacity(text_color_.a, opacity)};
-  c.text = text_;
+  c.text = getShownString();
   c.style = &style_;
   if (underline_) {
     const Color4B color = c.color;

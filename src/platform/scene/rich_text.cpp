@@ -202,7 +202,7 @@ void RichText::formatText() {
   if (lines.size() > 1) total_h += vspace_ * static_cast<float>(lines.size() - 1);
   line_count_ = lines.size();
   text_width_ = max_w;
-  float y = total_h;
+  float y = box_h_ > 0 ? box_h_ : total_h;
   for (size_t i = 0; i < lines.size(); ++i) {
     y -= heights[i];
     for (auto& p : lines[i]) {
@@ -211,5 +211,5 @@ void RichText::formatText() {
     }
     y -= vspace_;
   }
-  setContentSize(Size(max_width_ > 0 ? max_width_ : max_w, total_h));
+  setContentSize(Size(max_width_ > 0 ? max_width_ : max_w, box_h_ > 0 ? box_h_ : total_h));
 }

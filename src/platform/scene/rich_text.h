@@ -70,6 +70,11 @@ class RichText : public Node {
   const std::vector<RichElement>& getElements() const { return elements_; }
   // 0: one line per NewLine element, no wrapping.
   void setMaxLineWidth(float w) { max_width_ = w; }
+  // A box of this height (a layout's): the lines start at its top and go down, so more lines
+  // than it holds run on below it and never over what stands above; the content size is the
+  // box's. 0 (the default): the lines stand on the node's bottom edge and the content size is
+  // theirs.
+  void setBoxHeight(float h) { box_h_ = h > 0 ? h : 0; }
   void setVerticalSpace(float s) { vspace_ = s; }
   // Lays the elements out; the content size becomes the laid-out size (the width is the
   // maximum line width when one is set).
@@ -85,6 +90,7 @@ class RichText : public Node {
 
   std::vector<RichElement> elements_;
   float max_width_ = 0;
+  float box_h_ = 0;
   float vspace_ = 0;
   size_t line_count_ = 0;
   float text_width_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/scene/texture.h"
 
+#include "platform/scene/stand_in.h"
+
 namespace {
 TextureProvider& Provider() {
   static TextureProvider p;
@@ -16,5 +18,6 @@ TexturePtr AcquireTexture(std::string_view path) {
   auto t = std::make_shared<Texture>();
   t->path = std::string(path);
   t->width = t->height = kDefaultPlaceholderSize;
+  t->caption = std::string(StandInCaptionOf(t->path));
   return t;
 }

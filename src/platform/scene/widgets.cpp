@@ -167,8 +167,10 @@ void ImageView::loadTexture(std::string_view path) {
   texture_ = AcquireTexture(path);
   markDrawDirty();
   // A 9-slice image keeps the size it was given, which it stretches its texture to; any other
-  // image (or a 9-slice one that has no size yet) takes its texture's size.
-  if (!scale9_ || getContentSize().width <= 0 || getContentSize().height <= 0)
+  // image (or a 9-slice one that has no size yet) takes its texture's size. A missing image that
+  // nobody gave a size stands in at the size of the image it replaces.
+  const bool sized = getContentSize().width > 0 && getContentSize().height > 0;
+  if ((!scale9_ || !sized) && !(sized && KeepsSizeFor(*texture_)))
     setContentSize(Size(static_cast<float>(texture_->width), static_cast<float>(texture_->height)));
 }
 
@@ -178,6 +180,7 @@ void ImageView::draw(DrawList& list, const AffineTransform& world, uint8_t opaci
   DrawCommand base = addCommand(list, DrawCommand::Kind::Image, world, opacity);
   list.commands.resize(at);
   base.text = label_;
+  base.caption = caption_;
   Rect src(0, 0, static_cast<float>(texture_->width), static_cast<float>(texture_->height));
   AppendImage(list, base, texture_.get(), src, getContentSize(), scale9_, insets_);
 }
@@ -204,8 +207,10 @@ void Button::loadTextures(std::string_view normal, std::string_view pressed, std
   disabled_ = disabled.empty() ? nullptr : AcquireTexture(disabled);
   label_ = ImageLabel(normal);
   markDrawDirty();
-  // As an image: a 9-slice button keeps the size it was given.
-  const bool sized = scale9_ && getContentSize().width > 0 && getContentSize().height > 0;
+  // As an image: a 9-slice button keeps the size it was given, and so does one whose new image
+  // is missing and of no known size.
+  const bool has_size = getContentSize().width > 0 && getContentSize().height > 0;
+  const bool sized = has_size && (scale9_ || (normal_ && KeepsSizeFor(*normal_)));
   if (normal_ && !sized) setContentSize(Size(static_cast<float>(normal_->width), static_cast<float>(normal_->height)));
   setTouchEnabled(true);
 }
@@ -229,6 +234,7 @@ void Button::draw(DrawList& list, const AffineTransform& world, uint8_t opacity)
   DrawCommand base = addCommand(list, DrawCommand::Kind::Image, world, opacity);
   list.commands.resize(at);
   base.text = label_;
+  base.caption = caption_;
   if (!isEnabled() && !disabled_) base.gray = true;
   Rect src(0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height));
   AppendImage(list, base, tex, src, getContentSize(), scale9_, insets_);

@@ -139,11 +139,18 @@ class ImageView : public Widget {
     markDrawDirty();
   }
   Rect getCapInsets() const { return insets_; }
+  // The words the image's art carries (a tab's face, a title): its stand-in shows them while
+  // the image has no art.
+  void setStandInCaption(std::string_view caption) {
+    caption_.assign(caption);
+    markDrawDirty();
+  }
+  const std::string& getStandInCaption() const { return caption_; }
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
 
  private:
   TexturePtr texture_;
-  std::string path_, label_;
+  std::string path_, label_, caption_;
   bool scale9_ = false;
   Rect insets_;
 };
@@ -170,6 +177,12 @@ class Button : public Widget {
   void setTitleFontSize(float s);
   void setTitleColor(Color3B c);
   Label* getTitleLabel() const { return title_; }
+  // The words the button's face carries in its art; its stand-in shows them while it has no art.
+  void setStandInCaption(std::string_view caption) {
+    caption_.assign(caption);
+    markDrawDirty();
+  }
+  const std::string& getStandInCaption() const { return caption_; }
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
   void setContentSize(Size s) override;
 
@@ -177,6 +190,7 @@ class Button : public Widget {
   TexturePtr normal_, pressed_, disabled_;
   std::string normal_path_;
   std::string label_;
+  std::string caption_;
   bool scale9_ = false;
   Rect insets_;
   Label* title_ = nullptr;

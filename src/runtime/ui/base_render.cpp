@@ -166,6 +166,8 @@ void BaseCell::CreateChild() {
   q->setVisible(false);
   quality_ = v->addChild(std::move(q), 2);
   count_ = v->addChild(XUI::CreateText(4, 2, s.width - 8, 22, TextHAlign::Right, "", 18), 3);
+  // A count wider than a small cell takes a smaller size rather than run out of the cell.
+  if (auto* count = count_.as<Label>()) count->setOverflow(Label::Overflow::Shrink);
   strength_ = v->addChild(XUI::CreateText(4, s.height - 24, s.width - 8, 22, TextHAlign::Left, "", 16,
                                           Color3B{0, 255, 0}),
                           3);
@@ -174,6 +176,7 @@ void BaseCell::CreateChild() {
   bind->setVisible(false);
   bind_ = v->addChild(std::move(bind), 3);
   auto lock = XUI::CreateImageView(s.width / 2, s.height / 2, "res/xui/common/lock.png");
+  lock->setContentSize(Size(kMarkSize, kMarkSize));
   lock->setAnchorPoint({0.5f, 0.5f});
   lock->setName("img_lock");
   lock->setVisible(lock_visible_);
@@ -221,7 +224,9 @@ void BaseCell::OnFlush() {
     if (has) {
       ic->loadTexture(show && !show->icon.empty() ? show->icon
                                                   : "res/xui/item/" + std::to_string(item_.item_id) + ".png");
-      ic->setContentSize(Size(kSize - 16, kSize - 16));
+      // The icon fills the slot inside its frame, whatever the slot's size.
+      const Size s = GetContentSize();
+      ic->setContentSize(Size(s.width - 16, s.height - 16));
     }
   }
   std::string frame;
@@ -258,7 +263,12 @@ void BaseCell::SetSkinStyle(const CellSkinStyle& style) {
 void BaseCell::ApplySkinStyle() {
   if (!skin_.bg.empty()) SetCellBg(skin_.bg);
   if (auto* p = slot_picture()) {
-    if (!skin_.bg_ta.empty()) p->loadTexture(skin_.bg_ta);
+    if (!skin_.bg_ta.empty()) {
+      // The empty slot's picture fills the slot as the item's icon would.
+      p->loadTexture(skin_.bg_ta);
+      const Size s = GetContentSize();
+      p->setContentSize(Size(s.width - 16, s.height - 16));
+    }
     p->setVisible(item_.item_id <= 0 && !skin_.bg_ta.empty());
   }
   if (auto* c = count_label(); c && skin_.n_vis) c->setString("");

@@ -131,6 +131,8 @@ struct CellSkinStyle {
 class BaseCell : public BaseRender {
  public:
   static constexpr float kSize = 80;
+  // The size of a mark on a cell (the lock of a slot not open yet).
+  static constexpr float kMarkSize = 28;
   // The icon and quality frame of an item id (the item model installs this and answers from
   // the item's config; without one, or for an item it does not know, the icon is
   // "res/xui/item/<id>.png" and the frame follows the record's quality).

@@ -1,6 +1,9 @@
 #include "runtime/ui/chinese_bar.h"
 
+#include <algorithm>
+
 #include "base/strings.h"
+#include "platform/scene/texture.h"
 #include "platform/scene/widgets.h"
 
 ChineseBar::ChineseBar() : own_(Node::create()) {}
@@ -47,8 +50,24 @@ void ChineseBar::Rebuild() {
   if (!v) return;
   v->removeAllChildren();
   float x = 0, h = 0;
+  // Without the character images' art each image still stands in its place, drawn as its
+  // character in the normal font.
+  bool no_art = false;
+  if (!text_.empty()) {
+    const size_t n = std::min(text_.size(), Utf8CharBytes(static_cast<unsigned char>(text_[0])));
+    no_art = AcquireTexture(root_ + text_.substr(0, n) + ".png")->placeholder;
+  }
   Utf8ForEach(text_, [&](std::string_view ch) {
     auto img = ImageView::create(root_ + std::string(ch) + ".png");
+    if (no_art) {
+      auto glyph = Label::create(ch, 22);
+      glyph->setTextColor(Color4B{255, 228, 150, 255});
+      glyph->enableOutline(Color4B{40, 24, 8, 255});
+      glyph->setAnchorPoint(Vec2(0, 0));
+      img->setStandIn(StandIn::Veil);
+      img->setContentSize(glyph->getContentSize());
+      img->addChild(std::move(glyph));
+    }
     img->setAnchorPoint(Vec2(0, 0));
     img->setPosition(x, 0);
     x += img->getContentSize().width;

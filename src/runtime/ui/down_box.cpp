@@ -30,8 +30,10 @@ void DownBox::SetDataList(std::vector<std::string> texts) {
   if (list_) list_->SetItems(std::move(texts));
 }
 
+// A position outside the list (0: no row remembered yet) chooses nothing: the box goes on
+// showing the entry it shows, rather than an empty face.
 void DownBox::SetListSelectItem(int index) {
-  if (!list_) return;
+  if (!list_ || index < 1 || static_cast<size_t>(index) > list_->GetItems().size()) return;
   quiet_ = true;
   list_->SelectIndex(index);
   quiet_ = false;

@@ -35,12 +35,16 @@ void GridScrollEx::AddTo(Node* parent, float x, float y, int z) {
   parent->addChild(std::move(own_view_), z);
 }
 
+// Rows keep the height they were given: a cell is scaled to its slot (FitCell), and a grid
+// given no row height takes its cells' height.
+float GridScrollEx::RowPitch() const { return param_.row_height > 0 ? param_.row_height : cell_height_; }
+
 int GridScrollEx::GetRowCount() const { return (param_.max_count + param_.columns - 1) / param_.columns; }
 
 void GridScrollEx::LayoutInner() {
   ScrollView* v = GetView();
   if (!v) return;
-  v->setInnerContainerSize(Size(param_.w, std::max(param_.h, GetRowCount() * param_.row_height)));
+  v->setInnerContainerSize(Size(param_.w, std::max(param_.h, GetRowCount() * RowPitch())));
   for (size_t i = 0; i < cells_.size(); ++i) Place(*cells_[i], static_cast<int>(i));
 }
 
@@ -49,10 +53,13 @@ void GridScrollEx::Place(BaseRender& cell, int index) const {
   if (!v) return;
   const float inner_h = v->getInnerContainerSize().height;
   const int c = index % param_.columns, r = index / param_.columns;
-  const Size s = cell.GetContentSize();
+  const Node* view = cell.GetView();
+  const float scale = view ? view->getScaleX() : 1;
+  const Size s(cell.GetContentSize().width * scale, cell.GetContentSize().height * scale);
+  const float pitch = RowPitch();
   // Centred in its slot; rows from the top.
   cell.SetPosition(c * param_.cell_width + (param_.cell_width - s.width) / 2,
-                   inner_h - (r + 1) * param_.row_height + (param_.row_height - s.height) / 2);
+                   inner_h - (r + 1) * pitch + (pitch - s.height) / 2);
 }
 
 void GridScrollEx::BuildSome(int n) {
@@ -78,8 +85,22 @@ void GridScrollEx::BuildCell(int index) {
   cell->SetClickCallBack([this](BaseRender* clicked) { OnCellClick(clicked); });
   cell->AddTo(v->getInnerContainer());
   Draw(*cell, index);
-  Place(*cell, index);
   cells_.push_back(std::move(cell));
+  // A cell larger than its slot (the column's width by the row's height) is scaled down to it,
+  // so that neighbouring cells never overlap and the first row shows whole.
+  const Size s = cells_.back()->GetContentSize();
+  float fit = 1;
+  if (s.width > param_.cell_width + 0.5f && s.width > 0) fit = param_.cell_width / s.width;
+  if (param_.row_height > 0 && s.height * fit > param_.row_height + 0.5f) fit = param_.row_height / s.height;
+  if (Node* view = cells_.back()->GetView(); view && fit < 1) view->setScale(fit);
+  if (const float h = s.height * fit; h > cell_height_) {
+    cell_height_ = h;
+    if (param_.row_height <= 0) {
+      LayoutInner();
+      return;
+    }
+  }
+  Place(*cells_.back(), index);
 }
 
 void GridScrollEx::Draw(BaseRender& cell, int index) {

@@ -75,6 +75,7 @@ class GridScrollEx {
   void BuildCell(int index);
   void Place(BaseRender& cell, int index) const;
   void LayoutInner();
+  float RowPitch() const;
   void OnCellClick(BaseRender* cell);
   void Draw(BaseRender& cell, int index);
 
@@ -84,6 +85,7 @@ class GridScrollEx {
   std::vector<std::unique_ptr<BaseRender>> cells_;
   std::vector<ViewValue> data_;
   std::vector<bool> selected_;
+  float cell_height_ = 0;  // the tallest cell built
   ScopedQuest build_quest_;
   std::function<void()> on_built_;
   bool built_all_ = false;

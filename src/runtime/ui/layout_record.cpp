@@ -123,6 +123,11 @@ bool ReadRecord(const element& je, LayoutRecord& r, std::set<std::string>& names
     r.cap_insets = Rect(v[0], v[1], v[2], v[3]);
   }
   r.align = Text(j, "align");
+  r.overflow = Text(j, "overflow");
+  if (!r.overflow.empty() && r.overflow != "run_on" && r.overflow != "shrink") {
+    error = at + ": overflow must be run_on or shrink";
+    return false;
+  }
   r.opacity = static_cast<int>(Num(j, "opacity", 255));
   Flag(j, "clip", r.clip);
   r.direction = Text(j, "direction");

@@ -26,6 +26,7 @@ struct LayoutRecord {
   std::optional<Color3B> color;
   std::optional<Rect> cap_insets;
   std::string align;  // text: left (default), center, right
+  std::string overflow;  // a one-line text wider than its box: run_on (default) or shrink
   int opacity = 255;
   std::optional<Color3B> bg_color;
   bool clip = false;

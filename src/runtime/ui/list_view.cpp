@@ -76,14 +76,27 @@ void ListView::MeasureItem() {
   if (item_size_.width > 0 && item_size_.height > 0) return;
   if (item_config_ && item_config_->w > 0 && item_config_->h > 0) {
     item_size_ = Size(item_config_->w, item_config_->h);
-    return;
+  } else {
+    if (!factory_) return;
+    auto probe = factory_();
+    if (!probe) return;
+    if (item_config_) probe->SetUiConfig(*item_config_);
+    item_size_ = probe->GetContentSize();
+    pool_.push_back(std::move(probe));
   }
-  if (!factory_) return;
-  auto probe = factory_();
-  if (!probe) return;
-  if (item_config_) probe->SetUiConfig(*item_config_);
-  item_size_ = probe->GetContentSize();
-  pool_.push_back(std::move(probe));
+  // An item thicker than the list (a cell in a strip lower than the cell) is scaled to the
+  // list's thickness, so that every item shows whole from the first on; the placed size counts.
+  fit_ = 1;
+  const ScrollView* v = GetView();
+  if (!v || item_size_.width <= 0 || item_size_.height <= 0) return;
+  const Size vs = v->getContentSize();
+  const bool vertical = dir_ != ScrollDirection::Horizontal;
+  const float across = vertical ? item_size_.width * static_cast<float>(columns_) : item_size_.height;
+  const float room = vertical ? vs.width : vs.height;
+  if (room > 0 && across > room + 0.5f) {
+    fit_ = room / across;
+    item_size_ = Size(item_size_.width * fit_, item_size_.height * fit_);
+  }
 }
 
 void ListView::RunFreshEnd() {
@@ -233,6 +246,7 @@ void ListView::Assign(int index) {
   }
   if (r->GetView() && !r->GetView()->getParent()) r->AddTo(v->getInnerContainer());
   r->SetVisible(true);
+  if (Node* view = r->GetView(); view && !variable_) view->setScale(fit_);
   const Vec2 p = ItemPos(index);
   r->SetPosition(p.x, p.y);
   if (redraw) {
@@ -387,5 +401,6 @@ void ListView::RemoveAllItems() {
   tops_.clear();
   heights_.clear();
   item_size_ = Size();
+  fit_ = 1;
   Relayout();
 }

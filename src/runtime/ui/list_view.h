@@ -5,7 +5,8 @@
 // screenful of widgets. Every item has the size of the item layout (or of the first render).
 //
 // GetItemAt (index) answers for rows that have a render; ChangeToIndex brings a row into view
-// first, so guides and features reach the row they scrolled to.
+// first, so guides and features reach the row they scrolled to. An item thicker than the list
+// (across its direction) is scaled down to the list's thickness, so every item shows whole.
 //
 // GridScroll: the same with several renders per row.
 #include <functional>
@@ -108,7 +109,8 @@ class ListView {
   std::vector<ViewValue> data_;
   std::map<int, std::unique_ptr<BaseRender>> shown_;  // by data index
   std::vector<std::unique_ptr<BaseRender>> pool_;
-  Size item_size_;
+  Size item_size_;  // as placed: scaled by fit_
+  float fit_ = 1;   // the scale of items thicker than the list
   float interval_ = 0, margin_ = 0;
   JumpDirection jump_ = Top;
   SelectCallback select_cb_;

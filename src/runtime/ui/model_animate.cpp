@@ -1,5 +1,24 @@
 #include "runtime/ui/model_animate.h"
 
+#include "platform/scene/stand_in.h"
+
+namespace {
+// A model without its art stands in as a figure of what it shows, at the size a window's model
+// display gives a body: a role or an NPC standing, a monster heavier. Weapons, wings, mounts and
+// the rest keep their faint outline (they lie over a body).
+struct ModelFigure {
+  StandIn kind = StandIn::Auto;
+  Size size;
+};
+ModelFigure FigureOfSheet(std::string_view sheet) {
+  auto in = [sheet](std::string_view folder) { return sheet.find(folder) != std::string_view::npos; };
+  if (in("/monster/")) return {StandIn::MonsterFigure, Size(110, 130)};
+  if (in("/npc/")) return {StandIn::NpcFigure, Size(70, 140)};
+  if (in("/role/")) return {StandIn::RoleFigure, Size(70, 140)};
+  return {};
+}
+}  // namespace
+
 ModelAnimate::ModelAnimate(PathFunc path_func, Node* parent, int direction)
     : path_func_(std::move(path_func)), direction_(direction) {
   if (!parent) return;
@@ -56,6 +75,12 @@ void ModelAnimate::Refresh() {
     return;
   }
   auto [sheet, anim] = path_func_(model_id_, action_, direction_);
+  const ModelFigure figure = FigureOfSheet(sheet);
+  if (figure.kind != StandIn::Auto) {
+    DeclareStandInSize(sheet, figure.size);
+    s->setStandIn(figure.kind);
+    s->setStandInFacing(direction_ % 8);
+  }
   s->SetAnimation(sheet, anim, loops_, frame_time_);
   s->setVisible(true);
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/scene/director.h"
+#include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
+#include "platform/scene/texture.h"
 
 ProgressBar::~ProgressBar() {
   if (schedule_ && Director::Instance) Director::Instance->GetScheduler().unschedule(schedule_);
@@ -98,6 +100,10 @@ void NumberBar::SetGravity(int gravity) {
   gravity_ = gravity;
   Rebuild();
 }
+void NumberBar::SetFontSize(float size) {
+  font_size_ = size > 0 ? size : font_size_;
+  Rebuild();
+}
 void NumberBar::SetNumber(int64_t n) { SetText(std::to_string(n)); }
 void NumberBar::SetText(const std::string& digits) {
   if (digits == text_) return;
@@ -122,26 +128,43 @@ void NumberBar::Rebuild() {
   if (!v) return;
   v->removeAllChildren();
   float x = 0, h = 0;
+  const bool framed = bracket_plus_ && !text_.empty();
   // Each part's image path is built in one buffer: "<root><part>.png".
   std::string image;
-  auto add = [&](std::string_view part) {
-    image.assign(root_).append(part).append(".png");
-    auto s = Sprite::create(image);
-    s->setAnchorPoint({0, 0});
-    s->setPosition(x, 0);
-    x += s->getContentSize().width + space_;
-    h = std::max(h, s->getContentSize().height);
-    v->addChild(std::move(s));
-  };
-  const bool framed = bracket_plus_ && !text_.empty();
-  if (framed) {
-    add("left");
-    add("plus");
+  auto path = [&](std::string_view part) -> const std::string& { return image.assign(root_).append(part).append(".png"); };
+  // Without the digit images' art each part still stands in its place (the images the number is
+  // made of), drawn as its character in the normal font, the way the art would read.
+  const bool no_art = !text_.empty() && AcquireTexture(path(std::string_view(&text_[0], 1)))->placeholder;
+  // The art's spacing may overlap its digits' margins; characters of the normal font have none.
+  const float gap = no_art ? std::max(space_, 0.f) : space_;
+  {
+    auto add = [&](std::string_view part) {
+      auto s = Sprite::create(path(part));
+      if (no_art) {
+        const std::string_view glyph = part == "left" ? "(" : part == "plus" ? "+" : part == "percent" ? "%" : part == "right" ? ")" : part;
+        auto l = Label::create(glyph, font_size_);
+        l->setTextColor(Color4B{255, 228, 150, 255});
+        l->enableOutline(Color4B{40, 24, 8, 255});
+        l->setAnchorPoint({0, 0});
+        s->setStandIn(StandIn::Veil);
+        s->setContentSize(l->getContentSize());
+        s->addChild(std::move(l));
+      }
+      s->setAnchorPoint({0, 0});
+      s->setPosition(x, 0);
+      x += s->getContentSize().width + gap;
+      h = std::max(h, s->getContentSize().height);
+      v->addChild(std::move(s));
+    };
+    if (framed) {
+      add("left");
+      add("plus");
+    }
+    for (const char& c : text_) add(std::string_view(&c, 1));
+    if (percent_ && !text_.empty()) add("percent");
+    if (framed) add("right");
+    width_ = text_.empty() ? 0 : x - gap;
   }
-  for (const char& c : text_) add(std::string_view(&c, 1));
-  if (percent_ && !text_.empty()) add("percent");
-  if (framed) add("right");
-  width_ = text_.empty() ? 0 : x - space_;
   const float shift = gravity_ == 1 ? -width_ / 2 : gravity_ == 2 ? -width_ : 0;
   // The parts are the view's only children, in the order they were added.
   if (shift != 0)

@@ -1,7 +1,9 @@
 #pragma once
 // ProgressBar: a fill bar on a LoadingBar widget, set at once or run to a percent over time
 // (on the frame clock, stepped by the Director), with an optional head effect riding the edge.
-// NumberBar: a number drawn with one digit image per character: "<root><digit>.png".
+// NumberBar: a number drawn with one digit image per character: "<root><digit>.png". Without the
+// digits' art it draws the number as one label in the normal font (gold, outlined: a bitmap font
+// stands in as what it says).
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +60,8 @@ class NumberBar {
   void SetSpace(float space);
   // 0 left, 1 centre, 2 right of the view's origin.
   void SetGravity(int gravity);
+  // The font size the number is drawn at when its digit images have no art.
+  void SetFontSize(float size);
   void SetNumber(int64_t n);
   void SetText(const std::string& digits);
   const std::string& GetText() const { return text_; }
@@ -78,6 +82,7 @@ class NumberBar {
   std::string root_ = "res/xui/number/default_";
   std::string text_;
   float space_ = 0, width_ = 0;
+  float font_size_ = 22;
   int gravity_ = 0;
   bool percent_ = false;
   bool bracket_plus_ = false;

@@ -11,6 +11,11 @@ std::string SelectedImage(const std::string& normal) {
   auto dot = normal.rfind(".png");
   return dot == std::string::npos ? normal + "_select" : normal.substr(0, dot) + "_select.png";
 }
+
+// A bar's toggle is a tab, also where its image's name reads as a check box's ("toggle_104").
+void MarkAsTab(Button& toggle, const std::string& image) {
+  if (StandInOfPath(image) == StandIn::CheckBox) toggle.setStandIn(StandIn::Tab);
+}
 }  // namespace
 
 void RadioButton::AddToggle(Button* button, Label* title, Node* remind, const std::string& normal,
@@ -149,6 +154,7 @@ void Tabbar::CreateWithNameList(Node* parent, float x, float y, SelectCallback s
     // A toggle image without art stands in at the tab's default size, so the titles stand apart.
     DeclareStandInSize(button_image, stand_in_size_);
     auto b = Button::create(button_image);
+    MarkAsTab(*b, button_image);
     toggle_size_ = b->getContentSize();
     b->setAnchorPoint({0, 0});
     b->setName("tab_" + std::to_string(k + 1));
@@ -164,13 +170,15 @@ void Tabbar::CreateWithNameList(Node* parent, float x, float y, SelectCallback s
 
 void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback select_cb,
                                 const std::vector<std::string>& bg_paths, bool vertical,
-                                const std::vector<std::pair<std::string, std::string>>& images) {
+                                const std::vector<std::pair<std::string, std::string>>& images,
+                                const std::vector<std::string>& names) {
   if (!parent || view_) return;
   PlaceView(parent, x, y, std::move(select_cb), vertical);
   Node* holder = ToggleParent();
   for (size_t k = 0; k < bg_paths.size(); ++k) {
     DeclareStandInSize(bg_paths[k], stand_in_size_);
     auto b = Button::create(bg_paths[k]);
+    MarkAsTab(*b, bg_paths[k]);
     toggle_size_ = b->getContentSize();
     b->setAnchorPoint({0, 0});
     b->setName("tab_" + std::to_string(k + 1));
@@ -186,7 +194,10 @@ void Tabbar::CreateWithPathList(Node* parent, float x, float y, SelectCallback s
       auto img = XUI::CreateImageView(toggle_size_.width / 2, toggle_size_.height / 2, normal);
       img->setAnchorPoint({0.5F, 0.5F});
       img->setName("img_tab");
+      if (k < names.size()) img->setStandInCaption(names[k]);
       picture = b->addChild(std::move(img), 1);
+    } else if (k < names.size()) {
+      b->setStandInCaption(names[k]);
     }
     Node* d = AddRemindDot(b.get());
     Button* placed = holder->addChild(std::move(b));

@@ -21,6 +21,9 @@
 
 // The size a tab toggle stands in at when its image has no art.
 inline constexpr Size kDefaultToggleSize{120, 48};
+// A side tab hanging from a window frame's right edge, outside the pages: narrow, its words
+// stacked, so that the rail stays on the screen beside a frame of the full page width.
+inline constexpr Size kSideTabToggleSize{56, 104};
 
 class RadioButton {
  public:
@@ -81,10 +84,13 @@ class Tabbar : public FunTabbar {
                           const std::string& button_image = "res/xui/common/toggle_tab.png");
   // Builds one toggle per background under `parent` at (x, y): the button shows its background
   // (`bg_paths`), and an image over it shows the pair's normal or selected picture (`images`,
-  // normal first). Toggles without a picture pair show only their background.
+  // normal first). Toggles without a picture pair show only their background. `names`, when
+  // given, are the words the pictures carry: a picture (or a background) without art shows its
+  // toggle's name.
   void CreateWithPathList(Node* parent, float x, float y, SelectCallback select_cb,
                           const std::vector<std::string>& bg_paths, bool vertical,
-                          const std::vector<std::pair<std::string, std::string>>& images);
+                          const std::vector<std::pair<std::string, std::string>>& images,
+                          const std::vector<std::string>& names = {});
   // Orders the toggles by position keys: key k belongs to the toggle built k-th, and the
   // toggles stand in rising key order (equal keys in built order); toggles without a key (the
   // list is shorter) follow the keyed ones in their built order. The keys place the buttons

@@ -28,7 +28,7 @@ void TabbarTwo::Create(Node* parent, float x, float y, SelectCallback select_cb,
   for (size_t k = 0; k < titles_.size(); ++k) {
     const std::string& image = button_images[std::min(k, button_images.size() - 1)];
     // An image without art stands in at the tab's default size.
-    DeclareStandInSize(image, kDefaultToggleSize);
+    DeclareStandInSize(image, stand_in_size_);
     auto b = Button::create(image);
     toggle_size_ = b->getContentSize();
     b->setAnchorPoint({0, 0});

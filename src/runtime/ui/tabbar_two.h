@@ -39,6 +39,10 @@ class TabbarTwo : public FunTabbar {
   void Create(Node* parent, float x, float y, SelectCallback select_cb, const std::vector<std::string>& button_images,
               const std::vector<TitleImages>& titles, bool vertical = false);
 
+  // The size the toggles stand in at when their image has no art (kDefaultToggleSize unless
+  // set); set before Create.
+  void SetStandInToggleSize(Size size) { stand_in_size_ = size; }
+
   void ChangeToIndex(int tab_index);
   void SelectIndex(int tab_index);
   // The selected tab index; 0 before any selection.
@@ -70,6 +74,7 @@ class TabbarTwo : public FunTabbar {
   static int IndexOfPosition(int position) { return position * kIndexStep; }
 
  private:
+  Size stand_in_size_ = kDefaultToggleSize;
   int PositionOf(int tab_index) const;
   int TabOf(int position) const;
   void UpdateTitles();

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "base/log.h"
+#include "platform/scene/stand_in.h"
 #include "runtime/timer_quest.h"
 #include "runtime/ui/rich_text_util.h"
 
 namespace {
 
 constexpr const char* kEffectName = "__xui_button_effect";
+constexpr const char* kEditFieldImage = "res/xui/f_common/img9_edit_bg.png";
 
 template <class T>
 std::unique_ptr<T> Placed(std::unique_ptr<T> n, float x, float y, float w, float h) {
@@ -243,9 +245,16 @@ std::unique_ptr<Node> CreateWidget(const LayoutRecord& r) {
   } else if (r.kind == "scale9") {
     n = CreateImageViewScale9(r.x, r.y, r.w, r.h, r.image, r.cap_insets.value_or(Rect()));
   } else if (r.kind == "text") {
-    n = CreateText(r.x, r.y, r.w, r.h, AlignOf(r.align), r.text, r.font_size, color);
+    auto text = CreateText(r.x, r.y, r.w, r.h, AlignOf(r.align), r.text, r.font_size, color);
+    if (r.overflow == "shrink") text->setOverflow(Label::Overflow::Shrink);
+    // A box of one line's height holds its line in its middle (a caption on a button's face, a
+    // value beside its name); a box of several lines fills from its top.
+    if (text->isSingleLine()) text->setVerticalAlignment(TextVAlign::Center);
+    n = std::move(text);
   } else if (r.kind == "rich_text") {
     auto rich = CreateRichText(r.x, r.y, r.w, r.h);
+    // A layout's rich text fills its box from the top, as the layout lays it out.
+    rich->setBoxHeight(r.h);
     if (!r.text.empty()) RichTextUtil::ParseRichText(rich.get(), r.text, r.font_size, color);
     n = std::move(rich);
   } else if (r.kind == "button") {
@@ -262,6 +271,10 @@ std::unique_ptr<Node> CreateWidget(const LayoutRecord& r) {
     n = CreateListView(r.x, r.y, r.w, r.h, dir);
   } else if (r.kind == "edit") {
     auto e = CreateEditBox(r.x, r.y, r.w, r.h, r.font_size, r.placeholder);
+    // The field the player types into: an edit box's 9-slice frame under its text.
+    auto field = CreateImageViewScale9(0, 0, r.w, r.h, r.image.empty() ? kEditFieldImage : r.image);
+    field->setName("img9_edit_field");
+    e->addChild(std::move(field), -1);
     if (r.max_length > 0) e->setMaxLength(r.max_length);
     if (r.password) e->setInputFlag(EditBox::InputFlag::Password);
     if (!r.text.empty()) e->setText(r.text);
@@ -397,6 +410,57 @@ std::unique_ptr<Node> cloneUINode(const Node* node) {
   for (const auto& child : node->getChildren())
     if (child) c->addChild(cloneUINode(child.get()));
   return c;
+}
+
+namespace {
+
+bool IsLeafContent(const Node& n) {
+  return dynamic_cast<const Label*>(&n) || dynamic_cast<const RichText*>(&n) || dynamic_cast<const Button*>(&n) ||
+         dynamic_cast<const EditBox*>(&n) || dynamic_cast<const LoadingBar*>(&n);
+}
+
+void CollectContent(const Node& n, std::vector<Rect>& out) {
+  for (const auto& c : n.getChildren()) {
+    if (!c->isVisible()) continue;
+    const Size s = c->getContentSize();
+    if (IsLeafContent(*c) && s.width > 1 && s.height > 1) out.push_back(c->getNodeToWorldTransform().boundsOf(s));
+    CollectContent(*c, out);
+  }
+}
+
+int MarkOver(Node& n, const std::vector<Rect>& content) {
+  int marked = 0;
+  for (const auto& c : n.getChildren()) {
+    if (!c->isVisible()) continue;
+    marked += MarkOver(*c, content);
+    auto* img = dynamic_cast<ImageView*>(c.get());
+    if (!img || img->getStandIn() != StandIn::Auto) continue;
+    bool leaf = true;
+    for (const auto& g : img->getChildren()) leaf = leaf && !g->isVisible();
+    if (!leaf) continue;
+    const StandIn kind = ChooseStandIn(img, img->getTexturePath());
+    if (kind != StandIn::Panel && kind != StandIn::Unknown && kind != StandIn::Cell) continue;
+    const Rect box = img->getNodeToWorldTransform().boundsOf(img->getContentSize());
+    for (const Rect& r : content) {
+      const Rect over = r.intersection(box);
+      if (!over.empty() && over.size.width * over.size.height >= 0.25f * r.size.width * r.size.height) {
+        img->setStandIn(StandIn::Frame);
+        ++marked;
+        break;
+      }
+    }
+  }
+  return marked;
+}
+
+}  // namespace
+
+int MarkPanelsOverContent(Node* upper, const std::vector<const Node*>& lower) {
+  if (!upper || lower.empty()) return 0;
+  std::vector<Rect> content;
+  for (const Node* n : lower)
+    if (n) CollectContent(*n, content);
+  return content.empty() ? 0 : MarkOver(*upper, content);
 }
 
 bool SimulateClick(Node* node) {

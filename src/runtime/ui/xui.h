@@ -113,4 +113,9 @@ bool SimulateClick(Node* node);
 // One widget from a record, without its children and without touching any map.
 std::unique_ptr<Node> CreateWidget(const LayoutRecord& record);
 
+// Panels of `upper` (a layout row drawn after the rows in `lower`) that lie over the texts and
+// widgets of those rows are frames or veils in their art, not fills: their stand-ins are marked
+// to draw as outlines (a 9-slice border laid over a page). Returns how many were marked.
+int MarkPanelsOverContent(Node* upper, const std::vector<const Node*>& lower);
+
 }  // namespace XUI

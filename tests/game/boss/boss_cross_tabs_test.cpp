@@ -527,8 +527,8 @@ TEST_F(MoHuaTab, TheEntryLineShowsTheCostOnlyAndFightsOrNoLimit) {
   Open(boss_mohua);
   EXPECT_EQ(view().moHuaSelectBossId(), kMh1);
   // Both a cost and a held item: the cost, red with 2 of 3.
-  // (The item's link reads "[30]" on this host, which names no items to rich texts.)
-  EXPECT_EQ(RichOf(W("layout_boss_mohua", "rich_mohua_entry")), "消耗[30]（2/3）");
+  // (The item's link reads the item's name, which the item model gives rich texts.)
+  EXPECT_EQ(RichOf(W("layout_boss_mohua", "rich_mohua_entry")), "消耗[金币袋]（2/3）");
   auto* entry = dynamic_cast<RichText*>(W("layout_boss_mohua", "rich_mohua_entry"));
   ASSERT_TRUE(entry && !entry->getElements().empty());
   const Color3B red{COLOR3B.RED.r, COLOR3B.RED.g, COLOR3B.RED.b};

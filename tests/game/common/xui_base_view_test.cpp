@@ -86,6 +86,31 @@ TEST_F(XuiBaseViewTest, RowsAreBuiltPerTab) {
   EXPECT_EQ(v->GetRootNode()->getContentSize(), Size(500, 400));
 }
 
+// What a tab's code makes goes on the tab's page and hides with it: a tabbed window draws its
+// current page only.
+TEST_F(XuiBaseViewTest, WidgetsOnATabsPageShowAndHideWithIt) {
+  auto v = MakeTabbedView(false);
+  v->Open(3);
+  ASSERT_NE(v->RowNode(1), nullptr);
+  EXPECT_EQ(v->GetPageNode(3), v->RowNode(1));
+  EXPECT_EQ(v->GetPageNode(4), nullptr) << "tab 4's page is not built yet";
+  Node* made = v->GetPageNode(3)->addChild(Label::create("tab 3"));
+  v->ChangeToIndex(4);
+  EXPECT_EQ(v->GetPageNode(4), v->RowNode(2));
+  auto shown = [](const Node* n) {
+    for (; n; n = n->getParent())
+      if (!n->isVisible()) return false;
+    return true;
+  };
+  EXPECT_FALSE(shown(made));
+  v->ChangeToIndex(3);
+  EXPECT_TRUE(shown(made));
+  // A row that names every tab of the window is its frame, not a page.
+  v->config_tab[1].tabs = {3, 4};
+  v->config_tab[2].tabs = {3, 4};
+  EXPECT_EQ(v->GetPageNode(3), nullptr);
+}
+
 TEST_F(XuiBaseViewTest, TabAskedForWhileAnotherLoadsWaits) {
   auto v = MakeTabbedView(true);
   v->Open(3);
@@ -522,6 +547,21 @@ TEST_F(XuiBaseViewTest, TitleOfTheCommonFrame) {
   ASSERT_TRUE(v->titleImg);
   EXPECT_EQ(v->titleImg->getParent(), v->node_t_list.at("layout_common_top").get());
   EXPECT_EQ(v->titleImg->getPosition(), Vec2(214, 560));
+
+  // A page's widget over the title's place (a tab row that starts under it) hides the title while
+  // that page shows; the frame's own close button beside it does not.
+  EXPECT_TRUE(v->titleImg->isVisible());
+  const Vec2 at = v->GetRootNode()->convertToNodeSpace(
+      v->titleImg->getParent()->getNodeToWorldTransform().apply(v->titleImg->getPosition()));
+  auto tab = Button::create("res/xui/tabbar/tab_1_normal.png");
+  tab->setContentSize(Size(120, 44));
+  tab->setPosition(at);
+  Node* placed = v->GetRootNode()->addChild(std::move(tab));
+  v->ShowIndex(0, true);
+  EXPECT_FALSE(v->titleImg->isVisible());
+  placed->setPosition(at + Vec2(400, -200));
+  v->ShowIndex(0, true);
+  EXPECT_TRUE(v->titleImg->isVisible());
 
   auto early = std::make_unique<RecView>("Early");
   early->CreateTopTitle();

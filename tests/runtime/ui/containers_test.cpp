@@ -423,6 +423,9 @@ std::vector<std::string> NumberImages(const NumberBar& bar) {
 }
 
 TEST_F(ContainersTest, NumberBarDrawsATrailingPercentSignOnlyAfterDigits) {
+  // The digits' art (without it the bar draws a label: finished_window_test.cpp).
+  for (const char* part : {"8", "5", "percent"})
+    images().Add(std::string("res/xui/ui_number/equipment_") + part + ".png", 14, 20, true);
   NumberBar bar;
   bar.SetRootPath("res/xui/ui_number/equipment_");
   bar.SetHasPercent(true);

@@ -150,6 +150,12 @@ TEST_F(GridKeypadTest, ADownBoxShowsItsEntriesAndHandsTheChosenOneWithItsPositio
   box->SetListSelectItem(1);  // shown, not a choice
   EXPECT_EQ(box->GetSelectIndex(), 1);
   EXPECT_TRUE(chosen.empty());
+  // No row remembered (0) or one past the list leaves the shown entry, not an empty face.
+  for (int none : {0, 3}) {
+    box->SetListSelectItem(none);
+    EXPECT_EQ(box->GetSelectIndex(), 1) << none;
+    EXPECT_EQ(box->GetList()->GetSelectText(), "全部") << none;
+  }
   ASSERT_NE(box->GetView(), nullptr);
   EXPECT_EQ(box->GetView()->getContentSize(), Size(200, 40));
   box->GetList()->AddTo(&ui(), 200);

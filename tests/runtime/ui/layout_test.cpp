@@ -193,7 +193,8 @@ TEST_F(LayoutTest, EveryShippedLayoutBuilds) {
       XuiPhList ph;
       XuiTreeEntry e = XUI::GeneratorUI(*table->Get(static_cast<int>(k)), &ui(), static_cast<int>(k), list, tree, ph);
       EXPECT_TRUE(e.node || !ph.empty()) << name << " record " << k;
-      if (name == "common_new_ui_cfg" || name == "common_ui_cfg") {
+      // Record 2 of the new frames is the inner part of frame 1 (the pages' well), no frame itself.
+      if ((name == "common_new_ui_cfg" && k != 2) || name == "common_ui_cfg") {
         for (const char* frame_widget : {"btn_close_window", "layout_common_top", "img_002_up", "img_002_dowm"})
           EXPECT_TRUE(list.count(frame_widget)) << name << " record " << k << " lacks " << frame_widget;
       }

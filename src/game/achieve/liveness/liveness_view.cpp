@@ -200,7 +200,10 @@ void LivenessView::InitTabbar() {
   const Size s = root->getContentSize();
   tabbar_ = std::make_unique<Tabbar>();
   tabbar_->SetSpaceInterval(kTabSpace);
-  tabbar_->CreateWithPathList(root, s.width - 4, s.height - 90, [this](int tab) { ChangeToIndex(tab); }, bgs, true, images);
+  // The rail hangs from the frame's right edge, beside the pages.
+  tabbar_->SetStandInToggleSize(kSideTabToggleSize);
+  tabbar_->CreateWithPathList(root, s.width, s.height - 90, [this](int tab) { ChangeToIndex(tab); }, bgs, true, images,
+                              names);
   tabbar_->SetSpaceInterval(kTabSpace);
   tabbar = tabbar_.get();
   if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Liveness, tabbar_.get());

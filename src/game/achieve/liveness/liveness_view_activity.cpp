@@ -37,7 +37,8 @@ Rect ActivityPlaceOf(const XuiPhList& ph, const char* name, Rect fallback) {
 void LivenessView::BuildActivity() {
   first_content_ = true;
   if (!refresh_.pending()) ArmRefresh();
-  Node* root = GetRootNode();
+  // On the tab's page, so that the other tabs do not show them.
+  Node* root = GetPageNode(TabIndex::hd_activity_view);
   if (!root) return;
   const Rect list_at = ActivityPlaceOf(ph_list, "ph_act_list", Rect(20, 20, 480, 440));
   act_list_ = ListView::Create(list_at.origin.x, list_at.origin.y, list_at.size.width, list_at.size.height,

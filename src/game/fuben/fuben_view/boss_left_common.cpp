@@ -77,22 +77,25 @@ void ApplyCollapse(Node* area, Node* arrow, bool shown) {
   if (arrow) arrow->setScaleX(shown ? 1.f : -1.f);
 }
 
-std::unique_ptr<Tabbar> MakeImageTabs(XuiBaseView& view, const char* parent, const char* ph, size_t count, const std::string& image_prefix,
+std::unique_ptr<Tabbar> MakeImageTabs(XuiBaseView& view, const char* parent, const char* ph,
+                                      const std::vector<std::string>& names, const std::string& image_prefix,
                                       const std::string& background, std::function<void(int)> on_select) {
   auto at = view.ph_list.find(ph);
   Node* root = view.GetWidget(parent);
-  if (at == view.ph_list.end() || !root || count == 0) return nullptr;
+  if (at == view.ph_list.end() || !root || names.empty()) return nullptr;
+  std::string stem = image_prefix;
+  if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) stem.resize(stem.size() - 4);
   std::vector<std::string> bgs;
   std::vector<std::pair<std::string, std::string>> images;
-  for (size_t i = 1; i <= count; ++i) {
+  for (size_t i = 1; i <= names.size(); ++i) {
     bgs.push_back(background);
-    const std::string name = image_prefix + std::to_string(i);
+    const std::string name = stem + std::to_string(i);
     images.emplace_back(name + "_normal.png", name + "_select.png");
   }
   auto bar = std::make_unique<Tabbar>();
   bar->SetSpaceInterval(0);
   const Rect& r = at->second;
-  bar->CreateWithPathList(root, r.origin.x, r.origin.y + r.size.height, std::move(on_select), bgs, true, images);
+  bar->CreateWithPathList(root, r.origin.x, r.origin.y + r.size.height, std::move(on_select), bgs, true, images, names);
   return bar;
 }
 

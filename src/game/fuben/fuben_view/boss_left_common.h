@@ -60,9 +60,12 @@ void WalkTo(int x, int y);
 // The arrow's tap: the area shown or hidden, the arrow mirrored while it is hidden.
 void ApplyCollapse(Node* area, Node* arrow, bool shown);
 
-// The vertical image tab strip at the placeholder inside `parent`: one tab per entry, tab i drawn with
-// `image_prefix` + i + "_normal" / "_select" over `background`, no strip background, no gap.
-std::unique_ptr<Tabbar> MakeImageTabs(XuiBaseView& view, const char* parent, const char* ph, size_t count, const std::string& image_prefix,
+// The vertical image tab strip at the placeholder inside `parent`: one tab per name, tab i drawn with
+// `image_prefix` + i + "_normal" / "_select" over `background`, no strip background, no gap. The
+// prefix is an image path of its own ("res/xui/tabbarBtn/kftm_boss_tab_0.png"): the numbers and
+// states go before its extension. The names are the words the tab images carry.
+std::unique_ptr<Tabbar> MakeImageTabs(XuiBaseView& view, const char* parent, const char* ph,
+                                      const std::vector<std::string>& names, const std::string& image_prefix,
                                       const std::string& background, std::function<void(int)> on_select);
 
 // The row's widget of that name.

@@ -78,7 +78,7 @@ void CrossKillBossLeftView::LoadCallBack(int /*index*/, int loaded_times) {
   tab_index_ = 1;
   list_ = BossLeft::MakeList(*this, "layout_cross_kill_boss_left_view", "ph_player_list", "ph_player_list_cell",
                              [] { return std::make_unique<RankItemRender>(); });
-  tabbar_ = BossLeft::MakeImageTabs(*this, "layout_cross_kill_boss_left", "ph_tabbar", BossLeft::List("Fuben", "TMTabbarGroup").size(),
+  tabbar_ = BossLeft::MakeImageTabs(*this, "layout_cross_kill_boss_left", "ph_tabbar", BossLeft::List("Fuben", "TMTabbarGroup"),
                                     ResPath::GetTabbarBtn("kftm_boss_tab_0"), ResPath::GetTabbarBtn("kftm_boss_tab_01"),
                                     [this](int tab) { SelectTab(tab); });
   if (tabbar_) tabbar_->ChangeToIndex(tab_index_);

@@ -62,7 +62,7 @@ void CrossTotemLeftView::LoadCallBack(int /*index*/, int loaded_times) {
   tab_index_ = 1;
   list_ = BossLeft::MakeList(*this, "layout_cross_totem_left_view", "ph_player_list", "ph_player_list_cell",
                              [] { return std::make_unique<CrossTotemLeftRankItemRender>(); });
-  tabbar_ = BossLeft::MakeImageTabs(*this, "layout_cross_totem_left", "ph_tabbar", BossLeft::List("Fuben", "TMTabbarGroup").size(),
+  tabbar_ = BossLeft::MakeImageTabs(*this, "layout_cross_totem_left", "ph_tabbar", BossLeft::List("Fuben", "TMTabbarGroup"),
                                     ResPath::GetTabbarBtn("kftm_boss_tab_0"), ResPath::GetTabbarBtn("kftm_boss_tab_01"),
                                     [this](int tab) { SelectTab(tab); });
   if (tabbar_) tabbar_->ChangeToIndex(tab_index_);

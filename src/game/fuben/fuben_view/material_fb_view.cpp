@@ -12,6 +12,7 @@
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_view/fuben_left_view.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "protocol/fuben_msg.h"
 #include "runtime/models/role_data.h"
@@ -74,8 +75,13 @@ class FuBenlListRender : public BaseRender {
       DrawRich(node_t_list["rich_layer_text"].get(), "");
       return;
     }
-    if (auto* bg = dynamic_cast<ImageView*>(node_t_list["img_bg"].get()))
-      bg->loadTexture(ResPath::GetFubenLeft("material_fb_item_" + std::to_string(r->fuben_id)));
+    if (auto* bg = dynamic_cast<ImageView*>(node_t_list["img_bg"].get())) {
+      // The dungeon's picture fills the row; without its art it says the dungeon's name.
+      const std::string picture = ResPath::GetFubenLeft("material_fb_item_" + std::to_string(r->fuben_id));
+      DeclareStandInSize(picture, GetContentSize());
+      bg->setStandInCaption(FuBenRowOf(r->fuben_id)->name);
+      bg->loadTexture(picture);
+    }
     const std::string left = Colored(r->rest_enter_times <= 0, r->rest_enter_times);
     DrawRich(node_t_list["rich_info_text"].get(), LangFmt("MaterialFbInfoText", left));
     const int layer = FubenData::Instance ? FubenData::Instance->GetMaterialFbLayerAndId(r->fuben_id).layer : 1;

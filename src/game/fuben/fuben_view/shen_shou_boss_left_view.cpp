@@ -59,7 +59,7 @@ void ShenShouBossLeftView::LoadCallBack(int /*index*/, int loaded_times) {
   tab_index_ = 1;
   list_ = BossLeft::MakeList(*this, "layout_shen_shou_boss_left_view", "ph_player_list", "ph_player_list_cell",
                              [] { return std::make_unique<ShenShouBossRankItem>(); });
-  tabbar_ = BossLeft::MakeImageTabs(*this, "layout_shenshou_left", "ph_tabbar", BossLeft::List("Fuben", "ShenShouTabbarGroup").size(),
+  tabbar_ = BossLeft::MakeImageTabs(*this, "layout_shenshou_left", "ph_tabbar", BossLeft::List("Fuben", "ShenShouTabbarGroup"),
                                     ResPath::GetTabbarBtn("shenshou_boss_tab_0"),
                                     ResPath::GetTabbarBtn("shenshou_boss_tab_01"), [this](int kind) { OnTabChange(kind); });
   if (tabbar_) tabbar_->ChangeToIndex(tab_index_);

@@ -14,6 +14,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "platform/scene/rich_text.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 #include "runtime/models/role_data.h"
 #include "runtime/ui/base_render.h"
@@ -61,7 +62,7 @@ class TrialFuBenlListRender : public BaseRender {
     bg->setAnchorPoint({0, 0});
     bg->setName("img_bg");
     bg_ = NodeRef(view->addChild(std::move(bg)));
-    auto rich = XUI::CreateRichText(130, 40, 160, 26);
+    auto rich = XUI::CreateRichText(130, 24, 160, 26);
     rich->setName("rich_fb_info");
     info_ = NodeRef(view->addChild(std::move(rich), 2));
   }
@@ -71,8 +72,13 @@ class TrialFuBenlListRender : public BaseRender {
       DrawRich(info_.get(), "", kRowFont);
       return;
     }
-    if (auto* bg = dynamic_cast<ImageView*>(bg_.get()))
-      bg->loadTexture(ResPath::GetFubenLeft("material_fb_item_" + std::to_string(r->fuben_id)));
+    if (auto* bg = dynamic_cast<ImageView*>(bg_.get())) {
+      // The dungeon's picture fills the row; without its art it says the dungeon's name.
+      const std::string picture = ResPath::GetFubenLeft("material_fb_item_" + std::to_string(r->fuben_id));
+      DeclareStandInSize(picture, GetContentSize());
+      bg->setStandInCaption(FuBenRowOf(r->fuben_id)->name);
+      bg->loadTexture(picture);
+    }
     DrawRich(info_.get(), Fmt("MaterialFB", "MaterialFbInfoText", TrialFbView::CountText(r->rest_enter_times.value_or(0))),
              kRowFont);
   }
