@@ -27,7 +27,6 @@ int KingBattleTabOfRemind(const std::string& name) {
 
 // The stand-in size of a tab: seven of them and their gaps fill the frame's width.
 constexpr Size kKingBattleToggleSize{118, 44};
-constexpr float kKingBattleTabFontSize = 18;
 
 void PlayKingBattleSound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
@@ -141,29 +140,20 @@ void CrossKingBattleView::CreateTabbar() {
   const size_t count = Language::Instance ? Language::Instance->Count("CrossKingBattle", "TabGroup") : 0;
   std::vector<std::string> backgrounds;
   std::vector<std::pair<std::string, std::string>> images;
+  // Each tab's pictures carry its entry of TabGroup: where their art is missing, the entry is
+  // the words the picture stands in with.
+  std::vector<std::string> names;
   for (size_t k = 1; k <= count; ++k) {
     const std::string n = "cross_king_battle_tab_" + std::to_string(k);
     images.emplace_back(ResPath::GetFTabbar(n + "_normal"), ResPath::GetFTabbar(n + "_select"));
     backgrounds.push_back(ResPath::GetTabbarBtn("btn_001"));
+    names.push_back(Language::Instance->TextAt({"CrossKingBattle", "TabGroup", static_cast<int64_t>(k)}));
   }
   tabbar_ = std::make_unique<Tabbar>();
   tabbar_->SetStandInToggleSize(kKingBattleToggleSize);
   tabbar_->CreateWithPathList(root, kTabbarX, kTabbarY, [this](int index) { SelectTabCallback(index); }, backgrounds,
-                              false, images);
+                              false, images, names);
   tabbar_->SetSpaceInterval(kTabSpace);
-  // Each tab carries its entry of TabGroup over its pictures.
-  for (size_t k = 1; k <= count; ++k) {
-    RadioButton::Toggle* toggle = tabbar_->GetToggleOfTab(static_cast<int>(k));
-    Node* button = toggle ? toggle->view.get() : nullptr;
-    if (!button) continue;
-    const Size s = button->getContentSize();
-    auto caption = XUI::CreateText(s.width / 2, s.height / 2, s.width, s.height, TextHAlign::Center,
-                                   Language::Instance->TextAt({"CrossKingBattle", "TabGroup", static_cast<int64_t>(k)}),
-                                   kKingBattleTabFontSize);
-    caption->setAnchorPoint(Vec2(0.5f, 0.5f));
-    caption->setName("lbl_tab_title");
-    button->addChild(std::move(caption), 2);
-  }
   tabbar_->ChangeToIndex(GetShowIndex());
   tabbar = tabbar_.get();
 }

@@ -64,13 +64,13 @@ TEST_F(ArenaWindow, EveryOpeningAsksForTheBattlefieldAndTheRecordAndPlaysTheSoun
   EXPECT_EQ(sink().Sent<CSBattlefieldReq>()[0].opType, 1);
   EXPECT_EQ(RequestsOf(CrossKingBattleReqType::REQ_PERSONAL_INFO).size(), 2u) << "the first load and the match tab's";
   EXPECT_EQ(Sounds(), 1u);
-  // The strip: one tab per TabGroup entry, each with its caption; the three-versus-three tab hidden.
+  // The strip: one tab per TabGroup entry, each picture carrying its entry; the three-versus-three tab hidden.
   Tabbar& strip = *arena().GetTabbar();
   EXPECT_EQ(strip.GetRadioButton().GetCount(), CrossKingBattleView::kTabCount);
   EXPECT_FALSE(strip.GetToggleOfTab(TabIndex::cross_three_vs_three)->visible);
-  auto* caption = dynamic_cast<Label*>(strip.GetToggleOfTab(TabIndex::cross_king_rank)->view->getChildByName("lbl_tab_title"));
-  ASSERT_NE(caption, nullptr);
-  EXPECT_EQ(caption->getString(), Language::Instance->TextAt({"CrossKingBattle", "TabGroup", int64_t{3}}));
+  auto* picture = dynamic_cast<ImageView*>(strip.GetToggleOfTab(TabIndex::cross_king_rank)->view->getChildByName("img_tab"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->getStandInCaption(), Language::Instance->TextAt({"CrossKingBattle", "TabGroup", int64_t{3}}));
 
   // Closed by its close button: the sound again; opened again at once: the battlefield again.
   Pass(1);
