@@ -44,7 +44,7 @@ void GuildView::InitTabbar() {
   Node* parent = GetWidget(kStripParent);
   if (!parent) parent = root;
   auto ph = ph_list.find(kStripPlace);
-  const Vec2 at = ph != ph_list.end() ? ph->second.origin : Vec2{20, 540};
+  const Vec2 at = ph != ph_list.end() ? ph->second.origin : Vec2{20, 130};
   std::vector<std::string> names;
   for (int p = 1; p <= kTabCount; ++p)
     names.push_back(Language::Instance ? Language::Instance->TextAt({"Guild", "TabGroup", p}) : std::string());
