@@ -485,6 +485,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
     return true;
   }
   Node* node = step.node ? step.node() : nullptr;
+  if (SwapLayoutFor(node)) return true;
   if (!OnScreen(node)) {
     way_why_ = "step " + std::to_string(way_step_ + 1) + " of its way did not show";
     return now < way_deadline_;
