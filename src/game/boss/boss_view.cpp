@@ -35,7 +35,7 @@ namespace {
 constexpr const char* kBossBossUi = "boss_ui_cfg";
 constexpr int kDirectionDown = 4;
 // Where the group strip stands in layout_boss_common (the right edge of the panel).
-constexpr float kStripX = 905, kStripY = 90;
+constexpr float kStripX = 905, kStripY = 530;  // the strip's top: its toggles go down from it
 
 BossData* BossModel() { return BossCtrl::Instance ? BossCtrl::Instance->data.get() : nullptr; }
 

@@ -117,12 +117,6 @@ bool Within(const Node* node, std::string& where) {
          hi.y <= Director::Instance->GetScreenHeight();
 }
 
-bool Shown(const Node* node) {
-  for (const Node* n = node; n; n = n->getParent())
-    if (!n->isVisible()) return false;
-  return node != nullptr;
-}
-
 // A role past the function icons' levels: in the normal layout the chat bar's buttons and the
 // layout switch lie on the screen, in the function layout every shown function icon and the
 // switch; the switch taken from either layout leads to the other.
@@ -137,16 +131,16 @@ TEST_F(IconbarWorld, TheChatBarsButtonsAndEveryShownFunctionIconLieOnTheScreen) 
     ASSERT_TRUE(RunUntil([&] { return hud.GetLayoutCurTypeMove() == hud.GetLayoutCurType(); })) << "the swap settles";
     const bool normal = hud.GetLayoutCurType() == MainuiViewType::NORMAL_VIEW;
     SCOPED_TRACE(normal ? "the normal layout" : "the function layout");
-    EXPECT_TRUE(Shown(chat.GetControlButton()) && Within(chat.GetControlButton(), where)) << "the layout switch " << where;
+    EXPECT_TRUE(ShownOnStage(chat.GetControlButton()) && Within(chat.GetControlButton(), where)) << "the layout switch " << where;
     if (normal) {
       for (auto [name, node] : {std::pair<const char*, const Node*>{"bag", chat.GetBagButton()->GetTextureNode()},
                                 {"role", chat.GetRoleButton()->GetTextureNode()},
                                 {"chat box", chat.GetChatBox()}})
-        EXPECT_TRUE(Shown(node) && Within(node, where)) << name << (Shown(node) ? " " : " hidden ") << where;
+        EXPECT_TRUE(ShownOnStage(node) && Within(node, where)) << name << (ShownOnStage(node) ? " " : " hidden ") << where;
     } else {
       int shown = 0;
       for (MainUiIcon* icon : hud.GetIconbar()->top1_list()) {
-        if (!Shown(icon->GetTextureNode())) continue;
+        if (!ShownOnStage(icon->GetTextureNode())) continue;
         ++shown;
         EXPECT_TRUE(Within(icon->GetTextureNode(), where)) << icon->GetRow()->view_name << " " << where;
       }
