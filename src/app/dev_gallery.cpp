@@ -367,6 +367,7 @@ void DevGallery::OpenShot() {
       reach_taps_ = 0;
       reach_wait_ = 0;
       tab_tapped_ = false;
+      switch_tapped_ = false;
       way_step_ = 0;
       way_step_taps_ = 0;
       on_tab_way_ = false;
@@ -470,11 +471,13 @@ void DevGallery::Reach() {
     (void)next;
     if (!OnScreen(node)) {
       // An icon the HUD has not shown yet (it lays its icons out after a level change) gets its
-      // time; one shown beside the screen (the function icons of the normal layout) is no way.
+      // time; one of the layout not shown comes in by the layout switch.
       if (node && !Shown(node) && std::chrono::steady_clock::now() < way_deadline_) return;
+      if (SwapLayoutFor(node)) return;
       OpenByName(!node ? "no HUD way leads to it" : Shown(node) ? "its HUD icon stands beside the screen" : "its HUD icon stays hidden");
       return;
     }
+    switch_tapped_ = false;
     ++reach_taps_;
     TapCentre(node);
     reach_wait_ = kReachSettleFrames;
@@ -495,6 +498,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
   auto next_step = [&] {
     ++way_step_;
     way_step_taps_ = 0;
+    switch_tapped_ = false;
     way_deadline_ = now + kWayStepTime;
   };
   if (!step.hud.empty()) {
@@ -503,6 +507,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
       return true;
     }
     Node* icon = vm.GetUiNode(ViewName::MainUi, step.hud).first;
+    if (way_step_taps_ < kReachTaps && SwapLayoutFor(icon)) return true;
     if (way_step_taps_ >= kReachTaps || !OnScreen(icon)) {
       way_why_ = "the HUD did not lead to " + step.hud;
       return false;
@@ -514,6 +519,7 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
     return true;
   }
   Node* node = step.node ? step.node() : nullptr;
+  if (SwapLayoutFor(node)) return true;
   if (!OnScreen(node)) {
     way_why_ = "step " + std::to_string(way_step_ + 1) + " of its way did not show";
     return now < way_deadline_;
@@ -522,6 +528,18 @@ bool DevGallery::ReachByWay(const std::vector<GalleryStage::Tap>& way) {
   TapCentre(node);
   reach_wait_ = 1;
   next_step();
+  return true;
+}
+
+bool DevGallery::SwapLayoutFor(const Node* node) {
+  if (!Shown(node) || OnScreen(node)) return false;
+  if (switch_tapped_) return std::chrono::steady_clock::now() < way_deadline_;
+  Node* layout_switch = ViewManager::Instance->GetUiNode(ViewName::MainUi, "chat_control").first;
+  if (!OnScreen(layout_switch)) return false;
+  switch_tapped_ = true;
+  ++reach_taps_;
+  TapCentre(layout_switch);
+  reach_wait_ = 1;
   return true;
 }
 

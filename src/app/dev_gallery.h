@@ -178,6 +178,9 @@ class DevGallery : public RunObj {
   void Reach();
   // One step of a way of the stage; false when it gives up (a node that never shows, a last tap
   // that brought nothing).
+  // A HUD node of the layout not shown comes in by the layout switch: true while the switch is
+  // tapped or the node slides in.
+  bool SwapLayoutFor(const Node* node);
   bool ReachByWay(const std::vector<GalleryStage::Tap>& way);
   void OpenByName(const std::string& why);
   // The window is up (or on its way): its wait for what it shows begins.
@@ -206,6 +209,7 @@ class DevGallery : public RunObj {
   int reach_taps_ = 0;          // taps given on the way to the current shot's window
   int reach_wait_ = 0;          // frames still to let pass after the last tap
   bool tab_tapped_ = false;     // the current shot's tab toggle has been tapped
+  bool switch_tapped_ = false;  // the HUD's layout switch has been tapped for the current node
   size_t way_step_ = 0;         // the next step of the stage's way
   int way_step_taps_ = 0;       // HUD taps given for that step
   bool on_tab_way_ = false;     // the steps are the tab's way, no longer the window's

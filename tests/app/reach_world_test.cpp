@@ -107,7 +107,7 @@ TEST_F(ReachWorld, TheGuildsHiddenTabsTheBossTeamAndTheHelpListComeFromButtons) 
 
   ViewManager::Instance->CloseAllView();
   ASSERT_TRUE(RunUntil([&] { return chat->GetGuildHelpIcon()->IsVisible(); })) << "a guild to call at the help level";
-  Tap(chat->GetGuildHelpIcon()->GetView()->TextureLayout());
+  TapHud(*this, chat->GetGuildHelpIcon()->GetView()->TextureLayout());
   ASSERT_TRUE(RunUntil([] { return Open(ViewName::GuildHelpView); }));
   ASSERT_TRUE(RunUntil([this] { return !Received("CSGuildHelpReq").empty(); })) << "the list asked";
 }

@@ -230,8 +230,12 @@ def gen_mainui_icon():
     write("scripts/config/config_mainui_icon", {
         "FunIconCfgList": rows,
         "MainViewAreaInfo": {
-            "top1": {"lineWidth": 78, "lineHeight": 82, "line": 4, "Top1ShowOffsetX": -20,
-                     "Top1ShowOffsetY": 0},
+            # The panel's first column and the layout switch above it (both placed from this
+            # offset) stay inside the screen's right edge: the 90-wide icons centred 60 in, the
+            # 60-wide switch starting 60 in; the column starts 25 lower so its top icon ends
+            # below the switch.
+            "top1": {"lineWidth": 78, "lineHeight": 82, "line": 4, "Top1ShowOffsetX": 60,
+                     "Top1ShowOffsetY": 25},
             "top2": {"lineWidth": 72, "lineHeight": 76, "Top2ShowOffsetX": 90},
         },
         "MainUiIconOrder": order,

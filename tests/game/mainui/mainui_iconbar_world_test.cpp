@@ -1,6 +1,7 @@
 // The icon bar in the whole program against the devserver: the function panel of a role that
 // has just entered the world, the click gate's level refusal, the level raised by the server,
-// and the day's first click recorded on the server and cleared by its answer.
+// and the day's first click recorded on the server and cleared by its answer; the places a
+// player's finger finds in either layout.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,10 @@
 
 #include "game/common/view_def.h"
 #include "game/common/xui_base_view.h"
+#include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_icon.h"
 #include "game/mainui/mainui_view.h"
 #include "platform/net/http_client.h"
@@ -18,6 +22,8 @@
 #include "runtime/remind/remind_manager.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
+#include "support/world/world_role.h"
+#include "support/world/world_tap.h"
 
 namespace {
 
@@ -63,8 +69,8 @@ TEST_F(IconbarWorld, ThePanelShowsTheAllowedIconsAndTheGateFollowsTheServersLeve
     Vec2 at;
   };
   // The rebirth window (LunHui) is the program's own; the fifth icon starts the next column.
-  for (Place p : {Place{"Mars", {520, 358}}, Place{"EquipSysView", {520, 276}}, Place{"LunHui", {520, 194}},
-                  Place{"Achieve", {520, 112}}, Place{"WingNew", {442, 358}}}) {
+  for (Place p : {Place{"Mars", {440, 333}}, Place{"EquipSysView", {440, 251}}, Place{"LunHui", {440, 169}},
+                  Place{"Achieve", {440, 87}}, Place{"WingNew", {362, 333}}}) {
     ASSERT_NE(PanelIcon(p.view), nullptr) << p.view;
     EXPECT_TRUE(PanelIcon(p.view)->IsVisible()) << p.view;
     EXPECT_EQ(PanelIcon(p.view)->GetPosition(), p.at) << p.view;
@@ -97,6 +103,52 @@ TEST_F(IconbarWorld, ThePanelShowsTheAllowedIconsAndTheGateFollowsTheServersLeve
   EXPECT_EQ(mars->GetRemindDot() != nullptr, RemindManager::Instance->GetRemindGroup("MarsView") > 0);
   ViewManager::Instance->RegisterCheckFunOpen(nullptr);
   windows_.clear();
+}
+
+// On the screen, what a player sees of the node and taps: its inner half (a HUD icon's layout is
+// larger than its picture).
+bool Within(const Node* node, std::string& where) {
+  const Size s = node->getContentSize();
+  const Vec2 lo = node->convertToWorldSpace({s.width / 4, s.height / 4});
+  const Vec2 hi = node->convertToWorldSpace({s.width * 3 / 4, s.height * 3 / 4});
+  where = "(" + std::to_string(lo.x) + ", " + std::to_string(lo.y) + ") to (" + std::to_string(hi.x) + ", " +
+          std::to_string(hi.y) + ")";
+  return lo.x >= 0 && lo.y >= 0 && hi.x <= Director::Instance->GetScreenWidth() &&
+         hi.y <= Director::Instance->GetScreenHeight();
+}
+
+// A role past the function icons' levels: in the normal layout the chat bar's buttons and the
+// layout switch lie on the screen, in the function layout every shown function icon and the
+// switch; the switch taken from either layout leads to the other.
+TEST_F(IconbarWorld, TheChatBarsButtonsAndEveryShownFunctionIconLieOnTheScreen) {
+  ASSERT_TRUE(EnterWorld({.account = "iconbar_places"})) << failure();
+  ASSERT_TRUE(SettleNewRole(*this));
+  ASSERT_TRUE(RaiseLevel(*this, 60));
+  MainuiView& hud = *MainuiCtrl::Instance->GetView();
+  MainuiChat& chat = *hud.GetChat();
+  std::string where;
+  for (int swap = 0; swap < 2; ++swap) {
+    ASSERT_TRUE(RunUntil([&] { return hud.GetLayoutCurTypeMove() == hud.GetLayoutCurType(); })) << "the swap settles";
+    const bool normal = hud.GetLayoutCurType() == MainuiViewType::NORMAL_VIEW;
+    SCOPED_TRACE(normal ? "the normal layout" : "the function layout");
+    EXPECT_TRUE(ShownOnStage(chat.GetControlButton()) && Within(chat.GetControlButton(), where)) << "the layout switch " << where;
+    if (normal) {
+      for (auto [name, node] : {std::pair<const char*, const Node*>{"bag", chat.GetBagButton()->GetTextureNode()},
+                                {"role", chat.GetRoleButton()->GetTextureNode()},
+                                {"chat box", chat.GetChatBox()}})
+        EXPECT_TRUE(ShownOnStage(node) && Within(node, where)) << name << (ShownOnStage(node) ? " " : " hidden ") << where;
+    } else {
+      int shown = 0;
+      for (MainUiIcon* icon : hud.GetIconbar()->top1_list()) {
+        if (!ShownOnStage(icon->GetTextureNode())) continue;
+        ++shown;
+        EXPECT_TRUE(Within(icon->GetTextureNode(), where)) << icon->GetRow()->view_name << " " << where;
+      }
+      EXPECT_GE(shown, 4) << "the level opens a column of the panel's icons";
+    }
+    Tap(chat.GetControlButton());
+    ASSERT_TRUE(RunUntil([&] { return (hud.GetLayoutCurType() == MainuiViewType::NORMAL_VIEW) != normal; }));
+  }
 }
 
 }  // namespace

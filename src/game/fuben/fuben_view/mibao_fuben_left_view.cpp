@@ -56,7 +56,10 @@ std::string MibaoFuBenLeftView::KeyCountText(std::optional<int> owned, std::opti
 void MibaoFuBenLeftView::LoadCallBack(int, int) {
   if (Node* opener = GetWidget("layout_open_show_item")) {
     const float width = Director::Instance ? Director::Instance->GetWinSize().width : 1136.f;
-    opener->setPosition(Vec2(kOpenerAt * width, 0));
+    // The place is a share of the screen's width; the opener's parent stands inside the panel.
+    Node* parent = opener->getParent();
+    const float x = parent ? parent->convertToNodeSpace(Vec2(kOpenerAt * width, 0)).x : kOpenerAt * width;
+    opener->setPosition(Vec2(x, 0));
     XUI::AddClickEventListener(opener, [this] { OnClickOpenShowItem(); });
   }
   if (Node* leave = GetWidget("btn_leave_fuben")) XUI::AddClickEventListener(leave, [this] { OnClickLeave(); }, true);
