@@ -386,5 +386,6 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddEquipmentStages(stages);
   AddWorldStages(stages);
   AddCrossStages(stages);
+  AddOperationStages(stages);
   return stages;
 }

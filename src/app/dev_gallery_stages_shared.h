@@ -18,6 +18,7 @@ void AddDungeonStages(GalleryStages& stages);
 void AddEquipmentStages(GalleryStages& stages);
 void AddWorldStages(GalleryStages& stages);
 void AddCrossStages(GalleryStages& stages);
+void AddOperationStages(GalleryStages& stages);
 
 // Items of the shipped item table.
 constexpr int kTransferStone = 500;   // five compose into one higher stone

@@ -9,5 +9,10 @@ class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl> {
   ExploreCtrl();
   // The hunt's total remind count: its parts plus the first-login flag.
   int GetAllRemind() const { return data->parts_remind + data->GetIsFirstLogin(); }
+  // Asks for the hunt's front-page data (CSFirstPageDataReq).
+  void SendFirstPageDataReq();
+  // Opens the first of the hunt windows (Explore, LingLongExplore, LingLongExploreTwo) that the
+  // window manager allows; none allowed: nothing.
+  static void OpenFirstExploreWindow();
   std::unique_ptr<ExploreData> data = std::make_unique<ExploreData>();
 };

@@ -1,6 +1,7 @@
 #pragma once
 // ExploreData: the treasure hunt's first-login flag (1 until the hunt window has been opened
-// once, then 0) and the remind counts of the hunt's parts.
+// once, then 0), the remind counts of the hunt's parts and the library index of the hunt's
+// configuration (1 until the server names one).
 #include "config/server/boss_scene_tables.h"
 
 class ExploreData {
@@ -15,7 +16,9 @@ class ExploreData {
     return false;
   }
   int GetIsFirstLogin() const { return is_first_login; }
+  int GetLibIndex() const { return lib_index; }
   int is_first_login = 1;
   // The hunt's parts' reminders together (warehouse, points shop, ...).
   int parts_remind = 0;
+  int lib_index = 1;
 };
