@@ -1,5 +1,6 @@
 // Scene-graph frame costs: visiting and drawing a 5,000-node tree (headless and software), stepping
-// 2,000 running actions, hit-testing touches in a 5,000-node tree.
+// 2,000 running actions, hit-testing touches in a 5,000-node tree, and what the software renderer
+// pays per image: a real image's blit against the stand-ins drawn for missing ones.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,8 @@
 #include "platform/scene/director.h"
 #include "platform/scene/draw_node.h"
 #include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/stand_in.h"
 #include "platform/scene/widgets.h"
 
 namespace {
@@ -83,5 +86,51 @@ void BM_HitTest5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HitTest5000)->Unit(benchmark::kMicrosecond);
+
+// 200 images of 64 x 96 (a scene object's body) spread over the screen, drawn by the software
+// renderer from a prepared draw list: a real image (opaque inside a soft-edged oval, clear
+// around it) or the stand-in of a kind for a missing one. per_image is the time of one image,
+// the screen's clear (the run with no images) included in each run's total.
+//   arg 0: 0 no images, 1 real image, else the stand-in kind + 2 (StandIn values)
+void BM_DrawImage(benchmark::State& state) {
+  constexpr int kImages = 200, kW = 64, kH = 96;
+  PlatformHost host{1136, 640, std::make_unique<MemoryImageSource>()};
+  const int arg = static_cast<int>(state.range(0));
+  auto tex = std::make_shared<Texture>();
+  tex->width = kW;
+  tex->height = kH;
+  if (arg == 1) {
+    tex->path = "res/role/1/stand_0.png";
+    tex->placeholder = false;
+    tex->rgba.resize(tex->bytes());
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const float u = (x - kW / 2.f) / (kW / 2.f), v = (y - kH / 2.f) / (kH / 2.f), d = u * u + v * v;
+        uint8_t* p = &tex->rgba[(static_cast<size_t>(y) * kW + x) * 4];
+        p[0] = static_cast<uint8_t>(x * 4), p[1] = static_cast<uint8_t>(y * 2), p[2] = 120;
+        p[3] = d > 1 ? 0 : d > 0.8f ? static_cast<uint8_t>((1 - d) * 1275) : 255;
+      }
+  } else {
+    tex->path = "res/role/1/stand_0.png";
+  }
+  Node* root = host.scene().AddToRenderGroup(Node::create(), GRQ_UI);
+  if (arg != 0)
+    for (int i = 0; i < kImages; ++i) {
+      auto s = std::make_unique<Sprite>();
+      s->setTexture(TexturePtr(tex));
+      if (arg >= 2) s->setStandIn(static_cast<StandIn>(arg - 2));
+      s->setPosition(static_cast<float>(40 + (i % 20) * 54), static_cast<float>(60 + (i / 20) * 55));
+      s->setStandInFacing(i);
+      root->addChild(std::move(s));
+    }
+  auto renderer = std::make_unique<SoftwareRenderer>();
+  const DrawList& list = host.director().Visit();
+  for (auto _ : state) renderer->Render(list, 1136, 640);
+  state.SetLabel(arg == 0 ? "nothing" : arg == 1 ? "real image" : StandInName(static_cast<StandIn>(arg - 2)));
+  if (arg != 0)
+    state.counters["per_image"] =
+        benchmark::Counter(kImages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrawImage)->DenseRange(0, 2 + static_cast<int>(StandIn::DropFigure))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/log_errors.h"
 #include "base/settings.h"
@@ -127,6 +128,7 @@ void DevGallery::Update(double, double) {
     case State::Settle:
       if (++frames_ < kSettleFrames) return;
       BuildShots();
+      first_shot_ = std::chrono::steady_clock::now();
       state_ = State::Next;
       [[fallthrough]];
     case State::Next:
@@ -474,6 +476,13 @@ void DevGallery::Finish() {
     Log("[DevGallery] ", pictures, " pictures and ", entries_.size() - pictures, " reasons written to ", dir_, "/index.html");
   else
     ErrorLog("[DevGallery] cannot write ", dir_, "/index.html");
+  // Wall-clock seconds: what a run of the gallery costs, and each picture on average.
+  using Seconds = std::chrono::duration<double>;
+  const auto now = std::chrono::steady_clock::now();
+  const double shooting = Seconds(now - first_shot_).count(), whole = Seconds(now - created_).count();
+  const double each = shots_.empty() ? 0.0 : shooting / static_cast<double>(shots_.size());
+  Log("[DevGallery] ", FormatText("%d shots in %.1f s, %.3f s a shot; %.1f s with the way into the world",
+                                  shots_.size(), shooting, each, whole));
   if (hide_after_ != hide_before_)
     ErrorLog("[DevGallery] the HUD-hide count went from ", hide_before_, " to ", hide_after_);
   if (MainLoop::Instance) MainLoop::Instance->RequestQuit();

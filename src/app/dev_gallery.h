@@ -16,6 +16,7 @@
 // A window that needs more of the world than a new role has gets it from its stage (below)
 // first: the devserver's development controls give the items or send the state it shows, and
 // a window that only the world opens (a new item's popup) is awaited rather than opened.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -158,4 +159,7 @@ class DevGallery : public RunObj {
   int hide_before_ = 0;
   int hide_after_ = 0;
   bool index_written_ = false;
+  // Wall-clock times of the gallery's making and of its first picture, for the figure at its end.
+  std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point first_shot_ = created_;
 };

@@ -144,13 +144,19 @@ void DrawObj::SetLocalZOrder(double z) {
 
 void DrawObj::SetPos(float x, float y) {
   pos_ = Vec2(x, y);
+  Node* core = nullptr;
   for (Group& g : groups_)
-    if (Node* n = g.core.get()) n->setPosition(pos_);
+    if (Node* n = g.core.get()) {
+      n->setPosition(pos_);
+      if (g.group == GRQ_SCENE_OBJ) core = n;
+    }
   // Re-applying an unchanged z-order would re-sort the group for nothing (and bring the object
-  // to the front of its equals on every step of a walk along a row).
-  const int z = static_cast<int>(std::floor(-static_cast<double>(y))) + zorder_offset_;
-  Node* core = GetCoreNode(GRQ_SCENE_OBJ);
-  if (z != zorder_ || !core || core->getLocalZOrder() != z) SetLocalZOrder(-static_cast<double>(y));
+  // to the front of its equals on every step of a walk along a row). -y rounded down, by hand:
+  // every step of every walking object asks, and std::floor is a library call here.
+  const double depth = -static_cast<double>(y);
+  const double whole = static_cast<double>(static_cast<long long>(depth));
+  const int z = static_cast<int>(depth < whole ? whole - 1 : whole) + zorder_offset_;
+  if (z != zorder_ || !core || core->getLocalZOrder() != z) SetLocalZOrder(depth);
 }
 
 Node* DrawObj::AttachNode(Node* node, std::optional<Vec2> pos, int group, int layer, bool save) {
@@ -208,9 +214,9 @@ AnimateSprite* DrawObj::ChangeLayerResFrameAnim(int group, int layer, std::strin
                                                 const LayerAnimOptions& opt) {
   Group& g = EnsureGroup(group);
   CacheEntry& entry = CacheFor(group, layer);
-  // A replay passes the entry's own strings: assigning them to themselves is skipped.
-  if (sheet.data() != entry.sheet.data()) entry.sheet.assign(sheet);
-  if (anim.data() != entry.anim.data()) entry.anim.assign(anim);
+  // A replay passes the entry's own strings, or the same names again: neither is copied.
+  if (sheet.data() != entry.sheet.data() && sheet != entry.sheet) entry.sheet.assign(sheet);
+  if (anim.data() != entry.anim.data() && anim != entry.anim) entry.anim.assign(anim);
   if (&opt != &entry.opt) entry.opt = opt;
   Layer* saved = FindLayer(g, layer);
   AnimateSprite* sprite = saved ? saved->anim : nullptr;

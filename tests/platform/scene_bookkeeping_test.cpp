@@ -306,6 +306,36 @@ Panel MakePanel(Node& parent) {
   return p;
 }
 
+// Every command comes from a node still in the scene (a replay never shows a taken one), and
+// the commands of the kept twin are those of the walked one.
+void ExpectSameDrawing(const DrawList& list, const Node& scene, const Node* kept_holder, const Node* walked_holder,
+                       const char* when) {
+  auto commands_of = [&](const Node* holder) {
+    std::vector<DrawCommand> out;
+    for (const DrawCommand& d : list.commands)
+      if (d.node && (d.node == holder || holder->isAncestorOf(d.node))) out.push_back(d);
+    return out;
+  };
+  std::vector<const Node*> live;
+  std::function<void(const Node&)> collect = [&](const Node& n) {
+    live.push_back(&n);
+    for (const auto& k : n.getChildren())
+      if (k) collect(*k);
+  };
+  collect(scene);
+  for (const DrawCommand& d : list.commands)
+    EXPECT_NE(std::find(live.begin(), live.end(), d.node), live.end()) << when << ": a command of a node gone";
+  const std::vector<DrawCommand> a = commands_of(kept_holder), b = commands_of(walked_holder);
+  ASSERT_EQ(a.size(), b.size()) << when;
+  for (size_t i = 0; i < a.size(); ++i) {
+    DrawCommand x = a[i];
+    // The twin's nodes and styles are its own; everything else must be the same.
+    x.node = b[i].node;
+    x.style = b[i].style;
+    EXPECT_TRUE(SameCommand(x, b[i])) << when << ", command " << i;
+  }
+}
+
 TEST_F(SceneBookkeepingTest, KeptPanelCommandsAreWhatAFullWalkDrawsAfterEveryKindOfChange) {
   const struct {
     const char* what;
@@ -345,41 +375,74 @@ TEST_F(SceneBookkeepingTest, KeptPanelCommandsAreWhatAFullWalkDrawsAfterEveryKin
     Panel kept = MakePanel(*kept_holder);
     Panel walked = MakePanel(*walked_holder);
     SetCaches(*walked_holder, false);
-    auto commands_of = [](const DrawList& list, const Node* holder) {
-      std::vector<DrawCommand> out;
-      for (const DrawCommand& d : list.commands)
-        if (d.node && (d.node == holder || holder->isAncestorOf(d.node))) out.push_back(d);
-      return out;
-    };
     auto compare = [&](const char* when) {
-      const DrawList& list = director().Visit();
-      // Every command comes from a node still in the scene (a replay never shows a taken one).
-      std::vector<const Node*> live;
-      std::function<void(const Node&)> collect = [&](const Node& n) {
-        live.push_back(&n);
-        for (const auto& k : n.getChildren())
-          if (k) collect(*k);
-      };
-      collect(*director().GetScene());
-      for (const DrawCommand& d : list.commands)
-        EXPECT_NE(std::find(live.begin(), live.end(), d.node), live.end()) << when << ": a command of a node gone";
-      const std::vector<DrawCommand> a = commands_of(list, kept_holder), b = commands_of(list, walked_holder);
-      ASSERT_EQ(a.size(), b.size()) << when;
-      for (size_t i = 0; i < a.size(); ++i) {
-        DrawCommand x = a[i];
-        // The twin's nodes and styles are its own; everything else must be the same.
-        x.node = b[i].node;
-        x.style = b[i].style;
-        EXPECT_TRUE(SameCommand(x, b[i])) << when << ", command " << i;
-      }
+      ExpectSameDrawing(director().Visit(), *director().GetScene(), kept_holder, walked_holder, when);
     };
     for (int i = 0; i < 3; ++i) compare("before");
-    // The first visit finds the panel new, the second keeps its commands, the third replays them.
-    EXPECT_EQ(kept.box->draws, 2);
+    // The first visit draws the panel new and keeps its commands (culling left nothing of it
+    // out), the next two replay them.
+    EXPECT_EQ(kept.box->draws, 1);
     EXPECT_EQ(walked.box->draws, 3);
     c.change(kept);
     c.change(walked);
     for (int round = 0; round < 3; ++round) compare("after");
+    kept_holder->removeFromParent();
+    walked_holder->removeFromParent();
+  }
+}
+
+// A kept panel that only moves appends its kept commands moved along (its box is not drawn
+// again, its hidden layout does not stand in the way), and they are what a walk of its twin
+// draws: moved by whole and by part points, with a clip of its own, partly off the screen and
+// back, and inside a clipping parent (whose clip stays where it is while the panel moves under
+// it).
+TEST_F(SceneBookkeepingTest, APanelThatOnlyMovesDrawsWhatAWalkDraws) {
+  const struct {
+    const char* what;
+    bool clipped_row;
+    bool clipping_holder;
+    Vec2 step;
+    bool replays;  // the kept panel's box is drawn no more while it moves
+  } cases[] = {
+      {"whole points", false, false, {7, 3}, true},
+      {"part points", false, false, {0.37f, -1.25f}, true},
+      {"a clipped row", true, false, {-5, 4}, true},
+      {"off the screen and back", false, false, {-200, 0}, false},
+      {"inside a clipping parent", false, true, {6, 0}, true},
+      {"a clipped row inside a clipping parent", true, true, {6, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto make_holder = [&] {
+      auto h = Layout::create();
+      h->setAnchorPoint({0, 0});
+      h->setContentSize({600, 400});
+      h->setClippingEnabled(c.clipping_holder);
+      return ui().addChild(std::move(h));
+    };
+    Layout* kept_holder = make_holder();
+    Layout* walked_holder = make_holder();
+    Panel kept = MakePanel(*kept_holder);
+    Panel walked = MakePanel(*walked_holder);
+    kept_holder->setDrawCache(false);
+    SetCaches(*walked_holder, false);
+    for (Panel* p : {&kept, &walked}) {
+      p->row->setClippingEnabled(c.clipped_row);
+      // A titled button: a node that draws nothing yet keeps its ancestors' extent open.
+      p->button->setTitleText("ok");
+    }
+    for (int i = 0; i < 3; ++i)
+      ExpectSameDrawing(director().Visit(), *director().GetScene(), kept_holder, walked_holder, "before");
+    const int draws = kept.box->draws;
+    for (int round = 1; round <= 4; ++round) {
+      // Off the screen and back: out on the first two rounds, in again on the last two.
+      const Vec2 step = c.replays || round <= 2 ? c.step : Vec2(-c.step.x, -c.step.y);
+      for (Panel* p : {&kept, &walked}) p->root->setPosition(p->root->getPosition() + step);
+      ExpectSameDrawing(director().Visit(), *director().GetScene(), kept_holder, walked_holder, "moved");
+    }
+    if (c.replays) {
+      EXPECT_EQ(kept.box->draws, draws);
+    }
     kept_holder->removeFromParent();
     walked_holder->removeFromParent();
   }

@@ -48,6 +48,8 @@ void AnimateSprite::SetAnimation(std::string_view sheet, std::string_view anim, 
   // it: the sheet, its texture and its frame layout are already in place, so nothing is looked
   // up or allocated again.
   bool same = texture_ && !sheet.empty() && sheet == sheet_ && anim == anim_;
+  // The first frame of the shown animation is already in place.
+  const bool on_first_frame = same && frame_ == 0;
   loops_ = loops >= kEndlessLoops ? kEndlessLoops : (loops < 1 ? 1 : loops);
   spf_ = spf > 0 ? spf : 0.1;
   setFlippedX(flip);
@@ -71,10 +73,10 @@ void AnimateSprite::SetAnimation(std::string_view sheet, std::string_view anim, 
     }
     label_ = anim_.empty() ? label_ : anim_;
   }
-  applyFrame(0);
+  if (!on_first_frame) applyFrame(0);
   playing_ = true;
   setVisible(true);
-  scheduleUpdate();
+  if (!has_update_) scheduleUpdate();
 }
 
 void AnimateSprite::SetTexture(std::string_view path) {
@@ -143,7 +145,8 @@ void AnimateSprite::update(double) {
   }
   // dt counts from SetAnimation (last_now_ is set there), so no time before it is played.
   if (dt > 0) elapsed_ += dt;
-  long long step = static_cast<long long>(std::floor(elapsed_ / spf_ + 1e-9));
+  // Never negative, so truncating is rounding down (without a library call, every frame).
+  long long step = static_cast<long long>(elapsed_ / spf_ + 1e-9);
   long long total = static_cast<long long>(frames_) * loops_;
   bool endless = loops_ >= kEndlessLoops;
   if (!endless && step >= total) {

@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "platform/render/sdl_window.h"
+#include "platform/render/software_pixels.h"
 #include "platform/render/text_raster.h"
 
 namespace {
@@ -48,16 +49,7 @@ void SoftwareRenderer::blend(int x, int y, Color4B c) {
     for (const Mask& m : masks_)
       if ((m.bits[at] != 0) == m.inverted) return;
   }
-  uint8_t* p = &px_[(static_cast<size_t>(h_ - 1 - y) * w_ + x) * 4];
-  if (c.a == 255) {
-    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
-    return;
-  }
-  unsigned a = c.a, ia = 255 - a;
-  p[0] = static_cast<uint8_t>((c.r * a + p[0] * ia) / 255);
-  p[1] = static_cast<uint8_t>((c.g * a + p[1] * ia) / 255);
-  p[2] = static_cast<uint8_t>((c.b * a + p[2] * ia) / 255);
-  p[3] = static_cast<uint8_t>(std::min(255u, a + p[3] * ia / 255));
+  BlendInto(pixelAt(x, y), c);
 }
 
 bool SoftwareRenderer::clipBox(const DrawCommand& c, Rect b, int& x0, int& y0, int& x1, int& y1) const {
@@ -126,25 +118,24 @@ void SoftwareRenderer::drawImage(const DrawCommand& c) {
     drawStandIn(c);
     return;
   }
-  AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});
-  int x0, y0, x1, y1;
-  if (!clipBox(c, at.boundsOf(c.local.size), x0, y0, x1, y1) || !at.invertible()) return;
-  AffineTransform inv = at.inverse();
-  Rect src = c.source.empty() ? Rect(0, 0, static_cast<float>(t->width), static_cast<float>(t->height)) : c.source;
-  float kx = src.size.width / std::max(1e-6f, c.local.size.width);
-  float ky = src.size.height / std::max(1e-6f, c.local.size.height);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      Vec2 l = inv.apply({x + 0.5f, y + 0.5f});
-      if (l.x < 0 || l.y < 0 || l.x >= c.local.size.width || l.y >= c.local.size.height) continue;
-      float u = c.flip_x ? c.local.size.width - l.x : l.x;
-      int tx = std::clamp(static_cast<int>(src.origin.x + u * kx), 0, t->width - 1);
-      // Node space is y-up, image rows go down.
-      int ty = std::clamp(static_cast<int>(src.origin.y + (c.local.size.height - l.y) * ky), 0, t->height - 1);
-      const uint8_t* p = &t->rgba[(static_cast<size_t>(ty) * t->width + tx) * 4];
-      Color4B col = Modulate(Color4B{p[0], p[1], p[2], p[3]}, c.color);
-      blend(x, y, c.gray ? Gray(col) : col);
-    }
+  const Rect src =
+      c.source.empty() ? Rect(0, 0, static_cast<float>(t->width), static_cast<float>(t->height)) : c.source;
+  const float w = c.local.size.width, h = c.local.size.height;
+  const float kx = src.size.width / std::max(1e-6f, w);
+  const float ky = src.size.height / std::max(1e-6f, h);
+  // A white, opaque tint leaves every texel as it is.
+  const bool tinted = !(c.color == Color4B{255, 255, 255, 255});
+  const uint8_t* texels = t->rgba.data();
+  eachPixel(c, [&](float lx, float ly) {
+    const float u = c.flip_x ? w - lx : lx;
+    const int tx = std::clamp(static_cast<int>(src.origin.x + u * kx), 0, t->width - 1);
+    // Node space is y-up, image rows go down.
+    const int ty = std::clamp(static_cast<int>(src.origin.y + (h - ly) * ky), 0, t->height - 1);
+    const uint8_t* p = &texels[(static_cast<size_t>(ty) * t->width + tx) * 4];
+    Color4B col{p[0], p[1], p[2], p[3]};
+    if (tinted) col = Modulate(col, c.color);
+    return c.gray ? Gray(col) : col;
+  });
 }
 
 void SoftwareRenderer::drawText(const DrawCommand& c) {
@@ -231,6 +222,9 @@ bool SoftwareRenderer::SavePng(const std::string& file) const {
   img.width = static_cast<png_uint_32>(w_);
   img.height = static_cast<png_uint_32>(h_);
   img.format = PNG_FORMAT_RGBA;
+  // The quick compression: a gallery writes hundreds of pictures, each some five times faster
+  // for a file a few times larger (the same pixels).
+  img.flags |= PNG_IMAGE_FLAG_FAST;
   if (!png_image_write_to_file(&img, file.c_str(), 0, px_.data(), 0, nullptr)) {
     ErrorLog("[SoftwareRenderer] cannot write ", file, ": ", img.message);
     png_image_free(&img);

@@ -6,6 +6,7 @@
 // Images come from their PNG pixels when loaded, else as stand-ins drawn by what they stand for
 // (software_stand_in.cpp; their names only while ShowImageNames is on). Text is
 // drawn with SDL2_ttf and the font of the "font_path" setting (a CJK font by default).
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +59,32 @@ class SoftwareRenderer : public Renderer {
   // left corner) gives a visible colour, with the command's opacity, grey state and clip.
   template <class Shade>
   void shade(const DrawCommand& c, Shade&& fn);
+  // Blends `fn(x, y)` into every pixel of the command's area (software_pixels.h).
+  template <class Pixel>
+  void eachPixel(const DrawCommand& c, Pixel&& fn);
+  // Blends one colour into the RGBA pixel at `p` (nothing for a clear colour): each colour
+  // channel (c * a + d * (255 - a)) / 255, the alpha a + d * (255 - a) / 255 up to 255. The pixel
+  // is read and written as one word (a byte store may alias anything, so the pixel loops would
+  // read every value they use again after each pixel), red and blue blended at once in its two
+  // 16-bit halves: neither sum (at most 255 * 255) reaches the other, and v / 255 is
+  // (v + 1 + (v >> 8)) >> 8 for every v below 65535.
+  [[gnu::always_inline]] static void BlendInto(uint32_t* p, Color4B c) {
+    static_assert(std::endian::native == std::endian::little, "pixels are RGBA bytes in a little-endian word");
+    if (c.a == 0) return;
+    if (c.a == 255) {
+      *p = c.r | uint32_t{c.g} << 8 | uint32_t{c.b} << 16 | 0xFF00'0000u;
+      return;
+    }
+    const uint32_t d = *p, a = c.a, ia = 255 - a;
+    const uint32_t rb = (c.r | uint32_t{c.b} << 16) * a + (d & 0x00FF'00FFu) * ia;
+    const uint32_t rb_out = ((rb + 0x0001'0001u + ((rb >> 8) & 0x00FF'00FFu)) >> 8) & 0x00FF'00FFu;
+    const uint32_t g_out = (c.g * a + ((d >> 8) & 0xFFu) * ia) / 255;
+    const uint32_t alpha = a + (d >> 24) * ia / 255;
+    *p = rb_out | g_out << 8 | (alpha < 255u ? alpha : 255u) << 24;
+  }
+  uint32_t* pixelAt(int x, int y) {
+    return reinterpret_cast<uint32_t*>(px_.data()) + (static_cast<size_t>(h_ - 1 - y) * w_ + x);
+  }
   void drawText(const DrawCommand& c);
   void drawLine(const DrawCommand& c);
   void blend(int x, int y, Color4B c);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/software_pixels.h"
 #include "platform/render/software_renderer.h"
 #include "platform/scene/stand_in.h"
 #include "platform/scene/sprite.h"
@@ -26,9 +27,11 @@ constexpr Color4B kOutline{16, 16, 18, 255};
 // Inside a rounded rectangle (0,0)-(w,h) with radius r at the corners that `top_only` allows.
 bool InRounded(float x, float y, float w, float h, float r, bool top_only = false) {
   if (x < 0 || y < 0 || x >= w || y >= h) return false;
-  const float dx = std::max({r - x, 0.f, x - (w - r)});
+  const float dx = std::max(std::max(r - x, 0.f), x - (w - r));
+  // Between the corners across (or down, below): inside, as the test below would also say.
+  if (dx == 0) return true;
   const float lo = top_only ? 0.f : r - y;
-  const float dy = std::max({lo, 0.f, y - (h - r)});
+  const float dy = std::max(std::max(lo, 0.f), y - (h - r));
   return dx * dx + dy * dy <= r * r;
 }
 bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
@@ -37,27 +40,19 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
   return u * u + v * v <= 1;
 }
 // Distance to the nearest edge of (0,0)-(w,h), for borders drawn inside the shape.
-float EdgeDist(float x, float y, float w, float h) { return std::min({x, y, w - x, h - y}); }
+float EdgeDist(float x, float y, float w, float h) { return std::min(std::min(x, y), std::min(w - x, h - y)); }
 
 }  // namespace
 
 template <class Shade>
 void SoftwareRenderer::shade(const DrawCommand& c, Shade&& fn) {
-  AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});
-  int x0, y0, x1, y1;
-  if (!clipBox(c, at.boundsOf(c.local.size), x0, y0, x1, y1) || !at.invertible()) return;
-  const AffineTransform inv = at.inverse();
-  const float w = c.local.size.width, h = c.local.size.height;
   const uint8_t alpha = c.color.a;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const Vec2 l = inv.apply({x + 0.5f, y + 0.5f});
-      if (l.x < 0 || l.y < 0 || l.x >= w || l.y >= h) continue;
-      Color4B col = fn(l.x, l.y);
-      if (col.a == 0) continue;
-      if (alpha != 255) col.a = static_cast<uint8_t>(col.a * alpha / 255);
-      blend(x, y, c.gray ? Gray(col) : col);
-    }
+  eachPixel(c, [&](float x, float y) {
+    Color4B col = fn(x, y);
+    if (col.a == 0) return col;
+    if (alpha != 255) col.a = static_cast<uint8_t>(col.a * alpha / 255);
+    return c.gray ? Gray(col) : col;
+  });
 }
 
 void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
@@ -75,14 +70,15 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
       const bool pressed = b && !disabled && b->isHighlighted();
       const Color4B fill = disabled ? Color4B{72, 72, 76, 255} : pressed ? Scale(hue, 0.72f) : hue;
       const Color4B light = Lift(fill, disabled ? 14 : 42), dark = Scale(fill, 0.5f);
+      const Color4B pressed_top = Scale(fill, 0.8f), raised_bottom = Scale(fill, 0.78f);
       const float r = std::clamp(small / 4, 1.f, 8.f);
       shade(c, [&](float x, float y) {
         if (!InRounded(x, y, w, h, r)) return kNone;
         if (!InRounded(x - 1, y - 1, w - 2, h - 2, std::max(0.5f, r - 1))) return dark;
         // Raised: lit along the top, shaded along the bottom; pressed the other way round.
         const bool top = y >= h - 3, bottom = y < 3;
-        if (top) return pressed ? Scale(fill, 0.8f) : light;
-        if (bottom) return pressed ? light : Scale(fill, 0.78f);
+        if (top) return pressed ? pressed_top : light;
+        if (bottom) return pressed ? light : raised_bottom;
         return fill;
       });
       break;
@@ -194,11 +190,11 @@ void SoftwareRenderer::drawStandIn(const DrawCommand& c) {
       drawFigure(c, kind);
       break;
     case StandIn::Auto:
-    case StandIn::Unknown:
-      shade(c, [&](float x, float y) {
-        return EdgeDist(x, y, w, h) < 1 ? Lift(hue, 30) : WithAlpha(Scale(hue, 0.8f), 220);
-      });
+    case StandIn::Unknown: {
+      const Color4B edge = Lift(hue, 30), fill = WithAlpha(Scale(hue, 0.8f), 220);
+      shade(c, [&](float x, float y) { return EdgeDist(x, y, w, h) < 1 ? edge : fill; });
       break;
+    }
   }
   if (ShowImageNames() && !c.text.empty() && h >= 12 && w >= 20) {
     // For review: the image's name small in the top-left corner, inside the stand-in.

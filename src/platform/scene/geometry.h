@@ -72,7 +72,7 @@ struct AffineTransform {
   Rect boundsOf(Size s) const;
   // Axis-aligned bounds of any transformed rectangle. The common case (scale and move only,
   // nearly every node) inline: each axis on its own, two corners suffice.
-  Rect boundsOf(const Rect& r) const {
+  [[gnu::always_inline]] Rect boundsOf(const Rect& r) const {
     if (b != 0 || c != 0) return rotatedBoundsOf(r);
     const float xa = a * r.minX() + tx, xb = a * r.maxX() + tx, ya = d * r.minY() + ty, yb = d * r.maxY() + ty;
     // As std::min / std::max (NaN included), without their header.

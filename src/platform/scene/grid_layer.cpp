@@ -8,11 +8,13 @@
 namespace {
 // Far-away and broken coordinates (NaN, infinities) land in the outermost cells instead of
 // overflowing the cell number.
+// Rounded down by hand: every moved child asks, and std::floor is a library call here.
 int ToCell(float v, float size) {
-  const double c = std::floor(static_cast<double>(v) / size);
-  if (!(c > INT_MIN / 2)) return INT_MIN / 2;  // NaN too
-  if (c > INT_MAX / 2) return INT_MAX / 2;
-  return static_cast<int>(c);
+  const double q = static_cast<double>(v) / size;
+  if (!(q > INT_MIN / 2)) return INT_MIN / 2;  // NaN too
+  if (q > INT_MAX / 2) return INT_MAX / 2;
+  const int i = static_cast<int>(q);  // towards zero
+  return q < i ? i - 1 : i;
 }
 }  // namespace
 
@@ -120,9 +122,11 @@ const std::vector<Node*>* GridLayer::childrenInView() {
   return &in_view_;
 }
 
-GridLayer::Entry& GridLayer::EntryOf(Node* child) {
-  return cells_.find(Key(child->grid_cx_, child->grid_cy_))->second[child->grid_slot_];
-}
+// A cell's list lives in its map node, which stays where it is while the map grows, so a filed
+// child keeps its address.
+GridLayer::Cell& GridLayer::CellOf(Node* child) { return *static_cast<Cell*>(child->grid_cell_); }
+
+GridLayer::Entry& GridLayer::EntryOf(Node* child) { return CellOf(child)[child->grid_slot_]; }
 
 void GridLayer::File(Node* child, int cx, int cy, bool running) {
   const int64_t key = Key(cx, cy);
@@ -141,15 +145,16 @@ void GridLayer::File(Node* child, int cx, int cy, bool running) {
   Cell& cell = it->second;
   child->grid_cx_ = cx;
   child->grid_cy_ = cy;
+  child->grid_cell_ = &cell;
   child->grid_slot_ = static_cast<uint32_t>(cell.size());
   order_dirty_ = true;
   cell.push_back(Entry{child, child->getPosition(), child->getLocalZOrder(), child->getArrivalOrder(), running});
 }
 
 bool GridLayer::Unfile(Node* child) {
-  auto it = cells_.find(Key(child->grid_cx_, child->grid_cy_));
-  if (it == cells_.end()) return true;
-  Cell& cell = it->second;
+  if (!child->grid_cell_) return true;
+  Cell& cell = CellOf(child);
+  child->grid_cell_ = nullptr;
   const uint32_t i = child->grid_slot_;
   if (i >= cell.size() || cell[i].node != child) return true;
   const bool running = cell[i].running;
@@ -158,7 +163,8 @@ bool GridLayer::Unfile(Node* child) {
   cell[i].node->grid_slot_ = i;
   cell.pop_back();
   // An emptied cell keeps its storage for the next cell to be filled.
-  if (cell.empty()) spare_.push_back(cells_.extract(it));
+  if (cell.empty())
+    if (auto emptied = cells_.extract(Key(child->grid_cx_, child->grid_cy_))) spare_.push_back(std::move(emptied));
   return running;
 }
 
@@ -200,6 +206,7 @@ void GridLayer::onChildReordered(Node* child) {
 void GridLayer::onChildrenCleared() {
   for (auto it = cells_.begin(); it != cells_.end();) {
     auto next = std::next(it);
+    for (Entry& e : it->second) e.node->grid_cell_ = nullptr;
     it->second.clear();
     spare_.push_back(cells_.extract(it));
     it = next;

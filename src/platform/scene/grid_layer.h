@@ -60,6 +60,7 @@ class GridLayer : public Node {
   int CellX(float x) const;
   int CellY(float y) const;
   bool Reaches(Vec2 p) const;
+  Cell& CellOf(Node* child);
   Entry& EntryOf(Node* child);
   void File(Node* child, int cx, int cy, bool running);
   // Takes the child's entry out of its cell; returns whether its updates were running.

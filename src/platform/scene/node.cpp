@@ -7,6 +7,37 @@
 #include "platform/scene/actions.h"
 #include "platform/scene/director.h"
 
+// What culling could do inside a subtree, gathered while it is walked: whether it left anything
+// out, and the extreme sides of the screen areas of every node inside whose extent is known (the
+// nodes a walk tests). While each of those areas still overlaps the screen, a walk leaves nothing
+// out.
+struct CullReach {
+  bool culled = false;
+  bool any = false;
+  float min_right = 0, max_left = 0, min_top = 0, max_bottom = 0;
+  void add(const Rect& r) {
+    if (!any) {
+      min_right = r.maxX(), max_left = r.minX(), min_top = r.maxY(), max_bottom = r.minY();
+      any = true;
+      return;
+    }
+    min_right = std::min(min_right, r.maxX());
+    max_left = std::max(max_left, r.minX());
+    min_top = std::min(min_top, r.maxY());
+    max_bottom = std::max(max_bottom, r.minY());
+  }
+  // `o` moved by (dx, dy).
+  void add(const CullReach& o, float dx, float dy) {
+    culled = culled || o.culled;
+    if (o.any) add(Rect(o.max_left + dx, o.max_bottom + dy, o.min_right - o.max_left, o.min_top - o.max_bottom));
+  }
+  // Nothing was left out, and moved by (dx, dy) nothing would be.
+  [[gnu::always_inline]] bool keepsAll(const Rect& view, float dx, float dy) const {
+    return !culled && (!any || (min_right + dx >= view.minX() && max_left + dx <= view.maxX() &&
+                                min_top + dy >= view.minY() && max_bottom + dy <= view.maxY()));
+  }
+};
+
 // The commands a subtree appended at its last visit and what they were drawn with.
 struct Node::DrawCache {
   bool valid = false;
@@ -16,6 +47,12 @@ struct Node::DrawCache {
   bool clipped = false;
   bool on_screen = false;
   bool cull = false;
+  // Some command is clipped by a node inside the subtree (its clip moves with the subtree).
+  bool inner_clip = false;
+  // Kept from a visit that found the subtree as it was at the visit before.
+  bool clean = false;
+  // What culling did and could do inside the subtree when the commands were kept.
+  CullReach reach;
   Rect clip;
   Rect view;
   std::vector<DrawCommand> commands;
@@ -317,23 +354,31 @@ void Node::sortChildren() {
   reindexChildren();
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
-  if (xf_dirty_) {
-    float rad = -rotation_ * kPi / 180.0f;
-    float cs = rotation_ == 0 ? 1.0f : std::cos(rad);
-    float sn = rotation_ == 0 ? 0.0f : std::sin(rad);
+void Node::updateLocalTransform() const {
+  if (rotation_ == 0) {
+    // Unrotated (nearly every node): the general form below with its cosine 1 and sine 0.
     AffineTransform t;
-    t.a = cs * scale_x_;
-    t.b = sn * scale_x_;
-    t.c = -sn * scale_y_;
-    t.d = cs * scale_y_;
-    float ax = anchor_.x * content_size_.width, ay = anchor_.y * content_size_.height;
-    t.tx = position_.x - (t.a * ax + t.c * ay);
-    t.ty = position_.y - (t.b * ax + t.d * ay);
+    t.a = scale_x_;
+    t.d = scale_y_;
+    t.tx = position_.x - t.a * (anchor_.x * content_size_.width);
+    t.ty = position_.y - t.d * (anchor_.y * content_size_.height);
     local_xf_ = t;
     xf_dirty_ = false;
+    return;
   }
-  return local_xf_;
+  float rad = -rotation_ * kPi / 180.0f;
+  float cs = std::cos(rad);
+  float sn = std::sin(rad);
+  AffineTransform t;
+  t.a = cs * scale_x_;
+  t.b = sn * scale_x_;
+  t.c = -sn * scale_y_;
+  t.d = cs * scale_y_;
+  float ax = anchor_.x * content_size_.width, ay = anchor_.y * content_size_.height;
+  t.tx = position_.x - (t.a * ax + t.c * ay);
+  t.ty = position_.y - (t.b * ax + t.d * ay);
+  local_xf_ = t;
+  xf_dirty_ = false;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -427,6 +472,44 @@ struct Extent {
 }  // namespace
 
 namespace {
+// Grows `ext` by the areas of a node's own commands from `first` on (a mask's own commands
+// cover nothing on the screen; a line's width reaches past its ends).
+void AddOwnExtent(const DrawList& list, size_t first, Extent& ext) {
+  int in_mask = 0;
+  for (size_t k = first; k < list.commands.size(); ++k) {
+    const DrawCommand& c = list.commands[k];
+    if (c.kind == DrawCommand::Kind::StencilBegin) ++in_mask;
+    if (c.kind == DrawCommand::Kind::StencilContent) --in_mask;
+    if (in_mask > 0 || c.kind >= DrawCommand::Kind::StencilBegin) continue;
+    const float w = c.kind == DrawCommand::Kind::Line ? c.line_width : 0;
+    ext.add(Rect(c.local.minX() - w, c.local.minY() - w, c.local.size.width + 2 * w, c.local.size.height + 2 * w));
+  }
+}
+
+// Padding of a kept extent: it covers line widths, outlines and shadows drawn a little past
+// the covered area.
+constexpr float kBoundsPad = 8;
+Rect PaddedExtent(const Extent& ext) {
+  return Rect(ext.x0 - kBoundsPad, ext.y0 - kBoundsPad, ext.x1 - ext.x0 + 2 * kBoundsPad,
+              ext.y1 - ext.y0 + 2 * kBoundsPad);
+}
+
+bool Inside(const Rect& r, const Rect& view) {
+  return r.minX() >= view.minX() && r.maxX() <= view.maxX() && r.minY() >= view.minY() && r.maxY() <= view.maxY();
+}
+
+// Set while a subtree that keeps its commands is walked: what culling did and could do in it.
+CullReach* g_reach = nullptr;
+
+// Runs `fn` when the scope ends.
+template <class Fn>
+struct AtExit {
+  Fn fn;
+  ~AtExit() { fn(); }
+};
+template <class Fn>
+AtExit(Fn) -> AtExit<Fn>;
+
 // Set while the visit is inside a subtree that lies wholly on the screen (by its bounds of the
 // last visit, nothing inside changed since): no node below can be off it, so none is tested.
 // The scene graph is visited on the main thread only.
@@ -444,22 +527,27 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   if (!visible_) return;
   // A node's local transform, with no call where it is up to date (nearly every node).
   auto local_of = [](const Node* n) -> const AffineTransform& {
-    if (n->xf_dirty_) n->getNodeToParentTransform();
+    if (n->xf_dirty_) n->updateLocalTransform();
     return n->local_xf_;
   };
   AffineTransform world = parent_world.concat(local_of(this));
   OnScreenSubtree on_screen;
+  CullReach* const outer_reach = g_reach;
   if (list.cull && bounds_valid_ && !g_subtree_on_screen) {
     // Nothing inside changed since the last visit, so what it draws is where it drew then,
     // moved with this node: wholly off the screen means nothing of it is seen.
     Rect r = world.boundsOf(sub_bounds_);
     if (r.maxX() < list.view.minX() || r.minX() > list.view.maxX() || r.maxY() < list.view.minY() ||
-        r.minY() > list.view.maxY())
+        r.minY() > list.view.maxY()) {
+      if (outer_reach) outer_reach->culled = true;
       return;
-    if (r.minX() >= list.view.minX() && r.maxX() <= list.view.maxX() && r.minY() >= list.view.minY() &&
-        r.maxY() <= list.view.maxY())
-      g_subtree_on_screen = on_screen.entered = true;
+    }
+    if (Inside(r, list.view)) g_subtree_on_screen = on_screen.entered = true;
   }
+  // A walk of the subtree being gathered tests this node by its extent after this visit.
+  auto note_extent = [&]() __attribute__((always_inline)) {
+    if (outer_reach && list.cull && bounds_valid_) outer_reach->add(world.boundsOf(sub_bounds_));
+  };
   uint8_t opacity = MulOpacity(opacity_, parent_opacity);
   bool gray = parent_gray || gray_;
   if (draw_cache_ && !draw_dirty_ && draw_cache_->valid) {
@@ -467,18 +555,62 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     // same opacity, grey, clip and view, the subtree would append exactly them again.
     const DrawCache& k = *draw_cache_;
     const AffineTransform& w = k.world;
-    if (w.a == world.a && w.b == world.b && w.c == world.c && w.d == world.d && w.tx == world.tx &&
-        w.ty == world.ty && k.opacity == opacity && k.gray == gray && k.clipped == (clip != nullptr) &&
-        (!clip || k.clip == *clip) && k.on_screen == g_subtree_on_screen && k.cull == list.cull &&
+    if (w.a == world.a && w.b == world.b && w.c == world.c && w.d == world.d && k.opacity == opacity &&
+        k.gray == gray && k.clipped == (clip != nullptr) && (!clip || k.clip == *clip) && k.cull == list.cull &&
         (!list.cull || k.view == list.view)) {
-      list.commands.insert(list.commands.end(), k.commands.begin(), k.commands.end());
-      return;
+      const bool moved = w.tx != world.tx || w.ty != world.ty;
+      const float dx = world.tx - w.tx, dy = world.ty - w.ty;
+      if (!moved && ((k.clean && k.on_screen == g_subtree_on_screen) || k.reach.keepsAll(list.view, 0, 0))) {
+        list.commands.insert(list.commands.end(), k.commands.begin(), k.commands.end());
+        if (outer_reach) outer_reach->add(k.reach, 0, 0);
+        note_extent();
+        return;
+      }
+      // Moved only (a walking scene object): every command moves with it, as long as culling
+      // left nothing out then and would leave nothing out now. A clip from inside the subtree
+      // moves along, one from outside stays (the two mix only under an outer clip).
+      if (moved && k.reach.keepsAll(list.view, dx, dy) && (!clip || !k.inner_clip)) {
+        for (const DrawCommand& kept : k.commands) {
+          DrawCommand& c = list.commands.emplace_back(kept);
+          c.xf.tx += dx;
+          c.xf.ty += dy;
+          if (c.clipped && !clip) c.clip.origin = Vec2(c.clip.origin.x + dx, c.clip.origin.y + dy);
+        }
+        if (outer_reach) outer_reach->add(k.reach, dx, dy);
+        note_extent();
+        return;
+      }
     }
   }
   const size_t first_cmd = list.commands.size();
   const bool draw_was_clean = !draw_dirty_;
   // Cleared on entry: a change made while the subtree is visited marks this node again.
   draw_dirty_ = false;
+  if (children_.empty() && !draw_cache_ && !(visit_hooks_ & (kHookClip | kHookSome | kHookAfter))) {
+    // A leaf (most nodes drawn: images, texts): the walk below without its children.
+    current_clip_ = clip;
+    current_gray_ = gray;
+    draw(list, world, opacity);
+    current_clip_ = nullptr;
+    if (visit_hooks_ & kHookLive) draw_dirty_ = true;
+    if (!bounds_valid_) {
+      Extent ext;
+      AddOwnExtent(list, first_cmd, ext);
+      bounds_valid_ = ext.any;
+      if (bounds_valid_) sub_bounds_ = PaddedExtent(ext);
+    }
+    note_extent();
+    return;
+  }
+  // A subtree that keeps its commands gathers what culling does in it; on the way out, what it
+  // gathered and this node's extent go to the subtree around it.
+  CullReach reach;
+  if (draw_cache_) g_reach = &reach;
+  AtExit leave{[&] {
+    g_reach = outer_reach;
+    if (outer_reach && draw_cache_) outer_reach->add(reach, 0, 0);
+    note_extent();
+  }};
   // A visible child left dirty (not entered: off the screen), a live node or children left out
   // keep this subtree from counting as clean.
   bool subtree_dirty = (visit_hooks_ & kHookLive) != 0;
@@ -503,10 +635,11 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
     __builtin_prefetch(&c->z_order_);
   }
   // This subtree's extent in this node's space: children's extents through their transforms,
-  // own commands by their covered area. A hidden child whose extent is stale keeps this node
-  // from caching (it may show again anywhere). A subtree whose extent is still valid on entry
-  // draws where it drew (nothing inside changed, or this node would have been marked), so its
-  // extent is kept rather than measured again: most of the scene, most frames.
+  // own commands by their covered area. A hidden child counts for nothing (showing it marks
+  // this node, see setVisible), so a scene object's hidden layers leave its extent usable. A
+  // subtree whose extent is still valid on entry draws where it drew (nothing inside changed,
+  // or this node would have been marked), so its extent is kept rather than measured again:
+  // most of the scene, most frames.
   const bool keep_bounds = bounds_valid_ && !some;
   Extent ext;
   bool complete = !keep_bounds;
@@ -516,11 +649,7 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
       c->visit(list, world, opacity, gray, child_clip);
       subtree_dirty = subtree_dirty || c->draw_dirty_;
     }
-    if (keep_bounds) return;
-    if (!c->visible_) {
-      complete = complete && c->bounds_valid_;
-      return;
-    }
+    if (keep_bounds || !c->visible_) return;
     if (!c->bounds_valid_) {
       complete = false;
       return;
@@ -535,46 +664,42 @@ void Node::visit(DrawList& list, const AffineTransform& parent_world, uint8_t pa
   const size_t first_own = list.commands.size();
   draw(list, world, opacity);
   current_clip_ = nullptr;
-  int in_mask = 0;  // a mask's own commands cover nothing on the screen
-  for (size_t k = first_own; complete && !some && k < list.commands.size(); ++k) {
-    const DrawCommand& c = list.commands[k];
-    if (c.kind == DrawCommand::Kind::StencilBegin) ++in_mask;
-    if (c.kind == DrawCommand::Kind::StencilContent) --in_mask;
-    if (in_mask > 0 || c.kind >= DrawCommand::Kind::StencilBegin) continue;
-    const float w = c.kind == DrawCommand::Kind::Line ? c.line_width : 0;
-    ext.add(Rect(c.local.minX() - w, c.local.minY() - w, c.local.size.width + 2 * w, c.local.size.height + 2 * w));
-  }
+  if (complete && !some) AddOwnExtent(list, first_own, ext);
   for (; i < count; ++i) visit_child(child_at(i));
   if (visit_hooks_ & kHookAfter) drawAfterChildren(list, world, opacity);
+  // A kept extent stays as it was. A subtree that draws nothing yet is not cached, so the first
+  // thing drawn there is never missed; nor is one that leaves children out (they may come into
+  // view anywhere).
+  if (!keep_bounds) {
+    bounds_valid_ = complete && ext.any && !some;
+    if (bounds_valid_) sub_bounds_ = PaddedExtent(ext);
+  }
   if (subtree_dirty || some) {
     draw_dirty_ = true;
-  } else if (draw_cache_ && !draw_dirty_) {
-    // Kept only from a visit that found the subtree as it was at the visit before: that visit
-    // measured every extent that can be measured, so what culling leaves out (by those extents)
-    // is what it leaves out at every visit until something inside changes.
-    DrawCache& k = *draw_cache_;
-    k.valid = draw_was_clean;
-    if (k.valid) {
-      k.world = world;
-      k.opacity = opacity;
-      k.gray = gray;
-      k.clipped = clip != nullptr;
-      if (clip) k.clip = *clip;
-      k.on_screen = g_subtree_on_screen;
-      k.cull = list.cull;
-      k.view = list.view;
-      k.commands.assign(list.commands.begin() + static_cast<std::ptrdiff_t>(first_cmd), list.commands.end());
-    }
+    return;
   }
-  // A kept extent stays as it was; a node marked while it was visited (a draw that changed
-  // something inside) stays invalid and is measured at its next visit.
-  if (keep_bounds) return;
-  // A subtree that draws nothing yet is not cached, so the first thing drawn there is never
-  // missed; nor is one that leaves children out (they may come into view anywhere).
-  bounds_valid_ = complete && ext.any && !some;
-  if (bounds_valid_) {
-    // Padding covers line widths, outlines and shadows drawn a little past the covered area.
-    constexpr float kPad = 8;
-    sub_bounds_ = Rect(ext.x0 - kPad, ext.y0 - kPad, ext.x1 - ext.x0 + 2 * kPad, ext.y1 - ext.y0 + 2 * kPad);
-  }
+  // A node marked while it was visited (a draw that changed something inside) keeps nothing.
+  if (!draw_cache_ || draw_dirty_) return;
+  // Kept from a visit that found the subtree as it was at the visit before: that visit measured
+  // every extent that can be measured, so what culling leaves out (by those extents) is what it
+  // leaves out at every visit until something inside changes. Or from a visit that drew the
+  // subtree anew where culling left nothing out and would leave nothing out at the next visit
+  // (an animation's new frame is kept at once).
+  DrawCache& k = *draw_cache_;
+  k.clean = draw_was_clean;
+  k.valid = draw_was_clean || (list.cull && reach.keepsAll(list.view, 0, 0));
+  if (!k.valid) return;
+  k.reach = reach;
+  k.world = world;
+  k.opacity = opacity;
+  k.gray = gray;
+  k.clipped = clip != nullptr;
+  if (clip) k.clip = *clip;
+  k.on_screen = g_subtree_on_screen;
+  k.cull = list.cull;
+  k.view = list.view;
+  k.commands.assign(list.commands.begin() + static_cast<std::ptrdiff_t>(first_cmd), list.commands.end());
+  k.inner_clip = std::any_of(k.commands.begin(), k.commands.end(),
+                             [clip](const DrawCommand& c) { return c.clipped && (!clip || !(c.clip == *clip)); });
 }
+

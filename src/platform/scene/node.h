@@ -108,6 +108,8 @@ class Node {
     visible_ = v;
     if (listener_nodes_) ++tree_version_;
     markBoundsDirty();
+    // A hidden child is left out of its parent's extent, whatever its own state.
+    parentBoundsDirty();
   }
   bool isVisible() const { return visible_; }
   // True when this node and every ancestor are visible.
@@ -155,7 +157,10 @@ class Node {
   int getStandInFacing() const { return stand_in_facing_; }
 
   // ---- space conversion ----
-  AffineTransform getNodeToParentTransform() const;
+  AffineTransform getNodeToParentTransform() const {
+    if (xf_dirty_) updateLocalTransform();
+    return local_xf_;
+  }
   AffineTransform getNodeToWorldTransform() const;
   Vec2 convertToNodeSpace(Vec2 world) const;
   Vec2 convertToWorldSpace(Vec2 local) const;
@@ -198,9 +203,9 @@ class Node {
   // ---- cached drawing ----
   // A node with a draw cache keeps the commands its subtree appended at its last visit and, while
   // nothing inside changed since (see markDrawDirty) and the node is visited with the same
-  // transform, opacity, grey, clip and view, appends them again instead of walking the subtree.
-  // Pays for subtrees that stay still (the HUD's panels): a subtree that changes every frame
-  // only copies its commands once more.
+  // transform (or one only moved, where culling leaves nothing out), opacity, grey, clip and view,
+  // appends them again (moved along) instead of walking the subtree. Pays for subtrees that stay
+  // still or only move (panels, scene objects): one that changes every frame copies them again.
   void setDrawCache(bool on);
   bool hasDrawCache() const { return draw_cache_ != nullptr; }
 
@@ -229,9 +234,11 @@ class Node {
   // Scratch of the input dispatcher: this node's place in drawing order at its last walk.
   uint64_t dispatch_stamp_ = 0;
   uint32_t dispatch_order_ = 0;
-  // Scratch of a GridLayer parent: the cell this child is filed in and its slot there.
+  // Scratch of a GridLayer parent: the cell this child is filed in (its column and row, and the
+  // cell's list itself, so a move within it needs no lookup) and its slot there.
   int32_t grid_cx_ = 0, grid_cy_ = 0;
   uint32_t grid_slot_ = 0;
+  void* grid_cell_ = nullptr;
   const std::shared_ptr<char>& lifeToken() const { return life_; }
 
  protected:
@@ -294,7 +301,8 @@ class Node {
   bool order_dirty_ = false;
   // The area everything in this subtree drew at its last visit, in this node's space. Valid
   // until something inside changes (see markBoundsDirty); an invalid node's ancestors are
-  // invalid too, so marking stops at the first one already marked.
+  // invalid too, up to a hidden node (left out of its parent's extent until it shows again), so
+  // marking stops at the first one already marked.
   bool bounds_valid_ = false;
   Rect sub_bounds_;
   Vec2 position_;
@@ -321,6 +329,8 @@ class Node {
   struct DrawCache;
   std::unique_ptr<DrawCache> draw_cache_;
   std::string name_;
+  // Brings local_xf_ up to date with the position, anchor, size, scale and rotation.
+  void updateLocalTransform() const;
   mutable bool xf_dirty_ = true;
   mutable AffineTransform local_xf_;
 };

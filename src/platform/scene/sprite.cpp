@@ -35,6 +35,8 @@ void Sprite::setTexture(TexturePtr texture) {
 }
 
 void Sprite::setTextureRect(Rect r) {
+  // An animation re-played on its first frame shows the part it shows: nothing to draw anew.
+  if (r == source_ && r.size == getContentSize()) return;
   source_ = r;
   setContentSize(r.size);
 }
