@@ -139,13 +139,21 @@ std::optional<OtTargetRecord> BuildTargetAll(const OtBuildArgs& a, const OtTarge
   return TargetRecord(a, entry, RowsOf(c), false);
 }
 
+// Kinds 13, 14 and 15: the rows of config [rank type] in force on the entry's day, in config
+// order; none without a rank type, a list of that key or a day.
+std::vector<const OtRewardRow*> RowsOfRankTypeInForce(const OtBuildArgs& a, const OtRowTree* c,
+                                                      std::optional<int32_t> open_day) {
+  const auto rank = a.model.GetActTypeAry(a.view_name);
+  std::vector<const OtRewardRow*> rows;
+  if (!open_day) return rows;
+  for (const OtRewardRow* r : RowsOf(c && rank ? c->List(*rank) : nullptr))
+    if (OtRowInForce(*r, *open_day)) rows.push_back(r);
+  return rows;
+}
+
 std::optional<OtTargetRecord> BuildTargetByRankType(const OtBuildArgs& a, const OtTargetEntry* e, const OtRowTree* c) {
   const OtTargetEntry entry = e ? *e : OtTargetEntry{};
-  auto rank = a.model.GetActTypeAry(a.view_name);
-  std::vector<const OtRewardRow*> rows;
-  for (const OtRewardRow* r : RowsOf(c && rank ? c->List(*rank) : nullptr))
-    if (entry.open_day && OtRowInForce(*r, *entry.open_day)) rows.push_back(r);
-  return TargetRecord(a, entry, rows, false);
+  return TargetRecord(a, entry, RowsOfRankTypeInForce(a, c, entry.open_day), false);
 }
 
 std::optional<OtTargetRecord> BuildTargetByGear(const OtBuildArgs& a, const OtTargetEntry* e, const OtRowTree* c) {
@@ -163,11 +171,9 @@ std::optional<OtTargetRecord> BuildTargetByDay(const OtBuildArgs& a, const OtTar
 
 std::optional<OtStateListRecord> BuildStateList(const OtBuildArgs& a, const OtStateListEntry* e, const OtRowTree* c) {
   const OtStateListEntry entry = e ? *e : OtStateListEntry{};
-  auto rank = a.model.GetActTypeAry(a.view_name);
   OtStateListRecord r;
   int64_t position = 0;
-  for (const OtRewardRow* row : RowsOf(c && rank ? c->List(*rank) : nullptr)) {
-    if (!entry.open_day || !OtRowInForce(*row, *entry.open_day)) continue;
+  for (const OtRewardRow* row : RowsOfRankTypeInForce(a, c, entry.open_day)) {
     ++position;
     r.listAry.push_back({row, Nth(entry.stateAry, position).value_or(0), a.view_name, a.act_type});
   }
@@ -348,12 +354,9 @@ std::vector<OtPlacedRow> PlaceFirstForm(const OtBuildArgs& a, const std::vector<
 
 std::optional<OtRankRecord> BuildRankByRankType(const OtBuildArgs& a, const OtRankEntry* e, const OtRowTree* c) {
   const OtRankEntry entry = e ? *e : OtRankEntry{};
-  auto rank = a.model.GetActTypeAry(a.view_name);
-  std::vector<const OtRewardRow*> rows;
-  for (const OtRewardRow* r : RowsOf(c && rank ? c->List(*rank) : nullptr))
-    if (entry.open_day && OtRowInForce(*r, *entry.open_day)) rows.push_back(r);
   OtRankRecord out;
-  out.rankAry = PlaceFirstForm(a, rows, entry.rankAry.value_or(std::vector<OtRankPlayer>{}), rank);
+  out.rankAry = PlaceFirstForm(a, RowsOfRankTypeInForce(a, c, entry.open_day),
+                               entry.rankAry.value_or(std::vector<OtRankPlayer>{}), a.model.GetActTypeAry(a.view_name));
   return out;
 }
 
