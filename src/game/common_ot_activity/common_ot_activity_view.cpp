@@ -72,8 +72,10 @@ void CommonOTActivityView::Open(std::optional<int> index) {
     if (cfg->spBg) config_tab[0] = RowOf(*cfg->spBg);
     if (cfg->spBg2) config_tab[1] = RowOf(*cfg->spBg2);
   }
+  // The choice belongs to an opening: a window open already only shows the requested tab, and
+  // a choice left pending would take over the player's next tab switch.
   choice_request_ = index;
-  choice_pending_ = true;
+  choice_pending_ = !IsOpen();
   XuiBaseView::Open(index);
 }
 
@@ -89,6 +91,8 @@ void CommonOTActivityView::LoadCallBack(int /*index*/, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTabbar();
   if (!tick_.pending()) tick_ = ScopedQuest(GlobalTimerQuest::AddRunQuest([this] { UpdateTime(); }, 1));
+  // The countdown line is drawn at once rather than empty until the first tick.
+  UpdateTime();
   const OtViewCfg* cfg = Cfg();
   if (auto* title = dynamic_cast<ImageView*>(GetWidget("img_act_title")); title && cfg)
     title->loadTexture(ResPath::GetOTActivity(cfg->titleImg));

@@ -112,6 +112,20 @@ TEST_F(OtView, PagesAreMadeOnFirstShowKeptWhileLoadedAndReleasedOnce) {
   EXPECT_EQ(HookCount(1, "InitData"), 2);
 }
 
+// Opened again while open (its HUD icon tapped twice): the player's next tab switch stands.
+TEST_F(OtView, OpeningAnOpenWindowLeavesTheNextTabSwitchToThePlayer) {
+  data().SetOpenDay(kView28, 1);
+  StoreDotted(kView28, 1, 1);
+  CommonOTActivityView* v = OpenView(kView28);
+  ASSERT_TRUE(v);
+  v->Open();
+  RunFrames(2);
+  v->ChangeToIndex(3);
+  RunFrames(2);
+  EXPECT_EQ(v->GetShowIndex(), 3);
+  EXPECT_EQ(Widget<Label>(*v, "lab_common_tips")->getString(), "活动结束后按排名发放奖励");
+}
+
 TEST_F(OtView, AnyRedDotChangeRedrawsTheTabsDotsAndVisibility) {
   data().SetOpenDay(kView28, 1);
   CommonOTActivityView* v = OpenView(kView28);
