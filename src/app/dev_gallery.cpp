@@ -17,7 +17,10 @@
 #include "platform/render/software_renderer.h"
 #include "platform/scene/director.h"
 #include "runtime/main_loop.h"
+#include "runtime/models/obj_attr.h"
+#include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
+#include "runtime/status.h"
 #include "runtime/view/view_manager.h"
 
 namespace {
@@ -58,7 +61,7 @@ bool IsBlank(const std::vector<uint8_t>& rgba) {
 }  // namespace
 
 DevGallery::DevGallery(std::string dir, std::string account)
-    : dir_(std::move(dir)), account_(std::move(account)), stages_(DevGalleryStages()) {
+    : dir_(std::move(dir)), account_(std::move(account)) {
   Runner::Instance->AddRunObj(this, 9);
 }
 
@@ -111,22 +114,33 @@ void DevGallery::CloseView(const std::string& name) {
 bool DevGallery::InWorld() const {
   if (!Scene::Instance || !Scene::Instance->GetMainRole()) return false;
   if (!HandleGameMapHandler || !HandleGameMapHandler->GetGameMap() || HandleGameMapHandler->IsMapLoading()) return false;
-  // A new role's welcome has run and the automatic main task is armed: the world is calm once
-  // that task stops walking the role to NPCs (whose dialogs would open between the pictures).
-  return !GuideCtrl::Instance || (GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task);
+  // A new role's welcome has run (a role above level 1 gets none) and the automatic main task is
+  // armed: the world is calm once that task stops walking the role to NPCs (whose dialogs would
+  // open between the pictures).
+  const GuideCtrl* guide = GuideCtrl::Instance;
+  if (!guide) return true;
+  const int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
+  return level > 0 && guide->is_auto_task && (level != 1 || guide->is_welcome_guided);
 }
 
-void DevGallery::Update(double, double) {
+void DevGallery::StartWait() {
+  give_up_at_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                        std::chrono::duration<double>(kLoadSeconds));
+}
+
+bool DevGallery::TimedOut() const { return std::chrono::steady_clock::now() > give_up_at_; }
+
+void DevGallery::Update(double now_time, double) {
   switch (state_) {
     case State::WaitWorld:
       if (!InWorld()) return;
       if (GuideCtrl::Instance) GuideCtrl::Instance->is_auto_task = false;
       if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
-      frames_ = 0;
+      settle_until_ = now_time + kSettleSeconds;
       state_ = State::Settle;
       return;
     case State::Settle:
-      if (++frames_ < kSettleFrames) return;
+      if (now_time < settle_until_) return;
       BuildShots();
       first_shot_ = std::chrono::steady_clock::now();
       state_ = State::Next;
@@ -155,6 +169,11 @@ void DevGallery::Update(double, double) {
 void DevGallery::BuildShots() {
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
+  // The shipped stages are made in the world: the times they send follow the server's clock as
+  // the client has it, whatever the machine's clock reads. A stage a test set stays.
+  std::map<std::string, GalleryStage> stages = DevGalleryStages();
+  for (auto& [name, stage] : stages_) stages[name] = std::move(stage);
+  stages_ = std::move(stages);
   ViewManager* vm = ViewManager::Instance;
   if (!vm) return;
   kept_open_ = vm->GetOpenViewList();
@@ -265,16 +284,19 @@ void DevGallery::AskControl(const std::string& control) {
 }
 
 void DevGallery::Stage() {
-  if (!AskControls(stage_->controls)) return;
+  // The wait for the state starts once the last control has answered.
+  if (!AskControls(stage_->controls)) {
+    StartWait();
+    return;
+  }
   if (!control_failed_.empty()) {
     EndShot(control_failed_);
     return;
   }
   if (stage_->ready && !stage_->ready()) {
-    if (++frames_ >= kLoadFrames) EndShot("the state it shows did not arrive");
+    if (TimedOut()) EndShot("the state it shows did not arrive");
     return;
   }
-  frames_ = 0;
   OpenShot();
 }
 
@@ -297,6 +319,9 @@ void DevGallery::OpenShot() {
         EndShot("could not be opened in this state");
         return;
       }
+      // A call that asks the devserver for what the window shows opens it when the answer comes.
+      const BaseView* called = ViewOf(shot.view_name);
+      awaiting_open_ = !called || !called->IsOpen();
     } else if (!current_was_open_ || shot.tab) {
       if (!vm->Open(shot.view_name, shot.tab)) {
         EndShot("refused to open");
@@ -312,17 +337,28 @@ void DevGallery::OpenShot() {
     EndShot("threw while opening");
     return;
   }
+  frames_ = 0;
+  shown_at_ = Status::NowTime;
+  StartWait();
   state_ = State::Loading;
 }
 
 void DevGallery::Restore() {
-  if (!AskControls(stage_->restore)) return;
-  if (!control_failed_.empty()) ErrorLog("[DevGallery] ", shots_[next_ - 1].view_name, ": ", control_failed_);
-  if (control_failed_.empty() && stage_->restored && !stage_->restored() && ++frames_ < kLoadFrames) return;
+  if (!AskControls(stage_->restore)) {
+    StartWait();
+    return;
+  }
+  if (!restored_) {
+    // A restored state that does not come within the wait is left as it is.
+    if (control_failed_.empty() && stage_->restored && !stage_->restored() && !TimedOut()) return;
+    if (!control_failed_.empty()) ErrorLog("[DevGallery] ", shots_[next_ - 1].view_name, ": ", control_failed_);
+    restored_ = true;
+    settle_until_ = Status::NowTime + kSettleSeconds;
+  }
   // What the restore makes the world open by itself (the quick-equip popup after a level change
-  // offers the bag's equipment again) comes within a few frames: it is closed before the next
-  // window, so no stage leaves it to the pictures after or to the end.
-  if (++restore_settle_ < kSettleFrames) return;
+  // offers the bag's equipment again) comes while the world settles: it is closed before the
+  // next window, so no stage leaves it to the pictures after or to the end.
+  if (Status::NowTime < settle_until_) return;
   CloseOthers();
   stage_ = nullptr;
   state_ = State::Next;
@@ -330,14 +366,17 @@ void DevGallery::Restore() {
 
 void DevGallery::WaitLoaded() {
   BaseView* view = ViewOf(page_window_.empty() ? current_.view_name : page_window_);
-  if (view && awaiting_open_) {
-    // The world opens this one: it gets its frames to do so.
-    if (!view->IsOpen()) {
-      if (++frames_ >= kLoadFrames) EndShot("the world did not open it");
+  if (awaiting_open_) {
+    // The world opens this one (a window the world makes may not exist before): it gets its time
+    // to do so.
+    if (!view || !view->IsOpen()) {
+      if (TimedOut()) EndShot("the world did not open it");
       return;
     }
     awaiting_open_ = false;
     frames_ = 0;
+    shown_at_ = Status::NowTime;
+    StartWait();
   }
   if (!view || !view->IsOpen()) {
     current_.error = NewErrors();
@@ -359,15 +398,17 @@ void DevGallery::WaitLoaded() {
   // Two frames more after it loaded and flushed: actions started by the flush take their first step.
   static constexpr int kAfterLoad = 2;
   // An entrance (a slide or a fade of the window's root) ends before the picture; an endless
-  // action on the root is given a second.
-  static constexpr int kEntranceFrames = 60;
+  // action on the root is given a second of the client's clock.
+  static constexpr double kEntranceSeconds = 1;
   auto moving = [](const Node* n) { return n && n->getNumberOfRunningActions() > 0; };
   const bool entering =
-      (moving(xui->GetRealRootNode()) || moving(xui->GetRootNode())) && frames_ < kAfterLoad + kEntranceFrames;
+      (moving(xui->GetRealRootNode()) || moving(xui->GetRootNode())) && Status::NowTime - shown_at_ < kEntranceSeconds;
   if (loaded && flushed) {
     if (!current_.page.empty() && !page_shown_) {
       page_shown_ = true;
       frames_ = 0;
+      shown_at_ = Status::NowTime;
+      StartWait();
       if (stage_)
         for (const GalleryStage::Page& page : stage_->pages)
           if (page.tab == current_.tab.value_or(0) && page.name == current_.page && page.show) {
@@ -382,7 +423,7 @@ void DevGallery::WaitLoaded() {
     }
     return;
   }
-  if (frames_ >= kLoadFrames) {
+  if (TimedOut()) {
     current_.error = NewErrors();
     std::string what = !loaded ? (xui->IsLoading() ? "still loading" : "tab " + std::to_string(tab) + " not loaded")
                                : "flushes still pending";
@@ -444,8 +485,8 @@ void DevGallery::EndShot(std::string reason) {
     control_next_ = 0;
     control_waiting_ = false;
     control_failed_.clear();
-    frames_ = 0;
-    restore_settle_ = 0;
+    restored_ = false;
+    StartWait();
     state_ = State::Restoring;
   } else if (shot.last_of_view) {
     stage_ = nullptr;

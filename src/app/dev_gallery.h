@@ -36,12 +36,16 @@ struct GalleryStage {
   // picture; the gallery adds its account. `restore` ones are asked after the picture.
   std::vector<std::string> controls;
   std::vector<std::string> restore;
-  // Until it holds (or kLoadFrames pass) the gallery waits before it opens the window.
+  // Until it holds (at most kLoadSeconds of real time) the gallery waits before it opens the
+  // window.
   std::function<bool()> ready;
-  // Until it holds (or kLoadFrames pass) after the restore controls, the next window waits.
+  // Until it holds (at most kLoadSeconds of real time) after the restore controls, the next
+  // window waits.
   std::function<bool()> restored;
   Open open = Open::ByGallery;
-  std::function<bool()> call;  // ByCall: opens the window; false: it could not
+  // ByCall: opens the window, or asks for what opens it (the window is then awaited); false: it
+  // could not.
+  std::function<bool()> call;
   // A window the window manager knows by no name (a dialog a feature makes for itself): the stage
   // is keyed by the window's class name, `call` opens it and `window` gives it once it exists.
   // Such a window has no gate row and no tabs; it closes by its own Close.
@@ -67,11 +71,13 @@ std::map<std::string, GalleryStage> DevGalleryStages();
 
 class DevGallery : public RunObj {
  public:
-  // Frames a window may take to open, load and flush before it is given up.
-  static constexpr int kLoadFrames = 300;
-  // Frames the world has to settle after the road, before the first window, and after a
-  // stage's restore, before the next.
-  static constexpr int kSettleFrames = 30;
+  // Real seconds a window may wait for the state its stage asked for, for the world to open it,
+  // and to load and flush, before it is given up. The devserver answers and the loader loads in
+  // real time, whatever the frame rate, so no wait counts frames.
+  static constexpr double kLoadSeconds = 20;
+  // Seconds of the client's clock the world has to settle after the road, before the first
+  // window, and after a stage's restore, before the next.
+  static constexpr double kSettleSeconds = 0.5;
 
   struct Entry {
     std::string view_name;
@@ -101,7 +107,7 @@ class DevGallery : public RunObj {
   static std::string PictureName(const std::string& view_name, std::optional<int> tab, const std::string& page = {});
   // "<view>", "<view>.<tab>" or "<view>.<tab>.<page>".
   static std::string Label(const Entry& e);
-  // Replaces the stage of one window (tests).
+  // Replaces the stage of one window (tests); it stands in for the shipped one.
   void SetStage(const std::string& view_name, GalleryStage stage) { stages_[view_name] = std::move(stage); }
 
  private:
@@ -122,6 +128,9 @@ class DevGallery : public RunObj {
   void StartShot();
   void Stage();
   void Restore();
+  // Starts a wait of at most kLoadSeconds of real time; TimedOut() once it has run out.
+  void StartWait();
+  bool TimedOut() const;
   // Asks the stage's controls in turn; true once all have answered.
   bool AskControls(const std::vector<std::string>& controls);
   void OpenShot();
@@ -147,8 +156,11 @@ class DevGallery : public RunObj {
   std::string page_window_;     // the window the current page opened, when it names one
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for replies after the gallery
   State state_ = State::WaitWorld;
-  int frames_ = 0;
-  int restore_settle_ = 0;  // frames since the restored state held
+  std::chrono::steady_clock::time_point give_up_at_;
+  int frames_ = 0;           // frames the current window has been open
+  double shown_at_ = 0;      // the client's clock when it opened, or its page was asked for
+  double settle_until_ = 0;  // the client's clock the world settles until (after the road, after a restore)
+  bool restored_ = false;    // the current stage's restored state held
   std::vector<Shot> shots_;
   size_t next_ = 0;
   Entry current_;

@@ -9,6 +9,7 @@
 #include "config/server/fuben_cfg_tables.h"
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_views.h"
+#include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/change_profressional/change_profression_ctrl.h"
 #include "game/change_profressional/gongratulations_change_prof.h"
@@ -169,8 +170,14 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   // The new-item popups open when the bag receives something worth offering.
   // The popups open a second after the items reach the bag: the wait for the popup starts once
   // they are there, so a slow answer of the devserver does not eat the popup's frames.
-  stages[ViewName::KeyEquip] = {.controls = {"give?item=" + std::to_string(kBronzeWeapon) + "&num=1"},
-                                .ready = [] { return BagItem(kBronzeWeapon) != nullptr; },
+  // The weapon slot is emptied first: the popup, left alone, wears what it offers, and by now it
+  // may have worn a better weapon than the bronze one (a piece the workshop's stage gave).
+  stages[ViewName::KeyEquip] = {.controls = {"wear?slot=" + std::to_string(EquipIndex::Weapon),
+                                             "give?item=" + std::to_string(kBronzeWeapon) + "&num=1"},
+                                .ready = [] {
+                                  return BagItem(kBronzeWeapon) != nullptr && EquipData::Instance &&
+                                         !EquipData::Instance->GetGridData(EquipIndex::Weapon);
+                                },
                                 .open = GalleryStage::Open::Itself};
   stages[ViewName::ComposeEquip] = {
       .controls = {"give?item=" + std::to_string(kTransferStone) + "&num=" + std::to_string(kComposeCount)},
@@ -301,9 +308,10 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
                !GuildData::Instance->GetGuildActivityRankInfo(2).rankList.empty();
       }};
   // The pao-dian panel shows itself only inside a pao-dian window: the server clock is set into
-  // the shipped one (19:30 to 20:00) and set back afterwards.
+  // the shipped one (19:30 to 20:00) and set back afterwards to the clock the devserver started
+  // with.
   {
-    // The devserver's clock offset is from the wall clock (the client's may not be set yet).
+    // The clock control's offset is from the machine's clock.
     int64_t offset = 0;
     if (TimeService::Instance) {
       const double now = static_cast<double>(
@@ -311,7 +319,7 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
       offset = static_cast<int64_t>(TimeService::Instance->ServerDayStart(now) + 19 * 3600 + 45 * 60 - now);
     }
     stages[ViewName::GuildActivityPDView] = {.controls = {"time?offset=" + std::to_string(offset)},
-                                             .restore = {"time?offset=0"},
+                                             .restore = {"time"},
                                              .ready = [] { return GuildData::IsGuildPaoDianOpen().has_value(); },
                                              .restored = [] { return !GuildData::IsGuildPaoDianOpen(); }};
   }
@@ -385,7 +393,9 @@ std::map<std::string, GalleryStage> DevGalleryStages() {
   AddDungeonStages(stages);
   AddEquipmentStages(stages);
   AddWorldStages(stages);
+  AddFestivalStages(stages);
   AddCrossStages(stages);
+  AddRechargeStages(stages);
   AddOperationStages(stages);
   return stages;
 }

@@ -1,17 +1,29 @@
 // The gallery's cross-server stages: the arena's windows with the arena state the devserver's
-// controls push (the personal record, a rival whose fight ends ahead, a fight result), and the
-// HUD in the arena (CrossKingBattleHud): the arena column with the exit button and the rival's
-// offline countdown running, pictured over the arena scene and put back after.
+// controls push (the personal record, a rival whose fight ends or starts ahead, a fight result),
+// the fight's screens as they stand once running (the timer bar and the count-down after their
+// first tick, the loading window after its entrance), and the HUD in the arena
+// (CrossKingBattleHud): the arena column with the exit button and the rival's offline countdown
+// running, pictured over the arena scene and put back after.
 #include <ctime>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
 #include "game/common/view_def.h"
+#include "game/cross_king_battle/cross_king_battle_count_down_view.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
+#include "game/cross_king_battle/cross_king_battle_loading_view.h"
+#include "game/cross_king_battle/cross_king_battle_result_view.h"
+#include "game/cross_king_battle/cross_king_battle_top_view.h"
+#include "game/cross_king_battle/cross_king_battle_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "game/time/time_ctrl.h"
 #include "platform/scene/label.h"
+#include "protocol/cross_msg.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/models/scene.h"
+#include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
 namespace dev_gallery_stages {
@@ -24,12 +36,39 @@ constexpr int kGalleryArenaScene = 170;
 
 CrossKingBattleCtrl* King() { return CrossKingBattleCtrl::Instance; }
 
-// A moment `seconds` ahead in the message time unit of the devserver's default clock (Unix
-// seconds): the stages are made before the world is entered, so the machine's clock stands for
-// the server's.
-std::string Ahead(int seconds) { return std::to_string(static_cast<long long>(std::time(nullptr)) + seconds); }
+// A moment `seconds` ahead on the server's clock, in the message time unit of the devserver's
+// default clock (Unix seconds). The stages are made in the world, where the client has the
+// server's clock (a scenario or a control may set it hours off the machine's).
+std::string Ahead(int seconds) {
+  const double now = TimeService::Instance && TimeService::Instance->HasServerTime()
+                         ? TimeService::Instance->GetServerTime()
+                         : static_cast<double>(std::time(nullptr));
+  return std::to_string(static_cast<long long>(now) + seconds);
+}
 // Far enough ahead to outlast the whole gallery before this stage (minutes under the sanitizers).
 constexpr int kOffLineLead = 1800;
+// The fight's length (the shipped Cross1v1ContiueTime) less its count-down (CountDownTime) and
+// 3 s: a rival whose fight ends this far ahead starts 3 s from now.
+constexpr int kStartsIn3s = 180 - 10 + 3;
+// A rival whose fight ends `seconds` from the server's now, as the cross server tells it. The
+// moment counts from when the stage runs, which a control made with the stages cannot carry:
+// the stage hands the message to the arena's handler itself.
+void RivalEndingIn(int seconds) {
+  SCCrossKingBattleMatchRivalInfo msg;
+  msg.rival_info = MsgKingBattleRival{static_cast<int64_t>(TimeCtrl::GetServerMiniTime()) + seconds};
+  King()->OnSCCrossKingBattleMatchRivalInfo(msg);
+}
+// The fight's screens count from their opening: such a stage opens its window itself and waits
+// until it has run as long as its picture needs.
+bool OpenedAnd(const char* view_name, bool (*ran)()) {
+  ViewManager* vm = ViewManager::Instance;
+  if (!vm) return false;
+  if (!vm->IsOpen(view_name)) {
+    vm->Open(view_name);
+    return false;
+  }
+  return ran();
+}
 
 }  // namespace
 
@@ -41,40 +80,103 @@ void AddCrossStages(GalleryStages& stages) {
   const std::string personal = send("SCCrossKingBattlePersonalInfo",
                                     R"({"my_ranking_info":[{"my_integral":1200,"my_rank":3},{"my_integral":300,"my_rank":0},)"
                                     R"({"my_integral":0,"my_rank":0}],"dailyCount":2,"my_history_list":[{"result":1,"nMatchIndex":1}]})");
-  const std::string rival = send("SCCrossKingBattleMatchRivalInfo", R"({"rival_info":{"pk_end_time":)" + Ahead(kOffLineLead) + "}}");
   const std::string no_rival = send("SCCrossKingBattleMatchRivalInfo", R"({"rival_info":{"pk_end_time":0}})");
-  const std::string result = send("SCCrossKingBattleMatchInfo", R"({"match_info":{"sctype":3,"result":1,"job":2,"targetName":"跨服对手"}})");
   auto has_record = [] { return King() && King()->GetData()->GetMyRankingInfo().size() == 3; };
   for (const char* name : {ViewName::CrossKingBattleHistory, ViewName::CrossKingBattleBaoXiang, ViewName::CrossKingBattleRanking}) {
     stages[name] = {.controls = {personal}, .ready = has_record};
   }
-  stages[ViewName::CrossKingBattleLoading] = {
-      .controls = {personal, rival},
-      .restore = {no_rival},
-      .ready = [] { return King() && King()->GetData()->GetPKEndTime() > 0; },
-      .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; }};
   // The arena window opens from rebirth circle 2 on open-server day 15: the role's circle is
   // raised and the server's clock moved on twelve days for it, both put back after.
   constexpr long long kTwelveDays = 12LL * 86400;
-  stages[ViewName::CrossKingBattle] = {
+  GalleryStage arena{
       .controls = {CircleLevelControl(2, kNewRoleLevel), "time?offset=" + std::to_string(kTwelveDays), personal},
       .restore = {CircleLevelControl(kNewRoleCircle, kNewRoleLevel), "time?offset=0"},
       .ready = [has_record] {
         return has_record() && ViewManager::Instance && ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed;
       },
-      .restored = [] { return ViewManager::Instance && !ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed; }};
-  // The result message opens the result window by itself.
+      .restored = [] {
+        return ViewManager::Instance && !ViewManager::Instance->CanShowUi(ViewName::CrossKingBattle).allowed && King() &&
+               King()->GetData()->GetMatchIndex() == 0;
+      }};
+  // The match tab with the three areas' records and a match pending in area 2, as the answer to
+  // the client's own request for that area leaves it (the request would send the role off to
+  // the cross server); closing the window cancels it on the devserver.
+  arena.open = GalleryStage::Open::ByCall;
+  arena.call = [] {
+    if (!King() || !ViewManager::Instance) return false;
+    King()->GetData()->SetMatchIndex(2);
+    return ViewManager::Instance->Open(ViewName::CrossKingBattle, TabIndex::cross_king_battle_match);
+  };
+  stages[ViewName::CrossKingBattle] = std::move(arena);
+  // The result draws its winner flag and the fighters' cards in the arena scene only: the role is
+  // put there first, then the devserver sends a won fight against a rival whose name carries
+  // markup; the message opens the window, and the stage's call when it did not.
+  const std::string result = send("SCCrossKingBattleMatchInfo",
+                                  R"({"match_info":{"sctype":3,"result":1,"job":2,"targetName":"{color;ff0000;跨服}对手"}})");
+  const std::string arena_scene = "scene?scene=" + std::to_string(kGalleryArenaScene);
   stages[ViewName::CrossKingBattleResult] = {
-      .controls = {rival, result},
+      .controls = {arena_scene, result},
+      .restore = {home},
+      .ready = [] {
+        return King() && King()->IsInKingBattleScene() &&
+               (King()->GetResultView()->IsOpen() || King()->GetData()->GetResultFlag() == 1);
+      },
+      .restored = [] { return King() && !King()->IsInKingBattleScene(); },
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (King()) King()->OpenResultView();
+        return King() != nullptr;
+      }};
+  // The timer bar of a fight 60 s from its end, once it has ticked.
+  stages[ViewName::CrossKingBattleTop] = {
       .restore = {no_rival},
-      .ready = [] { return King() && King()->GetData()->GetResultFlag() == 1; },
-      .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; },
-      .open = GalleryStage::Open::Itself};
+      .ready = [] {
+        if (!King()) return false;
+        if (King()->GetData()->GetPKEndTime() <= 0) RivalEndingIn(60);
+        return OpenedAnd(ViewName::CrossKingBattleTop, [] { return King()->GetTopView()->GetTicks() >= 1; });
+      },
+      .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; }};
+  // The fight 3 s from its start: the loading window once its halves are in, and, in the arena
+  // scene where it counts, the count-down at its first second.
+  stages[ViewName::CrossKingBattleLoading] = {
+      .controls = {personal},
+      .restore = {no_rival},
+      .ready = [] {
+        if (!King()) return false;
+        if (King()->GetData()->GetPKEndTime() <= 0) RivalEndingIn(kStartsIn3s);
+        return OpenedAnd(ViewName::CrossKingBattleLoading, [] {
+          Node* count = King()->GetLoadingView()->GetWidget("layout_num");
+          return count && count->isVisible();
+        });
+      },
+      .restored = [] { return King() && King()->GetData()->GetPKEndTime() == 0; }};
+  stages[ViewName::CrossKingBattleCountDown] = {
+      .controls = {arena_scene},
+      .restore = {home, no_rival},
+      .ready = [] {
+        if (!King() || !King()->IsInKingBattleScene()) return false;
+        if (King()->GetData()->GetPKEndTime() <= 0) RivalEndingIn(kStartsIn3s);
+        return OpenedAnd(ViewName::CrossKingBattleCountDown, [] {
+          NumberBar* n = King()->GetCountDownView()->GetNumber();
+          return n && !n->GetText().empty();
+        });
+      },
+      .restored = [] { return King() && !King()->IsInKingBattleScene() && King()->GetData()->GetPKEndTime() == 0; }};
+  // The transfer screen of the hop there, then of the hop home.
+  stages[ViewName::CrossKingBattleEnterExitCross] = {
+      .open = GalleryStage::Open::ByCall,
+      .call = [] {
+        if (King()) King()->OpenEnterExitCrossView(CrossKingBattleEnterExitCrossView::kShowEnter);
+        return King() != nullptr;
+      },
+      .pages = {{0, "home", [] {
+                   if (King()) King()->GetEnterExitCrossView()->SetType(CrossKingBattleEnterExitCrossView::kShowExit);
+                 }}}};
 
   // The HUD in the arena: the role is put into the arena scene, whose loading applies the arena
   // column and shows the exit button; the rival's offline deadline starts the countdown panel.
   stages[kCrossKingBattleHud] = {
-      .controls = {"scene?scene=" + std::to_string(kGalleryArenaScene),
+      .controls = {arena_scene,
                    send("SCCrossKingBattleOfflineTime", R"({"off_line_time":)" + Ahead(kOffLineLead) + "}")},
       .restore = {home},
       .ready =

@@ -1,5 +1,6 @@
 // The gallery's dungeon stages: the dungeons' side panels, rankings, results and the panels
 // of the scenes that play them.
+#include <optional>
 #include <string>
 
 #include "app/dev_gallery_stages_shared.h"
@@ -33,6 +34,7 @@
 #include "protocol/fuben_msg.h"
 #include "protocol/fuben_scenes_msg.h"
 #include "runtime/models/scene.h"
+#include "runtime/status.h"
 #include "runtime/time_service.h"
 #include "runtime/view/view_manager.h"
 
@@ -47,8 +49,19 @@ constexpr int kGalleryMaterialFuben = 21;
 constexpr int kGalleryPracticeFuben = 52, kGalleryPracticeFreeWaves = 10;
 // The secret-treasure dungeon (the one the shipped treasure map row names).
 constexpr int kGalleryTreasureFuben = 4;
-// Frames the secret-treasure panel stays open in its scene before its picture.
-constexpr int kGallerySettleFrames = 30;
+// Seconds of the client's clock the secret-treasure panel stays open in its scene before its
+// picture.
+constexpr double kGallerySettleSeconds = 0.5;
+// Whether the panel has stayed open for kGallerySettleSeconds; `since` keeps when it was first
+// seen open, and is cleared when it is not.
+bool StayedOpen(bool open, std::optional<double>& since) {
+  if (!open) {
+    since.reset();
+    return false;
+  }
+  if (!since) since = Status::NowTime;
+  return Status::NowTime - *since >= kGallerySettleSeconds;
+}
 // The dungeon the devserver plays in the creator battle's genesis scene.
 constexpr int kGalleryGenesisFuben = 64;
 // The demon-sealing tower's dungeon.
@@ -188,7 +201,7 @@ void AddDungeonStages(GalleryStages& stages) {
     struct Progress {
       bool entered = false;
       bool left = false;
-      int settled = 0;
+      std::optional<double> open_since;
     };
     auto progress = std::make_shared<Progress>();
     return GalleryStage{
@@ -206,11 +219,11 @@ void AddDungeonStages(GalleryStages& stages) {
               // The dungeon's scene loads after the state has come: the panel the state opened is
               // shown again from the stored state should the load have closed it.
               if (!vm->IsOpen(ViewName::MibaoFuBenLeftView)) {
-                progress->settled = 0;
+                progress->open_since.reset();
                 vm->Open(ViewName::MibaoFuBenLeftView);
                 return false;
               }
-              return ++progress->settled > kGallerySettleFrames;
+              return StayedOpen(true, progress->open_since);
             },
         .restored =
             [progress, scene_is] {
@@ -233,16 +246,15 @@ void AddDungeonStages(GalleryStages& stages) {
              : R"({"is_open_view":0})";
     return "send?msg=SCTreasureFbInfo&fields=" + HttpClient::UrlEncode(fields);
   };
-  auto preview_settled = std::make_shared<int>(0);
+  auto preview_open_since = std::make_shared<std::optional<double>>();
   stages["MibaoFuBenShowItemView"] = {
       .controls = {treasure_state(true)},
       .restore = {treasure_state(false)},
       .ready =
-          [preview_settled] {
+          [preview_open_since] {
             const bool shown = ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView) &&
                                FubenData::Instance && FubenData::Instance->GetMibaoFuBenInfo();
-            *preview_settled = shown ? *preview_settled + 1 : 0;
-            return *preview_settled > kGallerySettleFrames;
+            return StayedOpen(shown, *preview_open_since);
           },
       .restored = [] { return ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::MibaoFuBenLeftView); },
       .open = GalleryStage::Open::ByCall,

@@ -17,7 +17,9 @@ using GalleryStages = std::map<std::string, GalleryStage>;
 void AddDungeonStages(GalleryStages& stages);
 void AddEquipmentStages(GalleryStages& stages);
 void AddWorldStages(GalleryStages& stages);
+void AddFestivalStages(GalleryStages& stages);
 void AddCrossStages(GalleryStages& stages);
+void AddRechargeStages(GalleryStages& stages);
 void AddOperationStages(GalleryStages& stages);
 
 // Items of the shipped item table.

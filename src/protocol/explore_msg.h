@@ -1,6 +1,6 @@
 #pragma once
-// The treasure hunts' messages. Their numbers are the area 20000 - 20999 (treasure hunts):
-// requests from 20001, server messages from 20051.
+// The treasure hunts' and draws' messages. Their numbers are the area 20000 - 20999: requests
+// from 20001, server messages from 20051.
 #include <cstdint>
 
 #include "base/fields.h"
@@ -13,8 +13,7 @@ enum : uint16_t {
 };
 }  // namespace msg_type
 
-// Asks for the treasure hunt's front-page data (its library index and the like); the hunt's
-// own messages answer it.
+// Asks for the treasure hunt's front page: its libraries, records and counts.
 struct CSFirstPageDataReq {
   MSG_CLASS(CSFirstPageDataReq)
   NO_FIELDS()

@@ -10,6 +10,7 @@
 namespace msg_type {
 enum : uint16_t {
   CSHunRedActReq = 7901,
+  CSReqHunRedActInfo = 7902,
 };
 }  // namespace msg_type
 
@@ -25,8 +26,15 @@ struct CSHunRedActReq {
   MSG_CLASS(CSHunRedActReq)
 };
 
+// Asks for the state of the activity's sub-activity `actType` (0: every sub-activity).
+struct CSReqHunRedActInfo {
+  int32_t actType = 0;
+  FIELDS(actType)
+  MSG_CLASS(CSReqHunRedActInfo)
+};
+
 // The messages of this header, each named once: hund_red_activity_msg.cpp registers them and
 // hund_red_activity_msg_codec.cpp compiles their codec, which every other user of this header
 // only calls.
-#define HUND_RED_ACTIVITY_MESSAGES(X) X(CSHunRedActReq)
+#define HUND_RED_ACTIVITY_MESSAGES(X) X(CSHunRedActReq) X(CSReqHunRedActInfo)
 HUND_RED_ACTIVITY_MESSAGES(MSG_CODEC_EXTERN)

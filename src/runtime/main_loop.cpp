@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "runtime/count_down.h"
 #include "runtime/event_system.h"
+#include "runtime/fps_sample_util.h"
 #include "runtime/runner.h"
 #include "runtime/status.h"
 #include "runtime/time_service.h"
@@ -84,6 +85,8 @@ RuntimeCore::RuntimeCore() {
   runner_ = std::make_unique<Runner>();
   countdowns_ = std::make_unique<CountDownManager>();
   loop_ = std::make_unique<MainLoop>();
+  fps_ = std::make_unique<FpsSampleUtil>();
+  loop_->AddStageHook(FrameStage::Input, "frame rate", [](double) { FpsSampleUtil::Instance->OnFrame(Status::NowTime); });
   loop_->AddStageHook(FrameStage::Timers, "next-frame events", [](double) { GlobalEventSystem::Instance->FlushNextFrame(); });
   loop_->AddStageHook(FrameStage::Timers, "timer quests", [](double) { GlobalTimerQuest::Instance->Update(); });
   loop_->AddStageHook(FrameStage::Runner, "runner",
@@ -92,6 +95,7 @@ RuntimeCore::RuntimeCore() {
 
 RuntimeCore::~RuntimeCore() {
   loop_.reset();
+  fps_.reset();
   countdowns_.reset();
   runner_.reset();
   timers_.reset();

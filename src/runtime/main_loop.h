@@ -61,9 +61,10 @@ class GlobalEventSystem;
 class GlobalTimerQuest;
 class Runner;
 class CountDownManager;
+class FpsSampleUtil;
 
 // Owns the runtime's singletons in the order they depend on each other, with the loop's
-// Timers and Runner stages wired. The program and the test host each make one.
+// Timers and Runner stages wired and every frame recorded for the frame rate (FpsSampleUtil). The program and the test host each make one.
 class RuntimeCore {
  public:
   RuntimeCore();
@@ -78,4 +79,5 @@ class RuntimeCore {
   std::unique_ptr<Runner> runner_;
   std::unique_ptr<CountDownManager> countdowns_;
   std::unique_ptr<MainLoop> loop_;
+  std::unique_ptr<FpsSampleUtil> fps_;
 };

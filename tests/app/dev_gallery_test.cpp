@@ -18,6 +18,7 @@
 #include "app/client_app.h"
 #include "app/dev_gallery.h"
 #include "game/bag/bag_data.h"
+#include "game/common_new_activity/festival_host_views.h"
 #include "game/equipment/equipment_data.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/view/view_manager.h"
@@ -72,10 +73,16 @@ const std::vector<MayGiveAReason> kMayGiveAReason = {
     {"BubblePoint", "draws nothing in this state"},
     // The treasure window's stand-in only keeps the bounty page's flushes: it has no layout.
     {"OpenserviceTreasure", "draws nothing in this state"},
-    // The arena's count-down hands over to the fight timer bar as soon as it opens, until its
-    // count comes with the arena's entry screens.
-    {"CrossKingBattleCountDown", "does not stay open"},
 };
+
+// The festival host views 1 - 27 open only by their state message, which the devserver sends
+// for no festival yet.
+const MayGiveAReason kFestivalClosed = {"CommonNewActivityView", "function-opening gate says no"};
+bool IsFestivalHostView(const std::string& label) {
+  for (int view = 1; view <= 27; ++view)
+    if (label == FestivalViewName(view)) return true;
+  return false;
+}
 
 using GalleryWorld = WorldFixture;
 
@@ -101,7 +108,8 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
   // guild help list from the calls scripted for a member of guild 102, the boss window's tabs from a
   // role of level 100, the boss-scene side panels over a pushed ranking, the achievement window's
   // tabs from a role of level 70, the achievement hint by a call that names a listed achievement,
-  // the two contribution events' windows and their task windows from an open state.
+  // the two contribution events' windows and their task windows from an open state, the arena
+  // window with a match pending, its result in the arena scene and its fight screens once running.
   std::map<std::string, const DevGallery::Entry*> by_label;
   for (const DevGallery::Entry& e : g.entries()) by_label[DevGallery::Label(e)] = &e;
   for (const char* staged : {"KeyEquip", "ComposeEquip", "ItemUse", "SpecialUseItem", "ck_protect", "Chat.1",
@@ -131,7 +139,9 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
                              "MarsAllPro", "RoleSkinSkillTips", "CommonRecycle", "CommonExChange.1", "ShenLiTip", "MountsView.1", "MountsView.1.active", "MountsView.2", "MountsView.3", "MountsView.4",
                              "MountsView.5", "MountsView.6", "ExperimentTipsView", "GodDomainTemporalView", "GodDomainTemporalView.task",
                              "GodDomainTemporalView2", "GodDomainTemporalView2.task", "ActiveDegree", "ZQMountView.1", "ZQMountView.2",
-                             "CrossKingBattle.1", "CrossKingBattleResult", "CrossKingBattleHud"}) {
+                             "CrossKingBattle.1", "CrossKingBattle.2", "CrossKingBattle.3", "CrossKingBattleResult",
+                             "CrossKingBattleTop", "CrossKingBattleLoading", "CrossKingBattleCountDown",
+                             "CrossKingBattleEnterExitCross", "CrossKingBattleEnterExitCross.home", "CrossKingBattleHud"}) {
     ASSERT_TRUE(by_label.count(staged)) << staged;
     EXPECT_FALSE(by_label[staged]->file.empty()) << staged << ": " << by_label[staged]->reason;
   }
@@ -162,6 +172,7 @@ TEST_F(GalleryWorld, PicturesEveryWindowOrSaysWhyAndLeavesNothingOpen) {
     const MayGiveAReason* allowed = nullptr;
     for (const MayGiveAReason& m : kMayGiveAReason)
       if (label == m.label) allowed = &m;
+    if (IsFestivalHostView(label)) allowed = &kFestivalClosed;
     if (e.file.empty()) {
       EXPECT_FALSE(e.reason.empty()) << label;
       if (!allowed) {

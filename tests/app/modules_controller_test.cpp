@@ -84,6 +84,14 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   // The camp flag battle's controller stands right after the experience bubble's.
   ASSERT_EQ(where("CampFlagCtrl").size(), 1u);
   EXPECT_EQ(where("CampFlagCtrl").at(0), where("BubblePointCtrl").at(0) + 1);
+  // The nine controllers of the special sets and growth tracks, once each and in this order.
+  const std::vector<std::string> growth = {"GodEquipCtrl",   "GhostEquipmentCtrl", "MagicWeaponCtrl",
+                                           "GoldenBodyCtrl", "CollectionCtrl",     "ArtifactCtrl",
+                                           "FourInagesCtrl", "ChopKillCtrl",       "GuanWeiCtrl"};
+  for (size_t i = 0; i < growth.size(); ++i) {
+    ASSERT_EQ(where(growth[i].c_str()).size(), 1u) << growth[i];
+    if (i > 0) EXPECT_LT(where(growth[i - 1].c_str()).at(0), where(growth[i].c_str()).at(0)) << growth[i];
+  }
 
   ClearLog();
   mc.reset();
@@ -94,6 +102,9 @@ TEST_F(ModulesControllerTest, CreatesEveryControllerInOrderAndTearsDownInReverse
   EXPECT_EQ(order[190], "PerloadCtrl");
   EXPECT_EQ(order.back(), "GameVoManager");
   EXPECT_EQ(std::find(order.begin(), order.end(), "WraithstoneCtrl") + 1, std::find(order.begin(), order.end(), "EquipmentCtrl"));
+  for (size_t i = 1; i < growth.size(); ++i)
+    EXPECT_LT(std::find(order.begin(), order.end(), growth[i]), std::find(order.begin(), order.end(), growth[i - 1]))
+        << growth[i] << " goes before " << growth[i - 1];
   EXPECT_EQ(MartialConventionCtrl::Instance, nullptr);
   EXPECT_EQ(GameVoManager::Instance, nullptr);
   EXPECT_EQ(ModulesController::Instance, nullptr);
@@ -105,7 +116,9 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   ViewManager::Instance->RegisterView(&hud, ViewName::MainUi);
   const std::string festival = ViewName::CommonNewActivityView1;
   CommonNewActivityCtrl::Instance->GetData().SetCommonNewActivityGobalData(festival, "kept", 1);
-  ChargeFirstData* before_b = &ChargeFirstCtrl::Instance->GetData();
+  // A first recharge made: the reset's fresh model must not keep it.
+  ChargeFirstCtrl::Instance->GetData().nChargeFlags = 2;
+  ChargeFirstCtrl::Instance->view_closed_once = true;
   CommonOTActivityData* operation = CommonOTActivityCtrl::Instance->data.get();
   ClearLog();
   mc.ResetCtrAry();
@@ -113,7 +126,12 @@ TEST_F(ModulesControllerTest, ResetResetsTheListInOrderAndAlwaysFlushesTheHud) {
   // one may take the old one's place: what it holds tells them apart.
   EXPECT_EQ(CommonNewActivityCtrl::Instance->GetData().GetCommonNewActivityGobalData(festival), nullptr);
   EXPECT_EQ(CommonNewActivityData::Instance, &CommonNewActivityCtrl::Instance->GetData());
-  EXPECT_NE(&ChargeFirstCtrl::Instance->GetData(), before_b);
+  // The first-recharge model too goes before its successor is made, so no "created twice" line.
+  EXPECT_EQ(ChargeFirstData::Instance, &ChargeFirstCtrl::Instance->GetData());
+  EXPECT_EQ(ChargeFirstData::Instance->GetChargeFlags(), 0);
+  EXPECT_TRUE(ChargeFirstData::Instance->GetFirstChargeIconOpen());
+  EXPECT_TRUE(ChargeFirstCtrl::Instance->view_closed_once) << "the controller's closed-once flag survives a reset";
+  for (const auto& l : logging::Captured()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
   EXPECT_EQ(Logged("[ModulesController] reset "), (std::vector<std::string>{"CommonNewActivityCtrl", "ChargeFirstCtrl"}));
   // The operation activities keep their records over a reconnection: not on the list.
   EXPECT_EQ(CommonOTActivityCtrl::Instance->data.get(), operation);

@@ -82,8 +82,38 @@ TEST(DevserverCross, AMatchGoesToTheArenaOnTheCrossServerAndTheExitHome) {
   EXPECT_EQ(back.Received<SCMainRoleInfo>().back().scene_id, home_scene);
 }
 
+TEST(DevserverCross, AQueuedRoleWaitsForItsMatchAndACancelKeepsItHome) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"arena":{"match_seconds":3}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer home;
+  ASSERT_TRUE(home.Enter(server.game_port(), "arena_w", "排队者"));
+  home.Send(CSCrossKingBattleReq{4, 2});
+  ASSERT_TRUE(home.WaitFor([&] { return !home.Received<SCCrossKingBattleMatchInfo>().empty(); }));
+  EXPECT_EQ(home.Received<SCCrossKingBattleMatchInfo>()[0].match_info->sctype, 1);
+  // Cancelled within the wait: no hop when the wait would have ended.
+  ASSERT_TRUE(server.Step(1));
+  home.Send(CSCrossKingBattleReq{5, 2});
+  ASSERT_TRUE(home.WaitFor([&] { return home.Received<SCCrossKingBattleMatchInfo>().size() == 2; }));
+  ASSERT_TRUE(server.Step(3));
+  // A record request after the steps: its answer comes after anything the wait would have sent.
+  home.Send(CSCrossKingBattleReq{2, 0});
+  ASSERT_TRUE(home.WaitFor([&] { return !home.Received<SCCrossKingBattlePersonalInfo>().empty(); }));
+  EXPECT_TRUE(home.Received<SCTransmitBegin>().empty());
+  // Queued again and left alone: the hop comes when the wait ends.
+  home.Send(CSCrossKingBattleReq{4, 2});
+  ASSERT_TRUE(home.WaitFor([&] { return home.Received<SCCrossKingBattleMatchInfo>().size() == 3; }));
+  ASSERT_TRUE(server.Step(2));
+  home.Send(CSCrossKingBattleReq{2, 0});
+  ASSERT_TRUE(home.WaitFor([&] { return home.Received<SCCrossKingBattlePersonalInfo>().size() == 2; }));
+  EXPECT_TRUE(home.Received<SCTransmitBegin>().empty()) << "2 s of the 3";
+  ASSERT_TRUE(server.Step(1.5));
+  ASSERT_TRUE(home.WaitFor([&] { return !home.Received<SCTransmitBegin>().empty(); }));
+  EXPECT_EQ(home.Received<SCTransmitBegin>()[0].target_server_id, 10000);
+}
+
 TEST(DevserverCross, AnArenaScenarioThatDoesNotFitIsRefused) {
-  for (const char* bad : {R"({"arena":{"fight_seconds":"soon"}})", R"({"arena":{"rival":{"name":7}}})", R"({"arena":[1]})"}) {
+  for (const char* bad : {R"({"arena":{"fight_seconds":"soon"}})", R"({"arena":{"rival":{"name":7}}})", R"({"arena":[1]})",
+                          R"({"arena":{"match_seconds":-1}})", R"({"arena":{"battle_power":"strong"}})"}) {
     DevServerProcess server(test_paths::DevserverPath(), bad);
     EXPECT_FALSE(server.ok()) << bad;
   }

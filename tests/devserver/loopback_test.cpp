@@ -15,6 +15,7 @@
 #include "protocol/task_msg.h"
 #include "runtime/models/obj_attr.h"
 #include "runtime/net/tcp_transport.h"
+#include "support/devserver_peer.h"
 #include "support/net_devserver.h"
 #include "support/net_host.h"
 #include "support/test_paths.h"
@@ -136,6 +137,37 @@ TEST_F(Loopback, BadFramesFromTheServerAreSurvivedAndItsCloseIsNormal) {
   EXPECT_EQ(disconnected_, std::vector<int>{GameNet::DISCONNECT_REASON_NORMAL});
   EXPECT_TRUE(LogHas("unknown message type 9999"));
   EXPECT_TRUE(LogHas("SCServerTime dropped: field server_time: expected a whole number, got a text"));
+}
+
+// "time_of_day" starts the servers' clock at that second of today in the server's zone, whatever
+// the machine's hour; the default opening day counts from that start, and the clock control
+// without an offset goes back to it. A second outside the day is refused at start.
+TEST(DevserverClock, TheTimeOfDayPinsTheServersHour) {
+  constexpr int64_t kZone = -18000, kTimeOfDay = 16 * 3600 + 30 * 60;
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"clock":{"zone_offset":-18000,"time_of_day":59400}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "pinned", "守时"));
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCServerTime>().empty(); }));
+  const SCServerTime t = p.Received<SCServerTime>()[0];
+  auto second_of_day = [&](int64_t unix_time) { return ((unix_time + kZone) % 86400 + 86400) % 86400; };
+  // The road took less than a minute of the machine's clock.
+  EXPECT_GE(second_of_day(t.server_time), kTimeOfDay);
+  EXPECT_LT(second_of_day(t.server_time), kTimeOfDay + 60);
+  EXPECT_LE(t.server_time - t.open_server_time, 3 * 86400 + 60);
+  EXPECT_GE(t.server_time - t.open_server_time, 3 * 86400);
+  // A control's offset is from the machine's clock; without one the clock goes back to the pin.
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  ASSERT_EQ(server.Control("/dev/time?offset=0"), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCServerTime>().size() == 2; }));
+  EXPECT_LE(std::abs(p.Received<SCServerTime>()[1].server_time - now), 60);
+  ASSERT_EQ(server.Control("/dev/time"), "ok 1");
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCServerTime>().size() == 3; }));
+  EXPECT_GE(second_of_day(p.Received<SCServerTime>()[2].server_time), kTimeOfDay);
+  EXPECT_LT(second_of_day(p.Received<SCServerTime>()[2].server_time), kTimeOfDay + 60);
+
+  DevServerProcess refused(test_paths::DevserverPath(), R"({"clock":{"time_of_day":86400}})");
+  EXPECT_FALSE(refused.ok());
 }
 
 TEST_F(Loopback, ConnectToAPortWithoutListenerFailsWithinTheLimit) {
@@ -378,6 +410,29 @@ TEST(DevServerScenario, ATowerFloorOrCountryScoreThatDoesNotFitKeepsTheServerFro
       {R"({"three_countries": {"equip_score": {"1": 1800}}})", true},
       {R"({"three_countries": {"equip_score": [1800]}})", false},
       {R"({"three_countries": {"equip_score": {"1": "1800"}}})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    DevServerProcess server(test_paths::DevserverPath(), c.scenario);
+    EXPECT_EQ(server.ok(), c.starts) << server.startup_output();
+  }
+}
+
+// A new role's starting attributes and the server's opening day are read when a role first
+// logs in or the time is sent: a key or value that does not fit keeps the server from starting.
+TEST(DevServerScenario, StartingAttributesOrAnOpeningDayThatDoNotFitKeepTheServerFromStarting) {
+  struct Case {
+    const char* scenario;
+    bool starts;
+  } cases[] = {
+      {R"({"role_attrs": {"attrs": {"1": 100}, "other_attrs": {"6": 500}}})", true},
+      {R"({"role_attrs": {"attrs": {"level": 100}}})", false},
+      {R"({"role_attrs": {"attrs": {"1": "100"}}})", false},
+      {R"({"role_attrs": {"attrs": [100]}})", false},
+      {R"({"role_attrs": [1]})", false},
+      {R"({"clock": {"open_server_day": 7}})", true},
+      {R"({"clock": {"open_server_day": 0}})", false},
+      {R"({"clock": {"open_server_day": 7, "open_server_time": 1700000000}})", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scenario);

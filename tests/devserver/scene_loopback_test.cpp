@@ -1,13 +1,16 @@
 // The devserver's scripted scene on its stepped pacing clock: an attack that comes before the
 // attack interval has passed on that clock is ignored, a monster killed by three hits dies, and
 // the first scripted monster comes back, and a new role's better piece comes, only once their
-// time has passed on it; nothing waits for the machine's clock.
+// time has passed on it; nothing waits for the machine's clock. A scenario's role enters at the
+// scenario's level and may be handed no better piece at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "protocol/bag_msg.h"
+#include "protocol/login_msg.h"
 #include "protocol/net_msg.h"
+#include "protocol/role_msg.h"
 #include "protocol/scene_msg.h"
 #include "support/devserver_peer.h"
 #include "support/net_devserver.h"
@@ -72,6 +75,30 @@ TEST(DevserverScene, AttacksRespawnsAndTheBetterPieceFollowTheSteppedClock) {
   ASSERT_TRUE(server.Step(0.5));
   ASSERT_TRUE(p.WaitFor([&] { return scarecrows() == 2; }));
   EXPECT_EQ(server.clock(), 9.0);
+}
+
+// The role list and the main role's information carry the level of the scenario's attributes,
+// so a client never sees level 1 first; "better_piece": false hands no helmet however long the
+// role stays.
+TEST(DevserverScene, AScenarioRoleEntersAtItsLevelAndGetsNoBetterPieceWhenTheScenarioSaysSo) {
+  DevServerProcess server(test_paths::DevserverPath(), R"({"dev_accounts":true,"better_piece":false,"equip_sys":{"level":65}})");
+  ASSERT_TRUE(server.ok()) << server.startup_output();
+  DevServerPeer p;
+  ASSERT_TRUE(p.Enter(server.game_port(), "scene_b", "剑客"));
+  ASSERT_TRUE(p.WaitFor([&] { return !p.Received<SCMainRoleInfo>().empty(); }));
+  EXPECT_EQ(p.Received<SCMainRoleInfo>()[0].level, 65);
+  p.Send(CSRoleListReq{});
+  ASSERT_TRUE(p.WaitFor([&] {
+    const auto lists = p.Received<SCRoleListAck>();
+    return !lists.empty() && lists.back().role_list.size() == 1;
+  }));
+  EXPECT_EQ(p.Received<SCRoleListAck>().back().role_list[0].level, 65);
+
+  ASSERT_TRUE(server.Step(10));
+  const size_t before = p.Received<SCServerTime>().size();
+  p.Send(CSHeartBeat{});
+  ASSERT_TRUE(p.WaitFor([&] { return p.Received<SCServerTime>().size() > before; }));
+  for (const SCAddOneItemToBag& a : p.Received<SCAddOneItemToBag>()) EXPECT_NE(a.equip.item_id, kBetterPiece);
 }
 
 }  // namespace

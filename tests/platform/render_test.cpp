@@ -53,6 +53,43 @@ TEST_F(RenderTest, SnapshotShowsTheRedBoxWhereItIsAndReadableText) {
   EXPECT_EQ(back.height, 200);
 }
 
+// A label that fits its text is as wide as the text's estimate, which a font's digits may exceed:
+// its line is drawn whole, nothing below it; a label of a fixed width still wraps inside it.
+TEST_F(RenderTest, ALabelThatFitsItsTextStaysOnOneLineAndAFixedWidthWraps) {
+  SetStageSize(400, 200);
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  if (!soft->TextAvailable()) GTEST_SKIP() << "no font here";
+  director().SetRenderer(std::move(owned));
+  // Lit pixels in the rows from `top` (screen, from the top) down to `bottom`.
+  auto lit_rows = [&](int left, int top, int bottom) {
+    int lit = 0;
+    for (int row = top; row < bottom; ++row)
+      for (int x = left; x < left + 300; ++x)
+        if ((soft->PixelAt(x, 200 - 1 - row) >> 8) != 0) ++lit;
+    return lit;
+  };
+  struct Case {
+    const char* text;
+    float fixed_width;  // 0: the label fits its text
+    bool wraps;
+  };
+  for (const Case& c : {Case{"1200888", 0, false}, Case{"积分：1200", 0, false}, Case{"1200888 1200888", 40, true}}) {
+    ui().removeAllChildren();
+    auto label = Label::create(c.text, 18);
+    label->setAnchorPoint({0, 1});
+    label->setPosition(20, 180);  // its top 20 px below the stage's top
+    if (c.fixed_width > 0) label->setDimensions(c.fixed_width, 0);
+    const float one_line = LineHeight(18);
+    ui().addChild(std::move(label));
+    Step(1.0 / 60);
+    EXPECT_GT(lit_rows(20, 20, 20 + static_cast<int>(one_line)), 20) << c.text;
+    const int below = lit_rows(20, 20 + static_cast<int>(one_line) + 2, 200);
+    if (c.wraps) EXPECT_GT(below, 0) << c.text;
+    else EXPECT_EQ(below, 0) << c.text;
+  }
+}
+
 TEST_F(RenderTest, ClippingOpacityAndPlaceholderBoxes) {
   SetStageSize(100, 100);
   auto owned = std::make_unique<SoftwareRenderer>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/event_system.h"
+#include "runtime/fps_sample_util.h"
 #include "runtime/main_loop.h"
 #include "runtime/runner.h"
 #include "runtime/timer_quest.h"
@@ -65,6 +66,26 @@ TEST_F(Loop, RemovedHookNoLongerRuns) {
   core().loop().RemoveStageHook(id);
   Step(0.1);
   EXPECT_EQ(n, 1);
+}
+
+TEST_F(Loop, TheFrameRateCountsTheFramesOfTheLastSecondOfTheFrameClock) {
+  ASSERT_NE(FpsSampleUtil::Instance, nullptr);
+  // Before a whole second: the frames so far (the host's first frame at 0 and ten more).
+  RunFrames(10, 1.0 / 60);
+  EXPECT_EQ(FpsSampleUtil::Instance->GetFps(), 11);
+  // Paces that put no frame exactly a second back: n frames within a second at a pace between
+  // 1/n and 1/(n-1) seconds.
+  const std::pair<double, int> paces[] = {{0.0168, 60}, {0.0230, 44}, {0.0225, 45}, {0.0101, 100}};
+  for (const auto& [pace, fps] : paces) {
+    RunFrames(200, pace);
+    EXPECT_EQ(FpsSampleUtil::Instance->GetFps(), fps) << pace;
+  }
+  // A stall: one frame in the last second.
+  Step(3);
+  EXPECT_EQ(FpsSampleUtil::Instance->GetFps(), 1);
+  // Faster than the ring holds: it reads full.
+  RunFrames(1000, 1.0 / 1000);
+  EXPECT_EQ(FpsSampleUtil::Instance->GetFps(), static_cast<int>(FpsSampleUtil::kMaxSamples));
 }
 
 }  // namespace

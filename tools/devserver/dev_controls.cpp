@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -78,13 +79,20 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
     return v;
   };
   const std::string account = value("account");
-  if (account.empty() && action != "received" && action != "time") return "error: no account";
+  if (account.empty() && action != "received" && action != "time") {
+    if (action == "charge") std::fprintf(stderr, "devserver: recharge refused: no account\n");
+    return "error: no account";
+  }
   const int reason = number("reason", -1), target = number("target", 0);
   const std::string msg = value("msg"), fields = value("fields"), attrs = value("attrs"), other = value("other_attrs");
   const std::string killer = value("killer");
-  long long offset = 0;
-  if (action == "time" && (!ParseWhole(value("offset"), offset) || offset < -kMaxClockOffset || offset > kMaxClockOffset))
-    return "error: bad offset";
+  // The clock's offset; none: back to the clock the devserver started with.
+  std::optional<long long> offset;
+  if (action == "time" && !value("offset").empty()) {
+    long long o = 0;
+    if (!ParseWhole(value("offset"), o) || o < -kMaxClockOffset || o > kMaxClockOffset) return "error: bad offset";
+    offset = o;
+  }
   long long worn_slot = 0, worn_series = 0;
   std::optional<int64_t> piece;
   if (action == "wear") {
@@ -112,6 +120,13 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
   if (action == "kill" && !value("num").empty() &&
       (!ParseWhole(value("num"), kill_count) || kill_count <= 0 || kill_count > 1000))
     return "error: bad num";
+  long long charge_yuan = 0;
+  if (action == "charge" &&
+      (!ParseWhole(value("yuan"), charge_yuan) || charge_yuan < 1 || charge_yuan > RoleRecharge::kMaxYuan)) {
+    std::fprintf(stderr, "devserver: recharge for %s refused: yuan must be a whole number from 1 to %lld\n", account.c_str(),
+                 static_cast<long long>(RoleRecharge::kMaxYuan));
+    return "error: bad yuan";
+  }
   std::optional<int64_t> guild_join;
   long long guild_post = 0;
   if (action == "guild") {
@@ -130,10 +145,11 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
   auto task = std::make_shared<std::packaged_task<std::string()>>([game, cross, &world, action, account, reason, target, msg, fields, attrs,
                                                                    other, killer, offset, slot, piece, give_item,
                                                                    give_num, to_scene, to_fb, to_x,
-                                                                   to_y, guild_join, guild_post, kill_count]() -> std::string {
+                                                                   to_y, guild_join, guild_post, kill_count,
+                                                                   charge_yuan]() -> std::string {
     try {
       if (action == "time") {
-        world.clock_offset = offset;
+        world.clock_offset = offset ? *offset : world.start_clock_offset;
         return "ok " + std::to_string(game->SendServerTime() + cross->SendServerTime());
       }
       if (action == "drop") return "ok " + std::to_string(game->Drop(account, reason) + cross->Drop(account, reason));
@@ -163,6 +179,14 @@ std::string RunControl(asio::io_context& io, GameServer* game, GameServer* cross
         const int changed = game->GuildControl(account, guild_join, guild_post);
         if (changed < 0) return "error: unknown guild " + std::to_string(guild_join.value_or(0));
         return "ok " + std::to_string(changed);
+      }
+      if (action == "charge") {
+        const int told = game->Charge(account, charge_yuan);
+        if (told < 0) {
+          std::fprintf(stderr, "devserver: recharge for %s refused: no role\n", account.c_str());
+          return "error: no role for " + account;
+        }
+        return "ok " + std::to_string(told);
       }
       if (action == "kill") return "ok " + std::to_string(game->Kill(account, static_cast<int>(kill_count)));
       if (action == "wear") return "ok " + std::to_string(game->Wear(account, slot, piece) + cross->Wear(account, slot, piece));

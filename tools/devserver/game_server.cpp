@@ -197,6 +197,9 @@ std::string GameServer::RoleListFrame(const std::string& account) {
   ack.role_count = static_cast<int32_t>(acc.roles.size());
   ack.account_id = acc.id;
   ack.role_list = acc.roles;
+  // Each role with the level its attributes hold (a scenario's or a control's), as the world
+  // will tell it.
+  for (RoleListRecord& r : ack.role_list) r.level = static_cast<int32_t>(RoleLevel(r));
   std::string frame;
   ProtocolPool::EncodeFrame(ack, frame);
   return frame;
@@ -208,7 +211,7 @@ std::string GameServer::ServerTimeFrame() const {
   SCServerTime t;
   t.server_time_ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + world_.clock_offset * 1000;
   t.server_time = t.server_time_ms / 1000;
-  t.open_server_time = c.open_server_time.value_or(world_.started_at - 3 * 86400);
+  t.open_server_time = OpenServerTime();
   t.combind_server_time = c.combind_server_time;
   t.zone_offset = c.zone_offset;
   t.mini_time_epoch = c.mini_time_epoch;
@@ -232,7 +235,7 @@ void GameServer::StartClock(const std::shared_ptr<Session>& s) {
 }
 
 void GameServer::GiveBetterPiece(const std::shared_ptr<Session>& s) {
-  if (!ItemsOf(s->role_id).better_piece_due) return;
+  if (!scenario_.better_piece || !ItemsOf(s->role_id).better_piece_due) return;
   if (!s->piece_timer) s->piece_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);
   std::weak_ptr<Session> weak = s;
   s->piece_timer->Start(RoleItems::kBetterPieceDelay, [this, weak] {

@@ -44,6 +44,7 @@
 #include "role_cross_king_battle.h"
 #include "role_mounts.h"
 #include "role_ot_activity.h"
+#include "role_recharge.h"
 #include "role_wraithstone.h"
 #include "role_boss.h"
 #include "role_boss_offer.h"
@@ -110,6 +111,8 @@ struct GameWorld {
   std::map<int64_t, RoleEscort> role_escort;
   // Each role's contribution events (the last state sent of each).
   std::map<int64_t, RoleGodDomain> role_god_domain;
+  // Each role's first recharge and charge-again offer (the scenario's records or zeros).
+  std::map<int64_t, RoleRecharge> role_recharge;
   // Each role's boss bounty (the bounty table's groups, group 1 with one boss killed).
   std::map<int64_t, RoleBossOffer> role_boss_offer;
   std::map<int64_t, RoleBoss::State> role_boss;
@@ -122,15 +125,18 @@ struct GameWorld {
   // Every decoded request: {"server", "account", "msg", "fields"}; the oldest go past kMaxReceived.
   static constexpr size_t kMaxReceived = 5000;
   std::vector<nlohmann::json> received;
-  // Seconds added to the machine's clock in what the servers report.
+  // Seconds added to the machine's clock in what the servers report, and the offset they started
+  // with (the scenario's time of day; else 0).
   int64_t clock_offset = 0;
+  int64_t start_clock_offset = 0;
   // The death notice that goes out when a role's HP is set to 0: the killer's name (the
   // development control's "killer" changes it) and the seconds until the automatic revive.
   std::string killer_name = "野狼";
   int32_t auto_fuhuo_time = 10;
   // Each role's paid in-place revives, which set the next price.
   std::map<int64_t, int> paid_revives;
-  // When the devserver started (Unix seconds): the default opening time counts from it.
+  // The servers' clock when the devserver started (Unix seconds): the default opening time counts
+  // from it.
   int64_t started_at = 0;
   // Each role's cross-server arena (the scenario's "arena" or the defaults).
   std::map<int64_t, RoleCrossKingBattle> role_cross_king_battle;
@@ -209,6 +215,10 @@ class GameServer {
   // Merges the fields (the keys of a scenario's "mounts") into the account's role's mount state
   // and sends the messages and attributes that carry what changed; the connections told.
   int MountsControl(const std::string& account, const nlohmann::json& fields);
+  // The store in which the account's player recharged `yuan` whole yuan, and its payment notice:
+  // the role's gold and first recharge change (RoleRecharge::Charge) and are sent, then the
+  // scenario's "on_charge" entries; -1 when the account has no role.
+  int Charge(const std::string& account, int64_t yuan);
   // Puts the role the account plays into that scene (and dungeon) and sends its information.
   int MoveTo(const std::string& account, const DevPlace& place);
   // The scene's table, or null for a scene without one.
@@ -228,6 +238,8 @@ class GameServer {
   void Record(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   // A new role's attributes: level from its record, starting money, HP and bag room.
   GameWorld::RoleAttrs& AttrsOf(const RoleListRecord& role);
+  // The level the role's attributes hold (the role list's record keeps the level it was made with).
+  int64_t RoleLevel(const RoleListRecord& role);
   // Applies `change` once to the items of each role the account plays and sends its frames to
   // every connection of that role; the number of connections reached.
   int ChangeItems(const std::string& account, const std::function<std::vector<std::string>(RoleItems&)>& change);
@@ -250,6 +262,11 @@ class GameServer {
   bool MountsRequest(const std::shared_ptr<Session>& s, const std::string& name, const nlohmann::json& fields);
   const RoleCoolChat::Limits& CoolChatLimits();
   RoleLegendRoad& LegendRoadOf(int64_t role_id);
+  RoleRecharge& RechargeOf(int64_t role_id);
+  // The open-server day now (from 1), as the client counts it from the time message.
+  int OpenServerDay() const;
+  // The server's opening moment in Unix seconds: the scenario's, else three days before the start.
+  int64_t OpenServerTime() const;
   RoleAchieve& AchieveOf(int64_t role_id);
   RoleOtActivity& OtActivityOf(int64_t role_id);
   const RoleOtActivity::Section& OtSection();

@@ -23,6 +23,7 @@
 #include "protocol/browse_msg.h"
 #include "protocol/chat_msg.h"
 #include "protocol/equipment_msg.h"
+#include "protocol/explore_msg.h"
 #include "protocol/festival_msg.h"
 #include "protocol/hund_red_activity_msg.h"
 #include "protocol/fuhuo_msg.h"
@@ -48,11 +49,14 @@
 
 namespace {
 
-// The festival windows' requests (and the hundred-server celebration's, which one of them sends):
-// decoded and kept in the received list, but no festival state is scripted, so none is answered.
+// The festival windows' requests, the hundred-server celebration's (which one of them sends) and
+// the treasure hunt's front page, which every festival window asks for: decoded and kept in the
+// received list, but no festival or hunt state is scripted, so none is answered.
 bool IsFestivalRequest(const std::string& name) {
 #define FESTIVAL_REQUEST_NAME(T) #T,
-  static const std::set<std::string> kNames = {FESTIVAL_MESSAGES(FESTIVAL_REQUEST_NAME) "CSHunRedActReq"};
+  static const std::set<std::string> kNames = {FESTIVAL_MESSAGES(FESTIVAL_REQUEST_NAME)
+                                                   HUND_RED_ACTIVITY_MESSAGES(FESTIVAL_REQUEST_NAME)
+                                                       EXPLORE_MESSAGES(FESTIVAL_REQUEST_NAME)};
 #undef FESTIVAL_REQUEST_NAME
   return kNames.count(name) > 0;
 }
@@ -130,7 +134,9 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     s->role_name = it->role_name;
     s->sex = it->sex;
     s->prof = it->prof;
-    s->level = it->level;
+    // The attributes first: the main role's information carries their level.
+    const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
+    s->level = static_cast<int>(RoleLevel(*it));
     if (std::optional<DevPlace> hop = CrossLoginPlace(s)) {
       PlaceRole(s, *hop);
     } else {
@@ -140,10 +146,11 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
     // The mailbox follows the main role's information.
     s->Send(MailsOf(it->role_id).ListFrame());
     // Then every attribute of the role; later changes follow one by one.
-    const GameWorld::RoleAttrs& attrs = AttrsOf(*it);
     s->Send(AttrFrame(attrs.attrs, attrs.other_attrs));
     s->Send(world_.guilds.DonateFrame(it->role_id));
     s->Send(LegendRoadOf(it->role_id).InfoFrame());
+    s->Send(RechargeOf(it->role_id).InfoFrame());
+    s->Send(RechargeOf(it->role_id).StateFrame());
     s->Send(world_.role_escort[it->role_id].CountFrame());
     if (auto three = RoleThreeCountries::LoginFrame(scenario_.three_countries)) s->Send(std::move(*three));
     if (scenario_.yue_ling_floor) s->Send(Frame(SCYueLingTowerInfo{*scenario_.yue_ling_floor}));
@@ -253,6 +260,8 @@ void GameServer::BuiltIn(const std::shared_ptr<Session>& s, const std::string& n
       ChangeRoleAttrs(s->role_id, {{medal_key, *next}}, {});
   } else if (name == "CSExperimentReq") {
     for (auto& out : AchieveOf(s->role_id).Experiment(f, NowMiniTime())) s->Send(std::move(out));
+  } else if (name == "CSGetFirstChargeGiftReq" || name == "CSReqGetOne" || name == "CSSendSetChargeMode") {
+    for (auto& out : RechargeOf(s->role_id).Apply(name, f)) s->Send(std::move(out));
   } else if (name == "CSReqLegendRoad") {
     for (auto& out : LegendRoadOf(s->role_id).Apply(f, LegendRoadTargets())) s->Send(std::move(out));
   } else if (name == "CSChangeProfessionReq") {

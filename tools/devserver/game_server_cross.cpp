@@ -58,7 +58,8 @@ bool GameServer::CrossRequest(const std::shared_ptr<Session>& s, const std::stri
         s->Send(RoleCrossKingBattle::MatchFrame(1, 5));  // refused: already on the cross server
         break;
       }
-      // Queued and matched at once: the role goes to the arena on the cross server.
+      // Queued, and matched after the scenario's wait: the role goes to the arena on the cross
+      // server.
       s->Send(RoleCrossKingBattle::MatchFrame(1, 0));
       CrossDestination d;
       d.scene_id = DevArenaSceneId(world_.assets_dir);
@@ -67,12 +68,25 @@ bool GameServer::CrossRequest(const std::shared_ptr<Session>& s, const std::stri
       d.home_y = s->place.y;
       d.home_fb_id = s->place.fb_id;
       world_.cross_destinations[s->account] = d;
-      Transmit(s->account, kCrossServerId, world_.cross_port);
+      if (arena.match_seconds <= 0) {
+        Transmit(s->account, kCrossServerId, world_.cross_port);
+        break;
+      }
+      if (!s->match_timer) s->match_timer = std::make_unique<DevClock::Timer>(*world_.clock, io_);
+      std::weak_ptr<Session> weak = s;
+      s->match_timer->Start(arena.match_seconds, [this, weak] {
+        auto live = weak.lock();
+        if (!live || live->closing || !world_.cross_destinations.count(live->account)) return;
+        Transmit(live->account, kCrossServerId, world_.cross_port);
+      });
       break;
     }
     case 5:
       s->Send(RoleCrossKingBattle::MatchFrame(2, 0));
-      if (!IsCrossServer()) world_.cross_destinations.erase(s->account);
+      if (!IsCrossServer()) {
+        world_.cross_destinations.erase(s->account);
+        if (s->match_timer) s->match_timer->Cancel();
+      }
       break;
     default:
       std::fprintf(stderr, "devserver: arena request %d of role %lld logged\n", op, static_cast<long long>(s->role_id));

@@ -75,8 +75,8 @@ void GameServer::PlaceRole(const std::shared_ptr<Session>& s, DevPlace place) {
   info.scene_id = place.scene_id;
   info.pos_x = place.x;
   info.pos_y = place.y;
-  // The level the role's attributes hold (a scenario's role starts above the role list's level),
-  // so the main role's information and the attributes that follow it agree.
+  // The level the role's attributes hold now (a scenario's role starts above level 1, a control
+  // may have raised it), so the main role's information and the attributes that follow agree.
   info.level = s->level;
   if (auto attrs = world_.role_attrs.find(s->role_id); attrs != world_.role_attrs.end()) {
     const auto level = attrs->second.attrs.find(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));

@@ -4,6 +4,7 @@
 #include "game_server_session.h"
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,14 +54,22 @@ GameWorld::RoleAttrs& GameServer::AttrsOf(const RoleListRecord& role) {
     // The high 16 bits count the open storage cells: the first page.
     a[static_cast<int>(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)] = (int64_t{RoleItems::kStorageCells} << 16) | 48;
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_MS_AUTORECOVER_FLAG)] = 0;
-    // The legend road's icon is open for every role.
+    // The legend road's and the first recharge's icons are open for every role.
     it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] |= int64_t{1} << RoleLegendRoad::kIconOpenBit;
+    it->second.other_attrs[static_cast<int>(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG)] |= int64_t{1} << RoleRecharge::FIFFirstCharge;
     RoleEquipSys::StartingLevel(a, scenario_.equip_sys);
     MarsOf(role.role_id).ApplyAttrs(a, it->second.other_attrs);
     MountsOf(role.role_id).ApplyAttrs(a);
     CrossKingBattleOf(role.role_id).ApplyAttrs(a);
+    for (const auto& [k, v] : scenario_.role_attrs.attrs) a[k] = v;
+    for (const auto& [k, v] : scenario_.role_attrs.other_attrs) it->second.other_attrs[k] = v;
   }
   return it->second;
+}
+
+int64_t GameServer::RoleLevel(const RoleListRecord& role) {
+  const int64_t level = AttrsOf(role).attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)];
+  return level > 0 ? level : role.level;
 }
 
 RoleItems::Wallet GameServer::WalletOf(int64_t role_id) {
@@ -219,6 +228,50 @@ RoleOtActivity& GameServer::OtActivityOf(int64_t role_id) {
 RoleLegendRoad& GameServer::LegendRoadOf(int64_t role_id) {
   return StateOf(world_.role_legend_road, role_id,
                  [&] { return RoleLegendRoad::Starting(LegendRoadTargets(), scenario_.legend_road); });
+}
+
+RoleRecharge& GameServer::RechargeOf(int64_t role_id) {
+  return StateOf(world_.role_recharge, role_id,
+                 [&] { return RoleRecharge::Starting(scenario_.first_charge, scenario_.charge_state); });
+}
+
+int64_t GameServer::OpenServerTime() const {
+  // Without a scenario's word the server opened three days before the devserver started (its
+  // fourth day); "open_server_day" names another day of its life, day 1 being the opening day.
+  const auto& c = scenario_.clock;
+  return c.open_server_time.value_or(world_.started_at - (c.open_server_day.value_or(4) - 1) * 86400);
+}
+
+int GameServer::OpenServerDay() const {
+  using namespace std::chrono;
+  const auto& c = scenario_.clock;
+  const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + world_.clock_offset;
+  const int64_t open = OpenServerTime();
+  auto day = [&](int64_t t) { return static_cast<int64_t>(std::floor((static_cast<double>(t) + c.zone_offset) / 86400.0)); };
+  if (open <= 0 || now < open) return 0;
+  return static_cast<int>(day(now) - day(open)) + 1;
+}
+
+int GameServer::Charge(const std::string& account, int64_t yuan) {
+  auto acc = world_.accounts.find(account);
+  if (acc == world_.accounts.end() || acc->second.roles.empty()) return -1;
+  // The role the account plays now, else its first role (whose state changes unseen).
+  int64_t role_id = acc->second.roles.front().role_id;
+  for (const auto& s : SessionsOf(account))
+    if (s->role_id != 0) role_id = s->role_id;
+  RoleRecharge& recharge = RechargeOf(role_id);
+  const int64_t units = recharge.Charge(yuan, OpenServerDay());
+  const int gold_key = static_cast<int>(OBJ_ATTR::ACTOR_GOLD);
+  auto& attrs = world_.role_attrs[role_id].attrs;
+  ChangeRoleAttrs(role_id, {{gold_key, attrs[gold_key] + units}}, {});
+  int sent = 0;
+  for (const auto& s : SessionsOf(account)) {
+    if (s->role_id != role_id) continue;
+    s->Send(recharge.InfoFrame());
+    for (const ScenarioSend& e : scenario_.on_charge) s->Send(e.frame);
+    ++sent;
+  }
+  return sent;
 }
 
 RoleMars& GameServer::MarsOf(int64_t role_id) {

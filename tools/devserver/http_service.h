@@ -18,8 +18,10 @@
 //                                                and above: the cross port; else home) -> "ok <count>"
 //   GET  /dev/time?offset=S                      the servers' clock reads S seconds off the
 //                                                machine's (S may be negative; a later call sets
-//                                                it anew); every role in the world gets the time
-//                                                message at once -> "ok <count>"
+//                                                it anew; without offset it goes back to the clock
+//                                                the devserver started with: the scenario's time
+//                                                of day, else the machine's); every role in the
+//                                                world gets the time message at once -> "ok <count>"
 //   GET  /dev/send?account=A&msg=NAME&fields=J   sends the message NAME with the JSON fields J
 //   POST /dev/send?account=A&msg=NAME (body J)   (named as in a scenario) to A's connections
 //                                                -> "ok <count>"
@@ -65,6 +67,14 @@
 //                                                "mount_exp", "exp_step") into the mount state of
 //                                                the role A plays and sends the messages and
 //                                                attributes that carry what changed -> "ok <count>"
+//   GET  /dev/charge?account=A&yuan=N            the store in which the player of A recharged N
+//                                                whole yuan (1 to 100000) and its payment notice:
+//                                                the role's gold rises by N x 100, its first
+//                                                recharge counts the same and, the first time,
+//                                                starts (role_recharge.h); the record and the
+//                                                scenario's "on_charge" follow -> "ok <count>";
+//                                                another N or an account without a role is
+//                                                refused and nothing changes
 //   GET  /dev/received[?account=A]               the requests received so far, oldest first, as
 //                                                a JSON list of {server, account, msg, fields}
 //                                                (a session key shows as "***")

@@ -127,7 +127,15 @@ int main(int argc, char** argv) {
   world.clock = &clock;
   world.assets_dir = assets_dir;
   world.scenes = std::make_unique<SceneTables>(assets_dir);
-  world.started_at = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const int64_t machine_now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  if (scenario.clock.time_of_day) {
+    // Today's second time_of_day in the server's zone.
+    const int64_t zone = scenario.clock.zone_offset;
+    const int64_t day_start = (machine_now + zone) / 86400 * 86400 - zone;
+    world.clock_offset = day_start + *scenario.clock.time_of_day - machine_now;
+    world.start_clock_offset = world.clock_offset;
+  }
+  world.started_at = machine_now + world.clock_offset;
   std::unique_ptr<GameServer> game, cross;
   try {
     game = std::make_unique<GameServer>(io, port, 1, world, scenario, table, credentials);

@@ -63,14 +63,22 @@ RoleCrossKingBattle RoleCrossKingBattle::Starting(const std::optional<nlohmann::
   r.result = WholeOr(j, "result", r.result);
   r.fight_seconds = WholeOr(j, "fight_seconds", r.fight_seconds);
   if (r.fight_seconds < 0) throw std::runtime_error("arena.fight_seconds is below 0");
+  r.match_seconds = WholeOr(j, "match_seconds", r.match_seconds);
+  if (r.match_seconds < 0) throw std::runtime_error("arena.match_seconds is below 0");
   r.circle = WholeOr(j, "circle", 0);
   r.level = WholeOr(j, "level", 0);
+  if (j.contains("battle_power")) {
+    if (!j["battle_power"].is_number_integer() || j["battle_power"].get<int64_t>() < 0)
+      throw std::runtime_error("arena.battle_power is no whole number of 0 or more");
+    r.battle_power = j["battle_power"].get<int64_t>();
+  }
   return r;
 }
 
 void RoleCrossKingBattle::ApplyAttrs(std::map<int, int64_t>& attrs) const {
   if (circle > 0) attrs[static_cast<int>(OBJ_ATTR::ACTOR_CIRCLE)] = circle;
   if (level > 0) attrs[static_cast<int>(OBJ_ATTR::CREATURE_LEVEL)] = level;
+  if (battle_power > 0) attrs[static_cast<int>(OBJ_ATTR::ACTOR_BATTLE_POWER)] = battle_power;
 }
 
 std::vector<std::string> RoleCrossKingBattle::HomeLoginFrames() const {

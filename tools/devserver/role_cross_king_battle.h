@@ -6,6 +6,8 @@
 //
 // A scenario's "arena" object sets any of it for every new role:
 //   "circle", "level"        the role's rebirth circle and level (0: the role's own)
+//   "battle_power"           the role's battle power, which the areas' match buttons ask for
+//                            (0: the role's own)
 //   "is_open"                SCCrossKingBattleStateInfo's isOpen (1)
 //   "battlefield_state"      SCBattlefieldActState's nState (1)
 //   "my_ranking_info"        [{my_integral, my_rank}] one per area (three records)
@@ -17,6 +19,9 @@
 //   "result"                 the scripted fight's result (1 won)
 //   "fight_seconds"          seconds on the cross server after which the fight ends with that
 //                            result (0: never by itself; the test decides with /dev/send)
+//   "match_seconds"          seconds a queued role waits for its match before the hop to the
+//                            cross server (0: the hop follows the answer at once); a cancel
+//                            meanwhile keeps the role home
 // A field of another kind throws std::runtime_error naming it.
 #include <cstdint>
 #include <map>
@@ -37,11 +42,13 @@ struct RoleCrossKingBattle {
   std::string rival_name = "跨服对手";
   int32_t result = 1;
   int32_t fight_seconds = 0;
+  int32_t match_seconds = 0;
   int64_t circle = 0;
   int64_t level = 0;
+  int64_t battle_power = 0;
 
   static RoleCrossKingBattle Starting(const std::optional<nlohmann::json>& scenario);
-  // The circle and level the scenario names, into a new role's attributes.
+  // The circle, level and battle power the scenario names, into a new role's attributes.
   void ApplyAttrs(std::map<int, int64_t>& attrs) const;
 
   // After the main role's information at home: the open state and the battlefield activity.

@@ -456,15 +456,17 @@ std::vector<std::string> RoleItems::FitOut(const std::string& assets_dir, int64_
   }
   const auto& kinds = ItemKinds(assets_dir);
   const auto kind = kinds.find(it->item_id);
-  // The plain sets: weapon, dress, helmet, necklace, bracelet, ring, girdle, shoes; ten slots a set.
+  // The plain sets: weapon, dress, helmet, necklace, bracelet, ring, girdle, shoes; ten slots a
+  // set, set 1 from 0 and sets 2 to 4 from 30 on, clear of the god positions 19 to 26.
   constexpr int kPlainSlot[] = {0, 1, 2, 3, 4, 6, 8, 9};
+  constexpr int kSetFirstSlot[] = {0, 30, 40, 50};
   if (kind == kinds.end() || kind->second.first < 1 || kind->second.first > 4 || kind->second.second < 1 ||
       kind->second.second > 8) {
     std::fprintf(stderr, "devserver: item %d is no plain equipment; fitting out refused\n", it->item_id);
     return {};
   }
   const auto [type, sub] = kind->second;
-  int slot = kPlainSlot[sub - 1] + (type - 1) * 10;
+  int slot = kPlainSlot[sub - 1] + kSetFirstSlot[type - 1];
   if (hand_pos == 1 && (sub == 5 || sub == 6)) ++slot;
   return Wear(slot, series);
 }

@@ -13,6 +13,7 @@
 #include "role_cross_king_battle.h"
 #include "role_mounts.h"
 #include "role_ot_activity.h"
+#include "role_recharge.h"
 
 namespace {
 std::string FromHex(const std::string& hex) {
@@ -60,12 +61,23 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       const auto& c = j["clock"];
       if (!c.is_object()) throw std::runtime_error("clock is not an object");
       if (c.contains("open_server_time")) clock.open_server_time = c["open_server_time"].get<int64_t>();
+      if (c.contains("open_server_day")) {
+        if (!c["open_server_day"].is_number_integer() || c["open_server_day"].get<int64_t>() < 1 ||
+            c.contains("open_server_time"))
+          throw std::runtime_error("clock.open_server_day is not a day from 1 on beside no open_server_time");
+        clock.open_server_day = c["open_server_day"].get<int64_t>();
+      }
       clock.combind_server_time = c.value("combind_server_time", int64_t{0});
       clock.zone_offset = c.value("zone_offset", clock.zone_offset);
       clock.mini_time_epoch = c.value("mini_time_epoch", int64_t{0});
       clock.mini_time_scale = c.value("mini_time_scale", 1.0);
       clock.every_s = c.value("every_s", clock.every_s);
       if (!(clock.every_s > 0)) throw std::runtime_error("clock.every_s is not above 0");
+      if (c.contains("time_of_day")) {
+        if (!c["time_of_day"].is_number_integer() || c["time_of_day"].get<int64_t>() < 0 || c["time_of_day"].get<int64_t>() >= 86400)
+          throw std::runtime_error("clock.time_of_day is not a whole second of the day (0 to 86399)");
+        clock.time_of_day = c["time_of_day"].get<int64_t>();
+      }
     }
     if (j.contains("mail_hold_back")) {
       for (const auto& id : j["mail_hold_back"]) {
@@ -176,6 +188,12 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
       RoleCrossKingBattle::Starting(j["arena"]);
       arena = j["arena"];
     }
+    if (j.contains("first_charge") || j.contains("charge_state")) {
+      if (j.contains("first_charge")) first_charge = j["first_charge"];
+      if (j.contains("charge_state")) charge_state = j["charge_state"];
+      RoleRecharge::Starting(first_charge, charge_state);  // checked whole at load
+    }
+    if (j.contains("on_charge")) on_charge = ReadSends(j["on_charge"], table, "on_charge");
     if (j.contains("mounts")) {
       RoleMounts::Starting(j["mounts"]);
       mounts = j["mounts"];
@@ -183,6 +201,10 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
     if (j.contains("scripted_kills")) {
       if (!j["scripted_kills"].is_boolean()) throw std::runtime_error("scripted_kills is not true or false");
       scripted_kills = j["scripted_kills"].get<bool>();
+    }
+    if (j.contains("better_piece")) {
+      if (!j["better_piece"].is_boolean()) throw std::runtime_error("better_piece is not true or false");
+      better_piece = j["better_piece"].get<bool>();
     }
     if (j.contains("boss_kill_records")) {
       RoleBoss::KillRecords(j["boss_kill_records"]);  // checked whole at load
@@ -211,6 +233,22 @@ bool Scenario::Load(const std::string& path, const MsgTable& table, std::string&
         if (id.empty() || *end != '\0' || boss <= 0 || !seconds.is_number_integer() || seconds.get<int>() < 0)
           throw std::runtime_error("cross_boss_refresh." + id + " is not a boss id with whole seconds of 0 or more");
         cross_boss_refresh[static_cast<int32_t>(boss)] = seconds.get<int>();
+      }
+    }
+    if (j.contains("role_attrs")) {
+      const auto& r = j["role_attrs"];
+      if (!r.is_object()) throw std::runtime_error("role_attrs is not an object");
+      for (const auto& [part, out] : {std::pair<const char*, std::map<int, int64_t>*>{"attrs", &role_attrs.attrs},
+                                      std::pair<const char*, std::map<int, int64_t>*>{"other_attrs", &role_attrs.other_attrs}}) {
+        if (!r.contains(part)) continue;
+        if (!r[part].is_object()) throw std::runtime_error(std::string("role_attrs.") + part + " is not an object of keys");
+        for (const auto& [key, value] : r[part].items()) {
+          char* end = nullptr;
+          const long k = std::strtol(key.c_str(), &end, 10);
+          if (key.empty() || *end != '\0' || k < 0 || k > 10000 || !value.is_number_integer())
+            throw std::runtime_error(std::string("role_attrs.") + part + "." + key + " is not a key number with a whole value");
+          (*out)[static_cast<int>(k)] = value.get<int64_t>();
+        }
       }
     }
     if (j.contains("operation")) {

@@ -10,7 +10,9 @@
 //   "http": { "/notice": {"status": 200, "body": "公告", "delay_ms": 0} },
 //   "dev_accounts": true,
 //   "clock": {"open_server_time": 1700000000, "combind_server_time": 0, "zone_offset": 28800,
-//             "mini_time_epoch": 0, "mini_time_scale": 1, "every_s": 60}
+//             "mini_time_epoch": 0, "mini_time_scale": 1, "every_s": 60, "time_of_day": 59400}
+//   (or "open_server_day": 7 in place of "open_server_time": the devserver starts on that day of
+//   the server's life, day 1 being the opening day)
 // }
 //
 // A send entry is {"msg", "fields"} or {"raw_hex": "..."} (bytes as they go on the wire, for
@@ -23,8 +25,11 @@
 // "dev_accounts": true lets a login without a sign-in credential in, as --dev-accounts does.
 // "clock" sets what the server's time message carries besides the time itself: the opening time
 // (absent: three days before the devserver started), the merge time (0: never merged), the zone
-// (seconds east of UTC, China's by default), the unit of the messages' time fields, and how often
-// a role in the world gets the message again.
+// (seconds east of UTC, China's by default), the unit of the messages' time fields, how often
+// a role in the world gets the message again, and the second of the day in that zone the servers'
+// clock reads when the devserver starts (absent: the machine's clock; from there it runs on with
+// the machine's, and /dev/time sets it anew), so that what follows the server's hour does not
+// follow the hour a test happens to run at.
 // "mail_hold_back": [mail ids] are passed over by every take, as a full bag would leave them.
 // "legend_road": [chapter records] every role's legend road starts with (role_legend_road.h).
 // "achieve": {...} every role's achievements and experience challenge start with (role_achieve.h).
@@ -48,9 +53,17 @@
 // one every 3 s from the role's entry (absent: 4; 0: none, for tests that push their own).
 // "boss_first_kill": {"kill": {"<monster id>": [names]}, "drop": {"<item id>": [names]}} the
 // takers of the first-kill and first-drop lists (role_boss_first_kill.h).
+// "better_piece": false hands a new role no better piece of its own accord.
 // "cross_boss_refresh": {"<boss id>": seconds} cross-server bosses that revive that many seconds
 // after a role's first cross-boss answer naming them (absent: every boss up).
+// "role_attrs": {"attrs": {"<OBJ_ATTR key number>": value}, "other_attrs": {"<OTHER_OBJ_ATTR key
+// number>": value}} attributes every new role starts with, over the built-in ones and those the
+// other sections set (the numbers /dev/attr takes).
 // "arena": {...} every role's cross-server arena starts with (role_cross_king_battle.h).
+// "first_charge": {fields of SCFirstChargeInformation} and "charge_state": {nEndTime, nState}
+// every role's first recharge and charge-again offer start with (role_recharge.h); "on_charge":
+// [send entries] what the devserver sends after each /dev/charge, once the first-recharge record
+// has gone out (the recharge-driven states of other offers).
 // "operation": {"views", "replies", "festival_records"} the operation activities' host views every
 // role is told of, the answers to their requests and the festival turntable's records
 // (role_ot_activity.h; absent: every view open for three days with an empty entry per act type).
@@ -85,11 +98,13 @@ struct ScenarioHttp {
 
 struct ScenarioClock {
   std::optional<int64_t> open_server_time;
+  std::optional<int64_t> open_server_day;  // the day of the server's life at the devserver's start
   int64_t combind_server_time = 0;
   int32_t zone_offset = 8 * 3600;
   int64_t mini_time_epoch = 0;
   double mini_time_scale = 1;
   double every_s = 60;
+  std::optional<int64_t> time_of_day;
 };
 
 class MsgTable;
@@ -112,14 +127,23 @@ struct Scenario {
   std::optional<nlohmann::json> mars;
   std::optional<nlohmann::json> mounts;
   std::optional<nlohmann::json> arena;
+  std::optional<nlohmann::json> first_charge;
+  std::optional<nlohmann::json> charge_state;
+  std::vector<ScenarioSend> on_charge;
   // Material and personal-boss dungeons count kills by themselves ("scripted_kills": false in a
   // scenario leaves the kills to the test's /dev/send).
   bool scripted_kills = true;
+  // A new role is handed a better piece a few seconds after it enters ("better_piece": false
+  // hands none: a test that looks at the starting bag or worn pieces gives it with /dev/give).
+  bool better_piece = true;
   std::optional<nlohmann::json> boss_kill_records;
   std::optional<nlohmann::json> boss_first_kill;
   int shanhai_fight_messages = 4;
   std::optional<int> yue_ling_floor;
   std::map<int32_t, int> cross_boss_refresh;
+  struct RoleAttrs {
+    std::map<int, int64_t> attrs, other_attrs;
+  } role_attrs;
   std::optional<nlohmann::json> operation;
 
   // False with `error` naming the place that does not fit.

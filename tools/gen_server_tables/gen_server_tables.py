@@ -973,6 +973,40 @@ def gen_recharge_rewards():
 
 
 # --------------------------------------------------------------------------------------------
+# FirstCharge: the first recharge's three day awards, the two further gears and each day's showcase
+
+# The showcase kinds (the client's ChargeFirstData::SHOW_TYPE).
+SHOW_EFFECT, SHOW_MONSTER, SHOW_PIC, SHOW_HEAD, SHOW_BUBBLE, SHOW_WEAPON, SHOW_CLOTH = range(1, 8)
+
+
+def bound(text):
+    """Award lists written "id×count, ...": bound items."""
+    out = []
+    for part in text.split(", "):
+        id_, count = part.split("×")
+        out.append(item(int(id_), int(count), bind=1))
+    return out
+
+
+def gen_first_charge():
+    days = ["11041×1, 701×5, 107×10, 600×2",
+            "11042×1, 711×5, 605×5, 634×3, 30×5",
+            "11043×1, 702×2, 712×2, 610×1, 632×10, 23×2"]
+    # Further gear 1 opens at 30 yuan recharged, gear 2 at 98 (charge_count counts gold units).
+    gears = [(3000, ["701×10, 107×20, 600×3", "711×10, 605×10, 30×10", "702×3, 712×3, 610×1"]),
+             (9800, ["703×1, 107×50, 600×5", "713×1, 605×20, 634×10", "11051×1, 11052×1, 610×2"])]
+    # Each day's showcase: the left side's [id, kind], then the right side's.
+    show = [[[6101, SHOW_CLOTH], [6, SHOW_HEAD]],
+            [[20001, SHOW_MONSTER], [6102, SHOW_CLOTH]],
+            [[532, SHOW_EFFECT], [20002, SHOW_MONSTER]]]
+    write("FirstCharge/FirstChargeConfig", {"FirstChargeConfig": {
+        "awards": [bound(d) for d in days],
+        "rechargeAwards": [[{"needValue": need, "awards": bound(d)} for d in gear_days] for need, gear_days in gears],
+        "show_effect": show,
+    }})
+
+
+# --------------------------------------------------------------------------------------------
 # CoolChat
 
 COOL_CHAT_LEVELS = 10
@@ -1144,6 +1178,65 @@ def gen_demon():
         "LinkCfg": [{"tid": 1, "name": "商城-积分", "des": "可在积分商城中购买", "fly": 1},
                     {"tid": 2, "name": "商城-公会", "des": "可在公会商城中购买", "fly": 2}],
     }})
+
+
+# --------------------------------------------------------------------------------------------
+# StarPalace/StarPalaceCfg and Equip/EquipValuation: modules of ours for the growth tracks' star
+# palace and for the battle power of attribute lists
+
+STAR_PALACE_CHAPTERS = (30, 50)     # levels per chapter
+STAR_PALACE_SKILL_LEVELS = 5
+STAR_PALACE_SKILL_ITEMS = (5501, 5502, 5503, 5504)  # the item each skill costs
+STAR_PALACE_VALUE = 205             # tagAwardType of the star palace value
+STAR_PALACE_SKILL_NAMES = ("天枢", "天璇", "天玑", "天权")
+STEPS_CN = ("一", "二", "三", "四", "五", "六", "七", "八", "九", "十")
+# Per skill: the attribute kind it raises and its value at skill level 1.
+STAR_PALACE_SKILL_ATTRS = ((5, 2000), (9, 150), (21, 120), (204, 100))
+
+
+def gen_star_palace():
+    def level_attrs(n):  # n: the level over all chapters, from 1
+        return attr_list([(5, 600 * n), (9, 30 * n), (11, 60 * n), (21, 25 * n), (23, 50 * n)])
+
+    def level_cost(n):
+        return [res(STAR_PALACE_VALUE, 200 + 20 * n + 200 * ((n - 1) // 10))]  # dearer every ten levels
+
+    attr_lib, cost_lib, first = [], [], 1
+    for length in STAR_PALACE_CHAPTERS:
+        attr_lib.append([level_attrs(first + p) for p in range(length)])
+        cost_lib.append([level_cost(first + p) for p in range(length)])
+        first += length
+    skill_attrs = [[attr_list([(t, v * lv)]) for lv in range(1, STAR_PALACE_SKILL_LEVELS + 1)]
+                   for t, v in STAR_PALACE_SKILL_ATTRS]
+    skill_costs = [[[item(i, lv)] for lv in range(1, STAR_PALACE_SKILL_LEVELS + 1)] for i in STAR_PALACE_SKILL_ITEMS]
+    show = [{"index": s, "Level": lv, "name": "%s·%s重" % (STAR_PALACE_SKILL_NAMES[s - 1], STEPS_CN[lv - 1]),
+             "desc": "星宫技能%s提升至%d级" % (STAR_PALACE_SKILL_NAMES[s - 1], lv)}
+            for s in range(1, 5) for lv in range(1, STAR_PALACE_SKILL_LEVELS + 1)]
+    write("StarPalace/StarPalaceCfg", {"StarPalaceCfg": {
+        "LevelAttrLib": attr_lib,
+        "LevelConsumeLib": cost_lib,
+        "SkillAttrLib": skill_attrs,
+        "SkillConsumeLib": skill_costs,
+        "Show": show,
+        "QuicklyBuy": [{"materials": [item(i, 1)]} for i in STAR_PALACE_SKILL_ITEMS[:2]],
+        "Tiaozhuan": [{"name": "商城-星宫", "des": "可在商城中购买星宫石"},
+                      {"name": "日常-星宫", "des": "完成日常活动获得星宫值"}],
+    }})
+
+
+# The battle power of one unit of each attribute kind the growth tracks' tables give, the same
+# for every profession but the attacks: each profession counts its own attack kinds.
+VALUATION_COMMON = [(2, 1), (5, 0.5), (7, 0.5), (21, 4), (23, 4), (25, 4), (27, 4), (51, 2), (66, 10), (102, 8),
+                    (117, 3), (147, 5000), (195, 6), (196, 6), (204, 20), (205, 20), (246, 15), (247, 15),
+                    (248, 15), (249, 15)]
+VALUATION_ATTACKS = {1: (9, 11), 2: (13, 15), 3: (17, 19)}
+
+
+def gen_equip_valuation():
+    write("Equip/EquipValuation", {"EquipValuation": [
+        [{"attrId": a, "unitVal": 10} for a in VALUATION_ATTACKS[prof]] +
+        [{"attrId": a, "unitVal": v} for a, v in VALUATION_COMMON]
+        for prof in (1, 2, 3)]})
 
 
 # --------------------------------------------------------------------------------------------
@@ -2240,6 +2333,13 @@ def gen_equip_pos_strong():
 REFINE_STRONG_LEVELS = 10
 REFINE_STRONG_MATERIALS = (4801, 4802, 4803)  # strengthen stone, essence, crystal
 REFINE_GOD_FIELD_POS = list(range(70, 80))     # EquipIndex itGodField1Pos1 .. Pos10
+# The worn positions of the four plain sets: set 1 at 0 .. 9, sets 2 to 4 from 30 on, clear of
+# the god positions 19 .. 26 (EquipIndex Weapon, Weapon1, Weapon2, Weapon3).
+PLAIN_SET_FIRST = (0, 30, 40, 50)
+
+
+def plain_set_positions(z):
+    return list(range(PLAIN_SET_FIRST[z - 1], PLAIN_SET_FIRST[z - 1] + 10))
 
 
 def refine_suit_texts(group, lv):
@@ -2257,7 +2357,7 @@ def refine_pos_strong():
         return c
 
     out = {
-        "EquipPos": [list(range(10 * (g - 1), 10 * g)) for g in range(1, 5)] + [REFINE_GOD_FIELD_POS],
+        "EquipPos": [plain_set_positions(g) for g in range(1, 5)] + [REFINE_GOD_FIELD_POS],
         "SpecialFive": {str(70 + 10 * t + k): k + 1 for t in range(3) for k in range(10)},
         "indexToCon": ["QiangHuaConsumes%d" % g for g in range(1, 5)],
         "indexToAttr": ["QiangHuaAttr%d" % g for g in range(1, 5)],
@@ -2307,7 +2407,7 @@ def gen_equip_refine():
                                         for k in range(1, len(equip_pos[c - 1]) + 1)]
     write("Equip/TCEquipAwakenConfig", {"TCEquipAwakenConfig": awaken})
 
-    pages = [list(range(10 * (p - 1), 10 * p)) for p in range(1, 5)]
+    pages = [plain_set_positions(p) for p in range(1, 5)]
     fumo = {"EquipPos": pages}
     for p in range(1, 5):
         stone = FUMO_STONES[(p - 1) % 3]
@@ -3426,6 +3526,7 @@ def main():
     gen_blood_boss()
     gen_combine_act()
     gen_recharge_rewards()
+    gen_first_charge()
     gen_cool_chat()
     gen_creation_lotus()
     gen_daily_prayer()
@@ -3474,6 +3575,8 @@ def main():
     gen_companion()
     gen_mounts()
     gen_xianjian()
+    gen_star_palace()
+    gen_equip_valuation()
     for module in STALE:
         print("out of date: assets/%s%s.json (run tools/gen_server_tables/gen_server_tables.py)"
               % (SERVER, module))

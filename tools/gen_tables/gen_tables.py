@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from gen_common import write_or_check  # noqa: E402
 from item_tables import gen_items  # noqa: E402
+from festival_tables import gen_festival  # noqa: E402
 from ot_activity_cfg import gen_ot_activity_cfg  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -131,7 +132,7 @@ MIDDLE_ICONS = [
     # the activity area
     ("50", "top2", 1, "Activity", None, "ActivityGroup", {"special": True}),
     ("51", "top2", 1, "Liveness", None, "LivenessGroup", {"special": True}),
-    ("44", "top2", 1, "ChargeFirst", None, "ChargeFirstGroup", {}),
+    ("44", "top2", 1, "ChargeFirst", None, "ChargeFirstView", {}),
     ("283", "top2", 1, "MustBuyView", None, "MustBuyGroup", {}),
     ("45", "top2", 1, "Welfare", None, "WelfareGroup", {}),
     ("46", "top2", 1, "Boss", "boss_personal", "BossGroup", {"remind_group2": "BossTip"}),
@@ -187,7 +188,7 @@ MIDDLE_ICONS = [
     ("97", "top4", None, "RoleHeadView", None, None, {}),
     ("99", "top4", None, "BuffView", None, None, {}),
     # icons shown under another icon
-    ("100", "top2", 2, "ChargeFirstSecond", None, "ChargeFirstGroup", {"parent": "ChargeFirst"}),
+    ("100", "top2", 2, "ChargeFirstSecond", None, "ChargeFirstView", {"parent": "ChargeFirst"}),
     ("101", "top2", 3, "CrossArenaShop", None, None, {"parent": "CrossArenaView"}),
     ("102", "top1", None, "ExpJadeView", None, "ExpJadeGroup", {}),
     ("103", "top1", None, "RecycleView", None, "RecycleGroup", {}),
@@ -817,6 +818,7 @@ def main():
     gen_map_config()
     gen_client_ride()
     gen_items(write)
+    gen_festival(write)
     gen_ot_activity_cfg(write)
     for module in STALE:
         print("out of date: assets/%s.json (run tools/gen_tables/gen_tables.py)" % module)

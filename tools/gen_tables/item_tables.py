@@ -94,14 +94,21 @@ def base_equipment():
     return rows
 
 
+# The four symbols' first worn slots (EquipIndex itQingLongPos1, itBaiHuPos1, itZhuQuePos1,
+# itXuanWuPos1): a four-symbols piece's nGodDemonType is its worn slot.
+FOUR_SYMBOL_FIRST_SLOTS = (358, 366, 350, 374)
+
+
 def family_rows():
     rows = []
-    # four images (type 5): three grades, a grade-30 piece among them
+    # four images (type 5): three grades, a grade-30 piece among them, each worn in the first
+    # slot of its system
     for i, grade in enumerate((10, 20, 30)):
         for pos in range(1, 5):
             rows.append(item(2000 + i * 4 + pos, "四象%s·%s" % (STEPS[i], ["青龙", "白虎", "朱雀", "玄武"][pos - 1]), 5,
-                             2 + i, grade=grade, nGodDemonType=pos, conds=[{"cond": 1, "value": 40}],
-                             staitcAttrs=equip_attrs(pos, grade * 3), recyclget=grade))
+                             2 + i, grade=grade, nGodDemonType=FOUR_SYMBOL_FIRST_SLOTS[pos - 1],
+                             conds=[{"cond": 1, "value": 40}], staitcAttrs=equip_attrs(pos, grade * 3),
+                             recyclget=grade))
     # pet equipment (type 8): the sub-type is the worn slot, from the first pet slot (61)
     for k in range(4):
         rows.append(item(2101 + k, "灵宠%s" % ["项圈", "铠甲", "护符", "利爪"][k], 8, 2 + k % 3, grade=10 * (k + 1),
@@ -240,6 +247,22 @@ def bamboo_hat_rows():
             for lv in range(1, 13)]
 
 
+# God equipment: the item of each advance level of the ten god positions (Equip/GodEquipConfig's
+# advance awards), id 5300 + 10 position + level; positions 1 to 8 are item types 20 to 27 and
+# 9 and 10 the cloak (66) and the coat (67).
+GOD_EQUIP_TYPES = (20, 21, 22, 23, 24, 25, 26, 27, 66, 67)
+GOD_EQUIP_NAMES = ("神兵", "神甲", "神肩", "神膝", "神冠", "神肘", "神耳坠", "神心镜", "神披", "神袍")
+GOD_EQUIP_TOP = (5, 5, 5, 5, 5, 5, 5, 5, 3, 3)
+
+
+def god_equip_rows():
+    return [item(5300 + 10 * pos + lv, "%s阶%s" % (STEPS[lv - 1], GOD_EQUIP_NAMES[pos - 1]), GOD_EQUIP_TYPES[pos - 1],
+                 min(2 + lv, 6), grade=20 + 10 * lv, nGodDemonType=1, dup=1, conds=[{"cond": 1, "value": 80}],
+                 staitcAttrs=[{"type": HP, "value": 500 * lv + 20 * pos}, {"type": DEF_MIN, "value": 20 * lv},
+                              {"type": DEF_MAX, "value": 40 * lv}])
+            for pos in range(1, 11) for lv in range(1, GOD_EQUIP_TOP[pos - 1] + 1)]
+
+
 def single_kind_rows():
     rows = [item(2400 + t if t < 100 else 2500 + t - 100, name, t, 3, grade=20, nGodDemonType=1,
                  staitcAttrs=[{"type": HP, "value": 100 + t}]) for t, name in SINGLE_KINDS]
@@ -359,6 +382,9 @@ def consumable_rows():
         item(26196, "屠龙碎片", 102, 4, dup=999),
         # the bamboo hat's upgrade material
         item(24100, "斗笠精魄", 102, 4, dup=999),
+        # the star palace skills' costs, one per skill (StarPalace/StarPalaceCfg)
+        item(5501, "星宫石·天枢", 102, 3, dup=999), item(5502, "星宫石·天璇", 102, 3, dup=999),
+        item(5503, "星宫石·天玑", 102, 4, dup=999), item(5504, "星宫石·天权", 102, 4, dup=999),
         # the horns: big (heard across servers) and small (this server)
         item(26907, "大喇叭", 102, 3, dup=99), item(26908, "小喇叭", 102, 2, dup=99),
         item(28150, "更新礼包", 102, 3),
@@ -491,7 +517,7 @@ def slim(row):
 
 
 def gen_items(write):
-    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows(),
+    std = sorted(base_equipment() + family_rows() + single_kind_rows() + consumable_rows() + refine_rows() + soul_rows() + circle_piece_rows() + companion_rows() + mount_rows() + stone_rows() + starred_rows() + bamboo_hat_rows() + god_equip_rows(),
                  key=lambda r: r["id"])
     std2 = list_rows(100001, season_rows())
     std3 = list_rows(200001, wing_elf_huashen_rows())

@@ -56,6 +56,7 @@
 #include "config/server/xianjian_table.h"
 #include "config/server/hero_pet_tables.h"
 #include "config/server/recharge_reward_tables.h"
+#include "config/server/first_charge_table.h"
 #include "config/server/server_paths.h"
 #include "config/server/story_trigger_tables.h"
 #include "config/server/npc_misc_tables.h"
@@ -80,6 +81,8 @@
 #include "config/server/appraisal_tables.h"
 #include "config/server/yu_ling_hua_shen_table.h"
 #include "config/server/achieve_tables.h"
+#include "config/server/equip_valuation_table.h"
+#include "config/server/star_palace_table.h"
 
 namespace {
 
@@ -175,6 +178,7 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCombineActTables(registry);
   RegisterActServerTables(registry);
   RegisterRechargeRewardTables(registry);
+  RegisterFirstChargeTable(registry);
   RegisterCoolChatTable(registry);
   RegisterCreationLotusTables(registry);
   RegisterDailyPrayerTable(registry);
@@ -198,6 +202,8 @@ void RegisterServerTables(ModuleRegistry& registry) {
   RegisterCompanionTables(registry);
   RegisterMountTables(registry);
   RegisterXianJianTable(registry);
+  RegisterStarPalaceTable(registry);
+  RegisterEquipValuationTable(registry);
 }
 
 const std::vector<std::string>& ServerGlobalModules() {
@@ -239,6 +245,7 @@ const std::vector<std::string>& ServerGlobalModules() {
              server_path::kCombineActConfig,
              server_path::kContinueRechargeConfig,
              server_path::kCumulativeChargeCfg,
+             server_path::kFirstChargeConfig,
              server_path::kCoolChatConfig,
              server_path::kCreationLotusConfig,
              server_path::kCreationLotusFubenConfig,
@@ -303,6 +310,8 @@ const std::vector<std::string>& ServerGlobalModules() {
     for (std::string_view p : kCompanionModules) m.push_back(ServerModule(p));
     for (std::string_view p : kMountModules) m.push_back(ServerModule(p));
     m.push_back(ServerModule(server_path::kXianJianConfig));
+    m.push_back(ServerModule(server_path::kStarPalaceCfg));
+    m.push_back(ServerModule(server_path::kEquipValuation));
     // The achievement tables beside the per-achievement modules, which are fetched by path.
     for (std::string_view p : {server_path::kAchieveGroups, server_path::kAchieveParam, server_path::kBadgeConfig,
                                server_path::kEquipStoveCfg, server_path::kChalFBCondType})

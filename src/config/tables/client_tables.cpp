@@ -7,6 +7,7 @@
 #include "config/core/module_registry.h"
 #include "config/tables/common_road_table.h"
 #include "config/tables/effect_table.h"
+#include "config/tables/festival_act_cfg_table.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/further_tables.h"
 #include "config/tables/guaji_table.h"
@@ -56,6 +57,7 @@ void RegisterClientTables(ModuleRegistry& registry) {
   RegisterCommonRoadTable(registry);
   RegisterSceneAreaTable(registry);
   RegisterMapConfigTable(registry);
+  RegisterFestivalActCfgTable(registry);
 }
 
 std::shared_ptr<const MainuiIconConfig> GetMainuiIconConfig() {

@@ -29,5 +29,7 @@ inline constexpr std::string_view kOpenLink = "scripts/config/config_openlink";
 inline constexpr std::string_view kGuaji = "scripts/config/config_guaji";
 inline constexpr std::string_view kSkill = "scripts/config/config_skill";
 inline constexpr std::string_view kGuideTrigger = "scripts/config/config_guide";
+// The festival host views' page table.
+inline constexpr std::string_view kFestivalActCfg = "scripts/config/common_new_activity/act_cfg";
 
 }  // namespace table_path

@@ -25,12 +25,24 @@
 #include "game/common/common_struct.h"
 #include "runtime/models/callback_list.h"
 
-// Worn slot numbers by slot name. The four sets of the plain equipment come first (ten slots
-// each, weapon to shoes), then the pet slots and the three god-field suits, then the fly-heaven
-// set (item types 38 to 45, one slot each, in type order), the rebirth set (types 57 to 64,
-// where the bracelet and the ring have a right-hand twin as in the plain sets), the
-// flying-sword positions (a piece's nGodDemonType) and the bamboo hat. SlotOf gives these
-// numbers; every other family lies at 1000 + type * 100 + sub-type.
+// Worn slot numbers by slot name; each family's slots are consecutive numbers.
+// - The four sets of the plain equipment, ten slots each, weapon to shoes: set 1 at 0 .. 9, sets
+//   2 to 4 from 30 on (set z >= 2 from 30 + 10 (z - 2)), clear of the god positions.
+// - The god equipment at the server's numbers (GodEquipIndexCorrespondPos of Equip/GodEquipConfig,
+//   which the strengthen records and the worn list use): 19 .. 26 in item-type order (type 20
+//   the weapon .. 27 the heart mirror), the cloak and the coat at 124 and 125. The bamboo hat of
+//   the hallow is the god hat (item type itGodHats, god slot 5).
+// - The pet slots (a piece's sub-type), the three god-field suits, the fly-heaven set (item
+//   types 38 to 45 in type order), the rebirth set (types 57 to 64, the bracelet and the ring
+//   with a right-hand twin as in the plain sets), the flying-sword positions (a piece's
+//   nGodDemonType) and the war spirit's life stones.
+// - From 256 on, the families of the growth screens: eight ghost slot groups of eight (group g
+//   from itGodDemonOneWeaponPos + 8 (g - 1), weapon first, shoes last); the golden body's and the
+//   beast soul's eleven cells in the order of the eleven base pieces (weapon, dress, helmet,
+//   necklace, the fifth piece, left and right bracelet, left and right ring, girdle, shoes), where
+//   the beast soul's fifth cell is SpecialRing5 and holds no beast-soul piece; the collection
+//   suit's eight; the four symbols' eight per system, in the order of their system index.
+// Every number but the god ones is ours, to confirm with the server. SlotOf gives these numbers.
 //
 // The plain set has no decoration slot: the workshop's eleventh base piece (its strengthen slot
 // STRENGTH_INDEX::Decoration) maps to no worn slot (EquipmentData::GetEquipIndex gives -1).
@@ -38,9 +50,12 @@ struct EquipIndex {
   enum : int {
     Weapon = 0, Dress = 1, Helmet = 2, Necklace = 3, Bracelet = 4, BraceletR = 5, Ring = 6, RingR = 7,
     Girdle = 8, Shoes = 9,
-    Weapon1 = 10, Dress1, Helmet1, Necklace1, Bracelet1, BraceletR1, Ring1, RingR1, Girdle1, Shoes1,
-    Weapon2 = 20, Dress2, Helmet2, Necklace2, Bracelet2, BraceletR2, Ring2, RingR2, Girdle2, Shoes2,
-    Weapon3 = 30, Dress3, Helmet3, Necklace3, Bracelet3, BraceletR3, Ring3, RingR3, Girdle3, Shoes3,
+    itGodWeaponPos = 19, itGodDressPos, itGodShoulderPos, itGodKneeletPos, itGodHatsPos, itGodElbowPadsPos,
+    itGodEarringPos, itGodHeartMirrorPos,
+    GodEquipPosBegin = itGodWeaponPos, GodEquipPosEnd = itGodHeartMirrorPos,
+    Weapon1 = 30, Dress1, Helmet1, Necklace1, Bracelet1, BraceletR1, Ring1, RingR1, Girdle1, Shoes1,
+    Weapon2 = 40, Dress2, Helmet2, Necklace2, Bracelet2, BraceletR2, Ring2, RingR2, Girdle2, Shoes2,
+    Weapon3 = 50, Dress3, Helmet3, Necklace3, Bracelet3, BraceletR3, Ring3, RingR3, Girdle3, Shoes3,
     itPetEquip1 = 61,
     itGodField1Pos1 = 70, itGodField1Pos10 = 79,
     itGodField2Pos1 = 80, itGodField2Pos10 = 89,
@@ -48,18 +63,37 @@ struct EquipIndex {
     FeiShengEquipPosBegin = 100, FeiShengEquipPosEnd = 107,
     itRebirthWeaponPos = 110, itRebirthDressPos, itRebirthHelmetPos, itRebirthNecklacePos, itRebirthBraceletPos,
     itRebirthBraceletRPos, itRebirthRingPos, itRebirthRingRPos, itRebirthGirdlePos, itRebirthShoesPos,
+    itGodCatillaPos = 124, itGodCoatPos = 125,
     // The flying-sword suit: five tiers of eight positions, a flying-sword piece worn at its
     // config's nGodDemonType.
     itYuJian1Pos1 = 200, itYuJian2Pos1 = 208, itYuJian3Pos1 = 216, itYuJian4Pos1 = 224, itYuJian5Pos1 = 232,
-    // The bamboo hat (item type itGodHats), clear of the flying-sword positions 200 to 239.
-    itGodHatsPos = 240,
     // The war spirit's six life-stone slots (position n at itWarriorSpiritPosOne + n - 1).
     itWarriorSpiritPosOne = 250, itWarriorSpiritPosTwo, itWarriorSpiritPosThree, itWarriorSpiritPosFour,
     itWarriorSpiritPosFive, itWarriorSpiritPosSix,
+    // Ghost slot group 1; group g lies 8 (g - 1) further.
+    itGodDemonOneWeaponPos = 256, itGodDemonOneDressPos, itGodDemonOneHelmetPos, itGodDemonOneNecklacePos,
+    itGodDemonOneBraceletPos, itGodDemonOneRingPos, itGodDemonOneGirdlePos, itGodDemonOneShoesPos,
+    itGodDemonEightShoesPos = itGodDemonOneShoesPos + 7 * 8,
+    itGoldBodyWeaponPos = 320, itGoldBodyDressPos, itGoldBodyHelmetPos, itGoldBodyNecklacePos,
+    itGoldBodyDecorationPos, itGoldBodyBraceletPos, itGoldBodyBraceletRPos, itGoldBodyRingPos, itGoldBodyRingRPos,
+    itGoldBodyGirdlePos, itGoldBodyShoesPos,
+    itBeastSoulWeaponPos = 331, itBeastSoulDressPos, itBeastSoulHelmetPos, itBeastSoulNecklacePos, SpecialRing5,
+    itBeastSoulBraceletPos, itBeastSoulBraceletRPos, itBeastSoulRingPos, itBeastSoulRingRPos, itBeastSoulGirdlePos,
+    itBeastSoulShoesPos,
+    itCollectionWeaponPos = 342, itCollectionShoesPos = 349,
+    itZhuQuePos1 = 350, itZhuQuePos8 = 357,
+    itQingLongPos1 = 358, itQingLongPos8 = 365,
+    itBaiHuPos1 = 366, itBaiHuPos8 = 373,
+    itXuanWuPos1 = 374, itXuanWuPos8 = 381,
   };
 };
 static_assert(EquipIndex::itRebirthShoesPos == 119);
 static_assert(EquipIndex::itWarriorSpiritPosSix == 255);
+static_assert(EquipIndex::GodEquipPosEnd == 26 && EquipIndex::itGodHatsPos == 23);
+static_assert(EquipIndex::itGodDemonEightShoesPos == 319 && EquipIndex::itGoldBodyShoesPos == 330);
+static_assert(EquipIndex::itBeastSoulShoesPos == 341 && EquipIndex::SpecialRing5 == EquipIndex::itBeastSoulWeaponPos + 4);
+
+static_assert(EquipIndex::itBeastSoulShoesPos - EquipIndex::itBeastSoulWeaponPos + 1 == COMMON_CONSTS::MAX_NORMAL_EQUIP_PART);
 
 // Ride equipment slots: the numbers MountsData::GetRideEquipPosByItemId gives (item type - 89).
 struct RideEquipIndex {
@@ -79,17 +113,19 @@ struct WingEquipIndex {
   };
 };
 
-// Worn positions of the transformation, wing, moon-elf, season and zodiac equipment.
+// Item-equipment slots (the official post's worn list: slot s at list element s), from 0; each
+// family's slots are consecutive numbers. The seal groups start at 35 and run five slots each, up
+// to 59 (the official post's grouped view cuts the list there); the joint-skill slots are 117 to
+// 124; the earth transformation, wing, moon-elf and first-season families follow them from 125
+// on, and the four saints after those. Every number is ours, to confirm with the server.
 struct EquipGuanWeiTypeIndex {
   enum : int {
     ItHuaShenFireEquipPos1 = 1, ItHuaShenFireEquipPos10 = 10,
     ItHuaShenIceEquipPos1 = 11, ItHuaShenIceEquipPos10 = 20,
     ItHuaShenThunderEquipPos1 = 21, ItHuaShenThunderEquipPos10 = 30,
-    ItHuaShenEarthEquipPos1 = 31, ItHuaShenEarthEquipPos10 = 40,
-    ItWingEquipType1Pos1 = 41, ItWingEquipType1Pos4 = 44,
-    ItWingEquipType2Pos1 = 45, ItWingEquipType2Pos4 = 48,
-    ItMoonElfEquipPos1 = 49, ItMoonElfEquipPos6 = 54,
-    ItSeason1TokenEquip1Pos1 = 55, ItSeason1TokenEquip1Pos10 = 64,
+    // The five seal groups of five.
+    itOfficialPost1Pos1 = 35, itOfficialPost2Pos1 = 40, itOfficialPost3Pos1 = 45, itOfficialPost4Pos1 = 50,
+    itOfficialPost5Pos1 = 55, itOfficialPost5Pos5 = 59,
     ItSeason2TokenEquip1Pos1 = 65, ItSeason2TokenEquip1Pos10 = 74,
     ItSeason3TokenEquip1Pos1 = 75, ItSeason3TokenEquip1Pos10 = 84,
     ItSeason4TokenEquip1Pos1 = 85, ItSeason4TokenEquip1Pos10 = 94,
@@ -100,6 +136,19 @@ struct EquipGuanWeiTypeIndex {
     // The eight joint-skill positions, consecutive.
     itHeJiPos1 = 117, itHeJiPos2 = 118, itHeJiPos3 = 119, itHeJiPos4 = 120,
     itHeJiPos5 = 121, itHeJiPos6 = 122, itHeJiPos7 = 123, itHeJiPos8 = 124,
+    ItHuaShenEarthEquipPos1 = 125, ItHuaShenEarthEquipPos10 = 134,
+    ItWingEquipType1Pos1 = 135, ItWingEquipType1Pos4 = 138,
+    ItWingEquipType2Pos1 = 139, ItWingEquipType2Pos4 = 142,
+    ItMoonElfEquipPos1 = 143, ItMoonElfEquipPos6 = 148,
+    ItSeason1TokenEquip1Pos1 = 149, ItSeason1TokenEquip1Pos10 = 158,
+    // The four saints: the blue dragon's fourteen (the suit covers the first ten), the white
+    // tiger's seven, the red bird's five and the black tortoise's twelve.
+    itSiShengQLPos1 = 159, itSiShengQLPos10 = 168, itSiShengQLPos11 = 169, itSiShengQLPos14 = 172,
+    itSiShengBHPos1 = 173, itSiShengBHPos7 = 179,
+    itSiShengZQPos1 = 180, itSiShengZQPos5 = 184,
+    itSiShengXWPos1 = 185, itSiShengXWPos12 = 196,
+    // The highest slot of the table.
+    ItemEquipSlotMax = itSiShengXWPos12,
   };
 };
 
@@ -133,16 +182,26 @@ class EquipData : public Singleton<EquipData> {
   // True for the item types the role can wear: the plain equipment 1..23 and the worn
   // families of the special systems (gems are inlaid, not worn).
   static bool IsItemEquipType(int type);
-  // The worn slot of a config's type and sub-type: the plain sets by position (1 weapon, 2 dress,
-  // 3 helmet, 4 necklace, 5 bracelet, 6 ring, 7 girdle, 8 shoes), pet equipment at its sub-type,
-  // a bamboo hat at itGodHatsPos, every other family at 1000 + type * 100 + sub-type.
+  // The named worn slot of a config's type and sub-type (nGodDemonType), -1 for a piece no name
+  // places:
+  //   the plain sets 1..4 by position (1 weapon, 2 dress, 3 helmet, 4 necklace, 5 bracelet,
+  //     6 ring, 7 girdle, 8 shoes) from the set's first slot;
+  //   pet equipment and the flying-sword pieces at their sub-type; the fly-heaven and rebirth
+  //     sets by type;
+  //   god equipment: types 20..27 at 19..26 (type - 1), 66 and 67 at 124 and 125. Types 21 to 23
+  //     are also the god-field equipment's codes: a god-field piece carries its god-field
+  //     position (70..99, where the server's worn list wears it) as its sub-type and stays there;
+  //   ghost equipment (49..56) in the slot group its sub-type names (1..8), weapon to shoes;
+  //   beast-soul equipment (68..75) in its base piece's cell of the eleven;
+  //   the collection suit (77) at its sub-type's position 1..8;
+  //   a four-symbols item (5) at its sub-type, which is its worn slot.
   static int SlotOf(int type, int sub_type);
   // Whether a piece of that type and sub-type has a right-hand twin slot at SlotOf + 1: the
-  // bracelets and rings of the plain and the rebirth sets.
+  // bracelets and rings of the plain, rebirth and beast-soul sets.
   static bool HasTwinSlot(int type, int sub_type);
   // The worn slot of an item type for the left hand (0) or the right hand (1): SlotOf, one
   // further for the right hand of a piece with a twin slot; the same slot for both hands of any
-  // other piece.
+  // other piece; -1 for an item no name places (a type 0 from an item without a config too).
   static int GetEquipIndexByType(int item_type, int hand, int god_demon_type);
 
   // Replaces everything worn (one callback round with slot -1).
@@ -182,9 +241,11 @@ class EquipData : public Singleton<EquipData> {
   int GetEquipHandPos(int type, int use_type, int sub_type) const;
 
   // ---- what the refinement screens ask
-  // Set z (1 to 4) of the plain equipment: its worn slots run from Weapon + 10 (z - 1) to
-  // Shoes + 10 (z - 1); any other z has none.
-  static int CircleFirstSlot(int z) { return EquipIndex::Weapon + 10 * (z - 1); }
+  // Set z (1 to 4) of the plain equipment: its ten worn slots run from its first slot (0, 30,
+  // 40, 50); any other z has none (-1).
+  static int CircleFirstSlot(int z);
+  // The plain set (1 to 4) whose ten slots hold `slot`, 0 for a slot of no plain set.
+  static int CircleOfSlot(int slot);
   struct WornPiece {
     int slot = 0;
     const ItemRecord* record = nullptr;
@@ -205,8 +266,35 @@ class EquipData : public Singleton<EquipData> {
   std::vector<WornPiece> GetEquipListByType(int item_type) const;
   // One item id per slot of set z (0 for an empty slot), weapon to shoes.
   std::vector<int> GetAllEquipListByType(int z) const;
-  // The icon an empty slot shows (Config.EquipDefaultCellIconList), 0 without one.
+  // The icon an empty cell shows (Config.EquipDefaultCellIconList), 0 without a row. The table
+  // is keyed by worn slot; the growth screens' grids pass the kind of a base piece instead
+  // (0..9 the plain set's slots, 10 the eleventh piece), which are the first set's rows.
   static int GetEquipBg(int slot);
+
+  // ---- what the growth screens ask
+  // The main role's appearance models as god equipment and the dragon soul last sent them:
+  // entry 1 the weapon, entry 2 the clothes; empty until then.
+  void SetCurUserMondelType(std::vector<int32_t> list) { cur_user_mondel_type_ = std::move(list); }
+  const std::vector<int32_t>& GetCurUserMondelType() const { return cur_user_mondel_type_; }
+  // Whether a bag record of base equipment is better than what its golden-body position wears.
+  // Its golden-body position is itGoldBodyWeaponPos plus the cell of its base piece among the
+  // eleven (the plain slot GetEquipIndexByType gives, read in the eleven's order); for a
+  // bracelet or a ring it is the hand whose worn piece scores lower. It is better when that
+  // position is empty or its worn piece scores (ItemData::GetItemScore) lower than the record.
+  // A record without a config, or of another type, is not better.
+  bool GetIsBetterGoldenBodyEq(const ItemRecord& record) const;
+  // Recounts the item-equipment suit level from the official post's item-equipment list: the
+  // number of seal groups whose five slots all hold an item (0 without a list).
+  void UpdateItemEquipSuitLevel();
+  int GetItemEquipSuitLevel() const { return item_equip_suit_level_; }
+  // The grade of the worn base equipment: the sum of the config `grade` over the pieces worn in
+  // the ten slots of the first plain set.
+  int GetEquipListGrade() const;
+  // The grade of one four-symbols system's four-saints family (system as FourInagesData's
+  // SystemIndex: 1 red bird, 2 blue dragon, 3 white tiger, 4 black tortoise): the sum of the
+  // config `grade` over the items in that family's item-equipment slots of the official post's
+  // list; 0 before the list and for another system.
+  static int GetSiShengEquipGrade(int system);
   // Whether a worn record has a stone in any of its holes.
   static bool GetEquipHasStone(const ItemRecord& record) {
     return record.slot_1 != 0 || record.slot_2 != 0 || record.slot_3 != 0 || record.slot_4 != 0;
@@ -247,6 +335,8 @@ class EquipData : public Singleton<EquipData> {
  private:
   std::map<int, ItemRecord> slots_;
   CallbackList<int, int64_t, int> listeners_;
+  std::vector<int32_t> cur_user_mondel_type_;
+  int item_equip_suit_level_ = 0;
   int current_level_ = 0;
   int suit_level_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "config/text/text_tables.h"
 #include "game/common/frame_time.h"
 #include "game/common/res_path.h"
+#include "game/common/view_def.h"
 #include "platform/host/animate_sprite.h"
 #include "platform/scene/actions.h"
 #include "platform/scene/widgets.h"
@@ -14,6 +15,7 @@
 #include "runtime/time_service.h"
 #include "runtime/ui/node_cleaner.h"
 #include "runtime/ui/system_hint.h"
+#include "runtime/view/view_manager.h"
 
 namespace CommonFunc {
 
@@ -95,6 +97,10 @@ void ShowNotEnoughTips() {
   SystemHint::Instance->FloatingTopRightText(text);
 }
 
+void OpenChargeView() {
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_Charge);
+}
+
 int64_t GetNowDayTimeEnd(double unix_seconds) {
   constexpr int64_t kDay = 86400;
   if (TimeService::Instance) return static_cast<int64_t>(TimeService::Instance->ServerDayStart(unix_seconds)) + kDay;
@@ -127,6 +133,16 @@ void ShowFadeAction(Node* node) {
   node->setOpacity(255);
   node->runAction(RepeatForever::create(
       Sequence::make(FadeTo::create(kFadeHalfTime, kFadeLowOpacity), FadeTo::create(kFadeHalfTime, 255))));
+}
+
+void ShowOpenMatchAction(Node* node, float offset, double duration, std::function<void()> on_end) {
+  if (!node) return;
+  const Vec2 place = node->getPosition();
+  node->stopAllActions();
+  node->setPosition(place.x, place.y + offset);
+  auto move = Ease::create(MoveTo::create(duration, place), EaseKind::Out);
+  if (on_end) node->runAction(Sequence::make(std::move(move), CallFunc::create(std::move(on_end))));
+  else node->runAction(std::move(move));
 }
 
 }  // namespace CommonAction

@@ -1,9 +1,10 @@
 #pragma once
 // CommonFunc: the common red dot, the effect clipped to a bar, the award converter, number texts
-// and the not-enough-gold notice; CommonAction: the common jump and fade of a node. A dot is an animated sprite: the interface effect of the id
+// and the not-enough-gold notice; CommonAction: the common jump, fade and open-match entrance of a node. A dot is an animated sprite: the interface effect of the id
 // given, or the still red-dot picture of the common folder when there is none. The caller keeps
 // the returned node (its parent owns it) and hands it back to remove it.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ AttrList ChangeDoubleMountAttr(const AttrList& list, int speed_type);
 // The common notice that the role's gold is short (a floating line; the caller sends nothing).
 void ShowNotEnoughTips();
 
+// The recharge store: ViewName::Vip at TabIndex::vip_Charge. Every "recharge" button that leads
+// to the store opens it through here.
+void OpenChargeView();
+
 // The end of the server day that holds the Unix time `unix_seconds`: the first second of the next
 // server day (its midnight in the server's zone), the one end of a day every countdown uses.
 int64_t GetNowDayTimeEnd(double unix_seconds);
@@ -93,5 +98,8 @@ inline constexpr uint8_t kFadeLowOpacity = 80;
 // Makes the node fade out to kFadeLowOpacity and back in, again and again; whatever the node
 // ran before is stopped, so running it twice leaves one fade.
 void ShowFadeAction(Node* node);
+// The open-match entrance: the node comes in from `offset` above (below, when negative) its
+// place and stands at its place after `duration` seconds; then `on_end` runs (when given).
+void ShowOpenMatchAction(Node* node, float offset, double duration, std::function<void()> on_end = {});
 
 }  // namespace CommonAction

@@ -31,6 +31,10 @@ inline constexpr int ZORDER_ENDGAME = 10000;
 // System effects over every window (the login banner), below the end-game prompts.
 inline constexpr int ZORDER_SYSTEM_EFFECT = 9000;
 
+// The cells of an eleven-piece worn grid (the golden body's and the beast soul's), one per base
+// piece.
+inline constexpr int MAX_NORMAL_EQUIP_PART = 11;
+
 // The top of the windows' layers: the new-item popups stand here while no guide runs.
 inline constexpr int PANEL_MAX_ZORDER = 7000;
 // The guide arrows' layer, above every window; screen effects lie just below it.

@@ -9,7 +9,7 @@ enum class FunctionIconFlag : int {
   FIFFirstCharge = 0,
   FightGodOpen = 1,
   GmGift = 2,
-  BreakShieldGift = 3,
+  BreakShield = 3,
   MonthCard = 4,
   LegendaryRoad = 5,
 };

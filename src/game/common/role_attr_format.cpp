@@ -58,13 +58,51 @@ std::string FormatAttrValue(double value) {
 AttrStrColors DefaultAttrStrColors() { return {Text("TypeColor", kDefaultTypeColor), Text("ValueColor", kDefaultValueColor)}; }
 
 std::string FormatAttrContent(const AttrListF& list, const std::optional<AttrStrColors>& colors) {
-  const std::string type_color = colors ? colors->type_str_color : Text("TypeColor", kDefaultTypeColor);
-  const std::string value_color = colors ? colors->value_str_color : Text("ValueColor", kDefaultValueColor);
-  const std::string row = Text("AttrRow", "{wordcolor;%s;%s：}{wordcolor;%s;%s}");
   std::string out;
-  for (const AttrEntryF& a : list) {
+  for (const std::string& row : FormatAttrList(list, colors).rows) {
     if (!out.empty()) out += '\n';
-    out += FormatText(row, type_color, AttrName(a.type), value_color, FormatAttrValue(a.value));
+    out += row;
+  }
+  return out;
+}
+
+AttrTextList FormatAttrList(const AttrListF& list, const std::optional<AttrStrColors>& colors, std::optional<int64_t> prof) {
+  AttrTextList out;
+  out.colors = colors ? *colors : DefaultAttrStrColors();
+  out.rows.reserve(list.size());
+  for (const AttrEntryF& a : list)
+    if (!prof || ForProf(a, *prof)) AddToAttrList(out, AttrName(a.type), FormatAttrValue(a.value));
+  return out;
+}
+
+void AddToAttrList(AttrTextList& list, const std::string& label, const std::string& value) {
+  const std::string row = Text("AttrRow", "{wordcolor;%s;%s：}{wordcolor;%s;%s}");
+  list.rows.push_back(FormatText(row, list.colors.type_str_color, label, list.colors.value_str_color, value));
+}
+
+std::string DifferFormatRoleAttrContent(const AttrListF& cur, const AttrListF& next, const std::string& two_format,
+                                        const std::string& three_format, bool show_next) {
+  const int64_t prof = RoleProf();
+  const AttrShowList cur_rows = FormatRoleAttrStr(cur, prof);
+  const AttrShowList next_rows = show_next ? FormatRoleAttrStr(next, prof) : AttrShowList{};
+  const auto next_of = [&](int type) -> const AttrShowRow* {
+    for (const AttrShowRow& n : next_rows)
+      if (n.type == type) return &n;
+    return nullptr;
+  };
+  std::string out;
+  const auto line = [&](std::string text) {
+    if (!out.empty()) out += '\n';
+    out += text;
+  };
+  for (const AttrShowRow& r : cur_rows) {
+    const AttrShowRow* n = next_of(r.type);
+    line(n ? FormatText(three_format, r.type_str, r.value_str, n->value_str) : FormatText(two_format, r.type_str, r.value_str));
+  }
+  for (const AttrShowRow& n : next_rows) {
+    const bool in_cur = std::any_of(cur_rows.begin(), cur_rows.end(), [&](const AttrShowRow& r) { return r.type == n.type; });
+    // A type the next list names twice gets one line, for its first record.
+    if (!in_cur && next_of(n.type) == &n) line(FormatText(three_format, n.type_str, FormatAttrValue(0), n.value_str));
   }
   return out;
 }

@@ -50,6 +50,26 @@ std::string FormatAttrContent(const AttrListF& list, const std::optional<AttrStr
 // Display rows, one per record, in order, each keeping its record's job; with a profession only
 // the records of that profession.
 AttrShowList FormatRoleAttrStr(const AttrListF& list, std::optional<int64_t> prof = std::nullopt);
+// One marked-up text per record (a RoleAttr.AttrRow each), with the colours they were made in so
+// that AddToAttrList can write one more row alike.
+struct AttrTextList {
+  std::vector<std::string> rows;
+  AttrStrColors colors;
+};
+// The rows of FormatAttrContent as separate texts, in order; with a profession only the records
+// of that profession.
+AttrTextList FormatAttrList(const AttrListF& list, const std::optional<AttrStrColors>& colors = std::nullopt,
+                            std::optional<int64_t> prof = std::nullopt);
+// Appends one row labelled `label` with the value text `value`, in the list's colours.
+void AddToAttrList(AttrTextList& list, const std::string& label, const std::string& value);
+// Current and next values in one rich text, paired by type. Both lists are read for the role's
+// own profession. Each current record gives one line, in order: `three_format` (name, current
+// value, next value) when `show_next` holds and the next list has a record of its type (the
+// first such), else `two_format` (name, current value). With `show_next`, a line in
+// `three_format` with current value 0 follows for each type that only the next list has, in the
+// next list's order. Lines are joined by "\n"; an empty current list writes only those lines.
+std::string DifferFormatRoleAttrContent(const AttrListF& cur, const AttrListF& next, const std::string& two_format,
+                                        const std::string& three_format, bool show_next = true);
 // A copy with every value 0 (the level-0 preview of level 1).
 AttrListF SetZeroAttrList(AttrListF list);
 // A table's whole-number attribute list as the formatting takes it.

@@ -123,6 +123,8 @@ inline constexpr const char* MergeServerTeHuiView = "MergeServerTeHuiView";
 inline constexpr const char* RefiningExp = "RefiningExp";
 inline constexpr const char* ActOpenRemind = "ActOpenRemind";
 inline constexpr const char* ChargeFirst = "ChargeFirst";
+// The popup inviting a second recharge while that offer runs.
+inline constexpr const char* ChargeAgainGift = "ChargeAgainGift";
 inline constexpr const char* ChargeEveryDay = "ChargeEveryDay";
 inline constexpr const char* OperateActivityView = "OperateActivityView";
 // The popup that tells a daily activity has opened.
@@ -148,6 +150,7 @@ inline constexpr const char* FaBaoGift = "FaBaoGift";
 inline constexpr const char* FeiShengGift = "FeiShengGift";
 inline constexpr const char* OpenserviceGrowUpGift = "OpenserviceGrowUpGift";
 inline constexpr const char* Explore = "Explore";
+inline constexpr const char* ExploreRune = "ExploreRune";
 inline constexpr const char* LingLongExplore = "LingLongExplore";
 inline constexpr const char* LingLongExploreTwo = "LingLongExploreTwo";
 inline constexpr const char* TurnTableThree = "TurnTableThree";
@@ -298,7 +301,14 @@ inline constexpr std::pair<std::string_view, int> kTabs[] = {
     {"bag_storage", 2},
     {"bag_shop", 3},
     {"bag_recycle", 4},
+    // The VIP window: its recharge store (the tab every recharge button leads to), privileges and
+    // month cards; the primordial gift window's three purchases.
+    {"vip_Charge", 1},
     {"vip_privilege", 2},
+    {"vip_month_card", 3},
+    {"primordial_gift_mabi", 1},
+    {"primordial_gift_gongsu", 2},
+    {"primordial_gift_zhenshang", 3},
     {"team_info", 1},
     {"team_near_t", 2},
     {"team_near_r", 3},
@@ -458,6 +468,11 @@ consteval int Of(std::string_view name) {
 }
 
 // The equipment workshop's tabs and the tabs its refreshes reach, by the table above.
+inline constexpr int vip_Charge = Of("vip_Charge");
+inline constexpr int vip_month_card = Of("vip_month_card");
+inline constexpr int primordial_gift_mabi = Of("primordial_gift_mabi");
+inline constexpr int primordial_gift_gongsu = Of("primordial_gift_gongsu");
+inline constexpr int primordial_gift_zhenshang = Of("primordial_gift_zhenshang");
 inline constexpr int equipment_qianghua = Of("equipment_qianghua");
 inline constexpr int equipment_wraithstone = Of("equipment_wraithstone");
 inline constexpr int equipment_cuilian = Of("equipment_cuilian");

@@ -511,6 +511,17 @@ void XuiBaseView::PlayOpenAciton() {
 
 void XuiBaseView::SetViewParam(const ViewValue& param) { view_param = param; }
 
+void XuiBaseView::SetOpenName(const std::string& name) {
+  if (view_name_list.empty() || name == view_name) return;
+  if (std::find(view_name_list.begin(), view_name_list.end(), name) == view_name_list.end()) return;
+  const bool moves = is_popup && GlobalEventSystem::Instance;
+  if (moves && !view_name.empty()) GlobalEventSystem::Fire(MainUIEventType::VIEW_OFF, view_name, false);
+  view_name = name;
+  if (moves) GlobalEventSystem::Fire(MainUIEventType::VIEW_OFF, view_name, true);
+}
+
+bool XuiBaseView::IsShownAs(const std::string& name) const { return view_name_list.empty() || name == view_name; }
+
 std::string XuiBaseView::GetViewName() const { return view_name; }
 
 std::pair<Node*, bool> XuiBaseView::OnGetUiNode(const std::string& node_name) {

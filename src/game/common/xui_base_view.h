@@ -123,6 +123,11 @@ class XuiBaseView : public BaseView {
   // Out of line: every window's own table of virtual functions names the ones it inherits, so an
   // inline body here was compiled again in each window's file.
   void SetViewParam(const ViewValue& param) override;
+  // A window registered under a list of names shows under the name it was last opened under:
+  // it becomes view_name (an open window moving to another of its names tells the others, as
+  // a close and an open would).
+  void SetOpenName(const std::string& name) override;
+  bool IsShownAs(const std::string& name) const override;
   std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) override;
   std::string GetViewName() const override;
   bool IsHideMainUI() const override { return hideMainUI; }

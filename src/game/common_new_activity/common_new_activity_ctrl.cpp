@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "config/core/config_global.h"
 #include "game/common/view_def.h"
+#include "game/common_new_activity/common_new_activity_view.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/event_types.h"
 #include "runtime/remind/remind_manager.h"
@@ -28,13 +29,13 @@ TimeService::Calendar WallClock(const config_other::DateTime& t) { return {t.yea
 
 }  // namespace
 
-CommonNewActivityCtrl::CommonNewActivityCtrl(const FestivalPageKinds& kinds)
-    : Singleton(this, "[CommonNewActivityCtrl]:Attempt to create singleton twice!"), kinds_(&kinds) {
+CommonNewActivityCtrl::CommonNewActivityCtrl(const FestivalPageKinds& kinds, std::shared_ptr<const FestivalActCfg> pages)
+    : Singleton(this, "[CommonNewActivityCtrl]:Attempt to create singleton twice!"), kinds_(&kinds), pages_(std::move(pages)) {
   // The host windows 1 to 27 (28, the festival celebration, belongs to the operation windows).
   for (int i = 1; i <= 27; ++i) viewList.emplace_back(FestivalViewName(i));
-  // The host window registers itself under every name of viewList; until it is built no window
-  // answers them, and the flushes below reach nothing.
-  data = std::make_unique<CommonNewActivityData>(*kinds_);
+  // The one host window, registered under every name of viewList.
+  view = std::make_unique<CommonNewActivityView>(viewList);
+  data = std::make_unique<CommonNewActivityData>(*kinds_, pages_);
   Bind(OtherEventType::PASS_DAY, [this] { CelebratePassDayCallBack(); });
   Bind(OtherEventType::SERVER_TIME_CHANGE, [this] { CelebratePassDayCallBack(); });
   RegisterAllProtocols();
@@ -46,6 +47,8 @@ CommonNewActivityCtrl::~CommonNewActivityCtrl() {
       RemindManager::Instance->UnRegisterCheckRemind(FormatText("%s_%s", FestivalViewName(view), type));
   Instance = nullptr;
   data.reset();
+  if (view) view->DeleteMe();
+  view.reset();
 }
 
 void CommonNewActivityCtrl::RegisterAllProtocols() {
@@ -147,6 +150,6 @@ void CommonNewActivityCtrl::CelebratePassDayCallBack() {
 
 void CommonNewActivityCtrl::ReSetData() {
   data.reset();
-  data = std::make_unique<CommonNewActivityData>(*kinds_);
+  data = std::make_unique<CommonNewActivityData>(*kinds_, pages_);
   CelebratePassDayCallBack();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// CommonNewActivityCtrl: the one controller of the festival activities. It owns the page store,
-// sends every festival request through one road (SendActivityProtocol), flushes the one host
-// window that serves the 27 festival host windows, answers the festival red dots, re-evaluates
-// the festival trailer period on every day change and server-time jump, and plays the fireworks
-// show.
+// CommonNewActivityCtrl: the one controller of the festival activities. It owns the page store
+// and the one host window that serves the 27 festival host views (common_new_activity_view.h),
+// sends every festival request through one road (SendActivityProtocol), flushes that window,
+// answers the festival red dots, re-evaluates the festival trailer period on every day change
+// and server-time jump, and plays the fireworks show.
 //
 // Reset (a reconnection): the store is dropped and a new, empty one made (the store is a single
 // instance, so the old one goes first); the trailer period is then evaluated for the new store
@@ -21,6 +21,8 @@
 #include "game/common/module_object.h"
 #include "game/common_new_activity/common_new_activity_data.h"
 
+class CommonNewActivityView;
+
 class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewActivityCtrl>, public Resettable {
  public:
   // A fireworks burst: shown this long after the call, per burst number (from 1) ...
@@ -31,7 +33,9 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   // The scene where the festival's stored fireworks go off.
   static constexpr int kFireworksScene = 2;
 
-  explicit CommonNewActivityCtrl(const FestivalPageKinds& kinds = FestivalPageKinds::Shipped());
+  // `kinds` and `pages`: the page kinds and the host views' page table every store reads.
+  explicit CommonNewActivityCtrl(const FestivalPageKinds& kinds = FestivalPageKinds::Shipped(),
+                                 std::shared_ptr<const FestivalActCfg> pages = GetFestivalActCfg());
   ~CommonNewActivityCtrl() override;
 
   // The one request of every festival page: the host window's request class with the page's
@@ -63,6 +67,7 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   void ReSetData() override;
 
   CommonNewActivityData& GetData() { return *data; }
+  CommonNewActivityView* GetView() { return view.get(); }
   const std::vector<std::string>& ViewList() const { return viewList; }
   // The fireworks' spot choice; tests seed it.
   RandomSource& fireworks_random() { return fireworks_random_; }
@@ -71,8 +76,10 @@ class CommonNewActivityCtrl : public BaseController, public Singleton<CommonNewA
   void RegisterAllProtocols();
 
   std::vector<std::string> viewList;
+  std::unique_ptr<CommonNewActivityView> view;
   std::unique_ptr<CommonNewActivityData> data;
   const FestivalPageKinds* kinds_;
+  std::shared_ptr<const FestivalActCfg> pages_;
   bool isShowEffecting = false;
   RandomSource fireworks_random_;
   // Lets a burst's timer tell whether the controller that started it still exists.

@@ -19,8 +19,12 @@ void FlushHostWindow(const std::string& key, const ViewValue& value) {
 
 }  // namespace
 
-CommonNewActivityData::CommonNewActivityData(const FestivalPageKinds& kinds)
+CommonNewActivityData::CommonNewActivityData(const FestivalPageKinds& kinds, std::shared_ptr<const FestivalActCfg> pages)
     : Singleton(this, "[CommonNewActivityData]:Attempt to create singleton twice!"), kinds_(&kinds) {
+  if (pages) {
+    for (const auto& [view_name, entry] : *pages)
+      if (const int view = FestivalViewNumber(view_name)) pages_[view] = ReadFestivalViewPages(view_name, entry, kinds);
+  }
   // Host windows 1 to 27 for the function-opening gate; 24, the trailer's, is open while the
   // trailer period runs.
   for (int i = 1; i <= 27; ++i) {

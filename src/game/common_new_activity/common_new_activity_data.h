@@ -15,6 +15,9 @@
 // controller drops the old one first). The instance registers the function-opening answers of
 // host windows 1 to 27; a new instance registers them anew.
 //
+// Which page stands at which tab of a host window, with its layout, tab image, header and
+// description, is the host views' page table (festival_page_table.h), read once per store.
+//
 // One class over several files: the store core (common_new_activity_data.cpp), the red dots
 // (_remind.cpp), the windows' state and tab setup (_views.cpp) and the slot lookups (_slots.cpp).
 #include <array>
@@ -27,7 +30,9 @@
 
 #include "base/singleton.h"
 #include "game/common_new_activity/festival_host_views.h"
+#include "game/common_new_activity/festival_tab_res.h"
 #include "game/common_new_activity/festival_page_kinds.h"
+#include "game/common_new_activity/festival_page_table.h"
 #include "game/common_new_activity/wheel_draw_config.h"
 #include "game/guide/fun_open_checks.h"
 #include "protocol/festival_records.h"
@@ -119,13 +124,13 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
     static constexpr int GiftBuy = 79;
     static constexpr int Xuehua = 80;
   };
-  // Tab image base names of the festival celebration's tabs.
+  // The tab image base names of the page table's tabs (festival_tab_res.h lists them).
   struct TabRes {
-    static constexpr const char* LoginAward = "festival_tab_login_award";
-    static constexpr const char* DailyTotalRecharge = "festival_tab_total_recharge";
-    static constexpr const char* TotalRechargeRank = "festival_tab_recharge_rank";
-    static constexpr const char* TotalConsume = "festival_tab_total_consume";
-    static constexpr const char* ConsumeRank = "festival_tab_consume_rank";
+#define FESTIVAL_TAB_RES_MEMBER(name, value) static constexpr const char* name = value;
+    FESTIVAL_TAB_RES(FESTIVAL_TAB_RES_MEMBER)
+#undef FESTIVAL_TAB_RES_MEMBER
+    // Whether `value` is one of the members' values.
+    static bool IsTabRes(std::string_view value);
   };
 
   // One stored page: the record (absent for a page that only shows config) and the config
@@ -142,8 +147,10 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
     int64_t nQuestCfg = 0;
   };
 
-  // Reads the page kinds of `kinds`, which must outlive the store (the shipped table does).
-  explicit CommonNewActivityData(const FestivalPageKinds& kinds = FestivalPageKinds::Shipped());
+  // Reads the page kinds of `kinds`, which must outlive the store (the shipped table does), and
+  // the pages of the host views from `pages` (none: no host window has a page).
+  explicit CommonNewActivityData(const FestivalPageKinds& kinds = FestivalPageKinds::Shipped(),
+                                 std::shared_ptr<const FestivalActCfg> pages = GetFestivalActCfg());
   ~CommonNewActivityData();
   CommonNewActivityData(const CommonNewActivityData&) = delete;
   CommonNewActivityData& operator=(const CommonNewActivityData&) = delete;
@@ -192,8 +199,19 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
   bool IsOpenTrailer() const { return isOpenTrailer; }
   void SetOpenTrailer(bool open) { isOpenTrailer = open; }
 
-  // ---- the windows' tab setup (their installed host-view rows) ----
+  // ---- the windows' tab setup (the host views' page table) ----
 
+  // The page table's entry of a view as it stands, by tab. For a view without an entry: empty
+  // lists, and no atlas list.
+  // The page layout rows: row k with its own tab {k} alone (the table is left as it is).
+  std::vector<FestivalLayoutRow> GetUICfg(std::string_view view_name) const;
+  std::vector<int> GetActType(std::string_view view_name) const;
+  std::vector<std::string> GetTabRes(std::string_view view_name) const;
+  // Page type -> header, for the rows that give one.
+  std::vector<std::pair<int, FestivalTitleVis>> GetTitleVis(std::string_view view_name) const;
+  std::optional<std::vector<std::string>> GetActXUI(std::string_view view_name) const;
+
+  // What the host window reads: null (or empty) for a view without an entry.
   const std::vector<int>* GetActivityTypeList(std::string_view view_name) const;
   std::vector<int> GetSortActivityList(std::string_view view_name) const;
   int GetDefTabIndex(std::string_view view_name) const;
@@ -204,6 +222,8 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
   const std::vector<std::pair<int, FestivalTitleVis>>* GetActivityTitleVis(std::string_view view_name) const;
   std::vector<FestivalLayoutRow> GetLoadActivityCfg(std::string_view view_name) const;
   std::vector<std::string> GetLoadActivityTexture(std::string_view view_name) const;
+  // The pages told to end their running draw when the window closes on their tab.
+  const std::vector<FestivalStop>* GetCloseStopList(std::string_view view_name) const;
 
   // ---- the slot lookups of the draw configs (pure: config, role, inputs) ----
 
@@ -269,6 +289,7 @@ class CommonNewActivityData : public Singleton<CommonNewActivityData> {
   std::unordered_map<Key, int, KeyHash> remind_name;
   std::unordered_map<int, ViewValue> gobal_activity_data;
   std::array<ViewState, kFestivalHostViews + 1> views_{};
+  std::array<std::optional<FestivalViewPages>, kFestivalHostViews + 1> pages_{};
   uint64_t entry_count_ = 0;
   bool isOpenTrailer = false;
   std::vector<FunOpenCheck> fun_open_checks_;

@@ -1,5 +1,5 @@
 // The windows' state (open flag, end time, day, special entries) and their tab setup, read from
-// the installed host-view rows.
+// the host views' page table.
 #include <algorithm>
 #include <cmath>
 
@@ -55,7 +55,29 @@ void CommonNewActivityData::SetSpecialList(std::string_view view_name, int entry
 }
 
 const FestivalViewPages* CommonNewActivityData::PagesOf(std::string_view view_name) const {
-  return festival_host_views::Pages(FestivalViewNumber(view_name));
+  const int view = FestivalViewNumber(view_name);
+  return view && pages_[view] ? &*pages_[view] : nullptr;
+}
+
+std::vector<FestivalLayoutRow> CommonNewActivityData::GetUICfg(std::string_view view_name) const {
+  const FestivalViewPages* p = PagesOf(view_name);
+  return p ? p->load_cfg : std::vector<FestivalLayoutRow>{};
+}
+std::vector<int> CommonNewActivityData::GetActType(std::string_view view_name) const {
+  const FestivalViewPages* p = PagesOf(view_name);
+  return p ? p->type_list : std::vector<int>{};
+}
+std::vector<std::string> CommonNewActivityData::GetTabRes(std::string_view view_name) const {
+  const FestivalViewPages* p = PagesOf(view_name);
+  return p ? p->tab_texture : std::vector<std::string>{};
+}
+std::vector<std::pair<int, FestivalTitleVis>> CommonNewActivityData::GetTitleVis(std::string_view view_name) const {
+  const FestivalViewPages* p = PagesOf(view_name);
+  return p ? p->title_vis : std::vector<std::pair<int, FestivalTitleVis>>{};
+}
+std::optional<std::vector<std::string>> CommonNewActivityData::GetActXUI(std::string_view view_name) const {
+  const FestivalViewPages* p = PagesOf(view_name);
+  return p ? p->load_texture : std::nullopt;
 }
 
 const std::vector<int>* CommonNewActivityData::GetActivityTypeList(std::string_view view_name) const {
@@ -76,15 +98,15 @@ std::vector<std::pair<int, std::string>> CommonNewActivityData::GetChangeTitle(s
 }
 const std::vector<std::string>* CommonNewActivityData::GetChangeTabDec(std::string_view view_name) const {
   const FestivalViewPages* p = PagesOf(view_name);
-  return p && p->tab_dec ? &*p->tab_dec : nullptr;
+  return p ? &p->tab_dec : nullptr;
 }
 const std::vector<std::string>* CommonNewActivityData::GetChangeTabTexture(std::string_view view_name) const {
   const FestivalViewPages* p = PagesOf(view_name);
-  return p && p->tab_texture ? &*p->tab_texture : nullptr;
+  return p ? &p->tab_texture : nullptr;
 }
 const std::vector<int>* CommonNewActivityData::GetActivityDesVis(std::string_view view_name) const {
   const FestivalViewPages* p = PagesOf(view_name);
-  return p && p->des_vis ? &*p->des_vis : nullptr;
+  return p ? &p->des_vis : nullptr;
 }
 const std::vector<std::pair<int, FestivalTitleVis>>* CommonNewActivityData::GetActivityTitleVis(
     std::string_view view_name) const {
@@ -92,10 +114,19 @@ const std::vector<std::pair<int, FestivalTitleVis>>* CommonNewActivityData::GetA
   return p ? &p->title_vis : nullptr;
 }
 std::vector<FestivalLayoutRow> CommonNewActivityData::GetLoadActivityCfg(std::string_view view_name) const {
-  const FestivalViewPages* p = PagesOf(view_name);
-  return p ? p->load_cfg : std::vector<FestivalLayoutRow>{};
+  return GetUICfg(view_name);
 }
 std::vector<std::string> CommonNewActivityData::GetLoadActivityTexture(std::string_view view_name) const {
+  return GetActXUI(view_name).value_or(std::vector<std::string>{});
+}
+const std::vector<FestivalStop>* CommonNewActivityData::GetCloseStopList(std::string_view view_name) const {
   const FestivalViewPages* p = PagesOf(view_name);
-  return p ? p->load_texture : std::vector<std::string>{};
+  return p ? &p->close_stop : nullptr;
+}
+
+bool CommonNewActivityData::TabRes::IsTabRes(std::string_view value) {
+#define FESTIVAL_TAB_RES_VALUE(name, v) v,
+  static constexpr const char* kValues[] = {FESTIVAL_TAB_RES(FESTIVAL_TAB_RES_VALUE)};
+#undef FESTIVAL_TAB_RES_VALUE
+  return std::find(std::begin(kValues), std::end(kValues), value) != std::end(kValues);
 }

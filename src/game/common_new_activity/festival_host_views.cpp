@@ -5,7 +5,7 @@
 
 #include "game/common/view_def.h"
 #include "protocol/festival_msg.h"
-#include "protocol/hund_red_activity_msg.h"
+#include "game/hundred_activity/hund_red_activity_ctrl.h"
 #include "runtime/net/protocol_pool.h"
 
 namespace {
@@ -24,12 +24,7 @@ void SendFestivalRequest(int n_type, int n_parm_1, int n_parm_2) {
 
 // The hundred-server activity's request carries the same three numbers under its own names.
 void SendHundredServerRequest(int n_type, int n_parm_1, int n_parm_2) {
-  if (!ProtocolPool::Instance) return;
-  auto& req = ProtocolPool::Instance->GetProtocol<CSHunRedActReq>();
-  req.actType = n_type;
-  req.index = n_parm_1;
-  req.grade = n_parm_2;
-  req.EncodeAndSend();
+  if (HundRedActivityCtrl::Instance) HundRedActivityCtrl::Instance->CSHunRedActReq(n_type, n_parm_1, n_parm_2);
 }
 
 // By window number; 0 unused.
@@ -99,7 +94,6 @@ constexpr std::array<std::string_view, kFestivalHostViews + 1> kViewNames = {
 
 struct InstalledRows {
   std::array<std::optional<FestivalViewRequest>, kFestivalHostViews + 1> requests;
-  std::array<std::optional<FestivalViewPages>, kFestivalHostViews + 1> pages;
 };
 InstalledRows& Rows() {
   static InstalledRows rows;
@@ -139,18 +133,8 @@ const FestivalViewRequest* Request(int view) {
   return row ? &*row : nullptr;
 }
 
-const FestivalViewPages* Pages(int view) {
-  if (!IsHostView(view)) return nullptr;
-  const auto& row = Rows().pages[view];
-  return row ? &*row : nullptr;
-}
-
 void SetRequest(int view, FestivalViewRequest request) {
   if (IsHostView(view)) Rows().requests[view] = std::move(request);
-}
-
-void SetPages(int view, FestivalViewPages pages) {
-  if (IsHostView(view)) Rows().pages[view] = std::move(pages);
 }
 
 void Clear() { Rows() = InstalledRows{}; }

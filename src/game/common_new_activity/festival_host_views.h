@@ -1,14 +1,11 @@
 #pragma once
 // The festival host windows by number (CommonNewActivityView1 .. CommonNewActivityView28) and
-// what each one reads of its host-view rows:
+// the request road's entry of each: the sender of the window's request class and its page-type
+// map (page type -> the server type under which the window's server config names that page).
 //
-// - the request road's entry: the sender of the window's request class and its page-type map
-//   (page type -> the server type under which the window's server config names that page);
-// - the tab setup: which page type stands at which tab, the tab images, titles, descriptions,
-//   header triples and page layout rows.
-//
-// The rows are installed per window by whoever reads the festival tables; a window without an
-// installed row has no request (nothing is sent) and no pages (no page list, no red-dot count).
+// The rows are installed per window by whoever reads the festival server tables; a window
+// without an installed row has no request (nothing is sent). Which page stands at which tab is
+// the host views' page table's (festival_page_table.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,41 +36,12 @@ struct FestivalViewRequest {
   std::optional<int> ServerType(int page_type) const;
 };
 
-// A page layout row: {layout config name, layout index, tab indexes (0: every tab)}.
-struct FestivalLayoutRow {
-  std::string name;
-  int index = 0;
-  std::vector<int> tabs;
-};
-// The header of a page: show the top decoration (1), show the title background (1), title image.
-struct FestivalTitleVis {
-  int show_top = 1;
-  int show_title_bg = 1;
-  int title_id = 0;
-};
-
-// The tab setup of one window; "by tab" lists hold tab 1 first.
-struct FestivalViewPages {
-  std::vector<int> type_list;                                 // page type by tab (0: no page there)
-  std::vector<int> sort_list;                                 // tab order for the tab strip, may be empty
-  int def_tab = 1;                                            // the tab an open without one shows
-  std::vector<std::pair<int, std::string>> titles;            // tab -> title image path
-  std::optional<std::vector<std::string>> tab_dec;            // description by tab
-  std::optional<std::vector<std::string>> tab_texture;        // tab image base name by tab
-  std::optional<std::vector<int>> des_vis;                    // by tab: 0 hides the tab
-  std::vector<std::pair<int, FestivalTitleVis>> title_vis;    // page type -> header
-  std::vector<FestivalLayoutRow> load_cfg;                    // the rows every page is built with
-  std::vector<std::string> load_texture;                      // atlases a page loads first
-};
-
 namespace festival_host_views {
 
-// The installed rows of window n (1 .. 28); null when none is installed.
+// The installed row of window n (1 .. 28); null when none is installed.
 const FestivalViewRequest* Request(int view);
-const FestivalViewPages* Pages(int view);
-// Installs (replaces) window n's rows; a number outside 1 .. 28 is ignored.
+// Installs (replaces) window n's row; a number outside 1 .. 28 is ignored.
 void SetRequest(int view, FestivalViewRequest request);
-void SetPages(int view, FestivalViewPages pages);
 // Drops every installed row.
 void Clear();
 

@@ -34,6 +34,7 @@ void RegisterFestivalPageKinds(FestivalPageKinds& kinds) {
   RegisterFlipEggTreeKinds(kinds);
   RegisterCloudPurchaseKinds(kinds);
   RegisterChristmasHalloweenKinds(kinds);
+  RegisterPageClasses(kinds);
 }
 
 const FestivalPageKinds& FestivalPageKinds::Shipped() {

@@ -142,5 +142,7 @@ void RegisterRechargeRebateKinds(FestivalPageKinds& kinds);
 void RegisterFlipEggTreeKinds(FestivalPageKinds& kinds);
 void RegisterCloudPurchaseKinds(FestivalPageKinds& kinds);
 void RegisterChristmasHalloweenKinds(FestivalPageKinds& kinds);
+// The page class of every declared page type (after the groups).
+void RegisterPageClasses(FestivalPageKinds& kinds);
 // Every group above, in one list.
 void RegisterFestivalPageKinds(FestivalPageKinds& kinds);

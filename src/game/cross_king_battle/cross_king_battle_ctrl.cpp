@@ -4,7 +4,12 @@
 #include "config/text/text_tables.h"
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
+#include "game/cross_king_battle/cross_king_battle_count_down_view.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
+#include "game/cross_king_battle/cross_king_battle_least_views.h"
+#include "game/cross_king_battle/cross_king_battle_loading_view.h"
+#include "game/cross_king_battle/cross_king_battle_result_view.h"
+#include "game/cross_king_battle/cross_king_battle_top_view.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
 #include "game/martial_convention/martial_convention_ctrl.h"
 #include "platform/scene/label.h"
@@ -296,7 +301,7 @@ void CrossKingBattleCtrl::ExitKingBattleFuBen() {
     CrossKingBattleCtrl* self = Instance;
     if (!self) return;
     if (self->in_king_battle_) SendCrossKingBattleReq(CrossKingBattleReqType::REQ_EXIT_SCENE, 0);
-    else if (self->in_3v3_) SendCrossThreeVSThreeReq(3);
+    else if (self->in_3v3_) SendCrossThreeVSThreeReq(Cross3V3Req::REQ_3V3_EXIT_SCENE);
   });
   if (!exit_alert_->IsOpen()) exit_alert_->Open();
 }

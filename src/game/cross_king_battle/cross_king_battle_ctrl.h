@@ -57,9 +57,21 @@ inline constexpr int MATCH_RESULT_LOSE = 0;     // tag 3
 inline constexpr int MATCH_RESULT_WIN = 1;
 }  // namespace CrossKingBattleMatchResult
 
+// Codes the three-versus-three request takes (it sends none of them: no such request is known).
+namespace Cross3V3Req {
+inline constexpr int REQ_3V3_BEGIN_MATCH = 1;
+inline constexpr int REQ_3V3_CANCEL_MATCH = 2;
+inline constexpr int REQ_3V3_EXIT_SCENE = 3;
+inline constexpr int REQ_3V3_INFO = 4;
+inline constexpr int REQ_3V3_DAILY_REWARD = 5;
+inline constexpr int REQ_3V3_WEEK_REWARD = 6;
+}  // namespace Cross3V3Req
+
 namespace RemindName {
 inline constexpr const char* CrossKingBattleView = "CrossKingBattleView";
 inline constexpr const char* CrossKingMilitaryView = "CrossKingMilitaryView";
+// The power tower's count, which the arena window's power-tower tab shows.
+inline constexpr const char* PowerTask = "PowerTask";
 }  // namespace RemindName
 namespace RemindGroupName {
 // The arena icon's group (HUD icon row "165").
@@ -107,6 +119,11 @@ class CrossKingBattleCtrl : public BaseController, public Singleton<CrossKingBat
   CrossKingBattleView* GetView() const { return view.get(); }
   CrossKingBattleEnterExitCrossView* GetEnterExitCrossView() const { return enter_exit_view_.get(); }
   CrossKingBattleLoadingView* GetLoadingView() const { return loading_view_.get(); }
+  CrossKingBattleCountDownView* GetCountDownView() const { return count_down_view_.get(); }
+  CrossKingBattleResultView* GetResultView() const { return result_view_.get(); }
+  CrossKingBattleTopView* GetTopView() const { return top_view_.get(); }
+  // The three-versus-three teams' HP window.
+  ThreeVsBattleView* GetBattleHpView() const { return three_vs_battle_view_.get(); }
 
   // ---- requests ----
   // CSCrossKingBattleReq with the code and its index (each 0 when not given). A code 4 (queue

@@ -5,7 +5,7 @@
 #include "game/common/color_tables.h"
 #include "game/common/res_path.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
-#include "game/cross_king_battle/cross_king_battle_view.h"
+#include "game/cross_king_battle/cross_king_battle_least_views.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
@@ -81,7 +81,12 @@ void CrossKingBattleCtrl::OnSceneLoadingEnter() {
   if (arena != 0 && scene_id == arena) {
     in_king_battle_ = true;
     OpenLoadingView();
+    // The rival's offline time may come with the arena's scene change, before this scene has
+    // entered: the countdown it asks for starts now.
+    if (OffLineSecondsLeft() > 0) StartOffLineTime();
   } else {
+    // The rival's offline time belongs to the match the role leaves.
+    if (in_king_battle_) data_->SetRivalOffLineTime(0);
     in_king_battle_ = false;
     CloseCountDownView();
   }

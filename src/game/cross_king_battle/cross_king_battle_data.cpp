@@ -17,10 +17,20 @@ namespace {
 
 const std::vector<KingBattleRankRow> kNoRanking;
 
+// The most seconds a clock of a message's moment counts: a moment however far ahead stays a
+// whole number the windows can add to and show.
+constexpr double kMostSecondsLeft = 1e15;
+
 // Seconds from now to a moment of the server's message time; 0 for no moment or one past.
 double MiniLeft(int64_t moment) {
   if (moment <= 0) return 0;
-  return std::max(0.0, static_cast<double>(moment) - TimeCtrl::GetServerMiniTime());
+  return std::clamp(static_cast<double>(moment) - TimeCtrl::GetServerMiniTime(), 0.0, kMostSecondsLeft);
+}
+
+// Whole seconds, rounded up, from now to a moment; 0 for one past.
+int64_t CeilSecondsTo(int64_t moment) {
+  const double d = std::min(static_cast<double>(moment) - TimeCtrl::GetServerMiniTime(), kMostSecondsLeft);
+  return d <= 0 ? 0 : static_cast<int64_t>(std::ceil(d));
 }
 
 }  // namespace
@@ -141,8 +151,7 @@ int64_t CrossKingBattleData::GetCountDownTotalTime() const {
   const int64_t fight = GlobalConfig ? GlobalConfig->Cross1v1ContiueTime : 0;
   const int64_t start = end - fight + GetCountDownTime();
   if (start <= 0) return 0;
-  const double d = static_cast<double>(start) - TimeCtrl::GetServerMiniTime();
-  return d <= 0 ? 0 : static_cast<int64_t>(std::ceil(d));
+  return CeilSecondsTo(start);
 }
 
 std::vector<KingBattleFighterCard> CrossKingBattleData::GetLeftRoleDataList() const {
@@ -210,7 +219,7 @@ int64_t CrossKingBattleData::GetTVTCountDownTotalTime() const {
   const int64_t fight = GlobalConfig ? GlobalConfig->Cross3v3ContiueTime : 0;
   const int64_t start = tvt_fight_end_ - fight + k3v3CountDownLead;
   if (start <= 0) return 0;
-  const double d = static_cast<double>(start) - TimeCtrl::GetServerMiniTime();
+  const double d = std::min(static_cast<double>(start) - TimeCtrl::GetServerMiniTime(), kMostSecondsLeft);
   return d <= 0 ? 0 : static_cast<int64_t>(d);
 }
 

@@ -49,12 +49,13 @@ struct KingBattleRankRow {
 };
 
 // A fighter card: the profession and name (and, for the three-versus-three roster, the role id),
-// marked with its side.
+// marked with its side; the sex is 0 when the record carries none.
 struct KingBattleFighterCard {
   int64_t role_id = 0;
   int32_t job = 0;
   std::string name;
   int side = 0;
+  int32_t sex = 0;
   bool operator==(const KingBattleFighterCard&) const = default;
 };
 

@@ -1,11 +1,15 @@
 #pragma once
 // The transfer screen shown while the client hops to (type 1) or back from (type 2) a cross
-// server: a modal full-screen window that takes every touch and does nothing with it, over the
-// loading background, with a full bar, the version text and the tip of the direction. It is
-// destroyed on close.
+// server: a modal full-screen window that takes every touch and does nothing with it. Over the
+// loading background it shows the logo, the bar frame with the bar filling in one second, the
+// version text and the tip of the direction. It has no layout: it makes its nodes itself, and
+// an opening makes again any that is gone. It is destroyed on close.
+#include <memory>
 #include <string>
 
 #include "game/common/xui_base_view.h"
+
+class ProgressBar;
 
 class CrossKingBattleEnterExitCrossView : public XuiBaseView {
  public:
@@ -16,6 +20,8 @@ class CrossKingBattleEnterExitCrossView : public XuiBaseView {
   static constexpr float kBarY = 112;
   static constexpr float kTipY = 80;
   static constexpr float kTipFontSize = 20;
+  static constexpr double kBarSeconds = 1;
+  static constexpr const char* kBarTail = "res/xui/login/loading_tail.png";
 
   CrossKingBattleEnterExitCrossView();
   ~CrossKingBattleEnterExitCrossView() override;
@@ -24,13 +30,16 @@ class CrossKingBattleEnterExitCrossView : public XuiBaseView {
   // closed). The return (type 2) closes a fight's result window still open.
   void SetType(int show_type);
   int GetShowType() const { return show_type_; }
+  ProgressBar* GetBar() const { return bar_.get(); }
 
   // The full-screen background: the channel's own when its adapter names one, else the
   // platform's when the package ships it, else the client's.
   static std::string GetLoadingBgPath();
-  // Language.CrossKingBattle.EnterCenterServer (type 1) or ExitCenterServer (type 2).
+  // The logo: the channel's own when its adapter names one, else the client's.
+  static std::string GetLogoPath();
+  // Language.CrossKingBattle.EnterCenterServer (type 1) or ExitCenterServer (type 2); empty for
+  // any other type.
   static std::string TipText(int show_type);
-
 
  protected:
   void LoadCallBack(int index, int loaded_times) override;
@@ -38,6 +47,9 @@ class CrossKingBattleEnterExitCrossView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
+  // Makes each node that is not there.
+  void BuildNodes();
   void ShowTip();
   int show_type_ = kShowEnter;
+  std::unique_ptr<ProgressBar> bar_;
 };

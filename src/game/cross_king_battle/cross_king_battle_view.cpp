@@ -1,143 +1,201 @@
+// The arena window's frame: settings and layout rows, the tab strip with its gate registration
+// and red dots, the openings, the flush dispatch, closing and release.
 #include "game/cross_king_battle/cross_king_battle_view.h"
 
+#include "config/text/text_tables.h"
+#include "game/audio/audio_manager.h"
+#include "game/common/alert.h"
+#include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_view_settings.h"
+#include "platform/scene/label.h"
+#include "runtime/event_types.h"
+#include "runtime/remind/remind_manager.h"
+#include "runtime/ui/tabbar.h"
+#include "runtime/view/view_manager.h"
 
 namespace {
-constexpr const char* kCfg = CrossKingBattleView::kLayout;
-constexpr const char* kCrossAtlas = "res/xui/cross_king_battle.png";
-constexpr const char* kNumberAtlas = "res/xui/ui_number.png";
 
-// A modal window that only its own buttons close, released 5 s after it closes.
-void ModalFixed(XuiBaseView& v) {
-  v.is_modal = true;
-  v.is_any_click_close = false;
-  v.close_mode = CloseMode::CloseDestroy;
+// The tab whose red dot follows a reminder; 0 for any other reminder.
+int KingBattleTabOfRemind(const std::string& name) {
+  if (name == RemindName::CrossKingBattleView) return TabIndex::cross_king_battle_match;
+  if (name == RemindName::CrossKingMilitaryView) return TabIndex::cross_military_rank;
+  if (name == RemindName::PowerTask) return TabIndex::cross_power_tower;
+  return 0;
 }
-// A modal window that a click outside it closes, released 5 s after it closes.
-void ModalLoose(XuiBaseView& v) {
-  v.is_modal = true;
-  v.is_any_click_close = true;
-  v.close_mode = CloseMode::CloseDestroy;
+
+// The stand-in size of a tab: seven of them and their gaps fill the frame's width.
+constexpr Size kKingBattleToggleSize{118, 44};
+constexpr float kKingBattleTabFontSize = 18;
+
+void PlayKingBattleSound() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
+
 }  // namespace
 
 CrossKingBattleView::CrossKingBattleView() : XuiBaseView(ViewName::CrossKingBattle) {
-  ModalLoose(*this);
+  king_battle_view::ModalLoose(*this);
   def_index = TabIndex::cross_king_battle_match;
-  texture_path_list = {"res/xui/title.png",         kCrossAtlas,           "res/xui/f_rankinglist.png",
-                       "res/xui/f_military.png",    "res/xui/f_npc_dialog.png", "res/xui/baipiao_gift.png"};
-  config_tab = {{kCfg, 1, {0}},
-                {kCfg, 2, {TabIndex::cross_king_battle_match}},
-                {kCfg, 11, {TabIndex::cross_king_shop}},
-                {kCfg, 5, {TabIndex::cross_king_rank}}};
-}
-CrossKingBattleView::~CrossKingBattleView() { DeleteMe(); }
-
-// ---- the loading window ----
-
-CrossKingBattleLoadingView::CrossKingBattleLoadingView() : XuiBaseView(ViewName::CrossKingBattleLoading) {
-  ModalFixed(*this);
-  texture_path_list = {kCrossAtlas, kNumberAtlas};
-  config_tab = {{kCfg, 7, {0}}};
-}
-CrossKingBattleLoadingView::~CrossKingBattleLoadingView() { DeleteMe(); }
-
-void CrossKingBattleLoadingView::OpenCallBack() {
-  done_ = GlobalTimerQuest::AddDelayTimer([this] { Complete(); }, kLoadingSeconds);
+  texture_path_list = {"res/xui/title.png",      king_battle_view::kCrossAtlas, "res/xui/f_rankinglist.png",
+                       "res/xui/f_military.png", "res/xui/f_npc_dialog.png",    "res/xui/baipiao_gift.png"};
+  const char* cfg = king_battle_view::kLayout;
+  config_tab = {{cfg, 1, {0}},
+                {cfg, 2, {TabIndex::cross_king_battle_match}},
+                {cfg, 11, {TabIndex::cross_king_shop}},
+                {cfg, 5, {TabIndex::cross_king_rank}}};
+  // The counts arrive for the window's whole life, shown or not; the dots are drawn from them.
+  if (GlobalEventSystem::Instance)
+    remind_event_ = ScopedEvent(GlobalEventSystem::Bind(
+        OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int num) { OnRemindChange(name, num); }));
 }
 
-void CrossKingBattleLoadingView::CloseCallBack() { done_.Reset(); }
-void CrossKingBattleLoadingView::ReleaseCallBack() { done_.Reset(); }
+CrossKingBattleView::~CrossKingBattleView() {
+  remind_event_ = ScopedEvent();
+  DeleteMe();
+}
 
-void CrossKingBattleLoadingView::Complete() {
-  // The bar is full: the count-down follows, and in the three-versus-three scene the team HP
-  // window opens (elsewhere it closes).
-  if (CrossKingBattleCtrl* ctrl = CrossKingBattleCtrl::Instance) {
-    ctrl->OpenCountDownView();
-    if (ctrl->IsIn3v3Scene()) ctrl->OpenBattleHpView();
-    else ctrl->CloseBattleView();
+// ---------------------------------------------------------------------------------- hooks
+
+void CrossKingBattleView::OpenCallBack() {
+  CrossKingBattleCtrl::SendCrossThreeVSThreeReq(Cross3V3Req::REQ_3V3_INFO);
+  // On the first opening the strip comes with the layouts, after this.
+  if (tabbar_) {
+    tabbar_->ChangeToIndex(GetShowIndex());
+    Update3v3TabVisible();
+    UpdateTabState();
+    // A reopening delivers the shown tab's flush before the window counts as open, so the dots
+    // that changed while it was closed would wait for the next message: they come with the
+    // next frame's delivery.
+    Flush(0, "remind");
   }
+  PlayKingBattleSound();
+  if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::CrossKingBattleView);
+  CrossKingBattleCtrl::SendGoToBattlefield(1);
+}
+
+void CrossKingBattleView::LoadCallBack(int index, int loaded_times) {
+  if (loaded_times <= 1) {
+    CreateTabbar();
+    if (ViewManager::Instance && tabbar_) ViewManager::Instance->RegsiterTabFunUi(ViewName::CrossKingBattle, tabbar_.get());
+    Update3v3TabVisible();
+    CrossKingBattleCtrl::SendCrossKingBattleReq(CrossKingBattleReqType::REQ_PERSONAL_INFO);
+    UpdateTabState();
+  }
+  switch (index) {
+    case TabIndex::cross_king_battle_match:
+      InitMatchView();
+      CrossKingBattleCtrl::SendCrossKingBattleReq(CrossKingBattleReqType::REQ_PERSONAL_INFO);
+      break;
+    case TabIndex::cross_king_shop: InitShopView(); break;
+    case TabIndex::cross_king_rank: InitRankRewardView(); break;
+    default: break;
+  }
+  Flush(0, "remind");
+}
+
+void CrossKingBattleView::ShowIndexCallBack(int index) {
+  if (tabbar_) tabbar_->ChangeToIndex(index);
+  Flush(index, "all");
+}
+
+void CrossKingBattleView::OnFlush(const XuiFlushParam& param_t, int index) {
+  if (param_t.count("all")) {
+    if (index == TabIndex::cross_king_battle_match) FlushMatchView();
+    Update3v3TabVisible();
+  }
+  if (param_t.count("remind")) FlushTabRemind();
+  UpdateTabState();
+}
+
+void CrossKingBattleView::OnCloseHandler() {
   Close();
+  PlayKingBattleSound();
 }
 
-CrossKingBattleRankingView::CrossKingBattleRankingView() : XuiBaseView(ViewName::CrossKingBattleRanking) {
-  ModalLoose(*this);
-  texture_path_list = {"res/xui/f_rankinglist.png"};
-  config_tab = {{kCfg, 3, {0}}};
+void CrossKingBattleView::CloseCallBack() {
+  if (confirm_ && confirm_->IsOpen()) confirm_->Close();
+  const CrossKingBattleData* data = CrossKingBattleData::Instance;
+  if (!data) return;
+  // Leaving the window leaves the queue: the pending area is cancelled.
+  if (auto [pending, area] = data->IsHadMatch(); pending)
+    CrossKingBattleCtrl::SendCrossKingBattleReq(CrossKingBattleReqType::REQ_CANCEL_MATCH_GAME, area);
 }
-CrossKingBattleRankingView::~CrossKingBattleRankingView() { DeleteMe(); }
 
-CrossKingBattleBaoXiangView::CrossKingBattleBaoXiangView() : XuiBaseView(ViewName::CrossKingBattleBaoXiang) {
-  ModalLoose(*this);
-  texture_path_list = {kCrossAtlas};
-  config_tab = {{kCfg, 6, {0}}};
+void CrossKingBattleView::ReleaseCallBack() {
+  // The base drops the strip's nodes with the root; the strip object and the gate's hold go here.
+  tabbar = nullptr;
+  tabbar_.reset();
+  if (confirm_) confirm_->DeleteMe();
+  confirm_.reset();
+  ReleaseMatchView();
+  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::CrossKingBattle);
 }
-CrossKingBattleBaoXiangView::~CrossKingBattleBaoXiangView() { DeleteMe(); }
 
-// ---- the count-down window ----
+// ---------------------------------------------------------------------------------- frame
 
-CrossKingBattleCountDownView::CrossKingBattleCountDownView() : XuiBaseView(ViewName::CrossKingBattleCountDown) {
-  ModalFixed(*this);
-  texture_path_list = {kCrossAtlas};
-  // No layout of its own: an empty root stands for the count number and the start image.
+void CrossKingBattleView::CreateTabbar() {
+  Node* root = GetRootNode();
+  if (tabbar_ || !root) return;
+  const size_t count = Language::Instance ? Language::Instance->Count("CrossKingBattle", "TabGroup") : 0;
+  std::vector<std::string> backgrounds;
+  std::vector<std::pair<std::string, std::string>> images;
+  for (size_t k = 1; k <= count; ++k) {
+    const std::string n = "cross_king_battle_tab_" + std::to_string(k);
+    images.emplace_back(ResPath::GetFTabbar(n + "_normal"), ResPath::GetFTabbar(n + "_select"));
+    backgrounds.push_back(ResPath::GetTabbarBtn("btn_001"));
+  }
+  tabbar_ = std::make_unique<Tabbar>();
+  tabbar_->SetStandInToggleSize(kKingBattleToggleSize);
+  tabbar_->CreateWithPathList(root, kTabbarX, kTabbarY, [this](int index) { SelectTabCallback(index); }, backgrounds,
+                              false, images);
+  tabbar_->SetSpaceInterval(kTabSpace);
+  // Each tab carries its entry of TabGroup over its pictures.
+  for (size_t k = 1; k <= count; ++k) {
+    RadioButton::Toggle* toggle = tabbar_->GetToggleOfTab(static_cast<int>(k));
+    Node* button = toggle ? toggle->view.get() : nullptr;
+    if (!button) continue;
+    const Size s = button->getContentSize();
+    auto caption = XUI::CreateText(s.width / 2, s.height / 2, s.width, s.height, TextHAlign::Center,
+                                   Language::Instance->TextAt({"CrossKingBattle", "TabGroup", static_cast<int64_t>(k)}),
+                                   kKingBattleTabFontSize);
+    caption->setAnchorPoint(Vec2(0.5f, 0.5f));
+    caption->setName("lbl_tab_title");
+    button->addChild(std::move(caption), 2);
+  }
+  tabbar_->ChangeToIndex(GetShowIndex());
+  tabbar = tabbar_.get();
 }
-CrossKingBattleCountDownView::~CrossKingBattleCountDownView() { DeleteMe(); }
 
-void CrossKingBattleCountDownView::OpenCallBack() {
-  // Its count comes with the fight screens: it ends at once, on the next frame, and hands over
-  // to the fight timer bar (which opens only in the arena scene).
-  end_ = GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        if (CrossKingBattleCtrl::Instance) CrossKingBattleCtrl::Instance->OpenTopView();
-        Close();
-      },
-      0);
+void CrossKingBattleView::SelectTabCallback(int index) {
+  if (!IsOpen()) return;
+  if (index == TabIndex::cruss_battlefield && battlefield_locked_) {
+    // Locked while a match is sought: the strip keeps the shown tab.
+    if (tabbar_) tabbar_->ChangeToIndex(GetShowIndex());
+    return;
+  }
+  ChangeToIndex(index);
 }
-void CrossKingBattleCountDownView::CloseCallBack() { end_.Reset(); }
-void CrossKingBattleCountDownView::ReleaseCallBack() { end_.Reset(); }
 
-CrossKingBattleResultView::CrossKingBattleResultView() : XuiBaseView(ViewName::CrossKingBattleResult) {
-  ModalFixed(*this);
-  texture_path_list = {kCrossAtlas, kNumberAtlas};
-  config_tab = {{kCfg, 8, {0}}};
+void CrossKingBattleView::UpdateTabState() {
+  battlefield_locked_ = CrossKingBattleCtrl::Instance && CrossKingBattleCtrl::Instance->IsMatching();
 }
-CrossKingBattleResultView::~CrossKingBattleResultView() { DeleteMe(); }
 
-CrossKingBattleTopView::CrossKingBattleTopView() : XuiBaseView(ViewName::CrossKingBattleTop) {
-  zorder = kZOrder;
-  config_tab = {{kCfg, 9, {0}}};
+void CrossKingBattleView::Update3v3TabVisible() {
+  if (!tabbar_) return;
+  const bool shown = CrossKingBattleData::Instance && CrossKingBattleData::Instance->IsShowTVTTab();
+  tabbar_->SetToggleVisible(TabIndex::cross_three_vs_three, shown);
 }
-CrossKingBattleTopView::~CrossKingBattleTopView() { DeleteMe(); }
 
-CrossKingBattleHistoryView::CrossKingBattleHistoryView() : XuiBaseView(ViewName::CrossKingBattleHistory) {
-  ModalLoose(*this);
-  texture_path_list = {"res/xui/title.png"};
-  config_tab = {{kCfg, 12, {0}}};
+void CrossKingBattleView::OnRemindChange(const std::string& remind_name, int num) {
+  const int tab = KingBattleTabOfRemind(remind_name);
+  if (tab == 0) return;
+  remind_temp_[tab] = num;
+  Flush(0, "remind");
 }
-CrossKingBattleHistoryView::~CrossKingBattleHistoryView() { DeleteMe(); }
 
-CrossThreeTipView::CrossThreeTipView() : XuiBaseView("") {
-  ModalLoose(*this);
-  config_tab = {{kCfg, 4, {0}}};
+void CrossKingBattleView::FlushTabRemind() {
+  if (!tabbar_) return;
+  for (const auto& [tab, count] : remind_temp_) tabbar_->SetRemindByIndex(tab, count > 0);
 }
-CrossThreeTipView::~CrossThreeTipView() { DeleteMe(); }
-
-CrossThreeAcceptView::CrossThreeAcceptView() : XuiBaseView("") {
-  ModalFixed(*this);
-  config_tab = {{kCfg, 13, {0}}};
-}
-CrossThreeAcceptView::~CrossThreeAcceptView() { DeleteMe(); }
-
-ThreeVsBattleView::ThreeVsBattleView() : XuiBaseView("") {
-  texture_path_list = {"res/xui/common.png"};
-  config_tab = {{kCfg, 10, {0}}};
-}
-ThreeVsBattleView::~ThreeVsBattleView() { DeleteMe(); }
-
-CrossKingBattleCreatorResultView::CrossKingBattleCreatorResultView() : XuiBaseView(ViewName::CreatorResultView) {
-  ModalFixed(*this);
-  texture_path_list = {kCrossAtlas};
-  config_tab = {{kCfg, 14, {0}}};
-}
-CrossKingBattleCreatorResultView::~CrossKingBattleCreatorResultView() { DeleteMe(); }

@@ -1,123 +1,109 @@
 #pragma once
-// The arena's own windows as the controller creates them. Each opens and closes under its view
-// name with its settings and layout rows; their screens come with their own work, and until then
-// the operations the controller calls on them only keep what they are given.
+// CrossKingBattleView: the arena window (view name CrossKingBattle), made once by the arena
+// controller and kept in its `view`. One class over several files:
 //
-//   CrossKingBattleView            the arena window (match, shop, ranking reward, ... tabs)
-//   CrossKingBattleLoadingView     the arena scene's entrance: after 5 s the count-down follows
-//   CrossKingBattleRankingView     the full ranking
-//   CrossKingBattleBaoXiangView    the treasure chests
-//   CrossKingBattleCountDownView   the last seconds before the fight: hands over to the top bar
-//   CrossKingBattleResultView      a fight's result
-//   CrossKingBattleTopView         the fight timer bar
-//   CrossKingBattleHistoryView     the match history
-//   CrossThreeTipView, CrossThreeAcceptView, ThreeVsBattleView   the three-versus-three invite,
-//                                  acceptance and team HP windows (no view name: opened directly)
-//   CrossKingBattleCreatorResultView  the creator battle's result (view name CreatorResultView)
+//   cross_king_battle_view.cpp        the frame: settings and layout rows, the seven-tab strip
+//                                     with its gate registration and red dots, the openings,
+//                                     flush dispatch, closing (a pending match is cancelled)
+//                                     and release
+//   cross_king_battle_view_match.cpp  the match tab: each area's reward row, score, rank and
+//                                     recommended lines and its match button, the opening time,
+//                                     the rules, the remaining fights, the matching effect
+//
+// The ranking-reward and score-shop tabs and the battlefield alert come with their own files.
+//
+// Red dots: the counts of CrossKingBattleView (match tab), CrossKingMilitaryView (military rank)
+// and PowerTask (power tower) are kept on the window for the whole run, across closing and
+// release, and drawn by a "remind" flush at index 0.
+#include <array>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/common/xui_base_view.h"
-#include "runtime/timer_quest.h"
+#include "runtime/event_system.h"
+
+class Alert;
+class ListView;
+class Tabbar;
 
 class CrossKingBattleView : public XuiBaseView {
  public:
-  static constexpr const char* kLayout = "cross_king_battle_ui_cfg";
+  static constexpr int kTabCount = 7;
+  static constexpr float kTabSpace = 13;
+  static constexpr float kTabbarX = 30, kTabbarY = 522;
+  static constexpr int kMatchEffectId = 1101;
+  // The match request for any area but the top one asks this first.
+  static constexpr const char* kOtherAreaConfirm =
+      "参与王者赛区上榜玩家可参加{wordcolor;FF0000;天下第一武道会},您确定参加其他赛区的匹配吗？！";
+  static constexpr std::array<const char*, 3> kRules = {
+      "1、每次对战后胜负双方皆可获得王者积分奖励，胜者排行榜胜场+1",
+      "2、每赛季持续1周，每周日23:00结算赛季排行奖励",
+      "3、赛季结束后，王者榜玩家可参与全服【天下第一武道会】对决。"};
+
   CrossKingBattleView();
   ~CrossKingBattleView() override;
-  // The tabs' states follow the last match answer (kept until the tab bar comes).
-  void UpdateTabState() { ++tab_state_updates; }
-  // The battlefield's prompt of that kind.
+
+  // ---- frame (cross_king_battle_view.cpp)
+  // The battlefield tab is locked while the controller seeks a match (IsMatching): a press on it
+  // stays on the shown tab.
+  void UpdateTabState();
+  bool IsBattlefieldTabLocked() const { return battlefield_locked_; }
+  // The battlefield's prompt of that kind (kept until its screen comes).
   void ShowAlert(int state) { last_alert = state; }
-
-  int tab_state_updates = 0;
   std::optional<int> last_alert;
-};
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  const std::map<int, int>& GetRemindTemp() const { return remind_temp_; }
+  // The confirmation of a match outside the top area (null before the first).
+  Alert* GetConfirmAlert() const { return confirm_.get(); }
 
-class CrossKingBattleLoadingView : public XuiBaseView {
- public:
-  static constexpr double kLoadingSeconds = 5;
-  CrossKingBattleLoadingView();
-  ~CrossKingBattleLoadingView() override;
-  // The player's fighter card shows the new battle power (kept until the cards come).
-  void UpdateRoleBattlePower() { ++battle_power_updates; }
+  // ---- match tab (cross_king_battle_view_match.cpp)
+  void InitMatchView();
+  void FlushMatchView();
+  void ReleaseMatchView();
+  // An area's button: a cancel while a match is pending, else a match (asking first for any
+  // area but the top one); then the role stops walking. The tab changes on the server's answer.
+  void OnClickMatch(int area);
+  // The top area: the one the last entry of AreaNameList names.
+  static int GetTopArea();
+  // The matching effect (null before the tab is built).
+  Node* GetMatchEffect() const { return match_.effect.get(); }
+  // An area's reward row (null for an area without one).
+  ListView* GetAwardList(int area) const;
 
-  int battle_power_updates = 0;
-
- protected:
-  void OpenCallBack() override;
-  void CloseCallBack() override;
-  void ReleaseCallBack() override;
-
- private:
-  void Complete();
-  ScopedQuest done_;
-};
-
-class CrossKingBattleRankingView : public XuiBaseView {
- public:
-  CrossKingBattleRankingView();
-  ~CrossKingBattleRankingView() override;
-};
-
-class CrossKingBattleBaoXiangView : public XuiBaseView {
- public:
-  CrossKingBattleBaoXiangView();
-  ~CrossKingBattleBaoXiangView() override;
-};
-
-class CrossKingBattleCountDownView : public XuiBaseView {
- public:
-  CrossKingBattleCountDownView();
-  ~CrossKingBattleCountDownView() override;
+  // ---- the score-shop and ranking-reward tabs: their pages come with their own work
+  void InitShopView() {}
+  void InitRankRewardView() {}
 
  protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
   void OpenCallBack() override;
+  void OnFlush(const XuiFlushParam& param_t, int index) override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;
+  void OnCloseHandler() override;
 
  private:
-  ScopedQuest end_;
-};
+  void CreateTabbar();
+  void SelectTabCallback(int index);
+  void OnRemindChange(const std::string& remind_name, int num);
+  void FlushTabRemind();
+  void Update3v3TabVisible();
+  void ConfirmOtherArea(int area);
 
-class CrossKingBattleResultView : public XuiBaseView {
- public:
-  CrossKingBattleResultView();
-  ~CrossKingBattleResultView() override;
-};
+  struct MatchTab {
+    bool built = false;
+    std::vector<std::unique_ptr<ListView>> award_lists;  // by area, from 1 (index 0 unused)
+    NodeRef effect;
+  };
+  MatchTab match_;
 
-class CrossKingBattleTopView : public XuiBaseView {
- public:
-  static constexpr int kZOrder = -9999;
-  CrossKingBattleTopView();
-  ~CrossKingBattleTopView() override;
-};
-
-class CrossKingBattleHistoryView : public XuiBaseView {
- public:
-  CrossKingBattleHistoryView();
-  ~CrossKingBattleHistoryView() override;
-};
-
-class CrossThreeTipView : public XuiBaseView {
- public:
-  CrossThreeTipView();
-  ~CrossThreeTipView() override;
-};
-
-class CrossThreeAcceptView : public XuiBaseView {
- public:
-  CrossThreeAcceptView();
-  ~CrossThreeAcceptView() override;
-};
-
-class ThreeVsBattleView : public XuiBaseView {
- public:
-  ThreeVsBattleView();
-  ~ThreeVsBattleView() override;
-};
-
-class CrossKingBattleCreatorResultView : public XuiBaseView {
- public:
-  CrossKingBattleCreatorResultView();
-  ~CrossKingBattleCreatorResultView() override;
+  std::unique_ptr<Tabbar> tabbar_;
+  std::unique_ptr<Alert> confirm_;
+  std::map<int, int> remind_temp_;  // tab -> last count
+  bool battlefield_locked_ = false;
+  ScopedEvent remind_event_;
 };

@@ -76,11 +76,10 @@ void EquipSysCtrl::OnComposeResult(const SCComposeResult&) {
 void EquipSysCtrl::OnSCEquipAdvanceInfo(const SCEquipAdvanceInfo& msg) {
   if (data) {
     static std::set<int> logged;
-    const int first = EquipData::CircleFirstSlot(1);
-    const int last = EquipData::CircleFirstSlot(EquipSysData::kGroups) + (EquipIndex::Shoes - EquipIndex::Weapon);
     std::map<int, AdvanceState> list;
     for (const auto& [pos, s] : msg.equipList) {
-      if ((pos < first || pos > last) && logged.insert(pos).second)
+      const int group = EquipData::CircleOfSlot(pos);
+      if ((group < 1 || group > EquipSysData::kGroups) && logged.insert(pos).second)
         Log("[EquipSysCtrl] advance level for position ", pos, " that no group holds");
       list[pos] = AdvanceState{std::max(s.level, 0), s.flag};
     }

@@ -26,7 +26,7 @@ namespace {
 // The position id of a worn piece: its slot for the four plain sets, else its config's
 // nGodDemonType.
 int WornPosition(int slot, const ItemRecord& r) {
-  if (slot >= EquipIndex::Weapon && slot <= EquipIndex::Shoes3) return slot;
+  if (EquipData::CircleOfSlot(slot) != 0) return slot;
   const ItemConfigRecord* cfg = ItemData::Config(r.item_id);
   return cfg ? cfg->nGodDemonType : 0;
 }
@@ -349,7 +349,10 @@ std::optional<int> EquipSysData::getPos(int z, int slot) const {
   return *p;
 }
 
-int EquipSysData::GetEquipIndexPos(int z, int n) { return EquipData::CircleFirstSlot(z) + n - 1; }
+int EquipSysData::GetEquipIndexPos(int z, int n) {
+  const int first = EquipData::CircleFirstSlot(z);
+  return first < 0 ? -1 : first + n - 1;
+}
 
 std::pair<int, int> EquipSysData::getCurZhuangCaoWeiList(int z) {
   const int first = EquipData::CircleFirstSlot(z);

@@ -5,7 +5,7 @@
 #include "game/bag/equip_data.h"
 #include "game/bag/item_data.h"
 #include "game/equip/equip_sys_data.h"
-#include "game/equip/refine_bits.h"
+#include "base/bits.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ int EquipSysData::GetAdvanceRemindNum() {
     for (size_t i = 0; i < list.size(); ++i) {
       const ConsumeEntry* cost = GetAdvanceConsume(t, GetAdvenceLevel(list[i].index) + 1);
       const bool can = cost && ItemData::Instance && ItemData::Instance->GetItemNumInBagById(cost->id) >= cost->count;
-      mask = refine_bits::SetBitByIndex(mask, static_cast<int>(i) + 1, can);
+      mask = bit::SetBitByIndex(mask, static_cast<int>(i) + 1, can);
     }
     advanceRemindMap[t] = mask;
     sum += mask;

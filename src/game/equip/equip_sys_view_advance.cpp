@@ -22,7 +22,7 @@
 #include "game/equip/advance_popups.h"
 #include "game/equip/equip_sys_data.h"
 #include "game/equip/equip_sys_view.h"
-#include "game/equip/refine_bits.h"
+#include "base/bits.h"
 #include "game/role/role_info_view.h"
 #include "game/tips/tips_ctrl.h"
 #include "platform/scene/label.h"
@@ -420,7 +420,7 @@ void EquipSysView::UpdateAdvanceRemind() {
   const int n = progressEquipList->GetCount();
   for (int i = 1; i <= n; ++i)
     if (auto* row = dynamic_cast<EquipListCellRender*>(progressEquipList->GetItemAt(i)))
-      row->SetRemindVisible(refine_bits::GetBitByIndex(it->second, i));
+      row->SetRemindVisible(bit::GetBitByIndex(it->second, i));
 }
 
 // ---------------------------------------------------------------------------------- release

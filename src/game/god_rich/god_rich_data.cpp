@@ -28,7 +28,7 @@ std::pair<int, bool> BreakShieldGiftData::GetCurChargeState() const {
 
 bool BreakShieldGiftData::IsOpen() const {
   if (!GetCurChargeState().second || cur_stage > static_cast<int>(stage_bought.size())) return false;
-  if (IsFunctionIconOpen(FunctionIconFlag::BreakShieldGift)) return true;
+  if (IsFunctionIconOpen(FunctionIconFlag::BreakShield)) return true;
   const int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
   const int open_day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   return level >= limit_level && open_day >= limit_open_day;

@@ -1,6 +1,7 @@
 #include "game/guan_wei/guan_wei_ctrl.h"
 
 #include "base/log.h"
+#include "game/bag/equip_data.h"
 #include "game/equip_star/equip_star_ctrl.h"
 #include "game/wear/wear_data.h"
 #include "protocol/equip_set_msg.h"
@@ -14,6 +15,7 @@ GuanWeiCtrl::GuanWeiCtrl() : Singleton(this, "[GuanWeiCtrl]:Attempt to create si
 
 void GuanWeiCtrl::OnAllItemEquipList(const SCAllItemEquipList& msg) {
   data->SetAllItemEquipList(msg.equip_list);
+  if (EquipData::Instance) EquipData::Instance->UpdateItemEquipSuitLevel();
   // The star total is recorded again with every whole list, once the list is stored.
   EquipStarCtrl::UpdateEquipStar();
 }
@@ -23,6 +25,7 @@ void GuanWeiCtrl::OnItemEquipList(const SCItemEquipList& msg) {
     DebugLog("[GuanWeiCtrl] SCItemEquipList slot ", msg.slot, " is below 0; dropped");
     return;
   }
+  if (EquipData::Instance) EquipData::Instance->UpdateItemEquipSuitLevel();
   GlobalEventSystem::Fire(OtherEventType::ITEM_EQUIP_CHANGE);
 }
 

@@ -4,6 +4,7 @@
 // and has the equipment star feature record its total (EquipStarCtrl::UpdateEquipStar);
 // a one-slot change is stored and then announced with ITEM_EQUIP_CHANGE (also for a slot the
 // stored list does not reach, which changes no entry). A slot below 0 is logged and dropped.
+// After either the worn-equipment model recounts the item-equipment suit level.
 #include "game/common/base_controller.h"
 #include "game/common/common_struct.h"
 #include "game/guan_wei/guan_wei_data.h"

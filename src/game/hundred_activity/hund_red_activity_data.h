@@ -9,6 +9,9 @@ class HundRedActivityData {
  public:
   bool GetIsOpen() const { return is_open; }
   void SetActState(int state);
+  // The sub-activity type of the celebration's cloud-purchase lottery, as its server table
+  // names it; the table does not ship yet, so it is 0 (every sub-activity).
+  int GetLotteryType() const { return 0; }
 
   bool is_open = false;
 

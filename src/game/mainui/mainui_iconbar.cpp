@@ -236,8 +236,14 @@ void MainUiIconbar::BuildRow(const FunIconCfg& row) {
     case IconAreaKind::Unknown: break;
   }
   if (area.kind == IconAreaKind::Top3 && row.remind) icon->PlayIconEffect(kTop3RemindEffect, std::nullopt, std::nullopt, kTop3EffectZ);
-  if (row.remind_group) remind_icon_list[*row.remind_group] = icon;
-  if (row.remind_group2) remind_icon_list[*row.remind_group2] = icon;
+  // An icon shown under another icon never takes its parent's reminder group: the group's
+  // effects belong on the icon the player sees in the bar.
+  auto take_group = [&](const std::string& group) {
+    if (row.parent) remind_icon_list.try_emplace(group, icon);
+    else remind_icon_list[group] = icon;
+  };
+  if (row.remind_group) take_group(*row.remind_group);
+  if (row.remind_group2) take_group(*row.remind_group2);
   if (row.create_func) RunCreateFunc(*row.create_func, *icon);
   icon->AddClickEventListener([this, icon] { OnClickIcon(icon); });
 }

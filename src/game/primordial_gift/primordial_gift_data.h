@@ -5,13 +5,7 @@
 #include <map>
 
 #include "base/singleton.h"
-
-// The primordial gift window's three purchases, by their tab numbers.
-namespace TabIndex {
-inline constexpr int primordial_gift_mabi = 1;
-inline constexpr int primordial_gift_gongsu = 2;
-inline constexpr int primordial_gift_zhenshang = 3;
-}  // namespace TabIndex
+#include "game/common/view_def.h"
 
 class PrimordialGiftData : public Singleton<PrimordialGiftData> {
  public:

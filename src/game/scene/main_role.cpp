@@ -118,6 +118,14 @@ bool MainRole::DoMoveOperate(int x, int y, int range, std::function<void()> on_a
   return true;
 }
 
+void MainRole::DoAttack(int skill_id, int skill_level, int sound_id) {
+  if (IsMoveIng()) {
+    last_skill_id = skill_id;
+    return;
+  }
+  WorldObj::DoAttack(skill_id, skill_level, sound_id);
+}
+
 void MainRole::StopMove(bool, bool) {
   if (!IsMoveIng()) return;
   EndWalk(false);

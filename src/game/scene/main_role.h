@@ -43,6 +43,11 @@ class MainRole : public WorldObj {
   // role is dead, there is no map, or no path leads there (a blocked or outside goal).
   bool DoMoveOperate(int x, int y, int range, std::function<void()> on_arrive, bool = false);
   void StopMove(bool = false, bool = false);
+  // The server shows an attack of the role. The role stops before it attacks, so one shown while
+  // it walks answers an attack made before the walk began (the answer travelled while the walk
+  // started): the walk goes on, or it would end without its end event or arrival and leave the
+  // automatic battle waiting for it.
+  void DoAttack(int skill_id, int skill_level, int sound_id) override;
   // The automatic main task's teleport for a task: next to the task's NPC in scene_id, by the
   // map's teleport to an NPC (the server moves the role). Nothing when the task or its NPC is
   // unknown or the scene is not above 0.

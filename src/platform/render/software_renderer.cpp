@@ -10,6 +10,7 @@
 #include "platform/render/sdl_window.h"
 #include "platform/render/software_pixels.h"
 #include "platform/render/text_raster.h"
+#include "platform/scene/label.h"
 
 namespace {
 Color4B Gray(Color4B c) {
@@ -149,8 +150,12 @@ void SoftwareRenderer::drawText(const DrawCommand& c) {
     AffineTransform at = c.xf.concat(AffineTransform{1, 0, 0, 1, c.local.origin.x, c.local.origin.y});
     box = at.boundsOf(c.local.size);
   }
-  int wrap = static_cast<int>(box.size.width);
   std::string text(c.text);
+  // A label without a width of its own is as wide as its text's estimate, which the font may
+  // exceed by a little: one line of it is drawn whole, not broken before its last glyph.
+  const auto* label = dynamic_cast<const Label*>(c.node);
+  const bool fits_text = label && label->getDimensions().width <= 0 && text.find('\n') == std::string::npos;
+  int wrap = fits_text ? 0 : static_cast<int>(box.size.width);
   auto place = [&](const TextImage& img, Vec2 offset, Color4B color) {
     float left = c.style->h_align == TextHAlign::Left    ? box.minX()
                  : c.style->h_align == TextHAlign::Right ? box.maxX() - img.width

@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "runtime/timer_quest.h"
+#include "runtime/ui/step_pool.h"
 #include "runtime/ui/ui_services.h"
 
 namespace {
@@ -16,18 +17,6 @@ std::vector<std::function<std::optional<CellItem>(const ViewValue&)>>& ItemReade
   return readers;
 }
 
-// Renders waiting for their first build, oldest first; the per-frame quest runs while any wait.
-struct StepPool {
-  std::vector<BaseRender*> waiting;
-  ScopedQuest quest;
-};
-StepPool& Pool() {
-  static StepPool pool;
-  return pool;
-}
-void StopPoolWhenEmpty() {
-  if (Pool().waiting.empty()) Pool().quest.Reset();
-}
 }  // namespace
 
 BaseRender::BaseRender() {
@@ -41,10 +30,7 @@ BaseRender::BaseRender() {
 }
 
 BaseRender::~BaseRender() {
-  if (step_pending_) {
-    std::erase(Pool().waiting, this);
-    StopPoolWhenEmpty();
-  }
+  if (step_pending_) StepPool::Instance().DelStep(this);
   if (!own_view_)
     if (Node* v = view_.get()) v->removeFromParent();
 }
@@ -90,13 +76,13 @@ void BaseRender::SetData(ViewValue data) {
 
 void BaseRender::Flush() {
   if (!view_) return;
-  if (!created_ && step_calc_ && GlobalTimerQuest::Instance) {
+  if (!created_ && step_calc_) {
     if (step_pending_) return;
-    step_pending_ = true;
-    StepPool& pool = Pool();
-    pool.waiting.push_back(this);
-    if (!pool.quest.pending()) pool.quest = ScopedQuest(GlobalTimerQuest::AddRunQuest([] { BaseRender::RunStepPool(); }, 0));
-    return;
+    step_pending_ = StepPool::Instance().AddStep(this, [this] {
+      step_pending_ = false;
+      BuildNow();
+    });
+    if (step_pending_) return;
   }
   BuildNow();
 }
@@ -111,24 +97,14 @@ void BaseRender::BuildNow() {
 void BaseRender::SetIsUseStepCalc(bool on) {
   step_calc_ = on;
   if (on || !step_pending_) return;
-  std::erase(Pool().waiting, this);
+  StepPool::Instance().DelStep(this);
   step_pending_ = false;
-  StopPoolWhenEmpty();
   BuildNow();
 }
 
-size_t BaseRender::StepPoolCount() { return Pool().waiting.size(); }
+size_t BaseRender::StepPoolCount() { return StepPool::Instance().Count(); }
 
-void BaseRender::RunStepPool() {
-  StepPool& pool = Pool();
-  for (int k = 0; k < kStepPerFrame && !pool.waiting.empty(); ++k) {
-    BaseRender* r = pool.waiting.front();
-    pool.waiting.erase(pool.waiting.begin());
-    r->step_pending_ = false;
-    r->BuildNow();
-  }
-  StopPoolWhenEmpty();
-}
+void BaseRender::RunStepPool() { StepPool::Instance().RunSteps(); }
 
 void BaseRender::SetSelect(bool is_select) {
   if (is_select == is_select_) return;

@@ -9,8 +9,9 @@
 // once (CreateSelectEffect) and calls OnSelectChange on every change.
 //
 // Step building: with SetIsUseStepCalc(true), a render's first build (CreateChild and the first
-// OnFlush) waits in the step pool, which builds kStepPerFrame renders a frame, so a long list
-// fills over several frames instead of in one; later flushes of a built render run at once.
+// OnFlush) waits in the runtime's step pool (step_pool.h), which runs kStepPerFrame steps a
+// frame, so a long list fills over several frames instead of in one; later flushes of a built
+// render run at once.
 //
 // BaseCell: an item slot. SetData (item record) draws the icon, quality frame, count and marks,
 // then runs FlushCallBack, a derived cell's after-draw hook; a click opens the item tip
@@ -26,6 +27,7 @@
 
 #include "platform/scene/widgets.h"
 #include "runtime/ui/layout_record.h"
+#include "runtime/ui/step_pool.h"
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_value.h"
 
@@ -66,10 +68,10 @@ class BaseRender {
   void SetIsUseStepCalc(bool on);
   bool IsUseStepCalc() const { return step_calc_; }
   bool IsStepPending() const { return step_pending_; }
-  static constexpr int kStepPerFrame = 5;
-  // Renders waiting in the step pool.
+  static constexpr int kStepPerFrame = StepPool::kStepPerFrame;
+  // Objects waiting in the step pool (renders and whatever else shares it).
   static size_t StepPoolCount();
-  // Builds the next kStepPerFrame waiting renders (the pool's per-frame work).
+  // Runs the next kStepPerFrame waiting steps (the pool's per-frame work).
   static void RunStepPool();
 
   // The render's own widgets by name (from the item layout).

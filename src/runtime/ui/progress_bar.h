@@ -29,6 +29,8 @@ class ProgressBar {
   void SetUpdateCallback(std::function<void(float)> fn) { update_cb_ = std::move(fn); }
   void SetCompleteCallback(std::function<void()> fn) { complete_cb_ = std::move(fn); }
   void SetHeadEffect(std::string_view sheet, std::string_view anim, float offset_x = 0);
+  // The head effect riding the edge (null without one), for its owner to scale or hide.
+  Node* GetHead() const { return head_.get(); }
 
  private:
   void Step(double dt);

@@ -34,21 +34,35 @@ RadioButton::Toggle* RadioButton::GetToggle(int index) {
 void RadioButton::ChangeToIndex(int index) {
   if (index < 1 || index > GetCount()) return;
   select_ = index;
-  for (int k = 1; k <= GetCount(); ++k) {
-    const Toggle& t = toggles_[static_cast<size_t>(k - 1)];
-    const auto& img = images_[static_cast<size_t>(k - 1)];
-    if (auto* picture = t.image.as<ImageView>()) {
-      const Size keep = picture->getContentSize();
-      picture->loadTexture(k == index ? img.second : img.first);
-      picture->setContentSize(keep);
-      continue;
-    }
-    auto* b = t.view.as<Button>();
-    if (!b) continue;
-    const Size keep = b->getContentSize();
-    b->loadTextures(k == index ? img.second : img.first);
-    b->setContentSize(keep);
+  for (int k = 1; k <= GetCount(); ++k) ShowImage(k);
+}
+
+void RadioButton::ShowImage(int k) {
+  const Toggle& t = toggles_[static_cast<size_t>(k - 1)];
+  const auto& img = images_[static_cast<size_t>(k - 1)];
+  const std::string& path = k == select_ ? img.second : img.first;
+  if (auto* picture = t.image.as<ImageView>()) {
+    const Size keep = picture->getContentSize();
+    picture->loadTexture(path);
+    picture->setContentSize(keep);
+    return;
   }
+  auto* b = t.view.as<Button>();
+  if (!b) return;
+  const Size keep = b->getContentSize();
+  b->loadTextures(path);
+  b->setContentSize(keep);
+}
+
+void RadioButton::SetToggleImages(int index, const std::string& normal, const std::string& selected) {
+  if (index < 1 || index > GetCount()) return;
+  images_[static_cast<size_t>(index - 1)] = {normal, selected.empty() ? SelectedImage(normal) : selected};
+  ShowImage(index);
+}
+
+std::pair<std::string, std::string> RadioButton::GetToggleImages(int index) const {
+  if (index < 1 || index > GetCount()) return {};
+  return images_[static_cast<size_t>(index - 1)];
 }
 
 void RadioButton::SelectIndex(int index) {
@@ -206,6 +220,21 @@ void Tabbar::SetToggleVisible(int index, bool visible) {
   if (pos < 1) return;
   radio_.SetToggleVisible(pos, visible);
   Layout();
+}
+
+void Tabbar::SetToggleImages(int index, const std::string& normal, const std::string& selected) {
+  RadioButton::Toggle* t = radio_.GetToggle(PositionOfTab(index));
+  if (!t) return;
+  // A picture without art stands in at the size the toggle's face has.
+  if (Node* face = t->image.get()) {
+    DeclareStandInSize(normal, face->getContentSize());
+    if (!selected.empty()) DeclareStandInSize(selected, face->getContentSize());
+  }
+  radio_.SetToggleImages(PositionOfTab(index), normal, selected);
+}
+
+std::pair<std::string, std::string> Tabbar::GetToggleImages(int index) const {
+  return radio_.GetToggleImages(PositionOfTab(index));
 }
 
 void Tabbar::SetRemindByIndex(int index, bool shown, const std::string& image) {

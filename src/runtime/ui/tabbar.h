@@ -43,6 +43,8 @@ class RadioButton {
   void AddToggle(Button* button, Label* title, Node* remind, const std::string& normal,
                  const std::string& selected = "", ImageView* image = nullptr);
   const std::vector<Toggle>& GetToggleList() const { return toggles_; }
+  // The normal and selected pictures of the toggle at a position; empty outside the toggles.
+  std::pair<std::string, std::string> GetToggleImages(int index) const;
   void SetSelectCallBack(SelectCallback fn) { select_cb_ = std::move(fn); }
   void ChangeToIndex(int index);
   void SelectIndex(int index);
@@ -50,12 +52,16 @@ class RadioButton {
   int GetCount() const { return static_cast<int>(toggles_.size()); }
   Toggle* GetToggle(int index);
   void SetToggleVisible(int index, bool visible);
+  // Replaces the pictures of a built toggle (its normal and selected ones) and shows the one
+  // its state asks for.
+  void SetToggleImages(int index, const std::string& normal, const std::string& selected);
   // Places the visible toggles in a column (downwards) or a row, each `toggle` in size and
   // `space` apart, and returns the extent they take. `order`, when not empty, lists the
   // positions in the order they are placed (positions it leaves out follow in their own order).
   Size LayOut(bool vertical, Size toggle, float space, const std::vector<int>& order = {}) const;
 
  private:
+  void ShowImage(int index);
   std::vector<Toggle> toggles_;
   std::vector<std::pair<std::string, std::string>> images_;  // normal, selected
   SelectCallback select_cb_;
@@ -94,6 +100,11 @@ class Tabbar : public FunTabbar {
   // The tab number of the selected toggle; 0 before any.
   int GetCurSelectIndex() const { return TabOfPosition(radio_.GetSelectIndex()); }
   void SetToggleVisible(int index, bool visible) override;
+  // Changes one built toggle's pictures (on its picture, or on the button of a toggle without
+  // one); the toggle keeps its size. Nothing for a tab the bar does not have.
+  void SetToggleImages(int index, const std::string& normal, const std::string& selected);
+  // The normal and selected pictures of a tab's toggle; empty for a tab the bar does not have.
+  std::pair<std::string, std::string> GetToggleImages(int index) const;
   // Shows or hides the tab's red dot; `image`, when given, is the dot's picture.
   void SetRemindByIndex(int index, bool shown, const std::string& image = "");
   bool GetRemindByIndex(int index);

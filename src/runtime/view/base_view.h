@@ -28,6 +28,13 @@ class BaseView {
   virtual void Flush(int tab_index, const std::string& key, const ViewValue& value) = 0;
   // The opener's parameter; the manager sets it before Open.
   virtual void SetViewParam(const ViewValue& param) = 0;
+  // The name the manager opens the window under, told before SetViewParam and Open. A window
+  // registered under one name has nothing to learn from it.
+  virtual void SetOpenName(const std::string& /*view_name*/) {}
+  // Whether the window shows itself under this name now. A window registered under several
+  // names shows under one at a time: the manager's IsOpen, Close and open list act on a name
+  // only while the window shows under it.
+  virtual bool IsShownAs(const std::string& /*view_name*/) const { return true; }
 
   // Guide lookups: (widget or null, is_next). A closed window answers (null, false).
   virtual std::pair<Node*, bool> OnGetUiNode(const std::string& node_name) = 0;

@@ -72,6 +72,7 @@ bool ViewManager::Open(const std::string& view_name, std::optional<int> tab_inde
     DebugLog("ViewManager:Open refused by the function-opening check: ", view_name);
     return false;
   }
+  view->SetOpenName(view_name);
   view->SetViewParam(param);
   view->Open(tab_index);
   // The window may have closed itself (toggle mode) or been unregistered by its own callbacks.
@@ -80,12 +81,13 @@ bool ViewManager::Open(const std::string& view_name, std::optional<int> tab_inde
 }
 
 void ViewManager::Close(const std::string& view_name) {
-  if (BaseView* view = GetView(view_name)) view->Close();
+  BaseView* view = GetView(view_name);
+  if (view && view->IsShownAs(view_name)) view->Close();
 }
 
 bool ViewManager::IsOpen(const std::string& view_name) const {
   BaseView* view = GetView(view_name);
-  return view && view->IsOpen();
+  return view && view->IsOpen() && view->IsShownAs(view_name);
 }
 
 void ViewManager::FlushView(const std::string& view_name, int tab_index, const std::string& key,
@@ -109,7 +111,7 @@ void ViewManager::CloseAllView(const std::vector<std::string>& except) {
   // list first, then close each that is still registered and open.
   std::vector<std::pair<std::string, BaseView*>> to_close;
   for (const auto& [name, view] : views_) {
-    if (!view->IsOpen() || view->IsKeepOnCloseAll()) continue;
+    if (!view->IsOpen() || view->IsKeepOnCloseAll() || !view->IsShownAs(name)) continue;
     if (std::find(except.begin(), except.end(), name) != except.end()) continue;
     to_close.emplace_back(name, view);
   }
@@ -129,7 +131,7 @@ void ViewManager::CloseAllViewInGuide(const std::string& keep_view_name) {
 std::vector<std::string> ViewManager::GetOpenViewList() const {
   std::vector<std::pair<uint64_t, std::string>> open;
   for (const auto& [name, view] : views_) {
-    if (!view->IsOpen()) continue;
+    if (!view->IsOpen() || !view->IsShownAs(name)) continue;
     auto it = open_order_.find(name);
     open.emplace_back(it == open_order_.end() ? 0 : it->second, name);
   }
@@ -175,14 +177,14 @@ void ViewManager::SetFunOpenTabVisible(const std::string& view_name, int tab_ind
 
 std::pair<Node*, bool> ViewManager::GetUiNode(const std::string& view_name, const std::string& node_name) const {
   BaseView* view = GetView(view_name);
-  if (!view || !view->IsOpen()) return {nullptr, false};
+  if (!IsOpen(view_name)) return {nullptr, false};
   return view->OnGetUiNode(node_name);
 }
 
 std::pair<Node*, bool> ViewManager::GetUiListNode(const std::string& view_name, const std::string& node_name,
                                                   const ViewValue& param) const {
   BaseView* view = GetView(view_name);
-  if (!view || !view->IsOpen()) return {nullptr, false};
+  if (!IsOpen(view_name)) return {nullptr, false};
   return view->OnGetUiListNode(node_name, param);
 }
 

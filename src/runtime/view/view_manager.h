@@ -7,8 +7,12 @@
 // Contracts:
 // - Open (view, tab, param) asks the checker with is_open = true and opens nothing when it
 //   refuses; a refusal that carries a reason hands it to the refusal notice (the player's
-//   common error notice, installed by whoever owns it). Otherwise SetViewParam (param), then
-//   Open (tab). Unknown names log and return false.
+//   common error notice, installed by whoever owns it). Otherwise SetOpenName (view),
+//   SetViewParam (param), then Open (tab). Unknown names log and return false.
+// - One window may be registered under several names (one window serves several views) and
+//   shows under one of them at a time: IsOpen (name), Close (name), the open list and the
+//   guide lookups answer and act for a name only while the window shows under that name, so a
+//   feature that closes "its" view never closes the window while it shows another.
 // - CanShowUi asks the checker with is_open = false. With no checker, or for the empty view
 //   name (a model without a window of its own), the answer is allowed with no reason.
 // - FlushView of a name that is not registered does nothing: features flush windows whether or

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "config/tables/effect_table.h"
+#include "config/tables/festival_act_cfg_table.h"
 #include "config/tables/funopen_table.h"
 #include "config/tables/further_tables.h"
 #include "config/tables/helper_table.h"
@@ -52,6 +53,7 @@ TEST(ShippedTables, AllLoadAndKeepTheirInvariants) {
       {"config_effect", [] { return CheckEffectConfig(Load<EffectConfig>(table_path::kEffect)); }},
       {"config_decoration", [] { return CheckDecorationConfig(Load<DecorationConfig>(table_path::kDecoration)); }},
       {"config_npc_dialog", [] { return CheckNpcDialogConfig(Load<NpcDialogConfig>(table_path::kNpcDialog)); }},
+      {"act_cfg", [] { return festival_act_cfg::Check(Load<FestivalActCfg>(table_path::kFestivalActCfg)); }},
       {"config_openlink",
        [] {
          // Every link opens a window that the function-opening gate knows.
@@ -84,6 +86,33 @@ TEST(ShippedTables, OpenLinksByIdOnly) {
   EXPECT_EQ(jeweller->txt_transmit->front().open_view.value_or(""), "OpenView,5");
   ASSERT_TRUE(GetOpenLinkCfg(links, 5));
   EXPECT_EQ(GetOpenLinkCfg(links, 5)->view_name, "CommonRecycle");
+}
+
+// The growth screens' rows: the function-opening rows their reminders read directly, and the
+// HUD rows that will carry their windows (no registered view has those names yet, so the bar
+// keeps them hidden).
+TEST(ShippedTables, TheGrowthScreensRows) {
+  const auto funopen = Load<FunOpenTable>(Auto(table_path::kFunOpen));
+  struct Open {
+    const char* name;
+    int32_t level, day;
+  } opens[] = {{"GodEquip", 1080, 3}, {"GhostEquipment", 1001, 3}, {"ChopXingGongSkillView", 2080, 3},
+               {"ChopXinMoView", 3001, 5}};
+  for (const Open& o : opens) {
+    auto it = funopen.funopen_list.find(o.name);
+    ASSERT_NE(it, funopen.funopen_list.end()) << o.name;
+    EXPECT_EQ(it->second.trigger_param, o.level) << o.name;
+    EXPECT_EQ(it->second.open_day.value_or(0), o.day) << o.name;
+  }
+  const auto icons = Load<MainuiIconConfig>(table_path::kMainuiIcon);
+  std::map<std::string, std::string> view_of;
+  for (const auto& r : icons.FunIconCfgList)
+    if (r.area == "top1") view_of[r.res] = r.view_name;
+  const std::pair<const char*, const char*> rows[] = {
+      {"36", "GodEquip"},          {"98", "GhostEquipment"},   {"22", "ChopXingGongSkillView"}, {"23", "ChopXinMoView"},
+      {"30", "StarPalaceView"},    {"37", "EliminateView"},    {"27", "FourSymbolsView"},       {"28", "GoldenBodyView"},
+      {"29", "OfficialView"},      {"32", "ArtifactView"},     {"33", "MagicKeyView"},          {"34", "CollectSuitView"}};
+  for (auto [res, view] : rows) EXPECT_EQ(view_of[res], view) << res;
 }
 
 TEST(ShippedTables, IconRowsBeginAndEndAsTheHudExpects) {

@@ -4,7 +4,6 @@
 // and the HUD hides it. The activity-opened notice and the console's "open" open the tips popup.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <regex>
 #include <string>
 
@@ -23,11 +22,6 @@
 
 namespace {
 
-int64_t UnixNow() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
 class ActivityWorld : public WorldFixture {
  protected:
   static MainUiIcon* Daily() { return MainuiCtrl::Instance ? MainuiCtrl::Instance->GetDailyActivityIcon() : nullptr; }
@@ -39,14 +33,6 @@ class ActivityWorld : public WorldFixture {
   static bool Shows(const char* pattern) { return std::regex_match(Text(), std::regex(pattern)); }
   static int64_t SecondsOfDay() {
     return TimeService::Instance->ServerSecondsOfDay(TimeCtrl::GetServerTime());
-  }
-  // The devserver's clock reads `seconds_of_day` of today in the server's zone; true once the
-  // client has taken the time message.
-  bool SetServerClock(int64_t seconds_of_day) {
-    const int64_t now = UnixNow();
-    const int64_t target = static_cast<int64_t>(TimeService::Instance->ServerDayStart(static_cast<double>(now))) + seconds_of_day;
-    if (Control("/dev/time?offset=" + std::to_string(target - now)).rfind("ok", 0) != 0) return false;
-    return RunUntil([&] { return std::abs(SecondsOfDay() - seconds_of_day) <= 2; });
   }
   // Seconds of the client's clock, a frame each, until `done` holds; false after `limit` of them.
   bool StepUntil(const std::function<bool()>& done, int limit) {

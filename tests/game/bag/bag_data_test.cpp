@@ -4,6 +4,8 @@
 // ItemData against the role's attributes and the worn model.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "bag_host.h"
 #include "config/server/bag_tables.h"
 #include "game/bag/bag_data.h"
@@ -65,6 +67,7 @@ class BagDataTest : public BagHost {
     t.items[5011] = Row(5011, ItemType::itBaseEquip, "无条件表");  // no condition list at all
     cond_item(5012, ItemType::itBaseEquip,
               {Cond(UseCondition::ucEquipStar, 5), Cond(UseCondition::ucMinRebirthLv, 2), Cond(UseCondition::ucFreeCostVip, 1)});
+    cond_item(5013, ItemType::itBaseEquip, {Cond(UseCondition::ucMinFlyHeaven, 2)});
     for (int tian_qi : {3, 7}) {
       ItemConfigRecord* rune = cond_item(5100 + tian_qi, ItemType::itLittleElementRune,
                                          {Cond(UseCondition::ucGender, 0), Cond(UseCondition::ucJob, 1)});
@@ -244,6 +247,16 @@ TEST_F(BagDataTest, WearUseAndRecycleConditionsAgainstTheRole) {
   }
   role().SetAttr(OBJ_ATTR::ACTOR_SEX, 0);
   role().SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  // The circle and the fly-heaven level count from the condition's value up.
+  const std::tuple<int, OBJ_ATTR, int64_t, bool> minimums[] = {
+      {5001, OBJ_ATTR::ACTOR_CIRCLE, 1, false}, {5001, OBJ_ATTR::ACTOR_CIRCLE, 2, true},
+      {5013, OBJ_ATTR::ACTOR_FLY_HEAVEN, 1, false}, {5013, OBJ_ATTR::ACTOR_FLY_HEAVEN, 2, true}};
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 50);
+  for (const auto& [item, key, value, wear] : minimums) {
+    role().SetAttr(key, value);
+    EXPECT_EQ(ItemData::IsEnoughEquipCond(item), wear) << item << " at " << value;
+  }
+  role().SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 2);
   // A little rune of heaven level 3 needs identifying; at level 7 sex and profession decide.
   ItemRecord rune = Rec(5103, 1, 0, 1);
   EXPECT_FALSE(ItemData::IsEnoughUseCond(&rune));

@@ -97,7 +97,7 @@ TEST_F(BagWindowWorld, BagButtonRecycleStorageLockAndGiftAgainstTheDevserver) {
   }));
   EXPECT_EQ(Count(604), 0);
   Step();
-  auto file = std::filesystem::path(::testing::TempDir()) / "bag_window.png";
+  auto file = std::filesystem::path(data_dir()) / "bag_window.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "bag_window.png";
   ASSERT_TRUE(soft->SavePng(file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);

@@ -24,8 +24,11 @@ namespace {
 
 using BagWorld = WorldFixture;
 
-// The devserver's starting bag: item id -> count.
+// The devserver's starting bag: item id -> count. The better helmet the devserver hands a new
+// role a few seconds after it enters is held back, so the bag and the worn pieces stay as they
+// started however long a wait for an answer lets the clocks run.
 const std::map<int, int64_t> kStartingBag = {{561, 20}, {11011, 1}, {610, 1}, {604, 30}, {701, 5}};
+constexpr const char* kNoBetterPiece = R"({"better_piece":false})";
 constexpr int kDrug = 561, kEquip = 11011, kOre = 604;
 
 std::map<int, int64_t> BagCounts() {
@@ -55,7 +58,7 @@ class CoinBarView : public XuiBaseView {
 };
 
 TEST_F(BagWorld, StartingBagUseStoreRecycleAndTheSameBagAfterReconnecting) {
-  ASSERT_TRUE(EnterWorld({.account = "bag1"})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = "bag1", .scenario = kNoBetterPiece})) << failure();
   ASSERT_NE(BagCtrl::Instance, nullptr);
   ItemData& items = BagCtrl::Instance->item_data();
   BagData& bag = BagCtrl::Instance->bag_data();
@@ -159,7 +162,7 @@ class BagWindowStandIn : public XuiBaseView {
 // again, that tab gets them in one delivery: one entry per cell, a later change of a cell
 // replacing the earlier one.
 TEST_F(BagWorld, BagChangesWaitForTheRoleTabAndGatherByCell) {
-  ASSERT_TRUE(EnterWorld({.account = "bag5"})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = "bag5", .scenario = kNoBetterPiece})) << failure();
   ASSERT_TRUE(RunUntil([] { return BagCounts() == kStartingBag; }));
   ItemData& items = BagCtrl::Instance->item_data();
   BagWindowStandIn window;
@@ -201,7 +204,7 @@ TEST_F(BagWorld, BagChangesWaitForTheRoleTabAndGatherByCell) {
 // Requests the devserver cannot honour change nothing: a series it does not hold, a storage
 // page outside its pages.
 TEST_F(BagWorld, RequestsForUnknownItemsOrPagesChangeNothing) {
-  ASSERT_TRUE(EnterWorld({.account = "bag2"})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = "bag2", .scenario = kNoBetterPiece})) << failure();
   ASSERT_TRUE(RunUntil([] { return BagCounts() == kStartingBag; }));
   BagData& bag = BagCtrl::Instance->bag_data();
   const int64_t drug = SeriesOf(kDrug);
@@ -220,7 +223,7 @@ TEST_F(BagWorld, RequestsForUnknownItemsOrPagesChangeNothing) {
 // locked nothing moves into the storage and no money goes in or out. The passwords never show
 // in the client's log or in what the devserver records.
 TEST_F(BagWorld, StorageLockAndMoneyAsTheDevserverJudgesThem) {
-  ASSERT_TRUE(EnterWorld({.account = "bag3"})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = "bag3", .scenario = kNoBetterPiece})) << failure();
   ASSERT_TRUE(RunUntil([] { return BagCounts() == kStartingBag; }));
   BagData& bag = BagCtrl::Instance->bag_data();
   auto lock_is = [&](int state) { return RunUntil([&] { return bag.GetStorageLockType() == state; }); };
@@ -281,7 +284,7 @@ TEST_F(BagWorld, StorageLockAndMoneyAsTheDevserverJudgesThem) {
 // The recycle tasks count every recycled piece; wearing and taking off move pieces between the
 // bag and the worn model, one slot's change at a time.
 TEST_F(BagWorld, RecycleTaskProgressAndWearingAndTakingOff) {
-  ASSERT_TRUE(EnterWorld({.account = "bag4"})) << failure();
+  ASSERT_TRUE(EnterWorld({.account = "bag4", .scenario = kNoBetterPiece})) << failure();
   ASSERT_TRUE(RunUntil([] { return BagCounts() == kStartingBag; }));
   BagData& bag = BagCtrl::Instance->bag_data();
   EquipData& worn = BagCtrl::Instance->equip_data();

@@ -39,6 +39,9 @@ using BossWorld = WorldFixture;
 TEST_F(BossWorld, PushedBossStateReachesTheModel) {
   ASSERT_TRUE(EnterWorld({.account = "boss1"})) << failure();
   ASSERT_TRUE(PassWelcome());
+  // The answers to the login road's boss requests are in before the test's own records, so
+  // none of them overwrites what the test pushed.
+  ASSERT_TRUE(Sync());
   BossData& d = *BossCtrl::Instance->data;
 
   ASSERT_TRUE(SendMsg("SCWorldBossInfo", {{"msgType", 1}, {"bossRefreshTimeList", {100, 200}}}));

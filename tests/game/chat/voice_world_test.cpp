@@ -177,10 +177,11 @@ TEST_F(VoiceWorld, VoiceLinesPlayThroughTheDevserverAndAnAttackerShowsOnTheHud) 
   ScopedEvent on_select(GlobalEventSystem::Bind(ObjectEventType::BE_SELECT, [&](SceneObj* obj, const std::string&) {
     selected.push_back(obj ? obj->GetVo().role_id : 0);
   }));
-  // The role itself stops fighting: hits within 2 s of its own attacks count for nothing.
+  // The role itself stops fighting: hits within 2 s of its own attacks count for nothing. It
+  // still casts its buff again by itself once the last one has run out, so the test waits until
+  // 2 s have passed without an attack, and then holds the clocks while the hit comes.
   GuajiCtrl::Instance->SetGuajiType(GuajiType::None);
-  Advance(2.5);
-  ASSERT_GT(Status::NowTime - GlobalData::last_atk_time, 2);
+  ASSERT_TRUE(RunUntil([] { return Status::NowTime - GlobalData::last_atk_time > 2; }));
   const MainRoleVo& me = GameVoManager::Instance->GetMainRoleVo();
   constexpr int64_t kAttackerObj = 880001, kAttackerRole = 4242;
   ASSERT_TRUE(SendMsg("SCObjEnter", {{"obj_id", kAttackerObj},
@@ -191,10 +192,10 @@ TEST_F(VoiceWorld, VoiceLinesPlayThroughTheDevserverAndAnAttackerShowsOnTheHud) 
                                      {"pos_y", me.pos_y},
                                      {"hp", 100},
                                      {"max_hp", 100}}));
-  ASSERT_TRUE(RunUntil([&] { return Scene::Instance->GetObjectByRoleId(kAttackerRole) != nullptr; }));
+  ASSERT_TRUE(Await([&] { return Scene::Instance->GetObjectByRoleId(kAttackerRole) != nullptr; }));
   ASSERT_TRUE(SendMsg("SCAttackOutput", {{"obj_id", me.obj_id}, {"hurt_value", 5}, {"atker_obj_id", kAttackerObj}}));
   MainuiSmallParts* parts = MainuiCtrl::Instance->GetView()->GetSmallparts();
-  ASSERT_TRUE(RunUntil([&] { return parts->GetBeAttackedIcon() != nullptr; }));
+  ASSERT_TRUE(Await([&] { return parts->GetBeAttackedIcon() != nullptr; }));
   EXPECT_EQ(parts->GetBeAttackedIcon()->GetRoleId(), kAttackerRole);
   const size_t modes = Received("CSSetPKMode").size();
   ASSERT_TRUE(XUI::SimulateClick(parts->GetBeAttackedIcon()->GetView()));

@@ -9,6 +9,7 @@
 #include "runtime/ui/xui.h"
 #include "window_fixture.h"
 #include "runtime/view/view_manager.h"
+#include "support/net_temp_dir.h"
 
 namespace {
 
@@ -148,7 +149,9 @@ TEST_F(AlertTest, DrawsAFramedWindowWithTitleAndMoneyBar) {
   EXPECT_TRUE(sample.titleImg->isVisibleInTree());
   EXPECT_TRUE(sample.moneyCellList->at(1).txt->isVisibleInTree());
 
-  const std::string file = (std::filesystem::path(::testing::TempDir()) / "window_alert.png").string();
+  // A folder of its own: the same test of another checkout may run beside it.
+  const TempDir pictures;
+  const std::string file = (std::filesystem::path(pictures.path()) / "window_alert.png").string();
   ASSERT_TRUE(soft->SavePng(file));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
   // The modal backdrop darkens the frame behind the dialog; the dialog itself is not dark.

@@ -53,6 +53,23 @@ TEST_F(ColorTest, EmptyItemConfigColourDrawsWhite) {
   EXPECT_TRUE(LogHas("Str2C3b"));
 }
 
+// The entries the growth screens name, with the colours they name.
+TEST(ColorPalettes, TheGrowthScreensEntries) {
+  const std::pair<C3b, C3b> entries[] = {
+      {COLOR3B.COLOR_FFDF3C, {255, 223, 60}},  {COLOR3B.COLOR_FFE9B9, {255, 233, 185}}, {COLOR3B.COLOR_27EE18, {39, 238, 24}},
+      {COLOR3B.COLOR_36FF00, {54, 250, 0}},    {COLOR3B.COLOR_1CF21C, {28, 242, 28}},   {COLOR3B.COLOR_FFF7D8, {255, 247, 216}},
+      {COLOR3B.COLOR_FFFBF3, {255, 251, 243}}, {COLOR3B.COLOR_FF3C3C, {255, 60, 60}},   {COLOR3B.COLOR_FF4800, {255, 72, 0}},
+      {COLOR3B.COLOR_FF01FB, {255, 1, 251}},   {COLOR3B.GREEN, {30, 255, 0}},           {COLOR3B.RED, {255, 40, 40}},
+      {COLOR3B.OLIVE, {237, 217, 178}},        {COLOR3B.YELLOW, {255, 255, 0}},         {COLOR3B.WHITE, {255, 255, 255}},
+  };
+  for (size_t i = 0; i < std::size(entries); ++i) EXPECT_EQ(entries[i].first, entries[i].second) << i;
+  EXPECT_EQ(COLOR4B.OUTLINE, (C4b{0, 0, 0, 150}));
+  EXPECT_EQ(COLOR3B_STR.GREEN, "00FF06");
+  EXPECT_EQ(COLOR3B_STR.RED, "FF0000");
+  EXPECT_EQ(C3b2Str(COLOR3B.COLOR_36FF00), "36fa00");
+  EXPECT_EQ(Str2C3b(COLOR3B_STR.GREEN), (C3b{0, 255, 6}));
+}
+
 TEST(ColorConversions, UInt2C3bPaletteValuesAndAlpha) {
   struct Case {
     uint32_t value;

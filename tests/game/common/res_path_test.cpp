@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/common/res_path.h"
+#include "game/common/res_path_anim.h"
 
 namespace {
 
@@ -44,6 +45,39 @@ TEST(ResPathUi, BuildersWithPatterns) {
       {"other", ResPath::GetOther("x"), "res/other/x.png"},
   };
   for (const PathCase& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+// The builders the growth screens draw with, one row each.
+TEST(ResPathUi, TheGrowthScreensBuilders) {
+  const PathCase cases[] = {
+      {"common", ResPath::GetFCommon("item_bg_4"), "res/xui/f_common/item_bg_4.png"},
+      {"title", ResPath::GetFTitle("zhanshen"), "res/xui/title/zhanshen.png"},
+      {"tab bar", ResPath::GetFTabbar("tab_1"), "res/xui/tabbar/tab_1.png"},
+      {"tab bar button", ResPath::GetTabbarBtn("btn_1"), "res/xui/tabbarBtn/btn_1.png"},
+      {"button image", ResPath::GetFButtonImg("btn_up"), "res/xui/button_img/btn_up.png"},
+      {"picture digits", ResPath::GetFUINumber("zdl"), "res/xui/ui_number/zdl.png"},
+      {"digits", ResPath::GetUINumber("num_1"), "res/xui/ui_number/num_1.png"},
+      {"item icon", ResPath::GetItem(5311), "res/xui/item/5311.png"},
+      {"big painting, JPEG", ResPath::GetFBigPainting("bg_chop", true), "res/xui/f_painting/bg_chop.jpg"},
+      {"big painting", ResPath::GetFBigPainting("bg_chop"), "res/xui/f_painting/bg_chop.png"},
+      {"painting, JPEG", ResPath::GetPainting("bg", true), "res/xui/painting/bg.jpg"},
+      {"festival image", ResPath::GetFCommonNewActivity("bg", false), "res/xui/common_new_activity/bg.png"},
+      {"ghost equipment", ResPath::GetFGhostEquip("slot"), "res/xui/f_ghost_equip/slot.png"},
+      {"official post", ResPath::GetGuanWei("seal"), "res/xui/guanWei/seal.png"},
+      {"flying sword", ResPath::GetXianjian("sword"), "res/xui/xian_jian/sword.png"},
+      {"four symbols", ResPath::GetFourInages("bg"), "res/xui/four_inages/bg.png"},
+      {"artifact", ResPath::GetArtifactUIPath("bg"), "res/xui/artifactUI/bg.png"},
+      {"chop kill", ResPath::GetChopKill("bg"), "res/xui/chop_kill/bg.png"},
+      {"star palace", ResPath::GetStarPalace("star"), "res/xui/star_palace/star.png"},
+      {"inner demon", ResPath::GetInnerDemon("demon"), "res/xui/inner_demon/demon.png"},
+      {"collection", ResPath::GetFCollection("suit"), "res/xui/f_collection/suit.png"},
+      {"magic key", ResPath::GetFMagic("key"), "res/xui/f_magic_weapon/key.png"},
+  };
+  for (const PathCase& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+  EXPECT_EQ(ResPath::GetEffectUiAnimPath(904), (AnimRes{"res/effect_ui/904.png", "effect_ui_904"}));
+  EXPECT_EQ(ResPath::GetEffectUiAnimPath(), (AnimRes{"", ""})) << "no id: two empty texts";
+  EXPECT_EQ(ResPath::GetWuqiBigAnimPath(3001, "stand", 4, 1), (AnimRes{"res/big/wuqi/3001/stand_4.png", "big_wuqi_3001_stand_4"}));
+  EXPECT_FALSE(ResPath::GetMonsterAnimPath(241, "stand", 4).path.empty());
 }
 
 TEST(ResPathUi, BuildersSharingAFolderGiveTheSamePath) {

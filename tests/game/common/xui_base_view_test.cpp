@@ -5,7 +5,10 @@
 #include "base/settings.h"
 #include "config/core/config_global.h"
 #include "game/bag/item_data.h"
+#include "game/common/frame_time.h"
 #include "game/common/money_type.h"
+#include "game/common/res_path_anim.h"
+#include "platform/host/animate_sprite.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
 #include "runtime/timer_quest.h"
@@ -106,6 +109,38 @@ TEST_F(XuiBaseViewTest, FourthAndFifthRowValues) {
     EXPECT_FALSE(v->RowNode(0)->isVisible()) << "false in the fourth place keeps the row hidden";
     EXPECT_TRUE(v->RowNode(1)->isVisible()) << "true in the fifth place shows it once its tab is loaded";
   }
+}
+
+// What the tabbed windows of the growth screens rely on: a row built hidden stays hidden over
+// every tab change, a closed window changes no tab, and the UI effect plays once on the root's
+// one effect sprite, refused with its log line while there is no root.
+TEST_F(XuiBaseViewTest, HiddenRowsTabChangesAndTheUiEffect) {
+  auto v = std::make_unique<RecView>();
+  v->is_async_load = false;
+  v->config_tab = {{"test_ui_cfg", 1, {0}, false}, {"test_ui_cfg", 2, {3}}, {"test_ui_cfg", 3, {4}}};
+  v->PlayUiEffect(1000, 320, 420);
+  EXPECT_TRUE(LogHas("PlayUiEffect 失败，界面还没有打开"));
+  EXPECT_FALSE(v->play_eff);
+  v->ChangeToIndex(4);
+  EXPECT_TRUE(v->calls.empty()) << "a closed window shows no tab";
+  EXPECT_EQ(v->RowNode(2), nullptr);
+
+  v->Open(3);
+  for (int tab : {4, 3, 4}) {
+    v->ChangeToIndex(tab);
+    ASSERT_NE(v->RowNode(0), nullptr);
+    EXPECT_FALSE(v->RowNode(0)->isVisible()) << "tab " << tab;
+  }
+  ClearLog();
+  v->PlayUiEffect(1000, 320, 420);
+  v->PlayUiEffect(901, 10, 20);
+  EXPECT_FALSE(LogHas("PlayUiEffect"));
+  auto* eff = v->play_eff.as<AnimateSprite>();
+  ASSERT_NE(eff, nullptr);
+  EXPECT_EQ(eff->getParent(), v->GetRootNode());
+  EXPECT_EQ(eff->getLocalZOrder(), 9999);
+  EXPECT_EQ(eff->GetSheet(), ResPath::GetEffectUiAnimPath(901).path) << "one sprite, restarted by the next call";
+  EXPECT_DOUBLE_EQ(eff->GetFrameTime(), FrameTime::Effect);
 }
 
 TEST_F(XuiBaseViewTest, OpenOnlyAndOpenToggle) {
@@ -460,6 +495,7 @@ TEST_F(XuiBaseViewTest, ItemNumForItemIdZeroReadsTheCurrencies) {
       {tagAwardType::qatBabySkillPoint, 7},  {tagAwardType::qatDmkjJifen, 8},
       {tagAwardType::qatHonorPoint, 9},      {tagAwardType::qatElementFire, 10},
       {tagAwardType::qatBindMoney, 0},       {tagAwardType::qatExp, 0},
+      {9999, 0},  // a kind the map does not know
   };
   for (const auto& [type, amount] : cases) EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(0, type), amount) << type;
   EXPECT_EQ(ItemData::Instance->GetItemNumInBagById(0), 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ TEST_F(FestivalCtrl, ItIsMadeOnceWithItsStoreWindowNamesAndRedDotsAndTakesThemAl
   kinds = FestivalPageKinds{};
   RegisterFestivalPageKinds(kinds);
   for (int id : kinds.Ids()) FillFestivalKind<FestivalNone, FestivalNone>(kinds, id, {.count = &CountOne});
+  // Every window with a red dot lists the page types of its dots.
+  const auto names = FestivalRemindNames();
+  std::map<int, std::vector<int>> lists;
+  for (const auto& [view, type] : names) lists[view].push_back(type);
+  for (const auto& [view, types] : lists) SetPageList(view, types);
   MakeCtrl();
   EXPECT_EQ(CommonNewActivityCtrl::Instance, &ctrl());
   EXPECT_EQ(CommonNewActivityData::Instance, &data());
@@ -75,11 +81,9 @@ TEST_F(FestivalCtrl, ItIsMadeOnceWithItsStoreWindowNamesAndRedDotsAndTakesThemAl
   EXPECT_EQ(CommonNewActivityData::Instance, &data());
 
   // Every registered red-dot name is counted by the controller.
-  const auto names = FestivalRemindNames();
   ASSERT_EQ(names.size(), 117u);
   std::set<std::string> distinct;
   for (const auto& [view, type] : names) {
-    festival_host_views::SetPages(view, {.type_list = {type}});
     data().SetCommonNewActivityRemindNum(FestivalViewName(view), type, {}, {});
     const std::string name = FormatText("%s_%s", FestivalViewName(view), type);
     distinct.insert(name);
@@ -185,10 +189,10 @@ TEST_F(FestivalCtrl, ATabSelectionSendsItsKindsRequestInTheWindowsItIsFor) {
 
 TEST_F(FestivalCtrl, AFestivalRedDotCountsOnlyAsAWindowWithAPageListAndAPageNumber) {
   FillFestivalKind<FestivalNone, FestivalNone>(kinds, T::LoginAward, {.count = &CountOne});
+  SetPageList(3, {T::LoginAward, T::DailyTotalRecharge});
+  SetPageList(26, {T::LoginAward});
   MakeCtrl();
   const std::string v3 = ViewName::CommonNewActivityView3;
-  festival_host_views::SetPages(3, {.type_list = {T::LoginAward, T::DailyTotalRecharge}});
-  festival_host_views::SetPages(26, {.type_list = {T::LoginAward}});
   data().SetCommonNewActivityRemindNum(v3, T::LoginAward, {}, {});
   struct Case {
     std::string name;

@@ -1,6 +1,8 @@
 // The festival host's set-up (see festival_host.h).
 #include "festival_host.h"
 
+#include "game/common_new_activity/common_new_activity_view.h"
+
 #include "runtime/time_service.h"
 
 FestivalHost::FestivalHost() : saved_trailer_(Config.GqygTiem) {
@@ -9,15 +11,18 @@ FestivalHost::FestivalHost() : saved_trailer_(Config.GqygTiem) {
   stage_ = std::make_unique<RenderUnit>();
   stage_->InitAsMainStage();
   HandleRenderUnit = stage_.get();
-  host_window_ = std::make_unique<RecordingWindow>(kView1);
   hud_ = std::make_unique<RecordingWindow>(ViewName::MainUi);
+  hundred_ = std::make_unique<HundRedActivityCtrl>();
+  explore_ = std::make_unique<ExploreCtrl>();
 }
 
 FestivalHost::~FestivalHost() {
+  host_window_.reset();
   ctrl_.reset();
   festival_host_views::Clear();
+  explore_.reset();
+  hundred_.reset();
   hud_.reset();
-  host_window_.reset();
   HandleRenderUnit = nullptr;
   stage_.reset();
   scene_.reset();
@@ -25,9 +30,27 @@ FestivalHost::~FestivalHost() {
   Config.GqygTiem = saved_trailer_;
 }
 
-void FestivalHost::MakeCtrl() { ctrl_ = std::make_unique<CommonNewActivityCtrl>(kinds); }
+void FestivalHost::MakeCtrl() {
+  ctrl_ = std::make_unique<CommonNewActivityCtrl>(kinds, pages);
+  if (real_host_window) return;
+  ViewManager::Instance->UnRegisterView(kView1, ctrl_->GetView());
+  host_window_ = std::make_unique<RecordingWindow>(kView1);
+}
+
+void FestivalHost::SetPageList(int view, const std::vector<int>& types) {
+  FestivalActEntry entry;
+  for (int type : types) {
+    FestivalActRow row;
+    row.ui = {LooseValue("common_activity_ui_cfg"), LooseValue(4)};
+    row.ActType = std::string(kinds.Name(type));
+    row.TabRes = CommonNewActivityData::TabRes::DailyRecharge;
+    entry.ui_cfg.push_back(std::move(row));
+  }
+  (*pages)[std::string(FestivalViewName(view))] = std::move(entry);
+}
 
 std::vector<RecordingWindow::FlushCall> FestivalHost::TakeHostFlushes() {
+  if (!host_window_) return {};
   std::vector<RecordingWindow::FlushCall> out = std::move(host_window_->flushes);
   host_window_->flushes.clear();
   return out;

@@ -1,9 +1,11 @@
 #pragma once
 // The festival controller on a headless stage: the item popups' host (message sink, shipped
 // layouts and texts, window manager, role), the reminder manager, the scene model, a stage with
-// a UI layer, recording windows in place of the host window and the HUD, and the controller
-// with its store over a copy of the shipped page kinds, which a test may give fixture columns
-// before it makes the controller. Its set-up is compiled once, in festival_host.cpp.
+// a UI layer, the hundred-server and treasure-hunt controllers, a recording window in place of
+// the HUD, and the controller with its store over a copy of the shipped page kinds and a page
+// table of the test's, which a test may fill before it makes the controller. The host window's
+// flushes go to a recording window in its first name, unless the test keeps the real window
+// (real_host_window). Its set-up is compiled once, in festival_host.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "config/core/config_global.h"
 #include "core/render_unit.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
+#include "game/explore/explore_ctrl.h"
+#include "game/hundred_activity/hund_red_activity_ctrl.h"
 #include "runtime/models/scene.h"
 #include "runtime/remind/remind_manager.h"
 
@@ -23,8 +27,10 @@ class FestivalHost : public ItemWindowHost {
   FestivalHost();
   ~FestivalHost() override;
 
-  // Makes the controller over `kinds` (once; a second call is a second construction).
+  // Makes the controller over `kinds` and `pages` (once; a second call is a second construction).
   void MakeCtrl();
+  // Gives host view `view` a page list: these page types at tabs 1, 2, ... (before MakeCtrl).
+  void SetPageList(int view, const std::vector<int>& types);
   CommonNewActivityCtrl& ctrl() { return *ctrl_; }
   CommonNewActivityData& data() { return ctrl_->GetData(); }
 
@@ -37,6 +43,11 @@ class FestivalHost : public ItemWindowHost {
 
   // The kinds the controller reads; a test fills fixture columns before MakeCtrl.
   FestivalPageKinds kinds = FestivalPageKinds::Shipped();
+  // The host views' page table the stores read; a test fills it before MakeCtrl.
+  std::shared_ptr<FestivalActCfg> pages = std::make_shared<FestivalActCfg>();
+  // Whether the controller's own host window keeps its first name (else a recording window
+  // takes it, to record the flushes).
+  bool real_host_window = false;
 
  protected:
   std::unique_ptr<RemindManager> remind_;
@@ -44,6 +55,8 @@ class FestivalHost : public ItemWindowHost {
   std::unique_ptr<RenderUnit> stage_;
   std::unique_ptr<RecordingWindow> host_window_;
   std::unique_ptr<RecordingWindow> hud_;
+  std::unique_ptr<HundRedActivityCtrl> hundred_;
+  std::unique_ptr<ExploreCtrl> explore_;
   std::unique_ptr<CommonNewActivityCtrl> ctrl_;
 
  private:

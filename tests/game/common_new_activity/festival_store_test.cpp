@@ -60,9 +60,10 @@ class FestivalStore : public FestivalHost {
       FillFestivalKind<FestivalWheelRecord, WheelDrawConfig>(kinds, type,
                                                              {.build = &BuildWheelFixture, .count = &CountDraws});
     FillFestivalKind<MonsterFixture, FestivalNone>(kinds, T::MonsterCome, {.count = &CountMonsters});
-    MakeCtrl();
     // Host window 4 carries the recharge wheel, whose red dot the reminder manager knows.
-    festival_host_views::SetPages(4, {.type_list = {T::ContinueLogin, T::ChargeTurnTable}});
+    SetPageList(4, {T::ContinueLogin, T::ChargeTurnTable});
+    SetPageList(2, {T::LoginAward, T::MonsterCome});
+    MakeCtrl();
     WheelDrawConfig wheel;
     wheel.personal.lib = {{Slot(3, 1, 7, 103), Slot(5, 2, 7, 105)}};
     wheel.server.lib = {{Slot(1, 1, 9, 201), Slot(2, 2, 9, 202), Slot(4, 3, 9, 204), Slot(7, 4, 9, 207)}};
@@ -262,7 +263,6 @@ TEST_F(FestivalStore, AnEntryIsReplacedWholeAndEveryReadBuildsAnewFromTheLatestO
 
 TEST_F(FestivalStore, TheMonsterInvasionsClearingCallPutsItsDotOut) {
   const std::string kView2 = ViewName::CommonNewActivityView2;
-  festival_host_views::SetPages(2, {.type_list = {T::LoginAward, T::MonsterCome}});
   Store(kView2, T::MonsterCome, KindValuePtr::Make(MonsterFixture{1}));
   EXPECT_EQ(RemindManager::Instance->GetRemind("CommonNewActivityView2_15"), 1);
   data().SetCommonNewActivityRemindNum(kView2, T::MonsterCome, KindValuePtr::Make(MonsterFixture{0}), {});

@@ -1,13 +1,27 @@
 // The festival controller in the whole program against the devserver: a request through the
 // road reaches the server, the trailer period follows the server's clock in the server's zone,
-// and a reconnection resets the store with the trailer still shown.
+// and a reconnection resets the store with the trailer still shown; the host window opens by
+// name with its tabs, title and remaining time (pictured), a tap selects a tab, and a reopen
+// within the release delay finds it as it was; the children's-day dungeon closes it only while
+// it shows that festival.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "game/common/view_def.h"
+#include "config/server/fuben_cfg_tables.h"
 #include "game/common_new_activity/common_new_activity_ctrl.h"
+#include "game/common_new_activity/common_new_activity_view.h"
+#include "game/time/time_ctrl.h"
+#include "platform/render/software_renderer.h"
+#include "platform/scene/director.h"
+#include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/tabbar.h"
+#include "support/world/world_tap.h"
 #include "game/login/login_controller.h"
 #include "runtime/view/view_manager.h"
 #include "support/world/world_fixture.h"
@@ -65,6 +79,81 @@ TEST_F(FestivalWorld, ARequestReachesTheServerAndTheTrailerFollowsTheServersCloc
   EXPECT_TRUE(Store()->IsOpenTrailer());
   EXPECT_FALSE(LogHas("Attempt to create singleton twice"));
   EXPECT_FALSE(LogHas("SingletonTwice"));
+}
+
+std::string RichOf(Node* n) {
+  std::string out;
+  if (auto* r = dynamic_cast<RichText*>(n))
+    for (const RichElement& e : r->getElements()) out += e.text;
+  return out;
+}
+
+TEST_F(FestivalWorld, AHostViewOpensByNameWithItsTabsAndRemainingTimeAndATapSelectsATab) {
+  ASSERT_TRUE(EnterWorld({.account = "festival2"})) << failure();
+  ASSERT_TRUE(PassWelcome()) << failure();
+  const std::string v1 = ViewName::CommonNewActivityView1;
+  // Host view 1 open for three more days, with its request row (the festival messages and
+  // tables that bring both are not part of this build).
+  festival_host_views::SetRequest(1, {FestivalSenderOf(1), {}});
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  Store()->SetIsOpen(v1, 1);
+  Store()->SetEndTime(v1, now + 3 * 86400);
+  ASSERT_TRUE(ViewManager::Instance->Open(v1));
+  CommonNewActivityView& window = *CommonNewActivityCtrl::Instance->GetView();
+  ASSERT_TRUE(RunUntil([&] { return window.IsOpen() && window.IsLoaded() && window.GetTabbar(); }));
+  ASSERT_TRUE(RunUntil([&] { return !Received("CSFirstPageDataReq").empty() && !Received("CSReqBackstageActTenOp").empty(); }));
+  EXPECT_EQ(Received("CSReqBackstageActTenOp")[0]["fields"], (nlohmann::json{{"n_type", 0}, {"n_parm_1", 0}, {"n_parm_2", 0}}));
+  EXPECT_EQ(window.GetTabIndex(), 1);
+  // The shipped list of host view 1: nine tabs.
+  for (int tab = 1; tab <= CommonNewActivityView::MaxTab; ++tab)
+    EXPECT_EQ(window.GetTabbar()->GetToggleOfTab(tab)->visible, tab <= 9) << tab;
+  // A second on, the tick shows the time left with all four values.
+  Advance(1.5);
+  EXPECT_EQ(RichOf(window.GetWidget("rich_common_remTime")).rfind("活动剩余：2天23时59分", 0), 0u)
+      << RichOf(window.GetWidget("rich_common_remTime"));
+
+  // A tap on tab 2 selects it: its description shows; the recharge wheel's tab asks nothing more.
+  const size_t requests = Received("CSReqBackstageActTenOp").size();
+  Tap(window.GetTabbar()->GetToggleOfTab(2)->view.get());
+  ASSERT_TRUE(RunUntil([&] { return window.GetTabIndex() == 2; }));
+  EXPECT_EQ(dynamic_cast<Label*>(window.GetWidget("lab_common_tips"))->getString(),
+            Store()->GetChangeTabDec(v1)->at(1));
+  Advance(0.5);
+  EXPECT_EQ(Received("CSReqBackstageActTenOp").size(), requests);
+
+  auto file = std::filesystem::path(::testing::TempDir()) / "festival_view_1.png";
+  if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "festival_view_1.png";
+  // Drawn in software for this one frame only: the full-screen frame is slow to fill.
+  auto owned = std::make_unique<SoftwareRenderer>();
+  SoftwareRenderer* soft = owned.get();
+  Director::Instance->SetRenderer(std::move(owned));
+  Step();
+  ASSERT_TRUE(soft->SavePng(file.string()));
+  Director::Instance->SetRenderer(CreateRenderer(RenderKind::Headless));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
+
+  // Closed and opened again within the release delay: the same strip, no new load.
+  ScrollTabbar* strip = window.GetTabbar();
+  ViewManager::Instance->Close(v1);
+  Advance(2);
+  ASSERT_TRUE(ViewManager::Instance->Open(v1));
+  ASSERT_TRUE(RunUntil([&] { return window.IsOpen(); }));
+  EXPECT_EQ(window.GetTabbar(), strip);
+  EXPECT_EQ(window.loaded_times, 1);
+
+  // The children's-day dungeon's panel closes the festival window only while it shows that
+  // festival.
+  const nlohmann::json child_day = {{"info", {{"viewType", ViewType::ChildDayFuben}, {"openState", 2}}}};
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", child_day));
+  Advance(0.5);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(v1));
+  const std::string v15 = ViewName::CommonNewActivityView15;
+  Store()->SetIsOpen(v15, 1);
+  ASSERT_TRUE(ViewManager::Instance->Open(v15));
+  ASSERT_TRUE(RunUntil([&] { return ViewManager::Instance->IsOpen(v15); }));
+  ASSERT_TRUE(SendMsg("SCCommonLeftViewInfo", child_day));
+  ASSERT_TRUE(RunUntil([&] { return !window.IsOpen(); }));
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(CommonRoad, RowsGoLinksAndAnEmptyRoad) {
   EXPECT_FALSE(GoLinkShown("奇遇")) << "a click type outside the fixed set";
   // Once the first-recharge offer is over its row reads as the daily recharge.
   EXPECT_NE(RowNamed("首充礼包"), nullptr);
-  charge_first_.GetData().charge_flag = 2;
+  charge_first_.GetData().nChargeFlags = 2;
   Open(2);
   EXPECT_NE(RowNamed("每日充值"), nullptr);
 
@@ -194,7 +194,7 @@ TEST_F(CommonRoad, ShopAndFirstRechargeRows) {
 
   Go(RoadRow("首充礼包", "OpenView", ViewName::ChargeFirst, "1"));
   EXPECT_EQ(first.opened_tabs.size(), 1u);
-  charge_first_.GetData().charge_flag = 2;
+  charge_first_.GetData().nChargeFlags = 2;
   Go(RoadRow("首充礼包", "OpenView", ViewName::ChargeFirst, "1"));
   EXPECT_EQ(first.opened_tabs.size(), 1u);
   EXPECT_EQ(daily.opened_tabs, (std::vector<std::optional<int>>{1}));

@@ -100,7 +100,9 @@ TEST_F(CompPackWindowTest, OpensByNameShowsProgressPausesAndClaimsOnce) {
   EXPECT_TRUE(AwardEnabled());
 
   Step(kFrameSeconds);
-  auto file = std::filesystem::path(::testing::TempDir()) / "comp_pack_window.png";
+  // A folder of its own: the same test of another checkout may run beside it.
+  const TempDir pictures;
+  auto file = std::filesystem::path(pictures.path()) / "comp_pack_window.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "comp_pack_window.png";
   ASSERT_TRUE(soft->SavePng(file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);

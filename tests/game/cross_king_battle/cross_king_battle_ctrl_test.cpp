@@ -84,17 +84,22 @@ TEST_F(KingBattleCtrlTest, EachArenaMessageStoresThenNotifies) {
   king().OpenTopView();
   RunFrames(2);
   ASSERT_TRUE(IsOpen(ViewName::CrossKingBattleTop));
-  const int tabs_before = arena.tab_state_updates;
+  // Every answer re-applies the battlefield tab's lock from the matching flag.
+  king().is_matching = true;
   Inject(Match(CrossKingBattleMatchTag::MATCH_RESULT, CrossKingBattleMatchResult::MATCH_RESULT_WIN));
+  EXPECT_TRUE(arena.IsBattlefieldTabLocked());
   EXPECT_FALSE(IsOpen(ViewName::CrossKingBattleTop));
   EXPECT_TRUE(IsOpen(ViewName::CrossKingBattleResult));
-  EXPECT_EQ(data().GetResultFlag(), 1);
+  ASSERT_TRUE(data().GetLastResult());
+  EXPECT_EQ(data().GetLastResult()->match_info->result, 1);
   EXPECT_EQ(data().GetRightRoleDataList().size(), 1u);
   // Every sctype ends with the tab state, an unknown one too; a message without its record does
   // nothing at all.
-  Inject(Match(9));
+  king().is_matching = false;
   Inject(SCCrossKingBattleMatchInfo{});
-  EXPECT_EQ(arena.tab_state_updates, tabs_before + 2);
+  EXPECT_TRUE(arena.IsBattlefieldTabLocked());
+  Inject(Match(9));
+  EXPECT_FALSE(arena.IsBattlefieldTabLocked());
 
   SCBattlefieldAlert alert;
   alert.nState = 4;

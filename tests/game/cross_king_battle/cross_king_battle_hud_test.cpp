@@ -295,6 +295,17 @@ TEST_F(KingBattleHud, TheRivalOfflineCountdown) {
   EXPECT_FALSE(panel->isVisible());
   Inject(SCCrossKingBattleOfflineTime{});
   EXPECT_EQ(data().GetRivalOffLineTime(), now + 300) << "no time: nothing changes";
+
+  // A time that came before the arena's scene entered counts down once it has; the next match
+  // does not find the last one's.
+  LoadScene(kArena);
+  EXPECT_TRUE(king().IsOffLineTimerRunning());
+  EXPECT_TRUE(panel->isVisible());
+  LoadScene(kHome);
+  EXPECT_EQ(data().GetRivalOffLineTime(), 0);
+  LoadScene(kArena);
+  EXPECT_FALSE(king().IsOffLineTimerRunning());
+  EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(KingBattleHud, ATeardownLeavesNothingAndARebuiltControllerMakesOneOfEach) {
@@ -419,7 +430,7 @@ TEST_F(KingBattleHud, TheArenasWindowsAreRegisteredWithTheirLayouts) {
     ViewManager::Instance->Close(name);
     RunFrames(1);
   }
-  LayoutTablePtr layouts = UiLayoutTables::Get(CrossKingBattleView::kLayout);
+  LayoutTablePtr layouts = UiLayoutTables::Get(king_battle_view::kLayout);
   ASSERT_TRUE(layouts);
   EXPECT_EQ(layouts->records.size(), 14u) << "a root for every index the windows name";
   EXPECT_FALSE(LogHas("LoadUiConfig fail"));

@@ -1,7 +1,8 @@
 // The arena against the devserver on the world fixture, with the cross-server scenario: the arena
 // icon with the battlefield's open label, a match that hops into the arena scene on the cross
 // server (the transfer screen, the arena's entrance and HUD column, the exit button, the rival's
-// offline countdown), the exit that brings the role home, and the battlefield column at home.
+// offline countdown), the exit that brings the role home, and the battlefield column at home; and
+// a whole match walked from the arena icon through the fight's screens to the return home.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,7 +13,13 @@
 #include "game/common/alert.h"
 #include "game/common/view_def.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
+#include "game/cross_king_battle/cross_king_battle_count_down_view.h"
 #include "game/cross_king_battle/cross_king_battle_enter_exit_view.h"
+#include "game/cross_king_battle/cross_king_battle_loading_view.h"
+#include "game/cross_king_battle/cross_king_battle_result_view.h"
+#include "game/cross_king_battle/cross_king_battle_top_view.h"
+#include "game/cross_king_battle/cross_king_battle_view.h"
+#include "game/cross_king_battle/role_info_render.h"
 #include "game/login_cross/login_cross_ctrl.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -23,6 +30,8 @@
 #include "game/mainui/mainui_view.h"
 #include "game/time/time_ctrl.h"
 #include "platform/scene/label.h"
+#include "platform/scene/rich_text.h"
+#include "runtime/ui/progress_bar.h"
 #include "runtime/models/scene.h"
 #include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
@@ -46,6 +55,17 @@ bool ChatShown() { return Hud().GetChat()->GetNeedAnimUiLayoutNotStopAnim()->isV
 bool TopRightShown() { return Hud().GetSmallparts()->GetTopRightLayout()->isVisible(); }
 bool TaskShown() { return Hud().GetTask()->GetMainuiTaskSyLayout()->isVisible(); }
 bool Shown(Node* n) { return n && n->isVisible(); }
+size_t ReceivedReqs(const nlohmann::json& received, int op_type) {
+  size_t n = 0;
+  for (const auto& r : received) n += r["fields"].value("opType", -1) == op_type;
+  return n;
+}
+std::string RichShown(const Node* node) {
+  std::string out;
+  if (const auto* rich = dynamic_cast<const RichText*>(node))
+    for (const auto& e : rich->getElements()) out += e.text;
+  return out;
+}
 
 TEST_F(CrossKingBattleWorld, AMatchHopsIntoTheArenaAndItsExitBringsTheRoleHome) {
   ASSERT_TRUE(EnterWorld({.account = "arena1", .scenario = CrossScenario()})) << failure();
@@ -86,8 +106,12 @@ TEST_F(CrossKingBattleWorld, AMatchHopsIntoTheArenaAndItsExitBringsTheRoleHome) 
   ASSERT_TRUE(SendMsg("SCCrossKingBattleOfflineTime", {{"off_line_time", offline}}));
   ASSERT_TRUE(RunUntil([] { return Shown(King().GetOffLinePanel()) && !King().GetOffLineLabel()->getString().empty(); }));
 
-  // Once the modal entrance is over, the exit button's OK leaves the arena: code 3, the hop home.
-  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::CrossKingBattleLoading); }));
+  // Once the modal entrance and count-down are over, the exit button's OK leaves the arena: code
+  // 3, the hop home.
+  ASSERT_TRUE(RunUntil([] {
+    return !ViewManager::Instance->IsOpen(ViewName::CrossKingBattleLoading) &&
+           !ViewManager::Instance->IsOpen(ViewName::CrossKingBattleCountDown);
+  }, 40));
   Advance(0.5);
   Tap(King().GetExitButton());
   ASSERT_TRUE(RunUntil([] { return King().GetExitAlert() && King().GetExitAlert()->IsOpen(); }));
@@ -121,6 +145,123 @@ TEST_F(CrossKingBattleWorld, AMatchHopsIntoTheArenaAndItsExitBringsTheRoleHome) 
   ASSERT_TRUE(RunUntil([] { return !King().IsBattlefieldLayout(); }));
   EXPECT_TRUE(ChatShown());
   EXPECT_FALSE(King().IsInBattlefieldScene());
+}
+
+TEST_F(CrossKingBattleWorld, AWholeMatchFromTheArenaIconToTheReturnHome) {
+  ASSERT_TRUE(EnterWorld({.account = "arena2", .scenario = CrossScenario()})) << failure();
+  const int home_scene = Scene::Instance->GetSceneId();
+  // The scenario's role has the battle power of the top area (a million).
+  ASSERT_GE(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER), 1000000);
+  ASSERT_TRUE(PassWelcome());
+  ASSERT_TRUE(PassFuncOpenTips());
+  // The new role's popups float above the windows: the better helmet's quick wear, left alone,
+  // wears it; the bounty's panel is put away.
+  ASSERT_TRUE(PassBetterHelmet());
+  ViewManager::Instance->Close("BossBountyView");
+
+  // The arena icon opens the arena window at its match tab, with the devserver's record.
+  ASSERT_TRUE(RunUntil([] {
+    MainUiIcon* icon = MainuiCtrl::Instance->GetUiIcon("165");
+    return icon && icon->IsVisible();
+  }));
+  Tap(MainuiCtrl::Instance->GetUiIcon("165")->GetView()->TextureLayout());
+  CrossKingBattleView& arena = *King().GetView();
+  ASSERT_TRUE(RunUntil([&] {
+    return arena.IsOpen() && arena.IsLoadedIndex(TabIndex::cross_king_battle_match) &&
+           RichShown(arena.GetWidget("rich_score_1")).find("1200") != std::string::npos;
+  })) << "the match tab with the record";
+  EXPECT_EQ(arena.GetShowIndex(), TabIndex::cross_king_battle_match);
+  ASSERT_TRUE(RunUntil([&] {
+    return ReceivedReqs(Received("CSBattlefieldReq"), 1) >= 1 &&
+           ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_PERSONAL_INFO) >= 1;
+  }));
+  EXPECT_NE(RichShown(arena.GetWidget("rich_rank_1")).find("3"), std::string::npos);
+  EXPECT_NE(RichShown(arena.GetWidget("rich_rank_2")).find(Language::Instance->Text("CrossKingBattle", "NoRanking")),
+            std::string::npos);
+
+  // The top area's button asks at once; the answer turns it to the cancel and locks the others.
+  auto button = [&](int area) { return dynamic_cast<Button*>(arena.GetWidget("btn_match_" + std::to_string(area))); };
+  ASSERT_TRUE(button(3)->isEnabled());
+  Tap(button(3));
+  ASSERT_TRUE(RunUntil([] { return King().GetData()->GetMatchIndex() == 3; })) << "the match answer";
+  ASSERT_TRUE(RunUntil([&] { return button(3)->getNormalTexturePath() == "res/xui/cross_king_battle/btn_cancel_match.png"; }));
+  EXPECT_FALSE(button(1)->isEnabled());
+  EXPECT_FALSE(button(2)->isEnabled());
+  EXPECT_TRUE(button(3)->isEnabled());
+  EXPECT_EQ(ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_MATCH_GAME), 1u);
+
+  // The hop: the arena window closes (its cancel meets the closed connection), the transfer
+  // screen fills its bar in a second and shows the way in for the hop's 5 s.
+  CrossKingBattleEnterExitCrossView* screen = King().GetEnterExitCrossView();
+  ASSERT_TRUE(RunUntil([&] { return screen->IsOpen(); })) << "the transfer screen";
+  EXPECT_FALSE(arena.IsOpen());
+  EXPECT_EQ(screen->GetShowType(), 1);
+  EXPECT_EQ(dynamic_cast<Label*>(screen->GetWidget("lbl_tip"))->getString(),
+            Language::Instance->Text("CrossKingBattle", "EnterCenterServer"));
+  EXPECT_TRUE(LogHas("CSCrossKingBattleReq not sent: not connected"));
+  Advance(1.2);
+  EXPECT_FLOAT_EQ(screen->GetBar()->GetCurPercent(), 100);
+  Advance(3.3);
+  EXPECT_TRUE(screen->IsOpen());
+
+  // On the cross server: the entrance, the count-down, then the timer bar.
+  ASSERT_TRUE(RunUntil([] { return King().IsInKingBattleScene(); }, 40)) << "the arena scene";
+  CrossKingBattleLoadingView& loading = *King().GetLoadingView();
+  ASSERT_TRUE(RunUntil([&] { return loading.IsOpen() && loading.IsLoaded(); }));
+  ASSERT_TRUE(RunUntil([&] { return !loading.IsOpen(); }, 40)) << "the entrance's 5 s";
+  CrossKingBattleCountDownView& count_down = *King().GetCountDownView();
+  std::vector<int> counts;
+  bool started = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (NumberBar* n = count_down.GetNumber(); n && n->GetView()->isVisible() && !n->GetText().empty())
+      if (counts.empty() || counts.back() != std::stoi(n->GetText())) counts.push_back(std::stoi(n->GetText()));
+    started = started || Shown(count_down.GetStartImage());
+    return !count_down.IsOpen();
+  }, 40)) << "the count-down";
+  ASSERT_FALSE(counts.empty());
+  // The rival's end came with the cross login, about when the entrance began: about 5 s are
+  // left. Each second shows the seconds to the start by the server's clock, which the client
+  // follows as the devserver's time messages come (a late one may skip a number).
+  EXPECT_GE(counts.front(), 4);
+  EXPECT_LE(counts.front(), 6);
+  for (size_t i = 1; i < counts.size(); ++i) EXPECT_LT(counts[i], counts[i - 1]);
+  EXPECT_GE(counts.back(), 1);
+  EXPECT_TRUE(started) << "the start image";
+  CrossKingBattleTopView& top = *King().GetTopView();
+  ASSERT_TRUE(RunUntil([&] { return top.IsOpen() && !top.GetTimeText().empty(); })) << "the timer bar";
+
+  // The result from the devserver: the timer bar goes, the result shows the winner and both
+  // fighters, the rival's marked-up name as text.
+  ASSERT_TRUE(SendMsg("SCCrossKingBattleMatchInfo",
+                      {{"match_info", {{"sctype", 3}, {"result", 1}, {"job", 2}, {"targetName", "{link;x;y}"}}}}));
+  CrossKingBattleResultView& result = *King().GetResultView();
+  ASSERT_TRUE(RunUntil([&] { return result.IsOpen() && result.IsLoaded() && result.GetRightCards().size() == 1; }));
+  EXPECT_FALSE(top.IsOpen());
+  EXPECT_TRUE(Shown(result.GetWidget("img_winner_flag_left")));
+  EXPECT_FALSE(Shown(result.GetWidget("img_winner_flag_right")));
+  EXPECT_EQ(result.GetLeftCards().size(), 1u);
+  EXPECT_EQ(RichShown(result.GetRightCards()[0]->node_t_list.at("rich_name").get()), "{link;x;y}");
+
+  // Left alone it asks to leave 10 s later, once; the devserver sends the role home.
+  Advance(8);
+  EXPECT_EQ(ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_EXIT_SCENE), 0u);
+  ASSERT_TRUE(RunUntil([&] { return ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_EXIT_SCENE) == 1; }))
+      << "the exit request";
+  EXPECT_FALSE(result.IsOpen());
+  ASSERT_TRUE(RunUntil([&] { return screen->IsOpen() && screen->GetShowType() == 2; })) << "the transfer screen home";
+  EXPECT_EQ(dynamic_cast<Label*>(screen->GetWidget("lbl_tip"))->getString(),
+            Language::Instance->Text("CrossKingBattle", "ExitCenterServer"));
+  ASSERT_TRUE(RunUntil([&] {
+    return !LoginCrossCtrl::Instance->IsInCrossServer() && Scene::Instance->GetSceneId() == home_scene && InWorld() && !screen->IsOpen();
+  }, 40)) << "home again";
+  EXPECT_FALSE(King().IsKingBattleLayout());
+  EXPECT_TRUE(ChatShown());
+  EXPECT_TRUE(TopRightShown());
+  EXPECT_TRUE(TaskShown());
+  EXPECT_FALSE(Shown(King().GetExitButton()));
+  EXPECT_EQ(ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_EXIT_SCENE), 1u);
+  EXPECT_EQ(ReceivedReqs(Received("CSCrossKingBattleReq"), CrossKingBattleReqType::REQ_CANCEL_MATCH_GAME), 0u)
+      << "the cancel of the hop never reached the server";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "king_battle_host.h"
 
+#include <cmath>
+
 #include "config/core/config_manager.h"
 #include "config/core/module_registry.h"
 #include "config/server/fuben_cfg_tables.h"
@@ -81,5 +83,9 @@ void KingBattleHost::RebuildKing() {
 }
 
 void KingBattleHost::Pass(double seconds) { Advance(seconds); }
+
+void KingBattleHost::SetRivalEnd(double seconds) {
+  data().SetCurRivalInfo(MsgKingBattleRival{static_cast<int64_t>(std::ceil(ServerMini() + seconds))});
+}
 
 double KingBattleHost::ServerMini() const { return TimeService::Instance->GetServerMiniTime(); }

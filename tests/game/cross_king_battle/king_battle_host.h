@@ -9,7 +9,14 @@
 #include "config/server/cross_king_battle_tables.h"
 #include "game/cross_king_battle/cross_king_battle_ctrl.h"
 #include "game/cross_king_battle/cross_king_battle_data.h"
+#include "game/cross_king_battle/cross_king_battle_count_down_view.h"
+#include "game/cross_king_battle/cross_king_battle_least_views.h"
+#include "game/cross_king_battle/cross_king_battle_loading_view.h"
+#include "game/cross_king_battle/cross_king_battle_result_view.h"
+#include "game/cross_king_battle/cross_king_battle_top_view.h"
 #include "game/cross_king_battle/cross_king_battle_view.h"
+#include "game/cross_king_battle/cross_king_battle_view_settings.h"
+#include "platform/scene/rich_text.h"
 #include "protocol/cross_msg.h"
 #include "support/cross_arena.h"
 
@@ -18,6 +25,14 @@ class ModuleRegistry;
 class MartialConventionCtrl;
 class MilitaryCtrl;
 class MilitaryTurntableCtrl;
+
+// The text a rich text shows (its elements' texts in order); "" for another node or none.
+inline std::string RichTextOf(const Node* node) {
+  std::string out;
+  if (const auto* rich = dynamic_cast<const RichText*>(node))
+    for (const auto& e : rich->getElements()) out += e.text;
+  return out;
+}
 
 // Three areas; area 1 rewards ranks {1}, {2-3}, {4-10}, {11-50}, area 2 has a row from rank 0,
 // area 3 none. The limit of a ranking place is 100 points.
@@ -43,6 +58,16 @@ class KingBattleHost : public RealHudHost {
   double ServerMini() const;
   bool IsOpen(const char* view_name) const { return ViewManager::Instance->IsOpen(view_name); }
   std::vector<CSCrossKingBattleReq> Requests() { return sink().Sent<CSCrossKingBattleReq>(); }
+  // The sent requests of one code, as (code, index) pairs.
+  std::vector<std::pair<int, int>> RequestsOf(int op_type) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& r : Requests())
+      if (r.opType == op_type) out.emplace_back(r.opType, r.index);
+    return out;
+  }
+  // A rival whose fight ends `seconds` after the server's whole second now (the model's clock
+  // counts from the server's time).
+  void SetRivalEnd(double seconds);
 
  private:
   std::unique_ptr<ModuleRegistry> registry_;

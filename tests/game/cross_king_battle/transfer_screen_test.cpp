@@ -11,6 +11,7 @@
 #include "game/login/global_config.h"
 #include "platform/scene/label.h"
 #include "platform/scene/widgets.h"
+#include "runtime/ui/progress_bar.h"
 #include "support/text_tables_host.h"
 
 namespace {
@@ -69,8 +70,13 @@ TEST_F(TransferScreen, EachDirectionShowsItsTipOverTheChosenBackground) {
     auto* version = dynamic_cast<Label*>(screen().GetWidget("lbl_version"));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->getString(), "v.1.3.12");
+    // The bar is set full at once and fills in a second.
     auto* bar = dynamic_cast<LoadingBar*>(screen().GetWidget("loading_bar"));
     ASSERT_NE(bar, nullptr);
+    ASSERT_NE(screen().GetBar(), nullptr);
+    EXPECT_FLOAT_EQ(screen().GetBar()->GetTargetPercent(), 100);
+    EXPECT_LT(bar->getPercent(), 100);
+    Advance(CrossKingBattleEnterExitCrossView::kBarSeconds + 0.1);
     EXPECT_FLOAT_EQ(bar->getPercent(), 100);
     EXPECT_EQ(!result.IsOpen(), c.result_closed);
 
@@ -80,6 +86,32 @@ TEST_F(TransferScreen, EachDirectionShowsItsTipOverTheChosenBackground) {
     Advance(XuiBaseView::kReleaseDelay + 0.5);
     EXPECT_EQ(screen().GetRootNode(), nullptr);
   }
+}
+
+TEST_F(TransferScreen, TheLogoTheVersionAndNodesThatWentAreMadeOnOpening) {
+  auto image = [&](const char* name) {
+    auto* img = dynamic_cast<ImageView*>(screen().GetWidget(name));
+    return img ? img->getTexturePath() : std::string();
+  };
+  GLOBAL_CONFIG.assets_version.clear();
+  king.OpenEnterExitCrossView(1);
+  EXPECT_EQ(image("img_logo"), "res/xui/painting/loading_bg_first.png");
+  EXPECT_EQ(image("img_loading_frame"), "res/xui/login/loading.png");
+  auto* version = dynamic_cast<Label*>(screen().GetWidget("lbl_version"));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->getString(), "") << "no assets version, no label text";
+  // A node gone while the screen stood is made again by the next opening.
+  screen().GetWidget("img_logo")->removeFromParent();
+  king.CloseEnterExitCrossView();
+  auto adapter = AgentAdapter::MakeDevAdapter();
+  adapter->GetLogoResName = []() -> std::optional<std::string> { return std::string("res/channel/logo.png"); };
+  AgentAdapter::Install(std::move(adapter));
+  king.OpenEnterExitCrossView(2);
+  EXPECT_EQ(image("img_logo"), "res/channel/logo.png");
+  EXPECT_EQ(Tip(), Language::Instance->Text("CrossKingBattle", "ExitCenterServer"));
+  // A type of neither direction shows no tip.
+  screen().SetType(3);
+  EXPECT_EQ(Tip(), "");
 }
 
 TEST_F(TransferScreen, ItIsModalAndTakesEveryTouch) {

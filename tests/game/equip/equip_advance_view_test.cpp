@@ -284,10 +284,10 @@ TEST_F(AdvanceWindow, ARefusedCircleGroupKeepsTheGroupAndAnEmptyGroupSendsNothin
 
 TEST_F(AdvanceWindow, AShowStartsOnGroupOneAndKeepsTheChoiceUntilTheTabLoadsAgain) {
   circles_.SetCircleLv(1);
-  Wear(10);  // group 2's weapon
+  Wear(EquipIndex::Weapon1);  // group 2's weapon
   Open();
   view().GetAdvanceGroupBar()->SelectIndex(2);
-  ASSERT_EQ(view().advanceSlot, 10);
+  ASSERT_EQ(view().advanceSlot, EquipIndex::Weapon1);
   model().advanceAddRateItems = {{777, kGrade21}};
   view().ChangeToIndex(Tab::Strengthen);
   Settle(view());

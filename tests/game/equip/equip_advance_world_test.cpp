@@ -46,6 +46,7 @@ class EquipAdvanceWorld : public WorldFixture {};
 
 TEST_F(EquipAdvanceWorld, APieceIsAdvancedWithASacrificeThroughTheEffectIntoTheSuccessPopup) {
   ASSERT_TRUE(EnterWorld({.account = "equip_adv1", .scenario = kScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ItemData& items = BagCtrl::Instance->item_data();
   ASSERT_TRUE(RunUntil([&] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 && items.GetItemNumInBagById(11902) == 1 &&

@@ -39,7 +39,7 @@ ConsumeList Cost(std::initializer_list<std::pair<int, int>> items) {
 // has no positions worn.
 std::shared_ptr<const EquipPosFuMoTable> SoulTable() {
   auto t = std::make_shared<EquipPosFuMoTable>();
-  t->EquipPos = {{0, 4, 6}, {10, 14}, {}, {}};
+  t->EquipPos = {{0, 4, 6}, {EquipIndex::Weapon1, EquipIndex::Bracelet1}, {}, {}};
   std::vector<ConsumeList> weapon, bracelet, ring;
   std::vector<AttrList> attrs;
   for (int lv = 1; lv <= 5; ++lv) {

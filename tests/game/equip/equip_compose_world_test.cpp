@@ -68,8 +68,8 @@ bool ComposeEffectPlayed() {
 class EquipComposeWorld : public WorldFixture {};
 
 TEST_F(EquipComposeWorld, TheIconOpensTheWindowAndTheComposeTabComposesOne) {
-  // A role that starts at level 120 is not greeted by the new role's welcome.
   ASSERT_TRUE(EnterWorld({.account = "compose_w1", .scenario = kComposeScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ItemData& items = BagCtrl::Instance->item_data();
   ASSERT_TRUE(RunUntil([&] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 120 && items.GetItemNumInBagById(kMaterial) == 10;

@@ -57,6 +57,7 @@ class EquipCountriesWorld : public WorldFixture {
 
 TEST_F(EquipCountriesWorld, APieceIsAwakenedAndOneDemonized) {
   ASSERT_TRUE(EnterWorld({.account = "countries1", .scenario = kCountriesScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ItemData& items = BagCtrl::Instance->item_data();
   ASSERT_TRUE(RunUntil([&] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65 && items.GetItemNumInBagById(188) == 1 &&
@@ -108,6 +109,7 @@ TEST_F(EquipCountriesWorld, APieceIsAwakenedAndOneDemonized) {
 
 TEST_F(EquipCountriesWorld, WithoutTheSectionBothSubTabsStayHidden) {
   ASSERT_TRUE(EnterWorld({.account = "countries2", .scenario = R"({"equip_sys": {"level": 65}})"})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 65; }));
   OpenRefine(Tab::Strengthen);
   EXPECT_FALSE(ThreeCountriesData::Instance->IsOpenSys());

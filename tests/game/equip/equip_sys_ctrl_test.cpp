@@ -53,7 +53,7 @@ class EquipSysCtrlTest : public BagHost {
       ViewManager::Instance->RegisterView(rec, rec->GetViewName());
     }
     auto strong = std::make_shared<EquipPosStrongTable>();
-    strong->EquipPos = {{0, 1, 2}, {10, 11}};
+    strong->EquipPos = {{0, 1, 2}, {EquipIndex::Weapon1, EquipIndex::Dress1}};
     const std::vector<ConsumeList> levels = {Cost({{RefineHost::kStone, 1}}), Cost({{RefineHost::kStone, 2}})};
     strong->group_costs = {RefineCostTable{levels, levels, levels}, RefineCostTable{levels, levels}};
     EquipPosStrongConfig = strong;
@@ -73,7 +73,7 @@ class EquipSysCtrlTest : public BagHost {
     return out;
   }
   static std::vector<std::vector<MsgStrengthPos>> Groups() {
-    return {{{0, 0}, {1, 0}, {2, 0}}, {{10, 0}, {11, 0}}, {}, {}, {{40, 9}}};
+    return {{{0, 0}, {1, 0}, {2, 0}}, {{EquipIndex::Weapon1, 0}, {EquipIndex::Dress1, 0}}, {}, {}, {{40, 9}}};
   }
 
   SinkNet wire_;
@@ -114,12 +114,12 @@ TEST_F(EquipSysCtrlTest, StrengtheningInfoAndResultsLandInTheirOwnGroups) {
   EXPECT_EQ(reminds_->GetRemind(RemindName::EquipSysStrength), 1);
 
   // Three records in two groups, one of them not the selected group; a slot no group holds.
-  SCEquipstrengthenResult r{1, 4, {{1, 2}, {11, 1}, {2, 1}, {99, 3}}};
+  SCEquipstrengthenResult r{1, 4, {{1, 2}, {EquipIndex::Dress1, 1}, {2, 1}, {99, 3}}};
   log_.clear();
   ctrl_->OnEquipstrengthenResult(r);
   EXPECT_EQ(data().getCurStrengthLv(1, 1)->strengthen_level, 2);
   EXPECT_EQ(data().getCurStrengthLv(1, 2)->strengthen_level, 1);
-  EXPECT_EQ(data().getCurStrengthLv(2, 11)->strengthen_level, 1);
+  EXPECT_EQ(data().getCurStrengthLv(2, EquipIndex::Dress1)->strengthen_level, 1);
   EXPECT_TRUE(LogHas("strengthening result for slot 99 that no group holds"));
   EXPECT_EQ(Flushes(ViewName::EquipSysView), (std::vector<FlushEntry>{{ViewName::EquipSysView, 1, "all"}}));
   // A failure changes nothing and still recounts.
@@ -218,7 +218,7 @@ TEST_F(EquipSysCtrlTest, RequestsCarryTheirKindsFields) {
   EquipSysCtrl::sendType2Cmd(1);
   EquipSysCtrl::SendLightUp(4);
   data().advanceAddRateItems = {{77, 11011}};
-  ctrl_->ReqAdvanceInfo(EquipSysData::AdvanceOpType::Advance, 10, 2);
+  ctrl_->ReqAdvanceInfo(EquipSysData::AdvanceOpType::Advance, EquipIndex::Weapon1, 2);
   ctrl_->ReqAdvanceInfo(EquipSysData::AdvanceOpType::Info);
   EquipSysCtrl::EquipMoHuaReq(2, 3, 7);
   EquipSysCtrl::EquipMoHuaReq(1, 3, 7);
@@ -230,7 +230,7 @@ TEST_F(EquipSysCtrlTest, RequestsCarryTheirKindsFields) {
   EXPECT_EQ(strong, (std::vector<std::tuple<int, int, int>>{{1, 2, 3}, {2, 1, 0}, {3, 4, 0}}));
   const auto advance = sink().Sent<CSEquipAdvanceInfoReq>();
   ASSERT_EQ(advance.size(), 2u);
-  EXPECT_EQ(advance[0].param1, 10);
+  EXPECT_EQ(advance[0].param1, EquipIndex::Weapon1);
   EXPECT_EQ(advance[0].equipList, (std::vector<int64_t>{77}));
   EXPECT_EQ(advance[1].param1, 0);
   EXPECT_TRUE(advance[1].equipList.empty());

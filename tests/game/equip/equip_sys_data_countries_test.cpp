@@ -50,7 +50,7 @@ std::shared_ptr<const DemonizeEquipTable> DemonizeFixture() {
 // Pages 1 and 2 over the worn slots of groups 1 and 2: two positions of five levels.
 std::shared_ptr<const EquipPosFuMoTable> SoulFixture() {
   auto t = std::make_shared<EquipPosFuMoTable>();
-  t->EquipPos = {{0, 1}, {10, 11}, {20}, {30}};
+  t->EquipPos = {{0, 1}, {EquipIndex::Weapon1, EquipIndex::Dress1}, {EquipIndex::Weapon2}, {EquipIndex::Weapon3}};
   std::vector<ConsumeList> levels;
   std::vector<AttrList> attrs;
   for (int lv = 1; lv <= 5; ++lv) {

@@ -3,7 +3,7 @@
 // candidates, and the two reminder counts with their per-group marks.
 #include <gtest/gtest.h>
 
-#include "game/equip/refine_bits.h"
+#include "base/bits.h"
 #include "refine_host.h"
 
 namespace {
@@ -11,11 +11,12 @@ namespace {
 using refine_fixture::Attrs;
 using refine_fixture::Cost;
 
-// Group 1: positions 0, 1, 2 (weapon, dress, helmet) of two levels; group 2: position 10 of two
-// levels; group 5: the god-field positions 70, 71.
+// Group 1: positions 0, 1, 2 (weapon, dress, helmet) of two levels; group 2: the second set's
+// weapon, of two levels; groups 3 and 4 their sets' weapons; group 5: the god-field positions 70,
+// 71.
 std::shared_ptr<const EquipPosStrongTable> StrongFixture() {
   auto t = std::make_shared<EquipPosStrongTable>();
-  t->EquipPos = {{0, 1, 2}, {10}, {20}, {30}, {70, 71}};
+  t->EquipPos = {{0, 1, 2}, {EquipIndex::Weapon1}, {EquipIndex::Weapon2}, {EquipIndex::Weapon3}, {70, 71}};
   t->SpecialFive = {{70, 1}, {80, 1}, {90, 1}, {81, 2}, {91, 2}};
   const std::vector<ConsumeList> levels = {Cost({{RefineHost::kStone, 1}}),
                                            Cost({{RefineHost::kStone, 2}, {RefineHost::kEssence, 1}})};
@@ -33,7 +34,7 @@ class RefineStrengthTest : public RefineHost {
   RefineStrengthTest() { EquipPosStrongConfig = StrongFixture(); }
   static std::vector<std::vector<StrengthPosRecord>> Levels(std::vector<std::vector<int>> by_group) {
     std::vector<std::vector<StrengthPosRecord>> out;
-    const std::vector<std::vector<int>> slots = {{0, 1, 2}, {10}, {20}, {30}};
+    const std::vector<std::vector<int>> slots = {{0, 1, 2}, {EquipIndex::Weapon1}, {EquipIndex::Weapon2}, {EquipIndex::Weapon3}};
     for (size_t g = 0; g < by_group.size(); ++g) {
       out.emplace_back();
       for (size_t i = 0; i < by_group[g].size(); ++i)
@@ -67,7 +68,7 @@ TEST_F(RefineStrengthTest, SettersKeepFourGroupsAndChangeOnlyTheNamedGroup) {
   EXPECT_EQ(data().GetKeyBySlot(1, 2), 3);
   EXPECT_FALSE(data().GetKeyBySlot(1, 10));
   EXPECT_EQ(data().GetBuWeiMaxLv(1, 2), 2);
-  EXPECT_FALSE(data().GetBuWeiMaxLv(3, 20)) << "a group without a table has no top level";
+  EXPECT_FALSE(data().GetBuWeiMaxLv(3, EquipIndex::Weapon2)) << "a group without a table has no top level";
   data().UpdataOneSuitLv(3, 1);
   EXPECT_EQ(data().GetSuitList().at(3), 1);
 }
@@ -231,8 +232,8 @@ TEST_F(RefineAdvanceTest, CandidatesAreBaseCirclePiecesOfGrade21AndAboveByGrade)
 }
 
 TEST_F(RefineAdvanceTest, SoulAttributesFollowTheFlagBits) {
-  data().UpdateAdvenceLevel(0, 1, refine_bits::SetBitByIndex(refine_bits::SetBitByIndex(
-                                      refine_bits::SetBitByIndex(0, 1, true), 2, true), 5, true));
+  data().UpdateAdvenceLevel(0, 1, bit::SetBitByIndex(bit::SetBitByIndex(
+                                      bit::SetBitByIndex(0, 1, true), 2, true), 5, true));
   std::vector<int> flags;
   for (const AdvanceSoulShow& s : data().GetAdvanceAttrList(0)) flags.push_back(s.flag);
   EXPECT_EQ(flags, (std::vector<int>{1, 1, 0, 0, 1, 0}));
@@ -250,8 +251,8 @@ TEST_F(RefineAdvanceTest, CountIsTheSumOfTheGroupMasks) {
   EXPECT_EQ(data().advanceRemindMap[2], 3u);
   data().UpdateAdvenceLevel(EquipIndex::Weapon1, 1, 0);  // now needs 2 stones
   EXPECT_EQ(data().GetAdvanceRemindNum(), 1 + 2);
-  EXPECT_EQ(refine_bits::GetBitByIndex(data().advanceRemindMap[2], 1), 0);
-  EXPECT_EQ(refine_bits::GetBitByIndex(data().advanceRemindMap[2], 2), 1);
+  EXPECT_EQ(bit::GetBitByIndex(data().advanceRemindMap[2], 1), 0);
+  EXPECT_EQ(bit::GetBitByIndex(data().advanceRemindMap[2], 2), 1);
 }
 
 TEST(RefineBits, OneBasedBitsRoundTripAndOutOfRangeIsIgnored) {
@@ -261,10 +262,10 @@ TEST(RefineBits, OneBasedBitsRoundTripAndOutOfRangeIsIgnored) {
   };
   for (const Case& c : std::vector<Case>{{1, 1u}, {2, 2u}, {32, 0x80000000u}, {0, 0u}, {33, 0u}, {-1, 0u}}) {
     SCOPED_TRACE(c.index);
-    const uint32_t set = refine_bits::SetBitByIndex(0, c.index, true);
+    const uint32_t set = bit::SetBitByIndex(0, c.index, true);
     EXPECT_EQ(set, c.mask);
-    EXPECT_EQ(refine_bits::GetBitByIndex(set, c.index), c.mask ? 1 : 0);
-    EXPECT_EQ(refine_bits::SetBitByIndex(set, c.index, false), 0u);
+    EXPECT_EQ(bit::GetBitByIndex(set, c.index), c.mask ? 1 : 0);
+    EXPECT_EQ(bit::SetBitByIndex(set, c.index, false), 0u);
   }
 }
 

@@ -37,11 +37,11 @@ using Tab = EquipSysView::Tab;
 
 ConsumeList Cost(int count) { return ConsumeList{{0, kStone, count, std::nullopt}}; }
 
-// Group 1: ten positions 0 to 9 of three levels (level n costs n stones); group 2: positions 10
-// and 11; groups 3 and 4 have no positions. Suit steps of group 1 at levels 10, 20 and 30.
+// Group 1: ten positions 0 to 9 of three levels (level n costs n stones); group 2: the second
+// set's weapon and dress; groups 3 and 4 have no positions. Suit steps of group 1 at levels 10, 20 and 30.
 std::shared_ptr<const EquipPosStrongTable> StrongTable() {
   auto t = std::make_shared<EquipPosStrongTable>();
-  t->EquipPos = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11}, {}, {}};
+  t->EquipPos = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {EquipIndex::Weapon1, EquipIndex::Dress1}, {}, {}};
   const std::vector<ConsumeList> levels = {Cost(1), Cost(2), Cost(3)};
   const std::vector<AttrList> attrs = {{{5, 100, std::nullopt}}, {{5, 200, std::nullopt}}, {{5, 300, std::nullopt}}};
   t->group_costs = {RefineCostTable(10, levels), RefineCostTable(2, levels), std::nullopt, std::nullopt};
@@ -101,7 +101,7 @@ class RefineWindow : public EquipmentHost {
     info.strengthen_count = 4;
     info.strengthen_list.resize(4);
     for (size_t k = 0; k < levels.size(); ++k) info.strengthen_list[0].push_back({static_cast<int32_t>(k), levels[k]});
-    info.strengthen_list[1] = {{10, 0}, {11, 0}};
+    info.strengthen_list[1] = {{EquipIndex::Weapon1, 0}, {EquipIndex::Dress1, 0}};
     ctrl_->OnSCEquipstrengthenInfo(info);
   }
   void Stones(int n) {
@@ -354,7 +354,7 @@ TEST_F(RefineWindow, ScrollingAndTheCircleGroups) {
   EXPECT_EQ(view().GetGroupBar()->GetCurSelectIndex(), 1);
   EXPECT_EQ(ctrl_->curZhuang, 1);
   // Group 2 (circle 1) is allowed: its two worn positions.
-  for (int slot : {10, 11}) {
+  for (int slot : {EquipIndex::Weapon1, EquipIndex::Dress1}) {
     ItemRecord r;
     r.item_id = kPiece;
     r.num = 1;

@@ -69,8 +69,8 @@ bool RowDot(int place) {
 class EquipSysWindowWorld : public WorldFixture {};
 
 TEST_F(EquipSysWindowWorld, TheHudIconOpensTheStrengthenTabAndAPositionIsStrengthened) {
-  // A role that starts at level 65 is not greeted by the new role's welcome.
   ASSERT_TRUE(EnterWorld({.account = "equip_win1", .scenario = kSysWindowScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -98,7 +98,7 @@ TEST_F(EquipSysWindowWorld, TheHudIconOpensTheStrengthenTabAndAPositionIsStrengt
   EXPECT_TRUE(RowDot(2));
   EXPECT_TRUE(View().GetMainBar()->GetRemindByIndex(1));
 
-  auto file = std::filesystem::path(::testing::TempDir()) / "equip_sys_strengthen.png";
+  auto file = std::filesystem::path(data_dir()) / "equip_sys_strengthen.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "equip_sys_strengthen.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));

@@ -60,6 +60,7 @@ class EquipStarWorld : public WorldFixture {};
 
 TEST_F(EquipStarWorld, TheHudIconOpensTheStarWindowOverTheWornStars) {
   ASSERT_TRUE(EnterWorld({.account = "equip_star1", .scenario = kScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -79,7 +80,7 @@ TEST_F(EquipStarWorld, TheHudIconOpensTheStarWindowOverTheWornStars) {
   ASSERT_NE(first_bg, nullptr);
   EXPECT_EQ(first_bg->getTexturePath(), "res/xui/equip_star/bg_03.png");
 
-  auto file = std::filesystem::path(::testing::TempDir()) / "equip_star.png";
+  auto file = std::filesystem::path(data_dir()) / "equip_star.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "equip_star.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));
@@ -94,6 +95,7 @@ TEST_F(EquipStarWorld, TheHudIconOpensTheStarWindowOverTheWornStars) {
 
 TEST_F(EquipStarWorld, TheChoosePopupClosesFromTheTipsActionAndTheRideAppearanceComesBack) {
   ASSERT_TRUE(EnterWorld({.account = "equip_star2", .scenario = kScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ItemData& items = BagCtrl::Instance->item_data();
   ASSERT_TRUE(RunUntil([&] { return items.GetItemNumInBagById(11011) >= 1 && items.GetItemNumInBagById(11061) >= 1; }));
   std::vector<ItemRecord> list;
@@ -131,6 +133,7 @@ constexpr const char* kSoulScenario = R"({"equip_sys": {
 
 TEST_F(EquipStarWorld, TheAttachSoulTabRaisesTheShownPositionAndMovesToTheNextRedOne) {
   ASSERT_TRUE(EnterWorld({.account = "equip_soul1", .scenario = kSoulScenario})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(RunUntil([] {
     return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 500 && EquipData::Instance->GetGridData(1) &&
            BagCtrl::Instance->item_data().GetItemNumInBagById(2929) == 3;

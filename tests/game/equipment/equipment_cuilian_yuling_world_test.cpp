@@ -72,6 +72,9 @@ TEST_F(GrowthWorld, TemperingAndImbuingAgainstTheDevserver) {
   EXPECT_EQ(temper.cuilian_cells.at(1)->level_label()->getString(), "+ 4");
 
   Node* button = view.GetWidget("layout_cuilian.btn_cl_streng");
+  // What the tab asked as it loaded has reached the devserver before the count: the next request
+  // is the button's.
+  ASSERT_TRUE(Sync());
   const size_t before = Received("CSEquipCuiLian").size();
   Tap(button);
   ASSERT_TRUE(RunUntil([&] { return Received("CSEquipCuiLian").size() == before + 1; }));

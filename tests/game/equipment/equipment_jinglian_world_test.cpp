@@ -8,7 +8,6 @@
 #include <ctime>
 #include <string>
 
-#include "game/bag/equip_data.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
 #include "game/equipment/equip_lunhui_view.h"
@@ -33,8 +32,6 @@
 namespace {
 
 using RefineWorld = WorldFixture;
-
-constexpr int kBetterHelmet = 11023;
 
 std::string JinglianPlain(Node* node) {
   std::string out;
@@ -64,13 +61,7 @@ TEST_F(RefineWorld, TheRefineTabShowsTheServersLevelsAndRefinesPositionThree) {
       << "the login answer's levels";
   // The devserver hands a new role a better helmet, whose quick-wear popup would lie over the
   // window until it wears the helmet by itself.
-  ASSERT_TRUE(RunUntil([] {
-    if (!EquipData::Instance) return false;
-    for (const auto& [slot, rec] : EquipData::Instance->GetDataList())
-      if (rec.item_id == kBetterHelmet) return true;
-    return false;
-  }));
-  ASSERT_TRUE(RunUntil([] { return !ViewManager::Instance->IsOpen(ViewName::KeyEquip); }));
+  ASSERT_TRUE(PassBetterHelmet());
   const std::string circle = std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_CIRCLE));
   EXPECT_EQ(Control("/dev/attr?account=jinglian1&attrs=" + HttpClient::UrlEncode("{\"" + circle + "\":2}")), "ok 1");
   ASSERT_TRUE(RunUntil([] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) == 2; }));
@@ -84,6 +75,7 @@ TEST_F(RefineWorld, TheRefineTabShowsTheServersLevelsAndRefinesPositionThree) {
       if (i->GetRow()->view_name == ViewName::LunHui && i->GetRow()->res == "163" && i->IsVisible()) icon = i;
     return icon != nullptr;
   }));
+  ASSERT_TRUE(Sync());
   const size_t info_before = Received("CSEquipStrengthen").size();
   MainuiCtrl::Instance->GetView()->GetIconbar()->OnClickIcon(icon);
   EquipLunHuiView& view = *EquipmentCtrl::Instance->GetLunHuiView();

@@ -87,6 +87,9 @@ TEST_F(StrengthenWorld, TheTabShowsTheServersLevelsAndStrengthensFailsOrAsksForM
   EXPECT_EQ(tab.success_rate->GetText(), "91");
 
   // Strengthen: the devserver raises the weapon.
+  // The tab asked for the strengthen state as it loaded: that request has reached the devserver
+  // before the requests are counted, so the next one is the button's.
+  ASSERT_TRUE(Sync());
   const size_t sent_before = Received("CSEquipStrengthen").size();
   Tap(W("btn_streng"));
   ASSERT_TRUE(RunUntil([&] { return Received("CSEquipStrengthen").size() == sent_before + 1; }));
@@ -114,10 +117,11 @@ TEST_F(StrengthenWorld, TheTabShowsTheServersLevelsAndStrengthensFailsOrAsksForM
   Tap(tab.qianghua_cells.at(2)->GetView());
   ASSERT_TRUE(RunUntil([&] { return tab.strengthen_slot == 2 && !tab.on_qh_action; }));
   EXPECT_EQ(Plain(W("rich_need_material")), "强化石 2/3");
+  ASSERT_TRUE(Sync());
   const size_t sent = Received("CSEquipStrengthen").size();
   Tap(W("btn_streng"));
   ASSERT_TRUE(RunUntil([] { return OtherCtrl::Instance->GetCommonRoadView()->IsOpen(); }));
-  for (int k = 0; k < 10; ++k) Step();
+  ASSERT_TRUE(Sync());
   EXPECT_EQ(Received("CSEquipStrengthen").size(), sent);
   EXPECT_EQ(app().ExitStatus(), 0);
 }

@@ -128,7 +128,7 @@ TEST_F(WornServices, TheElevenStrengthenSlotsReadTheWornPieces) {
   // Every plain slot 0..9 worn, each with its own series.
   std::map<int, ItemRecord> list;
   for (int pos = EquipIndex::Weapon; pos <= EquipIndex::Shoes; ++pos) list[pos] = Rec(11011, 1, 0, 100 + pos);
-  list[EquipIndex::Weapon1] = Rec(11011, 1, 0, 200);  // the second set's weapon, right after the shoes
+  list[EquipIndex::Weapon1] = Rec(11011, 1, 0, 200);  // the second set's weapon
   equip().SetDataList(list);
   for (int slot = STRENGTH_INDEX::Weapon; slot <= STRENGTH_INDEX::StrengthCount; ++slot) {
     const ItemRecord* r = equip().GetGridData(EquipmentData::GetEquipIndex(slot));

@@ -44,6 +44,10 @@ constexpr int kBracelet = 11015;
 TEST_F(EquipmentWorld, TheModelLevelChangesAndWornChanges) {
   WorldOptions options;
   options.account = "equip1";
+  // Only the test's own worn change reaches the workshop: no helmet is handed, and the waits
+  // for the devserver hold the clocks, so the quick-equip popup (a second after a new level or
+  // piece) neither opens nor wears anything meanwhile.
+  options.scenario = R"({"better_piece":false})";
   ASSERT_TRUE(EnterWorld(options)) << failure();
   ASSERT_TRUE(PassWelcome()) << failure();
   ASSERT_NE(EquipSysCtrl::Instance, nullptr);
@@ -60,7 +64,7 @@ TEST_F(EquipmentWorld, TheModelLevelChangesAndWornChanges) {
   EXPECT_EQ(Control("/dev/attr?account=equip1&attrs=" +
                     HttpClient::UrlEncode("{\"" + key + "\":" + std::to_string(level) + "}")),
             "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level; }));
+  ASSERT_TRUE(Await([&] { return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == level; }));
   Step();
   EXPECT_EQ(compose, 2);
 
@@ -71,14 +75,14 @@ TEST_F(EquipmentWorld, TheModelLevelChangesAndWornChanges) {
   const std::vector<std::string> open_before = ViewManager::Instance->GetOpenViewList();
   EXPECT_EQ(Control("/dev/give?account=equip1&item=" + std::to_string(kBracelet)), "ok 1");
   ItemData& items = BagCtrl::Instance->item_data();
-  ASSERT_TRUE(RunUntil([&] { return items.GetOneItem(kBracelet) != nullptr; }));
+  ASSERT_TRUE(Await([&] { return items.GetOneItem(kBracelet) != nullptr; }));
   const int64_t series = items.GetOneItem(kBracelet)->series;
   log.clear();
   EXPECT_EQ(Control("/dev/wear?account=equip1&slot=" + std::to_string(EquipIndex::Bracelet) +
                     "&series=" + std::to_string(series)),
             "ok 1");
   EquipData& worn = BagCtrl::Instance->equip_data();
-  ASSERT_TRUE(RunUntil([&] { return worn.GetGridData(EquipIndex::Bracelet) != nullptr; }));
+  ASSERT_TRUE(Await([&] { return worn.GetGridData(EquipIndex::Bracelet) != nullptr; }));
   EXPECT_EQ(worn.GetGridData(EquipIndex::Bracelet)->series, series);
   const std::vector<FlushEntry> worn_flushes = {{ViewName::Equipment, TabIndex::equipment_compose, "all"},
                                                 {ViewName::Equipment, TabIndex::equipment_appraisal, "equipment_change"},

@@ -93,6 +93,44 @@ TEST_F(AttrServices, ProfessionsRoundingAndGains) {
   for (const Gain& g : gains) EXPECT_EQ(F::GetProSubtraction(g.a, g.b), g.gain) << g.a << " -> " << g.b;
 }
 
+TEST_F(AttrServices, CurrentAndNextPairedByType) {
+  const std::string two = "%s %s", three = "%s %s→%s";
+  struct Case {
+    const char* what;
+    AttrListF cur, next;
+    std::string two_format, three_format;
+    bool show_next;
+    std::string text;
+  } cases[] = {
+      {"both lists, one type only in the next", {A(5, 100), A(21, 10)}, {A(21, 20), A(5, 150), A(23, 40)}, two, three, true,
+       "生命 100→150\n物防下限 10→20\n物防上限 0→40"},
+      {"a type only in the current list", {A(5, 100), A(7, 30)}, {A(5, 150)}, two, three, true, "生命 100→150\n魔法 30"},
+      {"an empty next list (the top level)", {A(5, 100), A(7, 30)}, {}, two, three, true, "生命 100\n魔法 30"},
+      {"an empty current list (level 0)", {}, {A(5, 150), A(7, 40)}, two, three, true, "生命 0→150\n魔法 0→40"},
+      {"the next column hidden", {A(5, 100)}, {A(5, 150), A(7, 40)}, two, three, false, "生命 100"},
+      {"another profession's record is left out", {A(9, 10, 1), A(13, 20, 2)}, {A(13, 30, 2), A(9, 40, 1)}, two, three, true,
+       "魔攻下限 20→30"},
+      {"a template with fewer placeholders than values", {A(5, 100)}, {A(5, 150)}, two, "%s：%s", true, "生命：100"},
+      {"a template with more placeholders than values", {A(5, 100)}, {}, "%s %s %s", three, true, "生命 100 %s"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(F::DifferFormatRoleAttrContent(c.cur, c.next, c.two_format, c.three_format, c.show_next), c.text) << c.what;
+}
+
+TEST_F(AttrServices, OneTextPerAttributeAndOneMoreRowAlike) {
+  F::AttrTextList list = F::FormatAttrList({A(5, 120), A(9, 10, 1), A(13, 20, 2)}, AttrStrColors{"AAAAAA", "BBBBBB"}, 2);
+  EXPECT_EQ(list.rows, (std::vector<std::string>{"{wordcolor;AAAAAA;生命：}{wordcolor;BBBBBB;120}",
+                                                 "{wordcolor;AAAAAA;魔攻下限：}{wordcolor;BBBBBB;20}"}));
+  F::AddToAttrList(list, "战力", "3500");
+  ASSERT_EQ(list.rows.size(), 3u);
+  EXPECT_EQ(list.rows[2], "{wordcolor;AAAAAA;战力：}{wordcolor;BBBBBB;3500}") << "in the colours the list was made with";
+  // Without colours and profession: the defaults, every record; the same rows FormatAttrContent joins.
+  const F::AttrTextList plain = F::FormatAttrList({A(5, 1), A(9, 2, 1)});
+  EXPECT_EQ(plain.rows.size(), 2u);
+  EXPECT_EQ(plain.rows[0] + "\n" + plain.rows[1], F::FormatAttrContent({A(5, 1), A(9, 2, 1)}));
+  EXPECT_TRUE(F::FormatAttrList({}).rows.empty());
+}
+
 TEST_F(AttrServices, SumsAndProducts) {
   // Into an empty sum: a copy of a.
   const AttrListF a = {A(5, 100), A(9, 10)};

@@ -5,7 +5,6 @@
 // reports shows the experience, and its continue goes back to the devserver.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -24,27 +23,11 @@
 
 namespace {
 
-int64_t UnixNow() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
 class EscortWorld : public WorldFixture {
  protected:
   static EscortCtrl& Ctrl() { return *EscortCtrl::Instance; }
   static void Click(Node* n) { dynamic_cast<Widget*>(n)->performClick(); }
   static bool Ready(Alert* a) { return a && a->IsOpen() && a->GetWidget("btn_alert_ok") != nullptr; }
-  // The devserver's clock reads `seconds_of_day` of today in the server's zone; true once the
-  // client has taken the time message.
-  bool SetServerClock(int64_t seconds_of_day) {
-    const int64_t now = UnixNow();
-    const int64_t target =
-        static_cast<int64_t>(TimeService::Instance->ServerDayStart(static_cast<double>(now))) + seconds_of_day;
-    if (Control("/dev/time?offset=" + std::to_string(target - now)).rfind("ok", 0) != 0) return false;
-    return RunUntil([&] {
-      return std::abs(TimeService::Instance->ServerSecondsOfDay(TimeCtrl::GetServerTime()) - seconds_of_day) <= 2;
-    });
-  }
 };
 
 TEST_F(EscortWorld, ARunFromTheHudIconToItsEnd) {

@@ -60,14 +60,12 @@ class GodShield : public ItemWindowHost {
  protected:
   explicit GodShield(int third_dungeon = 49) : rows_(GodShieldFbConfig, Rows(third_dungeon)), powers_(SimpleFbCommConfig, Powers()) {
     remind_ = std::make_unique<RemindManager>();
-    charge_first_ = std::make_unique<RecordingWindow>(ViewName::ChargeFirst);
     charge_daily_ = std::make_unique<RecordingWindow>(ViewName::ChargeEveryDay);
     ctrl_ = std::make_unique<GodShieldCtrl>();
   }
   ~GodShield() override {
     ctrl_.reset();
     charge_daily_.reset();
-    charge_first_.reset();
     remind_.reset();
   }
   GodShieldView& view() { return *ctrl_->GetView(); }
@@ -94,7 +92,6 @@ class GodShield : public ItemWindowHost {
   ScopedTable<TableGlobal<std::vector<GodShieldFbRow>>, std::vector<GodShieldFbRow>> rows_;
   ScopedTable<TableGlobal<SimpleFbCommTable>, SimpleFbCommTable> powers_;
   std::unique_ptr<RemindManager> remind_;
-  std::unique_ptr<RecordingWindow> charge_first_;
   std::unique_ptr<RecordingWindow> charge_daily_;
   std::unique_ptr<GodShieldCtrl> ctrl_;
 };
@@ -202,12 +199,11 @@ TEST_F(GodShield, EnteringWithoutTicketsOffersTheOpenRechargeAndSendsTheEntryInE
     std::unique_ptr<ChargeFirstCtrl> first;
     if (c.first_ctrl) {
       first = std::make_unique<ChargeFirstCtrl>();
-      first->GetData().charge_flag = c.first_state;
+      first->GetData().nChargeFlags = c.first_state;
     }
     std::unique_ptr<ChargeEveryDayCtrl> daily;
     if (c.daily_ctrl) daily = std::make_unique<ChargeEveryDayCtrl>();
     sink().ClearSent();
-    charge_first_->opened_tabs.clear();
     charge_daily_->opened_tabs.clear();
     OpenWindow();
     view().GetList()->SelectIndex(2);
@@ -223,9 +219,11 @@ TEST_F(GodShield, EnteringWithoutTicketsOffersTheOpenRechargeAndSendsTheEntryInE
       EXPECT_NE(alert->GetLableString().find("法师石"), std::string::npos) << alert->GetLableString();
       dynamic_cast<Widget*>(alert->GetWidget("btn_alert_ok"))->simulateClick();
       RunFrames(2);
-      EXPECT_EQ(charge_first_->opened_tabs.size(), std::string(c.opens) == ViewName::ChargeFirst ? 1u : 0u);
+      // The first-recharge controller registers its own window under that name.
+      EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::ChargeFirst), std::string(c.opens) == ViewName::ChargeFirst);
       EXPECT_EQ(charge_daily_->opened_tabs.size(), std::string(c.opens) == ViewName::ChargeEveryDay ? 1u : 0u);
     }
+    ViewManager::Instance->Close(ViewName::ChargeFirst);
     view().Close();
     RunFrames(2);
   }

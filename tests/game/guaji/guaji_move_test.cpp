@@ -319,4 +319,28 @@ TEST_F(GuajiMoveTest, TheAttackStepWalksIntoRangeAndSendsTheQueuedAttack) {
   EXPECT_FALSE(MoveCache::is_valid);
 }
 
+// The server's show of the self buff cast before the walk arrives while the role walks to its
+// target: the walk goes on and the queued attack is sent on arrival, as without the show.
+TEST_F(GuajiMoveTest, ALateShowOfAnEarlierAttackLetsTheWalkToTheTargetGoOn) {
+  At(20);
+  Learn({fx::kFar});
+  SceneObj* m = Add(805, SceneObjType::Monster, 17, 18, 1001);
+  fight->DoAtkOperate(fx::kFar, 0, 0, m, 2, 5);
+  Step(kFrameSeconds);
+  ASSERT_TRUE(role()->IsMoveIng());
+  SCPerformSkill shown;
+  shown.obj_id = role()->GetObjId();
+  shown.dir = 4;
+  shown.skill_id = fx::kBuff;
+  shown.skill_level = 1;
+  Inject(shown);
+  EXPECT_TRUE(role()->IsMoveIng());
+  Walk();
+  auto sent = sink().Sent<CSUseSkillReq>();
+  ASSERT_EQ(sent.size(), 1u) << "the role arrived and attacked";
+  EXPECT_EQ(sent[0].obj_id, 805);
+  EXPECT_FALSE(AtkCache::is_valid);
+  EXPECT_FALSE(MoveCache::is_valid);
+}
+
 }  // namespace

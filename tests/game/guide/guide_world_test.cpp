@@ -36,11 +36,20 @@ TEST_F(GuideWorld, ANewRoleIsWelcomedAndThenWalksToItsFirstTask) {
   Step();
   EXPECT_FALSE(GuideCtrl::Instance->is_auto_task) << "paused while it shows";
   EXPECT_EQ(GuajiCache::guaji_type, GuajiType::None);
-  ASSERT_TRUE(RunUntil([] {
+  // The clocks wait for the tasks, so the welcome's own 5 s cannot run out first.
+  ASSERT_TRUE(Await([] {
     const TaskList* list = MainuiTask::Instance ? MainuiTask::Instance->GetTaskList() : nullptr;
     return list && !list->empty() && Scene::Instance->GetNpcByNpcId(7) != nullptr;
   }));
   EXPECT_TRUE(WelcomeOpen()) << "the tasks came in while it showed";
+  // The role casts its buff by itself once it knows its skills, and the server's show of it plays
+  // an attack, during which no task is clicked: the show is awaited with the clocks held, so it
+  // comes now and not when the first task is due.
+  auto* role = dynamic_cast<MainRole*>(Scene::Instance->GetMainRole());
+  ASSERT_NE(role, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return role->m_nPerformSkillId != 0; })) << "the buff is cast";
+  ASSERT_TRUE(Await([&] { return role->m_nSkillWaitingTime == 0; })) << "and shown";
+  EXPECT_TRUE(WelcomeOpen());
   EXPECT_FALSE(MoveCache::is_valid) << "no task walk before the welcome goes";
   // Left alone it closes after 5 s and the first task is clicked 0.2 s later.
   ASSERT_TRUE(RunUntil([] { return !WelcomeOpen(); }));

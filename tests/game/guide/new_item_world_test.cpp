@@ -1,6 +1,6 @@
-// The new-item popups in the booted client against the devserver: the better helmet a new role is
-// handed is offered and worn by the quick-equip popup; the fifth transfer stone is composed by
-// the compose popup.
+// The new-item popups in the booted client against the devserver: a better helmet handed to a new
+// role while its welcome shows is offered and worn by the quick-equip popup; the fifth transfer
+// stone is composed by the compose popup.
 #include <gtest/gtest.h>
 
 #include "game/bag/equip_data.h"
@@ -22,10 +22,14 @@ constexpr int kStone = 500;  // five make one 501
 bool InBag(int item_id) { return ItemData::Instance && ItemData::Instance->GetItemNumInBagById(item_id) > 0; }
 
 TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed) {
-  ASSERT_TRUE(EnterWorld({.account = "newitem1"})) << failure();
+  // The devserver's own helmet would come three seconds of its clock after the role entered,
+  // which a wait for the world may already have run past: the test hands it itself, while the
+  // welcome window shows, and holds the clocks until it is in the bag.
+  ASSERT_TRUE(EnterWorld({.account = "newitem1", .scenario = R"({"better_piece":false})"})) << failure();
   KeyEquipView* popup = GuideCtrl::Instance->GetKeyEquipView();
-  // Three seconds of the clock after the role entered, while the welcome window still shows.
-  ASSERT_TRUE(RunUntil([] { return InBag(kBetterHelmet); })) << "the devserver hands the helmet";
+  ASSERT_TRUE(RunUntil([] { return ViewManager::Instance->IsOpen(ViewName::WelcomeView); }));
+  EXPECT_EQ(Control("/dev/give?account=newitem1&item=" + std::to_string(kBetterHelmet)), "ok 1");
+  ASSERT_TRUE(Await([] { return InBag(kBetterHelmet); }));
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::WelcomeView));
   EXPECT_FALSE(popup->IsOpen()) << "the check waits a second";
   ASSERT_TRUE(RunUntil([&] { return popup->IsOpen(); }));
@@ -36,6 +40,7 @@ TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed)
   EXPECT_GT(root->getPositionY() - root->getContentSize().height / 2, MainuiChat::height) << "above the chat bar";
   // Left alone for 5 s it wears the helmet.
   Advance(4.5);
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSFitOutEquip").empty());
   ASSERT_TRUE(RunUntil([&] { return !Received("CSFitOutEquip").empty(); }));
   ASSERT_TRUE(RunUntil([] { return !InBag(kBetterHelmet); })) << "the helmet left the bag";
@@ -62,6 +67,7 @@ TEST_F(NewItemWorld, TheHandedHelmetIsOfferedAndWornThenTheFifthStoneIsComposed)
   EXPECT_EQ(compose->GetRow().targetId, 501);
   // Left alone it composes once at zero.
   Advance(4.5);
+  ASSERT_TRUE(Sync());
   EXPECT_TRUE(Received("CSMaterialyCompose").empty());
   Advance(0.7);
   ASSERT_TRUE(RunUntil([&] { return !Received("CSMaterialyCompose").empty(); })) << "open: " << compose->IsOpen();

@@ -1,8 +1,6 @@
 // The guild world tests' shared readers (see guild_world_host.h).
 #include "guild_world_host.h"
 
-#include <chrono>
-#include <cmath>
 
 #include "base/log.h"
 #include "game/mainui/gather_bar.h"
@@ -36,17 +34,6 @@ std::string GuildWorld::Badge(MainUiIcon* icon) {
 }
 
 int64_t GuildWorld::GuildId() { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_ID); }
-
-bool GuildWorld::SetServerClock(int64_t seconds_of_day) {
-  using namespace std::chrono;
-  const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-  const int64_t target =
-      static_cast<int64_t>(TimeService::Instance->ServerDayStart(static_cast<double>(now))) + seconds_of_day;
-  if (Control("/dev/time?offset=" + std::to_string(target - now)).rfind("ok", 0) != 0) return false;
-  return RunUntil([&] {
-    return std::abs(TimeService::Instance->ServerSecondsOfDay(TimeCtrl::GetServerTime()) - seconds_of_day) <= 2;
-  });
-}
 
 bool GuildWorld::EnterScene(int scene) {
   if (Control("/dev/scene?account=" + account() + "&scene=" + std::to_string(scene)).rfind("ok", 0) != 0) return false;

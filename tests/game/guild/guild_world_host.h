@@ -20,9 +20,6 @@ class GuildWorld : public WorldFixture {
   static MainUiIcon* InviteTip();
   static std::string Badge(MainUiIcon* icon);
   static int64_t GuildId();
-  // The devserver's clock reads `seconds_of_day` of today in the server's zone; true once the
-  // client has taken the time message.
-  bool SetServerClock(int64_t seconds_of_day);
   // Moves the role into `scene` and waits until the client stands there.
   bool EnterScene(int scene);
   static GatherBar* Bar();

@@ -13,6 +13,8 @@
 #include "game/common/alert.h"
 #include "game/common/res_path.h"
 #include "game/common/view_def.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/key_equip_view.h"
 #include "game/guild/guild_activity_left_view.h"
 #include "game/guild/guild_activity_pd_view.h"
 #include "game/guild/guild_activity_result_view.h"
@@ -139,7 +141,8 @@ TEST_F(GuildWorld, TheLeadersPagesDonationJoinRequestsAndTheGuildBoss) {
 // lower count, both records listed; a bag piece quick-moved into the depot; position 1 of the
 // formation raised; one purchase of a shop row; a pushed war list counted down in the list.
 TEST_F(GuildWorld, EnvelopeDepotFormationShopAndWarsOnTheDevserver) {
-  ASSERT_TRUE(EnterWorld({.account = "guild_world_tabs"})) << failure();
+  // The bag keeps what the test puts in it: no helmet is handed.
+  ASSERT_TRUE(EnterWorld({.account = "guild_world_tabs", .scenario = R"({"better_piece":false})"})) << failure();
   ASSERT_TRUE(PassWelcome());
   const std::string gold = std::to_string(static_cast<int>(OBJ_ATTR::ACTOR_GOLD));
   const std::string level = std::to_string(static_cast<int>(OBJ_ATTR::CREATURE_LEVEL));
@@ -147,16 +150,23 @@ TEST_F(GuildWorld, EnvelopeDepotFormationShopAndWarsOnTheDevserver) {
   ASSERT_EQ(Control("/dev/attr?account=guild_world_tabs&attrs=" +
                     HttpClient::UrlEncode("{\"" + gold + "\":5000,\"" + level + "\":40,\"" + con + "\":1000}")),
             "ok 1");
-  constexpr int kPiece = 11062;  // a level-60 piece for every profession
-  ASSERT_EQ(Control("/dev/give?account=guild_world_tabs&item=" + std::to_string(kPiece) + "&num=1"), "ok 1");
   ASSERT_EQ(Control("/dev/guild?account=guild_world_tabs&join=102&post=16"), "ok 1");
   ASSERT_TRUE(RunUntil([] {
     return GuildData::IsHaveGuild() && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_CON) == 1000 &&
-           RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 40 && ItemData::Instance->GetItemNumInBagById(kPiece) == 1;
+           RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 40;
   }));
   // Level 40 brings a tip for each function reached; the next of them would come up over the
   // guild window and take a tap meant for it.
   ASSERT_TRUE(PassFuncOpenTips());
+  // The piece for the depot: the quick-equip popup offers it (after the bag's weapon, which the
+  // new level offers again) and, left alone, would wear it; the player closes that offer.
+  constexpr int kPiece = 11062;  // a level-60 piece for every profession
+  ASSERT_EQ(Control("/dev/give?account=guild_world_tabs&item=" + std::to_string(kPiece) + "&num=1"), "ok 1");
+  KeyEquipView* offer = GuideCtrl::Instance->GetKeyEquipView();
+  ASSERT_TRUE(RunUntil([&] { return offer->IsOpen() && offer->GetRecord().item_id == kPiece && offer->GetWidget("btn_close"); }));
+  Tap(offer->GetWidget("btn_close"));
+  ASSERT_FALSE(offer->IsOpen());
+  ASSERT_EQ(ItemData::Instance->GetItemNumInBagById(kPiece), 1);
   GuildView* view = GuildCtrl::Instance->GetView();
   auto label = [&](const char* name) {
     auto* l = dynamic_cast<Label*>(view->GetWidget(name));

@@ -112,7 +112,8 @@ TEST_F(HallowWorld, TheHudIconOpensTheWindowWhichSynthesizesAndFollowsTheWornHat
   EXPECT_FALSE(View().GetWidget("btn_upgrade")->isVisible());
 
   const int plays = View().bamboo_effect_plays();
-  ASSERT_EQ(Control("/dev/wear?account=hallow1&slot=240&series=779201"), "ok 1");
+  const std::string hat_slot = std::to_string(EquipIndex::itGodHatsPos);
+  ASSERT_EQ(Control("/dev/wear?account=hallow1&slot=" + hat_slot + "&series=779201"), "ok 1");
   ASSERT_TRUE(RunUntil([&] { return View().bamboo_effect_plays() > plays && View().current_item_id() == 24006; }));
   EXPECT_EQ(View().last_bamboo_effect(), HallowView::kShowEffect);
   EXPECT_EQ(View().GetBambooEffect()->GetSheet(), ResPath::GetEffectUiAnimPath(902).path);
@@ -122,7 +123,8 @@ TEST_F(HallowWorld, TheHudIconOpensTheWindowWhichSynthesizesAndFollowsTheWornHat
   EXPECT_EQ(View().GetHatEffect()->GetSheet(), ResPath::GetEffectUiAnimPath(920).path);
 
   // The server raises the hat in place (reason 2): 901 plays and the stars fall.
-  const std::string raise = R"({"slot":240,"equip":{"item_id":24007,"num":1,"series":779201},"reason":2})";
+  const std::string raise =
+      R"({"slot":)" + hat_slot + R"(,"equip":{"item_id":24007,"num":1,"series":779201},"reason":2})";
   ASSERT_EQ(Control("/dev/send?account=hallow1&msg=SCWornEquipChange&fields=" + HttpClient::UrlEncode(raise)), "ok 1");
   ASSERT_TRUE(RunUntil([] { return View().current_item_id() == 24007 && View().last_bamboo_effect() == HallowView::kUpgradeEffect; }));
   EXPECT_EQ(View().GetBambooEffect()->GetSheet(), ResPath::GetEffectUiAnimPath(901).path);

@@ -16,6 +16,7 @@
 #include "platform/scene/widgets.h"
 #include "runtime/view/view_manager.h"
 #include "support/sink_net.h"
+#include "support/net_temp_dir.h"
 
 namespace {
 
@@ -107,7 +108,9 @@ TEST_F(HelpWindowTest, OpensByNameShowsTopicsAndForwardsClicks) {
   TapNode(window_->tab_buttons()[0].get());
 
   Step(kFrameSeconds);
-  auto file = std::filesystem::path(::testing::TempDir()) / "help_window.png";
+  // A folder of its own: the same test of another checkout may run beside it.
+  const TempDir pictures;
+  auto file = std::filesystem::path(pictures.path()) / "help_window.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "help_window.png";
   ASSERT_TRUE(soft->SavePng(file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);

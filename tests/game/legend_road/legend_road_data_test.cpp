@@ -199,7 +199,7 @@ class LegendRoadJumps : public LegendRoadHost {
   LegendRoadJumps() {
     for (const char* name : {ViewName::Mars, "Bag", ViewName::Guild, ViewName::BossOffer, ViewName::Boss, ViewName::Shop,
                              ViewName::ZQMountView, ViewName::CrossExpeditionView, ViewName::WingNew, ViewName::RefiningExp,
-                             ViewName::LiLianView, ViewName::ChargeFirst, ViewName::LuckyTurntableView, ViewName::LingLongExplore,
+                             ViewName::LiLianView, ViewName::LuckyTurntableView, ViewName::LingLongExplore,
                              ViewName::LingLongExploreTwo, ViewName::Explore, ViewName::PrimordialGiftView,
                              ViewName::ChargeEveryDay, ViewName::MustBuyView, ViewName::Role})
       windows_[name] = std::make_unique<RecordingWindow>(name);
@@ -213,6 +213,11 @@ class LegendRoadJumps : public LegendRoadHost {
       for (auto tab : w->opened_tabs) out.emplace_back(name, tab);
       w->opened_tabs.clear();
       w->SetOpen(false);
+    }
+    // The first-recharge controller registers its own window under its name.
+    if (ViewManager::Instance->IsOpen(ViewName::ChargeFirst)) {
+      out.emplace_back(ViewName::ChargeFirst, std::nullopt);
+      ViewManager::Instance->Close(ViewName::ChargeFirst);
     }
     return out;
   }
@@ -292,7 +297,7 @@ TEST_F(LegendRoadJumps, EveryTaskOfTheRoadLeadsWhereItsRowSays) {
 
 TEST_F(LegendRoadJumps, JudgedJumpsTakeTheFirstAllowedWindowThatExists) {
   EXPECT_EQ(LegendRoadData::JudgeViewToJump(2), ViewName::ChargeFirst) << "no first recharge yet";
-  charge_->GetData().charge_flag = 1;
+  charge_->GetData().nChargeFlags = 1;
   EXPECT_EQ(LegendRoadData::JudgeViewToJump(2), ViewName::LuckyTurntableView);
   Refuse(ViewName::LuckyTurntableView);
   windows_.erase(ViewName::LingLongExplore);  // a window this client does not have

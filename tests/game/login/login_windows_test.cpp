@@ -10,6 +10,7 @@
 #include "platform/render/software_renderer.h"
 #include "runtime/event_types.h"
 #include "runtime/ui/list_view.h"
+#include "support/net_temp_dir.h"
 
 namespace {
 
@@ -258,7 +259,9 @@ TEST_F(LoginWindows, SnapshotOfTheServerChoice) {
   EXPECT_NE(px(login_view().server_grid()->GetItemAt(1)->GetView()), backdrop) << "the first cell is not drawn";
   EXPECT_NE(px(login_view().group_list()->GetItemAt(1)->GetView()), backdrop) << "the first group row is not drawn";
 
-  auto file = std::filesystem::path(::testing::TempDir()) / "login_server_choice.png";
+  // A folder of its own: the same test of another checkout may run beside it.
+  const TempDir pictures;
+  auto file = std::filesystem::path(pictures.path()) / "login_server_choice.png";
   ASSERT_TRUE(soft->SavePng(file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
   if (!std::getenv("KEEP_UI_SNAPSHOT")) std::filesystem::remove(file);

@@ -11,6 +11,7 @@
 #include "game/login/role_select_view.h"
 #include "platform/render/software_renderer.h"
 #include "runtime/ui/list_view.h"
+#include "support/net_temp_dir.h"
 
 namespace {
 
@@ -266,7 +267,9 @@ class RoleWindowSnapshots : public RoleWindows {
       const Vec2 p = n->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
       EXPECT_NE(soft->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), backdrop) << n->getName() << " is not drawn";
     }
-    auto file = std::filesystem::path(::testing::TempDir()) / file_name;
+    // A folder of its own: the same test of another checkout may run beside it.
+    const TempDir pictures;
+    auto file = std::filesystem::path(pictures.path()) / file_name;
     ASSERT_TRUE(soft->SavePng(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     if (!std::getenv("KEEP_UI_SNAPSHOT")) std::filesystem::remove(file);

@@ -9,6 +9,7 @@
 #include "game/tips/tips_ctrl.h"
 #include "head_bar_host.h"
 #include "platform/device/platform_adapter.h"
+#include "protocol/charge_msg.h"
 #include "protocol/mainui_msg.h"
 #include "runtime/models/other_data.h"
 
@@ -250,7 +251,10 @@ TEST_F(HeadPanels, TheFirstRechargeTipTwicePerRoleAndDevice) {
     head().UpdateGuideIconPos();
     EXPECT_TRUE(tips_->first_charge_tip_open) << i;
   }
-  charge_->SetFirstChargeInfo(1, {0, 0, 0});
+  SCFirstChargeInformation recharged;
+  recharged.nChargeFlags = 1;
+  sink().Inject(recharged);
+  Step(0);
   EXPECT_FALSE(tips_->first_charge_tip_open);
 }
 
@@ -286,7 +290,13 @@ TEST_F(HeadPanels, TheOpenDayMarkIsAddedOnce) {
 
 TEST_F(HeadPanels, FirstRechargeAnimations) {
   RoleData::Instance->SetOtherAttr(OTHER_OBJ_ATTR::ACTOR_ICON_OPEN_FLAG, 1);
-  charge_->GetData().day_award_can_take = {true};
+  // Recharged today with the first day award waiting.
+  TimeService::Instance->SyncServerTime(1709251200);
+  other_->SetOpenServerTime(1709251200);
+  SCFirstChargeInformation info;
+  info.nChargeFlags = 1;
+  info.nChargeOpenDay = 1;
+  charge_->GetData().SetChargeInfo(info);
   charge_->IsShowEffect();
   EXPECT_NE(head().EntryEffect("firstChargeEffect"), nullptr);
   EXPECT_NE(head().EntryEffect("firstChargeCircle"), nullptr);
@@ -297,7 +307,8 @@ TEST_F(HeadPanels, FirstRechargeAnimations) {
   EXPECT_EQ(head().EntryEffect("EveryDayOnceCircle"), nullptr);
   charge_->IsShowCircleEffect();
   EXPECT_EQ(head().EntryEffect("EveryDayOnceCircle"), nullptr);
-  charge_->GetData().day_award_can_take = {false};
+  info.nChargeIndexFlags = 1;  // the day award taken
+  charge_->GetData().SetChargeInfo(info);
   charge_->IsShowEffect();
   EXPECT_EQ(head().EntryEffect("firstChargeEffect"), nullptr);
 }

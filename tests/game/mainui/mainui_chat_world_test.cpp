@@ -44,7 +44,8 @@ class ChatBarWorld : public WorldFixture {
 };
 
 TEST_F(ChatBarWorld, TheChatBarFollowsTheDevserver) {
-  ASSERT_TRUE(EnterWorld({.account = "chatbar1"})) << failure();
+  // The bag's free cells are counted from the starting bag: no helmet comes into it meanwhile.
+  ASSERT_TRUE(EnterWorld({.account = "chatbar1", .scenario = R"({"better_piece":false})"})) << failure();
   ASSERT_TRUE(RunUntil([&] { return PreviewHas("新来的朋友，有不懂的可以在世界频道提问。"); })) << "the greeting";
 
   ASSERT_TRUE(ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::WORLD, "大家好"));

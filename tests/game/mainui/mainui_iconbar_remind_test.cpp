@@ -9,6 +9,7 @@
 #include "game/be_god_cloth/be_god_cloth_ctrl.h"
 #include "game/charge_first/charge_first_ctrl.h"
 #include "game/legend_road/legend_road_ctrl.h"
+#include "protocol/charge_msg.h"
 
 namespace {
 
@@ -23,11 +24,13 @@ class IconbarRemindTest : public IconbarHost {
     rune.remind_group2 = "RuneView";
     FunIconCfg notice = WithGroup(IconRow("top3", "Notice"), "NoticeGroup");
     notice.remind = true;
+    FunIconCfg child = WithGroup(IconRow("top1", "UnderNew"), "Shared");
+    child.parent = "New";
     Build(IconRows({WithGroup(IconRow("top1", "F1"), "F1Group"), WithGroup(IconRow("top2", "A", 1), "AGroup"),
                     WithGroup(IconRow("top2", "ChargeFirst", 1), "ChargeFirstView"),
                     WithGroup(IconRow("top2", "BeGodCloth", 1), "BeGodClothGroup"), rune,
                     WithGroup(IconRow("top3", "Mail"), "MailGroup"), notice,
-                    WithGroup(IconRow("top1", "Old"), "Shared"), WithGroup(IconRow("top1", "New"), "Shared")}));
+                    WithGroup(IconRow("top1", "Old"), "Shared"), WithGroup(IconRow("top1", "New"), "Shared"), child}));
   }
 };
 
@@ -38,10 +41,12 @@ TEST_F(IconbarRemindTest, PlainAreasShowTheCountAsADot) {
   EXPECT_EQ(Icon("F1")->IsShowIconEffect(), nullptr);
   FireGroup("F1Group", 0);
   EXPECT_EQ(Icon("F1")->GetRemindDot(), nullptr);
-  // Two rows of one group: the later icon shows it.
+  // Two rows of one group: the later icon shows it; an icon shown under another never takes it.
   FireGroup("Shared", 1);
   EXPECT_EQ(Icon("Old")->GetRemindDot(), nullptr);
   EXPECT_NE(Icon("New")->GetRemindDot(), nullptr);
+  ASSERT_NE(Icon("UnderNew"), nullptr);
+  EXPECT_EQ(Icon("UnderNew")->GetRemindDot(), nullptr);
   FireGroup("NoGroupAnywhere", 4);  // no icon: nothing happens
 }
 
@@ -64,7 +69,16 @@ TEST_F(IconbarRemindTest, TopAreaIconsAnimateInsteadOfADot) {
 
 TEST_F(IconbarRemindTest, TheSecondEffectFollowsItsGroupsRule) {
   BuildRows();
-  ChargeFirstData& first = ChargeFirstCtrl::Instance->GetData();
+  auto first = [] () -> ChargeFirstData& { return ChargeFirstCtrl::Instance->GetData(); };
+  // Recharged today, the first day award not taken: the model counts it.
+  auto first_award = [&] {
+    ChargeFirstCtrl::Instance->ReSetData();
+    SetOpenDays(1);
+    SCFirstChargeInformation info;
+    info.nChargeFlags = 1;
+    info.nChargeOpenDay = 1;
+    first().SetChargeInfo(info);
+  };
   BeGodClothData& cloth = *BeGodClothCtrl::Instance->data;
   struct Case {
     const char* what;
@@ -75,14 +89,9 @@ TEST_F(IconbarRemindTest, TheSecondEffectFollowsItsGroupsRule) {
   };
   const Case cases[] = {
       {"first charge, first login, nothing to take", "ChargeFirstView", "ChargeFirst",
-       [&] { first = ChargeFirstData{}; }, false},
-      {"first charge seen", "ChargeFirstView", "ChargeFirst", [&] { first.is_first_login = 0; }, true},
-      {"first charge award", "ChargeFirstView", "ChargeFirst",
-       [&] {
-         first = ChargeFirstData{};
-         first.day_award_can_take = {true};
-       },
-       true},
+       [&] { ChargeFirstCtrl::Instance->ReSetData(); }, false},
+      {"first charge seen", "ChargeFirstView", "ChargeFirst", [&] { first().SetIsFirstLogin(0); }, true},
+      {"first charge award", "ChargeFirstView", "ChargeFirst", first_award, true},
       {"cloth seen, nothing to take", "BeGodClothGroup", "BeGodCloth", [&] { cloth.is_first_login = 0; }, false},
       {"cloth awards, not seen", "BeGodClothGroup", "BeGodCloth",
        [&] {

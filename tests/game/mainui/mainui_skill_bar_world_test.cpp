@@ -11,6 +11,8 @@
 #include "game/mainui/mainui_view.h"
 #include "platform/scene/director.h"
 #include "runtime/models/move_cache.h"
+#include "runtime/models/scene.h"
+#include "runtime/models/skill_data.h"
 #include "runtime/ui/hud_widgets.h"
 #include "support/world/world_fixture.h"
 
@@ -39,6 +41,13 @@ TEST_F(SkillBarWorld, TheWheelFillsTheCommonAttackStartsTheBattleAndACellSendsIt
     return cell != nullptr;
   })) << "the hot-key slots reached the wheel";
 
+  // The common attack takes a tap once a monster is in sight and the attack clock allows: the
+  // scene's monsters and the skills come from the devserver in real time, and the role's own
+  // buff, cast once it knows its skills, starts the attack clock.
+  ASSERT_TRUE(RunUntil([&] {
+    return !Scene::Instance->GetMonsterList().empty() && SkillData::Instance->HasLearnSkill() &&
+           !bar().GetCommonCell()->IsInCD();
+  }));
   Node* attack = bar().OnGetUiNode("SkillIcon").first;
   ASSERT_NE(attack, nullptr);
   Tap(attack);

@@ -44,8 +44,8 @@ constexpr int kFifthPiece = 15505;  // the first suit's piece of position 5
 class HeJiWorld : public WorldFixture {};
 
 TEST_F(HeJiWorld, TheJointSkillTabFollowsTheDevserver) {
-  // The scenario's role of level 60 gets no new role's welcome: the world is there once entered.
   ASSERT_TRUE(EnterWorld({.account = "heji1", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -99,7 +99,7 @@ TEST_F(HeJiWorld, TheJointSkillTabFollowsTheDevserver) {
   EXPECT_FALSE(view.GetHeJiCell(5)->GetAddMark()->isVisible()) << "a worn slot shows no mark";
 
   // A picture of the tab: the slots, the suit row, the skill and the art.
-  auto file = std::filesystem::path(::testing::TempDir()) / "mars_heji_tab.png";
+  auto file = std::filesystem::path(data_dir()) / "mars_heji_tab.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mars_heji_tab.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));

@@ -74,8 +74,8 @@ class MarsWorld : public WorldFixture {
 };
 
 TEST_F(MarsWorld, TheCompanionFollowsTheDevserver) {
-  // A role of level 60 gets no new role's welcome: the world is there once entered.
   ASSERT_TRUE(EnterWorld({.account = "mars1", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ASSERT_FALSE(Received("CSMarsOperate").empty());
   EXPECT_EQ(Received("CSMarsOperate")[0]["fields"]["opType"], 0);
   ASSERT_TRUE(RunUntil([&] { return model().GetPetState().size() == 2; }));
@@ -134,8 +134,8 @@ TEST_F(MarsWorld, WithoutTheIconBitEveryCountIsZero) {
 }
 
 TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
-  // The scenario's role of level 60 gets no new role's welcome: the world is there once entered.
   ASSERT_TRUE(EnterWorld({.account = "mars3", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -218,7 +218,7 @@ TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
   EXPECT_FALSE(view.GetWidget("img_mar_tick")->isVisible()) << "grade 2's look is not worn";
 
   // A picture of the main tab: the bar, the stars, both lists and the cost line.
-  auto file = std::filesystem::path(::testing::TempDir()) / "mars_main_tab.png";
+  auto file = std::filesystem::path(data_dir()) / "mars_main_tab.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mars_main_tab.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));
@@ -232,6 +232,7 @@ TEST_F(MarsWorld, TheHudIconOpensTheWindowAndTheCompanionIsRefined) {
 
 TEST_F(MarsWorld, TheWarSpiritItsStonesAndTheTwoPanels) {
   ASSERT_TRUE(EnterWorld({.account = "mars4", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(RunUntil([&] { return model().IsMarOpen() && model().GetPetState().size() == 2; }));
   // The scenario's six life stones worn, spare stones of levels 2 and 3 and the war-spirit cost
   // in the bag.
@@ -308,6 +309,7 @@ TEST_F(MarsWorld, TheWarSpiritItsStonesAndTheTwoPanels) {
 
 TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
   ASSERT_TRUE(EnterWorld({.account = "mars4", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   ASSERT_TRUE(RunUntil([&] { return model().IsMarOpen() && model().GetPetState().size() == 2; }));
   MarsView& view = *MarsCtrl::Instance->GetView();
   auto open_at = [&](int tab) {
@@ -344,10 +346,12 @@ TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
   EXPECT_EQ(MarsCtrl::Instance->last_play_effect(), 902);
   ASSERT_TRUE(RunUntil([&] { return Remind(RemindName::ShengShou) == 0; })) << "the experience went back to 0";
 
-  // Furnace 1 filled for 30 s of server time counts down; quick refining costs one step.
-  ASSERT_EQ(Mars({{"fill_furnace", {{"position", 1}, {"seconds", 30}}}}), "ok 1");
-  ASSERT_TRUE(RunUntil([&] { return !model().GetHolyBeastFurnaceList().empty() && !model().GetHolyBeastFurnaceList()[0].empty(); }));
+  // Furnace 1 filled for 30 s of server time counts down; quick refining costs one step. The
+  // tab is open before the fill, and its answer is awaited with the clocks held, so the 30 s
+  // are not spent while the tab loads or the answer travels.
   ASSERT_TRUE(open_at(TabIndex::hun_lu));
+  ASSERT_EQ(Mars({{"fill_furnace", {{"position", 1}, {"seconds", 30}}}}), "ok 1");
+  ASSERT_TRUE(Await([&] { return !model().GetHolyBeastFurnaceList().empty() && !model().GetHolyBeastFurnaceList()[0].empty(); }));
   BaseGrid* furnaces = view.hun_lu_.lian_hua_grid.get();
   ASSERT_NE(furnaces, nullptr);
   auto cell_w = [&](int position, const char* name) -> Node* {
@@ -355,7 +359,7 @@ TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
     auto it = c ? c->node_t_list.find(name) : decltype(c->node_t_list.end()){};
     return c && it != c->node_t_list.end() ? it->second.get() : nullptr;
   };
-  ASSERT_TRUE(RunUntil([&] { return text(cell_w(1, "rich_lian_hua_desc")).find("00:00:") != std::string::npos; }));
+  ASSERT_TRUE(Await([&] { return text(cell_w(1, "rich_lian_hua_desc")).find("00:00:") != std::string::npos; }));
   const std::string first = text(cell_w(1, "rich_lian_hua_desc"));
   ASSERT_TRUE(RunUntil([&] { return text(cell_w(1, "rich_lian_hua_desc")) != first; }, 5)) << "counting down from " << first;
   EXPECT_TRUE(view.IsLianHuaCounting(1));
@@ -412,6 +416,7 @@ TEST_F(MarsWorld, TheHolyBeastItsFurnacesAndDivinePower) {
 TEST_F(MarsWorld, TheIllusionTabActivatesAndWearsOnTheDevserver) {
   // The scenario's role: 28 stars worn, the first illusion's item in the bag.
   ASSERT_TRUE(EnterWorld({.account = "mars6", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -459,7 +464,7 @@ TEST_F(MarsWorld, TheIllusionTabActivatesAndWearsOnTheDevserver) {
   ASSERT_TRUE(RunUntil([&] { return view.GetWidget("img_tick")->isVisible(); }));
   ASSERT_TRUE(RunUntil([&] { return row_widget(1, "img_is") && row_widget(1, "img_is")->isVisible(); }));
 
-  auto file = std::filesystem::path(::testing::TempDir()) / "mars_lllusion_tab.png";
+  auto file = std::filesystem::path(data_dir()) / "mars_lllusion_tab.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mars_lllusion_tab.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));

@@ -51,6 +51,7 @@ class MountsMagicWorld : public WorldFixture {
 
 TEST_F(MountsMagicWorld, TheOwnedSkinUpgradesAndIsWornOnTheDevserver) {
   ASSERT_TRUE(EnterWorld({.account = "mountsmagic1", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -84,7 +85,7 @@ TEST_F(MountsMagicWorld, TheOwnedSkinUpgradesAndIsWornOnTheDevserver) {
   EXPECT_TRUE(cell->node_t_list["img_wear"]->isVisible());
 
   // A picture of the tab with the worn skin, its stars and countdown.
-  auto file = std::filesystem::path(::testing::TempDir()) / "mounts_magic.png";
+  auto file = std::filesystem::path(data_dir()) / "mounts_magic.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mounts_magic.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));

@@ -55,6 +55,7 @@ class MountsWorld : public WorldFixture {
 
 TEST_F(MountsWorld, TheMountStateFollowsTheDevserver) {
   ASSERT_TRUE(EnterWorld({.account = "mounts1", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -111,7 +112,7 @@ TEST_F(MountsWorld, TheMountStateFollowsTheDevserver) {
   for (const RichRun& run : RichTextUtil::Parse(invite->GetLableString(), kWhite3B)) EXPECT_TRUE(run.tag.empty());
 
   // A picture of the invitation over the pill confirmation.
-  auto file = std::filesystem::path(::testing::TempDir()) / "mounts_invitation.png";
+  auto file = std::filesystem::path(data_dir()) / "mounts_invitation.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mounts_invitation.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));
@@ -184,7 +185,7 @@ TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver)
   EXPECT_TRUE(view.GetWidget("btn_use_exp_item")->isVisible());
 
   // A picture of the general tab with its model, stars, bar and lists.
-  auto file = std::filesystem::path(::testing::TempDir()) / "mounts_general.png";
+  auto file = std::filesystem::path(data_dir()) / "mounts_general.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "mounts_general.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));
@@ -205,11 +206,8 @@ TEST_F(MountsWorld, TheGridIconOpensTheGeneralTabAndTheMountGrowsOnTheDevserver)
 // strengthen of slot 3, an infusion, a decompose of the spare ride pieces and the double-ride
 // skin worn, each through the devserver; a picture of each of the four tabs.
 TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
-  // No PassWelcome(): the devserver's main role information carries the role list's level 1 and
-  // the scenario's attributes then say 100. The welcome opens at level 1, the rise to 100 starts
-  // the level-12 guide, and the welcome is gone without its callback, so the auto task never
-  // comes back and PassWelcome would wait in vain.
   ASSERT_TRUE(EnterWorld({.account = "mounts3", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -223,17 +221,14 @@ TEST_F(MountsWorld, StrengthenInfuseDecomposeAndDoubleRideOnTheDevserver) {
   }));
   MountsView& view = *MountsCtrl::Instance->GetView();
   auto picture = [&](const char* name) {
-    auto file = std::filesystem::path(::testing::TempDir()) / name;
+    auto file = std::filesystem::path(data_dir()) / name;
     if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / name;
     Step();
     ASSERT_TRUE(soft->SavePng(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     if (!std::getenv("UI_SNAPSHOT_DIR")) std::filesystem::remove(file);
   };
-  // The level's rise from the main role information's 1 to 100 starts the level-12 guide, whose
-  // layer takes every touch over the screen (ending it starts the next guide and the auto task,
-  // which takes the role away from the window): the presses go to the widgets themselves.
-  auto press = [&](const char* name) { ASSERT_TRUE(XUI::SimulateClick(view.GetWidget(name))) << name; };
+  auto press = [&](const char* name) { Tap(view.GetWidget(name)); };
   auto open_tab = [&](int tab) {
     if (view.IsOpen()) view.ChangeToIndex(tab);
     else ViewManager::Instance->Open(ViewName::Mounts, tab);

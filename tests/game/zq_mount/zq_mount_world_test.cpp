@@ -74,7 +74,7 @@ class ZQMountWorld : public WorldFixture {
 
 TEST_F(ZQMountWorld, ASkinActivatedWornAndRidden) {
   ASSERT_TRUE(EnterWorld({.account = "zqmount1", .scenario = DevScenario()})) << failure();
-  // The scenario's role of level 100 gets no new role's welcome: the world is there once entered.
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -134,7 +134,7 @@ TEST_F(ZQMountWorld, ASkinActivatedWornAndRidden) {
   // A picture of the upgrade tab: the grid, the model and both lists.
   EXPECT_GT(view().GetCurAttrList()->GetCount(), 0);
   EXPECT_GT(view().GetNextAttrList()->GetCount(), 0);
-  auto file = std::filesystem::path(::testing::TempDir()) / "zq_mount_upgrade_tab.png";
+  auto file = std::filesystem::path(data_dir()) / "zq_mount_upgrade_tab.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "zq_mount_upgrade_tab.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));
@@ -144,6 +144,7 @@ TEST_F(ZQMountWorld, ASkinActivatedWornAndRidden) {
 
 TEST_F(ZQMountWorld, TheSwordTabWornWholeAndItsMount) {
   ASSERT_TRUE(EnterWorld({.account = "zqmount2", .scenario = DevScenario()})) << failure();
+  ASSERT_TRUE(PassWelcome());
   auto owned = std::make_unique<SoftwareRenderer>();
   SoftwareRenderer* soft = owned.get();
   Director::Instance->SetRenderer(std::move(owned));
@@ -166,7 +167,7 @@ TEST_F(ZQMountWorld, TheSwordTabWornWholeAndItsMount) {
   EXPECT_EQ(Received("CSXianjianEquipOn").back()["fields"]["series"], 1);
   ASSERT_TRUE(RunUntil([&] { return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_DEFAULT_RIDE) == 10; }));
   ASSERT_TRUE(RunUntil([&] { return shown("hook_tick"); }));
-  auto file = std::filesystem::path(::testing::TempDir()) / "zq_mount_xianjian_tab.png";
+  auto file = std::filesystem::path(data_dir()) / "zq_mount_xianjian_tab.png";
   if (const char* dir = std::getenv("UI_SNAPSHOT_DIR")) file = std::filesystem::path(dir) / "zq_mount_xianjian_tab.png";
   Step();
   ASSERT_TRUE(soft->SavePng(file.string()));

@@ -8,6 +8,7 @@
 #include "runtime/ui/common_cell.h"
 #include "runtime/ui/list_view.h"
 #include "runtime/ui/progress_bar.h"
+#include "runtime/ui/step_pool.h"
 #include "runtime/ui/tabbar.h"
 #include "runtime/ui/ui_services.h"
 #include "support/ui_test_host.h"
@@ -208,6 +209,34 @@ TEST_F(ContainersTest, TabbarSelectsHighlightsHidesAndFindsToggles) {
   EXPECT_FALSE(toggles[2].view->isVisible());
 }
 
+TEST_F(ContainersTest, AToggleTakesNewPicturesAfterTheBarIsBuilt) {
+  Tabbar bar;
+  bar.CreateWithPathList(&ui(), 50, 500, nullptr, {"res/xui/tabbarBtn/btn_013.png", "res/xui/tabbarBtn/btn_013.png"}, true,
+                         {{"res/xui/tabbar/a_normal.png", "res/xui/tabbar/a_select.png"},
+                          {"res/xui/tabbar/b_normal.png", "res/xui/tabbar/b_select.png"}});
+  auto& toggles = bar.GetRadioButton().GetToggleList();
+  auto picture = [&](int k) { return toggles[static_cast<size_t>(k)].image.as<ImageView>()->getTexturePath(); };
+  const Size face = toggles[1].image->getContentSize();
+  bar.ChangeToIndex(2);
+  bar.SetToggleImages(2, "res/xui/tabbar/c_normal.png", "res/xui/tabbar/c_select.png");
+  EXPECT_EQ(picture(1), "res/xui/tabbar/c_select.png");  // selected: its new selected picture
+  EXPECT_EQ(toggles[1].image->getContentSize(), face);
+  bar.ChangeToIndex(1);
+  EXPECT_EQ(picture(1), "res/xui/tabbar/c_normal.png");
+  EXPECT_EQ(picture(0), "res/xui/tabbar/a_select.png");
+  EXPECT_EQ(bar.GetToggleImages(2), (std::pair<std::string, std::string>{"res/xui/tabbar/c_normal.png", "res/xui/tabbar/c_select.png"}));
+  // A tab the bar does not have changes nothing.
+  bar.SetToggleImages(3, "res/xui/tabbar/x_normal.png", "res/xui/tabbar/x_select.png");
+  EXPECT_EQ(bar.GetToggleImages(3), (std::pair<std::string, std::string>{}));
+  // A toggle without a picture of its own changes its button.
+  Tabbar named;
+  named.CreateWithNameList(&ui(), 300, 500, nullptr, {"一", "二"});
+  named.SetToggleImages(1, "res/xui/common/toggle_red.png", "");
+  EXPECT_EQ(named.GetRadioButton().GetToggleList()[0].view.as<Button>()->getNormalTexturePath(), "res/xui/common/toggle_red.png");
+  named.ChangeToIndex(1);
+  EXPECT_EQ(named.GetToggleImages(1).second, "res/xui/common/toggle_red_select.png");
+}
+
 TEST_F(ContainersTest, ScrollTabbarStacksTogglesFromTheTop) {
   ScrollTabbar bar;
   bar.space_interval_V = 6;
@@ -404,6 +433,48 @@ TEST_F(ContainersTest, NumberBarDrawsATrailingPercentSignOnlyAfterDigits) {
   EXPECT_EQ(bar.GetText(), "85");
   bar.SetHasPercent(false);
   EXPECT_EQ(NumberImages(bar).size(), 2u);
+}
+
+// A deferred build of another kind than a list row, beside the rows in the one pool.
+struct Steps {
+  std::vector<std::string>* log;
+  std::string name;
+  void Step() { log->push_back(name); }
+};
+
+TEST_F(ContainersTest, RowsAndOtherStepsShareOnePoolAtTheRowsPace) {
+  std::vector<std::string> log;
+  Steps a{&log, "a"}, b{&log, "b"}, gone{&log, "gone"};
+  std::vector<std::unique_ptr<RowRender>> rows;
+  StepPool& pool = StepPool::Instance();
+  ASSERT_TRUE(pool.AddStep(&a));
+  for (int k = 0; k < 6; ++k) {
+    rows.push_back(std::make_unique<RowRender>());
+    rows.back()->SetIsUseStepCalc(true);
+    rows.back()->SetData(ViewValue::Map({{"n", k}}));
+  }
+  ASSERT_TRUE(pool.AddStep(&gone));
+  ASSERT_TRUE(pool.AddStep(&b));
+  EXPECT_TRUE(pool.AddStep(&a));  // already waiting: stepped once
+  pool.DelStep(&gone);
+  EXPECT_EQ(BaseRender::StepPoolCount(), 8u);
+  EXPECT_TRUE(log.empty());
+  // Oldest first, kStepPerFrame a frame: a and four rows, then two rows and b.
+  Step(kFrameSeconds);
+  EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r->IsCreated(); }), 4);
+  Step(kFrameSeconds);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](const auto& r) { return r->IsCreated() && r->draws == 1; }));
+  EXPECT_EQ(BaseRender::StepPoolCount(), 0u);
+  // A row that goes while it waits leaves the queue.
+  auto late = std::make_unique<RowRender>();
+  late->SetIsUseStepCalc(true);
+  late->SetData(ViewValue::Map({{"n", 9}}));
+  EXPECT_TRUE(pool.IsQueued(late.get()));
+  late.reset();
+  EXPECT_EQ(BaseRender::StepPoolCount(), 0u);
+  Step(kFrameSeconds);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "runtime/ui/xui.h"
 #include "runtime/view/view_manager.h"
 #include "support/ui_test_host.h"
+#include "support/net_temp_dir.h"
 
 namespace {
 
@@ -144,7 +145,9 @@ TEST_F(WindowSnapshotTest, WindowFromLayoutOpensReactsAndShowsItsWidgets) {
     EXPECT_GT(yellow, 10) << "the role name is not drawn in its colour";
   }
 
-  auto file = std::filesystem::path(::testing::TempDir()) / "ui_window_snapshot.png";
+  // A folder of its own: the same test of another checkout may run beside it.
+  const TempDir pictures;
+  auto file = std::filesystem::path(pictures.path()) / "ui_window_snapshot.png";
   ASSERT_TRUE(soft->SavePng(file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
   if (!std::getenv("KEEP_UI_SNAPSHOT")) std::filesystem::remove(file);

@@ -218,6 +218,45 @@ TEST_F(ViewManagerTest, OpenListFollowsOpeningOrderAndClosing) {
   EXPECT_EQ(vm.GetOpenViewList(), (std::vector<std::string>{"C", "B"}));
 }
 
+// One window registered under several names shows under the one it was opened under.
+class ManyNamedView : public FakeView {
+ public:
+  ManyNamedView() : FakeView("") {}
+  void SetOpenName(const std::string& name) override {
+    calls.push_back("SetOpenName:" + name);
+    shown = name;
+  }
+  bool IsShownAs(const std::string& name) const override { return name == shown; }
+  std::string shown;
+};
+
+TEST_F(ViewManagerTest, AWindowOfSeveralNamesIsOpenAndClosedOnlyUnderTheNameItShows) {
+  ManyNamedView festival;
+  for (const char* n : {"Festival4", "Festival7", "Festival15"}) vm.RegisterView(&festival, n);
+  FakeView& bag = Add("Bag");
+  EXPECT_TRUE(vm.Open("Festival4", 2));
+  EXPECT_EQ(festival.calls, (std::vector<std::string>{"SetOpenName:Festival4", "SetViewParam", "Open:2:"}));
+  EXPECT_EQ(vm.GetView("Festival15"), &festival);
+  EXPECT_TRUE(vm.IsOpen("Festival4"));
+  EXPECT_FALSE(vm.IsOpen("Festival15"));
+  // A feature closing "its" name while the window shows another leaves it open.
+  vm.Close("Festival15");
+  EXPECT_TRUE(festival.IsOpen());
+  EXPECT_EQ(vm.GetUiNode("Festival15", "btn_ok").first, nullptr);
+  EXPECT_NE(vm.GetUiNode("Festival4", "btn_ok").first, nullptr);
+  vm.Open("Bag");
+  EXPECT_EQ(vm.GetOpenViewList(), (std::vector<std::string>{"Festival4", "Bag"}));
+  // Keeping the shown name keeps the window; its other names do not close it.
+  vm.CloseAllView({"Festival4"});
+  EXPECT_TRUE(festival.IsOpen());
+  EXPECT_FALSE(bag.IsOpen());
+  vm.Open("Festival7");
+  EXPECT_TRUE(vm.IsOpen("Festival7"));
+  EXPECT_FALSE(vm.IsOpen("Festival4"));
+  vm.Close("Festival7");
+  EXPECT_FALSE(festival.IsOpen());
+}
+
 TEST_F(ViewManagerTest, RegistrationsDieWithTheirWindowAndTabbar) {
   auto view = std::make_unique<FakeView>("Mail");
   vm.RegisterView(view.get(), "Mail");

@@ -1,5 +1,7 @@
 #include "support/world/world_fixture.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/client_app.h"
@@ -7,19 +9,27 @@
 #include "base/log.h"
 #include "core/render_unit.h"
 #include "core/gamemap_helper.h"
+#include "game/bag/equip_data.h"
+#include "game/common/view_def.h"
 #include "game/func_open_preview/func_open_preview_ctrl.h"
 #include "game/func_open_preview/func_open_preview_data.h"
 #include "game/func_open_preview/func_open_preview_view_tip.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/welcome_view.h"
 #include "game/login/global_config.h"
 #include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
 #include "platform/net/http_client.h"
 #include "platform/sdk/channel_kit.h"
+#include "protocol/net_msg.h"
 #include "runtime/main_loop.h"
+#include "runtime/net/game_net.h"
+#include "runtime/net/protocol_pool.h"
 #include "runtime/models/move_cache.h"
 #include "runtime/models/role_data.h"
 #include "runtime/models/scene.h"
 #include "runtime/time_service.h"
+#include "runtime/view/view_manager.h"
 #include "support/test_paths.h"
 #include "support/world/world_tap.h"
 
@@ -44,7 +54,15 @@ void WorldFixture::SetEnv(const std::string& name, const std::string& value) {
 
 bool WorldFixture::Boot(const WorldOptions& options) {
   account_ = options.account;
-  server_ = std::make_unique<DevServerProcess>(test_paths::DevserverPath(), options.scenario);
+  nlohmann::json scenario = nlohmann::json::parse(options.scenario, nullptr, false);
+  if (!scenario.is_object()) {
+    failure_ = "the scenario is not a JSON object: " + options.scenario;
+    return false;
+  }
+  if (!scenario.contains("clock")) scenario["clock"] = nlohmann::json::object();
+  if (scenario["clock"].is_object() && !scenario["clock"].contains("time_of_day"))
+    scenario["clock"]["time_of_day"] = kQuietTimeOfDay;
+  server_ = std::make_unique<DevServerProcess>(test_paths::DevserverPath(), scenario.dump());
   if (!server_->ok()) {
     failure_ = "devserver did not start: " + server_->startup_output();
     return false;
@@ -92,10 +110,26 @@ bool WorldFixture::InWorld() const {
 }
 
 bool WorldFixture::PassWelcome() {
-  if (!RunUntil([] { return GuideCtrl::Instance && GuideCtrl::Instance->is_welcome_guided && GuideCtrl::Instance->is_auto_task; }))
+  if (!RunUntil([] {
+        GuideCtrl* guide = GuideCtrl::Instance;
+        const int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
+        if (!guide || level <= 0 || !guide->is_auto_task) return false;
+        // Level 1 is welcomed, and the automatic task is armed again when the window closes.
+        return level != 1 || (guide->is_welcome_guided && !guide->GetWelcomeView()->IsOpen());
+      }))
     return false;
   GuideCtrl::Instance->is_auto_task = false;
-  return true;
+  return RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) == 1 || PassFuncOpenTips();
+}
+
+bool WorldFixture::PassBetterHelmet() {
+  constexpr int kBetterHelmet = 11023;
+  return RunUntil([] {
+    if (!EquipData::Instance) return false;
+    for (const auto& [slot, rec] : EquipData::Instance->GetDataList())
+      if (rec.item_id == kBetterHelmet) return true;
+    return false;
+  }) && RunUntil([] { return ViewManager::Instance && !ViewManager::Instance->IsOpen(ViewName::KeyEquip); });
 }
 
 bool WorldFixture::PassFuncOpenTips() {
@@ -151,6 +185,35 @@ bool WorldFixture::RunUntil(const std::function<bool()>& done, double wall_secon
     Step(kFrameSeconds);
   }
   return true;
+}
+
+bool WorldFixture::Await(const std::function<bool()>& done, double wall_seconds) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(wall_seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    Step(0);
+  }
+  return true;
+}
+
+bool WorldFixture::SetServerClock(int64_t seconds_of_day) {
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const int64_t target =
+      static_cast<int64_t>(TimeService::Instance->ServerDayStart(static_cast<double>(now))) + seconds_of_day;
+  if (Control("/dev/time?offset=" + std::to_string(target - now)).rfind("ok", 0) != 0) return false;
+  return Await([&] {
+    return std::abs(TimeService::Instance->ServerSecondsOfDay(TimeCtrl::GetServerTime()) - seconds_of_day) <= 2;
+  });
+}
+
+bool WorldFixture::Sync(double wall_seconds) {
+  if (!GameNet::Instance || !ProtocolPool::Instance) return false;
+  int answers = 0;
+  ScopedMsgOperate on_time(GameNet::Instance->RegisterMsgOperate<SCServerTime>(msg_type::SCServerTime,
+                                                                               [&](const SCServerTime&) { ++answers; }));
+  if (!ProtocolPool::Instance->GetProtocol<CSHeartBeat>().EncodeAndSend()) return false;
+  return Await([&] { return answers > 0; }, wall_seconds);
 }
 
 std::string WorldFixture::Control(const std::string& path_and_query) { return server_->Control(path_and_query); }

@@ -15,8 +15,13 @@
 //
 // Frames advance the client's clock by kFrameSeconds each, and the devserver's pacing clock with
 // it (its time message's period, respawns, the better piece a new role is handed): what the
-// devserver times comes by the test's clock, never by waiting. Its answers to requests still
-// travel in real time, so waiting for them is RunUntil, bounded in wall-clock seconds.
+// devserver times comes by the test's clock, never by waiting. Its answers to requests and
+// controls still travel in real time, so a wait for them is bounded in wall-clock seconds:
+// RunUntil lets both clocks run meanwhile, as much as the wait takes (in a Release build many
+// seconds of them for a moment of real time), so what the client times by itself (a popup's
+// countdown, a window closing alone) may come first; Await holds both clocks while it waits,
+// so nothing timed happens before the answer is there. What the devserver sends by itself
+// before a test has looked is held back by the scenario (for example "better_piece": false).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,7 +39,11 @@ class ClientApp;
 
 struct WorldOptions {
   std::string account = "world1";
-  std::string scenario = "{}";  // the devserver's scenario (see tools/devserver/scenario.h)
+  // The devserver's scenario (see tools/devserver/scenario.h). Unless it sets the clock's
+  // "time_of_day", the servers' clock starts at kQuietTimeOfDay: what follows the server's hour
+  // (the daily activity icon, the activity panels, the guild boss panels) is the same at
+  // whatever hour the test runs. A test of another hour sets it, or moves the clock by /dev/time.
+  std::string scenario = "{}";
   std::string gallery;          // the client's --gallery folder, when the test runs the gallery
 };
 
@@ -42,6 +51,8 @@ class WorldFixture : public ::testing::Test {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
   static constexpr double kWallWait = 20;
+  // 16:30 in the server's zone: no daily activity runs from 15:30 to 18:00.
+  static constexpr int64_t kQuietTimeOfDay = 16 * 3600 + 30 * 60;
 
   WorldFixture();
   ~WorldFixture() override;
@@ -54,8 +65,11 @@ class WorldFixture : public ::testing::Test {
   // Whether the world is entered now: the auto-login road is done, the main role is in the
   // scene's object layer and the map is out of its loading state.
   bool InWorld() const;
-  // Frames until a new role's welcome has passed (its window closed, the automatic main task
-  // armed), then stops that task, so that it does not take over the test's own walk or fight.
+  // Frames until the role's welcome has passed as a player's passes, then stops the automatic
+  // main task, so that it does not take over the test's own walk or fight. A new role's window
+  // shows and closes (which arms that task); a role that enters above level 1 gets none, but a
+  // function-opening tip for each function it has reached, which are passed as PassFuncOpenTips
+  // passes them.
   bool PassWelcome();
   // Frames until the function-opening tips that a raise of the role's level brings have passed:
   // a jump of many levels queues one tip per function reached, each coming up (to the front of
@@ -63,7 +77,15 @@ class WorldFixture : public ::testing::Test {
   // does not take the tap closes by its own countdown. After it no tip comes up over a window
   // the test presses, until the level rises again.
   bool PassFuncOpenTips();
+  // Frames until the better helmet the devserver hands a new role is worn (its quick-wear popup,
+  // left alone, wears it) and that popup has closed, so it lies over no window the test presses.
+  bool PassBetterHelmet();
   const std::string& failure() const { return failure_; }
+
+  // The servers' clock reads `seconds_of_day` of today in the server's zone (the /dev/time
+  // control); true once the client has taken the time message, awaited with the clocks held, so
+  // that the client's timers keep their phase however long the message takes.
+  bool SetServerClock(int64_t seconds_of_day);
 
   // One frame after moving the client's clock, and the devserver's, on by `seconds`.
   void Step(double seconds = kFrameSeconds);
@@ -71,6 +93,14 @@ class WorldFixture : public ::testing::Test {
   void Advance(double seconds);
   // Frames until done() holds; false after wall_seconds of real time.
   bool RunUntil(const std::function<bool()>& done, double wall_seconds = kWallWait);
+  // Frames in which neither clock moves, until done() holds; false after wall_seconds of real
+  // time. For what the devserver sends in answer to a request or a control: no timer of the
+  // client's or the devserver's runs meanwhile.
+  bool Await(const std::function<bool()>& done, double wall_seconds = kWallWait);
+  // Await until the devserver has answered a heartbeat sent now. It answers in order, so every
+  // request the client sent before has reached it: a check that something was not sent reads
+  // Received() after this, not after a count of frames.
+  bool Sync(double wall_seconds = kWallWait);
 
   // The devserver's HTTP answer to a GET of `path_and_query` (an error's text too; "no answer"
   // when none came). No frame runs while it waits.

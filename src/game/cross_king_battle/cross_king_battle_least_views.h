@@ -1,0 +1,54 @@
+#pragma once
+// The arena's windows whose screens come with later work: each opens and closes under its view
+// name (or, for the three-versus-three ones, directly) with its settings and layout row, and
+// shows the row's frame.
+//
+//   CrossKingBattleRankingView        the full ranking
+//   CrossKingBattleBaoXiangView       the treasure chests
+//   CrossKingBattleHistoryView        the match history
+//   CrossThreeTipView, CrossThreeAcceptView, ThreeVsBattleView   the three-versus-three invite,
+//                                     acceptance and team HP windows (no view name)
+//   CrossKingBattleCreatorResultView  the creator battle's result (view name CreatorResultView)
+#include "game/common/xui_base_view.h"
+
+class CrossKingBattleRankingView : public XuiBaseView {
+ public:
+  CrossKingBattleRankingView();
+  ~CrossKingBattleRankingView() override;
+};
+
+class CrossKingBattleBaoXiangView : public XuiBaseView {
+ public:
+  CrossKingBattleBaoXiangView();
+  ~CrossKingBattleBaoXiangView() override;
+};
+
+class CrossKingBattleHistoryView : public XuiBaseView {
+ public:
+  CrossKingBattleHistoryView();
+  ~CrossKingBattleHistoryView() override;
+};
+
+class CrossThreeTipView : public XuiBaseView {
+ public:
+  CrossThreeTipView();
+  ~CrossThreeTipView() override;
+};
+
+class CrossThreeAcceptView : public XuiBaseView {
+ public:
+  CrossThreeAcceptView();
+  ~CrossThreeAcceptView() override;
+};
+
+class ThreeVsBattleView : public XuiBaseView {
+ public:
+  ThreeVsBattleView();
+  ~ThreeVsBattleView() override;
+};
+
+class CrossKingBattleCreatorResultView : public XuiBaseView {
+ public:
+  CrossKingBattleCreatorResultView();
+  ~CrossKingBattleCreatorResultView() override;
+};
