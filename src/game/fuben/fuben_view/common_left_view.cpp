@@ -287,10 +287,10 @@ void LeftViewNotch::TakeDesignSize(Node* root) {
   root->setContentSize(Size(std::max(s.width, kCommonLeftDesignWidth), std::max(s.height, kCommonLeftDesignHeight)));
 }
 
-void LeftViewNotch::Apply(Node* root, std::optional<float>& real_x) {
+void LeftViewNotch::Apply(Node* root, std::optional<float>& real_x, bool at_left_edge) {
   if (!root) return;
   if (!real_x) {
-    TakeDesignSize(root);
+    if (at_left_edge) TakeDesignSize(root);
     const float width = Director::Instance ? Director::Instance->GetWinSize().width : kCommonLeftDesignWidth;
     real_x = width > 0 ? kCommonLeftDesignWidth / width * root->getPositionX() : root->getPositionX();
   }
